@@ -1,0 +1,95 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "FormReaders.h"
+#include "FormatReader.h"
+#include "ReaderMessages.h"
+
+namespace datafile {
+namespace {
+
+// Condensed records are one line of at most 80 columns.
+constexpr std::size_t kRecordColumns = 80;
+
+// One record: the sample number and its couplets of variable number and value.
+struct CondensedRecord {
+  explicit CondensedRecord(int couplets) : variables(static_cast<std::size_t>(couplets)), values(variables.size()) {
+    items.integers(&sample);
+    for (std::size_t k = 0; k < variables.size(); ++k) items.integers(&variables[k]).reals(&values[k]);
+  }
+  CondensedRecord(const CondensedRecord&) = delete;  // items point into this record
+  CondensedRecord& operator=(const CondensedRecord&) = delete;
+
+  fmtio::ReadStatus read(const fmtio::Format& format, fmtio::LineSource& source) {
+    std::fill(variables.begin(), variables.end(), 0);
+    return fmtio::readFormatted(format, source, items, kRecordColumns);
+  }
+
+  int sample = 0;
+  std::vector<int> variables;
+  std::vector<float> values;
+  fmtio::InputList items;
+};
+
+// Pass one: the number of variables is the largest variable number in any couplet.
+std::string countVariables(const fmtio::Format& format, fmtio::LineSource& source, CondensedRecord& record,
+                           int& nVariables) {
+  int lastSample = 0;
+  nVariables = 0;
+  for (;;) {
+    if (record.read(format, source) != fmtio::ReadStatus::Ok) return messages::readingSample(lastSample);
+    if (record.sample <= 0) return {};
+    lastSample = record.sample;
+    for (int v : record.variables) nVariables = std::max(nVariables, v);
+  }
+}
+
+void skipLines(fmtio::LineSource& source, int count) {
+  std::string line;
+  for (int i = 0; i < count; ++i) source.next(line);
+}
+
+}  // namespace
+
+std::string readCondensedRecords(RecordContext& context, const FileHeader& header) {
+  const int couplets = header.count;
+  if (couplets > context.limits.maxCouplets)
+    return context.limits.coupletMessage ? context.limits.coupletMessage : messages::kCouplets;
+  if (!header.format) return messages::readingSample(0);
+  const fmtio::Format& format = *header.format;
+  CondensedRecord record(couplets);
+
+  int n = 0;
+  if (std::string error = countVariables(format, context.source, record, n); !error.empty()) return error;
+  if (std::string error = context.begin(DataForm::Condensed, n); !error.empty()) return error;
+
+  context.source.rewind();
+  skipLines(context.source, header.headerLines);
+  std::vector<float> values(static_cast<std::size_t>(n));
+  int current = 0;  // the sample whose records are being gathered, 0 before the first
+  for (;;) {
+    if (record.read(format, context.source) != fmtio::ReadStatus::Ok)
+      return messages::readingSample(context.previousSample);
+    if (record.sample != current || current == 0) {
+      if (current != 0) {
+        if (std::string error = context.store(current, values); !error.empty()) return error;
+        context.previousSample = current;
+      }
+      if (record.sample == 0) return {};
+      if (record.sample < current) return messages::nonSequential(record.sample, current);
+      current = record.sample;
+      std::fill(values.begin(), values.end(), 0.0f);
+    }
+    for (std::size_t k = 0; k < record.variables.size(); ++k) {
+      const int v = record.variables[k];
+      if (v == 0) break;
+      if (v < 0) return messages::negativeVariable(current);
+      // A file changed since the first pass must not write past the row.
+      if (v > n) return messages::readingSample(context.previousSample);
+      values[static_cast<std::size_t>(v) - 1] = record.values[k];
+    }
+  }
+}
+
+}  // namespace datafile

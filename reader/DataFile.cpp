@@ -1,0 +1,77 @@
+#include "DataFile.h"
+
+#include "FileHeader.h"
+#include "FormReaders.h"
+#include "LabelBlocks.h"
+#include "ReaderMessages.h"
+
+namespace datafile {
+
+const char* formName(DataForm form) {
+  switch (form) {
+    case DataForm::Full: return "full";
+    case DataForm::Condensed: return "condensed";
+    case DataForm::Free: return "free";
+    case DataForm::Solution: return "solution";
+  }
+  return "";
+}
+
+namespace {
+
+std::string readRecords(RecordContext& context, const FileHeader& header) {
+  switch (header.form) {
+    case DataForm::Full: return readFullRecords(context, header);
+    case DataForm::Condensed: return readCondensedRecords(context, header);
+    case DataForm::Free: return readFreeRecords(context, header);
+    case DataForm::Solution: return readSolutionScores(context, header);
+  }
+  return {};
+}
+
+class TableSink : public RowSink {
+ public:
+  explicit TableSink(DataTable& table) : table_(table) {}
+  std::string row(int sampleNumber, std::span<const float> values) override {
+    table_.sampleNumbers.push_back(sampleNumber);
+    table_.values.insert(table_.values.end(), values.begin(), values.end());
+    return {};
+  }
+
+ private:
+  DataTable& table_;
+};
+
+}  // namespace
+
+DataFileInfo readDataFile(const std::string& path, RowSink& sink, const ReadLimits& limits) {
+  DataFileInfo info;
+  fmtio::FileLineSource source(path);
+  if (!source.isOpen()) {
+    info.message = messages::kOpen;
+    return info;
+  }
+  FileHeader header;
+  info.message = readFileHeader(source, header);
+  if (!info.message.empty()) return info;
+  info.form = header.form;
+  info.title = header.title;
+
+  RecordContext context(source, limits, sink, info);
+  info.message = readRecords(context, header);
+  if (!info.message.empty()) return info;
+
+  if (header.form == DataForm::Solution) setSolutionLabels(info);
+  else readLabelBlocks(source, info);
+  info.ok = true;
+  return info;
+}
+
+DataTable readDataTable(const std::string& path, const ReadLimits& limits) {
+  DataTable table;
+  TableSink sink(table);
+  table.info = readDataFile(path, sink, limits);
+  return table;
+}
+
+}  // namespace datafile

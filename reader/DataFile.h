@@ -1,0 +1,66 @@
+#pragma once
+// Reading a data file: the suite's plain-text table of values by sample and variable, in
+// full, condensed or free format, or the sample scores of a solution file read as data.
+#include <span>
+#include <string>
+#include <vector>
+
+#include "Label.h"
+
+namespace datafile {
+
+enum class DataForm { Full, Condensed, Free, Solution };
+
+const char* formName(DataForm form);
+
+struct ReadLimits {
+  int maxVariables = 5000;
+  int maxStoredSample = 25000;  // samples numbered higher are read but not stored
+  int maxCouplets = 100;
+  const char* coupletMessage = nullptr;  // wording for too many couplets; the default when null
+};
+
+// Receives the data as they are read, so that each caller stores them its own way.
+class RowSink {
+ public:
+  virtual ~RowSink() = default;
+  // Once the form and the number of variables are known. A non-empty result stops the
+  // read with that message.
+  virtual std::string begin(DataForm form, int nVariables) {
+    (void)form;
+    (void)nVariables;
+    return {};
+  }
+  // Each stored sample, in file order.
+  virtual std::string row(int sampleNumber, std::span<const float> values) = 0;
+};
+
+struct DataFileInfo {
+  bool ok = false;
+  std::string message;  // why the read failed, without the leading blank callers add
+  DataForm form = DataForm::Full;
+  std::string title;
+  int nVariables = 0;
+  int highestSample = 0;  // the number of samples reported
+  std::vector<Label> variableLabels;  // nVariables of them
+  std::vector<Label> sampleLabels;    // by sample number, highestSample of them
+  bool variableLabelsRead = false;    // false: defaults stand in
+  bool sampleLabelsRead = false;
+};
+
+DataFileInfo readDataFile(const std::string& path, RowSink& sink, const ReadLimits& limits = {});
+
+// The whole table in memory: one row of values per stored sample, in file order.
+struct DataTable {
+  DataFileInfo info;
+  std::vector<int> sampleNumbers;
+  std::vector<float> values;
+
+  float value(std::size_t row, std::size_t variable) const {
+    return values[row * static_cast<std::size_t>(info.nVariables) + variable];
+  }
+};
+
+DataTable readDataTable(const std::string& path, const ReadLimits& limits = {});
+
+}  // namespace datafile

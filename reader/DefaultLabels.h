@@ -1,0 +1,13 @@
+#pragma once
+// Labels that stand in when a file's label block is missing or unreadable.
+#include "Label.h"
+
+namespace datafile {
+
+// V and the number in 2 columns below 100 variables, in 3 below 1000, else the number in
+// 4 columns and "VAR".
+Label defaultVariableLabel(int number, int nVariables);
+// "SAMP" and the number in 4 columns below sample 10000, else "SAM" and 5 columns.
+Label defaultSampleLabel(int number, int highestSample);
+
+}  // namespace datafile

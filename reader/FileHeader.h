@@ -1,0 +1,27 @@
+#pragma once
+// The first lines of a data file: title, format line and count, and which form the file
+// takes.
+#include <optional>
+#include <string>
+
+#include "DataFile.h"
+#include "Format.h"
+#include "LineSource.h"
+
+namespace datafile {
+
+struct FileHeader {
+  DataForm form = DataForm::Full;
+  std::string title;
+  std::string formatLine;  // line 2, cut to 80 columns
+  std::optional<fmtio::Format> format;  // full and condensed; empty when it cannot be interpreted
+  int count = 0;            // variables (full), couplets (condensed), variables (free)
+  int freeSamples = 0;      // free format: the number of samples
+  int headerLines = 0;      // lines before the first record
+};
+
+// Reads the header lines from the start of the source. Returns a failure message, or an
+// empty text when the header is good.
+std::string readFileHeader(fmtio::LineSource& source, FileHeader& header);
+
+}  // namespace datafile

@@ -1,0 +1,39 @@
+#pragma once
+// The record readers of the four forms. Each returns a failure message, or an empty text
+// when the records were read.
+#include <string>
+
+#include "DataFile.h"
+#include "FileHeader.h"
+#include "LineSource.h"
+
+namespace datafile {
+
+// What every record reader shares: the sample bookkeeping and where the rows go.
+class RecordContext {
+ public:
+  RecordContext(fmtio::FileLineSource& source, const ReadLimits& limits, RowSink& sink, DataFileInfo& info)
+      : source(source), limits(limits), sink_(sink), info_(info) {}
+
+  // Announces the number of variables, checking it against the limit.
+  std::string begin(DataForm form, int nVariables);
+  // Passes a sample's values on unless its number is above the storage limit.
+  std::string store(int sampleNumber, std::span<const float> values);
+  // Solution files name their samples in the rows.
+  void setSampleLabel(int sampleNumber, const Label& label);
+
+  fmtio::FileLineSource& source;
+  const ReadLimits& limits;
+  int previousSample = 0;  // the last sample number read completely
+
+ private:
+  RowSink& sink_;
+  DataFileInfo& info_;
+};
+
+std::string readFullRecords(RecordContext& context, const FileHeader& header);
+std::string readCondensedRecords(RecordContext& context, const FileHeader& header);
+std::string readFreeRecords(RecordContext& context, const FileHeader& header);
+std::string readSolutionScores(RecordContext& context, const FileHeader& header);
+
+}  // namespace datafile

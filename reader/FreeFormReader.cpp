@@ -1,0 +1,25 @@
+#include <vector>
+
+#include "FormReaders.h"
+#include "ListReader.h"
+#include "ReaderMessages.h"
+
+namespace datafile {
+
+// The samples follow in file order, numbered from 1; each begins on a new line.
+std::string readFreeRecords(RecordContext& context, const FileHeader& header) {
+  if (std::string error = context.begin(DataForm::Free, header.count); !error.empty()) return error;
+  std::vector<float> values(static_cast<std::size_t>(header.count));
+  fmtio::InputList items;
+  items.reals(values.data(), values.size());
+  for (int sample = 1; sample <= header.freeSamples; ++sample) {
+    std::fill(values.begin(), values.end(), 0.0f);
+    if (fmtio::readList(context.source, items) != fmtio::ReadStatus::Ok)
+      return messages::readingSample(context.previousSample);
+    if (std::string error = context.store(sample, values); !error.empty()) return error;
+    context.previousSample = sample;
+  }
+  return {};
+}
+
+}  // namespace datafile

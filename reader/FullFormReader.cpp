@@ -1,0 +1,29 @@
+#include <vector>
+
+#include "FormReaders.h"
+#include "FormatReader.h"
+#include "ReaderMessages.h"
+
+namespace datafile {
+
+// One record group per sample: the sample number and the values under the file's format.
+// The group of sample number 0, read whole, ends the data.
+std::string readFullRecords(RecordContext& context, const FileHeader& header) {
+  const int n = header.count;
+  if (std::string error = context.begin(DataForm::Full, n); !error.empty()) return error;
+  if (!header.format) return messages::readingSample(0);
+  std::vector<float> values(static_cast<std::size_t>(n));
+  int sample = 0;
+  fmtio::InputList items;
+  items.integers(&sample).reals(values.data(), values.size());
+  for (;;) {
+    if (fmtio::readFormatted(*header.format, context.source, items) != fmtio::ReadStatus::Ok)
+      return messages::readingSample(context.previousSample);
+    if (sample == 0) return {};
+    if (sample <= context.previousSample) return messages::nonSequential(sample, context.previousSample);
+    if (std::string error = context.store(sample, values); !error.empty()) return error;
+    context.previousSample = sample;
+  }
+}
+
+}  // namespace datafile

@@ -1,0 +1,25 @@
+#pragma once
+// The texts with which reading a data file fails. Callers show them as they stand.
+#include <string>
+
+namespace datafile::messages {
+
+inline constexpr const char* kOpen = "Error opening data file";
+inline constexpr const char* kHeader = "EOF or error in first 3 lines of file";
+inline constexpr const char* kParentheses = "Parentheses do not match in format statement";
+inline constexpr const char* kCouplets = "Number of couplets must be less than 101";
+inline constexpr const char* kTooManyVariables = "Too many variables in the file";
+inline constexpr const char* kSolutionEnds = "Solution file ends before its sample scores";
+
+inline std::string nonSequential(long long now, long long previous) {
+  return "Non-sequential or equal sample numbers at samples with numbers " + std::to_string(now) + " and " +
+         std::to_string(previous);
+}
+inline std::string negativeVariable(long long sample) {
+  return "Negative sample number found at sample " + std::to_string(sample);
+}
+inline std::string readingSample(long long lastComplete) {
+  return "Error when reading sample number " + std::to_string(lastComplete);
+}
+
+}  // namespace datafile::messages

@@ -1,0 +1,95 @@
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "FieldParse.h"
+#include "FormReaders.h"
+#include "FormatReader.h"
+#include "ReaderMessages.h"
+
+namespace datafile {
+namespace {
+
+constexpr std::size_t kColumns = 80;
+
+std::string_view columns(const std::string& line, std::size_t first, std::size_t count) {
+  if (line.size() < first) return {};
+  return std::string_view(line).substr(first - 1, count);
+}
+
+bool isSampleScoresTitle(const std::string& line) {
+  return columns(line, 1, 14) == " SAMPLE SCORES" || columns(line, 7, 14) == " Sample scores";
+}
+
+// The compact layout writes integer scores and states on each section's options line the
+// multiplier that made them; scores are divided by it so that they come back at scale.
+int multiplierOf(const std::string& optionsLine) {
+  long long m = 0;
+  if (columns(optionsLine, 1, 19) != " GRADIX options -- ") return 0;
+  if (!fmtio::parseIntegerField(columns(optionsLine, 52, 6), m) || m <= 0 || m > 1000000) return 0;
+  return static_cast<int>(m);
+}
+
+// The row layouts of the two solution-file layouts: sample number, label, four scores.
+struct RowLayout {
+  const char* sampleNumber;
+  const char* row;
+  int linesAfterTitle;
+};
+constexpr RowLayout kCompact{"(1X,I5)", "(1X,I5,2X,A4,A4,1X,4I5)", 1};
+constexpr RowLayout kTabbed{"(I5)", "(I5,3X,A4,A4,1X,4(1X,F9.4))", 5};
+
+}  // namespace
+
+std::string readSolutionScores(RecordContext& context, const FileHeader& header) {
+  if (std::string error = context.begin(DataForm::Solution, 4); !error.empty()) return error;
+  const bool compact = header.formatLine.substr(1, 6) == "GRADIX";
+  const RowLayout& layout = compact ? kCompact : kTabbed;
+
+  std::string line;
+  int multiplier = multiplierOf(header.formatLine);
+  for (;;) {
+    if (!context.source.next(line)) return messages::kSolutionEnds;
+    if (line.size() > kColumns) line.resize(kColumns);
+    if (isSampleScoresTitle(line)) break;
+    if (int m = multiplierOf(line)) multiplier = m;
+  }
+  for (int i = 0; i < layout.linesAfterTitle; ++i)
+    if (!context.source.next(line)) return messages::kSolutionEnds;
+  // Without a readable multiplier, integer scores are taken as hundredths.
+  const double divisor = compact ? (multiplier > 0 ? multiplier : 100) : 1.0;
+
+  const fmtio::Format numberFormat = fmtio::Format::compile(layout.sampleNumber);
+  const fmtio::Format rowFormat = fmtio::Format::compile(layout.row);
+  for (;;) {
+    if (!context.source.next(line)) return {};
+    if (line.size() > kColumns) line.resize(kColumns);
+    int sample = 0;
+    fmtio::TextLineSource numberSource(line);
+    fmtio::InputList numberItem;
+    numberItem.integers(&sample);
+    if (fmtio::readFormatted(numberFormat, numberSource, numberItem) != fmtio::ReadStatus::Ok) return {};
+    // A blank line, a falling number or an unreadable row ends the scores.
+    if (sample <= 0 || sample < context.previousSample) return {};
+    if (sample == context.previousSample) return messages::nonSequential(sample, context.previousSample);
+
+    Label label;
+    std::array<float, 4> scores{};
+    std::array<double, 4> raw{};
+    std::array<int, 4> integers{};
+    fmtio::TextLineSource rowSource(line);
+    fmtio::InputList rowItems;
+    rowItems.integers(&sample).texts(label.chars.data(), 2, 4);
+    if (compact) rowItems.integers(integers.data(), 4);
+    else rowItems.doubles(raw.data(), 4);
+    if (fmtio::readFormatted(rowFormat, rowSource, rowItems) != fmtio::ReadStatus::Ok) return {};
+    for (std::size_t k = 0; k < 4; ++k)
+      scores[k] = static_cast<float>(compact ? integers[k] / divisor : raw[k]);
+
+    if (std::string error = context.store(sample, scores); !error.empty()) return error;
+    context.setSampleLabel(sample, label);
+    context.previousSample = sample;
+  }
+}
+
+}  // namespace datafile

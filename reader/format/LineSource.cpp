@@ -1,0 +1,42 @@
+#include "LineSource.h"
+
+namespace fmtio {
+namespace {
+
+void dropCarriageReturn(std::string& line) {
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+}
+
+}  // namespace
+
+FileLineSource::FileLineSource(const std::string& path) : in_(path, std::ios::in | std::ios::binary) {}
+
+bool FileLineSource::next(std::string& line) {
+  if (!std::getline(in_, line)) return false;
+  dropCarriageReturn(line);
+  return true;
+}
+
+void FileLineSource::rewind() {
+  in_.clear();
+  in_.seekg(0);
+}
+
+TextLineSource::TextLineSource(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    lines_.emplace_back(text.substr(start, end - start));
+    dropCarriageReturn(lines_.back());
+    start = end + 1;
+  }
+}
+
+bool TextLineSource::next(std::string& line) {
+  if (index_ >= lines_.size()) return false;
+  line = lines_[index_++];
+  return true;
+}
+
+}  // namespace fmtio

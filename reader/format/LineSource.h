@@ -1,0 +1,43 @@
+#pragma once
+// Line-by-line text input. Every reader of the suite takes its lines from here, so LF and
+// CR LF files read alike: the trailing CR is dropped in this one place.
+#include <cstddef>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fmtio {
+
+class LineSource {
+ public:
+  virtual ~LineSource() = default;
+  // The next line without its line end; false at the end of the input.
+  virtual bool next(std::string& line) = 0;
+};
+
+// Lines of a file opened for reading only.
+class FileLineSource : public LineSource {
+ public:
+  explicit FileLineSource(const std::string& path);
+  bool isOpen() const { return in_.is_open(); }
+  bool next(std::string& line) override;
+  // Back to the first line, for readers that take two passes.
+  void rewind();
+
+ private:
+  std::ifstream in_;
+};
+
+// Lines held in memory (a text split at its line ends), for tests and parsed buffers.
+class TextLineSource : public LineSource {
+ public:
+  explicit TextLineSource(std::string_view text);
+  bool next(std::string& line) override;
+
+ private:
+  std::vector<std::string> lines_;
+  std::size_t index_ = 0;
+};
+
+}  // namespace fmtio

@@ -1,0 +1,219 @@
+#include "DataFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DefaultLabels.h"
+#include "TempFile.h"
+
+namespace datafile {
+namespace {
+
+std::string pad(std::string s, std::size_t width) {
+  s.resize(width, ' ');
+  return s;
+}
+
+// Reads the text as a file, in LF and in CR LF form, and checks that both agree.
+DataTable readText(const std::string& text, const ReadLimits& limits = {}) {
+  DataTable lf = readDataTable(testfiles::write("lf.dta", text), limits);
+  DataTable crlf = readDataTable(testfiles::write("crlf.dta", testfiles::withCrLf(text)), limits);
+  EXPECT_EQ(lf.info.ok, crlf.info.ok);
+  EXPECT_EQ(lf.info.message, crlf.info.message);
+  EXPECT_EQ(lf.values, crlf.values);
+  EXPECT_EQ(lf.sampleNumbers, crlf.sampleNumbers);
+  EXPECT_EQ(lf.info.sampleLabels, crlf.info.sampleLabels);
+  return lf;
+}
+
+std::vector<std::string> labelTexts(const std::vector<Label>& labels) {
+  std::vector<std::string> out;
+  for (const Label& l : labels) out.emplace_back(l.text());
+  return out;
+}
+
+TEST(DataFile, FullFormatGroupsSpanLinesAndEndWithAWholeGroup) {
+  // 12 values under (I5,10F6.2): line 2 of each group holds the 11th value in its I field.
+  std::string text =
+      "Three samples\n"
+      "(I5,10F6.2)\n"
+      "   12\n"
+      "    1   100   200                                            1000\n"
+      "    3   150\n"
+      "    2  -100\n"
+      "   22     1   2.5\n"
+      "    0\n"
+      "\n"
+      "Carex_acPoa_pratFest_rubV4      V5      V6      V7      V8      V9      V10\n"
+      "V11     V12\n"
+      "Plot A  Plot B\n";
+  DataTable t = readText(text);
+  ASSERT_TRUE(t.info.ok) << t.info.message;
+  EXPECT_EQ(t.info.form, DataForm::Full);
+  EXPECT_EQ(t.info.title, "Three samples");
+  EXPECT_EQ(t.info.nVariables, 12);
+  EXPECT_EQ(t.sampleNumbers, (std::vector<int>{1, 2}));
+  EXPECT_EQ(t.info.highestSample, 2);
+  EXPECT_FLOAT_EQ(t.value(0, 0), 1.0f);
+  EXPECT_FLOAT_EQ(t.value(0, 9), 10.0f);
+  EXPECT_FLOAT_EQ(t.value(0, 10), 3.0f);
+  EXPECT_FLOAT_EQ(t.value(0, 11), 1.5f);
+  EXPECT_FLOAT_EQ(t.value(1, 0), -1.0f);
+  EXPECT_FLOAT_EQ(t.value(1, 10), 22.0f);
+  EXPECT_FLOAT_EQ(t.value(1, 11), 0.01f);
+  EXPECT_TRUE(t.info.variableLabelsRead);
+  EXPECT_EQ(labelTexts(t.info.variableLabels)[1], "Poa_prat");
+  EXPECT_EQ(labelTexts(t.info.sampleLabels), (std::vector<std::string>{"Plot A  ", "Plot B  "}));
+}
+
+TEST(DataFile, CountFromFormatLineColumnsOrNextLine) {
+  const std::string records = "    1   1.0   2.0\n    0\n";
+  // Count in columns 69-70: no count line.
+  DataTable inColumns = readText("t\n" + pad("(I5,2F6.1)", 68) + " 2\n" + records);
+  ASSERT_TRUE(inColumns.info.ok) << inColumns.info.message;
+  EXPECT_EQ(inColumns.info.nVariables, 2);
+  EXPECT_FLOAT_EQ(inColumns.value(0, 1), 2.0f);
+  // A format closing in column 68: columns 69-70 are not looked at.
+  std::string late = "(I5," + std::string(58, ' ') + "2F6.1)";
+  ASSERT_EQ(late.size(), 68u);
+  DataTable fromLine = readText("t\n" + late + "99\n2\n" + records);
+  ASSERT_TRUE(fromLine.info.ok) << fromLine.info.message;
+  EXPECT_EQ(fromLine.info.nVariables, 2);
+}
+
+TEST(DataFile, CondensedRecordsGatherBySample) {
+  std::string text =
+      "Condensed\n"
+      "(I3,8(I4,F5.1))\n"
+      "8\n"
+      "  5   3  1.5   7  2.0   0  9.9   4  8.0\n"
+      "  5   1  0.5   7  3.0\n"
+      "  9  12  4.0\n"
+      "  0\n";
+  DataTable t = readText(text);
+  ASSERT_TRUE(t.info.ok) << t.info.message;
+  EXPECT_EQ(t.info.form, DataForm::Condensed);
+  EXPECT_EQ(t.info.nVariables, 12);  // the largest variable number of any couplet
+  EXPECT_EQ(t.sampleNumbers, (std::vector<int>{5, 9}));
+  EXPECT_EQ(t.info.highestSample, 9);
+  EXPECT_FLOAT_EQ(t.value(0, 2), 1.5f);
+  EXPECT_FLOAT_EQ(t.value(0, 6), 3.0f);  // a later couplet overwrites
+  EXPECT_FLOAT_EQ(t.value(0, 0), 0.5f);
+  EXPECT_FLOAT_EQ(t.value(0, 3), 0.0f);  // behind the variable number 0
+  EXPECT_FLOAT_EQ(t.value(1, 11), 4.0f);
+  EXPECT_FALSE(t.info.variableLabelsRead);
+  EXPECT_EQ(labelTexts(t.info.sampleLabels)[8], "SAMP   9");
+}
+
+TEST(DataFile, FreeFormatNumbersSamplesInOrder) {
+  DataTable t = readText("Free\nFREE\n3 2\n1 2 3\n4,5\n6\nAlpha   Beta    Gamma\nS1      S2\n");
+  ASSERT_TRUE(t.info.ok) << t.info.message;
+  EXPECT_EQ(t.info.form, DataForm::Free);
+  EXPECT_EQ(t.sampleNumbers, (std::vector<int>{1, 2}));
+  EXPECT_EQ(t.values, (std::vector<float>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(labelTexts(t.info.variableLabels)[2], "Gamma   ");
+  EXPECT_EQ(labelTexts(t.info.sampleLabels)[1], "S2      ");
+}
+
+TEST(DataFile, GapsInSampleNumbersAndMissingLabels) {
+  // Samples 1, 2 and 5; the file ends after the terminating group.
+  DataTable t = readText("gaps\n(I5,2F5.0)\n2\n    1    1    2\n    2    3    4\n    5    5    6\n    0\n");
+  ASSERT_TRUE(t.info.ok) << t.info.message;
+  EXPECT_EQ(t.sampleNumbers, (std::vector<int>{1, 2, 5}));
+  EXPECT_EQ(t.info.highestSample, 5);
+  EXPECT_FALSE(t.info.variableLabelsRead);
+  EXPECT_FALSE(t.info.sampleLabelsRead);
+  EXPECT_EQ(labelTexts(t.info.variableLabels), (std::vector<std::string>{"V 1     ", "V 2     "}));
+  ASSERT_EQ(t.info.sampleLabels.size(), 5u);
+  EXPECT_EQ(labelTexts(t.info.sampleLabels)[4], "SAMP   5");
+}
+
+TEST(DataFile, DefaultLabels) {
+  struct Case {
+    Label label;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {defaultVariableLabel(7, 99), "V 7     "},     {defaultVariableLabel(7, 100), "V  7    "},
+      {defaultVariableLabel(999, 999), "V999    "}, {defaultVariableLabel(1234, 1234), "1234VAR "},
+      {defaultSampleLabel(7, 9999), "SAMP   7"},   {defaultSampleLabel(12345, 12345), "SAM12345"},
+      {defaultSampleLabel(7, 10000), "SAM    7"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.label.text(), c.expected);
+}
+
+// One value a line: the sample number, then reversion onto (F3.0) for each variable.
+std::string fullFile(int nVariables, const std::vector<int>& samples) {
+  std::string text = "limits\n(I6/(F3.0))\n" + std::to_string(nVariables) + "\n";
+  std::string values;
+  for (int v = 1; v <= nVariables; ++v) values += "  1\n";
+  for (int s : samples) {
+    std::string number = std::to_string(s);
+    text += std::string(6 - number.size(), ' ') + number + "\n" + values;
+  }
+  return text + "     0\n" + values;
+}
+
+TEST(DataFile, LimitsOfVariablesAndStoredSamples) {
+  DataTable most = readText(fullFile(5000, {1}));
+  ASSERT_TRUE(most.info.ok) << most.info.message;
+  EXPECT_EQ(most.info.nVariables, 5000);
+  EXPECT_EQ(most.info.variableLabels[4999].text(), "5000VAR ");
+
+  DataTable tooMany = readText(fullFile(5001, {1}));
+  EXPECT_EQ(tooMany.info.message, "Too many variables in the file");
+
+  DataTable high = readText(fullFile(1, {24999, 25000, 25001}));
+  ASSERT_TRUE(high.info.ok) << high.info.message;
+  EXPECT_EQ(high.sampleNumbers, (std::vector<int>{24999, 25000}));
+  EXPECT_EQ(high.info.highestSample, 25000);
+  EXPECT_EQ(high.info.sampleLabels.size(), 25000u);
+}
+
+TEST(DataFile, Failures) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"empty file", "", "EOF or error in first 3 lines of file"},
+      {"no format line", "title\n", "EOF or error in first 3 lines of file"},
+      {"no count line", "title\n(I5,F5.0)\n", "EOF or error in first 3 lines of file"},
+      {"neither I nor free", "title\n(F5.0)\n1\n", "EOF or error in first 3 lines of file"},
+      {"free too late", "title\n       free\n1 1\n", "EOF or error in first 3 lines of file"},
+      {"bad count columns", "t\n" + pad("(I5,F5.0)", 68) + "x1\n", "EOF or error in first 3 lines of file"},
+      {"unclosed format", "title\n(I5,(F5.0)\n1\n", "Parentheses do not match in format statement"},
+      {"bad format", "title\n(I5,Q5.0)\n1\n    1    2\n", "Error when reading sample number 0"},
+      {"equal numbers", "t\n(I5,F5.0)\n1\n    1    1\n    3    1\n    3    1\n    0\n",
+       "Non-sequential or equal sample numbers at samples with numbers 3 and 3"},
+      {"falling numbers", "t\n(I5,F5.0)\n1\n    4    1\n    2    1\n    0\n",
+       "Non-sequential or equal sample numbers at samples with numbers 2 and 4"},
+      {"no terminating group", "t\n(I5,F5.0)\n1\n    1    1\n    2    1\n", "Error when reading sample number 2"},
+      {"letters in a value", "t\n(I5,F5.0)\n1\n    1  abc\n    0\n", "Error when reading sample number 0"},
+      {"101 couplets", "t\n(I5,101(I5,F5.0))\n101\n    0\n", "Number of couplets must be less than 101"},
+      {"negative variable", "t\n(I5,2(I5,F5.0))\n2\n    3   -2    1\n    0\n",
+       "Negative sample number found at sample 3"},
+      {"condensed falling", "t\n(I5,2(I5,F5.0))\n2\n    3    1    1\n    2    1    1\n    0\n",
+       "Non-sequential or equal sample numbers at samples with numbers 2 and 3"},
+      {"free too short", "t\nFREE\n2 2\n1 2\n3\n", "Error when reading sample number 1"},
+  };
+  for (const Case& c : cases) {
+    DataTable t = readText(c.text);
+    EXPECT_FALSE(t.info.ok) << c.name;
+    EXPECT_EQ(t.info.message, c.message) << c.name;
+  }
+  EXPECT_EQ(readDataTable(::testing::TempDir() + "no/such/file.dta").info.message, "Error opening data file");
+}
+
+TEST(DataFile, CoupletLimitWordingCanBeChosen) {
+  ReadLimits limits;
+  limits.coupletMessage = "Number of couplets must be smaller than 100";
+  DataTable t = readText("t\n(I5,101(I5,F5.0))\n101\n    0\n", limits);
+  EXPECT_EQ(t.info.message, "Number of couplets must be smaller than 100");
+}
+
+}  // namespace
+}  // namespace datafile

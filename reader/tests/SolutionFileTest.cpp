@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DataFile.h"
+#include "TempFile.h"
+
+namespace datafile {
+namespace {
+
+DataTable readBoth(const std::string& text) {
+  DataTable lf = readDataTable(testfiles::write("lf.sol", text));
+  DataTable crlf = readDataTable(testfiles::write("crlf.sol", testfiles::withCrLf(text)));
+  EXPECT_EQ(lf.values, crlf.values);
+  EXPECT_EQ(lf.info.sampleLabels, crlf.info.sampleLabels);
+  return lf;
+}
+
+std::string optionsLine(int multiplier) {
+  std::string m = std::to_string(multiplier);
+  return " GRADIX options -- " + std::string("   5   2   0   1   0   0   0   0") + std::string(6 - m.size(), ' ') + m;
+}
+
+// Two sections of the compact layout: species scores with multiplier 10, then sample
+// scores with multiplier 1000, which the reader divides out.
+const std::string kCompact =
+    " Meadow run\n" + optionsLine(10) + "\n" +
+    "                      0   0   0   0  0.00   0   0\n"
+    " No transformation\n"
+    "             EIG  0.41 0.22 0.10 0.05\n"
+    "\n"
+    " Spec: Species scores\n"
+    "     N      NAME   AX1  AX2  AX3  AX4  WEIGHT      1\n"
+    "     1 Care x_ac   -12   31    4    0 !   100      1\n"
+    "\n\n\n \n"
+    " Meadow run\n" + optionsLine(1000) + "\n" +
+    "                      0   0   0   0  0.00   0   0\n"
+    " No transformation\n"
+    "                  0.00 0.00 0.00 0.00\n"
+    "\n"
+    " Samp: Sample scores\n"
+    "     N      NAME   AX1  AX2  AX3  AX4  WEIGHT      1\n"
+    "     1  Plot A    -321  150    5   -1 !   100      1\n"
+    "     3  Plot C     999-1000    0    0 !   100      1\n"
+    "                                      \n"
+    "     4  Plot D       1    1    1    1 !   100      1\n";
+
+TEST(SolutionFile, CompactLayoutAppliesTheSectionMultiplier) {
+  DataTable t = readBoth(kCompact);
+  ASSERT_TRUE(t.info.ok) << t.info.message;
+  EXPECT_EQ(t.info.form, DataForm::Solution);
+  EXPECT_EQ(t.info.nVariables, 4);
+  EXPECT_EQ(t.sampleNumbers, (std::vector<int>{1, 3}));  // the blank line ends the scores
+  EXPECT_EQ(t.info.highestSample, 3);
+  EXPECT_FLOAT_EQ(t.value(0, 0), -0.321f);
+  EXPECT_FLOAT_EQ(t.value(0, 1), 0.150f);
+  EXPECT_FLOAT_EQ(t.value(1, 0), 0.999f);
+  EXPECT_FLOAT_EQ(t.value(1, 1), -1.0f);
+  ASSERT_EQ(t.info.variableLabels.size(), 4u);
+  EXPECT_EQ(t.info.variableLabels[0].text(), "AX1     ");
+  EXPECT_EQ(t.info.variableLabels[3].text(), "AX4     ");
+  ASSERT_EQ(t.info.sampleLabels.size(), 3u);
+  EXPECT_EQ(t.info.sampleLabels[0].text(), "Plot A  ");
+  EXPECT_EQ(t.info.sampleLabels[1].text(), "        ");  // no row for sample 2
+  EXPECT_EQ(t.info.sampleLabels[2].text(), "Plot C  ");
+}
+
+std::string tabbedRow(int number, const char* label, const char* scores) {
+  std::string n = std::to_string(number);
+  return std::string(5 - n.size(), ' ') + n + "\t  " + label + " " + scores + "\t     1.00\t     0.00\n";
+}
+
+const std::string kTabbedHead =
+    " Meadow run\n"
+    "  CCA\t Canonical axes:\t 2\t Covariables:\t  0\t Scaling:\t 1\t          \t          \n"
+    "          \t          \n"
+    " No transformation\n"
+    " Samp: Sample scores\n"
+    "\n"
+    "    N\t      NAME\t    AX1    \t  AX2    \t  AX3    \t  AX4   \t   WEIGHT\t     1\n"
+    "\n"
+    "    \t EIG        \t 0.4100\t   0.2200\t   0.1000\t   0.0500\n"
+    "\n";
+
+TEST(SolutionFile, TabbedLayoutReadsFullPrecision) {
+  std::string text = kTabbedHead + tabbedRow(1, "Plot A  ", "\t  -1.2345\t   0.5000\t   0.0000\t  12.0001") +
+                     tabbedRow(2, "Plot B  ", "\t   0.0001\t  -0.2500\t   1.0000\t   0.0000") +
+                     "\n        \tCentroid \t   0.0000\t   0.0000\t   0.0000\t   0.0000\n";
+  DataTable t = readBoth(text);
+  ASSERT_TRUE(t.info.ok) << t.info.message;
+  EXPECT_EQ(t.sampleNumbers, (std::vector<int>{1, 2}));
+  EXPECT_FLOAT_EQ(t.value(0, 0), -1.2345f);
+  EXPECT_FLOAT_EQ(t.value(0, 3), 12.0001f);
+  EXPECT_FLOAT_EQ(t.value(1, 1), -0.25f);
+  EXPECT_EQ(t.info.sampleLabels[1].text(), "Plot B  ");
+}
+
+TEST(SolutionFile, RowsEndOrFail) {
+  const std::string a = tabbedRow(2, "Plot A  ", "\t   1.0000\t   1.0000\t   1.0000\t   1.0000");
+  // A falling number ends the scores; an equal one fails.
+  DataTable falling = readBoth(kTabbedHead + a + tabbedRow(1, "Plot B  ", "\t   1.0\t   1.0\t   1.0\t   1.0"));
+  ASSERT_TRUE(falling.info.ok);
+  EXPECT_EQ(falling.sampleNumbers, (std::vector<int>{2}));
+  DataTable equal = readBoth(kTabbedHead + a + a);
+  EXPECT_FALSE(equal.info.ok);
+  EXPECT_EQ(equal.info.message, "Non-sequential or equal sample numbers at samples with numbers 2 and 2");
+  // A file that ends before its sample scores, or inside the lines after their title.
+  for (const std::string& cut : {kTabbedHead.substr(0, kTabbedHead.find(" Samp:")), kTabbedHead.substr(0, 250)}) {
+    DataTable t = readBoth(cut);
+    EXPECT_FALSE(t.info.ok);
+    EXPECT_EQ(t.info.message, "Solution file ends before its sample scores");
+  }
+}
+
+}  // namespace
+}  // namespace datafile

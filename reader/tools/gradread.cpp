@@ -1,0 +1,43 @@
+// Reads a data file as the suite's programs do and prints what it holds.
+#include <cstdio>
+#include <string>
+
+#include "DataFile.h"
+
+namespace {
+
+void printLabels(const char* heading, const std::vector<datafile::Label>& labels) {
+  std::printf("%s (%zu):\n", heading, labels.size());
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    std::printf("%s%-8.8s%s", i % 10 == 0 ? "  " : " ", std::string(labels[i].text()).c_str(),
+                i % 10 == 9 || i + 1 == labels.size() ? "\n" : "");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: gradread DATAFILE [ROWS]\n");
+    return 2;
+  }
+  const std::size_t maxRows = argc > 2 ? std::stoul(argv[2]) : 10;
+  datafile::DataTable table = datafile::readDataTable(argv[1]);
+  const datafile::DataFileInfo& info = table.info;
+  if (!info.ok) {
+    std::fprintf(stderr, "%s:  %s\n", argv[1], info.message.c_str());
+    return 1;
+  }
+  std::printf("File:      %s\nTitle:     %s\nForm:      %s\n", argv[1], info.title.c_str(), datafile::formName(info.form));
+  std::printf("Variables: %d\nSamples:   %zu stored, highest number %d\n", info.nVariables, table.sampleNumbers.size(),
+              info.highestSample);
+  printLabels(info.variableLabelsRead ? "Variable labels" : "Variable labels (defaults)", info.variableLabels);
+  printLabels(info.sampleLabelsRead ? "Sample labels" : "Sample labels (defaults)", info.sampleLabels);
+  std::printf("First rows:\n");
+  for (std::size_t r = 0; r < table.sampleNumbers.size() && r < maxRows; ++r) {
+    std::printf("  %5d %-8.8s", table.sampleNumbers[r],
+                std::string(info.sampleLabels[static_cast<std::size_t>(table.sampleNumbers[r]) - 1].text()).c_str());
+    for (int v = 0; v < info.nVariables && v < 12; ++v) std::printf(" %7.2f", table.value(r, static_cast<std::size_t>(v)));
+    std::printf("%s\n", info.nVariables > 12 ? " ..." : "");
+  }
+  return 0;
+}
