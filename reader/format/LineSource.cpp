@@ -9,6 +9,12 @@ void dropCarriageReturn(std::string& line) {
 
 }  // namespace
 
+bool StreamLineSource::next(std::string& line) {
+  if (!std::getline(in_, line)) return false;
+  dropCarriageReturn(line);
+  return true;
+}
+
 FileLineSource::FileLineSource(const std::string& path) : in_(path, std::ios::in | std::ios::binary) {}
 
 bool FileLineSource::next(std::string& line) {

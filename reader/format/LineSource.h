@@ -16,6 +16,16 @@ class LineSource {
   virtual bool next(std::string& line) = 0;
 };
 
+// Lines of a stream that someone else owns, such as standard input.
+class StreamLineSource : public LineSource {
+ public:
+  explicit StreamLineSource(std::istream& in) : in_(in) {}
+  bool next(std::string& line) override;
+
+ private:
+  std::istream& in_;
+};
+
 // Lines of a file opened for reading only.
 class FileLineSource : public LineSource {
  public:

@@ -1,27 +1,21 @@
 // What the generator promises: a seed fixes the tables, and the three forms of a table hold
-// the same values and labels in the columns that their format lines name. The files are read
-// back here in the plainest way; the suite's reader has tests of its own.
+// the same values and labels, as the suite's reader takes them back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Community.h"
+#include "DataFile.h"
 #include "DataFileWriter.h"
 
 namespace gradgen {
 namespace {
 
 using Dense = std::vector<std::vector<double>>;
-
-struct ReadBack {
-  Dense values;  // by sample, by variable
-  std::vector<std::string> variableLabels;
-  std::vector<std::string> sampleLabels;
-};
 
 Dense dense(const Table& table) {
   Dense values(table.samples.size(), std::vector<double>(static_cast<std::size_t>(table.variables), 0.0));
@@ -31,154 +25,46 @@ Dense dense(const Table& table) {
   return values;
 }
 
-std::vector<std::string> linesOf(const Table& table, Form form) {
+std::string textOf(const Table& table, Form form) {
   std::ostringstream stream;
   writeDataFile(stream, table, form);
+  return stream.str();
+}
+
+std::vector<std::string> linesOf(const Table& table, Form form) {
   std::vector<std::string> lines;
-  std::istringstream text(stream.str());
+  std::istringstream text(textOf(table, form));
   for (std::string line; std::getline(text, line);) lines.push_back(line);
   return lines;
 }
 
-std::string columns(const std::string& line, std::size_t first, std::size_t width) {
-  return first < line.size() ? line.substr(first, width) : std::string();
+std::vector<std::string> trimmedLabels(const std::vector<datafile::Label>& labels) {
+  std::vector<std::string> out;
+  for (const auto& label : labels) out.push_back(label.trimmed());
+  return out;
 }
 
-bool blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
-
-int integerAt(const std::string& line, std::size_t first, std::size_t width) {
-  const std::string field = columns(line, first, width);
-  return blank(field) ? 0 : std::stoi(field);
-}
-
-double realAt(const std::string& line, std::size_t first, std::size_t width) {
-  const std::string field = columns(line, first, width);
-  return blank(field) ? 0.0 : std::stod(field);
-}
-
-int number(const std::ssub_match& match) { return std::stoi(match.str()); }
-
-// Ten labels of 8 columns per line, from line `at` on.
-std::vector<std::string> readLabels(const std::vector<std::string>& lines, std::size_t& at, std::size_t count) {
-  std::vector<std::string> labels;
-  for (std::size_t k = 0; k < count; ++k) {
-    std::string label = columns(lines.at(at + k / 10), (k % 10) * 8, 8);
-    label.erase(label.find_last_not_of(' ') + 1);
-    labels.push_back(label);
+// Writes the table in the form and reads it back through the reader.
+void expectReadsBack(const Table& table, Form form) {
+  const std::string path = ::testing::TempDir() + "gradgen_readback.dta";
+  std::ofstream(path, std::ios::binary) << textOf(table, form);
+  const datafile::DataTable back = datafile::readDataTable(path);
+  ASSERT_TRUE(back.info.ok) << back.info.message;
+  const Dense expected = dense(table);
+  ASSERT_EQ(back.info.nVariables, table.variables);
+  ASSERT_EQ(back.sampleNumbers.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(back.sampleNumbers[i], static_cast<int>(i) + 1);
+    for (std::size_t v = 0; v < expected[i].size(); ++v)
+      EXPECT_EQ(back.value(i, v), static_cast<float>(expected[i][v])) << "sample " << i + 1 << " variable " << v + 1;
   }
-  at += (count + 9) / 10;
-  return labels;
-}
-
-void readAllLabels(const std::vector<std::string>& lines, std::size_t at, ReadBack& back) {
-  const std::size_t variables = back.values.empty() ? 0 : back.values.front().size();
-  back.variableLabels = readLabels(lines, at, variables);
-  back.sampleLabels = readLabels(lines, at, back.values.size());
-  EXPECT_EQ(at, lines.size()) << "lines after the label blocks";
-}
-
-ReadBack readFull(const std::vector<std::string>& lines) {
-  std::smatch format;
-  const std::regex layout(R"(\(I(\d+),(\d*)F(\d+)\.\d+(/\((\d+)X,(\d+)F(\d+)\.\d+\))?\))");
-  if (!std::regex_match(lines.at(1), format, layout)) {
-    ADD_FAILURE() << "full-form format line " << lines.at(1);
-    return {};
-  }
-  const int sampleWidth = number(format[1]);
-  const int perLine = format[2].length() ? number(format[2]) : 1;
-  const int width = number(format[3]);
-  if (format[4].matched) {
-    EXPECT_EQ(number(format[5]), sampleWidth) << "continuation lines skip the sample-number columns";
-    EXPECT_EQ(number(format[6]), perLine);
-    EXPECT_EQ(number(format[7]), width);
-  }
-  const int variables = std::stoi(lines.at(2));
-  ReadBack back;
-  std::size_t at = 3;
-  for (;;) {
-    const int sample = integerAt(lines.at(at), 0, static_cast<std::size_t>(sampleWidth));
-    std::vector<double> row;
-    for (int v = 0; v < variables; ++v) {
-      const std::string& line = lines.at(at + static_cast<std::size_t>(v / perLine));
-      row.push_back(realAt(line, static_cast<std::size_t>(sampleWidth + (v % perLine) * width), width));
-    }
-    at += static_cast<std::size_t>((variables + perLine - 1) / perLine);
-    if (sample == 0) break;
-    EXPECT_EQ(sample, static_cast<int>(back.values.size()) + 1);
-    back.values.push_back(row);
-  }
-  readAllLabels(lines, at, back);
-  return back;
-}
-
-ReadBack readCondensed(const std::vector<std::string>& lines) {
-  std::smatch format;
-  if (!std::regex_match(lines.at(1), format, std::regex(R"(\(I(\d+),(\d+)\(I(\d+),F(\d+)\.\d+\)\))"))) {
-    ADD_FAILURE() << "condensed format line " << lines.at(1);
-    return {};
-  }
-  const auto sampleWidth = static_cast<std::size_t>(number(format[1]));
-  const int couplets = number(format[2]);
-  const auto variableWidth = static_cast<std::size_t>(number(format[3]));
-  const auto width = static_cast<std::size_t>(number(format[4]));
-  EXPECT_EQ(std::stoi(lines.at(2)), couplets);
-  EXPECT_LE(sampleWidth + static_cast<std::size_t>(couplets) * (variableWidth + width), 80u);
-
-  std::vector<std::vector<std::pair<int, double>>> samples;
-  int variables = 0;
-  std::size_t at = 3;
-  for (;;) {
-    const std::string& line = lines.at(at++);
-    EXPECT_LE(line.size(), 80u) << line;
-    const int sample = integerAt(line, 0, sampleWidth);
-    if (sample == 0) break;
-    EXPECT_TRUE(sample == static_cast<int>(samples.size()) || sample == static_cast<int>(samples.size()) + 1);
-    samples.resize(static_cast<std::size_t>(sample));
-    for (int k = 0; k < couplets; ++k) {
-      const std::size_t first = sampleWidth + static_cast<std::size_t>(k) * (variableWidth + width);
-      const int variable = integerAt(line, first, variableWidth);
-      if (variable == 0) break;
-      samples.back().emplace_back(variable, realAt(line, first + variableWidth, width));
-      variables = std::max(variables, variable);
-    }
-  }
-  ReadBack back;
-  back.values.assign(samples.size(), std::vector<double>(static_cast<std::size_t>(variables), 0.0));
-  for (std::size_t i = 0; i < samples.size(); ++i) {
-    for (const auto& [variable, value] : samples[i]) back.values[i][static_cast<std::size_t>(variable - 1)] = value;
-  }
-  readAllLabels(lines, at, back);
-  return back;
-}
-
-ReadBack readFree(const std::vector<std::string>& lines) {
-  EXPECT_EQ(lines.at(1), "FREE");
-  std::size_t variables = 0, samples = 0;
-  std::istringstream(lines.at(2)) >> variables >> samples;
-  ReadBack back;
-  std::size_t at = 3;
-  for (std::size_t i = 0; i < samples; ++i) {
-    std::vector<double> row;
-    while (row.size() < variables) {
-      std::istringstream line(lines.at(at++));
-      for (double value; line >> value;) row.push_back(value);
-    }
-    EXPECT_EQ(row.size(), variables) << "sample " << i + 1 << " runs into the next";
-    back.values.push_back(row);
-  }
-  readAllLabels(lines, at, back);
-  return back;
-}
-
-ReadBack readBack(const Table& table, Form form) {
+  EXPECT_EQ(trimmedLabels(back.info.variableLabels), table.variableLabels);
+  EXPECT_EQ(trimmedLabels(back.info.sampleLabels), table.sampleLabels);
   const std::vector<std::string> lines = linesOf(table, form);
   EXPECT_LE(lines.at(0).size(), 80u) << "title";
-  switch (form) {
-    case Form::Full: return readFull(lines);
-    case Form::Condensed: return readCondensed(lines);
-    case Form::Free: return readFree(lines);
+  if (form == Form::Condensed) {
+    for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
   }
-  return {};
 }
 
 Table fixture(int variables, std::vector<std::vector<Entry>> samples, int decimals) {
@@ -248,10 +134,7 @@ TEST(GradgenTest, AllFormsHoldTheSameTable) {
   for (const auto& [name, table] : cases) {
     for (const Form form : {Form::Full, Form::Condensed, Form::Free}) {
       SCOPED_TRACE(std::string(name) + ", form " + std::to_string(static_cast<int>(form)));
-      const ReadBack back = readBack(table, form);
-      EXPECT_EQ(back.values, dense(table));
-      EXPECT_EQ(back.variableLabels, table.variableLabels);
-      EXPECT_EQ(back.sampleLabels, table.sampleLabels);
+      expectReadsBack(table, form);
     }
   }
 }

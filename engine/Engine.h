@@ -1,0 +1,50 @@
+#pragma once
+// One engine run: every setting, file and array of the run lives here, made afresh for
+// each run, so that one process can run many analyses one after another.
+#include <iosfwd>
+#include <string_view>
+#include <vector>
+
+#include "Console.h"
+#include "Dialogue.h"
+#include "EngineBuild.h"
+#include "EngineSettings.h"
+#include "IniFile.h"
+#include "MaxDimensions.h"
+#include "OpenFile.h"
+#include "WorkPartition.h"
+
+namespace engine {
+
+struct EngineFiles {
+  OpenedFile print;
+  OpenedFile sol;
+  OpenedFile specEnv;  // the environment-by-species table, when the SOL level asks for it
+};
+
+class Engine {
+ public:
+  Engine(EngineBuild build, std::istream& keyboard, std::ostream& screen);
+
+  // A failure of the library build: the status and message go back to the caller.
+  [[noreturn]] void fail(int status, std::string_view message);
+  // A line to the print file, when it is open.
+  void print(std::string_view line);
+  void printText(std::string_view formatted);
+
+  // Divides the work array by the settled dimensions; stops when they do not fit.
+  void carveWorkArray();
+  // Closes the output files at the end of a run.
+  void closeFiles();
+
+  EngineSettings settings;
+  MaxDimensions dims;
+  Console console;
+  Dialogue dialogue;
+  EngineFiles files;
+  IniResult ini;
+  WorkPartition partition;
+  std::vector<double> work;
+};
+
+}  // namespace engine

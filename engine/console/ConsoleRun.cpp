@@ -1,0 +1,35 @@
+#include "ConsoleRun.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "Engine.h"
+#include "EngineStop.h"
+#include "OpeningDialogue.h"
+
+namespace engine {
+
+int runConsole(const std::vector<std::string>& arguments, std::istream& keyboard, std::ostream& screen) {
+  const bool automated = arguments.size() == 1;
+  std::ofstream outputLog;
+  if (automated) {
+    outputLog.open("output.log", std::ios::out | std::ios::trunc | std::ios::binary);
+    if (!outputLog) {
+      std::cerr << " Cannot create output.log in the current folder\n";
+      return 1;
+    }
+  }
+  Engine engine(EngineBuild::Console, keyboard, automated ? outputLog : screen);
+  engine.console.setAutomated(automated);
+  try {
+    startDlg(engine, automated ? arguments[0] : std::string());
+    engine.carveWorkArray();
+    engine.closeFiles();
+    return 0;
+  } catch (const EngineStop&) {
+    engine.closeFiles();
+    return 1;
+  }
+}
+
+}  // namespace engine

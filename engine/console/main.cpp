@@ -1,0 +1,11 @@
+// gradix: the console engine. With one argument it replays that CON file without asking.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "ConsoleRun.h"
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  return engine::runConsole(std::vector<std::string>(argv + 1, argv + argc), std::cin, std::cout);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The engine-wide settings of a run, with the defaults that the initialization file and
+// the dialogues may change.
+#include <array>
+#include <string>
+
+#include "EngineBuild.h"
+
+namespace engine {
+
+struct EngineSettings {
+  explicit EngineSettings(EngineBuild build) : downweighting(build == EngineBuild::Library ? 1 : 0) {}
+
+  // File names (trimmed; empty means none).
+  std::string speciesFile = "SPECIES.DTA";
+  std::string covariableFile;
+  std::string environmentalFile;
+  std::string conFile = "GRADIX.CON";  // the answer log
+  std::string answerFile = "ANSWER.CON";
+  std::string printFile = "GRADIX.OUT";
+  std::string solFile = "GRADIX.SOL";
+  std::string specEnvFile = "SPEC_ENV.TAB";
+
+  // Characters of the tabbed SOL layout.
+  char fieldSeparator = '\t';
+  char labelQuote = ' ';
+  char tableEnd = ' ';
+  int solLayout = 1;  // 1 tabbed, 0 compact
+  int solLevel = 2;   // 0 no SOL file, 1 SOL file, 2 SOL file and environment-by-species table
+
+  int pageLength = 25;
+  int segments = 26;
+  int rescalingPasses = 4;
+  double rescalingThreshold = 0.0;
+  int scalingCode = 66;  // 10 x (unimodal scaling + 4) + (linear scaling + 4)
+  int biplotAxes = 2;
+  int downweighting;
+  int speciesCentring = 1;
+  int sampleCentring = 0;
+  int longDialogue = 1;
+  int forwardSelection = 0;
+  int diagnostics = 3;
+  int correlationOutput = 4;
+  int independentMirroring = 0;
+  int transformation = 0;
+  int logTransformB = 1;  // B of ln(Ay+B) for linear methods
+  int analysisNumber = 7;
+  std::array<int, 8> outputCodes{2, 2, 2, 2, 2, 2, 2, 2};
+  std::array<int, 3> seeds{23239, 945, 15357};
+  int permutations = -499;
+  int forwardSelectionPermutations = -499;
+  int canonicalAxesPermutations = -499;
+};
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include <algorithm>
+
+#include "ConFile.h"
+#include "Dialogue.h"
+#include "EngineStop.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kPromptColumns = 80;
+constexpr std::size_t kBlankTestColumns = 40;
+
+std::string columns(std::string_view text, std::size_t first, std::size_t last) {
+  std::string padded(text);
+  padded.resize(std::max(padded.size(), last), ' ');
+  return padded.substr(first - 1, last - first + 1);
+}
+
+bool takesDefault(std::string_view answer) {
+  return columns(answer, 1, kBlankTestColumns) == std::string(kBlankTestColumns, ' ');
+}
+
+bool asksForIniName(std::string_view answer) {
+  for (std::size_t start : {1u, 2u}) {
+    const std::string word = columns(answer, start, start + 7);
+    if (word == "from ini" || word == "FROM INI") return true;
+  }
+  return false;
+}
+
+// "S" or "s" alone in column 1 or 2.
+bool asksToSkip(std::string_view answer) {
+  return isSkip(answer, 8) || (!answer.empty() && answer[0] == ' ' && isSkip(answer.substr(1), 8));
+}
+
+// The answer line: a blank, the name in 255 columns, " = " and columns 15-54 of the
+// question (the library build, which only echoes it, takes columns 15-80 in 255 columns).
+std::string answerLine(const std::string& name, std::string_view prompt, bool library) {
+  std::string field = name;
+  field.resize(kMaxFileName, ' ');
+  std::string comment = columns(prompt, 15, library ? 80 : 54);
+  if (library) comment.resize(kMaxFileName, ' ');
+  return " " + field + " = " + comment;
+}
+
+}  // namespace
+
+bool Dialogue::readFileAnswer(std::string& answer) {
+  if (!console_.readAnswer(answer)) return false;
+  answer = nameField(console_, answer);
+  return true;
+}
+
+bool Dialogue::askFile(FileUse use, std::string& name, std::string_view prompt, OpenedFile* opened) {
+  const std::string fallback = name;
+  bool endOfInput = false;
+  std::string chosen;
+  for (;;) {
+    if (use == FileUse::Print || use == FileUse::Solution) console_.line("");
+    console_.line(columns(prompt, 1, kPromptColumns - 1));
+    if (!fallback.empty()) console_.line(" " + fallback);
+
+    std::string answer;
+    if (!readFileAnswer(answer)) {
+      if (console_.library()) {
+        endOfInput = true;
+        chosen = fallback;
+        break;
+      }
+      if (console_.automated())
+        console_.stopMsg(" End of the answer file before the question above: quitting", kConsoleOnlyStatus);
+      if (ansEof() == 1) continue;
+      chosen = fallback;
+      break;
+    }
+    if (trimmed(answer).size() > kMaxFileName) {
+      if (console_.library()) return false;
+      if (console_.automated()) console_.stopMsg(" File name longer than 255 characters", kConsoleOnlyStatus);
+      console_.line(" File name longer than 255 characters, please try again");
+      continue;
+    }
+    if (takesDefault(answer) || asksForIniName(answer)) chosen = fallback;
+    else if (asksToSkip(answer)) chosen = "S";
+    else chosen = trimmed(answer);
+    break;
+  }
+  if (chosen.empty()) chosen = "S";
+
+  OpenedFile file{"S", nullptr, false};
+  if (chosen != "S") {
+    const bool writes = use == FileUse::Print || use == FileUse::Solution || use == FileUse::Output;
+    file = writes ? openForWriting(console_, chosen) : openForReading(console_, chosen);
+    if (console_.library() && !file.opened) return false;
+  }
+  console_.log(answerLine(file.opened ? file.name : "S", prompt, console_.library()));
+  name = file.opened ? file.name : std::string();
+  if (opened) *opened = std::move(file);
+  return !endOfInput;
+}
+
+int Dialogue::ansEof() {
+  if (console_.library()) return 0;
+  if (console_.answersFromKeyboard()) {
+    if (++console_.failedReads >= 1000) console_.stopMsg(" Too many reading errors", kConsoleOnlyStatus);
+    return 0;
+  }
+  const std::string replayed = console_.replayName();
+  console_.endReplay();
+  if (console_.automated())
+    console_.stopMsg(" End of the answer file before the question above: quitting", kConsoleOnlyStatus);
+  std::string logName = console_.defaultLogName;
+  const bool keepReplayed = logName == replayed;
+  if (keepReplayed) {
+    // Never overwrite the file just replayed: the new answers go to a file of their own.
+    int n = 1;
+    while (tryOpen(replayed + "." + std::to_string(n))) ++n;
+    logName = replayed + "." + std::to_string(n);
+  }
+  OpenedFile log = openForWriting(console_, logName);
+  if (log.opened) {
+    console_.logTo(std::move(log.stream), log.name);
+    console_.log(kConLogFirstLine);
+  }
+  console_.line(" End of input file ");
+  console_.line(" Enter your choice now from the terminal");
+  if (keepReplayed) console_.line(" The answer file " + replayed + " is kept unchanged");
+  console_.line(" Answers are written to file:  " + (log.opened ? log.name : std::string("(none)")));
+  console_.failedReads = 0;
+  return 1;
+}
+
+}  // namespace engine

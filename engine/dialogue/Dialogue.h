@@ -1,0 +1,50 @@
+#pragma once
+// The primitives through which every question of the engine is asked: one or two integers
+// or reals with valid ranges and defaults, and file names. Asking routines write their own
+// answer lines after an answer is accepted; only askFile writes its line itself.
+#include <string>
+#include <string_view>
+
+#include "Console.h"
+#include "OpenFile.h"
+
+namespace engine {
+
+// What a file-name question opens.
+enum class FileUse {
+  Species,        // an existing file, kept by name for its reader
+  Explanatory,    // an existing file, only tested here (covariables, environmental data ...)
+  Print,          // written anew; an empty screen line comes first
+  Solution,       // written anew; an empty screen line comes first
+  Output,         // written anew
+};
+
+class Dialogue {
+ public:
+  explicit Dialogue(Console& console) : console_(console) {}
+
+  // One value in [lo, hi]; value holds the default on entry and the answer on return.
+  // False only in the library build, when the CON file has ended (the default stands).
+  bool askInt(int lo, int& value, int hi);
+  bool askInt(int lo1, int& value1, int hi1, int lo2, int& value2, int hi2);
+  bool askReal(double lo, double& value, double hi);
+  bool askReal(double lo1, double& value1, double hi1, double lo2, double& value2, double hi2);
+
+  // A file name: name holds the default on entry and the answer on return (empty when the
+  // file was skipped). The prompt is the question text; columns 15-54 of it become the
+  // comment of the answer line. False only in the library build (end of the CON file, or
+  // a file that does not open).
+  bool askFile(FileUse use, std::string& name, std::string_view prompt, OpenedFile* opened = nullptr);
+
+  // An answer read met the end of its input: 1 when the question is to be asked again.
+  int ansEof();
+
+ private:
+  template <typename T>
+  bool ask(int count, T lo1, T& value1, T hi1, T lo2, T& value2, T hi2);
+  bool readFileAnswer(std::string& answer);
+
+  Console& console_;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "Console.h"
+
+#include <ostream>
+
+#include "EngineStop.h"
+
+namespace engine {
+
+Console::Console(EngineBuild build, std::istream& keyboard, std::ostream& screen)
+    : build_(build), keyboard_(keyboard), screen_(screen) {}
+
+void Console::line(std::string_view text) {
+  screen_ << text << '\n';
+  screen_.flush();
+}
+
+void Console::text(std::string_view formatted) {
+  screen_ << formatted;
+  screen_.flush();
+}
+
+void Console::stopMsg(std::string_view text, int status) {
+  line(text);
+  throw EngineStop(status, std::string(text));
+}
+
+bool Console::readAnswer(std::string& line) { return replay_ ? replay_->next(line) : keyboard_.next(line); }
+
+bool Console::readKeyboard(std::string& line) { return keyboard_.next(line); }
+
+void Console::replayFrom(const std::string& name) {
+  replay_ = std::make_unique<fmtio::FileLineSource>(name);
+  replayName_ = name;
+}
+
+void Console::endReplay() {
+  replay_.reset();
+  replayName_.clear();
+}
+
+void Console::log(std::string_view line) {
+  if (logFile_) {
+    *logFile_ << line << '\n';
+    logFile_->flush();
+  } else {
+    this->line(line);
+  }
+}
+
+void Console::logTo(std::unique_ptr<std::ofstream> file, const std::string& name) {
+  logFile_ = std::move(file);
+  logName_ = name;
+}
+
+void Console::logToScreen() {
+  logFile_.reset();
+  logName_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// Where the engine's dialogue reads and writes: the screen (standard output, or
+// "output.log" in automated mode), the keyboard, the answer source (the keyboard or a CON
+// file being replayed) and the log destination (the CON file being written, or the screen).
+#include <fstream>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "EngineBuild.h"
+#include "LineSource.h"
+
+namespace engine {
+
+class Console {
+ public:
+  Console(EngineBuild build, std::istream& keyboard, std::ostream& screen);
+
+  EngineBuild build() const { return build_; }
+  bool library() const { return build_ == EngineBuild::Library; }
+  bool automated() const { return automated_; }
+  void setAutomated(bool automated) { automated_ = automated; }
+
+  // Screen output: one line, or text that carries its own line ends (formatted output).
+  void line(std::string_view text);
+  void text(std::string_view formatted);
+
+  // Writes the line, then ends the run with a stop that carries it.
+  [[noreturn]] void stopMsg(std::string_view text, int status);
+
+  // Answers.
+  bool answersFromKeyboard() const { return replay_ == nullptr; }
+  const std::string& replayName() const { return replayName_; }
+  bool readAnswer(std::string& line);
+  bool readKeyboard(std::string& line);
+  void replayFrom(const std::string& name);
+  void endReplay();
+
+  // Answer lines.
+  void log(std::string_view line);
+  void logTo(std::unique_ptr<std::ofstream> file, const std::string& name);
+  void logToScreen();
+  bool loggingToScreen() const { return logFile_ == nullptr; }
+  const std::string& logName() const { return logName_; }
+
+  // The name the answer log falls back to when a replayed file ends.
+  std::string defaultLogName;
+  // Answer reads at the terminal that met the end of input.
+  int failedReads = 0;
+
+ private:
+  EngineBuild build_;
+  bool automated_ = false;
+  fmtio::StreamLineSource keyboard_;
+  std::ostream& screen_;
+  std::unique_ptr<fmtio::FileLineSource> replay_;
+  std::string replayName_;
+  std::unique_ptr<std::ofstream> logFile_;
+  std::string logName_;
+};
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#include "OpenFile.h"
+
+#include <algorithm>
+
+#include "EngineStop.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxFailedAttempts = 4;
+
+std::unique_ptr<std::ofstream> createForWriting(const std::string& name) {
+  if (name.empty()) return nullptr;
+  auto out = std::make_unique<std::ofstream>(name, std::ios::out | std::ios::trunc | std::ios::binary);
+  if (!out->is_open()) return nullptr;
+  return out;
+}
+
+void countFailure(Console& console, int& failures) {
+  if (++failures > kMaxFailedAttempts) console.stopMsg(" Too many attempts to open file", kConsoleOnlyStatus);
+}
+
+}  // namespace
+
+std::string trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+std::string nameField(const Console& console, std::string_view line) {
+  if (console.answersFromKeyboard()) return std::string(line);
+  return std::string(line.substr(std::min<std::size_t>(1, line.size()), kMaxFileName));
+}
+
+bool isSkip(std::string_view answer, std::size_t columns) {
+  if (answer.empty() || (answer[0] != 'S' && answer[0] != 's')) return false;
+  for (std::size_t i = 1; i < columns && i < answer.size(); ++i)
+    if (answer[i] != ' ') return false;
+  return true;
+}
+
+bool tryOpen(const std::string& name) {
+  if (name.empty()) return false;
+  std::ifstream in(name, std::ios::in | std::ios::binary);
+  return in.is_open();
+}
+
+OpenedFile openForReading(Console& console, std::string name) {
+  int failures = 0;
+  for (;;) {
+    if (tryOpen(name)) return OpenedFile{name, nullptr, true};
+    if (console.library()) return OpenedFile{name, nullptr, false};
+    countFailure(console, failures);
+    if (console.automated()) console.stopMsg(" Error, no file with this name", kConsoleOnlyStatus);
+    console.line(" Error, no file with this name, please try again");
+    console.line(" Type filename (S to skip)");
+    std::string answer;
+    if (!console.readKeyboard(answer)) {
+      countFailure(console, failures);
+      continue;
+    }
+    if (isSkip(answer, 8)) return OpenedFile{"S", nullptr, false};
+    if (trimmed(answer).empty()) {
+      countFailure(console, failures);
+      continue;
+    }
+    name = trimmed(answer);
+  }
+}
+
+OpenedFile openForWriting(Console& console, std::string name) {
+  int failures = 0;
+  for (;;) {
+    if (auto out = createForWriting(name)) return OpenedFile{name, std::move(out), true};
+    if (console.library()) return OpenedFile{name, nullptr, false};
+    countFailure(console, failures);
+    console.line(" Error, cannot open file with name");
+    console.line(" " + name);
+    console.line(" Please try again");
+    std::string answer;
+    if (!console.readAnswer(answer)) {
+      countFailure(console, failures);
+      continue;
+    }
+    answer = nameField(console, answer);
+    if (trimmed(answer).empty()) return OpenedFile{"S", nullptr, false};
+    name = trimmed(answer);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// Opening a file by name as the engine does: a file to read is only tested for opening
+// (its reader opens it again), a file to write is created or written anew. The console
+// build asks again for a name when a file does not open; the library build tries once.
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "Console.h"
+
+namespace engine {
+
+// Longest file name that the engine's name fields hold.
+inline constexpr std::size_t kMaxFileName = 255;
+
+struct OpenedFile {
+  std::string name;                      // the name that opened, or "S" when skipped
+  std::unique_ptr<std::ofstream> stream;  // files opened for writing
+  bool opened = false;
+  bool skipped() const { return !opened; }
+};
+
+// Whether the file opens for reading (shared, read-only).
+bool tryOpen(const std::string& name);
+
+OpenedFile openForReading(Console& console, std::string name);
+OpenedFile openForWriting(Console& console, std::string name);
+
+// The name part of an answer line: from a replayed file columns 2-256, the fixed name
+// field of the CON file; from the keyboard the whole line.
+std::string nameField(const Console& console, std::string_view line);
+
+// A name with the blanks around it removed; "S" or "s" followed by blanks in the first
+// `columns` columns is a request to skip.
+std::string trimmed(std::string_view text);
+bool isSkip(std::string_view answer, std::size_t columns);
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#include "IniFile.h"
+
+#include <cstdlib>
+#include <functional>
+
+#include "InputList.h"
+#include "LineSource.h"
+#include "ListReader.h"
+#include "OpenFile.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kNameLineColumns = 256;
+
+bool startsWith(const std::string& line, std::string_view prefix) { return line.compare(0, prefix.size(), prefix) == 0; }
+
+bool isEndMarker(const std::string& line) { return startsWith(line, "*ENDGRADIX") || startsWith(line, "*endgradix"); }
+
+bool isStartMarker(std::string line) {
+  line.resize(std::min<std::size_t>(line.size(), 80));
+  return startsWith(line, "*GRADIX") || startsWith(line, "*gradix");
+}
+
+// Reads the value lines one after another; each returns false on failure and leaves its
+// setting unchanged.
+class ValueLines {
+ public:
+  explicit ValueLines(fmtio::LineSource& source) : source_(source) {}
+
+  bool integer(int lo, int& value, int hi) {
+    int v = 0;
+    fmtio::InputList items;
+    items.integers(&v);
+    if (fmtio::readList(source_, items) != fmtio::ReadStatus::Ok || v < lo || v > hi) return false;
+    value = v;
+    return true;
+  }
+  bool character(char& c) {
+    std::string line;
+    if (!source_.next(line)) return false;
+    c = line.size() > 1 ? line[1] : ' ';
+    return true;
+  }
+  bool name(std::string& name) {
+    std::string line;
+    if (!source_.next(line) || isEndMarker(line)) return false;
+    // A name longer than its field is refused rather than cut.
+    if (line.size() > kNameLineColumns && trimmed(std::string_view(line).substr(kNameLineColumns)).size() > 0)
+      return false;
+    name = trimmed(line.size() > 1 ? std::string_view(line).substr(1) : std::string_view());
+    return true;
+  }
+  bool integers(int* values, int n) {
+    fmtio::InputList items;
+    items.integers(values, static_cast<std::size_t>(n));
+    return fmtio::readList(source_, items) == fmtio::ReadStatus::Ok;
+  }
+
+ private:
+  fmtio::LineSource& source_;
+};
+
+// Lines 1-31: each reads its value and stores it; false stops the paragraph there.
+int readValueLines(ValueLines& in, EngineSettings& s) {
+  int page = 0, linear = 2, unimodal = 2, threshold = 0, specEnv = 1;
+  std::vector<std::function<bool()>> lines = {
+      [&] { return in.integer(0, s.solLayout, 1); },
+      [&] { return in.character(s.fieldSeparator); },
+      [&] { return in.character(s.labelQuote); },
+      [&] { return in.character(s.tableEnd); },
+      [&] { return in.integer(0, page, 1); },  // page mode stays off whatever it holds
+      [&] { return in.integer(10, s.pageLength, 100); },
+      [&] { return in.integer(-3, linear, 3); },
+      [&] {
+        if (!in.integer(-3, unimodal, 3)) return false;
+        s.scalingCode = 10 * (unimodal + 4) + (linear + 4);
+        return true;
+      },
+      [&] { return in.integer(1, s.biplotAxes, 4); },
+      [&] { return in.integer(10, s.segments, 46); },
+      [&] { return in.integer(0, s.rescalingPasses, 20); },
+      [&] {
+        if (!in.integer(0, threshold, 100)) return false;
+        s.rescalingThreshold = threshold / 100.0;
+        return true;
+      },
+      [&] { return in.integer(0, s.downweighting, 1); },
+      [&] { return in.integer(0, s.speciesCentring, 4); },
+      [&] { return in.integer(0, s.sampleCentring, 3); },
+      [&] { return in.integer(0, s.longDialogue, 1); },
+      [&] { return in.integer(0, s.forwardSelection, 1); },
+      [&] { return in.integer(0, s.diagnostics, 3); },
+      [&] {
+        if (!in.integer(0, s.correlationOutput, 4)) return false;
+        if (s.correlationOutput >= 2) s.correlationOutput = 4;
+        return true;
+      },
+      [&] {
+        if (!in.integer(0, specEnv, 1)) return false;
+        s.solLevel = specEnv + 1;
+        return true;
+      },
+      [&] { return in.integer(0, s.independentMirroring, 1); },
+      [&] { return in.integer(0, s.transformation, 3); },
+      [&] { return in.integer(0, s.logTransformB, 1); },
+      [&] { return in.integer(0, s.analysisNumber, 9); },
+      [&] { return in.name(s.answerFile); },
+      [&] { return in.name(s.speciesFile); },
+      [&] { return in.name(s.covariableFile); },
+      [&] { return in.name(s.environmentalFile); },
+      [&] { return in.name(s.printFile); },
+      [&] { return in.name(s.solFile); },
+      [&] { return in.name(s.specEnvFile); },
+  };
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (!lines[i]()) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+}  // namespace
+
+std::vector<std::string> iniCandidates() {
+  std::vector<std::string> names{"GRADIX.INI"};
+  if (const char* fromEnvironment = std::getenv("GRADIXINI"); fromEnvironment && *fromEnvironment)
+    names.emplace_back(fromEnvironment);
+  names.emplace_back("/etc/gradix/gradix.ini");
+  return names;
+}
+
+IniResult readIni(EngineSettings& settings, const std::vector<std::string>& candidates) {
+  IniResult result;
+  for (const std::string& name : candidates) {
+    if (!tryOpen(name)) continue;
+    fmtio::FileLineSource source(name);
+    std::string line;
+    bool found = false;
+    while (!found && source.next(line)) found = isStartMarker(line);
+    if (!found) return result;
+    result.path = name;
+
+    ValueLines in(source);
+    if ((result.errorLine = readValueLines(in, settings)) != 0) return result;
+    result.errorLine = 32;
+    int codes[8] = {};
+    if (!in.integers(codes, 8)) return result;
+    for (std::size_t k = 0; k < 8; ++k) {
+      if (codes[k] < 0 || codes[k] > 6) return result;
+      settings.outputCodes[k] = codes[k];
+    }
+    if (!source.next(line) || !isEndMarker(line)) return result;
+    result.errorLine = 0;
+    return result;
+  }
+  return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// The initialization file: a paragraph between "*GRADIX" and "*ENDGRADIX" lines whose 32
+// value lines replace the engine's defaults. Looked for as "GRADIX.INI" in the current
+// folder, then as the file that GRADIXINI names, then as /etc/gradix/gradix.ini.
+#include <string>
+#include <vector>
+
+#include "EngineSettings.h"
+
+namespace engine {
+
+struct IniResult {
+  std::string path;   // the file that was read; empty when none opened or it had no paragraph
+  int errorLine = 0;  // 0, or the value line (1-32) at which reading stopped
+};
+
+// The names tried, in order.
+std::vector<std::string> iniCandidates();
+
+// Reads the first candidate that opens into the settings. Values read before a failing
+// line stay in force.
+IniResult readIni(EngineSettings& settings, const std::vector<std::string>& candidates = iniCandidates());
+
+}  // namespace engine

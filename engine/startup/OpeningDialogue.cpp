@@ -1,0 +1,220 @@
+#include "OpeningDialogue.h"
+
+#include "ConFile.h"
+#include "EngineStop.h"
+#include "FormatWriter.h"
+
+namespace engine {
+namespace {
+
+const char* const kBanner[] = {
+    " Program GRADIX Version 1.0",
+    " GRADIX performs (partial) (detrended) (canonical) correspondence analysis,",
+    " principal components analysis and redundancy analysis.",
+    "",
+};
+
+void showBanner(Engine& e) {
+  for (const char* line : kBanner) e.console.line(line);
+}
+
+void showDimensions(Engine& e) {
+  const MaxDimensions& d = e.dims;
+  e.console.line(" **** Current maximum dimensions (ask for long dialogue to change) ****");
+  e.console.line(" Symbol            Maximum number of");
+  const struct {
+    const char* symbol;
+    long long value;
+    const char* meaning;
+  } rows[] = {{" MMAX   = ", d.mmax, " - samples"},
+              {" NMAX   = ", d.nmax, " - species"},
+              {" NAMAX  = ", d.namax, " - covariables"},
+              {" NZMAX  = ", d.nzmax, " - environmental variables"},
+              {" IDMAX  = ", d.idmax, " - presences in the species data"},
+              {" NADAT  = ", d.nadat, " - values of covariables"},
+              {" NZDAT  = ", d.nzdat, " - environmental values"}};
+  for (const auto& r : rows) e.console.text(fmtio::write("(A,I7,A)", {r.symbol, r.value, r.meaning}));
+  e.console.line("");
+}
+
+std::vector<std::string> iniWarning(const Engine& e) {
+  return {"",
+          " *** WARNING ***",
+          " *** Error detected when reading defaults from file",
+          " *** " + e.ini.path,
+          fmtio::formatRecords(fmtio::Format::compile("(' *** on line ',I3,' of the *GRADIX paragraph')"),
+                               std::vector<fmtio::OutItem>{static_cast<long long>(e.ini.errorLine)})[0],
+          " *** GRADIX proceeds; Defaults read before this line have changed",
+          ""};
+}
+
+void logLine(Engine& e, std::string_view format, std::initializer_list<fmtio::OutItem> items) {
+  std::string line = fmtio::write(format, items);
+  line.pop_back();  // the log adds its own line end
+  e.console.log(line);
+}
+
+// Steps 5-7: the answer source and where the answers are logged.
+void settleAnswerSource(Engine& e, const std::string& conFile) {
+  Console& c = e.console;
+  int source = 1;
+  if (conFile.empty()) {
+    source = 0;
+    c.line(" Type 0 for input from the screen");
+    c.line("      1 for input from answer file (2) is reserved for automated input from file");
+    c.line(" Press RETURN for the default indicated by [] ");
+    e.dialogue.askInt(0, source, 2);
+  }
+  if (source != 1) {
+    OpenedFile log = openForWriting(c, e.settings.conFile);
+    if (log.opened) {
+      c.logTo(std::move(log.stream), log.name);
+      c.line(" Answers are written to file " + log.name);
+      c.line("");
+      c.log(kConLogFirstLine);
+    }
+    return;
+  }
+  std::string name = conFile;
+  if (name.empty()) {
+    c.line(" Type name of file with answers to the questions");
+    c.line(" " + e.settings.answerFile);
+    std::string answer;
+    name = c.readAnswer(answer) ? trimmed(answer) : std::string();
+    if (name.empty()) name = e.settings.answerFile;
+    c.line(" Answers are read from file " + name);
+    c.line("");
+  }
+  c.logToScreen();
+  OpenedFile answers = openForReading(c, name);
+  if (!answers.opened) {
+    if (c.library()) e.fail(33, "Cannot open specified .CON file:" + name);
+    return;  // skipped: the answers come from the keyboard
+  }
+  c.replayFrom(answers.name);
+  std::string first;
+  c.readAnswer(first);
+  c.line(" First line of file " + answers.name + " skipped");
+}
+
+// Step 9: new maximum sizes, until the user keeps them.
+void changeSizes(Engine& e) {
+  Console& c = e.console;
+  MaxDimensions& d = e.dims;
+  for (;;) {
+    int change = 0;
+    c.line(" Type 1 for changing maximum data sizes");
+    if (!e.dialogue.askInt(0, change, 1)) e.fail(35, "Error reading option for data size change");
+    logLine(e, "(I3,' = changing maximum sizes?')", {static_cast<long long>(change)});
+    if (change == 0) return;
+
+    int active = static_cast<int>(d.mmax - d.npas4 / 4), passive = static_cast<int>(d.npas4 / 4);
+    c.line(" Type the number of active samples and the number of passive samples");
+    e.dialogue.askInt(3, active, kMaxSamples, 0, passive, kMaxSamples);
+    logLine(e, "(2I6,' = no of active and passive samples ')", {static_cast<long long>(active), static_cast<long long>(passive)});
+    int species = static_cast<int>(d.nmax);
+    c.line(" Type number of species");
+    e.dialogue.askInt(1, species, kMaxSpecies);
+    logLine(e, "(I6,' = no of species ')", {static_cast<long long>(species)});
+    int covariables = static_cast<int>(d.namax), environmental = static_cast<int>(d.nzmax);
+    c.line(" Type number of covariables and the number of environmental variables");
+    c.line(" Note: In forward selection, the number of covariables");
+    c.line("       should exceed the number selected variables.");
+    c.line("       Detrending-by-polynomials requires 12 extra covariables.");
+    c.line("        To get full output the number of environmental variables");
+    c.line("        should be 8 higher than the number actually analysed.");
+    e.dialogue.askInt(0, covariables, kMaxCovariables, 0, environmental, kMaxEnvironmental);
+    logLine(e, "(2I6,' = no of covars. and envi. vars')",
+            {static_cast<long long>(covariables), static_cast<long long>(environmental)});
+
+    if (d.resize(active, passive, species, covariables, environmental) <= 10) {
+      if (c.automated()) c.stopMsg(" No room for species data-quitting", kConsoleOnlyStatus);
+      if (c.library()) {
+        c.line("Error: No room for species data");
+        e.fail(40, "No room for species data");
+      }
+      c.line(" **** WARNING ****");
+      c.line(" **** No room for species data");
+      c.line(" **** Please try again with smaller dimensions");
+      d.idmax = 1;
+    }
+    showDimensions(e);
+  }
+}
+
+// A name that must not be skipped: asked again at the terminal, a stop otherwise.
+void askRequiredFile(Engine& e, FileUse use, std::string& name, const char* prompt, int readStatus,
+                     const char* readMessage, int missingStatus, const char* missingMessage, OpenedFile* opened) {
+  for (;;) {
+    if (!e.dialogue.askFile(use, name, prompt, opened)) e.fail(readStatus, readMessage);
+    if (!name.empty()) return;
+    if (e.console.library()) e.fail(missingStatus, missingMessage);
+    if (e.console.automated()) e.console.stopMsg(missingMessage, kConsoleOnlyStatus);
+    e.console.line(" **** ERROR *** : File name required, please try again");
+  }
+}
+
+// The prompt offers skipping when there is a name to keep.
+std::string explanatoryPrompt(const char* base, const std::string& current) {
+  return std::string(base) + (current.empty() ? "" : " (S to Skip)");
+}
+
+}  // namespace
+
+void startDlg(Engine& e, const std::string& conFile) {
+  Console& c = e.console;
+  e.dims.settle();
+  showBanner(e);
+  showDimensions(e);
+
+  e.ini = readIni(e.settings);
+  c.defaultLogName = e.settings.conFile;
+  if (e.ini.errorLine != 0)
+    for (const std::string& line : iniWarning(e)) c.line(line);
+
+  settleAnswerSource(e, conFile);
+
+  c.line(" Type 1 for long dialogue ");
+  if (!e.dialogue.askInt(0, e.settings.longDialogue, 1)) e.fail(34, "Error reading option for long dialog");
+  logLine(e, "(I6,' =  long dialogue? ')", {static_cast<long long>(e.settings.longDialogue)});
+  if (e.settings.longDialogue == 1) changeSizes(e);
+
+  EngineSettings& s = e.settings;
+  askRequiredFile(e, FileUse::Species, s.speciesFile, " Type name of file with species data", 41,
+                  "Error reading primary data file name", 42, "Missing species file name", nullptr);
+
+  c.line("");
+  c.line(" If you wish to eliminate effects of external variables from the ordination");
+  c.line(" (e.g. blocks in experiments, seasons, salinity or other background variables),");
+  if (!e.dialogue.askFile(FileUse::Explanatory, s.covariableFile,
+                          explanatoryPrompt(" type name of file with covariables", s.covariableFile)))
+    e.fail(43, "Error reading covariables file name");
+
+  c.line("");
+  c.line(" If you wish to relate the ordination axes to external variables,");
+  if (!e.dialogue.askFile(FileUse::Explanatory, s.environmentalFile,
+                          explanatoryPrompt(" type name of file with environmental data", s.environmentalFile)))
+    e.fail(44, "Error reading env. variables file name");
+
+  askRequiredFile(e, FileUse::Print, s.printFile, " Type name of print file ", 45, "Error reading print file name", 46,
+                  "Missing print file name", &e.files.print);
+  for (const char* line : kBanner) e.print(line);
+  e.print(" For explanation of the input/output see the manual or");
+  e.print(" the reference guide that comes with the program suite.");
+  if (e.ini.errorLine != 0)
+    for (const std::string& line : iniWarning(e)) e.print(line);
+
+  if (!e.dialogue.askFile(FileUse::Solution, s.solFile, " Type name of solution file for GradPlot or other program",
+                          &e.files.sol))
+    e.fail(47, "Error reading SOL file name");
+  if (s.solFile.empty()) {
+    s.solLevel = 0;
+    s.solLayout = 0;
+  }
+  if (s.solLevel == 2) {
+    e.files.specEnv = openForWriting(c, s.specEnvFile);
+    if (!e.files.specEnv.opened && c.library()) e.fail(48, "Error opening PUN file");
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,171 @@
+// The console program driven as a user drives it: typed answers, or a CON file replayed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "ConFile.h"
+#include "ProcessRun.h"
+#include "TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+  testprocess::Outcome outcome;
+  fs::path folder;
+  std::string file(const std::string& name) const { return testfolder::read(folder / name); }
+  bool has(const std::string& name) const { return fs::exists(folder / name); }
+  bool printed(const std::string& text) const { return outcome.output.find(text) != std::string::npos; }
+};
+
+ProgramRun runGradix(const std::vector<std::string>& arguments, const std::string& typed, const fs::path& folder,
+              const std::string& ini = "") {
+  return ProgramRun{testprocess::run(GRADIX_PROGRAM, arguments, typed, folder.string(), {"GRADIXINI=" + ini}), folder};
+}
+
+fs::path folderWithSpecies() {
+  const fs::path folder = testfolder::make();
+  fs::copy_file(fs::path(GRADIX_EXAMPLES_DIR) / "valley_species.dta", folder / "valley.dta");
+  return folder;
+}
+
+std::string nameLine(const std::string& name, const std::string& comment) {
+  std::string field = name, note = comment;
+  field.resize(255, ' ');
+  note.resize(40, ' ');
+  return " " + field + " = " + note + "\n";
+}
+
+// Answers: the screen as source, the long dialogue without new sizes, the species file, no
+// covariables or environmental data, then the print and SOL files.
+const char* kTyped = "0\n\n0\nvalley.dta\n\n\nrun.out\nrun.sol\n";
+
+std::string expectedCon() {
+  return std::string(engine::kConLogFirstLine) + "\n" + "     1 =  long dialogue? \n" +
+         "  0 = changing maximum sizes?\n" + nameLine("valley.dta", "file with species data") +
+         nameLine("S", "file with covariables") + nameLine("S", "file with environmental data") +
+         nameLine("run.out", "print file") + nameLine("run.sol", "solution file for GradPlot or other prog");
+}
+
+TEST(ConsoleProgram, ATypedDialogueIsLoggedToItsConFile) {
+  ProgramRun r = runGradix({}, kTyped, folderWithSpecies());
+  EXPECT_EQ(r.outcome.exitStatus, 0) << r.outcome.output;
+  EXPECT_EQ(r.file("GRADIX.CON"), expectedCon());
+  EXPECT_TRUE(r.printed(" Program GRADIX Version 1.0\n"));
+  EXPECT_TRUE(r.printed(" IDMAX  =  750000 - presences in the species data\n"));
+  EXPECT_TRUE(r.printed(" Range of valid answers:      [0]      2         \n Answers are written to file GRADIX.CON\n"));
+  EXPECT_TRUE(r.has("run.out"));
+  EXPECT_TRUE(r.has("run.sol"));
+  EXPECT_TRUE(r.has("SPEC_ENV.TAB"));
+  EXPECT_EQ(r.file("run.out").rfind(" Program GRADIX Version 1.0\n", 0), 0u);
+}
+
+TEST(ConsoleProgram, AConFileReplaysToTheSameAnswers) {
+  const fs::path folder = folderWithSpecies();
+  testfolder::write(folder / "answers.con", expectedCon());
+  ProgramRun r = runGradix({"answers.con"}, "", folder);
+  EXPECT_EQ(r.outcome.exitStatus, 0) << r.file("output.log");
+  EXPECT_TRUE(r.outcome.output.empty());  // automated: the screen goes to output.log
+  const std::string log = r.file("output.log");
+  EXPECT_NE(log.find(" First line of file answers.con skipped\n"), std::string::npos);
+  // Every answer line of the file is echoed as it is replayed, in order.
+  std::string con = expectedCon();
+  std::size_t at = 0;
+  for (std::size_t line = con.find('\n') + 1; line < con.size();) {
+    const std::size_t end = con.find('\n', line);
+    at = log.find(con.substr(line, end - line + 1), at);
+    ASSERT_NE(at, std::string::npos) << con.substr(line, end - line);
+    line = end + 1;
+  }
+  EXPECT_FALSE(r.has("GRADIX.CON"));
+  EXPECT_TRUE(r.has("run.out"));
+}
+
+TEST(ConsoleProgram, StopsExitNonZeroWithTheirMessage) {
+  struct Case {
+    const char* name;
+    std::string con;  // replayed in automated mode
+    const char* message;
+  };
+  const std::string head = std::string(engine::kConLogFirstLine) + "\n     1 =  long dialogue? \n";
+  const Case cases[] = {
+      {"short file", head, "EOF of automated input, quitting..."},
+      {"no file names", head + "  0 = changing maximum sizes?\n", " End of the answer file before the question above"},
+      {"skipped species", head + "  0 = x\n" + nameLine("S", "x"), "Missing species file name"},
+      {"garbage", head + "  yes\n", "Error in input"},
+      {"out of range", head + "  7\n", " ERROR, parameter out of range"},
+      {"missing species file", head + "  0\n" + nameLine("nothing.dta", "x"), " Error, no file with this name"},
+  };
+  for (const Case& c : cases) {
+    const fs::path folder = folderWithSpecies();
+    testfolder::write(folder / "answers.con", c.con);
+    ProgramRun r = runGradix({"answers.con"}, "", folder);
+    EXPECT_EQ(r.outcome.exitStatus, 1) << c.name;
+    EXPECT_NE(r.file("output.log").find(c.message), std::string::npos) << c.name << "\n" << r.file("output.log");
+  }
+  ProgramRun missing = runGradix({"nowhere.con"}, "", testfolder::make());
+  EXPECT_EQ(missing.outcome.exitStatus, 1);
+  EXPECT_NE(missing.file("output.log").find(" Error, no file with this name"), std::string::npos);
+}
+
+TEST(ConsoleProgram, TwoArgumentsRunInteractively) {
+  ProgramRun r = runGradix({"a.con", "b.con"}, kTyped, folderWithSpecies());
+  EXPECT_EQ(r.outcome.exitStatus, 0);
+  EXPECT_TRUE(r.printed(" Type 0 for input from the screen\n"));
+  EXPECT_FALSE(r.has("output.log"));
+}
+
+TEST(ConsoleProgram, NewSizesAreDerivedOrRefused) {
+  // 100 active and 0 passive samples, 50 species, 0 covariables and 10 environmental variables.
+  ProgramRun small = runGradix({}, "0\n\n1\n100 0\n50\n0 10\n0\nvalley.dta\n\n\nrun.out\nrun.sol\n", folderWithSpecies());
+  EXPECT_EQ(small.outcome.exitStatus, 0) << small.outcome.output;
+  EXPECT_TRUE(small.printed(" IDMAX  = 2074247 - presences in the species data\n"));
+  EXPECT_NE(small.file("GRADIX.CON").find("   100     0 = no of active and passive samples \n    50 = no of species \n"
+                                          "     0    10 = no of covars. and envi. vars\n"),
+            std::string::npos);
+
+  // Sizes without room: a warning, and after declining to change them again the work array
+  // does not fit.
+  ProgramRun large =
+      runGradix({}, "0\n\n1\n25000 25000\n\n2000 1000\n0\nvalley.dta\n\n\nrun.out\nrun.sol\n", folderWithSpecies());
+  EXPECT_EQ(large.outcome.exitStatus, 1);
+  EXPECT_TRUE(large.printed(" **** WARNING ****\n **** No room for species data\n"
+                            " **** Please try again with smaller dimensions\n"));
+  EXPECT_TRUE(large.printed(" IDMAX  =       1 - presences in the species data\n"));
+  EXPECT_TRUE(large.printed(" ***ABORT*** Change maximum dimensions\n"
+                            " For the current data sizes NDAT must be at least "));
+  EXPECT_TRUE(large.printed(" Use the program SIZECHK to check dimensions\n"));
+}
+
+TEST(ConsoleProgram, AnInitializationFileErrorIsAWarning) {
+  const fs::path folder = folderWithSpecies();
+  std::string ini = "*GRADIX\n1\n \t\n  \n  \n0\n25\n2\n2\n2\n8\n";  // line 10 out of range
+  testfolder::write(folder / "site.ini", ini);
+  ProgramRun r = runGradix({}, kTyped, folder, (folder / "site.ini").string());
+  EXPECT_EQ(r.outcome.exitStatus, 0);
+  const std::string warning = " *** WARNING ***\n *** Error detected when reading defaults from file\n *** " +
+                              (folder / "site.ini").string() +
+                              "\n *** on line  10 of the *GRADIX paragraph\n"
+                              " *** GRADIX proceeds; Defaults read before this line have changed\n";
+  EXPECT_TRUE(r.printed(warning));
+  EXPECT_NE(r.file("run.out").find(warning), std::string::npos);
+}
+
+TEST(ConsoleProgram, AReplayThatEndsEarlyGoesOnAtTheTerminal) {
+  const fs::path folder = folderWithSpecies();
+  const std::string head = std::string(engine::kConLogFirstLine) + "\n     1 =  long dialogue? \n";
+  testfolder::write(folder / "GRADIX.CON", head);
+  // Source 1 and the file's name; the file ends before the size question, which is then
+  // answered at the terminal along with the rest.
+  ProgramRun r = runGradix({}, "1\nGRADIX.CON\n0\nvalley.dta\n\n\nrun.out\nrun.sol\n", folder);
+  EXPECT_EQ(r.outcome.exitStatus, 0) << r.outcome.output;
+  EXPECT_TRUE(r.printed(" End of input file \n Enter your choice now from the terminal\n"));
+  EXPECT_TRUE(r.printed(" Answers are written to file:  GRADIX.CON.1\n"));
+  EXPECT_EQ(r.file("GRADIX.CON"), head);
+  const std::string rest = r.file("GRADIX.CON.1");
+  EXPECT_EQ(rest.rfind(std::string(engine::kConLogFirstLine) + "\n  0 = changing maximum sizes?\n", 0), 0u);
+}
+
+}  // namespace

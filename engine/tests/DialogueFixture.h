@@ -1,0 +1,21 @@
+#pragma once
+// A dialogue over text: typed answers in, screen text out.
+#include <sstream>
+#include <string>
+
+#include "Console.h"
+#include "Dialogue.h"
+
+namespace engine {
+
+struct DialogueFixture {
+  explicit DialogueFixture(const std::string& typed, EngineBuild build = EngineBuild::Console)
+      : keyboard(typed), console(build, keyboard, screen), dialogue(console) {}
+
+  std::istringstream keyboard;
+  std::ostringstream screen;
+  Console console;
+  Dialogue dialogue;
+};
+
+}  // namespace engine

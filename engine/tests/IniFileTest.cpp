@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "IniFile.h"
+#include "TempFolder.h"
+
+namespace engine {
+namespace {
+
+// The 32 value lines of a paragraph that changes every default.
+std::vector<std::string> changedValues() {
+  return {"0",  " ;", " \"", " #", "1",  "40", "-1", "3",  "3",  "30", "2",  "25", "1",  "2",  "3",  "0",
+          "1",  "2",  "2",  "0",  "1",  "2",  "0",  "5",  " my.con", " sp.dta", " cov.dta", " env.dta", " run.out",
+          " run.sol", " table.tab", "1 2 3\n4 5 6 0 1"};
+}
+
+std::string paragraph(const std::vector<std::string>& values, const std::string& end = "*ENDGRADIX") {
+  std::string text = "[other program]\nsomething=1\n*GRADIX paragraph of the engine\n";
+  for (const std::string& v : values) text += v + "\n";
+  return text + end + "\n";
+}
+
+struct IniRead {
+  IniResult result;
+  EngineSettings settings{EngineBuild::Console};
+};
+
+IniRead readText(const std::string& text) {
+  const auto folder = testfolder::make();
+  testfolder::write(folder / "gradix.ini", text);
+  IniRead r;
+  r.result = readIni(r.settings, {(folder / "missing.ini").string(), (folder / "gradix.ini").string()});
+  return r;
+}
+
+TEST(IniFile, EveryLineReplacesItsDefault) {
+  IniRead r = readText(paragraph(changedValues()));
+  const EngineSettings& s = r.settings;
+  EXPECT_EQ(r.result.errorLine, 0);
+  EXPECT_NE(r.result.path.find("gradix.ini"), std::string::npos);
+  EXPECT_EQ(s.solLayout, 0);
+  EXPECT_EQ(s.fieldSeparator, ';');
+  EXPECT_EQ(s.labelQuote, '"');
+  EXPECT_EQ(s.tableEnd, '#');
+  EXPECT_EQ(s.pageLength, 40);
+  EXPECT_EQ(s.scalingCode, 10 * (3 + 4) + (-1 + 4));
+  EXPECT_EQ(s.biplotAxes, 3);
+  EXPECT_EQ(s.segments, 30);
+  EXPECT_EQ(s.rescalingPasses, 2);
+  EXPECT_DOUBLE_EQ(s.rescalingThreshold, 0.25);
+  EXPECT_EQ(s.downweighting, 1);
+  EXPECT_EQ(s.speciesCentring, 2);
+  EXPECT_EQ(s.sampleCentring, 3);
+  EXPECT_EQ(s.longDialogue, 0);
+  EXPECT_EQ(s.forwardSelection, 1);
+  EXPECT_EQ(s.diagnostics, 2);
+  EXPECT_EQ(s.correlationOutput, 4);  // 2 and 3 behave as 4
+  EXPECT_EQ(s.solLevel, 1);           // no environment-by-species table
+  EXPECT_EQ(s.independentMirroring, 1);
+  EXPECT_EQ(s.transformation, 2);
+  EXPECT_EQ(s.logTransformB, 0);
+  EXPECT_EQ(s.analysisNumber, 5);
+  EXPECT_EQ(s.answerFile, "my.con");
+  EXPECT_EQ(s.speciesFile, "sp.dta");
+  EXPECT_EQ(s.covariableFile, "cov.dta");
+  EXPECT_EQ(s.environmentalFile, "env.dta");
+  EXPECT_EQ(s.printFile, "run.out");
+  EXPECT_EQ(s.solFile, "run.sol");
+  EXPECT_EQ(s.specEnvFile, "table.tab");
+  EXPECT_EQ(s.outputCodes, (std::array<int, 8>{1, 2, 3, 4, 5, 6, 0, 1}));
+}
+
+TEST(IniFile, ReadingStopsAtTheFirstBadLine) {
+  struct Case {
+    std::size_t line;  // 1-based value line to replace
+    std::string value;
+    int errorLine;
+  };
+  const Case cases[] = {
+      {10, "8", 10},            // out of range: segments keep their default
+      {6, "forty", 6},          // a word for a number
+      {27, "*ENDGRADIX", 27},   // an end marker where a name belongs
+      {32, "1 2 7 0 0 0 0 0", 32},
+  };
+  for (const Case& c : cases) {
+    auto values = changedValues();
+    values[c.line - 1] = c.value;
+    IniRead r = readText(paragraph(values));
+    EXPECT_EQ(r.result.errorLine, c.errorLine) << c.value;
+    if (c.line > 1) {
+      EXPECT_EQ(r.settings.solLayout, 0) << "line 1 read before the failure";
+    }
+    if (c.line == 10) {
+      EXPECT_EQ(r.settings.segments, 26);
+      EXPECT_EQ(r.settings.biplotAxes, 3);
+      EXPECT_EQ(r.settings.rescalingPasses, 4);
+    }
+    if (c.line == 32) {
+      EXPECT_EQ(r.settings.outputCodes, (std::array<int, 8>{1, 2, 2, 2, 2, 2, 2, 2}));
+    }
+  }
+}
+
+TEST(IniFile, AMissingEndMarkerIsReportedAtLine32WithAllValuesRead) {
+  IniRead r = readText(paragraph(changedValues(), "*END"));
+  EXPECT_EQ(r.result.errorLine, 32);
+  EXPECT_EQ(r.settings.outputCodes[7], 1);
+}
+
+TEST(IniFile, NoFileOrNoParagraphIsNoError) {
+  for (const std::string& text : {std::string("no paragraph here\n"), std::string("*Gradix\n0\n")}) {
+    IniRead r = readText(text);
+    EXPECT_EQ(r.result.errorLine, 0);
+    EXPECT_TRUE(r.result.path.empty());
+    EXPECT_EQ(r.settings.solLayout, 1);
+  }
+  EngineSettings s(EngineBuild::Console);
+  EXPECT_TRUE(readIni(s, {"/nonexistent/gradix.ini"}).path.empty());
+}
+
+TEST(IniFile, TheLibraryBuildDownweightsByDefault) {
+  EXPECT_EQ(EngineSettings(EngineBuild::Console).downweighting, 0);
+  EXPECT_EQ(EngineSettings(EngineBuild::Library).downweighting, 1);
+}
+
+}  // namespace
+}  // namespace engine
