@@ -62,7 +62,7 @@ DataFileInfo readDataFile(const std::string& path, RowSink& sink, const ReadLimi
   if (!info.message.empty()) return info;
 
   if (header.form == DataForm::Solution) setSolutionLabels(info);
-  else readLabelBlocks(source, info);
+  else readLabelBlocks(source, info, limits.sampleLabelDefault);
   info.ok = true;
   return info;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "DefaultLabels.h"
 #include "Label.h"
 
 namespace datafile {
@@ -18,6 +19,7 @@ struct ReadLimits {
   int maxStoredSample = 25000;  // samples numbered higher are read but not stored
   int maxCouplets = 100;
   const char* coupletMessage = nullptr;  // wording for too many couplets; the default when null
+  SampleLabelMaker sampleLabelDefault = defaultSampleLabel;  // for files without sample labels
 };
 
 // Receives the data as they are read, so that each caller stores them its own way.

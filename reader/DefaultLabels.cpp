@@ -24,4 +24,10 @@ Label defaultSampleLabel(int number, int highestSample) {
   return printed("SAM%5d", number);
 }
 
+Label shortDefaultSampleLabel(int number, int highestSample) {
+  if (highestSample < 100) return printed("S%2d", number);
+  if (highestSample < 1000) return printed("S%3d", number);
+  return printed("%4dSAM", number);
+}
+
 }  // namespace datafile

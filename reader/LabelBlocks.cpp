@@ -16,7 +16,7 @@ bool readLabels(fmtio::LineSource& source, std::vector<Label>& labels) {
 
 }  // namespace
 
-void readLabelBlocks(fmtio::LineSource& source, DataFileInfo& info) {
+void readLabelBlocks(fmtio::LineSource& source, DataFileInfo& info, SampleLabelMaker sampleLabelDefault) {
   info.variableLabels.assign(static_cast<std::size_t>(info.nVariables), Label{});
   info.variableLabelsRead = readLabels(source, info.variableLabels);
   if (!info.variableLabelsRead)
@@ -27,7 +27,7 @@ void readLabelBlocks(fmtio::LineSource& source, DataFileInfo& info) {
   info.sampleLabelsRead = info.variableLabelsRead && readLabels(source, info.sampleLabels);
   if (!info.sampleLabelsRead)
     for (int s = 1; s <= info.highestSample; ++s)
-      info.sampleLabels[static_cast<std::size_t>(s) - 1] = defaultSampleLabel(s, info.highestSample);
+      info.sampleLabels[static_cast<std::size_t>(s) - 1] = sampleLabelDefault(s, info.highestSample);
 }
 
 void setSolutionLabels(DataFileInfo& info) {

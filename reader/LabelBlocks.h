@@ -6,7 +6,7 @@
 
 namespace datafile {
 
-void readLabelBlocks(fmtio::LineSource& source, DataFileInfo& info);
+void readLabelBlocks(fmtio::LineSource& source, DataFileInfo& info, SampleLabelMaker sampleLabelDefault);
 
 // Labels for a solution file: the four axes, and the sample labels its rows gave.
 void setSolutionLabels(DataFileInfo& info);

@@ -140,6 +140,9 @@ TEST(DataFile, DefaultLabels) {
       {defaultVariableLabel(999, 999), "V999    "}, {defaultVariableLabel(1234, 1234), "1234VAR "},
       {defaultSampleLabel(7, 9999), "SAMP   7"},   {defaultSampleLabel(12345, 12345), "SAM12345"},
       {defaultSampleLabel(7, 10000), "SAM    7"},
+      {shortDefaultSampleLabel(7, 99), "S 7     "},  {shortDefaultSampleLabel(7, 100), "S  7    "},
+      {shortDefaultSampleLabel(999, 999), "S999    "}, {shortDefaultSampleLabel(7, 1000), "   7SAM "},
+      {shortDefaultSampleLabel(25000, 25000), "25000SAM"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.label.text(), c.expected);
 }
