@@ -24,7 +24,7 @@ std::string oneSample(int nVariables) {
 // One variable whose value is the sample number, so that every sample makes a block.
 std::string distinctValues(int nSamples) {
   std::string text = "blocks\n(I5,F6.0)\n1\n";
-  char line[16];
+  char line[32];
   for (int s = 1; s <= nSamples; ++s) {
     std::snprintf(line, sizeof line, "%5d%6d\n", s, s);
     text += line;
