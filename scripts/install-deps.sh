@@ -4,6 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build
   libgtest-dev libgmock-dev libbenchmark-dev
+  liblapack-dev libblas-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,107 @@
+#include "CovariableBasis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "Engine.h"
+#include "FormatWriter.h"
+#include "Kernels.h"
+
+namespace engine {
+namespace {
+
+bool isMissing(double value) { return std::fabs(value - kMissingValue) <= 0.001; }
+
+void both(Engine& e, const std::string& text) {
+  e.console.text(text);
+  e.printText(text);
+}
+
+}  // namespace
+
+void covColl(Engine& e, VariableTable& cov, int nAct, int nAll, std::span<const double> p) {
+  const auto n = static_cast<std::size_t>(nAll);
+  if (cov.nvar < 1) {
+    cov.values.clear();
+    return;
+  }
+  // Passive samples that lack covariable values sit at the weighted mean: 0 after centring.
+  std::vector<std::size_t> missing;
+  for (std::size_t i = static_cast<std::size_t>(nAct); i < n; ++i)
+    if (isMissing(cov.values[i])) missing.push_back(i);
+
+  std::vector<double> x(n);
+  int kept = 0;
+  std::vector<datafile::Label> labels;
+  std::vector<int> numbers;
+  for (int k = 0; k < cov.nvar; ++k) {
+    const auto col = static_cast<std::size_t>(k) * n;
+    std::copy_n(cov.values.begin() + static_cast<std::ptrdiff_t>(col), n, x.begin());
+    wcenter(x, p);
+    for (std::size_t i : missing) x[i] = 0.0;
+    orthog(x, cov.values, nAll, kept, {}, p);
+    if (wnorm(x, p)) {
+      both(e, " Covariable " + std::string(cov.labels[static_cast<std::size_t>(k)].text()) +
+                  " is linearly dependent, hence ignored\n");
+      continue;
+    }
+    // Kept columns fill from the front, so column k is read before anything overwrites it.
+    putcol(x, kept++, cov.values, nAll);
+    labels.push_back(cov.labels[static_cast<std::size_t>(k)]);
+    if (!cov.numbers.empty()) numbers.push_back(cov.numbers[static_cast<std::size_t>(k)]);
+  }
+  cov.nvar = kept;
+  cov.labels = std::move(labels);
+  cov.numbers = std::move(numbers);
+  cov.values.resize(static_cast<std::size_t>(kept) * n);
+}
+
+AddCovarResult addCovar(Engine& e, int variable, const VariableTable& env, int nAll, VariableTable& cov,
+                        long long capacity, std::span<const double> p) {
+  std::size_t position = 0;
+  if (variable > 0) {
+    const auto at = std::find(env.numbers.begin(), env.numbers.end(), variable);
+    if (at == env.numbers.end()) {
+      if (e.console.library()) {
+        const std::string text = fmtio::write("(' Variable ',I3,' is not in the data.')", {static_cast<long long>(variable)});
+        both(e, text);
+        e.fail(2, text.substr(0, text.size() - 1));
+      }
+      both(e, fmtio::write("(' Variable ',I3,' is not in the data. Please try again.')", {static_cast<long long>(variable)}));
+      return AddCovarResult::NotInData;
+    }
+    position = static_cast<std::size_t>(at - env.numbers.begin());
+  } else {
+    position = static_cast<std::size_t>(-variable - 1);
+  }
+  const auto n = static_cast<std::size_t>(nAll);
+  const auto q = static_cast<std::size_t>(env.nvar);
+  std::vector<double> x(n);
+  for (std::size_t i = 0; i < n; ++i) x[i] = env.values[i * q + position];
+  if (wnorm(x, p)) {
+    if (variable > 0)
+      both(e, fmtio::write("(' Environmental variable ',I3,' collinear',' whence ignored as covariable')",
+                           {static_cast<long long>(variable)}));
+    return AddCovarResult::Collinear;
+  }
+  if ((static_cast<long long>(cov.nvar) + 1) * nAll > capacity) {
+    if (e.console.library()) {
+      both(e, " WARNING: Insufficient covariable space;  variable not selected or added. ' Note: space may be "
+              "increased by rerunning GRADIX\n with the option for changing maximum data sizes\n");
+      e.fail(3, " WARNING: Insufficient covariable space;  variable not selected or added. ' Note: space may be "
+                "increased by rerunning GRADIX' with the option for changing maximum data sizes");
+    }
+    both(e, " *** WARNING ***\n Insufficient covariable space; variable not selected or added\n"
+            " Note: space may be increased by rerunning GRADIX\n with the option for changing maximum data sizes\n");
+    return AddCovarResult::NoSpace;
+  }
+  cov.values.resize(static_cast<std::size_t>(cov.nvar + 1) * n);
+  putcol(x, cov.nvar, cov.values, nAll);
+  ++cov.nvar;
+  cov.labels.push_back(env.labels[position]);
+  cov.numbers.push_back(variable > 0 ? variable : static_cast<int>(position) + 1);
+  return AddCovarResult::Added;
+}
+
+}  // namespace engine

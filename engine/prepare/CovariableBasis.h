@@ -1,0 +1,25 @@
+#pragma once
+// The covariables as an orthonormal basis: columns over all samples, centred and mutually
+// orthogonal under the normalised sample weights, each of unit weighted norm.
+#include <span>
+
+#include "AnalysisData.h"
+
+namespace engine {
+
+class Engine;
+
+// Builds the basis in place from the covariable table (nall rows, variable after variable),
+// dropping every covariable that depends linearly on earlier ones; labels and numbers are
+// compacted to the kept ones. p: the normalised sample weights.
+void covColl(Engine& engine, VariableTable& covariables, int nAct, int nAll, std::span<const double> p);
+
+// Outcome of adding an environmental variable to the basis.
+enum class AddCovarResult { Added, Collinear, NotInData, NoSpace };
+
+// Appends environmental variable `variable` (its number as read; a negative value gives its
+// 0-based position as -variable - 1) to the basis. capacity: the covariable value space.
+AddCovarResult addCovar(Engine& engine, int variable, const VariableTable& environmental, int nAll,
+                        VariableTable& covariables, long long capacity, std::span<const double> p);
+
+}  // namespace engine

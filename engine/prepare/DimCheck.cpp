@@ -1,0 +1,75 @@
+#include "DimCheck.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "Engine.h"
+#include "FormatWriter.h"
+
+namespace engine {
+namespace {
+
+void both(Engine& e, const std::string& text) {
+  e.console.text(text);
+  e.printText(text);
+}
+
+// A limit that polynomial detrending would pass: "Increase the value of ..." and stop.
+[[noreturn]] void dimensionError(Engine& e, const char* name, long long needed, int status) {
+  if (e.console.library()) {
+    const std::string text = fmtio::write(std::string("('Increase the value of ") + name +
+                                              (status == 27 ? " in the program to ',I7)" : " in program to ',I7)"),
+                                          {needed});
+    e.console.text(text);
+    e.fail(status, text.substr(0, text.size() - 1));
+  }
+  e.console.line(" **** DIMENSION ERROR ****");
+  e.console.text(fmtio::write(std::string("(' Increase the value of ") + name + " in MAIN program to ',I7)", {needed}));
+  e.console.stopMsg("", status);
+}
+
+}  // namespace
+
+void dimCheckSamples(Engine& e, const DimCheckSizes& s) {
+  if (s.nAll <= e.dims.mmax) return;
+  if (e.console.library()) {
+    e.console.line("ABORT: Too many samples, please specify less");
+    e.fail(24, "ABORT: Too many samples, please specify less");
+  }
+  e.console.line(" **** ABORT **** Too many samples, please specify more");
+  e.console.stopMsg("", 24);
+}
+
+void dimCheckVariables(Engine& e, const DimCheckSizes& s) {
+  const MaxDimensions& d = e.dims;
+  if (s.covariables >= s.nAct - 1) {
+    both(e, " ***ABORT***  No active samples or more covariables than ( no. active samples - 2)\n"
+            " No residual variance left\n");
+    if (e.console.library())
+      e.fail(25, "ABORT: No active samples or more covariables than (active samples - 2) ; No residual variance left");
+    e.console.stopMsg("", 25);
+  }
+  if (static_cast<long long>(s.environmental) * s.covariables > d.nztri + d.nwork) {
+    if (e.console.library()) {
+      e.console.line(" Change maximum data sizes after choosing a long dialogue");
+      e.fail(26, " Change maximum data sizes after choosing a long dialogue");
+    }
+    e.console.line(" **** ABORT ****  Change maximum data sizes");
+    e.console.line(" after choosing a long dialogue");
+    e.console.stopMsg("", 26);
+  }
+  const int order = std::abs(s.ity);
+  if (order >= 2 && s.ity != -100) {
+    const long long values = static_cast<long long>(s.covariables) * s.nAll + 3LL * order * s.nAll;
+    if (values > d.nadat) dimensionError(e, "NADAT", values, 27);
+    const long long count = s.covariables + 3LL * order;
+    if (count > d.namax) dimensionError(e, "NAMAX", count, 28);
+  }
+  if (s.covariables + s.environmental > s.nAct - 1) {
+    both(e, " **** WARNING\n"
+            " **** Number of envi. and co- variables exceeds number of samples-1\n"
+            " **** Some variables (often, the last ones) will be found collinear\n\n");
+  }
+}
+
+}  // namespace engine

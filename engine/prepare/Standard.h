@@ -1,0 +1,28 @@
+#pragma once
+// Preparing the species data for the ordination: totals, the weights the ordination uses,
+// centring and standardisation by samples and by species, and the total variation.
+#include <vector>
+
+#include "AnalysisData.h"
+#include "AnalysisOptions.h"
+
+namespace engine {
+
+class Engine;
+
+struct Standardised {
+  std::vector<double> s;  // per sample: totals; on return the sample weights a_i
+  std::vector<double> t;  // per species: totals; on return the species weights (linear) or totals
+  std::vector<double> p;  // normalised sample weights: sum 1 over the active samples, 0 for passive
+  std::vector<double> q;  // normalised species weights
+  std::vector<double> v;  // per species: its sum of squares, then its share of the total
+  double grandTotal = 0.0;      // G
+  double speciesWeightSum = 0.0;  // W
+  double total = 0.0;           // T: 1 for linear methods, the total inertia for unimodal ones
+  int activeSpecies = 0;
+};
+
+// Works in place on the stored values and the weights of `data`; prints the totals.
+Standardised standard(Engine& engine, AnalysisData& data, const AnalysisOptions& options);
+
+}  // namespace engine

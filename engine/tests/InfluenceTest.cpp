@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "EngineFixture.h"
+#include "Influence.h"
+#include "Kernels.h"
+#include "LapackReference.h"
+#include "PackedMatrix.h"
+#include "RandomTable.h"
+
+namespace engine {
+namespace {
+
+constexpr int kN = 15, kC = 2, kQ = 3;
+
+// Covariable columns orthonormal under w and centred; environmental values centred and
+// orthogonal to them, as the analysis leaves them.
+struct Design {
+  std::vector<double> w, basis, e, inverse;
+  double grandTotal = 30.0;
+};
+
+Design design(std::uint64_t seed) {
+  TestRandom random(seed);
+  Design d;
+  d.w = random.vector(kN);
+  double total = 0.0;
+  for (double& v : d.w) total += (v = 1.2 + v);
+  for (double& v : d.w) v /= total;
+  for (int k = 0; k < kC; ++k) {
+    std::vector<double> x = random.vector(kN);
+    wcenter(x, d.w);
+    orthog(x, d.basis, kN, k, {}, d.w);
+    wnorm(x, d.w);
+    d.basis.insert(d.basis.end(), x.begin(), x.end());
+  }
+  std::vector<double> columns;
+  for (int j = 0; j < kQ; ++j) {
+    std::vector<double> x = random.vector(kN);
+    wcenter(x, d.w);
+    orthog(x, d.basis, kN, kC, {}, d.w);
+    columns.insert(columns.end(), x.begin(), x.end());
+  }
+  d.e.resize(kN * kQ);
+  for (int i = 0; i < kN; ++i)
+    for (int j = 0; j < kQ; ++j) d.e[static_cast<std::size_t>(i * kQ + j)] = columns[static_cast<std::size_t>(j * kN + i)];
+  // S: the inverse of sum_i (w_i G) e_i e_i'.
+  std::vector<double> cross(kQ * kQ, 0.0);
+  for (int i = 0; i < kN; ++i)
+    for (int j = 0; j < kQ; ++j)
+      for (int l = 0; l < kQ; ++l)
+        cross[static_cast<std::size_t>(j * kQ + l)] += d.w[static_cast<std::size_t>(i)] * d.grandTotal *
+                                                        d.e[static_cast<std::size_t>(i * kQ + j)] *
+                                                        d.e[static_cast<std::size_t>(i * kQ + l)];
+  const std::vector<double> full = lapackref::inverse(cross, kQ);
+  d.inverse.resize(packedSize(kQ));
+  for (std::size_t j = 0; j < kQ; ++j)
+    for (std::size_t l = 0; l <= j; ++l) d.inverse[packedIndex(j, l)] = full[j * kQ + l];
+  return d;
+}
+
+InfluenceInput inputOf(const Design& d, const std::vector<double>& variance) {
+  static const std::vector<int> numbers = [] {
+    std::vector<int> v(kN);
+    for (int i = 0; i < kN; ++i) v[static_cast<std::size_t>(i)] = i + 1;
+    return v;
+  }();
+  static const std::vector<double> mean(kQ, 0.3), sd(kQ, 1.0);
+  static const std::vector<int> variables{1, 2, 3};
+  return InfluenceInput{kN, numbers, d.w, d.grandTotal, kQ, kQ, d.e, variance, mean, sd, variables, d.inverse, kC,
+                        d.basis, kN};
+}
+
+TEST(Influence, JointLeverageIsTheDiagonalOfTheWeightedHatMatrix) {
+  const Design d = design(21);
+  std::vector<double> variance(kQ, 1.0);
+  EngineFixture f;
+  const std::vector<double> r = influence(f.engine, inputOf(d, variance), false);
+
+  // Reference: X = [1, B, E] with raw weights w_i G; h_i = w_i G x_i' (X'WX)^-1 x_i.
+  const int p = 1 + kC + kQ;
+  auto row = [&](int i) {
+    std::vector<double> x{1.0};
+    for (int k = 0; k < kC; ++k) x.push_back(d.basis[static_cast<std::size_t>(k * kN + i)]);
+    for (int j = 0; j < kQ; ++j) x.push_back(d.e[static_cast<std::size_t>(i * kQ + j)]);
+    return x;
+  };
+  std::vector<double> xtwx(static_cast<std::size_t>(p * p), 0.0);
+  for (int i = 0; i < kN; ++i) {
+    const std::vector<double> x = row(i);
+    for (int a = 0; a < p; ++a)
+      for (int b = 0; b < p; ++b)
+        xtwx[static_cast<std::size_t>(a * p + b)] += d.w[static_cast<std::size_t>(i)] * d.grandTotal *
+                                                      x[static_cast<std::size_t>(a)] * x[static_cast<std::size_t>(b)];
+  }
+  const std::vector<double> inv = lapackref::inverse(xtwx, p);
+  for (int i = 0; i < kN; ++i) {
+    const std::vector<double> x = row(i);
+    double h = 0.0;
+    for (int a = 0; a < p; ++a)
+      for (int b = 0; b < p; ++b)
+        h += x[static_cast<std::size_t>(a)] * inv[static_cast<std::size_t>(a * p + b)] * x[static_cast<std::size_t>(b)];
+    h *= d.w[static_cast<std::size_t>(i)] * d.grandTotal;
+    EXPECT_NEAR(r[static_cast<std::size_t>(i)], 1.0 - h, 1e-12) << i;
+  }
+}
+
+TEST(Influence, ReportsOnlyWhatIsExtreme) {
+  const Design d = design(4);
+  std::vector<double> variance(kQ, 1.0);
+  {
+    // Equal weights, no covariables, nothing in the model: nothing extreme, only a blank line.
+    EngineFixture f;
+    InfluenceInput in = inputOf(d, variance);
+    const std::vector<double> equal(kN, 1.0 / kN);
+    in.w = equal;
+    in.c = 0;
+    in.q = 0;
+    influence(f.engine, in, true);
+    EXPECT_EQ(f.screen.str(), " \n");
+  }
+  {
+    // A variable whose adjusted variance one sample takes up: skipped, never a non-finite value.
+    EngineFixture f;
+    std::vector<double> tiny(kQ, 0.0);
+    const std::vector<double> r = influence(f.engine, inputOf(d, tiny), true);
+    for (double v : r) EXPECT_TRUE(std::isfinite(v));
+  }
+  {
+    // One heavy sample stands out in the covariable and joint columns.
+    EngineFixture f;
+    Design heavy = d;
+    InfluenceInput in = inputOf(heavy, variance);
+    std::vector<double> w(kN, 0.2 / (kN - 1));
+    w[0] = 0.8;
+    in.w = w;
+    influence(f.engine, in, true);
+    const std::string screen = f.screen.str();
+    EXPECT_NE(screen.find(" ****** Check on influence in covariable/environment data ******\n"), std::string::npos);
+    EXPECT_NE(screen.find("\n      1                      "), std::string::npos) << screen;
+    EXPECT_NE(screen.find(" ****** End of check ******\n\n"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "DenseData.h"
+#include "EngineFixture.h"
+#include "NumericEdit.h"
+#include "Standard.h"
+
+namespace engine {
+namespace {
+
+const std::vector<std::vector<double>> kTable{{2, 0, 1, 5}, {1, 3, 0, 2}, {0, 1, 4, 1}, {3, 2, 2, 0}};
+
+AnalysisOptions linearOptions(int speciesAnswerLevel, int ity = -1) {
+  AnalysisOptions o;
+  o.ity = ity;
+  o.speciesStandardisation = speciesAnswerLevel;
+  return o;
+}
+
+TEST(Standard, CorrespondenceInertiaIsChiSquareOverTheGrandTotal) {
+  EngineFixture f;
+  AnalysisData d = denseData(kTable);
+  AnalysisOptions o;
+  o.ity = 1;
+  const Standardised st = standard(f.engine, d, o);
+
+  double n = 0.0;
+  std::vector<double> rows(4, 0.0), cols(4, 0.0);
+  for (std::size_t i = 0; i < 4; ++i)
+    for (std::size_t j = 0; j < 4; ++j) {
+      n += kTable[i][j];
+      rows[i] += kTable[i][j];
+      cols[j] += kTable[i][j];
+    }
+  double chi2 = 0.0;
+  for (std::size_t i = 0; i < 4; ++i)
+    for (std::size_t j = 0; j < 4; ++j) {
+      const double e = rows[i] * cols[j] / n;
+      chi2 += (kTable[i][j] - e) * (kTable[i][j] - e) / e;
+    }
+  EXPECT_NEAR(st.total, chi2 / n, 1e-12);
+  EXPECT_DOUBLE_EQ(st.grandTotal, n);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_DOUBLE_EQ(d.sampleWeights[i], rows[i]);
+    EXPECT_DOUBLE_EQ(st.p[i], rows[i] / n);
+    EXPECT_DOUBLE_EQ(st.t[i], cols[i]);
+    EXPECT_DOUBLE_EQ(st.q[i], cols[i] / n);
+  }
+  double shares = 0.0;
+  for (std::size_t j = 0; j < 4; ++j) shares += d.speciesWeights[j] * st.v[j];
+  EXPECT_NEAR(shares, st.total, 1e-12);
+  char line[64];
+  std::snprintf(line, sizeof line, " Sum of all eigenvalues of CA = %10.5f\n", chi2 / n);
+  EXPECT_NE(f.screen.str().find(std::string("\n Total inertia in species data=\n") + line), std::string::npos)
+      << f.screen.str();
+  EXPECT_NE(f.screen.str().find(" No. of active  species:      4\n No. of occurrences    :     12\n"), std::string::npos);
+}
+
+TEST(Standard, CovariancePcaPrintsTheTotalSumOfSquaresAndTau) {
+  EngineFixture f;
+  AnalysisData d = denseData(kTable);
+  const Standardised st = standard(f.engine, d, linearOptions(0));
+  double total = 0.0;
+  for (std::size_t j = 0; j < 4; ++j) {
+    double mean = 0.0;
+    for (std::size_t i = 0; i < 4; ++i) mean += kTable[i][j] / 4.0;
+    for (std::size_t i = 0; i < 4; ++i) total += (kTable[i][j] - mean) * (kTable[i][j] - mean);
+  }
+  const double tau = std::sqrt(total / (4.0 * 4.0));  // W = 4 species, G = 4 samples
+  EXPECT_NE(f.screen.str().find("\n Total sum of squares in species data = " + fmtio::editGeneral(total, 15, 6) +
+                                "\n Total standard deviation in species data TAU = " + fmtio::editGeneral(tau, 15, 6) +
+                                "\n"),
+            std::string::npos)
+      << f.screen.str();
+  EXPECT_EQ(st.total, 1.0);
+  double shares = 0.0;
+  for (double v : st.v) shares += v;
+  EXPECT_NEAR(shares, 1.0, 1e-12);
+  // The data are divided by the square root of the total sum of squares.
+  EXPECT_NEAR(storedValue(d, 0, 3), 5.0 / std::sqrt(total), 1e-12);
+}
+
+TEST(Standard, CorrelationPcaScalesEverySpeciesAlike) {
+  EngineFixture f;
+  AnalysisData d = denseData(kTable);
+  const Standardised st = standard(f.engine, d, linearOptions(1));
+  EXPECT_EQ(f.screen.str().find("TAU"), std::string::npos);
+  for (double v : st.v) EXPECT_DOUBLE_EQ(v, 1.0 / 4.0);
+  // Each species' centred values now have the same sum of squares, 1/W.
+  for (int j = 0; j < 4; ++j) {
+    double mean = 0.0, ss = 0.0;
+    for (int i = 0; i < 4; ++i) mean += storedValue(d, i, j) / 4.0;
+    for (int i = 0; i < 4; ++i) ss += (storedValue(d, i, j) - mean) * (storedValue(d, i, j) - mean);
+    EXPECT_NEAR(ss, 1.0 / 4.0, 1e-12) << j;
+  }
+}
+
+TEST(Standard, UncentredPcaUsesRawSumsOfSquares) {
+  EngineFixture f;
+  AnalysisData d = denseData(kTable);
+  standard(f.engine, d, linearOptions(0, -100));
+  double total = 0.0;
+  for (const auto& row : kTable)
+    for (double y : row) total += y * y;
+  EXPECT_NEAR(storedValue(d, 0, 3), 5.0 / std::sqrt(total), 1e-12);
+}
+
+TEST(Standard, MarkedSpeciesAndPassiveSamples) {
+  EngineFixture f;
+  AnalysisData d = denseData(kTable, 3);  // sample 4 is passive
+  d.speciesWeights[1] = kSupplementaryWeight;
+  d.speciesWeights[2] = 0.0;
+  // The weights were applied to the stored values when the data were read.
+  for (std::size_t p = 0; p < d.species.yval.size(); ++p)
+    d.species.yval[p] *= d.speciesWeights[static_cast<std::size_t>(d.species.ispec[p])];
+  AnalysisOptions o;
+  o.ity = 1;
+  const Standardised st = standard(f.engine, d, o);
+  EXPECT_EQ(st.activeSpecies, 2);
+  EXPECT_EQ(st.p[3], 0.0);
+  double sum = 0.0;
+  for (int i = 0; i < 3; ++i) sum += st.p[static_cast<std::size_t>(i)];
+  EXPECT_NEAR(sum, 1.0, 1e-10);
+  EXPECT_DOUBLE_EQ(st.t[2], kDeletedWeight);
+  // The passive sample adds nothing to the species totals.
+  EXPECT_DOUBLE_EQ(st.t[0], 3.0);
+}
+
+}  // namespace
+}  // namespace engine
