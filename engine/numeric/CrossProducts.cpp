@@ -136,9 +136,9 @@ int sweep(std::span<const double> d, std::span<double> a, int k, int p, double t
   return 0;
 }
 
-std::vector<double> inverseFromSwept(std::span<const double> swept) {
+std::vector<double> inverseFromSwept(std::span<const double> swept, double weightSum) {
   std::vector<double> inverse(swept.begin(), swept.end());
-  for (double& v : inverse) v = -v;
+  for (double& v : inverse) v = -v / weightSum;
   return inverse;
 }
 

@@ -41,9 +41,12 @@ void prtCor(std::ostream& out, bool screen, std::span<const double> r, int k, st
 // row and column k are cleared. Sweeping a variable in and out again restores the matrix.
 int sweep(std::span<const double> d, std::span<double> a, int k, int p, double tolerance);
 
-// The packed inverse of the cross-product matrix from a matrix whose variables were all
-// swept in: the sweep leaves minus the inverse (cleared rows of rejected variables stay 0).
-std::vector<double> inverseFromSwept(std::span<const double> swept);
+// The packed inverse that the regressions use, from a correlation matrix whose variables
+// were all swept in. Sweeping leaves minus the inverse of the correlation matrix R (rows of
+// rejected variables stay 0). With the variables standardised under normalised weights p,
+// R = sum_i p_i z_i z_i'; a regression that weights sample i by b_i = p_i * weightSum needs
+// the inverse of sum_i b_i z_i z_i' = weightSum * R, that is -swept / weightSum.
+std::vector<double> inverseFromSwept(std::span<const double> swept, double weightSum);
 
 }  // namespace engine
 

@@ -87,7 +87,7 @@ TEST(Sweep, SweptInverseEqualsTheDirectInverseAndRegressesByWeightedLeastSquares
   std::vector<double> swept = r;
   const std::vector<double> ones(k, 1.0);
   for (int p = 0; p < k; ++p) ASSERT_EQ(sweep(ones, swept, p, k, 1e-5), 0);
-  const std::vector<double> inverse = inverseFromSwept(swept);
+  const std::vector<double> inverse = inverseFromSwept(swept, 1.0);
   const std::vector<double> reference = lapackref::inverse(unpack(r, k), k);
   for (int i = 0; i < k; ++i)
     for (int j = 0; j < k; ++j)
@@ -139,7 +139,7 @@ TEST(Sweep, ACollinearVariableIsRejectedAndTheRestInverted) {
   for (std::size_t a = 0; a < 3; ++a)
     for (std::size_t b = 0; b < 3; ++b) sub[a * 3 + b] = r[packedIndex(kept[a], kept[b])];
   const std::vector<double> reference = lapackref::inverse(sub, 3);
-  const std::vector<double> inverse = inverseFromSwept(swept);
+  const std::vector<double> inverse = inverseFromSwept(swept, 1.0);
   for (std::size_t a = 0; a < 3; ++a)
     for (std::size_t b = 0; b < 3; ++b) EXPECT_NEAR(inverse[packedIndex(kept[a], kept[b])], reference[a * 3 + b], 1e-9);
 }

@@ -1,0 +1,14 @@
+#pragma once
+// Extraction of one ordination axis by a two-way iteration between sample and species
+// scores, accelerated by a four-vector Krylov step.
+#include "AxisProblem.h"
+
+namespace engine {
+
+class Engine;
+
+// Computes axis k + 1 given the k axes in problem.axes. An axis beyond the dimension of the
+// data, or without variation, comes back with eigenvalue 0 and zero scores.
+AxisResult eigAxis(Engine& engine, const AxisProblem& problem, int k);
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#pragma once
+// Runs the engine's preparation and axis extraction on a raw table, as an analysis does:
+// standardisation, covariable basis, standardised and adjusted explanatory variables with
+// their swept inverse, then four axes.
+#include <cmath>
+#include <vector>
+
+#include "CovariableBasis.h"
+#include "CrossProducts.h"
+#include "DenseData.h"
+#include "EigAxis.h"
+#include "EngineFixture.h"
+#include "Standard.h"
+
+namespace engine {
+
+using Rows = std::vector<std::vector<double>>;
+
+struct HarnessResult {
+  Standardised st;
+  std::vector<AxisResult> axes;
+  std::vector<double> z;        // the explanatory variables as the constraint uses them
+  int nExpl = 0;
+};
+
+inline HarnessResult runOrdination(const Rows& table, int ity, int neigz, const Rows& env = {}, const Rows& cov = {}) {
+  EngineFixture f;
+  Engine& e = f.engine;
+  AnalysisData data = denseData(table);
+  AnalysisOptions options;
+  options.ity = ity;
+  HarnessResult h;
+  h.st = standard(e, data, options);
+  const int n = data.nall;
+  const auto nn = static_cast<std::size_t>(n);
+
+  VariableTable basis;
+  basis.nvar = cov.empty() ? 0 : static_cast<int>(cov[0].size());
+  for (int k = 0; k < basis.nvar; ++k) {
+    basis.labels.push_back(datafile::Label::fromText("COV"));
+    for (std::size_t i = 0; i < nn; ++i) basis.values.push_back(cov[i][static_cast<std::size_t>(k)]);
+  }
+  covColl(e, basis, n, n, h.st.p);
+
+  // Explanatory variables: standardised under the weights, adjusted for the covariables,
+  // standardised again, then swept; rejected variables are left out.
+  const int q = env.empty() ? 0 : static_cast<int>(env[0].size());
+  std::vector<std::vector<double>> columns;
+  for (int j = 0; j < q; ++j) {
+    std::vector<double> x(nn);
+    for (std::size_t i = 0; i < nn; ++i) x[i] = env[i][static_cast<std::size_t>(j)];
+    wcenter(x, h.st.p);
+    orthog(x, basis.values, n, basis.nvar, {}, h.st.p);
+    if (wnorm(x, h.st.p)) continue;
+    columns.push_back(x);
+  }
+  std::vector<double> z(nn * columns.size());
+  for (std::size_t i = 0; i < nn; ++i)
+    for (std::size_t j = 0; j < columns.size(); ++j) z[i * columns.size() + j] = columns[j][i];
+  int k = static_cast<int>(columns.size());
+  std::vector<double> inverse;
+  if (k > 0) {
+    CrossProducts cp = crossPr(z, n, k, h.st.p);
+    ssPCor(e, cp.sscp, k, cp.weightSum);
+    std::vector<double> swept = cp.sscp;
+    const std::vector<double> ones(static_cast<std::size_t>(k), 1.0);
+    std::vector<int> kept;
+    for (int j = 0; j < k; ++j)
+      if (sweep(ones, swept, j, k, 1e-5) == 0) kept.push_back(j);
+    inverse = inverseFromSwept(swept, h.st.grandTotal);
+  }
+  h.z = z;
+  h.nExpl = k;
+
+  AxisProblem pr;
+  pr.n = n;
+  pr.m = data.species.nspec;
+  pr.data = SparseRuns{data.species.ibeg, data.species.iend, data.species.ispec, data.species.yval};
+  pr.sampleDivisors = h.st.s;
+  pr.speciesDivisors = h.st.t;
+  pr.w = h.st.p;
+  pr.speciesWeights = h.st.q;
+  pr.ity = ity;
+  pr.neigz = k == 0 ? 0 : std::min(neigz, k);
+  pr.basis = basis.values;
+  pr.basisLd = n;
+  pr.ncov = basis.nvar;
+  pr.z = h.z;
+  pr.nExpl = k;
+  pr.inverse = inverse;
+  for (double t : h.st.t) pr.positiveSpecies += t > 0.0 ? 1 : 0;
+  pr.reportMode = 1;
+  for (int axis = 0; axis < 4; ++axis) {
+    for (int j = 0; j < axis; ++j) pr.axes[static_cast<std::size_t>(j)] = h.axes[static_cast<std::size_t>(j)].x;
+    h.axes.push_back(eigAxis(e, pr, axis));
+  }
+  return h;
+}
+
+}  // namespace engine
