@@ -23,10 +23,9 @@ struct HarnessResult {
   int nExpl = 0;
 };
 
-inline HarnessResult runOrdination(const Rows& table, int ity, int neigz, const Rows& env = {}, const Rows& cov = {}) {
+inline HarnessResult runOrdination(AnalysisData data, int ity, int neigz, const Rows& env = {}, const Rows& cov = {}) {
   EngineFixture f;
   Engine& e = f.engine;
-  AnalysisData data = denseData(table);
   AnalysisOptions options;
   options.ity = ity;
   HarnessResult h;
@@ -95,6 +94,10 @@ inline HarnessResult runOrdination(const Rows& table, int ity, int neigz, const 
     h.axes.push_back(eigAxis(e, pr, axis));
   }
   return h;
+}
+
+inline HarnessResult runOrdination(const Rows& table, int ity, int neigz, const Rows& env = {}, const Rows& cov = {}) {
+  return runOrdination(denseData(table), ity, neigz, env, cov);
 }
 
 }  // namespace engine

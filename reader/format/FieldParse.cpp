@@ -79,13 +79,9 @@ bool parseRealField(std::string_view field, int impliedDecimals, double& value) 
     value = 0.0;
     return true;
   }
-  if (!hasPoint && impliedDecimals > 0) {
-    // The last d digits are the fraction: "123" under F5.2 is 1.23.
-    if (intDigits.size() < static_cast<std::size_t>(impliedDecimals))
-      intDigits.insert(0, static_cast<std::size_t>(impliedDecimals) - intDigits.size(), '0');
-    fracDigits.assign(intDigits, intDigits.size() - static_cast<std::size_t>(impliedDecimals));
-    intDigits.resize(intDigits.size() - static_cast<std::size_t>(impliedDecimals));
-  }
+  // Without a written point the last d digits are the fraction: "123" under F5.2 is 1.23,
+  // which is the same as the digits with the exponent lowered by d.
+  if (!hasPoint && impliedDecimals > 0) exponent -= impliedDecimals;
   normal.assign(intDigits.empty() ? "0" : intDigits).append(".").append(fracDigits).append("e").append(
       std::to_string(exponent));
   double v = 0.0;

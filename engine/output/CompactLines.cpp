@@ -1,0 +1,48 @@
+#include "CompactLines.h"
+
+#include "FixedText.h"
+#include "FormatWriter.h"
+#include "OutputRecord.h"
+
+namespace engine {
+
+std::string compactHeading(const ScoreTable& table) {
+  std::string line = "     N      NAME   AX1  AX2  AX3  AX4";
+  if (hasExtraColumns(table.style)) line += " " + fixedText(table.extraHeading, 14);
+  return line + '\n';
+}
+
+std::string compactSummary(const ScoreTable& table) {
+  const auto& v = table.summary;
+  return fmtio::write("(4X,A12,1X,4F5.2)", {fixedText(table.summaryLabel, 12), v[0], v[1], v[2], v[3]});
+}
+
+std::string rowStart(TableStyle style, const TableRow& row, const std::array<long long, 4>& scores) {
+  static const fmtio::Format kSplit = fmtio::Format::compile("(1X,I5,1X,A4,1X,A4,1X,4I5)");
+  static const fmtio::Format kWhole = fmtio::Format::compile("(1X,I5,2X,A4,A4,1X,4I5)");
+  const fmtio::OutItem items[] = {static_cast<long long>(row.number),
+                                  row.label.half(0),
+                                  row.label.half(1),
+                                  scores[0],
+                                  scores[1],
+                                  scores[2],
+                                  scores[3]};
+  return record(splitsLabel(style) ? kSplit : kWhole, items);
+}
+
+std::string compactRow(const ScoreTable& table, const IntegerTable& integers, std::size_t row) {
+  std::string line = rowStart(table.style, table.rows[row], integers.scores[row]);
+  if (hasExtraColumns(table.style)) {
+    static const fmtio::Format kExtras = fmtio::Format::compile("(1X,'!',I6,1X,I6)");
+    const fmtio::OutItem items[] = {integers.extras[row][0], integers.extras[row][1]};
+    line += record(kExtras, items);
+  }
+  return line + '\n';
+}
+
+std::string compactCentroid(const IntegerTable& integers) {
+  const auto& c = integers.centroid;
+  return fmtio::write("(8X,'Centroid',1X,4I5)", {c[0], c[1], c[2], c[3]});
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "IntegerScores.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <numeric>
+#include <string_view>
+
+#include "RankIdx.h"
+
+namespace engine {
+namespace {
+
+// Wider than any field of the layouts, and far inside the range of long long.
+constexpr double kBeyondEveryField = 1e15;
+
+double bounded(double value) {
+  if (!(std::fabs(value) < kBeyondEveryField)) return value < 0 ? -kBeyondEveryField : kBeyondEveryField;
+  return value;
+}
+
+// Extra values are cut towards zero after adding a half, not rounded.
+long long cutInteger(double value) { return static_cast<long long>(std::trunc(bounded(value + 0.5))); }
+
+bool headingNamesWeights(const std::string& heading) {
+  return heading.size() >= 7 && std::string_view(heading).substr(1, 6) == "WEIGHT";
+}
+
+}  // namespace
+
+int multiplierFor(const std::vector<TableRow>& rows) {
+  double largest = 0.0;
+  for (const TableRow& row : rows)
+    for (double score : row.scores) largest = std::max(largest, std::fabs(score));
+  if (largest >= 100.0) return 1;
+  if (largest >= 10.0) return 10;
+  if (largest >= 1.0) return 100;
+  return 1000;
+}
+
+long long roundedInteger(double value) { return std::llround(bounded(value)); }
+
+IntegerTable integerTable(const ScoreTable& table, bool linear) {
+  IntegerTable t;
+  t.multiplier = multiplierFor(table.rows);
+  const double m = t.multiplier;
+  const double weightScale = linear && headingNamesWeights(table.extraHeading) ? 100.0 : 1.0;
+  t.scores.reserve(table.rows.size());
+  t.extras.reserve(table.rows.size());
+  for (const TableRow& row : table.rows) {
+    std::array<long long, 4> scores{};
+    for (std::size_t k = 0; k < 4; ++k) scores[k] = roundedInteger(m * row.scores[k]);
+    t.scores.push_back(scores);
+    t.extras.push_back({cutInteger(row.extras[0] * weightScale), cutInteger(row.extras[1])});
+  }
+  for (std::size_t k = 0; k < 4; ++k) t.centroid[k] = roundedInteger(m * table.centroid[k]);
+  return t;
+}
+
+std::vector<std::size_t> rankedRows(const IntegerTable& integers, int axis) {
+  const auto k = static_cast<std::size_t>(axis);
+  std::vector<int> keys(integers.scores.size());
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    keys[i] = static_cast<int>(std::clamp<long long>(integers.scores[i][k], INT_MIN, INT_MAX));
+  const std::vector<int> ranked = rankIdx(keys);
+  return std::vector<std::size_t>(ranked.begin(), ranked.end());
+}
+
+}  // namespace engine

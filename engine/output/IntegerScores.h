@@ -1,0 +1,32 @@
+#pragma once
+// The integer form of a table, as the compact layouts, the screen and the print file show
+// it: the scores times the table's multiplier, the extra values and the centroid.
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "ScoreTable.h"
+
+namespace engine {
+
+struct IntegerTable {
+  int multiplier = 1;
+  std::vector<std::array<long long, 4>> scores;
+  std::vector<std::array<long long, 2>> extras;
+  std::array<long long, 4> centroid{};
+};
+
+// 1, 10, 100 or 1000, so that the largest absolute score keeps three significant digits.
+int multiplierFor(const std::vector<TableRow>& rows);
+
+// Nearest integer, halves away from zero. Values beyond any field (and NaN) come back as
+// a number too wide for every field, so that they are written as asterisks.
+long long roundedInteger(double value);
+
+// linear: the analysis is linear (ITY negative); weights are then shown in hundredths.
+IntegerTable integerTable(const ScoreTable& table, bool linear);
+
+// Row positions by decreasing integer score on the axis (0-3), ties by increasing row.
+std::vector<std::size_t> rankedRows(const IntegerTable& integers, int axis);
+
+}  // namespace engine

@@ -1,0 +1,167 @@
+#include "OutputOptions.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "EngineStop.h"
+#include "FixedText.h"
+#include "FormatWriter.h"
+#include "OutputRecord.h"
+
+namespace engine {
+namespace {
+
+// The end of the CON file at the line of codes has no status of its own: the general one.
+constexpr int kGeneralFailure = 999;
+constexpr std::size_t kAnswerColumns = 80;
+
+const std::array<const char*, 8> kItemNames{"Spec-scor", "Samp-scor", "Regr-coef", "t-values ",
+                                            "Inter-cor", "Envi-bipl", "Centroids", "Linea-com"};
+
+void showHeading(Engine& e, std::string_view title, int solLevel) {
+  Console& c = e.console;
+  c.line("");
+  c.line(" **** Output option for ****");
+  c.line("");
+  c.text(fmtio::write("(1X,A79)", {fixedText(title, kTitleLength)}));
+  c.line("");
+  c.line(" Type 0    for no output");
+  c.line("      1 (4)    output on file " + e.settings.printFile);
+  if (solLevel != 0) {
+    c.line("      2 (5)    output on file " + e.settings.solFile);
+    c.line("      3 (6)    output on both files");
+  }
+  c.line(" or the value between brackets for output to the screen as well.");
+}
+
+// Item positions (0-based) that the analysis can give.
+std::vector<std::size_t> offeredItems(const ResultItemsQuestion& q) {
+  if (q.environmentalVariables == 0) return {0, 1};
+  if (q.nextAnalysis == 2) return {4, 5, 6};
+  if (q.nextAnalysis == 3) return {2, 3, 4, 5, 6, 7};
+  if (q.samples - 1 < q.environmentalVariables) return {0, 1, 4, 5, 6};
+  if (q.space) return {0, 1, 2, 3, 4, 5, 6, 7};
+  return {0, 1, 2, 7};
+}
+
+void showItems(Console& c, const std::vector<std::size_t>& offered, const ResultCodes& codes) {
+  std::vector<fmtio::OutItem> names, defaults;
+  for (std::size_t i : offered) {
+    names.emplace_back(std::string_view(kItemNames[i]));
+    defaults.emplace_back(static_cast<long long>(codes[i]));
+  }
+  // Each default stands under the fourth character of its name.
+  c.text(fmtio::formatLines(fmtio::Format::compile("(8(1X,A9:))"), names));
+  c.text(fmtio::formatLines(fmtio::Format::compile("(8(4X,I1,5X:))"), defaults));
+}
+
+bool isBlank(std::string_view line) {
+  return line.substr(0, std::min(line.size(), kAnswerColumns)).find_first_not_of(' ') == std::string_view::npos;
+}
+
+// The answer as a string of code characters. Blanks are skipped and "=" ends the answer
+// (a CON-file line goes on with its comment). Commas separate places: a comma first, and
+// a comma whose next non-blank is another comma, give a 0 for the empty place, so "3,,4"
+// is 3, 0, 4 and ",,3" is 0, 0, 3; a single comma between codes only separates them, so
+// "3,4" is 3, 4. Anything else is kept, to be refused when it is read as a code.
+std::string codeCharacters(std::string_view line) {
+  line = line.substr(0, std::min<std::size_t>(line.size(), kAnswerColumns - 1));
+  std::string out;
+  bool first = true;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char ch = line[i];
+    if (ch == ' ') continue;
+    if (ch == '=') break;
+    if (ch == ',') {
+      const std::size_t next = line.find_first_not_of(' ', i + 1);
+      if (first) out += '0';
+      if (next != std::string_view::npos && line[next] == ',') out += '0';
+    } else {
+      out += ch;
+    }
+    first = false;
+  }
+  return out;
+}
+
+// One character per offered item, in item order; missing places are 0.
+bool readCodes(std::string_view line, const std::vector<std::size_t>& offered, ResultCodes& codes) {
+  const std::string chars = codeCharacters(line);
+  for (std::size_t j = 0; j < offered.size(); ++j) {
+    const char ch = j < chars.size() ? chars[j] : '0';
+    if (ch < '0' || ch > '9') return false;
+    codes[offered[j]] = ch - '0';
+  }
+  return true;
+}
+
+void logItems(Console& c, const std::vector<std::size_t>& offered, const ResultCodes& codes) {
+  std::vector<fmtio::OutItem> items;
+  for (std::size_t i : offered) items.emplace_back(static_cast<long long>(codes[i]));
+  c.log(record(fmtio::Format::compile("(8I3)"), items) + " = ordination output");
+}
+
+}  // namespace
+
+bool outChk(Engine& engine, std::span<int> codes, int solLevel) {
+  for (int& code : codes) {
+    if (code < 0 || code > 6) {
+      if (engine.console.library()) engine.fail(90, "Illegal value detected, please retry");
+      engine.console.line(" Illegal value detected, please retry");
+      return true;
+    }
+    if (solLevel == 0 && (code == 2 || code == 3)) code = 1;
+    if (solLevel == 0 && (code == 5 || code == 6)) code = 4;
+  }
+  return false;
+}
+
+int outDlg(Engine& engine, std::string_view title, int solLevel, int current) {
+  showHeading(engine, title, solLevel);
+  int code = current;
+  if (!engine.dialogue.askInt(0, code, 4)) engine.fail(87, "Error reading output option");
+  engine.console.log(record("(I3,' = output of correlations?')", {static_cast<long long>(code)}));
+  // 0-4 are all legal codes: only the turn from the SOL file to the print file applies.
+  outChk(engine, std::span<int>(&code, 1), solLevel);
+  return code;
+}
+
+ResultCodes outDlg(Engine& engine, const ResultItemsQuestion& question) {
+  Console& c = engine.console;
+  const std::vector<std::size_t> offered = offeredItems(question);
+  for (;;) {
+    showHeading(engine, question.title, question.solLevel);
+    c.line(" Enter your choice for each item, all on one line, e.g. 22222222 <RETURN>");
+    c.line(" Press RETURN for the defaults indicated below the items.");
+    c.line("");
+    ResultCodes codes{};
+    for (std::size_t i : offered) codes[i] = engine.settings.outputCodes[i];
+    showItems(c, offered, codes);
+
+    std::string line;
+    bool readable = true;
+    if (!c.readAnswer(line)) {
+      if (c.library()) engine.fail(kGeneralFailure, "Error reading output options");
+      if (engine.dialogue.ansEof() == 1) continue;
+    } else if (!isBlank(line)) {
+      readable = readCodes(line, offered, codes);
+    }
+    if (readable) {
+      const ResultCodes answered = codes;
+      if (!outChk(engine, codes, question.solLevel)) {
+        // Only an accepted answer is logged, so that the CON file replays the run.
+        logItems(c, offered, answered);
+        if (!question.space)
+          for (std::size_t i = 3; i <= 6; ++i) codes[i] = 0;
+        return codes;
+      }
+    } else if (c.library()) {
+      c.line("Error in specs");
+      engine.fail(89, "Error in specs of output options");
+    }
+    if (c.automated()) c.stopMsg("Error in specs", kConsoleOnlyStatus);
+    c.line(" Error in input, please retry");
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include <array>
+#include <vector>
+
+#include "CompactLines.h"
+#include "FixedText.h"
+#include "FormatWriter.h"
+#include "OutputRecord.h"
+#include "SectionHeaders.h"
+#include "TableSections.h"
+
+namespace engine {
+namespace {
+
+std::string summaryLine(const ScoreTable& table) {
+  const std::string label = fixedText(table.summaryLabel, 12);
+  const std::string_view l = label;
+  const auto& v = table.summary;
+  return fmtio::write("(38X,'!',4(2X,A12,'=',F5.3,1X,'!'))", {l, v[0], l, v[1], l, v[2], l, v[3]});
+}
+
+// Row i beside the items ranked i-th on each axis.
+std::string rankedRow(const ScoreTable& table, const IntegerTable& integers,
+                      const std::array<std::vector<std::size_t>, 4>& ranked, std::size_t i) {
+  static const fmtio::Format kSplit = fmtio::Format::compile("(1X,'!',I5,1X,A4,1X,A4,I5)");
+  static const fmtio::Format kWhole = fmtio::Format::compile("(1X,'!',I5,2X,A4,A4,I5)");
+  const fmtio::Format& format = splitsLabel(table.style) ? kSplit : kWhole;
+  std::string line = rowStart(table.style, table.rows[i], integers.scores[i]);
+  for (std::size_t k = 0; k < 4; ++k) {
+    const std::size_t r = ranked[k][i];
+    const fmtio::OutItem items[] = {static_cast<long long>(table.rows[r].number), table.rows[r].label.half(0),
+                                    table.rows[r].label.half(1), integers.scores[r][k]};
+    line += record(format, items);
+  }
+  return line + " !\n";
+}
+
+}  // namespace
+
+std::string printSection(const ScoreTable& table, const TableContext& context, const IntegerTable& integers) {
+  std::string text = printHeader(context, table.runTitle, integers.multiplier) +
+                     fmtio::write("(/1X,A79/1X)", {fixedText(table.title, kTitleLength)}) +
+                     fmtio::write("(5X,'N',5X,'NAME    AX1  AX2  AX3  AX4',1X,4('!',7X,'RANKED',1X,I1,6X),'!')",
+                                  {1LL, 2LL, 3LL, 4LL}) +
+                     summaryLine(table);
+  std::array<std::vector<std::size_t>, 4> ranked;
+  for (int k = 0; k < 4; ++k) ranked[static_cast<std::size_t>(k)] = rankedRows(integers, k);
+  for (std::size_t i = 0; i < table.rows.size(); ++i) text += rankedRow(table, integers, ranked, i);
+  if (writesCentroid(table, context)) text += compactCentroid(integers);
+  return text;
+}
+
+}  // namespace engine

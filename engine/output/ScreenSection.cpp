@@ -1,0 +1,17 @@
+#include "CompactLines.h"
+#include "FixedText.h"
+#include "FormatWriter.h"
+#include "TableSections.h"
+
+namespace engine {
+
+// The screen shows the compact lines in reading order, its page start as a blank line.
+std::string screenSection(const ScoreTable& table, const TableContext& context, const IntegerTable& integers) {
+  std::string text = " \n" + fmtio::write("(1X,A79)", {fixedText(table.title, kTitleLength)}) + compactHeading(table) +
+                     compactSummary(table);
+  for (std::size_t i = 0; i < table.rows.size(); ++i) text += compactRow(table, integers, i);
+  if (writesCentroid(table, context)) text += compactCentroid(integers);
+  return text + fmtio::write("(6X,'Multiplier',I6)", {static_cast<long long>(integers.multiplier)});
+}
+
+}  // namespace engine

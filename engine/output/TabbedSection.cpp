@@ -1,0 +1,57 @@
+#include "FixedText.h"
+#include "NumericEdit.h"
+#include "SectionHeaders.h"
+#include "TableSections.h"
+
+namespace engine {
+namespace {
+
+std::string heading(const ScoreTable& table, char sep) {
+  const std::string s(1, sep);
+  std::string line =
+      "    N" + s + "      NAME" + s + "    AX1    " + s + "  AX2    " + s + "  AX3    " + s + "  AX4   " + s;
+  if (hasExtraColumns(table.style)) {
+    std::string extra = fixedText(table.extraHeading, 14);
+    extra[7] = sep;
+    line += "  " + extra;
+  }
+  return line + '\n';
+}
+
+std::string summary(const ScoreTable& table, const TableContext& c) {
+  const std::string s(1, c.fieldSeparator);
+  std::string line = "    " + s + c.labelQuote + fixedText(table.summaryLabel, 12) + c.labelQuote;
+  for (std::size_t k = 0; k < 4; ++k) line += s + fmtio::editFixed(table.summary[k], k == 0 ? 7 : 9, 4);
+  return line + '\n';
+}
+
+std::string row(const ScoreTable& table, const TableContext& c, const TableRow& r) {
+  const std::string s(1, c.fieldSeparator);
+  const std::string label = table.style == TableStyle::Species
+                                ? std::string(r.label.half(0)) + ' ' + std::string(r.label.half(1))
+                                : ' ' + std::string(r.label.text());
+  std::string line = fmtio::editInteger(r.number, 5) + s + c.labelQuote + label + c.labelQuote;
+  for (double score : r.scores) line += s + fmtio::editFixed(score, 9, 4);
+  if (hasExtraColumns(table.style))
+    for (double extra : r.extras) line += s + fmtio::editFixed(extra, 9, 2);
+  return line + '\n';
+}
+
+std::string centroid(const ScoreTable& table, char sep) {
+  const std::string s(1, sep);
+  std::string line = "\n        " + s + "Centroid ";
+  for (double value : table.centroid) line += s + fmtio::editFixed(value, 9, 4);
+  return line + '\n';
+}
+
+}  // namespace
+
+std::string tabbedSection(const ScoreTable& table, const TableContext& context, int multiplier) {
+  std::string text = tabbedHeader(context, table.runTitle, multiplier) + ' ' + fixedText(table.title, kTitleLength) +
+                     "\n\n" + heading(table, context.fieldSeparator) + '\n' + summary(table, context) + '\n';
+  for (const TableRow& r : table.rows) text += row(table, context, r);
+  if (writesCentroid(table, context)) text += centroid(table, context.fieldSeparator);
+  return text + ' ' + context.tableEnd + '\n';
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#include "TableWriter.h"
+
+#include <ostream>
+
+#include "IntegerScores.h"
+#include "TableSections.h"
+
+namespace engine {
+
+void wrTable(const ScoreTable& table, const TableContext& context, const TableDestinations& to) {
+  int code = table.outputCode;
+  if (code <= 0) return;
+  const IntegerTable integers = integerTable(table, context.ity < 0);
+  if (code > 3) {
+    if (to.screen) *to.screen << screenSection(table, context, integers);
+    code -= 3;
+  }
+  if ((code == 1 || code == 3) && to.print) *to.print << printSection(table, context, integers);
+  if ((code == 2 || code == 3) && to.sol) {
+    *to.sol << (context.solLayout == 1 ? tabbedSection(table, context, integers.multiplier)
+                                       : compactSection(table, context, integers));
+    *to.sol << "\n\n\n \n";
+  }
+}
+
+}  // namespace engine
