@@ -10,26 +10,39 @@
 #include "DenseData.h"
 #include "EigAxis.h"
 #include "EngineFixture.h"
+#include "PolynomialDetrending.h"
+#include "Rescaling.h"
+#include "SegmentDetrending.h"
 #include "Standard.h"
 
 namespace engine {
 
 using Rows = std::vector<std::vector<double>>;
 
+// Detrending, rescaling and reporting of the extraction.
+struct HarnessOptions {
+  int segments = 26;
+  int rescalings = 0;
+  double threshold = 0.0;
+  int reportMode = 1;  // silent
+};
+
 struct HarnessResult {
+  std::string screen;
   Standardised st;
   std::vector<AxisResult> axes;
   std::vector<double> z;        // the explanatory variables as the constraint uses them
   int nExpl = 0;
 };
 
-inline HarnessResult runOrdination(AnalysisData data, int ity, int neigz, const Rows& env = {}, const Rows& cov = {}) {
+inline HarnessResult runOrdination(AnalysisData data, int ity, int neigz, const Rows& env = {}, const Rows& cov = {},
+                                   const HarnessOptions& options = {}) {
   EngineFixture f;
   Engine& e = f.engine;
-  AnalysisOptions options;
-  options.ity = ity;
+  AnalysisOptions analysis;
+  analysis.ity = ity;
   HarnessResult h;
-  h.st = standard(e, data, options);
+  h.st = standard(e, data, analysis);
   const int n = data.nall;
   const auto nn = static_cast<std::size_t>(n);
 
@@ -88,16 +101,28 @@ inline HarnessResult runOrdination(AnalysisData data, int ity, int neigz, const 
   pr.nExpl = k;
   pr.inverse = inverse;
   for (double t : h.st.t) pr.positiveSpecies += t > 0.0 ? 1 : 0;
-  pr.reportMode = 1;
+  pr.reportMode = options.reportMode;
+  pr.rescalings = options.rescalings;
+  SegmentDetrender detrender(h.st.s, options.segments);
+  AxisRescaler rescaler(e, pr, options.threshold);
+  pr.detrending = &detrender;
+  pr.rescaling = &rescaler;
   for (int axis = 0; axis < 4; ++axis) {
-    for (int j = 0; j < axis; ++j) pr.axes[static_cast<std::size_t>(j)] = h.axes[static_cast<std::size_t>(j)].x;
     h.axes.push_back(eigAxis(e, pr, axis));
+    if (axis == 3) break;
+    pr.axes[static_cast<std::size_t>(axis)] = h.axes.back().x;
+    if (ity == 0) detrender.assign(axis, h.axes.back().x);
+    addPolynomialTerms(e, pr, axis + 1, PolynomialBasis{basis.values, n, basis.nvar}, h.st.grandTotal);
+    pr.basis = basis.values;
+    pr.ncov = basis.nvar;
   }
+  h.screen = f.screen.str();
   return h;
 }
 
-inline HarnessResult runOrdination(const Rows& table, int ity, int neigz, const Rows& env = {}, const Rows& cov = {}) {
-  return runOrdination(denseData(table), ity, neigz, env, cov);
+inline HarnessResult runOrdination(const Rows& table, int ity, int neigz, const Rows& env = {}, const Rows& cov = {},
+                                   const HarnessOptions& options = {}) {
+  return runOrdination(denseData(table), ity, neigz, env, cov, options);
 }
 
 }  // namespace engine
