@@ -1,0 +1,28 @@
+#pragma once
+// The engine's labels: its own defaults for files without label blocks, the labels of
+// product variables, and the reading of a label block.
+#include <string_view>
+#include <vector>
+
+#include "Label.h"
+#include "LineSource.h"
+
+namespace engine {
+
+using datafile::Label;
+
+// Species and samples: the word and the number in four columns ("SPEC   1"); from 10000
+// on the word's first three letters, the ten-thousands digit and four digits ("SPE12345").
+Label defaultSpeciesLabel(int number);
+Label defaultSampleLabel(int number);
+// Explanatory variables, by the number of variables in the file: V and two columns below
+// 100 variables, V and three below 999, else four columns and " VAR".
+Label defaultVariableLabel(int number, int nVariables);
+// A product: three letters of the first factor's first half and "*", then the second
+// factor's first half.
+Label productLabel(const Label& first, const Label& second);
+
+// Reads labels.size() labels, ten a line of 8 characters. False at an end of file.
+bool readLabelBlock(fmtio::LineSource& source, std::vector<Label>& labels);
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#include "InputAbort.h"
+
+namespace engine {
+
+void showAndPrint(Engine& engine, std::string_view lines) {
+  engine.console.text(lines);
+  engine.printText(lines);
+}
+
+void stopInput(Engine& engine, std::string_view lines, int status, std::string_view libraryMessage) {
+  showAndPrint(engine, lines);
+  if (engine.console.library()) engine.fail(status, libraryMessage);
+  engine.console.stopMsg("", status);
+}
+
+std::string singleLine(std::string_view lines) {
+  std::string text(lines);
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
+}  // namespace engine

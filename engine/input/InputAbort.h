@@ -1,0 +1,26 @@
+#pragma once
+// How the input routines end a run: the lines go to the screen and the print file, then
+// the console build stops with the status and the library build fails with its message.
+#include <string>
+#include <string_view>
+
+#include "Engine.h"
+
+namespace engine {
+
+// Formatted lines (each ending in '\n') to the screen and the print file.
+void showAndPrint(Engine& engine, std::string_view lines);
+
+// Writes the lines to the screen and the print file, then ends the run with the status;
+// the library build carries libraryMessage back to its caller.
+[[noreturn]] void stopInput(Engine& engine, std::string_view lines, int status, std::string_view libraryMessage);
+
+// The library build's answer to a question that met the end of its CON file.
+inline void requireAnswer(Engine& engine, bool answered, int status, std::string_view message) {
+  if (!answered) engine.fail(status, message);
+}
+
+// One formatted line without its line end, for the library build's message text.
+std::string singleLine(std::string_view lines);
+
+}  // namespace engine

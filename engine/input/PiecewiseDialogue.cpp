@@ -1,0 +1,63 @@
+#include "FormatWriter.h"
+#include "InputAbort.h"
+#include "TransformChoice.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kMaxCouplets = 45;
+// The last point stands for every larger value.
+constexpr double kLastOldValue = 1e10;
+
+// At the terminal the list is entered anew; a replay cannot do that, so it stops.
+void refuseList(Engine& engine, int status, const char* automatedText, const char* libraryText) {
+  if (engine.console.library()) engine.fail(status, libraryText);
+  if (engine.console.automated()) engine.console.stopMsg(automatedText, status);
+}
+
+}  // namespace
+
+std::vector<std::array<double, 2>> askPiecewisePoints(Engine& engine, const AnalysisOptions& options) {
+  engine.console.text(
+      fmtio::write("(/' Enter couplets of old and new values for'/' piecewise linear "
+                   "transformation, ending with -1 0')"));
+  engine.print(" Piecewise linear transformation of species data");
+  engine.print(" FROM          TO");
+  const double lowestNew = options.linear() ? -999.9 : 0.0;
+  std::vector<std::array<double, 2>> couplets;
+  for (;;) {
+    double old = -1.0, now = 0.0;
+    requireAnswer(engine, engine.dialogue.askReal(-1.001, old, 999.9, lowestNew, now, 999.9), 18,
+                  " Error in couplets for piecewise transform");
+    engine.console.log(
+        singleLine(fmtio::write("(2F8.2,' = couplets for piecewise lin. transformation ')", {old, now})));
+    engine.console.text(fmtio::write("(1X,2F8.2)", {old, now}));
+    if (old < 0) {
+      if (couplets.size() >= 2) break;
+      refuseList(engine, 19, " More couplets required in piecew.transf.",
+                 " More couplets required in piecewise transform");
+      engine.console.text(fmtio::write("(' *** ERROR ***'/' More couplets required'/' Please retry'//)"));
+      couplets.clear();
+      continue;
+    }
+    // Old values may not fall: the list is entered anew.
+    if (!couplets.empty() && old < couplets.back()[0]) {
+      couplets.clear();
+      continue;
+    }
+    couplets.push_back({old, now});
+    engine.printText(fmtio::write("(1X,2F8.2)", {old, now}));
+    if (couplets.size() == kMaxCouplets) {
+      refuseList(engine, 20, " Too many couplets in piecew.transf.", " Too many couplets in piecewise transformation");
+      showAndPrint(engine, fmtio::write("(1X,'This is enough - calculation proceeds')"));
+      break;
+    }
+  }
+  engine.print("");
+  std::vector<std::array<double, 2>> points{{0.0, couplets.front()[1]}};
+  points.insert(points.end(), couplets.begin(), couplets.end());
+  points.push_back({kLastOldValue, couplets.back()[1]});
+  return points;
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#include "SpeciesMessages.h"
+
+#include "FormatWriter.h"
+#include "InputAbort.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kHeader =
+    "(/' File   : ',A/' Title  : ',A/' Format : ',1X,A68:/' No. of couplets of species number and abundance',"
+    "' per line : ',I4//)";
+
+}  // namespace
+
+void SpeciesMessages::header(const DataHead& head, int couplets) const {
+  showAndPrint(engine_, fmtio::write(kHeader, {fileName_, head.title, head.formatLine, couplets}));
+}
+
+void SpeciesMessages::freeHeader(const DataHead& head) const {
+  showAndPrint(engine_, fmtio::write("(/' File   : ',A/' Title  : ',A/' Format : ',1X,A10/' Number of species: ',I6/"
+                                     "' Number of samples: ',I6//)",
+                                     {fileName_, head.title, head.formatLine, head.count, head.freeSamples}));
+}
+
+void SpeciesMessages::stopAsConsole(const std::string& lines, int status) const {
+  stopInput(engine_, lines, status, singleLine(lines));
+}
+
+void SpeciesMessages::unreadableHead() const {
+  stopInput(engine_,
+            fmtio::write("(' ***ABORT*** End of file mark or error detected within'/' first three lines of the file "
+                         "with species data'/1X,A)",
+                         {fileName_}),
+            12,
+            singleLine(fmtio::write("('ABORT: End of file mark or error detected within ',' first three lines of "
+                                    "the file with species data ',A)",
+                                    {fileName_})));
+}
+
+void SpeciesMessages::parentheses(const DataHead& head) const {
+  if (engine_.console.library())
+    engine_.fail(4, singleLine(fmtio::write("('ABORT: Parentheses do not match in',' the FORTRAN format of the "
+                                            "file with species data: ',A)",
+                                            {fileName_})));
+  showAndPrint(engine_, fmtio::write(kHeader, {fileName_, head.title, head.formatLine}));
+  stopAsConsole(fmtio::write("('**** ABORT, Parentheses do not match in',' the FORTRAN format'/' of the file with "
+                             "species data: ',A)",
+                             {fileName_}),
+                4);
+}
+
+void SpeciesMessages::couplets() const {
+  if (engine_.console.library())
+    engine_.fail(5, singleLine(fmtio::write("(' ABORT:',' number of couplets must be smaller than 100')")));
+  stopAsConsole(fmtio::write("(' ***ABORT***',' number of couplets must be smaller than 100')"), 5);
+}
+
+void SpeciesMessages::dataError(int sample) const {
+  stopInput(engine_,
+            fmtio::write("(' ***ABORT*** Error in species data'/' when or just',' after reading sample number ',I5)",
+                         {sample}),
+            13,
+            singleLine(fmtio::write(
+                "(' ***ABORT*** Error in species data when or just',' after reading sample number ',I5)", {sample})));
+}
+
+void SpeciesMessages::nonSequential(int previous) const {
+  stopAsConsole(fmtio::write("(1X,'***ABORT*** Non-sequential sample',' number found after sample',I5)", {previous}),
+                11);
+}
+
+void SpeciesMessages::negative(int sample) const {
+  stopAsConsole(fmtio::write("(1X,'***ABORT*** Negative number found in sample',I5)", {sample}), 10);
+}
+
+void SpeciesMessages::noSpace(int sample) const {
+  stopAsConsole(
+      fmtio::write("(1X,'***ABORT*** No more space for species data ','matrix, stopped at sample',I5)", {sample}), 9);
+}
+
+void SpeciesMessages::sampleNumber(long long highest, long long limit) const {
+  stopInput(
+      engine_,
+      fmtio::write("(1X,'***ABORT*** Largest sample number ','is',I5,' but should not exceed',I5)", {highest, limit}),
+      8,
+      singleLine(fmtio::write("(1X,'ABORT: Largest sample number ','is ',I5,' but should not exceed ',I5)",
+                              {highest, limit})));
+}
+
+void SpeciesMessages::speciesNumber(long long highest, long long limit) const {
+  stopInput(
+      engine_,
+      fmtio::write("(1X,'***ABORT*** Largest species number ','is',I5,' but should not exceed',I5)", {highest, limit}),
+      7,
+      singleLine(
+          fmtio::write("(1X,'ABORT: Largest species number ','is',I5,' but should not exceed',I5)", {highest, limit})));
+}
+
+}  // namespace engine

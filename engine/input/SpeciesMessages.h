@@ -1,0 +1,36 @@
+#pragma once
+// What reading the species data prints: the header of the file and the aborts, each with
+// its status and its library-build wording.
+#include <string>
+
+#include "DataHead.h"
+#include "Engine.h"
+
+namespace engine {
+
+class SpeciesMessages {
+ public:
+  SpeciesMessages(Engine& engine, std::string fileName) : engine_(engine), fileName_(std::move(fileName)) {}
+
+  // The header of the full and condensed formats (full: a count of 0), and of the free one.
+  void header(const DataHead& head, int couplets) const;
+  void freeHeader(const DataHead& head) const;
+
+  [[noreturn]] void unreadableHead() const;
+  [[noreturn]] void parentheses(const DataHead& head) const;
+  [[noreturn]] void couplets() const;
+  [[noreturn]] void dataError(int sample) const;
+  [[noreturn]] void nonSequential(int previous) const;
+  [[noreturn]] void negative(int sample) const;
+  [[noreturn]] void noSpace(int sample) const;
+  [[noreturn]] void sampleNumber(long long highest, long long limit) const;
+  [[noreturn]] void speciesNumber(long long highest, long long limit) const;
+
+ private:
+  [[noreturn]] void stopAsConsole(const std::string& lines, int status) const;
+
+  Engine& engine_;
+  std::string fileName_;
+};
+
+}  // namespace engine

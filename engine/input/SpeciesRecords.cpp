@@ -1,0 +1,80 @@
+#include "SpeciesRecords.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "CoupletRecord.h"
+#include "FormatReader.h"
+#include "ListReader.h"
+
+namespace engine {
+namespace {
+
+void storeOrStop(const SpeciesReading& reading, SpeciesCollector::Result result, int sample) {
+  if (result == SpeciesCollector::Result::NoSpace) reading.messages.noSpace(sample);
+  if (result == SpeciesCollector::Result::Negative) reading.messages.negative(sample);
+}
+
+// A sample number is checked before anything of the sample is kept.
+void checkSampleNumber(const SpeciesReading& reading, int sample) {
+  if (sample > reading.sampleLimit) reading.messages.sampleNumber(sample, reading.sampleLimit);
+}
+
+}  // namespace
+
+void readFullSpecies(SpeciesReading& reading) {
+  if (!reading.head.format) reading.messages.dataError(0);
+  std::vector<double> values(static_cast<std::size_t>(reading.head.count));
+  int sample = 0, previous = 0;
+  fmtio::InputList items;
+  items.integers(&sample).doubles(values.data(), values.size());
+  for (;;) {
+    if (fmtio::readFormatted(*reading.head.format, reading.source, items) != fmtio::ReadStatus::Ok)
+      reading.messages.dataError(previous);
+    if (sample == 0) break;
+    if (sample <= previous) reading.messages.nonSequential(previous);
+    checkSampleNumber(reading, sample);
+    storeOrStop(reading, reading.collector.storeSample(sample, values), sample);
+    previous = sample;
+  }
+  reading.highest = previous;
+}
+
+void readCondensedSpecies(SpeciesReading& reading) {
+  if (!reading.head.format) reading.messages.dataError(0);
+  CoupletRecord record(reading.head.count);
+  // Sample 1 is open from the start, so a file that begins with it needs no change of number.
+  int current = 1;
+  for (;;) {
+    if (record.read(*reading.head.format, reading.source) != fmtio::ReadStatus::Ok) reading.messages.dataError(current);
+    if (record.sample != current) {
+      reading.collector.endSample(current);
+      if (record.sample == 0) break;
+      if (record.sample < current) reading.messages.nonSequential(current);
+      checkSampleNumber(reading, record.sample);
+      reading.collector.beginSample(record.sample);
+      current = record.sample;
+    }
+    for (std::size_t k = 0; k < record.numbers.size() && record.numbers[k] != 0; ++k) {
+      const int species = record.numbers[k];
+      if (species < 0) reading.messages.negative(current);
+      reading.nspec = std::max<long long>(reading.nspec, species);
+      storeOrStop(reading, reading.collector.storeCouplet(current, species - 1, record.values[k]), current);
+    }
+  }
+  reading.highest = current;
+}
+
+void readFreeSpecies(SpeciesReading& reading) {
+  std::vector<double> values(static_cast<std::size_t>(reading.head.count));
+  fmtio::InputList items;
+  items.doubles(values.data(), values.size());
+  for (int sample = 1; sample <= reading.head.freeSamples; ++sample) {
+    std::fill(values.begin(), values.end(), 0.0);
+    if (fmtio::readList(reading.source, items) != fmtio::ReadStatus::Ok) reading.messages.dataError(sample);
+    storeOrStop(reading, reading.collector.storeSample(sample, values), sample);
+  }
+  reading.highest = reading.head.freeSamples;
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// The data records of a species file in its three forms, read into a collector.
+#include "DataHead.h"
+#include "LineSource.h"
+#include "SpeciesCollector.h"
+#include "SpeciesMessages.h"
+
+namespace engine {
+
+struct SpeciesReading {
+  fmtio::LineSource& source;
+  const DataHead& head;
+  const SpeciesMessages& messages;
+  SpeciesCollector& collector;
+  int sampleLimit;      // higher sample numbers abort as soon as they are read
+  int highest = 0;      // the highest sample number
+  long long nspec = 0;  // condensed format: the highest species number
+};
+
+void readFullSpecies(SpeciesReading& reading);
+void readCondensedSpecies(SpeciesReading& reading);
+void readFreeSpecies(SpeciesReading& reading);
+
+}  // namespace engine

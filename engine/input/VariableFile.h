@@ -1,0 +1,26 @@
+#pragma once
+// The head of an explanatory-variable file up to its first record: the form, the number
+// of variables (a condensed file is read through once for it), the solution file's
+// score table, and the header lines that show it.
+#include <memory>
+#include <optional>
+
+#include "CoupletRecord.h"
+#include "DataHead.h"
+#include "Engine.h"
+#include "LineSource.h"
+#include "VariableMessages.h"
+
+namespace engine {
+
+struct VariableFile {
+  DataHead head;
+  int nvar = 0;
+  std::optional<fmtio::Format> rowFormat;    // full format and solution files
+  std::unique_ptr<CoupletRecord> lookAhead;  // condensed format: the next record, read ahead
+};
+
+// Reads up to the first record and shows the header.
+VariableFile openVariableFile(Engine& engine, fmtio::FileLineSource& source, const VariableMessages& messages);
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "VariableLabels.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "FormatWriter.h"
+#include "InputAbort.h"
+
+namespace engine {
+namespace {
+
+constexpr int kListedDifferences = 10;
+
+std::vector<Label> fileColumnLabels(Engine& engine, const VariableMessages& messages, fmtio::LineSource& source,
+                                    const VariableFile& file) {
+  if (file.head.form == DataForm::Solution) {
+    return {Label::fromText("AX1"), Label::fromText("AX2"), Label::fromText("AX3"), Label::fromText("AX4")};
+  }
+  std::vector<Label> labels(static_cast<std::size_t>(file.nvar));
+  if (readLabelBlock(source, labels)) return labels;
+  showAndPrint(engine, fmtio::write("(' ***WARNING*** End of file detected when reading names'/' of ',A,"
+                                    "'variables'/' in file ',A)",
+                                    {messages.word(), messages.fileName()}));
+  for (int v = 1; v <= file.nvar; ++v) labels[static_cast<std::size_t>(v) - 1] = defaultVariableLabel(v, file.nvar);
+  return labels;
+}
+
+}  // namespace
+
+std::vector<Label> readVariableLabels(Engine& engine, const VariableMessages& messages, fmtio::LineSource& source,
+                                      const VariableFile& file, const VariableSelection& selection) {
+  std::vector<Label> columns = fileColumnLabels(engine, messages, source, file);
+  for (const auto& [a, b] : selection.products)
+    columns.push_back(productLabel(columns[static_cast<std::size_t>(a)], columns[static_cast<std::size_t>(b)]));
+  std::vector<Label> labels;
+  for (int c : selection.columns) labels.push_back(columns[static_cast<std::size_t>(c)]);
+  return labels;
+}
+
+void compareSampleLabels(Engine& engine, const VariableMessages& messages, fmtio::LineSource& source,
+                         const std::vector<int>& sampleNumbers, const std::vector<Label>& speciesSampleLabels) {
+  const int highest = sampleNumbers.empty() ? 0 : std::abs(sampleNumbers.back());
+  std::vector<Label> fileLabels(static_cast<std::size_t>(highest));
+  if (!readLabelBlock(source, fileLabels)) {
+    showAndPrint(engine, fmtio::write("(/' ***** WARNING *****'/' Missing sample names in ','file with ',A,"
+                                      "'variables'/' *************************'/)",
+                                      {messages.word()}));
+    return;
+  }
+  std::vector<std::size_t> differing;
+  for (std::size_t k = 0; k < sampleNumbers.size(); ++k) {
+    const int n = sampleNumbers[k];
+    if (n > 0 && fileLabels[static_cast<std::size_t>(n) - 1] != speciesSampleLabels[k]) differing.push_back(k);
+  }
+  if (differing.empty()) return;
+  showAndPrint(engine, fmtio::write("(/' ***** WARNING *****'/1X,I6,' Sample names in species data do not agree with "
+                                    "those'/' in the file with ',A,'variables'/' *************************')",
+                                    {static_cast<long long>(differing.size()), messages.word()}));
+  showAndPrint(engine,
+               fmtio::write("(8X,'Sample name in file with'/5X,'N species',2X,A,'variables'/)", {messages.word()}));
+  for (std::size_t i = 0; i < differing.size(); ++i) {
+    if (i == kListedDifferences) {
+      showAndPrint(engine, fmtio::write("(' and some more'/'*************************'/)"));
+      break;
+    }
+    const std::size_t k = differing[i];
+    const int n = sampleNumbers[k];
+    const Label& species = speciesSampleLabels[k];
+    const Label& file = fileLabels[static_cast<std::size_t>(n) - 1];
+    showAndPrint(engine, fmtio::write("(1X,I5,2X,2A,16X,2A)",
+                                      {n, species.half(0), species.half(1), file.half(0), file.half(1)}));
+  }
+}
+
+void listCovariableNames(Engine& engine, const std::vector<Label>& labels) {
+  static const fmtio::Format kNames = fmtio::Format::compile("((7(1X,2A)/))");
+  std::vector<fmtio::OutItem> halves;
+  for (const Label& l : labels) {
+    halves.emplace_back(l.half(0));
+    halves.emplace_back(l.half(1));
+  }
+  const std::string frame = fmtio::write("(1X,78('*'))");
+  const std::string lines =
+      frame + fmtio::write("(20X,' Names of covariables')") + frame + fmtio::formatLines(kNames, halves) + frame;
+  engine.printText(lines);
+  engine.console.text(lines);
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// The label blocks of an explanatory-variable file: the variables' labels in output order
+// (products included), and the sample labels compared with the species data's.
+#include <vector>
+
+#include "EngineLabels.h"
+#include "LineSource.h"
+#include "VariableFile.h"
+#include "VariableMessages.h"
+#include "VariableSelection.h"
+
+namespace engine {
+
+// The labels of the output variables; defaults, with a warning, when the block cannot be read.
+std::vector<Label> readVariableLabels(Engine& engine, const VariableMessages& messages, fmtio::LineSource& source,
+                                      const VariableFile& file, const VariableSelection& selection);
+
+// Reads the sample labels up to the highest species sample number and warns about those
+// that differ from the species samples' labels (matched samples only: numbers above 0).
+void compareSampleLabels(Engine& engine, const VariableMessages& messages, fmtio::LineSource& source,
+                         const std::vector<int>& sampleNumbers, const std::vector<Label>& speciesSampleLabels);
+
+// The covariables' names, framed, to the print file and the screen.
+void listCovariableNames(Engine& engine, const std::vector<Label>& labels);
+
+}  // namespace engine

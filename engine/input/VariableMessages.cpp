@@ -1,0 +1,96 @@
+#include "VariableMessages.h"
+
+#include "FormatWriter.h"
+#include "InputAbort.h"
+
+namespace engine {
+
+const char* variableWord(VariableKind kind) {
+  return kind == VariableKind::Covariables ? "            co" : "environmental ";
+}
+
+void VariableMessages::unreadableHead() const {
+  const char* console =
+      "(' ***ABORT** End of file mark or error detected'/' in first three lines of file with ',A,'variables:'/1X,A)";
+  const char* library =
+      "(' End of file mark or error detected'/' in first three lines of file with ',A,'variables:'/1X,A)";
+  stopInput(engine_, fmtio::write(this->library() ? library : console, {word_, fileName_}), 74,
+            singleLine(fmtio::write("('End of file mark or error detected',' in first three lines of file with ',A,"
+                                    "'variables:',1X,A)",
+                                    {word_, fileName_})));
+}
+
+void VariableMessages::parentheses() const {
+  const char* console =
+      "('**** ABORT, Parentheses do not match in',' the FORTRAN format'/' of the file with ',A,'variables: ',A)";
+  const char* library = "(' Parentheses do not match in',' the FORTRAN format'/' of the file with ',A,'variables: ',A)";
+  stopInput(engine_, fmtio::write(this->library() ? library : console, {word_, fileName_}), 62,
+            singleLine(fmtio::write(
+                "('Parentheses do not match in the FORTRAN format ','of the file with ',A,'variables: ',A)",
+                {word_, fileName_})));
+}
+
+void VariableMessages::couplets() const {
+  const char* console = "(' ***ABORT***',' Number of couplets must be smaller than 100')";
+  const char* library = "(' Number of couplets must be smaller than 100')";
+  stopInput(engine_, fmtio::write(this->library() ? library : console), 63,
+            singleLine(fmtio::write("('Number of couplets must be smaller than 100')")));
+}
+
+std::string VariableMessages::tooManyVariablesLines(long long limit) const {
+  const char* console =
+      "(' *** ERROR ***'/' Number of ',A,'variables',' exceeds the current maximum number (',I5,' )'/' Change maximum "
+      "data size by rerunning GRADIX',' in a long dialoque')";
+  const char* library =
+      "(' *** ERROR ***'/' Number of ',A,'variables',' exceeds the current maximum number (',I5,' )'/' Change maximum "
+      "data size in a long dialoque')";
+  return fmtio::write(this->library() ? library : console, {word_, limit});
+}
+
+void VariableMessages::tooManyVariables(long long limit, int status) const {
+  stopInput(engine_, tooManyVariablesLines(limit), status,
+            singleLine(fmtio::write("('Number of ',A,'variables',' exceeds the current maximum number (',I5,' ).',' "
+                                    "Change maximum data size in a long dialoque')",
+                                    {word_, limit})));
+}
+
+void VariableMessages::valueSpace(int sample, long long capacity) const {
+  const char* console =
+      "(1X,'At sample number ',I6,' the data space for ',A,'variables (',I6,') turns out to be too small.'/' Enlarge "
+      "the size by running',' GRADIX in long dialogue')";
+  const char* library =
+      "(1X,'At sample number ',I6,' the data space for ',A,'variables (',I6,') turns out to be too small.'/' Change "
+      "maximum data size in a long dialoque')";
+  stopInput(engine_, fmtio::write(this->library() ? library : console, {sample, word_, capacity}), 71,
+            singleLine(fmtio::write(
+                "('At sample number ',I6,' the data space for ',A,'variables (',I6,') turns out to be too small.')",
+                {sample, word_, capacity})));
+}
+
+void VariableMessages::nonSequential(int sample, int previous) const {
+  stopInput(engine_,
+            fmtio::write("(' Non-sequential or equal sample numbers in file: ',A/' at samples with numbers: ',2I6)",
+                         {fileName_, sample, previous}),
+            72,
+            singleLine(
+                fmtio::write("(' Non-sequential or equal sample numbers in file: ',A,' at samples with numbers: ',2I6)",
+                             {fileName_, sample, previous})));
+}
+
+void VariableMessages::negativeVariable(int sample) const {
+  const char* console = "(' ***ABORT*** Negative sample number found in file ',A/' at sample',I6)";
+  const char* library = "(' Negative sample number found in file ',A/' at sample',I6)";
+  stopInput(
+      engine_, fmtio::write(this->library() ? library : console, {fileName_, sample}), 73,
+      singleLine(fmtio::write("('Negative sample number found in file ',A,' at sample',I6)", {fileName_, sample})));
+}
+
+void VariableMessages::readError(int previous) const {
+  const char* console = "(' ***ABORT*** Error in file ',A,' detected'/' when or just after reading sample number ',I5)";
+  const char* library = "(' Error in file ',A,' detected'/' when or just after reading sample number ',I5)";
+  stopInput(engine_, fmtio::write(this->library() ? library : console, {fileName_, previous}), 75,
+            singleLine(fmtio::write("('Error in file ',A,' detected',' when or just after reading sample number ',I5)",
+                                    {fileName_, previous})));
+}
+
+}  // namespace engine

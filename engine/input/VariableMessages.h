@@ -1,0 +1,43 @@
+#pragma once
+// What reading an explanatory-variable file prints when it stops, with the status and the
+// library build's wording of each stop. The library build writes the same lines without
+// their abort marks.
+#include <string>
+
+#include "Engine.h"
+
+namespace engine {
+
+enum class VariableKind { Covariables, Environmental };
+
+// The word that every message and answer line puts directly before "variables".
+const char* variableWord(VariableKind kind);
+
+class VariableMessages {
+ public:
+  VariableMessages(Engine& engine, VariableKind kind, std::string fileName)
+      : engine_(engine), word_(variableWord(kind)), fileName_(std::move(fileName)) {}
+
+  const std::string& word() const { return word_; }
+  const std::string& fileName() const { return fileName_; }
+
+  [[noreturn]] void unreadableHead() const;
+  [[noreturn]] void parentheses() const;
+  [[noreturn]] void couplets() const;
+  // The lines that say more variables than `limit` are asked for.
+  std::string tooManyVariablesLines(long long limit) const;
+  [[noreturn]] void tooManyVariables(long long limit, int status) const;
+  [[noreturn]] void valueSpace(int sample, long long capacity) const;
+  [[noreturn]] void nonSequential(int sample, int previous) const;
+  [[noreturn]] void negativeVariable(int sample) const;
+  [[noreturn]] void readError(int previous) const;
+
+ private:
+  bool library() const { return engine_.console.library(); }
+
+  Engine& engine_;
+  std::string word_;
+  std::string fileName_;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "VariableReader.h"
+
+#include "VariableFile.h"
+#include "VariableLabels.h"
+#include "VariableRecords.h"
+#include "VariableSelection.h"
+
+namespace engine {
+
+void readVars(Engine& engine, std::vector<int>& sampleNumbers, const std::vector<datafile::Label>& sampleLabels,
+              VariableTable& table, VariableKind kind, const std::string& fileName, VariableCapacity capacity) {
+  const VariableMessages messages(engine, kind, fileName);
+  fmtio::FileLineSource source(fileName);
+  VariableFile file = openVariableFile(engine, source, messages);
+
+  VariableSelection selection = selectVariables(engine, messages, kind, file.nvar, capacity.variables);
+  if (engine.settings.longDialogue) askProducts(engine, messages, selection, file.nvar, capacity.variables);
+  if (static_cast<long long>(selection.columns.size()) > capacity.variables)
+    messages.tooManyVariables(capacity.variables, 70);
+
+  readVariableRecords({messages, source, file, selection, kind, capacity.values}, sampleNumbers, table);
+  table.labels = readVariableLabels(engine, messages, source, file, selection);
+  if (file.head.form != DataForm::Solution) compareSampleLabels(engine, messages, source, sampleNumbers, sampleLabels);
+  table.nvar = static_cast<int>(selection.columns.size());
+  if (kind == VariableKind::Covariables) listCovariableNames(engine, table.labels);
+}
+
+void readCovariables(Engine& engine, AnalysisData& data, const std::string& fileName) {
+  data.covariableSampleNumbers = data.species.isampno;
+  readVars(engine, data.covariableSampleNumbers, data.species.sampleLabels, data.covariables, VariableKind::Covariables,
+           fileName, {engine.dims.namax, engine.dims.nadat});
+}
+
+void readEnvironmental(Engine& engine, AnalysisData& data, const std::string& fileName) {
+  readVars(engine, data.species.isampno, data.species.sampleLabels, data.environmental, VariableKind::Environmental,
+           fileName, {engine.dims.nzmax, engine.dims.nzdat});
+}
+
+}  // namespace engine

@@ -1,0 +1,172 @@
+#include "VariableRecords.h"
+
+#include <algorithm>
+#include <span>
+
+#include "FormatReader.h"
+#include "ListReader.h"
+
+namespace engine {
+namespace {
+
+// The records of one form, sample after sample, into the first nvar places of a row.
+class RecordSource {
+ public:
+  RecordSource(const VariableReading& reading, std::span<double> row) : reading_(reading), row_(row) {}
+  virtual ~RecordSource() = default;
+
+  // The number of the next sample, or 0 at the end of the data.
+  virtual int next() = 0;
+  // Fills the row with the values of the sample just named.
+  virtual void take() {}
+  // Passes over the sample just named.
+  virtual void skip() {}
+
+ protected:
+  const VariableReading& reading_;
+  std::span<double> row_;
+  int previous_ = 0;  // the last sample number taken
+};
+
+// Full format and solution files: a sample number and the values under the format.
+class FullRecords : public RecordSource {
+ public:
+  FullRecords(const VariableReading& reading, std::span<double> row) : RecordSource(reading, row) {
+    items_.integers(&sample_).doubles(row.data(), static_cast<std::size_t>(reading.file.nvar));
+  }
+
+  int next() override {
+    const bool solution = reading_.file.head.form == DataForm::Solution;
+    if (!reading_.file.rowFormat) reading_.messages.readError(previous_);
+    if (fmtio::readFormatted(*reading_.file.rowFormat, reading_.source, items_) != fmtio::ReadStatus::Ok) {
+      if (solution) return 0;  // the score table ends where its rows do
+      reading_.messages.readError(previous_);
+    }
+    // A solution file's table ends at a blank line or where the numbers fall again.
+    if (sample_ == 0 || (solution && sample_ < previous_)) return 0;
+    if (sample_ <= previous_) reading_.messages.nonSequential(sample_, previous_);
+    previous_ = sample_;
+    return sample_;
+  }
+
+ private:
+  int sample_ = 0;
+  fmtio::InputList items_;
+};
+
+// Free format: samples numbered from 1 up to the count of the head.
+class FreeRecords : public RecordSource {
+ public:
+  FreeRecords(const VariableReading& reading, std::span<double> row) : RecordSource(reading, row) {
+    items_.doubles(row.data(), static_cast<std::size_t>(reading.file.nvar));
+  }
+
+  int next() override {
+    if (previous_ >= reading_.file.head.freeSamples) return 0;
+    std::fill_n(row_.begin(), reading_.file.nvar, 0.0);
+    if (fmtio::readList(reading_.source, items_) != fmtio::ReadStatus::Ok) reading_.messages.readError(previous_);
+    return ++previous_;
+  }
+
+ private:
+  fmtio::InputList items_;
+};
+
+// Condensed format: a sample's records follow one another; the next record is read ahead.
+class CondensedRecords : public RecordSource {
+ public:
+  using RecordSource::RecordSource;
+
+  int next() override {
+    const int sample = record().sample;
+    if (sample == 0) return 0;
+    if (sample < previous_) reading_.messages.nonSequential(sample, previous_);
+    previous_ = sample;
+    return sample;
+  }
+
+  void take() override {
+    std::fill_n(row_.begin(), reading_.file.nvar, 0.0);
+    while (record().sample == previous_) {
+      for (std::size_t k = 0; k < record().numbers.size() && record().numbers[k] != 0; ++k) {
+        const int variable = record().numbers[k];
+        if (variable < 0) reading_.messages.negativeVariable(previous_);
+        // Only a file changed since the first pass could name a variable beyond the row.
+        if (variable > reading_.file.nvar) reading_.messages.readError(previous_);
+        row_[static_cast<std::size_t>(variable) - 1] = record().values[k];
+      }
+      readAhead();
+    }
+  }
+
+  void skip() override { readAhead(); }
+
+ private:
+  CoupletRecord& record() { return *reading_.file.lookAhead; }
+
+  // A file that ends without its terminating record ends here.
+  void readAhead() {
+    if (record().read(*reading_.file.head.format, reading_.source) != fmtio::ReadStatus::Ok)
+      reading_.messages.readError(previous_);
+  }
+};
+
+std::unique_ptr<RecordSource> recordsOf(const VariableReading& reading, std::span<double> row) {
+  switch (reading.file.head.form) {
+    case DataForm::Free:
+      return std::make_unique<FreeRecords>(reading, row);
+    case DataForm::Condensed:
+      return std::make_unique<CondensedRecords>(reading, row);
+    default:
+      return std::make_unique<FullRecords>(reading, row);
+  }
+}
+
+}  // namespace
+
+void readVariableRecords(const VariableReading& reading, std::vector<int>& sampleNumbers, VariableTable& table) {
+  const VariableSelection& selection = reading.selection;
+  const std::size_t nvar = static_cast<std::size_t>(reading.file.nvar);
+  const std::size_t ntot = selection.columns.size();
+  const std::size_t nsamp = sampleNumbers.size();
+  const bool covariables = reading.kind == VariableKind::Covariables;
+
+  table.values.clear();
+  if (covariables) {
+    // Covariables take a column of every species sample: the space is known before any value is read.
+    if (static_cast<long long>(nsamp * ntot) > reading.valueCapacity)
+      reading.messages.valueSpace(sampleNumbers.front(), reading.valueCapacity);
+    table.values.assign(nsamp * ntot, 0.0);
+  }
+
+  std::vector<double> row(nvar + selection.products.size());
+  const std::unique_ptr<RecordSource> records = recordsOf(reading, row);
+  std::size_t k = 0;  // the species sample being matched
+  for (int sample; (sample = records->next()) != 0;) {
+    while (k < nsamp && sample > sampleNumbers[k]) {
+      sampleNumbers[k] = -sampleNumbers[k];
+      ++k;
+    }
+    if (k >= nsamp || sample < sampleNumbers[k]) {
+      records->skip();
+      continue;
+    }
+    if (!covariables && static_cast<long long>(table.values.size() + ntot) > reading.valueCapacity)
+      reading.messages.valueSpace(sample, reading.valueCapacity);
+    records->take();
+    for (std::size_t p = 0; p < selection.products.size(); ++p)
+      row[nvar + p] = row[static_cast<std::size_t>(selection.products[p][0])] *
+                      row[static_cast<std::size_t>(selection.products[p][1])];
+    for (std::size_t i = 0; i < ntot; ++i) {
+      const double value = row[static_cast<std::size_t>(selection.columns[i])];
+      if (covariables)
+        table.values[k + i * nsamp] = value;
+      else
+        table.values.push_back(value);
+    }
+    ++k;
+  }
+  for (; k < nsamp; ++k) sampleNumbers[k] = -sampleNumbers[k];
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// The data records of an explanatory-variable file, matched by sample number to the
+// species samples.
+#include <vector>
+
+#include "AnalysisData.h"
+#include "LineSource.h"
+#include "VariableFile.h"
+#include "VariableMessages.h"
+#include "VariableSelection.h"
+
+namespace engine {
+
+struct VariableReading {
+  const VariableMessages& messages;
+  fmtio::LineSource& source;
+  VariableFile& file;
+  const VariableSelection& selection;
+  VariableKind kind;
+  long long valueCapacity;
+};
+
+// Stores the selected values of every record whose number is one of sampleNumbers (the
+// species samples, increasing): covariables variable by variable over all species
+// samples, other variables sample by sample for the matched ones only. Each species
+// sample that the file lacks is marked by negating its number.
+void readVariableRecords(const VariableReading& reading, std::vector<int>& sampleNumbers, VariableTable& table);
+
+}  // namespace engine

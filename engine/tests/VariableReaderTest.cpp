@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "EngineLabels.h"
+#include "InputDump.h"
+#include "InputFixture.h"
+#include "SpeciesReader.h"
+#include "VariableReader.h"
+
+namespace engine {
+namespace {
+
+// Reads an explanatory file against species samples with the given numbers.
+struct VariableRun : InputRun {
+  VariableRun(std::vector<int> samples, const std::string& answers = "", EngineBuild build = EngineBuild::Console)
+      : InputRun(answers, build), numbers(std::move(samples)) {
+    for (int n : numbers) labels.push_back(defaultSampleLabel(n));
+  }
+  int read(const std::string& text, VariableKind kind = VariableKind::Environmental,
+           VariableCapacity capacity = {1000, 500000}) {
+    path = file("vars.dta", text);
+    return run([&] { readVars(engine, numbers, labels, table, kind, path, capacity); });
+  }
+  std::string dump(bool covariables = false) {
+    const int rows = covariables
+                         ? static_cast<int>(numbers.size())
+                         : static_cast<int>(std::count_if(numbers.begin(), numbers.end(), [](int n) { return n > 0; }));
+    return dumpVariables(table, rows, covariables);
+  }
+
+  std::vector<int> numbers;
+  std::vector<Label> labels;
+  VariableTable table;
+  std::string path;
+};
+
+// A full-format file of samples 1..n with two variables (10 x and 100 x the number).
+std::string tenSamples(int n, int skipped = 0) {
+  std::string text = "t\n(I3,2F6.0)\n2\n";
+  char line[32];
+  for (int s = 1; s <= n; ++s) {
+    std::snprintf(line, sizeof line, "%3d%6d%6d\n", s, 10 * s, 100 * s);
+    if (s != skipped) text += line;
+  }
+  return text + "  0\n";
+}
+
+TEST(ReadVars, CovariablesTakeTheRowsOfTheSpeciesSamples) {
+  VariableRun r({2, 4, 6});
+  ASSERT_EQ(r.read(tenSamples(9) + "Year    Effort\n", VariableKind::Covariables), 0) << r.screen.str();
+  EXPECT_EQ(r.numbers, (std::vector<int>{2, 4, 6}));
+  EXPECT_EQ(r.table.values, (std::vector<double>{20, 40, 60, 200, 400, 600}));
+  EXPECT_EQ(r.dump(true), "[Year    ][Effort  ]\n 20 200\n 40 400\n 60 600\n");
+  const std::string names = " " + std::string(78, '*') + "\n                     Names of covariables\n " +
+                            std::string(78, '*') + "\n Year     Effort   \n " + std::string(78, '*') + "\n";
+  EXPECT_NE(r.screen.str().find(names), std::string::npos) << r.screen.str();
+  EXPECT_NE(r.printed().find(names), std::string::npos);
+  EXPECT_NE(r.screen.str().find(" No. of             covariables :     2\n"), std::string::npos);
+  EXPECT_NE(r.screen.str().find(" Notice: If you later wish"), std::string::npos);
+}
+
+TEST(ReadVars, AnEnvironmentalFileLackingASampleMarksIt) {
+  VariableRun r({2, 4, 6, 12});
+  ASSERT_EQ(r.read(tenSamples(10, 4)), 0);
+  EXPECT_EQ(r.numbers, (std::vector<int>{2, -4, 6, -12}));
+  EXPECT_EQ(r.dump(), "[V 1     ][V 2     ]\n 20 200\n 60 600\n");
+  EXPECT_NE(
+      r.screen.str().find(" ***WARNING*** End of file detected when reading names\n of environmental variables\n"),
+      std::string::npos);
+}
+
+TEST(ReadVars, TheFormsReadAlike) {
+  const std::string labels = "A       B       C\nSAMP   1SAMP   2SAMP   3SAMP   4SAMP   5\n";
+  const std::string full = "t\n(I3,3F4.0)\n3\n  1   1   0   2\n  3   0   5   0\n  5   7   0   8\n  0\n" + labels;
+  const std::string condensed =
+      "t\n(I3,2(I3,F4.0))\n2\n  1  1   1  3   2\n  3  2   5\n  4  1   9  2   9\n  4  3   9\n"
+      "  5  1   7\n  5  3   8\n  0\n" +
+      labels;
+  const std::string free = "t\nFREE\n3 5\n1 0 2\n0 0 0\n0 5 0\n9 9 9\n7 0 8\n" + labels;
+  const std::string expected = "[A       ][B       ][C       ]\n 1 0 2\n 0 5 0\n 7 0 8\n";
+  for (const std::string& text : {full, condensed, free}) {
+    VariableRun r({1, 3, 5});
+    ASSERT_EQ(r.read(text), 0) << text << r.screen.str();
+    EXPECT_EQ(r.dump(), expected) << text;
+    EXPECT_EQ(r.numbers, (std::vector<int>{1, 3, 5}));
+    EXPECT_EQ(r.screen.str().find("WARNING"), std::string::npos) << text;
+  }
+}
+
+const std::string kSix =
+    "t\n(I3,6F3.0)\n6\n  1  1  2  3  4  5  6\n  0\nMoistureSoilDpthpH      HayfieldPasture Fallow\nSAMP   1\n";
+
+TEST(ReadVars, SelectedAndOmittedColumns) {
+  VariableRun select({1}, "1\n5\n2\n5\n0\n");
+  ASSERT_EQ(select.read(kSix), 0);
+  EXPECT_EQ(select.dump(), "[Pasture ][SoilDpth][Pasture ]\n 5 2 5\n");
+  EXPECT_NE(select.screen.str().find(" environmental variable     2  to be selected\n"), std::string::npos);
+
+  VariableRun omit({1}, "-1\n2\n6\n0\n");
+  ASSERT_EQ(omit.read(kSix), 0);
+  EXPECT_EQ(omit.dump(), "[Moisture][pH      ][Hayfield][Pasture ]\n 1 3 4 5\n");
+}
+
+TEST(ReadVars, ProductVariablesInTheLongDialogue) {
+  VariableRun r({1}, "0\n1 2\n0 3\n3 6\n0 0\n");
+  r.engine.settings.longDialogue = 1;
+  r.replay(
+      "  0 = select/delete\n    1     2  = product\n    0     3  = product\n    3     6  = product\n    0     0\n");
+  ASSERT_EQ(r.read(kSix), 0) << r.screen.str();
+  EXPECT_EQ(r.dump(),
+            "[Moisture][SoilDpth][pH      ][Hayfield][Pasture ][Fallow  ][Moi*Soil][pH *Fall]\n"
+            " 1 2 3 4 5 6 2 18\n");
+  EXPECT_NE(r.printed().find(" *** Interaction terms ***\n Variable     7 = variable     1 * variable     2\n"
+                             " Variable     8 = variable     3 * variable     6\n"),
+            std::string::npos);
+  EXPECT_NE(r.screen.str().find("    0     3  = product of environmental variables\n"), std::string::npos);
+
+  VariableRun none({1}, "0\n0 0\n");
+  none.engine.settings.longDialogue = 1;
+  ASSERT_EQ(none.read(kSix), 0);
+  EXPECT_NE(none.printed().find("\n No interaction terms defined\n\n\n"), std::string::npos);
+}
+
+TEST(ReadVars, SolutionFilesGiveFourAxes) {
+  const std::string compact =
+      "t\n GRADIX options -- x\nother\n SAMPLE SCORES\n heading\n"
+      "     1           100  -50  200    0\n     3            25   25   25   25\n"
+      "     2             1    2    3    4\n";
+  const std::string tabbed =
+      "t\n  Run  Canonical axes:\n\n       Sample scores\n\nhead\n\nsummary\n\n"
+      "    1   SAMP   1    1.5000    2.0000   -1.0000    0.1234\n"
+      "    3   SAMP   3    3.0000    0.0000    0.0000    1.0000\n";
+  VariableRun c({1, 2, 3});
+  ASSERT_EQ(c.read(compact), 0) << c.screen.str();
+  EXPECT_EQ(c.dump(), "[AX1     ][AX2     ][AX3     ][AX4     ]\n 1 -0.5 2 0\n 0.25 0.25 0.25 0.25\n");
+  EXPECT_EQ(c.numbers, (std::vector<int>{1, -2, 3}));
+
+  VariableRun t({1, 2, 3});
+  ASSERT_EQ(t.read(tabbed), 0) << t.screen.str();
+  EXPECT_EQ(t.dump(), "[AX1     ][AX2     ][AX3     ][AX4     ]\n 1.5 2 -1 0.1234\n 3 0 0 1\n");
+}
+
+TEST(ReadVars, DefaultLabelsFollowTheNumberOfVariables) {
+  for (int n : {150, 999}) {
+    VariableRun r({1});
+    std::string text = "t\nFREE\n" + std::to_string(n) + " 1\n" + std::to_string(n) + "*1\n";
+    ASSERT_EQ(r.read(text), 0);
+    EXPECT_EQ(r.table.labels[4].text(), n == 150 ? "V  5    " : "   5 VAR");
+  }
+}
+
+TEST(ReadVars, DifferingSampleLabelsAreListedUpToTen) {
+  std::vector<int> samples;
+  std::string text = "t\n(I3,1F3.0)\n1\n", labels = "x\n";
+  for (int s = 1; s <= 12; ++s) {
+    samples.push_back(s);
+    text += (s < 10 ? "  " : " ") + std::to_string(s) + "  1\n";
+    labels += s == 12 ? "SAMP  12" : "Other   ";
+    if (s == 10) labels += "\n";
+  }
+  VariableRun r(samples);
+  ASSERT_EQ(r.read(text + "  0\n" + labels + "\n"), 0);
+  const std::string screen = r.screen.str();
+  EXPECT_NE(screen.find("\n ***** WARNING *****\n     11 Sample names in species data do not agree with those\n"
+                        " in the file with environmental variables\n *************************\n"
+                        "        Sample name in file with\n     N species  environmental variables\n\n"
+                        "     1  SAMP   1                Other   \n"),
+            std::string::npos)
+      << screen;
+  EXPECT_NE(screen.find("    10  SAMP  10                Other   \n and some more\n*************************\n\n"),
+            std::string::npos);
+  EXPECT_EQ(screen.find("    11  SAMP  11"), std::string::npos);
+}
+
+TEST(ReadVars, MissingSampleLabelsAreWarnedAbout) {
+  VariableRun r({1, 2});
+  ASSERT_EQ(r.read("t\n(I3,1F3.0)\n1\n  1  1\n  2  2\n  0\nLabel\n"), 0);
+  EXPECT_NE(r.printed().find("\n ***** WARNING *****\n Missing sample names in file with environmental variables\n"),
+            std::string::npos);
+}
+
+TEST(ReadVars, TheExampleFilesAgainstTheExampleSpecies) {
+  InputRun r;
+  r.engine.settings.speciesFile = std::string(GRADIX_EXAMPLES_DIR) + "/valley_species.dta";
+  ASSERT_EQ(r.run([&] {
+    readSpec(r.engine, r.data, r.options);
+    readCovariables(r.engine, r.data, std::string(GRADIX_EXAMPLES_DIR) + "/valley_cov.dta");
+    readEnvironmental(r.engine, r.data, std::string(GRADIX_EXAMPLES_DIR) + "/valley_env.dta");
+  }),
+            0)
+      << r.screen.str();
+  EXPECT_EQ(r.data.covariables.nvar, 2);
+  EXPECT_EQ(r.data.environmental.nvar, 7);
+  EXPECT_EQ(r.data.covariables.values.size(), 60u);
+  EXPECT_EQ(r.data.environmental.values.size(), 210u);
+  EXPECT_EQ(r.data.environmental.labels[6].text(), "Reserve ");
+  EXPECT_EQ(r.data.covariables.values[0], 2017.0);
+  EXPECT_EQ(r.data.environmental.values[0], 7.17);
+  EXPECT_EQ(r.data.covariableSampleNumbers, r.data.species.isampno);
+  EXPECT_EQ(r.screen.str().find("do not agree"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine
