@@ -177,6 +177,7 @@ Standardised standard(Engine& e, AnalysisData& data, const AnalysisOptions& opti
       const auto j = static_cast<std::size_t>(sp.ispec[p]);
       if (w[j] >= kSupplementaryWeight) sp.yval[p] /= scale[j];
     }
+    r.totalSumOfSquares = options.speciesStandardisation == 0 ? r.total : bigW * g;
     r.total = 1.0;
     for (int i = 0; i < n; ++i) r.s[static_cast<std::size_t>(i)] = a[static_cast<std::size_t>(i)];
     r.t = w;

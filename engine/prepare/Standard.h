@@ -19,6 +19,10 @@ struct Standardised {
   double grandTotal = 0.0;      // G
   double speciesWeightSum = 0.0;  // W
   double total = 0.0;           // T: 1 for linear methods, the total inertia for unimodal ones
+  // Linear methods: the total sum of squares that the stored values were divided by, in the
+  // units the data are read in (after standardisation by species, each species counts in
+  // units of its standard deviation, and the total is G W).
+  double totalSumOfSquares = 0.0;
   int activeSpecies = 0;
 };
 

@@ -79,40 +79,53 @@ inline double sum(const std::vector<double>& v) {
 
 }  // namespace detail
 
+// Sample weights a_i and species weights w_j (empty: all 1). A unimodal analysis is that of
+// the table a_i w_j y_ij; a linear one centres the species with the weights a and weights
+// the centred table by sqrt(a_i w_j).
+struct Weights {
+  std::vector<double> samples, species;
+  double a(std::size_t i) const { return samples.empty() ? 1.0 : samples[i]; }
+  double w(std::size_t j) const { return species.empty() ? 1.0 : species[j]; }
+};
+
 // neigz: 0 unconstrained, 4 constrained, 1-3 hybrid. env and cov: rows of samples (may be empty).
-inline Reference reference(const Table& y, Model model, const Table& env, const Table& cov, int neigz) {
+inline Reference reference(const Table& y, Model model, const Table& env, const Table& cov, int neigz,
+                           const Weights& weights = {}) {
   using namespace detail;
   const std::size_t n = y.size(), m = y[0].size();
   Reference r;
   Matrix s(n, std::vector<double>(m));
   if (model == Model::Unimodal) {
+    auto value = [&](std::size_t i, std::size_t j) { return weights.a(i) * weights.w(j) * y[i][j]; };
     double total = 0.0;
     std::vector<double> rows(n, 0.0), cols(m, 0.0);
     for (std::size_t i = 0; i < n; ++i)
       for (std::size_t j = 0; j < m; ++j) {
-        total += y[i][j];
-        rows[i] += y[i][j];
-        cols[j] += y[i][j];
+        total += value(i, j);
+        rows[i] += value(i, j);
+        cols[j] += value(i, j);
       }
     for (std::size_t i = 0; i < n; ++i)
       for (std::size_t j = 0; j < m; ++j) {
         const double ri = rows[i] / total, cj = cols[j] / total;
-        s[i][j] = (y[i][j] / total - ri * cj) / std::sqrt(ri * cj);
+        s[i][j] = (value(i, j) / total - ri * cj) / std::sqrt(ri * cj);
       }
     for (double v : rows) r.weights.push_back(v / total);
   } else {
+    double sampleWeights = 0.0;
+    for (std::size_t i = 0; i < n; ++i) sampleWeights += weights.a(i);
     double tss = 0.0;
     for (std::size_t j = 0; j < m; ++j) {
       double mean = 0.0;
-      for (std::size_t i = 0; i < n; ++i) mean += y[i][j] / static_cast<double>(n);
+      for (std::size_t i = 0; i < n; ++i) mean += weights.a(i) * y[i][j] / sampleWeights;
       for (std::size_t i = 0; i < n; ++i) {
-        s[i][j] = y[i][j] - mean;
+        s[i][j] = std::sqrt(weights.a(i) * weights.w(j)) * (y[i][j] - mean);
         tss += s[i][j] * s[i][j];
       }
     }
     for (auto& row : s)
       for (double& v : row) v /= std::sqrt(tss);
-    r.weights.assign(n, 1.0 / static_cast<double>(n));
+    for (std::size_t i = 0; i < n; ++i) r.weights.push_back(weights.a(i) / sampleWeights);
   }
   // The constant and the covariables, in the weighted space.
   Matrix q;

@@ -1,0 +1,103 @@
+#include "SummaryCorrelations.h"
+
+#include <string_view>
+
+#include "CrossProducts.h"
+#include "LinComb.h"
+#include "PackedMatrix.h"
+#include "ScaleFac.h"
+
+namespace engine {
+namespace {
+
+constexpr double kTolerance = 1e-5;
+constexpr std::size_t kAxisVariables = 8;
+
+}  // namespace
+
+std::vector<datafile::Label> correlationLabels(std::span<const datafile::Label> environmental) {
+  constexpr std::string_view kAxisLabels = "SPEC AX1SPEC AX2SPEC AX3SPEC AX4ENVI AX1ENVI AX2ENVI AX3ENVI AX4";
+  std::vector<datafile::Label> labels;
+  for (std::size_t k = 0; k < kAxisVariables; ++k)
+    labels.push_back(datafile::Label::fromText(kAxisLabels.substr(8 * k, 8)));
+  labels.insert(labels.end(), environmental.begin(), environmental.end());
+  return labels;
+}
+
+void correlateAxes(Engine& e, const SummaryData& d, const ScoreSets& sc, SummaryResult& r) {
+  const auto nAct = static_cast<std::size_t>(d.nAct);
+  const auto q = static_cast<std::size_t>(d.q);
+  const std::size_t width = q + kAxisVariables;
+  std::vector<double> table(nAct * width);
+  for (std::size_t i = 0; i < nAct; ++i) {
+    double* row = table.data() + i * width;
+    for (std::size_t k = 0; k < 4; ++k) {
+      row[k] = sc.x[k][i];
+      row[4 + k] = sc.z[k][i];
+    }
+    for (std::size_t j = 0; j < q; ++j) row[kAxisVariables + j] = d.environmental[i * q + j];
+  }
+  CrossProducts cp = crossPr(table, d.nAct, static_cast<int>(width), d.sampleWeights.first(nAct));
+  const Correlations c = ssPCor(e, cp.sscp, static_cast<int>(width), cp.weightSum);
+  r.correlations = std::move(cp.sscp);
+  r.means = std::move(cp.mean);
+  r.sds = c.sd;
+  for (std::size_t k = 0; k < 4; ++k) r.speciesEnvironment[k] = r.correlations[packedIndex(4 + k, k)];
+  // The highest axis whose scores vary, even when a lower one does not.
+  r.axisCount = 0;
+  for (int k = 4; k >= 1 && r.axisCount == 0; --k)
+    if (r.sds[static_cast<std::size_t>(k - 1)] > kTolerance) r.axisCount = k;
+}
+
+void interSetCorrelations(const SummarySettings& s, const SummaryData& d, SummaryResult& r) {
+  const auto q = static_cast<std::size_t>(d.q);
+  r.interSet.assign(4 * q, 0.0);
+  r.biplot.assign(4 * q, 0.0);
+  r.meanSquaredCorrelation = {};
+  for (std::size_t k = 0; k < 4; ++k) {
+    // Hill's scaling stretched the axis by 1/sqrt(1 - lambda); the factor brings the
+    // biplot scores back to the scale of the species scores.
+    double factor = 1.0;
+    if (static_cast<int>(k) >= r.axisCount)
+      factor = 0.0;
+    else if (s.ity >= 1 && hillScaling(s.ity, s.scaling) && d.eigenvalues[k] < 0.999)
+      factor = 1.0 - d.eigenvalues[k];
+    for (std::size_t j = 0; j < q; ++j) {
+      const double rjk = r.correlations[packedIndex(kAxisVariables + j, k)];
+      r.interSet[k * q + j] = rjk;
+      r.biplot[k * q + j] = rjk * r.sds[kAxisVariables + j] * r.sds[k] * factor;
+      r.meanSquaredCorrelation[k] += rjk * rjk / static_cast<double>(q);
+    }
+  }
+}
+
+void regressionBiplot(const SummaryData& d, std::span<const double> speciesTable, SummaryResult& r, int p) {
+  const auto q = static_cast<std::size_t>(d.q);
+  const auto axes = static_cast<std::size_t>(p);
+  // Uncentred weighted cross-products of the species scores (the weights sum to 1).
+  CrossProducts cp = crossPr(speciesTable, d.m, 4, d.speciesWeights);
+  std::vector<double>& g = cp.sscp;
+  for (std::size_t a = 0; a < 4; ++a)
+    for (std::size_t b = 0; b <= a; ++b) g[packedIndex(a, b)] += cp.mean[a] * cp.mean[b];
+  for (std::size_t i = packedSize(axes); i < g.size(); ++i) g[i] = 0.0;
+  const std::vector<double> ones(4, 1.0);
+  for (int pivot = 0; pivot < p; ++pivot) sweep(ones, g, pivot, p, kTolerance);
+  // The sweep leaves minus the inverse.
+  for (std::size_t j = 0; j < q; ++j)
+    for (std::size_t k = 0; k < 4; ++k) {
+      double sum = 0.0;
+      for (std::size_t a = 0; a < axes; ++a) sum -= g[packedIndex(k, a)] * r.sds[a] * r.interSet[a * q + j];
+      r.biplot[k * q + j] = sum;
+    }
+}
+
+void relationFractions(const SummaryData& d, std::span<const double> speciesTable, SummaryResult& r, int p) {
+  if (d.sumCanonical <= 0.0) return;
+  for (int k = 1; k <= p; ++k)
+    r.fractions[static_cast<std::size_t>(k - 1)] =
+        linComb(speciesTable, r.biplot, d.q, d.inverse, d.speciesTotals, d.m, d.q, k) / d.sumCanonical;
+  for (int k = p - 1; k >= 1; --k)
+    r.fractions[static_cast<std::size_t>(k)] -= r.fractions[static_cast<std::size_t>(k - 1)];
+}
+
+}  // namespace engine

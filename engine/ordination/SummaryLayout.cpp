@@ -1,0 +1,146 @@
+#include "SummaryLayout.h"
+
+#include <vector>
+
+#include "FormatWriter.h"
+
+namespace engine {
+namespace {
+
+using fmtio::OutItem;
+
+std::string_view covariableText(bool after) {
+  return after ? "(after fitting covariables)" : "                           ";
+}
+
+// Four values, each behind the separator in the print file.
+std::vector<OutItem> separated(std::string_view sep, const std::array<double, 4>& values) {
+  std::vector<OutItem> items;
+  for (double v : values) {
+    items.emplace_back(sep);
+    items.emplace_back(v);
+  }
+  return items;
+}
+
+std::string lines(std::string_view format, std::span<const OutItem> items) {
+  return fmtio::formatLines(fmtio::Format::compile(format), items);
+}
+
+std::string write(std::string_view format, const std::array<double, 4>& values) {
+  const std::vector<OutItem> items(values.begin(), values.end());
+  return lines(format, items);
+}
+
+}  // namespace
+
+std::string_view totalLabel(bool linear) { return linear ? "Total variance" : " Total inertia"; }
+
+std::string screenHead(const SummaryBlock& b, bool withLabel) {
+  if (!withLabel) return fmtio::write("(//' **** Summary ****'//' Axes',31X,4I7/)", {1LL, 2LL, 3LL, 4LL});
+  std::string text =
+      fmtio::write("(//' **** Summary ****'//' Axes',31X,4I7,1X,A/)", {1LL, 2LL, 3LL, 4LL, totalLabel(b.linear)});
+  const auto& e = b.eigenvalues;
+  text += fmtio::write("(' Eigenvalues',23X,':',4F7.3,7X,F7.3)", {e[0], e[1], e[2], e[3], b.total});
+  if (b.gradients) text += write("(' Lengths of gradient',15X,':',4F7.3)", b.gradientLengths);
+  return text;
+}
+
+std::string screenCorrelations(const SummaryBlock& b) {
+  return write("(' Species-environment correlations',2X,':',4F7.3)", b.correlations);
+}
+
+std::string screenTotals(const SummaryBlock& b) {
+  std::string text =
+      write("(' Cumulative percentage variance'/'    of species data                :',4F7.1)", b.cumulativeSpecies);
+  if (b.environmental) text += write("('    of species-environment relation:',4F7.1)", b.cumulativeRelation);
+  const std::string_view cov = covariableText(b.afterCovariables);
+  text += fmtio::write("(/' Sum of all               eigenvalues ',A,6X,F7.3)", {cov, b.sumEigenvalues});
+  if (b.environmental)
+    text += fmtio::write("(' Sum of all canonical     eigenvalues ',A,6X,F7.3/)", {cov, b.sumCanonical});
+  return text;
+}
+
+std::string printBlock(const SummaryBlock& b, char separator, bool withEigenvalues) {
+  const std::string sepText(1, separator);
+  const std::string_view sep = sepText;
+  std::string text = fmtio::write("(//' **** Summary ****'//' Axes',31X,4(A,I6),A,A/)",
+                                  {sep, 1LL, sep, 2LL, sep, 3LL, sep, 4LL, sep, totalLabel(b.linear)});
+  if (withEigenvalues) {
+    std::vector<OutItem> items = separated(sep, b.eigenvalues);
+    items.emplace_back(sep);
+    items.emplace_back(b.total);
+    text += lines("(' Eigenvalues',23X,':',4(A,F6.3),A,6X,F7.3)", items);
+    if (b.gradients) text += lines("(' Lengths of gradient',15X,':',4(A,F6.3))", separated(sep, b.gradientLengths));
+  }
+  if (b.environmental)
+    text += lines("(' Species-environment correlations',2X,':',4(A,F6.3))", separated(sep, b.correlations));
+  text += lines("(' Cumulative percentage variance'/'    of species data                :',4(A,F6.1))",
+                separated(sep, b.cumulativeSpecies));
+  if (b.environmental)
+    text += lines("('    of species-environment relation:',4(A,F6.1))", separated(sep, b.cumulativeRelation));
+  // The sums stand under the Total column: five separators, as on the eigenvalue line.
+  const std::vector<OutItem> seps(5, OutItem(sep));
+  std::vector<OutItem> items = seps;
+  items.emplace_back(b.sumEigenvalues);
+  text += lines("(/' Sum of all               eigenvalues ',2(5X,A),3(6X,A),F7.3)", items);
+  if (b.environmental) {
+    items = seps;
+    items.emplace_back(b.sumCanonical);
+    text += lines("(' Sum of all canonical     eigenvalues ',2(5X,A),3(6X,A),F7.3/)", items);
+  }
+  return text;
+}
+
+std::string covariableNote() {
+  return fmtio::write(
+      "(/' The sum of all eigenvalues is after fitting',' covariables'/"
+      "' Percentages are taken with respect to residual variances'/17X,'i.e. variances after fitting covariables'/)");
+}
+
+std::string variableTableHead(char separator) {
+  const std::string sep(1, separator);
+  return fmtio::write("(/'    N',A,'name',A,'   (weighted) mean',A,'   stand. dev.',A,'inflation factor'/)",
+                      {sep, sep, sep, sep});
+}
+
+std::string variableRow(int number, const datafile::Label& label, std::span<const double> values, char separator) {
+  const std::string sep(1, separator);
+  std::vector<OutItem> items{static_cast<long long>(number), std::string_view(sep), label.text()};
+  for (double v : values) {
+    items.emplace_back(std::string_view(sep));
+    items.emplace_back(v);
+  }
+  return lines("(I5,A,A,3(A,F14.4))", items);
+}
+
+SpaceMessage correlationSpaceMessage(bool library) {
+  if (library) {
+    const char* parts[] = {"To obtain correlations, t-values and biplot scores, ",
+                           "increase in the main program the values of ", "NZMAX by 8, or NZDAT by 8*NZMAX."};
+    return {std::string(parts[0]) + '\n' + parts[1] + '\n' + parts[2] + '\n',
+            std::string(parts[0]) + parts[1] + parts[2]};
+  }
+  return {
+      " *** To obtain correlations, t-values and biplot scores \n"
+      " *** Increase in the main program the values of \n"
+      " *** NZMAX with 8, or NZDAT with 8*NZMAX.\n",
+      ""};
+}
+
+SpaceMessage passiveSpaceMessage(bool library) {
+  if (library)
+    return {
+        "Ordination diagnostics for passive samples\n"
+        "are given arbitrary values, because of lack of data space\n"
+        "You can change the maximum data sizes in long dialogue\n\n",
+        "Ordination diagnostics for passive samples are given arbitrary values, because of lack of data space. "
+        "You can change the maximum data sizes in long dialogue"};
+  return {
+      "\n *** WARNING *** Ordination diagnostics for passive samples\n"
+      " are given arbitrary values, because of lack of data space\n"
+      " You can change the maximum data sizes in long dialogue\n",
+      ""};
+}
+
+}  // namespace engine
