@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "AnalysisDriver.h"
 #include "Engine.h"
 #include "EngineStop.h"
 #include "OpeningDialogue.h"
@@ -24,6 +25,7 @@ int runConsole(const std::vector<std::string>& arguments, std::istream& keyboard
   try {
     startDlg(engine, automated ? arguments[0] : std::string());
     engine.carveWorkArray();
+    driver(engine);
     engine.closeFiles();
     return 0;
   } catch (const EngineStop&) {

@@ -4,6 +4,12 @@
 
 namespace engine {
 
+struct DetrendingSettings {
+  int segments = 26;                // for detrending by segments
+  int rescalingPasses = 4;          // nonlinear rescaling, 0 none
+  double rescalingThreshold = 0.0;  // 0-100
+};
+
 struct AnalysisOptions {
   int analysisNumber = 7;
   int ity = 0;    // -1 linear, 1 unimodal, 0 detrended by segments, 2-4 by a polynomial of
@@ -18,6 +24,19 @@ struct AnalysisOptions {
   bool sampleStandardisation = false;
 
   int downweighting = 0;  // downweighting of rare species (unimodal methods)
+
+  // Settings of the analysis-options dialogue; their first defaults come from the engine
+  // settings (the initialization file), later ones from the previous analysis.
+  bool environmentalData = false;  // an environmental-data file is named, or the analysis is canonical
+  int forwardSelection = 0;        // 0 none, 1 forward selection (the library build: modes 1-3)
+  DetrendingSettings detrending;
+  int biplotAxes = 2;              // axes of the species-environment biplot
+  int scaling = 2;                 // -3..-1, 1..3: sample, species or symmetric scaling
+  bool hillScaling = false;        // unimodal and detrended methods with a negative scaling
+  int diagnostics = 3;             // 0-3
+  // Kept from the first analysis of the run, for later analyses that return to them.
+  int initialScaling = 2;
+  DetrendingSettings initialDetrending;
 
   bool linear() const { return ity < 0; }
 };

@@ -40,7 +40,7 @@ std::vector<double> downweights(std::span<const double> n2) {
   return weights;
 }
 
-void downweightRareSpecies(Engine& engine, AnalysisData& data, bool detrendingOff) {
+void downweightRareSpecies(Engine& engine, AnalysisData& data, bool detrendingOff, bool rescaled) {
   SpeciesStore& s = data.species;
   const std::vector<double> n2 = speciesN2(data);
   const std::vector<double> factors = downweights(n2);
@@ -57,7 +57,7 @@ void downweightRareSpecies(Engine& engine, AnalysisData& data, bool detrendingOf
   engine.printText(fmtio::write("(///1X,'Final species weights applied',' (weight*downweight)')") +
                    fmtio::formatLines(kWeights, applied));
   engine.printText(
-      fmtio::write(engine.settings.rescalingPasses > 0 ? "(/1X,'Axes are rescaled'/)" : "(/1X,'No rescaling'/)"));
+      fmtio::write(rescaled ? "(/1X,'Axes are rescaled'/)" : "(/1X,'No rescaling'/)"));
   if (detrendingOff) engine.printText(fmtio::write("(1X,'No detrending'/)"));
 }
 

@@ -14,6 +14,6 @@ std::vector<double> downweights(std::span<const double> n2);
 
 // Multiplies the stored values and the species weights by the downweights of the species'
 // N2 over the active samples, and prints the weights applied.
-void downweightRareSpecies(Engine& engine, AnalysisData& data, bool detrendingOff);
+void downweightRareSpecies(Engine& engine, AnalysisData& data, bool detrendingOff, bool rescaled);
 
 }  // namespace engine

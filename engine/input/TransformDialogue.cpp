@@ -105,7 +105,8 @@ void transDlg(Engine& engine, AnalysisData& data, AnalysisOptions& options) {
     settleDownweighting(engine, options);
 
   applyTransformation(engine, data, options, transformation);
-  if (options.downweighting) downweightRareSpecies(engine, data, options.ity == 1);
+  if (options.downweighting)
+    downweightRareSpecies(engine, data, options.ity == 1, options.detrending.rescalingPasses > 0);
 }
 
 }  // namespace engine

@@ -22,6 +22,9 @@ void readVars(Engine& engine, std::vector<int>& sampleNumbers, const std::vector
   table.labels = readVariableLabels(engine, messages, source, file, selection);
   if (file.head.form != DataForm::Solution) compareSampleLabels(engine, messages, source, sampleNumbers, sampleLabels);
   table.nvar = static_cast<int>(selection.columns.size());
+  // Each variable keeps the number of its column in the file (products: beyond the file's).
+  table.numbers.clear();
+  for (int column : selection.columns) table.numbers.push_back(column + 1);
   if (kind == VariableKind::Covariables) listCovariableNames(engine, table.labels);
 }
 

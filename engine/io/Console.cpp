@@ -24,7 +24,23 @@ void Console::stopMsg(std::string_view text, int status) {
   throw EngineStop(status, std::string(text));
 }
 
-bool Console::readAnswer(std::string& line) { return replay_ ? replay_->next(line) : keyboard_.next(line); }
+bool Console::readAnswer(std::string& line) {
+  if (pending_) {
+    line = std::move(*pending_);
+    pending_.reset();
+    return true;
+  }
+  return replay_ ? replay_->next(line) : keyboard_.next(line);
+}
+
+bool Console::replayEnded() {
+  if (!replay_) return false;
+  if (pending_) return false;
+  std::string line;
+  if (!replay_->next(line)) return true;
+  pending_ = std::move(line);
+  return false;
+}
 
 bool Console::readKeyboard(std::string& line) { return keyboard_.next(line); }
 
@@ -35,6 +51,7 @@ void Console::replayFrom(const std::string& name) {
 
 void Console::endReplay() {
   replay_.reset();
+  pending_.reset();
   replayName_.clear();
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,8 @@ class Console {
   bool answersFromKeyboard() const { return replay_ == nullptr; }
   const std::string& replayName() const { return replayName_; }
   bool readAnswer(std::string& line);
+  // Whether a replayed answer file has no answer left (looks ahead one line).
+  bool replayEnded();
   bool readKeyboard(std::string& line);
   void replayFrom(const std::string& name);
   void endReplay();
@@ -55,6 +58,7 @@ class Console {
   fmtio::StreamLineSource keyboard_;
   std::ostream& screen_;
   std::unique_ptr<fmtio::FileLineSource> replay_;
+  std::optional<std::string> pending_;  // a replayed line read ahead
   std::string replayName_;
   std::unique_ptr<std::ofstream> logFile_;
   std::string logName_;

@@ -121,7 +121,7 @@ TEST(Downweighting, RareSpeciesOfTheActiveSamples) {
   r.data.sampleWeights.assign(11, 1.0);
   r.data.sampleWeights[10] = 1e-10;
   r.data.speciesWeights = {1, 1};
-  downweightRareSpecies(r.engine, r.data, true);
+  downweightRareSpecies(r.engine, r.data, true, false);
   // N2 of 10 and 1: the second species gets half its weight, in its values too.
   EXPECT_NEAR(r.data.speciesWeights[1], 0.5, 1e-9);
   EXPECT_NEAR(r.data.species.yval.back(), 2.5, 1e-9);

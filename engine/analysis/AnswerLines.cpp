@@ -1,0 +1,18 @@
+#include "AnswerLines.h"
+
+#include "InputAbort.h"
+
+namespace engine {
+
+void askLogged(Engine& engine, const IntQuestion& question, int& value) {
+  requireAnswer(engine, engine.dialogue.askInt(question.lo, value, question.hi), question.status, question.failure);
+  logAnswer(engine, question.logFormat, {value});
+}
+
+void logAnswer(Engine& engine, std::string_view format, std::initializer_list<fmtio::OutItem> items) {
+  engine.console.log(singleLine(fmtio::write(format, items)));
+}
+
+std::string answerEcho(long long value) { return fmtio::write("(' Answer = ',I2/)", {value}); }
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "AnalysisType.h"
+#include "AnswerLines.h"
+#include "CovariableBasis.h"
+#include "EngineStop.h"
+#include "InputAbort.h"
+#include "NextAnalysisSteps.h"
+
+namespace engine {
+namespace {
+
+// The environmental records with their eight leading values, named as the analysis named
+// them: the weighted-average and the linear-combination sample scores of the four axes.
+VariableTable withAxes(const VariableTable& env) {
+  static const char* const kAxisLabels[] = {"SPEC AX1", "SPEC AX2", "SPEC AX3", "SPEC AX4",
+                                            "ENVI AX1", "ENVI AX2", "ENVI AX3", "ENVI AX4"};
+  VariableTable wide;
+  wide.nvar = env.nvar + 8;
+  for (const char* label : kAxisLabels) wide.labels.push_back(datafile::Label::fromText(label));
+  wide.labels.insert(wide.labels.end(), env.labels.begin(), env.labels.end());
+  wide.values = env.values;
+  return wide;
+}
+
+// The sizes of a basis, to take back the columns added after them.
+struct BasisSize {
+  explicit BasisSize(const VariableTable& cov)
+      : nvar(cov.nvar), labels(cov.labels.size()), numbers(cov.numbers.size()), values(cov.values.size()) {}
+  void restore(VariableTable& cov) const {
+    cov.nvar = nvar;
+    cov.labels.resize(labels);
+    cov.numbers.resize(numbers);
+    cov.values.resize(values);
+  }
+  int nvar;
+  std::size_t labels, numbers, values;
+};
+
+}  // namespace
+
+bool addAxes(NextAnalysisCall& c) {
+  Engine& e = c.engine;
+  AnalysisOptions& o = c.options;
+  VariableTable& cov = c.data.covariables;
+  int count = 4;
+  e.console.line(" How many axes more?");
+  askLogged(e, {1, 4, "(I4,' = how many axes more?')", 50, "Error reading number of extra axes"}, count);
+  e.console.text(answerEcho(count));
+  e.printText(fmtio::write("(I5,' axes more asked for')", {count}));
+  if (cov.nvar + count > e.dims.namax) {
+    reportCovariableLimit(e, 51);
+    c.run.answer = 0;
+    return false;
+  }
+
+  const VariableTable source = overAllSamples(withAxes(c.data.environmental), c.data.nall);
+  const BasisSize before(cov);
+  AddCovarResult last = AddCovarResult::Added;
+  // Canonical axes enter as their linear-combination scores, the others as their
+  // weighted-average scores.
+  for (int j = 1; j <= count; ++j)
+    last = addCovar(e, j <= o.neigz ? -(j + 4) : -j, source, c.data.nall, cov, e.dims.nadat, c.weights);
+  if (last != AddCovarResult::Added) {
+    if (e.console.automated()) e.console.stopMsg("No more ordination axes available", kConsoleOnlyStatus);
+    if (e.console.library()) e.fail(52, "No more ordination axes available");
+    showAndPrint(e, " ***** There are no more ordination axes to extract *****\n ***** Please make another choice\n\n");
+    before.restore(cov);
+    c.run.answer = askNextStep(e, 3);
+    return false;
+  }
+  // Only now: a hybrid analysis that goes on without the axes keeps its canonical ones.
+  if (analysisColumn(o.analysisNumber) == 3) o.neigz = 0;
+  takeLeadingValues(c, false);
+  c.run.extraAxes += count;
+  c.run.answer = 1;
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#include "NextAnalysisDialogue.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "AnswerLines.h"
+#include "InputAbort.h"
+#include "NextAnalysisSteps.h"
+
+namespace engine {
+
+int askNextStep(Engine& e, int highest) {
+  // A stop leaves no answer line, so the CON file of a typed run ends at this question:
+  // replayed unattended, its end is that stop, not a file cut short.
+  if (e.console.automated() && e.console.replayEnded()) return 0;
+  int answer = 0;
+  requireAnswer(e, e.dialogue.askInt(0, answer, highest), 49, "Error reading MORE ANALYSES option");
+  if (answer == 0) return 0;
+  logAnswer(e, "(I3,' = stop, more analyses, other env. data?')", {answer});
+  e.print("1");
+  e.console.text(fmtio::write("(' Answer = ',I5/)", {answer}));
+  return answer;
+}
+
+void takeLeadingValues(NextAnalysisCall& c, bool firstGroupFirst) {
+  VariableTable& env = c.data.environmental;
+  std::array<std::vector<double>, 8> leading = split8(env.values, c.data.species.nsamp, env.nvar);
+  auto& front = firstGroupFirst ? c.run.firstGroup : c.run.secondGroup;
+  auto& back = firstGroupFirst ? c.run.secondGroup : c.run.firstGroup;
+  for (std::size_t k = 0; k < 4; ++k) {
+    front[k] = std::move(leading[k]);
+    back[k] = std::move(leading[k + 4]);
+  }
+}
+
+VariableTable overAllSamples(VariableTable table, int nAll) {
+  table.values.resize(static_cast<std::size_t>(nAll) * static_cast<std::size_t>(table.nvar), 0.0);
+  return table;
+}
+
+void reportCovariableLimit(Engine& e, int status) {
+  const std::string exceeds = "Number of covariables exceeds maximum number of covariables";
+  showAndPrint(e, " *** ABORT ***\n " + exceeds + "\n");
+  const char* note = " Note: you may change data sizes by rerunning GRADIX and choosing a long dialogue";
+  e.print(note);
+  e.console.line(note);
+  e.print(note);
+  if (e.console.library()) e.fail(status, exceeds);
+}
+
+void nextDlg(Engine& e, AnalysisOptions& o, AnalysisData& data, std::span<const double> weights,
+             NextAnalysisRun& run) {
+  const VariableTable& env = data.environmental;
+  const auto records = static_cast<std::size_t>(data.species.nsamp);
+  if (data.species.nsamp > data.nall || env.values.size() != records * (8 + static_cast<std::size_t>(env.nvar)))
+    throw std::invalid_argument("nextDlg: the environmental table does not hold the analysis's leading values");
+  const int highest = env.numbers.empty() ? 0 : *std::max_element(env.numbers.begin(), env.numbers.end());
+  NextAnalysisCall call{e, o, data, weights, run, highest};
+  restore4(run.compressed);
+  run.testType = 0;
+
+  const bool offersAxes = o.neigz >= 0 && o.ity != 0 && o.ity != -100;
+  e.console.text(
+      " Type\n"
+      " 0 = stop\n"
+      " 1 = more analyses with current data\n"
+      " 2 = passive analysis of other environmental variables\n"
+      " 3 = as 2, but with regressions\n");
+  if (offersAxes) e.console.line(" 4 = more ordination axes");
+  run.answer = askNextStep(e, offersAxes ? 4 : 3);
+  if (run.answer == 4 && addAxes(call)) return;
+  if (run.answer == 1) moreAnalyses(call);
+  else if (run.answer == 2 || run.answer == 3) supplementaryVariables(call);
+}
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "OptionQuestions.h"
+
+#include "AnalysisType.h"
+#include "AnswerLines.h"
+#include "InputAbort.h"
+
+namespace engine {
+namespace {
+
+void askForwardSelection(Engine& e, AnalysisOptions& o) {
+  e.console.line(" Type 1 for forward selection of environmental variables");
+  // The library build has further modes of selection (the front-end's own steps among them).
+  const int highest = e.console.library() ? 3 : 1;
+  askLogged(e, {0, highest, "(I3,' = forward selection?')", 79, "Error reading forward selection option"},
+            o.forwardSelection);
+  e.console.text(fmtio::write("(' Answer = ',I2)", {o.forwardSelection}));
+}
+
+void askDetrending(Engine& e, AnalysisOptions& o) {
+  e.console.text(
+      " Type 1 for detrending by segments\n"
+      "      2 for detrending by 2nd order polynomials\n"
+      "      3 for    ,,      ,, 3rd order    ,,      \n"
+      "      4 for    ,,      ,, 4th order    ,,      \n");
+  int way = analysisColumn(o.analysisNumber) > 1 ? 2 : 1;
+  askLogged(e, {1, 4, "(I3,' = way of detrending')", 80, "Error reading detrending type option"}, way);
+  e.console.text(answerEcho(way));
+  if (way > 1) o.ity = way;
+}
+
+void askSegments(Engine& e, AnalysisOptions& o) {
+  e.console.line(" Specify number of segments for use in the detrending process");
+  askLogged(e, {10, 46, "(I3,17X,' = number of segments')", 81, "Error reading detrending option 2"},
+            o.detrending.segments);
+  e.console.text(answerEcho(o.detrending.segments));
+}
+
+void askRescaling(Engine& e, AnalysisOptions& o) {
+  DetrendingSettings& d = o.detrending;
+  e.console.line(" Is nonlinear rescaling of axes required?");
+  e.console.line(" type 0 (no rescaling), or number of times to be done");
+  askLogged(e, {0, 20, "(I3,' = rescaling of axes?')", 82, "Error reading detrending option 3"}, d.rescalingPasses);
+  e.console.text(answerEcho(d.rescalingPasses));
+  d.rescalingThreshold = 0.0;
+  if (o.ity != 0) return;
+  e.console.line(" Specify rescaling threshold");
+  requireAnswer(e, e.dialogue.askReal(0.0, d.rescalingThreshold, 100.0), 83, "Error reading detrending option 4");
+  logAnswer(e, "(F8.2,' = rescaling threshold')", {d.rescalingThreshold});
+  e.console.text(fmtio::write("(' Answer= ',F8.2)", {d.rescalingThreshold}));
+}
+
+void askScaling(Engine& e, AnalysisOptions& o) {
+  do {
+    e.console.line("");
+    e.console.line(" *** Scaling of ordination scores ***");
+    if (o.ity > 0) {
+      e.console.text(
+          " 1 = sample  scores are weighted mean species scores\n"
+          " 2 = species   ,,    ,, weighted mean sample    ,,\n"
+          " 3 = symmetric scaling\n"
+          " Type corresponding negative number for Hill's scaling\n");
+    } else {
+      e.console.text(
+          " 1 = Euclidean distance biplot\n"
+          " 2 = correlation biplot\n"
+          " 3 = symmetric scaling\n"
+          " Type corresponding negative number for covariance-based scores\n");
+    }
+    askLogged(e, {-3, 3, "(I3,' = scaling of sample and species scores?')", 85, "Error reading scores scaling option"},
+              o.scaling);
+    e.console.text(answerEcho(o.scaling));
+  } while (o.scaling == 0);
+}
+
+void askBiplotAxes(Engine& e, AnalysisOptions& o) {
+  e.console.line(" Type number (1-4) of axes for species-environment biplot ");
+  askLogged(e, {1, 4, "(I3,' = no. of axes in spec-env biplot')", 84, "Error reading number of axes for biplot"},
+            o.biplotAxes);
+  e.console.text(answerEcho(o.biplotAxes));
+}
+
+void askDiagnostics(Engine& e, AnalysisOptions& o) {
+  e.console.text("\n *** Species and sample diagnostics ***\n 0 = no diagnostics\n");
+  if (o.ity == 0) e.console.line(" 2 = tolerances");
+  else if (o.ity > 0)
+    e.console.text(" 1 = Chi-square- fit and residual distances\n 2 = tolerances\n 3 = both 1 and 2\n");
+  else e.console.line(" 1 = fit and residual distances");
+  askLogged(e, {0, 3, "(I3,' = spec and sample diagnostics')", 86, "Error reading diagnostics output option"},
+            o.diagnostics);
+  e.console.text(answerEcho(o.diagnostics));
+}
+
+}  // namespace
+
+void askLongDialogueOptions(Engine& e, AnalysisOptions& o, bool nonStandard) {
+  const bool environmentalFile = !e.settings.environmentalFile.empty();
+  if (o.ity != 0 && environmentalFile && o.neigz > 0) askForwardSelection(e, o);
+  else o.forwardSelection = 0;
+  if (o.ity == 0 && !nonStandard) askDetrending(e, o);
+  if (o.ity == 0) askSegments(e, o);
+  if (o.ity == 0 || (o.ity > 0 && nonStandard)) askRescaling(e, o);
+  if (o.ity != 0 && !nonStandard) o.detrending = {0, 0, 0.0};
+
+  if (o.ity != 0 && o.detrending.rescalingPasses <= 0 && o.iord != 1 && o.jord != 1) askScaling(e, o);
+  else if (environmentalFile) askBiplotAxes(e, o);
+  askDiagnostics(e, o);
+}
+
+}  // namespace engine

@@ -1,0 +1,244 @@
+#include "AnalysisDriver.h"
+
+#include <sstream>
+
+#include "AnalysisOptionsDialogue.h"
+#include "AxisStage.h"
+#include "CovariableBasis.h"
+#include "DimCheck.h"
+#include "Engine.h"
+#include "EngineStop.h"
+#include "EnvironmentStage.h"
+#include "ErrorVarianceWeights.h"
+#include "OpenFile.h"
+#include "OutputOptions.h"
+#include "ResultTables.h"
+#include "SampleSplit.h"
+#include "SpecEnvTable.h"
+#include "SpeciesReader.h"
+#include "SpeciesRegression.h"
+#include "Summary.h"
+#include "TransformDialogue.h"
+#include "VariableReader.h"
+
+namespace engine {
+namespace {
+
+// Forward selection and the Monte Carlo tests are asked for and logged, but not run yet.
+constexpr int kNotAvailableStatus = 134;
+
+[[noreturn]] void notAvailable(Engine& e, const char* what) {
+  const std::string text = std::string(" ") + what + " is not available in this version of the engine; the run ends here";
+  if (e.console.library()) e.fail(kNotAvailableStatus, text);
+  e.printText(text + "\n");
+  e.console.stopMsg(text, kNotAvailableStatus);
+}
+
+// An explanatory-variable file is opened (asking again at the terminal) and read.
+void readExplanatory(Engine& e, AnalysisRun& run, std::string& name, bool covariables) {
+  if (name.empty()) return;
+  const OpenedFile file = openForReading(e.console, name);
+  if (!file.opened) {
+    if (e.console.library())
+      e.fail(covariables ? 111 : 112,
+             covariables ? "Error opening covariable data file" : "Error opening env.variables data file");
+    return;
+  }
+  name = file.name;
+  if (covariables) readCovariables(e, run.data, name);
+  else readEnvironmental(e, run.data, name);
+}
+
+// A: the options, the data, the weights and the preparation of the species data.
+void setUp(Engine& e, AnalysisRun& run) {
+  optDlg(e, run.options, 0);
+  readSpec(e, run.data, run.options);
+  readExplanatory(e, run, e.settings.covariableFile, true);
+  readExplanatory(e, run, e.settings.environmentalFile, false);
+  transDlg(e, run.data, run.options);
+  run.errorVariancePending = run.options.speciesStandardisation == 2;
+  actPass(e, run.data);
+  if (run.data.covariables.nvar > 0) alignSamp(run.data);
+  AnalysisData& d = run.data;
+  dimCheckSamples(e, {d.species.nsamp, d.nall, d.covariables.nvar, d.environmental.nvar, run.options.ity});
+  run.st = standard(e, d, run.options);
+  covColl(e, d.covariables, d.species.nsamp, d.nall, run.st.p);
+  dimCheckVariables(e, {d.species.nsamp, d.nall, d.covariables.nvar, d.environmental.nvar, run.options.ity});
+}
+
+SpeciesRegressionData regressionData(const AnalysisRun& run) {
+  const AnalysisData& d = run.data;
+  SpeciesRegressionData r;
+  r.n = d.species.nsamp;
+  r.m = d.species.nspec;
+  r.data = SparseRuns{d.species.ibeg, d.species.iend, d.species.ispec, d.species.yval};
+  r.sampleWeights = run.st.p;
+  r.speciesWeights = run.st.t;
+  r.sampleDivisor = run.st.speciesWeightSum;
+  r.fitDivisor = run.st.grandTotal;
+  r.ity = run.options.ity;
+  return r;
+}
+
+// R: the species regressed on the environmental variables, with the rows of the
+// environment-by-species table on the first analysis.
+void regressSpecies(Engine& e, AnalysisRun& run) {
+  std::ofstream* table = e.files.specEnv.stream.get();
+  const bool first = run.next.answer == 0 && table && e.settings.solLevel == 2;
+  const AnalysisData& d = run.data;
+  if (first)
+    writeSpecEnvHeader(*table, {run.options.analysisNumber, run.env.q, d.species.nspec, d.covariables.nvar});
+  const SpeciesFit fit = regSpec(e, regressionData(run), run.env.values, run.env.q, run.env.inverseNormalised, first);
+  run.sumCanonical = fit.total / run.st.grandTotal;
+  run.fittedOnEnvironment = fit.species;
+  if (first) {
+    writeSpecEnvClosing(*table, d.species.speciesLabels, d.environmental.labels);
+    e.settings.solLevel = 1;
+  }
+}
+
+void residualTotal(Engine& e, AnalysisRun& run) {
+  const ResidualTotal residual = totVar(regressionData(run), run.st.total, run.data.covariables.values, run.data.nall,
+                                        run.data.covariables.nvar);
+  run.sumEigenvalues = residual.total;
+  if (!run.errorVariancePending) return;
+  double canonical = run.sumCanonical;
+  errVarWt(e, run.data, run.st, {run.fittedOnEnvironment, residual.species}, canonical);
+  run.sumCanonical = canonical;
+  run.errorVariancePending = false;
+  run.sumEigenvalues = totVar(regressionData(run), run.st.total, run.data.covariables.values, run.data.nall,
+                              run.data.covariables.nvar)
+                           .total;
+}
+
+// S: the summary of the axes, then the result tables. Returns the space flag.
+bool summariseAndWrite(Engine& e, AnalysisRun& run) {
+  AnalysisData& d = run.data;
+  AxisScores& sc = run.scores;
+  const auto nall = static_cast<std::size_t>(d.nall), n = static_cast<std::size_t>(d.species.nsamp);
+  const auto m = static_cast<std::size_t>(d.species.nspec), q = static_cast<std::size_t>(run.env.q);
+  for (std::size_t k = 0; k < 4; ++k) {
+    const AxisResult& a = sc.axes[k];
+    sc.x[k].assign(nall, 0.0);
+    sc.z[k].assign(a.x.begin(), a.x.end());
+    sc.z[k].resize(n, 0.0);
+    sc.b[k].assign(q, 0.0);
+    for (std::size_t j = 0; j < q && j < a.canonical.size(); ++j) sc.b[k][j] = a.canonical[j];
+    sc.u[k].assign(a.u.begin(), a.u.end());
+    sc.u[k].resize(m, 0.0);
+  }
+  sc.speciesTable.assign(m * 4, 0.0);
+
+  const AnalysisOptions& o = run.options;
+  SummarySettings settings;
+  settings.nextAnswer = run.next.answer;
+  settings.testType = run.next.testType;
+  settings.ity = o.ity;
+  settings.neigz = o.neigz;
+  settings.iord = o.iord;
+  settings.jord = o.jord;
+  settings.scaling = o.scaling;
+  settings.rescalings = o.detrending.rescalingPasses;
+  settings.biplotAxes = o.biplotAxes;
+  settings.correlationOutput = run.correlationOutput;
+  settings.diagnostics = o.diagnostics;
+  settings.environmentalCapacity = e.dims.nzdat;
+  settings.passiveCapacity = e.partition.workRegionLength;
+
+  SummaryData data;
+  data.n = d.nall;
+  data.nAct = d.species.nsamp;
+  data.m = d.species.nspec;
+  data.q = run.env.q;
+  data.qModel = run.env.q;
+  data.covariables = run.covariablesPerAxis;
+  data.data = SparseRuns{d.species.ibeg, d.species.iend, d.species.ispec, d.species.yval};
+  data.sampleTotals = run.st.s;
+  data.sampleWeights = run.st.p;
+  data.speciesTotals = run.st.t;
+  data.speciesWeights = run.st.q;
+  data.speciesShares = run.st.v;
+  data.grandTotal = run.st.grandTotal;
+  data.basis = d.covariables.values;
+  data.basisLd = d.nall;
+  data.environmental = run.env.values;
+  data.inverse = run.env.inverseRaw;
+  for (std::size_t k = 0; k < 4; ++k) {
+    data.eigenvalues[k] = sc.axes[k].eigenvalue;
+    data.gradientLengths[k] = sc.axes[k].gradientLength;
+  }
+  data.total = run.st.total;
+  data.sumEigenvalues = run.sumEigenvalues;
+  data.sumCanonical = run.sumCanonical;
+  data.means = run.env.means;
+  data.sds = run.env.sds;
+  data.inflation = run.env.inflation;
+  data.numbers = d.environmental.numbers;
+  data.labels = d.environmental.labels;
+  const SummaryResult result = summary(e, settings, data, sc.sets(), sc.speciesTable);
+  run.options.neigz = result.neigz;
+
+  ResultItemsQuestion question;
+  question.title = " Ordination results";
+  question.solLevel = e.settings.solLevel;
+  question.nextAnalysis = run.next.answer;
+  question.environmentalVariables = run.env.q;
+  question.samples = d.species.nsamp;
+  question.space = result.correlationsComputed;
+  const ResultCodes codes = outDlg(e, question);
+  writeResultTables(e, run, result, codes);
+  // The next analysis starts from the covariables alone, without the detrending terms.
+  d.covariables.nvar = run.realCovariables;
+  d.covariables.values.resize(static_cast<std::size_t>(run.realCovariables) * nall);
+  return result.correlationsComputed || run.env.q == 0;
+}
+
+// The eight values of the pass in front of every active sample's environmental record, as
+// the next-analysis dialogue takes them apart.
+void widenEnvironment(AnalysisRun& run) {
+  VariableTable& env = run.data.environmental;
+  const auto n = static_cast<std::size_t>(run.data.species.nsamp), q = static_cast<std::size_t>(env.nvar);
+  std::vector<double> wide;
+  wide.reserve(n * (q + 8));
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t k = 0; k < 4; ++k) wide.push_back(run.scores.x[k][i]);
+    for (std::size_t k = 0; k < 4; ++k) wide.push_back(run.scores.z[k][i]);
+    for (std::size_t j = 0; j < q; ++j) wide.push_back(env.values[i * q + j]);
+  }
+  env.values = std::move(wide);
+}
+
+}  // namespace
+
+void driver(Engine& e) {
+  AnalysisRun run;
+  run.correlationOutput = e.settings.correlationOutput;
+  setUp(e, run);
+  for (;;) {
+    AnalysisData& d = run.data;
+    if (run.next.answer != 1) run.rawEnvironment = d.environmental.values;
+    const bool haveEnvironment = d.environmental.nvar > 0 && prepareEnvironment(e, run);
+    if (!haveEnvironment) {
+      run.env = PreparedEnvironment{};
+      if (d.environmental.nvar == 0 && run.options.neigz > 0 && e.console.library())
+        e.fail(128, "No explanatory variables remained");
+      run.options.neigz = 0;
+      run.options.forwardSelection = 0;
+    }
+    const bool passive = run.next.answer == 2;
+    if (haveEnvironment && !passive) regressSpecies(e, run);
+    if (!passive) {
+      residualTotal(e, run);
+      if (run.options.forwardSelection == 1) notAvailable(e, "Forward selection of environmental variables");
+      if (run.next.answer != 3) extractAxes(e, run);
+    }
+    if (!summariseAndWrite(e, run)) return;
+
+    widenEnvironment(run);
+    nextDlg(e, run.options, d, run.st.p, run.next);
+    if (run.next.testType != 0) notAvailable(e, "The Monte Carlo permutation test");
+    if (run.next.answer <= 0) return;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "AxisStage.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "EigAxis.h"
+#include "Engine.h"
+#include "PolynomialDetrending.h"
+#include "Rescaling.h"
+#include "SegmentDetrending.h"
+
+namespace engine {
+namespace {
+
+int positiveSpecies(const AnalysisData& d, const Standardised& st) {
+  int count = 0;
+  for (std::size_t j = 0; j < st.t.size(); ++j)
+    if (d.speciesWeights[j] > kSupplementaryWeight && st.t[j] > 0.0) ++count;
+  return count;
+}
+
+}  // namespace
+
+void extractAxes(Engine& e, AnalysisRun& run) {
+  AnalysisData& d = run.data;
+  AnalysisOptions& o = run.options;
+  const int n = d.species.nsamp;
+  const int m = d.species.nspec;
+  const int q = run.env.q;
+  const int speciesLeft = positiveSpecies(d, run.st);
+  const int dimensionLoss = o.ity >= 0 ? 1 : (o.sampleCentring ? 1 : 0);
+  o.neigz = std::max(0, std::min({o.neigz, q, n - 1, speciesLeft - dimensionLoss}));
+
+  AxisProblem pr;
+  pr.n = n;
+  pr.m = m;
+  pr.data = SparseRuns{d.species.ibeg, d.species.iend, d.species.ispec, d.species.yval};
+  pr.sampleDivisors = run.st.s;
+  pr.speciesDivisors = run.st.t;
+  pr.w = run.st.p;
+  pr.speciesWeights = run.st.q;
+  pr.samplesCentred = o.sampleCentring;
+  pr.ity = o.ity;
+  pr.neigz = o.neigz;
+  pr.iord = o.iord;
+  pr.jord = o.jord;
+  pr.basis = d.covariables.values;
+  pr.basisLd = d.nall;
+  pr.ncov = d.covariables.nvar;
+  pr.addedAxisCovariables = run.next.extraAxes;
+  pr.z = run.env.values;
+  pr.nExpl = q;
+  pr.inverse = run.env.inverseRaw;
+  pr.positiveSpecies = speciesLeft;
+  pr.reportMode = 0;
+  pr.rescalings = o.detrending.rescalingPasses;
+  SegmentDetrender detrender(run.st.s, o.detrending.segments);
+  // The threshold is a length of gradient (the initialization file gives it in hundredths).
+  AxisRescaler rescaler(e, pr, o.detrending.rescalingThreshold);
+  pr.detrending = &detrender;
+  pr.rescaling = &rescaler;
+
+  run.realCovariables = d.covariables.nvar;
+  int added = 0;
+  AxisScores& sc = run.scores;
+  for (int axis = 0; axis < 4; ++axis) {
+    sc.axes[static_cast<std::size_t>(axis)] = eigAxis(e, pr, axis);
+    run.covariablesPerAxis[static_cast<std::size_t>(axis)] = d.covariables.nvar;
+    if (axis == 3) break;
+    pr.axes[static_cast<std::size_t>(axis)] = sc.axes[static_cast<std::size_t>(axis)].x;
+    if (o.ity == 0) detrender.assign(axis, sc.axes[static_cast<std::size_t>(axis)].x);
+    added += addPolynomialTerms(e, pr, axis + 1, PolynomialBasis{d.covariables.values, d.nall, d.covariables.nvar},
+                                run.st.grandTotal);
+    pr.basis = d.covariables.values;
+    pr.ncov = d.covariables.nvar;
+    o.neigz = pr.neigz = lowerCanonicalAxes(pr.neigz, q, added, axis + 1);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+// The four ordination axes of an analysis, with the detrending and rescaling that its
+// options ask for.
+#include "AnalysisRun.h"
+
+namespace engine {
+
+class Engine;
+
+void extractAxes(Engine& engine, AnalysisRun& run);
+
+}  // namespace engine

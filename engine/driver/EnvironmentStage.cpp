@@ -1,0 +1,172 @@
+#include "EnvironmentStage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "CrossProducts.h"
+#include "EnvironmentalDeletion.h"
+#include "Engine.h"
+#include "FormatWriter.h"
+#include "Influence.h"
+#include "OutputOptions.h"
+#include "PackedMatrix.h"
+
+namespace engine {
+namespace {
+
+void both(Engine& e, const std::string& text) {
+  e.console.text(text);
+  e.printText(text);
+}
+
+struct Table {
+  std::vector<double>& values;
+  int q;
+  int n;
+};
+
+// Centres and scales every variable by its weighted mean and standard deviation.
+void standardise(Table t, const CrossProducts& cp, const Correlations& c, PreparedEnvironment& env) {
+  env.means = cp.mean;
+  env.sds = c.sd;
+  for (int i = 0; i < t.n; ++i)
+    for (int j = 0; j < t.q; ++j) {
+      double& v = t.values[static_cast<std::size_t>(i * t.q + j)];
+      v = (v - cp.mean[static_cast<std::size_t>(j)]) / std::max(c.sd[static_cast<std::size_t>(j)], 0.00001);
+    }
+}
+
+CrossProducts adjustedCrossProducts(AnalysisRun& run, int q, int n) {
+  AnalysisData& d = run.data;
+  if (d.covariables.nvar > 0) {
+    std::vector<double> coefficients(static_cast<std::size_t>(q) * static_cast<std::size_t>(d.covariables.nvar));
+    orthogm(d.environmental.values, q, n, d.covariables.values, d.nall, d.covariables.nvar, coefficients,
+            d.covariables.nvar, run.st.p);
+  }
+  return crossPr(d.environmental.values, n, q, run.st.p);
+}
+
+// Variables whose variance (after adjustment) is negligible are reported and deleted, with
+// their means and deviations.
+bool dropNegligible(Engine& e, AnalysisRun& run, const CrossProducts& cp) {
+  VariableTable& env = run.data.environmental;
+  bool deleted = false;
+  for (int j = env.nvar - 1; j >= 0; --j) {
+    if (cp.sscp[packedIndex(static_cast<std::size_t>(j), static_cast<std::size_t>(j))] > 1e-10) continue;
+    const int number = env.numbers[static_cast<std::size_t>(j)];
+    both(e, fmtio::write("(' ***** Variable',I6,' has neglegible variance','      ******'/"
+                         "' ***** (possibly after adjustment for covariables)',' ******')",
+                         {static_cast<long long>(number)}));
+    if (!delEnv(e, number, env)) {
+      if (e.console.library()) e.fail(113, "Error deleting colinear variable");
+      continue;
+    }
+    run.env.means.erase(run.env.means.begin() + j);
+    run.env.sds.erase(run.env.sds.begin() + j);
+    deleted = true;
+  }
+  return deleted;
+}
+
+// Sweeps the variables in one by one; collinear ones are reported and left out of the
+// inverse. The inflation factor of a kept variable is its diagonal of the inverse.
+void sweepVariables(Engine& e, AnalysisRun& run, const CrossProducts& cp) {
+  PreparedEnvironment& env = run.env;
+  const int q = env.q;
+  env.swept = cp.sscp;
+  const std::vector<double> reference(static_cast<std::size_t>(q), 1.0);
+  for (int j = 0; j < q; ++j)
+    if (sweep(reference, env.swept, j, q, 1e-5) != 0)
+      both(e, fmtio::write("(' ****** Collinearity detected when fitting',' variable ',I5,' ******')",
+                           {static_cast<long long>(run.data.environmental.numbers[static_cast<std::size_t>(j)])}));
+  env.inverseNormalised = inverseFromSwept(env.swept, 1.0);
+  env.inverseRaw = inverseFromSwept(env.swept, run.st.grandTotal);
+  // The unadjusted variables have unit variance, so the diagonal of the inverse is the
+  // inflation factor (0 for a variable left out as collinear).
+  for (int j = 0; j < q; ++j)
+    env.inflation[static_cast<std::size_t>(j)] =
+        env.inverseNormalised[packedIndex(static_cast<std::size_t>(j), static_cast<std::size_t>(j))];
+}
+
+void showVariableTable(Engine& e, const AnalysisRun& run) {
+  e.console.line("    N name    (weighted) mean    stand. dev. inflation factor");
+  e.console.line("");
+  const VariableTable& t = run.data.environmental;
+  for (int j = 0; j < run.env.q; ++j) {
+    const auto k = static_cast<std::size_t>(j);
+    e.console.text(fmtio::write("(I5,1X,2A4,3F15.4)", {static_cast<long long>(t.numbers[k]), t.labels[k].half(0),
+                                                        t.labels[k].half(1), run.env.means[k], run.env.sds[k],
+                                                        run.env.inflation[k]}));
+  }
+}
+
+}  // namespace
+
+bool prepareEnvironment(Engine& e, AnalysisRun& run) {
+  AnalysisData& d = run.data;
+  const int n = d.species.nsamp;
+  int q = d.environmental.nvar;
+  if (q <= 0) return false;
+  PreparedEnvironment& env = run.env;
+  const bool sameData = run.next.answer == 1;
+
+  CrossProducts cp = crossPr(d.environmental.values, n, q, run.st.p);
+  if (!sameData) {
+    const CrossProducts raw = cp;
+    const Correlations c = ssPCor(e, cp.sscp, q, cp.weightSum);
+    standardise(Table{d.environmental.values, q, n}, raw, c, env);
+  }
+  cp = adjustedCrossProducts(run, q, n);
+
+  if (e.settings.longDialogue == 1) {
+    run.correlationOutput = outDlg(e, " Correlation matrix of eigenvectors and environmental variables", 0,
+                                   run.correlationOutput);
+    if (run.correlationOutput == 4) {
+      CrossProducts shown = cp;
+      ssPCor(e, shown.sscp, q, shown.weightSum);
+      std::ostringstream screen;
+      prtCor(screen, true, shown.sscp, q, d.environmental.labels, run.options.linear(), e.settings.fieldSeparator);
+      e.console.text(screen.str());
+    }
+  }
+  if (!sameData && dropNegligible(e, run, cp)) {
+    q = d.environmental.nvar;
+    if (q <= 0) return false;
+    cp = crossPr(d.environmental.values, n, q, run.st.p);
+  }
+  env.q = q;
+  env.values = d.environmental.values;
+  env.variances.resize(static_cast<std::size_t>(q));
+  for (int j = 0; j < q; ++j)
+    env.variances[static_cast<std::size_t>(j)] =
+        std::max(cp.sscp[packedIndex(static_cast<std::size_t>(j), static_cast<std::size_t>(j))], 0.00001);
+  env.inflation.assign(static_cast<std::size_t>(q), 1.0);
+  if (env.means.size() != static_cast<std::size_t>(q)) {
+    env.means.resize(static_cast<std::size_t>(q), 0.0);
+    env.sds.resize(static_cast<std::size_t>(q), 1.0);
+  }
+  if (run.next.answer != 2) sweepVariables(e, run, cp);
+  if (run.correlationOutput != 0) showVariableTable(e, run);
+  if (run.next.answer != 2 && run.correlationOutput == 0) {
+    InfluenceInput in{n,
+                      d.species.isampno,
+                      run.st.p,
+                      run.st.grandTotal,
+                      q,
+                      q,
+                      env.values,
+                      env.variances,
+                      env.means,
+                      env.sds,
+                      d.environmental.numbers,
+                      env.inverseRaw,
+                      d.covariables.nvar,
+                      d.covariables.values,
+                      d.nall};
+    influence(e, in, true);
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+// The result tables of an analysis, in the order the SOL file holds them.
+#include "AnalysisRun.h"
+#include "OutputOptions.h"
+#include "Summary.h"
+
+namespace engine {
+
+class Engine;
+
+void writeResultTables(Engine& engine, AnalysisRun& run, const SummaryResult& summary, const ResultCodes& codes);
+
+}  // namespace engine

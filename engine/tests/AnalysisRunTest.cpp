@@ -1,0 +1,164 @@
+// Whole analyses run by the console program, as a user runs them: answers typed (the rest
+// of the dialogue taking its defaults at the end of the input), then the CON file they
+// wrote replayed. The eigenvalues in the SOL file are checked against direct computations.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DataFile.h"
+#include "OrdinationReference.h"
+#include "ProcessRun.h"
+#include "TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Rows = std::vector<std::vector<double>>;
+
+Rows readRows(const std::string& name) {
+  const datafile::DataTable t = datafile::readDataTable(std::string(GRADIX_EXAMPLES_DIR) + "/" + name);
+  Rows rows(t.sampleNumbers.size(), std::vector<double>(static_cast<std::size_t>(t.info.nVariables)));
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    for (std::size_t j = 0; j < rows[i].size(); ++j) rows[i][j] = t.value(i, j);
+  return rows;
+}
+
+struct EngineRun {
+  testprocess::Outcome outcome;
+  fs::path folder;
+  std::string file(const std::string& name) const { return testfolder::read(folder / name); }
+};
+
+// The opening answers, then the analysis number and (hybrid) the canonical axes.
+EngineRun analyse(const std::string& analysis, bool covariables, bool environment, const std::string& extra = "") {
+  // One folder per analysis inside the test's own folder, made anew on the test's first call.
+  static std::string currentTest;
+  const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  static fs::path base;
+  if (test != currentTest) {
+    currentTest = test;
+    base = testfolder::make();
+  }
+  static int count = 0;
+  const fs::path folder = base / (analysis + "_" + std::to_string(++count));
+  fs::create_directories(folder);
+  for (const char* name : {"valley_species.dta", "valley_env.dta", "valley_cov.dta"})
+    fs::copy_file(fs::path(GRADIX_EXAMPLES_DIR) / name, folder / name);
+  const std::string typed = std::string("0\n\n0\nvalley_species.dta\n") + (covariables ? "valley_cov.dta\n" : "\n") +
+                            (environment ? "valley_env.dta\n" : "\n") + "run.out\nrun.sol\n" + analysis + "\n" + extra;
+  return EngineRun{testprocess::run(GRADIX_PROGRAM, {}, typed, folder.string(), {"GRADIXINI="}), folder};
+}
+
+std::vector<std::string> tabFields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::istringstream in(line);
+  for (std::string field; std::getline(in, field, '\t');) {
+    const auto first = field.find_first_not_of(' ');
+    fields.push_back(first == std::string::npos ? "" : field.substr(first, field.find_last_not_of(' ') - first + 1));
+  }
+  return fields;
+}
+
+// The eigenvalues of the summary row of the first species-score section of a tabbed SOL file.
+std::vector<double> solEigenvalues(const std::string& sol) {
+  std::istringstream in(sol.substr(sol.find(" Spec: ")));
+  for (std::string line; std::getline(in, line);) {
+    const std::vector<std::string> fields = tabFields(line);
+    if (fields.size() >= 6 && fields[1] == "EIG") {
+      std::vector<double> values;
+      for (std::size_t k = 2; k < 6; ++k) values.push_back(std::stod(fields[k]));
+      return values;
+    }
+  }
+  return {};
+}
+
+TEST(AnalysisRun, EigenvaluesOfEveryMethodMatchTheReference) {
+  const Rows species = readRows("valley_species.dta"), env = readRows("valley_env.dta"), cov = readRows("valley_cov.dta");
+  struct Case {
+    const char* analysis;
+    const char* extra;  // further typed answers
+    ordref::Model model;
+    int neigz;
+    bool covariables;
+  };
+  const Case cases[] = {
+      {"1", "", ordref::Model::Linear, 0, false},      // PCA
+      {"4", "", ordref::Model::Unimodal, 0, false},    // CA
+      {"2", "", ordref::Model::Linear, 4, false},      // RDA
+      {"5", "", ordref::Model::Unimodal, 4, false},    // CCA
+      {"4", "", ordref::Model::Unimodal, 0, true},     // partial CA
+      {"5", "", ordref::Model::Unimodal, 4, true},     // partial CCA
+      {"2", "", ordref::Model::Linear, 4, true},       // partial RDA
+      {"6", "2\n", ordref::Model::Unimodal, 2, false}, // hybrid CCA, two canonical axes
+      {"3", "1\n", ordref::Model::Linear, 1, false},   // hybrid RDA, one canonical axis
+  };
+  for (const Case& c : cases) {
+    const bool constrained = c.neigz > 0;
+    const EngineRun r = analyse(c.analysis, c.covariables, constrained, c.extra);
+    ASSERT_EQ(r.outcome.exitStatus, 0) << c.analysis << "\n" << r.outcome.output;
+    const std::vector<double> got = solEigenvalues(r.file("run.sol"));
+    const ordref::Reference want =
+        ordref::reference(species, c.model, constrained ? env : Rows{}, c.covariables ? cov : Rows{}, c.neigz);
+    ASSERT_EQ(got.size(), 4u) << c.analysis;
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(got[k], want.eigenvalues[k], 6e-5) << c.analysis << " axis " << k + 1;
+  }
+}
+
+TEST(AnalysisRun, DetrendedAnalysesKeepTheFirstAxis) {
+  const EngineRun ca = analyse("4", false, false);
+  for (const char* analysis : {"7", "8"}) {
+    const EngineRun r = analyse(analysis, false, std::string(analysis) == "8");
+    ASSERT_EQ(r.outcome.exitStatus, 0) << r.outcome.output;
+    const std::string sol = r.file("run.sol");
+    EXPECT_NE(sol.find(std::string(analysis) == "7" ? "  DCA\t" : " DCCA\t"), std::string::npos);
+    if (std::string(analysis) == "7") {
+      EXPECT_NE(r.outcome.output.find(" Length of gradient"), std::string::npos);
+      EXPECT_NEAR(solEigenvalues(sol)[0], solEigenvalues(ca.file("run.sol"))[0], 1e-4);
+    }
+  }
+}
+
+TEST(AnalysisRun, SectionsOfTheSolFile) {
+  struct Case {
+    const char* analysis;
+    bool environment;
+    std::vector<const char*> sections;
+  };
+  const Case cases[] = {
+      {"4", false, {" Spec: Species scores", " Samp: Sample scores"}},
+      {"1", false, {" Spec: Species scores (adjusted for species variance)", " Samp: Sample scores"}},
+      {"5",
+       true,
+       {" Spec: Species scores", " Samp: Sample scores", " Regr: ", " tVal: ", " CorE: ", " BipE: ", " CenE: ", " SamE: "}},
+  };
+  for (const Case& c : cases) {
+    const EngineRun r = analyse(c.analysis, false, c.environment);
+    ASSERT_EQ(r.outcome.exitStatus, 0) << r.outcome.output;
+    const std::string sol = r.file("run.sol");
+    std::size_t at = 0;
+    for (const char* section : c.sections) {
+      at = sol.find(section, at);
+      EXPECT_NE(at, std::string::npos) << c.analysis << ": " << section;
+    }
+    if (!c.environment) {
+      EXPECT_EQ(sol.find(" Regr: "), std::string::npos) << c.analysis;
+    }
+  }
+}
+
+TEST(AnalysisRun, AConFileReplaysToTheSamePrintFile) {
+  const EngineRun typed = analyse("5", true, true);
+  ASSERT_EQ(typed.outcome.exitStatus, 0) << typed.outcome.output;
+  fs::copy_file(typed.folder / "GRADIX.CON", typed.folder / "replay.con");
+  const std::string first = typed.file("run.out"), firstSol = typed.file("run.sol");
+  const testprocess::Outcome replay = testprocess::run(GRADIX_PROGRAM, {"replay.con"}, "", typed.folder.string(), {"GRADIXINI="});
+  EXPECT_EQ(replay.exitStatus, 0) << typed.file("output.log");
+  EXPECT_EQ(typed.file("run.out"), first);
+  EXPECT_EQ(typed.file("run.sol"), firstSol);
+}
+
+}  // namespace
