@@ -76,6 +76,14 @@ std::vector<double> solEigenvalues(const std::string& sol) {
   return {};
 }
 
+// The last tab-separated value of the first print-file line that begins with `text`.
+double printedValue(const std::string& print, const std::string& text) {
+  const std::size_t at = print.find("\n" + text);
+  if (at == std::string::npos) return -1.0;
+  const std::string line = print.substr(at + 1, print.find('\n', at + 1) - at - 1);
+  return std::stod(tabFields(line).back());
+}
+
 TEST(AnalysisRun, EigenvaluesOfEveryMethodMatchTheReference) {
   const Rows species = readRows("valley_species.dta"), env = readRows("valley_env.dta"), cov = readRows("valley_cov.dta");
   struct Case {
@@ -105,6 +113,16 @@ TEST(AnalysisRun, EigenvaluesOfEveryMethodMatchTheReference) {
         ordref::reference(species, c.model, constrained ? env : Rows{}, c.covariables ? cov : Rows{}, c.neigz);
     ASSERT_EQ(got.size(), 4u) << c.analysis;
     for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(got[k], want.eigenvalues[k], 6e-5) << c.analysis << " axis " << k + 1;
+    // The summary's totals and the first cumulative percentage in the print file.
+    const std::string print = r.file("run.out");
+    EXPECT_NEAR(printedValue(print, " Sum of all               eigenvalues"), want.total, 6e-4) << c.analysis;
+    if (constrained) {
+      EXPECT_NEAR(printedValue(print, " Sum of all canonical     eigenvalues"), want.canonicalTotal, 6e-4) << c.analysis;
+    }
+    const std::size_t cumulative = print.find("    of species data                :");
+    ASSERT_NE(cumulative, std::string::npos) << c.analysis;
+    const std::vector<std::string> percents = tabFields(print.substr(cumulative, print.find('\n', cumulative) - cumulative));
+    EXPECT_NEAR(std::stod(percents[1]), 100.0 * want.eigenvalues[0] / want.total, 0.06) << c.analysis;
   }
 }
 

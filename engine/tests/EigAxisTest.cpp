@@ -110,3 +110,30 @@ TEST(EigAxis, LinearEigenvaluesAreFractionsOfTheTotalVariance) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(EigAxis, ReportLinesAndTheSignRule) {
+  const Rows table = randomTable(9, 12, 6, true);
+  HarnessOptions full;
+  full.reportMode = 0;
+  const HarnessResult reported = runOrdination(table, 1, 0, {}, {}, full);
+  EXPECT_NE(reported.screen.find("\n Iteration report axis  1\n Residual"), std::string::npos) << reported.screen;
+  EXPECT_NE(reported.screen.find("       at iteration  0\n"), std::string::npos);
+  EXPECT_NE(reported.screen.find(" Eigenvalue"), std::string::npos);
+  HarnessOptions eigenvalueOnly;
+  eigenvalueOnly.reportMode = 10001;
+  const HarnessResult brief = runOrdination(table, 1, 0, {}, {}, eigenvalueOnly);
+  EXPECT_EQ(brief.screen.find("Residual"), std::string::npos);
+  EXPECT_NE(brief.screen.find(" Eigenvalue"), std::string::npos);
+  EXPECT_EQ(runOrdination(table, 1, 0).screen.find(" Eigenvalue"), std::string::npos);  // silent
+  // The sample score of largest magnitude is positive on every axis.
+  for (const AxisResult& a : reported.axes) {
+    const auto [low, high] = std::minmax_element(a.x.begin(), a.x.end());
+    EXPECT_GE(*high, -*low);
+  }
+}
+
+}  // namespace
+}  // namespace engine
