@@ -29,7 +29,10 @@ void extractAxes(Engine& e, AnalysisRun& run) {
   const int q = run.env.q;
   const int speciesLeft = positiveSpecies(d, run.st);
   const int dimensionLoss = o.ity >= 0 ? 1 : (o.sampleCentring ? 1 : 0);
+  const int asked = o.neigz;
   o.neigz = std::max(0, std::min({o.neigz, q, n - 1, speciesLeft - dimensionLoss}));
+  if (asked > 0 && o.neigz == 0 && e.console.library())
+    e.fail(132, "Cannot do direct gradient analysis without explanatory variables");
 
   AxisProblem pr;
   pr.n = n;
