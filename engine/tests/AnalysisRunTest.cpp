@@ -34,17 +34,7 @@ struct EngineRun {
 
 // The opening answers, then the analysis number and (hybrid) the canonical axes.
 EngineRun analyse(const std::string& analysis, bool covariables, bool environment, const std::string& extra = "") {
-  // One folder per analysis inside the test's own folder, made anew on the test's first call.
-  static std::string currentTest;
-  const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  static fs::path base;
-  if (test != currentTest) {
-    currentTest = test;
-    base = testfolder::make();
-  }
-  static int count = 0;
-  const fs::path folder = base / (analysis + "_" + std::to_string(++count));
-  fs::create_directories(folder);
+  const fs::path folder = testfolder::fresh();
   for (const char* name : {"valley_species.dta", "valley_env.dta", "valley_cov.dta"})
     fs::copy_file(fs::path(GRADIX_EXAMPLES_DIR) / name, folder / name);
   const std::string typed = std::string("0\n\n0\nvalley_species.dta\n") + (covariables ? "valley_cov.dta\n" : "\n") +

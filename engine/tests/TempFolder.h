@@ -18,6 +18,24 @@ inline std::filesystem::path make() {
   return dir;
 }
 
+// A new numbered folder inside the test's folder on every call; the test's folder is made
+// anew on the test's first call, so one test's runs share no files.
+inline std::filesystem::path fresh() {
+  static std::string test;
+  static std::filesystem::path base;
+  static int runs = 0;
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string name = std::string(info->test_suite_name()) + "." + info->name();
+  if (name != test) {
+    test = name;
+    base = make();
+    runs = 0;
+  }
+  const auto dir = base / std::to_string(++runs);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
 inline void write(const std::filesystem::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
