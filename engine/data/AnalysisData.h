@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Kernels.h"
 #include "Label.h"
 
 namespace engine {
@@ -34,6 +35,8 @@ struct SpeciesStore {
   std::vector<datafile::Label> speciesLabels;  // per species index
 
   int nocc() const { return static_cast<int>(yval.size()); }
+  // The runs as the kernels read them.
+  SparseRuns runs() const { return SparseRuns{ibeg, iend, ispec, yval}; }
 };
 
 // An explanatory-variable table with its variables' labels, in output order.

@@ -71,7 +71,7 @@ SpeciesRegressionData regressionData(const AnalysisRun& run) {
   SpeciesRegressionData r;
   r.n = d.species.nsamp;
   r.m = d.species.nspec;
-  r.data = SparseRuns{d.species.ibeg, d.species.iend, d.species.ispec, d.species.yval};
+  r.data = d.species.runs();
   r.sampleWeights = run.st.p;
   r.speciesWeights = run.st.t;
   r.sampleDivisor = run.st.speciesWeightSum;
@@ -152,7 +152,7 @@ bool summariseAndWrite(Engine& e, AnalysisRun& run) {
   data.q = run.env.q;
   data.qModel = run.env.q;
   data.covariables = run.covariablesPerAxis;
-  data.data = SparseRuns{d.species.ibeg, d.species.iend, d.species.ispec, d.species.yval};
+  data.data = d.species.runs();
   data.sampleTotals = run.st.s;
   data.sampleWeights = run.st.p;
   data.speciesTotals = run.st.t;

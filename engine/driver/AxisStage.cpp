@@ -37,7 +37,7 @@ void extractAxes(Engine& e, AnalysisRun& run) {
   AxisProblem pr;
   pr.n = n;
   pr.m = m;
-  pr.data = SparseRuns{d.species.ibeg, d.species.iend, d.species.ispec, d.species.yval};
+  pr.data = d.species.runs();
   pr.sampleDivisors = run.st.s;
   pr.speciesDivisors = run.st.t;
   pr.w = run.st.p;

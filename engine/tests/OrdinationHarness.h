@@ -99,7 +99,7 @@ inline HarnessResult runOrdination(AnalysisData data, int ity, int neigz, const 
   AxisProblem pr;
   pr.n = nAct;
   pr.m = data.species.nspec;
-  pr.data = SparseRuns{data.species.ibeg, data.species.iend, data.species.ispec, data.species.yval};
+  pr.data = data.species.runs();
   pr.sampleDivisors = h.st.s;
   pr.speciesDivisors = h.st.t;
   pr.w = h.st.p;

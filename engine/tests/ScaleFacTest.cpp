@@ -31,7 +31,7 @@ struct Scores {
 const AnalysisData kData = denseData({{2, 0, 1}, {1, 3, 0}, {0, 1, 4}, {3, 2, 2}, {1, 1, 1}}, 4);
 
 SparseRuns runs() {
-  return SparseRuns{kData.species.ibeg, kData.species.iend, kData.species.ispec, kData.species.yval};
+  return kData.species.runs();
 }
 
 TEST(ScaleFac, FactorsByEigenvalue) {

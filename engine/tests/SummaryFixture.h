@@ -20,7 +20,7 @@ inline SpeciesRegressionData regressionData(const HarnessResult& h, int ity) {
   SpeciesRegressionData r;
   r.n = d.species.nsamp;
   r.m = d.species.nspec;
-  r.data = SparseRuns{d.species.ibeg, d.species.iend, d.species.ispec, d.species.yval};
+  r.data = d.species.runs();
   r.sampleWeights = h.st.p;
   r.speciesWeights = h.st.t;
   r.sampleDivisor = h.st.speciesWeightSum;
@@ -81,7 +81,7 @@ inline SummaryRun runSummary(const HarnessResult& h, SummarySettings settings,
   sd.q = q;
   sd.qModel = q;
   sd.covariables = h.ncov;
-  sd.data = SparseRuns{d.species.ibeg, d.species.iend, d.species.ispec, d.species.yval};
+  sd.data = d.species.runs();
   sd.sampleTotals = h.st.s;
   sd.sampleWeights = h.st.p;
   sd.speciesTotals = h.st.t;
