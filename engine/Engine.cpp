@@ -32,7 +32,6 @@ void Engine::carveWorkArray() {
     console.line(" Use the program SIZECHK to check dimensions");
     console.stopMsg("", 1);
   }
-  work.assign(static_cast<std::size_t>(kNdat), 0.0);
 }
 
 void Engine::closeFiles() {

@@ -3,7 +3,6 @@
 // each run, so that one process can run many analyses one after another.
 #include <iosfwd>
 #include <string_view>
-#include <vector>
 
 #include "Console.h"
 #include "Dialogue.h"
@@ -32,7 +31,8 @@ class Engine {
   void print(std::string_view line);
   void printText(std::string_view formatted);
 
-  // Divides the work array by the settled dimensions; stops when they do not fit.
+  // Divides the work array by the settled dimensions; stops when they do not fit. The data
+  // arrays of the run are then held to the capacities of its regions.
   void carveWorkArray();
   // Closes the output files at the end of a run.
   void closeFiles();
@@ -44,7 +44,6 @@ class Engine {
   EngineFiles files;
   IniResult ini;
   WorkPartition partition;
-  std::vector<double> work;
 };
 
 }  // namespace engine
