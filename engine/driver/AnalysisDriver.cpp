@@ -111,9 +111,10 @@ void residualTotal(Engine& e, AnalysisRun& run) {
                            .total;
 }
 
-// S: the summary of the axes, then the result tables. Returns the space flag.
-bool summariseAndWrite(Engine& e, AnalysisRun& run) {
-  AnalysisData& d = run.data;
+// The score sets of a pass that extracted its axes: the extraction's scores, the canonical
+// coefficients, x and the species table to be filled by the summary.
+void extractedScores(AnalysisRun& run) {
+  const AnalysisData& d = run.data;
   AxisScores& sc = run.scores;
   const auto nall = static_cast<std::size_t>(d.nall), n = static_cast<std::size_t>(d.species.nsamp);
   const auto m = static_cast<std::size_t>(d.species.nspec), q = static_cast<std::size_t>(run.env.q);
@@ -128,6 +129,32 @@ bool summariseAndWrite(Engine& e, AnalysisRun& run) {
     sc.u[k].resize(m, 0.0);
   }
   sc.speciesTable.assign(m * 4, 0.0);
+}
+
+// A passive pass works on the scaled scores of the analysis before it, which the
+// next-analysis dialogue split off the environmental records: in answer 2 x and z are the
+// weighted-average and linear-combination scores; in answer 3 z holds the weighted-average
+// scores, which the summary regresses on the supplementary variables. Species scores and
+// table stay as they were.
+void passiveScores(AnalysisRun& run) {
+  const AnalysisData& d = run.data;
+  AxisScores& sc = run.scores;
+  const auto nall = static_cast<std::size_t>(d.nall), q = static_cast<std::size_t>(run.env.q);
+  for (std::size_t k = 0; k < 4; ++k) {
+    sc.x[k] = run.next.secondGroup[k];
+    sc.x[k].resize(nall, 0.0);
+    sc.z[k] = run.next.firstGroup[k];
+    sc.b[k].assign(q, 0.0);
+  }
+}
+
+// S: the summary of the axes, then the result tables. Returns the space flag.
+bool summariseAndWrite(Engine& e, AnalysisRun& run) {
+  AnalysisData& d = run.data;
+  AxisScores& sc = run.scores;
+  const auto nall = static_cast<std::size_t>(d.nall);
+  if (run.next.answer == 2 || run.next.answer == 3) passiveScores(run);
+  else extractedScores(run);
 
   const AnalysisOptions& o = run.options;
   SummarySettings settings;
