@@ -97,18 +97,21 @@ void regressSpecies(Engine& e, AnalysisRun& run) {
   }
 }
 
-void residualTotal(Engine& e, AnalysisRun& run) {
-  const ResidualTotal residual = totVar(regressionData(run), run.st.total, run.data.covariables.values, run.data.nall,
-                                        run.data.covariables.nvar);
-  run.sumEigenvalues = residual.total;
+// The variance left after the covariables, per species and in all.
+ResidualTotal residual(const AnalysisRun& run) {
+  return totVar(regressionData(run), run.st.total, run.data.covariables.values, run.data.nall,
+                run.data.covariables.nvar);
+}
+
+// The species weighted by their error variance, once, after their regression on the
+// environmental variables (without which there is no fit to weight by).
+void weighByErrorVariance(Engine& e, AnalysisRun& run) {
   if (!run.errorVariancePending) return;
+  const ResidualTotal left = residual(run);
   double canonical = run.sumCanonical;
-  errVarWt(e, run.data, run.st, {run.fittedOnEnvironment, residual.species}, canonical);
+  errVarWt(e, run.data, run.st, {run.fittedOnEnvironment, left.species}, canonical);
   run.sumCanonical = canonical;
   run.errorVariancePending = false;
-  run.sumEigenvalues = totVar(regressionData(run), run.st.total, run.data.covariables.values, run.data.nall,
-                              run.data.covariables.nvar)
-                           .total;
 }
 
 // The score sets of a pass that extracted its axes: the extraction's scores, the canonical
@@ -253,9 +256,12 @@ void driver(Engine& e) {
       run.options.forwardSelection = 0;
     }
     const bool passive = run.next.answer == 2;
-    if (haveEnvironment && !passive) regressSpecies(e, run);
+    if (haveEnvironment && !passive) {
+      regressSpecies(e, run);
+      weighByErrorVariance(e, run);
+    }
     if (!passive) {
-      residualTotal(e, run);
+      run.sumEigenvalues = residual(run).total;
       if (run.options.forwardSelection == 1) notAvailable(e, "Forward selection of environmental variables");
       if (run.next.answer != 3) extractAxes(e, run);
     }

@@ -66,4 +66,17 @@ TEST(NextAnalysisRun, APassiveAnalysisWithRegressionsRunsToItsTables) {
   }
 }
 
+TEST(NextAnalysisRun, WithoutEnvironmentalVariablesLeftAnIndirectAnalysisIsAccepted) {
+  // A CCA with its defaults; then every variable turned into a covariable; the analysis
+  // after that asks for new options, and a CA needs no environmental variables.
+  const std::string typed = typedrun::opening(false, true) + "5\n" + std::string(12, '\n') +
+                            "1\n0\n1\n2\n3\n4\n5\n6\n7\n0\n\n1\n4\n";
+  const typedrun::Run r = typedrun::run(typed);
+  ASSERT_EQ(r.outcome.exitStatus, 0) << r.outcome.output;
+  EXPECT_EQ(r.outcome.output.find("No environmental variables available"), std::string::npos);
+  const std::string sol = r.file("run.sol");
+  EXPECT_EQ(typedrun::sections(sol, "Spec").size(), 3u);
+  EXPECT_NE(sol.find("  CA\t"), std::string::npos);
+}
+
 }  // namespace
