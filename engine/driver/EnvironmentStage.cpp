@@ -76,10 +76,13 @@ void sweepVariables(Engine& e, AnalysisRun& run, const CrossProducts& cp) {
   const int q = env.q;
   env.swept = cp.sscp;
   const std::vector<double> reference(static_cast<std::size_t>(q), 1.0);
+  env.independent = q;
   for (int j = 0; j < q; ++j)
-    if (sweep(reference, env.swept, j, q, 1e-5) != 0)
+    if (sweep(reference, env.swept, j, q, 1e-5) != 0) {
+      --env.independent;
       both(e, fmtio::write("(' ****** Collinearity detected when fitting',' variable ',I5,' ******')",
                            {static_cast<long long>(run.data.environmental.numbers[static_cast<std::size_t>(j)])}));
+    }
   env.inverseNormalised = inverseFromSwept(env.swept, 1.0);
   env.inverseRaw = inverseFromSwept(env.swept, run.st.grandTotal);
   // The unadjusted variables have unit variance, so the diagonal of the inverse is the

@@ -27,4 +27,23 @@ TEST(DriverRun, ErrorVarianceWeightsNeedEnvironmentalVariables) {
   EXPECT_EQ(typedrun::sections(r.file("run.sol"), "Spec").size(), 1u);
 }
 
+// The eigenvalue line of the first species-score section of a SOL file.
+std::string eigenvalueLine(const std::string& sol) {
+  const std::size_t at = sol.find("EIG \t", sol.find(" Spec: "));
+  return at == std::string::npos ? "" : sol.substr(at, sol.find('\n', at) - at);
+}
+
+TEST(DriverRun, ACollinearVariableDoesNotCostAPolynomialDetrendedAnalysisAnAxis) {
+  // DCCA by 2nd-order polynomials; the last dummy of the factor is collinear with the others.
+  const typedrun::Run all = typedrun::run(typedrun::opening(false, true) + "8\n");
+  // The same analysis with the redundant dummy left out.
+  const typedrun::Run without = typedrun::run(typedrun::opening(false, true) + "8\n\n\n\n\n-1\n7\n0\n");
+  ASSERT_EQ(all.outcome.exitStatus, 0) << all.outcome.output;
+  ASSERT_EQ(without.outcome.exitStatus, 0) << without.outcome.output;
+  EXPECT_NE(all.outcome.output.find("Collinearity detected when fitting variable     7"), std::string::npos);
+  const std::string expected = eigenvalueLine(without.file("run.sol"));
+  EXPECT_EQ(expected.substr(expected.rfind('\t')), "\t   0.1722");
+  EXPECT_EQ(eigenvalueLine(all.file("run.sol")), expected);
+}
+
 }  // namespace
