@@ -46,4 +46,16 @@ TEST(DriverRun, ACollinearVariableDoesNotCostAPolynomialDetrendedAnalysisAnAxis)
   EXPECT_EQ(eigenvalueLine(all.file("run.sol")), expected);
 }
 
+TEST(DriverRun, ALinearNonStandardAnalysisIsNotRescaled) {
+  // Model codes ITY -1, NEIGZ 0, IORD 0, JORD 0: a PCA by another name.
+  const typedrun::Run typed = typedrun::run(typedrun::opening(false, false) + "10\n-1 0 0 0\n");
+  const typedrun::Run pca = typedrun::run(typedrun::opening(false, false) + "1\n");
+  ASSERT_EQ(typed.outcome.exitStatus, 0) << typed.outcome.output;
+  ASSERT_EQ(pca.outcome.exitStatus, 0) << pca.outcome.output;
+  const std::string sol = typed.file("run.sol"), expected = pca.file("run.sol");
+  EXPECT_EQ(eigenvalueLine(sol), eigenvalueLine(expected));
+  for (const char* section : {"Spec", "Samp"})
+    EXPECT_EQ(typedrun::sections(sol, section), typedrun::sections(expected, section)) << section;
+}
+
 }  // namespace
