@@ -122,16 +122,16 @@ bool prepareEnvironment(Engine& e, AnalysisRun& run) {
   }
   cp = adjustedCrossProducts(run, q, n);
 
-  if (e.settings.longDialogue == 1) {
+  if (e.settings.longDialogue == 1)
     run.correlationOutput = outDlg(e, " Correlation matrix of eigenvectors and environmental variables", 0,
                                    run.correlationOutput);
-    if (run.correlationOutput == 4) {
-      CrossProducts shown = cp;
-      ssPCor(e, shown.sscp, q, shown.weightSum);
-      std::ostringstream screen;
-      prtCor(screen, true, shown.sscp, q, d.environmental.labels, run.options.linear(), e.settings.fieldSeparator);
-      e.console.text(screen.str());
-    }
+  // The short dialogue keeps the code of the initialization file, which may ask for the screen.
+  if (run.correlationOutput == 4) {
+    CrossProducts shown = cp;
+    ssPCor(e, shown.sscp, q, shown.weightSum);
+    std::ostringstream screen;
+    prtCor(screen, true, shown.sscp, q, d.environmental.labels, run.options.linear(), e.settings.fieldSeparator);
+    e.console.text(screen.str());
   }
   if (!sameData && dropNegligible(e, run, cp)) {
     q = d.environmental.nvar;

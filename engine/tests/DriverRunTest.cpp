@@ -58,4 +58,12 @@ TEST(DriverRun, ALinearNonStandardAnalysisIsNotRescaled) {
     EXPECT_EQ(typedrun::sections(sol, section), typedrun::sections(expected, section)) << section;
 }
 
+TEST(DriverRun, TheShortDialogueShowsTheCorrelationMatrixItsOutputCodeAsksFor) {
+  // The short dialogue (answer 0 to the second question); the default output code of the
+  // correlations is 4, the print file and the screen.
+  const typedrun::Run r = typedrun::run("0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n");
+  ASSERT_EQ(r.outcome.exitStatus, 0) << r.outcome.output;
+  EXPECT_NE(r.outcome.output.find(" **** Weighted correlation matrix (weight = sample total) ****"), std::string::npos);
+}
+
 }  // namespace
