@@ -33,6 +33,7 @@ class Writer {
     context_.rescalingCycles = o.detrending.rescalingPasses;
     context_.segments = o.detrending.segments;
     context_.threshold = o.detrending.rescalingThreshold;
+    context_.transformation = o.transformationTable;
     context_.sampleRanking = o.iord;
     context_.speciesRanking = o.jord;
     context_.constrained = run.env.q > 0;

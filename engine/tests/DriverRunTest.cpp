@@ -66,4 +66,24 @@ TEST(DriverRun, TheShortDialogueShowsTheCorrelationMatrixItsOutputCodeAsksFor) {
   EXPECT_NE(r.outcome.output.find(" **** Weighted correlation matrix (weight = sample total) ****"), std::string::npos);
 }
 
+TEST(DriverRun, TheSolFileRecordsTheTransformationOfTheSpeciesData) {
+  struct Case {
+    const char* answers;  // after the CA's scaling, diagnostics and omitted samples
+    const char* line;     // the header line of the SOL file
+  };
+  const Case cases[] = {
+      {"0\n", " No transformation\n"},
+      {"1\n", " Log-transformation\n"},
+      {"2\n", " Squareroot-transformation\n"},
+      {"3\n0 0\n1 2\n5 4\n-1 0\n",
+       " Transformation\tBEFORE:\t   0.000\t   0.000\t   1.000\t   5.000\t********\n"
+       "               \tAFTER :\t   0.000\t   0.000\t   2.000\t   4.000\t   4.000\n"},
+  };
+  for (const Case& c : cases) {
+    const typedrun::Run r = typedrun::run(typedrun::opening(false, false) + "4\n\n\n\n" + c.answers);
+    ASSERT_EQ(r.outcome.exitStatus, 0) << r.outcome.output;
+    EXPECT_NE(r.file("run.sol").find(c.line), std::string::npos) << c.line;
+  }
+}
+
 }  // namespace
