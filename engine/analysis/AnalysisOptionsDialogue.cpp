@@ -56,7 +56,8 @@ void askCanonicalAxes(Engine& e, AnalysisOptions& o) {
 }
 
 void settleOptions(AnalysisOptions& o, bool nonStandard) {
-  if (o.ity != 0 && !nonStandard) o.detrending = {0, 0, 0.0};
+  // Only an analysis that asks for rescaling is rescaled.
+  if (o.ity != 0 && !rescalingAsked(o.ity, nonStandard)) o.detrending = {0, 0, 0.0};
   if (o.ity >= 0) {
     if (o.ity == 0 || o.detrending.rescalingPasses > 0) o.scaling = -1;
     o.hillScaling = o.scaling < 0;

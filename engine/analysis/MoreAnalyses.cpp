@@ -32,10 +32,11 @@ void askMonteCarlo(NextAnalysisCall& c) {
 enum class Refusal { None, NoEnvironmentalVariables, MethodSwitch };
 
 // A later analysis keeps the kind of model the data were prepared for: no switch between
-// linear and unimodal methods, nor between non-centred and centred linear ones.
+// linear and unimodal methods, nor between non-centred and centred linear ones. Only an
+// analysis with canonical axes needs environmental variables.
 Refusal refusalOf(int kept, const AnalysisOptions& o, int variables) {
   if (std::abs(kept - o.ity) > 5 || (kept + 0.5) / (o.ity + 0.5) < 0.1) return Refusal::MethodSwitch;
-  if (o.environmentalData && variables == 0) return Refusal::NoEnvironmentalVariables;
+  if (o.neigz > 0 && variables == 0) return Refusal::NoEnvironmentalVariables;
   return Refusal::None;
 }
 

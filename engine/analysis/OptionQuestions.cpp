@@ -92,14 +92,16 @@ void askDiagnostics(Engine& e, AnalysisOptions& o) {
 
 }  // namespace
 
+bool rescalingAsked(int ity, bool nonStandard) { return ity == 0 || (ity > 0 && nonStandard); }
+
 void askLongDialogueOptions(Engine& e, AnalysisOptions& o, bool nonStandard) {
   const bool environmentalFile = !e.settings.environmentalFile.empty();
   if (o.ity != 0 && environmentalFile && o.neigz > 0) askForwardSelection(e, o);
   else o.forwardSelection = 0;
   if (o.ity == 0 && !nonStandard) askDetrending(e, o);
   if (o.ity == 0) askSegments(e, o);
-  if (o.ity == 0 || (o.ity > 0 && nonStandard)) askRescaling(e, o);
-  if (o.ity != 0 && !nonStandard) o.detrending = {0, 0, 0.0};
+  if (rescalingAsked(o.ity, nonStandard)) askRescaling(e, o);
+  else if (o.ity != 0) o.detrending = {0, 0, 0.0};
 
   if (o.ity != 0 && o.detrending.rescalingPasses <= 0 && o.iord != 1 && o.jord != 1) askScaling(e, o);
   else if (environmentalFile) askBiplotAxes(e, o);

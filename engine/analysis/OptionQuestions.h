@@ -5,7 +5,10 @@
 
 namespace engine {
 
-// nonStandard: the model codes were typed (analysis 10).
+// Whether the rescaling of the axes is asked for: detrending by segments, and the
+// non-standard unimodal analyses (nonStandard: the model codes were typed, analysis 10).
+bool rescalingAsked(int ity, bool nonStandard);
+
 void askLongDialogueOptions(Engine& engine, AnalysisOptions& options, bool nonStandard);
 
 }  // namespace engine

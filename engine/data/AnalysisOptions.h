@@ -1,6 +1,8 @@
 #pragma once
 // The model and options of the analysis being run, as the analysis-options dialogue and the
 // weights and transformations dialogue leave them for the numerical routines.
+#include <array>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +26,8 @@ struct AnalysisOptions {
   bool sampleStandardisation = false;
 
   int downweighting = 0;  // downweighting of rare species (unimodal methods)
+  // The transformation of the species values, as the SOL file records it.
+  std::vector<std::array<double, 2>> transformationTable;
 
   // Settings of the analysis-options dialogue; their first defaults come from the engine
   // settings (the initialization file), later ones from the previous analysis.

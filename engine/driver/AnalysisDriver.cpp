@@ -97,23 +97,27 @@ void regressSpecies(Engine& e, AnalysisRun& run) {
   }
 }
 
-void residualTotal(Engine& e, AnalysisRun& run) {
-  const ResidualTotal residual = totVar(regressionData(run), run.st.total, run.data.covariables.values, run.data.nall,
-                                        run.data.covariables.nvar);
-  run.sumEigenvalues = residual.total;
-  if (!run.errorVariancePending) return;
-  double canonical = run.sumCanonical;
-  errVarWt(e, run.data, run.st, {run.fittedOnEnvironment, residual.species}, canonical);
-  run.sumCanonical = canonical;
-  run.errorVariancePending = false;
-  run.sumEigenvalues = totVar(regressionData(run), run.st.total, run.data.covariables.values, run.data.nall,
-                              run.data.covariables.nvar)
-                           .total;
+// The variance left after the covariables, per species and in all.
+ResidualTotal residual(const AnalysisRun& run) {
+  return totVar(regressionData(run), run.st.total, run.data.covariables.values, run.data.nall,
+                run.data.covariables.nvar);
 }
 
-// S: the summary of the axes, then the result tables. Returns the space flag.
-bool summariseAndWrite(Engine& e, AnalysisRun& run) {
-  AnalysisData& d = run.data;
+// The species weighted by their error variance, once, after their regression on the
+// environmental variables (without which there is no fit to weight by).
+void weighByErrorVariance(Engine& e, AnalysisRun& run) {
+  if (!run.errorVariancePending) return;
+  const ResidualTotal left = residual(run);
+  double canonical = run.sumCanonical;
+  errVarWt(e, run.data, run.st, {run.fittedOnEnvironment, left.species}, canonical);
+  run.sumCanonical = canonical;
+  run.errorVariancePending = false;
+}
+
+// The score sets of a pass that extracted its axes: the extraction's scores, the canonical
+// coefficients, x and the species table to be filled by the summary.
+void extractedScores(AnalysisRun& run) {
+  const AnalysisData& d = run.data;
   AxisScores& sc = run.scores;
   const auto nall = static_cast<std::size_t>(d.nall), n = static_cast<std::size_t>(d.species.nsamp);
   const auto m = static_cast<std::size_t>(d.species.nspec), q = static_cast<std::size_t>(run.env.q);
@@ -128,6 +132,32 @@ bool summariseAndWrite(Engine& e, AnalysisRun& run) {
     sc.u[k].resize(m, 0.0);
   }
   sc.speciesTable.assign(m * 4, 0.0);
+}
+
+// A passive pass works on the scaled scores of the analysis before it, which the
+// next-analysis dialogue split off the environmental records: in answer 2 x and z are the
+// weighted-average and linear-combination scores; in answer 3 z holds the weighted-average
+// scores, which the summary regresses on the supplementary variables. Species scores and
+// table stay as they were.
+void passiveScores(AnalysisRun& run) {
+  const AnalysisData& d = run.data;
+  AxisScores& sc = run.scores;
+  const auto nall = static_cast<std::size_t>(d.nall), q = static_cast<std::size_t>(run.env.q);
+  for (std::size_t k = 0; k < 4; ++k) {
+    sc.x[k] = run.next.secondGroup[k];
+    sc.x[k].resize(nall, 0.0);
+    sc.z[k] = run.next.firstGroup[k];
+    sc.b[k].assign(q, 0.0);
+  }
+}
+
+// S: the summary of the axes, then the result tables. Returns the space flag.
+bool summariseAndWrite(Engine& e, AnalysisRun& run) {
+  AnalysisData& d = run.data;
+  AxisScores& sc = run.scores;
+  const auto nall = static_cast<std::size_t>(d.nall);
+  if (run.next.answer == 2 || run.next.answer == 3) passiveScores(run);
+  else extractedScores(run);
 
   const AnalysisOptions& o = run.options;
   SummarySettings settings;
@@ -226,9 +256,12 @@ void driver(Engine& e) {
       run.options.forwardSelection = 0;
     }
     const bool passive = run.next.answer == 2;
-    if (haveEnvironment && !passive) regressSpecies(e, run);
+    if (haveEnvironment && !passive) {
+      regressSpecies(e, run);
+      weighByErrorVariance(e, run);
+    }
     if (!passive) {
-      residualTotal(e, run);
+      run.sumEigenvalues = residual(run).total;
       if (run.options.forwardSelection == 1) notAvailable(e, "Forward selection of environmental variables");
       if (run.next.answer != 3) extractAxes(e, run);
     }

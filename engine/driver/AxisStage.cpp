@@ -76,7 +76,8 @@ void extractAxes(Engine& e, AnalysisRun& run) {
                                 run.st.grandTotal);
     pr.basis = d.covariables.values;
     pr.ncov = d.covariables.nvar;
-    o.neigz = pr.neigz = lowerCanonicalAxes(pr.neigz, q, added, axis + 1);
+    // Collinear variables span no dimension of their own.
+    o.neigz = pr.neigz = lowerCanonicalAxes(pr.neigz, run.env.independent, added, axis + 1);
   }
 }
 

@@ -76,10 +76,13 @@ void sweepVariables(Engine& e, AnalysisRun& run, const CrossProducts& cp) {
   const int q = env.q;
   env.swept = cp.sscp;
   const std::vector<double> reference(static_cast<std::size_t>(q), 1.0);
+  env.independent = q;
   for (int j = 0; j < q; ++j)
-    if (sweep(reference, env.swept, j, q, 1e-5) != 0)
+    if (sweep(reference, env.swept, j, q, 1e-5) != 0) {
+      --env.independent;
       both(e, fmtio::write("(' ****** Collinearity detected when fitting',' variable ',I5,' ******')",
                            {static_cast<long long>(run.data.environmental.numbers[static_cast<std::size_t>(j)])}));
+    }
   env.inverseNormalised = inverseFromSwept(env.swept, 1.0);
   env.inverseRaw = inverseFromSwept(env.swept, run.st.grandTotal);
   // The unadjusted variables have unit variance, so the diagonal of the inverse is the
@@ -119,16 +122,16 @@ bool prepareEnvironment(Engine& e, AnalysisRun& run) {
   }
   cp = adjustedCrossProducts(run, q, n);
 
-  if (e.settings.longDialogue == 1) {
+  if (e.settings.longDialogue == 1)
     run.correlationOutput = outDlg(e, " Correlation matrix of eigenvectors and environmental variables", 0,
                                    run.correlationOutput);
-    if (run.correlationOutput == 4) {
-      CrossProducts shown = cp;
-      ssPCor(e, shown.sscp, q, shown.weightSum);
-      std::ostringstream screen;
-      prtCor(screen, true, shown.sscp, q, d.environmental.labels, run.options.linear(), e.settings.fieldSeparator);
-      e.console.text(screen.str());
-    }
+  // The short dialogue keeps the code of the initialization file, which may ask for the screen.
+  if (run.correlationOutput == 4) {
+    CrossProducts shown = cp;
+    ssPCor(e, shown.sscp, q, shown.weightSum);
+    std::ostringstream screen;
+    prtCor(screen, true, shown.sscp, q, d.environmental.labels, run.options.linear(), e.settings.fieldSeparator);
+    e.console.text(screen.str());
   }
   if (!sameData && dropNegligible(e, run, cp)) {
     q = d.environmental.nvar;

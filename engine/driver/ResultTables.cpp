@@ -23,7 +23,7 @@ class Writer {
     const AnalysisOptions& o = run.options;
     context_.analysisNumber = o.analysisNumber;
     context_.ity = o.ity;
-    context_.canonicalAxes = o.neigz;
+    context_.canonicalAxes = std::abs(o.neigz);  // negative in a passive pass
     context_.covariables = run.realCovariables;
     context_.scalingCode = o.scaling;
     context_.sampleCentring = {o.sampleCentring ? 1 : 0, o.sampleStandardisation ? 1 : 0};
@@ -33,6 +33,7 @@ class Writer {
     context_.rescalingCycles = o.detrending.rescalingPasses;
     context_.segments = o.detrending.segments;
     context_.threshold = o.detrending.rescalingThreshold;
+    context_.transformation = o.transformationTable;
     context_.sampleRanking = o.iord;
     context_.speciesRanking = o.jord;
     context_.constrained = run.env.q > 0;

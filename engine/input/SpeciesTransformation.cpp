@@ -19,6 +19,11 @@ double piecewise(const std::vector<std::array<double, 2>>& points, double y) {
 
 }  // namespace
 
+std::vector<std::array<double, 2>> SpeciesTransformation::table() const {
+  if (code == Piecewise) return points;
+  return {{0.0, 0.0}, {static_cast<double>(code), 0.0}};
+}
+
 double SpeciesTransformation::apply(double y) const {
   switch (code) {
     case Log:

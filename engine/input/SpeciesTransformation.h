@@ -14,6 +14,9 @@ struct SpeciesTransformation {
   // (0, the first couplet's new value), the last (1e10, the last couplet's new value).
   std::vector<std::array<double, 2>> points;
 
+  // The table of the transformation as the SOL file records it: the points, or for the
+  // other codes two points whose second old value is the code.
+  std::vector<std::array<double, 2>> table() const;
   // The transformed value; not finite where the square root or the logarithm has none.
   double apply(double y) const;
   // Whether zeros change under the model or the transformation, so that they count as values.

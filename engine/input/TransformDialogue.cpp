@@ -91,6 +91,7 @@ void settleDownweighting(Engine& engine, AnalysisOptions& options) {
 
 void transDlg(Engine& engine, AnalysisData& data, AnalysisOptions& options) {
   const SpeciesTransformation transformation = askTransformation(engine, data, options);
+  options.transformationTable = transformation.table();
   askWeights(engine, data);
   const bool linear = options.linear();
   if (engine.settings.longDialogue) {

@@ -97,8 +97,9 @@ class SummaryPass {
   void regressAndScale() {
     if (s_.nextAnswer == 3)
       for (const std::span<double>& z : sc_.z) wcenter(z.first(nAct()), d_.sampleWeights.first(nAct()));
-    const bool regress = s_.neigz == 0 && d_.q > 0 && d_.covariables[0] + d_.qModel < d_.nAct - 1;
-    for (int k = 3; k >= s_.neigz; --k) {
+    // A passive pass (canonical axes counted negative) regresses every axis.
+    const bool regress = s_.neigz <= 0 && d_.q > 0 && d_.covariables[0] + d_.qModel < d_.nAct - 1;
+    for (int k = 3; k >= std::max(s_.neigz, 0); --k) {
       const auto kk = static_cast<std::size_t>(k);
       regEnv(sc_.x[kk], sc_.z[kk].first(nAct()), d_.sampleTotals.first(nAct()), sc_.b[kk].first(q()), d_.q,
              d_.environmental, d_.inverse, s_.rescalings == 0, regress);
@@ -110,8 +111,10 @@ class SummaryPass {
 
   // The species-score table; a rescaled analysis then starts every axis at zero.
   void tableAndShift() {
-    for (std::size_t j = 0; j < static_cast<std::size_t>(d_.m); ++j)
-      for (std::size_t k = 0; k < 4; ++k) table_[j * 4 + k] = sc_.u[k][j];
+    // A passive pass keeps the table of the analysis before it: its u are already adjusted.
+    if (s_.nextAnswer != 3)
+      for (std::size_t j = 0; j < static_cast<std::size_t>(d_.m); ++j)
+        for (std::size_t k = 0; k < 4; ++k) table_[j * 4 + k] = sc_.u[k][j];
     if (s_.rescalings <= 0) return;
     for (std::size_t k = 0; k < 4; ++k) {
       const double low = rminmax(sc_.x[k].first(n())).minimum;
