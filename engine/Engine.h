@@ -11,6 +11,7 @@
 #include "IniFile.h"
 #include "MaxDimensions.h"
 #include "OpenFile.h"
+#include "PermutationState.h"
 #include "WorkPartition.h"
 
 namespace engine {
@@ -44,6 +45,7 @@ class Engine {
   EngineFiles files;
   IniResult ini;
   WorkPartition partition;
+  PermutationState permutation;
 };
 
 }  // namespace engine

@@ -46,8 +46,6 @@ struct EngineSettings {
   int logTransformB = 1;  // B of ln(Ay+B) for linear methods
   int analysisNumber = 7;
   std::array<int, 8> outputCodes{2, 2, 2, 2, 2, 2, 2, 2};
-  std::array<int, 3> seeds{23239, 945, 15357};
-  int permutations = -499;
   int forwardSelectionPermutations = -499;
   int canonicalAxesPermutations = -499;
 };

@@ -1,0 +1,46 @@
+#pragma once
+// The steps of the permutation-design dialogue after the type of permutation.
+#include <string>
+
+#include "DesignDialogue.h"
+
+namespace engine {
+
+// " Answer = " in five columns between empty lines.
+std::string designEcho(int value);
+
+// The data-file numbers of the samples at positions [from, from + count) of the base
+// order, ten to a line.
+std::string sampleNumberLines(const PermutationDesign& design, const DesignSamples& samples, int from, int count);
+
+// An integer question with its answer line and echo; out-of-range answers and, where
+// `refused` says so, invalid ones are asked again (the library build fails with the
+// status of the question instead).
+struct DesignQuestion {
+  int lo, hi;
+  const char* logFormat;
+  int status;
+  const char* failure;
+};
+void askDesign(Engine& engine, const DesignQuestion& question, int& value);
+
+// The blocks and the restricted design of each block; nBlockCovariables leading
+// covariables define the blocks.
+void restDlg(Engine& engine, const DesignSamples& samples, const DesignCovariables& covariables,
+             int nBlockCovariables);
+
+// The rows of a grid of `plots` plots, asked only for the codes 2 and -2; rows becomes the
+// answer, negative for -2.
+void gridDlg(Engine& engine, int plots, int code, int& rows);
+
+// The split-plot design of block k (a new layout, asked) and the checks of a copied one.
+void askSplitPlots(Engine& engine, int k, int& wholeAnswer, int& splitAnswer);
+void checkCopiedSplitPlots(Engine& engine, int k);
+
+// Puts the samples of block k into whole-plot order under the take/skip rule.
+void orderWholePlots(PermutationDesign& design, int k, int take, int skip);
+
+// The design in the print file.
+void listDesign(Engine& engine, const DesignSamples& samples);
+
+}  // namespace engine

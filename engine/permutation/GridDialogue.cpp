@@ -1,0 +1,30 @@
+#include <algorithm>
+
+#include "AnswerLines.h"
+#include "DesignSteps.h"
+#include "EngineStop.h"
+#include "InputAbort.h"
+
+namespace engine {
+
+void gridDlg(Engine& e, int plots, int code, int& rows) {
+  if (code != 2 && code != -2) return;
+  const char* question = " Type number of rows of the rectangular grid";
+  e.console.line(question);
+  int answer = 2;
+  // A single plot still has its one row to offer.
+  const int highest = std::max(1, plots / 2);
+  requireAnswer(e, e.dialogue.askInt(1, answer, highest), 126, "Error reading number of grid rows");
+  while (plots % answer != 0) {
+    if (e.console.library()) e.fail(127, "Incorrect grid specification");
+    e.console.line(" *** ERROR: No rectangle, try again");
+    e.console.line(question);
+    answer = 1;
+    requireAnswer(e, e.dialogue.askInt(1, answer, highest), 126, "Error reading number of grid rows");
+  }
+  logAnswer(e, "(I3,' = no. of rows of rectangle')", {answer});
+  e.console.text(designEcho(answer));
+  rows = code < 0 ? -answer : answer;
+}
+
+}  // namespace engine

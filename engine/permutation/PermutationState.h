@@ -1,0 +1,22 @@
+#pragma once
+// The engine-wide state of the permutation tests of a run: the generator, the design that
+// the last design dialogue filled, the permutation file it opened, and the dialogue's
+// answers that later questions offer as defaults.
+#include "PermutationDesign.h"
+#include "PermutationDraw.h"
+#include "PermutationFile.h"
+#include "RandomNumbers.h"
+
+namespace engine {
+
+struct PermutationState {
+  RandomNumbers random;
+  PermutationDesign design;
+  PermutationFile file;
+  DrawWork work;
+  int type = 1;  // of permutation, 0-4
+  int take = 1;  // the split-plot rule: take K, skip L
+  int skip = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "CovariableBlocks.h"
+#include "DesignSteps.h"
+#include "EngineStop.h"
+#include "FormatWriter.h"
+#include "InputAbort.h"
+
+namespace engine {
+namespace {
+
+void writeDefaults(PermutationDesign& d, int n, int type) {
+  d = PermutationDesign::unrestricted(n);
+  if (type == 0) d.wholeKind[0] = kFromFile;
+}
+
+// Blocks are told apart by the tuple of the block covariables' values, as the data-file
+// reader numbers them, so that every program of the suite sees the same blocks.
+void findBlocks(Engine& e, PermutationDesign& d, int n, const DesignCovariables& cov, int count) {
+  std::vector<double> tuples;
+  tuples.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(count));
+  for (int i = 0; i < n; ++i)
+    for (int k = 0; k < count; ++k)
+      tuples.push_back(cov.values[static_cast<std::size_t>(i) + static_cast<std::size_t>(k) * static_cast<std::size_t>(cov.rows)]);
+  const datafile::CovariableBlocks blocks =
+      datafile::findCovariableBlocks(static_cast<std::size_t>(n), static_cast<std::size_t>(count), tuples, n);
+  if (!blocks.ok) e.fail(kConsoleOnlyStatus, " Too many permutation blocks");  // cannot exceed n
+  d.nblock = blocks.nBlocks;
+  d.blockEnd.assign(static_cast<std::size_t>(d.nblock) + 1, 0);
+  d.baseOrder.clear();
+  for (int b = 1; b <= d.nblock; ++b) {
+    for (int i = 0; i < n; ++i)
+      if (blocks.blockOfTuple[static_cast<std::size_t>(i)] == b) d.baseOrder.push_back(i);
+    d.blockEnd[static_cast<std::size_t>(b)] = static_cast<int>(d.baseOrder.size());
+  }
+  const auto nb = static_cast<std::size_t>(d.nblock);
+  d.splitN.assign(nb, 0);
+  d.wholeKind.assign(nb, kHeldInPlace);
+  d.wholeShift.assign(nb, 0);
+  d.splitKind.assign(nb, kRandomOrder);
+  d.splitShift.assign(nb, 0);
+}
+
+// The restriction of types 2 and 4; 0 is refused, since it names no design.
+int askRestriction(Engine& e) {
+  e.console.text(
+      " *** Type of restricted permutation ***\n"
+      " 1 = time series or line transects (cyclic   shifts)\n"
+      " 2 = rectangular spatial grids     (toroidal shifts)\n"
+      " 3 = split-plot designs (whole plots with linked split-plots)\n"
+      " Type -1 or -2 to disable random shift of mirror image\n");
+  for (;;) {
+    int restriction = 1;
+    askDesign(e, {-2, 3, "(I3,' = type of restricted permutation')", 116, "Error reading restricted permutation type"},
+              restriction);
+    if (restriction != 0) return restriction;
+    if (e.console.library()) e.fail(116, "Invalid restricted permutation type 0");
+    if (e.console.automated()) e.console.stopMsg(" ERROR, parameter out of range", kConsoleOnlyStatus);
+    e.console.line(" ERROR, number out of range, try again");
+  }
+}
+
+void showBlock(Engine& e, const PermutationDesign& d, int k, const DesignSamples& samples) {
+  e.console.text(fmtio::write("(/' Block ',I3,' contains the samples numbered:')", {k + 1}));
+  e.console.text(sampleNumberLines(d, samples, d.blockEnd[static_cast<std::size_t>(k)], d.blockSize(k)));
+}
+
+bool askSameLayout(Engine& e) {
+  e.console.line(" Type 1 if this and later blocks have the same layout");
+  e.console.line("        else press RETURN ");
+  int same = 0;
+  askDesign(e, {0, 1, "(I3,' = do further blocks have the same layout?')", 117, "Error reading Further Blocks option"},
+            same);
+  return same == 1;
+}
+
+void copyLayout(PermutationDesign& d, std::size_t k) {
+  d.wholeShift[k] = d.wholeShift[k - 1];
+  d.splitShift[k] = d.splitShift[k - 1];
+  d.wholeKind[k] = d.wholeKind[k - 1];
+  d.splitKind[k] = d.splitKind[k - 1];
+}
+
+// A copied grid that does not fit the block becomes a line.
+void checkCopiedGrid(Engine& e, PermutationDesign& d, int k) {
+  const auto kk = static_cast<std::size_t>(k);
+  const int rows = std::abs(d.splitShift[kk]);
+  if (rows > 0 && d.blockSize(k) % rows == 0) return;
+  if (e.console.library()) e.fail(125, "Error: One of the blocks is not a rectangle");
+  e.console.text(fmtio::write("(' *** ERROR: Block ',I3,' is no rectangle with',I3,'rows'/'            number of rows set to 1')",
+                              {k + 1, rows}));
+  d.splitShift[kk] = 1;
+}
+
+}  // namespace
+
+void restDlg(Engine& e, const DesignSamples& samples, const DesignCovariables& cov, int nBlockCovariables) {
+  PermutationState& s = e.permutation;
+  PermutationDesign& d = s.design;
+  writeDefaults(d, samples.n, s.type);
+  if (s.type <= 1) {
+    listDesign(e, samples);
+    return;
+  }
+  if (nBlockCovariables > 0) findBlocks(e, d, samples.n, cov, nBlockCovariables);
+  int restriction = 0;
+  if (s.type == 2 || s.type == 4) {
+    restriction = askRestriction(e);
+    if (std::abs(restriction) == 3) {
+      s.take = 1;
+      s.skip = 0;
+    } else {
+      d.splitKind[0] = kShifted;
+      d.splitShift[0] = restriction;
+    }
+  }
+  bool sameLayout = s.type == 3 || std::abs(restriction) == 1;
+  int wholeAnswer = 3, splitAnswer = 0;
+  for (int k = 0; k < d.nblock; ++k) {
+    const auto kk = static_cast<std::size_t>(k);
+    d.splitN[kk] = d.blockSize(k);
+    if (d.nblock > 1) showBlock(e, d, k, samples);
+    if (k > 0 && !sameLayout) sameLayout = askSameLayout(e);
+    if (!sameLayout || k == 0) {
+      if (std::abs(restriction) == 2) {
+        gridDlg(e, d.blockSize(k), restriction, d.splitShift[kk]);
+        d.wholeKind[kk] = kHeldInPlace;
+        d.wholeShift[kk] = 0;
+        if (k > 0) d.splitKind[kk] = d.splitKind[kk - 1];
+      } else if (std::abs(restriction) == 3) {
+        askSplitPlots(e, k, wholeAnswer, splitAnswer);
+      }
+    } else {
+      copyLayout(d, kk);
+      if (std::abs(restriction) == 3) {
+        d.splitN[kk] = d.splitN[kk - 1];
+        checkCopiedSplitPlots(e, k);
+      } else if (std::abs(restriction) == 2) {
+        checkCopiedGrid(e, d, k);
+      }
+    }
+    if (std::abs(restriction) == 3 && !(s.take == 1 && s.skip == 0)) orderWholePlots(d, k, s.take, s.skip);
+  }
+  listDesign(e, samples);
+}
+
+}  // namespace engine

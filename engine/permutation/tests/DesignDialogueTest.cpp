@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "AnalysisDialogueRun.h"
+#include "DesignDialogue.h"
+#include "NextPermutation.h"
+
+namespace engine {
+namespace {
+
+using Label = datafile::Label;
+constexpr int kSamples = 12;
+
+// Twelve samples numbered 101-112 and three covariables numbered 4, 6 and 9: the first two
+// 0/1 indicators that make three blocks (samples 1, 4, 7, 10; 2, 5, 8, 11; 3, 6, 9, 12),
+// the third a plain gradient.
+struct DesignRun : AnalysisDialogueRun {
+  explicit DesignRun(const std::string& typed, EngineBuild build = EngineBuild::Console)
+      : AnalysisDialogueRun(typed, build) {
+    for (int i = 0; i < kSamples; ++i) numbers.push_back(101 + i);
+    for (int i = 0; i < kSamples; ++i) values.push_back(i % 3 == 1 ? 1.0 : 0.0);
+    for (int i = 0; i < kSamples; ++i) values.push_back(i % 3 == 2 ? 1.0 : 0.0);
+    for (int i = 0; i < kSamples; ++i) values.push_back(0.5 * i);
+  }
+  int ask(bool withCovariables = true) {
+    DesignCovariables cov;
+    if (withCovariables) cov = {covariableNumbers, labels, values, kSamples};
+    return run([&] { permDlg(engine, optionsWord, {kSamples, numbers}, cov); });
+  }
+  const PermutationDesign& design() const { return engine.permutation.design; }
+  std::vector<std::vector<int>> draws(int count) {
+    std::vector<std::vector<int>> result;
+    std::vector<int> pi(kSamples);
+    for (int k = 0; k < count; ++k) {
+      nextPermutation(engine, pi);
+      result.push_back(pi);
+    }
+    return result;
+  }
+
+  std::vector<int> numbers;
+  std::vector<int> covariableNumbers{4, 6, 9};
+  std::vector<Label> labels{Label::fromText("wet"), Label::fromText("dry"), Label::fromText("slope")};
+  std::vector<double> values;
+  int optionsWord = 7;
+};
+
+TEST(DesignDialogue, UnrestrictedDesignWithDefaultSeeds) {
+  DesignRun r("1\n\n");
+  ASSERT_EQ(r.ask(), 0);
+  const PermutationDesign& d = r.design();
+  EXPECT_EQ(d.nblock, 1);
+  EXPECT_EQ(d.splitN[0], kSamples);
+  EXPECT_EQ(d.wholeKind[0], kHeldInPlace);
+  EXPECT_EQ(d.splitKind[0], kRandomOrder);
+  EXPECT_EQ(r.optionsWord, 0);
+  EXPECT_EQ(r.logged(), "  1 = type of permutation\n 23239   945 = seeds for random numbers\n");
+  const std::string printed = r.printed();
+  EXPECT_NE(printed.find("\n *** Unrestricted permutation ***\n\n"), std::string::npos);
+  EXPECT_NE(printed.find(" *** Sample arrangement in the permutation test ***\n\n"
+                         "   101   102   103   104   105   106   107   108   109   110\n   111   112\n\n"
+                         " The      12       plots are permuted completely at random\n"),
+            std::string::npos);
+  EXPECT_EQ(printed.find("These"), std::string::npos);
+  EXPECT_NE(printed.find("\n Seeds:  23239   945\n\n"), std::string::npos);
+}
+
+TEST(DesignDialogue, BlocksFromIndicatorCovariables) {
+  DesignRun r("3\n4\n6\n0\n\n");
+  ASSERT_EQ(r.ask(), 0);
+  const PermutationDesign& d = r.design();
+  ASSERT_EQ(d.nblock, 3);
+  EXPECT_EQ(d.blockEnd, (std::vector<int>{0, 4, 8, 12}));
+  EXPECT_EQ(d.baseOrder, (std::vector<int>{0, 3, 6, 9, 1, 4, 7, 10, 2, 5, 8, 11}));
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(d.splitKind[static_cast<std::size_t>(k)], kRandomOrder);
+  EXPECT_TRUE(r.shown(" Block   2 contains the samples numbered:\n   102   105   108   111\n"));
+  EXPECT_NE(r.printed().find(" *** The permutations are conditioned on     2 covariable(s), namely: ***\n"
+                             "    covariable  wet     \n    covariable  dry     \n"),
+            std::string::npos);
+  EXPECT_NE(r.printed().find("\n Samples in block    3 :\n   103   106   109   112\n"), std::string::npos);
+}
+
+TEST(DesignDialogue, BlockCovariablesMustLeadAndCountOnce) {
+  DesignRun twice("3\n4\n4\n0\n\n");
+  ASSERT_EQ(twice.ask(), 0);
+  EXPECT_TRUE(twice.shown(" Covariable   4 is not in the covariable data."));
+  EXPECT_EQ(twice.design().nblock, 2);
+
+  DesignRun misplaced("3\n6\n0\n");
+  EXPECT_NE(misplaced.ask(), 0);
+  EXPECT_TRUE(misplaced.shown(" Variables defining blocks must be the first covariables."));
+  EXPECT_TRUE(misplaced.shown(" Covariable wet     (original number:     4) is found at the    1-th place,"));
+
+  DesignRun library("3\n6\n0\n", EngineBuild::Library);
+  library.replayAutomated("3\n6\n0\n");
+  EXPECT_EQ(library.ask(), 131);
+  EXPECT_EQ(library.message.rfind("ABORT:", 0), 0u);
+}
+
+TEST(DesignDialogue, LinesWithoutMirrorImagesInEveryBlock) {
+  DesignRun r("4\n4\n6\n0\n-1\n\n");
+  ASSERT_EQ(r.ask(), 0);
+  const PermutationDesign& d = r.design();
+  ASSERT_EQ(d.nblock, 3);
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(d.splitKind[k], kShifted);
+    EXPECT_EQ(d.splitShift[k], -1);
+  }
+  EXPECT_FALSE(r.shown("same layout"));
+  EXPECT_NE(r.printed().find(" plots are permuted using cyclic shifts\n   with shifts from the mirror image disabled\n"),
+            std::string::npos);
+}
+
+TEST(DesignDialogue, GridRowsMustDivideTheBlock) {
+  DesignRun r("2\n2\n5\n3\n\n");
+  ASSERT_EQ(r.ask(), 0);
+  EXPECT_TRUE(r.shown(" *** ERROR: No rectangle, try again"));
+  EXPECT_TRUE(r.shown("[2]      6"));
+  EXPECT_EQ(r.design().splitShift[0], 3);
+  EXPECT_NE(r.printed().find(" Row     3 consists of the plots:\n   109   110   111   112\n"), std::string::npos);
+
+  DesignRun library("", EngineBuild::Library);
+  library.replayAutomated("2\n2\n5\n");
+  EXPECT_EQ(library.ask(), 127);
+}
+
+TEST(DesignDialogue, RestrictionZeroIsRefused) {
+  DesignRun r("2\n0\n1\n\n");
+  ASSERT_EQ(r.ask(), 0);
+  EXPECT_TRUE(r.shown(" ERROR, number out of range, try again"));
+  EXPECT_EQ(r.design().splitShift[0], 1);
+
+  DesignRun library("", EngineBuild::Library);
+  library.replayAutomated("2\n0\n");
+  EXPECT_EQ(library.ask(), 116);
+}
+
+TEST(DesignDialogue, SplitPlotsTakeTwoSkipFour) {
+  // 3 whole plots of 4 split plots; unbalanced answers are asked again.
+  DesignRun r("2\n3\n5\n4\n3 1\n2 4\n3\n3\n\n");
+  ASSERT_EQ(r.ask(), 0);
+  const PermutationDesign& d = r.design();
+  EXPECT_TRUE(r.shown(" *** ERROR: Unbalanced data ***"));
+  EXPECT_TRUE(r.shown(" The number of split-plots per whole plots, (  4 ) is not a multiple of take K =   3"));
+  EXPECT_EQ(d.splitN[0], 4);
+  EXPECT_EQ(d.wholeKind[0], kRandomOrder);
+  EXPECT_EQ(d.splitKind[0], kRandomOrder);
+  EXPECT_EQ(d.baseOrder, (std::vector<int>{0, 1, 6, 7, 2, 3, 8, 9, 4, 5, 10, 11}));
+  const std::string printed = r.printed();
+  EXPECT_NE(printed.find(" Whole plot     2 : \n   103   104   109   110\n"), std::string::npos);
+  EXPECT_NE(printed.find(" These     3 whole plots are permuted completely at random\n"
+                         " The       4 split plots are permuted completely at random\n"),
+            std::string::npos);
+  EXPECT_EQ(r.draws(1)[0], (std::vector<int>{11, 5, 4, 10, 7, 6, 0, 1, 9, 2, 3, 8}));
+
+  struct Failing {
+    const char* answers;
+    int status;
+  };
+  for (const Failing f : {Failing{"2\n3\n5\n", 119}, Failing{"2\n3\n4\n3 0\n", 121}, Failing{"2\n3\n4\n2 3\n", 122},
+                          Failing{"2\n3\n4\n", 120}}) {
+    DesignRun library("", EngineBuild::Library);
+    library.replayAutomated(f.answers);
+    EXPECT_EQ(library.ask(), f.status) << f.answers;
+  }
+}
+
+TEST(DesignDialogue, SeedsOneOneSwitchTheLeverageCorrectionOn) {
+  DesignRun r("1\n1 1\n");
+  ASSERT_EQ(r.ask(), 0);
+  EXPECT_EQ(r.optionsWord, -1);
+  EXPECT_EQ(r.engine.permutation.random.seeds(), (std::array<int, 3>{23239, 945, 15357}));
+  EXPECT_NE(r.printed().find("\n *** Leverage-correction of residuals during permutation ***\n\n"), std::string::npos);
+  r.draws(1);
+  // Once the generator has run the seeds are not asked again; a specified design is kept.
+  r.optionsWord = 5;
+  ASSERT_EQ(r.ask(), 0);
+  EXPECT_EQ(r.optionsWord, 5);
+}
+
+TEST(DesignDialogue, PermutationsFromAFile) {
+  DesignRun r("0\nperms.per\n");
+  testfolder::write(r.folder / "perms.per", "2 1 3 4 5 6 7 8 9 10 11 12\n");
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(r.folder);
+  const int status = r.ask();
+  std::filesystem::current_path(previous);
+  ASSERT_EQ(status, 0);
+  EXPECT_TRUE(r.design().fromFile());
+  EXPECT_NE(r.printed().find("\n File with permutations: perms.per\n\n"), std::string::npos);
+  EXPECT_EQ(r.draws(1)[0], (std::vector<int>{1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  EXPECT_EQ(r.logged().rfind("  0 = type of permutation\n perms.per ", 0), 0u);
+}
+
+TEST(DesignDialogue, EveryTypedDesignReplaysFromItsConFile) {
+  const char* typed[] = {"1\n17 23\n", "3\n4\n6\n0\n\n", "4\n4\n0\n2\n2\n1\n\n", "4\n4\n0\n3\n2\n1 0\n1\n4\n1\n\n",
+                         "2\n3\n6\n2 0\n2\n1\n-5\n3\n5 9\n"};
+  for (const char* answers : typed) {
+    SCOPED_TRACE(answers);
+    DesignRun atTerminal(answers);
+    ASSERT_EQ(atTerminal.ask(), 0);
+    const std::string con = atTerminal.logged();
+    DesignRun replayed("");
+    replayed.replayAutomated(con);
+    ASSERT_EQ(replayed.ask(), 0);
+    EXPECT_EQ(replayed.printed(), atTerminal.printed());
+    EXPECT_EQ(replayed.draws(20), atTerminal.draws(20));
+  }
+}
+
+TEST(DesignDialogue, EndOfConFileAtTheTypeFailsInTheLibrary) {
+  DesignRun library("", EngineBuild::Library);
+  library.replayAutomated("");
+  EXPECT_EQ(library.ask(), 98);
+  EXPECT_EQ(library.message, "Error reading permutation type option");
+}
+
+}  // namespace
+}  // namespace engine
