@@ -1,0 +1,24 @@
+#include "Label.h"
+
+#include "archive/Archive.h"
+
+namespace grapher {
+
+void CLabel::Trim() {
+  const char* blanks = " \t\r\n\v\f";
+  const auto first = text_.find_first_not_of(blanks);
+  if (first == std::string::npos) {
+    text_.clear();
+    return;
+  }
+  text_ = text_.substr(first, text_.find_last_not_of(blanks) - first + 1);
+}
+
+void CLabel::Serialize(Archive& archive) {
+  archive.Io(text_);
+  std::int32_t tag = tag_;
+  archive.Io(tag);
+  tag_ = tag;
+}
+
+}  // namespace grapher

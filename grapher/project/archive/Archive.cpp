@@ -1,0 +1,196 @@
+#include "Archive.h"
+
+#include <bit>
+#include <cstring>
+
+namespace grapher {
+namespace {
+
+constexpr std::uint16_t kNullTag = 0x0000;
+constexpr std::uint16_t kNewClassTag = 0xFFFF;
+constexpr std::uint16_t kClassTag = 0x8000;
+constexpr std::uint16_t kBigObjectTag = 0x7FFF;
+constexpr std::uint32_t kBigClassTag = 0x80000000u;
+
+static_assert(std::endian::native == std::endian::little, "the archive writes host words as they are");
+
+}  // namespace
+
+Archive::Archive() = default;
+
+Archive::Archive(std::vector<std::uint8_t> bytes, const SerialClassRegistry* registry)
+    : storing_(false), bytes_(std::move(bytes)), registry_(registry) {}
+
+void Archive::Fail(ArchiveError::Kind kind, const std::string& what) { throw ArchiveError(kind, what); }
+
+void Archive::Put(const void* data, std::size_t size) {
+  const auto* p = static_cast<const std::uint8_t*>(data);
+  bytes_.insert(bytes_.end(), p, p + size);
+}
+
+void Archive::Take(void* data, std::size_t size) {
+  if (size > Remaining()) Fail(ArchiveError::Kind::EndOfFile, "Unexpected end of file");
+  std::memcpy(data, bytes_.data() + position_, size);
+  position_ += size;
+}
+
+void Archive::IoBytes(std::uint8_t* data, std::size_t size) {
+  if (storing_)
+    Put(data, size);
+  else
+    Take(data, size);
+}
+
+void Archive::Io(std::uint8_t& value) { IoBytes(&value, 1); }
+void Archive::Io(std::uint16_t& value) { IoBytes(reinterpret_cast<std::uint8_t*>(&value), 2); }
+void Archive::Io(std::uint32_t& value) { IoBytes(reinterpret_cast<std::uint8_t*>(&value), 4); }
+void Archive::Io(std::int32_t& value) { IoBytes(reinterpret_cast<std::uint8_t*>(&value), 4); }
+void Archive::Io(float& value) { IoBytes(reinterpret_cast<std::uint8_t*>(&value), 4); }
+void Archive::Io(double& value) { IoBytes(reinterpret_cast<std::uint8_t*>(&value), 8); }
+
+void Archive::Io(bool& value) {
+  std::uint32_t word = value ? 1 : 0;
+  Io(word);
+  value = word != 0;
+}
+
+void Archive::IoTime(std::int64_t& seconds) {
+  std::uint32_t word = static_cast<std::uint32_t>(seconds);
+  Io(word);
+  seconds = word;
+}
+
+void Archive::IoCount(std::int32_t& count, std::size_t bytesPerElement) {
+  Io(count);
+  if (storing_) return;
+  if (count < 0) Fail(ArchiveError::Kind::BadCount, "Negative count in file");
+  if (bytesPerElement > 0 && static_cast<std::size_t>(count) > Remaining() / bytesPerElement)
+    Fail(ArchiveError::Kind::BadCount, "Count exceeds the data left in the file");
+}
+
+void Archive::Io(std::string& value) {
+  if (storing_) {
+    const std::size_t length = value.size();
+    if (length < 0xFF) {
+      Write<std::uint8_t>(static_cast<std::uint8_t>(length));
+    } else if (length < 0xFFFE) {
+      Write<std::uint8_t>(0xFF);
+      Write<std::uint16_t>(static_cast<std::uint16_t>(length));
+    } else {
+      Write<std::uint8_t>(0xFF);
+      Write<std::uint16_t>(0xFFFF);
+      Write<std::uint32_t>(static_cast<std::uint32_t>(length));
+    }
+    Put(value.data(), length);
+    return;
+  }
+  std::uint32_t length = Read<std::uint8_t>();
+  if (length == 0xFF) {
+    length = Read<std::uint16_t>();
+    // 0xFFFE marks a wide-character string, which these files never hold.
+    if (length == 0xFFFE) Fail(ArchiveError::Kind::BadCount, "Unsupported string form");
+    if (length == 0xFFFF) length = Read<std::uint32_t>();
+  }
+  if (length > Remaining()) Fail(ArchiveError::Kind::EndOfFile, "String runs past the end of file");
+  value.assign(reinterpret_cast<const char*>(bytes_.data() + position_), length);
+  position_ += length;
+}
+
+void Archive::WriteListCount(std::uint32_t count) {
+  if (count < 0xFFFF) {
+    Write<std::uint16_t>(static_cast<std::uint16_t>(count));
+  } else {
+    Write<std::uint16_t>(0xFFFF);
+    Write<std::uint32_t>(count);
+  }
+}
+
+std::uint32_t Archive::ReadListCount(std::size_t bytesPerElement) {
+  std::uint32_t count = Read<std::uint16_t>();
+  if (count == 0xFFFF) count = Read<std::uint32_t>();
+  if (bytesPerElement > 0 && count > Remaining() / bytesPerElement)
+    Fail(ArchiveError::Kind::BadCount, "List count exceeds the data left in the file");
+  return count;
+}
+
+void Archive::WriteTag(std::uint32_t index, bool isClass) {
+  if (index < kBigObjectTag) {
+    Write<std::uint16_t>(static_cast<std::uint16_t>(isClass ? (kClassTag | index) : index));
+  } else {
+    Write<std::uint16_t>(kBigObjectTag);
+    Write<std::uint32_t>(isClass ? (kBigClassTag | index) : index);
+  }
+}
+
+void Archive::WriteObject(const SerialObject* object) {
+  if (!object) {
+    Write<std::uint16_t>(kNullTag);
+    return;
+  }
+  if (auto known = storedIndices_.find(object); known != storedIndices_.end()) {
+    WriteTag(known->second, false);
+    return;
+  }
+  const SerialClass& serialClass = object->GetRuntimeClass();
+  if (auto knownClass = storedIndices_.find(&serialClass); knownClass != storedIndices_.end()) {
+    WriteTag(knownClass->second, true);
+  } else {
+    Write<std::uint16_t>(kNewClassTag);
+    Write<std::uint16_t>(serialClass.schema);
+    Write<std::uint16_t>(static_cast<std::uint16_t>(serialClass.name.size()));
+    Put(serialClass.name.data(), serialClass.name.size());
+    storedIndices_[&serialClass] = nextIndex_++;
+  }
+  storedIndices_[object] = nextIndex_++;
+  const_cast<SerialObject*>(object)->Serialize(*this);
+}
+
+const SerialClass& Archive::ReadNewClass(const SerialClass& expected) {
+  const std::uint16_t schema = Read<std::uint16_t>();
+  const std::uint16_t length = Read<std::uint16_t>();
+  if (length > Remaining()) Fail(ArchiveError::Kind::EndOfFile, "Class name runs past the end of file");
+  std::string name(reinterpret_cast<const char*>(bytes_.data() + position_), length);
+  position_ += length;
+  const SerialClass* found = registry_ ? registry_->Find(name) : nullptr;
+  if (!found && name == expected.name) found = &expected;
+  if (!found) Fail(ArchiveError::Kind::BadClass, "Unknown class \"" + name + "\" in file");
+  if (found->schema != schema) Fail(ArchiveError::Kind::BadSchema, "Wrong schema of class \"" + name + "\"");
+  return *found;
+}
+
+SerialObject* Archive::ReadObject(const SerialClass& expected) {
+  const std::uint16_t tag = Read<std::uint16_t>();
+  if (tag == kNullTag) return nullptr;
+
+  const SerialClass* serialClass = nullptr;
+  if (tag == kNewClassTag) {
+    serialClass = &ReadNewClass(expected);
+    loaded_.push_back(LoadedEntry{serialClass, nullptr});
+    ++nextIndex_;
+  } else {
+    const std::uint32_t full = tag == kBigObjectTag
+                                   ? Read<std::uint32_t>()
+                                   : ((static_cast<std::uint32_t>(tag & kClassTag) << 16) | (tag & 0x7FFFu));
+    const std::uint32_t index = full & ~kBigClassTag;
+    if (index == 0 || index >= loaded_.size()) Fail(ArchiveError::Kind::BadIndex, "Object index out of range");
+    const LoadedEntry& entry = loaded_[index];
+    if (!(full & kBigClassTag)) {
+      if (!entry.object) Fail(ArchiveError::Kind::BadIndex, "Back reference to a class, not an object");
+      if (!entry.object->GetRuntimeClass().IsDerivedFrom(expected))
+        Fail(ArchiveError::Kind::BadClass, "Object of an unexpected class");
+      return entry.object;
+    }
+    if (!entry.serialClass) Fail(ArchiveError::Kind::BadIndex, "Class index refers to an object");
+    serialClass = entry.serialClass;
+  }
+  if (!serialClass->IsDerivedFrom(expected) || !serialClass->create)
+    Fail(ArchiveError::Kind::BadClass, "Object of class \"" + serialClass->name + "\" where \"" + expected.name +
+                                           "\" was expected");
+  std::unique_ptr<SerialObject> object = serialClass->create();
+  loaded_.push_back(LoadedEntry{nullptr, object.get()});
+  ++nextIndex_;
+  object->Serialize(*this);
+  return object.release();
+}
+
+}  // namespace grapher

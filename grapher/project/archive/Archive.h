@@ -1,0 +1,98 @@
+#pragma once
+// The binary form of the graphing program's project and graph files: little-endian words,
+// bools as 4-byte words, the framework's length-prefixed strings and its object records.
+// One archive either stores into a byte buffer or loads from one; every class writes and reads
+// its members through one Serialize in one order, calling Io for both directions. Nothing read
+// is trusted: each count is checked against the bytes left and every failure is an ArchiveError.
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ArchiveError.h"
+#include "SerialObject.h"
+
+namespace grapher {
+
+class Archive {
+ public:
+  // An archive that stores into its own buffer.
+  Archive();
+  // An archive that loads from a copy of the bytes; classes met in object records are looked up
+  // in the registry (the expected class of each record is always known).
+  explicit Archive(std::vector<std::uint8_t> bytes, const SerialClassRegistry* registry = nullptr);
+
+  bool IsStoring() const { return storing_; }
+  bool IsLoading() const { return !storing_; }
+  const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+  std::size_t Remaining() const { return bytes_.size() - position_; }
+  bool AtEnd() const { return Remaining() == 0; }
+
+  // Both directions.
+  void Io(std::uint8_t& value);
+  void Io(std::uint16_t& value);
+  void Io(std::uint32_t& value);
+  void Io(std::int32_t& value);
+  void Io(float& value);  // by bit pattern
+  void Io(double& value);
+  void Io(bool& value);   // a word 1 or 0; non-zero loads as true
+  void Io(std::string& value);
+  // A time in seconds since 1970 as one 32-bit word.
+  void IoTime(std::int64_t& seconds);
+  // A 4-byte element count; on loading it must be non-negative and leave room for count
+  // elements of at least bytesPerElement bytes each.
+  void IoCount(std::int32_t& count, std::size_t bytesPerElement);
+  // Raw bytes of a fixed-size field.
+  void IoBytes(std::uint8_t* data, std::size_t size);
+
+  // The framework's list count: a word, escaped to a double word from 0xFFFF.
+  void WriteListCount(std::uint32_t count);
+  std::uint32_t ReadListCount(std::size_t bytesPerElement);
+
+  // Object records. Writing a null pointer writes the null tag; an object already written is a
+  // back reference. On loading, a new object is handed to the caller, who owns it; a back
+  // reference returns the same pointer again. The object must be of the expected class.
+  void WriteObject(const SerialObject* object);
+  SerialObject* ReadObject(const SerialClass& expected);
+  template <class T>
+  T* ReadObjectOf() {
+    return static_cast<T*>(ReadObject(T::Class()));
+  }
+
+  // Writing shortcuts (for storing code that has no member to bind).
+  template <class T>
+  void Write(T value) {
+    Io(value);
+  }
+  template <class T>
+  T Read() {
+    T value{};
+    Io(value);
+    return value;
+  }
+
+ private:
+  void Put(const void* data, std::size_t size);
+  void Take(void* data, std::size_t size);
+  void WriteTag(std::uint32_t index, bool isClass);
+  const SerialClass& ReadNewClass(const SerialClass& expected);
+  [[noreturn]] static void Fail(ArchiveError::Kind kind, const std::string& what);
+
+  bool storing_ = true;
+  std::vector<std::uint8_t> bytes_;
+  std::size_t position_ = 0;
+  const SerialClassRegistry* registry_ = nullptr;
+
+  // Record indices count classes and objects together from 1 in order of first appearance.
+  std::uint32_t nextIndex_ = 1;
+  std::map<const void*, std::uint32_t> storedIndices_;  // classes and objects written
+  struct LoadedEntry {
+    const SerialClass* serialClass = nullptr;  // set for a class entry
+    SerialObject* object = nullptr;            // set for an object entry
+  };
+  std::vector<LoadedEntry> loaded_{LoadedEntry{}};  // entry 0 stands for the null tag
+};
+
+}  // namespace grapher

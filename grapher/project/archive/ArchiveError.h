@@ -1,0 +1,19 @@
+#pragma once
+// The one exception a stored file raises when it cannot be read: its kind tells the caller why.
+#include <stdexcept>
+#include <string>
+
+namespace grapher {
+
+class ArchiveError : public std::runtime_error {
+ public:
+  enum class Kind { EndOfFile, BadClass, BadSchema, BadIndex, BadCount };
+
+  ArchiveError(Kind kind, const std::string& what) : std::runtime_error(what), kind_(kind) {}
+  Kind kind() const { return kind_; }
+
+ private:
+  Kind kind_;
+};
+
+}  // namespace grapher

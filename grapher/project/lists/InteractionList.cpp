@@ -1,0 +1,48 @@
+#include "InteractionList.h"
+
+#include <algorithm>
+
+#include "../archive/Archive.h"
+
+namespace grapher {
+
+bool CInteractionList::Add(Pair pair) {
+  pairs_.push_back(pair);
+  return true;
+}
+
+bool CInteractionList::Find(Pair pair, int& position) const {
+  const auto it = std::find(pairs_.begin(), pairs_.end(), pair);
+  if (it == pairs_.end()) return false;
+  position = static_cast<int>(it - pairs_.begin());
+  return true;
+}
+
+bool CInteractionList::MakeZeroBased() {
+  for (Pair& pair : pairs_) {
+    --pair.first;
+    --pair.second;
+    if (pair.first < 0 || pair.second < 0) return false;
+  }
+  return true;
+}
+
+void CInteractionList::Serialize(Archive& archive) {
+  std::int32_t n = GetCount();
+  archive.IoCount(n, 8);
+  if (archive.IsStoring()) {
+    for (const Pair& pair : pairs_) {
+      archive.Write<std::int32_t>(pair.first);
+      archive.Write<std::int32_t>(pair.second);
+    }
+    return;
+  }
+  std::vector<Pair> pairs(n);
+  for (Pair& pair : pairs) {
+    pair.first = archive.Read<std::int32_t>();
+    pair.second = archive.Read<std::int32_t>();
+  }
+  pairs_ = std::move(pairs);
+}
+
+}  // namespace grapher

@@ -1,0 +1,71 @@
+#include "WeightList.h"
+
+#include <algorithm>
+
+#include "../archive/Archive.h"
+
+namespace grapher {
+
+bool CWeightList::Add(Pair pair) {
+  pairs_.push_back(pair);
+  return true;
+}
+
+bool CWeightList::Find(int index, int& position) const {
+  const auto it = std::find_if(pairs_.begin(), pairs_.end(), [index](const Pair& p) { return p.first == index; });
+  if (it == pairs_.end()) return false;
+  position = static_cast<int>(it - pairs_.begin());
+  return true;
+}
+
+bool CWeightList::RemoveAt(int position) {
+  pairs_.erase(pairs_.begin() + position);
+  return true;
+}
+
+bool CWeightList::MakeZeroBased() {
+  for (Pair& pair : pairs_)
+    if (--pair.first < 0) return false;
+  return true;
+}
+
+template <class Predicate>
+int CWeightList::Extract(CIndexList& list, Predicate isMoved) {
+  int moved = 0;
+  for (int i = GetCount() - 1; i >= 0; --i) {
+    if (!isMoved(pairs_[i].second)) continue;
+    list.Add(pairs_[i].first);
+    pairs_.erase(pairs_.begin() + i);
+    ++moved;
+  }
+  return moved;
+}
+
+// Both thresholds are single-precision, like the weights they are compared with.
+int CWeightList::ExtractZeroWeights(CIndexList& list) {
+  return Extract(list, [](float w) { return w < 0.0001f; });
+}
+
+int CWeightList::ExtractLowWeights(CIndexList& list) {
+  return Extract(list, [](float w) { return w >= 0.0001f && w <= 0.0105f; });
+}
+
+void CWeightList::Serialize(Archive& archive) {
+  std::int32_t n = GetCount();
+  archive.IoCount(n, 8);
+  if (archive.IsStoring()) {
+    for (Pair pair : pairs_) {
+      archive.Write<std::int32_t>(pair.first);
+      archive.Io(pair.second);
+    }
+    return;
+  }
+  std::vector<Pair> pairs(n);
+  for (Pair& pair : pairs) {
+    pair.first = archive.Read<std::int32_t>();
+    archive.Io(pair.second);
+  }
+  pairs_ = std::move(pairs);
+}
+
+}  // namespace grapher

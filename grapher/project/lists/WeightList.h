@@ -1,0 +1,39 @@
+#pragma once
+// Items that carry a weight other than 1, as (index, weight) pairs, 0-based once converted.
+#include <utility>
+#include <vector>
+
+#include "IndexList.h"
+
+namespace grapher {
+
+class Archive;
+
+class CWeightList {
+ public:
+  using Pair = std::pair<int, float>;
+  explicit CWeightList(int reserve = 0) { pairs_.reserve(reserve > 0 ? reserve : 0); }
+
+  int GetCount() const { return static_cast<int>(pairs_.size()); }
+  bool Add(Pair pair);
+  const Pair& GetAt(int position) const { return pairs_.at(position); }
+  // The position of the first pair with that index (the weight is not compared).
+  bool Find(int index, int& position) const;
+  bool RemoveAt(int position);
+  bool MakeZeroBased();
+  // Move the pairs of weight below 0.0001 (zero) or from 0.0001 to 0.0105 (low) into the list,
+  // from the last pair to the first; return the number moved.
+  int ExtractZeroWeights(CIndexList& list);
+  int ExtractLowWeights(CIndexList& list);
+  void Serialize(Archive& archive);
+
+  bool operator==(const CWeightList&) const = default;
+
+ private:
+  template <class Predicate>
+  int Extract(CIndexList& list, Predicate isMoved);
+
+  std::vector<Pair> pairs_;
+};
+
+}  // namespace grapher

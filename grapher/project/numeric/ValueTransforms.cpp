@@ -1,0 +1,41 @@
+#include "ValueTransforms.h"
+
+#include <cmath>
+
+#include "MinimalStandardRandom.h"
+#include "VectorStats.h"
+
+namespace grapher {
+
+bool TransformValues(std::vector<float>& values, int kind, double c) {
+  if (kind < 0 || kind > 3) return false;
+  // A constant typed as a whole number stays one, so that x^3 can take negative values.
+  const double whole = std::trunc(c);
+  if (whole > 0 && c - whole < 0.00001) c = whole;
+  std::vector<float> result(values);
+  for (float& v : result) {
+    double t = v;
+    if (kind == 1) t = std::log(c + v);
+    if (kind == 2) t = std::exp(static_cast<double>(v)) - c;
+    if (kind == 3) t = std::pow(static_cast<double>(v), c);
+    if (!std::isfinite(t)) return false;
+    v = static_cast<float>(t);
+  }
+  values.swap(result);
+  return true;
+}
+
+bool JitterValues(std::vector<float>& values, double amount) {
+  if (values.empty()) return true;
+  float minimum = 0;
+  float maximum = 0;
+  GetMinMax(values, minimum, maximum);
+  double range = static_cast<double>(maximum) - minimum;
+  if (range < 1e-6) range = 1;
+  const double b = amount * range;
+  MinimalStandardRandom random(MinimalStandardRandom::SeedFromClock());
+  for (float& v : values) v = static_cast<float>(v + random.Uniform(-b, b));
+  return true;
+}
+
+}  // namespace grapher

@@ -1,0 +1,116 @@
+#include "ScoresBag.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "../ProjectLog.h"
+
+namespace grapher {
+namespace {
+
+constexpr float kNegligible = 0.001f;
+
+// Balances a pair of limits around zero, so that a side with few scores keeps some room.
+void Balance(float& lo, float& hi) {
+  const float n = std::max(0.0f, -lo);
+  const float p = std::max(0.0f, hi);
+  if (n > kNegligible && n / p >= 0.5f) {
+    if (p <= kNegligible || p / n < 0.5f) hi = 0.5f * p;
+  } else {
+    lo = -0.5f * p;
+  }
+}
+
+// Widens a negligible range to the reference's limits on this axis, else on the other axis,
+// else to -1..1, and reports it.
+void WidenNegligible(float& lo, float& hi, float refLo, float refHi, float otherLo, float otherHi,
+                     const char* message) {
+  if (hi - lo > kNegligible) return;
+  char text[160];
+  std::snprintf(text, sizeof text, message, refHi);
+  AddToProjectLog(text, 3);
+  lo = refLo;
+  hi = refHi;
+  if (hi - lo >= kNegligible) return;
+  if (otherHi - otherLo > kNegligible) {
+    lo = otherLo;
+    hi = otherHi;
+  } else {
+    lo = -1;
+    hi = 1;
+  }
+}
+
+}  // namespace
+
+CScoresExtent GetExtent(const CScoresRangePair& pair) {
+  return {pair.horizontal.GetMinimum() * pair.horizontal.GetScale(),
+          pair.horizontal.GetMaximum() * pair.horizontal.GetScale(),
+          pair.vertical.GetMinimum() * pair.vertical.GetScale(), pair.vertical.GetMaximum() * pair.vertical.GetScale()};
+}
+
+bool FitScaleToExtent(CScoresRangePair& pair, const CScoresExtent& reference) {
+  CScoresExtent e = GetExtent(pair);
+  WidenNegligible(e.xmin, e.xmax, reference.xmin, reference.xmax, reference.ymin, reference.ymax,
+                  "Horizontal range of scores is negligible (values around %f)\r\n");
+  Balance(e.xmin, e.xmax);
+  WidenNegligible(e.ymin, e.ymax, reference.ymin, reference.ymax, reference.xmin, reference.xmax,
+                  "Vertical range of scores is negligible (values around %f)\r\n");
+  Balance(e.ymin, e.ymax);
+  CScoresExtent q = reference;
+  Balance(q.xmin, q.xmax);
+  Balance(q.ymin, q.ymax);
+  const float k = std::min({q.xmax / e.xmax, q.ymax / e.ymax, q.xmin / e.xmin, q.ymin / e.ymin});
+  if (k < 1 || k >= 1.5f) {
+    pair.horizontal.SetScale(k);
+    pair.vertical.SetScale(k);
+  }
+  return true;
+}
+
+bool CScoresBag::Add(CScoresRangePair& pair) {
+  pairs_.push_back(&pair);
+  return true;
+}
+
+bool CScoresBag::SetScale(float scale) {
+  for (CScoresRangePair* pair : pairs_) {
+    pair->horizontal.SetScale(scale);
+    pair->vertical.SetScale(scale);
+  }
+  return true;
+}
+
+bool CScoresBag::MultiplyScales(float horizontal, float vertical) {
+  for (CScoresRangePair* pair : pairs_) {
+    pair->horizontal.SetScale(pair->horizontal.GetScale() * horizontal);
+    pair->vertical.SetScale(pair->vertical.GetScale() * vertical);
+  }
+  return true;
+}
+
+float CScoresBag::GetScale() const { return pairs_.empty() ? 1.0f : pairs_.front()->horizontal.GetScale(); }
+
+CScoresExtent CScoresBag::GetJointExtent() const {
+  CScoresExtent joint{-0.0001f, 0.0001f, -0.0001f, 0.0001f};
+  for (const CScoresRangePair* pair : pairs_) {
+    const CScoresExtent e = GetExtent(*pair);
+    joint.xmin = std::min(joint.xmin, e.xmin);
+    joint.xmax = std::max(joint.xmax, e.xmax);
+    joint.ymin = std::min(joint.ymin, e.ymin);
+    joint.ymax = std::max(joint.ymax, e.ymax);
+  }
+  return joint;
+}
+
+bool CScoresBag::RescaleOptimally(const CScoresExtent& reference) {
+  if (pairs_.empty()) return true;
+  const CScoresExtent joint = GetJointExtent();
+  CScoresRangePair temporary;
+  temporary.horizontal.SetLimits(joint.xmin, joint.xmax);
+  temporary.vertical.SetLimits(joint.ymin, joint.ymax);
+  FitScaleToExtent(temporary, reference);
+  return SetScale(temporary.horizontal.GetScale());
+}
+
+}  // namespace grapher

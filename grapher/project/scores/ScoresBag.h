@@ -1,0 +1,39 @@
+#pragma once
+// The range pairs of the components of one diagram, so that one common scale can fit their joint
+// extent into a reference extent. The pairs belong to the components, which outlive the bag.
+#include <vector>
+
+#include "ScoresRange.h"
+
+namespace grapher {
+
+struct CScoresExtent {
+  float xmin = 0;
+  float xmax = 0;
+  float ymin = 0;
+  float ymax = 0;
+};
+
+class CScoresBag {
+ public:
+  virtual ~CScoresBag() = default;
+
+  bool Add(CScoresRangePair& pair);
+  int GetCount() const { return static_cast<int>(pairs_.size()); }
+  bool SetScale(float scale);
+  bool MultiplyScales(float horizontal, float vertical);
+  // The horizontal scale of the first pair; 1.0 for an empty bag.
+  float GetScale() const;
+  CScoresExtent GetJointExtent() const;
+  bool RescaleOptimally(const CScoresExtent& reference);
+
+ private:
+  std::vector<CScoresRangePair*> pairs_;
+};
+
+// The scaled extent of a pair.
+CScoresExtent GetExtent(const CScoresRangePair& pair);
+// Chooses one scale for both ranges of the pair so that its extent fits the reference.
+bool FitScaleToExtent(CScoresRangePair& pair, const CScoresExtent& reference);
+
+}  // namespace grapher

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "numeric/AxisRange.h"
+#include "numeric/MinimalStandardRandom.h"
+#include "numeric/NumberFormat.h"
+#include "numeric/Rounding.h"
+#include "numeric/TextFields.h"
+#include "numeric/ValueTransforms.h"
+#include "numeric/VectorStats.h"
+
+using namespace grapher;
+
+TEST(Rounding, HalvesGoAwayFromZero) {
+  const struct {
+    double x;
+    double nearest;
+  } cases[] = {{2.5, 3}, {-2.5, -3}, {2.4999, 2}, {-0.4, 0}, {0.5, 1}};
+  for (const auto& c : cases) EXPECT_EQ(RoundNearest(c.x), c.nearest) << c.x;
+  EXPECT_EQ(RoundClamp(-2.7, -5, 5), -2);
+  EXPECT_EQ(RoundClamp(2.5, -5, 5), 3);
+  EXPECT_EQ(RoundClamp(9.9, 0, 7), 7);
+  EXPECT_DOUBLE_EQ(RoundSignificant(0.0347, 1), 0.03);
+  EXPECT_DOUBLE_EQ(RoundSignificant(0.0351, 1), 0.04);
+  EXPECT_DOUBLE_EQ(RoundSignificant(-1234.5, 2), -1200);
+  EXPECT_DOUBLE_EQ(RoundSignificant(0.96, 0), 1);
+}
+
+TEST(AxisRange, NiceTicks) {
+  std::vector<float> ticks;
+  ASSERT_TRUE(GetNiceAxisRange(0, 10, ticks, 5, 0));
+  EXPECT_EQ(ticks, (std::vector<float>{0, 2, 4, 6, 8, 10}));
+  ASSERT_TRUE(GetNiceAxisRange(-0.83, 1.37, ticks, 5, 0.01));
+  EXPECT_EQ(ticks, (std::vector<float>{-1.0f, -0.5f, 0, 0.5f, 1.0f, 1.5f}));
+  std::vector<float> untouched{42};
+  EXPECT_FALSE(GetNiceAxisRange(3, 3, untouched, 5, 0));
+  EXPECT_EQ(untouched, std::vector<float>{42});
+  double step = 0;
+  GetNiceStep(0, 0.7, 5, step);
+  EXPECT_DOUBLE_EQ(step, 0.1);
+  GetNiceStep(5, 5, 5, step);  // moved apart by 1.25 each side, one interval
+  EXPECT_DOUBLE_EQ(step, 2);
+}
+
+TEST(NumberFormat, TickAndValueFormats) {
+  const struct {
+    std::vector<float> ticks;
+    const char* format;
+  } ticks[] = {{{0, 0.25f, 0.5f}, "%#.1f"}, {{0, 0.05f, 0.1f}, "%#.2f"}, {{0, 1, 2}, "%.0f"}, {{0, 20, 40}, "%G"},
+               {{0.25f}, "%#.1f"}, {{3}, "%#.1f"}};
+  for (const auto& c : ticks) EXPECT_EQ(GetTickLabelFormat(c.ticks), c.format) << c.ticks.size();
+
+  const struct {
+    std::vector<float> values;
+    const char* format;
+  } values[] = {{{1.5f, 250}, "%#.1f"}, {{1, 250}, "%.0f"}, {{-0.5f, -250.3f}, "%#.1f"}, {{0.01f, 0.05f}, "%#.3f"},
+                {{20000}, "%G"},        {{0.0005f}, "%G"},  {{-3, 7}, "%.0f"}, {{-3.5f, 7}, "%#.2f"}};
+  for (const auto& c : values) EXPECT_EQ(GetValueFormat(c.values), c.format) << c.values.back();
+}
+
+TEST(NumberFormat, TrimTrailingZeros) {
+  const struct {
+    const char* in;
+    const char* out;
+    bool changed;
+  } cases[] = {{"1.500", "1.5", true}, {"2.000", "2", true}, {"100", "100", false}, {"0.0", "0", true},
+               {"-10.250000", "-10.25", true}};
+  for (const auto& c : cases) {
+    std::string text = c.in;
+    EXPECT_EQ(TrimTrailingZeros(text), c.changed) << c.in;
+    EXPECT_EQ(text, c.out);
+  }
+}
+
+TEST(VectorStats, DistinctValuesQuantilesAndClassLimits) {
+  int count = 0;
+  float lo = 0;
+  float hi = 0;
+  EXPECT_TRUE(CountDistinctValues({2, 1, 1.0000005f}, count, lo, hi));
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(lo, 1);
+  EXPECT_EQ(hi, 2);
+  std::vector<float> seventy;
+  for (int i = 0; i < 70; ++i) seventy.push_back(static_cast<float>(i));
+  EXPECT_FALSE(CountDistinctValues(seventy, count, lo, hi));
+  EXPECT_EQ(count, 63);
+
+  EXPECT_FLOAT_EQ(GetQuantile({4, 1, 3, 2}, 0.5), 2.5f);
+  EXPECT_FLOAT_EQ(GetQuantile({1, 2, 3}, 0.5), 2);
+  EXPECT_FLOAT_EQ(GetQuantile({1, 2, 3}, 1), 3);
+
+  std::vector<float> limits;
+  EXPECT_EQ(ComputeClassLimits({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 5, 10, limits), 5);
+  EXPECT_EQ(limits, (std::vector<float>{2, 4, 6, 8}));
+  EXPECT_EQ(ComputeClassLimits({3, 1, 2, 2, 5}, 4, 4, limits), 4);
+  EXPECT_EQ(limits, (std::vector<float>{1, 2, 3}));
+  EXPECT_EQ(ComputeClassLimits({1, 2}, 1, 10, limits), 1);
+  EXPECT_TRUE(limits.empty());
+}
+
+TEST(VectorStats, CorrelationAndIndexSort) {
+  EXPECT_FLOAT_EQ(GetCorrelation({1, 2, 3}, {2, 4, 6}), 1);
+  EXPECT_FLOAT_EQ(GetCorrelation({1, 2, 3}, {3, 2, 1}), -1);
+  EXPECT_FLOAT_EQ(GetCorrelation({1}, {5}), 1);
+  EXPECT_FLOAT_EQ(GetCorrelation({1, 1, 1}, {1, 2, 3}), 0);
+  std::vector<int> index;
+  IndexSort({3, 1, 2}, index, 3);
+  EXPECT_EQ(index, (std::vector<int>{1, 2, 0}));
+}
+
+TEST(VectorStats, BankingToFortyFiveDegrees) {
+  double aspect = 0;
+  // A straight line of slope 2 is banked by halving the vertical scale.
+  ASSERT_TRUE(GetBankingAspectRatio({0, 1, 2, 3}, {0, 2, 4, 6}, aspect, 100, 0.001));
+  EXPECT_NEAR(aspect, 0.5, 1e-4);
+  EXPECT_FALSE(GetBankingAspectRatio({1, 1}, {0, 2}, aspect, 10, 0.01));
+}
+
+TEST(ValueTransforms, KindsAndTheirDomains) {
+  std::vector<float> v{1, 2, -2};
+  ASSERT_TRUE(TransformValues(v, 3, 3.000001));  // taken as 3, so negative values cube
+  EXPECT_EQ(v, (std::vector<float>{1, 8, -8}));
+  std::vector<float> roots{4, 9};
+  ASSERT_TRUE(TransformValues(roots, 3, 0.5));
+  EXPECT_EQ(roots, (std::vector<float>{2, 3}));
+  std::vector<float> e{0, 1};
+  ASSERT_TRUE(TransformValues(e, 2, 1));  // exp(x) - C
+  EXPECT_FLOAT_EQ(e[0], 0);
+  EXPECT_FLOAT_EQ(e[1], static_cast<float>(std::exp(1.0) - 1));
+  std::vector<float> logs{0, 9};
+  ASSERT_TRUE(TransformValues(logs, 1, 1));
+  EXPECT_FLOAT_EQ(logs[1], static_cast<float>(std::log(10.0)));
+
+  // Outside the domain: refused, values unchanged.
+  std::vector<float> bad{1, -1};
+  EXPECT_FALSE(TransformValues(bad, 1, 1));
+  EXPECT_FALSE(TransformValues(bad, 3, 0.5));
+  EXPECT_FALSE(TransformValues(bad, 4, 1));
+  EXPECT_EQ(bad, (std::vector<float>{1, -1}));
+}
+
+TEST(MinimalStandardRandom, PublishedCheckValueAndDeviates) {
+  // Seeding the shuffle table takes the first 40 states; the published check is the 10,000th.
+  MinimalStandardRandom bare(1);
+  std::int32_t state = 0;
+  for (int i = 41; i <= 10000; ++i) state = bare.NextState();
+  EXPECT_EQ(state, 1043618065);
+
+  MinimalStandardRandom shuffled(1);
+  for (int i = 0; i < 1000; ++i) {
+    const double d = shuffled.Next();
+    ASSERT_GT(d, 0);
+    ASSERT_LE(d, 0.99999988);
+  }
+  std::vector<float> values{0, 10, 10, 10};
+  ASSERT_TRUE(JitterValues(values, 0.02));
+  for (std::size_t i = 1; i < values.size(); ++i) EXPECT_NEAR(values[i], 10, 0.2);
+}
+
+TEST(TextFields, FieldsAndFileNames) {
+  const char* cursor = "a\tbb\t";
+  std::string field;
+  ASSERT_TRUE(NextField('\t', cursor, field));
+  EXPECT_EQ(field, "a");
+  ASSERT_TRUE(NextField('\t', cursor, field));
+  EXPECT_EQ(field, "bb");
+  ASSERT_TRUE(NextField('\t', cursor, field));
+  EXPECT_EQ(field, "");
+  EXPECT_EQ(cursor, nullptr);
+  EXPECT_FALSE(NextField('\t', cursor, field));
+  EXPECT_EQ(GetFileNameFromPath("C:\\proj\\data\\spe.dta"), "spe.dta");
+  EXPECT_EQ(GetFileNameFromPath("/home/x/valley.con"), "valley.con");
+  EXPECT_EQ(GetFileNameFromPath("plain.sol"), "plain.sol");
+}

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "ProjectLog.h"
+#include "archive/Archive.h"
+#include "scores/ScoresBag.h"
+
+using namespace grapher;
+
+namespace {
+
+struct RecordingLog : ProjectLogSink {
+  void AddMessage(const std::string& text, int type, int) override { lines.push_back(std::to_string(type) + text); }
+  std::vector<std::string> lines;
+};
+
+CScoresRangePair PairOf(float x0, float x1, float y0, float y1) {
+  CScoresRangePair pair;
+  pair.horizontal.SetLimits(x0, x1);
+  pair.vertical.SetLimits(y0, y1);
+  return pair;
+}
+
+}  // namespace
+
+TEST(ScoresRange, ComputeAndStore) {
+  CScoresRange range;
+  EXPECT_FALSE(range.Compute({}));
+  EXPECT_TRUE(range.IsValid());
+  EXPECT_EQ(range.GetCount(), 0);
+  ASSERT_TRUE(range.Compute({3, 1, 2}));
+  EXPECT_EQ(range.GetMinimum(), 1);
+  EXPECT_EQ(range.GetMaximum(), 3);
+  EXPECT_EQ(range.GetMean(), 2);
+  EXPECT_EQ(range.GetCount(), 3);
+
+  Archive out;
+  CScoresRange invalid;
+  invalid.Serialize(out);
+  std::vector<std::uint8_t> bytes = out.Bytes();
+  ASSERT_EQ(bytes.size(), 24u);
+  CScoresRange back;
+  back.SetLimits(1, 2);
+  Archive in(bytes);
+  back.Serialize(in);
+  EXPECT_FALSE(back.IsValid());
+  bytes[0] = 2;  // only a word of 1 is valid
+  Archive in2(bytes);
+  back.Serialize(in2);
+  EXPECT_FALSE(back.IsValid());
+}
+
+TEST(ScoresBag, CommonRescaling) {
+  CScoresBag empty;
+  EXPECT_EQ(empty.GetScale(), 1.0f);
+  const CScoresExtent box = empty.GetJointExtent();
+  EXPECT_EQ(box.xmin, -0.0001f);
+  EXPECT_EQ(box.ymax, 0.0001f);
+  EXPECT_TRUE(empty.RescaleOptimally({-1, 1, -1, 1}));
+
+  CScoresRangePair pair = PairOf(-2, 4, -1, 1);
+  ASSERT_TRUE(FitScaleToExtent(pair, {-0.95f, 0.95f, -0.95f, 0.95f}));
+  EXPECT_FLOAT_EQ(pair.horizontal.GetScale(), 0.2375f);
+  EXPECT_FLOAT_EQ(pair.vertical.GetScale(), 0.2375f);
+
+  CScoresRangePair a = PairOf(-2, 1, -1, 1);
+  CScoresRangePair b = PairOf(-1, 4, -0.5f, 0.5f);
+  CScoresBag bag;
+  bag.Add(a);
+  bag.Add(b);
+  ASSERT_TRUE(bag.RescaleOptimally({-0.95f, 0.95f, -0.95f, 0.95f}));
+  EXPECT_FLOAT_EQ(a.horizontal.GetScale(), 0.2375f);
+  EXPECT_FLOAT_EQ(b.vertical.GetScale(), 0.2375f);
+  bag.MultiplyScales(2, 4);
+  EXPECT_FLOAT_EQ(b.horizontal.GetScale(), 0.475f);
+  EXPECT_FLOAT_EQ(b.vertical.GetScale(), 0.95f);
+
+  // A joint extent that already fits keeps (or gets back) scale 1.
+  CScoresRangePair small = PairOf(-0.8f, 0.8f, -0.8f, 0.8f);
+  CScoresBag fits;
+  fits.Add(small);
+  fits.SetScale(3);
+  small.horizontal.SetScale(1);
+  small.vertical.SetScale(1);
+  ASSERT_TRUE(fits.RescaleOptimally({-1, 1, -1, 1}));
+  EXPECT_EQ(fits.GetScale(), 1.0f);
+}
+
+TEST(ScoresBag, NegligibleRangeIsLoggedAndTakesTheReference) {
+  RecordingLog log;
+  ProjectLogSink* previous = SetProjectLogSink(&log);
+  CScoresRangePair flat = PairOf(3, 3, -1, 1);
+  FitScaleToExtent(flat, {-2, 2, -1, 1});
+  SetProjectLogSink(previous);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.lines[0], "3Horizontal range of scores is negligible (values around 2.000000)\r\n");
+  EXPECT_FALSE(AddToProjectLog("no project", 3));
+}

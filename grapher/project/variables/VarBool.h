@@ -1,0 +1,17 @@
+#pragma once
+// A variable of logical values, stored as 4-byte words.
+#include "Variable.h"
+
+namespace grapher {
+
+class CVarBool : public CSerialVariable<bool> {
+ public:
+  CVarBool() : CSerialVariable<bool>("Logical", kBool) {}
+  static const SerialClass& Class();
+  const SerialClass& GetRuntimeClass() const override { return Class(); }
+  int GetType() const override { return kBool; }
+  std::unique_ptr<CVarBase> Clone() const override { return CloneAs<CVarBool>(); }
+
+};
+
+}  // namespace grapher

@@ -1,0 +1,228 @@
+#include "VarCollection.h"
+
+#include <algorithm>
+
+#include "../archive/Archive.h"
+#include "VarBool.h"
+#include "VarFactor.h"
+#include "VarFloat.h"
+#include "VarIndex.h"
+#include "VarLabels.h"
+
+namespace grapher {
+namespace {
+
+std::unique_ptr<CVarBase> MakeVariableOfKind(int kind) {
+  switch (kind) {
+    case CVarBase::kLabels: return std::make_unique<CVarLabels>();
+    case CVarBase::kFactor: return std::make_unique<CVarFactor>();
+    case CVarBase::kBool: return std::make_unique<CVarBool>();
+    case CVarBase::kIndex: return std::make_unique<CVarIndex>();
+    case CVarBase::kFloat: return std::make_unique<CVarFloat>();
+    default: return nullptr;
+  }
+}
+
+template <class Concrete, class T>
+bool GetValuesOfKind(const CVarBase* variable, int kind, std::vector<T>& out) {
+  if (!variable || variable->GetType() != kind) return false;
+  return static_cast<const Concrete*>(variable)->GetValues(out);
+}
+
+}  // namespace
+
+CVarCollection::CVarCollection() { floatOrder_.reserve(50); }
+
+const SerialClass& CVarCollection::Class() {
+  static const SerialClass serialClass{"CVarCollection", 256, [] { return std::make_unique<CVarCollection>(); }};
+  return serialClass;
+}
+
+bool CVarCollection::SetType(int type) {
+  type_ = type & ~0xFFFF;
+  return true;
+}
+
+int CVarCollection::Insert(std::unique_ptr<CVarBase> variable) {
+  const int id = type_ | nextSerial_++;
+  variables_[id] = std::move(variable);
+  ++variableCount_;
+  return id;
+}
+
+int CVarCollection::AddIndexVariable(const std::vector<int>& values, const std::string& name) {
+  auto variable = std::make_unique<CVarIndex>();
+  variable->SetName(name);
+  variable->SetValues(values);
+  return Insert(std::move(variable));
+}
+
+int CVarCollection::AddFloatVariable(const std::vector<float>& values, const std::string& name) {
+  auto variable = std::make_unique<CVarFloat>();
+  CLabel trimmed(name, -1);
+  trimmed.Trim();
+  variable->SetName(trimmed.GetText());
+  variable->SetValues(values);
+  const int id = Insert(std::move(variable));
+  floatOrder_.push_back(id);
+  ++floatCount_;
+  return id;
+}
+
+int CVarCollection::AddLabelsVariable(const std::vector<CLabel>& labels, const std::string& name) {
+  auto variable = std::make_unique<CVarLabels>();
+  variable->SetName(name);
+  variable->SetValues(labels);
+  return Insert(std::move(variable));
+}
+
+bool CVarCollection::RemoveVariable(int id) {
+  if (!removalAllowed_ || variables_.empty() || !variables_.erase(id)) return false;
+  --variableCount_;
+  if (auto it = std::find(floatOrder_.begin(), floatOrder_.end(), id); it != floatOrder_.end()) {
+    floatOrder_.erase(it);
+    --floatCount_;
+  }
+  return true;
+}
+
+bool CVarCollection::FindByName(const std::string& name, int& id) const {
+  for (const auto& [key, variable] : variables_) {
+    if (variable->GetName() == name) {
+      id = key;
+      return true;
+    }
+  }
+  return false;
+}
+
+int CVarCollection::FindAllByName(const std::string& name, std::vector<int>& ids) const {
+  ids.clear();
+  for (const auto& [key, variable] : variables_)
+    if (variable->GetName() == name) ids.push_back(key);
+  return static_cast<int>(ids.size());
+}
+
+CVarBase* CVarCollection::GetVariable(int id) const {
+  const auto it = variables_.find(id);
+  return it == variables_.end() ? nullptr : it->second.get();
+}
+
+int CVarCollection::GetVariableType(int id) const {
+  const CVarBase* variable = GetVariable(id);
+  return variable ? variable->GetType() : CVarBase::kNoKind;
+}
+
+bool CVarCollection::GetFloatValues(int id, std::vector<float>& out) const {
+  return GetValuesOfKind<CVarFloat>(GetVariable(id), CVarBase::kFloat, out);
+}
+
+bool CVarCollection::GetIndexValues(int id, std::vector<int>& out) const {
+  return GetValuesOfKind<CVarIndex>(GetVariable(id), CVarBase::kIndex, out);
+}
+
+bool CVarCollection::GetLabels(int id, std::vector<CLabel>& out) const {
+  return GetValuesOfKind<CVarLabels>(GetVariable(id), CVarBase::kLabels, out);
+}
+
+int CVarCollection::GetVariableLength(int id) const {
+  const CVarBase* variable = GetVariable(id);
+  return variable ? variable->GetCount() : -1;
+}
+
+std::string CVarCollection::GetVariableName(int id) const {
+  const CVarBase* variable = GetVariable(id);
+  return variable ? variable->GetName() : std::string();
+}
+
+bool CVarCollection::GetVariableAt(int n, int& id, std::string& name) const {
+  if (n < 0 || n >= static_cast<int>(variables_.size())) return false;
+  const auto it = std::next(variables_.begin(), n);
+  id = it->first;
+  name = it->second->GetName();
+  return true;
+}
+
+bool CVarCollection::GetFloatVariableAt(int n, int& id, std::string& name) const {
+  if (n < 0 || n >= floatCount_ || n >= static_cast<int>(floatOrder_.size())) return false;
+  id = floatOrder_[n];
+  name = GetVariableName(id);
+  return true;
+}
+
+void CVarCollection::Copy(const CVarCollection& source) {
+  removalAllowed_ = source.removalAllowed_;
+  secondFlag_ = source.secondFlag_;
+  variableCount_ = source.variableCount_;
+  name_ = source.name_;
+  type_ = source.type_;
+  nextSerial_ = source.nextSerial_;
+  floatCount_ = source.floatCount_;
+  variables_.clear();
+  for (const auto& [id, variable] : source.variables_) {
+    std::unique_ptr<CVarBase> clone = variable->Clone();
+    clone->SetName(variable->GetName());
+    variables_[id] = std::move(clone);
+  }
+  floatOrder_ = source.floatOrder_;
+}
+
+void CVarCollection::Serialize(Archive& archive) {
+  if (archive.IsStoring()) {
+    archive.Write<std::int32_t>(type_);
+    archive.Write<std::int32_t>(nextSerial_);
+    archive.Write<bool>(removalAllowed_);
+    archive.Write<bool>(secondFlag_);
+    archive.Io(name_);
+    archive.Write<std::int32_t>(variableCount_);
+    archive.Write<std::int32_t>(static_cast<std::int32_t>(variables_.size()));
+    for (const auto& [id, variable] : variables_) {
+      archive.Write<std::int32_t>(id);
+      archive.Write<std::int32_t>(variable->GetType());
+      variable->AsSerialObject()->Serialize(archive);
+    }
+    archive.Write<std::int32_t>(floatCount_);
+    archive.Write<std::int32_t>(static_cast<std::int32_t>(floatOrder_.size()));
+    for (int id : floatOrder_) archive.Write<std::int32_t>(id);
+    return;
+  }
+  // Everything is read into locals first, so a failed load leaves the collection as it was.
+  const std::int32_t type = archive.Read<std::int32_t>();
+  const std::int32_t nextSerial = archive.Read<std::int32_t>();
+  const bool removalAllowed = archive.Read<bool>();
+  const bool secondFlag = archive.Read<bool>();
+  std::string name;
+  archive.Io(name);
+  const std::int32_t variableCount = archive.Read<std::int32_t>();
+  std::int32_t entries = 0;
+  archive.IoCount(entries, 8);
+  std::map<int, std::unique_ptr<CVarBase>> variables;
+  for (std::int32_t i = 0; i < entries; ++i) {
+    const std::int32_t id = archive.Read<std::int32_t>();
+    const std::int32_t kind = archive.Read<std::int32_t>();
+    std::unique_ptr<CVarBase> variable = MakeVariableOfKind(kind);
+    if (!variable) continue;  // an entry of no known kind carries no data
+    variable->AsSerialObject()->Serialize(archive);
+    if (!variables.emplace(id, std::move(variable)).second)
+      throw ArchiveError(ArchiveError::Kind::BadIndex, "Variable id stored twice");
+  }
+  const std::int32_t floatCount = archive.Read<std::int32_t>();
+  std::int32_t orderLength = 0;
+  archive.IoCount(orderLength, 4);
+  std::vector<int> floatOrder(orderLength);
+  for (int& id : floatOrder) id = archive.Read<std::int32_t>();
+  if (variableCount < 0 || variableCount > entries || floatCount < 0 || floatCount > orderLength)
+    throw ArchiveError(ArchiveError::Kind::BadCount, "Variable counts out of range");
+
+  type_ = type;
+  nextSerial_ = nextSerial;
+  removalAllowed_ = removalAllowed;
+  secondFlag_ = secondFlag;
+  name_ = std::move(name);
+  variableCount_ = variableCount;
+  variables_ = std::move(variables);
+  floatCount_ = floatCount;
+  floatOrder_ = std::move(floatOrder);
+}
+
+}  // namespace grapher

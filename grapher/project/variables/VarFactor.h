@@ -1,0 +1,16 @@
+#pragma once
+// A labels variable whose values are the level names of a nominal variable.
+#include "VarLabels.h"
+
+namespace grapher {
+
+class CVarFactor : public CVarLabels {
+ public:
+  CVarFactor() : CVarLabels("Factor", kFactor) {}
+  static const SerialClass& Class();
+  const SerialClass& GetRuntimeClass() const override { return Class(); }
+  int GetType() const override { return kFactor; }
+  std::unique_ptr<CVarBase> Clone() const override { return CloneAs<CVarFactor>(); }
+};
+
+}  // namespace grapher

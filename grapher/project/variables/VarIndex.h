@@ -1,0 +1,19 @@
+#pragma once
+// A variable of item numbers (1-based sample or species numbers) or other integer keys.
+#include "Variable.h"
+
+namespace grapher {
+
+class CVarIndex : public CSerialVariable<int> {
+ public:
+  CVarIndex() : CSerialVariable<int>("Index", kIndex) {}
+  // n values of 0.
+  CVarIndex(std::string name, int n) : CSerialVariable<int>(std::move(name), kIndex) { SetSize(n); }
+  static const SerialClass& Class();
+  const SerialClass& GetRuntimeClass() const override { return Class(); }
+  int GetType() const override { return kIndex; }
+  std::unique_ptr<CVarBase> Clone() const override { return CloneAs<CVarIndex>(); }
+
+};
+
+}  // namespace grapher

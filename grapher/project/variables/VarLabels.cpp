@@ -1,0 +1,10 @@
+#include "VarLabels.h"
+
+namespace grapher {
+
+const SerialClass& CVarLabels::Class() {
+  static const SerialClass serialClass{"CVarLabels", 1, [] { return std::make_unique<CVarLabels>(); }};
+  return serialClass;
+}
+
+}  // namespace grapher
