@@ -101,14 +101,16 @@ void residualTotal(Engine& e, AnalysisRun& run) {
   const ResidualTotal residual = totVar(regressionData(run), run.st.total, run.data.covariables.values, run.data.nall,
                                         run.data.covariables.nvar);
   run.sumEigenvalues = residual.total;
+  run.fittedOnCovariables = residual.species;
   if (!run.errorVariancePending) return;
   double canonical = run.sumCanonical;
   errVarWt(e, run.data, run.st, {run.fittedOnEnvironment, residual.species}, canonical);
   run.sumCanonical = canonical;
   run.errorVariancePending = false;
-  run.sumEigenvalues = totVar(regressionData(run), run.st.total, run.data.covariables.values, run.data.nall,
-                              run.data.covariables.nvar)
-                           .total;
+  const ResidualTotal weighted = totVar(regressionData(run), run.st.total, run.data.covariables.values,
+                                        run.data.nall, run.data.covariables.nvar);
+  run.sumEigenvalues = weighted.total;
+  run.fittedOnCovariables = weighted.species;
 }
 
 // S: the summary of the axes, then the result tables. Returns the space flag.
