@@ -121,7 +121,8 @@ DiagnosticData diagnosticData(const Engine& e, const AnalysisRun& run) {
 
 // Tolerances and heterogeneities (unimodal methods), then the fit of the species and the
 // residuals of the samples, as the diagnostics answer asks.
-void writeDiagnostics(Engine& e, Writer& out, const AnalysisRun& run, const HillN2& n2, const ResultCodes& codes) {
+void writeDiagnostics(Engine& e, Writer& out, const AnalysisRun& run, const SummaryResult& s, const HillN2& n2,
+                      const ResultCodes& codes) {
   const AnalysisOptions& o = run.options;
   const AnalysisData& d = run.data;
   if (codes[0] == 0 && codes[1] == 0) return;
@@ -147,8 +148,11 @@ void writeDiagnostics(Engine& e, Writer& out, const AnalysisRun& run, const Hill
   }
   const std::span<const double> fitted =
       run.env.q > 0 ? std::span<const double>(run.fittedOnEnvironment) : std::span<const double>();
-  out.write(speciesTable({"CFit: Cumulative fit per species as fraction of variance of species", "FR FITTED", {},
-                          " VAR(y) % EXPL"},
+  // The summary row: the fraction of all the species data that the axes fit together.
+  std::array<double, 4> fittedFractions{};
+  for (std::size_t k = 0; k < 4; ++k) fittedFractions[k] = s.cumulativeSpecies[k] / 100.0;
+  out.write(speciesTable({"CFit: Cumulative fit per species as fraction of variance of species", "FR FITTED",
+                          fittedFractions, " VAR(y) % EXPL"},
                          specFit(g, fitted), run.st.t, d.species.speciesLabels),
             codes[0]);
   if (covariables) return;
@@ -223,7 +227,7 @@ void writeResultTables(Engine& e, AnalysisRun& run, const SummaryResult& s, cons
     }
     placeOrigin(e, run, samp);
     out.write(samp, codes[1]);
-    if (s.correlationsComputed) writeDiagnostics(e, out, run, n2, codes);
+    if (s.correlationsComputed) writeDiagnostics(e, out, run, s, n2, codes);
   }
 
   const int q = run.env.q;
