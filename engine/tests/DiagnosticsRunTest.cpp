@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "DataFile.h"
+#include "ExampleTables.h"
+#include "OrdinationReference.h"
 #include "ProcessRun.h"
 #include "TempFolder.h"
 
@@ -91,6 +94,54 @@ TEST(DiagnosticsRun, EverySectionInBothLayoutsAndThePrintFile) {
                     what);
     }
     expectSamplesReadBack(r, 30);
+  }
+}
+
+// The numbers of the rows of a tabbed SOL section: item number, then the values after the label.
+std::vector<std::vector<double>> sectionRows(const std::string& sol, const std::string& tag) {
+  std::istringstream in(sol.substr(sol.find(" " + tag + ": ")));
+  std::vector<std::vector<double>> rows;
+  std::string line;
+  for (int skip = 0; skip < 6 && std::getline(in, line); ++skip) {
+  }
+  while (std::getline(in, line) && line.size() > 5) {
+    std::vector<double> row{std::stod(line.substr(0, 5))};
+    std::istringstream fields(line);
+    std::string field;
+    for (int f = 0; std::getline(fields, field, '\t'); ++f)
+      if (f >= 2) row.push_back(std::stod(field));
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST(DiagnosticsRun, FitsOfThePrincipalComponentsMatchTheDecomposition) {
+  const EngineRun r = analyse("1", 1, false, false);
+  ASSERT_EQ(r.outcome.exitStatus, 0) << r.outcome.output;
+  const std::string sol = r.file("run.sol");
+  const ordref::Table y = engine::exampleRows("valley_species.dta");
+  const ordref::ScaledTable scaled = ordref::scaledTable(y, ordref::Model::Linear);
+  const ordref::Reference want = ordref::reference(y, ordref::Model::Linear, {}, {}, 0);
+
+  const auto fits = sectionRows(sol, "CFit");
+  ASSERT_EQ(fits.size(), y[0].size());
+  for (std::size_t j = 0; j < fits.size(); ++j) {
+    double variance = 0.0, explained = 0.0;
+    for (const auto& row : scaled.s) variance += row[j] * row[j];
+    for (std::size_t k = 0; k < 4; ++k) {
+      double part = 0.0;
+      for (std::size_t i = 0; i < y.size(); ++i) part += scaled.s[i][j] * want.vectors[k][i];
+      explained += part * part;
+      EXPECT_NEAR(fits[j][1 + k], explained / variance, 6e-4) << "species " << j + 1 << ", axes 1-" << k + 1;
+    }
+  }
+  // The squared lengths of the samples' centred rows, in the units of the data.
+  const auto lengths = sectionRows(sol, "SqRL");
+  ASSERT_EQ(lengths.size(), y.size());
+  for (std::size_t i = 0; i < y.size(); ++i) {
+    double whole = 0.0;
+    for (double v : scaled.s[i]) whole += v * v * scaled.tss;
+    EXPECT_NEAR(lengths[i][5], whole, 0.006) << "sample " << i + 1;
   }
 }
 
