@@ -1,4 +1,5 @@
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,22 @@ struct RowLayout {
 constexpr RowLayout kCompact{"(1X,I5)", "(1X,I5,2X,A4,A4,1X,4I5)", 1};
 constexpr RowLayout kTabbed{"(I5)", "(I5,3X,A4,A4,1X,4(1X,F9.4))", 5};
 
+// The engine may close the sample scores of a linear analysis with the projection of the
+// data's origin, a row labelled ORIGIN numbered above every sample: it is no sample.
+struct ScoreRow {
+  int sample = 0;
+  Label label;
+  std::array<float, 4> scores{};
+};
+
+bool isOriginLabel(const Label& label) { return label == Label::fromText("ORIGIN"); }
+
+std::string storeRow(RecordContext& context, const ScoreRow& row) {
+  if (std::string error = context.store(row.sample, row.scores); !error.empty()) return error;
+  context.setSampleLabel(row.sample, row.label);
+  return {};
+}
+
 }  // namespace
 
 std::string readSolutionScores(RecordContext& context, const FileHeader& header) {
@@ -61,6 +78,8 @@ std::string readSolutionScores(RecordContext& context, const FileHeader& header)
 
   const fmtio::Format numberFormat = fmtio::Format::compile(layout.sampleNumber);
   const fmtio::Format rowFormat = fmtio::Format::compile(layout.row);
+  // A row labelled ORIGIN waits until the next row shows it was not the last one.
+  std::optional<ScoreRow> origin;
   for (;;) {
     if (!context.source.next(line)) return {};
     if (line.size() > kColumns) line.resize(kColumns);
@@ -86,8 +105,13 @@ std::string readSolutionScores(RecordContext& context, const FileHeader& header)
     for (std::size_t k = 0; k < 4; ++k)
       scores[k] = static_cast<float>(compact ? integers[k] / divisor : raw[k]);
 
-    if (std::string error = context.store(sample, scores); !error.empty()) return error;
-    context.setSampleLabel(sample, label);
+    if (origin) {
+      if (std::string error = storeRow(context, *origin); !error.empty()) return error;
+      origin.reset();
+    }
+    const ScoreRow row{sample, label, scores};
+    if (isOriginLabel(label)) origin = row;
+    else if (std::string error = storeRow(context, row); !error.empty()) return error;
     context.previousSample = sample;
   }
 }

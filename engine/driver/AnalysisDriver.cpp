@@ -261,7 +261,9 @@ void driver(Engine& e) {
       weighByErrorVariance(e, run);
     }
     if (!passive) {
-      run.sumEigenvalues = residual(run).total;
+      const ResidualTotal left = residual(run);
+      run.sumEigenvalues = left.total;
+      run.fittedOnCovariables = left.species;
       if (run.options.forwardSelection == 1) notAvailable(e, "Forward selection of environmental variables");
       if (run.next.answer != 3) extractAxes(e, run);
     }

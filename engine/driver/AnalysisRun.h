@@ -56,6 +56,7 @@ struct AnalysisRun {
   double sumEigenvalues = 0.0;
   double sumCanonical = 0.0;
   std::vector<double> fittedOnEnvironment;  // per species
+  std::vector<double> fittedOnCovariables;  // per species
   AxisScores scores;
   std::array<int, 4> covariablesPerAxis{};
 };

@@ -3,11 +3,16 @@
 #include <cmath>
 #include <sstream>
 
+#include "BiplotOrigin.h"
 #include "CovarianceScale.h"
+#include "DiagnosticTables.h"
 #include "Engine.h"
 #include "HillN2.h"
+#include "ResidualLengths.h"
+#include "TValueBiplot.h"
 #include "TValues.h"
 #include "TableWriter.h"
+#include "Tolerance.h"
 
 namespace engine {
 namespace {
@@ -85,6 +90,94 @@ std::array<double, 4> eigenvalues(const AnalysisRun& run) {
   return l;
 }
 
+ScalingModel scalingModel(const AnalysisRun& run) {
+  const AnalysisOptions& o = run.options;
+  return ScalingModel{o.ity, o.neigz, o.iord, o.jord, o.scaling, o.detrending.rescalingPasses, eigenvalues(run)};
+}
+
+DiagnosticData diagnosticData(const Engine& e, const AnalysisRun& run) {
+  const AnalysisData& d = run.data;
+  DiagnosticData g;
+  g.n = d.nall;
+  g.nAct = d.species.nsamp;
+  g.m = d.species.nspec;
+  g.data = d.species.runs();
+  g.sampleTotals = run.st.s;
+  g.sampleWeights = run.st.p;
+  g.speciesTotals = run.st.t;
+  g.speciesWeights = run.st.q;
+  g.speciesShares = run.st.v;
+  g.grandTotal = run.st.grandTotal;
+  g.totalSumOfSquares = run.st.totalSumOfSquares;
+  g.samplesCentred = run.options.sampleCentring;
+  g.model = scalingModel(run);
+  g.axes = 0;
+  for (int k = 0; k < 4; ++k)
+    if (g.model.eigenvalues[static_cast<std::size_t>(k)] > 0.0) g.axes = k + 1;
+  for (std::size_t k = 0; k < 4; ++k) g.x[k] = run.scores.x[k];
+  g.speciesTable = run.scores.speciesTable;
+  g.valueScale = e.settings.solLayout == 0 ? 100.0 : 1.0;
+  return g;
+}
+
+// Tolerances and heterogeneities (unimodal methods), then the fit of the species and the
+// residuals of the samples, as the diagnostics answer asks.
+void writeDiagnostics(Engine& e, Writer& out, const AnalysisRun& run, const SummaryResult& s, const HillN2& n2,
+                      const ResultCodes& codes) {
+  const AnalysisOptions& o = run.options;
+  const AnalysisData& d = run.data;
+  if (codes[0] == 0 && codes[1] == 0) return;
+  const DiagnosticData g = diagnosticData(e, run);
+  if (o.ity >= 0 && o.diagnostics >= 2) {
+    std::array<std::span<const double>, 4> u;
+    for (std::size_t k = 0; k < 4; ++k) u[k] = run.scores.u[k];
+    const ToleranceTables t = tolerance(g, u, n2);
+    const std::string heading = " RMSTOL     N2";
+    out.write(speciesTable({"Tol : Species tolerance (root mean squared deviation for species)", "", {}, heading},
+                           t.species, run.st.t, d.species.speciesLabels),
+              codes[0]);
+    out.write(sampleTable({"Het : Sample heterogeneity (root mean squared deviation for samples)", "", {}, heading},
+                          t.samples, d.species.isampno, d.species.sampleLabels),
+              codes[1]);
+  }
+  if (!hasFitReport(o.ity, o.detrending.rescalingPasses, o.iord, o.jord) || (o.diagnostics != 1 && o.diagnostics != 3))
+    return;
+  const bool covariables = run.realCovariables > 0;
+  if (covariables) {
+    e.console.text(covariableFitMessage());
+    e.printText(covariableFitMessage());
+  }
+  const std::span<const double> fitted =
+      run.env.q > 0 ? std::span<const double>(run.fittedOnEnvironment) : std::span<const double>();
+  // The summary row: the fraction of all the species data that the axes fit together.
+  std::array<double, 4> fittedFractions{};
+  for (std::size_t k = 0; k < 4; ++k) fittedFractions[k] = s.cumulativeSpecies[k] / 100.0;
+  out.write(speciesTable({"CFit: Cumulative fit per species as fraction of variance of species", "FR FITTED",
+                          fittedFractions, " VAR(y) % EXPL"},
+                         specFit(g, fitted), run.st.t, d.species.speciesLabels),
+            codes[0]);
+  if (covariables) return;
+  out.write(sampleTable({"SqRL: Squared residual length per sample with s axes (s=1...4)", "", {}, " SQLENG  % FIT"},
+                        fitRes(g), d.species.isampno, d.species.sampleLabels),
+            codes[1]);
+}
+
+// The biplot origin of a linear analysis without centring by samples: an extra row of the
+// sample table, or lines in the print file.
+void placeOrigin(Engine& e, const AnalysisRun& run, ScoreTable& samples) {
+  const AnalysisOptions& o = run.options;
+  if (!hasBiplotOrigin(o.ity, o.sampleCentring)) return;
+  const AnalysisData& d = run.data;
+  std::array<std::span<const double>, 4> u;
+  for (std::size_t k = 0; k < 4; ++k) u[k] = run.scores.axes[k].u;
+  const std::array<double, 4> origin =
+      biplotOrigin(scalingModel(run), uncentredAxisMeans(d.species.runs(), d.species.nsamp, run.st.s, run.st.p, u));
+  int highest = 0;
+  for (int number : d.species.isampno) highest = std::max(highest, std::abs(number));
+  if (!appendOrigin(samples, origin, highest, e.settings.solLayout, static_cast<std::size_t>(e.dims.mmax)))
+    e.printText(originReport(origin));
+}
+
 }  // namespace
 
 void writeResultTables(Engine& e, AnalysisRun& run, const SummaryResult& s, const ResultCodes& codes) {
@@ -94,7 +187,7 @@ void writeResultTables(Engine& e, AnalysisRun& run, const SummaryResult& s, cons
   const int n = d.species.nsamp;
   const auto m = static_cast<std::size_t>(d.species.nspec);
   const SparseRuns runs{d.species.ibeg, d.species.iend, d.species.ispec, d.species.yval};
-  const HillN2 n2 = hillN2(runs, d.nall, run.st.s, run.st.t, o.linear());
+  const HillN2 n2 = hillN2(runs, d.nall, n, run.st.s, run.st.t, o.linear());
   const bool hill = o.ity > 0 && o.scaling == -1;
   const std::string weightHeading = o.linear() ? " WEIGHT      1" : " WEIGHT     N2";
 
@@ -133,7 +226,9 @@ void writeResultTables(Engine& e, AnalysisRun& run, const SummaryResult& s, cons
       row.extras = {d.sampleWeights[ii], n2.samples[ii]};
       samp.rows.push_back(row);
     }
+    placeOrigin(e, run, samp);
     out.write(samp, codes[1]);
+    if (s.correlationsComputed) writeDiagnostics(e, out, run, s, n2, codes);
   }
 
   const int q = run.env.q;
@@ -156,6 +251,17 @@ void writeResultTables(Engine& e, AnalysisRun& run, const SummaryResult& s, cons
       in.degreesOfFreedom = n - q - run.realCovariables + run.next.extraAxes - 1;
       out.write(variableTable(run, "tVal: t-values of regression coefficients", "FR EXPLAINED", s.fractions, tValues(in)),
                 codes[3]);
+      if (o.iord == 0 && o.jord == 0 && o.detrending.rescalingPasses == 0 && o.ity != 0 && codes[3] != 0) {
+        const TValueBiplot biplot = tValueBiplot(
+            diagnosticData(e, run), {b, q, run.env.inflation, run.fittedOnEnvironment, run.fittedOnCovariables,
+                                     in.degreesOfFreedom});
+        out.write(speciesTable({"StBi: Species coordinates for t-value biplot", "         EIG", eigenvalues(run),
+                                " %(E+C)   %(E)"},
+                               biplot.species, run.st.t, d.species.speciesLabels),
+                  codes[3]);
+        out.write(variableTable(run, "EtBi: Environmental coordinates for t-value biplot", "", {}, biplot.environmental),
+                  codes[3]);
+      }
     }
   }
   if (s.correlationsComputed) {

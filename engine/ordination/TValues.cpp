@@ -13,6 +13,11 @@ namespace engine {
 std::vector<double> tValues(const TValueInput& in) {
   const auto q = static_cast<std::size_t>(in.q);
   std::vector<double> t(in.coefficients.begin(), in.coefficients.begin() + static_cast<std::ptrdiff_t>(4 * q));
+  // Without residual degrees of freedom there is no standard error to divide by.
+  if (in.degreesOfFreedom <= 0) {
+    std::fill(t.begin(), t.end(), 0.0);
+    return t;
+  }
   for (std::size_t a = 0; a < 4; ++a) {
     const double r = in.correlations[a];
     const double v = (1.0 - r * r) / in.degreesOfFreedom;

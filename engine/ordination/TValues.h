@@ -18,7 +18,8 @@ struct TValueInput {
   int degreesOfFreedom = 0;  // residual: active samples - variables - covariables - 1
 };
 
-// The coefficients divided by their standard errors, in the layout of the coefficients.
+// The coefficients divided by their standard errors, in the layout of the coefficients; all 0
+// when no degrees of freedom are left.
 std::vector<double> tValues(const TValueInput& in);
 
 }  // namespace engine

@@ -12,8 +12,10 @@ struct HillN2 {
   std::vector<double> samples;
 };
 
-// Linear methods give every N2 as 1. Deleted species (total 1e-11) are passed over.
-HillN2 hillN2(const SparseRuns& data, int samples, std::span<const double> sampleTotals,
+// The inverse Simpson index of each sample's and each species' shares: samples over all
+// `samples` (active ones first), species over the active ones. Linear methods give every N2
+// as 1. A sample or species with a zero total, and a deleted species (total 1e-11), get 0.
+HillN2 hillN2(const SparseRuns& data, int samples, int activeSamples, std::span<const double> sampleTotals,
               std::span<const double> speciesTotals, bool linear);
 
 }  // namespace engine

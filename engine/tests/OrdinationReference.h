@@ -88,13 +88,20 @@ struct Weights {
   double w(std::size_t j) const { return species.empty() ? 1.0 : species[j]; }
 };
 
-// neigz: 0 unconstrained, 4 constrained, 1-3 hybrid. env and cov: rows of samples (may be empty).
-inline Reference reference(const Table& y, Model model, const Table& env, const Table& cov, int neigz,
-                           const Weights& weights = {}) {
-  using namespace detail;
+// The table whose squared singular values are the eigenvalues: the standardised residuals
+// of the unimodal model, or the weighted centred values over the root of their total sum of
+// squares (tss); with the row weights (summing to 1) of the samples.
+struct ScaledTable {
+  detail::Matrix s;
+  std::vector<double> weights;
+  double tss = 0.0;
+};
+
+inline ScaledTable scaledTable(const Table& y, Model model, const Weights& weights = {}) {
   const std::size_t n = y.size(), m = y[0].size();
-  Reference r;
-  Matrix s(n, std::vector<double>(m));
+  ScaledTable r;
+  detail::Matrix& s = r.s;
+  s.assign(n, std::vector<double>(m));
   if (model == Model::Unimodal) {
     auto value = [&](std::size_t i, std::size_t j) { return weights.a(i) * weights.w(j) * y[i][j]; };
     double total = 0.0;
@@ -126,7 +133,20 @@ inline Reference reference(const Table& y, Model model, const Table& env, const 
     for (auto& row : s)
       for (double& v : row) v /= std::sqrt(tss);
     for (std::size_t i = 0; i < n; ++i) r.weights.push_back(weights.a(i) / sampleWeights);
+    r.tss = tss;
   }
+  return r;
+}
+
+// neigz: 0 unconstrained, 4 constrained, 1-3 hybrid. env and cov: rows of samples (may be empty).
+inline Reference reference(const Table& y, Model model, const Table& env, const Table& cov, int neigz,
+                           const Weights& weights = {}) {
+  using namespace detail;
+  const std::size_t n = y.size();
+  Reference r;
+  ScaledTable scaled = scaledTable(y, model, weights);
+  const Matrix& s = scaled.s;
+  r.weights = scaled.weights;
   // The constant and the covariables, in the weighted space.
   Matrix q;
   std::vector<double> root(n);

@@ -99,6 +99,10 @@ TEST(TValues, PerfectFitGivesTheCap) {
   const std::vector<double> t = tValues(in);
   EXPECT_DOUBLE_EQ(t[0], 0.5 * 1e8 / 2.0);  // no residual variance: factor 1e8, over sqrt(inflation 4)
   EXPECT_NEAR(t[3], 1.0 / (std::sqrt(0.075) + 1e-6) / std::sqrt(0.00001), 1e-6);  // inflation floored
+  for (int df : {0, -3}) {
+    in.degreesOfFreedom = df;
+    for (double v : tValues(in)) EXPECT_EQ(v, 0.0) << df;
+  }
 }
 
 }  // namespace

@@ -96,6 +96,24 @@ TEST(SolutionFile, TabbedLayoutReadsFullPrecision) {
   EXPECT_EQ(t.info.sampleLabels[1].text(), "Plot B  ");
 }
 
+TEST(SolutionFile, TheOriginRowEndingTheSampleScoresIsNoSample) {
+  const std::string a = tabbedRow(1, "Plot A  ", "\t   1.0000\t   1.0000\t   1.0000\t   1.0000");
+  const std::string b = tabbedRow(2, "Plot B  ", "\t   2.0000\t   2.0000\t   2.0000\t   2.0000");
+  const std::string origin = tabbedRow(3, "ORIGIN  ", "\t  -0.5000\t   0.2500\t   0.0000\t   0.0000");
+  DataTable last = readBoth(kTabbedHead + a + b + origin + "  \n");
+  ASSERT_TRUE(last.info.ok) << last.info.message;
+  EXPECT_EQ(last.sampleNumbers, (std::vector<int>{1, 2}));
+  EXPECT_EQ(last.info.highestSample, 2);
+  EXPECT_EQ(last.info.sampleLabels.size(), 2u);
+  // A sample that happens to be called ORIGIN, followed by further samples, is read.
+  const std::string c = tabbedRow(4, "Plot D  ", "\t   4.0000\t   4.0000\t   4.0000\t   4.0000");
+  DataTable inside = readBoth(kTabbedHead + a + b + origin + c);
+  ASSERT_TRUE(inside.info.ok) << inside.info.message;
+  EXPECT_EQ(inside.sampleNumbers, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_FLOAT_EQ(inside.value(2, 0), -0.5f);
+  EXPECT_EQ(inside.info.sampleLabels[2].text(), "ORIGIN  ");
+}
+
 TEST(SolutionFile, RowsEndOrFail) {
   const std::string a = tabbedRow(2, "Plot A  ", "\t   1.0000\t   1.0000\t   1.0000\t   1.0000");
   // A falling number ends the scores; an equal one fails.

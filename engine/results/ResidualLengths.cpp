@@ -1,0 +1,99 @@
+#include "ResidualLengths.h"
+
+#include <algorithm>
+
+#include "AxisProducts.h"
+
+namespace engine {
+namespace {
+
+// The centred profiles e_ij of the samples and the metric of their squared length. Unimodal:
+// e_ij = y_ij G / (s_i t_j) - 1 with the species weights t_j / G. Linear: the values per
+// unit of weight, y_ij / (a_i w_j), centred by species over the active samples and, when
+// the analysis asks, by samples, with the species weights w_j.
+class Profiles {
+ public:
+  explicit Profiles(const DiagnosticData& d) : d_(d), m_(static_cast<std::size_t>(d.m)), speciesMeans_(m_, 0.0) {
+    if (!d.linear()) return;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(d.nAct); ++i) {
+      const std::vector<double> row = values(i);
+      for (std::size_t j = 0; j < m_; ++j) speciesMeans_[j] += d.sampleWeights[i] * row[j];
+    }
+    if (d.model.ity == -100) std::fill(speciesMeans_.begin(), speciesMeans_.end(), 0.0);
+  }
+
+  bool counted(std::size_t j) const { return d_.speciesTotals[j] > kSupplementaryWeight; }
+  double metric(std::size_t j) const { return d_.linear() ? d_.speciesTotals[j] : d_.speciesWeights[j]; }
+
+  std::vector<double> of(std::size_t i) const {
+    std::vector<double> e = values(i);
+    if (!d_.linear()) {
+      for (double& v : e) v -= 1.0;
+      return e;
+    }
+    for (std::size_t j = 0; j < m_; ++j) e[j] -= speciesMeans_[j];
+    if (d_.samplesCentred) {
+      double mean = 0.0, weights = 0.0;
+      for (std::size_t j = 0; j < m_; ++j)
+        if (counted(j)) {
+          mean += metric(j) * e[j];
+          weights += metric(j);
+        }
+      if (weights > 0.0)
+        for (double& v : e) v -= mean / weights;
+    }
+    return e;
+  }
+
+ private:
+  std::vector<double> values(std::size_t i) const {
+    std::vector<double> row(m_, 0.0);
+    // A passive sample's values were not weighted (its weight is a marker).
+    const double a = d_.linear() ? (d_.sampleTotals[i] > kSupplementaryWeight ? d_.sampleTotals[i] : 1.0)
+                                 : d_.sampleTotals[i] / d_.grandTotal;
+    if (a <= 0.0) return row;
+    for (int p = d_.data.ibeg[i]; p < d_.data.iend[i]; ++p) {
+      const auto j = static_cast<std::size_t>(d_.data.ispec[static_cast<std::size_t>(p)]);
+      if (counted(j)) row[j] = d_.data.yval[static_cast<std::size_t>(p)] / (a * d_.speciesTotals[j]);
+    }
+    return row;
+  }
+
+  const DiagnosticData& d_;
+  std::size_t m_;
+  std::vector<double> speciesMeans_;
+};
+
+}  // namespace
+
+SpeciesColumns fitRes(const DiagnosticData& d) {
+  const auto n = static_cast<std::size_t>(d.n), m = static_cast<std::size_t>(d.m);
+  const AxisProducts products = axisProducts(d.model, d.grandTotal);
+  const double scale = d.linear() ? d.totalSumOfSquares : 1.0;
+  const Profiles profiles(d);
+  SpeciesColumns c;
+  for (auto& v : c.axes) v.assign(n, 0.0);
+  for (auto& v : c.extras) v.assign(n, 0.0);
+  for (std::size_t i = 0; i < n; ++i) {
+    std::vector<double> e = profiles.of(i);
+    auto length = [&] {
+      double sum = 0.0;
+      for (std::size_t j = 0; j < m; ++j)
+        if (profiles.counted(j)) sum += profiles.metric(j) * e[j] * e[j];
+      return sum * scale;
+    };
+    const double whole = length();
+    double residual = whole;
+    for (std::size_t k = 0; k < 4; ++k) {
+      const double xi = products.scoreProduct[k] * d.x[k][i];
+      for (std::size_t j = 0; j < m; ++j) e[j] -= xi * d.speciesTable[j * 4 + k];
+      residual = length();
+      c.axes[k][i] = std::min(residual, 99900.0);
+      if (static_cast<int>(k) + 1 == d.axes) c.extras[1][i] = whole > 0.0 ? 100.0 * (whole - residual) / whole : 0.0;
+    }
+    c.extras[0][i] = std::min(whole, 99900.0) * d.valueScale;
+  }
+  return c;
+}
+
+}  // namespace engine

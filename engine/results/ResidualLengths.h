@@ -1,0 +1,16 @@
+#pragma once
+// The squared residual length of each sample after fitting 1-4 axes (the SqRL table):
+// how far its species profile lies from the ordination's reconstruction of it.
+#include "DiagnosticData.h"
+#include "SpeciesFit.h"
+
+namespace engine {
+
+// Per sample (all n) and s = 1..4: the squared residual length after s axes; extra values:
+// the squared length of its centred profile (times the value scale) and the percentage of
+// it that the axes computed fit. Unimodal methods measure in the chi-square metric, linear
+// ones in the units of the data (after their standardisation by species). Lengths are
+// capped at 99,900. Only for analyses without covariables.
+SpeciesColumns fitRes(const DiagnosticData& d);
+
+}  // namespace engine

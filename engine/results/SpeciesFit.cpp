@@ -1,0 +1,32 @@
+#include "SpeciesFit.h"
+
+#include <algorithm>
+
+#include "AxisProducts.h"
+
+namespace engine {
+
+SpeciesColumns specFit(const DiagnosticData& d, std::span<const double> fitted) {
+  const auto m = static_cast<std::size_t>(d.m);
+  const AxisProducts products = axisProducts(d.model, d.grandTotal);
+  const double inertia = d.linear() ? d.grandTotal : 1.0;
+  SpeciesColumns c;
+  for (auto& v : c.axes) v.assign(m, 0.0);
+  for (auto& v : c.extras) v.assign(m, 0.0);
+  for (std::size_t j = 0; j < m; ++j) {
+    if (d.deleted(j)) continue;
+    const double v = d.speciesShares[j];
+    const double divisor = 1.0 / std::max(inertia * v, 1e-10);
+    double fit = 0.0;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(d.axes); ++k) {
+      const double score = d.speciesTable[j * 4 + k];
+      fit += divisor * score * score * products.speciesFit[k];
+      c.axes[k][j] = fit;
+    }
+    c.extras[0][j] = std::min(v, 99900.0) * d.valueScale * inertia;
+    c.extras[1][j] = fitted.empty() ? 0.0 : 100.0 * fitted[j] / std::max(v, 1e-10);
+  }
+  return c;
+}
+
+}  // namespace engine

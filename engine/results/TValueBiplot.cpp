@@ -1,0 +1,49 @@
+#include "TValueBiplot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "AxisProducts.h"
+
+namespace engine {
+
+// The regression of species i on standardised variable j has the coefficient
+// sum_k c_k b_jk u_ik (b the coefficients, u the species scores, c the axes' score
+// products) and the standard error sqrt(r_i VIF_j / df), r_i the species' residual variance
+// in units of its share (over G for linear methods, whose sample weights sum to G). So the
+// variable's point is c_k b_jk / sqrt(VIF_j) and the species' point is u_i / |u_i|^2 times
+// 2 sqrt(w r_i / df), w = G for linear methods and 1 for unimodal ones.
+TValueBiplot tValueBiplot(const DiagnosticData& d, const TValueBiplotInput& in) {
+  const auto m = static_cast<std::size_t>(d.m), q = static_cast<std::size_t>(in.q);
+  TValueBiplot b;
+  for (auto& v : b.species.axes) v.assign(m, 0.0);
+  for (auto& v : b.species.extras) v.assign(m, 0.0);
+  b.environmental.assign(4 * q, 0.0);
+  const AxisProducts products = axisProducts(d.model, d.grandTotal);
+  const double productUnits = d.linear() ? d.grandTotal : 1.0;
+  const std::size_t axes = static_cast<std::size_t>(std::clamp(d.axes, 0, 4));
+  const bool residualLeft = in.degreesOfFreedom > 0;
+  const double t = residualLeft ? 2.0 * std::sqrt(productUnits / in.degreesOfFreedom) : 0.0;
+
+  for (std::size_t j = 0; j < m; ++j) {
+    if (d.deleted(j)) continue;
+    const double v = d.speciesShares[j];
+    const double r = 1.0 / std::max(v, 1e-10);
+    const double e = in.explained[j], c = in.covariableFit.empty() ? 0.0 : in.covariableFit[j];
+    b.species.extras[0][j] = 100.0 * r * (e + c);
+    b.species.extras[1][j] = 100.0 * r * e;
+    double size = 0.0;
+    for (std::size_t k = 0; k < axes; ++k) size += d.speciesTable[j * 4 + k] * d.speciesTable[j * 4 + k];
+    const double deviation = std::sqrt(std::max(v - e - c, 1e-10));
+    for (std::size_t k = 0; k < axes; ++k)
+      b.species.axes[k][j] = t * deviation * d.speciesTable[j * 4 + k] / std::max(size, 1e-6);
+  }
+  if (!residualLeft) return b;
+  for (std::size_t k = 0; k < axes; ++k)
+    for (std::size_t l = 0; l < q; ++l)
+      b.environmental[k * q + l] = products.scoreProduct[k] * productUnits * in.coefficients[k * q + l] /
+                                   std::sqrt(std::max(in.inflation[l], 0.00001));
+  return b;
+}
+
+}  // namespace engine

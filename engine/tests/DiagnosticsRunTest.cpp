@@ -1,0 +1,185 @@
+// The diagnostic tables of whole analyses run by the console program on the example data:
+// their sections in the SOL file (both layouts) and in the print file, in the driver's
+// order, and the SOL file read back through the reader, biplot origin included.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DataFile.h"
+#include "ExampleTables.h"
+#include "OrdinationReference.h"
+#include "ProcessRun.h"
+#include "TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The initialization file with its defaults, but the SOL layout given and every result
+// item going to both the print file and the SOL file.
+std::string iniFile(int solLayout) {
+  std::string text = "*GRADIX engine defaults\n" + std::to_string(solLayout) + "\n \t\n  \n  \n";
+  for (const char* value : {"0", "25", "2", "2", "2", "26", "4", "0", "0", "1", "0", "1", "0", "3", "4", "1", "0",
+                            "0", "1", "7"})
+    text += std::string(value) + "\n";
+  return text + " ANSWER.CON\n SPECIES.DTA\n \n \n GRADIX.OUT\n GRADIX.SOL\n SPEC_ENV.TAB\n3 3 3 3 3 3 3 3\n*ENDGRADIX\n";
+}
+
+struct EngineRun {
+  testprocess::Outcome outcome;
+  fs::path folder;
+  std::string file(const std::string& name) const { return testfolder::read(folder / name); }
+};
+
+// The opening answers, then the analysis number; the rest of the dialogue takes its defaults
+// (diagnostics 3: tolerances, fits and residuals).
+EngineRun analyse(const std::string& analysis, int solLayout, bool covariables, bool environment) {
+  const fs::path folder = testfolder::fresh();
+  for (const char* name : {"valley_species.dta", "valley_env.dta", "valley_cov.dta"})
+    fs::copy_file(fs::path(GRADIX_EXAMPLES_DIR) / name, folder / name);
+  testfolder::write(folder / "GRADIX.INI", iniFile(solLayout));
+  const std::string typed = std::string("0\n\n0\nvalley_species.dta\n") + (covariables ? "valley_cov.dta\n" : "\n") +
+                            (environment ? "valley_env.dta\n" : "\n") + "run.out\nrun.sol\n" + analysis + "\n";
+  return EngineRun{testprocess::run(GRADIX_PROGRAM, {}, typed, folder.string(), {"GRADIXINI="}), folder};
+}
+
+// The positions of the texts in order; npos for a text not found after the one before.
+void expectInOrder(const std::string& text, const std::vector<std::string>& parts, const std::string& what) {
+  std::size_t at = 0;
+  for (const std::string& part : parts) {
+    const std::size_t found = text.find(part, at);
+    EXPECT_NE(found, std::string::npos) << what << ": " << part;
+    if (found != std::string::npos) at = found + part.size();
+  }
+}
+
+const std::vector<std::string> kCcaSections = {
+    " Spec: Species scores", " Samp: Sample scores",
+    " Tol : Species tolerance (root mean squared deviation for species)",
+    " Het : Sample heterogeneity (root mean squared deviation for samples)",
+    " CFit: Cumulative fit per species as fraction of variance of species",
+    " SqRL: Squared residual length per sample with s axes (s=1...4)",
+    " Regr: ", " tVal: ",
+    " StBi: Species coordinates for t-value biplot",
+    " EtBi: Environmental coordinates for t-value biplot",
+    " CorE: ", " BipE: ", " CenE: ", " SamE: "};
+
+void expectSamplesReadBack(const EngineRun& r, std::size_t samples) {
+  const datafile::DataTable t = datafile::readDataTable((r.folder / "run.sol").string());
+  ASSERT_TRUE(t.info.ok) << t.info.message;
+  EXPECT_EQ(t.sampleNumbers.size(), samples);
+  EXPECT_EQ(t.info.highestSample, static_cast<int>(samples));
+}
+
+TEST(DiagnosticsRun, EverySectionInBothLayoutsAndThePrintFile) {
+  for (int layout : {1, 0}) {
+    const EngineRun r = analyse("5", layout, false, true);
+    ASSERT_EQ(r.outcome.exitStatus, 0) << r.outcome.output;
+    const std::string sol = r.file("run.sol"), print = r.file("run.out");
+    const std::string what = layout == 1 ? "tabbed" : "compact";
+    expectInOrder(sol, kCcaSections, what + " SOL file");
+    expectInOrder(print, kCcaSections, what + " print file");
+    if (layout == 1) {
+      expectInOrder(sol,
+                    {" Tol : ", "   RMSTOL\t    N2\n", " CFit: ", "   VAR(y)\t% EXPL\n", "\t FR FITTED    \t",
+                     " SqRL: ", "   SQLENG\t % FIT\n", " StBi: ", "   %(E+C)\t  %(E)\n", "\t          EIG \t"},
+                    what);
+    } else {
+      expectInOrder(sol,
+                    {" Tol : ", "  RMSTOL     N2\n", " CFit: ", "  VAR(y) % EXPL\n", " SqRL: ", "  SQLENG  % FIT\n",
+                     " StBi: ", "  %(E+C)   %(E)\n"},
+                    what);
+    }
+    expectSamplesReadBack(r, 30);
+  }
+}
+
+// The numbers of the rows of a tabbed SOL section: item number, then the values after the label.
+std::vector<std::vector<double>> sectionRows(const std::string& sol, const std::string& tag) {
+  std::istringstream in(sol.substr(sol.find(" " + tag + ": ")));
+  std::vector<std::vector<double>> rows;
+  std::string line;
+  for (int skip = 0; skip < 6 && std::getline(in, line); ++skip) {
+  }
+  while (std::getline(in, line) && line.size() > 5) {
+    std::vector<double> row{std::stod(line.substr(0, 5))};
+    std::istringstream fields(line);
+    std::string field;
+    for (int f = 0; std::getline(fields, field, '\t'); ++f)
+      if (f >= 2) row.push_back(std::stod(field));
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST(DiagnosticsRun, FitsOfThePrincipalComponentsMatchTheDecomposition) {
+  const EngineRun r = analyse("1", 1, false, false);
+  ASSERT_EQ(r.outcome.exitStatus, 0) << r.outcome.output;
+  const std::string sol = r.file("run.sol");
+  const ordref::Table y = engine::exampleRows("valley_species.dta");
+  const ordref::ScaledTable scaled = ordref::scaledTable(y, ordref::Model::Linear);
+  const ordref::Reference want = ordref::reference(y, ordref::Model::Linear, {}, {}, 0);
+
+  const auto fits = sectionRows(sol, "CFit");
+  ASSERT_EQ(fits.size(), y[0].size());
+  for (std::size_t j = 0; j < fits.size(); ++j) {
+    double variance = 0.0, explained = 0.0;
+    for (const auto& row : scaled.s) variance += row[j] * row[j];
+    for (std::size_t k = 0; k < 4; ++k) {
+      double part = 0.0;
+      for (std::size_t i = 0; i < y.size(); ++i) part += scaled.s[i][j] * want.vectors[k][i];
+      explained += part * part;
+      EXPECT_NEAR(fits[j][1 + k], explained / variance, 6e-4) << "species " << j + 1 << ", axes 1-" << k + 1;
+    }
+  }
+  // The squared lengths of the samples' centred rows, in the units of the data.
+  const auto lengths = sectionRows(sol, "SqRL");
+  ASSERT_EQ(lengths.size(), y.size());
+  for (std::size_t i = 0; i < y.size(); ++i) {
+    double whole = 0.0;
+    for (double v : scaled.s[i]) whole += v * v * scaled.tss;
+    EXPECT_NEAR(lengths[i][5], whole, 0.006) << "sample " << i + 1;
+  }
+}
+
+TEST(DiagnosticsRun, LinearAnalysesCarryTheBiplotOrigin) {
+  // Tabbed layout: the last row of the sample scores, which a reader does not count.
+  const EngineRun tabbed = analyse("1", 1, false, false);
+  ASSERT_EQ(tabbed.outcome.exitStatus, 0) << tabbed.outcome.output;
+  const std::string sol = tabbed.file("run.sol");
+  const std::size_t samp = sol.find(" Samp: ");
+  ASSERT_NE(samp, std::string::npos);
+  const std::size_t origin = sol.find("\n   31\t  ORIGIN   \t", samp);
+  ASSERT_NE(origin, std::string::npos);
+  EXPECT_EQ(sol.find("\n", origin + 1), sol.find("\n  \n", origin + 1));  // the section's last row
+  expectInOrder(sol, {" Samp: ", " CFit: ", " SqRL: "}, "PCA");
+  EXPECT_EQ(sol.find(" Tol : "), std::string::npos);  // tolerances belong to unimodal methods
+  EXPECT_EQ(tabbed.file("run.out").find(" Projection of true origin"), std::string::npos);
+  expectSamplesReadBack(tabbed, 30);
+
+  // Compact layout: the print file reports the origin instead.
+  const EngineRun compact = analyse("1", 0, false, false);
+  ASSERT_EQ(compact.outcome.exitStatus, 0) << compact.outcome.output;
+  EXPECT_EQ(compact.file("run.sol").find("ORIGIN"), std::string::npos);
+  EXPECT_NE(compact.file("run.out").find(" Projection of true origin (0,0,...,0) on the biplot has scores\n"),
+            std::string::npos);
+  expectSamplesReadBack(compact, 30);
+}
+
+TEST(DiagnosticsRun, CovariablesLeaveNoResidualTable) {
+  const EngineRun r = analyse("4", 1, true, false);
+  ASSERT_EQ(r.outcome.exitStatus, 0) << r.outcome.output;
+  const std::string sol = r.file("run.sol");
+  expectInOrder(sol, {" Tol : ", " Het : ", " CFit: "}, "partial CA");
+  EXPECT_EQ(sol.find(" SqRL: "), std::string::npos);
+  const std::string message =
+      " *** MESSAGE ***\n The fit for species is additional to the fit due to covariables.\n"
+      " With covariables, GRADIX cannot calculate residuals for samples.\n\n";
+  EXPECT_NE(r.file("run.out").find(message), std::string::npos);
+  EXPECT_NE(r.outcome.output.find(message), std::string::npos);
+}
+
+}  // namespace
