@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <string_view>
 
+#include "CallerBridge.h"
 #include "Console.h"
 #include "Dialogue.h"
 #include "EngineBuild.h"
@@ -37,6 +38,10 @@ class Engine {
   // Closes the output files at the end of a run.
   void closeFiles();
 
+  // Whoever started the run: the library's caller; nobody in the console build.
+  CallerBridge& caller() { return *caller_; }
+  void setCaller(CallerBridge& caller) { caller_ = &caller; }
+
   EngineSettings settings;
   MaxDimensions dims;
   Console console;
@@ -44,6 +49,10 @@ class Engine {
   EngineFiles files;
   IniResult ini;
   WorkPartition partition;
+
+ private:
+  static NoCaller noCaller_;
+  CallerBridge* caller_ = &noCaller_;
 };
 
 }  // namespace engine
