@@ -63,19 +63,26 @@ class ScreenToFile {
   int saved_;
 };
 
-// One call of the library on conPath, with `folder` as the current folder.
-inline LibraryRun runIn(gradhost::EngineLibrary& library, const fs::path& folder, const std::string& conPath,
-                        int permutations = -499) {
+// Runs `call` with `folder` as the current folder and the screen kept in its "screen.txt",
+// as the front-end calls the library.
+template <typename Call>
+void inFolder(const fs::path& folder, Call call) {
   setenv("GRADIXINI", "", 1);  // no initialization file of the machine's
   const fs::path previous = fs::current_path();
   fs::current_path(folder);
-  recorded::reset();
-  LibraryRun run;
   {
     ScreenToFile screen(folder / "screen.txt");
-    run.result = library.run(conPath, permutations, recorded::table());
+    call();
   }
   fs::current_path(previous);
+}
+
+// One call of the library on conPath, with `folder` as the current folder.
+inline LibraryRun runIn(gradhost::EngineLibrary& library, const fs::path& folder, const std::string& conPath,
+                        int permutations = -499) {
+  recorded::reset();
+  LibraryRun run;
+  inFolder(folder, [&] { run.result = library.run(conPath, permutations, recorded::table()); });
   run.calls = recorded::calls();
   run.folder = folder;
   return run;

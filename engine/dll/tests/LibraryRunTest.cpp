@@ -25,20 +25,15 @@ TEST(LibraryRun, ProgressTextsArriveInOrderAndASuccessLeavesTheMessageAlone) {
   gradhost::EngineLibrary library(GRADIX_LIBRARY);
   const fs::path folder = dataFolder();
   testfolder::write(folder / "run.con", valleyCon());
-  setenv("GRADIXINI", "", 1);
-  const fs::path previous = fs::current_path();
-  fs::current_path(folder);
   recorded::reset();
   *library.callbackWord() = &recorded::table();
   std::string message(512, '#');
   const std::string path = (folder / "run.con").string();
   const int permutations = 99;
   int status = -1;
-  {
-    ScreenToFile screen(folder / "screen.txt");
+  inFolder(folder, [&] {
     status = library.entry()(message.data(), path.c_str(), &permutations, 512, static_cast<int>(path.size()));
-  }
-  fs::current_path(previous);
+  });
   EXPECT_EQ(status, 0) << testfolder::read(folder / "screen.txt");
   EXPECT_EQ(message, std::string(512, '#'));
   EXPECT_EQ(recorded::calls().progress,
