@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "CapturedEngine.h"
+#include "LibraryRun.h"
 #include "RecordedCallbacks.h"
 #include "gxbridge.h"
 
@@ -93,6 +95,33 @@ TEST(LibraryBuild, DimensionsThatDoNotFitTheWorkArrayFailWithStatusOne) {
       << run.message;
   EXPECT_TRUE(run.message.ends_with(" Use the program SIZECHK to check dimensions")) << run.message;
   EXPECT_TRUE(run.screen.str().empty());
+}
+
+// A caller whose progress box breaks down.
+class FailingCaller final : public CallerBridge {
+ public:
+  void progress(std::string_view) override { throw std::runtime_error("no progress box"); }
+  void message(std::string_view, std::string_view) override {}
+  int selectionStep(const SelectionStep&, int offered) override { return offered; }
+  void testReport(const TestReport&) override {}
+  int permutations() const override { return 0; }
+};
+
+TEST(LibraryBuild, AnUnforeseenErrorEndsTheRunAsAFailureWithoutACode) {
+  const auto folder = testfolder::make();
+  for (const char* name : {"valley.con", "valley_species.dta", "valley_env.dta", "valley_cov.dta"})
+    std::filesystem::copy_file(std::filesystem::path(GRADIX_EXAMPLES_DIR) / name, folder / name);
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  setenv("GRADIXINI", "", 1);
+  FailingCaller caller;
+  std::ostringstream screen;
+  const LibraryOutcome outcome = runLibrary("valley.con", caller, screen);
+  std::filesystem::current_path(previous);
+  EXPECT_EQ(outcome.status, kNoCodeStatus);
+  EXPECT_EQ(outcome.message, "Unexpected error in GRADIX: no progress box");
+  // The print file was closed with what the run wrote before.
+  EXPECT_NE(testfolder::read(folder / "valley.out").find(" Program GRADIX Version 1.0"), std::string::npos);
 }
 
 }  // namespace
