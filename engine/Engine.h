@@ -23,6 +23,10 @@ struct EngineFiles {
 };
 
 class Engine {
+  // Whoever started the run; see caller().
+  static NoCaller noCaller_;
+  CallerBridge* caller_ = &noCaller_;
+
  public:
   Engine(EngineBuild build, std::istream& keyboard, std::ostream& screen);
 
@@ -49,10 +53,6 @@ class Engine {
   EngineFiles files;
   IniResult ini;
   WorkPartition partition;
-
- private:
-  static NoCaller noCaller_;
-  CallerBridge* caller_ = &noCaller_;
 };
 
 }  // namespace engine

@@ -233,7 +233,7 @@ void driver(Engine& e) {
     if (haveEnvironment && !passive) regressSpecies(e, run);
     if (!passive) {
       residualTotal(e, run);
-      if (run.options.forwardSelection != 0) notAvailable(e, "Forward selection of environmental variables");
+      if (run.options.forwardSelection == 1) notAvailable(e, "Forward selection of environmental variables");
       if (run.next.answer != 3) {
         e.caller().progress("Calculating ordination scores...");
         extractAxes(e, run);
