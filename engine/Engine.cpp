@@ -7,6 +7,8 @@
 
 namespace engine {
 
+NoCaller Engine::noCaller_;
+
 Engine::Engine(EngineBuild build, std::istream& keyboard, std::ostream& screen)
     : settings(build), console(build, keyboard, screen), dialogue(console) {}
 

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <string_view>
 
+#include "CallerBridge.h"
 #include "Console.h"
 #include "Dialogue.h"
 #include "EngineBuild.h"
@@ -23,6 +24,10 @@ struct EngineFiles {
 };
 
 class Engine {
+  // Whoever started the run; see caller().
+  static NoCaller noCaller_;
+  CallerBridge* caller_ = &noCaller_;
+
  public:
   Engine(EngineBuild build, std::istream& keyboard, std::ostream& screen);
 
@@ -37,6 +42,10 @@ class Engine {
   void carveWorkArray();
   // Closes the output files at the end of a run.
   void closeFiles();
+
+  // Whoever started the run: the library's caller; nobody in the console build.
+  CallerBridge& caller() { return *caller_; }
+  void setCaller(CallerBridge& caller) { caller_ = &caller; }
 
   EngineSettings settings;
   MaxDimensions dims;

@@ -37,6 +37,7 @@ constexpr int kNotAvailableStatus = 134;
 // An explanatory-variable file is opened (asking again at the terminal) and read.
 void readExplanatory(Engine& e, AnalysisRun& run, std::string& name, bool covariables) {
   if (name.empty()) return;
+  e.caller().progress(covariables ? "Reading covariables data..." : "Reading env. variables data...");
   const OpenedFile file = openForReading(e.console, name);
   if (!file.opened) {
     if (e.console.library())
@@ -52,9 +53,11 @@ void readExplanatory(Engine& e, AnalysisRun& run, std::string& name, bool covari
 // A: the options, the data, the weights and the preparation of the species data.
 void setUp(Engine& e, AnalysisRun& run) {
   optDlg(e, run.options, 0);
+  e.caller().progress("Reading species data...");
   readSpec(e, run.data, run.options);
   readExplanatory(e, run, e.settings.covariableFile, true);
   readExplanatory(e, run, e.settings.environmentalFile, false);
+  e.caller().progress("Processing data...");
   transDlg(e, run.data, run.options);
   run.errorVariancePending = run.options.speciesStandardisation == 2;
   actPass(e, run.data);
@@ -216,6 +219,7 @@ bool summariseAndWrite(Engine& e, AnalysisRun& run) {
   question.samples = d.species.nsamp;
   question.space = result.correlationsComputed;
   const ResultCodes codes = outDlg(e, question);
+  e.caller().progress("Storing analysis results ...");
   writeResultTables(e, run, result, codes);
   // The next analysis starts from the covariables alone, without the detrending terms.
   d.covariables.nvar = run.realCovariables;
@@ -265,7 +269,10 @@ void driver(Engine& e) {
       run.sumEigenvalues = left.total;
       run.fittedOnCovariables = left.species;
       if (run.options.forwardSelection == 1) notAvailable(e, "Forward selection of environmental variables");
-      if (run.next.answer != 3) extractAxes(e, run);
+      if (run.next.answer != 3) {
+        e.caller().progress("Calculating ordination scores...");
+        extractAxes(e, run);
+      }
     }
     if (!summariseAndWrite(e, run)) return;
 

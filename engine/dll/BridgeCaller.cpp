@@ -1,0 +1,57 @@
+#include "BridgeCaller.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "gxbridge.h"
+
+namespace engine {
+namespace {
+
+// A progress text is written list-directed into 128 characters: one blank first.
+constexpr std::size_t kProgressLength = 128;
+constexpr int kHalfLength = 4;
+
+int lengthOf(std::string_view text) { return static_cast<int>(text.size()); }
+
+// The label halves of the candidates, 4 characters each, one after the other.
+std::string halves(std::span<const datafile::Label> labels, int which) {
+  std::string out;
+  out.reserve(labels.size() * kHalfLength);
+  for (const datafile::Label& label : labels) out += label.half(which);
+  return out;
+}
+
+}  // namespace
+
+void BridgeCaller::progress(std::string_view text) {
+  std::string line = " " + std::string(text);
+  line.resize(kProgressLength, ' ');
+  GX_PROGRESS(line.data(), lengthOf(line));
+}
+
+void BridgeCaller::message(std::string_view text, std::string_view caption) {
+  GX_MESSAGE(text.data(), caption.data(), lengthOf(text), lengthOf(caption));
+}
+
+int BridgeCaller::selectionStep(const SelectionStep& step, int offered) {
+  const std::size_t n = step.numbers.size();
+  if (step.ranking.size() != n || step.extraFits.size() != n || step.labels.size() != n || step.pValues.size() != n)
+    throw std::logic_error("the lists of a forward-selection step differ in length");
+  const int count = static_cast<int>(n);
+  const int tests = step.tests ? 1 : 0;
+  const std::string first = halves(step.labels, 0), second = halves(step.labels, 1);
+  int answer = offered;
+  GX_FSSTEP(&count, &answer, &tests, step.ranking.data(), step.numbers.data(), step.extraFits.data(), first.data(),
+            second.data(), &step.displayThreshold, &step.cumulativeFit, &step.totalFit, step.pValues.data(),
+            kHalfLength, kHalfLength);
+  return answer;
+}
+
+void BridgeCaller::testReport(const TestReport& report) {
+  const std::string_view first = report.label.half(0), second = report.label.half(1);
+  GX_TESTREPORT(&report.pValue, first.data(), second.data(), &report.position, &report.fRatio, &report.permutations,
+                kHalfLength, kHalfLength);
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+// The entry of libgrx10_64.so and its callback word; nothing else is exported.
+#include <iostream>
+#include <type_traits>
+
+#include "BridgeCaller.h"
+#include "CallerMessage.h"
+#include "CallerText.h"
+#include "LibraryRun.h"
+#include "gradix_api.h"
+#include "gxbridge.h"
+
+// Callers look the entry up through the pointer type; it must match the prototype.
+static_assert(std::is_same_v<decltype(&gradix), GradixEntry>);
+
+extern "C" {
+
+const EngineCallbacks* _func_ptr = nullptr;
+
+int gradix(char* message, const char* conPath, const int* permutations, int messageLength, int pathLength) {
+  try {
+    GX_INIT(&_func_ptr);
+    engine::BridgeCaller caller(permutations ? *permutations : 0);
+    const engine::LibraryOutcome outcome =
+        engine::runLibrary(readerentry::callerFileName(conPath, pathLength), caller, std::cout);
+    if (outcome.status != 0) engine::putCallerMessage(message, messageLength, outcome.message);
+    return outcome.status;
+  } catch (...) {
+    // Not even an allocation failure may unwind into a C caller.
+    engine::putCallerMessage(message, messageLength, "Unexpected error in GRADIX");
+    return engine::kNoCodeStatus;
+  }
+}
+
+}  // extern "C"

@@ -1,0 +1,47 @@
+#include "LibraryRun.h"
+
+#include <exception>
+#include <ostream>
+#include <sstream>
+
+#include "AnalysisDriver.h"
+#include "Engine.h"
+#include "EngineStop.h"
+#include "OpeningDialogue.h"
+
+namespace engine {
+namespace {
+
+constexpr int kConFileStatus = 33;
+constexpr const char* kConFileMessage = "Cannot open specified .CON file:";
+
+void runAnalyses(Engine& engine, const std::string& conFile) {
+  // An empty name would make the opening dialogue ask for the answer source.
+  if (conFile.empty()) engine.fail(kConFileStatus, kConFileMessage);
+  if (conFile.size() > kMaxFileName) engine.fail(kConFileStatus, "CON file name longer than 255 characters");
+  startDlg(engine, conFile);
+  engine.carveWorkArray();
+  driver(engine);
+}
+
+}  // namespace
+
+LibraryOutcome runLibrary(const std::string& conFile, CallerBridge& caller, std::ostream& screen) {
+  std::istringstream noKeyboard;  // the library never reads its host's standard input
+  Engine engine(EngineBuild::Library, noKeyboard, screen);
+  engine.setCaller(caller);
+  LibraryOutcome outcome;
+  try {
+    runAnalyses(engine, conFile);
+  } catch (const EngineStop& stop) {
+    outcome = {stop.status() != 0 ? stop.status() : kNoCodeStatus, stop.what()};
+  } catch (const std::exception& error) {
+    // Nothing may unwind into a C caller: an unforeseen error is a failure without a code.
+    outcome = {kNoCodeStatus, std::string("Unexpected error in GRADIX: ") + error.what()};
+  }
+  engine.closeFiles();
+  screen.flush();
+  return outcome;
+}
+
+}  // namespace engine

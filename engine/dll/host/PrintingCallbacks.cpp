@@ -1,0 +1,65 @@
+#include "PrintingCallbacks.h"
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+namespace gradhost {
+namespace {
+
+std::string label(const EngineLabelHalf& first, const EngineLabelHalf& second) {
+  return std::string(first) + second;
+}
+
+int messageBox(const char* text, const char* caption) {
+  std::cerr << "[message] " << caption << ": " << text << std::endl;
+  return 1;
+}
+
+int selectionStep(int nCandidates, int* answer, int testFlag, const int* ranking, const int* numbers,
+                  const double* extraFits, const EngineLabelHalf* firstHalves, const EngineLabelHalf* secondHalves,
+                  double displayThreshold, double cumulativeFit, double totalFit, const double* pValues) {
+  std::cerr << "[selection step] " << nCandidates << " candidates, tests " << (testFlag ? "on" : "off")
+            << ", fit so far " << cumulativeFit << " of " << totalFit << '\n';
+  std::cerr << "      N name         extra fit   P-value\n";
+  for (int r = 0; r < nCandidates; ++r) {
+    const int i = ranking[r] - 1;
+    if (extraFits[i] <= displayThreshold) continue;
+    char line[96];
+    std::snprintf(line, sizeof line, "  %5d %-8s %12.4f %9.4f\n", numbers[i],
+                  label(firstHalves[i], secondHalves[i]).c_str(), extraFits[i], pValues[i]);
+    std::cerr << line;
+  }
+  std::cerr << "  answer (n adds, -n tests, -999 tests the best, 0 ends) [" << *answer << "]: " << std::flush;
+  std::string typed;
+  if (std::getline(std::cin, typed) && typed.find_first_not_of(' ') != std::string::npos) {
+    try {
+      *answer = std::stoi(typed);
+    } catch (const std::exception&) {
+      std::cerr << "  not a number: the default stands\n";
+    }
+  }
+  std::cerr << "  -> " << *answer << std::endl;
+  return 1;
+}
+
+int reserved() { return 0; }
+
+int testReport(double pValue, const char* firstHalf, const char* secondHalf, double fRatio, int permutations) {
+  std::cerr << "[test report] " << firstHalf << secondHalf << ": F-ratio " << fRatio << ", P-value " << pValue
+            << " (" << permutations << " permutations)" << std::endl;
+  return 1;
+}
+
+int progress(const char* text) {
+  std::cerr << "[progress] " << text << std::endl;
+  return 1;
+}
+
+const EngineCallbacks kPrinting{messageBox, selectionStep, reserved, testReport, progress};
+
+}  // namespace
+
+const EngineCallbacks& printingCallbacks() { return kPrinting; }
+
+}  // namespace gradhost

@@ -1,0 +1,127 @@
+// Whole runs through the library: the callbacks, the files against the console program's, and
+// the independence of calls.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "LibraryFixture.h"
+#include "ProcessRun.h"
+
+namespace librarytest {
+namespace {
+
+const std::vector<std::string> kOutputFiles{"run.out", "run.sol", "SPEC_ENV.TAB"};
+
+// The screen of a run, without the name of its folder (which differs from run to run).
+std::string screenOf(const LibraryRun& run) {
+  std::string screen = run.file("screen.txt");
+  const std::string folder = run.folder.string();
+  for (std::size_t at; (at = screen.find(folder)) != std::string::npos;) screen.erase(at, folder.size());
+  return screen;
+}
+
+TEST(LibraryRun, ProgressTextsArriveInOrderAndASuccessLeavesTheMessageAlone) {
+  gradhost::EngineLibrary library(GRADIX_LIBRARY);
+  const fs::path folder = dataFolder();
+  testfolder::write(folder / "run.con", valleyCon());
+  recorded::reset();
+  *library.callbackWord() = &recorded::table();
+  std::string message(512, '#');
+  const std::string path = (folder / "run.con").string();
+  const int permutations = 99;
+  int status = -1;
+  inFolder(folder, [&] {
+    status = library.entry()(message.data(), path.c_str(), &permutations, 512, static_cast<int>(path.size()));
+  });
+  EXPECT_EQ(status, 0) << testfolder::read(folder / "screen.txt");
+  EXPECT_EQ(message, std::string(512, '#'));
+  EXPECT_EQ(recorded::calls().progress,
+            (std::vector<std::string>{"Reading species data...", "Reading covariables data...",
+                                      "Reading env. variables data...", "Processing data...",
+                                      "Calculating ordination scores...", "Storing analysis results ..."}));
+  EXPECT_TRUE(recorded::calls().messages.empty());
+  EXPECT_TRUE(recorded::calls().steps.empty());
+  EXPECT_TRUE(recorded::calls().reports.empty());
+  // The host's standard output is still open and usable.
+  EXPECT_NE(fcntl(STDOUT_FILENO, F_GETFD), -1);
+  EXPECT_TRUE(std::cout.good());
+}
+
+TEST(LibraryRun, AConFileGivesTheConsoleProgramsFiles) {
+  gradhost::EngineLibrary library(GRADIX_LIBRARY);
+  struct Case {
+    const char* analysis;
+    const char* covariables;
+    const char* environment;
+    const char* extra;  // further typed answers
+  };
+  const Case cases[] = {
+      {"1", "", "", ""},                               // PCA
+      {"2", "", "valley_env.dta", ""},                 // RDA
+      {"3", "", "valley_env.dta", "1\n"},              // hybrid RDA
+      {"4", "valley_cov.dta", "", ""},                 // partial CA
+      {"5", "valley_cov.dta", "valley_env.dta", ""},   // partial CCA
+      {"6", "", "valley_env.dta", "2\n"},              // hybrid CCA
+      {"7", "", "", ""},                               // DCA
+      {"8", "", "valley_env.dta", ""},                 // DCCA
+      {"9", "", "valley_env.dta", "1\n"},              // hybrid DCCA
+  };
+  for (const Case& c : cases) {
+    // The console program, typed at; the rest of the dialogue takes its defaults.
+    const fs::path console = dataFolder();
+    const std::string typed = std::string("0\n\n0\nvalley_species.dta\n") + c.covariables + "\n" + c.environment +
+                              "\nrun.out\nrun.sol\n" + c.analysis + "\n" + c.extra;
+    const testprocess::Outcome typedRun = testprocess::run(GRADIX_PROGRAM, {}, typed, console.string(), {"GRADIXINI="});
+    ASSERT_EQ(typedRun.exitStatus, 0) << c.analysis << "\n" << typedRun.output;
+
+    // The answer the console took by default at the end of the typed input is not in its log.
+    const std::string con = testfolder::read(console / "GRADIX.CON") + "  0 = no more analyses\n";
+    const LibraryRun run = runCon(library, con);
+    ASSERT_EQ(run.result.status, 0) << c.analysis << ": " << run.result.text();
+    ASSERT_NE(run.file("run.sol").find(" Spec: "), std::string::npos) << c.analysis;
+    for (const std::string& name : kOutputFiles)
+      EXPECT_EQ(run.file(name), testfolder::read(console / name)) << "analysis " << c.analysis << ", " << name;
+  }
+}
+
+TEST(LibraryRun, CallsInOneProcessAreIndependent) {
+  LibraryRun first, second, reloaded;
+  {
+    gradhost::EngineLibrary library(GRADIX_LIBRARY);
+    first = runCon(library, valleyCon());
+    second = runCon(library, valleyCon());
+  }
+  {
+    gradhost::EngineLibrary library(GRADIX_LIBRARY);
+    reloaded = runCon(library, valleyCon());
+  }
+  ASSERT_EQ(first.result.status, 0) << first.result.text();
+  for (const LibraryRun* again : {&second, &reloaded}) {
+    EXPECT_EQ(again->result.status, 0);
+    EXPECT_EQ(again->calls, first.calls);
+    for (const char* name : {"valley.out", "valley.sol", "SPEC_ENV.TAB"})
+      EXPECT_EQ(again->file(name), first.file(name)) << name;
+    EXPECT_EQ(screenOf(*again), screenOf(first));
+  }
+}
+
+
+TEST(HostProgram, ShowsEachCallbackAndTheStatus) {
+  const fs::path folder = dataFolder();
+  testfolder::write(folder / "run.con", valleyCon());
+  const testprocess::Outcome run = testprocess::run(GRADHOST_PROGRAM, {"run.con"}, "", folder.string(), {"GRADIXINI="});
+  EXPECT_EQ(run.exitStatus, 0) << run.output;
+  EXPECT_NE(run.output.find("[progress] Reading species data...\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("[progress] Storing analysis results ...\n"), std::string::npos);
+  EXPECT_TRUE(run.output.ends_with("[gradix] status 0\n"));
+  EXPECT_FALSE(testfolder::read(folder / "valley.sol").empty());
+
+  const testprocess::Outcome missing = testprocess::run(GRADHOST_PROGRAM, {"missing.con"}, "", folder.string());
+  EXPECT_EQ(missing.exitStatus, 1);
+  EXPECT_TRUE(missing.output.ends_with("[gradix] status 33: Cannot open specified .CON file:missing.con\n"))
+      << missing.output;
+}
+
+}  // namespace
+}  // namespace librarytest

@@ -1,0 +1,38 @@
+/* The caller's table of five callbacks, which the engine library reaches through the bridge.
+ * The caller stores the table's address in the engine library's exported word `_func_ptr`
+ * before every call of `gradix`; each callback runs on the caller's thread, inside that
+ * call, and returns 1 when it did its work (0 when it could not, say without a window). */
+#ifndef ENGINE_CALLBACKS_H
+#define ENGINE_CALLBACKS_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* A label half: four characters and a terminating zero. */
+typedef char EngineLabelHalf[5];
+
+typedef struct EngineCallbacks {
+  /* A note to show, with its caption. */
+  int (*messageBox)(const char* text, const char* caption);
+  /* One step of an interactive forward selection. `answer` holds the offered default on entry
+   * and receives the choice: n adds variable n, -n tests it, -999 tests the best, 0 ends.
+   * The lists run over the candidates in list order; `ranking` holds list positions from 1,
+   * best first. A P-value is -1 when untested and -2 when tests are off. */
+  int (*selectionStep)(int nCandidates, int* answer, int testFlag, const int* ranking, const int* numbers,
+                       const double* extraFits, const EngineLabelHalf* firstHalves,
+                       const EngineLabelHalf* secondHalves, double displayThreshold, double cumulativeFit,
+                       double totalFit, const double* pValues);
+  /* Never called by the engine. */
+  int (*reserved)(void);
+  /* The result of one permutation test of a candidate. */
+  int (*testReport)(double pValue, const char* firstHalf, const char* secondHalf, double fRatio, int permutations);
+  /* A progress text. */
+  int (*progress)(const char* text);
+} EngineCallbacks;
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
