@@ -2,6 +2,7 @@
 // One engine run: every setting, file and array of the run lives here, made afresh for
 // each run, so that one process can run many analyses one after another.
 #include <iosfwd>
+#include <string>
 #include <string_view>
 
 #include "Console.h"
@@ -14,6 +15,9 @@
 #include "WorkPartition.h"
 
 namespace engine {
+
+// Where an automated run writes its screen, in the current folder.
+inline constexpr const char* kAutomatedScreenLog = "output.log";
 
 struct EngineFiles {
   OpenedFile print;
@@ -34,6 +38,10 @@ class Engine {
   // Divides the work array by the settled dimensions; stops when they do not fit. The data
   // arrays of the run are then held to the capacities of its regions.
   void carveWorkArray();
+  // What the named file already is to this run ("print file" ...), or empty.
+  std::string roleOfFile(const std::string& name) const;
+  // Puts what was written to the output files on disk.
+  void flushFiles();
   // Closes the output files at the end of a run.
   void closeFiles();
 

@@ -217,6 +217,7 @@ bool summariseAndWrite(Engine& e, AnalysisRun& run) {
   question.space = result.correlationsComputed;
   const ResultCodes codes = outDlg(e, question);
   writeResultTables(e, run, result, codes);
+  e.flushFiles();
   // The next analysis starts from the covariables alone, without the detrending terms.
   d.covariables.nvar = run.realCovariables;
   d.covariables.values.resize(static_cast<std::size_t>(run.realCovariables) * nall);

@@ -30,7 +30,7 @@ bool Console::readAnswer(std::string& line) {
     pending_.reset();
     return true;
   }
-  return replay_ ? replay_->next(line) : keyboard_.next(line);
+  return replay_ ? replay_->next(line) : readKeyboard(line);
 }
 
 bool Console::replayEnded() {
@@ -42,7 +42,10 @@ bool Console::replayEnded() {
   return false;
 }
 
-bool Console::readKeyboard(std::string& line) { return keyboard_.next(line); }
+bool Console::readKeyboard(std::string& line) {
+  if (beforeTerminalRead) beforeTerminalRead();
+  return keyboard_.next(line);
+}
 
 void Console::replayFrom(const std::string& name) {
   replay_ = std::make_unique<fmtio::FileLineSource>(name);

@@ -3,6 +3,7 @@
 // "output.log" in automated mode), the keyboard, the answer source (the keyboard or a CON
 // file being replayed) and the log destination (the CON file being written, or the screen).
 #include <fstream>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -47,6 +48,9 @@ class Console {
   bool loggingToScreen() const { return logFile_ == nullptr; }
   const std::string& logName() const { return logName_; }
 
+  // Called before every answer read from the terminal, so that results shown on the
+  // screen are on disk while the program waits.
+  std::function<void()> beforeTerminalRead;
   // The name the answer log falls back to when a replayed file ends.
   std::string defaultLogName;
   // Answer reads at the terminal that met the end of input.

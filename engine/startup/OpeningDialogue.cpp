@@ -212,6 +212,12 @@ void startDlg(Engine& e, const std::string& conFile) {
     s.solLayout = 0;
   }
   if (s.solLevel == 2) {
+    // The table has no question of its own: a name that the run already uses gets no table.
+    if (const std::string role = e.roleOfFile(s.specEnvFile); !role.empty()) {
+      c.line(" " + s.specEnvFile + " is the " + role + " of this run: no environment-by-species table is written");
+      s.solLevel = 1;
+      return;
+    }
     e.files.specEnv = openForWriting(c, s.specEnvFile);
     if (!e.files.specEnv.opened && c.library()) e.fail(48, "Error opening PUN file");
   }
