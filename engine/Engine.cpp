@@ -35,11 +35,29 @@ std::string Engine::roleOfFile(const std::string& name) const {
 void Engine::fail(int status, std::string_view message) { throw EngineStop(status, std::string(message)); }
 
 void Engine::print(std::string_view line) {
-  if (files.print.stream) *files.print.stream << line << '\n';
+  printText(std::string(line) + '\n');
 }
 
 void Engine::printText(std::string_view formatted) {
-  if (files.print.stream) *files.print.stream << formatted;
+  if (!heldPrint_.empty()) heldPrint_.back() += formatted;
+  else if (files.print.stream) *files.print.stream << formatted;
+}
+
+void Engine::holdAnswers() {
+  console.holdLog();
+  heldPrint_.emplace_back();
+}
+
+void Engine::keepAnswers() {
+  console.keepLog();
+  const std::string text = std::move(heldPrint_.back());
+  heldPrint_.pop_back();
+  printText(text);
+}
+
+void Engine::dropAnswers() {
+  console.dropLog();
+  heldPrint_.pop_back();
 }
 
 void Engine::carveWorkArray() {

@@ -3,6 +3,7 @@
 // each run, so that one process can run many analyses one after another.
 #include <iosfwd>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "Console.h"
@@ -35,6 +36,13 @@ class Engine {
   void print(std::string_view line);
   void printText(std::string_view formatted);
 
+  // A dialogue step that may yet be refused: its answer lines and print-file text are held
+  // until it is accepted (kept) or refused (dropped), so that a refused answer leaves no
+  // trace and a recorded CON file replays to the same run. Steps nest.
+  void holdAnswers();
+  void keepAnswers();
+  void dropAnswers();
+
   // Divides the work array by the settled dimensions; stops when they do not fit. The data
   // arrays of the run are then held to the capacities of its regions.
   void carveWorkArray();
@@ -52,6 +60,9 @@ class Engine {
   EngineFiles files;
   IniResult ini;
   WorkPartition partition;
+
+ private:
+  std::vector<std::string> heldPrint_;
 };
 
 }  // namespace engine

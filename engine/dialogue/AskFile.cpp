@@ -52,7 +52,7 @@ bool Dialogue::readFileAnswer(std::string& answer) {
   return true;
 }
 
-bool Dialogue::askFile(FileUse use, std::string& name, std::string_view prompt, OpenedFile* opened) {
+bool Dialogue::askFile(FileUse use, std::string& name, std::string_view prompt, OpenedFile* opened, bool required) {
   const std::string fallback = name;
   const bool writes = use == FileUse::Print || use == FileUse::Solution || use == FileUse::Output;
   bool endOfInput = false;
@@ -97,7 +97,7 @@ bool Dialogue::askFile(FileUse use, std::string& name, std::string_view prompt, 
     file = writes ? openForWriting(console_, chosen) : openForReading(console_, chosen);
     if (console_.library() && !file.opened) return false;
   }
-  console_.log(answerLine(file.opened ? file.name : "S", prompt, console_.library()));
+  if (file.opened || !required) console_.log(answerLine(file.opened ? file.name : "S", prompt, console_.library()));
   name = file.opened ? file.name : std::string();
   if (opened) *opened = std::move(file);
   return !endOfInput;

@@ -35,7 +35,9 @@ class Dialogue {
   // file was skipped). The prompt is the question text; columns 15-54 of it become the
   // comment of the answer line. False only in the library build (end of the CON file, or
   // a file that does not open).
-  bool askFile(FileUse use, std::string& name, std::string_view prompt, OpenedFile* opened = nullptr);
+  // A required name that is skipped is asked again by the caller: it writes no answer line.
+  bool askFile(FileUse use, std::string& name, std::string_view prompt, OpenedFile* opened = nullptr,
+               bool required = false);
 
   // For a file to be written: what the name already is to the run ("print file" ...), or
   // empty when it is free. A name in use is refused at its question.

@@ -59,12 +59,20 @@ void Console::endReplay() {
 }
 
 void Console::log(std::string_view line) {
-  if (logFile_) {
+  if (!held_.empty()) {
+    held_.back().emplace_back(line);
+  } else if (logFile_) {
     *logFile_ << line << '\n';
     logFile_->flush();
   } else {
     this->line(line);
   }
+}
+
+void Console::keepLog() {
+  std::vector<std::string> lines = std::move(held_.back());
+  held_.pop_back();
+  for (const std::string& l : lines) log(l);
 }
 
 void Console::logTo(std::unique_ptr<std::ofstream> file, const std::string& name) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "EngineBuild.h"
 #include "LineSource.h"
@@ -45,6 +46,11 @@ class Console {
   void log(std::string_view line);
   void logTo(std::unique_ptr<std::ofstream> file, const std::string& name);
   void logToScreen();
+  // Answer lines of a step that may yet be refused are held, then kept (passed on to the
+  // log, or to the step around it) or dropped. Steps nest.
+  void holdLog() { held_.emplace_back(); }
+  void keepLog();
+  void dropLog() { held_.pop_back(); }
   bool loggingToScreen() const { return logFile_ == nullptr; }
   const std::string& logName() const { return logName_; }
 
@@ -64,6 +70,7 @@ class Console {
   std::unique_ptr<fmtio::FileLineSource> replay_;
   std::optional<std::string> pending_;  // a replayed line read ahead
   std::string replayName_;
+  std::vector<std::vector<std::string>> held_;
   std::unique_ptr<std::ofstream> logFile_;
   std::string logName_;
 };

@@ -146,7 +146,7 @@ void changeSizes(Engine& e) {
 void askRequiredFile(Engine& e, FileUse use, std::string& name, const char* prompt, int readStatus,
                      const char* readMessage, int missingStatus, const char* missingMessage, OpenedFile* opened) {
   for (;;) {
-    if (!e.dialogue.askFile(use, name, prompt, opened)) e.fail(readStatus, readMessage);
+    if (!e.dialogue.askFile(use, name, prompt, opened, true)) e.fail(readStatus, readMessage);
     if (!name.empty()) return;
     if (e.console.library()) e.fail(missingStatus, missingMessage);
     if (e.console.automated()) e.console.stopMsg(missingMessage, kConsoleOnlyStatus);
