@@ -4,22 +4,62 @@
 #include <string>
 
 #include "EngineStop.h"
+#include "FileIdentity.h"
 
 namespace engine {
 
 NoCaller Engine::noCaller_;
 
 Engine::Engine(EngineBuild build, std::istream& keyboard, std::ostream& screen)
-    : settings(build), console(build, keyboard, screen), dialogue(console) {}
+    : settings(build), console(build, keyboard, screen), dialogue(console) {
+  console.beforeTerminalRead = [this] { flushFiles(); };
+  dialogue.roleOfFile = [this](const std::string& name) { return roleOfFile(name); };
+}
+
+std::string Engine::roleOfFile(const std::string& name) const {
+  const auto output = [](const OpenedFile& f) { return f.opened ? f.name : std::string(); };
+  const std::pair<std::string, const char*> inUse[] = {
+      {settings.speciesFile, "species data file"},
+      {settings.covariableFile, "covariable file"},
+      {settings.environmentalFile, "environmental data file"},
+      {console.replayName(), "answer file being replayed"},
+      {console.logName(), "answer file being written"},
+      {output(files.print), "print file"},
+      {output(files.sol), "solution file"},
+      {output(files.specEnv), "environment-by-species table"},
+      {console.automated() ? kAutomatedScreenLog : "", "screen log"},
+  };
+  for (const auto& [file, role] : inUse)
+    if (!file.empty() && sameFile(name, file)) return role;
+  return {};
+}
 
 void Engine::fail(int status, std::string_view message) { throw EngineStop(status, std::string(message)); }
 
 void Engine::print(std::string_view line) {
-  if (files.print.stream) *files.print.stream << line << '\n';
+  printText(std::string(line) + '\n');
 }
 
 void Engine::printText(std::string_view formatted) {
-  if (files.print.stream) *files.print.stream << formatted;
+  if (!heldPrint_.empty()) heldPrint_.back() += formatted;
+  else if (files.print.stream) *files.print.stream << formatted;
+}
+
+void Engine::holdAnswers() {
+  console.holdLog();
+  heldPrint_.emplace_back();
+}
+
+void Engine::keepAnswers() {
+  console.keepLog();
+  const std::string text = std::move(heldPrint_.back());
+  heldPrint_.pop_back();
+  printText(text);
+}
+
+void Engine::dropAnswers() {
+  console.dropLog();
+  heldPrint_.pop_back();
 }
 
 void Engine::carveWorkArray() {
@@ -36,9 +76,13 @@ void Engine::carveWorkArray() {
   }
 }
 
-void Engine::closeFiles() {
+void Engine::flushFiles() {
   for (OpenedFile* f : {&files.sol, &files.print, &files.specEnv})
-    if (f->stream) f->stream->close();
+    if (f->stream) f->stream->flush();
+}
+
+void Engine::closeFiles() {
+  for (OpenedFile* f : {&files.sol, &files.print, &files.specEnv}) f->stream.reset();
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 // One engine run: every setting, file and array of the run lives here, made afresh for
 // each run, so that one process can run many analyses one after another.
 #include <iosfwd>
+#include <string>
+#include <vector>
 #include <string_view>
 
 #include "CallerBridge.h"
@@ -16,6 +18,9 @@
 #include "WorkPartition.h"
 
 namespace engine {
+
+// Where an automated run writes its screen, in the current folder.
+inline constexpr const char* kAutomatedScreenLog = "output.log";
 
 struct EngineFiles {
   OpenedFile print;
@@ -37,9 +42,20 @@ class Engine {
   void print(std::string_view line);
   void printText(std::string_view formatted);
 
+  // A dialogue step that may yet be refused: its answer lines and print-file text are held
+  // until it is accepted (kept) or refused (dropped), so that a refused answer leaves no
+  // trace and a recorded CON file replays to the same run. Steps nest.
+  void holdAnswers();
+  void keepAnswers();
+  void dropAnswers();
+
   // Divides the work array by the settled dimensions; stops when they do not fit. The data
   // arrays of the run are then held to the capacities of its regions.
   void carveWorkArray();
+  // What the named file already is to this run ("print file" ...), or empty.
+  std::string roleOfFile(const std::string& name) const;
+  // Puts what was written to the output files on disk.
+  void flushFiles();
   // Closes the output files at the end of a run.
   void closeFiles();
 
@@ -55,6 +71,9 @@ class Engine {
   IniResult ini;
   WorkPartition partition;
   PermutationState permutation;
+
+ private:
+  std::vector<std::string> heldPrint_;
 };
 
 }  // namespace engine

@@ -76,15 +76,18 @@ void askAnalysisType(Engine& e, AnalysisOptions& o) {
   const bool environmentalFile = !e.settings.environmentalFile.empty();
   int number = offeredAnalysis(o.analysisNumber, environmentalFile);
   for (;;) {
+    e.holdAnswers();
     showAndPrint(e, kTypeTable);
     askLogged(e, {1, 10, "(I3,'  = analysis number')", 76, "Error reading analysis number option"}, number);
     showAndPrint(e, answerEcho(number));
     if (number == 10) setNonStandardModel(e, o);
     else setStandardModel(o, number);
     if (!o.environmentalData || environmentalFile) break;
+    e.dropAnswers();
     number = refuseCanonical(e, o);
     o.environmentalData = false;
   }
+  e.keepAnswers();
   if (environmentalFile) o.environmentalData = true;
 }
 

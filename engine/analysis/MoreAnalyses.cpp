@@ -64,9 +64,14 @@ void askNewOptions(NextAnalysisCall& c) {
   AnalysisOptions& o = c.options;
   const int kept = o.ity;
   for (;;) {
+    c.engine.holdAnswers();
     optDlg(c.engine, o, 1);
     const Refusal refusal = refusalOf(kept, o, c.data.environmental.nvar);
-    if (refusal == Refusal::None) return;
+    if (refusal == Refusal::None) {
+      c.engine.keepAnswers();
+      return;
+    }
+    c.engine.dropAnswers();
     refuse(c.engine, refusal);
     o.ity = kept;
     o.analysisNumber = kept >= 0 ? 7 : 1;

@@ -14,7 +14,7 @@ std::string askSupplementaryFile(Engine& e) {
     std::string name;
     OpenedFile opened;
     if (!e.dialogue.askFile(FileUse::Explanatory, name, " Type name of file with supplementary environmental variables",
-                            &opened)) {
+                            &opened, true)) {
       // At the end of the CON file the question still records its (skipped) answer; a file
       // that does not open leaves no record.
       if (opened.name.empty()) e.fail(60, "Error opening file with supplem.variables");

@@ -14,7 +14,7 @@ int runConsole(const std::vector<std::string>& arguments, std::istream& keyboard
   const bool automated = arguments.size() == 1;
   std::ofstream outputLog;
   if (automated) {
-    outputLog.open("output.log", std::ios::out | std::ios::trunc | std::ios::binary);
+    outputLog.open(kAutomatedScreenLog, std::ios::out | std::ios::trunc | std::ios::binary);
     if (!outputLog) {
       std::cerr << " Cannot create output.log in the current folder\n";
       return 1;
@@ -28,8 +28,10 @@ int runConsole(const std::vector<std::string>& arguments, std::istream& keyboard
     driver(engine);
     engine.closeFiles();
     return 0;
-  } catch (const EngineStop&) {
+  } catch (const EngineStop& stop) {
     engine.closeFiles();
+    // Unattended, the screen went to the log: the reason of the stop goes to the caller too.
+    if (automated) std::cerr << (*stop.what() ? stop.what() : " The run stopped") << "\n See " << kAutomatedScreenLog << "\n";
     return 1;
   }
 }

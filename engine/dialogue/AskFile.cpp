@@ -3,6 +3,7 @@
 #include "ConFile.h"
 #include "Dialogue.h"
 #include "EngineStop.h"
+#include "FileIdentity.h"
 
 namespace engine {
 namespace {
@@ -51,8 +52,9 @@ bool Dialogue::readFileAnswer(std::string& answer) {
   return true;
 }
 
-bool Dialogue::askFile(FileUse use, std::string& name, std::string_view prompt, OpenedFile* opened) {
+bool Dialogue::askFile(FileUse use, std::string& name, std::string_view prompt, OpenedFile* opened, bool required) {
   const std::string fallback = name;
+  const bool writes = use == FileUse::Print || use == FileUse::Solution || use == FileUse::Output;
   bool endOfInput = false;
   std::string chosen;
   for (;;) {
@@ -82,20 +84,32 @@ bool Dialogue::askFile(FileUse use, std::string& name, std::string_view prompt, 
     if (takesDefault(answer) || asksForIniName(answer)) chosen = fallback;
     else if (asksToSkip(answer)) chosen = "S";
     else chosen = trimmed(answer);
+    if (writes && refusedAsInUse(chosen)) {
+      if (console_.library()) return false;
+      continue;
+    }
     break;
   }
   if (chosen.empty()) chosen = "S";
 
   OpenedFile file{"S", nullptr, false};
   if (chosen != "S") {
-    const bool writes = use == FileUse::Print || use == FileUse::Solution || use == FileUse::Output;
     file = writes ? openForWriting(console_, chosen) : openForReading(console_, chosen);
     if (console_.library() && !file.opened) return false;
   }
-  console_.log(answerLine(file.opened ? file.name : "S", prompt, console_.library()));
+  if (file.opened || !required) console_.log(answerLine(file.opened ? file.name : "S", prompt, console_.library()));
   name = file.opened ? file.name : std::string();
   if (opened) *opened = std::move(file);
   return !endOfInput;
+}
+
+bool Dialogue::refusedAsInUse(const std::string& name) {
+  const std::string role = name.empty() || name == "S" || !roleOfFile ? std::string() : roleOfFile(name);
+  if (role.empty()) return false;
+  const std::string text = " " + name + " is the " + role + " of this run";
+  if (console_.automated()) console_.stopMsg(text, kConsoleOnlyStatus);
+  console_.line(text + ", please give another name");
+  return true;
 }
 
 int Dialogue::ansEof() {
@@ -109,7 +123,7 @@ int Dialogue::ansEof() {
   if (console_.automated())
     console_.stopMsg(" End of the answer file before the question above: quitting", kConsoleOnlyStatus);
   std::string logName = console_.defaultLogName;
-  const bool keepReplayed = logName == replayed;
+  const bool keepReplayed = sameFile(logName, replayed);
   if (keepReplayed) {
     // Never overwrite the file just replayed: the new answers go to a file of their own.
     int n = 1;

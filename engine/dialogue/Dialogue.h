@@ -2,6 +2,7 @@
 // The primitives through which every question of the engine is asked: one or two integers
 // or reals with valid ranges and defaults, and file names. Asking routines write their own
 // answer lines after an answer is accepted; only askFile writes its line itself.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,7 +35,13 @@ class Dialogue {
   // file was skipped). The prompt is the question text; columns 15-54 of it become the
   // comment of the answer line. False only in the library build (end of the CON file, or
   // a file that does not open).
-  bool askFile(FileUse use, std::string& name, std::string_view prompt, OpenedFile* opened = nullptr);
+  // A required name that is skipped is asked again by the caller: it writes no answer line.
+  bool askFile(FileUse use, std::string& name, std::string_view prompt, OpenedFile* opened = nullptr,
+               bool required = false);
+
+  // For a file to be written: what the name already is to the run ("print file" ...), or
+  // empty when it is free. A name in use is refused at its question.
+  std::function<std::string(const std::string&)> roleOfFile;
 
   // An answer read met the end of its input: 1 when the question is to be asked again.
   int ansEof();
@@ -43,6 +50,9 @@ class Dialogue {
   template <typename T>
   bool ask(int count, T lo1, T& value1, T hi1, T lo2, T& value2, T hi2);
   bool readFileAnswer(std::string& answer);
+  // A name for a file to be written that the run already uses: said so, and true (the
+  // automated run stops here).
+  bool refusedAsInUse(const std::string& name);
 
   Console& console_;
 };

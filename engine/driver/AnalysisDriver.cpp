@@ -221,6 +221,7 @@ bool summariseAndWrite(Engine& e, AnalysisRun& run) {
   const ResultCodes codes = outDlg(e, question);
   e.caller().progress("Storing analysis results ...");
   writeResultTables(e, run, result, codes);
+  e.flushFiles();
   // The next analysis starts from the covariables alone, without the detrending terms.
   d.covariables.nvar = run.realCovariables;
   d.covariables.values.resize(static_cast<std::size_t>(run.realCovariables) * nall);

@@ -13,6 +13,11 @@ void stopInput(Engine& engine, std::string_view lines, int status, std::string_v
   engine.console.stopMsg("", status);
 }
 
+std::string lineOfFile(const fmtio::FileLineSource* source) {
+  if (!source || source->lineNumber() == 0) return {};
+  return " Line " + std::to_string(source->lineNumber()) + " of the file: " + source->lastLine() + "\n";
+}
+
 std::string singleLine(std::string_view lines) {
   std::string text(lines);
   while (!text.empty() && text.back() == '\n') text.pop_back();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Engine.h"
+#include "LineSource.h"
 
 namespace engine {
 
@@ -19,6 +20,10 @@ void showAndPrint(Engine& engine, std::string_view lines);
 inline void requireAnswer(Engine& engine, bool answered, int status, std::string_view message) {
   if (!answered) engine.fail(status, message);
 }
+
+// The line of a data file where reading stopped, with its text, as a message line; empty
+// before the first line.
+std::string lineOfFile(const fmtio::FileLineSource* source);
 
 // One formatted line without its line end, for the library build's message text.
 std::string singleLine(std::string_view lines);

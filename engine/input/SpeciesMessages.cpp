@@ -58,7 +58,8 @@ void SpeciesMessages::couplets() const {
 void SpeciesMessages::dataError(int sample) const {
   stopInput(engine_,
             fmtio::write("(' ***ABORT*** Error in species data'/' when or just',' after reading sample number ',I5)",
-                         {sample}),
+                         {sample}) +
+                lineOfFile(source_),
             13,
             singleLine(fmtio::write(
                 "(' ***ABORT*** Error in species data when or just',' after reading sample number ',I5)", {sample})));

@@ -5,12 +5,15 @@
 
 #include "DataHead.h"
 #include "Engine.h"
+#include "LineSource.h"
 
 namespace engine {
 
 class SpeciesMessages {
  public:
-  SpeciesMessages(Engine& engine, std::string fileName) : engine_(engine), fileName_(std::move(fileName)) {}
+  // The source, when given, names the line where reading stopped in a data error.
+  SpeciesMessages(Engine& engine, std::string fileName, const fmtio::FileLineSource* source = nullptr)
+      : engine_(engine), fileName_(std::move(fileName)), source_(source) {}
 
   // The header of the full and condensed formats (full: a count of 0), and of the free one.
   void header(const DataHead& head, int couplets) const;
@@ -31,6 +34,7 @@ class SpeciesMessages {
 
   Engine& engine_;
   std::string fileName_;
+  const fmtio::FileLineSource* source_;
 };
 
 }  // namespace engine

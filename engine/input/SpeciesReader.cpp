@@ -48,8 +48,8 @@ int sampleNumberLimit(const MaxDimensions& dims) {
 
 void readSpec(Engine& engine, AnalysisData& data, const AnalysisOptions& options) {
   const std::string& name = engine.settings.speciesFile;
-  const SpeciesMessages messages(engine, name);
   fmtio::FileLineSource source(name);
+  const SpeciesMessages messages(engine, name, &source);
   DataHead head;
   switch (readDataHead(source, head, false)) {
     case HeadProblem::Unreadable:

@@ -88,7 +88,7 @@ void VariableMessages::negativeVariable(int sample) const {
 void VariableMessages::readError(int previous) const {
   const char* console = "(' ***ABORT*** Error in file ',A,' detected'/' when or just after reading sample number ',I5)";
   const char* library = "(' Error in file ',A,' detected'/' when or just after reading sample number ',I5)";
-  stopInput(engine_, fmtio::write(this->library() ? library : console, {fileName_, previous}), 75,
+  stopInput(engine_, fmtio::write(this->library() ? library : console, {fileName_, previous}) + lineOfFile(source_), 75,
             singleLine(fmtio::write("('Error in file ',A,' detected',' when or just after reading sample number ',I5)",
                                     {fileName_, previous})));
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Engine.h"
+#include "LineSource.h"
 
 namespace engine {
 
@@ -15,8 +16,10 @@ const char* variableWord(VariableKind kind);
 
 class VariableMessages {
  public:
-  VariableMessages(Engine& engine, VariableKind kind, std::string fileName)
-      : engine_(engine), word_(variableWord(kind)), fileName_(std::move(fileName)) {}
+  // The source, when given, names the line where reading stopped in a read error.
+  VariableMessages(Engine& engine, VariableKind kind, std::string fileName,
+                   const fmtio::FileLineSource* source = nullptr)
+      : engine_(engine), word_(variableWord(kind)), fileName_(std::move(fileName)), source_(source) {}
 
   const std::string& word() const { return word_; }
   const std::string& fileName() const { return fileName_; }
@@ -38,6 +41,7 @@ class VariableMessages {
   Engine& engine_;
   std::string word_;
   std::string fileName_;
+  const fmtio::FileLineSource* source_;
 };
 
 }  // namespace engine

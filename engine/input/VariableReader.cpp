@@ -9,8 +9,8 @@ namespace engine {
 
 void readVars(Engine& engine, std::vector<int>& sampleNumbers, const std::vector<datafile::Label>& sampleLabels,
               VariableTable& table, VariableKind kind, const std::string& fileName, VariableCapacity capacity) {
-  const VariableMessages messages(engine, kind, fileName);
   fmtio::FileLineSource source(fileName);
+  const VariableMessages messages(engine, kind, fileName, &source);
   VariableFile file = openVariableFile(engine, source, messages);
 
   VariableSelection selection = selectVariables(engine, messages, kind, file.nvar, capacity.variables);

@@ -23,7 +23,8 @@ void refuseRangeEnd(Engine& engine, int answer) {
     if (engine.console.library()) engine.fail(kInadmissibleStatus, text);
     engine.console.stopMsg(text, kInadmissibleStatus);
   }
-  showAndPrint(engine, fmtio::write("(1X,'*** BEWARE ***  Inadmissible number',I6,' - ignored')", {answer}));
+  // A refused answer is not recorded, in the CON file nor in the print file.
+  engine.console.text(fmtio::write("(1X,'*** BEWARE ***  Inadmissible number',I6,' - ignored')", {answer}));
 }
 
 }  // namespace
@@ -47,6 +48,11 @@ void readList(Engine& engine, std::span<double> weights, double weight, std::str
     requireAnswer(engine, engine.dialogue.askInt(-n, answer, n), kWeightStatus,
                   " Error reading weight for " + std::string(word));
     if (answer == -1) continue;  // never a range end: no item lies below 1
+    const int last = -answer;
+    if (answer < 0 && (pending == 0 || last <= pending)) {
+      refuseRangeEnd(engine, answer);
+      continue;
+    }
     engine.console.log(singleLine(fmtio::write("(I6,'  = ',A,'  given nonstandard weight')", {answer, word})));
     if (answer == 0) break;
     if (answer > 0) {
@@ -54,11 +60,6 @@ void readList(Engine& engine, std::span<double> weights, double weight, std::str
       weights[static_cast<std::size_t>(answer) - 1] = weight;
       engine.console.text(fmtio::write("(1X,'Weight',F8.2,' is given to ',A,1X,I6)", {weight, word, answer}));
       pending = answer;
-      continue;
-    }
-    const int last = -answer;
-    if (pending == 0 || last <= pending) {
-      refuseRangeEnd(engine, answer);
       continue;
     }
     std::fill(weights.begin() + pending - 1, weights.begin() + last, weight);

@@ -30,7 +30,7 @@ bool Console::readAnswer(std::string& line) {
     pending_.reset();
     return true;
   }
-  return replay_ ? replay_->next(line) : keyboard_.next(line);
+  return replay_ ? replay_->next(line) : readKeyboard(line);
 }
 
 bool Console::replayEnded() {
@@ -42,7 +42,10 @@ bool Console::replayEnded() {
   return false;
 }
 
-bool Console::readKeyboard(std::string& line) { return keyboard_.next(line); }
+bool Console::readKeyboard(std::string& line) {
+  if (beforeTerminalRead) beforeTerminalRead();
+  return keyboard_.next(line);
+}
 
 void Console::replayFrom(const std::string& name) {
   replay_ = std::make_unique<fmtio::FileLineSource>(name);
@@ -56,12 +59,20 @@ void Console::endReplay() {
 }
 
 void Console::log(std::string_view line) {
-  if (logFile_) {
+  if (!held_.empty()) {
+    held_.back().emplace_back(line);
+  } else if (logFile_) {
     *logFile_ << line << '\n';
     logFile_->flush();
   } else {
     this->line(line);
   }
+}
+
+void Console::keepLog() {
+  std::vector<std::string> lines = std::move(held_.back());
+  held_.pop_back();
+  for (const std::string& l : lines) log(l);
 }
 
 void Console::logTo(std::unique_ptr<std::ofstream> file, const std::string& name) {

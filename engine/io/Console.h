@@ -3,11 +3,13 @@
 // "output.log" in automated mode), the keyboard, the answer source (the keyboard or a CON
 // file being replayed) and the log destination (the CON file being written, or the screen).
 #include <fstream>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "EngineBuild.h"
 #include "LineSource.h"
@@ -44,9 +46,17 @@ class Console {
   void log(std::string_view line);
   void logTo(std::unique_ptr<std::ofstream> file, const std::string& name);
   void logToScreen();
+  // Answer lines of a step that may yet be refused are held, then kept (passed on to the
+  // log, or to the step around it) or dropped. Steps nest.
+  void holdLog() { held_.emplace_back(); }
+  void keepLog();
+  void dropLog() { held_.pop_back(); }
   bool loggingToScreen() const { return logFile_ == nullptr; }
   const std::string& logName() const { return logName_; }
 
+  // Called before every answer read from the terminal, so that results shown on the
+  // screen are on disk while the program waits.
+  std::function<void()> beforeTerminalRead;
   // The name the answer log falls back to when a replayed file ends.
   std::string defaultLogName;
   // Answer reads at the terminal that met the end of input.
@@ -60,6 +70,7 @@ class Console {
   std::unique_ptr<fmtio::FileLineSource> replay_;
   std::optional<std::string> pending_;  // a replayed line read ahead
   std::string replayName_;
+  std::vector<std::vector<std::string>> held_;
   std::unique_ptr<std::ofstream> logFile_;
   std::string logName_;
 };

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
+#include "DeferredFile.h"
 #include "EngineStop.h"
+#include "FileIdentity.h"
 
 namespace engine {
 namespace {
 
 constexpr int kMaxFailedAttempts = 4;
 
+// The file is made only when the run first writes to it.
 std::unique_ptr<std::ofstream> createForWriting(const std::string& name) {
-  if (name.empty()) return nullptr;
-  auto out = std::make_unique<std::ofstream>(name, std::ios::out | std::ios::trunc | std::ios::binary);
-  if (!out->is_open()) return nullptr;
-  return out;
+  return canWrite(name) ? deferredFile(name) : nullptr;
 }
 
 void countFailure(Console& console, int& failures) {
@@ -41,11 +41,7 @@ bool isSkip(std::string_view answer, std::size_t columns) {
   return true;
 }
 
-bool tryOpen(const std::string& name) {
-  if (name.empty()) return false;
-  std::ifstream in(name, std::ios::in | std::ios::binary);
-  return in.is_open();
-}
+bool tryOpen(const std::string& name) { return isReadableFile(name); }
 
 OpenedFile openForReading(Console& console, std::string name) {
   int failures = 0;
@@ -53,7 +49,7 @@ OpenedFile openForReading(Console& console, std::string name) {
     if (tryOpen(name)) return OpenedFile{name, nullptr, true};
     if (console.library()) return OpenedFile{name, nullptr, false};
     countFailure(console, failures);
-    if (console.automated()) console.stopMsg(" Error, no file with this name", kConsoleOnlyStatus);
+    if (console.automated()) console.stopMsg(" Error, no file with this name: " + name, kConsoleOnlyStatus);
     console.line(" Error, no file with this name, please try again");
     console.line(" Type filename (S to skip)");
     std::string answer;

@@ -1,6 +1,7 @@
 #pragma once
 // Opening a file by name as the engine does: a file to read is only tested for opening
-// (its reader opens it again), a file to write is created or written anew. The console
+// (its reader opens it again), a file to write is tested and made, or written anew, when
+// the run first writes to it. The console
 // build asks again for a name when a file does not open; the library build tries once.
 #include <fstream>
 #include <memory>
@@ -20,7 +21,7 @@ struct OpenedFile {
   bool skipped() const { return !opened; }
 };
 
-// Whether the file opens for reading (shared, read-only).
+// Whether the file opens for reading (shared, read-only); a folder does not.
 bool tryOpen(const std::string& name);
 
 OpenedFile openForReading(Console& console, std::string name);

@@ -146,7 +146,7 @@ void changeSizes(Engine& e) {
 void askRequiredFile(Engine& e, FileUse use, std::string& name, const char* prompt, int readStatus,
                      const char* readMessage, int missingStatus, const char* missingMessage, OpenedFile* opened) {
   for (;;) {
-    if (!e.dialogue.askFile(use, name, prompt, opened)) e.fail(readStatus, readMessage);
+    if (!e.dialogue.askFile(use, name, prompt, opened, true)) e.fail(readStatus, readMessage);
     if (!name.empty()) return;
     if (e.console.library()) e.fail(missingStatus, missingMessage);
     if (e.console.automated()) e.console.stopMsg(missingMessage, kConsoleOnlyStatus);
@@ -212,6 +212,12 @@ void startDlg(Engine& e, const std::string& conFile) {
     s.solLayout = 0;
   }
   if (s.solLevel == 2) {
+    // The table has no question of its own: a name that the run already uses gets no table.
+    if (const std::string role = e.roleOfFile(s.specEnvFile); !role.empty()) {
+      c.line(" " + s.specEnvFile + " is the " + role + " of this run: no environment-by-species table is written");
+      s.solLevel = 1;
+      return;
+    }
     e.files.specEnv = openForWriting(c, s.specEnvFile);
     if (!e.files.specEnv.opened && c.library()) e.fail(48, "Error opening PUN file");
   }

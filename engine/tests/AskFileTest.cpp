@@ -85,7 +85,10 @@ TEST(AskFile, ReplayedNamesComeFromTheirFixedField) {
   OpenedFile opened;
   f.dialogue.askFile(FileUse::Print, name, " Type name of print file ", &opened);
   EXPECT_EQ(name, out);
-  EXPECT_TRUE(opened.stream && opened.stream->is_open());
+  ASSERT_TRUE(opened.stream);
+  *opened.stream << "text\n";
+  opened.stream->flush();
+  EXPECT_EQ(testfolder::read(out), "text\n");
 }
 
 TEST(AnsEof, TheEndOfAReplayedFileContinuesAtTheTerminal) {

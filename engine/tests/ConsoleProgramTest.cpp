@@ -59,7 +59,7 @@ TEST(ConsoleProgram, ATypedDialogueIsLoggedToItsConFile) {
   EXPECT_TRUE(r.printed(" Range of valid answers:      [0]      2         \n Answers are written to file GRADIX.CON\n"));
   EXPECT_TRUE(r.has("run.out"));
   EXPECT_TRUE(r.has("run.sol"));
-  EXPECT_TRUE(r.has("SPEC_ENV.TAB"));
+  EXPECT_FALSE(r.has("SPEC_ENV.TAB"));  // nothing to tabulate without environmental data
   EXPECT_EQ(r.file("run.out").rfind(" Program GRADIX Version 1.0\n", 0), 0u);
 }
 

@@ -310,7 +310,9 @@ TEST(NextDlg, ASwitchOfMethodIsRefused) {
                       " nor between noncentered PCA and centered PCA\n Please try again\n"));
   EXPECT_EQ(r.options.ity, -1);
   EXPECT_EQ(r.options.analysisNumber, 1);
-  EXPECT_NE(r.logged().find("  4  = analysis number\n  1  = analysis number\n"), std::string::npos);
+  // The refused answer is not recorded: a replay of the log runs the same analyses.
+  EXPECT_EQ(r.logged().find("  4  = analysis number\n"), std::string::npos);
+  EXPECT_NE(r.logged().find("  1  = analysis number\n"), std::string::npos);
   const std::string screen = r.screen.str();
   EXPECT_NE(screen.find(rangeLine(1, 1, 10), screen.find("Please try again")), std::string::npos);
 

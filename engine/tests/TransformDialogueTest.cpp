@@ -122,9 +122,10 @@ TEST(TransDlg, AnInadmissibleRangeEnd) {
   ASSERT_EQ(r.run([&] { readList(r.engine, weights, 2.0, "species", " "); }), 0);
   EXPECT_EQ(weights[7], 2.0);
   EXPECT_EQ(weights[3], 1.0);
-  EXPECT_NE(r.printed().find(
-                " *** BEWARE ***  Inadmissible number    -4 - ignored\n Weight    2.00 is given to species      8\n"),
-            std::string::npos);
+  // Refused, the answer is shown but recorded neither in the print file nor in the CON log.
+  EXPECT_TRUE(r.shown(" *** BEWARE ***  Inadmissible number    -4 - ignored\n"));
+  EXPECT_EQ(r.printed().find("Inadmissible"), std::string::npos);
+  EXPECT_NE(r.printed().find(" Weight    2.00 is given to species      8\n"), std::string::npos);
 
   InputRun library("8\n-4\n", EngineBuild::Library);
   EXPECT_EQ(library.run([&] { readList(library.engine, weights, 2.0, "species", " "); }), 14);

@@ -20,12 +20,16 @@ FileLineSource::FileLineSource(const std::string& path) : in_(path, std::ios::in
 bool FileLineSource::next(std::string& line) {
   if (!std::getline(in_, line)) return false;
   dropCarriageReturn(line);
+  ++lineNumber_;
+  lastLine_ = line;
   return true;
 }
 
 void FileLineSource::rewind() {
   in_.clear();
   in_.seekg(0);
+  lineNumber_ = 0;
+  lastLine_.clear();
 }
 
 TextLineSource::TextLineSource(std::string_view text) {

@@ -34,9 +34,14 @@ class FileLineSource : public LineSource {
   bool next(std::string& line) override;
   // Back to the first line, for readers that take two passes.
   void rewind();
+  // The number of the last line read (1 for the first) and its text, for messages.
+  std::size_t lineNumber() const { return lineNumber_; }
+  const std::string& lastLine() const { return lastLine_; }
 
  private:
   std::ifstream in_;
+  std::size_t lineNumber_ = 0;
+  std::string lastLine_;
 };
 
 // Lines held in memory (a text split at its line ends), for tests and parsed buffers.

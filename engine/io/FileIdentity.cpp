@@ -1,0 +1,61 @@
+#include "FileIdentity.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <tuple>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Identity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::string leaf;  // the own name of a file that does not exist yet
+  bool operator==(const Identity&) const = default;
+};
+
+std::optional<Identity> statIdentity(const std::string& name) {
+  struct stat info {};
+  if (::stat(name.c_str(), &info) != 0) return std::nullopt;
+  return Identity{info.st_dev, info.st_ino, {}};
+}
+
+std::string folderOf(const std::string& name) {
+  const fs::path parent = fs::path(name).parent_path();
+  return parent.empty() ? std::string(".") : parent.string();
+}
+
+std::optional<Identity> identity(const std::string& name) {
+  if (name.empty()) return std::nullopt;
+  if (auto own = statIdentity(name)) return own;
+  auto folder = statIdentity(folderOf(name));
+  if (!folder) return std::nullopt;
+  folder->leaf = fs::path(name).filename().string();
+  return folder;
+}
+
+}  // namespace
+
+bool sameFile(const std::string& first, const std::string& second) {
+  const auto a = identity(first);
+  return a && a == identity(second);
+}
+
+bool isReadableFile(const std::string& name) {
+  struct stat info {};
+  return !name.empty() && ::stat(name.c_str(), &info) == 0 && !S_ISDIR(info.st_mode) && ::access(name.c_str(), R_OK) == 0;
+}
+
+bool canWrite(const std::string& name) {
+  if (name.empty()) return false;
+  struct stat info {};
+  if (::stat(name.c_str(), &info) == 0) return !S_ISDIR(info.st_mode) && ::access(name.c_str(), W_OK) == 0;
+  return ::access(folderOf(name).c_str(), W_OK | X_OK) == 0;
+}
+
+}  // namespace engine

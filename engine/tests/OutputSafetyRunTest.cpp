@@ -1,0 +1,81 @@
+// The files a run writes: made only when written, never over one of the run's own files.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TypedRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(OutputSafetyRun, ARunThatStopsOnBadDataLeavesThePreviousResults) {
+  const fs::path folder = typedrun::exampleFolder();
+  testfolder::write(folder / "run.sol", "results of the run before\n");
+  testfolder::write(folder / "SPEC_ENV.TAB", "table of the run before\n");
+  testfolder::write(folder / "bad.dta", "title\n(I5,2F6.2)\n2\n    1  x.xx\n");
+  const typedrun::Run r = typedrun::run("0\n\n0\nbad.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n", {}, folder);
+  EXPECT_NE(r.outcome.exitStatus, 0) << r.outcome.output;
+  EXPECT_EQ(r.file("run.sol"), "results of the run before\n");
+  EXPECT_EQ(r.file("SPEC_ENV.TAB"), "table of the run before\n");
+}
+
+TEST(OutputSafetyRun, AnOutputNamedAsAFileOfTheRunIsRefusedAtItsQuestion) {
+  const fs::path folder = typedrun::exampleFolder();
+  const std::string species = testfolder::read(folder / "valley_species.dta");
+  // The print file first named as the species data, the SOL file as the print file.
+  const typedrun::Run r = typedrun::run(
+      "0\n\n0\nvalley_species.dta\n\nvalley_env.dta\n./valley_species.dta\nrun.out\n./run.out\nrun.sol\n5\n", {},
+      folder);
+  ASSERT_EQ(r.outcome.exitStatus, 0) << r.outcome.output;
+  EXPECT_NE(r.outcome.output.find(" ./valley_species.dta is the species data file of this run, please give another name"),
+            std::string::npos);
+  EXPECT_NE(r.outcome.output.find(" ./run.out is the print file of this run, please give another name"),
+            std::string::npos);
+  EXPECT_EQ(r.file("valley_species.dta"), species);
+  EXPECT_NE(r.file("run.sol").find(" Samp: "), std::string::npos);
+  // The refused names are not answers: the CON file replays to the same run.
+  const std::string con = r.file("GRADIX.CON");
+  EXPECT_EQ(con.find("./"), std::string::npos);
+  const std::string print = r.file("run.out"), sol = r.file("run.sol");
+  const typedrun::Run replayed = typedrun::replay(folder, "");
+  ASSERT_EQ(replayed.outcome.exitStatus, 0) << replayed.file("output.log");
+  EXPECT_EQ(replayed.file("run.out"), print);
+  EXPECT_EQ(replayed.file("run.sol"), sol);
+}
+
+TEST(OutputSafetyRun, AReplayedConFileIsNeverAnOutput) {
+  const fs::path folder = typedrun::exampleFolder();
+  ASSERT_EQ(typedrun::run(typedrun::opening(false, false) + "4\n", {}, folder).outcome.exitStatus, 0);
+  // The answers again, with the print file named as the CON file being replayed.
+  std::string con = testfolder::read(folder / "GRADIX.CON");
+  const std::string printLine = typedrun::conName("run.out", "print file");
+  con.replace(con.find(printLine), printLine.size(), typedrun::conName("./answers.con", "print file"));
+  testfolder::write(folder / "answers.con", con);
+  const typedrun::Run r = typedrun::run("", {"answers.con"}, folder);
+  EXPECT_EQ(r.outcome.exitStatus, 1);
+  EXPECT_EQ(r.file("answers.con"), con);
+  EXPECT_NE(r.file("output.log").find(" ./answers.con is the answer file being replayed of this run"),
+            std::string::npos);
+}
+
+TEST(OutputSafetyRun, AnAutomatedRunNamesTheDataFileItCannotReadOnStandardError) {
+  const fs::path folder = typedrun::exampleFolder();
+  ASSERT_EQ(typedrun::run(typedrun::opening(false, false) + "4\n", {}, folder).outcome.exitStatus, 0);
+  fs::create_directory(folder / "plots");
+  const std::string con = testfolder::read(folder / "GRADIX.CON");
+  const std::string speciesLine = typedrun::conName("valley_species.dta", "file with species data");
+  // A missing file, and a folder given as the species data.
+  for (const char* name : {"missing.dta", "plots"}) {
+    std::string answers = con;
+    answers.replace(answers.find(speciesLine), speciesLine.size(), typedrun::conName(name, "file with species data"));
+    testfolder::write(folder / "answers.con", answers);
+    const typedrun::Run r = typedrun::run("", {"answers.con"}, folder);
+    EXPECT_EQ(r.outcome.exitStatus, 1) << name;
+    EXPECT_NE(r.outcome.output.find(std::string(" Error, no file with this name: ") + name + "\n See output.log\n"),
+              std::string::npos)
+        << r.outcome.output;
+  }
+}
+
+}  // namespace
