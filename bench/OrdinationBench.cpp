@@ -6,6 +6,7 @@
 
 #include "Community.h"
 #include "OrdinationHarness.h"
+#include "SimulatedStore.h"
 
 namespace {
 
@@ -21,21 +22,7 @@ const Problem& problem(int samples, int species) {
   if (it != cache.end()) return it->second;
   const gradgen::Community c = gradgen::simulate({samples, species, 20240517, gradgen::Scale::Counts, "bench"});
   Problem p;
-  engine::SpeciesStore& sp = p.data.species;
-  sp.nspec = c.species.variables;
-  sp.nsamp = static_cast<int>(c.species.samples.size());
-  for (std::size_t i = 0; i < c.species.samples.size(); ++i) {
-    sp.ibeg.push_back(sp.nocc());
-    for (const gradgen::Entry& e : c.species.samples[i]) {
-      sp.ispec.push_back(e.variable - 1);
-      sp.yval.push_back(e.value);
-    }
-    sp.iend.push_back(sp.nocc());
-    sp.isampno.push_back(static_cast<int>(i) + 1);
-  }
-  p.data.nall = sp.nsamp;
-  p.data.sampleWeights.assign(static_cast<std::size_t>(sp.nsamp), 1.0);
-  p.data.speciesWeights.assign(static_cast<std::size_t>(sp.nspec), 1.0);
+  p.data = benchdata::sparseStore(c.species);
   p.env.assign(c.environment.samples.size(), std::vector<double>(static_cast<std::size_t>(c.environment.variables), 0.0));
   for (std::size_t i = 0; i < c.environment.samples.size(); ++i)
     for (const gradgen::Entry& e : c.environment.samples[i]) p.env[i][static_cast<std::size_t>(e.variable - 1)] = e.value;

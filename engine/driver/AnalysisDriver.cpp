@@ -10,6 +10,7 @@
 #include "EngineStop.h"
 #include "EnvironmentStage.h"
 #include "ErrorVarianceWeights.h"
+#include "MonteCarloStage.h"
 #include "OpenFile.h"
 #include "OutputOptions.h"
 #include "ResultTables.h"
@@ -24,7 +25,7 @@
 namespace engine {
 namespace {
 
-// Forward selection and the Monte Carlo tests are asked for and logged, but not run yet.
+// Forward selection is asked for and logged, but not run yet.
 constexpr int kNotAvailableStatus = 134;
 
 [[noreturn]] void notAvailable(Engine& e, const char* what) {
@@ -277,9 +278,13 @@ void driver(Engine& e) {
     }
     if (!summariseAndWrite(e, run)) return;
 
-    widenEnvironment(run);
-    nextDlg(e, run.options, d, run.st.p, run.next);
-    if (run.next.testType != 0) notAvailable(e, "The Monte Carlo permutation test");
+    // After a Monte Carlo test the question of what comes next is asked again.
+    for (;;) {
+      widenEnvironment(run);
+      nextDlg(e, run.options, d, run.st.p, run.next);
+      if (run.next.testType == 0) break;
+      monteCarloTest(e, run);
+    }
     if (run.next.answer <= 0) return;
   }
 }

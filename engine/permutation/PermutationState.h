@@ -17,6 +17,9 @@ struct PermutationState {
   int type = 1;  // of permutation, 0-4
   int take = 1;  // the split-plot rule: take K, skip L
   int skip = 0;
+  // The options word of each test (bit 0: leverage correction of the residuals).
+  int canonicalOptions = 0;
+  int selectionOptions = 0;
 };
 
 }  // namespace engine

@@ -120,7 +120,7 @@ TEST(DiagnosticsRun, FitsOfThePrincipalComponentsMatchTheDecomposition) {
   ASSERT_EQ(r.outcome.exitStatus, 0) << r.outcome.output;
   const std::string sol = r.file("run.sol");
   const ordref::Table y = engine::exampleRows("valley_species.dta");
-  const ordref::ScaledTable scaled = ordref::scaledTable(y, ordref::Model::Linear);
+  const ordref::WeightedTable scaled = ordref::weightedTable(y, ordref::Model::Linear);
   const ordref::Reference want = ordref::reference(y, ordref::Model::Linear, {}, {}, 0);
 
   const auto fits = sectionRows(sol, "CFit");

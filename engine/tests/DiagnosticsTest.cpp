@@ -62,7 +62,7 @@ struct Analysis {
 };
 
 // Per axis, species j's part of the scaled table's squared singular value: (S' xi_k)_j^2.
-std::vector<std::vector<double>> speciesParts(const ordref::ScaledTable& t, const ordref::Reference& r) {
+std::vector<std::vector<double>> speciesParts(const ordref::WeightedTable& t, const ordref::Reference& r) {
   const std::size_t n = t.s.size(), m = t.s[0].size();
   std::vector<std::vector<double>> parts(4, std::vector<double>(m, 0.0));
   for (std::size_t k = 0; k < 4; ++k)
@@ -99,7 +99,7 @@ TEST(SpeciesFit, IsTheShareOfEachSpeciesVarianceThatTheAxesExplain) {
   for (const TableRows& table : fitTables())
     for (const FitCase& c : kFitCases) {
       const Analysis a(denseData(table), c.model == Model::Linear ? -1 : 1, c.scaling);
-      const ordref::ScaledTable scaled = ordref::scaledTable(table, c.model);
+      const ordref::WeightedTable scaled = ordref::weightedTable(table, c.model);
       const auto parts = speciesParts(scaled, ordref::reference(table, c.model, {}, {}, 0));
       const SpeciesColumns fit = specFit(a.d, {});
       for (std::size_t j = 0; j < parts[0].size(); ++j) {
@@ -130,7 +130,7 @@ TEST(ResidualLengths, AreWhatTheAxesLeaveOfEachSamplesSquaredLength) {
   for (const TableRows& table : fitTables())
     for (const FitCase& c : kFitCases) {
       const Analysis a(denseData(table), c.model == Model::Linear ? -1 : 1, c.scaling);
-      const ordref::ScaledTable scaled = ordref::scaledTable(table, c.model);
+      const ordref::WeightedTable scaled = ordref::weightedTable(table, c.model);
       const ordref::Reference r = ordref::reference(table, c.model, {}, {}, 0);
       const auto parts = speciesParts(scaled, r);
       const SpeciesColumns lengths = fitRes(a.d);

@@ -88,19 +88,20 @@ struct Weights {
   double w(std::size_t j) const { return species.empty() ? 1.0 : species[j]; }
 };
 
-// The table whose squared singular values are the eigenvalues: the standardised residuals
-// of the unimodal model, or the weighted centred values over the root of their total sum of
-// squares (tss); with the row weights (summing to 1) of the samples.
-struct ScaledTable {
+// The table in the weighted space of the analysis (samples by species), whose squared
+// singular values are the eigenvalues, with the row weights w (summing to 1); for the linear
+// model the values are divided by the root of their total sum of squares (tss).
+struct WeightedTable {
   detail::Matrix s;
   std::vector<double> weights;
   double tss = 0.0;
 };
 
-inline ScaledTable scaledTable(const Table& y, Model model, const Weights& weights = {}) {
+inline WeightedTable weightedTable(const Table& y, Model model, const Weights& weights = {}) {
+  using namespace detail;
   const std::size_t n = y.size(), m = y[0].size();
-  ScaledTable r;
-  detail::Matrix& s = r.s;
+  WeightedTable r;
+  Matrix& s = r.s;
   s.assign(n, std::vector<double>(m));
   if (model == Model::Unimodal) {
     auto value = [&](std::size_t i, std::size_t j) { return weights.a(i) * weights.w(j) * y[i][j]; };
@@ -138,37 +139,50 @@ inline ScaledTable scaledTable(const Table& y, Model model, const Weights& weigh
   return r;
 }
 
+// The orthonormal columns of the weighted space: the constant and the covariables (q), then
+// the explanatory variables independent of them (qx).
+struct WeightedBases {
+  detail::Matrix q, qx;
+};
+
+inline WeightedBases weightedBases(const std::vector<double>& weights, const Table& env, const Table& cov) {
+  using namespace detail;
+  const std::size_t n = weights.size();
+  WeightedBases b;
+  std::vector<double> root(n);
+  for (std::size_t i = 0; i < n; ++i) root[i] = std::sqrt(weights[i]);
+  appendOrthonormal(b.q, root);
+  for (std::size_t k = 0; !cov.empty() && k < cov[0].size(); ++k) {
+    std::vector<double> v(n);
+    for (std::size_t i = 0; i < n; ++i) v[i] = root[i] * cov[i][k];
+    appendOrthonormal(b.q, v);
+  }
+  Matrix withCov = b.q;
+  for (std::size_t k = 0; !env.empty() && k < env[0].size(); ++k) {
+    std::vector<double> v(n);
+    for (std::size_t i = 0; i < n; ++i) v[i] = root[i] * env[i][k];
+    const std::size_t before = withCov.size();
+    appendOrthonormal(withCov, v);
+    if (withCov.size() > before) b.qx.push_back(withCov.back());
+  }
+  return b;
+}
+
 // neigz: 0 unconstrained, 4 constrained, 1-3 hybrid. env and cov: rows of samples (may be empty).
 inline Reference reference(const Table& y, Model model, const Table& env, const Table& cov, int neigz,
                            const Weights& weights = {}) {
   using namespace detail;
   const std::size_t n = y.size();
   Reference r;
-  ScaledTable scaled = scaledTable(y, model, weights);
-  const Matrix& s = scaled.s;
-  r.weights = scaled.weights;
-  // The constant and the covariables, in the weighted space.
-  Matrix q;
-  std::vector<double> root(n);
-  for (std::size_t i = 0; i < n; ++i) root[i] = std::sqrt(r.weights[i]);
-  appendOrthonormal(q, root);
-  for (std::size_t k = 0; !cov.empty() && k < cov[0].size(); ++k) {
-    std::vector<double> v(n);
-    for (std::size_t i = 0; i < n; ++i) v[i] = root[i] * cov[i][k];
-    appendOrthonormal(q, v);
-  }
+  WeightedTable table = weightedTable(y, model, weights);
+  const Matrix& s = table.s;
+  r.weights = table.weights;
+  const WeightedBases bases = weightedBases(r.weights, env, cov);
+  const Matrix& q = bases.q;
+  const Matrix& qx = bases.qx;
   const Matrix residual = project(s, q, false);
   r.total = sum(eigenOf(residual).values);
 
-  Matrix qx;
-  Matrix withCov = q;
-  for (std::size_t k = 0; !env.empty() && k < env[0].size(); ++k) {
-    std::vector<double> v(n);
-    for (std::size_t i = 0; i < n; ++i) v[i] = root[i] * env[i][k];
-    const std::size_t before = withCov.size();
-    appendOrthonormal(withCov, v);
-    if (withCov.size() > before) qx.push_back(withCov.back());
-  }
   const int constrained = std::min(neigz, static_cast<int>(qx.size()));
   Matrix deflation = q;
   if (!qx.empty()) {

@@ -1,0 +1,47 @@
+#include "MonteCarloStage.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "CanonicalTest.h"
+
+namespace engine {
+
+namespace {
+
+TestData testData(const AnalysisRun& run) {
+  const AnalysisData& d = run.data;
+  TestData t;
+  t.n = d.species.nsamp;
+  t.m = d.species.nspec;
+  t.data = d.species.runs();
+  t.sampleWeights = run.st.p;
+  t.speciesWeights = run.st.t;
+  t.fitDivisor = run.st.grandTotal;
+  t.centred = run.options.ity != -100;
+  t.basis = d.covariables.values;
+  t.basisLd = d.nall;
+  t.covariables = d.covariables.nvar;
+  t.explanatory = run.env.values;
+  t.variables = run.env.q;
+  return t;
+}
+
+}  // namespace
+
+void monteCarloTest(Engine& e, AnalysisRun& run) {
+  const AnalysisData& d = run.data;
+  CanonicalTestInput in;
+  in.data = testData(run);
+  in.type = run.next.testType;
+  in.firstEigenvalue = run.scores.axes[0].eigenvalue;
+  in.trace = run.sumCanonical;
+  in.total = run.sumEigenvalues;
+  in.samples = {d.species.nsamp, d.species.isampno};
+  in.covariables = {d.covariables.numbers, d.covariables.labels, d.covariables.values, d.nall};
+  in.threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+  canonicalTest(e, in);
+  run.next.testType = 0;
+}
+
+}  // namespace engine

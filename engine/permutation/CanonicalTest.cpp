@@ -1,0 +1,138 @@
+#include "CanonicalTest.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "FormatWriter.h"
+#include "InputAbort.h"
+#include "NextPermutation.h"
+#include "PermutationCount.h"
+
+namespace engine {
+namespace {
+
+constexpr double kObservedFloor = 0.0001;  // of the residual variance of the data
+constexpr double kPermutedFloor = 0.00001;  // of the permuted ones
+constexpr double kTolerance = 0.0001;       // a permuted F this close below counts as extreme
+constexpr int kBatch = 256;                 // permutations drawn before their fits are computed
+
+struct Model {
+  bool full = false;
+  double residual = 0.0;  // V
+  int degrees = 1;        // n - q0 - p - 1
+};
+
+Model chooseModel(Engine& e, const CanonicalTestInput& in, int p, int& answer) {
+  const int n = in.data.n, q0 = in.data.covariables;
+  const MaxDimensions& dims = e.dims;
+  Model model;
+  model.full = q0 + p <= dims.namax && static_cast<long long>(dims.namax) * p <= dims.nwork &&
+               in.total - in.trace > 0.0001 && answer > 0 && n - q0 - p - 1 > 2 &&
+               static_cast<long long>(q0 + p) * in.data.basisLd <= dims.nadat;
+  model.residual = model.full ? in.total - in.trace : in.total;
+  if (!model.full) {
+    if (answer <= 0) e.console.text("\n *** Permutation under reduced model ***\n\n");
+    else showAndPrint(e, "\n *** Permutation under full model impossible\n *** Permutation under reduced model done instead\n\n");
+    if (answer == 0) answer = 1;
+  }
+  // Too few samples leave no residual degrees of freedom; one keeps the ratios in order.
+  model.degrees = std::max(n - q0 - p - 1, 1);
+  return model;
+}
+
+std::string summary(double first, double firstF, double firstP, double trace, double traceF, double traceP, int type,
+                    int count, bool full) {
+  std::string text = fmtio::write("(//' **** Summary of Monte Carlo test ****'/)");
+  if (type != kAllAxes)
+    text += fmtio::write(
+        "(' Test of significance of first canonical axis:',' eigenvalue =',F9.3/47X,'F-ratio    =',F9.3/47X,"
+        "'P-value    =',F10.4/)",
+        {first, firstF, firstP});
+  if (type != kFirstAxis)
+    text += fmtio::write(
+        "(' Test of significance of all canonical axes  :',' Trace      =',F9.3/47X,'F-ratio    =',F9.3/47X,"
+        "'P-value    =',F10.4/)",
+        {trace, traceF, traceP});
+  text += fmtio::write("(' (',I5,' permutations under ',A,')'/)", {count, full ? "full model   " : "reduced model"});
+  return text;
+}
+
+}  // namespace
+
+CanonicalTestResult canonicalTest(Engine& e, const CanonicalTestInput& in) {
+  PermutationState& s = e.permutation;
+  PermutationFits fits(in.data);
+  const int p = std::max(fits.rank(), 1);
+  // With one explanatory dimension the first axis is the whole trace.
+  const int type = fits.rank() == 1 ? kAllAxes : in.type;
+
+  permDlg(e, s.canonicalOptions, in.samples, in.covariables);
+  int& answer = e.settings.canonicalAxesPermutations;
+  if (s.random.unused()) answer = -499;
+  if (type == kFirstAxis) answer = -std::abs(answer);
+  askPermutations(e, answer, 97);
+  const int count = std::max(std::abs(answer), 1);
+  Model model = chooseModel(e, in, p, answer);
+
+  const int n = in.data.n;
+  const bool leverage = (s.canonicalOptions & 1) != 0;
+  if (leverage) {
+    const int q = in.data.covariables + (model.full ? p : 0);
+    model.residual = n * model.residual / std::max(n - q - 1, 1);
+  }
+  fits.useModel(model.full, leverage);
+  if (fits.leverageFloored())
+    showAndPrint(e, " *** Leverage of a sample reaches 1: its correction factor is limited\n");
+
+  const double first = type == kAllAxes ? 0.0 : in.firstEigenvalue;
+  const double trace = type == kFirstAxis ? 0.0 : in.trace;
+  const double df = model.degrees;
+  CanonicalTestResult r;
+  r.fullModel = model.full;
+  r.permutations = count;
+  r.traceF = trace / std::max(in.total - trace, kObservedFloor) * df / p;
+  r.firstF = first / std::max(in.total - first, kObservedFloor) * df;
+  e.console.text(fmtio::write("(/'   No   F-ratio   F-ratio of axis 1'/)"));
+  e.console.text(fmtio::write("(' Data   ',F7.3,7X,4F7.3/)", {r.traceF, r.firstF}));
+
+  const PermutationDesign& design = s.design;
+  const auto nn = static_cast<std::size_t>(n);
+  std::vector<int> pis, pi(design.baseOrder);
+  std::vector<PermutedFit> fitted;
+  int firstCount = 0, traceCount = 0;
+  for (int done = 0; done < count;) {
+    const int batch = std::min(kBatch, count - done);
+    pis.resize(static_cast<std::size_t>(batch) * nn);
+    for (int b = 0; b < batch; ++b) {
+      nextPermutation(e, pi);
+      std::copy(pi.begin(), pi.end(), pis.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(b) * nn));
+    }
+    fitted.resize(static_cast<std::size_t>(batch));
+    fits.fitAll(design.baseOrder, pis, fitted, in.threads);
+    for (const PermutedFit& f : fitted) {
+      ++done;
+      const double traceF = f.trace / std::max(model.residual - f.trace - f.covariables, kPermutedFloor) * df / p;
+      const double firstF = f.first / std::max(model.residual - f.first - f.covariables, kPermutedFloor) * df;
+      e.console.text(fmtio::write("(I5,3X,F7.3,8X,4F6.3)", {done, traceF, firstF}));
+      if (r.firstF - kTolerance <= firstF) ++firstCount;
+      if (r.traceF - kTolerance <= traceF) ++traceCount;
+    }
+  }
+  r.firstP = (firstCount + 1.0) / (count + 1.0);
+  r.traceP = (traceCount + 1.0) / (count + 1.0);
+  e.console.text(fmtio::write("(/' P-value',F8.4,7X,F7.4:'  (number of permutations= ',I5,')'/)",
+                              {r.traceP, r.firstP, count}));
+  const std::string report =
+      summary(in.firstEigenvalue, r.firstF, r.firstP, in.trace, r.traceF, r.traceP, type, count, model.full);
+  e.console.text(report);
+  e.printText(report);
+
+  // Every test asks for its design anew.
+  if (design.fromFile()) s.file.close();
+  s.design.nblock = 0;
+  return r;
+}
+
+}  // namespace engine

@@ -1,0 +1,209 @@
+// The Monte Carlo test of the canonical axes on analyses prepared by the engine's own
+// routines, with the dialogue's answers typed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+#include <string>
+
+#include "AnalysisDialogueRun.h"
+#include "CanonicalTest.h"
+#include "OrdinationReference.h"
+#include "PermutationDraw.h"
+#include "PermutationTables.h"
+
+namespace engine {
+namespace {
+
+struct Analysis {
+  HarnessResult h;
+  std::vector<int> numbers;
+  std::vector<int> covariableNumbers;
+  std::vector<datafile::Label> covariableLabels;
+  double trace = 0.0, total = 0.0;
+
+  Analysis(const Rows& species, int ity, const Rows& env, const Rows& cov = {})
+      : h(runOrdination(species, ity, 4, env, cov)) {
+    for (int i = 0; i < h.data.species.nsamp; ++i) numbers.push_back(i + 1);
+    for (int k = 0; k < h.ncov[0]; ++k) {
+      covariableNumbers.push_back(k + 1);
+      covariableLabels.push_back(datafile::Label::fromText("C" + std::to_string(k + 1)));
+    }
+    PermutationFits fits(input(kBothTests).data);
+    fits.useModel(false, false);
+    std::vector<int> identity(numbers.size());
+    std::iota(identity.begin(), identity.end(), 0);
+    trace = fits.fit(identity, identity).trace;
+    const ordref::Reference ref = ordref::reference(species, ity < 0 ? ordref::Model::Linear : ordref::Model::Unimodal, env, cov, 4);
+    total = ref.total;
+  }
+  CanonicalTestInput input(int type, int threads = 1) const {
+    CanonicalTestInput in;
+    in.data = fitsData(h);
+    in.type = type;
+    in.firstEigenvalue = h.axes[0].eigenvalue;
+    in.trace = trace;
+    in.total = total;
+    in.samples = {h.data.species.nsamp, numbers};
+    in.covariables = {covariableNumbers, covariableLabels, h.basis, h.data.nall};
+    in.threads = threads;
+    return in;
+  }
+};
+
+struct TestRun : AnalysisDialogueRun {
+  explicit TestRun(const std::string& typed, EngineBuild build = EngineBuild::Console) : AnalysisDialogueRun(typed, build) {}
+  int test(const Analysis& a, int type = kBothTests, int threads = 1) {
+    return run([&] { result = canonicalTest(engine, a.input(type, threads)); });
+  }
+  CanonicalTestResult result;
+};
+
+TEST(CanonicalTest, ObservedFRatiosFollowTheEigenvalues) {
+  const Tables t = randomTables(21, 25, 7);
+  for (int ity : {1, -1}) {
+    for (const char* answers : {"1\n\n-19\n", "1\n\n19\n"}) {
+      SCOPED_TRACE(std::to_string(ity) + answers);
+      const Analysis a(t.species, ity, t.env, t.cov);
+      TestRun r(answers);
+      ASSERT_EQ(r.test(a), 0);
+      const double df = 25 - 1 - 3 - 1;
+      const ordref::Reference ref =
+          ordref::reference(t.species, ity < 0 ? ordref::Model::Linear : ordref::Model::Unimodal, t.env, t.cov, 4);
+      EXPECT_NEAR(r.result.traceF, ref.canonicalTotal / 3.0 / ((ref.total - ref.canonicalTotal) / df), 1e-6);
+      EXPECT_NEAR(r.result.firstF, ref.eigenvalues[0] / ((ref.total - ref.eigenvalues[0]) / df), 1e-5);
+      EXPECT_EQ(r.result.fullModel, answers[3] != '-');
+      EXPECT_EQ(r.result.permutations, 19);
+    }
+  }
+}
+
+TEST(CanonicalTest, StrongStructureGivesTheSmallestPValue) {
+  const Tables t = structuredTables(30, 8);
+  const Analysis a(t.species, 1, t.env);
+  TestRun r("1\n\n-99\n");
+  ASSERT_EQ(r.test(a), 0);
+  EXPECT_DOUBLE_EQ(r.result.firstP, 0.01);
+  EXPECT_DOUBLE_EQ(r.result.traceP, 0.01);
+  const std::string printed = r.printed();
+  EXPECT_NE(printed.find(" **** Summary of Monte Carlo test ****"), std::string::npos);
+  EXPECT_NE(printed.find("                                               P-value    =    0.0100\n"), std::string::npos);
+  EXPECT_NE(printed.find(" (   99 permutations under reduced model)"), std::string::npos);
+}
+
+TEST(CanonicalTest, PValuesOfUnrelatedTablesAreCloseToUniform) {
+  double sum = 0.0;
+  int small = 0;
+  const int runs = 120;
+  for (int k = 0; k < runs; ++k) {
+    const Tables t = randomTables(1000 + static_cast<std::uint64_t>(k), 20, 8);
+    const Analysis a(t.species, k % 2 == 0 ? 1 : -1, t.env);
+    TestRun r("1\n" + std::to_string(k + 2) + " " + std::to_string(3 * k + 5) + "\n-99\n");
+    ASSERT_EQ(r.test(a, kAllAxes), 0);
+    sum += r.result.traceP;
+    if (r.result.traceP <= 0.1) ++small;
+  }
+  EXPECT_NEAR(sum / runs, 0.5, 0.08);
+  EXPECT_GE(small, 3);
+  EXPECT_LE(small, 25);
+}
+
+TEST(CanonicalTest, RestrictedDesignUsesOnlyItsPermutations) {
+  // Two blocks by a 0/1 covariable; the test's permutations, drawn again from the same
+  // seeds under the same design and read back from a permutation file, give the same P.
+  Tables t = randomTables(7, 20, 6);
+  for (int i = 0; i < 20; ++i) t.cov[static_cast<std::size_t>(i)][0] = i % 3 == 0 ? 1.0 : 0.0;
+  const Analysis a(t.species, 1, t.env, t.cov);
+  TestRun blocks("3\n1\n0\n\n-49\n");
+  ASSERT_EQ(blocks.test(a), 0);
+
+  PermutationDesign design;
+  design.nblock = 2;
+  for (int b : {1, 0})
+    for (int i = 0; i < 20; ++i)
+      if ((i % 3 == 0 ? 1 : 0) == b) design.baseOrder.push_back(i);
+  design.blockEnd = {0, 7, 20};
+  design.splitN = {7, 13};
+  design.wholeKind = {kHeldInPlace, kHeldInPlace};
+  design.wholeShift = {0, 0};
+  design.splitKind = {kRandomOrder, kRandomOrder};
+  design.splitShift = {0, 0};
+  RandomNumbers random;
+  int mirroring = 0;
+  DrawWork work;
+  std::string records;
+  std::vector<int> pi(20);
+  for (int k = 0; k < 49; ++k) {
+    drawPermutation(design, {random, mirroring}, pi, work);
+    std::vector<int> record(20);
+    for (std::size_t p = 0; p < 20; ++p) {
+      ASSERT_EQ(pi[p] % 3 == 0, design.baseOrder[p] % 3 == 0);
+      record[static_cast<std::size_t>(design.baseOrder[p])] = pi[p] + 1;
+    }
+    for (int v : record) records += std::to_string(v) + " ";
+    records += "\n";
+  }
+  TestRun fromFile("0\nperms.per\n-49\n");
+  testfolder::write(fromFile.folder / "perms.per", records);
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(fromFile.folder);
+  const int status = fromFile.test(a);
+  std::filesystem::current_path(previous);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(fromFile.result.traceP, blocks.result.traceP);
+  EXPECT_EQ(fromFile.result.firstP, blocks.result.firstP);
+  EXPECT_FALSE(fromFile.engine.permutation.file.isOpen());
+}
+
+TEST(CanonicalTest, CountsAndModels) {
+  const Tables t = randomTables(4, 12, 5);
+  const Analysis a(t.species, 1, t.env);
+  TestRun none("1\n\n0\n");
+  ASSERT_EQ(none.test(a), 0);
+  EXPECT_EQ(none.result.permutations, 1);
+  EXPECT_TRUE(none.result.firstP == 0.5 || none.result.firstP == 1.0);
+  EXPECT_TRUE(none.shown("\n *** Permutation under reduced model ***\n"));
+  EXPECT_EQ(none.printed().find("reduced model ***"), std::string::npos);
+
+  // Too few samples for the full model.
+  const Tables few = randomTables(4, 6, 5);
+  const Analysis small(few.species, 1, few.env);
+  TestRun impossible("1\n\n9\n");
+  ASSERT_EQ(impossible.test(small), 0);
+  EXPECT_FALSE(impossible.result.fullModel);
+  EXPECT_NE(impossible.printed().find(" *** Permutation under full model impossible\n *** Permutation under reduced model done instead\n"),
+            std::string::npos);
+
+  // The first test of a run offers -499, minus its absolute value for the first axis alone;
+  // once random numbers have been drawn the last answer.
+  TestRun defaults("1\n\n\n");
+  ASSERT_EQ(defaults.test(a, kFirstAxis), 0);
+  EXPECT_EQ(defaults.result.permutations, 499);
+  EXPECT_TRUE(defaults.shown("[-499]"));
+  EXPECT_NE(defaults.printed().find(" Test of significance of first canonical axis:"), std::string::npos);
+  EXPECT_EQ(defaults.printed().find(" Test of significance of all canonical axes"), std::string::npos);
+
+  TestRun library("", EngineBuild::Library);
+  library.replayAutomated("1\n 23239   945\n");
+  EXPECT_EQ(library.test(a), 97);
+}
+
+TEST(CanonicalTest, LeverageOfOneIsFloored) {
+  // A covariable that singles out one sample gives it leverage 1.
+  Tables t = randomTables(8, 12, 5);
+  for (int i = 0; i < 12; ++i) t.cov[static_cast<std::size_t>(i)][0] = i == 0 ? 1.0 : 0.0;
+  const Analysis a(t.species, 1, t.env, t.cov);
+  TestRun r("1\n1 1\n-19\n");
+  ASSERT_EQ(r.test(a), 0);
+  const std::string printed = r.printed();
+  EXPECT_NE(printed.find(" *** Leverage-correction of residuals during permutation ***"), std::string::npos);
+  const std::string floored = " *** Leverage of a sample reaches 1: its correction factor is limited";
+  ASSERT_NE(printed.find(floored), std::string::npos);
+  EXPECT_EQ(printed.find(floored), printed.rfind(floored));
+  EXPECT_TRUE(std::isfinite(r.result.traceF));
+  EXPECT_GE(r.result.traceP, 0.05);
+  EXPECT_LE(r.result.traceP, 1.0);
+}
+
+}  // namespace
+}  // namespace engine

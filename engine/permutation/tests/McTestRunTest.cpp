@@ -1,0 +1,106 @@
+// Monte Carlo tests run by the console program, as a user runs them: the observed
+// F-ratios of the print file against the reference eigenvalues, and a typed test replayed
+// from its CON file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ExampleTables.h"
+#include "OrdinationReference.h"
+#include "ProcessRun.h"
+#include "TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Rows = std::vector<std::vector<double>>;
+
+testprocess::Outcome runEngine(const fs::path& folder, const std::vector<std::string>& arguments, const std::string& typed) {
+  return testprocess::run(GRADIX_PROGRAM, arguments, typed, folder.string(), {"GRADIXINI="});
+}
+
+// The opening answers up to the analysis number.
+std::string opening(const std::string& analysis, bool covariables) {
+  return std::string("0\n\n0\nvalley_species.dta\n") + (covariables ? "valley_cov.dta\n" : "\n") +
+         "valley_env.dta\nrun.out\nrun.sol\n" + analysis + "\n";
+}
+
+fs::path folderWithData() {
+  const fs::path folder = testfolder::fresh();
+  for (const char* name : {"valley_species.dta", "valley_env.dta", "valley_cov.dta"})
+    fs::copy_file(fs::path(GRADIX_EXAMPLES_DIR) / name, folder / name);
+  return folder;
+}
+
+// Typed answers: the analysis with every later option at its default (RETURN), then
+// another analysis with the test, whose design and count follow.
+std::string typedTest(const std::string& analysis, bool covariables, const std::string& test) {
+  const fs::path probe = folderWithData();
+  runEngine(probe, {}, opening(analysis, covariables));
+  std::istringstream con(testfolder::read(probe / "GRADIX.CON"));
+  int lines = 0;
+  for (std::string line; std::getline(con, line);) ++lines;
+  return opening(analysis, covariables) + std::string(static_cast<std::size_t>(lines - 9), '\n') + "1\n" + test + "0\n";
+}
+
+// The value after the "=" of the n-th summary line (0-based) that contains `label`.
+double summaryValue(const std::string& print, const std::string& label, int nth = 0) {
+  std::size_t at = print.find(" **** Summary of Monte Carlo test ****");
+  for (int k = 0; k <= nth; ++k) at = print.find(label, at + 1);
+  if (at == std::string::npos) return -1.0;
+  return std::stod(print.substr(print.find('=', at) + 1, 12));
+}
+
+TEST(MonteCarloRun, ObservedFRatiosMatchTheReferenceEigenvalues) {
+  const Rows species = engine::exampleRows("valley_species.dta"), env = engine::exampleRows("valley_env.dta"),
+             cov = engine::exampleRows("valley_cov.dta");
+  struct Case {
+    const char* analysis;
+    ordref::Model model;
+    bool covariables;
+    const char* count;
+  };
+  const Case cases[] = {{"5", ordref::Model::Unimodal, false, "-19"}, {"5", ordref::Model::Unimodal, true, "19"},
+                        {"2", ordref::Model::Linear, false, "19"},    {"2", ordref::Model::Linear, true, "-19"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.analysis) + (c.covariables ? " with covariables, " : ", ") + c.count);
+    const fs::path folder = folderWithData();
+    const testprocess::Outcome o =
+        runEngine(folder, {}, typedTest(c.analysis, c.covariables, std::string("3\n1\n\n") + c.count + "\n"));
+    ASSERT_EQ(o.exitStatus, 0) << o.output;
+    const std::string print = testfolder::read(folder / "run.out");
+    const ordref::Reference ref = ordref::reference(species, c.model, env, c.covariables ? cov : Rows{}, 4);
+    // The valley's land-use classes sum to one: one of them is collinear with the others.
+    const double p = static_cast<double>(
+        ordref::weightedBases(ordref::weightedTable(species, c.model).weights, env, c.covariables ? cov : Rows{}).qx.size());
+    ASSERT_EQ(p, 6.0);
+    const double df = 30.0 - (c.covariables ? 2 : 0) - p - 1;
+    const double first = ref.eigenvalues[0], trace = ref.canonicalTotal, total = ref.total;
+    EXPECT_NEAR(summaryValue(print, "eigenvalue ="), first, 0.0006);
+    EXPECT_NEAR(summaryValue(print, "Trace      ="), trace, 0.0006);
+    EXPECT_NEAR(summaryValue(print, "F-ratio    =", 0), first / ((total - first) / df), 0.0015);
+    EXPECT_NEAR(summaryValue(print, "F-ratio    =", 1), trace / p / ((total - trace) / df), 0.0015);
+    const bool full = c.count[0] != '-';
+    EXPECT_NE(print.find(full ? "permutations under full model   )" : "permutations under reduced model)"), std::string::npos);
+  }
+}
+
+TEST(MonteCarloRun, ATypedTestReplaysFromItsConFile) {
+  const fs::path folder = folderWithData();
+  const testprocess::Outcome typed = runEngine(folder, {}, typedTest("5", true, "3\n3\n1\n0\n7 11\n99\n"));
+  ASSERT_EQ(typed.exitStatus, 0) << typed.output;
+  const std::string print = testfolder::read(folder / "run.out");
+  ASSERT_NE(print.find(" **** Summary of Monte Carlo test ****"), std::string::npos);
+  EXPECT_NE(print.find(" Seeds:      7    11"), std::string::npos);
+  EXPECT_NE(print.find("\n Samples in block    5 :\n"), std::string::npos);
+  fs::copy_file(folder / "GRADIX.CON", folder / "replay.con");
+  fs::rename(folder / "run.out", folder / "typed.out");
+  const testprocess::Outcome replay = runEngine(folder, {"replay.con"}, "");
+  ASSERT_EQ(replay.exitStatus, 0) << replay.output;
+  EXPECT_EQ(testfolder::read(folder / "run.out"), print);
+}
+
+}  // namespace
