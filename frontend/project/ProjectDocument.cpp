@@ -3,11 +3,24 @@
 #include <fstream>
 #include <system_error>
 
+#include "ConReader.h"
 #include "ConWriter.h"
 #include "ProjectValidation.h"
 #include "SafeSave.h"
 
 namespace gradwin {
+
+bool ProjectDocument::initDoc() {
+  if (path_.empty()) {
+    stampTime();
+    return true;
+  }
+  std::error_code error;
+  const auto written = std::filesystem::last_write_time(path_, error);
+  if (error) stampTime();
+  else projectTime_ = std::chrono::time_point_cast<Clock::duration>(std::chrono::file_clock::to_sys(written));
+  return readConFile(*this);
+}
 
 bool ProjectDocument::commit() {
   if (!writeConFile()) return false;

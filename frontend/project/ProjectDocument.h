@@ -6,21 +6,10 @@
 #include <filesystem>
 #include <optional>
 
-#include "MessageBoxes.h"
-#include "ProgressBox.h"
+#include "DocumentServices.h"
 #include "ProjectSettings.h"
 
 namespace gradwin {
-
-class ReaderLibrary;
-
-// What the document needs of the application; a null message-box service means there is
-// no main window.
-struct DocumentServices {
-  MessageBoxes* boxes = nullptr;
-  ProgressBox* progress = nullptr;
-  ReaderLibrary* reader = nullptr;
-};
 
 class ProjectDocument {
  public:
@@ -43,6 +32,10 @@ class ProjectDocument {
 
   Clock::time_point projectTime() const { return projectTime_; }
   void stampTime() { projectTime_ = Clock::now(); }
+
+  // Opening: the time stamp of the CON file (now for an untitled project), then the file
+  // read into the record.
+  bool initDoc();
 
   // Saves the project as its CON file; the document stays dirty when that fails.
   bool commit();

@@ -7,8 +7,6 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
-#include <numeric>
-#include <random>
 #include <sstream>
 
 #include "ConWriter.h"
@@ -42,28 +40,6 @@ bool endedAsExpected(examples::OtherEnd end, const std::string& log) {
   return false;
 }
 
-// Permutations of the 30 samples for the projects that take them from a file.
-std::string permutationFile() {
-  std::mt19937 random(7);
-  std::vector<int> order(30);
-  std::ostringstream out;
-  for (int record = 0; record < 400; ++record) {
-    std::iota(order.begin(), order.end(), 1);
-    std::shuffle(order.begin(), order.end(), random);
-    for (int v : order) out << ' ' << v;
-    out << '\n';
-  }
-  return out.str();
-}
-
-fs::path exampleFolder() {
-  const fs::path dir = testfolder::fresh();
-  for (const char* name : {"valley_species.dta", "valley_env.dta", "valley_cov.dta", "valley.con"})
-    fs::copy_file(fs::path(GRADIX_EXAMPLES_DIR) / name, dir / name);
-  testfolder::write(dir / "valley.per", permutationFile());
-  return dir;
-}
-
 testprocess::Outcome replay(const fs::path& dir, const std::string& conFile) {
   return testprocess::run(GRADIX_PROGRAM, {conFile}, "", dir.string());
 }
@@ -84,7 +60,7 @@ int scalingAnswer(gradwin::ProjectSettings s) {
 TEST(ConReplay, EveryProjectOfTheTableRunsInTheEngine) {
   for (auto& project : examples::valleyProjects()) {
     SCOPED_TRACE(project.name);
-    const fs::path dir = exampleFolder();
+    const fs::path dir = examples::valleyFolder();
     gradwin::ProjectSettings s = project.settings;
     testfolder::write(dir / "project.con", gradwin::conFileText(s));
     const testprocess::Outcome out = replay(dir, "project.con");
@@ -115,7 +91,7 @@ TEST(ConReplay, EveryProjectOfTheTableRunsInTheEngine) {
 TEST(ConReplay, WrittenAnalysisAgreesWithTheSameAnalysisTypedByHand) {
   // examples/valley.con was recorded from typed answers: a CCA after the covariables, with
   // every environmental variable and the species scaling.
-  const fs::path typed = exampleFolder();
+  const fs::path typed = examples::valleyFolder();
   ASSERT_EQ(replay(typed, "valley.con").exitStatus, 0);
   const std::string byHand = eigenvalues(testfolder::read(typed / "valley.out"));
   ASSERT_FALSE(byHand.empty());
@@ -127,7 +103,7 @@ TEST(ConReplay, WrittenAnalysisAgreesWithTheSameAnalysisTypedByHand) {
   s.nEnv = 7;
   s.covarFile = "valley_cov.dta";
   s.nCovar = 2;
-  const fs::path written = exampleFolder();
+  const fs::path written = examples::valleyFolder();
   testfolder::write(written / "project.con", gradwin::conFileText(s));
   ASSERT_EQ(replay(written, "project.con").exitStatus, 0);
   EXPECT_EQ(eigenvalues(testfolder::read(written / gradwin::kPrintFileName)), byHand);

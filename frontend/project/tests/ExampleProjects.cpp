@@ -1,6 +1,12 @@
 #include "ExampleProjects.h"
 
+#include <algorithm>
 #include <functional>
+#include <numeric>
+#include <random>
+#include <sstream>
+
+#include "TempFolder.h"
 
 namespace examples {
 namespace {
@@ -12,7 +18,6 @@ void withEnv(ProjectSettings& s) {
   s.envFile = "valley_env.dta";
   s.nEnv = 7;
   s.delEnv = {6};  // the four management dummies sum to 1: one of them goes
-  s.deleteChoices |= gradwin::kChoiceEnv;
 }
 
 void withCovar(ProjectSettings& s) {
@@ -47,14 +52,43 @@ void forwardSelection(ProjectSettings& s, bool automatic, int bestK, bool tests)
   s.autoSelection = automatic;
   s.bestK = bestK;
   s.permutationTest = tests;
-  s.nPermutations = 199;
-  s.reducedModel = false;
+  if (tests) {
+    s.nPermutations = 199;
+    s.reducedModel = false;
+  }
+}
+
+// Permutations of the 30 samples for the projects that take them from a file.
+std::string permutationFile() {
+  std::mt19937 random(7);
+  std::vector<int> order(30);
+  std::ostringstream out;
+  for (int record = 0; record < 400; ++record) {
+    std::iota(order.begin(), order.end(), 1);
+    std::shuffle(order.begin(), order.end(), random);
+    for (int v : order) out << ' ' << v;
+    out << '\n';
+  }
+  return out.str();
+}
+
+// The editing pages that a record's lists call for.
+void settleChoices(ProjectSettings& s) {
+  auto bit = [](bool on, int value) { return on ? value : 0; };
+  s.deleteChoices = bit(!s.delSamples.empty(), gradwin::kChoiceSamples) | bit(!s.delSpecies.empty(), gradwin::kChoiceSpecies) |
+                    bit(!s.delEnv.empty(), gradwin::kChoiceEnv) | bit(!s.delCovar.empty(), gradwin::kChoiceCovar) |
+                    bit(!s.delSuppl.empty(), gradwin::kChoiceSuppl);
+  s.weightChoices = bit(!s.sampleWeights.empty(), gradwin::kChoiceSamples) | bit(!s.speciesWeights.empty(), gradwin::kChoiceSpecies);
+  s.interactionChoices = bit(!s.envProducts.empty(), gradwin::kChoiceEnv) | bit(!s.covarProducts.empty(), gradwin::kChoiceCovar) |
+                         bit(!s.supplProducts.empty(), gradwin::kChoiceSuppl);
+  s.supplementChoices = bit(!s.supplSamples.empty(), gradwin::kChoiceSamples) | bit(!s.supplSpecies.empty(), gradwin::kChoiceSpecies);
 }
 
 NamedProject project(std::string name, const std::function<void(ProjectSettings&)>& edit,
                      OtherEnd otherEnd = OtherEnd::None) {
   NamedProject p{std::move(name), valleyBase(), otherEnd};
   edit(p.settings);
+  settleChoices(p.settings);
   return p;
 }
 
@@ -67,6 +101,14 @@ ProjectSettings valleyBase() {
   s.nSpecies = 32;
   s.nSamples = 30;
   return s;
+}
+
+std::filesystem::path valleyFolder() {
+  const std::filesystem::path dir = testfolder::fresh();
+  for (const char* name : {"valley_species.dta", "valley_env.dta", "valley_cov.dta", "valley.con"})
+    std::filesystem::copy_file(std::filesystem::path(GRADIX_EXAMPLES_DIR) / name, dir / name);
+  testfolder::write(dir / "valley.per", permutationFile());
+  return dir;
 }
 
 std::vector<NamedProject> valleyProjects() {
@@ -120,10 +162,12 @@ std::vector<NamedProject> valleyProjects() {
         s.transformation = 3;
         s.couplets = {{0, 0}, {1, 1}, {5, 3}, {9, 4}};
       }),
-      project("dca", [](ProjectSettings&) {}),
+      // Detrending by segments has no scaling answer; the setup wizard gives it Hill's code 9.
+      project("dca", [](ProjectSettings& s) { s.scalingCode = 9; }),
       project("dcca_segments", [](ProjectSettings& s) {
         withEnv(s);
         s.analysisType = 8;
+        s.scalingCode = 9;
       }),
       project("dcca_polynomial_partial", [](ProjectSettings& s) {
         withEnv(s);
@@ -166,6 +210,7 @@ std::vector<NamedProject> valleyProjects() {
         monteCarlo(s, 2);
         s.seed1 = 101;
         s.seed2 = 202;
+        s.blockRestrictions = {BlockRestriction{}};
       }, OtherEnd::NotYetAvailable),
       project("mc_grid", [](ProjectSettings& s) {
         monteCarlo(s, 2);
@@ -187,6 +232,7 @@ std::vector<NamedProject> valleyProjects() {
         monteCarlo(s, 4);
         byYear(s);
         s.restrictionType = -1;
+        s.blockRestrictions.assign(5, {});
       }, OtherEnd::NotYetAvailable),
       project("mc_split_plots_in_blocks", [](ProjectSettings& s) {
         monteCarlo(s, 4);

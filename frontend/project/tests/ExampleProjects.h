@@ -2,6 +2,7 @@
 // Projects over the bundled example (valley: 30 samples, 32 species, 7 environmental
 // variables, 2 covariables), one for each kind of analysis and option the CON file carries,
 // with the sizes the data files give.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct NamedProject {
 };
 
 std::vector<NamedProject> valleyProjects();
+
+// A fresh folder holding the example's data files, its typed CON file valley.con and a
+// permutation file valley.per.
+std::filesystem::path valleyFolder();
 
 // The plainest project: a DCA of the species data.
 gradwin::ProjectSettings valleyBase();
