@@ -1,0 +1,212 @@
+#include "ConWriter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ConLines.h"
+#include "DesignBlock.h"
+
+namespace gradwin {
+namespace {
+
+// Weights this close to 1 are no weights; the engine would end its list at them.
+constexpr double kUnitWeightTolerance = 0.001;
+
+void writeHead(ConLines& out, const ProjectSettings& s) {
+  out << "    2 = GRADWIN 1.0 generated CON file\n";
+  out << "    1 = long dialogue?\n 0 = changing maximum sizes?\n";
+  out << " " << ConLines::path(s.speciesFile) << " = PRIMARY DATA FILE\n";
+  out << " " << ConLines::path(namesCovarFile(s) ? s.covarFile : "S") << " = COVARIABLES FILE\n";
+  out << " " << ConLines::path(namesEnvFile(s) ? s.envFile : "S") << " = ENV.VARIABLES FILE\n";
+  out << " " << ConLines::path(kPrintFileName) << " = OUTPUT FILE\n";
+  out << " " << ConLines::path(s.solFile) << " = SOL.FILE\n";
+}
+
+int forwardSelectionAnswer(const ProjectSettings& s) {
+  if (!s.forwardSelection) return 0;
+  if (!s.autoSelection) return 3;
+  return s.bestK < 0 ? 2 : 1;
+}
+
+// Linear codes 0-5 and unimodal codes 6-11 each stand for 1, 2, 3, -1, -2, -3.
+int scalingAnswer(const ProjectSettings& s) {
+  const int code = s.scalingCode;
+  if (isLinear(s.analysisType)) return code <= 2 ? code + 1 : 2 - code;
+  return code <= 8 ? code - 5 : 8 - code;
+}
+
+void writeOptions(ConLines& out, const ProjectSettings& s) {
+  const int type = s.analysisType;
+  out << " " << type << " = analysis number\n";
+  if (isHybrid(type)) out << " " << s.hybridAxes << " = hybrid axes\n";
+  if (namesEnvFile(s) && (type == 2 || type == 3 || type == 5 || type == 6))
+    out << " " << forwardSelectionAnswer(s) << " = forward selection?\n";
+  if (isDetrended(type)) {
+    out << " " << s.detrending << " = way of detrending\n";
+    if (s.detrending == 1) {
+      out << " 26 = number of segments in detrending process in DCA\n 4  = number of times for nonlinear rescaling\n"
+             " 0  = 100 TIMES rescaling threshold\n";
+      if (namesEnvFile(s)) out << " 2 = no. of axes in spec-env biplot\n";
+    }
+  }
+  if (asksScaling(s)) out << " " << scalingAnswer(s) << " = scaling of sample and species scores?\n";
+  out << " 3 = spec and sample diagnostics\n";
+}
+
+void writeProducts(ConLines& out, const std::vector<Product>& products, const char* comment, const char* end) {
+  for (const Product& p : products) out << " " << p.first + 1 << " " << p.second + 1 << comment;
+  out << end;
+}
+
+void writeVariables(ConLines& out, const ProjectSettings& s) {
+  for (int i : s.delSamples) out << "  " << i + 1 << " = sample number to be omitted\n";
+  out << "  0 = no more samples to delete\n";
+  if (namesCovarFile(s)) {
+    if (s.permutationTest && !s.blockCovar.empty()) {
+      out << " 1 = select covariables to use\n";
+      writeCovarSelection(out, s);
+    } else if (!s.delCovar.empty()) {
+      out << " -1 = delete some covariables\n";
+      for (int i : s.delCovar) out << "  " << i + 1 << " = covariable to be omitted\n";
+    }
+    out << "  0 = no more covariables to select/delete\n";
+    writeProducts(out, s.covarProducts, " = product of covariables\n", " 0 0 = no more products of covars\n");
+  }
+  if (namesEnvFile(s)) {
+    if (!s.delEnv.empty()) {
+      out << " -1 = delete some env.variables\n";
+      for (int i : s.delEnv) out << "  " << i + 1 << " = environmental variable to be omitted\n";
+    }
+    out << "  0 = no more env.vars to delete\n";
+    writeProducts(out, s.envProducts, " = product of env. variables\n", " 0 0 = no more products of env.vars\n");
+  }
+}
+
+void writeTransformation(ConLines& out, const ProjectSettings& s) {
+  out << " " << s.transformation << " = transformation of species data\n";
+  if (s.transformation == 1)
+    out << " " << ConLines::real(s.logA) << " " << ConLines::real(s.logC) << " = values of a and c in ln(ay + c)\n";
+  if (s.transformation == 3) {
+    for (const Couplet& c : s.couplets) out << " " << ConLines::real(c.x) << " " << ConLines::real(c.y) << "\n";
+    out << " -1  0\n";
+  }
+}
+
+bool isWeight(const ItemWeight& w) { return std::fabs(static_cast<double>(w.weight) - 1.0) > kUnitWeightTolerance; }
+
+void writeWeights(ConLines& out, const ProjectSettings& s) {
+  for (const ItemWeight& w : s.speciesWeights)
+    if (isWeight(w))
+      out << " " << ConLines::real(w.weight) << " = weight for species\n " << w.index + 1
+          << " = species number\n 0 = no more species\n";
+  if (!s.delSpecies.empty()) {
+    out << " 0.00 = weight for species [deletion]\n";
+    for (int i : s.delSpecies) out << " " << i + 1 << " = species number\n";
+    out << " 0 = no more species to delete\n";
+  }
+  if (!s.supplSpecies.empty()) {
+    out << " 0.01 = weight for species [supplementary]\n";
+    for (int i : s.supplSpecies) out << " " << i + 1 << " = species number\n";
+    out << " 0 = no more species to make supplementary\n";
+  }
+  out << " 1.00000 = weight for species\n";
+  for (const ItemWeight& w : s.sampleWeights)
+    if (isWeight(w))
+      out << " " << ConLines::real(w.weight) << " = weight for sample\n " << w.index + 1
+          << " = sample number\n 0 = no more samples\n";
+  if (!s.supplSamples.empty()) {
+    out << " 0.01 = weight for samples [supplementary]\n";
+    for (int i : s.supplSamples) out << " " << i + 1 << " = sample number\n";
+    out << " 0 = no more samples to make supplementary\n";
+  }
+  out << " 1.00000 = weight for sample\n";
+}
+
+void writeCentring(ConLines& out, const ProjectSettings& s) {
+  if (isLinear(s.analysisType)) {
+    out << " " << s.speciesCentring << " = centering/standardization by species\n";
+    out << " " << s.sampleCentring << " = centering/standardization by samples\n";
+  } else {
+    out << " " << (s.downweightRare ? 1 : 0) << " = downweighting of rare species?\n";
+  }
+}
+
+void writeTestLines(ConLines& out, const ProjectSettings& s) {
+  if (s.permutationTest) out << " -999 = test best variable\n " << signedPermutations(s) << " = number of permutations\n";
+}
+
+// The selection steps of an unattended selection.
+void writeSelectionSteps(ConLines& out, ProjectSettings& s) {
+  const int candidates = availableEnv(s);
+  if (s.bestK < 0) {
+    for (int k = 0; k < candidates; ++k) {
+      writeTestLines(out, s);
+      out << " ,,,,,,, = accept the variable\n";
+    }
+  } else {
+    s.bestK = std::clamp(s.bestK, 1, std::max(candidates, 1));
+    for (int k = 0; k < s.bestK; ++k) {
+      writeTestLines(out, s);
+      out << " ,,,,,,, = accept the best\n";
+    }
+    out << "  0 = end of forward selection\n";
+  }
+  out << " ,,,,,,, = pass through\n ,,,,,,, = pass through\n ,,,,,,, = pass through\n";
+}
+
+// False when an unattended selection has ended the file.
+bool writeForwardSelection(ConLines& out, ProjectSettings& s) {
+  if (!s.forwardSelection) return true;
+  if (namesEnvFile(s)) out << " 1 = output of correlations?\n";
+  if (s.permutationTest) {
+    out << " 1 = do permutation tests in forward selection?\n";
+    writeDesignBlock(out, s, DesignCopy::ForwardSelection);
+  } else {
+    out << " 0 = no permutation test in forw. selection\n";
+  }
+  if (!s.autoSelection) return true;
+  writeSelectionSteps(out, s);
+  return false;
+}
+
+void writeSupplementary(ConLines& out, const ProjectSettings& s) {
+  if (s.supplFile.empty() || s.nSuppl <= 0) return;
+  out << " 3 = analysis of supplementary variables\n";
+  out << " " << ConLines::path(s.supplFile) << " = SUPPLEMENTARY VARIABLES FILE\n";
+  if (!s.delSuppl.empty()) out << " -1 = delete some suppl. env. variables\n";
+  for (int i : s.delSuppl) out << " " << i + 1 << " = suppl. variable to delete\n";
+  out << " 0 = no more suppl. variables to be deleted\n";
+  writeProducts(out, s.supplProducts, " = product of suppl. variables\n", " 0 0 = no more products of suppl. vars\n");
+  out << " 1 = output of correlation matrix\n";
+  out << " 2 2 2 2 2 2 = output options\n";
+}
+
+void writeAfterOptions(ConLines& out, ProjectSettings& s) {
+  const bool candidates = namesEnvFile(s) && availableEnv(s) > 0;
+  if (candidates) out << " 1 = output of correlations?\n";
+  out << (candidates ? " 2 2 2 2 2 2 2 2 = output options\n" : " 2 2 = output options\n");
+  if (s.permutationTest && s.mcTestType > 0 && !s.forwardSelection && candidates) {
+    out << " 1 = more analyses with current data\n";
+    out << " " << s.mcTestType << " = Monte Carlo permutation test\n";
+    writeDesignBlock(out, s, DesignCopy::MonteCarlo);
+    out << " " << signedPermutations(s) << " = number of permutations\n";
+  }
+  writeSupplementary(out, s);
+  out << " 0 = no more analyses\n\n";
+}
+
+}  // namespace
+
+std::string conFileText(ProjectSettings& s) {
+  ConLines out;
+  writeHead(out, s);
+  writeOptions(out, s);
+  writeVariables(out, s);
+  writeTransformation(out, s);
+  writeWeights(out, s);
+  writeCentring(out, s);
+  if (writeForwardSelection(out, s)) writeAfterOptions(out, s);
+  return out.text();
+}
+
+}  // namespace gradwin

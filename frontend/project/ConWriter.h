@@ -1,0 +1,17 @@
+#pragma once
+// The project as the engine's answer file: every answer the engine's dialogue will ask for,
+// one a line, in the order in which it asks.
+#include <string>
+
+#include "ProjectSettings.h"
+
+namespace gradwin {
+
+inline constexpr const char* kPrintFileName = "gradix.out";
+
+// The whole CON file. Writing settles two things in the record: a restricted design
+// without covariable blocks has one block, and an automatic selection keeps the number of
+// steps it wrote.
+std::string conFileText(ProjectSettings& s);
+
+}  // namespace gradwin

@@ -1,0 +1,78 @@
+#pragma once
+// The front-end's project document: one per open project. Its file is the engine's CON
+// file itself: opening parses it back into the project record, saving writes the whole
+// answer file the engine will replay.
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
+#include "DocumentServices.h"
+#include "ProjectSettings.h"
+
+namespace gradwin {
+
+class ProjectDocument {
+ public:
+  using Clock = std::chrono::system_clock;
+
+  explicit ProjectDocument(DocumentServices services) : services_(services) {}
+
+  // The document's file; empty for an untitled project.
+  const std::filesystem::path& path() const { return path_; }
+  void setPath(std::filesystem::path path) { path_ = std::move(path); }
+  // The folder that relative data-file names are found in.
+  std::filesystem::path folder() const { return path_.parent_path(); }
+
+  bool dirty() const { return dirty_; }
+  void setDirty() { dirty_ = true; }
+
+  ProjectSettings& settings() { return settings_; }
+  const ProjectSettings& settings() const { return settings_; }
+  const DocumentServices& services() const { return services_; }
+
+  Clock::time_point projectTime() const { return projectTime_; }
+  void stampTime() { projectTime_ = Clock::now(); }
+
+  // Opening: the time stamp of the CON file (now for an untitled project), then the file
+  // read into the record.
+  bool initDoc();
+
+  // Saves the project as its CON file; the document stays dirty when that fails.
+  bool commit();
+
+  // Validation of the record, shown through the application's boxes when show is on.
+  bool validate(bool show, bool warn);
+
+  // Writes the CON file at the document's path (validated first) and makes sure the SOL
+  // file exists.
+  bool writeConFile();
+  bool createSolutionPlaceholder() const;
+
+  bool isSampleActive(int index) const;
+
+  // Called by the setup wizard when a data file is removed or replaced.
+  void resetEnvSettings();
+  void resetCovarSettings();
+  void resetSpeciesSettings();
+  void resetSupplSettings();
+
+  // The snapshot taken before the setup wizard runs, and its Cancel.
+  bool backupSettings();
+  bool restoreSettings();
+  bool hasSnapshot() const { return snapshot_.has_value(); }
+
+ private:
+  void dropBlocks();
+
+  DocumentServices services_;
+  std::filesystem::path path_;
+  bool dirty_ = false;
+  ProjectSettings settings_;
+  Clock::time_point projectTime_{};
+  std::optional<ProjectSettings> snapshot_;
+};
+
+inline constexpr const char* kSolutionPlaceholder =
+    "Solution file of Gradix for Windows: contains ordination scores after analysis";
+
+}  // namespace gradwin

@@ -1,0 +1,126 @@
+#pragma once
+// The project record: the single in-memory description of one analysis, from the data
+// files and what was learnt from them to every answer of the engine's dialogue. Numbers of
+// samples, species and variables are 0-based here and 1-based in the CON file. A copy is a
+// complete, independent snapshot (the setup wizard's Cancel restores one).
+#include <string>
+#include <vector>
+
+namespace gradwin {
+
+// A product of two variables of the same file (0-based variable numbers).
+struct Product {
+  int first = 0;
+  int second = 0;
+  bool operator==(const Product&) const = default;
+};
+
+// A point of the piecewise transformation: old value, new value.
+struct Couplet {
+  float x = 0;
+  float y = 0;
+  bool operator==(const Couplet&) const = default;
+};
+
+struct ItemWeight {
+  int index = 0;  // 0-based sample or species
+  float weight = 1;
+  bool operator==(const ItemWeight&) const = default;
+};
+
+// The restriction of permutations within one block; the defaults are a new block's.
+struct BlockRestriction {
+  int gridRows = 1;
+  int splitGridRows = 1;
+  int splitsPerWhole = 1;
+  int wholePlotExch = 3;
+  int splitPlotExch = 0;
+  int takeCount = 1;
+  int skipCount = 0;
+  bool operator==(const BlockRestriction&) const = default;
+};
+
+// Editing-choice masks: which editing pages the setup wizard shows.
+enum ChoiceBit : int {
+  kChoiceSamples = 1,
+  kChoiceSpecies = 2,
+  kChoiceEnv = 4,
+  kChoiceCovar = 8,
+  kChoiceSuppl = 16,
+};
+
+struct ProjectSettings {
+  // Data files; an empty path is an unset one.
+  std::string speciesFile, envFile, covarFile, supplFile, solFile;
+
+  // What the data files hold (filled by loading them, never by the CON file). A label list
+  // that is empty while its count is positive has not been loaded yet.
+  int nSpecies = 0, nSamples = 0, nEnv = 0, nCovar = 0, nSuppl = 0;
+  int nEnvMissing = 0;  // species samples that the environmental data lacks
+  std::vector<std::string> sampleNames, speciesNames, envNames, covarNames, supplNames;
+
+  int analysisType = 7;  // 1-9: PCA RDA hybrid-RDA CA CCA hybrid-CCA DCA DCCA hybrid-DCCA
+  int hybridAxes = 2;
+  int deleteChoices = 0, weightChoices = 0, interactionChoices = 0, supplementChoices = 0;
+
+  std::vector<int> delSamples, delSpecies, delEnv, delCovar, delSuppl;
+  std::vector<Product> envProducts, covarProducts, supplProducts;
+  std::vector<int> supplSamples, supplSpecies;
+
+  int transformation = 0;  // 0 none, 1 log, 2 square root, 3 piecewise
+  float logA = 1.0f;
+  float logC = 1.0f;
+  std::vector<Couplet> couplets;
+  std::vector<ItemWeight> sampleWeights, speciesWeights;
+
+  int scalingCode = 7;      // 0-5 linear, 6-11 unimodal
+  int speciesCentring = 1;  // 0-4
+  int sampleCentring = 0;   // 0-3
+  bool downweightRare = false;
+  bool forwardSelection = false;
+  bool permutationTest = false;
+  bool autoSelection = false;
+  int bestK = 0;       // negative: every candidate is accepted in turn
+  int detrending = 1;  // 0 none, 1 segments, 2-4 polynomial order
+  int nPermutations = 499;
+  bool reducedModel = true;
+  int mcTestType = 0;  // 0 none, 1 first axis, 2 all canonical axes, 3 both
+
+  // The permutation design.
+  std::string permutationFile;
+  int seed1 = 23239, seed2 = 945;
+  bool leverageSeeds = false;
+  std::vector<int> blockCovar;
+  int nBlocks = 0;
+  std::vector<int> blockSizes;  // active samples in each block
+  int permutationType = 1;      // 0 file, 1 free, 2 restricted, 3 free in blocks, 4 restricted in blocks
+  int restrictionType = 1;      // -3..3: 1 series, 2 grid, 3 split-plot; negative: no mirror shifts
+  bool sameBlocks = true;
+  std::vector<BlockRestriction> blockRestrictions;  // one per block
+
+  bool operator==(const ProjectSettings&) const = default;
+};
+
+// Seeds that stand in for leverage-corrected residuals' defaults.
+inline constexpr int kDefaultSeed1 = 23239;
+inline constexpr int kDefaultSeed2 = 945;
+
+// The analysis numbers in their families.
+bool isLinear(int analysisType);       // 1-3
+bool isConstrained(int analysisType);  // 2, 3, 5, 6, 8, 9
+bool isHybrid(int analysisType);       // 3, 6, 9
+bool isDetrended(int analysisType);    // 7-9
+
+// The environmental variables that are available: forward selection's candidates.
+int availableEnv(const ProjectSettings& s);
+
+// Whether each explanatory file is named to the engine (a file with no variables is not).
+bool namesEnvFile(const ProjectSettings& s);
+bool namesCovarFile(const ProjectSettings& s);
+
+// True when the analysis has an engine scaling answer (all but detrending by segments).
+bool asksScaling(const ProjectSettings& s);
+
+bool contains(const std::vector<int>& list, int key);
+
+}  // namespace gradwin

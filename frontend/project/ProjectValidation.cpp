@@ -1,0 +1,189 @@
+#include "ProjectValidation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <system_error>
+
+namespace gradwin {
+namespace {
+
+constexpr int kHelpOffset = 2110;
+// A path too long for the CON file's field; it has no help topic of its own.
+constexpr int kLongPathNumber = 5151;
+
+struct Failure {
+  std::string text;
+  int number;
+  int help() const { return number == kLongPathNumber ? 0 : number - kHelpOffset; }
+};
+
+bool accessible(const std::string& path, const std::filesystem::path& folder) {
+  std::error_code error;
+  return std::filesystem::exists(besideProject(path, folder), error);
+}
+
+std::optional<std::string> tooLongPath(const ProjectSettings& s) {
+  const struct {
+    const std::string& path;
+    const char* kind;
+  } paths[] = {{s.speciesFile, "Species data"},         {s.envFile, "Environmental data"},
+               {s.covarFile, "Covariables"},            {s.supplFile, "Passive variables"},
+               {s.solFile, "Solution"},                 {s.permutationFile, "Permutations"}};
+  for (const auto& p : paths)
+    if (p.path.size() > kMaxConPath)
+      return std::string("Project error:\r\n") + p.kind + " file name longer than 255 characters";
+  return std::nullopt;
+}
+
+// The errors, in the order they are checked; the first that holds is the one reported.
+std::optional<Failure> firstError(const ProjectSettings& s) {
+  const int type = s.analysisType;
+  const int available = availableEnv(s);
+  const bool unimodal = type >= 4 && type <= 9;
+  if (s.speciesFile.empty()) return Failure{"Project error:\r\nPrimary file name missing", 5121};
+  if (s.solFile.empty()) return Failure{"Project error:\r\nSolution file name missing", 5122};
+  if (s.nSpecies <= 0 || s.nSamples < 1) return Failure{"Project error:\r\nNo samples or species", 5123};
+  if (s.nSamples > 25000) return Failure{"Project error:\r\nToo many samples (more than 25000)", 5124};
+  if (s.nSpecies > 5000) return Failure{"Project error:\r\nToo many species (more than 5000)", 5125};
+  if (s.nEnv > 1000) return Failure{"Project error:\r\nToo many env.variables (more than 1000)", 5126};
+  if (s.nCovar > 2000) return Failure{"Project error:\r\nToo many covariables (more than 2000)", 5127};
+  if (s.nEnv > 0 && s.envFile.empty()) return Failure{"Project error:\r\nEnv.data file name missing", 5128};
+  if (s.nCovar > 0 && s.covarFile.empty()) return Failure{"Project error:\r\nCovariables file name missing", 5129};
+  if (s.nSuppl >= 1 && s.supplFile.empty())
+    return Failure{"Project error:\r\nPassive variables file name missing", 5130};
+  if (auto text = tooLongPath(s)) return Failure{*text, kLongPathNumber};
+  if (isConstrained(type) && available < 1)
+    return Failure{"Project error:\r\nCanonical analysis needs env. variables", 5131};
+  if (isHybrid(type) && (s.hybridAxes < 1 || s.hybridAxes > 3))
+    return Failure{"Project error:\r\nHybrid analysis with incorrect number of canon.axes", 5132};
+  if (s.transformation == 3 && s.couplets.size() < 2)
+    return Failure{"Project error:\r\nInsufficient piece-wise transformation", 5133};
+  if (s.transformation == 1 && std::abs(s.logA) < 0.00001f)
+    return Failure{"Project error:\r\nLog transformation would zero the data", 5134};
+  if (s.forwardSelection && available < 1)
+    return Failure{"Project error:\r\nNot enough environmental variables for forward selection", 5135};
+  // The engine knows no detrended analysis without a way of detrending.
+  if (isDetrended(type) && (s.detrending < 1 || s.detrending > 4))
+    return Failure{"Project error:\r\nDetrending choice is incorrect", 5136};
+  if (isLinear(type) && s.scalingCode > 5)
+    return Failure{"Project error:\r\nScaling type inappropriate for linear method", 5137};
+  if (unimodal && s.scalingCode <= 5)
+    return Failure{"Project error:\r\nScaling type inappropriate for unimodal method", 5138};
+  if (s.logA < 0) return Failure{"Project error:\r\nNegative constant A in log-transformation", 5139};
+  if (s.logC < 0) return Failure{"Project error:\r\nNegative constant B in log-transformation", 5140};
+  if (unimodal && (s.logA < 1 || s.logC < 1))
+    return Failure{"Project error:\r\nIncorrect constants in log-transformation for unimodal methods", 5142};
+  return std::nullopt;
+}
+
+std::optional<Failure> firstFileError(const ProjectSettings& s, const std::filesystem::path& folder) {
+  if (!accessible(s.speciesFile, folder))
+    return Failure{"Project error:\r\nSpecified species data file inaccessible", 5143};
+  if (!s.envFile.empty() && !accessible(s.envFile, folder))
+    return Failure{"Project error:\r\nSpecified environmental data file inaccessible", 5144};
+  if (!s.covarFile.empty() && !accessible(s.covarFile, folder))
+    return Failure{"Project error:\r\nSpecified covariables file inaccessible", 5145};
+  if (!s.supplFile.empty() && !accessible(s.supplFile, folder))
+    return Failure{"Project error:\r\nSpecified passive vars.file inaccessible", 5146};
+  if (!s.permutationTest) return std::nullopt;
+  if (s.permutationType == 0 && s.permutationFile.empty())
+    return Failure{"Project error:\r\nFile with permutations not specified", 5147};
+  if (s.permutationType == 0 && !accessible(s.permutationFile, folder))
+    return Failure{"Project error:\r\nFile with permutations inaccessible", 5148};
+  if (s.permutationType > 2 && s.blockCovar.empty())
+    return Failure{"Project error:\r\nCovariables conditioning permutations not selected properly", 5149};
+  // The engine knows restrictions from -2 to 3 only.
+  if ((s.permutationType == 2 || s.permutationType == 4) &&
+      (s.nBlocks < 1 || s.restrictionType < -2 || s.restrictionType > 3))
+    return Failure{"Project error:\r\nPermutation options are not set-up properly", 5150};
+  return std::nullopt;
+}
+
+class Reporter {
+ public:
+  Reporter(MessageBoxes* boxes, bool show, bool warn) : boxes_(show ? boxes : nullptr), warn_(warn) {}
+
+  void error(const Failure& f) {
+    if (boxes_) boxes_->showNumbered(f.text, kBoxExclamation, f.number, f.help());
+  }
+  // Warnings and notes need both flags.
+  void warning(const std::string& text, unsigned icon, int help) {
+    if (boxes_ && warn_) boxes_->show(text, icon, help);
+  }
+  void numberedWarning(const std::string& text, int number, int help) {
+    if (boxes_ && warn_) boxes_->showNumbered(text, kBoxExclamation, number, help);
+  }
+  void note(const std::string& text, int help) {
+    if (boxes_) boxes_->show(text, kBoxInformation, help);
+  }
+
+ private:
+  MessageBoxes* boxes_;
+  bool warn_;
+};
+
+bool fail(Reporter& report, const Failure& f) {
+  report.error(f);
+  return false;
+}
+
+// Block sizes that are not a multiple of the smallest positive one.
+void warnBlockSizes(const ProjectSettings& s, Reporter& report) {
+  if (!(s.nBlocks > 1 && s.permutationType == 4 && s.restrictionType != 1)) return;
+  int smallest = 0;
+  for (int size : s.blockSizes)
+    if (size > 0 && (smallest == 0 || size < smallest)) smallest = size;
+  if (smallest == 0) return;
+  for (int size : s.blockSizes)
+    if (size % smallest != 0)
+      report.warning("Project warning:\r\nSizes of permutation blocks are not compatible", kBoxExclamation, 3159);
+}
+
+void noteSharedVariables(const ProjectSettings& s, Reporter& report) {
+  if (s.envFile.empty() || s.covarFile.empty() || s.envFile != s.covarFile) return;
+  if (static_cast<int>(s.delEnv.size() + s.delCovar.size()) >= s.nCovar) return;
+  const int shared = std::min(s.nEnv, s.nCovar);
+  for (int i = 0; i < shared; ++i) {
+    if (contains(s.delEnv, i) || contains(s.delCovar, i)) continue;
+    const std::string label = i < static_cast<int>(s.envNames.size()) ? s.envNames[static_cast<std::size_t>(i)] : "";
+    report.warning("Project error:\r\nVariable '" + label +
+                       "' was left both in\r\ncovariable and env.variable data\r\nThis might produce problems in the "
+                       "analysis.",
+                   kBoxInformation, 3042);
+  }
+}
+
+}  // namespace
+
+std::filesystem::path besideProject(const std::string& path, const std::filesystem::path& projectFolder) {
+  const std::filesystem::path p(path);
+  if (p.is_absolute() || projectFolder.empty()) return p;
+  return projectFolder / p;
+}
+
+bool validateProject(ProjectSettings& s, bool show, bool warn, const ValidationContext& context) {
+  Reporter report(context.boxes, show, warn);
+  if (const auto f = firstError(s)) return fail(report, *f);
+  if (isLinear(s.analysisType) && (s.logA < 1 || s.logC < 1))
+    report.numberedWarning("Project warning:\r\nLog-transformation might fail\r\n if some species data values are zero",
+                           5141, 3031);
+  if (const auto f = firstFileError(s, context.projectFolder)) return fail(report, *f);
+  if (s.permutationTest) warnBlockSizes(s, report);
+
+  if (!s.supplFile.empty() && s.forwardSelection)
+    report.warning("Project error:\r\nCannot analyze passive variables with\r\n forward selection - passive "
+                   "variables\r\n  will be ignored",
+                   kBoxInformation, 3041);
+  if (show) noteSharedVariables(s, report);
+  if (show && isLinear(s.analysisType) && (s.sampleCentring == 1 || s.sampleCentring == 3) &&
+      (s.speciesCentring == 2 || s.speciesCentring == 3)) {
+    report.note("Project warning:\r\nCombination of centering by samples and\r\nstandardizing by species not "
+                "supported!\r\nChanged to no sample standardization or centering",
+                3165);
+    s.sampleCentring = 0;
+  }
+  return true;
+}
+
+}  // namespace gradwin

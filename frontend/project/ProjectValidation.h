@@ -1,0 +1,26 @@
+#pragma once
+// The gate before a project is written, run or handed to the graphing program: stops at the
+// first error; shows a few warnings and notes along the way; may correct one setting.
+#include <filesystem>
+
+#include "MessageBoxes.h"
+#include "ProjectSettings.h"
+
+namespace gradwin {
+
+// The longest path the CON file's file-name field holds.
+inline constexpr std::size_t kMaxConPath = 255;
+
+struct ValidationContext {
+  MessageBoxes* boxes = nullptr;         // null: nothing can be shown
+  std::filesystem::path projectFolder;  // relative data-file paths are found here
+};
+
+// With show off nothing is shown and nothing corrected; warnings and notes need both flags,
+// except the centring correction, which needs show only. True when the project is consistent.
+bool validateProject(ProjectSettings& s, bool show, bool warn, const ValidationContext& context);
+
+// The path as the project's folder makes it: relative paths are beside the project.
+std::filesystem::path besideProject(const std::string& path, const std::filesystem::path& projectFolder);
+
+}  // namespace gradwin

@@ -1,0 +1,210 @@
+// Projects opened from their CON files: the writer's files read back to the records they were
+// written from, files recorded by the engine from typed runs, and the worked cases.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "ConWriter.h"
+#include "ExampleProjects.h"
+#include "ProcessRun.h"
+#include "ReaderServices.h"
+#include "SettingsDiff.h"
+#include "TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using gradwin::ProjectDocument;
+using gradwin::ProjectSettings;
+
+// What reading a written file cannot give back: weights within 0.001 of 1 are not written.
+ProjectSettings withoutUnitWeights(ProjectSettings s) {
+  auto unit = [](const gradwin::ItemWeight& w) { return std::fabs(w.weight - 1.0f) <= 0.001f; };
+  std::erase_if(s.speciesWeights, unit);
+  std::erase_if(s.sampleWeights, unit);
+  s.weightChoices = (s.sampleWeights.empty() ? 0 : 1) | (s.speciesWeights.empty() ? 0 : 2);
+  return s;
+}
+
+struct Opened {
+  bool ok;
+  ProjectSettings settings;
+};
+
+Opened open(fakes::Services& services, const fs::path& path) {
+  ProjectDocument doc(services.forDocument());
+  doc.setPath(path);
+  const bool ok = doc.initDoc();
+  return {ok, doc.settings()};
+}
+
+TEST(ConReader, EveryWrittenProjectReadsBackAndWritesAgainByteForByte) {
+  for (auto& project : examples::valleyProjects()) {
+    SCOPED_TRACE(project.name);
+    const fs::path dir = examples::valleyFolder();
+    ProjectSettings written = project.settings;
+    const std::string text = gradwin::conFileText(written);
+    testfolder::write(dir / "project.con", text);
+
+    fakes::Services services;
+    services.boxes.answers.assign(10, gradwin::kButtonOk);
+    Opened read = open(services, dir / "project.con");
+    ASSERT_TRUE(read.ok) << (services.boxes.shown.empty() ? "" : services.boxes.shown[0].text);
+    ProjectSettings expected = withoutUnitWeights(written);
+    // Sizes and labels come from the data files.
+    EXPECT_EQ(read.settings.nSamples, 30);
+    EXPECT_EQ(read.settings.sampleNames.size(), 30u);
+    expected.sampleNames = read.settings.sampleNames;
+    expected.speciesNames = read.settings.speciesNames;
+    expected.envNames = read.settings.envNames;
+    expected.covarNames = read.settings.covarNames;
+    expected.supplNames = read.settings.supplNames;
+    EXPECT_TRUE(read.settings == expected) << "differ in:" << fakes::differences(read.settings, expected);
+
+    ProjectSettings again = read.settings;
+    EXPECT_EQ(gradwin::conFileText(again), gradwin::conFileText(expected));
+    if (expected == written) {
+      EXPECT_EQ(gradwin::conFileText(again), text);
+    }
+  }
+}
+
+// A CON file of the head the front-end writes, with the given lines after the SOL file.
+std::string conFile(const std::string& files, const std::string& rest) { return "    2 = x\n    1\n 0\n" + files + rest; }
+
+const std::string kSpeciesOnly = " valley_species.dta = species\n S = covariables\n S = env\n gradix.out = print\n v.sol = sol\n";
+const std::string kCaHead = " 4\n 2\n 3\n  0\n 0 = transformation\n";
+
+TEST(ConReader, WorkedCases) {
+  const fs::path dir = examples::valleyFolder();
+  fakes::Services services;
+
+  // A weight of 0.5 for 3, then -6: species 3 to 6.
+  testfolder::write(dir / "a.con", conFile(kSpeciesOnly, kCaHead + " 0.5\n 3\n -6\n 0\n 1.0\n 1.0\n 0\n 2 2\n"));
+  Opened read = open(services, dir / "a.con");
+  ASSERT_TRUE(read.ok);
+  ASSERT_EQ(read.settings.speciesWeights.size(), 4u);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(read.settings.speciesWeights[i], (gradwin::ItemWeight{2 + i, 0.5f}));
+
+  // A lower-case s names no covariable file.
+  testfolder::write(dir / "b.con",
+                    conFile(" valley_species.dta\n s\n S\n out\n v.sol\n", kCaHead + " 1\n 1\n 0\n 2 2\n"));
+  read = open(services, dir / "b.con");
+  ASSERT_TRUE(read.ok);
+  EXPECT_TRUE(read.settings.covarFile.empty());
+
+  // A seed line of one number keeps the second seed; weights 0.005 and 0 make species
+  // supplementary and deleted.
+  testfolder::write(dir / "c.con",
+                    conFile(" valley_species.dta\n S\n valley_env.dta\n out\n v.sol\n",
+                            " 5\n 0\n 2\n 3\n  0\n  0\n 0 0\n 0\n 0.005\n 2\n 0\n 0\n 4\n 0\n 1.00000\n 1.00000\n 0\n"
+                            " 1 = correlations\n 2 2 = output\n 1 = more\n 1 = test\n 1 = type\n 77 = seeds\n"
+                            " -199\n"));
+  read = open(services, dir / "c.con");
+  ASSERT_TRUE(read.ok);
+  EXPECT_EQ(read.settings.seed1, 77);
+  EXPECT_EQ(read.settings.seed2, 945);
+  EXPECT_EQ(read.settings.supplSpecies, std::vector<int>{1});
+  EXPECT_EQ(read.settings.delSpecies, std::vector<int>{3});
+  EXPECT_EQ(read.settings.mcTestType, 1);
+  EXPECT_EQ(read.settings.nPermutations, 199);
+  EXPECT_TRUE(read.settings.reducedModel);
+  EXPECT_EQ(read.settings.supplementChoices, 2);
+  EXPECT_EQ(read.settings.deleteChoices, 2);
+}
+
+TEST(ConReader, ParseErrorsWithTheirNumbers) {
+  const struct {
+    const char* what;
+    std::string text;
+    std::string message;
+    int number, help;
+  } cases[] = {
+      {"first line", "    1 = x\n    1\n", "Invalid first line", 5155, 3046},
+      {"missing line", conFile(kSpeciesOnly, " 4\n 2\n"), "Premature end of project file", 5152, 3043},
+      {"long dialogue", "    2\n    5\n", "Invalid LONG DIALOG option", 5156, 3047},
+      {"no SOL file", conFile(" valley_species.dta\n S\n S\n out\n  = sol\n", ""), "No solution file name given", 5156,
+       3047},
+      {"analysis type", conFile(kSpeciesOnly, " 10\n"), "Analysis type not in range (1,9)", 5157, 3048},
+      {"scaling", conFile(kSpeciesOnly, " 4\n 5\n"), "Scaling type not in range (-3,3)", 5161, 3052},
+      {"species weight", conFile(kSpeciesOnly, kCaHead + " 0.5\n 3\n 0\n"), "Error reading species weight value", 5166,
+       3057},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path dir = examples::valleyFolder();
+    testfolder::write(dir / "p.con", c.text);
+    fakes::Services services;
+    EXPECT_FALSE(open(services, dir / "p.con").ok);
+    ASSERT_EQ(services.boxes.shown.size(), 1u);
+    EXPECT_EQ(services.boxes.shown[0].text, gradwin::numberedText("Error parsing project file:\r\n" + c.message, c.number));
+    EXPECT_EQ(services.boxes.shown[0].help, c.help);
+  }
+  fakes::Services services;
+  EXPECT_FALSE(open(services, testfolder::make() / "none.con").ok);
+  ASSERT_EQ(services.boxes.shown.size(), 1u);
+  EXPECT_EQ(services.boxes.shown[0].text,
+            gradwin::numberedText("Error parsing project file:\r\nCannot access the project file", 5153));
+}
+
+// A run typed at the engine's terminal, recorded by the engine in GRADIX.CON.
+ProjectSettings typedRun(const std::string& answers) {
+  const fs::path dir = examples::valleyFolder();
+  const auto out = testprocess::run(GRADIX_PROGRAM, {}, "0\n" + answers, dir.string());
+  EXPECT_EQ(out.exitStatus, 0) << out.output;
+  fakes::Services services;
+  Opened read = open(services, dir / "GRADIX.CON");
+  EXPECT_TRUE(read.ok) << (services.boxes.shown.empty() ? testfolder::read(dir / "GRADIX.CON") : services.boxes.shown[0].text);
+  return read.settings;
+}
+
+TEST(ConReader, RunsTypedAtTheEngine) {
+  const std::string files = "valley_species.dta\nvalley_cov.dta\nvalley_env.dta\nt.out\nt.sol\n";
+  // Short dialogue: a CCA.
+  ProjectSettings s = typedRun("0\n" + files + "5\n0\n0\n0\n\n0\n");
+  EXPECT_EQ(s.analysisType, 5);
+  EXPECT_EQ(s.scalingCode, 6);
+  EXPECT_EQ(s.covarFile, "valley_cov.dta");
+  EXPECT_EQ(s.solFile, "t.sol");
+
+  // Long dialogue: a partial RDA with deletions, products, a log transformation, weights,
+  // centring and Hill's scaling.
+  s = typedRun("1\n0\n" + files +
+               "2\n0\n-2\n1\n"              // RDA, no forward selection, scaling -2, diagnostics
+               "3\n0\n"                     // omit sample 3
+               "-1\n2\n0\n0 0\n"            // covariables: omit 2, no products
+               "-1\n7\n0\n1 3\n0 0\n"       // environment: omit 7, product 1*3
+               "1\n2 1\n"                   // ln(2y+1)
+               "0.5\n4\n-6\n0\n0\n9\n0\n1\n"  // species 4-6 weight 0.5, species 9 deleted
+               "2\n5\n0\n1\n"               // sample 5 weight 2
+               "3\n0\n"                     // centring
+               "0\n\n0\n");                 // correlations, output, stop
+  EXPECT_EQ(s.analysisType, 2);
+  EXPECT_EQ(s.scalingCode, 4);
+  EXPECT_EQ(s.delSamples, std::vector<int>{2});
+  EXPECT_EQ(s.delCovar, std::vector<int>{1});
+  EXPECT_EQ(s.delEnv, std::vector<int>{6});
+  EXPECT_EQ(s.envProducts, (std::vector<gradwin::Product>{{0, 2}}));
+  EXPECT_EQ(s.transformation, 1);
+  EXPECT_EQ(s.logA, 2.0f);
+  EXPECT_EQ(s.speciesWeights,
+            (std::vector<gradwin::ItemWeight>{{3, 0.5f}, {4, 0.5f}, {5, 0.5f}}));
+  EXPECT_EQ(s.delSpecies, std::vector<int>{8});
+  EXPECT_EQ(s.sampleWeights, (std::vector<gradwin::ItemWeight>{{4, 2.0f}}));
+  EXPECT_EQ(s.speciesCentring, 3);
+  EXPECT_EQ(s.sampleCentring, 0);
+
+  // Long dialogue: a DCA by segments and a DCCA by polynomials.
+  s = typedRun("1\n0\nvalley_species.dta\n\n\nt.out\nt.sol\n7\n1\n26\n4\n0\n0\n0\n0\n1\n1\n0\n\n0\n");
+  EXPECT_EQ(s.analysisType, 7);
+  EXPECT_EQ(s.detrending, 1);
+  EXPECT_EQ(s.scalingCode, 9);
+  s = typedRun("1\n0\n" + files + "8\n3\n-1\n0\n0\n0\n0 0\n0\n0 0\n0\n1\n1\n1\n0\n\n0\n");
+  EXPECT_EQ(s.analysisType, 8);
+  EXPECT_EQ(s.detrending, 3);
+  EXPECT_EQ(s.scalingCode, 9);
+  EXPECT_TRUE(s.downweightRare);
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// The CON files the front-end writes, replayed by the console engine on the bundled
+// example: each runs to its end (or to the step the engine does not offer yet), with the
+// analysis the project describes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include "ConWriter.h"
+#include "ExampleProjects.h"
+#include "ProcessRun.h"
+#include "ProjectSettings.h"
+#include "TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Faults of the engine met by a replay, by project: until they are mended such a run fails
+// (by a signal, or by the sanitizers' report).
+const std::map<std::string, std::string> kEngineFaults = {
+    {"cca_supplementary_variables", "the passive analysis with regressions (answer 3) crashes in the summary"},
+};
+
+// Where the screen log shows a run to have ended, when it ended early.
+bool endedAsExpected(examples::OtherEnd end, const std::string& log) {
+  switch (end) {
+    case examples::OtherEnd::NotYetAvailable:
+      return log.find("is not available in this version of the engine; the run ends here") != std::string::npos;
+    case examples::OtherEnd::LibraryOnly: {
+      const auto question = log.rfind("Type 1 for forward selection of environmental variables");
+      return question != std::string::npos && log.find("ERROR, parameter out of range", question) != std::string::npos;
+    }
+    case examples::OtherEnd::None:
+      break;
+  }
+  return false;
+}
+
+testprocess::Outcome replay(const fs::path& dir, const std::string& conFile) {
+  return testprocess::run(GRADIX_PROGRAM, {conFile}, "", dir.string());
+}
+
+// The first value of the print file's eigenvalue line.
+std::string eigenvalues(const std::string& print) {
+  const auto at = print.find(" Eigenvalues ");
+  return at == std::string::npos ? std::string() : print.substr(at, print.find('\n', at) - at);
+}
+
+int scalingAnswer(gradwin::ProjectSettings s) {
+  const auto lines = gradwin::conFileText(s);
+  const auto at = lines.find(" = scaling of sample");
+  const auto start = lines.rfind('\n', at) + 1;
+  return std::stoi(lines.substr(start, at - start));
+}
+
+TEST(ConReplay, EveryProjectOfTheTableRunsInTheEngine) {
+  for (auto& project : examples::valleyProjects()) {
+    SCOPED_TRACE(project.name);
+    const fs::path dir = examples::valleyFolder();
+    gradwin::ProjectSettings s = project.settings;
+    testfolder::write(dir / "project.con", gradwin::conFileText(s));
+    const testprocess::Outcome out = replay(dir, "project.con");
+    const std::string print = testfolder::read(dir / gradwin::kPrintFileName);
+    const std::string log = testfolder::read(dir / "output.log");
+    if (out.exitStatus != 0 && kEngineFaults.contains(project.name)) {
+      std::cout << "[ KNOWN    ] " << project.name << ": " << kEngineFaults.at(project.name) << "\n";
+      continue;
+    }
+    if (out.exitStatus != 0 && project.otherEnd != examples::OtherEnd::None) {
+      EXPECT_TRUE(endedAsExpected(project.otherEnd, log)) << log;
+    } else {
+      EXPECT_EQ(out.exitStatus, 0) << log;
+      EXPECT_FALSE(eigenvalues(print).empty());
+    }
+    char answer[64];
+    std::snprintf(answer, sizeof answer, " Type analysis number\n Answer = %2d\n", s.analysisType);
+    EXPECT_NE(print.find(answer), std::string::npos);
+    // The options are printed once they are all answered.
+    if (gradwin::asksScaling(s) && project.otherEnd != examples::OtherEnd::LibraryOnly) {
+      char scaling[64];
+      std::snprintf(scaling, sizeof scaling, " Scaling of ordination scores         =%5d\n", scalingAnswer(s));
+      EXPECT_NE(print.find(scaling), std::string::npos) << scaling;
+    }
+  }
+}
+
+TEST(ConReplay, WrittenAnalysisAgreesWithTheSameAnalysisTypedByHand) {
+  // examples/valley.con was recorded from typed answers: a CCA after the covariables, with
+  // every environmental variable and the species scaling.
+  const fs::path typed = examples::valleyFolder();
+  ASSERT_EQ(replay(typed, "valley.con").exitStatus, 0);
+  const std::string byHand = eigenvalues(testfolder::read(typed / "valley.out"));
+  ASSERT_FALSE(byHand.empty());
+
+  gradwin::ProjectSettings s = examples::valleyBase();
+  s.analysisType = 5;
+  s.scalingCode = 7;
+  s.envFile = "valley_env.dta";
+  s.nEnv = 7;
+  s.covarFile = "valley_cov.dta";
+  s.nCovar = 2;
+  const fs::path written = examples::valleyFolder();
+  testfolder::write(written / "project.con", gradwin::conFileText(s));
+  ASSERT_EQ(replay(written, "project.con").exitStatus, 0);
+  EXPECT_EQ(eigenvalues(testfolder::read(written / gradwin::kPrintFileName)), byHand);
+}
+
+}  // namespace

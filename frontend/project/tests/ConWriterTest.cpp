@@ -1,0 +1,162 @@
+// The CON file of a project, line by line: a table of projects against their expected
+// files, and the worked cases of single lines.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "ConWriter.h"
+#include "ExampleProjects.h"
+
+namespace {
+
+using gradwin::ProjectSettings;
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool hasLine(const std::string& text, const std::string& line) {
+  for (const std::string& l : linesOf(text))
+    if (l == line) return true;
+  return false;
+}
+
+int countLines(const std::string& text, const std::string& line) {
+  int n = 0;
+  for (const std::string& l : linesOf(text)) n += l == line;
+  return n;
+}
+
+std::string pathLine(const std::string& path, const std::string& comment) {
+  return " " + path + std::string(260 - path.size(), ' ') + " = " + comment;
+}
+
+TEST(ConWriter, EveryProjectOfTheTableWritesItsExpectedFile) {
+  const std::filesystem::path expectedDir = std::filesystem::path(GRADWIN_TEST_DATA) / "con";
+  for (auto& project : examples::valleyProjects()) {
+    SCOPED_TRACE(project.name);
+    const std::string actual = gradwin::conFileText(project.settings);
+    const std::filesystem::path expectedPath = expectedDir / (project.name + ".con");
+    const std::string expected = readFile(expectedPath);
+    const auto want = linesOf(expected), got = linesOf(actual);
+    for (std::size_t i = 0; i < std::max(want.size(), got.size()); ++i) {
+      const std::string w = i < want.size() ? want[i] : "(no line)", g = i < got.size() ? got[i] : "(no line)";
+      if (w != g) {
+        ADD_FAILURE() << "line " << i + 1 << "\n expected: " << w << "\n actual:   " << g;
+        break;
+      }
+    }
+    EXPECT_EQ(expected, actual);
+    if (expected != actual) std::ofstream(project.name + ".actual.con", std::ios::binary) << actual;
+  }
+}
+
+TEST(ConWriter, HeadNamesTheFilesInTheirFields) {
+  ProjectSettings s = examples::valleyBase();
+  const auto lines = linesOf(gradwin::conFileText(s));
+  ASSERT_GE(lines.size(), 8u);
+  EXPECT_EQ(lines[0], "    2 = GRADWIN 1.0 generated CON file");
+  EXPECT_EQ(lines[1], "    1 = long dialogue?");
+  EXPECT_EQ(lines[2], " 0 = changing maximum sizes?");
+  EXPECT_EQ(lines[3], pathLine("valley_species.dta", "PRIMARY DATA FILE"));
+  EXPECT_EQ(lines[4], pathLine("S", "COVARIABLES FILE"));
+  EXPECT_EQ(lines[5], pathLine("S", "ENV.VARIABLES FILE"));
+  EXPECT_EQ(lines[6], pathLine("gradix.out", "OUTPUT FILE"));
+  EXPECT_EQ(lines[7], pathLine("valley.sol", "SOL.FILE"));
+}
+
+TEST(ConWriter, ScalingAnswerOfEveryCode) {
+  const struct {
+    int type, detrending, code;
+    const char* line;  // null: no scaling line
+  } cases[] = {
+      {1, 1, 0, " 1 = scaling of sample and species scores?"},  {1, 1, 2, " 3 = scaling of sample and species scores?"},
+      {2, 1, 3, " -1 = scaling of sample and species scores?"}, {1, 1, 4, " -2 = scaling of sample and species scores?"},
+      {3, 1, 5, " -3 = scaling of sample and species scores?"}, {4, 1, 6, " 1 = scaling of sample and species scores?"},
+      {4, 1, 7, " 2 = scaling of sample and species scores?"},  {5, 0, 8, " 3 = scaling of sample and species scores?"},
+      {6, 1, 9, " -1 = scaling of sample and species scores?"}, {7, 2, 10, " -2 = scaling of sample and species scores?"},
+      {9, 4, 11, " -3 = scaling of sample and species scores?"}, {7, 1, 7, nullptr},
+      {8, 1, 9, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "analysis " << c.type << " code " << c.code);
+    ProjectSettings s = examples::valleyBase();
+    s.analysisType = c.type;
+    s.detrending = c.detrending;
+    s.scalingCode = c.code;
+    if (gradwin::isConstrained(c.type)) {
+      s.envFile = "valley_env.dta";
+      s.nEnv = 7;
+    }
+    const std::string text = gradwin::conFileText(s);
+    if (c.line) EXPECT_TRUE(hasLine(text, c.line)) << text;
+    else EXPECT_EQ(text.find("scaling of sample"), std::string::npos);
+  }
+}
+
+TEST(ConWriter, WeightsCloseToOneAreNotWritten) {
+  ProjectSettings s = examples::valleyBase();
+  s.speciesWeights = {{0, 1.0005f}, {1, 0.5f}};
+  s.sampleWeights = {{2, 1.0f}, {3, 2.0f}};
+  const std::string text = gradwin::conFileText(s);
+  EXPECT_EQ(text.find("1.00050"), std::string::npos);
+  EXPECT_TRUE(hasLine(text, " 0.50000 = weight for species"));
+  // A sample weight of 1 would end the engine's list of sample weights at that line.
+  EXPECT_EQ(countLines(text, " 1.00000 = weight for sample"), 1);
+  EXPECT_TRUE(hasLine(text, " 2.00000 = weight for sample"));
+}
+
+TEST(ConWriter, AutomaticSelectionWritesItsStepsAndKeepsItsCount) {
+  const struct {
+    int bestK, storedK, accepted;
+    const char* acceptLine;
+  } cases[] = {{0, 1, 1, " ,,,,,,, = accept the best"},
+               {9, 5, 5, " ,,,,,,, = accept the best"},
+               {3, 3, 3, " ,,,,,,, = accept the best"},
+               {-1, -1, 5, " ,,,,,,, = accept the variable"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bestK);
+    ProjectSettings s = examples::valleyBase();
+    s.analysisType = 5;
+    s.envFile = "valley_env.dta";
+    s.nEnv = 7;
+    s.delEnv = {5, 6};
+    s.forwardSelection = s.autoSelection = true;
+    s.bestK = c.bestK;
+    const std::string text = gradwin::conFileText(s);
+    EXPECT_EQ(s.bestK, c.storedK);
+    EXPECT_EQ(countLines(text, c.acceptLine), c.accepted);
+    EXPECT_EQ(hasLine(text, "  0 = end of forward selection"), c.bestK >= 0);
+    EXPECT_TRUE(text.ends_with(" ,,,,,,, = pass through\n ,,,,,,, = pass through\n ,,,,,,, = pass through\n"));
+    EXPECT_EQ(text.find("no more analyses"), std::string::npos);
+  }
+}
+
+TEST(ConWriter, RestrictedDesignWithoutCovariableBlocksHasOneBlock) {
+  ProjectSettings s = examples::valleyBase();
+  s.analysisType = 5;
+  s.envFile = "valley_env.dta";
+  s.nEnv = 7;
+  s.permutationTest = true;
+  s.mcTestType = 1;
+  s.permutationType = 2;
+  s.restrictionType = 2;
+  s.nBlocks = 0;
+  const std::string text = gradwin::conFileText(s);
+  EXPECT_EQ(s.nBlocks, 1);
+  EXPECT_TRUE(hasLine(text, " 1 = grid rows number"));
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+// The project document: a new project's record, active samples, the reset operations, the
+// snapshot of the setup wizard and saving the CON file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "ConWriter.h"
+#include "ExampleProjects.h"
+#include "FakeServices.h"
+#include "ProjectDocument.h"
+#include "TempFolder.h"
+
+namespace {
+
+using gradwin::ProjectDocument;
+using gradwin::ProjectSettings;
+
+TEST(ProjectDocument, NewProjectHoldsTheDefaults) {
+  const ProjectSettings s;
+  EXPECT_EQ(s.analysisType, 7);
+  EXPECT_EQ(s.detrending, 1);
+  EXPECT_EQ(s.scalingCode, 7);
+  EXPECT_EQ(s.speciesCentring, 1);
+  EXPECT_EQ(s.nPermutations, 499);
+  EXPECT_TRUE(s.reducedModel);
+  EXPECT_EQ(s.seed1, 23239);
+  EXPECT_EQ(s.seed2, 945);
+  EXPECT_EQ(s.permutationType, 1);
+  EXPECT_EQ(s.restrictionType, 1);
+  EXPECT_TRUE(s.sameBlocks);
+  EXPECT_EQ(s.hybridAxes, 2);
+}
+
+TEST(ProjectDocument, SampleIsActiveUnlessOutsideDeletedOrSupplementary) {
+  ProjectDocument doc({});
+  doc.settings().nSamples = 5;
+  doc.settings().delSamples = {1};
+  doc.settings().supplSamples = {3};
+  const bool expected[] = {false, true, false, true, false, true, false};
+  for (int i = -1; i <= 5; ++i) EXPECT_EQ(doc.isSampleActive(i), expected[i + 1]) << i;
+}
+
+ProjectSettings loadedWithDesign() {
+  ProjectSettings s = examples::valleyProjects().back().settings;  // type 4 with covariable blocks
+  s.forwardSelection = true;
+  s.deleteChoices = 31;
+  s.interactionChoices = 28;
+  s.weightChoices = 3;
+  s.supplementChoices = 3;
+  s.delSamples = {1};
+  s.delSpecies = {2};
+  s.delCovar = {1};
+  s.covarProducts = {{0, 1}};
+  s.envProducts = {{0, 1}};
+  s.sampleWeights = {{0, 2}};
+  s.supplSpecies = {4};
+  s.sampleNames = {"R01"};
+  s.envNames = {"Moisture"};
+  s.covarNames = {"Year", "Effort"};
+  s.supplFile = "valley_env.dta";
+  s.nSuppl = 7;
+  s.supplNames = {"Moisture"};
+  s.delSuppl = {0};
+  s.supplProducts = {{0, 1}};
+  return s;
+}
+
+TEST(ProjectDocument, ReplacingTheSpeciesOrCovariablesDropsTheBlocks) {
+  for (const bool species : {true, false}) {
+    ProjectDocument doc({});
+    doc.settings() = loadedWithDesign();
+    if (species) doc.resetSpeciesSettings();
+    else doc.resetCovarSettings();
+    const ProjectSettings& s = doc.settings();
+    EXPECT_EQ(s.permutationType, 2);
+    EXPECT_EQ(s.nBlocks, 0);
+    EXPECT_TRUE(s.blockSizes.empty());
+    EXPECT_TRUE(s.blockRestrictions.empty());
+    if (species) {
+      EXPECT_EQ(s.nSamples, 0);
+      EXPECT_TRUE(s.sampleNames.empty() && s.delSamples.empty() && s.sampleWeights.empty() && s.supplSpecies.empty());
+      EXPECT_EQ(s.deleteChoices, 28);
+      EXPECT_EQ(s.weightChoices, 0);
+      EXPECT_EQ(s.blockCovar, std::vector<int>{0});
+    } else {
+      EXPECT_EQ(s.nCovar, 0);
+      EXPECT_TRUE(s.covarNames.empty() && s.delCovar.empty() && s.covarProducts.empty() && s.blockCovar.empty());
+      EXPECT_EQ(s.deleteChoices, 23);
+      EXPECT_EQ(s.interactionChoices, 20);
+    }
+  }
+}
+
+TEST(ProjectDocument, ReplacingTheEnvironmentalOrPassiveDataClearsTheirSettings) {
+  ProjectDocument doc({});
+  doc.settings() = loadedWithDesign();
+  doc.resetEnvSettings();
+  EXPECT_FALSE(doc.settings().forwardSelection);
+  EXPECT_FALSE(doc.settings().permutationTest);
+  EXPECT_EQ(doc.settings().nEnv, 0);
+  EXPECT_TRUE(doc.settings().envProducts.empty() && doc.settings().delEnv.empty());
+  EXPECT_EQ(doc.settings().interactionChoices, 24);
+  doc.resetSupplSettings();
+  EXPECT_EQ(doc.settings().nSuppl, 0);
+  EXPECT_TRUE(doc.settings().supplNames.empty() && doc.settings().delSuppl.empty() &&
+              doc.settings().supplProducts.empty());
+  EXPECT_EQ(doc.settings().deleteChoices, 11);
+}
+
+TEST(ProjectDocument, SnapshotRestoresTheRecordExactly) {
+  ProjectDocument doc({});
+  EXPECT_FALSE(doc.restoreSettings());
+  ProjectSettings before = loadedWithDesign();
+  before.speciesNames = {"Abcdefgh", "Ijklmnop"};  // labels of the full 8 characters
+  doc.settings() = before;
+  ASSERT_TRUE(doc.backupSettings());
+  doc.resetSpeciesSettings();
+  doc.settings().speciesFile = "other.dta";
+  doc.settings().delSuppl = {0, 1, 2};
+  doc.settings().nBlocks = 7;
+  ASSERT_TRUE(doc.restoreSettings());
+  EXPECT_EQ(doc.settings(), before);
+  EXPECT_FALSE(doc.hasSnapshot());
+
+  ProjectDocument withoutBlocks({});
+  withoutBlocks.backupSettings();
+  withoutBlocks.settings().nBlocks = 2;
+  withoutBlocks.settings().blockRestrictions.resize(2);
+  withoutBlocks.restoreSettings();
+  EXPECT_EQ(withoutBlocks.settings(), ProjectSettings{});
+}
+
+std::string readText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(ProjectDocument, CommitWritesTheConFileAndThePlaceholder) {
+  const auto dir = testfolder::make();
+  for (const char* name : {"valley_species.dta", "valley_env.dta"})
+    std::filesystem::copy_file(std::filesystem::path(GRADIX_EXAMPLES_DIR) / name, dir / name);
+  fakes::RecordingBoxes boxes;
+  ProjectDocument doc({&boxes});
+  doc.settings() = examples::valleyProjects()[1].settings;  // an RDA
+  doc.settings().covarFile.clear();
+  doc.settings().nCovar = 0;
+  doc.setPath(dir / "valley.con");
+  doc.setDirty();
+  ASSERT_TRUE(doc.commit());
+  EXPECT_FALSE(doc.dirty());
+  ProjectSettings copy = doc.settings();
+  EXPECT_EQ(readText(dir / "valley.con"), gradwin::conFileText(copy));
+  EXPECT_EQ(readText(dir / "valley.sol"), std::string(gradwin::kSolutionPlaceholder) + "\n");
+  EXPECT_TRUE(boxes.shown.empty());
+
+  // A SOL file that exists is left alone.
+  std::ofstream(dir / "valley.sol") << "results\n";
+  ASSERT_TRUE(doc.commit());
+  EXPECT_EQ(readText(dir / "valley.sol"), "results\n");
+}
+
+TEST(ProjectDocument, FailedSaveIsReportedAndKeepsWhatWasThere) {
+  const auto dir = testfolder::make();
+  std::filesystem::copy_file(std::filesystem::path(GRADIX_EXAMPLES_DIR) / "valley_species.dta",
+                             dir / "valley_species.dta");
+  fakes::RecordingBoxes boxes;
+  ProjectDocument doc({&boxes});
+  doc.settings() = examples::valleyBase();
+  // A folder in the way of the project file: the new file cannot take its place.
+  std::filesystem::create_directories(dir / "valley.con" / "kept");
+  doc.setPath(dir / "valley.con");
+  doc.setDirty();
+  EXPECT_FALSE(doc.commit());
+  EXPECT_TRUE(doc.dirty());
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, gradwin::numberedText("Cannot create project file", 5219));
+  EXPECT_EQ(boxes.shown[0].help, 3112);
+  EXPECT_TRUE(std::filesystem::exists(dir / "valley.con" / "kept"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2);  // no temporary file left
+}
+
+TEST(ProjectDocument, InconsistentProjectIsNotSaved) {
+  fakes::RecordingBoxes boxes;
+  ProjectDocument doc({&boxes});
+  doc.setPath(testfolder::make() / "p.con");
+  EXPECT_FALSE(doc.commit());
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(boxes.shown[1].text, gradwin::numberedText("Project definition is inconsistent!", 5218));
+  EXPECT_EQ(boxes.shown[1].help, 3111);
+  EXPECT_FALSE(std::filesystem::exists(doc.path()));
+
+  ProjectDocument withoutWindow({});
+  withoutWindow.settings() = examples::valleyBase();
+  withoutWindow.setPath(doc.path());
+  EXPECT_FALSE(withoutWindow.commit());
+}
+
+}  // namespace

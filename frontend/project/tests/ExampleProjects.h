@@ -1,0 +1,35 @@
+#pragma once
+// Projects over the bundled example (valley: 30 samples, 32 species, 7 environmental
+// variables, 2 covariables), one for each kind of analysis and option the CON file carries,
+// with the sizes the data files give.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ProjectSettings.h"
+
+namespace examples {
+
+// How the console engine ends a replay of the project besides completing it.
+enum class OtherEnd {
+  None,
+  NotYetAvailable,  // at a forward selection or a Monte Carlo test, which it does not run yet
+  LibraryOnly,      // at a forward-selection mode that only the engine library offers
+};
+
+struct NamedProject {
+  std::string name;
+  gradwin::ProjectSettings settings;
+  OtherEnd otherEnd = OtherEnd::None;
+};
+
+std::vector<NamedProject> valleyProjects();
+
+// A fresh folder holding the example's data files, its typed CON file valley.con and a
+// permutation file valley.per.
+std::filesystem::path valleyFolder();
+
+// The plainest project: a DCA of the species data.
+gradwin::ProjectSettings valleyBase();
+
+}  // namespace examples

@@ -1,0 +1,31 @@
+#pragma once
+// Message boxes that record what they were asked to show and answer from a script.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "MessageBoxes.h"
+
+namespace fakes {
+
+struct ShownBox {
+  std::string text;
+  unsigned style = 0;
+  int help = 0;
+};
+
+class RecordingBoxes : public gradwin::MessageBoxes {
+ public:
+  int show(const std::string& text, unsigned style, int helpContext) override {
+    shown.push_back({text, style, helpContext});
+    if (answers.empty()) return gradwin::kButtonOk;
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+
+  std::vector<ShownBox> shown;
+  std::deque<int> answers;  // buttons pressed, in order; OK once they run out
+};
+
+}  // namespace fakes

@@ -1,0 +1,39 @@
+#pragma once
+// The services of a document in tests: recording boxes, a progress box that remembers what
+// it showed, and the reader library loaded from the test program's own folder.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "FakeServices.h"
+#include "ProjectDocument.h"
+#include "ReaderLibrary.h"
+
+namespace fakes {
+
+class RecordingProgress : public gradwin::ProgressBox {
+ public:
+  void open(const std::string& heading, const std::string& text) override {
+    shown.push_back(heading + "|" + text);
+    ++opened;
+  }
+  void close() override { --opened; }
+  std::vector<std::string> shown;
+  int opened = 0;
+};
+
+struct Services {
+  Services() {
+    std::string error;
+    reader = gradwin::ReaderLibrary::load(error);
+    EXPECT_TRUE(reader) << error;
+  }
+  gradwin::DocumentServices forDocument() { return {&boxes, &progress, reader.get()}; }
+
+  RecordingBoxes boxes;
+  RecordingProgress progress;
+  std::unique_ptr<gradwin::ReaderLibrary> reader;
+};
+
+}  // namespace fakes

@@ -1,0 +1,217 @@
+// Validation: every message of its table, its order, its limits and its one correction.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "ExampleProjects.h"
+#include "FakeServices.h"
+#include "ProjectValidation.h"
+
+namespace {
+
+using gradwin::ProjectSettings;
+
+struct Outcome {
+  bool valid;
+  std::vector<fakes::ShownBox> shown;
+};
+
+Outcome validate(ProjectSettings s, bool show = true, bool warn = true) {
+  fakes::RecordingBoxes boxes;
+  const bool valid = gradwin::validateProject(s, show, warn, {&boxes, GRADIX_EXAMPLES_DIR});
+  return {valid, boxes.shown};
+}
+
+ProjectSettings cca() {
+  ProjectSettings s = examples::valleyBase();
+  s.analysisType = 5;
+  s.envFile = "valley_env.dta";
+  s.nEnv = 7;
+  return s;
+}
+
+TEST(Validation, TheExampleProjectsAreValid) {
+  for (const auto& p : examples::valleyProjects()) {
+    if (p.settings.permutationType == 0) continue;  // its permutation file is made by the run test
+    SCOPED_TRACE(p.name);
+    EXPECT_TRUE(validate(p.settings, false, false).valid);
+  }
+}
+
+TEST(Validation, EveryErrorWithItsNumberTextAndHelp) {
+  const struct {
+    int number;
+    const char* text;
+    std::function<void(ProjectSettings&)> edit;
+  } cases[] = {
+      {5121, "Primary file name missing", [](auto& s) { s.speciesFile.clear(); }},
+      {5122, "Solution file name missing", [](auto& s) { s.solFile.clear(); }},
+      {5123, "No samples or species", [](auto& s) { s.nSpecies = 0; }},
+      {5123, "No samples or species", [](auto& s) { s.nSamples = 0; }},
+      {5124, "Too many samples (more than 25000)", [](auto& s) { s.nSamples = 25001; }},
+      {5125, "Too many species (more than 5000)", [](auto& s) { s.nSpecies = 5001; }},
+      {5126, "Too many env.variables (more than 1000)", [](auto& s) { s.nEnv = 1001; }},
+      {5127, "Too many covariables (more than 2000)", [](auto& s) { s.nCovar = 2001; s.covarFile = "valley_cov.dta"; }},
+      {5128, "Env.data file name missing", [](auto& s) { s.envFile.clear(); }},
+      {5129, "Covariables file name missing", [](auto& s) { s.nCovar = 2; }},
+      {5130, "Passive variables file name missing", [](auto& s) { s.nSuppl = 1; }},
+      {5151, "Solution file name longer than 255 characters", [](auto& s) { s.solFile = std::string(256, 'x'); }},
+      {5151, "Species data file name longer than 255 characters",
+       [](auto& s) { s.speciesFile = std::string(300, 'a'); }},
+      {5131, "Canonical analysis needs env. variables", [](auto& s) { s.delEnv = {0, 1, 2, 3, 4, 5, 6}; }},
+      {5132, "Hybrid analysis with incorrect number of canon.axes",
+       [](auto& s) { s.analysisType = 6; s.hybridAxes = 4; }},
+      {5133, "Insufficient piece-wise transformation",
+       [](auto& s) { s.transformation = 3; s.couplets = {{1, 1}}; }},
+      {5134, "Log transformation would zero the data",
+       [](auto& s) { s.transformation = 1; s.logA = 0.000001f; }},
+      {5135, "Not enough environmental variables for forward selection",
+       [](auto& s) { s.analysisType = 4; s.nEnv = 0; s.forwardSelection = true; }},
+      {5136, "Detrending choice is incorrect", [](auto& s) { s.analysisType = 8; s.detrending = 5; }},
+      {5136, "Detrending choice is incorrect", [](auto& s) { s.analysisType = 7; s.detrending = 0; }},
+      {5137, "Scaling type inappropriate for linear method", [](auto& s) { s.analysisType = 2; s.scalingCode = 6; }},
+      {5138, "Scaling type inappropriate for unimodal method", [](auto& s) { s.scalingCode = 5; }},
+      {5139, "Negative constant A in log-transformation", [](auto& s) { s.analysisType = 2; s.scalingCode = 1; s.logA = -1; }},
+      {5140, "Negative constant B in log-transformation", [](auto& s) { s.analysisType = 2; s.scalingCode = 1; s.logC = -1; }},
+      {5142, "Incorrect constants in log-transformation for unimodal methods",
+       [](auto& s) { s.analysisType = 4; s.nEnv = 0; s.envFile.clear(); s.logA = 0.5f; }},
+      {5143, "Specified species data file inaccessible", [](auto& s) { s.speciesFile = "missing.dta"; }},
+      {5144, "Specified environmental data file inaccessible", [](auto& s) { s.envFile = "missing.dta"; }},
+      {5145, "Specified covariables file inaccessible", [](auto& s) { s.covarFile = "missing.dta"; }},
+      {5146, "Specified passive vars.file inaccessible", [](auto& s) { s.supplFile = "missing.dta"; }},
+      {5147, "File with permutations not specified",
+       [](auto& s) { s.permutationTest = true; s.permutationType = 0; }},
+      {5148, "File with permutations inaccessible",
+       [](auto& s) { s.permutationTest = true; s.permutationType = 0; s.permutationFile = "none.per"; }},
+      {5149, "Covariables conditioning permutations not selected properly",
+       [](auto& s) { s.permutationTest = true; s.permutationType = 3; }},
+      {5150, "Permutation options are not set-up properly",
+       [](auto& s) { s.permutationTest = true; s.permutationType = 2; }},
+      {5150, "Permutation options are not set-up properly",  // the engine refuses -3
+       [](auto& s) { s.permutationTest = true; s.permutationType = 2; s.nBlocks = 1; s.restrictionType = -3; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    ProjectSettings s = cca();
+    c.edit(s);
+    const Outcome out = validate(s);
+    EXPECT_FALSE(out.valid);
+    ASSERT_EQ(out.shown.size(), 1u);
+    EXPECT_EQ(out.shown[0].text, gradwin::numberedText(std::string("Project error:\r\n") + c.text, c.number));
+    EXPECT_EQ(out.shown[0].style, gradwin::kBoxExclamation);
+    EXPECT_EQ(out.shown[0].help, c.number == 5151 ? 0 : c.number - 2110);
+    EXPECT_FALSE(validate(s, false, false).valid);
+  }
+}
+
+TEST(Validation, LimitsOfTheSizes) {
+  ProjectSettings s = cca();
+  s.covarFile = "valley_cov.dta";
+  s.nSamples = 25000;
+  s.nSpecies = 5000;
+  s.nEnv = 1000;
+  s.nCovar = 2000;
+  EXPECT_TRUE(validate(s, false, false).valid);
+  s.nCovar = 2001;
+  EXPECT_FALSE(validate(s, false, false).valid);
+}
+
+TEST(Validation, ChecksRunInTheirOrder) {
+  ProjectSettings s = cca();
+  s.transformation = 1;
+  s.logA = 0.000001f;  // check 14 comes before the negative and unimodal constants
+  s.logC = -1;
+  s.speciesFile = "missing.dta";
+  const Outcome out = validate(s);
+  ASSERT_EQ(out.shown.size(), 1u);
+  EXPECT_NE(out.shown[0].text.find("would zero"), std::string::npos);
+}
+
+TEST(Validation, ProductTermKeepsAConstrainedAnalysisPossible) {
+  ProjectSettings s = cca();
+  s.delEnv = {0, 1, 2, 3, 4, 5, 6};
+  s.envProducts = {{0, 1}};
+  EXPECT_TRUE(validate(s, false, false).valid);
+}
+
+TEST(Validation, SmallLogConstantsOnlyWarnForLinearMethods) {
+  ProjectSettings s = cca();
+  s.analysisType = 1;
+  s.scalingCode = 1;
+  s.logC = 0.5f;
+  Outcome out = validate(s);
+  EXPECT_TRUE(out.valid);
+  ASSERT_EQ(out.shown.size(), 1u);
+  EXPECT_EQ(out.shown[0].text,
+            gradwin::numberedText("Project warning:\r\nLog-transformation might fail\r\n if some species data values "
+                                  "are zero",
+                                  5141));
+  EXPECT_EQ(out.shown[0].help, 3031);
+  EXPECT_TRUE(validate(s, true, false).shown.empty());
+}
+
+TEST(Validation, BlocksNotMultiplesOfTheSmallestWarnOncePerBlock) {
+  ProjectSettings s = cca();
+  s.covarFile = "valley_cov.dta";
+  s.nCovar = 2;
+  s.permutationTest = true;
+  s.permutationType = 4;
+  s.restrictionType = 2;
+  s.blockCovar = {0};
+  s.nBlocks = 4;
+  s.blockSizes = {4, 6, 0, 8};
+  const Outcome out = validate(s);
+  EXPECT_TRUE(out.valid);
+  ASSERT_EQ(out.shown.size(), 1u);
+  EXPECT_EQ(out.shown[0].text, "Project warning:\r\nSizes of permutation blocks are not compatible");
+  EXPECT_EQ(out.shown[0].help, 3159);
+  s.restrictionType = 1;
+  EXPECT_TRUE(validate(s).shown.empty());
+}
+
+TEST(Validation, NotesOnPassiveVariablesAndSharedVariables) {
+  ProjectSettings s = cca();
+  s.supplFile = "valley_env.dta";
+  s.nSuppl = 7;
+  s.forwardSelection = true;
+  Outcome out = validate(s);
+  ASSERT_EQ(out.shown.size(), 1u);
+  EXPECT_EQ(out.shown[0].help, 3041);
+  EXPECT_EQ(out.shown[0].style, gradwin::kBoxInformation);
+
+  s = cca();
+  s.covarFile = s.envFile;
+  s.nCovar = 7;
+  s.envNames = {"Moisture", "SoilDpth", "pH", "Hayfield", "Pasture", "Fallow", "Reserve"};
+  s.delEnv = {0, 1, 2, 3};
+  s.delCovar = {4, 5};
+  out = validate(s);
+  ASSERT_EQ(out.shown.size(), 1u);
+  EXPECT_EQ(out.shown[0].text, "Project error:\r\nVariable 'Reserve' was left both in\r\ncovariable and env.variable "
+                               "data\r\nThis might produce problems in the analysis.");
+  EXPECT_EQ(out.shown[0].help, 3042);
+  EXPECT_TRUE(validate(s, true, false).shown.empty());
+}
+
+TEST(Validation, SampleCentringWithSpeciesStandardisingIsCorrectedWhenShown) {
+  for (const auto& [species, samples] : {std::pair{2, 3}, std::pair{3, 1}}) {
+    ProjectSettings s = examples::valleyBase();
+    s.analysisType = 1;
+    s.scalingCode = 1;
+    s.speciesCentring = species;
+    s.sampleCentring = samples;
+    ProjectSettings quiet = s;
+    EXPECT_TRUE(gradwin::validateProject(quiet, false, false, {nullptr, GRADIX_EXAMPLES_DIR}));
+    EXPECT_EQ(quiet.sampleCentring, samples);
+
+    fakes::RecordingBoxes boxes;
+    EXPECT_TRUE(gradwin::validateProject(s, true, false, {&boxes, GRADIX_EXAMPLES_DIR}));
+    EXPECT_EQ(s.sampleCentring, 0);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Project warning:\r\nCombination of centering by samples and\r\nstandardizing by "
+                                   "species not supported!\r\nChanged to no sample standardization or centering");
+    EXPECT_EQ(boxes.shown[0].help, 3165);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "CenteringPage.h"
+
+#include "PageList.h"
+
+namespace gradwin::wizard {
+namespace {
+
+constexpr int kSamplesNone = 101, kSamplesCentre = 102, kSamplesNorm = 103, kSamplesBoth = 104;
+constexpr int kSpeciesNone = 105, kSpeciesCentre = 106, kSpeciesNorm = 107, kSpeciesBoth = 108,
+              kSpeciesErrorVariance = 109;
+
+}  // namespace
+
+CenteringPage::CenteringPage(ProjectDocument& doc, int id) : WizardPage(doc, id) {
+  addRadioGroup(kSamplesNone, kSamplesBoth);
+  addRadioGroup(kSpeciesNone, kSpeciesErrorVariance);
+  controlHelp_ = {{101, 1039}, {102, 1040}, {103, 1041}, {104, 1042}, {105, 1043}, {106, 1044},
+                  {107, 1045}, {108, 1046}, {109, 1047}, {201, 1037}, {202, 1038}};
+}
+
+void CenteringPage::setActive() {
+  const ProjectSettings& s = settings();
+  const int samples = s.sampleCentring >= 0 && s.sampleCentring <= 2 ? kSamplesNone + s.sampleCentring : kSamplesBoth;
+  int species = s.speciesCentring >= 0 && s.speciesCentring <= 3 ? kSpeciesNone + s.speciesCentring
+                                                                   : kSpeciesErrorVariance;
+  const int environment = availableEnv(s);
+  const int covariables = s.nCovar + static_cast<int>(s.covarProducts.size()) - static_cast<int>(s.delCovar.size());
+  if (species == kSpeciesErrorVariance && environment == 0) species = kSpeciesCentre;
+  const bool mustCentre = s.analysisType == 2 || s.analysisType == 3 || (s.analysisType == 1 && covariables > 0);
+  if (mustCentre && (species == kSpeciesNone || species == kSpeciesNorm)) species = kSpeciesCentre;
+  selectRadio(kSamplesNone, kSamplesBoth, samples);
+  selectRadio(kSpeciesNone, kSpeciesErrorVariance, species);
+  control(kSpeciesErrorVariance).enabled = environment > 0;
+  control(kSpeciesNone).enabled = control(kSpeciesNorm).enabled = !mustCentre;
+  buttons_ = kButtonBack | kButtonNext;
+}
+
+bool CenteringPage::killActive() {
+  ProjectSettings& s = settings();
+  const int samples = selectedRadio(kSamplesNone, kSamplesBoth);
+  s.sampleCentring = samples > kSamplesNone ? samples - kSamplesNone : 0;
+  const int species = selectedRadio(kSpeciesNone, kSpeciesErrorVariance);
+  s.speciesCentring = species == kSpeciesNone ? 0
+                      : species == kSpeciesCentre ? 1
+                      : species == kSpeciesNorm ? 2
+                      : species == kSpeciesErrorVariance ? 4
+                                                         : 3;
+  return false;
+}
+
+bool CenteringPage::refused() {
+  const bool centreSamples = control(kSamplesCentre).on || control(kSamplesBoth).on;
+  const bool standardiseSpecies = control(kSpeciesNorm).on || control(kSpeciesBoth).on;
+  if (!(centreSamples && standardiseSpecies)) return false;
+  if (boxes()) boxes()->show(kRefusedCentring, kBoxExclamation, 3165);
+  return true;
+}
+
+int CenteringPage::wizBack() { return refused() ? kStay : kTransform; }
+
+int CenteringPage::wizNext() { return refused() ? kStay : kEditChoices; }
+
+}  // namespace gradwin::wizard

@@ -1,0 +1,24 @@
+#pragma once
+// "Centering and Standardization" of a linear analysis, by samples and by species.
+#include "WizardPage.h"
+
+namespace gradwin::wizard {
+
+class CenteringPage : public WizardPage {
+ public:
+  CenteringPage(ProjectDocument& doc, int id);
+  void setActive() override;
+  bool killActive() override;
+  int wizBack() override;
+  int wizNext() override;
+  int helpContext() const override { return 1231; }
+
+ private:
+  // Centring samples with standardising species is refused, with its box.
+  bool refused();
+};
+
+inline constexpr const char* kRefusedCentring =
+    "Combination of centering by samples and standardizing by species not supported";
+
+}  // namespace gradwin::wizard

@@ -1,0 +1,165 @@
+#include "DataFilesPage.h"
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <system_error>
+
+#include "DataFileLoading.h"
+#include "ProjectValidation.h"
+
+namespace gradwin::wizard {
+namespace {
+
+bool isFile(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+// A SOL file that exists or can be created (it is removed again).
+bool creatable(const std::filesystem::path& path) {
+  if (isFile(path)) return true;
+  if (!std::ofstream(path, std::ios::binary)) return false;
+  std::remove(path.c_str());
+  return true;
+}
+
+}  // namespace
+
+DataFilesPage::DataFilesPage(ProjectDocument& doc, int id) : WizardPage(doc, id) {
+  controlHelp_ = {{101, 1101}, {201, 1101}, {102, 1102}, {103, 1103}, {202, 1103}, {104, 1104}, {105, 1105},
+                  {203, 1105}, {106, 1106}, {109, 1107}, {204, 1107}, {110, 1108}, {107, 1109}, {205, 1109},
+                  {108, 1110}};
+  showPaths();
+}
+
+void DataFilesPage::showPaths() {
+  const ProjectSettings& s = settings();
+  control(kSpecies).text = s.speciesFile;
+  control(kEnv).text = s.envFile;
+  control(kCovar).text = s.covarFile;
+  control(kSolution).text = s.solFile;
+  control(kSuppl).text = s.supplFile;
+}
+
+void DataFilesPage::setActive() {
+  showPaths();
+  const ProjectSettings& s = settings();
+  control(kEnv).enabled = s.nEnv > 0 || !s.envFile.empty();
+  control(kCovar).enabled = s.nCovar > 0 || !s.covarFile.empty();
+  control(kSuppl).enabled = s.nSuppl > 0 || !s.supplFile.empty();
+  control(kBrowseEnv).enabled = s.nEnv > 0;
+  control(kBrowseCovar).enabled = s.nCovar > 0;
+  control(kBrowseSuppl).enabled = s.nSuppl > 0;
+  buttons_ = kButtonBack | kButtonNext;
+}
+
+bool DataFilesPage::browsed(int button, const std::string& path) {
+  const struct {
+    int button, field, number;
+    const char* format;
+  } fields[] = {{kBrowseSpecies, kSpecies, 6145, "Cannot open file\r\n"},
+                {kBrowseEnv, kEnv, 6146, "Cannot open file\r\n"},
+                {kBrowseCovar, kCovar, 6147, "Cannot open file\r\n"},
+                {kBrowseSuppl, kSuppl, 6148, "Cannot open file\r\n"},
+                {kBrowseSolution, kSolution, 6149, "Cannot open file\r\n "}};
+  for (const auto& f : fields) {
+    if (f.button != button) continue;
+    const bool ok = button == kBrowseSolution ? creatable(path) : isFile(path);
+    if (!ok) {
+      if (boxes()) boxes()->showNumbered(f.format + path, kBoxExclamation, f.number, f.number - 3020);
+      return false;
+    }
+    control(f.field).text = path;
+    return true;
+  }
+  return false;
+}
+
+// Every check shows its own box, so that several can follow one another.
+bool DataFilesPage::checkFields() {
+  const ProjectSettings& s = settings();
+  const std::filesystem::path folder = doc_.folder();
+  bool ok = true;
+  auto fail = [&](const char* text, int number) {
+    if (boxes()) boxes()->showNumbered(text, kBoxExclamation, number, number - 3020);
+    ok = false;
+  };
+  const std::string& species = control(kSpecies).text;
+  if (species.empty()) fail("Please enter name for the species data file", 6150);
+  if (species.empty() || !isFile(besideProject(species, folder))) fail("Invalid path for primary data", 6151);
+
+  std::string& solution = control(kSolution).text;
+  if (solution.empty()) {
+    fail("Please enter name for the solution file", 6152);
+  } else {
+    // A bare name is the project's, beside its CON file (or in the current folder before
+    // the project has one).
+    if (solution.find('/') == std::string::npos)
+      solution = ((folder.empty() ? std::filesystem::current_path() : folder) / solution).string();
+    if (!creatable(solution)) fail("Invalid name for solution file", 6153);
+  }
+  const struct {
+    int count, field;
+    const char* invalid;
+    int invalidNumber;
+    const char* missing;
+    int missingNumber;
+  } explanatory[] = {
+      {s.nEnv, kEnv, "Invalid path for explanatory data", 6155, "Please enter name for explanatory data file", 6154},
+      {s.nCovar, kCovar, "Invalid path for covariable data", 6157, "Please enter name for covariable data file", 6156},
+      {s.nSuppl, kSuppl, "Invalid path for passive variables file", 6159, "Please enter name for passive variables file",
+       6158},
+  };
+  for (const auto& e : explanatory) {
+    const std::string& name = control(e.field).text;
+    if (e.count > 0 && (name.empty() || !isFile(besideProject(name, folder))))
+      name.empty() ? fail(e.missing, e.missingNumber) : fail(e.invalid, e.invalidNumber);
+  }
+  return ok;
+}
+
+void DataFilesPage::storePaths() {
+  ProjectSettings& s = settings();
+  if (s.speciesFile != control(kSpecies).text) doc_.resetSpeciesSettings();
+  s.speciesFile = control(kSpecies).text;
+
+  struct Explanatory {
+    std::string& file;
+    int& count;
+    int field;
+    std::function<void()> reset;
+  };
+  const Explanatory files[] = {{s.envFile, s.nEnv, kEnv, [this] { doc_.resetEnvSettings(); }},
+                               {s.covarFile, s.nCovar, kCovar, [this] { doc_.resetCovarSettings(); }},
+                               {s.supplFile, s.nSuppl, kSuppl, [this] { doc_.resetSupplSettings(); }}};
+  for (const Explanatory& f : files) {
+    const std::string& name = control(f.field).text;
+    if (f.count != 0 && name.size() > 1) {
+      if (f.file != name) {
+        f.reset();
+        f.count = 1;  // declared present, to be read
+      }
+      f.file = name;
+    } else if (!f.file.empty()) {
+      f.file.clear();
+      f.reset();
+    }
+  }
+  s.solFile = control(kSolution).text;
+}
+
+int DataFilesPage::wizNext() {
+  if (!checkFields()) return kStay;
+  storePaths();
+  return checkDataFiles(doc_) ? kNeighbourPage : kStay;
+}
+
+bool DataFilesPage::killActive() {
+  ProjectSettings& s = settings();
+  // One file for both: the deletion pages let the user divide its variables between them.
+  if (!s.envFile.empty() && s.envFile == s.covarFile) s.deleteChoices |= kChoiceEnv | kChoiceCovar;
+  return false;
+}
+
+}  // namespace gradwin::wizard

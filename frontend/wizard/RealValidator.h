@@ -1,0 +1,27 @@
+#pragma once
+// A numeric field's check: only "0-9+.-" and a value, as a 32-bit real, within its bounds.
+#include <string>
+#include <string_view>
+
+#include "MessageBoxes.h"
+
+namespace gradwin::wizard {
+
+class RealValidator {
+ public:
+  RealValidator(float min, float max) : min_(min), max_(max) {}
+
+  bool isValid(std::string_view text) const;
+  // "The value is not in range\r\n %g to %g".
+  std::string errorText() const;
+  // Tests the text and shows the error when it fails.
+  bool check(std::string_view text, MessageBoxes* boxes) const;
+
+  // The text as a number in the C locale (0 when it holds none).
+  static float value(std::string_view text);
+
+ private:
+  float min_, max_;
+};
+
+}  // namespace gradwin::wizard

@@ -1,0 +1,90 @@
+#include "WizardController.h"
+
+#include <stdexcept>
+
+#include "AnalysisTypePage.h"
+#include "AvailDataPage.h"
+#include "CanonAxesPage.h"
+#include "CenteringPage.h"
+#include "DataFilesPage.h"
+#include "DetrendingPage.h"
+#include "FlowPage.h"
+#include "PageList.h"
+#include "ScalingPages.h"
+#include "TransformPage.h"
+
+namespace gradwin::wizard {
+namespace {
+
+std::unique_ptr<WizardPage> makePage(ProjectDocument& doc, int id) {
+  switch (id) {
+    case kAvailData:
+      return std::make_unique<AvailDataPage>(doc, id);
+    case kDataFiles:
+      return std::make_unique<DataFilesPage>(doc, id);
+    case kAnalysisType:
+      return std::make_unique<AnalysisTypePage>(doc, id);
+    case kCanonAxes:
+      return std::make_unique<CanonAxesPage>(doc, id);
+    case kDetrending:
+      return std::make_unique<DetrendingPage>(doc, id);
+    case kUnimodalScaling:
+      return std::make_unique<UnimodalScalingPage>(doc, id);
+    case kLinearScaling:
+      return std::make_unique<LinearScalingPage>(doc, id);
+    case kTransform:
+      return std::make_unique<TransformPage>(doc, id);
+    case kCentering:
+      return std::make_unique<CenteringPage>(doc, id);
+    default:
+      return std::make_unique<FlowPage>(doc, id);
+  }
+}
+
+}  // namespace
+
+WizardController::WizardController(ProjectDocument& doc) {
+  for (const PageInfo& info : kPageList) pages_.push_back(makePage(doc, info.id));
+}
+
+WizardPage& WizardController::page(int id) {
+  for (auto& p : pages_)
+    if (p->id() == id) return *p;
+  throw std::out_of_range("no wizard page " + std::to_string(id));
+}
+
+void WizardController::start() {
+  current_ = 0;
+  pages_[current_]->setActive();
+}
+
+bool WizardController::go(int result, int step) {
+  if (result == kStay) return false;
+  std::size_t target = current_;
+  if (result == kNeighbourPage) {
+    const auto neighbour = static_cast<std::ptrdiff_t>(current_) + step;
+    if (neighbour < 0 || neighbour >= static_cast<std::ptrdiff_t>(pages_.size())) return false;
+    target = static_cast<std::size_t>(neighbour);
+  } else {
+    for (std::size_t i = 0; i < pages_.size(); ++i)
+      if (pages_[i]->id() == result) target = i;
+  }
+  if (pages_[current_]->killActive()) return false;
+  current_ = target;
+  pages_[current_]->setActive();
+  return true;
+}
+
+bool WizardController::next() {
+  if (!(currentPage().buttons() & kButtonNext)) return false;
+  return go(currentPage().wizNext(), 1);
+}
+
+bool WizardController::back() {
+  if (!(currentPage().buttons() & kButtonBack)) return false;
+  return go(currentPage().wizBack(), -1);
+}
+
+bool WizardController::finish() { return (currentPage().buttons() & kButtonFinish) != 0; }
+
+}  // namespace gradwin::wizard

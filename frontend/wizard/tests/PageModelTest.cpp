@@ -1,0 +1,286 @@
+// The page models of the data, analysis-type, scaling, transformation and centring pages:
+// what each shows, what it stores and what it refuses.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "AnalysisTypePage.h"
+#include "AvailDataPage.h"
+#include "CenteringPage.h"
+#include "DataFilesPage.h"
+#include "ExampleProjects.h"
+#include "PageList.h"
+#include "ReaderServices.h"
+#include "ScalingPages.h"
+#include "TempFolder.h"
+#include "TransformPage.h"
+#include "WizardSession.h"
+
+namespace {
+
+using namespace gradwin::wizard;
+using gradwin::ProjectDocument;
+using gradwin::ProjectSettings;
+
+struct Project {
+  Project() : doc(services.forDocument()) {}
+  fakes::Services services;
+  ProjectDocument doc;
+};
+
+TEST(AvailableData, ChoicesChangeTheRecordWhenLeft) {
+  const struct {
+    const char* what;
+    std::function<void(ProjectSettings&)> start;
+    std::vector<int> clicks;
+    std::function<void(const ProjectSettings&)> check;
+  } cases[] = {
+      {"species only drops the environment",
+       [](auto& s) { s.envFile = "e.dta"; s.nEnv = 7; s.delEnv = {1}; s.analysisType = 5; }, {101},
+       [](const auto& s) {
+         EXPECT_TRUE(s.envFile.empty());
+         EXPECT_EQ(s.nEnv, 0);
+         EXPECT_TRUE(s.delEnv.empty());
+         EXPECT_EQ(s.analysisType, 7);
+       }},
+      {"environment declared without a file", [](auto&) {}, {102},
+       [](const auto& s) {
+         EXPECT_EQ(s.nEnv, 1);
+         EXPECT_EQ(s.analysisType, 5);  // DCA becomes CCA, not DCCA
+       }},
+      {"direct PCA becomes RDA", [](auto& s) { s.analysisType = 1; }, {103},
+       [](const auto& s) {
+         EXPECT_EQ(s.analysisType, 2);
+         EXPECT_EQ(s.nCovar, 1);
+       }},
+      {"indirect from DCCA gives DCA", [](auto& s) { s.nEnv = 7; s.envFile = "e.dta"; s.analysisType = 8; }, {106},
+       [](const auto& s) { EXPECT_EQ(s.analysisType, 7); }},
+      {"indirect from RDA gives PCA", [](auto& s) { s.nEnv = 7; s.envFile = "e.dta"; s.analysisType = 3; }, {106},
+       [](const auto& s) { EXPECT_EQ(s.analysisType, 1); }},
+      {"supplementary data declared", [](auto&) {}, {107}, [](const auto& s) { EXPECT_EQ(s.nSuppl, 1); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Project p;
+    c.start(p.doc.settings());
+    AvailDataPage page(p.doc, kAvailData);
+    page.setActive();
+    for (int id : c.clicks) page.clicked(id);
+    EXPECT_FALSE(page.killActive());
+    c.check(p.doc.settings());
+  }
+}
+
+TEST(AvailableData, DirectAnalysisNeedsEnvironmentalData) {
+  Project p;
+  AvailDataPage page(p.doc, kAvailData);
+  page.setActive();
+  EXPECT_TRUE(page.control(101).on);
+  EXPECT_TRUE(page.control(106).on);
+  EXPECT_FALSE(page.control(105).enabled);
+  page.clicked(102);
+  EXPECT_TRUE(page.control(105).enabled && page.control(105).on);
+  page.clicked(104);
+  EXPECT_TRUE(page.control(106).on);
+  EXPECT_FALSE(page.control(105).enabled);
+}
+
+TEST(TypeOfAnalysis, WithoutEnvironmentalVariablesOnlyTheIndirectColumn) {
+  Project p;
+  p.doc.settings().analysisType = 8;
+  AnalysisTypePage page(p.doc, kAnalysisType);
+  page.setActive();
+  EXPECT_EQ(p.doc.settings().analysisType, 7);
+  EXPECT_TRUE(page.control(107).on);
+  for (int t = 1; t <= 9; ++t) EXPECT_EQ(page.control(100 + t).enabled, t % 3 == 1) << t;
+  page.clicked(104);
+  p.doc.settings().detrending = 1;
+  page.killActive();
+  EXPECT_EQ(p.doc.settings().analysisType, 4);
+  EXPECT_EQ(p.doc.settings().detrending, 0);
+}
+
+struct ScalingCase {
+  int code;
+  int focus, kind;
+};
+
+// Each code shows its two radios and is stored again from them.
+template <typename Page>
+void checkScalingCodes(const std::vector<ScalingCase>& cases, int pageId) {
+  for (const auto& c : cases) {
+    Project p;
+    p.doc.settings().scalingCode = c.code;
+    Page page(p.doc, pageId);
+    page.setActive();
+    EXPECT_TRUE(page.control(c.focus).on && page.control(c.kind).on) << c.code;
+    p.doc.settings().scalingCode = -1;
+    page.killActive();
+    EXPECT_EQ(p.doc.settings().scalingCode, c.code);
+  }
+}
+
+TEST(ScalingPages, CodesBothWays) {
+  checkScalingCodes<UnimodalScalingPage>(
+      {{6, 101, 104}, {7, 102, 104}, {8, 103, 104}, {9, 101, 105}, {10, 102, 105}, {11, 103, 105}}, kUnimodalScaling);
+  checkScalingCodes<LinearScalingPage>(
+      {{0, 101, 104}, {1, 102, 104}, {2, 103, 104}, {3, 101, 105}, {4, 102, 105}, {5, 103, 105}}, kLinearScaling);
+  // A code of the other family: biplot with inter-species focus, or correlations divided
+  // by the standard deviation.
+  Project p;
+  p.doc.settings().scalingCode = 3;
+  UnimodalScalingPage unimodalPage(p.doc, kUnimodalScaling);
+  unimodalPage.setActive();
+  EXPECT_EQ(p.doc.settings().scalingCode, 7);
+  p.doc.settings().scalingCode = 10;
+  LinearScalingPage linearPage(p.doc, kLinearScaling);
+  linearPage.setActive();
+  EXPECT_EQ(p.doc.settings().scalingCode, 1);
+}
+
+TEST(Transformation, ConstantsWithinTheirRange) {
+  Project p;
+  ProjectSettings& s = p.doc.settings();
+  s.analysisType = 4;
+  s.logA = 0.5f;
+  TransformPage page(p.doc, kTransform);
+  page.setActive();
+  EXPECT_EQ(s.logA, 1.0f);
+  EXPECT_EQ(page.control(TransformPage::kConstantA).text, "1.000");
+  EXPECT_FALSE(page.control(TransformPage::kDownweight).enabled == false);
+  page.clicked(TransformPage::kLog);
+  page.setText(TransformPage::kConstantA, "0.5");
+  page.setText(TransformPage::kConstantB, "2");
+  EXPECT_TRUE(page.killActive());
+  ASSERT_EQ(p.services.boxes.shown.size(), 1u);
+  EXPECT_EQ(p.services.boxes.shown[0].text, "The value is not in range\r\n 1 to 999.9");
+  EXPECT_EQ(s.logC, 2.0f);  // the valid constant is stored all the same
+  EXPECT_EQ(s.transformation, 1);
+
+  s.analysisType = 1;
+  page.setActive();
+  EXPECT_FALSE(page.control(TransformPage::kDownweight).enabled);
+  page.setText(TransformPage::kConstantA, "0");
+  EXPECT_FALSE(page.killActive());
+  EXPECT_EQ(s.logA, 0.0f);
+}
+
+TEST(Centring, SampleCentringWithSpeciesStandardisingIsRefused) {
+  for (const int species : {107, 108}) {
+    for (const bool forward : {true, false}) {
+      Project p;
+      p.doc.settings().analysisType = 1;
+      CenteringPage page(p.doc, kCentering);
+      page.setActive();
+      page.clicked(102);
+      page.clicked(species);
+      EXPECT_EQ(forward ? page.wizNext() : page.wizBack(), kStay);
+      ASSERT_EQ(p.services.boxes.shown.size(), 1u);
+      EXPECT_EQ(p.services.boxes.shown[0].text, kRefusedCentring);
+      EXPECT_EQ(p.services.boxes.shown[0].help, 3165);
+    }
+  }
+  Project p;
+  p.doc.settings().analysisType = 1;
+  CenteringPage page(p.doc, kCentering);
+  page.setActive();
+  page.clicked(103);  // standardising samples by norm goes with it
+  page.clicked(108);
+  EXPECT_EQ(page.wizNext(), kEditChoices);
+  page.killActive();
+  EXPECT_EQ(p.doc.settings().sampleCentring, 2);
+  EXPECT_EQ(p.doc.settings().speciesCentring, 3);
+}
+
+TEST(Centring, ConstrainedLinearAnalysesCentreTheSpecies) {
+  Project p;
+  ProjectSettings& s = p.doc.settings();
+  s.analysisType = 2;
+  s.speciesCentring = 2;
+  CenteringPage page(p.doc, kCentering);
+  page.setActive();
+  EXPECT_TRUE(page.control(106).on);
+  EXPECT_FALSE(page.control(105).enabled || page.control(107).enabled);
+  EXPECT_FALSE(page.control(109).enabled);
+  s.analysisType = 1;
+  s.speciesCentring = 4;
+  page.setActive();
+  EXPECT_TRUE(page.control(106).on);  // no error variance without environmental variables
+  s.speciesCentring = 2;
+  page.setActive();
+  EXPECT_TRUE(page.control(107).on);
+}
+
+TEST(DataFiles, EmptySpeciesNameGivesTwoBoxesInOrder) {
+  Project p;
+  p.doc.setPath(testfolder::make() / "p.con");
+  DataFilesPage page(p.doc, kDataFiles);
+  page.setActive();
+  page.setText(DataFilesPage::kSolution, "x.sol");
+  EXPECT_EQ(page.wizNext(), kStay);
+  ASSERT_EQ(p.services.boxes.shown.size(), 2u);
+  EXPECT_EQ(p.services.boxes.shown[0].text,
+            gradwin::numberedText("Please enter name for the species data file", 0x1806));
+  EXPECT_EQ(p.services.boxes.shown[1].text, gradwin::numberedText("Invalid path for primary data", 0x1807));
+  EXPECT_EQ(p.services.boxes.shown[1].help, 3131);
+}
+
+TEST(DataFiles, NextStoresThePathsAndReadsTheFiles) {
+  Project p;
+  const auto dir = examples::valleyFolder();
+  p.doc.setPath(dir / "valley.con");
+  ProjectSettings& s = p.doc.settings();
+  s.nEnv = 1;
+  s.nCovar = 1;
+  DataFilesPage page(p.doc, kDataFiles);
+  page.setActive();
+  page.setText(DataFilesPage::kSpecies, "valley_species.dta");
+  page.setText(DataFilesPage::kEnv, "valley_env.dta");
+  page.setText(DataFilesPage::kCovar, "valley_env.dta");
+  page.setText(DataFilesPage::kSolution, "result.sol");
+  ASSERT_EQ(page.wizNext(), kNeighbourPage) << (p.services.boxes.shown.empty() ? "" : p.services.boxes.shown[0].text);
+  EXPECT_EQ(s.solFile, (dir / "result.sol").string());  // a bare name is beside the project
+  EXPECT_EQ(s.nSamples, 30);
+  EXPECT_EQ(s.nEnv, 7);
+  EXPECT_EQ(s.nCovar, 7);
+  page.killActive();
+  EXPECT_EQ(s.deleteChoices, gradwin::kChoiceEnv | gradwin::kChoiceCovar);
+
+  // A data file that does not exist keeps the page.
+  page.setText(DataFilesPage::kEnv, "missing.dta");
+  p.services.boxes.shown.clear();
+  EXPECT_EQ(page.wizNext(), kStay);
+  ASSERT_EQ(p.services.boxes.shown.size(), 1u);
+  EXPECT_EQ(p.services.boxes.shown[0].text, gradwin::numberedText("Invalid path for explanatory data", 0x180B));
+}
+
+struct RecordingLog : gradwin::ProjectLog {
+  bool logMessage(const std::string& text) override {
+    lines.push_back(text);
+    return true;
+  }
+  std::vector<std::string> lines;
+};
+
+TEST(WizardSession, CancelRestoresTheSnapshotAndFinishKeepsTheChanges) {
+  Project p;
+  p.doc.settings() = examples::valleyBase();
+  const ProjectSettings before = p.doc.settings();
+  RecordingLog log;
+  {
+    WizardSession session(p.doc, &log);
+    p.doc.resetSpeciesSettings();
+    p.doc.settings().analysisType = 2;
+    EXPECT_FALSE(session.end(false));
+  }
+  EXPECT_EQ(p.doc.settings(), before);
+  EXPECT_FALSE(p.doc.dirty());
+  WizardSession session(p.doc, &log);
+  p.doc.settings().analysisType = 4;
+  session.end(true);
+  EXPECT_EQ(p.doc.settings().analysisType, 4);
+  EXPECT_TRUE(p.doc.dirty());
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"Settings change cancelled\n", "Settings changed\n"}));
+}
+
+}  // namespace
