@@ -8,25 +8,28 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
-#include <QToolButton>
 #include <QVBoxLayout>
 
+#include "AboutBox.h"
 #include "Calculation.h"
 #include "DisplayText.h"
 #include "HelpService.h"
-#include "PcoaAboutDialog.h"
+#include "NumberEdit.h"
 #include "PcoaReportDialog.h"
 
 namespace distord {
 namespace {
 
 constexpr std::string_view kDataFilter = "Gradix data files (*.dta)|*.dta|All Files (*.*)|*.*||";
+
+const char* const kAboutText =
+    "Distord Version 1.0\n\n"
+    "This program uses the BLAS and LAPACK library routines;\n"
+    "their rights lie with their respective holders.";
 
 const char* const kTransformationTexts[] = {"None", "Log(y+1)", "Square-root"};
 const char* const kDistanceTexts[] = {"Euclidean distance", "Chi-square distance", "Bray-Curtis distance",
@@ -76,19 +79,10 @@ void PcoaDialog::buildControls() {
   transformation_ = radioGroup(source, {kTransformationTexts[0], kTransformationTexts[1], kTransformationTexts[2]},
                                transformationRow);
   transformationRow->addStretch();
-  occurrences_ = new QLineEdit(source);
-  occurrences_->setAlignment(Qt::AlignRight);
-  occurrences_->setFixedWidth(56);
-  occurrences_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,5}"), occurrences_));
-  up_ = new QToolButton(source);
-  up_->setArrowType(Qt::UpArrow);
-  down_ = new QToolButton(source);
-  down_->setArrowType(Qt::DownArrow);
+  occurrences_ = new platform::NumberEdit(kMinOccurrencesLow, kMinOccurrencesHigh, source);
   auto* occurrenceRow = new QHBoxLayout;
   occurrenceRow->addWidget(new QLabel("Remove species with less than ", source));
   occurrenceRow->addWidget(occurrences_);
-  occurrenceRow->addWidget(up_);
-  occurrenceRow->addWidget(down_);
   occurrenceRow->addWidget(new QLabel("occurrence(s)", source));
   occurrenceRow->addStretch();
   auto* sourceLayout = new QVBoxLayout(source);
@@ -147,8 +141,6 @@ void PcoaDialog::buildControls() {
   connect(help, &QPushButton::clicked, this, [this] {
     if (help_) help_->showContents();
   });
-  connect(up_, &QToolButton::clicked, this, [this] { stepOccurrences(1); });
-  connect(down_, &QToolButton::clicked, this, [this] { stepOccurrences(-1); });
 }
 
 void PcoaDialog::refreshControls() {
@@ -156,7 +148,7 @@ void PcoaDialog::refreshControls() {
   input_->setText(platform::displayPath(options.inputPath));
   matrix_->setChecked(options.matrixInput);
   transformation_->button(static_cast<int>(options.transformation))->setChecked(true);
-  occurrences_->setText(QString::number(options.minOccurrences));
+  occurrences_->setValue(options.minOccurrences);
   distance_->button(options.distanceType)->setChecked(true);
   correction_->button(options.lingoesCorrection ? 1 : 0)->setChecked(true);
   output_->setText(platform::displayPath(options.outputPath));
@@ -179,26 +171,11 @@ bool PcoaDialog::takeControls() {
   return true;
 }
 
-// The arrows step within the field's range, as the keyboard's arrow keys do.
-void PcoaDialog::stepOccurrences(int step) {
-  const int value = occurrences_->text().toInt() + step;
-  occurrences_->setText(QString::number(std::clamp(value, kMinOccurrencesLow, kMinOccurrencesHigh)));
-}
-
-void PcoaDialog::keyPressEvent(QKeyEvent* event) {
-  if (occurrences_->hasFocus() && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
-    stepOccurrences(event->key() == Qt::Key_Up ? 1 : -1);
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
-
 void PcoaDialog::enableDataControls() {
   const bool enabled = !matrix_->isChecked();
   for (QAbstractButton* button : transformation_->buttons()) button->setEnabled(enabled);
   for (QAbstractButton* button : distance_->buttons()) button->setEnabled(enabled);
-  for (QWidget* widget : {static_cast<QWidget*>(occurrences_), static_cast<QWidget*>(up_), static_cast<QWidget*>(down_)})
-    widget->setEnabled(enabled);
+  occurrences_->setEnabled(enabled);
 }
 
 QString PcoaDialog::askPath(const platform::FileDialogRequest& request, bool forSaving) {
@@ -233,6 +210,8 @@ void PcoaDialog::matrixToggled() {
   enableDataControls();
 }
 
-void PcoaDialog::showAbout() { PcoaAboutDialog(this).exec(); }
+void PcoaDialog::showAbout() {
+  platform::AboutBox("About Distord", kAboutText, this).exec();
+}
 
 }  // namespace distord

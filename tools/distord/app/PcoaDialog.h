@@ -12,10 +12,10 @@ class QButtonGroup;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
 
 namespace platform {
 class HelpService;
+class NumberEdit;
 }
 
 namespace distord {
@@ -31,7 +31,7 @@ class PcoaDialog : public QDialog {
   // The controls, for tests and screenshots.
   QLineEdit* inputEdit() const { return input_; }
   QLineEdit* outputEdit() const { return output_; }
-  QLineEdit* occurrenceEdit() const { return occurrences_; }
+  platform::NumberEdit* occurrenceEdit() const { return occurrences_; }
   QCheckBox* matrixCheck() const { return matrix_; }
   QButtonGroup* transformationGroup() const { return transformation_; }
   QButtonGroup* distanceGroup() const { return distance_; }
@@ -39,20 +39,17 @@ class PcoaDialog : public QDialog {
   QPushButton* browseInputButton() const { return browseInput_; }
   QPushButton* browseOutputButton() const { return browseOutput_; }
   QPushButton* calculateButton() const { return calculate_; }
-  QToolButton* occurrenceUpButton() const { return up_; }
 
  protected:
   // The file dialogs and the report, replaced in tests.
   virtual QString askPath(const platform::FileDialogRequest& request, bool forSaving);
   // True when the user asked for the report on the clipboard.
   virtual bool showReport(const std::string& report);
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void buildControls();
   void refreshControls();
   bool takeControls();
-  void stepOccurrences(int step);
   void enableDataControls();
 
   void browseInput();
@@ -70,9 +67,7 @@ class PcoaDialog : public QDialog {
   QPushButton* browseInput_ = nullptr;
   QCheckBox* matrix_ = nullptr;
   QButtonGroup* transformation_ = nullptr;
-  QLineEdit* occurrences_ = nullptr;
-  QToolButton* up_ = nullptr;
-  QToolButton* down_ = nullptr;
+  platform::NumberEdit* occurrences_ = nullptr;
   QButtonGroup* distance_ = nullptr;
   QButtonGroup* correction_ = nullptr;
   QLineEdit* output_ = nullptr;

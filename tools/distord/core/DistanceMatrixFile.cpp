@@ -78,13 +78,13 @@ DistanceMatrix readDistanceMatrix(fmtio::LineSource& lines) {
   std::string row;
   for (int i = 0; i < matrix.samples; ++i) {
     const int lineNumber = i + 2;
-    if (!lines.next(row)) throw CalculationStop(printed("Error reading distance matrix, at row %i!", lineNumber));
+    if (!lines.next(row)) throw CalculationStop(tools::printed("Error reading distance matrix, at row %i!", lineNumber));
     std::size_t position = 0;
     for (int j = 0; j < matrix.samples; ++j) {
       std::string_view field;
       if (!nextField(row, position, field) || !parseDistance(field, matrix.at(i, j)))
         throw CalculationStop(
-            printed("Error reading distance matrix:\r\nCannot parse column %i on row %i!", j + 1, lineNumber));
+            tools::printed("Error reading distance matrix:\r\nCannot parse column %i on row %i!", j + 1, lineNumber));
     }
   }
   return matrix;

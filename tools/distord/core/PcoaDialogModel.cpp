@@ -1,29 +1,14 @@
 #include "PcoaDialogModel.h"
 
-#include <charconv>
-
-#include "Printed.h"
+#include "FieldValidation.h"
 
 namespace distord {
 
 std::optional<std::string> PcoaDialogModel::take(DistordOptions controls, const std::string& occurrenceText) {
-  const std::size_t start = occurrenceText.find_first_not_of(' ');
-  const std::size_t end = occurrenceText.find_last_not_of(' ');
   int value = 0;
-  bool number = start != std::string::npos;
-  if (number) {
-    const char* first = occurrenceText.data() + start;
-    const char* last = occurrenceText.data() + end + 1;
-    if (*first == '+') ++first;
-    const auto [stop, error] = std::from_chars(first, last, value);
-    number = error == std::errc() && stop == last;
-  }
-  if (!number) return std::string("Please enter an integer.");
-  if (value < kMinOccurrencesLow || value > kMinOccurrencesHigh)
-    return printed("Please enter an integer between %i and %i.", kMinOccurrencesLow, kMinOccurrencesHigh);
+  if (auto error = platform::integerField(occurrenceText, kMinOccurrencesLow, kMinOccurrencesHigh, value)) return error;
   // The input field holds at most 255 characters: a longer path (from Browse) is refused, not cut.
-  if (controls.inputPath.size() > static_cast<std::size_t>(kMaxPathLength))
-    return printed("Please enter no more than %i characters.", kMaxPathLength);
+  if (auto error = platform::textField(controls.inputPath, kMaxPathLength)) return error;
   controls.minOccurrences = value;
   options_ = std::move(controls);
   return std::nullopt;

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "NumberEdit.h"
 #include "PcoaDialog.h"
 #include "PcoaReportDialog.h"
 #include "QtTestApp.h"
@@ -44,8 +45,8 @@ bool dataControlsEnabled(const distord::PcoaDialog& dialog) {
       all = all && button->isEnabled();
       none = none && !button->isEnabled();
     }
-  all = all && dialog.occurrenceEdit()->isEnabled() && dialog.occurrenceUpButton()->isEnabled();
-  none = none && !dialog.occurrenceEdit()->isEnabled() && !dialog.occurrenceUpButton()->isEnabled();
+  all = all && dialog.occurrenceEdit()->field()->isEnabled() && dialog.occurrenceEdit()->upButton()->isEnabled();
+  none = none && !dialog.occurrenceEdit()->field()->isEnabled() && !dialog.occurrenceEdit()->upButton()->isEnabled();
   EXPECT_TRUE(all || none);
   return all;
 }
@@ -119,10 +120,10 @@ TEST(PcoaDialog, TheArrowsStepWithinTheRange) {
   platformtest::qtApp();
   platformtest::RecordingPrompt prompt;
   TestDialog dialog(prompt);
-  dialog.occurrenceUpButton()->click();
+  dialog.occurrenceEdit()->upButton()->click();
   EXPECT_EQ(dialog.occurrenceEdit()->text(), "2");
   dialog.occurrenceEdit()->setText("1000");
-  dialog.occurrenceUpButton()->click();
+  dialog.occurrenceEdit()->upButton()->click();
   EXPECT_EQ(dialog.occurrenceEdit()->text(), "1000");
 }
 
