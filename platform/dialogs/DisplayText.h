@@ -1,0 +1,14 @@
+#pragma once
+// The programs' texts are bytes shown as Latin-1, with "\r\n" or "\n" as line ends; paths
+// are the file system's bytes.
+#include <QString>
+#include <string>
+
+namespace platform {
+
+QString displayText(const std::string& bytes);
+std::string bytesOf(const QString& text);
+QString displayPath(const std::string& path);
+std::string pathOf(const QString& path);
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+// The checks a dialog makes when it takes its fields' values, with the messages the user sees.
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// An integer field within low..high; blanks around the number are allowed.
+std::optional<std::string> integerField(const std::string& text, int low, int high, int& value);
+
+// A text field of at most maxLength characters.
+std::optional<std::string> textField(const std::string& text, int maxLength);
+
+}  // namespace platform

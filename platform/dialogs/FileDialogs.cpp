@@ -1,0 +1,38 @@
+#include "FileDialogs.h"
+
+#include <QFileDialog>
+
+#include "FileFilter.h"
+
+namespace platform {
+namespace {
+
+QStringList run(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode,
+                QFileDialog::FileMode fileMode) {
+  QFileDialog dialog(parent);
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(fileMode);
+  dialog.setNameFilter(QString::fromStdString(dialogFilter(request.filter)));
+  dialog.setDefaultSuffix(request.defaultSuffix);
+  if (!request.initialPath.isEmpty()) dialog.selectFile(request.initialPath);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.selectedFiles();
+}
+
+QString first(const QStringList& paths) { return paths.isEmpty() ? QString() : paths.front(); }
+
+}  // namespace
+
+QString askOpenFile(QWidget* parent, const FileDialogRequest& request) {
+  return first(run(parent, request, QFileDialog::AcceptOpen, QFileDialog::ExistingFile));
+}
+
+QStringList askOpenFiles(QWidget* parent, const FileDialogRequest& request) {
+  return run(parent, request, QFileDialog::AcceptOpen, QFileDialog::ExistingFiles);
+}
+
+QString askSaveFile(QWidget* parent, const FileDialogRequest& request) {
+  return first(run(parent, request, QFileDialog::AcceptSave, QFileDialog::AnyFile));
+}
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+// The open and save dialogs of the programs, with their filters written the programs' way
+// (see FileFilter.h). Each returns the chosen path, or an empty text on Cancel.
+#include <QString>
+#include <QStringList>
+#include <string_view>
+
+class QWidget;
+
+namespace platform {
+
+struct FileDialogRequest {
+  QString initialPath;
+  std::string_view filter;     // "Description|patterns|...||"
+  QString defaultSuffix;       // added to a name typed without one; empty: none
+};
+
+QString askOpenFile(QWidget* parent, const FileDialogRequest& request);
+QStringList askOpenFiles(QWidget* parent, const FileDialogRequest& request);
+// Asks before replacing an existing file.
+QString askSaveFile(QWidget* parent, const FileDialogRequest& request);
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+// A message box that may carry a Help button: Help opens the help topic and leaves the box
+// open (a QMessageBox would close on every button).
+#include <QDialog>
+#include <functional>
+
+#include "UserPrompt.h"
+
+class QLabel;
+class QPushButton;
+
+namespace platform {
+
+class MessageBox : public QDialog {
+  Q_OBJECT
+ public:
+  enum class Buttons { Ok, YesNo, OkCancel };
+
+  // `text` is already for display; a non-empty `onHelp` adds the Help button.
+  MessageBox(QWidget* parent, const QString& caption, const QString& text, MessageIcon icon, Buttons buttons,
+             std::function<void()> onHelp = {});
+
+  // Runs the box modally; true for OK or Yes.
+  bool ask();
+
+  QString text() const;
+  QPushButton* helpButton() const { return help_; }
+
+ private:
+  QLabel* text_;
+  QPushButton* help_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+#include "MessageBoxPrompt.h"
+
+#include "DisplayText.h"
+#include "MessageBox.h"
+
+namespace platform {
+
+void MessageBoxPrompt::tell(const std::string& text, MessageIcon icon) {
+  MessageBox(parent_, caption_, displayText(text), icon, MessageBox::Buttons::Ok).ask();
+}
+
+bool MessageBoxPrompt::askYesNo(const std::string& text, MessageIcon icon) {
+  return MessageBox(parent_, caption_, displayText(text), icon, MessageBox::Buttons::YesNo).ask();
+}
+
+}  // namespace platform

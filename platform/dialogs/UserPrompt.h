@@ -1,0 +1,19 @@
+#pragma once
+// How a program's core tells the user something or asks a yes/no question without knowing
+// the window toolkit: the desktop programs answer through message boxes, tests record.
+#include <string>
+
+namespace platform {
+
+enum class MessageIcon { None, Information, Warning, Question, Error };
+
+class UserPrompt {
+ public:
+  virtual ~UserPrompt() = default;
+  // A message with one OK button. Texts are the program's bytes; "\r\n" ends a line.
+  virtual void tell(const std::string& text, MessageIcon icon) = 0;
+  // True for Yes.
+  virtual bool askYesNo(const std::string& text, MessageIcon icon) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "FieldValidation.h"
+
+TEST(FieldValidation, IntegerFieldsWithinTheirRange) {
+  struct Case {
+    const char* text;
+    const char* message;  // null: accepted
+    int value;
+  };
+  const Case cases[] = {{"1", nullptr, 1},    {" 25000 ", nullptr, 25000}, {"+7", nullptr, 7},
+                        {"0", "Please enter an integer between 1 and 25000.", 0},
+                        {"25001", "Please enter an integer between 1 and 25000.", 0},
+                        {"", "Please enter an integer.", 0}, {"1x", "Please enter an integer.", 0},
+                        {"99999999999", "Please enter an integer.", 0}};
+  for (const Case& c : cases) {
+    int value = -1;
+    const auto message = platform::integerField(c.text, 1, 25000, value);
+    if (c.message) {
+      EXPECT_EQ(message, c.message) << c.text;
+      EXPECT_EQ(value, -1);
+    } else {
+      EXPECT_FALSE(message) << c.text;
+      EXPECT_EQ(value, c.value);
+    }
+  }
+}
+
+TEST(FieldValidation, TextFieldsAreRefusedWhenTooLongNeverCut) {
+  EXPECT_FALSE(platform::textField(std::string(255, 'a'), 255));
+  EXPECT_EQ(platform::textField(std::string(256, 'a'), 255), "Please enter no more than 255 characters.");
+}

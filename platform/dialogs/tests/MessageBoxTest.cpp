@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTimer>
+
+#include "DisplayText.h"
+#include "MessageBox.h"
+#include "QtTestApp.h"
+
+TEST(MessageBox, HelpOpensTopicsWithoutClosingTheBox) {
+  platformtest::qtApp();
+  int helpCalls = 0;
+  platform::MessageBox box(nullptr, "Tool", platform::displayText("First line\r\nsecond line"),
+                           platform::MessageIcon::Warning, platform::MessageBox::Buttons::YesNo,
+                           [&helpCalls] { ++helpCalls; });
+  EXPECT_EQ(box.text(), "First line\nsecond line");
+  ASSERT_NE(box.helpButton(), nullptr);
+  QTimer::singleShot(0, &box, [&box] {
+    box.helpButton()->click();
+    box.helpButton()->click();
+    EXPECT_TRUE(box.isVisible());
+    box.reject();
+  });
+  EXPECT_FALSE(box.ask());
+  EXPECT_EQ(helpCalls, 2);
+}
+
+TEST(MessageBox, YesAndNoAnswerTheQuestion) {
+  platformtest::qtApp();
+  for (const bool yes : {true, false}) {
+    platform::MessageBox box(nullptr, "Tool", "Overwrite?", platform::MessageIcon::Question,
+                             platform::MessageBox::Buttons::YesNo);
+    EXPECT_EQ(box.helpButton(), nullptr);
+    QTimer::singleShot(0, &box, [&box, yes] {
+      for (QPushButton* button : box.findChildren<QPushButton*>())
+        if (button->text().remove('&') == (yes ? "Yes" : "No")) button->click();
+    });
+    EXPECT_EQ(box.ask(), yes);
+  }
+}

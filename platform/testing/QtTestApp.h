@@ -1,0 +1,23 @@
+#pragma once
+// The application object that widget tests need, created on first use and offscreen, so the
+// tests run without a display and never depend on the user's locale.
+#include <QApplication>
+#include <QLocale>
+#include <cstdlib>
+
+namespace platformtest {
+
+inline QApplication& qtApp() {
+  static int argc = 1;
+  static char name[] = "test";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = [] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    auto* created = new QApplication(argc, argv);
+    QLocale::setDefault(QLocale::c());
+    return created;
+  }();
+  return *app;
+}
+
+}  // namespace platformtest

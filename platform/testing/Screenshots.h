@@ -1,0 +1,43 @@
+#pragma once
+// Helpers of the screenshot programs (scripts/screenshots.sh): each window or dialog is
+// saved as "<name>.png" in the folder given.
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "UserPrompt.h"
+
+namespace platformtest {
+
+// The screenshot programs show their message boxes themselves; a dialog's own messages are dropped.
+class SilentPrompt : public platform::UserPrompt {
+ public:
+  void tell(const std::string&, platform::MessageIcon) override {}
+  bool askYesNo(const std::string&, platform::MessageIcon) override { return false; }
+};
+
+// Dialogs are shown at their natural size; a window with a size of its own keeps it.
+inline void saveWindow(QWidget& widget, const QDir& folder, const QString& name, bool naturalSize = true) {
+  widget.show();
+  if (naturalSize) widget.adjustSize();
+  QApplication::processEvents();
+  widget.grab().save(folder.filePath(name + ".png"));
+  widget.hide();
+}
+
+// Runs `open`, which shows a modal dialog, saves that dialog once it is up and closes it.
+inline void saveModal(const std::function<void()>& open, const QDir& folder, const QString& name) {
+  QTimer::singleShot(200, [folder, name] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      modal->grab().save(folder.filePath(name + ".png"));
+      if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+      else modal->close();
+    }
+  });
+  open();
+}
+
+}  // namespace platformtest

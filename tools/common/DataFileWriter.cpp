@@ -1,0 +1,129 @@
+#include "DataFileWriter.h"
+
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "Printed.h"
+
+namespace tools {
+namespace {
+
+constexpr int kFullLineWidth = 74;      // values after the sample number's six columns
+constexpr int kCondensedColumns = 80;  // the reader's limit for a condensed record
+constexpr int kLabelsPerLine = 10;
+
+std::string fieldValue(const ValueField& field, double value) { return printed(" %*.5f", field.digits + 7, value); }
+
+std::string tooWide(const ValueField& field) {
+  return printed("Values of %i digits before the decimal point need a field wider than a line!", field.digits);
+}
+
+// A record of values in lines of `perLine`, continuation lines starting with six blanks.
+void writeRecord(platform::SafeFileWriter& out, int number, int count, int perLine, const ValueField& field,
+                 const std::function<float(int)>& valueOf) {
+  std::string line = printed("%5i ", number);
+  for (int v = 0; v < count; ++v) {
+    if (v > 0 && v % perLine == 0) {
+      out.write(line);
+      line = "\n      ";
+    }
+    line += fieldValue(field, valueOf(v));
+  }
+  out.write(line);
+}
+
+void writeLabels(platform::SafeFileWriter& out, const std::vector<std::string>& labels) {
+  std::string line;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    if (i % kLabelsPerLine == 0) {
+      out.write(line);
+      line = "\n";
+    }
+    line += printed("%-8.8s", labels[i].c_str());
+  }
+  out.write(line);
+}
+
+void writeAllLabels(platform::SafeFileWriter& out, const TableToWrite& table) {
+  writeLabels(out, *table.variableNames);
+  writeLabels(out, *table.sampleNames);
+  out.write("\n");
+}
+
+}  // namespace
+
+std::string valueFieldFor(const TableToWrite& table, ValueField& field) {
+  double largest = 1e-6;
+  for (int i = 0; i < table.samples; ++i)
+    for (int v = 0; v < table.variables; ++v) {
+      const float value = table.value(i, v);
+      if (!std::isfinite(value))
+        return printed("Value of variable %i in sample %i is not a finite number!", v + 1, i + 1);
+      largest = std::max(largest, static_cast<double>(std::fabs(value)));
+    }
+  int digits = 1;
+  if (largest > 1e-6) {
+    const auto whole = static_cast<long long>(std::log(largest));  // truncated toward zero
+    digits = whole > 0 ? static_cast<int>(whole) + 1 : 1;
+  }
+  field = {digits, digits + 8};
+  return {};
+}
+
+std::string writeFullFormat(platform::SafeFileWriter& out, const std::string& title, const TableToWrite& table,
+                            const ValueField& field) {
+  const int perLine = kFullLineWidth / field.width;
+  if (perLine == 0) return tooWide(field);
+  const int m = table.variables;
+  const int lines = (m - 1) / perLine + 1;
+  out.write(title + "\n");
+  if (lines > 1)
+    out.write(printed("(I5,1X,%iF%i.5,%i(/6X,(%iF%i.5)))\n", perLine, field.width, lines - 1, perLine, field.width));
+  else
+    out.write(printed("(I5,1X,%iF%i.5)\n", m, field.width));
+  out.write(printed("%i\n", m));
+  for (int i = 0; i < table.samples; ++i) {
+    writeRecord(out, i + 1, m, perLine, field, [&](int v) { return table.value(i, v); });
+    out.write("\n");
+  }
+  writeRecord(out, 0, m, perLine, field, [](int) { return 0.0f; });
+  writeAllLabels(out, table);
+  return {};
+}
+
+std::string writeCondensedFormat(platform::SafeFileWriter& out, const std::string& title, const TableToWrite& table,
+                                 const ValueField& field) {
+  constexpr int kNumberColumns = 6;
+  const int perRecord = (kCondensedColumns - 5) / (kNumberColumns + field.width);
+  if (perRecord == 0) return tooWide(field);
+  out.write(title + "\n");
+  out.write(printed("(I5,%i(I6,F%i.5))\n", perRecord, field.width));
+  out.write(printed("%i\n", perRecord));
+
+  // The reader counts the variables by the highest number in a couplet and the samples by
+  // their records: an empty last variable or an empty sample gets a couplet of value 0.
+  bool lastVariableWritten = false;
+  for (int i = 0; i < table.samples; ++i) {
+    std::vector<std::pair<int, float>> couplets;
+    for (int v = 0; v < table.variables; ++v)
+      if (const float value = table.value(i, v); value != 0.0f) couplets.emplace_back(v + 1, value);
+    if (!couplets.empty() && couplets.back().first == table.variables) lastVariableWritten = true;
+    if (!lastVariableWritten && (i + 1 == table.samples)) couplets.emplace_back(table.variables, 0.0f);
+    if (couplets.empty()) couplets.emplace_back(1, 0.0f);
+    std::string line;
+    for (std::size_t k = 0; k < couplets.size(); ++k) {
+      if (k % static_cast<std::size_t>(perRecord) == 0) {
+        if (k > 0) out.write(line + "\n");
+        line = printed("%5i", i + 1);
+      }
+      line += printed("%6i", couplets[k].first) + fieldValue(field, couplets[k].second);
+    }
+    out.write(line + "\n");
+  }
+  out.write("    0");
+  writeAllLabels(out, table);
+  return {};
+}
+
+}  // namespace tools

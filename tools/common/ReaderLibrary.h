@@ -1,0 +1,19 @@
+#pragma once
+// The reader library of the data tools, loaded from the program's own folder first.
+#include <optional>
+
+#include "SharedLibrary.h"
+#include "UserPrompt.h"
+#include "graddat_api.h"
+
+namespace tools {
+
+struct ReaderLibrary {
+  platform::SharedLibrary library;
+  GradDatCEntry entry = nullptr;
+};
+
+// Tells the user why when the library or its entry cannot be found.
+std::optional<ReaderLibrary> loadReaderLibrary(platform::UserPrompt& prompt);
+
+}  // namespace tools

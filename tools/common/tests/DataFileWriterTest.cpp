@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "DataFile.h"
+#include "DataFileWriter.h"
+
+namespace {
+
+struct Table {
+  int samples, variables;
+  std::vector<float> values;  // sample-major
+  std::vector<std::string> variableNames, sampleNames;
+
+  Table(int n, int p, std::vector<float> v) : samples(n), variables(p), values(std::move(v)) {
+    for (int k = 1; k <= p; ++k) variableNames.push_back("Var" + std::to_string(k));
+    for (int i = 1; i <= n; ++i) sampleNames.push_back("Samp" + std::to_string(i));
+  }
+  tools::TableToWrite view() const {
+    return {samples, variables, &variableNames, &sampleNames,
+            [this](int i, int k) { return values[static_cast<std::size_t>(i * variables + k)]; }};
+  }
+};
+
+std::string path(const std::string& name) {
+  return (std::filesystem::path(::testing::TempDir()) / ("writer_" + name)).string();
+}
+
+std::string written(const Table& table, bool condensed, const std::string& name = "out.dta") {
+  tools::ValueField field;
+  EXPECT_EQ(tools::valueFieldFor(table.view(), field), "");
+  platform::SafeFileWriter out(path(name));
+  const std::string error = condensed ? tools::writeCondensedFormat(out, "title", table.view(), field)
+                                      : tools::writeFullFormat(out, "title", table.view(), field);
+  EXPECT_EQ(error, "");
+  EXPECT_TRUE(out.commit());
+  std::ifstream in(path(name));
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> result;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) result.push_back(line);
+  return result;
+}
+
+}  // namespace
+
+TEST(DataFileWriter, TheWidthRuleFollowsTheNaturalLogarithmOfTheLargestValue) {
+  struct Case {
+    float largest;
+    int digits, width;
+  };
+  // ln 0.5 < 0 and ln 2.5 < 1 give one digit; ln 123.4 = 4.8 gives 5; ln 1e6 = 13.8 gives 14.
+  const Case cases[] = {{0.0f, 1, 9}, {0.5f, 1, 9}, {-2.5f, 1, 9}, {123.4f, 5, 13}, {-1e6f, 14, 22}};
+  for (const Case& c : cases) {
+    const Table table(2, 2, {0.25f, c.largest, 0.0f, 0.1f});
+    tools::ValueField field;
+    EXPECT_EQ(tools::valueFieldFor(table.view(), field), "");
+    EXPECT_EQ(field.digits, c.digits) << c.largest;
+    EXPECT_EQ(field.width, c.width) << c.largest;
+  }
+}
+
+TEST(DataFileWriter, WorkedExamplesOfValuesPerLine) {
+  // Largest value 0.5: width 9, eight values a line, each a blank and 8 characters.
+  const std::vector<std::string> small = lines(written(Table(3, 9, std::vector<float>(27, 0.5f)), false));
+  EXPECT_EQ(small[1], "(I5,1X,8F9.5,1(/6X,(8F9.5)))");
+  EXPECT_EQ(small[3], "    1   0.50000  0.50000  0.50000  0.50000  0.50000  0.50000  0.50000  0.50000");
+  EXPECT_EQ(small[4], "        0.50000");
+  // Largest value 123.4: width 13, five values a line, each a blank and 12 characters.
+  std::vector<float> values(15, 1.0f);
+  values[0] = 123.4f;
+  const std::vector<std::string> large = lines(written(Table(3, 5, values), false));
+  EXPECT_EQ(large[1], "(I5,1X,5F13.5)");
+  EXPECT_EQ(large[3], "    1     123.40000      1.00000      1.00000      1.00000      1.00000");
+}
+
+TEST(DataFileWriter, FormatLineSwitchesAfterOneLineOfValues) {
+  EXPECT_EQ(lines(written(Table(3, 8, std::vector<float>(24, 0.5f)), false))[1], "(I5,1X,8F9.5)");
+  const std::vector<std::string> nine = lines(written(Table(3, 9, std::vector<float>(27, 0.5f)), false));
+  EXPECT_EQ(nine[1], "(I5,1X,8F9.5,1(/6X,(8F9.5)))");
+  EXPECT_EQ(nine[9], "    0   0.00000  0.00000  0.00000  0.00000  0.00000  0.00000  0.00000  0.00000");
+  EXPECT_EQ(nine[10], "        0.00000");
+}
+
+TEST(DataFileWriter, RefusesValuesItCannotWrite) {
+  tools::ValueField field;
+  EXPECT_EQ(tools::valueFieldFor(Table(2, 1, {1.0f, NAN}).view(), field),
+            "Value of variable 1 in sample 2 is not a finite number!");
+  EXPECT_EQ(tools::valueFieldFor(Table(2, 1, {1.0f, INFINITY}).view(), field),
+            "Value of variable 1 in sample 2 is not a finite number!");
+  // e^66 and more need 67 digits: a field of 75 characters, wider than the line's 74.
+  const Table huge(2, 1, {1.0f, 1e29f * 1e0f});
+  EXPECT_EQ(tools::valueFieldFor(huge.view(), field), "");
+  EXPECT_EQ(field.digits, 67);
+  platform::SafeFileWriter out(path("huge.dta"));
+  EXPECT_EQ(tools::writeFullFormat(out, "t", huge.view(), field),
+            "Values of 67 digits before the decimal point need a field wider than a line!");
+  EXPECT_EQ(tools::writeCondensedFormat(out, "t", huge.view(), field),
+            "Values of 67 digits before the decimal point need a field wider than a line!");
+}
+
+TEST(DataFileWriter, BothFormsReadBackToTheSameTable) {
+  // An empty sample and an empty last variable must survive the condensed form too.
+  const Table table(4, 12, {1,   0, 0, 2.5f, 0, 0, 0, 0, 0, 0, 0, 0,   0,   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                            0.5f, 3, 4, 5,    6, 7, 8, 9, 10, 11, 12.25f, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  for (const bool condensed : {false, true}) {
+    written(table, condensed, "roundtrip.dta");
+    const datafile::DataTable read = datafile::readDataTable(path("roundtrip.dta"));
+    ASSERT_TRUE(read.info.ok) << read.info.message;
+    EXPECT_EQ(read.info.form, condensed ? datafile::DataForm::Condensed : datafile::DataForm::Full);
+    EXPECT_EQ(read.info.title, "title");
+    ASSERT_EQ(read.info.nVariables, 12);
+    ASSERT_EQ(read.info.highestSample, 4);
+    ASSERT_EQ(read.sampleNumbers.size(), 4u);
+    EXPECT_EQ(read.info.variableLabels[11].trimmed(), "Var12");
+    EXPECT_EQ(read.info.sampleLabels[3].trimmed(), "Samp4");
+    for (int i = 0; i < 4; ++i)
+      for (int k = 0; k < 12; ++k)
+        EXPECT_FLOAT_EQ(read.value(static_cast<std::size_t>(i), static_cast<std::size_t>(k)), table.values[i * 12 + k])
+            << condensed << " " << i << " " << k;
+  }
+}

@@ -1,0 +1,22 @@
+// Distord: principal coordinates of a data file or a distance matrix, written as a data file.
+#include <QApplication>
+
+#include "HelpService.h"
+#include "MessageBoxPrompt.h"
+#include "PcoaDialog.h"
+#include "ReaderLibrary.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  platform::MessageBoxPrompt prompt(nullptr, "Distord");
+
+  const std::optional<tools::ReaderLibrary> reader = tools::loadReaderLibrary(prompt);
+  if (!reader) return 1;
+
+  platform::HelpService help(platform::HelpService::besideProgram("distord"), "Distord Help");
+  distord::PcoaDialog dialog(reader->entry, prompt, &help);
+  prompt.setParentWindow(&dialog);
+  dialog.exec();
+  help.quit();
+  return 0;
+}

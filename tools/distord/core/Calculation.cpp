@@ -1,0 +1,83 @@
+#include "Calculation.h"
+
+#include <filesystem>
+
+#include "AnalysisReport.h"
+#include "CalculationStop.h"
+#include "DataPreparation.h"
+#include "DistanceMatrixFile.h"
+#include "DistanceMeasure.h"
+#include "PcoaOutputFile.h"
+#include "Printed.h"
+#include "SourceData.h"
+
+namespace distord {
+namespace {
+
+using platform::MessageIcon;
+
+bool namesExistingFile(const std::string& path) {
+  std::error_code error;
+  return !path.empty() && std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error);
+}
+
+// False when the user wants the calculation stopped.
+bool pathsAccepted(const DistordOptions& options, platform::UserPrompt& prompt) {
+  if (!namesExistingFile(options.inputPath)) {
+    prompt.tell("Cannot open the specified input file!", MessageIcon::Warning);
+    return false;
+  }
+  if (options.outputPath.empty()) {
+    prompt.tell("No output file specified!", MessageIcon::Warning);
+    return false;
+  }
+  std::error_code error;
+  if (std::filesystem::exists(options.outputPath, error))
+    return prompt.askYesNo("Specified output file already\r\n exists! Overwrite it?", MessageIcon::Question);
+  return true;
+}
+
+DistanceMatrix matrixFromFile(const std::string& path) {
+  fmtio::FileLineSource lines(path);
+  if (!lines.isOpen()) throw CalculationStop("Failed to open specified input file!");
+  return readDistanceMatrix(lines);
+}
+
+DistanceMatrix matrixFromData(const DistordOptions& options, GradDatCEntry reader, platform::UserPrompt& prompt,
+                              ReportFacts& facts) {
+  SampleTable table = readSourceData(options.inputPath, reader);
+  facts.species = table.species;
+  transformData(table, options.transformation);
+  std::vector<char> kept(static_cast<std::size_t>(table.species), 1);
+  if (options.minOccurrences > 1 && options.minOccurrences < table.samples) {
+    const int omitted = omitRareSpecies(table, options.minOccurrences, kept);
+    if (omitted == table.species)
+      throw CalculationStop(tools::printed("%i species were omitted!", omitted) + "\r\nNo species were left!");
+    if (omitted > 0) prompt.tell(tools::printed("%i species were omitted!", omitted), MessageIcon::Information);
+  }
+  return computeDistances(table, options.distanceType, kept);
+}
+
+}  // namespace
+
+std::optional<std::string> calculate(const DistordOptions& options, GradDatCEntry reader,
+                                     platform::UserPrompt& prompt) {
+  if (!pathsAccepted(options, prompt)) return std::nullopt;
+  try {
+    ReportFacts facts;
+    const DistanceMatrix matrix =
+        options.matrixInput ? matrixFromFile(options.inputPath) : matrixFromData(options, reader, prompt, facts);
+    facts.samples = matrix.samples;
+    const PrincipalCoordinates coordinates = principalCoordinates(matrix, options.lingoesCorrection, prompt);
+    const std::string output =
+        pcoaOutputText({options.inputPath, distanceName(options.distanceType)}, coordinates, matrix.names);
+    if (!writePcoaOutput(options.outputPath, output))
+      throw CalculationStop("Cannot create the specified output file!");
+    return analysisReport(options, facts, coordinates);
+  } catch (const CalculationStop& stop) {
+    if (*stop.what() != '\0') prompt.tell(stop.what(), stop.icon());
+    return std::nullopt;
+  }
+}
+
+}  // namespace distord

@@ -1,0 +1,19 @@
+#pragma once
+// One press of Calculate: checks the paths, reads the data file (or the distance matrix),
+// prepares the data, computes the distances and principal coordinates, writes the output
+// file and returns the report. Every failure is told to the user through the prompt and
+// leaves no output.
+#include <optional>
+#include <string>
+
+#include "DistordOptions.h"
+#include "UserPrompt.h"
+#include "graddat_api.h"
+
+namespace distord {
+
+// The report text after success; nothing after a failure or when the user declined.
+std::optional<std::string> calculate(const DistordOptions& options, GradDatCEntry reader,
+                                     platform::UserPrompt& prompt);
+
+}  // namespace distord

@@ -1,0 +1,12 @@
+#pragma once
+// Reading a distance matrix file: a first line of TAB-separated sample names, then one row
+// of the matrix a line, its fields separated by TABs.
+#include "LineSource.h"
+#include "Tables.h"
+
+namespace distord {
+
+// Throws CalculationStop with the reason, naming the row (by its line number) and column.
+DistanceMatrix readDistanceMatrix(fmtio::LineSource& lines);
+
+}  // namespace distord

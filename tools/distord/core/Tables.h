@@ -1,0 +1,42 @@
+#pragma once
+// The tables of one calculation: the samples-by-species data of a data file and the
+// distances between the samples.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace distord {
+
+// Sample names hold at most 8 characters.
+inline constexpr std::size_t kNameLength = 8;
+
+struct SampleTable {
+  int samples = 0;
+  int species = 0;
+  std::vector<std::string> names;
+  std::vector<float> values;  // species k of sample i at i * species + k
+
+  float& at(int sample, int speciesIndex) {
+    return values[static_cast<std::size_t>(sample) * static_cast<std::size_t>(species) +
+                  static_cast<std::size_t>(speciesIndex)];
+  }
+  float at(int sample, int speciesIndex) const {
+    return values[static_cast<std::size_t>(sample) * static_cast<std::size_t>(species) +
+                  static_cast<std::size_t>(speciesIndex)];
+  }
+};
+
+struct DistanceMatrix {
+  int samples = 0;
+  std::vector<std::string> names;
+  std::vector<float> distances;  // (i, j) at i * samples + j
+
+  float at(int i, int j) const {
+    return distances[static_cast<std::size_t>(i) * static_cast<std::size_t>(samples) + static_cast<std::size_t>(j)];
+  }
+  float& at(int i, int j) {
+    return distances[static_cast<std::size_t>(i) * static_cast<std::size_t>(samples) + static_cast<std::size_t>(j)];
+  }
+};
+
+}  // namespace distord

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Calculation.h"
+#include "RecordingPrompt.h"
+#include "SharedLibrary.h"
+#include "TestTables.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+GradDatCEntry reader() {
+  static const platform::SharedLibrary library = platform::SharedLibrary::loadFile(GRADDATC_LIBRARY);
+  return library.entry<GradDatCEntry>("_GRADDAT");
+}
+
+const char* const kMatrix =
+    "A\tB\tC\tD\tE\n"
+    "0\t3\t4\t5\t4\n"
+    "3\t0\t5\t4\t5\n"
+    "4\t5\t0\t3\t2\n"
+    "5\t4\t3\t0\t3\n"
+    "4\t5\t2\t3\t0\n";
+
+struct Outcome {
+  std::optional<std::string> report;
+  platformtest::RecordingPrompt prompt;
+};
+
+Outcome calculate(const distord::DistordOptions& options, std::deque<bool> answers = {}) {
+  Outcome run;
+  run.prompt.answers = std::move(answers);
+  run.report = distord::calculate(options, reader(), run.prompt);
+  return run;
+}
+
+distord::DistordOptions matrixOptions() {
+  distord::DistordOptions options;
+  options.inputPath = distordtest::testFile("matrix.txt", kMatrix);
+  options.matrixInput = true;
+  options.outputPath = fs::path(options.inputPath).replace_filename("pcoa.dta").string();
+  fs::remove(options.outputPath);
+  return options;
+}
+
+}  // namespace
+
+TEST(Calculation, ChecksThePathsFirstInOrder) {
+  distord::DistordOptions options = matrixOptions();
+  const std::string input = options.inputPath;
+
+  options.inputPath = "";
+  EXPECT_EQ(calculate(options).prompt.texts(), std::vector<std::string>{"Cannot open the specified input file!"});
+  options.inputPath = fs::path(input).parent_path().string();  // a folder is no file
+  EXPECT_EQ(calculate(options).prompt.texts(), std::vector<std::string>{"Cannot open the specified input file!"});
+
+  options.inputPath = input;
+  const std::string output = options.outputPath;
+  options.outputPath = "";
+  EXPECT_EQ(calculate(options).prompt.texts(), std::vector<std::string>{"No output file specified!"});
+
+  options.outputPath = output;
+  std::ofstream(output) << "keep me";
+  Outcome declined = calculate(options, {false});
+  EXPECT_FALSE(declined.report);
+  ASSERT_EQ(declined.prompt.shown.size(), 1u);
+  EXPECT_TRUE(declined.prompt.shown[0].question);
+  EXPECT_EQ(declined.prompt.shown[0].text, "Specified output file already\r\n exists! Overwrite it?");
+  EXPECT_EQ(distordtest::fileText(output), "keep me");
+
+  Outcome accepted = calculate(options, {true});
+  EXPECT_TRUE(accepted.report);
+  EXPECT_NE(distordtest::fileText(output), "keep me");
+}
+
+TEST(Calculation, MatrixInputReportAndOutput) {
+  distord::DistordOptions options = matrixOptions();
+  options.lingoesCorrection = true;
+  options.distanceType = 0;
+  const Outcome run = calculate(options);
+  ASSERT_TRUE(run.report) << (run.prompt.shown.empty() ? "" : run.prompt.shown[0].text);
+  // The matrix is not Euclidean: the correction runs without a box.
+  EXPECT_TRUE(run.prompt.shown.empty());
+  const std::string& report = *run.report;
+  const std::string head = "Principal Coordinates Analysis on matrix with distances:\r\n" + options.inputPath +
+                           "\r\nThere are 5 samples\r\n*************************************\r\n"
+                           "PCoA corrected for negative eigenvalues (Lingoes correction)\r\n"
+                           "Eigenvalues are listed, downwards from the largest \r\npositive, on the following lines:\r\n";
+  EXPECT_EQ(report.substr(0, head.size()), head);
+  // Five eigenvalues on one line, the last two zero after the correction.
+  const std::string values = report.substr(head.size(), 60);
+  EXPECT_EQ(values.substr(36), "    0.000000    0.000000");
+  const std::string tail = "\r\nFirst 3 are considered positive and sample\r\ncoordinates on these axes are stored in:\r\n" +
+                           options.outputPath;
+  EXPECT_EQ(report.substr(head.size() + 60), tail);
+  const std::string output = distordtest::fileText(options.outputPath);
+  EXPECT_EQ(output.substr(0, 15), "PCoA from file ");
+  EXPECT_NE(output.find(", Euclidean distances\n(I5,1X,6F12.5)\n3\n"), std::string::npos);
+  EXPECT_NE(output.find("\nA       B       C       D       E       \n"), std::string::npos);
+}
+
+TEST(Calculation, DataInputWithFilterTransformationAndReport) {
+  distord::DistordOptions options;
+  options.inputPath = distordtest::example("valley_species.dta");
+  options.outputPath = distordtest::testFile("pcoa.dta", "");
+  fs::remove(options.outputPath);
+  options.transformation = distord::Transformation::Log;
+  options.minOccurrences = 5;
+  const Outcome run = calculate(options);
+  ASSERT_TRUE(run.report);
+  ASSERT_EQ(run.prompt.shown.size(), 1u);
+  EXPECT_EQ(run.prompt.shown[0].icon, platform::MessageIcon::Information);
+  EXPECT_NE(run.prompt.shown[0].text.find(" species were omitted!"), std::string::npos);
+  const std::string expected = "Gradix(TM) data file:\r\n" + options.inputPath +
+                               "\r\nThere are 30 samples and 32 species\r\n"
+                               "Analysis is based on matrix of Bray-Curtis distances\r\n"
+                               "Original data were first transformed: x' = log(x+1)\r\n"
+                               "Species with less than 5 occurrences were ignored\r\n"
+                               "*************************************\r\nEigenvalues";
+  EXPECT_NE(run.report->find(expected), std::string::npos) << *run.report;
+  EXPECT_TRUE(fs::exists(options.outputPath));
+
+  // A threshold of all samples or more keeps every species without a box.
+  options.minOccurrences = 30;
+  EXPECT_TRUE(calculate(options, {true}).prompt.texts() == std::vector<std::string>{
+                  "Specified output file already\r\n exists! Overwrite it?"});
+}
+
+TEST(Calculation, FailuresWriteNothing) {
+  distord::DistordOptions options;
+  options.inputPath = distordtest::testFile("empty-sample.dta",
+                                            "t\n(I5,3F5.1)\n3\n    1  1.0  2.0  0.0\n    2  0.0  0.0  0.0\n"
+                                            "    3  2.0  2.0  2.0\n    0\na       b       c\ns1      s2      s3\n");
+  options.outputPath = fs::path(options.inputPath).replace_filename("out.dta").string();
+  fs::remove(options.outputPath);
+  Outcome run = calculate(options);
+  EXPECT_FALSE(run.report);
+  EXPECT_EQ(run.prompt.texts(), std::vector<std::string>{"One or more empty sample(s) in data\r\nFirst is sample 2!"});
+  EXPECT_FALSE(fs::exists(options.outputPath));
+
+  options.minOccurrences = 2;  // each species occurs in one sample only
+  options.inputPath = distordtest::testFile("rare.dta",
+                                            "t\n(I5,3F5.1)\n3\n    1  1.0  0.0  0.0\n    2  0.0  1.0  0.0\n"
+                                            "    3  0.0  0.0  2.0\n    0\na       b       c\ns1      s2      s3\n");
+  run = calculate(options);
+  ASSERT_EQ(run.prompt.shown.size(), 1u);
+  EXPECT_EQ(run.prompt.shown[0].text, "3 species were omitted!\r\nNo species were left!");
+  EXPECT_EQ(run.prompt.shown[0].icon, platform::MessageIcon::Warning);
+  EXPECT_FALSE(fs::exists(options.outputPath));
+
+  options = matrixOptions();
+  options.outputPath = "/no/such/folder/out.dta";
+  run = calculate(options);
+  EXPECT_EQ(run.prompt.texts(), std::vector<std::string>{"Cannot create the specified output file!"});
+}

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "CalculationStop.h"
+#include "DistanceMatrixFile.h"
+
+namespace {
+
+distord::DistanceMatrix read(const std::string& text) {
+  fmtio::TextLineSource lines(text);
+  return distord::readDistanceMatrix(lines);
+}
+
+std::string failure(const std::string& text) {
+  try {
+    read(text);
+  } catch (const distord::CalculationStop& stop) {
+    return stop.what();
+  }
+  return "";
+}
+
+const char* const kMatrix =
+    "alpha\tbeta\tgamma\tdelta-long-name\n"
+    "0\t1\t2\t3\n"
+    "1\t0\t4.5\t5\textra\tfields\n"
+    "\t2\t\t4.5\t0\t6\n"  // runs of TABs count as one separator
+    "3\t5\t6\t0\n";
+
+}  // namespace
+
+TEST(DistanceMatrixFile, ReadsNamesAndRowsWithEitherLineEnd) {
+  for (const bool crlf : {false, true}) {
+    std::string text = kMatrix;
+    if (crlf)
+      for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) text.insert(at, "\r");
+    const distord::DistanceMatrix m = read(text);
+    ASSERT_EQ(m.samples, 4);
+    EXPECT_EQ(m.names, (std::vector<std::string>{"alpha", "beta", "gamma", "delta-lo"}));
+    EXPECT_EQ(m.at(1, 2), 4.5f);
+    EXPECT_EQ(m.at(2, 0), 2.0f);
+    EXPECT_EQ(m.at(2, 3), 6.0f);
+    EXPECT_EQ(m.at(3, 3), 0.0f);
+  }
+}
+
+TEST(DistanceMatrixFile, FieldsReadAsTheNumberTheyBeginWith) {
+  const distord::DistanceMatrix m = read("a\tb\tc\td\nx\t+2\t 1.5e1\t3abc\n1\t0\t0\t0\n1\t0\t0\t0\n1\t0\t0\t0\n");
+  EXPECT_EQ(m.at(0, 0), 0.0f);
+  EXPECT_EQ(m.at(0, 1), 2.0f);
+  EXPECT_EQ(m.at(0, 2), 15.0f);
+  EXPECT_EQ(m.at(0, 3), 3.0f);
+}
+
+TEST(DistanceMatrixFile, ErrorsNameTheRowByLineNumberAndTheColumn) {
+  struct Case {
+    std::string text;
+    const char* message;
+  };
+  const std::string rows = "0\t1\t1\t1\n1\t0\t1\t1\n1\t1\t0\t1\n";
+  const Case cases[] = {
+      {"", "Error parsing sample names!"},
+      {"a\tb\tc\n0\t1\t1\n", "There are less than 4 samples in the data!"},
+      {"a\tb\tc\td\t\n" + rows, "Error parsing sample names!"},
+      {"a\tb\tc\td\n" + rows, "Error reading distance matrix, at row 5!"},
+      {"a\tb\tc\td\n0\t1\t1\t1\n1\t0\t1\n", "Error reading distance matrix:\r\nCannot parse column 4 on row 3!"},
+      {"a\tb\tc\td\n0\t1\t1\t1\n\n", "Error reading distance matrix:\r\nCannot parse column 1 on row 3!"},
+      {"a\tb\tc\td\n0\tinf\t1\t1\n", "Error reading distance matrix:\r\nCannot parse column 2 on row 2!"},
+      {"a\tb\tc\td\n0\t1\tnan\t1\n", "Error reading distance matrix:\r\nCannot parse column 3 on row 2!"},
+      {"a\tb\tc\td\n0\t1\t1\t1e39\n", "Error reading distance matrix:\r\nCannot parse column 4 on row 2!"},
+      {"a\tb\tc\td\n0\t1\t1\t1e999\n", "Error reading distance matrix:\r\nCannot parse column 4 on row 2!"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(failure(c.text), c.message) << c.text;
+}
+
+TEST(DistanceMatrixFile, LongLinesAreReadWhole) {
+  // 60,000 samples' names would not fit a fixed line buffer; a short table with very long
+  // lines stands for them: each row is padded with fields beyond the n that count.
+  const std::string padding(400000, ' ');
+  std::string text = "a\tb\tc\td" + padding + "x\n";
+  for (int i = 0; i < 4; ++i) text += "0\t1\t2\t3\t" + padding + "9\n";
+  const distord::DistanceMatrix m = read(text);
+  EXPECT_EQ(m.names[3], "d       ");
+  EXPECT_EQ(m.at(3, 3), 3.0f);
+}

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include "NumberEdit.h"
+#include "PcoaDialog.h"
+#include "PcoaReportDialog.h"
+#include "QtTestApp.h"
+#include "RecordingPrompt.h"
+
+namespace {
+
+// The dialog with its file dialogs and report answered by the test.
+class TestDialog : public distord::PcoaDialog {
+ public:
+  explicit TestDialog(platform::UserPrompt& prompt) : PcoaDialog(nullptr, prompt, nullptr) {}
+  QString chosenPath;  // empty: Cancel
+  std::vector<bool> asked;  // forSaving of each file dialog
+  int reports = 0;
+
+ protected:
+  QString askPath(const platform::FileDialogRequest&, bool forSaving) override {
+    asked.push_back(forSaving);
+    return chosenPath;
+  }
+  bool showReport(const std::string&) override {
+    ++reports;
+    return true;
+  }
+};
+
+bool dataControlsEnabled(const distord::PcoaDialog& dialog) {
+  bool all = true, none = true;
+  for (QButtonGroup* group : {dialog.transformationGroup(), dialog.distanceGroup()})
+    for (QAbstractButton* button : group->buttons()) {
+      all = all && button->isEnabled();
+      none = none && !button->isEnabled();
+    }
+  all = all && dialog.occurrenceEdit()->field()->isEnabled() && dialog.occurrenceEdit()->upButton()->isEnabled();
+  none = none && !dialog.occurrenceEdit()->field()->isEnabled() && !dialog.occurrenceEdit()->upButton()->isEnabled();
+  EXPECT_TRUE(all || none);
+  return all;
+}
+
+}  // namespace
+
+TEST(PcoaDialog, StartsWithTheDefaults) {
+  platformtest::qtApp();
+  platformtest::RecordingPrompt prompt;
+  TestDialog dialog(prompt);
+  EXPECT_EQ(dialog.windowTitle(), "Distord");
+  EXPECT_EQ(dialog.distanceGroup()->checkedButton()->text(), "Bray-Curtis distance");
+  EXPECT_EQ(dialog.transformationGroup()->checkedId(), 0);
+  EXPECT_EQ(dialog.correctionGroup()->checkedId(), 0);
+  EXPECT_EQ(dialog.occurrenceEdit()->text(), "1");
+  EXPECT_FALSE(dialog.matrixCheck()->isChecked());
+  EXPECT_TRUE(dataControlsEnabled(dialog));
+}
+
+TEST(PcoaDialog, TheMatrixCheckBoxGreysTheDataControlsOnly) {
+  platformtest::qtApp();
+  platformtest::RecordingPrompt prompt;
+  TestDialog dialog(prompt);
+  dialog.matrixCheck()->click();
+  EXPECT_FALSE(dataControlsEnabled(dialog));
+  for (QAbstractButton* button : dialog.correctionGroup()->buttons()) EXPECT_TRUE(button->isEnabled());
+  EXPECT_TRUE(dialog.model().options().matrixInput);
+  dialog.matrixCheck()->click();
+  EXPECT_TRUE(dataControlsEnabled(dialog));
+  EXPECT_TRUE(prompt.shown.empty());
+}
+
+TEST(PcoaDialog, BrowseCancelPutsTheStoredValuesBack) {
+  platformtest::qtApp();
+  platformtest::RecordingPrompt prompt;
+  TestDialog dialog(prompt);
+  dialog.inputEdit()->setText("typed but not taken");
+  dialog.occurrenceEdit()->setText("7");
+  dialog.browseInputButton()->click();
+  EXPECT_EQ(dialog.asked, std::vector<bool>{false});
+  EXPECT_EQ(dialog.inputEdit()->text(), "");
+  EXPECT_EQ(dialog.occurrenceEdit()->text(), "1");
+
+  dialog.chosenPath = "/data/out.dta";
+  dialog.browseOutputButton()->click();
+  EXPECT_EQ(dialog.asked, (std::vector<bool>{false, true}));
+  EXPECT_EQ(dialog.outputEdit()->text(), "/data/out.dta");
+}
+
+TEST(PcoaDialog, CalculateRefusesAnOccurrenceOutOfRangeBeforeAnythingElse) {
+  platformtest::qtApp();
+  platformtest::RecordingPrompt prompt;
+  TestDialog dialog(prompt);
+  for (const char* text : {"0", "1001", ""}) {
+    prompt.shown.clear();
+    dialog.occurrenceEdit()->setText(text);
+    dialog.calculateButton()->click();
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, *text ? "Please enter an integer between 1 and 1000." : "Please enter an integer.");
+  }
+  // In range, the calculation starts and finds no input file.
+  prompt.shown.clear();
+  dialog.occurrenceEdit()->setText("1000");
+  dialog.calculateButton()->click();
+  EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Cannot open the specified input file!"});
+  EXPECT_EQ(dialog.model().options().minOccurrences, 1000);
+  EXPECT_EQ(dialog.reports, 0);
+}
+
+TEST(PcoaDialog, TheArrowsStepWithinTheRange) {
+  platformtest::qtApp();
+  platformtest::RecordingPrompt prompt;
+  TestDialog dialog(prompt);
+  dialog.occurrenceEdit()->upButton()->click();
+  EXPECT_EQ(dialog.occurrenceEdit()->text(), "2");
+  dialog.occurrenceEdit()->setText("1000");
+  dialog.occurrenceEdit()->upButton()->click();
+  EXPECT_EQ(dialog.occurrenceEdit()->text(), "1000");
+}
+
+TEST(PcoaReportDialog, NoIsTheDefaultAndTheTextIsShownWithPlainLineEnds) {
+  platformtest::qtApp();
+  distord::PcoaReportDialog report("First line\nsecond line");
+  EXPECT_EQ(report.windowTitle(), "Analysis Report");
+  EXPECT_EQ(report.shownText(), "First line\nsecond line");
+  QPushButton* defaultButton = nullptr;
+  for (QPushButton* button : report.findChildren<QPushButton*>())
+    if (button->isDefault()) defaultButton = button;
+  ASSERT_NE(defaultButton, nullptr);
+  EXPECT_EQ(defaultButton->text(), "No");
+  QTimer::singleShot(0, &report, [&report] {
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&report, &enter);
+  });
+  EXPECT_EQ(report.exec(), QDialog::Rejected);
+}
+
+TEST(PcoaDialogModel, ClipboardTextHasTheSystemLineEnds) {
+  EXPECT_EQ(distord::clipboardText("a\r\nb\r\n\rc"), "a\nb\n\rc");
+}

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "CalculationStop.h"
+#include "SharedLibrary.h"
+#include "SourceData.h"
+#include "TestTables.h"
+
+namespace {
+
+GradDatCEntry reader() {
+  static const platform::SharedLibrary library = platform::SharedLibrary::loadFile(GRADDATC_LIBRARY);
+  return library.entry<GradDatCEntry>("_GRADDAT");
+}
+
+std::string failure(const std::string& path) {
+  try {
+    distord::readSourceData(path, reader());
+  } catch (const distord::CalculationStop& stop) {
+    return stop.what();
+  }
+  return "";
+}
+
+std::string dataFile(const std::string& records, int variables, const std::string& labels) {
+  return "test table\n(I5," + std::to_string(variables) + "F5.1)\n" + std::to_string(variables) + "\n" + records +
+         "    0\n" + labels;
+}
+
+}  // namespace
+
+TEST(SourceData, ReadsValuesRowBySampleAndTheSampleLabels) {
+  ASSERT_NE(reader(), nullptr);
+  const distord::SampleTable t = distord::readSourceData(distordtest::example("valley_env.dta"), reader());
+  EXPECT_EQ(t.samples, 30);
+  EXPECT_EQ(t.species, 7);
+  EXPECT_EQ(t.names[0], "R01     ");
+  EXPECT_EQ(t.names[29], "R30     ");
+  EXPECT_FLOAT_EQ(t.at(0, 0), 7.17f);
+  EXPECT_FLOAT_EQ(t.at(0, 6), 1.0f);
+}
+
+TEST(SourceData, RefusesSmallTablesAndGapsInTheSampleNumbers) {
+  const std::string labels = "a       b       \ns1      s2      s3      s4\n";
+  EXPECT_EQ(failure(distordtest::testFile("two.dta", dataFile("    1  1.0  2.0\n    2  0.0  1.0\n", 2, labels))),
+            "Data too small (2 samples X 2 variables)!");
+  EXPECT_EQ(failure(distordtest::testFile("one.dta", dataFile("    1  1.0\n    2  0.0\n    3  2.0\n", 1, "a\n"))),
+            "Data too small (3 samples X 1 variables)!");
+  EXPECT_EQ(failure(distordtest::testFile("three.dta", dataFile("    1  1.0  2.0\n    2  0.0  1.0\n    3  2.0  2.0\n", 2, labels))),
+            "");
+  // Samples 1, 2 and 4: the reader's rows would put sample 4's values on sample 3's row.
+  EXPECT_EQ(failure(distordtest::testFile("gap.dta",
+                                          dataFile("    1  1.0  2.0\n    2  0.0  1.0\n    4  2.0  2.0\n", 2, labels))),
+            "The sequence of samples is not contiguous, with 1 samples missing\r\nDistord cannot analyse such a datafile!");
+  const std::string missing = failure(distordtest::testFile("missing.dta", "") + ".not-there");
+  EXPECT_EQ(missing.substr(0, 32), "Error reading source datafile:\r\n");
+  EXPECT_GT(missing.size(), 32u);
+  EXPECT_EQ(failure(std::string(261, 'x')), "The path of the input file is longer than 260 characters!");
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Small tables and files for the distance tool's tests.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Tables.h"
+
+namespace distordtest {
+
+inline distord::SampleTable table(int samples, int species, std::vector<float> values) {
+  distord::SampleTable t;
+  t.samples = samples;
+  t.species = species;
+  for (int i = 1; i <= samples; ++i) t.names.push_back("S" + std::to_string(i));
+  t.values = std::move(values);
+  return t;
+}
+
+inline std::vector<char> allKept(int species) { return std::vector<char>(static_cast<std::size_t>(species), 1); }
+
+// A file of this test's own in the temporary folder.
+inline std::string testFile(const std::string& name, const std::string& text) {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::filesystem::path folder =
+      std::filesystem::path(::testing::TempDir()) / (std::string("distord_") + info->test_suite_name() + "_" + info->name());
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path path = folder / name;
+  std::ofstream(path, std::ios::binary) << text;
+  return path.string();
+}
+
+inline std::string fileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline std::string example(const char* name) { return std::string(GRADIX_EXAMPLES_DIR) + "/" + name; }
+
+}  // namespace distordtest

@@ -1,0 +1,130 @@
+#include "MergeDialog.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "AboutBox.h"
+#include "DisplayText.h"
+#include "HelpService.h"
+#include "NumberEdit.h"
+
+namespace merge {
+namespace {
+
+constexpr std::string_view kDataFilter = "Gradix data files (*.dta)|*.dta|All Files (*.*)|*.*||";
+constexpr std::string_view kTabFilter = "Tabs-separated format (*.txt)|*.txt|All Files (*.*)|*.*||";
+
+}  // namespace
+
+MergeDialog::MergeDialog(GradDatCEntry reader, platform::UserPrompt& prompt, platform::HelpService* help,
+                         QWidget* parent)
+    : QDialog(parent), reader_(reader), prompt_(prompt), help_(help) {
+  setWindowTitle("GradMerge");
+  files_ = new QListWidget(this);
+  files_->setDragDropMode(QAbstractItemView::InternalMove);
+  files_->setMinimumSize(420, 160);
+  add_ = new QPushButton("Add files ...", this);
+  clear_ = new QPushButton("Clear the list", this);
+  occurrences_ = new platform::NumberEdit(0, kMaxOccurrences, this);
+  noNameCheck_ = new QCheckBox("Do not check the names of samples beyond the first file", this);
+  tabOutput_ = new QCheckBox("Write merged table in TAB-separated values format", this);
+  merge_ = new QPushButton("Merge", this);
+  merge_->setDefault(true);
+  auto* exit = new QPushButton("Exit", this);
+  auto* help_button = new QPushButton("Help ...", this);
+  for (QPushButton* button : {add_, clear_, exit, help_button}) button->setAutoDefault(false);
+
+  auto* listButtons = new QVBoxLayout;
+  listButtons->addWidget(add_);
+  listButtons->addWidget(clear_);
+  listButtons->addStretch();
+  auto* listRow = new QHBoxLayout;
+  listRow->addWidget(files_, 1);
+  listRow->addLayout(listButtons);
+  auto* occurrenceRow = new QHBoxLayout;
+  occurrenceRow->addWidget(new QLabel("Exclude variables with less than ", this));
+  occurrenceRow->addWidget(occurrences_);
+  occurrenceRow->addWidget(new QLabel("positive values", this));
+  occurrenceRow->addStretch();
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(merge_);
+  buttons->addStretch();
+  buttons->addWidget(help_button);
+  buttons->addWidget(exit);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel("Combine variables (columns) of the following Gradix-format files:", this));
+  layout->addLayout(listRow);
+  layout->addLayout(occurrenceRow);
+  layout->addWidget(noNameCheck_);
+  layout->addWidget(tabOutput_);
+  layout->addLayout(buttons);
+
+  connect(add_, &QPushButton::clicked, this, &MergeDialog::addFiles);
+  connect(clear_, &QPushButton::clicked, this, &MergeDialog::clearList);
+  connect(merge_, &QPushButton::clicked, this, &MergeDialog::runMerge);
+  connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+  connect(help_button, &QPushButton::clicked, this, [this] {
+    if (help_) help_->showContents();
+  });
+  // The window menu's "About" entry has no place in a Qt dialog: it is in the context menu.
+  auto* about = new QAction("&About GradMerg...", this);
+  connect(about, &QAction::triggered, this, [this] { platform::AboutBox("About GradMerge", "GradMerge Version 1.0", this).exec(); });
+  addAction(about);
+  setContextMenuPolicy(Qt::ActionsContextMenu);
+
+  occurrences_->setValue(model_.minOccurrences());
+  showFiles();
+}
+
+void MergeDialog::showFiles() {
+  files_->clear();
+  for (const std::string& path : model_.files()) files_->addItem(platform::displayPath(path));
+  merge_->setEnabled(model_.mergeEnabled());
+}
+
+QStringList MergeDialog::askInputFiles(const platform::FileDialogRequest& request) {
+  return platform::askOpenFiles(this, request);
+}
+
+QString MergeDialog::askOutputFile(const platform::FileDialogRequest& request) {
+  return platform::askSaveFile(this, request);
+}
+
+void MergeDialog::addFiles() {
+  std::vector<std::string> chosen;
+  for (const QString& path : askInputFiles({QString(), kDataFilter, "dta"})) chosen.push_back(platform::pathOf(path));
+  model_.addFiles(chosen);
+  showFiles();
+}
+
+void MergeDialog::clearList() {
+  model_.clearFiles();
+  showFiles();
+}
+
+void MergeDialog::runMerge() {
+  // The list's order is the merge order, after any dragging.
+  std::vector<std::string> order;
+  for (int row = 0; row < files_->count(); ++row) order.push_back(platform::pathOf(files_->item(row)->text()));
+  model_.setFiles(order);
+  if (const auto error = model_.take(occurrences_->text().toStdString(), noNameCheck_->isChecked(),
+                                     tabOutput_->isChecked())) {
+    prompt_.tell(*error, platform::MessageIcon::Warning);
+    occurrences_->setFocus();
+    return;
+  }
+  merge::runMerge(model_.request(), reader_, prompt_, [this](bool tab) -> std::optional<std::string> {
+    const QString path = tab ? askOutputFile({"merged.txt", kTabFilter, "txt"}) : askOutputFile({"merged.dta", kDataFilter, "dta"});
+    if (path.isEmpty()) return std::nullopt;
+    return platform::pathOf(path);
+  });
+}
+
+}  // namespace merge

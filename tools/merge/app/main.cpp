@@ -1,0 +1,22 @@
+// GradMerg: combines the variables of several data files into one merged table.
+#include <QApplication>
+
+#include "HelpService.h"
+#include "MergeDialog.h"
+#include "MessageBoxPrompt.h"
+#include "ReaderLibrary.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  platform::MessageBoxPrompt prompt(nullptr, "GradMerge");
+
+  const std::optional<tools::ReaderLibrary> reader = tools::loadReaderLibrary(prompt);
+  if (!reader) return 1;
+
+  platform::HelpService help(platform::HelpService::besideProgram("gradmerg"), "GradMerge Help");
+  merge::MergeDialog dialog(reader->entry, prompt, &help);
+  prompt.setParentWindow(&dialog);
+  dialog.exec();
+  help.quit();
+  return 0;
+}

@@ -1,0 +1,88 @@
+#include "MergeRun.h"
+
+#include <new>
+
+#include "MergeTables.h"
+#include "MergedTableWriter.h"
+#include "Printed.h"
+
+namespace merge {
+namespace {
+
+using platform::MessageIcon;
+
+// The counts of every file, or the message of the first that fails.
+std::string probeAll(const MergeRequest& request, GradDatCEntry reader, MergeState& state, bool& silent) {
+  for (std::size_t t = 0; t < request.files.size(); ++t) {
+    Probe probe;
+    if (std::string error = probeDataFile(reader, request.files[t], probe, silent); !error.empty() || silent)
+      return error;
+    if (t == 0) state.samples = probe.samples;
+    else if (probe.samples != state.samples)
+      return tools::printed("Error reading file %i:\r\n%s\r\nNumber of samples (%i) different from the first file (%i)",
+                            static_cast<int>(t) + 1, request.files[t].c_str(), probe.samples, state.samples);
+    state.variableCounts.push_back(probe.variables);
+  }
+  return {};
+}
+
+std::string mergeAll(const MergeRequest& request, GradDatCEntry reader, MergeState& state) {
+  long long total = 0;
+  for (const int count : state.variableCounts) total += count;
+  try {
+    state.variableNames.reserve(static_cast<std::size_t>(total));
+    state.values.reserve(static_cast<std::size_t>(total) * static_cast<std::size_t>(state.samples));
+  } catch (const std::exception&) {
+    return "Out of memory allocating space for the merged table!";
+  }
+  for (std::size_t t = 0; t < request.files.size(); ++t) {
+    ReadTable table;
+    const bool checkNames = t > 0 && request.checkNames;
+    if (std::string error = readTable(reader, request.files[t], static_cast<int>(t), checkNames, state, table);
+        !error.empty())
+      return error;
+    appendFrequentVariables(state, table, request.minOccurrences);
+  }
+  return {};
+}
+
+std::string resultMessage(const MergeRequest& request, const MergeState& state) {
+  std::string text = tools::printed("Merged %i data tables, number of variables = %i.", state.tables, state.merged());
+  text += request.tabSeparated ? "\r\nTable was stored in TAB-separated values format."
+                               : "\r\nTable was stored in Gradix(TM) full format.";
+  if (state.omitted > 0)
+    text += tools::printed("\r\n(%i variables with < %i occurrences omitted)", state.omitted, request.minOccurrences);
+  return text;
+}
+
+}  // namespace
+
+bool runMerge(const MergeRequest& request, GradDatCEntry reader, platform::UserPrompt& prompt,
+              const OutputPathQuestion& askOutputPath) {
+  if (request.files.empty()) return false;
+  MergeState state;
+  state.tables = static_cast<int>(request.files.size());
+  bool silent = false;
+  std::string error = probeAll(request, reader, state, silent);
+  if (error.empty() && !silent && state.samples < request.minOccurrences)
+    error = tools::printed("Requested minimum number of occurrences (%i) is larger than\r\nthe actual number of "
+                           "samples (%i): please decrease it!",
+                           request.minOccurrences, state.samples);
+  if (silent) return false;
+  if (!error.empty()) {
+    prompt.tell(error, MessageIcon::Warning);
+    return false;
+  }
+  const std::optional<std::string> output = askOutputPath(request.tabSeparated);
+  if (!output) return false;
+  error = mergeAll(request, reader, state);
+  if (error.empty()) error = writeMergedTable(state, *output, request.tabSeparated);
+  if (!error.empty()) {
+    prompt.tell(error, MessageIcon::Warning);
+    return false;
+  }
+  prompt.tell(resultMessage(request, state), MessageIcon::Information);
+  return true;
+}
+
+}  // namespace merge

@@ -1,0 +1,29 @@
+#pragma once
+// One press of Merge: probes every file, checks the sizes, asks for the output path, reads
+// and filters the tables in list order and writes the merged table; every failure is one
+// message and leaves no output.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "UserPrompt.h"
+#include "graddat_api.h"
+
+namespace merge {
+
+struct MergeRequest {
+  std::vector<std::string> files;  // in merge order
+  int minOccurrences = 0;
+  bool checkNames = true;
+  bool tabSeparated = false;
+};
+
+// Asked for the output path (with the TAB switch, which chooses the file type); nothing on Cancel.
+using OutputPathQuestion = std::function<std::optional<std::string>(bool tabSeparated)>;
+
+// True when the merged table was written.
+bool runMerge(const MergeRequest& request, GradDatCEntry reader, platform::UserPrompt& prompt,
+              const OutputPathQuestion& askOutputPath);
+
+}  // namespace merge

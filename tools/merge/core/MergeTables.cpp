@@ -1,0 +1,110 @@
+#include "MergeTables.h"
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <new>
+
+#include "DataFileCall.h"
+#include "Printed.h"
+
+namespace merge {
+namespace {
+
+constexpr float kOccurrence = 1e-5f;
+
+bool accessible(const std::string& path) {
+  std::error_code error;
+  return !path.empty() && std::filesystem::is_regular_file(path, error);
+}
+
+std::string longPath(const std::string& path) {
+  return tools::printed("File %s\r\nhas a path longer than %i characters!", path.c_str(), tools::kFileNameField);
+}
+
+}  // namespace
+
+std::string probeDataFile(GradDatCEntry reader, const std::string& path, Probe& probe, bool& silent) {
+  silent = false;
+  if (!accessible(path)) return tools::printed("File %s\r\n is not accessible!", path.c_str());
+  if (path.size() > static_cast<std::size_t>(tools::kFileNameField)) return longPath(path);
+  std::optional<tools::DataFileCall> call = tools::DataFileCall::prepare(reader, path);
+  if (!call) {
+    silent = true;
+    return {};
+  }
+  if (!call->probe(probe.samples, probe.variables))
+    return "Error reading datafile:\r\n" + path + "\r\n" + call->message();
+  if (probe.variables < 1 || probe.samples < 3)
+    return tools::printed("Error reading file:\r\n%s\r\nTable size too small (%i samples X %i variables)!", path.c_str(),
+                   probe.samples, probe.variables);
+  return {};
+}
+
+std::string readTable(GradDatCEntry reader, const std::string& path, int index, bool checkNames, MergeState& state,
+                      ReadTable& table) {
+  const int n = state.samples;
+  const int p = state.variableCounts[static_cast<std::size_t>(index)];
+  std::optional<tools::DataFileCall> call = tools::DataFileCall::prepare(reader, path);
+  if (!call) return longPath(path);
+  std::vector<int> present;
+  try {
+    if (static_cast<long long>(n) * p > INT_MAX) throw std::bad_alloc();
+    table.values.assign(static_cast<std::size_t>(n) * static_cast<std::size_t>(p), 0.0f);
+    present.assign(static_cast<std::size_t>(n), 0);
+  } catch (const std::bad_alloc&) {
+    return "Out of memory while allocating space for data table\r\n" + path;
+  }
+
+  int samples = n, variables = p;
+  if (!call->read(samples, variables, table.values, present))
+    return "Error reading datafile:\r\n" + path + "\r\n" + call->message();
+  if (samples != n || variables != p)
+    return tools::printed("Error reading datafile:\r\n%s\r\nThe file changed since it was first read (%i samples X %i "
+                   "variables, before %i X %i)",
+                   path.c_str(), samples, variables, n, p);
+  const auto missing = std::count(present.begin(), present.end(), 0);
+  if (missing > 0)
+    return tools::printed("Error reading file '%s'\r\nThe sequence of samples is not contiguous, with %i samples missing\r\n"
+                   "GradMerge cannot combine such datafiles!",
+                   path.c_str(), static_cast<int>(missing));
+
+  if (index == 0) {
+    for (int i = 0; i < n; ++i) state.sampleNames.push_back(call->sampleName(i));
+  } else if (checkNames) {
+    for (int i = 0; i < n; ++i) {
+      const std::string name = call->sampleName(i);
+      const std::string& stored = state.sampleNames[static_cast<std::size_t>(i)];
+      if (name != stored)
+        return tools::printed("Error reading data: %s\r\nName of sample %i (%s) does not match\r\nthe original one (%s)",
+                       path.c_str(), i + 1, name.c_str(), stored.c_str());
+    }
+  }
+  table.variables = p;
+  for (int k = 0; k < p; ++k) table.variableNames.push_back(call->variableName(k));
+  return {};
+}
+
+void appendFrequentVariables(MergeState& state, ReadTable& table, int minOccurrences) {
+  const int n = state.samples;
+  for (int k = 0; k < table.variables; ++k) {
+    auto valueOf = [&](int i) {
+      return table.values[static_cast<std::size_t>(i) * static_cast<std::size_t>(table.variables) +
+                          static_cast<std::size_t>(k)];
+    };
+    if (minOccurrences > 0) {
+      int occurrences = 0;
+      for (int i = 0; i < n; ++i)
+        if (valueOf(i) > kOccurrence) ++occurrences;
+      if (occurrences < minOccurrences) {
+        ++state.omitted;
+        continue;
+      }
+    }
+    state.variableNames.push_back(table.variableNames[static_cast<std::size_t>(k)]);
+    for (int i = 0; i < n; ++i) state.values.push_back(valueOf(i));
+  }
+  table = ReadTable{};
+}
+
+}  // namespace merge

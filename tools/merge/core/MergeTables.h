@@ -1,0 +1,27 @@
+#pragma once
+// The steps of a merge: probing the files, reading each table, and moving the variables that
+// occur often enough into the merged state. Each failing step returns the message to show.
+#include <string>
+
+#include "MergeState.h"
+#include "graddat_api.h"
+
+namespace merge {
+
+struct Probe {
+  int samples = 0;
+  int variables = 0;
+};
+
+// Empty on success; a message, or "" with `silent` set when the label room cannot be made.
+std::string probeDataFile(GradDatCEntry reader, const std::string& path, Probe& probe, bool& silent);
+
+// Reads table `index` (from 0) with the sizes of the state; the first table gives the sample
+// names, later ones are checked against them when `checkNames` is set.
+std::string readTable(GradDatCEntry reader, const std::string& path, int index, bool checkNames, MergeState& state,
+                      ReadTable& table);
+
+// Keeps the variables with at least `minOccurrences` values above 1e-5 (all when it is 0).
+void appendFrequentVariables(MergeState& state, ReadTable& table, int minOccurrences);
+
+}  // namespace merge

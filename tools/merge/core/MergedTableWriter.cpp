@@ -1,0 +1,53 @@
+#include "MergedTableWriter.h"
+
+#include "DataFileWriter.h"
+#include "Printed.h"
+#include "SafeFileWriter.h"
+
+namespace merge {
+namespace {
+
+// The most variables a data file may hold for the suite's reader.
+constexpr int kMaxDataFileVariables = 5000;
+
+void writeTabTable(platform::SafeFileWriter& out, const MergeState& state) {
+  std::string line;
+  for (const std::string& name : state.variableNames) line += "\t" + name;
+  out.write(line + "\n");
+  for (int i = 0; i < state.samples; ++i) {
+    line = state.sampleNames[static_cast<std::size_t>(i)];
+    for (int v = 0; v < state.merged(); ++v) line += tools::printed("\t%.5f", state.value(i, v));
+    out.write(line + "\n");
+  }
+}
+
+}  // namespace
+
+std::string writeMergedTable(const MergeState& state, const std::string& path, bool tabSeparated) {
+  if (state.merged() == 0)
+    return "No variable passes the specified minimum number\r\nof occurrences. No file will be produced!";
+  const tools::TableToWrite table{state.samples, state.merged(), &state.variableNames, &state.sampleNames,
+                                  [&state](int i, int v) { return state.value(i, v); }};
+  tools::ValueField field;
+  if (!tabSeparated) {
+    if (state.merged() > kMaxDataFileVariables)
+      return tools::printed("The merged table has %i variables, more than the %i of a data file:\r\n"
+                            "store it in TAB-separated values format instead!",
+                            state.merged(), kMaxDataFileVariables);
+    if (std::string error = tools::valueFieldFor(table, field); !error.empty()) return error;
+  }
+
+  platform::SafeFileWriter out(path);
+  if (!out.isOpen()) return "Cannot create specified output file!";
+  if (tabSeparated) {
+    writeTabTable(out, state);
+  } else {
+    const std::string title = tools::printed("This table created by merging %i tables. %i samples, %i variables",
+                                             state.tables, state.samples, state.merged());
+    if (std::string error = tools::writeFullFormat(out, title, table, field); !error.empty()) return error;
+  }
+  if (!out.commit()) return "Cannot create specified output file!\r\n(" + out.error() + ")";
+  return {};
+}
+
+}  // namespace merge

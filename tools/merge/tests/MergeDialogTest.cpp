@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "MergeDialog.h"
+#include "NumberEdit.h"
+#include "QtTestApp.h"
+#include "RecordingPrompt.h"
+
+namespace {
+
+class TestDialog : public merge::MergeDialog {
+ public:
+  explicit TestDialog(platform::UserPrompt& prompt) : MergeDialog(nullptr, prompt, nullptr) {}
+  QStringList chosen;
+
+ protected:
+  QStringList askInputFiles(const platform::FileDialogRequest&) override { return chosen; }
+  QString askOutputFile(const platform::FileDialogRequest&) override { return {}; }
+};
+
+}  // namespace
+
+TEST(MergeDialog, MergeIsEnabledOnlyWithFilesAndAddAppends) {
+  platformtest::qtApp();
+  platformtest::RecordingPrompt prompt;
+  TestDialog dialog(prompt);
+  EXPECT_EQ(dialog.windowTitle(), "GradMerge");
+  EXPECT_FALSE(dialog.mergeButton()->isEnabled());
+  EXPECT_EQ(dialog.occurrenceEdit()->text(), "0");
+  dialog.addButton()->click();  // Cancel
+  EXPECT_FALSE(dialog.mergeButton()->isEnabled());
+  dialog.chosen = {"/data/a.dta", "/data/b.dta"};
+  dialog.addButton()->click();
+  dialog.chosen = {"/data/c.dta"};
+  dialog.addButton()->click();
+  ASSERT_EQ(dialog.fileList()->count(), 3);
+  EXPECT_EQ(dialog.fileList()->item(2)->text(), "/data/c.dta");
+  EXPECT_TRUE(dialog.mergeButton()->isEnabled());
+  dialog.clearButton()->click();
+  EXPECT_EQ(dialog.fileList()->count(), 0);
+  EXPECT_FALSE(dialog.mergeButton()->isEnabled());
+}
+
+TEST(MergeDialog, MergeTakesTheListOrderAndChecksTheThreshold) {
+  platformtest::qtApp();
+  platformtest::RecordingPrompt prompt;
+  TestDialog dialog(prompt);
+  dialog.chosen = {"/no/a.dta", "/no/b.dta"};
+  dialog.addButton()->click();
+  // The user drags b above a.
+  QListWidgetItem* moved = dialog.fileList()->takeItem(1);
+  dialog.fileList()->insertItem(0, moved);
+  dialog.occurrenceEdit()->setText("25001");
+  dialog.mergeButton()->click();
+  EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Please enter an integer between 0 and 25000."});
+  prompt.shown.clear();
+  dialog.occurrenceEdit()->setText("2");
+  dialog.nameCheckBox()->setChecked(true);
+  dialog.mergeButton()->click();
+  EXPECT_EQ(dialog.model().files(), (std::vector<std::string>{"/no/b.dta", "/no/a.dta"}));
+  EXPECT_EQ(dialog.model().minOccurrences(), 2);
+  EXPECT_FALSE(dialog.model().request().checkNames);
+  EXPECT_EQ(prompt.texts(), std::vector<std::string>{"File /no/b.dta\r\n is not accessible!"});
+}

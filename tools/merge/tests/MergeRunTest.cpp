@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "DataFile.h"
+#include "MergeRun.h"
+#include "RecordingPrompt.h"
+#include "SharedLibrary.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+GradDatCEntry reader() {
+  static const platform::SharedLibrary library = platform::SharedLibrary::loadFile(GRADDATC_LIBRARY);
+  return library.entry<GradDatCEntry>("_GRADDAT");
+}
+
+fs::path folder() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const fs::path path = fs::path(::testing::TempDir()) / (std::string("merge_") + info->name());
+  fs::create_directories(path);
+  return path;
+}
+
+// A data file in full format, ten values a line; rows[i] holds sample numbers[i].
+std::string dataFile(const std::string& name, const std::vector<std::vector<float>>& rows,
+                     const std::vector<std::string>& variables, const std::vector<std::string>& samples = {},
+                     std::vector<int> numbers = {}) {
+  if (numbers.empty())
+    for (std::size_t i = 0; i < rows.size(); ++i) numbers.push_back(static_cast<int>(i) + 1);
+  std::string text = "test\n(I5,10F8.3/(5X,10F8.3))\n" + std::to_string(variables.size()) + "\n";
+  char field[32];
+  // The closing record, sample 0, takes as many lines as the others.
+  std::vector<std::vector<float>> records = rows;
+  records.emplace_back(variables.size(), 0.0f);
+  numbers.push_back(0);
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    std::snprintf(field, sizeof field, "%5d", numbers[i]);
+    text += field;
+    for (std::size_t k = 0; k < records[i].size(); ++k) {
+      if (k > 0 && k % 10 == 0) text += "\n     ";
+      std::snprintf(field, sizeof field, "%8.3f", records[i][k]);
+      text += field;
+    }
+    text += "\n";
+  }
+  for (std::size_t k = 0; k < variables.size(); ++k) {
+    std::snprintf(field, sizeof field, "%-8.8s", variables[k].c_str());
+    text += field;
+    if (k % 10 == 9 || k + 1 == variables.size()) text += "\n";
+  }
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    std::snprintf(field, sizeof field, "%-8.8s", samples[i].c_str());
+    text += field;
+    if (i % 10 == 9 || i + 1 == samples.size()) text += "\n";
+  }
+  const fs::path path = folder() / name;
+  std::ofstream(path) << text;
+  return path.string();
+}
+
+struct Outcome {
+  bool merged = false;
+  platformtest::RecordingPrompt prompt;
+  int asked = 0;
+  std::string output;
+};
+
+Outcome runTool(merge::MergeRequest request, const std::string& outputName = "merged.dta") {
+  Outcome outcome;
+  outcome.output = (folder() / outputName).string();
+  fs::remove(outcome.output);
+  outcome.merged = merge::runMerge(request, reader(), outcome.prompt, [&outcome](bool) {
+    ++outcome.asked;
+    return std::optional<std::string>(outcome.output);
+  });
+  return outcome;
+}
+
+const std::vector<std::string> kSites = {"a", "b", "c"};
+
+}  // namespace
+
+TEST(MergeRun, MergesTheExampleSpeciesAndEnvironmentReadBackToTheSameValues) {
+  const std::string species = std::string(GRADIX_EXAMPLES_DIR) + "/valley_species.dta";
+  const std::string environment = std::string(GRADIX_EXAMPLES_DIR) + "/valley_env.dta";
+  const Outcome outcome = runTool({{species, environment}});
+  ASSERT_TRUE(outcome.merged) << outcome.prompt.texts().front();
+  ASSERT_EQ(outcome.prompt.shown.size(), 1u);
+  EXPECT_EQ(outcome.prompt.shown[0].text,
+            "Merged 2 data tables, number of variables = 39.\r\nTable was stored in Gradix(TM) full format.");
+  EXPECT_EQ(outcome.prompt.shown[0].icon, platform::MessageIcon::Information);
+
+  const datafile::DataTable merged = datafile::readDataTable(outcome.output);
+  const datafile::DataTable first = datafile::readDataTable(species);
+  const datafile::DataTable second = datafile::readDataTable(environment);
+  ASSERT_TRUE(merged.info.ok) << merged.info.message;
+  EXPECT_EQ(merged.info.title, "This table created by merging 2 tables. 30 samples, 39 variables");
+  ASSERT_EQ(merged.info.nVariables, 39);
+  ASSERT_EQ(merged.info.highestSample, 30);
+  EXPECT_EQ(merged.info.sampleLabels, first.info.sampleLabels);
+  for (int k = 0; k < 39; ++k) {
+    const datafile::DataTable& source = k < 32 ? first : second;
+    const int column = k < 32 ? k : k - 32;
+    EXPECT_EQ(merged.info.variableLabels[k], source.info.variableLabels[column]);
+    for (std::size_t i = 0; i < 30; ++i)
+      EXPECT_FLOAT_EQ(merged.value(i, k), source.value(i, column)) << k << " " << i;
+  }
+}
+
+TEST(MergeRun, TheOccurrenceFilter) {
+  // Variable z is all zero, n is negative, r occurs once, f everywhere.
+  const std::string file = dataFile("one.dta", {{0, -1, 1, 2}, {0, -2, 0, 3}, {0, -3, 0, 4}}, {"z", "n", "r", "f"});
+  struct Case {
+    int minOccurrences;
+    int kept;
+    const char* omittedLine;
+  };
+  const Case cases[] = {{0, 4, ""}, {1, 2, "\r\n(2 variables with < 1 occurrences omitted)"},
+                        {3, 1, "\r\n(3 variables with < 3 occurrences omitted)"}};
+  for (const Case& c : cases) {
+    const Outcome outcome = runTool({{file}, c.minOccurrences});
+    ASSERT_TRUE(outcome.merged);
+    EXPECT_EQ(outcome.prompt.shown[0].text, "Merged 1 data tables, number of variables = " + std::to_string(c.kept) +
+                                                ".\r\nTable was stored in Gradix(TM) full format." + c.omittedLine);
+  }
+  // N equal to the number of samples is accepted; one more is refused before the output path is asked.
+  Outcome tooMany = runTool({{file}, 4});
+  EXPECT_FALSE(tooMany.merged);
+  EXPECT_EQ(tooMany.asked, 0);
+  EXPECT_EQ(tooMany.prompt.texts(), std::vector<std::string>{"Requested minimum number of occurrences (4) is larger "
+                                                             "than\r\nthe actual number of samples (3): please "
+                                                             "decrease it!"});
+  Outcome none = runTool({{dataFile("zeros.dta", {{0}, {0}, {0}}, {"z"})}, 1});
+  EXPECT_EQ(none.prompt.texts(), std::vector<std::string>{"No variable passes the specified minimum number\r\nof "
+                                                          "occurrences. No file will be produced!"});
+  EXPECT_FALSE(fs::exists(none.output));
+}
+
+TEST(MergeRun, SampleNamesAreCheckedUnlessSwitchedOff) {
+  const std::string first = dataFile("first.dta", {{1}, {2}, {3}}, {"x"}, {"a", "b", "c"});
+  const std::string renamed = dataFile("renamed.dta", {{4}, {5}, {6}}, {"x"}, {"a", "B", "c"});
+  const std::string unlabelled1 = dataFile("plain1.dta", {{4}, {5}, {6}}, {"y"});
+  const std::string unlabelled2 = dataFile("plain2.dta", {{7}, {8}, {9}}, {"y"});
+
+  Outcome checked = runTool({{first, renamed}});
+  EXPECT_FALSE(checked.merged);
+  EXPECT_EQ(checked.prompt.texts(),
+            std::vector<std::string>{"Error reading data: " + renamed +
+                                     "\r\nName of sample 2 (B       ) does not match\r\nthe original one (b       )"});
+  EXPECT_FALSE(fs::exists(checked.output));
+
+  Outcome unchecked = runTool({{first, renamed}, 0, false});
+  ASSERT_TRUE(unchecked.merged);
+  const datafile::DataTable merged = datafile::readDataTable(unchecked.output);
+  EXPECT_EQ(merged.info.sampleLabels[1].trimmed(), "b");
+  // Two files without labels carry the same default names; duplicate variable names stay.
+  Outcome plain = runTool({{unlabelled1, unlabelled2}});
+  ASSERT_TRUE(plain.merged) << plain.prompt.texts().front();
+  const datafile::DataTable both = datafile::readDataTable(plain.output);
+  ASSERT_EQ(both.info.nVariables, 2);
+  EXPECT_EQ(both.info.variableLabels[0], both.info.variableLabels[1]);
+  EXPECT_FLOAT_EQ(both.value(2, 1), 9.0f);
+}
+
+TEST(MergeRun, RefusalsBeforeAnythingIsWritten) {
+  const std::string good = dataFile("good.dta", {{1}, {2}, {3}}, {"x"});
+  const std::string four = dataFile("four.dta", {{1}, {2}, {3}, {4}}, {"x"});
+  const std::string gap = dataFile("gap.dta", {{1}, {2}, {3}}, {"x"}, {}, {1, 2, 4});
+  const std::string two = dataFile("two.dta", {{1}, {2}}, {"x"});
+  const std::string missing = (folder() / "missing.dta").string();
+  struct Case {
+    std::vector<std::string> files;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{good, missing}, "File " + missing + "\r\n is not accessible!"},
+      {{good, four}, "Error reading file 2:\r\n" + four + "\r\nNumber of samples (4) different from the first file (3)"},
+      {{two}, "Error reading file:\r\n" + two + "\r\nTable size too small (2 samples X 1 variables)!"},
+      {{good, gap}, "Error reading file 2:\r\n" + gap + "\r\nNumber of samples (4) different from the first file (3)"},
+      {{gap}, "Error reading file '" + gap +
+                  "'\r\nThe sequence of samples is not contiguous, with 1 samples missing\r\nGradMerge cannot combine "
+                  "such datafiles!"},
+  };
+  for (const Case& c : cases) {
+    const Outcome outcome = runTool({c.files});
+    EXPECT_FALSE(outcome.merged);
+    EXPECT_EQ(outcome.prompt.texts(), std::vector<std::string>{c.message});
+    EXPECT_FALSE(fs::exists(outcome.output));
+  }
+  // A path the reader's name field cannot hold is refused, not cut.
+  const std::string deep = (folder() / std::string(200, 'd') / std::string(80, 'f')).string();
+  fs::create_directories(fs::path(deep).parent_path());
+  fs::copy_file(good, deep, fs::copy_options::overwrite_existing);
+  EXPECT_EQ(runTool({{deep}}).prompt.texts(),
+            std::vector<std::string>{"File " + deep + "\r\nhas a path longer than 260 characters!"});
+}
+
+TEST(MergeRun, FullFormatHoldsAtMost5000VariablesTheTabTableAnyNumber) {
+  const std::vector<std::vector<float>> rows(3, std::vector<float>(2501, 1.0f));
+  const std::vector<std::string> names(2501, "v");
+  const std::string wide = dataFile("wide.dta", rows, names);
+  const Outcome full = runTool({{wide, wide}});
+  EXPECT_EQ(full.prompt.texts(), std::vector<std::string>{"The merged table has 5002 variables, more than the 5000 of "
+                                                          "a data file:\r\nstore it in TAB-separated values format "
+                                                          "instead!"});
+  EXPECT_FALSE(fs::exists(full.output));
+  const Outcome tab = runTool({{wide, wide}, 0, true, true}, "merged.txt");
+  ASSERT_TRUE(tab.merged);
+  EXPECT_EQ(tab.prompt.shown[0].text,
+            "Merged 2 data tables, number of variables = 5002.\r\nTable was stored in TAB-separated values format.");
+}
+
+TEST(MergeRun, TabTableLayout) {
+  const std::string file = dataFile("t.dta", {{1, 0.5f}, {2, 0}, {3, 0.25f}}, {"x", "y"}, {"a", "b", "c"});
+  const Outcome outcome = runTool({{file}, 0, true, true}, "merged.txt");
+  ASSERT_TRUE(outcome.merged);
+  std::ifstream in(outcome.output);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text,
+            "\tx       \ty       \n"
+            "a       \t1.00000\t0.50000\n"
+            "b       \t2.00000\t0.00000\n"
+            "c       \t3.00000\t0.25000\n");
+}
+
+TEST(MergeRun, CancelOfTheOutputPathEndsQuietly) {
+  platformtest::RecordingPrompt prompt;
+  const std::string file = dataFile("c.dta", {{1}, {2}, {3}}, {"x"});
+  EXPECT_FALSE(merge::runMerge({{file}}, reader(), prompt, [](bool) { return std::optional<std::string>(); }));
+  EXPECT_TRUE(prompt.shown.empty());
+}
