@@ -11,6 +11,11 @@ bool CInteractionList::Add(Pair pair) {
   return true;
 }
 
+bool CInteractionList::RemoveAt(int position) {
+  pairs_.erase(pairs_.begin() + position);
+  return true;
+}
+
 bool CInteractionList::Find(Pair pair, int& position) const {
   const auto it = std::find(pairs_.begin(), pairs_.end(), pair);
   if (it == pairs_.end()) return false;

@@ -1,0 +1,23 @@
+#pragma once
+// Dialog 225 "Delete Imported Variables": shows the imported variables of CDeleteImportDlg and
+// forwards the chosen rows to it.
+#include <QDialog>
+
+#include "imports/DeleteImport.h"
+
+class QListWidget;
+
+namespace gradplot {
+
+class DeleteImportForm : public QDialog {
+ public:
+  DeleteImportForm(grapher::CDeleteImportDlg& model, QWidget* parent = nullptr);
+  QListWidget* List() const { return list_; }
+  void OnDelete();
+
+ private:
+  grapher::CDeleteImportDlg& model_;
+  QListWidget* list_;
+};
+
+}  // namespace gradplot

@@ -1,0 +1,23 @@
+#pragma once
+// Message boxes of the project's readers and commands in their window form. The help context
+// is shown through the shell's help service once it is connected; until then it is kept unused.
+#include <QWidget>
+
+#include "UserMessages.h"
+
+namespace gradplot {
+
+class QtUserMessages : public grapher::UserMessages {
+ public:
+  explicit QtUserMessages(QWidget* parent) : parent_(parent) {}
+  void Show(const std::string& text, Icon icon, int helpId) override;
+  bool AskYesNo(const std::string& text, int helpId) override;
+
+ private:
+  QWidget* parent_;
+};
+
+// Texts of the engine's files are bytes; windows show them as Latin-1.
+QString FromBytes(const std::string& text);
+
+}  // namespace gradplot

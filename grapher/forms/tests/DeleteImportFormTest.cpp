@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+
+#include "DeleteImportForm.h"
+#include "variables/VarCollection.h"
+
+namespace {
+
+struct Imports : grapher::ImportTarget {
+  grapher::CVarCollection& GetImportedCollection() override { return collection; }
+  grapher::CInteractionList& GetImportedPairs() override { return pairs; }
+  grapher::CVarCollection collection;
+  grapher::CInteractionList pairs;
+};
+
+struct Yes : grapher::UserMessages {
+  void Show(const std::string& text, Icon, int) override { shown.push_back(text); }
+  bool AskYesNo(const std::string&, int) override { return true; }
+  std::vector<std::string> shown;
+};
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "test";
+  static char* argv[] = {name, nullptr};
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication app(argc, argv);
+  return app;
+}
+
+}  // namespace
+
+TEST(DeleteImportForm, ListsImportsAndDeletesTheSelectedOnes) {
+  App();
+  Imports imports;
+  imports.collection.SetType(0x4010000);
+  const int index = imports.collection.AddIndexVariable({1, 2}, "An Index");
+  const int a = imports.collection.AddFloatVariable({1, 2}, "a");
+  const int b = imports.collection.AddFloatVariable({1, 2}, "b");
+  imports.pairs.Add({a, index});
+  imports.pairs.Add({b, index});
+  Yes messages;
+  grapher::CDeleteImportDlg model(imports, messages);
+  gradplot::DeleteImportForm form(model);
+  ASSERT_EQ(form.List()->count(), 2);
+  EXPECT_EQ(form.List()->item(1)->text(), "b");
+  form.OnDelete();
+  EXPECT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(form.result(), QDialog::Rejected);
+  form.List()->item(0)->setSelected(true);
+  form.OnDelete();
+  EXPECT_EQ(form.result(), QDialog::Accepted);
+  EXPECT_EQ(imports.collection.GetVariableType(a), grapher::CVarBase::kNoKind);
+  EXPECT_EQ(imports.collection.GetVariableType(index), grapher::CVarBase::kIndex);
+}

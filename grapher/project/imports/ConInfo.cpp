@@ -1,0 +1,516 @@
+#include "ConInfo.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "../archive/Archive.h"
+#include "DataFile.h"
+#include "TxtParser.h"
+
+namespace grapher {
+namespace {
+
+constexpr int kSlots = 4;
+constexpr int kDeletionLists = 5;
+constexpr int kNoForbidden = 100000;  // a forbidden value outside every range
+constexpr int kConHelp = 531;
+const char* const kNameDelimiters = "\n\t=";
+const char* const kConError = "Error parsing CON file";
+
+std::string Format(const char* format, auto... args) {
+  const int size = std::snprintf(nullptr, 0, format, args...);
+  std::string text(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+  std::snprintf(text.data(), text.size() + 1, format, args...);
+  return text;
+}
+
+// The CON message box: the title over the text, help context 531 whatever the reader passes.
+CTxtParser::Callback ConMessageBox(UserMessages& messages) {
+  return [&messages](const std::string& title, const std::string& text, bool warning, int) {
+    messages.Show(title.empty() ? text : title + "\r\n" + text,
+                  warning ? UserMessages::Icon::Information : UserMessages::Icon::Exclamation, kConHelp);
+  };
+}
+
+int ScalingCode(int answer, bool linear) {
+  const int code = answer > 0 ? answer - 1 : 2 - answer;  // 1, 2, 3, -1, -2, -3 -> 0..5
+  return linear ? code : code + 6;
+}
+
+void IoInts(Archive& archive, std::vector<int>& values) {
+  std::int32_t n = static_cast<std::int32_t>(values.size());
+  archive.IoCount(n, 4);
+  values.resize(n);
+  for (int& v : values) {
+    std::int32_t word = v;
+    archive.Io(word);
+    v = word;
+  }
+}
+
+void IoBools(Archive& archive, std::vector<bool>& values) {
+  std::int32_t n = static_cast<std::int32_t>(values.size());
+  archive.IoCount(n, 4);
+  values.resize(n);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    bool value = values[i];
+    archive.Io(value);
+    values[i] = value;
+  }
+}
+
+void IoInt(Archive& archive, int& value) {
+  std::int32_t word = value;
+  archive.Io(word);
+  value = word;
+}
+
+// Appends labels joined by "+" while the text is no longer than the limit; "+..." when cut.
+template <class Visit>
+void AppendTerms(std::string& text, int count, std::size_t limit, Visit term) {
+  int i = 0;
+  for (; i < count && text.size() <= limit; ++i) {
+    const std::string t = term(i);
+    if (t.empty()) continue;
+    if (text.size() > 1) text += "+";
+    text += t;
+  }
+  if (i < count) text += "+...";
+}
+
+std::string TermLabel(const std::vector<std::string>& labels, int index) {
+  return index >= 0 && index < static_cast<int>(labels.size()) ? labels[index] : Format("Var%i", index + 1);
+}
+
+}  // namespace
+
+CConInfo::CConInfo()
+    : fileGiven(kSlots, false),
+      fileNames(kSlots),
+      filePresent(kSlots, false),
+      sampleCounts(kSlots, 0),
+      variableCounts(kSlots, 0),
+      fileKinds(kSlots, 0),
+      deletions(kDeletionLists) {}
+
+bool CConInfo::ReadConFile(const std::string& conPath, UserMessages& messages) {
+  std::vector<bool> select(kSlots, false);
+  try {
+    CTxtParser parser(conPath, ConMessageBox(messages));
+    if (!ReadAnswers(parser, conPath, messages, select)) return false;
+  } catch (const FileOpenError& error) {
+    const std::string text = error.what();
+    messages.Show(std::string(kConError) + "\r\n" + (text.empty() ? "File error while parsing CON file " : text.substr(0, 512)),
+                  UserMessages::Icon::Exclamation, kConHelp);
+    return false;
+  }
+  ProbeDataFiles(conPath, messages, select);
+  return true;
+}
+
+bool CConInfo::ReadAnswers(CTxtParser& parser, const std::string& conPath, UserMessages& messages,
+                           std::vector<bool>& select) {
+  int answer = 0;
+  if (!parser.ReadInt(answer, "1st line of CON file", 0, 2, 1, -1)) return false;
+  if (!parser.ReadInt(answer, "long dialog option", 0, 1, kNoForbidden, -1)) return false;
+  const bool longDialogue = answer == 1;
+  while (longDialogue) {
+    if (!parser.ReadInt(answer, "change data sizes option", 0, 1, kNoForbidden, -1)) return false;
+    if (answer != 1) break;
+    if (!parser.SkipLines(1)) return false;
+  }
+
+  auto fail = [&messages](const std::string& text) {
+    messages.Show(std::string(kConError) + "\r\n" + text, UserMessages::Icon::Exclamation, kConHelp);
+    return false;
+  };
+  if (!parser.ReadName(fileNames[kSpeciesSlot], "species data", true, kNameDelimiters, -1)) return false;
+  if (fileNames[kSpeciesSlot].empty()) return fail("Species file name is empty!");
+  fileGiven[kSpeciesSlot] = true;
+  if (!parser.ReadName(fileNames[kCovariableSlot], "covariables", true, kNameDelimiters, -1)) return false;
+  fileGiven[kCovariableSlot] = !fileNames[kCovariableSlot].empty();
+  if (!parser.ReadName(fileNames[kEnvironmentalSlot], "env.variables", true, kNameDelimiters, -1)) return false;
+  fileGiven[kEnvironmentalSlot] = !fileNames[kEnvironmentalSlot].empty();
+  if (!parser.SkipLines(0)) return false;  // the print file
+
+  std::string solName;
+  if (!parser.ReadName(solName, "Gradix Solution", true, kNameDelimiters, -1)) return false;
+  if (solName.empty()) return fail("SOL file name is empty!");
+  CDataFile locator(messages);
+  if (!locator.Locate(solName, conPath, solFileName)) return fail("Cannot find SOL file:\r\n" + solName);
+
+  if (!parser.ReadInt(analysisType, "analysis type", 1, 9, kNoForbidden, -1)) return false;
+  hybridAxes = 0;
+  if (analysisType % 3 == 0 && !parser.ReadInt(hybridAxes, "hybrid axes", 1, 3, kNoForbidden, -1)) return false;
+  if (!ReadAnalysisOptions(parser, longDialogue)) return false;
+
+  if (!parser.ReadIndices(deletions[kDeletedSamples], "list of deleted samples", -1)) return false;
+  if (fileGiven[kCovariableSlot] && !ReadVariableChoice(parser, kCovariableSlot, "covariables", longDialogue, select))
+    return false;
+  if (fileGiven[kEnvironmentalSlot] &&
+      !ReadVariableChoice(parser, kEnvironmentalSlot, "env.variables", longDialogue, select))
+    return false;
+  if (!ReadTransformation(parser, messages)) return false;
+  if (!ReadWeightsAndStandardization(parser, longDialogue)) return false;
+
+  if (longDialogue && forwardSelection) {
+    if (!parser.SkipLines(0)) return false;
+    int mcpt = 0;
+    if (!parser.ReadInt(mcpt, "MCPT option", 0, 1, kNoForbidden, -1)) return false;
+    permutationTest = mcpt == 1;
+    if (permutationTest && !ReadPermutationPart(parser, conPath, messages)) return false;
+    if (automaticSelection) readingStopped = true;
+  }
+  if (readingStopped) return true;
+
+  if (longDialogue && fileGiven[kEnvironmentalSlot] && !parser.SkipLines(0)) return false;  // correlations
+  if (!parser.SkipLines(0)) return false;                                                   // output options
+  auto nextAnswer = [&parser]() -> int {
+    if (!parser.ReadLineQuiet()) return 0;
+    const auto token = parser.FirstToken(true);
+    return token ? static_cast<int>(ParseLeadingInt(*token).value_or(0)) : 0;
+  };
+  int next = nextAnswer();
+  if (next == 1) {
+    if (IsConstrained() && !forwardSelection) {
+      if (!parser.ReadInt(globalTestKind, "global MCPT", 0, 4, kNoForbidden, -1)) return false;
+      if (globalTestKind > 0) {
+        permutationTest = true;
+        if (!ReadPermutationPart(parser, conPath, messages) || readingStopped) {
+          readingStopped = true;
+          return true;
+        }
+      }
+      int permutations = 0;
+      if (!parser.ReadInt(permutations, "Global MCPT perm. number", -9999, 9999, 0, -1)) readingStopped = true;
+    }
+    next = nextAnswer();
+  }
+  if (next != 2 && next != 3) return true;
+
+  if (!parser.ReadName(fileNames[kSupplementarySlot], "passive variables", false, kNameDelimiters, -1)) return false;
+  fileGiven[kSupplementarySlot] = true;
+  return ReadVariableChoice(parser, kSupplementarySlot, "pas.variables", longDialogue, select);
+}
+
+bool CConInfo::ReadAnalysisOptions(CTxtParser& parser, bool longDialogue) {
+  const bool detrended = analysisType >= 7;
+  if (!longDialogue) {
+    if (detrended) detrending = 1;
+    scalingCode = detrended ? 9 : IsLinear() ? 1 : 6;
+    return true;
+  }
+  const bool mayRelate = analysisType == 2 || analysisType == 3 || analysisType == 5 || analysisType == 6;
+  if (fileGiven[kEnvironmentalSlot] && mayRelate) {
+    int answer = 0;
+    if (!parser.ReadInt(answer, "forward selection", 0, 3, kNoForbidden, -1)) return false;
+    forwardSelection = answer != 0;
+    automaticSelection = answer == 1 || answer == 2;
+    selectionSign = answer == 1 ? 1 : answer == 2 ? -1 : 0;
+  }
+  if (detrended) {
+    if (!parser.ReadInt(detrending, "detrending type", 1, 4, kNoForbidden, -1)) return false;
+    if (detrending == 1) {
+      if (!parser.SkipLines(2)) return false;  // segments, rescaling, threshold
+      if (fileGiven[kEnvironmentalSlot] && !parser.ReadInt(biplotAxes, "biplot axes", 1, 4, kNoForbidden, -1))
+        return false;
+    }
+  }
+  if (detrended && detrending == 1) {
+    scalingCode = 9;
+  } else {
+    int answer = 0;
+    if (!parser.ReadInt(answer, "scaling type", -3, 3, 0, -1)) return false;
+    scalingCode = ScalingCode(answer, IsLinear());
+  }
+  return parser.SkipLines(0);  // diagnostics
+}
+
+bool CConInfo::ReadVariableChoice(CTxtParser& parser, int slot, const std::string& what, bool longDialogue,
+                                  std::vector<bool>& select) {
+  int answer = 0;
+  if (!parser.ReadInt(answer, "Delete/select " + what, -1, 1, kNoForbidden, -1)) return false;
+  select[slot] = answer == 1;
+  if (answer != 0 && !parser.ReadIndices(deletions[slot], "list of deleted " + what, -1)) return false;
+  if (!longDialogue) return true;
+  CInteractionList& interactions = slot == kCovariableSlot      ? covariableInteractions
+                                   : slot == kEnvironmentalSlot ? envInteractions
+                                                                : supplementaryInteractions;
+  return parser.ReadInteractions(interactions, "interactions of " + what, -1);
+}
+
+bool CConInfo::ReadTransformation(CTxtParser& parser, UserMessages& messages) {
+  if (!parser.ReadInt(transformation, "species data transformation", 0, 3, kNoForbidden, -1)) return false;
+  if (transformation == 1) {
+    if (!parser.ReadLine()) return false;
+    const auto a = parser.FirstToken(true);
+    const auto b = a ? parser.NextToken() : std::nullopt;
+    const auto valueA = a ? ParseLeadingReal(*a) : std::nullopt;
+    const auto valueB = b ? ParseLeadingReal(*b) : std::nullopt;
+    if (!valueA || !valueB) {
+      messages.Show("Error reading value\r\n" + parser.LinePlace() +
+                        "\r\ndoes not contain valid values for constants A and B of the log transformation",
+                    UserMessages::Icon::Exclamation, kConHelp);
+      return false;
+    }
+    logA = static_cast<float>(*valueA);
+    logB = static_cast<float>(*valueB);
+  }
+  if (transformation == 3) {
+    // The couplets of the piecewise transformation end with a negative old value or at 45.
+    constexpr int kMostCouplets = 45;
+    for (int couplets = 1;; ++couplets) {
+      if (!parser.ReadLine()) return false;
+      const auto token = parser.FirstToken(true);
+      const auto old = token ? ParseLeadingReal(*token) : std::nullopt;
+      if ((old && *old < 0) || couplets == kMostCouplets) break;
+    }
+  }
+  return true;
+}
+
+bool CConInfo::ReadWeightsAndStandardization(CTxtParser& parser, bool longDialogue) {
+  if (!longDialogue) {
+    if (IsLinear()) {
+      speciesStandardization = 3;
+      samplesStandardization = 0;
+    } else {
+      downweighting = false;
+    }
+    return true;
+  }
+  if (!parser.ReadWeights(speciesWeights, "species weights", -1)) return false;
+  speciesWeights.ExtractZeroWeights(deletions[kSpeciesSlot]);
+  speciesWeights.ExtractLowWeights(lowWeightSpecies);
+  if (!parser.ReadWeights(sampleWeights, "sample weights", -1)) return false;
+  sampleWeights.ExtractZeroWeights(deletions[kDeletedSamples]);
+  sampleWeights.ExtractLowWeights(lowWeightSamples);
+  if (IsLinear()) {
+    return parser.ReadInt(speciesStandardization, "species standardization", 0, 4, kNoForbidden, -1) &&
+           parser.ReadInt(samplesStandardization, "samples standardization", 0, 3, kNoForbidden, -1);
+  }
+  int answer = 0;
+  if (!parser.ReadInt(answer, "downweighting of rare species", 0, 1, kNoForbidden, -1)) return false;
+  downweighting = answer == 1;
+  return true;
+}
+
+bool CConInfo::ReadPermutationPart(CTxtParser& parser, const std::string& conPath, UserMessages& messages) {
+  if (!parser.ReadInt(permutationType, "permutation type", 0, 4, kNoForbidden, -1)) return false;
+  if (permutationType == 0)
+    return parser.ReadName(permutationFile, "permutation specification", false, kNameDelimiters, -1);
+  if (permutationType == 2) blockCount = 1;
+  if (permutationType >= 3) {
+    if (!parser.ReadIndices(conditioningCovariables, "list of conditioning covariables", -1)) return false;
+    if (conditioningCovariables.GetCount() == 0) {
+      messages.Show(std::string(kConError) + "\r\nError reading list of conditioning covariables",
+                    UserMessages::Icon::Exclamation, kConHelp);
+      return false;
+    }
+    CDataFile covariables(messages);
+    int samples = 0;
+    int variables = 0;
+    if (!fileGiven[kCovariableSlot] || !covariables.Open(fileNames[kCovariableSlot], conPath) ||
+        !covariables.GetSizes(samples, variables) ||
+        !covariables.CountBlocks(conditioningCovariables, covariableInteractions, blockCount)) {
+      blockCount = -1;
+      readingStopped = true;
+      return true;
+    }
+  }
+  if (permutationType == 2 || permutationType == 4) {
+    if (!ReadBlockDesign(parser)) return false;
+  }
+  int seedA = 0;
+  int seedB = 0;
+  if (!parser.ReadIntPair(seedA, seedB, "generator seeds", 1, 30000, -1)) return false;
+  leverageSeeds = seedA == 1 && seedB == 1;
+  return true;
+}
+
+bool CConInfo::ReadBlockDesign(CTxtParser& parser) {
+  if (!parser.ReadInt(permutationRestriction, "permutation restriction", -2, 3, 0, -1)) return false;
+  const int restriction = std::abs(permutationRestriction);
+  for (int block = 0; block < blockCount; ++block) {
+    if (block > 0) {
+      int same = 0;
+      if (!parser.ReadInt(same, "remaining blocks all the same", 0, 1, kNoForbidden, -1)) return false;
+      if (same == 1) {
+        for (int rest = block; rest < blockCount; ++rest) {
+          if (restriction == 2) gridRows.push_back(gridRows.back());
+          if (restriction != 3) continue;
+          splitPlotCounts.push_back(splitPlotCounts.back());
+          take.push_back(take.back());
+          skip.push_back(skip.back());
+          wholePlotExchangeability.push_back(wholePlotExchangeability.back());
+          splitPlotExchangeability.push_back(splitPlotExchangeability.back());
+          if (std::abs(wholePlotExchangeability.back()) == 2) gridRows.push_back(gridRows.back());
+          const int split = std::abs(splitPlotExchangeability.back());
+          if (split == 2 || split == 5) splitPlotGridRows.push_back(splitPlotGridRows.back());
+        }
+        return true;
+      }
+    }
+    int value = 0;
+    int second = 0;
+    if (restriction == 2) {
+      if (!parser.ReadInt(value, "grid rows", 1, 25000, kNoForbidden, -1)) return false;
+      gridRows.push_back(value);
+    }
+    if (restriction != 3) continue;
+    if (!parser.ReadInt(value, "number of split-plots", 1, 25000, kNoForbidden, -1)) return false;
+    splitPlotCounts.push_back(value);
+    if (!parser.ReadIntPair(value, second, "take-skip rule", 0, 25000, -1)) return false;
+    take.push_back(value);
+    skip.push_back(second);
+    if (!parser.ReadInt(value, "whole-plots exchangeability", -2, 3, kNoForbidden, -1)) return false;
+    wholePlotExchangeability.push_back(value);
+    if (std::abs(value) == 2) {
+      if (!parser.ReadInt(value, "whole-plots grid rows", 1, 25000, kNoForbidden, -1)) return false;
+      gridRows.push_back(value);
+    }
+    if (!parser.ReadInt(value, "split-plots exchangeability", -5, 6, kNoForbidden, -1)) return false;
+    splitPlotExchangeability.push_back(value);
+    if (std::abs(value) == 2 || std::abs(value) == 5) {
+      if (!parser.ReadInt(value, "split-plots grid rows", 1, 25000, kNoForbidden, -1)) return false;
+      splitPlotGridRows.push_back(value);
+    }
+  }
+  return true;
+}
+
+void CConInfo::ProbeDataFiles(const std::string& conPath, UserMessages& messages, const std::vector<bool>& select) {
+  for (int slot = 0; slot < kSlots; ++slot) {
+    filePresent[slot] = false;
+    fileKinds[slot] = 0;
+    if (!fileGiven[slot]) continue;
+    CDataFile file(messages);
+    if (!file.Open(fileNames[slot], conPath)) continue;
+    bool solAsData = false;
+    bool full = false;
+    bool free = false;
+    filePresent[slot] = file.GetSizes(sampleCounts[slot], variableCounts[slot]);
+    file.GetFormat(solAsData, full, free);
+    fileKinds[slot] = solAsData ? 4 : free ? 3 : full ? 2 : 1;
+  }
+  static const char* const kWhat[kSlots] = {"", "env.variables", "covariables", "pas.variables"};
+  for (int slot = 1; slot < kSlots; ++slot) {
+    if (!select[slot] || !fileGiven[slot] || !filePresent[slot]) continue;
+    // The list named the kept variables; a number beyond the file would turn the complement
+    // into a deletion of the wrong variables, so it is dropped.
+    CIndexList& list = deletions[slot];
+    for (int i = list.GetCount() - 1; i >= 0; --i) {
+      if (list.GetAt(i) < variableCounts[slot]) continue;
+      messages.Show(Format("Warning\r\nThe list of selected %s names variable %i, but the file holds only %i "
+                           "variables.\r\nThe entry is ignored.",
+                           kWhat[slot], list.GetAt(i) + 1, variableCounts[slot]),
+                    UserMessages::Icon::Information, kConHelp);
+      list.RemoveAt(i);
+    }
+    list.Complement(variableCounts[slot]);
+  }
+}
+
+std::string CConInfo::BuildModelTerms(const std::vector<std::string>& envLabels, bool detailed,
+                                      const std::vector<std::string>& covariableLabels) const {
+  auto part = [](const std::vector<std::string>& labels, const CIndexList& deleted, const CInteractionList& interactions,
+                 std::size_t labelLimit, std::size_t termLimit) {
+    std::string text = "(";
+    AppendTerms(text, static_cast<int>(labels.size()), labelLimit,
+                [&](int i) { return deleted.Contains(i) ? std::string() : labels[i]; });
+    AppendTerms(text, interactions.GetCount(), termLimit, [&](int k) {
+      const auto& pair = interactions.GetAt(k);
+      return TermLabel(labels, pair.first) + ":" + TermLabel(labels, pair.second);
+    });
+    return text + ")";
+  };
+  std::string model;
+  if (detailed) {
+    model = part(envLabels, deletions[kEnvironmentalSlot], envInteractions, 72, 127);
+  } else {
+    model = "(";
+    AppendTerms(model, static_cast<int>(envLabels.size()), 127, [&](int i) { return envLabels[i]; });
+    model += ")";
+  }
+  if (fileGiven[kCovariableSlot] && filePresent[kCovariableSlot]) {
+    const std::string covariables =
+        part(covariableLabels, deletions[kCovariableSlot], covariableInteractions, 72, 144);
+    if (covariables != "()") model += " | " + covariables;
+  }
+  return model;
+}
+
+bool CConInfo::GetScalingFactors(bool speciesSide, int axisA, int axisB, const std::vector<float>& eigenvalues,
+                                 float& factorA, float& factorB) const {
+  if (analysisType >= 7 && detrending == 1) return false;
+  const int favoured = scalingCode % 3;  // 0 samples, 1 species, 2 symmetric
+  if (speciesSide && favoured == 1) return false;
+  if (!speciesSide && favoured == 0) return false;
+  const int n = static_cast<int>(eigenvalues.size());
+  if (axisA < 0 || axisB < 0 || axisA >= n || axisB >= n) return false;
+  if (eigenvalues[axisA] < 0.0001f || eigenvalues[axisB] < 0.0001f) return false;
+  const double power = favoured == 2 ? 0.25 : 0.5;
+  factorA = static_cast<float>(std::pow(eigenvalues[axisA], power));
+  factorB = static_cast<float>(std::pow(eigenvalues[axisB], power));
+  return true;
+}
+
+void CConInfo::Serialize(Archive& archive) {
+  CConInfo loaded;
+  CConInfo& target = archive.IsStoring() ? *this : loaded;
+  IoBools(archive, target.fileGiven);
+  IoBools(archive, target.filePresent);
+  IoInts(archive, target.sampleCounts);
+  IoInts(archive, target.variableCounts);
+  IoInts(archive, target.fileKinds);
+  target.sampleWeights.Serialize(archive);
+  target.speciesWeights.Serialize(archive);
+  target.lowWeightSamples.Serialize(archive);
+  target.lowWeightSpecies.Serialize(archive);
+  target.envInteractions.Serialize(archive);
+  target.covariableInteractions.Serialize(archive);
+  target.supplementaryInteractions.Serialize(archive);
+  target.conditioningCovariables.Serialize(archive);
+  for (std::vector<int>* list : {&target.gridRows, &target.splitPlotGridRows, &target.splitPlotCounts,
+                                 &target.wholePlotExchangeability, &target.splitPlotExchangeability, &target.take,
+                                 &target.skip})
+    IoInts(archive, *list);
+  std::int32_t names = static_cast<std::int32_t>(target.fileNames.size());
+  archive.IoCount(names, 1);
+  target.fileNames.resize(names);
+  for (std::string& name : target.fileNames) archive.Io(name);
+  archive.Io(target.solFileName);
+  std::int32_t lists = static_cast<std::int32_t>(target.deletions.size());
+  archive.IoCount(lists, 4);
+  if (archive.IsLoading()) target.deletions.assign(lists, CIndexList());
+  for (CIndexList& list : target.deletions) list.Serialize(archive);
+  for (int* value : {&target.analysisType, &target.hybridAxes, &target.transformation}) IoInt(archive, *value);
+  archive.Io(target.logA);
+  archive.Io(target.logB);
+  for (int* value : {&target.scalingCode, &target.speciesStandardization, &target.samplesStandardization})
+    IoInt(archive, *value);
+  archive.Io(target.downweighting);
+  IoInt(archive, target.detrending);
+  IoInt(archive, target.biplotAxes);
+  archive.Io(target.forwardSelection);
+  archive.Io(target.permutationTest);
+  archive.Io(target.automaticSelection);
+  IoInt(archive, target.selectionSign);
+  IoInt(archive, target.globalTestKind);
+  archive.Io(target.permutationFile);
+  archive.Io(target.leverageSeeds);
+  IoInt(archive, target.blockCount);
+  IoInt(archive, target.permutationType);
+  IoInt(archive, target.permutationRestriction);
+  archive.Io(target.readingStopped);
+  if (archive.IsStoring()) return;
+  // Every per-slot vector has one entry per data file and there are five deletion lists.
+  for (std::size_t size : {loaded.fileGiven.size(), loaded.filePresent.size(), loaded.sampleCounts.size(),
+                           loaded.variableCounts.size(), loaded.fileKinds.size(), loaded.fileNames.size()})
+    if (size != kSlots) throw ArchiveError(ArchiveError::Kind::BadCount, "Wrong number of data-file slots");
+  if (loaded.deletions.size() != kDeletionLists)
+    throw ArchiveError(ArchiveError::Kind::BadCount, "Wrong number of deletion lists");
+  *this = std::move(loaded);
+}
+
+}  // namespace grapher

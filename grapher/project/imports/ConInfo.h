@@ -1,0 +1,102 @@
+#pragma once
+// The analysis settings of a finished project as the graphing program needs them, read once from
+// the engine's CON file (its recorded answers, in the order the engine asked) and afterwards
+// only stored in and loaded from the project file. Data-file slots: 0 species, 1 environmental
+// variables, 2 covariables, 3 supplementary variables. Every list holds 0-based numbers.
+#include <string>
+#include <vector>
+
+#include "../UserMessages.h"
+#include "../lists/IndexList.h"
+#include "../lists/InteractionList.h"
+#include "../lists/WeightList.h"
+
+namespace grapher {
+
+class Archive;
+class CTxtParser;
+class CLabel;
+
+class CConInfo {
+ public:
+  static constexpr int kSpeciesSlot = 0;
+  static constexpr int kEnvironmentalSlot = 1;
+  static constexpr int kCovariableSlot = 2;
+  static constexpr int kSupplementarySlot = 3;
+  static constexpr int kDeletedSamples = 4;  // the deletion list of the samples
+
+  CConInfo();
+
+  // Fills the settings from a CON file; every problem is shown through the CON message box.
+  bool ReadConFile(const std::string& conPath, UserMessages& messages);
+  void Serialize(Archive& archive);
+
+  // "(env. terms) | (covariable terms)" for the model formula.
+  std::string BuildModelTerms(const std::vector<std::string>& envLabels, bool detailed,
+                              const std::vector<std::string>& covariableLabels) const;
+  // Factors that convert one side's scores (species or samples) to the scaling that favours it.
+  bool GetScalingFactors(bool speciesSide, int axisA, int axisB, const std::vector<float>& eigenvalues, float& factorA,
+                         float& factorB) const;
+
+  bool IsLinear() const { return analysisType >= 1 && analysisType <= 3; }
+  bool IsConstrained() const { return analysisType != 1 && analysisType != 4 && analysisType != 7; }
+
+  std::vector<bool> fileGiven;
+  std::vector<std::string> fileNames;
+  std::vector<bool> filePresent;
+  std::vector<int> sampleCounts;
+  std::vector<int> variableCounts;
+  std::string solFileName;
+  std::vector<int> fileKinds;  // 0 none, 1 condensed, 2 full, 3 free, 4 a SOL file read as data
+  std::vector<CIndexList> deletions;
+  CWeightList sampleWeights;
+  CWeightList speciesWeights;
+  CIndexList lowWeightSamples;
+  CIndexList lowWeightSpecies;
+  CInteractionList envInteractions;
+  CInteractionList covariableInteractions;
+  CInteractionList supplementaryInteractions;
+  int analysisType = 7;
+  int hybridAxes = 2;
+  int transformation = 0;
+  float logA = 1.0f;
+  float logB = 1.0f;
+  int scalingCode = 9;
+  int speciesStandardization = 1;
+  int samplesStandardization = 0;
+  bool downweighting = false;
+  int detrending = 0;
+  int biplotAxes = 2;
+  bool forwardSelection = false;
+  bool permutationTest = false;
+  bool automaticSelection = false;
+  int selectionSign = 0;
+  int globalTestKind = 0;
+  std::string permutationFile;
+  bool leverageSeeds = false;
+  CIndexList conditioningCovariables;
+  int blockCount = 1;
+  int permutationType = 1;
+  int permutationRestriction = 1;
+  std::vector<int> gridRows;
+  std::vector<int> splitPlotGridRows;
+  std::vector<int> splitPlotCounts;
+  std::vector<int> wholePlotExchangeability;
+  std::vector<int> splitPlotExchangeability;
+  std::vector<int> take;
+  std::vector<int> skip;
+  bool readingStopped = false;
+
+ private:
+  bool ReadAnswers(CTxtParser& parser, const std::string& conPath, UserMessages& messages, std::vector<bool>& select);
+  bool ReadAnalysisOptions(CTxtParser& parser, bool longDialogue);
+  bool ReadVariableChoice(CTxtParser& parser, int slot, const std::string& what, bool longDialogue,
+                          std::vector<bool>& select);
+  bool ReadTransformation(CTxtParser& parser, UserMessages& messages);
+  bool ReadWeightsAndStandardization(CTxtParser& parser, bool longDialogue);
+  bool ReadPermutationPart(CTxtParser& parser, const std::string& conPath, UserMessages& messages);
+  bool ReadBlockDesign(CTxtParser& parser);
+  void ProbeDataFiles(const std::string& conPath, UserMessages& messages, const std::vector<bool>& select);
+};
+
+}  // namespace grapher

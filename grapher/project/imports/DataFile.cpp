@@ -1,0 +1,299 @@
+#include "DataFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <new>
+
+#include "../Label.h"
+#include "../variables/VarCollection.h"
+#include "ReaderLibrary.h"
+
+namespace grapher {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Written into the first sample label before a probe: a file that leaves it is a SOL file.
+constexpr unsigned char kSentinel[4] = {0xF7, 0x7F, 0xEA, 0xAE};
+constexpr int kMessageLength = 512;
+
+std::string CutTrailingBlanks(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+std::string Format(const char* format, auto... args) {
+  const int size = std::snprintf(nullptr, 0, format, args...);
+  std::string text(static_cast<std::size_t>(std::max(size, 0)), '\0');
+  std::snprintf(text.data(), text.size() + 1, format, args...);
+  return text;
+}
+
+// A name as a CON file written on another system may hold it: "\" separates, a drive goes.
+std::string PortableName(std::string name, bool& hadDrive) {
+  std::replace(name.begin(), name.end(), '\\', '/');
+  hadDrive = name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':';
+  if (hadDrive) name.erase(0, 2);
+  return name;
+}
+
+}  // namespace
+
+struct CDataFile::Call {
+  int nSamples = 0;
+  int nVars = 0;
+  int blockFlag = 0;
+  std::vector<int> interactionFirst{0};
+  std::vector<int> interactionSecond{0};
+  int nInteractions = 0;
+  std::vector<int> mask{0};
+  std::vector<int> blockOfSample{0};
+  int nBlocks = 0;
+  std::vector<float> values{0};
+  int readFlag = 0;
+  std::vector<int> present{0};
+};
+
+CDataFile::CDataFile(UserMessages& messages)
+    : messages_(messages),
+      sampleLabelsA_(kSampleCapacity * 4, ' '),
+      sampleLabelsB_(kSampleCapacity * 4, ' '),
+      variableLabelsA_(kVariableCapacity * 4, ' '),
+      variableLabelsB_(kVariableCapacity * 4, ' ') {}
+
+void CDataFile::Fail(const std::string& message) {
+  message_ = message;
+  failed_ = true;
+}
+
+bool CDataFile::Exists(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) {
+    Fail(std::strerror(errno));
+    return false;
+  }
+  std::fclose(file);
+  return true;
+}
+
+bool CDataFile::Locate(const std::string& name, const std::string& conPath, std::string& resolved) {
+  bool hadDrive = false;
+  std::string portable = PortableName(name, hadDrive);
+  const fs::path conFolder = fs::path(conPath).parent_path();
+  if (portable.empty() || portable.front() != '/') {
+    if (portable.rfind("./", 0) == 0) portable.erase(0, 2);
+    // A drive with a relative folder named a place of its own drive: it is taken as it is.
+    resolved = hadDrive ? portable : (conFolder / portable).string();
+    return Exists(resolved);
+  }
+  resolved = portable;
+  if (Exists(resolved)) return true;
+  const fs::path named(portable);
+  if (named.parent_path() == conFolder) return false;
+  const fs::path beside = conFolder / named.filename();
+  std::FILE* file = std::fopen(beside.c_str(), "rb");
+  if (!file) return false;
+  std::fclose(file);
+  const std::string question = Format(
+      "File \"%s\" not at expected place, but it\r\nwas found in Gradix project' directory \"%s\"\r\nDo you want to use it?",
+      named.filename().c_str(), (conFolder.string() + "/").c_str());
+  if (!messages_.AskYesNo(question, 536)) return false;
+  resolved = beside.string();
+  failed_ = false;
+  message_.clear();
+  return true;
+}
+
+bool CDataFile::CallReader(Call& call) {
+  std::string error;
+  const GradDatCEntry entry = ReaderLibrary::Entry(error);
+  if (!entry) {
+    Fail(error);
+    return false;
+  }
+  if (path_.size() > static_cast<std::size_t>(kFileNameField)) {
+    Fail("The path is longer than the reader accepts (260 characters):\r\n" + path_);
+    return false;
+  }
+  std::string fileName = path_;
+  fileName.resize(kFileNameField, ' ');
+  char message[kMessageLength + 1] = {};
+  const int sampleCapacity = kSampleCapacity;
+  const int variableCapacity = kVariableCapacity;
+  const int valueCapacity = static_cast<int>(call.values.size());
+  int nMask = static_cast<int>(call.mask.size());
+  const int result = entry(fileName.data(), kFileNameField, message, kMessageLength, &call.nSamples, &call.nVars,
+                           &sampleCapacity, sampleLabelsA_.data(), 4, sampleLabelsB_.data(), 4, &variableCapacity,
+                           variableLabelsA_.data(), 4, variableLabelsB_.data(), 4, &call.blockFlag, &call.nInteractions,
+                           call.interactionFirst.data(), call.interactionSecond.data(), &nMask, call.mask.data(),
+                           call.blockOfSample.data(), &call.nBlocks, call.values.data(), &valueCapacity,
+                           &call.readFlag, call.present.data());
+  if (result != 1) {
+    Fail(CutTrailingBlanks(std::string(message, kMessageLength)));
+    return false;
+  }
+  return true;
+}
+
+bool CDataFile::Open(const std::string& name, const std::string& conPath) {
+  std::string resolved;
+  if (!Locate(name, conPath, resolved)) return false;
+  path_ = resolved;
+  std::memcpy(sampleLabelsA_.data(), kSentinel, 4);
+  Call probe;
+  if (!CallReader(probe)) return false;
+  sampleCount_ = probe.nSamples;
+  variableCount_ = probe.nVars;
+  std::ifstream text(path_, std::ios::binary);
+  std::string title;
+  std::string format;
+  std::getline(text, title);
+  std::getline(text, format);
+  // The reader writes default labels for a SOL file too, so its analysis line tells it as well.
+  const bool tabbedSol = format.size() >= 16 && format.compare(7, 9, "Canonical") == 0;
+  const bool compactSol = format.size() >= 7 && format.compare(1, 6, "GRADIX") == 0;
+  if (std::memcmp(sampleLabelsA_.data(), kSentinel, 4) == 0 || tabbedSol || compactSol) {
+    solAsData_ = true;
+    return true;
+  }
+  freeFormat_ = format.find("FREE") != std::string::npos || format.find("free") != std::string::npos;
+  fullFormat_ = !freeFormat_ && std::count_if(format.begin(), format.end(), [](char c) { return c == 'I' || c == 'i'; }) == 1;
+  return true;
+}
+
+bool CDataFile::GetSizes(int& samples, int& variables) const {
+  samples = sampleCount_;
+  variables = variableCount_;
+  return sampleCount_ != 0 && variableCount_ != 0;
+}
+
+bool CDataFile::GetFormat(bool& solAsData, bool& fullFormat, bool& freeFormat) const {
+  solAsData = solAsData_;
+  fullFormat = fullFormat_;
+  freeFormat = freeFormat_;
+  return sampleCount_ != 0 && variableCount_ != 0;
+}
+
+std::string CDataFile::GetVariableLabel(int index) const {
+  if (index < 0 || index >= kVariableCapacity) return std::string();
+  return std::string(&variableLabelsA_[index * 4], 4) + std::string(&variableLabelsB_[index * 4], 4);
+}
+
+std::string CDataFile::GetSampleLabel(int index) const {
+  if (index < 0 || index >= kSampleCapacity) return std::string();
+  return std::string(&sampleLabelsA_[index * 4], 4) + std::string(&sampleLabelsB_[index * 4], 4);
+}
+
+bool CDataFile::ReadAll(std::vector<float>& values, std::vector<int>& present, const char* outOfMemory, int memoryHelp,
+                        const char* readError, int readHelp) {
+  Call call;
+  try {
+    call.values.assign(static_cast<std::size_t>(std::max(sampleCount_, 1)) * std::max(variableCount_, 1), 0.0f);
+    call.present.assign(std::max(sampleCount_, 1), 0);
+  } catch (const std::bad_alloc&) {
+    messages_.Show(Format(outOfMemory, sampleCount_, variableCount_, path_.c_str()), UserMessages::Icon::Exclamation,
+                   memoryHelp);
+    return false;
+  }
+  call.nSamples = sampleCount_;
+  call.nVars = variableCount_;
+  call.readFlag = 1;
+  if (!CallReader(call)) {
+    messages_.Show(Format(readError, path_.c_str()) + message_, UserMessages::Icon::Exclamation, readHelp);
+    return false;
+  }
+  values = std::move(call.values);
+  present = std::move(call.present);
+  return true;
+}
+
+bool CDataFile::ReadData(CVarCollection& collection, std::vector<bool>& mask, int& count) {
+  std::vector<float> values;
+  std::vector<int> present;
+  if (!ReadAll(values, present, "Out of memory reading data [%i * %i] from:\r\n%s", 537, "Error reading data file\r\n%s\r\n",
+               538))
+    return false;
+  if (!solAsData_) {
+    std::vector<CLabel> labels;
+    for (int number = 1; number <= sampleCount_; ++number) {
+      CLabel label(GetSampleLabel(number - 1), number);
+      label.Trim();
+      labels.push_back(label);
+    }
+    collection.AddLabelsVariable(labels, "Samp.Labels");
+  }
+  for (int j = 0; j < variableCount_; ++j) {
+    std::vector<float> column(sampleCount_);
+    for (int row = 0; row < sampleCount_; ++row) column[row] = values[static_cast<std::size_t>(row) * variableCount_ + j];
+    collection.AddFloatVariable(column, GetVariableLabel(j));
+  }
+  mask.assign(sampleCount_, false);
+  for (int i = 0; i < sampleCount_; ++i) mask[i] = present[i] != 0;
+  count = sampleCount_;
+  return true;
+}
+
+bool CDataFile::CountBlocks(const CIndexList& conditioning, const CInteractionList& interactions, int& blocks) {
+  Call call;
+  call.nSamples = sampleCount_;
+  call.nVars = variableCount_;
+  call.blockFlag = 1;
+  call.nInteractions = interactions.GetCount();
+  if (call.nInteractions > 0) {
+    call.interactionFirst.clear();
+    call.interactionSecond.clear();
+    for (int k = 0; k < call.nInteractions; ++k) {
+      call.interactionFirst.push_back(interactions.GetAt(k).first + 1);
+      call.interactionSecond.push_back(interactions.GetAt(k).second + 1);
+    }
+  }
+  const int terms = variableCount_ + call.nInteractions;
+  call.mask.assign(std::max(terms, 1), 0);
+  for (int index : conditioning.Items())
+    if (index >= 0 && index < terms) call.mask[index] = 1;
+  call.blockOfSample.assign(std::max(sampleCount_, 1), 0);
+  call.present.assign(std::max(sampleCount_, 1), 0);
+  call.values.assign(static_cast<std::size_t>(std::max(terms, 1)) * std::max(sampleCount_, 1), 0.0f);
+  if (!CallReader(call)) {
+    messages_.Show("Error parsing covariable file:\r\n" + path_ + "\r\n" + message_, UserMessages::Icon::Exclamation, 535);
+    return false;
+  }
+  blocks = call.nBlocks;
+  return true;
+}
+
+bool CDataFile::ImportVariables(ImportTarget& project, ListSelectDialog& dialog) {
+  std::vector<float> values;
+  std::vector<int> present;
+  if (!ReadAll(values, present, "Out of memory reading data [%i*%i] from:\r\n%s", 539, "Error reading data file:\r\n%s\r\n",
+               540))
+    return false;
+  std::vector<std::string> names;
+  for (int j = 0; j < variableCount_; ++j) names.push_back(GetVariableLabel(j));
+  std::vector<bool> checked(names.size(), true);
+  if (!dialog.Run("Available Variables", "Checked variables will be imported:", names, checked)) return false;
+  checked.resize(names.size(), false);
+  if (std::find(checked.begin(), checked.end(), true) == checked.end()) return false;
+
+  std::vector<int> numbers;
+  for (int i = 0; i < sampleCount_; ++i)
+    if (present[i]) numbers.push_back(i + 1);
+  const int rows = static_cast<int>(numbers.size());
+  CVarCollection& imported = project.GetImportedCollection();
+  imported.SetType(CVarCollection::kImported + (1 << 16));
+  const int indexId = imported.AddIndexVariable(numbers, "An Index");
+  for (int j = 0; j < variableCount_; ++j) {
+    if (!checked[j]) continue;
+    std::vector<float> column(rows);
+    for (int row = 0; row < rows; ++row) column[row] = values[static_cast<std::size_t>(row) * variableCount_ + j];
+    const int id = imported.AddFloatVariable(column, names[j]);
+    project.GetImportedPairs().Add({id, indexId});
+  }
+  return true;
+}
+
+}  // namespace grapher

@@ -1,0 +1,85 @@
+#pragma once
+// One data file of a project: found beside the CON file, probed, read into a variable
+// collection, its permutation blocks counted, or chosen variables imported. All reading goes
+// through the reader library.
+#include <string>
+#include <vector>
+
+#include "../UserMessages.h"
+#include "../lists/IndexList.h"
+#include "../lists/InteractionList.h"
+
+namespace grapher {
+
+class CVarCollection;
+
+// The list-selection dialog (Select From List): a title, a prompt and a check list of names.
+class ListSelectDialog {
+ public:
+  virtual ~ListSelectDialog() = default;
+  // True on OK; checked holds one flag per name (all set on entry).
+  virtual bool Run(const std::string& title, const std::string& prompt, const std::vector<std::string>& names,
+                   std::vector<bool>& checked) = 0;
+};
+
+// What an import of variables adds to: the project's imported collection and its pairs of
+// (imported variable id, its item-index variable id).
+class ImportTarget {
+ public:
+  virtual ~ImportTarget() = default;
+  virtual CVarCollection& GetImportedCollection() = 0;
+  virtual CInteractionList& GetImportedPairs() = 0;
+};
+
+class CDataFile {
+ public:
+  static constexpr int kSampleCapacity = 25000;
+  static constexpr int kVariableCapacity = 5000;
+  static constexpr int kFileNameField = 260;
+
+  explicit CDataFile(UserMessages& messages);
+
+  // Resolves a name from a CON file ("\" separates folders, a drive letter is dropped) against
+  // the CON file's folder; false, with the reason kept, when no file is found.
+  bool Locate(const std::string& name, const std::string& conPath, std::string& resolved);
+  bool Open(const std::string& name, const std::string& conPath);
+  bool GetSizes(int& samples, int& variables) const;
+  bool GetFormat(bool& solAsData, bool& fullFormat, bool& freeFormat) const;
+  // Adds "Samp.Labels" (unless the file is a SOL file) and one float variable per variable;
+  // mask receives one flag per sample number.
+  bool ReadData(CVarCollection& collection, std::vector<bool>& mask, int& count);
+  bool CountBlocks(const CIndexList& conditioning, const CInteractionList& interactions, int& blocks);
+  // False when reading fails, the user cancels or checks nothing.
+  bool ImportVariables(ImportTarget& project, ListSelectDialog& dialog);
+
+  const std::string& GetMessage() const { return message_; }
+  bool HasFailed() const { return failed_; }
+  const std::string& GetPath() const { return path_; }
+  // The 8-character label of a variable (0-based) or sample (sample number - 1).
+  std::string GetVariableLabel(int index) const;
+  std::string GetSampleLabel(int index) const;
+
+ private:
+  struct Call;
+  bool CallReader(Call& call);
+  bool ReadAll(std::vector<float>& values, std::vector<int>& present, const char* outOfMemory, int memoryHelp,
+               const char* readError, int readHelp);
+  bool Exists(const std::string& path);
+  void Fail(const std::string& message);
+
+  UserMessages& messages_;
+  std::string message_;
+  bool failed_ = false;
+  std::string path_;
+  int sampleCount_ = 0;
+  int variableCount_ = 0;
+  std::vector<char> sampleLabelsA_;
+  std::vector<char> sampleLabelsB_;
+  std::vector<char> variableLabelsA_;
+  std::vector<char> variableLabelsB_;
+  bool solAsData_ = false;
+  bool fullFormat_ = false;
+  bool freeFormat_ = false;
+};
+
+}  // namespace grapher

@@ -1,0 +1,33 @@
+#pragma once
+// The data of the "Delete Imported Variables" dialog: the imported float variables listed by
+// name with their ids, and the deletion of the chosen ones with the index variables that no
+// remaining import uses.
+#include <string>
+#include <vector>
+
+#include "../UserMessages.h"
+#include "DataFile.h"
+
+namespace grapher {
+
+class CDeleteImportDlg {
+ public:
+  static constexpr int kDialogId = 225;
+  struct Entry {
+    std::string name;
+    int id;
+  };
+
+  CDeleteImportDlg(ImportTarget& project, UserMessages& messages);
+
+  const std::vector<Entry>& GetEntries() const { return entries_; }
+  // Delete with the chosen list rows; true when the dialog closes.
+  bool OnDelete(const std::vector<int>& selectedRows);
+
+ private:
+  ImportTarget& project_;
+  UserMessages& messages_;
+  std::vector<Entry> entries_;
+};
+
+}  // namespace grapher

@@ -1,0 +1,363 @@
+#include "SolInfo.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "../Label.h"
+#include "../archive/Archive.h"
+#include "../variables/VarCollection.h"
+#include "../variables/VarFloat.h"
+#include "../variables/VarIndex.h"
+#include "TxtParser.h"
+
+namespace grapher {
+namespace {
+
+struct SectionRow {
+  const char* tag;
+  int fifthItem;  // -1 none
+  int sixthItem;
+  bool origin;
+  bool centroid;
+  bool splitLabel;
+};
+
+constexpr SectionRow kTable[CSolInfo::kSections] = {
+    {"Spec", 22, 23, false, true, true},   {"Samp", 24, 25, true, true, false},  {"Tol ", 26, -1, false, false, true},
+    {"Het ", 27, -1, false, false, false}, {"CFit", 28, 29, false, false, true}, {"SqRL", 30, 31, false, false, false},
+    {"Regr", -1, -1, false, false, false}, {"tVal", -1, -1, false, false, false}, {"StBi", 32, 33, false, false, true},
+    {"EtBi", -1, -1, false, false, false}, {"CorE", -1, -1, false, false, false}, {"BipE", -1, -1, false, false, false},
+    {"CenE", -1, -1, false, true, false},  {"SamE", -1, -1, false, true, false},  {"Regr", -1, -1, false, false, false},
+    {"tVal", -1, -1, false, false, false}, {"StBi", 34, 35, false, false, true}, {"EtBi", -1, -1, false, false, false},
+    {"CorE", -1, -1, false, false, false}, {"BipE", -1, -1, false, false, false}, {"CenE", -1, -1, false, true, false},
+    {"SamE", -1, -1, false, true, false},
+};
+
+const char* const kExtraNames[CSolInfo::kItems - CSolInfo::kSections] = {
+    "Spec.W",   "Spec.N2",   "Samp.W",   "Samp.N2", "Tol.RMS", "Het.RMS",     "CFit.Var",
+    "CFit.Expl", "SqRL.Tot", "SqRL.Fit", "StBi.EC", "StBi.E",  "StBi.EC.Pas", "StBi.E.Pas"};
+
+constexpr int kSolHelp = 724;
+constexpr int kSolLineHelp = 725;
+const char* const kSolError = "Error parsing SOL file";
+
+std::string Marker(int row) { return std::string(" ") + kTable[row].tag + ": "; }
+
+template <class T>
+void IoVector(Archive& archive, std::vector<T>& values) {
+  std::int32_t n = static_cast<std::int32_t>(values.size());
+  archive.IoCount(n, 4);
+  values.resize(n);
+  for (T& v : values) {
+    if constexpr (std::is_same_v<T, int>) {
+      std::int32_t word = v;
+      archive.Io(word);
+      v = word;
+    } else {
+      archive.Io(v);
+    }
+  }
+}
+
+void SetFloatValues(CVarCollection& collection, int id, const std::vector<float>& values) {
+  if (auto* variable = dynamic_cast<CVarFloat*>(collection.GetVariable(id))) variable->SetValues(values);
+}
+
+}  // namespace
+
+std::string GetSolSectionName(int row) {
+  if (row < 0 || row >= CSolInfo::kSections) return std::string();
+  return std::string(kTable[row].tag) + (row > 13 ? ".Pas" : "");
+}
+
+bool IsNearZero(const std::vector<float>& values) {
+  for (float v : values)
+    if (std::fabs(v) > 0.00001f) return false;
+  return true;
+}
+
+CSolInfo::CSolInfo()
+    : axesPerItem(kItems, 0),
+      rowsPerItem(kItems, 0),
+      indexVariablePerItem(kItems, -1),
+      variablesPerItem(kItems),
+      eigenvalues(4, -1.0f),
+      fittedFractions(4, -1.0f),
+      explainedFractions(4, -1.0f),
+      extractedFractions(4, -1.0f),
+      speciesEnvCorrelations(4, -1.0f),
+      origin(4, -1000.0f),
+      centroid(4, -1000.0f) {}
+
+bool CSolInfo::Read(const std::string& solPath, CVarCollection& collection, bool envGiven, bool passiveGiven,
+                    bool constrained, UserMessages& messages) {
+  if (target_) return false;
+  target_ = &collection;
+  solPath_ = solPath;
+  constrainedWithEnv = constrained && envGiven;
+  auto fail = [&messages](const std::string& text) {
+    messages.Show(std::string(kSolError) + "\r\n" + text, UserMessages::Icon::Exclamation, kSolHelp);
+    return false;
+  };
+  const CTxtParser::Callback messageBox = [&messages](const std::string& title, const std::string& text, bool warning,
+                                                      int) {
+    messages.Show(title.empty() ? text : title + "\r\n" + text,
+                  warning ? UserMessages::Icon::Information : UserMessages::Icon::Exclamation, kSolHelp);
+  };
+  try {
+    std::vector<int> found;
+    {
+      CTxtParser parser(solPath, messageBox);
+      // The compact layout keeps its scores as integers of a multiplier: only the tabbed one is read.
+      if (parser.ReadLineQuiet() && parser.ReadLineQuiet() && parser.GetLine().compare(0, 7, " GRADIX") == 0)
+        return fail("The SOL file is in the compact layout, which cannot be imported.\r\n"
+                    "Choose the tabbed layout in the engine's initialization file and run the analysis again.");
+      std::vector<std::string> markers;
+      const int count = passiveGiven ? kSections : envGiven ? 14 : 6;
+      for (int row = 0; row < count; ++row) {
+        const bool wanted = row < 6 || (row < 14 ? envGiven : passiveGiven);
+        markers.push_back(wanted ? Marker(row) : "XXXXXXXX");
+      }
+      parser.FindSections(markers, found);
+    }
+    found.resize(kSections, 0);
+    for (int row = 0; row < kSections; ++row) axesPerItem[row] = found[row];
+    if (!found[kSamp]) return fail("File does not contain Samp scores");
+    if (!found[kSpec]) return fail("File does not contain Spec scores");
+    if (envGiven && !found[kBipE]) return fail("File does not contain BipE scores");
+    if (passiveGiven && !found[kPassiveBipE]) return fail("File does not contain BipE scores for passive variables");
+
+    CTxtParser parser(solPath, messageBox);
+    for (int row = 0; row < kSections; ++row) {
+      if (!found[row]) continue;
+      axesPerItem[row] = 0;
+      if (!ParseSection(parser, row, collection, messages))
+        return fail("Error parsing section \"" + std::string(kTable[row].tag) + "\"");
+    }
+  } catch (const FileOpenError& error) {
+    const std::string text = error.what();
+    return fail(text.empty() ? "File error while parsing SOL file" : text);
+  }
+  return true;
+}
+
+bool CSolInfo::ReadHeaderRow(CTxtParser& parser, std::string& missing) {
+  missing.clear();
+  const auto keyword = parser.FirstToken(true);
+  if (!keyword) return false;
+  std::vector<float>* target = nullptr;
+  std::string name = *keyword;
+  if (*keyword == "EIG") {
+    target = &eigenvalues;
+  } else if (*keyword == "R(SPEC,ENV)") {
+    target = &speciesEnvCorrelations;
+  } else if (*keyword == "FR") {
+    const auto kind = parser.NextToken().value_or("");
+    name += " " + kind;
+    if (kind == "FITTED") target = &fittedFractions;
+    if (kind == "EXPLAINED") target = &explainedFractions;
+    if (kind == "EXTRACTED") target = &extractedFractions;
+  } else if (ParseLeadingReal(*keyword)) {
+    return true;  // the engine leaves the summary label of some sections blank: no statistics
+  }
+  if (!target) return false;
+  float values[4];
+  if (!parser.ReadFourReals(values)) {
+    missing = name;
+    return false;
+  }
+  target->assign(values, values + 4);
+  return true;
+}
+
+bool CSolInfo::ParseSection(CTxtParser& parser, int row, CVarCollection& collection, UserMessages& messages) {
+  const SectionRow& section = kTable[row];
+  const std::string name = GetSolSectionName(row);
+  const std::string description = name + " scores" + (row > 13 ? " (passive variables)" : "");
+  const std::string errorTitle = "Error parsing " + description;
+  auto lineError = [&](const std::string& reason) {
+    char place[64];
+    std::snprintf(place, sizeof place, "%i", parser.GetLineNumber() + 1);
+    messages.Show("Error parsing line " + std::string(place) + " of SOL file:\r\n\"" + solPath_ + "\"\r\n" + reason,
+                  UserMessages::Icon::Exclamation, kSolLineHelp);
+    return false;
+  };
+  if (!parser.FindLine(Marker(row), true) || !parser.SkipLines(3)) return lineError(errorTitle);
+  parser.SetDelimiters(" \t\n");
+  std::string missing;
+  if (!ReadHeaderRow(parser, missing))
+    return lineError(missing.empty() ? errorTitle : errorTitle + " - cannot retrieve " + missing + " values");
+  if (!parser.SkipLines(0)) return lineError(errorTitle);
+
+  std::vector<std::vector<float>> axes(4);
+  std::vector<float> fifth;
+  std::vector<float> sixth;
+  std::vector<int> numbers;
+  std::vector<CLabel> labels;
+  numbers.reserve(500);
+  while (parser.ReadLineQuiet() && !parser.IsBlankLine()) {
+    int number = 0;
+    CLabel label;
+    float values[4];
+    float extra5 = 0;
+    float extra6 = 0;
+    if (!parser.ReadScoreLine(section.splitLabel, number, label, values, section.fifthItem >= 0 ? &extra5 : nullptr,
+                              section.sixthItem >= 0 ? &extra6 : nullptr, name, -1))
+      return false;
+    for (int k = 0; k < 4; ++k) axes[k].push_back(values[k]);
+    if (section.fifthItem >= 0) fifth.push_back(extra5);
+    if (section.sixthItem >= 0) sixth.push_back(extra6);
+    numbers.push_back(number);
+    label.SetTag(number);
+    labels.push_back(label);
+  }
+  if (section.origin && !labels.empty() && labels.back().GetText() == "ORIGIN") {
+    for (int k = 0; k < 4; ++k) {
+      origin[k] = axes[k].back();
+      axes[k].pop_back();
+    }
+    if (!fifth.empty()) fifth.pop_back();
+    if (!sixth.empty()) sixth.pop_back();
+    numbers.pop_back();
+    labels.pop_back();
+  }
+  if (section.centroid) {
+    // The engine writes the centroid row right after the empty line that ends the rows.
+    for (int line = 0; line < 2 && parser.ReadLineQuiet(); ++line) {
+      if (parser.FirstToken(true).value_or("") != "Centroid") continue;
+      float values[4];
+      if (!parser.ReadFourReals(values)) return lineError(errorTitle + " - cannot retrieve Centroid values");
+      centroid.assign(values, values + 4);
+      break;
+    }
+  }
+
+  const int rows = static_cast<int>(numbers.size());
+  if (!IsNearZero(axes[0])) {
+    const bool linearCombinations = row == kSamE || row == kPassiveSamE;
+    indexVariablePerItem[row] = collection.AddIndexVariable(numbers, name + ".idx");
+    rowsPerItem[row] = rows;
+    int made = 0;
+    for (int axis = 0; axis < 4; ++axis) {
+      const bool qualifies =
+          axis == 0 || !IsNearZero(axes[axis]) || (!linearCombinations && std::fabs(eigenvalues[axis]) >= 0.0002f);
+      if (!qualifies) break;
+      variablesPerItem[row].push_back(collection.AddFloatVariable(axes[axis], name + "." + std::to_string(axis + 1)));
+      made = axis + 1;
+    }
+    axesPerItem[row] = made;
+  }
+  for (const auto& [item, values] : {std::pair{section.fifthItem, &fifth}, std::pair{section.sixthItem, &sixth}}) {
+    if (item < 0 || IsNearZero(*values)) continue;
+    variablesPerItem[item] = {collection.AddFloatVariable(*values, kExtraNames[item - kSections])};
+    axesPerItem[item] = 1;
+    rowsPerItem[item] = rowsPerItem[row];
+    indexVariablePerItem[item] = indexVariablePerItem[row];
+  }
+  const char* labelsName = row == kSpec ? "Spec.Labels" : row == kSamp ? "Samp.Labels" : row == kBipE ? "EnvV.Labels"
+                           : row == kPassiveBipE                       ? "PasV.Labels"
+                                                                       : nullptr;
+  if (labelsName) {
+    const int id = collection.AddLabelsVariable(labels, labelsName);
+    (row == kSpec ? speciesLabelsId : row == kSamp ? sampleLabelsId : row == kBipE ? envLabelsId : passiveLabelsId) = id;
+  }
+  return true;
+}
+
+bool CSolInfo::AdjustTolerances(bool speciesSide, CVarCollection& collection) {
+  const int section = speciesSide ? kTol : kHet;
+  const int n2Item = speciesSide ? 23 : 25;
+  if (axesPerItem[n2Item] < 1 || axesPerItem[section] < 1) return false;
+  std::vector<float> n2;
+  if (!collection.GetFloatValues(variablesPerItem[n2Item].front(), n2)) return false;
+  for (int id : variablesPerItem[section]) {
+    std::vector<float> values;
+    if (!collection.GetFloatValues(id, values)) continue;
+    for (std::size_t r = 0; r < values.size() && r < n2.size(); ++r)
+      if (n2[r] >= 1.00001f) values[r] = static_cast<float>(values[r] / std::sqrt(1.0 - 1.0 / n2[r]));
+    SetFloatValues(collection, id, values);
+  }
+  return true;
+}
+
+bool CSolInfo::SupplementSamE(CVarCollection& collection) {
+  const int axes = axesPerItem[kSamE];
+  const int rows = rowsPerItem[kSamE];
+  if (axes < 1 || axes > axesPerItem[kSamp] || rows < 1 || rows >= rowsPerItem[kSamp]) return false;
+  std::vector<int> numbers;
+  std::vector<int> sampNumbers;
+  if (!collection.GetIndexValues(indexVariablePerItem[kSamE], numbers) ||
+      !collection.GetIndexValues(indexVariablePerItem[kSamp], sampNumbers))
+    return false;
+  numbers.resize(rows);
+  numbers.insert(numbers.end(), sampNumbers.begin() + rows, sampNumbers.begin() + rowsPerItem[kSamp]);
+  if (auto* index = dynamic_cast<CVarIndex*>(collection.GetVariable(indexVariablePerItem[kSamE])))
+    index->SetValues(numbers);
+  for (int axis = 0; axis < axes; ++axis) {
+    std::vector<float> values;
+    std::vector<float> sampValues;
+    collection.GetFloatValues(variablesPerItem[kSamE][axis], values);
+    collection.GetFloatValues(variablesPerItem[kSamp][axis], sampValues);
+    values.resize(rows);
+    values.insert(values.end(), sampValues.begin() + rows, sampValues.begin() + rowsPerItem[kSamp]);
+    SetFloatValues(collection, variablesPerItem[kSamE][axis], values);
+  }
+  return true;
+}
+
+bool CSolInfo::DropTValueColumns(CVarCollection& collection) {
+  bool removed = false;
+  for (int item : {33, 32, 35, 34}) {
+    if (axesPerItem[item] < 1 || variablesPerItem[item].empty()) continue;
+    collection.RemoveVariable(variablesPerItem[item].front());
+    axesPerItem[item] = 0;
+    variablesPerItem[item].clear();
+    indexVariablePerItem[item] = -1;
+    removed = true;
+  }
+  return removed;
+}
+
+bool CSolInfo::HasOrigin() const { return centroid[0] > -999 && centroid[1] > -999; }
+
+bool CSolInfo::GetOrigin(int axisA, int axisB, float& x, float& y) const {
+  if (!HasOrigin() || axisA < 0 || axisB < 0 || axisA >= 4 || axisB >= 4) return false;
+  x = centroid[axisA];
+  y = centroid[axisB];
+  return true;
+}
+
+void CSolInfo::Serialize(Archive& archive) {
+  CSolInfo loaded;
+  CSolInfo& target = archive.IsStoring() ? *this : loaded;
+  IoVector(archive, target.axesPerItem);
+  IoVector(archive, target.rowsPerItem);
+  IoVector(archive, target.indexVariablePerItem);
+  for (std::vector<float>* v : {&target.eigenvalues, &target.fittedFractions, &target.explainedFractions,
+                                &target.extractedFractions, &target.speciesEnvCorrelations, &target.origin,
+                                &target.centroid})
+    IoVector(archive, *v);
+  for (int* id : {&target.speciesLabelsId, &target.sampleLabelsId, &target.envLabelsId, &target.passiveLabelsId}) {
+    std::int32_t word = *id;
+    archive.Io(word);
+    *id = word;
+  }
+  std::int32_t lists = static_cast<std::int32_t>(target.variablesPerItem.size());
+  archive.IoCount(lists, 4);
+  target.variablesPerItem.resize(lists);
+  for (std::vector<int>& ids : target.variablesPerItem) IoVector(archive, ids);
+  archive.Io(target.constrainedWithEnv);
+  if (archive.IsStoring()) return;
+  for (std::size_t size : {loaded.axesPerItem.size(), loaded.rowsPerItem.size(), loaded.indexVariablePerItem.size(),
+                           loaded.variablesPerItem.size()})
+    if (size != kItems) throw ArchiveError(ArchiveError::Kind::BadCount, "Wrong number of solution items");
+  for (const std::vector<float>* v : {&loaded.eigenvalues, &loaded.fittedFractions, &loaded.explainedFractions,
+                                      &loaded.extractedFractions, &loaded.speciesEnvCorrelations, &loaded.origin,
+                                      &loaded.centroid})
+    if (v->size() != 4) throw ArchiveError(ArchiveError::Kind::BadCount, "Wrong number of axis statistics");
+  loaded.target_ = target_;
+  loaded.solPath_ = solPath_;
+  *this = std::move(loaded);
+}
+
+}  // namespace grapher

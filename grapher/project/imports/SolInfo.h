@@ -1,0 +1,66 @@
+#pragma once
+// The solution of an analysis, read once from the engine's SOL file into variables of the
+// project's solution collection: per solution item (22 sections, then 14 extra columns) the
+// variables made, the statistics of the section headers and the origin of the diagram.
+#include <string>
+#include <vector>
+
+#include "../UserMessages.h"
+
+namespace grapher {
+
+class Archive;
+class CTxtParser;
+class CVarCollection;
+
+// The section's tag (with ".Pas" for the supplementary variables' sections, rows 14-21).
+std::string GetSolSectionName(int row);
+// True for no values or when none exceeds 0.00001 in magnitude.
+bool IsNearZero(const std::vector<float>& values);
+
+class CSolInfo {
+ public:
+  static constexpr int kSections = 22;
+  static constexpr int kItems = 36;
+  enum Section { kSpec = 0, kSamp = 1, kTol = 2, kHet = 3, kCFit = 4, kSqRL = 5, kRegr = 6, kBipE = 11, kSamE = 13,
+                 kPassiveBipE = 19, kPassiveSamE = 21 };
+
+  CSolInfo();
+
+  bool Read(const std::string& solPath, CVarCollection& collection, bool envGiven, bool passiveGiven,
+            bool constrained, UserMessages& messages);
+  bool AdjustTolerances(bool speciesSide, CVarCollection& collection);
+  bool SupplementSamE(CVarCollection& collection);
+  bool DropTValueColumns(CVarCollection& collection);
+  void Serialize(Archive& archive);
+
+  // The centroid of the first two axes, when the SOL file gave it.
+  bool HasOrigin() const;
+  bool GetOrigin(int axisA, int axisB, float& x, float& y) const;
+
+  std::vector<int> axesPerItem;
+  std::vector<int> rowsPerItem;
+  std::vector<int> indexVariablePerItem;
+  std::vector<std::vector<int>> variablesPerItem;
+  int speciesLabelsId = -1;
+  int sampleLabelsId = -1;
+  int envLabelsId = -1;
+  int passiveLabelsId = -1;
+  std::vector<float> eigenvalues;
+  std::vector<float> fittedFractions;
+  std::vector<float> explainedFractions;
+  std::vector<float> extractedFractions;
+  std::vector<float> speciesEnvCorrelations;
+  std::vector<float> origin;
+  std::vector<float> centroid;
+  bool constrainedWithEnv = false;
+
+ private:
+  bool ParseSection(CTxtParser& parser, int row, CVarCollection& collection, UserMessages& messages);
+  bool ReadHeaderRow(CTxtParser& parser, std::string& missing);
+
+  CVarCollection* target_ = nullptr;
+  std::string solPath_;
+};
+
+}  // namespace grapher

@@ -1,0 +1,370 @@
+#include "TxtParser.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <limits>
+
+namespace grapher {
+namespace {
+
+const char* const kWhiteSpace = " \t\n\r";
+constexpr long kNoNumber = std::numeric_limits<long>::min();  // no token or no number
+
+std::string Format(const char* format, auto... args) {
+  const int size = std::snprintf(nullptr, 0, format, args...);
+  std::string text(static_cast<std::size_t>(std::max(size, 0)), '\0');
+  std::snprintf(text.data(), text.size() + 1, format, args...);
+  return text;
+}
+
+bool StartsWith(const std::string& line, const std::string& prefix, bool caseSensitive) {
+  if (line.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    const char a = line[i];
+    const char b = prefix[i];
+    if (caseSensitive ? a != b : std::tolower(static_cast<unsigned char>(a)) != std::tolower(static_cast<unsigned char>(b)))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<long> ParseLeadingInt(const std::string& token) {
+  const char* begin = token.c_str();
+  while (*begin == ' ' || *begin == '\t') ++begin;
+  if (*begin == '+') ++begin;
+  long value = 0;
+  const auto [end, error] = std::from_chars(begin, token.c_str() + token.size(), value);
+  if (error != std::errc() || end == begin) return std::nullopt;
+  return value;
+}
+
+std::optional<double> ParseLeadingReal(const std::string& token) {
+  const char* begin = token.c_str();
+  while (*begin == ' ' || *begin == '\t') ++begin;
+  if (*begin == '+') ++begin;
+  double value = 0;
+  // from_chars reads the C locale's form whatever locale the program runs in.
+  const auto [end, error] = std::from_chars(begin, token.c_str() + token.size(), value);
+  if (error != std::errc() || end == begin) return std::nullopt;
+  return value;
+}
+
+std::string TrimSpaces(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return std::string();
+  std::string rest = text.substr(first);
+  if (rest.size() >= 2) rest.erase(rest.find_last_not_of(' ') + 1);
+  return rest;
+}
+
+CTxtParser::CTxtParser(const std::string& path, Callback callback) : path_(path), callback_(std::move(callback)) {
+  file_ = std::fopen(path.c_str(), "rb");
+  if (!file_) throw FileOpenError(std::strerror(errno));
+}
+
+CTxtParser::~CTxtParser() {
+  if (file_) std::fclose(file_);
+}
+
+void CTxtParser::Report(const std::string& title, const std::string& text, bool warning, int helpId) const {
+  if (callback_) callback_(title, text, warning, helpId);
+}
+
+std::string CTxtParser::LinePlace() const { return Format("Line %i in file %s", lineCount_ + 1, path_.c_str()); }
+
+bool CTxtParser::ReadLineQuiet() {
+  std::string line;
+  int c = 0;
+  bool any = false;
+  while ((c = std::fgetc(file_)) != EOF) {
+    any = true;
+    if (c == '\n') break;
+    line.push_back(static_cast<char>(c));
+  }
+  if (!any) return false;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  line_ = std::move(line);
+  cursor_ = scan_ = 0;
+  ++lineCount_;
+  return true;
+}
+
+bool CTxtParser::ReadLine() {
+  if (ReadLineQuiet()) return true;
+  if (std::ferror(file_)) {
+    Report("Parse error", Format("Reading line %i in file %s:\r\n", lineCount_ + 2, path_.c_str()) + "File access error",
+           false, -1);
+  }
+  return false;
+}
+
+bool CTxtParser::IsBlankLine() const { return line_.find_first_not_of(kWhiteSpace) == std::string::npos; }
+
+bool CTxtParser::SkipLines(int n) {
+  for (int i = 0; i <= n; ++i)
+    if (!ReadLine()) return false;
+  return true;
+}
+
+bool CTxtParser::FindLine(const std::string& prefix, bool caseSensitive) {
+  while (ReadLine())
+    if (StartsWith(line_, prefix, caseSensitive)) return true;
+  return false;
+}
+
+std::optional<std::string> CTxtParser::TokenAt(std::size_t& position, const std::string& delimiters) const {
+  const std::size_t start = line_.find_first_not_of(delimiters, std::min(position, line_.size()));
+  if (start == std::string::npos) {
+    position = line_.size();
+    return std::nullopt;
+  }
+  const std::size_t end = line_.find_first_of(delimiters, start);
+  position = end == std::string::npos ? line_.size() : end + 1;
+  return line_.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+std::optional<std::string> CTxtParser::FirstToken(bool skipWhiteSpace) {
+  scan_ = cursor_;
+  if (skipWhiteSpace) {
+    const std::size_t first = line_.find_first_not_of(kWhiteSpace, scan_);
+    scan_ = first == std::string::npos ? line_.size() : first;
+  }
+  return TokenAt(scan_, delimiters_);
+}
+
+std::optional<std::string> CTxtParser::NextToken() { return TokenAt(scan_, delimiters_); }
+
+bool CTxtParser::SetColumn(int column) {
+  if (column < 0 || static_cast<std::size_t>(column) >= line_.size()) return false;
+  cursor_ = static_cast<std::size_t>(column);
+  return true;
+}
+
+int CTxtParser::Tokenize(std::vector<std::string>& tokens) {
+  tokens.clear();
+  for (auto token = FirstToken(false); token; token = NextToken()) tokens.push_back(*token);
+  return static_cast<int>(tokens.size());
+}
+
+bool CTxtParser::FindSections(const std::vector<std::string>& markers, std::vector<int>& found) {
+  found.assign(markers.size(), 0);
+  if (markers.empty()) return true;
+  std::size_t next = 0;
+  while (ReadLineQuiet()) {
+    for (std::size_t m = next; m < markers.size(); ++m) {
+      if (!StartsWith(line_, markers[m], true)) continue;
+      found[m] = 1;
+      next = m + 1;
+      if (next == markers.size()) return true;
+      break;
+    }
+  }
+  return true;
+}
+
+bool CTxtParser::ReadFourReals(float values[4]) {
+  for (int k = 0; k < 4; ++k) {
+    const auto token = NextToken();
+    const auto value = token ? ParseLeadingReal(*token) : std::nullopt;
+    if (!value) return false;
+    values[k] = static_cast<float>(*value);
+  }
+  return true;
+}
+
+bool CTxtParser::ReadName(std::string& name, const std::string& what, bool allowEmpty, const std::string& delimiters,
+                          int helpId) {
+  if (!ReadLine()) return false;
+  const std::string saved = delimiters_;
+  delimiters_ = delimiters;
+  auto token = FirstToken(true);
+  delimiters_ = saved;
+  std::string found;
+  if (token) {
+    const auto last = token->find_last_not_of(kWhiteSpace);
+    found = last == std::string::npos ? std::string() : token->substr(0, last + 1);
+  }
+  if (found == "S" || found == "s") found.clear();
+  if (found.empty() && !allowEmpty) {
+    Report("Error reading file name", LinePlace() + "\r\ndoes not contain valid name for " + what + " file", false,
+           helpId);
+    return false;
+  }
+  name = found;
+  return true;
+}
+
+bool CTxtParser::ReadInt(int& value, const std::string& what, int min, int max, int forbidden, int helpId) {
+  if (!ReadLine()) return false;
+  const auto token = FirstToken(true);
+  const auto number = token ? ParseLeadingInt(*token) : std::nullopt;
+  if (!number) {
+    Report("Error reading value", LinePlace() + "\r\ndoes not contain valid value for " + what, false, helpId);
+    return false;
+  }
+  if (*number < min || *number > max) {
+    Report("Error reading value", LinePlace() + Format("\r\nValue for %s is out of range (%i to %i)", what.c_str(), min, max),
+           false, helpId);
+    return false;
+  }
+  if (*number == forbidden) {
+    Report("Error reading value",
+           LinePlace() + Format("\r\nValue %i for %s is not allowed", static_cast<int>(*number), what.c_str()), false,
+           helpId);
+    return false;
+  }
+  value = static_cast<int>(*number);
+  return true;
+}
+
+bool CTxtParser::ReadReal(float& value, const std::string& what, float min, float max, int helpId) {
+  if (!ReadLine()) return false;
+  const auto token = FirstToken(true);
+  const auto number = token ? ParseLeadingReal(*token) : std::nullopt;
+  if (!number) {
+    Report("Error reading value", LinePlace() + "\r\ndoes not contain valid value for " + what, false, helpId);
+    return false;
+  }
+  const float real = static_cast<float>(*number);
+  if (!(real >= min && real <= max)) {
+    Report("Error reading value",
+           LinePlace() + Format("\r\nValue for %s is out of range (%g to %g)", what.c_str(), min, max), false, helpId);
+    return false;
+  }
+  value = real;
+  return true;
+}
+
+bool CTxtParser::ReadIntPair(int& first, int& second, const std::string& what, int min, int max, int helpId) {
+  if (!ReadLine()) return false;
+  const auto a = FirstToken(true);
+  const auto b = a ? NextToken() : std::nullopt;
+  const long x = a ? ParseLeadingInt(*a).value_or(kNoNumber) : kNoNumber;
+  const long y = b ? ParseLeadingInt(*b).value_or(kNoNumber) : kNoNumber;
+  if (x == kNoNumber || y == kNoNumber) {
+    Report("Error reading value", LinePlace() + "\r\ndoes not contain pair of valid values for " + what, false, helpId);
+    return false;
+  }
+  for (const auto& [number, which] : {std::pair{x, "First"}, std::pair{y, "Second"}}) {
+    if (number < min || number > max) {
+      Report("Error reading values",
+             LinePlace() + Format("\r\n%s value in %s is out of range (%i to %i)", which, what.c_str(), min, max), false,
+             helpId);
+      return false;
+    }
+  }
+  first = static_cast<int>(x);
+  second = static_cast<int>(y);
+  return true;
+}
+
+bool CTxtParser::ReadIndices(CIndexList& list, const std::string& what, int helpId) {
+  (void)what;
+  list.Clear();
+  for (;;) {
+    int value = 0;
+    if (!ReadInt(value, "Index value", 0, 25000, -1, helpId)) return false;
+    if (value <= 0) return list.MakeZeroBased();
+    int position = 0;
+    if (list.Find(value, position)) {
+      Report("Warning", LinePlace() + Format(":\r\nDuplicated index specification (value %i)", value), true, helpId);
+      list.RemoveAt(position);
+    }
+    list.Add(value);
+  }
+}
+
+bool CTxtParser::ReadInteractions(CInteractionList& list, const std::string& what, int helpId) {
+  (void)what;
+  list.Clear();
+  for (;;) {
+    int a = 0;
+    int b = 0;
+    if (!ReadIntPair(a, b, "Interaction specification", 0, 5000, helpId)) return false;
+    if (a <= 0 || b <= 0) return list.MakeZeroBased();
+    int position = 0;
+    if (list.Find({a, b}, position)) {
+      Report("Warning", LinePlace() + Format(":\r\nDuplicated interaction specification (%i %i)", a, b), true, helpId);
+      list.RemoveAt(position);
+    }
+    list.Add({a, b});
+  }
+}
+
+bool CTxtParser::ReadWeights(CWeightList& list, const std::string& what, int helpId) {
+  list = CWeightList();
+  int previous = -1;
+  auto give = [&](int item, float weight) {
+    int position = 0;
+    if (list.Find(item, position)) {
+      Report("Warning", LinePlace() + Format(":\r\nRepeated specification of weight for item %i", item), true, helpId);
+      list.RemoveAt(position);
+    }
+    list.Add({item, weight});
+  };
+  for (;;) {
+    float weight = 0;
+    if (!ReadReal(weight, "Weight value", 0, 100, helpId)) return false;
+    // The engine ends its weight dialogue at a weight of 1 within its own tolerance.
+    if (weight > 0.9999f && weight < 1.0001f) return list.MakeZeroBased();
+    for (;;) {
+      int index = 0;
+      if (!ReadInt(index, "Index of weighted item", previous > 0 ? -25000 : 0, 25000, 100000, helpId)) return false;
+      if (index == 0) break;
+      if (index > 0) {
+        give(index, weight);
+        previous = index;
+        continue;
+      }
+      if (-index < previous) {
+        Report("Warning",
+               LinePlace() + Format("\r\nIncorrect range specification for %s\r\nThe range specification was %i followed by %i",
+                                    what.c_str(), previous, index),
+               true, helpId);
+      } else {
+        for (int item = previous + 1; item <= -index; ++item) give(item, weight);
+      }
+      previous = -1;
+    }
+  }
+}
+
+bool CTxtParser::ReadScoreLine(bool compactLabel, int& number, CLabel& label, float values[4], float* fifth,
+                               float* sixth, const std::string& what, int helpId) {
+  const char* title = "Parsing Error";
+  if (line_.size() < 57) {
+    Report(title, LinePlace() + ":\r\nToo short line with " + what + " scores", false, helpId);
+    return false;
+  }
+  const int itemNumber = static_cast<int>(ParseLeadingInt(line_.substr(0, 5)).value_or(0));
+  if (itemNumber <= 0) {
+    Report(title, LinePlace() + ":\r\nInvalid line with " + what + " scores", false, helpId);
+    return false;
+  }
+  const std::string text = compactLabel ? line_.substr(7, 4) + line_.substr(12, 4) : line_.substr(8, 8);
+  SetColumn(17);
+  scan_ = cursor_;
+  float read[6] = {};
+  const int wanted = sixth ? 6 : fifth ? 5 : 4;
+  for (int k = 0; k < wanted; ++k) {
+    const auto token = NextToken();
+    const auto value = token ? ParseLeadingReal(*token) : std::nullopt;
+    if (!value) {
+      Report(title, LinePlace() + Format(":\r\nCannot parse %s scores column %i", what.c_str(), k + 1), false, helpId);
+      return false;
+    }
+    read[k] = static_cast<float>(*value);
+  }
+  number = itemNumber;
+  label = CLabel(TrimSpaces(text), itemNumber - 1);
+  std::copy(read, read + 4, values);
+  if (fifth) *fifth = read[4];
+  if (sixth) *sixth = read[5];
+  return true;
+}
+
+}  // namespace grapher

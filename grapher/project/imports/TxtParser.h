@@ -1,0 +1,95 @@
+#pragma once
+// Reads the engine's text files (CON, SOL and print files) line by line: raw lines, tokens and
+// typed reads that each take one line, check the value and report a failure through the
+// owner's callback as "Line %i in file %s". Lines are read whole, whatever their length, with
+// LF or CR LF ends; the parser throws only when the file cannot be opened.
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "../lists/IndexList.h"
+#include "../lists/InteractionList.h"
+#include "../lists/WeightList.h"
+#include "../Label.h"
+
+namespace grapher {
+
+class FileOpenError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class CTxtParser {
+ public:
+  // title, text, warning flag, help id.
+  using Callback = std::function<void(const std::string&, const std::string&, bool, int)>;
+
+  CTxtParser(const std::string& path, Callback callback);
+  virtual ~CTxtParser();
+  CTxtParser(const CTxtParser&) = delete;
+  CTxtParser& operator=(const CTxtParser&) = delete;
+
+  void SetDelimiters(const std::string& delimiters) { delimiters_ = delimiters; }
+  // 0-based index of the current line, -1 before the first.
+  int GetLineNumber() const { return lineCount_; }
+  const std::string& GetLine() const { return line_; }
+
+  bool ReadLineQuiet();
+  bool ReadLine();
+  bool IsBlankLine() const;
+  // Reads n + 1 lines (none for n < 0).
+  bool SkipLines(int n);
+  // Reads lines until one that begins with the prefix.
+  bool FindLine(const std::string& prefix, bool caseSensitive);
+
+  // Tokens of the current line under the delimiter set; FirstToken starts at the cursor.
+  std::optional<std::string> FirstToken(bool skipWhiteSpace);
+  std::optional<std::string> NextToken();
+  // Moves the cursor to a 0-based column of the current line; false beyond its end.
+  bool SetColumn(int column);
+  int Tokenize(std::vector<std::string>& tokens);
+  // Marks the markers (in this order) that lines of the rest of the file begin with.
+  bool FindSections(const std::vector<std::string>& markers, std::vector<int>& found);
+  bool ReadFourReals(float values[4]);
+
+  bool ReadName(std::string& name, const std::string& what, bool allowEmpty, const std::string& delimiters,
+                int helpId);
+  bool ReadInt(int& value, const std::string& what, int min, int max, int forbidden, int helpId);
+  bool ReadReal(float& value, const std::string& what, float min, float max, int helpId);
+  bool ReadIntPair(int& first, int& second, const std::string& what, int min, int max, int helpId);
+
+  bool ReadIndices(CIndexList& list, const std::string& what, int helpId);
+  bool ReadInteractions(CInteractionList& list, const std::string& what, int helpId);
+  bool ReadWeights(CWeightList& list, const std::string& what, int helpId);
+  // Parses the current line as a fixed-column score row of a SOL file.
+  bool ReadScoreLine(bool compactLabel, int& number, CLabel& label, float values[4], float* fifth, float* sixth,
+                     const std::string& what, int helpId);
+
+  // "Line %i in file %s" for the line just read, with the text that follows.
+  std::string LinePlace() const;
+
+ private:
+  void Report(const std::string& title, const std::string& text, bool warning, int helpId) const;
+  std::optional<std::string> TokenAt(std::size_t& position, const std::string& delimiters) const;
+
+  std::FILE* file_ = nullptr;
+  std::string path_;
+  Callback callback_;
+  std::string line_;
+  std::string delimiters_ = " \t\n,=";
+  std::size_t cursor_ = 0;
+  std::size_t scan_ = 0;  // where the next token of the current scan starts
+  int lineCount_ = -1;
+};
+
+// Skips leading spaces; with two or more characters left, cuts trailing spaces.
+std::string TrimSpaces(const std::string& text);
+// A whole number or real at the start of a token, as the engine writes them; nothing for a token
+// that does not begin with a number.
+std::optional<long> ParseLeadingInt(const std::string& token);
+std::optional<double> ParseLeadingReal(const std::string& token);
+
+}  // namespace grapher

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "RecordingMessages.h"
+#include "TestFiles.h"
+#include "archive/Archive.h"
+#include "imports/ConInfo.h"
+
+using namespace grapher;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A full-format data file of `variables` variables over the sample numbers given.
+std::string FullFormatFile(int variables, const std::vector<int>& samples) {
+  std::string text = "generated\n(I5," + std::to_string(variables) + "F5.1)\n" + std::to_string(variables) + "\n";
+  auto row = [&](int number, double base) {
+    char cell[16];
+    std::snprintf(cell, sizeof cell, "%5d", number);
+    text += cell;
+    for (int v = 0; v < variables; ++v) {
+      std::snprintf(cell, sizeof cell, "%5.1f", number ? base + v : 0.0);
+      text += cell;
+    }
+    text += "\n";
+  };
+  for (int s : samples) row(s, s);
+  row(0, 0);
+  for (int v = 1; v <= variables; ++v) {
+    char label[16];
+    std::snprintf(label, sizeof label, "V%-7d", v);
+    text += label;
+    if (v % 10 == 0 || v == variables) text += "\n";
+  }
+  for (int s = 1; s <= samples.back(); ++s) {
+    char label[16];
+    std::snprintf(label, sizeof label, "S%-7d", s);
+    text += label;
+    if (s % 10 == 0 || s == samples.back()) text += "\n";
+  }
+  return text;
+}
+
+std::string Name(const std::string& name) { return " " + name + "     = file name\n"; }
+
+// A CON file in the engine's long dialogue: opening lines, the data files, the SOL file.
+std::string LongOpening(const std::string& cov, const std::string& env) {
+  return "     2 = first line\n     1 = long dialogue?\n  0 = changing maximum sizes?\n" + Name("spe.dta") +
+         Name(cov.empty() ? "S" : cov) + Name(env.empty() ? "S" : env) + Name("run.out") + Name("run.sol");
+}
+
+struct ConFolder {
+  ConFolder() : folder(testfiles::FreshFolder()) {
+    testfiles::Write(folder / "spe.dta", FullFormatFile(4, {1, 2, 3}));
+    testfiles::Write(folder / "env.dta", FullFormatFile(10, {1, 2, 3}));
+    testfiles::Write(folder / "cov.dta", FullFormatFile(2, {1, 2, 3}));
+    testfiles::Write(folder / "run.sol", "solution\n");
+  }
+  bool Read(const std::string& text) {
+    testfiles::Write(folder / "a.con", text);
+    return info.ReadConFile((folder / "a.con").string(), messages);
+  }
+  fs::path folder;
+  CConInfo info;
+  RecordingMessages messages;
+};
+
+}  // namespace
+
+TEST(ConInfo, FirstLineOneIsRefused) {
+  ConFolder c;
+  EXPECT_FALSE(c.Read("     1 = first line\n"));
+  ASSERT_EQ(c.messages.shown.size(), 1u);
+  EXPECT_NE(c.messages.Texts().find("Value 1 for 1st line of CON file is not allowed"), std::string::npos);
+  EXPECT_EQ(c.messages.shown[0].helpId, 531);
+}
+
+TEST(ConInfo, ScalingAnswersGiveScalingCodes) {
+  const struct {
+    int type;
+    int answer;
+    int code;
+  } cases[] = {{1, 1, 0}, {1, 2, 1}, {2, 3, 2}, {3, -1, 3}, {1, -2, 4}, {1, -3, 5},
+               {4, 1, 6}, {5, 2, 7}, {6, 3, 8}, {4, -1, 9}, {4, -2, 10}, {9, -3, 11}};
+  for (const auto& c : cases) {
+    ConFolder f;
+    std::string con = LongOpening("", "") + "  " + std::to_string(c.type) + " = analysis\n";
+    if (c.type % 3 == 0) con += "  2 = canonical axes\n";
+    if (c.type >= 7) con += "  2 = detrending by polynomials\n";
+    con += "  " + std::to_string(c.answer) + " = scaling\n  3 = diagnostics\n  0 = samples omitted\n  0 = transformation\n";
+    con += "  1.0 = species weights\n  1.0 = sample weights\n";
+    con += c.type <= 3 ? "  0 = species standardization\n  0 = samples standardization\n" : "  0 = downweighting\n";
+    con += "  2 2 = output\n";
+    ASSERT_TRUE(f.Read(con)) << c.type << " " << c.answer << "\n" << f.messages.Texts();
+    EXPECT_EQ(f.info.scalingCode, c.code) << c.type << " " << c.answer;
+  }
+}
+
+TEST(ConInfo, ShortDialogueDefaults) {
+  const struct {
+    int type;
+    int code;
+    int detrending;
+  } cases[] = {{5, 6, 0}, {7, 9, 1}, {1, 1, 0}};
+  for (const auto& c : cases) {
+    ConFolder f;
+    const std::string con = "     2 = first line\n     0 = long dialogue?\n" + Name("spe.dta") + Name("S") +
+                            Name(c.type == 5 ? "env.dta" : "S") + Name("run.out") + Name("run.sol") + "  " +
+                            std::to_string(c.type) + "  = analysis number\n     0 = omitted\n" +
+                            (c.type == 5 ? "  0 = select/delete of environmental variables\n" : "") +
+                            "   0 = transformation\n  2  2 = output\n";
+    ASSERT_TRUE(f.Read(con)) << f.messages.Texts();
+    EXPECT_EQ(f.info.scalingCode, c.code);
+    EXPECT_EQ(f.info.detrending, c.detrending);
+    EXPECT_EQ(f.info.speciesStandardization, c.type == 1 ? 3 : 1);
+  }
+}
+
+TEST(ConInfo, SelectedEnvironmentalVariablesBecomeTheirComplement) {
+  ConFolder f;
+  const std::string con = LongOpening("", "env.dta") +
+                          "  2 = analysis\n  0 = forward selection\n  1 = scaling\n  3 = diagnostics\n  0 = omitted\n"
+                          "  1 = select\n  2\n  5\n  12\n  0\n  0 0 = products\n  0 = transformation\n  1.0\n  1.0\n"
+                          "  0\n  0\n  4 = correlations\n  2 2 = output\n";
+  ASSERT_TRUE(f.Read(con)) << f.messages.Texts();
+  EXPECT_EQ(f.info.deletions[1].Items(), (std::vector<int>{0, 2, 3, 5, 6, 7, 8, 9}));
+  // The number beyond the file's 10 variables is dropped with a warning.
+  ASSERT_EQ(f.messages.shown.size(), 1u);
+  EXPECT_EQ(f.messages.shown[0].icon, UserMessages::Icon::Information);
+  EXPECT_NE(f.messages.shown[0].text.find("names variable 12"), std::string::npos);
+  EXPECT_TRUE(f.info.filePresent[1]);
+  EXPECT_EQ(f.info.variableCounts[1], 10);
+  EXPECT_EQ(f.info.sampleCounts[1], 3);
+  EXPECT_EQ(f.info.fileKinds[1], 2);
+}
+
+TEST(ConInfo, WeightsTransformationsAndPermutations) {
+  ConFolder f;
+  const std::string con =
+      LongOpening("cov.dta", "env.dta") +
+      "  5 = analysis\n  3 = interactive forward selection\n  2 = scaling\n  3\n"
+      "  2\n  0 = omitted\n  0 = covariables\n  0 0\n  0 = env\n  1 2\n  0 0\n"
+      "  3 = piecewise\n  0.00 0.00 = couplet\n  5.00 1.00 = couplet\n  -1.00 0.00 = end\n"
+      "  0.0 = species weight\n  4\n  0\n  0.0105\n  7\n  0\n  0.0106\n  9\n  0\n  1.0\n"
+      "  0.5\n  2\n  0\n  1.0\n  1 = downweighting\n"
+      "  x = selection line\n  1 = MCPT\n  2 = restricted\n  3 = split-plot\n  4 = split-plots\n  1 1 = take skip\n"
+      "  2 = whole-plot exchangeability\n  5 = whole-plot rows\n  1 = split-plot exchangeability\n  1 1 = seeds\n"
+      "  4 = correlations\n  2 2 = output\n  2 = new variables\n" + Name("env.dta") + "  -1 = delete\n  3\n  0\n  0 0\n";
+  ASSERT_TRUE(f.Read(con)) << f.messages.Texts();
+  EXPECT_TRUE(f.messages.shown.empty()) << f.messages.Texts();
+  EXPECT_EQ(f.info.transformation, 3);
+  EXPECT_EQ(f.info.deletions[0].Items(), std::vector<int>{3});
+  EXPECT_EQ(f.info.lowWeightSpecies.Items(), std::vector<int>{6});
+  EXPECT_EQ(f.info.speciesWeights.GetCount(), 1);
+  EXPECT_EQ(f.info.sampleWeights.GetAt(0), (CWeightList::Pair{1, 0.5f}));
+  EXPECT_EQ(f.info.envInteractions.GetAt(0), (CInteractionList::Pair{0, 1}));
+  EXPECT_TRUE(f.info.forwardSelection);
+  EXPECT_FALSE(f.info.automaticSelection);
+  EXPECT_TRUE(f.info.permutationTest);
+  EXPECT_EQ(f.info.permutationRestriction, 3);
+  EXPECT_EQ(f.info.gridRows, std::vector<int>{5});
+  EXPECT_EQ(f.info.take, std::vector<int>{1});
+  EXPECT_TRUE(f.info.leverageSeeds);
+  EXPECT_TRUE(f.info.fileGiven[3]);
+  EXPECT_EQ(f.info.deletions[3].Items(), std::vector<int>{2});
+  EXPECT_TRUE(f.info.downweighting);
+}
+
+TEST(ConInfo, MissingLogConstantsAndFilesAreReported) {
+  ConFolder f;
+  EXPECT_FALSE(f.Read(LongOpening("", "") + "  4\n  1\n  3\n  0\n  1 = log\n  1.0 = only A\n"));
+  ASSERT_EQ(f.messages.shown.size(), 1u);
+  EXPECT_EQ(f.messages.shown[0].helpId, 531);
+  EXPECT_NE(f.messages.shown[0].text.find("constants A and B"), std::string::npos);
+
+  ConFolder noSol;
+  fs::remove(noSol.folder / "run.sol");
+  EXPECT_FALSE(noSol.Read(LongOpening("", "") + "  4\n"));
+  EXPECT_EQ(noSol.messages.shown.at(0).text, "Error parsing CON file\r\nCannot find SOL file:\r\nrun.sol");
+
+  ConFolder noSpecies;
+  EXPECT_FALSE(noSpecies.Read("  2\n  0\n" + Name("S")));
+  EXPECT_EQ(noSpecies.messages.shown.at(0).text, "Error parsing CON file\r\nSpecies file name is empty!");
+}
+
+TEST(ConInfo, ModelTermsAndScalingFactors) {
+  CConInfo info;
+  info.envInteractions.Add({0, 1});
+  info.fileGiven[2] = info.filePresent[2] = true;
+  EXPECT_EQ(info.BuildModelTerms({"pH", "Ca"}, true, {"Year"}), "(pH+Ca+pH:Ca) | (Year)");
+  info.deletions[1].Add(1);
+  info.envInteractions.Add({0, 7});
+  EXPECT_EQ(info.BuildModelTerms({"pH", "Ca"}, true, {}), "(pH+pH:Ca+pH:Var8)");
+  EXPECT_EQ(info.BuildModelTerms({"pH", "Ca"}, false, {}), "(pH+Ca)");
+  std::vector<std::string> many(40, "Variable");
+  const std::string cut = info.BuildModelTerms(many, false, {});
+  EXPECT_EQ(cut.substr(cut.size() - 5), "+...)");
+
+  const std::vector<float> eigen{0.4f, 0.09f, 0.00005f, 0.2f};
+  float a = 0, b = 0;
+  info.analysisType = 5;
+  for (int code : {2, 5, 8, 11}) {
+    info.scalingCode = code;
+    ASSERT_TRUE(info.GetScalingFactors(true, 0, 1, eigen, a, b));
+    EXPECT_FLOAT_EQ(a, std::pow(0.4f, 0.25f));
+    EXPECT_FLOAT_EQ(b, std::pow(0.09f, 0.25f));
+  }
+  info.scalingCode = 6;  // favours samples: species scores convert, sample scores not
+  ASSERT_TRUE(info.GetScalingFactors(true, 0, 1, eigen, a, b));
+  EXPECT_FLOAT_EQ(a, std::sqrt(0.4f));
+  EXPECT_FALSE(info.GetScalingFactors(false, 0, 1, eigen, a, b));
+  info.scalingCode = 7;
+  EXPECT_FALSE(info.GetScalingFactors(true, 0, 1, eigen, a, b));
+  EXPECT_FALSE(info.GetScalingFactors(false, 0, 2, eigen, a, b));  // an eigenvalue below 0.0001
+  info.analysisType = 7;
+  info.detrending = 1;
+  EXPECT_FALSE(info.GetScalingFactors(false, 0, 1, eigen, a, b));
+}
+
+TEST(ConInfo, StoredFormRoundTripsAndChecksSizes) {
+  ConFolder f;
+  f.info.fileNames[0] = "spe.dta";
+  f.info.speciesWeights.Add({2, 0.5f});
+  f.info.gridRows = {3, 3};
+  f.info.permutationFile = "perm.txt";
+  Archive out;
+  f.info.Serialize(out);
+  CConInfo loaded;
+  Archive in(out.Bytes());
+  loaded.Serialize(in);
+  EXPECT_TRUE(in.AtEnd());
+  Archive again;
+  loaded.Serialize(again);
+  EXPECT_EQ(again.Bytes(), out.Bytes());
+
+  std::vector<std::uint8_t> threeSlots = out.Bytes();
+  threeSlots[0] = 3;  // the file-given count
+  threeSlots.erase(threeSlots.begin() + 4, threeSlots.begin() + 8);
+  CConInfo kept;
+  kept.analysisType = 2;
+  Archive bad(threeSlots);
+  EXPECT_THROW(kept.Serialize(bad), ArchiveError);
+  EXPECT_EQ(kept.analysisType, 2);
+}

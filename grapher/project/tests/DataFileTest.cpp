@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "RecordingMessages.h"
+#include "TestFiles.h"
+#include "imports/DataFile.h"
+#include "imports/DataTable.h"
+#include "imports/DeleteImport.h"
+#include "variables/VarCollection.h"
+
+using namespace grapher;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Three samples numbered 1, 2 and 4 of two variables; sample 2 holds only zeros.
+const char* const kGappedFile =
+    "gapped\n(I5,2F6.1)\n2\n    1   1.0   3.0\n    2   0.0   0.0\n    4   2.0   2.0\n    0   0.0   0.0\n"
+    "Alpha   Beta\nS1      S2      S3      S4\n";
+
+struct Project : DataTableProject {
+  const CVarCollection* GetDataCollection(int) const override { return &collection; }
+  std::vector<std::uint8_t> GetDataSampleMask(int) const override { return mask; }
+  void GetSolutionSamples(std::vector<int>& numbers, std::vector<CLabel>& labels) const override {
+    numbers = solutionNumbers;
+    labels = solutionLabels;
+  }
+  CVarCollection collection;
+  std::vector<std::uint8_t> mask;
+  std::vector<int> solutionNumbers;
+  std::vector<CLabel> solutionLabels;
+};
+
+struct ScriptedSelection : ListSelectDialog {
+  bool Run(const std::string& title, const std::string& prompt, const std::vector<std::string>& names,
+           std::vector<bool>& checked) override {
+    seen = title + "|" + prompt + "|" + std::to_string(names.size());
+    checked = choice;
+    return ok;
+  }
+  std::vector<bool> choice;
+  bool ok = true;
+  std::string seen;
+};
+
+struct Imports : ImportTarget {
+  CVarCollection& GetImportedCollection() override { return collection; }
+  CInteractionList& GetImportedPairs() override { return pairs; }
+  CVarCollection collection;
+  CInteractionList pairs;
+};
+
+}  // namespace
+
+TEST(DataFile, LocatesNamesBesideTheConFile) {
+  const fs::path folder = testfiles::FreshFolder();
+  fs::create_directories(folder / "data");
+  testfiles::Write(folder / "data" / "spe.dta", "x");
+  testfiles::Write(folder / "spe.dta", "x");
+  const std::string con = (folder / "a.con").string();
+  RecordingMessages messages;
+  CDataFile file(messages);
+  std::string resolved;
+  ASSERT_TRUE(file.Locate("data\\spe.dta", con, resolved));
+  EXPECT_EQ(resolved, (folder / "data" / "spe.dta").string());
+  ASSERT_TRUE(file.Locate(".\\spe.dta", con, resolved));
+  EXPECT_EQ(resolved, (folder / "spe.dta").string());
+  // A path of another system: the drive goes; missing there, the file beside the CON file is
+  // offered to the user.
+  ASSERT_TRUE(file.Locate("C:\\proj\\data\\spe.dta", con, resolved));
+  EXPECT_EQ(resolved, (folder / "spe.dta").string());
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].helpId, 536);
+  EXPECT_NE(messages.shown[0].text.find("File \"spe.dta\" not at expected place"), std::string::npos);
+  messages.answer = false;
+  EXPECT_FALSE(file.Locate("C:\\proj\\data\\spe.dta", con, resolved));
+  EXPECT_FALSE(file.Locate("missing.dta", con, resolved));
+  EXPECT_TRUE(file.HasFailed());
+  EXPECT_FALSE(file.GetMessage().empty());
+}
+
+TEST(DataFile, ReadsGappedSampleNumbersIntoACollection) {
+  const fs::path folder = testfiles::FreshFolder();
+  testfiles::Write(folder / "gap.dta", kGappedFile);
+  RecordingMessages messages;
+  CDataFile file(messages);
+  ASSERT_TRUE(file.Open("gap.dta", (folder / "a.con").string())) << file.GetMessage();
+  int samples = 0, variables = 0;
+  ASSERT_TRUE(file.GetSizes(samples, variables));
+  EXPECT_EQ(samples, 4);
+  EXPECT_EQ(variables, 2);
+  bool sol = true, full = false, free = true;
+  file.GetFormat(sol, full, free);
+  EXPECT_FALSE(sol);
+  EXPECT_TRUE(full);
+  EXPECT_FALSE(free);
+
+  Project project;
+  project.collection.SetType(CVarCollection::kSpeciesData);
+  std::vector<bool> mask;
+  int count = 0;
+  ASSERT_TRUE(file.ReadData(project.collection, mask, count));
+  EXPECT_EQ(count, 4);
+  EXPECT_EQ(mask, (std::vector<bool>{true, true, false, true}));
+  std::vector<float> alpha;
+  ASSERT_TRUE(project.collection.GetFloatValues(CVarCollection::kSpeciesData | 2, alpha));
+  EXPECT_EQ(alpha, (std::vector<float>{1, 0, 2, 0}));
+  EXPECT_EQ(project.collection.GetVariableName(CVarCollection::kSpeciesData | 2), "Alpha");  // float names are trimmed
+  std::vector<CLabel> labels;
+  ASSERT_TRUE(project.collection.GetLabels(CVarCollection::kSpeciesData | 1, labels));
+  EXPECT_EQ(labels[3], CLabel("S4", 4));
+
+  project.mask = {1, 1, 0, 1};
+  const CDataTable table(project, 0);
+  EXPECT_EQ(table.GetSampleCount(), 3);
+  EXPECT_EQ(table.GetVariableCount(), 2);
+  std::vector<float> values;
+  std::string label;
+  ASSERT_TRUE(table.GetSampleValues(2, values, label));
+  EXPECT_EQ(values, (std::vector<float>{2, 2}));
+  EXPECT_EQ(label, "S4");
+  EXPECT_DOUBLE_EQ(table.GetSampleTotal(0), 4);
+  EXPECT_DOUBLE_EQ(table.GetSampleVariance(0), 2);
+
+  // The all-zero sample (position 1) gives 0 everywhere and is degenerate except in the count.
+  const struct {
+    bool log;
+    int type;
+    float first;
+    int degenerate;
+  } cases[] = {{false, 0, 2, 0},
+               {true, 0, std::log(2.0f), 1},
+               {false, 1, std::exp(-(0.25f * std::log(0.25f) + 0.75f * std::log(0.75f))), 1},
+               {true, 1, -(0.25f * std::log(0.25f) + 0.75f * std::log(0.75f)), 1},
+               {false, 2, 1 / (0.0625f + 0.5625f), 1},
+               {true, 2, -std::log(0.0625f + 0.5625f), 1}};
+  for (const auto& c : cases) {
+    std::vector<float> diversity;
+    int degenerate = -1;
+    ASSERT_TRUE(c.log ? table.GetSampleLogDiversity(c.type, diversity, degenerate)
+                      : table.GetSampleDiversity(c.type, diversity, degenerate));
+    ASSERT_EQ(diversity.size(), 3u);
+    EXPECT_NEAR(diversity[0], c.first, 1e-5) << c.log << c.type;
+    EXPECT_EQ(diversity[1], 0) << c.log << c.type;
+    EXPECT_EQ(degenerate, c.degenerate) << c.log << c.type;
+  }
+  std::vector<float> none;
+  int degenerate = 0;
+  EXPECT_FALSE(table.GetSampleDiversity(3, none, degenerate));
+
+  struct Second : ItemMembership {
+    bool Contains(int item) const override { return item == 2; }
+  } second;
+  std::vector<float> sums;
+  table.GetGroupSums(sums, second, false);
+  EXPECT_EQ(sums, (std::vector<float>{3, 0, 2}));
+  table.GetGroupSums(sums, second, true);
+  EXPECT_EQ(sums, (std::vector<float>{1, 0, 1}));
+}
+
+TEST(DataFile, TableLabelsFallBackOnTheSolutionOrNumbers) {
+  Project project;
+  project.collection.AddFloatVariable({1, 2}, "x");
+  project.mask = {1, 0, 1};
+  EXPECT_EQ(CDataTable(project, 2).GetSampleAvailability().GetMask(), project.mask);
+  std::vector<float> values;
+  std::string label;
+  CDataTable(project, 2).GetSampleValues(1, values, label);
+  EXPECT_EQ(label, "Sam2");
+  project.solutionNumbers = {1, 3};
+  project.solutionLabels = {CLabel("R1", 1), CLabel("R3", 3)};
+  CDataTable(project, 2).GetSampleValues(1, values, label);
+  EXPECT_EQ(label, "R3");
+  int degenerate = 0;
+  EXPECT_FALSE(CDataTable(project, 2).GetSampleDiversity(0, values, degenerate));  // one variable only
+}
+
+TEST(DataFile, ImportsCheckedVariablesUnderAnIndex) {
+  const fs::path folder = testfiles::FreshFolder();
+  testfiles::Write(folder / "gap.dta", kGappedFile);
+  RecordingMessages messages;
+  CDataFile file(messages);
+  ASSERT_TRUE(file.Open("gap.dta", (folder / "a.con").string()));
+  Imports project;
+  ScriptedSelection dialog;
+  dialog.choice = {false, false};
+  EXPECT_FALSE(file.ImportVariables(project, dialog));
+  EXPECT_EQ(project.collection.GetVariableCount(), 0);
+  dialog.ok = false;
+  EXPECT_FALSE(file.ImportVariables(project, dialog));
+  dialog.ok = true;
+  dialog.choice = {false, true};
+  ASSERT_TRUE(file.ImportVariables(project, dialog));
+  EXPECT_EQ(dialog.seen, "Available Variables|Checked variables will be imported:|2");
+  EXPECT_EQ(project.collection.GetType(), 0x4010000);
+  std::vector<int> index;
+  ASSERT_TRUE(project.collection.GetIndexValues(0x4010001, index));
+  EXPECT_EQ(index, (std::vector<int>{1, 2, 4}));
+  std::vector<float> beta;
+  ASSERT_TRUE(project.collection.GetFloatValues(0x4010002, beta));
+  EXPECT_EQ(beta, (std::vector<float>{3, 0, 2}));
+  ASSERT_EQ(project.pairs.GetCount(), 1);
+  EXPECT_EQ(project.pairs.GetAt(0), (CInteractionList::Pair{0x4010002, 0x4010001}));
+}
+
+TEST(DataFile, ReaderFailuresAndSolFiles) {
+  const fs::path folder = testfiles::FreshFolder();
+  testfiles::Write(folder / "bad.dta", "title\n(I5,F6.1)\n1\n    1   x.x\n");
+  RecordingMessages messages;
+  CDataFile bad(messages);
+  EXPECT_FALSE(bad.Open("bad.dta", (folder / "a.con").string()));
+  EXPECT_TRUE(bad.HasFailed());
+  EXPECT_FALSE(bad.GetMessage().empty());
+  EXPECT_NE(bad.GetMessage().back(), ' ');
+
+  const fs::path run = testfiles::RunEngine("0\n0\nvalley_species.dta\n\n\nrun.out\nrun.sol\n4\n");
+  ASSERT_FALSE(run.empty());
+  CDataFile sol(messages);
+  ASSERT_TRUE(sol.Open("run.sol", (run / "a.con").string())) << sol.GetMessage();
+  bool solAsData = false, full = true, free = true;
+  sol.GetFormat(solAsData, full, free);
+  EXPECT_TRUE(solAsData);
+}
+
+TEST(DataFile, DeleteImportRemovesUnusedIndexVariables) {
+  Imports project;
+  CVarCollection& imported = project.collection;
+  imported.SetType(0x4010000);
+  const int index1 = imported.AddIndexVariable({1, 2}, "An Index");
+  const int a = imported.AddFloatVariable({1, 2}, "a");
+  const int index2 = imported.AddIndexVariable({1, 3}, "An Index");
+  const int b = imported.AddFloatVariable({3, 4}, "b");
+  const int c = imported.AddFloatVariable({5, 6}, "c");
+  project.pairs.Add({a, index1});
+  project.pairs.Add({b, index2});
+  project.pairs.Add({c, index2});
+
+  RecordingMessages messages;
+  CDeleteImportDlg dialog(project, messages);
+  ASSERT_EQ(dialog.GetEntries().size(), 3u);
+  EXPECT_EQ(dialog.GetEntries()[1].name, "b");
+  EXPECT_FALSE(dialog.OnDelete({}));
+  EXPECT_EQ(messages.shown.back().text, "To delete variables, you must first\r\nselect them in the list!");
+  messages.answer = false;
+  EXPECT_FALSE(dialog.OnDelete({0}));
+  EXPECT_EQ(imported.GetVariableCount(), 5);
+  messages.answer = true;
+  ASSERT_TRUE(dialog.OnDelete({0, 1}));
+  EXPECT_EQ(imported.GetVariableType(a), CVarBase::kNoKind);
+  EXPECT_EQ(imported.GetVariableType(index1), CVarBase::kNoKind);  // its last user went
+  EXPECT_EQ(imported.GetVariableType(index2), CVarBase::kIndex);   // c still uses it
+  ASSERT_EQ(project.pairs.GetCount(), 1);
+  EXPECT_EQ(project.pairs.GetAt(0), (CInteractionList::Pair{c, index2}));
+}

@@ -1,0 +1,147 @@
+// CON and SOL files that the console engine wrote for the bundled example, imported as a
+// project is made: the settings of each run and every section's scores and statistics.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "RecordingMessages.h"
+#include "TestFiles.h"
+#include "imports/ConInfo.h"
+#include "imports/SolInfo.h"
+#include "variables/VarCollection.h"
+
+using namespace grapher;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct EngineRun {
+  const char* name;
+  bool longDialogue;
+  const char* covariables;
+  const char* environment;
+  const char* analysis;  // typed after the file names
+  int type;
+  int hybridAxes;
+  int scalingCode;
+};
+
+// The tab-separated fields of a line, blanks trimmed.
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::istringstream in(line);
+  for (std::string field; std::getline(in, field, '\t');) {
+    const auto first = field.find_first_not_of(' ');
+    fields.push_back(first == std::string::npos ? "" : field.substr(first, field.find_last_not_of(' ') - first + 1));
+  }
+  return fields;
+}
+
+// The rows of one section of the SOL file, read straight from its text: number, then values.
+std::vector<std::vector<double>> SectionRows(const std::string& sol, const std::string& tag) {
+  std::vector<std::vector<double>> rows;
+  std::istringstream in(sol.substr(sol.find(" " + tag + ": ")));
+  std::string line;
+  for (int skip = 0; skip < 6 && std::getline(in, line); ++skip) {
+  }
+  while (std::getline(in, line) && line.find_first_not_of(" \r") != std::string::npos) {
+    const std::vector<std::string> f = Fields(line);
+    std::vector<double> row{std::stod(f[0])};
+    for (std::size_t k = 2; k < f.size(); ++k) row.push_back(std::stod(f[k]));
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// The four values of the print file's summary line that begins with the text.
+std::vector<double> SummaryValues(const std::string& print, const std::string& text) {
+  const std::size_t at = print.find("\n " + text);
+  if (at == std::string::npos) return {};
+  const std::vector<std::string> f = Fields(print.substr(at + 1, print.find('\n', at + 1) - at - 1));
+  std::vector<double> values;
+  for (std::size_t k = 1; k < f.size() && values.size() < 4; ++k) values.push_back(std::stod(f[k]));
+  return values;
+}
+
+}  // namespace
+
+TEST(EngineImport, EveryAnalysisInBothDialogues) {
+  const EngineRun runs[] = {
+      {"PCA", true, "", "", "1\n", 1, 0, 1},        {"CA", true, "", "", "4\n", 4, 0, 7},
+      {"DCA", true, "", "", "7\n", 7, 0, 9},        {"RDA", true, "", "valley_env.dta", "2\n", 2, 0, 1},
+      {"CCA", true, "", "valley_env.dta", "5\n", 5, 0, 7},
+      {"partial CCA", true, "valley_cov.dta", "valley_env.dta", "5\n", 5, 0, 7},
+      {"hybrid CCA", true, "", "valley_env.dta", "6\n2\n", 6, 2, 7},
+      {"PCA", false, "", "", "1\n", 1, 0, 1},       {"CA", false, "", "", "4\n", 4, 0, 6},
+      {"DCA", false, "", "", "7\n", 7, 0, 9},       {"RDA", false, "", "valley_env.dta", "2\n", 2, 0, 1},
+      {"CCA", false, "", "valley_env.dta", "5\n", 5, 0, 6},
+      {"partial CCA", false, "valley_cov.dta", "valley_env.dta", "5\n", 5, 0, 6},
+      {"hybrid CCA", false, "", "valley_env.dta", "6\n2\n", 6, 2, 6},
+      {"DCCA", false, "", "valley_env.dta", "8\n", 8, 0, 9},
+  };
+  for (const EngineRun& r : runs) {
+    const std::string label = std::string(r.name) + (r.longDialogue ? " (long)" : " (short)");
+    const std::string typed = std::string(r.longDialogue ? "0\n1\n0\n" : "0\n0\n") + "valley_species.dta\n" +
+                              r.covariables + "\n" + r.environment + "\nrun.out\nrun.sol\n" + r.analysis;
+    const fs::path folder = testfiles::RunEngine(typed);
+    ASSERT_FALSE(folder.empty()) << label;
+    fs::copy_file(folder / "GRADIX.CON", folder / "run.con");
+
+    RecordingMessages messages;
+    CConInfo con;
+    ASSERT_TRUE(con.ReadConFile((folder / "run.con").string(), messages)) << label << "\n" << messages.Texts();
+    EXPECT_TRUE(messages.shown.empty()) << label << "\n" << messages.Texts();
+    EXPECT_EQ(con.analysisType, r.type) << label;
+    EXPECT_EQ(con.hybridAxes, r.hybridAxes) << label;
+    EXPECT_EQ(con.scalingCode, r.scalingCode) << label;
+    EXPECT_EQ(con.detrending, r.type >= 7 ? 1 : 0) << label;
+    EXPECT_EQ(con.solFileName, (folder / "run.sol").string()) << label;
+    EXPECT_EQ(con.fileGiven[1], *r.environment != '\0') << label;
+    EXPECT_EQ(con.fileGiven[2], *r.covariables != '\0') << label;
+    EXPECT_TRUE(con.filePresent[0]);
+    EXPECT_EQ(con.sampleCounts[0], 30) << label;
+    EXPECT_EQ(con.variableCounts[0], 32) << label;
+    EXPECT_EQ(con.fileKinds[0], 2) << label;
+    if (con.fileGiven[1]) {
+      EXPECT_EQ(con.variableCounts[1], 7) << label;
+    }
+
+    CVarCollection solution;
+    solution.SetType(CVarCollection::kSolution);
+    CSolInfo sol;
+    ASSERT_TRUE(sol.Read(con.solFileName, solution, con.fileGiven[1], con.fileGiven[3], con.IsConstrained(), messages))
+        << label << "\n" << messages.Texts();
+
+    const std::string solText = testfiles::Read(folder / "run.sol");
+    const std::string print = testfiles::Read(folder / "run.out");
+    const std::vector<double> eigen = SummaryValues(print, "Eigenvalues");
+    ASSERT_EQ(eigen.size(), 4u) << label;
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(sol.eigenvalues[k], eigen[k], 0.0006) << label << " axis " << k + 1;
+    if (con.IsConstrained()) {
+      const std::vector<double> r2 = SummaryValues(print, "Species-environment correlations");
+      ASSERT_EQ(r2.size(), 4u) << label;
+      for (int k = 0; k < 4; ++k) EXPECT_NEAR(sol.speciesEnvCorrelations[k], r2[k], 0.0006) << label;
+    }
+    int sections = 0;
+    for (int row = 0; row < CSolInfo::kSections; ++row) {
+      if (sol.variablesPerItem[row].empty()) continue;
+      ++sections;
+      const std::vector<std::vector<double>> rows = SectionRows(solText, GetSolSectionName(row).substr(0, 4));
+      ASSERT_EQ(static_cast<int>(rows.size()), sol.rowsPerItem[row]) << label << " " << GetSolSectionName(row);
+      std::vector<int> numbers;
+      ASSERT_TRUE(solution.GetIndexValues(sol.indexVariablePerItem[row], numbers));
+      for (std::size_t axis = 0; axis < sol.variablesPerItem[row].size(); ++axis) {
+        std::vector<float> values;
+        ASSERT_TRUE(solution.GetFloatValues(sol.variablesPerItem[row][axis], values));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+          EXPECT_EQ(numbers[i], rows[i][0]);
+          EXPECT_NEAR(values[i], rows[i][1 + axis], 1e-6) << label << " " << GetSolSectionName(row) << " row " << i;
+        }
+      }
+    }
+    EXPECT_GE(sections, con.IsConstrained() ? 6 : 2) << label;
+    EXPECT_GE(sol.sampleLabelsId, 0) << label;
+    // A detrended constrained analysis writes centroid rows, which give the diagram's origin.
+    EXPECT_EQ(sol.HasOrigin(), r.type == 8) << label;
+  }
+}

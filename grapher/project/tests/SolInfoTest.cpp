@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "RecordingMessages.h"
+#include "TestFiles.h"
+#include "archive/Archive.h"
+#include "imports/SolInfo.h"
+#include "variables/VarCollection.h"
+
+using namespace grapher;
+
+namespace {
+
+// One section of a tabbed SOL file: title, heading, summary row and score rows.
+std::string Section(const std::string& tag, const std::string& summary, const std::vector<std::string>& rows,
+                    const std::string& after = "") {
+  std::string text = " title\n  CCA\t Canonical axes:\t 4\n Transformation\n " + tag + ": scores\n\n    N\tNAME\n\n" +
+                     "    \t " + summary + " \t 0.3000\t   0.2000\t   0.3000\t   0.1000\n\n";
+  for (const std::string& row : rows) text += row + "\n";
+  return text + "  \n" + after + "\n\n \n";
+}
+
+std::string Row(int number, const std::string& label, const std::string& values) {
+  char head[32];
+  std::snprintf(head, sizeof head, "%5d\t%-11s\t", number, label.c_str());
+  return head + values;
+}
+
+struct SolFile {
+  explicit SolFile(const std::string& text) : path((testfiles::FreshFolder() / "t.sol").string()) {
+    testfiles::Write(path, text);
+    collection.SetType(CVarCollection::kSolution);
+  }
+  bool Read(bool env = false, bool passive = false) {
+    return info.Read(path, collection, env, passive, env, messages);
+  }
+  std::string path;
+  CVarCollection collection;
+  CSolInfo info;
+  RecordingMessages messages;
+};
+
+const std::string kFour = "   0.1000\t   0.2000\t   0.0000\t   0.4000";
+
+}  // namespace
+
+TEST(SolInfo, SectionNames) {
+  EXPECT_EQ(GetSolSectionName(0), "Spec");
+  EXPECT_EQ(GetSolSectionName(2), "Tol ");
+  EXPECT_EQ(GetSolSectionName(13), "SamE");
+  EXPECT_EQ(GetSolSectionName(19), "BipE.Pas");
+  EXPECT_TRUE(IsNearZero({}));
+  EXPECT_TRUE(IsNearZero({0.00001f, -0.00001f}));
+  EXPECT_FALSE(IsNearZero({0.00002f}));
+}
+
+TEST(SolInfo, MissingSectionsAreReportedSampFirst) {
+  SolFile none(" nothing here\n");
+  EXPECT_FALSE(none.Read());
+  EXPECT_EQ(none.messages.shown.at(0).text, "Error parsing SOL file\r\nFile does not contain Samp scores");
+  EXPECT_EQ(none.messages.shown.at(0).helpId, 724);
+  // Sections are looked for in table order: a Spec title after Samp is not found.
+  SolFile reversed(Section("Samp", "", {Row(1, "  R01", kFour + "\t 1.00\t 2.00")}) +
+                   Section("Spec", "EIG", {Row(1, "Ab.cd", kFour + "\t 1.00\t 2.00")}));
+  EXPECT_FALSE(reversed.Read());
+  EXPECT_EQ(reversed.messages.shown.at(0).text, "Error parsing SOL file\r\nFile does not contain Spec scores");
+  SolFile noBiplot(Section("Spec", "EIG", {}) + Section("Samp", "", {}));
+  EXPECT_FALSE(noBiplot.Read(true));
+  EXPECT_EQ(noBiplot.messages.shown.at(0).text, "Error parsing SOL file\r\nFile does not contain BipE scores");
+  SolFile compact(" title\n GRADIX options --    5   4\n");
+  EXPECT_FALSE(compact.Read());
+  EXPECT_NE(compact.messages.shown.at(0).text.find("compact layout"), std::string::npos);
+}
+
+TEST(SolInfo, AxesOriginCentroidAndExtraColumns) {
+  const std::string spec = Section("Spec", "EIG", {Row(1, " Abcd .efg", kFour + "\t     0.50\t     3.00"),
+                                                   Row(2, " Ijkl .mno", "   0.3000\t   0.1000\t   0.0000\t   0.0000\t     0.00\t     0.00")});
+  const std::string samp =
+      Section("Samp", "", {Row(1, "  R01", kFour + "\t    10.00\t     2.00"), Row(2, "  R02", kFour + "\t    11.00\t     2.00"),
+                           Row(3, "  ORIGIN", "   0.5000\t  -0.5000\t   0.2500\t  -0.2500\t     0.00\t     0.00")},
+              "        \tCentroid \t   0.0100\t   0.0200\t   0.0300\t   0.0400");
+  const std::string regr = Section("Regr", "EIG", {Row(1, "  pH", kFour)});
+  const std::string bipe = Section("BipE", "R(SPEC,ENV)", {Row(1, "  pH", kFour)});
+  const std::string same = Section("SamE", "EIG", {Row(1, "  R01", kFour + "\t 1.00\t 0.00")});
+  SolFile f(spec + samp + regr + bipe + same);
+  ASSERT_TRUE(f.Read(true)) << f.messages.Texts();
+  EXPECT_EQ(f.info.eigenvalues, (std::vector<float>{0.3f, 0.2f, 0.3f, 0.1f}));
+  EXPECT_EQ(f.info.speciesEnvCorrelations, (std::vector<float>{0.3f, 0.2f, 0.3f, 0.1f}));
+  // Axis 3 is zero but its eigenvalue is 0.3: kept in Spec; SamE stops at its zero axis 3.
+  EXPECT_EQ(f.info.axesPerItem[0], 4);
+  EXPECT_EQ(f.info.axesPerItem[13], 2);
+  EXPECT_EQ(f.collection.GetVariableName(f.info.variablesPerItem[0][2]), "Spec.3");
+  EXPECT_EQ(f.collection.GetVariableName(f.info.indexVariablePerItem[0]), "Spec.idx");
+  // The ORIGIN row is taken out; the centroid row gives the origin.
+  EXPECT_EQ(f.info.rowsPerItem[1], 2);
+  EXPECT_EQ(f.info.origin, (std::vector<float>{0.5f, -0.5f, 0.25f, -0.25f}));
+  ASSERT_TRUE(f.info.HasOrigin());
+  float x = 0, y = 0;
+  ASSERT_TRUE(f.info.GetOrigin(1, 3, x, y));
+  EXPECT_FLOAT_EQ(x, 0.02f);
+  EXPECT_FLOAT_EQ(y, 0.04f);
+  // Extra columns become their own items with the section's index variable.
+  EXPECT_EQ(f.collection.GetVariableName(f.info.variablesPerItem[22][0]), "Spec.W");
+  EXPECT_EQ(f.collection.GetVariableName(f.info.variablesPerItem[25][0]), "Samp.N2");
+  EXPECT_EQ(f.info.indexVariablePerItem[24], f.info.indexVariablePerItem[1]);
+  std::vector<CLabel> labels;
+  ASSERT_TRUE(f.collection.GetLabels(f.info.speciesLabelsId, labels));
+  EXPECT_EQ(labels, (std::vector<CLabel>{CLabel("Abcd.efg", 1), CLabel("Ijkl.mno", 2)}));
+  EXPECT_EQ(f.collection.GetVariableName(f.info.envLabelsId), "EnvV.Labels");
+  EXPECT_FALSE(f.info.Read(f.path, f.collection, true, false, true, f.messages));  // read once only
+
+  Archive out;
+  f.info.Serialize(out);
+  CSolInfo loaded;
+  Archive in(out.Bytes());
+  loaded.Serialize(in);
+  EXPECT_EQ(loaded.variablesPerItem, f.info.variablesPerItem);
+  EXPECT_EQ(loaded.centroid, f.info.centroid);
+  Archive truncated(std::vector<std::uint8_t>(out.Bytes().begin(), out.Bytes().end() - 3));
+  EXPECT_THROW(loaded.Serialize(truncated), ArchiveError);
+}
+
+TEST(SolInfo, BadRowsAndHeadersFailTheSection) {
+  SolFile shortRow(Section("Spec", "EIG", {"    1\t Abcd .efg \t   0.1"}) + Section("Samp", "", {}));
+  EXPECT_FALSE(shortRow.Read());
+  const std::string texts = shortRow.messages.Texts();
+  EXPECT_NE(texts.find("Too short line with Spec scores"), std::string::npos);
+  EXPECT_NE(texts.find("Error parsing section \"Spec\""), std::string::npos);
+  SolFile badHeader(Section("Spec", "WHAT", {}) + Section("Samp", "", {}));
+  EXPECT_FALSE(badHeader.Read());
+  EXPECT_EQ(badHeader.messages.shown.at(0).helpId, 725);
+  EXPECT_NE(badHeader.messages.shown.at(0).text.find("Error parsing Spec scores"), std::string::npos);
+}
+
+TEST(SolInfo, ToleranceAdjustmentSupplementAndDroppedColumns) {
+  const std::string tol = Section("Tol ", "", {Row(1, " Abcd .efg", "   1.0000\t   1.0000\t   1.0000\t   1.0000\t     1.00\t     4.00"),
+                                               Row(2, " Ijkl .mno", "   1.0000\t   1.0000\t   1.0000\t   1.0000\t     1.00\t     1.00")});
+  const std::string spec = Section("Spec", "EIG", {Row(1, " Abcd .efg", kFour + "\t 1.00\t 4.00"), Row(2, " Ijkl .mno", kFour + "\t 1.00\t 1.00")});
+  const std::string samp = Section("Samp", "", {Row(1, "  R01", kFour + "\t 1.00\t 1.00"), Row(2, "  R02", kFour + "\t 1.00\t 1.00")});
+  SolFile f(spec + samp + tol);
+  ASSERT_TRUE(f.Read()) << f.messages.Texts();
+  ASSERT_TRUE(f.info.AdjustTolerances(true, f.collection));
+  std::vector<float> axis1;
+  f.collection.GetFloatValues(f.info.variablesPerItem[2][0], axis1);
+  EXPECT_FLOAT_EQ(axis1[0], static_cast<float>(1 / std::sqrt(0.75)));
+  EXPECT_FLOAT_EQ(axis1[1], 1.0f);
+  EXPECT_FALSE(f.info.AdjustTolerances(false, f.collection));
+  EXPECT_FALSE(f.info.SupplementSamE(f.collection));
+  EXPECT_FALSE(f.info.DropTValueColumns(f.collection));
+}
