@@ -24,6 +24,8 @@ struct DeviceProfile {
   int numColors = -1;
   // Only drawing on a screen records where objects landed.
   bool rasterDisplay = true;
+  // Whether single pixels can be set (raster devices).
+  bool canCopyBits = true;
   int pixelsPerInchX = 96;
   int pixelsPerInchY = 96;
 };
