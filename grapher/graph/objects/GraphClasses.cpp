@@ -5,6 +5,7 @@
 #include "grplanar.h"
 #include "grpolyline.h"
 #include "grsymbol.h"
+#include "GrPieSymbol.h"
 #include "parts/DiagrComposite.h"
 
 namespace graph {
@@ -22,6 +23,7 @@ const ClassRegistry& GraphClasses() {
     r.Add<CGrSymbol>(kSchema);
     r.Add<CGrLabel>(kSchema);
     r.Add<CGrPolyLine>(kSchema);
+    r.Add<CGrPieSymbol>(kSchema);
     return r;
   }();
   return registry;

@@ -7,6 +7,7 @@
 #include "objects/grline.h"
 #include "objects/grplanar.h"
 #include "objects/grpolyline.h"
+#include "objects/GrPieSymbol.h"
 #include "objects/grsymbol.h"
 #include "objects/LibC.h"
 #include "parts/DiagrComposite.h"
@@ -169,6 +170,67 @@ TEST_F(ObjectsTest, EveryClassRoundTripsWithItsParent) {
   CArchive again(GraphClasses());
   again.WriteObject(back.get());
   EXPECT_EQ(again.Bytes(), out.Bytes());
+}
+
+}  // namespace
+}  // namespace graph
+
+namespace graph {
+namespace {
+
+// Level k is filled with grey k and fill type k % 13.
+class GreyFills final : public CClassFills {
+ public:
+  void GetClassFill(int level, bool, CColor& colour, int& fillType) const override {
+    colour.SetRGB(draw::Rgb(level, level, level));
+    fillType = level % 13;
+  }
+};
+
+TEST(PieTest, SlicesShareTheCircleByLevel) {
+  CAttributes attr;
+  attr.mask = kAllAttributes;
+  attr.symbolSize = 0.1f;
+  std::vector<float> values{1, 1, 2, -5};
+  CGrPieSymbol pie(nullptr, {1, 1}, attr, 2, {0, 1, 1, 0}, values, false, GreyFills());
+  EXPECT_EQ(values[3], 0);
+  ASSERT_EQ(pie.Slices().size(), 2u);
+  EXPECT_FLOAT_EQ(pie.Slices()[0].fraction, 0.25f);
+  EXPECT_FLOAT_EQ(pie.Slices()[1].fraction, 0.75f);
+  draw::FixedTextMeasurer measurer;
+  draw::RecordingContext dc{draw::DeviceProfile{}, measurer};
+  CGdiCache cache;
+  cache.InitBkModeColor(dc);
+  CScaling s;
+  s.xscale = s.yscale = 100;
+  ASSERT_TRUE(pie.Draw(dc, s, cache));
+  ASSERT_EQ(dc.Commands().size(), 2u);
+  const auto& first = dc.Commands()[0].points;
+  EXPECT_EQ(first[0], (draw::Point{100, 100}));
+  EXPECT_EQ(first[1], (draw::Point{110, 100}));  // 0 degrees: to the right
+  EXPECT_NEAR(first[first.size() - 2].x, 100, 1);  // up to 90 degrees: the top
+  EXPECT_NEAR(first[first.size() - 2].y, 90, 1);
+
+  std::vector<float> far{1, 1};
+  CGrPieSymbol cyclic(nullptr, {1, 1}, attr, 70, {65, 3}, far, false, GreyFills());
+  EXPECT_EQ(cyclic.Slices()[1].classIndex, 65);
+  EXPECT_EQ(cyclic.Slices()[1].fillColor, CColor::FromRGB(draw::Rgb(1, 1, 1)));
+}
+
+TEST(PieTest, EmptyPiesAreHatchedInRed) {
+  CAttributes attr;
+  std::vector<float> zeros{0, 0};
+  CGrPieSymbol pie(nullptr, {0.5f, 0.5f}, attr, 2, {0, 1}, zeros, true, GreyFills());
+  EXPECT_TRUE(pie.Slices().empty());
+  draw::FixedTextMeasurer measurer;
+  draw::RecordingContext dc{draw::DeviceProfile{}, measurer};
+  CGdiCache cache;
+  cache.InitBkModeColor(dc);
+  pie.Draw(dc, CScaling(), cache);
+  ASSERT_EQ(dc.Commands().size(), 1u);
+  EXPECT_EQ(dc.Commands()[0].kind, draw::DrawCommand::Kind::kEllipse);
+  EXPECT_EQ(dc.Commands()[0].brush.pattern, CGdiCache::Pattern(12));
+  EXPECT_TRUE(CColor::FromRGB(draw::Rgb(223, 0, 36)).IsNearRGB(dc.Commands()[0].textColor));
 }
 
 }  // namespace
