@@ -24,4 +24,12 @@ TextMetrics FixedTextMeasurer::Metrics(const LogFont& font) const {
   return m;
 }
 
+namespace {
+const FixedTextMeasurer kFixed;
+const TextMeasurer* desktop = &kFixed;
+}  // namespace
+
+const TextMeasurer& DesktopTextMeasurer() { return *desktop; }
+void SetDesktopTextMeasurer(const TextMeasurer* measurer) { desktop = measurer ? measurer : &kFixed; }
+
 }  // namespace draw

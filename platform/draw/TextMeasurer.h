@@ -23,4 +23,9 @@ class FixedTextMeasurer final : public TextMeasurer {
   TextMetrics Metrics(const LogFont& font) const override;
 };
 
+// The measurer of the screen, for layout done away from any drawing pass; fixed proportions
+// until the program installs its own at start-up.
+const TextMeasurer& DesktopTextMeasurer();
+void SetDesktopTextMeasurer(const TextMeasurer* measurer);
+
 }  // namespace draw

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "attributes/AiFormat.h"
 #include "drawing/gdicache.h"
+#include "grsymbol.h"
+#include "services/ShellServices.h"
 #include "geometry/RoundNearest.h"
 #include "ObjectDrawing.h"
 
@@ -98,6 +101,47 @@ CRect1 CGrPieSymbol::GetBoundingRect() const {
   CRect1 box(position.x - r, position.y - r, position.x + r, position.y + r);
   box.Normalize();
   return box;
+}
+
+bool CGrPieSymbol::WriteAI(std::string& out, const CScaling& s, CRect1& bounds) const {
+  const CPosition c = position.Transform(s);
+  const double r = s.ScaleX(attributes.symbolSize);
+  bounds.Extend({static_cast<float>(c.x - r), static_cast<float>(c.y - r)});
+  bounds.Extend({static_cast<float>(c.x + r), static_cast<float>(c.y + r)});
+  auto pair = [](double x, double y) { return Fixed(x, 3, 7) + " " + Fixed(y, 3, 7); };
+  out += "% Pie\nu\n";
+  attributes.lineAttr.WriteAI(out, s);
+  attributes.drawColor.WriteAI(out, true);
+  if (slices_.empty()) {
+    const CColor red = CColor::FromRGB(draw::Rgb(223, 0, 36));
+    red.WriteAI(out, true);
+    red.WriteAI(out, false);
+    out += AiCirclePath(c.x, c.y, static_cast<float>(r)) + " b\n";
+  }
+  const double toRadians = 0.005555555555555556 * 3.141592;
+  double angle = 0;
+  for (const PieSlice& slice : slices_) {
+    const bool stroke = attributes.drawColor.defined;
+    const bool fill = slice.fillColor.defined && slice.fillType != 0;
+    const char paint = stroke && fill ? 'b' : stroke ? 's' : fill ? 'f' : 'n';
+    slice.fillColor.WriteAI(out, false);
+    if (slice.fillType != 0 && slice.fillType != 1)
+      Shell().AddToProjectLog("Patterned fill style for pie-slices is ignored!\r\n", kLogSkipped);
+    const double t0 = angle * toRadians;
+    const double t1 = (angle + slice.fraction * 360) * toRadians;
+    out += " " + pair(c.x, c.y) + " m";
+    int count = 0;
+    double t = t0;
+    for (; t <= t1; t += 0.05, ++count) {
+      if (count % 4 == 0) out += "\n ";
+      out += pair(c.x + r * std::cos(t), c.y + r * std::sin(t)) + " l ";
+    }
+    if (t - t1 < 0.04) out += " " + pair(c.x + r * std::cos(t1), c.y + r * std::sin(t1)) + " l\n";
+    out += std::string(" ") + paint + "\n";
+    angle += slice.fraction * 360;
+  }
+  out += "U\n";
+  return true;
 }
 
 std::string CGrPieSymbol::Describe() const {

@@ -107,11 +107,14 @@ bool CGrSymbol::WriteAI(std::string& out, const CScaling& s, CRect1& bounds) con
   attributes.fillColor.WriteAI(out, false);
   const char paint = static_cast<char>(std::toupper(PaintOperator(attributes)));
   const std::string close = std::string(" ") + static_cast<char>(std::tolower(paint)) + "\n";
-  auto polygon = [&](std::initializer_list<std::pair<double, double>> corners) {
-    auto it = corners.begin();
-    out += " " + P(it->first, it->second) + " m\n";
-    for (++it; it != corners.end(); ++it) out += " " + P(it->first, it->second) + " L";
-    out += " " + P(corners.begin()->first, corners.begin()->second) + " L" + close;
+  using Corner = std::pair<double, double>;
+  auto at = [](const Corner& c) { return P(c.first, c.second); };
+  // Four corners: two to a line, then back to the first.
+  auto quad = [&](Corner a, Corner b, Corner c, Corner d) {
+    out += " " + at(a) + " m " + at(b) + " L\n " + at(c) + " L " + at(d) + " L\n " + at(a) + " L" + close;
+  };
+  auto triangle = [&](Corner a, Corner b, Corner c) {
+    out += " " + at(a) + " m\n " + at(b) + " L " + at(c) + " L\n " + at(a) + " L" + close;
   };
   auto strokes = [&](double a, double b, double c2, double d, double e, double f, double g, double k2) {
     if (!attributes.drawColor.defined) return;
@@ -124,19 +127,23 @@ bool CGrSymbol::WriteAI(std::string& out, const CScaling& s, CRect1& bounds) con
         out += " 1 w\n " + P(x - 1, y) + " m " + P(x + 1, y) + " L S\n " + P(x, y - 1) + " m " + P(x, y + 1) + " L S\n";
       break;
     case 2: out += AiCirclePath(float(x), float(y), float(r)) + close; break;
-    case 3: polygon({{x - r, y - r}, {x + r, y - r}, {x + r, y + r}, {x - r, y + r}}); break;
-    case 4: polygon({{x - r, y}, {x, y - r}, {x + r, y}, {x, y + r}}); break;
+    case 3: quad({x - r, y - r}, {x + r, y - r}, {x + r, y + r}, {x - r, y + r}); break;
+    case 4: quad({x - r, y}, {x, y - r}, {x + r, y}, {x, y + r}); break;
     case 5: strokes(x - r, y, x + r, y, x, y - r, x, y + r); break;
     case 6: strokes(x - r, y - r, x + r, y + r, x + r, y - r, x - r, y + r); break;
-    case 7: polygon({{x - h, y - r / 2}, {x + h, y - r / 2}, {x, y + r}}); break;
-    case 8: polygon({{x - h, y + r / 2}, {x + h, y + r / 2}, {x, y - r}}); break;
-    case 9: polygon({{x + r / 2, y - h}, {x + r / 2, y + h}, {x - r, y}}); break;
-    case 10: polygon({{x - r / 2, y - h}, {x - r / 2, y + h}, {x + r, y}}); break;
-    case 11:
-      polygon({{x - r2, y + r2}, {x, y + r}, {x + r2, y + r2}, {x + r, y}, {x + r2, y - r2}, {x, y - r},
-               {x - r2, y - r2}, {x - r, y}, {x - r2, y + r2}});
+    case 7: triangle({x - h, y - r / 2}, {x + h, y - r / 2}, {x, y + r}); break;
+    case 8: triangle({x - h, y + r / 2}, {x + h, y + r / 2}, {x, y - r}); break;
+    case 9: triangle({x + r / 2, y - h}, {x + r / 2, y + h}, {x - r, y}); break;
+    case 10: triangle({x - r / 2, y - h}, {x - r / 2, y + h}, {x + r, y}); break;
+    case 11: {
+      const Corner star[] = {{x, y + r},      {x + r2, y + r2}, {x + r, y},  {x + r2, y - r2},
+                             {x, y - r},      {x - r2, y - r2}, {x - r, y},  {x - r2, y + r2}};
+      out += " " + P(x - r2, y + r2) + " m\n";
+      for (int i = 0; i < 8; i += 2) out += " " + at(star[i]) + " L " + at(star[i + 1]) + " L\n";
+      out += " " + P(x, y + r) + " L" + close;
       break;
-    case 12: polygon({{x - r / 2, y - r}, {x + r / 2, y - r}, {x + r / 2, y + r}, {x - r / 2, y + r}}); break;
+    }
+    case 12: quad({x - r / 2, y - r}, {x + r / 2, y - r}, {x + r / 2, y + r}, {x - r / 2, y + r}); break;
     default: break;
   }
   out += "U\n";

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "SheetBasics.h"
+#include "SheetObjects.h"
 #include "draw/qt/PainterContext.h"
 #include "draw/qt/QtTextMeasurer.h"
 
@@ -43,5 +44,6 @@ int main(int argc, char** argv) {
   const QDir out(QString::fromLocal8Bit(argv[1]));
   if (!out.mkpath(".")) return 1;
   bool ok = Render(out.filePath("basics.png"), 900, 760, graph::render::DrawBasicsSheet);
+  ok = Render(out.filePath("objects.png"), 900, 900, graph::render::DrawObjectsSheet) && ok;
   return ok ? 0 : 1;
 }

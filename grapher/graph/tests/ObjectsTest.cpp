@@ -8,6 +8,7 @@
 #include "objects/grplanar.h"
 #include "objects/grpolyline.h"
 #include "objects/GrPieSymbol.h"
+#include "services/ShellServices.h"
 #include "objects/grsymbol.h"
 #include "objects/LibC.h"
 #include "parts/DiagrComposite.h"
@@ -231,6 +232,64 @@ TEST(PieTest, EmptyPiesAreHatchedInRed) {
   EXPECT_EQ(dc.Commands()[0].kind, draw::DrawCommand::Kind::kEllipse);
   EXPECT_EQ(dc.Commands()[0].brush.pattern, CGdiCache::Pattern(12));
   EXPECT_TRUE(CColor::FromRGB(draw::Rgb(223, 0, 36)).IsNearRGB(dc.Commands()[0].textColor));
+}
+
+}  // namespace
+}  // namespace graph
+
+namespace graph {
+namespace {
+
+TEST(PieTest, IllustratorSlicesAndTheirProblems) {
+  CAttributes attr;
+  attr.mask = kAllAttributes;
+  attr.symbolSize = 0.1f;
+  std::vector<float> values{1, 3};
+  CGrPieSymbol pie(nullptr, {1, 1}, attr, 2, {0, 1}, values, false, GreyFills());  // level 1 hatched
+  StubShell().log.clear();
+  std::string out;
+  CRect1 bounds(100, 100, 100, 100);
+  CScaling s;
+  s.xscale = s.yscale = 100;
+  ASSERT_TRUE(pie.WriteAI(out, s, bounds));
+  EXPECT_EQ(bounds, CRect1(90, 90, 110, 110));
+  EXPECT_TRUE(out.starts_with("% Pie\nu\n"));
+  EXPECT_TRUE(out.ends_with(" b\nU\n"));
+  ASSERT_EQ(StubShell().log.size(), 0u);  // fill types 0 and 1 are plain
+  CGrPieSymbol hatched(nullptr, {1, 1}, attr, 3, {0, 2}, values, false, GreyFills());
+  hatched.WriteAI(out, s, bounds);
+  ASSERT_EQ(StubShell().log.size(), 1u);
+  EXPECT_EQ(StubShell().log[0].text, "Patterned fill style for pie-slices is ignored!\r\n");
+  EXPECT_EQ(StubShell().log[0].type, kLogSkipped);
+}
+
+}  // namespace
+}  // namespace graph
+
+namespace graph {
+namespace {
+
+TEST(IllustratorTest, SymbolsAndLines) {
+  CAttributes attr;
+  attr.mask = kAllAttributes & ~kAttrSize;
+  attr.symbolType = 7;
+  attr.symbolSize = 0.1f;
+  CScaling s;
+  s.xscale = s.yscale = 100;
+  std::string out;
+  CRect1 bounds(100, 100, 100, 100);
+  CGrSymbol(nullptr, {1, 1}, attr).WriteAI(out, s, bounds);
+  EXPECT_EQ(out,
+            "% Symbol\nu\n[] 0 d\n0.20 w\n0.00 0.00 0.00 1.00 K\n0.00 0.00 0.00 1.00 k\n"
+            "  91.340  95.000 m\n 108.660  95.000 L 100.000 110.000 L\n  91.340  95.000 L s\nU\n");
+  out.clear();
+  attr.symbolType = 0;
+  CGrSymbol(nullptr, {1, 1}, attr).WriteAI(out, s, bounds);
+  EXPECT_EQ(out, "% Symbol\nu\n[] 0 d\n0.20 w\n0.00 0.00 0.00 1.00 K\n0.00 0.00 0.00 1.00 k\nU\n");
+  out.clear();
+  CGrLine(nullptr, {0, 0}, {0.5f, 0.25f}, attr).WriteAI(out, s, bounds);
+  EXPECT_EQ(out, "[] 0 d\n0.20 w\n0.00 0.00 0.00 1.00 K\n\n% Single line\n u\n  0.000   0.000 m\n 50.000  25.000 L\n S\n U\n");
+  EXPECT_EQ(bounds, CRect1(0, 0, 110, 110));
 }
 
 }  // namespace
