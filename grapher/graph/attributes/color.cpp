@@ -1,0 +1,75 @@
+#include "color.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "AiFormat.h"
+#include "archive/Archive.h"
+#include "geometry/RoundNearest.h"
+
+namespace graph {
+
+namespace {
+
+std::uint8_t Percent(float v) { return static_cast<std::uint8_t>(RoundNearest(std::clamp(v, 0.0f, 100.0f))); }
+
+int Channel(std::uint8_t ink, std::uint8_t black) {
+  const float v = std::min(1.0f, ink / 100.0f + black / 100.0f);
+  return RoundNearest((1 - v) * 255);
+}
+
+}  // namespace
+
+void CColor::SetRGBKeepDefined(draw::ColorRef rgb) {
+  const float c = 100 - draw::RedOf(rgb) * 0.39215687f;
+  const float m = 100 - draw::GreenOf(rgb) * 0.39215687f;
+  const float y = 100 - draw::BlueOf(rgb) * 0.39215687f;
+  const float k = std::min({c, m, y});
+  cyan = Percent(c - k);
+  magenta = Percent(m - k);
+  yellow = Percent(y - k);
+  black = Percent(k);
+}
+
+void CColor::SetRGB(draw::ColorRef rgb) {
+  SetRGBKeepDefined(rgb);
+  defined = true;
+}
+
+int CColor::GetRed() const { return Channel(cyan, black); }
+int CColor::GetGreen() const { return Channel(magenta, black); }
+int CColor::GetBlue() const { return Channel(yellow, black); }
+draw::ColorRef CColor::GetRGB() const { return draw::Rgb(GetRed(), GetGreen(), GetBlue()); }
+
+bool CColor::IsNearRGB(draw::ColorRef c) const {
+  return std::abs(draw::RedOf(c) - GetRed()) < 3 && std::abs(draw::GreenOf(c) - GetGreen()) < 3 &&
+         std::abs(draw::BlueOf(c) - GetBlue()) < 3;
+}
+
+void CColor::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    ar.WriteByte(cyan);
+    ar.WriteByte(magenta);
+    ar.WriteByte(yellow);
+    ar.WriteByte(black);
+    ar.WriteBool(defined);
+  } else {
+    cyan = ar.ReadByte();
+    magenta = ar.ReadByte();
+    yellow = ar.ReadByte();
+    black = ar.ReadByte();
+    defined = ar.ReadBool();
+  }
+}
+
+void CColor::WriteAI(std::string& out, bool stroke) const {
+  const char op = stroke ? 'K' : 'k';
+  if (!defined) {
+    out += std::string("0 0 0 0 ") + op + "\n";
+    return;
+  }
+  out += Fixed(cyan / 100.0, 2) + " " + Fixed(magenta / 100.0, 2) + " " + Fixed(yellow / 100.0, 2) +
+         " " + Fixed(black / 100.0, 2) + " " + op + "\n";
+}
+
+}  // namespace graph

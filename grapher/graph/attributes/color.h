@@ -1,0 +1,41 @@
+#pragma once
+// A colour as CMYK percentages, or no ink at all when undefined.
+
+#include <cstdint>
+#include <string>
+
+#include "draw/DrawTypes.h"
+
+namespace graph {
+
+class CArchive;
+
+class CColor {
+ public:
+  bool defined = true;
+  std::uint8_t cyan = 0;
+  std::uint8_t magenta = 0;
+  std::uint8_t yellow = 0;
+  std::uint8_t black = 100;
+
+  bool operator==(const CColor&) const = default;
+
+  void SetRGB(draw::ColorRef rgb);
+  void SetRGBKeepDefined(draw::ColorRef rgb);
+  draw::ColorRef GetRGB() const;
+  int GetRed() const;
+  int GetGreen() const;
+  int GetBlue() const;
+  bool IsNearRGB(draw::ColorRef c) const;
+  void Serialize(CArchive& ar);
+  // The Illustrator colour operator: K for a stroke, k for a fill.
+  void WriteAI(std::string& out, bool stroke) const;
+
+  static CColor FromRGB(draw::ColorRef rgb) {
+    CColor c;
+    c.SetRGB(rgb);
+    return c;
+  }
+};
+
+}  // namespace graph

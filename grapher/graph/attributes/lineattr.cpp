@@ -1,0 +1,92 @@
+#include "lineattr.h"
+
+#include <cmath>
+
+#include "AiFormat.h"
+#include "archive/Archive.h"
+#include "draw/DrawTypes.h"
+#include "geometry/RoundNearest.h"
+#include "geometry/scaling.h"
+
+namespace graph {
+
+void CLineAttr::SetStyle(int style, float w) {
+  width = w;
+  ApplyStyle(style);
+}
+
+void CLineAttr::ApplyStyle(int style) {
+  switch (style) {
+    case draw::kPenSolid: kind = 0; break;
+    case draw::kPenDash: SetDash(0.005f, 0.005f); break;
+    case draw::kPenDot: SetDash(0.002f, 0.002f); break;
+    case draw::kPenNull: SetNull(); break;
+    default: break;
+  }
+}
+
+void CLineAttr::SetDash(float dash, float gap) {
+  kind = 2;
+  dashLength = dash;
+  gapLength = gap;
+}
+
+void CLineAttr::SetNull() {
+  reserved16 = 0;
+  kind = 2;
+  dashLength = 0;
+  gapLength = 1.0f;
+}
+
+bool CLineAttr::IsStyle(int style) const {
+  switch (style) {
+    case draw::kPenSolid: return kind < 2;
+    case draw::kPenDash: return kind == 2 && dashLength == 0.005f && gapLength == 0.005f;
+    case draw::kPenDot: return kind == 2 && dashLength == 0.002f && gapLength == 0.002f;
+    case draw::kPenNull: return kind == 2 && dashLength < 0.0001f;
+    default: return false;
+  }
+}
+
+int CLineAttr::GetStyle() const {
+  for (int style : {draw::kPenNull, draw::kPenDot, draw::kPenDash})
+    if (IsStyle(style)) return style;
+  return draw::kPenSolid;
+}
+
+int CLineAttr::GetDeviceWidth(const CScaling& s) const {
+  return width <= 0.0001f ? 0 : RoundNearest(s.ScaleX(width));
+}
+
+bool CLineAttr::IsEqual(const CLineAttr& o) const {
+  if (kind != o.kind) return false;
+  if (kind != 2) return std::fabs(width - o.width) < 0.0001f;
+  if (dashLength < 0.0001f) return o.dashLength < 0.0001f;
+  return reserved16 == o.reserved16 && std::fabs(width - o.width) < 0.0001f &&
+         std::fabs(dashLength - o.dashLength) < 0.0001f && std::fabs(gapLength - o.gapLength) < 0.0001f;
+}
+
+void CLineAttr::Serialize(CArchive& ar) {
+  ar.Io(dashLength);
+  ar.Io(gapLength);
+  if (ar.IsStoring()) {
+    ar.WriteWord(static_cast<std::uint16_t>(reserved16));
+    ar.WriteWord(static_cast<std::uint16_t>(kind));
+  } else {
+    reserved16 = static_cast<std::int16_t>(ar.ReadWord());
+    kind = static_cast<std::int16_t>(ar.ReadWord());
+  }
+  ar.Io(width);
+}
+
+void CLineAttr::WriteAI(std::string& out, const CScaling& s) const {
+  switch (GetStyle()) {
+    case draw::kPenNull: out += "[0 2] 0 d\n"; break;
+    case draw::kPenDot: out += "[1 1] 0 d\n"; break;
+    case draw::kPenDash: out += "[4 4] 0 d\n"; break;
+    default: out += "[] 0 d\n"; break;
+  }
+  out += Fixed(width >= 0.0001f ? s.ScaleX(width) : 0.0, 2) + " w\n";
+}
+
+}  // namespace graph

@@ -1,0 +1,38 @@
+#pragma once
+// Width and dash pattern of a line, in world units; its pen style is recognised from them.
+
+#include <cstdint>
+#include <string>
+
+namespace graph {
+
+class CArchive;
+class CScaling;
+
+class CLineAttr {
+ public:
+  float width = 0.002f;
+  float dashLength = 0.005f;
+  float gapLength = 0.005f;
+  std::int16_t reserved16 = 0;
+  std::int16_t kind = 0;  // below 2 solid, 2 patterned
+
+  bool operator==(const CLineAttr&) const = default;
+
+  void SetStyle(int style, float w);
+  void ApplyStyle(int style);
+  void SetDash(float dash, float gap);
+  void SetNull();
+  void SetSolid() { kind = 0; }
+  bool IsSolid() const { return kind < 2; }
+  bool IsNull() const { return kind == 2 && dashLength < 0.0001f; }
+  bool IsStyle(int style) const;
+  int GetStyle() const;
+  int GetDeviceWidth(const CScaling& s) const;
+  bool IsEqual(const CLineAttr& other) const;
+  void Serialize(CArchive& ar);
+  // The Illustrator dash and width operators.
+  void WriteAI(std::string& out, const CScaling& s) const;
+};
+
+}  // namespace graph

@@ -1,0 +1,50 @@
+#include "Envelopes.h"
+
+#include <memory>
+
+#include "EnclosingHull.h"
+#include "legend/Legend.h"
+#include "objects/grpolyline.h"
+#include "parts/DiagrComposite.h"
+
+namespace graph {
+
+bool CreateEnvelopes(const std::vector<float>& x, const std::vector<float>& y, const EnvelopeClasses& classes,
+                     const CScaling& scaling, const CRect1& clip, CObjectIdSource* ids,
+                     CDiagrComposite& parent, CLegend* legend, const EnvelopeOptions& options) {
+  if (x.size() < 3 || y.size() != x.size() || !options.projectOpen) return false;
+  CAttributes envelope;
+  envelope.mask = kAttrDrawColor | kAttrLine;
+  envelope.lineAttr.width = 0.002f;
+  auto envelopes = std::make_unique<CDiagrComposite>("Envelopes", 0);
+  for (std::size_t c = 0; c < classes.names.size(); ++c) {
+    std::vector<float> cx, cy;
+    for (std::size_t i = 0; i < x.size() && i < classes.classOfPoint.size(); ++i) {
+      if (classes.classOfPoint[i] != static_cast<int>(c)) continue;
+      const CPosition p = scaling.Transform(CPosition(x[i], y[i]));
+      if (!clip.Contains(p)) continue;
+      cx.push_back(p.x);
+      cy.push_back(p.y);
+    }
+    if (!CanBuildHull(cx, cy)) continue;
+    std::vector<float> ox, oy;
+    try {
+      CEnclosingHull(cx, cy).GetOutline(ox, oy);
+    } catch (const HullError&) {
+      continue;
+    }
+    std::vector<CPosition> outline;
+    for (std::size_t i = 0; i < ox.size(); ++i) outline.emplace_back(ox[i], oy[i]);
+    CAttributes attr = envelope;
+    if (c < classes.attributes.size()) attr.drawColor = classes.attributes[c].drawColor;
+    auto line = std::make_unique<CGrPolyLine>(ids, outline, attr);
+    line->SetName("Envelope of class \"" + classes.names[c] + "\"");
+    envelopes->Add(std::move(line));
+    if (options.legendLines && legend) legend->AddLineItem(static_cast<int>(c), attr, classes.names[c]);
+  }
+  if (envelopes->GetCount() == 0) return false;
+  parent.Add(envelopes.release(), true, true);
+  return true;
+}
+
+}  // namespace graph

@@ -1,0 +1,34 @@
+#pragma once
+// The envelope of each class of points in a diagram: its hull as a polyline in an "Envelopes"
+// composite, with a legend line per class when asked.
+
+#include <string>
+#include <vector>
+
+#include "attributes/Attributes.h"
+#include "geometry/rect1.h"
+
+namespace graph {
+
+class CDiagrComposite;
+class CLegend;
+class CObjectIdSource;
+
+// The classification of the points: each point's class, and each class's name and attributes.
+struct EnvelopeClasses {
+  std::vector<int> classOfPoint;
+  std::vector<std::string> names;
+  std::vector<CAttributes> attributes;
+};
+
+struct EnvelopeOptions {
+  bool projectOpen = true;
+  bool legendLines = false;
+};
+
+// True when at least one envelope was made; the composite is added to parent then.
+bool CreateEnvelopes(const std::vector<float>& x, const std::vector<float>& y, const EnvelopeClasses& classes,
+                     const CScaling& scaling, const CRect1& clip, CObjectIdSource* ids,
+                     CDiagrComposite& parent, CLegend* legend, const EnvelopeOptions& options);
+
+}  // namespace graph

@@ -1,0 +1,16 @@
+#pragma once
+// A parametric spline under tension through a point sequence, with both end slopes fixed at 0.
+
+#include <vector>
+
+#include "position.h"
+
+namespace graph {
+
+// The smoothed points (pointsPerSegment per input point, or more when the input is dense),
+// ending exactly on the last distinct input point; empty when fewer than two distinct points
+// remain after dropping consecutive duplicates.
+std::vector<CPosition> TensionSpline(const std::vector<CPosition>& points, float tension,
+                                     int pointsPerSegment);
+
+}  // namespace graph

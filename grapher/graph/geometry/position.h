@@ -1,0 +1,25 @@
+#pragma once
+// A point in world units.
+
+#include "draw/DrawTypes.h"
+
+namespace graph {
+
+class CArchive;
+class CScaling;
+
+class CPosition {
+ public:
+  float x = 0.5f;
+  float y = 0.5f;
+
+  CPosition() = default;
+  CPosition(float x_, float y_) : x(x_), y(y_) {}
+  bool operator==(const CPosition&) const = default;
+
+  draw::Point ToDevice(const CScaling& s) const;
+  CPosition Transform(const CScaling& s) const;
+  void Serialize(CArchive& ar);
+};
+
+}  // namespace graph

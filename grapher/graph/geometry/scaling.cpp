@@ -1,0 +1,24 @@
+#include "scaling.h"
+#include "position.h"
+#include "archive/Archive.h"
+
+namespace graph {
+
+CPosition CScaling::Transform(const CPosition& p) const {
+  return {static_cast<float>(p.x * xscale + xoffset), static_cast<float>(p.y * yscale + yoffset)};
+}
+
+void CScaling::TransformInPlace(CPosition& p) const { p = Transform(p); }
+
+CPosition CScaling::Inverse(draw::Point d) const {
+  return {static_cast<float>((d.x - xoffset) / xscale), static_cast<float>((d.y - yoffset) / yscale)};
+}
+
+void CScaling::Serialize(CArchive& ar) {
+  ar.Io(xscale);
+  ar.Io(yscale);
+  ar.Io(xoffset);
+  ar.Io(yoffset);
+}
+
+}  // namespace graph

@@ -1,0 +1,26 @@
+#pragma once
+// The affine map from world units to device units, each axis on its own.
+
+#include "draw/DrawTypes.h"
+
+namespace graph {
+
+class CArchive;
+class CPosition;
+
+class CScaling {
+ public:
+  double xscale = 1;
+  double xoffset = 0;
+  double yscale = 1;
+  double yoffset = 0;
+
+  CPosition Transform(const CPosition& p) const;
+  void TransformInPlace(CPosition& p) const;
+  CPosition Inverse(draw::Point device) const;
+  // Lengths without a direction (widths, dash lengths, symbol and font sizes) use the x scale.
+  float ScaleX(float v) const { return static_cast<float>(v * xscale); }
+  void Serialize(CArchive& ar);
+};
+
+}  // namespace graph

@@ -1,0 +1,46 @@
+#pragma once
+// One entry of a legend: a symbol, a line or arrow, a swatch, or several of them, and a text.
+
+#include <string>
+
+#include "attributes/Attributes.h"
+
+namespace graph {
+
+class CArchive;
+class CDiagrComposite;
+class CObjectIdSource;
+
+// The width of a text in diagram units, measured at a large font height on the screen.
+float LegendTextWidth(const std::string& text, const CAttributes& attr);
+
+class CLegendItem {
+ public:
+  int key = 0;
+  CAttributes symbolAttr;
+  CAttributes lineAttr;
+  CAttributes swatchAttr;
+  bool hasSymbol = false;
+  bool hasLine = false;
+  bool hasArrow = false;
+  bool hasSwatch = false;
+
+  const std::string& Text() const { return text_; }
+  const CAttributes& TextAttributes() const { return textAttr_; }
+  float TextWidth() const { return textWidth_; }
+  void SetText(const std::string& text);
+  void SetTextAttributes(const CAttributes& attr);
+
+  float Width() const;
+  float Height() const { return 2 * textAttr_.fontSize; }
+  // Makes the item's objects with their top-left corner at (x, y).
+  void CreateObjects(CObjectIdSource* ids, CDiagrComposite& parent, float x, float y) const;
+  void Serialize(CArchive& ar);
+
+ private:
+  std::string text_;
+  CAttributes textAttr_;
+  float textWidth_ = 0;
+};
+
+}  // namespace graph

@@ -1,0 +1,28 @@
+#pragma once
+// Metrics of the standard PostScript fonts that exported labels are mapped to.
+
+#include <string>
+
+#include "draw/DrawTypes.h"
+
+namespace graph {
+
+class CFontInfo {
+ public:
+  // The PostScript name for a font and the metrics record behind it.
+  static const CFontInfo& MapFontName(const draw::LogFont& font, std::string& psName);
+  float GetTextWidth(const std::string& text, float size) const;
+  float GetHeight(float size) const { return size / 256 * height_; }
+
+  CFontInfo(const unsigned char (&widths)[92], int defaultWidth, int height);
+
+ private:
+  unsigned char widths_[92];
+  int defaultWidth_;
+  int height_;
+};
+
+// Text for an Illustrator string: octal escapes from byte 128 on, and \t \n \( \) \\.
+std::string EscapeAIText(const std::string& text);
+
+}  // namespace graph

@@ -1,0 +1,152 @@
+#include "GrPieSymbol.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "attributes/AiFormat.h"
+#include "drawing/gdicache.h"
+#include "grsymbol.h"
+#include "services/ShellServices.h"
+#include "geometry/RoundNearest.h"
+#include "ObjectDrawing.h"
+
+namespace graph {
+
+CGrPieSymbol::CGrPieSymbol(CObjectIdSource* ids, const CPosition& centre, const CAttributes& attr,
+                           int levelCount, const std::vector<int>& levels, std::vector<float>& values,
+                           bool secondTable, const CClassFills& fills)
+    : CGrPlanar(ids) {
+  attributes.mask = 0x45;
+  position = centre;
+  attributes.CopyMasked(attr, attr.mask);
+  std::vector<double> sums(static_cast<std::size_t>(std::max(levelCount, 0)), 0.0);
+  double total = 0;
+  for (std::size_t i = 0; i < values.size() && i < levels.size(); ++i) {
+    values[i] = std::max(values[i], 0.0f);
+    total += values[i];
+    if (levels[i] >= 0 && levels[i] < levelCount) sums[static_cast<std::size_t>(levels[i])] += values[i];
+  }
+  for (int k = 0; k < levelCount; ++k) {
+    if (sums[static_cast<std::size_t>(k)] <= 1e-6) continue;
+    PieSlice slice;
+    slice.classIndex = k;
+    slice.fraction = static_cast<float>(sums[static_cast<std::size_t>(k)] / total);
+    fills.GetClassFill(k % CClassFills::kLevels, secondTable, slice.fillColor, slice.fillType);
+    slices_.push_back(slice);
+  }
+}
+
+void CGrPieSymbol::Serialize(CArchive& ar) {
+  CGrObject::Serialize(ar);
+  if (ar.IsStoring()) {
+    ar.WriteDword(static_cast<std::uint32_t>(slices_.size()));
+  } else {
+    const std::uint32_t n = ar.ReadDword();
+    if (n > ar.Remaining() / 20) throw ArchiveError("slice count larger than the file");
+    slices_.assign(n, PieSlice());
+  }
+  for (PieSlice& s : slices_) {
+    s.fillColor.Serialize(ar);
+    ar.Io(s.classIndex);
+    ar.Io(s.fillType);
+    ar.Io(s.fraction);
+  }
+}
+
+bool PieAngleArc(draw::DeviceContext& dc, int cx, int cy, int radius, float startDegrees, float sweepDegrees) {
+  const double k = 0.0027777778 * 6.283184;
+  const double lo = std::min(startDegrees, startDegrees + sweepDegrees) * k;
+  const double hi = std::max(startDegrees, startDegrees + sweepDegrees) * k;
+  auto at = [&](double t) {
+    return draw::Point{cx + static_cast<int>(radius * std::cos(t)), cy - static_cast<int>(radius * std::sin(t))};
+  };
+  dc.LineTo(at(lo));
+  for (int i = 0; lo + i * 0.03 <= hi; ++i) dc.LineTo(at(lo + i * 0.03));
+  return true;
+}
+
+bool CGrPieSymbol::Draw(draw::DeviceContext& dc, const CScaling& s, CGdiCache& cache) {
+  const draw::Point c = position.ToDevice(s);
+  const int ri = RoundNearest(s.ScaleX(attributes.symbolSize));
+  const draw::Pen pen = dc.SelectPen(cache.GetPen(ObjectPenStyle(attributes),
+                                                  attributes.lineAttr.GetDeviceWidth(s),
+                                                  attributes.drawColor.GetRGB()));
+  const draw::Brush brush = dc.CurrentBrush();
+  if (slices_.empty()) {
+    dc.SelectBrush(cache.GetBrush(12, CColor::FromRGB(draw::Rgb(223, 0, 36))));
+    dc.Ellipse({c.x - ri, c.y - ri, c.x + ri, c.y + ri});
+  }
+  float angle = 0;
+  for (const PieSlice& slice : slices_) {
+    dc.SelectBrush(cache.GetBrush(slice.fillType, slice.fillColor));
+    const float sweep = slice.fraction * 360;
+    dc.BeginPath();
+    dc.MoveTo(c);
+    PieAngleArc(dc, c.x, c.y, ri, angle, sweep);
+    dc.LineTo(c);
+    dc.CloseFigure();
+    dc.EndPath();
+    dc.StrokeAndFillPath();
+    angle += sweep;
+  }
+  dc.SelectPen(pen);
+  dc.SelectBrush(brush);
+  RecordDeviceRect(dc, {c.x - ri, c.y - ri, c.x + ri, c.y + ri});
+  deviceRect = deviceRect.Normalized();
+  return true;
+}
+
+CRect1 CGrPieSymbol::GetBoundingRect() const {
+  const float r = attributes.symbolSize;
+  CRect1 box(position.x - r, position.y - r, position.x + r, position.y + r);
+  box.Normalize();
+  return box;
+}
+
+bool CGrPieSymbol::WriteAI(std::string& out, const CScaling& s, CRect1& bounds) const {
+  const CPosition c = position.Transform(s);
+  const double r = s.ScaleX(attributes.symbolSize);
+  bounds.Extend({static_cast<float>(c.x - r), static_cast<float>(c.y - r)});
+  bounds.Extend({static_cast<float>(c.x + r), static_cast<float>(c.y + r)});
+  auto pair = [](double x, double y) { return Fixed(x, 3, 7) + " " + Fixed(y, 3, 7); };
+  out += "% Pie\nu\n";
+  attributes.lineAttr.WriteAI(out, s);
+  attributes.drawColor.WriteAI(out, true);
+  if (slices_.empty()) {
+    const CColor red = CColor::FromRGB(draw::Rgb(223, 0, 36));
+    red.WriteAI(out, true);
+    red.WriteAI(out, false);
+    out += AiCirclePath(c.x, c.y, static_cast<float>(r)) + " b\n";
+  }
+  const double toRadians = 0.005555555555555556 * 3.141592;
+  double angle = 0;
+  for (const PieSlice& slice : slices_) {
+    const bool stroke = attributes.drawColor.defined;
+    const bool fill = slice.fillColor.defined && slice.fillType != 0;
+    const char paint = stroke && fill ? 'b' : stroke ? 's' : fill ? 'f' : 'n';
+    slice.fillColor.WriteAI(out, false);
+    if (slice.fillType != 0 && slice.fillType != 1)
+      Shell().AddToProjectLog("Patterned fill style for pie-slices is ignored!\r\n", kLogSkipped);
+    const double t0 = angle * toRadians;
+    const double t1 = (angle + slice.fraction * 360) * toRadians;
+    out += " " + pair(c.x, c.y) + " m";
+    int count = 0;
+    double t = t0;
+    for (; t <= t1; t += 0.05, ++count) {
+      if (count % 4 == 0) out += "\n ";
+      out += pair(c.x + r * std::cos(t), c.y + r * std::sin(t)) + " l ";
+    }
+    if (t - t1 < 0.04) out += " " + pair(c.x + r * std::cos(t1), c.y + r * std::sin(t1)) + " l\n";
+    out += std::string(" ") + paint + "\n";
+    angle += slice.fraction * 360;
+  }
+  out += "U\n";
+  return true;
+}
+
+std::string CGrPieSymbol::Describe() const {
+  if (auto text = NameOrLabelled(*this, "Pie for ")) return *text;
+  return "Pie at [" + Number(position.x) + "," + Number(position.y) + "], radius " + Number(attributes.symbolSize);
+}
+
+}  // namespace graph

@@ -1,0 +1,55 @@
+#pragma once
+// A pie chart at a point: how one item's values divide over the levels of a class.
+
+#include <vector>
+
+#include "grplanar.h"
+
+namespace graph {
+
+struct PieSlice {
+  int classIndex = -1;
+  int fillType = 1;
+  CColor fillColor;
+  float fraction = 0;
+};
+
+// The fill of each class level, from the global settings' two class-attribute tables.
+class CClassFills {
+ public:
+  static constexpr int kLevels = 64;
+  virtual void GetClassFill(int level, bool secondTable, CColor& colour, int& fillType) const = 0;
+
+ protected:
+  ~CClassFills() = default;
+};
+
+class CGrPieSymbol : public CGrPlanar {
+ public:
+  CGrPieSymbol() { attributes.mask = 0x45; }
+  // levels gives each item's level; negative values count as 0. Levels of 64 and more take the
+  // class tables cyclically.
+  CGrPieSymbol(CObjectIdSource* ids, const CPosition& centre, const CAttributes& attr, int levelCount,
+               const std::vector<int>& levels, std::vector<float>& values, bool secondTable,
+               const CClassFills& fills);
+
+  const char* ClassName() const override { return "CGrPieSymbol"; }
+  void Serialize(CArchive& ar) override;
+  std::unique_ptr<CDiagrPart> Clone() const override { return std::make_unique<CGrPieSymbol>(*this); }
+  bool Draw(draw::DeviceContext& dc, const CScaling& scaling, CGdiCache& cache) override;
+  CRect1 GetBoundingRect() const override;
+  // Hatched slices are written as plain fills, each reported to the project log.
+  bool WriteAI(std::string& out, const CScaling& scaling, CRect1& bounds) const override;
+  std::string Describe() const override;
+  std::string GetTypeName() const override { return "Pie"; }
+
+  const std::vector<PieSlice>& Slices() const { return slices_; }
+
+ private:
+  std::vector<PieSlice> slices_;
+};
+
+// Draws an arc of a circle as connected lines, counter-clockwise on the screen.
+bool PieAngleArc(draw::DeviceContext& dc, int cx, int cy, int radius, float startDegrees, float sweepDegrees);
+
+}  // namespace graph

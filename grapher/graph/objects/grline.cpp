@@ -1,0 +1,161 @@
+#include "grline.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "attributes/AiFormat.h"
+#include "drawing/HitTests.h"
+#include "ObjectDrawing.h"
+
+namespace graph {
+
+namespace {
+std::string Pair(const CPosition& p) { return Fixed(p.x, 3, 7) + " " + Fixed(p.y, 3, 7); }
+CPosition Offset(const CPosition& p, const CScaling& s, const CSize1& size) {
+  return {p.x + s.ScaleX(size.cx), p.y + s.ScaleX(size.cy)};
+}
+}  // namespace
+
+CGrLine::CGrLine(CObjectIdSource* ids, const CPosition& from, const CPosition& to, const CAttributes& attr)
+    : CGrObject(ids) {
+  attributes.mask = kMask;
+  position = from;
+  SetSize(CSize1(from, to));
+  attributes.CopyMasked(attr, attr.mask);
+}
+
+std::pair<draw::Point, draw::Point> CGrLine::DrawShaft(draw::DeviceContext& dc, const CScaling& s, CGdiCache& cache) {
+  const draw::Point start = position.ToDevice(s);
+  const draw::Size extent = attributes.size.ToDevice(s);
+  const draw::Point end{start.x + extent.cx, start.y + extent.cy};
+  StrokeVertices(dc, cache, attributes, s, {start, end});
+  RecordDeviceRect(dc, {start.x, start.y, end.x, end.y});
+  return {start, end};
+}
+
+bool CGrLine::Draw(draw::DeviceContext& dc, const CScaling& s, CGdiCache& cache) {
+  DrawShaft(dc, s, cache);
+  return true;
+}
+
+CRect1 CGrLine::GetBoundingRect() const {
+  CRect1 r(position.x, position.y, End().x, End().y);
+  r.Normalize();
+  const float w = attributes.lineAttr.width;
+  return CRect1(r.left - w, r.bottom - w, r.right + w, r.top + w);
+}
+
+bool CGrLine::GetPickPoint(CPosition& point, float& distance) const {
+  point = End();
+  distance = 0.005f;
+  return true;
+}
+
+bool CGrLine::HitTest(draw::Point p) const {
+  return !IsLocked() && IsPointNearSegment(p, {deviceRect.left, deviceRect.top},
+                                           {deviceRect.right, deviceRect.bottom}, 3.5);
+}
+
+bool CGrLine::IntersectsRect(const draw::Rect& r) const {
+  return !IsLocked() && (IsPointNearRect({deviceRect.left, deviceRect.top}, r, 2) ||
+                         IsPointNearRect({deviceRect.right, deviceRect.bottom}, r, 2));
+}
+
+bool CGrLine::GetDeviceRect(draw::Rect& out) const {
+  out = deviceRect.Normalized();
+  return true;
+}
+
+void CGrLine::DrawTracker(draw::DeviceContext& dc, CGdiCache& cache) const {
+  const draw::Pen previous = dc.SelectPen(TrackerPen(dc, cache));
+  TrackerCross(dc, {deviceRect.left, deviceRect.top});
+  TrackerCross(dc, {deviceRect.right, deviceRect.bottom});
+  dc.SelectPen(previous);
+}
+
+std::string CGrLine::Describe() const {
+  if (GetName().size() >= 2) return GetName();
+  return "Line from [" + Number(position.x) + "," + Number(position.y) + "] to [" + Number(End().x) +
+         "," + Number(End().y) + "]";
+}
+
+bool CGrLine::WriteAI(std::string& out, const CScaling& s, CRect1& bounds) const {
+  const CPosition p0 = position.Transform(s);
+  const CPosition p1 = Offset(p0, s, attributes.size);
+  bounds.Extend(p0);
+  bounds.Extend(p1);
+  attributes.lineAttr.WriteAI(out, s);
+  attributes.drawColor.WriteAI(out, true);
+  out += "\n% Single line\n u\n" + Pair(p0) + " m\n" + Pair(p1) + " L\n";
+  out += std::string(" ") + (attributes.drawColor.defined ? 'S' : 'N') + "\n U\n";
+  return true;
+}
+
+CGrArrow::CGrArrow(CObjectIdSource* ids, const CPosition& from, const CPosition& to, const CAttributes& attr)
+    : CGrLine(ids) {
+  attributes.mask = kArrowMask;
+  position = from;
+  SetSize(CSize1(from, to));
+  attributes.CopyMasked(attr, attr.mask);
+}
+
+std::pair<CPosition, CPosition> CGrArrow::HeadCorners(const CPosition& p0, const CPosition& p1, float w) {
+  const double wp = std::max(double(w), 0.001);
+  const double h = 2.5 * wp;
+  const double l = 7.5 * wp;
+  const double dx = std::fabs(p1.x - p0.x);
+  const double dy = std::fabs(p1.y - p0.y);
+  const double length = std::max(std::sqrt(dx * dx + dy * dy), 0.0001);
+  const double a = std::acos(std::min(1.0, dx / length));
+  const double l2 = length - l;
+  double ax = std::cos(a) * l2 + std::sin(a) * h, ay = std::sin(a) * l2 - std::cos(a) * h;
+  double bx = std::cos(a) * l2 - std::sin(a) * h, by = std::sin(a) * l2 + std::cos(a) * h;
+  if (p1.x < p0.x) ax = -ax, bx = -bx;
+  if (p1.y < p0.y) ay = -ay, by = -by;
+  return {CPosition(float(p0.x + ax), float(p0.y + ay)), CPosition(float(p0.x + bx), float(p0.y + by))};
+}
+
+bool CGrArrow::Draw(draw::DeviceContext& dc, const CScaling& s, CGdiCache& cache) {
+  const auto [a, b] = HeadCorners(position, End(), attributes.lineAttr.width);
+  const auto [start, end] = DrawShaft(dc, s, cache);
+  const int w = attributes.lineAttr.GetDeviceWidth(s);
+  const draw::Pen pen = dc.SelectPen(cache.GetPen(draw::kPenSolid, w, attributes.drawColor.GetRGB()));
+  const draw::Brush brush = dc.SelectBrush(cache.GetSolidBrush(attributes.fillColor.GetRGB()));
+  dc.Polygon({end, a.ToDevice(s), b.ToDevice(s)});
+  dc.SelectPen(pen);
+  dc.SelectBrush(brush);
+  return true;
+}
+
+std::string CGrArrow::Describe() const {
+  if (auto text = NameOrLabelled(*this, "Arrow for ")) return *text;
+  return "Arrow from [" + Number(position.x) + "," + Number(position.y) + "] to [" + Number(End().x) +
+         "," + Number(End().y) + "]";
+}
+
+bool CGrArrow::WriteAI(std::string& out, const CScaling& s, CRect1& bounds) const {
+  const CPosition p0 = position.Transform(s);
+  const CPosition p1 = Offset(p0, s, attributes.size);
+  const float width = s.ScaleX(attributes.lineAttr.width);
+  const auto [a, b] = HeadCorners(p0, p1, width);
+  for (const CPosition& p : {p0, p1, a, b}) bounds.Extend(p);
+  attributes.lineAttr.WriteAI(out, s);
+  attributes.drawColor.WriteAI(out, true);
+  attributes.fillColor.WriteAI(out, false);
+  const bool stroke = attributes.drawColor.defined;
+  const bool fill = attributes.fillColor.defined;
+  out += "\n% Arrow\n u\n" + Pair(p0) + " m\n" + Pair(p1) + " L\n";
+  out += std::string(" ") + (stroke ? 'S' : 'N') + "\n";
+  if (stroke || fill) {
+    const char paint = stroke && fill ? 'b' : stroke ? 's' : 'f';
+    out += " % arrow-head\n  u\n";
+    if (!attributes.lineAttr.IsSolid()) out += " [] 0 d\n";
+    out += Fixed(width < 0.5f ? 0.0 : width, 3) + " w\n";
+    out += " " + Pair(p1) + " m " + Pair(a) + " L\n " + Pair(b) + " L " + Pair(p1) + " L\n";
+    out += std::string(" ") + paint + "\n U\n";
+  }
+  out += " U\n";
+  return true;
+}
+
+}  // namespace graph

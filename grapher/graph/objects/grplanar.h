@@ -1,0 +1,48 @@
+#pragma once
+// Filled objects: the planar base, the bar and the bitmap placeholder.
+
+#include "parts/grobject.h"
+
+namespace graph {
+
+class CGrPlanar : public CGrObject {
+ public:
+  CGrPlanar() { attributes.mask = 0x87; }
+  explicit CGrPlanar(CObjectIdSource* ids) : CGrObject(ids) { attributes.mask = 0x87; }
+
+  const char* ClassName() const override { return "CGrPlanar"; }
+  std::unique_ptr<CDiagrPart> Clone() const override { return std::make_unique<CGrPlanar>(*this); }
+  bool GetPickPoint(CPosition& point, float& distance) const override;
+  CRect1 GetBoundingRect() const override;
+};
+
+class CGrBar : public CGrPlanar {
+ public:
+  CGrBar() { attributes.mask = 0x287; }
+  CGrBar(CObjectIdSource* ids, const CPosition& corner, const CSize1& size, const CAttributes& attr);
+
+  const char* ClassName() const override { return "CGrBar"; }
+  std::unique_ptr<CDiagrPart> Clone() const override { return std::make_unique<CGrBar>(*this); }
+  bool Draw(draw::DeviceContext& dc, const CScaling& scaling, CGdiCache& cache) override;
+  bool WriteAI(std::string& out, const CScaling& scaling, CRect1& bounds) const override;
+  bool GetPickPoint(CPosition& point, float& distance) const override;
+  std::string Describe() const override;
+  std::string GetTypeName() const override { return "Bar"; }
+};
+
+class CGrBitmap : public CGrPlanar {
+ public:
+  CGrBitmap() { attributes.mask = 0x287; }
+
+  const char* ClassName() const override { return "CGrBitmap"; }
+  std::unique_ptr<CDiagrPart> Clone() const override { return std::make_unique<CGrBitmap>(*this); }
+  bool Draw(draw::DeviceContext&, const CScaling&, CGdiCache&) override { return true; }
+  bool WriteAI(std::string&, const CScaling&, CRect1&) const override { return true; }
+  std::string Describe() const override { return GetName().size() >= 2 ? GetName() : "Bitmap"; }
+  std::string GetTypeName() const override { return "Bitmap"; }
+};
+
+// The Illustrator paint operator for a shape: stroke and fill (b), stroke (s), fill (f), none (n).
+char PaintOperator(const CAttributes& a);
+
+}  // namespace graph

@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include "draw/RecordingContext.h"
+#include "drawing/gdicache.h"
+#include "objects/GraphClasses.h"
+#include "objects/grlabel.h"
+#include "objects/grline.h"
+#include "objects/grplanar.h"
+#include "objects/grpolyline.h"
+#include "objects/GrPieSymbol.h"
+#include "services/ShellServices.h"
+#include "objects/grsymbol.h"
+#include "objects/LibC.h"
+#include "parts/DiagrComposite.h"
+
+namespace graph {
+namespace {
+
+class ObjectsTest : public ::testing::Test {
+ protected:
+  ObjectsTest() { scaling.xscale = scaling.yscale = 100; }
+  const std::vector<draw::DrawCommand>& DrawOn(CDiagrPart& part, draw::DeviceProfile profile = {}) {
+    dc = std::make_unique<draw::RecordingContext>(profile, measurer);
+    cache.Reset();
+    cache.InitBkModeColor(*dc);
+    EXPECT_TRUE(part.Draw(*dc, scaling, cache));
+    return dc->Commands();
+  }
+  draw::FixedTextMeasurer measurer;
+  std::unique_ptr<draw::RecordingContext> dc;
+  CGdiCache cache;
+  CScaling scaling;
+  CAttributes attr;
+};
+
+TEST_F(ObjectsTest, ApplicableMasks) {
+  const std::pair<std::unique_ptr<CGrObject>, unsigned> cases[] = {
+      {std::make_unique<CGrLine>(), 0x205u},   {std::make_unique<CGrArrow>(), 0x287u},
+      {std::make_unique<CGrPlanar>(), 0x87u},  {std::make_unique<CGrBar>(), 0x287u},
+      {std::make_unique<CGrBitmap>(), 0x287u}, {std::make_unique<CGrSymbol>(), 0xE7u},
+      {std::make_unique<CGrLabel>(), 0x9Fu},   {std::make_unique<CGrPolyLine>(), 0x205u}};
+  for (const auto& [object, mask] : cases) EXPECT_EQ(object->attributes.mask, mask) << object->ClassName();
+}
+
+TEST_F(ObjectsTest, ArrowHeads) {
+  const auto [a, b] = CGrArrow::HeadCorners({0, 0}, {1, 0}, 0);
+  EXPECT_NEAR(a.x, 0.9925, 1e-6);
+  EXPECT_NEAR(a.y, -0.0025, 1e-6);
+  EXPECT_NEAR(b.x, 0.9925, 1e-6);
+  EXPECT_NEAR(b.y, 0.0025, 1e-6);
+  CGrArrow still(nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, attr);
+  const auto& commands = DrawOn(still);
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[1].kind, draw::DrawCommand::Kind::kPolygon);
+}
+
+TEST_F(ObjectsTest, WideDashedLinesAreEmulated) {
+  attr.mask = kAllAttributes & ~kAttrSize;
+  EXPECT_EQ(MakeDashPattern(false, 3, 1), (std::vector<int>{9, 3}));
+  EXPECT_EQ(MakeDashPattern(false, 3, 2), (std::vector<int>{3, 3}));
+  EXPECT_EQ(MakeDashPattern(true, 3, 8), (std::vector<int>{6, 12, 1, 12}));
+  attr.lineAttr.SetStyle(1, 0.03f);  // 3 device units
+  CGrLine line(nullptr, {0, 0}, {0.24f, 0}, attr);
+  const auto& commands = DrawOn(line);
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_EQ(commands[0].Describe(),
+            "strokepath [0,0 9,0] [12,0 21,0] pen(0 3 #000000 geometric)");
+  attr.lineAttr.SetStyle(1, 0.01f);  // one unit: the cached dashed pen
+  CGrLine thin(nullptr, {0, 0}, {0.24f, 0}, attr);
+  EXPECT_EQ(DrawOn(thin)[0].pen.style, draw::kPenDash);
+}
+
+TEST_F(ObjectsTest, DottedPolylinesCarryThePatternRoundCorners) {
+  attr.mask = kAllAttributes;
+  attr.lineAttr.SetStyle(2, 0.03f);
+  CGrPolyLine line(nullptr, {{0, 0}, {0.04f, 0}, {0.04f, 0.05f}}, attr);
+  const auto& commands = DrawOn(line);
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_EQ(commands[0].Describe(),
+            "strokepath [0,0 3,0] [4,2 4,5] pen(0 3 #000000 geometric)");
+  EXPECT_EQ(line.DevicePoints().size(), 3u);
+  EXPECT_TRUE(line.HitTest({2, 0}));
+}
+
+TEST_F(ObjectsTest, EmptyPolylinesLetTheDiagramGoOn) {
+  CDiagrComposite root("root", 1);
+  root.Add(std::make_unique<CGrPolyLine>());
+  root.Add(std::make_unique<CGrSymbol>(nullptr, CPosition(0.1f, 0.1f), [] {
+    CAttributes a;
+    a.mask = kAllAttributes;
+    a.symbolType = 3;
+    return a;
+  }()));
+  EXPECT_EQ(DrawOn(root).size(), 1u);
+  CGrPolyLine never;
+  EXPECT_FALSE(never.HitTest({0, 0}));
+}
+
+TEST_F(ObjectsTest, SymbolShapes) {
+  attr.mask = kAllAttributes;
+  attr.symbolSize = 0.1f;
+  attr.symbolType = 7;
+  CGrSymbol up(nullptr, {1, 1}, attr);
+  const auto& commands = DrawOn(up);
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_EQ(commands[0].points, (std::vector<draw::Point>{{91, 105}, {109, 105}, {100, 90}}));
+  EXPECT_EQ(up.deviceRect, (draw::Rect{90, 90, 110, 110}));
+  for (int type : {0, 13, -1}) {
+    up.attributes.symbolType = type;
+    EXPECT_TRUE(DrawOn(up).empty()) << type;
+  }
+  up.attributes.symbolType = 1;
+  EXPECT_EQ(DrawOn(up).size(), 1u);
+  draw::DeviceProfile plotter;
+  plotter.canCopyBits = false;
+  EXPECT_TRUE(DrawOn(up, plotter).empty());
+  up.attributes.drawColor.defined = false;
+  EXPECT_TRUE(DrawOn(up).empty());
+}
+
+TEST_F(ObjectsTest, Descriptions) {
+  attr.mask = kAllAttributes & ~kAttrSize;  // a record with a size would replace the vectors
+  EXPECT_EQ(CGrBar(nullptr, {0.1f, 0.2f}, {0.05f, 0.4f}, attr).Describe(), "Bar at [0.100,0.200] ; [0.150,0.600]");
+  CDiagrComposite root("root", 1);
+  auto* arrow = new CGrArrow(nullptr, {0, 0}, {1, 0}, attr);
+  arrow->SetId(5);
+  root.Add(arrow, true, true);
+  root.Add(std::make_unique<CGrLabel>(nullptr, CPosition(1, 0), std::string(31, 'x'), 5, attr, 0, 24, false));
+  EXPECT_EQ(arrow->Describe(), "Arrow for \"" + std::string(30, 'x') + "...\"");
+  EXPECT_EQ(CGrLine(nullptr, {0, 0}, {1, 0.5f}, attr).Describe(), "Line from [0.000,0.000] to [1.000,0.500]");
+  EXPECT_EQ(CGrBitmap().Describe(), "Bitmap");
+}
+
+TEST_F(ObjectsTest, SimilarityIgnoresSizes) {
+  attr.mask = kAllAttributes;
+  CGrSymbol a(nullptr, {0, 0}, attr);
+  CGrSymbol b = a;
+  b.attributes.symbolSize = 0.5f;
+  EXPECT_TRUE(a.IsSimilar(b));
+  b.attributes.fillColor.SetRGB(draw::Rgb(1, 2, 3));
+  EXPECT_FALSE(a.IsSimilar(b));
+}
+
+TEST_F(ObjectsTest, EveryClassRoundTripsWithItsParent) {
+  attr.mask = kAllAttributes;
+  attr.symbolType = 4;
+  CDiagrComposite root("GradPlot Diagram", 1);
+  root.Add(std::make_unique<CGrLine>(nullptr, CPosition(0, 0), CPosition(1, 1), attr));
+  root.Add(std::make_unique<CGrArrow>(nullptr, CPosition(0, 0), CPosition(1, 0), attr));
+  root.Add(std::make_unique<CGrPlanar>());
+  root.Add(std::make_unique<CGrBar>(nullptr, CPosition(0.1f, 0.2f), CSize1(0.1f, 0.3f), attr));
+  root.Add(std::make_unique<CGrBitmap>());
+  root.Add(std::make_unique<CGrSymbol>(nullptr, CPosition(0.3f, 0.3f), attr));
+  auto label = std::make_unique<CGrLabel>(nullptr, CPosition(0.3f, 0.3f), "sp1", 7, attr, 2, 8, true);
+  label->Move(0.1f, 0);
+  root.Add(std::move(label));
+  root.Add(std::make_unique<CGrPolyLine>(nullptr, std::vector<CPosition>{{0, 0}, {1, 1}, {2, 0}}, attr));
+  CArchive out(GraphClasses());
+  out.WriteObject(&root);
+  CArchive in(GraphClasses(), out.Bytes());
+  const auto back = in.ReadOwned<CDiagrComposite>();
+  ASSERT_EQ(back->GetCount(), root.GetCount());
+  for (int i = 0; i < root.GetCount(); ++i) {
+    EXPECT_STREQ(back->Children()[i]->ClassName(), root.Children()[i]->ClassName());
+    EXPECT_EQ(back->Children()[i]->GetParent(), back.get());
+  }
+  const auto* labelBack = dynamic_cast<const CGrLabel*>(back->Children()[6]);
+  EXPECT_EQ(labelBack->GetMovedFlag(), 1);
+  EXPECT_EQ(labelBack->Alignment(), 10u);
+  EXPECT_EQ(labelBack->Label().tag, 7);
+  CArchive again(GraphClasses());
+  again.WriteObject(back.get());
+  EXPECT_EQ(again.Bytes(), out.Bytes());
+}
+
+}  // namespace
+}  // namespace graph
+
+namespace graph {
+namespace {
+
+// Level k is filled with grey k and fill type k % 13.
+class GreyFills final : public CClassFills {
+ public:
+  void GetClassFill(int level, bool, CColor& colour, int& fillType) const override {
+    colour.SetRGB(draw::Rgb(level, level, level));
+    fillType = level % 13;
+  }
+};
+
+TEST(PieTest, SlicesShareTheCircleByLevel) {
+  CAttributes attr;
+  attr.mask = kAllAttributes;
+  attr.symbolSize = 0.1f;
+  std::vector<float> values{1, 1, 2, -5};
+  CGrPieSymbol pie(nullptr, {1, 1}, attr, 2, {0, 1, 1, 0}, values, false, GreyFills());
+  EXPECT_EQ(values[3], 0);
+  ASSERT_EQ(pie.Slices().size(), 2u);
+  EXPECT_FLOAT_EQ(pie.Slices()[0].fraction, 0.25f);
+  EXPECT_FLOAT_EQ(pie.Slices()[1].fraction, 0.75f);
+  draw::FixedTextMeasurer measurer;
+  draw::RecordingContext dc{draw::DeviceProfile{}, measurer};
+  CGdiCache cache;
+  cache.InitBkModeColor(dc);
+  CScaling s;
+  s.xscale = s.yscale = 100;
+  ASSERT_TRUE(pie.Draw(dc, s, cache));
+  ASSERT_EQ(dc.Commands().size(), 2u);
+  const auto& first = dc.Commands()[0].points;
+  EXPECT_EQ(first[0], (draw::Point{100, 100}));
+  EXPECT_EQ(first[1], (draw::Point{110, 100}));  // 0 degrees: to the right
+  EXPECT_NEAR(first[first.size() - 2].x, 100, 1);  // up to 90 degrees: the top
+  EXPECT_NEAR(first[first.size() - 2].y, 90, 1);
+
+  std::vector<float> far{1, 1};
+  CGrPieSymbol cyclic(nullptr, {1, 1}, attr, 70, {65, 3}, far, false, GreyFills());
+  EXPECT_EQ(cyclic.Slices()[1].classIndex, 65);
+  EXPECT_EQ(cyclic.Slices()[1].fillColor, CColor::FromRGB(draw::Rgb(1, 1, 1)));
+}
+
+TEST(PieTest, EmptyPiesAreHatchedInRed) {
+  CAttributes attr;
+  std::vector<float> zeros{0, 0};
+  CGrPieSymbol pie(nullptr, {0.5f, 0.5f}, attr, 2, {0, 1}, zeros, true, GreyFills());
+  EXPECT_TRUE(pie.Slices().empty());
+  draw::FixedTextMeasurer measurer;
+  draw::RecordingContext dc{draw::DeviceProfile{}, measurer};
+  CGdiCache cache;
+  cache.InitBkModeColor(dc);
+  pie.Draw(dc, CScaling(), cache);
+  ASSERT_EQ(dc.Commands().size(), 1u);
+  EXPECT_EQ(dc.Commands()[0].kind, draw::DrawCommand::Kind::kEllipse);
+  EXPECT_EQ(dc.Commands()[0].brush.pattern, CGdiCache::Pattern(12));
+  EXPECT_TRUE(CColor::FromRGB(draw::Rgb(223, 0, 36)).IsNearRGB(dc.Commands()[0].textColor));
+}
+
+}  // namespace
+}  // namespace graph
+
+namespace graph {
+namespace {
+
+TEST(PieTest, IllustratorSlicesAndTheirProblems) {
+  CAttributes attr;
+  attr.mask = kAllAttributes;
+  attr.symbolSize = 0.1f;
+  std::vector<float> values{1, 3};
+  CGrPieSymbol pie(nullptr, {1, 1}, attr, 2, {0, 1}, values, false, GreyFills());  // level 1 hatched
+  StubShell().log.clear();
+  std::string out;
+  CRect1 bounds(100, 100, 100, 100);
+  CScaling s;
+  s.xscale = s.yscale = 100;
+  ASSERT_TRUE(pie.WriteAI(out, s, bounds));
+  EXPECT_EQ(bounds, CRect1(90, 90, 110, 110));
+  EXPECT_TRUE(out.starts_with("% Pie\nu\n"));
+  EXPECT_TRUE(out.ends_with(" b\nU\n"));
+  ASSERT_EQ(StubShell().log.size(), 0u);  // fill types 0 and 1 are plain
+  CGrPieSymbol hatched(nullptr, {1, 1}, attr, 3, {0, 2}, values, false, GreyFills());
+  hatched.WriteAI(out, s, bounds);
+  ASSERT_EQ(StubShell().log.size(), 1u);
+  EXPECT_EQ(StubShell().log[0].text, "Patterned fill style for pie-slices is ignored!\r\n");
+  EXPECT_EQ(StubShell().log[0].type, kLogSkipped);
+}
+
+}  // namespace
+}  // namespace graph
+
+namespace graph {
+namespace {
+
+TEST(IllustratorTest, SymbolsAndLines) {
+  CAttributes attr;
+  attr.mask = kAllAttributes & ~kAttrSize;
+  attr.symbolType = 7;
+  attr.symbolSize = 0.1f;
+  CScaling s;
+  s.xscale = s.yscale = 100;
+  std::string out;
+  CRect1 bounds(100, 100, 100, 100);
+  CGrSymbol(nullptr, {1, 1}, attr).WriteAI(out, s, bounds);
+  EXPECT_EQ(out,
+            "% Symbol\nu\n[] 0 d\n0.20 w\n0.00 0.00 0.00 1.00 K\n0.00 0.00 0.00 1.00 k\n"
+            "  91.340  95.000 m\n 108.660  95.000 L 100.000 110.000 L\n  91.340  95.000 L s\nU\n");
+  out.clear();
+  attr.symbolType = 0;
+  CGrSymbol(nullptr, {1, 1}, attr).WriteAI(out, s, bounds);
+  EXPECT_EQ(out, "% Symbol\nu\n[] 0 d\n0.20 w\n0.00 0.00 0.00 1.00 K\n0.00 0.00 0.00 1.00 k\nU\n");
+  out.clear();
+  CGrLine(nullptr, {0, 0}, {0.5f, 0.25f}, attr).WriteAI(out, s, bounds);
+  EXPECT_EQ(out, "[] 0 d\n0.20 w\n0.00 0.00 0.00 1.00 K\n\n% Single line\n u\n  0.000   0.000 m\n 50.000  25.000 L\n S\n U\n");
+  EXPECT_EQ(bounds, CRect1(0, 0, 110, 110));
+}
+
+}  // namespace
+}  // namespace graph

@@ -1,0 +1,35 @@
+#pragma once
+// The drawing interface on a QPainter: screen widgets, printers and images alike. Primitives
+// arrive in logical coordinates and are mapped to device pixels here, so shapes keep their
+// right- and bottom-exclusive edges and cosmetic pens stay one pixel wide at any mapping.
+
+#include <QPainter>
+
+#include "draw/DeviceContext.h"
+
+class QPaintDevice;
+
+namespace draw {
+
+class PainterContext final : public DeviceContext {
+ public:
+  PainterContext(QPainter& painter, const DeviceProfile& profile, const TextMeasurer& measurer);
+
+  // The profile of a paint device: printers print, images are not screens.
+  static DeviceProfile ProfileOf(const QPaintDevice& device, bool screen);
+
+ protected:
+  void Output(const DrawCommand& command) override;
+
+ private:
+  QPen MakePen(const Pen& pen) const;
+  QBrush MakeBrush(const DrawCommand& command) const;
+  QPolygon DevicePoints(const std::vector<Point>& points, std::size_t from, std::size_t count) const;
+  QRect DeviceRect(const DrawCommand& command, bool outlined) const;
+  void DrawText(const DrawCommand& command);
+  void DrawPath(const DrawCommand& command);
+
+  QPainter& painter_;
+};
+
+}  // namespace draw

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "draw/qt/PainterContext.h"
+
+namespace draw {
+namespace {
+
+// Paints on a white 20x20 image through the QPainter back end.
+class PainterContextTest : public ::testing::Test {
+ protected:
+  PainterContextTest() { image.fill(Qt::white); }
+  template <typename Draw>
+  void Paint(Draw draw) {
+    QPainter painter(&image);
+    PainterContext dc(painter, PainterContext::ProfileOf(image, false), measurer);
+    draw(dc);
+  }
+  bool IsBlack(int x, int y) const { return image.pixel(x, y) == qRgb(0, 0, 0); }
+  FixedTextMeasurer measurer;
+  QImage image{20, 20, QImage::Format_RGB32};
+};
+
+TEST_F(PainterContextTest, RectanglesLeaveOutTheirRightAndBottomEdges) {
+  Paint([](DeviceContext& dc) {
+    dc.SelectBrush(Brush::Hollow());
+    dc.Rectangle({2, 2, 10, 8});
+  });
+  EXPECT_TRUE(IsBlack(2, 2));
+  EXPECT_TRUE(IsBlack(9, 7));
+  EXPECT_FALSE(IsBlack(10, 7));
+  EXPECT_FALSE(IsBlack(9, 8));
+  EXPECT_FALSE(IsBlack(5, 5));
+}
+
+TEST_F(PainterContextTest, FillRectCoversExactlyItsPixels) {
+  Paint([](DeviceContext& dc) { dc.FillRect({1, 1, 4, 3}, Brush::Solid(0)); });
+  EXPECT_TRUE(IsBlack(1, 1));
+  EXPECT_TRUE(IsBlack(3, 2));
+  EXPECT_FALSE(IsBlack(4, 2));
+  EXPECT_FALSE(IsBlack(3, 3));
+}
+
+TEST_F(PainterContextTest, CosmeticPensStayOnePixelUnderAScaledMapping) {
+  Paint([](DeviceContext& dc) {
+    dc.SetMapMode(kMapAnisotropic);
+    dc.GetMapping().SetWindowExt({1, 1});
+    dc.GetMapping().SetViewportExt({4, 4});
+    dc.MoveTo({0, 2});
+    dc.LineTo({4, 2});
+  });
+  EXPECT_TRUE(IsBlack(8, 8));
+  EXPECT_FALSE(IsBlack(8, 9));
+  EXPECT_FALSE(IsBlack(8, 7));
+}
+
+TEST_F(PainterContextTest, PatternsTakeTextAndBackgroundColours) {
+  PatternBits stripes{};
+  for (int i = 0; i < 16; i += 2) stripes[i] = 0xFFFF;  // white rows on even lines
+  Paint([&](DeviceContext& dc) {
+    dc.SetTextColor(Rgb(255, 0, 0));
+    dc.SetBkColor(Rgb(0, 0, 255));
+    dc.FillRect({0, 0, 16, 16}, Brush::Pattern(stripes));
+  });
+  EXPECT_EQ(image.pixel(3, 0), qRgb(0, 0, 255));
+  EXPECT_EQ(image.pixel(3, 1), qRgb(255, 0, 0));
+}
+
+}  // namespace
+}  // namespace draw
