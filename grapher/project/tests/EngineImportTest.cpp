@@ -1,5 +1,7 @@
 // CON and SOL files that the console engine wrote for the bundled example, imported as a
 // project is made: the settings of each run and every section's scores and statistics.
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -46,6 +48,7 @@ std::vector<std::vector<double>> SectionRows(const std::string& sol, const std::
   }
   while (std::getline(in, line) && line.find_first_not_of(" \r") != std::string::npos) {
     const std::vector<std::string> f = Fields(line);
+    if (f.size() > 1 && f[1] == "ORIGIN") continue;  // the biplot origin closes a Samp section; no item
     std::vector<double> row{std::stod(f[0])};
     for (std::size_t k = 2; k < f.size(); ++k) row.push_back(std::stod(f[k]));
     rows.push_back(row);
@@ -135,7 +138,8 @@ TEST(EngineImport, EveryAnalysisInBothDialogues) {
         ASSERT_TRUE(solution.GetFloatValues(sol.variablesPerItem[row][axis], values));
         for (std::size_t i = 0; i < rows.size(); ++i) {
           EXPECT_EQ(numbers[i], rows[i][0]);
-          EXPECT_NEAR(values[i], rows[i][1 + axis], 1e-6) << label << " " << GetSolSectionName(row) << " row " << i;
+          // Scores are stored as floats: seven significant digits.
+          EXPECT_NEAR(values[i], rows[i][1 + axis], 1e-6 * std::max(1.0, std::fabs(rows[i][1 + axis]))) << label << " " << GetSolSectionName(row) << " row " << i;
         }
       }
     }
