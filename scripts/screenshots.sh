@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-"$root/screenshots"}
 build=${2:-"$root/build"}
-targets=(distord_screenshots gradmerg_screenshots gradplot_screens)
+targets=(distord_screenshots gradmerg_screenshots pastgrad_screenshots gradplot_screens wizard_screenshots)
 
 [ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja >/dev/null
 cmake --build "$build" -j4 --target "${targets[@]}"

@@ -9,6 +9,10 @@ void MessageBoxPrompt::tell(const std::string& text, MessageIcon icon) {
   MessageBox(parent_, caption_, displayText(text), icon, MessageBox::Buttons::Ok).ask();
 }
 
+void MessageBoxPrompt::tellAs(const std::string& caption, const std::string& text, MessageIcon icon) {
+  MessageBox(parent_, displayText(caption), displayText(text), icon, MessageBox::Buttons::Ok).ask();
+}
+
 bool MessageBoxPrompt::askYesNo(const std::string& text, MessageIcon icon) {
   return MessageBox(parent_, caption_, displayText(text), icon, MessageBox::Buttons::YesNo).ask();
 }

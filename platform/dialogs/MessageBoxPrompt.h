@@ -17,6 +17,7 @@ class MessageBoxPrompt : public UserPrompt {
   void setParentWindow(QWidget* parent) { parent_ = parent; }
 
   void tell(const std::string& text, MessageIcon icon) override;
+  void tellAs(const std::string& caption, const std::string& text, MessageIcon icon) override;
   bool askYesNo(const std::string& text, MessageIcon icon) override;
 
  private:

@@ -12,6 +12,11 @@ class UserPrompt {
   virtual ~UserPrompt() = default;
   // A message with one OK button. Texts are the program's bytes; "\r\n" ends a line.
   virtual void tell(const std::string& text, MessageIcon icon) = 0;
+  // A message under a caption of its own in place of the program's.
+  virtual void tellAs(const std::string& caption, const std::string& text, MessageIcon icon) {
+    (void)caption;
+    tell(text, icon);
+  }
   // True for Yes.
   virtual bool askYesNo(const std::string& text, MessageIcon icon) = 0;
 };

@@ -15,11 +15,15 @@ class RecordingPrompt : public platform::UserPrompt {
     std::string text;
     platform::MessageIcon icon;
     bool question;
+    std::string caption;  // empty: the program's own
   };
 
-  void tell(const std::string& text, platform::MessageIcon icon) override { shown.push_back({text, icon, false}); }
+  void tell(const std::string& text, platform::MessageIcon icon) override { shown.push_back({text, icon, false, {}}); }
+  void tellAs(const std::string& caption, const std::string& text, platform::MessageIcon icon) override {
+    shown.push_back({text, icon, false, caption});
+  }
   bool askYesNo(const std::string& text, platform::MessageIcon icon) override {
-    shown.push_back({text, icon, true});
+    shown.push_back({text, icon, true, {}});
     if (answers.empty()) return false;
     const bool answer = answers.front();
     answers.pop_front();

@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QPushButton>
+#include <QTest>
+
+#include "ContextHelpMode.h"
 #include "HelpService.h"
 #include "HelpWindow.h"
 #include "QtTestApp.h"
@@ -29,4 +33,38 @@ TEST(HelpService, ShowsTheTopicOfAnIdOrSaysThereIsNone) {
   help.quit();
   QCoreApplication::processEvents();
   EXPECT_TRUE(help.window() == nullptr || !help.window()->isVisible());
+}
+
+TEST(ContextHelpMode, AClickInTheModeShowsTheControlsTopicInsteadOfActing) {
+  platformtest::qtApp();
+  const fs::path folder = fs::path(::testing::TempDir()) / "context_help_test";
+  fs::create_directories(folder);
+  std::ofstream(folder / "index.html") << "<p>Contents</p>";
+  std::ofstream(folder / "save.html") << "<p>Saving</p>";
+  std::ofstream(folder / "topics.map") << "102 save.html\n";
+  platform::HelpService help(folder, "Help");
+  platform::ContextHelpMode mode(help);
+
+  QPushButton save("Save");
+  int clicks = 0;
+  QObject::connect(&save, &QPushButton::clicked, [&clicks] { ++clicks; });
+  platform::ContextHelpMode::setContext(&save, 102);
+  save.show();
+
+  QTest::keyClick(&save, Qt::Key_F1, Qt::ShiftModifier);
+  EXPECT_TRUE(mode.isActive());
+  QTest::mouseClick(&save, Qt::LeftButton);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(mode.isActive());
+  ASSERT_NE(help.window(), nullptr);
+  EXPECT_EQ(help.window()->shownText(), "Saving");
+
+  QTest::mouseClick(&save, Qt::LeftButton);
+  EXPECT_EQ(clicks, 1);
+  QTest::keyClick(&save, Qt::Key_F1);
+  EXPECT_EQ(help.window()->shownText(), "Contents");
+  QTest::keyClick(&save, Qt::Key_F1, Qt::ShiftModifier);
+  QTest::keyClick(&save, Qt::Key_Escape);
+  EXPECT_FALSE(mode.isActive());
+  help.quit();
 }

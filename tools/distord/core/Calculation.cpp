@@ -1,6 +1,7 @@
 #include "Calculation.h"
 
 #include <filesystem>
+#include <new>
 
 #include "AnalysisReport.h"
 #include "CalculationStop.h"
@@ -76,6 +77,10 @@ std::optional<std::string> calculate(const DistordOptions& options, GradDatCEntr
     return analysisReport(options, facts, coordinates);
   } catch (const CalculationStop& stop) {
     if (*stop.what() != '\0') prompt.tell(stop.what(), stop.icon());
+    return std::nullopt;
+  } catch (const std::bad_alloc&) {
+    // The small work arrays have no message of their own; the run still ends cleanly.
+    prompt.tell("Out of memory!", MessageIcon::Warning);
     return std::nullopt;
   }
 }

@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <filesystem>
+#include <fstream>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -114,6 +116,27 @@ TEST(PcoaDialog, CalculateRefusesAnOccurrenceOutOfRangeBeforeAnythingElse) {
   EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Cannot open the specified input file!"});
   EXPECT_EQ(dialog.model().options().minOccurrences, 1000);
   EXPECT_EQ(dialog.reports, 0);
+}
+
+TEST(PcoaDialog, CalculateShowsTheReportAndYesCopiesIt) {
+  platformtest::qtApp();
+  platformtest::RecordingPrompt prompt;
+  TestDialog dialog(prompt);
+  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "pcoa_dialog_report";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "matrix.txt") << "A\tB\tC\tD\n0\t1\t2\t3\n1\t0\t1\t2\n2\t1\t0\t1\n3\t2\t1\t0\n";
+  std::filesystem::remove(folder / "out.dta");
+  dialog.inputEdit()->setText(QString::fromStdString((folder / "matrix.txt").string()));
+  dialog.outputEdit()->setText(QString::fromStdString((folder / "out.dta").string()));
+  dialog.matrixCheck()->click();
+  QApplication::clipboard()->clear();
+  dialog.calculateButton()->click();
+  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_EQ(dialog.reports, 1);
+  EXPECT_TRUE(std::filesystem::exists(folder / "out.dta"));
+  const QString copied = QApplication::clipboard()->text();
+  EXPECT_TRUE(copied.startsWith("Principal Coordinates Analysis on matrix with distances:\n"));
+  EXPECT_FALSE(copied.contains('\r'));
 }
 
 TEST(PcoaDialog, TheArrowsStepWithinTheRange) {

@@ -11,6 +11,8 @@ namespace {
 
 using platform::MessageIcon;
 
+const char* const kOutOfMemory = "Out of memory allocating space for the merged table!";
+
 // The counts of every file, or the message of the first that fails.
 std::string probeAll(const MergeRequest& request, GradDatCEntry reader, MergeState& state, bool& silent) {
   for (std::size_t t = 0; t < request.files.size(); ++t) {
@@ -33,7 +35,7 @@ std::string mergeAll(const MergeRequest& request, GradDatCEntry reader, MergeSta
     state.variableNames.reserve(static_cast<std::size_t>(total));
     state.values.reserve(static_cast<std::size_t>(total) * static_cast<std::size_t>(state.samples));
   } catch (const std::exception&) {
-    return "Out of memory allocating space for the merged table!";
+    return kOutOfMemory;
   }
   for (std::size_t t = 0; t < request.files.size(); ++t) {
     ReadTable table;
@@ -75,8 +77,12 @@ bool runMerge(const MergeRequest& request, GradDatCEntry reader, platform::UserP
   }
   const std::optional<std::string> output = askOutputPath(request.tabSeparated);
   if (!output) return false;
-  error = mergeAll(request, reader, state);
-  if (error.empty()) error = writeMergedTable(state, *output, request.tabSeparated);
+  try {
+    error = mergeAll(request, reader, state);
+    if (error.empty()) error = writeMergedTable(state, *output, request.tabSeparated);
+  } catch (const std::bad_alloc&) {
+    error = kOutOfMemory;
+  }
   if (!error.empty()) {
     prompt.tell(error, MessageIcon::Warning);
     return false;

@@ -1,0 +1,38 @@
+/* The clipboard conversion library libpastconv.so: a TAB-separated text table, as a
+ * spreadsheet copies it, becomes a data file.
+ *
+ * _pastgrd reads the text file `textPath` and writes the data file `dataPath` (through a
+ * temporary file beside it, so a failed conversion leaves no target). The table's labels
+ * stand in row 1 and column 1: variable labels in row 1 and sample labels in column 1, or the
+ * other way round when `samplesInColumns` is 1. `generateVariableLabels` and
+ * `generateSampleLabels` say that the table has no such labels: they are made up as
+ * "Var0001", "Samp0001", ... (a label cell left empty is made up the same way). Labels are cut
+ * to the data file's 8 characters. Values are numbers in the C locale; `emptyCellsAreZero`
+ * 1 reads an empty or missing cell as 0, 0 refuses it. `skipLines` leading lines of the text
+ * are ignored. `condensed` 1 writes condensed format, 0 full format. `title` is the data
+ * file's first line (null: a blank line; line ends in it become blanks).
+ *
+ * Returns 0 on success, else a code that pastgrd_message explains. */
+#ifndef PASTCONV_API_H
+#define PASTCONV_API_H
+
+#define PASTCONV_EXPORT __attribute__((visibility("default")))
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+PASTCONV_EXPORT int _pastgrd(const char* textPath, const char* dataPath, int skipLines, int generateVariableLabels,
+                             int generateSampleLabels, int emptyCellsAreZero, int condensed, int samplesInColumns,
+                             const char* title);
+typedef int (*PastgrdEntry)(const char*, const char*, int, int, int, int, int, int, const char*);
+
+/* The reason of a non-zero result of _pastgrd (a static text). */
+PASTCONV_EXPORT const char* pastgrd_message(int result);
+typedef const char* (*PastgrdMessageEntry)(int);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

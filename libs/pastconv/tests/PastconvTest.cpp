@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "DataFile.h"
+#include "SharedLibrary.h"
+#include "pastconv_api.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Library {
+  platform::SharedLibrary library = platform::SharedLibrary::loadFile(PASTCONV_LIBRARY);
+  PastgrdEntry convert = library.entry<PastgrdEntry>("_pastgrd");
+  PastgrdMessageEntry message = library.entry<PastgrdMessageEntry>("pastgrd_message");
+};
+
+const Library& pastconv() {
+  static const Library library;
+  return library;
+}
+
+struct Options {
+  bool generateVariableLabels = false;
+  bool generateSampleLabels = false;
+  bool condensed = false;
+  bool samplesInColumns = false;
+  const char* title = "Pastgrad produced data file";
+};
+
+fs::path folder() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const fs::path path = fs::path(::testing::TempDir()) / (std::string("pastconv_") + info->name());
+  fs::create_directories(path);
+  return path;
+}
+
+int convert(const std::string& text, const Options& o, const std::string& target = "table.dta") {
+  const fs::path source = folder() / "clipboard.txt";
+  std::ofstream(source, std::ios::binary) << text;
+  fs::remove(folder() / target);
+  return pastconv().convert(source.c_str(), (folder() / target).c_str(), 0, o.generateVariableLabels,
+                            o.generateSampleLabels, 1, o.condensed, o.samplesInColumns, o.title);
+}
+
+datafile::DataTable readBack(const std::string& target = "table.dta") {
+  return datafile::readDataTable((folder() / target).string());
+}
+
+std::vector<std::string> labels(const std::vector<datafile::Label>& all) {
+  std::vector<std::string> text;
+  for (const datafile::Label& label : all) text.push_back(label.trimmed());
+  return text;
+}
+
+// Three samples by two species, as a spreadsheet copies it: CR LF line ends, an empty cell.
+const char* const kWithLabels = "\tCarex\tJuncus\r\nPlot1\t1.5\t\r\nPlot2\t0\t3\r\nPlot3\t2\t4.25\r\n";
+
+}  // namespace
+
+TEST(Pastconv, LabelledTableInBothFormats) {
+  ASSERT_TRUE(pastconv().convert && pastconv().message);
+  for (const bool condensed : {false, true}) {
+    Options options;
+    options.condensed = condensed;
+    ASSERT_EQ(convert(kWithLabels, options), 0);
+    const datafile::DataTable table = readBack();
+    ASSERT_TRUE(table.info.ok) << table.info.message;
+    EXPECT_EQ(table.info.form, condensed ? datafile::DataForm::Condensed : datafile::DataForm::Full);
+    EXPECT_EQ(table.info.title, "Pastgrad produced data file");
+    EXPECT_EQ(labels(table.info.variableLabels), (std::vector<std::string>{"Carex", "Juncus"}));
+    EXPECT_EQ(labels(table.info.sampleLabels), (std::vector<std::string>{"Plot1", "Plot2", "Plot3"}));
+    ASSERT_EQ(table.info.highestSample, 3);
+    const float expected[3][2] = {{1.5f, 0}, {0, 3}, {2, 4.25f}};
+    for (std::size_t i = 0; i < 3; ++i)
+      for (std::size_t k = 0; k < 2; ++k) EXPECT_FLOAT_EQ(table.value(i, k), expected[i][k]);
+  }
+}
+
+TEST(Pastconv, SamplesInColumnsAreTransposed) {
+  Options options;
+  options.samplesInColumns = true;
+  ASSERT_EQ(convert("\tPlot1\tPlot2\nCarex\t1\t2\nJuncus\t3\t4\nTypha\t5\t6\n", options), 0);
+  const datafile::DataTable table = readBack();
+  ASSERT_TRUE(table.info.ok) << table.info.message;
+  EXPECT_EQ(labels(table.info.variableLabels), (std::vector<std::string>{"Carex", "Juncus", "Typha"}));
+  EXPECT_EQ(labels(table.info.sampleLabels), (std::vector<std::string>{"Plot1", "Plot2"}));
+  EXPECT_FLOAT_EQ(table.value(1, 0), 2.0f);
+  EXPECT_FLOAT_EQ(table.value(0, 2), 5.0f);
+}
+
+TEST(Pastconv, MissingLabelsAreGenerated) {
+  Options options;
+  options.generateVariableLabels = true;
+  options.generateSampleLabels = true;
+  options.title = nullptr;
+  ASSERT_EQ(convert("1\t2\n3\t4\n5\t6\n", options), 0);
+  datafile::DataTable table = readBack();
+  ASSERT_TRUE(table.info.ok) << table.info.message;
+  EXPECT_EQ(table.info.title, "");
+  EXPECT_EQ(labels(table.info.variableLabels), (std::vector<std::string>{"Var0001", "Var0002"}));
+  EXPECT_EQ(labels(table.info.sampleLabels), (std::vector<std::string>{"Samp0001", "Samp0002", "Samp0003"}));
+  EXPECT_FLOAT_EQ(table.value(2, 1), 6.0f);
+
+  // Sample labels only, one left empty, one too long for a label; a title of two lines.
+  options = Options{};
+  options.generateVariableLabels = true;
+  options.title = "first\nsecond";
+  ASSERT_EQ(convert("A\t1\t2\n\t3\t4\nVery long name\t5\t6\n", options), 0);
+  table = readBack();
+  ASSERT_TRUE(table.info.ok) << table.info.message;
+  EXPECT_EQ(table.info.title, "first second");
+  EXPECT_EQ(labels(table.info.sampleLabels), (std::vector<std::string>{"A", "Samp0002", "Very lon"}));
+  EXPECT_FLOAT_EQ(table.value(1, 0), 3.0f);
+}
+
+TEST(Pastconv, FailuresSayWhyAndLeaveNoTarget) {
+  struct Case {
+    std::string text;
+    int result;
+  };
+  const Case cases[] = {{"\tA\nS1\tx\n", 3}, {"\tA\tB\n", 2}, {"", 2}, {"\tA\nS1\t1e999\n", 3}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(convert(c.text, Options{}), c.result) << c.text;
+    EXPECT_FALSE(fs::exists(folder() / "table.dta"));
+    EXPECT_STRNE(pastconv().message(c.result), "");
+  }
+  const fs::path missing = folder() / "no-such.txt";
+  EXPECT_EQ(pastconv().convert(missing.c_str(), (folder() / "t.dta").c_str(), 0, 0, 0, 1, 0, 0, nullptr), 1);
+  EXPECT_EQ(convert(kWithLabels, Options{}, "no/such/folder/t.dta"), 6);
+  EXPECT_STREQ(pastconv().message(6), "The data file cannot be written.");
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Keyboard help of a program: F1 opens the help contents; Shift+F1 starts context help, in
+// which a click on a control shows the topic of the control's help context instead of
+// acting, and Escape ends the mode.
+#include <QObject>
+
+class QWidget;
+
+namespace platform {
+
+class HelpService;
+
+class ContextHelpMode : public QObject {
+  Q_OBJECT
+ public:
+  // Watches every event of the application while it lives.
+  explicit ContextHelpMode(HelpService& help, QObject* parent = nullptr);
+  ~ContextHelpMode() override;
+
+  // The context id that a click on `control` (or a control inside it) shows in the mode.
+  static void setContext(QWidget* control, unsigned long contextId);
+
+  bool isActive() const { return active_; }
+  void start();
+  void end();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  HelpService& help_;
+  bool active_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,151 @@
+#include "PastgradWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ContextHelpMode.h"
+#include "DisplayText.h"
+#include "FileDialogs.h"
+#include "HelpService.h"
+#include "ProfileFile.h"
+#include "TitleDialog.h"
+
+namespace pastgrad {
+namespace {
+
+constexpr std::string_view kTargetFilter = "GRADIX data format|*.dta;*.env|All files (*.*)|*.*|";
+// The help contexts of the controls, their command ids.
+constexpr unsigned long kSaveContext = 102, kHelpContext = 108, kExitContext = 2, kUsingHelpContext = 2002;
+constexpr unsigned long kOptionContexts[4] = {104, 105, 107, 109};
+
+const char* const kInstructions[] = {"1) In your spreadsheet:", "  * any labels must be in Row 1  /  Column 1",
+                                     "  * Copy your data table to the Clipboard", "2) Confirm the options below and Save"};
+
+ClipboardContent clipboardContent() {
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  ClipboardContent content;
+  content.hasText = data && data->hasText();
+  // The text is copied; the clipboard itself is never written to.
+  if (content.hasText) content.text = platform::bytesOf(data->text());
+  return content;
+}
+
+}  // namespace
+
+class PastgradWindow::OwnDialogs : public SaveDialogs {
+ public:
+  explicit OwnDialogs(QWidget* parent) : parent_(parent) {}
+  std::optional<std::string> askTargetPath() override {
+    const QString path = platform::askSaveFile(parent_, {QString(), kTargetFilter, QString()});
+    if (path.isEmpty()) return std::nullopt;
+    return platform::pathOf(path);
+  }
+  std::optional<std::string> askTitle(const std::string& initial) override {
+    TitleDialog dialog(platform::displayText(initial), parent_);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return platform::bytesOf(dialog.title());
+  }
+
+ private:
+  QWidget* parent_;
+};
+
+PastgradWindow::PastgradWindow(Conversion conversion, platform::UserPrompt& prompt, platform::HelpService& help,
+                               platform::ProfileFile& profile, SaveDialogs* dialogs)
+    : conversion_(conversion), prompt_(prompt), help_(help), profile_(profile) {
+  if (!dialogs) ownDialogs_ = std::make_unique<OwnDialogs>(this);
+  dialogs_ = dialogs ? dialogs : ownDialogs_.get();
+  setWindowTitle("Pastgrad");
+
+  auto* client = new QWidget(this);
+  auto* howTo = new QGroupBox(" HOW TO USE THIS PROGRAM", client);
+  auto* howToLayout = new QVBoxLayout(howTo);
+  for (const char* line : kInstructions) howToLayout->addWidget(new QLabel(line, howTo));
+
+  auto* optionsGroup = new QGroupBox("OPTIONS", client);
+  const char* const texts[4] = {"Species / Env. Variables (Var0001 Var0002 etc.)", "Samples (Samp0001 Samp0002 etc.)",
+                                "Save in Condensed Format", "Each column is a Sample"};
+  for (int i = 0; i < 4; ++i) {
+    options_[i] = new QCheckBox(texts[i], optionsGroup);
+    platform::ContextHelpMode::setContext(options_[i], kOptionContexts[i]);
+  }
+  auto* optionsLayout = new QVBoxLayout(optionsGroup);
+  optionsLayout->addWidget(new QLabel("Generate labels for:", optionsGroup));
+  auto* labelOptions = new QVBoxLayout;
+  labelOptions->setContentsMargins(16, 0, 0, 0);  // the two stand under their heading
+  labelOptions->addWidget(options_[0]);
+  labelOptions->addWidget(options_[1]);
+  optionsLayout->addLayout(labelOptions);
+  optionsLayout->addWidget(options_[2]);
+  optionsLayout->addWidget(options_[3]);
+
+  save_ = new QPushButton("&Save", client);
+  auto* helpButton = new QPushButton("&Help", client);
+  auto* exit = new QPushButton("Exit", client);
+  platform::ContextHelpMode::setContext(save_, kSaveContext);
+  platform::ContextHelpMode::setContext(helpButton, kHelpContext);
+  platform::ContextHelpMode::setContext(exit, kExitContext);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(save_);
+  buttons->addStretch();
+  buttons->addWidget(helpButton);
+  buttons->addWidget(exit);
+
+  auto* layout = new QVBoxLayout(client);
+  layout->addWidget(howTo);
+  layout->addWidget(optionsGroup);
+  layout->addLayout(buttons);
+  setCentralWidget(client);
+
+  QMenu* helpMenu = menuBar()->addMenu("&Help");
+  helpMenu->addAction("&Contents", &help_, &platform::HelpService::showContents);
+  helpMenu->addAction("&Using Help", this, [this] { help_.showContext(kUsingHelpContext); });
+
+  const PastgradOptions stored = readOptions(profile_);
+  options_[0]->setChecked(stored.noVarNames);
+  options_[1]->setChecked(stored.noSamNames);
+  options_[2]->setChecked(stored.useCondensed);
+  options_[3]->setChecked(stored.swap);
+
+  connect(save_, &QPushButton::clicked, this, &PastgradWindow::save);
+  connect(helpButton, &QPushButton::clicked, &help_, &platform::HelpService::showContents);
+  connect(exit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+PastgradWindow::~PastgradWindow() { storeOptions(); }
+
+PastgradOptions PastgradWindow::optionsFromControls() const {
+  return {options_[0]->isChecked(), options_[1]->isChecked(), options_[2]->isChecked(), options_[3]->isChecked()};
+}
+
+void PastgradWindow::save() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const ClipboardContent content = clipboardContent();
+  QApplication::restoreOverrideCursor();
+  saveClipboardTable(content, optionsFromControls(), *dialogs_, prompt_, conversion_);
+}
+
+void PastgradWindow::storeOptions() {
+  if (optionsStored_) return;
+  optionsStored_ = true;
+  if (!writeOptions(profile_, optionsFromControls()))
+    prompt_.tellAs("Pastgrad Error", "Cannot save the options in " + platform::pathOf(profile_.path()),
+                   platform::MessageIcon::Warning);
+}
+
+void PastgradWindow::closeEvent(QCloseEvent* event) {
+  storeOptions();
+  help_.quit();
+  event->accept();
+}
+
+}  // namespace pastgrad

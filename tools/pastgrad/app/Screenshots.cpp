@@ -1,0 +1,36 @@
+// Renders each window of the clipboard-import tool to a PNG file in the folder given as argument.
+#include <QApplication>
+#include <QDir>
+
+#include "DisplayText.h"
+#include "HelpService.h"
+#include "HelpWindow.h"
+#include "MessageBox.h"
+#include "PastgradWindow.h"
+#include "ProfileFile.h"
+#include "Screenshots.h"
+#include "TitleDialog.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const QDir folder(argc > 1 ? argv[1] : ".");
+  platformtest::SilentPrompt prompt;
+  platform::HelpService help(std::filesystem::path(HELP_FOLDER), "Pastgrad Help");
+  // The user's own options stay untouched: the window's profile lives in the output folder.
+  qputenv("XDG_CONFIG_HOME", folder.filePath("pastgrad-config").toLocal8Bit());
+  platform::ProfileFile profile(pastgrad::kProfileFileName);
+
+  {
+    pastgrad::PastgradWindow window({}, prompt, help, profile);
+    platformtest::saveWindow(window, folder, "pastgrad-main");
+  }
+  pastgrad::TitleDialog title(pastgrad::kDefaultTitle);
+  platformtest::saveWindow(title, folder, "pastgrad-title");
+  platform::MessageBox box(nullptr, "Pastgrad Error",
+                           platform::displayText("The data file was not created:\r\nA cell of the table is not a number."),
+                           platform::MessageIcon::Warning, platform::MessageBox::Buttons::Ok);
+  platformtest::saveWindow(box, folder, "pastgrad-message");
+  help.showContext(104);
+  platformtest::saveWindow(*help.window(), folder, "pastgrad-help", false);
+  return 0;
+}

@@ -1,0 +1,35 @@
+// Pastgrad: a table copied from a spreadsheet to the clipboard becomes a data file.
+#include <QApplication>
+
+#include "ContextHelpMode.h"
+#include "HelpService.h"
+#include "MessageBoxPrompt.h"
+#include "PastgradWindow.h"
+#include "ProfileFile.h"
+#include "ProgramFolder.h"
+#include "SharedLibrary.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  platform::MessageBoxPrompt prompt(nullptr, "Pastgrad");
+
+  const char* const kLibrary = "libpastconv.so";
+  const platform::SharedLibrary library = platform::SharedLibrary::load(kLibrary, platform::programFolder());
+  const pastgrad::Conversion conversion{library.entry<PastgrdEntry>("_pastgrd"),
+                                        library.entry<PastgrdMessageEntry>("pastgrd_message")};
+  if (!conversion.convert || !conversion.explain) {
+    prompt.tellAs("Pastgrad Error",
+                  std::string("Cannot load the conversion library ") + kLibrary + ":\r\n" +
+                      (library.isLoaded() ? "it lacks the entry _pastgrd" : library.error()),
+                  platform::MessageIcon::Error);
+    return 1;
+  }
+
+  platform::HelpService help(platform::HelpService::besideProgram("pastgrad"), "Pastgrad Help");
+  platform::ContextHelpMode contextHelp(help);
+  platform::ProfileFile profile(pastgrad::kProfileFileName);
+  pastgrad::PastgradWindow window(conversion, prompt, help, profile);
+  prompt.setParentWindow(&window);
+  window.show();
+  return app.exec();
+}

@@ -1,0 +1,57 @@
+#include "ClipboardSave.h"
+
+#include "SafeFileWriter.h"
+#include "TemporaryFile.h"
+
+namespace pastgrad {
+namespace {
+
+using platform::MessageIcon;
+
+const char* const kCaption = "Pastgrad";
+const char* const kErrorCaption = "Pastgrad Error";
+
+// Whether a file can be created at the target, without leaving one there.
+bool targetCreatable(const std::string& path) { return platform::SafeFileWriter(path).isOpen(); }
+
+}  // namespace
+
+bool saveClipboardTable(const ClipboardContent& clipboard, const PastgradOptions& options, SaveDialogs& dialogs,
+                        platform::UserPrompt& prompt, const Conversion& conversion) {
+  if (!clipboard.hasText) {
+    prompt.tellAs(kCaption, "Text format is not on the clipboard", MessageIcon::None);
+    return false;
+  }
+  if (!clipboard.text) {
+    prompt.tellAs(kCaption, "Cannot retrieve data from the clipboard", MessageIcon::None);
+    return false;
+  }
+  const std::optional<std::string> target = dialogs.askTargetPath();
+  if (!target) return false;
+  if (!targetCreatable(*target)) {
+    prompt.tellAs(kErrorCaption, "Cannot create specified file", MessageIcon::Warning);
+    return false;
+  }
+  std::optional<platform::TemporaryFile> copy = platform::TemporaryFile::create("pgtmp");
+  if (!copy || !copy->writeAndClose(*clipboard.text)) {
+    prompt.tellAs(kErrorCaption, "Cannot create temporary file", MessageIcon::Warning);
+    return false;
+  }
+  std::optional<std::string> title = dialogs.askTitle(kDefaultTitle);
+  if (title && title->size() > kMaxTitleLength) {
+    prompt.tellAs(kErrorCaption, "The title line holds at most 80 characters", MessageIcon::Warning);
+    return false;
+  }
+  const int result = conversion.convert(copy->path().c_str(), target->c_str(), 0, options.noVarNames ? 1 : 0,
+                                        options.noSamNames ? 1 : 0, 1, options.useCondensed ? 1 : 0,
+                                        options.swap ? 1 : 0, title ? title->c_str() : nullptr);
+  if (result != 0) {
+    prompt.tellAs(kErrorCaption, std::string("The data file was not created:\r\n") + conversion.explain(result),
+                  MessageIcon::Warning);
+    return false;
+  }
+  prompt.tellAs(kCaption, "Created requested data file", MessageIcon::Information);
+  return true;
+}
+
+}  // namespace pastgrad

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "ClipboardSave.h"
+#include "DataFile.h"
+#include "RecordingPrompt.h"
+#include "SharedLibrary.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const pastgrad::Conversion& conversion() {
+  static const platform::SharedLibrary library = platform::SharedLibrary::loadFile(PASTCONV_LIBRARY);
+  static const pastgrad::Conversion entries{library.entry<PastgrdEntry>("_pastgrd"),
+                                            library.entry<PastgrdMessageEntry>("pastgrd_message")};
+  return entries;
+}
+
+struct ScriptedDialogs : pastgrad::SaveDialogs {
+  std::optional<std::string> target;
+  std::optional<std::string> title;  // nothing: Cancel
+  std::vector<std::string> asked;
+  std::optional<std::string> askTargetPath() override {
+    asked.push_back("target");
+    return target;
+  }
+  std::optional<std::string> askTitle(const std::string& initial) override {
+    asked.push_back("title:" + initial);
+    return title;
+  }
+};
+
+// A folder of the test's own, also the temporary folder, so leftovers show.
+fs::path folder() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const fs::path path = fs::path(::testing::TempDir()) / (std::string("pastgrad_") + info->name());
+  fs::remove_all(path);
+  fs::create_directories(path / "tmp");
+  setenv("TMPDIR", (path / "tmp").c_str(), 1);
+  return path;
+}
+
+bool temporaryFolderEmpty(const fs::path& base) { return fs::is_empty(base / "tmp"); }
+
+const pastgrad::ClipboardContent kTable{true, std::string("\tCarex\tJuncus\nPlot1\t1\t2\nPlot2\t3\t\n")};
+
+}  // namespace
+
+TEST(ClipboardSave, WithoutTextNothingIsAsked) {
+  ScriptedDialogs dialogs;
+  platformtest::RecordingPrompt prompt;
+  EXPECT_FALSE(pastgrad::saveClipboardTable({false, std::nullopt}, {}, dialogs, prompt, conversion()));
+  EXPECT_TRUE(dialogs.asked.empty());
+  ASSERT_EQ(prompt.shown.size(), 1u);
+  EXPECT_EQ(prompt.shown[0].text, "Text format is not on the clipboard");
+  EXPECT_EQ(prompt.shown[0].caption, "Pastgrad");
+  prompt.shown.clear();
+  EXPECT_FALSE(pastgrad::saveClipboardTable({true, std::nullopt}, {}, dialogs, prompt, conversion()));
+  EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Cannot retrieve data from the clipboard"});
+}
+
+TEST(ClipboardSave, TitleOkAndCancelAndTheFileReadsBack) {
+  const fs::path base = folder();
+  for (const bool cancelTitle : {false, true}) {
+    ScriptedDialogs dialogs;
+    dialogs.target = (base / "table.dta").string();
+    if (!cancelTitle) dialogs.title = pastgrad::kDefaultTitle;
+    platformtest::RecordingPrompt prompt;
+    ASSERT_TRUE(pastgrad::saveClipboardTable(kTable, {false, false, cancelTitle, false}, dialogs, prompt, conversion()));
+    EXPECT_EQ(dialogs.asked, (std::vector<std::string>{"target", "title:Pastgrad produced data file"}));
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, "Created requested data file");
+    EXPECT_EQ(prompt.shown[0].caption, "Pastgrad");
+    EXPECT_EQ(prompt.shown[0].icon, platform::MessageIcon::Information);
+    const datafile::DataTable table = datafile::readDataTable(*dialogs.target);
+    ASSERT_TRUE(table.info.ok) << table.info.message;
+    EXPECT_EQ(table.info.title, cancelTitle ? "" : "Pastgrad produced data file");
+    EXPECT_EQ(table.info.form, cancelTitle ? datafile::DataForm::Condensed : datafile::DataForm::Full);
+    EXPECT_EQ(table.info.sampleLabels[1].trimmed(), "Plot2");
+    EXPECT_FLOAT_EQ(table.value(1, 0), 3.0f);
+    EXPECT_FLOAT_EQ(table.value(1, 1), 0.0f);
+    EXPECT_TRUE(temporaryFolderEmpty(base));
+  }
+}
+
+TEST(ClipboardSave, FailuresLeaveNoTargetAndNoTemporaryFile) {
+  const fs::path base = folder();
+  ScriptedDialogs dialogs;
+  dialogs.title = "t";
+  platformtest::RecordingPrompt prompt;
+
+  dialogs.target = (base / "no" / "such" / "table.dta").string();
+  EXPECT_FALSE(pastgrad::saveClipboardTable(kTable, {}, dialogs, prompt, conversion()));
+  EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Cannot create specified file"});
+  EXPECT_EQ(prompt.shown[0].caption, "Pastgrad Error");
+
+  prompt.shown.clear();
+  dialogs.target = (base / "table.dta").string();
+  EXPECT_FALSE(pastgrad::saveClipboardTable({true, std::string("\tA\nS1\tx\n")}, {}, dialogs, prompt, conversion()));
+  EXPECT_EQ(prompt.texts(), std::vector<std::string>{"The data file was not created:\r\nA cell of the table is not a number."});
+  EXPECT_FALSE(fs::exists(*dialogs.target));
+  EXPECT_TRUE(temporaryFolderEmpty(base));
+
+  prompt.shown.clear();
+  setenv("TMPDIR", (base / "missing").c_str(), 1);
+  EXPECT_FALSE(pastgrad::saveClipboardTable(kTable, {}, dialogs, prompt, conversion()));
+  EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Cannot create temporary file"});
+
+  // Cancel of the save dialog ends the command without a message.
+  prompt.shown.clear();
+  dialogs.target.reset();
+  EXPECT_FALSE(pastgrad::saveClipboardTable(kTable, {}, dialogs, prompt, conversion()));
+  EXPECT_TRUE(prompt.shown.empty());
+  unsetenv("TMPDIR");
+}

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "ContextHelpMode.h"
+#include "HelpService.h"
+#include "HelpWindow.h"
+#include "PastgradWindow.h"
+#include "ProfileFile.h"
+#include "QtTestApp.h"
+#include "RecordingPrompt.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct NoDialogs : pastgrad::SaveDialogs {
+  int asked = 0;
+  std::optional<std::string> askTargetPath() override {
+    ++asked;
+    return std::nullopt;
+  }
+  std::optional<std::string> askTitle(const std::string&) override { return std::nullopt; }
+};
+
+fs::path configHome() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const fs::path home = fs::path(::testing::TempDir()) / (std::string("pastgrad_home_") + info->name());
+  fs::remove_all(home);
+  setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+  return home;
+}
+
+fs::path helpFolder() {
+  const fs::path folder = fs::path(::testing::TempDir()) / "pastgrad_help";
+  fs::create_directories(folder);
+  std::ofstream(folder / "index.html") << "<p>Contents</p>";
+  std::ofstream(folder / "save.html") << "<p>Saving</p>";
+  std::ofstream(folder / "topics.map") << "102 save.html\n";
+  return folder;
+}
+
+}  // namespace
+
+TEST(PastgradWindow, OptionsStartAtZeroAndAreWrittenBackWhenTheWindowGoes) {
+  platformtest::qtApp();
+  const fs::path home = configHome();
+  platformtest::RecordingPrompt prompt;
+  platform::HelpService help(helpFolder(), "Help");
+  platform::ProfileFile profile(pastgrad::kProfileFileName);
+  {
+    pastgrad::PastgradWindow window({}, prompt, help, profile);
+    EXPECT_EQ(window.windowTitle(), "Pastgrad");
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(window.optionBox(i)->isChecked());
+    EXPECT_EQ(window.optionBox(3)->text(), "Each column is a Sample");
+    window.optionBox(1)->setChecked(true);
+    window.optionBox(3)->setChecked(true);
+  }
+  QFile file(QString::fromStdString((home / "gradix" / "Pastgrad.ini").string()));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString text = QString::fromLatin1(file.readAll());
+  for (const char* line : {"[Options]", "NoVarNames=0", "NoSamNames=1", "UseCondensed=0", "Swap=1"})
+    EXPECT_TRUE(text.contains(line)) << line;
+  platform::ProfileFile again(pastgrad::kProfileFileName);
+  pastgrad::PastgradWindow window({}, prompt, help, again);
+  EXPECT_TRUE(window.optionBox(1)->isChecked());
+  EXPECT_TRUE(window.optionBox(3)->isChecked());
+  EXPECT_FALSE(window.optionBox(0)->isChecked());
+}
+
+TEST(PastgradWindow, SaveWithoutTextOnTheClipboardAsksNothing) {
+  platformtest::qtApp();
+  configHome();
+  platformtest::RecordingPrompt prompt;
+  platform::HelpService help(helpFolder(), "Help");
+  platform::ProfileFile profile(pastgrad::kProfileFileName);
+  NoDialogs dialogs;
+  pastgrad::PastgradWindow window({}, prompt, help, profile, &dialogs);
+  auto* picture = new QMimeData;
+  picture->setImageData(QImage(4, 4, QImage::Format_RGB32));
+  QApplication::clipboard()->setMimeData(picture);
+  window.saveButton()->click();
+  EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Text format is not on the clipboard"});
+  EXPECT_EQ(dialogs.asked, 0);
+
+  prompt.shown.clear();
+  QApplication::clipboard()->setText("a\tb\n1\t2\n");
+  window.saveButton()->click();
+  EXPECT_EQ(dialogs.asked, 1);  // the save dialog, cancelled
+  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_EQ(QApplication::clipboard()->text(), "a\tb\n1\t2\n");
+}
+
+TEST(PastgradWindow, ContextHelpOnSaveShowsItsTopicInsteadOfSaving) {
+  platformtest::qtApp();
+  configHome();
+  platformtest::RecordingPrompt prompt;
+  platform::HelpService help(helpFolder(), "Help");
+  platform::ContextHelpMode mode(help);
+  platform::ProfileFile profile(pastgrad::kProfileFileName);
+  NoDialogs dialogs;
+  pastgrad::PastgradWindow window({}, prompt, help, profile, &dialogs);
+  window.show();
+  QApplication::clipboard()->setText("a\tb\n1\t2\n");
+  QTest::keyClick(window.saveButton(), Qt::Key_F1, Qt::ShiftModifier);
+  QTest::mouseClick(window.saveButton(), Qt::LeftButton);
+  EXPECT_EQ(dialogs.asked, 0);
+  ASSERT_NE(help.window(), nullptr);
+  EXPECT_EQ(help.window()->shownText(), "Saving");
+  help.quit();
+}
