@@ -151,8 +151,10 @@ bool CLegend::CreateComposite(CObjectIdSource* ids, CDiagrComposite* parent, con
   const float height = CalcHeight();
   const float m = sections_.front()->Attributes().fontSize;
   auto legend = std::make_unique<CDiagrComposite>("Legend", kCompositeId);
-  legend->Add(std::make_unique<CGrBar>(ids, CPosition(position.x, position.y - height), CSize1(width, height),
-                                       frameAttributes));
+  auto frame = std::make_unique<CGrBar>(ids, CPosition(position.x, position.y - height), CSize1(width, height),
+                                        frameAttributes);
+  frame->SetSize(CSize1(width, height));  // the frame's record may carry a size of its own
+  legend->Add(std::move(frame));
   auto* contents = new CDiagrComposite("Legend Contents", 0);
   float x = position.x + m;
   float y = position.y;
