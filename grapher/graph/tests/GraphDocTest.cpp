@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -54,6 +55,15 @@ TEST_F(GraphDocTest, TheHeaderCarriesMarkDescriptionAndTrailer) {
   EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), std::string("$G4\0", 4));
   EXPECT_EQ(bytes[4], 0);  // two diagrams: no description
   EXPECT_EQ(std::string(bytes.begin() + 508, bytes.begin() + 512), std::string("40$\0", 4));
+  EXPECT_EQ(bytes[512], 0);  // the project link: an empty path
+  EXPECT_EQ(bytes[513], 2);  // the diagram list's count
+  EXPECT_EQ(bytes[515], 0xFF);  // the first diagram: a new class record
+  // The file ends with the two rectangles, the source caption and the creation time.
+  const std::size_t end = bytes.size();
+  EXPECT_EQ(bytes[end - 5], 0);  // an empty caption
+  float firstLeftOfSecond = 0;
+  std::memcpy(&firstLeftOfSecond, &bytes[end - 5 - 16], 4);
+  EXPECT_EQ(firstLeftOfSecond, 0.5f);
 
   CGraphDoc back;
   back.LoadBytes(bytes);
