@@ -224,6 +224,30 @@ TEST_F(GraphDocTest, BadCountsAreRefused) {
   EXPECT_THROW(back.Serialize(in), ArchiveError);
 }
 
+TEST_F(GraphDocTest, DamagedFilesAreRefusedOrReadNeverMisused) {
+  CGraphDoc doc;
+  doc.AppendDiagram(HandBuiltDiagram(doc, "A"));
+  CDiagram& d = *doc.Diagrams()[0];
+  d.Contents()->legend.SelectSection("Classes");
+  d.Contents()->legend.AddSymbolItem(1, CAttributes(), "one");
+  d.Contents()->horizontalTicks = {0, 1};
+  const std::vector<std::uint8_t> bytes = doc.SaveBytes();
+  int refused = 0;
+  for (std::size_t at = 512; at < bytes.size(); ++at) {
+    for (std::uint8_t value : {std::uint8_t{0xFF}, std::uint8_t{0x7F}, std::uint8_t{0x00}}) {
+      std::vector<std::uint8_t> damaged = bytes;
+      damaged[at] = value;
+      CGraphDoc back;
+      try {
+        back.LoadBytes(damaged);
+      } catch (const ArchiveError&) {
+        ++refused;
+      }
+    }
+  }
+  EXPECT_GT(refused, 0);
+}
+
 TEST_F(GraphDocTest, IdMapsGrowAndDecodeSamples) {
   CIdsMap map;
   for (int i = 0; i < 501; ++i) map.Add(i, i);
