@@ -45,25 +45,33 @@ bool CLegend::AddItem(int key, const std::string& text, Slot slot) {
 
 bool CLegend::AddSymbolItem(int key, const CAttributes& attr, const std::string& text) {
   return AddItem(key, text, [&](CLegendItem& item) {
-    if (!item.hasSymbol) item.hasSymbol = true, item.symbolAttr = attr;
+    if (item.hasSymbol) return;  // the first attributes given for a kind stay
+    item.hasSymbol = true;
+    item.symbolAttr = attr;
   });
 }
 
 bool CLegend::AddLineItem(int key, const CAttributes& attr, const std::string& text) {
   return AddItem(key, text, [&](CLegendItem& item) {
-    if (!item.hasLine) item.hasLine = true, item.lineAttr = attr;
+    if (item.hasLine) return;  // the first attributes given for a kind stay
+    item.hasLine = true;
+    item.lineAttr = attr;
   });
 }
 
 bool CLegend::AddArrowItem(int key, const CAttributes& attr, const std::string& text) {
   return AddItem(key, text, [&](CLegendItem& item) {
-    if (!item.hasArrow) item.hasArrow = true, item.lineAttr = attr;
+    if (item.hasArrow) return;  // the first attributes given for a kind stay
+    item.hasArrow = true;
+    item.lineAttr = attr;
   });
 }
 
 bool CLegend::AddAreaItem(int key, const CAttributes& attr, const std::string& text) {
   return AddItem(key, text, [&](CLegendItem& item) {
-    if (!item.hasSwatch) item.hasSwatch = true, item.swatchAttr = attr;
+    if (item.hasSwatch) return;  // the first attributes given for a kind stay
+    item.hasSwatch = true;
+    item.swatchAttr = attr;
   });
 }
 
@@ -151,8 +159,10 @@ bool CLegend::CreateComposite(CObjectIdSource* ids, CDiagrComposite* parent, con
   const float height = CalcHeight();
   const float m = sections_.front()->Attributes().fontSize;
   auto legend = std::make_unique<CDiagrComposite>("Legend", kCompositeId);
-  legend->Add(std::make_unique<CGrBar>(ids, CPosition(position.x, position.y - height), CSize1(width, height),
-                                       frameAttributes));
+  auto frame = std::make_unique<CGrBar>(ids, CPosition(position.x, position.y - height), CSize1(width, height),
+                                        frameAttributes);
+  frame->SetSize(CSize1(width, height));  // the frame's record may carry a size of its own
+  legend->Add(std::move(frame));
   auto* contents = new CDiagrComposite("Legend Contents", 0);
   float x = position.x + m;
   float y = position.y;

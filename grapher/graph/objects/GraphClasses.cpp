@@ -6,12 +6,15 @@
 #include "grpolyline.h"
 #include "grsymbol.h"
 #include "GrPieSymbol.h"
+#include "document/diagram.h"
+#include "document/StoredValue.h"
 #include "parts/DiagrComposite.h"
+#include "plot/PlotContents.h"
 
 namespace graph {
 
-const ClassRegistry& GraphClasses() {
-  static const ClassRegistry registry = [] {
+ClassRegistry& GraphClasses() {
+  static ClassRegistry registry = [] {
     constexpr std::uint16_t kSchema = 256;
     ClassRegistry r;
     r.Add<CDiagrComposite>(kSchema);
@@ -24,6 +27,10 @@ const ClassRegistry& GraphClasses() {
     r.Add<CGrLabel>(kSchema);
     r.Add<CGrPolyLine>(kSchema);
     r.Add<CGrPieSymbol>(kSchema);
+    r.Add<CDiagram>(0x100);
+    r.Add<CStoredValue>(0x100);
+    r.Add<CPlotContentsOrd>(kSchema);
+    r.Add<CPlotContentsXY>(kSchema);
     return r;
   }();
   return registry;

@@ -1,10 +1,11 @@
 #pragma once
-// The classes that graph files carry, by name and schema.
+// The classes that graph files carry, by name and schema. Plot construction adds the classes of
+// its components.
 
 #include "archive/Archive.h"
 
 namespace graph {
 
-const ClassRegistry& GraphClasses();
+ClassRegistry& GraphClasses();
 
 }  // namespace graph

@@ -61,39 +61,49 @@ bool CDiagrComposite::SetOnChildren(unsigned bit, Set set) {
 }
 
 bool CDiagrComposite::SetDrawColor(const CColor& c) {
-  return SetOnChildren(kAttrDrawColor, [&](CDiagrPart& p) { p.SetDrawColor(c); }) &&
-         (attributes_.drawColor = c, true);
+  if (!SetOnChildren(kAttrDrawColor, [&](CDiagrPart& p) { p.SetDrawColor(c); })) return false;
+  attributes_.drawColor = c;
+  return true;
 }
 bool CDiagrComposite::SetFillColor(const CColor& c) {
-  return SetOnChildren(kAttrFillColor, [&](CDiagrPart& p) { p.SetFillColor(c); }) &&
-         (attributes_.fillColor = c, true);
+  if (!SetOnChildren(kAttrFillColor, [&](CDiagrPart& p) { p.SetFillColor(c); })) return false;
+  attributes_.fillColor = c;
+  return true;
 }
 bool CDiagrComposite::SetFillType(int v) {
-  return SetOnChildren(kAttrFillType, [&](CDiagrPart& p) { p.SetFillType(v); }) &&
-         (attributes_.fillType = v, true);
+  if (!SetOnChildren(kAttrFillType, [&](CDiagrPart& p) { p.SetFillType(v); })) return false;
+  attributes_.fillType = v;
+  return true;
 }
 bool CDiagrComposite::SetLineAttr(const CLineAttr& v) {
-  return SetOnChildren(kAttrLine, [&](CDiagrPart& p) { p.SetLineAttr(v); }) &&
-         (attributes_.lineAttr = v, true);
+  if (!SetOnChildren(kAttrLine, [&](CDiagrPart& p) { p.SetLineAttr(v); })) return false;
+  attributes_.lineAttr = v;
+  return true;
 }
 bool CDiagrComposite::SetFont(const draw::LogFont& v) {
-  return SetOnChildren(kAttrFont, [&](CDiagrPart& p) { p.SetFont(v); }) &&
-         (CAttributes::CopyFontAttributes(attributes_.font, v), true);
+  if (!SetOnChildren(kAttrFont, [&](CDiagrPart& p) { p.SetFont(v); })) return false;
+  CAttributes::CopyFontAttributes(attributes_.font, v);
+  return true;
 }
 bool CDiagrComposite::SetFontSize(float v) {
-  return SetOnChildren(kAttrFontSize, [&](CDiagrPart& p) { p.SetFontSize(v); }) &&
-         (attributes_.fontSize = v, true);
+  if (!SetOnChildren(kAttrFontSize, [&](CDiagrPart& p) { p.SetFontSize(v); })) return false;
+  attributes_.fontSize = v;
+  return true;
 }
 bool CDiagrComposite::SetSymbolSize(float v) {
-  return SetOnChildren(kAttrSymbolSize, [&](CDiagrPart& p) { p.SetSymbolSize(v); }) &&
-         (attributes_.symbolSize = v, true);
+  if (!SetOnChildren(kAttrSymbolSize, [&](CDiagrPart& p) { p.SetSymbolSize(v); })) return false;
+  attributes_.symbolSize = v;
+  return true;
 }
 bool CDiagrComposite::SetSize(const CSize1& v) {
-  return SetOnChildren(kAttrSize, [&](CDiagrPart& p) { p.SetSize(v); }) && (attributes_.size = v, true);
+  if (!SetOnChildren(kAttrSize, [&](CDiagrPart& p) { p.SetSize(v); })) return false;
+  attributes_.size = v;
+  return true;
 }
 bool CDiagrComposite::SetSymbolType(int v) {
-  return SetOnChildren(kAttrSymbolType, [&](CDiagrPart& p) { p.SetSymbolType(v); }) &&
-         (attributes_.symbolType = v, true);
+  if (!SetOnChildren(kAttrSymbolType, [&](CDiagrPart& p) { p.SetSymbolType(v); })) return false;
+  attributes_.symbolType = v;
+  return true;
 }
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 
 #include "DiagrComposite.h"
 #include "drawing/gdicache.h"
@@ -20,27 +19,41 @@ void CGrObject::Serialize(CArchive& ar) {
   for (int* v : {&deviceRect.left, &deviceRect.top, &deviceRect.right, &deviceRect.bottom}) ar.Io(*v);
 }
 
-#define GRAPH_ATTRIBUTE_ACCESS(Name, Type, bit, field)      \
-  bool CGrObject::Set##Name(Type value) {                   \
-    if (!(attributes.mask & (bit))) return false;           \
-    attributes.field = value;                               \
-    return true;                                            \
-  }                                                         \
-  bool CGrObject::Get##Name(std::remove_cvref_t<Type>& out) const { \
-    if (!(attributes.mask & (bit))) return false;           \
-    out = attributes.field;                                 \
-    return true;                                            \
-  }
+namespace {
 
-GRAPH_ATTRIBUTE_ACCESS(DrawColor, const CColor&, kAttrDrawColor, drawColor)
-GRAPH_ATTRIBUTE_ACCESS(FillColor, const CColor&, kAttrFillColor, fillColor)
-GRAPH_ATTRIBUTE_ACCESS(FillType, int, kAttrFillType, fillType)
-GRAPH_ATTRIBUTE_ACCESS(LineAttr, const CLineAttr&, kAttrLine, lineAttr)
-GRAPH_ATTRIBUTE_ACCESS(FontSize, float, kAttrFontSize, fontSize)
-GRAPH_ATTRIBUTE_ACCESS(SymbolSize, float, kAttrSymbolSize, symbolSize)
-GRAPH_ATTRIBUTE_ACCESS(Size, const CSize1&, kAttrSize, size)
-GRAPH_ATTRIBUTE_ACCESS(SymbolType, int, kAttrSymbolType, symbolType)
-#undef GRAPH_ATTRIBUTE_ACCESS
+// Stores or reads one attribute when the object's kind has it.
+template <typename T>
+bool SetIfApplicable(CAttributes& a, unsigned bit, T& field, const T& value) {
+  if (!(a.mask & bit)) return false;
+  field = value;
+  return true;
+}
+
+template <typename T>
+bool GetIfApplicable(const CAttributes& a, unsigned bit, const T& field, T& out) {
+  if (!(a.mask & bit)) return false;
+  out = field;
+  return true;
+}
+
+}  // namespace
+
+bool CGrObject::SetDrawColor(const CColor& c) { return SetIfApplicable(attributes, kAttrDrawColor, attributes.drawColor, c); }
+bool CGrObject::SetFillColor(const CColor& c) { return SetIfApplicable(attributes, kAttrFillColor, attributes.fillColor, c); }
+bool CGrObject::SetFillType(int v) { return SetIfApplicable(attributes, kAttrFillType, attributes.fillType, v); }
+bool CGrObject::SetLineAttr(const CLineAttr& v) { return SetIfApplicable(attributes, kAttrLine, attributes.lineAttr, v); }
+bool CGrObject::SetFontSize(float v) { return SetIfApplicable(attributes, kAttrFontSize, attributes.fontSize, v); }
+bool CGrObject::SetSymbolSize(float v) { return SetIfApplicable(attributes, kAttrSymbolSize, attributes.symbolSize, v); }
+bool CGrObject::SetSize(const CSize1& v) { return SetIfApplicable(attributes, kAttrSize, attributes.size, v); }
+bool CGrObject::SetSymbolType(int v) { return SetIfApplicable(attributes, kAttrSymbolType, attributes.symbolType, v); }
+bool CGrObject::GetDrawColor(CColor& out) const { return GetIfApplicable(attributes, kAttrDrawColor, attributes.drawColor, out); }
+bool CGrObject::GetFillColor(CColor& out) const { return GetIfApplicable(attributes, kAttrFillColor, attributes.fillColor, out); }
+bool CGrObject::GetFillType(int& out) const { return GetIfApplicable(attributes, kAttrFillType, attributes.fillType, out); }
+bool CGrObject::GetLineAttr(CLineAttr& out) const { return GetIfApplicable(attributes, kAttrLine, attributes.lineAttr, out); }
+bool CGrObject::GetFontSize(float& out) const { return GetIfApplicable(attributes, kAttrFontSize, attributes.fontSize, out); }
+bool CGrObject::GetSymbolSize(float& out) const { return GetIfApplicable(attributes, kAttrSymbolSize, attributes.symbolSize, out); }
+bool CGrObject::GetSize(CSize1& out) const { return GetIfApplicable(attributes, kAttrSize, attributes.size, out); }
+bool CGrObject::GetSymbolType(int& out) const { return GetIfApplicable(attributes, kAttrSymbolType, attributes.symbolType, out); }
 
 bool CGrObject::SetFont(const draw::LogFont& font) {
   if (!(attributes.mask & kAttrFont)) return false;

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "SheetBasics.h"
+#include "SheetGraph.h"
 #include "SheetObjects.h"
 #include "draw/qt/PainterContext.h"
 #include "draw/qt/QtTextMeasurer.h"
@@ -45,5 +46,8 @@ int main(int argc, char** argv) {
   if (!out.mkpath(".")) return 1;
   bool ok = Render(out.filePath("basics.png"), 900, 760, graph::render::DrawBasicsSheet);
   ok = Render(out.filePath("objects.png"), 900, 900, graph::render::DrawObjectsSheet) && ok;
+  ok = Render(out.filePath("graph.png"), 1200, 620, [](draw::DeviceContext& dc) {
+         graph::render::DrawGraphSheet(dc, 1200, 620);
+       }) && ok;
   return ok ? 0 : 1;
 }

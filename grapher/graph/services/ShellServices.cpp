@@ -1,12 +1,14 @@
 #include "ShellServices.h"
 
+#include "plot/PlotRequest.h"
+
 namespace graph {
 
 namespace {
 CShellServices* installed = nullptr;
 }  // namespace
 
-CStubShell::CStubShell() {
+CStubShell::CStubShell() : request_(std::make_shared<CPlotRequest>()) {
   // Twelve distinct colours, solid, repeated over the 64 levels of each table.
   static const draw::ColorRef kColours[] = {
       draw::Rgb(0, 0, 0),     draw::Rgb(255, 0, 0),   draw::Rgb(0, 0, 255),   draw::Rgb(0, 160, 0),
@@ -29,7 +31,7 @@ bool CStubShell::AddToProjectLog(const std::string& text, int type, bool) {
 
 CAttributes CStubShell::LegendFrameAttributes() const {
   CAttributes a;
-  a.mask = 0x287;
+  a.mask = 0x87;
   a.fillType = 1;
   a.fillColor.SetRGB(draw::Rgb(255, 255, 255));
   return a;
@@ -39,6 +41,14 @@ void CStubShell::GetClassFill(int level, bool secondTable, CColor& colour, int& 
   const CAttributes& entry = classTables[secondTable ? 1 : 0][static_cast<std::size_t>(level % kLevels)];
   colour = entry.fillColor;
   fillType = entry.fillType;
+}
+
+CPlotRequest& CStubShell::CurrentPlotRequest() { return *request_; }
+
+CGraphProject* CStubShell::OpenProject(const std::string& path) {
+  for (const auto& [known, project] : projects)
+    if (known == path) return project;
+  return nullptr;
 }
 
 CStubShell& StubShell() {

@@ -155,6 +155,9 @@ TEST_F(ObjectsTest, EveryClassRoundTripsWithItsParent) {
   label->Move(0.1f, 0);
   root.Add(std::move(label));
   root.Add(std::make_unique<CGrPolyLine>(nullptr, std::vector<CPosition>{{0, 0}, {1, 1}, {2, 0}}, attr));
+  std::vector<float> values{1, 2};
+  root.Add(std::make_unique<CGrPieSymbol>(nullptr, CPosition(0.5f, 0.5f), attr, 2, std::vector<int>{0, 1}, values,
+                                          false, StubShell()));
   CArchive out(GraphClasses());
   out.WriteObject(&root);
   CArchive in(GraphClasses(), out.Bytes());
@@ -164,6 +167,9 @@ TEST_F(ObjectsTest, EveryClassRoundTripsWithItsParent) {
     EXPECT_STREQ(back->Children()[i]->ClassName(), root.Children()[i]->ClassName());
     EXPECT_EQ(back->Children()[i]->GetParent(), back.get());
   }
+  const auto* pieBack = dynamic_cast<const CGrPieSymbol*>(back->Children()[8]);
+  ASSERT_EQ(pieBack->Slices().size(), 2u);
+  EXPECT_FLOAT_EQ(pieBack->Slices()[1].fraction, 2.0f / 3);
   const auto* labelBack = dynamic_cast<const CGrLabel*>(back->Children()[6]);
   EXPECT_EQ(labelBack->GetMovedFlag(), 1);
   EXPECT_EQ(labelBack->Alignment(), 10u);

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "draw/RecordingContext.h"
 #include "draw/qt/PainterContext.h"
 
 namespace draw {
@@ -65,6 +66,18 @@ TEST_F(PainterContextTest, PatternsTakeTextAndBackgroundColours) {
   });
   EXPECT_EQ(image.pixel(3, 0), qRgb(0, 0, 255));
   EXPECT_EQ(image.pixel(3, 1), qRgb(255, 0, 0));
+}
+
+TEST_F(PainterContextTest, ARecordedListDrawsOnThePainter) {
+  RecordingContext recorder{DeviceProfile{}, measurer};
+  recorder.SelectBrush(Brush::Solid(0));
+  recorder.Polygon({{2, 2}, {12, 2}, {12, 12}, {2, 12}});
+  recorder.SelectPen({kPenSolid, 0, Rgb(255, 0, 0), false});
+  recorder.Polyline({{0, 15}, {19, 15}});
+  Paint([&](DeviceContext& dc) { Replay(recorder.Commands(), dc); });
+  EXPECT_TRUE(IsBlack(7, 7));
+  EXPECT_EQ(image.pixel(10, 15), qRgb(255, 0, 0));
+  EXPECT_FALSE(IsBlack(15, 7));
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+#include "Command.h"
+
+namespace graph {
+
+void CCommandExecutor::Trim(std::deque<std::unique_ptr<CCommand>>& stack) {
+  while (stack.size() > depth_) stack.pop_back();
+}
+
+bool CCommandExecutor::Execute(std::unique_ptr<CCommand> command) {
+  if (!command->Do() || !command->CanUndo()) return false;
+  undo_.push_front(std::move(command));
+  Trim(undo_);
+  redo_.clear();
+  return true;
+}
+
+bool CCommandExecutor::Undo() {
+  if (undo_.empty()) return false;
+  std::unique_ptr<CCommand> command = std::move(undo_.front());
+  undo_.pop_front();
+  if (!command->Undo()) return false;
+  redo_.push_front(std::move(command));
+  Trim(redo_);
+  return true;
+}
+
+bool CCommandExecutor::Redo() {
+  if (redo_.empty()) return false;
+  std::unique_ptr<CCommand> command = std::move(redo_.front());
+  redo_.pop_front();
+  if (!command->Do()) {
+    redo_.clear();
+    return false;
+  }
+  undo_.push_front(std::move(command));
+  Trim(undo_);
+  return true;
+}
+
+bool CCommandExecutor::GetUndoDescription(std::string& text) const {
+  if (undo_.empty()) return false;
+  text = undo_.front()->Describe();
+  return true;
+}
+
+bool CCommandExecutor::GetRedoDescription(std::string& text) const {
+  if (redo_.empty()) return false;
+  text = redo_.front()->Describe();
+  return true;
+}
+
+}  // namespace graph

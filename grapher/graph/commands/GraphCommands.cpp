@@ -1,0 +1,271 @@
+#include "GraphCommands.h"
+
+#include <algorithm>
+
+#include "attributes/AiFormat.h"
+#include "legend/Legend.h"
+#include "objects/grplanar.h"
+#include "parts/DiagrComposite.h"
+#include "parts/grobject.h"
+
+namespace graph {
+
+namespace {
+
+std::string TypeName(const CDiagrPart* part) {
+  const auto* object = dynamic_cast<const CGrObject*>(part);
+  return object ? object->GetTypeName() : part->GetName();
+}
+
+}  // namespace
+
+bool IsLegendFrameMove(const std::vector<CDiagrPart*>& selection, CDiagrPart*& frame, CDiagrComposite*& content) {
+  if (selection.size() != 1 || !dynamic_cast<CGrBar*>(selection[0])) return false;
+  CDiagrComposite* legend = selection[0]->GetParent();
+  if (!legend || legend->GetId() != CLegend::kCompositeId || legend->GetCount() != 2) return false;
+  CDiagrComposite* found = legend->GetTailComposite();
+  if (!found) found = legend->GetHeadComposite();
+  if (!found || !found->IsGroupLocked()) return false;
+  frame = selection[0];
+  content = found;
+  return true;
+}
+
+// Adding ---------------------------------------------------------------------------------------
+
+CCmdAddGraphObject::~CCmdAddGraphObject() {
+  if (ownsObject_) delete object_;
+}
+
+bool CCmdAddGraphObject::Init(std::unique_ptr<CGrObject> object, CDiagrComposite* composite) {
+  if (ownsObject_) delete object_;
+  object_ = object.release();
+  composite_ = composite;
+  ownsObject_ = true;
+  return true;
+}
+
+bool CCmdAddGraphObject::Do() {
+  if (!object_ || !composite_) return false;
+  composite_->Add(object_, true, true);
+  composite_->GetRoot()->RecomputeAttributes();
+  ownsObject_ = false;
+  return true;
+}
+
+bool CCmdAddGraphObject::Undo() {
+  if (!object_ || !object_->GetParent()) return false;
+  CDiagrComposite* root = object_->GetParent()->GetRoot();
+  object_->GetParent()->Remove(object_);
+  ownsObject_ = true;
+  root->RecomputeAttributes();
+  return true;
+}
+
+std::string CCmdAddGraphObject::Describe() const { return "Add " + (object_ ? object_->GetTypeName() : ""); }
+
+bool CCmdAddGraphObject::Log(std::string& out) const {
+  out += "[AddGraphObject] 1 object\n\n";
+  return true;
+}
+
+// Deleting -------------------------------------------------------------------------------------
+
+CCmdDeleteGraphObject::~CCmdDeleteGraphObject() { Release(); }
+
+void CCmdDeleteGraphObject::Release() {
+  if (!ownsObjects_) return;
+  for (CDiagrPart* part : objects_) delete part;
+  delete legendContent_;
+  ownsObjects_ = false;
+}
+
+bool CCmdDeleteGraphObject::SetObjects(const std::vector<CDiagrPart*>& selection) {
+  Release();
+  objects_.clear();
+  legendContent_ = nullptr;
+  for (CDiagrPart* part : selection) {
+    CDiagrPart* frame = nullptr;
+    CDiagrComposite* content = nullptr;
+    if (IsLegendFrameMove({part}, frame, content)) legendContent_ = content;
+    objects_.push_back(part);
+  }
+  return true;
+}
+
+bool CCmdDeleteGraphObject::Do() {
+  if (objects_.empty() || !objects_.front()->GetParent()) return false;
+  CDiagrComposite* root = objects_.front()->GetParent()->GetRoot();
+  removed_.clear();
+  std::vector<CDiagrPart*> parts = objects_;
+  if (legendContent_) parts.push_back(legendContent_);
+  for (CDiagrPart* part : parts) {
+    CDiagrComposite* parent = part->GetParent();
+    if (!parent) continue;
+    removed_.push_back({part, parent, parent->IndexOf(part)});
+    parent->Remove(part);
+  }
+  root->RecomputeAttributes();
+  ownsObjects_ = true;
+  return true;
+}
+
+bool CCmdDeleteGraphObject::Undo() {
+  if (objects_.empty() || removed_.empty()) return false;
+  // Backwards, so each index is valid again when its part goes back.
+  for (auto it = removed_.rbegin(); it != removed_.rend(); ++it) it->parent->Insert(it->part, it->index);
+  removed_.front().parent->GetRoot()->RecomputeAttributes();
+  removed_.clear();
+  ownsObjects_ = false;
+  return true;
+}
+
+std::string CCmdDeleteGraphObject::Describe() const {
+  if (objects_.size() >= 2) return "Delete Objects";
+  if (legendContent_) return "Delete legend";
+  return "Delete " + (objects_.empty() ? std::string() : TypeName(objects_.front()));
+}
+
+bool CCmdDeleteGraphObject::Log(std::string& out) const {
+  out += "[DeleteGraphObject]: " + std::to_string(objects_.size()) + " objects(s)\n\n";
+  return true;
+}
+
+// Moving ---------------------------------------------------------------------------------------
+
+bool CCmdMoveGraphObject::SetObjects(const std::vector<CDiagrPart*>& selection, float dx, float dy) {
+  objects_.clear();
+  positions_.clear();
+  movedFlags_.clear();
+  dx_ = dx;
+  dy_ = dy;
+  for (CDiagrPart* part : selection) {
+    const auto* object = dynamic_cast<const CGrObject*>(part);
+    objects_.push_back(part);
+    positions_.push_back(object ? object->position : CPosition());
+    movedFlags_.push_back(object ? object->GetMovedFlag() : -1);
+  }
+  return true;
+}
+
+bool CCmdMoveGraphObject::Do() {
+  CDiagrPart* frame = nullptr;
+  CDiagrComposite* content = nullptr;
+  if (IsLegendFrameMove(objects_, frame, content)) {
+    frame->Move(dx_, dy_);
+    content->Move(dx_, dy_);
+    return true;
+  }
+  for (CDiagrPart* part : objects_) part->Move(dx_, dy_);
+  return true;
+}
+
+bool CCmdMoveGraphObject::Undo() {
+  if (objects_.empty()) return false;
+  CDiagrPart* frame = nullptr;
+  CDiagrComposite* content = nullptr;
+  if (IsLegendFrameMove(objects_, frame, content)) {
+    static_cast<CGrObject*>(frame)->position = positions_.front();
+    content->Move(-dx_, -dy_);
+    return true;
+  }
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    if (auto* object = dynamic_cast<CGrObject*>(objects_[i])) {
+      object->position = positions_[i];
+      object->SetMovedFlag(movedFlags_[i] == 1);
+    } else {
+      objects_[i]->Move(-dx_, -dy_);  // a group moves back as a whole
+    }
+  }
+  return true;
+}
+
+std::string CCmdMoveGraphObject::Describe() const {
+  if (objects_.size() >= 2) return "Move Objects";
+  return "Move " + (objects_.empty() ? std::string() : TypeName(objects_.front()));
+}
+
+bool CCmdMoveGraphObject::Log(std::string& out) const {
+  out += "[MoveGraphObject]: " + std::to_string(objects_.size()) + " objects(s) moved by [" + Fixed(dx_, 6) + "," +
+         Fixed(dy_, 6) + "]\n\n";
+  return true;
+}
+
+// Attribute changes ----------------------------------------------------------------------------
+
+bool CCmdAttrChange::SetObjects(const std::vector<CGrObject*>& selection) {
+  if (!objects_.empty()) {
+    objects_.clear();
+    saved_.clear();
+    newAttributes_.mask = 0;
+  }
+  for (CGrObject* object : selection) {
+    objects_.push_back(object);
+    saved_.push_back(object->attributes);
+  }
+  return true;
+}
+
+void CCmdAttrChange::Note(unsigned bit, unsigned partner, const char* name) {
+  const unsigned before = newAttributes_.mask;
+  description_ = before == 0 || (partner != 0 && before == partner) ? name : "Change Attributes";
+  newAttributes_.mask |= bit;
+}
+
+void CCmdAttrChange::SetDrawColor(const CColor& c) {
+  newAttributes_.drawColor = c;
+  Note(kAttrDrawColor, 0, "Set Draw Color");
+}
+void CCmdAttrChange::SetFillColor(const CColor& c) {
+  newAttributes_.fillColor = c;
+  Note(kAttrFillColor, kAttrFillType, "Set Fill Attributes");
+}
+void CCmdAttrChange::SetFillType(int fillType) {
+  newAttributes_.fillType = fillType;
+  Note(kAttrFillType, kAttrFillColor, "Set Fill Attributes");
+}
+void CCmdAttrChange::SetLineAttr(const CLineAttr& line) {
+  newAttributes_.lineAttr = line;
+  Note(kAttrLine, 0, "Set Line Style");
+}
+void CCmdAttrChange::SetFont(const draw::LogFont& font) {
+  CAttributes::CopyFontAttributes(newAttributes_.font, font);
+  Note(kAttrFont, kAttrFontSize, "Change Typeface");
+}
+void CCmdAttrChange::SetFontSize(float size) {
+  newAttributes_.fontSize = size;
+  Note(kAttrFontSize, kAttrFont, "Change Typeface");
+}
+void CCmdAttrChange::SetSymbolType(int type) {
+  newAttributes_.symbolType = type;
+  Note(kAttrSymbolType, kAttrSymbolSize, "Change Symbol");
+}
+void CCmdAttrChange::SetSymbolSize(float size) {
+  newAttributes_.symbolSize = size;
+  Note(kAttrSymbolSize, kAttrSymbolType, "Change Symbol");
+}
+
+bool CCmdAttrChange::Do() {
+  for (CGrObject* object : objects_) object->attributes.CopyMasked(newAttributes_, newAttributes_.mask);
+  return true;
+}
+
+bool CCmdAttrChange::Undo() {
+  if (objects_.empty()) return false;
+  for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->attributes = saved_[i];
+  return true;
+}
+
+bool CCmdAttrChange::Log(std::string& out) const {
+  out += "[AttrChange]: " + std::to_string(objects_.size()) + " object(s)\n  Attributes:";
+  const std::pair<unsigned, const char*> names[] = {
+      {kAttrDrawColor, " DrawCol"}, {kAttrFillColor, " FillCol"},  {kAttrFillType, " FillType"},
+      {kAttrFont, " FontStyle"},    {kAttrFontSize, " FontSize"},  {kAttrLine, " LineStyle"},
+      {kAttrSymbolType, " SymbType"}, {kAttrSymbolSize, " SymbSize"}};
+  for (const auto& [bit, name] : names)
+    if (newAttributes_.mask & bit) out += name;
+  out += "\n\n";
+  return true;
+}
+
+}  // namespace graph

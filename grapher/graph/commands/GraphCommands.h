@@ -1,0 +1,103 @@
+#pragma once
+// The edits of graph objects: add, delete, move and change attributes.
+
+#include <memory>
+#include <vector>
+
+#include "attributes/Attributes.h"
+#include "Command.h"
+#include "geometry/position.h"
+
+namespace graph {
+
+class CDiagrComposite;
+class CDiagrPart;
+class CGrObject;
+
+// Whether a selection is the frame of a locked legend, whose content then moves and goes with
+// it; frame and content are set when it is.
+bool IsLegendFrameMove(const std::vector<CDiagrPart*>& selection, CDiagrPart*& frame, CDiagrComposite*& content);
+
+class CCmdAddGraphObject final : public CCommand {
+ public:
+  ~CCmdAddGraphObject() override;
+  bool Init(std::unique_ptr<CGrObject> object, CDiagrComposite* composite);
+  bool Do() override;
+  bool Undo() override;
+  std::string Describe() const override;
+  bool Log(std::string& out) const override;
+
+ private:
+  CGrObject* object_ = nullptr;
+  CDiagrComposite* composite_ = nullptr;
+  bool ownsObject_ = false;
+};
+
+class CCmdDeleteGraphObject final : public CCommand {
+ public:
+  ~CCmdDeleteGraphObject() override;
+  bool SetObjects(const std::vector<CDiagrPart*>& selection);
+  bool Do() override;
+  // Puts every part back at its former place in its parent.
+  bool Undo() override;
+  std::string Describe() const override;
+  bool Log(std::string& out) const override;
+
+ private:
+  struct Place {
+    CDiagrPart* part;
+    CDiagrComposite* parent;
+    int index;
+  };
+  void Release();
+  std::vector<CDiagrPart*> objects_;
+  CDiagrComposite* legendContent_ = nullptr;
+  std::vector<Place> removed_;  // in order of removal
+  bool ownsObjects_ = false;
+};
+
+class CCmdMoveGraphObject final : public CCommand {
+ public:
+  bool SetObjects(const std::vector<CDiagrPart*>& selection, float dx, float dy);
+  bool SetObject(CDiagrPart* object, float dx, float dy) { return SetObjects({object}, dx, dy); }
+  bool Do() override;
+  bool Undo() override;
+  std::string Describe() const override;
+  bool Log(std::string& out) const override;
+
+ private:
+  std::vector<CDiagrPart*> objects_;
+  std::vector<CPosition> positions_;
+  std::vector<int> movedFlags_;
+  float dx_ = 0;
+  float dy_ = 0;
+};
+
+class CCmdAttrChange final : public CCommand {
+ public:
+  CCmdAttrChange() { newAttributes_.mask = 0; }
+  bool SetObjects(const std::vector<CGrObject*>& selection);
+  void SetDrawColor(const CColor& c);
+  void SetFillColor(const CColor& c);
+  void SetFillType(int fillType);
+  void SetLineAttr(const CLineAttr& line);
+  void SetFont(const draw::LogFont& font);
+  void SetFontSize(float size);
+  void SetSymbolType(int type);
+  void SetSymbolSize(float size);
+  bool Do() override;
+  bool Undo() override;
+  std::string Describe() const override { return description_; }
+  bool Log(std::string& out) const override;
+  const CAttributes& NewAttributes() const { return newAttributes_; }
+
+ private:
+  // Names the change by the attribute set and its partner, then adds the bit.
+  void Note(unsigned bit, unsigned partner, const char* name);
+  std::vector<CGrObject*> objects_;
+  std::vector<CAttributes> saved_;
+  CAttributes newAttributes_;
+  std::string description_ = "No Change";
+};
+
+}  // namespace graph

@@ -1,0 +1,446 @@
+#include "GraphDoc.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <set>
+
+#include "drawing/gdicache.h"
+#include "objects/GraphClasses.h"
+#include "GraphProject.h"
+#include "parts/DiagrComposite.h"
+#include "parts/grobject.h"
+#include "services/ShellServices.h"
+
+namespace graph {
+
+namespace {
+
+constexpr std::size_t kHeaderSize = 512;
+constexpr std::size_t kTrailerOffset = 508;
+constexpr std::size_t kMaxDescription = 503;
+constexpr char kMark[4] = {'$', 'G', '4', '\0'};
+constexpr char kTrailer[4] = {'4', '0', '$', '\0'};
+
+// Graph commands the graph enables by itself while its project is open; the other forwarded
+// commands follow the project's own rules.
+const std::set<int> kEnabledWithProject = {32817, 32818, 32824, 32825, 32836, 32837, 32877, 32887};
+
+std::string FormatCreationTime(std::uint32_t t) {
+  static const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                        "July",    "August",   "September", "October", "November", "December"};
+  const std::time_t time = static_cast<std::time_t>(t);
+  std::tm tm{};
+  localtime_r(&time, &tm);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%02d %s %d, %02d:%02d", tm.tm_mday, kMonths[tm.tm_mon], tm.tm_year + 1900,
+                tm.tm_hour, tm.tm_min);
+  return buf;
+}
+
+// The larger of the stored counter and every id in the diagrams' trees, so new ids are fresh.
+std::uint32_t HighestId(const std::vector<std::unique_ptr<CDiagram>>& diagrams, std::uint32_t counter) {
+  for (const auto& d : diagrams) {
+    if (!d->Root()) continue;
+    d->Root()->ForEachLeaf([&](CGrObject& leaf) {
+      if (leaf.GetId() > 0) counter = std::max(counter, static_cast<std::uint32_t>(leaf.GetId()));
+    });
+  }
+  return counter;
+}
+
+}  // namespace
+
+CGraphDoc::CGraphDoc() = default;
+CGraphDoc::~CGraphDoc() = default;
+
+bool CGraphDoc::OnNewDocument() {
+  const CPlotRequest& request = Shell().CurrentPlotRequest();
+  if (!request.sourceProject) {
+    Shell().ShowMessage("We do not create embedded graphs!");
+    return false;
+  }
+  CGraphProject* project = request.sourceProject;
+  SetProjectDoc(project);
+  if (!AddDiagram(request.itemMask)) return false;
+  SetModifiedFlag();
+  creationTime_ = static_cast<std::uint32_t>(std::time(nullptr));
+  sourceCaption_ = project->GetConFilePath() + " [" + project->GetAnalysisTypeName() + "]";
+  return true;
+}
+
+void CGraphDoc::SetProjectDoc(CGraphProject* project) {
+  if (!link_.GetDoc(false) && project) project->AttachGraph(this);
+  link_.Attach(project);
+}
+
+void CGraphDoc::OnProjectRenamed(CGraphProject*, const std::string& newPath) {
+  if (newPath != link_.GetPath()) SetModifiedFlag();
+  link_.SetPath(newPath);
+}
+
+void CGraphDoc::OnProjectClosing(CGraphProject* project) { link_.Detach(project); }
+
+void CGraphDoc::OnCloseDocument() {
+  if (CGraphProject* project = GetProjectDoc()) {
+    project->DetachGraph(this);
+    link_.Detach(project);
+  }
+}
+
+bool CGraphDoc::AddDiagram(std::uint32_t itemMask) {
+  CDiagram& diagram = AppendDiagram(std::make_unique<CDiagram>());
+  return diagram.CreatePlot(itemMask);
+}
+
+CDiagram& CGraphDoc::AppendDiagram(std::unique_ptr<CDiagram> diagram) {
+  diagram->SetDocument(this);
+  CRect1 rect;
+  layout_.AddDiagram(diagram.get(), rect);
+  diagrams_.push_back(std::move(diagram));
+  return *diagrams_.back();
+}
+
+// The file ------------------------------------------------------------------------------------
+
+void CGraphDoc::WriteHeader(CArchive& ar) const {
+  std::array<char, kHeaderSize> header{};
+  std::memcpy(header.data(), kMark, 4);
+  std::string description;
+  if (GetDescription(description)) description.resize(std::min(description.size(), kMaxDescription));
+  std::memcpy(header.data() + 4, description.data(), description.size());
+  std::memcpy(header.data() + kTrailerOffset, kTrailer, 4);
+  ar.WriteRaw(header.data(), header.size());
+}
+
+void CGraphDoc::ReadHeader(CArchive& ar) {
+  std::array<char, kHeaderSize> header{};
+  ar.ReadRaw(header.data(), header.size());
+  if (std::memcmp(header.data(), kMark, 4) != 0 || std::memcmp(header.data() + kTrailerOffset, kTrailer, 4) != 0)
+    throw ArchiveError("not a graph file");
+}
+
+void CGraphDoc::Serialize(CArchive& ar) {
+  link_.Serialize(ar);
+  if (ar.IsStoring()) {
+    ar.WriteCount(diagrams_.size());
+    for (const auto& d : diagrams_) ar.WriteObject(d.get());
+  } else {
+    const std::size_t n = ar.ReadCount(2);
+    diagrams_.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+      auto diagram = ar.ReadOwned<CDiagram>();
+      if (!diagram) throw ArchiveError("empty diagram in a graph file");
+      diagrams_.push_back(std::move(diagram));
+    }
+  }
+  idsMap_.Serialize(ar);
+  ar.Io(objectIdCounter_);
+  std::uint32_t layoutCount = static_cast<std::uint32_t>(layout_.GetCount());
+  ar.Io(layoutCount);
+  for (const auto& d : diagrams_) {
+    CRect1 rect;
+    if (ar.IsStoring()) layout_.Lookup(d.get(), rect);
+    rect.Serialize(ar);
+    if (ar.IsLoading()) {
+      layout_.SetAt(d.get(), rect);
+      d->SetDocument(this);
+      d->AttachContents();
+    }
+  }
+  if (ar.IsLoading()) {
+    CountLockedObjects();
+    objectIdCounter_ = HighestId(diagrams_, objectIdCounter_);
+  }
+  ar.Io(sourceCaption_);
+  ar.Io(creationTime_);
+}
+
+std::vector<std::uint8_t> CGraphDoc::SaveBytes() {
+  CArchive ar(GraphClasses());
+  WriteHeader(ar);
+  Serialize(ar);
+  return ar.Bytes();
+}
+
+void CGraphDoc::LoadBytes(const std::vector<std::uint8_t>& bytes) {
+  CArchive ar(GraphClasses(), bytes);
+  ReadHeader(ar);
+  Serialize(ar);
+}
+
+bool CGraphDoc::OnOpenDocument(const std::string& path, std::string& error) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) {
+    error = "Cannot open the file " + path;
+    return false;
+  }
+  std::vector<std::uint8_t> bytes;
+  std::uint8_t buffer[65536];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.insert(bytes.end(), buffer, buffer + n);
+  const bool readError = std::ferror(file) != 0;
+  std::fclose(file);
+  if (readError) {
+    error = "Cannot read the file " + path;
+    return false;
+  }
+  try {
+    LoadBytes(bytes);
+  } catch (const ArchiveError& e) {
+    error = "The file " + path + " is not a valid graph file: " + e.what();
+    return false;
+  }
+  pathName_ = path;
+  modified_ = false;
+  if (CGraphProject* project = Shell().FindOpenProject(link_.GetPath())) {
+    project->AttachGraph(this);
+    link_.Attach(project);
+  }
+  return true;
+}
+
+bool CGraphDoc::OnSaveDocument(const std::string& path, std::string& error) {
+  CGraphProject* project = GetProjectDoc();
+  const std::vector<std::uint8_t> bytes = SaveBytes();
+  const std::string temporary = path + ".saving~";
+  std::FILE* file = std::fopen(temporary.c_str(), "wb");
+  bool ok = file != nullptr;
+  if (ok) {
+    ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+    ok = std::fclose(file) == 0 && ok;
+  }
+  if (ok) ok = std::rename(temporary.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    std::remove(temporary.c_str());
+    error = "Cannot save the graph file " + path;
+    return false;
+  }
+  std::string description;
+  GetDescription(description);
+  const std::size_t first = description.find("\r\n");
+  const std::string line1 = description.substr(0, first);
+  std::string line2;
+  if (first != std::string::npos) line2 = description.substr(first + 2, description.find("\r\n", first + 2) - first - 2);
+  Shell().AddToProjectLog("Saved graph file \"" + path + "\" containing:\r\n  " + line1 + "; " + line2 + "\r\n",
+                          kLogGraph, true);
+  pathName_ = path;
+  modified_ = false;
+  if (project) project->OnGraphRenamed(this, path);
+  return true;
+}
+
+// Queries over the diagrams -------------------------------------------------------------------
+
+bool CGraphDoc::GetModels(std::vector<const CModel*>& models) const {
+  int n = 0;
+  for (const auto& d : diagrams_) n += d->CollectModels(models);
+  return n > 0;
+}
+
+void CGraphDoc::CollectColors(std::vector<draw::ColorRef>& colours) const {
+  for (const auto& d : diagrams_)
+    if (d->Root()) d->Root()->CollectColors(colours);
+}
+
+CRect1 CGraphDoc::GetBoundingRect() const {
+  CRect1 r(0, 0, 0, 0);
+  for (const auto& d : diagrams_)
+    if (d->Root()) r.Union(d->Root()->GetBoundingRect());
+  return r;
+}
+
+CGrObject* CGraphDoc::HitTest(draw::Point point) const {
+  for (const auto& d : diagrams_)
+    if (CGrObject* hit = d->Root() ? d->Root()->FindHit(point) : nullptr) return hit;
+  return nullptr;
+}
+
+void CGraphDoc::SelectInRect(const draw::Rect& rect, int& count, std::vector<CGrObject*>& selection) const {
+  layout_.SelectInRect(rect, count, selection);
+}
+
+void CGraphDoc::SelectSimilar(const CGrObject& object, std::vector<CGrObject*>& selection) const {
+  for (const auto& d : diagrams_)
+    if (d->Root()) d->Root()->FindSameClass(object, selection);
+}
+
+void CGraphDoc::SelectSuchlike(const CGrObject& object, std::vector<CGrObject*>& selection) const {
+  for (const auto& d : diagrams_)
+    if (d->Root()) d->Root()->FindSimilar(object, selection);
+}
+
+void CGraphDoc::CountLockedObjects() {
+  lockedCount_ = 0;
+  for (const auto& d : diagrams_)
+    if (d->Root()) d->Root()->CountLocked(lockedCount_);
+}
+
+void CGraphDoc::UnlockAll() {
+  for (const auto& d : diagrams_)
+    if (d->Root()) d->Root()->UnlockAll();
+  lockedCount_ = 0;
+}
+
+// Undo and redo --------------------------------------------------------------------------------
+
+bool CGraphDoc::Execute(std::unique_ptr<CCommand> command) {
+  const bool done = executor_.Execute(std::move(command));
+  if (done) SetModifiedFlag();
+  return done;
+}
+
+bool CGraphDoc::OnEditUndo() {
+  const bool done = executor_.Undo();
+  SetModifiedFlag();
+  return done;
+}
+
+bool CGraphDoc::OnEditRedo() {
+  const bool done = executor_.Redo();
+  SetModifiedFlag();
+  return done;
+}
+
+std::string CGraphDoc::UndoMenuText(bool& enabled) const {
+  std::string description;
+  enabled = executor_.GetUndoDescription(description);
+  return enabled ? "Undo " + description + "\tCtrl+Z" : "Can't undo";
+}
+
+std::string CGraphDoc::RedoMenuText(bool& enabled) const {
+  std::string description;
+  enabled = executor_.GetRedoDescription(description);
+  return enabled ? "Redo " + description + "\tCtrl+Y" : "Can't redo";
+}
+
+std::unique_ptr<CGraphDoc::Memento> CGraphDoc::CreateMemento() {
+  auto memento = std::make_unique<Memento>();
+  memento->link = link_;
+  for (const auto& d : diagrams_) {
+    auto copy = std::make_unique<CDiagram>();
+    copy->TakeOver(*d);
+    CRect1 rect;
+    layout_.Lookup(d.get(), rect);
+    memento->rectangles.push_back(rect);
+    memento->diagrams.push_back(std::move(copy));
+  }
+  memento->objectIdCounter = objectIdCounter_;
+  memento->treeViewOpen = treeViewOpen;
+  memento->idsMap = idsMap_;
+  memento->creationTime = creationTime_;
+  memento->sourceCaption = sourceCaption_;
+  return memento;
+}
+
+bool CGraphDoc::SetMemento(Memento& memento) {
+  link_ = memento.link;
+  for (const auto& d : diagrams_) layout_.RemoveDiagram(d.get());
+  diagrams_.clear();
+  for (std::size_t i = 0; i < memento.diagrams.size(); ++i) {
+    auto diagram = std::make_unique<CDiagram>();
+    diagram->TakeOver(*memento.diagrams[i]);
+    CDiagram& added = AppendDiagram(std::move(diagram));
+    layout_.SetAt(&added, memento.rectangles[i]);
+  }
+  objectIdCounter_ = memento.objectIdCounter;
+  idsMap_ = memento.idsMap;
+  treeViewOpen = memento.treeViewOpen;
+  sourceCaption_ = memento.sourceCaption;
+  creationTime_ = memento.creationTime;
+  CountLockedObjects();
+  return true;
+}
+
+// Drawing and description ---------------------------------------------------------------------
+
+void CGraphDoc::Draw(draw::DeviceContext& dc, int left, int top, int right, int bottom, CGdiCache& cache) {
+  cache.Reset();
+  cache.InitBkModeColor(dc);
+  try {
+    layout_.Draw(dc, left, top, right, bottom, cache);
+  } catch (const std::exception&) {
+    Shell().ShowMessage("Cannot render the graph on the output device!");
+  }
+}
+
+bool CGraphDoc::GetDescription(std::string& text) const {
+  std::vector<CPlotCompInfo> infos;
+  if (diagrams_.size() != 1 || !diagrams_.front()->GetComponentsInfo(infos)) return false;
+  const CPlotContents& contents = *diagrams_.front()->Contents();
+  if (!contents.IsXY()) {
+    text = "Ordination diagram [" + contents.horizontalTitle + " x " + contents.verticalTitle + "]\r\nwith";
+    const CPlotCompInfo* special = nullptr;
+    for (const CPlotCompInfo& info : infos) {
+      if ((info.displayCode & 0xF) == 4) {
+        special = &info;
+        text += " " + info.component->GetName();
+        break;
+      }
+    }
+    if (std::any_of(infos.begin(), infos.end(), [](const CPlotCompInfo& i) { return i.itemKind == 4; })) {
+      text += " T-value biplot";
+    } else {
+      bool first = !special;
+      std::set<std::string> written;
+      for (const CPlotCompInfo& info : infos) {
+        if (&info == special) continue;
+        const std::string separator = first ? " " : ", ";
+        first = false;
+        const int kind = info.component && info.component->IsCentroid() ? 3 : info.itemKind;
+        std::string word;
+        if (kind == 1) word = "species";
+        if (kind == 2) word = "samples";
+        if (kind == 3 || kind == 7) word = info.passive ? "suppl. variables" : "env. variables";
+        if (!word.empty() && written.insert(word).second) text += separator + word;
+      }
+    }
+  } else {
+    text = "XY diagram [" + contents.verticalTitle + " ~ " + contents.horizontalTitle + "]\r\n";
+    int count = 0;
+    const CModel* last = nullptr;
+    for (const CPlotCompInfo& info : infos) {
+      if (const CModel* model = info.component ? info.component->GetModel() : nullptr) {
+        ++count;
+        last = model;
+      }
+    }
+    if (count == 0) {
+      const std::string symbols = infos.front().component ? infos.front().component->SymbolPlotText() : "";
+      text += symbols.empty() ? " scatter diagram" : " symbol plot for " + symbols;
+    } else if (count == 1) {
+      text += last->GetDescription();
+    } else {
+      const std::string description = last->GetDescription();
+      text += std::to_string(count) + " " + description.substr(0, description.find(' ')) + " models";
+    }
+  }
+  text += "\r\nCreated " + FormatCreationTime(creationTime_) + " from Gradix project:\r\n " + sourceCaption_;
+  return true;
+}
+
+// Forwarded project commands -------------------------------------------------------------------
+
+bool CGraphDoc::IsProjectCommandEnabled(int commandId) {
+  CGraphProject* project = GetProjectDoc();
+  if (commandId == kCmdOpenGraphProject) return project == nullptr;
+  if (!project) return false;
+  return kEnabledWithProject.count(commandId) != 0 || project->IsCommandEnabled(commandId);
+}
+
+bool CGraphDoc::ForwardProjectCommand(int commandId) {
+  CGraphProject* project = GetProjectDoc();
+  if (!project || !IsProjectCommandEnabled(commandId)) return false;
+  project->OnCommand(commandId);
+  return true;
+}
+
+bool CGraphDoc::OnOpenGraphProject() {
+  CGraphProject* project = link_.GetDoc(true);
+  if (!project) return false;
+  project->AttachGraph(this);
+  return true;
+}
+
+}  // namespace graph

@@ -1,0 +1,132 @@
+#pragma once
+// A graph: its diagrams and their places on the page, the undo history of its edits, the map
+// from objects to project items, the link to its project and the page it is laid out on.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "commands/Command.h"
+#include "diagram.h"
+#include "draw/PageSetup.h"
+#include "GraphLayout.h"
+#include "IdsMap.h"
+#include "PersLinkPD.h"
+
+namespace graph {
+
+class CGdiCache;
+class CGrObject;
+
+class CGraphDoc : public CObjectIdSource {
+ public:
+  // A snapshot of the whole graph, for the axes-range command.
+  struct Memento {
+    CPersLinkPD link;
+    std::vector<std::unique_ptr<CDiagram>> diagrams;
+    std::vector<CRect1> rectangles;
+    std::uint32_t objectIdCounter = 0;
+    bool treeViewOpen = false;
+    CIdsMap idsMap;
+    std::uint32_t creationTime = 0;
+    std::string sourceCaption;
+  };
+
+  static constexpr std::size_t kUndoDepth = 32;
+
+  CGraphDoc();
+  ~CGraphDoc();
+  CGraphDoc(const CGraphDoc&) = delete;
+  CGraphDoc& operator=(const CGraphDoc&) = delete;
+
+  // A new graph from the shell's current plot request; false, after saying why, without a
+  // source project, or when the plot cannot be built.
+  bool OnNewDocument();
+  // Reads a graph file and finds its project when it is open.
+  bool OnOpenDocument(const std::string& path, std::string& error);
+  // Writes the graph file through a temporary file beside it and logs the save once the file
+  // is complete.
+  bool OnSaveDocument(const std::string& path, std::string& error);
+  void OnCloseDocument();
+  // The graph file's contents after its header, both ways.
+  void Serialize(CArchive& ar);
+  std::vector<std::uint8_t> SaveBytes();
+  void LoadBytes(const std::vector<std::uint8_t>& bytes);
+
+  void SetProjectDoc(CGraphProject* project);
+  CGraphProject* GetProjectDoc() { return link_.GetDoc(false); }
+  const CPersLinkPD& Link() const { return link_; }
+  void OnProjectRenamed(CGraphProject* project, const std::string& newPath);
+  void OnProjectClosing(CGraphProject* project);
+
+  bool AddDiagram(std::uint32_t itemMask);
+  // Adds a diagram built elsewhere, on the whole page.
+  CDiagram& AppendDiagram(std::unique_ptr<CDiagram> diagram);
+  CDiagram* GetFirstDiagram() const { return diagrams_.empty() ? nullptr : diagrams_.front().get(); }
+  const std::vector<std::unique_ptr<CDiagram>>& Diagrams() const { return diagrams_; }
+  CGraphLayout& Layout() { return layout_; }
+  int NextObjectId() override { return static_cast<int>(++objectIdCounter_); }
+  std::uint32_t ObjectIdCounter() const { return objectIdCounter_; }
+  CIdsMap& IdsMap() { return idsMap_; }
+
+  bool GetModels(std::vector<const CModel*>& models) const;
+  void CollectColors(std::vector<draw::ColorRef>& colours) const;
+  CRect1 GetBoundingRect() const;
+  CGrObject* HitTest(draw::Point point) const;
+  void SelectInRect(const draw::Rect& rect, int& count, std::vector<CGrObject*>& selection) const;
+  void SelectSimilar(const CGrObject& object, std::vector<CGrObject*>& selection) const;
+  void SelectSuchlike(const CGrObject& object, std::vector<CGrObject*>& selection) const;
+  void CountLockedObjects();
+  void UnlockAll();
+  int LockedCount() const { return lockedCount_; }
+
+  CCommandExecutor& Executor() { return executor_; }
+  bool Execute(std::unique_ptr<CCommand> command);
+  bool OnEditUndo();
+  bool OnEditRedo();
+  // The menu texts and whether the items are enabled.
+  std::string UndoMenuText(bool& enabled) const;
+  std::string RedoMenuText(bool& enabled) const;
+  std::unique_ptr<Memento> CreateMemento();
+  bool SetMemento(Memento& memento);
+
+  // A drawing pass: the cache is emptied and bound to the context before any object draws.
+  void Draw(draw::DeviceContext& dc, int left, int top, int right, int bottom, CGdiCache& cache);
+  bool GetDescription(std::string& text) const;
+
+  // Whether a forwarded project command is enabled, and its forwarding.
+  bool IsProjectCommandEnabled(int commandId);
+  bool ForwardProjectCommand(int commandId);
+  bool OnOpenGraphProject();
+
+  bool IsModified() const { return modified_; }
+  void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+  const std::string& PathName() const { return pathName_; }
+  const std::string& SourceCaption() const { return sourceCaption_; }
+  std::uint32_t CreationTime() const { return creationTime_; }
+  void SetCreationTime(std::uint32_t t) { creationTime_ = t; }
+  draw::PageSetup page;
+  bool treeViewOpen = false;
+
+ private:
+  void WriteHeader(CArchive& ar) const;
+  static void ReadHeader(CArchive& ar);
+
+  CCommandExecutor executor_{kUndoDepth};
+  int lockedCount_ = 0;
+  CIdsMap idsMap_;
+  CPersLinkPD link_;
+  std::vector<std::unique_ptr<CDiagram>> diagrams_;
+  CGraphLayout layout_;
+  std::uint32_t objectIdCounter_ = 0;
+  std::uint32_t creationTime_ = 0;
+  std::string sourceCaption_;
+  std::string pathName_;
+  bool modified_ = false;
+};
+
+// The forwarded command ids of a graph's menu, and the one that opens its project.
+inline constexpr int kCmdOpenGraphProject = 32888;
+
+}  // namespace graph

@@ -1,0 +1,154 @@
+#include "diagram.h"
+
+#include "GraphDoc.h"
+#include "parts/DiagrComposite.h"
+#include "services/ShellServices.h"
+
+namespace graph {
+
+CDiagram::CDiagram() = default;
+CDiagram::~CDiagram() = default;
+
+int CDiagram::NextObjectId() { return document_ ? document_->NextObjectId() : 0; }
+
+void CDiagram::SetRoot(std::unique_ptr<CDiagrComposite> root) { root_ = std::move(root); }
+
+void CDiagram::SetContents(std::unique_ptr<CPlotContents> contents) {
+  contents_ = std::move(contents);
+  if (contents_) contents_->SetDiagram(this);
+}
+
+void CDiagram::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    ar.WriteCount(storedValues_.size());
+    for (auto& [name, value] : storedValues_) {
+      ar.WriteString(name);
+      ar.WriteObject(value.get());
+    }
+  } else {
+    const std::size_t n = ar.ReadCount(3);
+    storedValues_.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+      std::string name = ar.ReadString();
+      auto value = ar.ReadOwned<CStoredValue>();
+      if (!value) throw ArchiveError("empty stored value");
+      storedValues_[name] = std::move(value);
+    }
+  }
+  variables_.Serialize(ar);
+  if (ar.IsStoring()) {
+    ar.WriteObject(contents_.get());
+    ar.WriteObject(root_.get());
+  } else {
+    contents_ = ar.ReadOwned<CPlotContents>();
+    root_ = ar.ReadOwned<CDiagrComposite>();
+    if (root_) root_->SetParent(nullptr);
+  }
+  request_.Serialize(ar);
+}
+
+bool CDiagram::CreatePlot(std::uint32_t itemMask) {
+  const CPlotRequest& current = Shell().CurrentPlotRequest();
+  if (!contents_) {
+    if (current.diagramType < 3)
+      contents_ = std::make_unique<CPlotContentsOrd>();
+    else
+      contents_ = std::make_unique<CPlotContentsXY>();
+  }
+  request_ = current;
+  bool ok = contents_->Initialize(this, itemMask);
+  if (ok) {
+    root_.reset();
+    CDiagrComposite* root = nullptr;
+    ok = contents_->Create() && contents_->SetupWorldTransform() && contents_->CreateComposite(root);
+    root_.reset(root);
+  }
+  if (!ok) contents_.reset();
+  return ok;
+}
+
+void CDiagram::AttachContents() {
+  if (contents_) contents_->SetDiagram(this);
+}
+
+void CDiagram::TakeOver(CDiagram& source) {
+  document_ = source.document_;
+  contents_ = source.contents_ ? source.contents_->Clone() : nullptr;
+  variables_ = source.variables_;
+  root_ = std::move(source.root_);
+  request_ = source.request_;
+  screenTransform_ = source.screenTransform_;
+  storedValues_.clear();
+  for (const auto& [name, value] : source.storedValues_)
+    if (auto copy = value->Clone()) storedValues_[name] = std::move(copy);
+  AttachContents();
+}
+
+std::optional<CScaling> CDiagram::TransformOnto(const CRect1& deviceRect) const {
+  if (!contents_) return std::nullopt;
+  return contents_->GetEnclosingRectangle().CalcTransform1(deviceRect, true, 1.0f);
+}
+
+void CDiagram::Draw(draw::DeviceContext& dc, const CRect1& deviceRect, CGdiCache& cache) {
+  const std::optional<CScaling> transform = TransformOnto(deviceRect);
+  if (!transform || !root_) return;
+  root_->Draw(dc, *transform, cache);
+  if (dc.Profile().rasterDisplay) screenTransform_ = *transform;
+}
+
+bool CDiagram::WriteAI(std::string& out, const CRect1& deviceRect, CRect1& bounds) const {
+  const std::optional<CScaling> transform = TransformOnto(deviceRect);
+  return transform && root_ && root_->WriteAI(out, *transform, bounds);
+}
+
+int CDiagram::CollectModels(std::vector<const CModel*>& models) const {
+  return contents_ ? contents_->CollectModels(models) : 0;
+}
+
+bool CDiagram::GetAxesRanges(float& hMin, float& hMax, float& vMin, float& vMax) const {
+  if (!contents_) return false;
+  contents_->GetHorAxisRange(hMin, hMax);
+  contents_->GetVerAxisRange(vMin, vMax);
+  return true;
+}
+
+bool CDiagram::GetComponentsInfo(std::vector<CPlotCompInfo>& infos) const {
+  return contents_ && contents_->GetComponentsInfo(infos);
+}
+
+CDiagrComposite* CDiagram::GetLegendContent(bool& locked) const {
+  if (!contents_ || !root_ || contents_->legend.GetSectionCount() < 1 || contents_->legend.GetItemCount() < 1)
+    return nullptr;
+  CDiagrPart* part = root_->FindById(CLegend::kCompositeId);
+  CDiagrComposite* legend = part ? part->GetComposite() : nullptr;
+  if (!legend || legend->GetCount() != 2) return nullptr;
+  CDiagrComposite* content = legend->GetTailComposite();
+  if (!content) content = legend->GetHeadComposite();
+  if (content) locked = content->IsGroupLocked();
+  return content;
+}
+
+bool CDiagram::HasLegendContent() const {
+  bool locked = false;
+  return GetLegendContent(locked) != nullptr;
+}
+
+bool CDiagram::LockLegend() {
+  bool locked = false;
+  CDiagrComposite* content = GetLegendContent(locked);
+  if (!content || locked) return false;
+  content->SetGroupLocked(true);
+  content->SetLockedAll(true);
+  return true;
+}
+
+bool CDiagram::UnlockLegend() {
+  bool locked = false;
+  CDiagrComposite* content = GetLegendContent(locked);
+  if (!content || !locked) return false;
+  content->SetGroupLocked(false);
+  content->SetLockedAll(false);
+  return true;
+}
+
+}  // namespace graph

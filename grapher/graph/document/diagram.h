@@ -1,0 +1,80 @@
+#pragma once
+// One diagram of a graph: the object tree it draws, the plot contents that built it, the plot
+// request that asked for it, its own variables and named stored values.
+
+#include <map>
+#include <optional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "archive/Archive.h"
+#include "DiagramVariables.h"
+#include "draw/DeviceContext.h"
+#include "geometry/rect1.h"
+#include "parts/ObjectIdSource.h"
+#include "plot/PlotContents.h"
+#include "plot/PlotRequest.h"
+#include "StoredValue.h"
+
+namespace graph {
+
+class CDiagrComposite;
+class CGdiCache;
+class CGraphDoc;
+
+class CDiagram : public CObject, public CObjectIdSource {
+ public:
+  CDiagram();
+  ~CDiagram() override;
+  CDiagram(const CDiagram&) = delete;
+  CDiagram& operator=(const CDiagram&) = delete;
+
+  const char* ClassName() const override { return "CDiagram"; }
+  void Serialize(CArchive& ar) override;
+  int NextObjectId() override;
+
+  // Builds the plot from the shell's current request; false (without contents or tree) when a
+  // step of the contents fails.
+  bool CreatePlot(std::uint32_t itemMask);
+  void AttachContents();
+  // Becomes a working copy of source: contents cloned, values copied, the tree moved out.
+  void TakeOver(CDiagram& source);
+
+  CGraphDoc* GetDocument() const { return document_; }
+  void SetDocument(CGraphDoc* document) { document_ = document; }
+  CDiagrComposite* Root() const { return root_.get(); }
+  void SetRoot(std::unique_ptr<CDiagrComposite> root);
+  CPlotContents* Contents() const { return contents_.get(); }
+  void SetContents(std::unique_ptr<CPlotContents> contents);
+  const CPlotRequest& Request() const { return request_; }
+  CPlotRequest& Request() { return request_; }
+  const CScaling& ScreenTransform() const { return screenTransform_; }
+  std::map<std::string, std::unique_ptr<CStoredValue>>& StoredValues() { return storedValues_; }
+
+  // Draws into a rectangle of the device (y may run either way); nothing without contents or
+  // tree.
+  void Draw(draw::DeviceContext& dc, const CRect1& deviceRect, CGdiCache& cache);
+  bool WriteAI(std::string& out, const CRect1& deviceRect, CRect1& bounds) const;
+  int CollectModels(std::vector<const CModel*>& models) const;
+  bool GetAxesRanges(float& hMin, float& hMax, float& vMin, float& vMax) const;
+  bool GetComponentsInfo(std::vector<CPlotCompInfo>& infos) const;
+
+  CDiagrComposite* GetLegendContent(bool& locked) const;
+  bool HasLegendContent() const;
+  bool LockLegend();
+  bool UnlockLegend();
+
+ private:
+  std::optional<CScaling> TransformOnto(const CRect1& deviceRect) const;
+
+  std::map<std::string, std::unique_ptr<CStoredValue>> storedValues_;
+  CPlotRequest request_;
+  std::unique_ptr<CDiagrComposite> root_;
+  CGraphDoc* document_ = nullptr;
+  std::unique_ptr<CPlotContents> contents_;
+  CDiagramVariables variables_;
+  CScaling screenTransform_;
+};
+
+}  // namespace graph

@@ -1,0 +1,150 @@
+#include "PlotContents.h"
+
+#include "document/diagram.h"
+#include "objects/GraphClasses.h"
+#include "parts/DiagrComposite.h"
+#include "services/ShellServices.h"
+
+namespace graph {
+
+namespace {
+
+void IoFloats(CArchive& ar, std::vector<float>& values) {
+  if (ar.IsStoring()) {
+    ar.WriteInt(static_cast<std::int32_t>(values.size()));
+    for (float v : values) ar.WriteFloat(v);
+    return;
+  }
+  const std::int32_t n = ar.ReadInt();
+  if (n < 0 || static_cast<std::size_t>(n) > ar.Remaining() / 4) throw ArchiveError("value count out of range");
+  values.resize(static_cast<std::size_t>(n));
+  for (float& v : values) v = ar.ReadFloat();
+}
+
+}  // namespace
+
+CPlotContents::CPlotContents() : plotArea(0, 0, 1, 1) {}
+CPlotContents::~CPlotContents() = default;
+
+void CPlotContents::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    ar.WriteCount(components_.size());
+    for (const auto& c : components_) ar.WriteObject(c.get());
+  } else {
+    const std::size_t n = ar.ReadCount(2);
+    components_.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+      auto component = ar.ReadOwned<CPlotComponent>();
+      if (!component) throw ArchiveError("empty plot component");
+      components_.push_back(std::move(component));
+    }
+  }
+  for (int* v : {&state, &contentsKind, &horizontalAxis, &verticalAxis}) ar.Io(*v);
+  ar.IoBool(keepAspectRatio);
+  for (float* v : {&worldXMin, &worldXMax, &worldYMin, &worldYMax, &verticalAxisSpace, &horizontalAxisSpace}) ar.Io(*v);
+  ar.Io(attributeLabelling);
+  ar.IoBool(optionFlag1);
+  ar.IoBool(optionFlag2);
+  ar.Io(attributeModel);
+  ar.IoBool(showHorizontalTitle);
+  ar.IoBool(showVerticalTitle);
+  ar.Io(horizontalTitle);
+  ar.Io(verticalTitle);
+  ar.Io(legendPosition);
+  ar.Io(labelFontSize);
+  ar.IoBool(labelAllTickmarks);
+  worldToPage.Serialize(ar);
+  IoFloats(ar, horizontalTicks);
+  IoFloats(ar, verticalTicks);
+  plotArea.Serialize(ar);
+  legend.Serialize(ar);
+}
+
+bool CPlotContents::AddComponent(std::unique_ptr<CPlotComponent> component) {
+  component->SetDiagram(diagram_);
+  components_.push_back(std::move(component));
+  return true;
+}
+
+bool CPlotContents::Initialize(CDiagram* diagram, std::uint32_t) {
+  SetDiagram(diagram);
+  const CPlotRequest& request = diagram->Request();
+  horizontalTitle = request.horizontalTitle;
+  verticalTitle = request.verticalTitles.empty() ? std::string() : request.verticalTitles.front();
+  state = 1;
+  return true;
+}
+
+bool CPlotContents::Create() {
+  state = 2;
+  return true;
+}
+
+bool CPlotContents::CreateComposite(CDiagrComposite*& root) {
+  auto composite = std::make_unique<CDiagrComposite>("GradPlot Diagram", 0);
+  if (legend.GetSectionCount() > 0 && legend.GetItemCount() > 0)
+    legend.CreateComposite(diagram_, composite.get(), CPosition(plotArea.left, plotArea.bottom),
+                           Shell().LegendFrameAttributes());
+  root = composite.release();
+  return true;
+}
+
+// A deep copy through the archive form, which every stored field takes part in.
+std::unique_ptr<CPlotContents> CPlotContents::Clone() const {
+  CArchive out(GraphClasses());
+  out.WriteObject(this);
+  CArchive in(GraphClasses(), out.Bytes());
+  auto copy = in.ReadOwned<CPlotContents>();
+  copy->SetDiagram(diagram_);
+  return copy;
+}
+
+bool CPlotContents::SetDiagram(CDiagram* diagram) {
+  for (auto& c : components_) c->SetDiagram(diagram);
+  diagram_ = diagram;
+  return true;
+}
+
+CRect1 CPlotContents::GetEnclosingRectangle() const {
+  if (worldXMax > worldXMin && worldYMax > worldYMin) return CRect1(worldXMin, worldYMin, worldXMax, worldYMax);
+  return CRect1();
+}
+
+int CPlotContents::CollectModels(std::vector<const CModel*>& models) const {
+  int n = 0;
+  for (const auto& c : components_) {
+    if (const CModel* model = c->GetModel()) {
+      models.push_back(model);
+      ++n;
+    }
+  }
+  return n;
+}
+
+bool CPlotContents::GetHorAxisRange(float& min, float& max) const {
+  if (horizontalTicks.size() < 2) return false;
+  min = horizontalTicks.front();
+  max = horizontalTicks.back();
+  return true;
+}
+
+bool CPlotContents::GetVerAxisRange(float& min, float& max) const {
+  if (verticalTicks.size() < 2) return false;
+  min = verticalTicks.front();
+  max = verticalTicks.back();
+  return true;
+}
+
+bool CPlotContents::GetComponentsInfo(std::vector<CPlotCompInfo>& infos) const {
+  infos.clear();
+  for (const auto& c : components_) infos.push_back(c->GetInfo());
+  return !infos.empty();
+}
+
+bool CPlotContents::SetupUnitWorld() {
+  worldXMin = worldYMin = 0;
+  worldXMax = worldYMax = 1;
+  return true;
+}
+
+}  // namespace graph

@@ -1,0 +1,70 @@
+#pragma once
+// What the next diagram is to show: filled by the project's plot commands, copied into each
+// diagram and stored with it, so the diagram can be rebuilt later.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace graph {
+
+class CArchive;
+class CGraphProject;
+
+class CPlotRequest {
+ public:
+  int diagramType = 0;
+  std::uint32_t itemMask = 0;
+  CGraphProject* sourceProject = nullptr;  // never stored
+  int attributeVariable = -1;
+  int reserved5 = -1;
+  int explanatoryOrItemIndex = -1;
+  std::vector<std::int32_t> reservedList;
+  int labelling = 0;
+  int modelType = 0;
+  int attributeItemKind = 1;
+  int attributeDataSource = 0;
+  int binomialTotalVariable = -1;
+  int binomialTotalKind = 0;
+  float constantBinomialTotal = -1.0f;
+  int xVariable = -1;
+  int xItemKind = 0;
+  int xItemIndex = 0;
+  int xDataSource = 0;
+  std::vector<std::int32_t> responseVariables;
+  int responseItemKind = 1;
+  std::vector<std::int32_t> responseItemIndices;
+  std::vector<std::int32_t> responseDataSources;
+  std::vector<std::int32_t> responseModels;
+  bool isoScaling = true;
+  std::string horizontalTitle;
+  std::vector<std::string> verticalTitles;
+  std::string attributeName;
+  bool supplementWithData = false;
+  bool colourCodeContents = true;
+  bool explanatoryAsSymbols = false;
+  bool fixedAxesRange = false;
+  float horizontalFrom = -1.0f;
+  float horizontalTo = 1.0f;
+  float verticalFrom = -1.0f;
+  float verticalTo = 1.0f;
+
+  // The defaults before a command fills the request; keeps the diagram type and the X item
+  // kind and index.
+  void Reset();
+  void Serialize(CArchive& ar);
+
+  // An attribute plot: labelling in bits 24-26 and the model type less one in bits 29-30; a
+  // model plot that would show labels shows values instead.
+  void SetAttributePlot(int type, int variable, int labellingCode, int model, std::uint32_t contents);
+  // The labelling of an attribute plot from the mask, 0 for other diagrams.
+  int MaskLabelling() const { return static_cast<int>((itemMask >> 24) & 7); }
+  int MaskModel() const { return MaskLabelling() ? static_cast<int>((itemMask >> 29) & 3) + 1 : 0; }
+  // Before an ordination diagram is rebuilt: every shown score set takes the project's current
+  // label setting of its item kind (species, samples, environmental, supplementary).
+  void ApplyLabelSettings(const int settings[4]);
+  // The axes limits when the range is fixed; false leaves the outputs as they were.
+  bool GetFixedRange(float& hFrom, float& hTo, float& vFrom, float& vTo) const;
+};
+
+}  // namespace graph

@@ -1,0 +1,90 @@
+#include "SheetGraph.h"
+
+#include <cmath>
+#include <string>
+
+#include "document/GraphDoc.h"
+#include "drawing/gdicache.h"
+#include "objects/grlabel.h"
+#include "objects/grline.h"
+#include "objects/grplanar.h"
+#include "objects/grsymbol.h"
+#include "parts/DiagrComposite.h"
+#include "services/ShellServices.h"
+
+namespace graph::render {
+
+namespace {
+
+CAttributes Record(draw::ColorRef colour, int symbolType) {
+  CAttributes a;
+  a.mask = kAllAttributes & ~kAttrSize;
+  a.drawColor.SetRGB(colour);
+  a.fillColor.SetRGB(colour);
+  a.fillType = symbolType ? 1 : 0;  // text without a box
+  a.symbolType = symbolType;
+  a.symbolSize = 0.012f;
+  a.fontSize = 0.03f;
+  return a;
+}
+
+// A diagram of labelled points, a frame round the unit square and a legend.
+std::unique_ptr<CDiagram> ScatterDiagram(CGraphDoc& doc, const std::string& title, int seed, bool arrows) {
+  auto diagram = std::make_unique<CDiagram>();
+  diagram->SetDocument(&doc);
+  auto contents = std::make_unique<CPlotContentsOrd>();
+  contents->SetupWorldTransform();
+  diagram->SetContents(std::move(contents));
+  auto root = std::make_unique<CDiagrComposite>("GradPlot Diagram", 0);
+  CAttributes frame = Record(0, 0);
+  frame.fillType = 0;
+  root->Add(std::make_unique<CGrBar>(diagram.get(), CPosition(0, 0), CSize1(1, 1), frame));
+  CAttributes heading = Record(0, 0);
+  heading.fontSize = 0.045f;
+  root->Add(std::make_unique<CGrLabel>(diagram.get(), CPosition(0.5f, 0.97f), title, -1, heading, draw::kAlignCenter,
+                                       draw::kAlignTop, false));
+  const draw::ColorRef colours[] = {draw::Rgb(200, 30, 30), draw::Rgb(30, 90, 200)};
+  CLegend& legend = diagram->Contents()->legend;
+  legend.SelectSection(arrows ? "Variables" : "Samples");
+  for (int i = 0; i < 12; ++i) {
+    const int group = i % 2;
+    const double radius = 0.08 + 0.025 * i, angle = i * 2.4 + seed;
+    const float x = 0.5f + static_cast<float>(radius * std::cos(angle));
+    const float y = 0.5f + static_cast<float>(radius * std::sin(angle));
+    const CAttributes attr = Record(colours[group], group ? 7 : 2);
+    std::unique_ptr<CGrObject> object;
+    if (arrows)
+      object = std::make_unique<CGrArrow>(diagram.get(), CPosition(0.5f, 0.5f), CPosition(x, y), attr);
+    else
+      object = std::make_unique<CGrSymbol>(diagram.get(), CPosition(x, y), attr);
+    const int id = object->GetId();
+    root->Add(std::move(object));
+    root->Add(std::make_unique<CGrLabel>(diagram.get(), CPosition(x + 0.02f, y), "item" + std::to_string(i + 1), id,
+                                         Record(0, 0), draw::kAlignLeft, draw::kAlignBaseline, false));
+    if (arrows)
+      legend.AddArrowItem(group, attr, group ? "pH" : "moisture");
+    else
+      legend.AddSymbolItem(group, attr, group ? "dry" : "wet");
+  }
+  CAttributes text = Record(0, 0);
+  text.fontSize = 0.025f;
+  legend.SetAttributes(text);
+  legend.SetLayout(1, 6, CLegendSection::kTitledRows, 2);
+  legend.CreateComposite(diagram.get(), root.get(), CPosition(0.02f, 0.2f), Shell().LegendFrameAttributes());
+  diagram->SetRoot(std::move(root));
+  return diagram;
+}
+
+}  // namespace
+
+void DrawGraphSheet(draw::DeviceContext& dc, int width, int height) {
+  CGraphDoc doc;
+  CDiagram& left = doc.AppendDiagram(ScatterDiagram(doc, "Samples (axes 1 x 2)", 1, false));
+  CDiagram& right = doc.AppendDiagram(ScatterDiagram(doc, "Environmental variables", 4, true));
+  doc.Layout().SetAt(&left, CRect1(0, 0, 0.5f, 1));
+  doc.Layout().SetAt(&right, CRect1(0.5f, 0, 1, 1));
+  CGdiCache cache;
+  doc.Draw(dc, 10, 10, width - 10, height - 10, cache);
+}
+
+}  // namespace graph::render

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "commands/CmdAxesRange.h"
+#include "commands/GraphCommands.h"
+#include "GraphFixtures.h"
+#include "legend/Legend.h"
+#include "objects/grline.h"
+#include "objects/grplanar.h"
+
+namespace graph {
+namespace {
+
+// Counts how many of its kind are alive; its undo can be made to fail.
+class CountedCommand final : public CCommand {
+ public:
+  explicit CountedCommand(int n, bool undoFails = false) : n_(n), undoFails_(undoFails) { ++alive; }
+  ~CountedCommand() override { --alive; }
+  bool Do() override { return true; }
+  bool Undo() override { return !undoFails_; }
+  std::string Describe() const override { return "Step " + std::to_string(n_); }
+  bool Log(std::string&) const override { return true; }
+  static inline int alive = 0;
+
+ private:
+  int n_;
+  bool undoFails_;
+};
+
+TEST(ExecutorTest, KeepsTheNewestThirtyTwo) {
+  {
+    CCommandExecutor executor(32);
+    for (int i = 1; i <= 33; ++i) ASSERT_TRUE(executor.Execute(std::make_unique<CountedCommand>(i)));
+    EXPECT_EQ(executor.UndoCount(), 32u);
+    EXPECT_EQ(CountedCommand::alive, 32);
+    std::string text;
+    ASSERT_TRUE(executor.GetUndoDescription(text));
+    EXPECT_EQ(text, "Step 33");
+  }
+  EXPECT_EQ(CountedCommand::alive, 0);
+}
+
+TEST(ExecutorTest, UndoRedoAndTheMenuTexts) {
+  CGraphDoc doc;
+  bool enabled = true;
+  EXPECT_EQ(doc.UndoMenuText(enabled), "Can't undo");
+  EXPECT_FALSE(enabled);
+  EXPECT_FALSE(doc.OnEditUndo());
+  doc.Execute(std::make_unique<CountedCommand>(1));
+  EXPECT_EQ(doc.UndoMenuText(enabled), "Undo Step 1\tCtrl+Z");
+  EXPECT_TRUE(enabled);
+  ASSERT_TRUE(doc.OnEditUndo());
+  EXPECT_EQ(doc.RedoMenuText(enabled), "Redo Step 1\tCtrl+Y");
+  doc.Execute(std::make_unique<CountedCommand>(2));
+  EXPECT_EQ(doc.RedoMenuText(enabled), "Can't redo");
+  EXPECT_FALSE(enabled);
+
+  doc.Execute(std::make_unique<CountedCommand>(3, true));
+  EXPECT_FALSE(doc.OnEditUndo());  // its own undo failed: dropped, and said so
+  EXPECT_EQ(doc.Executor().UndoCount(), 1u);
+  EXPECT_EQ(doc.Executor().RedoCount(), 0u);
+}
+
+class GraphCommandsTest : public ::testing::Test {
+ protected:
+  GraphCommandsTest() {
+    attr.mask = kAllAttributes & ~kAttrSize;
+    for (int i = 0; i < 3; ++i) {
+      auto s = std::make_unique<CGrSymbol>(nullptr, CPosition(0.1f * i, 0.1f), attr);
+      symbols.push_back(s.get());
+      root.Add(std::move(s));
+    }
+  }
+  CAttributes attr;
+  CDiagrComposite root{"GradPlot Diagram", 0};
+  std::vector<CGrSymbol*> symbols;
+  CCommandExecutor executor;
+};
+
+TEST_F(GraphCommandsTest, AttributeChangesAreNamedByWhatTheyChange) {
+  auto fill = std::make_unique<CCmdAttrChange>();
+  fill->SetObjects({symbols[0], symbols[1]});
+  fill->SetFillColor(CColor::FromRGB(draw::Rgb(255, 0, 0)));
+  fill->SetFillType(1);
+  EXPECT_EQ(fill->Describe(), "Set Fill Attributes");
+  CCmdAttrChange mixed;
+  mixed.SetDrawColor(CColor());
+  mixed.SetFont(draw::LogFont{});
+  EXPECT_EQ(mixed.Describe(), "Change Attributes");
+  std::string log;
+  fill->Log(log);
+  EXPECT_EQ(log, "[AttrChange]: 2 object(s)\n  Attributes: FillCol FillType\n\n");
+
+  symbols[0]->attributes.mask &= ~kAttrFillType;  // not this one's attribute
+  ASSERT_TRUE(executor.Execute(std::move(fill)));
+  EXPECT_EQ(symbols[0]->attributes.fillType, 0);
+  EXPECT_EQ(symbols[1]->attributes.fillType, 1);
+  EXPECT_EQ(symbols[0]->attributes.fillColor.GetRGB(), draw::Rgb(255, 0, 0));
+  ASSERT_TRUE(executor.Undo());
+  EXPECT_EQ(symbols[0]->attributes.fillColor, CColor());
+  EXPECT_EQ(symbols[1]->attributes.fillType, 0);
+}
+
+TEST_F(GraphCommandsTest, UndoingADeletionRestoresThePlaces) {
+  auto del = std::make_unique<CCmdDeleteGraphObject>();
+  del->SetObjects({symbols[0], symbols[2]});
+  EXPECT_EQ(del->Describe(), "Delete Objects");
+  ASSERT_TRUE(executor.Execute(std::move(del)));
+  EXPECT_EQ(root.Children(), (std::vector<CDiagrPart*>{symbols[1]}));
+  ASSERT_TRUE(executor.Undo());
+  EXPECT_EQ(root.Children(), (std::vector<CDiagrPart*>{symbols[0], symbols[1], symbols[2]}));
+  ASSERT_TRUE(executor.Redo());
+  EXPECT_EQ(root.GetCount(), 1);
+}
+
+TEST_F(GraphCommandsTest, AddingAndMoving) {
+  auto add = std::make_unique<CCmdAddGraphObject>();
+  auto line = std::make_unique<CGrLine>(nullptr, CPosition(0, 0), CPosition(1, 1), attr);
+  CGrLine* added = line.get();
+  add->Init(std::move(line), &root);
+  EXPECT_EQ(add->Describe(), "Add Line");
+  ASSERT_TRUE(executor.Execute(std::move(add)));
+  EXPECT_EQ(root.Children().back(), added);
+  ASSERT_TRUE(executor.Undo());
+  EXPECT_EQ(root.GetCount(), 3);
+
+  auto move = std::make_unique<CCmdMoveGraphObject>();
+  move->SetObject(symbols[1], 0.5f, 0.25f);
+  EXPECT_EQ(move->Describe(), "Move Symbol");
+  ASSERT_TRUE(executor.Execute(std::move(move)));
+  EXPECT_FLOAT_EQ(symbols[1]->position.x, 0.6f);
+  ASSERT_TRUE(executor.Undo());
+  EXPECT_FLOAT_EQ(symbols[1]->position.x, 0.1f);
+  EXPECT_FLOAT_EQ(symbols[1]->position.y, 0.1f);
+}
+
+TEST_F(GraphCommandsTest, ALockedLegendGoesWithItsFrame) {
+  CLegend legend;
+  legend.SelectSection("Classes");
+  legend.AddSymbolItem(1, attr, "one");
+  legend.SetAttributes(attr);
+  ASSERT_TRUE(legend.CreateComposite(nullptr, &root, {0.1f, 0.9f}, attr));
+  CDiagrComposite* legendComposite = root.GetTailComposite();
+  CDiagrPart* frame = legendComposite->Children()[0];
+  CDiagrComposite* content = legendComposite->GetTailComposite();
+  auto* firstItem = static_cast<CGrObject*>(content->GetHeadComposite()->GetTailComposite()->Children()[0]);
+  const CPosition itemBefore = firstItem->position;
+
+  auto move = std::make_unique<CCmdMoveGraphObject>();
+  move->SetObject(frame, 0.1f, 0);
+  ASSERT_TRUE(executor.Execute(std::move(move)));
+  EXPECT_FLOAT_EQ(firstItem->position.x, itemBefore.x + 0.1f);
+  ASSERT_TRUE(executor.Undo());
+  EXPECT_FLOAT_EQ(firstItem->position.x, itemBefore.x);
+  EXPECT_FLOAT_EQ(static_cast<CGrObject*>(frame)->position.x, 0.1f);
+
+  auto del = std::make_unique<CCmdDeleteGraphObject>();
+  del->SetObjects({frame});
+  EXPECT_EQ(del->Describe(), "Delete legend");
+  ASSERT_TRUE(executor.Execute(std::move(del)));
+  EXPECT_EQ(legendComposite->GetCount(), 0);
+  ASSERT_TRUE(executor.Undo());
+  EXPECT_EQ(legendComposite->Children(), (std::vector<CDiagrPart*>{frame, content}));
+
+  content->SetGroupLocked(false);  // an unlocked legend's frame moves alone
+  auto alone = std::make_unique<CCmdMoveGraphObject>();
+  alone->SetObject(frame, 0.1f, 0);
+  ASSERT_TRUE(executor.Execute(std::move(alone)));
+  EXPECT_FLOAT_EQ(firstItem->position.x, itemBefore.x);
+}
+
+TEST(AxesRangeTest, UndoAndRedoSwapTheDiagramSets) {
+  CGraphDoc doc;
+  doc.AppendDiagram(testing::HandBuiltDiagram(doc, "old"));
+  CGraphDoc rebuilt;
+  rebuilt.AppendDiagram(testing::HandBuiltDiagram(rebuilt, "new"));
+  rebuilt.AppendDiagram(testing::HandBuiltDiagram(rebuilt, "newer"));
+  auto command = std::make_unique<CCmdAxesRange>();
+  ASSERT_TRUE(command->Init(&doc, &rebuilt));
+  ASSERT_TRUE(doc.Execute(std::move(command)));
+  auto titles = [&] {
+    std::vector<std::string> t;
+    for (const auto& d : doc.Diagrams()) {
+      EXPECT_NE(d->Root(), nullptr);
+      EXPECT_EQ(d->GetDocument(), &doc);
+      t.push_back(d->Request().horizontalTitle);
+    }
+    return t;
+  };
+  EXPECT_EQ(titles(), (std::vector<std::string>{"new", "newer"}));
+  EXPECT_EQ(doc.Layout().GetCount(), 2);
+  ASSERT_TRUE(doc.OnEditUndo());
+  EXPECT_EQ(titles(), (std::vector<std::string>{"old"}));
+  EXPECT_EQ(doc.Layout().GetCount(), 1);
+  ASSERT_TRUE(doc.OnEditRedo());
+  EXPECT_EQ(titles(), (std::vector<std::string>{"new", "newer"}));
+  EXPECT_FALSE(CCmdAxesRange().Init(&doc, nullptr));
+}
+
+}  // namespace
+}  // namespace graph

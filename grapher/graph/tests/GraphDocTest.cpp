@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "draw/RecordingContext.h"
+#include "drawing/gdicache.h"
+#include "GraphFixtures.h"
+#include "services/ShellServices.h"
+
+namespace graph {
+namespace {
+
+using testing::FakeComponent;
+using testing::FakeModel;
+using testing::FakeProject;
+using testing::HandBuiltDiagram;
+
+class GraphDocTest : public ::testing::Test {
+ protected:
+  GraphDocTest() {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    testing::RegisterFakeComponent();
+    StubShell().log.clear();
+    StubShell().messages.clear();
+    StubShell().projects.clear();
+    folder = std::filesystem::temp_directory_path() /
+             ("graphdoc-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(folder);
+  }
+  ~GraphDocTest() override { std::filesystem::remove_all(folder); }
+
+  // One ordination diagram with a species and a samples component.
+  void DescribedDiagram(CGraphDoc& doc) {
+    CDiagram& d = doc.AppendDiagram(HandBuiltDiagram(doc, "Axis"));
+    d.Contents()->AddComponent(std::make_unique<FakeComponent>("Species", CPlotCompInfo{0, 1, 0, false, nullptr}));
+    d.Contents()->AddComponent(std::make_unique<FakeComponent>("Samples", CPlotCompInfo{0, 2, 0, false, nullptr}));
+    d.Contents()->AddComponent(std::make_unique<FakeComponent>("More", CPlotCompInfo{0, 1, 0, false, nullptr}));
+    doc.SetCreationTime(0);
+  }
+
+  std::filesystem::path folder;
+};
+
+TEST_F(GraphDocTest, TheHeaderCarriesMarkDescriptionAndTrailer) {
+  CGraphDoc doc;
+  doc.AppendDiagram(HandBuiltDiagram(doc, "A"));
+  doc.AppendDiagram(HandBuiltDiagram(doc, "B"));
+  doc.Layout().SetAt(doc.Diagrams()[1].get(), CRect1(0.5f, 0, 1, 1));
+  const std::vector<std::uint8_t> bytes = doc.SaveBytes();
+  EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), std::string("$G4\0", 4));
+  EXPECT_EQ(bytes[4], 0);  // two diagrams: no description
+  EXPECT_EQ(std::string(bytes.begin() + 508, bytes.begin() + 512), std::string("40$\0", 4));
+  EXPECT_EQ(bytes[512], 0);  // the project link: an empty path
+  EXPECT_EQ(bytes[513], 2);  // the diagram list's count
+  EXPECT_EQ(bytes[515], 0xFF);  // the first diagram: a new class record
+  // The file ends with the two rectangles, the source caption and the creation time.
+  const std::size_t end = bytes.size();
+  EXPECT_EQ(bytes[end - 5], 0);  // an empty caption
+  float firstLeftOfSecond = 0;
+  std::memcpy(&firstLeftOfSecond, &bytes[end - 5 - 16], 4);
+  EXPECT_EQ(firstLeftOfSecond, 0.5f);
+
+  CGraphDoc back;
+  back.LoadBytes(bytes);
+  ASSERT_EQ(back.Diagrams().size(), 2u);
+  CRect1 rect;
+  ASSERT_TRUE(back.Layout().Lookup(back.Diagrams()[1].get(), rect));
+  EXPECT_EQ(rect, CRect1(0.5f, 0, 1, 1));
+  EXPECT_EQ(back.Diagrams()[0]->Request().horizontalTitle, "A");
+  EXPECT_EQ(back.Diagrams()[0]->GetDocument(), &back);
+  EXPECT_EQ(back.SaveBytes(), bytes);
+
+  std::vector<std::uint8_t> project = bytes;
+  project[508] = '4';
+  project[509] = '1';
+  CGraphDoc refused;
+  EXPECT_THROW(refused.LoadBytes(project), ArchiveError);
+}
+
+TEST_F(GraphDocTest, LongDescriptionsAreCutTo503Characters) {
+  for (const auto& [length, stored] : {std::pair{503u, 503u}, std::pair{504u, 503u}}) {
+    CGraphDoc doc;
+    DescribedDiagram(doc);
+    std::string base;
+    ASSERT_TRUE(doc.GetDescription(base));
+    doc.Diagrams()[0]->Contents()->horizontalTitle += std::string(length - base.size(), 'x');
+    std::string description;
+    doc.GetDescription(description);
+    ASSERT_EQ(description.size(), length);
+    const std::vector<std::uint8_t> bytes = doc.SaveBytes();
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data()) + 4).size(), stored);
+  }
+}
+
+TEST_F(GraphDocTest, Descriptions) {
+  CGraphDoc doc;
+  DescribedDiagram(doc);
+  std::string text;
+  ASSERT_TRUE(doc.GetDescription(text));
+  EXPECT_EQ(text, "Ordination diagram [Axis 1 x Axis 2]\r\nwith species, samples\r\n"
+                  "Created 01 January 1970, 00:00 from Gradix project:\r\n ");
+
+  CGraphDoc xy;
+  CDiagram& d = xy.AppendDiagram(HandBuiltDiagram(xy, "pH", true));
+  FakeModel glm("GLM of Poisson");
+  FakeModel gam("GAM of x");
+  d.Contents()->AddComponent(std::make_unique<FakeComponent>("first", CPlotCompInfo{}, &glm));
+  d.Contents()->AddComponent(std::make_unique<FakeComponent>("second", CPlotCompInfo{}, &gam));
+  xy.GetDescription(text);
+  EXPECT_TRUE(text.starts_with("XY diagram [pH 2 ~ pH 1]\r\n2 GAM models\r\nCreated "));
+
+  doc.AppendDiagram(HandBuiltDiagram(doc, "second"));
+  EXPECT_FALSE(doc.GetDescription(text));
+}
+
+TEST_F(GraphDocTest, NewGraphsNeedASourceProject) {
+  CPlotRequest& request = Shell().CurrentPlotRequest();
+  request.Reset();
+  request.sourceProject = nullptr;
+  CGraphDoc embedded;
+  EXPECT_FALSE(embedded.OnNewDocument());
+  ASSERT_EQ(StubShell().messages.size(), 1u);
+  EXPECT_EQ(StubShell().messages[0], "We do not create embedded graphs!");
+
+  FakeProject project;
+  request.sourceProject = &project;
+  request.diagramType = 3;
+  request.horizontalTitle = "pH";
+  CGraphDoc doc;
+  ASSERT_TRUE(doc.OnNewDocument());
+  EXPECT_EQ(project.graphs, std::vector<CGraphDoc*>{&doc});
+  EXPECT_EQ(doc.SourceCaption(), "/data/dune.con [CCA]");
+  EXPECT_TRUE(doc.GetFirstDiagram()->Contents()->IsXY());
+  EXPECT_EQ(doc.GetFirstDiagram()->Root()->GetName(), "GradPlot Diagram");
+  EXPECT_TRUE(doc.IsModified());
+  request.sourceProject = nullptr;
+}
+
+TEST_F(GraphDocTest, ForwardedCommandsFollowTheProject) {
+  CGraphDoc doc;
+  EXPECT_FALSE(doc.IsProjectCommandEnabled(32774));
+  EXPECT_TRUE(doc.IsProjectCommandEnabled(kCmdOpenGraphProject));
+  FakeProject project;
+  doc.SetProjectDoc(&project);
+  EXPECT_TRUE(doc.IsProjectCommandEnabled(32774));
+  EXPECT_FALSE(doc.IsProjectCommandEnabled(32773));
+  EXPECT_TRUE(doc.IsProjectCommandEnabled(32817));  // enabled by the graph
+  EXPECT_FALSE(doc.IsProjectCommandEnabled(kCmdOpenGraphProject));
+  EXPECT_TRUE(doc.ForwardProjectCommand(32774));
+  EXPECT_EQ(project.commands, std::vector<int>{32774});
+
+  doc.OnProjectRenamed(&project, project.path);
+  EXPECT_FALSE(doc.IsModified());
+  doc.OnProjectRenamed(&project, "/elsewhere/dune.gpw");
+  EXPECT_TRUE(doc.IsModified());
+  doc.OnProjectClosing(&project);
+  EXPECT_EQ(doc.GetProjectDoc(), nullptr);
+  EXPECT_EQ(doc.Link().GetPath(), project.path);
+}
+
+TEST_F(GraphDocTest, SavingGoesThroughATemporaryFileAndIsLoggedAfterwards) {
+  FakeProject project;
+  StubShell().projects.push_back({project.path, &project});
+  CGraphDoc doc;
+  doc.SetProjectDoc(&project);
+  DescribedDiagram(doc);
+  doc.AppendDiagram(HandBuiltDiagram(doc, "two"));
+  const std::string path = (folder / "dune.gph").string();
+  std::string error;
+  ASSERT_TRUE(doc.OnSaveDocument(path, error)) << error;
+  EXPECT_EQ(project.renamedTo, path);
+  ASSERT_EQ(StubShell().log.size(), 1u);
+  EXPECT_EQ(StubShell().log[0].text, "Saved graph file \"" + path + "\" containing:\r\n  ; \r\n");
+  EXPECT_FALSE(std::filesystem::exists(path + ".saving~"));
+
+  CGraphDoc back;
+  ASSERT_TRUE(back.OnOpenDocument(path, error)) << error;
+  EXPECT_EQ(back.GetProjectDoc(), &project);
+  const std::string again = (folder / "again.gph").string();
+  ASSERT_TRUE(back.OnSaveDocument(again, error));
+  std::ifstream a(path, std::ios::binary), b(again, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(a), {}), std::string(std::istreambuf_iterator<char>(b), {}));
+
+  EXPECT_FALSE(doc.OnSaveDocument((folder / "missing" / "x.gph").string(), error));
+  EXPECT_EQ(StubShell().log.size(), 2u);  // the failed save is not logged
+}
+
+TEST_F(GraphDocTest, ReadingRecountsLocksAndKeepsIdsFresh) {
+  CGraphDoc doc;
+  CDiagram& d = doc.AppendDiagram(HandBuiltDiagram(doc, "A"));
+  d.Root()->Children()[0]->SetLocked(true);
+  EXPECT_EQ(doc.LockedCount(), 0);
+  std::vector<std::uint8_t> bytes = doc.SaveBytes();
+  CGraphDoc back;
+  back.LoadBytes(bytes);
+  EXPECT_EQ(back.LockedCount(), 1);
+  EXPECT_EQ(back.ObjectIdCounter(), 2u);
+  EXPECT_EQ(back.NextObjectId(), 3);
+}
+
+TEST_F(GraphDocTest, BadCountsAreRefused) {
+  CGraphDoc doc;
+  doc.AppendDiagram(HandBuiltDiagram(doc, "A"));
+  const std::vector<std::uint8_t> bytes = doc.SaveBytes();
+  for (std::size_t cut : {bytes.size() - 1, std::size_t{520}, std::size_t{600}}) {
+    CGraphDoc truncated;
+    EXPECT_THROW(truncated.LoadBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + cut)), ArchiveError);
+  }
+  CIdsMap map;
+  map.Add(1, 2);
+  const ClassRegistry none;
+  CArchive out(none);
+  map.Serialize(out);
+  std::vector<std::uint8_t> uneven = out.Bytes();
+  uneven[12] = 0;  // no item codes for one object id
+  uneven.resize(16);
+  CArchive in(none, uneven);
+  CIdsMap back;
+  EXPECT_THROW(back.Serialize(in), ArchiveError);
+}
+
+TEST_F(GraphDocTest, DamagedFilesAreRefusedOrReadNeverMisused) {
+  CGraphDoc doc;
+  doc.AppendDiagram(HandBuiltDiagram(doc, "A"));
+  CDiagram& d = *doc.Diagrams()[0];
+  d.Contents()->legend.SelectSection("Classes");
+  d.Contents()->legend.AddSymbolItem(1, CAttributes(), "one");
+  d.Contents()->horizontalTicks = {0, 1};
+  const std::vector<std::uint8_t> bytes = doc.SaveBytes();
+  int refused = 0;
+  for (std::size_t at = 512; at < bytes.size(); ++at) {
+    for (std::uint8_t value : {std::uint8_t{0xFF}, std::uint8_t{0x7F}, std::uint8_t{0x00}}) {
+      std::vector<std::uint8_t> damaged = bytes;
+      damaged[at] = value;
+      CGraphDoc back;
+      try {
+        back.LoadBytes(damaged);
+      } catch (const ArchiveError&) {
+        ++refused;
+      }
+    }
+  }
+  EXPECT_GT(refused, 0);
+}
+
+TEST_F(GraphDocTest, IdMapsGrowAndDecodeSamples) {
+  CIdsMap map;
+  for (int i = 0; i < 501; ++i) map.Add(i, i);
+  EXPECT_EQ(map.Capacity(), 525);
+  map.AddSample(12, 900);
+  int code = 0, index = 0;
+  ASSERT_TRUE(map.FindItemCode(900, code));
+  EXPECT_EQ(code, 0x800000C);
+  ASSERT_TRUE(CIdsMap::DecodeSample(code, index));
+  EXPECT_EQ(index, 12);
+  EXPECT_FALSE(CIdsMap::DecodeSample(5, index));
+}
+
+TEST_F(GraphDocTest, LayoutPlacesDiagramsAndDrawsInListOrder) {
+  CGraphDoc doc;
+  CDiagram& left = doc.AppendDiagram(HandBuiltDiagram(doc, "L"));
+  CDiagram& right = doc.AppendDiagram(HandBuiltDiagram(doc, "R"));
+  doc.Layout().SetAt(&left, CRect1(0, 0, 0.5f, 1));
+  doc.Layout().SetAt(&right, CRect1(0.5f, 0, 1, 1));
+  auto empty = std::make_unique<CDiagram>();  // no contents: draws nothing
+  doc.AppendDiagram(std::move(empty));
+  draw::FixedTextMeasurer measurer;
+  draw::RecordingContext dc{draw::DeviceProfile{}, measurer};
+  CGdiCache cache;
+  doc.Draw(dc, 0, 0, 200, 100, cache);  // a screen page 200 wide, y downwards
+  ASSERT_EQ(dc.Commands().size(), 4u);
+  EXPECT_LT(dc.Commands()[0].points[0].x, 100);   // the left diagram's symbol
+  EXPECT_GT(dc.Commands()[2].points[0].x, 100);   // then the right one's
+  EXPECT_DOUBLE_EQ(left.ScreenTransform().xscale, 100);
+  EXPECT_DOUBLE_EQ(left.ScreenTransform().yscale, -100);
+  EXPECT_DOUBLE_EQ(right.ScreenTransform().xoffset, 100);
+
+  draw::DeviceProfile printer;
+  printer.printing = true;
+  printer.rasterDisplay = false;
+  draw::RecordingContext print{printer, measurer};
+  doc.Draw(print, 0, 0, 400, 200, cache);
+  EXPECT_DOUBLE_EQ(left.ScreenTransform().xscale, 100);  // printing leaves it
+
+  doc.Layout().RemoveDiagram(&left);
+  CRect1 rect(9, 9, 9, 9);
+  EXPECT_FALSE(doc.Layout().Lookup(&left, rect));
+  EXPECT_EQ(rect, CRect1(9, 9, 9, 9));
+}
+
+TEST_F(GraphDocTest, LegendLockOfADiagram) {
+  CGraphDoc doc;
+  CDiagram& d = doc.AppendDiagram(HandBuiltDiagram(doc, "A"));
+  EXPECT_FALSE(d.HasLegendContent());
+  CAttributes attr;
+  d.Contents()->legend.SelectSection("Classes");
+  d.Contents()->legend.AddSymbolItem(1, attr, "one");
+  ASSERT_TRUE(d.Contents()->legend.CreateComposite(&d, d.Root(), {0.1f, 0.9f}, attr));
+  ASSERT_TRUE(d.HasLegendContent());
+  EXPECT_FALSE(d.LockLegend());  // created locked
+  EXPECT_TRUE(d.UnlockLegend());
+  EXPECT_FALSE(d.UnlockLegend());
+  EXPECT_TRUE(d.LockLegend());
+
+  CDiagram copy;
+  copy.TakeOver(d);
+  EXPECT_EQ(d.Root(), nullptr);
+  ASSERT_NE(copy.Root(), nullptr);
+  EXPECT_NE(copy.Contents(), d.Contents());
+  EXPECT_EQ(copy.Contents()->legend.GetItemCount(), 1);
+}
+
+}  // namespace
+}  // namespace graph

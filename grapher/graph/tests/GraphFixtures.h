@@ -1,0 +1,93 @@
+#pragma once
+// A project, plot components and models for tests of graph documents.
+
+#include <string>
+#include <vector>
+
+#include "document/GraphDoc.h"
+#include "document/GraphProject.h"
+#include "objects/GraphClasses.h"
+#include "objects/grlabel.h"
+#include "objects/grsymbol.h"
+#include "parts/DiagrComposite.h"
+#include "plot/PlotContents.h"
+
+namespace graph::testing {
+
+class FakeProject final : public CGraphProject {
+ public:
+  std::string GetPathName() const override { return path; }
+  std::string GetConFilePath() const override { return "/data/dune.con"; }
+  std::string GetAnalysisTypeName() const override { return "CCA"; }
+  void AttachGraph(CGraphDoc* graph) override { graphs.push_back(graph); }
+  void DetachGraph(CGraphDoc* graph) override { std::erase(graphs, graph); }
+  void OnGraphRenamed(CGraphDoc*, const std::string& newPath) override { renamedTo = newPath; }
+  bool IsCommandEnabled(int commandId) const override { return commandId % 2 == 0; }
+  void OnCommand(int commandId) override { commands.push_back(commandId); }
+
+  std::string path = "/data/dune.gpw";
+  std::vector<CGraphDoc*> graphs;
+  std::string renamedTo;
+  std::vector<int> commands;
+};
+
+class FakeModel final : public CModel {
+ public:
+  explicit FakeModel(std::string d) : description(std::move(d)) {}
+  std::string GetDescription() const override { return description; }
+  std::string description;
+};
+
+class FakeComponent final : public CPlotComponent {
+ public:
+  FakeComponent() = default;
+  FakeComponent(std::string name, CPlotCompInfo info, const CModel* model = nullptr)
+      : name_(std::move(name)), info_(info), model_(model) {}
+  const char* ClassName() const override { return "FakeComponent"; }
+  void Serialize(CArchive&) override {}
+  std::string GetName() const override { return name_; }
+  CPlotCompInfo GetInfo() const override {
+    CPlotCompInfo i = info_;
+    i.component = this;
+    return i;
+  }
+  const CModel* GetModel() const override { return model_; }
+  std::string SymbolPlotText() const override { return symbols; }
+  std::string symbols;
+
+ private:
+  std::string name_;
+  CPlotCompInfo info_;
+  const CModel* model_ = nullptr;
+};
+
+// Graph files of these tests may carry fake components.
+inline void RegisterFakeComponent() { GraphClasses().Add<FakeComponent>(256); }
+
+// A diagram with contents and a small tree of a symbol and its label, built by hand.
+inline std::unique_ptr<CDiagram> HandBuiltDiagram(CGraphDoc& doc, const std::string& title, bool xy = false) {
+  auto diagram = std::make_unique<CDiagram>();
+  diagram->SetDocument(&doc);
+  std::unique_ptr<CPlotContents> contents;
+  if (xy)
+    contents = std::make_unique<CPlotContentsXY>();
+  else
+    contents = std::make_unique<CPlotContentsOrd>();
+  contents->horizontalTitle = title + " 1";
+  contents->verticalTitle = title + " 2";
+  contents->SetupWorldTransform();
+  diagram->SetContents(std::move(contents));
+  auto root = std::make_unique<CDiagrComposite>("GradPlot Diagram", 0);
+  CAttributes attr;
+  attr.mask = kAllAttributes & ~kAttrSize;
+  attr.symbolType = 3;
+  auto symbol = std::make_unique<CGrSymbol>(diagram.get(), CPosition(0.3f, 0.4f), attr);
+  const int id = symbol->GetId();
+  root->Add(std::move(symbol));
+  root->Add(std::make_unique<CGrLabel>(diagram.get(), CPosition(0.32f, 0.4f), title, id, attr, 0, 24, false));
+  diagram->SetRoot(std::move(root));
+  diagram->Request().horizontalTitle = title;
+  return diagram;
+}
+
+}  // namespace graph::testing

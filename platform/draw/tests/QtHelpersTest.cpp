@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPageSize>
+
+#include "draw/qt/PageLayout.h"
+#include "draw/qt/ToolBars.h"
+
+namespace draw {
+namespace {
+
+TEST(PageLayoutTest, A4InTenthsOfAMillimetre) {
+  const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 15, 10, 15),
+                           QPageLayout::Millimeter);
+  const PageSetup page = PageSetupFromLayout(layout);
+  EXPECT_EQ(page.pageWidth, 2100);
+  EXPECT_EQ(page.pageHeight, 2970);
+  EXPECT_EQ(page.printableWidth, 1900);
+  EXPECT_EQ(page.printableHeight, 2670);
+  EXPECT_EQ(page.offsetX, 100);
+  EXPECT_EQ(page.offsetY, 150);
+}
+
+TEST(ToolBarsTest, ANewBarLandsRightOfItsNeighbour) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argc = 0;
+  QApplication app(argc, nullptr);
+  QMainWindow frame;
+  QToolBar* first = CreateFrameToolBar(&frame, "Standard", {});
+  QToolBar* last = CreateFrameToolBar(&frame, "Drawing", {});
+  DockToolBarNextTo(&frame, first, Qt::TopToolBarArea, nullptr);
+  DockToolBarNextTo(&frame, last, Qt::TopToolBarArea, nullptr);
+  QToolBar* middle = CreateFrameToolBar(&frame, "Zoom", {new QAction("Zoom in", &frame)});
+  DockToolBarNextTo(&frame, middle, Qt::TopToolBarArea, first);
+  frame.resize(600, 300);
+  frame.show();
+  QApplication::processEvents();
+  EXPECT_EQ(middle->actions().size(), 1);
+  EXPECT_EQ(frame.toolBarArea(middle), Qt::TopToolBarArea);
+  EXPECT_LT(first->geometry().left(), middle->geometry().left());
+  EXPECT_LT(middle->geometry().left(), last->geometry().left());
+  EXPECT_EQ(CreateFrameToolBar(nullptr, "x", {}), nullptr);
+}
+
+}  // namespace
+}  // namespace draw
