@@ -62,9 +62,12 @@ TEST_F(WizardWindow, CcaOfTheExample) {
   fakes::Services services;
   ProjectDocument doc(services.forDocument());
   doc.setPath(examples::valleyFolder() / "valley.con");
-  wizardui::WizardDialog dialog(doc, {}, {});
+  std::vector<int> helped;
+  wizardui::WizardDialog dialog(doc, {}, [&helped](int context) { helped.push_back(context); });
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(), "GRADIX Options");
+  dialog.helpButton()->click();
+  EXPECT_EQ(helped, std::vector<int>{1232});
   EXPECT_FALSE(dialog.backButton()->isEnabled());
 
   click(dialog, "Species, environment and covariable data available");
