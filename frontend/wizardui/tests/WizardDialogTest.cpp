@@ -94,6 +94,15 @@ TEST_F(WizardWindow, CcaOfTheExample) {
   EXPECT_EQ(s.nCovar, 2);
   EXPECT_EQ(s.covarFile, "valley_cov.dta");
   EXPECT_TRUE(services.boxes.shown.empty()) << services.boxes.shown[0].text;
+
+  // On through the forward-selection and permutation pages (their controls come later).
+  next(dialog, wizard::kForwardSelection);
+  next(dialog, wizard::kGlobalTest);
+  for (int i = 0; i < 12 && dialog.controller().current() != wizard::kFinish; ++i) dialog.nextButton()->click();
+  ASSERT_EQ(dialog.controller().current(), wizard::kFinish);
+  dialog.finishButton()->click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_TRUE(doc.validate(false, false));
 }
 
 TEST_F(WizardWindow, DcaWithSegmentsFinishes) {
