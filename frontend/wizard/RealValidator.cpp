@@ -1,7 +1,6 @@
 #include "RealValidator.h"
 
 #include <charconv>
-#include <cstdio>
 
 namespace gradwin::wizard {
 
@@ -19,11 +18,19 @@ bool RealValidator::isValid(std::string_view text) const {
   return !(v < min_) && !(v > max_);
 }
 
+namespace {
+
+// "%g" in the C locale whatever the user's.
+std::string general(float value) {
+  char text[64];
+  const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::general, 6).ptr;
+  return std::string(text, end);
+}
+
+}  // namespace
+
 std::string RealValidator::errorText() const {
-  char text[96];
-  std::snprintf(text, sizeof text, "The value is not in range\r\n %g to %g", static_cast<double>(min_),
-                static_cast<double>(max_));
-  return text;
+  return "The value is not in range\r\n " + general(min_) + " to " + general(max_);
 }
 
 bool RealValidator::check(std::string_view text, MessageBoxes* boxes) const {

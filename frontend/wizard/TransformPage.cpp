@@ -1,6 +1,6 @@
 #include "TransformPage.h"
 
-#include <cstdio>
+#include <charconv>
 
 #include "PageList.h"
 #include "RealValidator.h"
@@ -10,10 +10,11 @@ namespace {
 
 constexpr float kHighestConstant = 999.9f;
 
+// In the C locale whatever the user's.
 std::string threeDecimals(float value) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.3f", static_cast<double>(value));
-  return text;
+  const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::fixed, 3).ptr;
+  return std::string(text, end);
 }
 
 }  // namespace

@@ -70,6 +70,19 @@ TEST(ConReader, EveryWrittenProjectReadsBackAndWritesAgainByteForByte) {
   }
 }
 
+TEST(ConReader, LinesEndedByCarriageReturnAndLineFeed) {
+  const fs::path dir = examples::valleyFolder();
+  ProjectSettings written = examples::valleyProjects()[4].settings;  // a partial CCA
+  std::string text = gradwin::conFileText(written);
+  std::string crlf;
+  for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  testfolder::write(dir / "project.con", crlf);
+  fakes::Services services;
+  Opened read = open(services, dir / "project.con");
+  ASSERT_TRUE(read.ok);
+  EXPECT_EQ(gradwin::conFileText(read.settings), text);
+}
+
 // A CON file of the head the front-end writes, with the given lines after the SOL file.
 std::string conFile(const std::string& files, const std::string& rest) { return "    2 = x\n    1\n 0\n" + files + rest; }
 

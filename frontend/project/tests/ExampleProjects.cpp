@@ -117,6 +117,13 @@ std::vector<NamedProject> valleyProjects() {
         s.analysisType = 1;
         s.scalingCode = 4;
       }),
+      // The engine asks nothing about correlations when no environmental variable remains.
+      project("pca_every_environmental_variable_deleted", [](ProjectSettings& s) {
+        withEnv(s);
+        s.analysisType = 1;
+        s.scalingCode = 1;
+        s.delEnv = {0, 1, 2, 3, 4, 5, 6};
+      }),
       project("rda_partial_products", [](ProjectSettings& s) {
         withEnv(s);
         withCovar(s);

@@ -1,0 +1,45 @@
+#pragma once
+// The form of one wizard page: shows its model's controls and forwards the user's clicks and
+// typing to the model. The controls are known by the model's ids.
+#include <QWidget>
+#include <functional>
+#include <map>
+
+#include "WizardPage.h"
+
+class QAbstractButton;
+class QLineEdit;
+class QGridLayout;
+class QVBoxLayout;
+class QGroupBox;
+
+namespace gradwin::wizardui {
+
+class PageForm : public QWidget {
+ public:
+  PageForm(wizard::WizardPage& model, const QString& title, QWidget* parent = nullptr);
+
+  // Shows the model as it is now.
+  void refresh();
+  wizard::WizardPage& model() { return model_; }
+
+  // Building the page's controls, in the order of the page's layout.
+  QAbstractButton* radio(int id, const QString& text);
+  QAbstractButton* check(int id, const QString& text);
+  QLineEdit* edit(int id);
+  QAbstractButton* button(int id, const QString& text, std::function<void()> action);
+  QVBoxLayout* body() { return body_; }
+
+ private:
+  wizard::WizardPage& model_;
+  QVBoxLayout* body_;
+  std::map<int, QAbstractButton*> buttons_;
+  std::map<int, QLineEdit*> edits_;
+};
+
+// The form of a page with its controls laid out; the Browse buttons of the Data Files page ask
+// chooseFile for a path (empty: cancelled).
+using FileChooser = std::function<QString(int button, const QString& current)>;
+PageForm* makePageForm(wizard::WizardPage& model, const FileChooser& chooseFile, QWidget* parent);
+
+}  // namespace gradwin::wizardui

@@ -1,0 +1,47 @@
+// Renders the setup wizard with each of its built pages to a PNG file:
+//   wizard_screenshots FOLDER
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <cstdio>
+
+#include "PageList.h"
+#include "WizardDialog.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: wizard_screenshots FOLDER\n");
+    return 2;
+  }
+  QApplication app(argc, argv);
+  const QDir folder(QString::fromLocal8Bit(argv[1]));
+  folder.mkpath(".");
+
+  gradwin::ProjectDocument doc({});
+  gradwin::ProjectSettings& s = doc.settings();
+  s.speciesFile = "/home/user/valley/valley_species.dta";
+  s.envFile = "/home/user/valley/valley_env.dta";
+  s.covarFile = "/home/user/valley/valley_cov.dta";
+  s.solFile = "/home/user/valley/valley.sol";
+  s.nSpecies = 32;
+  s.nSamples = 30;
+  s.nEnv = 7;
+  s.nCovar = 2;
+  s.analysisType = 6;
+  s.scalingCode = 8;
+  s.transformation = 1;
+
+  gradwin::wizardui::WizardDialog dialog(doc, {}, {});
+  dialog.resize(640, 420);
+  const int built[] = {1, 14, 2, 3, 9, 7, 6, 8, 5};
+  for (const int id : built) {
+    dialog.showPage(id);
+    dialog.show();
+    const QString name = folder.filePath(QString("wizard_page_%1.png").arg(id, 2, 10, QChar('0')));
+    if (!dialog.grab().save(name)) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+      return 1;
+    }
+  }
+  return 0;
+}
