@@ -30,6 +30,7 @@ double testCandidate(Engine& e, const CandidateTestInput& in) {
   if (!full) {
     if (answer <= 0) showAndPrint(e, "\n *** Permutation under reduced model ***\n\n");
     else showAndPrint(e, "\n *** Permutation under full model impossible\n *** Permutation under reduced model done instead\n\n");
+    if (answer == 0) answer = 1;
   }
   double v = full ? residual : in.total;
   const bool leverage = (s.selectionOptions & 1) != 0;

@@ -177,6 +177,19 @@ TEST(ForwardSelection, StepsOfATypedSelection) {
   EXPECT_TRUE(ended.result.selected.empty());
 }
 
+TEST(ForwardSelection, CandidateTestModels) {
+  // No permutations: one under the reduced model.
+  SelectionRun none("1\n1\n\n-1\n0\n0\n");
+  ASSERT_EQ(none.select(), 0);
+  const std::string printed = none.printed();
+  EXPECT_NE(printed.find(" Number of permutations=    0\n\n *** Permutation under reduced model ***\n"), std::string::npos);
+  EXPECT_NE(printed.find("; number of permutations=     1)"), std::string::npos);
+  // A positive count asks for the full model, which ten residual degrees of freedom allow.
+  SelectionRun full("1\n1\n\n-1\n9\n0\n");
+  ASSERT_EQ(full.select(), 0);
+  EXPECT_EQ(full.printed().find("reduced model"), std::string::npos);
+}
+
 TEST(ForwardSelection, EveryCandidateAcceptedEndsWithItsEndLine) {
   SelectionRun r("0\n\n\n\n\n\n");
   ASSERT_EQ(r.select(), 0);
