@@ -10,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include "CandidateTest.h"
 #include "CanonicalTest.h"
 #include "Community.h"
 #include "OrdinationHarness.h"
@@ -97,6 +98,38 @@ void BM_PartialCCA_trace_999(benchmark::State& s) { test(s, 1000, 300, 1, true, 
 void BM_PartialCCA_first_999(benchmark::State& s) { test(s, 1000, 300, 1, true, engine::kFirstAxis, 999); }
 void BM_CCA_trace_99_25000x5000(benchmark::State& s) { test(s, 25000, 5000, 1, false, engine::kAllAxes, 99); }
 
+// The Monte Carlo test of one forward-selection candidate (the first variable, before any
+// is chosen) with 499 permutations.
+void BM_CandidateTest_499(benchmark::State& state) {
+  const Problem& p = problem(1000, 300, 1, false);
+  engine::CandidateTestInput in;
+  in.data = engine::fitsData(p.h);
+  const std::size_t n = static_cast<std::size_t>(in.data.n), k = static_cast<std::size_t>(in.data.variables);
+  std::vector<double> candidate(n);
+  for (std::size_t i = 0; i < n; ++i) candidate[i] = p.h.z[i * k];
+  in.data.explanatory = candidate;
+  in.data.variables = 1;
+  in.number = 1;
+  in.total = p.h.st.total;
+  in.threads = static_cast<int>(state.range(0));
+  {
+    engine::PermutationFits fits(in.data);
+    fits.useModel(false, false);
+    std::vector<int> identity(n);
+    for (std::size_t i = 0; i < n; ++i) identity[i] = static_cast<int>(i);
+    in.extraFit = fits.fit(identity, identity).trace;
+  }
+  double pValue = 0.0;
+  for (auto _ : state) {
+    std::istringstream keyboard("-499\n");
+    std::ostringstream screen;
+    engine::Engine e(engine::EngineBuild::Console, keyboard, screen);
+    e.permutation.design = engine::PermutationDesign::unrestricted(in.data.n);
+    pValue = engine::testCandidate(e, in);
+  }
+  state.counters["P"] = pValue;
+}
+
 const int kAllThreads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
 
 }  // namespace
@@ -107,4 +140,5 @@ BENCHMARK(BM_RDA_trace_999)->Arg(1)->Arg(kAllThreads)->Unit(benchmark::kMillisec
 BENCHMARK(BM_RDA_first_999)->Arg(1)->Arg(kAllThreads)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PartialCCA_trace_999)->Arg(1)->Arg(kAllThreads)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PartialCCA_first_999)->Arg(1)->Arg(kAllThreads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CandidateTest_499)->Arg(1)->Arg(kAllThreads)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CCA_trace_99_25000x5000)->Arg(1)->Arg(kAllThreads)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -14,6 +14,8 @@
 #include "OpenFile.h"
 #include "OutputOptions.h"
 #include "ResultTables.h"
+#include "RunRegression.h"
+#include "SelectionStage.h"
 #include "SampleSplit.h"
 #include "SpecEnvTable.h"
 #include "SpeciesReader.h"
@@ -24,16 +26,6 @@
 
 namespace engine {
 namespace {
-
-// Forward selection is asked for and logged, but not run yet.
-constexpr int kNotAvailableStatus = 134;
-
-[[noreturn]] void notAvailable(Engine& e, const char* what) {
-  const std::string text = std::string(" ") + what + " is not available in this version of the engine; the run ends here";
-  if (e.console.library()) e.fail(kNotAvailableStatus, text);
-  e.printText(text + "\n");
-  e.console.stopMsg(text, kNotAvailableStatus);
-}
 
 // An explanatory-variable file is opened (asking again at the terminal) and read.
 void readExplanatory(Engine& e, AnalysisRun& run, std::string& name, bool covariables) {
@@ -68,20 +60,6 @@ void setUp(Engine& e, AnalysisRun& run) {
   run.st = standard(e, d, run.options);
   covColl(e, d.covariables, d.species.nsamp, d.nall, run.st.p);
   dimCheckVariables(e, {d.species.nsamp, d.nall, d.covariables.nvar, d.environmental.nvar, run.options.ity});
-}
-
-SpeciesRegressionData regressionData(const AnalysisRun& run) {
-  const AnalysisData& d = run.data;
-  SpeciesRegressionData r;
-  r.n = d.species.nsamp;
-  r.m = d.species.nspec;
-  r.data = d.species.runs();
-  r.sampleWeights = run.st.p;
-  r.speciesWeights = run.st.t;
-  r.sampleDivisor = run.st.speciesWeightSum;
-  r.fitDivisor = run.st.grandTotal;
-  r.ity = run.options.ity;
-  return r;
 }
 
 // R: the species regressed on the environmental variables, with the rows of the
@@ -270,7 +248,10 @@ void driver(Engine& e) {
       const ResidualTotal left = residual(run);
       run.sumEigenvalues = left.total;
       run.fittedOnCovariables = left.species;
-      if (run.options.forwardSelection == 1) notAvailable(e, "Forward selection of environmental variables");
+      if (run.options.forwardSelection >= 1 && run.options.forwardSelection <= 3) {
+        if (!forwardSelection(e, run)) return;
+        continue;  // the environmental stage again, with the chosen variables
+      }
       if (run.next.answer != 3) {
         e.caller().progress("Calculating ordination scores...");
         extractAxes(e, run);

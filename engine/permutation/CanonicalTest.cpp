@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "FormatWriter.h"
 #include "InputAbort.h"
-#include "NextPermutation.h"
 #include "PermutationCount.h"
+#include "PermutationRuns.h"
 
 namespace engine {
 namespace {
@@ -16,7 +15,6 @@ namespace {
 constexpr double kObservedFloor = 0.0001;  // of the residual variance of the data
 constexpr double kPermutedFloor = 0.00001;  // of the permuted ones
 constexpr double kTolerance = 0.0001;       // a permuted F this close below counts as extreme
-constexpr int kBatch = 256;                 // permutations drawn before their fits are computed
 
 struct Model {
   bool full = false;
@@ -97,29 +95,14 @@ CanonicalTestResult canonicalTest(Engine& e, const CanonicalTestInput& in) {
   e.console.text(fmtio::write("(/'   No   F-ratio   F-ratio of axis 1'/)"));
   e.console.text(fmtio::write("(' Data   ',F7.3,7X,4F7.3/)", {r.traceF, r.firstF}));
 
-  const PermutationDesign& design = s.design;
-  const auto nn = static_cast<std::size_t>(n);
-  std::vector<int> pis, pi(design.baseOrder);
-  std::vector<PermutedFit> fitted;
   int firstCount = 0, traceCount = 0;
-  for (int done = 0; done < count;) {
-    const int batch = std::min(kBatch, count - done);
-    pis.resize(static_cast<std::size_t>(batch) * nn);
-    for (int b = 0; b < batch; ++b) {
-      nextPermutation(e, pi);
-      std::copy(pi.begin(), pi.end(), pis.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(b) * nn));
-    }
-    fitted.resize(static_cast<std::size_t>(batch));
-    fits.fitAll(design.baseOrder, pis, fitted, in.threads);
-    for (const PermutedFit& f : fitted) {
-      ++done;
-      const double traceF = f.trace / std::max(model.residual - f.trace - f.covariables, kPermutedFloor) * df / p;
-      const double firstF = f.first / std::max(model.residual - f.first - f.covariables, kPermutedFloor) * df;
-      e.console.text(fmtio::write("(I5,3X,F7.3,8X,4F6.3)", {done, traceF, firstF}));
-      if (r.firstF - kTolerance <= firstF) ++firstCount;
-      if (r.traceF - kTolerance <= traceF) ++traceCount;
-    }
-  }
+  runPermutations(e, fits, count, in.threads, [&](int done, const PermutedFit& f) {
+    const double traceF = f.trace / std::max(model.residual - f.trace - f.covariables, kPermutedFloor) * df / p;
+    const double firstF = f.first / std::max(model.residual - f.first - f.covariables, kPermutedFloor) * df;
+    e.console.text(fmtio::write("(I5,3X,F7.3,8X,4F6.3)", {done, traceF, firstF}));
+    if (r.firstF - kTolerance <= firstF) ++firstCount;
+    if (r.traceF - kTolerance <= traceF) ++traceCount;
+  });
   r.firstP = (firstCount + 1.0) / (count + 1.0);
   r.traceP = (traceCount + 1.0) / (count + 1.0);
   e.console.text(fmtio::write("(/' P-value',F8.4,7X,F7.4:'  (number of permutations= ',I5,')'/)",
@@ -130,7 +113,7 @@ CanonicalTestResult canonicalTest(Engine& e, const CanonicalTestInput& in) {
   e.printText(report);
 
   // Every test asks for its design anew.
-  if (design.fromFile()) s.file.close();
+  if (s.design.fromFile()) s.file.close();
   s.design.nblock = 0;
   return r;
 }

@@ -10,17 +10,13 @@
 
 #include "ExampleTables.h"
 #include "OrdinationReference.h"
-#include "ProcessRun.h"
-#include "TempFolder.h"
+#include "ValleyRuns.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Rows = std::vector<std::vector<double>>;
 
-testprocess::Outcome runEngine(const fs::path& folder, const std::vector<std::string>& arguments, const std::string& typed) {
-  return testprocess::run(GRADIX_PROGRAM, arguments, typed, folder.string(), {"GRADIXINI="});
-}
 
 // The opening answers up to the analysis number.
 std::string opening(const std::string& analysis, bool covariables) {
@@ -28,18 +24,12 @@ std::string opening(const std::string& analysis, bool covariables) {
          "valley_env.dta\nrun.out\nrun.sol\n" + analysis + "\n";
 }
 
-fs::path folderWithData() {
-  const fs::path folder = testfolder::fresh();
-  for (const char* name : {"valley_species.dta", "valley_env.dta", "valley_cov.dta"})
-    fs::copy_file(fs::path(GRADIX_EXAMPLES_DIR) / name, folder / name);
-  return folder;
-}
 
 // Typed answers: the analysis with every later option at its default (RETURN), then
 // another analysis with the test, whose design and count follow.
 std::string typedTest(const std::string& analysis, bool covariables, const std::string& test) {
-  const fs::path probe = folderWithData();
-  runEngine(probe, {}, opening(analysis, covariables));
+  const fs::path probe = valley::folderWithData();
+  valley::runEngine(probe, {}, opening(analysis, covariables));
   std::istringstream con(testfolder::read(probe / "GRADIX.CON"));
   int lines = 0;
   for (std::string line; std::getline(con, line);) ++lines;
@@ -67,9 +57,9 @@ TEST(MonteCarloRun, ObservedFRatiosMatchTheReferenceEigenvalues) {
                         {"2", ordref::Model::Linear, false, "19"},    {"2", ordref::Model::Linear, true, "-19"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.analysis) + (c.covariables ? " with covariables, " : ", ") + c.count);
-    const fs::path folder = folderWithData();
+    const fs::path folder = valley::folderWithData();
     const testprocess::Outcome o =
-        runEngine(folder, {}, typedTest(c.analysis, c.covariables, std::string("3\n1\n\n") + c.count + "\n"));
+        valley::runEngine(folder, {}, typedTest(c.analysis, c.covariables, std::string("3\n1\n\n") + c.count + "\n"));
     ASSERT_EQ(o.exitStatus, 0) << o.output;
     const std::string print = testfolder::read(folder / "run.out");
     const ordref::Reference ref = ordref::reference(species, c.model, env, c.covariables ? cov : Rows{}, 4);
@@ -89,16 +79,14 @@ TEST(MonteCarloRun, ObservedFRatiosMatchTheReferenceEigenvalues) {
 }
 
 TEST(MonteCarloRun, ATypedTestReplaysFromItsConFile) {
-  const fs::path folder = folderWithData();
-  const testprocess::Outcome typed = runEngine(folder, {}, typedTest("5", true, "3\n3\n1\n0\n7 11\n99\n"));
+  const fs::path folder = valley::folderWithData();
+  const testprocess::Outcome typed = valley::runEngine(folder, {}, typedTest("5", true, "3\n3\n1\n0\n7 11\n99\n"));
   ASSERT_EQ(typed.exitStatus, 0) << typed.output;
   const std::string print = testfolder::read(folder / "run.out");
   ASSERT_NE(print.find(" **** Summary of Monte Carlo test ****"), std::string::npos);
   EXPECT_NE(print.find(" Seeds:      7    11"), std::string::npos);
   EXPECT_NE(print.find("\n Samples in block    5 :\n"), std::string::npos);
-  fs::copy_file(folder / "GRADIX.CON", folder / "replay.con");
-  fs::rename(folder / "run.out", folder / "typed.out");
-  const testprocess::Outcome replay = runEngine(folder, {"replay.con"}, "");
+  const testprocess::Outcome replay = valley::replayConFile(folder);
   ASSERT_EQ(replay.exitStatus, 0) << replay.output;
   EXPECT_EQ(testfolder::read(folder / "run.out"), print);
 }

@@ -1,0 +1,69 @@
+#include "SelectionStage.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "EnvironmentalDeletion.h"
+#include "ForwardSelection.h"
+#include "RunRegression.h"
+
+namespace engine {
+namespace {
+
+SelectionInput selectionInput(const AnalysisRun& run) {
+  const AnalysisData& d = run.data;
+  const int n = d.species.nsamp;
+  SelectionInput in;
+  in.species = regressionData(run);
+  in.centred = run.options.ity != -100;
+  in.candidates = {run.env.q, d.environmental.labels, d.environmental.numbers, run.env.values};
+  in.basis = {d.covariables.nvar, d.covariables.labels, d.covariables.numbers, {}};
+  for (int k = 0; k < d.covariables.nvar; ++k) {
+    const auto start = d.covariables.values.begin() + static_cast<std::ptrdiff_t>(k) * d.nall;
+    in.basis.values.insert(in.basis.values.end(), start, start + n);
+  }
+  in.total = run.sumEigenvalues;
+  in.totalFit = run.sumCanonical;
+  in.samples = {n, d.species.isampno};
+  in.covariables = {d.covariables.numbers, d.covariables.labels, d.covariables.values, d.nall};
+  in.threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+  return in;
+}
+
+// Column j of a table of `width` values a record.
+void eraseColumn(std::vector<double>& table, std::size_t width, std::size_t j) {
+  std::size_t kept = 0;
+  for (std::size_t p = 0; p < table.size(); ++p)
+    if (p % width != j) table[kept++] = table[p];
+  table.resize(kept);
+}
+
+}  // namespace
+
+bool forwardSelection(Engine& e, AnalysisRun& run) {
+  SelectionInput in = selectionInput(run);
+  const SelectionResult chosen = forwSel(e, in);
+  if (chosen.tableTooSmall) return false;
+  VariableTable& env = run.data.environmental;
+  for (int j = env.nvar - 1; j >= 0; --j) {
+    const int number = env.numbers[static_cast<std::size_t>(j)];
+    if (std::find(chosen.selected.begin(), chosen.selected.end(), number) != chosen.selected.end()) continue;
+    const auto width = static_cast<std::size_t>(env.nvar);
+    delEnv(e, number, env);
+    if (run.rawEnvironment.size() % width == 0) eraseColumn(run.rawEnvironment, width, static_cast<std::size_t>(j));
+    run.env.means.erase(run.env.means.begin() + j);
+    run.env.sds.erase(run.env.sds.begin() + j);
+  }
+  run.next.answer = 1;
+  run.options.forwardSelection = run.options.forwardSelection == 2 ? 5 : 0;
+  if (env.nvar == 0) {
+    run.options.neigz = 0;
+    if (e.console.library()) {  // an answer the library's CON file holds here, not used
+      int unused = 1;
+      e.dialogue.askInt(0, unused, 6);
+    }
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#pragma once
+#include "AnalysisRun.h"
+#include "Engine.h"
+
+namespace engine {
+
+// Forward selection on the prepared environmental variables; the variables not chosen are
+// then deleted, and the next pass runs with the chosen ones. False when the run ends.
+bool forwardSelection(Engine& engine, AnalysisRun& run);
+
+}  // namespace engine

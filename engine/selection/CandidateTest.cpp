@@ -1,0 +1,59 @@
+#include "CandidateTest.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "FormatWriter.h"
+#include "InputAbort.h"
+#include "PermutationCount.h"
+#include "PermutationRuns.h"
+
+namespace engine {
+namespace {
+
+constexpr double kResidualFloor = 0.001;   // of the data's residual variance; also the tolerance
+constexpr double kPermutedFloor = 0.0001;  // of the permuted ones
+
+}  // namespace
+
+double testCandidate(Engine& e, const CandidateTestInput& in) {
+  PermutationState& s = e.permutation;
+  int& answer = e.settings.forwardSelectionPermutations;
+  askPermutations(e, answer, 96);
+  e.printText(fmtio::write("(A,A,I5)", {" Number of permutations", "=", std::abs(answer)}));
+  const int count = std::max(std::abs(answer), 1);
+
+  const int n = in.data.n, q = in.data.covariables;
+  const int df = n - q - 2;
+  const double residual = in.total - in.extraFit;
+  const bool full = !(df <= 2 || answer <= 0 || residual <= kResidualFloor);
+  if (!full) {
+    if (answer <= 0) showAndPrint(e, "\n *** Permutation under reduced model ***\n\n");
+    else showAndPrint(e, "\n *** Permutation under full model impossible\n *** Permutation under reduced model done instead\n\n");
+    if (answer == 0) answer = 1;
+  }
+  double v = full ? residual : in.total;
+  const bool leverage = (s.selectionOptions & 1) != 0;
+  if (leverage) v = n * v / std::max(n - (q + (full ? 1 : 0)) - 1, 1);
+  // Too few samples leave no residual degrees of freedom; one keeps the ratios in order.
+  const double degrees = std::max(df, 1);
+  const double observed = in.extraFit / std::max(residual, kResidualFloor) * degrees;
+  e.console.text(fmtio::write("(/'   No   F_ratio'/)"));
+  e.console.text(fmtio::write("(' Data   ',1X,F6.2,8X,4F6.3/)", {observed}));
+
+  PermutationFits fits(in.data);
+  fits.useModel(full, leverage);
+  if (fits.leverageFloored()) showAndPrint(e, " *** Leverage of a sample reaches 1: its correction factor is limited\n");
+  int extreme = 0;
+  runPermutations(e, fits, count, in.threads, [&](int done, const PermutedFit& f) {
+    const double permuted = f.trace / std::max(v - f.covariables - f.trace, kPermutedFloor) * degrees;
+    e.console.text(fmtio::write("(I5,4X,F6.2,8X,4F6.3)", {done, permuted}));
+    if (observed - kResidualFloor <= permuted) ++extreme;
+  });
+  const double p = (extreme + 1.0) / (count + 1.0);
+  showAndPrint(e, fmtio::write("(/' P-value',F7.4,' (variable ',I3,'; F-ratio=',F6.2,'; number of permutations= ',I5,')'//)",
+                               {p, in.number, observed, count}));
+  return p;
+}
+
+}  // namespace engine

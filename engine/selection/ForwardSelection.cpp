@@ -1,0 +1,208 @@
+#include "ForwardSelection.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "AnswerLines.h"
+#include "CandidateRanking.h"
+#include "CandidateSet.h"
+#include "CandidateTest.h"
+#include "EngineStop.h"
+#include "FormatWriter.h"
+#include "InputAbort.h"
+
+namespace engine {
+namespace {
+
+constexpr double kListed = 0.00001;  // extra fits at or below this are not listed
+constexpr int kTestBest = -999;
+
+struct Selection {
+  Selection(Engine& engine, SelectionInput& input)
+      : e(engine), in(input), set(engine, input.species, input.candidates, input.basis) {}
+  Engine& e;
+  SelectionInput& in;
+  CandidateSet set;
+  bool tests = false;
+  int highest = 0;               // the largest variable number: the bound of the answers
+  std::vector<double> extraFit;  // lambda(j)
+  std::vector<int> ranking;
+  double cumulative = 0.0;
+  SelectionResult result;
+
+  int best() const { return ranking.front(); }
+};
+
+void askForTests(Selection& s) {
+  Engine& e = s.e;
+  e.console.text(" *** Monte Carlo permutation test ***\n     0 = no significance test\n     1 = significance test\n");
+  int answer = 0;
+  askLogged(e, {0, 1, "(I4,' = Monte Carlo permutation test?')", 114, "Error reading MCPT option in forward selection"},
+            answer);
+  e.console.text(fmtio::write("(' Answer = ',I5)", {answer}));
+  s.tests = answer == 1;
+  if (s.tests) permDlg(e, e.permutation.selectionOptions, s.in.samples, s.in.covariables);
+}
+
+void rank(Selection& s) {
+  s.extraFit = s.set.extraFits();
+  s.ranking = rankCandidates(s.extraFit);
+}
+
+void showRanking(Selection& s) {
+  Engine& e = s.e;
+  const std::string header = fmtio::write("(4X,'N',5X,'Name Extra fit')");
+  e.console.text(header);
+  e.printText(header);
+  e.print("");
+  for (auto it = s.ranking.rbegin(); it != s.ranking.rend(); ++it) {
+    const auto j = static_cast<std::size_t>(*it);
+    if (s.extraFit[j] <= kListed) continue;
+    const datafile::Label& label = s.set.labelAt(*it);
+    showAndPrint(e, fmtio::write("(I5,1X,2A4,F10.2)", {s.set.numberAt(*it), label.half(0), label.half(1), s.extraFit[j]}));
+  }
+}
+
+// Nothing improves the fit. The end line is always logged, so that a replayed CON file
+// (which then skips to it) ends the selection where a typed one did.
+void endWithoutImprovement(Selection& s) {
+  Engine& e = s.e;
+  showAndPrint(e, " No more variables to improve fit\n*** End of selection ***\n\n");
+  e.console.log("   0  = premature end of forward selection");
+  if (e.console.answersFromKeyboard()) return;
+  for (;;) {
+    int skipped = 0;
+    requireAnswer(e, e.dialogue.askInt(kTestBest, skipped, s.highest), 115, "Error in premature end of forward selection");
+    if (skipped == 0) return;
+  }
+}
+
+bool basisFull(Selection& s) {
+  if (s.set.basis().nvar < s.e.dims.namax) return false;
+  Engine& e = s.e;
+  if (e.console.library()) e.fail(91, "Number of selected variables exceeds maximum number of covariables");
+  showAndPrint(e,
+               " *** WARNING ***\n Number of selected variables exceeds maximum number of covariables\n"
+               " Note: you may change data sizes by rerunning GRADIX\n and choosing a long dialogue\n"
+               " *** End of selection ***\n");
+  return true;
+}
+
+int askVariable(Selection& s, int byDefault) {
+  Engine& e = s.e;
+  e.console.line("");
+  e.console.line(" Type number of variable to be selected");
+  if (s.tests) {
+    e.console.line("  \"   -number to test the variable");
+    e.console.line("  \"   -999    to test the best variable");
+  }
+  e.console.line("  \"    0      to stop forward selection");
+  int answer = byDefault;
+  requireAnswer(e, e.dialogue.askInt(s.tests ? kTestBest : 0, answer, s.highest), 92,
+                "Error reading var.number in forward selection");
+  logAnswer(e, "(I6,' = env. var. added or tested')", {answer});
+  e.console.text(fmtio::write("(' Answer = ',I5)", {answer}));
+  if (answer > 0) e.printText(fmtio::write("(A,I6,A)", {" Environmental variable", answer, " added to model"}));
+  if (answer < 0)
+    e.printText(fmtio::write("(A,I6,A)", {" Environmental variable", answer == kTestBest ? s.set.numberAt(s.best()) : -answer,
+                                          " tested"}));
+  return answer;
+}
+
+void refuseNumber(Selection& s, int number) {
+  Engine& e = s.e;
+  if (e.console.library()) e.fail(93, fmtio::write("('Forward selection: Variable ',I3,' is not in the data.')", {number}));
+  if (e.console.automated()) e.console.stopMsg("Incorrect variable # in forward selection", kConsoleOnlyStatus);
+  showAndPrint(e, fmtio::write("(' Variable ',I3,' is not in the data. Please try again.')", {number}));
+}
+
+// The basis and the candidates as the candidate test sees them.
+void test(Selection& s, int j) {
+  CandidateTestInput t;
+  TestData& d = t.data;
+  d.n = s.in.species.n;
+  d.m = s.in.species.m;
+  d.data = s.in.species.data;
+  d.sampleWeights = s.in.species.sampleWeights;
+  d.speciesWeights = s.in.species.speciesWeights;
+  d.fitDivisor = s.in.species.fitDivisor;
+  d.centred = s.in.centred;
+  d.basis = s.set.basis().values;
+  d.basisLd = s.in.species.n;
+  d.covariables = s.set.basis().nvar;
+  const std::vector<double> candidate = s.set.column(j);
+  d.explanatory = candidate;
+  d.variables = 1;
+  t.number = s.set.numberAt(j);
+  t.extraFit = s.extraFit[static_cast<std::size_t>(j)];
+  t.total = s.in.total;
+  t.threads = s.in.threads;
+  testCandidate(s.e, t);
+}
+
+// Adds the candidate to the model. False when the basis refused it.
+bool add(Selection& s, int number) {
+  Engine& e = s.e;
+  if (s.set.add(number) != AddCovarResult::Added) return false;
+  const double fit = s.extraFit[static_cast<std::size_t>(s.set.position(number))];
+  s.cumulative += fit;
+  showAndPrint(e, fmtio::write("(' Variance explained by the variables selected: ',F7.2/'    \"         \"      \"      all "
+                               "variables    : ',F7.2/)",
+                               {s.cumulative, s.in.totalFit}));
+  s.in.total -= fit;
+  s.result.selected.push_back(number);
+  return true;
+}
+
+}  // namespace
+
+SelectionResult forwSel(Engine& e, SelectionInput& in) {
+  Selection s(e, in);
+  const int p = s.set.size();
+  e.permutation.design.nblock = 0;
+  s.highest = *std::max_element(in.candidates.numbers.begin(), in.candidates.numbers.end());
+  showAndPrint(e, "\n **** Start of forward selection of variables ****\n\n");
+  askForTests(s);
+  if (static_cast<long long>(e.dims.namax) * p > e.dims.nwork) {
+    if (e.console.library()) e.fail(94, "Internal data size too short");
+    showAndPrint(e, " *** ABORT *** Internal data size too short\n Note: you may change data sizes by rerunning GRADIX\n"
+                    " and choosing a long dialogue\n");
+    s.result.tableTooSmall = true;
+    return s.result;
+  }
+  for (bool ranked = false;;) {
+    if (!ranked) {
+      rank(s);
+      if (s.extraFit[static_cast<std::size_t>(s.best())] <= kListed) {
+        endWithoutImprovement(s);
+        break;
+      }
+      showRanking(s);
+    }
+    ranked = false;
+    if (basisFull(s)) break;
+    int byDefault = s.set.numberAt(s.best());
+    int answer;
+    for (;;) {
+      answer = askVariable(s, byDefault);
+      if (answer >= 0) break;
+      const int j = answer == kTestBest ? s.best() : s.set.position(-answer);
+      if (j < 0) {
+        refuseNumber(s, -answer);
+        byDefault = 0;
+        continue;
+      }
+      test(s, j);
+      byDefault = s.set.numberAt(j);
+    }
+    if (answer == 0) break;
+    // A variable refused is asked again, without showing the ranking again.
+    ranked = !add(s, answer);
+  }
+  if (e.permutation.design.fromFile()) e.permutation.file.close();
+  e.permutation.design.nblock = 0;
+  return s.result;
+}
+
+}  // namespace engine

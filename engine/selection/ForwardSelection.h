@@ -1,0 +1,38 @@
+#pragma once
+// Forward selection of environmental variables: the candidates ranked by the fit each would
+// add to the variables already chosen, and step by step the user's choice of the next one,
+// a Monte Carlo test of a candidate, or the end of the selection.
+#include <vector>
+
+#include "AnalysisData.h"
+#include "DesignDialogue.h"
+#include "Engine.h"
+#include "PermutationFits.h"
+#include "SpeciesRegression.h"
+
+namespace engine {
+
+struct SelectionInput {
+  SpeciesRegressionData species;  // the species data and divisors of the analysis
+  bool centred = true;            // the species are centred (see TestData)
+  // The candidates: values of the n active samples, one record of nvar values a sample,
+  // standardised and adjusted for the covariables.
+  VariableTable candidates;
+  // The covariables over the n active samples, column after column, orthonormal under the
+  // sample weights.
+  VariableTable basis;
+  double total = 0.0;     // T, after the covariables
+  double totalFit = 0.0;  // of all candidates together
+  DesignSamples samples;
+  DesignCovariables covariables;  // that may define permutation blocks
+  int threads = 1;
+};
+
+struct SelectionResult {
+  std::vector<int> selected;  // the numbers of the chosen variables, in the order chosen
+  bool tableTooSmall = false;  // the coefficient table had no room: the run ends
+};
+
+SelectionResult forwSel(Engine& engine, SelectionInput& input);
+
+}  // namespace engine

@@ -1,0 +1,224 @@
+// Forward selection on analyses prepared by the engine's own routines: the extra fits
+// against the canonical sums of a direct computation, the ranking, and the dialogue.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "AnalysisDialogueRun.h"
+#include "CandidateRanking.h"
+#include "CandidateSet.h"
+#include "ExampleTables.h"
+#include "FormatWriter.h"
+#include "ForwardSelection.h"
+#include "OrdinationHarness.h"
+#include "OrdinationReference.h"
+
+namespace engine {
+namespace {
+
+using ordref::Model;
+
+// The valley's environmental variables as the selection gets them.
+struct Prepared {
+  HarnessResult h;
+  SpeciesRegressionData species;
+  VariableTable candidates, basis;
+
+  Prepared(const Rows& table, int ity, const Rows& env, const Rows& cov) : h(runOrdination(table, ity, 4, env, cov)) {
+    const int n = h.data.species.nsamp;
+    species = {n, h.data.species.nspec, h.data.species.runs(), h.st.p, h.st.t, h.st.speciesWeightSum, h.st.grandTotal, ity};
+    candidates.nvar = h.nExpl;
+    candidates.values = h.z;
+    for (int j = 0; j < h.nExpl; ++j) {
+      candidates.numbers.push_back(j + 1);
+      candidates.labels.push_back(datafile::Label::fromText("V" + std::to_string(j + 1)));
+    }
+    basis.nvar = h.ncov[0];
+    for (int k = 0; k < basis.nvar; ++k) {
+      basis.numbers.push_back(100 + k);
+      basis.labels.push_back(datafile::Label::fromText("C"));
+      const auto start = h.basis.begin() + static_cast<std::ptrdiff_t>(k) * h.data.nall;
+      basis.values.insert(basis.values.end(), start, start + n);
+    }
+  }
+};
+
+Rows columns(const Rows& env, const std::vector<int>& chosen) {
+  Rows rows(env.size());
+  for (std::size_t i = 0; i < env.size(); ++i)
+    for (int j : chosen) rows[i].push_back(env[i][static_cast<std::size_t>(j)]);
+  return rows;
+}
+
+TEST(ForwardSelection, ExtraFitsAreIncreasesOfTheCanonicalSum) {
+  const Rows species = exampleRows("valley_species.dta"), env = exampleRows("valley_env.dta"),
+             cov = exampleRows("valley_cov.dta");
+  struct Case {
+    const char* name;
+    Model model;
+    bool covariables;
+  };
+  for (const Case c : {Case{"CCA", Model::Unimodal, false}, Case{"partial CCA", Model::Unimodal, true},
+                       Case{"RDA", Model::Linear, false}, Case{"partial RDA", Model::Linear, true}}) {
+    SCOPED_TRACE(c.name);
+    const Rows& covariables = c.covariables ? cov : Rows{};
+    Prepared p(species, c.model == Model::Linear ? -1 : 1, env, covariables);
+    ASSERT_EQ(p.candidates.nvar, 7);
+    EngineFixture f;
+    CandidateSet set(f.engine, p.species, p.candidates, p.basis);
+    std::vector<int> chosen, greedy;
+    auto canonicalSum = [&](const std::vector<int>& variables) {
+      return variables.empty() ? 0.0 : ordref::reference(species, c.model, columns(env, variables), covariables, 4).canonicalTotal;
+    };
+    for (int step = 0; step < 4; ++step) {
+      const std::vector<double> fits = set.extraFits();
+      const double before = canonicalSum(chosen);
+      int bestByReference = -1;
+      double bestIncrease = -1.0;
+      for (int j = 0; j < 7; ++j) {
+        if (std::find(chosen.begin(), chosen.end(), j) != chosen.end()) continue;
+        std::vector<int> with = chosen;
+        with.push_back(j);
+        const double increase = canonicalSum(with) - before;
+        EXPECT_NEAR(fits[static_cast<std::size_t>(j)], increase, 1e-8) << "step " << step << " variable " << j + 1;
+        if (increase > bestIncrease) {
+          bestIncrease = increase;
+          bestByReference = j;
+        }
+      }
+      greedy.push_back(bestByReference);
+      const int best = rankCandidates(fits).front();
+      ASSERT_EQ(set.add(best + 1), AddCovarResult::Added);
+      chosen.push_back(best);
+    }
+    EXPECT_EQ(chosen, greedy);
+  }
+}
+
+TEST(ForwardSelection, RankingKeysAndTies) {
+  const std::vector<double> fits{0.1234, 0.12349, 0.5, 0.0004, 0.1236, 0.1231};
+  EXPECT_EQ(rankCandidates(fits), (std::vector<int>{2, 4, 0, 1, 5, 3}));
+  EXPECT_EQ(rankingKey(0.12349), 123);
+  EXPECT_EQ(rankingKey(0.0006), 1);
+}
+
+// Twelve samples: five species along the first variable; variables 2 and 3 are the same
+// noise, so that once one is chosen the other adds nothing.
+struct SelectionRun : AnalysisDialogueRun {
+  explicit SelectionRun(const std::string& typed, EngineBuild build = EngineBuild::Console)
+      : AnalysisDialogueRun(typed, build), prepared(table(), 1, env(), {}) {}
+  static Rows table() {
+    Rows rows;
+    for (int i = 0; i < 12; ++i) {
+      std::vector<double> row;
+      for (int j = 0; j < 5; ++j) row.push_back(std::max(0.0, 6.0 - std::abs(i - 2.5 * j)) + (i * j) % 3);
+      rows.push_back(row);
+    }
+    return rows;
+  }
+  static Rows env() {
+    Rows rows;
+    for (int i = 0; i < 12; ++i) {
+      const double noise = (i * 7) % 5 - 2.0;
+      rows.push_back({static_cast<double>(i), noise, noise, static_cast<double>((i * 5) % 7)});
+    }
+    return rows;
+  }
+  int select() {
+    SelectionInput in;
+    in.species = prepared.species;
+    in.candidates = prepared.candidates;
+    in.basis = prepared.basis;
+    in.total = prepared.h.st.total;
+    in.totalFit = 1.0;
+    in.samples = {12, prepared.h.data.species.isampno};
+    return run([&] { result = forwSel(engine, in); });
+  }
+  Prepared prepared;
+  SelectionResult result;
+};
+
+TEST(ForwardSelection, StepsOfATypedSelection) {
+  // Tests on; the best tested, RETURN adds it; a number not in the data; variable 2 added;
+  // the end.
+  SelectionRun r("1\n1\n\n-999\n19\n\n-9\n2\n0\n");
+  ASSERT_EQ(r.select(), 0);
+  EXPECT_EQ(r.result.selected, (std::vector<int>{1, 2}));
+  const std::string printed = r.printed();
+  const std::size_t ranking = printed.find("    N     Name Extra fit\n\n");
+  ASSERT_NE(ranking, std::string::npos);
+  // The best stands last, next to the question.
+  const std::size_t best = printed.find("    1 V1      ", ranking);
+  EXPECT_LT(printed.find("    4 V4      ", ranking), best);
+  EXPECT_NE(printed.find(" Environmental variable     1 tested\n Number of permutations=   19\n"), std::string::npos);
+  // F of the best: its extra fit over the variance it leaves, times n - 2 degrees of freedom.
+  EngineFixture f;
+  const double fit = CandidateSet(f.engine, r.prepared.species, r.prepared.candidates, r.prepared.basis).extraFits()[0];
+  const std::string ratio = fmtio::write("(F6.2)", {fit / (r.prepared.h.st.total - fit) * 10.0});
+  EXPECT_NE(printed.find(" P-value 0.0500 (variable   1; F-ratio=" + ratio.substr(0, 6) + "; number of permutations=    19)\n"),
+            std::string::npos);
+  EXPECT_NE(printed.find(" Environmental variable     1 added to model\n Variance explained by the variables selected: "),
+            std::string::npos);
+  EXPECT_TRUE(r.shown(" Variable   9 is not in the data. Please try again."));
+  // Once variable 2 is in the model variable 3, the same values, adds nothing and is not
+  // listed; the last ranking holds variable 4 alone.
+  const std::size_t last = printed.rfind("    N     Name Extra fit");
+  EXPECT_EQ(printed.find("    3 V3", last), std::string::npos);
+  EXPECT_NE(printed.find("    4 V4", last), std::string::npos);
+  EXPECT_EQ(r.logged(),
+            "   1 = Monte Carlo permutation test?\n  1 = type of permutation\n 23239   945 = seeds for random numbers\n"
+            "  -999 = env. var. added or tested\n   19 = number of permutations\n     1 = env. var. added or tested\n"
+            "    -9 = env. var. added or tested\n     2 = env. var. added or tested\n     0 = env. var. added or tested\n");
+
+  // After a number not in the data, RETURN ends the selection.
+  SelectionRun ended("1\n1\n\n-9\n\n");
+  ASSERT_EQ(ended.select(), 0);
+  EXPECT_TRUE(ended.result.selected.empty());
+}
+
+TEST(ForwardSelection, CandidateTestModels) {
+  // No permutations: one under the reduced model.
+  SelectionRun none("1\n1\n\n-1\n0\n0\n");
+  ASSERT_EQ(none.select(), 0);
+  const std::string printed = none.printed();
+  EXPECT_NE(printed.find(" Number of permutations=    0\n\n *** Permutation under reduced model ***\n"), std::string::npos);
+  EXPECT_NE(printed.find("; number of permutations=     1)"), std::string::npos);
+  // A positive count asks for the full model, which ten residual degrees of freedom allow.
+  SelectionRun full("1\n1\n\n-1\n9\n0\n");
+  ASSERT_EQ(full.select(), 0);
+  EXPECT_EQ(full.printed().find("reduced model"), std::string::npos);
+}
+
+TEST(ForwardSelection, EveryCandidateAcceptedEndsWithItsEndLine) {
+  SelectionRun r("0\n\n\n\n\n\n");
+  ASSERT_EQ(r.select(), 0);
+  EXPECT_EQ(r.result.selected.size(), 3u);  // the fourth adds nothing once its twin is in
+  EXPECT_NE(r.printed().find(" No more variables to improve fit\n*** End of selection ***\n"), std::string::npos);
+  const std::string log = r.logged();
+  EXPECT_TRUE(log.ends_with("\n   0  = premature end of forward selection\n"));
+
+  // Replayed, the selection skips to the end line and the next answer is left unread.
+  SelectionRun replayed("");
+  replayed.replayAutomated(log + "  7 = next question\n");
+  ASSERT_EQ(replayed.select(), 0);
+  EXPECT_EQ(replayed.result.selected, r.result.selected);
+  std::string next;
+  ASSERT_TRUE(replayed.engine.console.readAnswer(next));
+  EXPECT_EQ(next, "  7 = next question");
+}
+
+TEST(ForwardSelection, LibraryStatuses) {
+  struct Case {
+    const char* answers;
+    int status;
+  };
+  for (const Case c : {Case{"", 114}, Case{"   0 = test\n", 92}, Case{"   1 = test\n 1\n \n -9\n", 93}}) {
+    SelectionRun r("", EngineBuild::Library);
+    r.replayAutomated(c.answers);
+    EXPECT_EQ(r.select(), c.status) << c.answers;
+  }
+}
+
+}  // namespace
+}  // namespace engine
