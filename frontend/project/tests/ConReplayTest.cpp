@@ -1,12 +1,10 @@
 // The CON files the front-end writes, replayed by the console engine on the bundled
-// example: each runs to its end (or to the step the engine does not offer yet), with the
+// example: each runs to its end (or, for what only the engine library offers, to that step), with the
 // analysis the project describes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
-#include <map>
 #include <sstream>
 
 #include "ConWriter.h"
@@ -19,17 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Faults of the engine met by a replay, by project: until they are mended such a run fails
-// (by a signal, or by the sanitizers' report).
-const std::map<std::string, std::string> kEngineFaults = {
-    {"cca_supplementary_variables", "the passive analysis with regressions (answer 3) crashes in the summary"},
-};
-
 // Where the screen log shows a run to have ended, when it ended early.
 bool endedAsExpected(examples::OtherEnd end, const std::string& log) {
   switch (end) {
-    case examples::OtherEnd::NotYetAvailable:
-      return log.find("is not available in this version of the engine; the run ends here") != std::string::npos;
     case examples::OtherEnd::LibraryOnly: {
       const auto question = log.rfind("Type 1 for forward selection of environmental variables");
       return question != std::string::npos && log.find("ERROR, parameter out of range", question) != std::string::npos;
@@ -66,10 +56,6 @@ TEST(ConReplay, EveryProjectOfTheTableRunsInTheEngine) {
     const testprocess::Outcome out = replay(dir, "project.con");
     const std::string print = testfolder::read(dir / gradwin::kPrintFileName);
     const std::string log = testfolder::read(dir / "output.log");
-    if (out.exitStatus != 0 && kEngineFaults.contains(project.name)) {
-      std::cout << "[ KNOWN    ] " << project.name << ": " << kEngineFaults.at(project.name) << "\n";
-      continue;
-    }
     if (out.exitStatus != 0 && project.otherEnd != examples::OtherEnd::None) {
       EXPECT_TRUE(endedAsExpected(project.otherEnd, log)) << log;
     } else {

@@ -200,47 +200,46 @@ std::vector<NamedProject> valleyProjects() {
         s.supplProducts = {{1, 2}};
       }),
       project("fs_manual", [](ProjectSettings& s) { forwardSelection(s, false, 0, false); }, OtherEnd::LibraryOnly),
-      project("fs_auto_k0_tested", [](ProjectSettings& s) { forwardSelection(s, true, 0, true); },
-              OtherEnd::NotYetAvailable),
-      project("fs_auto_k9", [](ProjectSettings& s) { forwardSelection(s, true, 9, false); }, OtherEnd::NotYetAvailable),
+      project("fs_auto_k0_tested", [](ProjectSettings& s) { forwardSelection(s, true, 0, true); }),
+      project("fs_auto_k9", [](ProjectSettings& s) { forwardSelection(s, true, 9, false); }),
       project("fs_auto_every_candidate_tested", [](ProjectSettings& s) { forwardSelection(s, true, -1, true); },
               OtherEnd::LibraryOnly),
       project("mc_free_leverage", [](ProjectSettings& s) {
         monteCarlo(s, 1);
         s.leverageSeeds = true;
-      }, OtherEnd::NotYetAvailable),
+      }),
       project("mc_from_file", [](ProjectSettings& s) {
         monteCarlo(s, 0);
         s.permutationFile = "valley.per";
-      }, OtherEnd::NotYetAvailable),
+      }),
       project("mc_time_series", [](ProjectSettings& s) {
         monteCarlo(s, 2);
         s.seed1 = 101;
         s.seed2 = 202;
         s.blockRestrictions = {BlockRestriction{}};
-      }, OtherEnd::NotYetAvailable),
+      }),
       project("mc_grid", [](ProjectSettings& s) {
         monteCarlo(s, 2);
         s.restrictionType = -2;
         s.blockRestrictions = {BlockRestriction{.gridRows = 5}};
-      }, OtherEnd::NotYetAvailable),
+      }),
       project("mc_split_plot", [](ProjectSettings& s) {
         monteCarlo(s, 2);
         s.restrictionType = 3;
         s.blockRestrictions = {BlockRestriction{.gridRows = 3, .splitGridRows = 1, .splitsPerWhole = 5,
                                                 .wholePlotExch = 2, .splitPlotExch = -5, .takeCount = 5,
                                                 .skipCount = 2}};
-      }, OtherEnd::NotYetAvailable),
+      }),
       project("mc_free_in_blocks", [](ProjectSettings& s) {
         monteCarlo(s, 3);
         byYear(s);
-      }, OtherEnd::NotYetAvailable),
+      }),
       project("mc_series_in_blocks", [](ProjectSettings& s) {
         monteCarlo(s, 4);
         byYear(s);
         s.restrictionType = -1;
         s.blockRestrictions.assign(5, {});
-      }, OtherEnd::NotYetAvailable),
+      }),
       project("mc_split_plots_in_blocks", [](ProjectSettings& s) {
         monteCarlo(s, 4);
         byYear(s);
@@ -249,13 +248,13 @@ std::vector<NamedProject> valleyProjects() {
         s.sameBlocks = false;
         for (int size : s.blockSizes) s.blockRestrictions.push_back({.splitsPerWhole = size, .wholePlotExch = 0, .splitPlotExch = 3});
         s.blockRestrictions[1] = {.splitGridRows = 2, .splitsPerWhole = 4, .wholePlotExch = 3, .splitPlotExch = -5};
-      }, OtherEnd::NotYetAvailable),
+      }),
       project("mc_split_plots_in_blocks_same", [](ProjectSettings& s) {
         monteCarlo(s, 4);
         byYear(s);
         s.restrictionType = 3;
         s.blockRestrictions.assign(5, {.wholePlotExch = 1});
-      }, OtherEnd::NotYetAvailable),
+      }),
   };
 }
 

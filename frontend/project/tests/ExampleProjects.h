@@ -13,7 +13,6 @@ namespace examples {
 // How the console engine ends a replay of the project besides completing it.
 enum class OtherEnd {
   None,
-  NotYetAvailable,  // at a forward selection or a Monte Carlo test, which it does not run yet
   LibraryOnly,      // at a forward-selection mode that only the engine library offers
 };
 
