@@ -59,21 +59,31 @@ TEST(OutputSafetyRun, AReplayedConFileIsNeverAnOutput) {
             std::string::npos);
 }
 
-TEST(OutputSafetyRun, AnAutomatedRunNamesTheDataFileItCannotReadOnStandardError) {
+TEST(OutputSafetyRun, AnAutomatedRunNamesTheFileItCannotOpenOnStandardError) {
   const fs::path folder = typedrun::exampleFolder();
   ASSERT_EQ(typedrun::run(typedrun::opening(false, false) + "4\n", {}, folder).outcome.exitStatus, 0);
   fs::create_directory(folder / "plots");
   const std::string con = testfolder::read(folder / "GRADIX.CON");
-  const std::string speciesLine = typedrun::conName("valley_species.dta", "file with species data");
-  // A missing file, and a folder given as the species data.
-  for (const char* name : {"missing.dta", "plots"}) {
+  struct Case {
+    const char* original;  // the name answered in the recorded run
+    const char* comment;   // of its answer line
+    const char* name;      // answered in its place
+    const char* message;
+  };
+  // A missing file and a folder given as the species data, a print file in no folder.
+  const Case cases[] = {
+      {"valley_species.dta", "file with species data", "missing.dta", " Error, no file with this name: missing.dta"},
+      {"valley_species.dta", "file with species data", "plots", " Error, no file with this name: plots"},
+      {"run.out", "print file", "nowhere/run.out", " Error, cannot open file with name nowhere/run.out"},
+  };
+  for (const Case& c : cases) {
     std::string answers = con;
-    answers.replace(answers.find(speciesLine), speciesLine.size(), typedrun::conName(name, "file with species data"));
+    const std::string line = typedrun::conName(c.original, c.comment);
+    answers.replace(answers.find(line), line.size(), typedrun::conName(c.name, c.comment));
     testfolder::write(folder / "answers.con", answers);
     const typedrun::Run r = typedrun::run("", {"answers.con"}, folder);
-    EXPECT_EQ(r.outcome.exitStatus, 1) << name;
-    EXPECT_NE(r.outcome.output.find(std::string(" Error, no file with this name: ") + name + "\n See output.log\n"),
-              std::string::npos)
+    EXPECT_EQ(r.outcome.exitStatus, 1) << c.name;
+    EXPECT_NE(r.outcome.output.find(std::string(c.message) + "\n See output.log\n"), std::string::npos)
         << r.outcome.output;
   }
 }
