@@ -1,6 +1,9 @@
 // The files a run writes: made only when written, never over one of the run's own files.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <functional>
 #include <string>
 
 #include "TypedRun.h"
@@ -86,6 +89,56 @@ TEST(OutputSafetyRun, AnAutomatedRunNamesTheFileItCannotOpenOnStandardError) {
     EXPECT_NE(r.outcome.output.find(std::string(c.message) + "\n See output.log\n"), std::string::npos)
         << r.outcome.output;
   }
+}
+
+// Runs the program with the typed answers, still waiting for more, until its screen shows
+// `marker`; then calls `whileWaiting`, ends the input and waits for the program to end.
+int runWaitingAt(const fs::path& folder, const std::string& typed, const std::string& marker,
+                 const std::function<void()>& whileWaiting) {
+  int in[2], out[2];
+  if (pipe(in) != 0 || pipe(out) != 0) return -1;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(in[0], 0);
+    dup2(out[1], 1);
+    close(in[1]);
+    close(out[0]);
+    if (chdir(folder.c_str()) != 0) _exit(127);
+    setenv("GRADIXINI", "", 1);
+    execl(GRADIX_PROGRAM, GRADIX_PROGRAM, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(in[0]);
+  close(out[1]);
+  if (write(in[1], typed.data(), typed.size()) != static_cast<ssize_t>(typed.size())) return -1;
+  std::string screen;
+  char buffer[4096];
+  ssize_t n = 0;
+  while (screen.find(marker) == std::string::npos && (n = read(out[0], buffer, sizeof buffer)) > 0)
+    screen.append(buffer, static_cast<std::size_t>(n));
+  whileWaiting();
+  close(in[1]);
+  while (read(out[0], buffer, sizeof buffer) > 0) {
+  }
+  close(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(OutputSafetyRun, ResultsAreOnDiskWhileTheProgramWaitsForAnAnswer) {
+  const fs::path folder = typedrun::exampleFolder();
+  std::string solWhileWaiting, printWhileWaiting;
+  // A CCA with its defaults, up to the question what comes next.
+  const int status = runWaitingAt(folder, typedrun::opening(false, true) + "5\n" + std::string(12, '\n'),
+                                  " 4 = more ordination axes\n Range of valid answers:", [&] {
+                                    solWhileWaiting = testfolder::read(folder / "run.sol");
+                                    printWhileWaiting = testfolder::read(folder / "run.out");
+                                  });
+  ASSERT_EQ(status, 0);
+  EXPECT_NE(solWhileWaiting.find(" SamE: "), std::string::npos);
+  EXPECT_EQ(solWhileWaiting, testfolder::read(folder / "run.sol"));
+  EXPECT_EQ(printWhileWaiting, testfolder::read(folder / "run.out"));
 }
 
 }  // namespace
