@@ -50,8 +50,9 @@ class Engine {
   std::string roleOfFile(const std::string& name) const;
   // Puts what was written to the output files on disk.
   void flushFiles();
-  // Closes the output files at the end of a run.
-  void closeFiles();
+  // Closes the output files at the end of a run; false (after saying which) when one of
+  // them could not be written.
+  bool closeFiles();
 
   EngineSettings settings;
   MaxDimensions dims;

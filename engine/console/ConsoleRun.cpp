@@ -26,8 +26,7 @@ int runConsole(const std::vector<std::string>& arguments, std::istream& keyboard
     startDlg(engine, automated ? arguments[0] : std::string());
     engine.carveWorkArray();
     driver(engine);
-    engine.closeFiles();
-    return 0;
+    return engine.closeFiles() ? 0 : 1;
   } catch (const EngineStop& stop) {
     engine.closeFiles();
     // Unattended, the screen went to the log: the reason of the stop goes to the caller too.

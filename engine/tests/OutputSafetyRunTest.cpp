@@ -141,4 +141,12 @@ TEST(OutputSafetyRun, ResultsAreOnDiskWhileTheProgramWaitsForAnAnswer) {
   EXPECT_EQ(printWhileWaiting, testfolder::read(folder / "run.out"));
 }
 
+TEST(OutputSafetyRun, AnOutputThatCannotBeWrittenIsAFailure) {
+  // A device that refuses every write as full.
+  const typedrun::Run r = typedrun::run("0\n\n0\nvalley_species.dta\n\n\n/dev/full\nrun.sol\n4\n");
+  EXPECT_EQ(r.outcome.exitStatus, 1);
+  EXPECT_NE(r.outcome.output.find(" Error writing file /dev/full\n"), std::string::npos);
+  EXPECT_NE(r.file("run.sol").find(" Samp: "), std::string::npos);
+}
+
 }  // namespace
