@@ -60,6 +60,12 @@ TEST(OutputSafetyRun, AReplayedConFileIsNeverAnOutput) {
   EXPECT_EQ(r.file("answers.con"), con);
   EXPECT_NE(r.file("output.log").find(" ./answers.con is the answer file being replayed of this run"),
             std::string::npos);
+
+  // Nor is the file the automated run writes its screen to.
+  fs::rename(folder / "answers.con", folder / "output.log");
+  const typedrun::Run screen = typedrun::run("", {"./output.log"}, folder);
+  EXPECT_EQ(screen.outcome.exitStatus, 1);
+  EXPECT_EQ(screen.file("output.log"), con);
 }
 
 TEST(OutputSafetyRun, AnAutomatedRunNamesTheFileItCannotOpenOnStandardError) {
