@@ -81,8 +81,17 @@ void Engine::flushFiles() {
     if (f->stream) f->stream->flush();
 }
 
-void Engine::closeFiles() {
-  for (OpenedFile* f : {&files.sol, &files.print, &files.specEnv}) f->stream.reset();
+bool Engine::closeFiles() {
+  bool written = true;
+  for (OpenedFile* f : {&files.sol, &files.print, &files.specEnv}) {
+    if (!f->stream) continue;
+    if (!f->stream->flush()) {
+      console.line(" Error writing file " + f->name);
+      written = false;
+    }
+    f->stream.reset();
+  }
+  return written;
 }
 
 }  // namespace engine

@@ -56,8 +56,9 @@ class Engine {
   std::string roleOfFile(const std::string& name) const;
   // Puts what was written to the output files on disk.
   void flushFiles();
-  // Closes the output files at the end of a run.
-  void closeFiles();
+  // Closes the output files at the end of a run; false (after saying which) when one of
+  // them could not be written.
+  bool closeFiles();
 
   // Whoever started the run: the library's caller; nobody in the console build.
   CallerBridge& caller() { return *caller_; }

@@ -6,6 +6,7 @@
 #include "AnalysisDriver.h"
 #include "Engine.h"
 #include "EngineStop.h"
+#include "FileIdentity.h"
 #include "OpeningDialogue.h"
 
 namespace engine {
@@ -14,6 +15,10 @@ int runConsole(const std::vector<std::string>& arguments, std::istream& keyboard
   const bool automated = arguments.size() == 1;
   std::ofstream outputLog;
   if (automated) {
+    if (sameFile(arguments[0], kAutomatedScreenLog)) {
+      std::cerr << " " << arguments[0] << " is where the run writes its screen: give the answers another name\n";
+      return 1;
+    }
     outputLog.open(kAutomatedScreenLog, std::ios::out | std::ios::trunc | std::ios::binary);
     if (!outputLog) {
       std::cerr << " Cannot create output.log in the current folder\n";
@@ -26,8 +31,7 @@ int runConsole(const std::vector<std::string>& arguments, std::istream& keyboard
     startDlg(engine, automated ? arguments[0] : std::string());
     engine.carveWorkArray();
     driver(engine);
-    engine.closeFiles();
-    return 0;
+    return engine.closeFiles() ? 0 : 1;
   } catch (const EngineStop& stop) {
     engine.closeFiles();
     // Unattended, the screen went to the log: the reason of the stop goes to the caller too.

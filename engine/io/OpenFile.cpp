@@ -71,6 +71,8 @@ OpenedFile openForWriting(Console& console, std::string name) {
   for (;;) {
     if (auto out = createForWriting(name)) return OpenedFile{name, std::move(out), true};
     if (console.library()) return OpenedFile{name, nullptr, false};
+    // Unattended, the next answer line is no name to try instead.
+    if (console.automated()) console.stopMsg(" Error, cannot open file with name " + name, kConsoleOnlyStatus);
     countFailure(console, failures);
     console.line(" Error, cannot open file with name");
     console.line(" " + name);

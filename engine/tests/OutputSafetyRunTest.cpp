@@ -1,6 +1,9 @@
 // The files a run writes: made only when written, never over one of the run's own files.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <functional>
 #include <string>
 
 #include "TypedRun.h"
@@ -57,25 +60,99 @@ TEST(OutputSafetyRun, AReplayedConFileIsNeverAnOutput) {
   EXPECT_EQ(r.file("answers.con"), con);
   EXPECT_NE(r.file("output.log").find(" ./answers.con is the answer file being replayed of this run"),
             std::string::npos);
+
+  // Nor is the file the automated run writes its screen to.
+  fs::rename(folder / "answers.con", folder / "output.log");
+  const typedrun::Run screen = typedrun::run("", {"./output.log"}, folder);
+  EXPECT_EQ(screen.outcome.exitStatus, 1);
+  EXPECT_EQ(screen.file("output.log"), con);
 }
 
-TEST(OutputSafetyRun, AnAutomatedRunNamesTheDataFileItCannotReadOnStandardError) {
+TEST(OutputSafetyRun, AnAutomatedRunNamesTheFileItCannotOpenOnStandardError) {
   const fs::path folder = typedrun::exampleFolder();
   ASSERT_EQ(typedrun::run(typedrun::opening(false, false) + "4\n", {}, folder).outcome.exitStatus, 0);
   fs::create_directory(folder / "plots");
   const std::string con = testfolder::read(folder / "GRADIX.CON");
-  const std::string speciesLine = typedrun::conName("valley_species.dta", "file with species data");
-  // A missing file, and a folder given as the species data.
-  for (const char* name : {"missing.dta", "plots"}) {
+  struct Case {
+    const char* original;  // the name answered in the recorded run
+    const char* comment;   // of its answer line
+    const char* name;      // answered in its place
+    const char* message;
+  };
+  // A missing file and a folder given as the species data, a print file in no folder.
+  const Case cases[] = {
+      {"valley_species.dta", "file with species data", "missing.dta", " Error, no file with this name: missing.dta"},
+      {"valley_species.dta", "file with species data", "plots", " Error, no file with this name: plots"},
+      {"run.out", "print file", "nowhere/run.out", " Error, cannot open file with name nowhere/run.out"},
+  };
+  for (const Case& c : cases) {
     std::string answers = con;
-    answers.replace(answers.find(speciesLine), speciesLine.size(), typedrun::conName(name, "file with species data"));
+    const std::string line = typedrun::conName(c.original, c.comment);
+    answers.replace(answers.find(line), line.size(), typedrun::conName(c.name, c.comment));
     testfolder::write(folder / "answers.con", answers);
     const typedrun::Run r = typedrun::run("", {"answers.con"}, folder);
-    EXPECT_EQ(r.outcome.exitStatus, 1) << name;
-    EXPECT_NE(r.outcome.output.find(std::string(" Error, no file with this name: ") + name + "\n See output.log\n"),
-              std::string::npos)
+    EXPECT_EQ(r.outcome.exitStatus, 1) << c.name;
+    EXPECT_NE(r.outcome.output.find(std::string(c.message) + "\n See output.log\n"), std::string::npos)
         << r.outcome.output;
   }
+}
+
+// Runs the program with the typed answers, still waiting for more, until its screen shows
+// `marker`; then calls `whileWaiting`, ends the input and waits for the program to end.
+int runWaitingAt(const fs::path& folder, const std::string& typed, const std::string& marker,
+                 const std::function<void()>& whileWaiting) {
+  int in[2], out[2];
+  if (pipe(in) != 0 || pipe(out) != 0) return -1;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(in[0], 0);
+    dup2(out[1], 1);
+    close(in[1]);
+    close(out[0]);
+    if (chdir(folder.c_str()) != 0) _exit(127);
+    setenv("GRADIXINI", "", 1);
+    execl(GRADIX_PROGRAM, GRADIX_PROGRAM, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(in[0]);
+  close(out[1]);
+  if (write(in[1], typed.data(), typed.size()) != static_cast<ssize_t>(typed.size())) return -1;
+  std::string screen;
+  char buffer[4096];
+  ssize_t n = 0;
+  while (screen.find(marker) == std::string::npos && (n = read(out[0], buffer, sizeof buffer)) > 0)
+    screen.append(buffer, static_cast<std::size_t>(n));
+  whileWaiting();
+  close(in[1]);
+  while (read(out[0], buffer, sizeof buffer) > 0) {
+  }
+  close(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(OutputSafetyRun, ResultsAreOnDiskWhileTheProgramWaitsForAnAnswer) {
+  const fs::path folder = typedrun::exampleFolder();
+  std::string solWhileWaiting, printWhileWaiting;
+  // A CCA with its defaults, up to the question what comes next.
+  const int status = runWaitingAt(folder, typedrun::opening(false, true) + "5\n" + std::string(12, '\n'),
+                                  " 4 = more ordination axes\n Range of valid answers:", [&] {
+                                    solWhileWaiting = testfolder::read(folder / "run.sol");
+                                    printWhileWaiting = testfolder::read(folder / "run.out");
+                                  });
+  ASSERT_EQ(status, 0);
+  EXPECT_NE(solWhileWaiting.find(" SamE: "), std::string::npos);
+  EXPECT_EQ(solWhileWaiting, testfolder::read(folder / "run.sol"));
+  EXPECT_EQ(printWhileWaiting, testfolder::read(folder / "run.out"));
+}
+
+TEST(OutputSafetyRun, AnOutputThatCannotBeWrittenIsAFailure) {
+  // A device that refuses every write as full.
+  const typedrun::Run r = typedrun::run("0\n\n0\nvalley_species.dta\n\n\n/dev/full\nrun.sol\n4\n");
+  EXPECT_EQ(r.outcome.exitStatus, 1);
+  EXPECT_NE(r.outcome.output.find(" Error writing file /dev/full\n"), std::string::npos);
+  EXPECT_NE(r.file("run.sol").find(" Samp: "), std::string::npos);
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ bool parseIntegerField(std::string_view field, long long& value) {
   std::string_view s = withoutBlanks(field, compact);
   bool negative = takeSign(s);
   long long v = 0;
+  // One sign at most: the conversion below would take a second one as its own.
+  if (!s.empty() && !isDigit(s[0])) return false;
   if (!s.empty()) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || end != s.data() + s.size()) return false;

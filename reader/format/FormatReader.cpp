@@ -1,6 +1,7 @@
 #include "FormatReader.h"
 
 #include <cfloat>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -19,11 +20,19 @@ bool suffixHasData(const std::vector<Descriptor>& items, std::size_t from) {
   return false;
 }
 
+constexpr std::size_t kStepsPerItem = 64;
+
 class Reading {
  public:
   Reading(LineSource& source, const InputList& items, std::size_t maxColumns)
       : source_(source), items_(items), maxColumns_(maxColumns),
-        stepLimit_(1000000 + 64 * items.size()) {}
+        stepLimit_(source.spareFormatSteps + kStepsPerItem * items.size()) {}
+
+  // The steps beyond those that the items pay for come out of the input's spare steps.
+  ~Reading() {
+    const std::size_t paid = kStepsPerItem * items_.size();
+    if (steps_ > paid) source_.spareFormatSteps -= std::min(steps_ - paid, source_.spareFormatSteps);
+  }
 
   enum class Flow { Continue, Stop, Fail };
 

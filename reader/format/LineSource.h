@@ -9,11 +9,17 @@
 
 namespace fmtio {
 
+// Steps of format control that the reads of one input may take beyond a few per item read:
+// shared by all its records, so that a hostile format line cannot make a small file take long.
+inline constexpr std::size_t kSpareFormatSteps = 2000000;
+
 class LineSource {
  public:
   virtual ~LineSource() = default;
   // The next line without its line end; false at the end of the input.
   virtual bool next(std::string& line) = 0;
+
+  std::size_t spareFormatSteps = kSpareFormatSteps;
 };
 
 // Lines of a stream that someone else owns, such as standard input.

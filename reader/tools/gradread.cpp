@@ -1,5 +1,7 @@
 // Reads a data file as the suite's programs do and prints what it holds.
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "DataFile.h"
@@ -13,14 +15,21 @@ void printLabels(const char* heading, const std::vector<datafile::Label>& labels
                 i % 10 == 9 || i + 1 == labels.size() ? "\n" : "");
 }
 
+// A count of rows: digits only.
+bool parseRows(const char* text, std::size_t& rows) {
+  const char* end = text + std::strlen(text);
+  const auto [stop, error] = std::from_chars(text, end, rows);
+  return text != end && error == std::errc() && stop == end;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
+  std::size_t maxRows = 10;
+  if (argc < 2 || argc > 3 || (argc == 3 && !parseRows(argv[2], maxRows))) {
     std::fprintf(stderr, "usage: gradread DATAFILE [ROWS]\n");
     return 2;
   }
-  const std::size_t maxRows = argc > 2 ? std::stoul(argv[2]) : 10;
   datafile::DataTable table = datafile::readDataTable(argv[1]);
   const datafile::DataFileInfo& info = table.info;
   if (!info.ok) {

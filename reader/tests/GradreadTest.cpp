@@ -1,0 +1,57 @@
+// The reader's command-line program, run as a user runs it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include "TempFile.h"
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string output;  // standard output and standard error
+};
+
+Outcome gradread(const std::string& arguments) {
+  Outcome o;
+  FILE* pipe = ::popen((std::string(GRADREAD_PROGRAM) + " " + arguments + " 2>&1").c_str(), "r");
+  if (!pipe) return o;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) o.output.append(buffer, n);
+  const int raw = ::pclose(pipe);
+  if (WIFEXITED(raw)) o.status = WEXITSTATUS(raw);
+  return o;
+}
+
+TEST(Gradread, ARowCountThatIsNotANumberGetsTheUsage) {
+  const std::string file = std::string(GRADIX_EXAMPLES_DIR) + "/valley_env.dta";
+  for (const char* rows : {"x", "3x", "-1", "99999999999999999999999"}) {
+    const Outcome o = gradread(file + " " + rows);
+    EXPECT_EQ(o.status, 2) << rows;
+    EXPECT_EQ(o.output, "usage: gradread DATAFILE [ROWS]\n") << rows;
+  }
+  EXPECT_EQ(gradread(file + " 3").status, 0);
+}
+
+TEST(Gradread, ADoubledSignIsAReadError) {
+  for (const char* number : {"  --3", "  +-3", "  -+3"}) {
+    const std::string file = testfiles::write("sign.dta", std::string("sign\n(I5,F6.2)\n    1\n") + number + "  1.00\n    0\n");
+    const Outcome o = gradread(file);
+    EXPECT_EQ(o.status, 1) << number << "\n" << o.output;
+  }
+}
+
+TEST(Gradread, AFormatLineCannotMakeASmallFileTakeLong) {
+  // Every record skips a million columns: each read stays below the limit of one record,
+  // but the file as a whole may not take a million steps a line.
+  std::string text = "hostile\n(I5,999(999X),F6.2)\n    1\n";
+  for (int sample = 1; sample <= 300; ++sample) text += std::string(sample < 10 ? "    " : sample < 100 ? "   " : "  ") + std::to_string(sample) + "\n";
+  text += "    0\n";
+  const Outcome o = gradread(testfiles::write("hostile.dta", text));
+  EXPECT_EQ(o.status, 1) << o.output;
+}
+
+}  // namespace
