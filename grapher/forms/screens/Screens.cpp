@@ -6,6 +6,9 @@
 #include <QPixmap>
 
 #include "DeleteImportForm.h"
+#include "PromptForms.h"
+#include "SeriesForms.h"
+#include "selections/SeriesCollection.h"
 #include "variables/VarCollection.h"
 
 namespace {
@@ -45,6 +48,49 @@ int main(int argc, char** argv) {
   gradplot::DeleteImportForm deleteForm(deleteImport);
   deleteForm.List()->item(1)->setSelected(true);
   saved = Save(deleteForm, folder, "gradplot-delete-import") && saved;
+
+  std::vector<int> samples;
+  std::vector<std::string> labels;
+  for (int i = 1; i <= 12; ++i) {
+    samples.push_back(i);
+    labels.push_back("R" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+  }
+  gradplot::QtSeriesEnvironment environment(nullptr, samples, labels, {"Management"}, messages, [] {});
+  grapher::CSeriesCollection transects;
+  transects.SetName("Transects");
+  transects.AddSeries({"North slope", {1, 4, 2, 7, 9}});
+  transects.AddSeries({"Valley floor", {3, 5, 6}});
+  transects.AddSeries({"South slope", {12, 11, 10, 8}});
+  grapher::CSeriesDlg editor(transects, samples, labels, environment, messages);
+  gradplot::SeriesForm editorForm(editor);
+  saved = Save(editorForm, folder, "gradplot-series-editor") && saved;
+
+  std::vector<int> items{1, 4};
+  grapher::CAddSeriesItemsDlg addItems(items, samples, labels, messages);
+  gradplot::AddSeriesItemsForm addForm(addItems);
+  addForm.List()->item(2)->setSelected(true);
+  saved = Save(addForm, folder, "gradplot-series-add-items") && saved;
+
+  grapher::CSeriesCollectionsDlg::Collections collections;
+  collections.push_back(std::make_unique<grapher::CSeriesCollection>());
+  collections.back()->Copy(transects);
+  int current = 0;
+  grapher::CSeriesCollectionsDlg manager(collections, current, 1, samples, {}, environment, messages);
+  gradplot::SeriesCollectionsForm managerForm(manager);
+  saved = Save(managerForm, folder, "gradplot-series-collections") && saved;
+
+  const float low = 0, high = 1, value = 0.25f;
+  grapher::CEditFloatDlg valuePrompt(&value, &low, &high, "Edit Value");
+  gradplot::EditFloatForm valueForm(valuePrompt);
+  saved = Save(valueForm, folder, "gradplot-edit-value") && saved;
+  grapher::CEditTextDlg textPrompt("Wet meadows", "Enter the new group name:");
+  gradplot::EditTextForm textForm(textPrompt);
+  saved = Save(textForm, folder, "gradplot-edit-text") && saved;
+  gradplot::CCheckLB checks;
+  for (const char* name : {"Moisture", "SoilDpth", "pH"}) checks.AddItem(name, true);
+  checks.AddItem("Hayfield", false);
+  checks.resize(240, 120);
+  saved = Save(checks, folder, "gradplot-check-list") && saved;
 
   return saved ? 0 : 1;
 }
