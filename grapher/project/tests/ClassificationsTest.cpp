@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ProjectLog.h"
+#include "RecordingLog.h"
 #include "RecordingMessages.h"
 #include "SolutionProject.h"
 #include "archive/Archive.h"
@@ -11,14 +11,6 @@
 using namespace grapher;
 
 namespace {
-
-struct RecordingLog : ProjectLogSink {
-  RecordingLog() { previous = SetProjectLogSink(this); }
-  ~RecordingLog() override { SetProjectLogSink(previous); }
-  void AddMessage(const std::string& text, int type, int) override { lines.push_back(std::to_string(type) + ":" + text); }
-  std::vector<std::string> lines;
-  ProjectLogSink* previous;
-};
 
 std::vector<int> Numbers(int n) {
   std::vector<int> items;

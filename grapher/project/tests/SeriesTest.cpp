@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ProjectLog.h"
+#include "RecordingLog.h"
 #include "RecordingMessages.h"
 #include "archive/Archive.h"
 #include "selections/ClassInfo.h"
@@ -13,14 +13,6 @@
 using namespace grapher;
 
 namespace {
-
-struct RecordingLog : ProjectLogSink {
-  RecordingLog() { previous = SetProjectLogSink(this); }
-  ~RecordingLog() override { SetProjectLogSink(previous); }
-  void AddMessage(const std::string& text, int type, int) override { lines.push_back(std::to_string(type) + ":" + text); }
-  std::vector<std::string> lines;
-  ProjectLogSink* previous;
-};
 
 struct ScriptedEnvironment : SeriesEnvironment {
   bool EditSeries(CSeriesCollection& collection) override {
