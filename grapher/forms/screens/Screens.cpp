@@ -2,10 +2,13 @@
 // the folder given as the only argument.
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
 
 #include "DeleteImportForm.h"
+#include "ProjectForms.h"
+#include "document/ProjectDoc.h"
 #include "PromptForms.h"
 #include "SeriesForms.h"
 #include "selections/SeriesCollection.h"
@@ -21,6 +24,20 @@ struct ExampleImports : grapher::ImportTarget {
 };
 
 struct NoMessages : grapher::UserMessages {
+  void Show(const std::string&, Icon, int) override {}
+  bool AskYesNo(const std::string&, int) override { return false; }
+};
+
+// A shell without windows for the example project.
+struct HeadlessShell : grapher::ProjectShell {
+  grapher::ShellOptions GetOptions() const override { return {}; }
+  std::time_t Now() const override { return std::time(nullptr); }
+  bool ConfirmSavePath(std::string&) override { return true; }
+  std::vector<grapher::ProjectGraph*> OpenGraphs() const override { return {}; }
+  grapher::ProjectGraph* OpenGraph(const std::string&) override { return nullptr; }
+  bool ManageDependentGraphs(const std::vector<std::string>&, std::vector<bool>&, std::vector<bool>&) override {
+    return false;
+  }
   void Show(const std::string&, Icon, int) override {}
   bool AskYesNo(const std::string&, int) override { return false; }
 };
@@ -91,6 +108,38 @@ int main(int argc, char** argv) {
   checks.AddItem("Hayfield", false);
   checks.resize(240, 120);
   saved = Save(checks, folder, "gradplot-check-list") && saved;
+
+  // The project dialogs and the log of a reopened project, from a CON file given as the second
+  // argument (scripts/screenshots.sh runs the engine on the example for it).
+  if (argc > 2) {
+    HeadlessShell shell;
+    grapher::CProjectDoc project(shell);
+    if (!project.CreateFromConFile(argv[2])) return 1;
+    grapher::CLogDoc& log = *project.GetLogDoc();
+    log.AddMessage("Saved graph file \"valley-species.gph\" containing:\r\n  Species; CCA axes 1 and 2\r\n", 1, true);
+    log.AddMessage("Project settings changed: labels of species shown\r\n", 2, true);
+    log.AddMessage("Horizontal range of scores is negligible (values around 0.000000)\r\n", 3, true);
+    log.AddMessage("Cannot import series collection: too short text\r\n", 4, true);
+    project.Save(project.GetPathName());
+    auto reopened = grapher::CProjectDoc::Open(project.GetPathName(), shell);
+    if (!reopened) return 1;
+    gradplot::LogView view;
+    view.Show(*reopened->GetLogDoc());
+    view.resize(620, 300);
+    saved = Save(view, folder, "gradplot-project-log") && saved;
+
+    grapher::CImportClipboardDlg clipboard(*reopened);
+    clipboard.ParseText(3, 4, "Plot\tHeight\tCover\r\n1\t12.5\t40\r\n2\t8\t55\r\n3\t15\t20\r\n");
+    gradplot::ImportClipboardForm clipboardForm(clipboard);
+    saved = Save(clipboardForm, folder, "gradplot-import-clipboard") && saved;
+
+    grapher::CImportPRCDlg prc(*reopened, messages);
+    gradplot::ImportPRCForm prcForm(prc);
+    prcForm.List()->item(0)->setSelected(true);
+    prcForm.List()->item(2)->setSelected(true);
+    prcForm.LogPath()->setText("run.out");
+    saved = Save(prcForm, folder, "gradplot-prc-scores") && saved;
+  }
 
   return saved ? 0 : 1;
 }
