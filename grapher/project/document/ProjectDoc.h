@@ -77,11 +77,14 @@ class CProjectDoc : public SelectionProject, public ImportTarget {
   CInteractionList& GetImportedPairs() override { return importedPairs_; }
 
   CConInfo& GetConInfo() { return conInfo_; }
+  const CConInfo& GetConInfo() const { return conInfo_; }
+  int GetImportedPairCount() const { return importedPairs_.GetCount(); }
   CProjectInfo& GetInfo() { return info_; }
   CLogDoc* GetLogDoc() const { return log_.get(); }
   CInteractionList& GetAliases() { return aliases_; }
   std::vector<std::unique_ptr<CSamplesGroup>>& GetSampleGroups() { return sampleGroups_; }
   std::vector<std::unique_ptr<CSpeciesGroup>>& GetSpeciesGroups() { return speciesGroups_; }
+  const std::vector<std::unique_ptr<CSpeciesGroup>>& GetSpeciesGroups() const { return speciesGroups_; }
   const std::vector<bool>& GetSampleMask(int slot) const { return masks_.at(slot); }
   std::time_t GetCreated() const { return created_; }
 

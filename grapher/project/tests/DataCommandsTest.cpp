@@ -7,6 +7,8 @@
 #include "TestFiles.h"
 #include "commands/ImportClipboardDlg.h"
 #include "commands/ImportPRCDlg.h"
+#include "commands/ProjectCommands.h"
+#include "imports/DeleteImport.h"
 #include "document/ProjectDoc.h"
 
 using namespace grapher;
@@ -167,4 +169,108 @@ TEST(DataCommands, ClipboardImportOfVariables) {
   ASSERT_TRUE(variables.OnImport());
   ASSERT_TRUE(imported.FindByName("Variable.1", id));
   ASSERT_TRUE(imported.FindByName("Imported.BipE.idx", id));
+}
+
+namespace {
+
+struct ScriptedDialogs : ProjectDialogs {
+  bool Run(const std::string& title, const std::string&, const std::vector<std::string>& names,
+           std::vector<bool>& checked) override {
+    lastTitle = title;
+    offered = names;
+    checked = check.empty() ? checked : check;
+    return true;
+  }
+  bool EditObjectsList(CObjectsList& list, CProjectDoc&) override {
+    list.SetMembers({2});
+    return true;
+  }
+  bool RunClassifications(CProjectDoc&, int) override { return false; }
+  bool RunSeriesCollections(CProjectDoc&, int) override { return false; }
+  bool RunGroups(CProjectDoc&, int) override { return false; }
+  bool RunImportPRC(CImportPRCDlg&) override { return false; }
+  bool RunImportClipboard(CImportClipboardDlg& dialog) override { return dialog.OnImport(); }
+  bool RunDeleteImport(CDeleteImportDlg&) override { return false; }
+  bool ChooseDataFile(std::string& path) override {
+    path = file;
+    return true;
+  }
+  bool GetClipboardText(std::string& text) override {
+    text = clipboard;
+    return !clipboard.empty();
+  }
+  bool PutClipboardText(const std::string& text) override {
+    clipboard = text;
+    return true;
+  }
+  void RefreshTreeView() override { ++refreshed; }
+  std::vector<bool> check;
+  std::vector<std::string> offered;
+  std::string lastTitle;
+  std::string file;
+  std::string clipboard;
+  int refreshed = 0;
+};
+
+}  // namespace
+
+TEST(DataCommands, EnablingImportsAndStatistics) {
+  PartialRda run;
+  ScriptedDialogs dialogs;
+  CProjectCommands commands(run.project, dialogs, run.shell);
+  EXPECT_TRUE(commands.IsEnabled(CProjectCommands::kSetupPRC));
+  EXPECT_TRUE(commands.IsEnabled(CProjectCommands::kSuppressSpecies + 2));   // env. variables have biplot scores
+  EXPECT_FALSE(commands.IsEnabled(CProjectCommands::kSuppressSpecies + 3));  // no supplementary variables
+  EXPECT_FALSE(commands.IsEnabled(CProjectCommands::kDeleteImported));
+  EXPECT_FALSE(commands.IsEnabled(CProjectCommands::kImportClipboard));
+  EXPECT_TRUE(commands.IsEnabled(CProjectCommands::kExportStatistics));
+
+  run.project.SetModified(false);
+  ASSERT_TRUE(commands.Execute(CProjectCommands::kSuppressSpecies + 1));
+  EXPECT_EQ(run.project.GetInfo().suppressed[1].GetMembers(), std::vector<int>{2});
+  EXPECT_TRUE(run.project.IsModified());
+
+  // An import of nothing changes nothing; the data file's variables come in under their index.
+  run.project.SetModified(false);
+  dialogs.file = "valley_env.dta";
+  dialogs.check = std::vector<bool>(7, false);
+  EXPECT_FALSE(commands.Execute(CProjectCommands::kImportDataFile));
+  EXPECT_FALSE(run.project.IsModified());
+  dialogs.check = {true, false, false, false, false, false, false};
+  ASSERT_TRUE(commands.Execute(CProjectCommands::kImportDataFile));
+  EXPECT_TRUE(run.project.IsModified());
+  EXPECT_EQ(run.shell.shown.back().first, "The data file was imported.");
+  EXPECT_TRUE(commands.IsEnabled(CProjectCommands::kDeleteImported));
+
+  dialogs.clipboard = "Plot\tA\r\n1\t5\r\n2\t6\r\n";
+  ASSERT_TRUE(commands.Execute(CProjectCommands::kImportClipboard));
+  EXPECT_EQ(run.project.GetImportedPairCount(), 2);
+
+  // The statistics text: sample numbers, the number of species per sample and the totals.
+  const std::string text = commands.StatisticsText({0x11050000, 0x110B0000});
+  std::istringstream lines(text);
+  std::string header, first;
+  std::getline(lines, header);
+  std::getline(lines, first);
+  EXPECT_EQ(header, "Indices\tNumber of species in samples\tTotal of samples");
+  const CVarCollection* species = run.project.GetDataCollection(0);
+  int count = 0;
+  double total = 0;
+  int id = 0;
+  std::string name;
+  for (int n = 0; species->GetFloatVariableAt(n, id, name); ++n) {
+    std::vector<float> values;
+    species->GetFloatValues(id, values);
+    count += values[0] > 0 ? 1 : 0;
+    total += values[0];
+  }
+  char expected[64];
+  std::snprintf(expected, sizeof expected, "1\t%d\t%g", count, total);
+  EXPECT_EQ(first, expected);
+  dialogs.check.clear();
+  ASSERT_TRUE(commands.Execute(CProjectCommands::kExportStatistics));
+  EXPECT_EQ(dialogs.lastTitle, "Available Statistics of Species Data");
+  EXPECT_EQ(dialogs.offered.size(), 9u);
+  EXPECT_EQ(run.shell.shown.back().first, "Selected data statistics were copied to Clipboard.");
+  EXPECT_EQ(dialogs.clipboard.substr(0, 7), "Indices");
 }
