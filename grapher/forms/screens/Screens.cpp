@@ -32,7 +32,9 @@ struct NoMessages : grapher::UserMessages {
 struct HeadlessShell : grapher::ProjectShell {
   grapher::ShellOptions GetOptions() const override { return {}; }
   std::time_t Now() const override { return std::time(nullptr); }
-  bool ConfirmSavePath(std::string&) override { return true; }
+  bool ChooseConFile(std::string&) override { return false; }
+  bool AskSavePath(const grapher::CDocument&, std::string&) override { return true; }
+  int AskSaveChanges(const grapher::CDocument&) override { return 0; }
   std::vector<grapher::ProjectGraph*> OpenGraphs() const override { return {}; }
   grapher::ProjectGraph* OpenGraph(const std::string&) override { return nullptr; }
   bool ManageDependentGraphs(const std::vector<std::string>&, std::vector<bool>&, std::vector<bool>&) override {

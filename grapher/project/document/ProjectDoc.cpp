@@ -74,7 +74,8 @@ class CProjectDoc::GraphOpener : public LinkOpener {
 };
 
 CProjectDoc::CProjectDoc(ProjectShell& shell)
-    : shell_(shell),
+    : CDocument(&shell),
+      shell_(shell),
       opener_(std::make_unique<GraphOpener>(shell)),
       log_(std::make_unique<CLogDoc>([&shell] {
         const std::time_t now = shell.Now();
@@ -107,10 +108,15 @@ const CVarCollection* CProjectDoc::CollectionOfSlot(int slot) const {
   return const_cast<CProjectDoc*>(this)->CollectionOfSlot(slot);
 }
 
+bool CProjectDoc::OnNewDocument() {
+  std::string conPath;
+  return shell_.ChooseConFile(conPath) && CreateFromConFile(conPath);
+}
+
 bool CProjectDoc::CreateFromConFile(const std::string& conPath) {
   conPath_ = conPath;
   if (!conInfo_.ReadConFile(conPath, shell_)) return false;
-  modified_ = true;
+  SetModified();
   created_ = shell_.Now();
   solutionVariables_.SetType(CVarCollection::kSolution);
   solutionVariables_.SetRemovalAllowed(false);
@@ -152,11 +158,11 @@ bool CProjectDoc::CreateFromConFile(const std::string& conPath) {
     info_.nominalSupplementary.Init(solution_.passiveLabelsId, solution_.indexVariablePerItem[CSolInfo::kPassiveBipE],
                                     "Select nominal pas. variables", "Move nominal pas. variables to right list",
                                     "Non-nominal variables", "Nominal variables");
-  std::string path = fs::path(conPath).replace_extension(".gpw").string();
-  if (!shell_.ConfirmSavePath(path) || !Save(path)) return false;
+  SetPathName(fs::path(conPath).replace_extension(".gpw").string());
+  if (!DoSave(true)) return false;
 
   std::string description;
-  std::string line = "Created project \"" + path_ + "\"\r\n";
+  std::string line = "Created project \"" + GetPathName() + "\"\r\n";
   if (GetDescription(description)) {
     std::vector<std::string> lines;
     for (std::size_t start = 0; start <= description.size();) {
@@ -356,7 +362,7 @@ void CProjectDoc::AttachGraph(ProjectGraph& graph) {
   for (CPersLinkGD& link : graphLinks_) {
     if (!path.empty() && link.GetPath() == path) {
       link.Attach(&graph);
-      modified_ = true;
+      SetModified();
       return;
     }
   }
@@ -365,7 +371,7 @@ void CProjectDoc::AttachGraph(ProjectGraph& graph) {
   graphLinks_.emplace_back();
   graphLinks_.back().SetOpener(opener_.get());
   graphLinks_.back().Attach(&graph);
-  modified_ = true;
+  SetModified();
 }
 
 void CProjectDoc::DetachGraph(ProjectGraph& graph) {
@@ -376,7 +382,7 @@ void CProjectDoc::DetachGraph(ProjectGraph& graph) {
 void CProjectDoc::OnGraphRenamed(ProjectGraph& graph, const std::string& newPath) {
   for (CPersLinkGD& link : graphLinks_) {
     if (link.GetDocument(false) != &graph) continue;
-    if (link.GetPath() != newPath) modified_ = true;
+    if (link.GetPath() != newPath) SetModified();
     link.SetPath(newPath);
   }
 }
@@ -420,7 +426,7 @@ bool CProjectDoc::ReEstablishGraphLinks(bool showDialog) {
   }
   for (std::size_t k = listed.size(); k-- > 0;)
     if (k < remove.size() && remove[k]) graphLinks_.erase(graphLinks_.begin() + listed[k]);
-  modified_ = true;
+  SetModified();
   return true;
 }
 
@@ -505,9 +511,7 @@ void CProjectDoc::Serialize(Archive& archive) {
   if (withLog && log_) log_->SerializeLog(archive);
 }
 
-bool CProjectDoc::Save(const std::string& path) {
-  for (CPersLinkGD& link : graphLinks_)
-    if (auto* graph = static_cast<ProjectGraph*>(link.GetDocument(false))) graph->OnProjectRenamed(path);
+bool CProjectDoc::OnSaveDocument(const std::string& path) {
   Archive archive;
   try {
     Serialize(archive);
@@ -532,32 +536,54 @@ bool CProjectDoc::Save(const std::string& path) {
     shell_.Show("Failed to save document:\r\n" + path + "\r\n" + std::strerror(errno), UserMessages::Icon::Exclamation, 0);
     return false;
   }
-  path_ = path;
-  modified_ = false;
+  // The open graphs learn the project's path only once the file is there.
+  for (CPersLinkGD& link : graphLinks_)
+    if (auto* graph = static_cast<ProjectGraph*>(link.GetDocument(false))) graph->OnProjectRenamed(path);
+  return true;
+}
+
+bool CProjectDoc::Save(const std::string& path) {
+  if (!OnSaveDocument(path)) return false;
+  SetPathName(path);
+  SetModified(false);
+  return true;
+}
+
+bool CProjectDoc::OnOpenDocument(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    shell_.Show("Failed to open document.\r\n" + path, UserMessages::Icon::Exclamation, 0);
+    return false;
+  }
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  SerialClassRegistry registry;
+  Archive archive(std::move(bytes), &registry);
+  try {
+    Serialize(archive);
+  } catch (const ArchiveError& error) {
+    shell_.Show("Failed to open document.\r\n" + path + "\r\n" + error.what(), UserMessages::Icon::Exclamation, 0);
+    return false;
+  }
+  SetPathName(path);
+  SetModified(false);
+  if (!openingFromGraph_) ReEstablishGraphLinks(shell_.GetOptions().reopenGraphsWithProject);
+  Log("Opened project \"" + path + "\"\r\n", 2);
   return true;
 }
 
 std::unique_ptr<CProjectDoc> CProjectDoc::Open(const std::string& path, ProjectShell& shell, bool fromGraph) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return nullptr;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   auto project = std::make_unique<CProjectDoc>(shell);
-  SerialClassRegistry registry;
-  Archive archive(std::move(bytes), &registry);
-  try {
-    project->Serialize(archive);
-  } catch (const ArchiveError& error) {
-    shell.Show("Failed to open document.\r\n" + path + "\r\n" + error.what(), UserMessages::Icon::Exclamation, 0);
-    return nullptr;
-  }
-  project->path_ = path;
-  project->modified_ = false;
-  if (!fromGraph) project->ReEstablishGraphLinks(shell.GetOptions().reopenGraphsWithProject);
-  project->Log("Opened project \"" + path + "\"\r\n", 2);
+  project->openingFromGraph_ = fromGraph;
+  if (!project->OnOpenDocument(path)) return nullptr;
   return project;
 }
 
-void CProjectDoc::Close() {
+bool CProjectDoc::SaveModified() {
+  if (log_ && log_->IsModified() && shell_.GetOptions().saveLogs) SetModified();
+  return CDocument::SaveModified();
+}
+
+void CProjectDoc::OnCloseDocument() {
   for (CPersLinkGD& link : graphLinks_) {
     if (auto* graph = static_cast<ProjectGraph*>(link.GetDocument(false))) {
       graph->OnProjectClosing();

@@ -12,6 +12,7 @@
 #include "../imports/ConInfo.h"
 #include "../imports/DataFile.h"
 #include "../imports/SolInfo.h"
+#include "../framework/Document.h"
 #include "../links/PersistentLink.h"
 #include "../log/LogDoc.h"
 #include "../selections/SamplesGroup.h"
@@ -23,7 +24,7 @@
 
 namespace grapher {
 
-class CProjectDoc : public SelectionProject, public ImportTarget {
+class CProjectDoc : public CDocument, public SelectionProject, public ImportTarget {
  public:
   static constexpr int kHeaderSize = 512;
   static constexpr int kDescriptionLength = 503;
@@ -33,14 +34,21 @@ class CProjectDoc : public SelectionProject, public ImportTarget {
   CProjectDoc(const CProjectDoc&) = delete;
   CProjectDoc& operator=(const CProjectDoc&) = delete;
 
+  // A new project from the CON file the shell names.
+  bool OnNewDocument() override;
   // A new project from a CON file, its SOL file and data files; saved at once under the path
   // the user confirms. False, with the reason shown, when any step fails.
   bool CreateFromConFile(const std::string& conPath);
+  // Reads the whole file; false, with the document to be discarded, when any part is wrong.
+  bool OnOpenDocument(const std::string& path) override;
+  // Writes a temporary file beside the path and renames it over the old one.
+  bool OnSaveDocument(const std::string& path) override;
+  void OnCloseDocument() override;
+  bool SaveModified() override;
   // A project read from its file; null when the file cannot be read whole.
   static std::unique_ptr<CProjectDoc> Open(const std::string& path, ProjectShell& shell, bool fromGraph = false);
-  // Writes a temporary file beside the path and renames it over the old one.
+  // Saves under the path and takes it as the project's path.
   bool Save(const std::string& path);
-  void Close();
   void Serialize(Archive& archive);
 
   CVarBase* FindVariable(int id) const;
@@ -50,9 +58,6 @@ class CProjectDoc : public SelectionProject, public ImportTarget {
   bool GetModelFormula(std::string& text) const;
   bool CreateConstOrderVariables();
   std::string GetConFilePath() const { return conPath_; }
-  const std::string& GetPathName() const { return path_; }
-  bool IsModified() const { return modified_; }
-  void SetModified(bool modified = true) { modified_ = modified; }
 
   // Graph links.
   void AttachGraph(ProjectGraph& graph);
@@ -120,8 +125,7 @@ class CProjectDoc : public SelectionProject, public ImportTarget {
   std::string conPath_;
   std::time_t created_ = 0;
   std::vector<CPersLinkGD> graphLinks_;
-  std::string path_;
-  bool modified_ = false;
+  bool openingFromGraph_ = false;
 };
 
 }  // namespace grapher

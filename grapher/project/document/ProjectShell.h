@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../UserMessages.h"
+#include "../framework/Document.h"
 
 namespace grapher {
 
@@ -31,12 +32,13 @@ struct ShellOptions {
   int legendMode = 0;
 };
 
-class ProjectShell : public UserMessages {
+class ProjectShell : public UserMessages, public DocumentPrompts {
  public:
   virtual ShellOptions GetOptions() const = 0;
   virtual std::time_t Now() const = 0;
-  // The save-as step of a new project: the user confirms or changes the proposed path.
-  virtual bool ConfirmSavePath(std::string& path) = 0;
+  // The CON file of a new project: the path handed over on the command line or by another
+  // instance, else the "Import Gradix Project" file dialog; false on cancel.
+  virtual bool ChooseConFile(std::string& path) = 0;
   // The open graph documents of the program.
   virtual std::vector<ProjectGraph*> OpenGraphs() const = 0;
   virtual ProjectGraph* OpenGraph(const std::string& path) = 0;

@@ -32,7 +32,6 @@ bool CLogDoc::AddMessage(const std::string& text, int type, bool timeStamp) {
   const bool wanted = type == 1 ? options_.logGraphs : type == 2 ? options_.logSettings : options_.logProblems;
   if (!wanted) return true;
   entries_.push_back({(timeStamp ? TimeStamp(clock_()) : std::string()) + text, type});
-  modified_ = true;
   return true;
 }
 

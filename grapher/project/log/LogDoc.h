@@ -40,6 +40,7 @@ class CLogDoc : public ProjectLogSink {
   // Text the user edited in the view, as plain entries.
   void SetEntries(std::vector<LogEntry> entries);
   std::string GetText() const;
+  // The user edited the text since it was loaded or stored.
   bool IsModified() const { return modified_; }
 
   // "[Mon 5 Jan 2004, 9:5] "

@@ -19,7 +19,9 @@ namespace {
 struct Shell : ProjectShell {
   ShellOptions GetOptions() const override { return {}; }
   std::time_t Now() const override { return 1073293500; }
-  bool ConfirmSavePath(std::string&) override { return true; }
+  bool ChooseConFile(std::string&) override { return false; }
+  bool AskSavePath(const grapher::CDocument&, std::string&) override { return true; }
+  int AskSaveChanges(const grapher::CDocument&) override { return 0; }
   std::vector<ProjectGraph*> OpenGraphs() const override { return {}; }
   ProjectGraph* OpenGraph(const std::string&) override { return nullptr; }
   bool ManageDependentGraphs(const std::vector<std::string>&, std::vector<bool>&, std::vector<bool>&) override {

@@ -8,6 +8,7 @@
 #include "TestFiles.h"
 #include "archive/Archive.h"
 #include "document/ProjectDoc.h"
+#include "framework/DocTemplate.h"
 #include "links/IdsMap.h"
 #include "log/LogRtf.h"
 
@@ -40,7 +41,9 @@ struct Shell : ProjectShell {
   }
   ShellOptions GetOptions() const override { return options; }
   std::time_t Now() const override { return 1073293500; }
-  bool ConfirmSavePath(std::string&) override { return true; }
+  bool ChooseConFile(std::string&) override { return false; }
+  bool AskSavePath(const grapher::CDocument&, std::string&) override { return true; }
+  int AskSaveChanges(const grapher::CDocument&) override { return 0; }
   std::vector<ProjectGraph*> OpenGraphs() const override { return open; }
   ProjectGraph* OpenGraph(const std::string& path) override {
     for (ProjectGraph* g : open)
@@ -167,7 +170,7 @@ TEST(ProjectDoc, GraphLinksAndTheirStoredForm) {
   project.OnGraphRenamed(c, std::string(61, 'd'));
   ASSERT_TRUE(project.Save((folder / "links.gpw").string()));
   EXPECT_EQ(a.projectPath, (folder / "links.gpw").string());
-  project.Close();
+  project.OnCloseDocument();
   EXPECT_TRUE(a.closing);
 
   auto reopened = CProjectDoc::Open((folder / "links.gpw").string(), shell);
@@ -274,4 +277,64 @@ TEST(ProjectDoc, ALongDescriptionIsCutInTheHeader) {
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data()) + 4, 503), description.substr(0, 503));
   EXPECT_EQ(bytes[507], 0);
   EXPECT_TRUE(CProjectDoc::Open((deep / "run.gpw").string(), shell));
+}
+
+TEST(ProjectDoc, FailedSavesKeepTheOldFileAndTheGraphsPath) {
+  Shell shell;
+  const fs::path folder = EngineRun("");
+  CProjectDoc project(shell);
+  ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
+  Graph graph((folder / "g.gph").string());
+  project.AttachGraph(graph);
+  const Bytes before = ReadBytes(folder / "run.gpw");
+  EXPECT_FALSE(project.Save((folder / "missing" / "x.gpw").string()));
+  EXPECT_TRUE(graph.projectPath.empty());
+  EXPECT_EQ(project.GetPathName(), (folder / "run.gpw").string());
+  EXPECT_TRUE(project.IsModified());
+  EXPECT_EQ(ReadBytes(folder / "run.gpw"), before);
+  EXPECT_FALSE(fs::exists(folder / "missing" / "x.gpw.tmp"));
+}
+
+TEST(DocumentFramework, TemplatesOpenWholeDocumentsAndAskBeforeClosing) {
+  struct Prompts : DocumentPrompts {
+    bool AskSavePath(const CDocument&, std::string& path) override {
+      path = "/chosen";
+      return saveAs;
+    }
+    int AskSaveChanges(const CDocument&) override { return answer; }
+    bool saveAs = true;
+    int answer = -1;
+  } prompts;
+  struct Doc : CDocument {
+    explicit Doc(Prompts& p) : CDocument(&p) {}
+    bool OnOpenDocument(const std::string& path) override { return path != "/bad"; }
+    bool OnSaveDocument(const std::string& path) override {
+      saved = path;
+      return true;
+    }
+    std::string saved;
+  };
+  struct View : DocumentView {
+    void OnUpdate(CDocument&, long hint) override { last = hint; }
+    long last = 0;
+  } view;
+  CDocTemplate projects("Project", "GradPlot Project Files (*.gpw)|*.gpw||", [&] { return std::make_unique<Doc>(prompts); });
+  EXPECT_EQ(projects.OpenDocumentFile("/bad"), nullptr);
+  EXPECT_TRUE(projects.GetDocuments().empty());
+  CDocument* document = projects.OpenDocumentFile("/good.gpw");
+  ASSERT_NE(document, nullptr);
+  EXPECT_EQ(projects.OpenDocumentFile("/good.gpw"), document);
+  EXPECT_EQ(document->GetTitle(), "good.gpw");
+  document->AddView(&view);
+  document->UpdateAllViews(0x10000);
+  EXPECT_EQ(view.last, 0x10000);
+  document->SetModified();
+  EXPECT_FALSE(projects.CloseDocument(document));  // cancelled
+  prompts.answer = 1;
+  EXPECT_TRUE(projects.CloseDocument(document));   // saved under its path, then closed
+  EXPECT_TRUE(projects.GetDocuments().empty());
+  CDocument* fresh = projects.OpenNew();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_TRUE(fresh->DoSave());
+  EXPECT_EQ(fresh->GetPathName(), "/chosen");
 }
