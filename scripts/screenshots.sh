@@ -7,13 +7,25 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-"$root/screenshots"}
 build=${2:-"$root/build"}
-targets=(distord_screenshots gradmerg_screenshots pastgrad_screenshots gradplot_screens wizard_screenshots)
+targets=(distord_screenshots gradmerg_screenshots pastgrad_screenshots wizard_screenshots)
+export QT_QPA_PLATFORM=offscreen
 
 [ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja >/dev/null
-cmake --build "$build" -j4 --target "${targets[@]}"
+cmake --build "$build" -j4 --target "${targets[@]}" gradplot_screens gradix graddatc
 mkdir -p "$out"
+out=$(cd "$out" && pwd)
 for target in "${targets[@]}"; do
   program=$(find "$build" -type f -name "$target" -perm -u+x | head -n 1)
-  QT_QPA_PLATFORM=offscreen "$program" "$out"
+  "$program" "$out"
 done
+
+# The graphing program's project dialogs, some of them on a partial RDA of the bundled example.
+run="$out/gradplot-example"
+rm -rf "$run" && mkdir -p "$run"
+cp "$root"/examples/valley_*.dta "$run/"
+printf '0\n0\nvalley_species.dta\nvalley_cov.dta\nvalley_env.dta\nrun.out\nrun.sol\n2\n' |
+  (cd "$run" && GRADIXINI= "$build/engine/gradix" >/dev/null)
+cp "$build/reader/entries/libgraddatc.so" "$build/grapher/forms/"
+"$build/grapher/forms/gradplot_screens" "$out" "$run/GRADIX.CON"
+
 ls "$out"/*.png

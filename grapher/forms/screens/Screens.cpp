@@ -2,10 +2,16 @@
 // the folder given as the only argument.
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
 
 #include "DeleteImportForm.h"
+#include "ProjectForms.h"
+#include "document/ProjectDoc.h"
+#include "PromptForms.h"
+#include "SeriesForms.h"
+#include "selections/SeriesCollection.h"
 #include "variables/VarCollection.h"
 
 namespace {
@@ -18,6 +24,22 @@ struct ExampleImports : grapher::ImportTarget {
 };
 
 struct NoMessages : grapher::UserMessages {
+  void Show(const std::string&, Icon, int) override {}
+  bool AskYesNo(const std::string&, int) override { return false; }
+};
+
+// A shell without windows for the example project.
+struct HeadlessShell : grapher::ProjectShell {
+  grapher::ShellOptions GetOptions() const override { return {}; }
+  std::time_t Now() const override { return std::time(nullptr); }
+  bool ChooseConFile(std::string&) override { return false; }
+  bool AskSavePath(const grapher::CDocument&, std::string&) override { return true; }
+  int AskSaveChanges(const grapher::CDocument&) override { return 0; }
+  std::vector<grapher::ProjectGraph*> OpenGraphs() const override { return {}; }
+  grapher::ProjectGraph* OpenGraph(const std::string&) override { return nullptr; }
+  bool ManageDependentGraphs(const std::vector<std::string>&, std::vector<bool>&, std::vector<bool>&) override {
+    return false;
+  }
   void Show(const std::string&, Icon, int) override {}
   bool AskYesNo(const std::string&, int) override { return false; }
 };
@@ -45,6 +67,81 @@ int main(int argc, char** argv) {
   gradplot::DeleteImportForm deleteForm(deleteImport);
   deleteForm.List()->item(1)->setSelected(true);
   saved = Save(deleteForm, folder, "gradplot-delete-import") && saved;
+
+  std::vector<int> samples;
+  std::vector<std::string> labels;
+  for (int i = 1; i <= 12; ++i) {
+    samples.push_back(i);
+    labels.push_back("R" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+  }
+  gradplot::QtSeriesEnvironment environment(nullptr, samples, labels, {"Management"}, messages, [] {});
+  grapher::CSeriesCollection transects;
+  transects.SetName("Transects");
+  transects.AddSeries({"North slope", {1, 4, 2, 7, 9}});
+  transects.AddSeries({"Valley floor", {3, 5, 6}});
+  transects.AddSeries({"South slope", {12, 11, 10, 8}});
+  grapher::CSeriesDlg editor(transects, samples, labels, environment, messages);
+  gradplot::SeriesForm editorForm(editor);
+  saved = Save(editorForm, folder, "gradplot-series-editor") && saved;
+
+  std::vector<int> items{1, 4};
+  grapher::CAddSeriesItemsDlg addItems(items, samples, labels, messages);
+  gradplot::AddSeriesItemsForm addForm(addItems);
+  addForm.List()->item(2)->setSelected(true);
+  saved = Save(addForm, folder, "gradplot-series-add-items") && saved;
+
+  grapher::CSeriesCollectionsDlg::Collections collections;
+  collections.push_back(std::make_unique<grapher::CSeriesCollection>());
+  collections.back()->Copy(transects);
+  int current = 0;
+  grapher::CSeriesCollectionsDlg manager(collections, current, 1, samples, {}, environment, messages);
+  gradplot::SeriesCollectionsForm managerForm(manager);
+  saved = Save(managerForm, folder, "gradplot-series-collections") && saved;
+
+  const float low = 0, high = 1, value = 0.25f;
+  grapher::CEditFloatDlg valuePrompt(&value, &low, &high, "Edit Value");
+  gradplot::EditFloatForm valueForm(valuePrompt);
+  saved = Save(valueForm, folder, "gradplot-edit-value") && saved;
+  grapher::CEditTextDlg textPrompt("Wet meadows", "Enter the new group name:");
+  gradplot::EditTextForm textForm(textPrompt);
+  saved = Save(textForm, folder, "gradplot-edit-text") && saved;
+  gradplot::CCheckLB checks;
+  for (const char* name : {"Moisture", "SoilDpth", "pH"}) checks.AddItem(name, true);
+  checks.AddItem("Hayfield", false);
+  checks.resize(240, 120);
+  saved = Save(checks, folder, "gradplot-check-list") && saved;
+
+  // The project dialogs and the log of a reopened project, from a CON file given as the second
+  // argument (scripts/screenshots.sh runs the engine on the example for it).
+  if (argc > 2) {
+    HeadlessShell shell;
+    grapher::CProjectDoc project(shell);
+    if (!project.CreateFromConFile(argv[2])) return 1;
+    grapher::CLogDoc& log = *project.GetLogDoc();
+    log.AddMessage("Saved graph file \"valley-species.gph\" containing:\r\n  Species; CCA axes 1 and 2\r\n", 1, true);
+    log.AddMessage("Project settings changed: labels of species shown\r\n", 2, true);
+    log.AddMessage("Horizontal range of scores is negligible (values around 0.000000)\r\n", 3, true);
+    log.AddMessage("Cannot import series collection: too short text\r\n", 4, true);
+    project.Save(project.GetPathName());
+    auto reopened = grapher::CProjectDoc::Open(project.GetPathName(), shell);
+    if (!reopened) return 1;
+    gradplot::LogView view;
+    view.Show(*reopened->GetLogDoc());
+    view.resize(620, 300);
+    saved = Save(view, folder, "gradplot-project-log") && saved;
+
+    grapher::CImportClipboardDlg clipboard(*reopened);
+    clipboard.ParseText(3, 4, "Plot\tHeight\tCover\r\n1\t12.5\t40\r\n2\t8\t55\r\n3\t15\t20\r\n");
+    gradplot::ImportClipboardForm clipboardForm(clipboard);
+    saved = Save(clipboardForm, folder, "gradplot-import-clipboard") && saved;
+
+    grapher::CImportPRCDlg prc(*reopened, messages);
+    gradplot::ImportPRCForm prcForm(prc);
+    prcForm.List()->item(0)->setSelected(true);
+    prcForm.List()->item(2)->setSelected(true);
+    prcForm.LogPath()->setText("run.out");
+    saved = Save(prcForm, folder, "gradplot-prc-scores") && saved;
+  }
 
   return saved ? 0 : 1;
 }

@@ -1,0 +1,164 @@
+#include "ProjectForms.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include "PromptForms.h"
+#include "QtUserMessages.h"
+
+namespace gradplot {
+
+ImportClipboardForm::ImportClipboardForm(grapher::CImportClipboardDlg& model, QWidget* parent)
+    : QDialog(parent), model_(model) {
+  setWindowTitle(tr("Import data from Clipboard"));
+  auto* layout = new QGridLayout(this);
+  auto* typeBox = new QGroupBox(tr("Rows refer to"), this);
+  auto* typeLayout = new QVBoxLayout(typeBox);
+  const QString texts[4] = {tr("Species"), tr("Samples"), tr("Environm. variables"), tr("Supplem. variables")};
+  const QString tips[4] = {tr("Select if the rows of data on Clipboard refer to individual species"),
+                           tr("Select if the rows of data on Clipboard refer to individual samples"),
+                           tr("Select if the rows of data on Clipboard refer to individual env. variables"),
+                           tr("Select if the rows of data on Clipboard refer to individual suppl. variables")};
+  for (int type = 0; type < 4; ++type) {
+    types_[type] = new QRadioButton(texts[type], typeBox);
+    types_[type]->setToolTip(tips[type]);
+    typeLayout->addWidget(types_[type]);
+    connect(types_[type], &QRadioButton::toggled, this, [this, type](bool on) {
+      if (on) model_.SetItemType(type);
+    });
+  }
+  layout->addWidget(typeBox, 0, 0);
+  index_ = new QCheckBox(tr("First column contains indices"), this);
+  index_->setToolTip(tr("Should be checked if indices of samples, species, etc. are in the first column"));
+  layout->addWidget(index_, 1, 0);
+  layout->addWidget(new QLabel(tr("Variable names:"), this), 0, 1, Qt::AlignBottom);
+  names_ = new QListWidget(this);
+  names_->setToolTip(tr("Names of variables found on Clipboard (based on analysing the first row)"));
+  for (const std::string& name : model_.GetNames()) names_->addItem(FromBytes(name));
+  layout->addWidget(names_, 1, 1, 2, 1);
+  rename_ = new QPushButton(tr("Rename variable..."), this);
+  rename_->setToolTip(tr("You can change name of selected variable under which is imported into project"));
+  rename_->setEnabled(false);
+  layout->addWidget(rename_, 3, 1);
+  auto* buttons = new QDialogButtonBox(this);
+  import_ = buttons->addButton(tr("&Import"), QDialogButtonBox::AcceptRole);
+  import_->setToolTip(tr("Click to import variables using information specified in this dialog box"));
+  buttons->addButton(QDialogButtonBox::Cancel)->setToolTip(tr("Select to cancel import of variables"));
+  layout->addWidget(buttons, 4, 0, 1, 2);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(names_, &QListWidget::currentRowChanged, this, [this](int row) { rename_->setEnabled(row >= 0); });
+  connect(rename_, &QPushButton::clicked, this, [this] {
+    const int row = names_->currentRow();
+    std::string name = model_.GetNames()[row];
+    if (!PromptForText(this, name, "Specify new variable name:", model_.RenameTitle(row))) return;
+    model_.Rename(row, name);
+    names_->item(row)->setText(FromBytes(name));
+    names_->setCurrentRow(row);
+  });
+  index_->setChecked(model_.IsIndexColumn());
+  index_->setEnabled(model_.IsIndexCheckEnabled());
+  connect(index_, &QCheckBox::toggled, this, [this](bool on) {
+    model_.SetIndexColumn(on);
+    UpdateButtons();
+  });
+  UpdateButtons();
+  if (model_.GetItemType() >= 0) types_[model_.GetItemType()]->setChecked(true);
+}
+
+void ImportClipboardForm::UpdateButtons() {
+  for (int type = 0; type < 4; ++type) types_[type]->setEnabled(model_.IsItemTypeEnabled(type));
+  if (!model_.IsIndexColumn()) import_->setEnabled(model_.IsImportEnabled());
+}
+
+void ImportClipboardForm::accept() {
+  if (model_.OnImport()) QDialog::accept();
+}
+
+ImportPRCForm::ImportPRCForm(grapher::CImportPRCDlg& model, QWidget* parent)
+    : QDialog(parent), model_(model), list_(new QListWidget(this)), curves_(new QSpinBox(this)),
+      path_(new QLineEdit(this)) {
+  setWindowTitle(tr("Create PRC Scores"));
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(new QLabel(tr("1) Select variables representing interaction Time*Treatment:"), this), 0, 0, 1, 2);
+  list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  list_->setToolTip(tr("Available regression coefficients;select which to use to calculate PRC scores"));
+  for (const auto& entry : model_.GetEntries()) list_->addItem(FromBytes(entry.text));
+  layout->addWidget(list_, 1, 0, 1, 2);
+  layout->addWidget(new QLabel(tr("2) Specify how many principal\ncurves to create:"), this), 2, 0);
+  curves_->setRange(1, std::max(1, model_.GetMostCurves()));
+  curves_->setToolTip(tr("How many principal response curves (corresponding to RDA axes) to import"));
+  layout->addWidget(curves_, 2, 1);
+  layout->addWidget(new QLabel(tr("3) Specify name of Gradix log file:"), this), 3, 0, 1, 2);
+  path_->setToolTip(tr("Type here name of file with Gradix analysis log or click Browse button below"));
+  layout->addWidget(path_, 4, 0, 1, 2);
+  auto* browse = new QPushButton(tr("&Browse ..."), this);
+  browse->setToolTip(tr("Click to open File Open dialog box to locate text file with Gradix log"));
+  layout->addWidget(browse, 5, 0);
+  connect(browse, &QPushButton::clicked, this, [this] {
+    const QString chosen = QFileDialog::getOpenFileName(this, tr("Find Gradix Log File"), path_->text(),
+                                                        tr("Gradix Log File (*.log);;All Files (*.*)"));
+    if (!chosen.isEmpty()) path_->setText(chosen);
+  });
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->button(QDialogButtonBox::Ok)->setToolTip(tr("Click to parse specified LOG file and calculate the PRC scores"));
+  buttons->button(QDialogButtonBox::Cancel)->setToolTip(tr("Cancel import of the PRC scores"));
+  layout->addWidget(buttons, 6, 0, 1, 2);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  resize(420, 420);
+}
+
+void ImportPRCForm::accept() {
+  std::vector<int> rows;
+  for (int row = 0; row < list_->count(); ++row)
+    if (list_->item(row)->isSelected()) rows.push_back(row);
+  const QByteArray path = path_->text().toLocal8Bit();
+  if (model_.OnOK(rows, curves_->value(), path.toStdString())) QDialog::accept();
+}
+
+LogView::LogView(QWidget* parent) : QTextEdit(parent) { setAcceptRichText(false); }
+
+void LogView::Show(const grapher::CLogDoc& log) {
+  clear();
+  for (const grapher::LogEntry& entry : log.GetEntries()) Append(entry);
+}
+
+void LogView::Append(const grapher::LogEntry& entry) {
+  QTextCharFormat format;
+  const bool blue = entry.type == 1 || entry.type == 2;
+  const bool red = entry.type == 3 || entry.type == 4;
+  format.setFontFamilies({red ? QStringLiteral("Arial") : QStringLiteral("Times New Roman")});
+  format.setFontPointSize(9.6);  // 192 twips
+  format.setFontWeight(entry.type == 1 || entry.type == 4 ? QFont::Bold : QFont::Normal);
+  format.setFontItalic(entry.type == 3);
+  if (blue) format.setForeground(QColor(8, 8, 220));
+  if (red) format.setForeground(QColor(220, 0, 16));
+  QTextBlockFormat block;
+  block.setLeftMargin(12);        // following lines 180 twips in
+  block.setTextIndent(-12);       // the first line at the margin
+  QTextCursor cursor(document());
+  cursor.movePosition(QTextCursor::End);
+  QString text = FromBytes(entry.text);
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  for (int i = 0; i < lines.size(); ++i) {
+    if (i > 0) cursor.insertBlock(block);
+    if (i == 0) cursor.setBlockFormat(block);
+    cursor.insertText(lines[i], format);
+  }
+}
+
+}  // namespace gradplot

@@ -1,0 +1,99 @@
+#include "PromptForms.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "QtUserMessages.h"
+
+namespace gradplot {
+namespace {
+
+QDialogButtonBox* OkCancel(QDialog* dialog, const QString& okTip, const QString& cancelTip) {
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+  buttons->button(QDialogButtonBox::Ok)->setToolTip(okTip);
+  buttons->button(QDialogButtonBox::Cancel)->setToolTip(cancelTip);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+  return buttons;
+}
+
+}  // namespace
+
+EditFloatForm::EditFloatForm(grapher::CEditFloatDlg& model, QWidget* parent)
+    : QDialog(parent), model_(model), edit_(new QLineEdit(this)) {
+  setWindowTitle(model.GetTitle().empty() ? tr("Edit Value") : FromBytes(model.GetTitle()));
+  auto* layout = new QGridLayout(this);
+  auto* prompt = new QLabel(FromBytes(model.GetPrompt()), this);
+  prompt->setToolTip(tr("Edit the value below"));
+  layout->addWidget(prompt, 0, 0, 1, 2);
+  edit_->setText(QString::fromStdString(model.GetValueText()));
+  edit_->setToolTip(tr("Value to be changed"));
+  layout->addWidget(edit_, 1, 0, 1, 2);
+  auto* minimum = new QLabel(tr("Minimum: %1").arg(QString::fromStdString(model.GetMinimumText())), this);
+  minimum->setToolTip(tr("Minimum allowed value"));
+  auto* maximum = new QLabel(tr("Maximum: %1").arg(QString::fromStdString(model.GetMaximumText())), this);
+  maximum->setToolTip(tr("Maximum allowed value"));
+  layout->addWidget(minimum, 2, 0);
+  layout->addWidget(maximum, 2, 1);
+  layout->addWidget(OkCancel(this, tr("Replace the original value with the one entered here"),
+                             tr("Revert to the original value")),
+                    3, 0, 1, 2);
+  setMinimumWidth(320);
+}
+
+void EditFloatForm::accept() {
+  if (!model_.SetValueText(edit_->text().toStdString())) {
+    QMessageBox::warning(this, windowTitle(),
+                         tr("Please enter a number from %1 to %2.")
+                             .arg(QString::fromStdString(model_.GetMinimumText()),
+                                  QString::fromStdString(model_.GetMaximumText())));
+    return;
+  }
+  QDialog::accept();
+}
+
+EditTextForm::EditTextForm(grapher::CEditTextDlg& model, QWidget* parent)
+    : QDialog(parent), model_(model), edit_(new QLineEdit(this)) {
+  setWindowTitle(model.GetTitle().empty() ? tr("Edit text") : FromBytes(model.GetTitle()));
+  auto* layout = new QVBoxLayout(this);
+  auto* prompt = new QLabel(FromBytes(model.GetPrompt()), this);
+  prompt->setToolTip(tr("Change the text here"));
+  layout->addWidget(prompt);
+  edit_->setMaxLength(static_cast<int>(grapher::CEditTextDlg::kMostCharacters));
+  edit_->setText(FromBytes(model.GetText()));
+  edit_->setToolTip(tr("Change the text here"));
+  layout->addWidget(edit_);
+  layout->addWidget(OkCancel(this, tr("Change the text using the one entered here"),
+                             tr("Cancel change of the text, revert to the original one")));
+  edit_->setFocus();
+  setMinimumWidth(320);
+}
+
+void EditTextForm::accept() {
+  const QByteArray bytes = edit_->text().toLatin1();
+  model_.SetText(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  QDialog::accept();
+}
+
+void CCheckLB::AddItem(const QString& text, bool checked) {
+  auto* item = new QListWidgetItem(text, this);
+  item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+  item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+bool CCheckLB::IsChecked(int row) const { return item(row) && item(row)->checkState() == Qt::Checked; }
+
+bool PromptForText(QWidget* parent, std::string& text, const std::string& prompt, const std::string& title) {
+  grapher::CEditTextDlg model(text, prompt, title);
+  EditTextForm form(model, parent);
+  if (form.exec() != QDialog::Accepted) return false;
+  text = model.GetText();
+  return true;
+}
+
+}  // namespace gradplot

@@ -1,0 +1,46 @@
+#pragma once
+// The "Edit Value" (161) and "Edit text" (172) prompts, and the check list box.
+#include <QDialog>
+#include <QListWidget>
+
+#include "prompts/EditFloatDlg.h"
+#include "prompts/EditTextDlg.h"
+
+class QLineEdit;
+
+namespace gradplot {
+
+class EditFloatForm : public QDialog {
+ public:
+  EditFloatForm(grapher::CEditFloatDlg& model, QWidget* parent = nullptr);
+  QLineEdit* Edit() const { return edit_; }
+  void accept() override;
+
+ private:
+  grapher::CEditFloatDlg& model_;
+  QLineEdit* edit_;
+};
+
+class EditTextForm : public QDialog {
+ public:
+  EditTextForm(grapher::CEditTextDlg& model, QWidget* parent = nullptr);
+  QLineEdit* Edit() const { return edit_; }
+  void accept() override;
+
+ private:
+  grapher::CEditTextDlg& model_;
+  QLineEdit* edit_;
+};
+
+// A list of names with check boxes.
+class CCheckLB : public QListWidget {
+ public:
+  explicit CCheckLB(QWidget* parent = nullptr) : QListWidget(parent) {}
+  void AddItem(const QString& text, bool checked);
+  bool IsChecked(int row) const;
+};
+
+// Shows the prompt for a text and writes it back on OK.
+bool PromptForText(QWidget* parent, std::string& text, const std::string& prompt, const std::string& title);
+
+}  // namespace gradplot

@@ -1,0 +1,190 @@
+#include "ImportClipboardDlg.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "../ProjectLog.h"
+#include "../document/ProjectDoc.h"
+#include "../imports/TxtParser.h"
+#include "../numeric/Rounding.h"
+#include "../numeric/TextFields.h"
+
+namespace grapher {
+namespace {
+
+constexpr int kMostDataLines = 25000;
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  const char* cursor = line.c_str();
+  std::string field;
+  while (NextField('\t', cursor, field)) fields.push_back(field);
+  return fields;
+}
+
+}  // namespace
+
+int CountTabFields(const std::string& line) { return static_cast<int>(std::count(line.begin(), line.end(), '\t')) + 1; }
+
+std::vector<std::string> ClipboardLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (char c : text) {
+    if (c == '\r' || c == '\n') {
+      if (!line.empty()) lines.push_back(line);
+      line.clear();
+    } else {
+      line.push_back(c);
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+bool CheckClipboardTable(const std::string& text, int& headerFields, int& lineCount, UserMessages& messages) {
+  const std::vector<std::string> lines = ClipboardLines(text);
+  if (lines.empty()) return false;
+  headerFields = CountTabFields(lines[0]);
+  lineCount = 1;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    if (CountTabFields(lines[i]) != headerFields) {
+      if (i + 1 == lines.size()) break;
+      messages.Show("Number of fields in line " + std::to_string(i + 1) + " different from header (" +
+                        std::to_string(headerFields) + ")",
+                    UserMessages::Icon::Exclamation, 695);
+      return false;
+    }
+    ++lineCount;
+    if (lineCount - 1 > kMostDataLines) {
+      messages.Show("There are too many lines in the data on Clipboard!", UserMessages::Icon::Exclamation, 696);
+      return false;
+    }
+  }
+  if (lineCount < 2) {
+    messages.Show("There is an insufficient number of lines on Clipboard!\r\nThe first line should be a header!",
+                  UserMessages::Icon::Exclamation, 697);
+    return false;
+  }
+  return true;
+}
+
+CImportClipboardDlg::CImportClipboardDlg(CProjectDoc& project) : project_(project) {}
+
+int CImportClipboardDlg::ItemCount(int itemType) const {
+  const CSolInfo& sol = project_.GetSolInfo();
+  static const int kSections[4] = {CSolInfo::kSpec, CSolInfo::kSamp, CSolInfo::kBipE, CSolInfo::kPassiveBipE};
+  if (itemType < 0 || itemType > 3) return -1;
+  const int section = kSections[itemType];
+  if (itemType >= 2 && sol.axesPerItem[section] < 1) return -1;
+  return sol.rowsPerItem[section];
+}
+
+bool CImportClipboardDlg::ParseText(int columns, int lines, const std::string& text) {
+  if (columns <= 0 || lines <= 1 || text.empty()) return false;
+  rows_ = lines - 1;
+  columns_.assign(columns, std::vector<float>(rows_, 0.0f));
+  const std::vector<std::string> textLines = ClipboardLines(text);
+  names_ = Fields(textLines.empty() ? std::string() : textLines[0]);
+  names_.resize(columns);
+  int unreadable = 0;
+  int firstLine = 0;
+  int firstColumn = 0;
+  for (int r = 0; r < rows_; ++r) {
+    if (static_cast<std::size_t>(r + 1) >= textLines.size()) return false;
+    const std::vector<std::string> fields = Fields(textLines[r + 1]);
+    bool anyField = false;
+    for (int c = 0; c < columns; ++c) {
+      const std::string field = c < static_cast<int>(fields.size()) ? fields[c] : std::string();
+      anyField = anyField || !field.empty();
+      const auto value = ParseLeadingReal(field);
+      if (!value && ++unreadable == 1) {
+        firstLine = r + 2;
+        firstColumn = c + 1;
+      }
+      columns_[c][r] = static_cast<float>(value.value_or(0.0));
+    }
+    if (!anyField && r == rows_ - 1) {
+      --rows_;
+      for (auto& column : columns_) column.resize(rows_);
+      if (unreadable > 0 && firstLine == r + 2) unreadable = 0;
+    }
+  }
+  if (unreadable > 0)
+    AddToProjectLog(std::to_string(unreadable) + " empty or non-numeric fields on Clipboard were read as 0 (the first in line " +
+                        std::to_string(firstLine) + ", column " + std::to_string(firstColumn) + ")\r\n",
+                    3);
+
+  firstColumnLooksLikeItems_ = false;
+  if (columns > 1 && rows_ > 0 && columns_[0][0] > 0.9999f) {
+    firstColumnLooksLikeItems_ = true;
+    const std::vector<float>& first = columns_[0];
+    for (int r = 0; r < rows_ && firstColumnLooksLikeItems_; ++r) {
+      if (std::fabs(first[r] - std::round(first[r])) > 0.00001f) firstColumnLooksLikeItems_ = false;
+      if (r > 0 && first[r] <= first[r - 1])
+        for (int e = 0; e < r; ++e)
+          if (std::fabs(first[e] - first[r]) <= 0.00001f) firstColumnLooksLikeItems_ = false;
+    }
+  }
+  indexColumn_ = firstColumnLooksLikeItems_;
+  if (indexColumn_) {
+    itemType_ = 1;
+    return true;
+  }
+  for (int type : {1, 0, 2, 3}) {
+    if (ItemCount(type) == rows_) {
+      itemType_ = type;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CImportClipboardDlg::IsItemTypeEnabled(int itemType) const {
+  const int count = ItemCount(itemType);
+  if (indexColumn_) return itemType <= 1 || count >= 0;
+  return count >= 0 && count == rows_;
+}
+
+bool CImportClipboardDlg::IsImportEnabled() const {
+  if (indexColumn_) return true;
+  for (int type = 0; type < 4; ++type)
+    if (IsItemTypeEnabled(type)) return true;
+  return false;
+}
+
+std::string CImportClipboardDlg::RenameTitle(int position) const {
+  return "Variable " + std::to_string(position + (indexColumn_ ? 0 : 1));
+}
+
+void CImportClipboardDlg::Rename(int position, const std::string& name) {
+  if (position >= 0 && position < static_cast<int>(names_.size())) names_[position] = name;
+}
+
+bool CImportClipboardDlg::OnImport() {
+  if (itemType_ < 0 || itemType_ > 3 || !IsItemTypeEnabled(itemType_)) return false;
+  std::vector<int> index;
+  std::string indexName;
+  const std::string second = names_.size() > 1 ? names_[1] : std::string();
+  if (indexColumn_) {
+    for (float v : columns_[0]) index.push_back(static_cast<int>(RoundNearest(v)));
+    indexName = !names_[0].empty() ? names_[0] : second.empty() ? "Import.Index" : second + ".Index";
+  } else {
+    const CSolInfo& sol = project_.GetSolInfo();
+    static const int kSections[4] = {CSolInfo::kSpec, CSolInfo::kSamp, CSolInfo::kBipE, CSolInfo::kPassiveBipE};
+    const int indexId = sol.indexVariablePerItem[kSections[itemType_]];
+    project_.GetSolution().GetIndexValues(indexId, index);
+    indexName = names_[0].empty() ? "Imported." + project_.GetSolution().GetVariableName(indexId) : names_[0] + ".Index";
+  }
+  CVarCollection& imported = project_.GetImportedCollection();
+  imported.SetType(CVarCollection::kImported + (itemType_ << 16));
+  const int indexId = imported.AddIndexVariable(index, indexName);
+  for (std::size_t c = indexColumn_ ? 1 : 0; c < columns_.size(); ++c) {
+    const std::string name = names_[c].empty() ? "Variable." + std::to_string(c + 1) : names_[c];
+    const int id = imported.AddFloatVariable(columns_[c], name);
+    project_.GetImportedPairs().Add({id, indexId});
+  }
+  project_.SetModified();
+  return true;
+}
+
+}  // namespace grapher

@@ -1,0 +1,55 @@
+#pragma once
+// The clipboard import of variables: the command's check of the pasted table, and the data of
+// "Import data from Clipboard" (dialog 224), which reads the table, guesses whether its first
+// column holds item numbers and to which item type its rows belong, and adds the columns as
+// imported variables.
+#include <string>
+#include <vector>
+
+#include "../UserMessages.h"
+
+namespace grapher {
+
+class CProjectDoc;
+
+// The number of tab characters + 1.
+int CountTabFields(const std::string& line);
+// The lines of a clipboard text, split at CR and LF, empty ones skipped.
+std::vector<std::string> ClipboardLines(const std::string& text);
+// The command's check: every data line has the header's field count (a short last line is
+// dropped), at least one and at most 25,000 data lines. Shows the reason and returns false.
+bool CheckClipboardTable(const std::string& text, int& headerFields, int& lineCount, UserMessages& messages);
+
+class CImportClipboardDlg {
+ public:
+  static constexpr int kDialogId = 224;
+
+  explicit CImportClipboardDlg(CProjectDoc& project);
+  bool ParseText(int columns, int lines, const std::string& text);
+
+  bool IsIndexColumn() const { return indexColumn_; }
+  void SetIndexColumn(bool indexColumn) { indexColumn_ = indexColumn; }
+  int GetItemType() const { return itemType_; }
+  void SetItemType(int itemType) { itemType_ = itemType; }
+  bool IsIndexCheckEnabled() const { return firstColumnLooksLikeItems_; }
+  bool IsItemTypeEnabled(int itemType) const;
+  bool IsImportEnabled() const;
+  const std::vector<std::string>& GetNames() const { return names_; }
+  int GetRowCount() const { return rows_; }
+  std::string RenameTitle(int position) const;
+  void Rename(int position, const std::string& name);
+  bool OnImport();
+
+ private:
+  int ItemCount(int itemType) const;  // -1 when the project has no such items
+
+  CProjectDoc& project_;
+  bool indexColumn_ = false;
+  int itemType_ = -1;
+  std::vector<std::vector<float>> columns_;
+  std::vector<std::string> names_;
+  int rows_ = 0;
+  bool firstColumnLooksLikeItems_ = false;
+};
+
+}  // namespace grapher

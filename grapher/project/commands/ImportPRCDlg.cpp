@@ -1,0 +1,123 @@
+#include "ImportPRCDlg.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "../document/ProjectDoc.h"
+#include "../imports/TxtParser.h"
+
+namespace grapher {
+
+CImportPRCDlg::CImportPRCDlg(CProjectDoc& project, UserMessages& messages) : project_(project), messages_(messages) {
+  const CSolInfo& sol = project.GetSolInfo();
+  mostCurves_ = sol.axesPerItem[CSolInfo::kRegr];
+  std::vector<int> numbers;
+  std::vector<int> envNumbers;
+  std::vector<CLabel> labels;
+  project.GetSolution().GetIndexValues(sol.indexVariablePerItem[CSolInfo::kRegr], numbers);
+  project.GetSolution().GetIndexValues(sol.indexVariablePerItem[CSolInfo::kBipE], envNumbers);
+  project.GetSolution().GetLabels(sol.envLabelsId, labels);
+  for (int number : numbers) {
+    const auto at = std::find(envNumbers.begin(), envNumbers.end(), number);
+    const std::size_t position = static_cast<std::size_t>(at - envNumbers.begin());
+    const std::string label = at != envNumbers.end() && position < labels.size() ? labels[position].GetText() : "";
+    entries_.push_back({"[" + std::to_string(number) + "] " + label, number});
+  }
+}
+
+bool CImportPRCDlg::Stop(const std::string& text, int helpId) {
+  messages_.Show(text, UserMessages::Icon::Exclamation, helpId);
+  return false;
+}
+
+bool CImportPRCDlg::OnOK(const std::vector<int>& selectedRows, int curves, const std::string& logPath) {
+  if (curves < 1 || curves > mostCurves_)
+    return Stop("Specify from 1 to " + std::to_string(mostCurves_) + " curves.", 0);
+  std::error_code error;
+  if (logPath.empty() || !std::filesystem::is_regular_file(logPath, error))
+    return Stop("Invalid name was specified for Gradix log file!", 600);
+  std::vector<int> selected;
+  for (int row : selectedRows)
+    if (row >= 0 && row < static_cast<int>(entries_.size())) selected.push_back(entries_[row].itemNumber);
+  if (selected.size() < 2) return Stop("Cannot construct PRC scores from less than two variables!", 601);
+  std::vector<bool> found(selected.size(), false);
+  std::vector<double> deviations(selected.size(), -1.0);
+
+  double tau = 0;
+  try {
+    CTxtParser parser(logPath, [this](const std::string& title, const std::string& text, bool, int) {
+      messages_.Show("Problem with Log File:\r\n" + title + (text.empty() ? "" : "\r\n" + text),
+                     UserMessages::Icon::Exclamation, 599);
+    });
+    if (!parser.FindLine(" Total standard deviation in species data TAU = ", true))
+      return Stop("Information about TAU value not found in the specified log file!", 603);
+    parser.SetDelimiters("=");
+    parser.FirstToken(false);
+    parser.SetDelimiters(" \t\r\n");
+    const std::string token = parser.NextToken().value_or("");
+    tau = ParseLeadingReal(token).value_or(0);
+    if (!(tau >= 0.0001)) return Stop("Invalid value of TAU in log file (" + token + ")!", 604);
+    if (!parser.FindLine("    N\tname\t   (weighted) mean\t   stand. dev.\tinflation factor", true))
+      return Stop("Cannot find information on standard deviations\r\nof environmental variables in the log file!", 605);
+    const char* const kTableError = "Error parsing information about environmental\r\nvariables in the Gradix log file!";
+    if (!parser.SkipLines(1)) return Stop(kTableError, 606);
+    parser.SetDelimiters("\t\r\n");
+    std::vector<std::string> fields;
+    for (;;) {
+      if (!parser.ReadLine()) return Stop(kTableError, 606);
+      if (parser.Tokenize(fields) != 4) break;
+    }
+    if (fields.size() != 5) return Stop(kTableError, 606);
+    for (;;) {
+      const int number = static_cast<int>(ParseLeadingInt(fields[0]).value_or(0));
+      const double deviation = ParseLeadingReal(fields[3]).value_or(0);
+      const auto at = std::find(selected.begin(), selected.end(), number);
+      if (at != selected.end()) {
+        if (deviation < 0.00001)
+          return Stop("Variable [" + std::to_string(number) + "] \"" + TrimSpaces(fields[1]) +
+                          "\" has SD = 0\r\nCannot calculate its PRC scores!",
+                      607);
+        const std::size_t k = static_cast<std::size_t>(at - selected.begin());
+        found[k] = true;
+        deviations[k] = deviation;
+      }
+      if (!parser.ReadLine()) return Stop("End-of-file reached while parsing the Gradix log file!", 608);
+      if (parser.Tokenize(fields) != 5) break;
+    }
+  } catch (const FileOpenError&) {
+    return Stop("Invalid name was specified for Gradix log file!", 600);
+  }
+  const int foundCount = static_cast<int>(std::count(found.begin(), found.end(), true));
+  if (foundCount < static_cast<int>(selected.size()))
+    return Stop("Specified LOG file does not contain SD value for all\r\nexpl. variables - only for " +
+                    std::to_string(foundCount) + " out of " + std::to_string(selected.size()) + "!",
+                609);
+
+  const CSolInfo& sol = project_.GetSolInfo();
+  std::vector<int> rows;
+  project_.GetSolution().GetIndexValues(sol.indexVariablePerItem[CSolInfo::kRegr], rows);
+  CVarCollection& imported = project_.GetImportedCollection();
+  imported.SetType(CVarCollection::kImported + (2 << 16));
+  const int indexId = imported.AddIndexVariable(selected, "PRC.index");
+  for (int k = 1; k <= curves; ++k) {
+    std::vector<float> coefficients;
+    project_.GetSolution().GetFloatValues(sol.variablesPerItem[CSolInfo::kRegr][k - 1], coefficients);
+    // One value per selected variable, in the order of PRC.index, so each pairs with its item.
+    std::vector<float> scores;
+    for (std::size_t s = 0; s < selected.size(); ++s) {
+      const auto at = std::find(rows.begin(), rows.end(), selected[s]);
+      const std::size_t row = static_cast<std::size_t>(at - rows.begin());
+      const double coefficient = row < coefficients.size() ? coefficients[row] : 0.0;
+      scores.push_back(static_cast<float>(coefficient * tau / deviations[s]));
+    }
+    const int id = imported.AddFloatVariable(scores, "PRC" + std::to_string(k));
+    project_.GetImportedPairs().Add({id, indexId});
+  }
+  messages_.Show(curves == 1 ? "Created PRC1 scores were placed among Imported variables"
+                             : "Created PRC1 to PRC" + std::to_string(curves) + " scores were placed among Imported variables",
+                 UserMessages::Icon::Information, 610);
+  project_.SetModified();
+  return true;
+}
+
+}  // namespace grapher

@@ -1,0 +1,38 @@
+#pragma once
+// The data of "Create PRC Scores" (dialog 236): principal-response-curve scores from the
+// regression coefficients of chosen variables, scaled by the species data's total standard
+// deviation (TAU) over each variable's standard deviation, both read from the engine's print
+// file of the analysis.
+#include <string>
+#include <vector>
+
+#include "../UserMessages.h"
+
+namespace grapher {
+
+class CProjectDoc;
+
+class CImportPRCDlg {
+ public:
+  static constexpr int kDialogId = 236;
+  struct Entry {
+    std::string text;  // "[%i] %s"
+    int itemNumber;
+  };
+
+  CImportPRCDlg(CProjectDoc& project, UserMessages& messages);
+  const std::vector<Entry>& GetEntries() const { return entries_; }
+  int GetMostCurves() const { return mostCurves_; }
+  // OK with the chosen list rows; true when the scores were made and the dialog closes.
+  bool OnOK(const std::vector<int>& selectedRows, int curves, const std::string& logPath);
+
+ private:
+  bool Stop(const std::string& text, int helpId);
+
+  CProjectDoc& project_;
+  UserMessages& messages_;
+  std::vector<Entry> entries_;
+  int mostCurves_ = 0;
+};
+
+}  // namespace grapher

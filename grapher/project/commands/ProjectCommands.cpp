@@ -1,0 +1,255 @@
+#include "ProjectCommands.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "../ProjectLog.h"
+#include "../document/ProjectDoc.h"
+#include "../imports/DeleteImport.h"
+#include "../numeric/NumberFormat.h"
+#include "ImportClipboardDlg.h"
+#include "ImportPRCDlg.h"
+
+namespace grapher {
+namespace {
+
+constexpr int kGroupCount = 0x110C0000;
+constexpr int kGroupShare = 0x110D0000;
+
+const std::pair<const char*, int> kSampleStatistics[] = {
+    {"N2 diversity of samples", 0x11010000},           {"N1 richness of samples", 0x11020000},
+    {"N2/N1 evenness of samples", 0x11030000},         {"Number of species in samples", 0x11050000},
+    {"Shannon' diversity (H) of samples", 0x11070000}, {"Log(Number of species) in samples", 0x11080000},
+    {"H/log(N) evenness of samples", 0x11090000},      {"Variance of samples", 0x110A0000},
+    {"Total of samples", 0x110B0000},
+};
+
+class GroupMembers : public ItemMembership {
+ public:
+  explicit GroupMembers(const CObjectsList& list) : list_(list) {}
+  bool Contains(int itemNumber) const override { return list_.Contains(itemNumber); }
+
+ private:
+  const CObjectsList& list_;
+};
+
+}  // namespace
+
+CProjectCommands::CProjectCommands(CProjectDoc& project, ProjectDialogs& dialogs, UserMessages& messages)
+    : project_(project), dialogs_(dialogs), messages_(messages) {}
+
+bool CProjectCommands::IsEnabled(int command) const {
+  const CSolInfo& sol = project_.GetSolInfo();
+  const bool envBiplot = sol.axesPerItem[CSolInfo::kBipE] > 0;
+  const bool passiveBiplot = sol.axesPerItem[CSolInfo::kPassiveBipE] > 0;
+  const CConInfo& con = project_.GetConInfo();
+  auto byType = [&](int type) { return type == 2 ? envBiplot : type == 3 ? passiveBiplot : true; };
+  if (command >= kSuppressSpecies && command <= kSuppressSupplementary) return byType(command - kSuppressSpecies);
+  if (command >= kEnforceSpecies && command <= kEnforceSupplementary) return byType(command - kEnforceSpecies);
+  if (command >= kClassifySpecies && command <= kClassifySupplementary) return byType(command - kClassifySpecies);
+  if (command >= kSeriesOfSpecies && command <= kSeriesOfSupplementary) return byType(command - kSeriesOfSpecies);
+  switch (command) {
+    case kNominalEnvironmental: return envBiplot && sol.axesPerItem[12] > 0;
+    case kNominalSupplementary: return passiveBiplot && sol.axesPerItem[20] > 0;
+    case kGroupsOfSpecies: case kGroupsOfSamples: case kImportDataFile: return true;
+    case kDeleteImported: return project_.GetImportedPairCount() > 0;
+    case kSetupPRC: return con.IsConstrained() && con.fileGiven[2] && sol.axesPerItem[CSolInfo::kRegr] > 0;
+    case kExportStatistics: {
+      const CVarCollection* species = project_.GetDataCollection(0);
+      return con.fileGiven[0] && !project_.GetSampleMask(0).empty() && species && species->GetFloatCount() > 2;
+    }
+    case kImportClipboard: {
+      std::string text;
+      return dialogs_.GetClipboardText(text) && text.size() >= 4;
+    }
+    default: return false;
+  }
+}
+
+bool CProjectCommands::EditList(CObjectsList& list) {
+  if (!dialogs_.EditObjectsList(list, project_)) return false;
+  project_.SetModified();
+  return true;
+}
+
+bool CProjectCommands::Execute(int command) {
+  if (!IsEnabled(command)) return false;
+  CProjectInfo& info = project_.GetInfo();
+  if (command >= kSuppressSpecies && command <= kSuppressSupplementary)
+    return EditList(info.suppressed[command - kSuppressSpecies]);
+  if (command >= kEnforceSpecies && command <= kEnforceSupplementary)
+    return EditList(info.enforced[command - kEnforceSpecies]);
+  if (command >= kClassifySpecies && command <= kClassifySupplementary)
+    return dialogs_.RunClassifications(project_, command - kClassifySpecies);
+  if (command >= kSeriesOfSpecies && command <= kSeriesOfSupplementary)
+    return dialogs_.RunSeriesCollections(project_, command - kSeriesOfSpecies);
+  switch (command) {
+    case kNominalEnvironmental: return EditList(info.nominalEnvironmental);
+    case kNominalSupplementary: return EditList(info.nominalSupplementary);
+    case kGroupsOfSpecies: return dialogs_.RunGroups(project_, 0);
+    case kGroupsOfSamples: return dialogs_.RunGroups(project_, 1);
+    case kImportClipboard: return ImportFromClipboard();
+    case kImportDataFile: return ImportFromDataFile();
+    case kExportStatistics: return ExportStatistics();
+    case kDeleteImported: {
+      CDeleteImportDlg dialog(project_, messages_);
+      if (!dialogs_.RunDeleteImport(dialog)) return false;
+      project_.SetModified();
+      dialogs_.RefreshTreeView();
+      return true;
+    }
+    case kSetupPRC: {
+      CImportPRCDlg dialog(project_, messages_);
+      if (!dialogs_.RunImportPRC(dialog)) return false;
+      project_.SetModified();
+      dialogs_.RefreshTreeView();
+      return true;
+    }
+    default: return false;
+  }
+}
+
+bool CProjectCommands::ImportFromClipboard() {
+  std::string text;
+  if (!dialogs_.GetClipboardText(text)) return false;
+  int fields = 0;
+  int lines = 0;
+  if (!CheckClipboardTable(text, fields, lines, messages_)) return false;
+  CImportClipboardDlg dialog(project_);
+  if (!dialog.ParseText(fields, lines, text) || !dialogs_.RunImportClipboard(dialog)) {
+    messages_.Show("The data on the Clipboard are incompatible with this project!", UserMessages::Icon::Exclamation, 698);
+    return false;
+  }
+  project_.SetModified();
+  dialogs_.RefreshTreeView();
+  return true;
+}
+
+bool CProjectCommands::ImportFromDataFile() {
+  std::string path;
+  if (!dialogs_.ChooseDataFile(path)) return false;
+  CDataFile file(messages_);
+  // Imports report success and change the project only when something was added.
+  if (!file.Open(path, project_.GetConFilePath()) || !file.ImportVariables(project_, dialogs_)) return false;
+  project_.SetModified();
+  messages_.Show("The data file was imported.", UserMessages::Icon::Information, 699);
+  dialogs_.RefreshTreeView();
+  return true;
+}
+
+std::vector<std::pair<std::string, int>> CProjectCommands::AvailableStatistics() const {
+  std::vector<std::pair<std::string, int>> statistics;
+  for (const auto& [name, code] : kSampleStatistics) statistics.emplace_back(name, code);
+  const auto& groups = project_.GetSpeciesGroups();
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    statistics.emplace_back("Count of group \"" + groups[g]->GetName() + "\"", kGroupCount + static_cast<int>(g));
+    statistics.emplace_back("Share of group \"" + groups[g]->GetName() + "\"", kGroupShare + static_cast<int>(g));
+  }
+  return statistics;
+}
+
+bool CProjectCommands::Statistic(int code, std::vector<float>& values, int& degenerate) const {
+  const CDataTable table(project_, 0);
+  degenerate = 0;
+  const int base = code & 0xFFFF0000;
+  const int n = table.GetSampleCount();
+  auto ratio = [&](int topKind, bool topLog, int bottomKind, bool bottomLog, float whenZero) {
+    std::vector<float> top, bottom;
+    int d1 = 0, d2 = 0;
+    if (!(topLog ? table.GetSampleLogDiversity(topKind, top, d1) : table.GetSampleDiversity(topKind, top, d1)) ||
+        !(bottomLog ? table.GetSampleLogDiversity(bottomKind, bottom, d2) : table.GetSampleDiversity(bottomKind, bottom, d2)))
+      return false;
+    degenerate = std::max(d1, d2);
+    values.resize(top.size());
+    for (std::size_t i = 0; i < top.size(); ++i) values[i] = bottom[i] > 0 ? top[i] / bottom[i] : whenZero;
+    return true;
+  };
+  switch (base) {
+    case 0x11010000: return table.GetSampleDiversity(2, values, degenerate);
+    case 0x11020000: return table.GetSampleDiversity(1, values, degenerate);
+    case 0x11030000: return ratio(2, false, 1, false, 1.0f);
+    case 0x11050000: return table.GetSampleDiversity(0, values, degenerate);
+    case 0x11070000: return table.GetSampleLogDiversity(1, values, degenerate);
+    case 0x11080000: return table.GetSampleLogDiversity(0, values, degenerate);
+    case 0x11090000: return ratio(1, true, 0, true, 0.0f);
+    case 0x110A0000:
+    case 0x110B0000:
+      values.clear();
+      for (int s = 0; s < n; ++s)
+        values.push_back(static_cast<float>(base == 0x110A0000 ? table.GetSampleVariance(s) : table.GetSampleTotal(s)));
+      return true;
+    case kGroupCount:
+    case kGroupShare: {
+      const auto& groups = project_.GetSpeciesGroups();
+      const std::size_t g = static_cast<std::size_t>(code & 0xFFFF);
+      if (g >= groups.size()) return false;
+      table.GetGroupSums(values, GroupMembers(*groups[g]), base == kGroupCount);
+      if (base == kGroupShare) {
+        for (int s = 0; s < n; ++s) {
+          const double total = table.GetSampleTotal(s);
+          if (total <= 1e-6) {
+            values[s] = 0;
+            ++degenerate;
+          } else {
+            values[s] = static_cast<float>(values[s] / total);
+          }
+        }
+      }
+      return true;
+    }
+    default: return false;
+  }
+}
+
+std::string CProjectCommands::StatisticsText(const std::vector<int>& codes) const {
+  const auto available = AvailableStatistics();
+  std::vector<std::vector<float>> columns;
+  std::string text = "Indices";
+  for (int code : codes) {
+    const auto at = std::find_if(available.begin(), available.end(), [code](const auto& s) { return s.second == code; });
+    std::vector<float> values;
+    int degenerate = 0;
+    if (at == available.end() || !Statistic(code, values, degenerate)) continue;
+    if (degenerate > 0)
+      AddToProjectLog(std::to_string(degenerate) + " degenerate values while creating sample statistic \"" + at->first +
+                          "\"\r\n",
+                      3);
+    text += "\t" + at->first;
+    columns.push_back(std::move(values));
+  }
+  text += "\n";
+  std::vector<int> samples;
+  CAvailability(1, project_.GetDataSampleMask(0)).GetIndices(samples, true);
+  for (std::size_t s = 0; s < samples.size(); ++s) {
+    text += std::to_string(samples[s]);
+    for (const std::vector<float>& column : columns) {
+      char value[64];
+      std::snprintf(value, sizeof value, "%.6f", s < column.size() ? column[s] : 0.0f);
+      std::string shown = value;
+      TrimTrailingZeros(shown);
+      text += "\t" + shown;
+    }
+    text += "\n";
+  }
+  return text;
+}
+
+bool CProjectCommands::ExportStatistics() {
+  const auto available = AvailableStatistics();
+  std::vector<std::string> names;
+  for (const auto& s : available) names.push_back(s.first);
+  std::vector<bool> checked(names.size(), true);
+  if (!dialogs_.Run("Available Statistics of Species Data", "Checked statistics will be exported:", names, checked))
+    return false;
+  std::vector<int> codes;
+  for (std::size_t i = 0; i < available.size() && i < checked.size(); ++i)
+    if (checked[i]) codes.push_back(available[i].second);
+  if (!dialogs_.PutClipboardText(StatisticsText(codes))) {
+    messages_.Show("Cannot place the exported statistics onto Clipboard!", UserMessages::Icon::Exclamation, 674);
+    return false;
+  }
+  messages_.Show("Selected data statistics were copied to Clipboard.", UserMessages::Icon::Information, 670);
+  return true;
+}
+
+}  // namespace grapher

@@ -1,0 +1,595 @@
+#include "ProjectDoc.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "../archive/Archive.h"
+#include "../numeric/TextFields.h"
+#include "../variables/VarFloat.h"
+
+namespace grapher {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char kMark[4] = {'@', 'G', '4', '\0'};
+const char kTrailer[4] = {'4', '1', '$', '\0'};
+constexpr int kVersion = 1;
+
+std::string Format(const char* format, auto... args) {
+  const int size = std::snprintf(nullptr, 0, format, args...);
+  std::string text(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+  std::snprintf(text.data(), text.size() + 1, format, args...);
+  return text;
+}
+
+// "%d %B %Y, %H:%M" with English month names, whatever the user's locale.
+std::string CreationTime(std::time_t when) {
+  static const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                        "July",    "August",   "September", "October", "November", "December"};
+  std::tm local{};
+  localtime_r(&when, &local);
+  return Format("%02d %s %d, %02d:%02d", local.tm_mday, kMonths[local.tm_mon], local.tm_year + 1900, local.tm_hour,
+                local.tm_min);
+}
+
+void IoPairs(Archive& archive, CInteractionList& pairs) { pairs.Serialize(archive); }
+
+template <class Group>
+void IoGroups(Archive& archive, std::vector<std::unique_ptr<Group>>& groups) {
+  std::int32_t n = static_cast<std::int32_t>(groups.size());
+  archive.IoCount(n, 4);
+  if (archive.IsStoring()) {
+    for (auto& g : groups) g->Serialize(archive);
+    return;
+  }
+  groups.clear();
+  for (std::int32_t i = 0; i < n; ++i) {
+    groups.push_back(std::make_unique<Group>());
+    groups.back()->Serialize(archive);
+  }
+}
+
+}  // namespace
+
+// Opens linked graph files through the shell.
+class CProjectDoc::GraphOpener : public LinkOpener {
+ public:
+  explicit GraphOpener(ProjectShell& shell) : shell_(shell) {}
+  bool FileExists(const std::string& path) override { return fs::exists(path); }
+  bool FindFile(const std::string&, const std::string&, const std::string&, std::string&) override { return false; }
+  bool AskYesNo(const std::string& text, int helpId) override { return shell_.AskYesNo(text, helpId); }
+  void* OpenDocument(const std::string& path) override { return shell_.OpenGraph(path); }
+  std::string PathOf(const void* document) override {
+    return static_cast<const ProjectGraph*>(document)->GetPathName();
+  }
+
+ private:
+  ProjectShell& shell_;
+};
+
+CProjectDoc::CProjectDoc(ProjectShell& shell)
+    : CDocument(&shell),
+      shell_(shell),
+      opener_(std::make_unique<GraphOpener>(shell)),
+      log_(std::make_unique<CLogDoc>([&shell] {
+        const std::time_t now = shell.Now();
+        std::tm local{};
+        localtime_r(&now, &local);
+        return local;
+      })) {
+  info_.settings = CProjectSettings(shell.GetOptions().legendOption, shell.GetOptions().legendMode);
+  solutionVariables_.SetName("Gradix Solution");
+  log_->SetProjectDoc(this);
+}
+
+CProjectDoc::~CProjectDoc() = default;
+
+void CProjectDoc::Log(const std::string& text, int type) const {
+  if (log_) log_->AddMessage(text, type, true);
+}
+
+CVarCollection* CProjectDoc::CollectionOfSlot(int slot) {
+  switch (slot) {
+    case 0: return &species_;
+    case 1: return &environmental_;
+    case 2: return &covariables_;
+    case 3: return &supplementary_;
+    default: return nullptr;
+  }
+}
+
+const CVarCollection* CProjectDoc::CollectionOfSlot(int slot) const {
+  return const_cast<CProjectDoc*>(this)->CollectionOfSlot(slot);
+}
+
+bool CProjectDoc::OnNewDocument() {
+  std::string conPath;
+  return shell_.ChooseConFile(conPath) && CreateFromConFile(conPath);
+}
+
+bool CProjectDoc::CreateFromConFile(const std::string& conPath) {
+  conPath_ = conPath;
+  if (!conInfo_.ReadConFile(conPath, shell_)) return false;
+  SetModified();
+  created_ = shell_.Now();
+  solutionVariables_.SetType(CVarCollection::kSolution);
+  solutionVariables_.SetRemovalAllowed(false);
+  solutionVariables_.SetSecondFlag(false);
+  const bool constrained = conInfo_.IsConstrained();
+  if (!solution_.Read(conInfo_.solFileName, solutionVariables_, conInfo_.fileGiven[1], conInfo_.fileGiven[3], constrained,
+                      shell_))
+    return false;
+  if (!conInfo_.fileGiven[2]) {
+    solutionVariables_.SetRemovalAllowed(true);
+    solutionVariables_.SetSecondFlag(true);
+    solution_.DropTValueColumns(solutionVariables_);
+    solutionVariables_.SetRemovalAllowed(false);
+    solutionVariables_.SetSecondFlag(false);
+  }
+  if (conInfo_.analysisType > 3) {
+    const int code = conInfo_.scalingCode;
+    if (code == 6 || code == 9) solution_.AdjustTolerances(true, solutionVariables_);
+    if (code == 7 || code == 10) solution_.AdjustTolerances(false, solutionVariables_);
+  }
+  if (constrained) solution_.SupplementSamE(solutionVariables_);
+  const int dataTypes[4] = {CVarCollection::kSpeciesData, CVarCollection::kEnvironmentalData,
+                            CVarCollection::kCovariableData, CVarCollection::kSupplementaryData};
+  for (int slot = 0; slot < 4; ++slot) {
+    CollectionOfSlot(slot)->SetType(dataTypes[slot]);
+    CollectionOfSlot(slot)->SetRemovalAllowed(false);
+  }
+  createdVariables_.SetType(CVarCollection::kCreated);
+  imported_.SetType(CVarCollection::kImported);
+  if (!CreateConstOrderVariables()) return false;
+  if (!ReadDataFiles()) return false;
+
+  info_.InitItemLists(solution_);
+  if (solution_.axesPerItem[12] > 0)
+    info_.nominalEnvironmental.Init(solution_.envLabelsId, solution_.indexVariablePerItem[CSolInfo::kBipE],
+                                    "Select nominal env. variables", "Move nominal env. variables to right list",
+                                    "Non-nominal variables", "Nominal variables");
+  if (solution_.axesPerItem[20] > 0)
+    info_.nominalSupplementary.Init(solution_.passiveLabelsId, solution_.indexVariablePerItem[CSolInfo::kPassiveBipE],
+                                    "Select nominal pas. variables", "Move nominal pas. variables to right list",
+                                    "Non-nominal variables", "Nominal variables");
+  SetPathName(fs::path(conPath).replace_extension(".gpw").string());
+  if (!DoSave(true)) return false;
+
+  std::string description;
+  std::string line = "Created project \"" + GetPathName() + "\"\r\n";
+  if (GetDescription(description)) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start <= description.size();) {
+      const std::size_t end = description.find("\r\n", start);
+      lines.push_back(description.substr(start, end == std::string::npos ? std::string::npos : end - start));
+      if (end == std::string::npos) break;
+      start = end + 2;
+    }
+    line += " Method: " + GetAnalysisTypeName() + " ; Gradix project: \"" + conPath_ + "\"";
+    if (lines.size() > 2) line += "\r\n " + lines[2];
+    if (constrained && lines.size() > 3) line += "\r\n" + lines[3];
+    line += "\r\n";
+  }
+  Log(line, 2);
+  return true;
+}
+
+bool CProjectDoc::ReadDataFiles() {
+  static const int kHelp[4] = {665, 666, 667, 668};
+  std::size_t longest = 0;
+  for (int slot = 0; slot < 4; ++slot) {
+    masks_[slot].clear();
+    if (!conInfo_.fileGiven[slot] || !conInfo_.filePresent[slot]) continue;
+    CDataFile file(shell_);
+    if (!file.Open(conInfo_.fileNames[slot], conPath_)) {
+      shell_.Show("Error parsing data file:\r\n" + conInfo_.fileNames[slot] + "\r\n" + file.GetMessage(),
+                  UserMessages::Icon::Exclamation, kHelp[slot]);
+      return false;
+    }
+    int count = 0;
+    if (!file.ReadData(*CollectionOfSlot(slot), masks_[slot], count)) return false;
+    longest = std::max(longest, masks_[slot].size());
+  }
+  for (std::vector<bool>& mask : masks_)
+    if (!mask.empty()) mask.resize(longest, false);
+  return true;
+}
+
+bool CProjectDoc::CreateConstOrderVariables() {
+  struct Made {
+    int section;
+    const char* prefix;
+    bool wanted;
+  };
+  if (solution_.axesPerItem[CSolInfo::kSamp] < 1 || solution_.axesPerItem[CSolInfo::kSpec] < 1) return false;
+  const Made made[] = {{CSolInfo::kSamp, "Samp", true},
+                       {CSolInfo::kSpec, "Spec", true},
+                       {CSolInfo::kBipE, "EnvV", conInfo_.fileGiven[1] && solution_.axesPerItem[CSolInfo::kBipE] > 0},
+                       {CSolInfo::kPassiveBipE, "PasV",
+                        conInfo_.fileGiven[3] && solution_.axesPerItem[CSolInfo::kPassiveBipE] > 0}};
+  for (const Made& m : made) {
+    if (!m.wanted) continue;
+    std::vector<int> numbers;
+    solutionVariables_.GetIndexValues(solution_.indexVariablePerItem[m.section], numbers);
+    createdVariables_.AddFloatVariable(std::vector<float>(numbers.size(), 0.0f), std::string(m.prefix) + ".Const");
+    createdVariables_.AddFloatVariable(std::vector<float>(numbers.begin(), numbers.end()), std::string(m.prefix) + ".Order");
+  }
+  return true;
+}
+
+CVarBase* CProjectDoc::FindVariable(int id) const {
+  const CVarCollection* order[] = {&solutionVariables_, &species_, &environmental_, &supplementary_,
+                                   &covariables_,       &imported_, &createdVariables_};
+  auto find = [&order](int key) -> CVarBase* {
+    for (const CVarCollection* c : order)
+      if (CVarBase* v = c->GetVariable(key)) return v;
+    return nullptr;
+  };
+  if (CVarBase* found = find(id)) return found;
+  for (int i = 0; i < aliases_.GetCount(); ++i)
+    if (aliases_.GetAt(i).first == id) return find(aliases_.GetAt(i).second);
+  return nullptr;
+}
+
+bool CProjectDoc::GetCollection(int kind, CVarCollection*& collection) {
+  CVarCollection* const kinds[] = {&species_, &environmental_, &covariables_, &supplementary_, &imported_,
+                                   &createdVariables_};
+  if (kind < 1 || kind > 6) return false;
+  collection = kinds[kind - 1];
+  return true;
+}
+
+std::string CProjectDoc::GetAnalysisTypeName() const {
+  static const char* const kNames[] = {"PCA", "RDA", "Hybrid RDA", "CA", "CCA", "Hybrid CCA", "DCA", "DCCA", "Hybrid DCCA"};
+  const int type = conInfo_.analysisType;
+  const bool partial = conInfo_.fileGiven[2] && covariables_.GetFloatCount() > 0;
+  return std::string(partial ? "Partial " : "") + (type >= 1 && type <= 9 ? kNames[type - 1] : "Invalid");
+}
+
+bool CProjectDoc::GetModelFormula(std::string& text) const {
+  if (!conInfo_.IsConstrained()) {
+    text = "Indirect method";
+    return false;
+  }
+  auto names = [](const CVarCollection& c) {
+    std::vector<std::string> labels;
+    int id = 0;
+    std::string name;
+    for (int n = 0; c.GetVariableAt(n, id, name); ++n)
+      if (c.GetVariableType(id) == CVarBase::kFloat) labels.push_back(name);
+    return labels;
+  };
+  std::vector<std::string> env = names(environmental_);
+  bool detailed = true;
+  if (env.empty()) {
+    std::vector<CLabel> labels;
+    solutionVariables_.GetLabels(solution_.envLabelsId, labels);
+    for (const CLabel& l : labels) env.push_back(l.GetText());
+    detailed = false;
+  }
+  const std::vector<std::string> covariables = conInfo_.fileGiven[2] ? names(covariables_) : std::vector<std::string>();
+  text = "PrimaryData ~ " + conInfo_.BuildModelTerms(env, detailed, covariables);
+  if (conInfo_.fileGiven[2] && covariables.empty()) text += " | [covariables]";
+  return true;
+}
+
+std::string CProjectDoc::DataFileDescription() const {
+  static const char* const kParts[4] = {"Species data: ", ", Env. data: ", ", Covar. data: ", ", Suppl. data: "};
+  std::string text = kParts[0] + (conInfo_.fileGiven[0] ? GetFileNameFromPath(conInfo_.fileNames[0]) : "UNKNOWN");
+  for (int slot = 1; slot < 4; ++slot)
+    if (conInfo_.fileGiven[slot]) text += kParts[slot] + GetFileNameFromPath(conInfo_.fileNames[slot]);
+  return text;
+}
+
+bool CProjectDoc::GetDescription(std::string& text) const {
+  text = "Created " + CreationTime(created_) + " from Gradix project file (" + GetAnalysisTypeName() + "):\r\n" +
+         conPath_ + "\r\n" + DataFileDescription();
+  std::string formula;
+  if (GetModelFormula(formula)) text += "\r\n" + formula;
+  return true;
+}
+
+bool CProjectDoc::GetItemFits(int itemKind, int axisA, int axisB, std::vector<float>& fitA, std::vector<float>& fitB,
+                              std::vector<float>& fitBoth) const {
+  const bool speciesSide = itemKind == 1;
+  const int section = speciesSide ? CSolInfo::kCFit : CSolInfo::kSqRL;
+  const std::vector<int>& axesIds = solution_.variablesPerItem[section];
+  if (axisA < 0 || axisB < 0 || std::max(axisA, axisB) >= static_cast<int>(axesIds.size())) return false;
+  std::vector<float> total;
+  if (!speciesSide) {
+    if (solution_.variablesPerItem[30].empty() ||
+        !solutionVariables_.GetFloatValues(solution_.variablesPerItem[30].front(), total))
+      return false;
+  }
+  auto axis = [&](int k) {
+    std::vector<float> values;
+    solutionVariables_.GetFloatValues(axesIds[k], values);
+    return values;
+  };
+  const std::size_t n = axis(0).size();
+  total.resize(n, 0.0f);
+  const std::vector<float> fa = axis(axisA);
+  const std::vector<float> faPrevious = axisA > 0 ? axis(axisA - 1) : std::vector<float>(n, 0.0f);
+  const std::vector<float> fb = axis(axisB);
+  const std::vector<float> fbPrevious = axisB == axisA + 1 ? fa : (axisB > 0 ? axis(axisB - 1) : std::vector<float>(n, 0.0f));
+  if (fa.size() != n || fb.size() != n) return false;
+  fitA.assign(n, 0.0f);
+  fitB.assign(n, 0.0f);
+  fitBoth.assign(n, 0.0f);
+  for (std::size_t r = 0; r < n; ++r) {
+    fitA[r] = axisA == 0 ? fa[r] : total[r] + fa[r] - faPrevious[r];
+    fitB[r] = total[r] + fb[r] - fbPrevious[r];
+    fitBoth[r] = fitB[r] + fitA[r] - total[r];
+    if (speciesSide) continue;
+    if (total[r] < 1e-5f) {
+      fitA[r] = fitB[r] = fitBoth[r] = 0;
+      continue;
+    }
+    for (float* v : {&fitA[r], &fitB[r], &fitBoth[r]}) *v = std::max(0.0f, 1 - *v / total[r]);
+  }
+  return true;
+}
+
+const CVarCollection* CProjectDoc::GetDataCollection(int kind) const {
+  switch (kind) {
+    case 0: return &species_;
+    case 2: return &environmental_;
+    case 3: return &supplementary_;
+    case 4: return &covariables_;
+    default: return nullptr;
+  }
+}
+
+std::vector<std::uint8_t> CProjectDoc::GetDataSampleMask(int kind) const {
+  const int slot = kind == 0 ? 0 : kind == 2 ? 1 : kind == 3 ? 3 : kind == 4 ? 2 : -1;
+  if (slot < 0) return {};
+  return std::vector<std::uint8_t>(masks_[slot].begin(), masks_[slot].end());
+}
+
+void CProjectDoc::GetSolutionSamples(std::vector<int>& numbers, std::vector<CLabel>& labels) const {
+  solutionVariables_.GetIndexValues(solution_.indexVariablePerItem[CSolInfo::kSamp], numbers);
+  solutionVariables_.GetLabels(solution_.sampleLabelsId, labels);
+}
+
+void CProjectDoc::AttachGraph(ProjectGraph& graph) {
+  const std::string path = graph.GetPathName();
+  for (CPersLinkGD& link : graphLinks_) {
+    if (!path.empty() && link.GetPath() == path) {
+      link.Attach(&graph);
+      SetModified();
+      return;
+    }
+  }
+  for (CPersLinkGD& link : graphLinks_)
+    if (link.GetDocument(false) == &graph) return;
+  graphLinks_.emplace_back();
+  graphLinks_.back().SetOpener(opener_.get());
+  graphLinks_.back().Attach(&graph);
+  SetModified();
+}
+
+void CProjectDoc::DetachGraph(ProjectGraph& graph) {
+  for (CPersLinkGD& link : graphLinks_)
+    if (link.GetDocument(false) == &graph) link.Detach(&graph);
+}
+
+void CProjectDoc::OnGraphRenamed(ProjectGraph& graph, const std::string& newPath) {
+  for (CPersLinkGD& link : graphLinks_) {
+    if (link.GetDocument(false) != &graph) continue;
+    if (link.GetPath() != newPath) SetModified();
+    link.SetPath(newPath);
+  }
+}
+
+void CProjectDoc::ReattachOpenGraphs() {
+  for (CPersLinkGD& link : graphLinks_) {
+    if (link.GetPath().empty() || link.GetDocument(false)) continue;
+    for (ProjectGraph* graph : shell_.OpenGraphs()) {
+      if (graph->GetPathName() != link.GetPath()) continue;
+      link.Attach(graph);
+      graph->SetProjectDoc(this);
+      break;
+    }
+  }
+}
+
+std::string CProjectDoc::LinkDisplayName(const std::string& path) {
+  if (path.size() < 61) return path;
+  return path.substr(0, 20) + "..." + path.substr(path.size() - 36);
+}
+
+bool CProjectDoc::ReEstablishGraphLinks(bool showDialog) {
+  ReattachOpenGraphs();
+  std::vector<int> listed;
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < graphLinks_.size(); ++i) {
+    if (graphLinks_[i].GetPath().empty() || graphLinks_[i].GetDocument(false)) continue;
+    listed.push_back(static_cast<int>(i));
+    names.push_back(LinkDisplayName(graphLinks_[i].GetPath()));
+  }
+  if (listed.empty() || !showDialog) return false;
+  std::vector<bool> open(listed.size(), false);
+  std::vector<bool> remove(listed.size(), false);
+  if (!shell_.ManageDependentGraphs(names, open, remove)) return false;
+  for (std::size_t k = 0; k < listed.size(); ++k) {
+    if (k >= open.size() || !open[k]) continue;
+    if (ProjectGraph* graph = shell_.OpenGraph(graphLinks_[listed[k]].GetPath())) {
+      graphLinks_[listed[k]].Attach(graph);
+      graph->SetProjectDoc(this);
+    }
+  }
+  for (std::size_t k = listed.size(); k-- > 0;)
+    if (k < remove.size() && remove[k]) graphLinks_.erase(graphLinks_.begin() + listed[k]);
+  SetModified();
+  return true;
+}
+
+std::vector<std::string> CProjectDoc::GetGraphLinkPaths() const {
+  std::vector<std::string> paths;
+  for (const CPersLinkGD& link : graphLinks_) paths.push_back(link.GetPath());
+  return paths;
+}
+
+void CProjectDoc::Serialize(Archive& archive) {
+  std::uint8_t header[kHeaderSize] = {};
+  int version = kVersion;
+  if (archive.IsStoring()) {
+    std::memcpy(header, kMark, 4);
+    std::string description;
+    GetDescription(description);
+    description.resize(std::min<std::size_t>(description.size(), kDescriptionLength));
+    std::memcpy(header + 4, description.data(), description.size());
+    std::memcpy(header + 508, kTrailer, 4);
+    archive.IoBytes(header, kHeaderSize);
+  } else {
+    archive.IoBytes(header, kHeaderSize);
+    if (std::memcmp(header, kMark, 4) != 0 || header[508] != '4' || header[510] != '$')
+      throw ArchiveError(ArchiveError::Kind::EndOfFile, "Not a project file");
+    version = header[509] - '0';
+    // A later version may hold members this program cannot read.
+    if (version < 0 || version > kVersion) throw ArchiveError(ArchiveError::Kind::BadSchema, "Unknown project file version");
+  }
+  conInfo_.Serialize(archive);
+  solution_.Serialize(archive);
+  for (CVarCollection* c : {&solutionVariables_, &species_, &covariables_, &environmental_, &supplementary_,
+                            &createdVariables_, &imported_})
+    c->Serialize(archive);
+  info_.Serialize(archive);
+  for (std::vector<bool>& mask : masks_) {
+    std::vector<std::uint8_t> bytes(mask.begin(), mask.end());
+    CAvailability::SerializeMask(archive, bytes);
+    mask.assign(bytes.begin(), bytes.end());
+  }
+  archive.Io(conPath_);
+  if (archive.IsStoring()) {
+    const auto withPath = std::count_if(graphLinks_.begin(), graphLinks_.end(),
+                                        [](const CPersLinkGD& l) { return !l.GetPath().empty(); });
+    archive.Write<std::int32_t>(static_cast<std::int32_t>(withPath));
+    for (CPersLinkGD& link : graphLinks_)
+      if (!link.GetPath().empty()) link.Serialize(archive);
+  } else {
+    std::int32_t links = 0;
+    archive.IoCount(links, 1);
+    graphLinks_.clear();
+    for (std::int32_t i = 0; i < links; ++i) {
+      graphLinks_.emplace_back();
+      graphLinks_.back().SetOpener(opener_.get());
+      graphLinks_.back().SetLocateOnLoad(false);
+      graphLinks_.back().Serialize(archive);
+    }
+  }
+  IoGroups(archive, sampleGroups_);
+  IoGroups(archive, speciesGroups_);
+  std::int64_t created = created_;
+  archive.IoTime(created);
+  created_ = static_cast<std::time_t>(created);
+  IoPairs(archive, importedPairs_);
+  IoPairs(archive, aliases_);
+  if (version > 0) {
+    std::int32_t samples = currentSampleGroup_, species = currentSpeciesGroup_;
+    archive.Io(samples);
+    archive.Io(species);
+    currentSampleGroup_ = samples;
+    currentSpeciesGroup_ = species;
+  }
+  bool withLog = shell_.GetOptions().saveLogs;
+  archive.Io(withLog);
+  if (archive.IsLoading()) {
+    for (int slot = 0; slot < 4; ++slot)
+      if (!masks_[slot].empty() && masks_[slot].size() != masks_[0].size() && !masks_[0].empty())
+        throw ArchiveError(ArchiveError::Kind::BadCount, "Sample masks of different lengths");
+    if (currentSampleGroup_ < -1 || currentSampleGroup_ >= static_cast<int>(sampleGroups_.size()) ||
+        currentSpeciesGroup_ < -1 || currentSpeciesGroup_ >= static_cast<int>(speciesGroups_.size()))
+      throw ArchiveError(ArchiveError::Kind::BadIndex, "Current group out of range");
+  }
+  if (withLog && log_) log_->SerializeLog(archive);
+}
+
+bool CProjectDoc::OnSaveDocument(const std::string& path) {
+  Archive archive;
+  try {
+    Serialize(archive);
+  } catch (const ArchiveError& error) {
+    shell_.Show(std::string("Failed to save document.\r\n") + error.what(), UserMessages::Icon::Exclamation, 0);
+    return false;
+  }
+  // A failed write leaves the last good file in place.
+  const std::string temporary = path + ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(archive.Bytes().data()), static_cast<std::streamsize>(archive.Bytes().size()));
+    out.close();
+    if (!out) {
+      std::remove(temporary.c_str());
+      shell_.Show("Failed to save document:\r\n" + path + "\r\n" + std::strerror(errno), UserMessages::Icon::Exclamation, 0);
+      return false;
+    }
+  }
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    shell_.Show("Failed to save document:\r\n" + path + "\r\n" + std::strerror(errno), UserMessages::Icon::Exclamation, 0);
+    return false;
+  }
+  // The open graphs learn the project's path only once the file is there.
+  for (CPersLinkGD& link : graphLinks_)
+    if (auto* graph = static_cast<ProjectGraph*>(link.GetDocument(false))) graph->OnProjectRenamed(path);
+  return true;
+}
+
+bool CProjectDoc::Save(const std::string& path) {
+  if (!OnSaveDocument(path)) return false;
+  SetPathName(path);
+  SetModified(false);
+  return true;
+}
+
+bool CProjectDoc::OnOpenDocument(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    shell_.Show("Failed to open document.\r\n" + path, UserMessages::Icon::Exclamation, 0);
+    return false;
+  }
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  SerialClassRegistry registry;
+  Archive archive(std::move(bytes), &registry);
+  try {
+    Serialize(archive);
+  } catch (const ArchiveError& error) {
+    shell_.Show("Failed to open document.\r\n" + path + "\r\n" + error.what(), UserMessages::Icon::Exclamation, 0);
+    return false;
+  }
+  SetPathName(path);
+  SetModified(false);
+  if (!openingFromGraph_) ReEstablishGraphLinks(shell_.GetOptions().reopenGraphsWithProject);
+  Log("Opened project \"" + path + "\"\r\n", 2);
+  return true;
+}
+
+std::unique_ptr<CProjectDoc> CProjectDoc::Open(const std::string& path, ProjectShell& shell, bool fromGraph) {
+  auto project = std::make_unique<CProjectDoc>(shell);
+  project->openingFromGraph_ = fromGraph;
+  if (!project->OnOpenDocument(path)) return nullptr;
+  return project;
+}
+
+bool CProjectDoc::SaveModified() {
+  if (log_ && log_->IsModified() && shell_.GetOptions().saveLogs) SetModified();
+  return CDocument::SaveModified();
+}
+
+void CProjectDoc::OnCloseDocument() {
+  for (CPersLinkGD& link : graphLinks_) {
+    if (auto* graph = static_cast<ProjectGraph*>(link.GetDocument(false))) {
+      graph->OnProjectClosing();
+      link.Detach(graph);
+    }
+  }
+}
+
+}  // namespace grapher

@@ -1,0 +1,131 @@
+#pragma once
+// The graphing program's project: made from a finished analysis (its CON file, SOL file and data
+// files), saved as a project file (.gpw), and the source of every graph made from it. It owns
+// the analysis settings, the solution, seven variable collections, the project information,
+// the data files' sample masks, the groups, the links to its graphs and the activity log.
+#include <array>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../imports/ConInfo.h"
+#include "../imports/DataFile.h"
+#include "../imports/SolInfo.h"
+#include "../framework/Document.h"
+#include "../links/PersistentLink.h"
+#include "../log/LogDoc.h"
+#include "../selections/SamplesGroup.h"
+#include "../selections/SelectionProject.h"
+#include "../selections/SpeciesGroup.h"
+#include "../variables/VarCollection.h"
+#include "ProjectInfo.h"
+#include "ProjectShell.h"
+
+namespace grapher {
+
+class CProjectDoc : public CDocument, public SelectionProject, public ImportTarget {
+ public:
+  static constexpr int kHeaderSize = 512;
+  static constexpr int kDescriptionLength = 503;
+
+  explicit CProjectDoc(ProjectShell& shell);
+  ~CProjectDoc() override;
+  CProjectDoc(const CProjectDoc&) = delete;
+  CProjectDoc& operator=(const CProjectDoc&) = delete;
+
+  // A new project from the CON file the shell names.
+  bool OnNewDocument() override;
+  // A new project from a CON file, its SOL file and data files; saved at once under the path
+  // the user confirms. False, with the reason shown, when any step fails.
+  bool CreateFromConFile(const std::string& conPath);
+  // Reads the whole file; false, with the document to be discarded, when any part is wrong.
+  bool OnOpenDocument(const std::string& path) override;
+  // Writes a temporary file beside the path and renames it over the old one.
+  bool OnSaveDocument(const std::string& path) override;
+  void OnCloseDocument() override;
+  bool SaveModified() override;
+  // A project read from its file; null when the file cannot be read whole.
+  static std::unique_ptr<CProjectDoc> Open(const std::string& path, ProjectShell& shell, bool fromGraph = false);
+  // Saves under the path and takes it as the project's path.
+  bool Save(const std::string& path);
+  void Serialize(Archive& archive);
+
+  CVarBase* FindVariable(int id) const;
+  bool GetCollection(int kind, CVarCollection*& collection);
+  bool GetDescription(std::string& text) const;
+  std::string GetAnalysisTypeName() const;
+  bool GetModelFormula(std::string& text) const;
+  bool CreateConstOrderVariables();
+  std::string GetConFilePath() const { return conPath_; }
+
+  // Graph links.
+  void AttachGraph(ProjectGraph& graph);
+  void DetachGraph(ProjectGraph& graph);
+  void OnGraphRenamed(ProjectGraph& graph, const std::string& newPath);
+  void ReattachOpenGraphs();
+  bool ReEstablishGraphLinks(bool showDialog);
+  // How a link is listed: its path, or for 61 characters and more the first 20, "..." and the last 36.
+  static std::string LinkDisplayName(const std::string& path);
+  std::vector<std::string> GetGraphLinkPaths() const;
+
+  // SelectionProject, DataTableProject and ImportTarget.
+  const CVarCollection* GetDataCollection(int kind) const override;
+  std::vector<std::uint8_t> GetDataSampleMask(int kind) const override;
+  void GetSolutionSamples(std::vector<int>& numbers, std::vector<CLabel>& labels) const override;
+  const CSolInfo& GetSolInfo() const override { return solution_; }
+  const CVarCollection& GetSolution() const override { return solutionVariables_; }
+  bool GetItemFits(int itemKind, int axisA, int axisB, std::vector<float>& fitA, std::vector<float>& fitB,
+                   std::vector<float>& fitBoth) const override;
+  bool UsesLinearCombinations() const override { return !info_.settings.linearCombinationsOff; }
+  CVarCollection& GetImportedCollection() override { return imported_; }
+  CInteractionList& GetImportedPairs() override { return importedPairs_; }
+
+  CConInfo& GetConInfo() { return conInfo_; }
+  const CConInfo& GetConInfo() const { return conInfo_; }
+  int GetImportedPairCount() const { return importedPairs_.GetCount(); }
+  CProjectInfo& GetInfo() { return info_; }
+  CLogDoc* GetLogDoc() const { return log_.get(); }
+  CInteractionList& GetAliases() { return aliases_; }
+  std::vector<std::unique_ptr<CSamplesGroup>>& GetSampleGroups() { return sampleGroups_; }
+  std::vector<std::unique_ptr<CSpeciesGroup>>& GetSpeciesGroups() { return speciesGroups_; }
+  const std::vector<std::unique_ptr<CSpeciesGroup>>& GetSpeciesGroups() const { return speciesGroups_; }
+  const std::vector<bool>& GetSampleMask(int slot) const { return masks_.at(slot); }
+  std::time_t GetCreated() const { return created_; }
+
+ private:
+  class GraphOpener;
+  bool ReadDataFiles();
+  CVarCollection* CollectionOfSlot(int slot);
+  const CVarCollection* CollectionOfSlot(int slot) const;
+  void Log(const std::string& text, int type) const;
+  std::string DataFileDescription() const;
+
+  ProjectShell& shell_;
+  std::unique_ptr<GraphOpener> opener_;
+  CProjectInfo info_;
+  std::array<std::vector<bool>, 4> masks_;
+  std::vector<std::unique_ptr<CSamplesGroup>> sampleGroups_;
+  std::vector<std::unique_ptr<CSpeciesGroup>> speciesGroups_;
+  int currentSampleGroup_ = -1;
+  int currentSpeciesGroup_ = -1;
+  CInteractionList importedPairs_;
+  std::unique_ptr<CLogDoc> log_;
+  CInteractionList aliases_;
+  CVarCollection solutionVariables_;
+  CVarCollection species_;
+  CVarCollection covariables_;
+  CVarCollection environmental_;
+  CVarCollection supplementary_;
+  CVarCollection createdVariables_;
+  CVarCollection imported_;
+  CSolInfo solution_;
+  bool treeViewOpen_ = false;
+  CConInfo conInfo_;
+  std::string conPath_;
+  std::time_t created_ = 0;
+  std::vector<CPersLinkGD> graphLinks_;
+  bool openingFromGraph_ = false;
+};
+
+}  // namespace grapher

@@ -1,0 +1,89 @@
+#include "ProjectInfo.h"
+
+#include "../archive/Archive.h"
+#include "../imports/SolInfo.h"
+
+namespace grapher {
+namespace {
+
+template <class T>
+void IoOwnedList(Archive& archive, std::vector<std::unique_ptr<T>>& list) {
+  std::int32_t n = static_cast<std::int32_t>(list.size());
+  archive.IoCount(n, 4);
+  if (archive.IsStoring()) {
+    for (auto& item : list) item->Serialize(archive);
+    return;
+  }
+  std::vector<std::unique_ptr<T>> loaded;
+  for (std::int32_t i = 0; i < n; ++i) {
+    loaded.push_back(std::make_unique<T>());
+    loaded.back()->Serialize(archive);
+  }
+  list = std::move(loaded);
+}
+
+// A current index must name an entry of its list, or be -1.
+void CheckCurrent(int current, std::size_t count) {
+  if (current < -1 || current >= static_cast<int>(count))
+    throw ArchiveError(ArchiveError::Kind::BadIndex, "Current selection out of range");
+}
+
+}  // namespace
+
+const SerialClass& CProjectInfo::Class() {
+  static const SerialClass serialClass{"CProjectInfo", 256, [] { return std::make_unique<CProjectInfo>(); }};
+  return serialClass;
+}
+
+void CProjectInfo::Serialize(Archive& archive) {
+  for (int& c : currentClassification) {
+    std::int32_t word = c;
+    archive.Io(word);
+    c = word;
+  }
+  for (int& s : currentSeries) {
+    std::int32_t word = s;
+    archive.Io(word);
+    s = word;
+  }
+  settings.Serialize(archive);
+  for (auto& list : classifications) IoOwnedList(archive, list);
+  for (auto& list : seriesCollections) IoOwnedList(archive, list);
+  nominalEnvironmental.Serialize(archive);
+  nominalSupplementary.Serialize(archive);
+  for (int type = 0; type < kItemTypes; ++type) {
+    suppressed[type].Serialize(archive);
+    enforced[type].Serialize(archive);
+  }
+  if (archive.IsStoring()) return;
+  for (int type = 0; type < kItemTypes; ++type) {
+    CheckCurrent(currentClassification[type], classifications[type].size());
+    CheckCurrent(currentSeries[type], seriesCollections[type].size());
+  }
+}
+
+void CProjectInfo::InitItemLists(const CSolInfo& solution) {
+  struct Kind {
+    int type;
+    int labelsId;
+    int section;
+    const char* word;
+  };
+  const Kind kinds[] = {
+      {1, solution.sampleLabelsId, CSolInfo::kSamp, "samples"},
+      {0, solution.speciesLabelsId, CSolInfo::kSpec, "species"},
+      {2, solution.envLabelsId, CSolInfo::kBipE, "env. variables"},
+      {3, solution.passiveLabelsId, CSolInfo::kPassiveBipE, "pas. variables"},
+  };
+  for (const Kind& k : kinds) {
+    if (k.type >= 2 && solution.axesPerItem[k.section] < 1) continue;
+    const int index = solution.indexVariablePerItem[k.section];
+    const std::string word = k.word;
+    suppressed[k.type].Init(k.labelsId, index, "Select suppressed " + word, "Move suppressed " + word + " to the right list",
+                            "Not suppressed " + word + ":", "Suppressed " + word);
+    enforced[k.type].Init(k.labelsId, index, "Select enforced " + word, "Move enforced " + word + " to the right list",
+                          "Not enforced " + word + ":", "Enforced " + word);
+  }
+}
+
+}  // namespace grapher

@@ -1,0 +1,40 @@
+#pragma once
+// The user's selections of a project that are not variables, per item type (0 species,
+// 1 samples, 2 env. variables, 3 suppl. variables): classifications, series collections,
+// suppressed and enforced items, the nominal variables, and the diagram settings.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "../archive/SerialObject.h"
+#include "../selections/ClassInfo.h"
+#include "../selections/ObjectsList.h"
+#include "../selections/SeriesCollection.h"
+#include "ProjectSettings.h"
+
+namespace grapher {
+
+class CSolInfo;
+
+class CProjectInfo : public SerialObject {
+ public:
+  static constexpr int kItemTypes = 4;
+
+  static const SerialClass& Class();
+  const SerialClass& GetRuntimeClass() const override { return Class(); }
+  void Serialize(Archive& archive) override;
+  // Sets up the suppressed and enforced lists from the solution after a project is created.
+  void InitItemLists(const CSolInfo& solution);
+
+  CProjectSettings settings;
+  std::array<std::vector<std::unique_ptr<CClassInfo>>, kItemTypes> classifications;
+  std::array<int, kItemTypes> currentClassification{-1, -1, -1, -1};
+  std::array<std::vector<std::unique_ptr<CSeriesCollection>>, kItemTypes> seriesCollections;
+  std::array<int, kItemTypes> currentSeries{-1, -1, -1, -1};
+  CObjectsList nominalEnvironmental;
+  CObjectsList nominalSupplementary;
+  std::array<CObjectsList, kItemTypes> suppressed;
+  std::array<CObjectsList, kItemTypes> enforced;
+};
+
+}  // namespace grapher

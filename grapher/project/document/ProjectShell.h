@@ -1,0 +1,50 @@
+#pragma once
+// What the project document needs of the graphing program's shell: its options, the clock,
+// message boxes, the save-as step, the links dialog and the open graph documents. The Qt shell
+// implements it; tests script it.
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "../UserMessages.h"
+#include "../framework/Document.h"
+
+namespace grapher {
+
+class CProjectDoc;
+
+// What a project needs of an open graph document made from it.
+class ProjectGraph {
+ public:
+  virtual ~ProjectGraph() = default;
+  virtual std::string GetPathName() const = 0;
+  virtual bool IsModified() const = 0;
+  virtual void SetProjectDoc(CProjectDoc* project) = 0;
+  virtual void OnProjectRenamed(const std::string& path) = 0;
+  virtual void OnProjectClosing() = 0;
+};
+
+struct ShellOptions {
+  bool showProjectStatusOnOpen = false;
+  bool reopenGraphsWithProject = true;
+  bool saveLogs = true;
+  bool legendOption = false;  // the global legend settings a new project starts from
+  int legendMode = 0;
+};
+
+class ProjectShell : public UserMessages, public DocumentPrompts {
+ public:
+  virtual ShellOptions GetOptions() const = 0;
+  virtual std::time_t Now() const = 0;
+  // The CON file of a new project: the path handed over on the command line or by another
+  // instance, else the "Import Gradix Project" file dialog; false on cancel.
+  virtual bool ChooseConFile(std::string& path) = 0;
+  // The open graph documents of the program.
+  virtual std::vector<ProjectGraph*> OpenGraphs() const = 0;
+  virtual ProjectGraph* OpenGraph(const std::string& path) = 0;
+  // "Manage Dependent Graphs" (142): the listed links; fills which to open and which to delete.
+  virtual bool ManageDependentGraphs(const std::vector<std::string>& names, std::vector<bool>& open,
+                                     std::vector<bool>& remove) = 0;
+};
+
+}  // namespace grapher

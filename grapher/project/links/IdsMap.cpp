@@ -1,0 +1,61 @@
+#include "IdsMap.h"
+
+#include <algorithm>
+
+#include "../archive/Archive.h"
+
+namespace grapher {
+
+CIdsMap::CIdsMap() {
+  objectIds_.reserve(capacity_);
+  itemCodes_.reserve(capacity_);
+}
+
+const SerialClass& CIdsMap::Class() {
+  static const SerialClass serialClass{"CIdsMap", 256, [] { return std::make_unique<CIdsMap>(); }};
+  return serialClass;
+}
+
+bool CIdsMap::Add(int itemCode, int objectId) {
+  if (static_cast<int>(objectIds_.size()) >= capacity_) capacity_ += 25;
+  objectIds_.push_back(objectId);
+  itemCodes_.push_back(itemCode);
+  return true;
+}
+
+bool CIdsMap::DecodeSample(int itemCode, int& index) {
+  if (((itemCode >> 24) & 0xF) != 8) return false;
+  index = itemCode & 0xFFFFF;
+  return true;
+}
+
+bool CIdsMap::FindItemCode(int objectId, int& itemCode) const {
+  const auto at = std::find(objectIds_.begin(), objectIds_.end(), objectId);
+  if (at == objectIds_.end()) return false;
+  itemCode = itemCodes_[static_cast<std::size_t>(at - objectIds_.begin())];
+  return true;
+}
+
+void CIdsMap::Serialize(Archive& archive) {
+  std::int32_t capacity = capacity_;
+  archive.Io(capacity);
+  std::vector<int> lists[2] = {objectIds_, itemCodes_};
+  for (std::vector<int>& list : lists) {
+    std::int32_t n = static_cast<std::int32_t>(list.size());
+    archive.IoCount(n, 4);
+    list.resize(n);
+    for (int& v : list) {
+      std::int32_t word = v;
+      archive.Io(word);
+      v = word;
+    }
+  }
+  if (archive.IsStoring()) return;
+  if (lists[0].size() != lists[1].size())
+    throw ArchiveError(ArchiveError::Kind::BadCount, "Object ids and item codes differ in number");
+  capacity_ = std::max<int>(capacity, static_cast<int>(lists[0].size()));
+  objectIds_ = std::move(lists[0]);
+  itemCodes_ = std::move(lists[1]);
+}
+
+}  // namespace grapher

@@ -1,0 +1,33 @@
+#pragma once
+// The graph objects that stand for project items: object id -> item code (a variable id, or
+// 0x8000000 | sample index for a sample).
+#include <vector>
+
+#include "../archive/SerialObject.h"
+
+namespace grapher {
+
+class CIdsMap : public SerialObject {
+ public:
+  static constexpr int kSampleKind = 0x8000000;
+
+  CIdsMap();
+  static const SerialClass& Class();
+  const SerialClass& GetRuntimeClass() const override { return Class(); }
+  // The capacity, then the object ids and the item codes, each as a count and values.
+  void Serialize(Archive& archive) override;
+
+  bool Add(int itemCode, int objectId);
+  bool AddSample(int sampleIndex, int objectId) { return Add(sampleIndex | kSampleKind, objectId); }
+  static bool DecodeSample(int itemCode, int& index);
+  bool FindItemCode(int objectId, int& itemCode) const;
+  int GetCapacity() const { return capacity_; }
+  int GetCount() const { return static_cast<int>(objectIds_.size()); }
+
+ private:
+  int capacity_ = 500;
+  std::vector<int> objectIds_;
+  std::vector<int> itemCodes_;
+};
+
+}  // namespace grapher

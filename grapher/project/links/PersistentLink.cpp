@@ -1,0 +1,65 @@
+#include "PersistentLink.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "../archive/Archive.h"
+#include "../numeric/TextFields.h"
+
+namespace grapher {
+namespace {
+
+std::string Upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+}  // namespace
+
+bool CPersistentLink::SetLocateOnLoad(bool flag) { return std::exchange(locateOnLoad_, flag); }
+
+std::string CPersistentLink::Locate() {
+  if (!opener_) return path_;
+  if (path_.empty() || !opener_->FileExists(path_)) {
+    std::string chosen;
+    if (!opener_->FindFile(DialogTitle(), DialogFilter(), path_, chosen)) {
+      path_.clear();
+      return path_;
+    }
+    const std::string oldName = GetFileNameFromPath(path_);
+    const std::string newName = GetFileNameFromPath(chosen);
+    if (AsksAboutNewName() && !oldName.empty() && !newName.empty() && Upper(oldName) != Upper(newName) &&
+        !opener_->AskYesNo("The file you located has name (" + Upper(newName) +
+                               ") different\r\nfrom the old one (" + Upper(oldName) + ") - do you want to continue?",
+                           645))
+      return path_;
+    path_ = chosen;
+  }
+  document_ = opener_->OpenDocument(path_);
+  if (!document_) path_.clear();
+  return path_;
+}
+
+void* CPersistentLink::GetDocument(bool locate) {
+  if (!document_ && locate) Locate();
+  return document_;
+}
+
+void CPersistentLink::Attach(void* document) {
+  document_ = document;
+  if (opener_ && document) path_ = opener_->PathOf(document);
+}
+
+void CPersistentLink::Detach(void* document) {
+  if (!document) return;
+  if (opener_) path_ = opener_->PathOf(document);
+  document_ = nullptr;
+}
+
+void CPersistentLink::Serialize(Archive& archive) {
+  archive.Io(path_);
+  if (archive.IsLoading()) GetDocument(locateOnLoad_);
+}
+
+}  // namespace grapher

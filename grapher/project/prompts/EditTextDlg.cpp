@@ -1,0 +1,10 @@
+#include "EditTextDlg.h"
+
+namespace grapher {
+
+void CEditTextDlg::SetText(std::string text) {
+  if (text.size() > kMostCharacters) text.resize(kMostCharacters);
+  text_ = std::move(text);
+}
+
+}  // namespace grapher

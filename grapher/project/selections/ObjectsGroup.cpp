@@ -1,0 +1,196 @@
+#include "ObjectsGroup.h"
+
+#include <algorithm>
+
+#include "../ProjectLog.h"
+#include "../archive/Archive.h"
+#include "../imports/SolInfo.h"
+#include "ClassInfo.h"
+#include "GroupRules.h"
+#include "SelectionDialogs.h"
+#include "SelectionProject.h"
+#include "TextPieces.h"
+
+namespace grapher {
+namespace {
+
+const char* const kIncorrectFormat = "Error reading group definition: incorrect format\r\n";
+
+bool Fail(const std::string& message) {
+  AddToProjectLog(message, 4);
+  return false;
+}
+
+}  // namespace
+
+bool CObjectsGroup::IsRuleApplicable(int, const SelectionProject&) const { return false; }
+
+bool CObjectsGroup::ComputeRuleValues(int, const SelectionProject&, std::vector<float>&, float&, float&, int) const {
+  return false;
+}
+
+bool CObjectsGroup::Extent(const std::vector<float>& values, float& min, float& max) {
+  if (values.empty()) return false;
+  min = max = values[0];
+  for (float v : values) {
+    if (v > max)
+      max = v;
+    else if (!(v >= min))
+      min = v;
+  }
+  return true;
+}
+
+void CObjectsGroup::SetCaptions(const SelectionProject& project) {
+  const CSolInfo& sol = project.GetSolInfo();
+  const bool species = itemType_ == 0;
+  const std::string word = species ? "species" : "samples";
+  CObjectsList::Init(species ? sol.speciesLabelsId : sol.sampleLabelsId,
+                     sol.indexVariablePerItem[species ? CSolInfo::kSpec : CSolInfo::kSamp], "Group of " + word,
+                     "Select " + word + " to become group members", "Not selected " + word, "Selected " + word);
+}
+
+bool CObjectsGroup::Init(const SelectionProject& project, int itemType, const std::string& name) {
+  itemType_ = itemType;
+  name_ = name;
+  definition_ = kUndefined;
+  if (itemType != 0 && itemType != 1) return false;
+  SetCaptions(project);
+  return true;
+}
+
+bool CObjectsGroup::SelectMembers(const SelectionProject& project, SelectionDialogs& dialogs) {
+  if (definition_ >= kFirstRule && definition_ <= kLastRule &&
+      !dialogs.AskYesNo("This operation will cancel usage of the rule\r\non which is this group based!\r\n Do you want "
+                        "to continue?",
+                        0))
+    return false;
+  ruleVariableId_ = -1;
+  const bool ok = dialogs.EditMembers(*this, project);
+  if (ok) definition_ = kChosen;
+  return ok;
+}
+
+bool CObjectsGroup::DefineByRule(const SelectionProject& project, SelectionDialogs& dialogs) {
+  return dialogs.DefineGroupByRule(*this, project);
+}
+
+void CObjectsGroup::SetRuleDefinition(int rule, float from, float to, int ruleVariableId, const std::vector<int>& members) {
+  rangeFrom_ = from;
+  rangeTo_ = to;
+  definition_ = rule;
+  ruleVariableId_ = rule >= 14 && rule <= 16 ? ruleVariableId : -1;
+  SetMembers(members);
+}
+
+bool CObjectsGroup::Combine(const CObjectsGroup& a, const CObjectsGroup& b, int mode) {
+  int largest = 0;
+  for (const CObjectsGroup* g : {&a, &b})
+    for (int m : g->GetMembers()) largest = std::max(largest, m);
+  std::vector<int> members;
+  for (int item = 0; item <= largest; ++item) {
+    const bool inA = a.Contains(item);
+    const bool inB = b.Contains(item);
+    if (mode == 1 ? inA && inB : inA || inB) members.push_back(item);
+  }
+  members_ = std::move(members);
+  definition_ = kChosen;
+  return true;
+}
+
+bool CObjectsGroup::SetComplement(const SelectionProject& project, const CObjectsGroup& other) {
+  std::vector<int> members;
+  for (int item : rules::ItemsOfType(project, itemType_))
+    if (!other.Contains(item)) members.push_back(item);
+  members_ = std::move(members);
+  definition_ = kChosen;
+  return true;
+}
+
+bool CObjectsGroup::Rename(SelectionDialogs& dialogs) {
+  return dialogs.PromptText(name_, "Enter the new group name:", std::string());
+}
+
+bool CObjectsGroup::ExportText(std::string& text) const {
+  if ((itemType_ != 0 && itemType_ != 1) || definition_ < kChosen || definition_ > kLastRule) return false;
+  text = std::to_string(itemType_) + "\r\n" + (name_.empty() ? "Group" : name_) + "\r\n" +
+         std::to_string(members_.size()) + "\r\n";
+  for (int m : members_) text += std::to_string(m) + "\r\n";
+  return true;
+}
+
+bool CObjectsGroup::ImportText(const SelectionProject& project, const std::string& text) {
+  if (text.size() <= 8) return Fail("Group definition read error: too short text\r\n");
+  if (CountLineFeeds(text) < 3) return Fail(kIncorrectFormat);
+  PieceReader pieces(text);
+  long type = -1;
+  if (!pieces.NextNumber(type) || (type != 0 && type != 1) || type != itemType_)
+    return Fail("Group read error: incorrect item type\r\n");
+  ruleVariableId_ = -1;
+  rangeFrom_ = rangeTo_ = 0;
+  members_.clear();
+  SetCaptions(project);
+  definition_ = kChosen;
+  std::string name;
+  if (!pieces.Next(name)) return Fail(kIncorrectFormat);
+  if (name.size() >= 128) return Fail("Group read error: too long name\r\n");
+  name_ = name;
+  long count = 0;
+  if (!pieces.NextNumber(count) || count < 0) return Fail(kIncorrectFormat);
+  const std::vector<int> items = rules::ItemsOfType(project, itemType_);
+  if (items.empty()) return Fail("Error importing group definition!\r\n");
+  for (long i = 0; i < count; ++i) {
+    long number = 0;
+    if (!pieces.NextNumber(number) || number <= 0) return Fail(kIncorrectFormat);
+    if (std::find(items.begin(), items.end(), number) == items.end()) {
+      AddToProjectLog("Importing group \"" + name_ + "\": index " + std::to_string(number) + " absent in this project\r\n",
+                      3);
+      continue;
+    }
+    if (Contains(static_cast<int>(number))) return Fail(kIncorrectFormat);
+    members_.push_back(static_cast<int>(number));
+  }
+  return true;
+}
+
+std::unique_ptr<CClassInfo> CObjectsGroup::CreateClassification(const SelectionProject& project) const {
+  if (itemType_ != 0 && itemType_ != 1) return nullptr;
+  const std::vector<int> items = rules::ItemsOfType(project, itemType_);
+  auto classification = std::make_unique<CClassInfo>();
+  classification->SetItemCount(static_cast<int>(items.size()));
+  classification->SetClassCountField(2);
+  classification->ClassNames() = {"Members", "Non-members"};
+  const std::string shown = name_.size() >= 25 ? name_.substr(0, 22) + "..." : name_;
+  classification->SetName("Group \"" + shown + "\"");
+  for (std::size_t i = 0; i < items.size(); ++i) classification->Classes()[i] = Contains(items[i]) ? 0 : 1;
+  return classification;
+}
+
+bool CObjectsGroup::CoversAllItems(const std::vector<int>& itemNumbers, const SelectionProject& project) const {
+  const std::vector<int> items = rules::ItemsOfType(project, itemType_);
+  if (itemNumbers.size() < items.size()) return false;
+  for (int item : items)
+    if (std::find(itemNumbers.begin(), itemNumbers.end(), item) == itemNumbers.end()) return false;
+  return true;
+}
+
+void CObjectsGroup::Serialize(Archive& archive) {
+  CObjectsList::Serialize(archive);
+  std::int32_t definition = definition_, itemType = itemType_, ruleVariable = ruleVariableId_;
+  std::string name = name_;
+  float from = rangeFrom_, to = rangeTo_;
+  archive.Io(definition);
+  archive.Io(name);
+  archive.Io(itemType);
+  archive.Io(from);
+  archive.Io(to);
+  archive.Io(ruleVariable);
+  definition_ = definition;
+  name_ = std::move(name);
+  itemType_ = itemType;
+  rangeFrom_ = from;
+  rangeTo_ = to;
+  ruleVariableId_ = ruleVariable;
+}
+
+}  // namespace grapher

@@ -1,0 +1,68 @@
+#include "ObjectsList.h"
+
+#include <algorithm>
+
+#include "../archive/Archive.h"
+
+namespace grapher {
+
+void CObjectsList::Init(int labelsVarId, int indexVarId, std::string title, std::string prompt,
+                        std::string notSelectedHeading, std::string selectedHeading) {
+  labelsVarId_ = labelsVarId;
+  indexVarId_ = indexVarId;
+  title_ = std::move(title);
+  prompt_ = std::move(prompt);
+  notSelectedHeading_ = std::move(notSelectedHeading);
+  selectedHeading_ = std::move(selectedHeading);
+}
+
+bool CObjectsList::Contains(int item) const { return std::find(members_.begin(), members_.end(), item) != members_.end(); }
+
+void CObjectsList::SetMembers(const std::vector<int>& members) {
+  members_.clear();
+  for (int m : members)
+    if (!Contains(m)) members_.push_back(m);
+}
+
+bool CObjectsList::GetMask(std::vector<std::uint8_t>& mask, int& length) const {
+  for (int m : members_) length = std::max(length, m);
+  mask.assign(std::max(length, 0), 0);
+  for (int m : members_)
+    if (m >= 1) mask[m - 1] = 1;
+  return true;
+}
+
+void CObjectsList::GetMembershipFlags(const std::vector<int>& items, std::vector<std::uint8_t>& flags) const {
+  flags.resize(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) flags[i] = Contains(items[i]) ? 1 : 0;
+}
+
+void CObjectsList::Serialize(Archive& archive) {
+  std::int32_t indexId = indexVarId_;
+  std::int32_t labelsId = labelsVarId_;
+  std::string prompt = prompt_, notSelected = notSelectedHeading_, selected = selectedHeading_, title = title_;
+  std::vector<int> members = members_;
+  archive.Io(indexId);
+  archive.Io(labelsId);
+  archive.Io(prompt);
+  archive.Io(notSelected);
+  archive.Io(selected);
+  archive.Io(title);
+  std::int32_t n = static_cast<std::int32_t>(members.size());
+  archive.IoCount(n, 4);
+  members.resize(n);
+  for (int& m : members) {
+    std::int32_t word = m;
+    archive.Io(word);
+    m = word;
+  }
+  indexVarId_ = indexId;
+  labelsVarId_ = labelsId;
+  prompt_ = std::move(prompt);
+  notSelectedHeading_ = std::move(notSelected);
+  selectedHeading_ = std::move(selected);
+  title_ = std::move(title);
+  members_ = std::move(members);
+}
+
+}  // namespace grapher

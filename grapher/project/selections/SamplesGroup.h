@@ -1,0 +1,16 @@
+#pragma once
+// A group of samples.
+#include "ObjectsGroup.h"
+
+namespace grapher {
+
+class CSamplesGroup : public CObjectsGroup {
+ public:
+  CSamplesGroup() { itemType_ = 1; }
+  std::string GetItemWord() const override { return "samples"; }
+  bool IsRuleApplicable(int rule, const SelectionProject& project) const override;
+  bool ComputeRuleValues(int rule, const SelectionProject& project, std::vector<float>& values, float& min, float& max,
+                         int variableId) const override;
+};
+
+}  // namespace grapher

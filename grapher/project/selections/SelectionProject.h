@@ -1,0 +1,24 @@
+#pragma once
+// What groups, classifications and series need of the project: its solution, its data
+// collections and sample masks (through the data-table interface), the item fits and the
+// choice of linear-combination sample scores. The project document implements it.
+#include <vector>
+
+#include "../imports/DataTable.h"
+
+namespace grapher {
+
+class CSolInfo;
+
+class SelectionProject : public DataTableProject {
+ public:
+  virtual const CSolInfo& GetSolInfo() const = 0;
+  virtual const CVarCollection& GetSolution() const = 0;
+  // Fits of species (itemKind 1) or samples (0) on axes a and b (0-based) and in their plane.
+  virtual bool GetItemFits(int itemKind, int axisA, int axisB, std::vector<float>& fitA, std::vector<float>& fitB,
+                           std::vector<float>& fitBoth) const = 0;
+  // Sample scores of the linear combinations (SamE) are used in place of Samp.
+  virtual bool UsesLinearCombinations() const = 0;
+};
+
+}  // namespace grapher

@@ -1,0 +1,39 @@
+#include "Series.h"
+
+#include <algorithm>
+
+#include "../archive/Archive.h"
+
+namespace grapher {
+
+void CSeries::Serialize(Archive& archive) {
+  std::string loadedName = name;
+  archive.Io(loadedName);
+  std::int32_t n = static_cast<std::int32_t>(items.size());
+  archive.IoCount(n, 4);
+  std::vector<int> loaded = items;
+  loaded.resize(n);
+  for (int& item : loaded) {
+    std::int32_t word = item;
+    archive.Io(word);
+    item = word;
+  }
+  name = std::move(loadedName);
+  items = std::move(loaded);
+}
+
+bool CSeries::GetPositions(const std::vector<int>& itemList, bool zeroBased, std::vector<int>& positions) const {
+  positions.clear();
+  bool all = true;
+  for (int item : items) {
+    const auto at = std::find(itemList.begin(), itemList.end(), zeroBased ? item - 1 : item);
+    if (at == itemList.end()) {
+      all = false;
+      continue;
+    }
+    positions.push_back(static_cast<int>(at - itemList.begin()));
+  }
+  return all;
+}
+
+}  // namespace grapher

@@ -1,0 +1,118 @@
+#include "SeriesCollection.h"
+
+#include <algorithm>
+
+#include "../ProjectLog.h"
+#include "../archive/Archive.h"
+#include "ClassInfo.h"
+#include "TextPieces.h"
+
+namespace grapher {
+namespace {
+
+const char* const kIncorrectFormat = "Error importing series collection: incorrect format\r\n";
+
+bool Fail(const std::string& message) {
+  AddToProjectLog(message, 4);
+  return false;
+}
+
+}  // namespace
+
+CSeriesCollection::CSeriesCollection(const CClassInfo& classification, const std::vector<int>& itemNumbers,
+                                     int itemType)
+    : itemType_(itemType), name_("Series from \"" + classification.GetName() + "\"") {
+  const std::vector<std::uint8_t>& classes = classification.GetClasses();
+  for (int k = 0; k < classification.GetClassCount(); ++k) {
+    CSeries series;
+    series.name = k < static_cast<int>(classification.GetClassNames().size()) ? classification.GetClassNames()[k] : "";
+    for (std::size_t i = 0; i < classes.size() && i < itemNumbers.size(); ++i)
+      if (classes[i] == k) series.items.push_back(itemNumbers[i]);
+    if (series.GetCount() > 1) AddSeries(std::move(series));
+  }
+}
+
+const SerialClass& CSeriesCollection::Class() {
+  static const SerialClass serialClass{"CSeriesCollection", 256, [] { return std::make_unique<CSeriesCollection>(); }};
+  return serialClass;
+}
+
+void CSeriesCollection::Copy(const CSeriesCollection& other) {
+  itemType_ = other.itemType_;
+  name_ = other.name_;
+  series_.clear();
+  for (const auto& s : other.series_) AddSeries(*s);
+}
+
+int CSeriesCollection::GetSeriesLength(int index) const {
+  return index >= 0 && index < GetCount() ? series_[index]->GetCount() : 0;
+}
+
+bool CSeriesCollection::GetSeriesPositions(int index, const std::vector<int>& itemList, bool zeroBased,
+                                           std::vector<int>& positions) const {
+  if (index < 0 || index >= GetCount()) return false;
+  return series_[index]->GetPositions(itemList, zeroBased, positions);
+}
+
+bool CSeriesCollection::ExportText(const std::vector<int>&, std::string& text) const {
+  if (itemType_ < 0 || itemType_ > 3) return false;
+  if (series_.empty()) return Fail("Cannot export empty series collection");
+  text = std::to_string(itemType_) + "\r\n" + (name_.empty() ? "Series Collection" : name_) + "\r\n" +
+         std::to_string(series_.size()) + "\r\n";
+  for (std::size_t s = 0; s < series_.size(); ++s) {
+    const CSeries& series = *series_[s];
+    text += (series.name.empty() ? "Series " + std::to_string(s + 1) : series.name) + "\r\n";
+    text += std::to_string(series.items.size()) + "\r\n";
+    for (int item : series.items) text += std::to_string(item) + "\r\n";
+  }
+  return true;
+}
+
+bool CSeriesCollection::ImportText(const std::vector<int>& itemNumbers, const std::string& text) {
+  if (text.size() <= 9) return Fail("Cannot import series collection: too short text\r\n");
+  PieceReader pieces(text);
+  long type = -1;
+  if (CountLineFeeds(text) <= 4 || !pieces.NextNumber(type)) return Fail(kIncorrectFormat);
+  if (type != itemType_) return Fail("Error importing series collection: incorrect item type\r\n");
+  if (!pieces.Next(name_)) return Fail(kIncorrectFormat);
+  long declared = 0;
+  if (!pieces.NextNumber(declared) || declared < 1 || declared > 32767) return Fail(kIncorrectFormat);
+  while (!pieces.AtEnd()) {
+    CSeries series;
+    long count = 0;
+    if (!pieces.Next(series.name) || !pieces.NextNumber(count)) return Fail(kIncorrectFormat);
+    for (long i = 0; i < count; ++i) {
+      long number = 0;
+      if (!pieces.NextNumber(number) || number <= 0) return Fail(kIncorrectFormat);
+      if (std::find(itemNumbers.begin(), itemNumbers.end(), number) == itemNumbers.end())
+        return Fail("Series \"" + series.name + "\" contains unknown index " + std::to_string(number) + "\r\n");
+      series.items.push_back(static_cast<int>(number));
+    }
+    AddSeries(std::move(series));
+    if (GetCount() == declared) return true;
+  }
+  return Fail(kIncorrectFormat);
+}
+
+void CSeriesCollection::Serialize(Archive& archive) {
+  std::int32_t itemType = itemType_;
+  std::string name = name_;
+  archive.Io(itemType);
+  archive.Io(name);
+  std::int32_t n = static_cast<std::int32_t>(series_.size());
+  archive.IoCount(n, 5);
+  if (archive.IsStoring()) {
+    for (auto& s : series_) s->Serialize(archive);
+    return;
+  }
+  std::vector<std::unique_ptr<CSeries>> loaded;
+  for (std::int32_t i = 0; i < n; ++i) {
+    loaded.push_back(std::make_unique<CSeries>());
+    loaded.back()->Serialize(archive);
+  }
+  itemType_ = itemType;
+  name_ = std::move(name);
+  series_ = std::move(loaded);
+}
+
+}  // namespace grapher

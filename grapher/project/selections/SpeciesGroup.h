@@ -1,0 +1,16 @@
+#pragma once
+// A group of species.
+#include "ObjectsGroup.h"
+
+namespace grapher {
+
+class CSpeciesGroup : public CObjectsGroup {
+ public:
+  CSpeciesGroup() { itemType_ = 0; }
+  std::string GetItemWord() const override { return "species"; }
+  bool IsRuleApplicable(int rule, const SelectionProject& project) const override;
+  bool ComputeRuleValues(int rule, const SelectionProject& project, std::vector<float>& values, float& min, float& max,
+                         int variableId) const override;
+};
+
+}  // namespace grapher

@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "RecordingLog.h"
+#include "RecordingMessages.h"
+#include "TestFiles.h"
+#include "commands/ImportClipboardDlg.h"
+#include "commands/ImportPRCDlg.h"
+#include "commands/ProjectCommands.h"
+#include "imports/DeleteImport.h"
+#include "document/ProjectDoc.h"
+
+using namespace grapher;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Shell : ProjectShell {
+  ShellOptions GetOptions() const override { return {}; }
+  std::time_t Now() const override { return 1073293500; }
+  bool ChooseConFile(std::string&) override { return false; }
+  bool AskSavePath(const grapher::CDocument&, std::string&) override { return true; }
+  int AskSaveChanges(const grapher::CDocument&) override { return 0; }
+  std::vector<ProjectGraph*> OpenGraphs() const override { return {}; }
+  ProjectGraph* OpenGraph(const std::string&) override { return nullptr; }
+  bool ManageDependentGraphs(const std::vector<std::string>&, std::vector<bool>&, std::vector<bool>&) override {
+    return false;
+  }
+  void Show(const std::string& text, Icon, int helpId) override { shown.push_back({text, helpId}); }
+  bool AskYesNo(const std::string&, int) override { return true; }
+  std::vector<std::pair<std::string, int>> shown;
+};
+
+// A partial RDA of the example: covariables Year and Effort, the environmental variables.
+struct PartialRda {
+  PartialRda() {
+    folder = testfiles::RunEngine("0\n0\nvalley_species.dta\nvalley_cov.dta\nvalley_env.dta\nrun.out\nrun.sol\n2\n");
+    fs::copy_file(folder / "GRADIX.CON", folder / "run.con");
+    EXPECT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
+  }
+  fs::path folder;
+  Shell shell;
+  CProjectDoc project{shell};
+};
+
+// The tab-separated fields of the print file's line that begins with the text.
+std::vector<std::string> PrintFields(const std::string& print, const std::string& start) {
+  std::istringstream in(print);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(start, 0) != 0) continue;
+    std::vector<std::string> fields;
+    std::istringstream cells(line);
+    for (std::string cell; std::getline(cells, cell, '\t');) fields.push_back(cell);
+    return fields;
+  }
+  return {};
+}
+
+}  // namespace
+
+TEST(DataCommands, PrcScoresAreCoefficientTimesTauOverDeviation) {
+  PartialRda run;
+  CImportPRCDlg dialog(run.project, run.shell);
+  ASSERT_EQ(dialog.GetMostCurves(), 4);
+  ASSERT_EQ(dialog.GetEntries().size(), 7u);
+  EXPECT_EQ(dialog.GetEntries()[0].text, "[1] Moisture");
+  const std::string log = (run.folder / "run.out").string();
+  EXPECT_FALSE(dialog.OnOK({0}, 2, log));
+  EXPECT_EQ(run.shell.shown.back().second, 601);
+  EXPECT_FALSE(dialog.OnOK({0, 2}, 2, (run.folder / "missing.out").string()));
+  EXPECT_EQ(run.shell.shown.back().second, 600);
+  ASSERT_TRUE(dialog.OnOK({2, 0}, 2, log)) << run.shell.shown.back().first;
+  EXPECT_EQ(run.shell.shown.back().first, "Created PRC1 to PRC2 scores were placed among Imported variables");
+
+  // TAU and the standard deviations straight from the print file; coefficients from the SOL file.
+  const std::string print = testfiles::Read(run.folder / "run.out");
+  const double tau = std::stod(print.substr(print.find("TAU =") + 5));
+  const double sdMoisture = std::stod(PrintFields(print, "    1\tMoisture")[3]);
+  const double sdPh = std::stod(PrintFields(print, "    3\tpH")[3]);
+  CVarCollection& imported = run.project.GetImportedCollection();
+  int id = 0;
+  ASSERT_TRUE(imported.FindByName("PRC.index", id));
+  std::vector<int> index;
+  imported.GetIndexValues(id, index);
+  EXPECT_EQ(index, (std::vector<int>{3, 1}));
+  const std::string sol = testfiles::Read(run.folder / "run.sol");
+  const std::size_t regr = sol.find(" Regr: ");
+  auto coefficient = [&](const std::string& row, int axis) {
+    const std::size_t at = sol.find(row, regr);
+    std::istringstream cells(sol.substr(at, sol.find('\n', at) - at));
+    std::string cell;
+    for (int k = 0; k < 2 + axis; ++k) std::getline(cells, cell, '\t');
+    return std::stod(cell);
+  };
+  for (int k = 1; k <= 2; ++k) {
+    ASSERT_TRUE(imported.FindByName("PRC" + std::to_string(k), id));
+    std::vector<float> scores;
+    imported.GetFloatValues(id, scores);
+    ASSERT_EQ(scores.size(), 2u);
+    EXPECT_NEAR(scores[0], coefficient("    3\t  pH", k) * tau / sdPh, 1e-4);
+    EXPECT_NEAR(scores[1], coefficient("    1\t  Moisture", k) * tau / sdMoisture, 1e-4);
+  }
+  EXPECT_EQ(run.project.GetImportedPairs().GetCount(), 2);
+  EXPECT_EQ(imported.GetType(), 0x4020000);
+
+  // A TAU below 0.0001 is refused.
+  std::string small = print;
+  small.replace(small.find("TAU =") + 5, 12, "    0.00005 ");
+  testfiles::Write(run.folder / "small.out", small);
+  EXPECT_FALSE(dialog.OnOK({0, 2}, 1, (run.folder / "small.out").string()));
+  EXPECT_EQ(run.shell.shown.back().second, 604);
+}
+
+TEST(DataCommands, ClipboardTableChecks) {
+  RecordingMessages messages;
+  int fields = 0, lines = 0;
+  EXPECT_TRUE(CheckClipboardTable("a\tb\r\n1\t2\r\n3\r\n", fields, lines, messages));  // a short last line is dropped
+  EXPECT_EQ(fields, 2);
+  EXPECT_EQ(lines, 2);
+  EXPECT_FALSE(CheckClipboardTable("a\tb\r\n1\r\n3\t4\r\n", fields, lines, messages));
+  EXPECT_EQ(messages.shown.back().text, "Number of fields in line 2 different from header (2)");
+  EXPECT_FALSE(CheckClipboardTable("a\tb\r\n", fields, lines, messages));
+  EXPECT_EQ(messages.shown.back().helpId, 697);
+  std::string table = "x\n";
+  for (int i = 0; i < 25000; ++i) table += "1\n";
+  EXPECT_TRUE(CheckClipboardTable(table, fields, lines, messages));
+  EXPECT_EQ(lines, 25001);
+  table += "1\n";
+  EXPECT_FALSE(CheckClipboardTable(table, fields, lines, messages));
+  EXPECT_EQ(messages.shown.back().text, "There are too many lines in the data on Clipboard!");
+  EXPECT_EQ(CountTabFields("a\t\tb"), 3);
+}
+
+TEST(DataCommands, ClipboardImportOfVariables) {
+  PartialRda run;
+  RecordingLog log;
+  CImportClipboardDlg withIndex(run.project);
+  ASSERT_TRUE(withIndex.ParseText(3, 5, "Plot\tA\tB\r\n1\t0.5\t2\r\n2\tx\t3\r\n3\t1\t\r\n4\t2\t5\r\n"));
+  EXPECT_TRUE(withIndex.IsIndexColumn());
+  EXPECT_EQ(withIndex.GetItemType(), 1);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.lines[0], "3:2 empty or non-numeric fields on Clipboard were read as 0 (the first in line 3, column 2)\r\n");
+  ASSERT_TRUE(withIndex.OnImport());
+  CVarCollection& imported = run.project.GetImportedCollection();
+  int id = 0;
+  ASSERT_TRUE(imported.FindByName("Plot", id));
+  std::vector<int> index;
+  imported.GetIndexValues(id, index);
+  EXPECT_EQ(index, (std::vector<int>{1, 2, 3, 4}));
+  ASSERT_TRUE(imported.FindByName("B", id));
+  EXPECT_EQ(imported.GetType(), 0x4010000);
+  EXPECT_EQ(run.project.GetImportedPairs().GetCount(), 2);
+
+  // Not item numbers: a repeated number, or a first value not above 0.9999.
+  CImportClipboardDlg repeated(run.project);
+  EXPECT_FALSE(repeated.ParseText(2, 4, "n\tv\n1\t1\n3\t2\n3\t3\n"));
+  CImportClipboardDlg fromZero(run.project);
+  EXPECT_FALSE(fromZero.ParseText(2, 4, "n\tv\n0\t1\n1\t2\n2\t3\n"));
+
+  // Without item numbers the row count chooses the type: 7 rows are the environmental variables.
+  std::string seven = "\tScore\n";
+  for (int i = 0; i < 7; ++i) seven += "0\t" + std::to_string(i) + "\n";
+  seven += "\t\n";
+  CImportClipboardDlg variables(run.project);
+  ASSERT_TRUE(variables.ParseText(2, 9, seven));
+  EXPECT_EQ(variables.GetRowCount(), 7);
+  EXPECT_EQ(variables.GetItemType(), 2);
+  EXPECT_FALSE(variables.IsItemTypeEnabled(1));
+  EXPECT_EQ(variables.RenameTitle(0), "Variable 1");
+  ASSERT_TRUE(variables.OnImport());
+  ASSERT_TRUE(imported.FindByName("Variable.1", id));
+  ASSERT_TRUE(imported.FindByName("Imported.BipE.idx", id));
+}
+
+namespace {
+
+struct ScriptedDialogs : ProjectDialogs {
+  bool Run(const std::string& title, const std::string&, const std::vector<std::string>& names,
+           std::vector<bool>& checked) override {
+    lastTitle = title;
+    offered = names;
+    checked = check.empty() ? checked : check;
+    return true;
+  }
+  bool EditObjectsList(CObjectsList& list, CProjectDoc&) override {
+    list.SetMembers({2});
+    return true;
+  }
+  bool RunClassifications(CProjectDoc&, int) override { return false; }
+  bool RunSeriesCollections(CProjectDoc&, int) override { return false; }
+  bool RunGroups(CProjectDoc&, int) override { return false; }
+  bool RunImportPRC(CImportPRCDlg&) override { return false; }
+  bool RunImportClipboard(CImportClipboardDlg& dialog) override { return dialog.OnImport(); }
+  bool RunDeleteImport(CDeleteImportDlg&) override { return false; }
+  bool ChooseDataFile(std::string& path) override {
+    path = file;
+    return true;
+  }
+  bool GetClipboardText(std::string& text) override {
+    text = clipboard;
+    return !clipboard.empty();
+  }
+  bool PutClipboardText(const std::string& text) override {
+    clipboard = text;
+    return true;
+  }
+  void RefreshTreeView() override { ++refreshed; }
+  std::vector<bool> check;
+  std::vector<std::string> offered;
+  std::string lastTitle;
+  std::string file;
+  std::string clipboard;
+  int refreshed = 0;
+};
+
+}  // namespace
+
+TEST(DataCommands, EnablingImportsAndStatistics) {
+  PartialRda run;
+  ScriptedDialogs dialogs;
+  CProjectCommands commands(run.project, dialogs, run.shell);
+  EXPECT_TRUE(commands.IsEnabled(CProjectCommands::kSetupPRC));
+  EXPECT_TRUE(commands.IsEnabled(CProjectCommands::kSuppressSpecies + 2));   // env. variables have biplot scores
+  EXPECT_FALSE(commands.IsEnabled(CProjectCommands::kSuppressSpecies + 3));  // no supplementary variables
+  EXPECT_FALSE(commands.IsEnabled(CProjectCommands::kDeleteImported));
+  EXPECT_FALSE(commands.IsEnabled(CProjectCommands::kImportClipboard));
+  EXPECT_TRUE(commands.IsEnabled(CProjectCommands::kExportStatistics));
+
+  run.project.SetModified(false);
+  ASSERT_TRUE(commands.Execute(CProjectCommands::kSuppressSpecies + 1));
+  EXPECT_EQ(run.project.GetInfo().suppressed[1].GetMembers(), std::vector<int>{2});
+  EXPECT_TRUE(run.project.IsModified());
+
+  // An import of nothing changes nothing; the data file's variables come in under their index.
+  run.project.SetModified(false);
+  dialogs.file = "valley_env.dta";
+  dialogs.check = std::vector<bool>(7, false);
+  EXPECT_FALSE(commands.Execute(CProjectCommands::kImportDataFile));
+  EXPECT_FALSE(run.project.IsModified());
+  dialogs.check = {true, false, false, false, false, false, false};
+  ASSERT_TRUE(commands.Execute(CProjectCommands::kImportDataFile));
+  EXPECT_TRUE(run.project.IsModified());
+  EXPECT_EQ(run.shell.shown.back().first, "The data file was imported.");
+  EXPECT_TRUE(commands.IsEnabled(CProjectCommands::kDeleteImported));
+
+  dialogs.clipboard = "Plot\tA\r\n1\t5\r\n2\t6\r\n";
+  ASSERT_TRUE(commands.Execute(CProjectCommands::kImportClipboard));
+  EXPECT_EQ(run.project.GetImportedPairCount(), 2);
+
+  // The statistics text: sample numbers, the number of species per sample and the totals.
+  const std::string text = commands.StatisticsText({0x11050000, 0x110B0000});
+  std::istringstream lines(text);
+  std::string header, first;
+  std::getline(lines, header);
+  std::getline(lines, first);
+  EXPECT_EQ(header, "Indices\tNumber of species in samples\tTotal of samples");
+  const CVarCollection* species = run.project.GetDataCollection(0);
+  int count = 0;
+  double total = 0;
+  int id = 0;
+  std::string name;
+  for (int n = 0; species->GetFloatVariableAt(n, id, name); ++n) {
+    std::vector<float> values;
+    species->GetFloatValues(id, values);
+    count += values[0] > 0 ? 1 : 0;
+    total += values[0];
+  }
+  char expected[64];
+  std::snprintf(expected, sizeof expected, "1\t%d\t%g", count, total);
+  EXPECT_EQ(first, expected);
+  dialogs.check.clear();
+  ASSERT_TRUE(commands.Execute(CProjectCommands::kExportStatistics));
+  EXPECT_EQ(dialogs.lastTitle, "Available Statistics of Species Data");
+  EXPECT_EQ(dialogs.offered.size(), 9u);
+  EXPECT_EQ(run.shell.shown.back().first, "Selected data statistics were copied to Clipboard.");
+  EXPECT_EQ(dialogs.clipboard.substr(0, 7), "Indices");
+}

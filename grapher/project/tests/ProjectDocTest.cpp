@@ -1,0 +1,340 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "RecordingMessages.h"
+#include "TestFiles.h"
+#include "archive/Archive.h"
+#include "document/ProjectDoc.h"
+#include "framework/DocTemplate.h"
+#include "links/IdsMap.h"
+#include "log/LogRtf.h"
+
+using namespace grapher;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct Graph : ProjectGraph {
+  explicit Graph(std::string path) : path(std::move(path)) {}
+  std::string GetPathName() const override { return path; }
+  bool IsModified() const override { return false; }
+  void SetProjectDoc(CProjectDoc* p) override { project = p; }
+  void OnProjectRenamed(const std::string& newPath) override { projectPath = newPath; }
+  void OnProjectClosing() override { closing = true; }
+  std::string path;
+  CProjectDoc* project = nullptr;
+  std::string projectPath;
+  bool closing = false;
+};
+
+// A shell without windows: a fixed clock (5 January 2004, 9:05 UTC), the proposed save path
+// taken as it is, and scripted answers.
+struct Shell : ProjectShell {
+  Shell() {
+    setenv("TZ", "UTC", 1);
+    tzset();
+  }
+  ShellOptions GetOptions() const override { return options; }
+  std::time_t Now() const override { return 1073293500; }
+  bool ChooseConFile(std::string&) override { return false; }
+  bool AskSavePath(const grapher::CDocument&, std::string&) override { return true; }
+  int AskSaveChanges(const grapher::CDocument&) override { return 0; }
+  std::vector<ProjectGraph*> OpenGraphs() const override { return open; }
+  ProjectGraph* OpenGraph(const std::string& path) override {
+    for (ProjectGraph* g : open)
+      if (g->GetPathName() == path) return g;
+    return nullptr;
+  }
+  bool ManageDependentGraphs(const std::vector<std::string>& names, std::vector<bool>& openIt,
+                             std::vector<bool>& remove) override {
+    listed = names;
+    remove.assign(names.size(), false);
+    if (!remove.empty()) remove[0] = true;
+    openIt.assign(names.size(), false);
+    return true;
+  }
+  void Show(const std::string& text, Icon, int) override { shown.push_back(text); }
+  bool AskYesNo(const std::string&, int) override { return true; }
+  ShellOptions options;
+  std::vector<ProjectGraph*> open;
+  std::vector<std::string> listed;
+  std::vector<std::string> shown;
+};
+
+fs::path EngineRun(const std::string& covariables) {
+  const fs::path folder = testfiles::RunEngine("0\n0\nvalley_species.dta\n" + covariables +
+                                               "\nvalley_env.dta\nrun.out\nrun.sol\n5\n");
+  fs::copy_file(folder / "GRADIX.CON", folder / "run.con");
+  return folder;
+}
+
+Bytes ReadBytes(const fs::path& path) {
+  const std::string text = testfiles::Read(path);
+  return Bytes(text.begin(), text.end());
+}
+
+}  // namespace
+
+TEST(ProjectDoc, MadeFromAnEngineRunAndSavedByteForByte) {
+  Shell shell;
+  const fs::path folder = EngineRun("");
+  CProjectDoc project(shell);
+  ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string())) << (shell.shown.empty() ? "" : shell.shown[0]);
+  const fs::path saved = folder / "run.gpw";
+  EXPECT_EQ(project.GetPathName(), saved.string());
+  EXPECT_FALSE(project.IsModified());
+  const Bytes first = ReadBytes(saved);
+  ASSERT_GT(first.size(), 512u);
+  EXPECT_EQ(std::memcmp(first.data(), "@G4\0", 4), 0);
+  EXPECT_EQ(std::memcmp(first.data() + 508, "41$\0", 4), 0);
+
+  std::string description;
+  ASSERT_TRUE(project.GetDescription(description));
+  EXPECT_EQ(description, "Created 05 January 2004, 09:05 from Gradix project file (CCA):\r\n" + (folder / "run.con").string() +
+                             "\r\nSpecies data: valley_species.dta, Env. data: valley_env.dta\r\n"
+                             "PrimaryData ~ (Moisture+SoilDpth+pH+Hayfield+Pasture+Fallow+Reserve)");
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(first.data()) + 4), description);
+  ASSERT_FALSE(project.GetLogDoc()->GetEntries().empty());
+  EXPECT_EQ(project.GetLogDoc()->GetEntries()[0].text,
+            "[Mon 5 Jan 2004, 9:5] Created project \"" + saved.string() + "\"\r\n Method: CCA ; Gradix project: \"" +
+                (folder / "run.con").string() +
+                "\"\r\n Species data: valley_species.dta, Env. data: valley_env.dta\r\nPrimaryData ~ "
+                "(Moisture+SoilDpth+pH+Hayfield+Pasture+Fallow+Reserve)\r\n");
+
+  // Reopened and saved again: the same bytes.
+  auto reopened = CProjectDoc::Open(saved.string(), shell);
+  ASSERT_TRUE(reopened);
+  const fs::path again = folder / "again.gpw";
+  ASSERT_TRUE(reopened->Save(again.string()));
+  Bytes second = ReadBytes(again);
+  // The log of the reopened project holds one more entry ("Opened project"); without logs the rest is equal.
+  shell.options.saveLogs = false;
+  ASSERT_TRUE(project.Save((folder / "a.gpw").string()));
+  ASSERT_TRUE(reopened->Save((folder / "b.gpw").string()));
+  EXPECT_EQ(ReadBytes(folder / "a.gpw"), ReadBytes(folder / "b.gpw"));
+  const Bytes noLog = ReadBytes(folder / "a.gpw");
+  EXPECT_EQ(std::vector<std::uint8_t>(noLog.end() - 4, noLog.end()), (Bytes{0, 0, 0, 0}));
+  EXPECT_EQ(second.size() > noLog.size(), true);
+}
+
+TEST(ProjectDoc, ServicesVariablesAndCollections) {
+  Shell shell;
+  const fs::path folder = EngineRun("valley_cov.dta");
+  CProjectDoc project(shell);
+  ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
+  EXPECT_EQ(project.GetAnalysisTypeName(), "Partial CCA");
+  std::string formula;
+  ASSERT_TRUE(project.GetModelFormula(formula));
+  EXPECT_EQ(formula, "PrimaryData ~ (Moisture+SoilDpth+pH+Hayfield+Pasture+Fallow+Reserve) | (Year+Effort)");
+  CVarCollection* collection = nullptr;
+  EXPECT_FALSE(project.GetCollection(0, collection));
+  EXPECT_FALSE(project.GetCollection(7, collection));
+  ASSERT_TRUE(project.GetCollection(3, collection));
+  EXPECT_EQ(collection->GetType(), CVarCollection::kCovariableData);
+  // Const and Order variables of samples and species, and one alias step.
+  ASSERT_TRUE(project.GetCollection(6, collection));
+  int id = 0;
+  ASSERT_TRUE(collection->FindByName("Samp.Order", id));
+  std::vector<float> order;
+  collection->GetFloatValues(id, order);
+  EXPECT_EQ(order.front(), 1);
+  EXPECT_EQ(order.size(), 30u);
+  EXPECT_EQ(project.FindVariable(id)->GetName(), "Samp.Order");
+  project.GetAliases().Add({777, id});
+  project.GetAliases().Add({778, 777});
+  EXPECT_EQ(project.FindVariable(777), project.FindVariable(id));
+  EXPECT_EQ(project.FindVariable(778), nullptr);
+  // Masks of the data files, as long as the longest.
+  EXPECT_EQ(project.GetSampleMask(0).size(), 30u);
+  EXPECT_EQ(project.GetSampleMask(2).size(), 30u);
+  EXPECT_TRUE(project.GetSampleMask(3).empty());
+}
+
+TEST(ProjectDoc, GraphLinksAndTheirStoredForm) {
+  Shell shell;
+  shell.options.saveLogs = false;
+  const fs::path folder = EngineRun("");
+  CProjectDoc project(shell);
+  ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
+  Graph a((folder / "a.gph").string()), unnamed(""), c(std::string(60, 'c'));
+  project.AttachGraph(a);
+  project.AttachGraph(unnamed);
+  project.AttachGraph(c);
+  project.AttachGraph(a);
+  EXPECT_EQ(project.GetGraphLinkPaths().size(), 3u);
+  project.OnGraphRenamed(c, std::string(61, 'd'));
+  ASSERT_TRUE(project.Save((folder / "links.gpw").string()));
+  EXPECT_EQ(a.projectPath, (folder / "links.gpw").string());
+  project.OnCloseDocument();
+  EXPECT_TRUE(a.closing);
+
+  auto reopened = CProjectDoc::Open((folder / "links.gpw").string(), shell);
+  ASSERT_TRUE(reopened);
+  // The link without a path was not written; both graphs are closed, so the dialog lists the
+  // two others, the long path shortened, and the first is deleted there.
+  ASSERT_EQ(shell.listed.size(), 2u);
+  EXPECT_EQ(shell.listed[0], (folder / "a.gph").string().size() < 61 ? (folder / "a.gph").string() : shell.listed[0]);
+  EXPECT_EQ(shell.listed[1], std::string(20, 'd') + "..." + std::string(36, 'd'));
+  EXPECT_EQ(CProjectDoc::LinkDisplayName(std::string(60, 'x')), std::string(60, 'x'));
+  EXPECT_EQ(reopened->GetGraphLinkPaths().size(), 1u);
+}
+
+TEST(ProjectDoc, HeaderVersionsAndDamagedFiles) {
+  Shell shell;
+  shell.options.saveLogs = false;
+  const fs::path folder = EngineRun("");
+  CProjectDoc project(shell);
+  ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
+  const Bytes good = ReadBytes(folder / "run.gpw");
+  auto openBytes = [&](const Bytes& bytes) {
+    testfiles::Write(folder / "x.gpw", std::string(bytes.begin(), bytes.end()));
+    return CProjectDoc::Open((folder / "x.gpw").string(), shell);
+  };
+  ASSERT_TRUE(openBytes(good));
+  Bytes wrong = good;
+  wrong[508] = '3';
+  EXPECT_FALSE(openBytes(wrong));
+  Bytes later = good;
+  later[509] = '2';
+  EXPECT_FALSE(openBytes(later));
+  // Version 0 has no current-group words before the log flag.
+  Bytes version0(good.begin(), good.end() - 12);
+  version0.insert(version0.end(), good.end() - 4, good.end());
+  version0[509] = '0';
+  EXPECT_TRUE(openBytes(version0));
+  for (std::size_t cut = 0; cut < good.size(); cut += 211) EXPECT_FALSE(openBytes(Bytes(good.begin(), good.begin() + cut))) << cut;
+  Bytes absurd = good;
+  std::memset(absurd.data() + 512, 0xFF, 4);  // the first count of the body
+  EXPECT_FALSE(openBytes(absurd));
+}
+
+TEST(ProjectDoc, SettingsIdMapAndLogForms) {
+  Archive settings;
+  CProjectSettings().Serialize(settings);
+  EXPECT_EQ(settings.Bytes().size(), 216u);
+  EXPECT_EQ(CProjectSettings(true, 2).legendLayout, (std::array<int, 4>{0, 1, 2, 8}));
+
+  CIdsMap map;
+  for (int i = 0; i < 501; ++i) map.Add(i, 1000 + i);
+  EXPECT_EQ(map.GetCapacity(), 525);
+  map.AddSample(12, 5);
+  int code = 0, index = 0;
+  ASSERT_TRUE(map.FindItemCode(5, code));
+  EXPECT_EQ(code, 0x800000C);
+  ASSERT_TRUE(CIdsMap::DecodeSample(code, index));
+  EXPECT_EQ(index, 12);
+  EXPECT_FALSE(CIdsMap::DecodeSample(0x2010001, index));
+  Archive out;
+  map.Serialize(out);
+  CIdsMap loaded;
+  Archive in(out.Bytes());
+  loaded.Serialize(in);
+  EXPECT_EQ(loaded.GetCapacity(), 525);
+
+  std::tm monday{};
+  monday.tm_wday = 1;
+  monday.tm_mday = 5;
+  monday.tm_mon = 0;
+  monday.tm_year = 104;
+  monday.tm_hour = 9;
+  monday.tm_min = 5;
+  EXPECT_EQ(CLogDoc::TimeStamp(monday), "[Mon 5 Jan 2004, 9:5] ");
+  CLogDoc log([&] { return monday; });
+  ASSERT_TRUE(log.AddMessage("saved\r\n", 1, true));
+  log.SetOptions({true, true, false});
+  EXPECT_TRUE(log.AddMessage("hidden\r\n", 3, false));
+  EXPECT_FALSE(log.AddMessage("x", 5, false));
+  log.SetOptions({true, true, true});
+  log.AddMessage("a {brace} and \\ back\r\n", 3, false);
+  log.AddMessage("failed\r\n", 4, false);
+  log.AddMessage("note\r\n", 2, false);
+  EXPECT_EQ(log.GetEntries().size(), 4u);
+  const std::string rtf = WriteLogRtf(log.GetEntries());
+  EXPECT_EQ(ReadLogRtf(rtf), log.GetEntries());
+  // A foreign rich text with a group of its own is read for its text.
+  const auto foreign = ReadLogRtf("{\\rtf1{\\*\\generator x;}\\pard Plain \\'e9t\\'e9\\par}");
+  ASSERT_EQ(foreign.size(), 1u);
+  EXPECT_EQ(foreign[0].text, "Plain \xe9t\xe9\r\n");
+}
+
+TEST(ProjectDoc, ALongDescriptionIsCutInTheHeader) {
+  Shell shell;
+  const fs::path run = EngineRun("");
+  const fs::path deep = run / std::string(200, 'a') / std::string(200, 'b');
+  fs::create_directories(deep);
+  for (const char* name : {"run.con", "run.sol", "valley_species.dta", "valley_env.dta"}) fs::copy_file(run / name, deep / name);
+  CProjectDoc project(shell);
+  ASSERT_TRUE(project.CreateFromConFile((deep / "run.con").string()));
+  std::string description;
+  project.GetDescription(description);
+  ASSERT_GT(description.size(), 600u);
+  const Bytes bytes = ReadBytes(deep / "run.gpw");
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data()) + 4, 503), description.substr(0, 503));
+  EXPECT_EQ(bytes[507], 0);
+  EXPECT_TRUE(CProjectDoc::Open((deep / "run.gpw").string(), shell));
+}
+
+TEST(ProjectDoc, FailedSavesKeepTheOldFileAndTheGraphsPath) {
+  Shell shell;
+  const fs::path folder = EngineRun("");
+  CProjectDoc project(shell);
+  ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
+  Graph graph((folder / "g.gph").string());
+  project.AttachGraph(graph);
+  const Bytes before = ReadBytes(folder / "run.gpw");
+  EXPECT_FALSE(project.Save((folder / "missing" / "x.gpw").string()));
+  EXPECT_TRUE(graph.projectPath.empty());
+  EXPECT_EQ(project.GetPathName(), (folder / "run.gpw").string());
+  EXPECT_TRUE(project.IsModified());
+  EXPECT_EQ(ReadBytes(folder / "run.gpw"), before);
+  EXPECT_FALSE(fs::exists(folder / "missing" / "x.gpw.tmp"));
+}
+
+TEST(DocumentFramework, TemplatesOpenWholeDocumentsAndAskBeforeClosing) {
+  struct Prompts : DocumentPrompts {
+    bool AskSavePath(const CDocument&, std::string& path) override {
+      path = "/chosen";
+      return saveAs;
+    }
+    int AskSaveChanges(const CDocument&) override { return answer; }
+    bool saveAs = true;
+    int answer = -1;
+  } prompts;
+  struct Doc : CDocument {
+    explicit Doc(Prompts& p) : CDocument(&p) {}
+    bool OnOpenDocument(const std::string& path) override { return path != "/bad"; }
+    bool OnSaveDocument(const std::string& path) override {
+      saved = path;
+      return true;
+    }
+    std::string saved;
+  };
+  struct View : DocumentView {
+    void OnUpdate(CDocument&, long hint) override { last = hint; }
+    long last = 0;
+  } view;
+  CDocTemplate projects("Project", "GradPlot Project Files (*.gpw)|*.gpw||", [&] { return std::make_unique<Doc>(prompts); });
+  EXPECT_EQ(projects.OpenDocumentFile("/bad"), nullptr);
+  EXPECT_TRUE(projects.GetDocuments().empty());
+  CDocument* document = projects.OpenDocumentFile("/good.gpw");
+  ASSERT_NE(document, nullptr);
+  EXPECT_EQ(projects.OpenDocumentFile("/good.gpw"), document);
+  EXPECT_EQ(document->GetTitle(), "good.gpw");
+  document->AddView(&view);
+  document->UpdateAllViews(0x10000);
+  EXPECT_EQ(view.last, 0x10000);
+  document->SetModified();
+  EXPECT_FALSE(projects.CloseDocument(document));  // cancelled
+  prompts.answer = 1;
+  EXPECT_TRUE(projects.CloseDocument(document));   // saved under its path, then closed
+  EXPECT_TRUE(projects.GetDocuments().empty());
+  CDocument* fresh = projects.OpenNew();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_TRUE(fresh->DoSave());
+  EXPECT_EQ(fresh->GetPathName(), "/chosen");
+}

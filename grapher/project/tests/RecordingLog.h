@@ -1,0 +1,14 @@
+#pragma once
+// Records what is written to the project log while it lives, as "type:text" lines.
+#include <string>
+#include <vector>
+
+#include "ProjectLog.h"
+
+struct RecordingLog : grapher::ProjectLogSink {
+  RecordingLog() { previous = grapher::SetProjectLogSink(this); }
+  ~RecordingLog() override { grapher::SetProjectLogSink(previous); }
+  void AddMessage(const std::string& text, int type, int) override { lines.push_back(std::to_string(type) + ":" + text); }
+  std::vector<std::string> lines;
+  grapher::ProjectLogSink* previous;
+};

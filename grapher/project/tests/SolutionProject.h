@@ -1,0 +1,72 @@
+#pragma once
+// A project made from a run of the console engine on the bundled example (a CCA of the species
+// with the environmental variables): its solution and its species and environmental data, for
+// the selection tests.
+#include <gtest/gtest.h>
+
+#include "RecordingMessages.h"
+#include "TestFiles.h"
+#include "imports/ConInfo.h"
+#include "imports/DataFile.h"
+#include "imports/SolInfo.h"
+#include "selections/SelectionProject.h"
+#include "variables/VarCollection.h"
+
+struct SolutionProject : grapher::SelectionProject {
+  SolutionProject() {
+    folder = testfiles::RunEngine("0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n");
+    solution.SetType(grapher::CVarCollection::kSolution);
+    species.SetType(grapher::CVarCollection::kSpeciesData);
+    environment.SetType(grapher::CVarCollection::kEnvironmentalData);
+    EXPECT_TRUE(sol.Read((folder / "run.sol").string(), solution, true, false, true, messages)) << messages.Texts();
+    Read("valley_species.dta", species, speciesMask);
+    Read("valley_env.dta", environment, environmentMask);
+  }
+  void Read(const char* name, grapher::CVarCollection& into, std::vector<std::uint8_t>& mask) {
+    grapher::CDataFile file(messages);
+    ASSERT_TRUE(file.Open(name, (folder / "run.con").string())) << file.GetMessage();
+    std::vector<bool> present;
+    int count = 0;
+    ASSERT_TRUE(file.ReadData(into, present, count));
+    mask.assign(present.begin(), present.end());
+  }
+
+  const grapher::CVarCollection* GetDataCollection(int kind) const override {
+    return kind == 0 ? &species : kind == 2 ? &environment : nullptr;
+  }
+  std::vector<std::uint8_t> GetDataSampleMask(int kind) const override {
+    return kind == 0 ? speciesMask : kind == 2 ? environmentMask : std::vector<std::uint8_t>();
+  }
+  void GetSolutionSamples(std::vector<int>& numbers, std::vector<grapher::CLabel>& labels) const override {
+    solution.GetIndexValues(sol.indexVariablePerItem[grapher::CSolInfo::kSamp], numbers);
+    solution.GetLabels(sol.sampleLabelsId, labels);
+  }
+  const grapher::CSolInfo& GetSolInfo() const override { return sol; }
+  const grapher::CVarCollection& GetSolution() const override { return solution; }
+  bool GetItemFits(int, int, int, std::vector<float>&, std::vector<float>&, std::vector<float>&) const override {
+    return false;
+  }
+  bool UsesLinearCombinations() const override { return linearCombinations; }
+
+  // The values of a solution section's axis, straight from the collection.
+  std::vector<float> Axis(int section, int axis) const {
+    std::vector<float> values;
+    solution.GetFloatValues(sol.variablesPerItem[section][axis], values);
+    return values;
+  }
+  std::vector<int> Items(int section) const {
+    std::vector<int> items;
+    solution.GetIndexValues(sol.indexVariablePerItem[section], items);
+    return items;
+  }
+
+  std::filesystem::path folder;
+  RecordingMessages messages;
+  grapher::CVarCollection solution;
+  grapher::CVarCollection species;
+  grapher::CVarCollection environment;
+  std::vector<std::uint8_t> speciesMask;
+  std::vector<std::uint8_t> environmentMask;
+  grapher::CSolInfo sol;
+  bool linearCombinations = false;
+};
