@@ -175,7 +175,7 @@ TEST(Groups, RulesOverTheEngineSolution) {
   EXPECT_TRUE(species.IsRuleApplicable(21, p));
   EXPECT_TRUE(species.IsRuleApplicable(2, p));
   EXPECT_FALSE(species.IsRuleApplicable(14, p));
-  EXPECT_FALSE(samples.IsRuleApplicable(5, p));  // no SqRL section in this run
+  EXPECT_TRUE(samples.IsRuleApplicable(5, p));  // the run writes a SqRL section (no covariables)
   EXPECT_TRUE(samples.IsRuleApplicable(15, p));
   EXPECT_FALSE(samples.IsRuleApplicable(1, p));
 

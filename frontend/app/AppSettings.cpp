@@ -1,0 +1,92 @@
+#include "AppSettings.h"
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+#include <vector>
+
+namespace gradwin {
+namespace {
+
+// A value of this many characters or more did not fit the original's 15-byte read buffer.
+constexpr std::size_t kLongestShortValue = 14;
+constexpr std::size_t kLongestLocation = 511;
+
+std::optional<std::string> shortValue(const platform::SettingsStore& store, const char* name) {
+  auto text = store.value(name);
+  if (!text || text->size() > kLongestShortValue) return std::nullopt;
+  return text;
+}
+
+void readFlag(const platform::SettingsStore& store, const char* name, bool& flag) {
+  if (const auto text = shortValue(store, name)) flag = !text->empty() && (text->front() == 'Y' || text->front() == 'y');
+}
+
+void readInteger(const platform::SettingsStore& store, const char* name, int least, int most, int& value) {
+  if (const auto text = shortValue(store, name)) value = std::clamp(leadingInteger(*text), least, most);
+}
+
+}  // namespace
+
+int leadingInteger(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r' ||
+                             text[i] == '\f' || text[i] == '\v'))
+    ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  long long value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+    value = std::min<long long>(value * 10 + (text[i] - '0'), static_cast<long long>(INT_MAX) + 1);
+  value = negative ? -value : value;
+  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+AppSettings readSettings(const platform::SettingsStore& store) {
+  AppSettings s;
+  if (!store.available()) return s;
+  readFlag(store, "ShowProgressBox", s.showProgressBox);
+  readFlag(store, "ShowTipOnStart", s.showTipOnStart);
+  readFlag(store, "DeleteOldLog", s.deleteOldLog);
+  readInteger(store, "GradPlot.MaxN", 500, INT_MAX, s.grapherMaxSpecies);
+  readInteger(store, "GradPlot.MaxM", 500, INT_MAX, s.grapherMaxSamples);
+  readInteger(store, "GradPlot.MaxP", 30, INT_MAX, s.grapherMaxVariables);
+  readInteger(store, "ScreenFontSize", 8, 24, s.screenFontSize);
+  readInteger(store, "PrintFontSize", 6, 24, s.printFontSize);
+  if (const auto location = store.value("GradPlot.Location"); location && location->size() <= kLongestLocation)
+    s.grapherLocation = *location;
+  return s;
+}
+
+namespace {
+
+// Every value in its stored form, in the order they are written.
+std::vector<std::pair<const char*, std::string>> storedForms(const AppSettings& s) {
+  const auto flag = [](bool on) { return std::string(on ? "Y" : "N"); };
+  return {{"ShowProgressBox", flag(s.showProgressBox)},
+          {"ShowTipOnStart", flag(s.showTipOnStart)},
+          {"DeleteOldLog", flag(s.deleteOldLog)},
+          {"GradPlot.MaxN", std::to_string(s.grapherMaxSpecies)},
+          {"GradPlot.MaxM", std::to_string(s.grapherMaxSamples)},
+          {"GradPlot.MaxP", std::to_string(s.grapherMaxVariables)},
+          {"GradPlot.Location", s.grapherLocation},
+          {"ScreenFontSize", std::to_string(s.screenFontSize)},
+          {"PrintFontSize", std::to_string(s.printFontSize)}};
+}
+
+}  // namespace
+
+void writeSettings(const AppSettings& s, platform::SettingsStore& store) {
+  if (!store.available()) return;
+  for (const auto& [name, text] : storedForms(s)) store.setValue(name, text);
+}
+
+void writeChangedSettings(const AppSettings& before, const AppSettings& now, platform::SettingsStore& store) {
+  if (!store.available()) return;
+  const auto old = storedForms(before);
+  const auto current = storedForms(now);
+  for (std::size_t i = 0; i < current.size(); ++i)
+    if (current[i].second != old[i].second) store.setValue(current[i].first, current[i].second);
+}
+
+}  // namespace gradwin

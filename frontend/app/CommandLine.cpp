@@ -1,0 +1,49 @@
+#include "CommandLine.h"
+
+#include <cctype>
+#include <filesystem>
+
+namespace gradwin {
+namespace {
+
+bool startsUnregister(const std::string& option) {
+  static const std::string kWord = "unregister";
+  if (option.empty() || option.size() > kWord.size()) return false;
+  for (std::size_t i = 0; i < option.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(option[i])) != kWord[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+CommandLine readCommandLine(const std::vector<std::string>& arguments,
+                            const std::function<bool(const std::string&)>& fileExists) {
+  CommandLine line;
+  for (const std::string& token : arguments) {
+    if (!token.empty() && token.front() == '-') {
+      if (startsUnregister(token.substr(1))) {
+        line.unregister = true;
+        return line;
+      }
+      continue;
+    }
+    if (token.empty() || !fileExists(token)) continue;
+    if (token.size() > kLongestCommandLinePath) {
+      line.refusedTooLong = token;
+      line.project.clear();
+      continue;
+    }
+    line.project = token;
+    line.refusedTooLong.clear();
+  }
+  return line;
+}
+
+bool matchesProjectTemplate(const std::string& path) {
+  std::string extension = std::filesystem::path(path).extension().string();
+  if (extension.empty()) return true;
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension == ".con";
+}
+
+}  // namespace gradwin

@@ -1,0 +1,28 @@
+#pragma once
+// What the front-end's command line asks for: removing the shell registration, and the
+// project to open (the last named file that exists).
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace gradwin {
+
+struct CommandLine {
+  bool unregister = false;
+  std::string project;           // empty: none
+  std::string refusedTooLong;    // an existing path too long for the project field
+};
+
+inline constexpr std::size_t kLongestCommandLinePath = 255;
+
+// `arguments` without the program name. An option begins with "-"; one that is a prefix of
+// "unregister" (any case) ends the reading at once. Paths longer than 255 characters are
+// refused, never cut.
+CommandLine readCommandLine(const std::vector<std::string>& arguments,
+                            const std::function<bool(const std::string&)>& fileExists);
+
+// A project file as the document templates match it: a name without extension is matched
+// as if it ended in ".con"; only project files match.
+bool matchesProjectTemplate(const std::string& path);
+
+}  // namespace gradwin

@@ -1,0 +1,21 @@
+#include "WindowCaptions.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace gradwin {
+
+std::string windowCaption(ProjectWindowKind kind, const std::string& title) {
+  return std::string(kind == ProjectWindowKind::Project ? "Project: " : "Log: ") + (title.empty() ? "???" : title);
+}
+
+bool askToClearLogAfterSaveAs(const std::string& oldPath, const std::string& newPath) {
+  if (oldPath.empty()) return false;
+  const bool sameIgnoringCase =
+      oldPath.size() == newPath.size() && std::equal(oldPath.begin(), oldPath.end(), newPath.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+      });
+  return !sameIgnoringCase;
+}
+
+}  // namespace gradwin

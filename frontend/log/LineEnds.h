@@ -1,0 +1,19 @@
+#pragma once
+// The log holds its text with "\r\n" line ends, as the edit window of the original did, so
+// its size limit counts the same characters; the view shows it with "\n".
+#include <string>
+#include <string_view>
+
+namespace gradwin {
+
+// Decided on the evidence of the first line feed: when it is the first character or has no
+// carriage return before it, every line feed becomes "\r\n"; otherwise the text is unchanged.
+std::string withCrLfByFirstLineFeed(std::string text);
+
+// "\r\n" back to "\n", for showing and for files.
+std::string withoutCarriageReturns(std::string_view text);
+
+// Any line ends to "\r\n" (the text a user edited in the view).
+std::string withCrLf(std::string_view text);
+
+}  // namespace gradwin

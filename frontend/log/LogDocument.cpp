@@ -1,0 +1,131 @@
+#include "LogDocument.h"
+
+#include "LimitedLog.h"
+#include "LineEnds.h"
+#include "LogFiles.h"
+
+namespace gradwin {
+namespace {
+
+constexpr int kHelpLogFile = 3145;
+constexpr int kHelpCloseQuestion = 3146;
+constexpr int kHelpOldTruncated = 3161;
+constexpr int kHelpNewTruncated = 3162;
+constexpr int kHelpCannotAppend = 3163;
+constexpr int kHelpSaveFirst = 3164;
+
+LogBox plainBox(std::string text, LogButtons buttons, LogIcon icon, int helpContext = 0) {
+  return LogBox{std::move(text), buttons, icon, 0, helpContext};
+}
+
+}  // namespace
+
+LogDocument::LogDocument(LogPrompts& prompts, LogClock clock, LogOptions options)
+    : prompts_(prompts), clock_(std::move(clock)), options_(options) {}
+
+void LogDocument::start() {
+  logMessage("Log file created\n");
+  changed_ = false;
+}
+
+bool LogDocument::logMessage(std::string_view text) {
+  return appendConverted(logMessageText(text, clock_()), Change::MessageAppended);
+}
+
+void LogDocument::appendEngineOutput(std::string report) {
+  if (options_.deleteOldLog) replaceWhole({});
+  keptEngineOutput_ = std::move(report);
+  appendText(*keptEngineOutput_);
+}
+
+bool LogDocument::appendText(std::string_view text) { return appendConverted(text, Change::Appended); }
+
+bool LogDocument::appendConverted(std::string_view text, Change change) {
+  if (text.empty()) return false;
+  changed_ = true;
+  return insertText(withCrLfByFirstLineFeed(std::string(text)), change);
+}
+
+bool LogDocument::insertText(const std::string& text, Change change) {
+  if (options_.limitedPlatform) return insertLimited(text);
+  text_ += text;
+  if (listener_) listener_(change, text);
+  return true;
+}
+
+bool LogDocument::insertLimited(const std::string& text) {
+  LimitedAppend composed = composeLimitedLog(text_, text);
+  if (!composed.placed) {
+    prompts_.show({"Cannot append new text to log", LogButtons::Ok, LogIcon::Exclamation, 0x1C03, kHelpCannotAppend});
+    return false;
+  }
+  if (composed.notice == OldCutNotice::AskSaveFirst) {
+    if (prompts_.show(plainBox("The old log contents needs to be truncated:\r\nSave it first?", LogButtons::YesNo,
+                               LogIcon::Question, kHelpSaveFirst)) == LogAnswer::Yes)
+      saveLog();
+  } else if (composed.notice == OldCutNotice::ToldTruncated) {
+    prompts_.show(plainBox("The old log truncated while appending new one", LogButtons::Ok, LogIcon::Information,
+                           kHelpOldTruncated));
+  }
+  if (composed.newCut) offerFullText(text);
+  replaceWhole(std::move(composed.text));
+  return true;
+}
+
+void LogDocument::offerFullText(const std::string& text) {
+  if (prompts_.show(plainBox("The new log text have been truncated\r\nStore the full text in a file?",
+                             LogButtons::YesNo, LogIcon::Information, kHelpNewTruncated)) != LogAnswer::Yes)
+    return;
+  const auto path = prompts_.saveFileName({"Full Analysis Log", "All Files (*.*)|*.*|", "out", "logfull.txt"});
+  if (path && !writeFullText(*path, text))
+    prompts_.show(plainBox("Cannot open specified file", LogButtons::Ok, LogIcon::Exclamation));
+}
+
+void LogDocument::replaceWhole(std::string text) {
+  text_ = std::move(text);
+  if (listener_) listener_(Change::Replaced, {});
+}
+
+void LogDocument::clearLog() {
+  replaceWhole({});
+  keptEngineOutput_.reset();
+  logMessage("Log file cleared\n");
+}
+
+void LogDocument::projectCommitted(const std::string& path) {
+  const bool wasChanged = changed_;
+  logMessage("CON file [" + path + "] saved\n");
+  changed_ = wasChanged;
+}
+
+void LogDocument::replaceEditedText(std::string_view text) { text_ = withCrLf(text); }
+
+void LogDocument::saveLog() {
+  const auto path = prompts_.saveFileName(
+      {"Gradix Analysis Log", "Log Files (*.log)|*.log|All Files (*.*)|*.*|", "log", proposedLogPath(projectPath_)});
+  if (!path) {
+    prompts_.show(plainBox("Save cancelled", LogButtons::Ok, LogIcon::Exclamation));
+    return;
+  }
+  if (!writeLogLines(*path, text_)) {
+    prompts_.show({"Cannot open the log file", LogButtons::Ok, LogIcon::Exclamation, 0x1C01, kHelpLogFile});
+    return;
+  }
+  changed_ = false;
+}
+
+bool LogDocument::canClose() {
+  if (!changed_) return true;
+  const std::string name = projectPath_.empty() ? "New file" : projectPath_;
+  const auto answer = prompts_.show(plainBox("\"" + name + "\":\r\nLog changed since last save\r\nSave the log file?",
+                                             LogButtons::YesNoCancel, LogIcon::Question, kHelpCloseQuestion));
+  if (answer == LogAnswer::Cancel) return false;
+  if (answer == LogAnswer::Yes) {
+    saveLog();
+    if (changed_) return false;
+  }
+  changed_ = false;
+  return true;
+}
+
+}  // namespace gradwin

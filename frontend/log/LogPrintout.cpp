@@ -1,0 +1,95 @@
+#include "LogPrintout.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+
+#include "LogLines.h"
+
+namespace gradwin {
+namespace {
+
+constexpr int kHeaderPoints = 10;
+
+int pixelsForPoints(int points, int dotsPerInch) { return std::max(1, points * dotsPerInch / 72); }
+
+}  // namespace
+
+LogPrintout::LogPrintout(QString title, const std::string& logText, int printFontSize, std::time_t printTime)
+    : title_(std::move(title)), printFontSize_(printFontSize), printTime_(printTime) {
+  for (const auto line : logLines(logText)) lines_.emplace_back(line);
+}
+
+void LogPrintout::measure(QPrinter& printer) {
+  printer.setFullPage(true);
+  const int dpi = printer.logicalDpiY();
+  bodyFont_ = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  bodyFont_.setPixelSize(pixelsForPoints(printFontSize_, dpi));
+  bodyFont_.setWeight(QFont::Normal);
+  headerFont_ = QFont();
+  headerFont_.setPixelSize(pixelsForPoints(kHeaderPoints, dpi));
+  headerFont_.setWeight(QFont::Bold);
+
+  const QPageLayout page = printer.pageLayout();
+  const QRect pixels = page.fullRectPixels(printer.resolution());
+  const QRectF paper = page.fullRect(QPageLayout::Point);
+  const QMarginsF margins = page.margins(QPageLayout::Point);
+  metrics_.pageWidth = pixels.width();
+  metrics_.pageHeight = pixels.height();
+  metrics_.paperWidth = paper.width();
+  metrics_.paperHeight = paper.height();
+  metrics_.marginLeft = margins.left();
+  metrics_.marginTop = margins.top();
+  metrics_.marginRight = margins.right();
+  metrics_.marginBottom = margins.bottom();
+  metrics_.lineHeight = QFontMetrics(bodyFont_, &printer).lineSpacing();
+  layout_ = layoutLogPages(metrics_, static_cast<int>(lines_.size()));
+  printer.setFromTo(1, layout_.pageCount);
+}
+
+void LogPrintout::paintPage(QPainter& painter, int page) const {
+  if (page < 1 || page > layout_.pageCount) return;
+  const int h = metrics_.lineHeight;
+  const FrameRect& f = layout_.frame;
+  painter.save();
+  painter.setPen(QPen(Qt::black, 0));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRect(QPoint(f.left + 1, f.top + 1), QPoint(f.right - 1, f.bottom - 1)));
+  const QRect inner(QPoint(f.left + 2, f.top + 2), QPoint(f.right - 2, f.bottom - 2));
+  painter.setClipRect(inner);
+
+  const auto centred = [&](int top, const QString& text) {
+    painter.drawText(QRect(inner.left(), top, inner.width(), 2 * h), Qt::AlignHCenter | Qt::AlignTop, text);
+  };
+  painter.setFont(headerFont_);
+  centred(headerTop(inner.top(), h), QString::fromLatin1(logHeaderText(title_.toLatin1().toStdString(), printTime_)));
+
+  // A line wider than the frame is clipped to it; the page goes on with the next line.
+  painter.setFont(bodyFont_);
+  const PageLines range = linesOfPage(layout_, page, static_cast<int>(lines_.size()));
+  const int ascent = QFontMetrics(bodyFont_, painter.device()).ascent();
+  for (int line = range.first; line < range.end; ++line) {
+    const std::string& text = lines_[static_cast<std::size_t>(line)];
+    painter.drawText(QPoint(inner.left(), bodyLineTop(inner.top(), h, line - range.first) + ascent),
+                     QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+  }
+
+  painter.setFont(headerFont_);
+  centred(footerTop(inner.top(), h, layout_.linesPerPage), QString::fromLatin1(logFooterText(page, layout_.pageCount)));
+  painter.restore();
+}
+
+bool LogPrintout::print(QPrinter& printer) {
+  measure(printer);
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  for (int page = 1; page <= layout_.pageCount; ++page) {
+    if (page > 1 && !printer.newPage()) return false;
+    paintPage(painter, page);
+  }
+  return painter.end();
+}
+
+}  // namespace gradwin

@@ -1,0 +1,80 @@
+// Renders the log window, its Find and Replace dialog and the print preview of a long log
+// into the folder given as the only argument (scripts/screenshots.sh).
+#include <QApplication>
+#include <QDir>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QScrollBar>
+
+#include "LogPreviewWindow.h"
+#include "LogPrintout.h"
+#include "LogSearchDialog.h"
+#include "LogView.h"
+
+namespace {
+
+class SilentPrompts : public gradwin::LogPrompts {
+ public:
+  gradwin::LogAnswer show(const gradwin::LogBox&) override { return gradwin::LogAnswer::No; }
+  std::optional<std::string> saveFileName(const gradwin::LogSaveRequest&) override { return std::nullopt; }
+};
+
+std::string sampleReport() {
+  std::string report = "Running GRADIX:\n\n     *** Unimodal model ***\n\n";
+  for (int axis = 1; axis <= 4; ++axis)
+    report += " Axis " + std::to_string(axis) + "   eigenvalue  0." + std::to_string(612 - 97 * axis) +
+              "   cumulative percentage variance " + std::to_string(18 * axis) + ".4\n";
+  for (int i = 1; i <= 160; ++i)
+    report += "  N " + std::to_string(i) + "  sample " + std::to_string(i) + "   score  " +
+              std::to_string(i * 37 % 100) + ".25   weight  1.00\n";
+  return report;
+}
+
+void save(QWidget& widget, const QDir& folder, const QString& name) {
+  widget.show();
+  QApplication::processEvents();
+  widget.grab().save(folder.filePath(name + ".png"));
+  widget.hide();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+  SilentPrompts prompts;
+  gradwin::LogDocument log(prompts, [] { return std::time_t{1015842137}; }, gradwin::LogOptions{});
+  gradwin::LogView view(log, 16);
+  log.start();
+  log.logMessage("Settings changed\n");
+  log.logMessage("Running GRADIX:\n");
+  log.appendEngineOutput(sampleReport());
+  log.logMessage("GRADIX call succeeded\n");
+  view.resize(760, 420);
+  view.setWindowTitle("valley.con:2");
+  view.show();
+  QApplication::processEvents();
+  view.verticalScrollBar()->setValue(0);
+  save(view, folder, "gradwin_log_view");
+
+  gradwin::LogSearchDialog search(nullptr);
+  search.setReplacing(true);
+  search.adjustSize();
+  save(search, folder, "gradwin_log_replace");
+
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(54, 54, 54, 54)));
+  for (bool two : {false, true}) {
+    gradwin::LogPrintout printout("Print Preview", log.text(), 10, 1015842137);
+    printout.measure(printer);
+    gradwin::LogPreviewWindow preview("Gradix for Windows - valley.con", std::move(printout), [] {});
+    preview.resize(two ? 1100 : 800, 900);
+    if (two) {
+      preview.nextPage();
+      preview.twoPages();
+    }
+    save(preview, folder, two ? "gradwin_log_preview_two" : "gradwin_log_preview");
+  }
+  return 0;
+}
