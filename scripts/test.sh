@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs, then builds and runs every test twice: in a plain build
-# and under AddressSanitizer and UndefinedBehaviorSanitizer; then runs each fuzzer for a
-# minute in a clang build.
+# and under AddressSanitizer and UndefinedBehaviorSanitizer; between the two, each fuzzer
+# runs for a minute in a clang build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -9,10 +9,6 @@ jobs=$(nproc)
 
 "$root/scripts/build.sh" "$root/build"
 ctest --test-dir "$root/build" -j "$jobs" --output-on-failure
-
-"$root/scripts/build.sh" "$root/build-sanitize" -DGRADIX_SANITIZE=ON -DGRADIX_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$root/build-sanitize" -j "$jobs" --output-on-failure
 
 # The libFuzzer targets, in a clang build whose libraries are instrumented, each run for a
 # minute from the example data; the corpus found so far is kept in the build folder.
@@ -30,3 +26,7 @@ for fuzzer in reader_entries:reader format:format engine:engine; do
   "$root/build-fuzz/fuzz/fuzz_$name" -max_total_time=60 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$root/build-fuzz/crash-$name-" "$corpus" "$seeds/${fuzzer##*:}"
 done
+
+"$root/scripts/build.sh" "$root/build-sanitize" -DGRADIX_SANITIZE=ON -DGRADIX_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir "$root/build-sanitize" -j "$jobs" --output-on-failure
