@@ -149,6 +149,17 @@ TEST(ProjectDoc, ServicesVariablesAndCollections) {
   project.GetAliases().Add({778, 777});
   EXPECT_EQ(project.FindVariable(777), project.FindVariable(id));
   EXPECT_EQ(project.FindVariable(778), nullptr);
+  // An object id map resolves a data variable with its file's mask.
+  const CVarBase* variable = nullptr;
+  const std::vector<bool>* mask = nullptr;
+  std::string kind;
+  ASSERT_TRUE(CIdsMap::ResolveVariable(CVarCollection::kCovariableData | 1, &project, variable, mask, kind));
+  EXPECT_EQ(kind, "covariable");
+  EXPECT_EQ(mask, &project.GetSampleMask(2));
+  ASSERT_TRUE(CIdsMap::ResolveVariable(id, &project, variable, mask, kind));
+  EXPECT_EQ(kind, "variable");
+  EXPECT_EQ(mask, nullptr);
+  EXPECT_FALSE(CIdsMap::ResolveVariable(id, nullptr, variable, mask, kind));
   // Masks of the data files, as long as the longest.
   EXPECT_EQ(project.GetSampleMask(0).size(), 30u);
   EXPECT_EQ(project.GetSampleMask(2).size(), 30u);
