@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "../archive/Archive.h"
+#include "../document/ProjectDoc.h"
 
 namespace grapher {
 
@@ -33,6 +34,24 @@ bool CIdsMap::FindItemCode(int objectId, int& itemCode) const {
   const auto at = std::find(objectIds_.begin(), objectIds_.end(), objectId);
   if (at == objectIds_.end()) return false;
   itemCode = itemCodes_[static_cast<std::size_t>(at - objectIds_.begin())];
+  return true;
+}
+
+bool CIdsMap::ResolveVariable(int itemCode, const CProjectDoc* project, const CVarBase*& variable,
+                              const std::vector<bool>*& sampleMask, std::string& kindName) {
+  if (!project) return false;
+  const CVarBase* found = project->FindVariable(itemCode);
+  if (!found) return false;
+  variable = found;
+  sampleMask = nullptr;
+  kindName = "variable";
+  const int file = (itemCode >> 16) & 0xF;
+  if (((itemCode >> 24) & 0xF) == 2 && file >= 1 && file <= 4) {
+    static const int kSlots[5] = {0, 0, 1, 2, 3};
+    static const char* const kNames[5] = {"", "species", "env.variable", "covariable", "pas.variable"};
+    sampleMask = &project->GetSampleMask(kSlots[file]);
+    kindName = kNames[file];
+  }
   return true;
 }
 

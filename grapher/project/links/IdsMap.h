@@ -1,11 +1,15 @@
 #pragma once
 // The graph objects that stand for project items: object id -> item code (a variable id, or
 // 0x8000000 | sample index for a sample).
+#include <string>
 #include <vector>
 
 #include "../archive/SerialObject.h"
 
 namespace grapher {
+
+class CProjectDoc;
+class CVarBase;
 
 class CIdsMap : public SerialObject {
  public:
@@ -21,6 +25,11 @@ class CIdsMap : public SerialObject {
   bool AddSample(int sampleIndex, int objectId) { return Add(sampleIndex | kSampleKind, objectId); }
   static bool DecodeSample(int itemCode, int& index);
   bool FindItemCode(int objectId, int& itemCode) const;
+  // The project's variable behind an item code; for the data files' variables also the file's
+  // sample mask and the kind's name ("species", "env.variable", "covariable", "pas.variable"),
+  // else no mask and "variable". False without a project or when it lacks the variable.
+  static bool ResolveVariable(int itemCode, const CProjectDoc* project, const CVarBase*& variable,
+                              const std::vector<bool>*& sampleMask, std::string& kindName);
   int GetCapacity() const { return capacity_; }
   int GetCount() const { return static_cast<int>(objectIds_.size()); }
 

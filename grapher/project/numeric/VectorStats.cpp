@@ -155,4 +155,16 @@ bool GetBankingAspectRatio(const std::vector<float>& x, const std::vector<float>
   return true;
 }
 
+bool CopyFloats(const std::vector<float>& values, float* array, std::size_t capacity) {
+  if (!array || capacity < values.size()) return false;
+  std::copy(values.begin(), values.end(), array);
+  return true;
+}
+
+bool CopyToDoubles(const std::vector<float>& values, double* array, std::size_t capacity) {
+  if (!array || capacity < values.size()) return false;
+  std::copy(values.begin(), values.end(), array);
+  return true;
+}
+
 }  // namespace grapher

@@ -21,4 +21,9 @@ int ComputeClassLimits(const std::vector<float>& values, int wanted, int most, s
 bool GetBankingAspectRatio(const std::vector<float>& x, const std::vector<float>& y, double& aspect, int iterations,
                            double tolerance);
 
+// Copy the values into a caller's array of `capacity` entries; false, copying nothing, when it
+// is too small.
+bool CopyFloats(const std::vector<float>& values, float* array, std::size_t capacity);
+bool CopyToDoubles(const std::vector<float>& values, double* array, std::size_t capacity);
+
 }  // namespace grapher

@@ -149,3 +149,75 @@ TEST(EngineImport, EveryAnalysisInBothDialogues) {
     EXPECT_EQ(sol.HasOrigin(), r.type == 8) << label;
   }
 }
+
+namespace {
+
+// A CON file in the form the front-end writes: its own comments, every answer of the long
+// dialogue, product lines, a piecewise transformation and the closing next-analysis answer.
+std::string FrontEndCon(const std::string& covariables, const std::string& analysis, const std::string& transformation) {
+  auto name = [](const std::string& file, const char* comment) {
+    std::string line = " " + file;
+    line.resize(270, ' ');
+    return line + "= " + comment + "\n";
+  };
+  std::string con = "    2 = GRADWIN 1.0 generated CON file\n    1 = long dialogue?\n 0 = changing maximum sizes?\n" +
+                    name("valley_species.dta", "PRIMARY DATA FILE") +
+                    name(covariables.empty() ? "S" : covariables, "COVARIABLES FILE") +
+                    name("valley_env.dta", "ENV.VARIABLES FILE") + name("run.out", "OUTPUT FILE") +
+                    name("run.sol", "SOL.FILE") + analysis +
+                    " 0 = forward selection?\n -1 = scaling of sample and species scores?\n 3 = spec and sample diagnostics\n"
+                    "  0 = no more samples to delete\n";
+  if (!covariables.empty())
+    con += "  0 = no more covariables to select/delete\n 1 2 = product of covariables\n 0 0 = no more products of covars\n";
+  con += " -1 = delete some env.variables\n  7 = environmental variable to be omitted\n  0 = no more env.vars to delete\n"
+         " 0 0 = no more products of env.vars\n" +
+         transformation +
+         " 1.00000 = weight for species\n 1.00000 = weight for sample\n 0 = downweighting of rare species?\n"
+         " 1 = output of correlations?\n 2 2 2 2 2 2 2 2 = output options\n 0 = no more analyses\n";
+  return con;
+}
+
+}  // namespace
+
+TEST(EngineImport, ConFilesInTheFrontEndsForm) {
+  const struct {
+    const char* name;
+    std::string con;
+    int type;
+    int transformation;
+  } cases[] = {
+      {"partial CCA with covariable products", FrontEndCon("valley_cov.dta", " 5 = analysis number\n",
+                                                           " 2 = transformation of species data\n"),
+       5, 2},
+      {"hybrid CCA, piecewise transformation", FrontEndCon("", " 6 = analysis number\n 3 = hybrid axes\n",
+                                                           " 3 = transformation of species data\n 0.00000 0.00000\n"
+                                                           " 1.00000 1.00000\n 5.00000 3.00000\n 9.00000 4.00000\n -1  0\n"),
+       6, 3},
+  };
+  for (const auto& c : cases) {
+    const fs::path folder = testfiles::FreshFolder();
+    testfiles::CopyExamples(folder);
+    testfiles::Write(folder / "front.con", c.con);
+    const std::string command =
+        "cd '" + folder.string() + "' && GRADIXINI= '" + GRADIX_PROGRAM + "' front.con > screen.txt 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << c.name << "\n" << testfiles::Read(folder / "screen.txt");
+
+    RecordingMessages messages;
+    CConInfo con;
+    ASSERT_TRUE(con.ReadConFile((folder / "front.con").string(), messages)) << c.name << "\n" << messages.Texts();
+    EXPECT_TRUE(messages.shown.empty()) << messages.Texts();
+    EXPECT_EQ(con.analysisType, c.type) << c.name;
+    EXPECT_EQ(con.transformation, c.transformation) << c.name;
+    EXPECT_EQ(con.scalingCode, 9) << c.name;
+    EXPECT_EQ(con.deletions[1].Items(), std::vector<int>{6}) << c.name;
+    if (con.fileGiven[2]) {
+      ASSERT_EQ(con.covariableInteractions.GetCount(), 1);
+      EXPECT_EQ(con.covariableInteractions.GetAt(0), (CInteractionList::Pair{0, 1}));
+    }
+    CVarCollection solution;
+    solution.SetType(CVarCollection::kSolution);
+    CSolInfo sol;
+    ASSERT_TRUE(sol.Read(con.solFileName, solution, true, false, true, messages)) << c.name << "\n" << messages.Texts();
+    EXPECT_GT(sol.axesPerItem[CSolInfo::kBipE], 0) << c.name;
+  }
+}

@@ -105,6 +105,11 @@ TEST(VectorStats, CorrelationAndIndexSort) {
   EXPECT_FLOAT_EQ(GetCorrelation({1, 2, 3}, {3, 2, 1}), -1);
   EXPECT_FLOAT_EQ(GetCorrelation({1}, {5}), 1);
   EXPECT_FLOAT_EQ(GetCorrelation({1, 1, 1}, {1, 2, 3}), 0);
+  double doubles[3] = {};
+  EXPECT_TRUE(CopyToDoubles({1.5f, 2}, doubles, 3));
+  EXPECT_EQ(doubles[1], 2.0);
+  float floats[1] = {};
+  EXPECT_FALSE(CopyFloats({1, 2}, floats, 1));
   std::vector<int> index;
   IndexSort({3, 1, 2}, index, 3);
   EXPECT_EQ(index, (std::vector<int>{1, 2, 0}));

@@ -149,6 +149,17 @@ TEST(ProjectDoc, ServicesVariablesAndCollections) {
   project.GetAliases().Add({778, 777});
   EXPECT_EQ(project.FindVariable(777), project.FindVariable(id));
   EXPECT_EQ(project.FindVariable(778), nullptr);
+  // An object id map resolves a data variable with its file's mask.
+  const CVarBase* variable = nullptr;
+  const std::vector<bool>* mask = nullptr;
+  std::string kind;
+  ASSERT_TRUE(CIdsMap::ResolveVariable(CVarCollection::kCovariableData | 1, &project, variable, mask, kind));
+  EXPECT_EQ(kind, "covariable");
+  EXPECT_EQ(mask, &project.GetSampleMask(2));
+  ASSERT_TRUE(CIdsMap::ResolveVariable(id, &project, variable, mask, kind));
+  EXPECT_EQ(kind, "variable");
+  EXPECT_EQ(mask, nullptr);
+  EXPECT_FALSE(CIdsMap::ResolveVariable(id, nullptr, variable, mask, kind));
   // Masks of the data files, as long as the longest.
   EXPECT_EQ(project.GetSampleMask(0).size(), 30u);
   EXPECT_EQ(project.GetSampleMask(2).size(), 30u);
@@ -337,4 +348,48 @@ TEST(DocumentFramework, TemplatesOpenWholeDocumentsAndAskBeforeClosing) {
   ASSERT_NE(fresh, nullptr);
   EXPECT_TRUE(fresh->DoSave());
   EXPECT_EQ(fresh->GetPathName(), "/chosen");
+}
+
+TEST(ProjectDoc, ItemFitsAndMasksOfFilesOfDifferentLengths) {
+  Shell shell;
+  const fs::path folder = EngineRun("");
+  // Species fits (a CFit section) added to the engine's SOL file before its Regr section.
+  std::string sol = testfiles::Read(folder / "run.sol");
+  std::string fits = " CFit: Cumulative fit per species as fraction of variance of species\n\n    N\tNAME\n\n"
+                     "    \t FR FITTED    \t 0.1000\t   0.2000\t   0.3000\t   0.4000\n\n";
+  for (int i = 1; i <= 32; ++i) {
+    char row[128];
+    const double f0 = 0.01 * i;
+    std::snprintf(row, sizeof row, "%5d\t Spec .%03d \t%9.4f\t%9.4f\t%9.4f\t%9.4f\t%9.2f\t%9.2f\n", i, i, f0, f0 + 0.1,
+                  f0 + 0.15, f0 + 0.2, 1.0, 50.0);
+    fits += row;
+  }
+  fits += "  \n\n\n\n \n";
+  sol.insert(sol.find(" Regr: "), fits);
+  testfiles::Write(folder / "run.sol", sol);
+  // Environmental data for 32 samples, where the species data hold 30.
+  std::string env = testfiles::Read(folder / "valley_env.dta");
+  const std::size_t end = env.find("\n    0 ");
+  const std::size_t lastRow = env.rfind("\n   30 ", end);
+  const std::string row30 = env.substr(lastRow, end - lastRow);
+  std::string row31 = row30, row32 = row30;
+  env.insert(end, row31.replace(1, 5, "   31") + row32.replace(1, 5, "   32"));
+  env += "R31     R32\n";
+  testfiles::Write(folder / "valley_env.dta", env);
+
+  CProjectDoc project(shell);
+  ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string())) << (shell.shown.empty() ? "" : shell.shown[0]);
+  EXPECT_EQ(project.GetSampleMask(0).size(), 32u);
+  EXPECT_FALSE(project.GetSampleMask(0)[31]);
+  EXPECT_EQ(project.GetSampleMask(1).size(), 32u);
+  EXPECT_TRUE(project.GetSampleMask(1)[31]);
+
+  std::vector<float> fitA, fitB, both;
+  ASSERT_TRUE(project.GetItemFits(1, 0, 1, fitA, fitB, both));
+  ASSERT_EQ(fitA.size(), 32u);
+  EXPECT_FLOAT_EQ(fitA[4], 0.05f);
+  EXPECT_NEAR(fitB[4], 0.1f, 1e-6);
+  EXPECT_FLOAT_EQ(both[4], 0.15f);
+  EXPECT_FALSE(project.GetItemFits(1, 0, 4, fitA, fitB, both));
+  EXPECT_FALSE(project.GetItemFits(0, 0, 1, fitA, fitB, both));  // no sample fits (SqRL)
 }
