@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 
 #include "RecordingMessages.h"
 #include "TestFiles.h"
@@ -353,20 +354,14 @@ TEST(DocumentFramework, TemplatesOpenWholeDocumentsAndAskBeforeClosing) {
 TEST(ProjectDoc, ItemFitsAndMasksOfFilesOfDifferentLengths) {
   Shell shell;
   const fs::path folder = EngineRun("");
-  // Species fits (a CFit section) added to the engine's SOL file before its Regr section.
-  std::string sol = testfiles::Read(folder / "run.sol");
-  std::string fits = " CFit: Cumulative fit per species as fraction of variance of species\n\n    N\tNAME\n\n"
-                     "    \t FR FITTED    \t 0.1000\t   0.2000\t   0.3000\t   0.4000\n\n";
-  for (int i = 1; i <= 32; ++i) {
-    char row[128];
-    const double f0 = 0.01 * i;
-    std::snprintf(row, sizeof row, "%5d\t Spec .%03d \t%9.4f\t%9.4f\t%9.4f\t%9.4f\t%9.2f\t%9.2f\n", i, i, f0, f0 + 0.1,
-                  f0 + 0.15, f0 + 0.2, 1.0, 50.0);
-    fits += row;
-  }
-  fits += "  \n\n\n\n \n";
-  sol.insert(sol.find(" Regr: "), fits);
-  testfiles::Write(folder / "run.sol", sol);
+  // The engine's fit per species (CFit) of species 5: cumulative fractions on axes 1 and 2.
+  const std::string sol = testfiles::Read(folder / "run.sol");
+  const std::size_t fitRow = sol.find("\n    5\t", sol.find(" CFit: "));
+  ASSERT_NE(fitRow, std::string::npos);
+  std::istringstream fields(sol.substr(fitRow, sol.find('\n', fitRow + 1) - fitRow));
+  std::string number, genus, epithet;
+  float axis1 = 0, axis2 = 0;
+  fields >> number >> genus >> epithet >> axis1 >> axis2;
   // Environmental data for 32 samples, where the species data hold 30.
   std::string env = testfiles::Read(folder / "valley_env.dta");
   const std::size_t end = env.find("\n    0 ");
@@ -387,9 +382,9 @@ TEST(ProjectDoc, ItemFitsAndMasksOfFilesOfDifferentLengths) {
   std::vector<float> fitA, fitB, both;
   ASSERT_TRUE(project.GetItemFits(1, 0, 1, fitA, fitB, both));
   ASSERT_EQ(fitA.size(), 32u);
-  EXPECT_FLOAT_EQ(fitA[4], 0.05f);
-  EXPECT_NEAR(fitB[4], 0.1f, 1e-6);
-  EXPECT_FLOAT_EQ(both[4], 0.15f);
+  EXPECT_FLOAT_EQ(fitA[4], axis1);
+  EXPECT_NEAR(fitB[4], axis2 - axis1, 1e-6);
+  EXPECT_FLOAT_EQ(both[4], axis2);
   EXPECT_FALSE(project.GetItemFits(1, 0, 4, fitA, fitB, both));
-  EXPECT_FALSE(project.GetItemFits(0, 0, 1, fitA, fitB, both));  // no sample fits (SqRL)
+  EXPECT_TRUE(project.GetItemFits(0, 0, 1, fitA, fitB, both));  // sample fits from the SqRL section
 }
