@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-"$root/screenshots"}
 build=${2:-"$root/build"}
-targets=(gradwin_log_screenshots)
+targets=(gradwin_log_screenshots gradwin_screenshots)
 
 [ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja >/dev/null
 cmake --build "$build" -j4 --target "${targets[@]}"
