@@ -61,6 +61,9 @@ AppMessageBox::AppMessageBox(QWidget* parent, const LogBox& box, std::function<v
   row->addSpacing(12);
   row->addWidget(text_, 1);
   auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(18, 16, 18, 12);
+  layout->setSpacing(14);
+  setMinimumWidth(320);
   layout->addLayout(row);
   layout->addWidget(buttons);
   answer_ = box.buttons == LogButtons::Ok ? LogAnswer::Ok : LogAnswer::Cancel;

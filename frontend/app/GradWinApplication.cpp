@@ -74,7 +74,7 @@ int runGradWin(const QStringList& arguments) {
   QObject::connect(&instance, &platform::SingleInstance::fileHandedOver, &window, [&window](const QString& path) {
     if (QFileInfo(path).isFile()) window.openProject(path);
   });
-  window.resize(900, 640);
+  window.resize(1100, 760);
   window.show();
 
   if (!line.refusedTooLong.empty()) {

@@ -433,7 +433,9 @@ void MainWindow::rebuildRecentMenu() {
 
 void MainWindow::showOptions() {
   OptionsDialog dialog(this, settings_, [this](int id) { help_.showContext(id); });
-  if (dialog.exec() == QDialog::Accepted) settings_ = dialog.chosen(settings_);
+  if (dialog.exec() != QDialog::Accepted) return;
+  settings_ = dialog.chosen(settings_);
+  for (ProjectWindows* project : projects_) project->log().setOptions(LogOptions{settings_.deleteOldLog, false});
 }
 
 void MainWindow::showTipOfDay() {

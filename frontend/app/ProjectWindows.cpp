@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QStyle>
 
 #include "LogView.h"
 #include "ProjectView.h"
@@ -57,11 +58,13 @@ ProjectWindows::ProjectWindows(QMdiArea& area, std::unique_ptr<ProjectPort> proj
   view_ = new ProjectView;
   projectWindow_ = new ProjectChildWindow(*this, ProjectWindowKind::Project);
   projectWindow_->setWidget(view_);
+  projectWindow_->setWindowIcon(view_->style()->standardIcon(QStyle::SP_FileDialogInfoView));
   area.addSubWindow(projectWindow_);
 
   logView_ = new LogView(log_, services_.screenFontSize());
   logWindow_ = new ProjectChildWindow(*this, ProjectWindowKind::Log);
   logWindow_->setWidget(logView_);
+  logWindow_->setWindowIcon(logView_->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
   area.addSubWindow(logWindow_);
   log_.start();
 
@@ -72,14 +75,14 @@ ProjectWindows::ProjectWindows(QMdiArea& area, std::unique_ptr<ProjectPort> proj
   connect(view_->saveLogButton(), &QPushButton::clicked, this, [this] { log_.saveLog(); });
 
   refresh();
-  logWindow_->resize(560, 320);
-  logWindow_->show();
   projectWindow_->show();
   // The project window keeps its place and width and grows by 100 pixels; it is never
-  // larger than its view.
+  // larger than its view. The log stands beside it.
   const QSize natural = projectWindow_->sizeHint();
   projectWindow_->resize(natural.width(), natural.height() + 100);
   projectWindow_->setMaximumSize(natural.width(), natural.height() + 100);
+  logWindow_->setGeometry(projectWindow_->geometry().right() + 8, projectWindow_->y(), 560, 360);
+  logWindow_->show();
   projectWindow_->raise();
   area.setActiveSubWindow(projectWindow_);
 }

@@ -2,6 +2,8 @@
 // the options, tip and about dialogs and a help topic into the folder given as the only
 // argument (scripts/screenshots.sh).
 #include <QApplication>
+
+#include "SaveWindow.h"
 #include <QDir>
 #include <QMdiArea>
 #include <QTextBrowser>
@@ -17,18 +19,6 @@
 #include "ProjectWindows.h"
 #include "TipDialog.h"
 
-namespace {
-
-void save(QWidget& widget, const QDir& folder, const QString& name, bool naturalSize = true) {
-  widget.show();
-  if (naturalSize) widget.adjustSize();
-  QApplication::processEvents();
-  widget.grab().save(folder.filePath(name + ".png"));
-  widget.hide();
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
@@ -38,35 +28,33 @@ int main(int argc, char** argv) {
   gradwin::MainWindow window(
       settings, [](const std::string& path) { return std::make_unique<gradwin::PathOnlyProject>(path); },
       work.filePath("GradWin.ini"), QStringLiteral(GRADIX_SOURCE_DIR "/frontend/app/help"));
-  window.resize(1000, 700);
+  window.resize(1100, 760);
   window.show();
   window.openProject(examples + "/valley.con");
   gradwin::ProjectWindows* project = window.projects().front();
   project->log().logMessage("Settings changed\n");
-  project->logWindow()->move(380, 20);
-  project->logWindow()->resize(600, 400);
   window.mdiArea()->setActiveSubWindow(project->projectWindow());
-  save(window, folder, "gradwin_main_window", false);
-  save(project->view(), folder, "gradwin_project_view");
+  gradwin::screenshots::saveWindow(window, folder, "gradwin_main_window", false);
+  gradwin::screenshots::saveWindow(project->view(), folder, "gradwin_project_view");
 
   gradwin::AppMessageBox refusal(&window,
                                  {"Cannot close log window\r\nClose the project view window", gradwin::LogButtons::Ok,
                                   gradwin::LogIcon::Information, 0x1104, 3006},
                                  [](int) {});
-  save(refusal, folder, "gradwin_message_box");
+  gradwin::screenshots::saveWindow(refusal, folder, "gradwin_message_box");
 
   gradwin::OptionsDialog options(&window, settings, [](int) {});
-  save(options, folder, "gradwin_options");
+  gradwin::screenshots::saveWindow(options, folder, "gradwin_options");
 
   std::istringstream tipText("Drop project files (.con) on the main window to open them.\n@\n");
   gradwin::TipFile tips = gradwin::TipFile::read(&tipText, "gradwin.tip");
   gradwin::TipDialog tip(&window, tips, true, [] { return 0u; });
-  save(tip, folder, "gradwin_tip_of_day");
+  gradwin::screenshots::saveWindow(tip, folder, "gradwin_tip_of_day");
 
   gradwin::AboutBox about(&window);
-  save(about, folder, "gradwin_about");
+  gradwin::screenshots::saveWindow(about, folder, "gradwin_about");
 
   window.help().showContext(1240);
-  if (QTextBrowser* help = window.help().window()) save(*help, folder, "gradwin_help_topic", false);
+  if (QTextBrowser* help = window.help().window()) gradwin::screenshots::saveWindow(*help, folder, "gradwin_help_topic", false);
   return 0;
 }
