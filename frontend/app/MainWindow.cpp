@@ -18,10 +18,12 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
+#include <QWhatsThis>
 #include <fstream>
 
 #include "AboutBox.h"
 #include "CommandLine.h"
+#include "HelpContext.h"
 #include "LogView.h"
 #include "OptionsDialog.h"
 #include "ProjectPort.h"
@@ -104,6 +106,7 @@ MainWindow::MainWindow(AppSettings& settings, ProjectFactory factory, QString re
   statusBar()->showMessage(tr("Ready"));
   loadRecent();
   connect(area_, &QMdiArea::subWindowActivated, this, &MainWindow::projectActivated);
+  qApp->installEventFilter(this);
   updateCommands();
 }
 
@@ -470,12 +473,26 @@ void MainWindow::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
 }
 
+// F1 opens the contents; Shift+F1 starts the help mode, in which a click on a control shows
+// its topic (Escape leaves the mode).
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1) {
-    help_.showContents();
+    if (event->modifiers() & Qt::ShiftModifier)
+      QWhatsThis::enterWhatsThisMode();
+    else
+      help_.showContents();
     return;
   }
   QMainWindow::keyPressEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::WhatsThis && watched->isWidgetType()) {
+    help_.popup(helpContextOf(static_cast<QWidget*>(watched)), this);
+    event->accept();
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace gradwin

@@ -1,5 +1,7 @@
 #include "OptionsDialog.h"
 
+#include "HelpContext.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -18,8 +20,8 @@ OptionsDialog::OptionsDialog(QWidget* parent, const AppSettings& settings, std::
   setWindowTitle(tr("Gradix Options"));
   noProgress_ = new QCheckBox(tr("&Do not display progress box during analysis"));
   overwrite_ = new QCheckBox(tr("&Overwrite old analysis output"));
-  noProgress_->setWhatsThis(tr("Without the progress box the analysis shows no running report."));
-  overwrite_->setWhatsThis(tr("Each analysis report replaces the whole log instead of being added to it."));
+  setHelpContext(*noProgress_, 1237);
+  setHelpContext(*overwrite_, 1238);
   noProgress_->setChecked(!settings.showProgressBox);
   overwrite_->setChecked(settings.deleteOldLog);
 

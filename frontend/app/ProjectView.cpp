@@ -1,5 +1,7 @@
 #include "ProjectView.h"
 
+#include "HelpContext.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFormLayout>
@@ -81,6 +83,13 @@ ProjectView::ProjectView(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(data);
   layout->addLayout(lower);
+
+  const std::pair<QWidget*, int> helpContexts[] = {{data, 1171},       {species_, 1173}, {environment_, 1174}, {covariables_, 1175},
+                   {path_, 1176},      {samples_, 1177}, {variables_, 1178},   {analysisBox, 1179},
+                   {analysis_, 1180},  {forward_, 1181}, {permutation_, 1182}, {list_, 1183},
+                   {commands, 1184},   {options_, 1185}, {analyze_, 1186},     {grapher_, 1187},
+                   {help_, 1188},      {saveLog_, 1189}, {fsSummary_, 1190}};
+  for (const auto& [control, context] : helpContexts) setHelpContext(*control, context);
 
   connect(species_, &QRadioButton::clicked, this, [this] { showData(DataChoice::Species); });
   connect(environment_, &QRadioButton::clicked, this, [this] { showData(DataChoice::Environment); });

@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QHelpEvent>
+#include <QTextBrowser>
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
@@ -42,7 +45,7 @@ class MainWindowTest : public ::testing::Test {
  protected:
   MainWindowTest()
       : window(settings, [](const std::string& path) { return std::make_unique<WizardProject>(path); },
-               folder.filePath("GradWin.ini"), folder.filePath("help")) {
+               folder.filePath("GradWin.ini"), QStringLiteral(GRADIX_SOURCE_DIR "/frontend/app/help")) {
     window.resize(900, 640);
     window.show();
   }
@@ -115,6 +118,26 @@ TEST_F(MainWindowTest, ToolBarOrderAndAccelerators) {
   EXPECT_EQ(window.action(24333)->statusTip(), "Save analysis options in Gradix project file (.CON)");
 }
 
+TEST_F(MainWindowTest, HelpOnAControlOpensItsTopicOrSaysThereIsNone) {
+  window.openProject(QStringLiteral(GRADIX_EXAMPLES_DIR "/valley.con"));
+  ProjectView& view = window.projects().front()->view();
+  QHelpEvent onOptions(QEvent::WhatsThis, QPoint(1, 1), QPoint(1, 1));
+  QApplication::sendEvent(view.optionsButton(), &onOptions);
+  ASSERT_NE(window.help().window(), nullptr);
+  EXPECT_TRUE(window.help().window()->source().toString().endsWith("1185.html"));
+
+  QString shown;
+  QTimer::singleShot(0, [&shown] {
+    if (auto* box = qobject_cast<AppMessageBox*>(QApplication::activeModalWidget())) {
+      shown = box->text();
+      box->reject();
+    }
+  });
+  QHelpEvent onTitle(QEvent::WhatsThis, QPoint(1, 1), QPoint(1, 1));
+  QApplication::sendEvent(window.toolBar(), &onTitle);
+  EXPECT_EQ(shown, "There is no information available\n for the item you clicked on!");
+}
+
 TEST_F(MainWindowTest, F3SwitchesBetweenAProjectsWindows) {
   window.openProject(QStringLiteral(GRADIX_EXAMPLES_DIR "/valley.con"));
   ProjectWindows* project = window.projects().front();
@@ -123,6 +146,8 @@ TEST_F(MainWindowTest, F3SwitchesBetweenAProjectsWindows) {
   EXPECT_EQ(window.mdiArea()->activeSubWindow(), project->logWindow());
   window.action(100)->trigger();
   EXPECT_EQ(window.mdiArea()->activeSubWindow(), project->projectWindow());
+  // The current folder follows the active project.
+  EXPECT_EQ(QDir::currentPath(), QDir(QStringLiteral(GRADIX_EXAMPLES_DIR)).canonicalPath());
 }
 
 }  // namespace
