@@ -41,6 +41,10 @@ AppMessageBox::AppMessageBox(QWidget* parent, const LogBox& box, std::function<v
   };
   switch (box.buttons) {
     case LogButtons::Ok: add(QDialogButtonBox::Ok, LogAnswer::Ok); break;
+    case LogButtons::OkCancel:
+      add(QDialogButtonBox::Ok, LogAnswer::Ok);
+      add(QDialogButtonBox::Cancel, LogAnswer::Cancel);
+      break;
     case LogButtons::YesNo:
       add(QDialogButtonBox::Yes, LogAnswer::Yes);
       add(QDialogButtonBox::No, LogAnswer::No);

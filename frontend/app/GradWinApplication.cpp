@@ -11,7 +11,7 @@
 #include "CommandLine.h"
 #include "IniSettingsStore.h"
 #include "MainWindow.h"
-#include "PathOnlyProject.h"
+#include "ProjectSource.h"
 #include "ShellRegistration.h"
 #include "SingleInstance.h"
 #include "StandardOutputCapture.h"
@@ -63,9 +63,14 @@ int runGradWin(const QStringList& arguments) {
   }
   const AppSettings atStart = settings;
 
+  MainWindow* shown = nullptr;
+  const std::unique_ptr<ProjectSource> projects =
+      makeProjectSource([&shown](const LogBox& box) { return shown->prompts().show(box); },
+                        [&shown](int context) { shown->help().showContext(context); });
   MainWindow window(
-      settings, [](const std::string& path) { return std::make_unique<PathOnlyProject>(path); },
+      settings, [&projects](const std::string& path) { return projects->open(path); },
       QDir(configFolder).filePath(QStringLiteral("GradWin.ini")), AppHelp::besideProgram());
+  shown = &window;
   QObject::connect(&instance, &platform::SingleInstance::activationRequested, &window, [&window] {
     window.showNormal();
     window.raise();

@@ -321,6 +321,10 @@ bool MainWindow::openProject(const QString& path) {
     updateCommands();
   });
   connect(project, &ProjectWindows::grapherRequested, this, &MainWindow::runGrapher);
+  connect(project, &ProjectWindows::saveRequested, this, [this](ProjectWindows* named) {
+    area_->setActiveSubWindow(named->projectWindow());
+    saveProject();
+  });
   if (!name.empty()) addRecent(path);
   updateCommands();
   return true;

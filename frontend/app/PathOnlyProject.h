@@ -15,7 +15,7 @@ class PathOnlyProject : public ProjectPort {
   bool dirty() const override { return false; }
   ProjectSummaryInput summaryInput() const override;
   bool saveAs(const std::string&) override { return false; }
-  bool runSetupWizard(QWidget*) override { return false; }
+  WizardEnd runSetupWizard(QWidget*) override { return WizardEnd::Cancelled; }
   bool analyze(QWidget*) override { return false; }
 
  private:

@@ -24,8 +24,10 @@ class ProjectPort {
   // Gives the document the path and writes it; false when writing failed (the document
   // keeps its old path then).
   virtual bool saveAs(const std::string& path) = 0;
-  // Runs the setup wizard over the project record; true when it ended with OK.
-  virtual bool runSetupWizard(QWidget* parent) = 0;
+  enum class WizardEnd { Cancelled, Finished, FinishedNeedsName };
+  // Runs the setup wizard over the project record; Cancel leaves the record as it was.
+  // FinishedNeedsName: the project is consistent but has no file yet, so the user names it.
+  virtual WizardEnd runSetupWizard(QWidget* parent) = 0;
   // Runs the engine on the saved project, its report going to the log; true on success.
   virtual bool analyze(QWidget* parent) = 0;
 };

@@ -104,12 +104,16 @@ void ProjectWindows::refresh() {
 }
 
 void ProjectWindows::setupWizard() {
-  if (project_->runSetupWizard(view_)) {
+  const ProjectPort::WizardEnd end = project_->runSetupWizard(view_);
+  if (end == ProjectPort::WizardEnd::Cancelled) {
     refresh();
-    log_.logMessage("Settings changed\n");
-  } else {
     log_.logMessage("Settings change cancelled\n");
+    return;
   }
+  refresh();
+  log_.logMessage("Settings changed\n");
+  if (end == ProjectPort::WizardEnd::FinishedNeedsName)
+    QMetaObject::invokeMethod(this, [this] { emit saveRequested(this); }, Qt::QueuedConnection);
 }
 
 void ProjectWindows::analyze() {

@@ -71,6 +71,8 @@ class ProjectWindows : public QObject {
  signals:
   void closed(ProjectWindows* project);
   void grapherRequested(ProjectWindows* project);
+  // A new project was set up and is to be named and saved now.
+  void saveRequested(ProjectWindows* project);
 
  private:
   std::unique_ptr<ProjectPort> project_;

@@ -33,9 +33,9 @@ class WizardProject : public PathOnlyProject {
     in.analysisType = analysisType;
     return in;
   }
-  bool runSetupWizard(QWidget*) override {
+  WizardEnd runSetupWizard(QWidget*) override {
     analysisType = 1;
-    return true;
+    return WizardEnd::Finished;
   }
   int analysisType = 7;
 };
