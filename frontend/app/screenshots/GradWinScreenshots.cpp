@@ -14,7 +14,7 @@
 #include "AppMessageBox.h"
 #include "MainWindow.h"
 #include "OptionsDialog.h"
-#include "PathOnlyProject.h"
+#include "ProjectSource.h"
 #include "ProjectView.h"
 #include "ProjectWindows.h"
 #include "TipDialog.h"
@@ -25,9 +25,12 @@ int main(int argc, char** argv) {
   const QString examples = QStringLiteral(GRADIX_SOURCE_DIR "/examples");
   QTemporaryDir work;
   gradwin::AppSettings settings;
-  gradwin::MainWindow window(
-      settings, [](const std::string& path) { return std::make_unique<gradwin::PathOnlyProject>(path); },
-      work.filePath("GradWin.ini"), QStringLiteral(GRADIX_SOURCE_DIR "/frontend/app/help"));
+  gradwin::MainWindow* shown = nullptr;
+  const auto projects = gradwin::makeProjectSource(
+      [&shown](const gradwin::LogBox& box) { return shown->prompts().show(box); }, {});
+  gradwin::MainWindow window(settings, [&projects](const std::string& path) { return projects->open(path); },
+                             work.filePath("GradWin.ini"), QStringLiteral(GRADIX_SOURCE_DIR "/frontend/app/help"));
+  shown = &window;
   window.resize(1100, 760);
   window.show();
   window.openProject(examples + "/valley.con");
