@@ -8,7 +8,7 @@ namespace gradwin {
 
 enum class LogAnswer { Ok, Yes, No, Cancel };
 enum class LogIcon { Information, Question, Exclamation };
-enum class LogButtons { Ok, YesNo, YesNoCancel };
+enum class LogButtons { Ok, OkCancel, YesNo, YesNoCancel };
 
 struct LogBox {
   std::string text;

@@ -1,6 +1,8 @@
 // Renders the log window, its Find and Replace dialog and the print preview of a long log
 // into the folder given as the only argument (scripts/screenshots.sh).
 #include <QApplication>
+
+#include "SaveWindow.h"
 #include <QDir>
 #include <QPageLayout>
 #include <QPrinter>
@@ -30,12 +32,6 @@ std::string sampleReport() {
   return report;
 }
 
-void save(QWidget& widget, const QDir& folder, const QString& name) {
-  widget.show();
-  QApplication::processEvents();
-  widget.grab().save(folder.filePath(name + ".png"));
-  widget.hide();
-}
 
 }  // namespace
 
@@ -55,12 +51,12 @@ int main(int argc, char** argv) {
   view.show();
   QApplication::processEvents();
   view.verticalScrollBar()->setValue(0);
-  save(view, folder, "gradwin_log_view");
+  gradwin::screenshots::saveWindow(view, folder, "gradwin_log_view", false);
 
   gradwin::LogSearchDialog search(nullptr);
   search.setReplacing(true);
   search.adjustSize();
-  save(search, folder, "gradwin_log_replace");
+  gradwin::screenshots::saveWindow(search, folder, "gradwin_log_replace");
 
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
@@ -74,7 +70,7 @@ int main(int argc, char** argv) {
       preview.nextPage();
       preview.twoPages();
     }
-    save(preview, folder, two ? "gradwin_log_preview_two" : "gradwin_log_preview");
+    gradwin::screenshots::saveWindow(preview, folder, two ? "gradwin_log_preview_two" : "gradwin_log_preview", false);
   }
   return 0;
 }

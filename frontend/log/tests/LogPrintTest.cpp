@@ -127,3 +127,39 @@ TEST_F(LogPrintTest, PreviewHidesTheMainWindowUntilDone) {
 
 }  // namespace
 }  // namespace gradwin
+
+#include <QDialog>
+
+#include "LogPrintCommands.h"
+#include "RecordingPrompts.h"
+
+namespace gradwin {
+namespace {
+
+TEST(LogPrintCommandsTest, PageSetupRunsOnceAndNothingToPrintIsNumbered) {
+  test::RecordingPrompts prompts;
+  LogPrintCommands commands(prompts, [] { return 9; });
+  int dialogsClosed = 0;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      ++dialogsClosed;
+      dialog->reject();
+    }
+  });
+  closer.start(20);
+  QWidget mainWindow;
+  commands.print(&mainWindow, nullptr, QString());
+  EXPECT_TRUE(commands.pageSetupDone());
+  EXPECT_EQ(dialogsClosed, 1);
+  commands.preview(mainWindow, nullptr, QString());
+  EXPECT_EQ(dialogsClosed, 1);
+  ASSERT_EQ(prompts.boxes.size(), 2u);
+  EXPECT_EQ(boxText(prompts.boxes[0]), "[1201]\r\nNothing to print");
+  EXPECT_EQ(prompts.boxes[0].helpContext, 3007);
+  EXPECT_EQ(boxText(prompts.boxes[1]), "[1202]\r\nNothing to print");
+  EXPECT_EQ(prompts.boxes[1].helpContext, 3008);
+}
+
+}  // namespace
+}  // namespace gradwin

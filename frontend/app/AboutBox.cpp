@@ -1,0 +1,29 @@
+#include "AboutBox.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace gradwin {
+
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(tr("About Gradix for Windows"));
+  auto* name = new QLabel(QStringLiteral("%1 %2 %3").arg(QLatin1String(kProductName), tr("Version"),
+                                                         QLatin1String(kProductVersion)));
+  QFont bold = name->font();
+  bold.setBold(true);
+  bold.setPointSize(bold.pointSize() + 3);
+  name->setFont(bold);
+  auto* notice = new QLabel(QLatin1String(kLegalNotice));
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(24, 20, 24, 14);
+  layout->setSpacing(10);
+  layout->addWidget(name);
+  layout->addWidget(notice);
+  layout->addSpacing(8);
+  layout->addWidget(buttons);
+}
+
+}  // namespace gradwin

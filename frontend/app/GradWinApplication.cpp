@@ -1,0 +1,103 @@
+#include "GradWinApplication.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include "AppHelp.h"
+#include "AppSettings.h"
+#include "CommandLine.h"
+#include "IniSettingsStore.h"
+#include "MainWindow.h"
+#include "ProjectSource.h"
+#include "ShellRegistration.h"
+#include "SingleInstance.h"
+#include "StandardOutputCapture.h"
+
+namespace gradwin {
+namespace {
+
+constexpr std::uint32_t kHandOverCode = 31671;
+constexpr int kHelpCommandLine = 3003;
+constexpr int kExitLockTimeout = 254;  // -2 as the shell sees it
+constexpr int kExitHandedOver = 253;   // -3
+
+bool isFile(const std::string& path) { return QFileInfo(QString::fromLocal8Bit(path.c_str())).isFile(); }
+
+std::vector<std::string> localArguments(const QStringList& arguments) {
+  std::vector<std::string> result;
+  for (const QString& argument : arguments) result.push_back(argument.toLocal8Bit().toStdString());
+  return result;
+}
+
+}  // namespace
+
+int runGradWin(const QStringList& arguments) {
+  // A second instance hands over its first argument, as a full path, when it is a file.
+  const QString first = arguments.isEmpty() ? QString() : arguments.first();
+  const QString handed = !first.isEmpty() && QFileInfo(first).isFile() ? QFileInfo(first).absoluteFilePath() : QString();
+  platform::SingleInstance instance(QStringLiteral("gradwin"), kHandOverCode);
+  switch (instance.start(handed)) {
+    case platform::SingleInstance::Start::LockTimeout: return kExitLockTimeout;
+    case platform::SingleInstance::Start::HandedOver: return kExitHandedOver;
+    case platform::SingleInstance::Start::First: break;
+  }
+
+  // Files of the user's own, found once now, whatever the current folder becomes later.
+  const QString configFolder = platform::IniSettingsStore::userFolder();
+  StandardOutputCapture capture(QDir(configFolder).filePath(QStringLiteral("stdout.red")).toStdString());
+  platform::IniSettingsStore store(platform::IniSettingsStore::userFile(QStringLiteral("gradwin")),
+                                   QStringLiteral("Gradix/1.0"));
+  const ShellFiles shell =
+      shellFiles(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString());
+
+  const CommandLine line = readCommandLine(localArguments(arguments), isFile);
+  AppSettings settings;
+  if (line.unregister) {
+    unregisterShell(shell);
+  } else {
+    settings = readSettings(store);
+    registerShell(shell, QCoreApplication::applicationFilePath().toStdString());
+  }
+  const AppSettings atStart = settings;
+
+  MainWindow* shown = nullptr;
+  const std::unique_ptr<ProjectSource> projects =
+      makeProjectSource([&shown](const LogBox& box) { return shown->prompts().show(box); },
+                        [&shown](int context) { shown->help().showContext(context); });
+  MainWindow window(
+      settings, [&projects](const std::string& path) { return projects->open(path); },
+      QDir(configFolder).filePath(QStringLiteral("GradWin.ini")), AppHelp::besideProgram());
+  shown = &window;
+  QObject::connect(&instance, &platform::SingleInstance::activationRequested, &window, [&window] {
+    window.showNormal();
+    window.raise();
+    window.activateWindow();
+  });
+  QObject::connect(&instance, &platform::SingleInstance::fileHandedOver, &window, [&window](const QString& path) {
+    if (QFileInfo(path).isFile()) window.openProject(path);
+  });
+  window.resize(1100, 760);
+  window.show();
+
+  if (!line.refusedTooLong.empty()) {
+    window.prompts().show({"The file name on command line is too long:\r\n" + line.refusedTooLong, LogButtons::Ok,
+                           LogIcon::Exclamation, 0x1001, kHelpCommandLine});
+  } else if (line.project.size() >= 2 && !window.openProject(QString::fromLocal8Bit(line.project.c_str()))) {
+    window.prompts().show(
+        {"Can't match the file name on command line", LogButtons::Ok, LogIcon::Exclamation, 0x1001, kHelpCommandLine});
+  }
+  if (settings.showTipOnStart) QTimer::singleShot(0, &window, [&window] { window.showTipOfDay(); });
+
+  const int status = QApplication::exec();
+  if (line.unregister)
+    writeChangedSettings(atStart, settings, store);
+  else
+    writeSettings(settings, store);
+  store.sync();
+  return status;
+}
+
+}  // namespace gradwin

@@ -1,0 +1,502 @@
+#include "MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
+#include <QWhatsThis>
+#include <fstream>
+
+#include "AboutBox.h"
+#include "CommandLine.h"
+#include "HelpContext.h"
+#include "LogView.h"
+#include "OptionsDialog.h"
+#include "ProjectPort.h"
+#include "ProjectView.h"
+#include "ProjectWindows.h"
+#include "TipDialog.h"
+
+namespace gradwin {
+namespace {
+
+constexpr int kMaxRecentFiles = 10;
+constexpr int kHelpGrapherMissing = 3107;
+constexpr int kHelpClearLog = 3147;
+
+enum Command : int {
+  kSaveLog = 3,
+  kRunGrapher = 4,
+  kSetupWizard = 51,
+  kAnalyze = 52,
+  kSwitchViews = 100,
+  kHelpContents = 2001,
+  kHelpUsing = 2002,
+  kHelpAbout = 2009,
+  kTipOfDay = 9018,
+  kOptions = 9019,
+  kExit = 24310,
+  kUndo = 24321,
+  kCut = 24322,
+  kCopy = 24323,
+  kPaste = 24324,
+  kDelete = 24325,
+  kClearAll = 24326,
+  kNew = 24331,
+  kOpen = 24332,
+  kSave = 24333,
+  kSaveAs = 24334,
+  kPrint = 24337,
+  kPageSetup = 24338,
+  kClose = 24339,
+  kPrintPreview = 24340,
+  kFind = 24351,
+  kReplace = 24352,
+  kNext = 24353,
+  kCascade = 24361,
+  kTile = 24362,
+  kArrangeIcons = 24364,
+  kCloseAll = 24365,
+};
+
+QString tipFilePath() {
+  const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("gradwin.tip"));
+  return QFileInfo::exists(beside) ? beside : QStringLiteral("gradwin.tip");
+}
+
+TipFile readTips() {
+  const QString path = tipFilePath();
+  std::ifstream in(path.toStdString());
+  return TipFile::read(in ? &in : nullptr, path.toStdString());
+}
+
+}  // namespace
+
+MainWindow::MainWindow(AppSettings& settings, ProjectFactory factory, QString recentFilesPath, QString helpFolder)
+    : settings_(settings),
+      factory_(std::move(factory)),
+      recentFilesPath_(std::move(recentFilesPath)),
+      help_(std::move(helpFolder)),
+      prompts_([this] { return static_cast<QWidget*>(this); }, [this](int id) { help_.showContext(id); }),
+      printing_(prompts_, [this] { return settings_.printFontSize; }),
+      tips_(readTips()) {
+  setObjectName(QStringLiteral("GradWin"));
+  setWindowTitle(QStringLiteral("Gradix for Windows"));
+  setAcceptDrops(true);
+  area_ = new QMdiArea;
+  area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setCentralWidget(area_);
+  buildMenus();
+  buildToolBar();
+  statusBar()->showMessage(tr("Ready"));
+  loadRecent();
+  connect(area_, &QMdiArea::subWindowActivated, this, &MainWindow::projectActivated);
+  qApp->installEventFilter(this);
+  updateCommands();
+}
+
+MainWindow::~MainWindow() {
+  for (ProjectWindows* project : projects_) delete project;
+}
+
+QAction* MainWindow::addCommand(QMenu* menu, int id, const QString& text, const QString& hint,
+                                const QKeySequence& keys, std::function<void()> run) {
+  auto* act = new QAction(text, this);
+  act->setStatusTip(hint);
+  act->setShortcut(keys);
+  act->setShortcutContext(Qt::ApplicationShortcut);
+  act->setData(id);
+  connect(act, &QAction::triggered, this, [run = std::move(run)] { run(); });
+  if (menu) menu->addAction(act);
+  addAction(act);
+  actions_[id] = act;
+  return act;
+}
+
+QAction* MainWindow::action(int commandId) const {
+  const auto found = actions_.find(commandId);
+  return found == actions_.end() ? nullptr : found->second;
+}
+
+void MainWindow::buildMenus() {
+  const auto withLog = [this](auto call) {
+    return [this, call] {
+      if (LogView* view = activeLogView()) call(*view);
+    };
+  };
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  addCommand(file, kNew, tr("&New project\t^N"), tr("Creates new Gradix project file (.CON)"), QKeySequence("Ctrl+N"),
+             [this] { newProject(); });
+  addCommand(file, kOpen, tr("&Open...\t^O"), tr("Opens an existing Gradix project file (.CON)"),
+             QKeySequence("Ctrl+O"), [this] {
+               const QString path = QFileDialog::getOpenFileName(this, tr("Open"), QString(),
+                                                                 tr("Project View (*.con)"));
+               if (!path.isEmpty()) openProject(path);
+             });
+  addCommand(file, kClose, tr("&Close"), tr("Closes the active Gradix project"), {}, [this] { closeProject(); });
+  addCommand(file, kSave, tr("&Save\t^V"), tr("Save analysis options in Gradix project file (.CON)"),
+             QKeySequence("Ctrl+V"), [this] { saveProject(); });
+  addCommand(file, kSaveAs, tr("Save &As..."), tr("Saves Gradix project (CON file) with a new name"), {},
+             [this] { saveProjectAs(); });
+  addCommand(file, kSaveLog, tr("Save &log...\t^L"), tr("Save analysis log"), QKeySequence("Ctrl+L"), [this] {
+    if (ProjectWindows* project = activeProject()) project->log().saveLog();
+  });
+  file->addSeparator();
+  const auto activeTitle = [this] {
+    ProjectWindows* project = activeProject();
+    return project ? QString::fromLocal8Bit(project->project().title()) : QString();
+  };
+  const auto activeLog = [this]() -> const LogDocument* {
+    ProjectWindows* project = activeProject();
+    return project ? &project->log() : nullptr;
+  };
+  addCommand(file, kPrintPreview, tr("Print Pre&view..."), tr("Displays print preview of the analysis log"), {},
+             [this, activeTitle, activeLog] { printing_.preview(*this, activeLog(), activeTitle()); });
+  addCommand(file, kPrint, tr("&Print...\t^P"), tr("Prints the active project log view"), QKeySequence("Ctrl+P"),
+             [this, activeTitle, activeLog] { printing_.print(this, activeLog(), activeTitle()); });
+  addCommand(file, kPageSetup, tr("Pa&ge Setup..."), tr("Sets page characteristics..."), {},
+             [this] { printing_.pageSetup(this); });
+  file->addSeparator();
+  recentMenu_ = file->addMenu(tr("Recent &Files"));
+  file->addSeparator();
+  addCommand(file, kExit, tr("E&xit\t^X"), tr("Quits Gradix for Windows and prompts to save the documents"),
+             QKeySequence("Ctrl+X"), [this] { close(); });
+
+  QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+  addCommand(edit, kUndo, tr("&Undo\tAl+BkSp"), tr("Reverses the last Project/Options or Log view modifications"),
+             QKeySequence("Alt+Backspace"), withLog([](LogView& v) { v.undo(); }));
+  edit->addSeparator();
+  addCommand(edit, kCut, tr("Cu&t\tShift+Del"), tr("Cuts the selection and puts it on the Clipboard"),
+             QKeySequence("Shift+Del"), withLog([](LogView& v) { v.cut(); }));
+  addCommand(edit, kCopy, tr("&Copy\tCtrl+Ins"), tr("Copies the selection and puts it on the Clipboard"),
+             QKeySequence("Ctrl+Ins"), withLog([](LogView& v) { v.copy(); }));
+  addCommand(edit, kPaste, tr("&Paste\tShift+Ins"), tr("Inserts the Clipboard contents at the insertion point"),
+             QKeySequence("Shift+Ins"), withLog([](LogView& v) { v.paste(); }));
+  edit->addSeparator();
+  addCommand(edit, kClearAll, tr("Clear &All\tCtrl+Del"), tr("Clears the active document"), QKeySequence("Ctrl+Del"),
+             withLog([](LogView& v) { v.clear(); }));
+  addCommand(edit, kDelete, tr("&Delete\tDel"), tr("Deletes the selection"), {},
+             withLog([](LogView& v) { v.textCursor().removeSelectedText(); }));
+
+  QMenu* search = menuBar()->addMenu(tr("&Search"));
+  addCommand(search, kFind, tr("&Find..."), tr("Finds the specified text"), {}, withLog([](LogView& v) { v.find(); }));
+  addCommand(search, kReplace, tr("&Replace..."), tr("Finds the specified text and changes it"), {},
+             withLog([](LogView& v) { v.replace(); }));
+  addCommand(search, kNext, tr("&Next"), tr("Finds the next match"), {}, withLog([](LogView& v) { v.findNext(); }));
+
+  QMenu* project = menuBar()->addMenu(tr("&Project"));
+  addCommand(project, kSetupWizard, tr("&Setup wizard...\t^S"), tr("Set or modify Gradix project options"),
+             QKeySequence("Ctrl+S"), [this] {
+               if (ProjectWindows* p = activeProject()) p->setupWizard();
+             });
+  addCommand(project, kAnalyze, tr("&Analyze\t^A"), tr("Analyze current project"), QKeySequence("Ctrl+A"), [this] {
+    if (ProjectWindows* p = activeProject(); p && p->view().summary().analyzeEnabled) p->analyze();
+  });
+  addCommand(project, kRunGrapher, tr("R&un GradPlot\t^C"),
+             tr("Run GradPlot 3.x with the current project settings and results"), QKeySequence("Ctrl+C"), [this] {
+               if (ProjectWindows* p = activeProject(); p && p->view().summary().grapherEnabled) runGrapher(p);
+             });
+  project->addSeparator();
+  addCommand(project, kOptions, tr("&Options..."), tr("Change application-wide options"), {}, [this] { showOptions(); });
+
+  QMenu* window = menuBar()->addMenu(tr("&Window"));
+  addCommand(window, kCascade, tr("&Cascade"), tr("Cascades open windows"), {}, [this] { area_->cascadeSubWindows(); });
+  addCommand(window, kTile, tr("&Tile"), tr("Tiles open windows"), {}, [this] { area_->tileSubWindows(); });
+  addCommand(window, kArrangeIcons, tr("Arrange &Icons"), tr("Arranges iconic windows along bottom"), {},
+             [this] { area_->tileSubWindows(); });
+  addCommand(window, kCloseAll, tr("C&lose All"), tr("Closes all open windows"), {}, [this] {
+    for (ProjectWindows* p : std::vector<ProjectWindows*>(projects_))
+      if (p->projectWindow()) p->projectWindow()->close();
+  });
+
+  QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));
+  addCommand(helpMenu, kHelpContents, tr("&Contents"), tr("Help table of contents"), {}, [this] { help_.showContents(); });
+  addCommand(helpMenu, kHelpUsing, tr("&Using help"), tr("Help on using online Help"), {},
+             [this] { help_.showContext(kHelpUsing); });
+  helpMenu->addSeparator();
+  addCommand(helpMenu, kTipOfDay, tr("&Tip of day..."), tr("Display Tip of the Day dialog box"), {},
+             [this] { showTipOfDay(); });
+  addCommand(helpMenu, kHelpAbout, tr("&About..."), tr("About the Gradix for Windows application"), {},
+             [this] { showAbout(); });
+
+  addCommand(nullptr, kSwitchViews, tr("Switch views"), tr("Switches between project and log window (short cut: F3)"),
+             QKeySequence(Qt::Key_F3), [this] { switchViews(); });
+  connect(file, &QMenu::aboutToShow, this, &MainWindow::updateCommands);
+  connect(edit, &QMenu::aboutToShow, this, &MainWindow::updateCommands);
+  connect(project, &QMenu::aboutToShow, this, &MainWindow::updateCommands);
+}
+
+void MainWindow::buildToolBar() {
+  toolBar_ = addToolBar(tr("Toolbar"));
+  toolBar_->setObjectName(QStringLiteral("Toolbar"));
+  QFont gadgets = toolBar_->font();
+  gadgets.setPointSize(10);
+  toolBar_->setFont(gadgets);
+  toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  const std::vector<std::vector<std::pair<int, QString>>> groups = {
+      {{kNew, tr("New")}, {kOpen, tr("Open")}, {kSave, tr("Save")}, {kSaveAs, tr("Save As")}},
+      {{kCut, tr("Cut")}, {kCopy, tr("Copy")}, {kPaste, tr("Paste")}},
+      {{kUndo, tr("Undo")}},
+      {{kFind, tr("Find")}, {kNext, tr("Next")}},
+      {{kAnalyze, tr("Analyze")}, {kSwitchViews, tr("Switch")}},
+      {{kPrint, tr("Print")}, {kPrintPreview, tr("Preview")}},
+      {{kHelpContents, tr("Help")}, {kTipOfDay, tr("Tip")}}};
+  bool first = true;
+  for (const auto& group : groups) {
+    if (!first) toolBar_->addSeparator();
+    first = false;
+    for (const auto& [id, label] : group) {
+      QAction* act = actions_.at(id);
+      toolBar_->addAction(act);
+      toolBar_->widgetForAction(act)->setToolTip(act->statusTip());
+      if (auto* button = toolBar_->widgetForAction(act)) button->setProperty("label", label);
+      act->setIconText(label);
+    }
+  }
+}
+
+void MainWindow::updateCommands() {
+  ProjectWindows* project = activeProject();
+  const bool any = project != nullptr;
+  for (int id : {kClose, kSave, kSaveAs, kSaveLog, kSetupWizard, kSwitchViews}) actions_.at(id)->setEnabled(any);
+  const bool printable = any && printing_.printerReady();
+  for (int id : {kPrint, kPageSetup, kPrintPreview}) actions_.at(id)->setEnabled(printable);
+  actions_.at(kAnalyze)->setEnabled(any && project->view().summary().analyzeEnabled);
+  actions_.at(kRunGrapher)->setEnabled(any && project->view().summary().grapherEnabled);
+  const bool logActive = activeLogView() != nullptr;
+  for (int id : {kUndo, kCut, kCopy, kPaste, kClearAll, kDelete, kFind, kReplace, kNext})
+    actions_.at(id)->setEnabled(logActive);
+}
+
+ProjectWindows* MainWindow::activeProject() const {
+  auto* child = dynamic_cast<ProjectChildWindow*>(area_->activeSubWindow());
+  if (!child) return nullptr;
+  for (ProjectWindows* project : projects_)
+    if (project->projectWindow() == child || project->logWindow() == child) return project;
+  return nullptr;
+}
+
+LogView* MainWindow::activeLogView() const {
+  auto* child = dynamic_cast<ProjectChildWindow*>(area_->activeSubWindow());
+  if (!child || child->kind() != ProjectWindowKind::Log) return nullptr;
+  return qobject_cast<LogView*>(child->widget());
+}
+
+bool MainWindow::openProject(const QString& path) {
+  const std::string name = path.toLocal8Bit().toStdString();
+  if (!matchesProjectTemplate(name)) return false;
+  for (ProjectWindows* open : projects_)
+    if (open->project().path() == name) {
+      area_->setActiveSubWindow(open->projectWindow());
+      return true;
+    }
+  auto* project = new ProjectWindows(
+      *area_, factory_(name),
+      ProjectWindows::Services{prompts_, [this] { return LogOptions{settings_.deleteOldLog, false}; },
+                               [this] { return settings_.screenFontSize; },
+                               [this] {
+                                 return GrapherLimits{settings_.grapherMaxSpecies, settings_.grapherMaxSamples,
+                                                      settings_.grapherMaxVariables};
+                               },
+                               [this](int id) { help_.showContext(id); }});
+  projects_.push_back(project);
+  connect(project, &ProjectWindows::closed, this, [this](ProjectWindows* closed) {
+    std::erase(projects_, closed);
+    closed->deleteLater();
+    updateCommands();
+  });
+  connect(project, &ProjectWindows::grapherRequested, this, &MainWindow::runGrapher);
+  connect(project, &ProjectWindows::saveRequested, this, [this](ProjectWindows* named) {
+    area_->setActiveSubWindow(named->projectWindow());
+    saveProject();
+  });
+  if (!name.empty()) addRecent(path);
+  updateCommands();
+  return true;
+}
+
+void MainWindow::newProject() {
+  openProject(QString());
+  if (ProjectWindows* project = projects_.empty() ? nullptr : projects_.back()) project->setupWizard();
+}
+
+void MainWindow::saveProject() {
+  ProjectWindows* project = activeProject();
+  if (!project) return;
+  if (project->project().path().empty()) {
+    saveProjectAs();
+    return;
+  }
+  if (project->project().saveAs(project->project().path())) {
+    project->log().projectCommitted(project->project().path());
+    project->refresh();
+  } else {
+    prompts_.show({"CON file write error.", LogButtons::Ok, LogIcon::Exclamation, 0, 0});
+  }
+}
+
+void MainWindow::saveProjectAs() {
+  ProjectWindows* project = activeProject();
+  if (!project) return;
+  const std::string oldPath = project->project().path();
+  const auto chosen = prompts_.saveFileName({"Gradix Project", "Gradix projects (*.con)|*.con|", "con", oldPath});
+  if (!chosen) return;
+  if (!project->project().saveAs(*chosen)) {
+    prompts_.show({"CON file write error.", LogButtons::Ok, LogIcon::Exclamation, 0, 0});
+    return;
+  }
+  project->log().projectCommitted(*chosen);
+  project->refresh();
+  addRecent(QString::fromLocal8Bit(*chosen));
+  if (askToClearLogAfterSaveAs(oldPath, *chosen) &&
+      prompts_.show({"Project name changed:\r\n Clear the log window?", LogButtons::YesNo, LogIcon::Question, 0,
+                     kHelpClearLog}) == LogAnswer::Yes)
+    project->log().clearLog();
+}
+
+void MainWindow::closeProject() {
+  if (ProjectWindows* project = activeProject(); project && project->projectWindow()) project->projectWindow()->close();
+}
+
+void MainWindow::switchViews() {
+  auto* child = dynamic_cast<ProjectChildWindow*>(area_->activeSubWindow());
+  if (!child) return;
+  ProjectWindows& project = child->project();
+  QMdiSubWindow* other =
+      child->kind() == ProjectWindowKind::Project ? static_cast<QMdiSubWindow*>(project.logWindow()) : project.projectWindow();
+  if (other) area_->setActiveSubWindow(other);
+}
+
+// The graphing program is started from this program's own folder, never from the current one.
+void MainWindow::runGrapher(ProjectWindows* project) {
+  project->log().logMessage("Running GradPlot\n");
+  const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("gradplot"));
+  const bool started = QFileInfo(program).isExecutable() &&
+                       QProcess::startDetached(program, {QStringLiteral("-A"),
+                                                         QString::fromLocal8Bit(project->project().path())});
+  if (!started)
+    prompts_.show({"gradplot not found!\r\nThe graphing program is not installed beside gradwin.", LogButtons::Ok,
+                   LogIcon::Exclamation, 5214, kHelpGrapherMissing});
+  project->log().logMessage(started ? "GradPlot call succeeded\n" : "GradPlot call failed\n");
+}
+
+// The current folder follows the active project.
+void MainWindow::projectActivated() {
+  updateCommands();
+  ProjectWindows* project = activeProject();
+  if (!project) return;
+  const QString folder = QFileInfo(QString::fromLocal8Bit(project->project().path())).path();
+  if (!project->project().path().empty() && !folder.isEmpty()) QDir::setCurrent(folder);
+}
+
+void MainWindow::addRecent(const QString& path) {
+  const QString full = QFileInfo(path).absoluteFilePath();
+  recent_.removeAll(full);
+  recent_.prepend(full);
+  while (recent_.size() > kMaxRecentFiles) recent_.removeLast();
+  storeRecent();
+  rebuildRecentMenu();
+}
+
+void MainWindow::loadRecent() {
+  QSettings file(recentFilesPath_, QSettings::IniFormat);
+  for (int i = 1; i <= kMaxRecentFiles; ++i) {
+    const QString entry = file.value(QStringLiteral("Recent File List/File%1").arg(i)).toString();
+    if (!entry.isEmpty()) recent_ << entry;
+  }
+  rebuildRecentMenu();
+}
+
+void MainWindow::storeRecent() const {
+  QSettings file(recentFilesPath_, QSettings::IniFormat);
+  file.remove(QStringLiteral("Recent File List"));
+  for (int i = 0; i < recent_.size(); ++i)
+    file.setValue(QStringLiteral("Recent File List/File%1").arg(i + 1), recent_[i]);
+}
+
+void MainWindow::rebuildRecentMenu() {
+  recentMenu_->clear();
+  for (int i = 0; i < recent_.size(); ++i) {
+    const QString path = recent_[i];
+    recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path), this, [this, path] { openProject(path); });
+  }
+  recentMenu_->setEnabled(!recent_.isEmpty());
+}
+
+void MainWindow::showOptions() {
+  OptionsDialog dialog(this, settings_, [this](int id) { help_.showContext(id); });
+  if (dialog.exec() != QDialog::Accepted) return;
+  settings_ = dialog.chosen(settings_);
+  for (ProjectWindows* project : projects_) project->log().setOptions(LogOptions{settings_.deleteOldLog, false});
+}
+
+void MainWindow::showTipOfDay() {
+  TipDialog dialog(this, tips_, settings_.showTipOnStart, [] { return QRandomGenerator::global()->generate(); });
+  if (dialog.exec() == QDialog::Accepted) settings_.showTipOnStart = dialog.showAtStart();
+}
+
+void MainWindow::showAbout() {
+  AboutBox box(this);
+  box.exec();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  for (ProjectWindows* project : std::vector<ProjectWindows*>(projects_)) {
+    if (!project->projectWindow()) continue;
+    if (!project->projectWindow()->close()) {
+      event->ignore();
+      return;
+    }
+  }
+  help_.close();
+  event->accept();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  for (const QUrl& url : event->mimeData()->urls())
+    if (url.isLocalFile()) openProject(url.toLocalFile());
+  event->acceptProposedAction();
+}
+
+// F1 opens the contents; Shift+F1 starts the help mode, in which a click on a control shows
+// its topic (Escape leaves the mode).
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    if (event->modifiers() & Qt::ShiftModifier)
+      QWhatsThis::enterWhatsThisMode();
+    else
+      help_.showContents();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::WhatsThis && watched->isWidgetType()) {
+    help_.popup(helpContextOf(static_cast<QWidget*>(watched)), this);
+    event->accept();
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace gradwin

@@ -1,0 +1,93 @@
+#pragma once
+// The main window: menus, tool bar, status hints, the MDI area with each project's two
+// windows, the document commands (new, open, save, save as, close), the log's print
+// commands, dropped files and the recent-files list.
+#include <QMainWindow>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "AppHelp.h"
+#include "AppSettings.h"
+#include "LogPrintCommands.h"
+#include "QtLogPrompts.h"
+#include "TipFile.h"
+
+class QAction;
+class QMdiArea;
+class QMenu;
+class QToolBar;
+
+namespace gradwin {
+
+class ProjectPort;
+class ProjectWindows;
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  // Makes the document of a project file (or of a new, untitled project for an empty path).
+  using ProjectFactory = std::function<std::unique_ptr<ProjectPort>(const std::string& path)>;
+
+  MainWindow(AppSettings& settings, ProjectFactory factory, QString recentFilesPath, QString helpFolder);
+  ~MainWindow() override;
+
+  // Opens a project file when it matches the project template; false otherwise.
+  bool openProject(const QString& path);
+  void newProject();
+
+  // The action of a command id of the menus, the tool bar or the accelerators.
+  QAction* action(int commandId) const;
+  QToolBar* toolBar() const { return toolBar_; }
+  QMdiArea* mdiArea() const { return area_; }
+  const std::vector<ProjectWindows*>& projects() const { return projects_; }
+  ProjectWindows* activeProject() const;
+  QStringList recentFiles() const { return recent_; }
+  AppHelp& help() { return help_; }
+  LogPrompts& prompts() { return prompts_; }
+
+  void showOptions();
+  void showTipOfDay();
+  void showAbout();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QAction* addCommand(QMenu* menu, int id, const QString& text, const QString& hint,
+                      const QKeySequence& keys, std::function<void()> run);
+  void buildMenus();
+  void buildToolBar();
+  void updateCommands();
+  void saveProject();
+  void saveProjectAs();
+  void closeProject();
+  void switchViews();
+  void runGrapher(ProjectWindows* project);
+  void projectActivated();
+  void addRecent(const QString& path);
+  void loadRecent();
+  void storeRecent() const;
+  void rebuildRecentMenu();
+  class LogView* activeLogView() const;
+
+  AppSettings& settings_;
+  ProjectFactory factory_;
+  QString recentFilesPath_;
+  AppHelp help_;
+  QtLogPrompts prompts_;
+  LogPrintCommands printing_;
+  QMdiArea* area_;
+  QToolBar* toolBar_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
+  std::map<int, QAction*> actions_;
+  std::vector<ProjectWindows*> projects_;
+  QStringList recent_;
+  TipFile tips_;
+};
+
+}  // namespace gradwin

@@ -1,0 +1,25 @@
+#pragma once
+// A project known only by its CON file's path, for as long as the project model is not
+// joined to the shell: the summary shows no data, and the project is neither written nor
+// edited.
+#include "ProjectPort.h"
+
+namespace gradwin {
+
+class PathOnlyProject : public ProjectPort {
+ public:
+  explicit PathOnlyProject(std::string path) : path_(std::move(path)) {}
+
+  std::string path() const override { return path_; }
+  std::string title() const override;
+  bool dirty() const override { return false; }
+  ProjectSummaryInput summaryInput() const override;
+  bool saveAs(const std::string&) override { return false; }
+  WizardEnd runSetupWizard(QWidget*) override { return WizardEnd::Cancelled; }
+  bool analyze(QWidget*) override { return false; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace gradwin

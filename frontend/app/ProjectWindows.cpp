@@ -1,0 +1,138 @@
+#include "ProjectWindows.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QStyle>
+
+#include "LogView.h"
+#include "ProjectView.h"
+
+namespace gradwin {
+namespace {
+
+constexpr int kHelpProjectView = 1240;
+constexpr int kHelpLogClose = 3006;
+
+}  // namespace
+
+ProjectChildWindow::ProjectChildWindow(ProjectWindows& project, ProjectWindowKind kind)
+    : project_(project), kind_(kind) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  if (kind == ProjectWindowKind::Project)
+    setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+}
+
+void ProjectChildWindow::closeEvent(QCloseEvent* event) {
+  if (kind_ == ProjectWindowKind::Log) {
+    if (project_.projectWindowOpen()) {
+      event->ignore();
+      project_.prompts().show(
+          {"Cannot close log window\r\nClose the project view window", LogButtons::Ok, LogIcon::Information, 0x1104,
+           kHelpLogClose});
+      return;
+    }
+    QMdiSubWindow::closeEvent(event);
+    return;
+  }
+  if (!project_.canClose()) {
+    event->ignore();
+    return;
+  }
+  QMdiSubWindow::closeEvent(event);
+  project_.projectWindowClosed();
+}
+
+// A project window is never maximized; a maximize from elsewhere is undone at once.
+void ProjectChildWindow::changeEvent(QEvent* event) {
+  QMdiSubWindow::changeEvent(event);
+  if (kind_ == ProjectWindowKind::Project && event->type() == QEvent::WindowStateChange && isMaximized())
+    showNormal();
+}
+
+ProjectWindows::ProjectWindows(QMdiArea& area, std::unique_ptr<ProjectPort> project, Services services)
+    : project_(std::move(project)), services_(std::move(services)), log_(services_.prompts, systemClock(), services_.logOptions()) {
+  log_.setProjectPath(project_->path());
+  view_ = new ProjectView;
+  projectWindow_ = new ProjectChildWindow(*this, ProjectWindowKind::Project);
+  projectWindow_->setWidget(view_);
+  projectWindow_->setWindowIcon(view_->style()->standardIcon(QStyle::SP_FileDialogInfoView));
+  area.addSubWindow(projectWindow_);
+
+  logView_ = new LogView(log_, services_.screenFontSize());
+  logWindow_ = new ProjectChildWindow(*this, ProjectWindowKind::Log);
+  logWindow_->setWidget(logView_);
+  logWindow_->setWindowIcon(logView_->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  area.addSubWindow(logWindow_);
+  log_.start();
+
+  connect(view_->optionsButton(), &QPushButton::clicked, this, &ProjectWindows::setupWizard);
+  connect(view_->analyzeButton(), &QPushButton::clicked, this, &ProjectWindows::analyze);
+  connect(view_->grapherButton(), &QPushButton::clicked, this, [this] { emit grapherRequested(this); });
+  connect(view_->helpButton(), &QPushButton::clicked, this, [this] { services_.openHelp(kHelpProjectView); });
+  connect(view_->saveLogButton(), &QPushButton::clicked, this, [this] { log_.saveLog(); });
+
+  refresh();
+  projectWindow_->show();
+  // The project window keeps its place and width and grows by 100 pixels; it is never
+  // larger than its view. The log stands beside it.
+  const QSize natural = projectWindow_->sizeHint();
+  projectWindow_->resize(natural.width(), natural.height() + 100);
+  projectWindow_->setMaximumSize(natural.width(), natural.height() + 100);
+  logWindow_->setGeometry(projectWindow_->geometry().right() + 8, projectWindow_->y(), 560, 360);
+  logWindow_->show();
+  projectWindow_->raise();
+  area.setActiveSubWindow(projectWindow_);
+}
+
+// The windows go first: the log's window shows the log that this object owns.
+ProjectWindows::~ProjectWindows() {
+  delete logWindow_.data();
+  delete projectWindow_.data();
+}
+
+void ProjectWindows::refresh() {
+  const std::string title = project_->title();
+  projectWindow_->setWindowTitle(QString::fromLocal8Bit(windowCaption(ProjectWindowKind::Project, title)));
+  logWindow_->setWindowTitle(QString::fromLocal8Bit(windowCaption(ProjectWindowKind::Log, title)));
+  log_.setProjectPath(project_->path());
+  ProjectSummaryInput input = project_->summaryInput();
+  input.logHoldsEngineListing = log_.keptEngineOutput().has_value();
+  view_->showSummary(input, services_.grapherLimits());
+}
+
+void ProjectWindows::setupWizard() {
+  const ProjectPort::WizardEnd end = project_->runSetupWizard(view_);
+  if (end == ProjectPort::WizardEnd::Cancelled) {
+    refresh();
+    log_.logMessage("Settings change cancelled\n");
+    return;
+  }
+  refresh();
+  log_.logMessage("Settings changed\n");
+  if (end == ProjectPort::WizardEnd::FinishedNeedsName)
+    QMetaObject::invokeMethod(this, [this] { emit saveRequested(this); }, Qt::QueuedConnection);
+}
+
+void ProjectWindows::analyze() {
+  log_.logMessage("Running GRADIX:\n");
+  if (project_->analyze(view_)) {
+    log_.logMessage("GRADIX call succeeded\n");
+    refresh();
+  } else {
+    log_.logMessage("GRADIX call failed\n");
+  }
+}
+
+bool ProjectWindows::canClose() { return log_.canClose(); }
+
+void ProjectWindows::projectWindowClosed() {
+  projectWindow_ = nullptr;
+  if (logWindow_) logWindow_->close();
+  logWindow_ = nullptr;
+  emit closed(this);
+}
+
+}  // namespace gradwin

@@ -1,0 +1,87 @@
+#pragma once
+// The two windows of an open project in the main window's MDI area: its project view and
+// its log, which closes only with the project.
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+#include "LogDocument.h"
+#include "ProjectPort.h"
+#include "WindowCaptions.h"
+
+class QMdiArea;
+
+namespace gradwin {
+
+class LogView;
+class ProjectView;
+class ProjectWindows;
+
+class ProjectChildWindow : public QMdiSubWindow {
+  Q_OBJECT
+ public:
+  ProjectChildWindow(ProjectWindows& project, ProjectWindowKind kind);
+
+  ProjectWindowKind kind() const { return kind_; }
+  ProjectWindows& project() { return project_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  ProjectWindows& project_;
+  ProjectWindowKind kind_;
+};
+
+class ProjectWindows : public QObject {
+  Q_OBJECT
+ public:
+  struct Services {
+    LogPrompts& prompts;
+    std::function<LogOptions()> logOptions;
+    std::function<int()> screenFontSize;
+    std::function<GrapherLimits()> grapherLimits;
+    std::function<void(int)> openHelp;
+  };
+
+  ProjectWindows(QMdiArea& area, std::unique_ptr<ProjectPort> project, Services services);
+  ~ProjectWindows() override;
+
+  ProjectPort& project() { return *project_; }
+  LogPrompts& prompts() { return services_.prompts; }
+  LogDocument& log() { return log_; }
+  ProjectView& view() { return *view_; }
+  LogView& logView() { return *logView_; }
+  ProjectChildWindow* projectWindow() const { return projectWindow_; }
+  ProjectChildWindow* logWindow() const { return logWindow_; }
+
+  // Captions and the summary after the document changed (saved, renamed, edited).
+  void refresh();
+  // The project view's commands.
+  void setupWizard();
+  void analyze();
+  // Whether the project may close (its log may ask to be saved).
+  bool canClose();
+  // The project view's window has gone: the log window follows and the project ends.
+  void projectWindowClosed();
+  bool projectWindowOpen() const { return projectWindow_ != nullptr; }
+
+ signals:
+  void closed(ProjectWindows* project);
+  void grapherRequested(ProjectWindows* project);
+  // A new project was set up and is to be named and saved now.
+  void saveRequested(ProjectWindows* project);
+
+ private:
+  std::unique_ptr<ProjectPort> project_;
+  Services services_;
+  LogDocument log_;
+  ProjectView* view_;
+  LogView* logView_;
+  QPointer<ProjectChildWindow> projectWindow_;
+  QPointer<ProjectChildWindow> logWindow_;
+};
+
+}  // namespace gradwin

@@ -1,0 +1,72 @@
+#include "ShellRegistration.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace gradwin {
+namespace {
+
+constexpr const char* kMarker = "X-Gradix-Registered=gradwin";
+constexpr const char* kMimeMarker = "<!-- registered by gradwin -->";
+
+// Inside a quoted Exec argument, these characters take a backslash.
+std::string quotedExecArgument(const std::string& path) {
+  std::string quoted = "\"";
+  for (char c : path) {
+    if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += "\\\\";
+    if (c == '%') quoted += '%';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+bool writeText(const std::filesystem::path& path, const std::string& text) {
+  std::error_code error;
+  std::filesystem::create_directories(path.parent_path(), error);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.close();
+  return static_cast<bool>(out);
+}
+
+bool holds(const std::filesystem::path& path, const std::string& marker) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str().find(marker) != std::string::npos;
+}
+
+}  // namespace
+
+ShellFiles shellFiles(const std::filesystem::path& userDataFolder) {
+  return {userDataFolder / "applications" / "gradwin.desktop", userDataFolder / "mime" / "packages" / "gradwin-project.xml"};
+}
+
+std::string desktopEntryText(const std::string& programPath) {
+  return "[Desktop Entry]\nType=Application\nName=Gradix for Windows\nComment=Gradix ordination project\nExec=" +
+         quotedExecArgument(programPath) + " %f\nMimeType=application/x-gradwin-project;\nTerminal=false\n" + kMarker +
+         "\n";
+}
+
+std::string mimeTypeText() {
+  return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + kMimeMarker +
+         "\n<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+         "  <mime-type type=\"application/x-gradwin-project\">\n"
+         "    <comment>Gradix ordination project</comment>\n"
+         "    <glob pattern=\"*.con\"/>\n"
+         "  </mime-type>\n</mime-info>\n";
+}
+
+bool registerShell(const ShellFiles& files, const std::string& programPath) {
+  const bool entry = writeText(files.desktopEntry, desktopEntryText(programPath));
+  const bool mime = writeText(files.mimeType, mimeTypeText());
+  return entry && mime;
+}
+
+void unregisterShell(const ShellFiles& files) {
+  std::error_code error;
+  if (holds(files.desktopEntry, kMarker)) std::filesystem::remove(files.desktopEntry, error);
+  if (holds(files.mimeType, kMimeMarker)) std::filesystem::remove(files.mimeType, error);
+}
+
+}  // namespace gradwin

@@ -1,0 +1,25 @@
+#pragma once
+// The desktop's knowledge of the program: a desktop entry that opens project files with
+// gradwin and a MIME type for ".con" files, in the user's data folder. Unregistering removes
+// only these files, and only when they are ours.
+#include <filesystem>
+#include <string>
+
+namespace gradwin {
+
+struct ShellFiles {
+  std::filesystem::path desktopEntry;  // <data>/applications/gradwin.desktop
+  std::filesystem::path mimeType;      // <data>/mime/packages/gradwin-project.xml
+};
+
+ShellFiles shellFiles(const std::filesystem::path& userDataFolder);
+
+// The desktop entry's text; the program path is quoted as desktop entries require.
+std::string desktopEntryText(const std::string& programPath);
+std::string mimeTypeText();
+
+// False when a file could not be written.
+bool registerShell(const ShellFiles& files, const std::string& programPath);
+void unregisterShell(const ShellFiles& files);
+
+}  // namespace gradwin

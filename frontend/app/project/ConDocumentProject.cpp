@@ -1,0 +1,135 @@
+#include "ConDocumentProject.h"
+
+#include <QFileDialog>
+
+#include "WizardDialog.h"
+#include "WizardSession.h"
+
+namespace gradwin {
+namespace {
+
+int count(const auto& list) { return static_cast<int>(list.size()); }
+
+}  // namespace
+
+ConDocumentProject::ConDocumentProject(const std::string& path, MessageBoxes& boxes, ReaderLibrary* reader,
+                                       std::function<void(int)> help)
+    : doc_(DocumentServices{&boxes, nullptr, reader}), help_(std::move(help)) {
+  doc_.setPath(path);
+  doc_.initDoc();
+}
+
+ProjectSummaryInput ConDocumentProject::summaryInput() const {
+  const ProjectSettings& s = doc_.settings();
+  ProjectSummaryInput in;
+  in.speciesFile = s.speciesFile;
+  in.envFile = s.envFile;
+  in.covarFile = s.covarFile;
+  in.nSpecies = s.nSpecies;
+  in.nSamples = s.nSamples;
+  in.nEnv = s.nEnv;
+  in.nCovar = s.nCovar;
+  in.nEnvMissing = s.nEnvMissing;
+  in.nDelSamples = count(s.delSamples);
+  in.nDelSpecies = count(s.delSpecies);
+  in.nDelEnv = count(s.delEnv);
+  in.nDelCovar = count(s.delCovar);
+  in.nDelSuppl = count(s.delSuppl);
+  in.nEnvProducts = count(s.envProducts);
+  in.nCovarProducts = count(s.covarProducts);
+  in.nSupplProducts = count(s.supplProducts);
+  in.nSampleWeights = count(s.sampleWeights);
+  in.nSpeciesWeights = count(s.speciesWeights);
+  in.analysisType = s.analysisType;
+  in.transformation = s.transformation;
+  in.scalingCode = s.scalingCode;
+  in.detrending = s.detrending;
+  in.speciesCentring = s.speciesCentring;
+  in.sampleCentring = s.sampleCentring;
+  in.downweightRare = s.downweightRare;
+  in.forwardSelection = s.forwardSelection;
+  in.autoSelection = s.autoSelection;
+  in.permutationTest = s.permutationTest;
+  in.hasPath = !doc_.path().empty();
+  return in;
+}
+
+// A save that fails leaves the document with the path it had.
+bool ConDocumentProject::saveAs(const std::string& path) {
+  const std::filesystem::path old = doc_.path();
+  doc_.setPath(path);
+  if (doc_.commit()) return true;
+  doc_.setPath(old);
+  return false;
+}
+
+ProjectPort::WizardEnd ConDocumentProject::runSetupWizard(QWidget* parent) {
+  wizard::WizardSession session(doc_, nullptr);
+  wizardui::WizardDialog dialog(
+      doc_, [parent](int, const QString& current) { return QFileDialog::getOpenFileName(parent, QString(), current); },
+      help_, parent);
+  const bool finished = dialog.exec() == QDialog::Accepted;
+  const bool needsName = session.end(finished);
+  if (!finished) return WizardEnd::Cancelled;
+  return needsName ? WizardEnd::FinishedNeedsName : WizardEnd::Finished;
+}
+
+namespace {
+
+// The model's boxes as the program's boxes.
+class AppBoxes : public MessageBoxes {
+ public:
+  explicit AppBoxes(std::function<LogAnswer(const LogBox&)> show) : show_(std::move(show)) {}
+  int show(const std::string& text, unsigned style, int helpContext) override;
+
+ private:
+  std::function<LogAnswer(const LogBox&)> show_;
+};
+
+class ConDocumentSource : public ProjectSource {
+ public:
+  ConDocumentSource(std::function<LogAnswer(const LogBox&)> show, std::function<void(int)> help)
+      : boxes_(std::move(show)), help_(std::move(help)) {
+    std::string error;
+    reader_ = ReaderLibrary::load(error);
+  }
+  std::unique_ptr<ProjectPort> open(const std::string& path) override {
+    return std::make_unique<ConDocumentProject>(path, boxes_, reader_.get(), help_);
+  }
+
+ private:
+  AppBoxes boxes_;
+  std::function<void(int)> help_;
+  std::unique_ptr<ReaderLibrary> reader_;
+};
+
+}  // namespace
+
+std::unique_ptr<ProjectSource> makeProjectSource(std::function<LogAnswer(const LogBox&)> show,
+                                                 std::function<void(int)> help) {
+  return std::make_unique<ConDocumentSource>(std::move(show), std::move(help));
+}
+
+int AppBoxes::show(const std::string& text, unsigned style, int helpContext) {
+  LogBox box{text, LogButtons::Ok, LogIcon::Information, 0, helpContext};
+  switch (style & 0xF) {
+    case kBoxOkCancel: box.buttons = LogButtons::OkCancel; break;
+    case kBoxYesNoCancel: box.buttons = LogButtons::YesNoCancel; break;
+    case kBoxYesNo: box.buttons = LogButtons::YesNo; break;
+    default: break;
+  }
+  switch (style & 0xF0) {
+    case kBoxQuestion: box.icon = LogIcon::Question; break;
+    case kBoxExclamation: box.icon = LogIcon::Exclamation; break;
+    default: break;
+  }
+  switch (show_(box)) {
+    case LogAnswer::Yes: return kButtonYes;
+    case LogAnswer::No: return kButtonNo;
+    case LogAnswer::Cancel: return kButtonCancel;
+    case LogAnswer::Ok: break;
+  }
+  return kButtonOk;
+}
+
+}  // namespace gradwin

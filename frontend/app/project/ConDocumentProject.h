@@ -1,0 +1,34 @@
+#pragma once
+// The project model's document as the shell sees it: the CON file read when the project
+// opens, the summary from its record, saving and the setup wizard.
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "MessageBoxes.h"
+#include "ProjectDocument.h"
+#include "ProjectPort.h"
+#include "ProjectSource.h"
+#include "ReaderLibrary.h"
+
+namespace gradwin {
+
+class ConDocumentProject : public ProjectPort {
+ public:
+  // `boxes` and `reader` outlive the project; `help` opens a help context.
+  ConDocumentProject(const std::string& path, MessageBoxes& boxes, ReaderLibrary* reader, std::function<void(int)> help);
+
+  std::string path() const override { return doc_.path().string(); }
+  std::string title() const override { return doc_.path().filename().string(); }
+  bool dirty() const override { return doc_.dirty(); }
+  ProjectSummaryInput summaryInput() const override;
+  bool saveAs(const std::string& path) override;
+  WizardEnd runSetupWizard(QWidget* parent) override;
+  bool analyze(QWidget*) override { return false; }
+
+ private:
+  ProjectDocument doc_;
+  std::function<void(int)> help_;
+};
+
+}  // namespace gradwin

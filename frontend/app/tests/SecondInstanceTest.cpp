@@ -1,0 +1,56 @@
+// Two gradwin processes: the second hands its project to the first and exits with 253.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace {
+
+TEST(SecondInstanceTest, HandsTheProjectToTheFirstAndExits) {
+  int argc = 1;
+  char name[] = "test";
+  char* argv[] = {name, nullptr};
+  QCoreApplication app(argc, argv);
+  QTemporaryDir home;
+  QDir(home.path()).mkpath("config/gradix");
+  QDir(home.path()).mkpath("runtime");
+  QFile::setPermissions(home.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  {
+    QSettings settings(home.filePath("config/gradix/gradwin.ini"), QSettings::IniFormat);
+    settings.setValue("Gradix/1.0/ShowTipOnStart", "N");
+  }
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("HOME", home.path());
+  environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+  environment.insert("XDG_DATA_HOME", home.filePath("data"));
+  environment.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+
+  QProcess first;
+  first.setProcessEnvironment(environment);
+  first.start(GRADWIN_PROGRAM, {});
+  ASSERT_TRUE(first.waitForStarted());
+  QThread::msleep(1500);  // until it listens
+  ASSERT_EQ(first.state(), QProcess::Running);
+
+  const QString project = QStringLiteral(GRADIX_EXAMPLES_DIR "/valley.con");
+  QProcess second;
+  second.setProcessEnvironment(environment);
+  second.start(GRADWIN_PROGRAM, {project});
+  ASSERT_TRUE(second.waitForFinished(15000));
+  EXPECT_EQ(second.exitCode(), 253);
+
+  // The first instance opened the project: it heads its recent-files list.
+  QSettings recent(home.filePath("config/gradix/GradWin.ini"), QSettings::IniFormat);
+  EXPECT_EQ(recent.value("Recent File List/File1").toString(), QFileInfo(project).absoluteFilePath());
+
+  first.terminate();
+  first.waitForFinished(5000);
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// One running instance of a program per user: a lock file guards the search for a running
+// instance, which listens on a local socket that only the user can reach; a second instance
+// hands its file over there and exits.
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace platform {
+
+class SingleInstance : public QObject {
+  Q_OBJECT
+ public:
+  enum class Start { First, HandedOver, LockTimeout };
+
+  // `program` names the lock and the socket; `code` marks the program's hand-over messages.
+  SingleInstance(const QString& program, std::uint32_t code, QObject* parent = nullptr);
+
+  // Waits at most `lockWaitMs` for the lock. When an instance runs, hands it `file` (when
+  // not empty) and waits until it has handled it; otherwise starts listening.
+  Start start(const QString& file, int lockWaitMs = 5000);
+
+  QString serverName() const { return serverName_; }
+
+ signals:
+  // A second instance was started; bring the window forward.
+  void activationRequested();
+  // A second instance handed over a path with the program's code (not yet checked as a file).
+  void fileHandedOver(const QString& path);
+
+ private:
+  bool handOver(const QString& file);
+  void listen();
+  void receive(class QLocalSocket* socket);
+
+  std::uint32_t code_;
+  QString lockPath_;
+  QString serverName_;
+  QLocalServer server_;
+};
+
+}  // namespace platform
