@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,6 +10,22 @@
 #include <QVBoxLayout>
 
 namespace gradwin::wizardui {
+namespace {
+
+constexpr const char* kControlId = "wizardControlId";
+
+}  // namespace
+
+void PageForm::tag(QWidget* widget, int id) { widget->setProperty(kControlId, id); }
+
+int PageForm::controlIdAt(QWidget* widget) {
+  for (; widget; widget = widget->parentWidget()) {
+    const QVariant id = widget->property(kControlId);
+    if (id.isValid()) return id.toInt();
+    if (dynamic_cast<PageForm*>(widget)) break;
+  }
+  return 0;
+}
 
 PageForm::PageForm(wizard::WizardPage& model, const QString& title, QWidget* parent)
     : QWidget(parent), model_(model), body_(new QVBoxLayout(this)) {
@@ -23,6 +40,7 @@ QAbstractButton* PageForm::radio(int id, const QString& text) {
   auto* b = new QRadioButton(text);
   // The model keeps its groups exclusive; the form only shows what it holds.
   b->setAutoExclusive(false);
+  tag(b, id);
   connect(b, &QAbstractButton::clicked, this, [this, id] {
     model_.clicked(id);
     refresh();
@@ -33,6 +51,7 @@ QAbstractButton* PageForm::radio(int id, const QString& text) {
 
 QAbstractButton* PageForm::check(int id, const QString& text) {
   auto* b = new QCheckBox(text);
+  tag(b, id);
   connect(b, &QAbstractButton::clicked, this, [this, id] {
     model_.clicked(id);
     refresh();
@@ -43,6 +62,7 @@ QAbstractButton* PageForm::check(int id, const QString& text) {
 
 QLineEdit* PageForm::edit(int id) {
   auto* e = new QLineEdit;
+  tag(e, id);
   connect(e, &QLineEdit::textEdited, this, [this, id](const QString& text) { model_.setText(id, text.toStdString()); });
   edits_[id] = e;
   return e;
@@ -50,12 +70,27 @@ QLineEdit* PageForm::edit(int id) {
 
 QAbstractButton* PageForm::button(int id, const QString& text, std::function<void()> action) {
   auto* b = new QPushButton(text);
+  tag(b, id);
   connect(b, &QAbstractButton::clicked, this, [this, action] {
     action();
     refresh();
   });
   buttons_[id] = b;
   return b;
+}
+
+QLabel* PageForm::label(int id, const QString& text) {
+  auto* l = new QLabel(text);
+  tag(l, id);
+  return l;
+}
+
+QGroupBox* PageForm::group(int id, const QString& title) {
+  auto* box = new QGroupBox(title);
+  if (id != 0) tag(box, id);
+  box->setLayout(new QVBoxLayout);
+  body_->addWidget(box);
+  return box;
 }
 
 void PageForm::refresh() {

@@ -8,6 +8,7 @@
 #include "WizardPage.h"
 
 class QAbstractButton;
+class QLabel;
 class QLineEdit;
 class QGridLayout;
 class QVBoxLayout;
@@ -28,7 +29,13 @@ class PageForm : public QWidget {
   QAbstractButton* check(int id, const QString& text);
   QLineEdit* edit(int id);
   QAbstractButton* button(int id, const QString& text, std::function<void()> action);
+  QLabel* label(int id, const QString& text);
+  QGroupBox* group(int id, const QString& title);
   QVBoxLayout* body() { return body_; }
+
+  // The control id of a widget of the form (or of the control it lies in); 0 for none.
+  static void tag(QWidget* widget, int id);
+  static int controlIdAt(QWidget* widget);
 
  private:
   wizard::WizardPage& model_;

@@ -15,20 +15,13 @@ namespace {
 
 using namespace wizard;
 
-QGroupBox* group(PageForm* form, const QString& title) {
-  auto* box = new QGroupBox(title);
-  box->setLayout(new QVBoxLayout);
-  form->body()->addWidget(box);
-  return box;
-}
-
 void availableData(PageForm* f) {
-  QGroupBox* data = group(f, "DATA AVAILABLE FOR ANALYSIS");
+  QGroupBox* data = f->group(0, "DATA AVAILABLE FOR ANALYSIS");
   data->layout()->addWidget(f->radio(101, "Only species data available"));
   data->layout()->addWidget(f->radio(102, "Species and environment data available"));
   data->layout()->addWidget(f->radio(103, "Species, environment and covariable data available"));
   data->layout()->addWidget(f->radio(104, "Species and covariable data available"));
-  QGroupBox* use = group(f, "ENVIRONMENTAL DATA, WHEN AVAILABLE, SHOULD BE USED TO:");
+  QGroupBox* use = f->group(0, "ENVIRONMENTAL DATA, WHEN AVAILABLE, SHOULD BE USED TO:");
   use->layout()->addWidget(f->radio(105, "extract patterns from the explained variation only (direct gradient analysis)"));
   use->layout()->addWidget(f->radio(106, "interpret patterns extracted from all variation (indirect gradient analysis)"));
   f->body()->addWidget(f->check(107, "Supplementary environment data available"));
@@ -37,17 +30,18 @@ void availableData(PageForm* f) {
 void dataFiles(PageForm* f, const FileChooser& choose) {
   auto* grid = new QGridLayout;
   const struct {
+    int labelId;
     const char* label;
     int edit, browse;
-  } rows[] = {{"Species data file name:", DataFilesPage::kSpecies, DataFilesPage::kBrowseSpecies},
-              {"Environment data file name:", DataFilesPage::kEnv, DataFilesPage::kBrowseEnv},
-              {"Covariables data file name:", DataFilesPage::kCovar, DataFilesPage::kBrowseCovar},
-              {"Supplementary environment data file name:", DataFilesPage::kSuppl, DataFilesPage::kBrowseSuppl},
-              {"Gradix solution file name:", DataFilesPage::kSolution, DataFilesPage::kBrowseSolution}};
+  } rows[] = {{201, "Species data file name:", DataFilesPage::kSpecies, DataFilesPage::kBrowseSpecies},
+              {202, "Environment data file name:", DataFilesPage::kEnv, DataFilesPage::kBrowseEnv},
+              {203, "Covariables data file name:", DataFilesPage::kCovar, DataFilesPage::kBrowseCovar},
+              {204, "Supplementary environment data file name:", DataFilesPage::kSuppl, DataFilesPage::kBrowseSuppl},
+              {205, "Gradix solution file name:", DataFilesPage::kSolution, DataFilesPage::kBrowseSolution}};
   auto& page = static_cast<DataFilesPage&>(f->model());
   int row = 0;
   for (const auto& r : rows) {
-    grid->addWidget(new QLabel(r.label), row, 0, 1, 2);
+    grid->addWidget(f->label(r.labelId, r.label), row, 0, 1, 2);
     grid->addWidget(f->edit(r.edit), row + 1, 0);
     const int edit = r.edit, browse = r.browse;
     grid->addWidget(f->button(browse, "Browse ",
@@ -64,27 +58,27 @@ void dataFiles(PageForm* f, const FileChooser& choose) {
 
 void analysisType(PageForm* f) {
   auto* grid = new QGridLayout;
-  grid->addWidget(new QLabel("Response Models"), 0, 0);
+  grid->addWidget(f->label(204, "Response Models"), 0, 0);
   const char* columns[] = {"Indirect", "Direct", "Hybrid"};
   const char* rows[] = {"Linear", "Unimodal", "Unimodal\n(detrended)"};
   const char* names[] = {"PCA", "RDA", "hRDA", "CA", "CCA", "hCCA", "DCA", "DCCA", "hDCCA"};
-  for (int c = 0; c < 3; ++c) grid->addWidget(new QLabel(columns[c]), 0, c + 1);
+  for (int c = 0; c < 3; ++c) grid->addWidget(f->label(201 + c, columns[c]), 0, c + 1);
   for (int r = 0; r < 3; ++r) {
-    grid->addWidget(new QLabel(rows[r]), r + 1, 0);
+    grid->addWidget(f->label(205 + r, rows[r]), r + 1, 0);
     for (int c = 0; c < 3; ++c) grid->addWidget(f->radio(101 + 3 * r + c, names[3 * r + c]), r + 1, c + 1);
   }
   f->body()->addLayout(grid);
 }
 
 void canonicalAxes(PageForm* f) {
-  QGroupBox* box = group(f, "Select number of canonical axes");
+  QGroupBox* box = f->group(0, "Select number of canonical axes");
   box->layout()->addWidget(f->radio(101, "&One"));
   box->layout()->addWidget(f->radio(102, "T&wo"));
   box->layout()->addWidget(f->radio(103, "&Three"));
 }
 
 void detrending(PageForm* f) {
-  QGroupBox* box = group(f, "Select method of detrending: ");
+  QGroupBox* box = f->group(105, "Select method of detrending: ");
   box->layout()->addWidget(f->radio(101, "by &segments"));
   box->layout()->addWidget(f->radio(102, "by &2nd order polynomials"));
   box->layout()->addWidget(f->radio(103, "by &3rd order polynomials"));
@@ -92,11 +86,11 @@ void detrending(PageForm* f) {
 }
 
 void scaling(PageForm* f, bool linear) {
-  QGroupBox* focus = group(f, "Focus scaling on: ");
+  QGroupBox* focus = f->group(106, "Focus scaling on: ");
   focus->layout()->addWidget(f->radio(101, linear ? "&Inter-sample distances" : "Inter-sample distances"));
   focus->layout()->addWidget(f->radio(102, linear ? "Inter-species &correlations" : "Inter-species distances"));
   focus->layout()->addWidget(f->radio(103, linear ? "&Symmetric" : "S&ymmetric"));
-  QGroupBox* kind = group(f, linear ? "Species scores: " : "Scaling type:");
+  QGroupBox* kind = f->group(107, linear ? "Species scores: " : "Scaling type:");
   kind->layout()->addWidget(f->radio(104, linear ? "Divide by standard deviation" : "biplot scaling (L^a)"));
   kind->layout()->addWidget(f->radio(105, linear ? "Do not post-transform" : "Hill's scaling (L^a) / (1 - L)"));
 }
@@ -120,8 +114,8 @@ void centring(PageForm* f) {
   const char* samples[] = {"&None", "&Center by sample", "&Standardize by norm", "Cent&er and standardize"};
   const char* species[] = {"N&one", "Center by s&pecies", "S&tandardize by norm", "C&enter and standardize",
                            "Standardize by error &variance"};
-  columns->addWidget(new QLabel("SAMPLES"), 0, 0);
-  columns->addWidget(new QLabel("SPECIES"), 0, 1);
+  columns->addWidget(f->label(201, "SAMPLES"), 0, 0);
+  columns->addWidget(f->label(202, "SPECIES"), 0, 1);
   for (int i = 0; i < 4; ++i) columns->addWidget(f->radio(101 + i, samples[i]), i + 1, 0);
   for (int i = 0; i < 5; ++i) columns->addWidget(f->radio(105 + i, species[i]), i + 1, 1);
   f->body()->addLayout(columns);
