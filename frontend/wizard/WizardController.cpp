@@ -8,8 +8,13 @@
 #include "CenteringPage.h"
 #include "DataFilesPage.h"
 #include "DetrendingPage.h"
+#include "EditChoicesPage.h"
+#include "FinishPage.h"
 #include "FlowPage.h"
+#include "ForwardSelectionPage.h"
+#include "ItemPages.h"
 #include "PageList.h"
+#include "PermutationPages.h"
 #include "ScalingPages.h"
 #include "TransformPage.h"
 
@@ -36,6 +41,27 @@ std::unique_ptr<WizardPage> makePage(ProjectDocument& doc, int id) {
       return std::make_unique<TransformPage>(doc, id);
     case kCentering:
       return std::make_unique<CenteringPage>(doc, id);
+    case kEditChoices:
+      return std::make_unique<EditChoicesPage>(doc, id);
+    case kDeleteSamples:
+    case kDeleteSpecies:
+    case kDeleteEnv:
+    case kDeleteCovar:
+    case kDeleteSuppl:
+      return std::make_unique<DeleteItemsPage>(doc, id);
+    case kSupplSamples:
+    case kSupplSpecies:
+      return std::make_unique<SupplementPage>(doc, id);
+    case kForwardSelection:
+      return std::make_unique<ForwardSelectionPage>(doc, id);
+    case kGlobalTest:
+      return std::make_unique<GlobalTestPage>(doc, id);
+    case kPermType:
+      return std::make_unique<PermTypePage>(doc, id);
+    case kBlockDef:
+      return std::make_unique<BlockDefPage>(doc, id);
+    case kFinish:
+      return std::make_unique<FinishPage>(doc, id);
     default:
       return std::make_unique<FlowPage>(doc, id);
   }
@@ -85,6 +111,8 @@ bool WizardController::back() {
   return go(currentPage().wizBack(), -1);
 }
 
-bool WizardController::finish() { return (currentPage().buttons() & kButtonFinish) != 0; }
+bool WizardController::finish() {
+  return (currentPage().buttons() & kButtonFinish) != 0 && currentPage().wizFinish() == 0;
+}
 
 }  // namespace gradwin::wizard

@@ -2,9 +2,12 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -85,6 +88,26 @@ QLabel* PageForm::label(int id, const QString& text) {
   return l;
 }
 
+QLabel* PageForm::shownText(int id) {
+  QLabel* l = label(id, QString());
+  texts_[id] = l;
+  return l;
+}
+
+QListWidget* PageForm::list(int id) {
+  auto* l = new QListWidget;
+  tag(l, id);
+  l->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  // The item numbers and labels line up in columns.
+  l->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  connect(l, &QListWidget::itemSelectionChanged, this, [this, l, id] {
+    for (int row = 0; row < l->count(); ++row)
+      model_.setSelected(id, static_cast<std::size_t>(row), l->item(row)->isSelected());
+  });
+  lists_[id] = l;
+  return l;
+}
+
 QGroupBox* PageForm::group(int id, const QString& title) {
   auto* box = new QGroupBox(title);
   if (id != 0) tag(box, id);
@@ -104,6 +127,17 @@ void PageForm::refresh() {
     e->setEnabled(c.enabled);
     const QString text = QString::fromStdString(c.text);
     if (e->text() != text) e->setText(text);
+  }
+  for (auto& [id, l] : texts_) l->setText(QString::fromLatin1(std::as_const(model_).control(id).text.c_str()));
+  for (auto& [id, l] : lists_) {
+    const wizard::Control& c = std::as_const(model_).control(id);
+    const QSignalBlocker blocker(l);
+    l->clear();
+    for (const wizard::ListItem& item : c.items) {
+      l->addItem(QString::fromLatin1(item.text.c_str()));
+      l->item(l->count() - 1)->setSelected(item.selected);
+    }
+    l->setEnabled(c.enabled);
   }
 }
 

@@ -9,6 +9,7 @@
 
 class QAbstractButton;
 class QLabel;
+class QListWidget;
 class QLineEdit;
 class QGridLayout;
 class QVBoxLayout;
@@ -30,6 +31,9 @@ class PageForm : public QWidget {
   QLineEdit* edit(int id);
   QAbstractButton* button(int id, const QString& text, std::function<void()> action);
   QLabel* label(int id, const QString& text);
+  // A static whose text the model sets.
+  QLabel* shownText(int id);
+  QListWidget* list(int id);
   QGroupBox* group(int id, const QString& title);
   QVBoxLayout* body() { return body_; }
 
@@ -42,6 +46,8 @@ class PageForm : public QWidget {
   QVBoxLayout* body_;
   std::map<int, QAbstractButton*> buttons_;
   std::map<int, QLineEdit*> edits_;
+  std::map<int, QLabel*> texts_;
+  std::map<int, QListWidget*> lists_;
 };
 
 // The form of a page with its controls laid out; the Browse buttons of the Data Files page ask

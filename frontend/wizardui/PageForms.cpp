@@ -1,12 +1,21 @@
 // The layouts of the wizard's pages, with the texts of their dialog templates.
 #include <QAbstractButton>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <QListWidget>
+#include <QPushButton>
+#include <random>
+
 #include "DataFilesPage.h"
+#include "FinishPage.h"
+#include "ForwardSelectionPage.h"
+#include "ItemPages.h"
+#include "PermutationPages.h"
 #include "PageForm.h"
 #include "PageList.h"
 
@@ -121,6 +130,175 @@ void centring(PageForm* f) {
   f->body()->addLayout(columns);
 }
 
+void editingChoices(PageForm* f) {
+  f->body()->addWidget(new QLabel("CHECK APPROPRIATE BOX, IF YOU WISH TO ..."));
+  auto* grid = new QGridLayout;
+  grid->addWidget(new QLabel("SOME..."), 0, 0);
+  const struct {
+    int id, column;
+    const char* text;
+  } heads[] = {{201, 1, "DELETE"}, {202, 2, "WEIGHT"}, {205, 3, "DEFINE\nINTERACTIONS"}, {203, 4, "MAKE\nSUPPLEMENTARY"}};
+  for (const auto& h : heads) {
+    QLabel* head = f->label(h.id, h.text);
+    head->setAlignment(Qt::AlignCenter);
+    grid->addWidget(head, 0, h.column);
+  }
+  const struct {
+    int id;
+    const char* text;
+    int boxes[4];  // delete, weight, interactions, supplementary; 0 for none
+  } rows[] = {{210, "Samples ", {102, 105, 0, 111}},
+              {211, "Species ", {101, 106, 0, 112}},
+              {212, "Env. variables ", {103, 0, 107, 0}},
+              {213, "Covariables ", {104, 0, 108, 0}},
+              {214, "Suppl. env. vars ", {109, 0, 110, 0}}};
+  int row = 1;
+  for (const auto& r : rows) {
+    grid->addWidget(f->label(r.id, r.text), row, 0);
+    for (int c = 0; c < 4; ++c)
+      if (r.boxes[c] != 0) grid->addWidget(f->check(r.boxes[c], QString()), row, c + 1, Qt::AlignCenter);
+    ++row;
+  }
+  f->body()->addLayout(grid);
+}
+
+void pickLists(PageForm* f, const QString& rightHead, int leftHeadId, int rightHeadId) {
+  f->body()->addWidget(f->shownText(ItemPickerPage::kInstruction));
+  auto* grid = new QGridLayout;
+  grid->addWidget(f->label(leftHeadId, "SOURCE POOL"), 0, 0);
+  grid->addWidget(f->label(rightHeadId, rightHead), 0, 2);
+  grid->addWidget(f->list(ItemPickerPage::kPool), 1, 0);
+  grid->addWidget(f->list(ItemPickerPage::kChosen), 1, 2);
+  auto* moves = new QVBoxLayout;
+  moves->addStretch(1);
+  auto& model = f->model();
+  moves->addWidget(f->button(ItemPickerPage::kAdd, "&>>", [&model] { model.clicked(ItemPickerPage::kAdd); }));
+  moves->addWidget(f->button(ItemPickerPage::kRemove, "&<<", [&model] { model.clicked(ItemPickerPage::kRemove); }));
+  moves->addStretch(1);
+  grid->addLayout(moves, 1, 1);
+  f->body()->addLayout(grid);
+  f->body()->addWidget(new QLabel("Select items in the left listbox and move to the right with the >> button"));
+}
+
+void forwardSelection(PageForm* f) {
+  using P = ForwardSelectionPage;
+  f->body()->addWidget(f->radio(P::kNoSelection, "&Do not use forward selection"));
+  f->body()->addWidget(f->radio(P::kManual, "&Manual selection"));
+  auto* automatic = new QHBoxLayout;
+  automatic->addWidget(f->radio(P::kAutomatic, "&Automatic selection"));
+  automatic->addSpacing(20);
+  automatic->addWidget(f->label(201, "Best K="));
+  QLineEdit* k = f->edit(P::kBestK);
+  k->setMaxLength(3);
+  k->setMaximumWidth(60);
+  automatic->addWidget(k);
+  automatic->addWidget(new QLabel("variables"));
+  automatic->addStretch(1);
+  f->body()->addLayout(automatic);
+  f->body()->addSpacing(8);
+  f->body()->addWidget(f->check(P::kUseTests, "use Monte &Carlo Permutation Tests"));
+  auto* count = new QHBoxLayout;
+  count->addSpacing(20);
+  count->addWidget(f->label(202, "Number of permutations: "));
+  QLineEdit* permutations = f->edit(P::kPermutations);
+  permutations->setMaxLength(5);
+  permutations->setMaximumWidth(80);
+  count->addWidget(permutations);
+  count->addStretch(1);
+  f->body()->addLayout(count);
+  auto* model = new QHBoxLayout;
+  model->addSpacing(20);
+  model->addWidget(f->check(P::kFullModel, "Permutations under full model"));
+  f->body()->addLayout(model);
+}
+
+void globalTest(PageForm* f) {
+  using P = GlobalTestPage;
+  f->body()->addWidget(new QLabel("Evaluate current analysis with Monte-Carlo permutation test?"));
+  f->body()->addWidget(f->radio(P::kNoTest, "Do not perform the test"));
+  f->body()->addWidget(f->radio(P::kFirstAxis, "Significance of first ordination axis"));
+  f->body()->addWidget(f->radio(P::kAllAxes, "Significance of canonical axes together"));
+  f->body()->addWidget(f->radio(P::kBothTests, "Both above tests"));
+  auto* row = new QHBoxLayout;
+  auto* count = new QVBoxLayout;
+  count->addWidget(f->label(201, "Number of permutations"));
+  QLineEdit* permutations = f->edit(P::kPermutations);
+  permutations->setMaxLength(4);
+  permutations->setMaximumWidth(80);
+  count->addWidget(permutations);
+  count->addStretch(1);
+  row->addLayout(count);
+  row->addSpacing(30);
+  auto* model = new QVBoxLayout;
+  model->addWidget(f->label(202, "Permutation under..."));
+  model->addWidget(f->radio(P::kReduced, "Reduced model"));
+  model->addWidget(f->radio(P::kFull, "Full model"));
+  row->addLayout(model);
+  row->addStretch(1);
+  f->body()->addLayout(row);
+}
+
+void permutationType(PageForm* f, const FileChooser& choose) {
+  using P = PermTypePage;
+  auto& page = static_cast<PermTypePage&>(f->model());
+  QGroupBox* type = f->group(107, "Permutation Type");
+  type->layout()->addWidget(f->radio(P::kUnrestricted, "&Unrestricted permutations"));
+  type->layout()->addWidget(f->radio(P::kRestricted, "&Restricted for spatial or temporal structure or split-plot design"));
+  auto* file = new QHBoxLayout;
+  file->addWidget(f->radio(P::kFromFile, "Read from &file: "));
+  file->addWidget(f->edit(P::kFile), 1);
+  file->addWidget(f->button(P::kBrowse, "&Browse...", [&page, choose] {
+    const QString chosen = choose ? choose(P::kBrowse, QString::fromStdString(std::as_const(page).control(P::kFile).text))
+                                  : QString();
+    if (!chosen.isEmpty()) page.browsed(chosen.toStdString());
+  }));
+  static_cast<QVBoxLayout*>(type->layout())->addLayout(file);
+  type->layout()->addWidget(f->check(P::kBlocks, "B&locks defined by covariables"));
+  QGroupBox* seeds = f->group(108, "Random Number Generator");
+  seeds->layout()->addWidget(f->radio(P::kSetSeeds, "&Set seeds"));
+  auto* values = new QHBoxLayout;
+  for (int id : {int(P::kSeed1), int(P::kSeed2)}) {
+    QLineEdit* seed = f->edit(id);
+    seed->setMaxLength(5);
+    seed->setMaximumWidth(80);
+    values->addWidget(seed);
+  }
+  values->addWidget(f->button(P::kRandomize, "Randomize...", [&page] {
+    std::mt19937 generator(std::random_device{}());
+    std::uniform_int_distribution<int> any(0, 29999);
+    page.randomize([&] { return any(generator); });
+  }));
+  values->addStretch(1);
+  static_cast<QVBoxLayout*>(seeds->layout())->addLayout(values);
+  seeds->layout()->addWidget(f->radio(P::kLeverage, "Le&verage corrected residuals, default seeds"));
+}
+
+void blockDefinition(PageForm* f) {
+  f->body()->addWidget(new QLabel("Select the covariables which define the blocks from the left list-box"));
+  f->body()->addWidget(new QLabel("and click the >> button. To move selected covariables back, use the << button"));
+  auto* grid = new QGridLayout;
+  grid->addWidget(f->label(201, "SOURCE"), 0, 0);
+  grid->addWidget(f->label(202, "SELECTED"), 0, 2);
+  grid->addWidget(f->list(BlockDefPage::kSource), 1, 0);
+  grid->addWidget(f->list(BlockDefPage::kSelected), 1, 2);
+  auto* moves = new QVBoxLayout;
+  moves->addStretch(1);
+  auto& model = f->model();
+  moves->addWidget(f->button(BlockDefPage::kAdd, "&>>", [&model] { model.clicked(BlockDefPage::kAdd); }));
+  moves->addWidget(f->button(BlockDefPage::kRemove, "&<<", [&model] { model.clicked(BlockDefPage::kRemove); }));
+  moves->addStretch(1);
+  grid->addLayout(moves, 1, 1);
+  f->body()->addLayout(grid);
+}
+
+void finishOptions(PageForm* f) {
+  QGroupBox* frame = f->group(101, QString());
+  for (const char* line : {"All options for GRADIX are now selected:", "Click the BACK button to modify the options",
+                           "Click the FINISH button to confirm the settings", "You can then save the settings in",
+                           "a CON project file and select Analyse ..."})
+    frame->layout()->addWidget(f->label(FinishPage::kTextLines, line));
+}
+
 const char* titleOf(int id) {
   for (const PageInfo& info : kPageList)
     if (info.id == id) return info.title;
@@ -158,6 +336,35 @@ PageForm* makePageForm(WizardPage& model, const FileChooser& chooseFile, QWidget
       break;
     case kCentering:
       centring(form);
+      break;
+    case kEditChoices:
+      editingChoices(form);
+      break;
+    case kDeleteSamples:
+    case kDeleteSpecies:
+    case kDeleteEnv:
+    case kDeleteCovar:
+    case kDeleteSuppl:
+      pickLists(form, "TO BE DELETED", 0, 0);
+      break;
+    case kSupplSamples:
+    case kSupplSpecies:
+      pickLists(form, "SUPPLEMENTARY", 201, 202);
+      break;
+    case kForwardSelection:
+      forwardSelection(form);
+      break;
+    case kGlobalTest:
+      globalTest(form);
+      break;
+    case kPermType:
+      permutationType(form, chooseFile);
+      break;
+    case kBlockDef:
+      blockDefinition(form);
+      break;
+    case kFinish:
+      finishOptions(form);
       break;
     default:
       break;  // its controls come with a later piece of the wizard

@@ -78,11 +78,8 @@ int WizardDialog::whatsThisContext(QWidget* widget) {
   } sheetButtons[] = {{back_, 1008}, {next_, 1009}, {finish_, 1010}, {cancel_, 1011}};
   for (const auto& b : sheetButtons)
     if (widget == b.button) return b.context;
-  if (widget && currentForm().isAncestorOf(widget)) {
-    const int control = PageForm::controlIdAt(widget);
-    return control == 0 ? 0 : currentForm().model().controlHelp(control);
-  }
-  return 0;
+  const int control = widget && currentForm().isAncestorOf(widget) ? PageForm::controlIdAt(widget) : 0;
+  return control == 0 ? 0 : currentForm().model().controlHelp(control);
 }
 
 bool WizardDialog::event(QEvent* event) {
@@ -93,7 +90,10 @@ bool WizardDialog::event(QEvent* event) {
   }
   if (event->type() == QEvent::WhatsThis) {
     QWidget* widget = childAt(static_cast<QHelpEvent*>(event)->pos());
-    if (help_.popup) help_.popup(whatsThisContext(widget));
+    const bool onPage = widget && currentForm().isAncestorOf(widget);
+    // Some pages answer for themselves (the finish page explains itself).
+    if (!(onPage && currentForm().model().answersHelp(PageForm::controlIdAt(widget))) && help_.popup)
+      help_.popup(whatsThisContext(widget));
     event->accept();
     return true;
   }

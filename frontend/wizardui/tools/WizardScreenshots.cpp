@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QPixmap>
 #include <cstdio>
+#include <string>
 
 #include "PageList.h"
 #include "WizardDialog.h"
@@ -30,10 +31,24 @@ int main(int argc, char** argv) {
   s.analysisType = 6;
   s.scalingCode = 8;
   s.transformation = 1;
+  s.nPermutations = 999;
+  s.forwardSelection = s.autoSelection = s.permutationTest = true;
+  s.bestK = 4;
+  for (int i = 1; i <= s.nSamples; ++i) s.sampleNames.push_back("site" + std::to_string(i));
+  for (int i = 1; i <= s.nSpecies; ++i) s.speciesNames.push_back("Spec" + std::to_string(i));
+  s.envNames = {"Altitude", "Slope", "Moisture", "Sand", "Clay", "Grazing", "Manure"};
+  s.covarNames = {"Year", "Plot"};
+  s.covarProducts = {{0, 1}};
+  s.delSamples = {11, 4, 26};
+  s.delEnv = {5};
+  s.supplSpecies = {3, 7};
+  s.blockCovar = {1};
+  s.deleteChoices = gradwin::kChoiceSamples | gradwin::kChoiceEnv;
+  s.supplementChoices = gradwin::kChoiceSpecies;
 
   gradwin::wizardui::WizardDialog dialog(doc, {}, {});
   dialog.resize(640, 420);
-  const int built[] = {1, 14, 2, 3, 9, 7, 6, 8, 5};
+  const int built[] = {1, 14, 2, 3, 9, 7, 6, 8, 5, 11, 10, 15, 39, 40, 16, 17, 35, 21, 22, 23, 24, 20};
   for (const int id : built) {
     dialog.showPage(id);
     dialog.show();
