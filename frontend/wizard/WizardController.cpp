@@ -7,6 +7,7 @@
 #include "CanonAxesPage.h"
 #include "CenteringPage.h"
 #include "DataFilesPage.h"
+#include "DesignPages.h"
 #include "DetrendingPage.h"
 #include "EditChoicesPage.h"
 #include "FinishPage.h"
@@ -60,6 +61,16 @@ std::unique_ptr<WizardPage> makePage(ProjectDocument& doc, int id) {
       return std::make_unique<PermTypePage>(doc, id);
     case kBlockDef:
       return std::make_unique<BlockDefPage>(doc, id);
+    case kPermRestrict:
+      return std::make_unique<PermRestrictPage>(doc, id);
+    case kGridSize:
+    case kWholePlotGrid:
+    case kSplitPlotGrid:
+      return std::make_unique<GridSizePage>(doc, id);
+    case kSplitPlot1:
+      return std::make_unique<SplitPlot1Page>(doc, id);
+    case kSplitPlot2:
+      return std::make_unique<SplitPlot2Page>(doc, id);
     case kFinish:
       return std::make_unique<FinishPage>(doc, id);
     default:

@@ -94,10 +94,10 @@ QLabel* PageForm::shownText(int id) {
   return l;
 }
 
-QListWidget* PageForm::list(int id) {
+QListWidget* PageForm::list(int id, bool single) {
   auto* l = new QListWidget;
   tag(l, id);
-  l->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  l->setSelectionMode(single ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection);
   // The item numbers and labels line up in columns.
   l->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   connect(l, &QListWidget::itemSelectionChanged, this, [this, l, id] {

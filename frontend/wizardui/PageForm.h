@@ -33,7 +33,7 @@ class PageForm : public QWidget {
   QLabel* label(int id, const QString& text);
   // A static whose text the model sets.
   QLabel* shownText(int id);
-  QListWidget* list(int id);
+  QListWidget* list(int id, bool single = false);
   QGroupBox* group(int id, const QString& title);
   QVBoxLayout* body() { return body_; }
 

@@ -12,6 +12,7 @@
 #include <random>
 
 #include "DataFilesPage.h"
+#include "DesignPages.h"
 #include "FinishPage.h"
 #include "ForwardSelectionPage.h"
 #include "ItemPages.h"
@@ -291,6 +292,97 @@ void blockDefinition(PageForm* f) {
   f->body()->addLayout(grid);
 }
 
+void restriction(PageForm* f) {
+  using P = PermRestrictPage;
+  f->body()->addWidget(new QLabel("Select type of restriction on the permutations"));
+  f->body()->addWidget(f->radio(P::kSeries, "&Time series or line transects"));
+  f->body()->addWidget(f->radio(P::kGrid, "&Rectangular spatial grid"));
+  f->body()->addWidget(f->radio(P::kSplitPlot, "&Split-plot design"));
+  f->body()->addSpacing(8);
+  f->body()->addWidget(f->check(P::kNoMirror, "&Disable random shifts of mirror image"));
+}
+
+void gridSize(PageForm* f) {
+  QLabel* heading = f->shownText(GridSizePage::kHeading);
+  QFont font = heading->font();
+  font.setBold(true);
+  heading->setFont(font);
+  f->body()->addWidget(heading);
+  f->body()->addWidget(new QLabel("Select dimensions for your grid:"));
+  QListWidget* sizes = f->list(GridSizePage::kSizes, true);
+  sizes->setMaximumWidth(260);
+  f->body()->addWidget(sizes);
+  f->body()->addWidget(new QLabel("Row samples must be consecutive in the data file"));
+}
+
+void splitPlotsI(PageForm* f) {
+  using P = SplitPlot1Page;
+  auto* row = new QHBoxLayout;
+  QGroupBox* number = new QGroupBox("Number of split-plots");
+  PageForm::tag(number, 101);
+  auto* numberLayout = new QVBoxLayout(number);
+  QLabel* heading = f->shownText(P::kHeading);
+  heading->setWordWrap(true);
+  numberLayout->addWidget(heading);
+  numberLayout->addWidget(f->label(202, "in a single whole-plot"));
+  numberLayout->addWidget(new QLabel("Select the number of split-plots"));
+  QListWidget* list = f->list(P::kSplitPlots, true);
+  list->setMaximumWidth(120);
+  numberLayout->addWidget(list);
+  row->addWidget(number, 1);
+  QGroupBox* ordering = new QGroupBox("Split-plot ordering in data file");
+  PageForm::tag(ordering, 102);
+  auto* rule = new QGridLayout(ordering);
+  rule->addWidget(f->label(203, "Split-plots forming a whole-plot"), 0, 0, 1, 3);
+  rule->addWidget(f->label(204, "are found by the rule:"), 1, 0, 1, 3);
+  const struct {
+    int before, edit, after;
+    const char *beforeText, *afterText;
+  } parts[] = {{205, P::kTake, 206, "take ", "samples,"}, {207, P::kSkip, 208, "skip next ", "samples."}};
+  int r = 2;
+  for (const auto& part : parts) {
+    rule->addWidget(f->label(part.before, part.beforeText), r, 0);
+    QLineEdit* e = f->edit(part.edit);
+    e->setMaxLength(4);
+    e->setMaximumWidth(60);
+    rule->addWidget(e, r, 1);
+    rule->addWidget(f->label(part.after, part.afterText), r, 2);
+    ++r;
+  }
+  rule->setRowStretch(r, 1);
+  row->addWidget(ordering, 1);
+  f->body()->addLayout(row);
+}
+
+void splitPlotsII(PageForm* f) {
+  using P = SplitPlot2Page;
+  QLabel* heading = f->shownText(P::kHeading);
+  f->body()->addWidget(heading);
+  auto* row = new QHBoxLayout;
+  const char* kinds[] = {"&No permutation", "&Time series or linear transect", "&Spatial grid", "&Freely exchangeable"};
+  const struct {
+    int group;
+    const char* title;
+    int first, noMirror;
+  } levels[] = {{101, "Whole-plot level", P::kWholeNone, P::kWholeNoMirror},
+                {102, "Split-plot level", P::kSplitNone, P::kSplitNoMirror}};
+  for (const auto& level : levels) {
+    auto* box = new QGroupBox(level.title);
+    PageForm::tag(box, level.group);
+    auto* layout = new QVBoxLayout(box);
+    for (int i = 0; i < 4; ++i) layout->addWidget(f->radio(level.first + i, kinds[i]));
+    layout->addWidget(f->check(level.noMirror, "Disable shifts from mirror image"));
+    if (level.group == 102) {
+      layout->addSpacing(6);
+      layout->addWidget(f->radio(P::kIndependent, "&Independent across whole plots"));
+      layout->addWidget(f->radio(P::kDependent, "&Dependent across whole plots"));
+    }
+    layout->addStretch(1);
+    row->addWidget(box);
+  }
+  f->body()->addLayout(row);
+}
+
 void finishOptions(PageForm* f) {
   QGroupBox* frame = f->group(101, QString());
   for (const char* line : {"All options for GRADIX are now selected:", "Click the BACK button to modify the options",
@@ -362,6 +454,20 @@ PageForm* makePageForm(WizardPage& model, const FileChooser& chooseFile, QWidget
       break;
     case kBlockDef:
       blockDefinition(form);
+      break;
+    case kPermRestrict:
+      restriction(form);
+      break;
+    case kGridSize:
+    case kWholePlotGrid:
+    case kSplitPlotGrid:
+      gridSize(form);
+      break;
+    case kSplitPlot1:
+      splitPlotsI(form);
+      break;
+    case kSplitPlot2:
+      splitPlotsII(form);
       break;
     case kFinish:
       finishOptions(form);

@@ -43,12 +43,17 @@ int main(int argc, char** argv) {
   s.delEnv = {5};
   s.supplSpecies = {3, 7};
   s.blockCovar = {1};
+  s.nBlocks = 1;
+  s.blockSizes = {24};
+  s.restrictionType = 3;
+  s.blockRestrictions = {{.gridRows = 2, .splitGridRows = 2, .splitsPerWhole = 4, .wholePlotExch = 2,
+                          .splitPlotExch = -5, .takeCount = 1, .skipCount = 2}};
   s.deleteChoices = gradwin::kChoiceSamples | gradwin::kChoiceEnv;
   s.supplementChoices = gradwin::kChoiceSpecies;
 
   gradwin::wizardui::WizardDialog dialog(doc, {}, {});
   dialog.resize(640, 420);
-  const int built[] = {1, 14, 2, 3, 9, 7, 6, 8, 5, 11, 10, 15, 39, 40, 16, 17, 35, 21, 22, 23, 24, 20};
+  const int built[] = {1, 14, 2, 3, 9, 7, 6, 8, 5, 11, 10, 15, 39, 40, 16, 17, 35, 21, 22, 23, 24, 25, 27, 28, 29, 32, 34, 20};
   for (const int id : built) {
     dialog.showPage(id);
     dialog.show();
