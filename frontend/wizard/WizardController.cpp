@@ -13,6 +13,7 @@
 #include "FinishPage.h"
 #include "FlowPage.h"
 #include "ForwardSelectionPage.h"
+#include "InteractionsPage.h"
 #include "ItemPages.h"
 #include "PageList.h"
 #include "PermutationPages.h"
@@ -53,6 +54,10 @@ std::unique_ptr<WizardPage> makePage(ProjectDocument& doc, int id) {
     case kSupplSamples:
     case kSupplSpecies:
       return std::make_unique<SupplementPage>(doc, id);
+    case kEnvProducts:
+    case kCovarProducts:
+    case kSupplProducts:
+      return std::make_unique<InteractionsPage>(doc, id);
     case kForwardSelection:
       return std::make_unique<ForwardSelectionPage>(doc, id);
     case kGlobalTest:

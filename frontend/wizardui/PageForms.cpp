@@ -14,6 +14,7 @@
 #include "DataFilesPage.h"
 #include "DesignPages.h"
 #include "FinishPage.h"
+#include "InteractionsPage.h"
 #include "ForwardSelectionPage.h"
 #include "ItemPages.h"
 #include "PermutationPages.h"
@@ -179,6 +180,22 @@ void pickLists(PageForm* f, const QString& rightHead, int leftHeadId, int rightH
   grid->addLayout(moves, 1, 1);
   f->body()->addLayout(grid);
   f->body()->addWidget(new QLabel("Select items in the left listbox and move to the right with the >> button"));
+}
+
+void interactions(PageForm* f) {
+  using P = InteractionsPage;
+  auto* grid = new QGridLayout;
+  auto& model = f->model();
+  grid->addWidget(new QLabel("First variable"), 0, 0);
+  grid->addWidget(new QLabel("Second variable"), 0, 1);
+  grid->addWidget(new QLabel("Powers and product variables"), 0, 2);
+  grid->addWidget(f->list(P::kFirst, true), 1, 0);
+  grid->addWidget(f->list(P::kSecond, true), 1, 1);
+  grid->addWidget(f->list(P::kProducts, true), 1, 2);
+  grid->addWidget(f->button(P::kAdd, "&Add", [&model] { model.clicked(P::kAdd); }), 2, 0, 1, 2, Qt::AlignCenter);
+  grid->addWidget(f->button(P::kRemove, "&Remove", [&model] { model.clicked(P::kRemove); }), 2, 2, Qt::AlignCenter);
+  grid->setColumnStretch(2, 1);
+  f->body()->addLayout(grid);
 }
 
 void forwardSelection(PageForm* f) {
@@ -442,6 +459,11 @@ PageForm* makePageForm(WizardPage& model, const FileChooser& chooseFile, QWidget
     case kSupplSamples:
     case kSupplSpecies:
       pickLists(form, "SUPPLEMENTARY", 201, 202);
+      break;
+    case kEnvProducts:
+    case kCovarProducts:
+    case kSupplProducts:
+      interactions(form);
       break;
     case kForwardSelection:
       forwardSelection(form);

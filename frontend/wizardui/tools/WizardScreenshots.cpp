@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
   s.envNames = {"Altitude", "Slope", "Moisture", "Sand", "Clay", "Grazing", "Manure"};
   s.covarNames = {"Year", "Plot"};
   s.covarProducts = {{0, 1}};
+  s.envProducts = {{0, 0}, {7, 2}, {1, 3}};
   s.delSamples = {11, 4, 26};
   s.delEnv = {5};
   s.supplSpecies = {3, 7};
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
 
   gradwin::wizardui::WizardDialog dialog(doc, {}, {});
   dialog.resize(640, 420);
-  const int built[] = {1, 14, 2, 3, 9, 7, 6, 8, 5, 11, 10, 15, 39, 40, 16, 17, 35, 21, 22, 23, 24, 25, 27, 28, 29, 32, 34, 20};
+  const int built[] = {1, 14, 2, 3, 9, 7, 6, 8, 5, 11, 10, 15, 39, 40, 16, 17, 35, 4, 19, 21, 22, 23, 24, 25, 27, 28, 29, 32, 34, 20};
   for (const int id : built) {
     dialog.showPage(id);
     dialog.show();
