@@ -15,6 +15,7 @@
 #include "ForwardSelectionPage.h"
 #include "InteractionsPage.h"
 #include "ItemPages.h"
+#include "ItemWeightsPage.h"
 #include "PageList.h"
 #include "PermutationPages.h"
 #include "ScalingPages.h"
@@ -54,6 +55,9 @@ std::unique_ptr<WizardPage> makePage(ProjectDocument& doc, int id) {
     case kSupplSamples:
     case kSupplSpecies:
       return std::make_unique<SupplementPage>(doc, id);
+    case kWeightSamples:
+    case kWeightSpecies:
+      return std::make_unique<ItemWeightsPage>(doc, id);
     case kEnvProducts:
     case kCovarProducts:
     case kSupplProducts:

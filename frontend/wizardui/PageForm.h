@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "WizardHelp.h"
 #include "WizardPage.h"
 
 class QAbstractButton;
@@ -53,6 +54,7 @@ class PageForm : public QWidget {
 // The form of a page with its controls laid out; the Browse buttons of the Data Files page ask
 // chooseFile for a path (empty: cancelled).
 using FileChooser = std::function<QString(int button, const QString& current)>;
-PageForm* makePageForm(wizard::WizardPage& model, const FileChooser& chooseFile, QWidget* parent);
+PageForm* makePageForm(wizard::WizardPage& model, const FileChooser& chooseFile, const WizardHelp& help,
+                       QWidget* parent);
 
 }  // namespace gradwin::wizardui

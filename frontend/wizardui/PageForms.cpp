@@ -7,14 +7,19 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <random>
 
+#include "AddItemsDialog.h"
 #include "DataFilesPage.h"
 #include "DesignPages.h"
 #include "FinishPage.h"
 #include "InteractionsPage.h"
+#include "ItemWeightsPage.h"
 #include "ForwardSelectionPage.h"
 #include "ItemPages.h"
 #include "PermutationPages.h"
@@ -180,6 +185,34 @@ void pickLists(PageForm* f, const QString& rightHead, int leftHeadId, int rightH
   grid->addLayout(moves, 1, 1);
   f->body()->addLayout(grid);
   f->body()->addWidget(new QLabel("Select items in the left listbox and move to the right with the >> button"));
+}
+
+void itemWeights(PageForm* f, const WizardHelp& help) {
+  using P = ItemWeightsPage;
+  auto& page = static_cast<ItemWeightsPage&>(f->model());
+  f->body()->addWidget(f->shownText(P::kHeading));
+  auto* row = new QHBoxLayout;
+  QListWidget* list = f->list(P::kWeights, true);
+  row->addWidget(list, 1);
+  auto* buttons = new QVBoxLayout;
+  buttons->addWidget(f->button(P::kAdd, "&Add", [&page, f, help] {
+    std::optional<AddItems> model = page.startAdd();
+    if (!model) return;
+    AddItemsDialog dialog(*model, [&page, &model] { return page.confirmAdd(*model); }, help.context, f);
+    if (dialog.exec() == QDialog::Accepted) page.finishAdd(*model);
+  }));
+  buttons->addWidget(f->button(P::kClear, "&Clear", [&page] { page.clicked(P::kClear); }));
+  buttons->addWidget(f->button(P::kPaste, "&Paste", [&page] {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    std::optional<std::string> text;
+    if (data && data->hasText()) text = data->text().toLatin1().toStdString();
+    page.paste(text);
+  }));
+  buttons->addStretch(1);
+  row->addLayout(buttons);
+  f->body()->addLayout(row);
+  f->body()->addWidget(new QLabel("Items not listed in the above box have"));
+  f->body()->addWidget(new QLabel("the default weight of 1.0"));
 }
 
 void interactions(PageForm* f) {
@@ -416,7 +449,7 @@ const char* titleOf(int id) {
 
 }  // namespace
 
-PageForm* makePageForm(WizardPage& model, const FileChooser& chooseFile, QWidget* parent) {
+PageForm* makePageForm(WizardPage& model, const FileChooser& chooseFile, const WizardHelp& help, QWidget* parent) {
   auto* form = new PageForm(model, titleOf(model.id()), parent);
   switch (model.id()) {
     case kAvailData:
@@ -459,6 +492,10 @@ PageForm* makePageForm(WizardPage& model, const FileChooser& chooseFile, QWidget
     case kSupplSamples:
     case kSupplSpecies:
       pickLists(form, "SUPPLEMENTARY", 201, 202);
+      break;
+    case kWeightSamples:
+    case kWeightSpecies:
+      itemWeights(form, help);
       break;
     case kEnvProducts:
     case kCovarProducts:

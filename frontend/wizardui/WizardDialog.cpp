@@ -17,7 +17,7 @@ WizardDialog::WizardDialog(ProjectDocument& doc, FileChooser chooseFile, WizardH
   setWindowTitle("GRADIX Options");
   setWindowFlag(Qt::WindowContextHelpButtonHint);
   for (const auto& page : controller_.pages()) {
-    forms_.push_back(makePageForm(*page, chooseFile, stack_));
+    forms_.push_back(makePageForm(*page, chooseFile, help_, stack_));
     stack_->addWidget(forms_.back());
   }
   back_ = new QPushButton("< &Back");

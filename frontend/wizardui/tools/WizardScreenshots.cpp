@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "AddItemsDialog.h"
+#include "ItemWeightsPage.h"
 #include "PageList.h"
 #include "WizardDialog.h"
 
@@ -42,6 +44,7 @@ int main(int argc, char** argv) {
   s.envProducts = {{0, 0}, {7, 2}, {1, 3}};
   s.delSamples = {11, 4, 26};
   s.delEnv = {5};
+  s.sampleWeights = {{1, 0.5f}, {6, 2.0f}, {19, 0.25f}};
   s.supplSpecies = {3, 7};
   s.blockCovar = {1};
   s.nBlocks = 1;
@@ -54,7 +57,7 @@ int main(int argc, char** argv) {
 
   gradwin::wizardui::WizardDialog dialog(doc, {}, {});
   dialog.resize(640, 420);
-  const int built[] = {1, 14, 2, 3, 9, 7, 6, 8, 5, 11, 10, 15, 39, 40, 16, 17, 35, 4, 19, 21, 22, 23, 24, 25, 27, 28, 29, 32, 34, 20};
+  const int built[] = {1, 14, 2, 3, 9, 7, 6, 8, 5, 11, 10, 15, 39, 40, 16, 17, 35, 12, 18, 4, 19, 37, 21, 22, 23, 24, 25, 27, 28, 29, 32, 34, 20};
   for (const int id : built) {
     dialog.showPage(id);
     dialog.show();
@@ -63,6 +66,16 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
       return 1;
     }
+  }
+  // The "Add Items" dialog of the sample weights page.
+  auto& weights = static_cast<gradwin::wizard::ItemWeightsPage&>(dialog.controller().page(gradwin::wizard::kWeightSamples));
+  dialog.showPage(gradwin::wizard::kWeightSamples);
+  auto add = weights.startAdd();
+  if (add) {
+    gradwin::wizardui::AddItemsDialog addDialog(*add, [] { return false; }, {});
+    addDialog.resize(320, 360);
+    addDialog.show();
+    if (!addDialog.grab().save(folder.filePath("wizard_add_items.png"))) return 1;
   }
   return 0;
 }
