@@ -1,5 +1,6 @@
 #include "CenteringPage.h"
 
+#include "DesignCounts.h"
 #include "PageList.h"
 
 namespace gradwin::wizard {
@@ -24,7 +25,7 @@ void CenteringPage::setActive() {
   int species = s.speciesCentring >= 0 && s.speciesCentring <= 3 ? kSpeciesNone + s.speciesCentring
                                                                    : kSpeciesErrorVariance;
   const int environment = availableEnv(s);
-  const int covariables = s.nCovar + static_cast<int>(s.covarProducts.size()) - static_cast<int>(s.delCovar.size());
+  const int covariables = effectiveCovariables(s);
   if (species == kSpeciesErrorVariance && environment == 0) species = kSpeciesCentre;
   const bool mustCentre = s.analysisType == 2 || s.analysisType == 3 || (s.analysisType == 1 && covariables > 0);
   if (mustCentre && (species == kSpeciesNone || species == kSpeciesNorm)) species = kSpeciesCentre;

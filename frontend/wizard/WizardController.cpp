@@ -7,9 +7,17 @@
 #include "CanonAxesPage.h"
 #include "CenteringPage.h"
 #include "DataFilesPage.h"
+#include "DesignPages.h"
 #include "DetrendingPage.h"
+#include "EditChoicesPage.h"
+#include "FinishPage.h"
 #include "FlowPage.h"
+#include "ForwardSelectionPage.h"
+#include "InteractionsPage.h"
+#include "ItemPages.h"
+#include "ItemWeightsPage.h"
 #include "PageList.h"
+#include "PermutationPages.h"
 #include "ScalingPages.h"
 #include "TransformPage.h"
 
@@ -36,6 +44,44 @@ std::unique_ptr<WizardPage> makePage(ProjectDocument& doc, int id) {
       return std::make_unique<TransformPage>(doc, id);
     case kCentering:
       return std::make_unique<CenteringPage>(doc, id);
+    case kEditChoices:
+      return std::make_unique<EditChoicesPage>(doc, id);
+    case kDeleteSamples:
+    case kDeleteSpecies:
+    case kDeleteEnv:
+    case kDeleteCovar:
+    case kDeleteSuppl:
+      return std::make_unique<DeleteItemsPage>(doc, id);
+    case kSupplSamples:
+    case kSupplSpecies:
+      return std::make_unique<SupplementPage>(doc, id);
+    case kWeightSamples:
+    case kWeightSpecies:
+      return std::make_unique<ItemWeightsPage>(doc, id);
+    case kEnvProducts:
+    case kCovarProducts:
+    case kSupplProducts:
+      return std::make_unique<InteractionsPage>(doc, id);
+    case kForwardSelection:
+      return std::make_unique<ForwardSelectionPage>(doc, id);
+    case kGlobalTest:
+      return std::make_unique<GlobalTestPage>(doc, id);
+    case kPermType:
+      return std::make_unique<PermTypePage>(doc, id);
+    case kBlockDef:
+      return std::make_unique<BlockDefPage>(doc, id);
+    case kPermRestrict:
+      return std::make_unique<PermRestrictPage>(doc, id);
+    case kGridSize:
+    case kWholePlotGrid:
+    case kSplitPlotGrid:
+      return std::make_unique<GridSizePage>(doc, id);
+    case kSplitPlot1:
+      return std::make_unique<SplitPlot1Page>(doc, id);
+    case kSplitPlot2:
+      return std::make_unique<SplitPlot2Page>(doc, id);
+    case kFinish:
+      return std::make_unique<FinishPage>(doc, id);
     default:
       return std::make_unique<FlowPage>(doc, id);
   }
@@ -85,6 +131,8 @@ bool WizardController::back() {
   return go(currentPage().wizBack(), -1);
 }
 
-bool WizardController::finish() { return (currentPage().buttons() & kButtonFinish) != 0; }
+bool WizardController::finish() {
+  return (currentPage().buttons() & kButtonFinish) != 0 && currentPage().wizFinish() == 0;
+}
 
 }  // namespace gradwin::wizard

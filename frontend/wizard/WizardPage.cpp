@@ -21,6 +21,11 @@ void WizardPage::clicked(int controlId) {
   c.on = !c.on;
 }
 
+void WizardPage::setSelected(int listId, std::size_t row, bool selected) {
+  auto& items = controls_[listId].items;
+  if (row < items.size()) items[row].selected = selected;
+}
+
 void WizardPage::selectRadio(int first, int last, int chosen) {
   for (int id = first; id <= last; ++id) controls_[id].on = id == chosen;
 }

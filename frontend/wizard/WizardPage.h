@@ -4,15 +4,24 @@
 // sends it. A form only shows the controls and forwards the user's actions.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "ProjectDocument.h"
 
 namespace gradwin::wizard {
 
+// An entry of a list box: the item it stands for (its index or code) and its text.
+struct ListItem {
+  int data = 0;
+  std::string text;
+  bool selected = false;
+};
+
 struct Control {
   bool on = false;  // radio buttons and check boxes
   bool enabled = true;
-  std::string text;  // edit fields
+  std::string text;             // edit fields and statics
+  std::vector<ListItem> items;  // list boxes
 };
 
 enum WizardButton : int { kButtonBack = 1, kButtonNext = 2, kButtonFinish = 4 };
@@ -47,6 +56,15 @@ class WizardPage {
   // The user's actions on a control; pages react to the ones that matter to them.
   virtual void clicked(int controlId);
   void setText(int controlId, std::string text) { controls_[controlId].text = std::move(text); }
+  void setSelected(int listId, std::size_t row, bool selected);
+
+  // Finish: 0 lets the wizard end.
+  virtual int wizFinish() { return 0; }
+  // A page that answers "?" requests itself (with its own boxes) returns true.
+  virtual bool answersHelp(int controlId) {
+    (void)controlId;
+    return false;
+  }
 
  protected:
   ProjectSettings& settings() { return doc_.settings(); }

@@ -2,13 +2,33 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontDatabase>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace gradwin::wizardui {
+namespace {
+
+constexpr const char* kControlId = "wizardControlId";
+
+}  // namespace
+
+void PageForm::tag(QWidget* widget, int id) { widget->setProperty(kControlId, id); }
+
+int PageForm::controlIdAt(QWidget* widget) {
+  for (; widget; widget = widget->parentWidget()) {
+    const QVariant id = widget->property(kControlId);
+    if (id.isValid()) return id.toInt();
+    if (dynamic_cast<PageForm*>(widget)) break;
+  }
+  return 0;
+}
 
 PageForm::PageForm(wizard::WizardPage& model, const QString& title, QWidget* parent)
     : QWidget(parent), model_(model), body_(new QVBoxLayout(this)) {
@@ -23,6 +43,7 @@ QAbstractButton* PageForm::radio(int id, const QString& text) {
   auto* b = new QRadioButton(text);
   // The model keeps its groups exclusive; the form only shows what it holds.
   b->setAutoExclusive(false);
+  tag(b, id);
   connect(b, &QAbstractButton::clicked, this, [this, id] {
     model_.clicked(id);
     refresh();
@@ -33,6 +54,7 @@ QAbstractButton* PageForm::radio(int id, const QString& text) {
 
 QAbstractButton* PageForm::check(int id, const QString& text) {
   auto* b = new QCheckBox(text);
+  tag(b, id);
   connect(b, &QAbstractButton::clicked, this, [this, id] {
     model_.clicked(id);
     refresh();
@@ -43,6 +65,7 @@ QAbstractButton* PageForm::check(int id, const QString& text) {
 
 QLineEdit* PageForm::edit(int id) {
   auto* e = new QLineEdit;
+  tag(e, id);
   connect(e, &QLineEdit::textEdited, this, [this, id](const QString& text) { model_.setText(id, text.toStdString()); });
   edits_[id] = e;
   return e;
@@ -50,12 +73,47 @@ QLineEdit* PageForm::edit(int id) {
 
 QAbstractButton* PageForm::button(int id, const QString& text, std::function<void()> action) {
   auto* b = new QPushButton(text);
+  tag(b, id);
   connect(b, &QAbstractButton::clicked, this, [this, action] {
     action();
     refresh();
   });
   buttons_[id] = b;
   return b;
+}
+
+QLabel* PageForm::label(int id, const QString& text) {
+  auto* l = new QLabel(text);
+  tag(l, id);
+  return l;
+}
+
+QLabel* PageForm::shownText(int id) {
+  QLabel* l = label(id, QString());
+  texts_[id] = l;
+  return l;
+}
+
+QListWidget* PageForm::list(int id, bool single) {
+  auto* l = new QListWidget;
+  tag(l, id);
+  l->setSelectionMode(single ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection);
+  // The item numbers and labels line up in columns.
+  l->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  connect(l, &QListWidget::itemSelectionChanged, this, [this, l, id] {
+    for (int row = 0; row < l->count(); ++row)
+      model_.setSelected(id, static_cast<std::size_t>(row), l->item(row)->isSelected());
+  });
+  lists_[id] = l;
+  return l;
+}
+
+QGroupBox* PageForm::group(int id, const QString& title) {
+  auto* box = new QGroupBox(title);
+  if (id != 0) tag(box, id);
+  box->setLayout(new QVBoxLayout);
+  body_->addWidget(box);
+  return box;
 }
 
 void PageForm::refresh() {
@@ -69,6 +127,17 @@ void PageForm::refresh() {
     e->setEnabled(c.enabled);
     const QString text = QString::fromStdString(c.text);
     if (e->text() != text) e->setText(text);
+  }
+  for (auto& [id, l] : texts_) l->setText(QString::fromLatin1(std::as_const(model_).control(id).text.c_str()));
+  for (auto& [id, l] : lists_) {
+    const wizard::Control& c = std::as_const(model_).control(id);
+    const QSignalBlocker blocker(l);
+    l->clear();
+    for (const wizard::ListItem& item : c.items) {
+      l->addItem(QString::fromLatin1(item.text.c_str()));
+      l->item(l->count() - 1)->setSelected(item.selected);
+    }
+    l->setEnabled(c.enabled);
   }
 }
 

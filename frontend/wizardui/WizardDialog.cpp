@@ -1,6 +1,7 @@
 #include "WizardDialog.h"
 
 #include <QFileDialog>
+#include <QHelpEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -11,21 +12,22 @@
 
 namespace gradwin::wizardui {
 
-WizardDialog::WizardDialog(ProjectDocument& doc, FileChooser chooseFile, HelpHandler help, QWidget* parent)
-    : QDialog(parent), controller_(doc), stack_(new QStackedWidget(this)) {
+WizardDialog::WizardDialog(ProjectDocument& doc, FileChooser chooseFile, WizardHelp help, QWidget* parent)
+    : QDialog(parent), help_(std::move(help)), controller_(doc), stack_(new QStackedWidget(this)) {
   setWindowTitle("GRADIX Options");
+  setWindowFlag(Qt::WindowContextHelpButtonHint);
   for (const auto& page : controller_.pages()) {
-    forms_.push_back(makePageForm(*page, chooseFile, stack_));
+    forms_.push_back(makePageForm(*page, chooseFile, help_, stack_));
     stack_->addWidget(forms_.back());
   }
   back_ = new QPushButton("< &Back");
   next_ = new QPushButton("&Next >");
   finish_ = new QPushButton("Finish");
   cancel_ = new QPushButton("Cancel");
-  help_ = new QPushButton("Help");
+  helpButton_ = new QPushButton("Help");
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  for (QPushButton* b : {back_, next_, finish_, cancel_, help_}) buttons->addWidget(b);
+  for (QPushButton* b : {back_, next_, finish_, cancel_, helpButton_}) buttons->addWidget(b);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(stack_, 1);
   layout->addLayout(buttons);
@@ -42,8 +44,8 @@ WizardDialog::WizardDialog(ProjectDocument& doc, FileChooser chooseFile, HelpHan
     if (controller_.finish()) accept();
   });
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
-  connect(help_, &QPushButton::clicked, this, [this, help] {
-    if (help) help(controller_.currentPage().helpContext());
+  connect(helpButton_, &QPushButton::clicked, this, [this] {
+    if (help_.context) help_.context(controller_.currentPage().helpContext());
   });
   controller_.start();
   showCurrent();
@@ -61,7 +63,7 @@ void WizardDialog::display(const wizard::WizardPage& page) {
   next_->setEnabled(page.buttons() & wizard::kButtonNext);
   finish_->setEnabled(page.buttons() & wizard::kButtonFinish);
   // The finish page has no help topic.
-  help_->setEnabled(page.id() != wizard::kFinish);
+  helpButton_->setEnabled(page.id() != wizard::kFinish);
 }
 
 void WizardDialog::showPage(int id) {
@@ -69,7 +71,36 @@ void WizardDialog::showPage(int id) {
   display(controller_.page(id));
 }
 
-bool runSetupWizard(ProjectDocument& doc, ProjectLog* log, WizardDialog::HelpHandler help, QWidget* parent) {
+int WizardDialog::whatsThisContext(QWidget* widget) {
+  const struct {
+    QPushButton* button;
+    int context;
+  } sheetButtons[] = {{back_, 1008}, {next_, 1009}, {finish_, 1010}, {cancel_, 1011}};
+  for (const auto& b : sheetButtons)
+    if (widget == b.button) return b.context;
+  const int control = widget && currentForm().isAncestorOf(widget) ? PageForm::controlIdAt(widget) : 0;
+  return control == 0 ? 0 : currentForm().model().controlHelp(control);
+}
+
+bool WizardDialog::event(QEvent* event) {
+  // Unhandled "What's this" requests of the widgets inside come up to the window.
+  if (event->type() == QEvent::QueryWhatsThis) {
+    event->accept();
+    return true;
+  }
+  if (event->type() == QEvent::WhatsThis) {
+    QWidget* widget = childAt(static_cast<QHelpEvent*>(event)->pos());
+    const bool onPage = widget && currentForm().isAncestorOf(widget);
+    // Some pages answer for themselves (the finish page explains itself).
+    if (!(onPage && currentForm().model().answersHelp(PageForm::controlIdAt(widget))) && help_.popup)
+      help_.popup(whatsThisContext(widget));
+    event->accept();
+    return true;
+  }
+  return QDialog::event(event);
+}
+
+bool runSetupWizard(ProjectDocument& doc, ProjectLog* log, WizardHelp help, QWidget* parent) {
   wizard::WizardSession session(doc, log);
   WizardDialog dialog(
       doc,

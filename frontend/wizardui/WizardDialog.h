@@ -8,6 +8,7 @@
 #include "PageForm.h"
 #include "ProjectLog.h"
 #include "WizardController.h"
+#include "WizardHelp.h"
 
 class QPushButton;
 class QStackedWidget;
@@ -16,9 +17,7 @@ namespace gradwin::wizardui {
 
 class WizardDialog : public QDialog {
  public:
-  using HelpHandler = std::function<void(int helpContext)>;
-
-  WizardDialog(ProjectDocument& doc, FileChooser chooseFile, HelpHandler help, QWidget* parent = nullptr);
+  WizardDialog(ProjectDocument& doc, FileChooser chooseFile, WizardHelp help, QWidget* parent = nullptr);
 
   wizard::WizardController& controller() { return controller_; }
   PageForm& currentForm();
@@ -26,24 +25,31 @@ class WizardDialog : public QDialog {
   QPushButton* nextButton() const { return next_; }
   QPushButton* finishButton() const { return finish_; }
   QPushButton* cancelButton() const { return cancel_; }
-  QPushButton* helpButton() const { return help_; }
+  QPushButton* helpButton() const { return helpButton_; }
 
   // Shows the given page as the wizard would (for the screenshots of every page).
   void showPage(int id);
+
+  // The topic that the caption's "?" pops up for a widget of the window.
+  int whatsThisContext(QWidget* widget);
+
+ protected:
+  bool event(QEvent* event) override;
 
  private:
   void showCurrent();
   void display(const wizard::WizardPage& page);
 
+  WizardHelp help_;
   wizard::WizardController controller_;
   std::vector<PageForm*> forms_;
   QStackedWidget* stack_;
-  QPushButton *back_, *next_, *finish_, *cancel_, *help_;
+  QPushButton *back_, *next_, *finish_, *cancel_, *helpButton_;
 };
 
 // One run of the wizard on the project: Finish keeps what the pages changed, Cancel restores
 // the project as it was; both are logged. True when the project should be saved now (it is
 // consistent and has no file yet).
-bool runSetupWizard(ProjectDocument& doc, ProjectLog* log, WizardDialog::HelpHandler help, QWidget* parent);
+bool runSetupWizard(ProjectDocument& doc, ProjectLog* log, WizardHelp help, QWidget* parent);
 
 }  // namespace gradwin::wizardui

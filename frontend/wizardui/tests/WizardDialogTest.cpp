@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include "ExampleProjects.h"
+#include "HelpService.h"
 #include "PageList.h"
 #include "ReaderServices.h"
 #include "WizardDialog.h"
@@ -63,7 +67,7 @@ TEST_F(WizardWindow, CcaOfTheExample) {
   ProjectDocument doc(services.forDocument());
   doc.setPath(examples::valleyFolder() / "valley.con");
   std::vector<int> helped;
-  wizardui::WizardDialog dialog(doc, {}, [&helped](int context) { helped.push_back(context); });
+  wizardui::WizardDialog dialog(doc, {}, {[&helped](int context) { helped.push_back(context); }, {}});
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(), "GRADIX Options");
   dialog.helpButton()->click();
@@ -103,6 +107,46 @@ TEST_F(WizardWindow, CcaOfTheExample) {
   dialog.finishButton()->click();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_TRUE(doc.validate(false, false));
+}
+
+// The caption's "?" and a click: the topic of the control, of the sheet's buttons, or 0.
+TEST_F(WizardWindow, WhatsThisHelpOnControlsAndSheetButtons) {
+  fakes::Services services;
+  ProjectDocument doc(services.forDocument());
+  std::vector<int> popups;
+  wizardui::WizardDialog dialog(doc, {}, {{}, [&popups](int context) { popups.push_back(context); }});
+  dialog.show();
+  EXPECT_TRUE(dialog.windowFlags() & Qt::WindowContextHelpButtonHint);
+  auto ask = [](QWidget* widget) {
+    QHelpEvent event(QEvent::WhatsThis, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(widget, &event);
+  };
+  ask(find<QRadioButton>(dialog, "Species and covariable data available"));
+  for (QPushButton* b : {dialog.backButton(), dialog.nextButton(), dialog.finishButton(), dialog.cancelButton(),
+                         dialog.helpButton()})
+    ask(b);
+  ask(dialog.currentForm().findChildren<QGroupBox*>().front());  // a static without an entry
+  EXPECT_EQ(popups, (std::vector<int>{1004, 1008, 1009, 1010, 1011, 0, 0}));
+
+  popups.clear();
+  dialog.showPage(wizard::kAnalysisType);
+  ask(find<QLabel>(dialog, "Response Models"));
+  ask(find<QRadioButton>(dialog, "hDCCA"));
+  EXPECT_EQ(popups, (std::vector<int>{1012, 1027}));
+}
+
+TEST_F(WizardWindow, PopupsGoThroughTheHelpService) {
+  fakes::Services services;
+  platform::HelpService service(std::filesystem::path(::testing::TempDir()) / "no_wizard_help", "Help");
+  const wizardui::WizardHelp help = wizardui::helpThrough(service, &services.boxes);
+  help.popup(0);
+  ASSERT_EQ(services.boxes.shown.size(), 1u);
+  EXPECT_EQ(services.boxes.shown[0].text, wizardui::kNoInformation);
+  EXPECT_EQ(service.window(), nullptr);
+  help.popup(1004);
+  ASSERT_NE(service.window(), nullptr);
+  EXPECT_EQ(service.window()->shownText(), platform::kNoHelpInformation);
+  service.quit();
 }
 
 TEST_F(WizardWindow, DcaWithSegmentsFinishes) {

@@ -4,7 +4,10 @@
 #include <QDir>
 #include <QPixmap>
 #include <cstdio>
+#include <string>
 
+#include "AddItemsDialog.h"
+#include "ItemWeightsPage.h"
 #include "PageList.h"
 #include "WizardDialog.h"
 
@@ -30,10 +33,31 @@ int main(int argc, char** argv) {
   s.analysisType = 6;
   s.scalingCode = 8;
   s.transformation = 1;
+  s.nPermutations = 999;
+  s.forwardSelection = s.autoSelection = s.permutationTest = true;
+  s.bestK = 4;
+  for (int i = 1; i <= s.nSamples; ++i) s.sampleNames.push_back("site" + std::to_string(i));
+  for (int i = 1; i <= s.nSpecies; ++i) s.speciesNames.push_back("Spec" + std::to_string(i));
+  s.envNames = {"Altitude", "Slope", "Moisture", "Sand", "Clay", "Grazing", "Manure"};
+  s.covarNames = {"Year", "Plot"};
+  s.covarProducts = {{0, 1}};
+  s.envProducts = {{0, 0}, {7, 2}, {1, 3}};
+  s.delSamples = {11, 4, 26};
+  s.delEnv = {5};
+  s.sampleWeights = {{1, 0.5f}, {6, 2.0f}, {19, 0.25f}};
+  s.supplSpecies = {3, 7};
+  s.blockCovar = {1};
+  s.nBlocks = 1;
+  s.blockSizes = {24};
+  s.restrictionType = 3;
+  s.blockRestrictions = {{.gridRows = 2, .splitGridRows = 2, .splitsPerWhole = 4, .wholePlotExch = 2,
+                          .splitPlotExch = -5, .takeCount = 1, .skipCount = 2}};
+  s.deleteChoices = gradwin::kChoiceSamples | gradwin::kChoiceEnv;
+  s.supplementChoices = gradwin::kChoiceSpecies;
 
   gradwin::wizardui::WizardDialog dialog(doc, {}, {});
   dialog.resize(640, 420);
-  const int built[] = {1, 14, 2, 3, 9, 7, 6, 8, 5};
+  const int built[] = {1, 14, 2, 3, 9, 7, 6, 8, 5, 11, 10, 15, 39, 40, 16, 17, 35, 12, 18, 4, 19, 37, 21, 22, 23, 24, 25, 27, 28, 29, 32, 34, 20};
   for (const int id : built) {
     dialog.showPage(id);
     dialog.show();
@@ -42,6 +66,16 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
       return 1;
     }
+  }
+  // The "Add Items" dialog of the sample weights page.
+  auto& weights = static_cast<gradwin::wizard::ItemWeightsPage&>(dialog.controller().page(gradwin::wizard::kWeightSamples));
+  dialog.showPage(gradwin::wizard::kWeightSamples);
+  auto add = weights.startAdd();
+  if (add) {
+    gradwin::wizardui::AddItemsDialog addDialog(*add, [] { return false; }, {});
+    addDialog.resize(320, 360);
+    addDialog.show();
+    if (!addDialog.grab().save(folder.filePath("wizard_add_items.png"))) return 1;
   }
   return 0;
 }

@@ -1,0 +1,254 @@
+#include "DesignPages.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "DesignCounts.h"
+#include "IntegerValidator.h"
+#include "PageList.h"
+
+namespace gradwin::wizard {
+namespace {
+
+int singleSelection(const Control& list) {
+  int chosen = 0, count = 0;
+  for (const ListItem& item : list.items)
+    if (item.selected) {
+      chosen = item.data;
+      ++count;
+    }
+  return count == 1 ? chosen : 0;
+}
+
+void selectData(Control& list, int data) {
+  bool found = false;
+  for (ListItem& item : list.items) found = found || (item.selected = item.data == data);
+  if (!found && !list.items.empty()) list.items.front().selected = true;
+}
+
+}  // namespace
+
+// "Permutation Restrictions"
+
+PermRestrictPage::PermRestrictPage(ProjectDocument& doc, int id) : WizardPage(doc, id) {
+  addRadioGroup(kSeries, kSplitPlot);
+  controlHelp_ = {{101, 1144}, {102, 1145}, {103, 1146}, {104, 1147}};
+}
+
+void PermRestrictPage::setActive() {
+  const int r = settings().restrictionType;
+  const int c = std::abs(r) >= 1 && std::abs(r) <= 3 ? std::abs(r) : 1;
+  control(kNoMirror).on = r < 0;
+  selectRadio(kSeries, kSplitPlot, kSeries + c - 1);
+  control(kNoMirror).enabled = c != 3;
+  buttons_ = kButtonBack | kButtonNext;
+}
+
+void PermRestrictPage::clicked(int controlId) {
+  WizardPage::clicked(controlId);
+  if (controlId >= kSeries && controlId <= kSplitPlot) control(kNoMirror).enabled = controlId != kSplitPlot;
+}
+
+bool PermRestrictPage::killActive() {
+  ProjectSettings& s = settings();
+  const int t = selectedRadio(kSeries, kSplitPlot) - kSeries + 1;
+  s.restrictionType = t < 3 && control(kNoMirror).on ? -t : t;
+  s.sameBlocks = true;
+  const BlockRestriction kept = firstBlockDesign(s);
+  s.blockRestrictions.clear();
+  if (t == 1) return false;
+  if (s.blockCovar.empty()) s.nBlocks = 1;
+  BlockRestriction design = kept;
+  if (t == 2) {
+    design = {};
+    design.gridRows = kept.gridRows;
+  }
+  s.blockRestrictions.assign(static_cast<std::size_t>(s.nBlocks > 1 ? s.nBlocks : 1), design);
+  return false;
+}
+
+int PermRestrictPage::wizBack() { return settings().permutationType == 2 ? kPermType : kBlockDef; }
+
+int PermRestrictPage::wizNext() {
+  if (control(kGrid).on) return kGridSize;
+  return control(kSplitPlot).on ? kSplitPlot1 : kFinish;
+}
+
+// The grid pages
+
+GridSizePage::GridSizePage(ProjectDocument& doc, int id) : WizardPage(doc, id) { controlHelp_ = {{101, 1148}}; }
+
+int GridSizePage::cells() const {
+  const ProjectSettings& s = doc_.settings();
+  if (id() == kWholePlotGrid) return smallestWholePlots(s);
+  if (id() == kSplitPlotGrid) return smallestSplitPlots(s);
+  return smallestBlock(s);
+}
+
+void GridSizePage::setActive() {
+  control(kHeading).text = id() == kGridSize        ? "Spatial arrangement of samples"
+                           : id() == kWholePlotGrid ? "Spatial arrangement of whole plots"
+                                                    : "Spatial arrangement of split-plots";
+  const int n = cells();
+  Control& sizes = control(kSizes);
+  sizes.items.clear();
+  // One column of n rows is no grid.
+  for (int r = 1; r <= n / 2; ++r) {
+    if (n % r != 0) continue;
+    char text[48];
+    std::snprintf(text, sizeof text, "%3i rows * %3i columns", r, n / r);
+    sizes.items.push_back({r, text});
+  }
+  const BlockRestriction design = firstBlockDesign(settings());
+  selectData(sizes, id() == kSplitPlotGrid ? design.splitGridRows : design.gridRows);
+  buttons_ = kButtonBack | kButtonNext;
+}
+
+int GridSizePage::selectedRows() const { return singleSelection(control(kSizes)); }
+
+bool GridSizePage::killActive() {
+  const int rows = selectedRows();
+  if (rows == 0) return false;
+  if (id() == kSplitPlotGrid) setEveryBlock(settings(), &BlockRestriction::splitGridRows, rows);
+  else setEveryBlock(settings(), &BlockRestriction::gridRows, rows);
+  return false;
+}
+
+int GridSizePage::wizBack() {
+  if (id() == kGridSize) return kPermRestrict;
+  if (id() == kWholePlotGrid) return kSplitPlot2;
+  const int whole = std::abs(firstBlockDesign(settings()).wholePlotExch);
+  return whole == 2 || whole == 5 ? kWholePlotGrid : kSplitPlot2;
+}
+
+int GridSizePage::wizNext() {
+  if (selectedRows() == 0) {
+    if (boxes()) boxes()->showNumbered("No grid size selected in the listbox", kBoxExclamation, 0x1A01, 3143);
+    return kStay;
+  }
+  if (id() != kWholePlotGrid) return kFinish;
+  const int split = std::abs(firstBlockDesign(settings()).splitPlotExch);
+  return split == 2 || split == 5 ? kSplitPlotGrid : kFinish;
+}
+
+// "Split-Plot Design - I"
+
+SplitPlot1Page::SplitPlot1Page(ProjectDocument& doc, int id) : WizardPage(doc, id) {
+  controlHelp_ = {{101, 1149}, {103, 1149}, {201, 1149}, {202, 1149}, {102, 1150}, {203, 1150},
+                  {204, 1150}, {104, 1151}, {205, 1151}, {206, 1151}, {105, 1152}, {207, 1152}, {208, 1152}};
+}
+
+void SplitPlot1Page::setActive() {
+  control(kHeading).text = "Number of split-plots per whole-plot";
+  n_ = smallestBlock(settings());
+  const BlockRestriction design = firstBlockDesign(settings());
+  control(kTake).text = std::to_string(design.takeCount);
+  control(kSkip).text = std::to_string(design.skipCount);
+  Control& list = control(kSplitPlots);
+  list.items.clear();
+  for (int d = 1; d <= n_; ++d) {
+    if (n_ % d != 0) continue;
+    char text[16];
+    std::snprintf(text, sizeof text, "%3i", d);
+    list.items.push_back({d, text});
+  }
+  selectData(list, design.splitsPerWhole);
+  buttons_ = kButtonBack | kButtonNext;
+}
+
+int SplitPlot1Page::selectedSplitPlots() const { return singleSelection(control(kSplitPlots)); }
+
+int SplitPlot1Page::wizNext() {
+  const int k = selectedSplitPlots();
+  if (k == 0) return kStay;
+  if (!IntegerValidator(1, n_).check(control(kTake).text, boxes())) return kStay;
+  const int take = static_cast<int>(IntegerValidator::value(control(kTake).text));
+  if (k % take != 0) {
+    if (boxes())
+      boxes()->showNumbered("Number of split-plots is not multiple\r\nof 'take' from TAKE-SKIP rule", kBoxExclamation,
+                            0x1D01, 3148);
+    return kStay;
+  }
+  if (!IntegerValidator(0, n_ / 2).check(control(kSkip).text, boxes())) return kStay;
+  const int skip = static_cast<int>(IntegerValidator::value(control(kSkip).text));
+  if (skip == 0) return kSplitPlot2;
+  const int wholePlots = n_ / k;
+  if ((k / take) * (take + skip) + (wholePlots - 1) * take - skip == n_) return kSplitPlot2;
+  if (boxes())
+    boxes()->showNumbered("TAKE-SKIP rule unbalanced with\r\nspecified split-plot design", kBoxExclamation, 0x1D02, 3149);
+  return kStay;
+}
+
+bool SplitPlot1Page::killActive() {
+  const int k = selectedSplitPlots();
+  if (k == 0) return false;
+  ProjectSettings& s = settings();
+  setEveryBlock(s, &BlockRestriction::splitsPerWhole, k);
+  const IntegerValidator takeRange(1, n_), skipRange(0, n_ / 2);
+  if (!takeRange.check(control(kTake).text, boxes())) return true;
+  setEveryBlock(s, &BlockRestriction::takeCount, static_cast<int>(IntegerValidator::value(control(kTake).text)));
+  if (!skipRange.check(control(kSkip).text, boxes())) return true;
+  setEveryBlock(s, &BlockRestriction::skipCount, static_cast<int>(IntegerValidator::value(control(kSkip).text)));
+  return false;
+}
+
+int SplitPlot1Page::wizBack() { return kPermRestrict; }
+
+// "Split-Plot Design - II"
+
+SplitPlot2Page::SplitPlot2Page(ProjectDocument& doc, int id) : WizardPage(doc, id) {
+  addRadioGroup(kWholeNone, kWholeFree);
+  addRadioGroup(kSplitNone, kSplitFree);
+  addRadioGroup(kIndependent, kDependent);
+  controlHelp_ = {{101, 1153}, {103, 1154}, {104, 1155}, {105, 1156}, {106, 1157}, {107, 1158}, {102, 1159},
+                  {108, 1160}, {109, 1161}, {110, 1162}, {111, 1163}, {112, 1164}, {113, 1165}, {114, 1166}};
+}
+
+void SplitPlot2Page::setActive() {
+  const ProjectSettings& s = settings();
+  control(kHeading).text = std::string("Split-plots permutation scheme") + (s.nBlocks > 0 ? " in blocks" : "");
+  const BlockRestriction design = firstBlockDesign(s);
+  control(kWholeNoMirror).on = design.wholePlotExch < 0;
+  control(kSplitNoMirror).on = design.splitPlotExch < 0;
+  int split = std::abs(design.splitPlotExch);
+  selectRadio(kIndependent, kDependent, split < 4 ? kIndependent : kDependent);
+  if (split >= 4) split -= 3;
+  const int whole = std::abs(design.wholePlotExch);
+  selectRadio(kWholeNone, kWholeFree, whole <= 2 ? kWholeNone + whole : kWholeFree);
+  selectRadio(kSplitNone, kSplitFree, split >= 1 && split <= 3 ? kSplitNone + split : kSplitNone);
+  enableMirrorBoxes();
+  buttons_ = kButtonBack | kButtonNext;
+}
+
+void SplitPlot2Page::enableMirrorBoxes() {
+  control(kWholeNoMirror).enabled = control(kWholeSeries).on || control(kWholeGrid).on;
+  control(kSplitNoMirror).enabled = control(kSplitSeries).on || control(kSplitGrid).on;
+}
+
+void SplitPlot2Page::clicked(int controlId) {
+  WizardPage::clicked(controlId);
+  enableMirrorBoxes();
+}
+
+bool SplitPlot2Page::killActive() {
+  ProjectSettings& s = settings();
+  const int wholeRadio = selectedRadio(kWholeNone, kWholeFree);
+  int whole = wholeRadio >= kWholeNone && wholeRadio <= kWholeGrid ? wholeRadio - kWholeNone : 3;
+  if ((whole == 1 || whole == 2) && control(kWholeNoMirror).on) whole = -whole;
+  setEveryBlock(s, &BlockRestriction::wholePlotExch, whole);
+  const int splitRadio = selectedRadio(kSplitNone, kSplitFree);
+  int split = splitRadio > kSplitNone ? splitRadio - kSplitNone : 0;
+  if (split != 0 && control(kDependent).on) split += 3;
+  if ((splitRadio == kSplitSeries || splitRadio == kSplitGrid) && control(kSplitNoMirror).on) split = -split;
+  setEveryBlock(s, &BlockRestriction::splitPlotExch, split);
+  return false;
+}
+
+int SplitPlot2Page::wizBack() { return kSplitPlot1; }
+
+int SplitPlot2Page::wizNext() {
+  if (control(kWholeGrid).on) return kWholePlotGrid;
+  return control(kSplitGrid).on ? kSplitPlotGrid : kFinish;
+}
+
+}  // namespace gradwin::wizard

@@ -1,0 +1,74 @@
+#pragma once
+// The restricted permutation designs: "Permutation Restrictions", the three grid pages and
+// the two split-plot pages. Every block gets the same design.
+#include "WizardPage.h"
+
+namespace gradwin::wizard {
+
+class PermRestrictPage : public WizardPage {
+ public:
+  enum Field : int { kSeries = 101, kGrid = 102, kSplitPlot = 103, kNoMirror = 104 };
+
+  PermRestrictPage(ProjectDocument& doc, int id);
+  void setActive() override;
+  bool killActive() override;
+  void clicked(int controlId) override;
+  int wizBack() override;
+  int wizNext() override;
+  int helpContext() const override { return 1214; }
+};
+
+// Pages 27 (samples), 32 (whole plots) and 34 (split-plots).
+class GridSizePage : public WizardPage {
+ public:
+  enum Field : int { kSizes = 101, kHeading = 201 };
+
+  GridSizePage(ProjectDocument& doc, int id);
+  void setActive() override;
+  bool killActive() override;
+  int wizBack() override;
+  int wizNext() override;
+  int helpContext() const override { return 1213; }
+
+ private:
+  int cells() const;
+  int selectedRows() const;  // 0 without a single selection
+};
+
+class SplitPlot1Page : public WizardPage {
+ public:
+  enum Field : int { kSplitPlots = 103, kTake = 104, kSkip = 105, kHeading = 201 };
+
+  SplitPlot1Page(ProjectDocument& doc, int id);
+  void setActive() override;
+  bool killActive() override;
+  int wizBack() override;
+  int wizNext() override;
+  int helpContext() const override { return 1212; }
+
+ private:
+  int selectedSplitPlots() const;  // 0 without a single selection
+  int n_ = 0;                      // samples of a block, as at the activation
+};
+
+class SplitPlot2Page : public WizardPage {
+ public:
+  enum Field : int {
+    kWholeNone = 103, kWholeSeries = 104, kWholeGrid = 105, kWholeFree = 106, kWholeNoMirror = 107,
+    kSplitNone = 108, kSplitSeries = 109, kSplitGrid = 110, kSplitFree = 111, kSplitNoMirror = 112,
+    kIndependent = 113, kDependent = 114, kHeading = 201
+  };
+
+  SplitPlot2Page(ProjectDocument& doc, int id);
+  void setActive() override;
+  bool killActive() override;
+  void clicked(int controlId) override;
+  int wizBack() override;
+  int wizNext() override;
+  int helpContext() const override { return 1211; }
+
+ private:
+  void enableMirrorBoxes();
+};
+
+}  // namespace gradwin::wizard

@@ -1,0 +1,16 @@
+#include "FinishPage.h"
+
+#include "PageFlow.h"
+
+namespace gradwin::wizard {
+
+int FinishPage::wizBack() { return backFromFinish(settings()); }
+
+bool FinishPage::answersHelp(int controlId) {
+  const char* text = controlId == kTextLines ? kFinishPageHelp
+                                             : "There is no information available\r\n for the item you clicked on!";
+  if (boxes()) boxes()->show(text, kBoxInformation, 0);
+  return true;
+}
+
+}  // namespace gradwin::wizard

@@ -1,0 +1,85 @@
+#include "ForwardSelectionPage.h"
+
+#include "IntegerValidator.h"
+#include "PageFlow.h"
+#include "PageList.h"
+
+namespace gradwin::wizard {
+namespace {
+
+const IntegerValidator kPermutationRange(2, 9999);
+
+}  // namespace
+
+ForwardSelectionPage::ForwardSelectionPage(ProjectDocument& doc, int id) : WizardPage(doc, id) {
+  addRadioGroup(kNoSelection, kAutomatic);
+  controlHelp_ = {{101, 1113}, {103, 1115}, {104, 1114}, {105, 1117}, {106, 1119},
+                  {202, 1119}, {107, 1116}, {201, 1116}, {108, 1118}};
+  load();
+}
+
+void ForwardSelectionPage::load() {
+  ProjectSettings& s = settings();
+  const int n = availableEnv(s);
+  control(kBestK).text = std::to_string(n);
+  control(kPermutations).text = std::to_string(s.nPermutations);
+  int radio = kManual;
+  if (!s.forwardSelection) {
+    radio = kNoSelection;
+  } else if (s.autoSelection) {
+    radio = kAutomatic;
+    if (s.bestK <= 0 || s.bestK > n) s.bestK = n;
+    control(kBestK).text = std::to_string(s.bestK);
+  }
+  selectRadio(kNoSelection, kAutomatic, radio);
+  control(kUseTests).on = s.permutationTest;
+  control(kFullModel).on = !s.reducedModel;
+}
+
+void ForwardSelectionPage::enableControls() {
+  const bool selecting = !control(kNoSelection).on;
+  control(kUseTests).enabled = selecting;
+  control(kBestK).enabled = control(kAutomatic).on;
+  control(kFullModel).enabled = control(kPermutations).enabled = selecting && control(kUseTests).on;
+}
+
+void ForwardSelectionPage::setActive() {
+  load();
+  enableControls();
+  buttons_ = kButtonBack | kButtonNext;
+}
+
+void ForwardSelectionPage::clicked(int controlId) {
+  WizardPage::clicked(controlId);
+  enableControls();
+}
+
+bool ForwardSelectionPage::killActive() {
+  ProjectSettings& s = settings();
+  bool refused = false;
+  s.forwardSelection = !control(kNoSelection).on;
+  s.autoSelection = control(kAutomatic).on;
+  // K follows the data as they are now; a disabled field never keeps the page.
+  if (control(kAutomatic).on) {
+    const IntegerValidator kRange(1, availableEnv(s));
+    if (kRange.check(control(kBestK).text, boxes())) s.bestK = static_cast<int>(IntegerValidator::value(control(kBestK).text));
+    else refused = true;
+  }
+  s.permutationTest = control(kUseTests).on;
+  s.reducedModel = !control(kFullModel).on;
+  if (refused) return true;
+  if (control(kPermutations).enabled) {
+    if (!kPermutationRange.check(control(kPermutations).text, boxes())) return true;
+    s.nPermutations = static_cast<int>(IntegerValidator::value(control(kPermutations).text));
+  }
+  return false;
+}
+
+int ForwardSelectionPage::wizBack() { return nextEditingPage(0, settings(), false); }
+
+int ForwardSelectionPage::wizNext() {
+  if (control(kNoSelection).on) return kGlobalTest;
+  return control(kUseTests).on ? kPermType : kFinish;
+}
+
+}  // namespace gradwin::wizard

@@ -1,0 +1,27 @@
+#pragma once
+// An integer field's check: only "0-9+-" and a whole number within its bounds.
+#include <string>
+#include <string_view>
+
+#include "MessageBoxes.h"
+
+namespace gradwin::wizard {
+
+class IntegerValidator {
+ public:
+  IntegerValidator(long min, long max) : min_(min), max_(max) {}
+
+  bool isValid(std::string_view text) const;
+  // "Value is not in the range %ld to %ld."
+  std::string errorText() const;
+  // Tests the text and shows the error when it fails.
+  bool check(std::string_view text, MessageBoxes* boxes) const;
+
+  // The text's leading whole number in the C locale (0 when it holds none).
+  static long value(std::string_view text);
+
+ private:
+  long min_, max_;
+};
+
+}  // namespace gradwin::wizard

@@ -1,0 +1,340 @@
+// The page models of the editing choices, the two-list pickers, forward selection, the first
+// permutation-design pages and the finish page.
+#include <gtest/gtest.h>
+
+#include "EditChoicesPage.h"
+#include "FinishPage.h"
+#include "ForwardSelectionPage.h"
+#include "ItemPages.h"
+#include "PageList.h"
+#include "PermutationPages.h"
+#include "PickLists.h"
+#include "ReaderServices.h"
+
+namespace {
+
+using namespace gradwin::wizard;
+using gradwin::ProjectDocument;
+using gradwin::ProjectSettings;
+
+struct Project {
+  Project() : doc(services.forDocument()) {
+    ProjectSettings& s = doc.settings();
+    s.analysisType = 5;
+    s.nSamples = 12;
+    s.nSpecies = 6;
+    s.nEnv = 4;
+    s.nCovar = 2;
+    s.nSuppl = 1;
+    for (int i = 1; i <= s.nSamples; ++i) s.sampleNames.push_back("site" + std::to_string(i));
+  }
+  std::vector<std::string> texts() const {
+    std::vector<std::string> t;
+    for (const auto& b : services.boxes.shown) t.push_back(b.text);
+    return t;
+  }
+  fakes::Services services;
+  ProjectDocument doc;
+};
+
+std::vector<int> data(const WizardPage& page, int list) { return itemData(page.control(list)); }
+
+void selectRows(WizardPage& page, int list, std::initializer_list<std::size_t> rows) {
+  for (std::size_t row : rows) page.setSelected(list, row, true);
+}
+
+TEST(EditingChoices, EachBoxSetsItsBitAndAClearBoxDropsItsList) {
+  const struct {
+    int box;
+    int ProjectSettings::*choices;
+    int bit, page;
+  } boxes[] = {{102, &ProjectSettings::deleteChoices, 1, 10},      {101, &ProjectSettings::deleteChoices, 2, 15},
+               {103, &ProjectSettings::deleteChoices, 4, 16},      {104, &ProjectSettings::deleteChoices, 8, 17},
+               {109, &ProjectSettings::deleteChoices, 16, 35},     {105, &ProjectSettings::weightChoices, 1, 12},
+               {106, &ProjectSettings::weightChoices, 2, 18},      {107, &ProjectSettings::interactionChoices, 4, 4},
+               {108, &ProjectSettings::interactionChoices, 8, 19}, {110, &ProjectSettings::interactionChoices, 16, 37},
+               {111, &ProjectSettings::supplementChoices, 1, 39},  {112, &ProjectSettings::supplementChoices, 2, 40}};
+  for (const auto& b : boxes) {
+    SCOPED_TRACE(b.box);
+    Project p;
+    EditChoicesPage page(p.doc, kEditChoices);
+    page.setActive();
+    page.clicked(b.box);
+    EXPECT_EQ(page.wizNext(), b.page);
+    EXPECT_FALSE(page.killActive());
+    const ProjectSettings& s = p.doc.settings();
+    EXPECT_EQ(s.deleteChoices + s.weightChoices + s.interactionChoices + s.supplementChoices, b.bit);
+    EXPECT_EQ(s.*b.choices, b.bit);
+  }
+  // Back applies the choices too: a cleared box discards its list.
+  Project p;
+  p.doc.settings().deleteChoices = 1;
+  p.doc.settings().delSamples = {3, 1};
+  EditChoicesPage page(p.doc, kEditChoices);
+  page.setActive();
+  EXPECT_TRUE(page.control(102).on);
+  page.clicked(102);
+  EXPECT_EQ(page.wizBack(), kTransform);
+  page.killActive();
+  EXPECT_TRUE(p.doc.settings().delSamples.empty());
+  EXPECT_EQ(p.doc.settings().deleteChoices, 0);
+}
+
+TEST(EditingChoices, BoxesOfAbsentDataAreClearAndDisabled) {
+  Project p;
+  ProjectSettings& s = p.doc.settings();
+  s.nCovar = 0;
+  s.deleteChoices = 8;
+  s.interactionChoices = 8;
+  EditChoicesPage page(p.doc, kEditChoices);
+  page.setActive();
+  for (int box : {104, 108}) {
+    EXPECT_FALSE(page.control(box).on);
+    EXPECT_FALSE(page.control(box).enabled);
+    page.clicked(box);
+    EXPECT_FALSE(page.control(box).on);
+  }
+  EXPECT_EQ(page.wizNext(), kForwardSelection);
+}
+
+TEST(ItemPickers, MovesKeepBothListsInItemOrder) {
+  Project p;
+  p.doc.settings().supplSamples = {0};
+  p.doc.settings().delSamples = {10, 7};  // an unusual stored order
+  DeleteItemsPage page(p.doc, kDeleteSamples);
+  page.setActive();
+  EXPECT_EQ(page.control(ItemPickerPage::kInstruction).text, "Select samples to be deleted");
+  EXPECT_EQ(data(page, 102), (std::vector<int>{10, 7}));
+  // The supplementary sample stays out of the pool.
+  EXPECT_EQ(data(page, 101), (std::vector<int>{1, 2, 3, 4, 5, 6, 8, 9, 11}));
+  EXPECT_EQ(page.control(101).items[0].text, "[  2]    site2");
+
+  // [5], [2] and [9] come out as [2], [5], [9] among the stored ones.
+  selectRows(page, 101, {3, 0, 6});
+  page.clicked(ItemPickerPage::kAdd);
+  EXPECT_EQ(data(page, 102), (std::vector<int>{1, 4, 7, 8, 10}));
+  EXPECT_EQ(data(page, 101), (std::vector<int>{2, 3, 5, 6, 9, 11}));
+  EXPECT_TRUE(page.control(101).items[0].selected);
+
+  // Moving the pool's last item leaves the selection on the new last one.
+  selectRows(page, 101, {5});
+  page.control(101).items[0].selected = false;
+  page.clicked(ItemPickerPage::kAdd);
+  ASSERT_EQ(page.control(101).items.size(), 5u);
+  EXPECT_TRUE(page.control(101).items[4].selected);
+
+  selectRows(page, 102, {0});
+  page.clicked(ItemPickerPage::kRemove);
+  EXPECT_FALSE(page.killActive());
+  EXPECT_EQ(p.doc.settings().delSamples, (std::vector<int>{4, 7, 8, 10, 11}));
+  EXPECT_TRUE(p.services.boxes.shown.empty());
+}
+
+TEST(ItemPickers, NothingSelectedGivesThePagesMessages) {
+  const struct {
+    int page;
+    std::string add, remove;
+    int addHelp, removeHelp;
+  } cases[] = {
+      {kDeleteEnv, gradwin::numberedText(" Cannot Add:\r\nThere is no item selected", 0x1701),
+       gradwin::numberedText("Cannot Remove Items:\r\nThere is no item selected", 0x1702), 3123, 3124},
+      {kSupplSamples, gradwin::numberedText(" Cannot Add:\r\nThere is no item selected", 0x1F01),
+       " Cannot Remove:\r\nThere is no item selected", 3152, 0},
+  };
+  for (const auto& c : cases) {
+    Project p;
+    p.doc.settings().delSamples = {2};
+    p.doc.settings().sampleWeights = {{5, 2.0f}};
+    std::unique_ptr<ItemPickerPage> page;
+    if (c.page == kDeleteEnv) page = std::make_unique<DeleteItemsPage>(p.doc, c.page);
+    else page = std::make_unique<SupplementPage>(p.doc, c.page);
+    page->setActive();
+    page->clicked(ItemPickerPage::kAdd);
+    page->clicked(ItemPickerPage::kRemove);
+    ASSERT_EQ(p.services.boxes.shown.size(), 2u);
+    EXPECT_EQ(p.services.boxes.shown[0].text, c.add);
+    EXPECT_EQ(p.services.boxes.shown[0].help, c.addHelp);
+    EXPECT_EQ(p.services.boxes.shown[1].text, c.remove);
+    EXPECT_EQ(p.services.boxes.shown[1].help, c.removeHelp);
+    if (c.page == kSupplSamples) {
+      // Deleted and weighted samples cannot be made supplementary.
+      EXPECT_EQ(page->control(101).items.size(), 10u);
+      EXPECT_EQ(page->control(101).items[2].data, 3);
+    }
+  }
+}
+
+TEST(ForwardSelection, KFollowsTheDataAndTheCountsAreChecked) {
+  Project p;
+  ProjectSettings& s = p.doc.settings();
+  s.forwardSelection = s.autoSelection = true;
+  s.bestK = 0;
+  s.delEnv = {1};  // three effective variables
+  ForwardSelectionPage page(p.doc, kForwardSelection);
+  page.setActive();
+  EXPECT_EQ(page.control(ForwardSelectionPage::kBestK).text, "3");
+  EXPECT_EQ(s.bestK, 3);
+  page.setText(ForwardSelectionPage::kBestK, "4");
+  EXPECT_TRUE(page.killActive());
+  EXPECT_EQ(p.texts().back(), "Value is not in the range 1 to 3.");
+
+  // The permutation count is checked only while its field is enabled.
+  page.setText(ForwardSelectionPage::kBestK, "2");
+  page.setText(ForwardSelectionPage::kPermutations, "1");
+  EXPECT_FALSE(page.killActive());
+  page.clicked(ForwardSelectionPage::kUseTests);
+  for (const char* refused : {"1", "10000"}) {
+    page.setText(ForwardSelectionPage::kPermutations, refused);
+    EXPECT_TRUE(page.killActive());
+    EXPECT_EQ(p.texts().back(), "Value is not in the range 2 to 9999.");
+  }
+  page.setText(ForwardSelectionPage::kPermutations, "9999");
+  page.clicked(ForwardSelectionPage::kFullModel);
+  EXPECT_FALSE(page.killActive());
+  EXPECT_EQ(s.bestK, 2);
+  EXPECT_EQ(s.nPermutations, 9999);
+  EXPECT_FALSE(s.reducedModel);
+  EXPECT_TRUE(s.permutationTest);
+
+  // A stored K above the current count is lowered to it.
+  s.delEnv = {1, 2, 3};
+  page.setActive();
+  EXPECT_EQ(s.bestK, 1);
+}
+
+TEST(ForwardSelection, NextLeadsByTheChoices) {
+  Project p;
+  ForwardSelectionPage page(p.doc, kForwardSelection);
+  page.setActive();
+  EXPECT_EQ(page.wizNext(), kGlobalTest);
+  EXPECT_FALSE(page.control(ForwardSelectionPage::kUseTests).enabled);
+  page.clicked(ForwardSelectionPage::kManual);
+  EXPECT_EQ(page.wizNext(), kFinish);
+  page.clicked(ForwardSelectionPage::kUseTests);
+  EXPECT_EQ(page.wizNext(), kPermType);
+  EXPECT_EQ(page.wizBack(), kEditChoices);
+}
+
+TEST(GlobalTest, LoadsAndStoresTheTest) {
+  Project p;
+  ProjectSettings& s = p.doc.settings();
+  s.nPermutations = 10000;
+  s.mcTestType = 2;
+  GlobalTestPage page(p.doc, kGlobalTest);
+  page.setActive();
+  EXPECT_EQ(page.control(GlobalTestPage::kPermutations).text, "499");
+  EXPECT_TRUE(page.control(GlobalTestPage::kAllAxes).on);
+  EXPECT_EQ(page.wizNext(), kPermType);
+  EXPECT_EQ(page.wizBack(), kForwardSelection);
+  page.clicked(GlobalTestPage::kFull);
+  EXPECT_FALSE(page.killActive());
+  EXPECT_TRUE(s.permutationTest);
+  EXPECT_FALSE(s.reducedModel);
+
+  // With forward selection the page offers no test, and Next finishes.
+  s.forwardSelection = true;
+  page.setActive();
+  EXPECT_TRUE(page.control(GlobalTestPage::kNoTest).on);
+  EXPECT_FALSE(page.control(GlobalTestPage::kPermutations).enabled);
+  EXPECT_EQ(page.wizNext(), kFinish);
+  page.setText(GlobalTestPage::kPermutations, "1");
+  EXPECT_FALSE(page.killActive());
+  EXPECT_FALSE(s.permutationTest);
+}
+
+TEST(PermutationType, RestrictedWithoutBlocksMakesOneBlockOfTheActiveSamples) {
+  Project p;
+  ProjectSettings& s = p.doc.settings();
+  s.delSamples = {0, 1};
+  s.supplSamples = {2};
+  PermTypePage page(p.doc, kPermType);
+  page.setActive();
+  page.clicked(PermTypePage::kRestricted);
+  EXPECT_EQ(page.wizNext(), kPermRestrict);
+  EXPECT_EQ(s.nBlocks, 1);
+  EXPECT_EQ(s.blockSizes, std::vector<int>{9});
+  EXPECT_FALSE(page.killActive());
+  EXPECT_EQ(s.permutationType, 2);
+
+  page.clicked(PermTypePage::kBlocks);
+  EXPECT_EQ(page.wizNext(), kBlockDef);
+  page.killActive();
+  EXPECT_EQ(s.permutationType, 4);
+}
+
+TEST(PermutationType, BlocksWithoutEffectiveCovariablesCountAsClear) {
+  Project p;
+  ProjectSettings& s = p.doc.settings();
+  s.permutationType = 3;
+  s.delCovar = {0, 1};
+  PermTypePage page(p.doc, kPermType);
+  page.setActive();
+  EXPECT_TRUE(page.control(PermTypePage::kBlocks).on);
+  EXPECT_FALSE(page.control(PermTypePage::kBlocks).enabled);
+  EXPECT_EQ(page.wizNext(), kFinish);
+  EXPECT_FALSE(page.killActive());
+  EXPECT_EQ(s.permutationType, 1);
+}
+
+TEST(PermutationType, FileSeedsAndRandomize) {
+  Project p;
+  ProjectSettings& s = p.doc.settings();
+  PermTypePage page(p.doc, kPermType);
+  page.setActive();
+  page.clicked(PermTypePage::kFromFile);
+  page.setText(PermTypePage::kFile, "/nonexistent/run.per");
+  EXPECT_EQ(page.wizNext(), kFinish);
+  EXPECT_TRUE(page.killActive());
+  EXPECT_EQ(p.texts().back(), gradwin::numberedText("Permutation file not accessible:\r\n/nonexistent/run.per", 0x1E02));
+  EXPECT_FALSE(page.browsed("/nonexistent/run.per"));
+  EXPECT_EQ(p.services.boxes.shown.back().help, 3150);
+
+  page.clicked(PermTypePage::kUnrestricted);
+  int draws[] = {0, 29999 + 30000};
+  int next = 0;
+  page.randomize([&] { return draws[next++]; });
+  EXPECT_EQ(page.control(PermTypePage::kSeed1).text, "1");
+  EXPECT_EQ(page.control(PermTypePage::kSeed2).text, "30000");
+  page.setText(PermTypePage::kSeed1, "30001");
+  EXPECT_TRUE(page.killActive());
+  EXPECT_EQ(p.texts().back(), "Value is not in the range 1 to 30000.");
+  EXPECT_EQ(s.seed2, 30000);  // the valid one is stored all the same
+}
+
+TEST(BlockDefinition, ListsKeepIndexOrderAndAnEmptyChoiceStays) {
+  Project p;
+  ProjectSettings& s = p.doc.settings();
+  s.covarNames = {"Year", "Plot"};
+  s.covarProducts = {{0, 1}, {2, 1}, {0, 7}};
+  s.blockCovar = {3};
+  BlockDefPage page(p.doc, kBlockDef);
+  page.setActive();
+  ASSERT_EQ(page.control(101).items.size(), 4u);
+  EXPECT_EQ(page.control(101).items[2].text, "Year*Plot");
+  EXPECT_EQ(page.control(101).items[3].text, "Error_4");
+  EXPECT_EQ(page.control(102).items[0].text, "V3*Plot");
+  selectRows(page, 101, {3, 0});
+  page.clicked(BlockDefPage::kAdd);
+  EXPECT_EQ(data(page, 102), (std::vector<int>{0, 3, 4}));
+  EXPECT_EQ(data(page, 101), (std::vector<int>{1, 2}));
+  page.control(102).items.clear();
+  EXPECT_EQ(page.wizNext(), kStay);
+  EXPECT_EQ(p.texts().back(), gradwin::numberedText("There is no covariable selected", 0x1501));
+  page.clicked(BlockDefPage::kRemove);
+  EXPECT_EQ(p.texts().back(), " Cannot Clear:\r\nNo covariable selected");
+}
+
+TEST(FinishPage, BackAndItsOwnHelp) {
+  Project p;
+  p.doc.settings().forwardSelection = true;
+  FinishPage page(p.doc, kFinish);
+  page.setActive();
+  EXPECT_EQ(page.buttons(), kButtonBack | kButtonFinish);
+  EXPECT_EQ(page.wizBack(), kForwardSelection);
+  EXPECT_TRUE(page.answersHelp(FinishPage::kTextLines));
+  EXPECT_TRUE(page.answersHelp(101));
+  EXPECT_EQ(p.texts(), (std::vector<std::string>{kFinishPageHelp,
+                                                 "There is no information available\r\n for the item you clicked on!"}));
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+// The weight pages: what is listed and stored, "Add Items", and the clipboard import with its
+// refusals.
+#include <gtest/gtest.h>
+
+#include "ItemWeightsPage.h"
+#include "PageList.h"
+#include "ReaderServices.h"
+
+namespace {
+
+using namespace gradwin::wizard;
+using gradwin::ItemWeight;
+using gradwin::ProjectDocument;
+
+struct Project {
+  Project() : doc(services.forDocument()) {
+    doc.settings().nSamples = 4;
+    doc.settings().sampleNames = {"a1", "a2", "a3", "a4"};
+    doc.settings().speciesFile = "spe.dta";
+  }
+  fakes::Services services;
+  ProjectDocument doc;
+};
+
+std::vector<std::string> listed(const ItemWeightsPage& page) {
+  std::vector<std::string> texts;
+  for (const ListItem& item : page.control(ItemWeightsPage::kWeights).items) texts.push_back(item.text);
+  return texts;
+}
+
+TEST(ItemWeights, ClipboardImport) {
+  const std::string ok = "Weights successfully imported!";
+  const struct {
+    const char* what;
+    const char* text;
+    std::string message;
+    std::vector<ItemWeight> stored;
+  } cases[] = {
+      {"two columns, later rows win", "3\t0.5\r\n\r\n3\t2\n1\t1.0005\n2\t1.001\n", ok, {{1, 1.001f}, {2, 2}}},
+      {"one column", "1\n2\n1\n0.25\n", ok, {{1, 2}, {3, 0.25f}}},
+      {"a three-column row after the first", "1\t3\n1\t2\t3\n", ok, {{0, 2}}},
+      {"three columns first", "1\t2\t3\n", "Invalid data: there are more than\r\n2 columns in the first row!", {}},
+      {"one row short", "1\n2\n3\n",
+       "Invalid data: without indices, the number of rows\r\nmust be equal to number of samples, i.e. 4 rows!", {}},
+      {"no second column", "1\t2\n3\n", "Invalid data: row 2 does not have two columns!", {}},
+      {"empty index", "\t2\n", "Invalid data: the index in row 1 is empty!", {}},
+      {"index out of range", "1\t2\n5\t1\n", "Invalid data: index value in row 2\r\nis outside of valid range (1 to 4)!", {}},
+      {"empty weight", "1\t\n", "Invalid data: the weight value in row 1 is empty!", {}},
+      {"letters", "1\t2\n2\tabc\n", "Invalid data: the weight value in row 2 is not a number!", {}},
+      {"negative", "1\t-1\n", "Invalid data: the weight value in row 1 is negative!", {}},
+      {"nothing", "\r\n\n", "Invalid format on the Clipboard!", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Project p;
+    ItemWeightsPage page(p.doc, kWeightSamples);
+    page.setActive();
+    page.paste(std::string(c.text));
+    ASSERT_EQ(p.services.boxes.shown.size(), 2u);
+    EXPECT_EQ(p.services.boxes.shown[1].text, c.message);
+    page.killActive();
+    EXPECT_EQ(p.doc.settings().sampleWeights, c.stored);
+  }
+  Project p;
+  ItemWeightsPage page(p.doc, kWeightSamples);
+  page.setActive();
+  p.services.boxes.answers = {gradwin::kButtonCancel};
+  page.paste(std::string("1\t2\n"));
+  page.paste(std::nullopt);
+  EXPECT_EQ(p.services.boxes.shown.back().text, "Text format not available on Clipboard!");
+  EXPECT_EQ(p.services.boxes.shown.size(), 3u);
+}
+
+TEST(ItemWeights, ListedAndStoredOnlyAwayFromOne) {
+  Project p;
+  p.doc.settings().sampleWeights = {{0, 2.5f}, {2, 0.5f}, {9, 3}};
+  p.doc.settings().delSamples = {2};
+  ItemWeightsPage page(p.doc, kWeightSamples);
+  page.setActive();
+  EXPECT_EQ(page.control(ItemWeightsPage::kHeading).text, "WEIGHTED SAMPLES");
+  // The deleted sample keeps its weight but is not listed; the entry beyond the samples is dropped.
+  EXPECT_EQ(listed(page), (std::vector<std::string>{"[  1]       a1 2.5"}));
+
+  auto dialog = page.startAdd();
+  ASSERT_TRUE(dialog.has_value());
+  ASSERT_EQ(dialog->items().items.size(), 3u);
+  EXPECT_EQ(dialog->weightField().text, "0.1");
+  dialog->items().items[2].selected = true;  // a4
+  dialog->weightField().text = "200";
+  EXPECT_FALSE(dialog->ok(&p.services.boxes));
+  EXPECT_EQ(p.services.boxes.shown.back().text, "The value is not in range\r\n 0.011 to 100");
+  dialog->weightField().text = "0.2";
+  EXPECT_TRUE(dialog->ok(&p.services.boxes));
+  page.finishAdd(*dialog);
+  EXPECT_EQ(listed(page), (std::vector<std::string>{"[  1]       a1 2.5", "[  4]       a4 0.2"}));
+  page.killActive();
+  EXPECT_EQ(p.doc.settings().sampleWeights, (std::vector<ItemWeight>{{0, 2.5f}, {2, 0.5f}, {3, 0.2f}}));
+
+  page.clicked(ItemWeightsPage::kClear);
+  EXPECT_TRUE(listed(page).empty());
+  page.killActive();
+  EXPECT_TRUE(p.doc.settings().sampleWeights.empty());
+}
+
+TEST(ItemWeights, WorkingWeightsFollowTheDataFile) {
+  Project p;
+  ItemWeightsPage page(p.doc, kWeightSamples);
+  page.setActive();
+  page.paste(std::string("4\t3\n"));
+  page.killActive();
+  // The species file is replaced with fewer samples: the weights start again from the project's.
+  p.doc.settings().speciesFile = "other.dta";
+  p.doc.settings().nSamples = 2;
+  p.doc.settings().sampleWeights.clear();
+  page.setActive();
+  page.paste(std::string("2\t5\n"));
+  page.killActive();
+  EXPECT_EQ(p.doc.settings().sampleWeights, (std::vector<ItemWeight>{{1, 5}}));
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// "Add Items": the weight and the items it is given to, over its toolkit-free model.
+#include <QDialog>
+#include <functional>
+
+#include "AddItems.h"
+
+class QLineEdit;
+class QListWidget;
+
+namespace gradwin::wizardui {
+
+class AddItemsDialog : public QDialog {
+ public:
+  // `confirm` checks the model on OK (false keeps the dialog open); `help` opens a topic.
+  AddItemsDialog(wizard::AddItems& model, std::function<bool()> confirm, std::function<void(int)> help,
+                 QWidget* parent = nullptr);
+
+  QLineEdit* weightEdit() const { return weight_; }
+  QListWidget* itemList() const { return list_; }
+
+ private:
+  wizard::AddItems& model_;
+  QLineEdit* weight_;
+  QListWidget* list_;
+};
+
+}  // namespace gradwin::wizardui
