@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
-#include <QPixmap>
 
 #include "DeleteImportForm.h"
+#include "Screenshots.h"
 #include "variables/VarCollection.h"
 
 namespace {
@@ -21,12 +21,6 @@ struct NoMessages : grapher::UserMessages {
   void Show(const std::string&, Icon, int) override {}
   bool AskYesNo(const std::string&, int) override { return false; }
 };
-
-bool Save(QWidget& widget, const QDir& folder, const QString& name) {
-  widget.show();
-  QApplication::processEvents();
-  return widget.grab().save(folder.filePath(name + ".png"));
-}
 
 }  // namespace
 
@@ -44,7 +38,7 @@ int main(int argc, char** argv) {
   grapher::CDeleteImportDlg deleteImport(imports, messages);
   gradplot::DeleteImportForm deleteForm(deleteImport);
   deleteForm.List()->item(1)->setSelected(true);
-  saved = Save(deleteForm, folder, "gradplot-delete-import") && saved;
+  saved = platformtest::saveWindow(deleteForm, folder, "gradplot-delete-import", false) && saved;
 
   return saved ? 0 : 1;
 }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QListWidget>
 
 #include "DeleteImportForm.h"
+#include "QtTestApp.h"
 #include "variables/VarCollection.h"
 
 namespace {
@@ -21,19 +21,10 @@ struct Yes : grapher::UserMessages {
   std::vector<std::string> shown;
 };
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "test";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
-
 }  // namespace
 
 TEST(DeleteImportForm, ListsImportsAndDeletesTheSelectedOnes) {
-  App();
+  platformtest::qtApp();
   Imports imports;
   imports.collection.SetType(0x4010000);
   const int index = imports.collection.AddIndexVariable({1, 2}, "An Index");
