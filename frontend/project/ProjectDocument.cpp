@@ -6,7 +6,7 @@
 #include "ConReader.h"
 #include "ConWriter.h"
 #include "ProjectValidation.h"
-#include "SafeSave.h"
+#include "SafeFileWriter.h"
 
 namespace gradwin {
 
@@ -39,7 +39,9 @@ bool ProjectDocument::writeConFile() {
     return false;
   }
   if (path_.empty()) return false;
-  if (!saveReplacing(path_, conFileText(settings_))) {
+  platform::SafeFileWriter file(path_.string());
+  file.write(conFileText(settings_));
+  if (!file.commit()) {
     services_.boxes->showNumbered("Cannot create project file", kBoxExclamation, 5219, 3112);
     return false;
   }

@@ -1,10 +1,10 @@
 #pragma once
-// The data-file reader library, libgraddat.so, loaded from the program's own folder first,
-// then from the system's default places (never from the current folder).
-#include <filesystem>
+// The data-file reader library, libgraddat.so, with its entry graddat: loaded as the suite
+// loads its libraries, from the program's own folder first, never from the current folder.
 #include <memory>
 #include <string>
 
+#include "SharedLibrary.h"
 #include "graddat_api.h"
 
 namespace gradwin {
@@ -13,24 +13,16 @@ inline constexpr const char* kReaderLibraryName = "libgraddat.so";
 
 class ReaderLibrary {
  public:
-  // Null when no library is found; error then says why.
+  // Null when the library or its entry is not found; error then says why.
   static std::unique_ptr<ReaderLibrary> load(std::string& error);
-  static std::unique_ptr<ReaderLibrary> loadFrom(const std::string& file, std::string& error);
-
-  ~ReaderLibrary();
-  ReaderLibrary(const ReaderLibrary&) = delete;
-  ReaderLibrary& operator=(const ReaderLibrary&) = delete;
 
   GradDatEntry entry() const { return entry_; }
 
  private:
-  ReaderLibrary(void* handle, GradDatEntry entry) : handle_(handle), entry_(entry) {}
+  ReaderLibrary(platform::SharedLibrary library, GradDatEntry entry) : library_(std::move(library)), entry_(entry) {}
 
-  void* handle_;
+  platform::SharedLibrary library_;
   GradDatEntry entry_;
 };
-
-// The folder of the running program.
-std::filesystem::path programFolder();
 
 }  // namespace gradwin

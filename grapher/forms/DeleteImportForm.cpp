@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "QtUserMessages.h"
+#include "DisplayText.h"
 
 namespace gradplot {
 
@@ -17,7 +17,7 @@ DeleteImportForm::DeleteImportForm(grapher::CDeleteImportDlg& model, QWidget* pa
   layout->addWidget(new QLabel(tr("Specify imported variables to be deleted:"), this));
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list_->setToolTip(tr("Lists available imported variables. Select variables you want to delete"));
-  for (const auto& entry : model_.GetEntries()) list_->addItem(FromBytes(entry.name));
+  for (const auto& entry : model_.GetEntries()) list_->addItem(platform::displayText(entry.name));
   layout->addWidget(list_);
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* remove = buttons->addButton(tr("&Delete"), QDialogButtonBox::AcceptRole);

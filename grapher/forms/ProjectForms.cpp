@@ -1,3 +1,4 @@
+#include "DisplayText.h"
 #include "ProjectForms.h"
 
 #include <QCheckBox>
@@ -47,7 +48,7 @@ ImportClipboardForm::ImportClipboardForm(grapher::CImportClipboardDlg& model, QW
   layout->addWidget(new QLabel(tr("Variable names:"), this), 0, 1, Qt::AlignBottom);
   names_ = new QListWidget(this);
   names_->setToolTip(tr("Names of variables found on Clipboard (based on analysing the first row)"));
-  for (const std::string& name : model_.GetNames()) names_->addItem(FromBytes(name));
+  for (const std::string& name : model_.GetNames()) names_->addItem(platform::displayText(name));
   layout->addWidget(names_, 1, 1, 2, 1);
   rename_ = new QPushButton(tr("Rename variable..."), this);
   rename_->setToolTip(tr("You can change name of selected variable under which is imported into project"));
@@ -66,7 +67,7 @@ ImportClipboardForm::ImportClipboardForm(grapher::CImportClipboardDlg& model, QW
     std::string name = model_.GetNames()[row];
     if (!PromptForText(this, name, "Specify new variable name:", model_.RenameTitle(row))) return;
     model_.Rename(row, name);
-    names_->item(row)->setText(FromBytes(name));
+    names_->item(row)->setText(platform::displayText(name));
     names_->setCurrentRow(row);
   });
   index_->setChecked(model_.IsIndexColumn());
@@ -96,7 +97,7 @@ ImportPRCForm::ImportPRCForm(grapher::CImportPRCDlg& model, QWidget* parent)
   layout->addWidget(new QLabel(tr("1) Select variables representing interaction Time*Treatment:"), this), 0, 0, 1, 2);
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list_->setToolTip(tr("Available regression coefficients;select which to use to calculate PRC scores"));
-  for (const auto& entry : model_.GetEntries()) list_->addItem(FromBytes(entry.text));
+  for (const auto& entry : model_.GetEntries()) list_->addItem(platform::displayText(entry.text));
   layout->addWidget(list_, 1, 0, 1, 2);
   layout->addWidget(new QLabel(tr("2) Specify how many principal\ncurves to create:"), this), 2, 0);
   curves_->setRange(1, std::max(1, model_.GetMostCurves()));
@@ -152,7 +153,7 @@ void LogView::Append(const grapher::LogEntry& entry) {
   block.setTextIndent(-12);       // the first line at the margin
   QTextCursor cursor(document());
   cursor.movePosition(QTextCursor::End);
-  QString text = FromBytes(entry.text);
+  QString text = platform::displayText(entry.text);
   const QStringList lines = text.split(QLatin1Char('\n'));
   for (int i = 0; i < lines.size(); ++i) {
     if (i > 0) cursor.insertBlock(block);

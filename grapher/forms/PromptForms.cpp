@@ -1,3 +1,4 @@
+#include "DisplayText.h"
 #include "PromptForms.h"
 
 #include <QDialogButtonBox>
@@ -26,9 +27,9 @@ QDialogButtonBox* OkCancel(QDialog* dialog, const QString& okTip, const QString&
 
 EditFloatForm::EditFloatForm(grapher::CEditFloatDlg& model, QWidget* parent)
     : QDialog(parent), model_(model), edit_(new QLineEdit(this)) {
-  setWindowTitle(model.GetTitle().empty() ? tr("Edit Value") : FromBytes(model.GetTitle()));
+  setWindowTitle(model.GetTitle().empty() ? tr("Edit Value") : platform::displayText(model.GetTitle()));
   auto* layout = new QGridLayout(this);
-  auto* prompt = new QLabel(FromBytes(model.GetPrompt()), this);
+  auto* prompt = new QLabel(platform::displayText(model.GetPrompt()), this);
   prompt->setToolTip(tr("Edit the value below"));
   layout->addWidget(prompt, 0, 0, 1, 2);
   edit_->setText(QString::fromStdString(model.GetValueText()));
@@ -59,13 +60,13 @@ void EditFloatForm::accept() {
 
 EditTextForm::EditTextForm(grapher::CEditTextDlg& model, QWidget* parent)
     : QDialog(parent), model_(model), edit_(new QLineEdit(this)) {
-  setWindowTitle(model.GetTitle().empty() ? tr("Edit text") : FromBytes(model.GetTitle()));
+  setWindowTitle(model.GetTitle().empty() ? tr("Edit text") : platform::displayText(model.GetTitle()));
   auto* layout = new QVBoxLayout(this);
-  auto* prompt = new QLabel(FromBytes(model.GetPrompt()), this);
+  auto* prompt = new QLabel(platform::displayText(model.GetPrompt()), this);
   prompt->setToolTip(tr("Change the text here"));
   layout->addWidget(prompt);
   edit_->setMaxLength(static_cast<int>(grapher::CEditTextDlg::kMostCharacters));
-  edit_->setText(FromBytes(model.GetText()));
+  edit_->setText(platform::displayText(model.GetText()));
   edit_->setToolTip(tr("Change the text here"));
   layout->addWidget(edit_);
   layout->addWidget(OkCancel(this, tr("Change the text using the one entered here"),

@@ -1,24 +1,32 @@
 #include "QtUserMessages.h"
 
 #include <QApplication>
-#include <QMessageBox>
+
+#include "MessageBoxPrompt.h"
 
 namespace gradplot {
+namespace {
 
-QString FromBytes(const std::string& text) {
-  QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-  shown.remove(QLatin1Char('\r'));
-  return shown;
+platform::MessageIcon iconOf(grapher::UserMessages::Icon icon) {
+  switch (icon) {
+    case grapher::UserMessages::Icon::Information: return platform::MessageIcon::Information;
+    case grapher::UserMessages::Icon::Question: return platform::MessageIcon::Question;
+    case grapher::UserMessages::Icon::Exclamation: break;
+  }
+  return platform::MessageIcon::Warning;
 }
 
-void QtUserMessages::Show(const std::string& text, Icon icon, int) {
-  QMessageBox box(icon == Icon::Information ? QMessageBox::Information : QMessageBox::Warning,
-                  QApplication::applicationDisplayName(), FromBytes(text), QMessageBox::Ok, parent_);
-  box.exec();
+// The caption is read at each box: the program may name itself after this object is made.
+platform::MessageBoxPrompt promptOver(QWidget* parent) {
+  return platform::MessageBoxPrompt(parent, QApplication::applicationDisplayName());
 }
+
+}  // namespace
+
+void QtUserMessages::Show(const std::string& text, Icon icon, int) { promptOver(parent_).tell(text, iconOf(icon)); }
 
 bool QtUserMessages::AskYesNo(const std::string& text, int) {
-  return QMessageBox::question(parent_, QApplication::applicationDisplayName(), FromBytes(text)) == QMessageBox::Yes;
+  return promptOver(parent_).askYesNo(text, platform::MessageIcon::Question);
 }
 
 }  // namespace gradplot

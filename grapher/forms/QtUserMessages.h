@@ -1,6 +1,7 @@
 #pragma once
-// Message boxes of the project's readers and commands in their window form. The help context
-// is shown through the shell's help service once it is connected; until then it is kept unused.
+// Message boxes of the project's readers and commands in their window form: the platform's
+// message boxes under the program's caption. The help context is shown through the shell's
+// help service once it is connected; until then it is kept unused.
 #include <QWidget>
 
 #include "UserMessages.h"
@@ -16,8 +17,5 @@ class QtUserMessages : public grapher::UserMessages {
  private:
   QWidget* parent_;
 };
-
-// Texts of the engine's files are bytes; windows show them as Latin-1.
-QString FromBytes(const std::string& text);
 
 }  // namespace gradplot

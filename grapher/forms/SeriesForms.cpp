@@ -1,3 +1,4 @@
+#include "DisplayText.h"
 #include "SeriesForms.h"
 
 #include <QCheckBox>
@@ -38,7 +39,7 @@ AddSeriesItemsForm::AddSeriesItemsForm(grapher::CAddSeriesItemsDlg& model, QWidg
   auto* layout = new QVBoxLayout(this);
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list_->setToolTip(tr("Shows items that are available for addition to series"));
-  for (const std::string& label : model_.GetAvailableLabels()) list_->addItem(FromBytes(label));
+  for (const std::string& label : model_.GetAvailableLabels()) list_->addItem(platform::displayText(label));
   layout->addWidget(list_);
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* add = buttons->addButton(tr("&Add"), QDialogButtonBox::AcceptRole);
@@ -56,7 +57,7 @@ void AddSeriesItemsForm::accept() {
 
 SeriesForm::SeriesForm(grapher::CSeriesDlg& model, QWidget* parent)
     : QDialog(parent), model_(model), series_(new QListWidget(this)), items_(new QListWidget(this)) {
-  setWindowTitle(FromBytes(model_.GetTitle()));
+  setWindowTitle(platform::displayText(model_.GetTitle()));
   auto* layout = new QGridLayout(this);
   layout->addWidget(new QLabel(tr("Series:"), this), 0, 0);
   layout->addWidget(new QLabel(tr("Items of the selected series:"), this), 0, 1);
@@ -129,7 +130,7 @@ void SeriesForm::FillItems() {
   const std::vector<std::string> labels = model_.GetShownLabels();
   const std::vector<int>& shown = model_.GetShownItems();
   for (std::size_t i = 0; i < shown.size(); ++i) {
-    auto* item = new QListWidgetItem(FromBytes(labels[i]), items_);
+    auto* item = new QListWidgetItem(platform::displayText(labels[i]), items_);
     item->setData(Qt::UserRole, shown[i]);
   }
   addItems_->setEnabled(model_.CanEditItems());
@@ -139,7 +140,7 @@ void SeriesForm::FillItems() {
 void SeriesForm::Refill() {
   const QSignalBlocker blocker(series_);
   series_->clear();
-  for (const std::string& name : model_.GetSeriesNames()) series_->addItem(FromBytes(name));
+  for (const std::string& name : model_.GetSeriesNames()) series_->addItem(platform::displayText(name));
   series_->setCurrentRow(model_.GetSelected());
   FillItems();
 }
@@ -166,7 +167,7 @@ void SeriesForm::accept() {
 
 SeriesCollectionsForm::SeriesCollectionsForm(grapher::CSeriesCollectionsDlg& model, QWidget* parent)
     : QDialog(parent), model_(model), list_(new QListWidget(this)) {
-  setWindowTitle(FromBytes(model_.GetTitle()));
+  setWindowTitle(platform::displayText(model_.GetTitle()));
   auto* layout = new QGridLayout(this);
   list_->setToolTip(tr("Lists currently available series collections"));
   layout->addWidget(list_, 0, 0, 8, 1);
@@ -217,7 +218,7 @@ void SeriesCollectionsForm::Run(bool (grapher::CSeriesCollectionsDlg::*action)()
 void SeriesCollectionsForm::Refill() {
   const QSignalBlocker blocker(list_);
   list_->clear();
-  for (const std::string& name : model_.GetNames()) list_->addItem(FromBytes(name));
+  for (const std::string& name : model_.GetNames()) list_->addItem(platform::displayText(name));
   list_->setCurrentRow(model_.GetSelected());
   const QSignalBlocker usedBlocker(used_);
   used_->setEnabled(model_.CanUse());
@@ -248,7 +249,7 @@ bool QtSeriesEnvironment::AddSeriesItems(grapher::CAddSeriesItemsDlg& dialog) {
 
 bool QtSeriesEnvironment::ChooseClassification(int& index) {
   QStringList names;
-  for (const std::string& name : classificationNames_) names << FromBytes(name);
+  for (const std::string& name : classificationNames_) names << platform::displayText(name);
   bool ok = false;
   const QString chosen = QInputDialog::getItem(parent_, QObject::tr("Choose Classification"),
                                                QObject::tr("Classification:"), names, 0, false, &ok);

@@ -65,6 +65,8 @@ bool SafeFileWriter::commit() {
     return false;
   }
   if (std::fflush(file_) != 0) fail("write error");
+  // On the disk before the rename, so a crash cannot leave an empty file in the old one's place.
+  if (!failed_ && fsync(fileno(file_)) != 0) fail("write error");
   if (std::fclose(file_) != 0) fail("close error");
   file_ = nullptr;
   if (!failed_ && std::rename(temporaryPath_.c_str(), targetPath_.c_str()) != 0) fail("cannot replace the file");

@@ -1,6 +1,7 @@
 #pragma once
 // Writes a file through a temporary file beside it: the target is replaced only by `commit`,
-// after every write and the close succeeded, so a failed save leaves the old file (or none).
+// after every write, the flush to disk and the close succeeded, so a failed save leaves the
+// old file (or none).
 #include <cstdio>
 #include <string>
 #include <string_view>

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "ProgramFolder.h"
+
 namespace platform {
 namespace {
 
@@ -52,8 +54,14 @@ SharedLibrary SharedLibrary::load(const std::string& fileName, const std::filesy
   return library;
 }
 
+SharedLibrary SharedLibrary::besideProgram(const std::string& fileName) { return load(fileName, programFolder()); }
+
 void* SharedLibrary::symbol(const char* name) const {
   return handle_ ? dlsym(handle_, name) : nullptr;
+}
+
+std::string SharedLibrary::whyNoEntry(const char* name) const {
+  return isLoaded() ? std::string("it has no entry ") + name : error_;
 }
 
 }  // namespace platform

@@ -18,6 +18,8 @@ class SharedLibrary {
 
   // `fileName` is a bare name such as "libgraddatc.so"; `programFolder` is searched first.
   static SharedLibrary load(const std::string& fileName, const std::filesystem::path& programFolder);
+  // `fileName` from the running program's own folder first, as `load` does.
+  static SharedLibrary besideProgram(const std::string& fileName);
   // Exactly the file at `path`.
   static SharedLibrary loadFile(const std::filesystem::path& path);
 
@@ -31,6 +33,9 @@ class SharedLibrary {
     return reinterpret_cast<Pointer>(symbol(name));
   }
   void* symbol(const char* name) const;
+  // Why the entry `name` cannot be had, for the message that names the library: the load
+  // error, or that the library lacks the entry.
+  std::string whyNoEntry(const char* name) const;
 
  private:
   void* handle_ = nullptr;

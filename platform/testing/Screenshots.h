@@ -19,13 +19,15 @@ class SilentPrompt : public platform::UserPrompt {
   bool askYesNo(const std::string&, platform::MessageIcon) override { return false; }
 };
 
-// Dialogs are shown at their natural size; a window with a size of its own keeps it.
-inline void saveWindow(QWidget& widget, const QDir& folder, const QString& name, bool naturalSize = true) {
+// Dialogs are shown at their natural size; a window with a size of its own keeps it. False
+// when the file could not be written.
+inline bool saveWindow(QWidget& widget, const QDir& folder, const QString& name, bool naturalSize = true) {
   widget.show();
   if (naturalSize) widget.adjustSize();
   QApplication::processEvents();
-  widget.grab().save(folder.filePath(name + ".png"));
+  const bool saved = widget.grab().save(folder.filePath(name + ".png"));
   widget.hide();
+  return saved;
 }
 
 // Runs `open`, which shows a modal dialog, saves that dialog once it is up and closes it.

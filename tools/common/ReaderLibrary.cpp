@@ -1,16 +1,14 @@
 #include "ReaderLibrary.h"
 
-#include "ProgramFolder.h"
-
 namespace tools {
 
 std::optional<ReaderLibrary> loadReaderLibrary(platform::UserPrompt& prompt) {
   const char* const kReader = "libgraddatc.so";
-  ReaderLibrary reader{platform::SharedLibrary::load(kReader, platform::programFolder()), nullptr};
-  reader.entry = reader.library.entry<GradDatCEntry>("_GRADDAT");
+  const char* const kEntry = "_GRADDAT";
+  ReaderLibrary reader{platform::SharedLibrary::besideProgram(kReader), nullptr};
+  reader.entry = reader.library.entry<GradDatCEntry>(kEntry);
   if (reader.entry) return reader;
-  prompt.tell(std::string("Cannot load the data-file reader ") + kReader + ":\r\n" +
-                  (reader.library.isLoaded() ? "it has no entry _GRADDAT" : reader.library.error()),
+  prompt.tell(std::string("Cannot load the data-file reader ") + kReader + ":\r\n" + reader.library.whyNoEntry(kEntry),
               platform::MessageIcon::Error);
   return std::nullopt;
 }

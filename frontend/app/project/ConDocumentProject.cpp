@@ -67,7 +67,7 @@ ProjectPort::WizardEnd ConDocumentProject::runSetupWizard(QWidget* parent) {
   wizard::WizardSession session(doc_, nullptr);
   wizardui::WizardDialog dialog(
       doc_, [parent](int, const QString& current) { return QFileDialog::getOpenFileName(parent, QString(), current); },
-      help_, parent);
+      wizardui::WizardHelp{help_, help_}, parent);
   const bool finished = dialog.exec() == QDialog::Accepted;
   const bool needsName = session.end(finished);
   if (!finished) return WizardEnd::Cancelled;

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPixmap>
 
 #include "DeleteImportForm.h"
 #include "ProjectForms.h"
@@ -12,6 +11,7 @@
 #include "PromptForms.h"
 #include "SeriesForms.h"
 #include "selections/SeriesCollection.h"
+#include "Screenshots.h"
 #include "variables/VarCollection.h"
 
 namespace {
@@ -44,12 +44,6 @@ struct HeadlessShell : grapher::ProjectShell {
   bool AskYesNo(const std::string&, int) override { return false; }
 };
 
-bool Save(QWidget& widget, const QDir& folder, const QString& name) {
-  widget.show();
-  QApplication::processEvents();
-  return widget.grab().save(folder.filePath(name + ".png"));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,7 +60,7 @@ int main(int argc, char** argv) {
   grapher::CDeleteImportDlg deleteImport(imports, messages);
   gradplot::DeleteImportForm deleteForm(deleteImport);
   deleteForm.List()->item(1)->setSelected(true);
-  saved = Save(deleteForm, folder, "gradplot-delete-import") && saved;
+  saved = platformtest::saveWindow(deleteForm, folder, "gradplot-delete-import", false) && saved;
 
   std::vector<int> samples;
   std::vector<std::string> labels;
@@ -82,13 +76,13 @@ int main(int argc, char** argv) {
   transects.AddSeries({"South slope", {12, 11, 10, 8}});
   grapher::CSeriesDlg editor(transects, samples, labels, environment, messages);
   gradplot::SeriesForm editorForm(editor);
-  saved = Save(editorForm, folder, "gradplot-series-editor") && saved;
+  saved = platformtest::saveWindow(editorForm, folder, "gradplot-series-editor", false) && saved;
 
   std::vector<int> items{1, 4};
   grapher::CAddSeriesItemsDlg addItems(items, samples, labels, messages);
   gradplot::AddSeriesItemsForm addForm(addItems);
   addForm.List()->item(2)->setSelected(true);
-  saved = Save(addForm, folder, "gradplot-series-add-items") && saved;
+  saved = platformtest::saveWindow(addForm, folder, "gradplot-series-add-items", false) && saved;
 
   grapher::CSeriesCollectionsDlg::Collections collections;
   collections.push_back(std::make_unique<grapher::CSeriesCollection>());
@@ -96,20 +90,20 @@ int main(int argc, char** argv) {
   int current = 0;
   grapher::CSeriesCollectionsDlg manager(collections, current, 1, samples, {}, environment, messages);
   gradplot::SeriesCollectionsForm managerForm(manager);
-  saved = Save(managerForm, folder, "gradplot-series-collections") && saved;
+  saved = platformtest::saveWindow(managerForm, folder, "gradplot-series-collections", false) && saved;
 
   const float low = 0, high = 1, value = 0.25f;
   grapher::CEditFloatDlg valuePrompt(&value, &low, &high, "Edit Value");
   gradplot::EditFloatForm valueForm(valuePrompt);
-  saved = Save(valueForm, folder, "gradplot-edit-value") && saved;
+  saved = platformtest::saveWindow(valueForm, folder, "gradplot-edit-value", false) && saved;
   grapher::CEditTextDlg textPrompt("Wet meadows", "Enter the new group name:");
   gradplot::EditTextForm textForm(textPrompt);
-  saved = Save(textForm, folder, "gradplot-edit-text") && saved;
+  saved = platformtest::saveWindow(textForm, folder, "gradplot-edit-text", false) && saved;
   gradplot::CCheckLB checks;
   for (const char* name : {"Moisture", "SoilDpth", "pH"}) checks.AddItem(name, true);
   checks.AddItem("Hayfield", false);
   checks.resize(240, 120);
-  saved = Save(checks, folder, "gradplot-check-list") && saved;
+  saved = platformtest::saveWindow(checks, folder, "gradplot-check-list", false) && saved;
 
   // The project dialogs and the log of a reopened project, from a CON file given as the second
   // argument (scripts/screenshots.sh runs the engine on the example for it).
@@ -128,19 +122,19 @@ int main(int argc, char** argv) {
     gradplot::LogView view;
     view.Show(*reopened->GetLogDoc());
     view.resize(620, 300);
-    saved = Save(view, folder, "gradplot-project-log") && saved;
+    saved = platformtest::saveWindow(view, folder, "gradplot-project-log", false) && saved;
 
     grapher::CImportClipboardDlg clipboard(*reopened);
     clipboard.ParseText(3, 4, "Plot\tHeight\tCover\r\n1\t12.5\t40\r\n2\t8\t55\r\n3\t15\t20\r\n");
     gradplot::ImportClipboardForm clipboardForm(clipboard);
-    saved = Save(clipboardForm, folder, "gradplot-import-clipboard") && saved;
+    saved = platformtest::saveWindow(clipboardForm, folder, "gradplot-import-clipboard", false) && saved;
 
     grapher::CImportPRCDlg prc(*reopened, messages);
     gradplot::ImportPRCForm prcForm(prc);
     prcForm.List()->item(0)->setSelected(true);
     prcForm.List()->item(2)->setSelected(true);
     prcForm.LogPath()->setText("run.out");
-    saved = Save(prcForm, folder, "gradplot-prc-scores") && saved;
+    saved = platformtest::saveWindow(prcForm, folder, "gradplot-prc-scores", false) && saved;
   }
 
   return saved ? 0 : 1;

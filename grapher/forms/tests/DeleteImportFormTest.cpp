@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QListWidget>
 
 #include "DeleteImportForm.h"
@@ -20,7 +19,6 @@ struct Yes : grapher::UserMessages {
   bool AskYesNo(const std::string&, int) override { return true; }
   std::vector<std::string> shown;
 };
-
 
 }  // namespace
 

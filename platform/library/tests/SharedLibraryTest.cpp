@@ -20,6 +20,7 @@ TEST(SharedLibrary, LoadsFromTheProgramFolderFirstAndFindsTheEntry) {
   ASSERT_TRUE(loaded.isLoaded()) << loaded.error();
   EXPECT_NE(loaded.entry<GradDatCEntry>("_GRADDAT"), nullptr);
   EXPECT_EQ(loaded.entry<GradDatCEntry>("graddat"), nullptr);
+  EXPECT_EQ(loaded.whyNoEntry("graddat"), "it has no entry graddat");
 }
 
 TEST(SharedLibrary, NeverLoadsFromTheCurrentFolder) {
@@ -36,4 +37,5 @@ TEST(SharedLibrary, AMissingFileSaysWhy) {
   const platform::SharedLibrary loaded = platform::SharedLibrary::loadFile("/no/such/libnothing.so");
   EXPECT_FALSE(loaded.isLoaded());
   EXPECT_NE(loaded.error().find("libnothing.so"), std::string::npos);
+  EXPECT_EQ(loaded.whyNoEntry("_GRADDAT"), loaded.error());
 }

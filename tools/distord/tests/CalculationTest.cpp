@@ -4,17 +4,12 @@
 
 #include "Calculation.h"
 #include "RecordingPrompt.h"
-#include "SharedLibrary.h"
+#include "TestReader.h"
 #include "TestTables.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-GradDatCEntry reader() {
-  static const platform::SharedLibrary library = platform::SharedLibrary::loadFile(GRADDATC_LIBRARY);
-  return library.entry<GradDatCEntry>("_GRADDAT");
-}
 
 const char* const kMatrix =
     "A\tB\tC\tD\tE\n"
@@ -32,7 +27,7 @@ struct Outcome {
 Outcome calculate(const distord::DistordOptions& options, std::deque<bool> answers = {}) {
   Outcome run;
   run.prompt.answers = std::move(answers);
-  run.report = distord::calculate(options, reader(), run.prompt);
+  run.report = distord::calculate(options, toolstest::reader(), run.prompt);
   return run;
 }
 

@@ -6,7 +6,7 @@
 #include "DataPreparation.h"
 #include "DistanceMeasure.h"
 #include "SourceData.h"
-#include "SharedLibrary.h"
+#include "TestReader.h"
 #include "TestTables.h"
 
 using distord::CalculationStop;
@@ -114,10 +114,8 @@ TEST(DataPreparation, TransformationsAndTheRareSpeciesFilter) {
 // The bundled example against the measures written another way: chi-square, Hellinger and
 // chord distances are Euclidean distances between transformed rows.
 TEST(DistanceMeasure, BundledExampleAgreesWithTransformedEuclideanDistances) {
-  const platform::SharedLibrary reader = platform::SharedLibrary::loadFile(GRADDATC_LIBRARY);
-  ASSERT_TRUE(reader.isLoaded()) << reader.error();
-  const distord::SampleTable t =
-      distord::readSourceData(distordtest::example("valley_species.dta"), reader.entry<GradDatCEntry>("_GRADDAT"));
+  ASSERT_TRUE(toolstest::readerLibrary().isLoaded()) << toolstest::readerLibrary().error();
+  const distord::SampleTable t = distord::readSourceData(distordtest::example("valley_species.dta"), toolstest::reader());
   ASSERT_EQ(t.samples, 30);
   ASSERT_EQ(t.species, 32);
   const int n = t.samples, p = t.species;

@@ -1,20 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "CalculationStop.h"
-#include "SharedLibrary.h"
 #include "SourceData.h"
+#include "TestReader.h"
 #include "TestTables.h"
 
 namespace {
 
-GradDatCEntry reader() {
-  static const platform::SharedLibrary library = platform::SharedLibrary::loadFile(GRADDATC_LIBRARY);
-  return library.entry<GradDatCEntry>("_GRADDAT");
-}
-
 std::string failure(const std::string& path) {
   try {
-    distord::readSourceData(path, reader());
+    distord::readSourceData(path, toolstest::reader());
   } catch (const distord::CalculationStop& stop) {
     return stop.what();
   }
@@ -29,8 +24,8 @@ std::string dataFile(const std::string& records, int variables, const std::strin
 }  // namespace
 
 TEST(SourceData, ReadsValuesRowBySampleAndTheSampleLabels) {
-  ASSERT_NE(reader(), nullptr);
-  const distord::SampleTable t = distord::readSourceData(distordtest::example("valley_env.dta"), reader());
+  ASSERT_NE(toolstest::reader(), nullptr);
+  const distord::SampleTable t = distord::readSourceData(distordtest::example("valley_env.dta"), toolstest::reader());
   EXPECT_EQ(t.samples, 30);
   EXPECT_EQ(t.species, 7);
   EXPECT_EQ(t.names[0], "R01     ");

@@ -6,16 +6,11 @@
 #include "DataFile.h"
 #include "MergeRun.h"
 #include "RecordingPrompt.h"
-#include "SharedLibrary.h"
+#include "TestReader.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-GradDatCEntry reader() {
-  static const platform::SharedLibrary library = platform::SharedLibrary::loadFile(GRADDATC_LIBRARY);
-  return library.entry<GradDatCEntry>("_GRADDAT");
-}
 
 fs::path folder() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -72,7 +67,7 @@ Outcome runTool(merge::MergeRequest request, const std::string& outputName = "me
   Outcome outcome;
   outcome.output = (folder() / outputName).string();
   fs::remove(outcome.output);
-  outcome.merged = merge::runMerge(request, reader(), outcome.prompt, [&outcome](bool) {
+  outcome.merged = merge::runMerge(request, toolstest::reader(), outcome.prompt, [&outcome](bool) {
     ++outcome.asked;
     return std::optional<std::string>(outcome.output);
   });
@@ -229,6 +224,6 @@ TEST(MergeRun, TabTableLayout) {
 TEST(MergeRun, CancelOfTheOutputPathEndsQuietly) {
   platformtest::RecordingPrompt prompt;
   const std::string file = dataFile("c.dta", {{1}, {2}, {3}}, {"x"});
-  EXPECT_FALSE(merge::runMerge({{file}}, reader(), prompt, [](bool) { return std::optional<std::string>(); }));
+  EXPECT_FALSE(merge::runMerge({{file}}, toolstest::reader(), prompt, [](bool) { return std::optional<std::string>(); }));
   EXPECT_TRUE(prompt.shown.empty());
 }

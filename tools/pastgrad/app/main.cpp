@@ -6,7 +6,6 @@
 #include "MessageBoxPrompt.h"
 #include "PastgradWindow.h"
 #include "ProfileFile.h"
-#include "ProgramFolder.h"
 #include "SharedLibrary.h"
 
 int main(int argc, char** argv) {
@@ -14,13 +13,13 @@ int main(int argc, char** argv) {
   platform::MessageBoxPrompt prompt(nullptr, "Pastgrad");
 
   const char* const kLibrary = "libpastconv.so";
-  const platform::SharedLibrary library = platform::SharedLibrary::load(kLibrary, platform::programFolder());
+  const platform::SharedLibrary library = platform::SharedLibrary::besideProgram(kLibrary);
   const pastgrad::Conversion conversion{library.entry<PastgrdEntry>("_pastgrd"),
                                         library.entry<PastgrdMessageEntry>("pastgrd_message")};
   if (!conversion.convert || !conversion.explain) {
     prompt.tellAs("Pastgrad Error",
                   std::string("Cannot load the conversion library ") + kLibrary + ":\r\n" +
-                      (library.isLoaded() ? "it lacks the entry _pastgrd" : library.error()),
+                      library.whyNoEntry(conversion.convert ? "pastgrd_message" : "_pastgrd"),
                   platform::MessageIcon::Error);
     return 1;
   }
