@@ -99,7 +99,7 @@ TEST_F(WizardWindow, CcaOfTheExample) {
   EXPECT_EQ(s.covarFile, "valley_cov.dta");
   EXPECT_TRUE(services.boxes.shown.empty()) << services.boxes.shown[0].text;
 
-  // On through the forward-selection and permutation pages (their controls come later).
+  // On through the forward-selection page and a global test left undone.
   next(dialog, wizard::kForwardSelection);
   next(dialog, wizard::kGlobalTest);
   for (int i = 0; i < 12 && dialog.controller().current() != wizard::kFinish; ++i) dialog.nextButton()->click();
