@@ -2,21 +2,26 @@
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "PageForm.h"
+
 namespace gradwin::wizardui {
 
-AddItemsDialog::AddItemsDialog(wizard::AddItems& model, std::function<bool()> confirm, std::function<void(int)> help,
+AddItemsDialog::AddItemsDialog(wizard::AddItems& model, std::function<bool()> confirm, WizardHelp help,
                                QWidget* parent)
-    : QDialog(parent), model_(model), weight_(new QLineEdit), list_(new QListWidget) {
+    : QDialog(parent), model_(model), help_(std::move(help)), weight_(new QLineEdit), list_(new QListWidget) {
   setWindowTitle("Add Items");
+  setWindowFlag(Qt::WindowContextHelpButtonHint);
   auto* layout = new QVBoxLayout(this);
   auto* weightRow = new QHBoxLayout;
-  weightRow->addWidget(new QLabel("Specify weight : "));
+  auto* weightLabel = new QLabel("Specify weight : ");
+  weightRow->addWidget(weightLabel);
   weight_->setMaxLength(24);
   weight_->setText(QString::fromStdString(model_.weightField().text));
   weightRow->addWidget(weight_, 1);
@@ -44,9 +49,26 @@ AddItemsDialog::AddItemsDialog(wizard::AddItems& model, std::function<bool()> co
     if (confirm()) accept();
   });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(helpButton, &QPushButton::clicked, this, [help] {
-    if (help) help(1222);
+  connect(helpButton, &QPushButton::clicked, this, [this] {
+    if (help_.context) help_.context(1222);
   });
+  // The controls' ids, for their "What's this" topics.
+  const std::pair<QWidget*, int> ids[] = {{ok, 1}, {cancel, 2}, {weight_, 101}, {weightLabel, 201}, {list_, 102}};
+  for (const auto& [widget, id] : ids) PageForm::tag(widget, id);
+}
+
+bool AddItemsDialog::event(QEvent* event) {
+  if (event->type() == QEvent::QueryWhatsThis) {
+    event->accept();
+    return true;
+  }
+  if (event->type() == QEvent::WhatsThis) {
+    QWidget* widget = childAt(static_cast<QHelpEvent*>(event)->pos());
+    if (help_.popup) help_.popup(wizard::AddItems::controlHelp(widget ? PageForm::controlIdAt(widget) : 0));
+    event->accept();
+    return true;
+  }
+  return QDialog::event(event);
 }
 
 }  // namespace gradwin::wizardui

@@ -203,7 +203,7 @@ void itemWeights(PageForm* f, const WizardHelp& help) {
   buttons->addWidget(f->button(P::kAdd, "&Add", [&page, f, help] {
     std::optional<AddItems> model = page.startAdd();
     if (!model) return;
-    AddItemsDialog dialog(*model, [&page, &model] { return page.confirmAdd(*model); }, help.context, f);
+    AddItemsDialog dialog(*model, [&page, &model] { return page.confirmAdd(*model); }, help, f);
     if (dialog.exec() == QDialog::Accepted) page.finishAdd(*model);
   }));
   buttons->addWidget(f->button(P::kClear, "&Clear", [&page] { page.clicked(P::kClear); }));

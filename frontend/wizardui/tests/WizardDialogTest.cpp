@@ -6,11 +6,13 @@
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
+#include "AddItemsDialog.h"
 #include "ExampleProjects.h"
 #include "HelpService.h"
 #include "PageList.h"
@@ -133,6 +135,33 @@ TEST_F(WizardWindow, WhatsThisHelpOnControlsAndSheetButtons) {
   ask(find<QLabel>(dialog, "Response Models"));
   ask(find<QRadioButton>(dialog, "hDCCA"));
   EXPECT_EQ(popups, (std::vector<int>{1012, 1027}));
+}
+
+TEST_F(WizardWindow, AddItemsStaysOpenOnABadWeightAndAnswersWhatsThis) {
+  fakes::Services services;
+  wizard::AddItems model({{0, "[  1]    site1"}, {4, "[  5]    site5"}}, 0.1f);
+  std::vector<int> popups;
+  wizardui::AddItemsDialog dialog(model, [&] { return model.ok(&services.boxes); }, {{}, [&](int c) { popups.push_back(c); }});
+  dialog.show();
+  QHelpEvent event(QEvent::WhatsThis, QPoint(2, 2), dialog.itemList()->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(dialog.itemList()->viewport(), &event);
+  EXPECT_EQ(popups, std::vector<int>{1100});
+  dialog.itemList()->item(1)->setSelected(true);
+  dialog.weightEdit()->selectAll();
+  QTest::keyClicks(dialog.weightEdit(), "0.001");
+  QPushButton* ok = nullptr;
+  for (QPushButton* b : dialog.findChildren<QPushButton*>())
+    if (b->text() == "OK") ok = b;
+  ASSERT_NE(ok, nullptr);
+  ok->click();
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(services.boxes.shown.back().text, "The value is not in range\r\n 0.011 to 100");
+  dialog.weightEdit()->selectAll();
+  QTest::keyClicks(dialog.weightEdit(), "3");
+  ok->click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(model.chosen(), std::vector<int>{4});
+  EXPECT_EQ(model.weight(), 3.0f);
 }
 
 TEST_F(WizardWindow, PopupsGoThroughTheHelpService) {
