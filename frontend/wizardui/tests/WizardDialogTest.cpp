@@ -16,11 +16,9 @@
 #include "ExampleProjects.h"
 #include "HelpService.h"
 #include "PageList.h"
+#include "QtTestApp.h"
 #include "ReaderServices.h"
 #include "WizardDialog.h"
-
-// The system's font configuration keeps caches for the life of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
 
 namespace {
 
@@ -28,13 +26,7 @@ using namespace gradwin;
 
 class WizardWindow : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "wizard_ui_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) app_ = new QApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { platformtest::qtApp(); }
 
   // The control of the current page with the given text.
   template <typename Widget>
@@ -60,8 +52,6 @@ class WizardWindow : public ::testing::Test {
     dialog.nextButton()->click();
     EXPECT_EQ(dialog.controller().current(), expectedPage);
   }
-
-  static inline QApplication* app_ = nullptr;
 };
 
 TEST_F(WizardWindow, CcaOfTheExample) {

@@ -10,6 +10,7 @@
 #include "ExampleProjects.h"
 #include "PageList.h"
 #include "ProcessRun.h"
+#include "QtTestApp.h"
 #include "ReaderServices.h"
 #include "TempFolder.h"
 #include "WizardDialog.h"
@@ -105,13 +106,7 @@ std::vector<WizardScript> runs() {
 
 class WizardRun : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "wizard_run_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { platformtest::qtApp(); }
 };
 
 TEST_F(WizardRun, EveryDesignIsSavedAndRunByTheEngine) {
