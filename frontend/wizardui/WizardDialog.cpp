@@ -1,6 +1,5 @@
 #include "WizardDialog.h"
 
-#include <QFileDialog>
 #include <QHelpEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -8,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "PageList.h"
+#include "WizardFiles.h"
 #include "WizardSession.h"
 
 namespace gradwin::wizardui {
@@ -104,7 +104,7 @@ bool runSetupWizard(ProjectDocument& doc, ProjectLog* log, WizardHelp help, QWid
   wizard::WizardSession session(doc, log);
   WizardDialog dialog(
       doc,
-      [parent](int, const QString& current) { return QFileDialog::getOpenFileName(parent, QString(), current); },
+      [parent](int button, const QString& current) { return chooseWizardFile(parent, button, current); },
       std::move(help), parent);
   return session.end(dialog.exec() == QDialog::Accepted);
 }
