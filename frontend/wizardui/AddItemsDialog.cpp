@@ -2,7 +2,6 @@
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "PageForm.h"
+#include "WhatsThis.h"
 
 namespace gradwin::wizardui {
 
@@ -58,17 +58,12 @@ AddItemsDialog::AddItemsDialog(wizard::AddItems& model, std::function<bool()> co
 }
 
 bool AddItemsDialog::event(QEvent* event) {
-  if (event->type() == QEvent::QueryWhatsThis) {
-    event->accept();
-    return true;
-  }
-  if (event->type() == QEvent::WhatsThis) {
-    QWidget* widget = childAt(static_cast<QHelpEvent*>(event)->pos());
-    if (help_.popup) help_.popup(wizard::AddItems::controlHelp(widget ? PageForm::controlIdAt(widget) : 0));
-    event->accept();
-    return true;
-  }
-  return QDialog::event(event);
+  return answerWhatsThis(this, event,
+                         [this](QWidget* widget) {
+                           if (help_.popup)
+                             help_.popup(wizard::AddItems::controlHelp(widget ? PageForm::controlIdAt(widget) : 0));
+                         }) ||
+         QDialog::event(event);
 }
 
 }  // namespace gradwin::wizardui
