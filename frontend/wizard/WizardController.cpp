@@ -11,7 +11,6 @@
 #include "DetrendingPage.h"
 #include "EditChoicesPage.h"
 #include "FinishPage.h"
-#include "FlowPage.h"
 #include "ForwardSelectionPage.h"
 #include "InteractionsPage.h"
 #include "ItemPages.h"
@@ -83,7 +82,7 @@ std::unique_ptr<WizardPage> makePage(ProjectDocument& doc, int id) {
     case kFinish:
       return std::make_unique<FinishPage>(doc, id);
     default:
-      return std::make_unique<FlowPage>(doc, id);
+      throw std::logic_error("no wizard page " + std::to_string(id));
   }
 }
 

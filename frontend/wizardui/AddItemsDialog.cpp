@@ -8,15 +8,20 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "PageForm.h"
+#include "WhatsThis.h"
+
 namespace gradwin::wizardui {
 
-AddItemsDialog::AddItemsDialog(wizard::AddItems& model, std::function<bool()> confirm, std::function<void(int)> help,
+AddItemsDialog::AddItemsDialog(wizard::AddItems& model, std::function<bool()> confirm, WizardHelp help,
                                QWidget* parent)
-    : QDialog(parent), model_(model), weight_(new QLineEdit), list_(new QListWidget) {
+    : QDialog(parent), model_(model), help_(std::move(help)), weight_(new QLineEdit), list_(new QListWidget) {
   setWindowTitle("Add Items");
+  setWindowFlag(Qt::WindowContextHelpButtonHint);
   auto* layout = new QVBoxLayout(this);
   auto* weightRow = new QHBoxLayout;
-  weightRow->addWidget(new QLabel("Specify weight : "));
+  auto* weightLabel = new QLabel("Specify weight : ");
+  weightRow->addWidget(weightLabel);
   weight_->setMaxLength(24);
   weight_->setText(QString::fromStdString(model_.weightField().text));
   weightRow->addWidget(weight_, 1);
@@ -44,9 +49,21 @@ AddItemsDialog::AddItemsDialog(wizard::AddItems& model, std::function<bool()> co
     if (confirm()) accept();
   });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(helpButton, &QPushButton::clicked, this, [help] {
-    if (help) help(1222);
+  connect(helpButton, &QPushButton::clicked, this, [this] {
+    if (help_.context) help_.context(1222);
   });
+  // The controls' ids, for their "What's this" topics.
+  const std::pair<QWidget*, int> ids[] = {{ok, 1}, {cancel, 2}, {weight_, 101}, {weightLabel, 201}, {list_, 102}};
+  for (const auto& [widget, id] : ids) PageForm::tag(widget, id);
+}
+
+bool AddItemsDialog::event(QEvent* event) {
+  return answerWhatsThis(this, event,
+                         [this](QWidget* widget) {
+                           if (help_.popup)
+                             help_.popup(wizard::AddItems::controlHelp(widget ? PageForm::controlIdAt(widget) : 0));
+                         }) ||
+         QDialog::event(event);
 }
 
 }  // namespace gradwin::wizardui

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "AddItems.h"
+#include "WizardHelp.h"
 
 class QLineEdit;
 class QListWidget;
@@ -12,15 +13,19 @@ namespace gradwin::wizardui {
 
 class AddItemsDialog : public QDialog {
  public:
-  // `confirm` checks the model on OK (false keeps the dialog open); `help` opens a topic.
-  AddItemsDialog(wizard::AddItems& model, std::function<bool()> confirm, std::function<void(int)> help,
-                 QWidget* parent = nullptr);
+  // `confirm` checks the model on OK (false keeps the dialog open).
+  AddItemsDialog(wizard::AddItems& model, std::function<bool()> confirm, WizardHelp help, QWidget* parent = nullptr);
 
   QLineEdit* weightEdit() const { return weight_; }
   QListWidget* itemList() const { return list_; }
 
+
+ protected:
+  bool event(QEvent* event) override;
+
  private:
   wizard::AddItems& model_;
+  WizardHelp help_;
   QLineEdit* weight_;
   QListWidget* list_;
 };

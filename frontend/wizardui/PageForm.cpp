@@ -25,7 +25,7 @@ int PageForm::controlIdAt(QWidget* widget) {
   for (; widget; widget = widget->parentWidget()) {
     const QVariant id = widget->property(kControlId);
     if (id.isValid()) return id.toInt();
-    if (dynamic_cast<PageForm*>(widget)) break;
+    if (dynamic_cast<PageForm*>(widget) || widget->isWindow()) break;
   }
   return 0;
 }

@@ -169,21 +169,26 @@ void editingChoices(PageForm* f) {
   f->body()->addLayout(grid);
 }
 
-void pickLists(PageForm* f, const QString& rightHead, int leftHeadId, int rightHeadId) {
-  f->body()->addWidget(f->shownText(ItemPickerPage::kInstruction));
+// A pool on the left, the chosen items on the right, ">>" and "<<" between (ids 101 to 104).
+void twoLists(PageForm* f, const QString& leftHead, const QString& rightHead, int leftHeadId, int rightHeadId) {
   auto* grid = new QGridLayout;
-  grid->addWidget(f->label(leftHeadId, "SOURCE POOL"), 0, 0);
+  grid->addWidget(f->label(leftHeadId, leftHead), 0, 0);
   grid->addWidget(f->label(rightHeadId, rightHead), 0, 2);
-  grid->addWidget(f->list(ItemPickerPage::kPool), 1, 0);
-  grid->addWidget(f->list(ItemPickerPage::kChosen), 1, 2);
+  grid->addWidget(f->list(101), 1, 0);
+  grid->addWidget(f->list(102), 1, 2);
   auto* moves = new QVBoxLayout;
   moves->addStretch(1);
   auto& model = f->model();
-  moves->addWidget(f->button(ItemPickerPage::kAdd, "&>>", [&model] { model.clicked(ItemPickerPage::kAdd); }));
-  moves->addWidget(f->button(ItemPickerPage::kRemove, "&<<", [&model] { model.clicked(ItemPickerPage::kRemove); }));
+  moves->addWidget(f->button(103, "&>>", [&model] { model.clicked(103); }));
+  moves->addWidget(f->button(104, "&<<", [&model] { model.clicked(104); }));
   moves->addStretch(1);
   grid->addLayout(moves, 1, 1);
   f->body()->addLayout(grid);
+}
+
+void pickLists(PageForm* f, const QString& rightHead, int leftHeadId, int rightHeadId) {
+  f->body()->addWidget(f->shownText(ItemPickerPage::kInstruction));
+  twoLists(f, "SOURCE POOL", rightHead, leftHeadId, rightHeadId);
   f->body()->addWidget(new QLabel("Select items in the left listbox and move to the right with the >> button"));
 }
 
@@ -198,7 +203,7 @@ void itemWeights(PageForm* f, const WizardHelp& help) {
   buttons->addWidget(f->button(P::kAdd, "&Add", [&page, f, help] {
     std::optional<AddItems> model = page.startAdd();
     if (!model) return;
-    AddItemsDialog dialog(*model, [&page, &model] { return page.confirmAdd(*model); }, help.context, f);
+    AddItemsDialog dialog(*model, [&page, &model] { return page.confirmAdd(*model); }, help, f);
     if (dialog.exec() == QDialog::Accepted) page.finishAdd(*model);
   }));
   buttons->addWidget(f->button(P::kClear, "&Clear", [&page] { page.clicked(P::kClear); }));
@@ -327,19 +332,7 @@ void permutationType(PageForm* f, const FileChooser& choose) {
 void blockDefinition(PageForm* f) {
   f->body()->addWidget(new QLabel("Select the covariables which define the blocks from the left list-box"));
   f->body()->addWidget(new QLabel("and click the >> button. To move selected covariables back, use the << button"));
-  auto* grid = new QGridLayout;
-  grid->addWidget(f->label(201, "SOURCE"), 0, 0);
-  grid->addWidget(f->label(202, "SELECTED"), 0, 2);
-  grid->addWidget(f->list(BlockDefPage::kSource), 1, 0);
-  grid->addWidget(f->list(BlockDefPage::kSelected), 1, 2);
-  auto* moves = new QVBoxLayout;
-  moves->addStretch(1);
-  auto& model = f->model();
-  moves->addWidget(f->button(BlockDefPage::kAdd, "&>>", [&model] { model.clicked(BlockDefPage::kAdd); }));
-  moves->addWidget(f->button(BlockDefPage::kRemove, "&<<", [&model] { model.clicked(BlockDefPage::kRemove); }));
-  moves->addStretch(1);
-  grid->addLayout(moves, 1, 1);
-  f->body()->addLayout(grid);
+  twoLists(f, "SOURCE", "SELECTED", 201, 202);
 }
 
 void restriction(PageForm* f) {
@@ -531,8 +524,6 @@ PageForm* makePageForm(WizardPage& model, const FileChooser& chooseFile, const W
     case kFinish:
       finishOptions(form);
       break;
-    default:
-      break;  // its controls come with a later piece of the wizard
   }
   form->body()->addStretch(1);
   return form;

@@ -1,13 +1,13 @@
 #include "WizardDialog.h"
 
-#include <QFileDialog>
-#include <QHelpEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "PageList.h"
+#include "WhatsThis.h"
+#include "WizardFiles.h"
 #include "WizardSession.h"
 
 namespace gradwin::wizardui {
@@ -84,27 +84,21 @@ int WizardDialog::whatsThisContext(QWidget* widget) {
 
 bool WizardDialog::event(QEvent* event) {
   // Unhandled "What's this" requests of the widgets inside come up to the window.
-  if (event->type() == QEvent::QueryWhatsThis) {
-    event->accept();
-    return true;
-  }
-  if (event->type() == QEvent::WhatsThis) {
-    QWidget* widget = childAt(static_cast<QHelpEvent*>(event)->pos());
-    const bool onPage = widget && currentForm().isAncestorOf(widget);
-    // Some pages answer for themselves (the finish page explains itself).
-    if (!(onPage && currentForm().model().answersHelp(PageForm::controlIdAt(widget))) && help_.popup)
-      help_.popup(whatsThisContext(widget));
-    event->accept();
-    return true;
-  }
-  return QDialog::event(event);
+  return answerWhatsThis(this, event,
+                         [this](QWidget* widget) {
+                           const bool onPage = widget && currentForm().isAncestorOf(widget);
+                           // Some pages answer for themselves (the finish page explains itself).
+                           if (onPage && currentForm().model().answersHelp(PageForm::controlIdAt(widget))) return;
+                           if (help_.popup) help_.popup(whatsThisContext(widget));
+                         }) ||
+         QDialog::event(event);
 }
 
 bool runSetupWizard(ProjectDocument& doc, ProjectLog* log, WizardHelp help, QWidget* parent) {
   wizard::WizardSession session(doc, log);
   WizardDialog dialog(
       doc,
-      [parent](int, const QString& current) { return QFileDialog::getOpenFileName(parent, QString(), current); },
+      [parent](int button, const QString& current) { return chooseWizardFile(parent, button, current); },
       std::move(help), parent);
   return session.end(dialog.exec() == QDialog::Accepted);
 }

@@ -6,19 +6,19 @@
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
+#include "AddItemsDialog.h"
 #include "ExampleProjects.h"
 #include "HelpService.h"
 #include "PageList.h"
+#include "QtTestApp.h"
 #include "ReaderServices.h"
 #include "WizardDialog.h"
-
-// The system's font configuration keeps caches for the life of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
 
 namespace {
 
@@ -26,13 +26,7 @@ using namespace gradwin;
 
 class WizardWindow : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "wizard_ui_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) app_ = new QApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { platformtest::qtApp(); }
 
   // The control of the current page with the given text.
   template <typename Widget>
@@ -58,8 +52,6 @@ class WizardWindow : public ::testing::Test {
     dialog.nextButton()->click();
     EXPECT_EQ(dialog.controller().current(), expectedPage);
   }
-
-  static inline QApplication* app_ = nullptr;
 };
 
 TEST_F(WizardWindow, CcaOfTheExample) {
@@ -99,7 +91,7 @@ TEST_F(WizardWindow, CcaOfTheExample) {
   EXPECT_EQ(s.covarFile, "valley_cov.dta");
   EXPECT_TRUE(services.boxes.shown.empty()) << services.boxes.shown[0].text;
 
-  // On through the forward-selection and permutation pages (their controls come later).
+  // On through the forward-selection page and a global test left undone.
   next(dialog, wizard::kForwardSelection);
   next(dialog, wizard::kGlobalTest);
   for (int i = 0; i < 12 && dialog.controller().current() != wizard::kFinish; ++i) dialog.nextButton()->click();
@@ -133,6 +125,33 @@ TEST_F(WizardWindow, WhatsThisHelpOnControlsAndSheetButtons) {
   ask(find<QLabel>(dialog, "Response Models"));
   ask(find<QRadioButton>(dialog, "hDCCA"));
   EXPECT_EQ(popups, (std::vector<int>{1012, 1027}));
+}
+
+TEST_F(WizardWindow, AddItemsStaysOpenOnABadWeightAndAnswersWhatsThis) {
+  fakes::Services services;
+  wizard::AddItems model({{0, "[  1]    site1"}, {4, "[  5]    site5"}}, 0.1f);
+  std::vector<int> popups;
+  wizardui::AddItemsDialog dialog(model, [&] { return model.ok(&services.boxes); }, {{}, [&](int c) { popups.push_back(c); }});
+  dialog.show();
+  QHelpEvent event(QEvent::WhatsThis, QPoint(2, 2), dialog.itemList()->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(dialog.itemList()->viewport(), &event);
+  EXPECT_EQ(popups, std::vector<int>{1100});
+  dialog.itemList()->item(1)->setSelected(true);
+  dialog.weightEdit()->selectAll();
+  QTest::keyClicks(dialog.weightEdit(), "0.001");
+  QPushButton* ok = nullptr;
+  for (QPushButton* b : dialog.findChildren<QPushButton*>())
+    if (b->text() == "OK") ok = b;
+  ASSERT_NE(ok, nullptr);
+  ok->click();
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(services.boxes.shown.back().text, "The value is not in range\r\n 0.011 to 100");
+  dialog.weightEdit()->selectAll();
+  QTest::keyClicks(dialog.weightEdit(), "3");
+  ok->click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(model.chosen(), std::vector<int>{4});
+  EXPECT_EQ(model.weight(), 3.0f);
 }
 
 TEST_F(WizardWindow, PopupsGoThroughTheHelpService) {
