@@ -150,14 +150,9 @@ TEST_F(WizardRun, EveryDesignIsSavedAndRunByTheEngine) {
     for (const std::string& line : run.conLines) EXPECT_NE(con.find(line), std::string::npos) << line << con;
     const testprocess::Outcome out = testprocess::run(GRADIX_PROGRAM, {"wizard.con"}, "", dir.string());
     const std::string log = testfolder::read(dir / "output.log");
-    // The analysis runs; the engine may not offer the tests yet, and then says so.
-    if (out.exitStatus != 0) {
-      EXPECT_NE(log.find("is not available in this version of the engine; the run ends here"), std::string::npos) << log;
-    }
-    // The ordination comes before the tests (forward selection comes before the ordination).
-    if (log.find("Forward selection of environmental variables is not available") == std::string::npos) {
-      EXPECT_NE(testfolder::read(dir / kPrintFileName).find(" Eigenvalues "), std::string::npos);
-    }
+    // The analysis, its forward selection and its tests run to the end.
+    EXPECT_EQ(out.exitStatus, 0) << log;
+    EXPECT_NE(testfolder::read(dir / kPrintFileName).find(" Eigenvalues "), std::string::npos);
   }
 }
 
