@@ -105,30 +105,30 @@ CDiagram& CGraphDoc::AppendDiagram(std::unique_ptr<CDiagram> diagram) {
 
 // The file ------------------------------------------------------------------------------------
 
-void CGraphDoc::WriteHeader(CArchive& ar) const {
+void CGraphDoc::WriteHeader(Archive& ar) const {
   std::array<char, kHeaderSize> header{};
   std::memcpy(header.data(), kMark, 4);
   std::string description;
   if (GetDescription(description)) description.resize(std::min(description.size(), kMaxDescription));
   std::memcpy(header.data() + 4, description.data(), description.size());
   std::memcpy(header.data() + kTrailerOffset, kTrailer, 4);
-  ar.WriteRaw(header.data(), header.size());
+  ar.IoBytes(reinterpret_cast<std::uint8_t*>(header.data()), header.size());
 }
 
-void CGraphDoc::ReadHeader(CArchive& ar) {
+void CGraphDoc::ReadHeader(Archive& ar) {
   std::array<char, kHeaderSize> header{};
-  ar.ReadRaw(header.data(), header.size());
+  ar.IoBytes(reinterpret_cast<std::uint8_t*>(header.data()), header.size());
   if (std::memcmp(header.data(), kMark, 4) != 0 || std::memcmp(header.data() + kTrailerOffset, kTrailer, 4) != 0)
     throw ArchiveError("not a graph file");
 }
 
-void CGraphDoc::Serialize(CArchive& ar) {
+void CGraphDoc::Serialize(Archive& ar) {
   link_.Serialize(ar);
   if (ar.IsStoring()) {
-    ar.WriteCount(diagrams_.size());
+    ar.WriteListCount(static_cast<std::uint32_t>(diagrams_.size()));
     for (const auto& d : diagrams_) ar.WriteObject(d.get());
   } else {
-    const std::size_t n = ar.ReadCount(2);
+    const std::size_t n = ar.ReadListCount(2);
     diagrams_.clear();
     for (std::size_t i = 0; i < n; ++i) {
       auto diagram = ar.ReadOwned<CDiagram>();
@@ -159,14 +159,14 @@ void CGraphDoc::Serialize(CArchive& ar) {
 }
 
 std::vector<std::uint8_t> CGraphDoc::SaveBytes() {
-  CArchive ar(GraphClasses());
+  Archive ar;
   WriteHeader(ar);
   Serialize(ar);
   return ar.Bytes();
 }
 
 void CGraphDoc::LoadBytes(const std::vector<std::uint8_t>& bytes) {
-  CArchive ar(GraphClasses(), bytes);
+  Archive ar(bytes, &GraphClasses());
   ReadHeader(ar);
   Serialize(ar);
 }

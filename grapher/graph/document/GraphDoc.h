@@ -50,7 +50,7 @@ class CGraphDoc : public CObjectIdSource {
   bool OnSaveDocument(const std::string& path, std::string& error);
   void OnCloseDocument();
   // The graph file's contents after its header, both ways.
-  void Serialize(CArchive& ar);
+  void Serialize(Archive& ar);
   std::vector<std::uint8_t> SaveBytes();
   void LoadBytes(const std::vector<std::uint8_t>& bytes);
 
@@ -110,8 +110,8 @@ class CGraphDoc : public CObjectIdSource {
   bool treeViewOpen = false;
 
  private:
-  void WriteHeader(CArchive& ar) const;
-  static void ReadHeader(CArchive& ar);
+  void WriteHeader(Archive& ar) const;
+  static void ReadHeader(Archive& ar);
 
   CCommandExecutor executor_{kUndoDepth};
   int lockedCount_ = 0;

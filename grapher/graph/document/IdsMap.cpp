@@ -1,6 +1,6 @@
 #include "IdsMap.h"
 
-#include "archive/Archive.h"
+#include "archive/GraphObject.h"
 
 namespace graph {
 
@@ -32,18 +32,18 @@ bool CIdsMap::FindItemCode(int objectId, int& itemCode) const {
   return false;
 }
 
-void CIdsMap::Serialize(CArchive& ar) {
+void CIdsMap::Serialize(Archive& ar) {
   ar.Io(capacity_);
   for (std::vector<int>* list : {&objectIds_, &itemCodes_}) {
     if (ar.IsStoring()) {
-      ar.WriteInt(static_cast<int>(list->size()));
-      for (int v : *list) ar.WriteInt(v);
+      ar.Write<std::int32_t>(static_cast<int>(list->size()));
+      for (int v : *list) ar.Write<std::int32_t>(v);
       continue;
     }
-    const std::int32_t n = ar.ReadInt();
+    const std::int32_t n = ar.Read<std::int32_t>();
     if (n < 0 || static_cast<std::size_t>(n) > ar.Remaining() / 4) throw ArchiveError("id map count out of range");
     list->resize(static_cast<std::size_t>(n));
-    for (int& v : *list) v = ar.ReadInt();
+    for (int& v : *list) v = ar.Read<std::int32_t>();
   }
   if (ar.IsLoading()) {
     if (objectIds_.size() != itemCodes_.size()) throw ArchiveError("id map lists of different lengths");

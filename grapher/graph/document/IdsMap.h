@@ -2,11 +2,10 @@
 // Which graph object shows which project item: object ids paired with item codes (a variable
 // id, or a sample index with kind 8 in bits 24-27).
 
+#include "archive/GraphObject.h"
 #include <vector>
 
 namespace graph {
-
-class CArchive;
 
 class CIdsMap {
  public:
@@ -20,7 +19,7 @@ class CIdsMap {
   int Capacity() const { return capacity_; }
   int Count() const { return static_cast<int>(objectIds_.size()); }
   // Reading refuses counts beyond the file and maps whose two lists differ in length.
-  void Serialize(CArchive& ar);
+  void Serialize(Archive& ar);
 
  private:
   int capacity_ = 500;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "archive/Archive.h"
+#include "archive/GraphObject.h"
 #include "GraphProject.h"
 #include "services/ShellServices.h"
 
@@ -30,7 +30,7 @@ void CPersLinkPD::Detach(CGraphProject* project) {
   project_ = nullptr;
 }
 
-void CPersLinkPD::Serialize(CArchive& ar) {
+void CPersLinkPD::Serialize(Archive& ar) {
   ar.Io(path_);
   if (ar.IsLoading()) GetDoc(locateOnLoad_);
 }

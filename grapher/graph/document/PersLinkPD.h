@@ -2,12 +2,12 @@
 // A graph's link to its project: the project file's path and, while the project is open, the
 // project document.
 
+#include "archive/GraphObject.h"
 #include <string>
 #include <utility>
 
 namespace graph {
 
-class CArchive;
 class CGraphProject;
 
 class CPersLinkPD {
@@ -21,7 +21,7 @@ class CPersLinkPD {
   std::string Locate();
   void Attach(CGraphProject* project);
   void Detach(CGraphProject* project);
-  void Serialize(CArchive& ar);
+  void Serialize(Archive& ar);
 
  private:
   std::string path_;

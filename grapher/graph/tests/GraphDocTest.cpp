@@ -214,12 +214,12 @@ TEST_F(GraphDocTest, BadCountsAreRefused) {
   CIdsMap map;
   map.Add(1, 2);
   const ClassRegistry none;
-  CArchive out(none);
+  Archive out;
   map.Serialize(out);
   std::vector<std::uint8_t> uneven = out.Bytes();
   uneven[12] = 0;  // no item codes for one object id
   uneven.resize(16);
-  CArchive in(none, uneven);
+  Archive in(uneven, &none);
   CIdsMap back;
   EXPECT_THROW(back.Serialize(in), ArchiveError);
 }

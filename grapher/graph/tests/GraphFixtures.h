@@ -44,7 +44,7 @@ class FakeComponent final : public CPlotComponent {
   FakeComponent(std::string name, CPlotCompInfo info, const CModel* model = nullptr)
       : name_(std::move(name)), info_(info), model_(model) {}
   const char* ClassName() const override { return "FakeComponent"; }
-  void Serialize(CArchive&) override {}
+  void Serialize(Archive&) override {}
   std::string GetName() const override { return name_; }
   CPlotCompInfo GetInfo() const override {
     CPlotCompInfo i = info_;

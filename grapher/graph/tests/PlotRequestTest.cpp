@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "archive/Archive.h"
+#include "archive/GraphObject.h"
 #include "plot/PlotRequest.h"
 
 namespace graph {
@@ -8,7 +8,7 @@ namespace {
 
 std::vector<std::uint8_t> Store(CPlotRequest& request) {
   const ClassRegistry none;
-  CArchive out(none);
+  Archive out;
   request.Serialize(out);
   return out.Bytes();
 }
@@ -65,7 +65,7 @@ TEST(PlotRequestTest, ArchiveOrderAndSize) {
   EXPECT_EQ(bytes[35], 3);   // the diagram type
   EXPECT_EQ(bytes[39], 0x11);
   const ClassRegistry none;
-  CArchive in(none, bytes);
+  Archive in(bytes, &none);
   CPlotRequest back;
   back.sourceProject = r.sourceProject;
   back.Serialize(in);
