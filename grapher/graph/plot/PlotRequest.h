@@ -9,13 +9,17 @@
 
 namespace graph {
 
-class CGraphProject;
+}  // namespace graph
+namespace grapher {
+class CProjectDoc;
+}  // namespace grapher
+namespace graph {
 
 class CPlotRequest {
  public:
   int diagramType = 0;
   std::uint32_t itemMask = 0;
-  CGraphProject* sourceProject = nullptr;  // never stored
+  grapher::CProjectDoc* sourceProject = nullptr;  // never stored
   int attributeVariable = -1;
   int reserved5 = -1;
   int explanatoryOrItemIndex = -1;

@@ -56,7 +56,7 @@ TEST(PlotRequestTest, ArchiveOrderAndSize) {
   r.horizontalTitle = "pH";
   r.verticalFrom = 2.5f;
   int project = 0;
-  r.sourceProject = reinterpret_cast<CGraphProject*>(&project);
+  r.sourceProject = reinterpret_cast<grapher::CProjectDoc*>(&project);
   const std::vector<std::uint8_t> bytes = Store(r);
   EXPECT_EQ(bytes[4], 1);    // the response variables' count follows the reserved list's
   EXPECT_EQ(bytes[8], 7);
