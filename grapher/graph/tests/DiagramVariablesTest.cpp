@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GraphFixtures.h"
+#include "rules/IRInAbsoluteRange.h"
 #include "rules/RuleDiagram.h"
 #include "variables/VarFloat.h"
 #include "variables/VarIndex.h"
@@ -60,6 +61,23 @@ TEST(DiagramVariablesTest, CopiesTakeTheDiagramsIdsAndFollowTheKeys) {
   ASSERT_TRUE(rules.FindByName("Items", found));
   EXPECT_EQ(found, items);
   EXPECT_EQ(rules.GetVariableSize(items), 3);
+}
+
+TEST(DiagramVariablesTest, InclusionRulesReadTheDiagramsVariables) {
+  const Sources s;
+  CDiagram d;
+  const int scores = d.AddFloatVariable(s.scores, "Scores");
+  const int items = d.AddIndexVariable(s.keys, grapher::CInclusionRule::kRuleIndexName);
+  std::vector<float> values;
+  ASSERT_TRUE(d.GetFloatValues(scores, values));
+  grapher::CIRInAbsoluteRange rule("Scores in range");
+  rule.SetValues(&values, scores, items, 1);
+  rule.SetRange(0.0f, 1.0f, false);
+  rule.SetDiagram(&d);
+  ASSERT_TRUE(rule.PrepareTransform());
+  std::vector<std::uint8_t> mask;
+  ASSERT_TRUE(rule.GetInclusionMask(mask, d));
+  EXPECT_EQ(mask, (std::vector<std::uint8_t>{0, 0, 1}));  // item 3 holds the only score in range
 }
 
 TEST(DiagramVariablesTest, AbsentIdsAndOtherTypesAnswerNothing) {

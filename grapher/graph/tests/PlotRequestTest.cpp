@@ -7,7 +7,6 @@ namespace graph {
 namespace {
 
 std::vector<std::uint8_t> Store(CPlotRequest& request) {
-  const ClassRegistry none;
   Archive out;
   request.Serialize(out);
   return out.Bytes();
