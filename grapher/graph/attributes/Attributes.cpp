@@ -2,27 +2,23 @@
 
 #include <strings.h>
 
-#include "archive/Archive.h"
+#include "archive/GraphObject.h"
 
 namespace graph {
 
 namespace {
 
-void SerializeFont(CArchive& ar, draw::LogFont& f) {
+void SerializeFont(Archive& ar, draw::LogFont& f) {
   for (std::int32_t* v : {&f.height, &f.width, &f.escapement, &f.orientation, &f.weight}) ar.Io(*v);
   for (std::uint8_t* b : {&f.italic, &f.underline, &f.strikeOut, &f.charSet, &f.outPrecision,
                           &f.clipPrecision, &f.quality, &f.pitchAndFamily}) {
     if (ar.IsStoring())
-      ar.WriteByte(*b);
+      ar.Write<std::uint8_t>(*b);
     else
-      *b = ar.ReadByte();
+      *b = ar.Read<std::uint8_t>();
   }
-  if (ar.IsStoring()) {
-    ar.WriteRaw(f.faceName.data(), f.faceName.size());
-  } else {
-    ar.ReadRaw(f.faceName.data(), f.faceName.size());
-    f.faceName.back() = '\0';  // a name from a file may lack its end
-  }
+  ar.IoBytes(reinterpret_cast<std::uint8_t*>(f.faceName.data()), f.faceName.size());
+  if (ar.IsLoading()) f.faceName.back() = '\0';  // a name from a file may lack its end
 }
 
 }  // namespace
@@ -40,7 +36,7 @@ void CAttributes::SetDefaults() {
   font.SetFace("Arial");
 }
 
-void CAttributes::Serialize(CArchive& ar) {
+void CAttributes::Serialize(Archive& ar) {
   ar.Io(mask);
   ar.Io(fillType);
   ar.Io(symbolSize);

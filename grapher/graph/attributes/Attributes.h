@@ -1,6 +1,7 @@
 #pragma once
 // The visual attributes of a graph object, with the mask of those that apply to its kind.
 
+#include "archive/GraphObject.h"
 #include <string>
 
 #include "color.h"
@@ -9,8 +10,6 @@
 #include "lineattr.h"
 
 namespace graph {
-
-class CArchive;
 
 enum AttributeBits : unsigned {
   kAttrDrawColor = 0x1,
@@ -51,7 +50,7 @@ class CAttributes {
   CAttributes() { SetDefaults(); }
 
   void SetDefaults();
-  void Serialize(CArchive& ar);
+  void Serialize(Archive& ar);
   void SetFaceName(const char* face) { font.SetFace(face); }
   void CopyMasked(const CAttributes& other, unsigned bits);
   unsigned CompareMasked(const CAttributes& other) const;

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "AiFormat.h"
-#include "archive/Archive.h"
+#include "archive/GraphObject.h"
 #include "geometry/RoundNearest.h"
 
 namespace graph {
@@ -46,19 +46,19 @@ bool CColor::IsNearRGB(draw::ColorRef c) const {
          std::abs(draw::BlueOf(c) - GetBlue()) < 3;
 }
 
-void CColor::Serialize(CArchive& ar) {
+void CColor::Serialize(Archive& ar) {
   if (ar.IsStoring()) {
-    ar.WriteByte(cyan);
-    ar.WriteByte(magenta);
-    ar.WriteByte(yellow);
-    ar.WriteByte(black);
-    ar.WriteBool(defined);
+    ar.Write<std::uint8_t>(cyan);
+    ar.Write<std::uint8_t>(magenta);
+    ar.Write<std::uint8_t>(yellow);
+    ar.Write<std::uint8_t>(black);
+    ar.Write<bool>(defined);
   } else {
-    cyan = ar.ReadByte();
-    magenta = ar.ReadByte();
-    yellow = ar.ReadByte();
-    black = ar.ReadByte();
-    defined = ar.ReadBool();
+    cyan = ar.Read<std::uint8_t>();
+    magenta = ar.Read<std::uint8_t>();
+    yellow = ar.Read<std::uint8_t>();
+    black = ar.Read<std::uint8_t>();
+    defined = ar.Read<bool>();
   }
 }
 

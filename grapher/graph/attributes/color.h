@@ -1,14 +1,13 @@
 #pragma once
 // A colour as CMYK percentages, or no ink at all when undefined.
 
+#include "archive/GraphObject.h"
 #include <cstdint>
 #include <string>
 
 #include "draw/DrawTypes.h"
 
 namespace graph {
-
-class CArchive;
 
 class CColor {
  public:
@@ -27,7 +26,7 @@ class CColor {
   int GetGreen() const;
   int GetBlue() const;
   bool IsNearRGB(draw::ColorRef c) const;
-  void Serialize(CArchive& ar);
+  void Serialize(Archive& ar);
   // The Illustrator colour operator: K for a stroke, k for a fill.
   void WriteAI(std::string& out, bool stroke) const;
 

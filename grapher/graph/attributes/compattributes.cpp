@@ -1,6 +1,6 @@
 #include "compattributes.h"
 
-#include "archive/Archive.h"
+#include "archive/GraphObject.h"
 
 namespace graph {
 
@@ -39,7 +39,7 @@ void CCompAttributes::MergeValues(const CAttributes& part) {
   }
 }
 
-void CCompAttributes::Serialize(CArchive& ar) {
+void CCompAttributes::Serialize(Archive& ar) {
   CAttributes::Serialize(ar);
   ar.Io(uniform);
 }

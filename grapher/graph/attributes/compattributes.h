@@ -16,7 +16,7 @@ class CCompAttributes : public CAttributes {
   void Merge(const CAttributes& part);
   void MergeComposite(const CCompAttributes& other);
   void MergeValues(const CAttributes& part);
-  void Serialize(CArchive& ar);
+  void Serialize(Archive& ar);
 };
 
 }  // namespace graph

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "AiFormat.h"
-#include "archive/Archive.h"
+#include "archive/GraphObject.h"
 #include "draw/DrawTypes.h"
 #include "geometry/RoundNearest.h"
 #include "geometry/scaling.h"
@@ -66,15 +66,15 @@ bool CLineAttr::IsEqual(const CLineAttr& o) const {
          std::fabs(dashLength - o.dashLength) < 0.0001f && std::fabs(gapLength - o.gapLength) < 0.0001f;
 }
 
-void CLineAttr::Serialize(CArchive& ar) {
+void CLineAttr::Serialize(Archive& ar) {
   ar.Io(dashLength);
   ar.Io(gapLength);
   if (ar.IsStoring()) {
-    ar.WriteWord(static_cast<std::uint16_t>(reserved16));
-    ar.WriteWord(static_cast<std::uint16_t>(kind));
+    ar.Write<std::uint16_t>(static_cast<std::uint16_t>(reserved16));
+    ar.Write<std::uint16_t>(static_cast<std::uint16_t>(kind));
   } else {
-    reserved16 = static_cast<std::int16_t>(ar.ReadWord());
-    kind = static_cast<std::int16_t>(ar.ReadWord());
+    reserved16 = static_cast<std::int16_t>(ar.Read<std::uint16_t>());
+    kind = static_cast<std::int16_t>(ar.Read<std::uint16_t>());
   }
   ar.Io(width);
 }

@@ -1,12 +1,12 @@
 #pragma once
 // Width and dash pattern of a line, in world units; its pen style is recognised from them.
 
+#include "archive/GraphObject.h"
 #include <cstdint>
 #include <string>
 
 namespace graph {
 
-class CArchive;
 class CScaling;
 
 class CLineAttr {
@@ -30,7 +30,7 @@ class CLineAttr {
   int GetStyle() const;
   int GetDeviceWidth(const CScaling& s) const;
   bool IsEqual(const CLineAttr& other) const;
-  void Serialize(CArchive& ar);
+  void Serialize(Archive& ar);
   // The Illustrator dash and width operators.
   void WriteAI(std::string& out, const CScaling& s) const;
 };

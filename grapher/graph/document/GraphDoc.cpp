@@ -9,7 +9,7 @@
 
 #include "drawing/gdicache.h"
 #include "objects/GraphClasses.h"
-#include "GraphProject.h"
+#include "document/ProjectDoc.h"
 #include "parts/DiagrComposite.h"
 #include "parts/grobject.h"
 #include "services/ShellServices.h"
@@ -53,7 +53,7 @@ std::uint32_t HighestId(const std::vector<std::unique_ptr<CDiagram>>& diagrams, 
 
 }  // namespace
 
-CGraphDoc::CGraphDoc() = default;
+CGraphDoc::CGraphDoc() { link_.SetOpener(&Shell().ProjectOpener()); }
 CGraphDoc::~CGraphDoc() = default;
 
 bool CGraphDoc::OnNewDocument() {
@@ -62,7 +62,7 @@ bool CGraphDoc::OnNewDocument() {
     Shell().ShowMessage("We do not create embedded graphs!");
     return false;
   }
-  CGraphProject* project = request.sourceProject;
+  grapher::CProjectDoc* project = request.sourceProject;
   SetProjectDoc(project);
   if (!AddDiagram(request.itemMask)) return false;
   SetModifiedFlag();
@@ -71,21 +71,25 @@ bool CGraphDoc::OnNewDocument() {
   return true;
 }
 
-void CGraphDoc::SetProjectDoc(CGraphProject* project) {
-  if (!link_.GetDoc(false) && project) project->AttachGraph(this);
+grapher::CProjectDoc* CGraphDoc::GetProjectDoc() const {
+  return static_cast<grapher::CProjectDoc*>(const_cast<CPersLinkPD&>(link_).GetDocument(false));
+}
+
+void CGraphDoc::SetProjectDoc(grapher::CProjectDoc* project) {
+  if (!GetProjectDoc() && project) project->AttachGraph(*this);
   link_.Attach(project);
 }
 
-void CGraphDoc::OnProjectRenamed(CGraphProject*, const std::string& newPath) {
+void CGraphDoc::OnProjectRenamed(const std::string& newPath) {
   if (newPath != link_.GetPath()) SetModifiedFlag();
   link_.SetPath(newPath);
 }
 
-void CGraphDoc::OnProjectClosing(CGraphProject* project) { link_.Detach(project); }
+void CGraphDoc::OnProjectClosing() { link_.Detach(GetProjectDoc()); }
 
 void CGraphDoc::OnCloseDocument() {
-  if (CGraphProject* project = GetProjectDoc()) {
-    project->DetachGraph(this);
+  if (grapher::CProjectDoc* project = GetProjectDoc()) {
+    project->DetachGraph(*this);
     link_.Detach(project);
   }
 }
@@ -105,30 +109,32 @@ CDiagram& CGraphDoc::AppendDiagram(std::unique_ptr<CDiagram> diagram) {
 
 // The file ------------------------------------------------------------------------------------
 
-void CGraphDoc::WriteHeader(CArchive& ar) const {
+void CGraphDoc::WriteHeader(Archive& ar) const {
   std::array<char, kHeaderSize> header{};
   std::memcpy(header.data(), kMark, 4);
   std::string description;
   if (GetDescription(description)) description.resize(std::min(description.size(), kMaxDescription));
   std::memcpy(header.data() + 4, description.data(), description.size());
   std::memcpy(header.data() + kTrailerOffset, kTrailer, 4);
-  ar.WriteRaw(header.data(), header.size());
+  ar.IoBytes(reinterpret_cast<std::uint8_t*>(header.data()), header.size());
 }
 
-void CGraphDoc::ReadHeader(CArchive& ar) {
+void CGraphDoc::ReadHeader(Archive& ar) {
   std::array<char, kHeaderSize> header{};
-  ar.ReadRaw(header.data(), header.size());
+  ar.IoBytes(reinterpret_cast<std::uint8_t*>(header.data()), header.size());
   if (std::memcmp(header.data(), kMark, 4) != 0 || std::memcmp(header.data() + kTrailerOffset, kTrailer, 4) != 0)
     throw ArchiveError("not a graph file");
 }
 
-void CGraphDoc::Serialize(CArchive& ar) {
+void CGraphDoc::Serialize(Archive& ar) {
+  // Reading the link may open the project, through the shell installed now.
+  link_.SetOpener(&Shell().ProjectOpener());
   link_.Serialize(ar);
   if (ar.IsStoring()) {
-    ar.WriteCount(diagrams_.size());
+    ar.WriteListCount(static_cast<std::uint32_t>(diagrams_.size()));
     for (const auto& d : diagrams_) ar.WriteObject(d.get());
   } else {
-    const std::size_t n = ar.ReadCount(2);
+    const std::size_t n = ar.ReadListCount(2);
     diagrams_.clear();
     for (std::size_t i = 0; i < n; ++i) {
       auto diagram = ar.ReadOwned<CDiagram>();
@@ -159,14 +165,14 @@ void CGraphDoc::Serialize(CArchive& ar) {
 }
 
 std::vector<std::uint8_t> CGraphDoc::SaveBytes() {
-  CArchive ar(GraphClasses());
+  Archive ar;
   WriteHeader(ar);
   Serialize(ar);
   return ar.Bytes();
 }
 
 void CGraphDoc::LoadBytes(const std::vector<std::uint8_t>& bytes) {
-  CArchive ar(GraphClasses(), bytes);
+  Archive ar(bytes, &GraphClasses());
   ReadHeader(ar);
   Serialize(ar);
 }
@@ -194,15 +200,15 @@ bool CGraphDoc::OnOpenDocument(const std::string& path, std::string& error) {
   }
   pathName_ = path;
   modified_ = false;
-  if (CGraphProject* project = Shell().FindOpenProject(link_.GetPath())) {
-    project->AttachGraph(this);
+  if (grapher::CProjectDoc* project = Shell().FindOpenProject(link_.GetPath())) {
+    project->AttachGraph(*this);
     link_.Attach(project);
   }
   return true;
 }
 
 bool CGraphDoc::OnSaveDocument(const std::string& path, std::string& error) {
-  CGraphProject* project = GetProjectDoc();
+  grapher::CProjectDoc* project = GetProjectDoc();
   const std::vector<std::uint8_t> bytes = SaveBytes();
   const std::string temporary = path + ".saving~";
   std::FILE* file = std::fopen(temporary.c_str(), "wb");
@@ -227,7 +233,7 @@ bool CGraphDoc::OnSaveDocument(const std::string& path, std::string& error) {
                           kLogGraph, true);
   pathName_ = path;
   modified_ = false;
-  if (project) project->OnGraphRenamed(this, path);
+  if (project) project->OnGraphRenamed(*this, path);
   return true;
 }
 
@@ -423,23 +429,24 @@ bool CGraphDoc::GetDescription(std::string& text) const {
 // Forwarded project commands -------------------------------------------------------------------
 
 bool CGraphDoc::IsProjectCommandEnabled(int commandId) {
-  CGraphProject* project = GetProjectDoc();
+  grapher::CProjectDoc* project = GetProjectDoc();
   if (commandId == kCmdOpenGraphProject) return project == nullptr;
   if (!project) return false;
-  return kEnabledWithProject.count(commandId) != 0 || project->IsCommandEnabled(commandId);
+  return kEnabledWithProject.count(commandId) != 0 || Shell().IsProjectCommandEnabled(*project, commandId);
 }
 
 bool CGraphDoc::ForwardProjectCommand(int commandId) {
-  CGraphProject* project = GetProjectDoc();
+  grapher::CProjectDoc* project = GetProjectDoc();
   if (!project || !IsProjectCommandEnabled(commandId)) return false;
-  project->OnCommand(commandId);
+  Shell().ExecuteProjectCommand(*project, commandId);
   return true;
 }
 
 bool CGraphDoc::OnOpenGraphProject() {
-  CGraphProject* project = link_.GetDoc(true);
+  auto* project = static_cast<grapher::CProjectDoc*>(link_.GetDocument(true));
   if (!project) return false;
-  project->AttachGraph(this);
+  project->AttachGraph(*this);
+  project->ReattachOpenGraphs();
   return true;
 }
 

@@ -11,15 +11,19 @@
 #include "diagram.h"
 #include "draw/PageSetup.h"
 #include "GraphLayout.h"
-#include "IdsMap.h"
-#include "PersLinkPD.h"
+#include "document/ProjectShell.h"
+#include "links/IdsMap.h"
+#include "links/PersistentLink.h"
 
 namespace graph {
+
+using grapher::CIdsMap;
+using grapher::CPersLinkPD;
 
 class CGdiCache;
 class CGrObject;
 
-class CGraphDoc : public CObjectIdSource {
+class CGraphDoc : public CObjectIdSource, public grapher::ProjectGraph {
  public:
   // A snapshot of the whole graph, for the axes-range command.
   struct Memento {
@@ -50,15 +54,21 @@ class CGraphDoc : public CObjectIdSource {
   bool OnSaveDocument(const std::string& path, std::string& error);
   void OnCloseDocument();
   // The graph file's contents after its header, both ways.
-  void Serialize(CArchive& ar);
+  void Serialize(Archive& ar);
   std::vector<std::uint8_t> SaveBytes();
   void LoadBytes(const std::vector<std::uint8_t>& bytes);
 
-  void SetProjectDoc(CGraphProject* project);
-  CGraphProject* GetProjectDoc() { return link_.GetDoc(false); }
+  // The project link: registers this graph with the project when it was not linked yet.
+  void SetProjectDoc(grapher::CProjectDoc* project) override;
+  // The open project, without asking for its file; null while it is closed.
+  grapher::CProjectDoc* GetProjectDoc() const;
   const CPersLinkPD& Link() const { return link_; }
-  void OnProjectRenamed(CGraphProject* project, const std::string& newPath);
-  void OnProjectClosing(CGraphProject* project);
+  // The project was saved under newPath: the link follows, and the graph is modified when the
+  // path changed.
+  void OnProjectRenamed(const std::string& newPath) override;
+  // The project is closing: the link keeps its path only.
+  void OnProjectClosing() override;
+  std::string GetPathName() const override { return pathName_; }
 
   bool AddDiagram(std::uint32_t itemMask);
   // Adds a diagram built elsewhere, on the whole page.
@@ -100,7 +110,7 @@ class CGraphDoc : public CObjectIdSource {
   bool ForwardProjectCommand(int commandId);
   bool OnOpenGraphProject();
 
-  bool IsModified() const { return modified_; }
+  bool IsModified() const override { return modified_; }
   void SetModifiedFlag(bool modified = true) { modified_ = modified; }
   const std::string& PathName() const { return pathName_; }
   const std::string& SourceCaption() const { return sourceCaption_; }
@@ -110,8 +120,8 @@ class CGraphDoc : public CObjectIdSource {
   bool treeViewOpen = false;
 
  private:
-  void WriteHeader(CArchive& ar) const;
-  static void ReadHeader(CArchive& ar);
+  void WriteHeader(Archive& ar) const;
+  static void ReadHeader(Archive& ar);
 
   CCommandExecutor executor_{kUndoDepth};
   int lockedCount_ = 0;

@@ -2,10 +2,10 @@
 
 namespace graph {
 
-void CStoredValue::Serialize(CArchive& ar) {
+void CStoredValue::Serialize(Archive& ar) {
   ar.Io(kind);
   switch (kind) {
-    case 1: ar.IoBool(boolValue); break;
+    case 1: ar.Io(boolValue); break;
     case 2: ar.Io(text); break;
     case 3: ar.Io(doubleValue); break;
     case 4: ar.Io(intValue); break;

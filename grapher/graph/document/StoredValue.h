@@ -4,14 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "archive/Archive.h"
+#include "archive/GraphObject.h"
 
 namespace graph {
 
 class CStoredValue : public CObject {
  public:
   const char* ClassName() const override { return "CStoredValue"; }
-  void Serialize(CArchive& ar) override;
+  void Serialize(Archive& ar) override;
   // A copy, or none for a kind above 4.
   std::unique_ptr<CStoredValue> Clone() const;
 

@@ -6,7 +6,7 @@
 
 namespace graph {
 
-CDiagram::CDiagram() = default;
+CDiagram::CDiagram() { variables_.SetType(grapher::CVarCollection::kDiagram); }
 CDiagram::~CDiagram() = default;
 
 int CDiagram::NextObjectId() { return document_ ? document_->NextObjectId() : 0; }
@@ -18,18 +18,18 @@ void CDiagram::SetContents(std::unique_ptr<CPlotContents> contents) {
   if (contents_) contents_->SetDiagram(this);
 }
 
-void CDiagram::Serialize(CArchive& ar) {
+void CDiagram::Serialize(Archive& ar) {
   if (ar.IsStoring()) {
-    ar.WriteCount(storedValues_.size());
+    ar.WriteListCount(static_cast<std::uint32_t>(storedValues_.size()));
     for (auto& [name, value] : storedValues_) {
-      ar.WriteString(name);
+      ar.Write<std::string>(name);
       ar.WriteObject(value.get());
     }
   } else {
-    const std::size_t n = ar.ReadCount(3);
+    const std::size_t n = ar.ReadListCount(3);
     storedValues_.clear();
     for (std::size_t i = 0; i < n; ++i) {
-      std::string name = ar.ReadString();
+      std::string name = ar.Read<std::string>();
       auto value = ar.ReadOwned<CStoredValue>();
       if (!value) throw ArchiveError("empty stored value");
       storedValues_[name] = std::move(value);
@@ -74,7 +74,7 @@ void CDiagram::AttachContents() {
 void CDiagram::TakeOver(CDiagram& source) {
   document_ = source.document_;
   contents_ = source.contents_ ? source.contents_->Clone() : nullptr;
-  variables_ = source.variables_;
+  variables_.Copy(source.variables_);
   root_ = std::move(source.root_);
   request_ = source.request_;
   screenTransform_ = source.screenTransform_;

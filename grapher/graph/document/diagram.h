@@ -1,6 +1,7 @@
 #pragma once
 // One diagram of a graph: the object tree it draws, the plot contents that built it, the plot
-// request that asked for it, its own variables and named stored values.
+// request that asked for it, its own variables (which inclusion rules read) and named stored
+// values.
 
 #include <map>
 #include <optional>
@@ -8,13 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "archive/Archive.h"
-#include "DiagramVariables.h"
+#include "archive/GraphObject.h"
 #include "draw/DeviceContext.h"
 #include "geometry/rect1.h"
 #include "parts/ObjectIdSource.h"
 #include "plot/PlotContents.h"
 #include "plot/PlotRequest.h"
+#include "rules/RuleDiagram.h"
+#include "variables/VarCollection.h"
+#include "variables/Variable.h"
 #include "StoredValue.h"
 
 namespace graph {
@@ -23,7 +26,7 @@ class CDiagrComposite;
 class CGdiCache;
 class CGraphDoc;
 
-class CDiagram : public CObject, public CObjectIdSource {
+class CDiagram : public CObject, public CObjectIdSource, public grapher::RuleDiagram {
  public:
   CDiagram();
   ~CDiagram() override;
@@ -31,7 +34,7 @@ class CDiagram : public CObject, public CObjectIdSource {
   CDiagram& operator=(const CDiagram&) = delete;
 
   const char* ClassName() const override { return "CDiagram"; }
-  void Serialize(CArchive& ar) override;
+  void Serialize(Archive& ar) override;
   int NextObjectId() override;
 
   // Builds the plot from the shell's current request; false (without contents or tree) when a
@@ -60,6 +63,25 @@ class CDiagram : public CObject, public CObjectIdSource {
   bool GetAxesRanges(float& hMin, float& hMax, float& vMin, float& vMax) const;
   bool GetComponentsInfo(std::vector<CPlotCompInfo>& infos) const;
 
+  // The diagram's own variables: each Add copies the source's values into a new variable of the
+  // diagram, reordered by keys when given, and returns its id (-1 when nothing was added).
+  int AddFloatVariable(const grapher::CVariable<float>& source, const std::string& name,
+                       const grapher::CVariable<int>* keys = nullptr);
+  int AddIndexVariable(const grapher::CVariable<int>& source, const std::string& name,
+                       const grapher::CVariable<int>* keys = nullptr);
+  int AddLabelsVariable(const grapher::CVariable<grapher::CLabel>& source, const std::string& name,
+                        const grapher::CVariable<int>* keys = nullptr);
+  bool GetFloatValues(int id, std::vector<float>& values) const override;
+  bool GetIndexValues(int id, std::vector<int>& values) const override;
+  bool GetLabels(int id, std::vector<grapher::CLabel>& labels) const;
+  int GetVariableSize(int id) const override;
+  std::string GetVariableName(int id) const;
+  bool FindByName(const std::string& name, int& id) const override;
+  // Replaces the values (and so the length) of a float variable.
+  bool SetFloatValues(int id, const std::vector<float>& values);
+  bool RemoveVariable(int id);
+  const grapher::CVarCollection& Variables() const { return variables_; }
+
   CDiagrComposite* GetLegendContent(bool& locked) const;
   bool HasLegendContent() const;
   bool LockLegend();
@@ -73,7 +95,7 @@ class CDiagram : public CObject, public CObjectIdSource {
   std::unique_ptr<CDiagrComposite> root_;
   CGraphDoc* document_ = nullptr;
   std::unique_ptr<CPlotContents> contents_;
-  CDiagramVariables variables_;
+  grapher::CVarCollection variables_;
   CScaling screenTransform_;
 };
 

@@ -1,11 +1,11 @@
 #include "FlattenInfo.h"
 
-#include "archive/Archive.h"
+#include "archive/GraphObject.h"
 
 namespace graph {
 
-void CFlattenInfo::Serialize(CArchive& ar) {
-  ar.IoBool(enabled);
+void CFlattenInfo::Serialize(Archive& ar) {
+  ar.Io(enabled);
   ar.Io(tension);
   ar.Io(pointsPerSegment);
   if (ar.IsLoading() &&

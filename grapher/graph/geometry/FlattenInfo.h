@@ -1,9 +1,8 @@
 #pragma once
 // How contour lines are smoothed: a spline under tension with some points per input point.
 
+#include "archive/GraphObject.h"
 namespace graph {
-
-class CArchive;
 
 struct CFlattenInfo {
   // Bounds on points per segment that settings and files may carry: fewer than 2 cannot
@@ -16,7 +15,7 @@ struct CFlattenInfo {
   int pointsPerSegment = 3;
 
   // Reading refuses a points-per-segment value outside the bounds.
-  void Serialize(CArchive& ar);
+  void Serialize(Archive& ar);
 };
 
 }  // namespace graph

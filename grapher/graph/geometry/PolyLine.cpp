@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "archive/Archive.h"
+#include "archive/GraphObject.h"
 #include "TensionSpline.h"
 
 namespace graph {
@@ -72,13 +72,13 @@ bool CPolyLine::Flatten(const CFlattenInfo& info) {
   return true;
 }
 
-void CPolyLine::Serialize(CArchive& ar) {
+void CPolyLine::Serialize(Archive& ar) {
   ar.Io(width_);
   if (ar.IsStoring()) {
-    ar.WriteDword(static_cast<std::uint32_t>(points_.size()));
+    ar.Write<std::uint32_t>(static_cast<std::uint32_t>(points_.size()));
     for (CPosition& p : points_) p.Serialize(ar);
   } else {
-    const std::uint32_t n = ar.ReadDword();
+    const std::uint32_t n = ar.Read<std::uint32_t>();
     if (n > ar.Remaining() / 8) throw ArchiveError("point count larger than the file");
     for (std::uint32_t i = 0; i < n; ++i) {
       CPosition p;

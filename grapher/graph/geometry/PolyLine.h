@@ -1,6 +1,7 @@
 #pragma once
 // A sequence of world points with a width that sets its closeness tolerances.
 
+#include "archive/GraphObject.h"
 #include <memory>
 #include <vector>
 
@@ -8,8 +9,6 @@
 #include "position.h"
 
 namespace graph {
-
-class CArchive;
 
 class CPolyLine {
  public:
@@ -35,7 +34,7 @@ class CPolyLine {
   bool Flatten(const CFlattenInfo& info);
   std::unique_ptr<CPolyLine> Clone() const { return std::make_unique<CPolyLine>(*this); }
   // Points read are appended to those held.
-  void Serialize(CArchive& ar);
+  void Serialize(Archive& ar);
 
  private:
   std::vector<CPosition> points_;

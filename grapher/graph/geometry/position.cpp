@@ -1,7 +1,7 @@
 #include "position.h"
 #include "RoundNearest.h"
 #include "scaling.h"
-#include "archive/Archive.h"
+#include "archive/GraphObject.h"
 
 namespace graph {
 
@@ -12,7 +12,7 @@ draw::Point CPosition::ToDevice(const CScaling& s) const {
 
 CPosition CPosition::Transform(const CScaling& s) const { return s.Transform(*this); }
 
-void CPosition::Serialize(CArchive& ar) {
+void CPosition::Serialize(Archive& ar) {
   ar.Io(x);
   ar.Io(y);
 }

@@ -1,11 +1,11 @@
 #pragma once
 // A point in world units.
 
+#include "archive/GraphObject.h"
 #include "draw/DrawTypes.h"
 
 namespace graph {
 
-class CArchive;
 class CScaling;
 
 class CPosition {
@@ -19,7 +19,7 @@ class CPosition {
 
   draw::Point ToDevice(const CScaling& s) const;
   CPosition Transform(const CScaling& s) const;
-  void Serialize(CArchive& ar);
+  void Serialize(Archive& ar);
 };
 
 }  // namespace graph

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include "rect1.h"
-#include "archive/Archive.h"
+#include "archive/GraphObject.h"
 
 namespace graph {
 
@@ -74,7 +74,7 @@ std::optional<CScaling> CRect1::CalcTransform1(const CRect1& target, bool keepAs
   return s;
 }
 
-void CRect1::Serialize(CArchive& ar) {
+void CRect1::Serialize(Archive& ar) {
   ar.Io(left);
   ar.Io(right);
   ar.Io(top);

@@ -1,14 +1,13 @@
 #pragma once
 // An axis-parallel rectangle in world units, y growing upwards.
 
+#include "archive/GraphObject.h"
 #include <optional>
 
 #include "position.h"
 #include "scaling.h"
 
 namespace graph {
-
-class CArchive;
 
 class CRect1 {
  public:
@@ -32,7 +31,7 @@ class CRect1 {
   void Union(const CRect1& other);
   // The map of this rectangle onto target; none when either has no width or height.
   std::optional<CScaling> CalcTransform1(const CRect1& target, bool keepAspect, float aspect) const;
-  void Serialize(CArchive& ar);
+  void Serialize(Archive& ar);
 };
 
 }  // namespace graph

@@ -1,6 +1,6 @@
 #include "scaling.h"
 #include "position.h"
-#include "archive/Archive.h"
+#include "archive/GraphObject.h"
 
 namespace graph {
 
@@ -14,7 +14,7 @@ CPosition CScaling::Inverse(draw::Point d) const {
   return {static_cast<float>((d.x - xoffset) / xscale), static_cast<float>((d.y - yoffset) / yscale)};
 }
 
-void CScaling::Serialize(CArchive& ar) {
+void CScaling::Serialize(Archive& ar) {
   ar.Io(xscale);
   ar.Io(yscale);
   ar.Io(xoffset);

@@ -1,11 +1,11 @@
 #pragma once
 // The affine map from world units to device units, each axis on its own.
 
+#include "archive/GraphObject.h"
 #include "draw/DrawTypes.h"
 
 namespace graph {
 
-class CArchive;
 class CPosition;
 
 class CScaling {
@@ -20,7 +20,7 @@ class CScaling {
   CPosition Inverse(draw::Point device) const;
   // Lengths without a direction (widths, dash lengths, symbol and font sizes) use the x scale.
   float ScaleX(float v) const { return static_cast<float>(v * xscale); }
-  void Serialize(CArchive& ar);
+  void Serialize(Archive& ar);
 };
 
 }  // namespace graph

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "archive/Archive.h"
+#include "archive/GraphObject.h"
 #include "objects/grplanar.h"
 #include "parts/DiagrComposite.h"
 
@@ -195,27 +195,27 @@ bool CLegend::CreateComposite(CObjectIdSource* ids, CDiagrComposite* parent, con
   return true;
 }
 
-void CLegend::Serialize(CArchive& ar) {
+void CLegend::Serialize(Archive& ar) {
   ar.Io(compositeId_);
   ar.Io(current_);
   ar.Io(sectionsPerLine_);
   if (ar.IsStoring()) {
-    ar.WriteInt(kVersionMark);
+    ar.Write<std::int32_t>(kVersionMark);
     frame.Serialize(ar);
-    ar.WriteInt(orientation_);
-    ar.WriteInt(GetSectionCount());
+    ar.Write<std::int32_t>(orientation_);
+    ar.Write<std::int32_t>(GetSectionCount());
     for (auto& section : sections_) section->Serialize(ar);
     return;
   }
   sectionsPerLine_ = std::max(1, sectionsPerLine_);
-  const std::int32_t mark = ar.ReadInt();
+  const std::int32_t mark = ar.Read<std::int32_t>();
   if (mark == kVersionMark) {
     frame.Serialize(ar);
-    orientation_ = ar.ReadInt();
+    orientation_ = ar.Read<std::int32_t>();
   } else {
     orientation_ = mark;  // an older file: no frame
   }
-  const std::int32_t n = ar.ReadInt();
+  const std::int32_t n = ar.Read<std::int32_t>();
   if (n < 0 || static_cast<std::size_t>(n) > ar.Remaining() / 100) throw ArchiveError("legend section count out of range");
   sections_.clear();
   for (std::int32_t i = 0; i < n; ++i) {

@@ -40,7 +40,7 @@ class CLegend {
   // Builds the "Legend" composite with its top-left corner at position and adds it to parent.
   bool CreateComposite(CObjectIdSource* ids, CDiagrComposite* parent, const CPosition& position,
                        const CAttributes& frameAttributes);
-  void Serialize(CArchive& ar);
+  void Serialize(Archive& ar);
 
   const std::vector<std::unique_ptr<CLegendSection>>& Sections() const { return sections_; }
   int Orientation() const { return orientation_; }

@@ -1,6 +1,6 @@
 #include "LegendItem.h"
 
-#include "archive/Archive.h"
+#include "archive/GraphObject.h"
 #include "draw/TextMeasurer.h"
 #include "objects/grlabel.h"
 #include "objects/grline.h"
@@ -75,13 +75,13 @@ void CLegendItem::CreateObjects(CObjectIdSource* ids, CDiagrComposite& parent, f
                                        draw::kAlignLeft, draw::kAlignTop, false));
 }
 
-void CLegendItem::Serialize(CArchive& ar) {
+void CLegendItem::Serialize(Archive& ar) {
   textAttr_.Serialize(ar);
   symbolAttr.Serialize(ar);
   lineAttr.Serialize(ar);
   swatchAttr.Serialize(ar);
   ar.Io(key);
-  for (bool* flag : {&hasSymbol, &hasLine, &hasArrow, &hasSwatch}) ar.IoBool(*flag);
+  for (bool* flag : {&hasSymbol, &hasLine, &hasArrow, &hasSwatch}) ar.Io(*flag);
   ar.Io(text_);
   ar.Io(textWidth_);
 }

@@ -1,13 +1,13 @@
 #pragma once
 // One entry of a legend: a symbol, a line or arrow, a swatch, or several of them, and a text.
 
+#include "archive/GraphObject.h"
 #include <string>
 
 #include "attributes/Attributes.h"
 
 namespace graph {
 
-class CArchive;
 class CDiagrComposite;
 class CObjectIdSource;
 
@@ -35,7 +35,7 @@ class CLegendItem {
   float Height() const { return 2 * textAttr_.fontSize; }
   // Makes the item's objects with their top-left corner at (x, y).
   void CreateObjects(CObjectIdSource* ids, CDiagrComposite& parent, float x, float y) const;
-  void Serialize(CArchive& ar);
+  void Serialize(Archive& ar);
 
  private:
   std::string text_;

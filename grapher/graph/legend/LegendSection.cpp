@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "archive/Archive.h"
+#include "archive/GraphObject.h"
 #include "objects/grlabel.h"
 #include "parts/DiagrComposite.h"
 
@@ -110,18 +110,18 @@ void CLegendSection::CreateObjects(CObjectIdSource* ids, CDiagrComposite& parent
   parent.Add(section, true, true);
 }
 
-void CLegendSection::Serialize(CArchive& ar) {
+void CLegendSection::Serialize(Archive& ar) {
   attr_.Serialize(ar);
   ar.Io(title_);
   ar.Io(layout);
   ar.Io(itemsPerLine_);
   if (ar.IsStoring()) {
-    ar.WriteInt(static_cast<int>(items_.size()));
+    ar.Write<std::int32_t>(static_cast<int>(items_.size()));
     for (auto& item : items_) item->Serialize(ar);
     return;
   }
   itemsPerLine_ = std::max(1, itemsPerLine_);
-  const std::int32_t n = ar.ReadInt();
+  const std::int32_t n = ar.Read<std::int32_t>();
   if (n < 0 || static_cast<std::size_t>(n) > ar.Remaining() / 500) throw ArchiveError("legend item count out of range");
   items_.clear();
   for (std::int32_t i = 0; i < n; ++i) {

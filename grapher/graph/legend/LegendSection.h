@@ -35,7 +35,7 @@ class CLegendSection {
   // A section without items is 0 high.
   float Height() const;
   void CreateObjects(CObjectIdSource* ids, CDiagrComposite& parent, float x, float y);
-  void Serialize(CArchive& ar);
+  void Serialize(Archive& ar);
 
  private:
   int Lines() const;

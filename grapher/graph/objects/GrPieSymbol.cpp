@@ -36,12 +36,12 @@ CGrPieSymbol::CGrPieSymbol(CObjectIdSource* ids, const CPosition& centre, const 
   }
 }
 
-void CGrPieSymbol::Serialize(CArchive& ar) {
+void CGrPieSymbol::Serialize(Archive& ar) {
   CGrObject::Serialize(ar);
   if (ar.IsStoring()) {
-    ar.WriteDword(static_cast<std::uint32_t>(slices_.size()));
+    ar.Write<std::uint32_t>(static_cast<std::uint32_t>(slices_.size()));
   } else {
-    const std::uint32_t n = ar.ReadDword();
+    const std::uint32_t n = ar.Read<std::uint32_t>();
     if (n > ar.Remaining() / 20) throw ArchiveError("slice count larger than the file");
     slices_.assign(n, PieSlice());
   }

@@ -34,7 +34,7 @@ class CGrPieSymbol : public CGrPlanar {
                const CClassFills& fills);
 
   const char* ClassName() const override { return "CGrPieSymbol"; }
-  void Serialize(CArchive& ar) override;
+  void Serialize(Archive& ar) override;
   std::unique_ptr<CDiagrPart> Clone() const override { return std::make_unique<CGrPieSymbol>(*this); }
   bool Draw(draw::DeviceContext& dc, const CScaling& scaling, CGdiCache& cache) override;
   CRect1 GetBoundingRect() const override;

@@ -2,7 +2,7 @@
 // The classes that graph files carry, by name and schema. Plot construction adds the classes of
 // its components.
 
-#include "archive/Archive.h"
+#include "archive/GraphObject.h"
 
 namespace graph {
 

@@ -49,7 +49,7 @@ CGrLabel::CGrLabel() {
 
 CGrLabel::CGrLabel(CObjectIdSource* ids, const CPosition& anchor, const std::string& text, int labelledId,
                    const CAttributes& attr, unsigned horizontalAlign, unsigned verticalAlign, bool vertical)
-    : CGrObject(ids), alignment_(horizontalAlign | verticalAlign), label_{text, labelledId} {
+    : CGrObject(ids), alignment_(horizontalAlign | verticalAlign), label_(text, labelledId) {
   attributes.mask = kMask;
   position = anchor;
   attributes.CopyMasked(attr, attr.mask);
@@ -57,24 +57,24 @@ CGrLabel::CGrLabel(CObjectIdSource* ids, const CPosition& anchor, const std::str
   attributes.font.escapement = attributes.font.orientation = vertical ? 900 : 0;
 }
 
-void CGrLabel::Serialize(CArchive& ar) {
+void CGrLabel::Serialize(Archive& ar) {
   CGrObject::Serialize(ar);
   label_.Serialize(ar);
   ar.Io(alignment_);
   if (ar.IsStoring())
-    ar.WriteByte(moved_ ? 1 : 0);
+    ar.Write<std::uint8_t>(moved_ ? 1 : 0);
   else
-    moved_ = ar.ReadByte() != 0;
+    moved_ = ar.Read<std::uint8_t>() != 0;
 }
 
 const CGrObject* CGrLabel::GetLabelledObject() const {
   const CDiagrComposite* root = GetRoot();
-  if (label_.tag == -1 || !root) return nullptr;
-  return dynamic_cast<const CGrObject*>(const_cast<CDiagrComposite*>(root)->FindById(label_.tag));
+  if (label_.GetTag() == -1 || !root) return nullptr;
+  return dynamic_cast<const CGrObject*>(const_cast<CDiagrComposite*>(root)->FindById(label_.GetTag()));
 }
 
 draw::Rect CGrLabel::CalcEnclosingRectangle(const draw::DeviceContext& dc, draw::Point a) const {
-  const draw::Size e = dc.GetTextExtent(label_.text);
+  const draw::Size e = dc.GetTextExtent(label_.GetText());
   draw::TextMetrics m;
   const double q = dc.GetTextMetrics(m) && m.ascent + m.descent > 0
                        ? double(m.ascent) / (m.ascent + m.descent) : 0.5;
@@ -122,7 +122,7 @@ bool CGrLabel::Draw(draw::DeviceContext& dc, const CScaling& s, CGdiCache& cache
     dc.FillRect({rect.left - m, rect.top + m, rect.right + m, rect.bottom - m},
                 cache.GetBrush(attributes.fillType, attributes.fillColor));
   }
-  if (ink) dc.TextOut(anchor, label_.text);
+  if (ink) dc.TextOut(anchor, label_.GetText());
   RecordDeviceRect(dc, rect);
   deviceRect = deviceRect.Normalized();
   dc.SelectFont(previous);
@@ -130,7 +130,7 @@ bool CGrLabel::Draw(draw::DeviceContext& dc, const CScaling& s, CGdiCache& cache
 }
 
 CRect1 CGrLabel::GetBoundingRect() const {
-  const float w = label_.text.size() * attributes.fontSize * 0.75f;
+  const float w = label_.GetText().size() * attributes.fontSize * 0.75f;
   return AlignedBox(position, alignment_, IsVertical(), w, 2 * attributes.fontSize);
 }
 
@@ -167,7 +167,7 @@ void CGrLabel::DrawTracker(draw::DeviceContext& dc, CGdiCache& cache) const {
 
 std::string CGrLabel::Describe() const {
   if (GetName().size() >= 2) return GetName();
-  const std::string& t = label_.text;
+  const std::string& t = label_.GetText();
   return "Label:\"" + (t.size() > 30 ? t.substr(0, 30) + "..." : t) + "\"";
 }
 
@@ -198,7 +198,7 @@ bool CGrLabel::WriteAI(std::string& out, const CScaling& s, CRect1& bounds) cons
   const float size = s.ScaleX(attributes.fontSize);
   std::string psName;
   const CFontInfo& info = CFontInfo::MapFontName(attributes.font, psName);
-  const float tw = info.GetTextWidth(label_.text, size);
+  const float tw = info.GetTextWidth(label_.GetText(), size);
   const float w = tw + 0.6667f * info.GetTextWidth("W", size);
   const float th = info.GetHeight(size);
   const bool filled = attributes.fillType != 0 && attributes.fillColor.defined;
@@ -226,7 +226,7 @@ bool CGrLabel::WriteAI(std::string& out, const CScaling& s, CRect1& bounds) cons
   out += " TP\n " + Fixed(shift, 3, 7) + " 0 Td\n 0 Tr\n";
   out += " /_" + psName + " " + Fixed(size, 1) + " Tf\n";
   out += " 1 TA\n " + std::to_string(ha == draw::kAlignLeft ? 0 : ha == draw::kAlignCenter ? 1 : 2) + " Ta\n";
-  out += " (" + EscapeAIText(label_.text) + ") Tx 1 0 Tk\n (\\r) TX\n TO\n";
+  out += " (" + EscapeAIText(label_.GetText()) + ") Tx 1 0 Tk\n (\\r) TX\n TO\n";
   if (filled) out += "U\n";
   return true;
 }

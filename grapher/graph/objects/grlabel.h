@@ -2,10 +2,12 @@
 // A text in a diagram, anchored at its position by text-alignment flags, horizontal or turned
 // to vertical, with an optional filled box behind it and the id of the object it names.
 
-#include "label.h"
+#include "Label.h"
 #include "parts/grobject.h"
 
 namespace graph {
+
+using grapher::CLabel;
 
 class CGrLabel : public CGrObject {
  public:
@@ -14,7 +16,7 @@ class CGrLabel : public CGrObject {
            const CAttributes& attr, unsigned horizontalAlign, unsigned verticalAlign, bool vertical);
 
   const char* ClassName() const override { return "CGrLabel"; }
-  void Serialize(CArchive& ar) override;
+  void Serialize(Archive& ar) override;
   std::unique_ptr<CDiagrPart> Clone() const override { return std::make_unique<CGrLabel>(*this); }
   bool Draw(draw::DeviceContext& dc, const CScaling& scaling, CGdiCache& cache) override;
   CRect1 GetBoundingRect() const override;
@@ -26,7 +28,7 @@ class CGrLabel : public CGrObject {
   std::string GetTypeName() const override { return "Label"; }
   int GetMovedFlag() const override { return moved_ ? 1 : 0; }
   void SetMovedFlag(bool moved) override { moved_ = moved; }
-  std::optional<LabelContent> GetLabelContent() const override { return LabelContent{label_.text, label_.tag}; }
+  std::optional<LabelContent> GetLabelContent() const override { return LabelContent{label_.GetText(), label_.GetTag()}; }
 
   // "Make label vertical": turns the label, remapping the alignment so the text keeps its place.
   bool ToggleVertical();

@@ -15,14 +15,14 @@ CGrPolyLine::CGrPolyLine(CObjectIdSource* ids, const std::vector<CPosition>& poi
   attributes.CopyMasked(attr, attr.mask);
 }
 
-void CGrPolyLine::Serialize(CArchive& ar) {
+void CGrPolyLine::Serialize(Archive& ar) {
   CGrObject::Serialize(ar);
   if (ar.IsStoring()) {
-    ar.WriteDword(static_cast<std::uint32_t>(points_.size()));
+    ar.Write<std::uint32_t>(static_cast<std::uint32_t>(points_.size()));
     for (CPosition& p : points_) p.Serialize(ar);
     return;
   }
-  const std::uint32_t n = ar.ReadDword();
+  const std::uint32_t n = ar.Read<std::uint32_t>();
   if (n > ar.Remaining() / 8) throw ArchiveError("point count larger than the file");
   points_.assign(n, CPosition());
   for (CPosition& p : points_) p.Serialize(ar);

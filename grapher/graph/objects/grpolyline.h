@@ -13,7 +13,7 @@ class CGrPolyLine : public CGrObject {
   CGrPolyLine(const CGrPolyLine& other) : CGrObject(other), points_(other.points_) {}
 
   const char* ClassName() const override { return "CGrPolyLine"; }
-  void Serialize(CArchive& ar) override;
+  void Serialize(Archive& ar) override;
   std::unique_ptr<CDiagrPart> Clone() const override { return std::make_unique<CGrPolyLine>(*this); }
   // A polyline without points draws nothing and lets the rest of the diagram be drawn.
   bool Draw(draw::DeviceContext& dc, const CScaling& scaling, CGdiCache& cache) override;

@@ -26,13 +26,13 @@ CDiagrComposite::~CDiagrComposite() {
     for (CDiagrPart* child : children_) delete child;
 }
 
-void CDiagrComposite::Serialize(CArchive& ar) {
+void CDiagrComposite::Serialize(Archive& ar) {
   CDiagrPart::Serialize(ar);
   if (ar.IsStoring()) {
-    ar.WriteCount(children_.size());
+    ar.WriteListCount(static_cast<std::uint32_t>(children_.size()));
     for (const CDiagrPart* child : children_) ar.WriteObject(child);
   } else {
-    const std::size_t n = ar.ReadCount(2);
+    const std::size_t n = ar.ReadListCount(2);
     for (std::size_t i = 0; i < n; ++i) {
       std::unique_ptr<CDiagrPart> child = ar.ReadOwned<CDiagrPart>();
       if (!child) throw ArchiveError("empty entry in a composite");

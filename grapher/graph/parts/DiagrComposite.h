@@ -23,7 +23,7 @@ class CDiagrComposite : public CDiagrPart {
   ~CDiagrComposite() override;
 
   const char* ClassName() const override { return "CDiagrComposite"; }
-  void Serialize(CArchive& ar) override;
+  void Serialize(Archive& ar) override;
 
   CDiagrComposite* GetComposite() override { return this; }
   std::unique_ptr<CDiagrPart> Clone() const override;

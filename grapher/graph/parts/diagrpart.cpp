@@ -12,10 +12,10 @@ CDiagrPart::CDiagrPart(const CDiagrPart& o)
       name_(o.name_),
       id_(o.id_) {}
 
-void CDiagrPart::Serialize(CArchive& ar) {
+void CDiagrPart::Serialize(Archive& ar) {
   ar.Io(name_);
-  ar.IoBool(locked_);
-  ar.IoBool(movable_);
+  ar.Io(locked_);
+  ar.Io(movable_);
   ar.Io(id_);
   if (ar.IsStoring()) {
     // A parent outside what is being stored is not dragged in with the part.
@@ -23,7 +23,7 @@ void CDiagrPart::Serialize(CArchive& ar) {
   } else {
     parent_ = ar.ReadReference<CDiagrComposite>();
   }
-  ar.IoBool(groupLocked_);
+  ar.Io(groupLocked_);
 }
 
 bool CDiagrPart::Draw(draw::DeviceContext&, const CScaling&, CGdiCache&) { return false; }

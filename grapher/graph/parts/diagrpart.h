@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "archive/Archive.h"
+#include "archive/GraphObject.h"
 #include "attributes/Attributes.h"
 #include "draw/DeviceContext.h"
 #include "geometry/rect1.h"
@@ -26,7 +26,7 @@ class CDiagrPart : public CObject {
   CDiagrPart& operator=(const CDiagrPart&) = delete;
 
   const char* ClassName() const override { return "CDiagrPart"; }
-  void Serialize(CArchive& ar) override;
+  void Serialize(Archive& ar) override;
 
   virtual CDiagrComposite* GetComposite() { return nullptr; }
   virtual std::unique_ptr<CDiagrPart> Clone() const { return nullptr; }

@@ -12,7 +12,7 @@ CGrObject::CGrObject(CObjectIdSource* ids) {
   if (ids) SetId(ids->NextObjectId());
 }
 
-void CGrObject::Serialize(CArchive& ar) {
+void CGrObject::Serialize(Archive& ar) {
   CDiagrPart::Serialize(ar);
   attributes.Serialize(ar);
   position.Serialize(ar);

@@ -23,7 +23,7 @@ class CGrObject : public CDiagrPart {
   CGrObject(const CGrObject&) = default;
 
   const char* ClassName() const override { return "CGrObject"; }
-  void Serialize(CArchive& ar) override;
+  void Serialize(Archive& ar) override;
 
   bool IsApplicable(unsigned bits) const override { return (attributes.mask & bits) == bits; }
   bool IsUniform(unsigned) const override { return true; }

@@ -9,16 +9,16 @@ namespace graph {
 
 namespace {
 
-void IoFloats(CArchive& ar, std::vector<float>& values) {
+void IoFloats(Archive& ar, std::vector<float>& values) {
   if (ar.IsStoring()) {
-    ar.WriteInt(static_cast<std::int32_t>(values.size()));
-    for (float v : values) ar.WriteFloat(v);
+    ar.Write<std::int32_t>(static_cast<std::int32_t>(values.size()));
+    for (float v : values) ar.Write<float>(v);
     return;
   }
-  const std::int32_t n = ar.ReadInt();
+  const std::int32_t n = ar.Read<std::int32_t>();
   if (n < 0 || static_cast<std::size_t>(n) > ar.Remaining() / 4) throw ArchiveError("value count out of range");
   values.resize(static_cast<std::size_t>(n));
-  for (float& v : values) v = ar.ReadFloat();
+  for (float& v : values) v = ar.Read<float>();
 }
 
 }  // namespace
@@ -26,12 +26,12 @@ void IoFloats(CArchive& ar, std::vector<float>& values) {
 CPlotContents::CPlotContents() : plotArea(0, 0, 1, 1) {}
 CPlotContents::~CPlotContents() = default;
 
-void CPlotContents::Serialize(CArchive& ar) {
+void CPlotContents::Serialize(Archive& ar) {
   if (ar.IsStoring()) {
-    ar.WriteCount(components_.size());
+    ar.WriteListCount(static_cast<std::uint32_t>(components_.size()));
     for (const auto& c : components_) ar.WriteObject(c.get());
   } else {
-    const std::size_t n = ar.ReadCount(2);
+    const std::size_t n = ar.ReadListCount(2);
     components_.clear();
     for (std::size_t i = 0; i < n; ++i) {
       auto component = ar.ReadOwned<CPlotComponent>();
@@ -40,19 +40,19 @@ void CPlotContents::Serialize(CArchive& ar) {
     }
   }
   for (int* v : {&state, &contentsKind, &horizontalAxis, &verticalAxis}) ar.Io(*v);
-  ar.IoBool(keepAspectRatio);
+  ar.Io(keepAspectRatio);
   for (float* v : {&worldXMin, &worldXMax, &worldYMin, &worldYMax, &verticalAxisSpace, &horizontalAxisSpace}) ar.Io(*v);
   ar.Io(attributeLabelling);
-  ar.IoBool(optionFlag1);
-  ar.IoBool(optionFlag2);
+  ar.Io(optionFlag1);
+  ar.Io(optionFlag2);
   ar.Io(attributeModel);
-  ar.IoBool(showHorizontalTitle);
-  ar.IoBool(showVerticalTitle);
+  ar.Io(showHorizontalTitle);
+  ar.Io(showVerticalTitle);
   ar.Io(horizontalTitle);
   ar.Io(verticalTitle);
   ar.Io(legendPosition);
   ar.Io(labelFontSize);
-  ar.IoBool(labelAllTickmarks);
+  ar.Io(labelAllTickmarks);
   worldToPage.Serialize(ar);
   IoFloats(ar, horizontalTicks);
   IoFloats(ar, verticalTicks);
@@ -91,9 +91,9 @@ bool CPlotContents::CreateComposite(CDiagrComposite*& root) {
 
 // A deep copy through the archive form, which every stored field takes part in.
 std::unique_ptr<CPlotContents> CPlotContents::Clone() const {
-  CArchive out(GraphClasses());
+  Archive out;
   out.WriteObject(this);
-  CArchive in(GraphClasses(), out.Bytes());
+  Archive in(out.Bytes(), &GraphClasses());
   auto copy = in.ReadOwned<CPlotContents>();
   copy->SetDiagram(diagram_);
   return copy;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "archive/Archive.h"
+#include "archive/GraphObject.h"
 #include "geometry/rect1.h"
 #include "legend/Legend.h"
 
@@ -52,7 +52,7 @@ class CPlotContents : public CObject {
   CPlotContents();
   ~CPlotContents() override;
 
-  void Serialize(CArchive& ar) override;
+  void Serialize(Archive& ar) override;
 
   virtual bool AddComponent(std::unique_ptr<CPlotComponent> component);
   virtual bool Initialize(CDiagram* diagram, std::uint32_t itemMask);

@@ -1,6 +1,6 @@
 #include "PlotRequest.h"
 
-#include "archive/Archive.h"
+#include "archive/GraphObject.h"
 
 namespace graph {
 
@@ -9,16 +9,16 @@ namespace {
 // Item codes of the mask and the item kind whose label setting fills each (bits 0-19).
 constexpr int kItemKindOfCode[10] = {0, 1, 2, 3, 0, 2, 2, -1, 0, 3};
 
-void IoList(CArchive& ar, std::vector<std::int32_t>& list) {
+void IoList(Archive& ar, std::vector<std::int32_t>& list) {
   if (ar.IsStoring()) {
-    ar.WriteInt(static_cast<std::int32_t>(list.size()));
-    for (std::int32_t v : list) ar.WriteInt(v);
+    ar.Write<std::int32_t>(static_cast<std::int32_t>(list.size()));
+    for (std::int32_t v : list) ar.Write<std::int32_t>(v);
     return;
   }
-  const std::int32_t n = ar.ReadInt();
+  const std::int32_t n = ar.Read<std::int32_t>();
   if (n < 0 || static_cast<std::size_t>(n) > ar.Remaining() / 4) throw ArchiveError("list count out of range");
   list.resize(static_cast<std::size_t>(n));
-  for (std::int32_t& v : list) v = ar.ReadInt();
+  for (std::int32_t& v : list) v = ar.Read<std::int32_t>();
 }
 
 }  // namespace
@@ -31,17 +31,17 @@ void CPlotRequest::Reset() {
   xItemIndex = index;
 }
 
-void CPlotRequest::Serialize(CArchive& ar) {
+void CPlotRequest::Serialize(Archive& ar) {
   for (auto* list : {&reservedList, &responseVariables, &responseItemIndices, &responseDataSources, &responseModels})
     IoList(ar, *list);
   if (ar.IsStoring()) {
-    ar.WriteInt(static_cast<std::int32_t>(verticalTitles.size()));
-    for (std::string& t : verticalTitles) ar.WriteString(t);
+    ar.Write<std::int32_t>(static_cast<std::int32_t>(verticalTitles.size()));
+    for (std::string& t : verticalTitles) ar.Write<std::string>(t);
   } else {
-    const std::int32_t n = ar.ReadInt();
+    const std::int32_t n = ar.Read<std::int32_t>();
     if (n < 0 || static_cast<std::size_t>(n) > ar.Remaining()) throw ArchiveError("title count out of range");
     verticalTitles.resize(static_cast<std::size_t>(n));
-    for (std::string& t : verticalTitles) t = ar.ReadString();
+    for (std::string& t : verticalTitles) t = ar.Read<std::string>();
     sourceProject = nullptr;
   }
   ar.Io(diagramType);
@@ -51,10 +51,10 @@ void CPlotRequest::Serialize(CArchive& ar) {
     ar.Io(*v);
   ar.Io(constantBinomialTotal);
   for (int* v : {&xVariable, &xItemKind, &xItemIndex, &xDataSource, &responseItemKind}) ar.Io(*v);
-  ar.IoBool(isoScaling);
+  ar.Io(isoScaling);
   ar.Io(horizontalTitle);
   ar.Io(attributeName);
-  for (bool* b : {&supplementWithData, &colourCodeContents, &explanatoryAsSymbols, &fixedAxesRange}) ar.IoBool(*b);
+  for (bool* b : {&supplementWithData, &colourCodeContents, &explanatoryAsSymbols, &fixedAxesRange}) ar.Io(*b);
   for (float* f : {&horizontalFrom, &horizontalTo, &verticalFrom, &verticalTo}) ar.Io(*f);
 }
 

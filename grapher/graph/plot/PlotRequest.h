@@ -2,20 +2,24 @@
 // What the next diagram is to show: filled by the project's plot commands, copied into each
 // diagram and stored with it, so the diagram can be rebuilt later.
 
+#include "archive/GraphObject.h"
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace graph {
 
-class CArchive;
-class CGraphProject;
+}  // namespace graph
+namespace grapher {
+class CProjectDoc;
+}  // namespace grapher
+namespace graph {
 
 class CPlotRequest {
  public:
   int diagramType = 0;
   std::uint32_t itemMask = 0;
-  CGraphProject* sourceProject = nullptr;  // never stored
+  grapher::CProjectDoc* sourceProject = nullptr;  // never stored
   int attributeVariable = -1;
   int reserved5 = -1;
   int explanatoryOrItemIndex = -1;
@@ -52,7 +56,7 @@ class CPlotRequest {
   // The defaults before a command fills the request; keeps the diagram type and the X item
   // kind and index.
   void Reset();
-  void Serialize(CArchive& ar);
+  void Serialize(Archive& ar);
 
   // An attribute plot: labelling in bits 24-26 and the model type less one in bits 29-30; a
   // model plot that would show labels shows values instead.

@@ -1,5 +1,6 @@
 #include "ShellServices.h"
 
+#include "document/ProjectDoc.h"
 #include "plot/PlotRequest.h"
 
 namespace graph {
@@ -45,7 +46,11 @@ void CStubShell::GetClassFill(int level, bool secondTable, CColor& colour, int& 
 
 CPlotRequest& CStubShell::CurrentPlotRequest() { return *request_; }
 
-CGraphProject* CStubShell::OpenProject(const std::string& path) {
+std::string CStubShell::PathOf(const void* document) {
+  return static_cast<const grapher::CProjectDoc*>(document)->GetPathName();
+}
+
+grapher::CProjectDoc* CStubShell::FindOpenProject(const std::string& path) {
   for (const auto& [known, project] : projects)
     if (known == path) return project;
   return nullptr;

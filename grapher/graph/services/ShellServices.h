@@ -4,15 +4,20 @@
 // then a stub collects log lines and holds default settings, which tests inspect.
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "attributes/Attributes.h"
+#include "links/PersistentLink.h"
 #include "objects/GrPieSymbol.h"
+
+namespace grapher {
+class CProjectDoc;
+}  // namespace grapher
 
 namespace graph {
 
-class CGraphProject;
 class CPlotRequest;
 
 // Message types of the project log.
@@ -27,23 +32,36 @@ class CShellServices : public CClassFills {
   virtual CAttributes LegendFrameAttributes() const = 0;
   // The request the next diagram is made from.
   virtual CPlotRequest& CurrentPlotRequest() = 0;
-  // Opens a project file, asking the user for it when it has moved; none when that fails.
-  virtual CGraphProject* OpenProject(const std::string& path) = 0;
+  // How a graph's project link finds and opens its project file.
+  virtual grapher::LinkOpener& ProjectOpener() = 0;
   // The project document of that path when it is open.
-  virtual CGraphProject* FindOpenProject(const std::string& path) = 0;
+  virtual grapher::CProjectDoc* FindOpenProject(const std::string& path) = 0;
+  // The open project's own enabling rule and handler of a command the graph forwards.
+  virtual bool IsProjectCommandEnabled(grapher::CProjectDoc& project, int commandId) = 0;
+  virtual void ExecuteProjectCommand(grapher::CProjectDoc& project, int commandId) = 0;
   virtual void ShowMessage(const std::string& text) = 0;
 };
 
 // The stand-in used until the program installs its shell.
-class CStubShell final : public CShellServices {
+class CStubShell final : public CShellServices, public grapher::LinkOpener {
  public:
   CStubShell();
   bool AddToProjectLog(const std::string& text, int type, bool flag = false) override;
   CAttributes LegendFrameAttributes() const override;
   void GetClassFill(int level, bool secondTable, CColor& colour, int& fillType) const override;
   CPlotRequest& CurrentPlotRequest() override;
-  CGraphProject* OpenProject(const std::string& path) override;
-  CGraphProject* FindOpenProject(const std::string& path) override { return OpenProject(path); }
+  grapher::LinkOpener& ProjectOpener() override { return *this; }
+  grapher::CProjectDoc* FindOpenProject(const std::string& path) override;
+  bool IsProjectCommandEnabled(grapher::CProjectDoc&, int commandId) override {
+    return enabledProjectCommands.count(commandId) != 0;
+  }
+  void ExecuteProjectCommand(grapher::CProjectDoc&, int commandId) override { executedProjectCommands.push_back(commandId); }
+  // The link's opener: only the listed projects exist; a moved file is not looked for.
+  bool FileExists(const std::string& path) override { return FindOpenProject(path) != nullptr; }
+  bool FindFile(const std::string&, const std::string&, const std::string&, std::string&) override { return false; }
+  bool AskYesNo(const std::string&, int) override { return false; }
+  void* OpenDocument(const std::string& path) override { return FindOpenProject(path); }
+  std::string PathOf(const void* document) override;
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
 
   struct LogLine {
@@ -54,8 +72,10 @@ class CStubShell final : public CShellServices {
   std::vector<std::string> messages;
   // The two class-attribute tables.
   std::vector<CAttributes> classTables[2];
-  // What OpenProject hands out, by path.
-  std::vector<std::pair<std::string, CGraphProject*>> projects;
+  // The open projects, by path.
+  std::vector<std::pair<std::string, grapher::CProjectDoc*>> projects;
+  std::set<int> enabledProjectCommands;
+  std::vector<int> executedProjectCommands;
 
  private:
   std::shared_ptr<CPlotRequest> request_;

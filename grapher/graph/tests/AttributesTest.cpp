@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "archive/Archive.h"
+#include "archive/GraphObject.h"
 #include "attributes/compattributes.h"
 #include "geometry/scaling.h"
 
@@ -35,14 +35,14 @@ TEST(AttributesTest, RecordsHaveTheirSizesAndRoundTrip) {
   c.lineAttr.SetStyle(2, 0.004f);
   c.fillColor.SetRGB(draw::Rgb(255, 0, 0));
   c.drawColor.defined = false;
-  CArchive plain(kNoClasses);
+  Archive plain;
   static_cast<CAttributes&>(c).Serialize(plain);
   EXPECT_EQ(plain.Bytes().size(), 120u);
-  CArchive out(kNoClasses);
+  Archive out;
   c.Serialize(out);
   ASSERT_EQ(out.Bytes().size(), 124u);
   CCompAttributes back;
-  CArchive in(kNoClasses, out.Bytes());
+  Archive in(out.Bytes(), &kNoClasses);
   back.Serialize(in);
   EXPECT_EQ(back.mask, c.mask);
   EXPECT_EQ(back.uniform, 5u);
@@ -54,11 +54,11 @@ TEST(AttributesTest, RecordsHaveTheirSizesAndRoundTrip) {
 
 TEST(AttributesTest, FaceNamesReadFromFilesEndWithANul) {
   CAttributes a;
-  CArchive out(kNoClasses);
+  Archive out;
   a.Serialize(out);
   std::vector<std::uint8_t> bytes = out.Bytes();
   for (int i = 56; i < 88; ++i) bytes[i] = 'x';  // the face name field, without its end
-  CArchive in(kNoClasses, bytes);
+  Archive in(bytes, &kNoClasses);
   a.Serialize(in);
   EXPECT_EQ(a.font.Face(), std::string(31, 'x'));
 }

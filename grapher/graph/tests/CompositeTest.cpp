@@ -147,9 +147,9 @@ TEST(CompositeTest, ArchiveRestoresParentsAndOrder) {
   root.Add(inner, true, true);
   AddSymbol(*inner, draw::Rgb(1, 2, 3))->SetName("first");
   AddSymbol(root, draw::Rgb(4, 5, 6))->SetLocked(true);
-  CArchive out(classes);
+  Archive out;
   out.WriteObject(&root);
-  CArchive in(classes, out.Bytes());
+  Archive in(out.Bytes(), &classes);
   const std::unique_ptr<CDiagrComposite> back = in.ReadOwned<CDiagrComposite>();
   ASSERT_TRUE(in.AtEnd());
   ASSERT_EQ(back->GetCount(), 2);
@@ -160,7 +160,7 @@ TEST(CompositeTest, ArchiveRestoresParentsAndOrder) {
   EXPECT_EQ(innerBack->Children()[0]->GetName(), "first");
   EXPECT_TRUE(back->Children()[1]->IsLocked());
   EXPECT_EQ(back->GetParent(), nullptr);
-  CArchive again(classes);
+  Archive again;
   again.WriteObject(back.get());
   EXPECT_EQ(again.Bytes(), out.Bytes());
 }
@@ -169,19 +169,19 @@ TEST(CompositeTest, ArchiveRefusesUnknownClassesAndTruncation) {
   const ClassRegistry classes = testing::TestClasses();
   CDiagrComposite root("root", 1);
   AddSymbol(root, 0);
-  CArchive out(classes);
+  Archive out;
   out.WriteObject(&root);
   std::vector<std::uint8_t> bytes = out.Bytes();
   bytes.resize(bytes.size() - 3);
-  CArchive truncated(classes, bytes);
+  Archive truncated(bytes, &classes);
   EXPECT_THROW(truncated.ReadOwned<CDiagrComposite>(), ArchiveError);
   ClassRegistry fewer;
   fewer.Add<CDiagrComposite>(256);
-  CArchive unknown(fewer, out.Bytes());
+  Archive unknown(out.Bytes(), &fewer);
   EXPECT_THROW(unknown.ReadOwned<CDiagrComposite>(), ArchiveError);
   ClassRegistry otherSchema;
   otherSchema.Add<CDiagrComposite>(257);
-  CArchive schema(otherSchema, out.Bytes());
+  Archive schema(out.Bytes(), &otherSchema);
   EXPECT_THROW(schema.ReadOwned<CDiagrComposite>(), ArchiveError);
 }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "archive/Archive.h"
+#include "archive/GraphObject.h"
 #include "geometry/PolyLine.h"
 #include "geometry/rect1.h"
 #include "geometry/size1.h"
@@ -117,19 +117,19 @@ TEST(PolyLineTest, ArchiveAppendsPointsAndChecksCounts) {
   const ClassRegistry none;
   CPolyLine line(0.5f);
   line.Points() = {{1, 2}, {3, 4}};
-  CArchive out(none);
+  Archive out;
   line.Serialize(out);
   EXPECT_EQ(out.Bytes().size(), 4u + 4u + 16u);
   CPolyLine back(0);
   back.Points() = {{9, 9}};
-  CArchive in(none, out.Bytes());
+  Archive in(out.Bytes(), &none);
   back.Serialize(in);
   EXPECT_EQ(back.Width(), 0.5f);
   EXPECT_EQ(back.Points().size(), 3u);
 
   std::vector<std::uint8_t> bad = out.Bytes();
   bad[4] = 0xFF;  // a point count beyond the file
-  CArchive badIn(none, bad);
+  Archive badIn(bad, &none);
   CPolyLine refused(0);
   EXPECT_THROW(refused.Serialize(badIn), ArchiveError);
 }
@@ -137,9 +137,9 @@ TEST(PolyLineTest, ArchiveAppendsPointsAndChecksCounts) {
 TEST(FlattenInfoTest, FilesCannotSetFewerThanTwoPointsPerSegment) {
   const ClassRegistry none;
   CFlattenInfo info{true, 0.1f, 1};
-  CArchive out(none);
+  Archive out;
   info.Serialize(out);
-  CArchive in(none, out.Bytes());
+  Archive in(out.Bytes(), &none);
   CFlattenInfo back;
   EXPECT_THROW(back.Serialize(in), ArchiveError);
 }

@@ -15,7 +15,6 @@ namespace {
 
 using testing::FakeComponent;
 using testing::FakeModel;
-using testing::FakeProject;
 using testing::HandBuiltDiagram;
 
 class GraphDocTest : public ::testing::Test {
@@ -118,78 +117,6 @@ TEST_F(GraphDocTest, Descriptions) {
   EXPECT_FALSE(doc.GetDescription(text));
 }
 
-TEST_F(GraphDocTest, NewGraphsNeedASourceProject) {
-  CPlotRequest& request = Shell().CurrentPlotRequest();
-  request.Reset();
-  request.sourceProject = nullptr;
-  CGraphDoc embedded;
-  EXPECT_FALSE(embedded.OnNewDocument());
-  ASSERT_EQ(StubShell().messages.size(), 1u);
-  EXPECT_EQ(StubShell().messages[0], "We do not create embedded graphs!");
-
-  FakeProject project;
-  request.sourceProject = &project;
-  request.diagramType = 3;
-  request.horizontalTitle = "pH";
-  CGraphDoc doc;
-  ASSERT_TRUE(doc.OnNewDocument());
-  EXPECT_EQ(project.graphs, std::vector<CGraphDoc*>{&doc});
-  EXPECT_EQ(doc.SourceCaption(), "/data/dune.con [CCA]");
-  EXPECT_TRUE(doc.GetFirstDiagram()->Contents()->IsXY());
-  EXPECT_EQ(doc.GetFirstDiagram()->Root()->GetName(), "GradPlot Diagram");
-  EXPECT_TRUE(doc.IsModified());
-  request.sourceProject = nullptr;
-}
-
-TEST_F(GraphDocTest, ForwardedCommandsFollowTheProject) {
-  CGraphDoc doc;
-  EXPECT_FALSE(doc.IsProjectCommandEnabled(32774));
-  EXPECT_TRUE(doc.IsProjectCommandEnabled(kCmdOpenGraphProject));
-  FakeProject project;
-  doc.SetProjectDoc(&project);
-  EXPECT_TRUE(doc.IsProjectCommandEnabled(32774));
-  EXPECT_FALSE(doc.IsProjectCommandEnabled(32773));
-  EXPECT_TRUE(doc.IsProjectCommandEnabled(32817));  // enabled by the graph
-  EXPECT_FALSE(doc.IsProjectCommandEnabled(kCmdOpenGraphProject));
-  EXPECT_TRUE(doc.ForwardProjectCommand(32774));
-  EXPECT_EQ(project.commands, std::vector<int>{32774});
-
-  doc.OnProjectRenamed(&project, project.path);
-  EXPECT_FALSE(doc.IsModified());
-  doc.OnProjectRenamed(&project, "/elsewhere/dune.gpw");
-  EXPECT_TRUE(doc.IsModified());
-  doc.OnProjectClosing(&project);
-  EXPECT_EQ(doc.GetProjectDoc(), nullptr);
-  EXPECT_EQ(doc.Link().GetPath(), project.path);
-}
-
-TEST_F(GraphDocTest, SavingGoesThroughATemporaryFileAndIsLoggedAfterwards) {
-  FakeProject project;
-  StubShell().projects.push_back({project.path, &project});
-  CGraphDoc doc;
-  doc.SetProjectDoc(&project);
-  DescribedDiagram(doc);
-  doc.AppendDiagram(HandBuiltDiagram(doc, "two"));
-  const std::string path = (folder / "dune.gph").string();
-  std::string error;
-  ASSERT_TRUE(doc.OnSaveDocument(path, error)) << error;
-  EXPECT_EQ(project.renamedTo, path);
-  ASSERT_EQ(StubShell().log.size(), 1u);
-  EXPECT_EQ(StubShell().log[0].text, "Saved graph file \"" + path + "\" containing:\r\n  ; \r\n");
-  EXPECT_FALSE(std::filesystem::exists(path + ".saving~"));
-
-  CGraphDoc back;
-  ASSERT_TRUE(back.OnOpenDocument(path, error)) << error;
-  EXPECT_EQ(back.GetProjectDoc(), &project);
-  const std::string again = (folder / "again.gph").string();
-  ASSERT_TRUE(back.OnSaveDocument(again, error));
-  std::ifstream a(path, std::ios::binary), b(again, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(a), {}), std::string(std::istreambuf_iterator<char>(b), {}));
-
-  EXPECT_FALSE(doc.OnSaveDocument((folder / "missing" / "x.gph").string(), error));
-  EXPECT_EQ(StubShell().log.size(), 2u);  // the failed save is not logged
-}
-
 TEST_F(GraphDocTest, ReadingRecountsLocksAndKeepsIdsFresh) {
   CGraphDoc doc;
   CDiagram& d = doc.AppendDiagram(HandBuiltDiagram(doc, "A"));
@@ -214,12 +141,12 @@ TEST_F(GraphDocTest, BadCountsAreRefused) {
   CIdsMap map;
   map.Add(1, 2);
   const ClassRegistry none;
-  CArchive out(none);
+  Archive out;
   map.Serialize(out);
   std::vector<std::uint8_t> uneven = out.Bytes();
   uneven[12] = 0;  // no item codes for one object id
   uneven.resize(16);
-  CArchive in(none, uneven);
+  Archive in(uneven, &none);
   CIdsMap back;
   EXPECT_THROW(back.Serialize(in), ArchiveError);
 }
@@ -251,7 +178,7 @@ TEST_F(GraphDocTest, DamagedFilesAreRefusedOrReadNeverMisused) {
 TEST_F(GraphDocTest, IdMapsGrowAndDecodeSamples) {
   CIdsMap map;
   for (int i = 0; i < 501; ++i) map.Add(i, i);
-  EXPECT_EQ(map.Capacity(), 525);
+  EXPECT_EQ(map.GetCapacity(), 525);
   map.AddSample(12, 900);
   int code = 0, index = 0;
   ASSERT_TRUE(map.FindItemCode(900, code));

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "document/GraphDoc.h"
-#include "document/GraphProject.h"
 #include "objects/GraphClasses.h"
 #include "objects/grlabel.h"
 #include "objects/grsymbol.h"
@@ -13,23 +12,6 @@
 #include "plot/PlotContents.h"
 
 namespace graph::testing {
-
-class FakeProject final : public CGraphProject {
- public:
-  std::string GetPathName() const override { return path; }
-  std::string GetConFilePath() const override { return "/data/dune.con"; }
-  std::string GetAnalysisTypeName() const override { return "CCA"; }
-  void AttachGraph(CGraphDoc* graph) override { graphs.push_back(graph); }
-  void DetachGraph(CGraphDoc* graph) override { std::erase(graphs, graph); }
-  void OnGraphRenamed(CGraphDoc*, const std::string& newPath) override { renamedTo = newPath; }
-  bool IsCommandEnabled(int commandId) const override { return commandId % 2 == 0; }
-  void OnCommand(int commandId) override { commands.push_back(commandId); }
-
-  std::string path = "/data/dune.gpw";
-  std::vector<CGraphDoc*> graphs;
-  std::string renamedTo;
-  std::vector<int> commands;
-};
 
 class FakeModel final : public CModel {
  public:
@@ -44,7 +26,7 @@ class FakeComponent final : public CPlotComponent {
   FakeComponent(std::string name, CPlotCompInfo info, const CModel* model = nullptr)
       : name_(std::move(name)), info_(info), model_(model) {}
   const char* ClassName() const override { return "FakeComponent"; }
-  void Serialize(CArchive&) override {}
+  void Serialize(Archive&) override {}
   std::string GetName() const override { return name_; }
   CPlotCompInfo GetInfo() const override {
     CPlotCompInfo i = info_;

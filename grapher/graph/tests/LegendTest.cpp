@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "archive/Archive.h"
+#include "archive/GraphObject.h"
 #include "legend/Legend.h"
 #include "parts/DiagrComposite.h"
 
@@ -93,9 +93,9 @@ TEST(LegendTest, ArchiveKeepsTheFrameAndReadsOlderFiles) {
   legend.frame = CRect1(0.1f, 0.2f, 0.3f, 0.4f);
   legend.SetLayout(0, 2, CLegendSection::kTitledColumns, 3);
   const ClassRegistry none;
-  CArchive out(none);
+  Archive out;
   legend.Serialize(out);
-  CArchive in(none, out.Bytes());
+  Archive in(out.Bytes(), &none);
   CLegend back;
   back.Serialize(in);
   EXPECT_TRUE(in.AtEnd());
@@ -107,7 +107,7 @@ TEST(LegendTest, ArchiveKeepsTheFrameAndReadsOlderFiles) {
   // An older file: the orientation where the mark stands, and no frame.
   std::vector<std::uint8_t> old(out.Bytes().begin(), out.Bytes().begin() + 12);
   for (std::uint8_t b : {0, 0, 0, 0, 0, 0, 0, 0}) old.push_back(b);  // orientation 0, no sections
-  CArchive oldIn(none, old);
+  Archive oldIn(old, &none);
   CLegend older;
   older.Serialize(oldIn);
   EXPECT_EQ(older.Orientation(), 0);

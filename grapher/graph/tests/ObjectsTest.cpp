@@ -158,9 +158,9 @@ TEST_F(ObjectsTest, EveryClassRoundTripsWithItsParent) {
   std::vector<float> values{1, 2};
   root.Add(std::make_unique<CGrPieSymbol>(nullptr, CPosition(0.5f, 0.5f), attr, 2, std::vector<int>{0, 1}, values,
                                           false, StubShell()));
-  CArchive out(GraphClasses());
+  Archive out;
   out.WriteObject(&root);
-  CArchive in(GraphClasses(), out.Bytes());
+  Archive in(out.Bytes(), &GraphClasses());
   const auto back = in.ReadOwned<CDiagrComposite>();
   ASSERT_EQ(back->GetCount(), root.GetCount());
   for (int i = 0; i < root.GetCount(); ++i) {
@@ -173,8 +173,8 @@ TEST_F(ObjectsTest, EveryClassRoundTripsWithItsParent) {
   const auto* labelBack = dynamic_cast<const CGrLabel*>(back->Children()[6]);
   EXPECT_EQ(labelBack->GetMovedFlag(), 1);
   EXPECT_EQ(labelBack->Alignment(), 10u);
-  EXPECT_EQ(labelBack->Label().tag, 7);
-  CArchive again(GraphClasses());
+  EXPECT_EQ(labelBack->Label().GetTag(), 7);
+  Archive again;
   again.WriteObject(back.get());
   EXPECT_EQ(again.Bytes(), out.Bytes());
 }

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "archive/Archive.h"
+#include "archive/GraphObject.h"
 #include "plot/PlotRequest.h"
 
 namespace graph {
 namespace {
 
 std::vector<std::uint8_t> Store(CPlotRequest& request) {
-  const ClassRegistry none;
-  CArchive out(none);
+  Archive out;
   request.Serialize(out);
   return out.Bytes();
 }
@@ -56,7 +55,7 @@ TEST(PlotRequestTest, ArchiveOrderAndSize) {
   r.horizontalTitle = "pH";
   r.verticalFrom = 2.5f;
   int project = 0;
-  r.sourceProject = reinterpret_cast<CGraphProject*>(&project);
+  r.sourceProject = reinterpret_cast<grapher::CProjectDoc*>(&project);
   const std::vector<std::uint8_t> bytes = Store(r);
   EXPECT_EQ(bytes[4], 1);    // the response variables' count follows the reserved list's
   EXPECT_EQ(bytes[8], 7);
@@ -65,7 +64,7 @@ TEST(PlotRequestTest, ArchiveOrderAndSize) {
   EXPECT_EQ(bytes[35], 3);   // the diagram type
   EXPECT_EQ(bytes[39], 0x11);
   const ClassRegistry none;
-  CArchive in(none, bytes);
+  Archive in(bytes, &none);
   CPlotRequest back;
   back.sourceProject = r.sourceProject;
   back.Serialize(in);

@@ -2,7 +2,7 @@
 // A small graph object for tests of the tree: a square symbol that draws its device rectangle
 // and may carry a label text.
 
-#include "archive/Archive.h"
+#include "archive/GraphObject.h"
 #include "drawing/gdicache.h"
 #include "parts/DiagrComposite.h"
 #include "parts/grobject.h"

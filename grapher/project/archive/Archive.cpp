@@ -145,25 +145,28 @@ void Archive::WriteObject(const SerialObject* object) {
   const_cast<SerialObject*>(object)->Serialize(*this);
 }
 
-const SerialClass& Archive::ReadNewClass(const SerialClass& expected) {
+const SerialClass& Archive::ReadNewClass(const SerialClass* expected) {
   const std::uint16_t schema = Read<std::uint16_t>();
   const std::uint16_t length = Read<std::uint16_t>();
   if (length > Remaining()) Fail(ArchiveError::Kind::EndOfFile, "Class name runs past the end of file");
   std::string name(reinterpret_cast<const char*>(bytes_.data() + position_), length);
   position_ += length;
   const SerialClass* found = registry_ ? registry_->Find(name) : nullptr;
-  if (!found && name == expected.name) found = &expected;
+  if (!found && expected && name == expected->name) found = expected;
   if (!found) Fail(ArchiveError::Kind::BadClass, "Unknown class \"" + name + "\" in file");
   if (found->schema != schema) Fail(ArchiveError::Kind::BadSchema, "Wrong schema of class \"" + name + "\"");
   return *found;
 }
 
-SerialObject* Archive::ReadObject(const SerialClass& expected) {
+SerialObject* Archive::ReadObject(const SerialClass& expected) { return ReadRecord(&expected, Record::Any); }
+
+SerialObject* Archive::ReadRecord(const SerialClass* expected, Record accepted) {
   const std::uint16_t tag = Read<std::uint16_t>();
   if (tag == kNullTag) return nullptr;
 
   const SerialClass* serialClass = nullptr;
   if (tag == kNewClassTag) {
+    if (accepted == Record::Reference) Fail(ArchiveError::Kind::BadIndex, "A new object where a reference was expected");
     serialClass = &ReadNewClass(expected);
     loaded_.push_back(LoadedEntry{serialClass, nullptr});
     ++nextIndex_;
@@ -175,17 +178,19 @@ SerialObject* Archive::ReadObject(const SerialClass& expected) {
     if (index == 0 || index >= loaded_.size()) Fail(ArchiveError::Kind::BadIndex, "Object index out of range");
     const LoadedEntry& entry = loaded_[index];
     if (!(full & kBigClassTag)) {
+      if (accepted == Record::New) Fail(ArchiveError::Kind::BadIndex, "A stored object appears twice");
       if (!entry.object) Fail(ArchiveError::Kind::BadIndex, "Back reference to a class, not an object");
-      if (!entry.object->GetRuntimeClass().IsDerivedFrom(expected))
+      if (expected && !entry.object->GetRuntimeClass().IsDerivedFrom(*expected))
         Fail(ArchiveError::Kind::BadClass, "Object of an unexpected class");
       return entry.object;
     }
+    if (accepted == Record::Reference) Fail(ArchiveError::Kind::BadIndex, "A new object where a reference was expected");
     if (!entry.serialClass) Fail(ArchiveError::Kind::BadIndex, "Class index refers to an object");
     serialClass = entry.serialClass;
   }
-  if (!serialClass->IsDerivedFrom(expected) || !serialClass->create)
-    Fail(ArchiveError::Kind::BadClass, "Object of class \"" + serialClass->name + "\" where \"" + expected.name +
-                                           "\" was expected");
+  if ((expected && !serialClass->IsDerivedFrom(*expected)) || !serialClass->create)
+    Fail(ArchiveError::Kind::BadClass, "Object of class \"" + serialClass->name + "\" where \"" +
+                                           (expected ? expected->name : std::string("a known class")) + "\" was expected");
   std::unique_ptr<SerialObject> object = serialClass->create();
   loaded_.push_back(LoadedEntry{nullptr, object.get()});
   ++nextIndex_;

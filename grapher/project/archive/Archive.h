@@ -60,6 +60,28 @@ class Archive {
   T* ReadObjectOf() {
     return static_cast<T*>(ReadObject(T::Class()));
   }
+  // A record that must hold a new object (or null) of a class the registry knows and of type T;
+  // a back reference here would give one object two owners, so it is refused.
+  template <class T>
+  std::unique_ptr<T> ReadOwned() {
+    std::unique_ptr<SerialObject> object(ReadRecord(nullptr, Record::New));
+    if (!object) return nullptr;
+    T* typed = dynamic_cast<T*>(object.get());
+    if (!typed) Fail(ArchiveError::Kind::BadClass, "Object of an unexpected class");
+    object.release();
+    return std::unique_ptr<T>(typed);
+  }
+  // A record that must be a back reference (or null) to an object of type T read before.
+  template <class T>
+  T* ReadReference() {
+    SerialObject* object = ReadRecord(nullptr, Record::Reference);
+    if (!object) return nullptr;
+    T* typed = dynamic_cast<T*>(object);
+    if (!typed) Fail(ArchiveError::Kind::BadClass, "Reference to an object of an unexpected class");
+    return typed;
+  }
+  // Whether the object was written to this archive already.
+  bool IsStored(const SerialObject* object) const { return storedIndices_.count(object) != 0; }
 
   // Writing shortcuts (for storing code that has no member to bind).
   template <class T>
@@ -77,7 +99,11 @@ class Archive {
   void Put(const void* data, std::size_t size);
   void Take(void* data, std::size_t size);
   void WriteTag(std::uint32_t index, bool isClass);
-  const SerialClass& ReadNewClass(const SerialClass& expected);
+  // Which records a read accepts besides null.
+  enum class Record { Any, New, Reference };
+  // Without an expected class, only the registry's classes are accepted.
+  SerialObject* ReadRecord(const SerialClass* expected, Record accepted);
+  const SerialClass& ReadNewClass(const SerialClass* expected);
   [[noreturn]] static void Fail(ArchiveError::Kind kind, const std::string& what);
 
   bool storing_ = true;

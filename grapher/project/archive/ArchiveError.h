@@ -7,9 +7,11 @@ namespace grapher {
 
 class ArchiveError : public std::runtime_error {
  public:
-  enum class Kind { EndOfFile, BadClass, BadSchema, BadIndex, BadCount };
+  enum class Kind { EndOfFile, BadClass, BadSchema, BadIndex, BadCount, BadValue };
 
   ArchiveError(Kind kind, const std::string& what) : std::runtime_error(what), kind_(kind) {}
+  // A stored value that its class refuses.
+  explicit ArchiveError(const std::string& what) : ArchiveError(Kind::BadValue, what) {}
   Kind kind() const { return kind_; }
 
  private:

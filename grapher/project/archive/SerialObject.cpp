@@ -12,6 +12,21 @@ void SerialClassRegistry::Add(const SerialClass& serialClass) {
   if (!Find(serialClass.name)) classes_.push_back(&serialClass);
 }
 
+void SerialClassRegistry::Add(const std::string& name, unsigned short schema,
+                              std::function<std::unique_ptr<SerialObject>()> create) {
+  // A later entry of the same name replaces the earlier one, so a registry can be told another schema.
+  auto entry = std::make_shared<const SerialClass>(SerialClass{name, schema, std::move(create), nullptr});
+  for (const SerialClass*& c : classes_) {
+    if (c->name == name) {
+      c = entry.get();
+      owned_.push_back(std::move(entry));
+      return;
+    }
+  }
+  classes_.push_back(entry.get());
+  owned_.push_back(std::move(entry));
+}
+
 const SerialClass* SerialClassRegistry::Find(const std::string& name) const {
   for (const SerialClass* c : classes_)
     if (c->name == name) return c;

@@ -31,10 +31,13 @@ class SerialObject {
 class SerialClassRegistry {
  public:
   void Add(const SerialClass& serialClass);
+  // A class known only to this registry (and its copies), made by the factory.
+  void Add(const std::string& name, unsigned short schema, std::function<std::unique_ptr<SerialObject>()> create);
   const SerialClass* Find(const std::string& name) const;
 
  private:
   std::vector<const SerialClass*> classes_;
+  std::vector<std::shared_ptr<const SerialClass>> owned_;
 };
 
 }  // namespace grapher

@@ -436,6 +436,13 @@ std::vector<std::string> CProjectDoc::GetGraphLinkPaths() const {
   return paths;
 }
 
+std::vector<ProjectGraph*> CProjectDoc::GetOpenLinkedGraphs() {
+  std::vector<ProjectGraph*> graphs;
+  for (CPersLinkGD& link : graphLinks_)
+    if (auto* graph = static_cast<ProjectGraph*>(link.GetDocument(false))) graphs.push_back(graph);
+  return graphs;
+}
+
 void CProjectDoc::Serialize(Archive& archive) {
   std::uint8_t header[kHeaderSize] = {};
   int version = kVersion;

@@ -68,6 +68,8 @@ class CProjectDoc : public CDocument, public SelectionProject, public ImportTarg
   // How a link is listed: its path, or for 61 characters and more the first 20, "..." and the last 36.
   static std::string LinkDisplayName(const std::string& path);
   std::vector<std::string> GetGraphLinkPaths() const;
+  // The open graphs that links are bound to now.
+  std::vector<ProjectGraph*> GetOpenLinkedGraphs();
 
   // SelectionProject, DataTableProject and ImportTarget.
   const CVarCollection* GetDataCollection(int kind) const override;

@@ -245,3 +245,36 @@ TEST(Archive, BadObjectRecordsFailWithTheirKinds) {
             }),
             K::BadIndex);
 }
+
+TEST(Archive, OwnedReadsRefuseBackReferencesAndReferenceReadsRefuseNewObjects) {
+  using K = ArchiveError::Kind;
+  Point p;
+  p.value = 5;
+  Archive out;
+  out.WriteObject(&p);
+  out.WriteObject(&p);
+  const Bytes twice = out.Bytes();
+
+  // Classes known only by name and factory; a later entry of the same name replaces the schema.
+  SerialClassRegistry byName;
+  byName.Add("CPoint", 256, [] { return std::make_unique<Point>(); });
+  {
+    Archive in(twice, &byName);
+    std::unique_ptr<Point> owned = in.ReadOwned<Point>();
+    ASSERT_TRUE(owned);
+    EXPECT_EQ(owned->value, 5);
+    EXPECT_EQ(in.ReadReference<Point>(), owned.get());
+  }
+  EXPECT_EQ(FailureOf([&] {
+              Archive in(twice, &byName);
+              std::unique_ptr<Point> owned = in.ReadOwned<Point>();
+              in.ReadOwned<Point>();
+            }),
+            K::BadIndex);
+  EXPECT_EQ(FailureOf([&] { Archive(twice, &byName).ReadReference<Point>(); }), K::BadIndex);
+  EXPECT_EQ(FailureOf([&] { Archive(twice, &byName).ReadOwned<Other>(); }), K::BadClass);
+  SerialClassRegistry copy = byName;
+  copy.Add("CPoint", 257, [] { return std::make_unique<Point>(); });
+  EXPECT_EQ(FailureOf([&] { Archive(twice, &copy).ReadOwned<Point>(); }), K::BadSchema);
+  EXPECT_TRUE(Archive(twice, &byName).ReadOwned<Point>());
+}

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "RecordingMessages.h"
+#include "ScriptedProjectShell.h"
 #include "TestFiles.h"
 #include "archive/Archive.h"
 #include "document/ProjectDoc.h"
@@ -33,39 +34,7 @@ struct Graph : ProjectGraph {
   bool closing = false;
 };
 
-// A shell without windows: a fixed clock (5 January 2004, 9:05 UTC), the proposed save path
-// taken as it is, and scripted answers.
-struct Shell : ProjectShell {
-  Shell() {
-    setenv("TZ", "UTC", 1);
-    tzset();
-  }
-  ShellOptions GetOptions() const override { return options; }
-  std::time_t Now() const override { return 1073293500; }
-  bool ChooseConFile(std::string&) override { return false; }
-  bool AskSavePath(const grapher::CDocument&, std::string&) override { return true; }
-  int AskSaveChanges(const grapher::CDocument&) override { return 0; }
-  std::vector<ProjectGraph*> OpenGraphs() const override { return open; }
-  ProjectGraph* OpenGraph(const std::string& path) override {
-    for (ProjectGraph* g : open)
-      if (g->GetPathName() == path) return g;
-    return nullptr;
-  }
-  bool ManageDependentGraphs(const std::vector<std::string>& names, std::vector<bool>& openIt,
-                             std::vector<bool>& remove) override {
-    listed = names;
-    remove.assign(names.size(), false);
-    if (!remove.empty()) remove[0] = true;
-    openIt.assign(names.size(), false);
-    return true;
-  }
-  void Show(const std::string& text, Icon, int) override { shown.push_back(text); }
-  bool AskYesNo(const std::string&, int) override { return true; }
-  ShellOptions options;
-  std::vector<ProjectGraph*> open;
-  std::vector<std::string> listed;
-  std::vector<std::string> shown;
-};
+using Shell = ScriptedProjectShell;
 
 fs::path EngineRun(const std::string& covariables) {
   const fs::path folder = testfiles::RunEngine("0\n0\nvalley_species.dta\n" + covariables +

@@ -1,0 +1,34 @@
+#pragma once
+// Graph classes travel through the project's archive by their class names; every one carries
+// the graph classes' schema.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "archive/Archive.h"
+
+namespace graph {
+
+using grapher::Archive;
+using grapher::ArchiveError;
+
+class CObject : public grapher::SerialObject {
+ public:
+  static constexpr std::uint16_t kSchema = 256;
+  virtual const char* ClassName() const = 0;
+  // One class record per name, shared by every object of the class.
+  const grapher::SerialClass& GetRuntimeClass() const final;
+};
+
+// The graph classes an archive may create while loading.
+class ClassRegistry : public grapher::SerialClassRegistry {
+ public:
+  using grapher::SerialClassRegistry::Add;
+  template <typename T>
+  void Add(std::uint16_t schema) {
+    Add(T().ClassName(), schema, [] { return std::make_unique<T>(); });
+  }
+};
+
+}  // namespace graph
