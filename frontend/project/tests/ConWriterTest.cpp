@@ -8,6 +8,7 @@
 
 #include "ConWriter.h"
 #include "ExampleProjects.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -18,13 +19,6 @@ std::vector<std::string> linesOf(const std::string& text) {
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
-}
-
-std::string readFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 bool hasLine(const std::string& text, const std::string& line) {
@@ -49,7 +43,7 @@ TEST(ConWriter, EveryProjectOfTheTableWritesItsExpectedFile) {
     SCOPED_TRACE(project.name);
     const std::string actual = gradwin::conFileText(project.settings);
     const std::filesystem::path expectedPath = expectedDir / (project.name + ".con");
-    const std::string expected = readFile(expectedPath);
+    const std::string expected = testfolder::read(expectedPath);
     const auto want = linesOf(expected), got = linesOf(actual);
     for (std::size_t i = 0; i < std::max(want.size(), got.size()); ++i) {
       const std::string w = i < want.size() ? want[i] : "(no line)", g = i < got.size() ? got[i] : "(no line)";

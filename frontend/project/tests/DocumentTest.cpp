@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "ConWriter.h"
 #include "ExampleProjects.h"
@@ -132,13 +131,6 @@ TEST(ProjectDocument, SnapshotRestoresTheRecordExactly) {
   EXPECT_EQ(withoutBlocks.settings(), ProjectSettings{});
 }
 
-std::string readText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 TEST(ProjectDocument, CommitWritesTheConFileAndThePlaceholder) {
   const auto dir = testfolder::make();
   for (const char* name : {"valley_species.dta", "valley_env.dta"})
@@ -153,14 +145,14 @@ TEST(ProjectDocument, CommitWritesTheConFileAndThePlaceholder) {
   ASSERT_TRUE(doc.commit());
   EXPECT_FALSE(doc.dirty());
   ProjectSettings copy = doc.settings();
-  EXPECT_EQ(readText(dir / "valley.con"), gradwin::conFileText(copy));
-  EXPECT_EQ(readText(dir / "valley.sol"), std::string(gradwin::kSolutionPlaceholder) + "\n");
+  EXPECT_EQ(testfolder::read(dir / "valley.con"), gradwin::conFileText(copy));
+  EXPECT_EQ(testfolder::read(dir / "valley.sol"), std::string(gradwin::kSolutionPlaceholder) + "\n");
   EXPECT_TRUE(boxes.shown.empty());
 
   // A SOL file that exists is left alone.
   std::ofstream(dir / "valley.sol") << "results\n";
   ASSERT_TRUE(doc.commit());
-  EXPECT_EQ(readText(dir / "valley.sol"), "results\n");
+  EXPECT_EQ(testfolder::read(dir / "valley.sol"), "results\n");
 }
 
 TEST(ProjectDocument, FailedSaveIsReportedAndKeepsWhatWasThere) {

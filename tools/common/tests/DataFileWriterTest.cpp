@@ -25,8 +25,10 @@ struct Table {
   }
 };
 
+// Each test's files carry its name: the test runner runs tests side by side.
 std::string path(const std::string& name) {
-  return (std::filesystem::path(::testing::TempDir()) / ("writer_" + name)).string();
+  const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  return (std::filesystem::path(::testing::TempDir()) / ("writer_" + test + "_" + name)).string();
 }
 
 std::string written(const Table& table, bool condensed, const std::string& name = "out.dta") {
