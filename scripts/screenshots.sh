@@ -12,6 +12,7 @@ targets=(distord_screenshots gradmerg_screenshots pastgrad_screenshots wizard_sc
 export QT_QPA_PLATFORM=offscreen
 
 [ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja >/dev/null
+build=$(cd "$build" && pwd)
 cmake --build "$build" -j4 --target "${targets[@]}" gradplot_screens gradix graddatc
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
