@@ -11,21 +11,26 @@
 
 namespace runtest {
 
+namespace {
+
+gradwin::ProjectSettings named(const std::string& name) {
+  for (const examples::NamedProject& p : examples::valleyProjects())
+    if (p.name == name) return p.settings;
+  ADD_FAILURE() << "no example project " << name;
+  return {};
+}
+
+}  // namespace
+
 gradwin::ProjectSettings valleySelection(bool automatic, bool tests, int bestK) {
-  gradwin::ProjectSettings s = examples::valleyBase();
-  s.envFile = "valley_env.dta";
-  s.nEnv = 7;
-  s.delEnv = {6};
-  s.deleteChoices = gradwin::kChoiceEnv;
-  s.analysisType = 5;
-  s.scalingCode = 6;
-  s.forwardSelection = true;
+  gradwin::ProjectSettings s = named("fs_auto_k0_tested");
   s.autoSelection = automatic;
   s.bestK = bestK;
   s.permutationTest = tests;
-  s.nPermutations = 99;
   return s;
 }
+
+gradwin::ProjectSettings partialCca() { return named("cca_partial_covariable_products"); }
 
 // 20 samples along x; five species rising with x (with a small wobble), and a second
 // variable that explains little.

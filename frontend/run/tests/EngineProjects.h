@@ -12,6 +12,9 @@ namespace runtest {
 // The example's forward selection on a fresh folder holding its data files.
 gradwin::ProjectSettings valleySelection(bool automatic, bool tests, int bestK);
 
+// A partial CCA of the example.
+gradwin::ProjectSettings partialCca();
+
 // Writes the steep gradient's data files into the folder.
 gradwin::ProjectSettings steepSelection(const std::filesystem::path& folder);
 

@@ -36,20 +36,9 @@ struct Project {
   runtest::FakeHost host;
 };
 
-gradwin::ProjectSettings partialCca() {
-  gradwin::ProjectSettings s = examples::valleyBase();
-  s.envFile = "valley_env.dta";
-  s.nEnv = 7;
-  s.delEnv = {6};
-  s.deleteChoices = gradwin::kChoiceEnv;
-  s.covarFile = "valley_cov.dta";
-  s.nCovar = 2;
-  s.analysisType = 5;
-  return s;
-}
 
 TEST(LibraryRun, AnalysesTheExampleAndLogsTheReportWithProgressInOrder) {
-  Project p(partialCca());
+  Project p(runtest::partialCca());
   ASSERT_TRUE(p.analyze()) << (p.boxes.shown.empty() ? "" : p.boxes.shown[0].text);
   ASSERT_EQ(p.host.logged.size(), 1u);
   EXPECT_NE(p.host.logged[0].find(" Eigenvalues"), std::string::npos);
@@ -66,14 +55,14 @@ TEST(LibraryRun, AnalysesTheExampleAndLogsTheReportWithProgressInOrder) {
 }
 
 TEST(LibraryRun, ABrokenDataFileShowsTheEnginesStatusAndTheNextRunStillWorks) {
-  Project p(partialCca());
+  Project p(runtest::partialCca());
   testfolder::write(p.folder / "valley_species.dta", "valley\n(I5,10F4.1\n32\n    1 0.0\n");
   EXPECT_FALSE(p.analyze());
   ASSERT_EQ(p.boxes.shown.size(), 1u);
   EXPECT_EQ(p.boxes.shown[0].text.rfind("[1454]\r\nError [GRX", 0), 0u) << p.boxes.shown[0].text;
   EXPECT_EQ(p.host.logged.size(), 1u);  // the report up to the failure
 
-  Project good(partialCca());
+  Project good(runtest::partialCca());
   EXPECT_TRUE(good.analyze());
 }
 

@@ -43,20 +43,9 @@ struct Project {
   std::optional<std::string> report;
 };
 
-ProjectSettings partialCca() {
-  ProjectSettings s = examples::valleyBase();
-  s.envFile = "valley_env.dta";
-  s.nEnv = 7;
-  s.delEnv = {6};
-  s.deleteChoices = kChoiceEnv;
-  s.covarFile = "valley_cov.dta";
-  s.nCovar = 2;
-  s.analysisType = 5;
-  return s;
-}
 
 TEST(Analyze, RunsTheEngineLibraryTwiceWithTheSameScores) {
-  Project p(partialCca());
+  Project p(runtest::partialCca());
   ASSERT_TRUE(runui::analyzeProject(p.doc, p.services)) << (p.boxes.shown.empty() ? "" : p.boxes.shown[0].text);
   ASSERT_TRUE(p.report);
   EXPECT_NE(p.report->find(" Eigenvalues"), std::string::npos);
@@ -68,12 +57,12 @@ TEST(Analyze, RunsTheEngineLibraryTwiceWithTheSameScores) {
 }
 
 TEST(Analyze, ABrokenProjectShowsTheEnginesStatusAndTheProgramGoesOn) {
-  Project p(partialCca());
+  Project p(runtest::partialCca());
   testfolder::write(p.folder / "valley_env.dta", "valley env\n(I5,7F6.2)\n7\n    1  x.xx\n");
   EXPECT_FALSE(runui::analyzeProject(p.doc, p.services));
   ASSERT_FALSE(p.boxes.shown.empty());
   EXPECT_EQ(p.boxes.shown.back().text.rfind("[1454]\r\nError [GRX", 0), 0u) << p.boxes.shown.back().text;
-  Project good(partialCca());
+  Project good(runtest::partialCca());
   EXPECT_TRUE(runui::analyzeProject(good.doc, good.services));
 }
 
