@@ -91,7 +91,7 @@ TEST(Analyze, DISABLED_AHandDrivenSelectionThroughTheDialogsIsSummarised) {
   ASSERT_TRUE(runui::analyzeProject(p.doc, p.services)) << (p.boxes.shown.empty() ? "" : p.boxes.shown[0].text);
   EXPECT_EQ(steps, 5);
   ASSERT_EQ(reports.size(), 2u);
-  EXPECT_EQ(reports[0].rfind("Moisture 99 ", 0), 0u) << reports[0];
+  EXPECT_EQ(reports[0].rfind("Moisture 199 ", 0), 0u) << reports[0];
   runui::showSelectionSummary(p.doc, p.report, p.services);
   const QStringList lines = clipboard.split('\n');
   ASSERT_GT(lines.size(), 12);
