@@ -128,6 +128,9 @@ TEST(EngineRun, AnInconsistentOrUnsavedProjectDoesNotRun) {
   EXPECT_EQ(r.boxes.shown.back().text, "[1450]\r\nProject settings not consistent");
   AnalyzeRun untitled;
   untitled.doc.setPath({});
+  // An untitled project names its data files by full paths.
+  untitled.doc.settings().speciesFile = (untitled.folder / "valley_species.dta").string();
+  untitled.doc.settings().solFile = (untitled.folder / "valley.sol").string();
   EXPECT_FALSE(untitled.run());
   EXPECT_EQ(untitled.boxes.shown.back().text, "[1451]\r\nCannot find the project file");
   EXPECT_EQ(untitled.loader.calls, 0);
