@@ -1,0 +1,36 @@
+#pragma once
+// The Analyze command's run of the engine on a project: validate and save the project,
+// protect a SOL file that holds results, load the engine library for the call, run the
+// engine with the front-end's callbacks, report a failure with the engine's own message and
+// move the engine's print file into the project's log.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "EngineCall.h"
+#include "EngineLibrary.h"
+#include "ProjectDocument.h"
+
+namespace gradwin::run {
+
+inline constexpr const char* kOverwriteQuestion = "Solution file used in this project\r\n already exists - overwrite it?";
+
+// What the run needs of the application.
+class RunHost {
+ public:
+  virtual ~RunHost() = default;
+  // The application's save command; for an untitled project it asks for a name first.
+  virtual void saveProject() = 0;
+  // The "Rename Solution File" dialog; none when the user cancelled it.
+  virtual std::optional<std::string> renameSolutionFile(const std::string& current) = 0;
+  // Runs the call off the user-interface thread with the callback table answered on it,
+  // input blocked and, when the settings ask for it, the progress box shown.
+  virtual EngineOutcome runEngine(const std::function<EngineOutcome()>& call) = 0;
+  // Hands the print file's text to the project's log; false when there is no log.
+  virtual bool appendEngineOutput(std::string text) = 0;
+};
+
+// True exactly when the engine returned 0 and its print file was read.
+bool runEngine(ProjectDocument& doc, RunHost& host, EngineLoader& loader);
+
+}  // namespace gradwin::run

@@ -1,0 +1,14 @@
+#include "ProgressFeed.h"
+
+namespace gradwin::run {
+
+ProgressUpdate ProgressFeed::next(const std::string& text) {
+  ProgressUpdate update{text.substr(0, kProgressTextLength), false};
+  if (++count_ == 10) {
+    update.toFront = true;
+    count_ = 0;
+  }
+  return update;
+}
+
+}  // namespace gradwin::run

@@ -1,0 +1,127 @@
+#include "SelectionLog.h"
+
+#include <charconv>
+#include <map>
+#include <sstream>
+
+#include "LineCursor.h"
+
+namespace gradwin::run {
+namespace {
+
+std::vector<std::string> tokens(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> result;
+  for (std::string token; in >> token;) result.push_back(token);
+  return result;
+}
+
+// A number written alone in its text (blanks around it); none for anything else, such as the
+// asterisks of a number too wide for its field.
+std::optional<double> real(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return std::nullopt;
+  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<int> integer(std::string_view text) {
+  const auto value = real(text);
+  if (!value || *value != static_cast<int>(*value)) return std::nullopt;
+  return static_cast<int>(*value);
+}
+
+// A ranking line: number in columns 1-5, label in 7-14, extra fit from column 17.
+MarginalEffect marginal(const std::string& line) {
+  MarginalEffect effect;
+  effect.number = std::atoi(line.c_str());
+  effect.label = line.size() > 6 ? line.substr(6, 8) : std::string();
+  effect.label.erase(effect.label.find_last_not_of(' ') + 1);
+  if (line.size() > 16) {
+    const auto fit = tokens(line.substr(16));
+    if (!fit.empty()) effect.extraFit = real(fit.front()).value_or(-1.0);
+  }
+  return effect;
+}
+
+struct PermutationTest {
+  std::optional<double> pValue, fRatio;
+};
+
+// " P-value 0.0050 (variable   1; F-ratio=  6.05; number of permutations=   199)"
+PermutationTest permutationTest(const std::string& line) {
+  PermutationTest test;
+  const auto words = tokens(line);
+  if (words.size() > 1) test.pValue = real(words[1]);
+  const auto equals = line.find('=');
+  if (equals != std::string::npos) {
+    const auto semicolon = line.find(';', equals);
+    test.fRatio = real(std::string_view(line).substr(equals + 1, semicolon == std::string::npos ? std::string::npos : semicolon - equals - 1));
+  }
+  return test;
+}
+
+// The steps from the first " Environmental" line on. Each step ends at its " Variance
+// explained" line; the variable recorded is the one added (the first one named when none
+// was), with the test of that variable in the same step.
+bool readSteps(LineCursor& cursor, std::string stepLine, bool tests, int count, SelectionLog& log) {
+  double previous = 0.0;
+  int first = 0, added = 0, tested = 0;  // variable numbers of the open step; 0 for none
+  std::map<int, PermutationTest> results;
+  for (std::optional<std::string> current = std::move(stepLine); current; current = cursor.next()) {
+    const std::string& line = *current;
+    if (startsWith(line, " Environmental")) {
+      const auto words = tokens(line);
+      if (words.size() < 4) return false;
+      const int number = integer(words[2]).value_or(0);
+      if (number <= 0) return false;
+      if (words[3] == "omitted") return true;
+      if (first == 0) first = number;
+      if (words[3] == "tested") tested = number;
+      if (words[3] == "added") added = number;
+    } else if (startsWith(line, " P-value") && tested > 0) {
+      results[tested] = permutationTest(line);
+      tested = 0;
+    } else if (startsWith(line, " Variance explained")) {
+      if (line.size() <= 48 || first == 0) return false;
+      const auto cumulative = real(std::string_view(line).substr(48));
+      if (!cumulative) return false;
+      ConditionalEffect effect;
+      effect.number = added > 0 ? added : first;
+      effect.addedFit = *cumulative - previous;
+      previous = *cumulative;
+      if (const auto test = results.find(effect.number); tests && test != results.end()) {
+        effect.pValue = test->second.pValue;
+        effect.fRatio = test->second.fRatio;
+      }
+      log.conditional.push_back(effect);
+      if (static_cast<int>(log.conditional.size()) >= count) return true;
+      first = added = tested = 0;
+      results.clear();
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<SelectionLog> parseSelectionLog(std::string_view text, bool tests, int count) {
+  LineCursor cursor(text);
+  if (!cursor.find(" **** Start") || !cursor.find("    N     Name")) return std::nullopt;
+  cursor.next();
+  SelectionLog log;
+  auto line = cursor.next();
+  while (line && !startsWith(*line, " Environmental") && static_cast<int>(log.marginal.size()) < count) {
+    log.marginal.push_back(marginal(*line));
+    line = cursor.next();
+  }
+  if (line && !startsWith(*line, " Environmental")) line = cursor.find(" Environmental");
+  if (!line) return std::nullopt;
+  if (!readSteps(cursor, *line, tests, count, log)) return std::nullopt;
+  return log;
+}
+
+}  // namespace gradwin::run

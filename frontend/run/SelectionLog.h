@@ -1,0 +1,36 @@
+#pragma once
+// Reads a forward selection back from the engine's print file: the marginal effects (every
+// candidate's extra fit at the first step, alone) and the conditional effects (the fit each
+// selected variable added when it was selected, with the result of its test).
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gradwin::run {
+
+struct MarginalEffect {
+  std::string label;
+  int number = 0;
+  double extraFit = -1.0;  // -1: the line held no value
+};
+
+struct ConditionalEffect {
+  int number = 0;
+  double addedFit = 0.0;
+  // None when the selection ran without tests, when the variable was added untested, or when
+  // the engine could not print the value (a field of asterisks).
+  std::optional<double> pValue;
+  std::optional<double> fRatio;
+};
+
+struct SelectionLog {
+  std::vector<MarginalEffect> marginal;  // in print order: weakest first
+  std::vector<ConditionalEffect> conditional;  // in selection order
+};
+
+// `count`: the explanatory variables the project offers, the most records of each kind.
+// None when the text does not hold a forward selection of the expected shape.
+std::optional<SelectionLog> parseSelectionLog(std::string_view text, bool tests, int count);
+
+}  // namespace gradwin::run

@@ -1,0 +1,27 @@
+#pragma once
+// The forward-selection summary's two tables, as its list views show them, and the same
+// tables as TAB-separated text for the clipboard.
+#include <string>
+#include <vector>
+
+#include "SelectionLog.h"
+
+namespace gradwin::run {
+
+struct SummaryTable {
+  std::vector<std::string> headers;
+  std::vector<std::vector<std::string>> rows;
+};
+
+// Best candidate first.
+SummaryTable marginalTable(const SelectionLog& log);
+// Steps in selection order; with tests the P and F columns follow ("?" for a value the
+// print file did not hold).
+SummaryTable conditionalTable(const SelectionLog& log, bool tests);
+
+std::string summaryClipboardText(const SelectionLog& log, bool tests);
+
+inline constexpr const char* kClipboardNote =
+    "The two tables are now on the clipboard\r\nYou can paste them into any spreadsheet.";
+
+}  // namespace gradwin::run

@@ -1,0 +1,147 @@
+// The Analyze sequence around the engine call, with a stand-in engine: the boxes it shows,
+// the SOL-file question, the library's failures, and the print file moved into the log.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ConWriter.h"
+#include "EngineRun.h"
+#include "ExampleProjects.h"
+#include "FakeHost.h"
+#include "FakeServices.h"
+#include "TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace gradwin::run;
+
+// Writes its print file in the current folder and returns the status it was given.
+class ScriptedEngine : public EngineBinding {
+ public:
+  ScriptedEngine(int status, std::string print, int* calls) : status_(status), print_(std::move(print)), calls_(calls) {}
+  void setCallbacks(const EngineCallbacks* table) override { table_ = table; }
+  int call(char* message, const char*, const int*, int length, int) override {
+    ++*calls_;
+    if (table_) table_->progress("Reading species data...");
+    testfolder::write(fs::current_path() / gradwin::kPrintFileName, print_);
+    if (status_ != 0) std::fill(message, message + length, ' ');
+    return status_;
+  }
+
+ private:
+  int status_;
+  std::string print_;
+  int* calls_;
+  const EngineCallbacks* table_ = nullptr;
+};
+
+class ScriptedLoader : public EngineLoader {
+ public:
+  EngineLoad load() override {
+    EngineLoad l;
+    l.state = state;
+    l.error = "cannot open shared object file";
+    if (state == EngineLoad::State::Loaded) l.engine = std::make_unique<ScriptedEngine>(status, print, &calls);
+    return l;
+  }
+  EngineLoad::State state = EngineLoad::State::Loaded;
+  int status = 0;
+  std::string print = " print file\n";
+  int calls = 0;
+};
+
+struct AnalyzeRun {
+  AnalyzeRun() : folder(examples::valleyFolder()), doc(gradwin::DocumentServices{&boxes, nullptr, nullptr}), host(doc) {
+    doc.settings() = examples::valleyBase();
+    doc.setPath(folder / "project.con");
+  }
+  bool run() { return runEngine(doc, host, loader); }
+  std::vector<std::string> texts() const {
+    std::vector<std::string> t;
+    for (const auto& b : boxes.shown) t.push_back(b.text);
+    return t;
+  }
+  fs::path folder;
+  fakes::RecordingBoxes boxes;
+  gradwin::ProjectDocument doc;
+  runtest::FakeHost host;
+  ScriptedLoader loader;
+};
+
+TEST(EngineRun, SavesRunsAndMovesThePrintFileIntoTheLog) {
+  AnalyzeRun r;
+  EXPECT_TRUE(r.run());
+  EXPECT_TRUE(fs::exists(r.folder / "project.con"));
+  EXPECT_EQ(r.host.logged, (std::vector<std::string>{" print file\n"}));
+  EXPECT_FALSE(fs::exists(r.folder / gradwin::kPrintFileName));
+  EXPECT_TRUE(r.boxes.shown.empty());
+  EXPECT_EQ(r.host.events.order, (std::vector<std::string>{"progress Reading species data..."}));
+  // The SOL file holds only the placeholder: it is overwritten without a question.
+  EXPECT_TRUE(r.run());
+  EXPECT_TRUE(r.boxes.shown.empty());
+}
+
+TEST(EngineRun, AFailedEngineShowsItsStatusAndStillLogsTheReport) {
+  AnalyzeRun r;
+  r.loader.status = 7;
+  EXPECT_FALSE(r.run());
+  EXPECT_EQ(r.texts(), (std::vector<std::string>{"[1454]\r\nError [GRX7]:\r\nINFO MISSING"}));
+  EXPECT_EQ(r.boxes.shown[0].help, 3095);
+  EXPECT_EQ(r.host.logged.size(), 1u);
+}
+
+TEST(EngineRun, TheLibraryFailuresNameTheLibraryFile) {
+  AnalyzeRun r;
+  r.loader.state = EngineLoad::State::NotLoaded;
+  EXPECT_FALSE(r.run());
+  r.loader.state = EngineLoad::State::NoEntry;
+  EXPECT_FALSE(r.run());
+  EXPECT_EQ(r.texts(), (std::vector<std::string>{"[1452]\r\nError loading libgrx10_64.so:\r\ncannot open shared object file",
+                                                 "[1453]\r\nError initializing libgrx10_64.so"}));
+}
+
+TEST(EngineRun, ASolutionWithResultsIsOverwrittenRenamedOrKeptAsTheUserAnswers) {
+  AnalyzeRun r;
+  const fs::path sol = r.folder / "valley.sol";
+  testfolder::write(sol, "scores\n");
+  r.boxes.answers = {gradwin::kButtonCancel, gradwin::kButtonNo, gradwin::kButtonNo, gradwin::kButtonYes};
+  EXPECT_FALSE(r.run());  // Cancel
+  EXPECT_FALSE(r.run());  // No, then the rename dialog cancelled
+  EXPECT_EQ(r.loader.calls, 0);
+  r.host.renamedTo = (r.folder / "other.sol").string();
+  EXPECT_TRUE(r.run());  // No, then renamed: the saved CON file names the new file
+  EXPECT_NE(testfolder::read(r.folder / "project.con").find("other.sol"), std::string::npos);
+  testfolder::write(r.folder / "other.sol", "scores\n");
+  EXPECT_TRUE(r.run());  // Yes
+  EXPECT_EQ(r.loader.calls, 2);
+  for (const auto& box : r.boxes.shown) {
+    EXPECT_EQ(box.text, kOverwriteQuestion);
+    EXPECT_EQ(box.help, 3092);
+  }
+}
+
+TEST(EngineRun, AnInconsistentOrUnsavedProjectDoesNotRun) {
+  AnalyzeRun r;
+  r.doc.settings().speciesFile.clear();
+  EXPECT_FALSE(r.run());
+  EXPECT_EQ(r.boxes.shown.back().text, "[1450]\r\nProject settings not consistent");
+  AnalyzeRun untitled;
+  untitled.doc.setPath({});
+  // An untitled project names its data files by full paths.
+  untitled.doc.settings().speciesFile = (untitled.folder / "valley_species.dta").string();
+  untitled.doc.settings().solFile = (untitled.folder / "valley.sol").string();
+  EXPECT_FALSE(untitled.run());
+  EXPECT_EQ(untitled.boxes.shown.back().text, "[1451]\r\nCannot find the project file");
+  EXPECT_EQ(untitled.loader.calls, 0);
+}
+
+TEST(EngineRun, AnEmptyPrintFileOrNoLogCannotBeLoggedButTheRunSucceeds) {
+  AnalyzeRun r;
+  r.loader.print.clear();
+  EXPECT_TRUE(r.run());
+  EXPECT_EQ(r.boxes.shown.back().text, "[145a]\r\nCannot log the GRADIX output");
+  EXPECT_FALSE(fs::exists(r.folder / gradwin::kPrintFileName));
+}
+
+}  // namespace

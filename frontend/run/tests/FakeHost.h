@@ -1,0 +1,47 @@
+#pragma once
+// The application as the engine run sees it, for tests: saving commits the document, the
+// engine runs on the test's thread with the recorded callbacks, the log keeps what it gets.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CallbackDispatch.h"
+#include "EngineRun.h"
+#include "RecordingEvents.h"
+
+namespace runtest {
+
+class FakeHost : public gradwin::run::RunHost {
+ public:
+  explicit FakeHost(gradwin::ProjectDocument& doc) : doc_(doc) {}
+
+  void saveProject() override {
+    ++saves;
+    doc_.commit();
+  }
+  std::optional<std::string> renameSolutionFile(const std::string&) override {
+    ++renames;
+    return renamedTo;
+  }
+  gradwin::run::EngineOutcome runEngine(const std::function<gradwin::run::EngineOutcome()>& call) override {
+    gradwin::run::SameThread ui;
+    gradwin::run::CallbackScope scope(events, ui);
+    return call();
+  }
+  bool appendEngineOutput(std::string text) override {
+    if (!hasLog) return false;
+    logged.push_back(std::move(text));
+    return true;
+  }
+
+  recording::Events events;
+  std::optional<std::string> renamedTo;
+  bool hasLog = true;
+  int saves = 0, renames = 0;
+  std::vector<std::string> logged;
+
+ private:
+  gradwin::ProjectDocument& doc_;
+};
+
+}  // namespace runtest

@@ -1,0 +1,103 @@
+// The Analyze sequence with the real engine library, loaded from the test program's folder
+// as the front-end loads it from its own, on the bundled example.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "EngineLibrary.h"
+#include "EngineProjects.h"
+#include "EngineRun.h"
+#include "ExampleProjects.h"
+#include "FakeHost.h"
+#include "FakeServices.h"
+#include "LibraryFolder.h"
+#include "SelectionLog.h"
+#include "SolutionFile.h"
+#include "TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace gradwin::run;
+
+struct Project {
+  explicit Project(gradwin::ProjectSettings settings, fs::path folder = examples::valleyFolder())
+      : folder(std::move(folder)), doc(gradwin::DocumentServices{&boxes, nullptr, nullptr}), host(doc) {
+    doc.settings() = std::move(settings);
+    doc.setPath(this->folder / "project.con");
+  }
+  bool analyze() {
+    LibraryLoader loader(runtest::libraryFolder());
+    return runEngine(doc, host, loader);
+  }
+  fs::path folder;
+  fakes::RecordingBoxes boxes;
+  gradwin::ProjectDocument doc;
+  runtest::FakeHost host;
+};
+
+
+TEST(LibraryRun, AnalysesTheExampleAndLogsTheReportWithProgressInOrder) {
+  Project p(runtest::partialCca());
+  ASSERT_TRUE(p.analyze()) << (p.boxes.shown.empty() ? "" : p.boxes.shown[0].text);
+  ASSERT_EQ(p.host.logged.size(), 1u);
+  EXPECT_NE(p.host.logged[0].find(" Eigenvalues"), std::string::npos);
+  EXPECT_TRUE(solutionHasResults(p.folder / "valley.sol"));
+  EXPECT_EQ(p.host.events.order,
+            (std::vector<std::string>{"progress Reading species data...", "progress Reading covariables data...",
+                                      "progress Reading env. variables data...", "progress Processing data...",
+                                      "progress Calculating ordination scores...", "progress Storing analysis results ..."}));
+  const std::string first = testfolder::read(p.folder / "valley.sol");
+  // A second run in the same process, after the overwrite question, writes the same scores.
+  p.boxes.answers = {gradwin::kButtonYes};
+  ASSERT_TRUE(p.analyze());
+  EXPECT_EQ(testfolder::read(p.folder / "valley.sol"), first);
+}
+
+TEST(LibraryRun, ABrokenDataFileShowsTheEnginesStatusAndTheNextRunStillWorks) {
+  Project p(runtest::partialCca());
+  testfolder::write(p.folder / "valley_species.dta", "valley\n(I5,10F4.1\n32\n    1 0.0\n");
+  EXPECT_FALSE(p.analyze());
+  ASSERT_EQ(p.boxes.shown.size(), 1u);
+  EXPECT_EQ(p.boxes.shown[0].text.rfind("[1454]\r\nError [GRX", 0), 0u) << p.boxes.shown[0].text;
+  EXPECT_EQ(p.host.logged.size(), 1u);  // the report up to the failure
+
+  Project good(runtest::partialCca());
+  EXPECT_TRUE(good.analyze());
+}
+
+TEST(LibraryRun, ACallOnABadConLineReturnsTheEnginesMessage) {
+  const fs::path folder = examples::valleyFolder();
+  std::string con = testfolder::read(folder / "valley.con");
+  con.replace(con.find("  5  = analysis number"), 22, "  x  = analysis number");
+  testfolder::write(folder / "bad.con", con);
+  LibraryLoader loader(runtest::libraryFolder());
+  EngineLoad load = loader.load();
+  ASSERT_EQ(load.state, EngineLoad::State::Loaded) << load.error;
+  const fs::path previous = fs::current_path();
+  fs::current_path(folder);
+  const EngineOutcome outcome = callEngine(*load.engine, (folder / "bad.con").string(), -499);
+  fs::current_path(previous);
+  EXPECT_NE(outcome.status, 0);
+  EXPECT_NE(outcome.message.find_first_not_of(' '), std::string::npos);
+}
+
+// DISABLED until the engine library asks each step of a hand-driven selection through the
+// bridge (the library on this branch reads the steps from the CON file and fails at its end).
+TEST(LibraryRun, DISABLED_AHandDrivenSelectionIsAnsweredStepByStepAndSummarised) {
+  Project p(runtest::valleySelection(false, true, 0));
+  // Test the best, include it; test the best again, include it; stop.
+  p.host.events.answers = {-1, 1, -3, 3, 0};
+  ASSERT_TRUE(p.analyze()) << (p.boxes.shown.empty() ? "" : p.boxes.shown[0].text);
+  EXPECT_GE(p.host.events.steps.size(), 5u);
+  ASSERT_EQ(p.host.events.reports.size(), 2u);
+  EXPECT_EQ(p.host.events.reports[0].firstHalf + p.host.events.reports[0].secondHalf, "Moisture");
+  const auto log = parseSelectionLog(p.host.logged.at(0), true, 6);
+  ASSERT_TRUE(log);
+  ASSERT_EQ(log->conditional.size(), 2u);
+  EXPECT_EQ(log->conditional[0].number, 1);
+  EXPECT_EQ(log->conditional[1].number, 3);
+  EXPECT_DOUBLE_EQ(*log->conditional[0].pValue, p.host.events.reports[0].pValue);
+}
+
+}  // namespace

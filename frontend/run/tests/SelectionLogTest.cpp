@@ -1,0 +1,118 @@
+// The forward selection read back from print files the engine wrote, and the summary's
+// tables and clipboard text.
+#include <gtest/gtest.h>
+
+#include "EngineProjects.h"
+#include "ExampleProjects.h"
+#include "SelectionLog.h"
+#include "SelectionSummary.h"
+
+namespace {
+
+using namespace gradwin::run;
+
+std::vector<std::string> labels(const SummaryTable& table) {
+  std::vector<std::string> result;
+  for (const auto& row : table.rows) result.push_back(row[0]);
+  return result;
+}
+
+TEST(SelectionLog, ReadsAnAutomaticSelectionWithTestsFromTheEnginesPrintFile) {
+  const std::string print = runtest::consolePrintFile(runtest::valleySelection(true, true, 2), examples::valleyFolder());
+  const auto log = parseSelectionLog(print, true, 6);
+  ASSERT_TRUE(log) << print;
+  const SummaryTable marginal = marginalTable(*log);
+  EXPECT_EQ(labels(marginal), (std::vector<std::string>{"Moisture", "pH", "SoilDpth", "Pasture", "Hayfield", "Fallow"}));
+  EXPECT_EQ(marginal.rows[0], (std::vector<std::string>{"Moisture", "1 ", "0.41 "}));
+  ASSERT_EQ(log->conditional.size(), 2u);
+  EXPECT_EQ(log->conditional[0].number, 1);
+  EXPECT_NEAR(log->conditional[0].addedFit, 0.41, 1e-9);
+  EXPECT_EQ(log->conditional[1].number, 3);
+  for (const ConditionalEffect& c : log->conditional) {
+    ASSERT_TRUE(c.pValue && c.fRatio);
+    EXPECT_GT(*c.pValue, 0.0);
+    EXPECT_LE(*c.pValue, 1.0);
+    EXPECT_GT(*c.fRatio, 1.0);
+  }
+  EXPECT_EQ(labels(conditionalTable(*log, true)), (std::vector<std::string>{"Moisture", "pH"}));
+}
+
+TEST(SelectionLog, ASelectionWithoutTestsHasNoPOrF) {
+  const std::string print = runtest::consolePrintFile(runtest::valleySelection(true, false, 3), examples::valleyFolder());
+  const auto log = parseSelectionLog(print, false, 6);
+  ASSERT_TRUE(log);
+  ASSERT_EQ(log->conditional.size(), 3u);
+  for (const ConditionalEffect& c : log->conditional) EXPECT_FALSE(c.pValue || c.fRatio);
+  const SummaryTable table = conditionalTable(*log, false);
+  EXPECT_EQ(table.headers, (std::vector<std::string>{"Variable", "Var.N", "lambdaA"}));
+  EXPECT_EQ(table.rows[0].size(), 3u);
+}
+
+TEST(SelectionLog, AnFRatioTooWideForItsFieldIsUnknownNeverZero) {
+  const auto folder = examples::valleyFolder();
+  const std::string print = runtest::consolePrintFile(runtest::steepSelection(folder), folder);
+  ASSERT_NE(print.find("F-ratio=******"), std::string::npos) << print;
+  const auto log = parseSelectionLog(print, true, 2);
+  ASSERT_TRUE(log) << print;
+  ASSERT_FALSE(log->conditional.empty());
+  EXPECT_EQ(log->conditional[0].number, 1);
+  EXPECT_FALSE(log->conditional[0].fRatio);
+  EXPECT_TRUE(log->conditional[0].pValue);
+  EXPECT_EQ(conditionalTable(*log, true).rows[0][4], "?");
+}
+
+// Print-file lines as the engine writes them, for the shapes a run rarely gives.
+const char* kRanking =
+    " **** Start of forward selection of variables ****\n\n"
+    "    N     Name Extra fit\n\n"
+    "    2 SoilDpth      0.34\n"
+    "    1 Moisture      0.41\n";
+
+TEST(SelectionLog, HandDrivenStepsRecordTheVariableAddedWithItsOwnTest) {
+  const std::string text = std::string(kRanking) +
+                           " Environmental variable     2 tested\r\n"
+                           " P-value 0.0300 (variable   2; F-ratio=  3.10; number of permutations=    99)\r\n"
+                           " Environmental variable     1 tested\r\n"
+                           " P-value 0.0100 (variable   1; F-ratio=  6.05; number of permutations=    99)\r\n"
+                           " Environmental variable     1 added to model\r\n"
+                           " Variance explained by the variables selected:    0.41\r\n"
+                           " Environmental variable     2 added to model\r\n"
+                           " Variance explained by the variables selected:    0.80\r\n"
+                           " Environmental variable     2 tested\r\n"
+                           " P-value 0.5000 (variable   2; F-ratio=  0.50; number of permutations=    99)\r\n";
+  const auto log = parseSelectionLog(text, true, 2);
+  ASSERT_TRUE(log);
+  ASSERT_EQ(log->conditional.size(), 2u);
+  EXPECT_EQ(log->conditional[0].number, 1);
+  EXPECT_DOUBLE_EQ(*log->conditional[0].fRatio, 6.05);
+  EXPECT_DOUBLE_EQ(*log->conditional[0].pValue, 0.01);
+  EXPECT_EQ(log->conditional[1].number, 2);
+  EXPECT_NEAR(log->conditional[1].addedFit, 0.39, 1e-9);
+  EXPECT_FALSE(log->conditional[1].pValue);  // added without a test in its step
+}
+
+TEST(SelectionLog, TextsWithoutASelectionDoNotParse) {
+  EXPECT_FALSE(parseSelectionLog("", true, 6));
+  EXPECT_FALSE(parseSelectionLog(" **** Start of forward selection of variables ****\n", true, 6));
+  EXPECT_FALSE(parseSelectionLog(kRanking, true, 6));  // the text ends inside the ranking
+  const auto stopped = parseSelectionLog(std::string(kRanking) + " Environmental variable      1 omitted\n", true, 6);
+  ASSERT_TRUE(stopped);
+  EXPECT_EQ(stopped->marginal.size(), 2u);
+  EXPECT_TRUE(stopped->conditional.empty());
+  EXPECT_FALSE(parseSelectionLog(std::string(kRanking) + " Environmental variable\n", true, 6));
+}
+
+TEST(SelectionSummary, ClipboardTextHoldsBothTablesBestFirstAndInSelectionOrder) {
+  SelectionLog log;
+  log.marginal = {{"SoilDpth", 2, 0.34}, {"Moisture", 1, 0.41}};
+  log.conditional = {{1, 0.41, 0.01, 6.05}, {7, 0.2, 0.2, std::nullopt}};
+  EXPECT_EQ(summaryClipboardText(log, true),
+            "\tMarginal Effects\nVariable\tVar.N\tLambda1\nMoisture\t1\t0.41\nSoilDpth\t2\t0.34\n"
+            "\n\tConditional Effects\nVariable\tVar.N\tLambdaA\tP\tF\nMoisture\t1\t0.41\t0.010\t6.05\n"
+            "Var. 7\t7\t0.20\t0.200\t?\n");
+  EXPECT_EQ(summaryClipboardText(log, false),
+            "\tMarginal Effects\nVariable\tVar.N\tLambda1\nMoisture\t1\t0.41\nSoilDpth\t2\t0.34\n"
+            "\n\tConditional Effects\nVariable\tVar.N\tLambdaA\nMoisture\t1\t0.41\nVar. 7\t7\t0.20\n");
+}
+
+}  // namespace

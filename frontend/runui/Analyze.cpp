@@ -1,0 +1,38 @@
+#include "Analyze.h"
+
+#include "DialogRunHost.h"
+#include "EngineLibrary.h"
+#include "ProgramFolder.h"
+#include "SelectionLog.h"
+#include "SelectionSummaryDialog.h"
+
+namespace gradwin::runui {
+
+bool analyzeProject(ProjectDocument& doc, const AnalyzeServices& services) {
+  MessageBoxes* boxes = doc.services().boxes;
+  if (!boxes) return false;
+  DialogRunHost host(services, *boxes);
+  run::LibraryLoader loader(platform::programFolder());
+  return run::runEngine(doc, host, loader);
+}
+
+void showSelectionSummary(const ProjectDocument& doc, const std::optional<std::string>& engineReport,
+                          const AnalyzeServices& services) {
+  MessageBoxes* boxes = doc.services().boxes;
+  if (!boxes) return;
+  const int count = availableEnv(doc.settings());
+  if (!engineReport || count <= 0) {
+    boxes->showNumbered("Unable to create report", kBoxExclamation, 4865, 3009);
+    return;
+  }
+  const bool tests = doc.settings().permutationTest;
+  auto log = run::parseSelectionLog(*engineReport, tests, count);
+  if (!log) {
+    boxes->showNumbered("Error parsing automated forward selection log", kBoxExclamation, 4866, 3010);
+    return;
+  }
+  SelectionSummaryDialog dialog(services.mainWindow, std::move(*log), tests, *boxes, services.openHelp);
+  dialog.exec();
+}
+
+}  // namespace gradwin::runui

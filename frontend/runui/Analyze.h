@@ -1,0 +1,32 @@
+#pragma once
+// The project's Analyze and forward-selection summary commands, for the application.
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "ProjectDocument.h"
+
+namespace gradwin::runui {
+
+struct AnalyzeServices {
+  QWidget* mainWindow = nullptr;  // parent of the boxes and dialogs; null: none are shown
+  bool showProgressBox = true;    // the "ShowProgressBox" setting
+  // The application's Save command on the project (it asks for a name first for an
+  // untitled project); the run checks afterwards that the project file exists.
+  std::function<void()> saveProject;
+  // The log's AppendEngineOutput: takes the engine's whole print file; false without a log.
+  std::function<bool(std::string)> appendEngineOutput;
+  std::function<void(int)> openHelp;  // the help topic of a context id
+};
+
+// Runs the engine library on the project (validate, save, SOL-file question, the run with
+// its progress box and dialogs, failure box, print file into the log). The project's
+// message boxes are the document's. True when the engine succeeded and its report was read.
+bool analyzeProject(ProjectDocument& doc, const AnalyzeServices& services);
+
+// The forward-selection summary of the engine report the log keeps (none before a run).
+void showSelectionSummary(const ProjectDocument& doc, const std::optional<std::string>& engineReport,
+                          const AnalyzeServices& services);
+
+}  // namespace gradwin::runui

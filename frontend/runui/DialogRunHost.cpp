@@ -1,0 +1,48 @@
+#include "DialogRunHost.h"
+
+#include <QFileDialog>
+#include <memory>
+
+#include "DialogEvents.h"
+#include "ProgressWindow.h"
+#include "ProgressFeed.h"
+#include "WorkerRun.h"
+
+namespace gradwin::runui {
+
+void DialogRunHost::saveProject() {
+  if (services_.saveProject) services_.saveProject();
+}
+
+std::optional<std::string> DialogRunHost::renameSolutionFile(const std::string& current) {
+  QFileDialog dialog(services_.mainWindow, QObject::tr("Rename Solution File"), QString(),
+                     QObject::tr("Solution Files (*.sol)"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("sol"));
+  dialog.selectFile(QString::fromLocal8Bit(current));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front().toLocal8Bit().toStdString();
+}
+
+run::EngineOutcome DialogRunHost::runEngine(const std::function<run::EngineOutcome()>& call) {
+  std::unique_ptr<ProgressWindow> box;
+  if (services_.showProgressBox) {
+    box = std::make_unique<ProgressWindow>(services_.mainWindow, QString::fromLatin1(run::kRunHeading),
+                                        QString::fromLatin1(run::kWorkingText));
+    box->show();
+    box->repaint();
+  }
+  DialogEvents events(services_.mainWindow, boxes_, box.get(), services_.openHelp);
+  QtUiThread ui;
+  run::CallbackScope scope(events, ui);
+  run::EngineOutcome outcome;
+  runOffUiThread([&] { outcome = call(); });
+  if (box) box->close();
+  return outcome;
+}
+
+bool DialogRunHost::appendEngineOutput(std::string text) {
+  return services_.appendEngineOutput && services_.appendEngineOutput(std::move(text));
+}
+
+}  // namespace gradwin::runui

@@ -1,0 +1,24 @@
+#pragma once
+// The engine run's host in the program: the application's save command and log, the file
+// dialog that renames the SOL file, and the engine call on a worker thread with the
+// progress box and the dialogs answering its callbacks.
+#include "Analyze.h"
+#include "EngineRun.h"
+
+namespace gradwin::runui {
+
+class DialogRunHost : public run::RunHost {
+ public:
+  DialogRunHost(const AnalyzeServices& services, MessageBoxes& boxes) : services_(services), boxes_(boxes) {}
+
+  void saveProject() override;
+  std::optional<std::string> renameSolutionFile(const std::string& current) override;
+  run::EngineOutcome runEngine(const std::function<run::EngineOutcome()>& call) override;
+  bool appendEngineOutput(std::string text) override;
+
+ private:
+  const AnalyzeServices& services_;
+  MessageBoxes& boxes_;
+};
+
+}  // namespace gradwin::runui

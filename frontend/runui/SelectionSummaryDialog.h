@@ -1,0 +1,34 @@
+#pragma once
+// The forward-selection summary: the marginal and the conditional effects in two tables,
+// which Copy puts on the clipboard as TAB-separated text.
+#include <QDialog>
+#include <functional>
+
+#include "MessageBoxes.h"
+#include "SelectionLog.h"
+
+class QTreeWidget;
+class QPushButton;
+
+namespace gradwin::runui {
+
+class SelectionSummaryDialog : public QDialog {
+  Q_OBJECT
+ public:
+  SelectionSummaryDialog(QWidget* parent, run::SelectionLog log, bool tests, MessageBoxes& boxes,
+                         std::function<void(int)> openHelp);
+
+  QTreeWidget* marginalList() const { return marginal_; }
+  QTreeWidget* conditionalList() const { return conditional_; }
+  QPushButton* copyButton() const { return copy_; }
+
+ private:
+  run::SelectionLog log_;
+  bool tests_;
+  MessageBoxes& boxes_;
+  QTreeWidget* marginal_;
+  QTreeWidget* conditional_;
+  QPushButton* copy_;
+};
+
+}  // namespace gradwin::runui

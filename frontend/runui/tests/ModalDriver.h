@@ -1,0 +1,28 @@
+#pragma once
+// Answers the modal windows of a test as they come up, one handler call per window.
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+
+namespace runuitest {
+
+class ModalDriver {
+ public:
+  explicit ModalDriver(std::function<void(QWidget*)> handle) : handle_(std::move(handle)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal || modal == last_ || !modal->isVisible() || modal->inherits("gradwin::runui::ProgressWindow")) return;
+      last_ = modal;
+      handle_(modal);
+    });
+    timer_.start(10);
+  }
+
+ private:
+  std::function<void(QWidget*)> handle_;
+  QPointer<QWidget> last_;
+  QTimer timer_;
+};
+
+}  // namespace runuitest
