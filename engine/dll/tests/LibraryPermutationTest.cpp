@@ -60,19 +60,22 @@ std::vector<std::string> permutationTexts(const std::vector<std::string>& progre
   return texts;
 }
 
-// A CON file of a forward selection whose steps the caller answers: mode 3, without the
-// answers of the steps and of their tests.
-std::string interactive(const std::string& con) {
+// The CON file of a typed forward selection in another mode of the library; in mode 3 the
+// caller answers the steps, so their answers and those of their tests are left out.
+std::string inMode(const std::string& con, char mode) {
   std::istringstream in(con);
   std::string out;
   for (std::string line; std::getline(in, line);) {
-    if (line.find("env. var. added or tested") != std::string::npos) continue;
-    if (line.find("= number of permutations") != std::string::npos) continue;
-    if (line.find("= forward selection?") != std::string::npos) line.replace(line.find('1'), 1, "3");
+    const bool stepAnswer = line.find("env. var. added or tested") != std::string::npos ||
+                            line.find("= number of permutations") != std::string::npos;
+    if (mode == '3' && stepAnswer) continue;
+    if (line.find("= forward selection?") != std::string::npos) line[line.find('1')] = mode;
     out += line + "\n";
   }
   return out;
 }
+
+std::string interactive(const std::string& con) { return inMode(con, '3'); }
 
 std::string withoutOptionLine(std::string print) {
   const std::size_t at = print.find(" Forward selection of envi. variables");
@@ -113,6 +116,15 @@ TEST(LibraryPermutations, AConFileGivesTheConsoleProgramsFilesTwiceInOneProcess)
     for (const std::string& name : kOutputFiles) EXPECT_EQ(testfolder::read(folder / name), first.file(name)) << name;
     EXPECT_NE(host.output.find("[progress] " + text(10) + "\n"), std::string::npos);
   }
+}
+
+TEST(LibraryPermutations, ASelectionInModeTwoRunsAsInModeOne) {
+  gradhost::EngineLibrary library(GRADIX_LIBRARY);
+  const ConsoleRun console = typedRun(typedSelection());
+  const LibraryRun run = runCon(library, inMode(console.con, '2'));
+  ASSERT_EQ(run.result.status, 0) << run.result.text();
+  EXPECT_EQ(withoutOptionLine(run.file("run.out")), withoutOptionLine(testfolder::read(console.folder / "run.out")));
+  EXPECT_EQ(run.file("run.sol"), testfolder::read(console.folder / "run.sol"));
 }
 
 TEST(LibraryPermutations, TheCallerAnswersTheStepsAndHearsTheTests) {
