@@ -125,7 +125,7 @@ void BM_CandidateTest_499(benchmark::State& state) {
     std::ostringstream screen;
     engine::Engine e(engine::EngineBuild::Console, keyboard, screen);
     e.permutation.design = engine::PermutationDesign::unrestricted(in.data.n);
-    pValue = engine::testCandidate(e, in);
+    pValue = engine::testCandidate(e, in).pValue;
   }
   state.counters["P"] = pValue;
 }

@@ -26,6 +26,7 @@ SelectionInput selectionInput(const AnalysisRun& run) {
   in.totalFit = run.sumCanonical;
   in.samples = {n, d.species.isampno};
   in.covariables = {d.covariables.numbers, d.covariables.labels, d.covariables.values, d.nall};
+  in.callerSteps = run.options.forwardSelection == 3;
   in.threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
   return in;
 }

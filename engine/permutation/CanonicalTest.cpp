@@ -99,6 +99,7 @@ CanonicalTestResult canonicalTest(Engine& e, const CanonicalTestInput& in) {
   runPermutations(e, fits, count, in.threads, [&](int done, const PermutedFit& f) {
     const double traceF = f.trace / std::max(model.residual - f.trace - f.covariables, kPermutedFloor) * df / p;
     const double firstF = f.first / std::max(model.residual - f.first - f.covariables, kPermutedFloor) * df;
+    reportPermutation(e.caller(), done);
     e.console.text(fmtio::write("(I5,3X,F7.3,8X,4F6.3)", {done, traceF, firstF}));
     if (r.firstF - kTolerance <= firstF) ++firstCount;
     if (r.traceF - kTolerance <= traceF) ++traceCount;

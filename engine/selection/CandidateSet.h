@@ -22,6 +22,8 @@ class CandidateSet {
   int size() const { return candidates_.nvar; }
   int numberAt(int j) const { return candidates_.numbers[static_cast<std::size_t>(j)]; }
   const datafile::Label& labelAt(int j) const { return candidates_.labels[static_cast<std::size_t>(j)]; }
+  std::span<const int> numbers() const { return candidates_.numbers; }
+  std::span<const datafile::Label> labels() const { return candidates_.labels; }
   int position(int number) const;  // -1 when not a candidate
   std::vector<double> column(int j) const;
   const VariableTable& basis() const { return basis_; }

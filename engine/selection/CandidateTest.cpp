@@ -16,10 +16,11 @@ constexpr double kPermutedFloor = 0.0001;  // of the permuted ones
 
 }  // namespace
 
-double testCandidate(Engine& e, const CandidateTestInput& in) {
+CandidateTestResult testCandidate(Engine& e, const CandidateTestInput& in) {
   PermutationState& s = e.permutation;
-  int& answer = e.settings.forwardSelectionPermutations;
-  askPermutations(e, answer, 96);
+  int callers = e.caller().permutations();
+  int& answer = in.callersCount ? callers : e.settings.forwardSelectionPermutations;
+  if (!in.callersCount) askPermutations(e, answer, 96);
   e.printText(fmtio::write("(A,A,I5)", {" Number of permutations", "=", std::abs(answer)}));
   const int count = std::max(std::abs(answer), 1);
 
@@ -47,13 +48,14 @@ double testCandidate(Engine& e, const CandidateTestInput& in) {
   int extreme = 0;
   runPermutations(e, fits, count, in.threads, [&](int done, const PermutedFit& f) {
     const double permuted = f.trace / std::max(v - f.covariables - f.trace, kPermutedFloor) * degrees;
+    reportPermutation(e.caller(), done);
     e.console.text(fmtio::write("(I5,4X,F6.2,8X,4F6.3)", {done, permuted}));
     if (observed - kResidualFloor <= permuted) ++extreme;
   });
   const double p = (extreme + 1.0) / (count + 1.0);
   showAndPrint(e, fmtio::write("(/' P-value',F7.4,' (variable ',I3,'; F-ratio=',F6.2,'; number of permutations= ',I5,')'//)",
                                {p, in.number, observed, count}));
-  return p;
+  return {p, observed, count};
 }
 
 }  // namespace engine

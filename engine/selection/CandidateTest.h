@@ -14,10 +14,19 @@ struct CandidateTestInput {
   int number = 0;       // the candidate's number in its file
   double extraFit = 0.0;  // F_A
   double total = 0.0;     // T, after the basis
+  // The caller of the library chose the number of permutations beforehand (its interactive
+  // selection): it is not asked.
+  bool callersCount = false;
   int threads = 1;
 };
 
-// The P-value; the lines go to the screen and the print file.
-double testCandidate(Engine& engine, const CandidateTestInput& input);
+struct CandidateTestResult {
+  double pValue = 0.0;
+  double fRatio = 0.0;  // of the data
+  int permutations = 0;
+};
+
+// The lines go to the screen and the print file.
+CandidateTestResult testCandidate(Engine& engine, const CandidateTestInput& input);
 
 }  // namespace engine

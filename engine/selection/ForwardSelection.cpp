@@ -17,6 +17,8 @@ namespace {
 
 constexpr double kListed = 0.00001;  // extra fits at or below this are not listed
 constexpr int kTestBest = -999;
+constexpr double kUntested = -1.0;  // a candidate's P-value before its test
+constexpr double kNoTests = -2.0;   // ... when the selection runs without tests
 
 struct Selection {
   Selection(Engine& engine, SelectionInput& input)
@@ -28,6 +30,7 @@ struct Selection {
   int highest = 0;               // the largest variable number: the bound of the answers
   std::vector<double> extraFit;  // lambda(j)
   std::vector<int> ranking;
+  std::vector<double> pValues;  // of each candidate's latest test, for the caller's steps
   double cumulative = 0.0;
   SelectionResult result;
 
@@ -42,6 +45,7 @@ void askForTests(Selection& s) {
             answer);
   e.console.text(fmtio::write("(' Answer = ',I5)", {answer}));
   s.tests = answer == 1;
+  s.pValues.assign(static_cast<std::size_t>(s.set.size()), s.tests ? kUntested : kNoTests);
   if (s.tests) permDlg(e, e.permutation.selectionOptions, s.in.samples, s.in.covariables);
 }
 
@@ -69,6 +73,11 @@ void showRanking(Selection& s) {
 void endWithoutImprovement(Selection& s) {
   Engine& e = s.e;
   showAndPrint(e, " No more variables to improve fit\n*** End of selection ***\n\n");
+  // The caller who answers the steps is told instead; its CON file holds no step answers.
+  if (s.in.callerSteps) {
+    e.caller().message("No more variables to improve fit", "End of selection");
+    return;
+  }
   e.console.log("   0  = premature end of forward selection");
   if (e.console.answersFromKeyboard()) return;
   for (;;) {
@@ -89,18 +98,42 @@ bool basisFull(Selection& s) {
   return true;
 }
 
+// The caller's choice at this step, held to the range of a typed answer.
+int callersAnswer(Selection& s, int offered) {
+  std::vector<int> ranking(s.ranking.size());
+  std::transform(s.ranking.begin(), s.ranking.end(), ranking.begin(), [](int j) { return j + 1; });
+  SelectionStep step;
+  step.ranking = ranking;
+  step.numbers = s.set.numbers();
+  step.extraFits = s.extraFit;
+  step.labels = s.set.labels();
+  step.pValues = s.pValues;
+  step.tests = s.tests;
+  step.displayThreshold = kListed;
+  step.cumulativeFit = s.cumulative;
+  step.totalFit = s.in.totalFit;
+  const int answer = s.e.caller().selectionStep(step, offered);
+  if (answer < (s.tests ? kTestBest : 0) || answer > s.highest)
+    s.e.fail(92, "Error reading var.number in forward selection");
+  return answer;
+}
+
 int askVariable(Selection& s, int byDefault) {
   Engine& e = s.e;
-  e.console.line("");
-  e.console.line(" Type number of variable to be selected");
-  if (s.tests) {
-    e.console.line("  \"   -number to test the variable");
-    e.console.line("  \"   -999    to test the best variable");
-  }
-  e.console.line("  \"    0      to stop forward selection");
   int answer = byDefault;
-  requireAnswer(e, e.dialogue.askInt(s.tests ? kTestBest : 0, answer, s.highest), 92,
-                "Error reading var.number in forward selection");
+  if (s.in.callerSteps) {
+    answer = callersAnswer(s, byDefault);
+  } else {
+    e.console.line("");
+    e.console.line(" Type number of variable to be selected");
+    if (s.tests) {
+      e.console.line("  \"   -number to test the variable");
+      e.console.line("  \"   -999    to test the best variable");
+    }
+    e.console.line("  \"    0      to stop forward selection");
+    requireAnswer(e, e.dialogue.askInt(s.tests ? kTestBest : 0, answer, s.highest), 92,
+                  "Error reading var.number in forward selection");
+  }
   logAnswer(e, "(I6,' = env. var. added or tested')", {answer});
   e.console.text(fmtio::write("(' Answer = ',I5)", {answer}));
   if (answer > 0) e.printText(fmtio::write("(A,I6,A)", {" Environmental variable", answer, " added to model"}));
@@ -137,8 +170,11 @@ void test(Selection& s, int j) {
   t.number = s.set.numberAt(j);
   t.extraFit = s.extraFit[static_cast<std::size_t>(j)];
   t.total = s.in.total;
+  t.callersCount = s.in.callerSteps;
   t.threads = s.in.threads;
-  testCandidate(s.e, t);
+  const CandidateTestResult r = testCandidate(s.e, t);
+  s.pValues[static_cast<std::size_t>(j)] = r.pValue;
+  if (s.in.callerSteps) s.e.caller().testReport({r.pValue, s.set.labelAt(j), j + 1, r.fRatio, r.permutations});
 }
 
 // Adds the candidate to the model. False when the basis refused it.

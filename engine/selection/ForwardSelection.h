@@ -25,6 +25,9 @@ struct SelectionInput {
   double totalFit = 0.0;  // of all candidates together
   DesignSamples samples;
   DesignCovariables covariables;  // that may define permutation blocks
+  // Each step is put to the library's caller instead of asked, and its tests take the
+  // caller's number of permutations (the library's interactive selection).
+  bool callerSteps = false;
   int threads = 1;
 };
 

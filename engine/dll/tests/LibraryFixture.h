@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "EngineLibrary.h"
 #include "RecordedCallbacks.h"
@@ -77,10 +78,12 @@ void inFolder(const fs::path& folder, Call call) {
   fs::current_path(previous);
 }
 
-// One call of the library on conPath, with `folder` as the current folder.
+// One call of the library on conPath, with `folder` as the current folder; the selection
+// steps answer `answers` in order (then 0).
 inline LibraryRun runIn(gradhost::EngineLibrary& library, const fs::path& folder, const std::string& conPath,
-                        int permutations = -499) {
+                        int permutations = -499, const std::vector<int>& answers = {}) {
   recorded::reset();
+  recorded::calls().answers = answers;
   LibraryRun run;
   inFolder(folder, [&] { run.result = library.run(conPath, permutations, recorded::table()); });
   run.calls = recorded::calls();

@@ -28,8 +28,10 @@ int selectionStep(int n, int* answer, int testFlag, const int* ranking, const in
   call.displayThreshold = displayThreshold;
   call.cumulativeFit = cumulativeFit;
   call.totalFit = totalFit;
+  const std::size_t step = recordedCalls.steps.size();
   recordedCalls.steps.push_back(call);
-  *answer = recordedCalls.answer;
+  const int next = step < recordedCalls.answers.size() ? recordedCalls.answers[step] : recordedCalls.answer;
+  if (next != kOffered) *answer = next;
   return 1;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A callback table that records what arrives, as a host would see it. A selection step
-// answers with the answer set beforehand.
+// answers with the answers set beforehand, in order, and then with `answer`.
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -24,12 +25,15 @@ struct ReportCall {
   bool operator==(const ReportCall&) const = default;
 };
 
+inline constexpr int kOffered = INT_MIN;  // a step answered with the default it offered
+
 struct Calls {
   std::vector<std::string> progress;
   std::vector<std::string> messages;  // caption, ": ", text
   std::vector<SelectionCall> steps;
   std::vector<ReportCall> reports;
-  int answer = 0;  // what the next selection step answers
+  std::vector<int> answers;  // what the selection steps answer, one each (kOffered: the default)
+  int answer = 0;            // what the steps after those answer
   bool operator==(const Calls&) const = default;
 };
 

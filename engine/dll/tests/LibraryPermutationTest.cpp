@@ -1,0 +1,214 @@
+// Forward selection and Monte Carlo tests through the library: the console program's files
+// from its CON file, and the caller's own steps, reports and progress texts.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "LibraryFixture.h"
+#include "ProcessRun.h"
+#include "ValleyRuns.h"
+
+namespace librarytest {
+namespace {
+
+const std::string kOpening = "0\n\n0\nvalley_species.dta\nvalley_cov.dta\nvalley_env.dta\nrun.out\nrun.sol\n5\n";
+const std::vector<std::string> kOutputFiles{"run.out", "run.sol", "SPEC_ENV.TAB"};
+
+// RETURN for every question of a partial CCA between the analysis number and its last one.
+std::string defaultAnswers() {
+  const fs::path probe = valley::folderWithData();
+  valley::runEngine(probe, {}, kOpening);
+  std::istringstream con(testfolder::read(probe / "GRADIX.CON"));
+  int lines = 0;
+  for (std::string line; std::getline(con, line);) ++lines;
+  return std::string(static_cast<std::size_t>(lines - 9), '\n');
+}
+
+// Typed at the console: forward selection with tests of 29 permutations under the default
+// design; the best candidate tested and added, variable 3 tested and added, the end.
+std::string typedSelection() {
+  std::string rest = defaultAnswers();
+  rest.pop_back();  // the forward-selection question takes the first of them
+  rest.pop_back();
+  return kOpening + "1\n" + rest + "1\n1\n\n-999\n29\n\n-3\n\n\n0\n\n\n0\n";
+}
+
+// Typed at the console: the analysis, then a test of both kinds with 19 permutations under
+// the full model.
+std::string typedMonteCarlo() { return kOpening + defaultAnswers() + "1\n3\n1\n\n19\n0\n"; }
+
+struct ConsoleRun {
+  fs::path folder;
+  std::string con;
+};
+
+ConsoleRun typedRun(const std::string& typed) {
+  ConsoleRun run{valley::folderWithData(), {}};
+  const testprocess::Outcome outcome = valley::runEngine(run.folder, {}, typed);
+  EXPECT_EQ(outcome.exitStatus, 0) << outcome.output;
+  // The console leaves the last answer, the end of the run, out of its log.
+  run.con = testfolder::read(run.folder / "GRADIX.CON") + "  0 = stop, more analyses, other env. data?\n";
+  return run;
+}
+
+std::vector<std::string> permutationTexts(const std::vector<std::string>& progress) {
+  std::vector<std::string> texts;
+  for (const std::string& text : progress)
+    if (text.starts_with("Monte Carlo permutation test: permutation ")) texts.push_back(text);
+  return texts;
+}
+
+// The CON file of a typed forward selection in another mode of the library; in mode 3 the
+// caller answers the steps, so their answers and those of their tests are left out.
+std::string inMode(const std::string& con, char mode) {
+  std::istringstream in(con);
+  std::string out;
+  for (std::string line; std::getline(in, line);) {
+    const bool stepAnswer = line.find("env. var. added or tested") != std::string::npos ||
+                            line.find("= number of permutations") != std::string::npos;
+    if (mode == '3' && stepAnswer) continue;
+    if (line.find("= forward selection?") != std::string::npos) line[line.find('1')] = mode;
+    out += line + "\n";
+  }
+  return out;
+}
+
+std::string interactive(const std::string& con) { return inMode(con, '3'); }
+
+std::string withoutOptionLine(std::string print) {
+  const std::size_t at = print.find(" Forward selection of envi. variables");
+  if (at != std::string::npos) print.erase(at, print.find('\n', at) - at);
+  return print;
+}
+
+TEST(LibraryPermutations, AConFileGivesTheConsoleProgramsFilesTwiceInOneProcess) {
+  gradhost::EngineLibrary library(GRADIX_LIBRARY);
+  struct Case {
+    const char* what;
+    std::string typed;
+    std::vector<std::string> permutations;  // the progress texts of the tests
+  };
+  const auto text = [](int k) { return "Monte Carlo permutation test: permutation " + std::to_string(k); };
+  const Case cases[] = {
+      {"forward selection", typedSelection(), {text(10), text(20), text(10), text(20)}},
+      {"Monte Carlo test", typedMonteCarlo(), {text(10)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ConsoleRun console = typedRun(c.typed);
+    const LibraryRun first = runCon(library, console.con), second = runCon(library, console.con);
+    ASSERT_EQ(first.result.status, 0) << first.result.text();
+    for (const std::string& name : kOutputFiles) EXPECT_EQ(first.file(name), testfolder::read(console.folder / name)) << name;
+    EXPECT_EQ(permutationTexts(first.calls.progress), c.permutations);
+    EXPECT_TRUE(first.calls.steps.empty());
+    EXPECT_TRUE(first.calls.reports.empty());
+    EXPECT_EQ(second.result.status, 0);
+    EXPECT_EQ(second.calls, first.calls);
+    for (const std::string& name : kOutputFiles) EXPECT_EQ(second.file(name), first.file(name)) << name;
+
+    // The host program, on the same CON file.
+    const fs::path folder = dataFolder();
+    testfolder::write(folder / "run.con", console.con);
+    const testprocess::Outcome host = testprocess::run(GRADHOST_PROGRAM, {"run.con"}, "", folder.string(), {"GRADIXINI="});
+    ASSERT_EQ(host.exitStatus, 0) << host.output;
+    for (const std::string& name : kOutputFiles) EXPECT_EQ(testfolder::read(folder / name), first.file(name)) << name;
+    EXPECT_NE(host.output.find("[progress] " + text(10) + "\n"), std::string::npos);
+  }
+}
+
+TEST(LibraryPermutations, ASelectionInModeTwoRunsAsInModeOne) {
+  gradhost::EngineLibrary library(GRADIX_LIBRARY);
+  const ConsoleRun console = typedRun(typedSelection());
+  const LibraryRun run = runCon(library, inMode(console.con, '2'));
+  ASSERT_EQ(run.result.status, 0) << run.result.text();
+  EXPECT_EQ(withoutOptionLine(run.file("run.out")), withoutOptionLine(testfolder::read(console.folder / "run.out")));
+  EXPECT_EQ(run.file("run.sol"), testfolder::read(console.folder / "run.sol"));
+}
+
+TEST(LibraryPermutations, TheCallerAnswersTheStepsAndHearsTheTests) {
+  gradhost::EngineLibrary library(GRADIX_LIBRARY);
+  const ConsoleRun console = typedRun(typedSelection());
+  const fs::path folder = dataFolder();
+  testfolder::write(folder / "run.con", interactive(console.con));
+  // The same choices as typed: the best tested, then added (the default offered after a
+  // test), variable 3 tested and added, the end; the tests take the caller's count.
+  using recorded::kOffered;
+  const LibraryRun run = runIn(library, folder, (folder / "run.con").string(), 29, {-999, kOffered, -3, kOffered, 0});
+  ASSERT_EQ(run.result.status, 0) << run.result.text();
+  EXPECT_EQ(withoutOptionLine(run.file("run.out")), withoutOptionLine(testfolder::read(console.folder / "run.out")));
+  EXPECT_EQ(run.file("run.sol"), testfolder::read(console.folder / "run.sol"));
+
+  const recorded::Calls& calls = run.calls;
+  ASSERT_EQ(calls.steps.size(), 5u);
+  ASSERT_EQ(calls.reports.size(), 2u);
+  const recorded::SelectionCall& start = calls.steps[0];
+  EXPECT_EQ(start.testFlag, 1);
+  EXPECT_EQ(start.pValues, std::vector<double>(static_cast<std::size_t>(start.nCandidates), -1.0));
+  EXPECT_DOUBLE_EQ(start.displayThreshold, 0.00001);
+  EXPECT_EQ(start.cumulativeFit, 0.0);
+  const auto best = static_cast<std::size_t>(start.ranking[0] - 1);
+  EXPECT_EQ(start.offered, start.numbers[best]);
+  // After the test the step offers the tested candidate and shows its P-value.
+  const recorded::ReportCall& report = calls.reports[0];
+  EXPECT_EQ(report.permutations, 29);
+  EXPECT_EQ(report.firstHalf + report.secondHalf, start.firstHalves[best].substr(0, 4) + start.secondHalves[best].substr(0, 4));
+  EXPECT_EQ(calls.steps[1].offered, start.numbers[best]);
+  EXPECT_EQ(calls.steps[1].pValues[best], report.pValue);
+  EXPECT_EQ(calls.steps[1].extraFits, start.extraFits);
+  EXPECT_GT(calls.steps[2].cumulativeFit, 0.0);
+  EXPECT_EQ(calls.steps[3].offered, 3);
+  EXPECT_EQ(calls.reports[1].permutations, 29);
+  char line[96];
+  std::snprintf(line, sizeof line, " P-value%7.4f (variable %3d; F-ratio=%6.2f;", report.pValue, start.numbers[best],
+                report.fRatio);
+  EXPECT_NE(run.file("run.out").find(line), std::string::npos) << line;
+  EXPECT_TRUE(calls.messages.empty());
+
+  // The progress texts are the typed selection's.
+  const LibraryRun typed = runCon(library, console.con);
+  EXPECT_EQ(calls.progress, typed.calls.progress);
+}
+
+TEST(LibraryPermutations, TheEndOfAnInteractiveSelectionIsAMessage) {
+  gradhost::EngineLibrary library(GRADIX_LIBRARY);
+  const ConsoleRun console = typedRun(typedSelection());
+  const fs::path folder = dataFolder();
+  testfolder::write(folder / "run.con", interactive(console.con));
+  // Every step adds the best candidate, until none improves the fit.
+  const LibraryRun run = runIn(library, folder, (folder / "run.con").string(), 29, std::vector<int>(20, recorded::kOffered));
+  ASSERT_EQ(run.result.status, 0) << run.result.text();
+  EXPECT_EQ(run.calls.messages, std::vector<std::string>{"End of selection: No more variables to improve fit"});
+  EXPECT_TRUE(run.calls.reports.empty());
+  EXPECT_NE(run.file("run.out").find(" No more variables to improve fit"), std::string::npos);
+
+  // Stopped before any variable was chosen: the analysis goes on without them, the answer
+  // written for their correlations read and not used.
+  const LibraryRun none = runIn(library, folder, (folder / "run.con").string(), 29, {0});
+  ASSERT_EQ(none.result.status, 0) << none.result.text();
+  EXPECT_EQ(none.calls.steps.size(), 1u);
+  EXPECT_NE(none.file("run.sol").find(" Spec: "), std::string::npos);
+
+  // An answer no typed one could be is refused.
+  for (const int answer : {99, -1000}) {
+    const LibraryRun refused = runIn(library, folder, (folder / "run.con").string(), 29, {answer});
+    EXPECT_EQ(refused.result.status, 92) << answer;
+    EXPECT_EQ(refused.result.text(), "Error reading var.number in forward selection");
+  }
+}
+
+TEST(LibraryPermutations, TheHostProgramAsksTheStepsOnItsInput) {
+  const ConsoleRun console = typedRun(typedSelection());
+  const fs::path folder = dataFolder();
+  testfolder::write(folder / "run.con", interactive(console.con));
+  const testprocess::Outcome host =
+      testprocess::run(GRADHOST_PROGRAM, {"-p", "19", "run.con"}, "-999\n\n0\n", folder.string(), {"GRADIXINI="});
+  ASSERT_EQ(host.exitStatus, 0) << host.output;
+  EXPECT_NE(host.output.find(" candidates, tests on, fit so far 0 of "), std::string::npos) << host.output;
+  EXPECT_NE(host.output.find("(19 permutations)"), std::string::npos);
+  EXPECT_NE(host.output.find("[progress] Monte Carlo permutation test: permutation 10\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace librarytest
