@@ -82,9 +82,8 @@ TEST(LibraryRun, ACallOnABadConLineReturnsTheEnginesMessage) {
   EXPECT_NE(outcome.message.find_first_not_of(' '), std::string::npos);
 }
 
-// DISABLED until the engine library asks each step of a hand-driven selection through the
-// bridge (the library on this branch reads the steps from the CON file and fails at its end).
-TEST(LibraryRun, DISABLED_AHandDrivenSelectionIsAnsweredStepByStepAndSummarised) {
+// The engine library asks each step of a hand-driven selection through the bridge.
+TEST(LibraryRun, AHandDrivenSelectionIsAnsweredStepByStepAndSummarised) {
   Project p(runtest::valleySelection(false, true, 0));
   // Test the best, include it; test the best again, include it; stop.
   p.host.events.answers = {-1, 1, -3, 3, 0};

@@ -66,9 +66,8 @@ TEST(Analyze, ABrokenProjectShowsTheEnginesStatusAndTheProgramGoesOn) {
   EXPECT_TRUE(runui::analyzeProject(good.doc, good.services));
 }
 
-// DISABLED until the engine library asks each step of a hand-driven selection through the
-// bridge (the library on this branch reads the steps from the CON file and fails at its end).
-TEST(Analyze, DISABLED_AHandDrivenSelectionThroughTheDialogsIsSummarised) {
+// The engine library asks each step of a hand-driven selection through the bridge.
+TEST(Analyze, AHandDrivenSelectionThroughTheDialogsIsSummarised) {
   Project p(runtest::valleySelection(false, true, 0));
   std::vector<std::string> reports;
   int steps = 0;
