@@ -67,7 +67,9 @@ class MainWindow : public QMainWindow {
   void saveProjectAs();
   void closeProject();
   void switchViews();
+  bool helpOnMenuCommand(QObject* watched, QEvent* event);
   void runGrapher(ProjectWindows* project);
+  bool startGrapher(const std::string& projectPath);
   void projectActivated();
   void addRecent(const QString& path);
   void loadRecent();

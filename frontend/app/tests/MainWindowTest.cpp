@@ -9,8 +9,11 @@
 #include <QListWidget>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWhatsThis>
 #include <QTimer>
 #include <QToolBar>
 
@@ -136,6 +139,31 @@ TEST_F(MainWindowTest, HelpOnAControlOpensItsTopicOrSaysThereIsNone) {
   QHelpEvent onTitle(QEvent::WhatsThis, QPoint(1, 1), QPoint(1, 1));
   QApplication::sendEvent(window.toolBar(), &onTitle);
   EXPECT_EQ(shown, "There is no information available\n for the item you clicked on!");
+}
+
+TEST_F(MainWindowTest, HelpModeOnAMenuCommandShowsItsTopicInsteadOfRunningIt) {
+  QAction* tile = window.action(24362);
+  QMenu* menu = nullptr;
+  for (QObject* owner : tile->associatedObjects())
+    if (auto* found = qobject_cast<QMenu*>(owner)) menu = found;
+  ASSERT_NE(menu, nullptr);
+  bool ran = false;
+  QObject::connect(tile, &QAction::triggered, [&ran] { ran = true; });
+
+  QWhatsThis::enterWhatsThisMode();
+  menu->popup(window.mapToGlobal(QPoint(40, 40)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(tile).center());
+  EXPECT_FALSE(ran);
+  EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
+  EXPECT_FALSE(menu->isVisible());
+  ASSERT_NE(window.help().window(), nullptr);
+  EXPECT_TRUE(window.help().window()->source().toString().endsWith("/24362.html"));
+
+  menu->popup(window.mapToGlobal(QPoint(40, 40)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(tile).center());
+  EXPECT_TRUE(ran);
 }
 
 TEST_F(MainWindowTest, F3SwitchesBetweenAProjectsWindows) {
