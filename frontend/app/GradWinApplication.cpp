@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -14,6 +15,7 @@
 #include "ProjectSource.h"
 #include "ShellRegistration.h"
 #include "SingleInstance.h"
+#include "SplashWindow.h"
 #include "StandardOutputCapture.h"
 
 namespace gradwin {
@@ -44,6 +46,9 @@ int runGradWin(const QStringList& arguments) {
     case platform::SingleInstance::Start::HandedOver: return kExitHandedOver;
     case platform::SingleInstance::Start::First: break;
   }
+
+  const QPointer<SplashWindow> splash = new SplashWindow;
+  splash->showNow();
 
   // Files of the user's own, found once now, whatever the current folder becomes later.
   const QString configFolder = platform::IniSettingsStore::userFolder();
@@ -89,7 +94,13 @@ int runGradWin(const QStringList& arguments) {
     window.prompts().show(
         {"Can't match the file name on command line", LogButtons::Ok, LogIcon::Exclamation, 0x1001, kHelpCommandLine});
   }
-  if (settings.showTipOnStart) QTimer::singleShot(0, &window, [&window] { window.showTipOfDay(); });
+  // The first tip of the day takes the splash window's place; without it the splash closes
+  // on its own time.
+  if (settings.showTipOnStart)
+    QTimer::singleShot(0, &window, [&window, splash] {
+      if (splash) splash->close();
+      window.showTipOfDay();
+    });
 
   const int status = QApplication::exec();
   if (line.unregister)

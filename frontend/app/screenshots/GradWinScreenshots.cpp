@@ -1,5 +1,5 @@
-// Renders gradwin's main window with an open project, the project view, its message box,
-// the options, tip and about dialogs and a help topic into the folder given as the only
+// Renders gradwin's splash window, main window with an open project, the project view, its
+// message box, the options, tip and about dialogs (also as a special build) and a help topic into the folder given as the only
 // argument (scripts/screenshots.sh).
 #include <QApplication>
 
@@ -17,6 +17,7 @@
 #include "ProjectSource.h"
 #include "ProjectView.h"
 #include "ProjectWindows.h"
+#include "SplashWindow.h"
 #include "TipDialog.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,10 @@ int main(int argc, char** argv) {
   const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
   const QString examples = QStringLiteral(GRADIX_SOURCE_DIR "/examples");
   QTemporaryDir work;
+  auto* splash = new gradwin::SplashWindow;  // deletes itself when closed
+  gradwin::screenshots::saveWindow(*splash, folder, "gradwin_splash", false);
+  splash->close();
+
   gradwin::AppSettings settings;
   gradwin::MainWindow* shown = nullptr;
   const auto projects = gradwin::makeProjectSource(
@@ -56,6 +61,8 @@ int main(int argc, char** argv) {
 
   gradwin::AboutBox about(&window);
   gradwin::screenshots::saveWindow(about, folder, "gradwin_about");
+  gradwin::AboutBox special(&window, QStringLiteral("Field trial build for the survey team"));
+  gradwin::screenshots::saveWindow(special, folder, "gradwin_about_special_build");
 
   window.help().showContext(1240);
   if (QTextBrowser* help = window.help().window()) gradwin::screenshots::saveWindow(*help, folder, "gradwin_help_topic", false);
