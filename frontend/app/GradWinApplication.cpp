@@ -7,7 +7,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-#include "AppHelp.h"
+#include "HelpService.h"
 #include "AppSettings.h"
 #include "CommandLine.h"
 #include "IniSettingsStore.h"
@@ -74,7 +74,7 @@ int runGradWin(const QStringList& arguments) {
                         [&shown](int context) { shown->help().showContext(context); });
   MainWindow window(
       settings, [&projects](const std::string& path) { return projects->open(path); },
-      QDir(configFolder).filePath(QStringLiteral("GradWin.ini")), AppHelp::besideProgram());
+      QDir(configFolder).filePath(QStringLiteral("GradWin.ini")), platform::HelpService::besideProgram("gradwin"));
   shown = &window;
   QObject::connect(&instance, &platform::SingleInstance::activationRequested, &window, [&window] {
     window.showNormal();

@@ -40,6 +40,7 @@ constexpr int kMaxRecentFiles = 10;
 constexpr int kHelpGrapherMissing = 3107;
 constexpr int kHelpGrapherNotStarted = 3108;
 constexpr int kHelpClearLog = 3147;
+constexpr const char* kNoInformation = "There is no information available\r\n for the item you clicked on!";
 
 enum Command : int {
   kSaveLog = 3,
@@ -89,16 +90,17 @@ TipFile readTips() {
 
 }  // namespace
 
-MainWindow::MainWindow(AppSettings& settings, ProjectFactory factory, QString recentFilesPath, QString helpFolder)
+MainWindow::MainWindow(AppSettings& settings, ProjectFactory factory, QString recentFilesPath,
+                       const std::filesystem::path& helpFolder)
     : settings_(settings),
       factory_(std::move(factory)),
       recentFilesPath_(std::move(recentFilesPath)),
-      help_(std::move(helpFolder)),
+      help_(helpFolder, QStringLiteral("Gradix for Windows Help")),
       prompts_([this] { return static_cast<QWidget*>(this); }, [this](int id) { help_.showContext(id); }),
       printing_(prompts_, [this] { return settings_.printFontSize; }),
       tips_(readTips()) {
   setObjectName(QStringLiteral("GradWin"));
-  setWindowTitle(QStringLiteral("Gradix for Windows"));
+  setWindowTitle(QLatin1String(kProductName));
   setAcceptDrops(true);
   area_ = new QMdiArea;
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -476,7 +478,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
       return;
     }
   }
-  help_.close();
+  help_.quit();
   event->accept();
 }
 
@@ -521,10 +523,18 @@ bool MainWindow::helpOnMenuCommand(QObject* watched, QEvent* event) {
   return true;
 }
 
+// A control's help: its topic, or for a control without one the no-information box.
+void MainWindow::helpPopup(int contextId) {
+  if (contextId != 0)
+    help_.showContext(static_cast<unsigned long>(contextId));
+  else
+    prompts_.show({kNoInformation, LogButtons::Ok, LogIcon::Information, 0, 0});
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (helpOnMenuCommand(watched, event)) return true;
   if (event->type() == QEvent::WhatsThis && watched->isWidgetType()) {
-    help_.popup(helpContextOf(static_cast<QWidget*>(watched)), this);
+    helpPopup(helpContextOf(static_cast<QWidget*>(watched)));
     event->accept();
     return true;
   }

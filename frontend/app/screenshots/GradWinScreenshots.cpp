@@ -4,12 +4,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QMdiArea>
-#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <sstream>
 
 #include "AboutBox.h"
-#include "AppMessageBox.h"
 #include "MainWindow.h"
 #include "OptionsDialog.h"
 #include "ProjectSource.h"
@@ -33,7 +31,7 @@ int main(int argc, char** argv) {
   const auto projects = gradwin::makeProjectSource(
       [&shown](const gradwin::LogBox& box) { return shown->prompts().show(box); }, {});
   gradwin::MainWindow window(settings, [&projects](const std::string& path) { return projects->open(path); },
-                             work.filePath("GradWin.ini"), QStringLiteral(GRADIX_SOURCE_DIR "/frontend/app/help"));
+                             work.filePath("GradWin.ini"), GRADIX_SOURCE_DIR "/frontend/app/help");
   shown = &window;
   window.resize(1100, 760);
   window.show();
@@ -44,11 +42,12 @@ int main(int argc, char** argv) {
   platformtest::saveWindow(window, folder, "gradwin_main_window", false);
   platformtest::saveWindow(project->view(), folder, "gradwin_project_view");
 
-  gradwin::AppMessageBox refusal(&window,
-                                 {"Cannot close log window\r\nClose the project view window", gradwin::LogButtons::Ok,
-                                  gradwin::LogIcon::Information, 0x1104, 3006},
-                                 [](int) {});
-  platformtest::saveWindow(refusal, folder, "gradwin_message_box");
+  platformtest::saveModal(
+      [&window] {
+        window.prompts().show({"Cannot close log window\r\nClose the project view window", gradwin::LogButtons::Ok,
+                               gradwin::LogIcon::Information, 0x1104, 3006});
+      },
+      folder, "gradwin_message_box");
 
   gradwin::OptionsDialog options(&window, settings, [](int) {});
   platformtest::saveWindow(options, folder, "gradwin_options");
@@ -64,6 +63,7 @@ int main(int argc, char** argv) {
   platformtest::saveWindow(special, folder, "gradwin_about_special_build");
 
   window.help().showContext(1240);
-  if (QTextBrowser* help = window.help().window()) platformtest::saveWindow(*help, folder, "gradwin_help_topic", false);
+  if (platform::HelpWindow* help = window.help().window())
+    platformtest::saveWindow(*help, folder, "gradwin_help_topic", false);
   return 0;
 }

@@ -36,7 +36,7 @@ TEST(ConDocumentProjectTest, TheExampleOpensAndTheWizardChangesItsSummary) {
   MainWindow* shown = nullptr;
   const auto projects = makeProjectSource([&shown](const LogBox& box) { return shown->prompts().show(box); }, {});
   MainWindow window(settings, [&projects](const std::string& path) { return projects->open(path); },
-                    folder.filePath("GradWin.ini"), folder.filePath("help"));
+                    folder.filePath("GradWin.ini"), folder.filePath("help").toStdString());
   shown = &window;
   window.show();
   ASSERT_TRUE(window.openProject(QStringLiteral(GRADIX_EXAMPLES_DIR "/valley.con")));
