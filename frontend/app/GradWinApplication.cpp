@@ -86,6 +86,7 @@ int runGradWin(const QStringList& arguments) {
   });
   window.resize(1100, 760);
   window.show();
+  if (splash) splash->raise();  // a desktop without a window manager puts the newer window on top
 
   if (!line.refusedTooLong.empty()) {
     window.prompts().show({"The file name on command line is too long:\r\n" + line.refusedTooLong, LogButtons::Ok,
