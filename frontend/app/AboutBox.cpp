@@ -4,9 +4,17 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#ifndef GRADWIN_SPECIAL_BUILD
+#define GRADWIN_SPECIAL_BUILD ""
+#endif
+
 namespace gradwin {
 
-AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
+const char* const kSpecialBuild = GRADWIN_SPECIAL_BUILD;
+
+AboutBox::AboutBox(QWidget* parent) : AboutBox(parent, QString::fromUtf8(kSpecialBuild)) {}
+
+AboutBox::AboutBox(QWidget* parent, const QString& specialBuild) : QDialog(parent) {
   setWindowTitle(tr("About Gradix for Windows"));
   auto* name = new QLabel(QStringLiteral("%1 %2 %3").arg(QLatin1String(kProductName), tr("Version"),
                                                          QLatin1String(kProductVersion)));
@@ -22,6 +30,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   layout->setSpacing(10);
   layout->addWidget(name);
   layout->addWidget(notice);
+  if (!specialBuild.isEmpty()) layout->addWidget(new QLabel(specialBuild));
   layout->addSpacing(8);
   layout->addWidget(buttons);
 }

@@ -3,10 +3,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
 
-#include "AppHelp.h"
+#include "HelpService.h"
 #include "AppSettings.h"
 #include "CommandLine.h"
 #include "IniSettingsStore.h"
@@ -14,6 +15,7 @@
 #include "ProjectSource.h"
 #include "ShellRegistration.h"
 #include "SingleInstance.h"
+#include "SplashWindow.h"
 #include "StandardOutputCapture.h"
 
 namespace gradwin {
@@ -45,6 +47,9 @@ int runGradWin(const QStringList& arguments) {
     case platform::SingleInstance::Start::First: break;
   }
 
+  const QPointer<SplashWindow> splash = new SplashWindow;
+  splash->showNow();
+
   // Files of the user's own, found once now, whatever the current folder becomes later.
   const QString configFolder = platform::IniSettingsStore::userFolder();
   StandardOutputCapture capture(QDir(configFolder).filePath(QStringLiteral("stdout.red")).toStdString());
@@ -69,7 +74,7 @@ int runGradWin(const QStringList& arguments) {
                         [&shown](int context) { shown->help().showContext(context); });
   MainWindow window(
       settings, [&projects](const std::string& path) { return projects->open(path); },
-      QDir(configFolder).filePath(QStringLiteral("GradWin.ini")), AppHelp::besideProgram());
+      QDir(configFolder).filePath(QStringLiteral("GradWin.ini")), platform::HelpService::besideProgram("gradwin"));
   shown = &window;
   QObject::connect(&instance, &platform::SingleInstance::activationRequested, &window, [&window] {
     window.showNormal();
@@ -81,6 +86,7 @@ int runGradWin(const QStringList& arguments) {
   });
   window.resize(1100, 760);
   window.show();
+  if (splash) splash->raise();  // a desktop without a window manager puts the newer window on top
 
   if (!line.refusedTooLong.empty()) {
     window.prompts().show({"The file name on command line is too long:\r\n" + line.refusedTooLong, LogButtons::Ok,
@@ -89,7 +95,13 @@ int runGradWin(const QStringList& arguments) {
     window.prompts().show(
         {"Can't match the file name on command line", LogButtons::Ok, LogIcon::Exclamation, 0x1001, kHelpCommandLine});
   }
-  if (settings.showTipOnStart) QTimer::singleShot(0, &window, [&window] { window.showTipOfDay(); });
+  // The first tip of the day takes the splash window's place; without it the splash closes
+  // on its own time.
+  if (settings.showTipOnStart)
+    QTimer::singleShot(0, &window, [&window, splash] {
+      if (splash) splash->close();
+      window.showTipOfDay();
+    });
 
   const int status = QApplication::exec();
   if (line.unregister)

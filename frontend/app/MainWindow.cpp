@@ -10,8 +10,10 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -36,7 +38,9 @@ namespace {
 
 constexpr int kMaxRecentFiles = 10;
 constexpr int kHelpGrapherMissing = 3107;
+constexpr int kHelpGrapherNotStarted = 3108;
 constexpr int kHelpClearLog = 3147;
+constexpr const char* kNoInformation = "There is no information available\r\n for the item you clicked on!";
 
 enum Command : int {
   kSaveLog = 3,
@@ -86,16 +90,17 @@ TipFile readTips() {
 
 }  // namespace
 
-MainWindow::MainWindow(AppSettings& settings, ProjectFactory factory, QString recentFilesPath, QString helpFolder)
+MainWindow::MainWindow(AppSettings& settings, ProjectFactory factory, QString recentFilesPath,
+                       const std::filesystem::path& helpFolder)
     : settings_(settings),
       factory_(std::move(factory)),
       recentFilesPath_(std::move(recentFilesPath)),
-      help_(std::move(helpFolder)),
+      help_(helpFolder, QStringLiteral("Gradix for Windows Help")),
       prompts_([this] { return static_cast<QWidget*>(this); }, [this](int id) { help_.showContext(id); }),
       printing_(prompts_, [this] { return settings_.printFontSize; }),
       tips_(readTips()) {
   setObjectName(QStringLiteral("GradWin"));
-  setWindowTitle(QStringLiteral("Gradix for Windows"));
+  setWindowTitle(QLatin1String(kProductName));
   setAcceptDrops(true);
   area_ = new QMdiArea;
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -385,14 +390,24 @@ void MainWindow::switchViews() {
 // The graphing program is started from this program's own folder, never from the current one.
 void MainWindow::runGrapher(ProjectWindows* project) {
   project->log().logMessage("Running GradPlot\n");
+  const bool started = project->project().readyForGrapher() && startGrapher(project->project().path());
+  project->log().logMessage(started ? "GradPlot call succeeded\n" : "GradPlot call failed\n");
+}
+
+bool MainWindow::startGrapher(const std::string& projectPath) {
   const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("gradplot"));
-  const bool started = QFileInfo(program).isExecutable() &&
-                       QProcess::startDetached(program, {QStringLiteral("-A"),
-                                                         QString::fromLocal8Bit(project->project().path())});
-  if (!started)
+  if (!QFileInfo(program).isExecutable()) {
     prompts_.show({"gradplot not found!\r\nThe graphing program is not installed beside gradwin.", LogButtons::Ok,
                    LogIcon::Exclamation, 5214, kHelpGrapherMissing});
-  project->log().logMessage(started ? "GradPlot call succeeded\n" : "GradPlot call failed\n");
+    return false;
+  }
+  QProcess process;
+  process.setProgram(program);
+  process.setArguments({QStringLiteral("-A"), QString::fromLocal8Bit(projectPath)});
+  if (process.startDetached()) return true;
+  prompts_.show({"Unable to start gradplot:\r\n" + process.errorString().toStdString(), LogButtons::Ok,
+                 LogIcon::Exclamation, 5215, kHelpGrapherNotStarted});
+  return false;
 }
 
 // The current folder follows the active project.
@@ -463,7 +478,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
       return;
     }
   }
-  help_.close();
+  help_.quit();
   event->accept();
 }
 
@@ -477,8 +492,8 @@ void MainWindow::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
 }
 
-// F1 opens the contents; Shift+F1 starts the help mode, in which a click on a control shows
-// its topic (Escape leaves the mode).
+// F1 opens the contents; Shift+F1 starts the help mode, in which a click on a control or a
+// menu command shows its topic (Escape leaves the mode).
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1) {
     if (event->modifiers() & Qt::ShiftModifier)
@@ -490,9 +505,36 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
   QMainWindow::keyPressEvent(event);
 }
 
+// In the help mode a menu command shows the topic of its command id instead of running.
+bool MainWindow::helpOnMenuCommand(QObject* watched, QEvent* event) {
+  auto* menu = qobject_cast<QMenu*>(watched);
+  if (!menu || !QWhatsThis::inWhatsThisMode()) return false;
+  QAction* command = nullptr;
+  if (event->type() == QEvent::MouseButtonRelease) {
+    command = menu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+  } else if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) command = menu->activeAction();
+  }
+  if (!command || command->menu() || !command->data().isValid()) return false;
+  QWhatsThis::leaveWhatsThisMode();
+  while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  help_.showContext(command->data().toInt());
+  return true;
+}
+
+// A control's help: its topic, or for a control without one the no-information box.
+void MainWindow::helpPopup(int contextId) {
+  if (contextId != 0)
+    help_.showContext(static_cast<unsigned long>(contextId));
+  else
+    prompts_.show({kNoInformation, LogButtons::Ok, LogIcon::Information, 0, 0});
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (helpOnMenuCommand(watched, event)) return true;
   if (event->type() == QEvent::WhatsThis && watched->isWidgetType()) {
-    help_.popup(helpContextOf(static_cast<QWidget*>(watched)), this);
+    helpPopup(helpContextOf(static_cast<QWidget*>(watched)));
     event->accept();
     return true;
   }

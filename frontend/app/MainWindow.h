@@ -3,12 +3,13 @@
 // windows, the document commands (new, open, save, save as, close), the log's print
 // commands, dropped files and the recent-files list.
 #include <QMainWindow>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <vector>
 
-#include "AppHelp.h"
 #include "AppSettings.h"
+#include "HelpService.h"
 #include "LogPrintCommands.h"
 #include "QtLogPrompts.h"
 #include "TipFile.h"
@@ -29,7 +30,9 @@ class MainWindow : public QMainWindow {
   // Makes the document of a project file (or of a new, untitled project for an empty path).
   using ProjectFactory = std::function<std::unique_ptr<ProjectPort>(const std::string& path)>;
 
-  MainWindow(AppSettings& settings, ProjectFactory factory, QString recentFilesPath, QString helpFolder);
+  // `helpFolder` holds the help topics (see platform::HelpTopics).
+  MainWindow(AppSettings& settings, ProjectFactory factory, QString recentFilesPath,
+             const std::filesystem::path& helpFolder);
   ~MainWindow() override;
 
   // Opens a project file when it matches the project template; false otherwise.
@@ -43,7 +46,7 @@ class MainWindow : public QMainWindow {
   const std::vector<ProjectWindows*>& projects() const { return projects_; }
   ProjectWindows* activeProject() const;
   QStringList recentFiles() const { return recent_; }
-  AppHelp& help() { return help_; }
+  platform::HelpService& help() { return help_; }
   LogPrompts& prompts() { return prompts_; }
 
   void showOptions();
@@ -67,7 +70,10 @@ class MainWindow : public QMainWindow {
   void saveProjectAs();
   void closeProject();
   void switchViews();
+  bool helpOnMenuCommand(QObject* watched, QEvent* event);
+  void helpPopup(int contextId);
   void runGrapher(ProjectWindows* project);
+  bool startGrapher(const std::string& projectPath);
   void projectActivated();
   void addRecent(const QString& path);
   void loadRecent();
@@ -78,7 +84,7 @@ class MainWindow : public QMainWindow {
   AppSettings& settings_;
   ProjectFactory factory_;
   QString recentFilesPath_;
-  AppHelp help_;
+  platform::HelpService help_;
   QtLogPrompts prompts_;
   LogPrintCommands printing_;
   QMdiArea* area_;

@@ -17,6 +17,7 @@ class PathOnlyProject : public ProjectPort {
   bool saveAs(const std::string&) override { return false; }
   WizardEnd runSetupWizard(QWidget*) override { return WizardEnd::Cancelled; }
   bool analyze(QWidget*) override { return false; }
+  bool readyForGrapher() override { return false; }
 
  private:
   std::string path_;

@@ -30,6 +30,9 @@ class ProjectPort {
   virtual WizardEnd runSetupWizard(QWidget* parent) = 0;
   // Runs the engine on the saved project, its report going to the log; true on success.
   virtual bool analyze(QWidget* parent) = 0;
+  // Whether the graphing program can open the project: it is complete and its file and its
+  // solution file are on disk. Says why not in a box.
+  virtual bool readyForGrapher() = 0;
 };
 
 }  // namespace gradwin

@@ -3,7 +3,9 @@
 #include <QFileDialog>
 #include <QStringList>
 
-#include "AppMessageBox.h"
+#include "AboutBox.h"
+#include "DisplayText.h"
+#include "MessageBox.h"
 
 namespace gradwin {
 
@@ -14,9 +16,45 @@ QString dialogFilter(const std::string& filter) {
   return names.join(QStringLiteral(";;"));
 }
 
+namespace {
+
+platform::MessageIcon iconOf(LogIcon icon) {
+  switch (icon) {
+    case LogIcon::Question: return platform::MessageIcon::Question;
+    case LogIcon::Exclamation: return platform::MessageIcon::Warning;
+    case LogIcon::Information: break;
+  }
+  return platform::MessageIcon::Information;
+}
+
+platform::MessageBox::Buttons buttonsOf(LogButtons buttons) {
+  switch (buttons) {
+    case LogButtons::OkCancel: return platform::MessageBox::Buttons::OkCancel;
+    case LogButtons::YesNo: return platform::MessageBox::Buttons::YesNo;
+    case LogButtons::YesNoCancel: return platform::MessageBox::Buttons::YesNoCancel;
+    case LogButtons::Ok: break;
+  }
+  return platform::MessageBox::Buttons::Ok;
+}
+
+LogAnswer answerOf(platform::MessageBox::Answer answer) {
+  switch (answer) {
+    case platform::MessageBox::Answer::Yes: return LogAnswer::Yes;
+    case platform::MessageBox::Answer::No: return LogAnswer::No;
+    case platform::MessageBox::Answer::Cancel: return LogAnswer::Cancel;
+    case platform::MessageBox::Answer::Ok: break;
+  }
+  return LogAnswer::Ok;
+}
+
+}  // namespace
+
 LogAnswer QtLogPrompts::show(const LogBox& box) {
-  AppMessageBox dialog(owner_(), box, openHelp_);
-  return dialog.run();
+  std::function<void()> help;
+  if (box.helpContext != 0 && openHelp_) help = [this, id = box.helpContext] { openHelp_(id); };
+  platform::MessageBox dialog(owner_(), QString::fromLatin1(kProductName), platform::displayText(boxText(box)),
+                              iconOf(box.icon), buttonsOf(box.buttons), std::move(help));
+  return answerOf(dialog.answer());
 }
 
 std::optional<std::string> QtLogPrompts::saveFileName(const LogSaveRequest& request) {

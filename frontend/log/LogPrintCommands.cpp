@@ -4,6 +4,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QWidget>
 
 #include "LogPreviewWindow.h"
@@ -19,19 +20,36 @@ QString titleOr(const QString& title) { return title.isEmpty() ? QStringLiteral(
 
 }  // namespace
 
-LogPrintCommands::LogPrintCommands(LogPrompts& prompts, std::function<int()> printFontSize)
-    : prompts_(prompts), printFontSize_(std::move(printFontSize)) {}
+LogPrintCommands::LogPrintCommands(LogPrompts& prompts, std::function<int()> printFontSize,
+                                   std::function<QString()> defaultPrinter)
+    : prompts_(prompts),
+      printFontSize_(std::move(printFontSize)),
+      defaultPrinter_(defaultPrinter ? std::move(defaultPrinter) : [] { return QPrinterInfo::defaultPrinterName(); }) {}
 
 LogPrintCommands::~LogPrintCommands() = default;
 
+// The system gives no notice when its default printer changes, so each print command and
+// enabler looks: a printer made for the old default is dropped with its page set-up, and the
+// next command makes one for the new default.
+void LogPrintCommands::followDefaultPrinter() {
+  if (!printer_ || defaultPrinter_() == defaultAtCreation_) return;
+  printer_.reset();
+  pageSetupDone_ = false;
+}
+
 QPrinter& LogPrintCommands::printer() {
-  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  followDefaultPrinter();
+  if (!printer_) {
+    defaultAtCreation_ = defaultPrinter_();
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  }
   return *printer_;
 }
 
 bool LogPrintCommands::printerReady() { return printer().isValid(); }
 
 void LogPrintCommands::pageSetupOnce(QWidget* owner) {
+  followDefaultPrinter();
   if (!pageSetupDone_) pageSetup(owner);
 }
 

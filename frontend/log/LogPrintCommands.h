@@ -1,6 +1,7 @@
 #pragma once
 // Print, Page Setup and Print Preview of the current project's log, through one printer
-// kept for the program's life; page set-up runs before the first print or preview.
+// kept until the system's default printer changes; page set-up runs before the first print
+// or preview on each printer.
 #include <QString>
 #include <functional>
 #include <memory>
@@ -14,8 +15,10 @@ namespace gradwin {
 
 class LogPrintCommands {
  public:
-  // `printFontSize` in points, as the settings give it.
-  LogPrintCommands(LogPrompts& prompts, std::function<int()> printFontSize);
+  // `printFontSize` in points, as the settings give it; `defaultPrinter` names the system's
+  // default printer (empty: the system's own answer).
+  LogPrintCommands(LogPrompts& prompts, std::function<int()> printFontSize,
+                   std::function<QString()> defaultPrinter = {});
   ~LogPrintCommands();
 
   // The enabler of the three commands (besides an active project window).
@@ -31,10 +34,13 @@ class LogPrintCommands {
 
  private:
   void pageSetupOnce(QWidget* owner);
+  void followDefaultPrinter();
 
   LogPrompts& prompts_;
   std::function<int()> printFontSize_;
+  std::function<QString()> defaultPrinter_;
   std::unique_ptr<QPrinter> printer_;
+  QString defaultAtCreation_;
   bool pageSetupDone_ = false;
 };
 

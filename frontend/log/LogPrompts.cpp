@@ -1,14 +1,9 @@
 #include "LogPrompts.h"
 
-#include <cstdio>
+#include "MessageBoxes.h"
 
 namespace gradwin {
 
-std::string boxText(const LogBox& box) {
-  if (box.number == 0) return box.text;
-  char head[32];
-  std::snprintf(head, sizeof head, "[%lx]\r\n", static_cast<unsigned long>(box.number));
-  return head + box.text;
-}
+std::string boxText(const LogBox& box) { return box.number == 0 ? box.text : numberedText(box.text, box.number); }
 
 }  // namespace gradwin

@@ -25,6 +25,7 @@ QDialogButtonBox::StandardButtons standardButtons(MessageBox::Buttons buttons) {
   switch (buttons) {
     case MessageBox::Buttons::YesNo: return QDialogButtonBox::Yes | QDialogButtonBox::No;
     case MessageBox::Buttons::OkCancel: return QDialogButtonBox::Ok | QDialogButtonBox::Cancel;
+    case MessageBox::Buttons::YesNoCancel: return QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel;
     case MessageBox::Buttons::Ok: break;
   }
   return QDialogButtonBox::Ok;
@@ -34,7 +35,9 @@ QDialogButtonBox::StandardButtons standardButtons(MessageBox::Buttons buttons) {
 
 MessageBox::MessageBox(QWidget* parent, const QString& caption, const QString& text, MessageIcon icon,
                        Buttons buttons, std::function<void()> onHelp)
-    : QDialog(parent), text_(new QLabel(text, this)) {
+    : QDialog(parent),
+      text_(new QLabel(text, this)),
+      answer_(buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel) {
   setWindowTitle(caption);
   text_->setTextFormat(Qt::PlainText);
   text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -55,6 +58,15 @@ MessageBox::MessageBox(QWidget* parent, const QString& caption, const QString& t
     help_ = box->addButton(QDialogButtonBox::Help);
     connect(help_, &QPushButton::clicked, this, [onHelp] { onHelp(); });
   }
+  connect(box, &QDialogButtonBox::clicked, this, [this, box](QAbstractButton* button) {
+    switch (box->standardButton(button)) {
+      case QDialogButtonBox::Ok: answer_ = Answer::Ok; break;
+      case QDialogButtonBox::Yes: answer_ = Answer::Yes; break;
+      case QDialogButtonBox::No: answer_ = Answer::No; break;
+      case QDialogButtonBox::Cancel: answer_ = Answer::Cancel; break;
+      default: break;
+    }
+  });
   connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
   // Yes/No boxes have no reject role for No in Qt's sense; map it explicitly.
@@ -67,6 +79,11 @@ MessageBox::MessageBox(QWidget* parent, const QString& caption, const QString& t
 }
 
 bool MessageBox::ask() { return exec() == QDialog::Accepted; }
+
+MessageBox::Answer MessageBox::answer() {
+  exec();
+  return answer_;
+}
 
 QString MessageBox::text() const { return text_->text(); }
 

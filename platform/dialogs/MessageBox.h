@@ -14,7 +14,8 @@ namespace platform {
 class MessageBox : public QDialog {
   Q_OBJECT
  public:
-  enum class Buttons { Ok, YesNo, OkCancel };
+  enum class Buttons { Ok, YesNo, OkCancel, YesNoCancel };
+  enum class Answer { Ok, Cancel, Yes, No };
 
   // `text` is already for display; a non-empty `onHelp` adds the Help button.
   MessageBox(QWidget* parent, const QString& caption, const QString& text, MessageIcon icon, Buttons buttons,
@@ -22,6 +23,9 @@ class MessageBox : public QDialog {
 
   // Runs the box modally; true for OK or Yes.
   bool ask();
+  // Runs the box modally and gives the button that closed it; closing it otherwise gives OK
+  // for a box with OK alone, else Cancel.
+  Answer answer();
 
   QString text() const;
   QPushButton* helpButton() const { return help_; }
@@ -29,6 +33,7 @@ class MessageBox : public QDialog {
  private:
   QLabel* text_;
   QPushButton* help_ = nullptr;
+  Answer answer_;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "IniSettingsStore.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace platform {
@@ -31,6 +32,10 @@ void IniSettingsStore::setValue(const std::string& name, const std::string& valu
   settings_->setValue(key, QString::fromStdString(value));
 }
 
-void IniSettingsStore::sync() { settings_->sync(); }
+bool IniSettingsStore::sync() {
+  QDir().mkpath(QFileInfo(settings_->fileName()).path());
+  settings_->sync();
+  return settings_->status() == QSettings::NoError;
+}
 
 }  // namespace platform

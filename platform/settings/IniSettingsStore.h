@@ -18,11 +18,13 @@ class IniSettingsStore : public SettingsStore {
   // The user's configuration folder of the suite, created when missing.
   static QString userFolder();
 
+  QString path() const { return settings_->fileName(); }
+
   bool available() const override;
   std::optional<std::string> value(const std::string& name) const override;
   void setValue(const std::string& name, const std::string& value) override;
-  // Writes pending values to the file.
-  void sync();
+  // Writes pending values to the file (making its folder when missing); false when that failed.
+  bool sync();
 
  private:
   std::unique_ptr<QSettings> settings_;

@@ -1,30 +1,27 @@
 #include "ProfileFile.h"
 
 #include <QDir>
-#include <QStandardPaths>
 
 namespace platform {
+namespace {
 
-QString ProfileFile::folder() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/gradix";
-}
+std::string entry(const QString& section, const QString& key) { return (section + '/' + key).toStdString(); }
 
-ProfileFile::ProfileFile(const QString& fileName) : settings_(folder() + "/" + fileName, QSettings::IniFormat) {}
+}  // namespace
+
+ProfileFile::ProfileFile(const QString& fileName)
+    : store_(QDir(IniSettingsStore::userFolder()).filePath(fileName), QString()) {}
 
 int ProfileFile::readInt(const QString& section, const QString& key, int defaultValue) const {
+  const auto text = store_.value(entry(section, key));
+  if (!text) return defaultValue;
   bool number = false;
-  const int value = settings_.value(section + "/" + key, defaultValue).toInt(&number);
+  const int value = QString::fromStdString(*text).toInt(&number);
   return number ? value : defaultValue;
 }
 
 void ProfileFile::writeInt(const QString& section, const QString& key, int value) {
-  settings_.setValue(section + "/" + key, value);
-}
-
-bool ProfileFile::save() {
-  QDir().mkpath(folder());
-  settings_.sync();
-  return settings_.status() == QSettings::NoError;
+  store_.setValue(entry(section, key), std::to_string(value));
 }
 
 }  // namespace platform

@@ -1,8 +1,9 @@
 #pragma once
-// A program's profile file (the Windows .ini files and registry keys): an INI file of
-// sections and keys in the user's configuration folder, ~/.config/gradix/<file name>.
-#include <QSettings>
+// A program's profile file (the Windows .ini files and registry keys): whole numbers by
+// section and key in the program's INI settings file, ~/.config/gradix/<file name>.
 #include <QString>
+
+#include "IniSettingsStore.h"
 
 namespace platform {
 
@@ -10,17 +11,15 @@ class ProfileFile {
  public:
   explicit ProfileFile(const QString& fileName);
 
-  // The folder that holds the suite's profile files.
-  static QString folder();
-  QString path() const { return settings_.fileName(); }
+  QString path() const { return store_.path(); }
 
   int readInt(const QString& section, const QString& key, int defaultValue) const;
   void writeInt(const QString& section, const QString& key, int value);
   // Writes the changes to the file; false when that failed.
-  bool save();
+  bool save() { return store_.sync(); }
 
  private:
-  QSettings settings_;
+  IniSettingsStore store_;
 };
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 #include "ConDocumentProject.h"
 
 #include <QFileDialog>
+#include <filesystem>
+
+#include "ProjectValidation.h"
 
 #include "WizardDialog.h"
 #include "WizardSession.h"
@@ -14,7 +17,7 @@ int count(const auto& list) { return static_cast<int>(list.size()); }
 
 ConDocumentProject::ConDocumentProject(const std::string& path, MessageBoxes& boxes, ReaderLibrary* reader,
                                        std::function<void(int)> help)
-    : doc_(DocumentServices{&boxes, nullptr, reader}), help_(std::move(help)) {
+    : doc_(DocumentServices{&boxes, nullptr, reader}), boxes_(boxes), help_(std::move(help)) {
   doc_.setPath(path);
   doc_.initDoc();
 }
@@ -72,6 +75,21 @@ ProjectPort::WizardEnd ConDocumentProject::runSetupWizard(QWidget* parent) {
   const bool needsName = session.end(finished);
   if (!finished) return WizardEnd::Cancelled;
   return needsName ? WizardEnd::FinishedNeedsName : WizardEnd::Finished;
+}
+
+bool ConDocumentProject::readyForGrapher() {
+  const auto refuse = [this](const char* text, long number, int help) {
+    boxes_.showNumbered(text, kBoxOk | kBoxExclamation, number, help);
+    return false;
+  };
+  if (!doc_.validate(false, false)) return refuse("Project file is not complete!", 5211, 3104);
+  std::error_code error;
+  if (doc_.path().empty() || !std::filesystem::is_regular_file(doc_.path(), error))
+    return refuse("Project file not accessible!", 5212, 3105);
+  const std::string& sol = doc_.settings().solFile;
+  if (sol.empty() || !std::filesystem::is_regular_file(besideProject(sol, doc_.folder()), error))
+    return refuse("Solution file not accessible!", 5213, 3106);
+  return true;
 }
 
 namespace {

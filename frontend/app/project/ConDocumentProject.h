@@ -25,9 +25,11 @@ class ConDocumentProject : public ProjectPort {
   bool saveAs(const std::string& path) override;
   WizardEnd runSetupWizard(QWidget* parent) override;
   bool analyze(QWidget*) override { return false; }
+  bool readyForGrapher() override;
 
  private:
   ProjectDocument doc_;
+  MessageBoxes& boxes_;
   std::function<void(int)> help_;
 };
 

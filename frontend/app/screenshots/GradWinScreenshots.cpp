@@ -1,22 +1,20 @@
-// Renders gradwin's main window with an open project, the project view, its message box,
-// the options, tip and about dialogs and a help topic into the folder given as the only
-// argument (scripts/screenshots.sh).
+// Renders gradwin's splash window, main window with an open project, the project view, its
+// message box, the options, tip and about dialogs (also as a special build) and a help topic
+// into the folder given as the only argument (scripts/screenshots.sh).
 #include <QApplication>
-
-#include "SaveWindow.h"
 #include <QDir>
 #include <QMdiArea>
-#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <sstream>
 
 #include "AboutBox.h"
-#include "AppMessageBox.h"
 #include "MainWindow.h"
 #include "OptionsDialog.h"
 #include "ProjectSource.h"
 #include "ProjectView.h"
 #include "ProjectWindows.h"
+#include "Screenshots.h"
+#include "SplashWindow.h"
 #include "TipDialog.h"
 
 int main(int argc, char** argv) {
@@ -24,12 +22,16 @@ int main(int argc, char** argv) {
   const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
   const QString examples = QStringLiteral(GRADIX_SOURCE_DIR "/examples");
   QTemporaryDir work;
+  auto* splash = new gradwin::SplashWindow;  // deletes itself when closed
+  platformtest::saveWindow(*splash, folder, "gradwin_splash", false);
+  splash->close();
+
   gradwin::AppSettings settings;
   gradwin::MainWindow* shown = nullptr;
   const auto projects = gradwin::makeProjectSource(
       [&shown](const gradwin::LogBox& box) { return shown->prompts().show(box); }, {});
   gradwin::MainWindow window(settings, [&projects](const std::string& path) { return projects->open(path); },
-                             work.filePath("GradWin.ini"), QStringLiteral(GRADIX_SOURCE_DIR "/frontend/app/help"));
+                             work.filePath("GradWin.ini"), GRADIX_SOURCE_DIR "/frontend/app/help");
   shown = &window;
   window.resize(1100, 760);
   window.show();
@@ -37,27 +39,31 @@ int main(int argc, char** argv) {
   gradwin::ProjectWindows* project = window.projects().front();
   project->log().logMessage("Settings changed\n");
   window.mdiArea()->setActiveSubWindow(project->projectWindow());
-  gradwin::screenshots::saveWindow(window, folder, "gradwin_main_window", false);
-  gradwin::screenshots::saveWindow(project->view(), folder, "gradwin_project_view");
+  platformtest::saveWindow(window, folder, "gradwin_main_window", false);
+  platformtest::saveWindow(project->view(), folder, "gradwin_project_view");
 
-  gradwin::AppMessageBox refusal(&window,
-                                 {"Cannot close log window\r\nClose the project view window", gradwin::LogButtons::Ok,
-                                  gradwin::LogIcon::Information, 0x1104, 3006},
-                                 [](int) {});
-  gradwin::screenshots::saveWindow(refusal, folder, "gradwin_message_box");
+  platformtest::saveModal(
+      [&window] {
+        window.prompts().show({"Cannot close log window\r\nClose the project view window", gradwin::LogButtons::Ok,
+                               gradwin::LogIcon::Information, 0x1104, 3006});
+      },
+      folder, "gradwin_message_box");
 
   gradwin::OptionsDialog options(&window, settings, [](int) {});
-  gradwin::screenshots::saveWindow(options, folder, "gradwin_options");
+  platformtest::saveWindow(options, folder, "gradwin_options");
 
   std::istringstream tipText("Drop project files (.con) on the main window to open them.\n@\n");
   gradwin::TipFile tips = gradwin::TipFile::read(&tipText, "gradwin.tip");
   gradwin::TipDialog tip(&window, tips, true, [] { return 0u; });
-  gradwin::screenshots::saveWindow(tip, folder, "gradwin_tip_of_day");
+  platformtest::saveWindow(tip, folder, "gradwin_tip_of_day");
 
   gradwin::AboutBox about(&window);
-  gradwin::screenshots::saveWindow(about, folder, "gradwin_about");
+  platformtest::saveWindow(about, folder, "gradwin_about");
+  gradwin::AboutBox special(&window, QStringLiteral("Field trial build for the survey team"));
+  platformtest::saveWindow(special, folder, "gradwin_about_special_build");
 
   window.help().showContext(1240);
-  if (QTextBrowser* help = window.help().window()) gradwin::screenshots::saveWindow(*help, folder, "gradwin_help_topic", false);
+  if (platform::HelpWindow* help = window.help().window())
+    platformtest::saveWindow(*help, folder, "gradwin_help_topic", false);
   return 0;
 }

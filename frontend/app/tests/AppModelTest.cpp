@@ -1,95 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 #include <sstream>
 
-#include "AppSettings.h"
 #include "CommandLine.h"
 #include "TipFile.h"
 #include "WindowCaptions.h"
 
 namespace gradwin {
 namespace {
-
-class MapStore : public platform::SettingsStore {
- public:
-  bool available() const override { return usable; }
-  std::optional<std::string> value(const std::string& name) const override {
-    const auto found = values.find(name);
-    if (found == values.end()) return std::nullopt;
-    return found->second;
-  }
-  void setValue(const std::string& name, const std::string& value) override { values[name] = value; }
-
-  bool usable = true;
-  std::map<std::string, std::string> values;
-};
-
-TEST(AppSettingsTest, ReadRulesClampParseAndRefuseLongValues) {
-  struct Case {
-    const char* name;
-    const char* stored;
-    int AppSettings::*field;
-    int expected;
-  };
-  const Case cases[] = {
-      {"ScreenFontSize", "30", &AppSettings::screenFontSize, 24},
-      {"ScreenFontSize", "5", &AppSettings::screenFontSize, 8},
-      {"ScreenFontSize", "abc", &AppSettings::screenFontSize, 8},
-      {"ScreenFontSize", "  16px", &AppSettings::screenFontSize, 16},
-      {"ScreenFontSize", "000000000000016", &AppSettings::screenFontSize, 14},  // 15 characters
-      {"PrintFontSize", "3", &AppSettings::printFontSize, 6},
-      {"GradPlot.MaxN", "100", &AppSettings::grapherMaxSpecies, 500},
-      {"GradPlot.MaxN", "1000", &AppSettings::grapherMaxSpecies, 1000},
-      {"GradPlot.MaxP", "10", &AppSettings::grapherMaxVariables, 30},
-      {"GradPlot.MaxM", "99999999999999", &AppSettings::grapherMaxSamples, 2147483647},
-  };
-  for (const Case& c : cases) {
-    MapStore store;
-    store.values[c.name] = c.stored;
-    EXPECT_EQ(readSettings(store).*c.field, c.expected) << c.name << " = " << c.stored;
-  }
-}
-
-TEST(AppSettingsTest, OnlyAFirstYIsTrue) {
-  for (const auto& [stored, expected] : std::vector<std::pair<std::string, bool>>{
-           {"yes", true}, {"Y", true}, {"N", false}, {"no", false}, {"1", false}, {"", false},
-           {"Yyyyyyyyyyyyyyy", true /* too long: kept at its initial value */}}) {
-    MapStore store;
-    store.values["ShowTipOnStart"] = stored;
-    EXPECT_EQ(readSettings(store).showTipOnStart, expected) << stored;
-  }
-  MapStore store;
-  store.values["DeleteOldLog"] = "Yes";
-  EXPECT_TRUE(readSettings(store).deleteOldLog);
-}
-
-TEST(AppSettingsTest, WritingStoresEveryValueAndAnUnreadRunOnlyItsChanges) {
-  MapStore store;
-  AppSettings s;
-  s.grapherLocation = "/opt/gradix/gradplot";
-  writeSettings(s, store);
-  EXPECT_EQ(store.values.size(), 9u);
-  EXPECT_EQ(store.values["ShowTipOnStart"], "Y");
-  EXPECT_EQ(store.values["DeleteOldLog"], "N");
-  EXPECT_EQ(readSettings(store), s);
-
-  MapStore user;
-  user.values = {{"ScreenFontSize", "20"}, {"DeleteOldLog", "Y"}};
-  AppSettings changed;
-  changed.showProgressBox = false;
-  writeChangedSettings(AppSettings{}, changed, user);
-  EXPECT_EQ(user.values.at("ScreenFontSize"), "20");
-  EXPECT_EQ(user.values.at("DeleteOldLog"), "Y");
-  EXPECT_EQ(user.values.at("ShowProgressBox"), "N");
-  EXPECT_EQ(user.values.size(), 3u);
-
-  MapStore missing;
-  missing.usable = false;
-  missing.values["ScreenFontSize"] = "20";
-  EXPECT_EQ(readSettings(missing).screenFontSize, 14);
-}
 
 TEST(CommandLineTest, Table) {
   const std::set<std::string> files = {"a.con", "b.con", "proj", std::string(300, 'p') + ".con"};

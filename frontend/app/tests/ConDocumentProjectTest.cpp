@@ -1,5 +1,6 @@
 // The shell over the project model: the bundled example opens with its summary, and the
-// setup wizard started from the project view changes the record and the summary.
+// setup wizard started from the project view changes the record and the summary; the
+// graphing program is started only on a complete project whose files are on disk.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +11,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <filesystem>
+#include <fstream>
+
+#include "ConDocumentProject.h"
 #include "MainWindow.h"
 #include "PageList.h"
 #include "ProjectSource.h"
@@ -31,7 +36,7 @@ TEST(ConDocumentProjectTest, TheExampleOpensAndTheWizardChangesItsSummary) {
   MainWindow* shown = nullptr;
   const auto projects = makeProjectSource([&shown](const LogBox& box) { return shown->prompts().show(box); }, {});
   MainWindow window(settings, [&projects](const std::string& path) { return projects->open(path); },
-                    folder.filePath("GradWin.ini"), folder.filePath("help"));
+                    folder.filePath("GradWin.ini"), folder.filePath("help").toStdString());
   shown = &window;
   window.show();
   ASSERT_TRUE(window.openProject(QStringLiteral(GRADIX_EXAMPLES_DIR "/valley.con")));
@@ -55,6 +60,57 @@ TEST(ConDocumentProjectTest, TheExampleOpensAndTheWizardChangesItsSummary) {
   EXPECT_EQ(project.view().optionList()->item(project.view().optionList()->count() - 1)->text(), "detrend by segments");
   EXPECT_TRUE(project.log().text().ends_with("] Settings changed\r\n"));
   EXPECT_TRUE(project.project().dirty());
+}
+
+struct RecordedBox {
+  std::string text;
+  int helpContext;
+};
+
+class RecordingBoxes : public MessageBoxes {
+ public:
+  int show(const std::string& text, unsigned, int helpContext) override {
+    boxes.push_back({text, helpContext});
+    return kButtonOk;
+  }
+  std::vector<RecordedBox> boxes;
+};
+
+TEST(ConDocumentProjectTest, TheGrapherNeedsACompleteProjectWithItsFilesOnDisk) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* removed;  // after the project opened
+    bool writeSolution;
+    const char* box;
+    int helpContext;
+  };
+  const Case cases[] = {
+      {nullptr, true, nullptr, 0},
+      {nullptr, false, "[145d]\r\nSolution file not accessible!", 3106},
+      {"valley.con", true, "[145c]\r\nProject file not accessible!", 3105},
+      {"valley_env.dta", true, "[145b]\r\nProject file is not complete!", 3104},
+  };
+  std::string error;
+  const std::unique_ptr<ReaderLibrary> reader = ReaderLibrary::load(error);
+  for (const Case& c : cases) {
+    QTemporaryDir folder;
+    const fs::path dir = folder.path().toStdString();
+    for (const char* name : {"valley.con", "valley_species.dta", "valley_env.dta", "valley_cov.dta"})
+      fs::copy_file(fs::path(GRADIX_EXAMPLES_DIR) / name, dir / name);
+    if (c.writeSolution) std::ofstream(dir / "valley.sol") << kSolutionPlaceholder << '\n';
+    RecordingBoxes boxes;
+    ConDocumentProject project((dir / "valley.con").string(), boxes, reader.get(), {});
+    if (c.removed) fs::remove(dir / c.removed);
+
+    EXPECT_EQ(project.readyForGrapher(), c.box == nullptr) << (c.removed ? c.removed : "");
+    if (!c.box) {
+      EXPECT_TRUE(boxes.boxes.empty());
+      continue;
+    }
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, c.box);
+    EXPECT_EQ(boxes.boxes[0].helpContext, c.helpContext);
+  }
 }
 
 }  // namespace

@@ -9,13 +9,16 @@
 #include <QListWidget>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWhatsThis>
 #include <QTimer>
 #include <QToolBar>
 
-#include "AppMessageBox.h"
 #include "LogView.h"
+#include "MessageBox.h"
 #include "MainWindow.h"
 #include "PathOnlyProject.h"
 #include "ProjectView.h"
@@ -45,7 +48,7 @@ class MainWindowTest : public ::testing::Test {
  protected:
   MainWindowTest()
       : window(settings, [](const std::string& path) { return std::make_unique<WizardProject>(path); },
-               folder.filePath("GradWin.ini"), QStringLiteral(GRADIX_SOURCE_DIR "/frontend/app/help")) {
+               folder.filePath("GradWin.ini"), GRADIX_SOURCE_DIR "/frontend/app/help") {
     window.resize(900, 640);
     window.show();
   }
@@ -74,7 +77,7 @@ TEST_F(MainWindowTest, TheLogWindowRefusesToCloseWhileItsProjectIsOpen) {
   ProjectWindows* project = window.projects().front();
   QString shown;
   QTimer::singleShot(0, [&shown] {
-    if (auto* box = qobject_cast<AppMessageBox*>(QApplication::activeModalWidget())) {
+    if (auto* box = qobject_cast<platform::MessageBox*>(QApplication::activeModalWidget())) {
       shown = box->text();
       box->reject();
     }
@@ -124,11 +127,11 @@ TEST_F(MainWindowTest, HelpOnAControlOpensItsTopicOrSaysThereIsNone) {
   QHelpEvent onOptions(QEvent::WhatsThis, QPoint(1, 1), QPoint(1, 1));
   QApplication::sendEvent(view.optionsButton(), &onOptions);
   ASSERT_NE(window.help().window(), nullptr);
-  EXPECT_TRUE(window.help().window()->source().toString().endsWith("1185.html"));
+  EXPECT_TRUE(window.help().window()->shownText().contains("Opens the setup wizard"));
 
   QString shown;
   QTimer::singleShot(0, [&shown] {
-    if (auto* box = qobject_cast<AppMessageBox*>(QApplication::activeModalWidget())) {
+    if (auto* box = qobject_cast<platform::MessageBox*>(QApplication::activeModalWidget())) {
       shown = box->text();
       box->reject();
     }
@@ -136,6 +139,31 @@ TEST_F(MainWindowTest, HelpOnAControlOpensItsTopicOrSaysThereIsNone) {
   QHelpEvent onTitle(QEvent::WhatsThis, QPoint(1, 1), QPoint(1, 1));
   QApplication::sendEvent(window.toolBar(), &onTitle);
   EXPECT_EQ(shown, "There is no information available\n for the item you clicked on!");
+}
+
+TEST_F(MainWindowTest, HelpModeOnAMenuCommandShowsItsTopicInsteadOfRunningIt) {
+  QAction* tile = window.action(24362);
+  QMenu* menu = nullptr;
+  for (QObject* owner : tile->associatedObjects())
+    if (auto* found = qobject_cast<QMenu*>(owner)) menu = found;
+  ASSERT_NE(menu, nullptr);
+  bool ran = false;
+  QObject::connect(tile, &QAction::triggered, [&ran] { ran = true; });
+
+  QWhatsThis::enterWhatsThisMode();
+  menu->popup(window.mapToGlobal(QPoint(40, 40)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(tile).center());
+  EXPECT_FALSE(ran);
+  EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
+  EXPECT_FALSE(menu->isVisible());
+  ASSERT_NE(window.help().window(), nullptr);
+  EXPECT_TRUE(window.help().window()->shownText().startsWith("Tile command"));
+
+  menu->popup(window.mapToGlobal(QPoint(40, 40)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(tile).center());
+  EXPECT_TRUE(ran);
 }
 
 TEST_F(MainWindowTest, F3SwitchesBetweenAProjectsWindows) {

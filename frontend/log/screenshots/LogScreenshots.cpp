@@ -1,8 +1,6 @@
 // Renders the log window, its Find and Replace dialog and the print preview of a long log
 // into the folder given as the only argument (scripts/screenshots.sh).
 #include <QApplication>
-
-#include "SaveWindow.h"
 #include <QDir>
 #include <QPageLayout>
 #include <QPrinter>
@@ -12,6 +10,7 @@
 #include "LogPrintout.h"
 #include "LogSearchDialog.h"
 #include "LogView.h"
+#include "Screenshots.h"
 
 namespace {
 
@@ -51,12 +50,12 @@ int main(int argc, char** argv) {
   view.show();
   QApplication::processEvents();
   view.verticalScrollBar()->setValue(0);
-  gradwin::screenshots::saveWindow(view, folder, "gradwin_log_view", false);
+  platformtest::saveWindow(view, folder, "gradwin_log_view", false);
 
   gradwin::LogSearchDialog search(nullptr);
   search.setReplacing(true);
   search.adjustSize();
-  gradwin::screenshots::saveWindow(search, folder, "gradwin_log_replace");
+  platformtest::saveWindow(search, folder, "gradwin_log_replace");
 
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
@@ -70,7 +69,7 @@ int main(int argc, char** argv) {
       preview.nextPage();
       preview.twoPages();
     }
-    gradwin::screenshots::saveWindow(preview, folder, two ? "gradwin_log_preview_two" : "gradwin_log_preview", false);
+    platformtest::saveWindow(preview, folder, two ? "gradwin_log_preview_two" : "gradwin_log_preview", false);
   }
   return 0;
 }

@@ -161,5 +161,30 @@ TEST(LogPrintCommandsTest, PageSetupRunsOnceAndNothingToPrintIsNumbered) {
   EXPECT_EQ(prompts.boxes[1].helpContext, 3008);
 }
 
+// A new default printer replaces the printer made for the old one, and page set-up runs
+// again before the next print.
+TEST(LogPrintCommandsTest, ChangedDefaultPrinterStartsAFreshPrinter) {
+  test::RecordingPrompts prompts;
+  QString systemDefault = QStringLiteral("office");
+  LogPrintCommands commands(prompts, [] { return 9; }, [&systemDefault] { return systemDefault; });
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+  });
+  closer.start(20);
+  QWidget mainWindow;
+  commands.print(&mainWindow, nullptr, QString());
+  QPrinter* first = &commands.printer();
+  first->setDocName(QStringLiteral("kept"));
+  EXPECT_EQ(commands.printer().docName(), QStringLiteral("kept"));
+  EXPECT_TRUE(commands.pageSetupDone());
+
+  systemDefault = QStringLiteral("laboratory");
+  EXPECT_TRUE(commands.printer().docName().isEmpty());
+  EXPECT_FALSE(commands.pageSetupDone());
+  commands.print(&mainWindow, nullptr, QString());
+  EXPECT_TRUE(commands.pageSetupDone());
+}
+
 }  // namespace
 }  // namespace gradwin

@@ -38,3 +38,22 @@ TEST(MessageBox, YesAndNoAnswerTheQuestion) {
     EXPECT_EQ(box.ask(), yes);
   }
 }
+
+TEST(MessageBox, EachButtonOfAThreeWayQuestionGivesItsAnswer) {
+  platformtest::qtApp();
+  using Answer = platform::MessageBox::Answer;
+  const std::pair<const char*, Answer> cases[] = {{"Yes", Answer::Yes}, {"No", Answer::No}, {"Cancel", Answer::Cancel}};
+  for (const auto& [text, expected] : cases) {
+    platform::MessageBox box(nullptr, "Tool", "Save first?", platform::MessageIcon::Question,
+                             platform::MessageBox::Buttons::YesNoCancel);
+    QTimer::singleShot(0, &box, [&box, text] {
+      for (QPushButton* button : box.findChildren<QPushButton*>())
+        if (button->text().remove('&') == text) button->click();
+    });
+    EXPECT_EQ(box.answer(), expected) << text;
+  }
+  platform::MessageBox closed(nullptr, "Tool", "Done", platform::MessageIcon::Information,
+                              platform::MessageBox::Buttons::Ok);
+  QTimer::singleShot(0, &closed, [&closed] { closed.reject(); });
+  EXPECT_EQ(closed.answer(), Answer::Ok);
+}
