@@ -1,9 +1,11 @@
 // Two gradwin processes: the second hands its project to the first and exits with 253.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -35,14 +37,22 @@ TEST(SecondInstanceTest, HandsTheProjectToTheFirstAndExits) {
   first.setProcessEnvironment(environment);
   first.start(GRADWIN_PROGRAM, {});
   ASSERT_TRUE(first.waitForStarted());
-  QThread::msleep(1500);  // until it listens
-  ASSERT_EQ(first.state(), QProcess::Running);
+  // Until it listens: a busy machine may take a while to bring the first instance up.
+  bool listening = false;
+  for (int tries = 0; tries < 300 && !listening && first.state() == QProcess::Running; ++tries) {
+    QLocalSocket probe;
+    probe.connectToServer(QStringLiteral("gradwin-") + QString::number(getuid()));
+    listening = probe.waitForConnected(100);
+    probe.abort();
+    if (!listening) QThread::msleep(100);
+  }
+  ASSERT_TRUE(listening);
 
   const QString project = QStringLiteral(GRADIX_EXAMPLES_DIR "/valley.con");
   QProcess second;
   second.setProcessEnvironment(environment);
   second.start(GRADWIN_PROGRAM, {project});
-  ASSERT_TRUE(second.waitForFinished(15000));
+  ASSERT_TRUE(second.waitForFinished(60000));
   EXPECT_EQ(second.exitCode(), 253);
 
   // The first instance opened the project: it heads its recent-files list.
