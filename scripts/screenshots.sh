@@ -27,7 +27,6 @@ rm -rf "$run" && mkdir -p "$run"
 cp "$root"/examples/valley_*.dta "$run/"
 printf '0\n0\nvalley_species.dta\nvalley_cov.dta\nvalley_env.dta\nrun.out\nrun.sol\n2\n' |
   (cd "$run" && GRADIXINI= "$build/engine/gradix" >/dev/null)
-cp "$build/reader/entries/libgraddatc.so" "$build/grapher/forms/"
 "$build/grapher/forms/gradplot_screens" "$out" "$run/GRADIX.CON"
 
 ls "$out"/*.png

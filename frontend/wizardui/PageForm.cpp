@@ -43,24 +43,11 @@ QAbstractButton* PageForm::radio(int id, const QString& text) {
   auto* b = new QRadioButton(text);
   // The model keeps its groups exclusive; the form only shows what it holds.
   b->setAutoExclusive(false);
-  tag(b, id);
-  connect(b, &QAbstractButton::clicked, this, [this, id] {
-    model_.clicked(id);
-    refresh();
-  });
-  buttons_[id] = b;
-  return b;
+  return clickable(id, b, [this, id] { model_.clicked(id); });
 }
 
 QAbstractButton* PageForm::check(int id, const QString& text) {
-  auto* b = new QCheckBox(text);
-  tag(b, id);
-  connect(b, &QAbstractButton::clicked, this, [this, id] {
-    model_.clicked(id);
-    refresh();
-  });
-  buttons_[id] = b;
-  return b;
+  return clickable(id, new QCheckBox(text), [this, id] { model_.clicked(id); });
 }
 
 QLineEdit* PageForm::edit(int id) {
@@ -72,9 +59,12 @@ QLineEdit* PageForm::edit(int id) {
 }
 
 QAbstractButton* PageForm::button(int id, const QString& text, std::function<void()> action) {
-  auto* b = new QPushButton(text);
+  return clickable(id, new QPushButton(text), std::move(action));
+}
+
+QAbstractButton* PageForm::clickable(int id, QAbstractButton* b, std::function<void()> action) {
   tag(b, id);
-  connect(b, &QAbstractButton::clicked, this, [this, action] {
+  connect(b, &QAbstractButton::clicked, this, [this, action = std::move(action)] {
     action();
     refresh();
   });

@@ -43,6 +43,9 @@ class PageForm : public QWidget {
   static int controlIdAt(QWidget* widget);
 
  private:
+  // A button of the form: a click does `action`, then the form shows the model again.
+  QAbstractButton* clickable(int id, QAbstractButton* b, std::function<void()> action);
+
   wizard::WizardPage& model_;
   QVBoxLayout* body_;
   std::map<int, QAbstractButton*> buttons_;

@@ -8,6 +8,7 @@
 #include "DeleteImportForm.h"
 #include "ProjectForms.h"
 #include "document/ProjectDoc.h"
+#include "ImportedData.h"
 #include "PromptForms.h"
 #include "SeriesForms.h"
 #include "selections/SeriesCollection.h"
@@ -15,13 +16,6 @@
 #include "variables/VarCollection.h"
 
 namespace {
-
-struct ExampleImports : grapher::ImportTarget {
-  grapher::CVarCollection& GetImportedCollection() override { return collection; }
-  grapher::CInteractionList& GetImportedPairs() override { return pairs; }
-  grapher::CVarCollection collection;
-  grapher::CInteractionList pairs;
-};
 
 struct NoMessages : grapher::UserMessages {
   void Show(const std::string&, Icon, int) override {}
@@ -51,7 +45,7 @@ int main(int argc, char** argv) {
   const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
   bool saved = true;
 
-  ExampleImports imports;
+  ImportedData imports;
   imports.collection.SetType(0x4010000);
   const int index = imports.collection.AddIndexVariable({1, 2, 3}, "An Index");
   for (const char* name : {"Moisture", "SoilDpth", "pH", "Hayfield", "Pasture"})

@@ -3,34 +3,19 @@
 #include <QListWidget>
 
 #include "DeleteImportForm.h"
+#include "ImportedData.h"
+#include "RecordingMessages.h"
 #include "variables/VarCollection.h"
 
-namespace {
-
-struct Imports : grapher::ImportTarget {
-  grapher::CVarCollection& GetImportedCollection() override { return collection; }
-  grapher::CInteractionList& GetImportedPairs() override { return pairs; }
-  grapher::CVarCollection collection;
-  grapher::CInteractionList pairs;
-};
-
-struct Yes : grapher::UserMessages {
-  void Show(const std::string& text, Icon, int) override { shown.push_back(text); }
-  bool AskYesNo(const std::string&, int) override { return true; }
-  std::vector<std::string> shown;
-};
-
-}  // namespace
-
 TEST(DeleteImportForm, ListsImportsAndDeletesTheSelectedOnes) {
-  Imports imports;
+  ImportedData imports;
   imports.collection.SetType(0x4010000);
   const int index = imports.collection.AddIndexVariable({1, 2}, "An Index");
   const int a = imports.collection.AddFloatVariable({1, 2}, "a");
   const int b = imports.collection.AddFloatVariable({1, 2}, "b");
   imports.pairs.Add({a, index});
   imports.pairs.Add({b, index});
-  Yes messages;
+  RecordingMessages messages;
   grapher::CDeleteImportDlg model(imports, messages);
   gradplot::DeleteImportForm form(model);
   ASSERT_EQ(form.List()->count(), 2);

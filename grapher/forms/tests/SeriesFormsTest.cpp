@@ -9,6 +9,7 @@
 
 #include "Clipboard.h"
 #include "PromptForms.h"
+#include "RecordingMessages.h"
 #include "SeriesForms.h"
 #include "selections/SeriesCollection.h"
 
@@ -16,19 +17,9 @@ using namespace gradplot;
 
 namespace {
 
-
-struct Answers : grapher::UserMessages {
-  void Show(const std::string& text, Icon, int) override { shown.push_back(text); }
-  bool AskYesNo(const std::string& text, int) override {
-    shown.push_back(text);
-    return true;
-  }
-  std::vector<std::string> shown;
-};
-
 // The window environment with the nested dialogs answered at once.
 struct Scripted : QtSeriesEnvironment {
-  Scripted(Answers& answers)
+  Scripted(RecordingMessages& answers)
       : QtSeriesEnvironment(nullptr, {1, 2, 3, 4}, {"R1", "R2", "R3", "R4"}, {}, answers, [] {}) {}
   bool EditSeries(grapher::CSeriesCollection& c) override {
     c.AddSeries({"made", {2, 4}});
@@ -52,7 +43,7 @@ TEST(SeriesForms, EditorAddsRenamesReordersAndDeletes) {
   grapher::CSeriesCollection collection;
   collection.SetName("Valley");
   collection.AddSeries({"North", {1, 2, 3}});
-  Answers answers;
+  RecordingMessages answers;
   Scripted environment(answers);
   grapher::CSeriesDlg model(collection, {1, 2, 3, 4}, {"R1", "R2", "R3", "R4"}, environment, answers);
   SeriesForm form(model);
@@ -81,7 +72,7 @@ TEST(SeriesForms, EditorAddsRenamesReordersAndDeletes) {
   EXPECT_EQ(form.ItemList()->count(), 0);
   PressDelete(form.SeriesList());
   EXPECT_EQ(collection.GetCount(), 1);
-  EXPECT_EQ(answers.shown.back(), "Remove series \"Renamed\"?");
+  EXPECT_EQ(answers.shown.back().text, "Remove series \"Renamed\"?");
   form.accept();
   EXPECT_EQ(collection.GetSeries(0).items, (std::vector<int>{3, 1, 2}));
 }
@@ -89,7 +80,7 @@ TEST(SeriesForms, EditorAddsRenamesReordersAndDeletes) {
 TEST(SeriesForms, ManagerCopiesAndPastesThroughTheClipboard) {
   grapher::CSeriesCollectionsDlg::Collections collections;
   int current = -1;
-  Answers answers;
+  RecordingMessages answers;
   Scripted environment(answers);
   grapher::CSeriesCollectionsDlg model(collections, current, 1, {1, 2, 3, 4}, {}, environment, answers);
   SeriesCollectionsForm form(model);

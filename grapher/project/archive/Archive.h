@@ -9,6 +9,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "ArchiveError.h"
@@ -44,6 +46,38 @@ class Archive {
   // A 4-byte element count; on loading it must be non-negative and leave room for count
   // elements of at least bytesPerElement bytes each.
   void IoCount(std::int32_t& count, std::size_t bytesPerElement);
+  // A counted list of 4-byte elements: 32-bit ints, floats, or bools as words. On loading,
+  // `values` changes only once the whole list has been read.
+  template <class T>
+  void IoList(std::vector<T>& values) {
+    static_assert(sizeof(T) == 4 || std::is_same_v<T, bool>, "elements are stored as 4-byte words");
+    std::int32_t n = static_cast<std::int32_t>(values.size());
+    IoCount(n, 4);
+    if (IsStoring()) {
+      for (T value : values) Io(value);
+      return;
+    }
+    std::vector<T> loaded(static_cast<std::size_t>(n));
+    for (std::size_t i = 0; i < loaded.size(); ++i) loaded[i] = Read<T>();
+    values = std::move(loaded);
+  }
+  // A counted list of owned objects, each written and read by its own Serialize. On loading,
+  // `list` changes only once every object has been read.
+  template <class T>
+  void IoOwnedList(std::vector<std::unique_ptr<T>>& list) {
+    std::int32_t n = static_cast<std::int32_t>(list.size());
+    IoCount(n, 4);
+    if (IsStoring()) {
+      for (auto& item : list) item->Serialize(*this);
+      return;
+    }
+    std::vector<std::unique_ptr<T>> loaded;
+    for (std::int32_t i = 0; i < n; ++i) {
+      loaded.push_back(std::make_unique<T>());
+      loaded.back()->Serialize(*this);
+    }
+    list = std::move(loaded);
+  }
   // Raw bytes of a fixed-size field.
   void IoBytes(std::uint8_t* data, std::size_t size);
 

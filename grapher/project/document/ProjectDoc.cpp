@@ -40,21 +40,6 @@ std::string CreationTime(std::time_t when) {
 
 void IoPairs(Archive& archive, CInteractionList& pairs) { pairs.Serialize(archive); }
 
-template <class Group>
-void IoGroups(Archive& archive, std::vector<std::unique_ptr<Group>>& groups) {
-  std::int32_t n = static_cast<std::int32_t>(groups.size());
-  archive.IoCount(n, 4);
-  if (archive.IsStoring()) {
-    for (auto& g : groups) g->Serialize(archive);
-    return;
-  }
-  groups.clear();
-  for (std::int32_t i = 0; i < n; ++i) {
-    groups.push_back(std::make_unique<Group>());
-    groups.back()->Serialize(archive);
-  }
-}
-
 }  // namespace
 
 // Opens linked graph files through the shell.
@@ -491,8 +476,8 @@ void CProjectDoc::Serialize(Archive& archive) {
       graphLinks_.back().Serialize(archive);
     }
   }
-  IoGroups(archive, sampleGroups_);
-  IoGroups(archive, speciesGroups_);
+  archive.IoOwnedList(sampleGroups_);
+  archive.IoOwnedList(speciesGroups_);
   std::int64_t created = created_;
   archive.IoTime(created);
   created_ = static_cast<std::time_t>(created);

@@ -6,22 +6,6 @@
 namespace grapher {
 namespace {
 
-template <class T>
-void IoOwnedList(Archive& archive, std::vector<std::unique_ptr<T>>& list) {
-  std::int32_t n = static_cast<std::int32_t>(list.size());
-  archive.IoCount(n, 4);
-  if (archive.IsStoring()) {
-    for (auto& item : list) item->Serialize(archive);
-    return;
-  }
-  std::vector<std::unique_ptr<T>> loaded;
-  for (std::int32_t i = 0; i < n; ++i) {
-    loaded.push_back(std::make_unique<T>());
-    loaded.back()->Serialize(archive);
-  }
-  list = std::move(loaded);
-}
-
 // A current index must name an entry of its list, or be -1.
 void CheckCurrent(int current, std::size_t count) {
   if (current < -1 || current >= static_cast<int>(count))
@@ -47,8 +31,8 @@ void CProjectInfo::Serialize(Archive& archive) {
     s = word;
   }
   settings.Serialize(archive);
-  for (auto& list : classifications) IoOwnedList(archive, list);
-  for (auto& list : seriesCollections) IoOwnedList(archive, list);
+  for (auto& list : classifications) archive.IoOwnedList(list);
+  for (auto& list : seriesCollections) archive.IoOwnedList(list);
   nominalEnvironmental.Serialize(archive);
   nominalSupplementary.Serialize(archive);
   for (int type = 0; type < kItemTypes; ++type) {

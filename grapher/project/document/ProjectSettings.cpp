@@ -37,10 +37,7 @@ void CProjectSettings::Serialize(Archive& archive) {
   archive.Io(t.legendOption);
   io(t.legendMode);
   for (int& v : t.legendLayout) io(v);
-  std::int32_t n = static_cast<std::int32_t>(t.flags.size());
-  archive.IoCount(n, 4);
-  t.flags.resize(n);
-  for (int& v : t.flags) io(v);
+  archive.IoList(t.flags);
   if (archive.IsLoading()) *this = loaded;
 }
 

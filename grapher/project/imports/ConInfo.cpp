@@ -37,28 +37,6 @@ int ScalingCode(int answer, bool linear) {
   return linear ? code : code + 6;
 }
 
-void IoInts(Archive& archive, std::vector<int>& values) {
-  std::int32_t n = static_cast<std::int32_t>(values.size());
-  archive.IoCount(n, 4);
-  values.resize(n);
-  for (int& v : values) {
-    std::int32_t word = v;
-    archive.Io(word);
-    v = word;
-  }
-}
-
-void IoBools(Archive& archive, std::vector<bool>& values) {
-  std::int32_t n = static_cast<std::int32_t>(values.size());
-  archive.IoCount(n, 4);
-  values.resize(n);
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    bool value = values[i];
-    archive.Io(value);
-    values[i] = value;
-  }
-}
-
 void IoInt(Archive& archive, int& value) {
   std::int32_t word = value;
   archive.Io(word);
@@ -458,11 +436,11 @@ bool CConInfo::GetScalingFactors(bool speciesSide, int axisA, int axisB, const s
 void CConInfo::Serialize(Archive& archive) {
   CConInfo loaded;
   CConInfo& target = archive.IsStoring() ? *this : loaded;
-  IoBools(archive, target.fileGiven);
-  IoBools(archive, target.filePresent);
-  IoInts(archive, target.sampleCounts);
-  IoInts(archive, target.variableCounts);
-  IoInts(archive, target.fileKinds);
+  archive.IoList(target.fileGiven);
+  archive.IoList(target.filePresent);
+  archive.IoList(target.sampleCounts);
+  archive.IoList(target.variableCounts);
+  archive.IoList(target.fileKinds);
   target.sampleWeights.Serialize(archive);
   target.speciesWeights.Serialize(archive);
   target.lowWeightSamples.Serialize(archive);
@@ -474,7 +452,7 @@ void CConInfo::Serialize(Archive& archive) {
   for (std::vector<int>* list : {&target.gridRows, &target.splitPlotGridRows, &target.splitPlotCounts,
                                  &target.wholePlotExchangeability, &target.splitPlotExchangeability, &target.take,
                                  &target.skip})
-    IoInts(archive, *list);
+    archive.IoList(*list);
   std::int32_t names = static_cast<std::int32_t>(target.fileNames.size());
   archive.IoCount(names, 1);
   target.fileNames.resize(names);

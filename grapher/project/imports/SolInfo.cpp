@@ -43,22 +43,6 @@ const char* const kSolError = "Error parsing SOL file";
 
 std::string Marker(int row) { return std::string(" ") + kTable[row].tag + ": "; }
 
-template <class T>
-void IoVector(Archive& archive, std::vector<T>& values) {
-  std::int32_t n = static_cast<std::int32_t>(values.size());
-  archive.IoCount(n, 4);
-  values.resize(n);
-  for (T& v : values) {
-    if constexpr (std::is_same_v<T, int>) {
-      std::int32_t word = v;
-      archive.Io(word);
-      v = word;
-    } else {
-      archive.Io(v);
-    }
-  }
-}
-
 void SetFloatValues(CVarCollection& collection, int id, const std::vector<float>& values) {
   if (auto* variable = dynamic_cast<CVarFloat*>(collection.GetVariable(id))) variable->SetValues(values);
 }
@@ -330,13 +314,13 @@ bool CSolInfo::GetOrigin(int axisA, int axisB, float& x, float& y) const {
 void CSolInfo::Serialize(Archive& archive) {
   CSolInfo loaded;
   CSolInfo& target = archive.IsStoring() ? *this : loaded;
-  IoVector(archive, target.axesPerItem);
-  IoVector(archive, target.rowsPerItem);
-  IoVector(archive, target.indexVariablePerItem);
+  archive.IoList(target.axesPerItem);
+  archive.IoList(target.rowsPerItem);
+  archive.IoList(target.indexVariablePerItem);
   for (std::vector<float>* v : {&target.eigenvalues, &target.fittedFractions, &target.explainedFractions,
                                 &target.extractedFractions, &target.speciesEnvCorrelations, &target.origin,
                                 &target.centroid})
-    IoVector(archive, *v);
+    archive.IoList(*v);
   for (int* id : {&target.speciesLabelsId, &target.sampleLabelsId, &target.envLabelsId, &target.passiveLabelsId}) {
     std::int32_t word = *id;
     archive.Io(word);
@@ -345,7 +329,7 @@ void CSolInfo::Serialize(Archive& archive) {
   std::int32_t lists = static_cast<std::int32_t>(target.variablesPerItem.size());
   archive.IoCount(lists, 4);
   target.variablesPerItem.resize(lists);
-  for (std::vector<int>& ids : target.variablesPerItem) IoVector(archive, ids);
+  for (std::vector<int>& ids : target.variablesPerItem) archive.IoList(ids);
   archive.Io(target.constrainedWithEnv);
   if (archive.IsStoring()) return;
   for (std::size_t size : {loaded.axesPerItem.size(), loaded.rowsPerItem.size(), loaded.indexVariablePerItem.size(),

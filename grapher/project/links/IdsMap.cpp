@@ -59,16 +59,7 @@ void CIdsMap::Serialize(Archive& archive) {
   std::int32_t capacity = capacity_;
   archive.Io(capacity);
   std::vector<int> lists[2] = {objectIds_, itemCodes_};
-  for (std::vector<int>& list : lists) {
-    std::int32_t n = static_cast<std::int32_t>(list.size());
-    archive.IoCount(n, 4);
-    list.resize(n);
-    for (int& v : list) {
-      std::int32_t word = v;
-      archive.Io(word);
-      v = word;
-    }
-  }
+  for (std::vector<int>& list : lists) archive.IoList(list);
   if (archive.IsStoring()) return;
   if (lists[0].size() != lists[1].size())
     throw ArchiveError(ArchiveError::Kind::BadCount, "Object ids and item codes differ in number");

@@ -41,15 +41,7 @@ bool CIndexList::Complement(int n) {
 }
 
 void CIndexList::Serialize(Archive& archive) {
-  std::int32_t n = GetCount();
-  archive.IoCount(n, 4);
-  if (archive.IsStoring()) {
-    for (int item : items_) archive.Write<std::int32_t>(item);
-    return;
-  }
-  std::vector<int> items(n);
-  for (int& item : items) item = archive.Read<std::int32_t>();
-  items_ = std::move(items);
+  archive.IoList(items_);
 }
 
 }  // namespace grapher

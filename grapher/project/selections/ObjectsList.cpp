@@ -48,14 +48,7 @@ void CObjectsList::Serialize(Archive& archive) {
   archive.Io(notSelected);
   archive.Io(selected);
   archive.Io(title);
-  std::int32_t n = static_cast<std::int32_t>(members.size());
-  archive.IoCount(n, 4);
-  members.resize(n);
-  for (int& m : members) {
-    std::int32_t word = m;
-    archive.Io(word);
-    m = word;
-  }
+  archive.IoList(members);
   indexVarId_ = indexId;
   labelsVarId_ = labelsId;
   prompt_ = std::move(prompt);

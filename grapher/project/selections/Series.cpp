@@ -9,15 +9,8 @@ namespace grapher {
 void CSeries::Serialize(Archive& archive) {
   std::string loadedName = name;
   archive.Io(loadedName);
-  std::int32_t n = static_cast<std::int32_t>(items.size());
-  archive.IoCount(n, 4);
   std::vector<int> loaded = items;
-  loaded.resize(n);
-  for (int& item : loaded) {
-    std::int32_t word = item;
-    archive.Io(word);
-    item = word;
-  }
+  archive.IoList(loaded);
   name = std::move(loadedName);
   items = std::move(loaded);
 }

@@ -136,6 +136,38 @@ TEST(Archive, TruncatedAndAbsurdInputsFailWithTheirKinds) {
   EXPECT_EQ(FailureOf([] { Archive(Bytes{0xFF, 0xFF, 0x00, 0x00, 0x01, 0x00}).ReadListCount(2); }), K::BadCount);
 }
 
+TEST(Archive, CountedListsStoreWordsAndLoadWhole) {
+  std::vector<int> ints{-1, 7};
+  std::vector<bool> flags{true, false};
+  std::vector<std::unique_ptr<Point>> points;
+  points.push_back(std::make_unique<Point>());
+  points.back()->value = 9;
+  Archive out;
+  out.IoList(ints);
+  out.IoList(flags);
+  out.IoOwnedList(points);
+  EXPECT_EQ(out.Bytes(), (Bytes{2, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 7, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0,
+                                1, 0, 0, 0, 9, 0, 0, 0}));
+
+  Archive in(out.Bytes());
+  std::vector<int> loadedInts{5};
+  std::vector<bool> loadedFlags;
+  std::vector<std::unique_ptr<Point>> loadedPoints;
+  in.IoList(loadedInts);
+  in.IoList(loadedFlags);
+  in.IoOwnedList(loadedPoints);
+  EXPECT_EQ(loadedInts, ints);
+  EXPECT_EQ(loadedFlags, flags);
+  ASSERT_EQ(loadedPoints.size(), 1u);
+  EXPECT_EQ(loadedPoints[0]->value, 9);
+  EXPECT_TRUE(in.AtEnd());
+
+  // A list whose count runs past the bytes fails before the list is touched.
+  std::vector<int> kept{4};
+  EXPECT_THROW(Archive(Bytes{2, 0, 0, 0, 1, 0, 0, 0}).IoList(kept), ArchiveError);
+  EXPECT_EQ(kept, std::vector<int>{4});
+}
+
 TEST(Archive, ListCountEscapesFrom0xFFFF) {
   Archive out;
   out.WriteListCount(0xFFFE);

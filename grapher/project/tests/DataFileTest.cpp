@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ImportedData.h"
 #include "RecordingMessages.h"
 #include "TestFiles.h"
 #include "imports/DataFile.h"
@@ -42,13 +43,6 @@ struct ScriptedSelection : ListSelectDialog {
   std::vector<bool> choice;
   bool ok = true;
   std::string seen;
-};
-
-struct Imports : ImportTarget {
-  CVarCollection& GetImportedCollection() override { return collection; }
-  CInteractionList& GetImportedPairs() override { return pairs; }
-  CVarCollection collection;
-  CInteractionList pairs;
 };
 
 }  // namespace
@@ -182,7 +176,7 @@ TEST(DataFile, ImportsCheckedVariablesUnderAnIndex) {
   RecordingMessages messages;
   CDataFile file(messages);
   ASSERT_TRUE(file.Open("gap.dta", (folder / "a.con").string()));
-  Imports project;
+  ImportedData project;
   ScriptedSelection dialog;
   dialog.choice = {false, false};
   EXPECT_FALSE(file.ImportVariables(project, dialog));
@@ -224,7 +218,7 @@ TEST(DataFile, ReaderFailuresAndSolFiles) {
 }
 
 TEST(DataFile, DeleteImportRemovesUnusedIndexVariables) {
-  Imports project;
+  ImportedData project;
   CVarCollection& imported = project.collection;
   imported.SetType(0x4010000);
   const int index1 = imported.AddIndexVariable({1, 2}, "An Index");

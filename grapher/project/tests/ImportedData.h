@@ -1,0 +1,13 @@
+#pragma once
+// Where imports land in tests and example windows: a collection and its interaction pairs of
+// its own, in place of a project document.
+#include "imports/DataFile.h"
+#include "lists/InteractionList.h"
+#include "variables/VarCollection.h"
+
+struct ImportedData : grapher::ImportTarget {
+  grapher::CVarCollection& GetImportedCollection() override { return collection; }
+  grapher::CInteractionList& GetImportedPairs() override { return pairs; }
+  grapher::CVarCollection collection;
+  grapher::CInteractionList pairs;
+};
