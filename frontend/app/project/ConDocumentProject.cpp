@@ -2,6 +2,9 @@
 
 #include <QFileDialog>
 
+#include "Analyze.h"
+#include "ProjectValidation.h"
+#include "SolutionFile.h"
 #include "WizardDialog.h"
 #include "WizardSession.h"
 
@@ -9,6 +12,17 @@ namespace gradwin {
 namespace {
 
 int count(const auto& list) { return static_cast<int>(list.size()); }
+
+// The SOL file holds results written after the settings last changed.
+bool resultsCurrent(const ProjectDocument& doc) {
+  const std::string& name = doc.settings().solFile;
+  if (doc.path().empty() || name.empty()) return false;
+  const std::filesystem::path sol = besideProject(name, doc.folder());
+  std::error_code error;
+  const auto written = std::filesystem::last_write_time(sol, error);
+  if (error || !run::solutionHasResults(sol)) return false;
+  return std::chrono::file_clock::to_sys(written) > doc.projectTime();
+}
 
 }  // namespace
 
@@ -51,6 +65,8 @@ ProjectSummaryInput ConDocumentProject::summaryInput() const {
   in.autoSelection = s.autoSelection;
   in.permutationTest = s.permutationTest;
   in.hasPath = !doc_.path().empty();
+  in.resultsCurrent = resultsCurrent(doc_);
+  in.runCurrent = lastSuccessfulRun_ && *lastSuccessfulRun_ > doc_.projectTime();
   return in;
 }
 
@@ -72,6 +88,29 @@ ProjectPort::WizardEnd ConDocumentProject::runSetupWizard(QWidget* parent) {
   const bool needsName = session.end(finished);
   if (!finished) return WizardEnd::Cancelled;
   return needsName ? WizardEnd::FinishedNeedsName : WizardEnd::Finished;
+}
+
+bool ConDocumentProject::analyze(const RunHost& host) {
+  runui::AnalyzeServices services;
+  services.mainWindow = host.parent ? host.parent->window() : nullptr;
+  services.showProgressBox = host.showProgressBox;
+  services.saveProject = host.save;
+  services.appendEngineOutput = [&host](std::string text) {
+    if (!host.appendEngineOutput) return false;
+    host.appendEngineOutput(std::move(text));
+    return true;
+  };
+  services.openHelp = help_;
+  if (!runui::analyzeProject(doc_, services)) return false;
+  lastSuccessfulRun_ = ProjectDocument::Clock::now();
+  return true;
+}
+
+void ConDocumentProject::showSelectionSummary(QWidget* parent, const std::optional<std::string>& engineReport) {
+  runui::AnalyzeServices services;
+  services.mainWindow = parent ? parent->window() : nullptr;
+  services.openHelp = help_;
+  runui::showSelectionSummary(doc_, engineReport, services);
 }
 
 namespace {
