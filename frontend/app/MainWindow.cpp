@@ -318,7 +318,8 @@ bool MainWindow::openProject(const QString& path) {
                                  return GrapherLimits{settings_.grapherMaxSpecies, settings_.grapherMaxSamples,
                                                       settings_.grapherMaxVariables};
                                },
-                               [this](int id) { help_.showContext(id); }});
+                               [this](int id) { help_.showContext(id); },
+                               [this] { return settings_.showProgressBox; }});
   projects_.push_back(project);
   connect(project, &ProjectWindows::closed, this, [this](ProjectWindows* closed) {
     std::erase(projects_, closed);

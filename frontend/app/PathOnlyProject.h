@@ -16,7 +16,8 @@ class PathOnlyProject : public ProjectPort {
   ProjectSummaryInput summaryInput() const override;
   bool saveAs(const std::string&) override { return false; }
   WizardEnd runSetupWizard(QWidget*) override { return WizardEnd::Cancelled; }
-  bool analyze(QWidget*) override { return false; }
+  bool analyze(const RunHost&) override { return false; }
+  void showSelectionSummary(QWidget*, const std::optional<std::string>&) override {}
   bool readyForGrapher() override { return false; }
 
  private:

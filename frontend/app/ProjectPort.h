@@ -1,7 +1,9 @@
 #pragma once
 // What the shell needs of an open project document: its path and title, the values its
-// summary shows, saving under a path, and the setup wizard. The project model's document
-// is adapted to it.
+// summary shows, saving under a path, the setup wizard, the engine run and its
+// forward-selection summary. The project model's document is adapted to it.
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "ProjectSummary.h"
@@ -28,8 +30,17 @@ class ProjectPort {
   // Runs the setup wizard over the project record; Cancel leaves the record as it was.
   // FinishedNeedsName: the project is consistent but has no file yet, so the user names it.
   virtual WizardEnd runSetupWizard(QWidget* parent) = 0;
+  // What a run needs of the windows around the project.
+  struct RunHost {
+    QWidget* parent = nullptr;  // its window owns every box and dialog of the run
+    bool showProgressBox = true;
+    std::function<void()> save;  // the program's Save command on this project
+    std::function<void(std::string)> appendEngineOutput;  // the engine's report into the log
+  };
   // Runs the engine on the saved project, its report going to the log; true on success.
-  virtual bool analyze(QWidget* parent) = 0;
+  virtual bool analyze(const RunHost& host) = 0;
+  // The forward-selection summary of the engine report the log keeps (none before a run).
+  virtual void showSelectionSummary(QWidget* parent, const std::optional<std::string>& engineReport) = 0;
   // Whether the graphing program can open the project: it is complete and its file and its
   // solution file are on disk. Says why not in a box.
   virtual bool readyForGrapher() = 0;

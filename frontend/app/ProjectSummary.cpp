@@ -106,7 +106,9 @@ ProjectSummary summarizeProject(const ProjectSummaryInput& in, const GrapherLimi
   const bool constrained = in.analysisType == 2 || in.analysisType == 3 || in.analysisType == 5 || in.analysisType == 6;
   s.analyzeEnabled = in.hasPath;
   s.grapherEnabled = in.resultsCurrent && sizesFit;
-  s.fsSummaryEnabled = in.resultsCurrent && constrained && in.nEnv >= 1 && in.forwardSelection && in.autoSelection &&
+  // An unattended selection ends its CON file with the selection, so it writes no scores to
+  // the SOL file: its summary goes by the run itself.
+  s.fsSummaryEnabled = in.runCurrent && constrained && in.nEnv >= 1 && in.forwardSelection && in.autoSelection &&
                        in.logHoldsEngineListing;
   return s;
 }

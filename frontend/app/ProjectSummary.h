@@ -28,6 +28,7 @@ struct ProjectSummaryInput {
 
   bool hasPath = false;
   bool resultsCurrent = false;      // the SOL file holds results newer than the settings
+  bool runCurrent = false;          // the last successful run came after the settings last changed
   bool logHoldsEngineListing = false;
 };
 

@@ -73,6 +73,7 @@ ProjectWindows::ProjectWindows(QMdiArea& area, std::unique_ptr<ProjectPort> proj
   connect(view_->grapherButton(), &QPushButton::clicked, this, [this] { emit grapherRequested(this); });
   connect(view_->helpButton(), &QPushButton::clicked, this, [this] { services_.openHelp(kHelpProjectView); });
   connect(view_->saveLogButton(), &QPushButton::clicked, this, [this] { log_.saveLog(); });
+  connect(view_->fsSummaryButton(), &QPushButton::clicked, this, &ProjectWindows::showSelectionSummary);
 
   refresh();
   projectWindow_->show();
@@ -116,15 +117,24 @@ void ProjectWindows::setupWizard() {
     QMetaObject::invokeMethod(this, [this] { emit saveRequested(this); }, Qt::QueuedConnection);
 }
 
+// The program's window shows that it waits for the engine; the run's own boxes and dialogs
+// are windows of their own and keep the ordinary cursor.
 void ProjectWindows::analyze() {
+  QWidget* window = view_->window();
+  window->setCursor(Qt::WaitCursor);
   log_.logMessage("Running GRADIX:\n");
-  if (project_->analyze(view_)) {
+  const ProjectPort::RunHost host{view_, services_.showProgressBox(), [this] { emit saveRequested(this); },
+                                  [this](std::string text) { log_.appendEngineOutput(std::move(text)); }};
+  if (project_->analyze(host)) {
     log_.logMessage("GRADIX call succeeded\n");
     refresh();
   } else {
     log_.logMessage("GRADIX call failed\n");
   }
+  window->unsetCursor();
 }
+
+void ProjectWindows::showSelectionSummary() { project_->showSelectionSummary(view_, log_.keptEngineOutput()); }
 
 bool ProjectWindows::canClose() { return log_.canClose(); }
 

@@ -44,6 +44,7 @@ class ProjectWindows : public QObject {
     std::function<int()> screenFontSize;
     std::function<GrapherLimits()> grapherLimits;
     std::function<void(int)> openHelp;
+    std::function<bool()> showProgressBox;  // the engine run shows its progress box
   };
 
   ProjectWindows(QMdiArea& area, std::unique_ptr<ProjectPort> project, Services services);
@@ -62,6 +63,7 @@ class ProjectWindows : public QObject {
   // The project view's commands.
   void setupWizard();
   void analyze();
+  void showSelectionSummary();
   // Whether the project may close (its log may ask to be saved).
   bool canClose();
   // The project view's window has gone: the log window follows and the project ends.
@@ -71,7 +73,7 @@ class ProjectWindows : public QObject {
  signals:
   void closed(ProjectWindows* project);
   void grapherRequested(ProjectWindows* project);
-  // A new project was set up and is to be named and saved now.
+  // The project is to be saved now by the program's Save command (a new one is named first).
   void saveRequested(ProjectWindows* project);
 
  private:

@@ -3,8 +3,9 @@
 #include <QFileDialog>
 #include <filesystem>
 
+#include "Analyze.h"
 #include "ProjectValidation.h"
-
+#include "SolutionFile.h"
 #include "WizardDialog.h"
 #include "WizardSession.h"
 
@@ -12,6 +13,17 @@ namespace gradwin {
 namespace {
 
 int count(const auto& list) { return static_cast<int>(list.size()); }
+
+// The SOL file holds results written after the settings last changed.
+bool resultsCurrent(const ProjectDocument& doc) {
+  const std::string& name = doc.settings().solFile;
+  if (doc.path().empty() || name.empty()) return false;
+  const std::filesystem::path sol = besideProject(name, doc.folder());
+  std::error_code error;
+  const auto written = std::filesystem::last_write_time(sol, error);
+  if (error || !run::solutionHasResults(sol)) return false;
+  return std::chrono::file_clock::to_sys(written) > doc.projectTime();
+}
 
 }  // namespace
 
@@ -54,6 +66,8 @@ ProjectSummaryInput ConDocumentProject::summaryInput() const {
   in.autoSelection = s.autoSelection;
   in.permutationTest = s.permutationTest;
   in.hasPath = !doc_.path().empty();
+  in.resultsCurrent = resultsCurrent(doc_);
+  in.runCurrent = lastSuccessfulRun_ && *lastSuccessfulRun_ > doc_.projectTime();
   return in;
 }
 
@@ -90,6 +104,29 @@ bool ConDocumentProject::readyForGrapher() {
   if (sol.empty() || !std::filesystem::is_regular_file(besideProject(sol, doc_.folder()), error))
     return refuse("Solution file not accessible!", 5213, 3106);
   return true;
+}
+
+bool ConDocumentProject::analyze(const RunHost& host) {
+  runui::AnalyzeServices services;
+  services.mainWindow = host.parent ? host.parent->window() : nullptr;
+  services.showProgressBox = host.showProgressBox;
+  services.saveProject = host.save;
+  services.appendEngineOutput = [&host](std::string text) {
+    if (!host.appendEngineOutput) return false;
+    host.appendEngineOutput(std::move(text));
+    return true;
+  };
+  services.openHelp = help_;
+  if (!runui::analyzeProject(doc_, services)) return false;
+  lastSuccessfulRun_ = ProjectDocument::Clock::now();
+  return true;
+}
+
+void ConDocumentProject::showSelectionSummary(QWidget* parent, const std::optional<std::string>& engineReport) {
+  runui::AnalyzeServices services;
+  services.mainWindow = parent ? parent->window() : nullptr;
+  services.openHelp = help_;
+  runui::showSelectionSummary(doc_, engineReport, services);
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // The project model's document as the shell sees it: the CON file read when the project
-// opens, the summary from its record, saving and the setup wizard.
+// opens, the summary from its record, saving, the setup wizard and the engine run.
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -24,13 +24,15 @@ class ConDocumentProject : public ProjectPort {
   ProjectSummaryInput summaryInput() const override;
   bool saveAs(const std::string& path) override;
   WizardEnd runSetupWizard(QWidget* parent) override;
-  bool analyze(QWidget*) override { return false; }
+  bool analyze(const RunHost& host) override;
+  void showSelectionSummary(QWidget* parent, const std::optional<std::string>& engineReport) override;
   bool readyForGrapher() override;
 
  private:
   ProjectDocument doc_;
   MessageBoxes& boxes_;
   std::function<void(int)> help_;
+  std::optional<ProjectDocument::Clock::time_point> lastSuccessfulRun_;
 };
 
 }  // namespace gradwin

@@ -1,9 +1,12 @@
-// The shell over the project model: the bundled example opens with its summary, and the
-// setup wizard started from the project view changes the record and the summary; the
-// graphing program is started only on a complete project whose files are on disk.
+// The shell over the project model: the bundled example opens with its summary, the setup
+// wizard started from the project view changes the record and the summary, Analyze runs the
+// engine library into the log and the SOL file, and the graphing program is started only on
+// a complete project whose files are on disk.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -15,11 +18,18 @@
 #include <fstream>
 
 #include "ConDocumentProject.h"
+#include "ConWriter.h"
+#include "EngineProjects.h"
+#include "ExampleProjects.h"
 #include "MainWindow.h"
+#include "ModalDriver.h"
 #include "PageList.h"
 #include "ProjectSource.h"
 #include "ProjectView.h"
 #include "ProjectWindows.h"
+#include "SelectionSummaryDialog.h"
+#include "SolutionFile.h"
+#include "TempFolder.h"
 #include "WizardDialog.h"
 
 namespace gradwin {
@@ -111,6 +121,83 @@ TEST(ConDocumentProjectTest, TheGrapherNeedsACompleteProjectWithItsFilesOnDisk) 
     EXPECT_EQ(boxes.boxes[0].text, c.box);
     EXPECT_EQ(boxes.boxes[0].helpContext, c.helpContext);
   }
+}
+
+QString shownText(const QWidget& window) {
+  QStringList texts{window.windowTitle()};
+  for (const QLabel* label : window.findChildren<QLabel*>()) texts << label->text();
+  return texts.join(' ');
+}
+
+// The program over a fresh copy of the example's files; every box that comes up is recorded
+// and dismissed, the selection summary is recorded and closed.
+class AnalyzeInTheProgram : public ::testing::Test {
+ protected:
+  AnalyzeInTheProgram()
+      : projects_(makeProjectSource([this](const LogBox& box) { return window_->prompts().show(box); }, {})),
+        modals_([this](QWidget* modal) {
+          if (qobject_cast<runui::SelectionSummaryDialog*>(modal)) ++summaries;
+          else boxes.push_back(shownText(*modal));
+          if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+        }) {
+    window_ = std::make_unique<MainWindow>(settings_, [this](const std::string& path) { return projects_->open(path); },
+                                           ini_.filePath("GradWin.ini"), ini_.filePath("help").toStdString());
+    window_->show();
+  }
+
+  ProjectWindows& open(const std::filesystem::path& con) {
+    EXPECT_TRUE(window_->openProject(QString::fromStdString(con.string())));
+    return *window_->projects().back();
+  }
+
+  std::filesystem::path folder = examples::valleyFolder();
+  QStringList boxes;
+  int summaries = 0;
+
+ private:
+  QTemporaryDir ini_;
+  AppSettings settings_;
+  std::unique_ptr<ProjectSource> projects_;
+  std::unique_ptr<MainWindow> window_;
+  runuitest::ModalDriver modals_;
+};
+
+TEST_F(AnalyzeInTheProgram, PutsTheEngineReportInTheLogAndScoresInTheSolFile) {
+  ProjectWindows& project = open(folder / "valley.con");
+  EXPECT_FALSE(project.view().grapherButton()->isEnabled());
+  project.view().analyzeButton()->click();
+  EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+
+  const std::string& log = project.log().text();
+  const auto running = log.find("] Running GRADIX:\r\n");
+  const auto eigenvalues = log.find(" Eigenvalues");
+  const auto succeeded = log.find("] GRADIX call succeeded\r\n");
+  ASSERT_NE(running, std::string::npos) << log;
+  ASSERT_NE(eigenvalues, std::string::npos) << log;
+  ASSERT_NE(succeeded, std::string::npos) << log;
+  EXPECT_TRUE(running < eigenvalues && eigenvalues < succeeded);
+  ASSERT_TRUE(project.log().keptEngineOutput());
+  EXPECT_NE(project.log().keptEngineOutput()->find(" Eigenvalues"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(folder / "gradix.out"));
+
+  EXPECT_TRUE(run::solutionHasResults(folder / "valley.sol"));
+  EXPECT_NE(testfolder::read(folder / "valley.sol").find("\n Samp: Sample scores"), std::string::npos);
+  // Fresh results let the graphing program start; no selection ran, so there is no summary.
+  EXPECT_TRUE(project.view().grapherButton()->isEnabled());
+  EXPECT_FALSE(project.view().fsSummaryButton()->isEnabled());
+}
+
+TEST_F(AnalyzeInTheProgram, AnAutomaticSelectionEnablesItsSummary) {
+  gradwin::ProjectSettings selection = runtest::valleySelection(true, true, 2);
+  testfolder::write(folder / "selection.con", conFileText(selection));
+  ProjectWindows& project = open(folder / "selection.con");
+  EXPECT_FALSE(project.view().fsSummaryButton()->isEnabled());
+  project.view().analyzeButton()->click();
+  ASSERT_TRUE(project.log().text().ends_with("] GRADIX call succeeded\r\n")) << project.log().text();
+  ASSERT_TRUE(project.view().fsSummaryButton()->isEnabled());
+  project.view().fsSummaryButton()->click();
+  EXPECT_EQ(summaries, 1);
+  EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
 }
 
 }  // namespace

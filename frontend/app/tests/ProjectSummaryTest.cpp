@@ -37,6 +37,7 @@ TEST(ProjectSummaryTest, FieldsOptionsAndCommands) {
   in.permutationTest = true;
   in.hasPath = true;
   in.resultsCurrent = true;
+  in.runCurrent = true;
   in.logHoldsEngineListing = true;
 
   const ProjectSummary s = summarizeProject(in, GrapherLimits{});
@@ -56,6 +57,9 @@ TEST(ProjectSummaryTest, FieldsOptionsAndCommands) {
   in.resultsCurrent = false;
   in.nSpecies = 30;
   EXPECT_FALSE(summarizeProject(in, GrapherLimits{}).grapherEnabled);
+  EXPECT_TRUE(summarizeProject(in, GrapherLimits{}).fsSummaryEnabled);  // a selection leaves no scores
+  in.runCurrent = false;
+  EXPECT_FALSE(summarizeProject(in, GrapherLimits{}).fsSummaryEnabled);
   EXPECT_EQ(analysisName(12), "unknown analysis");
 }
 
