@@ -25,8 +25,9 @@ QString userRuntimeFolder() {
 SingleInstance::SingleInstance(const QString& program, std::uint32_t code, QObject* parent)
     : QObject(parent), code_(code) {
   const QString user = QString::number(getuid());
+  // Lock and socket both live in the user's own runtime folder, out of other users' reach.
   lockPath_ = QDir(userRuntimeFolder()).filePath(program + "-" + user + ".lock");
-  serverName_ = program + "-" + user;
+  serverName_ = QDir(userRuntimeFolder()).filePath(program + "-" + user);
   server_.setSocketOptions(QLocalServer::UserAccessOption);
   connect(&server_, &QLocalServer::newConnection, this, [this] {
     while (QLocalSocket* socket = server_.nextPendingConnection()) receive(socket);

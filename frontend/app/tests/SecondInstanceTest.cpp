@@ -41,7 +41,7 @@ TEST(SecondInstanceTest, HandsTheProjectToTheFirstAndExits) {
   bool listening = false;
   for (int tries = 0; tries < 300 && !listening && first.state() == QProcess::Running; ++tries) {
     QLocalSocket probe;
-    probe.connectToServer(QStringLiteral("gradwin-") + QString::number(getuid()));
+    probe.connectToServer(home.filePath("runtime/gradwin-") + QString::number(getuid()));
     listening = probe.waitForConnected(100);
     probe.abort();
     if (!listening) QThread::msleep(100);
