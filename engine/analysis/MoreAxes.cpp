@@ -47,6 +47,7 @@ bool addAxes(NextAnalysisCall& c) {
   e.console.text(answerEcho(count));
   e.printText(fmtio::write("(I5,' axes more asked for')", {count}));
   if (cov.nvar + count > e.dims.namax) {
+    e.keepAnswers();
     reportCovariableLimit(e, 51);
     c.run.answer = 0;
     return false;
@@ -60,13 +61,16 @@ bool addAxes(NextAnalysisCall& c) {
   for (int j = 1; j <= count; ++j)
     last = addCovar(e, j <= o.neigz ? -(j + 4) : -j, source, c.data.nall, cov, e.dims.nadat, c.weights);
   if (last != AddCovarResult::Added) {
+    e.dropAnswers();
     if (e.console.automated()) e.console.stopMsg("No more ordination axes available", kConsoleOnlyStatus);
     if (e.console.library()) e.fail(52, "No more ordination axes available");
-    showAndPrint(e, " ***** There are no more ordination axes to extract *****\n ***** Please make another choice\n\n");
+    // A refused answer is not recorded, in the CON file nor in the print file.
+    e.console.text(" ***** There are no more ordination axes to extract *****\n ***** Please make another choice\n\n");
     before.restore(cov);
     c.run.answer = askNextStep(e, 3);
     return false;
   }
+  e.keepAnswers();
   // Only now: a hybrid analysis that goes on without the axes keeps its canonical ones.
   if (analysisColumn(o.analysisNumber) == 3) o.neigz = 0;
   takeLeadingValues(c, false);

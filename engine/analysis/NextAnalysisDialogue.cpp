@@ -67,8 +67,11 @@ void nextDlg(Engine& e, AnalysisOptions& o, AnalysisData& data, std::span<const 
       " 2 = passive analysis of other environmental variables\n"
       " 3 = as 2, but with regressions\n");
   if (offersAxes) e.console.line(" 4 = more ordination axes");
+  // Answer 4 is refused when no axes are left; addAxes keeps or drops it.
+  e.holdAnswers();
   run.answer = askNextStep(e, offersAxes ? 4 : 3);
-  if (run.answer == 4 && addAxes(call)) return;
+  if (run.answer != 4) e.keepAnswers();
+  else if (addAxes(call)) return;
   if (run.answer == 1) moreAnalyses(call);
   else if (run.answer == 2 || run.answer == 3) supplementaryVariables(call);
 }

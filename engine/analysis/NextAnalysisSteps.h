@@ -31,7 +31,8 @@ VariableTable overAllSamples(VariableTable table, int nAll);
 void reportCovariableLimit(Engine& engine, int status);
 
 // Answer 4: the extra axes as covariables. True when they were added; otherwise
-// run.answer holds what comes instead.
+// run.answer holds what comes instead. Ends the hold on the answers begun before the
+// next-analysis question: kept, or dropped when no axes are left.
 bool addAxes(NextAnalysisCall& call);
 // Answer 1.
 void moreAnalyses(NextAnalysisCall& call);

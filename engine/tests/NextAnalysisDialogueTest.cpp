@@ -178,11 +178,12 @@ TEST(NextDlg, NoMoreAxesToExtract) {
   ASSERT_EQ(r.ask(), 0) << r.message;
   const std::string lines = " ***** There are no more ordination axes to extract *****\n ***** Please make another choice\n\n";
   EXPECT_TRUE(r.shown(lines + rangeLine(0, 0, 3)));
-  EXPECT_NE(r.printed().find(lines), std::string::npos);
   EXPECT_EQ(r.data.covariables.nvar, 0);  // the axes added before are taken back too
   EXPECT_TRUE(r.data.covariables.values.empty());
   EXPECT_EQ(r.record.answer, 0);
-  EXPECT_EQ(r.logged(), "  4 = stop, more analyses, other env. data?\n   3 = how many axes more?\n");
+  // Refused, the answers are shown but recorded neither in the print file nor in the CON log.
+  EXPECT_EQ(r.printed(), "");
+  EXPECT_EQ(r.logged(), "");
 
   // A hybrid analysis keeps its canonical axes for whatever comes instead: here a variable
   // turned into a covariable, so that the next analysis keeps its options unasked.
@@ -194,6 +195,7 @@ TEST(NextDlg, NoMoreAxesToExtract) {
   EXPECT_EQ(hybrid.options.neigz, 2);
   EXPECT_EQ(hybrid.record.answer, 1);
   EXPECT_FALSE(hybrid.shown("*** Type of analysis ***"));
+  EXPECT_EQ(hybrid.logged().rfind("  1 = stop, more analyses, other env. data?\n", 0), 0u);
 
   NextRun automated("");
   withoutThirdAxis(automated);
