@@ -1,7 +1,11 @@
 #include "DisplayText.h"
 #include "ProjectForms.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -131,11 +135,86 @@ void ImportPRCForm::accept() {
   if (model_.OnOK(rows, curves_->value(), path.toStdString())) QDialog::accept();
 }
 
-LogView::LogView(QWidget* parent) : QTextEdit(parent) { setAcceptRichText(false); }
+LogView::LogView(QWidget* parent) : QTextEdit(parent) {
+  setReadOnly(true);
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setContextMenuPolicy(Qt::ActionsContextMenu);
+  cut_ = AddCommand(tr("Cu&t"), {QKeySequence(Qt::CTRL | Qt::Key_X)}, &LogView::Cut);
+  copy_ = AddCommand(tr("&Copy"), {QKeySequence(Qt::CTRL | Qt::Key_C)}, &LogView::Copy);
+  paste_ = AddCommand(tr("&Paste"), {QKeySequence(Qt::CTRL | Qt::Key_V)}, &LogView::Paste);
+  delete_ = AddCommand(tr("&Delete"), {QKeySequence(Qt::Key_Delete)}, &LogView::Delete);
+  selectAll_ = AddCommand(tr("&Select all"), {QKeySequence(Qt::CTRL | Qt::Key_A)}, &LogView::SelectAll);
+  connect(this, &QTextEdit::selectionChanged, this, &LogView::UpdateCommands);
+  connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &LogView::UpdateCommands);
+  UpdateCommands();
+}
 
-void LogView::Show(const grapher::CLogDoc& log) {
+QAction* LogView::AddCommand(const QString& text, const QList<QKeySequence>& keys, void (LogView::*command)()) {
+  auto* action = new QAction(text, this);
+  action->setShortcuts(keys);
+  action->setShortcutContext(Qt::WidgetShortcut);
+  connect(action, &QAction::triggered, this, command);
+  addAction(action);
+  return action;
+}
+
+void LogView::UpdateCommands() {
+  const bool selected = textCursor().hasSelection() && log_;
+  cut_->setEnabled(selected);
+  copy_->setEnabled(selected);
+  delete_->setEnabled(selected);
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  paste_->setEnabled(log_ && data && data->hasText());
+}
+
+void LogView::Show(grapher::CLogDoc& log) {
+  log_ = &log;
   clear();
   for (const grapher::LogEntry& entry : log.GetEntries()) Append(entry);
+  UpdateCommands();
+}
+
+std::pair<std::size_t, std::size_t> LogView::Selection() const {
+  const QTextCursor cursor = textCursor();
+  return {log_->OffsetOfShown(static_cast<std::size_t>(cursor.selectionStart())),
+          log_->OffsetOfShown(static_cast<std::size_t>(cursor.selectionEnd()))};
+}
+
+void LogView::Redisplay(int caret) {
+  Show(*log_);
+  QTextCursor cursor(document());
+  cursor.setPosition(std::min(caret, document()->characterCount() - 1));
+  setTextCursor(cursor);
+}
+
+void LogView::Copy() {
+  if (!log_ || !textCursor().hasSelection()) return;
+  const auto [from, to] = Selection();
+  QGuiApplication::clipboard()->setText(platform::displayText(log_->GetText(from, to)));
+}
+
+void LogView::Cut() {
+  Copy();
+  Delete();
+}
+
+void LogView::Delete() {
+  if (!log_ || !textCursor().hasSelection()) return;
+  const int caret = textCursor().selectionStart();
+  const auto [from, to] = Selection();
+  log_->DeleteText(from, to);
+  Redisplay(caret);
+}
+
+void LogView::Paste() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (!log_ || !data || !data->hasText()) return;
+  const QString text = data->text();
+  const int caret = textCursor().selectionStart();
+  const auto [from, to] = Selection();
+  log_->DeleteText(from, to);
+  log_->InsertText(from, platform::bytesOf(text));
+  Redisplay(caret + static_cast<int>(text.size()));
 }
 
 void LogView::Append(const grapher::LogEntry& entry) {

@@ -4,10 +4,14 @@
 #include <QDialog>
 #include <QTextEdit>
 
+#include <cstddef>
+#include <utility>
+
 #include "commands/ImportClipboardDlg.h"
 #include "commands/ImportPRCDlg.h"
 #include "log/LogDoc.h"
 
+class QAction;
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
@@ -51,12 +55,39 @@ class ImportPRCForm : public QDialog {
 };
 
 // The log's text with each entry in its type's face, effects and colour, indented after its
-// first line.
+// first line. The user selects text and edits it only through the commands, which change the log
+// and show it again.
 class LogView : public QTextEdit {
  public:
   explicit LogView(QWidget* parent = nullptr);
-  void Show(const grapher::CLogDoc& log);
+  void Show(grapher::CLogDoc& log);
   void Append(const grapher::LogEntry& entry);
+
+  void Cut();
+  void Copy();
+  // The clipboard's text only, never its formats.
+  void Paste();
+  void Delete();
+  void SelectAll() { selectAll(); }
+  QAction* CutAction() const { return cut_; }
+  QAction* CopyAction() const { return copy_; }
+  QAction* PasteAction() const { return paste_; }
+  QAction* DeleteAction() const { return delete_; }
+  QAction* SelectAllAction() const { return selectAll_; }
+
+ private:
+  QAction* AddCommand(const QString& text, const QList<QKeySequence>& keys, void (LogView::*command)());
+  void UpdateCommands();
+  // The selection as offsets into the log's text.
+  std::pair<std::size_t, std::size_t> Selection() const;
+  void Redisplay(int caret);
+
+  grapher::CLogDoc* log_ = nullptr;
+  QAction* cut_;
+  QAction* copy_;
+  QAction* paste_;
+  QAction* delete_;
+  QAction* selectAll_;
 };
 
 }  // namespace gradplot

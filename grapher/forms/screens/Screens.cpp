@@ -6,6 +6,7 @@
 #include <QListWidget>
 
 #include "DeleteImportForm.h"
+#include "LinkForms.h"
 #include "ProjectForms.h"
 #include "document/ProjectDoc.h"
 #include "ImportedData.h"
@@ -31,6 +32,9 @@ struct HeadlessShell : grapher::ProjectShell {
   int AskSaveChanges(const grapher::CDocument&) override { return 0; }
   std::vector<grapher::ProjectGraph*> OpenGraphs() const override { return {}; }
   grapher::ProjectGraph* OpenGraph(const std::string&) override { return nullptr; }
+  bool FindFile(const std::string&, const std::string&, const std::string&, std::string&) override {
+    return false;
+  }
   bool ManageDependentGraphs(const std::vector<std::string>&, std::vector<bool>&, std::vector<bool>&) override {
     return false;
   }
@@ -98,6 +102,15 @@ int main(int argc, char** argv) {
   checks.AddItem("Hayfield", false);
   checks.resize(240, 120);
   saved = platformtest::saveWindow(checks, folder, "gradplot-check-list", false) && saved;
+
+  grapher::CReEstablishDlg graphs({"/home/ana/valley/valley-species.gph",
+                                   grapher::CProjectDoc::LinkDisplayName(
+                                       "/home/ana/projects/2026/meadow-survey/ordination/graphs/samples-by-moisture.gph"),
+                                   "/home/ana/valley/valley-biplot.gph"});
+  gradplot::ManageGraphsForm graphsForm(graphs);
+  graphsForm.List()->item(0)->setCheckState(Qt::Checked);
+  graphsForm.List()->setCurrentRow(2);
+  saved = platformtest::saveWindow(graphsForm, folder, "gradplot-manage-graphs", false) && saved;
 
   // The project dialogs and the log of a reopened project, from a CON file given as the second
   // argument (scripts/screenshots.sh runs the engine on the example for it).

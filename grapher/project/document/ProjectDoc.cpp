@@ -47,7 +47,10 @@ class CProjectDoc::GraphOpener : public LinkOpener {
  public:
   explicit GraphOpener(ProjectShell& shell) : shell_(shell) {}
   bool FileExists(const std::string& path) override { return fs::exists(path); }
-  bool FindFile(const std::string&, const std::string&, const std::string&, std::string&) override { return false; }
+  bool FindFile(const std::string& title, const std::string& filter, const std::string& start,
+                std::string& chosen) override {
+    return shell_.FindFile(title, filter, start, chosen);
+  }
   bool AskYesNo(const std::string& text, int helpId) override { return shell_.AskYesNo(text, helpId); }
   void* OpenDocument(const std::string& path) override { return shell_.OpenGraph(path); }
   std::string PathOf(const void* document) override {

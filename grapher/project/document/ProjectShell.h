@@ -42,6 +42,9 @@ class ProjectShell : public UserMessages, public DocumentPrompts {
   // The open graph documents of the program.
   virtual std::vector<ProjectGraph*> OpenGraphs() const = 0;
   virtual ProjectGraph* OpenGraph(const std::string& path) = 0;
+  // The open-file dialog through which a graph link finds a file that has moved; false on cancel.
+  virtual bool FindFile(const std::string& title, const std::string& filter, const std::string& start,
+                        std::string& chosen) = 0;
   // "Manage Dependent Graphs" (142): the listed links; fills which to open and which to delete.
   virtual bool ManageDependentGraphs(const std::vector<std::string>& names, std::vector<bool>& open,
                                      std::vector<bool>& remove) = 0;

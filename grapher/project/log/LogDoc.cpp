@@ -1,5 +1,8 @@
 #include "LogDoc.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "../archive/Archive.h"
 #include "LogRtf.h"
 
@@ -49,6 +52,61 @@ std::string CLogDoc::GetText() const {
   std::string text;
   for (const LogEntry& entry : entries_) text += entry.text;
   return text;
+}
+
+std::size_t CLogDoc::Clamp(std::size_t offset) const { return std::min(offset, GetText().size()); }
+
+std::string CLogDoc::GetText(std::size_t from, std::size_t to) const {
+  from = Clamp(from);
+  to = Clamp(to);
+  if (from > to) std::swap(from, to);
+  return GetText().substr(from, to - from);
+}
+
+std::size_t CLogDoc::SplitAt(std::size_t offset) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const std::size_t length = entries_[i].text.size();
+    if (offset == start) return i;
+    if (offset < start + length) {
+      LogEntry tail{entries_[i].text.substr(offset - start), entries_[i].type};
+      entries_[i].text.resize(offset - start);
+      entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::move(tail));
+      return i + 1;
+    }
+    start += length;
+  }
+  return entries_.size();
+}
+
+void CLogDoc::DeleteText(std::size_t from, std::size_t to) {
+  from = Clamp(from);
+  to = Clamp(to);
+  if (from > to) std::swap(from, to);
+  if (from == to) return;
+  const std::size_t first = SplitAt(from);
+  const std::size_t last = SplitAt(to);
+  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(first),
+                 entries_.begin() + static_cast<std::ptrdiff_t>(last));
+  modified_ = true;
+}
+
+void CLogDoc::InsertText(std::size_t at, const std::string& text) {
+  if (text.empty()) return;
+  const std::size_t index = SplitAt(Clamp(at));
+  entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(index), LogEntry{text, 0});
+  modified_ = true;
+}
+
+std::size_t CLogDoc::OffsetOfShown(std::size_t shown) const {
+  const std::string text = GetText();
+  std::size_t offset = 0;
+  for (; offset < text.size() && shown > 0; ++offset) {
+    // The "\r" of a "\r\n" pair is not shown on its own.
+    if (text[offset] == '\r' && offset + 1 < text.size() && text[offset + 1] == '\n') continue;
+    --shown;
+  }
+  return offset;
 }
 
 void CLogDoc::SerializeLog(Archive& archive) {

@@ -40,6 +40,15 @@ class CLogDoc : public ProjectLogSink {
   // Text the user edited in the view, as plain entries.
   void SetEntries(std::vector<LogEntry> entries);
   std::string GetText() const;
+
+  // The view's edit commands, by offsets into GetText(); out-of-range offsets are clamped and the
+  // two ends may come in either order. Deleting or inserting marks the log modified.
+  std::string GetText(std::size_t from, std::size_t to) const;
+  void DeleteText(std::size_t from, std::size_t to);
+  // Inserts plain text (no message type), as a paste does whatever format the clipboard held.
+  void InsertText(std::size_t at, const std::string& text);
+  // The view shows "\r\n" as one character: its position as an offset into GetText().
+  std::size_t OffsetOfShown(std::size_t shown) const;
   // The user edited the text since it was loaded or stored.
   bool IsModified() const { return modified_; }
 
@@ -47,6 +56,10 @@ class CLogDoc : public ProjectLogSink {
   static std::string TimeStamp(const std::tm& time);
 
  private:
+  // Splits the entry holding the offset so that an entry starts there; returns that entry's index.
+  std::size_t SplitAt(std::size_t offset);
+  std::size_t Clamp(std::size_t offset) const;
+
   Clock clock_;
   void* project_ = nullptr;
   bool hasView_ = true;

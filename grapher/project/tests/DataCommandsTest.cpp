@@ -24,6 +24,9 @@ struct Shell : ProjectShell {
   int AskSaveChanges(const grapher::CDocument&) override { return 0; }
   std::vector<ProjectGraph*> OpenGraphs() const override { return {}; }
   ProjectGraph* OpenGraph(const std::string&) override { return nullptr; }
+  bool FindFile(const std::string&, const std::string&, const std::string&, std::string&) override {
+    return false;
+  }
   bool ManageDependentGraphs(const std::vector<std::string>&, std::vector<bool>&, std::vector<bool>&) override {
     return false;
   }

@@ -24,6 +24,9 @@ struct ScriptedProjectShell : grapher::ProjectShell {
       if (g->GetPathName() == path) return g;
     return nullptr;
   }
+  bool FindFile(const std::string&, const std::string&, const std::string&, std::string&) override {
+    return false;
+  }
   bool ManageDependentGraphs(const std::vector<std::string>& names, std::vector<bool>& openIt,
                              std::vector<bool>& remove) override {
     listed = names;

@@ -1,0 +1,52 @@
+#pragma once
+// The windows of the links between projects and graphs: "Manage Dependent Graphs" (142) and the
+// file dialog through which a link finds a file that has moved.
+#include <QDialog>
+#include <string>
+#include <vector>
+
+#include "links/PersistentLink.h"
+#include "links/ReEstablishDlg.h"
+
+class QListWidget;
+class QPushButton;
+
+namespace gradplot {
+
+class ManageGraphsForm : public QDialog {
+ public:
+  ManageGraphsForm(grapher::CReEstablishDlg& model, QWidget* parent = nullptr);
+  QListWidget* List() const { return list_; }
+  QPushButton* DeleteButton() const { return delete_; }
+  void accept() override;
+
+ private:
+  void Fill();
+  void StoreChecks();
+  void OnDelete();
+
+  grapher::CReEstablishDlg& model_;
+  QListWidget* list_;
+  QPushButton* delete_;
+};
+
+// Runs the form over the listed links; false on Cancel (the shell's ManageDependentGraphs).
+bool ManageDependentGraphs(QWidget* parent, const std::vector<std::string>& names, std::vector<bool>& open,
+                           std::vector<bool>& remove);
+
+// A link opener's questions asked in windows: the open-file dialog with the link's title and
+// filter, and the Yes/No question about a file of another name. The shell adds how a document
+// of the link's kind is opened.
+class QtLinkFinder : public grapher::LinkOpener {
+ public:
+  explicit QtLinkFinder(QWidget* parent = nullptr) : parent_(parent) {}
+  bool FileExists(const std::string& path) override;
+  bool FindFile(const std::string& title, const std::string& filter, const std::string& start,
+                std::string& chosen) override;
+  bool AskYesNo(const std::string& text, int helpId) override;
+
+ private:
+  QWidget* parent_;
+};
+
+}  // namespace gradplot
