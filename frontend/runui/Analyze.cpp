@@ -31,7 +31,7 @@ void showSelectionSummary(const ProjectDocument& doc, const std::optional<std::s
     boxes->showNumbered("Error parsing automated forward selection log", kBoxExclamation, 4866, 3010);
     return;
   }
-  SelectionSummaryDialog dialog(services.mainWindow, std::move(*log), tests, *boxes, services.openHelp);
+  SelectionSummaryDialog dialog(services.mainWindow, std::move(*log), tests, *boxes, services.help);
   dialog.exec();
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "ControlHelp.h"
 #include "ProjectDocument.h"
 
 namespace gradwin::runui {
@@ -17,7 +18,7 @@ struct AnalyzeServices {
   std::function<void()> saveProject;
   // The log's AppendEngineOutput: takes the engine's whole print file; false without a log.
   std::function<bool(std::string)> appendEngineOutput;
-  std::function<void(int)> openHelp;  // the help topic of a context id
+  DialogHelp help;  // the Help buttons' topics and the controls' pop-up topics
 };
 
 // Runs the engine library on the project (validate, save, SOL-file question, the run with

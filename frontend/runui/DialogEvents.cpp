@@ -18,7 +18,7 @@ int DialogEvents::message(const std::string& text, const std::string& caption) {
 int DialogEvents::selectionStep(const run::SelectionStep& step, int& answer) {
   if (!parent_) return 0;
   run::SelectionStepModel model(step, remembered_);
-  SelectionStepDialog dialog(parent_, model, boxes_, openHelp_);
+  SelectionStepDialog dialog(parent_, model, boxes_, help_);
   runModal(dialog);
   answer = dialog.answer();
   return 1;
@@ -26,7 +26,7 @@ int DialogEvents::selectionStep(const run::SelectionStep& step, int& answer) {
 
 int DialogEvents::testReport(const run::TestReport& report) {
   if (!parent_) return 0;
-  TestReportDialog dialog(parent_, run::testReportText(report), openHelp_);
+  TestReportDialog dialog(parent_, run::testReportText(report), help_);
   runModal(dialog);
   return 1;
 }

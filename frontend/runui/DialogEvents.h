@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "ControlHelp.h"
 #include "EngineEvents.h"
 #include "MessageBoxes.h"
 #include "ProgressWindow.h"
@@ -17,8 +18,8 @@ namespace gradwin::runui {
 class DialogEvents : public run::EngineEvents {
  public:
   // A null parent means there is no main window: the dialogs are not shown.
-  DialogEvents(QWidget* parent, MessageBoxes& boxes, ProgressWindow* progress, std::function<void(int)> openHelp)
-      : parent_(parent), boxes_(boxes), progress_(progress), openHelp_(std::move(openHelp)) {}
+  DialogEvents(QWidget* parent, MessageBoxes& boxes, ProgressWindow* progress, DialogHelp help)
+      : parent_(parent), boxes_(boxes), progress_(progress), help_(std::move(help)) {}
 
   int message(const std::string& text, const std::string& caption) override;
   int selectionStep(const run::SelectionStep& step, int& answer) override;
@@ -32,7 +33,7 @@ class DialogEvents : public run::EngineEvents {
   QPointer<QWidget> parent_;
   MessageBoxes& boxes_;
   ProgressWindow* progress_;
-  std::function<void(int)> openHelp_;
+  DialogHelp help_;
   run::ProgressFeed feed_;
   int remembered_ = run::kNoRememberedItem;
 };

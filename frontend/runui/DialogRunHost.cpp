@@ -32,7 +32,7 @@ run::EngineOutcome DialogRunHost::runEngine(const std::function<run::EngineOutco
     box->show();
     box->repaint();
   }
-  DialogEvents events(services_.mainWindow, boxes_, box.get(), services_.openHelp);
+  DialogEvents events(services_.mainWindow, boxes_, box.get(), services_.help);
   QtUiThread ui;
   run::CallbackScope scope(events, ui);
   run::EngineOutcome outcome;

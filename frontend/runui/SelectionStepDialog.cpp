@@ -9,6 +9,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "ControlTopics.h"
+
 namespace gradwin::runui {
 
 QTreeWidget* tabbedList(QWidget* parent) {
@@ -34,9 +36,10 @@ void fillTabbedList(QTreeWidget& list, const std::vector<std::string>& texts) {
 }
 
 SelectionStepDialog::SelectionStepDialog(QWidget* parent, run::SelectionStepModel& model, MessageBoxes& boxes,
-                                         std::function<void(int)> openHelp)
-    : QDialog(parent), model_(model), boxes_(boxes) {
+                                         DialogHelp help)
+    : QDialog(parent), model_(model), boxes_(boxes), help_(std::move(help)) {
   setWindowTitle(tr("Forward Selection Step"));
+  setWindowFlag(Qt::WindowContextHelpButtonHint);
   candidates_ = tabbedList(this);
   selected_ = tabbedList(this);
   selected_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -53,23 +56,25 @@ SelectionStepDialog::SelectionStepDialog(QWidget* parent, run::SelectionStepMode
   test_ = new QPushButton(tr("Test &variable"));
   test_->setEnabled(model_.testEnabled());
   stop_ = new QPushButton(tr("&Stop selection"));
-  auto* help = new QPushButton(tr("&Help"));
+  auto* helpButton = new QPushButton(tr("&Help"));
   connect(include_, &QPushButton::clicked, this, [this] { finish(model_.include(selectedItem())); });
   connect(test_, &QPushButton::clicked, this, [this] { finish(model_.test(selectedItem())); });
   connect(stop_, &QPushButton::clicked, this, [this] { finish(run::SelectionStepModel::stop()); });
-  connect(help, &QPushButton::clicked, this, [openHelp] {
-    if (openHelp) openHelp(1219);
+  connect(helpButton, &QPushButton::clicked, this, [this] {
+    if (help_.context) help_.context(1219);
   });
 
   auto* fit = new QHBoxLayout;
   fit->addWidget(new QLabel(tr("The variables selected so far explain ")));
-  fit->addWidget(new QLabel(QString::fromLatin1(model_.selectedFitText())));
+  auto* selectedFit = new QLabel(QString::fromLatin1(model_.selectedFitText()));
+  auto* totalFit = new QLabel(QString::fromLatin1(model_.totalFitText()));
+  fit->addWidget(selectedFit);
   fit->addWidget(new QLabel(tr("of")));
-  fit->addWidget(new QLabel(QString::fromLatin1(model_.totalFitText())));
+  fit->addWidget(totalFit);
   fit->addStretch(1);
 
   auto* buttons = new QVBoxLayout;
-  for (QPushButton* b : {include_, test_, stop_, help}) buttons->addWidget(b);
+  for (QPushButton* b : {include_, test_, stop_, helpButton}) buttons->addWidget(b);
   buttons->addStretch(1);
 
   auto* layout = new QGridLayout(this);
@@ -78,6 +83,15 @@ SelectionStepDialog::SelectionStepDialog(QWidget* parent, run::SelectionStepMode
   layout->addWidget(new QLabel(tr("The following variables were already selected:")), 1, 0);
   layout->addWidget(selected_, 2, 0);
   layout->addLayout(fit, 3, 0, 1, 2);
+
+  tagControls({{include_, 1}, {stop_, 2}, {helpButton, 9}, {candidates_, 101}, {test_, 103}, {selected_, 104},
+               {selectedFit, 150}, {totalFit, 151}});
+}
+
+int SelectionStepDialog::whatsThisContext(QWidget* widget) const { return controlTopic(widget, selectionStepTopic); }
+
+bool SelectionStepDialog::event(QEvent* event) {
+  return answerControlHelp(this, event, help_, selectionStepTopic) || QDialog::event(event);
 }
 
 std::optional<int> SelectionStepDialog::selectedItem() const {

@@ -2,8 +2,8 @@
 // One step of a hand-driven forward selection: the candidates best first, the variables
 // already selected, and the buttons that include or test a candidate or stop the selection.
 #include <QDialog>
-#include <functional>
 
+#include "ControlHelp.h"
 #include "MessageBoxes.h"
 #include "SelectionStepModel.h"
 
@@ -16,7 +16,7 @@ class SelectionStepDialog : public QDialog {
   Q_OBJECT
  public:
   SelectionStepDialog(QWidget* parent, run::SelectionStepModel& model, MessageBoxes& boxes,
-                      std::function<void(int)> openHelp);
+                      DialogHelp help);
 
   // The answer for the engine once the dialog has closed: n include, -n test, 0 stop.
   int answer() const { return answer_; }
@@ -29,12 +29,19 @@ class SelectionStepDialog : public QDialog {
 
   void reject() override;
 
+  // The topic that the caption's "?" pops up for a widget of the window.
+  int whatsThisContext(QWidget* widget) const;
+
+ protected:
+  bool event(QEvent* event) override;
+
  private:
   std::optional<int> selectedItem() const;
   void finish(const run::StepButtonResult& result);
 
   run::SelectionStepModel& model_;
   MessageBoxes& boxes_;
+  DialogHelp help_;
   QTreeWidget* candidates_;
   QTreeWidget* selected_;
   QPushButton* include_;

@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "ControlTopics.h"
 #include "SelectionSummary.h"
 
 namespace gradwin::runui {
@@ -53,35 +54,48 @@ QGroupBox* group(const QString& title, QTreeWidget* view) {
 }  // namespace
 
 SelectionSummaryDialog::SelectionSummaryDialog(QWidget* parent, run::SelectionLog log, bool tests, MessageBoxes& boxes,
-                                               std::function<void(int)> openHelp)
-    : QDialog(parent), log_(std::move(log)), tests_(tests), boxes_(boxes) {
+                                               DialogHelp help)
+    : QDialog(parent), log_(std::move(log)), tests_(tests), boxes_(boxes), help_(std::move(help)) {
   setWindowTitle(tr("Forward selection results"));
+  setWindowFlag(Qt::WindowContextHelpButtonHint);
   marginal_ = tableView(run::marginalTable(log_));
   conditional_ = tableView(run::conditionalTable(log_, tests_));
   copy_ = new QPushButton(tr("Copy"));
   auto* ok = new QPushButton(tr("OK"));
   ok->setDefault(true);
-  auto* help = new QPushButton(tr("Help"));
+  auto* helpButton = new QPushButton(tr("Help"));
   connect(copy_, &QPushButton::clicked, this, [this] {
     QGuiApplication::clipboard()->setText(QString::fromLatin1(run::summaryClipboardText(log_, tests_)));
     boxes_.show(run::kClipboardNote, kBoxInformation, 3142);
   });
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(help, &QPushButton::clicked, this, [openHelp] {
-    if (openHelp) openHelp(1210);
+  connect(helpButton, &QPushButton::clicked, this, [this] {
+    if (help_.context) help_.context(1210);
   });
 
   auto* tables = new QHBoxLayout;
-  tables->addWidget(group(tr("Marginal Effects"), marginal_));
-  tables->addWidget(group(tr("Conditional effects"), conditional_));
+  QGroupBox* marginalBox = group(tr("Marginal Effects"), marginal_);
+  QGroupBox* conditionalBox = group(tr("Conditional effects"), conditional_);
+  tables->addWidget(marginalBox);
+  tables->addWidget(conditionalBox);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(copy_);
   buttons->addStretch(1);
   buttons->addWidget(ok);
-  buttons->addWidget(help);
+  buttons->addWidget(helpButton);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(tables);
   layout->addLayout(buttons);
+  tagControls({{ok, 1}, {helpButton, 9}, {marginalBox, 101}, {conditionalBox, 102}, {marginal_, 103}, {conditional_, 104},
+               {copy_, 105}});
+}
+
+int SelectionSummaryDialog::whatsThisContext(QWidget* widget) const {
+  return controlTopic(widget, selectionSummaryTopic);
+}
+
+bool SelectionSummaryDialog::event(QEvent* event) {
+  return answerControlHelp(this, event, help_, selectionSummaryTopic) || QDialog::event(event);
 }
 
 }  // namespace gradwin::runui

@@ -7,11 +7,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ControlTopics.h"
+
 namespace gradwin::runui {
 
-TestReportDialog::TestReportDialog(QWidget* parent, const run::TestReportText& report, std::function<void(int)> openHelp)
-    : QDialog(parent) {
+TestReportDialog::TestReportDialog(QWidget* parent, const run::TestReportText& report, DialogHelp help)
+    : QDialog(parent), help_(std::move(help)) {
   setWindowTitle(tr("Report on Permutation Test"));
+  setWindowFlag(Qt::WindowContextHelpButtonHint);
   auto* frame = new QFrame;
   frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
   auto* form = new QFormLayout(frame);
@@ -19,26 +22,38 @@ TestReportDialog::TestReportDialog(QWidget* parent, const run::TestReportText& r
                                                              {"Permutation number: ", &report.permutations},
                                                              {"F value for data: ", &report.fRatio},
                                                              {"P-value estimate: ", &report.pValue}};
+  // Each value is control 101-104, its label 201-204.
+  int id = 101;
   for (const auto& [label, value] : rows) {
+    auto* named = new QLabel(tr(label));
     auto* shown = new QLabel(QString::fromLatin1(*value));
     shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
     values_.push_back(shown);
-    form->addRow(tr(label), shown);
+    form->addRow(named, shown);
+    tagControls({{shown, id}, {named, id + 100}});
+    ++id;
   }
   auto* ok = new QPushButton(tr("OK"));
   ok->setDefault(true);
-  auto* help = new QPushButton(tr("Help"));
+  auto* helpButton = new QPushButton(tr("Help"));
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(help, &QPushButton::clicked, this, [openHelp] {
-    if (openHelp) openHelp(1218);
+  connect(helpButton, &QPushButton::clicked, this, [this] {
+    if (help_.context) help_.context(1218);
   });
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(ok);
-  buttons->addWidget(help);
+  buttons->addWidget(helpButton);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(frame);
   layout->addLayout(buttons);
+  tagControls({{ok, 1}, {helpButton, 9}});
+}
+
+int TestReportDialog::whatsThisContext(QWidget* widget) const { return controlTopic(widget, testReportTopic); }
+
+bool TestReportDialog::event(QEvent* event) {
+  return answerControlHelp(this, event, help_, testReportTopic) || QDialog::event(event);
 }
 
 QStringList TestReportDialog::values() const {

@@ -1,8 +1,8 @@
 #pragma once
 // The result of one permutation test during a hand-driven forward selection.
 #include <QDialog>
-#include <functional>
 
+#include "ControlHelp.h"
 #include "TestReportText.h"
 
 class QLabel;
@@ -12,11 +12,18 @@ namespace gradwin::runui {
 class TestReportDialog : public QDialog {
   Q_OBJECT
  public:
-  TestReportDialog(QWidget* parent, const run::TestReportText& report, std::function<void(int)> openHelp);
+  TestReportDialog(QWidget* parent, const run::TestReportText& report, DialogHelp help);
   // The four values as shown: variable, permutations, F value, P-value.
   QStringList values() const;
 
+  // The topic that the caption's "?" pops up for a widget of the window.
+  int whatsThisContext(QWidget* widget) const;
+
+ protected:
+  bool event(QEvent* event) override;
+
  private:
+  DialogHelp help_;
   std::vector<QLabel*> values_;
 };
 

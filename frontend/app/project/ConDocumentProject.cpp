@@ -116,7 +116,7 @@ bool ConDocumentProject::analyze(const RunHost& host) {
     host.appendEngineOutput(std::move(text));
     return true;
   };
-  services.openHelp = help_;
+  services.help = {help_, help_};
   if (!runui::analyzeProject(doc_, services)) return false;
   lastSuccessfulRun_ = ProjectDocument::Clock::now();
   return true;
@@ -125,7 +125,7 @@ bool ConDocumentProject::analyze(const RunHost& host) {
 void ConDocumentProject::showSelectionSummary(QWidget* parent, const std::optional<std::string>& engineReport) {
   runui::AnalyzeServices services;
   services.mainWindow = parent ? parent->window() : nullptr;
-  services.openHelp = help_;
+  services.help = {help_, help_};
   runui::showSelectionSummary(doc_, engineReport, services);
 }
 

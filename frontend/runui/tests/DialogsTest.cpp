@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
+#include <QWhatsThis>
 
 #include "FakeServices.h"
 #include "QtTestApp.h"
@@ -25,6 +29,33 @@ run::SelectionStep twoCandidates(bool tests) {
   s.ranking = {2, 1, 3};
   s.displayThreshold = 0.00001;
   return s;
+}
+
+// The topics that the dialog's "What's this" pops up.
+struct Popups {
+  std::vector<int> shown;
+  runui::DialogHelp help() {
+    return {{}, [this](int topic) { shown.push_back(topic); }};
+  }
+};
+
+// The caption's "?", then a click on the control: the click asks for help and does nothing else.
+void whatsThisClick(QWidget& dialog, QWidget* control) {
+  if (!dialog.isVisible()) {
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  }
+  QWhatsThis::enterWhatsThisMode();
+  QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(3, 3));
+  EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
+}
+
+template <class Widget>
+Widget* withText(QWidget& dialog, const QString& text) {
+  for (Widget* w : dialog.findChildren<Widget*>())
+    if (w->text() == text) return w;
+  ADD_FAILURE() << "no widget " << text.toStdString();
+  return nullptr;
 }
 
 TEST(SelectionStepDialog, IncludesTestsOrStopsWithTheChosenCandidate) {
@@ -66,10 +97,37 @@ TEST(SelectionStepDialog, WithoutASelectionTheButtonsComplainAndTheDialogStaysOp
   EXPECT_EQ(boxes.shown[0].help, 3140);
 }
 
+TEST(SelectionStepDialog, WhatsThisOnAControlPopsUpItsTopic) {
+  platformtest::qtApp();
+  fakes::RecordingBoxes boxes;
+  int remembered = run::kNoRememberedItem;
+  run::SelectionStepModel model(twoCandidates(true), remembered);
+  Popups popups;
+  runui::SelectionStepDialog dialog(nullptr, model, boxes, popups.help());
+  EXPECT_TRUE(dialog.windowFlags() & Qt::WindowContextHelpButtonHint);
+  whatsThisClick(dialog, dialog.includeButton());
+  whatsThisClick(dialog, dialog.candidateList()->viewport());
+  whatsThisClick(dialog, withText<QLabel>(dialog, "of"));  // a static without an id
+  EXPECT_EQ(popups.shown, (std::vector<int>{1195, 1193, 0}));
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.whatsThisContext(dialog.selectedList()), 1194);
+}
+
 TEST(TestReportDialog, ShowsTheFourValues) {
   platformtest::qtApp();
   runui::TestReportDialog dialog(nullptr, run::testReportText({0.002, "Mois", "ture", 1520.25, 199}), {});
   EXPECT_EQ(dialog.values(), (QStringList{"Moisture", "199", "1520.250", "0.0020"}));
+}
+
+TEST(TestReportDialog, WhatsThisOnAValueOrItsLabelPopsUpTheirTopic) {
+  platformtest::qtApp();
+  Popups popups;
+  runui::TestReportDialog dialog(nullptr, run::testReportText({0.002, "Mois", "ture", 1520.25, 199}), popups.help());
+  whatsThisClick(dialog, withText<QLabel>(dialog, "0.0020"));
+  whatsThisClick(dialog, withText<QLabel>(dialog, "P-value estimate: "));
+  whatsThisClick(dialog, withText<QPushButton>(dialog, "OK"));
+  EXPECT_EQ(popups.shown, (std::vector<int>{1201, 1201, 1202}));
+  EXPECT_TRUE(dialog.isVisible());
 }
 
 TEST(SelectionSummaryDialog, ShowsBothTablesAndCopiesThemToTheClipboard) {
@@ -87,6 +145,22 @@ TEST(SelectionSummaryDialog, ShowsBothTablesAndCopiesThemToTheClipboard) {
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, run::kClipboardNote);
   EXPECT_EQ(boxes.shown[0].help, 3142);
+}
+
+TEST(SelectionSummaryDialog, WhatsThisOnAControlPopsUpItsTopic) {
+  platformtest::qtApp();
+  fakes::RecordingBoxes boxes;
+  run::SelectionLog log;
+  log.marginal = {{"Moisture", 1, 0.41}};
+  log.conditional = {{1, 0.41, 0.005, 12.5}};
+  Popups popups;
+  runui::SelectionSummaryDialog dialog(nullptr, log, true, boxes, popups.help());
+  whatsThisClick(dialog, dialog.conditionalList()->viewport());
+  whatsThisClick(dialog, qobject_cast<QGroupBox*>(dialog.marginalList()->parentWidget()));  // its frame
+  whatsThisClick(dialog, dialog.copyButton());
+  whatsThisClick(dialog, withText<QPushButton>(dialog, "Help"));
+  EXPECT_EQ(popups.shown, (std::vector<int>{1205, 1204, 1207, 1208}));
+  EXPECT_TRUE(boxes.shown.empty());  // the click on Copy did not copy
 }
 
 }  // namespace
