@@ -535,7 +535,11 @@ void MainWindow::helpPopup(int contextId) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (helpOnMenuCommand(watched, event)) return true;
   if (event->type() == QEvent::WhatsThis && watched->isWidgetType()) {
-    helpPopup(helpContextOf(static_cast<QWidget*>(watched)));
+    const auto* control = static_cast<QWidget*>(watched);
+    const int context = helpContextOf(control);
+    // A dialog with topic tables of its own (the wizard, the run dialogs) answers for its controls.
+    if (context == 0 && control->window() != this) return QMainWindow::eventFilter(watched, event);
+    helpPopup(context);
     event->accept();
     return true;
   }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QHelpEvent>
 #include <QTextBrowser>
@@ -139,6 +140,38 @@ TEST_F(MainWindowTest, HelpOnAControlOpensItsTopicOrSaysThereIsNone) {
   QHelpEvent onTitle(QEvent::WhatsThis, QPoint(1, 1), QPoint(1, 1));
   QApplication::sendEvent(window.toolBar(), &onTitle);
   EXPECT_EQ(shown, "There is no information available\n for the item you clicked on!");
+}
+
+// A dialog that answers "What's this" for its controls itself.
+class OwnHelpDialog : public QDialog {
+ public:
+  using QDialog::QDialog;
+  int answered = 0;
+
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() != QEvent::WhatsThis) return QDialog::event(e);
+    ++answered;
+    return true;
+  }
+};
+
+TEST_F(MainWindowTest, ADialogWithItsOwnTopicsAnswersForItsControls) {
+  OwnHelpDialog dialog(&window);
+  auto* button = new QPushButton(QStringLiteral("OK"), &dialog);
+  dialog.show();
+  bool boxShown = false;
+  QTimer::singleShot(0, [&boxShown] {
+    if (auto* box = qobject_cast<platform::MessageBox*>(QApplication::activeModalWidget())) {
+      boxShown = true;
+      box->reject();
+    }
+  });
+  QHelpEvent onButton(QEvent::WhatsThis, QPoint(1, 1), QPoint(1, 1));
+  QApplication::sendEvent(button, &onButton);
+  QApplication::processEvents();
+  EXPECT_EQ(dialog.answered, 1);
+  EXPECT_FALSE(boxShown);
 }
 
 TEST_F(MainWindowTest, HelpModeOnAMenuCommandShowsItsTopicInsteadOfRunningIt) {
