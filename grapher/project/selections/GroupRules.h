@@ -17,7 +17,8 @@ bool AlignValuesToItems(const std::vector<float>& values, const std::vector<int>
 
 namespace rules {
 
-// The item numbers of an item type (0 species, 1 samples): the Spec or Samp index variable.
+// The item numbers of an item type (0 species, 1 samples): the index variable of the SOL file's
+// species-score ("Spec") or sample-score ("Samp") section.
 std::vector<int> ItemsOfType(const SelectionProject& project, int itemType);
 // An axis (0-based) of a solution section, or the one variable of an extra-column item.
 bool SolutionValues(const SelectionProject& project, int item, int axis, const std::vector<int>& items,

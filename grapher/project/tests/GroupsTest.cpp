@@ -181,7 +181,7 @@ TEST(Groups, RulesOverTheEngineSolution) {
 
   std::vector<float> values;
   float min = 0, max = 0;
-  // Species scores on axis 2, straight from the Spec section.
+  // Species scores on axis 2, straight from the SOL file's species-score ("Spec") section.
   ASSERT_TRUE(species.ComputeRuleValues(22, p, values, min, max, -1));
   const std::vector<float> axis2 = p.Axis(CSolInfo::kSpec, 1);
   EXPECT_EQ(values, axis2);
