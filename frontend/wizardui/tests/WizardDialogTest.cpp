@@ -23,6 +23,7 @@
 #include "DataFilesPage.h"
 #include "PermutationPages.h"
 #include <QFileDialog>
+#include <map>
 #include <QTimer>
 
 namespace {
@@ -269,6 +270,44 @@ TEST_F(WizardWindow, BrowseDialogsHaveTheirTitlesFiltersAndTheProjectsFolder) {
     });
     EXPECT_TRUE(wizardui::chooseWizardFile(nullptr, c.button, c.current, folder).isEmpty());
     EXPECT_TRUE(seen);
+  }
+}
+
+// The access key of a text ('\0' when it has none).
+QChar accessKey(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] != '&') return text[i + 1].toLower();
+    ++i;
+  }
+  return QChar();
+}
+
+TEST_F(WizardWindow, EveryPagesAccessKeysAreUniqueAndLeaveTheButtonsTheirs) {
+  fakes::Services services;
+  ProjectDocument doc(services.forDocument());
+  wizardui::WizardDialog dialog(doc, {}, {});
+  dialog.show();
+  std::map<QChar, QString> sheet;
+  for (QPushButton* b : {dialog.backButton(), dialog.nextButton(), dialog.finishButton(), dialog.cancelButton(),
+                         dialog.helpButton()})
+    if (const QChar key = accessKey(b->text()); !key.isNull()) sheet[key] = b->text();
+  EXPECT_EQ(sheet.size(), 4u);  // Back, Next, Finish, Help; Cancel is Escape
+  for (const wizard::PageInfo& info : wizard::kPageList) {
+    SCOPED_TRACE(info.title);
+    dialog.showPage(info.id);
+    std::map<QChar, QString> keys = sheet;
+    std::vector<QString> texts;
+    for (QAbstractButton* b : dialog.currentForm().findChildren<QAbstractButton*>()) texts.push_back(b->text());
+    for (QGroupBox* g : dialog.currentForm().findChildren<QGroupBox*>()) texts.push_back(g->title());
+    for (QLabel* l : dialog.currentForm().findChildren<QLabel*>())
+      if (l->buddy()) texts.push_back(l->text());
+    for (const QString& text : texts) {
+      const QChar key = accessKey(text);
+      if (key.isNull()) continue;
+      const auto [at, added] = keys.emplace(key, text);
+      EXPECT_TRUE(added) << text.toStdString() << " clashes with " << at->second.toStdString();
+    }
   }
 }
 
