@@ -48,6 +48,7 @@ class WizardPage {
   // The page's help topic (0: none), and the topic of one of its controls.
   virtual int helpContext() const { return 0; }
   int controlHelp(int controlId) const;
+  const std::map<int, int>& controlTopics() const { return controlHelp_; }
 
   Control& control(int id) { return controls_[id]; }
   const Control& control(int id) const;
