@@ -12,11 +12,33 @@ constexpr int kHelpOffset = 2110;
 // A path too long for the CON file's field; it has no help topic of its own.
 constexpr int kLongPathNumber = 5151;
 
+// Refusals of what the engine cannot compute; their numbers follow the engine-run messages.
+constexpr int kProductFactorNumber = 5222;
+constexpr int kBlockProductNumber = 5223;
+
 struct Failure {
   std::string text;
   int number;
-  int help() const { return number == kLongPathNumber ? 0 : number - kHelpOffset; }
+  int help() const {
+    switch (number) {
+      case kLongPathNumber:
+        return 0;
+      case kProductFactorNumber:
+        return 3166;
+      case kBlockProductNumber:
+        return 3167;
+      default:
+        return number - kHelpOffset;
+    }
+  }
 };
+
+// The engine multiplies two columns of the data file; it knows no product of a product.
+bool productsOfData(const std::vector<Product>& products, int variables) {
+  return std::all_of(products.begin(), products.end(), [variables](const Product& p) {
+    return p.first >= 0 && p.second >= 0 && p.first < variables && p.second < variables;
+  });
+}
 
 bool accessible(const std::string& path, const std::filesystem::path& folder) {
   std::error_code error;
@@ -74,6 +96,9 @@ std::optional<Failure> firstError(const ProjectSettings& s) {
   if (s.logC < 0) return Failure{"Project error:\r\nNegative constant B in log-transformation", 5140};
   if (unimodal && (s.logA < 1 || s.logC < 1))
     return Failure{"Project error:\r\nIncorrect constants in log-transformation for unimodal methods", 5142};
+  if (!productsOfData(s.envProducts, s.nEnv) || !productsOfData(s.covarProducts, s.nCovar) ||
+      !productsOfData(s.supplProducts, s.nSuppl))
+    return Failure{"Project error:\r\nProduct variable of other than two data variables", kProductFactorNumber};
   return std::nullopt;
 }
 
@@ -93,6 +118,10 @@ std::optional<Failure> firstFileError(const ProjectSettings& s, const std::files
     return Failure{"Project error:\r\nFile with permutations inaccessible", 5148};
   if (s.permutationType > 2 && s.blockCovar.empty())
     return Failure{"Project error:\r\nCovariables conditioning permutations not selected properly", 5149};
+  // The engine places products after the selected covariables, but blocks must lead.
+  if (s.permutationType > 2 &&
+      std::any_of(s.blockCovar.begin(), s.blockCovar.end(), [&s](int c) { return c < 0 || c >= s.nCovar; }))
+    return Failure{"Project error:\r\nOnly data covariables can define permutation blocks", kBlockProductNumber};
   // The engine knows restrictions from -2 to 3 only.
   if ((s.permutationType == 2 || s.permutationType == 4) &&
       (s.nBlocks < 1 || s.restrictionType < -2 || s.restrictionType > 3))

@@ -23,7 +23,7 @@ bool AddItems::ok(MessageBoxes* boxes) {
   if (weightValue_ != 0)
     for (const ListItem& item : items_.items)
       if (item.selected) chosen_.push_back(item.data);
-  return RealValidator(0.011f, 100.0f).check(weight_.text, boxes);
+  return RealValidator(0.011f, kMaxWeight).check(weight_.text, boxes);
 }
 
 int AddItems::controlHelp(int controlId) {

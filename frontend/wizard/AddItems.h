@@ -9,6 +9,9 @@
 
 namespace gradwin::wizard {
 
+// The largest weight of an item; the engine refuses more.
+inline constexpr float kMaxWeight = 100.0f;
+
 class AddItems {
  public:
   enum Field : int { kWeight = 101, kItems = 102 };

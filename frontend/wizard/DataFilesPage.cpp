@@ -89,16 +89,10 @@ bool DataFilesPage::checkFields() {
   if (species.empty()) fail("Please enter name for the species data file", 6150);
   if (species.empty() || !isFile(besideProject(species, folder))) fail("Invalid path for primary data", 6151);
 
-  std::string& solution = control(kSolution).text;
-  if (solution.empty()) {
-    fail("Please enter name for the solution file", 6152);
-  } else {
-    // A bare name is the project's, beside its CON file (or in the current folder before
-    // the project has one).
-    if (solution.find('/') == std::string::npos)
-      solution = ((folder.empty() ? std::filesystem::current_path() : folder) / solution).string();
-    if (!creatable(solution)) fail("Invalid name for solution file", 6153);
-  }
+  const std::string& solution = control(kSolution).text;
+  if (solution.empty()) fail("Please enter name for the solution file", 6152);
+  // A bare name stays bare: it names the file beside the project wherever the project is saved.
+  else if (!creatable(besideProject(solution, folder))) fail("Invalid name for solution file", 6153);
   const struct {
     int count, field;
     const char* invalid;

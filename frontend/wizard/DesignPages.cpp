@@ -20,6 +20,15 @@ int singleSelection(const Control& list) {
   return count == 1 ? chosen : 0;
 }
 
+// Every block has a stored design with a value for the field: a page left untouched keeps them.
+template <typename Field>
+bool storedInEveryBlock(const ProjectSettings& s, Field BlockRestriction::*field) {
+  if (s.blockRestrictions.empty()) return false;
+  for (const BlockRestriction& b : s.blockRestrictions)
+    if (b.*field < 1) return false;
+  return true;
+}
+
 void selectData(Control& list, int data) {
   bool found = false;
   for (ListItem& item : list.items) found = found || (item.selected = item.data == data);
@@ -42,6 +51,7 @@ void PermRestrictPage::setActive() {
   selectRadio(kSeries, kSplitPlot, kSeries + c - 1);
   control(kNoMirror).enabled = c != 3;
   buttons_ = kButtonBack | kButtonNext;
+  rememberShown();
 }
 
 void PermRestrictPage::clicked(int controlId) {
@@ -51,6 +61,11 @@ void PermRestrictPage::clicked(int controlId) {
 
 bool PermRestrictPage::killActive() {
   ProjectSettings& s = settings();
+  // Untouched, the blocks keep their own designs.
+  const int stored = std::abs(s.restrictionType);
+  const std::size_t blocks = static_cast<std::size_t>(s.nBlocks > 1 ? s.nBlocks : 1);
+  if (untouched() && stored >= 1 && stored <= 3 && (stored == 1 || s.blockRestrictions.size() == blocks))
+    return false;
   const int t = selectedRadio(kSeries, kSplitPlot) - kSeries + 1;
   s.restrictionType = t < 3 && control(kNoMirror).on ? -t : t;
   s.sameBlocks = true;
@@ -102,15 +117,16 @@ void GridSizePage::setActive() {
   const BlockRestriction design = firstBlockDesign(settings());
   selectData(sizes, id() == kSplitPlotGrid ? design.splitGridRows : design.gridRows);
   buttons_ = kButtonBack | kButtonNext;
+  rememberShown();
 }
 
 int GridSizePage::selectedRows() const { return singleSelection(control(kSizes)); }
 
 bool GridSizePage::killActive() {
   const int rows = selectedRows();
-  if (rows == 0) return false;
-  if (id() == kSplitPlotGrid) setEveryBlock(settings(), &BlockRestriction::splitGridRows, rows);
-  else setEveryBlock(settings(), &BlockRestriction::gridRows, rows);
+  const auto field = id() == kSplitPlotGrid ? &BlockRestriction::splitGridRows : &BlockRestriction::gridRows;
+  if (rows == 0 || (untouched() && storedInEveryBlock(settings(), field))) return false;
+  setEveryBlock(settings(), field, rows);
   return false;
 }
 
@@ -154,11 +170,14 @@ void SplitPlot1Page::setActive() {
   }
   selectData(list, design.splitsPerWhole);
   buttons_ = kButtonBack | kButtonNext;
+  rememberShown();
 }
 
 int SplitPlot1Page::selectedSplitPlots() const { return singleSelection(control(kSplitPlots)); }
 
 int SplitPlot1Page::wizNext() {
+  // Untouched, the stored designs stand as they were read, block by block.
+  if (untouched() && storedInEveryBlock(settings(), &BlockRestriction::splitsPerWhole)) return kSplitPlot2;
   const int k = selectedSplitPlots();
   if (k == 0) return kStay;
   if (!IntegerValidator(1, n_).check(control(kTake).text, boxes())) return kStay;
@@ -181,7 +200,7 @@ int SplitPlot1Page::wizNext() {
 
 bool SplitPlot1Page::killActive() {
   const int k = selectedSplitPlots();
-  if (k == 0) return false;
+  if (k == 0 || (untouched() && storedInEveryBlock(settings(), &BlockRestriction::splitsPerWhole))) return false;
   ProjectSettings& s = settings();
   setEveryBlock(s, &BlockRestriction::splitsPerWhole, k);
   const IntegerValidator takeRange(1, n_), skipRange(0, n_ / 2);
@@ -218,6 +237,7 @@ void SplitPlot2Page::setActive() {
   selectRadio(kSplitNone, kSplitFree, split >= 1 && split <= 3 ? kSplitNone + split : kSplitNone);
   enableMirrorBoxes();
   buttons_ = kButtonBack | kButtonNext;
+  rememberShown();
 }
 
 void SplitPlot2Page::enableMirrorBoxes() {
@@ -231,6 +251,7 @@ void SplitPlot2Page::clicked(int controlId) {
 }
 
 bool SplitPlot2Page::killActive() {
+  if (untouched() && !settings().blockRestrictions.empty()) return false;
   ProjectSettings& s = settings();
   const int wholeRadio = selectedRadio(kWholeNone, kWholeFree);
   int whole = wholeRadio >= kWholeNone && wholeRadio <= kWholeGrid ? wholeRadio - kWholeNone : 3;

@@ -24,13 +24,18 @@ void ForwardSelectionPage::load() {
   control(kBestK).text = std::to_string(n);
   control(kPermutations).text = std::to_string(s.nPermutations);
   int radio = kManual;
+  everyCandidate_ = false;
   if (!s.forwardSelection) {
     radio = kNoSelection;
   } else if (s.autoSelection) {
     radio = kAutomatic;
-    if (s.bestK <= 0 || s.bestK > n) s.bestK = n;
-    control(kBestK).text = std::to_string(s.bestK);
+    // Testing every candidate (a negative K) has no control here: K shows n and the choice
+    // stays until K is edited.
+    everyCandidate_ = s.bestK < 0;
+    if (!everyCandidate_ && (s.bestK == 0 || s.bestK > n)) s.bestK = n;
+    control(kBestK).text = std::to_string(everyCandidate_ ? n : s.bestK);
   }
+  shownK_ = control(kBestK).text;
   selectRadio(kNoSelection, kAutomatic, radio);
   control(kUseTests).on = s.permutationTest;
   control(kFullModel).on = !s.reducedModel;
@@ -60,7 +65,8 @@ bool ForwardSelectionPage::killActive() {
   s.forwardSelection = !control(kNoSelection).on;
   s.autoSelection = control(kAutomatic).on;
   // K follows the data as they are now; a disabled field never keeps the page.
-  if (control(kAutomatic).on) {
+  // An untouched K keeps testing every candidate.
+  if (control(kAutomatic).on && !(everyCandidate_ && control(kBestK).text == shownK_)) {
     const IntegerValidator kRange(1, availableEnv(s));
     if (kRange.check(control(kBestK).text, boxes())) s.bestK = static_cast<int>(IntegerValidator::value(control(kBestK).text));
     else refused = true;

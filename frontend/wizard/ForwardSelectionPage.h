@@ -28,6 +28,9 @@ class ForwardSelectionPage : public WizardPage {
  private:
   void load();
   void enableControls();
+
+  bool everyCandidate_ = false;  // the stored selection tests every candidate
+  std::string shownK_;           // K as the page showed it
 };
 
 }  // namespace gradwin::wizard

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <set>
 
 #include "ItemPages.h"
 #include "PageFlow.h"
@@ -41,14 +40,12 @@ InteractionsPage::Variables InteractionsPage::variables() {
 }
 
 std::string InteractionsPage::name(int variable) {
-  if (variable >= n_) return "V" + std::to_string(variable + 1);
   const auto* names = variables().names;
   const std::size_t i = static_cast<std::size_t>(variable);
   return i < names->size() ? (*names)[i] : std::string();
 }
 
-// The three lists from the products: the data variables and every product as factors, and
-// the products themselves.
+// The three lists: the data variables as factors, and the products.
 void InteractionsPage::showLists() {
   Control& first = control(kFirst);
   Control& second = control(kSecond);
@@ -60,9 +57,7 @@ void InteractionsPage::showLists() {
     const Product& p = products_[m];
     char number[16];
     std::snprintf(number, sizeof number, "[%3i] ", n_ + static_cast<int>(m) + 1);
-    const ListItem item{encodeProduct(p.first, p.second), number + name(p.first) + "*" + name(p.second)};
-    first.items.push_back(item);
-    products.items.push_back(item);
+    products.items.push_back({encodeProduct(p.first, p.second), number + name(p.first) + "*" + name(p.second)});
   }
   second.items = first.items;
 }
@@ -71,12 +66,9 @@ void InteractionsPage::setActive() {
   const Variables v = variables();
   n_ = std::max(v.count, 0);
   products_.clear();
-  // A stored product may use only the variables and the products before it.
-  for (const Product& p : *v.products) {
-    const int limit = n_ + static_cast<int>(products_.size());
-    if (p.first >= 0 && p.second >= 0 && p.first < limit && p.second < limit && p.second < kCodeBase)
-      products_.push_back(p);
-  }
+  // A stored product of anything but two data variables cannot be computed: it is dropped.
+  for (const Product& p : *v.products)
+    if (p.first >= 0 && p.second >= 0 && p.first < n_ && p.second < n_) products_.push_back(p);
   showLists();
   if (!products_.empty()) selectRow(control(kProducts), 0);
   selectRow(control(kFirst), 0);
@@ -94,38 +86,25 @@ void InteractionsPage::add() {
   const int firstRow = selectedRow(control(kFirst));
   const int secondRow = selectedRow(control(kSecond));
   if (firstRow < 0 || secondRow < 0) return;
-  // The factor lists hold the data variables and then the products: a row is a variable number.
+  // The factor lists hold the data variables in order: a row is a variable number.
   const Product product{firstRow, secondRow};
   if (std::find(products_.begin(), products_.end(), product) != products_.end()) {
     if (boxes()) boxes()->showNumbered("Such a product variable already defined", kBoxInformation, 0x1B01, 3144);
     return;
   }
   products_.push_back(product);
-  const std::vector<ListItem> keepFirst = control(kFirst).items, keepSecond = control(kSecond).items;
   const int productRow = selectedRow(control(kProducts));
   showLists();
-  // The lists grew at their ends: the selections stay where they were.
+  // The selections stay where they were.
   selectRow(control(kFirst), static_cast<std::size_t>(firstRow));
   selectRow(control(kSecond), static_cast<std::size_t>(secondRow));
   if (productRow >= 0) selectRow(control(kProducts), static_cast<std::size_t>(productRow));
 }
 
-// Removing a product removes the products built on it first; the products after it move up,
-// and the factors that named them are renumbered, so no product names a shifted one.
 void InteractionsPage::remove() {
   const int row = selectedRow(control(kProducts));
   if (row < 0) return;
-  std::set<int> removed{n_ + row};
-  for (std::size_t m = static_cast<std::size_t>(row) + 1; m < products_.size(); ++m)
-    if (removed.count(products_[m].first) || removed.count(products_[m].second)) removed.insert(n_ + static_cast<int>(m));
-  auto renumbered = [&removed](int variable) {
-    return variable - static_cast<int>(std::count_if(removed.begin(), removed.end(), [variable](int r) { return r < variable; }));
-  };
-  std::vector<Product> kept;
-  for (std::size_t m = 0; m < products_.size(); ++m)
-    if (!removed.count(n_ + static_cast<int>(m)))
-      kept.push_back({renumbered(products_[m].first), renumbered(products_[m].second)});
-  products_ = std::move(kept);
+  products_.erase(products_.begin() + row);
   showLists();
   if (!products_.empty()) selectRow(control(kProducts), 0);
   selectRow(control(kFirst), 0);

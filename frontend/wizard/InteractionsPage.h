@@ -1,7 +1,7 @@
 #pragma once
-// "Interactions of ...": products of two variables (or a variable with itself), where a
-// product may be a factor of a later one. Lists 101 and 102 offer the factors, list 104 the
-// products defined; Add (103) and Remove (105).
+// "Interactions of ...": products of two data variables (or a variable with itself). The
+// engine multiplies columns of the data file only, so a product is never offered as a factor.
+// Lists 101 and 102 offer the factors, list 104 the products defined; Add (103) and Remove (105).
 #include <vector>
 
 #include "WizardPage.h"
@@ -37,7 +37,7 @@ class InteractionsPage : public WizardPage {
   void remove();
 
   int n_ = 0;                       // data variables, as at the activation
-  std::vector<Product> products_;   // the products being edited, in extended numbering
+  std::vector<Product> products_;   // the products being edited
 };
 
 }  // namespace gradwin::wizard

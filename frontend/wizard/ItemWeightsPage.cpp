@@ -157,9 +157,16 @@ bool ItemWeightsPage::importable(const std::string& text, std::vector<ItemWeight
     }
     if (weightPart.empty()) return refuse(rowMessage("Invalid data: the weight value in row %i is empty!", row));
     double weight = 0;
-    if (!leadingNumber(weightPart, weight))
+    // "nan" and "inf" read as numbers, but the engine stops at them.
+    if (!leadingNumber(weightPart, weight) || std::isnan(weight))
       return refuse(rowMessage("Invalid data: the weight value in row %i is not a number!", row));
     if (weight < 0) return refuse(rowMessage("Invalid data: the weight value in row %i is negative!", row));
+    if (weight > kMaxWeight) {
+      char message[160];
+      std::snprintf(message, sizeof message, "Invalid data: the weight value in row %i\r\nis outside of valid range (0 to %g)!",
+                    row, static_cast<double>(kMaxWeight));
+      return refuse(message);
+    }
     rows.push_back({index - 1, static_cast<float>(weight)});
   }
   if (!twoColumns && static_cast<int>(lines.size()) != n) {

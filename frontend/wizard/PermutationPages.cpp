@@ -166,27 +166,20 @@ BlockDefPage::BlockDefPage(ProjectDocument& doc, int id) : WizardPage(doc, id) {
   controlHelp_ = {{101, 1140}, {201, 1140}, {103, 1141}, {102, 1142}, {202, 1142}, {104, 1143}};
 }
 
+// Only data covariables: the engine needs the block variables to lead its covariables, and it
+// places every product after them.
 std::vector<int> BlockDefPage::candidates() const {
   const ProjectSettings& s = doc_.settings();
   std::vector<int> indices;
-  for (int i = 0; i < s.nCovar + static_cast<int>(s.covarProducts.size()); ++i)
+  for (int i = 0; i < s.nCovar; ++i)
     if (!contains(s.delCovar, i)) indices.push_back(i);
   return indices;
 }
 
 std::string BlockDefPage::label(int covariable) const {
-  const ProjectSettings& s = doc_.settings();
-  auto name = [&s](int index) -> std::string {
-    if (index >= s.nCovar) return "V" + std::to_string(index + 1);
-    return static_cast<std::size_t>(index) < s.covarNames.size() ? s.covarNames[static_cast<std::size_t>(index)] : "";
-  };
-  if (covariable < s.nCovar) return name(covariable);
-  const std::size_t k = static_cast<std::size_t>(covariable - s.nCovar);
-  const int count = s.nCovar + static_cast<int>(s.covarProducts.size());
-  if (k >= s.covarProducts.size() || s.covarProducts[k].first < 0 || s.covarProducts[k].first >= count ||
-      s.covarProducts[k].second < 0 || s.covarProducts[k].second >= count)
-    return "Error_" + std::to_string(covariable);
-  return name(s.covarProducts[k].first) + "*" + name(s.covarProducts[k].second);
+  const auto& names = doc_.settings().covarNames;
+  const std::size_t i = static_cast<std::size_t>(covariable);
+  return i < names.size() ? names[i] : std::string();
 }
 
 void BlockDefPage::setActive() {

@@ -23,7 +23,9 @@ TransformPage::TransformPage(ProjectDocument& doc, int id) : WizardPage(doc, id)
   addRadioGroup(kNone, kLog);
   controlHelp_ = {{101, 1062}, {102, 1063}, {103, 1064}, {104, 1065}, {105, 1066}, {106, 1235}};
   const ProjectSettings& s = doc.settings();
-  selectRadio(kNone, kLog, s.transformation == 1 ? kLog : s.transformation == 2 ? kSquareRoot : kNone);
+  // A piecewise transformation has no radio: none is on, and it stays until one is chosen.
+  selectRadio(kNone, kLog,
+              s.transformation == 1 ? kLog : s.transformation == 2 ? kSquareRoot : s.transformation == 0 ? kNone : 0);
   showConstants();
   control(kDownweight).on = s.downweightRare;
 }
@@ -56,7 +58,7 @@ void TransformPage::clicked(int controlId) {
 bool TransformPage::killActive() {
   ProjectSettings& s = settings();
   const int radio = selectedRadio(kNone, kLog);
-  s.transformation = radio == kLog ? 1 : radio == kSquareRoot ? 2 : 0;
+  if (radio != 0) s.transformation = radio == kLog ? 1 : radio == kSquareRoot ? 2 : 0;
   const RealValidator validator(lowestConstant(), kHighestConstant);
   // A constant that passes is stored even when the other fails.
   const bool aValid = validator.check(control(kConstantA).text, boxes());

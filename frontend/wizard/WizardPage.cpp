@@ -13,6 +13,20 @@ const Control& WizardPage::control(int id) const {
   return it == controls_.end() ? kNone : it->second;
 }
 
+bool WizardPage::untouched() const {
+  auto same = [](const Control& a, const Control& b) {
+    if (a.on != b.on || a.text != b.text || a.items.size() != b.items.size()) return false;
+    for (std::size_t i = 0; i < a.items.size(); ++i)
+      if (a.items[i].data != b.items[i].data || a.items[i].selected != b.items[i].selected) return false;
+    return true;
+  };
+  for (const auto& [id, c] : controls_) {
+    const auto it = shown_.find(id);
+    if (!same(c, it == shown_.end() ? Control{} : it->second)) return false;
+  }
+  return true;
+}
+
 void WizardPage::clicked(int controlId) {
   Control& c = controls_[controlId];
   if (!c.enabled) return;

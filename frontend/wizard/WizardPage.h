@@ -48,6 +48,7 @@ class WizardPage {
   // The page's help topic (0: none), and the topic of one of its controls.
   virtual int helpContext() const { return 0; }
   int controlHelp(int controlId) const;
+  const std::map<int, int>& controlTopics() const { return controlHelp_; }
 
   Control& control(int id) { return controls_[id]; }
   const Control& control(int id) const;
@@ -70,6 +71,11 @@ class WizardPage {
   ProjectSettings& settings() { return doc_.settings(); }
   MessageBoxes* boxes() const { return doc_.services().boxes; }
 
+  // What the page showed at its activation. A page the user left untouched stores nothing, so
+  // that it keeps what it cannot show (another block's design, a choice it has no control for).
+  void rememberShown() { shown_ = controls_; }
+  bool untouched() const;
+
   // Radio groups: controls first..last, exactly one on; a click on one selects it.
   void addRadioGroup(int first, int last) { radioGroups_[first] = last; }
   void selectRadio(int first, int last, int chosen);
@@ -83,6 +89,7 @@ class WizardPage {
  private:
   int id_;
   std::map<int, int> radioGroups_;  // first id -> last id
+  std::map<int, Control> shown_;
 };
 
 }  // namespace gradwin::wizard

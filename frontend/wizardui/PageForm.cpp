@@ -59,7 +59,10 @@ QLineEdit* PageForm::edit(int id) {
 }
 
 QAbstractButton* PageForm::button(int id, const QString& text, std::function<void()> action) {
-  return clickable(id, new QPushButton(text), std::move(action));
+  auto* b = new QPushButton(text);
+  // Enter belongs to the wizard's default button, never to a page's own button.
+  b->setAutoDefault(false);
+  return clickable(id, b, std::move(action));
 }
 
 QAbstractButton* PageForm::clickable(int id, QAbstractButton* b, std::function<void()> action) {

@@ -112,7 +112,7 @@ void scaling(PageForm* f, bool linear) {
 }
 
 void transformation(PageForm* f) {
-  f->body()->addWidget(f->radio(101, "Do &not transform"));
+  f->body()->addWidget(f->radio(101, "Do no&t transform"));
   f->body()->addWidget(f->radio(102, "S&quare-root transformation"));
   f->body()->addWidget(f->radio(103, "&Log transformation    Y'=log( A*Y + B)"));
   auto* constants = new QGridLayout;
@@ -127,8 +127,8 @@ void transformation(PageForm* f) {
 
 void centring(PageForm* f) {
   auto* columns = new QGridLayout;
-  const char* samples[] = {"&None", "&Center by sample", "&Standardize by norm", "Cent&er and standardize"};
-  const char* species[] = {"N&one", "Center by s&pecies", "S&tandardize by norm", "C&enter and standardize",
+  const char* samples[] = {"Non&e", "&Center by sample", "&Standardize by norm", "Center &and standardize"};
+  const char* species[] = {"N&one", "Center by s&pecies", "S&tandardize by norm", "Center and standar&dize",
                            "Standardize by error &variance"};
   columns->addWidget(f->label(201, "SAMPLES"), 0, 0);
   columns->addWidget(f->label(202, "SPECIES"), 0, 1);
@@ -301,9 +301,9 @@ void permutationType(PageForm* f, const FileChooser& choose) {
   type->layout()->addWidget(f->radio(P::kUnrestricted, "&Unrestricted permutations"));
   type->layout()->addWidget(f->radio(P::kRestricted, "&Restricted for spatial or temporal structure or split-plot design"));
   auto* file = new QHBoxLayout;
-  file->addWidget(f->radio(P::kFromFile, "Read from &file: "));
+  file->addWidget(f->radio(P::kFromFile, "Read fr&om file: "));
   file->addWidget(f->edit(P::kFile), 1);
-  file->addWidget(f->button(P::kBrowse, "&Browse...", [&page, choose] {
+  file->addWidget(f->button(P::kBrowse, "Bro&wse...", [&page, choose] {
     const QString chosen = choose ? choose(P::kBrowse, QString::fromStdString(std::as_const(page).control(P::kFile).text))
                                   : QString();
     if (!chosen.isEmpty()) page.browsed(chosen.toStdString());
@@ -402,18 +402,23 @@ void splitPlotsII(PageForm* f) {
   QLabel* heading = f->shownText(P::kHeading);
   f->body()->addWidget(heading);
   auto* row = new QHBoxLayout;
-  const char* kinds[] = {"&No permutation", "&Time series or linear transect", "&Spatial grid", "&Freely exchangeable"};
+  // The two levels offer the same kinds under their own access keys, clear of the wizard's.
+  const char* wholeKinds[] = {"N&o permutation", "&Time series or linear transect", "&Spatial grid",
+                              "Freely e&xchangeable"};
+  const char* splitKinds[] = {"No per&mutation", "Time series or linea&r transect", "Spatial &grid",
+                              "Freely exch&angeable"};
   const struct {
     int group;
     const char* title;
     int first, noMirror;
-  } levels[] = {{101, "Whole-plot level", P::kWholeNone, P::kWholeNoMirror},
-                {102, "Split-plot level", P::kSplitNone, P::kSplitNoMirror}};
+    const char* const* kinds;
+  } levels[] = {{101, "Whole-plot level", P::kWholeNone, P::kWholeNoMirror, wholeKinds},
+                {102, "Split-plot level", P::kSplitNone, P::kSplitNoMirror, splitKinds}};
   for (const auto& level : levels) {
     auto* box = new QGroupBox(level.title);
     PageForm::tag(box, level.group);
     auto* layout = new QVBoxLayout(box);
-    for (int i = 0; i < 4; ++i) layout->addWidget(f->radio(level.first + i, kinds[i]));
+    for (int i = 0; i < 4; ++i) layout->addWidget(f->radio(level.first + i, level.kinds[i]));
     layout->addWidget(f->check(level.noMirror, "Disable shifts from mirror image"));
     if (level.group == 102) {
       layout->addSpacing(6);

@@ -22,12 +22,17 @@ WizardDialog::WizardDialog(ProjectDocument& doc, FileChooser chooseFile, WizardH
   }
   back_ = new QPushButton("< &Back");
   next_ = new QPushButton("&Next >");
-  finish_ = new QPushButton("Finish");
+  finish_ = new QPushButton("&Finish");
   cancel_ = new QPushButton("Cancel");
-  helpButton_ = new QPushButton("Help");
+  helpButton_ = new QPushButton("&Help");
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  for (QPushButton* b : {back_, next_, finish_, cancel_, helpButton_}) buttons->addWidget(b);
+  // Enter presses the page's default (Next, or Finish on the last page) whatever has the focus:
+  // a focused Cancel or Browse must never take it over.
+  for (QPushButton* b : {back_, next_, finish_, cancel_, helpButton_}) {
+    b->setAutoDefault(false);
+    buttons->addWidget(b);
+  }
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(stack_, 1);
   layout->addLayout(buttons);
@@ -62,6 +67,9 @@ void WizardDialog::display(const wizard::WizardPage& page) {
   back_->setEnabled(page.buttons() & wizard::kButtonBack);
   next_->setEnabled(page.buttons() & wizard::kButtonNext);
   finish_->setEnabled(page.buttons() & wizard::kButtonFinish);
+  const bool last = page.buttons() & wizard::kButtonFinish;
+  finish_->setDefault(last);
+  next_->setDefault(!last);
   // The finish page has no help topic.
   helpButton_->setEnabled(page.id() != wizard::kFinish);
 }
@@ -98,7 +106,9 @@ bool runSetupWizard(ProjectDocument& doc, ProjectLog* log, WizardHelp help, QWid
   wizard::WizardSession session(doc, log);
   WizardDialog dialog(
       doc,
-      [parent](int button, const QString& current) { return chooseWizardFile(parent, button, current); },
+      [parent, &doc](int button, const QString& current) {
+        return chooseWizardFile(parent, button, current, doc.folder());
+      },
       std::move(help), parent);
   return session.end(dialog.exec() == QDialog::Accepted);
 }

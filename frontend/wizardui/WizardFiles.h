@@ -1,13 +1,16 @@
 #pragma once
-// The file dialogs of the wizard's Browse buttons, each with the filter of its field.
+// The file dialogs of the wizard's Browse buttons, each with the title and filter of its field.
 #include <QString>
+#include <filesystem>
 
 class QWidget;
 
 namespace gradwin::wizardui {
 
 // The path chosen for the Browse button `button` (Data Files and Permutation Type pages),
-// starting from `current`; empty on Cancel.
-QString chooseWizardFile(QWidget* parent, int button, const QString& current);
+// starting from `current`; empty on Cancel. A relative `current` and an empty one start in
+// the project's folder, where the project finds its relative names.
+QString chooseWizardFile(QWidget* parent, int button, const QString& current,
+                         const std::filesystem::path& projectFolder);
 
 }  // namespace gradwin::wizardui

@@ -1,6 +1,7 @@
 #include "FileDialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include "FileFilter.h"
 
@@ -14,7 +15,9 @@ QStringList run(QWidget* parent, const FileDialogRequest& request, QFileDialog::
   dialog.setFileMode(fileMode);
   dialog.setNameFilter(QString::fromStdString(dialogFilter(request.filter)));
   dialog.setDefaultSuffix(request.defaultSuffix);
-  if (!request.initialPath.isEmpty()) dialog.selectFile(request.initialPath);
+  if (!request.title.isEmpty()) dialog.setWindowTitle(request.title);
+  if (QFileInfo(request.initialPath).isDir()) dialog.setDirectory(request.initialPath);
+  else if (!request.initialPath.isEmpty()) dialog.selectFile(request.initialPath);
   if (dialog.exec() != QDialog::Accepted) return {};
   return dialog.selectedFiles();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The open and save dialogs of the programs, with their filters written the programs' way
-// (see FileFilter.h). Each returns the chosen path, or an empty text on Cancel.
+// (see FileFilter.h); an initial path that is a folder opens the dialog there. Each returns the chosen path, or an empty text on Cancel.
 #include <QString>
 #include <QStringList>
 #include <string_view>
@@ -13,6 +13,7 @@ struct FileDialogRequest {
   QString initialPath;
   std::string_view filter;     // "Description|patterns|...||"
   QString defaultSuffix;       // added to a name typed without one; empty: none
+  QString title{};             // the dialog's caption; empty: the toolkit's own
 };
 
 QString askOpenFile(QWidget* parent, const FileDialogRequest& request);

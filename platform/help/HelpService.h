@@ -30,8 +30,12 @@ class HelpService : public QObject {
   // The window while it is open, for tests and screenshots.
   HelpWindow* window() const { return window_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   HelpWindow* openWindow();
+  void ownBy(QWidget* owner);
 
   HelpTopics topics_;
   QString title_;

@@ -1,12 +1,12 @@
 #include "ConDocumentProject.h"
 
-#include <QFileDialog>
 #include <filesystem>
 
 #include "Analyze.h"
 #include "ProjectValidation.h"
 #include "SolutionFile.h"
 #include "WizardDialog.h"
+#include "WizardFiles.h"
 #include "WizardSession.h"
 
 namespace gradwin {
@@ -83,7 +83,10 @@ bool ConDocumentProject::saveAs(const std::string& path) {
 ProjectPort::WizardEnd ConDocumentProject::runSetupWizard(QWidget* parent) {
   wizard::WizardSession session(doc_, nullptr);
   wizardui::WizardDialog dialog(
-      doc_, [parent](int, const QString& current) { return QFileDialog::getOpenFileName(parent, QString(), current); },
+      doc_,
+      [this, parent](int button, const QString& current) {
+        return wizardui::chooseWizardFile(parent, button, current, doc_.folder());
+      },
       wizardui::WizardHelp{help_, help_}, parent);
   const bool finished = dialog.exec() == QDialog::Accepted;
   const bool needsName = session.end(finished);

@@ -89,6 +89,26 @@ TEST(Validation, EveryErrorWithItsNumberTextAndHelp) {
        [](auto& s) { s.permutationTest = true; s.permutationType = 2; }},
       {5150, "Permutation options are not set-up properly",  // the engine refuses -3
        [](auto& s) { s.permutationTest = true; s.permutationType = 2; s.nBlocks = 1; s.restrictionType = -3; }},
+      // What the engine's product and block readers would refuse at the run.
+      {5222, "Product variable of other than two data variables",
+       [](auto& s) { s.envProducts = {{0, 1}, {7, 2}}; }},  // 7 is the product before it
+      {5222, "Product variable of other than two data variables",
+       [](auto& s) { s.nCovar = 2; s.covarFile = "valley_cov.dta"; s.covarProducts = {{0, 2}}; }},
+      {5223, "Only data covariables can define permutation blocks",
+       [](auto& s) {
+         s.nCovar = 2;
+         s.covarFile = "valley_cov.dta";
+         s.covarProducts = {{0, 1}};
+         s.permutationTest = true;
+         s.permutationType = 3;
+         s.blockCovar = {2};
+       }},
+  };
+  const auto helpOf = [](int number) {
+    if (number == 5151) return 0;
+    if (number == 5222) return 3166;
+    if (number == 5223) return 3167;
+    return number - 2110;
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -99,7 +119,7 @@ TEST(Validation, EveryErrorWithItsNumberTextAndHelp) {
     ASSERT_EQ(out.shown.size(), 1u);
     EXPECT_EQ(out.shown[0].text, gradwin::numberedText(std::string("Project error:\r\n") + c.text, c.number));
     EXPECT_EQ(out.shown[0].style, gradwin::kBoxExclamation);
-    EXPECT_EQ(out.shown[0].help, c.number == 5151 ? 0 : c.number - 2110);
+    EXPECT_EQ(out.shown[0].help, helpOf(c.number));
     EXPECT_FALSE(validate(s, false, false).valid);
   }
 }

@@ -301,22 +301,24 @@ TEST(PermutationType, FileSeedsAndRandomize) {
   EXPECT_EQ(s.seed2, 30000);  // the valid one is stored all the same
 }
 
-TEST(BlockDefinition, ListsKeepIndexOrderAndAnEmptyChoiceStays) {
+TEST(BlockDefinition, OnlyDataCovariablesInIndexOrderAndAnEmptyChoiceStays) {
   Project p;
   ProjectSettings& s = p.doc.settings();
-  s.covarNames = {"Year", "Plot"};
-  s.covarProducts = {{0, 1}, {2, 1}, {0, 7}};
-  s.blockCovar = {3};
+  s.nCovar = 3;
+  s.covarNames = {"Year", "Plot", "Site"};
+  // The engine places products after the block variables that must lead: none is offered, and
+  // a stored one is dropped.
+  s.covarProducts = {{0, 1}};
+  s.blockCovar = {3, 2};
   BlockDefPage page(p.doc, kBlockDef);
   page.setActive();
-  ASSERT_EQ(page.control(101).items.size(), 4u);
-  EXPECT_EQ(page.control(101).items[2].text, "Year*Plot");
-  EXPECT_EQ(page.control(101).items[3].text, "Error_4");
-  EXPECT_EQ(page.control(102).items[0].text, "V3*Plot");
-  selectRows(page, 101, {3, 0});
+  EXPECT_EQ(data(page, 101), (std::vector<int>{0, 1}));
+  EXPECT_EQ(data(page, 102), (std::vector<int>{2}));
+  EXPECT_EQ(page.control(102).items[0].text, "Site");
+  selectRows(page, 101, {1, 0});
   page.clicked(BlockDefPage::kAdd);
-  EXPECT_EQ(data(page, 102), (std::vector<int>{0, 3, 4}));
-  EXPECT_EQ(data(page, 101), (std::vector<int>{1, 2}));
+  EXPECT_EQ(data(page, 102), (std::vector<int>{0, 1, 2}));
+  EXPECT_TRUE(data(page, 101).empty());
   page.control(102).items.clear();
   EXPECT_EQ(page.wizNext(), kStay);
   EXPECT_EQ(p.texts().back(), gradwin::numberedText("There is no covariable selected", 0x1501));

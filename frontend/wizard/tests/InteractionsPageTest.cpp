@@ -1,4 +1,4 @@
-// The product pages: codes, texts, the duplicate refusal and removal with renumbering.
+// The product pages: codes, texts, the duplicate refusal, removal, and no product of a product.
 #include <gtest/gtest.h>
 
 #include "InteractionsPage.h"
@@ -42,10 +42,12 @@ TEST(Interactions, CodesAndTextsOfProductsAndPowers) {
   page.setActive();
   EXPECT_TRUE(page.control(InteractionsPage::kSecond).items[1].selected);
   pick(page, 0, 0);
-  pick(page, 3, 2);
-  EXPECT_EQ(products(page), (std::vector<std::string>{"[  4] Alt*Alt", "[  5] V4*Sand"}));
-  EXPECT_EQ(page.control(InteractionsPage::kProducts).items[1].data, 40002);
-  EXPECT_EQ(page.control(InteractionsPage::kFirst).items.size(), 5u);
+  pick(page, 2, 1);
+  EXPECT_EQ(products(page), (std::vector<std::string>{"[  4] Alt*Alt", "[  5] Sand*Slope"}));
+  EXPECT_EQ(page.control(InteractionsPage::kProducts).items[1].data, 30001);
+  // The engine multiplies data columns only: a product is never offered as a factor.
+  EXPECT_EQ(page.control(InteractionsPage::kFirst).items.size(), 3u);
+  EXPECT_EQ(page.control(InteractionsPage::kSecond).items.size(), 3u);
 
   pick(page, 0, 1);
   pick(page, 0, 1);
@@ -54,22 +56,20 @@ TEST(Interactions, CodesAndTextsOfProductsAndPowers) {
   EXPECT_EQ(p.services.boxes.shown[0].help, 3144);
   pick(page, 1, 0);  // the other order is another product
   page.killActive();
-  EXPECT_EQ(p.doc.settings().envProducts, (std::vector<Product>{{0, 0}, {3, 2}, {0, 1}, {1, 0}}));
+  EXPECT_EQ(p.doc.settings().envProducts, (std::vector<Product>{{0, 0}, {2, 1}, {0, 1}, {1, 0}}));
 }
 
-TEST(Interactions, RemovingAProductRemovesItsDependantsAndRenumbersTheRest) {
+TEST(Interactions, StoredProductsOfProductsAreDroppedAndRemovalKeepsTheRest) {
   Project p;
-  // [4] Alt*Alt, [5] Slope*Slope, [6] V4*Sand, [7] V5*Alt, [8] V7*V6
-  p.doc.settings().envProducts = {{0, 0}, {1, 1}, {3, 2}, {4, 0}, {6, 5}, {9, 0}};  // the last names a later product
+  p.doc.settings().envProducts = {{0, 0}, {1, 1}, {3, 2}, {0, 2}, {9, 0}};
   InteractionsPage page(p.doc, kEnvProducts);
   page.setActive();
-  ASSERT_EQ(products(page).size(), 5u);
+  EXPECT_EQ(products(page), (std::vector<std::string>{"[  4] Alt*Alt", "[  5] Slope*Slope", "[  6] Alt*Sand"}));
   page.control(InteractionsPage::kProducts).items[0].selected = false;
-  page.setSelected(InteractionsPage::kProducts, 0, true);  // Alt*Alt: V4*Sand and V7*V6 go with it
+  page.setSelected(InteractionsPage::kProducts, 1, true);
   page.clicked(InteractionsPage::kRemove);
-  EXPECT_EQ(products(page), (std::vector<std::string>{"[  4] Slope*Slope", "[  5] V4*Alt"}));
   page.killActive();
-  EXPECT_EQ(p.doc.settings().envProducts, (std::vector<Product>{{1, 1}, {3, 0}}));
+  EXPECT_EQ(p.doc.settings().envProducts, (std::vector<Product>{{0, 0}, {0, 2}}));
 }
 
 }  // namespace

@@ -48,6 +48,11 @@ TEST(ItemWeights, ClipboardImport) {
       {"empty weight", "1\t\n", "Invalid data: the weight value in row 1 is empty!", {}},
       {"letters", "1\t2\n2\tabc\n", "Invalid data: the weight value in row 2 is not a number!", {}},
       {"negative", "1\t-1\n", "Invalid data: the weight value in row 1 is negative!", {}},
+      {"not a number", "1\t2\n2\tnan\n", "Invalid data: the weight value in row 2 is not a number!", {}},
+      {"infinite", "1\t2\n2\tinf\n", "Invalid data: the weight value in row 2\r\nis outside of valid range (0 to 100)!", {}},
+      {"above the largest weight", "150\n1\n1\n1\n",
+       "Invalid data: the weight value in row 1\r\nis outside of valid range (0 to 100)!", {}},
+      {"the largest weight", "100\n1\n1\n1\n", ok, {{0, 100}}},
       {"nothing", "\r\n\n", "Invalid format on the Clipboard!", {}},
   };
   for (const auto& c : cases) {

@@ -239,7 +239,7 @@ TEST(DataFiles, NextStoresThePathsAndReadsTheFiles) {
   page.setText(DataFilesPage::kCovar, "valley_env.dta");
   page.setText(DataFilesPage::kSolution, "result.sol");
   ASSERT_EQ(page.wizNext(), kNeighbourPage) << (p.services.boxes.shown.empty() ? "" : p.services.boxes.shown[0].text);
-  EXPECT_EQ(s.solFile, (dir / "result.sol").string());  // a bare name is beside the project
+  EXPECT_EQ(s.solFile, "result.sol");  // a bare name stays beside the project, wherever it is saved
   EXPECT_EQ(s.nSamples, 30);
   EXPECT_EQ(s.nEnv, 7);
   EXPECT_EQ(s.nCovar, 7);
@@ -252,6 +252,18 @@ TEST(DataFiles, NextStoresThePathsAndReadsTheFiles) {
   EXPECT_EQ(page.wizNext(), kStay);
   ASSERT_EQ(p.services.boxes.shown.size(), 1u);
   EXPECT_EQ(p.services.boxes.shown[0].text, gradwin::numberedText("Invalid path for explanatory data", 0x180B));
+}
+
+TEST(DataFiles, ABareSolutionNameIsCheckedInTheProjectsFolder) {
+  Project p;
+  p.doc.setPath(examples::valleyFolder() / "no such folder" / "valley.con");
+  DataFilesPage page(p.doc, kDataFiles);
+  page.setActive();
+  page.setText(DataFilesPage::kSpecies, (examples::valleyFolder() / "valley_species.dta").string());
+  page.setText(DataFilesPage::kSolution, "result.sol");
+  EXPECT_EQ(page.wizNext(), kStay);
+  ASSERT_EQ(p.services.boxes.shown.size(), 1u);
+  EXPECT_EQ(p.services.boxes.shown[0].text, gradwin::numberedText("Invalid name for solution file", 0x1809));
 }
 
 struct RecordingLog : gradwin::ProjectLog {

@@ -19,6 +19,12 @@
 #include "QtTestApp.h"
 #include "ReaderServices.h"
 #include "WizardDialog.h"
+#include "WizardFiles.h"
+#include "DataFilesPage.h"
+#include "PermutationPages.h"
+#include <QFileDialog>
+#include <map>
+#include <QTimer>
 
 namespace {
 
@@ -198,6 +204,111 @@ TEST_F(WizardWindow, DcaWithSegmentsFinishes) {
   EXPECT_EQ(s.scalingCode, 9);
   EXPECT_EQ(s.nSpecies, 32);
   EXPECT_TRUE(doc.validate(false, false));
+}
+
+// Enter goes to the page's default button, wherever the focus is: Next on the pages, Finish on
+// the last one (even with the focus on Cancel), and never a page's Browse button.
+TEST_F(WizardWindow, EnterPressesNextOrFinishAndNeverBrowse) {
+  fakes::Services services;
+  ProjectDocument doc(services.forDocument());
+  doc.setPath(examples::valleyFolder() / "valley.con");
+  int browsed = 0;
+  wizardui::WizardDialog dialog(doc, [&browsed](int, const QString&) { ++browsed; return QString(); }, {});
+  dialog.show();
+  click(dialog, "Only species data available");
+  QTest::keyClick(find<QRadioButton>(dialog, "Only species data available"), Qt::Key_Return);
+  ASSERT_EQ(dialog.controller().current(), wizard::kDataFiles);
+  type(dialog, 0, "valley_species.dta");
+  type(dialog, 4, "valley.sol");
+  auto* species = dialog.currentForm().findChildren<QLineEdit*>()[0];
+  species->setFocus();
+  QTest::keyClick(species, Qt::Key_Return);
+  EXPECT_EQ(browsed, 0);
+  EXPECT_EQ(dialog.controller().current(), wizard::kAnalysisType);
+  click(dialog, "DCA");
+  for (int i = 0; i < 6 && dialog.controller().current() != wizard::kFinish; ++i) dialog.nextButton()->click();
+  ASSERT_EQ(dialog.controller().current(), wizard::kFinish);
+  EXPECT_TRUE(dialog.finishButton()->isDefault());
+  EXPECT_FALSE(dialog.nextButton()->isDefault());
+  dialog.cancelButton()->setFocus();
+  QTest::keyClick(dialog.cancelButton(), Qt::Key_Return);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// Each Browse button's dialog: its title, its filter, open or save, and the project's folder.
+TEST_F(WizardWindow, BrowseDialogsHaveTheirTitlesFiltersAndTheProjectsFolder) {
+  const auto folder = examples::valleyFolder();
+  const struct {
+    int button;
+    QString current;
+    const char* title;
+    const char* firstFilter;
+    QFileDialog::AcceptMode mode;
+  } cases[] = {
+      {wizard::DataFilesPage::kBrowseSpecies, "", "Primary data file", "Data Files (*.dta *.dat *.spe *.cep *.env)",
+       QFileDialog::AcceptOpen},
+      {wizard::DataFilesPage::kBrowseCovar, "valley_cov.dta", "Covariables data file",
+       "Data Files (*.cov *.dta *.dat *.env *.spe)", QFileDialog::AcceptOpen},
+      {wizard::DataFilesPage::kBrowseSolution, "new.sol", "GRADIX Solution File", "Solution Files (*.sol)",
+       QFileDialog::AcceptSave},
+      {wizard::PermTypePage::kBrowse, "", "Select file with permutations", "Permutation File (*.per)",
+       QFileDialog::AcceptOpen},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      seen = true;
+      EXPECT_EQ(dialog->windowTitle(), c.title);
+      EXPECT_EQ(dialog->nameFilters().value(0), c.firstFilter);
+      EXPECT_EQ(dialog->acceptMode(), c.mode);
+      EXPECT_EQ(std::filesystem::path(dialog->directory().absolutePath().toStdString()),
+                std::filesystem::weakly_canonical(folder));
+      dialog->reject();
+    });
+    EXPECT_TRUE(wizardui::chooseWizardFile(nullptr, c.button, c.current, folder).isEmpty());
+    EXPECT_TRUE(seen);
+  }
+}
+
+// The access key of a text ('\0' when it has none).
+QChar accessKey(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] != '&') return text[i + 1].toLower();
+    ++i;
+  }
+  return QChar();
+}
+
+TEST_F(WizardWindow, EveryPagesAccessKeysAreUniqueAndLeaveTheButtonsTheirs) {
+  fakes::Services services;
+  ProjectDocument doc(services.forDocument());
+  wizardui::WizardDialog dialog(doc, {}, {});
+  dialog.show();
+  std::map<QChar, QString> sheet;
+  for (QPushButton* b : {dialog.backButton(), dialog.nextButton(), dialog.finishButton(), dialog.cancelButton(),
+                         dialog.helpButton()})
+    if (const QChar key = accessKey(b->text()); !key.isNull()) sheet[key] = b->text();
+  EXPECT_EQ(sheet.size(), 4u);  // Back, Next, Finish, Help; Cancel is Escape
+  for (const wizard::PageInfo& info : wizard::kPageList) {
+    SCOPED_TRACE(info.title);
+    dialog.showPage(info.id);
+    std::map<QChar, QString> keys = sheet;
+    std::vector<QString> texts;
+    for (QAbstractButton* b : dialog.currentForm().findChildren<QAbstractButton*>()) texts.push_back(b->text());
+    for (QGroupBox* g : dialog.currentForm().findChildren<QGroupBox*>()) texts.push_back(g->title());
+    for (QLabel* l : dialog.currentForm().findChildren<QLabel*>())
+      if (l->buddy()) texts.push_back(l->text());
+    for (const QString& text : texts) {
+      const QChar key = accessKey(text);
+      if (key.isNull()) continue;
+      const auto [at, added] = keys.emplace(key, text);
+      EXPECT_TRUE(added) << text.toStdString() << " clashes with " << at->second.toStdString();
+    }
+  }
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
-// Renders the setup wizard with each of its built pages to a PNG file:
+// Renders the setup wizard with each of its built pages to a PNG file, and each page beside
+// its help topic:
 //   wizard_screenshots FOLDER
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <QPixmap>
 #include <cstdio>
 #include <string>
 
 #include "AddItemsDialog.h"
+#include "HelpService.h"
 #include "ItemWeightsPage.h"
 #include "PageList.h"
 #include "WizardDialog.h"
@@ -41,7 +44,7 @@ int main(int argc, char** argv) {
   s.envNames = {"Altitude", "Slope", "Moisture", "Sand", "Clay", "Grazing", "Manure"};
   s.covarNames = {"Year", "Plot"};
   s.covarProducts = {{0, 1}};
-  s.envProducts = {{0, 0}, {7, 2}, {1, 3}};
+  s.envProducts = {{0, 0}, {0, 2}, {1, 3}};
   s.delSamples = {11, 4, 26};
   s.delEnv = {5};
   s.sampleWeights = {{1, 0.5f}, {6, 2.0f}, {19, 0.25f}};
@@ -67,6 +70,25 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // Each page with its help topic open beside it, as the Help button shows it.
+  platform::HelpService help(GRADWIN_HELP_DIR, "Gradix for Windows Help");
+  for (const int id : built) {
+    dialog.showPage(id);
+    const int context = dialog.controller().page(id).helpContext();
+    if (context == 0) continue;
+    help.showContext(static_cast<unsigned long>(context));
+    help.window()->resize(460, 420);
+    const QPixmap page = dialog.grab(), topic = help.window()->grab();
+    QPixmap both(page.width() + topic.width() + 8, std::max(page.height(), topic.height()));
+    both.fill(Qt::darkGray);
+    QPainter painter(&both);
+    painter.drawPixmap(0, 0, page);
+    painter.drawPixmap(page.width() + 8, 0, topic);
+    painter.end();
+    const QString name = folder.filePath(QString("wizard_help_%1.png").arg(id, 2, 10, QChar('0')));
+    if (!both.save(name)) return 1;
+  }
+  help.quit();
   // The "Add Items" dialog of the sample weights page.
   auto& weights = static_cast<gradwin::wizard::ItemWeightsPage&>(dialog.controller().page(gradwin::wizard::kWeightSamples));
   dialog.showPage(gradwin::wizard::kWeightSamples);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QDialog>
 #include <QPushButton>
 #include <QTest>
 
@@ -33,6 +34,31 @@ TEST(HelpService, ShowsTheTopicOfAnIdOrSaysThereIsNone) {
   help.quit();
   QCoreApplication::processEvents();
   EXPECT_TRUE(help.window() == nullptr || !help.window()->isVisible());
+}
+
+// A modal dialog blocks every window that is not its own: the help window opened while it runs
+// is its window, and stays open on its own when the dialog closes.
+TEST(HelpService, AModalDialogNeverBlocksTheHelpWindow) {
+  platformtest::qtApp();
+  const fs::path folder = fs::path(::testing::TempDir()) / "help_modal_test";
+  fs::create_directories(folder);
+  std::ofstream(folder / "topics.map") << "7 seven.html\n";
+  std::ofstream(folder / "seven.html") << "<p>Seven</p>";
+  platform::HelpService help(folder, "Help");
+  QDialog dialog;
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.show();
+  ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+  help.showContext(7);
+  ASSERT_NE(help.window(), nullptr);
+  EXPECT_EQ(help.window()->parentWidget(), &dialog);
+  EXPECT_TRUE(help.window()->isWindow());
+  EXPECT_TRUE(help.window()->isVisible());
+  dialog.hide();
+  ASSERT_NE(help.window(), nullptr);
+  EXPECT_EQ(help.window()->parentWidget(), nullptr);
+  EXPECT_TRUE(help.window()->isVisible());
+  help.quit();
 }
 
 TEST(ContextHelpMode, AClickInTheModeShowsTheControlsTopicInsteadOfActing) {
