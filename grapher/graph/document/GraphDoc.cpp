@@ -174,6 +174,10 @@ std::vector<std::uint8_t> CGraphDoc::SaveBytes() {
 void CGraphDoc::LoadBytes(const std::vector<std::uint8_t>& bytes) {
   Archive ar(bytes, &GraphClasses());
   ReadHeader(ar);
+  // The history's commands and the layout's entries point at the diagrams about to go.
+  executor_.Clear();
+  for (const auto& d : diagrams_) layout_.RemoveDiagram(d.get());
+  diagrams_.clear();
   Serialize(ar);
 }
 
