@@ -81,7 +81,7 @@ void DrawAlignments(draw::DeviceContext& dc) {
       dc.SetTextAlign(horizontal[h] | vertical[v]);
       dc.TextOut(at, std::string(hNames[h]) + "/" + vNames[v]);
       Cross(dc, at);
-      const draw::Point up{640 + (h * 3 + v) * 28, 610};
+      const draw::Point up{560 + (h * 3 + v) * 40, 610};
       dc.SelectFont(Font(14, 900));
       dc.TextOut(up, std::string(hNames[h]) + "/" + vNames[v]);
       Cross(dc, up);

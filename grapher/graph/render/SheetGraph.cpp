@@ -78,7 +78,7 @@ std::unique_ptr<CDiagram> ScatterDiagram(CGraphDoc& doc, const std::string& titl
   text.fontSize = 0.025f;
   legend.SetAttributes(text);
   legend.SetLayout(1, 6, CLegendSection::kTitledRows, 2);
-  legend.CreateComposite(diagram.get(), root.get(), CPosition(0.02f, 0.2f), Shell().LegendFrameAttributes());
+  legend.CreateComposite(diagram.get(), root.get(), CPosition(0.02f, 0.13f), Shell().LegendFrameAttributes());
   diagram->SetRoot(std::move(root));
   return diagram;
 }

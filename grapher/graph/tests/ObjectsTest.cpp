@@ -239,8 +239,7 @@ TEST(PieTest, SlicesShareTheCircleByLevel) {
   const auto& first = dc.Commands()[0].points;
   EXPECT_EQ(first[0], (draw::Point{100, 100}));
   EXPECT_EQ(first[1], (draw::Point{110, 100}));  // 0 degrees: to the right
-  EXPECT_NEAR(first[first.size() - 2].x, 100, 1);  // up to 90 degrees: the top
-  EXPECT_NEAR(first[first.size() - 2].y, 90, 1);
+  EXPECT_EQ(first[first.size() - 2], (draw::Point{100, 90}));  // up to 90 degrees: exactly the top
 
   std::vector<float> far{1, 1};
   CGrPieSymbol cyclic(nullptr, {1, 1}, attr, 70, {65, 3}, far, false, GreyFills());
