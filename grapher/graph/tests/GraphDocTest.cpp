@@ -244,6 +244,19 @@ TEST_F(GraphDocTest, ReadingIntoAFullDocumentStartsAfresh) {
   EXPECT_EQ(dc.Commands().size(), 4u);  // each diagram's symbol and label, once
 }
 
+TEST_F(GraphDocTest, SavingReplacesTheFileOrReportsWhy) {
+  CGraphDoc doc;
+  doc.AppendDiagram(HandBuiltDiagram(doc, "A"));
+  const std::string path = (folder / "g.gr").string();
+  std::ofstream(path) << "old";
+  std::string error;
+  ASSERT_TRUE(doc.OnSaveDocument(path, error)) << error;
+  EXPECT_EQ(std::filesystem::file_size(path), doc.SaveBytes().size());
+  EXPECT_FALSE(doc.OnSaveDocument((folder / "missing" / "g.gr").string(), error));
+  EXPECT_TRUE(error.starts_with("Cannot save the graph file " + (folder / "missing" / "g.gr").string() + ": "));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+}
+
 TEST_F(GraphDocTest, LegendLockOfADiagram) {
   CGraphDoc doc;
   CDiagram& d = doc.AppendDiagram(HandBuiltDiagram(doc, "A"));
