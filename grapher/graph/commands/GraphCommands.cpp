@@ -173,7 +173,7 @@ bool CCmdMoveGraphObject::Undo() {
     objects_[i]->Move(-dx_, -dy_);
     if (auto* object = dynamic_cast<CGrObject*>(objects_[i])) {
       object->position = positions_[i];
-      if (movedFlags_[i] >= 0) object->SetMovedFlag(movedFlags_[i] == 1);
+      object->SetMovedFlag(movedFlags_[i] == 1);
     }
   }
   if (movedContent_) movedContent_->Move(-dx_, -dy_);

@@ -48,10 +48,12 @@ QPen PainterContext::MakePen(const Pen& pen) const {
   // Geometry arrives in device pixels, so a width of one pixel is the cosmetic pen.
   q.setWidthF(pen.width == 0 ? 1.0 : std::max(1.0, pen.width * std::abs(GetMapping().ScaleX())));
   const double unit = std::max(1.0, q.widthF());
-  if (pen.style == kPenDash) q.setDashPattern({18 / unit, 6 / unit});
-  if (pen.style == kPenDot) q.setDashPattern({3 / unit, 3 / unit});
-  // One-pixel lines fill whole pixels up to their corners and ends, as unsmoothed ones did.
+  // One-pixel lines fill whole pixels up to their corners and ends, as unsmoothed ones did; the
+  // square ends lengthen each dash by a pixel, which its gap gives back.
   const bool thin = !pen.geometric && unit < 1.5;
+  const double cap = thin ? 1 : 0;
+  if (pen.style == kPenDash) q.setDashPattern({(18 - cap) / unit, (6 + cap) / unit});
+  if (pen.style == kPenDot) q.setDashPattern({(3 - cap) / unit, (3 + cap) / unit});
   q.setCapStyle(pen.geometric ? Qt::FlatCap : thin ? Qt::SquareCap : Qt::RoundCap);
   q.setJoinStyle(pen.geometric || thin ? Qt::MiterJoin : Qt::RoundJoin);
   return q;

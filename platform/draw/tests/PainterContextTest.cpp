@@ -72,6 +72,16 @@ TEST_F(PainterContextTest, CurvesAreSmoothedWhilePixelsAndGridLinesStayWhole) {
   EXPECT_LT(qGray(image.pixel(8, 1)), 128);  // the circle's top row carries the line
 }
 
+TEST_F(PainterContextTest, ThinDotsAreThreePixelsOnAndThreeOff) {
+  Paint([](DeviceContext& dc) {
+    dc.SelectPen({kPenDot, 0, 0, false});
+    dc.Polyline({{0, 5}, {18, 5}});
+  });
+  for (int x = 0; x < 12; ++x) EXPECT_EQ(IsBlack(x, 5), x % 6 < 3) << x;
+  EXPECT_FALSE(IsBlack(1, 4));
+  EXPECT_FALSE(IsBlack(1, 6));
+}
+
 TEST_F(PainterContextTest, PatternsTakeTextAndBackgroundColours) {
   PatternBits stripes{};
   for (int i = 0; i < 16; i += 2) stripes[i] = 0xFFFF;  // white rows on even lines
