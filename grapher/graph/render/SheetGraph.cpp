@@ -88,7 +88,7 @@ std::unique_ptr<CDiagram> ScatterDiagram(CGraphDoc& doc, const std::string& titl
 void DrawGraphSheet(draw::DeviceContext& dc, int width, int height) {
   CGraphDoc doc;
   CDiagram& left = doc.AppendDiagram(ScatterDiagram(doc, "Samples (axes 1 x 2)", 1, false));
-  CDiagram& right = doc.AppendDiagram(ScatterDiagram(doc, "Environmental variables", 4, true));
+  CDiagram& right = doc.AppendDiagram(ScatterDiagram(doc, "Environmental variables", 3, true));
   doc.Layout().SetAt(&left, CRect1(0, 0, 0.47f, 1));  // a gap between the two
   doc.Layout().SetAt(&right, CRect1(0.53f, 0, 1, 1));
   CGdiCache cache;
