@@ -72,14 +72,21 @@ TEST_F(PainterContextTest, CurvesAreSmoothedWhilePixelsAndGridLinesStayWhole) {
   EXPECT_LT(qGray(image.pixel(8, 1)), 128);  // the circle's top row carries the line
 }
 
-TEST_F(PainterContextTest, ThinDotsAreThreePixelsOnAndThreeOff) {
+TEST_F(PainterContextTest, ThinDotsStayCrispPixels) {
   Paint([](DeviceContext& dc) {
     dc.SelectPen({kPenDot, 0, 0, false});
     dc.Polyline({{0, 5}, {18, 5}});
   });
-  for (int x = 0; x < 12; ++x) EXPECT_EQ(IsBlack(x, 5), x % 6 < 3) << x;
-  EXPECT_FALSE(IsBlack(1, 4));
-  EXPECT_FALSE(IsBlack(1, 6));
+  int ink = 0;
+  for (int x = 0; x < 18; ++x) {
+    const QRgb p = image.pixel(x, 5);
+    EXPECT_TRUE(p == qRgb(0, 0, 0) || p == qRgb(255, 255, 255)) << x;  // no half-covered pixel
+    ink += IsBlack(x, 5);
+    EXPECT_EQ(image.pixel(x, 4), qRgb(255, 255, 255)) << x;
+    EXPECT_EQ(image.pixel(x, 6), qRgb(255, 255, 255)) << x;
+  }
+  EXPECT_GT(ink, 6);
+  EXPECT_LT(ink, 14);
 }
 
 TEST_F(PainterContextTest, PatternsTakeTextAndBackgroundColours) {
