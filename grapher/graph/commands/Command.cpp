@@ -6,6 +6,11 @@ void CCommandExecutor::Trim(std::deque<std::unique_ptr<CCommand>>& stack) {
   while (stack.size() > depth_) stack.pop_back();
 }
 
+void CCommandExecutor::Clear() {
+  undo_.clear();
+  redo_.clear();
+}
+
 bool CCommandExecutor::Execute(std::unique_ptr<CCommand> command) {
   if (!command->Do() || !command->CanUndo()) return false;
   undo_.push_front(std::move(command));

@@ -33,6 +33,8 @@ class CCommandExecutor {
   bool Redo();
   bool GetUndoDescription(std::string& text) const;
   bool GetRedoDescription(std::string& text) const;
+  // Forgets every command, for a document that is read afresh.
+  void Clear();
   std::size_t UndoCount() const { return undo_.size(); }
   std::size_t RedoCount() const { return redo_.size(); }
 

@@ -75,8 +75,9 @@ CCmdDeleteGraphObject::~CCmdDeleteGraphObject() { Release(); }
 
 void CCmdDeleteGraphObject::Release() {
   if (!ownsObjects_) return;
-  for (CDiagrPart* part : objects_) delete part;
-  delete legendContent_;
+  // What Do took out of the tree, each part once.
+  for (const Place& place : removed_) delete place.part;
+  removed_.clear();
   ownsObjects_ = false;
 }
 
@@ -85,6 +86,8 @@ bool CCmdDeleteGraphObject::SetObjects(const std::vector<CDiagrPart*>& selection
   objects_.clear();
   legendContent_ = nullptr;
   for (CDiagrPart* part : selection) {
+    // A part named twice is removed, restored and owned once.
+    if (std::find(objects_.begin(), objects_.end(), part) != objects_.end()) continue;
     CDiagrPart* frame = nullptr;
     CDiagrComposite* content = nullptr;
     if (IsLegendFrameMove({part}, frame, content)) legendContent_ = content;
@@ -98,7 +101,8 @@ bool CCmdDeleteGraphObject::Do() {
   CDiagrComposite* root = objects_.front()->GetParent()->GetRoot();
   removed_.clear();
   std::vector<CDiagrPart*> parts = objects_;
-  if (legendContent_) parts.push_back(legendContent_);
+  if (legendContent_ && std::find(parts.begin(), parts.end(), legendContent_) == parts.end())
+    parts.push_back(legendContent_);
   for (CDiagrPart* part : parts) {
     CDiagrComposite* parent = part->GetParent();
     if (!parent) continue;
@@ -150,10 +154,10 @@ bool CCmdMoveGraphObject::SetObjects(const std::vector<CDiagrPart*>& selection, 
 
 bool CCmdMoveGraphObject::Do() {
   CDiagrPart* frame = nullptr;
-  CDiagrComposite* content = nullptr;
-  if (IsLegendFrameMove(objects_, frame, content)) {
+  movedContent_ = nullptr;
+  if (IsLegendFrameMove(objects_, frame, movedContent_)) {
     frame->Move(dx_, dy_);
-    content->Move(dx_, dy_);
+    movedContent_->Move(dx_, dy_);
     return true;
   }
   for (CDiagrPart* part : objects_) part->Move(dx_, dy_);
@@ -162,21 +166,17 @@ bool CCmdMoveGraphObject::Do() {
 
 bool CCmdMoveGraphObject::Undo() {
   if (objects_.empty()) return false;
-  CDiagrPart* frame = nullptr;
-  CDiagrComposite* content = nullptr;
-  if (IsLegendFrameMove(objects_, frame, content)) {
-    static_cast<CGrObject*>(frame)->position = positions_.front();
-    content->Move(-dx_, -dy_);
-    return true;
-  }
+  // Each part moves back by what it moved (a polyline moves its points, not its position); the
+  // saved position and flag then undo any rounding and the flag the move set. The legend's
+  // content goes back when this move took it along, whatever its lock says now.
   for (std::size_t i = 0; i < objects_.size(); ++i) {
+    objects_[i]->Move(-dx_, -dy_);
     if (auto* object = dynamic_cast<CGrObject*>(objects_[i])) {
       object->position = positions_[i];
       object->SetMovedFlag(movedFlags_[i] == 1);
-    } else {
-      objects_[i]->Move(-dx_, -dy_);  // a group moves back as a whole
     }
   }
+  if (movedContent_) movedContent_->Move(-dx_, -dy_);
   return true;
 }
 

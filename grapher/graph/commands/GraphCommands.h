@@ -69,6 +69,7 @@ class CCmdMoveGraphObject final : public CCommand {
   std::vector<CDiagrPart*> objects_;
   std::vector<CPosition> positions_;
   std::vector<int> movedFlags_;
+  CDiagrComposite* movedContent_ = nullptr;  // the legend content the last Do took along
   float dx_ = 0;
   float dy_ = 0;
 };

@@ -13,6 +13,7 @@
 #include "parts/DiagrComposite.h"
 #include "parts/grobject.h"
 #include "services/ShellServices.h"
+#include "SafeFileWriter.h"
 
 namespace graph {
 
@@ -174,6 +175,10 @@ std::vector<std::uint8_t> CGraphDoc::SaveBytes() {
 void CGraphDoc::LoadBytes(const std::vector<std::uint8_t>& bytes) {
   Archive ar(bytes, &GraphClasses());
   ReadHeader(ar);
+  // The history's commands and the layout's entries point at the diagrams about to go.
+  executor_.Clear();
+  for (const auto& d : diagrams_) layout_.RemoveDiagram(d.get());
+  diagrams_.clear();
   Serialize(ar);
 }
 
@@ -210,17 +215,10 @@ bool CGraphDoc::OnOpenDocument(const std::string& path, std::string& error) {
 bool CGraphDoc::OnSaveDocument(const std::string& path, std::string& error) {
   grapher::CProjectDoc* project = GetProjectDoc();
   const std::vector<std::uint8_t> bytes = SaveBytes();
-  const std::string temporary = path + ".saving~";
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  bool ok = file != nullptr;
-  if (ok) {
-    ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
-    ok = std::fclose(file) == 0 && ok;
-  }
-  if (ok) ok = std::rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    std::remove(temporary.c_str());
-    error = "Cannot save the graph file " + path;
+  platform::SafeFileWriter file(path);
+  file.write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (!file.commit()) {
+    error = "Cannot save the graph file " + path + ": " + file.error();
     return false;
   }
   std::string description;

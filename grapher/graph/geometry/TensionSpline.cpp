@@ -18,11 +18,14 @@ std::vector<double> FitCoefficients(const std::vector<double>& s, const std::vec
   for (std::size_t j = 0; j + 1 < m; ++j) {
     const double h = s[j + 1] - s[j];
     g[j] = (v[j + 1] - v[j]) / h;
-    const double e = std::exp(sigma * h);
-    const double sinh = (e - 1 / e) / 2;
-    const double cosh = (e + 1 / e) / 2;
-    diag[j] = (sigma * h * cosh - sinh) / (h * sinh);
-    off[j] = (sinh - sigma * h) / (h * sinh);
+    // cosh/sinh and z/sinh by exp(-z) and exp(-2z), which stay finite however long the
+    // interval is against the mean one.
+    const double z = sigma * h;
+    const double oneLessE2 = -std::expm1(-2 * z);
+    const double coth = (2 - oneLessE2) / oneLessE2;
+    const double zOverSinh = 2 * z * std::exp(-z) / oneLessE2;
+    diag[j] = (z * coth - 1) / h;
+    off[j] = (1 - zOverSinh) / h;
   }
   yp[0] = g[0] / diag[0];
   w[0] = off[0] / diag[0];
@@ -36,6 +39,9 @@ std::vector<double> FitCoefficients(const std::vector<double>& s, const std::vec
   return yp;
 }
 
+// sinh(a) / sinh(b) for 0 <= a <= b, b > 0, without forming either.
+double SinhRatio(double a, double b) { return std::exp(a - b) * std::expm1(-2 * a) / std::expm1(-2 * b); }
+
 double Evaluate(double t, const std::vector<double>& s, const std::vector<double>& v,
                 const std::vector<double>& yp, double sigma) {
   const std::size_t m = s.size();
@@ -44,10 +50,7 @@ double Evaluate(double t, const std::vector<double>& s, const std::vector<double
   const double d1 = t - s[i - 1];
   const double d2 = s[i] - t;
   const double h = s[i] - s[i - 1];
-  const double e1 = std::exp(sigma * d1);
-  const double e2 = std::exp(sigma * d2);
-  const double e12 = e1 * e2;
-  return (yp[i] * (e1 - 1 / e1) / 2 + yp[i - 1] * (e2 - 1 / e2) / 2) / ((e12 - 1 / e12) / 2) +
+  return yp[i] * SinhRatio(sigma * d1, sigma * h) + yp[i - 1] * SinhRatio(sigma * d2, sigma * h) +
          ((v[i] - yp[i]) * d1 + (v[i - 1] - yp[i - 1]) * d2) / h;
 }
 
@@ -91,6 +94,10 @@ std::vector<CPosition> TensionSpline(const std::vector<CPosition>& points, float
     previousEnd = end;
   }
   out.emplace_back(static_cast<float>(x.back()), static_cast<float>(y.back()));
+  // A curve that left the floats is no smoothing: the caller keeps its points.
+  const bool finite = std::all_of(out.begin(), out.end(),
+                                  [](const CPosition& p) { return std::isfinite(p.x) && std::isfinite(p.y); });
+  if (!finite) return {};
   return out;
 }
 

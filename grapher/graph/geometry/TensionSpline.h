@@ -9,7 +9,8 @@ namespace graph {
 
 // The smoothed points (pointsPerSegment per input point, or more when the input is dense),
 // ending exactly on the last distinct input point; empty when fewer than two distinct points
-// remain after dropping consecutive duplicates.
+// remain after dropping consecutive duplicates, and empty rather than holding a point that is
+// not finite.
 std::vector<CPosition> TensionSpline(const std::vector<CPosition>& points, float tension,
                                      int pointsPerSegment);
 

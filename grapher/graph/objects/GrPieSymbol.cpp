@@ -57,11 +57,15 @@ bool PieAngleArc(draw::DeviceContext& dc, int cx, int cy, int radius, float star
   const double k = 0.0027777778 * 6.283184;
   const double lo = std::min(startDegrees, startDegrees + sweepDegrees) * k;
   const double hi = std::max(startDegrees, startDegrees + sweepDegrees) * k;
+  // Rounded, not truncated, so the circle is not drawn lopsided; the arc ends on hi, so the
+  // wedges of a pie meet without a notch.
   auto at = [&](double t) {
-    return draw::Point{cx + static_cast<int>(radius * std::cos(t)), cy - static_cast<int>(radius * std::sin(t))};
+    return draw::Point{cx + RoundNearest(radius * std::cos(t)), cy - RoundNearest(radius * std::sin(t))};
   };
   dc.LineTo(at(lo));
-  for (int i = 0; lo + i * 0.03 <= hi; ++i) dc.LineTo(at(lo + i * 0.03));
+  int i = 0;
+  for (; lo + i * 0.03 <= hi; ++i) dc.LineTo(at(lo + i * 0.03));
+  if (lo + (i - 1) * 0.03 < hi) dc.LineTo(at(hi));
   return true;
 }
 

@@ -24,11 +24,12 @@ CGrLine::CGrLine(CObjectIdSource* ids, const CPosition& from, const CPosition& t
   attributes.CopyMasked(attr, attr.mask);
 }
 
-std::pair<draw::Point, draw::Point> CGrLine::DrawShaft(draw::DeviceContext& dc, const CScaling& s, CGdiCache& cache) {
+std::pair<draw::Point, draw::Point> CGrLine::DrawShaft(draw::DeviceContext& dc, const CScaling& s, CGdiCache& cache,
+                                                       const std::optional<draw::Point>& strokeEnd) {
   const draw::Point start = position.ToDevice(s);
   const draw::Size extent = attributes.size.ToDevice(s);
   const draw::Point end{start.x + extent.cx, start.y + extent.cy};
-  StrokeVertices(dc, cache, attributes, s, {start, end});
+  StrokeVertices(dc, cache, attributes, s, {start, strokeEnd.value_or(end)});
   RecordDeviceRect(dc, {start.x, start.y, end.x, end.y});
   return {start, end};
 }
@@ -117,9 +118,14 @@ std::pair<CPosition, CPosition> CGrArrow::HeadCorners(const CPosition& p0, const
 
 bool CGrArrow::Draw(draw::DeviceContext& dc, const CScaling& s, CGdiCache& cache) {
   const auto [a, b] = HeadCorners(position, End(), attributes.lineAttr.width);
-  const auto [start, end] = DrawShaft(dc, s, cache);
-  const int w = attributes.lineAttr.GetDeviceWidth(s);
-  const draw::Pen pen = dc.SelectPen(cache.GetPen(draw::kPenSolid, w, attributes.drawColor.GetRGB()));
+  // A wide shaft stops at the head's base, so its square end does not stick out beside the
+  // tip; an arrow shorter than its head keeps its whole shaft.
+  const CPosition base{(a.x + b.x) / 2, (a.y + b.y) / 2};
+  const float headLength = 7.5f * std::max(attributes.lineAttr.width, 0.001f);
+  const bool longerThanHead = std::hypot(attributes.size.cx, attributes.size.cy) > headLength;
+  const auto [start, end] = DrawShaft(dc, s, cache, longerThanHead ? std::optional(base.ToDevice(s)) : std::nullopt);
+  // The head is a filled shape with a thin outline, however wide the shaft.
+  const draw::Pen pen = dc.SelectPen(cache.GetPen(draw::kPenSolid, 0, attributes.drawColor.GetRGB()));
   const draw::Brush brush = dc.SelectBrush(cache.GetSolidBrush(attributes.fillColor.GetRGB()));
   dc.Polygon({end, a.ToDevice(s), b.ToDevice(s)});
   dc.SelectPen(pen);

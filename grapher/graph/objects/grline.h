@@ -1,6 +1,8 @@
 #pragma once
 // A straight line from its position to position + size, and the arrow with a filled head.
 
+#include <optional>
+
 #include "parts/grobject.h"
 
 namespace graph {
@@ -28,8 +30,10 @@ class CGrLine : public CGrObject {
 
  protected:
   static constexpr unsigned kMask = 0x205;
-  // Draws the shaft and records the device rectangle; returns the device end points.
-  std::pair<draw::Point, draw::Point> DrawShaft(draw::DeviceContext& dc, const CScaling& scaling, CGdiCache& cache);
+  // Draws the shaft (to strokeEnd when given) and records the device rectangle of the whole
+  // line; returns the device end points.
+  std::pair<draw::Point, draw::Point> DrawShaft(draw::DeviceContext& dc, const CScaling& scaling, CGdiCache& cache,
+                                                const std::optional<draw::Point>& strokeEnd = std::nullopt);
 };
 
 class CGrArrow : public CGrLine {

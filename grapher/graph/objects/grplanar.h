@@ -12,6 +12,9 @@ class CGrPlanar : public CGrObject {
 
   const char* ClassName() const override { return "CGrPlanar"; }
   std::unique_ptr<CDiagrPart> Clone() const override { return std::make_unique<CGrPlanar>(*this); }
+  // The bare base has no shape of its own: it draws nothing and lets the rest be drawn.
+  bool Draw(draw::DeviceContext&, const CScaling&, CGdiCache&) override { return true; }
+  bool WriteAI(std::string&, const CScaling&, CRect1&) const override { return true; }
   bool GetPickPoint(CPosition& point, float& distance) const override;
   CRect1 GetBoundingRect() const override;
 };

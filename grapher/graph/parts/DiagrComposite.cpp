@@ -303,24 +303,33 @@ CGrObject* CDiagrComposite::FindHit(draw::Point device) const {
   return hit;
 }
 
+namespace {
+
+// A selection holds each object once, however often the same object is picked.
+bool AppendOnce(std::vector<CGrObject*>& selection, CGrObject& object) {
+  if (std::find(selection.begin(), selection.end(), &object) != selection.end()) return false;
+  selection.push_back(&object);
+  return true;
+}
+
+}  // namespace
+
 void CDiagrComposite::CollectInRect(const draw::Rect& device, int& count, std::vector<CGrObject*>& found) const {
   ForEachLeaf([&](CGrObject& leaf) {
-    if (!leaf.IntersectsRect(device)) return;
-    found.push_back(&leaf);
-    ++count;
+    if (leaf.IntersectsRect(device) && AppendOnce(found, leaf)) ++count;
   });
 }
 
 void CDiagrComposite::FindSimilar(const CGrObject& reference, std::vector<CGrObject*>& found) const {
   ForEachLeaf([&](CGrObject& leaf) {
     if (!leaf.IsLocked() && std::string(leaf.ClassName()) == reference.ClassName() && leaf.IsSimilar(reference))
-      found.push_back(&leaf);
+      AppendOnce(found, leaf);
   });
 }
 
 void CDiagrComposite::FindSameClass(const CGrObject& reference, std::vector<CGrObject*>& found) const {
   ForEachLeaf([&](CGrObject& leaf) {
-    if (!leaf.IsLocked() && std::string(leaf.ClassName()) == reference.ClassName()) found.push_back(&leaf);
+    if (!leaf.IsLocked() && std::string(leaf.ClassName()) == reference.ClassName()) AppendOnce(found, leaf);
   });
 }
 

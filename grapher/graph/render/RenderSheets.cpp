@@ -16,13 +16,12 @@
 
 namespace {
 
-bool Render(const QString& path, int width, int height,
+bool Render(const QString& path, int width, int height, const draw::TextMeasurer& measurer,
             const std::function<void(draw::DeviceContext&)>& drawSheet) {
   QImage image(width, height, QImage::Format_RGB32);
   image.fill(Qt::white);
   {
     QPainter painter(&image);
-    const draw::QtTextMeasurer measurer;
     draw::PainterContext dc(painter, draw::PainterContext::ProfileOf(image, false), measurer);
     drawSheet(dc);
   }
@@ -44,9 +43,12 @@ int main(int argc, char** argv) {
   }
   const QDir out(QString::fromLocal8Bit(argv[1]));
   if (!out.mkpath(".")) return 1;
-  bool ok = Render(out.filePath("basics.png"), 900, 760, graph::render::DrawBasicsSheet);
-  ok = Render(out.filePath("objects.png"), 900, 900, graph::render::DrawObjectsSheet) && ok;
-  ok = Render(out.filePath("graph.png"), 1200, 620, [](draw::DeviceContext& dc) {
+  // Legends size their frames by the desktop's measurer, as in the program.
+  const draw::QtTextMeasurer measurer;
+  draw::SetDesktopTextMeasurer(&measurer);
+  bool ok = Render(out.filePath("basics.png"), 900, 760, measurer, graph::render::DrawBasicsSheet);
+  ok = Render(out.filePath("objects.png"), 900, 900, measurer, graph::render::DrawObjectsSheet) && ok;
+  ok = Render(out.filePath("graph.png"), 1200, 620, measurer, [](draw::DeviceContext& dc) {
          graph::render::DrawGraphSheet(dc, 1200, 620);
        }) && ok;
   return ok ? 0 : 1;

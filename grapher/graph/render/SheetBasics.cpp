@@ -4,6 +4,7 @@
 
 #include "attributes/color.h"
 #include "drawing/gdicache.h"
+#include "objects/ObjectDrawing.h"
 
 namespace graph::render {
 
@@ -54,9 +55,13 @@ void DrawLineStyles(draw::DeviceContext& dc, CGdiCache& cache) {
   for (int s = 0; s < 4; ++s) {
     Caption(dc, {20, 228 + s * 30}, names[s]);
     for (int w = 0; w < 3; ++w) {
-      const int width = w == 2 ? 3 : w;
-      dc.SelectPen(cache.GetPen(styles[s], width, draw::Rgb(0, 90, 0)));
-      dc.Polyline({{100 + w * 260, 236 + s * 30}, {330 + w * 260, 236 + s * 30}});
+      // Through the objects' own stroking, which lays out wide dashes itself: the cache
+      // hands out dashed pens one pixel wide only.
+      CAttributes line;
+      line.mask = kAllAttributes & ~kAttrSize;
+      line.drawColor.SetRGB(draw::Rgb(0, 90, 0));
+      line.lineAttr.SetStyle(styles[s], static_cast<float>(w == 2 ? 3 : w));
+      StrokeVertices(dc, cache, line, CScaling(), {{100 + w * 260, 236 + s * 30}, {330 + w * 260, 236 + s * 30}});
     }
   }
   for (int w = 0; w < 3; ++w) Caption(dc, {100 + w * 260, 345}, "width " + std::to_string(w == 2 ? 3 : w));
@@ -76,7 +81,7 @@ void DrawAlignments(draw::DeviceContext& dc) {
       dc.SetTextAlign(horizontal[h] | vertical[v]);
       dc.TextOut(at, std::string(hNames[h]) + "/" + vNames[v]);
       Cross(dc, at);
-      const draw::Point up{640 + (h * 3 + v) * 28, 610};
+      const draw::Point up{560 + (h * 3 + v) * 40, 610};
       dc.SelectFont(Font(14, 900));
       dc.TextOut(up, std::string(hNames[h]) + "/" + vNames[v]);
       Cross(dc, up);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "document/GraphDoc.h"
+#include "drawing/LabelPlacement.h"
 #include "drawing/gdicache.h"
 #include "objects/grlabel.h"
 #include "objects/grline.h"
@@ -59,8 +60,15 @@ std::unique_ptr<CDiagram> ScatterDiagram(CGraphDoc& doc, const std::string& titl
       object = std::make_unique<CGrSymbol>(diagram.get(), CPosition(x, y), attr);
     const int id = object->GetId();
     root->Add(std::move(object));
-    root->Add(std::make_unique<CGrLabel>(diagram.get(), CPosition(x + 0.02f, y), "item" + std::to_string(i + 1), id,
-                                         Record(0, 0), draw::kAlignLeft, draw::kAlignBaseline, false));
+    // Beside the symbol, or beyond the arrow's tip on the side it points to.
+    CPosition at(x + 0.02f, y);
+    LabelPlacement place{draw::kAlignLeft, draw::kAlignBaseline};
+    if (arrows) {
+      at = CPosition(x, y);
+      place = GetLabelPlacement(CPosition(0.5f, 0.5f), at, 0.01f);
+    }
+    root->Add(std::make_unique<CGrLabel>(diagram.get(), at, "item" + std::to_string(i + 1), id, Record(0, 0),
+                                         place.horizontal, place.vertical, false));
     if (arrows)
       legend.AddArrowItem(group, attr, group ? "pH" : "moisture");
     else
@@ -70,7 +78,7 @@ std::unique_ptr<CDiagram> ScatterDiagram(CGraphDoc& doc, const std::string& titl
   text.fontSize = 0.025f;
   legend.SetAttributes(text);
   legend.SetLayout(1, 6, CLegendSection::kTitledRows, 2);
-  legend.CreateComposite(diagram.get(), root.get(), CPosition(0.02f, 0.2f), Shell().LegendFrameAttributes());
+  legend.CreateComposite(diagram.get(), root.get(), CPosition(0.02f, 0.13f), Shell().LegendFrameAttributes());
   diagram->SetRoot(std::move(root));
   return diagram;
 }
@@ -80,9 +88,9 @@ std::unique_ptr<CDiagram> ScatterDiagram(CGraphDoc& doc, const std::string& titl
 void DrawGraphSheet(draw::DeviceContext& dc, int width, int height) {
   CGraphDoc doc;
   CDiagram& left = doc.AppendDiagram(ScatterDiagram(doc, "Samples (axes 1 x 2)", 1, false));
-  CDiagram& right = doc.AppendDiagram(ScatterDiagram(doc, "Environmental variables", 4, true));
-  doc.Layout().SetAt(&left, CRect1(0, 0, 0.5f, 1));
-  doc.Layout().SetAt(&right, CRect1(0.5f, 0, 1, 1));
+  CDiagram& right = doc.AppendDiagram(ScatterDiagram(doc, "Environmental variables", 3, true));
+  doc.Layout().SetAt(&left, CRect1(0, 0, 0.47f, 1));  // a gap between the two
+  doc.Layout().SetAt(&right, CRect1(0.53f, 0, 1, 1));
   CGdiCache cache;
   doc.Draw(dc, 10, 10, width - 10, height - 10, cache);
 }

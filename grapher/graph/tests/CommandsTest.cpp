@@ -6,6 +6,7 @@
 #include "legend/Legend.h"
 #include "objects/grline.h"
 #include "objects/grplanar.h"
+#include "objects/grpolyline.h"
 
 namespace graph {
 namespace {
@@ -133,6 +134,42 @@ TEST_F(GraphCommandsTest, AddingAndMoving) {
   EXPECT_FLOAT_EQ(symbols[1]->position.y, 0.1f);
 }
 
+TEST_F(GraphCommandsTest, UndoingAPolylineMoveRestoresItsPoints) {
+  const std::vector<CPosition> points = {{0.25f, 0.5f}, {0.75f, 1.5f}, {1.25f, 0.125f}};
+  auto owned = std::make_unique<CGrPolyLine>(nullptr, points, attr);
+  CGrPolyLine* line = owned.get();
+  root.Add(std::move(owned));
+  auto move = std::make_unique<CCmdMoveGraphObject>();
+  move->SetObject(line, 0.5f, -0.25f);
+  ASSERT_TRUE(executor.Execute(std::move(move)));
+  ASSERT_TRUE(executor.Undo());
+  EXPECT_EQ(line->Points(), points);
+  ASSERT_TRUE(executor.Redo());
+  EXPECT_FLOAT_EQ(line->Points()[1].x, 1.25f);
+  EXPECT_FLOAT_EQ(line->Points()[1].y, 1.25f);
+}
+
+TEST_F(GraphCommandsTest, ASelectionHoldsEachPartOnce) {
+  std::vector<CGrObject*> selection;
+  root.FindSameClass(*symbols[0], selection);
+  root.FindSameClass(*symbols[0], selection);
+  root.FindSimilar(*symbols[0], selection);
+  for (CGrSymbol* s : symbols) s->deviceRect = {0, 0, 10, 10};
+  int count = 0;
+  root.CollectInRect({-1000000, -1000000, 1000000, 1000000}, count, selection);
+  EXPECT_EQ(selection.size(), 3u);
+  EXPECT_EQ(count, 0);
+
+  // A selection that names a part twice still deletes, restores and frees it once.
+  auto del = std::make_unique<CCmdDeleteGraphObject>();
+  del->SetObjects({symbols[0], symbols[0], symbols[2]});
+  ASSERT_TRUE(executor.Execute(std::move(del)));
+  EXPECT_EQ(root.Children(), (std::vector<CDiagrPart*>{symbols[1]}));
+  ASSERT_TRUE(executor.Undo());
+  EXPECT_EQ(root.Children(), (std::vector<CDiagrPart*>{symbols[0], symbols[1], symbols[2]}));
+  ASSERT_TRUE(executor.Redo());  // the executor's end frees the two parts
+}
+
 TEST_F(GraphCommandsTest, ALockedLegendGoesWithItsFrame) {
   CLegend legend;
   legend.SelectSection("Classes");
@@ -161,7 +198,20 @@ TEST_F(GraphCommandsTest, ALockedLegendGoesWithItsFrame) {
   ASSERT_TRUE(executor.Undo());
   EXPECT_EQ(legendComposite->Children(), (std::vector<CDiagrPart*>{frame, content}));
 
-  content->SetGroupLocked(false);  // an unlocked legend's frame moves alone
+  // Unlocked after the move: undo still brings the content back with the frame.
+  auto locked = std::make_unique<CCmdMoveGraphObject>();
+  locked->SetObject(frame, 0.1f, 0);
+  ASSERT_TRUE(executor.Execute(std::move(locked)));
+  content->SetGroupLocked(false);
+  ASSERT_TRUE(executor.Undo());
+  EXPECT_FLOAT_EQ(static_cast<CGrObject*>(frame)->position.x, 0.1f);
+  EXPECT_FLOAT_EQ(firstItem->position.x, itemBefore.x);
+  ASSERT_TRUE(executor.Redo());  // now unlocked: the frame moves alone
+  EXPECT_FLOAT_EQ(firstItem->position.x, itemBefore.x);
+  ASSERT_TRUE(executor.Undo());
+  EXPECT_FLOAT_EQ(static_cast<CGrObject*>(frame)->position.x, 0.1f);
+
+  // an unlocked legend's frame moves alone
   auto alone = std::make_unique<CCmdMoveGraphObject>();
   alone->SetObject(frame, 0.1f, 0);
   ASSERT_TRUE(executor.Execute(std::move(alone)));

@@ -100,6 +100,26 @@ TEST(PolyLineTest, FlattenPassesThroughItsPoints) {
   EXPECT_NEAR(line.Points()[5].y, 1, 1e-4);
 }
 
+TEST(PolyLineTest, OneLongIntervalAmongManyShortOnesStaysFinite) {
+  // A tight cluster and one jump: that interval is thousands of times the mean one.
+  std::vector<CPosition> knots;
+  for (int i = 0; i < 8999; ++i) knots.emplace_back(1e-4f * static_cast<float>(i), 0.5f + 1e-4f * static_cast<float>(i % 2));
+  knots.emplace_back(10.0f, 3.0f);
+  CPolyLine line(1);
+  line.Points() = knots;
+  line.Flatten(CFlattenInfo{true, 0.1f, 3});
+  const std::vector<CPosition>& smooth = line.Points();
+  ASSERT_EQ(smooth.size(), 27000u);
+  for (const CPosition& p : smooth) ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+  // Interval k starts at output point floor(M k / (m - 1)), on its knot.
+  const std::size_t m = knots.size(), total = smooth.size() - 1;
+  for (std::size_t k : {std::size_t{0}, std::size_t{1}, std::size_t{4500}, m - 2, m - 1}) {
+    const CPosition& p = smooth[total * k / (m - 1)];
+    EXPECT_NEAR(p.x, knots[k].x, 1e-4) << k;
+    EXPECT_NEAR(p.y, knots[k].y, 1e-4) << k;
+  }
+}
+
 TEST(PolyLineTest, FlattenRefusesWhatCannotBeSmoothed) {
   CPolyLine same(1);
   same.Points() = {{1, 1}, {1, 1}, {1, 1}};

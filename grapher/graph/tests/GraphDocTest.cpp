@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "commands/GraphCommands.h"
 #include "draw/RecordingContext.h"
 #include "drawing/gdicache.h"
 #include "GraphFixtures.h"
@@ -218,6 +219,42 @@ TEST_F(GraphDocTest, LayoutPlacesDiagramsAndDrawsInListOrder) {
   CRect1 rect(9, 9, 9, 9);
   EXPECT_FALSE(doc.Layout().Lookup(&left, rect));
   EXPECT_EQ(rect, CRect1(9, 9, 9, 9));
+}
+
+TEST_F(GraphDocTest, ReadingIntoAFullDocumentStartsAfresh) {
+  CGraphDoc saved;
+  saved.AppendDiagram(HandBuiltDiagram(saved, "A"));
+  saved.AppendDiagram(HandBuiltDiagram(saved, "B"));
+  const std::vector<std::uint8_t> bytes = saved.SaveBytes();
+
+  CGraphDoc doc;
+  CDiagram& old = doc.AppendDiagram(HandBuiltDiagram(doc, "old"));
+  auto move = std::make_unique<CCmdMoveGraphObject>();
+  move->SetObject(old.Root()->Children()[0], 0.1f, 0);
+  ASSERT_TRUE(doc.Execute(std::move(move)));
+  doc.LoadBytes(bytes);
+  doc.LoadBytes(bytes);  // a reload
+  EXPECT_EQ(doc.Layout().GetCount(), 2);
+  EXPECT_EQ(doc.Executor().UndoCount(), 0u);
+  EXPECT_FALSE(doc.OnEditUndo());
+  draw::FixedTextMeasurer measurer;
+  draw::RecordingContext dc{draw::DeviceProfile{}, measurer};
+  CGdiCache cache;
+  doc.Draw(dc, 0, 0, 200, 100, cache);
+  EXPECT_EQ(dc.Commands().size(), 4u);  // each diagram's symbol and label, once
+}
+
+TEST_F(GraphDocTest, SavingReplacesTheFileOrReportsWhy) {
+  CGraphDoc doc;
+  doc.AppendDiagram(HandBuiltDiagram(doc, "A"));
+  const std::string path = (folder / "g.gr").string();
+  std::ofstream(path) << "old";
+  std::string error;
+  ASSERT_TRUE(doc.OnSaveDocument(path, error)) << error;
+  EXPECT_EQ(std::filesystem::file_size(path), doc.SaveBytes().size());
+  EXPECT_FALSE(doc.OnSaveDocument((folder / "missing" / "g.gr").string(), error));
+  EXPECT_TRUE(error.starts_with("Cannot save the graph file " + (folder / "missing" / "g.gr").string() + ": "));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
 }
 
 TEST_F(GraphDocTest, LegendLockOfADiagram) {

@@ -52,6 +52,20 @@ TEST_F(ObjectsTest, ArrowHeads) {
   const auto& commands = DrawOn(still);
   ASSERT_EQ(commands.size(), 2u);
   EXPECT_EQ(commands[1].kind, draw::DrawCommand::Kind::kPolygon);
+
+  // A wide shaft ends under the head's base; the head keeps a thin outline.
+  attr.mask = kAllAttributes & ~kAttrSize;
+  attr.lineAttr.SetStyle(0, 0.03f);  // 3 device units
+  CGrArrow wide(nullptr, {0, 0}, {1, 0}, attr);
+  const auto& drawn = DrawOn(wide);
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0].points.back(), (draw::Point{78, 0}));  // 7.5 widths behind the tip
+  EXPECT_EQ(drawn[0].pen.width, 3);
+  EXPECT_EQ(drawn[1].pen.width, 0);
+  EXPECT_EQ(drawn[1].points.front(), (draw::Point{100, 0}));
+  draw::Rect device;
+  wide.GetDeviceRect(device);
+  EXPECT_EQ(device.right, 100);  // picked by the whole line
 }
 
 TEST_F(ObjectsTest, WideDashedLinesAreEmulated) {
@@ -82,16 +96,26 @@ TEST_F(ObjectsTest, DottedPolylinesCarryThePatternRoundCorners) {
   EXPECT_TRUE(line.HitTest({2, 0}));
 }
 
-TEST_F(ObjectsTest, EmptyPolylinesLetTheDiagramGoOn) {
-  CDiagrComposite root("root", 1);
-  root.Add(std::make_unique<CGrPolyLine>());
-  root.Add(std::make_unique<CGrSymbol>(nullptr, CPosition(0.1f, 0.1f), [] {
-    CAttributes a;
-    a.mask = kAllAttributes;
-    a.symbolType = 3;
-    return a;
-  }()));
-  EXPECT_EQ(DrawOn(root).size(), 1u);
+TEST_F(ObjectsTest, ShapelessObjectsLetTheDiagramGoOn) {
+  CAttributes symbolAttr;
+  symbolAttr.mask = kAllAttributes;
+  symbolAttr.symbolType = 3;
+  std::unique_ptr<CGrObject> shapeless[] = {std::make_unique<CGrPolyLine>(), std::make_unique<CGrPlanar>()};
+  for (auto& object : shapeless) {
+    // Inside a nested group, between two symbols, with a symbol after the group.
+    CDiagrComposite root("root", 1);
+    auto group = std::make_unique<CDiagrComposite>("group", 2);
+    group->Add(std::make_unique<CGrSymbol>(nullptr, CPosition(0.1f, 0.1f), symbolAttr));
+    const char* name = object->ClassName();
+    group->Add(std::move(object));
+    group->Add(std::make_unique<CGrSymbol>(nullptr, CPosition(0.2f, 0.1f), symbolAttr));
+    root.Add(std::move(group));
+    root.Add(std::make_unique<CGrSymbol>(nullptr, CPosition(0.3f, 0.1f), symbolAttr));
+    EXPECT_EQ(DrawOn(root).size(), 3u) << name;
+    std::string ai;
+    CRect1 bounds;
+    EXPECT_TRUE(root.WriteAI(ai, scaling, bounds)) << name;
+  }
   CGrPolyLine never;
   EXPECT_FALSE(never.HitTest({0, 0}));
 }
@@ -215,8 +239,7 @@ TEST(PieTest, SlicesShareTheCircleByLevel) {
   const auto& first = dc.Commands()[0].points;
   EXPECT_EQ(first[0], (draw::Point{100, 100}));
   EXPECT_EQ(first[1], (draw::Point{110, 100}));  // 0 degrees: to the right
-  EXPECT_NEAR(first[first.size() - 2].x, 100, 1);  // up to 90 degrees: the top
-  EXPECT_NEAR(first[first.size() - 2].y, 90, 1);
+  EXPECT_EQ(first[first.size() - 2], (draw::Point{100, 90}));  // up to 90 degrees: exactly the top
 
   std::vector<float> far{1, 1};
   CGrPieSymbol cyclic(nullptr, {1, 1}, attr, 70, {65, 3}, far, false, GreyFills());

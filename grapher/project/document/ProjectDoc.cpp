@@ -1,7 +1,6 @@
 #include "ProjectDoc.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -9,8 +8,10 @@
 #include <iterator>
 
 #include "../archive/Archive.h"
+#include "../numeric/FormatText.h"
 #include "../numeric/TextFields.h"
 #include "../variables/VarFloat.h"
+#include "SafeFileWriter.h"
 
 namespace grapher {
 namespace {
@@ -20,13 +21,6 @@ namespace fs = std::filesystem;
 const char kMark[4] = {'@', 'G', '4', '\0'};
 const char kTrailer[4] = {'4', '1', '$', '\0'};
 constexpr int kVersion = 1;
-
-std::string Format(const char* format, auto... args) {
-  const int size = std::snprintf(nullptr, 0, format, args...);
-  std::string text(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-  std::snprintf(text.data(), text.size() + 1, format, args...);
-  return text;
-}
 
 // "%d %B %Y, %H:%M" with English month names, whatever the user's locale.
 std::string CreationTime(std::time_t when) {
@@ -515,20 +509,10 @@ bool CProjectDoc::OnSaveDocument(const std::string& path) {
     return false;
   }
   // A failed write leaves the last good file in place.
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(archive.Bytes().data()), static_cast<std::streamsize>(archive.Bytes().size()));
-    out.close();
-    if (!out) {
-      std::remove(temporary.c_str());
-      shell_.Show("Failed to save document:\r\n" + path + "\r\n" + std::strerror(errno), UserMessages::Icon::Exclamation, 0);
-      return false;
-    }
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    shell_.Show("Failed to save document:\r\n" + path + "\r\n" + std::strerror(errno), UserMessages::Icon::Exclamation, 0);
+  platform::SafeFileWriter file(path);
+  file.write(std::string_view(reinterpret_cast<const char*>(archive.Bytes().data()), archive.Bytes().size()));
+  if (!file.commit()) {
+    shell_.Show("Failed to save document:\r\n" + path + "\r\n" + file.error(), UserMessages::Icon::Exclamation, 0);
     return false;
   }
   // The open graphs learn the project's path only once the file is there.

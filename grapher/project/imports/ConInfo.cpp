@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "../archive/Archive.h"
+#include "../numeric/FormatText.h"
 #include "DataFile.h"
 #include "TxtParser.h"
 
@@ -16,13 +17,6 @@ constexpr int kNoForbidden = 100000;  // a forbidden value outside every range
 constexpr int kConHelp = 531;
 const char* const kNameDelimiters = "\n\t=";
 const char* const kConError = "Error parsing CON file";
-
-std::string Format(const char* format, auto... args) {
-  const int size = std::snprintf(nullptr, 0, format, args...);
-  std::string text(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-  std::snprintf(text.data(), text.size() + 1, format, args...);
-  return text;
-}
 
 // The CON message box: the title over the text, help context 531 whatever the reader passes.
 CTxtParser::Callback ConMessageBox(UserMessages& messages) {

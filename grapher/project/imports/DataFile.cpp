@@ -9,6 +9,7 @@
 #include <new>
 
 #include "../Label.h"
+#include "../numeric/FormatText.h"
 #include "../variables/VarCollection.h"
 #include "ReaderLibrary.h"
 
@@ -23,13 +24,6 @@ constexpr int kMessageLength = 512;
 
 std::string CutTrailingBlanks(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
-std::string Format(const char* format, auto... args) {
-  const int size = std::snprintf(nullptr, 0, format, args...);
-  std::string text(static_cast<std::size_t>(std::max(size, 0)), '\0');
-  std::snprintf(text.data(), text.size() + 1, format, args...);
   return text;
 }
 

@@ -6,18 +6,13 @@
 #include <cstring>
 #include <limits>
 
+#include "../numeric/FormatText.h"
+
 namespace grapher {
 namespace {
 
 const char* const kWhiteSpace = " \t\n\r";
 constexpr long kNoNumber = std::numeric_limits<long>::min();  // no token or no number
-
-std::string Format(const char* format, auto... args) {
-  const int size = std::snprintf(nullptr, 0, format, args...);
-  std::string text(static_cast<std::size_t>(std::max(size, 0)), '\0');
-  std::snprintf(text.data(), text.size() + 1, format, args...);
-  return text;
-}
 
 bool StartsWith(const std::string& line, const std::string& prefix, bool caseSensitive) {
   if (line.size() < prefix.size()) return false;

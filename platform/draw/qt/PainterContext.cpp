@@ -14,12 +14,21 @@ namespace {
 
 QColor ToQColor(ColorRef c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
+// Antialiased strokes of odd width lie on whole pixels only when centred on pixel centres:
+// their geometry moves half a pixel; fills and even widths stay on the pixel grid.
+double StrokeShift(const QPen& pen) {
+  if (pen.style() == Qt::NoPen) return 0;
+  const long width = std::lround(std::max(1.0, pen.widthF()));
+  return width % 2 ? 0.5 : 0;
+}
+
 }  // namespace
 
 PainterContext::PainterContext(QPainter& painter, const DeviceProfile& profile,
                                const TextMeasurer& measurer)
     : DeviceContext(profile, measurer), painter_(painter) {
-  painter_.setRenderHint(QPainter::Antialiasing, false);
+  // The figures go into papers: curves, pie edges and slanted lines are smoothed everywhere.
+  painter_.setRenderHint(QPainter::Antialiasing, true);
   painter_.setRenderHint(QPainter::TextAntialiasing, true);
   painter_.setBrushOrigin(0, 0);
 }
@@ -36,17 +45,17 @@ DeviceProfile PainterContext::ProfileOf(const QPaintDevice& device, bool screen)
 QPen PainterContext::MakePen(const Pen& pen) const {
   if (pen.style == kPenNull) return Qt::NoPen;
   QPen q(ToQColor(pen.color));
-  if (pen.width == 0) {
-    q.setCosmetic(true);
-    q.setWidth(1);
-  } else {
-    q.setWidthF(std::max(1.0, pen.width * std::abs(GetMapping().ScaleX())));
-  }
+  // Geometry arrives in device pixels, so a width of one pixel is the cosmetic pen.
+  q.setWidthF(pen.width == 0 ? 1.0 : std::max(1.0, pen.width * std::abs(GetMapping().ScaleX())));
   const double unit = std::max(1.0, q.widthF());
-  if (pen.style == kPenDash) q.setDashPattern({18 / unit, 6 / unit});
-  if (pen.style == kPenDot) q.setDashPattern({3 / unit, 3 / unit});
-  q.setCapStyle(pen.geometric ? Qt::FlatCap : Qt::RoundCap);
-  q.setJoinStyle(pen.geometric ? Qt::MiterJoin : Qt::RoundJoin);
+  // One-pixel lines fill whole pixels up to their corners and ends, as unsmoothed ones did; the
+  // square ends lengthen each dash by a pixel, which its gap gives back.
+  const bool thin = !pen.geometric && unit < 1.5;
+  const double cap = thin ? 1 : 0;
+  if (pen.style == kPenDash) q.setDashPattern({(18 - cap) / unit, (6 + cap) / unit});
+  if (pen.style == kPenDot) q.setDashPattern({(3 - cap) / unit, (3 + cap) / unit});
+  q.setCapStyle(pen.geometric ? Qt::FlatCap : thin ? Qt::SquareCap : Qt::RoundCap);
+  q.setJoinStyle(pen.geometric || thin ? Qt::MiterJoin : Qt::RoundJoin);
   return q;
 }
 
@@ -68,52 +77,60 @@ QBrush PainterContext::MakeBrush(const DrawCommand& c) const {
   return Qt::NoBrush;
 }
 
-QPolygon PainterContext::DevicePoints(const std::vector<Point>& points, std::size_t from,
-                                      std::size_t count) const {
-  QPolygon poly;
+QPolygonF PainterContext::DevicePoints(const std::vector<Point>& points, std::size_t from, std::size_t count,
+                                       double shift) const {
+  QPolygonF poly;
   poly.reserve(static_cast<qsizetype>(count));
   for (std::size_t i = from; i < from + count; ++i) {
     const Point d = LPtoDP(points[i]);
-    poly << QPoint(d.x, d.y);
+    poly << QPointF(d.x + shift, d.y + shift);
   }
   return poly;
 }
 
-// The last column and row of a rectangle are not drawn; an outline lies on the remaining
-// border pixels, an unoutlined interior is one pixel smaller still.
-QRect PainterContext::DeviceRect(const DrawCommand& c, bool outlined) const {
+// The last column and row of a rectangle are not drawn: its outline runs through the centres
+// of the remaining border pixels.
+QRectF PainterContext::DeviceRect(const DrawCommand& c, double shift) const {
   const Rect r = LPtoDP(c.GetRect()).Normalized();
-  const int shrink = outlined ? 1 : 0;
-  return QRect(r.left, r.top, r.right - r.left - shrink, r.bottom - r.top - shrink);
+  return QRectF(r.left + shift, r.top + shift, r.right - r.left - 1, r.bottom - r.top - 1);
 }
 
 void PainterContext::Output(const DrawCommand& c) {
   using Kind = DrawCommand::Kind;
   switch (c.kind) {
     case Kind::kPolyline:
-      painter_.setPen(MakePen(c.pen));
-      painter_.drawPolyline(DevicePoints(c.points, 0, c.points.size()));
+    case Kind::kPolygon: {
+      const QPen pen = MakePen(c.pen);
+      const QPolygonF points = DevicePoints(c.points, 0, c.points.size(), StrokeShift(pen));
+      QPainterPath path;
+      path.setFillRule(Qt::OddEvenFill);
+      path.addPolygon(points);
+      if (c.kind == Kind::kPolyline) {
+        Stroke(path, pen);
+        break;
+      }
+      path.closeSubpath();
+      painter_.fillPath(path, MakeBrush(c));
+      Stroke(path, pen);
       break;
-    case Kind::kPolygon:
-      painter_.setPen(MakePen(c.pen));
-      painter_.setBrush(MakeBrush(c));
-      painter_.drawPolygon(DevicePoints(c.points, 0, c.points.size()), Qt::OddEvenFill);
-      break;
+    }
     case Kind::kRectangle:
     case Kind::kEllipse: {
-      painter_.setPen(MakePen(c.pen));
-      painter_.setBrush(MakeBrush(c));
-      const QRect r = DeviceRect(c, true);
+      const QPen pen = MakePen(c.pen);
+      const QRectF r = DeviceRect(c, StrokeShift(pen));
+      QPainterPath path;
       if (c.kind == Kind::kRectangle)
-        painter_.drawRect(r);
+        path.addRect(r);
       else
-        painter_.drawEllipse(r);
+        path.addEllipse(r);
+      painter_.fillPath(path, MakeBrush(c));
+      Stroke(path, pen);
       break;
     }
     case Kind::kPixel: {
+      // A whole device pixel at full strength, never a smoothed point spread over four.
       const Point d = LPtoDP(c.points[0]);
-      painter_.setPen(QPen(ToQColor(c.color), 0));
-      painter_.drawPoint(d.x, d.y);
+      painter_.fillRect(QRect(d.x, d.y, 1, 1), ToQColor(c.color));
       break;
     }
     case Kind::kFillRect: {
@@ -167,19 +184,29 @@ void PainterContext::DrawText(const DrawCommand& c) {
 }
 
 void PainterContext::DrawPath(const DrawCommand& c) {
+  const QPen pen = c.kind == DrawCommand::Kind::kFillPath ? QPen(Qt::NoPen) : MakePen(c.pen);
+  const double shift = StrokeShift(pen);
   QPainterPath path;
   path.setFillRule(Qt::OddEvenFill);
   std::size_t at = 0;
   for (std::size_t f = 0; f < c.figureSizes.size(); ++f) {
     const auto count = static_cast<std::size_t>(c.figureSizes[f]);
-    const QPolygon poly = DevicePoints(c.points, at, count);
+    const QPolygonF poly = DevicePoints(c.points, at, count, shift);
     at += count;
     path.moveTo(poly.first());
     for (qsizetype i = 1; i < poly.size(); ++i) path.lineTo(poly[i]);
     if (c.figureClosed[f]) path.closeSubpath();
   }
   if (c.kind != DrawCommand::Kind::kStrokePath) painter_.fillPath(path, MakeBrush(c));
-  if (c.kind != DrawCommand::Kind::kFillPath) painter_.strokePath(path, MakePen(c.pen));
+  if (c.kind != DrawCommand::Kind::kFillPath) Stroke(path, pen);
+}
+
+// The outline is filled as a shape: Qt strokes thin pens with its cosmetic stroker, which
+// leaves the corners of smoothed outlines part drawn.
+void PainterContext::Stroke(const QPainterPath& path, const QPen& pen) {
+  if (pen.style() == Qt::NoPen) return;
+  const QPainterPathStroker stroker(pen);
+  painter_.fillPath(stroker.createStroke(path), pen.brush());
 }
 
 }  // namespace draw

@@ -1,13 +1,15 @@
 #pragma once
 // The drawing interface on a QPainter: screen widgets, printers and images alike. Primitives
 // arrive in logical coordinates and are mapped to device pixels here, so shapes keep their
-// right- and bottom-exclusive edges and cosmetic pens stay one pixel wide at any mapping.
+// right- and bottom-exclusive edges and cosmetic pens stay one pixel wide at any mapping. It
+// draws antialiased on every device.
 
 #include <QPainter>
 
 #include "draw/DeviceContext.h"
 
 class QPaintDevice;
+class QPainterPath;
 
 namespace draw {
 
@@ -24,10 +26,12 @@ class PainterContext final : public DeviceContext {
  private:
   QPen MakePen(const Pen& pen) const;
   QBrush MakeBrush(const DrawCommand& command) const;
-  QPolygon DevicePoints(const std::vector<Point>& points, std::size_t from, std::size_t count) const;
-  QRect DeviceRect(const DrawCommand& command, bool outlined) const;
+  QPolygonF DevicePoints(const std::vector<Point>& points, std::size_t from, std::size_t count,
+                         double shift) const;
+  QRectF DeviceRect(const DrawCommand& command, double shift) const;
   void DrawText(const DrawCommand& command);
   void DrawPath(const DrawCommand& command);
+  void Stroke(const QPainterPath& path, const QPen& pen);
 
   QPainter& painter_;
 };

@@ -56,6 +56,39 @@ TEST_F(PainterContextTest, CosmeticPensStayOnePixelUnderAScaledMapping) {
   EXPECT_FALSE(IsBlack(8, 7));
 }
 
+TEST_F(PainterContextTest, CurvesAreSmoothedWhilePixelsAndGridLinesStayWhole) {
+  Paint([](DeviceContext& dc) {
+    dc.SelectBrush(Brush::Hollow());
+    dc.Ellipse({1, 1, 15, 15});
+    dc.SetPixel({17, 17}, Rgb(0, 0, 0));
+  });
+  int partial = 0;
+  for (int x = 0; x < 16; ++x)
+    for (int y = 0; y < 16; ++y) partial += image.pixel(x, y) != qRgb(255, 255, 255) && !IsBlack(x, y);
+  EXPECT_GT(partial, 8);  // the circle's edge shades into the paper
+  EXPECT_TRUE(IsBlack(17, 17));
+  EXPECT_EQ(image.pixel(18, 17), qRgb(255, 255, 255));
+  EXPECT_EQ(image.pixel(17, 18), qRgb(255, 255, 255));
+  EXPECT_LT(qGray(image.pixel(8, 1)), 128);  // the circle's top row carries the line
+}
+
+TEST_F(PainterContextTest, ThinDotsStayCrispPixels) {
+  Paint([](DeviceContext& dc) {
+    dc.SelectPen({kPenDot, 0, 0, false});
+    dc.Polyline({{0, 5}, {18, 5}});
+  });
+  int ink = 0;
+  for (int x = 0; x < 18; ++x) {
+    const QRgb p = image.pixel(x, 5);
+    EXPECT_TRUE(p == qRgb(0, 0, 0) || p == qRgb(255, 255, 255)) << x;  // no half-covered pixel
+    ink += IsBlack(x, 5);
+    EXPECT_EQ(image.pixel(x, 4), qRgb(255, 255, 255)) << x;
+    EXPECT_EQ(image.pixel(x, 6), qRgb(255, 255, 255)) << x;
+  }
+  EXPECT_GT(ink, 6);
+  EXPECT_LT(ink, 14);
+}
+
 TEST_F(PainterContextTest, PatternsTakeTextAndBackgroundColours) {
   PatternBits stripes{};
   for (int i = 0; i < 16; i += 2) stripes[i] = 0xFFFF;  // white rows on even lines
