@@ -62,6 +62,7 @@ bool SaveSettingsScreens(const QDir& folder) {
   selection.Merge(table.symbols[1][0]);
   selection.Merge(table.symbols[1][5]);
   selection.mask |= graph::kAttrFont | graph::kAttrFontSize;
+  selection.font.SetFace(QApplication::font().family().toStdString());
   gradplot::PropertiesSheet properties(messages, true);
   properties.SetSelection(&selection, nullptr);
   properties.Model().Activate();

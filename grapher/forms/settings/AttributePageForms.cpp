@@ -118,7 +118,7 @@ FillPageForm::FillPageForm(graph::CFillPage& page, bool showTips, QWidget* paren
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(new QLabel(tr("Fill style:"), extra_));
   for (const char* name : graph::kFillStyleNames) styles_->addItem(QString::fromUtf8(name));
-  styles_->setMaximumHeight(styles_->sizeHintForRow(0) * 5 + 4);
+  styles_->setFixedHeight(styles_->sizeHintForRow(0) * 6 + 2 * styles_->frameWidth());
   Tip(styles_, showTips, "Select here the fillstyle to use with currently selected fill color");
   layout->addWidget(styles_);
   connect(styles_, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -162,7 +162,10 @@ LinePageForm::LinePageForm(graph::CLinePage& page, bool showTips, QWidget* paren
   });
   layout->addWidget(box);
   auto* row = new QHBoxLayout;
-  row->addWidget(new QLabel(tr("&Width:"), this));
+  auto* widthLabel = new QLabel(tr("&Width:"), this);
+  widthLabel->setBuddy(width_->Edit());
+  width_->SetEditWidth(7);
+  row->addWidget(widthLabel);
   row->addWidget(width_);
   row->addStretch();
   layout->addLayout(row);
@@ -207,7 +210,10 @@ SymbolPageForm::SymbolPageForm(graph::CSymbolPage& page, bool showTips, QWidget*
   connect(types_, &QButtonGroup::idClicked, this, [this](int id) { page_.ChooseType(id); });
   layout->addWidget(box);
   auto* row = new QHBoxLayout;
-  row->addWidget(new QLabel(tr("Si&ze:"), this));
+  auto* sizeLabel = new QLabel(tr("Si&ze:"), this);
+  sizeLabel->setBuddy(size_->Edit());
+  size_->SetEditWidth(7);
+  row->addWidget(sizeLabel);
   row->addWidget(size_);
   row->addStretch();
   layout->addLayout(row);
@@ -238,9 +244,14 @@ FontPageForm::FontPageForm(graph::CFontPage& page, bool showTips, QWidget* paren
       strikeOut_(new QCheckBox(tr("Stri&keout"), this)), underline_(new QCheckBox(tr("&Underline"), this)),
       size_(new SpinEdit(this)), sample_(new QLabel(QStringLiteral("AaBbYyZz"), this)) {
   auto* grid = new QGridLayout(this);
-  grid->addWidget(new QLabel(tr("&Font:"), this), 0, 0);
-  grid->addWidget(new QLabel(tr("Font st&yle:"), this), 0, 1);
-  grid->addWidget(new QLabel(tr("&Size:"), this), 0, 2);
+  const std::pair<const char*, QWidget*> kLabels[] = {
+      {"&Font:", faces_}, {"Font st&yle:", styles_}, {"&Size:", size_->Edit()}};
+  for (int column = 0; column < 3; ++column) {
+    auto* label = new QLabel(tr(kLabels[column].first), this);
+    label->setBuddy(kLabels[column].second);
+    grid->addWidget(label, 0, column);
+  }
+  size_->SetEditWidth(6);
   for (const std::string& face : page_.Faces()) faces_->addItem(QString::fromStdString(face));
   faces_->setMaxVisibleItems(12);
   for (const char* name : graph::CFontPage::kStyleNames) styles_->addItem(tr(name));

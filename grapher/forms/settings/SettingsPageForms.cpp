@@ -40,7 +40,7 @@ QLineEdit* Edit(QWidget* parent, std::string& field, bool showTips, const char* 
 SpinEdit* IntSpin(QWidget* parent, std::string& field, int lo, int hi, bool showTips, const char* tip) {
   auto* spin = new SpinEdit(parent);
   spin->SetText(field);
-  spin->Edit()->setMaximumWidth(spin->Edit()->fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
+  spin->SetEditWidth(5);
   Tip(spin->Edit(), showTips, tip);
   spin->typed = [&field](const std::string& text) { field = text; };
   spin->stepped = [spin, &field, lo, hi](int step) {
@@ -74,9 +74,18 @@ QGroupBox* Group(QWidget* parent, const char* title, QLayout* layout) {
   return box;
 }
 
+// A label's mnemonic moves the focus to the widget after it.
 QHBoxLayout* Row(std::initializer_list<QWidget*> widgets) {
   auto* row = new QHBoxLayout;
-  for (QWidget* w : widgets) row->addWidget(w);
+  QLabel* label = nullptr;
+  for (QWidget* w : widgets) {
+    if (label) {
+      auto* spin = dynamic_cast<SpinEdit*>(w);
+      label->setBuddy(spin ? spin->Edit() : w);
+    }
+    label = qobject_cast<QLabel*>(w);
+    row->addWidget(w);
+  }
   row->addStretch();
   return row;
 }
@@ -145,6 +154,7 @@ Properties1Form::Properties1Form(graph::CPropertiesPage1& p, bool showTips, QWid
   curves->addWidget(smoothing_);
   expansion_ = IntSpin(this, p.expansion, 2, 5, showTips, "Multiplication factor for number of points defined in smoothed curve");
   tension_ = new SpinEdit(this);
+  tension_->SetEditWidth(5);
   tension_->SetText(p.tension);
   Tip(tension_->Edit(), showTips, "Smoothness (and inprecision) of curve replacing originally estimated contour");
   tension_->typed = [this](const std::string& text) { page_.tension = text; };
@@ -286,6 +296,7 @@ GamPageForm::GamPageForm(graph::CGamOptionsPage& p, bool showTips, QWidget* pare
       {df2_, &p.df2, "Predictor &2 (if any):", "Specifies complexity of the regression term for the second predictor"}};
   for (int i = 0; i < 2; ++i) {
     auto [spin, field, label, tip] = kDf[i];
+    spin->SetEditWidth(5);
     spin->SetText(*field);
     positions_[i] = graph::CGamOptionsPage::SpinPosition(static_cast<float>(std::atof(field->c_str())));
     Tip(spin->Edit(), showTips, tip);
@@ -300,7 +311,9 @@ GamPageForm::GamPageForm(graph::CGamOptionsPage& p, bool showTips, QWidget* pare
         spin->SetText(*text);
       }
     };
-    smooth->addWidget(Label(this, label), i, 0);
+    QLabel* name = Label(this, label);
+    name->setBuddy(spin->Edit());
+    smooth->addWidget(name, i, 0);
     smooth->addWidget(Label(this, "DF = "), i, 1);
     smooth->addWidget(spin, i, 2);
   }
@@ -330,10 +343,8 @@ LoessPageForm::LoessPageForm(graph::CLoessOptionsPage& p, bool showTips, QWidget
       page_.ChooseLinear();
     Refresh();
   });
-  auto* spanLayout = new QHBoxLayout;
-  spanLayout->addWidget(Label(this, "&Alpha:"));
-  spanLayout->addWidget(Edit(this, p.span, showTips, "Fraction of neighbouring data points used in fitting local regression model"));
-  spanLayout->addStretch();
+  QHBoxLayout* spanLayout = Row({Label(this, "&Alpha:"), Edit(this, p.span, showTips,
+                                                               "Fraction of neighbouring data points used in fitting local regression model")});
   auto* parametricLayout = new QVBoxLayout;
   auto* parametricBox = Group(this, "Conditionally Parametric Fit", parametricLayout);
   parametric_ = Radios(parametricBox, parametricLayout, {"With &no predictor", "For &horizontal axis", "For &vertical axis"},

@@ -10,6 +10,7 @@ namespace gradplot {
 SheetTabBar::SheetTabBar(graph::CTabStrip& tabs, QWidget* parent) : QTabBar(parent), tabs_(tabs) {
   setDrawBase(true);
   setExpanding(false);
+  setUsesScrollButtons(false);  // every tab stays readable: the sheet is as wide as its tabs
 }
 
 void SheetTabBar::mousePressEvent(QMouseEvent* event) {

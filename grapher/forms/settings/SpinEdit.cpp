@@ -30,6 +30,11 @@ SpinEdit::SpinEdit(QWidget* parent) : QWidget(parent), edit_(new QLineEdit(this)
   });
 }
 
+void SpinEdit::SetEditWidth(int chars) {
+  edit_->setFixedWidth(edit_->fontMetrics().horizontalAdvance(QString(chars, '0')) + 12);
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
 void SpinEdit::SetText(const std::string& text) {
   if (edit_->text().toStdString() == text) return;
   guard_ = true;

@@ -11,6 +11,8 @@ class SpinEdit : public QWidget {
  public:
   explicit SpinEdit(QWidget* parent = nullptr);
   QLineEdit* Edit() const { return edit_; }
+  // An edit wide enough for `chars` digits; the arrows stay beside it.
+  void SetEditWidth(int chars);
   // Shows a text without reporting it as typed.
   void SetText(const std::string& text);
   // Up is +1, down -1.
