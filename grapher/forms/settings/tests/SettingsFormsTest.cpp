@@ -160,7 +160,7 @@ TEST(SettingsFormsTest, DiagramSettingsSheet) {
     ASSERT_NE(glm, nullptr);
     EXPECT_EQ(glm->Threshold()->text(), "0.0001");
     EXPECT_FALSE(glm->Threshold()->isEnabled());
-    QTest::mouseClick(glm->Method()->button(0), Qt::LeftButton);
+    glm->Method()->button(0)->click();
     EXPECT_TRUE(glm->Threshold()->isEnabled());
     dialog.reject();
   }
