@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "SpinEdit.h"
+#include "pages/PageText.h"
 
 namespace gradplot {
 namespace {
@@ -47,6 +48,24 @@ SpinEdit* IntSpin(QWidget* parent, std::string& field, int lo, int hi, bool show
     const int next = std::clamp(std::atoi(field.c_str()) + step, lo, hi);
     field = std::to_string(next);
     spin->SetText(field);
+  };
+  return spin;
+}
+
+// A real edit whose arrows step its spin position (value / unit within lo..hi).
+SpinEdit* RealSpin(QWidget* parent, std::string& field, double unit, int lo, int hi, const char* format,
+                   bool showTips, const char* tip, int maxLength = 32767) {
+  auto* spin = new SpinEdit(parent);
+  spin->SetEditWidth(6);
+  spin->Edit()->setMaxLength(maxLength);
+  spin->SetText(field);
+  Tip(spin->Edit(), showTips, tip);
+  spin->typed = [&field](const std::string& text) { field = text; };
+  spin->stepped = [spin, &field, unit, lo, hi, format](int step) {
+    if (const auto text = graph::StepEdit(field, step, unit, lo, hi, format)) {
+      field = *text;
+      spin->SetText(field);
+    }
   };
   return spin;
 }
@@ -183,9 +202,11 @@ void Properties1Form::Refresh() {
 Properties2Form::Properties2Form(graph::CPropertiesPage2& p, bool showTips, QWidget* parent) : QWidget(parent) {
   auto* symbols = new QGridLayout;
   symbols->addWidget(Label(this, "Symbols size in attribute plots    From:"), 0, 0);
-  symbols->addWidget(Edit(this, p.sizeMin, showTips, "Lower limit of symbols size in symbol attribute plots (1.00 is whole plot size)"), 0, 1);
+  symbols->addWidget(RealSpin(this, p.sizeMin, 0.0001, 1, 10000, "%.4f", showTips,
+                              "Lower limit of symbols size in symbol attribute plots (1.00 is whole plot size)"), 0, 1);
   symbols->addWidget(Label(this, "To:"), 0, 2);
-  symbols->addWidget(Edit(this, p.sizeMax, showTips, "Upper limit of symbols size in symbol attribute plots (1.00 is whole plot size)"), 0, 3);
+  symbols->addWidget(RealSpin(this, p.sizeMax, 0.0001, 1, 10000, "%.4f", showTips,
+                              "Upper limit of symbols size in symbol attribute plots (1.00 is whole plot size)"), 0, 3);
   auto* zeroRow = new QHBoxLayout;
   auto* zeroBox = Group(this, "Symbols with zero value shown as: ", zeroRow);
   Radios(zeroBox, zeroRow, {"Normal", "Hidden", "Cross"}, p.zeroSymbols, showTips,
@@ -199,10 +220,12 @@ Properties2Form::Properties2Form(graph::CPropertiesPage2& p, bool showTips, QWid
 
   auto* ticks = new QGridLayout;
   ticks->addWidget(Label(this, "On outer side:"), 0, 0);
-  ticks->addWidget(Edit(this, p.outerTick, showTips, "Relative length of outward pointing tickmarks (100 is whole diagram size)", 15), 0, 1);
+  ticks->addWidget(RealSpin(this, p.outerTick, 0.1, 0, 100, "%.1f", showTips,
+                            "Relative length of outward pointing tickmarks (100 is whole diagram size)", 15), 0, 1);
   ticks->addWidget(Label(this, "%"), 0, 2);
   ticks->addWidget(Label(this, "On inner side:"), 1, 0);
-  ticks->addWidget(Edit(this, p.innerTick, showTips, "Relative length of inward-directed tickmarks (value >10 induces grid display)", 15), 1, 1);
+  ticks->addWidget(RealSpin(this, p.innerTick, 0.1, 0, 1000, "%.1f", showTips,
+                            "Relative length of inward-directed tickmarks (value >10 induces grid display)", 15), 1, 1);
   ticks->addWidget(Label(this, "%"), 1, 2);
   ticks->addWidget(Check(this, "All tickmarks with labels", p.allTicksLabelled, showTips,
                          "Every tickmarks is accompanied by a value label (not only min, max, and zero)"), 2, 0, 1, 3);

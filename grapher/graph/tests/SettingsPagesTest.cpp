@@ -2,6 +2,7 @@
 
 #include "pages/DiagramPropertiesPages.h"
 #include "pages/ModelOptionPages.h"
+#include "pages/PageText.h"
 
 namespace graph {
 namespace {
@@ -59,6 +60,13 @@ TEST(SettingsPagesTest, PropertiesPage2OpensWithinItsRanges) {
   EXPECT_FLOAT_EQ(s.innerTickLength, 0.04f);
   EXPECT_FLOAT_EQ(s.symbolSizeMin, 0.015f);
   EXPECT_TRUE(s.modified);
+}
+
+TEST(SettingsPagesTest, SpinStepsOfTextEdits) {
+  EXPECT_EQ(StepEdit("0.5", 1, 0.1, 0, 100, "%.1f"), "0.6");
+  EXPECT_EQ(StepEdit("10", 1, 0.1, 0, 100, "%.1f"), std::nullopt);
+  EXPECT_EQ(StepEdit("0.0301", -1, 0.0001, 1, 10000, "%.4f"), "0.03");
+  EXPECT_EQ(StepEdit("", 1, 0.0001, 1, 10000, "%.4f"), "0.0002");  // from the spin's lower end
 }
 
 TEST(SettingsPagesTest, PropertiesPage2Messages) {
