@@ -44,6 +44,8 @@ struct HeadlessShell : grapher::ProjectShell {
 
 }  // namespace
 
+bool SaveSettingsScreens(const QDir& folder);
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
@@ -111,6 +113,7 @@ int main(int argc, char** argv) {
   graphsForm.List()->item(0)->setCheckState(Qt::Checked);
   graphsForm.List()->setCurrentRow(2);
   saved = platformtest::saveWindow(graphsForm, folder, "gradplot-manage-graphs", false) && saved;
+  saved = SaveSettingsScreens(folder) && saved;
 
   // The project dialogs and the log of a reopened project, from a CON file given as the second
   // argument (scripts/screenshots.sh runs the engine on the example for it).

@@ -17,34 +17,20 @@ namespace graph::render {
 
 namespace {
 
-CAttributes Record(draw::ColorRef colour, int symbolType) {
-  CAttributes a;
-  a.mask = kAllAttributes & ~kAttrSize;
-  a.drawColor.SetRGB(colour);
-  a.fillColor.SetRGB(colour);
-  a.fillType = symbolType ? 1 : 0;  // text without a box
-  a.symbolType = symbolType;
-  a.symbolSize = 0.012f;
-  a.fontSize = 0.03f;
-  return a;
-}
-
-// A diagram of labelled points, a frame round the unit square and a legend.
+// A diagram of labelled points, a frame round the unit square and a legend, drawn with the
+// default attributes of the global settings: samples as symbols, environmental variables as arrows.
 std::unique_ptr<CDiagram> ScatterDiagram(CGraphDoc& doc, const std::string& title, int seed, bool arrows) {
+  const CDiagrAttributes& defaults = Shell().GlobalSettings().diagrAttributes;
+  const int kind = arrows ? 2 : 1;
   auto diagram = std::make_unique<CDiagram>();
   diagram->SetDocument(&doc);
   auto contents = std::make_unique<CPlotContentsOrd>();
   contents->SetupWorldTransform();
   diagram->SetContents(std::move(contents));
   auto root = std::make_unique<CDiagrComposite>("GradPlot Diagram", 0);
-  CAttributes frame = Record(0, 0);
-  frame.fillType = 0;
-  root->Add(std::make_unique<CGrBar>(diagram.get(), CPosition(0, 0), CSize1(1, 1), frame));
-  CAttributes heading = Record(0, 0);
-  heading.fontSize = 0.045f;
-  root->Add(std::make_unique<CGrLabel>(diagram.get(), CPosition(0.5f, 0.97f), title, -1, heading, draw::kAlignCenter,
-                                       draw::kAlignTop, false));
-  const draw::ColorRef colours[] = {draw::Rgb(200, 30, 30), draw::Rgb(30, 90, 200)};
+  root->Add(std::make_unique<CGrBar>(diagram.get(), CPosition(0, 0), CSize1(1, 1), defaults.frameLines));
+  root->Add(std::make_unique<CGrLabel>(diagram.get(), CPosition(0.5f, 0.97f), title, -1, defaults.plotTitle,
+                                       draw::kAlignCenter, draw::kAlignTop, false));
   CLegend& legend = diagram->Contents()->legend;
   legend.SelectSection(arrows ? "Variables" : "Samples");
   for (int i = 0; i < 12; ++i) {
@@ -52,7 +38,7 @@ std::unique_ptr<CDiagram> ScatterDiagram(CGraphDoc& doc, const std::string& titl
     const double radius = 0.08 + 0.025 * i, angle = i * 2.4 + seed;
     const float x = 0.5f + static_cast<float>(radius * std::cos(angle));
     const float y = 0.5f + static_cast<float>(radius * std::sin(angle));
-    const CAttributes attr = Record(colours[group], group ? 7 : 2);
+    const CAttributes& attr = (arrows ? defaults.arrows : defaults.symbols)[kind][group];
     std::unique_ptr<CGrObject> object;
     if (arrows)
       object = std::make_unique<CGrArrow>(diagram.get(), CPosition(0.5f, 0.5f), CPosition(x, y), attr);
@@ -67,16 +53,14 @@ std::unique_ptr<CDiagram> ScatterDiagram(CGraphDoc& doc, const std::string& titl
       at = CPosition(x, y);
       place = GetLabelPlacement(CPosition(0.5f, 0.5f), at, 0.01f);
     }
-    root->Add(std::make_unique<CGrLabel>(diagram.get(), at, "item" + std::to_string(i + 1), id, Record(0, 0),
-                                         place.horizontal, place.vertical, false));
+    root->Add(std::make_unique<CGrLabel>(diagram.get(), at, "item" + std::to_string(i + 1), id,
+                                         defaults.itemLabels[kind], place.horizontal, place.vertical, false));
     if (arrows)
       legend.AddArrowItem(group, attr, group ? "pH" : "moisture");
     else
       legend.AddSymbolItem(group, attr, group ? "dry" : "wet");
   }
-  CAttributes text = Record(0, 0);
-  text.fontSize = 0.025f;
-  legend.SetAttributes(text);
+  legend.SetAttributes(defaults.legendText);
   legend.SetLayout(1, 6, CLegendSection::kTitledRows, 2);
   legend.CreateComposite(diagram.get(), root.get(), CPosition(0.02f, 0.13f), Shell().LegendFrameAttributes());
   diagram->SetRoot(std::move(root));

@@ -9,20 +9,7 @@ namespace {
 CShellServices* installed = nullptr;
 }  // namespace
 
-CStubShell::CStubShell() : request_(std::make_shared<CPlotRequest>()) {
-  // Twelve distinct colours, solid, repeated over the 64 levels of each table.
-  static const draw::ColorRef kColours[] = {
-      draw::Rgb(0, 0, 0),     draw::Rgb(255, 0, 0),   draw::Rgb(0, 0, 255),   draw::Rgb(0, 160, 0),
-      draw::Rgb(255, 160, 0), draw::Rgb(160, 0, 160), draw::Rgb(0, 160, 160), draw::Rgb(128, 64, 0),
-      draw::Rgb(255, 0, 255), draw::Rgb(128, 128, 0), draw::Rgb(0, 64, 128),  draw::Rgb(128, 128, 128)};
-  for (auto& table : classTables) {
-    table.resize(kLevels);
-    for (int k = 0; k < kLevels; ++k) {
-      table[k].fillColor.SetRGB(kColours[k % 12]);
-      table[k].fillType = 1;
-    }
-  }
-}
+CStubShell::CStubShell() : request_(std::make_shared<CPlotRequest>()) {}
 
 bool CStubShell::AddToProjectLog(const std::string& text, int type, bool) {
   if (type < 1 || type > 4) return false;
@@ -30,16 +17,9 @@ bool CStubShell::AddToProjectLog(const std::string& text, int type, bool) {
   return true;
 }
 
-CAttributes CStubShell::LegendFrameAttributes() const {
-  CAttributes a;
-  a.mask = 0x87;
-  a.fillType = 1;
-  a.fillColor.SetRGB(draw::Rgb(255, 255, 255));
-  return a;
-}
-
 void CStubShell::GetClassFill(int level, bool secondTable, CColor& colour, int& fillType) const {
-  const CAttributes& entry = classTables[secondTable ? 1 : 0][static_cast<std::size_t>(level % kLevels)];
+  const CDiagrAttributes& table = settings.diagrAttributes;
+  const CAttributes& entry = (secondTable ? table.sampleWedges : table.speciesWedges)[static_cast<std::size_t>(level % kLevels)];
   colour = entry.fillColor;
   fillType = entry.fillType;
 }

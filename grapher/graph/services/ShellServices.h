@@ -1,7 +1,7 @@
 #pragma once
 // What the graph model asks of the graphing program's shell: the project log and the global
-// diagram settings it reads. The program installs its own; until
-// then a stub collects log lines and holds default settings, which tests inspect.
+// diagram settings it reads. The program installs its own; until then a stub collects log lines
+// and holds default global settings, which tests inspect.
 
 #include <memory>
 #include <set>
@@ -11,6 +11,7 @@
 #include "attributes/Attributes.h"
 #include "links/PersistentLink.h"
 #include "objects/GrPieSymbol.h"
+#include "settings/GlobalSettings.h"
 
 namespace grapher {
 class CProjectDoc;
@@ -28,8 +29,10 @@ class CShellServices : public CClassFills {
   virtual ~CShellServices() = default;
   // False when there is no active project log to take the text.
   virtual bool AddToProjectLog(const std::string& text, int type, bool flag = false) = 0;
+  // The program-wide defaults new diagrams are built from.
+  virtual CGlobalSettings& GlobalSettings() = 0;
   // The attributes of the legend's frame in the global settings.
-  virtual CAttributes LegendFrameAttributes() const = 0;
+  CAttributes LegendFrameAttributes() { return GlobalSettings().diagrAttributes.legendFrame; }
   // The request the next diagram is made from.
   virtual CPlotRequest& CurrentPlotRequest() = 0;
   // How a graph's project link finds and opens its project file.
@@ -47,7 +50,7 @@ class CStubShell final : public CShellServices, public grapher::LinkOpener {
  public:
   CStubShell();
   bool AddToProjectLog(const std::string& text, int type, bool flag = false) override;
-  CAttributes LegendFrameAttributes() const override;
+  CGlobalSettings& GlobalSettings() override { return settings; }
   void GetClassFill(int level, bool secondTable, CColor& colour, int& fillType) const override;
   CPlotRequest& CurrentPlotRequest() override;
   grapher::LinkOpener& ProjectOpener() override { return *this; }
@@ -70,8 +73,8 @@ class CStubShell final : public CShellServices, public grapher::LinkOpener {
   };
   std::vector<LogLine> log;
   std::vector<std::string> messages;
-  // The two class-attribute tables.
-  std::vector<CAttributes> classTables[2];
+  // Pie wedges take the species (first) and sample (second) wedge tables of these.
+  CGlobalSettings settings;
   // The open projects, by path.
   std::vector<std::pair<std::string, grapher::CProjectDoc*>> projects;
   std::set<int> enabledProjectCommands;

@@ -26,6 +26,29 @@ TEST(FieldValidation, IntegerFieldsWithinTheirRange) {
   }
 }
 
+TEST(FieldValidation, RealFieldsWithinTheirRange) {
+  struct Case {
+    const char* text;
+    const char* message;  // null: accepted
+    double value;
+  };
+  const Case cases[] = {{"0.01", nullptr, 0.01}, {" 10 ", nullptr, 10}, {"+2.5e0", nullptr, 2.5},
+                        {"0.009", "Please enter a number between 0.01 and 10.", 0},
+                        {"nan", "Please enter a number between 0.01 and 10.", 0},
+                        {"", "Please enter a number.", 0}, {"1,5", "Please enter a number.", 0}};
+  for (const Case& c : cases) {
+    double value = -1;
+    const auto message = platform::realField(c.text, 0.01, 10, "0.01", "10", value);
+    if (c.message) {
+      EXPECT_EQ(message, c.message) << c.text;
+      EXPECT_EQ(value, -1);
+    } else {
+      EXPECT_FALSE(message) << c.text;
+      EXPECT_DOUBLE_EQ(value, c.value);
+    }
+  }
+}
+
 TEST(FieldValidation, TextFieldsAreRefusedWhenTooLongNeverCut) {
   EXPECT_FALSE(platform::textField(std::string(255, 'a'), 255));
   EXPECT_EQ(platform::textField(std::string(256, 'a'), 255), "Please enter no more than 255 characters.");

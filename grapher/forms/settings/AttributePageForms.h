@@ -1,0 +1,118 @@
+#pragma once
+// The five attribute pages in window form. Each shows its page model and hands every edit to
+// it; Refresh shows the model again after the sheet filled it.
+
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "pages/ColorPages.h"
+#include "pages/FontPage.h"
+#include "pages/LineSymbolPages.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace gradplot {
+
+class ColorButton;
+class SpinEdit;
+
+// The palette, the empty-colour box, the custom-colour button and the swatch, shared by the
+// colour and fill pages.
+class ColorPageForm : public QWidget {
+ public:
+  // The tips of the swatch, the empty-colour box and the custom-colour button.
+  struct Texts {
+    const char* swatchTip;
+    const char* emptyTip;
+    const char* customTip;
+  };
+
+  ColorPageForm(graph::CColorPage& page, bool showTips, QWidget* parent = nullptr);
+  virtual void Refresh();
+  ColorButton* PaletteButton(int entry) const { return palette_[static_cast<std::size_t>(entry)]; }
+  QCheckBox* EmptyBox() const { return empty_; }
+  ColorButton* Swatch() const { return swatch_; }
+
+ protected:
+  ColorPageForm(graph::CColorPage& page, bool showTips, const Texts& texts, QWidget* parent);
+  virtual void ShowSwatch();
+  QWidget* extra_;  // room for the fill page's style list
+
+ private:
+  graph::CColorPage& page_;
+  std::array<ColorButton*, 32> palette_{};
+  QCheckBox* empty_;
+  ColorButton* swatch_;
+  bool guard_ = false;
+};
+
+class FillPageForm : public ColorPageForm {
+ public:
+  FillPageForm(graph::CFillPage& page, bool showTips, QWidget* parent = nullptr);
+  void Refresh() override;
+  QListWidget* Styles() const { return styles_; }
+
+ protected:
+  void ShowSwatch() override;
+
+ private:
+  graph::CFillPage& fill_;
+  QListWidget* styles_;
+  bool guard_ = false;
+};
+
+class LinePageForm : public QWidget {
+ public:
+  LinePageForm(graph::CLinePage& page, bool showTips, QWidget* parent = nullptr);
+  void Refresh();
+  QButtonGroup* Styles() const { return styles_; }
+  SpinEdit* Width() const { return width_; }
+
+ private:
+  graph::CLinePage& page_;
+  QButtonGroup* styles_;
+  SpinEdit* width_;
+};
+
+class SymbolPageForm : public QWidget {
+ public:
+  SymbolPageForm(graph::CSymbolPage& page, bool showTips, QWidget* parent = nullptr);
+  void Refresh();
+  QButtonGroup* Types() const { return types_; }
+  SpinEdit* Size() const { return size_; }
+
+ private:
+  graph::CSymbolPage& page_;
+  QButtonGroup* types_;
+  SpinEdit* size_;
+};
+
+class FontPageForm : public QWidget {
+ public:
+  FontPageForm(graph::CFontPage& page, bool showTips, QWidget* parent = nullptr);
+  void Refresh();
+  SpinEdit* Size() const { return size_; }
+  QComboBox* Faces() const { return faces_; }
+
+  // The scalable families the system offers, for the page model.
+  static std::vector<std::string> InstalledFaces();
+
+ private:
+  void ShowSample();
+  graph::CFontPage& page_;
+  QComboBox* faces_;
+  QComboBox* styles_;
+  QCheckBox* strikeOut_;
+  QCheckBox* underline_;
+  SpinEdit* size_;
+  QLabel* sample_;
+  bool guard_ = false;
+};
+
+}  // namespace gradplot

@@ -1,0 +1,94 @@
+#pragma once
+// The attribute sheets in window form: the five pages over a tab frame, the modeless
+// "Properties" sheet of a view's selection, and the "Visual Attributes Settings" dialog with the
+// tree of the default attribute table and the embedded sheet.
+
+#include <QDialog>
+#include <QWidget>
+
+#include "UserMessages.h"
+#include "attributes/DiagrAttributesTree.h"
+#include "pages/AttributeSheets.h"
+
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace gradplot {
+
+class ColorPageForm;
+class FillPageForm;
+class FontPageForm;
+class LinePageForm;
+class SheetFrame;
+class SymbolPageForm;
+
+class AttributeSheetWidget : public QWidget {
+ public:
+  AttributeSheetWidget(graph::CAttributePages& pages, grapher::UserMessages& messages, bool showTips,
+                       QWidget* parent = nullptr);
+  // Shows the models again: tabs, enabled pages and every page's values.
+  void Refresh();
+  // False, with the message shown, when the current page's edit cannot be taken.
+  bool ValidateCurrent();
+  SheetFrame* Frame() const { return frame_; }
+
+ private:
+  graph::CAttributePages& pages_;
+  grapher::UserMessages& messages_;
+  SheetFrame* frame_;
+  ColorPageForm* color_;
+  LinePageForm* line_;
+  FillPageForm* fill_;
+  SymbolPageForm* symbol_;
+  FontPageForm* font_;
+};
+
+class PropertiesSheet : public QDialog {
+ public:
+  PropertiesSheet(grapher::UserMessages& messages, bool showTips, QWidget* parent = nullptr);
+  graph::CPropertiesSheetModel& Model() { return model_; }
+  AttributeSheetWidget* Sheet() const { return sheet_; }
+  // The selection of a view changed (null attributes: nothing selected).
+  void SetSelection(const graph::CCompAttributes* attributes, graph::AttrChangeOwner* owner);
+  void OnViewClosing(graph::AttrChangeOwner* owner);
+  // The pages' changes as one command of the owning view; false when refused.
+  bool ApplyChanges();
+  QPushButton* ApplyButton() const { return apply_; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  // Close (or Esc) hides the sheet; nothing is undone.
+  void reject() override { hide(); }
+
+ private:
+  void Activate();
+  grapher::UserMessages& messages_;
+  graph::CPropertiesSheetModel model_;
+  AttributeSheetWidget* sheet_;
+  QPushButton* apply_;
+};
+
+class VisualAttributesDialog : public QDialog {
+ public:
+  VisualAttributesDialog(graph::CDiagrAttributes& table, grapher::UserMessages& messages, bool showTips,
+                         QWidget* parent = nullptr);
+  QTreeWidget* Tree() const { return tree_; }
+  AttributeSheetWidget* Sheet() const { return sheet_; }
+  graph::CEmbeddedAttributeSheet& Pages() { return pages_; }
+  void accept() override;
+
+ private:
+  void Fill(QTreeWidgetItem* parent, const graph::CDiagrAttributesTree::Node& node);
+  void Select(QTreeWidgetItem* item);
+
+  graph::CDiagrAttributes& table_;
+  grapher::UserMessages& messages_;
+  graph::CDiagrAttributesTree model_;
+  graph::CEmbeddedAttributeSheet pages_;
+  QTreeWidget* tree_;
+  AttributeSheetWidget* sheet_;
+};
+
+}  // namespace gradplot

@@ -1,0 +1,45 @@
+#pragma once
+// The "Diagram Settings" sheet: "Properties 1", "Properties 2" and the default GAM, GLM and loess
+// options of the global settings. OK validates and stores every page in order; Cancel changes
+// nothing. The sheet opens at the page shown when it was last used.
+
+#include <QDialog>
+
+#include "UserMessages.h"
+#include "pages/DiagramPropertiesPages.h"
+#include "pages/ModelOptionPages.h"
+#include "pages/TabStrip.h"
+
+namespace gradplot {
+
+class SheetFrame;
+
+class DiagramSettingsDialog : public QDialog {
+ public:
+  enum Page : int { kProperties1, kProperties2, kGam, kGlm, kLoess, kPageCount };
+  DiagramSettingsDialog(graph::CGlobalSettings& settings, grapher::UserMessages& messages, bool showTips,
+                        QWidget* parent = nullptr);
+  SheetFrame* Frame() const { return frame_; }
+  graph::CTabStrip& Tabs() { return tabs_; }
+  graph::CPropertiesPage1& Page1() { return page1_; }
+  graph::CPropertiesPage2& Page2() { return page2_; }
+  graph::CGlmOptionsPage& Glm() { return glm_; }
+  void accept() override;
+  // The page the sheet opens at, recorded when "Properties 1" or the GLM page is shown.
+  static int& LastPage();
+
+ private:
+  std::optional<std::string> Validate(int page) const;
+
+  graph::CGlobalSettings& settings_;
+  grapher::UserMessages& messages_;
+  graph::CPropertiesPage1 page1_;
+  graph::CPropertiesPage2 page2_;
+  graph::CGamOptionsPage gam_;
+  graph::CGlmOptionsPage glm_;
+  graph::CLoessOptionsPage loess_;
+  graph::CTabStrip tabs_{kPageCount};
+  SheetFrame* frame_;
+};
+
+}  // namespace gradplot

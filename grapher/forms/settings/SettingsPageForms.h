@@ -1,0 +1,78 @@
+#pragma once
+// The pages of the "Diagram Settings" sheet in window form: "Properties 1", "Properties 2" and
+// the GLM, GAM and loess option pages. Each edits its page model; the sheet validates and stores.
+
+#include <QWidget>
+
+#include "pages/DiagramPropertiesPages.h"
+#include "pages/ModelOptionPages.h"
+
+class QCheckBox;
+class QLineEdit;
+class QButtonGroup;
+
+namespace gradplot {
+
+class SpinEdit;
+
+class Properties1Form : public QWidget {
+ public:
+  Properties1Form(graph::CPropertiesPage1& page, bool showTips, QWidget* parent = nullptr);
+  void Refresh();
+  QCheckBox* Smoothing() const { return smoothing_; }
+  SpinEdit* Tension() const { return tension_; }
+
+ private:
+  graph::CPropertiesPage1& page_;
+  QCheckBox* smoothing_;
+  SpinEdit* expansion_;
+  SpinEdit* tension_;
+};
+
+class Properties2Form : public QWidget {
+ public:
+  Properties2Form(graph::CPropertiesPage2& page, bool showTips, QWidget* parent = nullptr);
+};
+
+class GlmPageForm : public QWidget {
+ public:
+  GlmPageForm(graph::CGlmOptionsPage& page, bool showTips, QWidget* parent = nullptr);
+  void Refresh();
+  QLineEdit* Threshold() const { return threshold_; }
+  QButtonGroup* Method() const { return method_; }
+
+ private:
+  graph::CGlmOptionsPage& page_;
+  QButtonGroup* method_;
+  QLineEdit* threshold_;
+  QCheckBox* interaction_;
+};
+
+class GamPageForm : public QWidget {
+ public:
+  GamPageForm(graph::CGamOptionsPage& page, bool showTips, QWidget* parent = nullptr);
+  SpinEdit* Df(int which) const { return which == 1 ? df1_ : df2_; }
+
+ private:
+  graph::CGamOptionsPage& page_;
+  SpinEdit* df1_;
+  SpinEdit* df2_;
+  int positions_[2];
+};
+
+class LoessPageForm : public QWidget {
+ public:
+  LoessPageForm(graph::CLoessOptionsPage& page, bool showTips, QWidget* parent = nullptr);
+  void Refresh();
+  QButtonGroup* DropSquare() const { return dropSquare_; }
+  QButtonGroup* Degree() const { return degree_; }
+
+ private:
+  graph::CLoessOptionsPage& page_;
+  int degreeIndex_;
+  QButtonGroup* degree_;
+  QButtonGroup* parametric_;
+  QButtonGroup* dropSquare_;
+};
+
+}  // namespace gradplot

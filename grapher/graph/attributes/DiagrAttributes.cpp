@@ -1,0 +1,220 @@
+#include "DiagrAttributes.h"
+
+namespace graph {
+namespace {
+
+using draw::Rgb;
+
+enum Mask : unsigned {
+  kLineMask = kAttrDrawColor | kAttrLine,
+  kTextMask = kAttrDrawColor | kAttrFillColor | kAttrLine | kAttrFont | kAttrFontSize | kAttrFillType,
+  kSymbolMask = kAttrDrawColor | kAttrFillColor | kAttrLine | kAttrSymbolType | kAttrSymbolSize | kAttrFillType,
+  kArrowMask = kAttrDrawColor | kAttrFillColor | kAttrLine,
+  kPieMask = kAttrDrawColor | kAttrLine | kAttrSymbolType | kAttrSymbolSize,
+  kWedgeMask = kAttrFillColor | kAttrFillType,
+};
+
+enum SymbolType : int {
+  kDot = 1, kCircle = 2, kSquare = 3, kDiamond = 4, kXMark = 6, kUpTriangle = 7, kDownTriangle = 8,
+  kLeftTriangle = 9, kRightTriangle = 10, kStar = 11, kBox = 12,
+};
+
+constexpr draw::ColorRef kSeriesColours[] = {
+    Rgb(11, 0, 126),   Rgb(223, 0, 36),   Rgb(38, 169, 19),   Rgb(32, 53, 71),
+    Rgb(237, 96, 0),   Rgb(183, 242, 67), Rgb(116, 106, 96),  Rgb(134, 123, 203),
+    Rgb(209, 110, 138), Rgb(65, 171, 196), Rgb(255, 188, 0),  Rgb(14, 21, 28)};
+
+CAttributes Record(unsigned mask) {
+  CAttributes a;
+  a.mask = mask;
+  return a;
+}
+
+// A colour given alone is both the draw and the fill colour.
+void SetColour(CAttributes& a, draw::ColorRef rgb) {
+  a.drawColor.SetRGB(rgb);
+  a.fillColor.SetRGB(rgb);
+}
+
+void SetSymbol(CAttributes& a, int type, draw::ColorRef rgb, bool hollow) {
+  a.symbolType = type;
+  SetColour(a, rgb);
+  if (hollow) a.fillColor.defined = false;
+}
+
+CAttributes FirstSymbol(int type, draw::ColorRef rgb, float size) {
+  CAttributes a = Record(kSymbolMask);
+  a.fillType = kFillSolid;
+  a.symbolSize = size;
+  SetSymbol(a, type, rgb, false);
+  return a;
+}
+
+CAttributes FirstArrow(draw::ColorRef rgb) {
+  CAttributes a = Record(kArrowMask);
+  SetColour(a, rgb);
+  return a;
+}
+
+void SetColours(CDiagrAttributes::ClassList& list, std::initializer_list<draw::ColorRef> colours) {
+  std::size_t c = 0;
+  for (draw::ColorRef rgb : colours) SetColour(list[c++], rgb);
+}
+
+// Classes 1-8: two colours, each with two symbol types, each filled then hollow.
+void SetPairedSymbols(CDiagrAttributes::ClassList& list, draw::ColorRef first, draw::ColorRef second, int type1,
+                      int type2) {
+  int c = 0;
+  for (draw::ColorRef rgb : {first, second})
+    for (int type : {type1, type2})
+      for (bool hollow : {false, true}) SetSymbol(list[static_cast<std::size_t>(c++)], type, rgb, hollow);
+}
+
+void SetSpeciesSymbols(CDiagrAttributes::ClassList& list) {
+  static constexpr int kTypes[] = {kUpTriangle, kXMark, kStar, kDot, kCircle, kCircle, kSquare, kSquare};
+  static constexpr bool kHollow[] = {false, false, false, false, false, true, false, true};
+  static constexpr draw::ColorRef kColours[] = {Rgb(11, 0, 126), Rgb(65, 171, 196), Rgb(32, 53, 71), Rgb(0, 165, 128)};
+  for (int c = 0; c < 16; ++c) SetSymbol(list[static_cast<std::size_t>(c)], kTypes[c % 8], kColours[c % 4], kHollow[c % 8]);
+  list[0].fillColor.defined = false;
+}
+
+void SetSampleSymbols(CDiagrAttributes::ClassList& list) {
+  static constexpr int kTypes[] = {kCircle, kSquare, kDiamond, kBox};
+  static constexpr draw::ColorRef kFirst[] = {Rgb(14, 21, 28), Rgb(157, 0, 174), Rgb(38, 169, 19), Rgb(255, 188, 0)};
+  static constexpr draw::ColorRef kSecond[] = {Rgb(227, 61, 58), Rgb(129, 55, 13), Rgb(0, 98, 119), Rgb(116, 106, 96)};
+  for (std::size_t i = 0; i < 4; ++i) {
+    SetSymbol(list[i], kTypes[i], kFirst[i], true);
+    SetSymbol(list[i + 4], kTypes[i], kSecond[i], false);
+    SetSymbol(list[i + 8], kTypes[i], kFirst[i], false);
+    SetSymbol(list[i + 12], kTypes[i], kSecond[i], true);
+  }
+}
+
+void SetResponseSymbols(CDiagrAttributes::ClassList& list) {
+  int c = 0;
+  for (draw::ColorRef rgb : {Rgb(113, 114, 118), Rgb(11, 0, 126)})
+    for (int type : {kCircle, kDiamond, kSquare, kBox})
+      for (bool hollow : {false, true}) SetSymbol(list[static_cast<std::size_t>(c++)], type, rgb, hollow);
+}
+
+void SetWedges(CDiagrAttributes::ClassList& list) {
+  static constexpr int kFillTypes[] = {1, 2, 12, 3, 7, 5, 11, 8};
+  static constexpr draw::ColorRef kColours[] = {Rgb(14, 21, 28),  Rgb(223, 0, 36),  Rgb(38, 169, 19),  Rgb(11, 0, 126),
+                                                Rgb(237, 96, 0),  Rgb(157, 0, 174), Rgb(65, 171, 196), Rgb(116, 106, 96)};
+  CAttributes first = Record(kWedgeMask);
+  first.fillType = kFillSolid;
+  first.fillColor.SetRGB(Rgb(255, 255, 255));
+  list.fill(first);
+  for (std::size_t w = 1; w < list.size(); ++w) {
+    list[w].fillType = kFillTypes[(w - 1) / 8];
+    list[w].fillColor.SetRGB(kColours[(w - 1) % 8]);
+  }
+}
+
+CAttributes Pie() {
+  CAttributes a = Record(kPieMask);
+  a.symbolSize = 0.05f;
+  a.symbolType = CDiagrAttributes::kPieCircle;
+  return a;
+}
+
+}  // namespace
+
+CDiagrAttributes::CDiagrAttributes() {
+  frameLines = tickMarks = Record(kLineMask);
+  zeroLines = Record(kLineMask);
+  zeroLines.lineAttr.SetStyle(2, 0.0f);
+  axisLabels = legendText = plotTitle = Record(kTextMask);
+  axisLabels.fontSize = 0.04f;
+  plotTitle.fontSize = 0.06f;
+  legendFrame = Record(kArrowMask);
+  legendFrame.fillType = kFillSolid;
+  legendFrame.fillColor.SetRGB(Rgb(65, 171, 196));
+  legendFrame.lineAttr.width = 0.003f;
+  samplePies = speciesPies = Pie();
+
+  CAttributes extrapolated = Record(kLineMask);
+  extrapolated.lineAttr.SetStyle(1, extrapolated.lineAttr.width);
+  contours.fill(Record(kLineMask));
+  extrapolatedContours.fill(extrapolated);
+  itemLabels.fill(Record(kTextMask));
+  itemLabels[0].SetFaceName("Times New Roman");
+  itemLabels[0].font.italic = 1;
+  itemLabels[1].fontSize = 0.025f;
+  itemLabels[2].font.weight = 700;
+  itemLabels[2].drawColor.SetRGB(Rgb(227, 61, 58));
+  itemLabels[3].drawColor.SetRGB(Rgb(11, 0, 126));
+  for (auto& pair : colourPairs) pair = {Rgb(255, 0, 0), Rgb(0, 0, 255)};
+
+  symbols[0].fill(FirstSymbol(kUpTriangle, Rgb(11, 0, 126), 0.008f));
+  SetSpeciesSymbols(symbols[0]);
+  symbols[1].fill(FirstSymbol(kCircle, Rgb(14, 21, 28), 0.008f));
+  SetSampleSymbols(symbols[1]);
+  symbols[2].fill(FirstSymbol(kSquare, Rgb(223, 0, 36), 0.015f));
+  SetPairedSymbols(symbols[2], Rgb(223, 0, 36), Rgb(141, 23, 53), kUpTriangle, kRightTriangle);
+  symbols[3].fill(FirstSymbol(kDiamond, Rgb(113, 114, 118), 0.015f));
+  SetPairedSymbols(symbols[3], Rgb(113, 114, 118), Rgb(237, 96, 0), kDownTriangle, kLeftTriangle);
+  CAttributes response = FirstSymbol(kCircle, Rgb(14, 21, 28), 0.008f);
+  response.fillColor.SetRGB(Rgb(113, 114, 118));
+  symbols[4].fill(response);
+  SetResponseSymbols(symbols[4]);
+
+  CAttributes speciesArrow = FirstArrow(Rgb(11, 0, 126));
+  speciesArrow.lineAttr.width = 0.0f;
+  arrows[0].fill(speciesArrow);
+  SetColours(arrows[0], {Rgb(11, 0, 126), Rgb(65, 171, 196), Rgb(32, 53, 71), Rgb(0, 165, 128)});
+  arrows[1].fill(FirstArrow(Rgb(0, 0, 0)));
+  SetColours(arrows[1], {Rgb(14, 21, 28), Rgb(157, 0, 174)});
+  arrows[2].fill(FirstArrow(Rgb(223, 0, 36)));
+  SetColours(arrows[2], {Rgb(223, 0, 36), Rgb(141, 23, 53)});
+  arrows[3].fill(FirstArrow(Rgb(113, 114, 118)));
+  SetColours(arrows[3], {Rgb(113, 114, 118), Rgb(237, 96, 0)});
+  arrows[4].fill(Record(kArrowMask));
+
+  CAttributes firstSeries = Record(kLineMask);
+  firstSeries.drawColor.SetRGB(Rgb(237, 96, 0));
+  firstSeries.lineAttr.width = 0.003f;
+  for (auto& kind : series) {
+    kind.fill(firstSeries);
+    for (std::size_t s = 0; s < std::size(kSeriesColours); ++s) kind[s].drawColor.SetRGB(kSeriesColours[s]);
+  }
+  responseColours.fill(Rgb(14, 21, 28));
+  std::copy(std::begin(kSeriesColours), std::end(kSeriesColours), responseColours.begin());
+  SetWedges(speciesWedges);
+  SetWedges(sampleWedges);
+}
+
+void CDiagrAttributes::Serialize(Archive& ar) {
+  ar.Io(version);
+  for (auto& pair : colourPairs)
+    for (draw::ColorRef& c : pair) ar.Io(c);
+  for (CAttributes* a : {&frameLines, &zeroLines, &tickMarks, &axisLabels, &plotTitle, &legendText, &legendFrame})
+    a->Serialize(ar);
+  for (int k = 0; k < kKinds; ++k)
+    for (CAttributes* a : {&itemLabels[k], &contours[k], &extrapolatedContours[k]}) a->Serialize(ar);
+  for (int k = 0; k < kKinds; ++k) {
+    for (CAttributes& a : symbols[k]) a.Serialize(ar);
+    for (CAttributes& a : arrows[k]) a.Serialize(ar);
+  }
+  for (draw::ColorRef& c : responseColours) ar.Io(c);
+  for (auto& kind : series)
+    for (CAttributes& a : kind) a.Serialize(ar);
+  for (int c = 0; c < kClasses; ++c) {
+    speciesWedges[c].Serialize(ar);
+    sampleWedges[c].Serialize(ar);
+  }
+  samplePies.Serialize(ar);
+  speciesPies.Serialize(ar);
+}
+
+bool CDiagrAttributes::KeepPiesCircular() {
+  bool kept = true;
+  for (CAttributes* pie : {&samplePies, &speciesPies})
+    if (pie->symbolType != kPieCircle) {
+      pie->symbolType = kPieCircle;
+      kept = false;
+    }
+  return kept;
+}
+
+}  // namespace graph

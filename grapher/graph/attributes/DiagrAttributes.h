@@ -1,0 +1,53 @@
+#pragma once
+// The diagram-wide table of default visual attributes: one record for every kind of element
+// that plot construction creates, and the colours of multiple response curves.
+
+#include <array>
+#include <cstdint>
+
+#include "Attributes.h"
+
+namespace graph {
+
+class CDiagrAttributes : public CObject {
+ public:
+  static constexpr std::uint32_t kVersion = 0x102;
+  // Item kinds: species, samples, environmental variables, passive variables, response.
+  static constexpr int kKinds = 5;
+  static constexpr int kSeriesKinds = 4;  // the response has no series
+  static constexpr int kClasses = 64;
+  static constexpr int kSeries = 16;
+  static constexpr int kPieCircle = 2;
+
+  using ClassList = std::array<CAttributes, kClasses>;
+
+  std::uint32_t version = kVersion;
+  CAttributes frameLines;
+  CAttributes zeroLines;
+  CAttributes tickMarks;
+  CAttributes axisLabels;
+  std::array<ClassList, kKinds> arrows;
+  std::array<ClassList, kKinds> symbols;
+  std::array<CAttributes, kKinds> itemLabels;
+  std::array<CAttributes, kKinds> contours;
+  std::array<CAttributes, kKinds> extrapolatedContours;
+  std::array<std::array<CAttributes, kSeries>, kSeriesKinds> series;
+  std::array<std::array<draw::ColorRef, 2>, kKinds> colourPairs;
+  std::array<draw::ColorRef, kClasses> responseColours;
+  ClassList speciesWedges;
+  ClassList sampleWedges;
+  CAttributes samplePies;
+  CAttributes speciesPies;
+  CAttributes legendFrame;
+  CAttributes legendText;
+  CAttributes plotTitle;
+
+  CDiagrAttributes();
+  const char* ClassName() const override { return "CDiagrAttributes"; }
+  // The version is read without a check; a table of another layout runs out of bytes.
+  void Serialize(Archive& ar) override;
+  // Pie symbols are always circles: false when one had another type and was set back.
+  bool KeepPiesCircular();
+};
+
+}  // namespace graph

@@ -1,0 +1,54 @@
+#include "AttrSpinValue.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "FieldValidation.h"
+#include "PageText.h"
+#include "numeric/Rounding.h"
+
+namespace graph {
+
+void CAttrSpinValue::Show(float value, bool mixed) {
+  mixed_ = mixed || std::isnan(value);
+  if (mixed_) {
+    text_ = "?";
+    position_ = limits_.mixedPosition;
+    return;
+  }
+  value = std::clamp(value, limits_.min, limits_.max);
+  text_ = TrimmedNumber("%g", value);
+  position_ = grapher::RoundClamp(value * static_cast<double>(limits_.scale), 0, kSpinMax);
+}
+
+bool CAttrSpinValue::Step(int change) {
+  const int next = position_ + change;
+  const double value = static_cast<double>(next) / limits_.scale;
+  if (next < 0 || next > kSpinMax || value < limits_.min - 1e-9 || value > limits_.max + 1e-9) return false;
+  position_ = next;
+  text_ = TrimmedNumber(limits_.format, value);
+  mixed_ = false;
+  return true;
+}
+
+void CAttrSpinValue::Type(const std::string& text) {
+  text_ = text;
+  double value;
+  if (platform::realField(text, limits_.min, limits_.max, "", "", value)) return;
+  position_ = grapher::RoundClamp(value * limits_.scale, 0, kSpinMax);
+  mixed_ = false;
+}
+
+std::optional<float> CAttrSpinValue::Value(std::string* message) const {
+  const std::size_t start = text_.find_first_not_of(' ');
+  if (start == std::string::npos || text_.substr(start, 1) == "?") return std::nullopt;
+  double value;
+  if (platform::realField(text_, limits_.min, limits_.max, "", "", value)) {
+    if (message) *message = limits_.message;
+    return std::nullopt;
+  }
+  if (mixed_) return std::nullopt;
+  return static_cast<float>(value);
+}
+
+}  // namespace graph

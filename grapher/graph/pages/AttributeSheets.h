@@ -1,0 +1,82 @@
+#pragma once
+// The five attribute pages as the two sheets hold them: the Properties sheet, which shows the
+// selection of a view and turns the pages' changes into one command of the view, and the sheet
+// embedded in the "Visual Attributes Settings" dialog, which edits one record of the table.
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ColorPages.h"
+#include "FontPage.h"
+#include "LineSymbolPages.h"
+#include "TabStrip.h"
+
+namespace graph {
+
+class CAttributePages {
+ public:
+  enum Tab : int { kColorTab, kLineTab, kFillTab, kSymbolTab, kFontTab, kTabCount };
+  static constexpr const char* kTabNames[] = {"Color", "Line", "Fill", "Symbol", "Font"};
+
+  explicit CAttributePages(std::vector<std::string> faces) : font(std::move(faces)) {}
+
+  CColorPage color;
+  CLinePage line;
+  CFillPage fill;
+  CSymbolPage symbol;
+  CFontPage font;
+  CTabStrip tabs{kTabCount};
+
+  CAttributePage& Page(int tab);
+  // A page whose record does not have its attribute shows nothing and cannot be edited; its
+  // tab is disabled too, except the last enabled one, which a tab strip always keeps.
+  bool PageEnabled(int tab) const { return enabled_[static_cast<std::size_t>(tab)]; }
+  // The first page's message when an edit cannot be taken.
+  std::optional<std::string> Validate() const;
+
+ protected:
+  // Shows the record on the pages whose tab is in `enabledTabs`, clears the others; a disabled
+  // current page gives way to `fallback(current)`.
+  void Show(const CCompAttributes* record, const std::array<bool, kTabCount>& enabledTabs, int (*fallback)(int));
+
+ private:
+  std::array<bool, kTabCount> enabled_{};
+};
+
+class CEmbeddedAttributeSheet : public CAttributePages {
+ public:
+  using CAttributePages::CAttributePages;
+  // Shows a record of the table (null for a group of the tree).
+  bool SetRecord(CAttributes* record);
+  // The pages' values into the record; false without a record.
+  bool StoreValues();
+
+ private:
+  CAttributes* record_ = nullptr;
+  CCompAttributes working_;
+};
+
+class CPropertiesSheetModel : public CAttributePages {
+ public:
+  using CAttributePages::CAttributePages;
+  // A new selection of a view (null attributes for none); the pages take it when the sheet is
+  // next activated.
+  void SetSelection(const CCompAttributes* attributes, AttrChangeOwner* owner);
+  // The owner's view closes: the pages show nothing.
+  void OnViewClosing(AttrChangeOwner* owner);
+  void Activate();
+  // The pages' changes, in tab order, into one command of the owner, committed by the last
+  // page; false without a selection or when the owner made no command.
+  bool Apply();
+  AttrChangeOwner* Owner() const { return owner_; }
+
+ private:
+  std::optional<CCompAttributes> selection_;
+  AttrChangeOwner* owner_ = nullptr;
+  bool refresh_ = false;
+};
+
+}  // namespace graph

@@ -1,0 +1,168 @@
+#include "DiagramPropertiesPages.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "FieldValidation.h"
+#include "PageText.h"
+#include "numeric/Rounding.h"
+
+namespace graph {
+namespace {
+
+std::string Int(int v) { return std::to_string(v); }
+int Percent(float value, int lo, int hi) { return grapher::RoundClamp(value * 100.0, lo, hi); }
+
+int IntOf(const std::string& text) {
+  int value = 0;
+  platform::integerField(text, INT32_MIN, INT32_MAX, value);
+  return value;
+}
+
+float RealOf(const std::string& text) {
+  double value = 0;
+  platform::realField(text, -1e30, 1e30, "", "", value);
+  return static_cast<float>(value);
+}
+
+// The first message of a chain of field checks.
+struct Checks {
+  std::optional<std::string> message;
+  void Int(const std::string& text, int lo, int hi) {
+    int v;
+    if (!message) message = platform::integerField(text, lo, hi, v);
+  }
+  void Real(const std::string& text, double lo, double hi, const char* loText, const char* hiText) {
+    double v;
+    if (!message) message = platform::realField(text, lo, hi, loText, hiText, v);
+  }
+  void Fail(bool failed, const char* text) {
+    if (!message && failed) message = text;
+  }
+};
+
+// A tick-length text: empty, or beginning as a number does.
+bool BeginsLikeNumber(const std::string& text) {
+  return text.empty() || std::strchr("+-.0123456789 *eE", text[0]) != nullptr;
+}
+
+}  // namespace
+
+CPropertiesPage1::CPropertiesPage1(const CGlobalSettings& s)
+    : cloneOnReplot(s.cloneOnReplot),
+      transformDlg(s.transformDlg),
+      approveModelSettings(s.approveModelSettings),
+      showModelSummary(s.showModelSummary),
+      rescaleScores(s.rescaleScores),
+      showRescalingCoefs(s.showRescalingCoefs != 0),
+      banking45(s.banking45),
+      limitFittedRange(s.limitFittedRange),
+      plotExtrapolated(s.plotExtrapolated),
+      approveContourLevels(s.approveContourLevels),
+      resolution(Int(s.plotResolution)),
+      smoothing(s.flattenInfo.enabled),
+      expansion(Int(s.flattenInfo.pointsPerSegment)),
+      tension(TrimmedNumber("%.2f", s.flattenInfo.tension)) {}
+
+std::optional<int> CPropertiesPage1::TensionSpinPosition() const {
+  const double value = LeadingNumber(tension);
+  if (!(value >= 0.01 && value <= 10)) return std::nullopt;
+  return grapher::RoundClamp(value * 100, kTensionSpinMin, kTensionSpinMax);
+}
+
+std::optional<std::string> CPropertiesPage1::StepTension(int position, int change) const {
+  const int next = position + change;
+  if (next < kTensionSpinMin || next > kTensionSpinMax) return std::nullopt;
+  return TrimmedNumber("%.2f", next * 0.01);
+}
+
+std::optional<std::string> CPropertiesPage1::Validate() const {
+  Checks c;
+  c.Int(expansion, 2, 5);
+  c.Real(tension, 0.01, 10, "0.01", "10");
+  c.Int(resolution, 5, 100);
+  return c.message;
+}
+
+void CPropertiesPage1::Store(CGlobalSettings& s) const {
+  s.cloneOnReplot = cloneOnReplot;
+  s.transformDlg = transformDlg;
+  s.approveModelSettings = approveModelSettings;
+  s.showModelSummary = showModelSummary;
+  s.rescaleScores = rescaleScores;
+  s.showRescalingCoefs = showRescalingCoefs ? 1 : 0;
+  s.banking45 = banking45;
+  s.limitFittedRange = limitFittedRange;
+  s.plotExtrapolated = plotExtrapolated;
+  s.approveContourLevels = approveContourLevels;
+  s.plotResolution = IntOf(resolution);
+  s.flattenInfo.enabled = smoothing;
+  s.flattenInfo.pointsPerSegment = IntOf(expansion);
+  s.flattenInfo.tension = RealOf(tension);
+  s.modified = true;
+}
+
+CPropertiesPage2::CPropertiesPage2(const CGlobalSettings& s)
+    : outerTick(TrimmedNumber("%.1f", s.outerTickLength * 100.0)),
+      innerTick(TrimmedNumber("%.1f", s.innerTickLength * 100.0)),
+      zeroSymbols(s.zeroSymbols),
+      symbolDiameter(s.symbolDiameter),
+      allTicksLabelled(s.allTicksLabelled),
+      rotateVertLabels(s.rotateVertLabels),
+      vertAxisSpace(Int(Percent(s.vertAxisSpace, 2, 25))),
+      horzAxisSpace(Int(Percent(s.horzAxisSpace, 2, 25))),
+      marginLeft(Int(Percent(s.plotArea.left, 0, 50))),
+      marginRight(Int(std::clamp(100 - grapher::RoundClamp(s.plotArea.right * 100.0, -1000, 1000), 0, 50))),
+      marginTop(Int(std::clamp(100 - grapher::RoundClamp(s.plotArea.top * 100.0, -1000, 1000), 0, 50))),
+      marginBottom(Int(Percent(s.plotArea.bottom, 0, 50))) {
+  float lo = std::clamp(s.symbolSizeMin, 0.0001f, 0.9999f);
+  float hi = std::clamp(s.symbolSizeMax, 0.0001f, 0.9999f);
+  if (!(lo < hi)) {
+    if (hi > 0.001f)
+      lo = hi / 2;
+    else
+      hi = std::min(lo * 2, 0.9999f);
+  }
+  sizeMin = TrimmedNumber("%.4f", lo);
+  sizeMax = TrimmedNumber("%.4f", hi);
+}
+
+std::optional<std::string> CPropertiesPage2::Validate() const {
+  Checks c;
+  c.Real(sizeMin, 0.0001, 1, "0.0001", "1");
+  c.Real(sizeMax, 0.0001, 1, "0.0001", "1");
+  c.Fail(outerTick.size() > 15 || innerTick.size() > 15, "Please enter no more than 15 characters.");
+  c.Int(vertAxisSpace, 2, 25);
+  c.Int(horzAxisSpace, 2, 25);
+  for (const std::string* margin : {&marginLeft, &marginRight, &marginTop, &marginBottom}) c.Int(*margin, 0, 50);
+  const double inner = LeadingNumber(innerTick);
+  const double outer = LeadingNumber(outerTick);
+  c.Fail(!BeginsLikeNumber(innerTick), "Invalid entry for inner tickmarks length!\r\nMust be a number!");
+  c.Fail(!innerTick.empty() && !(inner >= 0 && inner <= 100),
+         "Invalid value of inner tickmarks length!\r\nMust be between 0 and 100!");
+  c.Fail(!BeginsLikeNumber(outerTick), "Invalid entry for outer tickmarks length!\r\nMust be a number!");
+  c.Fail(!outerTick.empty() && !(outer >= 0 && outer <= 10),
+         "Invalid value for outer tickmarks length!\r\nMust be between 0 and 10!");
+  c.Fail(!(RealOf(sizeMin) < RealOf(sizeMax)), "Maximum value for symbol size must\r\nbe larger than the minimum one!");
+  return c.message;
+}
+
+void CPropertiesPage2::Store(CGlobalSettings& s) const {
+  s.allTicksLabelled = allTicksLabelled;
+  s.rotateVertLabels = rotateVertLabels;
+  s.innerTickLength = static_cast<float>(LeadingNumber(innerTick) * 0.01);
+  s.outerTickLength = static_cast<float>(LeadingNumber(outerTick) * 0.01);
+  s.zeroSymbols = zeroSymbols;
+  s.plotArea.bottom = IntOf(marginBottom) * 0.01f;
+  s.plotArea.left = IntOf(marginLeft) * 0.01f;
+  s.plotArea.right = 1 - IntOf(marginRight) * 0.01f;
+  s.plotArea.top = 1 - IntOf(marginTop) * 0.01f;
+  s.vertAxisSpace = IntOf(vertAxisSpace) * 0.01f;
+  s.horzAxisSpace = IntOf(horzAxisSpace) * 0.01f;
+  s.symbolSizeMin = RealOf(sizeMin);
+  s.symbolSizeMax = RealOf(sizeMax);
+  s.symbolDiameter = symbolDiameter;
+  s.modified = true;
+}
+
+}  // namespace graph

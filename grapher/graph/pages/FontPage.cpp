@@ -1,0 +1,105 @@
+#include "FontPage.h"
+
+#include <algorithm>
+
+namespace graph {
+
+void CFontPage::Load(const CAttributes& record, unsigned uniform) {
+  size.Show(record.fontSize, !(uniform & kAttrFontSize));
+  const draw::LogFont& f = record.font;
+  fontMixed = !(uniform & kAttrFont) || std::find(faces_.begin(), faces_.end(), f.Face()) == faces_.end();
+  if (fontMixed) {
+    face.clear();
+    style = -1;
+    underline = strikeOut = kIndeterminate;
+    return;
+  }
+  face = f.Face();
+  charSet = f.charSet;
+  style = f.weight >= 700 ? (f.italic ? kBoldItalic : kBold) : (f.italic ? kItalic : kRegular);
+  underline = f.underline ? kChecked : kUnchecked;
+  strikeOut = f.strikeOut ? kChecked : kUnchecked;
+}
+
+void CFontPage::Chosen() {
+  if (!face.empty() && style >= 0) {
+    fontMixed = false;
+    if (underline == kIndeterminate) underline = kUnchecked;
+    if (strikeOut == kIndeterminate) strikeOut = kUnchecked;
+  }
+  changed = true;
+}
+
+void CFontPage::ChooseFace(const std::string& name) {
+  face = name;
+  Chosen();
+}
+
+void CFontPage::ChooseStyle(int index) {
+  if (index < kRegular || index > kBoldItalic) return;
+  style = index;
+  Chosen();
+}
+
+void CFontPage::SetUnderline(bool on) {
+  underline = on ? kChecked : kUnchecked;
+  Chosen();
+}
+
+void CFontPage::SetStrikeOut(bool on) {
+  strikeOut = on ? kChecked : kUnchecked;
+  Chosen();
+}
+
+void CFontPage::ChooseCharSet(int set) {
+  charSet = set;
+  Chosen();
+}
+
+bool CFontPage::StepSize(int change) {
+  if (!size.Step(change)) return false;
+  changed = true;
+  return true;
+}
+
+void CFontPage::TypeSize(const std::string& text) {
+  size.Type(text);
+  changed = true;
+}
+
+draw::LogFont CFontPage::Font() const {
+  draw::LogFont f;
+  f.SetFace(face.size() >= 2 ? face : "Arial");
+  f.weight = style == kBold || style == kBoldItalic ? 700 : 400;
+  f.italic = style == kItalic || style == kBoldItalic;
+  f.underline = underline == kChecked;
+  f.strikeOut = strikeOut == kChecked;
+  f.charSet = static_cast<std::uint8_t>(charSet);
+  return f;
+}
+
+void CFontPage::Apply(CCmdAttrChange& command) {
+  const std::optional<float> s = size.Value(nullptr);
+  if (changed) {
+    if (!fontMixed) command.SetFont(Font());
+    if (s) command.SetFontSize(*s);
+  }
+  changed = false;
+}
+
+void CFontPage::Update(CAttributes& record) {
+  const std::optional<float> s = size.Value(nullptr);
+  if (changed) {
+    if (!fontMixed) CAttributes::CopyFontAttributes(record.font, Font());
+    if (s) record.fontSize = *s;
+  }
+  changed = false;
+}
+
+std::optional<std::string> CFontPage::Validate() const {
+  std::string message;
+  size.Value(&message);
+  return message.empty() ? std::nullopt : std::optional(message);
+}
+
+}  // namespace graph

@@ -1,0 +1,119 @@
+#include "ModelOptionPages.h"
+
+#include <algorithm>
+
+#include "FieldValidation.h"
+#include "PageText.h"
+#include "numeric/Rounding.h"
+
+namespace graph {
+namespace {
+
+float RealOf(const std::string& text) { return static_cast<float>(LeadingNumber(text)); }
+
+std::optional<std::string> CheckReal(const std::string& text, double lo, double hi, const char* loText,
+                                     const char* hiText) {
+  double value;
+  return platform::realField(text, lo, hi, loText, hiText, value);
+}
+
+}  // namespace
+
+CGlmOptionsPage::CGlmOptionsPage(const CGlmOptions& r, bool two)
+    : family(r.family),
+      degreeIndex(std::clamp(r.degree, 1, 3) - 1),
+      binomialMode(r.binomialTotalMode),
+      interaction(two && r.interaction),
+      selection(r.selection),
+      aic(r.UsesAic()),
+      threshold(TrimmedNumber("%f", r.UsesAic() ? CGlmOptions::kMinThreshold
+                                                : std::clamp(r.entryThreshold, CGlmOptions::kMinThreshold,
+                                                             CGlmOptions::kMaxThreshold))),
+      twoPredictors(two) {}
+
+std::optional<std::string> CGlmOptionsPage::Validate() const { return CheckReal(threshold, 0.0001, 0.1, "0.0001", "0.1"); }
+
+void CGlmOptionsPage::Store(CGlmOptions& r) const {
+  r.binomialTotalMode = binomialMode;
+  r.degree = degreeIndex + 1;
+  r.family = family;
+  r.interaction = interaction;
+  r.selection = selection;
+  r.entryThreshold = aic ? CGlmOptions::kAicThreshold : RealOf(threshold);
+}
+
+CGamOptionsPage::CGamOptionsPage(const CGamOptions& r, bool two)
+    : family(r.family),
+      binomialMode(r.binomialTotalMode),
+      selection(r.selection),
+      df1(TrimmedNumber("%.1f", CGamOptions::LimitDf(r.df1))),
+      df2(TrimmedNumber("%.1f", CGamOptions::LimitDf(r.df2))),
+      twoPredictors(two) {}
+
+int CGamOptionsPage::SpinPosition(float df) { return grapher::RoundClamp(df * 10.0, kSpinMin, kSpinMax); }
+
+std::optional<std::string> CGamOptionsPage::Step(int position, int change) {
+  const double value = (position + change) * 0.1;
+  if (value < 1 - 1e-9 || value > 6 + 1e-9) return std::nullopt;
+  return TrimmedNumber("%.1f", value);
+}
+
+std::optional<int> CGamOptionsPage::SpinPositionOf(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  return SpinPosition(RealOf(text));
+}
+
+std::optional<std::string> CGamOptionsPage::Validate() const {
+  if (auto message = CheckReal(df1, 1, 6, "1", "6")) return message;
+  return CheckReal(df2, 1, 6, "1", "6");
+}
+
+void CGamOptionsPage::Store(CGamOptions& r) const {
+  r.binomialTotalMode = binomialMode;
+  r.family = family;
+  r.selection = selection;
+  r.df1 = RealOf(df1);
+  r.df2 = RealOf(df2);
+}
+
+namespace {
+
+int ChosenPredictor(const bool flags[2]) { return flags[0] ? CLoessOptionsPage::kFirst : flags[1] ? CLoessOptionsPage::kSecond : CLoessOptionsPage::kNone; }
+
+}  // namespace
+
+CLoessOptionsPage::CLoessOptionsPage(const CLoessOptions& r, bool two)
+    : quadratic(r.degree == 2),
+      span(TrimmedNumber("%f", CLoessOptions::LimitSpan(r.span))),
+      parametric(two ? ChosenPredictor(r.parametric) : kNone),
+      dropSquare(r.degree == 2 ? ChosenPredictor(r.dropSquare) : kNone),
+      normalize(r.normalize),
+      robust(r.robust),
+      twoPredictors(two) {}
+
+void CLoessOptionsPage::ChooseLinear() {
+  quadratic = false;
+  if (!twoPredictors) return;
+  dropSquare = kNone;
+  dropSquareOpen_ = false;
+}
+
+void CLoessOptionsPage::ChooseQuadratic() {
+  quadratic = true;
+  dropSquareOpen_ = true;
+}
+
+std::optional<std::string> CLoessOptionsPage::Validate() const { return CheckReal(span, 0.01, 10, "0.01", "10"); }
+
+void CLoessOptionsPage::Store(CLoessOptions& r) const {
+  r.parametric[0] = parametric == kFirst;
+  r.parametric[1] = parametric == kSecond;
+  r.dropSquare[0] = dropSquare == kFirst;
+  r.dropSquare[1] = dropSquare == kSecond;
+  r.degree = quadratic ? 2 : 1;
+  r.span = RealOf(span);
+  r.normalize = normalize;
+  r.robust = robust;
+}
+
+}  // namespace graph

@@ -1,0 +1,77 @@
+#pragma once
+// The pages that edit the response models' option records ("GLM Options", "GAM Options",
+// "Loess Model Options"). A page works on its own copy of the record's values: opening or
+// cancelling it never changes the record; Store writes them back after OK.
+
+#include <optional>
+#include <string>
+
+#include "settings/ModelOptions.h"
+
+namespace graph {
+
+class CGlmOptionsPage {
+ public:
+  CGlmOptionsPage(const CGlmOptions& record, bool twoPredictors);
+
+  int family, degreeIndex, binomialMode;
+  bool interaction, selection;
+  bool aic;               // selection by AIC instead of F statistics
+  std::string threshold;  // within 0.0001..0.1
+  const bool twoPredictors;
+
+  bool MethodEnabled() const { return selection; }
+  bool ThresholdEnabled() const { return selection && !aic; }
+  bool InteractionEnabled() const { return twoPredictors; }
+  // The threshold is checked even while it is disabled.
+  std::optional<std::string> Validate() const;
+  void Store(CGlmOptions& record) const;
+};
+
+class CGamOptionsPage {
+ public:
+  CGamOptionsPage(const CGamOptions& record, bool twoPredictors);
+
+  static constexpr int kSpinMin = 10;
+  static constexpr int kSpinMax = 60;
+
+  int family, binomialMode;
+  bool selection;
+  std::string df1, df2;  // within 1..6
+  const bool twoPredictors;
+
+  static int SpinPosition(float df);
+  // A spin step: the new text, or nothing when the value would leave 1..6.
+  static std::optional<std::string> Step(int position, int change);
+  // The spin position that follows a typed text; nothing for an empty text.
+  static std::optional<int> SpinPositionOf(const std::string& text);
+  std::optional<std::string> Validate() const;
+  void Store(CGamOptions& record) const;
+};
+
+class CLoessOptionsPage {
+ public:
+  CLoessOptionsPage(const CLoessOptions& record, bool twoPredictors);
+
+  enum Predictor : int { kNone, kFirst, kSecond };
+  bool quadratic;
+  std::string span;  // within 0.01..10
+  int parametric;    // Predictor
+  int dropSquare;    // Predictor
+  bool normalize, robust;
+  const bool twoPredictors;
+
+  // The choices for the second predictor, and drop-square for either, need two predictors;
+  // drop-square needs the quadratic model too once the user has chosen linear.
+  bool ParametricChoiceEnabled(int choice) const { return choice == kNone || twoPredictors; }
+  bool DropSquareChoiceEnabled(int choice) const { return choice == kNone || (twoPredictors && dropSquareOpen_); }
+  void ChooseLinear();
+  void ChooseQuadratic();
+  std::optional<std::string> Validate() const;
+  void Store(CLoessOptions& record) const;
+
+ private:
+  bool dropSquareOpen_ = true;
+};
+
+}  // namespace graph

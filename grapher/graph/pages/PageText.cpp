@@ -1,0 +1,28 @@
+#include "PageText.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "numeric/NumberFormat.h"
+#include "numeric/Rounding.h"
+
+namespace graph {
+
+std::string TrimmedNumber(const char* format, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  std::string trimmed = text;
+  grapher::TrimTrailingZeros(trimmed);
+  return trimmed;
+}
+
+std::optional<std::string> StepEdit(const std::string& text, int change, double unit, int lo, int hi,
+                                    const char* format) {
+  const int next = grapher::RoundClamp(LeadingNumber(text) / unit, lo, hi) + change;
+  if (next < lo || next > hi) return std::nullopt;
+  return TrimmedNumber(format, next * unit);
+}
+
+double LeadingNumber(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+}  // namespace graph

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "commands/Command.h"
+#include "objects/grline.h"
+#include "pages/AttributeSheets.h"
+
+namespace graph {
+namespace {
+
+using draw::Rgb;
+
+CCompAttributes Uniform(const CAttributes& a) {
+  CCompAttributes c;
+  c.Merge(a);
+  return c;
+}
+
+// A colour is kept as whole CMYK percentages, so only a colour that comes back within 2 of an
+// entry's red, green and blue snaps to it.
+TEST(AttributePagesTest, ColourPageSnapsToThePalette) {
+  CAttributes a;
+  a.drawColor.SetRGB(Rgb(12, 1, 125));
+  const CCompAttributes record = Uniform(a);
+  CColorPage page;
+  page.SetAttributes(&record);
+  EXPECT_EQ(page.selected, 17);
+  EXPECT_EQ(page.current, Rgb(11, 0, 126));
+  EXPECT_FALSE(page.mixed);
+  CAttributes untouched = a;
+  page.Update(untouched);  // nothing edited: the record stays
+  EXPECT_EQ(untouched.drawColor, a.drawColor);
+
+  page.SetEmpty(CColorPage::kEmpty);
+  page.Update(untouched);
+  EXPECT_FALSE(untouched.drawColor.defined);
+  page.SetEmpty(CColorPage::kNotEmpty);  // back to the chosen button
+  EXPECT_EQ(page.selected, 17);
+  page.SetAttributes(nullptr);
+  EXPECT_TRUE(page.mixed);
+  EXPECT_EQ(page.empty, CColorPage::kEmptyMixed);
+  EXPECT_EQ(kAttributePalette[31], Rgb(3, 33, 47));
+}
+
+TEST(AttributePagesTest, FillPageEmptyStyleAndMixedValues) {
+  CAttributes a;
+  a.mask = kAttrFillColor | kAttrFillType;
+  a.fillType = 3;
+  const CCompAttributes record = Uniform(a);
+  CFillPage page;
+  page.SetAttributes(&record);
+  EXPECT_EQ(page.style, 3);
+  page.ChooseStyle(0);
+  EXPECT_EQ(page.style, 1);
+  EXPECT_EQ(page.empty, CColorPage::kEmpty);
+  CAttributes out = a;
+  page.Update(out);
+  EXPECT_EQ(out.fillType, 1);
+  EXPECT_FALSE(out.fillColor.defined);
+
+  CCompAttributes mixed = record;
+  mixed.uniform &= ~(kAttrFillColor | kAttrFillType);
+  page.SetAttributes(&mixed);
+  EXPECT_EQ(page.style, -1);
+  CCmdAttrChange command;
+  page.changed = true;
+  page.Apply(command);
+  EXPECT_EQ(command.NewAttributes().mask, 0u);  // a mixed "?" is never applied
+}
+
+TEST(AttributePagesTest, LineStylesAndSpinEdits) {
+  CLinePage page;
+  for (auto [index, code] : std::vector<std::pair<int, int>>{{0, 0}, {1, 2}, {2, 1}, {3, 5}}) {
+    CAttributes out;
+    out.mask = kAttrDrawColor | kAttrLine;
+    page.changed = false;
+    page.ChooseStyle(index);
+    page.Update(out);
+    EXPECT_EQ(out.lineAttr.GetStyle(), code) << index;
+    const CCompAttributes back = Uniform(out);
+    page.SetAttributes(&back);
+    EXPECT_EQ(page.style, index);
+  }
+  CCompAttributes mixed;
+  mixed.uniform = 0;
+  page.SetAttributes(&mixed);
+  EXPECT_EQ(page.width.Text(), "?");
+  EXPECT_FALSE(page.Validate());
+  CAttributes out;
+  out.lineAttr.width = 0.004f;
+  page.Update(out);
+  EXPECT_EQ(out.lineAttr.width, 0.004f);
+  page.TypeWidth("0.06");
+  EXPECT_EQ(page.Validate(), "Invalid line width value!\r\nMust be between 0.0001 and 0.05!");
+  page.TypeWidth("0.002");
+  EXPECT_EQ(page.style, 0);  // typing a width takes Solid when no style was chosen
+  EXPECT_EQ(page.width.Position(), 20);
+  EXPECT_TRUE(page.StepWidth(1));
+  EXPECT_EQ(page.width.Text(), "0.0021");
+  EXPECT_FALSE(page.StepWidth(500));
+
+  CFontPage font({"DejaVu Sans", "Liberation Serif"});
+  font.SetAttributes(nullptr);
+  EXPECT_EQ(font.size.Position(), 20);
+  font.TypeSize("0.7");
+  EXPECT_EQ(font.Validate(), "Invalid font size value!\r\nMust be between 0.005 and 0.5!");
+  CSymbolPage symbol;
+  CAttributes big;
+  big.mask = kAttrSymbolType | kAttrSymbolSize;
+  big.symbolSize = 0.9f;
+  const CCompAttributes bigRecord = Uniform(big);
+  symbol.SetAttributes(&bigRecord);
+  EXPECT_EQ(symbol.size.Text(), "0.5");
+  EXPECT_EQ(symbol.size.Position(), 500);
+}
+
+TEST(AttributePagesTest, FontPageFacesAndStyles) {
+  CFontPage page({"DejaVu Sans", "Liberation Serif"});
+  CAttributes a;
+  a.mask = kAttrFont | kAttrFontSize;
+  a.SetFaceName("Liberation Serif");
+  a.font.weight = 700;
+  a.font.italic = 1;
+  CCompAttributes record = Uniform(a);
+  page.SetAttributes(&record);
+  EXPECT_FALSE(page.fontMixed);
+  EXPECT_EQ(page.style, CFontPage::kBoldItalic);
+  a.SetFaceName("Gone Sans");
+  record = Uniform(a);
+  page.SetAttributes(&record);
+  EXPECT_TRUE(page.fontMixed);
+  EXPECT_EQ(page.underline, CFontPage::kIndeterminate);
+  CAttributes out = a;
+  page.TypeSize("0.05");
+  page.Update(out);
+  EXPECT_EQ(out.font.Face(), "Gone Sans");  // a missing face is not applied
+  EXPECT_EQ(out.fontSize, 0.05f);
+  page.ChooseFace("DejaVu Sans");
+  EXPECT_TRUE(page.fontMixed);  // no style yet
+  page.ChooseStyle(CFontPage::kRegular);
+  EXPECT_FALSE(page.fontMixed);
+  EXPECT_EQ(page.underline, CFontPage::kUnchecked);
+  page.Update(out);
+  EXPECT_EQ(out.font.Face(), "DejaVu Sans");
+  EXPECT_EQ(out.font.weight, 400);
+  EXPECT_FALSE(out.font.italic);
+}
+
+TEST(AttributePagesTest, EmbeddedSheetEnablesThePagesOfTheRecord) {
+  CEmbeddedAttributeSheet sheet({"DejaVu Sans"});
+  CAttributes line;
+  line.mask = kAttrDrawColor | kAttrLine;
+  sheet.tabs.SelectAsUser(CAttributePages::kFontTab);
+  sheet.SetRecord(&line);
+  EXPECT_TRUE(sheet.PageEnabled(CAttributePages::kColorTab));
+  EXPECT_TRUE(sheet.PageEnabled(CAttributePages::kLineTab));
+  EXPECT_FALSE(sheet.PageEnabled(CAttributePages::kFillTab));
+  EXPECT_FALSE(sheet.tabs.IsTabEnabled(CAttributePages::kFontTab));
+  EXPECT_EQ(sheet.tabs.Current(), CAttributePages::kColorTab);
+  sheet.color.ClickPalette(4);
+  ASSERT_TRUE(sheet.StoreValues());
+  EXPECT_EQ(line.drawColor.GetRGB(), Rgb(0, 0, 255));
+  EXPECT_EQ(line.mask, kAttrDrawColor | kAttrLine);
+
+  sheet.SetRecord(nullptr);  // a group of the tree: every page disabled
+  for (int tab = 0; tab < CAttributePages::kTabCount; ++tab) EXPECT_FALSE(sheet.PageEnabled(tab));
+  EXPECT_EQ(sheet.tabs.Current(), CAttributePages::kColorTab);
+  EXPECT_FALSE(sheet.StoreValues());
+}
+
+// A view with one selected line; its commands go to an executor.
+class LineView : public AttrChangeOwner {
+ public:
+  LineView() {
+    CAttributes a;
+    a.mask = kAttrDrawColor | kAttrLine;
+    line = std::make_unique<CGrLine>(nullptr, CPosition(0, 0), CPosition(1, 1), a);
+  }
+  CCmdAttrChange* BeginAttrChange() override {
+    pending = std::make_unique<CCmdAttrChange>();
+    pending->SetObjects({line.get()});
+    return pending.get();
+  }
+  CCmdAttrChange* PendingAttrChange() override { return pending.get(); }
+  void CommitAttrChange() override {
+    if (pending) executor.Execute(std::move(pending));
+  }
+  std::unique_ptr<CGrLine> line;
+  std::unique_ptr<CCmdAttrChange> pending;
+  CCommandExecutor executor;
+};
+
+TEST(AttributePagesTest, PropertiesSheetMakesOneUndoableCommand) {
+  LineView view;
+  CPropertiesSheetModel sheet({"DejaVu Sans"});
+  EXPECT_FALSE(sheet.Apply());
+  const CCompAttributes selection = Uniform(view.line->attributes);
+  sheet.SetSelection(&selection, &view);
+  sheet.Activate();
+  EXPECT_TRUE(sheet.tabs.IsTabEnabled(CAttributePages::kColorTab));
+  EXPECT_TRUE(sheet.tabs.IsTabEnabled(CAttributePages::kLineTab));
+  for (int tab : {CAttributePages::kFillTab, CAttributePages::kSymbolTab, CAttributePages::kFontTab})
+    EXPECT_FALSE(sheet.tabs.IsTabEnabled(tab));
+  sheet.color.ClickPalette(2);
+  ASSERT_TRUE(sheet.Apply());
+  ASSERT_EQ(view.executor.UndoCount(), 1u);
+  std::string text;
+  view.executor.GetUndoDescription(text);
+  EXPECT_EQ(text, "Set Draw Color");
+  EXPECT_EQ(view.line->attributes.drawColor.GetRGB(), Rgb(255, 0, 0));
+  ASSERT_TRUE(view.executor.Undo());
+  EXPECT_EQ(view.line->attributes.drawColor.GetRGB(), Rgb(0, 0, 0));
+
+  sheet.OnViewClosing(&view);
+  EXPECT_EQ(sheet.Owner(), nullptr);
+  EXPECT_TRUE(sheet.color.mixed);
+  EXPECT_FALSE(sheet.Apply());
+}
+
+}  // namespace
+}  // namespace graph

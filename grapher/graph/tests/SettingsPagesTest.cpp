@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "pages/DiagramPropertiesPages.h"
+#include "pages/ModelOptionPages.h"
+#include "pages/PageText.h"
+
+namespace graph {
+namespace {
+
+TEST(SettingsPagesTest, PropertiesPage1StoresAndValidates) {
+  CGlobalSettings s;
+  s.flattenInfo.enabled = false;
+  s.flattenInfo.tension = 0.25f;
+  CPropertiesPage1 page(s);
+  EXPECT_EQ(page.tension, "0.25");
+  EXPECT_EQ(page.resolution, "40");
+  EXPECT_EQ(page.TensionSpinPosition(), 25);
+  EXPECT_EQ(page.StepTension(25, 1), "0.26");
+  EXPECT_EQ(page.StepTension(1000, 1), std::nullopt);
+  EXPECT_FALSE(page.Validate());
+  page.expansion = "4";
+  page.banking45 = true;
+  page.Store(s);
+  EXPECT_EQ(s.flattenInfo.pointsPerSegment, 4);
+  EXPECT_FALSE(s.flattenInfo.enabled);
+  EXPECT_EQ(s.flattenInfo.tension, 0.25f);  // kept while smoothing is off
+  EXPECT_TRUE(s.banking45);
+  EXPECT_TRUE(s.modified);
+  for (auto [field, text, message] :
+       std::vector<std::tuple<std::string CPropertiesPage1::*, const char*, const char*>>{
+           {&CPropertiesPage1::expansion, "6", "Please enter an integer between 2 and 5."},
+           {&CPropertiesPage1::tension, "0.001", "Please enter a number between 0.01 and 10."},
+           {&CPropertiesPage1::resolution, "101", "Please enter an integer between 5 and 100."}}) {
+    CPropertiesPage1 bad(s);
+    bad.*field = text;
+    EXPECT_EQ(bad.Validate(), message);
+  }
+}
+
+TEST(SettingsPagesTest, PropertiesPage2OpensWithinItsRanges) {
+  CGlobalSettings s;
+  s.symbolSizeMin = 0.05f;
+  s.symbolSizeMax = 0.03f;
+  s.plotArea.right = 1.0f;
+  s.plotArea.left = 0.5f;
+  CPropertiesPage2 page(s);
+  EXPECT_EQ(page.vertAxisSpace, "2");  // 0.01 is below the page's 2 %
+  EXPECT_EQ(page.sizeMin, "0.015");
+  EXPECT_EQ(page.sizeMax, "0.03");
+  EXPECT_EQ(page.marginRight, "0");
+  EXPECT_EQ(page.marginLeft, "50");
+  EXPECT_EQ(page.outerTick, "0.5");
+  EXPECT_EQ(page.innerTick, "0.3");
+  EXPECT_FALSE(page.Validate());
+  page.innerTick = "4abc";  // begins like a number: atof reads the 4
+  page.Store(s);
+  EXPECT_FLOAT_EQ(s.vertAxisSpace, 0.02f);
+  EXPECT_EQ(s.plotArea.right, 1.0f);
+  EXPECT_EQ(s.plotArea.left, 0.5f);
+  EXPECT_FLOAT_EQ(s.innerTickLength, 0.04f);
+  EXPECT_FLOAT_EQ(s.symbolSizeMin, 0.015f);
+  EXPECT_TRUE(s.modified);
+}
+
+TEST(SettingsPagesTest, SpinStepsOfTextEdits) {
+  EXPECT_EQ(StepEdit("0.5", 1, 0.1, 0, 100, "%.1f"), "0.6");
+  EXPECT_EQ(StepEdit("10", 1, 0.1, 0, 100, "%.1f"), std::nullopt);
+  EXPECT_EQ(StepEdit("0.0301", -1, 0.0001, 1, 10000, "%.4f"), "0.03");
+  EXPECT_EQ(StepEdit("", 1, 0.0001, 1, 10000, "%.4f"), "0.0002");  // from the spin's lower end
+}
+
+TEST(SettingsPagesTest, PropertiesPage2Messages) {
+  const CGlobalSettings s;
+  struct Case {
+    std::string CPropertiesPage2::*field;
+    const char* text;
+    const char* message;
+  };
+  for (const Case& c : std::vector<Case>{
+           {&CPropertiesPage2::innerTick, "x1", "Invalid entry for inner tickmarks length!\r\nMust be a number!"},
+           {&CPropertiesPage2::innerTick, "101", "Invalid value of inner tickmarks length!\r\nMust be between 0 and 100!"},
+           {&CPropertiesPage2::outerTick, "a", "Invalid entry for outer tickmarks length!\r\nMust be a number!"},
+           {&CPropertiesPage2::outerTick, "11", "Invalid value for outer tickmarks length!\r\nMust be between 0 and 10!"},
+           {&CPropertiesPage2::sizeMin, "0.5", "Maximum value for symbol size must\r\nbe larger than the minimum one!"},
+           {&CPropertiesPage2::marginTop, "51", "Please enter an integer between 0 and 50."},
+           {&CPropertiesPage2::horzAxisSpace, "1", "Please enter an integer between 2 and 25."},
+           {&CPropertiesPage2::outerTick, "", nullptr}}) {
+    CPropertiesPage2 page(s);
+    page.*c.field = c.text;
+    if (c.message)
+      EXPECT_EQ(page.Validate(), c.message) << c.text;
+    else
+      EXPECT_FALSE(page.Validate()) << c.text;
+  }
+}
+
+TEST(SettingsPagesTest, GlmPageLeavesTheRecordUntilStored) {
+  CGlmOptions record;
+  record.selection = true;
+  record.entryThreshold = -1;
+  record.interaction = true;
+  {
+    CGlmOptionsPage page(record, false);
+    EXPECT_TRUE(page.aic);
+    EXPECT_EQ(page.threshold, "0.0001");
+    EXPECT_FALSE(page.ThresholdEnabled());
+    EXPECT_TRUE(page.MethodEnabled());
+    EXPECT_FALSE(page.interaction);
+    EXPECT_FALSE(page.InteractionEnabled());
+  }
+  EXPECT_EQ(record.entryThreshold, -1.0f);  // cancelled: still selects by AIC
+  CGlmOptionsPage page(record, true);
+  EXPECT_TRUE(page.interaction);
+  page.aic = false;
+  EXPECT_TRUE(page.ThresholdEnabled());
+  page.degreeIndex = 2;
+  page.Store(record);
+  EXPECT_FLOAT_EQ(record.entryThreshold, 0.0001f);
+  EXPECT_EQ(record.degree, 3);
+  page.threshold = "0.2";
+  EXPECT_EQ(page.Validate(), "Please enter a number between 0.0001 and 0.1.");
+}
+
+TEST(SettingsPagesTest, GamAndLoessPagesShowValuesInRange) {
+  CGamOptions gam;
+  gam.df1 = 0.5f;
+  gam.df2 = 2.5f;
+  CGamOptionsPage page(gam, true);
+  EXPECT_EQ(page.df1, "1");
+  EXPECT_EQ(page.df2, "2.5");
+  EXPECT_EQ(gam.df1, 0.5f);  // the record changes only when stored
+  EXPECT_EQ(CGamOptionsPage::SpinPosition(0.5f), 10);
+  EXPECT_EQ(CGamOptionsPage::Step(59, 1), "6");
+  EXPECT_EQ(CGamOptionsPage::Step(60, 1), std::nullopt);
+  EXPECT_EQ(CGamOptionsPage::SpinPositionOf("2.34"), 23);
+  page.df2 = "7";
+  EXPECT_EQ(page.Validate(), "Please enter a number between 1 and 6.");
+  page.df2 = "3";
+  page.Store(gam);
+  EXPECT_EQ(gam.df1, 1.0f);
+  EXPECT_EQ(gam.df2, 3.0f);
+
+  CLoessOptions loess;
+  loess.span = 25;
+  loess.parametric[1] = true;
+  loess.dropSquare[0] = true;  // ignored for a linear model
+  CLoessOptionsPage lp(loess, true);
+  EXPECT_EQ(lp.span, "0.67");
+  EXPECT_EQ(lp.parametric, CLoessOptionsPage::kSecond);
+  EXPECT_EQ(lp.dropSquare, CLoessOptionsPage::kNone);
+  EXPECT_TRUE(lp.DropSquareChoiceEnabled(CLoessOptionsPage::kSecond));
+  lp.dropSquare = CLoessOptionsPage::kFirst;
+  lp.ChooseLinear();
+  EXPECT_EQ(lp.dropSquare, CLoessOptionsPage::kNone);
+  EXPECT_FALSE(lp.DropSquareChoiceEnabled(CLoessOptionsPage::kFirst));
+  lp.ChooseQuadratic();
+  lp.dropSquare = CLoessOptionsPage::kSecond;
+  lp.Store(loess);
+  EXPECT_EQ(loess.degree, 2);
+  EXPECT_FLOAT_EQ(loess.span, 0.67f);
+  EXPECT_FALSE(loess.dropSquare[0]);
+  EXPECT_TRUE(loess.dropSquare[1]);
+  EXPECT_FALSE(CLoessOptionsPage(loess, false).ParametricChoiceEnabled(CLoessOptionsPage::kFirst));
+  EXPECT_EQ(CLoessOptionsPage(loess, false).parametric, CLoessOptionsPage::kNone);
+}
+
+}  // namespace
+}  // namespace graph
