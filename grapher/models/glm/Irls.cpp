@@ -69,14 +69,14 @@ bool EstimateIrls(const IrlsInput& in, IrlsResult& out) {
     eta[i] = family.link(mu[i]);
     dev += family.deviance(y[i], mu[i], a[i]);
   }
-  auto reweight = [&](bool weights) {
+  auto reweight = [&] {
     for (int i = 0; i < n; ++i) {
       deriv[i] = family.derivative(mu[i]);
       z[i] = (y[i] - mu[i]) * deriv[i] + eta[i];
-      if (weights) w[i] = family.workingWeight(a[i], mu[i]);
+      w[i] = family.workingWeight(a[i], mu[i]);
     }
   };
-  reweight(true);
+  reweight();
 
   Workspace ws(n, p0);
   std::vector<int> kept(p0);  // design columns in use, in design order
@@ -116,15 +116,18 @@ bool EstimateIrls(const IrlsInput& in, IrlsResult& out) {
       out.converged = false;
       break;
     }
-    reweight(true);
+    reweight();
   }
-  reweight(false);
+  // The Pearson statistic of the final means: its weights come from them too, not from the pass
+  // before (the decomposition, and so the variances, keep that pass's weights).
+  std::vector<double> passWeights = w;
+  reweight();
   if (!out.converged)
     graph::Shell().AddToProjectLog("Convergence not obtained in GLM estimation: " + in.names + "!\r\n", graph::kLogSkipped);
 
   out.deviance = dev;
   out.rank = rank;
-  const int zeroWeights = static_cast<int>(std::count_if(w.begin(), w.end(), [](double v) { return v < 1e-15; }));
+  const int zeroWeights = static_cast<int>(std::count_if(passWeights.begin(), passWeights.end(), [](double v) { return v < 1e-15; }));
   out.residualDf = n - zeroWeights - rank;
   out.coefficients.assign(p0, 0.0);
   for (std::size_t j = 0; j < passColumns.size(); ++j) out.coefficients[passColumns[j]] = passCoefficients[j];
