@@ -96,7 +96,7 @@ IrlsInput CGlmModel::PrepareInput(bool skipErrors) const {
 
 bool CGlmModel::Estimate(int degree, bool interaction, bool skipErrors, IrlsResult& result,
                          std::vector<std::string>* names) const {
-  std::vector<double> design;
+  thread_local std::vector<double> design;  // kept, as the fit's own buffers are
   std::vector<std::string> terms;
   if (!BuildDesign(First(), Second(), degree, interaction, FirstName(), SecondName(), design, terms)) return false;
   IrlsInput in = PrepareInput(skipErrors);

@@ -13,11 +13,22 @@ namespace models {
 
 namespace {
 
+// Buffers of one fit. They are kept from fit to fit on each thread: fresh multi-megabyte
+// buffers for every fit of a selection cost more in page faults than the fit itself.
 struct Workspace {
-  Workspace(int n, int p)
-      : compact(static_cast<std::size_t>(n) * p), qr(compact.size()), qraux(p), b(p), qty(n), zw(n), w1(n), w2(n),
-        w3(std::max(n, 2 * p)), jpvt(p) {}
+  void Prepare(int n, int p) {
+    const auto size = static_cast<std::size_t>(n);
+    // The design-sized buffers only grow: the fits of a selection alternate between sizes.
+    for (auto* v : {&compact, &qr})
+      if (v->size() < size * p) v->resize(size * p);
+    for (auto* v : {&qty, &zw, &w1, &w2, &eta, &deriv, &z, &w}) v->resize(size);
+    w3.resize(std::max(size, 2 * static_cast<std::size_t>(p)));
+    qraux.resize(p);
+    b.resize(p);
+    jpvt.resize(p);
+  }
   std::vector<double> compact, qr, qraux, b, qty, zw, w1, w2, w3;
+  std::vector<double> y, a, m, mu, eta, deriv, z, w, passWeights;
   std::vector<int> jpvt;
 };
 
@@ -59,11 +70,16 @@ bool EstimateIrls(const IrlsInput& in, IrlsResult& out) {
   const int n = in.n, p0 = in.columns;
   if (n < 1 || p0 < 1 || !in.family) return false;
   const GlmFamily& family = *in.family;
-  std::vector<double> y = in.y, a = in.a, m = in.m, mu;
+  thread_local Workspace ws;
+  ws.Prepare(n, p0);
+  std::vector<double>&y = ws.y, &a = ws.a, &m = ws.m, &mu = ws.mu, &eta = ws.eta, &deriv = ws.deriv, &z = ws.z,
+                      &w = ws.w;
+  y = in.y;
+  a = in.a;
+  m = in.m;
   if (m.size() != y.size()) m.assign(y.size(), 1.0);
   if (!family.start(y, a, m, mu)) return false;
 
-  std::vector<double> eta(n), deriv(n), z(n), w(n);
   double dev = 0;
   for (int i = 0; i < n; ++i) {
     eta[i] = family.link(mu[i]);
@@ -78,7 +94,6 @@ bool EstimateIrls(const IrlsInput& in, IrlsResult& out) {
   };
   reweight();
 
-  Workspace ws(n, p0);
   std::vector<int> kept(p0);  // design columns in use, in design order
   for (int j = 0; j < p0; ++j) kept[j] = j;
   std::vector<int> passColumns;  // the columns of the last decomposition
@@ -120,7 +135,8 @@ bool EstimateIrls(const IrlsInput& in, IrlsResult& out) {
   }
   // The Pearson statistic of the final means: its weights come from them too, not from the pass
   // before (the decomposition, and so the variances, keep that pass's weights).
-  std::vector<double> passWeights = w;
+  std::vector<double>& passWeights = ws.passWeights;
+  passWeights = w;
   reweight();
   if (!out.converged)
     graph::Shell().AddToProjectLog("Convergence not obtained in GLM estimation: " + in.names + "!\r\n", graph::kLogSkipped);
@@ -138,10 +154,10 @@ bool EstimateIrls(const IrlsInput& in, IrlsResult& out) {
   double pearson = 0;
   for (int i = 0; i < n; ++i) pearson += w[i] * (z[i] - eta[i]) * (z[i] - eta[i]);
   out.dispersion = out.residualDf > 0 ? pearson / out.residualDf : -1;
+  if (in.skipErrors) return true;
   out.mu = mu;
   out.residuals.resize(n);
   for (int i = 0; i < n; ++i) out.residuals[i] = DevianceResidual(family, y[i], mu[i], a[i]);
-  if (in.skipErrors) return true;
 
   const double scale = family.dispersionFixed ? 1.0 : out.dispersion;
   if (scale < 0) {

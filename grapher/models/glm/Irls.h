@@ -33,8 +33,8 @@ struct IrlsResult {
   std::vector<double> coefficients;
   std::vector<double> variances;    // -1 where they cannot be estimated
   std::vector<double> covariances;  // columns x columns, scaled like the variances
-  std::vector<double> mu;           // fitted means
-  std::vector<double> residuals;    // deviance residuals
+  std::vector<double> mu;           // fitted means, except without standard errors
+  std::vector<double> residuals;    // deviance residuals, likewise
   bool converged = true;
   int passes = 0;  // least-squares passes made
 };
