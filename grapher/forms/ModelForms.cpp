@@ -87,7 +87,7 @@ GlmSummaryForm::GlmSummaryForm(const models::CGlmModel& model, grapher::UserMess
   layout->addLayout(grid);
   layout->addWidget(table_);
   layout->addWidget(buttons);
-  resize(560, 520);
+  resize(560, 430);
 }
 
 void GlmSummaryForm::Copy() {
@@ -145,9 +145,13 @@ RescalingForm::RescalingForm(models::CRescalingDlg& model, grapher::UserMessages
         edit->setReadOnly(true);
         edit->setEnabled(ranges);
       }
-      grid->addWidget(new QLabel(tr(rows[r])), r + 1, 0);
+      auto* rowLabel = new QLabel(tr(rows[r]));
+      auto* toLabel = new QLabel(tr(" to "));
+      rowLabel->setEnabled(ranges);
+      toLabel->setEnabled(ranges);
+      grid->addWidget(rowLabel, r + 1, 0);
       grid->addWidget(from, r + 1, 1);
-      grid->addWidget(new QLabel(tr(" to ")), r + 1, 2);
+      grid->addWidget(toLabel, r + 1, 2);
       grid->addWidget(to, r + 1, 3);
     }
     factorLabel->setEnabled(ranges);

@@ -84,9 +84,10 @@ bool CGlmModel::SelectStepwise() {
       const int df1 = c.rank - current.rank;
       if (df1 < 1) continue;  // a candidate no richer than the current model tests nothing
       const double f = ((current.deviance - c.deviance) / df1) / c.dispersion;
-      if (f < 0.1) break;
       const double p = FTestProbability(f, static_cast<float>(df1), static_cast<float>(c.residualDf));
-      if (p > options_.entryThreshold) {
+      // An F below 0.1 never enters; like any other linear candidate that does not enter, a flat
+      // linear term is passed over, so a symmetric hump still gets its quadratic tested.
+      if (f < 0.1 || p > options_.entryThreshold) {
         if (c.design.degree == 1) continue;
         break;
       }

@@ -38,6 +38,20 @@ TEST_F(Selection, FTestsPassOverAnUnhelpfulLinearCandidate) {
   EXPECT_EQ(StubModels().clipboard, report);
 }
 
+TEST_F(Selection, AFlatLinearTermDoesNotEndTheScan) {
+  std::vector<float> x, y;
+  for (int i = 0; i < 15; ++i) {
+    x.push_back(i - 7.0f);
+    y.push_back(20 - 0.3f * x.back() * x.back() + ((i * 5) % 7 - 3) * 0.4f);
+  }
+  CGlmModel model;
+  model.Options().selection = true;
+  model.Options().degree = 3;
+  ASSERT_TRUE(Load(model, y, x));
+  ASSERT_TRUE(model.Fit());
+  EXPECT_EQ(model.Options().degree, 2);
+}
+
 TEST_F(Selection, AicTieKeepsTheSmallerModel) {
   // Two distinct x: the quadratic candidate is the linear one again, with the same AIC.
   CGlmModel model;
