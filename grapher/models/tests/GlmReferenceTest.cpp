@@ -1,5 +1,5 @@
 // The model's fits against R's glm on the data of reference/glm_reference.R, whose numbers are
-// kept in reference/glm_reference.txt; the script is rerun when Rscript is installed.
+// kept in reference/glm_reference.txt; the reference scripts are rerun when Rscript is installed.
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -83,28 +83,30 @@ TEST_F(Reference, FitsAgreeWithR) {
   EXPECT_EQ(fits, 35);
 }
 
-TEST(ReferenceScript, RerunGivesTheKeptNumbers) {
+TEST(ReferenceScript, RerunsGiveTheKeptNumbers) {
   if (std::system("command -v Rscript > /dev/null 2>&1") != 0) GTEST_SKIP() << "Rscript is not installed";
   const char* tmp = std::getenv("TEST_TMPDIR");
-  const std::string out = std::string(tmp ? tmp : "/tmp/") + "glm_reference_rerun.txt";
-  const std::string command = "cd '" MODELS_REFERENCE_DIR "' && Rscript glm_reference.R > '" + out + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  std::ifstream kept(kReference), rerun(out);
-  const std::vector<Line> a = ReadLines(kept), b = ReadLines(rerun);
-  ASSERT_EQ(a.size(), b.size());
-  for (std::size_t k = 0; k < a.size(); ++k) {
-    ASSERT_EQ(a[k].size(), b[k].size()) << k;
-    for (std::size_t i = 0; i < a[k].size(); ++i) {
-      char* end = nullptr;
-      const double va = std::strtod(a[k][i].c_str(), &end);
-      if (*end != '\0' || a[k][i].empty()) {
-        EXPECT_EQ(a[k][i], b[k][i]);
-        continue;
+  for (const std::string script : {"glm_reference", "unimodal_reference"}) {
+    const std::string out = std::string(tmp ? tmp : "/tmp/") + script + "_rerun.txt";
+    const std::string command = "cd '" MODELS_REFERENCE_DIR "' && Rscript " + script + ".R > '" + out + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << script;
+    std::ifstream kept(std::string(MODELS_REFERENCE_DIR "/") + script + ".txt"), rerun(out);
+    const std::vector<Line> a = ReadLines(kept), b = ReadLines(rerun);
+    ASSERT_EQ(a.size(), b.size()) << script;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+      ASSERT_EQ(a[k].size(), b[k].size()) << script << " line " << k + 1;
+      for (std::size_t i = 0; i < a[k].size(); ++i) {
+        char* end = nullptr;
+        const double va = std::strtod(a[k][i].c_str(), &end);
+        if (*end != '\0') {
+          EXPECT_EQ(a[k][i], b[k][i]);
+          continue;
+        }
+        ExpectClose(std::strtod(b[k][i].c_str(), nullptr), va, 1e-9, script + " line " + std::to_string(k + 1));
       }
-      ExpectClose(std::strtod(b[k][i].c_str(), nullptr), va, 1e-9, "line " + std::to_string(k + 1));
     }
+    std::remove(out.c_str());
   }
-  std::remove(out.c_str());
 }
 
 }  // namespace
