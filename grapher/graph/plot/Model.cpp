@@ -66,10 +66,16 @@ void CModel::Serialize(Archive& ar) {
     if (ar.IsLoading()) *optional = present ? std::make_unique<std::vector<float>>() : nullptr;
     if (present) SerializeFloatVector(**optional, ar);
   }
-  if (ar.IsLoading()) cases_ = std::make_unique<grapher::CAvailability>();
-  if (!cases_) cases_ = std::make_unique<grapher::CAvailability>();
-  cases_->Serialize(ar);
-  if (ar.IsLoading()) CheckStoredData();
+  if (ar.IsLoading()) {
+    cases_ = std::make_unique<grapher::CAvailability>();
+    cases_->Serialize(ar);
+    CheckStoredData();
+  } else if (cases_) {
+    cases_->Serialize(ar);
+  } else {
+    grapher::CAvailability none;  // a model without data stores an empty availability
+    none.Serialize(ar);
+  }
 }
 
 void CModel::CheckStoredData() const {

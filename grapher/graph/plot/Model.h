@@ -64,11 +64,10 @@ class CModel : public CObject {
   const std::vector<float>* Weights() const { return weights_.get(); }
   const grapher::CAvailability* Cases() const { return cases_.get(); }
 
- protected:
+ private:
   // A stored model whose parts do not fit together is refused as a damaged file.
   void CheckStoredData() const;
 
- private:
   std::string responseName_;
   std::string firstName_;
   std::string secondName_;

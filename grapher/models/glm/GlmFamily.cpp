@@ -64,7 +64,7 @@ bool StartBinomial(std::vector<double>& y, std::vector<double>& a, std::vector<d
   mu.resize(y.size());
   for (std::size_t i = 0; i < y.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
-    if (m[i] < 0) {
+    if (!(m[i] >= 0)) {  // a total that is not a number is no count of trials either
       const std::string text = Printf("Estimating GLM:\r\nNo trials in case %i: %f successess", number, m[i]);
       messages.Show(text, Icon::Exclamation, 564);
       graph::Shell().AddToProjectLog(text + "!\r\n", graph::kLogFailure);

@@ -25,7 +25,6 @@ void CGlmModel::Serialize(graph::Archive& ar) {
   CGlmOrGamModel::Serialize(ar);
   options_.Serialize(ar);
   if (ar.IsLoading()) {
-    CheckStoredData();
     CheckStoredFit();
     const bool inRange = options_.family >= 0 && options_.family <= 4 && options_.degree >= 0 && options_.degree <= 3 &&
                          options_.binomialTotalMode >= 0 && options_.binomialTotalMode <= 2 &&
