@@ -1,6 +1,6 @@
 #include "GlmDesign.h"
 
-#include "Printf.h"
+#include "numeric/FormatText.h"
 
 namespace models {
 
@@ -60,21 +60,21 @@ bool BuildDesign(const std::vector<float>& first, const std::vector<float>* seco
     if (two) termNames.push_back(secondName);
   }
   if (!two) {
-    if (degree >= 2) termNames.push_back(Printf("(%s)^2", x));
-    if (degree >= 3) termNames.push_back(Printf("(%s)^3", x));
+    if (degree >= 2) termNames.push_back(grapher::Format("(%s)^2", x));
+    if (degree >= 3) termNames.push_back(grapher::Format("(%s)^3", x));
     return true;
   }
   if (degree >= 2) {
-    termNames.push_back(Printf("(%s)^2", x));
-    termNames.push_back(Printf("(%s)^2", y));
-    if (interaction) termNames.push_back(Printf("'%s':'%s'", x, y));
+    termNames.push_back(grapher::Format("(%s)^2", x));
+    termNames.push_back(grapher::Format("(%s)^2", y));
+    if (interaction) termNames.push_back(grapher::Format("'%s':'%s'", x, y));
   }
   if (degree == 3) {
-    termNames.push_back(Printf("(%s)^3", x));
-    termNames.push_back(Printf("(%s)^3", y));
+    termNames.push_back(grapher::Format("(%s)^3", x));
+    termNames.push_back(grapher::Format("(%s)^3", y));
     if (interaction) {
-      termNames.push_back(Printf("'%s':(%s)^2", x, y));
-      termNames.push_back(Printf("(%s)^2:'%s'", x, y));
+      termNames.push_back(grapher::Format("'%s':(%s)^2", x, y));
+      termNames.push_back(grapher::Format("(%s)^2:'%s'", x, y));
     }
   }
   return true;
@@ -84,9 +84,9 @@ std::string FormatFormula(const std::string& response, const std::string& first,
                           bool interaction) {
   std::string text = response + "~";
   if (degree == 0) return text + "const";
-  if (!second) return text + (degree == 1 ? first : Printf("poly(%s,%i)", first.c_str(), degree));
+  if (!second) return text + (degree == 1 ? first : grapher::Format("poly(%s,%i)", first.c_str(), degree));
   if (degree == 1) return text + first + "+" + *second;
-  return text + Printf("poly(%s%c%s,%i)", first.c_str(), interaction ? '*' : '+', second->c_str(), degree);
+  return text + grapher::Format("poly(%s%c%s,%i)", first.c_str(), interaction ? '*' : '+', second->c_str(), degree);
 }
 
 std::vector<GlmCandidate> ListCandidates(int degree, bool interaction, bool twoPredictors) {

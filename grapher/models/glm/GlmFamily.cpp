@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Printf.h"
+#include "numeric/FormatText.h"
 #include "plot/Model.h"
 #include "services/ShellServices.h"
 
@@ -18,11 +18,11 @@ void Warn(const std::string& text) { graph::Shell().AddToProjectLog(text, graph:
 // eta within [-36, 36], each replacement logged with its own text.
 double ClampEta(double eta, const char* tooSmall, const char* tooBig) {
   if (eta < -36) {
-    Warn(Printf(tooSmall, eta));
+    Warn(grapher::Format(tooSmall, eta));
     return -36;
   }
   if (eta > 36) {
-    Warn(Printf(tooBig, eta));
+    Warn(grapher::Format(tooBig, eta));
     return 36;
   }
   return eta;
@@ -43,10 +43,10 @@ double DevianceNormal(double y, double mu, double a) { return a * (y - mu) * (y 
 // Binomial, logit link.
 double LinkBinomial(double mu) {
   if (mu < 0) {
-    Warn(Printf("gBinom(p): probability estimate p=%f, replaced with 0\r\n", mu));
+    Warn(grapher::Format("gBinom(p): probability estimate p=%f, replaced with 0\r\n", mu));
     mu = 1e-7;
   } else if (mu > 1) {
-    Warn(Printf("gBinom(p): probability estimate p=%f, replaced with 1.0\r\n", mu));
+    Warn(grapher::Format("gBinom(p): probability estimate p=%f, replaced with 1.0\r\n", mu));
     mu = 1;
   }
   if (mu < 1e-7) mu = 1e-7;
@@ -65,17 +65,17 @@ bool StartBinomial(std::vector<double>& y, std::vector<double>& a, std::vector<d
   for (std::size_t i = 0; i < y.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
     if (!(m[i] >= 0)) {  // a total that is not a number is no count of trials either
-      const std::string text = Printf("Estimating GLM:\r\nNo trials in case %i: %f successess", number, m[i]);
+      const std::string text = grapher::Format("Estimating GLM:\r\nNo trials in case %i: %f successess", number, m[i]);
       messages.Show(text, Icon::Exclamation, 564);
       graph::Shell().AddToProjectLog(text + "!\r\n", graph::kLogFailure);
       return false;
     }
     if (m[i] == 0) {
-      Warn(Printf("bIEBinomNew: No trials in case %i, replaced with 1!\r\n", number));
+      Warn(grapher::Format("bIEBinomNew: No trials in case %i, replaced with 1!\r\n", number));
       m[i] = 1;
     }
     if (y[i] < 0 || y[i] > m[i]) {
-      const std::string text = Printf("Estimating GLM:\r\ncase %i has %f successes for %f trials", number, y[i], m[i]);
+      const std::string text = grapher::Format("Estimating GLM:\r\ncase %i has %f successes for %f trials", number, y[i], m[i]);
       messages.Show(text, Icon::Exclamation, 565);
       graph::Shell().AddToProjectLog(text + "!\r\n", graph::kLogFailure);
       return false;
@@ -101,7 +101,7 @@ double DevianceBinomial(double y, double mu, double a) {
 bool RefuseNegative(const std::vector<double>& y, int helpId, bool log) {
   for (std::size_t i = 0; i < y.size(); ++i) {
     if (y[i] >= 0) continue;
-    const std::string text = Printf("Estimating GLM:\r\ncase %i has response value %f", static_cast<int>(i) + 1, y[i]);
+    const std::string text = grapher::Format("Estimating GLM:\r\ncase %i has response value %f", static_cast<int>(i) + 1, y[i]);
     graph::ModelMessages().Show(text, Icon::Exclamation, helpId);
     if (log) graph::Shell().AddToProjectLog(text + "!\r\n", graph::kLogFailure);
     return true;
@@ -127,14 +127,14 @@ double DeviancePoisson(double y, double mu, double a) { return 2 * a * ((mu - y)
 // Gamma, inverse and log links.
 double LinkGammaInverse(double mu) {
   if (mu < 1e-15) {
-    Warn(Printf("gGamma(X): argument value X=%f, replaced with 1.0e-15\r\n", mu));
+    Warn(grapher::Format("gGamma(X): argument value X=%f, replaced with 1.0e-15\r\n", mu));
     mu = 1e-15;
   }
   return 1 / mu;
 }
 double InverseGammaInverse(double eta) {
   if (eta < 1e-15) {
-    Warn(Printf("gInvGamma(X): argument value X=%f, replaced with 1.0e-15\r\n", eta));
+    Warn(grapher::Format("gInvGamma(X): argument value X=%f, replaced with 1.0e-15\r\n", eta));
     eta = 1e-15;
   }
   return 1 / eta;
@@ -152,7 +152,7 @@ double DevianceGamma(double y, double mu, double a) {
 }
 double LinkGammaLog(double mu) {
   if (mu < 1e-15) {
-    Warn(Printf("gGammaLL(p): argument value p=%f, replaced with 1.0e-15\r\n", mu));
+    Warn(grapher::Format("gGammaLL(p): argument value p=%f, replaced with 1.0e-15\r\n", mu));
     mu = 1e-15;
   }
   return std::log(mu);

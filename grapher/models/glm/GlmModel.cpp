@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ModelShell.h"
-#include "Printf.h"
+#include "numeric/FormatText.h"
 #include "geometry/RoundNearest.h"
 #include "numerics/Distributions.h"
 #include "objects/GraphClasses.h"
@@ -110,19 +110,19 @@ bool CGlmModel::FitDirect() {
   const std::string formula = Formula(options_.degree, options_.interaction);
   const int columns = ParameterCount(Second() != nullptr, options_.degree, options_.interaction);
   if (columns == 0 || !Family()) {
-    LogError(Printf("Fitting GLM: %s - failed to setup design matrix\r\n", formula.c_str()));
+    LogError(grapher::Format("Fitting GLM: %s - failed to setup design matrix\r\n", formula.c_str()));
     return false;
   }
   IrlsResult fit;
   std::vector<std::string> names;
   if (!Estimate(options_.degree, options_.interaction, false, fit, &names)) {
-    const std::string text = Printf("GLM estimation failed: %s\r\n", formula.c_str());
+    const std::string text = grapher::Format("GLM estimation failed: %s\r\n", formula.c_str());
     LogError(text);
     graph::ModelMessages().Show(text, Icon::Exclamation, 0);
     return false;
   }
   if (fit.deviance < -1e-7) {
-    const std::string text = Printf("GLM estimation failed: %s\r\n", formula.c_str()) + "Estimated model deviance is negative!";
+    const std::string text = grapher::Format("GLM estimation failed: %s\r\n", formula.c_str()) + "Estimated model deviance is negative!";
     graph::ModelMessages().Show(text, Icon::Exclamation, 0);
     LogError(text);
     return false;
@@ -211,7 +211,7 @@ bool CGlmModel::StoreAsDefaultOptions() {
 }
 
 std::string CGlmModel::GetDescription() const {
-  return Printf("GLM %s for %s", Second() ? "surface" : "curve", ResponseName().c_str());
+  return grapher::Format("GLM %s for %s", Second() ? "surface" : "curve", ResponseName().c_str());
 }
 
 std::unique_ptr<graph::CModel> CGlmModel::Clone() const {

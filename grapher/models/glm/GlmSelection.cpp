@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ModelShell.h"
-#include "Printf.h"
+#include "numeric/FormatText.h"
 #include "glm/GlmModel.h"
 #include "numerics/Distributions.h"
 #include "services/ShellServices.h"
@@ -25,10 +25,10 @@ struct Candidate {
 std::string ModelLabel(const GlmCandidate& c, bool two, bool aic) {
   if (!two) {
     if (c.degree == 1) return aic ? "     X           " : "        X     ";
-    return Printf(aic ? " poly(X,%i)       " : "  poly(X,%i)   ", c.degree);
+    return grapher::Format(aic ? " poly(X,%i)       " : "  poly(X,%i)   ", c.degree);
   }
   if (c.degree == 1) return aic ? "  X1 + X2        " : "    X1 + X2   ";
-  return Printf(aic ? "poly(X1%sX2), %i)  " : "poly(X1%sX2,%i) ", c.interaction ? "*" : "+", c.degree);
+  return grapher::Format(aic ? "poly(X1%sX2), %i)  " : "poly(X1%sX2,%i) ", c.interaction ? "*" : "+", c.degree);
 }
 
 }  // namespace
@@ -51,8 +51,8 @@ bool CGlmModel::SelectStepwise() {
       c.dispersion = fit.dispersion;
       c.residualDf = fit.residualDf;
     } else {
-      const std::string text = built ? Printf("GLM Selection: estimation failed for model %s", formula.c_str())
-                                     : Printf("GLM Selection: design matrix setup failed for model %s!", formula.c_str());
+      const std::string text = built ? grapher::Format("GLM Selection: estimation failed for model %s", formula.c_str())
+                                     : grapher::Format("GLM Selection: design matrix setup failed for model %s!", formula.c_str());
       graph::ModelMessages().Show(text, Icon::Exclamation, 557);
       graph::Shell().AddToProjectLog(text + "\r\n", graph::kLogSkipped);
     }
@@ -68,11 +68,11 @@ bool CGlmModel::SelectStepwise() {
     return false;
   }
   const std::string predictors =
-      Printf("Predictor%s %s%s%s", two ? "s:" : ":", FirstName().c_str(), two ? " + " : "", two ? SecondName().c_str() : "");
+      grapher::Format("Predictor%s %s%s%s", two ? "s:" : ":", FirstName().c_str(), two ? " + " : "", two ? SecondName().c_str() : "");
   std::size_t selected = 0;
   std::string report;
   if (options_.entryThreshold > 0) {
-    report = Printf("STEPWISE MODEL SELECTION BASED ON\r\nNESTED MODELS COMPARISON\r\nResponse: %s\r\n%s\r\n"
+    report = grapher::Format("STEPWISE MODEL SELECTION BASED ON\r\nNESTED MODELS COMPARISON\r\nResponse: %s\r\n%s\r\n"
                     "Last model is the selected one\r\n    Model     Deviance   F      P\r\n"
                     "-----------------------------------------------\r\n  Null model  %8.2f   --    -- \r\n",
                     ResponseName().c_str(), predictors.c_str(), candidates[0].deviance);
@@ -92,13 +92,13 @@ bool CGlmModel::SelectStepwise() {
         break;
       }
       selected = j;
-      report += ModelLabel(c.design, two, false) + Printf("%8.2f %5.1f  %8.6f\r\n", c.deviance, f, p);
+      report += ModelLabel(c.design, two, false) + grapher::Format("%8.2f %5.1f  %8.6f\r\n", c.deviance, f, p);
     }
   } else {
     const auto aicOf = [](const Candidate& c) { return c.ok ? c.deviance + 2 * c.rank * c.dispersion : 1e15; };
     for (std::size_t j = 1; j < candidates.size(); ++j)
       if (aicOf(candidates[j]) < aicOf(candidates[selected])) selected = j;
-    report = Printf("AIC-BASED MODEL SELECTION\r\nResponse: %s\r\n%s\r\nSelected model is marked by asterisk\r\n"
+    report = grapher::Format("AIC-BASED MODEL SELECTION\r\nResponse: %s\r\n%s\r\nSelected model is marked by asterisk\r\n"
                     "    Model           AIC   Deviance\r\n-------------------------------\r\n"
                     "%s Null model       %5.2f  %8.2f\r\n",
                     ResponseName().c_str(), predictors.c_str(), selected == 0 ? "*" : " ", aicOf(candidates[0]),
@@ -107,7 +107,7 @@ bool CGlmModel::SelectStepwise() {
       const Candidate& c = candidates[j];
       if (!c.ok) continue;
       report += std::string(selected == j ? "* " : "  ") + ModelLabel(c.design, two, true) +
-                Printf("%5.2f  %8.2f\r\n", aicOf(c), c.deviance);
+                grapher::Format("%5.2f  %8.2f\r\n", aicOf(c), c.deviance);
     }
   }
   if (Models().ShowModelSummary() && Models().ShowReport(report) && !Models().CopyToClipboard(report))

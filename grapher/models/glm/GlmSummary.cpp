@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Printf.h"
+#include "numeric/FormatText.h"
 #include "geometry/RoundNearest.h"
 #include "glm/GlmModel.h"
 #include "numerics/OptimumLimits.h"
@@ -11,29 +11,29 @@ namespace models {
 
 namespace {
 
-std::string Deviance(double value) { return Printf(value >= 1 ? "%.2f" : "%.5f", value); }
+std::string Deviance(double value) { return grapher::Format(value >= 1 ? "%.2f" : "%.5f", value); }
 
 std::string FText(double f) {
   if (!(f > 0)) return "Failed";
-  return Printf(f < 1 ? "%.3f" : f < 1000 ? "%.2f" : "%.2g", f);
+  return grapher::Format(f < 1 ? "%.3f" : f < 1000 ? "%.2f" : "%.2g", f);
 }
 
 std::string PText(double p) {
   if (p >= 1) return "Failed";
-  return p >= 1e-6 ? Printf("%.6f", p) : "< 1.0e-6";
+  return p >= 1e-6 ? grapher::Format("%.6f", p) : "< 1.0e-6";
 }
 
 std::string AicText(double aic) {
   if (!(aic > 0)) return "Failed";
-  return Printf(aic <= 10000 ? "%.3f" : "%.3g", aic);
+  return grapher::Format(aic <= 10000 ? "%.3f" : "%.3g", aic);
 }
 
-std::string Location(double v) { return Printf(std::fabs(v) >= 1 ? "%.2f" : "%.3f", v); }
+std::string Location(double v) { return grapher::Format(std::fabs(v) >= 1 ? "%.2f" : "%.3f", v); }
 
 std::string StandardError(double variance) {
   const double se = variance < 0 ? -1 : std::sqrt(variance);
-  if (se > 1) return Printf("%.3f", se);
-  return se >= 1e-6 ? Printf("%.4f", se) : "??";
+  if (se > 1) return grapher::Format("%.3f", se);
+  return se >= 1e-6 ? grapher::Format("%.4f", se) : "??";
 }
 
 void UnimodalCurve(const CGlmModel& model, GlmSummaryTexts& t) {
@@ -56,7 +56,7 @@ void UnimodalCurve(const CGlmModel& model, GlmSummaryTexts& t) {
   t.optimumSe = StandardError(o.optimumVariance);
   t.toleranceSe = StandardError(o.toleranceVariance);
   const bool undetermined = std::fabs(o.lower - 100) < 0.00001 && std::fabs(o.upper + 100) < 0.00001;
-  t.optimumInterval = undetermined ? "Cannot estimate" : Printf(" (%.3f, %.3f)", o.lower, o.upper);
+  t.optimumInterval = undetermined ? "Cannot estimate" : grapher::Format(" (%.3f, %.3f)", o.lower, o.upper);
   t.maximum = Location(model.PredictAt(o.optimum, 0));
 }
 
@@ -77,14 +77,14 @@ GlmSummaryTexts MakeGlmSummary(const CGlmModel& model) {
   const int cases = model.CaseCount();
   if (model.nullDeviance >= 0) {
     t.nullDeviance = Deviance(model.nullDeviance);
-    t.nullDf = Printf("%i", cases - 1);
+    t.nullDf = grapher::Format("%i", cases - 1);
   } else {
     t.nullDeviance = " Failed";
     t.nullDf = " ?? ";
   }
   if (model.deviance >= 0) {
     t.deviance = Deviance(model.deviance);
-    t.residualDf = Printf("%i", graph::RoundNearest(cases - model.modelDf));
+    t.residualDf = grapher::Format("%i", graph::RoundNearest(cases - model.modelDf));
   } else {
     t.deviance = "Failed";
     t.residualDf = "??";
@@ -97,7 +97,7 @@ GlmSummaryTexts MakeGlmSummary(const CGlmModel& model) {
   for (std::size_t j = 0; j < model.termNames.size() && j < static_cast<std::size_t>(kCoefficientSlots); ++j) {
     const double b = model.coefficients[j];
     const double se = model.variances[j] > 0 ? std::sqrt(static_cast<double>(model.variances[j])) : 0.0;
-    t.rows.push_back({model.termNames[j], Printf("%5g", b), Printf("%5g", se), se == 0 ? "??" : Printf("%5g", b / se)});
+    t.rows.push_back({model.termNames[j], grapher::Format("%5g", b), grapher::Format("%5g", se), se == 0 ? "??" : grapher::Format("%5g", b / se)});
   }
   return t;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Printf.h"
+#include "numeric/FormatText.h"
 #include "numerics/QrDecomposition.h"
 #include "numerics/WeightedLeastSquares.h"
 #include "plot/Model.h"
@@ -149,7 +149,7 @@ bool EstimateIrls(const IrlsInput& in, IrlsResult& out) {
   for (std::size_t j = 0; j < passColumns.size(); ++j) out.coefficients[passColumns[j]] = passCoefficients[j];
   if (rank < p0)
     graph::ModelMessages().Show(
-        Printf("%i regression parameter(s) cannot be\r\n estimated because of collinearities", p0 - rank),
+        grapher::Format("%i regression parameter(s) cannot be\r\n estimated because of collinearities", p0 - rank),
         grapher::UserMessages::Icon::Exclamation, 562);
   double pearson = 0;
   for (int i = 0; i < n; ++i) pearson += w[i] * (z[i] - eta[i]) * (z[i] - eta[i]);

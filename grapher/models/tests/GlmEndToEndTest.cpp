@@ -15,7 +15,7 @@
 #include "TestFiles.h"
 #include "document/ProjectDoc.h"
 #include "glm/GlmSummary.h"
-#include "Printf.h"
+#include "numeric/FormatText.h"
 #include "objects/GraphClasses.h"
 
 namespace models::testing {
@@ -100,8 +100,8 @@ TEST_F(EndToEnd, UnimodalSpeciesCurveOnAnEngineRun) {
   const GlmSummaryTexts texts = MakeGlmSummary(*model);
   const double optimum = sign * ReadNumbers(reference, "optimum").at(0);
   const double tolerance = ReadNumbers(reference, "tolerance").at(0);
-  EXPECT_EQ(texts.optimum, Printf(std::fabs(optimum) >= 1 ? "%.2f" : "%.3f", optimum));
-  EXPECT_EQ(texts.tolerance, Printf(tolerance >= 1 ? "%.2f" : "%.3f", tolerance));
+  EXPECT_EQ(texts.optimum, grapher::Format(std::fabs(optimum) >= 1 ? "%.2f" : "%.3f", optimum));
+  EXPECT_EQ(texts.tolerance, grapher::Format(tolerance >= 1 ? "%.2f" : "%.3f", tolerance));
 
   diagram.Contents()->AddComponent(std::make_unique<ModelComponent>(std::move(model)));
   doc.SetCreationTime(0);

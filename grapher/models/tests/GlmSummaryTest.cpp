@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "ModelFixture.h"
-#include "Printf.h"
+#include "numeric/FormatText.h"
 #include "glm/GlmSummary.h"
 
 namespace models::testing {
@@ -47,8 +47,8 @@ TEST_F(Summary, UnimodalPoissonCurve) {
   ASSERT_TRUE(model.Fit());
   const GlmSummaryTexts t = MakeGlmSummary(model);
   const double b1 = model.coefficients[1], b2 = model.coefficients[2];
-  EXPECT_EQ(t.optimum, Printf("%.2f", -b1 / (2 * b2)));
-  EXPECT_EQ(t.tolerance, Printf("%.2f", 1 / std::sqrt(-2 * b2)));
+  EXPECT_EQ(t.optimum, grapher::Format("%.2f", -b1 / (2 * b2)));
+  EXPECT_EQ(t.tolerance, grapher::Format("%.2f", 1 / std::sqrt(-2 * b2)));
   EXPECT_EQ(t.distribution + "/" + t.link, "Poisson/Log");
   EXPECT_EQ(t.optimumInterval.rfind(" (", 0), 0u);
   EXPECT_FALSE(t.maximum.empty());
