@@ -17,15 +17,22 @@
 
 namespace gradplot {
 
-ManageGraphsForm::ManageGraphsForm(grapher::CReEstablishDlg& model, QWidget* parent)
-    : QDialog(parent), model_(model), list_(new QListWidget), delete_(new QPushButton(tr("&Delete"))) {
-  setWindowTitle(tr("Manage Dependent Graphs"));
+ManageGraphsForm::ManageGraphsForm(grapher::CReEstablishDlg& model, QWidget* parent, grapher::UserMessages* messages,
+                                   const std::string& projectPath)
+    : QDialog(parent),
+      model_(model),
+      ownMessages_(messages ? nullptr : std::make_unique<QtUserMessages>(this)),
+      messages_(messages ? *messages : *ownMessages_),
+      list_(new QListWidget),
+      delete_(new QPushButton(tr("&Delete"))) {
+  setWindowTitle(projectPath.empty() ? tr("Manage Dependent Graphs")
+                                     : tr("Project ") + platform::displayPath(projectPath));
+  list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   buttons->addButton(delete_, QDialogButtonBox::ActionRole);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(delete_, &QPushButton::clicked, this, &ManageGraphsForm::OnDelete);
-  connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { delete_->setEnabled(row >= 0); });
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(tr("Please check the graph files you want to be opened")));
   layout->addWidget(list_);
@@ -45,16 +52,24 @@ void ManageGraphsForm::Fill() {
   }
   // Room for the check box beside the longest (already shortened) path.
   list_->setMinimumWidth(std::max(list_->minimumWidth(), widest + 4 * list_->fontMetrics().height()));
-  delete_->setEnabled(list_->currentRow() >= 0);
+  delete_->setEnabled(list_->count() > 0);
 }
 
 void ManageGraphsForm::OnDelete() {
-  const int current = list_->currentRow();
-  if (current < 0) return;
+  if (list_->count() == 0) return;
+  std::vector<int> rows;
+  for (const QListWidgetItem* item : list_->selectedItems()) rows.push_back(list_->row(item));
+  if (rows.empty()) {
+    messages_.Show("Cannot delete references with no\r\nreference selected!", grapher::UserMessages::Icon::Information,
+                   708);
+    return;
+  }
+  if (!messages_.AskYesNo("Really remove the references to selected graphs?", 709)) return;
   StoreChecks();  // the other rows keep their marks
-  model_.OnDelete(static_cast<std::size_t>(current));
+  std::sort(rows.rbegin(), rows.rend());
+  for (int row : rows) model_.OnDelete(static_cast<std::size_t>(row));
   Fill();
-  list_->setCurrentRow(std::min(current, list_->count() - 1));
+  list_->setCurrentRow(std::min(rows.back(), list_->count() - 1));
 }
 
 void ManageGraphsForm::StoreChecks() {
@@ -68,9 +83,9 @@ void ManageGraphsForm::accept() {
 }
 
 bool ManageDependentGraphs(QWidget* parent, const std::vector<std::string>& names, std::vector<bool>& open,
-                           std::vector<bool>& remove) {
+                           std::vector<bool>& remove, const std::string& projectPath) {
   grapher::CReEstablishDlg model(names);
-  ManageGraphsForm form(model, parent);
+  ManageGraphsForm form(model, parent, nullptr, projectPath);
   if (form.exec() != QDialog::Accepted) return false;
   open = model.OpenFlags();
   remove = model.DeleteFlags();

@@ -2,11 +2,13 @@
 // The windows of the links between projects and graphs: "Manage Dependent Graphs" (142) and the
 // file dialog through which a link finds a file that has moved.
 #include <QDialog>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "links/PersistentLink.h"
 #include "links/ReEstablishDlg.h"
+#include "UserMessages.h"
 
 class QListWidget;
 class QPushButton;
@@ -15,7 +17,10 @@ namespace gradplot {
 
 class ManageGraphsForm : public QDialog {
  public:
-  ManageGraphsForm(grapher::CReEstablishDlg& model, QWidget* parent = nullptr);
+  // The title names the project when its path is known; questions go to messages (the form's own
+  // message boxes when none is given).
+  ManageGraphsForm(grapher::CReEstablishDlg& model, QWidget* parent = nullptr,
+                   grapher::UserMessages* messages = nullptr, const std::string& projectPath = std::string());
   QListWidget* List() const { return list_; }
   QPushButton* DeleteButton() const { return delete_; }
   void accept() override;
@@ -26,13 +31,15 @@ class ManageGraphsForm : public QDialog {
   void OnDelete();
 
   grapher::CReEstablishDlg& model_;
+  std::unique_ptr<grapher::UserMessages> ownMessages_;
+  grapher::UserMessages& messages_;
   QListWidget* list_;
   QPushButton* delete_;
 };
 
 // Runs the form over the listed links; false on Cancel (the shell's ManageDependentGraphs).
 bool ManageDependentGraphs(QWidget* parent, const std::vector<std::string>& names, std::vector<bool>& open,
-                           std::vector<bool>& remove);
+                           std::vector<bool>& remove, const std::string& projectPath = std::string());
 
 // A link opener's questions asked in windows: the open-file dialog with the link's title and
 // filter, and the Yes/No question about a file of another name. The shell adds how a document

@@ -7,6 +7,11 @@
 
 #include "DeleteImportForm.h"
 #include "LinkForms.h"
+#include "ModelForms.h"
+#include "document/diagram.h"
+#include "glm/GlmModel.h"
+#include "scores/ScoresRange.h"
+#include "variables/VarFloat.h"
 #include "ProjectForms.h"
 #include "document/ProjectDoc.h"
 #include "ImportedData.h"
@@ -114,6 +119,43 @@ int main(int argc, char** argv) {
   graphsForm.List()->setCurrentRow(2);
   saved = platformtest::saveWindow(graphsForm, folder, "gradplot-manage-graphs", false) && saved;
   saved = SaveSettingsScreens(folder) && saved;
+
+  // The response models' windows on a quadratic Poisson curve.
+  {
+    graph::CDiagram diagram;
+    grapher::CVarFloat carex("Carex nigra", 12), axis("Axis 1", 12);
+    carex.SetValues({0, 1, 1, 3, 6, 9, 11, 7, 4, 2, 1, 0});
+    axis.SetValues({-2.2f, -1.8f, -1.4f, -1.0f, -0.6f, -0.2f, 0.2f, 0.6f, 1.0f, 1.4f, 1.8f, 2.2f});
+    models::CGlmModel model;
+    model.Options().family = graph::kFamilyPoisson;
+    model.Options().degree = 2;
+    model.Options().selection = true;
+    models::StubModels().showModelSummary = true;
+    if (model.SetData(diagram, diagram.AddFloatVariable(carex, "Carex nigra"), diagram.AddFloatVariable(axis, "Axis 1"),
+                      -1, grapher::CAvailability(0, 12, 1), nullptr, nullptr) &&
+        model.Fit()) {
+      gradplot::GlmSummaryForm summary(model, messages);
+      saved = platformtest::saveWindow(summary, folder, "gradplot-glm-summary", false) && saved;
+      gradplot::ReportForm report(models::StubModels().reports.at(0));
+      saved = platformtest::saveWindow(report, folder, "gradplot-selection-report", false) && saved;
+    } else {
+      saved = false;
+    }
+    grapher::CScoresRangePair speciesRange, sampleRange;
+    speciesRange.horizontal.Compute({-2.4f, 3.1f});
+    speciesRange.vertical.Compute({-1.7f, 2.2f});
+    sampleRange.horizontal.Compute({-1.2f, 1.5f});
+    sampleRange.vertical.Compute({-0.9f, 1.1f});
+    grapher::CScoresBag species, samples, explanatory;
+    species.Add(speciesRange);
+    samples.Add(sampleRange);
+    models::CRescalingDlg rescaling(species, samples, explanatory);
+    gradplot::RescalingForm rescalingForm(rescaling, messages);
+    saved = platformtest::saveWindow(rescalingForm, folder, "gradplot-rescaling", false) && saved;
+    models::CResidPlotDlg resid(true);
+    gradplot::ResidPlotForm residForm(resid, messages);
+    saved = platformtest::saveWindow(residForm, folder, "gradplot-residual-plot", false) && saved;
+  }
 
   // The project dialogs and the log of a reopened project, from a CON file given as the second
   // argument (scripts/screenshots.sh runs the engine on the example for it).

@@ -10,23 +10,45 @@
 
 #include "DisplayText.h"
 #include "LinkForms.h"
+#include "RecordingMessages.h"
 
 using namespace gradplot;
 
 namespace {
 
 TEST(ManageGraphsForm, DeletedRowsLeaveTheListAndTheOtherMarksStay) {
-  grapher::CReEstablishDlg model({"a.gph", "b.gph", "c.gph"});
-  ManageGraphsForm form(model);
-  EXPECT_FALSE(form.DeleteButton()->isEnabled());
+  grapher::CReEstablishDlg model({"a.gph", "b.gph", "c.gph", "d.gph"});
+  RecordingMessages messages;
+  ManageGraphsForm form(model, nullptr, &messages, "/data/valley.gpw");
+  EXPECT_EQ(form.windowTitle(), "Project /data/valley.gpw");
   form.List()->item(2)->setCheckState(Qt::Checked);
-  form.List()->setCurrentRow(0);
+  form.List()->item(3)->setCheckState(Qt::Checked);
+
+  // Nothing selected: the message, and nothing changes.
+  form.List()->clearSelection();
+  form.DeleteButton()->click();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].helpId, 708);
+  EXPECT_EQ(form.List()->count(), 4);
+
+  // Answering No to the question keeps every row.
+  form.List()->item(0)->setSelected(true);
+  form.List()->item(3)->setSelected(true);
+  messages.answer = false;
+  form.DeleteButton()->click();
+  ASSERT_EQ(messages.shown.size(), 2u);
+  EXPECT_EQ(messages.shown[1].text, "Really remove the references to selected graphs?");
+  EXPECT_EQ(messages.shown[1].helpId, 709);
+  EXPECT_EQ(form.List()->count(), 4);
+
+  messages.answer = true;
   form.DeleteButton()->click();
   ASSERT_EQ(form.List()->count(), 2);
   EXPECT_EQ(form.List()->item(1)->checkState(), Qt::Checked);
   form.accept();
-  EXPECT_EQ(model.OpenFlags(), (std::vector<bool>{false, false, true}));
-  EXPECT_EQ(model.DeleteFlags(), (std::vector<bool>{true, false, false}));
+  // A deleted link is never opened, whatever its mark was.
+  EXPECT_EQ(model.OpenFlags(), (std::vector<bool>{false, false, true, false}));
+  EXPECT_EQ(model.DeleteFlags(), (std::vector<bool>{true, false, false, true}));
 }
 
 // Opens nothing but records which file it was asked to open.

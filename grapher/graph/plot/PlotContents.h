@@ -11,18 +11,12 @@
 #include "archive/GraphObject.h"
 #include "geometry/rect1.h"
 #include "legend/Legend.h"
+#include "plot/Model.h"
 
 namespace graph {
 
 class CDiagram;
 class CDiagrComposite;
-
-// A fitted response model.
-class CModel {
- public:
-  virtual ~CModel() = default;
-  virtual std::string GetDescription() const = 0;
-};
 
 class CPlotComponent;
 

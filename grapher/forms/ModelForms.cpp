@@ -1,0 +1,257 @@
+#include "ModelForms.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "Clipboard.h"
+#include "glm/GlmModel.h"
+
+namespace gradplot {
+
+namespace {
+
+QString Latin1(const std::string& s) { return QString::fromLatin1(s.c_str()); }
+std::string Bytes(const QString& s) { return s.toLatin1().toStdString(); }
+
+}  // namespace
+
+QFont FixedPitchFont(int points) {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  const QFontMetrics metrics(font);
+  if (metrics.horizontalAdvance(QLatin1Char('i')) != metrics.horizontalAdvance(QLatin1Char('W')))
+    font = QFont(QStringLiteral("DejaVu Sans Mono"));
+  font.setPointSize(points);
+  return font;
+}
+
+GlmSummaryForm::GlmSummaryForm(const models::CGlmModel& model, grapher::UserMessages& messages, QWidget* parent)
+    : QDialog(parent), texts_(models::MakeGlmSummary(model)), messages_(messages), table_(new QTableWidget) {
+  setWindowTitle(tr("Fitted Generalized Linear Model"));
+  const std::pair<const char*, const std::string*> values[] = {
+      {"Response:", &texts_.response},       {"Predictor(s):", &texts_.predictors},
+      {"Distribution:", &texts_.distribution}, {"Link function:", &texts_.link},
+      {"Null deviance:", &texts_.nullDeviance}, {"Null model resid. DF:", &texts_.nullDf},
+      {"Deviance:", &texts_.deviance},        {"Model resid. DF:", &texts_.residualDf},
+      {"F:", &texts_.f},                      {"p:", &texts_.p},
+      {"AIC:", &texts_.aic},                  {"Optimum:", &texts_.optimum},
+      {"SE(Optimum):", &texts_.optimumSe},    {"CI(Optimum):", &texts_.optimumInterval},
+      {"Tolerance:", &texts_.tolerance},      {"SE(Tolerance):", &texts_.toleranceSe},
+      {"Peak max value:", &texts_.maximum}};
+  auto* grid = new QGridLayout;
+  constexpr int kRows = 9;
+  for (int i = 0; i < static_cast<int>(std::size(values)); ++i) {
+    auto* value = new QLabel(Latin1(*values[i].second));
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    grid->addWidget(new QLabel(tr(values[i].first)), i % kRows, (i / kRows) * 2);
+    grid->addWidget(value, i % kRows, (i / kRows) * 2 + 1);
+  }
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(3, 1);
+
+  table_->setColumnCount(4);
+  table_->setHorizontalHeaderLabels({tr("Model Term"), tr("B"), tr("s.e."), tr("T")});
+  table_->setRowCount(static_cast<int>(texts_.rows.size()));
+  for (int r = 0; r < table_->rowCount(); ++r) {
+    const auto& row = texts_.rows[static_cast<std::size_t>(r)];
+    const std::string cells[] = {row.term, row.coefficient, row.se, row.t};
+    for (int c = 0; c < 4; ++c) {
+      auto* item = new QTableWidgetItem(Latin1(cells[c]));
+      item->setTextAlignment(Qt::AlignCenter);
+      table_->setItem(r, c, item);
+    }
+  }
+  table_->verticalHeader()->hide();
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+  auto* skip = buttons->addButton(tr("&Skip"), QDialogButtonBox::RejectRole);
+  auto* copy = buttons->addButton(tr("&Copy"), QDialogButtonBox::ActionRole);
+  (void)skip;
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(copy, &QPushButton::clicked, this, &GlmSummaryForm::Copy);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(grid);
+  layout->addWidget(table_);
+  layout->addWidget(buttons);
+  resize(560, 430);
+}
+
+void GlmSummaryForm::Copy() {
+  using Icon = grapher::UserMessages::Icon;
+  if (CopyToClipboard(models::GlmSummaryClipboardText(texts_)))
+    messages_.Show("GLM summary was copied onto Windows Clipboard.", Icon::Information, 569);
+  else
+    messages_.Show("Unable to copy GLM summary to Windows Clipboard!", Icon::Exclamation, 568);
+}
+
+ReportForm::ReportForm(const std::string& report, QWidget* parent) : QDialog(parent), text_(new QPlainTextEdit) {
+  setWindowTitle(tr("Model Selection Report"));
+  text_->setReadOnly(true);
+  text_->setFont(FixedPitchFont(10));
+  text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // The report's lines end in CR LF; the edit shows each CR LF as one line break.
+  text_->setPlainText(Latin1(report).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  const QFontMetrics metrics(text_->font());
+  text_->setMinimumSize(metrics.horizontalAdvance(QLatin1Char('0')) * 52, metrics.lineSpacing() * 14);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(text_);
+  layout->addWidget(new QLabel(tr("Copy this information to Clipboard?")));
+  layout->addWidget(buttons);
+}
+
+RescalingForm::RescalingForm(models::CRescalingDlg& model, grapher::UserMessages& messages, QWidget* parent)
+    : QDialog(parent), model_(model), messages_(messages) {
+  using Set = models::CRescalingDlg::Set;
+  setWindowTitle(tr("Rescaling of ordination scores"));
+  auto* layout = new QVBoxLayout(this);
+  auto* intro = new QLabel(
+      tr("Suggested rescaling coefficients for distinct types of scores in ordination diagram being created are "
+         "shown. You can change these values , but be aware that you can potentially make the diagram incorrect!"));
+  intro->setWordWrap(true);
+  layout->addWidget(intro);
+  const std::pair<Set, const char*> groups[] = {
+      {Set::kSpecies, "Species "}, {Set::kSamples, "Samples "}, {Set::kExplanatory, "Explanatory variables "}};
+  for (const auto& [set, title] : groups) {
+    auto* box = new QGroupBox(tr(title));
+    auto* grid = new QGridLayout(box);
+    const bool ranges = model_.HasRanges(set);
+    factors_[set] = new QLineEdit(QString::number(model_.Factor(set)));
+    auto* factorLabel = new QLabel(tr("Scaling factor:"));
+    grid->addWidget(factorLabel, 0, 0);
+    grid->addWidget(factors_[set], 0, 1);
+    const auto texts = model_.RangeTexts(set);
+    const char* rows[] = {"Horizontal axis range:", "Vertical axis range:"};
+    for (int r = 0; r < 2; ++r) {
+      auto* from = new QLineEdit(Latin1(texts[2 * r]));
+      auto* to = new QLineEdit(Latin1(texts[2 * r + 1]));
+      for (QLineEdit* edit : {from, to}) {
+        edit->setReadOnly(true);
+        edit->setEnabled(ranges);
+      }
+      auto* rowLabel = new QLabel(tr(rows[r]));
+      auto* toLabel = new QLabel(tr(" to "));
+      rowLabel->setEnabled(ranges);
+      toLabel->setEnabled(ranges);
+      grid->addWidget(rowLabel, r + 1, 0);
+      grid->addWidget(from, r + 1, 1);
+      grid->addWidget(toLabel, r + 1, 2);
+      grid->addWidget(to, r + 1, 3);
+    }
+    factorLabel->setEnabled(ranges);
+    factors_[set]->setEnabled(ranges);
+    layout->addWidget(box);
+  }
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  connect(buttons, &QDialogButtonBox::accepted, this, &RescalingForm::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+}
+
+void RescalingForm::accept() {
+  const std::array<std::string, 3> texts{Bytes(factors_[0]->text()), Bytes(factors_[1]->text()),
+                                         Bytes(factors_[2]->text())};
+  if (auto message = model_.SetFactorTexts(texts)) {
+    messages_.Show(*message, grapher::UserMessages::Icon::Exclamation, 0);
+    return;
+  }
+  model_.Apply();
+  QDialog::accept();
+}
+
+ResidPlotForm::ResidPlotForm(models::CResidPlotDlg& model, grapher::UserMessages& messages, QWidget* parent)
+    : QDialog(parent),
+      model_(model),
+      messages_(messages),
+      loess_(new QCheckBox(tr("A&dd LOESS model"))),
+      label_(new QLineEdit(Latin1(model.label))),
+      save_(new QCheckBox(tr("Sa&ve resids and fitted  in Imported vars"))) {
+  setWindowTitle(tr("Create Residual Plot"));
+  auto* typeBox = new QGroupBox(tr("Residuals Type "));
+  auto* typeLayout = new QVBoxLayout(typeBox);
+  const char* typeNames[] = {"&Raw residuals", "&Absolute values", "&Square-rooted absolute values"};
+  for (int i = 0; i < 3; ++i) {
+    types_[i] = new QRadioButton(tr(typeNames[i]));
+    typeLayout->addWidget(types_[i]);
+  }
+  types_[model_.residualType]->setChecked(true);
+  auto* againstBox = new QGroupBox(tr("Plot Against "));
+  auto* againstLayout = new QVBoxLayout(againstBox);
+  const char* againstNames[] = {"&Predictor(s)", "&Fitted values"};
+  for (int i = 0; i < 2; ++i) {
+    against_[i] = new QRadioButton(tr(againstNames[i]));
+    againstLayout->addWidget(against_[i]);
+    connect(against_[i], &QRadioButton::clicked, this, [this, i] { OnPlotAgainst(i); });
+  }
+  against_[model_.plotAgainst]->setChecked(true);
+  auto* optionsBox = new QGroupBox(tr("Options "));
+  auto* optionsLayout = new QGridLayout(optionsBox);
+  loess_->setChecked(model_.addLoess);
+  loess_->setEnabled(model_.IsLoessEnabled());
+  save_->setChecked(model_.save);
+  label_->setMaxLength(models::CResidPlotDlg::kMaxLabel);
+  optionsLayout->addWidget(loess_, 0, 0, 1, 2);
+  optionsLayout->addWidget(new QLabel(tr("Created data label: ")), 1, 0);
+  optionsLayout->addWidget(label_, 1, 1);
+  optionsLayout->addWidget(save_, 2, 0, 1, 2);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  connect(buttons, &QDialogButtonBox::accepted, this, &ResidPlotForm::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* columns = new QHBoxLayout;
+  columns->addWidget(typeBox);
+  columns->addWidget(againstBox);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(columns);
+  layout->addWidget(optionsBox);
+  layout->addWidget(buttons);
+}
+
+void ResidPlotForm::OnPlotAgainst(int choice) {
+  model_.addLoess = loess_->isChecked();
+  model_.SetPlotAgainst(choice);
+  loess_->setChecked(model_.addLoess);
+  loess_->setEnabled(model_.IsLoessEnabled());
+}
+
+void ResidPlotForm::accept() {
+  if (auto message = model_.SetLabel(Bytes(label_->text()))) {
+    messages_.Show(*message, grapher::UserMessages::Icon::Exclamation, 0);
+    return;
+  }
+  model_.addLoess = loess_->isChecked();
+  model_.save = save_->isChecked();
+  for (int i = 0; i < 3; ++i)
+    if (types_[i]->isChecked()) model_.residualType = i;
+  model_.plotAgainst = against_[1]->isChecked() ? 1 : 0;
+  QDialog::accept();
+}
+
+bool QtModelShell::ShowGlmSummary(const models::CGlmModel& model) {
+  GlmSummaryForm form(model, graph::ModelMessages(), parent_);
+  return form.exec() == QDialog::Accepted;
+}
+
+bool QtModelShell::ShowReport(const std::string& report) {
+  ReportForm form(report, parent_);
+  return form.exec() == QDialog::Accepted;
+}
+
+bool QtModelShell::CopyToClipboard(const std::string& text) { return gradplot::CopyToClipboard(text) != 0; }
+
+}  // namespace gradplot

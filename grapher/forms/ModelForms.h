@@ -1,0 +1,106 @@
+#pragma once
+// The windows of the response models: the fitted GLM's summary (170), the model selection report
+// (246), the rescaling of ordination scores (243) and the residual-plot options (190), each over
+// its toolkit-free data, and the models' shell answered by them.
+#include <QDialog>
+#include <array>
+#include <functional>
+
+#include "ModelShell.h"
+#include "UserMessages.h"
+#include "dialogs/RescalingDlg.h"
+#include "dialogs/ResidPlotDlg.h"
+#include "glm/GlmSummary.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QTableWidget;
+
+namespace gradplot {
+
+// A fixed-pitch font whose glyphs really have equal advances, at the given size in points.
+QFont FixedPitchFont(int points);
+
+class GlmSummaryForm : public QDialog {
+ public:
+  GlmSummaryForm(const models::CGlmModel& model, grapher::UserMessages& messages, QWidget* parent = nullptr);
+  QTableWidget* Table() const { return table_; }
+  const models::GlmSummaryTexts& Texts() const { return texts_; }
+  // "&Copy": the summary as tab-separated lines onto the clipboard, with the message saying so.
+  void Copy();
+
+ private:
+  models::GlmSummaryTexts texts_;
+  grapher::UserMessages& messages_;
+  QTableWidget* table_;
+};
+
+// Yes (accepted) asks the caller to copy the report.
+class ReportForm : public QDialog {
+ public:
+  explicit ReportForm(const std::string& report, QWidget* parent = nullptr);
+  QPlainTextEdit* Text() const { return text_; }
+
+ private:
+  QPlainTextEdit* text_;
+};
+
+class RescalingForm : public QDialog {
+ public:
+  RescalingForm(models::CRescalingDlg& model, grapher::UserMessages& messages, QWidget* parent = nullptr);
+  QLineEdit* FactorEdit(models::CRescalingDlg::Set set) const { return factors_[set]; }
+  void accept() override;
+
+ private:
+  models::CRescalingDlg& model_;
+  grapher::UserMessages& messages_;
+  std::array<QLineEdit*, 3> factors_{};
+};
+
+class ResidPlotForm : public QDialog {
+ public:
+  ResidPlotForm(models::CResidPlotDlg& model, grapher::UserMessages& messages, QWidget* parent = nullptr);
+  QCheckBox* AddLoess() const { return loess_; }
+  QRadioButton* AgainstPredictors() const { return against_[0]; }
+  QRadioButton* AgainstFitted() const { return against_[1]; }
+  QLineEdit* Label() const { return label_; }
+  void accept() override;
+
+ private:
+  void OnPlotAgainst(int choice);
+
+  models::CResidPlotDlg& model_;
+  grapher::UserMessages& messages_;
+  QCheckBox* loess_;
+  std::array<QRadioButton*, 2> against_{};
+  std::array<QRadioButton*, 3> types_{};
+  QLineEdit* label_;
+  QCheckBox* save_;
+};
+
+// The models' shell in windows. The GLM option sheet holds the model option page; the program
+// passes the function that shows it.
+class QtModelShell : public models::ModelShell {
+ public:
+  using OptionSheet = std::function<bool(graph::CGlmOptions&, const std::string&)>;
+  QtModelShell(QWidget* parent, graph::CGlmOptions& defaults, const bool& showModelSummary, OptionSheet sheet)
+      : parent_(parent), defaults_(defaults), showModelSummary_(showModelSummary), sheet_(std::move(sheet)) {}
+  bool EditGlmOptions(graph::CGlmOptions& options, const std::string& caption) override {
+    return sheet_(options, caption);
+  }
+  bool ShowGlmSummary(const models::CGlmModel& model) override;
+  bool ShowReport(const std::string& report) override;
+  bool CopyToClipboard(const std::string& text) override;
+  graph::CGlmOptions& DefaultGlmOptions() override { return defaults_; }
+  bool ShowModelSummary() const override { return showModelSummary_; }
+
+ private:
+  QWidget* parent_;
+  graph::CGlmOptions& defaults_;
+  const bool& showModelSummary_;
+  OptionSheet sheet_;
+};
+
+}  // namespace gradplot

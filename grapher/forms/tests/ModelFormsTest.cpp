@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "Clipboard.h"
+#include "ModelForms.h"
+#include "RecordingMessages.h"
+#include "document/diagram.h"
+#include "glm/GlmModel.h"
+#include "scores/ScoresRange.h"
+#include "variables/VarFloat.h"
+
+using namespace gradplot;
+
+namespace {
+
+int AddVariable(graph::CDiagram& diagram, const char* name, const std::vector<float>& values) {
+  grapher::CVarFloat v(name, static_cast<int>(values.size()));
+  v.SetValues(values);
+  return diagram.AddFloatVariable(v, name);
+}
+
+TEST(GlmSummaryForm, ShowsTheFitAndCopiesIt) {
+  graph::CDiagram diagram;
+  models::CGlmModel model;
+  model.Options().family = graph::kFamilyPoisson;
+  model.Options().degree = 2;
+  ASSERT_TRUE(model.SetData(diagram, AddVariable(diagram, "Carex", {0, 1, 3, 6, 9, 7, 4, 2, 1, 0}),
+                            AddVariable(diagram, "Axis 1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), -1,
+                            grapher::CAvailability(0, 10, 1), nullptr, nullptr));
+  ASSERT_TRUE(model.Fit());
+  RecordingMessages messages;
+  GlmSummaryForm form(model, messages);
+  EXPECT_EQ(form.windowTitle(), "Fitted Generalized Linear Model");
+  ASSERT_EQ(form.Table()->rowCount(), 3);
+  EXPECT_EQ(form.Table()->horizontalHeaderItem(2)->text(), "s.e.");
+  EXPECT_EQ(form.Table()->item(2, 0)->text(), "(Axis 1)^2");
+  form.Copy();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].helpId, 569);
+  std::string text;
+  ASSERT_TRUE(ReadClipboardText(text));
+  EXPECT_EQ(text.rfind("Generalized Linear Model\t \nResponse\tCarex\n", 0), 0u);
+  EXPECT_NE(text.find("Optimum\t" + form.Texts().optimum + "\n"), std::string::npos);
+}
+
+TEST(ReportForm, ShowsTheReportInAFixedPitchFont) {
+  ReportForm form("AIC-BASED MODEL SELECTION\r\nResponse: y\r\n");
+  EXPECT_EQ(form.windowTitle(), "Model Selection Report");
+  EXPECT_EQ(form.Text()->toPlainText(), "AIC-BASED MODEL SELECTION\nResponse: y\n");
+  EXPECT_TRUE(form.Text()->isReadOnly());
+  const QFontMetrics metrics(form.Text()->font());
+  EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')), metrics.horizontalAdvance(QLatin1Char('W')));
+}
+
+TEST(RescalingForm, FactorsOutOfRangeAreRefused) {
+  grapher::CScoresRangePair pair;
+  pair.horizontal.Compute({-1, 2});
+  pair.vertical.Compute({-1, 1});
+  grapher::CScoresBag species, samples, explanatory;
+  species.Add(pair);
+  models::CRescalingDlg model(species, samples, explanatory);
+  RecordingMessages messages;
+  RescalingForm form(model, messages);
+  EXPECT_FALSE(form.FactorEdit(models::CRescalingDlg::kSamples)->isEnabled());
+  for (const char* bad : {"0.005", "150"}) {
+    form.FactorEdit(models::CRescalingDlg::kSpecies)->setText(bad);
+    form.accept();
+    EXPECT_NE(form.result(), QDialog::Accepted) << bad;
+  }
+  EXPECT_EQ(messages.shown.size(), 2u);
+  form.FactorEdit(models::CRescalingDlg::kSpecies)->setText("2.5");
+  form.accept();
+  EXPECT_EQ(form.result(), QDialog::Accepted);
+  EXPECT_EQ(species.GetScale(), 2.5f);
+}
+
+TEST(ResidPlotForm, TwoPredictorsAgainstPredictorsKeepLoess) {
+  models::CResidPlotDlg model(true);
+  RecordingMessages messages;
+  ResidPlotForm form(model, messages);
+  EXPECT_EQ(form.Label()->text(), "Residuals");
+  EXPECT_FALSE(form.AddLoess()->isEnabled());
+  form.AgainstFitted()->click();
+  EXPECT_TRUE(form.AddLoess()->isEnabled());
+  form.AddLoess()->setChecked(false);
+  form.AgainstPredictors()->click();
+  EXPECT_TRUE(form.AddLoess()->isChecked());
+  EXPECT_FALSE(form.AddLoess()->isEnabled());
+  form.Label()->setText("Resid. of Carex");
+  form.accept();
+  EXPECT_EQ(model.label, "Resid. of Carex");
+  EXPECT_EQ(model.plotAgainst, 0);
+  EXPECT_TRUE(model.addLoess);
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+#include "ModelShell.h"
+
+namespace models {
+
+namespace {
+ModelShell* installed = nullptr;
+}  // namespace
+
+bool StubModelShell::EditGlmOptions(graph::CGlmOptions& options, const std::string& caption) {
+  sheetCaptions.push_back(caption);
+  if (sheetAnswer) options = sheetValues;
+  return sheetAnswer;
+}
+
+StubModelShell& StubModels() {
+  static StubModelShell stub;
+  return stub;
+}
+
+ModelShell& Models() { return installed ? *installed : StubModels(); }
+
+void SetModelShell(ModelShell* shell) { installed = shell; }
+
+}  // namespace models

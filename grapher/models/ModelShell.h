@@ -1,0 +1,66 @@
+#pragma once
+// What the response models ask of the graphing program's shell beyond message boxes and the
+// project log: their option sheets, summaries and selection reports, the clipboard, and the
+// application's default options and summary setting. The program installs its window forms;
+// until then a stub answers as tests set it.
+
+#include <string>
+#include <vector>
+
+#include "settings/ModelOptions.h"
+
+namespace models {
+
+class CGlmModel;
+
+class ModelShell {
+ public:
+  virtual ~ModelShell() = default;
+  // The GLM options sheet on the record, with its caption; true on OK (the record then holds
+  // the page's values).
+  virtual bool EditGlmOptions(graph::CGlmOptions& options, const std::string& caption) = 0;
+  // The GLM summary; true when the user keeps the model (OK), false for Skip.
+  virtual bool ShowGlmSummary(const CGlmModel& model) = 0;
+  // A model selection report; true when the user wants it copied (Yes).
+  virtual bool ShowReport(const std::string& report) = 0;
+  virtual bool CopyToClipboard(const std::string& text) = 0;
+  // The application's default GLM options, which every new model starts from.
+  virtual graph::CGlmOptions& DefaultGlmOptions() = 0;
+  // Whether model summaries and selection reports are shown.
+  virtual bool ShowModelSummary() const = 0;
+};
+
+class StubModelShell final : public ModelShell {
+ public:
+  bool EditGlmOptions(graph::CGlmOptions& options, const std::string& caption) override;
+  bool ShowGlmSummary(const CGlmModel&) override { return summaryAnswer; }
+  bool ShowReport(const std::string& report) override {
+    reports.push_back(report);
+    return reportAnswer;
+  }
+  bool CopyToClipboard(const std::string& text) override {
+    clipboard = text;
+    return clipboardWorks;
+  }
+  graph::CGlmOptions& DefaultGlmOptions() override { return defaultGlmOptions; }
+  bool ShowModelSummary() const override { return showModelSummary; }
+
+  graph::CGlmOptions defaultGlmOptions;
+  bool showModelSummary = false;
+  bool summaryAnswer = true;
+  bool reportAnswer = false;
+  bool clipboardWorks = true;
+  // The sheet's answer and the values it writes on OK.
+  bool sheetAnswer = false;
+  graph::CGlmOptions sheetValues;
+  std::vector<std::string> sheetCaptions;
+  std::vector<std::string> reports;
+  std::string clipboard;
+};
+
+ModelShell& Models();
+// Installs the program's shell (not owned); null goes back to the stub.
+void SetModelShell(ModelShell* shell);
+StubModelShell& StubModels();
+
+}  // namespace models

@@ -1,0 +1,38 @@
+#include "RescalingDlg.h"
+
+#include "numeric/NumberFormat.h"
+#include "prompts/EditFloatDlg.h"
+
+namespace models {
+
+CRescalingDlg::CRescalingDlg(grapher::CScoresBag& species, grapher::CScoresBag& samples,
+                             grapher::CScoresBag& explanatory)
+    : sets_{&species, &samples, &explanatory} {
+  for (int s = 0; s < 3; ++s) factors_[s] = sets_[s]->GetCount() > 0 ? sets_[s]->GetScale() : 1.0f;
+}
+
+std::array<std::string, 4> CRescalingDlg::RangeTexts(Set set) const {
+  const float factor = factors_[set];
+  if (!HasRanges(set) || !(factor > 0.00001f)) return {};
+  const grapher::CScoresExtent e = sets_[set]->GetJointExtent();
+  return {grapher::FormatTrimmed(e.xmin / factor), grapher::FormatTrimmed(e.xmax / factor),
+          grapher::FormatTrimmed(e.ymin / factor), grapher::FormatTrimmed(e.ymax / factor)};
+}
+
+std::optional<std::string> CRescalingDlg::SetFactorTexts(const std::array<std::string, 3>& texts) {
+  std::array<float, 3> taken = factors_;
+  for (int s = 0; s < 3; ++s) {
+    grapher::CEditFloatDlg field(&taken[s], &kMinFactor, &kMaxFactor);
+    if (!field.SetValueText(texts[s])) return std::string("Please enter a number between 0.01 and 100.");
+    taken[s] = field.GetValue();
+  }
+  factors_ = taken;
+  return std::nullopt;
+}
+
+void CRescalingDlg::Apply() {
+  for (int s = 0; s < 3; ++s)
+    if (sets_[s]->GetCount() > 0) sets_[s]->SetScale(factors_[s]);
+}
+
+}  // namespace models

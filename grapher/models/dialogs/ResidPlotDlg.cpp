@@ -1,0 +1,20 @@
+#include "ResidPlotDlg.h"
+
+#include "FieldValidation.h"
+
+namespace models {
+
+void CResidPlotDlg::SetPlotAgainst(int choice) {
+  plotAgainst = choice;
+  if (!twoPredictors_) return;
+  if (choice == 0) addLoess = true;
+  loessEnabled_ = choice != 0;
+}
+
+std::optional<std::string> CResidPlotDlg::SetLabel(const std::string& text) {
+  if (auto message = platform::textField(text, kMaxLabel)) return message;
+  label = text;
+  return std::nullopt;
+}
+
+}  // namespace models

@@ -1,0 +1,183 @@
+#include "GlmFamily.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "numeric/FormatText.h"
+#include "plot/Model.h"
+#include "services/ShellServices.h"
+
+namespace models {
+
+namespace {
+
+using Icon = grapher::UserMessages::Icon;
+
+void Warn(const std::string& text) { graph::Shell().AddToProjectLog(text, graph::kLogSkipped); }
+
+// eta within [-36, 36], each replacement logged with its own text.
+double ClampEta(double eta, const char* tooSmall, const char* tooBig) {
+  if (eta < -36) {
+    Warn(grapher::Format(tooSmall, eta));
+    return -36;
+  }
+  if (eta > 36) {
+    Warn(grapher::Format(tooBig, eta));
+    return 36;
+  }
+  return eta;
+}
+
+double XLogX(double y, double x) { return y == 0 ? 0 : y * std::log(x); }
+
+// Normal, identity link.
+double Identity(double x) { return x; }
+bool StartNormal(std::vector<double>& y, std::vector<double>&, std::vector<double>&, std::vector<double>& mu) {
+  mu = y;
+  return true;
+}
+double WeightPrior(double a, double) { return a; }
+double DerivativeOne(double) { return 1; }
+double DevianceNormal(double y, double mu, double a) { return a * (y - mu) * (y - mu); }
+
+// Binomial, logit link.
+double LinkBinomial(double mu) {
+  if (mu < 0) {
+    Warn(grapher::Format("gBinom(p): probability estimate p=%f, replaced with 0\r\n", mu));
+    mu = 1e-7;
+  } else if (mu > 1) {
+    Warn(grapher::Format("gBinom(p): probability estimate p=%f, replaced with 1.0\r\n", mu));
+    mu = 1;
+  }
+  if (mu < 1e-7) mu = 1e-7;
+  if (1 - mu < 1e-7) mu = 0.9999999;
+  return std::log(mu / (1 - mu));
+}
+double InverseBinomial(double eta) {
+  eta = ClampEta(eta, "gInvBinom(p): too small p=%f, replaced with -36\r\n",
+                 "gInvBinom(p): too big p=%f, replaced with +36\r\n");
+  const double e = std::exp(eta);
+  return e / (e + 1);
+}
+bool StartBinomial(std::vector<double>& y, std::vector<double>& a, std::vector<double>& m, std::vector<double>& mu) {
+  grapher::UserMessages& messages = graph::ModelMessages();
+  mu.resize(y.size());
+  for (std::size_t i = 0; i < y.size(); ++i) {
+    const int number = static_cast<int>(i) + 1;
+    if (!(m[i] >= 0)) {  // a total that is not a number is no count of trials either
+      const std::string text = grapher::Format("Estimating GLM:\r\nNo trials in case %i: %f successess", number, m[i]);
+      messages.Show(text, Icon::Exclamation, 564);
+      graph::Shell().AddToProjectLog(text + "!\r\n", graph::kLogFailure);
+      return false;
+    }
+    if (m[i] == 0) {
+      Warn(grapher::Format("bIEBinomNew: No trials in case %i, replaced with 1!\r\n", number));
+      m[i] = 1;
+    }
+    if (y[i] < 0 || y[i] > m[i]) {
+      const std::string text = grapher::Format("Estimating GLM:\r\ncase %i has %f successes for %f trials", number, y[i], m[i]);
+      messages.Show(text, Icon::Exclamation, 565);
+      graph::Shell().AddToProjectLog(text + "!\r\n", graph::kLogFailure);
+      return false;
+    }
+    y[i] /= m[i];
+    a[i] *= m[i];
+    mu[i] = y[i] + (0.5 - y[i]) / m[i];
+  }
+  return true;
+}
+double WeightBinomial(double a, double mu) { return a * mu * (1 - mu); }
+double DerivativeBinomial(double mu) { return 1 / std::max(mu * (1 - mu), 1e-15); }
+double DevianceBinomial(double y, double mu, double a) {
+  double p = mu, q = 1 - mu;
+  if (mu * (1 - mu) < 1e-15) {
+    p = std::max(mu, 1e-15);
+    q = std::max(1 - mu, 1e-15);
+  }
+  return 2 * a * (XLogX(y, y) + XLogX(1 - y, 1 - y) - XLogX(y, p) - XLogX(1 - y, q));
+}
+
+// A negative response: message (and for gamma a log line), the fit fails.
+bool RefuseNegative(const std::vector<double>& y, int helpId, bool log) {
+  for (std::size_t i = 0; i < y.size(); ++i) {
+    if (y[i] >= 0) continue;
+    const std::string text = grapher::Format("Estimating GLM:\r\ncase %i has response value %f", static_cast<int>(i) + 1, y[i]);
+    graph::ModelMessages().Show(text, Icon::Exclamation, helpId);
+    if (log) graph::Shell().AddToProjectLog(text + "!\r\n", graph::kLogFailure);
+    return true;
+  }
+  return false;
+}
+
+// Poisson, log link.
+double LinkPoisson(double mu) { return std::log(std::max(mu, 1e-15)); }
+double InversePoisson(double eta) {
+  return std::exp(ClampEta(eta, " gInvPoiss(p): too small argument p=%f\r\n", " gInvPoiss(p): too big argument p=%f\r\n"));
+}
+bool StartPoisson(std::vector<double>& y, std::vector<double>&, std::vector<double>&, std::vector<double>& mu) {
+  if (RefuseNegative(y, 566, false)) return false;
+  mu.resize(y.size());
+  for (std::size_t i = 0; i < y.size(); ++i) mu[i] = y[i] == 0 ? 0.167 : y[i];
+  return true;
+}
+double WeightPoisson(double a, double mu) { return a * mu; }
+double DerivativeLog(double mu) { return 1 / mu; }
+double DeviancePoisson(double y, double mu, double a) { return 2 * a * ((mu - y) + (y == 0 ? 0 : y * std::log(y / mu))); }
+
+// Gamma, inverse and log links.
+double LinkGammaInverse(double mu) {
+  if (mu < 1e-15) {
+    Warn(grapher::Format("gGamma(X): argument value X=%f, replaced with 1.0e-15\r\n", mu));
+    mu = 1e-15;
+  }
+  return 1 / mu;
+}
+double InverseGammaInverse(double eta) {
+  if (eta < 1e-15) {
+    Warn(grapher::Format("gInvGamma(X): argument value X=%f, replaced with 1.0e-15\r\n", eta));
+    eta = 1e-15;
+  }
+  return 1 / eta;
+}
+bool StartGamma(std::vector<double>& y, std::vector<double>&, std::vector<double>&, std::vector<double>& mu) {
+  if (RefuseNegative(y, 567, true)) return false;
+  mu.resize(y.size());
+  for (std::size_t i = 0; i < y.size(); ++i) mu[i] = y[i] < 1e-15 ? y[i] + 0.167 : y[i];
+  return true;
+}
+double WeightGammaInverse(double a, double mu) { return a * mu * mu; }
+double DerivativeGammaInverse(double mu) { return -1 / (mu * mu); }
+double DevianceGamma(double y, double mu, double a) {
+  return 2 * a * ((y - mu) / mu - (y > 0 ? std::log(y / mu) : -std::log(mu)));
+}
+double LinkGammaLog(double mu) {
+  if (mu < 1e-15) {
+    Warn(grapher::Format("gGammaLL(p): argument value p=%f, replaced with 1.0e-15\r\n", mu));
+    mu = 1e-15;
+  }
+  return std::log(mu);
+}
+double InverseGammaLog(double eta) {
+  return std::exp(ClampEta(eta, "gInvGammaLL(p): passed too small p=%f, replaced with -36\r\n",
+                           "gInvGammaLL(p): passed too big p=%f, replaced with +36\r\n"));
+}
+
+const GlmFamily kFamilies[] = {
+    {0, false, Identity, Identity, StartNormal, WeightPrior, DerivativeOne, DevianceNormal},
+    {1, true, LinkBinomial, InverseBinomial, StartBinomial, WeightBinomial, DerivativeBinomial, DevianceBinomial},
+    {2, true, LinkPoisson, InversePoisson, StartPoisson, WeightPoisson, DerivativeLog, DeviancePoisson},
+    {3, false, LinkGammaInverse, InverseGammaInverse, StartGamma, WeightGammaInverse, DerivativeGammaInverse,
+     DevianceGamma},
+    {4, false, LinkGammaLog, InverseGammaLog, StartGamma, WeightPrior, DerivativeLog, DevianceGamma},
+};
+
+}  // namespace
+
+const GlmFamily* FindGlmFamily(int code) { return code >= 0 && code <= 4 ? &kFamilies[code] : nullptr; }
+
+double DevianceResidual(const GlmFamily& family, double y, double mu, double a) {
+  const double r = std::sqrt(std::fabs(family.deviance(y, mu, a)));
+  return y - mu >= 0 ? r : -r;
+}
+
+}  // namespace models

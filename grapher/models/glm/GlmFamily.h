@@ -1,0 +1,30 @@
+#pragma once
+// The distribution and link families of the generalised linear and additive models: their link,
+// inverse link, start values, working weights, link derivative and deviance, by family code (0
+// normal/identity, 1 binomial/logit, 2 Poisson/log, 3 gamma/inverse, 4 gamma/log). Replaced
+// link arguments go to the project log as warnings.
+
+#include <vector>
+
+namespace models {
+
+struct GlmFamily {
+  int code;
+  // Binomial and Poisson: the dispersion is taken as 1 for the standard errors.
+  bool dispersionFixed;
+  double (*link)(double mu);
+  double (*inverseLink)(double eta);
+  // Prepares the response y, prior weights a and totals m (binomial only) of one fit and sets
+  // the start means; false, after a message, when the data do not suit the family.
+  bool (*start)(std::vector<double>& y, std::vector<double>& a, std::vector<double>& m, std::vector<double>& mu);
+  double (*workingWeight)(double a, double mu);
+  double (*derivative)(double mu);  // d eta / d mu
+  double (*deviance)(double y, double mu, double a);
+};
+
+// Null for a code outside 0-4.
+const GlmFamily* FindGlmFamily(int code);
+// sign(y - mu) sqrt(|d|) with the case's deviance contribution d; the sign of 0 counts as +.
+double DevianceResidual(const GlmFamily& family, double y, double mu, double a);
+
+}  // namespace models

@@ -1,0 +1,233 @@
+#include "GlmModel.h"
+
+#include <cmath>
+
+#include "ModelShell.h"
+#include "numeric/FormatText.h"
+#include "geometry/RoundNearest.h"
+#include "numerics/Distributions.h"
+#include "objects/GraphClasses.h"
+#include "services/ShellServices.h"
+
+namespace models {
+
+namespace {
+
+using Icon = grapher::UserMessages::Icon;
+
+void LogError(const std::string& text) { graph::Shell().AddToProjectLog(text, graph::kLogFailure); }
+
+}  // namespace
+
+CGlmModel::CGlmModel() : options_(Models().DefaultGlmOptions()) {}
+
+void CGlmModel::Serialize(graph::Archive& ar) {
+  CGlmOrGamModel::Serialize(ar);
+  options_.Serialize(ar);
+  if (ar.IsLoading()) {
+    CheckStoredFit();
+    const bool inRange = options_.family >= 0 && options_.family <= 4 && options_.degree >= 0 && options_.degree <= 3 &&
+                         options_.binomialTotalMode >= 0 && options_.binomialTotalMode <= 2 &&
+                         std::isfinite(options_.entryThreshold);
+    if (!inRange) throw grapher::ArchiveError("A stored regression model's options are out of range");
+    SetupFamily();
+  }
+}
+
+std::string CGlmModel::Formula(int degree, bool interaction) const {
+  const std::string second = SecondName();
+  return FormatFormula(ResponseName(), FirstName(), Second() ? &second : nullptr, degree, interaction);
+}
+
+int CGlmModel::GetParameterCount() const {
+  return ParameterCount(Second() != nullptr, options_.degree, options_.interaction);
+}
+
+bool CGlmModel::SetData(const graph::CDiagram& diagram, int responseId, int firstId, int secondId,
+                        const grapher::CAvailability& cases, const std::vector<float>* weights,
+                        const std::vector<std::uint8_t>* mask) {
+  if (!CModel::SetData(diagram, responseId, firstId, secondId, cases, weights, mask)) return false;
+  if (CaseCount() < GetParameterCount() + 1)
+    graph::ModelMessages().Show("Insufficient number of observations for model estimation!", Icon::Exclamation, 563);
+  SetupFamily();
+  dataReady = true;
+  modelDf = 0;
+  return true;
+}
+
+bool CGlmModel::EditSettings(graph::CDiagram*, bool showDialog, const std::string& name) {
+  if (showDialog) {
+    const std::string caption = name.size() < 2 ? "GLM Settings" : name + " Settings";
+    if (!Models().EditGlmOptions(options_, caption)) return false;
+  } else {
+    options_ = Models().DefaultGlmOptions();
+  }
+  SetupFamily();
+  return true;
+}
+
+bool CGlmModel::Fit() {
+  if (!dataReady) return false;
+  return options_.selection ? SelectStepwise() : FitDirect();
+}
+
+IrlsInput CGlmModel::PrepareInput(bool skipErrors) const {
+  IrlsInput in;
+  in.family = Family();
+  in.n = CaseCount();
+  in.skipErrors = skipErrors;
+  in.names = ResponseName() + " ~ " + FirstName() + (Second() ? " + " + SecondName() : std::string());
+  in.y.assign(Response().begin(), Response().end());
+  const bool binomial = options_.family == graph::kFamilyBinomial;
+  if (binomial && options_.binomialTotalMode == graph::kBinarize)
+    for (double& v : in.y) v = std::fabs(v) <= 1e-6 ? 0 : 1;
+  if (Weights())
+    in.a.assign(Weights()->begin(), Weights()->end());
+  else
+    in.a.assign(in.y.size(), 1.0);
+  // Without totals every case is one trial.
+  if (binomial && BinomialTotals() && options_.binomialTotalMode != graph::kBinarize)
+    in.m.assign(BinomialTotals()->begin(), BinomialTotals()->end());
+  else
+    in.m.assign(in.y.size(), 1.0);
+  return in;
+}
+
+bool CGlmModel::Estimate(int degree, bool interaction, bool skipErrors, IrlsResult& result,
+                         std::vector<std::string>* names) const {
+  thread_local std::vector<double> design;  // kept, as the fit's own buffers are
+  std::vector<std::string> terms;
+  if (!BuildDesign(First(), Second(), degree, interaction, FirstName(), SecondName(), design, terms)) return false;
+  IrlsInput in = PrepareInput(skipErrors);
+  in.columns = ParameterCount(Second() != nullptr, degree, interaction);
+  in.design = design.data();
+  if (names) *names = terms;
+  return EstimateIrls(in, result);
+}
+
+bool CGlmModel::FitDirect() {
+  SetupFamily();
+  const std::string formula = Formula(options_.degree, options_.interaction);
+  const int columns = ParameterCount(Second() != nullptr, options_.degree, options_.interaction);
+  if (columns == 0 || !Family()) {
+    LogError(grapher::Format("Fitting GLM: %s - failed to setup design matrix\r\n", formula.c_str()));
+    return false;
+  }
+  IrlsResult fit;
+  std::vector<std::string> names;
+  if (!Estimate(options_.degree, options_.interaction, false, fit, &names)) {
+    const std::string text = grapher::Format("GLM estimation failed: %s\r\n", formula.c_str());
+    LogError(text);
+    graph::ModelMessages().Show(text, Icon::Exclamation, 0);
+    return false;
+  }
+  if (fit.deviance < -1e-7) {
+    const std::string text = grapher::Format("GLM estimation failed: %s\r\n", formula.c_str()) + "Estimated model deviance is negative!";
+    graph::ModelMessages().Show(text, Icon::Exclamation, 0);
+    LogError(text);
+    return false;
+  }
+  termNames = names;
+  deviance = fit.deviance;
+  dispersion = fit.dispersion;
+  modelDf = static_cast<float>(fit.rank);
+  residualDf = static_cast<float>(fit.residualDf);
+  for (int i = 0; i < kCoefficientSlots; ++i) {
+    coefficients[i] = i < columns ? fit.coefficients[i] : 0;
+    variances[i] = i < columns ? static_cast<float>(fit.variances[i]) : 0;
+  }
+  covariance23 = !Second() && options_.degree == 2 && fit.rank == 3 ? fit.covariances[1 + 2 * columns] : 0;
+  fitted.assign(fit.mu.begin(), fit.mu.end());
+  residuals.assign(fit.residuals.begin(), fit.residuals.end());
+
+  IrlsResult null;
+  const bool nullFitted = Estimate(0, false, true, null, nullptr);
+  nullDeviance = nullFitted ? null.deviance : -1;
+  SetStatistics(nullFitted);
+  return true;
+}
+
+void CGlmModel::SetStatistics(bool nullFitted) {
+  f = 0;
+  fProbability = 1;
+  aic = -1;
+  // Without residual degrees of freedom there is no dispersion, so no F and no AIC.
+  if (!nullFitted || dispersion < 0) return;
+  if (std::fabs(modelDf - 1) < 0.001) {
+    aic = deviance + 2 * dispersion;
+    return;
+  }
+  if (deviance <= 0) return;
+  f = static_cast<float>(((nullDeviance - deviance) / (modelDf - 1)) / dispersion);
+  fProbability = static_cast<float>(FTestProbability(f, modelDf - 1, residualDf));
+  aic = deviance + 2 * modelDf * dispersion;
+}
+
+double CGlmModel::PredictAt(double x, double y) const {
+  const bool two = Second() != nullptr;
+  double row[kMaxDesignColumns];
+  double eta = coefficients[0];
+  if (DesignRow(x, y, two, options_.degree, options_.interaction, row)) {
+    eta = 0;
+    const int columns = ParameterCount(two, options_.degree, options_.interaction);
+    for (int j = 0; j < columns; ++j) eta += coefficients[j] * row[j];
+  }
+  const GlmFamily* family = Family() ? Family() : FindGlmFamily(graph::kFamilyGaussian);
+  return family->inverseLink(eta);
+}
+
+bool CGlmModel::Predict(std::vector<float>& out, const std::vector<float>& first,
+                        const std::vector<float>* second) const {
+  if (!IsFitted() || CaseCount() <= 1 || modelDf < 1) return false;
+  if (second && second->size() < first.size()) return false;
+  out.clear();
+  for (std::size_t i = 0; i < first.size(); ++i)
+    out.push_back(static_cast<float>(PredictAt(first[i], second ? (*second)[i] : 0.0)));
+  return true;
+}
+
+bool CGlmModel::ShowSummary() {
+  if (!IsFitted() || CaseCount() <= 1) return false;
+  return Models().ShowGlmSummary(*this);
+}
+
+bool CGlmModel::ShowMultipleSummary(const std::vector<graph::CModel*>& models) {
+  if (models.empty()) return false;
+  graph::ModelMessages().Show("Here we will create CMultGlmSummaryDlg object", Icon::Exclamation, 0);
+  return true;
+}
+
+bool CGlmModel::EditDefaultOptions() {
+  graph::CGlmOptions& defaults = Models().DefaultGlmOptions();
+  graph::CGlmOptions edited = defaults;
+  if (!Models().EditGlmOptions(edited, "GLM Options")) return false;
+  defaults = edited;
+  return true;
+}
+
+bool CGlmModel::StoreAsDefaultOptions() {
+  Models().DefaultGlmOptions() = options_;
+  return true;
+}
+
+std::string CGlmModel::GetDescription() const {
+  return grapher::Format("GLM %s for %s", Second() ? "surface" : "curve", ResponseName().c_str());
+}
+
+std::unique_ptr<graph::CModel> CGlmModel::Clone() const {
+  auto copy = std::make_unique<CGlmModel>();
+  CopyTo(*copy);
+  copy->options_ = options_;
+  return copy;
+}
+
+void RegisterModelClasses() {
+  static const bool done = [] {
+    graph::GraphClasses().Add<graph::CModel>(graph::CObject::kSchema);
+    graph::GraphClasses().Add<CGlmModel>(graph::CObject::kSchema);
+    return true;
+  }();
+  (void)done;
+}
+
+}  // namespace models

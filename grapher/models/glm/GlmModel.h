@@ -1,0 +1,64 @@
+#pragma once
+// The generalised linear model: a polynomial of degree 1 to 3 in one or two predictors under
+// one of five families, fitted by iteratively reweighted least squares as its options say or by
+// stepwise selection among nested polynomials (F tests or AIC).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "glm/GlmOrGamModel.h"
+#include "glm/Irls.h"
+
+namespace models {
+
+class CGlmModel : public CGlmOrGamModel {
+ public:
+  // Starts with a copy of the application's default GLM options.
+  CGlmModel();
+
+  const char* ClassName() const override { return "CGlmModel"; }
+  void Serialize(graph::Archive& ar) override;
+
+  bool SetData(const graph::CDiagram& diagram, int responseId, int firstId, int secondId,
+               const grapher::CAvailability& cases, const std::vector<float>* weights,
+               const std::vector<std::uint8_t>* mask) override;
+  bool EditSettings(graph::CDiagram* diagram, bool showDialog, const std::string& name) override;
+  bool Fit() override;
+  bool Predict(std::vector<float>& out, const std::vector<float>& first, const std::vector<float>* second) const override;
+  bool ShowSummary() override;
+  bool ShowMultipleSummary(const std::vector<graph::CModel*>& models) override;
+  bool EditDefaultOptions() override;
+  bool StoreAsDefaultOptions() override;
+  std::string GetDescription() const override;
+  std::unique_ptr<graph::CModel> Clone() const override;
+  int GetParameterCount() const override;
+
+  const graph::CGlmOrGamOptions& CommonOptions() const override { return options_; }
+  graph::CGlmOrGamOptions& CommonOptions() override { return options_; }
+  const graph::CGlmOptions& Options() const { return options_; }
+  graph::CGlmOptions& Options() { return options_; }
+
+  // The fit as the options specify it.
+  bool FitDirect();
+  // Chooses degree and interaction among nested candidates, then fits the chosen one directly.
+  bool SelectStepwise();
+  // The inverse link of the linear predictor at one point.
+  double PredictAt(double x, double y) const;
+  // "response~..." for a degree and interaction flag of this model's predictors.
+  std::string Formula(int degree, bool interaction) const;
+
+ private:
+  // One fit of the given design on the model's data, as the options prepare it.
+  bool Estimate(int degree, bool interaction, bool skipErrors, IrlsResult& result, std::vector<std::string>* names) const;
+  IrlsInput PrepareInput(bool skipErrors) const;
+  // The dispersion, F, its probability and AIC from the fit and null deviance.
+  void SetStatistics(bool nullFitted);
+
+  graph::CGlmOptions options_;
+};
+
+// Adds the response models' classes to the graph classes, once.
+void RegisterModelClasses();
+
+}  // namespace models

@@ -1,0 +1,121 @@
+// Stepwise selection of a generalised linear model among nested polynomial candidates, by
+// nested-model F tests or by AIC, with the report the user may copy.
+#include <cmath>
+
+#include "ModelShell.h"
+#include "numeric/FormatText.h"
+#include "glm/GlmModel.h"
+#include "numerics/Distributions.h"
+#include "services/ShellServices.h"
+
+namespace models {
+
+namespace {
+
+using Icon = grapher::UserMessages::Icon;
+
+struct Candidate {
+  GlmCandidate design;
+  bool ok = false;
+  int rank = -1;
+  double deviance = 0, dispersion = 0, residualDf = 0;
+};
+
+// The report line's model text for a candidate, with the given tail of numbers.
+std::string ModelLabel(const GlmCandidate& c, bool two, bool aic) {
+  if (!two) {
+    if (c.degree == 1) return aic ? "     X           " : "        X     ";
+    return grapher::Format(aic ? " poly(X,%i)       " : "  poly(X,%i)   ", c.degree);
+  }
+  if (c.degree == 1) return aic ? "  X1 + X2        " : "    X1 + X2   ";
+  return grapher::Format(aic ? "poly(X1%sX2), %i)  " : "poly(X1%sX2,%i) ", c.interaction ? "*" : "+", c.degree);
+}
+
+}  // namespace
+
+bool CGlmModel::SelectStepwise() {
+  SetupFamily();
+  const bool two = Second() != nullptr;
+  std::vector<Candidate> candidates;
+  for (const GlmCandidate& design : ListCandidates(options_.degree, options_.interaction, two)) {
+    Candidate c;
+    c.design = design;
+    const std::string formula = Formula(design.degree, design.interaction);
+    IrlsResult fit;
+    const bool built = ParameterCount(two, design.degree, design.interaction) > 0 && Family();
+    c.ok = built && Estimate(design.degree, design.interaction, true, fit, nullptr) && fit.dispersion >= 1e-15 &&
+           fit.deviance >= -1e-7;
+    if (c.ok) {
+      c.rank = fit.rank;
+      c.deviance = fit.deviance;
+      c.dispersion = fit.dispersion;
+      c.residualDf = fit.residualDf;
+    } else {
+      const std::string text = built ? grapher::Format("GLM Selection: estimation failed for model %s", formula.c_str())
+                                     : grapher::Format("GLM Selection: design matrix setup failed for model %s!", formula.c_str());
+      graph::ModelMessages().Show(text, Icon::Exclamation, 557);
+      graph::Shell().AddToProjectLog(text + "\r\n", graph::kLogSkipped);
+    }
+    candidates.push_back(c);
+  }
+  if (!candidates[0].ok) {
+    bool any = false;
+    for (const Candidate& c : candidates) any = any || c.ok;
+    graph::ModelMessages().Show(
+        any ? "Estimation of null model (with no predictor) failed!\r\nCannot continue without this reference model."
+            : "Failed to estimate any of the candidate models!\r\nCannot therefore continue with selection.",
+        Icon::Exclamation, any ? 559 : 558);
+    return false;
+  }
+  const std::string predictors =
+      grapher::Format("Predictor%s %s%s%s", two ? "s:" : ":", FirstName().c_str(), two ? " + " : "", two ? SecondName().c_str() : "");
+  std::size_t selected = 0;
+  std::string report;
+  if (options_.entryThreshold > 0) {
+    report = grapher::Format("STEPWISE MODEL SELECTION BASED ON\r\nNESTED MODELS COMPARISON\r\nResponse: %s\r\n%s\r\n"
+                    "Last model is the selected one\r\n    Model     Deviance   F      P\r\n"
+                    "-----------------------------------------------\r\n  Null model  %8.2f   --    -- \r\n",
+                    ResponseName().c_str(), predictors.c_str(), candidates[0].deviance);
+    for (std::size_t j = 1; j < candidates.size(); ++j) {
+      const Candidate& c = candidates[j];
+      if (!c.ok) continue;
+      if (c.deviance < 0 || !(c.dispersion > 0)) break;
+      const Candidate& current = candidates[selected];
+      const int df1 = c.rank - current.rank;
+      if (df1 < 1) continue;  // a candidate no richer than the current model tests nothing
+      const double f = ((current.deviance - c.deviance) / df1) / c.dispersion;
+      const double p = FTestProbability(f, static_cast<float>(df1), static_cast<float>(c.residualDf));
+      // An F below 0.1 never enters; like any other linear candidate that does not enter, a flat
+      // linear term is passed over, so a symmetric hump still gets its quadratic tested.
+      if (f < 0.1 || p > options_.entryThreshold) {
+        if (c.design.degree == 1) continue;
+        break;
+      }
+      selected = j;
+      report += ModelLabel(c.design, two, false) + grapher::Format("%8.2f %5.1f  %8.6f\r\n", c.deviance, f, p);
+    }
+  } else {
+    const auto aicOf = [](const Candidate& c) { return c.ok ? c.deviance + 2 * c.rank * c.dispersion : 1e15; };
+    for (std::size_t j = 1; j < candidates.size(); ++j)
+      if (aicOf(candidates[j]) < aicOf(candidates[selected])) selected = j;
+    report = grapher::Format("AIC-BASED MODEL SELECTION\r\nResponse: %s\r\n%s\r\nSelected model is marked by asterisk\r\n"
+                    "    Model           AIC   Deviance\r\n-------------------------------\r\n"
+                    "%s Null model       %5.2f  %8.2f\r\n",
+                    ResponseName().c_str(), predictors.c_str(), selected == 0 ? "*" : " ", aicOf(candidates[0]),
+                    candidates[0].deviance);
+    for (std::size_t j = 1; j < candidates.size(); ++j) {
+      const Candidate& c = candidates[j];
+      if (!c.ok) continue;
+      report += std::string(selected == j ? "* " : "  ") + ModelLabel(c.design, two, true) +
+                grapher::Format("%5.2f  %8.2f\r\n", aicOf(c), c.deviance);
+    }
+  }
+  if (Models().ShowModelSummary() && Models().ShowReport(report) && !Models().CopyToClipboard(report))
+    graph::ModelMessages().Show("Cannot copy model selection report onto Clipboard!", Icon::Exclamation, 560);
+  options_.degree = candidates[selected].design.degree;
+  options_.interaction = candidates[selected].design.interaction;
+  options_.selection = false;
+  return FitDirect();
+}
+
+}  // namespace models

@@ -1,0 +1,123 @@
+#include "GlmSummary.h"
+
+#include <cmath>
+
+#include "numeric/FormatText.h"
+#include "geometry/RoundNearest.h"
+#include "glm/GlmModel.h"
+#include "numerics/OptimumLimits.h"
+
+namespace models {
+
+namespace {
+
+std::string Deviance(double value) { return grapher::Format(value >= 1 ? "%.2f" : "%.5f", value); }
+
+std::string FText(double f) {
+  if (!(f > 0)) return "Failed";
+  return grapher::Format(f < 1 ? "%.3f" : f < 1000 ? "%.2f" : "%.2g", f);
+}
+
+std::string PText(double p) {
+  if (p >= 1) return "Failed";
+  return p >= 1e-6 ? grapher::Format("%.6f", p) : "< 1.0e-6";
+}
+
+std::string AicText(double aic) {
+  if (!(aic > 0)) return "Failed";
+  return grapher::Format(aic <= 10000 ? "%.3f" : "%.3g", aic);
+}
+
+std::string Location(double v) { return grapher::Format(std::fabs(v) >= 1 ? "%.2f" : "%.3f", v); }
+
+std::string StandardError(double variance) {
+  const double se = variance < 0 ? -1 : std::sqrt(variance);
+  if (se > 1) return grapher::Format("%.3f", se);
+  return se >= 1e-6 ? grapher::Format("%.4f", se) : "??";
+}
+
+void UnimodalCurve(const CGlmModel& model, GlmSummaryTexts& t) {
+  const int family = model.Options().family;
+  const bool unimodal = !model.Second() && std::fabs(model.modelDf - 3) < 0.001 &&
+                        (family == graph::kFamilyBinomial || family == graph::kFamilyPoisson ||
+                         family == graph::kFamilyGammaLog);
+  if (!unimodal) {
+    t.optimum = t.tolerance = "N.A.";
+    return;
+  }
+  OptimumAndLimits o;
+  if (!GetOptimumAndLimits(model.coefficients[1], model.coefficients[2], model.variances[1], model.variances[2],
+                           model.covariance23, model.CaseCount() - 3, o)) {
+    t.optimum = t.tolerance = "Can't estim.";
+    return;
+  }
+  t.optimum = Location(o.optimum);
+  t.tolerance = Location(o.tolerance);
+  t.optimumSe = StandardError(o.optimumVariance);
+  t.toleranceSe = StandardError(o.toleranceVariance);
+  const bool undetermined = std::fabs(o.lower - 100) < 0.00001 && std::fabs(o.upper + 100) < 0.00001;
+  t.optimumInterval = undetermined ? "Cannot estimate" : grapher::Format(" (%.3f, %.3f)", o.lower, o.upper);
+  t.maximum = Location(model.PredictAt(o.optimum, 0));
+}
+
+}  // namespace
+
+GlmSummaryTexts MakeGlmSummary(const CGlmModel& model) {
+  static const char* const kNames[5][2] = {
+      {"Normal", "Identity"}, {"Binomial", "Logit"}, {"Poisson", "Log"}, {"Gamma", "Inverse"}, {"Gamma", "Log"}};
+  GlmSummaryTexts t;
+  t.response = model.ResponseName();
+  t.predictors = model.FirstName();
+  if (model.Second()) t.predictors += (model.Options().interaction ? "*" : "+") + model.SecondName();
+  const int family = model.Options().family;
+  if (family >= 0 && family <= 4) {
+    t.distribution = kNames[family][0];
+    t.link = kNames[family][1];
+  }
+  const int cases = model.CaseCount();
+  if (model.nullDeviance >= 0) {
+    t.nullDeviance = Deviance(model.nullDeviance);
+    t.nullDf = grapher::Format("%i", cases - 1);
+  } else {
+    t.nullDeviance = " Failed";
+    t.nullDf = " ?? ";
+  }
+  if (model.deviance >= 0) {
+    t.deviance = Deviance(model.deviance);
+    t.residualDf = grapher::Format("%i", graph::RoundNearest(cases - model.modelDf));
+  } else {
+    t.deviance = "Failed";
+    t.residualDf = "??";
+  }
+  t.f = FText(model.f);
+  t.p = PText(model.fProbability);
+  t.aic = AicText(model.aic);
+  UnimodalCurve(model, t);
+  // Every design column, those left out for collinearity too (with coefficient 0).
+  for (std::size_t j = 0; j < model.termNames.size() && j < static_cast<std::size_t>(kCoefficientSlots); ++j) {
+    const double b = model.coefficients[j];
+    const double se = model.variances[j] > 0 ? std::sqrt(static_cast<double>(model.variances[j])) : 0.0;
+    t.rows.push_back({model.termNames[j], grapher::Format("%5g", b), grapher::Format("%5g", se), se == 0 ? "??" : grapher::Format("%5g", b / se)});
+  }
+  return t;
+}
+
+std::string GlmSummaryClipboardText(const GlmSummaryTexts& t) {
+  const std::pair<const char*, const std::string*> lines[] = {
+      {"Response\t", &t.response},         {"Predictor(s)\t", &t.predictors},
+      {"Distribution\t", &t.distribution}, {"Link function\t", &t.link},
+      {"Null deviance\t", &t.nullDeviance}, {"Null model resid.DF\t", &t.nullDf},
+      {"Deviance\t", &t.deviance},          {"Model resid. DF\t", &t.residualDf},
+      {"F\t", &t.f},                        {"p\t", &t.p},
+      {"AIC\t", &t.aic},                    {"Optimum\t", &t.optimum},
+      {"SE(Optimum)\t", &t.optimumSe},      {"CI(Optimum)\t", &t.optimumInterval},
+      {"Tolerance\t", &t.tolerance},        {"SE(Tolerance)\t", &t.toleranceSe},
+      {"Peak max value\t", &t.maximum}};
+  std::string text = "Generalized Linear Model\t \n";
+  for (const auto& [label, value] : lines) text += label + *value + "\n";
+  text += "Model term\tCoefficient value\tSE\tT value\n";
+  for (const auto& row : t.rows) text += row.term + "\t" + row.coefficient + "\t" + row.se + "\t" + row.t + "\n";
+  return text;
+}
+
+}  // namespace models

@@ -1,0 +1,177 @@
+#include "Irls.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "numeric/FormatText.h"
+#include "numerics/QrDecomposition.h"
+#include "numerics/WeightedLeastSquares.h"
+#include "plot/Model.h"
+#include "services/ShellServices.h"
+
+namespace models {
+
+namespace {
+
+// Buffers of one fit. They are kept from fit to fit on each thread: fresh multi-megabyte
+// buffers for every fit of a selection cost more in page faults than the fit itself.
+struct Workspace {
+  void Prepare(int n, int p) {
+    const auto size = static_cast<std::size_t>(n);
+    // The design-sized buffers only grow: the fits of a selection alternate between sizes.
+    for (auto* v : {&compact, &qr})
+      if (v->size() < size * p) v->resize(size * p);
+    for (auto* v : {&qty, &zw, &w1, &w2, &eta, &deriv, &z, &w}) v->resize(size);
+    w3.resize(std::max(size, 2 * static_cast<std::size_t>(p)));
+    qraux.resize(p);
+    b.resize(p);
+    jpvt.resize(p);
+  }
+  std::vector<double> compact, qr, qraux, b, qty, zw, w1, w2, w3;
+  std::vector<double> y, a, m, mu, eta, deriv, z, w, passWeights;
+  std::vector<int> jpvt;
+};
+
+// The covariance of the kept columns from the last decomposition, mapped back to design
+// columns; false after a zero on R's diagonal (those variances stay -1).
+bool Covariances(const Workspace& ws, int n, int rank, const std::vector<int>& passColumns, double scale, int columns,
+                 IrlsResult& out) {
+  std::vector<double> r(static_cast<std::size_t>(rank) * rank, 0.0), inverse(r.size(), 0.0);
+  for (int j = 0; j < rank; ++j) {
+    for (int i = 0; i <= j; ++i) r[i + j * rank] = ws.qr[i + static_cast<std::size_t>(j) * n];
+    inverse[j + j * rank] = 1;
+  }
+  int info = 0;
+  ubacksolve(r.data(), &rank, &rank, inverse.data(), &rank, &info);
+  out.variances.assign(columns, 0.0);
+  out.covariances.assign(static_cast<std::size_t>(columns) * columns, 0.0);
+  // Rows at and above a zero diagonal are not solved: their variances are unknown.
+  const int solvedFrom = info;  // 0-based rows >= info are solved
+  for (int i = 0; i < rank; ++i) {
+    const int ci = passColumns[ws.jpvt[i] - 1];
+    for (int j = 0; j < rank; ++j) {
+      const int cj = passColumns[ws.jpvt[j] - 1];
+      if (i < solvedFrom || j < solvedFrom) {
+        out.covariances[ci + cj * columns] = -1;
+        continue;
+      }
+      double sum = 0;
+      for (int m = std::max(i, j); m < rank; ++m) sum += inverse[i + m * rank] * inverse[j + m * rank];
+      out.covariances[ci + cj * columns] = scale * sum;
+    }
+    out.variances[ci] = out.covariances[ci + ci * columns];
+  }
+  return info == 0;
+}
+
+}  // namespace
+
+bool EstimateIrls(const IrlsInput& in, IrlsResult& out) {
+  const int n = in.n, p0 = in.columns;
+  if (n < 1 || p0 < 1 || !in.family) return false;
+  const GlmFamily& family = *in.family;
+  thread_local Workspace ws;
+  ws.Prepare(n, p0);
+  std::vector<double>&y = ws.y, &a = ws.a, &m = ws.m, &mu = ws.mu, &eta = ws.eta, &deriv = ws.deriv, &z = ws.z,
+                      &w = ws.w;
+  y = in.y;
+  a = in.a;
+  m = in.m;
+  if (m.size() != y.size()) m.assign(y.size(), 1.0);
+  if (!family.start(y, a, m, mu)) return false;
+
+  double dev = 0;
+  for (int i = 0; i < n; ++i) {
+    eta[i] = family.link(mu[i]);
+    dev += family.deviance(y[i], mu[i], a[i]);
+  }
+  auto reweight = [&] {
+    for (int i = 0; i < n; ++i) {
+      deriv[i] = family.derivative(mu[i]);
+      z[i] = (y[i] - mu[i]) * deriv[i] + eta[i];
+      w[i] = family.workingWeight(a[i], mu[i]);
+    }
+  };
+  reweight();
+
+  std::vector<int> kept(p0);  // design columns in use, in design order
+  for (int j = 0; j < p0; ++j) kept[j] = j;
+  std::vector<int> passColumns;  // the columns of the last decomposition
+  std::vector<double> passCoefficients;
+  int c = p0, rank = 0;
+  bool compactStale = true;
+  for (int iteration = 0;; ++iteration) {
+    if (compactStale) {
+      for (int j = 0; j < c; ++j)
+        std::copy_n(in.design + static_cast<std::size_t>(kept[j]) * n, n, ws.compact.begin() + static_cast<std::size_t>(j) * n);
+      compactStale = false;
+    }
+    ws.zw = z;
+    rank = 0;
+    wqrls(ws.compact.data(), &n, &c, ws.zw.data(), w.data(), ws.b.data(), eta.data(), ws.qty.data(), ws.qr.data(),
+          ws.qraux.data(), &rank, ws.jpvt.data(), ws.w1.data(), ws.w2.data(), ws.w3.data());
+    ++out.passes;
+    passColumns = kept;
+    passCoefficients.assign(ws.b.begin(), ws.b.begin() + c);
+    if (rank < c) {
+      // Later passes keep the columns this decomposition kept, not merely the leading ones.
+      std::vector<int> next;
+      for (int i = 0; i < rank; ++i) next.push_back(kept[ws.jpvt[i] - 1]);
+      std::sort(next.begin(), next.end());
+      kept = next;
+      c = rank;
+      compactStale = true;
+    }
+    for (int i = 0; i < n; ++i) mu[i] = family.inverseLink(eta[i]);
+    const double devOld = dev;
+    dev = 0;
+    for (int i = 0; i < n; ++i) dev += family.deviance(y[i], mu[i], a[i]);
+    if (std::fabs((devOld - dev) / (devOld + 0.0001)) <= 0.0001) break;
+    if (iteration >= 15 && family.code != 0) {
+      out.converged = false;
+      break;
+    }
+    reweight();
+  }
+  // The Pearson statistic of the final means: its weights come from them too, not from the pass
+  // before (the decomposition, and so the variances, keep that pass's weights).
+  std::vector<double>& passWeights = ws.passWeights;
+  passWeights = w;
+  reweight();
+  if (!out.converged)
+    graph::Shell().AddToProjectLog("Convergence not obtained in GLM estimation: " + in.names + "!\r\n", graph::kLogSkipped);
+
+  out.deviance = dev;
+  out.rank = rank;
+  const int zeroWeights = static_cast<int>(std::count_if(passWeights.begin(), passWeights.end(), [](double v) { return v < 1e-15; }));
+  out.residualDf = n - zeroWeights - rank;
+  out.coefficients.assign(p0, 0.0);
+  for (std::size_t j = 0; j < passColumns.size(); ++j) out.coefficients[passColumns[j]] = passCoefficients[j];
+  if (rank < p0)
+    graph::ModelMessages().Show(
+        grapher::Format("%i regression parameter(s) cannot be\r\n estimated because of collinearities", p0 - rank),
+        grapher::UserMessages::Icon::Exclamation, 562);
+  double pearson = 0;
+  for (int i = 0; i < n; ++i) pearson += w[i] * (z[i] - eta[i]) * (z[i] - eta[i]);
+  out.dispersion = out.residualDf > 0 ? pearson / out.residualDf : -1;
+  if (in.skipErrors) return true;
+  out.mu = mu;
+  out.residuals.resize(n);
+  for (int i = 0; i < n; ++i) out.residuals[i] = DevianceResidual(family, y[i], mu[i], a[i]);
+
+  const double scale = family.dispersionFixed ? 1.0 : out.dispersion;
+  if (scale < 0) {
+    // Without residual degrees of freedom the dispersion, and so every variance, is unknown.
+    out.variances.assign(p0, 0.0);
+    out.covariances.assign(static_cast<std::size_t>(p0) * p0, -1.0);
+    for (int i = 0; i < rank; ++i) out.variances[passColumns[ws.jpvt[i] - 1]] = -1;
+    return true;
+  }
+  if (!Covariances(ws, n, rank, passColumns, scale, p0, out))
+    graph::Shell().AddToProjectLog(
+        "Error with GLM: " + in.names + "!\r\n Cannot estimate standard errors of model parameters!\r\n",
+        graph::kLogFailure);
+  return true;
+}
+
+}  // namespace models

@@ -1,0 +1,45 @@
+#pragma once
+// Iteratively reweighted least squares for a generalised linear model on a fixed design.
+
+#include <string>
+#include <vector>
+
+#include "GlmFamily.h"
+
+namespace models {
+
+struct IrlsInput {
+  const GlmFamily* family = nullptr;
+  int n = 0;
+  int columns = 0;
+  const double* design = nullptr;  // n x columns, column-major
+  // Response, prior weights and binomial totals as the model holds them; the family's start
+  // prepares copies for this one fit.
+  std::vector<double> y, a, m;
+  // Without standard errors (selection candidates and null models).
+  bool skipErrors = false;
+  // "response ~ first[ + second]" for the convergence and error log lines.
+  std::string names;
+};
+
+struct IrlsResult {
+  int rank = 0;
+  double deviance = -1;
+  // Pearson estimate over the fit's own residual degrees of freedom; -1 when those are 0 or
+  // fewer.
+  double dispersion = -1;
+  double residualDf = 0;
+  // Per design column; a column left out for collinearity gets coefficient and variance 0.
+  std::vector<double> coefficients;
+  std::vector<double> variances;    // -1 where they cannot be estimated
+  std::vector<double> covariances;  // columns x columns, scaled like the variances
+  std::vector<double> mu;           // fitted means, except without standard errors
+  std::vector<double> residuals;    // deviance residuals, likewise
+  bool converged = true;
+  int passes = 0;  // least-squares passes made
+};
+
+// False when the family's start refuses the data or there is nothing to fit.
+bool EstimateIrls(const IrlsInput& in, IrlsResult& out);
+
+}  // namespace models

@@ -1,0 +1,21 @@
+#pragma once
+// Optimum and tolerance of a unimodal response curve b0 + b1 x + b2 x^2 on the linear-predictor
+// scale, with their variances and Fieller's 95 % confidence limits of the optimum.
+
+namespace models {
+
+struct OptimumAndLimits {
+  double optimum = 0;
+  double tolerance = 0;
+  double lower = 0;  // lower 100 and upper -100: the limits could not be determined
+  double upper = 0;
+  double toleranceVariance = 0;
+  double optimumVariance = 0;
+};
+
+// s11, s22, s12: the variances of b1 and b2 and their covariance; df: residual degrees of
+// freedom. False (out untouched) when the curve has no maximum or its curvature is not
+// estimated.
+bool GetOptimumAndLimits(double b1, double b2, double s11, double s22, double s12, int df, OptimumAndLimits& out);
+
+}  // namespace models

@@ -1,0 +1,184 @@
+#include <cmath>
+
+#include "ModelFixture.h"
+#include "numerics/Distributions.h"
+
+namespace models::testing {
+namespace {
+
+using Glm = ModelTest;
+
+std::vector<float> Range(int n, float from, float step) {
+  std::vector<float> v;
+  for (int i = 0; i < n; ++i) v.push_back(from + step * i);
+  return v;
+}
+
+TEST_F(Glm, NormalFamilyIsOrdinaryLeastSquaresInTwoPasses) {
+  const std::vector<double> x{0, 1, 2, 3, 4};
+  const std::vector<double> design{1, 1, 1, 1, 1, 0, 1, 2, 3, 4};
+  IrlsInput in;
+  in.family = FindGlmFamily(0);
+  in.n = 5;
+  in.columns = 2;
+  in.design = design.data();
+  in.y = {1, 3, 2, 5, 4};
+  in.a.assign(5, 1.0);
+  IrlsResult out;
+  ASSERT_TRUE(EstimateIrls(in, out));
+  EXPECT_EQ(out.passes, 2);
+  EXPECT_NEAR(out.coefficients[0], 1.4, 1e-12);
+  EXPECT_NEAR(out.coefficients[1], 0.8, 1e-12);
+  EXPECT_NEAR(out.deviance, 3.6, 1e-12);
+  EXPECT_NEAR(out.dispersion, 1.2, 1e-12);
+  EXPECT_NEAR(out.variances[1], 1.2 / 10, 1e-12);
+  EXPECT_EQ(out.residualDf, 3);
+}
+
+TEST_F(Glm, DirectFitStatisticsAndPrediction) {
+  CGlmModel model;
+  model.Options().degree = 2;
+  model.Options().family = graph::kFamilyPoisson;
+  const std::vector<float> x = Range(12, -2.75f, 0.5f);
+  std::vector<float> y;
+  for (float v : x) y.push_back(std::round(std::exp(2 - v * v / 2) + std::fmod(v * 7.3f + 30, 3.0f)));
+  ASSERT_TRUE(Load(model, y, x));
+  ASSERT_TRUE(model.Fit()) << messages.Texts() << Log();
+  EXPECT_EQ(model.modelDf, 3);
+  EXPECT_EQ(model.residualDf, 9);
+  EXPECT_EQ(model.termNames, (std::vector<std::string>{"(Intercept)", "x", "(x)^2"}));
+  EXPECT_GT(model.nullDeviance, model.deviance);
+  EXPECT_NEAR(model.f, ((model.nullDeviance - model.deviance) / 2) / model.dispersion, 1e-3 * model.f);
+  EXPECT_NEAR(model.fProbability, FTestProbability(model.f, 2, 9), 1e-6);
+  EXPECT_NEAR(model.aic, model.deviance + 6 * model.dispersion, 1e-9);
+  EXPECT_LT(model.coefficients[2], 0);
+  EXPECT_NE(model.covariance23, 0);
+  std::vector<float> at;
+  ASSERT_TRUE(model.Predict(at, {0.0f, 1.0f}, nullptr));
+  EXPECT_NEAR(at[0], std::exp(model.coefficients[0]), 1e-4 * at[0]);
+  EXPECT_NEAR(at[1], std::exp(model.coefficients[0] + model.coefficients[1] + model.coefficients[2]), 1e-4 * at[1]);
+  float lo, hi, mean;
+  ASSERT_TRUE(model.GetFittedRange(lo, hi, mean));
+  EXPECT_LE(lo, mean);
+  EXPECT_EQ(model.GetDescription(), "GLM curve for y");
+}
+
+TEST_F(Glm, StartRefusalsAndReplacedTotals) {
+  const std::vector<float> x{1, 2, 3, 4};
+  {
+    CGlmModel model;
+    model.Options().family = graph::kFamilyPoisson;
+    ASSERT_TRUE(Load(model, {1, -2, 3, 4}, x));
+    EXPECT_FALSE(model.Fit());
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_EQ(messages.shown[0].helpId, 566);
+    EXPECT_EQ(messages.shown[0].text, "Estimating GLM:\r\ncase 2 has response value -2.000000");
+  }
+  for (float response : {0.0f, 2.0f}) {
+    messages.shown.clear();
+    graph::StubShell().log.clear();
+    CGlmModel model;
+    ASSERT_TRUE(Load(model, {response, 1, 2, 3}, x));
+    ASSERT_TRUE(model.SetBinomialTotals({0, 4, 4, 4}));
+    EXPECT_EQ(model.Options().family, graph::kFamilyBinomial);
+    EXPECT_TRUE(Log().find("bIEBinomNew: No trials in case 1, replaced with 1!\r\n") == std::string::npos);
+    const bool fitted = model.Fit();
+    EXPECT_NE(Log().find("bIEBinomNew: No trials in case 1, replaced with 1!\r\n"), std::string::npos);
+    if (response == 0) {
+      EXPECT_TRUE(fitted);
+    } else {
+      EXPECT_FALSE(fitted);
+      ASSERT_FALSE(messages.shown.empty());
+      EXPECT_EQ(messages.shown[0].helpId, 565);
+      EXPECT_EQ(messages.shown[0].text, "Estimating GLM:\r\ncase 1 has 2.000000 successes for 1.000000 trials");
+    }
+  }
+}
+
+TEST_F(Glm, BinomialCountsBecomeProportionsWeightedByTotals) {
+  CGlmModel model;
+  const std::vector<float> x = Range(11, 0, 1);
+  const std::vector<float> y{0, 1, 1, 2, 4, 5, 6, 8, 9, 9, 10};
+  ASSERT_TRUE(Load(model, y, x));
+  model.SetFixedBinomialTotal(10);
+  ASSERT_TRUE(model.Fit());
+  EXPECT_NEAR(model.fitted[5], 0.5, 0.1);  // proportions, not counts
+  // The null model sees the same proportions and weights: its deviance is the binomial one of
+  // the pooled proportion.
+  const double pooled = 55.0 / 110;
+  double nullDeviance = 0;
+  for (float count : y) {
+    const double p = count / 10.0;
+    nullDeviance += 2 * 10 * ((p > 0 ? p * std::log(p / pooled) : 0) + (p < 1 ? (1 - p) * std::log((1 - p) / (1 - pooled)) : 0));
+  }
+  EXPECT_NEAR(model.nullDeviance, nullDeviance, 1e-6 * nullDeviance);
+}
+
+TEST_F(Glm, SeparatedBinomialStopsAtTheCapAndLogsIt) {
+  CGlmModel model;
+  model.Options().family = graph::kFamilyBinomial;
+  model.Options().binomialTotalMode = graph::kBinarize;
+  ASSERT_TRUE(Load(model, {0, 0, 0, 0, 5, 5, 5, 5}, Range(8, -3.5f, 1)));
+  ASSERT_TRUE(model.Fit());
+  EXPECT_NE(Log().find("Convergence not obtained in GLM estimation: y ~ x!\r\n"), std::string::npos);
+  for (float v : model.fitted) EXPECT_TRUE(std::isfinite(v));
+}
+
+TEST_F(Glm, CollinearQuadraticLeavesOneParameterInestimable) {
+  CGlmModel model;
+  model.Options().degree = 2;
+  ASSERT_TRUE(Load(model, {1, 2, 1.5f, 3, 2.5f, 3.5f}, {1, 1, 1, 2, 2, 2}));
+  ASSERT_TRUE(model.Fit());
+  ASSERT_FALSE(messages.shown.empty());
+  EXPECT_EQ(messages.shown[0].helpId, 562);
+  EXPECT_EQ(messages.shown[0].text, "1 regression parameter(s) cannot be\r\n estimated because of collinearities");
+  EXPECT_EQ(model.modelDf, 2);
+  EXPECT_EQ(model.residualDf, 4);
+  EXPECT_EQ(model.coefficients[2], 0);
+  EXPECT_EQ(model.variances[2], 0);
+  EXPECT_NEAR(model.coefficients[0] + model.coefficients[1], 1.5, 1e-6);  // the mean at x = 1
+  EXPECT_GT(model.variances[1], 0);
+}
+
+TEST_F(Glm, NoResidualDegreesOfFreedomLeaveStatisticsUnavailable) {
+  CGlmModel model;
+  model.Options().degree = 2;
+  // Three cases for three parameters: a warning only, and the model is still fitted.
+  ASSERT_TRUE(Load(model, {1, 4, 2}, {1, 2, 3}));
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].helpId, 563);
+  ASSERT_TRUE(model.Fit());
+  EXPECT_EQ(model.residualDf, 0);
+  EXPECT_EQ(model.dispersion, -1);
+  EXPECT_EQ(model.f, 0);
+  EXPECT_EQ(model.fProbability, 1);
+  EXPECT_EQ(model.aic, -1);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(model.variances[i], -1);
+}
+
+TEST_F(Glm, TwoPredictorSurfaceWithInteraction) {
+  CGlmModel model;
+  model.Options().degree = 2;
+  model.Options().interaction = true;
+  std::vector<float> x, z, y;
+  for (int i = 0; i < 5; ++i)
+    for (int j = 0; j < 5; ++j) {
+      x.push_back(i - 2.0f);
+      z.push_back(j * 0.5f);
+      y.push_back(1 + 2 * x.back() - z.back() + 0.5f * x.back() * z.back() + 0.1f * ((i * 3 + j * 7) % 5));
+    }
+  ASSERT_TRUE(Load(model, y, x, &z));
+  ASSERT_TRUE(model.Fit());
+  EXPECT_EQ(model.termNames, (std::vector<std::string>{"(Intercept)", "x", "z", "(x)^2", "(z)^2", "'x':'z'"}));
+  EXPECT_NEAR(model.coefficients[5], 0.5, 0.05);
+  std::vector<float> at;
+  const std::vector<float> zAt{1.0f};
+  ASSERT_TRUE(model.Predict(at, {1.0f}, &zAt));
+  double sum = 0;
+  for (int j = 0; j < 6; ++j) sum += model.coefficients[j];  // every column is 1 at (1, 1)
+  EXPECT_NEAR(at[0], sum, 1e-5);
+  EXPECT_EQ(model.GetDescription(), "GLM surface for y");
+}
+
+}  // namespace
+}  // namespace models::testing

@@ -1,0 +1,96 @@
+#include <cmath>
+
+#include "ModelFixture.h"
+
+namespace models::testing {
+namespace {
+
+using Selection = ModelTest;
+
+// A hump with a slight slope: against the null model the linear candidate has P = 0.17, the
+// quadratic one P far below 0.05.
+void Hump(std::vector<float>& x, std::vector<float>& y) {
+  for (int i = 0; i < 15; ++i) {
+    x.push_back(i - 7.0f);
+    y.push_back(20 - 0.3f * x.back() * x.back() + 0.5f * x.back() + ((i * 5) % 7 - 3) * 0.4f);
+  }
+}
+
+TEST_F(Selection, FTestsPassOverAnUnhelpfulLinearCandidate) {
+  std::vector<float> x, y;
+  Hump(x, y);
+  CGlmModel model;
+  model.Options().selection = true;
+  model.Options().degree = 2;
+  model.Options().entryThreshold = 0.05f;
+  StubModels().showModelSummary = true;
+  StubModels().reportAnswer = true;
+  ASSERT_TRUE(Load(model, y, x));
+  ASSERT_TRUE(model.Fit());
+  EXPECT_FALSE(model.Options().selection);
+  EXPECT_EQ(model.Options().degree, 2);
+  EXPECT_EQ(model.modelDf, 3);
+  ASSERT_EQ(StubModels().reports.size(), 1u);
+  const std::string& report = StubModels().reports[0];
+  EXPECT_EQ(report.rfind("STEPWISE MODEL SELECTION BASED ON\r\nNESTED MODELS COMPARISON\r\nResponse: y\r\nPredictor: x\r\n", 0), 0u);
+  EXPECT_EQ(report.find("        X     "), std::string::npos);  // the linear model is not selected
+  EXPECT_NE(report.find("  poly(X,2)   "), std::string::npos);
+  EXPECT_EQ(StubModels().clipboard, report);
+}
+
+TEST_F(Selection, AFlatLinearTermDoesNotEndTheScan) {
+  std::vector<float> x, y;
+  for (int i = 0; i < 15; ++i) {
+    x.push_back(i - 7.0f);
+    y.push_back(20 - 0.3f * x.back() * x.back() + ((i * 5) % 7 - 3) * 0.4f);
+  }
+  CGlmModel model;
+  model.Options().selection = true;
+  model.Options().degree = 3;
+  ASSERT_TRUE(Load(model, y, x));
+  ASSERT_TRUE(model.Fit());
+  EXPECT_EQ(model.Options().degree, 2);
+}
+
+TEST_F(Selection, AicTieKeepsTheSmallerModel) {
+  // Two distinct x: the quadratic candidate is the linear one again, with the same AIC.
+  CGlmModel model;
+  model.Options().selection = true;
+  model.Options().degree = 2;
+  model.Options().entryThreshold = graph::CGlmOptions::kAicThreshold;
+  StubModels().showModelSummary = true;
+  ASSERT_TRUE(Load(model, {1, 2, 1.5f, 5, 6.5f, 5.5f}, {1, 1, 1, 2, 2, 2}));
+  ASSERT_TRUE(model.Fit());
+  EXPECT_EQ(model.Options().degree, 1);
+  const std::string& report = StubModels().reports.at(0);
+  EXPECT_NE(report.find("*      X           "), std::string::npos);
+  EXPECT_NE(report.find("   poly(X,2)       "), std::string::npos);
+}
+
+TEST_F(Selection, NullModelFailureStopsTheSelection) {
+  CGlmModel model;
+  model.Options().selection = true;
+  model.Options().family = graph::kFamilyGammaLog;
+  ASSERT_TRUE(Load(model, {1, -2, 3, 4}, {1, 2, 3, 4}));
+  EXPECT_FALSE(model.Fit());
+  ASSERT_FALSE(messages.shown.empty());
+  EXPECT_EQ(messages.shown.back().helpId, 558);
+  EXPECT_TRUE(model.Options().selection);
+}
+
+TEST_F(Selection, FailedCopyOfTheReportIsReported) {
+  std::vector<float> x, y;
+  Hump(x, y);
+  CGlmModel model;
+  model.Options().selection = true;
+  StubModels().showModelSummary = true;
+  StubModels().reportAnswer = true;
+  StubModels().clipboardWorks = false;
+  ASSERT_TRUE(Load(model, y, x));
+  ASSERT_TRUE(model.Fit());
+  ASSERT_FALSE(messages.shown.empty());
+  EXPECT_EQ(messages.shown.back().helpId, 560);
+}
+
+}  // namespace
+}  // namespace models::testing

@@ -1,0 +1,82 @@
+#include <cmath>
+
+#include "ModelFixture.h"
+#include "numeric/FormatText.h"
+#include "glm/GlmSummary.h"
+
+namespace models::testing {
+namespace {
+
+using Summary = ModelTest;
+
+TEST_F(Summary, StatisticFormats) {
+  CGlmModel model;
+  ASSERT_TRUE(Load(model, {1, 3, 2, 5}, {1, 2, 3, 4}));
+  ASSERT_TRUE(model.Fit());
+  struct Case {
+    float f, p;
+    double aic, deviance;
+    const char *fText, *pText, *aicText, *devianceText;
+  };
+  const Case cases[] = {
+      {1500, 1e-7f, 12.5, 0.25, "1.5e+03", "< 1.0e-6", "12.500", "0.25000"},
+      {0.5f, 0.5f, 20000, 12.345, "0.500", "0.500000", "2e+04", "12.35"},
+      {0, 1, -1, -1, "Failed", "Failed", "Failed", "Failed"},
+  };
+  for (const Case& c : cases) {
+    model.f = c.f;
+    model.fProbability = c.p;
+    model.aic = c.aic;
+    model.deviance = c.deviance;
+    const GlmSummaryTexts t = MakeGlmSummary(model);
+    EXPECT_EQ(t.f, c.fText);
+    EXPECT_EQ(t.p, c.pText);
+    EXPECT_EQ(t.aic, c.aicText);
+    EXPECT_EQ(t.deviance, c.devianceText);
+    EXPECT_EQ(t.residualDf, c.deviance < 0 ? "??" : "2");
+  }
+  EXPECT_EQ(MakeGlmSummary(model).optimum, "N.A.");
+  EXPECT_EQ(MakeGlmSummary(model).distribution, "Normal");
+}
+
+TEST_F(Summary, UnimodalPoissonCurve) {
+  CGlmModel model;
+  model.Options().family = graph::kFamilyPoisson;
+  model.Options().degree = 2;
+  ASSERT_TRUE(Load(model, {0, 1, 3, 6, 9, 7, 4, 2, 1, 0}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  ASSERT_TRUE(model.Fit());
+  const GlmSummaryTexts t = MakeGlmSummary(model);
+  const double b1 = model.coefficients[1], b2 = model.coefficients[2];
+  EXPECT_EQ(t.optimum, grapher::Format("%.2f", -b1 / (2 * b2)));
+  EXPECT_EQ(t.tolerance, grapher::Format("%.2f", 1 / std::sqrt(-2 * b2)));
+  EXPECT_EQ(t.distribution + "/" + t.link, "Poisson/Log");
+  EXPECT_EQ(t.optimumInterval.rfind(" (", 0), 0u);
+  EXPECT_FALSE(t.maximum.empty());
+  EXPECT_EQ(t.rows.size(), 3u);
+  EXPECT_EQ(t.rows[2].term, "(x)^2");
+
+  // A curve opening upwards has no optimum.
+  model.coefficients[2] = 0.5;
+  EXPECT_EQ(MakeGlmSummary(model).optimum, "Can't estim.");
+  EXPECT_EQ(MakeGlmSummary(model).optimumSe, "");
+  // A coefficient without variance has no T value.
+  model.variances[1] = 0;
+  EXPECT_EQ(MakeGlmSummary(model).rows[1].se, "    0");
+  EXPECT_EQ(MakeGlmSummary(model).rows[1].t, "??");
+}
+
+TEST_F(Summary, ClipboardText) {
+  CGlmModel model;
+  std::vector<float> z{2, 1, 4, 3, 6, 5};
+  model.Options().interaction = true;
+  ASSERT_TRUE(Load(model, {1, 3, 2, 5, 4, 6}, {1, 2, 3, 4, 5, 6}, &z));
+  ASSERT_TRUE(model.Fit());
+  const std::string text = GlmSummaryClipboardText(MakeGlmSummary(model));
+  EXPECT_EQ(text.rfind("Generalized Linear Model\t \nResponse\ty\nPredictor(s)\tx*z\nDistribution\tNormal\n", 0), 0u);
+  EXPECT_NE(text.find("\nOptimum\tN.A.\nSE(Optimum)\t\n"), std::string::npos);
+  EXPECT_NE(text.find("\nModel term\tCoefficient value\tSE\tT value\n(Intercept)\t"), std::string::npos);
+  EXPECT_EQ(text.back(), '\n');
+}
+
+}  // namespace
+}  // namespace models::testing

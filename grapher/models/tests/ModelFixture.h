@@ -1,0 +1,51 @@
+#pragma once
+// A diagram holding the variables of one model, the recorded message boxes and log, and the
+// stub shells reset for each test.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ModelShell.h"
+#include "RecordingMessages.h"
+#include "document/diagram.h"
+#include "glm/GlmModel.h"
+#include "services/ShellServices.h"
+#include "variables/VarFloat.h"
+
+namespace models::testing {
+
+class ModelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    graph::SetModelMessages(&messages);
+    graph::SetShell(nullptr);
+    graph::StubShell().log.clear();
+    StubModels() = StubModelShell();
+  }
+  void TearDown() override { graph::SetModelMessages(nullptr); }
+
+  int Add(const std::string& name, const std::vector<float>& values) {
+    grapher::CVarFloat v(name, static_cast<int>(values.size()));
+    v.SetValues(values);
+    return diagram.AddFloatVariable(v, name);
+  }
+  // A model of y on x (and z when given) with the options' family and degree.
+  bool Load(CGlmModel& model, const std::vector<float>& y, const std::vector<float>& x,
+            const std::vector<float>* z = nullptr, const std::vector<float>* weights = nullptr) {
+    const int yId = Add("y", y), xId = Add("x", x), zId = z ? Add("z", *z) : -1;
+    return model.SetData(diagram, yId, xId, zId, grapher::CAvailability(1, static_cast<int>(y.size()), 1), weights,
+                         nullptr);
+  }
+  std::string Log() const {
+    std::string all;
+    for (const auto& line : graph::StubShell().log) all += line.text;
+    return all;
+  }
+
+  graph::CDiagram diagram;
+  RecordingMessages messages;
+};
+
+}  // namespace models::testing
