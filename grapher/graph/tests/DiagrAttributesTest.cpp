@@ -169,7 +169,7 @@ TEST(DiagrAttributesTest, TreeLabelsAndRecords) {
 TEST(DiagrAttributesTest, CommitCopiesTheEditsAndKeepsPiesCircular) {
   CDiagrAttributes table;
   const std::vector<std::uint8_t> before = Store(table);
-  RecordingMessages messages;
+  ::RecordingMessages messages;
   {
     CDiagrAttributesTree cancelled(table);
     cancelled.At({4, 1, 2})->record->symbolType = 3;

@@ -64,7 +64,7 @@ class LineView : public graph::AttrChangeOwner {
 };
 
 TEST(SettingsFormsTest, PropertiesSheetAppliesOneCommand) {
-  graph::RecordingMessages messages;
+  ::RecordingMessages messages;
   LineView view;
   PropertiesSheet sheet(messages, false);
   graph::CCompAttributes selection;
@@ -97,7 +97,7 @@ TEST(SettingsFormsTest, PropertiesSheetAppliesOneCommand) {
 }
 
 TEST(SettingsFormsTest, VisualAttributesDialogEditsOneRecordOnOk) {
-  graph::RecordingMessages messages;
+  ::RecordingMessages messages;
   graph::CDiagrAttributes table;
   const graph::CDiagrAttributes before = table;
   {
@@ -127,7 +127,7 @@ TEST(SettingsFormsTest, VisualAttributesDialogEditsOneRecordOnOk) {
 }
 
 TEST(SettingsFormsTest, AttributePageRefusesToBeLeftWithABadSize) {
-  graph::RecordingMessages messages;
+  ::RecordingMessages messages;
   graph::CAttributes label;
   label.mask = graph::kAttrDrawColor | graph::kAttrFont | graph::kAttrFontSize;
   graph::CEmbeddedAttributeSheet pages({"DejaVu Sans"});
@@ -147,7 +147,7 @@ TEST(SettingsFormsTest, AttributePageRefusesToBeLeftWithABadSize) {
 }
 
 TEST(SettingsFormsTest, DiagramSettingsSheet) {
-  graph::RecordingMessages messages;
+  ::RecordingMessages messages;
   graph::CGlobalSettings settings;
   settings.glmOptions.selection = true;
   settings.glmOptions.entryThreshold = -1;

@@ -194,7 +194,7 @@ class DiagramSettingsFileTest : public testing::Test {
  protected:
   std::filesystem::path folder = TestFolder();
   std::filesystem::path path = folder / "mine.gpo";
-  RecordingMessages messages;
+  ::RecordingMessages messages;
   void TearDown() override { std::filesystem::remove_all(folder); }
 };
 
