@@ -60,6 +60,7 @@ struct AnalysisRun {
   std::vector<double> fittedOnCovariables;  // per species
   AxisScores scores;
   std::array<int, 4> covariablesPerAxis{};
+  bool tablesAsked = false;  // some analysis of the run sent a result table somewhere
 };
 
 }  // namespace engine
