@@ -155,4 +155,35 @@ TEST(MonteCarloRun, AVariableRejectedAsCollinearTakesNoPartInTheTest) {
   EXPECT_EQ(summaryValue(prints[1], "P-value    =", 1), summaryValue(prints[0], "P-value    =", 1));
 }
 
+// A permutation of the 30 samples as a record: i -> i * step mod 30, step prime to 30.
+std::string permutationRecord(int step) {
+  std::string line;
+  for (int i = 0; i < 30; ++i) line += " " + std::to_string(i * step % 30 + 1);
+  return line + "\n";
+}
+
+TEST(MonteCarloRun, PermutationsBeforeAFaultyRecordAreShownBeforeItsMessage) {
+  // Record 3 cannot be read (the previous permutation is used again); record 6 is no
+  // permutation and ends the run.
+  const std::string records = permutationRecord(7) + permutationRecord(11) + " 1 2 x\n" + permutationRecord(13) +
+                              permutationRecord(17) + " 1 1 1\n" + permutationRecord(19);
+  const fs::path folder = valley::folderWithData();
+  testfolder::write(folder / "perms.per", records);
+  const testprocess::Outcome o = valley::runEngine(folder, {}, typedTest("5", false, "3\n0\nperms.per\n-9\n"));
+  EXPECT_NE(o.exitStatus, 0);
+  const std::string& screen = o.output;
+  std::vector<std::size_t> at;
+  for (const char* mark : {"\n    1   ", "\n    2   ", " **** ERROR reading new permutation", "\n    3   ", "\n    4   ",
+                           "\n    5   ", " **** ERROR: values read for next permutation do not form a permutation"})
+    at.push_back(screen.find(mark, screen.find("   No   F-ratio")));
+  for (std::size_t k = 0; k < at.size(); ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_NE(at[k], std::string::npos) << screen;
+    if (k > 0) {
+      EXPECT_LT(at[k - 1], at[k]);
+    }
+  }
+  EXPECT_EQ(screen.find("\n    6   ", at.back()), std::string::npos);
+}
+
 }  // namespace
