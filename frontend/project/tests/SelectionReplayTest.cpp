@@ -63,8 +63,10 @@ std::string answerOf(const std::string& line) {
 }
 
 // The project typed at the console: the answers of its CON file, with the selection's
-// steps typed in place of those the file holds or leaves to the caller.
+// steps typed in place of those the file holds or leaves to the caller. When the steps
+// choose nothing, no variable is left to ask the correlations of.
 std::string typedRun(gradwin::ProjectSettings s, const std::string& steps) {
+  const bool noneChosen = steps == "0\n";
   s.autoSelection = false;  // the file without steps
   const std::vector<std::string> lines = linesOf(gradwin::conFileText(s));
   std::string typed = "0\n";
@@ -73,7 +75,10 @@ std::string typedRun(gradwin::ProjectSettings s, const std::string& steps) {
     if (lines[i].empty()) continue;
     // The selection's own correlations question comes first; the second begins the
     // analysis of the variables chosen.
-    if (lines[i].find("= output of correlations?") != std::string::npos && ++correlations == 2) typed += steps;
+    if (lines[i].find("= output of correlations?") != std::string::npos && ++correlations == 2) {
+      typed += steps;
+      if (noneChosen) continue;
+    }
     typed += lines[i].find("= forward selection?") != std::string::npos ? std::string("1\n") : answerOf(lines[i]);
   }
   return typed;
@@ -106,6 +111,7 @@ TEST(SelectionReplay, EverySelectionModeReplaysInBothBuildsToTheTypedScores) {
   const std::vector<Selection> cases = {
       {"by hand", false, 0, false, false, "\n\n0\n", "\n\n0\n"},
       {"by hand, tested", false, 0, true, false, "-999\n\n\n0\n", "-999\n\n0\n"},
+      {"by hand, nothing chosen", false, 0, false, false, "0\n", "0\n"},
       {"the best two", true, 2, false, false, "\n\n0\n"},
       {"the best two, tested", true, 2, true, false, "-999\n99\n\n-999\n99\n\n0\n"},
       {"every candidate", true, -1, false, false, "\n\n\n\n\n\n"},
