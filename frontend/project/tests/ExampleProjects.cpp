@@ -201,6 +201,12 @@ std::vector<NamedProject> valleyProjects() {
       project("fs_manual", [](ProjectSettings& s) { forwardSelection(s, false, 0, false); }),
       project("fs_auto_k0_tested", [](ProjectSettings& s) { forwardSelection(s, true, 0, true); }),
       project("fs_auto_k9", [](ProjectSettings& s) { forwardSelection(s, true, 9, false); }),
+      project("fs_auto_k2_supplementary", [](ProjectSettings& s) {
+        forwardSelection(s, true, 2, false);
+        s.supplFile = "valley_env.dta";
+        s.nSuppl = 7;
+        s.delSuppl = {1};
+      }),
       project("fs_auto_every_candidate_tested", [](ProjectSettings& s) { forwardSelection(s, true, -1, true); }),
       project("mc_free_leverage", [](ProjectSettings& s) {
         monteCarlo(s, 1);
