@@ -75,4 +75,24 @@ TEST(SelectionRun, ATypedSelectionReplaysFromItsConFile) {
   EXPECT_EQ(testfolder::read(folder / "run.out"), print);
 }
 
+// Mode 3 leaves the steps to whoever runs the file: they are asked at the terminal, also in
+// a replay, and the CON file holds none of them.
+TEST(SelectionRun, StepsLeftToTheUserAreAskedAtTheTerminalInAReplay) {
+  const std::string steps = "\n-3\n\n0\n";  // the best; variable 3 tested, then added; the end
+  const fs::path folder = valley::folderWithData();
+  const testprocess::Outcome typed =
+      valley::runEngine(folder, {}, kOpening + "3\n" + defaultsBeforeSelection() + "1\n1\n\n" + steps + "\n\n\n");
+  ASSERT_EQ(typed.exitStatus, 0) << typed.output;
+  EXPECT_EQ(testfolder::read(folder / "GRADIX.CON").find("added or tested"), std::string::npos);
+  const std::string print = testfolder::read(folder / "run.out"), sol = testfolder::read(folder / "run.sol");
+  EXPECT_NE(print.find(" Environmental variable     3 added to model"), std::string::npos);
+  EXPECT_NE(print.find("; number of permutations=   499)"), std::string::npos);
+
+  fs::copy_file(folder / "GRADIX.CON", folder / "replay.con");
+  fs::remove(folder / "run.sol");
+  const testprocess::Outcome replay = valley::runEngine(folder, {"replay.con"}, steps);
+  ASSERT_EQ(replay.exitStatus, 0) << replay.output;
+  EXPECT_EQ(testfolder::read(folder / "run.sol"), sol);
+}
+
 }  // namespace
