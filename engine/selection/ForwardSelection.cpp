@@ -156,9 +156,9 @@ int askVariable(Selection& s, int byDefault) {
                   "Error reading var.number in forward selection");
   }
   // The caller's steps are no answers of the CON file: the console shows their line only.
-  const std::string line = fmtio::write("(I6,' = env. var. added or tested')", {answer});
-  if (s.in.callerSteps && !e.console.library()) e.console.text(line);
-  else logAnswer(e, "(I6,' = env. var. added or tested')", {answer});
+  const char* stepLine = "(I6,' = env. var. added or tested')";
+  if (s.in.callerSteps && !e.console.library()) e.console.text(fmtio::write(stepLine, {answer}));
+  else logAnswer(e, stepLine, {answer});
   e.console.text(fmtio::write("(' Answer = ',I5)", {answer}));
   if (answer > 0) e.printText(fmtio::write("(A,I6,A)", {" Environmental variable", answer, " added to model"}));
   if (answer < 0)
