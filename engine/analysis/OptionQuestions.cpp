@@ -9,9 +9,9 @@ namespace {
 
 void askForwardSelection(Engine& e, AnalysisOptions& o) {
   e.console.line(" Type 1 for forward selection of environmental variables");
-  // The library build has further modes of selection (the front-end's own steps among them).
-  const int highest = e.console.library() ? 3 : 1;
-  askLogged(e, {0, highest, "(I3,' = forward selection?')", 79, "Error reading forward selection option"},
+  // The modes of a CON file: 1 and 2 (every candidate) read their steps from the answers, 3
+  // asks them of whoever started the run (the library's caller, the console's user).
+  askLogged(e, {0, 3, "(I3,' = forward selection?')", 79, "Error reading forward selection option"},
             o.forwardSelection);
   e.console.text(fmtio::write("(' Answer = ',I2)", {o.forwardSelection}));
 }

@@ -9,6 +9,8 @@ namespace engine {
 
 // Status of a stop that the library build never produces (the console build's own stops).
 inline constexpr int kConsoleOnlyStatus = 999;
+// Status of a library failure that has no code of its own.
+inline constexpr int kGeneralFailure = 999;
 
 class EngineStop : public std::runtime_error {
  public:

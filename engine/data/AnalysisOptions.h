@@ -32,7 +32,7 @@ struct AnalysisOptions {
   // Settings of the analysis-options dialogue; their first defaults come from the engine
   // settings (the initialization file), later ones from the previous analysis.
   bool environmentalData = false;  // an environmental-data file is named, or the analysis is canonical
-  int forwardSelection = 0;        // 0 none, 1 forward selection (the library build: modes 1-3)
+  int forwardSelection = 0;        // 0 none, 1 and 2 (every candidate) steps answered, 3 steps asked of the caller
   DetrendingSettings detrending;
   int biplotAxes = 2;              // axes of the species-environment biplot
   int scaling = 2;                 // -3..-1, 1..3: sample, species or symmetric scaling

@@ -1,5 +1,6 @@
 #include "AnalysisDriver.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "AnalysisOptionsDialogue.h"
@@ -198,6 +199,7 @@ bool summariseAndWrite(Engine& e, AnalysisRun& run) {
   question.samples = d.species.nsamp;
   question.space = result.correlationsComputed;
   const ResultCodes codes = outDlg(e, question);
+  if (std::any_of(codes.begin(), codes.end(), [](int code) { return code != 0; })) run.tablesAsked = true;
   e.caller().progress("Storing analysis results ...");
   writeResultTables(e, run, result, codes);
   e.flushFiles();
@@ -220,6 +222,19 @@ void widenEnvironment(AnalysisRun& run) {
     for (std::size_t j = 0; j < q; ++j) wide.push_back(env.values[i * q + j]);
   }
   env.values = std::move(wide);
+}
+
+// A run that ends without a single result table has nothing to show for itself: it must
+// not pass for a success (a SOL file it did not write may hold another analysis's scores).
+void endRun(Engine& e, const AnalysisRun& run) {
+  if (run.tablesAsked) return;
+  const std::string text = " *** No result tables written: every output option was 0";
+  e.printText(text + "\n");
+  if (e.console.library()) {
+    e.console.line(text);
+    e.fail(kGeneralFailure, text.substr(5));
+  }
+  e.console.stopMsg(text, kGeneralFailure);
 }
 
 }  // namespace
@@ -257,7 +272,7 @@ void driver(Engine& e) {
         extractAxes(e, run);
       }
     }
-    if (!summariseAndWrite(e, run)) return;
+    if (!summariseAndWrite(e, run)) return endRun(e, run);
 
     // After a Monte Carlo test the question of what comes next is asked again.
     for (;;) {
@@ -266,7 +281,7 @@ void driver(Engine& e) {
       if (run.next.testType == 0) break;
       monteCarloTest(e, run);
     }
-    if (run.next.answer <= 0) return;
+    if (run.next.answer <= 0) return endRun(e, run);
   }
 }
 

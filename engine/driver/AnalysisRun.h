@@ -16,6 +16,7 @@ namespace engine {
 struct PreparedEnvironment {
   int q = 0;                        // variables in the analysis
   int independent = 0;              // of them, those the sweep accepted (not collinear)
+  std::vector<int> fitted;          // the positions of the accepted ones, in order
   std::vector<double> values;       // standardised, adjusted for the covariables; q a sample
   std::vector<double> means, sds;   // as read
   std::vector<double> variances;    // after adjustment for the covariables, at least 1e-5
@@ -59,6 +60,7 @@ struct AnalysisRun {
   std::vector<double> fittedOnCovariables;  // per species
   AxisScores scores;
   std::array<int, 4> covariablesPerAxis{};
+  bool tablesAsked = false;  // some analysis of the run sent a result table somewhere
 };
 
 }  // namespace engine

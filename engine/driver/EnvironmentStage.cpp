@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <sstream>
 
 #include "CrossProducts.h"
@@ -76,13 +77,15 @@ void sweepVariables(Engine& e, AnalysisRun& run, const CrossProducts& cp) {
   const int q = env.q;
   env.swept = cp.sscp;
   const std::vector<double> reference(static_cast<std::size_t>(q), 1.0);
-  env.independent = q;
+  env.fitted.clear();
   for (int j = 0; j < q; ++j)
-    if (sweep(reference, env.swept, j, q, 1e-5) != 0) {
-      --env.independent;
+    if (sweep(reference, env.swept, j, q, 1e-5) == 0) {
+      env.fitted.push_back(j);
+    } else {
       both(e, fmtio::write("(' ****** Collinearity detected when fitting',' variable ',I5,' ******')",
                            {static_cast<long long>(run.data.environmental.numbers[static_cast<std::size_t>(j)])}));
     }
+  env.independent = static_cast<int>(env.fitted.size());
   env.inverseNormalised = inverseFromSwept(env.swept, 1.0);
   env.inverseRaw = inverseFromSwept(env.swept, run.st.grandTotal);
   // The unadjusted variables have unit variance, so the diagonal of the inverse is the
@@ -145,6 +148,9 @@ bool prepareEnvironment(Engine& e, AnalysisRun& run) {
     env.variances[static_cast<std::size_t>(j)] =
         std::max(cp.sscp[packedIndex(static_cast<std::size_t>(j), static_cast<std::size_t>(j))], 0.00001);
   env.inflation.assign(static_cast<std::size_t>(q), 1.0);
+  env.fitted.resize(static_cast<std::size_t>(q));
+  std::iota(env.fitted.begin(), env.fitted.end(), 0);
+  env.independent = q;
   if (env.means.size() != static_cast<std::size_t>(q)) {
     env.means.resize(static_cast<std::size_t>(q), 0.0);
     env.sds.resize(static_cast<std::size_t>(q), 1.0);

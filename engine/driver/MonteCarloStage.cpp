@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <vector>
 
 #include "CanonicalTest.h"
 
@@ -22,9 +23,17 @@ TestData testData(const AnalysisRun& run) {
   t.basis = d.covariables.values;
   t.basisLd = d.nall;
   t.covariables = d.covariables.nvar;
-  t.explanatory = run.env.values;
-  t.variables = run.env.q;
   return t;
+}
+
+// The variables the analysis fitted, a sample's values together: one that the sweep
+// rejected as collinear takes no part in the test, its degrees of freedom or its fits.
+std::vector<double> fittedVariables(const PreparedEnvironment& env, int n) {
+  std::vector<double> values;
+  values.reserve(static_cast<std::size_t>(n) * env.fitted.size());
+  for (int i = 0; i < n; ++i)
+    for (const int j : env.fitted) values.push_back(env.values[static_cast<std::size_t>(i * env.q + j)]);
+  return values;
 }
 
 }  // namespace
@@ -33,6 +42,9 @@ void monteCarloTest(Engine& e, AnalysisRun& run) {
   const AnalysisData& d = run.data;
   CanonicalTestInput in;
   in.data = testData(run);
+  const std::vector<double> fitted = fittedVariables(run.env, d.species.nsamp);
+  in.data.explanatory = fitted;
+  in.data.variables = run.env.independent;
   in.type = run.next.testType;
   in.firstEigenvalue = run.scores.axes[0].eigenvalue;
   in.trace = run.sumCanonical;

@@ -56,10 +56,13 @@ bool forwardSelection(Engine& e, AnalysisRun& run) {
     run.env.sds.erase(run.env.sds.begin() + j);
   }
   run.next.answer = 1;
+  const bool callersSteps = run.options.forwardSelection == 3;
   run.options.forwardSelection = run.options.forwardSelection == 2 ? 5 : 0;
   if (env.nvar == 0) {
     run.options.neigz = 0;
-    if (e.console.library()) {  // an answer the library's CON file holds here, not used
+    // A file whose steps were the caller's holds here the answer to the correlations of
+    // variables, whichever build reads it; none is left, so it is read and not used.
+    if (callersSteps) {
       int unused = 1;
       e.dialogue.askInt(0, unused, 6);
     }

@@ -25,6 +25,7 @@ void Console::stopMsg(std::string_view text, int status) {
 }
 
 bool Console::readAnswer(std::string& line) {
+  if (keyboardAnswers_) return readKeyboard(line);
   if (pending_) {
     line = std::move(*pending_);
     pending_.reset();

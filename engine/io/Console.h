@@ -33,12 +33,15 @@ class Console {
   [[noreturn]] void stopMsg(std::string_view text, int status);
 
   // Answers.
-  bool answersFromKeyboard() const { return replay_ == nullptr; }
+  bool answersFromKeyboard() const { return replay_ == nullptr || keyboardAnswers_; }
   const std::string& replayName() const { return replayName_; }
   bool readAnswer(std::string& line);
   // Whether a replayed answer file has no answer left (looks ahead one line).
   bool replayEnded();
   bool readKeyboard(std::string& line);
+  // While on, answers are read at the terminal even when a file is being replayed.
+  void answerAtKeyboard(bool on) { keyboardAnswers_ = on; }
+  bool answeringAtKeyboard() const { return keyboardAnswers_; }
   void replayFrom(const std::string& name);
   void endReplay();
 
@@ -69,10 +72,26 @@ class Console {
   std::ostream& screen_;
   std::unique_ptr<fmtio::FileLineSource> replay_;
   std::optional<std::string> pending_;  // a replayed line read ahead
+  bool keyboardAnswers_ = false;
   std::string replayName_;
   std::vector<std::vector<std::string>> held_;
   std::unique_ptr<std::ofstream> logFile_;
   std::string logName_;
+};
+
+// Answers at the terminal for the guard's lifetime, when `on`.
+class KeyboardAnswers {
+ public:
+  KeyboardAnswers(Console& console, bool on) : console_(console), was_(console.answeringAtKeyboard()) {
+    if (on) console_.answerAtKeyboard(true);
+  }
+  ~KeyboardAnswers() { console_.answerAtKeyboard(was_); }
+  KeyboardAnswers(const KeyboardAnswers&) = delete;
+  KeyboardAnswers& operator=(const KeyboardAnswers&) = delete;
+
+ private:
+  Console& console_;
+  bool was_;
 };
 
 }  // namespace engine

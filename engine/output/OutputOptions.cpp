@@ -11,8 +11,6 @@
 namespace engine {
 namespace {
 
-// The end of the CON file at the line of codes has no status of its own: the general one.
-constexpr int kGeneralFailure = 999;
 constexpr std::size_t kAnswerColumns = 80;
 
 const std::array<const char*, 8> kItemNames{"Spec-scor", "Samp-scor", "Regr-coef", "t-values ",
@@ -141,6 +139,7 @@ ResultCodes outDlg(Engine& engine, const ResultItemsQuestion& question) {
     std::string line;
     bool readable = true;
     if (!c.readAnswer(line)) {
+      // The end of the CON file at the line of codes has no status of its own.
       if (c.library()) engine.fail(kGeneralFailure, "Error reading output options");
       if (engine.dialogue.ansEof() == 1) continue;
     } else if (!isBlank(line)) {

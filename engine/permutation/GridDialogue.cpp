@@ -11,9 +11,9 @@ void gridDlg(Engine& e, int plots, int code, int& rows) {
   if (code != 2 && code != -2) return;
   const char* question = " Type number of rows of the rectangular grid";
   e.console.line(question);
-  int answer = 2;
-  // A single plot still has its one row to offer.
+  // A single plot still has its one row to offer; the default of two rows lies in the range.
   const int highest = std::max(1, plots / 2);
+  int answer = std::min(2, highest);
   requireAnswer(e, e.dialogue.askInt(1, answer, highest), 126, "Error reading number of grid rows");
   while (plots % answer != 0) {
     if (e.console.library()) e.fail(127, "Incorrect grid specification");

@@ -4,13 +4,15 @@
 
 namespace engine {
 
-void nextPermutation(Engine& e, std::span<int> pi) {
+RecordRead takePermutation(Engine& e, std::span<int> pi) {
   PermutationState& s = e.permutation;
-  if (!s.design.fromFile()) {
-    drawPermutation(s.design, {s.random, e.settings.independentMirroring}, pi, s.work);
-    return;
-  }
-  switch (s.file.next(pi)) {
+  if (s.design.fromFile()) return s.file.next(pi);
+  drawPermutation(s.design, {s.random, e.settings.independentMirroring}, pi, s.work);
+  return RecordRead::Permutation;
+}
+
+void reportRecord(Engine& e, RecordRead read) {
+  switch (read) {
     case RecordRead::Permutation: return;
     case RecordRead::ReadError:
       if (e.console.library()) {
@@ -25,5 +27,7 @@ void nextPermutation(Engine& e, std::span<int> pi) {
                 109, "");
   }
 }
+
+void nextPermutation(Engine& e, std::span<int> pi) { reportRecord(e, takePermutation(e, pi)); }
 
 }  // namespace engine

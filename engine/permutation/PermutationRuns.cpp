@@ -18,16 +18,27 @@ void runPermutations(Engine& e, const PermutationFits& fits, int count, int thre
   const std::size_t n = design.baseOrder.size();
   std::vector<int> pis, pi(design.baseOrder);
   std::vector<PermutedFit> fitted;
-  for (int done = 0; done < count;) {
+  int done = 0;
+  auto handOn = [&](int batch) {
+    fitted.resize(static_cast<std::size_t>(batch));
+    fits.fitAll(design.baseOrder, std::span<const int>(pis).first(static_cast<std::size_t>(batch) * n), fitted, threads);
+    for (const PermutedFit& f : fitted) each(++done, f);
+  };
+  while (done < count) {
     const int batch = std::min(kBatch, count - done);
     pis.resize(static_cast<std::size_t>(batch) * n);
-    for (int b = 0; b < batch; ++b) {
-      nextPermutation(e, pi);
-      std::copy(pi.begin(), pi.end(), pis.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(b) * n));
-    }
-    fitted.resize(static_cast<std::size_t>(batch));
-    fits.fitAll(design.baseOrder, pis, fitted, threads);
-    for (const PermutedFit& f : fitted) each(++done, f);
+    int drawn = 0;
+    RecordRead read = RecordRead::Permutation;
+    while (drawn < batch && (read = takePermutation(e, pi)) == RecordRead::Permutation)
+      std::copy(pi.begin(), pi.end(), pis.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(drawn++) * n));
+    // A faulty record of the permutation file speaks after the permutations before it, in
+    // the order of the file: a read error repeats the previous permutation, a record that
+    // is no permutation stops the run.
+    handOn(drawn);
+    if (read == RecordRead::Permutation) continue;
+    reportRecord(e, read);
+    std::copy(pi.begin(), pi.end(), pis.begin());
+    handOn(1);
   }
 }
 

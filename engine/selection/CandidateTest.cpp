@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "FormatWriter.h"
 #include "InputAbort.h"
+#include "Kernels.h"
 #include "PermutationCount.h"
 #include "PermutationRuns.h"
 
@@ -13,6 +16,17 @@ namespace {
 
 constexpr double kResidualFloor = 0.001;   // of the data's residual variance; also the tolerance
 constexpr double kPermutedFloor = 0.0001;  // of the permuted ones
+
+// The candidate is held orthogonal to the basis: what is left of it is its part outside.
+bool collinearWithBasis(const TestData& d) {
+  std::vector<double> x(d.explanatory.begin(), d.explanatory.end());
+  return wnorm(x, d.sampleWeights.first(x.size()));
+}
+
+std::string pValueLine(double p, int number, double fRatio, int count) {
+  return fmtio::write("(/' P-value',F7.4,' (variable ',I3,'; F-ratio=',F6.2,'; number of permutations= ',I5,')'//)",
+                      {p, number, fRatio, count});
+}
 
 }  // namespace
 
@@ -23,6 +37,12 @@ CandidateTestResult testCandidate(Engine& e, const CandidateTestInput& in) {
   if (!in.callersCount) askPermutations(e, answer, 96);
   e.printText(fmtio::write("(A,A,I5)", {" Number of permutations", "=", std::abs(answer)}));
   const int count = std::max(std::abs(answer), 1);
+  if (collinearWithBasis(in.data)) {
+    // Its extra fit is rounding noise: nothing to test.
+    showAndPrint(e, fmtio::write("(' Environmental variable ',I3,' collinear',' whence not tested')", {in.number}));
+    showAndPrint(e, pValueLine(1.0, in.number, 0.0, 0));
+    return {1.0, 0.0, 0};
+  }
 
   const int n = in.data.n, q = in.data.covariables;
   const int df = n - q - 2;
@@ -53,8 +73,7 @@ CandidateTestResult testCandidate(Engine& e, const CandidateTestInput& in) {
     if (observed - kResidualFloor <= permuted) ++extreme;
   });
   const double p = (extreme + 1.0) / (count + 1.0);
-  showAndPrint(e, fmtio::write("(/' P-value',F7.4,' (variable ',I3,'; F-ratio=',F6.2,'; number of permutations= ',I5,')'//)",
-                               {p, in.number, observed, count}));
+  showAndPrint(e, pValueLine(p, in.number, observed, count));
   return {p, observed, count};
 }
 

@@ -68,8 +68,27 @@ void showRanking(Selection& s) {
   }
 }
 
-// Nothing improves the fit. The end line is always logged, so that a replayed CON file
-// (which then skips to it) ends the selection where a typed one did.
+// The step answers that a CON file holds beyond the end of the selection: those up to a 0
+// (the end a typed run logs), or up to the step that accepts the last candidate (a file
+// that adds every candidate needs no end line). A test's number of permutations is read
+// with its step.
+void skipRemainingSteps(Selection& s) {
+  Engine& e = s.e;
+  for (int accepted = static_cast<int>(s.result.selected.size()); accepted < s.set.size();) {
+    int step = 1;  // a blank step accepts the candidate offered
+    requireAnswer(e, e.dialogue.askInt(kTestBest, step, s.highest), 115, "Error in premature end of forward selection");
+    if (step == 0) return;
+    if (step > 0) {
+      ++accepted;
+    } else if (s.tests) {
+      int count = e.settings.forwardSelectionPermutations;
+      requireAnswer(e, e.dialogue.askInt(-9999, count, 9999), 115, "Error in premature end of forward selection");
+    }
+  }
+}
+
+// Nothing improves the fit. With candidates left over, the answers of the selection end
+// here: a typed run logs the end, a replayed file skips the steps it holds beyond it.
 void endWithoutImprovement(Selection& s) {
   Engine& e = s.e;
   showAndPrint(e, " No more variables to improve fit\n*** End of selection ***\n\n");
@@ -78,13 +97,12 @@ void endWithoutImprovement(Selection& s) {
     e.caller().message("No more variables to improve fit", "End of selection");
     return;
   }
-  e.console.log("   0  = premature end of forward selection");
-  if (e.console.answersFromKeyboard()) return;
-  for (;;) {
-    int skipped = 0;
-    requireAnswer(e, e.dialogue.askInt(kTestBest, skipped, s.highest), 115, "Error in premature end of forward selection");
-    if (skipped == 0) return;
+  if (static_cast<int>(s.result.selected.size()) >= s.set.size()) return;
+  if (e.console.answersFromKeyboard()) {
+    e.console.log("   0  = premature end of forward selection");
+    return;
   }
+  skipRemainingSteps(s);
 }
 
 bool basisFull(Selection& s) {
@@ -121,9 +139,12 @@ int callersAnswer(Selection& s, int offered) {
 int askVariable(Selection& s, int byDefault) {
   Engine& e = s.e;
   int answer = byDefault;
-  if (s.in.callerSteps) {
+  if (s.in.callerSteps && e.console.library()) {
     answer = callersAnswer(s, byDefault);
   } else {
+    // The console's caller is its user: the steps of the caller's selection are asked at the
+    // terminal, also when the rest of the run is replayed (its CON file holds none of them).
+    const KeyboardAnswers atTerminal(e.console, s.in.callerSteps);
     e.console.line("");
     e.console.line(" Type number of variable to be selected");
     if (s.tests) {
@@ -134,7 +155,10 @@ int askVariable(Selection& s, int byDefault) {
     requireAnswer(e, e.dialogue.askInt(s.tests ? kTestBest : 0, answer, s.highest), 92,
                   "Error reading var.number in forward selection");
   }
-  logAnswer(e, "(I6,' = env. var. added or tested')", {answer});
+  // The caller's steps are no answers of the CON file: the console shows their line only.
+  const char* stepLine = "(I6,' = env. var. added or tested')";
+  if (s.in.callerSteps && !e.console.library()) e.console.text(fmtio::write(stepLine, {answer}));
+  else logAnswer(e, stepLine, {answer});
   e.console.text(fmtio::write("(' Answer = ',I5)", {answer}));
   if (answer > 0) e.printText(fmtio::write("(A,I6,A)", {" Environmental variable", answer, " added to model"}));
   if (answer < 0)

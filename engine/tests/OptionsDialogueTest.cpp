@@ -148,13 +148,14 @@ TEST(OptDlg, HybridAnalysisPresetsItsAxesAndDetrending) {
 }
 
 TEST(OptDlg, ForwardSelectionModes) {
-  OptionsRun console("2\n3\n1\n", true);
+  // Both builds take the modes of a CON file, the caller's own steps (3) among them.
+  OptionsRun console("2\n4\n3\n1\n", true);
   ASSERT_EQ(console.ask(), 0);
   EXPECT_TRUE(console.shown(" Type 1 for forward selection of environmental variables\n"));
   EXPECT_TRUE(console.shown(" ERROR, number out of range, try again"));
-  EXPECT_EQ(console.options.forwardSelection, 1);
+  EXPECT_EQ(console.options.forwardSelection, 3);
   // No empty line of its own after this echo: the scaling question brings one.
-  EXPECT_TRUE(console.shown(" Answer =  1\n\n *** Scaling of ordination scores ***"));
+  EXPECT_TRUE(console.shown(" Answer =  3\n\n *** Scaling of ordination scores ***"));
 
   OptionsRun library("2\n3\n2\n1\n", true, 1, EngineBuild::Library);
   ASSERT_EQ(library.ask(), 0) << library.message;

@@ -79,6 +79,8 @@ class Lines {
     return *line;
   }
   void skip() { required(); }
+  // Gives back the line read last.
+  void unread() { --at_; }
 
  private:
   std::vector<std::string> lines_;
@@ -470,30 +472,34 @@ class ConReader {
     s_.reducedModel = n < 0;
   }
 
+  // The steps of an unattended selection: accepting lines, tests with their number of
+  // permutations, and an end line 0 unless every candidate is accepted; then the analysis
+  // of the chosen variables. (Files of older versions end with blank steps.)
   void readSelectionSteps() {
     if (!s_.autoSelection) return readFurtherAnalyses();
-    if (s_.bestK < 0) {
-      s_.permutationTest = number() == -999;
-      if (s_.permutationTest) takePermutations(number());
-      return;
-    }
     int accepted = 0;
-    bool permutationsSet = false;
+    bool tested = false;
     for (;;) {
-      const std::string line = lines_.required();
-      if (line.find_first_not_of(' ') != std::string::npos && line[line.find_first_not_of(' ')] == ',') {
+      const auto line = lines_.next();
+      if (!line) return;
+      const auto first = line->find_first_not_of(' ');
+      if (first != std::string::npos && (*line)[first] == ',') {
         ++accepted;
         continue;
       }
-      const int n = leadingInt(line);
-      if (n == 0) break;
+      const int n = leadingInt(*line);
       if (n < 0) {
         const int permutations = number();
-        if (!permutationsSet) takePermutations(permutations);
-        permutationsSet = true;
+        if (!tested) takePermutations(permutations);
+        tested = true;
+        continue;
       }
+      if (n != 0) lines_.unread();
+      break;
     }
-    s_.bestK = accepted;
+    s_.permutationTest = tested;
+    if (s_.bestK >= 0) s_.bestK = accepted;
+    readFurtherAnalyses();
   }
 
   void readPassive() {

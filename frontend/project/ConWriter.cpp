@@ -135,7 +135,9 @@ void writeTestLines(ConLines& out, const ProjectSettings& s) {
   if (s.permutationTest) out << " -999 = test best variable\n " << signedPermutations(s) << " = number of permutations\n";
 }
 
-// The selection steps of an unattended selection.
+// The selection steps of an unattended selection. The steps end with a 0 unless they
+// accept every candidate: the engine ends the selection itself once every candidate is in
+// (or none is left that improves the fit, when it skips the steps left over).
 void writeSelectionSteps(ConLines& out, ProjectSettings& s) {
   const int candidates = availableEnv(s);
   if (s.bestK < 0) {
@@ -149,14 +151,14 @@ void writeSelectionSteps(ConLines& out, ProjectSettings& s) {
       writeTestLines(out, s);
       out << " ,,,,,,, = accept the best\n";
     }
-    out << "  0 = end of forward selection\n";
+    if (s.bestK < candidates) out << "  0 = end of forward selection\n";
   }
-  out << " ,,,,,,, = pass through\n ,,,,,,, = pass through\n ,,,,,,, = pass through\n";
 }
 
-// False when an unattended selection has ended the file.
-bool writeForwardSelection(ConLines& out, ProjectSettings& s) {
-  if (!s.forwardSelection) return true;
+// The selection's head and, for an unattended one, its steps; the analysis of the chosen
+// variables follows as after any selection.
+void writeForwardSelection(ConLines& out, ProjectSettings& s) {
+  if (!s.forwardSelection) return;
   if (namesEnvFile(s)) out << " 1 = output of correlations?\n";
   if (s.permutationTest) {
     out << " 1 = do permutation tests in forward selection?\n";
@@ -164,9 +166,7 @@ bool writeForwardSelection(ConLines& out, ProjectSettings& s) {
   } else {
     out << " 0 = no permutation test in forw. selection\n";
   }
-  if (!s.autoSelection) return true;
-  writeSelectionSteps(out, s);
-  return false;
+  if (s.autoSelection) writeSelectionSteps(out, s);
 }
 
 void writeSupplementary(ConLines& out, const ProjectSettings& s) {
@@ -205,7 +205,8 @@ std::string conFileText(ProjectSettings& s) {
   writeTransformation(out, s);
   writeWeights(out, s);
   writeCentring(out, s);
-  if (writeForwardSelection(out, s)) writeAfterOptions(out, s);
+  writeForwardSelection(out, s);
+  writeAfterOptions(out, s);
   return out.text();
 }
 

@@ -3,6 +3,7 @@
 // from its CON file.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -18,22 +19,36 @@ namespace fs = std::filesystem;
 using Rows = std::vector<std::vector<double>>;
 
 
+// An environmental data file of the test's own, written into the run's folder.
+struct OwnFile {
+  std::string name = "valley_env.dta";  // the bundled one when no text is given
+  std::string text;
+};
+
+fs::path folderWith(const OwnFile& environment) {
+  const fs::path folder = valley::folderWithData();
+  if (!environment.text.empty()) testfolder::write(folder / environment.name, environment.text);
+  return folder;
+}
+
 // The opening answers up to the analysis number.
-std::string opening(const std::string& analysis, bool covariables) {
-  return std::string("0\n\n0\nvalley_species.dta\n") + (covariables ? "valley_cov.dta\n" : "\n") +
-         "valley_env.dta\nrun.out\nrun.sol\n" + analysis + "\n";
+std::string opening(const std::string& analysis, bool covariables, const OwnFile& environment) {
+  return std::string("0\n\n0\nvalley_species.dta\n") + (covariables ? "valley_cov.dta\n" : "\n") + environment.name +
+         "\nrun.out\nrun.sol\n" + analysis + "\n";
 }
 
 
 // Typed answers: the analysis with every later option at its default (RETURN), then
 // another analysis with the test, whose design and count follow.
-std::string typedTest(const std::string& analysis, bool covariables, const std::string& test) {
-  const fs::path probe = valley::folderWithData();
-  valley::runEngine(probe, {}, opening(analysis, covariables));
+std::string typedTest(const std::string& analysis, bool covariables, const std::string& test,
+                      const OwnFile& environment = {}) {
+  const fs::path probe = folderWith(environment);
+  valley::runEngine(probe, {}, opening(analysis, covariables, environment));
   std::istringstream con(testfolder::read(probe / "GRADIX.CON"));
   int lines = 0;
   for (std::string line; std::getline(con, line);) ++lines;
-  return opening(analysis, covariables) + std::string(static_cast<std::size_t>(lines - 9), '\n') + "1\n" + test + "0\n";
+  return opening(analysis, covariables, environment) + std::string(static_cast<std::size_t>(lines - 9), '\n') + "1\n" +
+         test + "0\n";
 }
 
 // The value after the "=" of the n-th summary line (0-based) that contains `label`.
@@ -89,6 +104,86 @@ TEST(MonteCarloRun, ATypedTestReplaysFromItsConFile) {
   const testprocess::Outcome replay = valley::replayConFile(folder);
   ASSERT_EQ(replay.exitStatus, 0) << replay.output;
   EXPECT_EQ(testfolder::read(folder / "run.out"), print);
+}
+
+// Moisture, soil depth and pH of the valley, and a fourth variable that is moisture plus pH
+// up to a millionth of its variance: the analysis rejects it as collinear, so the test
+// must count three variables, as the analysis without it does.
+OwnFile nearlyCollinear(bool withFourth) {
+  const Rows env = engine::exampleRows("valley_env.dta");
+  std::string text = "valley: three variables and one nearly their sum\n(I5,4F12.6)\n";
+  text += withFourth ? "4\n" : "3\n";
+  char record[80];
+  for (std::size_t i = 0; i < env.size(); ++i) {
+    const double near = env[i][0] + env[i][2] + 0.002 * (i % 2 == 0 ? 1.0 : -1.0) * static_cast<double>(i % 5);
+    std::snprintf(record, sizeof record, "%5zu%12.6f%12.6f%12.6f", i + 1, env[i][0], env[i][1], env[i][2]);
+    text += record;
+    if (withFourth) {
+      std::snprintf(record, sizeof record, "%12.6f", near);
+      text += record;
+    }
+    text += "\n";
+  }
+  text += "    0\nMoistureSoilDpthpH      ";
+  text += withFourth ? "NearSum \n" : "\n";
+  return {withFourth ? "near.dta" : "three.dta", text};
+}
+
+TEST(MonteCarloRun, AVariableRejectedAsCollinearTakesNoPartInTheTest) {
+  const Rows species = engine::exampleRows("valley_species.dta"), env = engine::exampleRows("valley_env.dta");
+  Rows three;
+  for (const auto& row : env) three.push_back({row[0], row[1], row[2]});
+  const ordref::Reference ref = ordref::reference(species, ordref::Model::Unimodal, three, Rows{}, 4);
+  const double df = 30.0 - 3.0 - 1.0, first = ref.eigenvalues[0], trace = ref.canonicalTotal, total = ref.total;
+
+  std::string prints[2];
+  for (const bool withFourth : {false, true}) {
+    SCOPED_TRACE(withFourth ? "with the collinear variable" : "without it");
+    const OwnFile file = nearlyCollinear(withFourth);
+    const fs::path folder = folderWith(file);
+    const testprocess::Outcome o = valley::runEngine(folder, {}, typedTest("5", false, "3\n1\n\n99\n", file));
+    ASSERT_EQ(o.exitStatus, 0) << o.output;
+    prints[withFourth ? 1 : 0] = testfolder::read(folder / "run.out");
+    const std::string& print = prints[withFourth ? 1 : 0];
+    EXPECT_EQ(print.find("Collinearity detected") != std::string::npos, withFourth);
+    EXPECT_NEAR(summaryValue(print, "Trace      ="), trace, 0.0006);
+    EXPECT_NEAR(summaryValue(print, "F-ratio    =", 0), first / ((total - first) / df), 0.0015);
+    EXPECT_NEAR(summaryValue(print, "F-ratio    =", 1), trace / 3.0 / ((total - trace) / df), 0.0015);
+  }
+  // The same permutations give the same P-values as the analysis of the three alone.
+  EXPECT_EQ(summaryValue(prints[1], "P-value    =", 0), summaryValue(prints[0], "P-value    =", 0));
+  EXPECT_EQ(summaryValue(prints[1], "P-value    =", 1), summaryValue(prints[0], "P-value    =", 1));
+}
+
+// A permutation of the 30 samples as a record: i -> i * step mod 30, step prime to 30.
+std::string permutationRecord(int step) {
+  std::string line;
+  for (int i = 0; i < 30; ++i) line += " " + std::to_string(i * step % 30 + 1);
+  return line + "\n";
+}
+
+TEST(MonteCarloRun, PermutationsBeforeAFaultyRecordAreShownBeforeItsMessage) {
+  // Record 3 cannot be read (the previous permutation is used again); record 6 is no
+  // permutation and ends the run.
+  const std::string records = permutationRecord(7) + permutationRecord(11) + " 1 2 x\n" + permutationRecord(13) +
+                              permutationRecord(17) + " 1 1 1\n" + permutationRecord(19);
+  const fs::path folder = valley::folderWithData();
+  testfolder::write(folder / "perms.per", records);
+  const testprocess::Outcome o = valley::runEngine(folder, {}, typedTest("5", false, "3\n0\nperms.per\n-9\n"));
+  EXPECT_NE(o.exitStatus, 0);
+  const std::string& screen = o.output;
+  std::vector<std::size_t> at;
+  for (const char* mark : {"\n    1   ", "\n    2   ", " **** ERROR reading new permutation", "\n    3   ", "\n    4   ",
+                           "\n    5   ", " **** ERROR: values read for next permutation do not form a permutation"})
+    at.push_back(screen.find(mark, screen.find("   No   F-ratio")));
+  for (std::size_t k = 0; k < at.size(); ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_NE(at[k], std::string::npos) << screen;
+    if (k > 0) {
+      EXPECT_LT(at[k - 1], at[k]);
+    }
+  }
+  EXPECT_EQ(screen.find("\n    6   ", at.back()), std::string::npos);
 }
 
 }  // namespace

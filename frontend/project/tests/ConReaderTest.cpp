@@ -175,7 +175,7 @@ ProjectSettings typedRun(const std::string& answers) {
 TEST(ConReader, RunsTypedAtTheEngine) {
   const std::string files = "valley_species.dta\nvalley_cov.dta\nvalley_env.dta\nt.out\nt.sol\n";
   // Short dialogue: a CCA.
-  ProjectSettings s = typedRun("0\n" + files + "5\n0\n0\n0\n\n0\n");
+  ProjectSettings s = typedRun("0\n" + files + "5\n0\n0\n0\n\n\n0\n");
   EXPECT_EQ(s.analysisType, 5);
   EXPECT_EQ(s.scalingCode, 6);
   EXPECT_EQ(s.covarFile, "valley_cov.dta");

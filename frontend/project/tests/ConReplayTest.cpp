@@ -1,6 +1,5 @@
 // The CON files the front-end writes, replayed by the console engine on the bundled
-// example: each runs to its end (or, for what only the engine library offers, to that step), with the
-// analysis the project describes.
+// example: each runs to its end, with the analysis the project describes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,21 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Where the screen log shows a run to have ended, when it ended early.
-bool endedAsExpected(examples::OtherEnd end, const std::string& log) {
-  switch (end) {
-    case examples::OtherEnd::LibraryOnly: {
-      const auto question = log.rfind("Type 1 for forward selection of environmental variables");
-      return question != std::string::npos && log.find("ERROR, parameter out of range", question) != std::string::npos;
-    }
-    case examples::OtherEnd::None:
-      break;
-  }
-  return false;
-}
-
+// A selection by hand asks its steps at the terminal: the best twice, then the end.
 testprocess::Outcome replay(const fs::path& dir, const std::string& conFile) {
-  return testprocess::run(GRADIX_PROGRAM, {conFile}, "", dir.string());
+  return testprocess::run(GRADIX_PROGRAM, {conFile}, "\n\n0\n", dir.string());
 }
 
 // The first value of the print file's eigenvalue line.
@@ -56,17 +43,13 @@ TEST(ConReplay, EveryProjectOfTheTableRunsInTheEngine) {
     const testprocess::Outcome out = replay(dir, "project.con");
     const std::string print = testfolder::read(dir / gradwin::kPrintFileName);
     const std::string log = testfolder::read(dir / "output.log");
-    if (out.exitStatus != 0 && project.otherEnd != examples::OtherEnd::None) {
-      EXPECT_TRUE(endedAsExpected(project.otherEnd, log)) << log;
-    } else {
-      EXPECT_EQ(out.exitStatus, 0) << log;
-      EXPECT_FALSE(eigenvalues(print).empty());
-    }
+    EXPECT_EQ(out.exitStatus, 0) << log;
+    EXPECT_FALSE(eigenvalues(print).empty());
     char answer[64];
     std::snprintf(answer, sizeof answer, " Type analysis number\n Answer = %2d\n", s.analysisType);
     EXPECT_NE(print.find(answer), std::string::npos);
     // The options are printed once they are all answered.
-    if (gradwin::asksScaling(s) && project.otherEnd != examples::OtherEnd::LibraryOnly) {
+    if (gradwin::asksScaling(s)) {
       char scaling[64];
       std::snprintf(scaling, sizeof scaling, " Scaling of ordination scores         =%5d\n", scalingAnswer(s));
       EXPECT_NE(print.find(scaling), std::string::npos) << scaling;

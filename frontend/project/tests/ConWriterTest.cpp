@@ -132,9 +132,10 @@ TEST(ConWriter, AutomaticSelectionWritesItsStepsAndKeepsItsCount) {
     const std::string text = gradwin::conFileText(s);
     EXPECT_EQ(s.bestK, c.storedK);
     EXPECT_EQ(countLines(text, c.acceptLine), c.accepted);
-    EXPECT_EQ(hasLine(text, "  0 = end of forward selection"), c.bestK >= 0);
-    EXPECT_TRUE(text.ends_with(" ,,,,,,, = pass through\n ,,,,,,, = pass through\n ,,,,,,, = pass through\n"));
-    EXPECT_EQ(text.find("no more analyses"), std::string::npos);
+    // Steps that accept every candidate need no end line.
+    EXPECT_EQ(hasLine(text, "  0 = end of forward selection"), c.bestK >= 0 && c.storedK < 5);
+    // The analysis of the chosen variables follows as after a selection by hand.
+    EXPECT_TRUE(text.ends_with(" 1 = output of correlations?\n 2 2 2 2 2 2 2 2 = output options\n 0 = no more analyses\n\n"));
   }
 }
 

@@ -84,9 +84,8 @@ void settleChoices(ProjectSettings& s) {
   s.supplementChoices = bit(!s.supplSamples.empty(), gradwin::kChoiceSamples) | bit(!s.supplSpecies.empty(), gradwin::kChoiceSpecies);
 }
 
-NamedProject project(std::string name, const std::function<void(ProjectSettings&)>& edit,
-                     OtherEnd otherEnd = OtherEnd::None) {
-  NamedProject p{std::move(name), valleyBase(), otherEnd};
+NamedProject project(std::string name, const std::function<void(ProjectSettings&)>& edit) {
+  NamedProject p{std::move(name), valleyBase()};
   edit(p.settings);
   settleChoices(p.settings);
   return p;
@@ -199,11 +198,16 @@ std::vector<NamedProject> valleyProjects() {
         s.delSuppl = {0, 3};
         s.supplProducts = {{1, 2}};
       }),
-      project("fs_manual", [](ProjectSettings& s) { forwardSelection(s, false, 0, false); }, OtherEnd::LibraryOnly),
+      project("fs_manual", [](ProjectSettings& s) { forwardSelection(s, false, 0, false); }),
       project("fs_auto_k0_tested", [](ProjectSettings& s) { forwardSelection(s, true, 0, true); }),
       project("fs_auto_k9", [](ProjectSettings& s) { forwardSelection(s, true, 9, false); }),
-      project("fs_auto_every_candidate_tested", [](ProjectSettings& s) { forwardSelection(s, true, -1, true); },
-              OtherEnd::LibraryOnly),
+      project("fs_auto_k2_supplementary", [](ProjectSettings& s) {
+        forwardSelection(s, true, 2, false);
+        s.supplFile = "valley_env.dta";
+        s.nSuppl = 7;
+        s.delSuppl = {1};
+      }),
+      project("fs_auto_every_candidate_tested", [](ProjectSettings& s) { forwardSelection(s, true, -1, true); }),
       project("mc_free_leverage", [](ProjectSettings& s) {
         monteCarlo(s, 1);
         s.leverageSeeds = true;

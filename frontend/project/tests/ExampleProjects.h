@@ -10,16 +10,9 @@
 
 namespace examples {
 
-// How the console engine ends a replay of the project besides completing it.
-enum class OtherEnd {
-  None,
-  LibraryOnly,      // at a forward-selection mode that only the engine library offers
-};
-
 struct NamedProject {
   std::string name;
   gradwin::ProjectSettings settings;
-  OtherEnd otherEnd = OtherEnd::None;
 };
 
 std::vector<NamedProject> valleyProjects();

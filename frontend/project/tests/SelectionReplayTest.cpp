@@ -1,0 +1,163 @@
+// Forward selections written by the front-end, replayed by the console engine and by the
+// engine library (through gradhost): each runs to its end and writes the same scores as the
+// same selection typed at the console.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ConWriter.h"
+#include "ExampleProjects.h"
+#include "ProcessRun.h"
+#include "ProjectSettings.h"
+#include "TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Selection {
+  const char* name;
+  bool automatic;
+  int bestK;  // negative: every candidate
+  bool tests;
+  bool collinear;  // the land-use class that the other three make up is a candidate too
+  // The steps of the same selection typed at the console, and those a selection by hand
+  // gets from its user (in the library, with the caller's number of permutations).
+  const char* typedSteps;
+  const char* handSteps = "";
+};
+
+gradwin::ProjectSettings project(const Selection& c) {
+  gradwin::ProjectSettings s = examples::valleyBase();
+  s.envFile = "valley_env.dta";
+  s.nEnv = 7;
+  if (!c.collinear) s.delEnv = {6};
+  s.deleteChoices = c.collinear ? 0 : gradwin::kChoiceEnv;
+  s.analysisType = 5;
+  s.scalingCode = 6;
+  s.forwardSelection = true;
+  s.autoSelection = c.automatic;
+  s.bestK = c.bestK;
+  s.permutationTest = c.tests;
+  s.nPermutations = 99;
+  s.reducedModel = false;
+  return s;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// What a user types for a CON line: its answer, without the comment.
+std::string answerOf(const std::string& line) {
+  std::string answer = line.substr(0, line.find(" = "));
+  answer.erase(0, answer.find_first_not_of(' '));
+  answer.erase(answer.find_last_not_of(' ') + 1);
+  return answer + "\n";
+}
+
+// The project typed at the console: the answers of its CON file, with the selection's
+// steps typed in place of those the file holds or leaves to the caller. When the steps
+// choose nothing, no variable is left to ask the correlations of.
+std::string typedRun(gradwin::ProjectSettings s, const std::string& steps) {
+  const bool noneChosen = steps == "0\n";
+  s.autoSelection = false;  // the file without steps
+  const std::vector<std::string> lines = linesOf(gradwin::conFileText(s));
+  std::string typed = "0\n";
+  int correlations = 0;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    if (lines[i].empty()) continue;
+    // The selection's own correlations question comes first; the second begins the
+    // analysis of the variables chosen.
+    if (lines[i].find("= output of correlations?") != std::string::npos && ++correlations == 2) {
+      typed += steps;
+      if (noneChosen) continue;
+    }
+    typed += lines[i].find("= forward selection?") != std::string::npos ? std::string("1\n") : answerOf(lines[i]);
+  }
+  return typed;
+}
+
+struct EngineRun {
+  testprocess::Outcome outcome;
+  fs::path dir;
+  std::string sol() const { return testfolder::read(dir / "valley.sol"); }
+};
+
+// A run in a fresh folder with the example's data, the CON file (if any) as project.con.
+EngineRun runIn(const char* program, const std::string& input, const std::vector<std::string>& arguments,
+          const std::string& conText) {
+  EngineRun r;
+  r.dir = examples::valleyFolder();
+  if (!conText.empty()) testfolder::write(r.dir / "project.con", conText);
+  r.outcome = testprocess::run(program, arguments, input, r.dir.string(), {"GRADIXINI="});
+  return r;
+}
+
+std::string times(int k, const std::string& step) {
+  std::string s;
+  for (int i = 0; i < k; ++i) s += step;
+  return s;
+}
+
+TEST(SelectionReplay, EverySelectionModeReplaysInBothBuildsToTheTypedScores) {
+  const std::string tested = "-999\n99\n\n";
+  const std::vector<Selection> cases = {
+      {"by hand", false, 0, false, false, "\n\n0\n", "\n\n0\n"},
+      {"by hand, tested", false, 0, true, false, "-999\n\n\n0\n", "-999\n\n0\n"},
+      {"by hand, nothing chosen", false, 0, false, false, "0\n", "0\n"},
+      {"the best two", true, 2, false, false, "\n\n0\n"},
+      {"the best two, tested", true, 2, true, false, "-999\n99\n\n-999\n99\n\n0\n"},
+      {"every candidate", true, -1, false, false, "\n\n\n\n\n\n"},
+      {"every candidate, tested", true, -1, true, false, nullptr},
+      // Only six of the seven can be added: the file's seventh step is skipped.
+      {"every candidate with the collinear one", true, -1, false, true, "\n\n\n\n\n\n"},
+      {"every candidate with the collinear one, tested", true, -1, true, true, nullptr},
+      {"the best nine with the collinear one", true, 9, false, true, "\n\n\n\n\n\n"},
+  };
+  for (const Selection& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string steps = c.typedSteps ? std::string(c.typedSteps) : times(6, tested);
+    gradwin::ProjectSettings s = project(c);
+    const std::string con = gradwin::conFileText(s);
+
+    const EngineRun typed = runIn(GRADIX_PROGRAM, typedRun(project(c), steps), {}, "");
+    ASSERT_EQ(typed.outcome.exitStatus, 0) << typed.outcome.output;
+    const std::string scores = typed.sol();
+    EXPECT_NE(scores.find("Samp"), std::string::npos);
+    // The typed run's own CON file replays to the same scores.
+    const EngineRun again = runIn(GRADIX_PROGRAM, "", {"project.con"}, testfolder::read(typed.dir / "GRADIX.CON"));
+    EXPECT_EQ(again.outcome.exitStatus, 0) << again.outcome.output;
+    EXPECT_EQ(again.sol(), scores);
+
+    const EngineRun console = runIn(GRADIX_PROGRAM, c.handSteps, {"project.con"}, con);
+    EXPECT_EQ(console.outcome.exitStatus, 0) << console.outcome.output;
+    EXPECT_EQ(console.sol(), scores);
+    const EngineRun library = runIn(GRADHOST_PROGRAM, c.handSteps, {"project.con"}, con);
+    EXPECT_EQ(library.outcome.exitStatus, 0) << library.outcome.output;
+    EXPECT_EQ(library.sol(), scores);
+  }
+}
+
+// A file that sends every result table nowhere (as the front-end's automatic selections
+// once did, by ending on blank lines) leaves no scores: neither build calls that a success.
+TEST(SelectionReplay, ARunThatWritesNoResultTablesFails) {
+  gradwin::ProjectSettings s = project({"", true, 2, false, false, ""});
+  std::string con = gradwin::conFileText(s);
+  con = con.substr(0, con.rfind(" 1 = output of correlations?")) + " ,,,,,,, = pass through\n ,,,,,,, = pass through\n" +
+        " ,,,,,,, = pass through\n";
+  for (const char* program : {GRADIX_PROGRAM, GRADHOST_PROGRAM}) {
+    SCOPED_TRACE(program);
+    const EngineRun r = runIn(program, "", {"project.con"}, con);
+    EXPECT_NE(r.outcome.exitStatus, 0);
+    EXPECT_NE(r.outcome.output.find("No result tables written"), std::string::npos) << r.outcome.output;
+  }
+}
+
+}  // namespace
