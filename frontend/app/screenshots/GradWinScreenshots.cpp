@@ -49,6 +49,22 @@ int main(int argc, char** argv) {
       },
       folder, "gradwin_message_box");
 
+  // A path of 250 characters wraps inside the screen.
+  std::string longPath = "/home/survey";
+  while (longPath.size() < 236) longPath += "/valley-transects";
+  longPath = longPath.substr(0, 236) + "/valley_sp.dta";
+  platformtest::saveModal(
+      [&window, &longPath] {
+        window.prompts().show({"Cannot open file:\r\n" + longPath, gradwin::LogButtons::Ok,
+                               gradwin::LogIcon::Exclamation, 5636, 3120});
+      },
+      folder, "gradwin_message_box_long_path");
+  // A save that fails says which file and why, in one box.
+  QDir(work.path()).mkpath("blocked/valley.con/in-the-way");
+  platformtest::saveModal(
+      [project, &work] { project->project().saveAs(work.filePath("blocked/valley.con").toStdString()); }, folder,
+      "gradwin_failed_save");
+
   gradwin::OptionsDialog options(&window, settings, [](int) {});
   platformtest::saveWindow(options, folder, "gradwin_options");
 

@@ -109,7 +109,7 @@ TEST(ConDocumentProjectTest, TheGrapherNeedsACompleteProjectWithItsFilesOnDisk) 
       fs::copy_file(fs::path(GRADIX_EXAMPLES_DIR) / name, dir / name);
     if (c.writeSolution) std::ofstream(dir / "valley.sol") << kSolutionPlaceholder << '\n';
     RecordingBoxes boxes;
-    ConDocumentProject project((dir / "valley.con").string(), boxes, reader.get(), {});
+    ConDocumentProject project((dir / "valley.con").string(), boxes, nullptr, reader.get(), {});
     if (c.removed) fs::remove(dir / c.removed);
 
     EXPECT_EQ(project.readyForGrapher(), c.box == nullptr) << (c.removed ? c.removed : "");
