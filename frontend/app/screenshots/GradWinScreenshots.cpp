@@ -3,6 +3,7 @@
 // into the folder given as the only argument (scripts/screenshots.sh).
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QTemporaryDir>
 #include <sstream>
@@ -59,10 +60,15 @@ int main(int argc, char** argv) {
                                gradwin::LogIcon::Exclamation, 5636, 3120});
       },
       folder, "gradwin_message_box_long_path");
-  // A save that fails says which file and why, in one box.
-  QDir(work.path()).mkpath("blocked/valley.con/in-the-way");
+  // A save that fails says which file and why, in one box: a folder stands where the
+  // project file of a copy of the example would go.
+  for (const char* name : {"valley.con", "valley_species.dta", "valley_env.dta", "valley_cov.dta"})
+    QFile::copy(examples + "/" + name, work.filePath(name));
+  window.openProject(work.filePath("valley.con"));
+  gradwin::ProjectWindows* copy = window.projects().back();
+  QDir(work.path()).mkpath("valley-saved.con/in-the-way");
   platformtest::saveModal(
-      [project, &work] { project->project().saveAs(work.filePath("blocked/valley.con").toStdString()); }, folder,
+      [copy, &work] { copy->project().saveAs(work.filePath("valley-saved.con").toStdString()); }, folder,
       "gradwin_failed_save");
 
   gradwin::OptionsDialog options(&window, settings, [](int) {});
