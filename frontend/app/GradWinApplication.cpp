@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -17,6 +19,8 @@
 #include "SingleInstance.h"
 #include "SplashWindow.h"
 #include "StandardOutputCapture.h"
+
+#include <cstdio>
 
 namespace gradwin {
 namespace {
@@ -34,7 +38,24 @@ std::vector<std::string> localArguments(const QStringList& arguments) {
   return result;
 }
 
+// In the background, and only with the desktop's own tools where they are installed (never
+// a program of the current folder).
+void refreshDesktopDatabases(const ShellFiles& shell) {
+  QStringList folders;
+  for (const QString& folder : qEnvironmentVariable("PATH").split(':'))
+    if (QDir::isAbsolutePath(folder)) folders << folder;
+  for (const DatabaseRefresh& refresh : databaseRefreshes(shell)) {
+    const QString program = QStandardPaths::findExecutable(QString::fromStdString(refresh.program), folders);
+    if (!program.isEmpty()) QProcess::startDetached(program, {QString::fromStdString(refresh.folder.string())});
+  }
+}
+
 }  // namespace
+
+void acceptHandOvers(platform::SingleInstance& instance, MainWindow& window) {
+  QObject::connect(&instance, &platform::SingleInstance::activationRequested, &window, &MainWindow::bringForward);
+  QObject::connect(&instance, &platform::SingleInstance::fileHandedOver, &window, &MainWindow::receiveHandOver);
+}
 
 int runGradWin(const QStringList& arguments) {
   // A second instance hands over its first argument, as a full path, when it is a file.
@@ -43,7 +64,11 @@ int runGradWin(const QStringList& arguments) {
   platform::SingleInstance instance(QStringLiteral("gradwin"), kHandOverCode);
   switch (instance.start(handed)) {
     case platform::SingleInstance::Start::LockTimeout: return kExitLockTimeout;
-    case platform::SingleInstance::Start::HandedOver: return kExitHandedOver;
+    case platform::SingleInstance::Start::HandedOver:
+      std::fprintf(stderr, "gradwin: already running on this display; %s\n",
+                   handed.isEmpty() ? "brought it forward"
+                                    : ("handed " + QFile::encodeName(handed) + " over to it").constData());
+      return kExitHandedOver;
     case platform::SingleInstance::Start::First: break;
   }
 
@@ -66,6 +91,7 @@ int runGradWin(const QStringList& arguments) {
     settings = readSettings(store);
     registerShell(shell, QCoreApplication::applicationFilePath().toStdString());
   }
+  refreshDesktopDatabases(shell);
   const AppSettings atStart = settings;
 
   MainWindow* shown = nullptr;
@@ -76,14 +102,7 @@ int runGradWin(const QStringList& arguments) {
       settings, [&projects](const std::string& path) { return projects->open(path); },
       QDir(configFolder).filePath(QStringLiteral("GradWin.ini")), platform::HelpService::besideProgram("gradwin"));
   shown = &window;
-  QObject::connect(&instance, &platform::SingleInstance::activationRequested, &window, [&window] {
-    window.showNormal();
-    window.raise();
-    window.activateWindow();
-  });
-  QObject::connect(&instance, &platform::SingleInstance::fileHandedOver, &window, [&window](const QString& path) {
-    if (QFileInfo(path).isFile()) window.openProject(path);
-  });
+  acceptHandOvers(instance, window);
   window.resize(1100, 760);
   window.show();
   if (splash) splash->raise();  // a desktop without a window manager puts the newer window on top
@@ -91,9 +110,13 @@ int runGradWin(const QStringList& arguments) {
   if (!line.refusedTooLong.empty()) {
     window.prompts().show({"The file name on command line is too long:\r\n" + line.refusedTooLong, LogButtons::Ok,
                            LogIcon::Exclamation, 0x1001, kHelpCommandLine});
-  } else if (line.project.size() >= 2 && !window.openProject(QString::fromLocal8Bit(line.project.c_str()))) {
-    window.prompts().show(
-        {"Can't match the file name on command line", LogButtons::Ok, LogIcon::Exclamation, 0x1001, kHelpCommandLine});
+  } else if (line.project.size() >= 2) {
+    // A project that matches but cannot be read has said why in its own box.
+    if (matchesProjectTemplate(line.project))
+      window.openProject(QString::fromLocal8Bit(line.project.c_str()));
+    else
+      window.prompts().show({"Can't match the file name on command line", LogButtons::Ok, LogIcon::Exclamation, 0x1001,
+                             kHelpCommandLine});
   }
   // The first tip of the day takes the splash window's place; without it the splash closes
   // on its own time.

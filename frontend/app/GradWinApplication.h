@@ -4,7 +4,16 @@
 // back at the end.
 #include <QStringList>
 
+namespace platform {
+class SingleInstance;
+}
+
 namespace gradwin {
+
+class MainWindow;
+
+// Another start's requests reach the window: come forward, open a handed-over project.
+void acceptHandOvers(platform::SingleInstance& instance, MainWindow& window);
 
 // The process's exit status (254 and 253 when another instance holds or took the start).
 int runGradWin(const QStringList& arguments);

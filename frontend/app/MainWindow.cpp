@@ -14,17 +14,21 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QUrl>
 #include <QWhatsThis>
+#include <algorithm>
 #include <fstream>
 
 #include "AboutBox.h"
 #include "CommandLine.h"
+#include "GrapherLocation.h"
 #include "HelpContext.h"
 #include "LogView.h"
 #include "OptionsDialog.h"
@@ -155,9 +159,12 @@ void MainWindow::buildMenus() {
              });
   addCommand(file, kClose, tr("&Close"), tr("Closes the active Gradix project"), {}, [this] { closeProject(); });
   addCommand(file, kSave, tr("&Save\t^V"), tr("Save analysis options in Gradix project file (.CON)"),
-             QKeySequence("Ctrl+V"), [this] { saveProject(); });
-  addCommand(file, kSaveAs, tr("Save &As..."), tr("Saves Gradix project (CON file) with a new name"), {},
-             [this] { saveProjectAs(); });
+             QKeySequence("Ctrl+V"), [this] {
+               if (ProjectWindows* p = activeProject()) saveProject(p);
+             });
+  addCommand(file, kSaveAs, tr("Save &As..."), tr("Saves Gradix project (CON file) with a new name"), {}, [this] {
+    if (ProjectWindows* p = activeProject()) saveProjectAs(p);
+  });
   addCommand(file, kSaveLog, tr("Save &log...\t^L"), tr("Save analysis log"), QKeySequence("Ctrl+L"), [this] {
     if (ProjectWindows* project = activeProject()) project->log().saveLog();
   });
@@ -219,14 +226,15 @@ void MainWindow::buildMenus() {
   project->addSeparator();
   addCommand(project, kOptions, tr("&Options..."), tr("Change application-wide options"), {}, [this] { showOptions(); });
 
-  QMenu* window = menuBar()->addMenu(tr("&Window"));
+  QMenu* window = windowMenu_ = menuBar()->addMenu(tr("&Window"));
   addCommand(window, kCascade, tr("&Cascade"), tr("Cascades open windows"), {}, [this] { area_->cascadeSubWindows(); });
   addCommand(window, kTile, tr("&Tile"), tr("Tiles open windows"), {}, [this] { area_->tileSubWindows(); });
   addCommand(window, kArrangeIcons, tr("Arrange &Icons"), tr("Arranges iconic windows along bottom"), {},
              [this] { area_->tileSubWindows(); });
   addCommand(window, kCloseAll, tr("C&lose All"), tr("Closes all open windows"), {}, [this] {
+    // A project the user keeps open (Cancel) ends the command.
     for (ProjectWindows* p : std::vector<ProjectWindows*>(projects_))
-      if (p->projectWindow()) p->projectWindow()->close();
+      if (p->projectWindow() && !p->projectWindow()->close()) break;
   });
 
   QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));
@@ -244,6 +252,26 @@ void MainWindow::buildMenus() {
   connect(file, &QMenu::aboutToShow, this, &MainWindow::updateCommands);
   connect(edit, &QMenu::aboutToShow, this, &MainWindow::updateCommands);
   connect(project, &QMenu::aboutToShow, this, &MainWindow::updateCommands);
+  connect(window, &QMenu::aboutToShow, this, &MainWindow::rebuildWindowMenu);
+}
+
+// The open windows after the Window menu's commands, the active one checked.
+void MainWindow::rebuildWindowMenu() {
+  for (QAction* entry : windowList_) delete entry;
+  windowList_.clear();
+  const QList<QMdiSubWindow*> windows = area_->subWindowList();
+  if (windows.isEmpty()) return;
+  windowList_ << windowMenu_->addSeparator();
+  for (int i = 0; i < windows.size(); ++i) {
+    QMdiSubWindow* child = windows[i];
+    QAction* entry = windowMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(child->windowTitle()), this,
+                                            [this, child = QPointer<QMdiSubWindow>(child)] {
+                                              if (child) area_->setActiveSubWindow(child);
+                                            });
+    entry->setCheckable(true);
+    entry->setChecked(child == area_->activeSubWindow());
+    windowList_ << entry;
+  }
 }
 
 void MainWindow::buildToolBar() {
@@ -252,25 +280,43 @@ void MainWindow::buildToolBar() {
   QFont gadgets = toolBar_->font();
   gadgets.setPointSize(10);
   toolBar_->setFont(gadgets);
-  toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  const std::vector<std::vector<std::pair<int, QString>>> groups = {
-      {{kNew, tr("New")}, {kOpen, tr("Open")}, {kSave, tr("Save")}, {kSaveAs, tr("Save As")}},
-      {{kCut, tr("Cut")}, {kCopy, tr("Copy")}, {kPaste, tr("Paste")}},
-      {{kUndo, tr("Undo")}},
-      {{kFind, tr("Find")}, {kNext, tr("Next")}},
-      {{kAnalyze, tr("Analyze")}, {kSwitchViews, tr("Switch")}},
-      {{kPrint, tr("Print")}, {kPrintPreview, tr("Preview")}},
-      {{kHelpContents, tr("Help")}, {kTipOfDay, tr("Tip")}}};
+  toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  // Each button: its word, the icon theme's name for it, and the picture used where the
+  // theme has none (the style's own, or one of the program's).
+  struct Button {
+    int id;
+    QString word;
+    const char* themeName;
+    QIcon fallback;
+  };
+  const auto own = [](const char* name) { return QIcon(QStringLiteral(":/gradwin/icons/%1.xpm").arg(name)); };
+  const auto standard = [this](QStyle::StandardPixmap pixmap) { return style()->standardIcon(pixmap); };
+  const std::vector<std::vector<Button>> groups = {
+      {{kNew, tr("New"), "document-new", standard(QStyle::SP_FileIcon)},
+       {kOpen, tr("Open"), "document-open", standard(QStyle::SP_DialogOpenButton)},
+       {kSave, tr("Save"), "document-save", standard(QStyle::SP_DialogSaveButton)},
+       {kSaveAs, tr("Save As"), "document-save-as", standard(QStyle::SP_DialogSaveButton)}},
+      {{kCut, tr("Cut"), "edit-cut", own("cut")},
+       {kCopy, tr("Copy"), "edit-copy", own("copy")},
+       {kPaste, tr("Paste"), "edit-paste", own("paste")}},
+      {{kUndo, tr("Undo"), "edit-undo", standard(QStyle::SP_ArrowBack)}},
+      {{kFind, tr("Find"), "edit-find", own("find")}, {kNext, tr("Next"), "go-next", standard(QStyle::SP_ArrowForward)}},
+      {{kAnalyze, tr("Analyze"), nullptr, own("analyze")}, {kSwitchViews, tr("Switch views"), nullptr, own("switch")}},
+      {{kPrint, tr("Print"), "document-print", own("print")},
+       {kPrintPreview, tr("Preview"), "document-print-preview", own("preview")}},
+      {{kHelpContents, tr("Help"), "help-contents", standard(QStyle::SP_DialogHelpButton)},
+       {kTipOfDay, tr("Tip"), nullptr, own("tip")}}};
   bool first = true;
   for (const auto& group : groups) {
     if (!first) toolBar_->addSeparator();
     first = false;
-    for (const auto& [id, label] : group) {
-      QAction* act = actions_.at(id);
+    for (const Button& button : group) {
+      QAction* act = actions_.at(button.id);
+      act->setIcon(button.themeName ? QIcon::fromTheme(QLatin1String(button.themeName), button.fallback)
+                                    : button.fallback);
+      act->setIconText(button.word);
+      act->setToolTip(button.word);
       toolBar_->addAction(act);
-      toolBar_->widgetForAction(act)->setToolTip(act->statusTip());
-      if (auto* button = toolBar_->widgetForAction(act)) button->setProperty("label", label);
-      act->setIconText(label);
     }
   }
 }
@@ -278,7 +324,11 @@ void MainWindow::buildToolBar() {
 void MainWindow::updateCommands() {
   ProjectWindows* project = activeProject();
   const bool any = project != nullptr;
-  for (int id : {kClose, kSave, kSaveAs, kSaveLog, kSetupWizard, kSwitchViews}) actions_.at(id)->setEnabled(any);
+  for (int id : {kClose, kSaveLog, kSetupWizard, kSwitchViews}) actions_.at(id)->setEnabled(any);
+  // Only a consistent project can be saved; Save also needs a change to save.
+  const bool consistent = any && project->project().consistent();
+  actions_.at(kSaveAs)->setEnabled(consistent);
+  actions_.at(kSave)->setEnabled(consistent && project->project().dirty());
   const bool printable = any && printing_.printerReady();
   for (int id : {kPrint, kPageSetup, kPrintPreview}) actions_.at(id)->setEnabled(printable);
   actions_.at(kAnalyze)->setEnabled(any && project->view().summary().analyzeEnabled);
@@ -303,15 +353,19 @@ LogView* MainWindow::activeLogView() const {
 }
 
 bool MainWindow::openProject(const QString& path) {
-  const std::string name = path.toLocal8Bit().toStdString();
+  // The current folder follows the active window, so a relative path means something only now.
+  const QString full = path.isEmpty() ? path : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+  const std::string name = full.toLocal8Bit().toStdString();
   if (!matchesProjectTemplate(name)) return false;
   for (ProjectWindows* open : projects_)
-    if (open->project().path() == name) {
+    if (!name.empty() && open->project().path() == name) {
       area_->setActiveSubWindow(open->projectWindow());
       return true;
     }
+  std::unique_ptr<ProjectPort> document = factory_(name);
+  if (!document) return false;
   auto* project = new ProjectWindows(
-      *area_, factory_(name),
+      *area_, std::move(document),
       ProjectWindows::Services{prompts_, [this] { return LogOptions{settings_.deleteOldLog, false}; },
                                [this] { return settings_.screenFontSize; },
                                [this] {
@@ -319,7 +373,8 @@ bool MainWindow::openProject(const QString& path) {
                                                       settings_.grapherMaxVariables};
                                },
                                [this](int id) { help_.showContext(id); },
-                               [this] { return settings_.showProgressBox; }});
+                               [this] { return settings_.showProgressBox; },
+                               [this](ProjectWindows& named) { return saveProject(&named); }});
   projects_.push_back(project);
   connect(project, &ProjectWindows::closed, this, [this](ProjectWindows* closed) {
     std::erase(projects_, closed);
@@ -327,12 +382,10 @@ bool MainWindow::openProject(const QString& path) {
     updateCommands();
   });
   connect(project, &ProjectWindows::grapherRequested, this, &MainWindow::runGrapher);
-  connect(project, &ProjectWindows::saveRequested, this, [this](ProjectWindows* named) {
-    area_->setActiveSubWindow(named->projectWindow());
-    saveProject();
-  });
-  if (!name.empty()) addRecent(path);
-  updateCommands();
+  connect(project, &ProjectWindows::changed, this, &MainWindow::updateCommands);
+  connect(project, &ProjectWindows::runFinished, this, &MainWindow::openHandedOver, Qt::QueuedConnection);
+  if (!name.empty()) addRecent(full);
+  projectActivated();  // its window came up active before the project was listed
   return true;
 }
 
@@ -341,31 +394,19 @@ void MainWindow::newProject() {
   if (ProjectWindows* project = projects_.empty() ? nullptr : projects_.back()) project->setupWizard();
 }
 
-void MainWindow::saveProject() {
-  ProjectWindows* project = activeProject();
-  if (!project) return;
-  if (project->project().path().empty()) {
-    saveProjectAs();
-    return;
-  }
-  if (project->project().saveAs(project->project().path())) {
-    project->log().projectCommitted(project->project().path());
-    project->refresh();
-  } else {
-    prompts_.show({"CON file write error.", LogButtons::Ok, LogIcon::Exclamation, 0, 0});
-  }
+// A failed save has said which file and why in its own box.
+bool MainWindow::saveProject(ProjectWindows* project) {
+  if (project->project().path().empty()) return saveProjectAs(project);
+  if (!project->project().saveAs(project->project().path())) return false;
+  project->log().projectCommitted(project->project().path());
+  project->refresh();
+  return true;
 }
 
-void MainWindow::saveProjectAs() {
-  ProjectWindows* project = activeProject();
-  if (!project) return;
+bool MainWindow::saveProjectAs(ProjectWindows* project) {
   const std::string oldPath = project->project().path();
   const auto chosen = prompts_.saveFileName({"Gradix Project", "Gradix projects (*.con)|*.con|", "con", oldPath});
-  if (!chosen) return;
-  if (!project->project().saveAs(*chosen)) {
-    prompts_.show({"CON file write error.", LogButtons::Ok, LogIcon::Exclamation, 0, 0});
-    return;
-  }
+  if (!chosen || !project->project().saveAs(*chosen)) return false;
   project->log().projectCommitted(*chosen);
   project->refresh();
   addRecent(QString::fromLocal8Bit(*chosen));
@@ -373,6 +414,7 @@ void MainWindow::saveProjectAs() {
       prompts_.show({"Project name changed:\r\n Clear the log window?", LogButtons::YesNo, LogIcon::Question, 0,
                      kHelpClearLog}) == LogAnswer::Yes)
     project->log().clearLog();
+  return true;
 }
 
 void MainWindow::closeProject() {
@@ -396,14 +438,19 @@ void MainWindow::runGrapher(ProjectWindows* project) {
 }
 
 bool MainWindow::startGrapher(const std::string& projectPath) {
-  const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("gradplot"));
-  if (!QFileInfo(program).isExecutable()) {
-    prompts_.show({"gradplot not found!\r\nThe graphing program is not installed beside gradwin.", LogButtons::Ok,
-                   LogIcon::Exclamation, 5214, kHelpGrapherMissing});
+  const auto program = locateGrapher(
+      settings_.grapherLocation, QCoreApplication::applicationDirPath().toStdString(), qgetenv("PATH").toStdString(),
+      [](const std::string& path) {
+        const QFileInfo file(QString::fromLocal8Bit(path.c_str()));
+        return file.isFile() && file.isExecutable();
+      });
+  if (!program) {
+    prompts_.show({std::string(kGrapherProgram) + " not found!", LogButtons::Ok, LogIcon::Exclamation, 5214,
+                   kHelpGrapherMissing});
     return false;
   }
   QProcess process;
-  process.setProgram(program);
+  process.setProgram(QString::fromLocal8Bit(program->c_str()));
   process.setArguments({QStringLiteral("-A"), QString::fromLocal8Bit(projectPath)});
   if (process.startDetached()) return true;
   prompts_.show({"Unable to start gradplot:\r\n" + process.errorString().toStdString(), LogButtons::Ok,
@@ -411,13 +458,41 @@ bool MainWindow::startGrapher(const std::string& projectPath) {
   return false;
 }
 
-// The current folder follows the active project.
+// The current folder follows the active project, except while the engine runs: it writes
+// its files there.
 void MainWindow::projectActivated() {
   updateCommands();
   ProjectWindows* project = activeProject();
-  if (!project) return;
+  if (!project || engineRunning()) return;
   const QString folder = QFileInfo(QString::fromLocal8Bit(project->project().path())).path();
   if (!project->project().path().empty() && !folder.isEmpty()) QDir::setCurrent(folder);
+}
+
+bool MainWindow::engineRunning() const {
+  return std::any_of(projects_.begin(), projects_.end(), [](const ProjectWindows* p) { return p->running(); });
+}
+
+void MainWindow::receiveHandOver(const QString& path) {
+  handedOver_ << path;
+  if (!engineRunning()) openHandedOver();
+}
+
+void MainWindow::openHandedOver() {
+  while (!handedOver_.isEmpty() && !engineRunning()) {
+    const QString path = handedOver_.takeFirst();
+    if (QFileInfo(path).isFile()) openProject(path);
+  }
+}
+
+void MainWindow::bringForward() {
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    modal->raise();
+    modal->activateWindow();
+    return;
+  }
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
 }
 
 void MainWindow::addRecent(const QString& path) {

@@ -35,9 +35,17 @@ class MainWindow : public QMainWindow {
              const std::filesystem::path& helpFolder);
   ~MainWindow() override;
 
-  // Opens a project file when it matches the project template; false otherwise.
+  // Opens a project file when it matches the project template and can be read (a path
+  // relative to the current folder is made absolute first); false otherwise.
   bool openProject(const QString& path);
   void newProject();
+  // A project another start of the program handed over: opened now, or once the engine run
+  // going on has ended (a run's folder and windows must not change under it).
+  void receiveHandOver(const QString& path);
+  // Another start asked for this program: its window comes forward, or the modal window of
+  // a run or dialog when one is up.
+  void bringForward();
+  bool engineRunning() const;
 
   // The action of a command id of the menus, the tool bar or the accelerators.
   QAction* action(int commandId) const;
@@ -66,8 +74,8 @@ class MainWindow : public QMainWindow {
   void buildMenus();
   void buildToolBar();
   void updateCommands();
-  void saveProject();
-  void saveProjectAs();
+  bool saveProject(ProjectWindows* project);
+  bool saveProjectAs(ProjectWindows* project);
   void closeProject();
   void switchViews();
   bool helpOnMenuCommand(QObject* watched, QEvent* event);
@@ -79,6 +87,8 @@ class MainWindow : public QMainWindow {
   void loadRecent();
   void storeRecent() const;
   void rebuildRecentMenu();
+  void rebuildWindowMenu();
+  void openHandedOver();
   class LogView* activeLogView() const;
 
   AppSettings& settings_;
@@ -90,6 +100,9 @@ class MainWindow : public QMainWindow {
   QMdiArea* area_;
   QToolBar* toolBar_ = nullptr;
   QMenu* recentMenu_ = nullptr;
+  QMenu* windowMenu_ = nullptr;
+  QList<QAction*> windowList_;
+  QStringList handedOver_;
   std::map<int, QAction*> actions_;
   std::vector<ProjectWindows*> projects_;
   QStringList recent_;

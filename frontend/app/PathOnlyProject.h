@@ -13,6 +13,7 @@ class PathOnlyProject : public ProjectPort {
   std::string path() const override { return path_; }
   std::string title() const override;
   bool dirty() const override { return false; }
+  bool consistent() override { return false; }
   ProjectSummaryInput summaryInput() const override;
   bool saveAs(const std::string&) override { return false; }
   WizardEnd runSetupWizard(QWidget*) override { return WizardEnd::Cancelled; }

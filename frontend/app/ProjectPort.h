@@ -21,6 +21,8 @@ class ProjectPort {
   // The file name of the path; empty for an untitled project.
   virtual std::string title() const = 0;
   virtual bool dirty() const = 0;
+  // Whether the record passes the quiet validation that saving needs.
+  virtual bool consistent() = 0;
   virtual ProjectSummaryInput summaryInput() const = 0;
 
   // Gives the document the path and writes it; false when writing failed (the document
@@ -34,7 +36,7 @@ class ProjectPort {
   struct RunHost {
     QWidget* parent = nullptr;  // its window owns every box and dialog of the run
     bool showProgressBox = true;
-    std::function<void()> save;  // the program's Save command on this project
+    std::function<bool()> save;  // the program's Save command on this project; false: not saved
     std::function<void(std::string)> appendEngineOutput;  // the engine's report into the log
   };
   // Runs the engine on the saved project, its report going to the log; true on success.

@@ -13,7 +13,8 @@ namespace gradwin {
 class ProjectSource {
  public:
   virtual ~ProjectSource() = default;
-  // The document of a project file; an empty path gives a new, untitled project.
+  // The document of a project file, or none when the file could not be opened (the
+  // source has said why); an empty path gives a new, untitled project.
   virtual std::unique_ptr<ProjectPort> open(const std::string& path) = 0;
 };
 

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kHelpProjectView = 1240;
 constexpr int kHelpLogClose = 3006;
+constexpr const char* kProjectChanged = "The Gradix project has been changed.\n\nDo you want to save the changes?";
 
 }  // namespace
 
@@ -102,6 +103,7 @@ void ProjectWindows::refresh() {
   ProjectSummaryInput input = project_->summaryInput();
   input.logHoldsEngineListing = log_.keptEngineOutput().has_value();
   view_->showSummary(input, services_.grapherLimits());
+  emit changed();
 }
 
 void ProjectWindows::setupWizard() {
@@ -114,7 +116,7 @@ void ProjectWindows::setupWizard() {
   refresh();
   log_.logMessage("Settings changed\n");
   if (end == ProjectPort::WizardEnd::FinishedNeedsName)
-    QMetaObject::invokeMethod(this, [this] { emit saveRequested(this); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { services_.save(*this); }, Qt::QueuedConnection);
 }
 
 // The program's window shows that it waits for the engine; the run's own boxes and dialogs
@@ -123,20 +125,31 @@ void ProjectWindows::analyze() {
   QWidget* window = view_->window();
   window->setCursor(Qt::WaitCursor);
   log_.logMessage("Running GRADIX:\n");
-  const ProjectPort::RunHost host{view_, services_.showProgressBox(), [this] { emit saveRequested(this); },
+  const ProjectPort::RunHost host{view_, services_.showProgressBox(), [this] { return services_.save(*this); },
                                   [this](std::string text) { log_.appendEngineOutput(std::move(text)); }};
-  if (project_->analyze(host)) {
-    log_.logMessage("GRADIX call succeeded\n");
-    refresh();
-  } else {
-    log_.logMessage("GRADIX call failed\n");
-  }
+  running_ = true;
+  const bool succeeded = project_->analyze(host);
+  running_ = false;
+  log_.logMessage(succeeded ? "GRADIX call succeeded\n" : "GRADIX call failed\n");
+  refresh();
   window->unsetCursor();
+  emit runFinished();
 }
 
 void ProjectWindows::showSelectionSummary() { project_->showSelectionSummary(view_, log_.keptEngineOutput()); }
 
-bool ProjectWindows::canClose() { return log_.canClose(); }
+bool ProjectWindows::canClose() {
+  if (project_->dirty()) {
+    switch (services_.prompts.show({kProjectChanged, LogButtons::YesNoCancel, LogIcon::Question, 0, 0})) {
+      case LogAnswer::Yes:
+        if (!services_.save(*this)) return false;
+        break;
+      case LogAnswer::No: break;
+      default: return false;
+    }
+  }
+  return log_.canClose();
+}
 
 void ProjectWindows::projectWindowClosed() {
   projectWindow_ = nullptr;

@@ -45,6 +45,9 @@ class ProjectWindows : public QObject {
     std::function<GrapherLimits()> grapherLimits;
     std::function<void(int)> openHelp;
     std::function<bool()> showProgressBox;  // the engine run shows its progress box
+    // The program's Save command on this project (a new one is named first); false when
+    // the project was not saved.
+    std::function<bool(ProjectWindows&)> save;
   };
 
   ProjectWindows(QMdiArea& area, std::unique_ptr<ProjectPort> project, Services services);
@@ -64,8 +67,11 @@ class ProjectWindows : public QObject {
   void setupWizard();
   void analyze();
   void showSelectionSummary();
-  // Whether the project may close (its log may ask to be saved).
+  // Whether the project may close: a changed project and then a changed log may ask to be
+  // saved first.
   bool canClose();
+  // Whether the engine runs on this project now.
+  bool running() const { return running_; }
   // The project view's window has gone: the log window follows and the project ends.
   void projectWindowClosed();
   bool projectWindowOpen() const { return projectWindow_ != nullptr; }
@@ -73,8 +79,9 @@ class ProjectWindows : public QObject {
  signals:
   void closed(ProjectWindows* project);
   void grapherRequested(ProjectWindows* project);
-  // The project is to be saved now by the program's Save command (a new one is named first).
-  void saveRequested(ProjectWindows* project);
+  // The project's state changed (saved, edited, run): the program's commands follow it.
+  void changed();
+  void runFinished();
 
  private:
   std::unique_ptr<ProjectPort> project_;
@@ -84,6 +91,7 @@ class ProjectWindows : public QObject {
   LogView* logView_;
   QPointer<ProjectChildWindow> projectWindow_;
   QPointer<ProjectChildWindow> logWindow_;
+  bool running_ = false;
 };
 
 }  // namespace gradwin

@@ -63,6 +63,11 @@ bool registerShell(const ShellFiles& files, const std::string& programPath) {
   return entry && mime;
 }
 
+std::vector<DatabaseRefresh> databaseRefreshes(const ShellFiles& files) {
+  return {{"update-mime-database", files.mimeType.parent_path().parent_path()},
+          {"update-desktop-database", files.desktopEntry.parent_path()}};
+}
+
 void unregisterShell(const ShellFiles& files) {
   std::error_code error;
   if (holds(files.desktopEntry, kMarker)) std::filesystem::remove(files.desktopEntry, error);

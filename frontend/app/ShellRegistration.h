@@ -4,6 +4,7 @@
 // only these files, and only when they are ours.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace gradwin {
 
@@ -21,5 +22,13 @@ std::string mimeTypeText();
 // False when a file could not be written.
 bool registerShell(const ShellFiles& files, const std::string& programPath);
 void unregisterShell(const ShellFiles& files);
+
+// The desktop reads its MIME and desktop-entry databases, not the files: after registering
+// or unregistering, these programs rebuild the user's databases over the given folders.
+struct DatabaseRefresh {
+  std::string program;
+  std::filesystem::path folder;
+};
+std::vector<DatabaseRefresh> databaseRefreshes(const ShellFiles& files);
 
 }  // namespace gradwin

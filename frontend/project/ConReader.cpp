@@ -8,6 +8,7 @@
 #include "AnswerText.h"
 #include "DataFileCheck.h"
 #include "DataFileLoading.h"
+#include "ItemRanges.h"
 #include "ProjectValidation.h"
 #include "ReaderCall.h"
 
@@ -550,6 +551,7 @@ bool readConFile(ProjectDocument& doc) {
   } catch (const ParseError& e) {
     return showParseError(doc, e);
   }
+  dropRepeatedItems(s);
   if (!checkDataFiles(doc)) return false;
   reader.settleSelections();
   return doc.validate(true, false);

@@ -10,6 +10,10 @@
 
 namespace gradwin {
 
+void ProjectDocument::setPath(const std::filesystem::path& path) {
+  path_ = path.empty() ? path : std::filesystem::absolute(path).lexically_normal();
+}
+
 bool ProjectDocument::initDoc() {
   if (path_.empty()) {
     stampTime();
@@ -42,7 +46,9 @@ bool ProjectDocument::writeConFile() {
   platform::SafeFileWriter file(path_.string());
   file.write(conFileText(settings_));
   if (!file.commit()) {
-    services_.boxes->showNumbered("Cannot create project file", kBoxExclamation, 5219, 3112);
+    // One box, saying which file and why: the user must know the project is not saved.
+    services_.boxes->showNumbered("Cannot create project file\r\n\"" + path_.string() + "\":\r\n" + file.error(),
+                                  kBoxExclamation, 5219, 3112);
     return false;
   }
   createSolutionPlaceholder();

@@ -17,10 +17,11 @@ class ProjectDocument {
 
   explicit ProjectDocument(DocumentServices services) : services_(services) {}
 
-  // The document's file; empty for an untitled project.
+  // The document's file, absolute whatever the current folder was when it was named (the
+  // current folder changes with the active window); empty for an untitled project.
   const std::filesystem::path& path() const { return path_; }
-  void setPath(std::filesystem::path path) { path_ = std::move(path); }
-  // The folder that relative data-file names are found in.
+  void setPath(const std::filesystem::path& path);
+  // The folder that relative data-file, SOL and permutation file names are found in.
   std::filesystem::path folder() const { return path_.parent_path(); }
 
   bool dirty() const { return dirty_; }

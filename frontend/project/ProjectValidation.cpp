@@ -5,12 +5,16 @@
 #include <optional>
 #include <system_error>
 
+#include "ItemRanges.h"
+
 namespace gradwin {
 namespace {
 
 constexpr int kHelpOffset = 2110;
-// A path too long for the CON file's field; it has no help topic of its own.
+// A path too long for the CON file's field, and item numbers outside their data files:
+// these have no help topics of their own.
 constexpr int kLongPathNumber = 5151;
+constexpr int kFirstItemRangeNumber = 5240;
 
 // Refusals of what the engine cannot compute; their numbers follow the engine-run messages.
 constexpr int kProductFactorNumber = 5222;
@@ -20,6 +24,7 @@ struct Failure {
   std::string text;
   int number;
   int help() const {
+    if (number >= kFirstItemRangeNumber) return 0;
     switch (number) {
       case kLongPathNumber:
         return 0;
@@ -75,6 +80,7 @@ std::optional<Failure> firstError(const ProjectSettings& s) {
   if (s.nSuppl >= 1 && s.supplFile.empty())
     return Failure{"Project error:\r\nPassive variables file name missing", 5130};
   if (auto text = tooLongPath(s)) return Failure{*text, kLongPathNumber};
+  if (auto outside = firstItemsOutsideTheirFiles(s)) return Failure{outside->text, outside->number};
   if (isConstrained(type) && available < 1)
     return Failure{"Project error:\r\nCanonical analysis needs env. variables", 5131};
   if (isHybrid(type) && (s.hybridAxes < 1 || s.hybridAxes > 3))

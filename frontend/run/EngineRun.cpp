@@ -1,6 +1,7 @@
 #include "EngineRun.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -25,12 +26,15 @@ bool prepareProject(ProjectDocument& doc, RunHost& host, MessageBoxes& boxes) {
     return false;
   }
   doc.setDirty();
-  host.saveProject();
+  // A save that failed must not let the engine replay the CON file of an earlier save; the
+  // save has shown its own box, so only a project without any file needs one here.
+  const bool saved = host.saveProject();
   std::error_code error;
   if (doc.path().empty() || !fs::exists(doc.path(), error)) {
     boxes.showNumbered("Cannot find the project file", kBoxExclamation, 5201, 3091);
     return false;
   }
+  if (!saved) return false;
   const fs::path sol = besideProject(doc.settings().solFile, doc.folder());
   if (doc.settings().solFile.empty() || !solutionHasResults(sol)) return true;
   switch (boxes.show(kOverwriteQuestion, kBoxYesNoCancel | kBoxQuestion, 3092)) {
@@ -41,8 +45,7 @@ bool prepareProject(ProjectDocument& doc, RunHost& host, MessageBoxes& boxes) {
       if (!renamed) return false;
       doc.settings().solFile = *renamed;
       doc.setDirty();
-      host.saveProject();
-      return true;
+      return host.saveProject();
     }
     default:
       return false;
@@ -52,7 +55,7 @@ bool prepareProject(ProjectDocument& doc, RunHost& host, MessageBoxes& boxes) {
 EngineOutcome callLoaded(ProjectDocument& doc, const fs::path& folder, RunHost& host, EngineBinding& engine) {
   engine.setCallbacks(&engineCallbacks());
   const int permutations = signedPermutations(doc.settings());
-  const std::string conPath = fs::absolute(doc.path()).string();
+  const std::string conPath = doc.path().string();
   // The engine writes its print file in the current folder: the project's.
   std::error_code error;
   fs::current_path(folder, error);
@@ -63,11 +66,32 @@ EngineOutcome callLoaded(ProjectDocument& doc, const fs::path& folder, RunHost& 
 
 std::string systemMessage(int code) { return std::strerror(code); }
 
-// Moves the print file into the log; its result is the run's.
-bool logPrintFile(const fs::path& printFile, bool succeeded, RunHost& host, MessageBoxes& boxes) {
-  std::ifstream in(printFile, std::ios::binary);
-  if (!in) {
-    const int code = errno;
+// What the print file's entry said before the call: a file left by an earlier run that
+// stopped before reading it is not this call's report.
+struct PrintFileStamp {
+  bool exists = false;
+  fs::file_time_type written{};
+  std::uintmax_t size = 0;
+  bool operator==(const PrintFileStamp&) const = default;
+};
+
+PrintFileStamp stampOf(const fs::path& file) {
+  std::error_code error;
+  PrintFileStamp stamp;
+  stamp.written = fs::last_write_time(file, error);
+  if (error) return {};
+  stamp.size = fs::file_size(file, error);
+  stamp.exists = !error;
+  return stamp;
+}
+
+// Moves the print file into the log; its result is the run's. A file the call did not write
+// counts as missing and stays where it is.
+bool logPrintFile(const fs::path& printFile, bool written, bool succeeded, RunHost& host, MessageBoxes& boxes) {
+  std::ifstream in;
+  if (written) in.open(printFile, std::ios::binary);
+  if (!written || !in) {
+    const int code = written ? errno : ENOENT;
     if (succeeded)
       boxes.showNumbered(std::string("Error opening ") + kPrintFileName + ":\r\n" + systemMessage(code), kBoxExclamation,
                          5207, 3098);
@@ -104,16 +128,20 @@ bool runEngine(ProjectDocument& doc, RunHost& host, EngineLoader& loader) {
     boxes->showNumbered(std::string("Error initializing ") + kEngineLibraryName, kBoxExclamation, 5203, 3094);
     return false;
   }
-  const fs::path folder = fs::absolute(doc.path()).parent_path();
+  const fs::path folder = doc.path().parent_path();
+  const fs::path printFile = folder / kPrintFileName;
+  const PrintFileStamp before = stampOf(printFile);
   const EngineOutcome outcome = callLoaded(doc, folder, host, *load.engine);
   load.engine.reset();
+  const PrintFileStamp after = stampOf(printFile);
+  const bool written = after.exists && !(after == before);
 
   if (outcome.status != 0) {
     const bool exception = outcome.status == kExceptionStatus;
     boxes->showNumbered(engineFailureText(outcome.status, outcome.message), kBoxExclamation, exception ? 5205 : 5204,
                         exception ? 3096 : 3095);
   }
-  return logPrintFile(folder / kPrintFileName, outcome.status == 0, host, *boxes);
+  return logPrintFile(printFile, written, outcome.status == 0, host, *boxes);
 }
 
 }  // namespace gradwin::run

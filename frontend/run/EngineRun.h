@@ -20,7 +20,8 @@ class RunHost {
  public:
   virtual ~RunHost() = default;
   // The application's save command; for an untitled project it asks for a name first.
-  virtual void saveProject() = 0;
+  // False when the project was not saved (the save has said why, or the user cancelled).
+  virtual bool saveProject() = 0;
   // The "Rename Solution File" dialog; none when the user cancelled it.
   virtual std::optional<std::string> renameSolutionFile(const std::string& current) = 0;
   // Runs the call off the user-interface thread with the callback table answered on it,

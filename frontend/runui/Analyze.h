@@ -14,8 +14,8 @@ struct AnalyzeServices {
   QWidget* mainWindow = nullptr;  // parent of the boxes and dialogs; null: none are shown
   bool showProgressBox = true;    // the "ShowProgressBox" setting
   // The application's Save command on the project (it asks for a name first for an
-  // untitled project); the run checks afterwards that the project file exists.
-  std::function<void()> saveProject;
+  // untitled project); false when the project was not saved.
+  std::function<bool()> saveProject;
   // The log's AppendEngineOutput: takes the engine's whole print file; false without a log.
   std::function<bool(std::string)> appendEngineOutput;
   DialogHelp help;  // the Help buttons' topics and the controls' pop-up topics

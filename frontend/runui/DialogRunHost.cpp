@@ -10,9 +10,7 @@
 
 namespace gradwin::runui {
 
-void DialogRunHost::saveProject() {
-  if (services_.saveProject) services_.saveProject();
-}
+bool DialogRunHost::saveProject() { return services_.saveProject && services_.saveProject(); }
 
 std::optional<std::string> DialogRunHost::renameSolutionFile(const std::string& current) {
   QFileDialog dialog(services_.mainWindow, QObject::tr("Rename Solution File"), QString(),
@@ -37,7 +35,7 @@ run::EngineOutcome DialogRunHost::runEngine(const std::function<run::EngineOutco
   run::CallbackScope scope(events, ui);
   run::EngineOutcome outcome;
   runOffUiThread([&] { outcome = call(); });
-  if (box) box->close();
+  if (box) box->hide();
   return outcome;
 }
 

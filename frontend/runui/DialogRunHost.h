@@ -11,7 +11,7 @@ class DialogRunHost : public run::RunHost {
  public:
   DialogRunHost(const AnalyzeServices& services, MessageBoxes& boxes) : services_(services), boxes_(boxes) {}
 
-  void saveProject() override;
+  bool saveProject() override;
   std::optional<std::string> renameSolutionFile(const std::string& current) override;
   run::EngineOutcome runEngine(const std::function<run::EngineOutcome()>& call) override;
   bool appendEngineOutput(std::string text) override;

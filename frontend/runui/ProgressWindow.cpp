@@ -4,9 +4,12 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace gradwin::runui {
 
@@ -26,12 +29,11 @@ ProgressWindow::ProgressWindow(QWidget* parent, const QString& heading, const QS
   QFont bold = title->font();
   bold.setBold(true);
   title->setFont(bold);
-  text_ = new QLabel(text);
-  text_->setMinimumWidth(text_->fontMetrics().averageCharWidth() * 44);
+  label_ = new QLabel;
   auto* group = new QGroupBox;
   auto* groupLayout = new QVBoxLayout(group);
   groupLayout->addWidget(title);
-  groupLayout->addWidget(text_);
+  groupLayout->addWidget(label_);
 
   auto* icon = new QLabel;
   icon->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(32, 32));
@@ -43,11 +45,31 @@ ProgressWindow::ProgressWindow(QWidget* parent, const QString& heading, const QS
   auto* layout = new QVBoxLayout(frame);
   layout->addWidget(group);
   layout->addLayout(footer);
+  // The box widens with a longer text and never cuts it; it does not narrow again, so the
+  // texts of a run do not make it jump.
+  outer->setSizeConstraint(QLayout::SetMinimumSize);
+  setText(text);
 }
 
 void ProgressWindow::setText(const QString& text) {
-  text_->setText(text);
+  // Only a text wider than the screen is shortened, in the middle, where it hurts least.
+  const QScreen* shown = screen();
+  const int widest = shown ? shown->availableGeometry().width() * 9 / 10 : 1600;
+  text_ = text;
+  const QString shortened = label_->fontMetrics().elidedText(text, Qt::ElideMiddle, widest);
+  label_->setText(shortened);
+  label_->setMinimumWidth(
+      std::max(label_->fontMetrics().averageCharWidth() * 44, label_->fontMetrics().horizontalAdvance(shortened)));
+  if (layout()) layout()->activate();
   repaint();
+}
+
+void ProgressWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void ProgressWindow::bringToFront() {
@@ -56,6 +78,5 @@ void ProgressWindow::bringToFront() {
   repaint();
 }
 
-QString ProgressWindow::text() const { return text_->text(); }
 
 }  // namespace gradwin::runui

@@ -1,6 +1,8 @@
 #pragma once
 // The box that shows the engine's progress: a window without a caption bar that stays on
-// top, headed by the run's title, with the latest progress text below it.
+// top, headed by the run's title, with the latest progress text below it. It grows to show
+// the whole text (up to the screen's width) and only its owner hides it: input stays blocked
+// for as long as the work lasts, so Escape does nothing.
 #include <QDialog>
 
 class QLabel;
@@ -15,10 +17,17 @@ class ProgressWindow : public QDialog {
   // Shows the text at once, although the caller may not return to its event loop soon.
   void setText(const QString& text);
   void bringToFront();
-  QString text() const;
+  // The whole text, as given.
+  QString text() const { return text_; }
+
+  void reject() override {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  QLabel* text_;
+  QLabel* label_;
+  QString text_;
 };
 
 }  // namespace gradwin::runui

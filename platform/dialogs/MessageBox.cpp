@@ -1,9 +1,11 @@
 #include "MessageBox.h"
 
 #include <QDialogButtonBox>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -31,16 +33,50 @@ QDialogButtonBox::StandardButtons standardButtons(MessageBox::Buttons buttons) {
   return QDialogButtonBox::Ok;
 }
 
+// Lets a long run without blanks break after its separators, or anywhere when it has none.
+QString breakableText(const QString& text, int longestRun) {
+  static const QChar kBreak(0x200B);  // zero-width space: a break opportunity, nothing shown
+  QString result;
+  int run = 0;
+  for (const QChar c : text) {
+    result += c;
+    if (c.isSpace()) {
+      run = 0;
+      continue;
+    }
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || ++run >= longestRun) {
+      result += kBreak;
+      run = 0;
+    }
+  }
+  return result;
+}
+
+int widestLine(const QString& text, const QFontMetrics& metrics) {
+  int widest = 0;
+  for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
+  return widest;
+}
+
 }  // namespace
 
 MessageBox::MessageBox(QWidget* parent, const QString& caption, const QString& text, MessageIcon icon,
                        Buttons buttons, std::function<void()> onHelp)
     : QDialog(parent),
-      text_(new QLabel(text, this)),
+      label_(new QLabel(text, this)),
+      text_(text),
       answer_(buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel) {
   setWindowTitle(caption);
-  text_->setTextFormat(Qt::PlainText);
-  text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  label_->setTextFormat(Qt::PlainText);
+  label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  const QScreen* shown = parent ? parent->screen() : screen();
+  const int widest = std::min(label_->fontMetrics().averageCharWidth() * 80,
+                              shown ? shown->availableGeometry().width() / 2 : 640);
+  if (widestLine(text, label_->fontMetrics()) > widest) {
+    label_->setText(breakableText(text, 40));
+    label_->setWordWrap(true);
+    label_->setFixedWidth(widest);
+  }
 
   auto* row = new QHBoxLayout;
   if (icon != MessageIcon::None) {
@@ -51,7 +87,7 @@ MessageBox::MessageBox(QWidget* parent, const QString& caption, const QString& t
     row->addWidget(picture);
   }
   row->addSpacing(8);
-  row->addWidget(text_, 1);
+  row->addWidget(label_, 1);
 
   auto* box = new QDialogButtonBox(standardButtons(buttons), this);
   if (onHelp) {
@@ -85,6 +121,6 @@ MessageBox::Answer MessageBox::answer() {
   return answer_;
 }
 
-QString MessageBox::text() const { return text_->text(); }
+QString MessageBox::text() const { return text_; }
 
 }  // namespace platform

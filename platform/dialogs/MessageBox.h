@@ -1,6 +1,7 @@
 #pragma once
 // A message box that may carry a Help button: Help opens the help topic and leaves the box
-// open (a QMessageBox would close on every button).
+// open (a QMessageBox would close on every button). A text too wide for the screen (a long
+// path) wraps, at its folder separators where it can, so the box and its buttons stay on it.
 #include <QDialog>
 #include <functional>
 
@@ -31,7 +32,8 @@ class MessageBox : public QDialog {
   QPushButton* helpButton() const { return help_; }
 
  private:
-  QLabel* text_;
+  QLabel* label_;
+  QString text_;
   QPushButton* help_ = nullptr;
   Answer answer_;
 };

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "HandOverMessage.h"
+#include "InstanceName.h"
 
 namespace platform {
 namespace {
@@ -24,10 +25,12 @@ QString userRuntimeFolder() {
 
 SingleInstance::SingleInstance(const QString& program, std::uint32_t code, QObject* parent)
     : QObject(parent), code_(code) {
-  const QString user = QString::number(getuid());
+  const QString name = QString::fromStdString(instanceName(program.toStdString(), getuid(),
+                                                         qEnvironmentVariable("WAYLAND_DISPLAY").toStdString(),
+                                                         qEnvironmentVariable("DISPLAY").toStdString()));
   // Lock and socket both live in the user's own runtime folder, out of other users' reach.
-  lockPath_ = QDir(userRuntimeFolder()).filePath(program + "-" + user + ".lock");
-  serverName_ = QDir(userRuntimeFolder()).filePath(program + "-" + user);
+  lockPath_ = QDir(userRuntimeFolder()).filePath(name + ".lock");
+  serverName_ = QDir(userRuntimeFolder()).filePath(name);
   server_.setSocketOptions(QLocalServer::UserAccessOption);
   connect(&server_, &QLocalServer::newConnection, this, [this] {
     while (QLocalSocket* socket = server_.nextPendingConnection()) receive(socket);

@@ -1,7 +1,7 @@
 #pragma once
-// One running instance of a program per user: a lock file guards the search for a running
-// instance, which listens on a local socket that only the user can reach; a second instance
-// hands its file over there and exits.
+// One running instance of a program per user and display: a lock file guards the search for
+// a running instance, which listens on a local socket that only the user can reach; a second
+// instance hands its file over there and exits.
 #include <QLocalServer>
 #include <QObject>
 #include <QString>

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "Analyze.h"
+#include "ProgressWindowBox.h"
 #include "ProjectValidation.h"
 #include "SolutionFile.h"
 #include "WizardDialog.h"
@@ -27,11 +28,11 @@ bool resultsCurrent(const ProjectDocument& doc) {
 
 }  // namespace
 
-ConDocumentProject::ConDocumentProject(const std::string& path, MessageBoxes& boxes, ReaderLibrary* reader,
-                                       std::function<void(int)> help)
-    : doc_(DocumentServices{&boxes, nullptr, reader}), boxes_(boxes), help_(std::move(help)) {
+ConDocumentProject::ConDocumentProject(const std::string& path, MessageBoxes& boxes, ProgressBox* progress,
+                                       ReaderLibrary* reader, std::function<void(int)> help)
+    : doc_(DocumentServices{&boxes, progress, reader}), boxes_(boxes), help_(std::move(help)) {
   doc_.setPath(path);
-  doc_.initDoc();
+  opened_ = doc_.initDoc();
 }
 
 ProjectSummaryInput ConDocumentProject::summaryInput() const {
@@ -152,11 +153,14 @@ class ConDocumentSource : public ProjectSource {
     reader_ = ReaderLibrary::load(error);
   }
   std::unique_ptr<ProjectPort> open(const std::string& path) override {
-    return std::make_unique<ConDocumentProject>(path, boxes_, reader_.get(), help_);
+    auto project = std::make_unique<ConDocumentProject>(path, boxes_, &progress_, reader_.get(), help_);
+    if (!project->opened()) return nullptr;
+    return project;
   }
 
  private:
   AppBoxes boxes_;
+  runui::ProgressWindowBox progress_;
   std::function<void(int)> help_;
   std::unique_ptr<ReaderLibrary> reader_;
 };

@@ -15,12 +15,19 @@ namespace gradwin {
 
 class ConDocumentProject : public ProjectPort {
  public:
-  // `boxes` and `reader` outlive the project; `help` opens a help context.
-  ConDocumentProject(const std::string& path, MessageBoxes& boxes, ReaderLibrary* reader, std::function<void(int)> help);
+  // Reads the project file (none for an empty path). `boxes`, `progress` and `reader`
+  // outlive the project; `help` opens a help context.
+  ConDocumentProject(const std::string& path, MessageBoxes& boxes, ProgressBox* progress, ReaderLibrary* reader,
+                     std::function<void(int)> help);
+
+  // False when the file could not be read, its data files loaded or the result validated;
+  // such a project gets no window (a save would write a partly read record over the file).
+  bool opened() const { return opened_; }
 
   std::string path() const override { return doc_.path().string(); }
   std::string title() const override { return doc_.path().filename().string(); }
   bool dirty() const override { return doc_.dirty(); }
+  bool consistent() override { return doc_.validate(false, false); }
   ProjectSummaryInput summaryInput() const override;
   bool saveAs(const std::string& path) override;
   WizardEnd runSetupWizard(QWidget* parent) override;
@@ -33,6 +40,7 @@ class ConDocumentProject : public ProjectPort {
   MessageBoxes& boxes_;
   std::function<void(int)> help_;
   std::optional<ProjectDocument::Clock::time_point> lastSuccessfulRun_;
+  bool opened_ = false;
 };
 
 }  // namespace gradwin

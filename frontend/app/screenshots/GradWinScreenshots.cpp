@@ -3,6 +3,7 @@
 // into the folder given as the only argument (scripts/screenshots.sh).
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QTemporaryDir>
 #include <sstream>
@@ -48,6 +49,27 @@ int main(int argc, char** argv) {
                                gradwin::LogIcon::Information, 0x1104, 3006});
       },
       folder, "gradwin_message_box");
+
+  // A path of 250 characters wraps inside the screen.
+  std::string longPath = "/home/survey";
+  while (longPath.size() < 236) longPath += "/valley-transects";
+  longPath = longPath.substr(0, 236) + "/valley_sp.dta";
+  platformtest::saveModal(
+      [&window, &longPath] {
+        window.prompts().show({"Cannot open file:\r\n" + longPath, gradwin::LogButtons::Ok,
+                               gradwin::LogIcon::Exclamation, 5636, 3120});
+      },
+      folder, "gradwin_message_box_long_path");
+  // A save that fails says which file and why, in one box: a folder stands where the
+  // project file of a copy of the example would go.
+  for (const char* name : {"valley.con", "valley_species.dta", "valley_env.dta", "valley_cov.dta"})
+    QFile::copy(examples + "/" + name, work.filePath(name));
+  window.openProject(work.filePath("valley.con"));
+  gradwin::ProjectWindows* copy = window.projects().back();
+  QDir(work.path()).mkpath("valley-saved.con/in-the-way");
+  platformtest::saveModal(
+      [copy, &work] { copy->project().saveAs(work.filePath("valley-saved.con").toStdString()); }, folder,
+      "gradwin_failed_save");
 
   gradwin::OptionsDialog options(&window, settings, [](int) {});
   platformtest::saveWindow(options, folder, "gradwin_options");

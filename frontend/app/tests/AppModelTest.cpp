@@ -1,14 +1,40 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <sstream>
 
 #include "CommandLine.h"
+#include "GrapherLocation.h"
 #include "TipFile.h"
 #include "WindowCaptions.h"
 
 namespace gradwin {
 namespace {
+
+TEST(GrapherLocationTest, StoredThenOwnFolderThenAbsoluteSearchPath) {
+  const std::set<std::string> programs = {"/opt/g/gradplot", "/usr/bin/gradplot", "/prog/gradplot", "gradplot",
+                                          "./gradplot"};
+  const auto executable = [&](const std::string& path) { return programs.count(path) > 0; };
+  struct Case {
+    std::string stored;
+    std::string programFolder;
+    std::string searchPath;
+    std::optional<std::string> found;
+    std::string storedAfter;
+  };
+  const Case cases[] = {
+      {"/opt/g/gradplot", "/prog", "/usr/bin", "/opt/g/gradplot", "/opt/g/gradplot"},
+      {"/gone/gradplot", "/prog", "/usr/bin", "/prog/gradplot", "/prog/gradplot"},  // a stale value is replaced
+      {"", "/none", "/usr/local/bin:/usr/bin", "/usr/bin/gradplot", "/usr/bin/gradplot"},
+      {"/gone/gradplot", "/none", ".::bin", std::nullopt, ""},  // the current folder is never searched
+  };
+  for (const Case& c : cases) {
+    std::string location = c.stored;
+    EXPECT_EQ(locateGrapher(location, c.programFolder, c.searchPath, executable), c.found) << c.stored;
+    EXPECT_EQ(location, c.storedAfter) << c.stored;
+  }
+}
 
 TEST(CommandLineTest, Table) {
   const std::set<std::string> files = {"a.con", "b.con", "proj", std::string(300, 'p') + ".con"};

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +23,7 @@
 #include "EngineProjects.h"
 #include "ExampleProjects.h"
 #include "MainWindow.h"
+#include "MessageBox.h"
 #include "ModalDriver.h"
 #include "PageList.h"
 #include "ProjectSource.h"
@@ -109,7 +111,7 @@ TEST(ConDocumentProjectTest, TheGrapherNeedsACompleteProjectWithItsFilesOnDisk) 
       fs::copy_file(fs::path(GRADIX_EXAMPLES_DIR) / name, dir / name);
     if (c.writeSolution) std::ofstream(dir / "valley.sol") << kSolutionPlaceholder << '\n';
     RecordingBoxes boxes;
-    ConDocumentProject project((dir / "valley.con").string(), boxes, reader.get(), {});
+    ConDocumentProject project((dir / "valley.con").string(), boxes, nullptr, reader.get(), {});
     if (c.removed) fs::remove(dir / c.removed);
 
     EXPECT_EQ(project.readyForGrapher(), c.box == nullptr) << (c.removed ? c.removed : "");
@@ -124,6 +126,7 @@ TEST(ConDocumentProjectTest, TheGrapherNeedsACompleteProjectWithItsFilesOnDisk) 
 }
 
 QString shownText(const QWidget& window) {
+  if (const auto* box = qobject_cast<const platform::MessageBox*>(&window)) return box->text();
   QStringList texts{window.windowTitle()};
   for (const QLabel* label : window.findChildren<QLabel*>()) texts << label->text();
   return texts.join(' ');
@@ -154,7 +157,7 @@ class AnalyzeInTheProgram : public ::testing::Test {
   QStringList boxes;
   int summaries = 0;
 
- private:
+ protected:
   QTemporaryDir ini_;
   AppSettings settings_;
   std::unique_ptr<ProjectSource> projects_;
@@ -198,6 +201,41 @@ TEST_F(AnalyzeInTheProgram, AnAutomaticSelectionEnablesItsSummary) {
   project.view().fsSummaryButton()->click();
   EXPECT_EQ(summaries, 1);
   EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+}
+
+}  // namespace
+}  // namespace gradwin
+
+namespace gradwin {
+namespace {
+
+// A project file that cannot be parsed says why and opens no window: a save would write the
+// partly read record over the user's file.
+TEST_F(AnalyzeInTheProgram, AProjectFileThatFailsToParseOpensNoWindow) {
+  const std::string text = "    9 = not a first line\n";
+  testfolder::write(folder / "broken.con", text);
+  EXPECT_FALSE(window_->openProject(QString::fromStdString((folder / "broken.con").string())));
+  EXPECT_TRUE(window_->projects().empty());
+  EXPECT_TRUE(window_->mdiArea()->subWindowList().isEmpty());
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_TRUE(boxes[0].contains("Error parsing project file:\nInvalid first line")) << boxes[0].toStdString();
+  EXPECT_EQ(testfolder::read(folder / "broken.con"), text);
+}
+
+// A save that fails before the run stops it: one box names the file and the reason, and the
+// engine never runs on the CON file of an earlier save.
+TEST_F(AnalyzeInTheProgram, AnalyzeAfterAFailedSaveDoesNotCallTheEngine) {
+  ProjectWindows& project = open(folder / "valley.con");
+  std::filesystem::remove(folder / "valley.con");
+  std::filesystem::create_directories(folder / "valley.con" / "in-the-way");
+  project.view().analyzeButton()->click();
+  ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
+  EXPECT_TRUE(boxes[0].contains("Cannot create project file\n\"" + QString::fromStdString((folder / "valley.con").string()) +
+                                "\":\ncannot replace the file: Is a directory"))
+      << boxes[0].toStdString();
+  EXPECT_TRUE(project.log().text().ends_with("] GRADIX call failed\r\n"));
+  EXPECT_FALSE(project.log().keptEngineOutput());
+  EXPECT_FALSE(run::solutionHasResults(folder / "valley.sol"));
 }
 
 }  // namespace

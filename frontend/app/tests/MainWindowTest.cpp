@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
+#include <QPointer>
 #include <QHelpEvent>
 #include <QTextBrowser>
 #include <QLabel>
@@ -17,46 +19,113 @@
 #include <QWhatsThis>
 #include <QTimer>
 #include <QToolBar>
+#include <map>
+
+#include <filesystem>
+#include <functional>
 
 #include "LogView.h"
 #include "MessageBox.h"
 #include "MainWindow.h"
-#include "PathOnlyProject.h"
+#include "ProjectPort.h"
 #include "ProjectView.h"
 #include "ProjectWindows.h"
 
 namespace gradwin {
 namespace {
 
-// A project whose wizard turns it into a principal components analysis.
-class WizardProject : public PathOnlyProject {
+// What the fake projects of a test did.
+struct ProjectRecord {
+  std::vector<std::string> saves;  // the paths saved to
+  int runs = 0;
+  bool failSaves = false;
+};
+
+// A project whose wizard turns it into a principal components analysis and changes it.
+class WizardProject : public ProjectPort {
  public:
-  using PathOnlyProject::PathOnlyProject;
+  WizardProject(std::string path, ProjectRecord& record) : path_(std::move(path)), record_(record) {}
+  std::string path() const override { return path_; }
+  std::string title() const override { return std::filesystem::path(path_).filename().string(); }
+  bool dirty() const override { return dirty_; }
+  bool consistent() override { return true; }
   ProjectSummaryInput summaryInput() const override {
-    ProjectSummaryInput in = PathOnlyProject::summaryInput();
+    ProjectSummaryInput in;
+    in.hasPath = !path_.empty();
     in.analysisType = analysisType;
     return in;
   }
+  bool saveAs(const std::string& path) override {
+    if (record_.failSaves) return false;
+    path_ = path;
+    dirty_ = false;
+    record_.saves.push_back(path);
+    return true;
+  }
   WizardEnd runSetupWizard(QWidget*) override {
     analysisType = 1;
-    return WizardEnd::Finished;
+    dirty_ = true;
+    return path_.empty() ? WizardEnd::FinishedNeedsName : WizardEnd::Finished;
   }
+  bool analyze(const RunHost& host) override {
+    if (!host.save()) return false;
+    ++record_.runs;
+    return true;
+  }
+  void showSelectionSummary(QWidget*, const std::optional<std::string>&) override {}
+  bool readyForGrapher() override { return false; }
   int analysisType = 7;
+
+ private:
+  std::string path_;
+  ProjectRecord& record_;
+  bool dirty_ = false;
 };
+
+// Clicks the button of that text (without its "&") on the modal window now up.
+bool clickButton(const QString& text) {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!modal) return false;
+  for (QPushButton* button : modal->findChildren<QPushButton*>())
+    if (button->text().remove('&') == text) {
+      button->click();
+      return true;
+    }
+  return false;
+}
 
 
 class MainWindowTest : public ::testing::Test {
  protected:
   MainWindowTest()
-      : window(settings, [](const std::string& path) { return std::make_unique<WizardProject>(path); },
+      : window(settings, [this](const std::string& path) { return std::make_unique<WizardProject>(path, record); },
                folder.filePath("GradWin.ini"), GRADIX_SOURCE_DIR "/frontend/app/help") {
     window.resize(900, 640);
     window.show();
   }
 
+  // Answers each message box with the button its text asks for, recording the texts.
+  void answerBoxes(std::function<QString(const QString&)> answer) {
+    connect_ = std::make_unique<QTimer>();
+    QObject::connect(connect_.get(), &QTimer::timeout, [this, answer] {
+      auto* box = qobject_cast<platform::MessageBox*>(QApplication::activeModalWidget());
+      if (!box || box == last_) return;
+      last_ = box;
+      shown << box->text();
+      clickButton(answer(box->text()));
+    });
+    connect_->start(10);
+  }
+
   QTemporaryDir folder;
+  ProjectRecord record;
   AppSettings settings;
   MainWindow window;
+  QStringList shown;
+
+ private:
+  std::unique_ptr<QTimer> connect_;
+  QPointer<QWidget> last_;
 };
 
 TEST_F(MainWindowTest, AnExampleProjectOpensItsTwoWindows) {
@@ -209,6 +278,131 @@ TEST_F(MainWindowTest, F3SwitchesBetweenAProjectsWindows) {
   EXPECT_EQ(window.mdiArea()->activeSubWindow(), project->projectWindow());
   // The current folder follows the active project.
   EXPECT_EQ(QDir::currentPath(), QDir(QStringLiteral(GRADIX_EXAMPLES_DIR)).canonicalPath());
+}
+
+}  // namespace
+}  // namespace gradwin
+
+namespace gradwin {
+namespace {
+
+constexpr const char* kChangedQuestion = "The Gradix project has been changed.\n\nDo you want to save the changes?";
+
+// A changed project asks before it closes, whichever command closes it; the log's own
+// question comes after and is answered No here.
+TEST_F(MainWindowTest, AChangedProjectAsksToBeSavedBeforeItCloses) {
+  struct Case {
+    const char* command;
+    const char* answer;
+    bool closes;
+    std::size_t saves;
+  };
+  const Case cases[] = {{"Close", "Yes", true, 1},       {"Close", "No", true, 0},       {"Close", "Cancel", false, 0},
+                        {"Close All", "Yes", true, 1},   {"Close All", "No", true, 0},   {"Close All", "Cancel", false, 0},
+                        {"Exit", "Yes", true, 1},        {"Exit", "No", true, 0},        {"Exit", "Cancel", false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.command) + " " + c.answer);
+    record = {};
+    shown.clear();
+    window.show();
+    ASSERT_TRUE(window.openProject(folder.filePath("valley.con")));
+    ProjectWindows* project = window.projects().back();
+    project->view().optionsButton()->click();  // the wizard changes the project
+    ASSERT_TRUE(project->project().dirty());
+    answerBoxes([&c](const QString& text) { return text == kChangedQuestion ? QString(c.answer) : QString("No"); });
+    const std::map<std::string, int> commands = {{"Close", 24339}, {"Close All", 24365}, {"Exit", 24310}};
+    window.action(commands.at(c.command))->trigger();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.front(), kChangedQuestion);
+    EXPECT_EQ(window.projects().empty(), c.closes);
+    EXPECT_EQ(record.saves.size(), c.saves);
+    for (ProjectWindows* left : std::vector<ProjectWindows*>(window.projects())) {
+      answerBoxes([](const QString&) { return QString("No"); });
+      left->projectWindow()->close();
+    }
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// An unchanged project closes without the question; a save that fails keeps the project open.
+TEST_F(MainWindowTest, AFailedSaveKeepsAChangedProjectOpen) {
+  window.openProject(folder.filePath("valley.con"));
+  ProjectWindows* project = window.projects().front();
+  project->view().optionsButton()->click();
+  record.failSaves = true;
+  answerBoxes([](const QString& text) { return text == kChangedQuestion ? QString("Yes") : QString("No"); });
+  EXPECT_FALSE(project->projectWindow()->close());
+  EXPECT_EQ(window.projects().size(), 1u);
+}
+
+// Save, Save As and Analyze follow the project at once, without a menu being opened.
+TEST_F(MainWindowTest, CommandStatesFollowTheProjectAtOnce) {
+  EXPECT_FALSE(window.action(24333)->isEnabled());
+  const QString named = folder.filePath("new.con");
+  bool answered = false;
+  QTimer dialogs;
+  QObject::connect(&dialogs, &QTimer::timeout, [&] {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); dialog && !answered) {
+      answered = true;
+      dialog->selectFile(named);
+      static_cast<QDialog*>(dialog)->accept();
+    }
+  });
+  dialogs.start(10);
+  window.newProject();  // the wizard ends, and the new project is named and saved at once
+  for (int i = 0; i < 200 && record.saves.empty(); ++i) QTest::qWait(10);
+  ASSERT_EQ(record.saves, std::vector<std::string>{named.toStdString()});
+  EXPECT_TRUE(window.action(52)->isEnabled());
+  EXPECT_TRUE(window.action(24334)->isEnabled());
+  EXPECT_FALSE(window.action(24333)->isEnabled());  // nothing changed since the save
+
+  window.projects().front()->view().optionsButton()->click();
+  EXPECT_TRUE(window.action(24333)->isEnabled());
+}
+
+TEST_F(MainWindowTest, TheWindowMenuListsTheOpenWindows) {
+  window.openProject(folder.filePath("a.con"));
+  window.openProject(folder.filePath("b.con"));
+  QMenu* menu = nullptr;
+  for (QObject* owner : window.action(24361)->associatedObjects())
+    if (auto* found = qobject_cast<QMenu*>(owner)) menu = found;
+  ASSERT_NE(menu, nullptr);
+  emit menu->aboutToShow();
+  QStringList listed;
+  QAction* checked = nullptr;
+  for (QAction* act : menu->actions())
+    if (act->text().startsWith('&') && act->text().at(1).isDigit()) {
+      listed << act->text();
+      if (act->isChecked()) checked = act;
+    }
+  EXPECT_EQ(listed, (QStringList{"&1 Project: a.con", "&2 Log: a.con", "&3 Project: b.con", "&4 Log: b.con"}));
+  ASSERT_NE(checked, nullptr);
+  EXPECT_EQ(checked->text(), "&3 Project: b.con");
+  for (QAction* act : menu->actions())
+    if (act->text() == "&1 Project: a.con") act->trigger();
+  EXPECT_EQ(window.mdiArea()->activeSubWindow(), window.projects().front()->projectWindow());
+  emit menu->aboutToShow();  // rebuilt, not added to
+  int entries = 0;
+  for (QAction* act : menu->actions()) entries += act->text().startsWith("&") && act->text().at(1).isDigit();
+  EXPECT_EQ(entries, 4);
+}
+
+// The tool bar shows pictures, with the words as tool tips.
+TEST_F(MainWindowTest, ToolBarButtonsShowPicturesWithTheirWordsAsTips) {
+  const std::map<int, QString> words = {{24331, "New"},    {24332, "Open"},     {24333, "Save"},    {24334, "Save As"},
+                                        {24322, "Cut"},    {24323, "Copy"},     {24324, "Paste"},   {24321, "Undo"},
+                                        {24351, "Find"},   {24353, "Next"},     {52, "Analyze"},    {100, "Switch views"},
+                                        {24337, "Print"},  {24340, "Preview"},  {2001, "Help"},     {9018, "Tip"}};
+  EXPECT_EQ(window.toolBar()->toolButtonStyle(), Qt::ToolButtonIconOnly);
+  for (QAction* act : window.toolBar()->actions()) {
+    if (act->isSeparator()) continue;
+    SCOPED_TRACE(act->data().toInt());
+    EXPECT_FALSE(act->icon().pixmap(16, 16).isNull());
+    EXPECT_EQ(window.toolBar()->widgetForAction(act)->toolTip(), words.at(act->data().toInt()));
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Two gradwin processes: the second hands its project to the first and exits with 253.
+// Two gradwin processes on one display: the second hands its project to the first, says so
+// and exits with 253; on another display a start is a first instance of its own.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -32,6 +33,8 @@ TEST(SecondInstanceTest, HandsTheProjectToTheFirstAndExits) {
   environment.insert("XDG_DATA_HOME", home.filePath("data"));
   environment.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
   environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.remove("WAYLAND_DISPLAY");
+  environment.insert("DISPLAY", ":5");
 
   QProcess first;
   first.setProcessEnvironment(environment);
@@ -41,7 +44,7 @@ TEST(SecondInstanceTest, HandsTheProjectToTheFirstAndExits) {
   bool listening = false;
   for (int tries = 0; tries < 300 && !listening && first.state() == QProcess::Running; ++tries) {
     QLocalSocket probe;
-    probe.connectToServer(home.filePath("runtime/gradwin-") + QString::number(getuid()));
+    probe.connectToServer(home.filePath("runtime/gradwin-") + QString::number(getuid()) + "-_5");
     listening = probe.waitForConnected(100);
     probe.abort();
     if (!listening) QThread::msleep(100);
@@ -54,10 +57,22 @@ TEST(SecondInstanceTest, HandsTheProjectToTheFirstAndExits) {
   second.start(GRADWIN_PROGRAM, {project});
   ASSERT_TRUE(second.waitForFinished(60000));
   EXPECT_EQ(second.exitCode(), 253);
+  EXPECT_TRUE(QString::fromLocal8Bit(second.readAllStandardError())
+                  .contains("handed " + QFileInfo(project).absoluteFilePath() + " over"));
 
   // The first instance opened the project: it heads its recent-files list.
   QSettings recent(home.filePath("config/gradix/GradWin.ini"), QSettings::IniFormat);
   EXPECT_EQ(recent.value("Recent File List/File1").toString(), QFileInfo(project).absoluteFilePath());
+
+  // The same user on another display: no hand-over, the start runs on.
+  environment.insert("DISPLAY", ":6.0");
+  QProcess other;
+  other.setProcessEnvironment(environment);
+  other.start(GRADWIN_PROGRAM, {project});
+  EXPECT_FALSE(other.waitForFinished(3000));
+  EXPECT_FALSE(QString::fromLocal8Bit(other.readAllStandardError()).contains("handed"));
+  other.terminate();
+  other.waitForFinished(5000);
 
   first.terminate();
   first.waitForFinished(5000);

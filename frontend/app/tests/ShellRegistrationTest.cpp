@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "ShellRegistration.h"
@@ -27,6 +28,28 @@ TEST(ShellRegistrationTest, RegistersQuotedAndRemovesOnlyItsOwnFiles) {
   std::ofstream(files.desktopEntry) << "[Desktop Entry]\nName=someone else's\n";
   unregisterShell(files);
   EXPECT_TRUE(fs::exists(files.desktopEntry));
+  fs::remove_all(data);
+}
+
+// The MIME type as the desktop's own database tool reads it: the ".con" glob reaches the
+// database under our type.
+TEST(ShellRegistrationTest, TheMimeDatabaseLearnsTheProjectType) {
+  const fs::path data = fs::temp_directory_path() / ("gradwin_mime_" + std::to_string(getpid()));
+  const ShellFiles files = shellFiles(data);
+  ASSERT_TRUE(registerShell(files, "/opt/gradix/gradwin"));
+  const std::vector<DatabaseRefresh> refreshes = databaseRefreshes(files);
+  ASSERT_EQ(refreshes.size(), 2u);
+  EXPECT_EQ(refreshes[0].folder, data / "mime");
+  EXPECT_EQ(refreshes[1].folder, data / "applications");
+  const std::string tool = "/usr/bin/" + refreshes[0].program;
+  if (access(tool.c_str(), X_OK) != 0) {
+    fs::remove_all(data);
+    GTEST_SKIP() << refreshes[0].program << " is not installed";
+  }
+  ASSERT_EQ(std::system((tool + " '" + refreshes[0].folder.string() + "'").c_str()), 0);
+  std::ifstream globs(data / "mime" / "globs2");
+  std::string text((std::istreambuf_iterator<char>(globs)), {});
+  EXPECT_NE(text.find("application/x-gradwin-project:*.con"), std::string::npos) << text;
   fs::remove_all(data);
 }
 

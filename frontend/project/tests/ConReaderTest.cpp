@@ -127,6 +127,26 @@ TEST(ConReader, WorkedCases) {
   EXPECT_EQ(read.settings.deleteChoices, 2);
 }
 
+// The engine counts a repeated deletion once, and so does the project; a number beyond the
+// data file is named when the project opens.
+TEST(ConReader, RepeatedDeletionsCountOnceAndNumbersBeyondTheDataAreNamed) {
+  const fs::path dir = examples::valleyFolder();
+  const std::string tail = " 0 = transformation\n 1\n 1\n 0\n 2 2\n";
+  fakes::Services services;
+  testfolder::write(dir / "twice.con", conFile(kSpeciesOnly, " 4\n 2\n 3\n 3\n 5\n 3\n 0\n" + tail));
+  Opened read = open(services, dir / "twice.con");
+  ASSERT_TRUE(read.ok);
+  EXPECT_EQ(read.settings.delSamples, (std::vector<int>{2, 4}));
+
+  testfolder::write(dir / "beyond.con", conFile(kSpeciesOnly, " 4\n 2\n 3\n 99999\n 0\n" + tail));
+  read = open(services, dir / "beyond.con");
+  EXPECT_FALSE(read.ok);
+  ASSERT_FALSE(services.boxes.shown.empty());
+  EXPECT_EQ(services.boxes.shown.back().text,
+            gradwin::numberedText("Project error:\r\nSample number(s) 99999\r\nnot in the species data (30 samples)",
+                                  5240));
+}
+
 TEST(ConReader, ParseErrorsWithTheirNumbers) {
   const struct {
     const char* what;

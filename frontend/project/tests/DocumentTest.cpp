@@ -169,10 +169,27 @@ TEST(ProjectDocument, FailedSaveIsReportedAndKeepsWhatWasThere) {
   EXPECT_FALSE(doc.commit());
   EXPECT_TRUE(doc.dirty());
   ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0].text, gradwin::numberedText("Cannot create project file", 5219));
+  EXPECT_EQ(boxes.shown[0].text,
+            gradwin::numberedText("Cannot create project file\r\n\"" + (dir / "valley.con").string() +
+                                      "\":\r\ncannot replace the file: Is a directory",
+                                  5219));
   EXPECT_EQ(boxes.shown[0].help, 3112);
   EXPECT_TRUE(std::filesystem::exists(dir / "valley.con" / "kept"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2);  // no temporary file left
+}
+
+// The current folder changes with the active window; the document's file must not.
+TEST(ProjectDocument, APathNamedRelativeToTheCurrentFolderIsKeptAbsolute) {
+  const auto dir = testfolder::make();
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  ProjectDocument doc({});
+  doc.setPath("sub/../valley.con");
+  std::filesystem::current_path(previous);
+  EXPECT_EQ(doc.path(), dir / "valley.con");
+  EXPECT_EQ(doc.folder(), dir);
+  doc.setPath({});
+  EXPECT_TRUE(doc.path().empty());
 }
 
 TEST(ProjectDocument, InconsistentProjectIsNotSaved) {

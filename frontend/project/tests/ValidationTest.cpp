@@ -235,3 +235,56 @@ TEST(Validation, SampleCentringWithSpeciesStandardisingIsCorrectedWhenShown) {
 }
 
 }  // namespace
+
+// Numbers a CON file may hold that the loaded data files do not have: each kind of item has
+// its own message, which names every such number once.
+TEST(Validation, ItemNumbersOutsideTheirDataFiles) {
+  struct Case {
+    const char* name;
+    std::function<void(ProjectSettings&)> edit;
+    const char* text;
+    long number;
+  };
+  const Case cases[] = {
+      {"deleted sample", [](ProjectSettings& s) { s.delSamples = {2, 99998, 99998}; },
+       "Project error:\r\nSample number(s) 99999\r\nnot in the species data (30 samples)", 5240},
+      {"passive and weighted samples", [](ProjectSettings& s) {
+         s.supplSamples = {30};
+         s.sampleWeights = {{-1, 2.0f}};
+       },
+       "Project error:\r\nSample number(s) 31, 0\r\nnot in the species data (30 samples)", 5240},
+      {"species weight", [](ProjectSettings& s) { s.speciesWeights = {{32, 0.5f}}; },
+       "Project error:\r\nSpecies number(s) 33\r\nnot in the species data (32 species)", 5241},
+      {"deleted env. variable", [](ProjectSettings& s) { s.delEnv = {499}; },
+       "Project error:\r\nEnv.variable number(s) 500\r\nnot in the environmental data (7 variables)", 5242},
+      {"env. product", [](ProjectSettings& s) { s.envProducts = {{0, 98}}; },
+       "Project error:\r\nEnv.variable number(s) 1x99\r\nnot in the environmental data (7 variables)", 5242},
+      {"block covariable", [](ProjectSettings& s) {
+         s.covarFile = "valley_cov.dta";
+         s.nCovar = 2;
+         s.blockCovar = {2};
+       },
+       "Project error:\r\nCovariable number(s) 3\r\nnot in the covariables data (2 covariables)", 5243},
+      {"passive product", [](ProjectSettings& s) {
+         s.supplFile = "valley_env.dta";
+         s.nSuppl = 7;
+         s.supplProducts = {{7, 1}};
+       },
+       "Project error:\r\nPassive variable number(s) 8x2\r\nnot in the passive variables data (7 variables)", 5244},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProjectSettings s = cca();
+    c.edit(s);
+    const Outcome o = validate(s);
+    EXPECT_FALSE(o.valid);
+    ASSERT_EQ(o.shown.size(), 1u);
+    EXPECT_EQ(o.shown[0].text, gradwin::numberedText(c.text, c.number));
+    EXPECT_EQ(o.shown[0].help, 0);
+  }
+  // Numbers within the files pass.
+  ProjectSettings inside = cca();
+  inside.delSamples = {0, 29};
+  inside.envProducts = {{0, 6}};
+  EXPECT_TRUE(validate(inside, false, false).valid);
+}

@@ -136,6 +136,49 @@ TEST(EngineRun, AnInconsistentOrUnsavedProjectDoesNotRun) {
   EXPECT_EQ(untitled.loader.calls, 0);
 }
 
+TEST(EngineRun, AFailedSaveStopsTheRunWithoutABoxOfItsOwn) {
+  AnalyzeRun r;
+  ASSERT_TRUE(r.run());
+  r.host.saveFails = true;
+  EXPECT_FALSE(r.run());
+  EXPECT_EQ(r.loader.calls, 1);
+  EXPECT_TRUE(r.boxes.shown.empty());
+}
+
+// A print file left by an earlier run is not the report of a call that wrote none.
+TEST(EngineRun, OnlyThePrintFileOfThisCallIsLogged) {
+  class SilentEngine : public EngineBinding {
+   public:
+    void setCallbacks(const EngineCallbacks*) override {}
+    int call(char* message, const char*, const int*, int length, int) override {
+      std::fill(message, message + length, ' ');
+      return status;
+    }
+    int status = 3;
+  };
+  class SilentLoader : public EngineLoader {
+   public:
+    EngineLoad load() override {
+      EngineLoad l;
+      l.state = EngineLoad::State::Loaded;
+      l.engine = std::make_unique<SilentEngine>();
+      return l;
+    }
+  };
+  AnalyzeRun r;
+  const fs::path stale = r.folder / gradwin::kPrintFileName;
+  testfolder::write(stale, " report of an earlier run\n");
+  SilentLoader silent;
+  EXPECT_FALSE(runEngine(r.doc, r.host, silent));
+  EXPECT_TRUE(r.host.logged.empty());
+  EXPECT_EQ(r.texts(), (std::vector<std::string>{"[1454]\r\nError [GRX3]:\r\nINFO MISSING"}));
+  EXPECT_EQ(testfolder::read(stale), " report of an earlier run\n");
+
+  // A run that rewrites the file is logged, though the old file was there.
+  EXPECT_TRUE(r.run());
+  EXPECT_EQ(r.host.logged, (std::vector<std::string>{" print file\n"}));
+}
+
 TEST(EngineRun, AnEmptyPrintFileOrNoLogCannotBeLoggedButTheRunSucceeds) {
   AnalyzeRun r;
   r.loader.print.clear();

@@ -15,9 +15,9 @@ class FakeHost : public gradwin::run::RunHost {
  public:
   explicit FakeHost(gradwin::ProjectDocument& doc) : doc_(doc) {}
 
-  void saveProject() override {
+  bool saveProject() override {
     ++saves;
-    doc_.commit();
+    return doc_.commit() && !saveFails;
   }
   std::optional<std::string> renameSolutionFile(const std::string&) override {
     ++renames;
@@ -37,6 +37,7 @@ class FakeHost : public gradwin::run::RunHost {
   recording::Events events;
   std::optional<std::string> renamedTo;
   bool hasLog = true;
+  bool saveFails = false;  // the save reports a failure (after writing, as a full disk may)
   int saves = 0, renames = 0;
   std::vector<std::string> logged;
 

@@ -49,8 +49,12 @@ int main(int argc, char** argv) {
   NoBoxes boxes;
 
   runui::ProgressWindow progress(nullptr, QString::fromLatin1(run::kRunHeading), QString::fromLatin1(run::kWorkingText));
-  progress.setText(QStringLiteral("Monte Carlo permutation test: permutation   120"));
+  progress.setText(QStringLiteral("Monte Carlo permutation test: permutation 1000"));
   platformtest::saveWindow(progress, folder, QStringLiteral("gradwin_run_progress"));
+  // Reading a data file of a long name.
+  runui::ProgressWindow parsing(nullptr, QStringLiteral("PARSING DATA FILE"),
+                                QStringLiteral("/home/survey/2024/valley/transects/north-slope/valley_species.dta"));
+  platformtest::saveWindow(parsing, folder, QStringLiteral("gradwin_run_progress_parsing"));
 
   int remembered = run::kNoRememberedItem;
   run::SelectionStepModel model(exampleStep(), remembered);

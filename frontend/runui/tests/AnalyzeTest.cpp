@@ -28,7 +28,7 @@ struct Project {
     doc.settings() = std::move(settings);
     doc.setPath(folder / "project.con");
     services.mainWindow = &mainWindow;
-    services.saveProject = [this] { doc.commit(); };
+    services.saveProject = [this] { return doc.commit(); };
     services.appendEngineOutput = [this](std::string text) {
       report = std::move(text);
       return true;

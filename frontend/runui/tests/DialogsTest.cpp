@@ -1,6 +1,7 @@
 // The step, report and summary dialogs driven as a user drives them.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <QWhatsThis>
 
 #include "FakeServices.h"
+#include "ProgressWindow.h"
 #include "QtTestApp.h"
 #include "SelectionStepDialog.h"
 #include "SelectionSummary.h"
@@ -161,6 +163,31 @@ TEST(SelectionSummaryDialog, WhatsThisOnAControlPopsUpItsTopic) {
   whatsThisClick(dialog, withText<QPushButton>(dialog, "Help"));
   EXPECT_EQ(popups.shown, (std::vector<int>{1205, 1204, 1207, 1208}));
   EXPECT_TRUE(boxes.shown.empty());  // the click on Copy did not copy
+}
+
+}  // namespace
+
+namespace {
+
+// The progress box shows a text longer than its first width whole, and Escape leaves it up:
+// only the run that opened it takes it away.
+TEST(ProgressWindow, ShowsTheWholeTextAndIgnoresEscape) {
+  platformtest::qtApp();
+  runui::ProgressWindow box(nullptr, "RUNNING GRADIX", "Working ...");
+  box.show();
+  const QString text = "Monte Carlo permutation test: permutation 1000";
+  box.setText(text);
+  QApplication::processEvents();
+  QLabel* shown = nullptr;
+  for (QLabel* label : box.findChildren<QLabel*>())
+    if (label->text() == text) shown = label;
+  ASSERT_NE(shown, nullptr);
+  EXPECT_GE(shown->width(), shown->fontMetrics().horizontalAdvance(text));
+  EXPECT_TRUE(box.rect().contains(QRect(shown->mapTo(&box, QPoint(0, 0)), shown->size())));
+
+  QTest::keyClick(&box, Qt::Key_Escape);
+  EXPECT_TRUE(box.isVisible());
+  box.hide();
 }
 
 }  // namespace

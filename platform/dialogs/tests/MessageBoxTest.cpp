@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include "DisplayText.h"
@@ -56,4 +57,21 @@ TEST(MessageBox, EachButtonOfAThreeWayQuestionGivesItsAnswer) {
                               platform::MessageBox::Buttons::Ok);
   QTimer::singleShot(0, &closed, [&closed] { closed.reject(); });
   EXPECT_EQ(closed.answer(), Answer::Ok);
+}
+
+// A long path wraps inside the screen; the box keeps its text and its buttons in view.
+TEST(MessageBox, ALongPathWrapsWithinTheScreen) {
+  platformtest::qtApp();
+  QString path = "/data";
+  while (path.size() < 250) path += "/survey-of-the-valley-plots";
+  const QString text = "[1463]\nCannot create project file\n\"" + path + "\":\nNo space left on device";
+  platform::MessageBox box(nullptr, "Tool", text, platform::MessageIcon::Warning, platform::MessageBox::Buttons::Ok);
+  box.show();
+  EXPECT_EQ(box.text(), text);
+  const QRect screen = box.screen()->availableGeometry();
+  EXPECT_LE(box.width(), screen.width());
+  EXPECT_LE(box.height(), screen.height());
+  for (QPushButton* button : box.findChildren<QPushButton*>())
+    EXPECT_TRUE(box.rect().contains(QRect(button->mapTo(&box, QPoint(0, 0)), button->size())));
+  box.close();
 }

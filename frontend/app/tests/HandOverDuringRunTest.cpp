@@ -1,0 +1,141 @@
+// Two projects in two folders, one opened by a relative path, and a second start of the
+// program that hands a project over while the engine runs on the first: every file the run
+// and the saves write lands in its own project's folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QMdiArea>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <filesystem>
+
+#include "ConWriter.h"
+#include "EngineProjects.h"
+#include "ExampleProjects.h"
+#include "GradWinApplication.h"
+#include "MainWindow.h"
+#include "ModalDriver.h"
+#include "ProjectSource.h"
+#include "ProjectView.h"
+#include "ProjectWindows.h"
+#include "SelectionStepDialog.h"
+#include "SingleInstance.h"
+#include "SolutionFile.h"
+#include "TempFolder.h"
+
+namespace gradwin {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SecondStart {
+  int exitCode = -1;
+  QString errors;
+};
+
+// Starts the program as a second instance and waits for it while this one keeps answering.
+SecondStart startSecond(const QProcessEnvironment& environment, const QString& project) {
+  QProcess second;
+  second.setProcessEnvironment(environment);
+  QEventLoop wait;
+  QObject::connect(&second, &QProcess::finished, &wait, &QEventLoop::quit);
+  QTimer::singleShot(60000, &wait, &QEventLoop::quit);
+  second.start(QStringLiteral(GRADWIN_PROGRAM), {project});
+  wait.exec();
+  return {second.state() == QProcess::NotRunning ? second.exitCode() : -1,
+          QString::fromLocal8Bit(second.readAllStandardError())};
+}
+
+TEST(HandOverDuringRun, EachProjectKeepsItsFilesInItsOwnFolder) {
+  QTemporaryDir home;
+  ASSERT_TRUE(QDir(home.path()).mkpath("runtime"));
+  QFile::setPermissions(home.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  qputenv("XDG_RUNTIME_DIR", home.filePath("runtime").toLocal8Bit());
+  qunsetenv("DISPLAY");
+  qunsetenv("WAYLAND_DISPLAY");
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("HOME", home.path());
+  environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+  environment.insert("XDG_DATA_HOME", home.filePath("data"));
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+
+  // A: a hand-driven selection, so the run waits in its step dialog; B: a partial CCA whose
+  // SOL file, of the same name, already holds results.
+  const fs::path folderA = examples::valleyFolder();
+  const fs::path folderB = examples::valleyFolder();
+  ProjectSettings selection = runtest::valleySelection(false, false, 0);
+  ProjectSettings partial = runtest::partialCca();
+  const std::string conA = conFileText(selection);
+  testfolder::write(folderA / "a.con", conA);
+  const std::string conB = conFileText(partial);
+  testfolder::write(folderB / "b.con", conB);
+  const std::string solB = "B's own results\n";
+  testfolder::write(folderB / "valley.sol", solB);
+
+  QTemporaryDir ini;
+  AppSettings settings;
+  settings.showTipOnStart = false;
+  MainWindow* shown = nullptr;
+  const auto projects = makeProjectSource([&shown](const LogBox& box) { return shown->prompts().show(box); }, {});
+  MainWindow window(settings, [&projects](const std::string& path) { return projects->open(path); },
+                    ini.filePath("GradWin.ini"), ini.filePath("help").toStdString());
+  shown = &window;
+  window.show();
+  platform::SingleInstance instance(QStringLiteral("gradwin"), 31671);
+  ASSERT_EQ(instance.start(QString()), platform::SingleInstance::Start::First);
+  acceptHandOvers(instance, window);
+
+  const fs::path previous = fs::current_path();
+  fs::current_path(folderA);
+  ASSERT_TRUE(window.openProject(QStringLiteral("a.con")));
+  ProjectWindows& a = *window.projects().back();
+  ASSERT_TRUE(window.openProject(QString::fromStdString((folderB / "b.con").string())));
+  ProjectWindows& b = *window.projects().back();
+  EXPECT_EQ(a.project().path(), (folderA / "a.con").string());
+  window.mdiArea()->setActiveSubWindow(b.projectWindow());
+  EXPECT_EQ(fs::current_path(), folderB);
+
+  SecondStart second;
+  QStringList boxes;
+  runuitest::ModalDriver modals([&](QWidget* modal) {
+    if (auto* step = qobject_cast<runui::SelectionStepDialog*>(modal)) {
+      second = startSecond(environment, QString::fromStdString((folderB / "b.con").string()));
+      EXPECT_EQ(QApplication::activeModalWidget(), step);  // nothing came up over the run's dialog
+      step->stopButton()->click();
+      return;
+    }
+    boxes << modal->windowTitle();
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+  });
+  // A click on A's Analyze button, with B active, activates A's window first.
+  window.mdiArea()->setActiveSubWindow(a.projectWindow());
+  a.view().analyzeButton()->click();
+  EXPECT_TRUE(a.log().text().ends_with("] GRADIX call succeeded\r\n")) << a.log().text();
+  EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+  EXPECT_EQ(second.exitCode, 253);
+  EXPECT_TRUE(second.errors.contains("handed")) << second.errors.toStdString();
+
+  // The hand-over waited for the run: B comes forward only afterwards.
+  QApplication::processEvents();
+  EXPECT_EQ(window.mdiArea()->activeSubWindow(), b.projectWindow());
+  EXPECT_EQ(window.projects().size(), 2u);
+
+  EXPECT_TRUE(a.project().saveAs(a.project().path()));
+  EXPECT_TRUE(b.project().saveAs(b.project().path()));
+  fs::current_path(previous);
+
+  EXPECT_EQ(testfolder::read(folderB / "b.con"), conB);
+  EXPECT_EQ(testfolder::read(folderB / "valley.sol"), solB);
+  EXPECT_FALSE(fs::exists(folderB / "a.con"));
+  EXPECT_FALSE(fs::exists(folderB / kPrintFileName));
+  EXPECT_TRUE(run::solutionHasResults(folderA / "valley.sol"));
+  EXPECT_EQ(testfolder::read(folderA / "a.con"), conA);
+}
+
+}  // namespace
+}  // namespace gradwin
