@@ -268,9 +268,9 @@ TEST(Validation, ItemNumbersOutsideTheirDataFiles) {
       {"passive product", [](ProjectSettings& s) {
          s.supplFile = "valley_env.dta";
          s.nSuppl = 7;
-         s.supplProducts = {{7, 1}};
+         s.supplProducts = {{8, 1}};
        },
-       "Project error:\r\nPassive variable number(s) 8x2\r\nnot in the passive variables data (7 variables)", 5244},
+       "Project error:\r\nPassive variable number(s) 9x2\r\nnot in the passive variables data (7 variables)", 5244},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
