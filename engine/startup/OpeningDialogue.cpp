@@ -3,18 +3,19 @@
 #include "ConFile.h"
 #include "EngineStop.h"
 #include "FormatWriter.h"
+#include "GradixVersion.h"
 
 namespace engine {
 namespace {
 
 const char* const kBanner[] = {
-    " Program GRADIX Version 1.0",
     " GRADIX performs (partial) (detrended) (canonical) correspondence analysis,",
     " principal components analysis and redundancy analysis.",
     "",
 };
 
 void showBanner(Engine& e) {
+  e.console.line(std::string(" Program GRADIX Version ") + gradix::kVersion);
   for (const char* line : kBanner) e.console.line(line);
 }
 
