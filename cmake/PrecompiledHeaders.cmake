@@ -80,7 +80,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
 endif()
 
 # The shared header set for `target`, if any: test programs get GoogleTest (with Qt when they
-# link Qt), other targets that link Qt Widgets get Qt; targets with flags of their own get none.
+# link Qt Widgets), other targets that link Qt Widgets get Qt; targets with flags of their own
+# get none.
 function(gradix_share_precompiled_headers target)
   get_target_property(type "${target}" TYPE)
   get_target_property(options "${target}" COMPILE_OPTIONS)
@@ -92,18 +93,18 @@ function(gradix_share_precompiled_headers target)
   endif()
   get_target_property(test "${target}" GRADIX_TEST)
   set(shared "")
+  # GCC also rejects a header precompiled with Qt's module macros (QT_GUI_LIB) where they are
+  # not defined: targets with Qt but without Qt Widgets get no shared header.
+  gradix_links_matching("${target}" "^Qt6::Widgets$" widgets)
   if(test)
     gradix_links_matching("${target}" "^Qt6::" qt)
-    if(qt AND TARGET gradix_pch_qt_tests)
+    if(widgets AND TARGET gradix_pch_qt_tests)
       set(shared gradix_pch_qt_tests)
     elseif(NOT qt)
       set(shared gradix_pch_tests)
     endif()
-  elseif(TARGET gradix_pch_qt)
-    gradix_links_matching("${target}" "^Qt6::Widgets$" widgets)
-    if(widgets)
-      set(shared gradix_pch_qt)
-    endif()
+  elseif(widgets AND TARGET gradix_pch_qt)
+    set(shared gradix_pch_qt)
   endif()
   if(shared)
     target_precompile_headers("${target}" REUSE_FROM ${shared})

@@ -1,5 +1,9 @@
 #include "OpeningDialogue.h"
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "ConFile.h"
 #include "EngineStop.h"
 #include "FormatWriter.h"
@@ -8,15 +12,20 @@
 namespace engine {
 namespace {
 
-const char* const kBanner[] = {
+const char* const kBannerText[] = {
     " GRADIX performs (partial) (detrended) (canonical) correspondence analysis,",
     " principal components analysis and redundancy analysis.",
     "",
 };
 
+std::vector<std::string> banner() {
+  std::vector<std::string> lines{std::string(" Program GRADIX Version ") + gradix::kVersion};
+  lines.insert(lines.end(), std::begin(kBannerText), std::end(kBannerText));
+  return lines;
+}
+
 void showBanner(Engine& e) {
-  e.console.line(std::string(" Program GRADIX Version ") + gradix::kVersion);
-  for (const char* line : kBanner) e.console.line(line);
+  for (const std::string& line : banner()) e.console.line(line);
 }
 
 void showDimensions(Engine& e) {
@@ -199,7 +208,7 @@ void startDlg(Engine& e, const std::string& conFile) {
 
   askRequiredFile(e, FileUse::Print, s.printFile, " Type name of print file ", 45, "Error reading print file name", 46,
                   "Missing print file name", &e.files.print);
-  for (const char* line : kBanner) e.print(line);
+  for (const std::string& line : banner()) e.print(line);
   e.print(" For explanation of the input/output see the manual or");
   e.print(" the reference guide that comes with the program suite.");
   if (e.ini.errorLine != 0)
