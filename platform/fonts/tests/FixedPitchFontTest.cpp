@@ -22,7 +22,8 @@ void expectColumnsLineUp(const QFont& font) {
   const qreal digits = metrics.horizontalAdvance(QStringLiteral("0123456789"));
   for (const QString& run : {QStringLiteral("iiiiiiiiii"), QStringLiteral("WWWWWWWWWW"), QStringLiteral("          "),
                              QStringLiteral("-.-.-.-.-."), QStringLiteral("mmmmmmmmmm")})
-    EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(run), digits) << run.toStdString() << " in " << QFontInfo(font).family().toStdString();
+    EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(run), digits)
+        << run.toStdString() << " in " << QFontInfo(font).family().toStdString();
 }
 
 TEST(FixedPitchFontTest, TheChosenFontLinesUpColumns) {
