@@ -1,21 +1,31 @@
 #include "OpeningDialogue.h"
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "ConFile.h"
 #include "EngineStop.h"
 #include "FormatWriter.h"
+#include "GradixVersion.h"
 
 namespace engine {
 namespace {
 
-const char* const kBanner[] = {
-    " Program GRADIX Version 1.0",
+const char* const kBannerText[] = {
     " GRADIX performs (partial) (detrended) (canonical) correspondence analysis,",
     " principal components analysis and redundancy analysis.",
     "",
 };
 
+std::vector<std::string> banner() {
+  std::vector<std::string> lines{std::string(" Program GRADIX Version ") + gradix::kVersion};
+  lines.insert(lines.end(), std::begin(kBannerText), std::end(kBannerText));
+  return lines;
+}
+
 void showBanner(Engine& e) {
-  for (const char* line : kBanner) e.console.line(line);
+  for (const std::string& line : banner()) e.console.line(line);
 }
 
 void showDimensions(Engine& e) {
@@ -198,7 +208,7 @@ void startDlg(Engine& e, const std::string& conFile) {
 
   askRequiredFile(e, FileUse::Print, s.printFile, " Type name of print file ", 45, "Error reading print file name", 46,
                   "Missing print file name", &e.files.print);
-  for (const char* line : kBanner) e.print(line);
+  for (const std::string& line : banner()) e.print(line);
   e.print(" For explanation of the input/output see the manual or");
   e.print(" the reference guide that comes with the program suite.");
   if (e.ini.errorLine != 0)

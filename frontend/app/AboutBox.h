@@ -3,10 +3,12 @@
 // (set when the program is configured, GRADWIN_SPECIAL_BUILD) when there is one.
 #include <QDialog>
 
+#include "GradixVersion.h"
+
 namespace gradwin {
 
 inline constexpr const char* kProductName = "Gradix for Windows";
-inline constexpr const char* kProductVersion = "4.5";
+inline constexpr const char* kProductVersion = gradix::kVersion;
 inline constexpr const char* kLegalNotice = "Ordination of ecological community data";
 // Empty for the ordinary build.
 extern const char* const kSpecialBuild;

@@ -1,11 +1,11 @@
 #include "LogPrintout.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 
+#include "FixedPitchFont.h"
 #include "LogLines.h"
 
 namespace gradwin {
@@ -25,7 +25,7 @@ LogPrintout::LogPrintout(QString title, const std::string& logText, int printFon
 void LogPrintout::measure(QPrinter& printer) {
   printer.setFullPage(true);
   const int dpi = printer.logicalDpiY();
-  bodyFont_ = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  bodyFont_ = platform::fixedPitchFont();
   bodyFont_.setPixelSize(pixelsForPoints(printFontSize_, dpi));
   bodyFont_.setWeight(QFont::Normal);
   headerFont_ = QFont();

@@ -1,16 +1,16 @@
 #include "LogView.h"
 
-#include <QFontDatabase>
 #include <QScrollBar>
 #include <QTextBlock>
 
+#include "FixedPitchFont.h"
 #include "LineEnds.h"
 #include "LogSearchDialog.h"
 
 namespace gradwin {
 
 LogView::LogView(LogDocument& log, int screenFontSize, QWidget* parent) : QPlainTextEdit(parent), log_(log) {
-  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  QFont font = platform::fixedPitchFont();
   font.setPixelSize(screenFontSize);
   font.setWeight(QFont::Normal);
   setFont(font);

@@ -5,6 +5,7 @@
 
 #include "ConLines.h"
 #include "DesignBlock.h"
+#include "GradixVersion.h"
 
 namespace gradwin {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 constexpr double kUnitWeightTolerance = 0.001;
 
 void writeHead(ConLines& out, const ProjectSettings& s) {
-  out << "    2 = GRADWIN 1.0 generated CON file\n";
+  out << "    2 = GRADWIN " << gradix::kVersion << " generated CON file\n";
   out << "    1 = long dialogue?\n 0 = changing maximum sizes?\n";
   out << " " << ConLines::path(s.speciesFile) << " = PRIMARY DATA FILE\n";
   out << " " << ConLines::path(namesCovarFile(s) ? s.covarFile : "S") << " = COVARIABLES FILE\n";

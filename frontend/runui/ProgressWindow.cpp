@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "GradixVersion.h"
+
 namespace gradwin::runui {
 
 ProgressWindow::ProgressWindow(QWidget* parent, const QString& heading, const QString& text)
@@ -37,7 +39,7 @@ ProgressWindow::ProgressWindow(QWidget* parent, const QString& heading, const QS
 
   auto* icon = new QLabel;
   icon->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(32, 32));
-  auto* product = new QLabel(tr("Gradix for Windows 1.0"));
+  auto* product = new QLabel(tr("Gradix for Windows %1").arg(QLatin1String(gradix::kVersion)));
   auto* footer = new QHBoxLayout;
   footer->addWidget(icon);
   footer->addWidget(product, 1);

@@ -1,6 +1,5 @@
 #include "SelectionStepDialog.h"
 
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -10,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "ControlTopics.h"
+#include "FixedPitchFont.h"
 
 namespace gradwin::runui {
 
@@ -18,7 +18,7 @@ QTreeWidget* tabbedList(QWidget* parent) {
   list->setColumnCount(2);
   list->setHeaderHidden(true);
   list->setRootIsDecorated(false);
-  list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  list->setFont(platform::fixedPitchFont());
   list->setMinimumHeight(list->fontMetrics().height() * 8);
   return list;
 }

@@ -1,6 +1,5 @@
 #include "AddItemsDialog.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "FixedPitchFont.h"
 #include "PageForm.h"
 #include "WhatsThis.h"
 
@@ -28,7 +28,7 @@ AddItemsDialog::AddItemsDialog(wizard::AddItems& model, std::function<bool()> co
   layout->addLayout(weightRow);
   layout->addWidget(new QLabel("Select objects with this weight:"));
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  list_->setFont(platform::fixedPitchFont());
   for (const wizard::ListItem& item : model_.items().items) list_->addItem(QString::fromLatin1(item.text.c_str()));
   layout->addWidget(list_, 1);
   auto* buttons = new QHBoxLayout;

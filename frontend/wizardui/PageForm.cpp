@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include "FixedPitchFont.h"
 
 namespace gradwin::wizardui {
 namespace {
@@ -92,7 +93,7 @@ QListWidget* PageForm::list(int id, bool single) {
   tag(l, id);
   l->setSelectionMode(single ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection);
   // The item numbers and labels line up in columns.
-  l->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  l->setFont(platform::fixedPitchFont());
   connect(l, &QListWidget::itemSelectionChanged, this, [this, l, id] {
     for (int row = 0; row < l->count(); ++row)
       model_.setSelected(id, static_cast<std::size_t>(row), l->item(row)->isSelected());

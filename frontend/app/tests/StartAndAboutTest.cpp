@@ -32,7 +32,7 @@ TEST(AboutBoxTest, ShowsTheSpecialBuildNoteOnlyWhenThereIsOne) {
     return all;
   };
   const QStringList ordinary = texts(AboutBox(nullptr, QString()));
-  EXPECT_EQ(ordinary, (QStringList{"Gradix for Windows Version 4.5", "Ordination of ecological community data"}));
+  EXPECT_EQ(ordinary, (QStringList{"Gradix for Windows Version 1.0", "Ordination of ecological community data"}));
   const QStringList special = texts(AboutBox(nullptr, QStringLiteral("Field trial build for the survey team")));
   EXPECT_EQ(special.size(), 3);
   EXPECT_TRUE(special.contains("Field trial build for the survey team"));

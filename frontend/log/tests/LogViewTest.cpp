@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QScrollBar>
 
 #include "LogView.h"
@@ -16,7 +17,10 @@ TEST(LogViewTest, ShowsAppendsAndHandsEditsBackWithoutChangingTheFlag) {
   log.start();
   log.appendEngineOutput("report line 1\nreport line 2\n");
   EXPECT_TRUE(view.toPlainText().endsWith("report line 1\nreport line 2\n"));
-  EXPECT_TRUE(view.font().fixedPitch() || QFontInfo(view.font()).fixedPitch());
+  // The engine's columns line up: narrow, wide and blank characters take the same room.
+  const QFontMetricsF metrics(view.font());
+  for (const char* run : {"iiiiii", "WWWWWW", "      ", "-.-.-."})
+    EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(QString::fromLatin1(run)), metrics.horizontalAdvance("000000")) << run;
 
   log.saveLog();  // cancelled: the flag stays
   view.moveCursor(QTextCursor::End);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "archive/GraphObject.h"
 #include "attributes/compattributes.h"
 #include "geometry/scaling.h"
@@ -57,7 +59,9 @@ TEST(AttributesTest, FaceNamesReadFromFilesEndWithANul) {
   Archive out;
   a.Serialize(out);
   std::vector<std::uint8_t> bytes = out.Bytes();
-  for (int i = 56; i < 88; ++i) bytes[i] = 'x';  // the face name field, without its end
+  ASSERT_EQ(bytes.size(), 120u);
+  const auto faceName = bytes.begin() + 56;
+  std::fill(faceName, faceName + 32, std::uint8_t{'x'});  // the face name field, without its end
   Archive in(bytes, &kNoClasses);
   a.Serialize(in);
   EXPECT_EQ(a.font.Face(), std::string(31, 'x'));

@@ -17,6 +17,7 @@
 #include "AboutBox.h"
 #include "Calculation.h"
 #include "DisplayText.h"
+#include "GradixVersion.h"
 #include "HelpService.h"
 #include "NumberEdit.h"
 #include "PcoaReportDialog.h"
@@ -26,8 +27,7 @@ namespace {
 
 constexpr std::string_view kDataFilter = "Gradix data files (*.dta)|*.dta|All Files (*.*)|*.*||";
 
-const char* const kAboutText =
-    "Distord Version 1.0\n\n"
+const char* const kAboutNotice =
     "This program uses the BLAS and LAPACK library routines;\n"
     "their rights lie with their respective holders.";
 
@@ -211,7 +211,9 @@ void PcoaDialog::matrixToggled() {
 }
 
 void PcoaDialog::showAbout() {
-  platform::AboutBox("About Distord", kAboutText, this).exec();
+  const QString text =
+      QStringLiteral("Distord Version %1\n\n%2").arg(QLatin1String(gradix::kVersion), QLatin1String(kAboutNotice));
+  platform::AboutBox("About Distord", text, this).exec();
 }
 
 }  // namespace distord

@@ -1,18 +1,20 @@
 #include "PcoaReportDialog.h"
 
-#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "FixedPitchFont.h"
+
 namespace distord {
 
 PcoaReportDialog::PcoaReportDialog(const QString& report, QWidget* parent)
     : QDialog(parent), text_(new QPlainTextEdit(this)) {
   setWindowTitle("Analysis Report");
-  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  QFont font = platform::fixedPitchFont();
   font.setPointSize(10);
   text_->setFont(font);
   text_->setReadOnly(true);

@@ -11,6 +11,7 @@
 
 #include "AboutBox.h"
 #include "DisplayText.h"
+#include "GradixVersion.h"
 #include "HelpService.h"
 #include "NumberEdit.h"
 
@@ -75,7 +76,10 @@ MergeDialog::MergeDialog(GradDatCEntry reader, platform::UserPrompt& prompt, pla
   });
   // The window menu's "About" entry has no place in a Qt dialog: it is in the context menu.
   auto* about = new QAction("&About GradMerg...", this);
-  connect(about, &QAction::triggered, this, [this] { platform::AboutBox("About GradMerge", "GradMerge Version 1.0", this).exec(); });
+  connect(about, &QAction::triggered, this, [this] {
+    const QString text = QStringLiteral("GradMerge Version %1").arg(QLatin1String(gradix::kVersion));
+    platform::AboutBox("About GradMerge", text, this).exec();
+  });
   addAction(about);
   setContextMenuPolicy(Qt::ActionsContextMenu);
 
