@@ -6,6 +6,8 @@
 #include <cstring>
 #include <limits>
 
+#include "InputFile.h"
+
 namespace grapher {
 namespace {
 
@@ -62,6 +64,8 @@ std::string TrimSpaces(const std::string& text) {
 }
 
 CTxtParser::CTxtParser(const std::string& path, Callback callback) : path_(path), callback_(std::move(callback)) {
+  // Only a regular file: opening a FIFO would block and a device may never end.
+  if (const auto problem = fmtio::inputFileProblem(path)) throw FileOpenError(*problem);
   file_ = std::fopen(path.c_str(), "rb");
   if (!file_) throw FileOpenError(std::strerror(errno));
 }
@@ -77,12 +81,18 @@ void CTxtParser::Report(const std::string& title, const std::string& text, bool 
 std::string CTxtParser::LinePlace() const { return Format("Line %i in file %s", lineCount_ + 1, path_.c_str()); }
 
 bool CTxtParser::ReadLineQuiet() {
+  if (tooLong_) return false;
   std::string line;
   int c = 0;
   bool any = false;
   while ((c = std::fgetc(file_)) != EOF) {
     any = true;
     if (c == '\n') break;
+    if (line.size() > fmtio::kMaxInputLine) {
+      // No line of a CON or SOL file comes near this: the file is damaged and ends here.
+      tooLong_ = true;
+      return false;
+    }
     line.push_back(static_cast<char>(c));
   }
   if (!any) return false;
@@ -95,7 +105,10 @@ bool CTxtParser::ReadLineQuiet() {
 
 bool CTxtParser::ReadLine() {
   if (ReadLineQuiet()) return true;
-  if (std::ferror(file_)) {
+  if (tooLong_) {
+    Report("Parse error", Format("Reading line %i in file %s:\r\n", lineCount_ + 2, path_.c_str()) + "Line too long",
+           false, -1);
+  } else if (std::ferror(file_)) {
     Report("Parse error", Format("Reading line %i in file %s:\r\n", lineCount_ + 2, path_.c_str()) + "File access error",
            false, -1);
   }
