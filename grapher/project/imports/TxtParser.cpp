@@ -97,6 +97,10 @@ bool CTxtParser::ReadLineQuiet() {
   }
   if (!any) return false;
   if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.size() > fmtio::kMaxInputLine) {
+    tooLong_ = true;
+    return false;
+  }
   line_ = std::move(line);
   cursor_ = scan_ = 0;
   ++lineCount_;

@@ -102,7 +102,7 @@ TEST(TxtParser, OnlyRegularFilesWithBoundedLines) {
   // A folder, a device that never ends and a FIFO that would block the open.
   const std::filesystem::path fifo = testfiles::FreshFolder() / "fifo.con";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  for (const std::string path : {std::string("/dev/zero"), fifo.parent_path().string(), fifo.string()})
+  for (const std::string& path : {std::string("/dev/zero"), fifo.parent_path().string(), fifo.string()})
     EXPECT_THROW(CTxtParser(path, nullptr), FileOpenError) << path;
 
   ParserOn p(" 1\n" + std::string(fmtio::kMaxInputLine + 1, '7') + "\n 2\n");
