@@ -6,11 +6,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <new>
+#include <optional>
 
 #include "../archive/Archive.h"
 #include "../numeric/TextFields.h"
 #include "../variables/VarFloat.h"
+#include "InputFile.h"
 
 namespace grapher {
 namespace {
@@ -455,6 +457,7 @@ void CProjectDoc::Serialize(Archive& archive) {
   for (CVarCollection* c : {&solutionVariables_, &species_, &covariables_, &environmental_, &supplementary_,
                             &createdVariables_, &imported_})
     c->Serialize(archive);
+  if (archive.IsLoading()) solution_.CheckVariables(solutionVariables_);
   info_.Serialize(archive);
   for (std::vector<bool>& mask : masks_) {
     std::vector<std::uint8_t> bytes(mask.begin(), mask.end());
@@ -545,18 +548,22 @@ bool CProjectDoc::Save(const std::string& path) {
 }
 
 bool CProjectDoc::OnOpenDocument(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    shell_.Show("Failed to open document.\r\n" + path, UserMessages::Icon::Exclamation, 0);
+  // Only a regular file is read: a folder or a device is refused, not read until memory runs out.
+  std::string problem;
+  std::optional<std::vector<std::uint8_t>> bytes = fmtio::readInputFile(path, problem);
+  if (!bytes) {
+    shell_.Show("Failed to open document.\r\n" + path + "\r\n" + problem, UserMessages::Icon::Exclamation, 0);
     return false;
   }
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   SerialClassRegistry registry;
-  Archive archive(std::move(bytes), &registry);
+  Archive archive(std::move(*bytes), &registry);
   try {
     Serialize(archive);
   } catch (const ArchiveError& error) {
     shell_.Show("Failed to open document.\r\n" + path + "\r\n" + error.what(), UserMessages::Icon::Exclamation, 0);
+    return false;
+  } catch (const std::bad_alloc&) {
+    shell_.Show("Failed to open document.\r\n" + path + "\r\nNot enough memory", UserMessages::Icon::Exclamation, 0);
     return false;
   }
   SetPathName(path);

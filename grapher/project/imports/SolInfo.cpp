@@ -302,6 +302,26 @@ bool CSolInfo::DropTValueColumns(CVarCollection& collection) {
   return removed;
 }
 
+void CSolInfo::CheckVariables(const CVarCollection& collection) const {
+  auto fail = [](const char* what) { throw ArchiveError(ArchiveError::Kind::BadIndex, what); };
+  auto lengthOf = [&](int id, int kind) {
+    if (collection.GetVariableType(id) != kind) fail("Solution id names no variable of its kind");
+    return collection.GetVariableLength(id);
+  };
+  for (int item = 0; item < kItems; ++item) {
+    const std::vector<int>& ids = variablesPerItem[item];
+    if (axesPerItem[item] < 0 || axesPerItem[item] > static_cast<int>(ids.size()) || ids.size() > 4)
+      fail("Solution axis count does not fit its list");
+    if (ids.empty()) continue;
+    const int rows = lengthOf(indexVariablePerItem[item], CVarBase::kIndex);
+    if (rowsPerItem[item] < 0 || rowsPerItem[item] > rows) fail("Solution row count exceeds its index");
+    for (int id : ids)
+      if (lengthOf(id, CVarBase::kFloat) != rows) fail("Solution scores of a length other than their index");
+  }
+  for (int id : {speciesLabelsId, sampleLabelsId, envLabelsId, passiveLabelsId})
+    if (id != -1) lengthOf(id, CVarBase::kLabels);
+}
+
 bool CSolInfo::HasOrigin() const { return centroid[0] > -999 && centroid[1] > -999; }
 
 bool CSolInfo::GetOrigin(int axisA, int axisB, float& x, float& y) const {

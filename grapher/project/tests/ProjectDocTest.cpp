@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -192,6 +193,78 @@ TEST(ProjectDoc, HeaderVersionsAndDamagedFiles) {
   Bytes absurd = good;
   std::memset(absurd.data() + 512, 0xFF, 4);  // the first count of the body
   EXPECT_FALSE(openBytes(absurd));
+}
+
+namespace {
+
+Bytes Words(const std::vector<std::int32_t>& words) {
+  Bytes bytes(words.size() * 4);
+  std::memcpy(bytes.data(), words.data(), bytes.size());
+  return bytes;
+}
+
+// The bytes with the first run of `from` (which must be there) replaced by `to`.
+Bytes Replaced(Bytes bytes, const Bytes& from, const Bytes& to) {
+  const auto at = std::search(bytes.begin(), bytes.end(), from.begin(), from.end());
+  EXPECT_NE(at, bytes.end());
+  if (at != bytes.end()) std::copy(to.begin(), to.end(), at);
+  return bytes;
+}
+
+}  // namespace
+
+// Stored ids, axis counts, group members and serials are checked when a project is loaded: each
+// of these damaged files once opened and crashed later, or made a later import replace a variable.
+TEST(ProjectDoc, DamagedIdsCountsMembersAndSerialsAreRefused) {
+  Shell shell;
+  shell.options.saveLogs = false;
+  const fs::path folder = EngineRun("");
+  CProjectDoc project(shell);
+  ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
+  auto group = std::make_unique<CSamplesGroup>();
+  group->SetMembers({2, 5});
+  project.GetSampleGroups().push_back(std::move(group));
+  ASSERT_TRUE(project.Save((folder / "run.gpw").string()));
+  const Bytes good = ReadBytes(folder / "run.gpw");
+  auto opens = [&](const Bytes& bytes) {
+    testfiles::Write(folder / "x.gpw", std::string(bytes.begin(), bytes.end()));
+    return CProjectDoc::Open((folder / "x.gpw").string(), shell) != nullptr;
+  };
+  ASSERT_TRUE(opens(good));
+
+  const CSolInfo& sol = project.GetSolInfo();
+  const int fitId = sol.variablesPerItem[CSolInfo::kSqRL][0];
+  const int speciesScoreId = sol.variablesPerItem[CSolInfo::kSpec][0];
+  std::vector<std::int32_t> axes(sol.axesPerItem.begin(), sol.axesPerItem.end());
+  axes.insert(axes.begin(), static_cast<std::int32_t>(axes.size()));
+  std::vector<std::int32_t> moreAxes = axes;
+  moreAxes[1 + CSolInfo::kRegr] = static_cast<std::int32_t>(sol.variablesPerItem[CSolInfo::kRegr].size()) + 1;
+  const struct {
+    const char* what;
+    Bytes from, to;
+  } damages[] = {
+      {"a score id naming labels", Words({fitId}), Words({sol.sampleLabelsId})},
+      {"a score id naming scores of other items", Words({fitId}), Words({speciesScoreId})},
+      {"an axis count beyond its list", Words(axes), Words(moreAxes)},
+      {"a group member far beyond the items", Words({2, 2, 5}), Words({2, 2, 540000000})},
+  };
+  for (const auto& d : damages) EXPECT_FALSE(opens(Replaced(good, d.from, d.to))) << d.what;
+  // The stored solution collection begins with its type, its next serial and two flags.
+  CVarCollection copy;
+  copy.Copy(project.GetSolution());
+  Archive stored;
+  copy.Serialize(stored);
+  const Bytes head(stored.Bytes().begin(), stored.Bytes().begin() + 16);
+  Bytes lowSerial = head;
+  std::memcpy(lowSerial.data() + 4, Words({2}).data(), 4);
+  EXPECT_FALSE(opens(Replaced(good, head, lowSerial))) << "a next serial below the stored ones";
+
+  // A folder or a device is refused, not read without end.
+  for (const fs::path& special : {folder, fs::path("/dev/zero")}) {
+    shell.shown.clear();
+    EXPECT_FALSE(CProjectDoc::Open(special.string(), shell)) << special;
+    EXPECT_EQ(shell.shown.size(), 1u);
+  }
 }
 
 TEST(ProjectDoc, SettingsIdMapAndLogForms) {
