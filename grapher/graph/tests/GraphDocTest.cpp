@@ -175,6 +175,26 @@ TEST_F(GraphDocTest, DamagedFilesAreRefusedOrReadNeverMisused) {
   EXPECT_GT(refused, 0);
 }
 
+TEST_F(GraphDocTest, GroupsNestedTooDeepAreRefused) {
+  // Groups within groups, as grouping a group again and again makes them.
+  auto nested = [](int depth) {
+    CGraphDoc doc;
+    CDiagram& d = doc.AppendDiagram(HandBuiltDiagram(doc, "A"));
+    CDiagrComposite* inner = d.Root();
+    for (int k = 0; k < depth; ++k) {
+      auto group = std::make_unique<CDiagrComposite>("Group", 0);
+      CDiagrComposite* next = group.get();
+      inner->Add(std::move(group));
+      inner = next;
+    }
+    return doc.SaveBytes();
+  };
+  CGraphDoc shallow;
+  EXPECT_NO_THROW(shallow.LoadBytes(nested(50)));
+  CGraphDoc deep;
+  EXPECT_THROW(deep.LoadBytes(nested(Archive::kMostNesting)), ArchiveError);
+}
+
 TEST_F(GraphDocTest, IdMapsGrowAndDecodeSamples) {
   CIdsMap map;
   for (int i = 0; i < 501; ++i) map.Add(i, i);

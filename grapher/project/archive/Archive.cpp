@@ -191,10 +191,13 @@ SerialObject* Archive::ReadRecord(const SerialClass* expected, Record accepted) 
   if ((expected && !serialClass->IsDerivedFrom(*expected)) || !serialClass->create)
     Fail(ArchiveError::Kind::BadClass, "Object of class \"" + serialClass->name + "\" where \"" +
                                            (expected ? expected->name : std::string("a known class")) + "\" was expected");
+  if (nesting_ >= kMostNesting) Fail(ArchiveError::Kind::BadSchema, "Objects nested too deep");
   std::unique_ptr<SerialObject> object = serialClass->create();
   loaded_.push_back(LoadedEntry{nullptr, object.get()});
   ++nextIndex_;
+  ++nesting_;
   object->Serialize(*this);
+  --nesting_;
   return object.release();
 }
 
