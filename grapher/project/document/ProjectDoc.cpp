@@ -149,8 +149,8 @@ bool CProjectDoc::CreateFromConFile(const std::string& conPath) {
                                     "Select nominal pas. variables", "Move nominal pas. variables to right list",
                                     "Non-nominal variables", "Nominal variables");
   SetPathName(fs::path(conPath).replace_extension(".gpw").string());
-  if (!DoSave(true)) return false;
 
+  // The entry is made before the first save, so the saved log holds it.
   std::string description;
   std::string line = "Created project \"" + GetPathName() + "\"\r\n";
   if (GetDescription(description)) {
@@ -167,7 +167,7 @@ bool CProjectDoc::CreateFromConFile(const std::string& conPath) {
     line += "\r\n";
   }
   Log(line, 2);
-  return true;
+  return DoSave(true);
 }
 
 bool CProjectDoc::ReadDataFiles() {
@@ -197,7 +197,12 @@ bool CProjectDoc::CreateConstOrderVariables() {
     const char* prefix;
     bool wanted;
   };
-  if (solution_.axesPerItem[CSolInfo::kSamp] < 1 || solution_.axesPerItem[CSolInfo::kSpec] < 1) return false;
+  for (const auto& [section, what] : {std::pair{CSolInfo::kSamp, "sample"}, std::pair{CSolInfo::kSpec, "species"}}) {
+    if (solution_.axesPerItem[section] >= 1) continue;
+    shell_.Show("Cannot create the project:\r\nthe SOL file holds no " + std::string(what) + " scores (all are zero)",
+                UserMessages::Icon::Exclamation, 0);
+    return false;
+  }
   const Made made[] = {{CSolInfo::kSamp, "Samp", true},
                        {CSolInfo::kSpec, "Spec", true},
                        {CSolInfo::kBipE, "EnvV", conInfo_.fileGiven[1] && solution_.axesPerItem[CSolInfo::kBipE] > 0},

@@ -179,7 +179,11 @@ bool CSolInfo::ParseSection(CTxtParser& parser, int row, CVarCollection& collect
   std::vector<int> numbers;
   std::vector<CLabel> labels;
   numbers.reserve(500);
-  while (parser.ReadLineQuiet() && !parser.IsBlankLine()) {
+  // The engine ends every section with a blank line: a section that runs into the end of the
+  // file was cut short, and reading on would give a project with fewer items than the run.
+  for (;;) {
+    if (!parser.ReadLineQuiet()) return lineError(errorTitle + " - the file ends inside the section (truncated)");
+    if (parser.IsBlankLine()) break;
     int number = 0;
     CLabel label;
     float values[4];

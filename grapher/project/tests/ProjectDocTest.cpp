@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -80,6 +81,9 @@ TEST(ProjectDoc, MadeFromAnEngineRunAndSavedByteForByte) {
   // Reopened and saved again: the same bytes.
   auto reopened = CProjectDoc::Open(saved.string(), shell);
   ASSERT_TRUE(reopened);
+  // The saved log begins with the entry of the project's creation.
+  ASSERT_FALSE(reopened->GetLogDoc()->GetEntries().empty());
+  EXPECT_EQ(reopened->GetLogDoc()->GetEntries()[0].text, project.GetLogDoc()->GetEntries()[0].text);
   const fs::path again = folder / "again.gpw";
   ASSERT_TRUE(reopened->Save(again.string()));
   Bytes second = ReadBytes(again);
@@ -193,6 +197,32 @@ TEST(ProjectDoc, HeaderVersionsAndDamagedFiles) {
   Bytes absurd = good;
   std::memset(absurd.data() + 512, 0xFF, 4);  // the first count of the body
   EXPECT_FALSE(openBytes(absurd));
+}
+
+// A SOL file whose sample scores are all zero makes no project, and says why.
+TEST(ProjectDoc, NoSampleScoresIsSaid) {
+  Shell shell;
+  const fs::path folder = EngineRun("");
+  std::istringstream in(testfiles::Read(folder / "run.sol"));
+  std::string text;
+  bool inSamp = false;
+  for (std::string line; std::getline(in, line);) {
+    // Section titles are a blank, a tag of four characters and a colon.
+    if (line.size() > 6 && line[0] == ' ' && line[5] == ':') inSamp = line.rfind(" Samp: ", 0) == 0;
+    // Score rows begin with the sample's number: their four scores become 0.
+    if (inSamp && line.size() > 5 && std::isdigit(static_cast<unsigned char>(line[4]))) {
+      std::istringstream fields(line);
+      std::string field, row;
+      for (int k = 0; std::getline(fields, field, '\t'); ++k) row += (k ? "\t" : "") + (k >= 2 && k <= 5 ? std::string(" 0.0000") : field);
+      line = row;
+    }
+    text += line + "\n";
+  }
+  testfiles::Write(folder / "run.sol", text);
+  CProjectDoc project(shell);
+  EXPECT_FALSE(project.CreateFromConFile((folder / "run.con").string()));
+  ASSERT_FALSE(shell.shown.empty());
+  EXPECT_EQ(shell.shown.back(), "Cannot create the project:\r\nthe SOL file holds no sample scores (all are zero)");
 }
 
 namespace {
