@@ -169,7 +169,16 @@ TEST_F(GraphDocTest, DamagedFilesAreRefusedOrReadNeverMisused) {
         back.LoadBytes(damaged);
       } catch (const ArchiveError&) {
         ++refused;
+        continue;
       }
+      // What loads is drawn and exported: no stored value may make either loop or overflow.
+      draw::FixedTextMeasurer measurer;
+      draw::RecordingContext dc{draw::DeviceProfile{}, measurer};
+      CGdiCache cache;
+      back.Draw(dc, 0, 0, 800, 600, cache);
+      std::string ai;
+      CRect1 bounds;
+      back.Layout().WriteAI(ai, CRect1(0, 0, 595, 842), bounds);
     }
   }
   EXPECT_GT(refused, 0);

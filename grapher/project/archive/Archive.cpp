@@ -46,6 +46,11 @@ void Archive::Io(std::uint16_t& value) { IoBytes(reinterpret_cast<std::uint8_t*>
 void Archive::Io(std::uint32_t& value) { IoBytes(reinterpret_cast<std::uint8_t*>(&value), 4); }
 void Archive::Io(std::int32_t& value) { IoBytes(reinterpret_cast<std::uint8_t*>(&value), 4); }
 void Archive::Io(float& value) { IoBytes(reinterpret_cast<std::uint8_t*>(&value), 4); }
+void Archive::IoBounded(float& value, float lo, float hi) {
+  Io(value);
+  if (IsLoading() && !(value >= lo && value <= hi)) Fail(ArchiveError::Kind::BadValue, "Stored value out of range");
+}
+
 void Archive::Io(double& value) { IoBytes(reinterpret_cast<std::uint8_t*>(&value), 8); }
 
 void Archive::Io(bool& value) {

@@ -42,6 +42,9 @@ class Archive {
   void Io(std::uint32_t& value);
   void Io(std::int32_t& value);
   void Io(float& value);  // by bit pattern
+  // A float that on loading must be finite and within [lo, hi] (a stored value outside it can
+  // only come from damage, and drawing would trust it).
+  void IoBounded(float& value, float lo, float hi);
   void Io(double& value);
   void Io(bool& value);   // a word 1 or 0; non-zero loads as true
   void Io(std::string& value);
