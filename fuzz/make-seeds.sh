@@ -36,6 +36,7 @@ printf 'S1\tS2\tS3\tS4\tS5\n0\t1.5\t2\t3.25\t4\n1.5\t0\t1\t2\t3\n2\t1\t0\t1.5\t2
 printf '\tS1\tS2\tS3\tS4\nS1\t0\t1\t2\t3\nS2\t1\t0\t1\t2\nS3\t2\t1\t0\t1\nS4\t3\t2\t1\t0\n' > "$out/matrix/labelled"
 
 [ -n "$build" ] || exit 0
+build=$(cd "$build" && pwd)
 # A run of the engine on the example: its CON file, and with it the SOL file for the import.
 run=$(mktemp -d)
 trap 'rm -rf "$run"' EXIT

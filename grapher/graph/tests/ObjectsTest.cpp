@@ -218,6 +218,21 @@ TEST_F(ObjectsTest, StoredValuesOutOfRangeAreRefused) {
   }
 }
 
+// Sizes and positions that load but lie far outside the page are drawn at the device limits,
+// never through an int overflow (found by fuzzing the graph file).
+TEST_F(ObjectsTest, FarValuesDrawWithinTheDeviceRange) {
+  attr.mask = kAllAttributes;
+  attr.fontSize = 3.6e9f;
+  attr.symbolSize = 1e12f;
+  CGrLabel label(nullptr, CPosition(1e12f, -1e12f), "far", 0, attr, 0, 8, false);
+  EXPECT_FALSE(DrawOn(label).empty());
+  CGrSymbol symbol(nullptr, CPosition(-1e12f, 1e12f), attr);
+  DrawOn(symbol);
+  std::vector<float> values{1, 2};
+  CGrPieSymbol pie(nullptr, CPosition(1e12f, 1e12f), attr, 2, {0, 1}, values, false, StubShell());
+  DrawOn(pie);
+}
+
 // A dashed polyline with a vertex far off the page is walked only where a page could be
 // (pixel by pixel to the vertex it took 20 s and 2.6 GB).
 TEST_F(ObjectsTest, DashedSegmentsAreClippedBeforeTheyAreWalked) {
