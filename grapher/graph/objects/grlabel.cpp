@@ -1,6 +1,5 @@
 #include "grlabel.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "attributes/AiFormat.h"
@@ -14,7 +13,7 @@ namespace graph {
 namespace {
 
 // Device units: taller than any page.
-constexpr float kMostFontHeight = 1 << 16;
+constexpr int kMostFontHeight = 1 << 16;
 
 constexpr unsigned kMask = 0x9F;
 unsigned Horizontal(unsigned a) { return a & draw::kAlignHorizontalMask; }
@@ -110,7 +109,7 @@ draw::Rect CGrLabel::CalcEnclosingRectangle(const draw::DeviceContext& dc, draw:
 bool CGrLabel::Draw(draw::DeviceContext& dc, const CScaling& s, CGdiCache& cache) {
   const draw::Point anchor = position.ToDevice(s);
   // Truncated as ever; a font taller than any page (a damaged size) is drawn at that height.
-  const int h = static_cast<int>(std::clamp(s.ScaleX(attributes.fontSize), -kMostFontHeight, kMostFontHeight));
+  const int h = TruncateNearZero(s.ScaleX(attributes.fontSize), kMostFontHeight);
   draw::LogFont font = attributes.font;
   const bool cellHeight = dc.Profile().separateAttributeDevice && !dc.Profile().printing;
   font.height = cellHeight ? h : -h;

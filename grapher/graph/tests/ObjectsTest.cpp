@@ -230,7 +230,9 @@ TEST_F(ObjectsTest, FarValuesDrawWithinTheDeviceRange) {
   DrawOn(symbol);
   std::vector<float> values{1, 2};
   CGrPieSymbol pie(nullptr, CPosition(1e12f, 1e12f), attr, 2, {0, 1}, values, false, StubShell());
-  DrawOn(pie);
+  DrawOn(pie);  // A diagram whose axes have no extent scales by not-a-number.
+  scaling.xscale = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_FALSE(DrawOn(label).empty());
 }
 
 // A dashed polyline with a vertex far off the page is walked only where a page could be
