@@ -248,3 +248,122 @@ TEST_F(ObjectsTest, DashedSegmentsAreClippedBeforeTheyAreWalked) {
 
 }  // namespace
 }  // namespace graph
+
+namespace graph {
+namespace {
+
+// Level k is filled with grey k and fill type k % 13.
+class GreyFills final : public CClassFills {
+ public:
+  void GetClassFill(int level, bool, CColor& colour, int& fillType) const override {
+    colour.SetRGB(draw::Rgb(level, level, level));
+    fillType = level % 13;
+  }
+};
+
+TEST(PieTest, SlicesShareTheCircleByLevel) {
+  CAttributes attr;
+  attr.mask = kAllAttributes;
+  attr.symbolSize = 0.1f;
+  std::vector<float> values{1, 1, 2, -5};
+  CGrPieSymbol pie(nullptr, {1, 1}, attr, 2, {0, 1, 1, 0}, values, false, GreyFills());
+  EXPECT_EQ(values[3], 0);
+  ASSERT_EQ(pie.Slices().size(), 2u);
+  EXPECT_FLOAT_EQ(pie.Slices()[0].fraction, 0.25f);
+  EXPECT_FLOAT_EQ(pie.Slices()[1].fraction, 0.75f);
+  draw::FixedTextMeasurer measurer;
+  draw::RecordingContext dc{draw::DeviceProfile{}, measurer};
+  CGdiCache cache;
+  cache.InitBkModeColor(dc);
+  CScaling s;
+  s.xscale = s.yscale = 100;
+  ASSERT_TRUE(pie.Draw(dc, s, cache));
+  ASSERT_EQ(dc.Commands().size(), 2u);
+  const auto& first = dc.Commands()[0].points;
+  EXPECT_EQ(first[0], (draw::Point{100, 100}));
+  EXPECT_EQ(first[1], (draw::Point{110, 100}));  // 0 degrees: to the right
+  EXPECT_NEAR(first[first.size() - 2].x, 100, 1);  // up to 90 degrees: the top
+  EXPECT_NEAR(first[first.size() - 2].y, 90, 1);
+
+  std::vector<float> far{1, 1};
+  CGrPieSymbol cyclic(nullptr, {1, 1}, attr, 70, {65, 3}, far, false, GreyFills());
+  EXPECT_EQ(cyclic.Slices()[1].classIndex, 65);
+  EXPECT_EQ(cyclic.Slices()[1].fillColor, CColor::FromRGB(draw::Rgb(1, 1, 1)));
+}
+
+TEST(PieTest, EmptyPiesAreHatchedInRed) {
+  CAttributes attr;
+  std::vector<float> zeros{0, 0};
+  CGrPieSymbol pie(nullptr, {0.5f, 0.5f}, attr, 2, {0, 1}, zeros, true, GreyFills());
+  EXPECT_TRUE(pie.Slices().empty());
+  draw::FixedTextMeasurer measurer;
+  draw::RecordingContext dc{draw::DeviceProfile{}, measurer};
+  CGdiCache cache;
+  cache.InitBkModeColor(dc);
+  pie.Draw(dc, CScaling(), cache);
+  ASSERT_EQ(dc.Commands().size(), 1u);
+  EXPECT_EQ(dc.Commands()[0].kind, draw::DrawCommand::Kind::kEllipse);
+  EXPECT_EQ(dc.Commands()[0].brush.pattern, CGdiCache::Pattern(12));
+  EXPECT_TRUE(CColor::FromRGB(draw::Rgb(223, 0, 36)).IsNearRGB(dc.Commands()[0].textColor));
+}
+
+}  // namespace
+}  // namespace graph
+
+namespace graph {
+namespace {
+
+TEST(PieTest, IllustratorSlicesAndTheirProblems) {
+  CAttributes attr;
+  attr.mask = kAllAttributes;
+  attr.symbolSize = 0.1f;
+  std::vector<float> values{1, 3};
+  CGrPieSymbol pie(nullptr, {1, 1}, attr, 2, {0, 1}, values, false, GreyFills());  // level 1 hatched
+  StubShell().log.clear();
+  std::string out;
+  CRect1 bounds(100, 100, 100, 100);
+  CScaling s;
+  s.xscale = s.yscale = 100;
+  ASSERT_TRUE(pie.WriteAI(out, s, bounds));
+  EXPECT_EQ(bounds, CRect1(90, 90, 110, 110));
+  EXPECT_TRUE(out.starts_with("% Pie\nu\n"));
+  EXPECT_TRUE(out.ends_with(" b\nU\n"));
+  ASSERT_EQ(StubShell().log.size(), 0u);  // fill types 0 and 1 are plain
+  CGrPieSymbol hatched(nullptr, {1, 1}, attr, 3, {0, 2}, values, false, GreyFills());
+  hatched.WriteAI(out, s, bounds);
+  ASSERT_EQ(StubShell().log.size(), 1u);
+  EXPECT_EQ(StubShell().log[0].text, "Patterned fill style for pie-slices is ignored!\r\n");
+  EXPECT_EQ(StubShell().log[0].type, kLogSkipped);
+}
+
+}  // namespace
+}  // namespace graph
+
+namespace graph {
+namespace {
+
+TEST(IllustratorTest, SymbolsAndLines) {
+  CAttributes attr;
+  attr.mask = kAllAttributes & ~kAttrSize;
+  attr.symbolType = 7;
+  attr.symbolSize = 0.1f;
+  CScaling s;
+  s.xscale = s.yscale = 100;
+  std::string out;
+  CRect1 bounds(100, 100, 100, 100);
+  CGrSymbol(nullptr, {1, 1}, attr).WriteAI(out, s, bounds);
+  EXPECT_EQ(out,
+            "% Symbol\nu\n[] 0 d\n0.20 w\n0.00 0.00 0.00 1.00 K\n0.00 0.00 0.00 1.00 k\n"
+            "  91.340  95.000 m\n 108.660  95.000 L 100.000 110.000 L\n  91.340  95.000 L s\nU\n");
+  out.clear();
+  attr.symbolType = 0;
+  CGrSymbol(nullptr, {1, 1}, attr).WriteAI(out, s, bounds);
+  EXPECT_EQ(out, "% Symbol\nu\n[] 0 d\n0.20 w\n0.00 0.00 0.00 1.00 K\n0.00 0.00 0.00 1.00 k\nU\n");
+  out.clear();
+  CGrLine(nullptr, {0, 0}, {0.5f, 0.25f}, attr).WriteAI(out, s, bounds);
+  EXPECT_EQ(out, "[] 0 d\n0.20 w\n0.00 0.00 0.00 1.00 K\n\n% Single line\n u\n  0.000   0.000 m\n 50.000  25.000 L\n S\n U\n");
+  EXPECT_EQ(bounds, CRect1(0, 0, 110, 110));
+}
+
+}  // namespace
+}  // namespace graph
