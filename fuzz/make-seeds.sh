@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Seeds of the fuzzers from the example data: make-seeds.sh OUTPUT_FOLDER
+# Seeds of the fuzzers from the example data: make-seeds.sh OUTPUT_FOLDER [FUZZ_BUILD_FOLDER]
+# With the fuzzing build folder, the engine's own CON and SOL files of an example run and the
+# project and graph files that the fuzzers write in their seed mode are added.
 set -euo pipefail
 examples=$(cd "$(dirname "$0")/../examples" && pwd)
 out=$1
-mkdir -p "$out/reader" "$out/format" "$out/engine"
+build=${2:-}
+mkdir -p "$out/reader" "$out/format" "$out/engine" "$out/con" "$out/import" "$out/project" "$out/graph" \
+         "$out/matrix" "$out/clipboard"
 n=0
 for file in "$examples"/*.dta; do
   n=$((n + 1))
@@ -19,3 +23,27 @@ for species in valley_species.dta valley_species_cond.dta; do
   { printf '%s\n@@@@\n' "$con"; cat "$examples/$species"; printf '\n@@@@\n'; cat "$examples/valley_env.dta";
     printf '\n@@@@\n'; cat "$examples/valley_cov.dta"; } > "$out/engine/$species"
 done
+cp "$examples/valley.con" "$out/con/valley.con"
+
+# The first samples of the species data as a table copied from a spreadsheet (labels in the
+# first row and column), for two layouts of the clipboard converter; and their distances.
+table=$(awk 'NR > 3 && $1 ~ /^[0-9]+$/ && $1 > 0 && $1 <= 6 { printf "S%s", $1; for (k = 2; k <= 11; ++k) printf "\t%s", $k; print "" }' \
+          "$examples/valley_species.dta")
+header=$(printf '\tsp%s' 1 2 3 4 5 6 7 8 9 10)
+for choice in 0 12; do { printf "\\x$(printf %02x $choice)"; printf '%s\n%s\n' "$header" "$table"; } > "$out/clipboard/seed-$choice"; done
+printf 'S1\tS2\tS3\tS4\tS5\n0\t1.5\t2\t3.25\t4\n1.5\t0\t1\t2\t3\n2\t1\t0\t1.5\t2\n3.25\t2\t1.5\t0\t1\n4\t3\t2\t1\t0\n' \
+  > "$out/matrix/plain"
+printf '\tS1\tS2\tS3\tS4\nS1\t0\t1\t2\t3\nS2\t1\t0\t1\t2\nS3\t2\t1\t0\t1\nS4\t3\t2\t1\t0\n' > "$out/matrix/labelled"
+
+[ -n "$build" ] || exit 0
+build=$(cd "$build" && pwd)
+# A run of the engine on the example: its CON file, and with it the SOL file for the import.
+run=$(mktemp -d)
+trap 'rm -rf "$run"' EXIT
+cp "$examples"/*.dta "$run"
+printf '0\n1\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n' > "$run/typed.in"
+(cd "$run" && GRADIXINI= "$build/engine/gradix" < typed.in > typed.out 2>&1)
+cp "$run/GRADIX.CON" "$out/con/engine.con"
+{ cat "$run/GRADIX.CON"; printf '@@@@\n'; cat "$run/run.sol"; } > "$out/import/cca"
+GRADIX_FUZZ_SEED="$out/project/seed.gpw" "$build/fuzz/fuzz_project_file"
+GRADIX_FUZZ_SEED="$out/graph/seed.gpg" "$build/fuzz/fuzz_graph_file"

@@ -14,6 +14,12 @@ fuzzers=(
   "reader_entries reader"
   "format format"
   "engine engine"
+  "con_reader con"
+  "grapher_import import"
+  "project_file project"
+  "graph_file graph"
+  "distance_matrix matrix"
+  "clipboard clipboard"
 )
 
 targets=()
@@ -21,10 +27,10 @@ for fuzzer in "${fuzzers[@]}"; do targets+=("fuzz_${fuzzer%% *}"); done
 CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DGRADIX_FUZZ=ON -DGRADIX_TESTS=OFF \
   -DGRADIX_BENCHMARKS=OFF "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" \
   >/dev/null
-cmake --build "$root/build-fuzz" -j "$(nproc)" --target "${targets[@]}"
+cmake --build "$root/build-fuzz" -j "$(nproc)" --target gradix "${targets[@]}"
 seeds="$root/build-fuzz/seeds"
 rm -rf "$seeds"
-"$root/fuzz/make-seeds.sh" "$seeds"
+"$root/fuzz/make-seeds.sh" "$seeds" "$root/build-fuzz"
 for fuzzer in "${fuzzers[@]}"; do
   name=${fuzzer%% *}
   corpus="$root/build-fuzz/corpus/$name"

@@ -9,6 +9,7 @@
 #include "DataFileCheck.h"
 #include "DataFileLoading.h"
 #include "ItemRanges.h"
+#include "InputFile.h"
 #include "ProjectValidation.h"
 #include "ReaderCall.h"
 
@@ -55,19 +56,32 @@ constexpr Item kTestType{"Permutation test type", 0, 4, 5184, 3076};
 constexpr Item kSpeciesCentring{"Standardization by species", 0, 4, 5220, 3154};
 constexpr Item kSampleCentring{"Standardization by samples", 0, 3, 5221, 3155};
 
+// Entries of the numbered lists: an item number outside 1..25000 (the largest data table) is
+// refused with the error of the list's part of the file, before any range is expanded.
+constexpr int kMostItems = 25000;
+constexpr Item kSampleNumber{"Sample number", 1, kMostItems, 5152, 3043};
+constexpr Item kCovariableNumber{"Covariable number", 1, kMostItems, 5162, 3053};
+constexpr Item kEnvVariableNumber{"Env.variable number", 1, kMostItems, 5163, 3054};
+constexpr Item kSupplVariableNumber{"Suppl.variable number", 1, kMostItems, 5163, 3054};
+constexpr Item kBlockCovariableNumber{"Covariable number", 1, kMostItems, 5169, 3060};
+constexpr Item kSpeciesNumber{"Species number", 1, kMostItems, 5166, 3057};
+constexpr Item kWeightedSampleNumber{"Sample number", 1, kMostItems, 5167, 3058};
+
+// Ranges of one weight list together expand to no more entries than a table has items; more
+// can only come from a damaged file.
+constexpr long long kMostWeightEntries = kMostItems;
+
 constexpr double kUnitWeightTolerance = 0.0001;
 constexpr double kDeletedBelow = 0.0001;
 constexpr double kSupplementaryUpTo = 0.0105;
 
-// The lines of the file, read whole whatever their length; a CR before the line end is
-// dropped.
+// The lines of the file; a CR before the line end is dropped. A line longer than any answer
+// can be ends the file there, so the answer it stands for is missing.
 class Lines {
  public:
   explicit Lines(std::istream& in) {
-    for (std::string line; std::getline(in, line);) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (std::string line; fmtio::readInputLine(in, line) == fmtio::LineRead::Line;)
       lines_.push_back(std::move(line));
-    }
   }
   std::optional<std::string> next() {
     if (at_ >= lines_.size()) return std::nullopt;
@@ -95,21 +109,21 @@ int inRange(int value, const Item& item) {
 
 bool isNoFile(const std::string& answer) { return answer.empty() || answer == "S" || answer == "s"; }
 
-// A list of numbers, one a line, ended by a line whose number is below 1; 0-based.
-std::vector<int> numberList(Lines& lines) {
+// A list of item numbers, one a line, ended by a line whose number is below 1; 0-based.
+std::vector<int> numberList(Lines& lines, const Item& item) {
   std::vector<int> list;
-  for (int n; (n = leadingInt(lines.required())) >= 1;) list.push_back(n - 1);
+  for (int n; (n = leadingInt(lines.required())) >= 1;) list.push_back(inRange(n, item) - 1);
   return list;
 }
 
-// Pairs of numbers, one pair a line, ended by a line whose first number is below 1; 0-based.
-std::vector<Product> productList(Lines& lines) {
+// Pairs of item numbers, one pair a line, ended by a line whose first number is below 1; 0-based.
+std::vector<Product> productList(Lines& lines, const Item& item) {
   std::vector<Product> products;
   for (;;) {
     const std::string line = lines.required();
     const int a = leadingInt(line);
     if (a < 1) return products;
-    products.push_back({a - 1, leadingInt(secondField(line)) - 1});
+    products.push_back({inRange(a, item) - 1, inRange(leadingInt(secondField(line)), item) - 1});
   }
 }
 
@@ -241,21 +255,21 @@ class ConReader {
   }
 
   void readVariables() {
-    s_.delSamples = numberList(lines_);
+    s_.delSamples = numberList(lines_, kSampleNumber);
     s_.delCovar.clear();
     s_.covarProducts.clear();
-    if (!s_.covarFile.empty()) readSelection(kCovarSelection, covar_, s_.covarProducts);
+    if (!s_.covarFile.empty()) readSelection(kCovarSelection, kCovariableNumber, covar_, s_.covarProducts);
     s_.delEnv.clear();
     s_.envProducts.clear();
     s_.supplProducts.clear();
-    if (!s_.envFile.empty()) readSelection(kEnvSelection, env_, s_.envProducts);
+    if (!s_.envFile.empty()) readSelection(kEnvSelection, kEnvVariableNumber, env_, s_.envProducts);
   }
 
-  void readSelection(const Item& item, VariableList& v, std::vector<Product>& products) {
+  void readSelection(const Item& item, const Item& variable, VariableList& v, std::vector<Product>& products) {
     const int mode = number(item);
     v.selection = mode == 1;
-    if (mode != 0) *v.list = numberList(lines_);
-    if (longDialogue_) products = productList(lines_);
+    if (mode != 0) *v.list = numberList(lines_, variable);
+    if (longDialogue_) products = productList(lines_, variable);
   }
 
   void readTransformation() {
@@ -277,9 +291,11 @@ class ConReader {
   }
 
   // One list of weights: a weight, then item numbers (a negative one ends a range) up to a
-  // 0, until the weight of 1 that ends the list.
+  // 0, until the weight of 1 that ends the list. Numbers are checked before a range is
+  // expanded, so a range never reaches past the largest table.
   template <typename Place>
-  void readWeightList(const char* failure, int number, int help, Place place) {
+  void readWeightList(const char* failure, int number, int help, const Item& item, Place place) {
+    long long placed = 0;
     for (;;) {
       const auto line = lines_.next();
       if (!line) throw ParseError{failure, number, help};
@@ -287,10 +303,13 @@ class ConReader {
       if (std::fabs(w - 1.0) <= kUnitWeightTolerance) return;
       int last = 0;
       for (int n; (n = this->number()) != 0;) {
+        if (n < -item.hi || n > item.hi) throw rangeError(item.name, item.lo, item.hi, item.number, item.help);
         if (n > 0) {
           place(n - 1, w);
           last = n;
         } else if (last > 0 && last < -n) {
+          placed += -n - last;
+          if (placed > kMostWeightEntries) throw ParseError{failure, number, help};
           for (int i = last + 1; i <= -n; ++i) place(i - 1, w);
           last = -n;
         }
@@ -305,12 +324,12 @@ class ConReader {
     if (!longDialogue_) return;
     s_.speciesWeights.clear();
     s_.sampleWeights.clear();
-    readWeightList("Error reading species weight value", 5166, 3057, [&](int i, double w) {
+    readWeightList("Error reading species weight value", 5166, 3057, kSpeciesNumber, [&](int i, double w) {
       if (w < kDeletedBelow) s_.delSpecies.push_back(i);
       else if (w <= kSupplementaryUpTo) s_.supplSpecies.push_back(i);
       else s_.speciesWeights.push_back({i, static_cast<float>(w)});
     });
-    readWeightList("Error reading sample weight value", 5167, 3058, [&](int i, double w) {
+    readWeightList("Error reading sample weight value", 5167, 3058, kWeightedSampleNumber, [&](int i, double w) {
       if (w <= kSupplementaryUpTo) s_.supplSamples.push_back(i);
       else s_.sampleWeights.push_back({i, static_cast<float>(w)});
     });
@@ -398,7 +417,7 @@ class ConReader {
   }
 
   void readBlocks() {
-    s_.blockCovar = numberList(lines_);
+    s_.blockCovar = numberList(lines_, kBlockCovariableNumber);
     if (s_.blockCovar.empty()) throw ParseError{"Incorrect specification of conditioning variables", 5169, 3060};
     if (!s_.covarFile.empty()) {
       const std::filesystem::path path = besideProject(s_.covarFile, doc_.folder());
@@ -514,8 +533,8 @@ class ConReader {
     s_.delSuppl.clear();
     const int mode = number();
     suppl_.selection = mode == 1;
-    if (mode != 0) s_.delSuppl = numberList(lines_);
-    if (longDialogue_) s_.supplProducts = productList(lines_);
+    if (mode != 0) s_.delSuppl = numberList(lines_, kSupplVariableNumber);
+    if (longDialogue_) s_.supplProducts = productList(lines_, kSupplVariableNumber);
     if (!s_.supplProducts.empty()) s_.interactionChoices |= kChoiceSuppl;
   }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <new>
 
+#include "InputFile.h"
 #include "ReaderCall.h"
 
 namespace gradwin {
@@ -35,14 +36,15 @@ std::string shownName(const std::string& name) {
 bool checkDataFileText(std::istream& in, const std::string& name, MessageBoxes* boxes) {
   bool tabsPermitted = false;
   std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  for (int number = 1;; ++number) {
+    const fmtio::LineRead read = fmtio::readInputLine(in, line, kMaxLine);
+    if (read == fmtio::LineRead::End) break;
     // A carriage return left inside a line ends lines the way no text file here does.
     if (line.find('\r') != std::string::npos) {
       showError(boxes, quoted(name) + " is not regular text file", 5633, 3116);
       return false;
     }
-    if (line.size() > kMaxLine) {
+    if (read == fmtio::LineRead::TooLong) {
       showError(boxes, "Line " + std::to_string(number) + " too long in file\r\n\"" + name + "\"", 5634, 3117);
       return false;
     }
@@ -74,8 +76,10 @@ bool checkDataFileText(std::istream& in, const std::string& name, MessageBoxes* 
 std::optional<DataFileInfo> readDataFileInfo(const std::filesystem::path& path, const std::string& name,
                                              const DocumentServices& services) {
   {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Only a regular file: a FIFO would block the open and a device such as /dev/zero never ends.
+    std::ifstream in;
+    if (!fmtio::inputFileProblem(path.string())) in.open(path, std::ios::binary);
+    if (!in.is_open()) {
       showError(services.boxes, "Cannot open file:\r\n" + name, 5636, 3120);
       return std::nullopt;
     }

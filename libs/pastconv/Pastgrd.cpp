@@ -1,11 +1,10 @@
 // The exports of libpastconv.so.
-#include <fstream>
-#include <iterator>
 #include <new>
 #include <string>
 #include <type_traits>
 
 #include "DataFileWriter.h"
+#include "InputFile.h"
 #include "SafeFileWriter.h"
 #include "TextTable.h"
 #include "pastconv_api.h"
@@ -18,10 +17,11 @@ namespace {
 using pastconv::Result;
 
 bool readText(const char* path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  std::string error;
+  const auto bytes = fmtio::readInputFile(path, error);
+  if (!bytes) return false;
+  text.assign(bytes->begin(), bytes->end());
+  return true;
 }
 
 // A title is one line: its line ends would start the format line early.
@@ -82,6 +82,7 @@ extern "C" const char* pastgrd_message(int result) {
     case Result::TooLarge: return "The table is larger than a data file can hold (25000 samples, 5000 variables).";
     case Result::CannotWrite: return "The data file cannot be written.";
     case Result::ValueTooWide: return "A value is too large for the data file's fields.";
+    case Result::BlankRow: return "The table holds a blank row: remove it and copy the table again.";
   }
   return "Unknown result of the conversion.";
 }

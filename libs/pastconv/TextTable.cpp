@@ -74,10 +74,16 @@ Result parseValue(std::string_view cell, bool emptyIsZero, float& value) {
   return std::isfinite(value) ? Result::Converted : Result::NotANumber;
 }
 
+bool isBlank(const std::vector<std::string_view>& row) {
+  return std::all_of(row.begin(), row.end(), [](std::string_view cell) { return trimmed(cell).empty(); });
+}
+
 }  // namespace
 
 Result parseTextTable(std::string_view text, const TableLayout& layout, LabelledTable& table) {
   const Grid grid = cellsOf(text, layout.skipLines);
+  // A blank line inside the table is no sample of zeros: the copy was not what the user meant.
+  if (std::any_of(grid.begin(), grid.end(), isBlank)) return Result::BlankRow;
   // The first row holds the labels of what the columns are, the first column those of the rows.
   const bool rowsAreSamples = !layout.samplesInColumns;
   const bool headerRow = rowsAreSamples ? !layout.generateVariableLabels : !layout.generateSampleLabels;

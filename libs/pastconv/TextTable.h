@@ -16,6 +16,7 @@ enum class Result {
   TooLarge = 5,
   CannotWrite = 6,
   ValueTooWide = 7,
+  BlankRow = 8,
 };
 
 struct TableLayout {

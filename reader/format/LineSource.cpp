@@ -1,5 +1,7 @@
 #include "LineSource.h"
 
+#include "InputFile.h"
+
 namespace fmtio {
 namespace {
 
@@ -15,11 +17,13 @@ bool StreamLineSource::next(std::string& line) {
   return true;
 }
 
-FileLineSource::FileLineSource(const std::string& path) : in_(path, std::ios::in | std::ios::binary) {}
+FileLineSource::FileLineSource(const std::string& path) {
+  // Opening a FIFO would block and a device may never end: only regular files are read.
+  if (!inputFileProblem(path)) in_.open(path, std::ios::in | std::ios::binary);
+}
 
 bool FileLineSource::next(std::string& line) {
-  if (!std::getline(in_, line)) return false;
-  dropCarriageReturn(line);
+  if (readInputLine(in_, line) != LineRead::Line) return false;
   ++lineNumber_;
   lastLine_ = line;
   return true;

@@ -32,7 +32,8 @@ class StreamLineSource : public LineSource {
   std::istream& in_;
 };
 
-// Lines of a file opened for reading only.
+// Lines of a file opened for reading only: a regular file, whose lines end the input at one
+// longer than kMaxInputLine.
 class FileLineSource : public LineSource {
  public:
   explicit FileLineSource(const std::string& path);

@@ -12,8 +12,12 @@ namespace {
 constexpr int kFullLineWidth = 74;      // values after the sample number's six columns
 constexpr int kCondensedColumns = 80;  // the reader's limit for a condensed record
 constexpr int kLabelsPerLine = 10;
+constexpr int kDecimals = 5;       // the usual precision of the suite's data files
+constexpr int kMostDecimals = 40;  // beyond the smallest single-precision value
 
-std::string fieldValue(const ValueField& field, double value) { return printed(" %*.5f", field.digits + 7, value); }
+std::string fieldValue(const ValueField& field, double value) {
+  return printed(" %*.*f", field.width - 1, field.decimals, value);
+}
 
 std::string tooWide(const ValueField& field) {
   return printed("Values of %i digits before the decimal point need a field wider than a line!", field.digits);
@@ -55,19 +59,27 @@ void writeAllLabels(platform::SafeFileWriter& out, const TableToWrite& table) {
 
 std::string valueFieldFor(const TableToWrite& table, ValueField& field) {
   double largest = 1e-6;
+  double smallest = 1.0;  // the smallest non-zero magnitude below 1
   for (int i = 0; i < table.samples; ++i)
     for (int v = 0; v < table.variables; ++v) {
       const float value = table.value(i, v);
       if (!std::isfinite(value))
         return printed("Value of variable %i in sample %i is not a finite number!", v + 1, i + 1);
       largest = std::max(largest, static_cast<double>(std::fabs(value)));
+      if (value != 0.0f) smallest = std::min(smallest, static_cast<double>(std::fabs(value)));
     }
   int digits = 1;
   if (largest > 1e-6) {
     const auto whole = static_cast<long long>(std::log(largest));  // truncated toward zero
     digits = whole > 0 ? static_cast<int>(whole) + 1 : 1;
   }
-  field = {digits, digits + 8};
+  // Enough decimals that the smallest value keeps a non-zero digit: a species present in a
+  // sample must not be written as absent.
+  int decimals = kDecimals;
+  while (decimals < kMostDecimals && smallest < 0.5 * std::pow(10.0, -decimals)) ++decimals;
+  if (smallest < 0.5 * std::pow(10.0, -decimals))
+    return printed("Value %g is too small to be written without becoming 0!", smallest);
+  field = {digits, decimals, digits + 3 + decimals};
   return {};
 }
 
@@ -79,9 +91,10 @@ std::string writeFullFormat(platform::SafeFileWriter& out, const std::string& ti
   const int lines = (m - 1) / perLine + 1;
   out.write(title + "\n");
   if (lines > 1)
-    out.write(printed("(I5,1X,%iF%i.5,%i(/6X,(%iF%i.5)))\n", perLine, field.width, lines - 1, perLine, field.width));
+    out.write(printed("(I5,1X,%iF%i.%i,%i(/6X,(%iF%i.%i)))\n", perLine, field.width, field.decimals, lines - 1, perLine,
+                      field.width, field.decimals));
   else
-    out.write(printed("(I5,1X,%iF%i.5)\n", m, field.width));
+    out.write(printed("(I5,1X,%iF%i.%i)\n", m, field.width, field.decimals));
   out.write(printed("%i\n", m));
   for (int i = 0; i < table.samples; ++i) {
     writeRecord(out, i + 1, m, perLine, field, [&](int v) { return table.value(i, v); });
@@ -98,7 +111,7 @@ std::string writeCondensedFormat(platform::SafeFileWriter& out, const std::strin
   const int perRecord = (kCondensedColumns - 5) / (kNumberColumns + field.width);
   if (perRecord == 0) return tooWide(field);
   out.write(title + "\n");
-  out.write(printed("(I5,%i(I6,F%i.5))\n", perRecord, field.width));
+  out.write(printed("(I5,%i(I6,F%i.%i))\n", perRecord, field.width, field.decimals));
   out.write(printed("%i\n", perRecord));
 
   // The reader counts the variables by the highest number in a couplet and the samples by

@@ -20,7 +20,8 @@ struct TableToWrite {
 // The value field: c digits before the decimal point by the width rule (from the natural
 // logarithm of the largest absolute value), a blank, and 5 decimals: width c + 8.
 struct ValueField {
-  int digits = 1;
+  int digits = 1;    // before the decimal point
+  int decimals = 5;  // more when a non-zero value would otherwise be written as 0
   int width = 9;
 };
 

@@ -7,6 +7,7 @@
 
 #include "ConWriter.h"
 #include "ExampleProjects.h"
+#include "InputFile.h"
 #include "ProcessRun.h"
 #include "ReaderServices.h"
 #include "SettingsDiff.h"
@@ -163,6 +164,22 @@ TEST(ConReader, ParseErrorsWithTheirNumbers) {
       {"scaling", conFile(kSpeciesOnly, " 4\n 5\n"), "Scaling type not in range (-3,3)", 5161, 3052},
       {"species weight", conFile(kSpeciesOnly, kCaHead + " 0.5\n 3\n 0\n"), "Error reading species weight value", 5166,
        3057},
+      // Item numbers are bounded before a range is expanded (this one asked for 2e9 entries).
+      {"weight range", conFile(kSpeciesOnly, kCaHead + " 0.5\n 3\n -2000000000\n 0\n"),
+       "Species number not in range (1,25000)", 5166, 3057},
+      {"smallest int", conFile(kSpeciesOnly, kCaHead + " 0.5\n -2147483648\n 0\n"),
+       "Species number not in range (1,25000)", 5166, 3057},
+      {"sample weight", conFile(kSpeciesOnly, kCaHead + " 1\n 0.5\n 25001\n 0\n"), "Sample number not in range (1,25000)",
+       5167, 3058},
+      {"ranges past every item", conFile(kSpeciesOnly, kCaHead + " 0.5\n 1\n -25000\n 0\n 0.7\n 1\n -25000\n 0\n"),
+       "Error reading species weight value", 5166, 3057},
+      {"deleted sample", conFile(kSpeciesOnly, " 4\n 2\n 3\n 25001\n"), "Sample number not in range (1,25000)", 5152, 3043},
+      {"covariable", conFile(" valley_species.dta\n valley_cov.dta\n S\n out\n v.sol\n", " 4\n 2\n 3\n 0\n -1\n 99999\n"),
+       "Covariable number not in range (1,25000)", 5162, 3053},
+      {"product", conFile(" valley_species.dta\n valley_cov.dta\n S\n out\n v.sol\n", " 4\n 2\n 3\n 0\n 0\n 1 = x\n"),
+       "Covariable number not in range (1,25000)", 5162, 3053},
+      {"endless line", conFile(kSpeciesOnly, " 4\n " + std::string(fmtio::kMaxInputLine + 1, '2') + "\n"),
+       "Premature end of project file", 5152, 3043},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,6 +1,7 @@
 // The data files of a project: the text checks, sizes and labels through the reader
 // library, the files checked against each other, and the permutation blocks.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <sstream>
@@ -107,6 +108,16 @@ TEST(DataFileInfo, FailuresAreShownWithTheirNumbers) {
   ASSERT_EQ(services.boxes.shown.size(), 1u);
   EXPECT_EQ(services.boxes.shown[0].text, gradwin::numberedText("Cannot open file:\r\nmissing.dta", 5636));
   EXPECT_EQ(services.boxes.shown[0].help, 3120);
+
+  // A FIFO would block the front-end and /dev/zero never ends: neither is opened.
+  const fs::path fifo = dir / "fifo.dta";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const fs::path& special : {fifo, fs::path("/dev/zero"), dir}) {
+    services.boxes.shown.clear();
+    EXPECT_FALSE(gradwin::readDataFileInfo(special, "x.dta", services.forDocument()));
+    ASSERT_EQ(services.boxes.shown.size(), 1u);
+    EXPECT_EQ(services.boxes.shown[0].text, gradwin::numberedText("Cannot open file:\r\nx.dta", 5636));
+  }
 
   const std::string name = "abcdefghij_klmnopqrst_uvwx.dta";  // 30 characters
   testfolder::write(dir / name, "title\n(I5,Q5)\n1\n    1    1\n    0\n");

@@ -13,6 +13,10 @@ namespace graph {
 using grapher::Archive;
 using grapher::ArchiveError;
 
+// Stored coordinates and sizes lie within this magnitude; beyond it a value can only come
+// from damage and is refused on loading.
+inline constexpr float kMostCoordinate = 1e15f;
+
 class CObject : public grapher::SerialObject {
  public:
   static constexpr std::uint16_t kSchema = 256;

@@ -39,11 +39,11 @@ void CAttributes::SetDefaults() {
 void CAttributes::Serialize(Archive& ar) {
   ar.Io(mask);
   ar.Io(fillType);
-  ar.Io(symbolSize);
+  ar.IoBounded(symbolSize, -kMostCoordinate, kMostCoordinate);
   ar.Io(symbolType);
-  ar.Io(size.cx);
-  ar.Io(size.cy);
-  ar.Io(fontSize);
+  ar.IoBounded(size.cx, -kMostCoordinate, kMostCoordinate);
+  ar.IoBounded(size.cy, -kMostCoordinate, kMostCoordinate);
+  ar.IoBounded(fontSize, -kMostCoordinate, kMostCoordinate);
   SerializeFont(ar, font);
   lineAttr.Serialize(ar);
   fillColor.Serialize(ar);

@@ -67,8 +67,8 @@ bool CLineAttr::IsEqual(const CLineAttr& o) const {
 }
 
 void CLineAttr::Serialize(Archive& ar) {
-  ar.Io(dashLength);
-  ar.Io(gapLength);
+  ar.IoBounded(dashLength, -kMostCoordinate, kMostCoordinate);
+  ar.IoBounded(gapLength, -kMostCoordinate, kMostCoordinate);
   if (ar.IsStoring()) {
     ar.Write<std::uint16_t>(static_cast<std::uint16_t>(reserved16));
     ar.Write<std::uint16_t>(static_cast<std::uint16_t>(kind));
@@ -76,7 +76,7 @@ void CLineAttr::Serialize(Archive& ar) {
     reserved16 = static_cast<std::int16_t>(ar.Read<std::uint16_t>());
     kind = static_cast<std::int16_t>(ar.Read<std::uint16_t>());
   }
-  ar.Io(width);
+  ar.IoBounded(width, -kMostCoordinate, kMostCoordinate);
 }
 
 void CLineAttr::WriteAI(std::string& out, const CScaling& s) const {

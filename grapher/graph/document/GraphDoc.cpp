@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <new>
+#include <optional>
 #include <set>
 
+#include "InputFile.h"
 #include "drawing/gdicache.h"
 #include "objects/GraphClasses.h"
 #include "document/ProjectDoc.h"
@@ -183,24 +186,20 @@ void CGraphDoc::LoadBytes(const std::vector<std::uint8_t>& bytes) {
 }
 
 bool CGraphDoc::OnOpenDocument(const std::string& path, std::string& error) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) {
-    error = "Cannot open the file " + path;
-    return false;
-  }
-  std::vector<std::uint8_t> bytes;
-  std::uint8_t buffer[65536];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.insert(bytes.end(), buffer, buffer + n);
-  const bool readError = std::ferror(file) != 0;
-  std::fclose(file);
-  if (readError) {
-    error = "Cannot read the file " + path;
+  // Only a regular file is read: a folder or a device is refused, not read until memory runs out.
+  std::string problem;
+  const std::optional<std::vector<std::uint8_t>> bytes = fmtio::readInputFile(path, problem);
+  if (!bytes) {
+    error = "Cannot read the file " + path + ": " + problem;
     return false;
   }
   try {
-    LoadBytes(bytes);
+    LoadBytes(*bytes);
   } catch (const ArchiveError& e) {
     error = "The file " + path + " is not a valid graph file: " + e.what();
+    return false;
+  } catch (const std::bad_alloc&) {
+    error = "The file " + path + " cannot be loaded: not enough memory";
     return false;
   }
   pathName_ = path;

@@ -13,8 +13,8 @@ draw::Point CPosition::ToDevice(const CScaling& s) const {
 CPosition CPosition::Transform(const CScaling& s) const { return s.Transform(*this); }
 
 void CPosition::Serialize(Archive& ar) {
-  ar.Io(x);
-  ar.Io(y);
+  ar.IoBounded(x, -kMostCoordinate, kMostCoordinate);
+  ar.IoBounded(y, -kMostCoordinate, kMostCoordinate);
 }
 
 }  // namespace graph

@@ -49,7 +49,7 @@ void CGrPieSymbol::Serialize(Archive& ar) {
     s.fillColor.Serialize(ar);
     ar.Io(s.classIndex);
     ar.Io(s.fillType);
-    ar.Io(s.fraction);
+    ar.IoBounded(s.fraction, 0.0f, 1.0f);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "LibC.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace graph {
@@ -26,12 +28,66 @@ void CDashedLine::MoveTo(draw::Point p) {
   dc_.MoveTo(p);
 }
 
+namespace {
+
+// Device units beyond any page: an A0 sheet at 1200 dpi is some 56,000 wide.
+constexpr double kReach = 1 << 17;
+
+// The part [t0, t1] of the segment from a to b that lies within the reach; false when none.
+bool ClipToReach(draw::Point a, draw::Point b, double& t0, double& t1) {
+  const double d[2] = {static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y};
+  const double p[2] = {static_cast<double>(a.x), static_cast<double>(a.y)};
+  t0 = 0;
+  t1 = 1;
+  for (int k = 0; k < 2; ++k) {
+    for (const double bound : {-kReach, kReach}) {
+      // Inside means p + t d on the near side of the bound.
+      const double sign = bound < 0 ? -1 : 1;
+      const double num = sign * (bound - p[k]);
+      const double den = sign * d[k];
+      if (den == 0) {
+        if (num < 0) return false;
+        continue;
+      }
+      const double t = num / den;
+      if (den > 0) t1 = std::min(t1, t);
+      else t0 = std::max(t0, t);
+    }
+  }
+  return t0 <= t1;
+}
+
+draw::Point PointAt(draw::Point a, draw::Point b, double t) {
+  return {static_cast<int>(std::lround(a.x + t * (static_cast<double>(b.x) - a.x))),
+          static_cast<int>(std::lround(a.y + t * (static_cast<double>(b.y) - a.y)))};
+}
+
+}  // namespace
+
 void CDashedLine::LineTo(draw::Point end) {
   if (pattern_.empty()) {
     dc_.LineTo(end);
     current_ = end;
     return;
   }
+  double t0 = 0, t1 = 1;
+  if (!ClipToReach(current_, end, t0, t1)) {
+    dc_.MoveTo(end);
+    current_ = end;
+    return;
+  }
+  const draw::Point start = current_;
+  if (t0 > 0) {
+    current_ = PointAt(start, end, t0);
+    dc_.MoveTo(current_);
+  }
+  if (t1 >= 1) return Walk(end);
+  Walk(PointAt(start, end, t1));
+  dc_.MoveTo(end);
+  current_ = end;
+}
+
+void CDashedLine::Walk(draw::Point end) {
   const int dx = end.x - current_.x;
   const int dy = end.y - current_.y;
   const int major = std::max(std::abs(dx), std::abs(dy));

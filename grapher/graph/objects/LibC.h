@@ -16,9 +16,13 @@ class CDashedLine {
   CDashedLine(draw::DeviceContext& dc, std::vector<int> pattern)
       : dc_(dc), pattern_(std::move(pattern)) {}
   void MoveTo(draw::Point p);
+  // Walks the segment pixel by pixel only where it lies within reach of any page; beyond it
+  // (a far vertex of a damaged file) nothing is drawn and nothing is walked.
   void LineTo(draw::Point p);
 
  private:
+  void Walk(draw::Point end);
+
   draw::DeviceContext& dc_;
   std::vector<int> pattern_;
   std::size_t index_ = 0;

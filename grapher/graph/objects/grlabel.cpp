@@ -12,6 +12,9 @@ namespace graph {
 
 namespace {
 
+// Device units: taller than any page.
+constexpr int kMostFontHeight = 1 << 16;
+
 constexpr unsigned kMask = 0x9F;
 unsigned Horizontal(unsigned a) { return a & draw::kAlignHorizontalMask; }
 unsigned Vertical(unsigned a) { return a & draw::kAlignVerticalMask; }
@@ -105,7 +108,8 @@ draw::Rect CGrLabel::CalcEnclosingRectangle(const draw::DeviceContext& dc, draw:
 
 bool CGrLabel::Draw(draw::DeviceContext& dc, const CScaling& s, CGdiCache& cache) {
   const draw::Point anchor = position.ToDevice(s);
-  const int h = static_cast<int>(s.ScaleX(attributes.fontSize));
+  // Truncated as ever; a font taller than any page (a damaged size) is drawn at that height.
+  const int h = TruncateNearZero(s.ScaleX(attributes.fontSize), kMostFontHeight);
   draw::LogFont font = attributes.font;
   const bool cellHeight = dc.Profile().separateAttributeDevice && !dc.Profile().printing;
   font.height = cellHeight ? h : -h;

@@ -170,10 +170,39 @@ TEST_F(GraphDocTest, DamagedFilesAreRefusedOrReadNeverMisused) {
         back.LoadBytes(damaged);
       } catch (const ArchiveError&) {
         ++refused;
+        continue;
       }
+      // What loads is drawn and exported: no stored value may make either loop or overflow.
+      draw::FixedTextMeasurer measurer;
+      draw::RecordingContext dc{draw::DeviceProfile{}, measurer};
+      CGdiCache cache;
+      back.Draw(dc, 0, 0, 800, 600, cache);
+      std::string ai;
+      CRect1 bounds;
+      back.Layout().WriteAI(ai, CRect1(0, 0, 595, 842), bounds);
     }
   }
   EXPECT_GT(refused, 0);
+}
+
+TEST_F(GraphDocTest, GroupsNestedTooDeepAreRefused) {
+  // Groups within groups, as grouping a group again and again makes them.
+  auto nested = [](int depth) {
+    CGraphDoc doc;
+    CDiagram& d = doc.AppendDiagram(HandBuiltDiagram(doc, "A"));
+    CDiagrComposite* inner = d.Root();
+    for (int k = 0; k < depth; ++k) {
+      auto group = std::make_unique<CDiagrComposite>("Group", 0);
+      CDiagrComposite* next = group.get();
+      inner->Add(std::move(group));
+      inner = next;
+    }
+    return doc.SaveBytes();
+  };
+  CGraphDoc shallow;
+  EXPECT_NO_THROW(shallow.LoadBytes(nested(50)));
+  CGraphDoc deep;
+  EXPECT_THROW(deep.LoadBytes(nested(Archive::kMostNesting)), ArchiveError);
 }
 
 TEST_F(GraphDocTest, IdMapsGrowAndDecodeSamples) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
 #include "draw/RecordingContext.h"
 #include "drawing/gdicache.h"
 #include "objects/GraphClasses.h"
@@ -201,6 +205,69 @@ TEST_F(ObjectsTest, EveryClassRoundTripsWithItsParent) {
   Archive again;
   again.WriteObject(back.get());
   EXPECT_EQ(again.Bytes(), out.Bytes());
+}
+
+// Values a damaged file could hold and drawing would trust: each stored float is replaced in
+// turn, and the value is refused when loading.
+TEST_F(ObjectsTest, StoredValuesOutOfRangeAreRefused) {
+  attr.mask = kAllAttributes;
+  std::vector<float> values{1, 3};
+  CDiagrComposite root("GradPlot Diagram", 1);
+  root.Add(std::make_unique<CGrPieSymbol>(nullptr, CPosition(0.5f, 0.625f), attr, 2, std::vector<int>{0, 1}, values,
+                                          false, StubShell()));
+  Archive out;
+  out.WriteObject(&root);
+  auto replaced = [&](float from, float to) {
+    std::vector<std::uint8_t> bytes = out.Bytes();
+    std::uint8_t a[4], b[4];
+    std::memcpy(a, &from, 4);
+    std::memcpy(b, &to, 4);
+    const auto at = std::search(bytes.begin(), bytes.end(), a, a + 4);
+    EXPECT_NE(at, bytes.end()) << from;
+    if (at != bytes.end()) std::copy(b, b + 4, at);
+    return bytes;
+  };
+  const struct {
+    float stored, damaged;
+  } cases[] = {
+      {0.75f, 4.8e37f},                                    // a pie fraction: drawing looped without end
+      {0.25f, -0.5f},                                      // a negative fraction
+      {0.625f, std::numeric_limits<float>::quiet_NaN()},   // a position
+      {0.625f, 3e38f},                                     // far outside any page
+      {attr.symbolSize, std::numeric_limits<float>::infinity()},
+  };
+  for (const auto& c : cases) {
+    Archive in(replaced(c.stored, c.damaged), &GraphClasses());
+    EXPECT_THROW(in.ReadOwned<CDiagrComposite>(), ArchiveError) << c.damaged;
+  }
+}
+
+// Sizes and positions that load but lie far outside the page are drawn at the device limits,
+// never through an int overflow (found by fuzzing the graph file).
+TEST_F(ObjectsTest, FarValuesDrawWithinTheDeviceRange) {
+  attr.mask = kAllAttributes;
+  attr.fontSize = 3.6e9f;
+  attr.symbolSize = 1e12f;
+  CGrLabel label(nullptr, CPosition(1e12f, -1e12f), "far", 0, attr, 0, 8, false);
+  EXPECT_FALSE(DrawOn(label).empty());
+  CGrSymbol symbol(nullptr, CPosition(-1e12f, 1e12f), attr);
+  DrawOn(symbol);
+  std::vector<float> values{1, 2};
+  CGrPieSymbol pie(nullptr, CPosition(1e12f, 1e12f), attr, 2, {0, 1}, values, false, StubShell());
+  DrawOn(pie);  // A diagram whose axes have no extent scales by not-a-number.
+  scaling.xscale = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_FALSE(DrawOn(label).empty());
+}
+
+// A dashed polyline with a vertex far off the page is walked only where a page could be
+// (pixel by pixel to the vertex it took 20 s and 2.6 GB).
+TEST_F(ObjectsTest, DashedSegmentsAreClippedBeforeTheyAreWalked) {
+  attr.mask = kAllAttributes;
+  attr.lineAttr.SetStyle(1, 0.03f);
+  CGrPolyLine line(nullptr, {{0, 0}, {3e6f, 1e6f}, {0.4f, 0}, {-3e6f, 0}}, attr);
+  const auto& commands = DrawOn(line);
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_LT(commands[0].points.size(), 400000u);
 }
 
 }  // namespace

@@ -46,6 +46,11 @@ void Archive::Io(std::uint16_t& value) { IoBytes(reinterpret_cast<std::uint8_t*>
 void Archive::Io(std::uint32_t& value) { IoBytes(reinterpret_cast<std::uint8_t*>(&value), 4); }
 void Archive::Io(std::int32_t& value) { IoBytes(reinterpret_cast<std::uint8_t*>(&value), 4); }
 void Archive::Io(float& value) { IoBytes(reinterpret_cast<std::uint8_t*>(&value), 4); }
+void Archive::IoBounded(float& value, float lo, float hi) {
+  Io(value);
+  if (IsLoading() && !(value >= lo && value <= hi)) Fail(ArchiveError::Kind::BadValue, "Stored value out of range");
+}
+
 void Archive::Io(double& value) { IoBytes(reinterpret_cast<std::uint8_t*>(&value), 8); }
 
 void Archive::Io(bool& value) {
@@ -191,10 +196,13 @@ SerialObject* Archive::ReadRecord(const SerialClass* expected, Record accepted) 
   if ((expected && !serialClass->IsDerivedFrom(*expected)) || !serialClass->create)
     Fail(ArchiveError::Kind::BadClass, "Object of class \"" + serialClass->name + "\" where \"" +
                                            (expected ? expected->name : std::string("a known class")) + "\" was expected");
+  if (nesting_ >= kMostNesting) Fail(ArchiveError::Kind::BadSchema, "Objects nested too deep");
   std::unique_ptr<SerialObject> object = serialClass->create();
   loaded_.push_back(LoadedEntry{nullptr, object.get()});
   ++nextIndex_;
+  ++nesting_;
   object->Serialize(*this);
+  --nesting_;
   return object.release();
 }
 

@@ -20,6 +20,10 @@ namespace grapher {
 
 class Archive {
  public:
+  // Objects within objects (groups of groups) are read to this depth at most, so a damaged or
+  // hostile file cannot exhaust the stack; the programs never make deeper nests.
+  static constexpr int kMostNesting = 200;
+
   // An archive that stores into its own buffer.
   Archive();
   // An archive that loads from a copy of the bytes; classes met in object records are looked up
@@ -38,6 +42,9 @@ class Archive {
   void Io(std::uint32_t& value);
   void Io(std::int32_t& value);
   void Io(float& value);  // by bit pattern
+  // A float that on loading must be finite and within [lo, hi] (a stored value outside it can
+  // only come from damage, and drawing would trust it).
+  void IoBounded(float& value, float lo, float hi);
   void Io(double& value);
   void Io(bool& value);   // a word 1 or 0; non-zero loads as true
   void Io(std::string& value);
@@ -144,6 +151,7 @@ class Archive {
   std::vector<std::uint8_t> bytes_;
   std::size_t position_ = 0;
   const SerialClassRegistry* registry_ = nullptr;
+  int nesting_ = 0;  // object records being read within one another
 
   // Record indices count classes and objects together from 1 in order of first appearance.
   std::uint32_t nextIndex_ = 1;

@@ -5,12 +5,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <new>
+#include <optional>
 
 #include "../archive/Archive.h"
 #include "../numeric/FormatText.h"
 #include "../numeric/TextFields.h"
 #include "../variables/VarFloat.h"
+#include "InputFile.h"
 #include "SafeFileWriter.h"
 
 namespace grapher {
@@ -141,8 +143,8 @@ bool CProjectDoc::CreateFromConFile(const std::string& conPath) {
                                     "Select nominal pas. variables", "Move nominal pas. variables to right list",
                                     "Non-nominal variables", "Nominal variables");
   SetPathName(fs::path(conPath).replace_extension(".gpw").string());
-  if (!DoSave(true)) return false;
 
+  // The entry is made before the first save, so the saved log holds it.
   std::string description;
   std::string line = "Created project \"" + GetPathName() + "\"\r\n";
   if (GetDescription(description)) {
@@ -159,7 +161,7 @@ bool CProjectDoc::CreateFromConFile(const std::string& conPath) {
     line += "\r\n";
   }
   Log(line, 2);
-  return true;
+  return DoSave(true);
 }
 
 bool CProjectDoc::ReadDataFiles() {
@@ -189,7 +191,12 @@ bool CProjectDoc::CreateConstOrderVariables() {
     const char* prefix;
     bool wanted;
   };
-  if (solution_.axesPerItem[CSolInfo::kSamp] < 1 || solution_.axesPerItem[CSolInfo::kSpec] < 1) return false;
+  for (const auto& [section, what] : {std::pair{CSolInfo::kSamp, "sample"}, std::pair{CSolInfo::kSpec, "species"}}) {
+    if (solution_.axesPerItem[section] >= 1) continue;
+    shell_.Show("Cannot create the project:\r\nthe SOL file holds no " + std::string(what) + " scores (all are zero)",
+                UserMessages::Icon::Exclamation, 0);
+    return false;
+  }
   const Made made[] = {{CSolInfo::kSamp, "Samp", true},
                        {CSolInfo::kSpec, "Spec", true},
                        {CSolInfo::kBipE, "EnvV", conInfo_.fileGiven[1] && solution_.axesPerItem[CSolInfo::kBipE] > 0},
@@ -449,6 +456,7 @@ void CProjectDoc::Serialize(Archive& archive) {
   for (CVarCollection* c : {&solutionVariables_, &species_, &covariables_, &environmental_, &supplementary_,
                             &createdVariables_, &imported_})
     c->Serialize(archive);
+  if (archive.IsLoading()) solution_.CheckVariables(solutionVariables_);
   info_.Serialize(archive);
   for (std::vector<bool>& mask : masks_) {
     std::vector<std::uint8_t> bytes(mask.begin(), mask.end());
@@ -529,18 +537,22 @@ bool CProjectDoc::Save(const std::string& path) {
 }
 
 bool CProjectDoc::OnOpenDocument(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    shell_.Show("Failed to open document.\r\n" + path, UserMessages::Icon::Exclamation, 0);
+  // Only a regular file is read: a folder or a device is refused, not read until memory runs out.
+  std::string problem;
+  std::optional<std::vector<std::uint8_t>> bytes = fmtio::readInputFile(path, problem);
+  if (!bytes) {
+    shell_.Show("Failed to open document.\r\n" + path + "\r\n" + problem, UserMessages::Icon::Exclamation, 0);
     return false;
   }
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   SerialClassRegistry registry;
-  Archive archive(std::move(bytes), &registry);
+  Archive archive(std::move(*bytes), &registry);
   try {
     Serialize(archive);
   } catch (const ArchiveError& error) {
     shell_.Show("Failed to open document.\r\n" + path + "\r\n" + error.what(), UserMessages::Icon::Exclamation, 0);
+    return false;
+  } catch (const std::bad_alloc&) {
+    shell_.Show("Failed to open document.\r\n" + path + "\r\nNot enough memory", UserMessages::Icon::Exclamation, 0);
     return false;
   }
   SetPathName(path);

@@ -89,7 +89,7 @@ bool CConInfo::ReadAnswers(CTxtParser& parser, const std::string& conPath, UserM
   while (longDialogue) {
     if (!parser.ReadInt(answer, "change data sizes option", 0, 1, kNoForbidden, -1)) return false;
     if (answer != 1) break;
-    if (!parser.SkipLines(1)) return false;
+    if (!parser.SkipLines(2)) return false;  // samples, species, covariables and env. variables
   }
 
   auto fail = [&messages](const std::string& text) {
@@ -145,13 +145,17 @@ bool CConInfo::ReadAnswers(CTxtParser& parser, const std::string& conPath, UserM
   int next = nextAnswer();
   if (next == 1) {
     if (IsConstrained() && !forwardSelection) {
-      if (!parser.ReadInt(globalTestKind, "global MCPT", 0, 4, kNoForbidden, -1)) return false;
-      if (globalTestKind > 0) {
-        permutationTest = true;
-        if (!ReadPermutationPart(parser, conPath, messages) || readingStopped) {
-          readingStopped = true;
-          return true;
-        }
+      if (!parser.ReadInt(globalTestKind, "global MCPT", 0, 3, kNoForbidden, -1)) return false;
+      // Without a test the engine goes on with the next analysis's questions, none of
+      // which the import keeps.
+      if (globalTestKind == 0) {
+        readingStopped = true;
+        return true;
+      }
+      permutationTest = true;
+      if (!ReadPermutationPart(parser, conPath, messages) || readingStopped) {
+        readingStopped = true;
+        return true;
       }
       int permutations = 0;
       if (!parser.ReadInt(permutations, "Global MCPT perm. number", -9999, 9999, 0, -1)) readingStopped = true;

@@ -1,7 +1,6 @@
 #include "DataFile.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include "../Label.h"
 #include "../numeric/FormatText.h"
 #include "../variables/VarCollection.h"
+#include "InputFile.h"
 #include "ReaderLibrary.h"
 
 namespace grapher {
@@ -65,12 +65,11 @@ void CDataFile::Fail(const std::string& message) {
 }
 
 bool CDataFile::Exists(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) {
-    Fail(std::strerror(errno));
+  // Only a regular file: opening a FIFO would block and a device may never end.
+  if (const auto problem = fmtio::inputFileProblem(path)) {
+    Fail(*problem);
     return false;
   }
-  std::fclose(file);
   return true;
 }
 
@@ -89,9 +88,7 @@ bool CDataFile::Locate(const std::string& name, const std::string& conPath, std:
   const fs::path named(portable);
   if (named.parent_path() == conFolder) return false;
   const fs::path beside = conFolder / named.filename();
-  std::FILE* file = std::fopen(beside.c_str(), "rb");
-  if (!file) return false;
-  std::fclose(file);
+  if (fmtio::inputFileProblem(beside.string())) return false;
   const std::string question = Format(
       "File \"%s\" not at expected place, but it\r\nwas found in Gradix project' directory \"%s\"\r\nDo you want to use it?",
       named.filename().c_str(), (conFolder.string() + "/").c_str());

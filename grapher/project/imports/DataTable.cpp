@@ -15,7 +15,7 @@ bool IsNonZero(float value) { return std::fabs(static_cast<double>(value)) > kZe
 
 }  // namespace
 
-CDataTable::CDataTable(const DataTableProject& project, int kind) : kind_(kind) {
+CDataTable::CDataTable(const DataTableProject& project, int kind) {
   const std::vector<std::uint8_t> mask = project.GetDataSampleMask(kind);
   sampleAvailability_ = CAvailability(1, mask);
   sampleCount_ = sampleAvailability_.GetCount();

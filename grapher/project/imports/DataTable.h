@@ -58,7 +58,6 @@ class CDataTable {
   bool Diversity(int type, bool logForm, std::vector<float>& values, int& degenerate) const;
 
   std::vector<float> matrix_;  // variable-major
-  int kind_;
   int sampleCount_ = 0;
   int variableCount_ = 0;
   std::vector<std::string> sampleLabels_;

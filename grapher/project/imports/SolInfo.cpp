@@ -179,7 +179,11 @@ bool CSolInfo::ParseSection(CTxtParser& parser, int row, CVarCollection& collect
   std::vector<int> numbers;
   std::vector<CLabel> labels;
   numbers.reserve(500);
-  while (parser.ReadLineQuiet() && !parser.IsBlankLine()) {
+  // The engine ends every section with a blank line: a section that runs into the end of the
+  // file was cut short, and reading on would give a project with fewer items than the run.
+  for (;;) {
+    if (!parser.ReadLineQuiet()) return lineError(errorTitle + " - the file ends inside the section (truncated)");
+    if (parser.IsBlankLine()) break;
     int number = 0;
     CLabel label;
     float values[4];
@@ -300,6 +304,26 @@ bool CSolInfo::DropTValueColumns(CVarCollection& collection) {
     removed = true;
   }
   return removed;
+}
+
+void CSolInfo::CheckVariables(const CVarCollection& collection) const {
+  auto fail = [](const char* what) { throw ArchiveError(ArchiveError::Kind::BadIndex, what); };
+  auto lengthOf = [&](int id, int kind) {
+    if (collection.GetVariableType(id) != kind) fail("Solution id names no variable of its kind");
+    return collection.GetVariableLength(id);
+  };
+  for (int item = 0; item < kItems; ++item) {
+    const std::vector<int>& ids = variablesPerItem[item];
+    if (axesPerItem[item] < 0 || axesPerItem[item] > static_cast<int>(ids.size()) || ids.size() > 4)
+      fail("Solution axis count does not fit its list");
+    if (ids.empty()) continue;
+    const int rows = lengthOf(indexVariablePerItem[item], CVarBase::kIndex);
+    if (rowsPerItem[item] < 0 || rowsPerItem[item] > rows) fail("Solution row count exceeds its index");
+    for (int id : ids)
+      if (lengthOf(id, CVarBase::kFloat) != rows) fail("Solution scores of a length other than their index");
+  }
+  for (int id : {speciesLabelsId, sampleLabelsId, envLabelsId, passiveLabelsId})
+    if (id != -1) lengthOf(id, CVarBase::kLabels);
 }
 
 bool CSolInfo::HasOrigin() const { return centroid[0] > -999 && centroid[1] > -999; }

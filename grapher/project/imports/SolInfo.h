@@ -33,6 +33,10 @@ class CSolInfo {
   bool SupplementSamE(CVarCollection& collection);
   bool DropTValueColumns(CVarCollection& collection);
   void Serialize(Archive& archive);
+  // After loading, with the collection the solution's variables were loaded into: every stored
+  // id names a variable of the expected kind, the scores of an item all have the length of its
+  // index variable, and no axis count exceeds its list. Throws ArchiveError otherwise.
+  void CheckVariables(const CVarCollection& collection) const;
 
   // The centroid of the first two axes, when the SOL file gave it.
   bool HasOrigin() const;

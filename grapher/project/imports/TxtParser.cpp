@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "../numeric/FormatText.h"
+#include "InputFile.h"
 
 namespace grapher {
 namespace {
@@ -57,6 +58,8 @@ std::string TrimSpaces(const std::string& text) {
 }
 
 CTxtParser::CTxtParser(const std::string& path, Callback callback) : path_(path), callback_(std::move(callback)) {
+  // Only a regular file: opening a FIFO would block and a device may never end.
+  if (const auto problem = fmtio::inputFileProblem(path)) throw FileOpenError(*problem);
   file_ = std::fopen(path.c_str(), "rb");
   if (!file_) throw FileOpenError(std::strerror(errno));
 }
@@ -72,16 +75,26 @@ void CTxtParser::Report(const std::string& title, const std::string& text, bool 
 std::string CTxtParser::LinePlace() const { return Format("Line %i in file %s", lineCount_ + 1, path_.c_str()); }
 
 bool CTxtParser::ReadLineQuiet() {
+  if (tooLong_) return false;
   std::string line;
   int c = 0;
   bool any = false;
   while ((c = std::fgetc(file_)) != EOF) {
     any = true;
     if (c == '\n') break;
+    if (line.size() > fmtio::kMaxInputLine) {
+      // No line of a CON or SOL file comes near this: the file is damaged and ends here.
+      tooLong_ = true;
+      return false;
+    }
     line.push_back(static_cast<char>(c));
   }
   if (!any) return false;
   if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.size() > fmtio::kMaxInputLine) {
+    tooLong_ = true;
+    return false;
+  }
   line_ = std::move(line);
   cursor_ = scan_ = 0;
   ++lineCount_;
@@ -90,7 +103,10 @@ bool CTxtParser::ReadLineQuiet() {
 
 bool CTxtParser::ReadLine() {
   if (ReadLineQuiet()) return true;
-  if (std::ferror(file_)) {
+  if (tooLong_) {
+    Report("Parse error", Format("Reading line %i in file %s:\r\n", lineCount_ + 2, path_.c_str()) + "Line too long",
+           false, -1);
+  } else if (std::ferror(file_)) {
     Report("Parse error", Format("Reading line %i in file %s:\r\n", lineCount_ + 2, path_.c_str()) + "File access error",
            false, -1);
   }

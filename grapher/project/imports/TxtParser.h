@@ -83,6 +83,7 @@ class CTxtParser {
   std::size_t cursor_ = 0;
   std::size_t scan_ = 0;  // where the next token of the current scan starts
   int lineCount_ = -1;
+  bool tooLong_ = false;
 };
 
 // Skips leading spaces; with two or more characters left, cuts trailing spaces.

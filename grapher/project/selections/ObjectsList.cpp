@@ -49,6 +49,10 @@ void CObjectsList::Serialize(Archive& archive) {
   archive.Io(selected);
   archive.Io(title);
   archive.IoList(members);
+  // A member is an item number of the data: a damaged one would size every mask made from it.
+  if (archive.IsLoading())
+    for (int m : members)
+      if (m < 1 || m > kMostItemNumber) throw ArchiveError(ArchiveError::Kind::BadIndex, "Group member out of range");
   indexVarId_ = indexId;
   labelsVarId_ = labelsId;
   prompt_ = std::move(prompt);

@@ -11,6 +11,9 @@ class Archive;
 
 class CObjectsList {
  public:
+  // Item numbers run from 1 to the most samples a data file holds.
+  static constexpr int kMostItemNumber = 25000;
+
   virtual ~CObjectsList() = default;
 
   void Init(int labelsVarId, int indexVarId, std::string title, std::string prompt, std::string notSelectedHeading,

@@ -150,6 +150,22 @@ TEST(EngineImport, EveryAnalysisInBothDialogues) {
   }
 }
 
+// The engine records three lines of new sizes, and after "more analyses" without a test it
+// asks about the next analysis, not for a number of permutations.
+TEST(EngineImport, NewSizesAndMoreAnalysesWithoutATest) {
+  const fs::path folder = testfiles::RunEngine(
+      "0\n1\n1\n100 0\n100\n20 20\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n0\n2\n3\n0\n0\n0 0\n"
+      "0\n1\n1\n0\n4\n22222222\n1\n0\n");
+  ASSERT_FALSE(folder.empty());
+  RecordingMessages messages;
+  CConInfo con;
+  ASSERT_TRUE(con.ReadConFile((folder / "GRADIX.CON").string(), messages)) << messages.Texts();
+  EXPECT_TRUE(messages.shown.empty()) << messages.Texts();
+  EXPECT_EQ(con.analysisType, 5);
+  EXPECT_TRUE(con.fileGiven[1]);
+  EXPECT_FALSE(con.permutationTest);
+}
+
 namespace {
 
 // A CON file in the form the front-end writes: its own comments, every answer of the long

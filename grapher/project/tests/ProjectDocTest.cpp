@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -79,6 +81,9 @@ TEST(ProjectDoc, MadeFromAnEngineRunAndSavedByteForByte) {
   // Reopened and saved again: the same bytes.
   auto reopened = CProjectDoc::Open(saved.string(), shell);
   ASSERT_TRUE(reopened);
+  // The saved log begins with the entry of the project's creation.
+  ASSERT_FALSE(reopened->GetLogDoc()->GetEntries().empty());
+  EXPECT_EQ(reopened->GetLogDoc()->GetEntries()[0].text, project.GetLogDoc()->GetEntries()[0].text);
   const fs::path again = folder / "again.gpw";
   ASSERT_TRUE(reopened->Save(again.string()));
   Bytes second = ReadBytes(again);
@@ -192,6 +197,104 @@ TEST(ProjectDoc, HeaderVersionsAndDamagedFiles) {
   Bytes absurd = good;
   std::memset(absurd.data() + 512, 0xFF, 4);  // the first count of the body
   EXPECT_FALSE(openBytes(absurd));
+}
+
+// A SOL file whose sample scores are all zero makes no project, and says why.
+TEST(ProjectDoc, NoSampleScoresIsSaid) {
+  Shell shell;
+  const fs::path folder = EngineRun("");
+  std::istringstream in(testfiles::Read(folder / "run.sol"));
+  std::string text;
+  bool inSamp = false;
+  for (std::string line; std::getline(in, line);) {
+    // Section titles are a blank, a tag of four characters and a colon.
+    if (line.size() > 6 && line[0] == ' ' && line[5] == ':') inSamp = line.rfind(" Samp: ", 0) == 0;
+    // Score rows begin with the sample's number: their four scores become 0.
+    if (inSamp && line.size() > 5 && std::isdigit(static_cast<unsigned char>(line[4]))) {
+      std::istringstream fields(line);
+      std::string field, row;
+      for (int k = 0; std::getline(fields, field, '\t'); ++k) row += (k ? "\t" : "") + (k >= 2 && k <= 5 ? std::string(" 0.0000") : field);
+      line = row;
+    }
+    text += line + "\n";
+  }
+  testfiles::Write(folder / "run.sol", text);
+  CProjectDoc project(shell);
+  EXPECT_FALSE(project.CreateFromConFile((folder / "run.con").string()));
+  ASSERT_FALSE(shell.shown.empty());
+  EXPECT_EQ(shell.shown.back(), "Cannot create the project:\r\nthe SOL file holds no sample scores (all are zero)");
+}
+
+namespace {
+
+Bytes Words(const std::vector<std::int32_t>& words) {
+  Bytes bytes(words.size() * 4);
+  std::memcpy(bytes.data(), words.data(), bytes.size());
+  return bytes;
+}
+
+// The bytes with the first run of `from` (which must be there) replaced by `to`.
+Bytes Replaced(Bytes bytes, const Bytes& from, const Bytes& to) {
+  const auto at = std::search(bytes.begin(), bytes.end(), from.begin(), from.end());
+  EXPECT_NE(at, bytes.end());
+  if (at != bytes.end()) std::copy(to.begin(), to.end(), at);
+  return bytes;
+}
+
+}  // namespace
+
+// Stored ids, axis counts, group members and serials are checked when a project is loaded: each
+// of these damaged files once opened and crashed later, or made a later import replace a variable.
+TEST(ProjectDoc, DamagedIdsCountsMembersAndSerialsAreRefused) {
+  Shell shell;
+  shell.options.saveLogs = false;
+  const fs::path folder = EngineRun("");
+  CProjectDoc project(shell);
+  ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
+  auto group = std::make_unique<CSamplesGroup>();
+  group->SetMembers({2, 5});
+  project.GetSampleGroups().push_back(std::move(group));
+  ASSERT_TRUE(project.Save((folder / "run.gpw").string()));
+  const Bytes good = ReadBytes(folder / "run.gpw");
+  auto opens = [&](const Bytes& bytes) {
+    testfiles::Write(folder / "x.gpw", std::string(bytes.begin(), bytes.end()));
+    return CProjectDoc::Open((folder / "x.gpw").string(), shell) != nullptr;
+  };
+  ASSERT_TRUE(opens(good));
+
+  const CSolInfo& sol = project.GetSolInfo();
+  const int fitId = sol.variablesPerItem[CSolInfo::kSqRL][0];
+  const int speciesScoreId = sol.variablesPerItem[CSolInfo::kSpec][0];
+  std::vector<std::int32_t> axes(sol.axesPerItem.begin(), sol.axesPerItem.end());
+  axes.insert(axes.begin(), static_cast<std::int32_t>(axes.size()));
+  std::vector<std::int32_t> moreAxes = axes;
+  moreAxes[1 + CSolInfo::kRegr] = static_cast<std::int32_t>(sol.variablesPerItem[CSolInfo::kRegr].size()) + 1;
+  const struct {
+    const char* what;
+    Bytes from, to;
+  } damages[] = {
+      {"a score id naming labels", Words({fitId}), Words({sol.sampleLabelsId})},
+      {"a score id naming scores of other items", Words({fitId}), Words({speciesScoreId})},
+      {"an axis count beyond its list", Words(axes), Words(moreAxes)},
+      {"a group member far beyond the items", Words({2, 2, 5}), Words({2, 2, 540000000})},
+  };
+  for (const auto& d : damages) EXPECT_FALSE(opens(Replaced(good, d.from, d.to))) << d.what;
+  // The stored solution collection begins with its type, its next serial and two flags.
+  CVarCollection copy;
+  copy.Copy(project.GetSolution());
+  Archive stored;
+  copy.Serialize(stored);
+  const Bytes head(stored.Bytes().begin(), stored.Bytes().begin() + 16);
+  Bytes lowSerial = head;
+  std::memcpy(lowSerial.data() + 4, Words({2}).data(), 4);
+  EXPECT_FALSE(opens(Replaced(good, head, lowSerial))) << "a next serial below the stored ones";
+
+  // A folder or a device is refused, not read without end.
+  for (const fs::path& special : {folder, fs::path("/dev/zero")}) {
+    shell.shown.clear();
+    EXPECT_FALSE(CProjectDoc::Open(special.string(), shell)) << special;
+    EXPECT_EQ(shell.shown.size(), 1u);
+  }
 }
 
 TEST(ProjectDoc, SettingsIdMapAndLogForms) {

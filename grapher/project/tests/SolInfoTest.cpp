@@ -73,6 +73,17 @@ TEST(SolInfo, MissingSectionsAreReportedSampFirst) {
   EXPECT_NE(compact.messages.shown.at(0).text.find("compact layout"), std::string::npos);
 }
 
+TEST(SolInfo, ASectionCutByTheEndOfTheFileIsTruncated) {
+  const std::string spec = Section("Spec", "EIG", {Row(1, "Ab.cd", kFour + "\t 1.00\t 2.00")});
+  const std::string samp = Section("Samp", "", {Row(1, "  R01", kFour + "\t 1.00\t 2.00"), Row(2, "  R02", kFour + "\t 1.00\t 2.00")});
+  SolFile whole(spec + samp);
+  EXPECT_TRUE(whole.Read()) << whole.messages.Texts();
+  SolFile cut(spec + samp.substr(0, samp.find("\n    2\t") + 1));
+  EXPECT_FALSE(cut.Read());
+  EXPECT_NE(cut.messages.Texts().find("Samp scores - the file ends inside the section (truncated)"), std::string::npos)
+      << cut.messages.Texts();
+}
+
 TEST(SolInfo, AxesOriginCentroidAndExtraColumns) {
   const std::string spec = Section("Spec", "EIG", {Row(1, " Abcd .efg", kFour + "\t     0.50\t     3.00"),
                                                    Row(2, " Ijkl .mno", "   0.3000\t   0.1000\t   0.0000\t   0.0000\t     0.00\t     0.00")});

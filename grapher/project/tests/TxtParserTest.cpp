@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "InputFile.h"
 
 #include "TestFiles.h"
 #include "imports/TxtParser.h"
@@ -93,6 +96,21 @@ TEST(TxtParser, NamesLinesAndLineEnds) {
   EXPECT_EQ(empty.reported[0].title, "Error reading file name");
   EXPECT_EQ(empty.reported[0].text, "Line 1 in file " + empty.path + "\r\ndoes not contain valid name for species data file");
   EXPECT_THROW(CTxtParser("/nonexistent/folder/x.con", nullptr), FileOpenError);
+}
+
+TEST(TxtParser, OnlyRegularFilesWithBoundedLines) {
+  // A folder, a device that never ends and a FIFO that would block the open.
+  const std::filesystem::path fifo = testfiles::FreshFolder() / "fifo.con";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {std::string("/dev/zero"), fifo.parent_path().string(), fifo.string()})
+    EXPECT_THROW(CTxtParser(path, nullptr), FileOpenError) << path;
+
+  ParserOn p(" 1\n" + std::string(fmtio::kMaxInputLine + 1, '7') + "\n 2\n");
+  ASSERT_TRUE(p.parser.ReadLine());
+  EXPECT_FALSE(p.parser.ReadLine());
+  EXPECT_FALSE(p.parser.ReadLine());
+  ASSERT_EQ(p.reported.size(), 2u);
+  EXPECT_EQ(p.reported[0].text, "Reading line 2 in file " + p.path + ":\r\nLine too long");
 }
 
 TEST(TxtParser, WeightGroupsAndRanges) {

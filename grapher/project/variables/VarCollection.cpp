@@ -39,7 +39,7 @@ const SerialClass& CVarCollection::Class() {
 }
 
 bool CVarCollection::SetType(int type) {
-  type_ = type & ~0xFFFF;
+  type_ = type & ~kSerialMask;
   return true;
 }
 
@@ -213,6 +213,18 @@ void CVarCollection::Serialize(Archive& archive) {
   for (int& id : floatOrder) id = archive.Read<std::int32_t>();
   if (variableCount < 0 || variableCount > entries || floatCount < 0 || floatCount > orderLength)
     throw ArchiveError(ArchiveError::Kind::BadCount, "Variable counts out of range");
+  // Serials are the low 16 bits of an id and never reused: a next serial at or below a stored
+  // one would let a later variable replace an existing one.
+  if (nextSerial < 1 || nextSerial > kSerialMask + 1)
+    throw ArchiveError(ArchiveError::Kind::BadCount, "Next variable serial out of range");
+  for (const auto& [id, variable] : variables)
+    if ((id & kSerialMask) == 0 || (id & kSerialMask) >= nextSerial)
+      throw ArchiveError(ArchiveError::Kind::BadIndex, "Variable serial at or beyond the next serial");
+  for (int id : floatOrder) {
+    const auto it = variables.find(id);
+    if (it == variables.end() || it->second->GetType() != CVarBase::kFloat)
+      throw ArchiveError(ArchiveError::Kind::BadIndex, "Float order names no float variable");
+  }
 
   type_ = type;
   nextSerial_ = nextSerial;

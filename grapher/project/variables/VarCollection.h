@@ -24,6 +24,7 @@ class CVarCollection : public SerialObject {
   static constexpr int kCreated = 0x3000000;
   static constexpr int kImported = 0x4000000;
   static constexpr int kDiagram = 0x1FF0000;
+  static constexpr int kSerialMask = 0xFFFF;
 
   CVarCollection();
   CVarCollection(const CVarCollection&) = delete;

@@ -116,12 +116,31 @@ TEST(Pastconv, MissingLabelsAreGenerated) {
   EXPECT_FLOAT_EQ(table.value(1, 0), 3.0f);
 }
 
+TEST(Pastconv, SmallValuesKeepANonZeroDigit) {
+  for (const bool condensed : {false, true}) {
+    Options o;
+    o.condensed = condensed;
+    ASSERT_EQ(convert("\tA\tB\nS1\t0.000004\t1\nS2\t2\t0.0000001\n", o), 0);
+    const datafile::DataTable table = readBack();
+    ASSERT_TRUE(table.info.ok) << table.info.message;
+    ASSERT_EQ(table.values.size(), 4u);
+    EXPECT_FLOAT_EQ(table.values[0], 0.000004f) << condensed;
+    EXPECT_FLOAT_EQ(table.values[3], 0.0000001f) << condensed;
+  }
+}
+
 TEST(Pastconv, FailuresSayWhyAndLeaveNoTarget) {
   struct Case {
     std::string text;
     int result;
   };
-  const Case cases[] = {{"\tA\nS1\tx\n", 3}, {"\tA\tB\n", 2}, {"", 2}, {"\tA\nS1\t1e999\n", 3}};
+  const Case cases[] = {{"\tA\nS1\tx\n", 3},
+                       {"\tA\tB\n", 2},
+                       {"", 2},
+                       {"\tA\nS1\t1e999\n", 3},
+                       // A blank line inside the table would be a sample of zeros.
+                       {"\tA\nS1\t1\n\nS2\t2\n", 8},
+                       {"\tA\tB\r\nS1\t1\t2\r\n\t\t\r\nS2\t1\t1\r\n", 8}};
   for (const Case& c : cases) {
     EXPECT_EQ(convert(c.text, Options{}), c.result) << c.text;
     EXPECT_FALSE(fs::exists(folder() / "table.dta"));

@@ -3,10 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <new>
 #include <string>
 #include <string_view>
 
-#include "Allocation.h"
 #include "CalculationStop.h"
 #include "Printed.h"
 
@@ -15,12 +15,15 @@ namespace {
 
 constexpr int kMinimumSamples = 4;
 
-std::vector<std::string> sampleNames(fmtio::LineSource& lines) {
+// The sample names of the first line. A line that begins with a TAB has an empty corner cell
+// above a column of row labels (the shape of spreadsheet exports and merged TAB tables).
+std::vector<std::string> sampleNames(fmtio::LineSource& lines, bool& labelledRows) {
   std::string header;
   if (!lines.next(header)) throw CalculationStop("Error parsing sample names!");
+  labelledRows = !header.empty() && header.front() == '\t';
   std::vector<std::string> names;
   try {
-    std::size_t start = 0;
+    std::size_t start = labelledRows ? 1 : 0;
     for (;;) {
       const std::size_t tab = header.find('\t', start);
       names.push_back(header.substr(start, std::min(tab, header.size()) - start).substr(0, kNameLength));
@@ -47,20 +50,16 @@ bool nextField(std::string_view row, std::size_t& position, std::string_view& fi
   return true;
 }
 
-// A field reads as the number that begins it, in the C locale; a field that does not begin
-// with a number reads as 0. A number no distance can hold (infinite, not a number, or beyond
-// single precision) is refused.
+// A field reads as the number that begins it, in the C locale. A field that does not begin
+// with a number (a label read as a distance) and a number no distance can hold (infinite,
+// not a number, or beyond single precision) are refused.
 bool parseDistance(std::string_view field, float& value) {
   std::size_t start = field.find_first_not_of(" \f\v");
-  if (start == std::string_view::npos) {
-    value = 0.0f;
-    return true;
-  }
+  if (start == std::string_view::npos) return false;
   if (field[start] == '+') ++start;
   double parsed = 0.0;
   const auto [end, error] = std::from_chars(field.data() + start, field.data() + field.size(), parsed);
-  if (error == std::errc::invalid_argument) parsed = 0.0;
-  else if (error != std::errc()) return false;
+  if (error != std::errc()) return false;
   (void)end;
   value = static_cast<float>(parsed);
   return std::isfinite(value);
@@ -70,21 +69,29 @@ bool parseDistance(std::string_view field, float& value) {
 
 DistanceMatrix readDistanceMatrix(fmtio::LineSource& lines) {
   DistanceMatrix matrix;
-  matrix.names = sampleNames(lines);
+  bool labelledRows = false;
+  matrix.names = sampleNames(lines, labelledRows);
   matrix.samples = static_cast<int>(matrix.names.size());
-  const auto n = static_cast<std::size_t>(matrix.samples);
-  matrix.distances = zeroedArray<float>(n, n, "Out of memory allocating distance matrix!");
 
+  // The matrix grows row by row as the file gives them, so a header of many names alone
+  // never claims memory for rows the file does not hold.
   std::string row;
   for (int i = 0; i < matrix.samples; ++i) {
     const int lineNumber = i + 2;
     if (!lines.next(row)) throw CalculationStop(tools::printed("Error reading distance matrix, at row %i!", lineNumber));
     std::size_t position = 0;
-    for (int j = 0; j < matrix.samples; ++j) {
-      std::string_view field;
-      if (!nextField(row, position, field) || !parseDistance(field, matrix.at(i, j)))
-        throw CalculationStop(
-            tools::printed("Error reading distance matrix:\r\nCannot parse column %i on row %i!", j + 1, lineNumber));
+    std::string_view field;
+    if (labelledRows) nextField(row, position, field);
+    try {
+      for (int j = 0; j < matrix.samples; ++j) {
+        float value = 0.0f;
+        if (!nextField(row, position, field) || !parseDistance(field, value))
+          throw CalculationStop(
+              tools::printed("Error reading distance matrix:\r\nCannot parse column %i on row %i!", j + 1, lineNumber));
+        matrix.distances.push_back(value);
+      }
+    } catch (const std::bad_alloc&) {
+      throw CalculationStop("Out of memory allocating distance matrix!");
     }
   }
   return matrix;

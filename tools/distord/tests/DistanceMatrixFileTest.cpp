@@ -44,11 +44,23 @@ TEST(DistanceMatrixFile, ReadsNamesAndRowsWithEitherLineEnd) {
 }
 
 TEST(DistanceMatrixFile, FieldsReadAsTheNumberTheyBeginWith) {
-  const distord::DistanceMatrix m = read("a\tb\tc\td\nx\t+2\t 1.5e1\t3abc\n1\t0\t0\t0\n1\t0\t0\t0\n1\t0\t0\t0\n");
+  const distord::DistanceMatrix m = read("a\tb\tc\td\n0\t+2\t 1.5e1\t3abc\n1\t0\t0\t0\n1\t0\t0\t0\n1\t0\t0\t0\n");
   EXPECT_EQ(m.at(0, 0), 0.0f);
   EXPECT_EQ(m.at(0, 1), 2.0f);
   EXPECT_EQ(m.at(0, 2), 15.0f);
   EXPECT_EQ(m.at(0, 3), 3.0f);
+}
+
+// Rows led by their labels under an empty corner cell, as spreadsheets and merged TAB tables
+// write them: the labels are not distances, so no column shifts.
+TEST(DistanceMatrixFile, RowsLedByTheirLabels) {
+  const distord::DistanceMatrix m =
+      read("\ta\tb\tc\td\nra\t0\t1\t2\t3\nrb\t1\t0\t4\t5\n7\t2\t4\t0\t6\nrd\t3\t5\t6\t0\n");
+  ASSERT_EQ(m.samples, 4);
+  EXPECT_EQ(m.names, (std::vector<std::string>{"a", "b", "c", "d"}));
+  EXPECT_EQ(m.at(0, 3), 3.0f);
+  EXPECT_EQ(m.at(2, 0), 2.0f);  // a numeric label is a label too
+  EXPECT_EQ(m.at(3, 2), 6.0f);
 }
 
 TEST(DistanceMatrixFile, ErrorsNameTheRowByLineNumberAndTheColumn) {
@@ -68,8 +80,18 @@ TEST(DistanceMatrixFile, ErrorsNameTheRowByLineNumberAndTheColumn) {
       {"a\tb\tc\td\n0\t1\tnan\t1\n", "Error reading distance matrix:\r\nCannot parse column 3 on row 2!"},
       {"a\tb\tc\td\n0\t1\t1\t1e39\n", "Error reading distance matrix:\r\nCannot parse column 4 on row 2!"},
       {"a\tb\tc\td\n0\t1\t1\t1e999\n", "Error reading distance matrix:\r\nCannot parse column 4 on row 2!"},
+      // A label where a distance belongs (rows led by labels under a header without a corner cell).
+      {"a\tb\tc\td\nra\t0\t1\t1\t1\n", "Error reading distance matrix:\r\nCannot parse column 1 on row 2!"},
+      {"a\tb\tc\td\n0\tx\t1\t1\n", "Error reading distance matrix:\r\nCannot parse column 2 on row 2!"},
   };
   for (const Case& c : cases) EXPECT_EQ(failure(c.text), c.message) << c.text;
+}
+
+TEST(DistanceMatrixFile, ManyNamesClaimNoMemoryBeforeTheirRows) {
+  // 60,000 names would ask for a 14 GB matrix before a row was read.
+  std::string header = "s";
+  for (int i = 1; i < 60000; ++i) header += "\ts";
+  EXPECT_EQ(failure(header + "\n0\t1\n"), "Error reading distance matrix:\r\nCannot parse column 3 on row 2!");
 }
 
 TEST(DistanceMatrixFile, LongLinesAreReadWhole) {

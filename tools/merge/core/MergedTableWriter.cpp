@@ -1,5 +1,7 @@
 #include "MergedTableWriter.h"
 
+#include <algorithm>
+
 #include "DataFileWriter.h"
 #include "Printed.h"
 #include "SafeFileWriter.h"
@@ -10,12 +12,18 @@ namespace {
 // The most variables a data file may hold for the suite's reader.
 constexpr int kMaxDataFileVariables = 5000;
 
+// A name as a field of the TAB table: a TAB or line end inside it would shift the columns.
+std::string tabField(std::string name) {
+  std::replace_if(name.begin(), name.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+  return name;
+}
+
 void writeTabTable(platform::SafeFileWriter& out, const MergeState& state) {
   std::string line;
-  for (const std::string& name : state.variableNames) line += "\t" + name;
+  for (const std::string& name : state.variableNames) line += "\t" + tabField(name);
   out.write(line + "\n");
   for (int i = 0; i < state.samples; ++i) {
-    line = state.sampleNames[static_cast<std::size_t>(i)];
+    line = tabField(state.sampleNames[static_cast<std::size_t>(i)]);
     for (int v = 0; v < state.merged(); ++v) line += tools::printed("\t%.5f", state.value(i, v));
     out.write(line + "\n");
   }

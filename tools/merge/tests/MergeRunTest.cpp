@@ -209,14 +209,15 @@ TEST(MergeRun, FullFormatHoldsAtMost5000VariablesTheTabTableAnyNumber) {
 }
 
 TEST(MergeRun, TabTableLayout) {
-  const std::string file = dataFile("t.dta", {{1, 0.5f}, {2, 0}, {3, 0.25f}}, {"x", "y"}, {"a", "b", "c"});
+  // A TAB inside a label becomes a blank, so the columns stay in place.
+  const std::string file = dataFile("t.dta", {{1, 0.5f}, {2, 0}, {3, 0.25f}}, {"x\tz", "y"}, {"a\tq", "b", "c"});
   const Outcome outcome = runTool({{file}, 0, true, true}, "merged.txt");
   ASSERT_TRUE(outcome.merged);
   std::ifstream in(outcome.output);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text,
-            "\tx       \ty       \n"
-            "a       \t1.00000\t0.50000\n"
+            "\tx z     \ty       \n"
+            "a q     \t1.00000\t0.50000\n"
             "b       \t2.00000\t0.00000\n"
             "c       \t3.00000\t0.25000\n");
 }

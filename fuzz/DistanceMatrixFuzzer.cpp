@@ -1,0 +1,17 @@
+// The distance tool's matrix file: the input is the file.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "CalculationStop.h"
+#include "DistanceMatrixFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fmtio::TextLineSource lines(std::string_view(reinterpret_cast<const char*>(data), size));
+  try {
+    (void)distord::readDistanceMatrix(lines);
+  } catch (const distord::CalculationStop&) {
+    // A refusal with its message is the expected end of a damaged file.
+  }
+  return 0;
+}

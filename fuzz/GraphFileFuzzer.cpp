@@ -1,0 +1,64 @@
+// The graphing program's graph file: the input is the file. A file that loads is drawn on a
+// screen page and a printer page and exported as Illustrator text, then saved; the saved bytes
+// load again and save to the same bytes.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "GraphFixtures.h"
+#include "draw/RecordingContext.h"
+#include "drawing/gdicache.h"
+
+namespace {
+
+void drawAndExport(graph::CGraphDoc& doc) {
+  draw::FixedTextMeasurer measurer;
+  graph::CGdiCache cache;
+  draw::RecordingContext screen{draw::DeviceProfile{}, measurer};
+  doc.Draw(screen, 0, 0, 800, 600, cache);
+  draw::DeviceProfile printer;
+  printer.printing = true;
+  printer.rasterDisplay = false;
+  draw::RecordingContext print{printer, measurer};
+  doc.Draw(print, 0, 0, 4800, 6800, cache);
+  std::string ai;
+  graph::CRect1 bounds;
+  doc.Layout().WriteAI(ai, graph::CRect1(0, 0, 595, 842), bounds);
+}
+
+}  // namespace
+
+// With GRADIX_FUZZ_SEED set, writes a graph of two small diagrams there as a seed and ends.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  if (const char* seed = std::getenv("GRADIX_FUZZ_SEED")) {
+    graph::CGraphDoc doc;
+    doc.AppendDiagram(graph::testing::HandBuiltDiagram(doc, "Axis"));
+    doc.AppendDiagram(graph::testing::HandBuiltDiagram(doc, "Gradient", true));
+    const std::vector<std::uint8_t> bytes = doc.SaveBytes();
+    std::ofstream(seed, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    std::exit(0);
+  }
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::vector<std::uint8_t> first;
+  {
+    graph::CGraphDoc doc;
+    try {
+      doc.LoadBytes(std::vector<std::uint8_t>(data, data + size));
+    } catch (const grapher::ArchiveError&) {
+      return 0;
+    }
+    drawAndExport(doc);
+    first = doc.SaveBytes();
+  }
+  graph::CGraphDoc again;
+  again.LoadBytes(first);
+  if (again.SaveBytes() != first) std::abort();
+  return 0;
+}

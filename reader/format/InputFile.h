@@ -1,0 +1,33 @@
+#pragma once
+// Reading files that come from outside (shared projects, graphs, CON and data files): only a
+// regular file is read, so a folder, a device such as /dev/zero or a FIFO is refused instead
+// of aborting, reading without end or blocking; a line is bounded in length; and allocation
+// and stream failures become the caller's message, never an uncaught exception.
+#include <cstddef>
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fmtio {
+
+// The longest line a text reader takes: far beyond any line of the suite's files.
+inline constexpr std::size_t kMaxInputLine = 1 << 20;
+
+// Why the path cannot be read as an input file ("not a regular file", "no such file"), or
+// nothing when it is a regular file.
+std::optional<std::string> inputFileProblem(const std::string& path);
+
+// The whole file, or nothing with `error` set: a file that is not regular, cannot be opened
+// or read, or holds more than maxBytes.
+std::optional<std::vector<std::uint8_t>> readInputFile(const std::string& path, std::string& error,
+                                                       std::size_t maxBytes = std::size_t(1) << 30);
+
+enum class LineRead { Line, End, TooLong };
+
+// The next line of the stream without its line end (a CR before the LF is dropped). TooLong
+// when the line holds more than maxLength characters; the stream is then left in the line.
+LineRead readInputLine(std::istream& in, std::string& line, std::size_t maxLength = kMaxInputLine);
+
+}  // namespace fmtio
