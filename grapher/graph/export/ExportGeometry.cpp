@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "document/GraphDoc.h"
+#include "drawing/gdicache.h"
+#include "geometry/RoundNearest.h"
 
 namespace graph {
 
@@ -29,6 +31,20 @@ std::optional<ExportGeometry> SetupBmpRectangles(const CGraphDoc& doc) {
   g.width = static_cast<int>(width);
   g.height = static_cast<int>(height);
   return g;
+}
+
+void DrawPicture(CGraphDoc& doc, const ExportGeometry& geometry, draw::DeviceContext& dc, int deviceWidth,
+                 int deviceHeight) {
+  dc.SetMapMode(draw::kMapIsotropic);
+  dc.GetMapping().SetWindowExt({geometry.width, geometry.height});
+  dc.GetMapping().SetViewportExt({deviceWidth, deviceHeight});
+  CGdiCache cache;
+  const draw::Rect& r = geometry.drawing;
+  doc.Draw(dc, r.left, r.top, r.right, r.bottom, cache);
+}
+
+draw::Size PixelSize(const ExportGeometry& geometry, double dpi) {
+  return {RoundNearest(geometry.width * dpi / 254.0), RoundNearest(geometry.height * dpi / 254.0)};
 }
 
 }  // namespace graph

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "draw/DrawTypes.h"
+#include "draw/DeviceContext.h"
 
 namespace graph {
 
@@ -20,6 +20,14 @@ struct ExportGeometry {
 
 // None when the graph's frame has no width or height (nothing to export).
 std::optional<ExportGeometry> SetupBmpRectangles(const CGraphDoc& doc);
+
+// A drawing pass of the picture onto a device of that many units: the picture's size is the
+// isotropic window, the device the viewport.
+void DrawPicture(CGraphDoc& doc, const ExportGeometry& geometry, draw::DeviceContext& dc, int deviceWidth,
+                 int deviceHeight);
+
+// The pixel size of the picture at dpi.
+draw::Size PixelSize(const ExportGeometry& geometry, double dpi);
 
 // The message for a graph that gives no picture.
 inline constexpr const char* kEmptyGraphMessage = "The graph contains nothing to export!";
