@@ -4,20 +4,12 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "LittleEndian.h"
 #include "document/GraphDoc.h"
 #include "drawing/ColorPalette.h"
 
 namespace graph {
 namespace {
-
-void Put16(std::string& out, unsigned v) {
-  out += static_cast<char>(v & 0xFF);
-  out += static_cast<char>((v >> 8) & 0xFF);
-}
-void Put32(std::string& out, std::uint32_t v) {
-  Put16(out, v & 0xFFFF);
-  Put16(out, v >> 16);
-}
 
 std::size_t Stride(int bitCount, int width) {
   return (static_cast<std::size_t>(bitCount) * width + 31) / 32 * 4;
