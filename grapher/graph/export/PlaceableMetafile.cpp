@@ -13,7 +13,7 @@ using draw::Point;
 
 enum : std::uint16_t {
   kSetBkColor = 0x0201, kSetBkMode = 0x0102, kSetTextColor = 0x0209, kSetTextAlign = 0x012E, kSetWindowOrg = 0x020B,
-  kSetWindowExt = 0x020C, kSelectObject = 0x012D, kDeleteObject = 0x01F0, kCreatePen = 0x02FA, kCreateBrush = 0x02FC,
+  kSetWindowExt = 0x020C, kSetMapMode = 0x0103, kSelectObject = 0x012D, kDeleteObject = 0x01F0, kCreatePen = 0x02FA, kCreateBrush = 0x02FC,
   kCreateFont = 0x02FB, kPolygon = 0x0324, kPolyline = 0x0325, kPolyPolygon = 0x0538, kRectangle = 0x041B,
   kEllipse = 0x0418, kSetPixel = 0x041F, kTextOut = 0x0521,
 };
@@ -59,6 +59,7 @@ class WmfWriter {
     Put16(head, static_cast<std::uint32_t>(slots_.size())), Put32(head, maxRecord_), Put16(head, 0);
     std::string setup;
     std::swap(body_, setup);
+    Simple(kSetMapMode, 8, false);  // anisotropic: the window below maps onto the frame
     Begin(kSetWindowOrg);
     Coord(0), Coord(0);
     End();

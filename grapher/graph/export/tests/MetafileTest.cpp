@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -105,6 +106,23 @@ TEST(PlaceableMetafile, HeaderChecksumUnitsAndRecords) {
   EXPECT_TRUE(polylineSeen);
   EXPECT_EQ(last, 0);
   EXPECT_LE(U32(bits, 12), 28u);  // the largest record: the font
+}
+
+// An independent reader (libwmf's converter, from the install script) turns the file into
+// shapes at the places drawn.
+TEST(PlaceableMetafile, AnIndependentReaderDrawsIt) {
+  if (std::system("command -v wmf2svg > /dev/null 2>&1") != 0) GTEST_SKIP() << "wmf2svg is not installed";
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "wmf-reader";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "s.wmf", std::ios::binary) << PlaceableMetafile(Sample(), kGeometry);
+  const std::string command = "wmf2svg -o '" + (folder / "s.svg").string() + "' '" + (folder / "s.wmf").string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::ifstream in(folder / "s.svg");
+  const std::string svg{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_NE(svg.find("<polyline"), std::string::npos);
+  EXPECT_NE(svg.find("<polygon"), std::string::npos);
+  EXPECT_NE(svg.find(">Abc</text>"), std::string::npos);
+  std::filesystem::remove_all(folder);
 }
 
 TEST(PlaceableMetafile, CoordinatesBeyond16BitsAreRefused) {
