@@ -59,6 +59,15 @@ void BM_PngAt300Dpi(benchmark::State& state) {
 }
 BENCHMARK(BM_PngAt300Dpi)->Unit(benchmark::kMillisecond);
 
+// The encoding alone, to tell it from the drawing.
+void BM_PngEncodingAt300Dpi(benchmark::State& state) {
+  Scene& s = TheScene();
+  const draw::QtTextMeasurer measurer;
+  const auto picture = RenderPicture(s.doc, s.geometry, PixelSize(s.geometry, 300), measurer);
+  for (auto _ : state) benchmark::DoNotOptimize(EncodePng(*picture).bytes.size());
+}
+BENCHMARK(BM_PngEncodingAt300Dpi)->Unit(benchmark::kMillisecond);
+
 void BM_EnhancedMetafile(benchmark::State& state) {
   Scene& s = TheScene();
   const draw::QtTextMeasurer measurer;

@@ -12,7 +12,8 @@ std::optional<PixelImage> RenderPicture(CGraphDoc& doc, const ExportGeometry& ge
                                         const draw::TextMeasurer& measurer) {
   std::optional<PixelImage> picture = AllocatePicture(pixels.cx, pixels.cy);
   if (!picture) return std::nullopt;
-  QImage image(pixels.cx, pixels.cy, QImage::Format_RGB888);
+  // The raster engine's fast format; the rows are repacked below.
+  QImage image(pixels.cx, pixels.cy, QImage::Format_RGB32);
   if (image.isNull()) return std::nullopt;
   image.fill(Qt::white);
   {
@@ -20,9 +21,15 @@ std::optional<PixelImage> RenderPicture(CGraphDoc& doc, const ExportGeometry& ge
     draw::PainterContext dc(painter, draw::PainterContext::ProfileOf(image, false), measurer);
     DrawPicture(doc, geometry, dc, pixels.cx, pixels.cy);
   }
-  const std::size_t rowBytes = static_cast<std::size_t>(pixels.cx) * 3;
-  for (int y = 0; y < pixels.cy; ++y)
-    std::copy_n(image.constScanLine(y), rowBytes, picture->rgb.data() + y * rowBytes);
+  std::uint8_t* out = picture->rgb.data();
+  for (int y = 0; y < pixels.cy; ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < pixels.cx; ++x) {
+      *out++ = static_cast<std::uint8_t>(qRed(row[x]));
+      *out++ = static_cast<std::uint8_t>(qGreen(row[x]));
+      *out++ = static_cast<std::uint8_t>(qBlue(row[x]));
+    }
+  }
   return picture;
 }
 
