@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libpng-dev zlib1g-dev
   xvfb xauth poppler-utils fonts-dejavu-core fonts-noto-mono
+  libwmf-bin
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,108 @@
+#include "BmpFile.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+
+#include "LittleEndian.h"
+#include "document/GraphDoc.h"
+#include "drawing/ColorPalette.h"
+
+namespace graph {
+namespace {
+
+std::size_t Stride(int bitCount, int width) {
+  return (static_cast<std::size_t>(bitCount) * width + 31) / 32 * 4;
+}
+
+std::string Headers(const PixelImage& image, int bitCount, int dpi) {
+  const std::uint32_t colours = bitCount == 8 ? 256 : 0;
+  const std::size_t imageSize = Stride(bitCount, image.width) * image.height;
+  const std::uint32_t offset = 14 + 40 + 4 * colours;
+  const auto perMetre = static_cast<std::uint32_t>(dpi * 39.37008);
+  std::string out;
+  out.reserve(offset + imageSize);
+  out += "BM";
+  Put32(out, static_cast<std::uint32_t>(offset + imageSize));
+  Put16(out, 0);
+  Put16(out, 0);
+  Put32(out, offset);
+  Put32(out, 40);
+  Put32(out, static_cast<std::uint32_t>(image.width));
+  Put32(out, static_cast<std::uint32_t>(image.height));
+  Put16(out, 1);
+  Put16(out, static_cast<unsigned>(bitCount));
+  Put32(out, 0);  // no compression
+  Put32(out, static_cast<std::uint32_t>(imageSize));
+  Put32(out, perMetre);
+  Put32(out, perMetre);
+  Put32(out, colours);
+  Put32(out, 0);
+  return out;
+}
+
+}  // namespace
+
+std::string EncodeBmp24(const PixelImage& image, int dpi) {
+  std::string out = Headers(image, 24, dpi);
+  const std::size_t pad = Stride(24, image.width) - static_cast<std::size_t>(image.width) * 3;
+  for (int y = image.height - 1; y >= 0; --y) {
+    const std::uint8_t* p = image.Row(y);
+    for (int x = 0; x < image.width; ++x, p += 3) {
+      out += static_cast<char>(p[2]);
+      out += static_cast<char>(p[1]);
+      out += static_cast<char>(p[0]);
+    }
+    out.append(pad, '\0');
+  }
+  return out;
+}
+
+std::string EncodeBmp8(const PixelImage& image, int dpi, const std::vector<draw::ColorRef>& palette) {
+  std::string out = Headers(image, 8, dpi);
+  const std::size_t used = std::min<std::size_t>(palette.size(), 256);
+  for (std::size_t i = 0; i < 256; ++i) {
+    const draw::ColorRef c = i < used ? palette[i] : 0;
+    out += static_cast<char>(draw::BlueOf(c));
+    out += static_cast<char>(draw::GreenOf(c));
+    out += static_cast<char>(draw::RedOf(c));
+    out += '\0';
+  }
+  std::unordered_map<std::uint32_t, std::uint8_t> nearest;
+  const auto indexOf = [&](const std::uint8_t* p) {
+    const std::uint32_t key = p[0] | (p[1] << 8) | (p[2] << 16);
+    if (auto it = nearest.find(key); it != nearest.end()) return it->second;
+    std::uint8_t best = 0;
+    int bestDistance = -1;
+    for (std::size_t i = 0; i < used; ++i) {
+      const int dr = p[0] - draw::RedOf(palette[i]);
+      const int dg = p[1] - draw::GreenOf(palette[i]);
+      const int db = p[2] - draw::BlueOf(palette[i]);
+      const int d = dr * dr + dg * dg + db * db;
+      if (bestDistance < 0 || d < bestDistance) {
+        bestDistance = d;
+        best = static_cast<std::uint8_t>(i);
+      }
+    }
+    nearest.emplace(key, best);
+    return best;
+  };
+  const std::size_t pad = Stride(8, image.width) - static_cast<std::size_t>(image.width);
+  for (int y = image.height - 1; y >= 0; --y) {
+    const std::uint8_t* p = image.Row(y);
+    for (int x = 0; x < image.width; ++x, p += 3) out += static_cast<char>(indexOf(p));
+    out.append(pad, '\0');
+  }
+  return out;
+}
+
+std::vector<draw::ColorRef> GraphPalette(const CGraphDoc& doc) {
+  std::vector<draw::ColorRef> colours;
+  doc.CollectColors(colours);
+  CColorPalette palette;
+  for (draw::ColorRef c : colours) palette.AddColor(c & 0x00FFFFFF);
+  palette.CreatePalette();
+  return palette.Palette();
+}
+
+}  // namespace graph

@@ -1,0 +1,25 @@
+#pragma once
+// Device-independent bitmap files of a rendered picture: 24 bits without a colour table, or
+// 8 bits with a 256-entry table; rows bottom-up, each padded to 4 bytes.
+
+#include <string>
+#include <vector>
+
+#include "PixelImage.h"
+#include "draw/DrawTypes.h"
+
+namespace graph {
+
+class CGraphDoc;
+
+std::string EncodeBmp24(const PixelImage& image, int dpi);
+
+// The colour table holds the palette's colours first (at most 256), the rest black; each pixel
+// takes the nearest colour of the palette (squared RGB distance), so antialiased edges fall to
+// the closer of their two colours.
+std::string EncodeBmp8(const PixelImage& image, int dpi, const std::vector<draw::ColorRef>& palette);
+
+// The graph's colours counted by use, most used first, as its views realise them.
+std::vector<draw::ColorRef> GraphPalette(const CGraphDoc& doc);
+
+}  // namespace graph

@@ -1,0 +1,259 @@
+#include <algorithm>
+#include <climits>
+#include <optional>
+
+#include "LittleEndian.h"
+#include "MetafileObjects.h"
+#include "Metafiles.h"
+
+namespace graph {
+namespace {
+
+using draw::DrawCommand;
+using draw::Point;
+
+enum : std::uint32_t {
+  kHeader = 1, kPolygon = 3, kPolyline = 4, kPolyPolyline = 7, kPolyPolygon = 8, kEof = 14, kSetPixel = 15,
+  kSetBkMode = 18, kSetTextAlign = 22, kSetTextColor = 24, kSetBkColor = 25, kSelectObject = 37, kCreatePen = 38,
+  kCreateBrush = 39, kDeleteObject = 40, kEllipse = 42, kRectangle = 43, kCreateFont = 82, kExtTextOutW = 84,
+};
+constexpr std::uint32_t kNullPen = 0x80000008;
+constexpr std::uint32_t kHollowBrush = 0x80000005;
+constexpr std::uint32_t kHeaderSize = 108;
+
+struct Bounds {
+  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+  void Add(Point p) {
+    left = std::min(left, p.x), top = std::min(top, p.y), right = std::max(right, p.x), bottom = std::max(bottom, p.y);
+  }
+  bool Empty() const { return left > right; }
+  void Put(std::string& out) const {
+    const bool e = Empty();
+    PutSigned32(out, e ? 0 : left), PutSigned32(out, e ? 0 : top), PutSigned32(out, e ? -1 : right),
+        PutSigned32(out, e ? -1 : bottom);
+  }
+};
+
+class EmfWriter {
+ public:
+  explicit EmfWriter(const draw::TextMeasurer& measurer) : measurer_(measurer) {}
+
+  void Command(const DrawCommand& c) {
+    Attributes(c);
+    switch (c.kind) {
+      case DrawCommand::Kind::kPolyline: Poly(kPolyline, c.points); break;
+      case DrawCommand::Kind::kPolygon: Poly(kPolygon, c.points); break;
+      case DrawCommand::Kind::kRectangle: Box(kRectangle, c.GetRect()); break;
+      case DrawCommand::Kind::kEllipse: Box(kEllipse, c.GetRect()); break;
+      case DrawCommand::Kind::kFillRect: Box(kRectangle, FillBox(c.GetRect())); break;
+      case DrawCommand::Kind::kFrameRect: Poly(kPolyline, FramePoints(c.GetRect())); break;
+      case DrawCommand::Kind::kPixel: Pixel(c); break;
+      case DrawCommand::Kind::kText: Text(c); break;
+      case DrawCommand::Kind::kStrokePath: Figures(c, kPolyPolyline); break;
+      case DrawCommand::Kind::kFillPath:
+      case DrawCommand::Kind::kStrokeAndFillPath: Figures(c, kPolyPolygon); break;
+    }
+  }
+
+  std::string Finish(const ExportGeometry& g) {
+    Begin(kEof);
+    Put32(body_, 0), Put32(body_, 16), Put32(body_, 20);
+    End();
+    std::string head;
+    const std::u16string description(u"GradPlot for Windows\0Graph\0\0", 28);
+    const std::uint32_t headerRecord = kHeaderSize + static_cast<std::uint32_t>(description.size()) * 2;
+    Put32(head, kHeader), Put32(head, headerRecord);
+    bounds_.Put(head);
+    PutSigned32(head, 0), PutSigned32(head, 0), PutSigned32(head, 10 * g.width + 500),
+        PutSigned32(head, 10 * g.height + 500);
+    Put32(head, 0x464D4520), Put32(head, 0x10000);
+    Put32(head, static_cast<std::uint32_t>(headerRecord + body_.size()));
+    Put32(head, records_ + 1);
+    Put16(head, 7), Put16(head, 0);
+    Put32(head, static_cast<std::uint32_t>(description.size())), Put32(head, kHeaderSize);
+    Put32(head, 0);  // no palette
+    // The reference device: one pixel a tenth of a millimetre.
+    PutSigned32(head, g.width), PutSigned32(head, g.height);
+    PutSigned32(head, std::max(1, g.width / 10)), PutSigned32(head, std::max(1, g.height / 10));
+    Put32(head, 0), Put32(head, 0), Put32(head, 0);  // no pixel format, no OpenGL
+    PutSigned32(head, g.width * 100), PutSigned32(head, g.height * 100);
+    for (char16_t ch : description) Put16(head, ch);
+    return head + body_;
+  }
+
+ private:
+  void Begin(std::uint32_t type) {
+    start_ = body_.size();
+    Put32(body_, type);
+    Put32(body_, 0);
+  }
+  void End() {
+    while ((body_.size() - start_) % 4) body_ += '\0';
+    const auto size = static_cast<std::uint32_t>(body_.size() - start_);
+    for (int i = 0; i < 4; ++i) body_[start_ + 4 + i] = static_cast<char>((size >> (8 * i)) & 0xFF);
+    ++records_;
+  }
+  void Simple(std::uint32_t type, std::uint32_t value) {
+    Begin(type);
+    Put32(body_, value);
+    End();
+  }
+
+  void Attributes(const DrawCommand& c) {
+    if (c.kind == DrawCommand::Kind::kText) {
+      if (!font_ || !(*font_ == c.font)) Font(c.font);
+      if (textColor_ != c.textColor) Simple(kSetTextColor, *(textColor_ = c.textColor));
+      if (textAlign_ != c.textAlign) Simple(kSetTextAlign, *(textAlign_ = c.textAlign));
+    } else {
+      const draw::Pen pen = PenFor(c);
+      if (!pen_ || !(*pen_ == pen)) Pen(pen);
+      const draw::Brush brush = BrushFor(c);
+      if (!brush_ || !(*brush_ == brush)) Brush(brush);
+    }
+    if (bkMode_ != c.bkMode) Simple(kSetBkMode, static_cast<std::uint32_t>(*(bkMode_ = c.bkMode)));
+    if (bkColor_ != c.bkColor) Simple(kSetBkColor, *(bkColor_ = c.bkColor));
+  }
+  // Each kind of object alternates between two handles: the new one is selected before the
+  // old one is deleted.
+  void Replace(std::uint32_t slot, std::uint32_t handle) {
+    Simple(kSelectObject, handle);
+    if (live_[slot]) Simple(kDeleteObject, live_[slot]);
+    live_[slot] = handle;
+  }
+  std::uint32_t NextHandle(std::uint32_t slot) { return live_[slot] == 2 * slot + 1 ? 2 * slot + 2 : 2 * slot + 1; }
+  void Pen(const draw::Pen& pen) {
+    pen_ = pen;
+    if (pen.style == draw::kPenNull) {
+      Simple(kSelectObject, kNullPen);
+      if (live_[0]) Simple(kDeleteObject, live_[0]);
+      live_[0] = 0;
+      return;
+    }
+    const std::uint32_t h = NextHandle(0);
+    Begin(kCreatePen);
+    Put32(body_, h), Put32(body_, static_cast<std::uint32_t>(pen.style));
+    PutSigned32(body_, pen.width), PutSigned32(body_, 0), Put32(body_, pen.color & 0xFFFFFF);
+    End();
+    Replace(0, h);
+  }
+  void Brush(const draw::Brush& brush) {
+    brush_ = brush;
+    if (brush.kind == draw::Brush::Kind::kHollow) {
+      Simple(kSelectObject, kHollowBrush);
+      if (live_[1]) Simple(kDeleteObject, live_[1]);
+      live_[1] = 0;
+      return;
+    }
+    const std::uint32_t h = NextHandle(1);
+    Begin(kCreateBrush);
+    Put32(body_, h), Put32(body_, 0), Put32(body_, brush.color & 0xFFFFFF), Put32(body_, 0);
+    End();
+    Replace(1, h);
+  }
+  void Font(const draw::LogFont& f) {
+    font_ = f;
+    const std::uint32_t h = NextHandle(2);
+    Begin(kCreateFont);
+    Put32(body_, h);
+    PutSigned32(body_, f.height), PutSigned32(body_, f.width), PutSigned32(body_, f.escapement),
+        PutSigned32(body_, f.orientation), PutSigned32(body_, f.weight);
+    for (std::uint8_t b : {f.italic, f.underline, f.strikeOut, f.charSet, f.outPrecision, f.clipPrecision, f.quality,
+                           f.pitchAndFamily})
+      body_ += static_cast<char>(b);
+    for (char ch : f.faceName) Put16(body_, static_cast<unsigned char>(ch));
+    End();
+    Replace(2, h);
+  }
+
+  Bounds BoundsOf(const std::vector<Point>& points) {
+    Bounds b;
+    for (Point p : points) b.Add(p), bounds_.Add(p);
+    return b;
+  }
+  void Poly(std::uint32_t type, const std::vector<Point>& points) {
+    Begin(type);
+    BoundsOf(points).Put(body_);
+    Put32(body_, static_cast<std::uint32_t>(points.size()));
+    for (Point p : points) PutSigned32(body_, p.x), PutSigned32(body_, p.y);
+    End();
+  }
+  void Figures(const DrawCommand& c, std::uint32_t type) {
+    std::vector<std::vector<Point>> figures;
+    std::size_t from = 0;
+    for (std::size_t f = 0; f < c.figureSizes.size(); ++f) {
+      figures.push_back(type == kPolyPolyline ? FigurePoints(c, f, from)
+                                              : std::vector<Point>(c.points.begin() + static_cast<std::ptrdiff_t>(from),
+                                                                   c.points.begin() + static_cast<std::ptrdiff_t>(from + c.figureSizes[f])));
+      from += static_cast<std::size_t>(c.figureSizes[f]);
+    }
+    std::vector<Point> all;
+    for (const auto& f : figures) all.insert(all.end(), f.begin(), f.end());
+    Begin(type);
+    BoundsOf(all).Put(body_);
+    Put32(body_, static_cast<std::uint32_t>(figures.size())), Put32(body_, static_cast<std::uint32_t>(all.size()));
+    for (const auto& f : figures) Put32(body_, static_cast<std::uint32_t>(f.size()));
+    for (Point p : all) PutSigned32(body_, p.x), PutSigned32(body_, p.y);
+    End();
+  }
+  void Box(std::uint32_t type, const draw::Rect& r) {
+    bounds_.Add({r.left, r.top}), bounds_.Add({r.right, r.bottom});
+    Begin(type);
+    PutSigned32(body_, r.left), PutSigned32(body_, r.top), PutSigned32(body_, r.right), PutSigned32(body_, r.bottom);
+    End();
+  }
+  void Pixel(const DrawCommand& c) {
+    bounds_.Add(c.points[0]);
+    Begin(kSetPixel);
+    PutSigned32(body_, c.points[0].x), PutSigned32(body_, c.points[0].y), Put32(body_, c.color & 0xFFFFFF);
+    End();
+  }
+  void Text(const DrawCommand& c) {
+    const Point at = c.points[0];
+    const draw::Size extent = measurer_.Extent(c.font, c.text);
+    bounds_.Add(at), bounds_.Add({at.x + extent.cx, at.y + extent.cy});
+    const auto n = static_cast<std::uint32_t>(c.text.size());
+    const std::uint32_t offString = 76;
+    const std::uint32_t offDx = offString + (2 * n + 3) / 4 * 4;
+    Begin(kExtTextOutW);
+    PutSigned32(body_, 0), PutSigned32(body_, 0), PutSigned32(body_, -1), PutSigned32(body_, -1);
+    Put32(body_, 1);  // compatible graphics mode
+    Put32(body_, 0), Put32(body_, 0);  // scales unused in that mode
+    PutSigned32(body_, at.x), PutSigned32(body_, at.y);
+    Put32(body_, n), Put32(body_, offString), Put32(body_, 0);
+    PutSigned32(body_, 0), PutSigned32(body_, 0), PutSigned32(body_, -1), PutSigned32(body_, -1);
+    Put32(body_, offDx);
+    for (char ch : c.text) Put16(body_, static_cast<unsigned char>(ch));  // Latin-1 bytes
+    while ((body_.size() - start_) % 4) body_ += '\0';
+    int previous = 0;
+    for (std::size_t i = 1; i <= c.text.size(); ++i) {
+      const int width = measurer_.Extent(c.font, std::string_view(c.text).substr(0, i)).cx;
+      PutSigned32(body_, width - previous);
+      previous = width;
+    }
+    End();
+  }
+
+  const draw::TextMeasurer& measurer_;
+  std::string body_;
+  std::size_t start_ = 0;
+  std::uint32_t records_ = 0;
+  Bounds bounds_;
+  std::optional<draw::Pen> pen_;
+  std::optional<draw::Brush> brush_;
+  std::optional<draw::LogFont> font_;
+  std::uint32_t live_[3] = {0, 0, 0};
+  std::optional<draw::ColorRef> textColor_, bkColor_;
+  std::optional<unsigned> textAlign_;
+  std::optional<int> bkMode_;
+};
+
+}  // namespace
+
+std::string EnhancedMetafile(const std::vector<DrawCommand>& commands, const ExportGeometry& geometry,
+                             const draw::TextMeasurer& measurer) {
+  EmfWriter writer(measurer);
+  for (const DrawCommand& c : commands) writer.Command(c);
+  return writer.Finish(geometry);
+}
+
+}  // namespace graph

@@ -1,0 +1,35 @@
+#pragma once
+// What a picture export covers: the drawn objects from the page origin to their right and bottom
+// extent plus a 2.5 mm margin, in tenths of a millimetre with y downwards.
+
+#include <optional>
+
+#include "draw/DeviceContext.h"
+
+namespace graph {
+
+class CGraphDoc;
+
+struct ExportGeometry {
+  // The rectangle the graph is drawn into.
+  draw::Rect drawing;
+  // The picture's size; it replaces the page size for the export.
+  int width = 0;
+  int height = 0;
+};
+
+// None when the graph's frame has no width or height (nothing to export).
+std::optional<ExportGeometry> SetupBmpRectangles(const CGraphDoc& doc);
+
+// A drawing pass of the picture onto a device of that many units: the picture's size is the
+// isotropic window, the device the viewport.
+void DrawPicture(CGraphDoc& doc, const ExportGeometry& geometry, draw::DeviceContext& dc, int deviceWidth,
+                 int deviceHeight);
+
+// The pixel size of the picture at dpi.
+draw::Size PixelSize(const ExportGeometry& geometry, double dpi);
+
+// The message for a graph that gives no picture.
+inline constexpr const char* kEmptyGraphMessage = "The graph contains nothing to export!";
+
+}  // namespace graph

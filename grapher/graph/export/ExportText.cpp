@@ -1,0 +1,37 @@
+#include "ExportText.h"
+
+#include <string_view>
+
+#include "document/GraphDoc.h"
+
+namespace graph {
+
+std::string DefaultExportName(const std::string& pathName, const std::string& title, const std::string& ext) {
+  std::string name = !pathName.empty() ? pathName : !title.empty() ? title : "NewGraph";
+  const std::size_t slash = name.rfind('/');
+  const std::size_t dot = name.rfind('.');
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) name.erase(dot);
+  return name + ext;
+}
+
+std::string ExportContents(const CGraphDoc& doc) {
+  std::string description;
+  if (!doc.GetDescription(description)) return "unknown";
+  const std::size_t first = description.find("\r\n");
+  const std::string line1 = description.substr(0, first);
+  std::string line2;
+  if (first != std::string::npos) line2 = description.substr(first + 2, description.find("\r\n", first + 2) - first - 2);
+  return line1 + "; " + line2;
+}
+
+std::string ExportLogText(const std::string& formatName, const std::string& title, const std::string& contents,
+                          const std::string& path, const std::optional<PixelFacts>& pixels) {
+  std::string text = "Exporting in " + formatName + " a GradPlot graph\r\n  Name: \"" + title + "\"\r\n  Contents: " +
+                     contents + "\r\n Into file \"" + path + "\"";
+  if (pixels)
+    text += "  Resolution: " + std::to_string(pixels->dpi) + " DPI    Size: " + std::to_string(pixels->width) +
+            " pixels wide * " + std::to_string(pixels->height) + " pixels tall";
+  return text + "\r\n";
+}
+
+}  // namespace graph

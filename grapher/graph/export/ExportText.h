@@ -1,0 +1,28 @@
+#pragma once
+// The texts every export shares: the proposed file name and the project-log entry written once
+// the file is complete.
+
+#include <optional>
+#include <string>
+
+namespace graph {
+
+class CGraphDoc;
+
+// The document's path, else its title, else "NewGraph", with its extension replaced by ext
+// (".ai", ".png", ...); the folder stays.
+std::string DefaultExportName(const std::string& pathName, const std::string& title, const std::string& ext);
+
+// The first two lines of the graph's description joined by "; ", or "unknown" without one.
+std::string ExportContents(const CGraphDoc& doc);
+
+// The log entry of an export; the resolution part only for pixel images.
+struct PixelFacts {
+  int dpi = 0;
+  int width = 0;
+  int height = 0;
+};
+std::string ExportLogText(const std::string& formatName, const std::string& title, const std::string& contents,
+                          const std::string& path, const std::optional<PixelFacts>& pixels = std::nullopt);
+
+}  // namespace graph

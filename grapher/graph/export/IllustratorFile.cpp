@@ -1,0 +1,160 @@
+#include "IllustratorFile.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "ExportText.h"
+#include "document/GraphDoc.h"
+#include "files/SafeFileWriter.h"
+#include "geometry/RoundNearest.h"
+#include "services/ShellServices.h"
+
+namespace graph {
+namespace {
+
+constexpr std::array<const char*, 13> kFonts = {
+    "Courier",          "Courier-Bold",         "Courier-BoldOblique", "Courier-Oblique", "Helvetica",
+    "Helvetica-Bold",   "Helvetica-BoldOblique", "Helvetica-Oblique", "SymbolMT",        "Times-Bold",
+    "Times-BoldItalic", "Times-Italic",         "Times-Roman"};
+
+constexpr std::array<const char*, 7> kProcsets = {
+    "Adobe_packedarray 2.0 0",   "Adobe_cmykcolor 1.1 0",    "Adobe_cshow 1.1 0",
+    "Adobe_customcolor 1.0 0",   "Adobe_typography_AI3 1.0 1", "Adobe_pattern_AI3 1.0 0",
+    "Adobe_Illustrator_AI3 1.0 1"};
+
+constexpr const char* kEncoding =
+    "[\n"
+    "39/quotesingle 96/grave 130/quotesinglbase/florin/quotedblbase/ellipsis\n"
+    "/dagger/daggerdbl/circumflex/perthousand/Scaron/guilsinglleft/OE 145/quoteleft\n"
+    "/quoteright/quotedblleft/quotedblright/bullet/endash/emdash/tilde/trademark\n"
+    "/scaron/guilsinglright/oe/dotlessi 159/Ydieresis /space 164/currency 166/brokenbar\n"
+    "168/dieresis/copyright/ordfeminine 172/logicalnot/hyphen/registered/macron/ring\n"
+    "/plusminus/twosuperior/threesuperior/acute/mu 183/periodcentered/cedilla\n"
+    "/onesuperior/ordmasculine 188/onequarter/onehalf/threequarters 192/Agrave\n"
+    "/Aacute/Acircumflex/Atilde/Adieresis/Aring/AE/Ccedilla/Egrave/Eacute\n"
+    "/Ecircumflex/Edieresis/Igrave/Iacute/Icircumflex/Idieresis/Eth/Ntilde\n"
+    "/Ograve/Oacute/Ocircumflex/Otilde/Odieresis/multiply/Oslash/Ugrave\n"
+    "/Uacute/Ucircumflex/Udieresis/Yacute/Thorn/germandbls/agrave/aacute\n"
+    "/acircumflex/atilde/adieresis/aring/ae/ccedilla/egrave/eacute/ecircumflex\n"
+    "/edieresis/igrave/iacute/icircumflex/idieresis/eth/ntilde/ograve/oacute\n"
+    "/ocircumflex/otilde/odieresis/divide/oslash/ugrave/uacute/ucircumflex\n"
+    "/udieresis/yacute/thorn/ydieresis\n"
+    "TE\n";
+
+constexpr const char* kTrailer =
+    "%%PageTrailer\n"
+    "gsave annotatepage grestore showpage\n"
+    "%%Trailer\n"
+    "Adobe_Illustrator_AI3 /terminate get exec\n"
+    "Adobe_pattern_AI3 /terminate get exec\n"
+    "Adobe_typography_AI3 /terminate get exec\n"
+    "Adobe_customcolor /terminate get exec\n"
+    "Adobe_cshow /terminate get exec\n"
+    "Adobe_cmykcolor /terminate get exec\n"
+    "Adobe_packedarray /terminate get exec\n"
+    "%%EOF\n";
+
+std::string Format(const char* format, auto... values) {
+  std::array<char, 256> buffer{};
+  std::snprintf(buffer.data(), buffer.size(), format, values...);
+  return buffer.data();
+}
+
+void FontList(std::string& out, const char* heading) {
+  out += std::string(heading) + kFonts[0] + "\n";
+  for (std::size_t i = 1; i < kFonts.size(); ++i) out += std::string("%%+ ") + kFonts[i] + "\n";
+}
+
+std::string Header(const AiPage& page) {
+  std::string out;
+  FontList(out, "%%DocumentFonts: ");
+  FontList(out, "%%DocumentNeededFonts: ");
+  out += std::string("%%DocumentNeededResources: procset ") + kProcsets[0] + "\n";
+  for (std::size_t i = 1; i < kProcsets.size(); ++i) out += std::string("%%+ procset ") + kProcsets[i] + "\n";
+  out += "%AI3_ColorUsage: Color\n%AI3_DocumentPreview: None\n";
+  const int w = page.width;
+  const int h = page.height;
+  out += Format("%%AI3_TemplateBox: %i %i %i %i\n%%%%PageOrigin:%i %i\n%%AI3_TileBox: %i %i %i %i\n", w / 2, h / 2,
+                w / 2, h / 2, 0, 0, 0, 0, w, h);
+  out += Format("%%AI3_PaperRect:%i %i %i %i\n%%AI3_Margins:%i %i %i %i\n", -18, h + 18, w + 18, -18, 18, -18, -18,
+                18);
+  return out;
+}
+
+std::string PrologAndSetup() {
+  std::string out = "%%EndComments\n%%BeginProlog\n";
+  for (std::size_t i = 0; i < kProcsets.size(); ++i) {
+    out += std::string("%%IncludeResource: procset ") + kProcsets[i] + "\n";
+    if (i == 0) out += "Adobe_packedarray /initialize get exec\n";
+  }
+  out += "%%EndProlog\n%%BeginSetup\n";
+  for (const char* font : kFonts) out += std::string("%%IncludeFont: ") + font + "\n";
+  for (std::size_t i = 1; i < kProcsets.size(); ++i) {
+    const std::string procset = kProcsets[i];
+    out += procset.substr(0, procset.find(' ')) + " /initialize get exec\n";
+  }
+  out += kEncoding;
+  for (const std::string font : kFonts) {
+    const bool symbol = font == "SymbolMT";
+    out += "%AI3_BeginEncoding: _" + font + " " + font + "\n";
+    out += "[/_" + font + "/" + font + (symbol ? " 0 0 0 TZ\n" : " 0 0 1 TZ\n");
+    out += symbol ? "%AI3_EndEncoding TrueType\n" : "%AI3_EndEncoding AdobeType\n";
+  }
+  out += "%%EndSetup\n% General settings\n0 A\n0 O\n1 0 0 0 k\n0 R\n0 0 0 1 K\n0 i\n0 J 0 j 3 w 4 M []0 d\n";
+  return out;
+}
+
+// Text-mode output: every line feed is stored as CR LF.
+std::string WithCrLf(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+AiPage AiPageOf(int paperWidth, int paperHeight) {
+  return {RoundNearest(paperWidth * 0.2777778), RoundNearest(paperHeight * 0.2777778)};
+}
+
+std::string BuildIllustratorFile(const CGraphLayout& layout, const AiPage& page) {
+  const CRect1 pageRect(1, 1, static_cast<float>(page.width - 1), static_cast<float>(page.height - 1));
+  const float cx = page.width / 2.0f;
+  const float cy = page.height / 2.0f;
+  CRect1 bounds(cx, cy, cx, cy);
+  std::string body;
+  // A writer's failure is not reported: the file is completed with what was written.
+  layout.WriteAI(body, pageRect, bounds);
+
+  // The box is known before the header is assembled; the 4-character fields keep the line as
+  // long as a placeholder rewritten in place would be.
+  std::string out = "%!PS-Adobe-3.0\n%%Creator: GradPlot for Windows 4.0\n";
+  out += Format("%%%%BoundingBox: %4i %4i %4i %4i\n", static_cast<int>(std::floor(bounds.left)),
+                static_cast<int>(std::floor(bounds.bottom)), static_cast<int>(std::ceil(bounds.right)),
+                static_cast<int>(std::ceil(bounds.top)));
+  out += "%%DocumentProcessColors: Cyan Magenta Yellow Black\n";
+  out += Header(page);
+  out += PrologAndSetup();
+  out += body;
+  out += kTrailer;
+  return out;
+}
+
+bool ExportIllustrator(CGraphDoc& doc, const std::string& title, const std::string& path) {
+  const AiPage page = AiPageOf(doc.page.pageWidth, doc.page.pageHeight);
+  platform::SafeFileWriter file(path);
+  file.write(WithCrLf(BuildIllustratorFile(doc.Layout(), page)));
+  if (!file.commit()) {
+    Shell().ShowMessage("Cannot create the file!");
+    return false;
+  }
+  Shell().AddToProjectLog(ExportLogText("Adobe Illustrator 3.0 format", title, ExportContents(doc), path), kLogGraph);
+  return true;
+}
+
+}  // namespace graph

@@ -1,0 +1,72 @@
+#include "ImageExport.h"
+
+#include <limits>
+#include <new>
+
+#include "BmpFile.h"
+#include "ExportText.h"
+#include "PngFile.h"
+#include "files/SafeFileWriter.h"
+#include "services/ShellServices.h"
+
+namespace graph {
+namespace {
+
+bool Save(const std::string& path, const std::string& bytes) {
+  platform::SafeFileWriter file(path);
+  file.write(bytes);
+  return file.commit();
+}
+
+}  // namespace
+
+std::optional<PixelImage> AllocatePicture(int width, int height) {
+  if (width <= 0 || height <= 0) return std::nullopt;
+  // Each of the 8-bit file's rows and the 24-bit buffer must stay addressable.
+  if (static_cast<double>(width) * height * 3 > static_cast<double>(std::numeric_limits<std::ptrdiff_t>::max() / 2))
+    return std::nullopt;
+  try {
+    PixelImage image;
+    image.width = width;
+    image.height = height;
+    image.rgb.assign(static_cast<std::size_t>(width) * height * 3, 0xFF);
+    return image;
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  } catch (const std::length_error&) {
+    return std::nullopt;
+  }
+}
+
+bool ExportPng(const CGraphDoc& doc, const std::string& title, const std::string& path, const PixelImage& image,
+               int dpi) {
+  const PngResult png = EncodePng(image);
+  for (const std::string& warning : png.warnings) Shell().ShowMessage(warning);
+  if (!png.ok) {
+    Shell().ShowMessage(png.error);
+    return false;
+  }
+  if (!Save(path, png.bytes)) {
+    Shell().ShowMessage("Cannot create PNG file:\r\n" + path + "!");
+    return false;
+  }
+  Shell().AddToProjectLog(
+      ExportLogText("PNG Format", title, ExportContents(doc), path, PixelFacts{dpi, image.width, image.height}),
+      kLogGraph, true);
+  return true;
+}
+
+bool ExportBmp(const CGraphDoc& doc, const std::string& title, const std::string& path, const PixelImage& image,
+               int dpi, bool trueColour) {
+  const std::string bytes = trueColour ? EncodeBmp24(image, dpi) : EncodeBmp8(image, dpi, GraphPalette(doc));
+  if (!Save(path, bytes)) {
+    Shell().ShowMessage(kBmpFailureMessage);
+    return false;
+  }
+  Shell().AddToProjectLog(ExportLogText("Windows Bitmap Format", title, ExportContents(doc), path,
+                                        PixelFacts{dpi, image.width, image.height}),
+                          kLogGraph, true);
+  return true;
+}
+
+}  // namespace graph

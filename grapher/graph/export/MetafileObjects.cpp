@@ -1,0 +1,47 @@
+#include "MetafileObjects.h"
+
+namespace graph {
+
+using draw::DrawCommand;
+
+draw::Pen PenFor(const DrawCommand& c) {
+  switch (c.kind) {
+    case DrawCommand::Kind::kFillRect:
+    case DrawCommand::Kind::kFillPath:
+      return {draw::kPenNull, 0, 0, false};
+    case DrawCommand::Kind::kFrameRect:
+      return {draw::kPenSolid, 0, c.brush.kind == draw::Brush::Kind::kSolid ? c.brush.color : c.textColor, false};
+    default:
+      return c.pen;
+  }
+}
+
+draw::Brush BrushFor(const DrawCommand& c) {
+  switch (c.kind) {
+    case DrawCommand::Kind::kPolyline:
+    case DrawCommand::Kind::kStrokePath:
+    case DrawCommand::Kind::kFrameRect:
+    case DrawCommand::Kind::kText:
+    case DrawCommand::Kind::kPixel:
+      return draw::Brush::Hollow();
+    default:
+      if (c.brush.kind == draw::Brush::Kind::kPattern) return draw::Brush::Solid(c.textColor);
+      return c.brush;
+  }
+}
+
+draw::Rect FillBox(const draw::Rect& r) { return {r.left, r.top, r.right + 1, r.bottom + 1}; }
+
+std::vector<draw::Point> FramePoints(const draw::Rect& r) {
+  return {{r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}, {r.left, r.top}};
+}
+
+std::vector<draw::Point> FigurePoints(const DrawCommand& c, std::size_t figure, std::size_t from) {
+  const auto size = static_cast<std::size_t>(c.figureSizes[figure]);
+  std::vector<draw::Point> points(c.points.begin() + static_cast<std::ptrdiff_t>(from),
+                                  c.points.begin() + static_cast<std::ptrdiff_t>(from + size));
+  if (figure < c.figureClosed.size() && c.figureClosed[figure] && !points.empty()) points.push_back(points.front());
+  return points;
+}
+
+}  // namespace graph

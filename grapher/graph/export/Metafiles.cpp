@@ -1,0 +1,44 @@
+#include "Metafiles.h"
+
+#include "ExportText.h"
+#include "draw/RecordingContext.h"
+#include "files/SafeFileWriter.h"
+#include "services/ShellServices.h"
+
+namespace graph {
+
+std::vector<draw::DrawCommand> RecordPicture(CGraphDoc& doc, const ExportGeometry& geometry,
+                                             const draw::TextMeasurer& measurer) {
+  draw::DeviceProfile reference;
+  reference.printing = true;
+  reference.rasterDisplay = false;
+  reference.pixelsPerInchX = 254;
+  reference.pixelsPerInchY = 254;
+  draw::RecordingContext dc(reference, measurer);
+  DrawPicture(doc, geometry, dc, geometry.width, geometry.height);
+  return dc.Commands();
+}
+
+bool ExportMetafile(CGraphDoc& doc, const std::string& title, const std::string& path, bool enhanced,
+                    const draw::TextMeasurer& measurer) {
+  const std::optional<ExportGeometry> geometry = SetupBmpRectangles(doc);
+  if (!geometry) {
+    Shell().ShowMessage(kEmptyGraphMessage);
+    return false;
+  }
+  const std::vector<draw::DrawCommand> commands = RecordPicture(doc, *geometry, measurer);
+  const std::string bytes =
+      enhanced ? EnhancedMetafile(commands, *geometry, measurer) : PlaceableMetafile(commands, *geometry);
+  platform::SafeFileWriter file(path);
+  file.write(bytes);
+  if (bytes.empty() || !file.commit()) {
+    Shell().ShowMessage(enhanced ? "Cannot create the file!" : kPlaceableFailureMessage);
+    return false;
+  }
+  Shell().AddToProjectLog(ExportLogText(enhanced ? "Windows Enhanced Metafile Format" : "Windows Placeable Metafile Format",
+                                        title, ExportContents(doc), path),
+                          kLogGraph, true);
+  return true;
+}
+
+}  // namespace graph

@@ -1,0 +1,226 @@
+#include <cmath>
+#include <optional>
+
+#include "LittleEndian.h"
+#include "MetafileObjects.h"
+#include "Metafiles.h"
+
+namespace graph {
+namespace {
+
+using draw::DrawCommand;
+using draw::Point;
+
+enum : std::uint16_t {
+  kSetBkColor = 0x0201, kSetBkMode = 0x0102, kSetTextColor = 0x0209, kSetTextAlign = 0x012E, kSetWindowOrg = 0x020B,
+  kSetWindowExt = 0x020C, kSetMapMode = 0x0103, kSelectObject = 0x012D, kDeleteObject = 0x01F0, kCreatePen = 0x02FA, kCreateBrush = 0x02FC,
+  kCreateFont = 0x02FB, kPolygon = 0x0324, kPolyline = 0x0325, kPolyPolygon = 0x0538, kRectangle = 0x041B,
+  kEllipse = 0x0418, kSetPixel = 0x041F, kTextOut = 0x0521,
+};
+
+// Tenths of a millimetre to thousandths of an inch.
+int Thou(double v) { return static_cast<int>(std::lround(v * 1000.0 / 254.0)); }
+
+class WmfWriter {
+ public:
+  bool Command(const DrawCommand& c) {
+    Attributes(c);
+    switch (c.kind) {
+      case DrawCommand::Kind::kPolyline: Poly(kPolyline, c.points); break;
+      case DrawCommand::Kind::kPolygon: Poly(kPolygon, c.points); break;
+      case DrawCommand::Kind::kRectangle: Box(kRectangle, c.GetRect()); break;
+      case DrawCommand::Kind::kEllipse: Box(kEllipse, c.GetRect()); break;
+      case DrawCommand::Kind::kFillRect: Box(kRectangle, FillBox(c.GetRect())); break;
+      case DrawCommand::Kind::kFrameRect: Poly(kPolyline, FramePoints(c.GetRect())); break;
+      case DrawCommand::Kind::kPixel:
+        Begin(kSetPixel);
+        Put32(body_, c.color & 0xFFFFFF), Coord(c.points[0].y), Coord(c.points[0].x);
+        End();
+        break;
+      case DrawCommand::Kind::kText: Text(c); break;
+      case DrawCommand::Kind::kStrokePath: {
+        std::size_t from = 0;
+        for (std::size_t f = 0; f < c.figureSizes.size(); from += static_cast<std::size_t>(c.figureSizes[f++]))
+          Poly(kPolyline, FigurePoints(c, f, from));
+        break;
+      }
+      case DrawCommand::Kind::kFillPath:
+      case DrawCommand::Kind::kStrokeAndFillPath: PolyPolygon(c); break;
+    }
+    return fits_;
+  }
+
+  std::string Finish(const ExportGeometry& g) {
+    Begin(0);
+    End();
+    std::string head;
+    const auto words = static_cast<std::uint32_t>(9 + body_.size() / 2);
+    Put16(head, 1), Put16(head, 9), Put16(head, 0x0300), Put32(head, words);
+    Put16(head, static_cast<std::uint32_t>(slots_.size())), Put32(head, maxRecord_), Put16(head, 0);
+    std::string setup;
+    std::swap(body_, setup);
+    Simple(kSetMapMode, 8, false);  // anisotropic: the window below maps onto the frame
+    Begin(kSetWindowOrg);
+    Coord(0), Coord(0);
+    End();
+    Begin(kSetWindowExt);
+    Coord(g.height + 50), Coord(g.width + 50);  // the frame of the placeable header
+    End();
+    std::swap(body_, setup);
+    const auto total = static_cast<std::uint32_t>(words + setup.size() / 2);
+    head.replace(6, 4, std::string{static_cast<char>(total & 0xFF), static_cast<char>((total >> 8) & 0xFF),
+                                   static_cast<char>((total >> 16) & 0xFF), static_cast<char>(total >> 24)});
+    return head + setup + body_;
+  }
+
+ private:
+  void Begin(std::uint16_t function) {
+    start_ = body_.size();
+    Put32(body_, 0);
+    Put16(body_, function);
+  }
+  void End() {
+    if ((body_.size() - start_) % 2) body_ += '\0';
+    const auto words = static_cast<std::uint32_t>((body_.size() - start_) / 2);
+    for (int i = 0; i < 4; ++i) body_[start_ + i] = static_cast<char>((words >> (8 * i)) & 0xFF);
+    maxRecord_ = std::max(maxRecord_, words);
+  }
+  // A logical coordinate in the file's unit; false is remembered when it leaves 16 bits.
+  void Coord(int v) {
+    const int t = Thou(v);
+    if (t < -32768 || t > 32767) fits_ = false;
+    PutSigned16(body_, t);
+  }
+  void Simple(std::uint16_t function, std::uint32_t value, bool wide) {
+    Begin(function);
+    wide ? Put32(body_, value) : Put16(body_, value);
+    End();
+  }
+
+  void Attributes(const DrawCommand& c) {
+    if (c.kind == DrawCommand::Kind::kText) {
+      if (!font_ || !(*font_ == c.font)) Font(c.font);
+      if (textColor_ != c.textColor) Simple(kSetTextColor, *(textColor_ = c.textColor) & 0xFFFFFF, true);
+      if (textAlign_ != c.textAlign) Simple(kSetTextAlign, *(textAlign_ = c.textAlign), false);
+    } else {
+      const draw::Pen pen = PenFor(c);
+      if (!pen_ || !(*pen_ == pen)) Pen(pen);
+      const draw::Brush brush = BrushFor(c);
+      if (!brush_ || !(*brush_ == brush)) Brush(brush);
+    }
+    if (bkMode_ != c.bkMode) Simple(kSetBkMode, static_cast<std::uint32_t>(*(bkMode_ = c.bkMode)), false);
+    if (bkColor_ != c.bkColor) Simple(kSetBkColor, *(bkColor_ = c.bkColor) & 0xFFFFFF, true);
+  }
+  // A new object takes the lowest free slot; it is selected before the one it replaces is
+  // deleted, which frees that slot again.
+  std::uint32_t Created() {
+    std::size_t i = 0;
+    while (i < slots_.size() && slots_[i]) ++i;
+    if (i == slots_.size()) slots_.push_back(false);
+    slots_[i] = true;
+    return static_cast<std::uint32_t>(i);
+  }
+  void Replace(std::optional<std::uint32_t>& live, std::uint32_t created) {
+    Simple(kSelectObject, created, false);
+    if (live) {
+      Simple(kDeleteObject, *live, false);
+      slots_[*live] = false;
+    }
+    live = created;
+  }
+  void Pen(const draw::Pen& pen) {
+    pen_ = pen;
+    Begin(kCreatePen);
+    Put16(body_, static_cast<std::uint32_t>(pen.style)), Coord(pen.width), Put16(body_, 0),
+        Put32(body_, pen.color & 0xFFFFFF);
+    End();
+    Replace(livePen_, Created());
+  }
+  void Brush(const draw::Brush& brush) {
+    brush_ = brush;
+    const bool hollow = brush.kind == draw::Brush::Kind::kHollow;
+    Begin(kCreateBrush);
+    Put16(body_, hollow ? 1 : 0), Put32(body_, brush.color & 0xFFFFFF), Put16(body_, 0);
+    End();
+    Replace(liveBrush_, Created());
+  }
+  void Font(const draw::LogFont& f) {
+    font_ = f;
+    Begin(kCreateFont);
+    Coord(f.height), Coord(f.width);
+    PutSigned16(body_, f.escapement), PutSigned16(body_, f.orientation), PutSigned16(body_, f.weight);
+    for (std::uint8_t b : {f.italic, f.underline, f.strikeOut, f.charSet, f.outPrecision, f.clipPrecision, f.quality,
+                           f.pitchAndFamily})
+      body_ += static_cast<char>(b);
+    body_.append(f.faceName.data(), f.faceName.size());
+    End();
+    Replace(liveFont_, Created());
+  }
+
+  void Points(const std::vector<Point>& points) {
+    for (Point p : points) Coord(p.x), Coord(p.y);
+  }
+  void Poly(std::uint16_t function, const std::vector<Point>& points) {
+    Begin(function);
+    Put16(body_, static_cast<std::uint32_t>(points.size()));
+    Points(points);
+    End();
+  }
+  void PolyPolygon(const DrawCommand& c) {
+    Begin(kPolyPolygon);
+    Put16(body_, static_cast<std::uint32_t>(c.figureSizes.size()));
+    for (int size : c.figureSizes) Put16(body_, static_cast<std::uint32_t>(size));
+    Points(c.points);
+    End();
+  }
+  void Box(std::uint16_t function, const draw::Rect& r) {
+    Begin(function);
+    Coord(r.bottom), Coord(r.right), Coord(r.top), Coord(r.left);
+    End();
+  }
+  void Text(const DrawCommand& c) {
+    Begin(kTextOut);
+    Put16(body_, static_cast<std::uint32_t>(c.text.size()));
+    body_ += c.text;
+    if (c.text.size() % 2) body_ += '\0';
+    Coord(c.points[0].y), Coord(c.points[0].x);
+    End();
+  }
+
+  std::string body_;
+  std::size_t start_ = 0;
+  std::uint32_t maxRecord_ = 0;
+  bool fits_ = true;
+  std::vector<bool> slots_;
+  std::optional<std::uint32_t> livePen_, liveBrush_, liveFont_;
+  std::optional<draw::Pen> pen_;
+  std::optional<draw::Brush> brush_;
+  std::optional<draw::LogFont> font_;
+  std::optional<draw::ColorRef> textColor_, bkColor_;
+  std::optional<unsigned> textAlign_;
+  std::optional<int> bkMode_;
+};
+
+}  // namespace
+
+std::string PlaceableMetafile(const std::vector<DrawCommand>& commands, const ExportGeometry& geometry) {
+  WmfWriter writer;
+  for (const DrawCommand& c : commands)
+    if (!writer.Command(c)) return {};
+  const std::string bits = writer.Finish(geometry);
+  // The frame of the enhanced metafile (0.01 mm) in thousandths of an inch.
+  std::string head;
+  Put32(head, 0x9AC6CDD7);
+  Put16(head, 0);
+  PutSigned16(head, 0), PutSigned16(head, 0);
+  PutSigned16(head, (10 * geometry.width + 500) * 1000 / 2540), PutSigned16(head, (10 * geometry.height + 500) * 1000 / 2540);
+  Put16(head, 1000);
+  Put32(head, 0);
+  std::uint16_t checksum = 0;
+  for (std::size_t i = 0; i < 20; i += 2)
+    checksum ^= static_cast<std::uint16_t>(static_cast<unsigned char>(head[i]) | (static_cast<unsigned char>(head[i + 1]) << 8));
+  Put16(head, checksum);
+  return head + bits;
+}
+
+}  // namespace graph

@@ -1,0 +1,17 @@
+#pragma once
+// The graph drawn through the QPainter back end into a picture for the image writers.
+
+#include <optional>
+#include <string>
+
+#include "ExportGeometry.h"
+#include "PixelImage.h"
+#include "draw/TextMeasurer.h"
+
+namespace graph {
+
+// White behind the graph; none when the image cannot be allocated.
+std::optional<PixelImage> RenderPicture(CGraphDoc& doc, const ExportGeometry& geometry, draw::Size pixels,
+                                        const draw::TextMeasurer& measurer);
+
+}  // namespace graph

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "ExportText.h"
+#include "IllustratorFile.h"
+#include "../../tests/GraphFixtures.h"
+#include "services/ShellServices.h"
+
+namespace graph {
+namespace {
+
+class IllustratorFileTest : public ::testing::Test {
+ protected:
+  IllustratorFileTest() {
+    testing::RegisterFakeComponent();
+    StubShell().log.clear();
+    StubShell().messages.clear();
+    folder = std::filesystem::temp_directory_path() /
+             ("aiexport-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::create_directories(folder);
+    doc.page.pageWidth = 2100;
+    doc.page.pageHeight = 2970;
+  }
+  ~IllustratorFileTest() override { std::filesystem::remove_all(folder); }
+
+  static std::string Read(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static std::string LineStarting(const std::string& text, const std::string& start) {
+    const std::size_t at = text.find("\n" + start);
+    if (at == std::string::npos) return {};
+    return text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+  }
+
+  CGraphDoc doc;
+  std::filesystem::path folder;
+};
+
+TEST_F(IllustratorFileTest, A4PageBoxesAndTheEmptyGraphsBox) {
+  const AiPage page = AiPageOf(2100, 2970);
+  EXPECT_EQ(page.width, 583);
+  EXPECT_EQ(page.height, 825);
+  const std::string text = BuildIllustratorFile(doc.Layout(), page);
+  EXPECT_TRUE(text.starts_with("%!PS-Adobe-3.0\n%%Creator: GradPlot for Windows 4.0\n"));
+  const std::string box = LineStarting(text, "%%BoundingBox:");
+  EXPECT_EQ(box, "%%BoundingBox:  291  412  292  413");
+  EXPECT_EQ(box.size(), std::string("%%BoundingBox:    0    0  700  550").size());
+  EXPECT_EQ(LineStarting(text, "%AI3_TemplateBox:"), "%AI3_TemplateBox: 291 412 291 412");
+  EXPECT_EQ(LineStarting(text, "%%PageOrigin:"), "%%PageOrigin:0 0");
+  EXPECT_EQ(LineStarting(text, "%AI3_TileBox:"), "%AI3_TileBox: 0 0 583 825");
+  EXPECT_EQ(LineStarting(text, "%AI3_PaperRect:"), "%AI3_PaperRect:-18 843 601 -18");
+  EXPECT_EQ(LineStarting(text, "%AI3_Margins:"), "%AI3_Margins:18 -18 -18 18");
+  EXPECT_EQ(LineStarting(text, "%%+ procset Adobe_Illustrator_AI3"), "%%+ procset Adobe_Illustrator_AI3 1.0 1");
+  EXPECT_NE(text.find("%AI3_BeginEncoding: _SymbolMT SymbolMT\n[/_SymbolMT/SymbolMT 0 0 0 TZ\n"
+                      "%AI3_EndEncoding TrueType\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("[/_Times-Roman/Times-Roman 0 0 1 TZ\n%AI3_EndEncoding AdobeType\n%%EndSetup\n"),
+            std::string::npos);
+  EXPECT_TRUE(text.ends_with("Adobe_packedarray /terminate get exec\n%%EOF\n"));
+}
+
+TEST_F(IllustratorFileTest, ADiagramIsWrittenOnThePageAndGrowsTheBox) {
+  doc.AppendDiagram(testing::HandBuiltDiagram(doc, "Axis"));
+  const std::string text = BuildIllustratorFile(doc.Layout(), AiPageOf(2100, 2970));
+  const std::size_t body = text.find("0 J 0 j 3 w 4 M []0 d\n");
+  const std::size_t trailer = text.find("%%PageTrailer\n");
+  ASSERT_LT(body, trailer);
+  const std::string objects = text.substr(body, trailer - body);
+  EXPECT_NE(objects.find("GradPlot Diagram"), std::string::npos);
+  EXPECT_NE(objects.find("Symbol"), std::string::npos);
+  // The symbol at (0.3, 0.4) of the page widens the box past the centre point.
+  int left = 0, bottom = 0, right = 0, top = 0;
+  std::istringstream(LineStarting(text, "%%BoundingBox:").substr(14)) >> left >> bottom >> right >> top;
+  EXPECT_LT(left, 291);
+  EXPECT_LT(bottom, 412);
+  EXPECT_GE(right, 292);
+  EXPECT_GE(top, 413);
+}
+
+TEST_F(IllustratorFileTest, TheFileHasCrLfLinesAndIsLoggedOnceSaved) {
+  doc.AppendDiagram(testing::HandBuiltDiagram(doc, "Axis"));
+  const std::filesystem::path path = folder / DefaultExportName("", "", ".ai");
+  EXPECT_EQ(path.filename(), "NewGraph.ai");
+  ASSERT_TRUE(ExportIllustrator(doc, "Graph1", path.string()));
+  const std::string bytes = Read(path);
+  EXPECT_EQ(bytes.size(), [&] {
+    std::size_t lf = 0;
+    for (char c : BuildIllustratorFile(doc.Layout(), AiPageOf(2100, 2970))) lf += c == '\n' ? 2 : 1;
+    return lf;
+  }());
+  for (std::size_t i = bytes.find('\n'); i != std::string::npos; i = bytes.find('\n', i + 1))
+    ASSERT_EQ(bytes[i - 1], '\r') << "at " << i;
+  ASSERT_EQ(StubShell().log.size(), 1u);
+  EXPECT_TRUE(StubShell().log[0].text.starts_with(
+      "Exporting in Adobe Illustrator 3.0 format a GradPlot graph\r\n  Name: \"Graph1\"\r\n  Contents: "));
+  EXPECT_TRUE(StubShell().log[0].text.ends_with(" Into file \"" + path.string() + "\"\r\n"));
+  EXPECT_EQ(StubShell().log[0].type, kLogGraph);
+}
+
+TEST_F(IllustratorFileTest, AFailedSaveShowsTheMessageAndLogsNothing) {
+  EXPECT_FALSE(ExportIllustrator(doc, "G", (folder / "missing" / "g.ai").string()));
+  EXPECT_EQ(StubShell().messages, std::vector<std::string>{"Cannot create the file!"});
+  EXPECT_TRUE(StubShell().log.empty());
+}
+
+TEST(ExportText, NamesContentsAndLogLines) {
+  EXPECT_EQ(DefaultExportName("/data/run.one/graph.grf", "x", ".png"), "/data/run.one/graph.png");
+  EXPECT_EQ(DefaultExportName("", "Graph2", ".wmf"), "Graph2.wmf");
+  EXPECT_EQ(DefaultExportName("/data/run.one/graph", "", ".bmp"), "/data/run.one/graph.bmp");
+  CGraphDoc empty;
+  EXPECT_EQ(ExportContents(empty), "unknown");
+  EXPECT_EQ(ExportLogText("PNG Format", "G", "a; b", "/t/g.png", PixelFacts{300, 10, 20}),
+            "Exporting in PNG Format a GradPlot graph\r\n  Name: \"G\"\r\n  Contents: a; b\r\n Into file "
+            "\"/t/g.png\"  Resolution: 300 DPI    Size: 10 pixels wide * 20 pixels tall\r\n");
+}
+
+}  // namespace
+}  // namespace graph

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "BmpFile.h"
+#include "ExportGeometry.h"
+#include "ImageExport.h"
+#include "PngFile.h"
+#include "../../tests/GraphFixtures.h"
+#include "services/ShellServices.h"
+
+namespace graph {
+namespace {
+
+std::uint32_t U32(const std::string& b, std::size_t at) {
+  std::uint32_t v = 0;
+  std::memcpy(&v, b.data() + at, 4);
+  return v;
+}
+std::uint16_t U16(const std::string& b, std::size_t at) {
+  std::uint16_t v = 0;
+  std::memcpy(&v, b.data() + at, 2);
+  return v;
+}
+
+// A 5 x 3 picture: red top-left, blue bottom-right, the rest white.
+PixelImage Marked() {
+  PixelImage image = *AllocatePicture(5, 3);
+  image.rgb[0] = 255, image.rgb[1] = 0, image.rgb[2] = 0;
+  std::uint8_t* last = image.rgb.data() + image.rgb.size() - 3;
+  last[0] = 0, last[1] = 0, last[2] = 255;
+  return image;
+}
+
+TEST(PngFile, ReadsBackAsRgbWithTheTopRowFirst) {
+  const PngResult png = EncodePng(Marked());
+  ASSERT_TRUE(png.ok) << png.error;
+  png_image read{};
+  read.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_memory(&read, png.bytes.data(), png.bytes.size()));
+  EXPECT_EQ(read.width, 5u);
+  EXPECT_EQ(read.height, 3u);
+  EXPECT_EQ(read.format, static_cast<png_uint_32>(PNG_FORMAT_RGB));
+  std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(read));
+  ASSERT_TRUE(png_image_finish_read(&read, nullptr, pixels.data(), 0, nullptr));
+  EXPECT_EQ(pixels, Marked().rgb);
+  // Header: 8-bit RGB (colour type 2), no interlace.
+  EXPECT_EQ(png.bytes[24], 8);
+  EXPECT_EQ(png.bytes[25], 2);
+  EXPECT_EQ(png.bytes[28], 0);
+  EXPECT_EQ(png.bytes.find("pHYs"), std::string::npos);
+}
+
+TEST(PngFile, LibraryErrorsComeBackAsTheMessage) {
+  PixelImage empty;
+  empty.width = 0;  // libpng refuses a zero width in its header check
+  empty.height = 1;
+  const PngResult png = EncodePng(empty);
+  EXPECT_FALSE(png.ok);
+  EXPECT_TRUE(png.error.starts_with("Error in PNG library:\r\n")) << png.error;
+  EXPECT_TRUE(png.bytes.empty());
+}
+
+TEST(BmpFile, HeadersOffsetsPaddingAndColours) {
+  struct Case {
+    int bits;
+    std::uint32_t offset;
+    std::uint32_t stride;
+  };
+  const PixelImage image = Marked();
+  const std::vector<draw::ColorRef> palette = {draw::Rgb(255, 255, 255), draw::Rgb(255, 0, 0), draw::Rgb(0, 0, 255)};
+  for (const Case c : {Case{24, 54, 16}, Case{8, 1078, 8}}) {
+    SCOPED_TRACE(c.bits);
+    const std::string b = c.bits == 24 ? EncodeBmp24(image, 100) : EncodeBmp8(image, 100, palette);
+    EXPECT_EQ(b.substr(0, 2), "BM");
+    EXPECT_EQ(U32(b, 2), b.size());
+    EXPECT_EQ(U32(b, 10), c.offset);
+    EXPECT_EQ(U32(b, 14), 40u);
+    EXPECT_EQ(U32(b, 18), 5u);
+    EXPECT_EQ(U32(b, 22), 3u);
+    EXPECT_EQ(U16(b, 28), c.bits);
+    EXPECT_EQ(U32(b, 34), c.stride * 3);
+    EXPECT_EQ(U32(b, 38), 3937u);
+    EXPECT_EQ(U32(b, 46), c.bits == 8 ? 256u : 0u);
+    ASSERT_EQ(b.size(), c.offset + c.stride * 3);
+    // The file's first row is the picture's bottom one: blue at its right end.
+    const std::size_t top = c.offset + 2 * c.stride;
+    if (c.bits == 24) {
+      EXPECT_EQ(b.substr(c.offset + 12, 3), std::string("\xFF\0\0", 3));  // B G R
+      EXPECT_EQ(b.substr(top, 3), std::string("\0\0\xFF", 3));
+      EXPECT_EQ(b.substr(c.offset + 15, 1), std::string(1, '\0'));  // padding
+    } else {
+      EXPECT_EQ(b[c.offset + 4], 2);
+      EXPECT_EQ(b[top], 1);
+      EXPECT_EQ(b[top + 1], 0);
+      EXPECT_EQ(b.substr(54 + 4, 4), std::string("\0\0\xFF\0", 4));  // red entry as B G R 0
+    }
+  }
+}
+
+TEST(BmpFile, EightBitPixelsTakeTheNearestPaletteColour) {
+  PixelImage image = *AllocatePicture(2, 1);
+  const std::uint8_t pinkish[] = {250, 40, 30};
+  std::memcpy(image.rgb.data() + 3, pinkish, 3);
+  const std::string b = EncodeBmp8(image, 100, {draw::Rgb(255, 255, 255), draw::Rgb(255, 0, 0)});
+  EXPECT_EQ(b[1078], 0);
+  EXPECT_EQ(b[1079], 1);
+}
+
+class ImageExportTest : public ::testing::Test {
+ protected:
+  ImageExportTest() {
+    StubShell().log.clear();
+    StubShell().messages.clear();
+    folder = std::filesystem::temp_directory_path() /
+             ("imgexport-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::create_directories(folder);
+    doc.page.pageWidth = 2100;
+    doc.page.pageHeight = 2970;
+  }
+  ~ImageExportTest() override { std::filesystem::remove_all(folder); }
+  CGraphDoc doc;
+  std::filesystem::path folder;
+};
+
+TEST_F(ImageExportTest, FilesAreLoggedOnlyWhenSaved) {
+  const std::string png = (folder / "g.png").string();
+  ASSERT_TRUE(ExportPng(doc, "G", png, Marked(), 300));
+  EXPECT_EQ(std::filesystem::file_size(png), EncodePng(Marked()).bytes.size());
+  ASSERT_EQ(StubShell().log.size(), 1u);
+  EXPECT_EQ(StubShell().log[0].text,
+            "Exporting in PNG Format a GradPlot graph\r\n  Name: \"G\"\r\n  Contents: unknown\r\n Into file \"" + png +
+                "\"  Resolution: 300 DPI    Size: 5 pixels wide * 3 pixels tall\r\n");
+  const std::string bmp = (folder / "g.bmp").string();
+  ASSERT_TRUE(ExportBmp(doc, "G", bmp, Marked(), 100, false));
+  EXPECT_EQ(std::filesystem::file_size(bmp), 1078u + 8 * 3);
+  EXPECT_TRUE(StubShell().log[1].text.starts_with("Exporting in Windows Bitmap Format a GradPlot graph\r\n"));
+
+  const std::string missing = (folder / "no" / "g.png").string();
+  EXPECT_FALSE(ExportPng(doc, "G", missing, Marked(), 300));
+  EXPECT_FALSE(ExportBmp(doc, "G", missing, Marked(), 100, true));
+  EXPECT_EQ(StubShell().messages,
+            (std::vector<std::string>{"Cannot create PNG file:\r\n" + missing + "!", kBmpFailureMessage}));
+  EXPECT_EQ(StubShell().log.size(), 2u);
+}
+
+TEST_F(ImageExportTest, PicturesTooLargeOrEmptyAreRefused) {
+  EXPECT_FALSE(AllocatePicture(0, 10));
+  EXPECT_FALSE(AllocatePicture(2000000000, 2000000000));
+  EXPECT_FALSE(SetupBmpRectangles(doc));  // no diagram: an empty frame
+}
+
+TEST_F(ImageExportTest, ThePictureCoversTheFrameAndAMargin) {
+  doc.AppendDiagram(testing::HandBuiltDiagram(doc, "Axis"));
+  const std::optional<ExportGeometry> g = SetupBmpRectangles(doc);
+  ASSERT_TRUE(g);
+  // The frame's bottom-right corner, on the page with y downwards, rounded up plus 2.5 mm.
+  const CRect1 frame = doc.GetBoundingRect();
+  const CScaling s = *frame.CalcTransform1(CRect1(0, 2970, 2100, 0), true, 1);
+  const CPosition corner = CPosition(frame.right, frame.bottom).Transform(s);
+  EXPECT_EQ(g->width, static_cast<int>(std::ceil(corner.x)) + 25);
+  EXPECT_EQ(g->height, static_cast<int>(std::ceil(corner.y)) + 25);
+  EXPECT_LE(g->width, 2100 + 25);
+  EXPECT_LE(g->height, 2970 + 25);
+  EXPECT_LT(g->drawing.left, g->drawing.right);
+  EXPECT_LT(g->drawing.top, g->drawing.bottom);
+}
+
+}  // namespace
+}  // namespace graph

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "Metafiles.h"
+#include "../../tests/GraphFixtures.h"
+#include "draw/RecordingContext.h"
+#include "services/ShellServices.h"
+
+namespace graph {
+namespace {
+
+using draw::Point;
+
+std::uint32_t U32(const std::string& b, std::size_t at) {
+  std::uint32_t v = 0;
+  std::memcpy(&v, b.data() + at, 4);
+  return v;
+}
+std::uint16_t U16(const std::string& b, std::size_t at) {
+  std::uint16_t v = 0;
+  std::memcpy(&v, b.data() + at, 2);
+  return v;
+}
+std::int16_t S16(const std::string& b, std::size_t at) { return static_cast<std::int16_t>(U16(b, at)); }
+
+const draw::FixedTextMeasurer measurer;
+
+// A small drawing: a line, a filled triangle, a text and a closed path of two figures.
+std::vector<draw::DrawCommand> Sample() {
+  draw::RecordingContext dc(draw::DeviceProfile{}, measurer);
+  dc.SelectPen({draw::kPenSolid, 3, draw::Rgb(255, 0, 0), false});
+  dc.Polyline({{0, 0}, {254, 0}, {254, 508}});
+  dc.SelectBrush(draw::Brush::Solid(draw::Rgb(0, 0, 255)));
+  dc.Polygon({{10, 10}, {50, 10}, {30, 40}});
+  dc.TextOut({100, 100}, "Abc");
+  dc.BeginPath();
+  dc.Polyline({{0, 0}, {10, 0}, {10, 10}});
+  dc.CloseFigure();
+  dc.Polyline({{20, 20}, {30, 20}});
+  dc.EndPath();
+  dc.StrokeAndFillPath();
+  return dc.Commands();
+}
+
+const ExportGeometry kGeometry{{0, 0, 1000, 800}, 1025, 825};
+
+TEST(EnhancedMetafile, RecordsChainToTheEndAndTheHeaderCountsThem) {
+  const std::string emf = EnhancedMetafile(Sample(), kGeometry, measurer);
+  ASSERT_GE(emf.size(), 164u);
+  EXPECT_EQ(U32(emf, 0), 1u);
+  EXPECT_EQ(U32(emf, 40), 0x464D4520u);
+  EXPECT_EQ(U32(emf, 48), emf.size());
+  EXPECT_EQ(U32(emf, 32), 10u * 1025 + 500);  // frame right in 0.01 mm
+  std::vector<std::uint32_t> types;
+  for (std::size_t at = 0; at < emf.size();) {
+    const std::uint32_t size = U32(emf, at + 4);
+    ASSERT_TRUE(size >= 8 && size % 4 == 0 && at + size <= emf.size()) << "record at " << at;
+    types.push_back(U32(emf, at));
+    at += size;
+  }
+  EXPECT_EQ(types.size(), U32(emf, 52));
+  EXPECT_EQ(types.back(), 14u);
+  for (std::uint32_t kind : {4u, 3u, 84u, 82u, 8u, 38u, 39u}) EXPECT_NE(std::count(types.begin(), types.end(), kind), 0) << kind;
+  // The description names the program and the picture.
+  const std::size_t description = U32(emf, 64);
+  EXPECT_EQ(U32(emf, 60), 28u);
+  EXPECT_EQ(emf[description], 'G');
+  EXPECT_EQ(emf[description + 42], 'G');  // "Graph" after "GradPlot for Windows" and a NUL
+}
+
+TEST(PlaceableMetafile, HeaderChecksumUnitsAndRecords) {
+  const std::string wmf = PlaceableMetafile(Sample(), kGeometry);
+  ASSERT_GE(wmf.size(), 40u);
+  EXPECT_EQ(U32(wmf, 0), 0x9AC6CDD7u);
+  EXPECT_EQ(U16(wmf, 14), 1000);
+  EXPECT_EQ(U16(wmf, 10), (10 * 1025 + 500) * 1000 / 2540);
+  std::uint16_t checksum = 0;
+  for (std::size_t i = 0; i < 20; i += 2) checksum ^= U16(wmf, i);
+  EXPECT_EQ(U16(wmf, 20), checksum);
+
+  const std::string bits = wmf.substr(22);
+  EXPECT_EQ(U16(bits, 2), 9);
+  EXPECT_EQ(U32(bits, 6) * 2, bits.size());
+  std::size_t at = 18;
+  bool polylineSeen = false;
+  std::uint16_t last = 0xFFFF;
+  while (at < bits.size()) {
+    const std::uint32_t words = U32(bits, at);
+    ASSERT_GE(words, 3u);
+    ASSERT_LE(at + words * 2, bits.size());
+    last = U16(bits, at + 4);
+    if (last == 0x0325 && !polylineSeen) {
+      polylineSeen = true;
+      // 254 tenths of a millimetre are a thousand thousandths of an inch.
+      EXPECT_EQ(U16(bits, at + 6), 3);
+      EXPECT_EQ(S16(bits, at + 12), 1000);
+      EXPECT_EQ(S16(bits, at + 18), 2000);
+    }
+    at += words * 2;
+  }
+  EXPECT_EQ(at, bits.size());
+  EXPECT_TRUE(polylineSeen);
+  EXPECT_EQ(last, 0);
+  EXPECT_LE(U32(bits, 12), 28u);  // the largest record: the font
+}
+
+// An independent reader (libwmf's converter, from the install script) turns the file into
+// shapes at the places drawn.
+TEST(PlaceableMetafile, AnIndependentReaderDrawsIt) {
+  if (std::system("command -v wmf2svg > /dev/null 2>&1") != 0) GTEST_SKIP() << "wmf2svg is not installed";
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "wmf-reader";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "s.wmf", std::ios::binary) << PlaceableMetafile(Sample(), kGeometry);
+  const std::string command = "wmf2svg -o '" + (folder / "s.svg").string() + "' '" + (folder / "s.wmf").string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::ifstream in(folder / "s.svg");
+  const std::string svg{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_NE(svg.find("<polyline"), std::string::npos);
+  EXPECT_NE(svg.find("<polygon"), std::string::npos);
+  EXPECT_NE(svg.find(">Abc</text>"), std::string::npos);
+  std::filesystem::remove_all(folder);
+}
+
+TEST(PlaceableMetafile, CoordinatesBeyond16BitsAreRefused) {
+  draw::RecordingContext dc(draw::DeviceProfile{}, measurer);
+  dc.Polyline({{0, 0}, {100000, 0}});
+  EXPECT_TRUE(PlaceableMetafile(dc.Commands(), kGeometry).empty());
+}
+
+TEST(Metafiles, ExportsOfAGraphAreLoggedOnceSaved) {
+  StubShell().log.clear();
+  StubShell().messages.clear();
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "metafile-export";
+  std::filesystem::create_directories(folder);
+  CGraphDoc doc;
+  doc.page.pageWidth = 2100;
+  doc.page.pageHeight = 2970;
+  EXPECT_FALSE(ExportMetafile(doc, "G", (folder / "g.emf").string(), true, measurer));
+  EXPECT_EQ(StubShell().messages, std::vector<std::string>{kEmptyGraphMessage});
+  doc.AppendDiagram(testing::HandBuiltDiagram(doc, "Axis"));
+  ASSERT_TRUE(ExportMetafile(doc, "G", (folder / "g.emf").string(), true, measurer));
+  ASSERT_TRUE(ExportMetafile(doc, "G", (folder / "g.wmf").string(), false, measurer));
+  EXPECT_FALSE(ExportMetafile(doc, "G", (folder / "no" / "g.wmf").string(), false, measurer));
+  EXPECT_EQ(StubShell().messages.back(), kPlaceableFailureMessage);
+  ASSERT_EQ(StubShell().log.size(), 2u);
+  EXPECT_TRUE(StubShell().log[0].text.starts_with("Exporting in Windows Enhanced Metafile Format a GradPlot graph\r\n"));
+  EXPECT_TRUE(StubShell().log[1].text.starts_with("Exporting in Windows Placeable Metafile Format a GradPlot graph\r\n"));
+  std::ifstream in(folder / "g.wmf", std::ios::binary);
+  char key[4] = {};
+  in.read(key, 4);
+  EXPECT_EQ(std::memcmp(key, "\xD7\xCD\xC6\x9A", 4), 0);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace graph
