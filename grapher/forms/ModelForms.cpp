@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "Clipboard.h"
+#include "GlmOptionsSheet.h"
 #include "glm/GlmModel.h"
 
 namespace gradplot {
@@ -240,6 +241,11 @@ void ResidPlotForm::accept() {
     if (types_[i]->isChecked()) model_.residualType = i;
   model_.plotAgainst = against_[1]->isChecked() ? 1 : 0;
   QDialog::accept();
+}
+
+bool QtModelShell::EditGlmOptions(graph::CGlmOptions& options, const std::string& caption) {
+  GlmOptionsSheet sheet(options, caption, graph::ModelMessages(), showTips_, parent_);
+  return sheet.exec() == QDialog::Accepted;
 }
 
 bool QtModelShell::ShowGlmSummary(const models::CGlmModel& model) {

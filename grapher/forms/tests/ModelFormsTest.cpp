@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTableWidget>
+#include <QTest>
 
 #include "Clipboard.h"
+#include "GlmOptionsSheet.h"
+#include "SettingsPageForms.h"
+#include "SheetFrame.h"
 #include "ModelForms.h"
 #include "RecordingMessages.h"
 #include "document/diagram.h"
@@ -47,6 +53,41 @@ TEST(GlmSummaryForm, ShowsTheFitAndCopiesIt) {
   ASSERT_TRUE(ReadClipboardText(text));
   EXPECT_EQ(text.rfind("Generalized Linear Model\t \nResponse\tCarex\n", 0), 0u);
   EXPECT_NE(text.find("Optimum\t" + form.Texts().optimum + "\n"), std::string::npos);
+}
+
+TEST(GlmOptionsSheet, OkStoresTheCheckedPageAndCancelNothing) {
+  graph::CGlmOptions record;
+  record.degree = 2;
+  record.selection = true;
+  record.entryThreshold = 0.05f;
+  RecordingMessages messages;
+  {
+    GlmOptionsSheet sheet(record, "GLM Options of Carex", messages, true);
+    EXPECT_EQ(sheet.windowTitle(), "GLM Options of Carex");
+    const QTabBar* tabs = sheet.findChild<SheetFrame*>()->Tabs();
+    ASSERT_EQ(tabs->count(), 1);
+    EXPECT_EQ(tabs->tabText(0), "GLM Options");
+    // The page offers the interaction terms, as for a model of two predictors.
+    EXPECT_TRUE(sheet.Page().InteractionEnabled());
+    sheet.PageForm()->Method()->button(1)->click();
+    sheet.reject();
+  }
+  EXPECT_FALSE(record.UsesAic());
+
+  GlmOptionsSheet sheet(record, "GLM Options", messages, true);
+  QLineEdit* threshold = sheet.PageForm()->Threshold();
+  threshold->selectAll();
+  QTest::keyClicks(threshold, "0.5");
+  sheet.accept();
+  EXPECT_NE(sheet.result(), QDialog::Accepted);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(record.entryThreshold, 0.05f);
+  threshold->selectAll();
+  QTest::keyClicks(threshold, "0.01");
+  sheet.accept();
+  EXPECT_EQ(sheet.result(), QDialog::Accepted);
+  EXPECT_EQ(record.entryThreshold, 0.01f);
+  EXPECT_EQ(record.degree, 2);
 }
 
 TEST(ReportForm, ShowsTheReportInAFixedPitchFont) {
