@@ -109,6 +109,8 @@ TEST(RescalingForm, FactorsOutOfRangeAreRefused) {
   RecordingMessages messages;
   RescalingForm form(model, messages);
   EXPECT_FALSE(form.FactorEdit(models::CRescalingDlg::kSamples)->isEnabled());
+  EXPECT_EQ(form.FactorEdit(models::CRescalingDlg::kSamples)->toolTip(),
+            "Coefficient which to multiple original sample scores (incl. centroids) by");
   for (const char* bad : {"0.005", "150"}) {
     form.FactorEdit(models::CRescalingDlg::kSpecies)->setText(bad);
     form.accept();
@@ -127,6 +129,7 @@ TEST(ResidPlotForm, TwoPredictorsAgainstPredictorsKeepLoess) {
   ResidPlotForm form(model, messages);
   EXPECT_EQ(form.Label()->text(), "Residuals");
   EXPECT_FALSE(form.AddLoess()->isEnabled());
+  EXPECT_EQ(form.AgainstFitted()->toolTip(), "Plot predicted values along horizontal axis: XY diagram is always created");
   form.AgainstFitted()->click();
   EXPECT_TRUE(form.AddLoess()->isEnabled());
   form.AddLoess()->setChecked(false);
