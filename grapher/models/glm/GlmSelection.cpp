@@ -19,6 +19,9 @@ struct Candidate {
   bool ok = false;
   int rank = -1;
   double deviance = 0, dispersion = 0, residualDf = 0;
+  // Kept with its standard errors: the chosen candidate becomes the direct fit without a refit.
+  IrlsResult fit;
+  std::vector<std::string> terms;
 };
 
 // The report line's model text for a candidate, with the given tail of numbers.
@@ -41,10 +44,12 @@ bool CGlmModel::SelectStepwise() {
     Candidate c;
     c.design = design;
     const std::string formula = Formula(design.degree, design.interaction);
-    IrlsResult fit;
-    const bool built = ParameterCount(two, design.degree, design.interaction) > 0 && Family();
-    c.ok = built && Estimate(design.degree, design.interaction, true, fit, nullptr) && fit.dispersion >= 1e-15 &&
-           fit.deviance >= -1e-7;
+    IrlsResult& fit = c.fit;
+    const int columns = ParameterCount(two, design.degree, design.interaction);
+    const bool built = columns > 0 && Family();
+    const bool fitted = built && FitDesign(design.degree, design.interaction, false, fit, &c.terms);
+    if (fitted) ReportIrls(FitNames(), columns, fit, false);
+    c.ok = fitted && fit.dispersion >= 1e-15 && fit.deviance >= -1e-7;
     if (c.ok) {
       c.rank = fit.rank;
       c.deviance = fit.deviance;
@@ -115,7 +120,7 @@ bool CGlmModel::SelectStepwise() {
   options_.degree = candidates[selected].design.degree;
   options_.interaction = candidates[selected].design.interaction;
   options_.selection = false;
-  return FitDirect();
+  return FitDirect(&candidates[selected].fit, &candidates[selected].terms, &candidates[0].fit);
 }
 
 }  // namespace models
