@@ -39,10 +39,18 @@ std::string ModelLabel(const GlmCandidate& c, bool two, bool aic) {
 bool CGlmModel::SelectStepwise() {
   SetupFamily();
   const bool two = Second() != nullptr;
-  std::vector<Candidate> candidates;
-  for (const GlmCandidate& design : ListCandidates(options_.degree, options_.interaction, two)) {
-    Candidate c;
+  // Kept from selection to selection on each thread, as the fits' own buffers are: fresh
+  // case-sized results for every candidate cost more in page faults than the fits.
+  thread_local std::vector<Candidate> candidates;
+  const std::vector<GlmCandidate> designs = ListCandidates(options_.degree, options_.interaction, two);
+  candidates.resize(designs.size());
+  for (std::size_t j = 0; j < designs.size(); ++j) {
+    Candidate& c = candidates[j];
+    const GlmCandidate& design = designs[j];
     c.design = design;
+    c.ok = false;
+    c.rank = -1;
+    c.deviance = c.dispersion = c.residualDf = 0;
     const std::string formula = Formula(design.degree, design.interaction);
     IrlsResult& fit = c.fit;
     const int columns = ParameterCount(two, design.degree, design.interaction);
@@ -61,7 +69,6 @@ bool CGlmModel::SelectStepwise() {
       graph::ModelMessages().Show(text, Icon::Exclamation, 557);
       graph::Shell().AddToProjectLog(text + "\r\n", graph::kLogSkipped);
     }
-    candidates.push_back(c);
   }
   if (!candidates[0].ok) {
     bool any = false;

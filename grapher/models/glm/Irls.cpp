@@ -70,6 +70,10 @@ bool FitIrls(const IrlsInput& in, IrlsResult& out) {
   const int n = in.n, p0 = in.columns;
   if (n < 1 || p0 < 1 || !in.family) return false;
   const GlmFamily& family = *in.family;
+  // A result may be reused for the next fit; its case-sized buffers are.
+  out.converged = true;
+  out.errorsFailed = false;
+  out.passes = 0;
   thread_local Workspace ws;
   ws.Prepare(n, p0);
   std::vector<double>&y = ws.y, &a = ws.a, &m = ws.m, &mu = ws.mu, &eta = ws.eta, &deriv = ws.deriv, &z = ws.z,
