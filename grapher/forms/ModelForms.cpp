@@ -14,8 +14,10 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "Clipboard.h"
+#include "GlmOptionsSheet.h"
 #include "glm/GlmModel.h"
 
 namespace gradplot {
@@ -126,14 +128,22 @@ RescalingForm::RescalingForm(models::CRescalingDlg& model, grapher::UserMessages
          "shown. You can change these values , but be aware that you can potentially make the diagram incorrect!"));
   intro->setWordWrap(true);
   layout->addWidget(intro);
-  const std::pair<Set, const char*> groups[] = {
-      {Set::kSpecies, "Species "}, {Set::kSamples, "Samples "}, {Set::kExplanatory, "Explanatory variables "}};
-  for (const auto& [set, title] : groups) {
+  const std::tuple<Set, const char*, const char*> groups[] = {
+      {Set::kSpecies, "Species ", "Coefficient which to multiple original species scores by"},
+      {Set::kSamples, "Samples ", "Coefficient which to multiple original sample scores (incl. centroids) by"},
+      {Set::kExplanatory, "Explanatory variables ", "Coefficeent which to multiple biplot scores of env. variables by"}};
+  const char* rangeTips[] = {"Minimum value on horizontal axis if factor value is 1.0",
+                             "Maximum value on horizontal axis if factor value is 1.0",
+                             "Minimum value on vertical axis if factor value is 1.0",
+                             "Maximum value on vertical axis if factor value is 1.0"};
+  for (const auto& [set, title, factorTip] : groups) {
     auto* box = new QGroupBox(tr(title));
     auto* grid = new QGridLayout(box);
     const bool ranges = model_.HasRanges(set);
     factors_[set] = new QLineEdit(QString::number(model_.Factor(set)));
     auto* factorLabel = new QLabel(tr("Scaling factor:"));
+    factorLabel->setToolTip(tr(factorTip));
+    factors_[set]->setToolTip(tr(factorTip));
     grid->addWidget(factorLabel, 0, 0);
     grid->addWidget(factors_[set], 0, 1);
     const auto texts = model_.RangeTexts(set);
@@ -141,6 +151,8 @@ RescalingForm::RescalingForm(models::CRescalingDlg& model, grapher::UserMessages
     for (int r = 0; r < 2; ++r) {
       auto* from = new QLineEdit(Latin1(texts[2 * r]));
       auto* to = new QLineEdit(Latin1(texts[2 * r + 1]));
+      from->setToolTip(tr(rangeTips[2 * r]));
+      to->setToolTip(tr(rangeTips[2 * r + 1]));
       for (QLineEdit* edit : {from, to}) {
         edit->setReadOnly(true);
         edit->setEnabled(ranges);
@@ -159,6 +171,8 @@ RescalingForm::RescalingForm(models::CRescalingDlg& model, grapher::UserMessages
     layout->addWidget(box);
   }
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  buttons->button(QDialogButtonBox::Ok)->setToolTip(tr("Click to use changed scaling values"));
+  buttons->button(QDialogButtonBox::Cancel)->setToolTip(tr("Click to use the originally suggested scaling factors values"));
   connect(buttons, &QDialogButtonBox::accepted, this, &RescalingForm::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
@@ -186,22 +200,32 @@ ResidPlotForm::ResidPlotForm(models::CResidPlotDlg& model, grapher::UserMessages
   auto* typeBox = new QGroupBox(tr("Residuals Type "));
   auto* typeLayout = new QVBoxLayout(typeBox);
   const char* typeNames[] = {"&Raw residuals", "&Absolute values", "&Square-rooted absolute values"};
+  const char* typeTips[] = {"Use regression residuals as response variable",
+                            "Use absolute value of regression residuals",
+                            "Plot square-roots of absolute residuals: best to check for constant variance"};
   for (int i = 0; i < 3; ++i) {
     types_[i] = new QRadioButton(tr(typeNames[i]));
+    types_[i]->setToolTip(tr(typeTips[i]));
     typeLayout->addWidget(types_[i]);
   }
   types_[model_.residualType]->setChecked(true);
   auto* againstBox = new QGroupBox(tr("Plot Against "));
   auto* againstLayout = new QVBoxLayout(againstBox);
   const char* againstNames[] = {"&Predictor(s)", "&Fitted values"};
+  const char* againstTips[] = {"Use original predictor(s) as predictor(s) in residual plot",
+                               "Plot predicted values along horizontal axis: XY diagram is always created"};
   for (int i = 0; i < 2; ++i) {
     against_[i] = new QRadioButton(tr(againstNames[i]));
+    against_[i]->setToolTip(tr(againstTips[i]));
     againstLayout->addWidget(against_[i]);
     connect(against_[i], &QRadioButton::clicked, this, [this, i] { OnPlotAgainst(i); });
   }
   against_[model_.plotAgainst]->setChecked(true);
   auto* optionsBox = new QGroupBox(tr("Options "));
   auto* optionsLayout = new QGridLayout(optionsBox);
+  loess_->setToolTip(tr("Supplement the residual plot with a loess model"));
+  label_->setToolTip(tr("Here you can change name under which the residual values are stored"));
+  save_->setToolTip(tr("Store a copy of residuals and fitted values among the Imported variables"));
   loess_->setChecked(model_.addLoess);
   loess_->setEnabled(model_.IsLoessEnabled());
   save_->setChecked(model_.save);
@@ -211,6 +235,9 @@ ResidPlotForm::ResidPlotForm(models::CResidPlotDlg& model, grapher::UserMessages
   optionsLayout->addWidget(label_, 1, 1);
   optionsLayout->addWidget(save_, 2, 0, 1, 2);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  buttons->button(QDialogButtonBox::Ok)
+      ->setToolTip(tr("Click to create residual diagnostic plot using choices from this dialog box"));
+  buttons->button(QDialogButtonBox::Cancel)->setToolTip(tr("Cancel creation of residual plot"));
   connect(buttons, &QDialogButtonBox::accepted, this, &ResidPlotForm::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* columns = new QHBoxLayout;
@@ -225,6 +252,9 @@ ResidPlotForm::ResidPlotForm(models::CResidPlotDlg& model, grapher::UserMessages
 void ResidPlotForm::OnPlotAgainst(int choice) {
   model_.addLoess = loess_->isChecked();
   model_.SetPlotAgainst(choice);
+  loess_->setToolTip(tr("Supplement the residual plot with a loess model"));
+  label_->setToolTip(tr("Here you can change name under which the residual values are stored"));
+  save_->setToolTip(tr("Store a copy of residuals and fitted values among the Imported variables"));
   loess_->setChecked(model_.addLoess);
   loess_->setEnabled(model_.IsLoessEnabled());
 }
@@ -240,6 +270,11 @@ void ResidPlotForm::accept() {
     if (types_[i]->isChecked()) model_.residualType = i;
   model_.plotAgainst = against_[1]->isChecked() ? 1 : 0;
   QDialog::accept();
+}
+
+bool QtModelShell::EditGlmOptions(graph::CGlmOptions& options, const std::string& caption) {
+  GlmOptionsSheet sheet(options, caption, graph::ModelMessages(), showTips_, parent_);
+  return sheet.exec() == QDialog::Accepted;
 }
 
 bool QtModelShell::ShowGlmSummary(const models::CGlmModel& model) {

@@ -4,7 +4,6 @@
 // its toolkit-free data, and the models' shell answered by them.
 #include <QDialog>
 #include <array>
-#include <functional>
 
 #include "ModelShell.h"
 #include "UserMessages.h"
@@ -80,16 +79,13 @@ class ResidPlotForm : public QDialog {
   QCheckBox* save_;
 };
 
-// The models' shell in windows. The GLM option sheet holds the model option page; the program
-// passes the function that shows it.
+// The models' shell in windows: the GLM options sheet, the summary, the selection report and the
+// clipboard, over the application's default options and its summary and tooltip settings.
 class QtModelShell : public models::ModelShell {
  public:
-  using OptionSheet = std::function<bool(graph::CGlmOptions&, const std::string&)>;
-  QtModelShell(QWidget* parent, graph::CGlmOptions& defaults, const bool& showModelSummary, OptionSheet sheet)
-      : parent_(parent), defaults_(defaults), showModelSummary_(showModelSummary), sheet_(std::move(sheet)) {}
-  bool EditGlmOptions(graph::CGlmOptions& options, const std::string& caption) override {
-    return sheet_(options, caption);
-  }
+  QtModelShell(QWidget* parent, graph::CGlmOptions& defaults, const bool& showModelSummary, const bool& showTips)
+      : parent_(parent), defaults_(defaults), showModelSummary_(showModelSummary), showTips_(showTips) {}
+  bool EditGlmOptions(graph::CGlmOptions& options, const std::string& caption) override;
   bool ShowGlmSummary(const models::CGlmModel& model) override;
   bool ShowReport(const std::string& report) override;
   bool CopyToClipboard(const std::string& text) override;
@@ -100,7 +96,7 @@ class QtModelShell : public models::ModelShell {
   QWidget* parent_;
   graph::CGlmOptions& defaults_;
   const bool& showModelSummary_;
-  OptionSheet sheet_;
+  const bool& showTips_;
 };
 
 }  // namespace gradplot

@@ -6,6 +6,7 @@
 #include <QListWidget>
 
 #include "DeleteImportForm.h"
+#include "GlmOptionsSheet.h"
 #include "LinkForms.h"
 #include "ModelForms.h"
 #include "document/diagram.h"
@@ -134,6 +135,8 @@ int main(int argc, char** argv) {
     if (model.SetData(diagram, diagram.AddFloatVariable(carex, "Carex nigra"), diagram.AddFloatVariable(axis, "Axis 1"),
                       -1, grapher::CAvailability(0, 12, 1), nullptr, nullptr) &&
         model.Fit()) {
+      gradplot::GlmOptionsSheet sheet(model.Options(), "GLM Options", messages, true);
+      saved = platformtest::saveWindow(sheet, folder, "gradplot-glm-options", false) && saved;
       gradplot::GlmSummaryForm summary(model, messages);
       saved = platformtest::saveWindow(summary, folder, "gradplot-glm-summary", false) && saved;
       gradplot::ReportForm report(models::StubModels().reports.at(0));

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTableWidget>
+#include <QTest>
 
 #include "Clipboard.h"
+#include "GlmOptionsSheet.h"
+#include "SettingsPageForms.h"
+#include "SheetFrame.h"
 #include "ModelForms.h"
 #include "RecordingMessages.h"
 #include "document/diagram.h"
@@ -49,6 +55,41 @@ TEST(GlmSummaryForm, ShowsTheFitAndCopiesIt) {
   EXPECT_NE(text.find("Optimum\t" + form.Texts().optimum + "\n"), std::string::npos);
 }
 
+TEST(GlmOptionsSheet, OkStoresTheCheckedPageAndCancelNothing) {
+  graph::CGlmOptions record;
+  record.degree = 2;
+  record.selection = true;
+  record.entryThreshold = 0.05f;
+  RecordingMessages messages;
+  {
+    GlmOptionsSheet sheet(record, "GLM Options of Carex", messages, true);
+    EXPECT_EQ(sheet.windowTitle(), "GLM Options of Carex");
+    const QTabBar* tabs = sheet.findChild<SheetFrame*>()->Tabs();
+    ASSERT_EQ(tabs->count(), 1);
+    EXPECT_EQ(tabs->tabText(0), "GLM Options");
+    // The page offers the interaction terms, as for a model of two predictors.
+    EXPECT_TRUE(sheet.Page().InteractionEnabled());
+    sheet.PageForm()->Method()->button(1)->click();
+    sheet.reject();
+  }
+  EXPECT_FALSE(record.UsesAic());
+
+  GlmOptionsSheet sheet(record, "GLM Options", messages, true);
+  QLineEdit* threshold = sheet.PageForm()->Threshold();
+  threshold->selectAll();
+  QTest::keyClicks(threshold, "0.5");
+  sheet.accept();
+  EXPECT_NE(sheet.result(), QDialog::Accepted);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(record.entryThreshold, 0.05f);
+  threshold->selectAll();
+  QTest::keyClicks(threshold, "0.01");
+  sheet.accept();
+  EXPECT_EQ(sheet.result(), QDialog::Accepted);
+  EXPECT_EQ(record.entryThreshold, 0.01f);
+  EXPECT_EQ(record.degree, 2);
+}
+
 TEST(ReportForm, ShowsTheReportInAFixedPitchFont) {
   ReportForm form("AIC-BASED MODEL SELECTION\r\nResponse: y\r\n");
   EXPECT_EQ(form.windowTitle(), "Model Selection Report");
@@ -68,6 +109,8 @@ TEST(RescalingForm, FactorsOutOfRangeAreRefused) {
   RecordingMessages messages;
   RescalingForm form(model, messages);
   EXPECT_FALSE(form.FactorEdit(models::CRescalingDlg::kSamples)->isEnabled());
+  EXPECT_EQ(form.FactorEdit(models::CRescalingDlg::kSamples)->toolTip(),
+            "Coefficient which to multiple original sample scores (incl. centroids) by");
   for (const char* bad : {"0.005", "150"}) {
     form.FactorEdit(models::CRescalingDlg::kSpecies)->setText(bad);
     form.accept();
@@ -86,6 +129,7 @@ TEST(ResidPlotForm, TwoPredictorsAgainstPredictorsKeepLoess) {
   ResidPlotForm form(model, messages);
   EXPECT_EQ(form.Label()->text(), "Residuals");
   EXPECT_FALSE(form.AddLoess()->isEnabled());
+  EXPECT_EQ(form.AgainstFitted()->toolTip(), "Plot predicted values along horizontal axis: XY diagram is always created");
   form.AgainstFitted()->click();
   EXPECT_TRUE(form.AddLoess()->isEnabled());
   form.AddLoess()->setChecked(false);

@@ -46,7 +46,7 @@ bool BuildDesign(const std::vector<float>& first, const std::vector<float>* seco
   const int columns = ParameterCount(two, degree, interaction);
   if (columns == 0) return false;
   const std::size_t n = first.size();
-  design.assign(n * columns, 0.0);
+  design.resize(n * columns);  // every element is written below
   double row[kMaxDesignColumns];
   for (std::size_t i = 0; i < n; ++i) {
     DesignRow(first[i], two ? (*second)[i] : 0.0, two, degree, interaction, row);

@@ -76,7 +76,7 @@ IrlsInput CGlmModel::PrepareInput(bool skipErrors) const {
   in.family = Family();
   in.n = CaseCount();
   in.skipErrors = skipErrors;
-  in.names = ResponseName() + " ~ " + FirstName() + (Second() ? " + " + SecondName() : std::string());
+  in.names = FitNames();
   in.y.assign(Response().begin(), Response().end());
   const bool binomial = options_.family == graph::kFamilyBinomial;
   if (binomial && options_.binomialTotalMode == graph::kBinarize)
@@ -93,8 +93,12 @@ IrlsInput CGlmModel::PrepareInput(bool skipErrors) const {
   return in;
 }
 
-bool CGlmModel::Estimate(int degree, bool interaction, bool skipErrors, IrlsResult& result,
-                         std::vector<std::string>* names) const {
+std::string CGlmModel::FitNames() const {
+  return ResponseName() + " ~ " + FirstName() + (Second() ? " + " + SecondName() : std::string());
+}
+
+bool CGlmModel::FitDesign(int degree, bool interaction, bool skipErrors, IrlsResult& result,
+                          std::vector<std::string>* names) const {
   thread_local std::vector<double> design;  // kept, as the fit's own buffers are
   std::vector<std::string> terms;
   if (!BuildDesign(First(), Second(), degree, interaction, FirstName(), SecondName(), design, terms)) return false;
@@ -102,10 +106,18 @@ bool CGlmModel::Estimate(int degree, bool interaction, bool skipErrors, IrlsResu
   in.columns = ParameterCount(Second() != nullptr, degree, interaction);
   in.design = design.data();
   if (names) *names = terms;
-  return EstimateIrls(in, result);
+  return FitIrls(in, result);
 }
 
-bool CGlmModel::FitDirect() {
+bool CGlmModel::Estimate(int degree, bool interaction, bool skipErrors, IrlsResult& result,
+                         std::vector<std::string>* names) const {
+  if (!FitDesign(degree, interaction, skipErrors, result, names)) return false;
+  ReportIrls(FitNames(), ParameterCount(Second() != nullptr, degree, interaction), result, !skipErrors);
+  return true;
+}
+
+bool CGlmModel::FitDirect(const IrlsResult* made, const std::vector<std::string>* madeNames,
+                          const IrlsResult* madeNull) {
   SetupFamily();
   const std::string formula = Formula(options_.degree, options_.interaction);
   const int columns = ParameterCount(Second() != nullptr, options_.degree, options_.interaction);
@@ -115,7 +127,12 @@ bool CGlmModel::FitDirect() {
   }
   IrlsResult fit;
   std::vector<std::string> names;
-  if (!Estimate(options_.degree, options_.interaction, false, fit, &names)) {
+  if (made) {
+    fit = *made;
+    names = *madeNames;
+    ReportIrls(FitNames(), columns, fit, true);
+  }
+  if (!made && !Estimate(options_.degree, options_.interaction, false, fit, &names)) {
     const std::string text = grapher::Format("GLM estimation failed: %s\r\n", formula.c_str());
     LogError(text);
     graph::ModelMessages().Show(text, Icon::Exclamation, 0);
@@ -141,7 +158,11 @@ bool CGlmModel::FitDirect() {
   residuals.assign(fit.residuals.begin(), fit.residuals.end());
 
   IrlsResult null;
-  const bool nullFitted = Estimate(0, false, true, null, nullptr);
+  if (madeNull) {
+    null = *madeNull;
+    ReportIrls(FitNames(), 1, null, false);
+  }
+  const bool nullFitted = madeNull || Estimate(0, false, true, null, nullptr);
   nullDeviance = nullFitted ? null.deviance : -1;
   SetStatistics(nullFitted);
   return true;

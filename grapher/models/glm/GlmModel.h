@@ -40,7 +40,7 @@ class CGlmModel : public CGlmOrGamModel {
   graph::CGlmOptions& Options() { return options_; }
 
   // The fit as the options specify it.
-  bool FitDirect();
+  bool FitDirect() { return FitDirect(nullptr, nullptr, nullptr); }
   // Chooses degree and interaction among nested candidates, then fits the chosen one directly.
   bool SelectStepwise();
   // The inverse link of the linear predictor at one point.
@@ -49,9 +49,16 @@ class CGlmModel : public CGlmOrGamModel {
   std::string Formula(int degree, bool interaction) const;
 
  private:
-  // One fit of the given design on the model's data, as the options prepare it.
+  // One fit of the given design on the model's data, as the options prepare it, and its report.
   bool Estimate(int degree, bool interaction, bool skipErrors, IrlsResult& result, std::vector<std::string>* names) const;
+  // The same fit, silent.
+  bool FitDesign(int degree, bool interaction, bool skipErrors, IrlsResult& result, std::vector<std::string>* names) const;
+  // The direct fit, taking the fits of the options' design (with standard errors and term names)
+  // and of the null model from a selection that made them already; null ones are made here.
+  bool FitDirect(const IrlsResult* made, const std::vector<std::string>* madeNames, const IrlsResult* madeNull);
   IrlsInput PrepareInput(bool skipErrors) const;
+  // "response ~ first[ + second]" as the fit's log lines name it.
+  std::string FitNames() const;
   // The dispersion, F, its probability and AIC from the fit and null deviance.
   void SetStatistics(bool nullFitted);
 

@@ -19,6 +19,9 @@ struct Candidate {
   bool ok = false;
   int rank = -1;
   double deviance = 0, dispersion = 0, residualDf = 0;
+  // Kept with its standard errors: the chosen candidate becomes the direct fit without a refit.
+  IrlsResult fit;
+  std::vector<std::string> terms;
 };
 
 // The report line's model text for a candidate, with the given tail of numbers.
@@ -36,15 +39,25 @@ std::string ModelLabel(const GlmCandidate& c, bool two, bool aic) {
 bool CGlmModel::SelectStepwise() {
   SetupFamily();
   const bool two = Second() != nullptr;
-  std::vector<Candidate> candidates;
-  for (const GlmCandidate& design : ListCandidates(options_.degree, options_.interaction, two)) {
-    Candidate c;
+  // Kept from selection to selection on each thread, as the fits' own buffers are: fresh
+  // case-sized results for every candidate cost more in page faults than the fits.
+  thread_local std::vector<Candidate> candidates;
+  const std::vector<GlmCandidate> designs = ListCandidates(options_.degree, options_.interaction, two);
+  candidates.resize(designs.size());
+  for (std::size_t j = 0; j < designs.size(); ++j) {
+    Candidate& c = candidates[j];
+    const GlmCandidate& design = designs[j];
     c.design = design;
+    c.ok = false;
+    c.rank = -1;
+    c.deviance = c.dispersion = c.residualDf = 0;
     const std::string formula = Formula(design.degree, design.interaction);
-    IrlsResult fit;
-    const bool built = ParameterCount(two, design.degree, design.interaction) > 0 && Family();
-    c.ok = built && Estimate(design.degree, design.interaction, true, fit, nullptr) && fit.dispersion >= 1e-15 &&
-           fit.deviance >= -1e-7;
+    IrlsResult& fit = c.fit;
+    const int columns = ParameterCount(two, design.degree, design.interaction);
+    const bool built = columns > 0 && Family();
+    const bool fitted = built && FitDesign(design.degree, design.interaction, false, fit, &c.terms);
+    if (fitted) ReportIrls(FitNames(), columns, fit, false);
+    c.ok = fitted && fit.dispersion >= 1e-15 && fit.deviance >= -1e-7;
     if (c.ok) {
       c.rank = fit.rank;
       c.deviance = fit.deviance;
@@ -56,7 +69,6 @@ bool CGlmModel::SelectStepwise() {
       graph::ModelMessages().Show(text, Icon::Exclamation, 557);
       graph::Shell().AddToProjectLog(text + "\r\n", graph::kLogSkipped);
     }
-    candidates.push_back(c);
   }
   if (!candidates[0].ok) {
     bool any = false;
@@ -115,7 +127,7 @@ bool CGlmModel::SelectStepwise() {
   options_.degree = candidates[selected].design.degree;
   options_.interaction = candidates[selected].design.interaction;
   options_.selection = false;
-  return FitDirect();
+  return FitDirect(&candidates[selected].fit, &candidates[selected].terms, &candidates[0].fit);
 }
 
 }  // namespace models

@@ -66,10 +66,14 @@ bool Covariances(const Workspace& ws, int n, int rank, const std::vector<int>& p
 
 }  // namespace
 
-bool EstimateIrls(const IrlsInput& in, IrlsResult& out) {
+bool FitIrls(const IrlsInput& in, IrlsResult& out) {
   const int n = in.n, p0 = in.columns;
   if (n < 1 || p0 < 1 || !in.family) return false;
   const GlmFamily& family = *in.family;
+  // A result may be reused for the next fit; its case-sized buffers are.
+  out.converged = true;
+  out.errorsFailed = false;
+  out.passes = 0;
   thread_local Workspace ws;
   ws.Prepare(n, p0);
   std::vector<double>&y = ws.y, &a = ws.a, &m = ws.m, &mu = ws.mu, &eta = ws.eta, &deriv = ws.deriv, &z = ws.z,
@@ -138,8 +142,6 @@ bool EstimateIrls(const IrlsInput& in, IrlsResult& out) {
   std::vector<double>& passWeights = ws.passWeights;
   passWeights = w;
   reweight();
-  if (!out.converged)
-    graph::Shell().AddToProjectLog("Convergence not obtained in GLM estimation: " + in.names + "!\r\n", graph::kLogSkipped);
 
   out.deviance = dev;
   out.rank = rank;
@@ -147,10 +149,6 @@ bool EstimateIrls(const IrlsInput& in, IrlsResult& out) {
   out.residualDf = n - zeroWeights - rank;
   out.coefficients.assign(p0, 0.0);
   for (std::size_t j = 0; j < passColumns.size(); ++j) out.coefficients[passColumns[j]] = passCoefficients[j];
-  if (rank < p0)
-    graph::ModelMessages().Show(
-        grapher::Format("%i regression parameter(s) cannot be\r\n estimated because of collinearities", p0 - rank),
-        grapher::UserMessages::Icon::Exclamation, 562);
   double pearson = 0;
   for (int i = 0; i < n; ++i) pearson += w[i] * (z[i] - eta[i]) * (z[i] - eta[i]);
   out.dispersion = out.residualDf > 0 ? pearson / out.residualDf : -1;
@@ -167,10 +165,26 @@ bool EstimateIrls(const IrlsInput& in, IrlsResult& out) {
     for (int i = 0; i < rank; ++i) out.variances[passColumns[ws.jpvt[i] - 1]] = -1;
     return true;
   }
-  if (!Covariances(ws, n, rank, passColumns, scale, p0, out))
+  out.errorsFailed = !Covariances(ws, n, rank, passColumns, scale, p0, out);
+  return true;
+}
+
+void ReportIrls(const std::string& names, int columns, const IrlsResult& fit, bool withErrors) {
+  if (!fit.converged)
+    graph::Shell().AddToProjectLog("Convergence not obtained in GLM estimation: " + names + "!\r\n", graph::kLogSkipped);
+  if (fit.rank < columns)
+    graph::ModelMessages().Show(
+        grapher::Format("%i regression parameter(s) cannot be\r\n estimated because of collinearities", columns - fit.rank),
+        grapher::UserMessages::Icon::Exclamation, 562);
+  if (withErrors && fit.errorsFailed)
     graph::Shell().AddToProjectLog(
-        "Error with GLM: " + in.names + "!\r\n Cannot estimate standard errors of model parameters!\r\n",
+        "Error with GLM: " + names + "!\r\n Cannot estimate standard errors of model parameters!\r\n",
         graph::kLogFailure);
+}
+
+bool EstimateIrls(const IrlsInput& in, IrlsResult& out) {
+  if (!FitIrls(in, out)) return false;
+  ReportIrls(in.names, in.columns, out, !in.skipErrors);
   return true;
 }
 

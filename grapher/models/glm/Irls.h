@@ -36,10 +36,18 @@ struct IrlsResult {
   std::vector<double> mu;           // fitted means, except without standard errors
   std::vector<double> residuals;    // deviance residuals, likewise
   bool converged = true;
-  int passes = 0;  // least-squares passes made
+  bool errorsFailed = false;  // the standard errors could not be estimated
+  int passes = 0;             // least-squares passes made
 };
 
-// False when the family's start refuses the data or there is nothing to fit.
+// The fit alone, silent; false when the family's start refuses the data or there is nothing to
+// fit.
+bool FitIrls(const IrlsInput& in, IrlsResult& out);
+// What a fit tells the user and the project log: no convergence, parameters left out for
+// collinearity and, when its standard errors were asked for, their failure. A fit kept for reuse
+// reports again where it is used, as a fresh fit would.
+void ReportIrls(const std::string& names, int columns, const IrlsResult& fit, bool withErrors);
+// FitIrls, then ReportIrls of a successful fit.
 bool EstimateIrls(const IrlsInput& in, IrlsResult& out);
 
 }  // namespace models

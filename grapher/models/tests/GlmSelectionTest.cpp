@@ -52,6 +52,36 @@ TEST_F(Selection, AFlatLinearTermDoesNotEndTheScan) {
   EXPECT_EQ(model.Options().degree, 2);
 }
 
+TEST_F(Selection, TheChosenModelIsTheDirectFitOfItsDesign) {
+  std::vector<float> x, y;
+  Hump(x, y);
+  for (const bool aic : {false, true}) {
+    CGlmModel selected, direct;
+    for (CGlmModel* model : {&selected, &direct}) {
+      model->Options().family = graph::kFamilyGammaLog;
+      model->Options().entryThreshold = aic ? graph::CGlmOptions::kAicThreshold : 0.05f;
+      ASSERT_TRUE(Load(*model, y, x));
+    }
+    selected.Options().selection = true;
+    selected.Options().degree = 3;
+    ASSERT_TRUE(selected.Fit());
+    direct.Options().degree = selected.Options().degree;
+    ASSERT_TRUE(direct.Fit());
+    EXPECT_GE(selected.Options().degree, 2) << aic;  // a curve, not the null model
+    EXPECT_EQ(selected.termNames, direct.termNames);
+    EXPECT_EQ(selected.fitted, direct.fitted);
+    EXPECT_EQ(selected.residuals, direct.residuals);
+    for (int i = 0; i < kCoefficientSlots; ++i) {
+      EXPECT_EQ(selected.coefficients[i], direct.coefficients[i]) << i;
+      EXPECT_EQ(selected.variances[i], direct.variances[i]) << i;
+    }
+    EXPECT_EQ(selected.covariance23, direct.covariance23);
+    EXPECT_EQ(selected.nullDeviance, direct.nullDeviance);
+    EXPECT_EQ(selected.f, direct.f);
+    EXPECT_EQ(selected.aic, direct.aic);
+  }
+}
+
 TEST_F(Selection, AicTieKeepsTheSmallerModel) {
   // Two distinct x: the quadratic candidate is the linear one again, with the same AIC.
   CGlmModel model;
