@@ -2,7 +2,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFontDatabase>
+#include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,6 +17,7 @@
 #include <tuple>
 
 #include "Clipboard.h"
+#include "FixedPitchFont.h"
 #include "GlmOptionsSheet.h"
 #include "glm/GlmModel.h"
 
@@ -28,15 +29,6 @@ QString Latin1(const std::string& s) { return QString::fromLatin1(s.c_str()); }
 std::string Bytes(const QString& s) { return s.toLatin1().toStdString(); }
 
 }  // namespace
-
-QFont FixedPitchFont(int points) {
-  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  const QFontMetrics metrics(font);
-  if (metrics.horizontalAdvance(QLatin1Char('i')) != metrics.horizontalAdvance(QLatin1Char('W')))
-    font = QFont(QStringLiteral("DejaVu Sans Mono"));
-  font.setPointSize(points);
-  return font;
-}
 
 GlmSummaryForm::GlmSummaryForm(const models::CGlmModel& model, grapher::UserMessages& messages, QWidget* parent)
     : QDialog(parent), texts_(models::MakeGlmSummary(model)), messages_(messages), table_(new QTableWidget) {
@@ -103,7 +95,9 @@ void GlmSummaryForm::Copy() {
 ReportForm::ReportForm(const std::string& report, QWidget* parent) : QDialog(parent), text_(new QPlainTextEdit) {
   setWindowTitle(tr("Model Selection Report"));
   text_->setReadOnly(true);
-  text_->setFont(FixedPitchFont(10));
+  QFont font = platform::fixedPitchFont();
+  font.setPointSize(10);
+  text_->setFont(font);
   text_->setLineWrapMode(QPlainTextEdit::NoWrap);
   // The report's lines end in CR LF; the edit shows each CR LF as one line break.
   text_->setPlainText(Latin1(report).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));

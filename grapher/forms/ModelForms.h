@@ -19,9 +19,6 @@ class QTableWidget;
 
 namespace gradplot {
 
-// A fixed-pitch font whose glyphs really have equal advances, at the given size in points.
-QFont FixedPitchFont(int points);
-
 class GlmSummaryForm : public QDialog {
  public:
   GlmSummaryForm(const models::CGlmModel& model, grapher::UserMessages& messages, QWidget* parent = nullptr);
