@@ -220,13 +220,7 @@ bool CGraphDoc::OnSaveDocument(const std::string& path, std::string& error) {
     error = "Cannot save the graph file " + path + ": " + file.error();
     return false;
   }
-  std::string description;
-  GetDescription(description);
-  const std::size_t first = description.find("\r\n");
-  const std::string line1 = description.substr(0, first);
-  std::string line2;
-  if (first != std::string::npos) line2 = description.substr(first + 2, description.find("\r\n", first + 2) - first - 2);
-  Shell().AddToProjectLog("Saved graph file \"" + path + "\" containing:\r\n  " + line1 + "; " + line2 + "\r\n",
+  Shell().AddToProjectLog("Saved graph file \"" + path + "\" containing:\r\n  " + DescriptionSummary() + "\r\n",
                           kLogGraph, true);
   pathName_ = path;
   modified_ = false;
@@ -366,6 +360,16 @@ void CGraphDoc::Draw(draw::DeviceContext& dc, int left, int top, int right, int 
   } catch (const std::exception&) {
     Shell().ShowMessage("Cannot render the graph on the output device!");
   }
+}
+
+std::string CGraphDoc::DescriptionSummary() const {
+  std::string description;
+  GetDescription(description);
+  const std::size_t first = description.find("\r\n");
+  const std::string line1 = description.substr(0, first);
+  std::string line2;
+  if (first != std::string::npos) line2 = description.substr(first + 2, description.find("\r\n", first + 2) - first - 2);
+  return line1 + "; " + line2;
 }
 
 bool CGraphDoc::GetDescription(std::string& text) const {

@@ -104,6 +104,9 @@ class CGraphDoc : public CObjectIdSource, public grapher::ProjectGraph {
   // A drawing pass: the cache is emptied and bound to the context before any object draws.
   void Draw(draw::DeviceContext& dc, int left, int top, int right, int bottom, CGdiCache& cache);
   bool GetDescription(std::string& text) const;
+  // The first two lines of the description joined by "; ", as the log names a saved or
+  // exported graph's contents.
+  std::string DescriptionSummary() const;
 
   // Whether a forwarded project command is enabled, and its forwarding.
   bool IsProjectCommandEnabled(int commandId);

@@ -16,12 +16,7 @@ std::string DefaultExportName(const std::string& pathName, const std::string& ti
 
 std::string ExportContents(const CGraphDoc& doc) {
   std::string description;
-  if (!doc.GetDescription(description)) return "unknown";
-  const std::size_t first = description.find("\r\n");
-  const std::string line1 = description.substr(0, first);
-  std::string line2;
-  if (first != std::string::npos) line2 = description.substr(first + 2, description.find("\r\n", first + 2) - first - 2);
-  return line1 + "; " + line2;
+  return doc.GetDescription(description) ? doc.DescriptionSummary() : "unknown";
 }
 
 std::string ExportLogText(const std::string& formatName, const std::string& title, const std::string& contents,
