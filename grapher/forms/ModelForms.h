@@ -80,27 +80,42 @@ class ResidPlotForm : public QDialog {
   QCheckBox* save_;
 };
 
-// The models' shell in windows. The GLM option sheet holds the model option page; the program
-// passes the function that shows it.
+// The models' shell in windows. The option sheets hold the model option pages; the program
+// passes the functions that show them.
 class QtModelShell : public models::ModelShell {
  public:
   using OptionSheet = std::function<bool(graph::CGlmOptions&, const std::string&)>;
-  QtModelShell(QWidget* parent, graph::CGlmOptions& defaults, const bool& showModelSummary, OptionSheet sheet)
-      : parent_(parent), defaults_(defaults), showModelSummary_(showModelSummary), sheet_(std::move(sheet)) {}
+  using GamOptionSheet = std::function<bool(graph::CGamOptions&, const std::string&)>;
+  QtModelShell(QWidget* parent, graph::CGlmOptions& defaults, graph::CGamOptions& gamDefaults,
+               const bool& showModelSummary, OptionSheet sheet, GamOptionSheet gamSheet)
+      : parent_(parent),
+        defaults_(defaults),
+        gamDefaults_(gamDefaults),
+        showModelSummary_(showModelSummary),
+        sheet_(std::move(sheet)),
+        gamSheet_(std::move(gamSheet)) {}
   bool EditGlmOptions(graph::CGlmOptions& options, const std::string& caption) override {
     return sheet_(options, caption);
   }
+  bool EditGamOptions(graph::CGamOptions& options, const std::string& caption) override {
+    return gamSheet_(options, caption);
+  }
   bool ShowGlmSummary(const models::CGlmModel& model) override;
+  // No GAM summary window yet: the model is kept.
+  bool ShowGamSummary(const models::CGamModel&) override { return true; }
   bool ShowReport(const std::string& report) override;
   bool CopyToClipboard(const std::string& text) override;
   graph::CGlmOptions& DefaultGlmOptions() override { return defaults_; }
+  graph::CGamOptions& DefaultGamOptions() override { return gamDefaults_; }
   bool ShowModelSummary() const override { return showModelSummary_; }
 
  private:
   QWidget* parent_;
   graph::CGlmOptions& defaults_;
+  graph::CGamOptions& gamDefaults_;
   const bool& showModelSummary_;
   OptionSheet sheet_;
+  GamOptionSheet gamSheet_;
 };
 
 }  // namespace gradplot
