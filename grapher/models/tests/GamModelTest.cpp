@@ -144,6 +144,12 @@ TEST_F(Gam, PoissonAndBinarisedBinomialFits) {
   EXPECT_EQ(coded.fitted, plain.fitted);
   EXPECT_DOUBLE_EQ(coded.deviance, plain.deviance);
   for (float v : coded.fitted) EXPECT_TRUE(v > 0 && v < 1);
+  // Appended points carry the mean response and total at weight zero; the new value 0.3 is a
+  // knot of its own, which moves the refit a little.
+  std::vector<float> out;
+  ASSERT_TRUE(coded.Predict(out, {d.x[20], 0.3f}, nullptr));
+  EXPECT_NEAR(out[0], coded.fitted[20], 1e-3);
+  EXPECT_TRUE(out[1] > 0 && out[1] < 1);
 }
 
 TEST_F(Gam, AicSelectionOrderReportAndRefit) {
