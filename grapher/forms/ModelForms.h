@@ -4,6 +4,8 @@
 // its toolkit-free data, and the models' shell answered by them.
 #include <QDialog>
 #include <array>
+#include <functional>
+#include <string>
 
 #include "ModelShell.h"
 #include "UserMessages.h"
@@ -77,23 +79,39 @@ class ResidPlotForm : public QDialog {
 };
 
 // The models' shell in windows: the GLM options sheet, the summary, the selection report and the
-// clipboard, over the application's default options and its summary and tooltip settings.
+// clipboard, over the application's default options and its summary and tooltip settings. The GAM
+// options sheet is not built yet: the program passes the function that shows it.
 class QtModelShell : public models::ModelShell {
  public:
-  QtModelShell(QWidget* parent, graph::CGlmOptions& defaults, const bool& showModelSummary, const bool& showTips)
-      : parent_(parent), defaults_(defaults), showModelSummary_(showModelSummary), showTips_(showTips) {}
+  using GamOptionSheet = std::function<bool(graph::CGamOptions&, const std::string&)>;
+  QtModelShell(QWidget* parent, graph::CGlmOptions& defaults, graph::CGamOptions& gamDefaults,
+               const bool& showModelSummary, const bool& showTips, GamOptionSheet gamSheet)
+      : parent_(parent),
+        defaults_(defaults),
+        gamDefaults_(gamDefaults),
+        showModelSummary_(showModelSummary),
+        showTips_(showTips),
+        gamSheet_(std::move(gamSheet)) {}
   bool EditGlmOptions(graph::CGlmOptions& options, const std::string& caption) override;
+  bool EditGamOptions(graph::CGamOptions& options, const std::string& caption) override {
+    return gamSheet_(options, caption);
+  }
   bool ShowGlmSummary(const models::CGlmModel& model) override;
+  // No GAM summary window yet: the model is kept.
+  bool ShowGamSummary(const models::CGamModel&) override { return true; }
   bool ShowReport(const std::string& report) override;
   bool CopyToClipboard(const std::string& text) override;
   graph::CGlmOptions& DefaultGlmOptions() override { return defaults_; }
+  graph::CGamOptions& DefaultGamOptions() override { return gamDefaults_; }
   bool ShowModelSummary() const override { return showModelSummary_; }
 
  private:
   QWidget* parent_;
   graph::CGlmOptions& defaults_;
+  graph::CGamOptions& gamDefaults_;
   const bool& showModelSummary_;
   const bool& showTips_;
+  GamOptionSheet gamSheet_;
 };
 
 }  // namespace gradplot

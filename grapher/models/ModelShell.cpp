@@ -12,6 +12,12 @@ bool StubModelShell::EditGlmOptions(graph::CGlmOptions& options, const std::stri
   return sheetAnswer;
 }
 
+bool StubModelShell::EditGamOptions(graph::CGamOptions& options, const std::string& caption) {
+  sheetCaptions.push_back(caption);
+  if (sheetAnswer) options = gamSheetValues;
+  return sheetAnswer;
+}
+
 StubModelShell& StubModels() {
   static StubModelShell stub;
   return stub;

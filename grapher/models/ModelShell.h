@@ -12,6 +12,7 @@
 namespace models {
 
 class CGlmModel;
+class CGamModel;
 
 class ModelShell {
  public:
@@ -21,11 +22,15 @@ class ModelShell {
   virtual bool EditGlmOptions(graph::CGlmOptions& options, const std::string& caption) = 0;
   // The GLM summary; true when the user keeps the model (OK), false for Skip.
   virtual bool ShowGlmSummary(const CGlmModel& model) = 0;
+  // The GAM options sheet and summary, as for the GLM.
+  virtual bool EditGamOptions(graph::CGamOptions& options, const std::string& caption) = 0;
+  virtual bool ShowGamSummary(const CGamModel& model) = 0;
   // A model selection report; true when the user wants it copied (Yes).
   virtual bool ShowReport(const std::string& report) = 0;
   virtual bool CopyToClipboard(const std::string& text) = 0;
   // The application's default GLM options, which every new model starts from.
   virtual graph::CGlmOptions& DefaultGlmOptions() = 0;
+  virtual graph::CGamOptions& DefaultGamOptions() = 0;
   // Whether model summaries and selection reports are shown.
   virtual bool ShowModelSummary() const = 0;
 };
@@ -34,6 +39,8 @@ class StubModelShell final : public ModelShell {
  public:
   bool EditGlmOptions(graph::CGlmOptions& options, const std::string& caption) override;
   bool ShowGlmSummary(const CGlmModel&) override { return summaryAnswer; }
+  bool EditGamOptions(graph::CGamOptions& options, const std::string& caption) override;
+  bool ShowGamSummary(const CGamModel&) override { return summaryAnswer; }
   bool ShowReport(const std::string& report) override {
     reports.push_back(report);
     return reportAnswer;
@@ -43,9 +50,11 @@ class StubModelShell final : public ModelShell {
     return clipboardWorks;
   }
   graph::CGlmOptions& DefaultGlmOptions() override { return defaultGlmOptions; }
+  graph::CGamOptions& DefaultGamOptions() override { return defaultGamOptions; }
   bool ShowModelSummary() const override { return showModelSummary; }
 
   graph::CGlmOptions defaultGlmOptions;
+  graph::CGamOptions defaultGamOptions;
   bool showModelSummary = false;
   bool summaryAnswer = true;
   bool reportAnswer = false;
@@ -53,6 +62,7 @@ class StubModelShell final : public ModelShell {
   // The sheet's answer and the values it writes on OK.
   bool sheetAnswer = false;
   graph::CGlmOptions sheetValues;
+  graph::CGamOptions gamSheetValues;
   std::vector<std::string> sheetCaptions;
   std::vector<std::string> reports;
   std::string clipboard;

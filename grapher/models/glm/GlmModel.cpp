@@ -6,7 +6,6 @@
 #include "numeric/FormatText.h"
 #include "geometry/RoundNearest.h"
 #include "numerics/Distributions.h"
-#include "objects/GraphClasses.h"
 #include "services/ShellServices.h"
 
 namespace models {
@@ -240,15 +239,6 @@ std::unique_ptr<graph::CModel> CGlmModel::Clone() const {
   CopyTo(*copy);
   copy->options_ = options_;
   return copy;
-}
-
-void RegisterModelClasses() {
-  static const bool done = [] {
-    graph::GraphClasses().Add<graph::CModel>(graph::CObject::kSchema);
-    graph::GraphClasses().Add<CGlmModel>(graph::CObject::kSchema);
-    return true;
-  }();
-  (void)done;
 }
 
 }  // namespace models

@@ -65,7 +65,4 @@ class CGlmModel : public CGlmOrGamModel {
   graph::CGlmOptions options_;
 };
 
-// Adds the response models' classes to the graph classes, once.
-void RegisterModelClasses();
-
 }  // namespace models

@@ -7,37 +7,12 @@
 #include <sstream>
 
 #include "ModelFixture.h"
+#include "ReferenceLines.h"
 
 namespace models::testing {
 namespace {
 
-using Line = std::vector<std::string>;
-
-std::vector<Line> ReadLines(std::istream& in) {
-  std::vector<Line> lines;
-  std::string text;
-  while (std::getline(in, text)) {
-    std::istringstream words(text);
-    Line line;
-    for (std::string w; words >> w;) line.push_back(w);
-    if (!line.empty()) lines.push_back(line);
-  }
-  return lines;
-}
-
-std::vector<double> Numbers(const Line& line, std::size_t from) {
-  std::vector<double> v;
-  for (std::size_t i = from; i < line.size(); ++i) v.push_back(std::strtod(line[i].c_str(), nullptr));
-  return v;
-}
-
-std::vector<float> Floats(const std::vector<double>& v) { return {v.begin(), v.end()}; }
-
 const std::string kReference = MODELS_REFERENCE_DIR "/glm_reference.txt";
-
-void ExpectClose(double actual, double expected, double relative, const std::string& what) {
-  EXPECT_NEAR(actual, expected, relative * std::fmax(1.0, std::fabs(expected))) << what;
-}
 
 using Reference = ModelTest;
 
@@ -85,28 +60,7 @@ TEST_F(Reference, FitsAgreeWithR) {
 
 TEST(ReferenceScript, RerunsGiveTheKeptNumbers) {
   if (std::system("command -v Rscript > /dev/null 2>&1") != 0) GTEST_SKIP() << "Rscript is not installed";
-  const char* tmp = std::getenv("TEST_TMPDIR");
-  for (const std::string script : {"glm_reference", "unimodal_reference"}) {
-    const std::string out = std::string(tmp ? tmp : "/tmp/") + script + "_rerun.txt";
-    const std::string command = "cd '" MODELS_REFERENCE_DIR "' && Rscript " + script + ".R > '" + out + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << script;
-    std::ifstream kept(std::string(MODELS_REFERENCE_DIR "/") + script + ".txt"), rerun(out);
-    const std::vector<Line> a = ReadLines(kept), b = ReadLines(rerun);
-    ASSERT_EQ(a.size(), b.size()) << script;
-    for (std::size_t k = 0; k < a.size(); ++k) {
-      ASSERT_EQ(a[k].size(), b[k].size()) << script << " line " << k + 1;
-      for (std::size_t i = 0; i < a[k].size(); ++i) {
-        char* end = nullptr;
-        const double va = std::strtod(a[k][i].c_str(), &end);
-        if (*end != '\0') {
-          EXPECT_EQ(a[k][i], b[k][i]);
-          continue;
-        }
-        ExpectClose(std::strtod(b[k][i].c_str(), nullptr), va, 1e-9, script + " line " + std::to_string(k + 1));
-      }
-    }
-    std::remove(out.c_str());
-  }
+  for (const std::string script : {"glm_reference", "unimodal_reference"}) ExpectRerunMatches(script);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ModelClasses.h"
 #include "ModelShell.h"
 #include "RecordingMessages.h"
 #include "document/diagram.h"
@@ -32,7 +33,7 @@ class ModelTest : public ::testing::Test {
     return diagram.AddFloatVariable(v, name);
   }
   // A model of y on x (and z when given) with the options' family and degree.
-  bool Load(CGlmModel& model, const std::vector<float>& y, const std::vector<float>& x,
+  bool Load(graph::CModel& model, const std::vector<float>& y, const std::vector<float>& x,
             const std::vector<float>* z = nullptr, const std::vector<float>* weights = nullptr) {
     const int yId = Add("y", y), xId = Add("x", x), zId = z ? Add("z", *z) : -1;
     return model.SetData(diagram, yId, xId, zId, grapher::CAvailability(1, static_cast<int>(y.size()), 1), weights,

@@ -1,0 +1,237 @@
+#include "GamModel.h"
+
+#include <cmath>
+
+#include "ModelShell.h"
+#include "geometry/RoundNearest.h"
+#include "numeric/FormatText.h"
+#include "numeric/VectorStats.h"
+#include "numerics/Distributions.h"
+#include "services/ShellServices.h"
+
+namespace models {
+
+namespace {
+
+using Icon = grapher::UserMessages::Icon;
+
+void LogError(const std::string& text) { graph::Shell().AddToProjectLog(text, graph::kLogFailure); }
+
+bool EnoughDistinct(const std::vector<float>& values) {
+  int count = 0;
+  float lo = 0, hi = 0;
+  grapher::CountDistinctValues(values, count, lo, hi);
+  return count >= 4;
+}
+
+}  // namespace
+
+CGamModel::CGamModel() : options_(Models().DefaultGamOptions()) {}
+
+void CGamModel::Serialize(graph::Archive& ar) {
+  CGlmOrGamModel::Serialize(ar);
+  options_.Serialize(ar);
+  ar.Io(nonlinear[0]);
+  ar.Io(nonlinear[1]);
+  if (ar.IsLoading()) {
+    CheckStoredFit();
+    const auto dfInRange = [](float df) {
+      return df >= graph::CGamOptions::kMinDf && df <= graph::CGamOptions::kMaxDf;
+    };
+    const bool inRange = options_.family >= 0 && options_.family <= 4 && options_.binomialTotalMode >= 0 &&
+                         options_.binomialTotalMode <= 2 && dfInRange(options_.df1) && dfInRange(options_.df2) &&
+                         std::isfinite(nonlinear[0]) && std::isfinite(nonlinear[1]);
+    if (!inRange) throw grapher::ArchiveError("A stored additive model's options are out of range");
+    SetupFamily();
+  }
+}
+
+std::string CGamModel::FormatFormula(double df1, double df2) const {
+  std::string text = ResponseName() + "~" + grapher::Format("s(%s,%.1f)", FirstName().c_str(), df1);
+  if (Second()) text += grapher::Format("+s(%s,%.1f)", SecondName().c_str(), df2);
+  return text;
+}
+
+int CGamModel::GetParameterCount() const {
+  return graph::RoundNearest(Second() ? options_.df1 + options_.df2 + 1.0 : options_.df1 + 1.0);
+}
+
+bool CGamModel::SetData(const graph::CDiagram& diagram, int responseId, int firstId, int secondId,
+                        const grapher::CAvailability& cases, const std::vector<float>* weights,
+                        const std::vector<std::uint8_t>* mask) {
+  if (!CModel::SetData(diagram, responseId, firstId, secondId, cases, weights, mask)) return false;
+  bool ok = true;
+  if (!EnoughDistinct(First())) {
+    graph::ModelMessages().Show(grapher::Format("%s does not have sufficient number\r\n of distinct values!",
+                                                Second() ? "First predictor" : "Predictor"),
+                                Icon::Information, 546);
+    ok = false;
+  }
+  if (Second() && !EnoughDistinct(*Second())) {
+    graph::ModelMessages().Show("Second predictor does not have a sufficient number\r\nof distinct values!",
+                                Icon::Information, 547);
+    ok = false;
+  }
+  if (!ok) return false;
+  SetupFamily();
+  dataReady = true;
+  modelDf = 0;
+  return true;
+}
+
+bool CGamModel::EditSettings(graph::CDiagram*, bool showDialog, const std::string& name) {
+  if (showDialog) {
+    const std::string caption = name.size() < 2 ? "GAM Settings" : name + " Settings";
+    if (!Models().EditGamOptions(options_, caption)) return false;
+  } else {
+    options_ = Models().DefaultGamOptions();
+  }
+  SetupFamily();
+  return true;
+}
+
+bool CGamModel::Fit() {
+  if (!dataReady) return false;
+  return options_.selection ? SelectAIC() : FitDirect();
+}
+
+AdditiveInput CGamModel::PrepareInput(double df1, double df2, const std::vector<float>* newFirst,
+                                      const std::vector<float>* newSecond) const {
+  AdditiveInput in;
+  const int n = CaseCount();
+  const int added = newFirst ? static_cast<int>(newFirst->size()) : 0;
+  const int rows = n + added;
+  in.family = Family();
+  in.rows = rows;
+  in.columns = Second() ? 3 : 2;
+  in.df[0] = df1;
+  in.df[1] = df2;
+  in.skipStatistics = added > 0;
+  if (Weights())
+    in.a.assign(Weights()->begin(), Weights()->begin() + n);
+  else
+    in.a.assign(static_cast<std::size_t>(n), 1.0);
+  in.a.resize(static_cast<std::size_t>(rows), 0.0);
+
+  in.design.assign(static_cast<std::size_t>(rows), 1.0);
+  const auto addColumn = [&](const std::vector<float>& values, const std::vector<float>* extra) {
+    in.design.insert(in.design.end(), values.begin(), values.begin() + n);
+    for (int i = 0; i < added; ++i) in.design.push_back(extra ? (*extra)[static_cast<std::size_t>(i)] : 0.0);
+  };
+  addColumn(First(), newFirst);
+  if (Second()) addColumn(*Second(), newSecond);
+
+  const bool binomial = options_.family == graph::kFamilyBinomial;
+  in.y.assign(Response().begin(), Response().begin() + n);
+  if (binomial && options_.binomialTotalMode == graph::kBinarize)
+    for (double& v : in.y) v = std::fabs(v) <= 1e-6 ? 0 : 1;
+  const auto appendMean = [&](std::vector<double>& v) {
+    double sum = 0;
+    for (double x : v) sum += x;
+    v.resize(static_cast<std::size_t>(rows), n > 0 ? sum / n : 0);
+  };
+  appendMean(in.y);
+  // Without totals every case is one trial.
+  if (binomial && BinomialTotals() && options_.binomialTotalMode != graph::kBinarize)
+    in.m.assign(BinomialTotals()->begin(), BinomialTotals()->begin() + n);
+  else
+    in.m.assign(static_cast<std::size_t>(n), 1.0);
+  appendMean(in.m);
+  return in;
+}
+
+bool CGamModel::FitDirect() {
+  SetupFamily();
+  if (!Family()) return false;
+  const std::string formula = FormatFormula(options_.df1, options_.df2);
+  AdditiveResult fit;
+  if (!FitAdditive(PrepareInput(options_.df1, options_.df2, nullptr, nullptr), fit)) {
+    LogError(grapher::Format("Error fitting generalized additive model: %s\r\n", formula.c_str()));
+    return false;
+  }
+  const auto refuse = [&](const std::string& text) {
+    LogError(text);
+    graph::ModelMessages().Show(text, Icon::Exclamation, 0);
+    return false;
+  };
+  if (fit.deviance < -1e-7)
+    return refuse("GAM estimation failed:\r\n " + formula + " results in negative deviance estimate!\r\n");
+  if (fit.nullDeviance < -1e-7)
+    return refuse("GAM estimation failed:\r\n " + formula + "\r\n has a negative null deviance estimate!\r\n");
+
+  termNames = {"(Intercept)", grapher::Format("s(%s, %.1f)", FirstName().c_str(), options_.df1)};
+  if (Second()) termNames.push_back(grapher::Format("s(%s, %.1f)", SecondName().c_str(), options_.df2));
+  deviance = fit.deviance;
+  nullDeviance = fit.nullDeviance;
+  dispersion = fit.dispersion;
+  residualDf = static_cast<float>(fit.residualDf);
+  fitted.assign(fit.fitted.begin(), fit.fitted.end());
+  residuals.assign(fit.residuals.begin(), fit.residuals.end());
+  nonlinear[0] = static_cast<float>(fit.nonlinear[0]);
+  nonlinear[1] = Second() ? static_cast<float>(fit.nonlinear[1]) : 0.0f;
+  modelDf = static_cast<float>(CaseCount() - fit.residualDf);
+  f = 0;
+  fProbability = 1;
+  aic = -1;
+  if (deviance > 0 && dispersion > 0) {
+    f = static_cast<float>(((nullDeviance - deviance) / (modelDf - 1)) / dispersion);
+    fProbability = static_cast<float>(FTestProbability(f, modelDf - 1, residualDf));
+    aic = 2 * modelDf * dispersion + deviance;
+  }
+  return true;
+}
+
+bool CGamModel::Predict(std::vector<float>& out, const std::vector<float>& first,
+                        const std::vector<float>* second) const {
+  if (!IsFitted() || CaseCount() <= 1 || modelDf < 1 || !Family()) return false;
+  if (Second() && (!second || second->size() < first.size())) return false;
+  out.clear();
+  if (first.empty()) return true;
+  AdditiveResult fit;
+  if (!FitAdditive(PrepareInput(options_.df1, options_.df2, &first, Second() ? second : nullptr), fit)) {
+    LogError(grapher::Format("Error fitting generalized additive model: %s\r\n",
+                             FormatFormula(options_.df1, options_.df2).c_str()));
+    return false;
+  }
+  out.assign(fit.fitted.begin() + CaseCount(), fit.fitted.end());
+  return true;
+}
+
+bool CGamModel::ShowSummary() {
+  if (!IsFitted() || CaseCount() <= 1) return false;
+  return Models().ShowGamSummary(*this);
+}
+
+bool CGamModel::ShowMultipleSummary(const std::vector<graph::CModel*>& models) {
+  if (models.empty()) return false;
+  graph::ModelMessages().Show("Here we will create CMultGamSummaryDlg object", Icon::Exclamation, 0);
+  return true;
+}
+
+bool CGamModel::EditDefaultOptions() {
+  graph::CGamOptions& defaults = Models().DefaultGamOptions();
+  graph::CGamOptions edited = defaults;
+  if (!Models().EditGamOptions(edited, "GAM Options")) return false;
+  defaults = edited;
+  return true;
+}
+
+bool CGamModel::StoreAsDefaultOptions() {
+  Models().DefaultGamOptions() = options_;
+  return true;
+}
+
+std::string CGamModel::GetDescription() const {
+  return grapher::Format("GAM %s for %s", Second() ? "surface" : "curve", ResponseName().c_str());
+}
+
+std::unique_ptr<graph::CModel> CGamModel::Clone() const {
+  auto copy = std::make_unique<CGamModel>();
+  CopyTo(*copy);
+  copy->options_ = options_;
+  copy->nonlinear[0] = nonlinear[0];
+  copy->nonlinear[1] = nonlinear[1];
+  return copy;
+}
+
+}  // namespace models

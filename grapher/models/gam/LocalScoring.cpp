@@ -1,0 +1,154 @@
+#include "LocalScoring.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gam/Backfit.h"
+#include "numerics/QrDecomposition.h"
+#include "plot/Model.h"
+
+namespace models {
+
+void BuildMatch(const double* column, int rows, std::vector<double>& unique, std::vector<int>& match) {
+  unique.assign(column, column + rows);
+  std::sort(unique.begin(), unique.end());
+  // Values within 1e-6 of the previous kept one join it, so every distinct value gets rows.
+  unique.erase(std::unique(unique.begin(), unique.end(), [](double kept, double v) { return v - kept <= 1e-6; }),
+               unique.end());
+  match.resize(static_cast<std::size_t>(rows));
+  for (int i = 0; i < rows; ++i) {
+    // The first distinct value within 1e-6 lies at or after the first one not below v - 1e-6.
+    const auto first = std::lower_bound(unique.begin(), unique.end(), column[i] - 1e-6);
+    match[static_cast<std::size_t>(i)] = static_cast<int>(first - unique.begin()) + 1;
+  }
+}
+
+double NullDeviance(const GlmFamily& family, const std::vector<double>& y, const std::vector<double>& a) {
+  if (y.empty() || a.size() < y.size()) return -1;
+  double sa = 0, say = 0;
+  for (std::size_t i = 0; i < y.size(); ++i) {
+    sa += a[i];
+    say += a[i] * y[i];
+  }
+  if (!(sa > 0)) return -1;
+  const double mu0 = say / sa;
+  double dev = 0;
+  for (std::size_t i = 0; i < y.size(); ++i) dev += family.deviance(y[i], mu0, a[i]);
+  return dev;
+}
+
+namespace {
+
+// The part of each smooth the weighted linear design cannot carry, set against the working
+// residuals.
+void NonlinearChiSquare(spline::BackfitState& st, const std::vector<double>& w, const std::vector<double>& r,
+                        double* statistic) {
+  const int n = st.n;
+  std::vector<double> S(static_cast<std::size_t>(n)), qty(S), rsw(S);
+  for (int k = 0; k < st.q; ++k) {
+    for (int i = 0; i < n; ++i) S[i] = std::sqrt(w[i]) * st.s[i + k * n];
+    const int one = 1, job = 10;
+    int info = 0;
+    dqrapply(st.qr.data(), &n, st.qraux.data(), &st.qrank, S.data(), &one, qty.data(), rsw.data(), &job, &info);
+    double sum = 0;
+    for (int i = 0; i < n; ++i) sum += rsw[i] * rsw[i] + 2 * S[i] * std::sqrt(w[i]) * r[i];
+    statistic[k] = sum;
+  }
+}
+
+}  // namespace
+
+bool FitAdditive(const AdditiveInput& in, AdditiveResult& out) {
+  const GlmFamily& family = *in.family;
+  const int n = in.rows, q = in.columns - 1;
+  std::vector<double> y = in.y, a = in.a, m = in.m, mu(static_cast<std::size_t>(n));
+  if (!family.start(y, a, m, mu)) return false;
+  out.nullDeviance = NullDeviance(family, y, a);
+
+  std::vector<double> eta(mu.size()), deriv(mu.size()), z(mu.size()), w(mu.size());
+  double dev = 0;
+  const auto prepare = [&] {
+    for (int i = 0; i < n; ++i) {
+      deriv[i] = family.derivative(mu[i]);
+      z[i] = (y[i] - mu[i]) * deriv[i] + eta[i];
+    }
+  };
+  for (int i = 0; i < n; ++i) {
+    eta[i] = family.link(mu[i]);
+    dev += family.deviance(y[i], mu[i], a[i]);
+    w[i] = family.workingWeight(a[i], mu[i]);
+  }
+  prepare();
+
+  spline::BackfitState st;
+  std::vector<int> counts;
+  std::vector<double> unique;
+  std::vector<int> match;
+  for (int k = 0; k < q; ++k) {
+    BuildMatch(in.design.data() + (k + 1) * n, n, unique, match);
+    counts.push_back(static_cast<int>(unique.size()));
+    st.match.insert(st.match.end(), match.begin(), match.end());
+    st.which.push_back(k + 2);
+  }
+  st.Reserve(n, in.columns, counts);
+  st.x = in.design;
+  st.spar.assign(static_cast<std::size_t>(q), 0.0);
+  st.dof.assign(in.df, in.df + q);
+  st.tol = 1e-4;
+  st.maxit = 10;
+
+  for (int iteration = 1;; ++iteration) {
+    if (iteration > 1) {
+      // A term whose trace drifted from the request searches its penalty again.
+      for (int k = 0; k < q; ++k) {
+        if (std::fabs(st.dof[k] - in.df[k]) > 0.05 * st.dof[k]) {
+          st.dof[k] = in.df[k];
+          st.spar[k] = 0;
+        }
+      }
+    }
+    if (spline::bakfit(st, z.data(), w.data()) != 0) {
+      graph::ModelMessages().Show(
+          "GAM estimation: Failed to estimate smoother\r\nTry to change the number of estimation points (grid dimension)!",
+          grapher::UserMessages::Icon::Exclamation, 549);
+      return false;
+    }
+    eta = st.eta;
+    const double old = dev;
+    dev = 0;
+    for (int i = 0; i < n; ++i) {
+      mu[i] = family.inverseLink(eta[i]);
+      dev += family.deviance(y[i], mu[i], a[i]);
+    }
+    if (std::fabs((old - dev) / (old + 1e-4)) <= 1e-4) break;
+    if (iteration >= 15 && family.code != 0) break;
+    prepare();
+    for (int i = 0; i < n; ++i) w[i] = family.workingWeight(a[i], mu[i]);
+    st.qrank = 0;
+  }
+  prepare();
+  out.deviance = dev;
+  for (int k = 0; k < q; ++k) out.achievedDf[k] = st.dof[k];
+  out.fitted.resize(mu.size());
+  for (int i = 0; i < n; ++i) out.fitted[i] = family.inverseLink(eta[i]);
+  if (in.skipStatistics) return true;
+
+  int unweighted = 0;
+  double traces = 1;
+  for (int i = 0; i < n; ++i) unweighted += w[i] < 1e-15 ? 1 : 0;
+  for (int k = 0; k < q; ++k) traces += st.dof[k];
+  out.residualDf = n - traces - unweighted;
+  std::vector<double> r(mu.size());
+  double rss = 0;
+  for (int i = 0; i < n; ++i) {
+    r[i] = z[i] - eta[i];
+    rss += w[i] * r[i] * r[i];
+  }
+  out.dispersion = out.residualDf > 0 ? rss / out.residualDf : -1;
+  NonlinearChiSquare(st, w, r, out.nonlinear);
+  out.residuals.resize(mu.size());
+  for (int i = 0; i < n; ++i) out.residuals[i] = DevianceResidual(family, y[i], mu[i], a[i]);
+  return true;
+}
+
+}  // namespace models

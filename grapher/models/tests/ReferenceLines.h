@@ -1,0 +1,67 @@
+#pragma once
+// Reading the kept numbers of the R reference scripts in reference/, and rerunning a script to
+// check its kept numbers still come out.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace models::testing {
+
+using Line = std::vector<std::string>;
+
+inline std::vector<Line> ReadLines(std::istream& in) {
+  std::vector<Line> lines;
+  std::string text;
+  while (std::getline(in, text)) {
+    std::istringstream words(text);
+    Line line;
+    for (std::string w; words >> w;) line.push_back(w);
+    if (!line.empty()) lines.push_back(line);
+  }
+  return lines;
+}
+
+inline std::vector<double> Numbers(const Line& line, std::size_t from) {
+  std::vector<double> v;
+  for (std::size_t i = from; i < line.size(); ++i) v.push_back(std::strtod(line[i].c_str(), nullptr));
+  return v;
+}
+
+inline std::vector<float> Floats(const std::vector<double>& v) { return {v.begin(), v.end()}; }
+
+inline void ExpectClose(double actual, double expected, double relative, const std::string& what) {
+  EXPECT_NEAR(actual, expected, relative * std::fmax(1.0, std::fabs(expected))) << what;
+}
+
+// Runs reference/<script>.R and compares its output with the kept <script>.txt.
+inline void ExpectRerunMatches(const std::string& script) {
+  const char* tmp = std::getenv("TEST_TMPDIR");
+  const std::string out = std::string(tmp ? tmp : "/tmp/") + script + "_rerun.txt";
+  const std::string command = "cd '" MODELS_REFERENCE_DIR "' && Rscript " + script + ".R > '" + out + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0) << script;
+  std::ifstream kept(std::string(MODELS_REFERENCE_DIR "/") + script + ".txt"), rerun(out);
+  const std::vector<Line> a = ReadLines(kept), b = ReadLines(rerun);
+  ASSERT_EQ(a.size(), b.size()) << script;
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    ASSERT_EQ(a[k].size(), b[k].size()) << script << " line " << k + 1;
+    for (std::size_t i = 0; i < a[k].size(); ++i) {
+      char* end = nullptr;
+      const double va = std::strtod(a[k][i].c_str(), &end);
+      if (*end != '\0') {
+        EXPECT_EQ(a[k][i], b[k][i]);
+        continue;
+      }
+      ExpectClose(std::strtod(b[k][i].c_str(), nullptr), va, 1e-9, script + " line " + std::to_string(k + 1));
+    }
+  }
+  std::remove(out.c_str());
+}
+
+}  // namespace models::testing
