@@ -38,9 +38,9 @@ void CAttributes::SetDefaults() {
 
 void CAttributes::Serialize(Archive& ar) {
   ar.Io(mask);
-  ar.Io(fillType);
+  ar.IoBounded(fillType, kFillHollow, kLastFillPattern);
   ar.IoBounded(symbolSize, -kMostCoordinate, kMostCoordinate);
-  ar.Io(symbolType);
+  ar.IoBounded(symbolType, 0, kLastSymbolType);
   ar.IoBounded(size.cx, -kMostCoordinate, kMostCoordinate);
   ar.IoBounded(size.cy, -kMostCoordinate, kMostCoordinate);
   ar.IoBounded(fontSize, -kMostCoordinate, kMostCoordinate);
@@ -97,7 +97,7 @@ std::string CAttributes::GetSymbolTypeName() const {
                                        "diamond",       "cross",        "x-mark",        "up triangle",
                                        "down triangle", "left triangle", "right triangle", "star",
                                        "box"};
-  return symbolType >= 0 && symbolType <= 12 ? kNames[symbolType] : "";
+  return symbolType >= 0 && symbolType <= kLastSymbolType ? kNames[symbolType] : "";
 }
 
 }  // namespace graph

@@ -33,6 +33,8 @@ inline constexpr unsigned kAttributeOrder[] = {kAttrDrawColor, kAttrFillColor, k
 inline constexpr int kFillHollow = 0;
 inline constexpr int kFillSolid = 1;
 inline constexpr int kLastFillPattern = 12;
+// Symbol types: 0 empty, 1 to 12 the shapes.
+inline constexpr int kLastSymbolType = 12;
 
 class CAttributes {
  public:

@@ -74,7 +74,9 @@ void CLineAttr::Serialize(Archive& ar) {
     ar.Write<std::uint16_t>(static_cast<std::uint16_t>(kind));
   } else {
     reserved16 = static_cast<std::int16_t>(ar.Read<std::uint16_t>());
-    kind = static_cast<std::int16_t>(ar.Read<std::uint16_t>());
+    const std::uint16_t storedKind = ar.Read<std::uint16_t>();
+    ar.RefuseUnless(storedKind <= 2);  // solid kinds 0 and 1, patterned 2
+    kind = static_cast<std::int16_t>(storedKind);
   }
   ar.IoBounded(width, -kMostCoordinate, kMostCoordinate);
 }

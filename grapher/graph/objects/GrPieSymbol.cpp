@@ -48,7 +48,7 @@ void CGrPieSymbol::Serialize(Archive& ar) {
   for (PieSlice& s : slices_) {
     s.fillColor.Serialize(ar);
     ar.Io(s.classIndex);
-    ar.Io(s.fillType);
+    ar.IoBounded(s.fillType, kFillHollow, kLastFillPattern);
     ar.IoBounded(s.fraction, 0.0f, 1.0f);
   }
 }

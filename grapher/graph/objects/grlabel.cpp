@@ -64,6 +64,9 @@ void CGrLabel::Serialize(Archive& ar) {
   CGrObject::Serialize(ar);
   label_.Serialize(ar);
   ar.Io(alignment_);
+  const unsigned horizontal = alignment_ & draw::kAlignHorizontalMask;
+  const unsigned vertical = alignment_ & draw::kAlignVerticalMask;
+  ar.RefuseUnless(alignment_ == (horizontal | vertical) && horizontal != 4 && vertical != 16);
   if (ar.IsStoring())
     ar.Write<std::uint8_t>(moved_ ? 1 : 0);
   else

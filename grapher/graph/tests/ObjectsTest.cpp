@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -207,38 +208,74 @@ TEST_F(ObjectsTest, EveryClassRoundTripsWithItsParent) {
   EXPECT_EQ(again.Bytes(), out.Bytes());
 }
 
-// Values a damaged file could hold and drawing would trust: each stored float is replaced in
+// The bytes of a few stored fields in file order, to find them in an archive and to damage them.
+template <class... T>
+std::vector<std::uint8_t> Stored(T... values) {
+  std::vector<std::uint8_t> bytes;
+  auto append = [&](auto v) {
+    const std::size_t at = bytes.size();
+    bytes.resize(at + sizeof v);
+    std::memcpy(bytes.data() + at, &v, sizeof v);
+  };
+  (append(values), ...);
+  return bytes;
+}
+
+// Values a damaged file could hold and drawing would trust: each stored field is replaced in
 // turn, and the value is refused when loading.
 TEST_F(ObjectsTest, StoredValuesOutOfRangeAreRefused) {
   attr.mask = kAllAttributes;
+  attr.fillType = 3;
+  attr.symbolType = 7;
+  attr.lineAttr.SetStyle(2, 0.0031f);
   std::vector<float> values{1, 3};
   CDiagrComposite root("GradPlot Diagram", 1);
-  root.Add(std::make_unique<CGrPieSymbol>(nullptr, CPosition(0.5f, 0.625f), attr, 2, std::vector<int>{0, 1}, values,
-                                          false, StubShell()));
+  auto pie = std::make_unique<CGrPieSymbol>(nullptr, CPosition(0.5f, 0.625f), attr, 2, std::vector<int>{0, 1}, values,
+                                            false, StubShell());
+  const std::int32_t sliceFill = pie->Slices()[1].fillType;
+  root.Add(std::move(pie));
+  root.Add(std::make_unique<CGrSymbol>(nullptr, CPosition(0.3f, 0.3f), attr));
+  root.Add(std::make_unique<CGrLabel>(nullptr, CPosition(0.3f, 0.3f), "sp1", 77, attr, draw::kAlignRight,
+                                      draw::kAlignBottom, false));
   Archive out;
   out.WriteObject(&root);
-  auto replaced = [&](float from, float to) {
+  auto replaced = [&](const std::vector<std::uint8_t>& from, const std::vector<std::uint8_t>& to) {
     std::vector<std::uint8_t> bytes = out.Bytes();
-    std::uint8_t a[4], b[4];
-    std::memcpy(a, &from, 4);
-    std::memcpy(b, &to, 4);
-    const auto at = std::search(bytes.begin(), bytes.end(), a, a + 4);
-    EXPECT_NE(at, bytes.end()) << from;
-    if (at != bytes.end()) std::copy(b, b + 4, at);
+    const auto at = std::search(bytes.begin(), bytes.end(), from.begin(), from.end());
+    EXPECT_NE(at, bytes.end());
+    if (at != bytes.end()) std::copy(to.begin(), to.end(), at);
     return bytes;
   };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const std::uint16_t reserved = 0, patterned = 2;  // a line's reserved word precedes its kind
   const struct {
-    float stored, damaged;
+    std::vector<std::uint8_t> stored, damaged;
+    const char* what;
   } cases[] = {
-      {0.75f, 4.8e37f},                                    // a pie fraction: drawing looped without end
-      {0.25f, -0.5f},                                      // a negative fraction
-      {0.625f, std::numeric_limits<float>::quiet_NaN()},   // a position
-      {0.625f, 3e38f},                                     // far outside any page
-      {attr.symbolSize, std::numeric_limits<float>::infinity()},
+      {Stored(0.75f), Stored(4.8e37f), "a pie fraction: drawing looped without end"},
+      {Stored(0.25f), Stored(-0.5f), "a negative fraction"},
+      {Stored(0.625f), Stored(nan), "a position"},
+      {Stored(0.625f), Stored(3e38f), "far outside any page"},
+      {Stored(attr.symbolSize), Stored(inf), "a symbol size"},
+      {Stored(3, attr.symbolSize), Stored(13, attr.symbolSize), "a fill type past the hatches"},
+      {Stored(3, attr.symbolSize), Stored(-1, attr.symbolSize), "a negative fill type"},
+      {Stored(attr.symbolSize, 7), Stored(attr.symbolSize, 13), "a symbol type past the shapes"},
+      {Stored(attr.symbolSize, 7), Stored(attr.symbolSize, INT32_MIN), "a negative symbol type"},
+      {Stored(reserved, patterned, 0.0031f), Stored(reserved, std::uint16_t{3}, 0.0031f), "a line kind"},
+      {Stored(reserved, patterned, 0.0031f), Stored(reserved, std::uint16_t{0xFFFF}, 0.0031f), "a negative line kind"},
+      {Stored(sliceFill, 0.75f), Stored(99, 0.75f), "a slice's fill type"},
+      {Stored(77, 10u), Stored(77, 4u), "a horizontal alignment that is none"},
+      {Stored(77, 10u), Stored(77, 16u), "a vertical alignment that is none"},
+      {Stored(77, 10u), Stored(77, 0x10Au), "alignment flags beyond the anchor's"},
   };
+  {
+    Archive in(out.Bytes(), &GraphClasses());
+    EXPECT_NO_THROW(in.ReadOwned<CDiagrComposite>());
+  }
   for (const auto& c : cases) {
     Archive in(replaced(c.stored, c.damaged), &GraphClasses());
-    EXPECT_THROW(in.ReadOwned<CDiagrComposite>(), ArchiveError) << c.damaged;
+    EXPECT_THROW(in.ReadOwned<CDiagrComposite>(), ArchiveError) << c.what;
   }
 }
 

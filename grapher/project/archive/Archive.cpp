@@ -48,7 +48,14 @@ void Archive::Io(std::int32_t& value) { IoBytes(reinterpret_cast<std::uint8_t*>(
 void Archive::Io(float& value) { IoBytes(reinterpret_cast<std::uint8_t*>(&value), 4); }
 void Archive::IoBounded(float& value, float lo, float hi) {
   Io(value);
-  if (IsLoading() && !(value >= lo && value <= hi)) Fail(ArchiveError::Kind::BadValue, "Stored value out of range");
+  RefuseUnless(value >= lo && value <= hi);  // false also for NaN
+}
+void Archive::IoBounded(std::int32_t& value, std::int32_t lo, std::int32_t hi) {
+  Io(value);
+  RefuseUnless(value >= lo && value <= hi);
+}
+void Archive::RefuseUnless(bool valid) {
+  if (IsLoading() && !valid) Fail(ArchiveError::Kind::BadValue, "Stored value out of range");
 }
 
 void Archive::Io(double& value) { IoBytes(reinterpret_cast<std::uint8_t*>(&value), 8); }

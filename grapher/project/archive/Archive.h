@@ -45,6 +45,10 @@ class Archive {
   // A float that on loading must be finite and within [lo, hi] (a stored value outside it can
   // only come from damage, and drawing would trust it).
   void IoBounded(float& value, float lo, float hi);
+  // An enumerated value that on loading must lie within [lo, hi].
+  void IoBounded(std::int32_t& value, std::int32_t lo, std::int32_t hi);
+  // On loading, refuses the file when a value just read is not one the program could have stored.
+  void RefuseUnless(bool valid);
   void Io(double& value);
   void Io(bool& value);   // a word 1 or 0; non-zero loads as true
   void Io(std::string& value);
