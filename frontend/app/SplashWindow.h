@@ -12,7 +12,8 @@ class SplashWindow : public QSplashScreen {
   // Deletes itself when closed.
   explicit SplashWindow(std::chrono::milliseconds lifetime = std::chrono::milliseconds(3000));
 
-  // Shows the window and paints it at once, before the program's event loop runs.
+  // Shows the window and paints it at once, before the program's event loop runs. A window
+  // whose time has run out meanwhile may be closed and deleted before this returns.
   void showNow();
 
  protected:

@@ -23,7 +23,9 @@ int main(int argc, char** argv) {
   const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
   const QString examples = QStringLiteral(GRADIX_SOURCE_DIR "/examples");
   QTemporaryDir work;
-  auto* splash = new gradwin::SplashWindow;  // deletes itself when closed
+  // Its time must not run out while it is being saved, even on a slow machine; it deletes
+  // itself when closed.
+  auto* splash = new gradwin::SplashWindow(std::chrono::hours(1));
   platformtest::saveWindow(*splash, folder, "gradwin_splash", false);
   splash->close();
 

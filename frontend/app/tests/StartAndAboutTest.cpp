@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <chrono>
 
 #include "AboutBox.h"
 #include "SplashWindow.h"
@@ -13,16 +14,25 @@ namespace gradwin {
 namespace {
 
 TEST(SplashWindowTest, ClosesOnAClickOrWhenItsTimeIsUp) {
+  // Waits are generous: a loaded machine may take seconds to deliver a close.
+  constexpr int kWaitMs = 10000;
   QPointer<SplashWindow> clicked = new SplashWindow(std::chrono::minutes(1));
   clicked->showNow();
+  ASSERT_FALSE(clicked.isNull()) << "closed long before its time";
+  EXPECT_TRUE(clicked->isVisible());
   EXPECT_EQ(clicked->size(), splashPicture().size());
   QTest::mouseClick(clicked, Qt::LeftButton);
-  EXPECT_TRUE(QTest::qWaitFor([&clicked] { return clicked.isNull(); }, 1000));
+  EXPECT_TRUE(QTest::qWaitFor([&clicked] { return clicked.isNull(); }, kWaitMs));
 
-  QPointer<SplashWindow> timed = new SplashWindow(std::chrono::milliseconds(20));
+  // Its time may run out while it is still being shown, so it may be gone as soon as
+  // showNow returns; what must hold is that it goes, and not before its time.
+  constexpr std::chrono::milliseconds lifetime(200);
+  const auto made = std::chrono::steady_clock::now();
+  QPointer<SplashWindow> timed = new SplashWindow(lifetime);
   timed->showNow();
-  EXPECT_TRUE(timed->isVisible());
-  EXPECT_TRUE(QTest::qWaitFor([&timed] { return timed.isNull(); }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&timed] { return timed.isNull(); }, kWaitMs));
+  const auto lived = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - made);
+  EXPECT_GE(lived.count(), lifetime.count());
 }
 
 TEST(AboutBoxTest, ShowsTheSpecialBuildNoteOnlyWhenThereIsOne) {
