@@ -139,12 +139,12 @@ TEST(ConReader, RepeatedDeletionsCountOnceAndNumbersBeyondTheDataAreNamed) {
   ASSERT_TRUE(read.ok);
   EXPECT_EQ(read.settings.delSamples, (std::vector<int>{2, 4}));
 
-  testfolder::write(dir / "beyond.con", conFile(kSpeciesOnly, " 4\n 2\n 3\n 99999\n 0\n" + tail));
+  testfolder::write(dir / "beyond.con", conFile(kSpeciesOnly, " 4\n 2\n 3\n 999\n 0\n" + tail));
   read = open(services, dir / "beyond.con");
   EXPECT_FALSE(read.ok);
   ASSERT_FALSE(services.boxes.shown.empty());
   EXPECT_EQ(services.boxes.shown.back().text,
-            gradwin::numberedText("Project error:\r\nSample number(s) 99999\r\nnot in the species data (30 samples)",
+            gradwin::numberedText("Project error:\r\nSample number(s) 999\r\nnot in the species data (30 samples)",
                                   5240));
 }
 
