@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -232,17 +231,11 @@ void SymbolPageForm::Refresh() {
   size_->SetText(page_.size.Text());
 }
 
-std::vector<std::string> FontPageForm::InstalledFaces() {
-  std::vector<std::string> faces;
-  for (const QString& family : QFontDatabase::families())
-    if (QFontDatabase::isScalable(family) && family.size() < 32) faces.push_back(family.toStdString());
-  return faces;
-}
-
 FontPageForm::FontPageForm(graph::CFontPage& page, bool showTips, QWidget* parent)
     : QWidget(parent), page_(page), faces_(new QComboBox(this)), styles_(new QComboBox(this)),
       strikeOut_(new QCheckBox(tr("Stri&keout"), this)), underline_(new QCheckBox(tr("&Underline"), this)),
-      size_(new SpinEdit(this)), sample_(new QLabel(QStringLiteral("AaBbYyZz"), this)) {
+      size_(new SpinEdit(this)), scripts_(new QComboBox(this)),
+      sample_(new QLabel(QStringLiteral("AaBbYyZz"), this)) {
   auto* grid = new QGridLayout(this);
   const std::pair<const char*, QWidget*> kLabels[] = {
       {"&Font:", faces_}, {"Font st&yle:", styles_}, {"&Size:", size_->Edit()}};
@@ -252,7 +245,7 @@ FontPageForm::FontPageForm(graph::CFontPage& page, bool showTips, QWidget* paren
     grid->addWidget(label, 0, column);
   }
   size_->SetEditWidth(6);
-  for (const std::string& face : page_.Faces()) faces_->addItem(QString::fromStdString(face));
+  for (const graph::CFontFace& face : page_.Faces()) faces_->addItem(QString::fromStdString(face.name));
   faces_->setMaxVisibleItems(12);
   for (const char* name : graph::CFontPage::kStyleNames) styles_->addItem(tr(name));
   grid->addWidget(faces_, 1, 0);
@@ -269,10 +262,15 @@ FontPageForm::FontPageForm(graph::CFontPage& page, bool showTips, QWidget* paren
   sample_->setMinimumSize(180, 60);
   sampleLayout->addWidget(sample_);
   grid->addWidget(sampleBox, 2, 1, 1, 2);
-  grid->setRowStretch(3, 1);
+  auto* scriptLabel = new QLabel(tr("Sc&ript:"), this);
+  scriptLabel->setBuddy(scripts_);
+  grid->addWidget(scriptLabel, 3, 1);
+  grid->addWidget(scripts_, 4, 1, 1, 2);
+  grid->setRowStretch(5, 1);
   Tip(faces_, showTips, "Select typeface to use for labels. Only TrueType fonts are listed");
   Tip(styles_, showTips, "Specify font style to use");
   Tip(size_->Edit(), showTips, "Font size is measured in relative units (1.00 is size of whole graph)");
+  Tip(scripts_, showTips, "Script selection influences which letters from a local alphabet are available");
   Tip(strikeOut_, showTips, "Strikeout style");
   Tip(underline_, showTips, "Labels are underlined");
   Tip(sample_, showTips, "Illustrates specified appearance of labels");
@@ -285,6 +283,11 @@ FontPageForm::FontPageForm(graph::CFontPage& page, bool showTips, QWidget* paren
   connect(styles_, &QComboBox::activated, this, [this](int index) {
     if (guard_) return;
     page_.ChooseStyle(index);
+    Refresh();
+  });
+  connect(scripts_, &QComboBox::activated, this, [this](int index) {
+    if (guard_) return;
+    page_.ChooseCharSet(scripts_->itemData(index).toInt());
     Refresh();
   });
   connect(strikeOut_, &QCheckBox::clicked, this, [this](bool on) {
@@ -308,6 +311,10 @@ void FontPageForm::Refresh() {
   guard_ = true;
   faces_->setCurrentIndex(page_.face.empty() ? -1 : faces_->findText(QString::fromStdString(page_.face)));
   styles_->setCurrentIndex(page_.style);
+  scripts_->clear();
+  for (const graph::CFontScript& script : page_.Scripts())
+    scripts_->addItem(QString::fromStdString(script.name), script.charSet);
+  scripts_->setCurrentIndex(scripts_->findData(page_.charSet));
   for (auto [box, state] : {std::pair{strikeOut_, page_.strikeOut}, std::pair{underline_, page_.underline}}) {
     box->setTristate(state == graph::CFontPage::kIndeterminate);
     box->setCheckState(state == graph::CFontPage::kChecked         ? Qt::Checked

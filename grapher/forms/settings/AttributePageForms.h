@@ -100,9 +100,6 @@ class FontPageForm : public QWidget {
   SpinEdit* Size() const { return size_; }
   QComboBox* Faces() const { return faces_; }
 
-  // The scalable families the system offers, for the page model.
-  static std::vector<std::string> InstalledFaces();
-
  private:
   void ShowSample();
   graph::CFontPage& page_;
@@ -111,6 +108,7 @@ class FontPageForm : public QWidget {
   QCheckBox* strikeOut_;
   QCheckBox* underline_;
   SpinEdit* size_;
+  QComboBox* scripts_;
   QLabel* sample_;
   bool guard_ = false;
 };

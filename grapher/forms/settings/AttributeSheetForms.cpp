@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "AttributePageForms.h"
+#include "InstalledFontFaces.h"
 #include "SheetFrame.h"
 
 namespace gradplot {
@@ -56,7 +57,7 @@ void AttributeSheetWidget::Refresh() {
 }
 
 PropertiesSheet::PropertiesSheet(grapher::UserMessages& messages, bool showTips, QWidget* parent)
-    : QDialog(parent), messages_(messages), model_(FontPageForm::InstalledFaces()),
+    : QDialog(parent), messages_(messages), model_(InstalledFontFaces()),
       sheet_(new AttributeSheetWidget(model_, messages, showTips, this)), apply_(new QPushButton(tr("&Apply"), this)) {
   setWindowTitle(tr("Properties"));
   setModal(false);
@@ -108,7 +109,7 @@ void PropertiesSheet::showEvent(QShowEvent* event) {
 
 VisualAttributesDialog::VisualAttributesDialog(graph::CDiagrAttributes& table, grapher::UserMessages& messages,
                                                bool showTips, QWidget* parent)
-    : QDialog(parent), table_(table), messages_(messages), model_(table), pages_(FontPageForm::InstalledFaces()),
+    : QDialog(parent), table_(table), messages_(messages), model_(table), pages_(InstalledFontFaces()),
       tree_(new QTreeWidget(this)), sheet_(new AttributeSheetWidget(pages_, messages, showTips, this)) {
   setWindowTitle(tr("Visual Attributes Settings"));
   tree_->setHeaderHidden(true);

@@ -21,7 +21,7 @@ class CAttributePages {
   enum Tab : int { kColorTab, kLineTab, kFillTab, kSymbolTab, kFontTab, kTabCount };
   static constexpr const char* kTabNames[] = {"Color", "Line", "Fill", "Symbol", "Font"};
 
-  explicit CAttributePages(std::vector<std::string> faces) : font(std::move(faces)) {}
+  explicit CAttributePages(std::vector<CFontFace> faces) : font(std::move(faces)) {}
 
   CColorPage color;
   CLinePage line;

@@ -7,15 +7,20 @@ namespace graph {
 void CFontPage::Load(const CAttributes& record, unsigned uniform) {
   size.Show(record.fontSize, !(uniform & kAttrFontSize));
   const draw::LogFont& f = record.font;
-  fontMixed = !(uniform & kAttrFont) || std::find(faces_.begin(), faces_.end(), f.Face()) == faces_.end();
+  const std::string name = f.Face();
+  fontMixed = !(uniform & kAttrFont) ||
+              std::none_of(faces_.begin(), faces_.end(), [&](const CFontFace& listed) { return listed.name == name; });
   if (fontMixed) {
     face.clear();
     style = -1;
     underline = strikeOut = kIndeterminate;
+    scripts_.clear();
+    charSet = kNoScript;
     return;
   }
-  face = f.Face();
+  face = name;
   charSet = f.charSet;
+  RefillScripts();
   style = f.weight >= 700 ? (f.italic ? kBoldItalic : kBold) : (f.italic ? kItalic : kRegular);
   underline = f.underline ? kChecked : kUnchecked;
   strikeOut = f.strikeOut ? kChecked : kUnchecked;
@@ -30,8 +35,17 @@ void CFontPage::Chosen() {
   changed = true;
 }
 
+void CFontPage::RefillScripts() {
+  const auto listed =
+      std::find_if(faces_.begin(), faces_.end(), [&](const CFontFace& candidate) { return candidate.name == face; });
+  scripts_ = listed == faces_.end() ? std::vector<CFontScript>{} : listed->scripts;
+  if (std::none_of(scripts_.begin(), scripts_.end(), [&](const CFontScript& s) { return s.charSet == charSet; }))
+    charSet = kNoScript;
+}
+
 void CFontPage::ChooseFace(const std::string& name) {
   face = name;
+  RefillScripts();
   Chosen();
 }
 
@@ -52,6 +66,7 @@ void CFontPage::SetStrikeOut(bool on) {
 }
 
 void CFontPage::ChooseCharSet(int set) {
+  if (std::none_of(scripts_.begin(), scripts_.end(), [&](const CFontScript& s) { return s.charSet == set; })) return;
   charSet = set;
   Chosen();
 }
@@ -74,7 +89,7 @@ draw::LogFont CFontPage::Font() const {
   f.italic = style == kItalic || style == kBoldItalic;
   f.underline = underline == kChecked;
   f.strikeOut = strikeOut == kChecked;
-  f.charSet = static_cast<std::uint8_t>(charSet);
+  f.charSet = static_cast<std::uint8_t>(charSet == kNoScript ? kDefaultCharSet : charSet);
   return f;
 }
 

@@ -9,24 +9,39 @@
 
 namespace graph {
 
+// A script a face offers, by the character-set number that a font records.
+struct CFontScript {
+  std::string name;
+  int charSet = 0;
+};
+
+struct CFontFace {
+  std::string name;
+  std::vector<CFontScript> scripts;
+};
+
 class CFontPage : public CAttributePage {
  public:
   enum Style : int { kRegular, kBold, kItalic, kBoldItalic };
   enum Check : int { kUnchecked, kChecked, kIndeterminate };
   static constexpr const char* kStyleNames[] = {"Regular", "Bold", "Italic", "Bold Italic"};
+  static constexpr int kNoScript = -1;
+  static constexpr int kDefaultCharSet = 1;
 
   // The faces the page lists; a record's face that is not among them shows as mixed.
-  explicit CFontPage(std::vector<std::string> faces) : faces_(std::move(faces)) {}
+  explicit CFontPage(std::vector<CFontFace> faces) : faces_(std::move(faces)) {}
 
   std::string face;  // empty: none chosen
   int style = -1;
   int underline = kUnchecked;
   int strikeOut = kUnchecked;
-  int charSet = 0;
+  int charSet = kNoScript;  // the chosen script's character set
   bool fontMixed = true;
   CAttrSpinValue size{{0.005f, 0.5f, 1000, "%.3f", 20, "Invalid font size value!\r\nMust be between 0.005 and 0.5!"}};
 
-  const std::vector<std::string>& Faces() const { return faces_; }
+  const std::vector<CFontFace>& Faces() const { return faces_; }
+  // The scripts of the chosen face; none while the font is mixed.
+  const std::vector<CFontScript>& Scripts() const { return scripts_; }
   // A choice of face, style, check box or script: with a face and a style the font is no
   // longer mixed and indeterminate boxes become unchecked.
   void ChooseFace(const std::string& name);
@@ -47,7 +62,10 @@ class CFontPage : public CAttributePage {
 
  private:
   void Chosen();
-  std::vector<std::string> faces_;
+  // Lists the scripts of the face; the chosen one stays chosen when the face has it.
+  void RefillScripts();
+  std::vector<CFontFace> faces_;
+  std::vector<CFontScript> scripts_;
 };
 
 }  // namespace graph

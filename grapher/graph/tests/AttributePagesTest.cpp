@@ -100,7 +100,7 @@ TEST(AttributePagesTest, LineStylesAndSpinEdits) {
   EXPECT_EQ(page.width.Text(), "0.0021");
   EXPECT_FALSE(page.StepWidth(500));
 
-  CFontPage font({"DejaVu Sans", "Liberation Serif"});
+  CFontPage font({{"DejaVu Sans", {}}, {"Liberation Serif", {}}});
   font.SetAttributes(nullptr);
   EXPECT_EQ(font.size.Position(), 20);
   font.TypeSize("0.7");
@@ -116,7 +116,8 @@ TEST(AttributePagesTest, LineStylesAndSpinEdits) {
 }
 
 TEST(AttributePagesTest, FontPageFacesAndStyles) {
-  CFontPage page({"DejaVu Sans", "Liberation Serif"});
+  const CFontScript western{"Western", 0}, greek{"Greek", 161}, cyrillic{"Cyrillic", 204};
+  CFontPage page({{"DejaVu Sans", {western, greek, cyrillic}}, {"Liberation Serif", {western, greek}}});
   CAttributes a;
   a.mask = kAttrFont | kAttrFontSize;
   a.SetFaceName("Liberation Serif");
@@ -126,11 +127,24 @@ TEST(AttributePagesTest, FontPageFacesAndStyles) {
   page.SetAttributes(&record);
   EXPECT_FALSE(page.fontMixed);
   EXPECT_EQ(page.style, CFontPage::kBoldItalic);
+  EXPECT_EQ(page.Scripts().size(), 2u);
+  EXPECT_EQ(page.charSet, 0);
+  page.ChooseCharSet(204);  // not a script of this face
+  EXPECT_EQ(page.charSet, 0);
+  page.ChooseCharSet(161);
+  page.ChooseFace("DejaVu Sans");  // has Greek too, so it stays chosen
+  EXPECT_EQ(page.Scripts().size(), 3u);
+  EXPECT_EQ(page.charSet, 161);
+  page.ChooseCharSet(204);
+  page.ChooseFace("Liberation Serif");  // lacks Cyrillic: no script, the default character set
+  EXPECT_EQ(page.charSet, CFontPage::kNoScript);
+  EXPECT_EQ(page.Font().charSet, CFontPage::kDefaultCharSet);
   a.SetFaceName("Gone Sans");
   record = Uniform(a);
   page.SetAttributes(&record);
   EXPECT_TRUE(page.fontMixed);
   EXPECT_EQ(page.underline, CFontPage::kIndeterminate);
+  EXPECT_TRUE(page.Scripts().empty());
   CAttributes out = a;
   page.TypeSize("0.05");
   page.Update(out);
@@ -148,7 +162,7 @@ TEST(AttributePagesTest, FontPageFacesAndStyles) {
 }
 
 TEST(AttributePagesTest, EmbeddedSheetEnablesThePagesOfTheRecord) {
-  CEmbeddedAttributeSheet sheet({"DejaVu Sans"});
+  CEmbeddedAttributeSheet sheet(std::vector<CFontFace>{{"DejaVu Sans", {}}});
   CAttributes line;
   line.mask = kAttrDrawColor | kAttrLine;
   sheet.tabs.SelectAsUser(CAttributePages::kFontTab);
@@ -193,7 +207,7 @@ class LineView : public AttrChangeOwner {
 
 TEST(AttributePagesTest, PropertiesSheetMakesOneUndoableCommand) {
   LineView view;
-  CPropertiesSheetModel sheet({"DejaVu Sans"});
+  CPropertiesSheetModel sheet(std::vector<CFontFace>{{"DejaVu Sans", {}}});
   EXPECT_FALSE(sheet.Apply());
   const CCompAttributes selection = Uniform(view.line->attributes);
   sheet.SetSelection(&selection, &view);

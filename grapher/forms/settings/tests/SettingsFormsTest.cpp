@@ -130,7 +130,7 @@ TEST(SettingsFormsTest, AttributePageRefusesToBeLeftWithABadSize) {
   ::RecordingMessages messages;
   graph::CAttributes label;
   label.mask = graph::kAttrDrawColor | graph::kAttrFont | graph::kAttrFontSize;
-  graph::CEmbeddedAttributeSheet pages({"DejaVu Sans"});
+  graph::CEmbeddedAttributeSheet pages(std::vector<graph::CFontFace>{{"DejaVu Sans", {}}});
   AttributeSheetWidget sheet(pages, messages, false);
   pages.SetRecord(&label);
   pages.tabs.SelectAsUser(CAttributePages::kFontTab);

@@ -1,0 +1,13 @@
+#pragma once
+// The scalable font families this system offers, each with the scripts it covers, for the
+// font page.
+
+#include <vector>
+
+#include "pages/FontPage.h"
+
+namespace gradplot {
+
+std::vector<graph::CFontFace> InstalledFontFaces();
+
+}  // namespace gradplot
