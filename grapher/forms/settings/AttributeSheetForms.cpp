@@ -1,5 +1,6 @@
 #include "AttributeSheetForms.h"
 
+#include <QAction>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -69,6 +70,11 @@ PropertiesSheet::PropertiesSheet(grapher::UserMessages& messages, bool showTips,
   connect(apply_, &QPushButton::clicked, this, [this] { ApplyChanges(); });
   connect(close, &QPushButton::clicked, this, &PropertiesSheet::reject);
   layout->addWidget(buttons);
+}
+
+void PropertiesSheet::ShareShortcuts(const QList<QAction*>& frameActions) {
+  for (QAction* action : frameActions)
+    if (!action->shortcuts().contains(QKeySequence(Qt::Key_Delete))) addAction(action);
 }
 
 void PropertiesSheet::SetSelection(const graph::CCompAttributes* attributes, graph::AttrChangeOwner* owner) {

@@ -55,6 +55,9 @@ class PropertiesSheet : public QDialog {
   // The pages' changes as one command of the owning view; false when refused.
   bool ApplyChanges();
   QPushButton* ApplyButton() const { return apply_; }
+  // The main window's shortcuts work while the sheet has the focus, except Delete, which
+  // edits the sheet's fields rather than deleting the selected objects.
+  void ShareShortcuts(const QList<QAction*>& frameActions);
 
  protected:
   void changeEvent(QEvent* event) override;

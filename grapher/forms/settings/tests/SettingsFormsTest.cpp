@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -94,6 +95,41 @@ TEST(SettingsFormsTest, PropertiesSheetAppliesOneCommand) {
   sheet.OnViewClosing(&view);
   EXPECT_EQ(colourPage->Swatch()->isEnabled(), false);
   EXPECT_FALSE(sheet.ApplyChanges());
+}
+
+TEST(SettingsFormsTest, PropertiesSheetTakesTheFrameShortcutsButDelete) {
+  ::RecordingMessages messages;
+  LineView view;
+  PropertiesSheet sheet(messages, false);
+  graph::CCompAttributes selection;
+  selection.Merge(view.line->attributes);
+  sheet.SetSelection(&selection, &view);
+  QAction save(QStringLiteral("Save")), remove(QStringLiteral("Delete"));
+  save.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  remove.setShortcut(QKeySequence(Qt::Key_Delete));
+  int saved = 0, deleted = 0;
+  QObject::connect(&save, &QAction::triggered, [&] { ++saved; });
+  QObject::connect(&remove, &QAction::triggered, [&] { ++deleted; });
+  sheet.ShareShortcuts({&save, &remove});
+  sheet.show();
+  sheet.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+  sheet.Model().tabs.SelectAsUser(CAttributePages::kLineTab);
+  sheet.Sheet()->Refresh();
+  auto* linePage = dynamic_cast<LinePageForm*>(sheet.Sheet()->Frame()->CurrentPage());
+  ASSERT_NE(linePage, nullptr);
+  QLineEdit* width = linePage->Width()->Edit();
+  width->setFocus();
+  width->setText(QStringLiteral("0.002"));
+  width->setCursorPosition(0);
+  QTest::keyClick(width, Qt::Key_Delete);
+  EXPECT_EQ(width->text(), QStringLiteral(".002"));
+  QAbstractButton* solid = linePage->Styles()->buttons().front();
+  solid->setFocus();
+  QTest::keyClick(solid, Qt::Key_Delete);
+  EXPECT_EQ(deleted, 0);
+  QTest::keyClick(width, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(saved, 1);
 }
 
 TEST(SettingsFormsTest, VisualAttributesDialogEditsOneRecordOnOk) {
