@@ -50,15 +50,9 @@ const char* const kSettingsFilter = "GradPlot Options (*.gpo)|*.gpo|All Files (*
 class LogFrame : public QMdiSubWindow {
  public:
   using QMdiSubWindow::QMdiSubWindow;
-  bool closing = false;
 
  protected:
-  void closeEvent(QCloseEvent* event) override {
-    if (closing)
-      QMdiSubWindow::closeEvent(event);
-    else
-      event->ignore();
-  }
+  void closeEvent(QCloseEvent* event) override { event->ignore(); }
 };
 
 }  // namespace
@@ -401,17 +395,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 bool MainWindow::closeProject(Project& project) {
   if (!project.doc->SaveModified()) return false;
-  project.doc->OnCloseDocument();
-  active_.forget(project.doc.get());
-  if (project.log) {
-    project.log->closing = true;
-    project.log->close();
-  }
-  if (project.status) {
-    project.status->removeEventFilter(this);
-    project.status->close();
-  }
-  std::erase_if(projects_, [&project](const auto& open) { return open.get() == &project; });
+  const auto found = std::find_if(projects_.begin(), projects_.end(), [&project](const auto& open) { return open.get() == &project; });
+  std::unique_ptr<Project> closing = std::move(*found);
+  // Out of the list first, so that activating the next window cannot make it active again.
+  projects_.erase(found);
+  active_.forget(closing->doc.get());
+  closing->doc->OnCloseDocument();
+  if (closing->status) closing->status->removeEventFilter(this);
+  // The windows go before the document they show.
+  delete closing->log;
+  delete closing->status;
   return true;
 }
 
