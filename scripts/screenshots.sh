@@ -13,7 +13,7 @@ export QT_QPA_PLATFORM=offscreen
 
 [ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja >/dev/null
 build=$(cd "$build" && pwd)
-cmake --build "$build" -j4 --target "${targets[@]}" gradplot_screens gradix graddatc
+cmake --build "$build" -j4 --target "${targets[@]}" gradplot_screens gradplot_screenshots gradix graddatc
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 for target in "${targets[@]}"; do
@@ -28,5 +28,8 @@ cp "$root"/examples/valley_*.dta "$run/"
 printf '0\n0\nvalley_species.dta\nvalley_cov.dta\nvalley_env.dta\nrun.out\nrun.sol\n2\n' |
   (cd "$run" && GRADIXINI= "$build/engine/gradix" >/dev/null)
 "$build/grapher/forms/gradplot_screens" "$out" "$run/GRADIX.CON"
+# The graphing program's windows, with a project made from the same run.
+cp "$run/GRADIX.CON" "$run/program.con"
+"$build/grapher/app/gradplot_screenshots" "$out" "$run/program.con"
 
 ls "$out"/*.png

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "DisplayText.h"
+#include "MessageBox.h"
 #include "MessageBoxPrompt.h"
 
 namespace gradplot {
@@ -21,12 +23,33 @@ platform::MessageBoxPrompt promptOver(QWidget* parent) {
   return platform::MessageBoxPrompt(parent, QApplication::applicationDisplayName());
 }
 
+std::function<void(int)>& connectedHelp() {
+  static std::function<void(int)> help;
+  return help;
+}
+
+// A box whose Help button shows the context while the box stays open.
+platform::MessageBox boxWithHelp(QWidget* parent, const std::string& text, platform::MessageIcon icon,
+                                 platform::MessageBox::Buttons buttons, int helpId) {
+  return platform::MessageBox(parent, QApplication::applicationDisplayName(), platform::displayText(text), icon, buttons,
+                              [helpId] { connectedHelp()(helpId); });
+}
+
 }  // namespace
 
-void QtUserMessages::Show(const std::string& text, Icon icon, int) { promptOver(parent_).tell(text, iconOf(icon)); }
+void QtUserMessages::ConnectHelp(std::function<void(int)> help) { connectedHelp() = std::move(help); }
 
-bool QtUserMessages::AskYesNo(const std::string& text, int) {
-  return promptOver(parent_).askYesNo(text, platform::MessageIcon::Question);
+void QtUserMessages::Show(const std::string& text, Icon icon, int helpId) {
+  if (helpId == 0 || !connectedHelp()) {
+    promptOver(parent_).tell(text, iconOf(icon));
+    return;
+  }
+  boxWithHelp(parent_, text, iconOf(icon), platform::MessageBox::Buttons::Ok, helpId).answer();
+}
+
+bool QtUserMessages::AskYesNo(const std::string& text, int helpId) {
+  if (helpId == 0 || !connectedHelp()) return promptOver(parent_).askYesNo(text, platform::MessageIcon::Question);
+  return boxWithHelp(parent_, text, platform::MessageIcon::Question, platform::MessageBox::Buttons::YesNo, helpId).ask();
 }
 
 }  // namespace gradplot

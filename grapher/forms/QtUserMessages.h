@@ -3,6 +3,7 @@
 // message boxes under the program's caption. The help context is shown through the shell's
 // help service once it is connected; until then it is kept unused.
 #include <QWidget>
+#include <functional>
 
 #include "UserMessages.h"
 
@@ -13,6 +14,9 @@ class QtUserMessages : public grapher::UserMessages {
   explicit QtUserMessages(QWidget* parent) : parent_(parent) {}
   void Show(const std::string& text, Icon icon, int helpId) override;
   bool AskYesNo(const std::string& text, int helpId) override;
+  // The program's help service, which a box with a help context offers through its Help
+  // button; none takes the Help buttons away.
+  static void ConnectHelp(std::function<void(int helpId)> help);
 
  private:
   QWidget* parent_;

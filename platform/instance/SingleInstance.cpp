@@ -38,19 +38,23 @@ SingleInstance::SingleInstance(const QString& program, std::uint32_t code, QObje
 }
 
 SingleInstance::Start SingleInstance::start(const QString& file, int lockWaitMs) {
+  return start(code_, file, lockWaitMs);
+}
+
+SingleInstance::Start SingleInstance::start(std::uint32_t code, const QString& file, int lockWaitMs) {
   QLockFile lock(lockPath_);
   if (!lock.tryLock(lockWaitMs)) return Start::LockTimeout;
   // The lock is held until this instance listens, so two starts cannot both come up.
-  if (handOver(file)) return Start::HandedOver;
+  if (handOver(code, file)) return Start::HandedOver;
   listen();
   return Start::First;
 }
 
-bool SingleInstance::handOver(const QString& file) {
+bool SingleInstance::handOver(std::uint32_t code, const QString& file) {
   QLocalSocket socket;
   socket.connectToServer(serverName_);
   if (!socket.waitForConnected(kConnectWaitMs)) return false;
-  const std::string message = encodeHandOver(code_, file.toLocal8Bit().toStdString());
+  const std::string message = encodeHandOver(code, file.toLocal8Bit().toStdString());
   socket.write(message.data(), static_cast<qint64>(message.size()));
   socket.flush();
   // The running instance answers once it has handled the message.
@@ -78,6 +82,7 @@ void SingleInstance::receive(QLocalSocket* socket) {
     }
     if (!message) return;
     emit activationRequested();
+    emit messageHandedOver(message->code, QByteArray(message->path.data(), static_cast<qsizetype>(message->path.size())));
     if (message->code == code_ && !message->path.empty())
       emit fileHandedOver(QString::fromLocal8Bit(message->path.data(), static_cast<qsizetype>(message->path.size())));
     socket->write("1");

@@ -21,6 +21,9 @@ class SingleInstance : public QObject {
   // Waits at most `lockWaitMs` for the lock. When an instance runs, hands it `file` (when
   // not empty) and waits until it has handled it; otherwise starts listening.
   Start start(const QString& file, int lockWaitMs = 5000);
+  // The same, handing `file` over with `code` in place of the program's own (a program that
+  // hands over more than one kind of request).
+  Start start(std::uint32_t code, const QString& file, int lockWaitMs = 5000);
 
   QString serverName() const { return serverName_; }
 
@@ -29,9 +32,11 @@ class SingleInstance : public QObject {
   void activationRequested();
   // A second instance handed over a path with the program's code (not yet checked as a file).
   void fileHandedOver(const QString& path);
+  // Every complete message, whatever its code, with the path's bytes as sent (unchecked).
+  void messageHandedOver(quint32 code, const QByteArray& path);
 
  private:
-  bool handOver(const QString& file);
+  bool handOver(std::uint32_t code, const QString& file);
   void listen();
   void receive(class QLocalSocket* socket);
 

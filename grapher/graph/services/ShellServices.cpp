@@ -17,9 +17,9 @@ bool CStubShell::AddToProjectLog(const std::string& text, int type, bool) {
   return true;
 }
 
-void CStubShell::GetClassFill(int level, bool secondTable, CColor& colour, int& fillType) const {
+void ClassFillOf(const CGlobalSettings& settings, int level, bool secondTable, CColor& colour, int& fillType) {
   const CDiagrAttributes& table = settings.diagrAttributes;
-  const CAttributes& entry = (secondTable ? table.sampleWedges : table.speciesWedges)[static_cast<std::size_t>(level % kLevels)];
+  const CAttributes& entry = (secondTable ? table.sampleWedges : table.speciesWedges)[static_cast<std::size_t>(level % CClassFills::kLevels)];
   colour = entry.fillColor;
   fillType = entry.fillType;
 }

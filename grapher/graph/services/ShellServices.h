@@ -45,13 +45,18 @@ class CShellServices : public CClassFills {
   virtual void ShowMessage(const std::string& text) = 0;
 };
 
+// The pie wedge fill of a class level from the species (first) or sample (second) wedge table.
+void ClassFillOf(const CGlobalSettings& settings, int level, bool secondTable, CColor& colour, int& fillType);
+
 // The stand-in used until the program installs its shell.
 class CStubShell final : public CShellServices, public grapher::LinkOpener {
  public:
   CStubShell();
   bool AddToProjectLog(const std::string& text, int type, bool flag = false) override;
   CGlobalSettings& GlobalSettings() override { return settings; }
-  void GetClassFill(int level, bool secondTable, CColor& colour, int& fillType) const override;
+  void GetClassFill(int level, bool secondTable, CColor& colour, int& fillType) const override {
+    ClassFillOf(settings, level, secondTable, colour, fillType);
+  }
   CPlotRequest& CurrentPlotRequest() override;
   grapher::LinkOpener& ProjectOpener() override { return *this; }
   grapher::CProjectDoc* FindOpenProject(const std::string& path) override;

@@ -1,0 +1,38 @@
+#pragma once
+// The project whose windows were activated last: its log takes the program's log messages,
+// filtered by the workspace options.
+#include <string>
+
+#include "AppOptions.h"
+#include "log/LogDoc.h"
+
+namespace grapher {
+class CProjectDoc;
+}
+
+namespace gradplot {
+
+grapher::LogOptions logOptionsOf(const AppOptions& options);
+
+class ActiveProject {
+ public:
+  ActiveProject() = default;
+  ~ActiveProject();
+  ActiveProject(const ActiveProject&) = delete;
+  ActiveProject& operator=(const ActiveProject&) = delete;
+
+  grapher::CProjectDoc* get() const { return project_; }
+  // Makes the project (null for none) the active one and its log the readers' log.
+  void activate(grapher::CProjectDoc* project);
+  // A project that closes stops being active.
+  void forget(grapher::CProjectDoc* project);
+
+  // False, writing nothing, for a type outside 1-4 or without an active project log; true
+  // when written or left out by the options.
+  bool addToLog(const std::string& text, int type, bool timeStamp) const;
+
+ private:
+  grapher::CProjectDoc* project_ = nullptr;
+};
+
+}  // namespace gradplot

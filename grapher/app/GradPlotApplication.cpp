@@ -1,0 +1,139 @@
+#include "GradPlotApplication.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTimer>
+#include <cstdio>
+
+#include "CommandLine.h"
+#include "DisplayText.h"
+#include "HandOver.h"
+#include "HelpService.h"
+#include "IniSettingsStore.h"
+#include "MainWindow.h"
+#include "ModelForms.h"
+#include "QtShell.h"
+#include "QtUserMessages.h"
+#include "SingleInstance.h"
+#include "SplashWindow.h"
+#include "TipBook.h"
+#include "ModelShell.h"
+#include "settings/SettingsStorage.h"
+
+namespace gradplot {
+namespace {
+
+constexpr int kSplashMs = 3000;
+constexpr int kRecentFiles = 8;
+
+bool isRegularFile(const std::string& path) { return QFileInfo(platform::displayPath(path)).isFile(); }
+
+QString absolute(const std::string& path) { return QFileInfo(platform::displayPath(path)).absoluteFilePath(); }
+
+QStringList readRecentFiles(const platform::SettingsStore& store) {
+  QStringList files;
+  for (int i = 1; i <= kRecentFiles; ++i)
+    if (const auto path = store.value("File" + std::to_string(i)); path && !path->empty())
+      files << platform::displayPath(*path);
+  return files;
+}
+
+void writeRecentFiles(const QStringList& files, platform::SettingsStore& store) {
+  for (int i = 1; i <= kRecentFiles; ++i)
+    store.setValue("File" + std::to_string(i), i <= files.size() ? platform::pathOf(files[i - 1]) : std::string());
+}
+
+}  // namespace
+
+void acceptHandOvers(platform::SingleInstance& instance, MainWindow& window) {
+  QObject::connect(&instance, &platform::SingleInstance::activationRequested, &window, &MainWindow::bringForward);
+  QObject::connect(&instance, &platform::SingleInstance::messageHandedOver, &window,
+                   [&window](quint32 code, const QByteArray& data) {
+                     const auto request = acceptHandOver(code, std::string_view(data.constData(), data.size()), isRegularFile);
+                     if (request) window.receiveHandOver(*request);
+                   });
+}
+
+int runGradPlot(const QStringList& arguments) {
+  std::vector<std::string> local;
+  for (const QString& argument : arguments) local.push_back(platform::pathOf(argument));
+  const CommandLine line = readCommandLine(local);
+
+  // A second start hands over the CON file, else the file to open, as full paths.
+  std::uint32_t code = kHandOverOpenFile;
+  QString handed;
+  if (!line.conFile.empty()) {
+    code = kHandOverConFile;
+    handed = absolute(line.conFile);
+  } else if (!line.openFile.empty()) {
+    handed = absolute(line.openFile);
+  }
+  platform::SingleInstance instance(QStringLiteral("gradplot"), kHandOverOpenFile);
+  const platform::SingleInstance::Start start = instance.start(code, handed);
+  if (start == platform::SingleInstance::Start::HandedOver) {
+    std::fprintf(stderr, "gradplot: already running on this display; %s\n",
+                 handed.isEmpty() ? "brought it forward" : ("handed " + QFile::encodeName(handed) + " over to it").constData());
+    return 0;
+  }
+  // An instance that does not answer in time leaves this one running on its own.
+
+  MainWindow* shown = nullptr;
+  QPointer<SplashWindow> splash;
+  if (line.conFile.empty() && line.openFile.empty()) {
+    splash = new SplashWindow(kSplashMs, [&shown] { return shown && shown->isVisible(); });
+    splash->show();
+    QApplication::processEvents();
+  }
+
+  const QString settingsFile = platform::IniSettingsStore::userFile(QStringLiteral("gradplot"));
+  platform::IniSettingsStore optionsStore(settingsFile, QStringLiteral("Options"));
+  platform::IniSettingsStore settingsStore(settingsFile, QStringLiteral("Settings"));
+  platform::IniSettingsStore tipStore(settingsFile, QStringLiteral("Tip"));
+  platform::IniSettingsStore recentStore(settingsFile, QStringLiteral("Recent File List"));
+  AppOptions options = readOptions(optionsStore);
+  graph::CGlobalSettings settings;
+  graph::LoadGlobalSettings(settingsStore, settings);
+  QStringList recent = readRecentFiles(recentStore);
+
+  platform::HelpService help(platform::HelpService::besideProgram("gradplot"), QStringLiteral("GradPlot Help"));
+  QtUserMessages::ConnectHelp([&help](int helpId) { help.showContext(static_cast<unsigned long>(helpId)); });
+  const QString tipsFile = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tips.txt"));
+
+  MainWindow window(options, settings, help, {tipStore, tipsFile, recent});
+  shown = &window;
+  graph::SetShell(&window.shell());
+  QtModelShell models(&window, settings.glmOptions, settings.gamOptions, settings.showModelSummary, options.showTips,
+                      [](graph::CGamOptions&, const std::string&) { return true; });
+  models::SetModelShell(&models);
+  acceptHandOvers(instance, window);
+  window.resize(1100, 760);
+  window.show();
+  if (splash) splash->raise();
+
+  if (!line.conFile.empty()) {
+    window.newProject(line.conFile);
+  } else if (!line.openFile.empty()) {
+    window.openFile(platform::displayPath(line.openFile));
+  } else if (options.reopenLastProject && !options.lastProjectName.empty() && isRegularFile(options.lastProjectName)) {
+    window.openFile(platform::displayPath(options.lastProjectName));
+  }
+  if (readTipState(tipStore).showAtStartup)
+    QTimer::singleShot(0, &window, [&window] { window.showTipOfDay(); });
+
+  const int status = QApplication::exec();
+  models::SetModelShell(nullptr);
+  graph::SetShell(nullptr);
+  QtUserMessages::ConnectHelp({});
+  writeOptions(options, optionsStore);
+  graph::SaveGlobalSettings(settings, settingsStore);
+  writeRecentFiles(recent, recentStore);
+  optionsStore.sync();
+  settingsStore.sync();
+  tipStore.sync();
+  recentStore.sync();
+  return status;
+}
+
+}  // namespace gradplot

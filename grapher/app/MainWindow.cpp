@@ -1,0 +1,587 @@
+#include "MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QWhatsThis>
+
+#include "AboutBox.h"
+#include "AttributeSheetForms.h"
+#include "DiagramSettingsDialog.h"
+#include "DisplayText.h"
+#include "ExportGeometry.h"
+#include "FileDialogs.h"
+#include "GraphWindow.h"
+#include "PreviewFileDialog.h"
+#include "ProjectForms.h"
+#include "ProjectStatusView.h"
+#include "QtShell.h"
+#include "TipDialog.h"
+#include "WindowTitles.h"
+#include "WorkspaceDialog.h"
+#include "document/GraphDoc.h"
+#include "document/ProjectDoc.h"
+#include "draw/qt/PainterContext.h"
+#include "draw/qt/QtTextMeasurer.h"
+#include "draw/qt/ToolBars.h"
+#include "settings/DiagramSettingsFile.h"
+
+namespace gradplot {
+namespace {
+
+constexpr int kRecentFiles = 8;
+constexpr int kHelpTopics = 57667;
+const char* const kSettingsFilter = "GradPlot Options (*.gpo)|*.gpo|All Files (*.*)|*.*||";
+
+// Closing this window alone does nothing: it closes with its project.
+class LogFrame : public QMdiSubWindow {
+ public:
+  using QMdiSubWindow::QMdiSubWindow;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+}  // namespace
+
+struct MainWindow::Project {
+  std::unique_ptr<grapher::CProjectDoc> doc;
+  QPointer<QMdiSubWindow> status;
+  QPointer<LogFrame> log;
+  LogView* logView = nullptr;
+};
+
+struct MainWindow::Graph {
+  std::unique_ptr<graph::CGraphDoc> doc;
+  QPointer<QMdiSubWindow> frame;
+  GraphWindow* window = nullptr;
+};
+
+MainWindow::MainWindow(AppOptions& options, graph::CGlobalSettings& settings, platform::HelpService& help, Stores stores)
+    : options_(options), settings_(settings), help_(help), stores_(stores), shell_(std::make_unique<QtShell>(*this)) {
+  setWindowTitle(QStringLiteral("GradPlot"));
+  setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+  area_ = new QMdiArea(this);
+  area_->setBackground(palette().brush(QPalette::Dark));
+  setCentralWidget(area_);
+  connect(area_, &QMdiArea::subWindowActivated, this, &MainWindow::subWindowActivated);
+  buildMenus();
+  buildToolBars();
+  statusBar()->showMessage(QStringLiteral("Ready"));
+  properties_ = new PropertiesSheet(*shell_, options_.showTips, this);
+  properties_->setWindowTitle(QStringLiteral("Properties"));
+  properties_->hide();
+  QTimer* idle = new QTimer(this);
+  connect(idle, &QTimer::timeout, this, &MainWindow::updateZoomBox);
+  idle->start(200);
+}
+
+MainWindow::~MainWindow() {
+  active_.activate(nullptr);
+  // Windows go before the documents they show.
+  for (auto& graph : graphs_) delete graph->frame;
+  for (auto& project : projects_) {
+    delete project->status;
+    delete project->log;
+  }
+}
+
+QAction* MainWindow::addCommand(QMenu* menu, int id, const QString& text, const QKeySequence& keys,
+                                std::function<void()> run) {
+  auto* action = new QAction(text, this);
+  if (!keys.isEmpty()) action->setShortcut(keys);
+  if (run)
+    connect(action, &QAction::triggered, this, std::move(run));
+  else
+    action->setEnabled(false);  // a command of a window that is not part of the program yet
+  if (menu) menu->addAction(action);
+  addAction(action);
+  actions_[id] = action;
+  return action;
+}
+
+QAction* MainWindow::action(int commandId) const {
+  const auto found = actions_.find(commandId);
+  return found == actions_.end() ? nullptr : found->second;
+}
+
+void MainWindow::buildMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  addCommand(file, 32772, QStringLiteral("&New Project\tCtrl+N"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { newProject(); });
+  addCommand(file, 32874, QStringLiteral("&Open Project ...\tCtrl+O"), QKeySequence(Qt::CTRL | Qt::Key_O), [this] {
+    for (const QString& path : PreviewFileDialog::choose(PreviewKind::Project, options_.showTips, this)) openFile(path);
+  });
+  addCommand(file, 32872, QStringLiteral("Open &Graph ...\tCtrl+G"), QKeySequence(Qt::CTRL | Qt::Key_G), [this] {
+    for (const QString& path : PreviewFileDialog::choose(PreviewKind::Graph, options_.showTips, this)) openFile(path);
+  });
+  addCommand(file, 57603, QStringLiteral("&Save\tCtrl+S"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
+    if (grapher::CProjectDoc* project = active_.get(); project && !activeGraphWindow()) project->DoSave();
+  });
+  file->addSeparator();
+  QMenu* diagramSettings = file->addMenu(QStringLiteral("Diagram Settings"));
+  addCommand(diagramSettings, 32879, QStringLiteral("Load ..."), {}, [this] { loadDiagramSettings(); });
+  addCommand(diagramSettings, 32881, QStringLiteral("Save ..."), {}, [this] { saveDiagramSettings(); });
+  addCommand(file, 57607, QStringLiteral("&Print...\tCtrl+P"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
+    GraphWindow* window = activeGraphWindow();
+    if (!window) return;
+    QPrinter printer(QPrinter::HighResolution);
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+      // Without a printer the page goes to a PDF file.
+      const QString path = platform::askSaveFile(this, {QString(), "PDF Files (*.pdf)|*.pdf||", QStringLiteral("pdf"),
+                                                        QStringLiteral("Print to PDF File")});
+      if (path.isEmpty()) return;
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(path);
+    } else {
+      QPrintDialog dialog(&printer, this);
+      if (dialog.exec() != QDialog::Accepted) return;
+    }
+    const auto geometry = graph::SetupBmpRectangles(window->document());
+    if (!geometry) return;
+    QPainter painter(&printer);
+    const draw::QtTextMeasurer measurer;
+    draw::PainterContext dc(painter, draw::PainterContext::ProfileOf(printer, false), measurer);
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    graph::DrawPicture(window->document(), *geometry, dc, page.width(), page.height());
+  });
+  addCommand(file, 57606, QStringLiteral("P&rint Setup..."), {}, [this] { printSetup(); });
+  addCommand(file, 32802, QStringLiteral("C&lose all"), {}, [this] {
+    for (auto& project : projects_)
+      if (!project->doc->SaveModified()) return;
+    while (!graphs_.empty()) closeGraph(*graphs_.back());
+    while (!projects_.empty()) {
+      projects_.back()->doc->SetModified(false);  // asked above
+      closeProject(*projects_.back());
+    }
+  });
+  file->addSeparator();
+  recentMenu_ = file->addMenu(QStringLiteral("Recent &Files"));
+  updateRecentMenu();
+  file->addSeparator();
+  addCommand(file, 57665, QStringLiteral("E&xit"), {}, [this] { close(); });
+
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  // The active log's commands; a graph's are its view's.
+  addCommand(edit, 57635, QStringLiteral("Cu&t\tCtrl+X"), {}, [this] {
+    if (auto* log = dynamic_cast<LogView*>(area_->activeSubWindow() ? area_->activeSubWindow()->widget() : nullptr)) log->Cut();
+  });
+  addCommand(edit, 57634, QStringLiteral("&Copy\tCtrl+C"), {}, [this] {
+    if (auto* log = dynamic_cast<LogView*>(area_->activeSubWindow() ? area_->activeSubWindow()->widget() : nullptr)) log->Copy();
+  });
+  addCommand(edit, 57637, QStringLiteral("&Paste\tCtrl+V"), {}, [this] {
+    if (auto* log = dynamic_cast<LogView*>(area_->activeSubWindow() ? area_->activeSubWindow()->widget() : nullptr)) log->Paste();
+  });
+
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  QMenu* bars = view->addMenu(QStringLiteral("Bars"));
+  QAction* mainBar = addCommand(bars, 59392, QStringLiteral("&Main toolbar"), {}, [this](){});
+  QAction* toolsBar = addCommand(bars, 183, QStringLiteral("&Graph tools"), {}, [this](){});
+  QAction* status = addCommand(bars, 59393, QStringLiteral("&Status bar"), {}, [this](){});
+  for (QAction* bar : {mainBar, toolsBar, status}) {
+    bar->setCheckable(true);
+    bar->setChecked(true);
+  }
+  connect(mainBar, &QAction::toggled, this, [this](bool on) { mainBar_->setVisible(on); });
+  connect(toolsBar, &QAction::toggled, this, [this](bool on) { toolsBar_->setVisible(on); });
+  connect(status, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+  view->addSeparator();
+  addCommand(view, 32886, QStringLiteral("&Diagram Settings ..."), {}, [this] {
+    DiagramSettingsDialog dialog(settings_, *shell_, options_.showTips, this);
+    dialog.setWindowTitle(QStringLiteral("Diagram Settings"));
+    dialog.exec();
+  });
+  addCommand(view, 32815, QStringLiteral("Visual &Attributes ..."), {}, [this] {
+    VisualAttributesDialog dialog(settings_.diagrAttributes, *shell_, options_.showTips, this);
+    dialog.exec();
+  });
+  addCommand(view, 32885, QStringLiteral("&Workspace Settings ..."), {}, [this] { showWorkspaceSettings(); });
+  QAction* properties = addCommand(view, 32796, QStringLiteral("&Properties Sheet\tF5"), QKeySequence(Qt::Key_F5), {});
+  properties->setEnabled(true);
+  properties->setCheckable(true);
+  connect(properties, &QAction::triggered, this, [this](bool on) { properties_->setVisible(on); });
+  view->addSeparator();
+  addCommand(view, 32803, QStringLiteral("&Zoom ..."), {}, [this] {
+    if (GraphWindow* window = activeGraphWindow()) window->chooseZoom(options_.showTips);
+  });
+
+  QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+  addCommand(helpMenu, kHelpTopics, QStringLiteral("&Help Topics"), QKeySequence(Qt::Key_F1), [this] { help_.showContents(); });
+  addCommand(helpMenu, 57669, QStringLiteral("&What's This?\tShift+F1"), QKeySequence(Qt::SHIFT | Qt::Key_F1),
+             [] { QWhatsThis::enterWhatsThisMode(); });
+  helpMenu->addSeparator();
+  addCommand(helpMenu, 57664, QStringLiteral("&About GradPlot..."), {}, [this] { showAbout(); });
+  addCommand(helpMenu, 105, QStringLiteral("Tip of the Day ..."), {}, [this] { showTipOfDay(); });
+}
+
+void MainWindow::buildToolBars() {
+  const auto icon = [this](QStyle::StandardPixmap pixmap) { return style()->standardIcon(pixmap); };
+  action(32772)->setIcon(icon(QStyle::SP_FileIcon));
+  action(32872)->setIcon(icon(QStyle::SP_FileDialogContentsView));
+  action(32874)->setIcon(icon(QStyle::SP_DirOpenIcon));
+  action(57603)->setIcon(icon(QStyle::SP_DialogSaveButton));
+  action(57607)->setIcon(icon(QStyle::SP_ComputerIcon));
+  action(57664)->setIcon(icon(QStyle::SP_MessageBoxInformation));
+  action(57669)->setIcon(icon(QStyle::SP_TitleBarContextHelpButton));
+  action(32803)->setIcon(icon(QStyle::SP_FileDialogDetailedView));
+  action(57635)->setIcon(icon(QStyle::SP_DialogDiscardButton));
+  action(57634)->setIcon(icon(QStyle::SP_FileLinkIcon));
+  action(57637)->setIcon(icon(QStyle::SP_DialogApplyButton));
+  // The graph view's own commands, taken up when the full view joins the program.
+  addCommand(nullptr, 32870, QStringLiteral("Re&create graph"), {}, {})->setIcon(icon(QStyle::SP_BrowserReload));
+  addCommand(nullptr, 32859, QStringLiteral("&Range of axes..."), {}, {})->setIcon(icon(QStyle::SP_ArrowRight));
+
+  mainBar_ = draw::CreateFrameToolBar(this, QStringLiteral("Main toolbar"),
+                                      {action(32772), action(32872), action(32874)});
+  mainBar_->addSeparator();
+  mainBar_->addAction(action(57603));
+  mainBar_->addSeparator();
+  mainBar_->addActions({action(57635), action(57634), action(57637)});
+  mainBar_->addSeparator();
+  mainBar_->addAction(action(57607));
+  mainBar_->addSeparator();
+  mainBar_->addActions({action(57664), action(57669)});
+  mainBar_->addSeparator();
+  mainBar_->addAction(action(32803));
+  buildZoomBox();
+  mainBar_->addSeparator();
+  mainBar_->addActions({action(32870), action(32859)});
+  addToolBar(Qt::TopToolBarArea, mainBar_);
+
+  QList<QAction*> tools;
+  const std::pair<int, const char*> kTools[] = {{32839, "&Selection"}, {32840, "&Arrow"}, {32842, "La&bel"}, {32841, "&Line"}};
+  for (const auto& [id, text] : kTools) tools << addCommand(nullptr, id, QString::fromLatin1(text), {}, {});
+  tools[0]->setIcon(icon(QStyle::SP_ArrowUp));
+  tools[1]->setIcon(icon(QStyle::SP_ArrowForward));
+  tools[2]->setIcon(icon(QStyle::SP_FileDialogInfoView));
+  tools[3]->setIcon(icon(QStyle::SP_ToolBarHorizontalExtensionButton));
+  toolsBar_ = draw::CreateFrameToolBar(this, QStringLiteral("Graph tools"), {tools[0]});
+  toolsBar_->addSeparator();
+  toolsBar_->addActions({tools[1], tools[2], tools[3]});
+  draw::DockToolBarNextTo(this, toolsBar_, Qt::TopToolBarArea, mainBar_);
+}
+
+void MainWindow::buildZoomBox() {
+  zoomBox_ = new QComboBox(mainBar_);
+  zoomBox_->setObjectName(QStringLiteral("zoomBox"));
+  zoomBox_->setMinimumWidth(120);
+  for (const ZoomBoxItem& item : kZoomBoxItems)
+    zoomBox_->addItem(QString::fromLatin1(item.text.data(), static_cast<qsizetype>(item.text.size())), item.dialogButton);
+  zoomBox_->setCurrentIndex(0);
+  zoomBox_->setEnabled(false);
+  mainBar_->addWidget(zoomBox_);
+  connect(zoomBox_, &QComboBox::activated, this, [this](int index) {
+    if (settingZoomBox_) return;
+    if (GraphWindow* window = activeGraphWindow()) {
+      const ZoomSetting zoom = zoomOfItem(index, window->pageWidthPercent(), window->wholePagePercent());
+      window->setZoom(zoom.factor, zoom.mode);
+    }
+  });
+}
+
+void MainWindow::updateZoomBox() {
+  GraphWindow* window = activeGraphWindow();
+  zoomBox_->setEnabled(window != nullptr);
+  if (!window || zoomBox_->view()->isVisible()) return;
+  settingZoomBox_ = true;
+  zoomBox_->setCurrentIndex(itemOfZoom(window->zoom(), window->pageWidthPercent(), window->wholePagePercent()));
+  settingZoomBox_ = false;
+  action(32796)->setChecked(properties_->isVisible());
+}
+
+GraphWindow* MainWindow::activeGraphWindow() const {
+  QMdiSubWindow* active = area_->activeSubWindow();
+  return active ? qobject_cast<GraphWindow*>(active->widget()) : nullptr;
+}
+
+void MainWindow::subWindowActivated(QMdiSubWindow* window) {
+  if (!window) return;
+  for (auto& project : projects_)
+    if (project->status == window || project->log == window) active_.activate(project->doc.get());
+  for (auto& graph : graphs_)
+    if (graph->frame == window)
+      if (grapher::CProjectDoc* project = graph->doc->GetProjectDoc()) active_.activate(project);
+  updateZoomBox();
+}
+
+void MainWindow::applyLogOptions() {
+  for (auto& project : projects_) project->doc->GetLogDoc()->SetOptions(logOptionsOf(options_));
+}
+
+bool MainWindow::newProject(const std::string& conFile) {
+  auto doc = std::make_unique<grapher::CProjectDoc>(*shell_);
+  if (!conFile.empty()) shell_->setPendingConFile(conFile);
+  const bool made = doc->OnNewDocument();
+  shell_->setPendingConFile({});
+  if (!made) return false;
+  addRecent(platform::displayPath(doc->GetPathName()));
+  addProjectWindows(std::move(doc));
+  return true;
+}
+
+grapher::CProjectDoc* MainWindow::findProject(const std::string& path) const {
+  for (const auto& project : projects_)
+    if (project->doc->GetPathName() == path) return project->doc.get();
+  return nullptr;
+}
+
+grapher::CProjectDoc* MainWindow::openProject(const std::string& path) {
+  if (grapher::CProjectDoc* open = findProject(path)) return open;
+  std::unique_ptr<grapher::CProjectDoc> doc = grapher::CProjectDoc::Open(path, *shell_);
+  if (!doc) return nullptr;
+  grapher::CProjectDoc* project = doc.get();
+  addRecent(platform::displayPath(path));
+  addProjectWindows(std::move(doc));
+  return project;
+}
+
+void MainWindow::addProjectWindows(std::unique_ptr<grapher::CProjectDoc> doc) {
+  auto project = std::make_unique<Project>();
+  project->doc = std::move(doc);
+  grapher::CProjectDoc* raw = project->doc.get();
+  raw->GetLogDoc()->SetOptions(logOptionsOf(options_));
+  raw->GetLogDoc()->SetProjectDoc(raw);
+
+  project->logView = new LogView;
+  project->logView->Show(*raw->GetLogDoc());
+  project->log = new LogFrame;
+  project->log->setWidget(project->logView);
+  project->log->setAttribute(Qt::WA_DeleteOnClose);
+  project->log->setWindowTitle(platform::displayText(logWindowTitle(raw->GetTitle())));
+  area_->addSubWindow(project->log);
+  project->log->resize(area_->width() / 2, area_->height() / 3);
+  project->log->show();
+
+  auto* status = new ProjectStatusView(*raw, options_.showTips);
+  project->status = area_->addSubWindow(status);
+  project->status->setAttribute(Qt::WA_DeleteOnClose);
+  project->status->setWindowTitle(platform::displayText(projectWindowTitle(raw->GetTitle())));
+  project->status->installEventFilter(this);
+  project->status->show();
+  projects_.push_back(std::move(project));
+  area_->setActiveSubWindow(projects_.back()->status);
+  active_.activate(raw);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Close)
+    for (auto& project : projects_)
+      if (project->status == watched) {
+        event->ignore();
+        // Closed later: the window must not go while it handles its own event.
+        QTimer::singleShot(0, this, [this, doc = project->doc.get()] {
+          for (auto& open : projects_)
+            if (open->doc.get() == doc) {
+              closeProject(*open);
+              return;
+            }
+        });
+        return true;
+      }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+bool MainWindow::closeProject(Project& project) {
+  if (!project.doc->SaveModified()) return false;
+  const auto found = std::find_if(projects_.begin(), projects_.end(), [&project](const auto& open) { return open.get() == &project; });
+  std::unique_ptr<Project> closing = std::move(*found);
+  // Out of the list first, so that activating the next window cannot make it active again.
+  projects_.erase(found);
+  active_.forget(closing->doc.get());
+  closing->doc->OnCloseDocument();
+  if (closing->status) closing->status->removeEventFilter(this);
+  // The windows go before the document they show.
+  delete closing->log;
+  delete closing->status;
+  return true;
+}
+
+std::vector<grapher::CProjectDoc*> MainWindow::projects() const {
+  std::vector<grapher::CProjectDoc*> open;
+  for (const auto& project : projects_) open.push_back(project->doc.get());
+  return open;
+}
+
+std::vector<graph::CGraphDoc*> MainWindow::graphs() const {
+  std::vector<graph::CGraphDoc*> open;
+  for (const auto& graph : graphs_) open.push_back(graph->doc.get());
+  return open;
+}
+
+graph::CGraphDoc* MainWindow::openGraph(const std::string& path) {
+  for (const auto& graph : graphs_)
+    if (graph->doc->GetPathName() == path) {
+      area_->setActiveSubWindow(graph->frame);
+      return graph->doc.get();
+    }
+  auto graph = std::make_unique<Graph>();
+  graph->doc = std::make_unique<graph::CGraphDoc>();
+  std::string error;
+  if (!graph->doc->OnOpenDocument(path, error)) {
+    shell_->Show(error.empty() ? "Cannot open the graph file\r\n" + path : error, grapher::UserMessages::Icon::Exclamation, 0);
+    return nullptr;
+  }
+  graph->window = new GraphWindow(*graph->doc);
+  graph->frame = area_->addSubWindow(graph->window);
+  graph->frame->setAttribute(Qt::WA_DeleteOnClose);
+  graph->frame->setWindowTitle(platform::displayText(graphWindowTitle(path.substr(path.find_last_of('/') + 1))));
+  graph->frame->resize(area_->width() * 2 / 3, area_->height() * 2 / 3);
+  Graph* raw = graph.get();
+  connect(graph->frame, &QObject::destroyed, this, [this, raw] {
+    raw->frame = nullptr;
+    closeGraph(*raw);
+  });
+  graph->frame->show();
+  graph::CGraphDoc* doc = graph->doc.get();
+  graphs_.push_back(std::move(graph));
+  addRecent(platform::displayPath(path));
+  return doc;
+}
+
+void MainWindow::closeGraph(Graph& graph) {
+  const auto found = std::find_if(graphs_.begin(), graphs_.end(), [&graph](const auto& open) { return open.get() == &graph; });
+  if (found == graphs_.end()) return;
+  std::unique_ptr<Graph> closing = std::move(*found);
+  graphs_.erase(found);
+  if (closing->frame) {
+    closing->frame->disconnect(this);
+    delete closing->frame;
+  }
+  closing->doc->OnCloseDocument();
+}
+
+bool MainWindow::openFile(const QString& path) {
+  const std::string bytes = platform::pathOf(path);
+  if (path.endsWith(QStringLiteral(".gph"), Qt::CaseInsensitive)) return openGraph(bytes) != nullptr;
+  grapher::CProjectDoc* project = openProject(bytes);
+  if (!project) return false;
+  for (auto& open : projects_)
+    if (open->doc.get() == project) area_->setActiveSubWindow(open->status);
+  return true;
+}
+
+void MainWindow::receiveHandOver(const HandOverRequest& request) {
+  handedOver_.push_back(request);
+  runHandOvers();
+}
+
+void MainWindow::runHandOvers() {
+  // A modal window (a dialog, a question) must end first; look again shortly.
+  if (QApplication::activeModalWidget()) {
+    QTimer::singleShot(250, this, &MainWindow::runHandOvers);
+    return;
+  }
+  while (!handedOver_.empty()) {
+    const HandOverRequest request = handedOver_.front();
+    handedOver_.erase(handedOver_.begin());
+    if (request.importConFile)
+      newProject(request.path);
+    else
+      openFile(platform::displayPath(request.path));
+  }
+}
+
+void MainWindow::bringForward() {
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    modal->raise();
+    modal->activateWindow();
+    return;
+  }
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  activateWindow();
+}
+
+void MainWindow::addRecent(const QString& path) {
+  if (path.isEmpty()) return;
+  const QString full = QFileInfo(path).absoluteFilePath();
+  stores_.recentFiles.removeAll(full);
+  stores_.recentFiles.prepend(full);
+  while (stores_.recentFiles.size() > kRecentFiles) stores_.recentFiles.removeLast();
+  updateRecentMenu();
+}
+
+void MainWindow::updateRecentMenu() {
+  recentMenu_->clear();
+  int number = 0;
+  for (const QString& path : stores_.recentFiles)
+    recentMenu_->addAction(QStringLiteral("&%1 %2").arg(++number).arg(path), this, [this, path] { openFile(path); });
+  recentMenu_->setEnabled(!stores_.recentFiles.isEmpty());
+}
+
+void MainWindow::showTipOfDay() {
+  TipBook book = openTipBook(stores_.tipsFile, stores_.tips);
+  TipDialog dialog(book, options_.showTips, this);
+  dialog.exec();
+  writeTipState(book.state(), stores_.tips);
+}
+
+void MainWindow::showWorkspaceSettings() {
+  WorkspaceDialog dialog(options_, this);
+  if (dialog.exec() == QDialog::Accepted) applyLogOptions();
+}
+
+void MainWindow::showAbout() {
+  platform::AboutBox box(QStringLiteral("About GradPlot"),
+                         QStringLiteral("GradPlot for Windows 4.0\n"
+                                        "Diagrams of ordination results and response models, made with the Gradix suite\n"
+                                        "PNG pictures are written with libpng\n"
+                                        "Loess models are fitted by the suite's own loess library\n"
+                                        "See the help topics for the suite's documentation"),
+                         this);
+  box.exec();
+}
+
+void MainWindow::loadDiagramSettings() {
+  const QString path = platform::askOpenFile(this, {QString(), kSettingsFilter, QStringLiteral("gpo"),
+                                                    QStringLiteral("Load Diagram Settings")});
+  if (!path.isEmpty()) graph::LoadDiagramSettings(platform::pathOf(path), settings_, *shell_);
+}
+
+void MainWindow::saveDiagramSettings() {
+  const QString path = platform::askSaveFile(this, {QString(), kSettingsFilter, QStringLiteral("gpo"),
+                                                    QStringLiteral("Save Diagram Settings")});
+  if (!path.isEmpty()) graph::SaveDiagramSettings(platform::pathOf(path), settings_, *shell_);
+}
+
+void MainWindow::printSetup() {
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    shell_->Show("No printer is installed: printing writes PDF files.", grapher::UserMessages::Icon::Information, 0);
+    return;
+  }
+  QPrinter printer;
+  printer.setPageOrientation(options_.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  QPrintDialog dialog(&printer, this);
+  dialog.exec();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // The one open project is reopened at the next start.
+  options_.lastProjectName = projects_.size() == 1 ? projects_.front()->doc->GetPathName() : std::string();
+  for (auto& project : projects_)
+    if (!project->doc->SaveModified()) {
+      event->ignore();
+      return;
+    }
+  for (auto& project : projects_) project->doc->SetModified(false);  // asked above
+  while (!graphs_.empty()) closeGraph(*graphs_.back());
+  while (!projects_.empty()) closeProject(*projects_.back());
+  properties_->hide();
+  help_.quit();
+  event->accept();
+}
+
+}  // namespace gradplot

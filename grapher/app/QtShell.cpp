@@ -1,0 +1,126 @@
+#include "QtShell.h"
+
+#include <QFileInfo>
+
+#include "DisplayText.h"
+#include "FileDialogs.h"
+#include "MainWindow.h"
+#include "MessageBox.h"
+#include "ProjectDialogs.h"
+#include "commands/ProjectCommands.h"
+#include "document/GraphDoc.h"
+#include "document/ProjectDoc.h"
+#include "plot/PlotRequest.h"
+
+#include <QApplication>
+
+namespace gradplot {
+
+// A graph's link to its project: the project file opened as a project of the program.
+class QtShell::ProjectLink final : public QtLinkFinder {
+ public:
+  explicit ProjectLink(MainWindow& window) : QtLinkFinder(&window), window_(window) {}
+  void* OpenDocument(const std::string& path) override { return window_.openProject(path); }
+  std::string PathOf(const void* document) override {
+    return static_cast<const grapher::CProjectDoc*>(document)->GetPathName();
+  }
+
+ private:
+  MainWindow& window_;
+};
+
+QtShell::QtShell(MainWindow& window)
+    : window_(window),
+      messages_(&window),
+      opener_(std::make_unique<ProjectLink>(window)),
+      request_(std::make_unique<graph::CPlotRequest>()) {}
+
+QtShell::~QtShell() = default;
+
+bool QtShell::AskSavePath(const grapher::CDocument& document, std::string& path) {
+  const QString chosen = platform::askSaveFile(
+      &window_, {platform::displayPath(path.empty() ? document.GetTitle() : path),
+                 "GradPlot Projects (*.gpw)|*.gpw|All Files (*.*)|*.*||", QStringLiteral("gpw"), QStringLiteral("Save As")});
+  if (chosen.isEmpty()) return false;
+  path = platform::pathOf(chosen);
+  return true;
+}
+
+int QtShell::AskSaveChanges(const grapher::CDocument& document) {
+  platform::MessageBox box(&window_, QApplication::applicationDisplayName(),
+                           QStringLiteral("Save changes to %1?").arg(platform::displayPath(document.GetTitle())),
+                           platform::MessageIcon::Warning, platform::MessageBox::Buttons::YesNoCancel);
+  switch (box.answer()) {
+    case platform::MessageBox::Answer::Yes: return 1;
+    case platform::MessageBox::Answer::No: return 0;
+    default: return -1;
+  }
+}
+
+grapher::ShellOptions QtShell::GetOptions() const {
+  const AppOptions& o = window_.options();
+  grapher::ShellOptions options;
+  options.showProjectStatusOnOpen = o.showProjectStatOnOpen;
+  options.reopenGraphsWithProject = o.reopenGraphsWithProject;
+  options.saveLogs = o.saveLogs;
+  return options;
+}
+
+std::time_t QtShell::Now() const { return std::time(nullptr); }
+
+bool QtShell::ChooseConFile(std::string& path) {
+  if (!pendingConFile_.empty()) {
+    path = std::exchange(pendingConFile_, std::string());
+    return true;
+  }
+  const QString chosen = platform::askOpenFile(
+      &window_, {QString(), "Gradix Projects (*.con)|*.con|All Files (*.*)|*.*||", QString(),
+                 QStringLiteral("Import Gradix Project")});
+  if (chosen.isEmpty()) return false;
+  path = platform::pathOf(chosen);
+  return true;
+}
+
+std::vector<grapher::ProjectGraph*> QtShell::OpenGraphs() const {
+  const std::vector<graph::CGraphDoc*> graphs = window_.graphs();
+  return {graphs.begin(), graphs.end()};
+}
+
+grapher::ProjectGraph* QtShell::OpenGraph(const std::string& path) { return window_.openGraph(path); }
+
+bool QtShell::FindFile(const std::string& title, const std::string& filter, const std::string& start,
+                       std::string& chosen) {
+  return opener_->FindFile(title, filter, start, chosen);
+}
+
+bool QtShell::ManageDependentGraphs(const std::vector<std::string>& names, std::vector<bool>& open,
+                                    std::vector<bool>& remove) {
+  grapher::CProjectDoc* project = window_.activeProject().get();
+  return gradplot::ManageDependentGraphs(&window_, names, open, remove, project ? project->GetPathName() : std::string());
+}
+
+bool QtShell::AddToProjectLog(const std::string& text, int type, bool flag) {
+  return window_.activeProject().addToLog(text, type, flag);
+}
+
+graph::CGlobalSettings& QtShell::GlobalSettings() { return window_.globalSettings(); }
+
+void QtShell::GetClassFill(int level, bool secondTable, graph::CColor& colour, int& fillType) const {
+  graph::ClassFillOf(window_.globalSettings(), level, secondTable, colour, fillType);
+}
+
+grapher::LinkOpener& QtShell::ProjectOpener() { return *opener_; }
+
+grapher::CProjectDoc* QtShell::FindOpenProject(const std::string& path) { return window_.findProject(path); }
+
+bool QtShell::IsProjectCommandEnabled(grapher::CProjectDoc& project, int commandId) {
+  const auto dialogs = makeProjectDialogs(&window_);
+  return grapher::CProjectCommands(project, *dialogs, messages_).IsEnabled(commandId);
+}
+
+void QtShell::ExecuteProjectCommand(grapher::CProjectDoc& project, int commandId) {
+  const auto dialogs = makeProjectDialogs(&window_);
+  grapher::CProjectCommands(project, *dialogs, messages_).Execute(commandId);
+}
+
+}  // namespace gradplot

@@ -1,0 +1,64 @@
+#pragma once
+// The services the graph model, the projects and the readers ask of the running program, given
+// by the main window: message boxes with help, file dialogs, the open documents, the active
+// project's log, the global settings and the current plot request.
+#include <memory>
+
+#include "LinkForms.h"
+#include "QtUserMessages.h"
+#include "document/ProjectShell.h"
+#include "services/ShellServices.h"
+
+namespace graph {
+class CPlotRequest;
+}
+
+namespace gradplot {
+
+class MainWindow;
+
+class QtShell final : public graph::CShellServices, public grapher::ProjectShell {
+ public:
+  explicit QtShell(MainWindow& window);
+  ~QtShell() override;
+
+  // The CON file the next new project imports without asking (command line or hand-over).
+  void setPendingConFile(std::string path) { pendingConFile_ = std::move(path); }
+
+  // grapher::ProjectShell
+  void Show(const std::string& text, Icon icon, int helpId) override { messages_.Show(text, icon, helpId); }
+  bool AskYesNo(const std::string& text, int helpId) override { return messages_.AskYesNo(text, helpId); }
+  bool AskSavePath(const grapher::CDocument& document, std::string& path) override;
+  int AskSaveChanges(const grapher::CDocument& document) override;
+  grapher::ShellOptions GetOptions() const override;
+  std::time_t Now() const override;
+  bool ChooseConFile(std::string& path) override;
+  std::vector<grapher::ProjectGraph*> OpenGraphs() const override;
+  grapher::ProjectGraph* OpenGraph(const std::string& path) override;
+  bool FindFile(const std::string& title, const std::string& filter, const std::string& start,
+                std::string& chosen) override;
+  bool ManageDependentGraphs(const std::vector<std::string>& names, std::vector<bool>& open,
+                             std::vector<bool>& remove) override;
+
+  // graph::CShellServices
+  bool AddToProjectLog(const std::string& text, int type, bool flag = false) override;
+  graph::CGlobalSettings& GlobalSettings() override;
+  void GetClassFill(int level, bool secondTable, graph::CColor& colour, int& fillType) const override;
+  graph::CPlotRequest& CurrentPlotRequest() override { return *request_; }
+  grapher::LinkOpener& ProjectOpener() override;
+  grapher::CProjectDoc* FindOpenProject(const std::string& path) override;
+  bool IsProjectCommandEnabled(grapher::CProjectDoc& project, int commandId) override;
+  void ExecuteProjectCommand(grapher::CProjectDoc& project, int commandId) override;
+  void ShowMessage(const std::string& text) override { Show(text, Icon::Exclamation, 0); }
+
+ private:
+  class ProjectLink;
+
+  MainWindow& window_;
+  QtUserMessages messages_;
+  std::unique_ptr<ProjectLink> opener_;
+  std::unique_ptr<graph::CPlotRequest> request_;
+  std::string pendingConFile_;
+};
+
+}  // namespace gradplot

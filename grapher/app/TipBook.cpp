@@ -1,0 +1,83 @@
+#include "TipBook.h"
+
+#include <cstring>
+#include <ctime>
+#include <sys/stat.h>
+
+#include "AppSettings.h"
+
+namespace gradplot {
+namespace {
+
+constexpr const char* kNoFile = "Tips file does not exist in the prescribed directory";
+constexpr const char* kNoTips = "The tips file holds no tips";
+
+bool skipped(char first) { return first == ' ' || first == '\t' || first == '\n' || first == '\r' || first == ';'; }
+
+}  // namespace
+
+TipState readTipState(const platform::SettingsStore& store) {
+  TipState state;
+  if (!store.available()) return state;
+  if (const auto text = store.value("StartUp")) state.showAtStartup = gradwin::leadingInteger(*text) == 0;
+  if (const auto text = store.value("FilePos")) state.filePos = gradwin::leadingInteger(*text);
+  if (const auto text = store.value("TimeStamp")) state.timeStamp = *text;
+  return state;
+}
+
+void writeTipState(const TipState& state, platform::SettingsStore& store) {
+  if (!store.available()) return;
+  store.setValue("StartUp", state.showAtStartup ? "0" : "1");
+  store.setValue("FilePos", std::to_string(state.filePos));
+  store.setValue("TimeStamp", state.timeStamp);
+}
+
+std::string fileTimeStamp(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return {};
+  char text[64] = {};
+  if (!ctime_r(&status.st_mtime, text)) return {};
+  std::string stamp(text);
+  while (!stamp.empty() && (stamp.back() == '\n' || stamp.back() == '\r')) stamp.pop_back();
+  return stamp;
+}
+
+TipBook::TipBook(std::optional<std::string> content, const std::string& fileTime, TipState state)
+    : content_(std::move(content)), state_(std::move(state)) {
+  if (!content_) {
+    tip_ = kNoFile;
+    return;
+  }
+  if (fileTime != state_.timeStamp) {
+    state_.filePos = 0;
+    state_.timeStamp = fileTime;
+  }
+  if (state_.filePos < 0 || static_cast<std::size_t>(state_.filePos) > content_->size()) state_.filePos = 0;
+  next();
+}
+
+void TipBook::next() {
+  if (!content_) return;
+  const std::string& text = *content_;
+  std::size_t at = static_cast<std::size_t>(state_.filePos);
+  // One whole pass without a tip ends the search.
+  std::size_t read = 0;
+  while (read < text.size()) {
+    if (at >= text.size()) at = 0;
+    const std::size_t end = text.find('\n', at);
+    std::size_t length = (end == std::string::npos ? text.size() : end + 1) - at;
+    if (length > kLongestLine) length = kLongestLine;
+    const std::string line = text.substr(at, length);
+    at += length;
+    read += length;
+    if (!skipped(line.front())) {
+      tip_ = line;
+      state_.filePos = static_cast<long>(at);
+      return;
+    }
+  }
+  tip_ = kNoTips;
+  state_.filePos = 0;
+}
+
+}  // namespace gradplot

@@ -1,0 +1,36 @@
+#pragma once
+// "Tip of the Day": the tips book's current tip, the next one on request, and the choice
+// whether tips show at start-up (taken with Close only; Esc keeps the stored choice).
+#include <QDialog>
+
+#include "TipBook.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace gradplot {
+
+class TipDialog : public QDialog {
+  Q_OBJECT
+ public:
+  TipDialog(TipBook& book, bool showTips, QWidget* parent = nullptr);
+  QLabel* tipText() const { return text_; }
+  QCheckBox* startUpBox() const { return startUp_; }
+  QPushButton* nextButton() const { return next_; }
+  void accept() override;
+
+ private:
+  void showTip();
+
+  TipBook& book_;
+  QLabel* text_;
+  QCheckBox* startUp_;
+  QPushButton* next_;
+};
+
+// The book of the tips file `path` with the stored state of `store` ("Tip" section); the
+// caller stores the book's state when the dialog has closed.
+TipBook openTipBook(const QString& path, const platform::SettingsStore& store);
+
+}  // namespace gradplot

@@ -1,0 +1,13 @@
+#include "WindowTitles.h"
+
+namespace gradplot {
+
+std::string graphWindowTitle(const std::string& title) { return "Graph <" + title + ">"; }
+
+std::string projectWindowTitle(const std::string& title) { return "Project <" + title + ">"; }
+
+std::string logWindowTitle(const std::string& projectTitle) {
+  return "Log <" + (projectTitle.empty() ? std::string("PROJECT") : projectTitle) + ">";
+}
+
+}  // namespace gradplot

@@ -1,0 +1,11 @@
+#pragma once
+// The titles of the program's child windows, from their document's title.
+#include <string>
+
+namespace gradplot {
+
+std::string graphWindowTitle(const std::string& title);    // "Graph <title>"
+std::string projectWindowTitle(const std::string& title);  // "Project <title>"
+std::string logWindowTitle(const std::string& projectTitle);  // "Log <title>", "Log <PROJECT>" without one
+
+}  // namespace gradplot

@@ -1,0 +1,45 @@
+#include "ZoomChoice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace gradplot {
+
+ZoomChoice::ZoomChoice(double factor, int pageWidthPercent, int wholePagePercent)
+    : pageWidth_(pageWidthPercent), wholePage_(wholePagePercent), button_(-1) {
+  const std::pair<double, int> order[] = {{wholePagePercent * 0.01, 6}, {pageWidthPercent * 0.01, 7},
+                                          {3.0, 0}, {1.5, 1}, {1.0, 2}, {0.75, 3}, {0.5, 4}, {0.25, 5}};
+  for (const auto& [zoom, button] : order)
+    if (std::fabs(factor - zoom) <= 0.01) {
+      button_ = button;
+      break;
+    }
+  const double percent = std::clamp(std::trunc(factor * 100.0), double(kLeast), double(kMost));
+  percent_ = std::isnan(percent) ? kLeast : static_cast<int>(percent);
+}
+
+int ZoomChoice::buttonPercent(int button) const {
+  constexpr int kPresets[] = {300, 150, 100, 75, 50, 25};
+  if (button == 6) return wholePage_;
+  if (button == 7) return pageWidth_;
+  return button >= 0 && button < 6 ? kPresets[button] : percent_;
+}
+
+void ZoomChoice::chooseButton(int button) {
+  if (button < 0 || button > 7) return;
+  button_ = button;
+  percent_ = buttonPercent(button);
+}
+
+void ZoomChoice::typePercent(int percent) {
+  button_ = -1;
+  percent_ = percent;
+}
+
+std::optional<double> ZoomChoice::factor() const {
+  if (percent_ < kLeast || percent_ > kMost) return std::nullopt;
+  return percent_ * 0.01;
+}
+
+}  // namespace gradplot

@@ -1,0 +1,90 @@
+// Renders gradplot's splash, main window with a project's summary and log, the workspace, zoom
+// and file-open dialogs, the tip box, the about box and a message box with Help into the folder
+// given first; the second argument is the CON file of a finished analysis (scripts/screenshots.sh).
+#include <QApplication>
+#include <QFile>
+#include <QMdiArea>
+#include <QTemporaryDir>
+#include <fstream>
+
+#include "AboutBox.h"
+#include "IniSettingsStore.h"
+#include "MainWindow.h"
+#include "PreviewFileDialog.h"
+#include "QtShell.h"
+#include "QtUserMessages.h"
+#include "ScriptedProjectShell.h"
+#include "Screenshots.h"
+#include "SplashWindow.h"
+#include "TipDialog.h"
+#include "WorkspaceDialog.h"
+#include "ZoomDialog.h"
+#include "document/ProjectDoc.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationDisplayName(QStringLiteral("GradPlot"));
+  const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+  QTemporaryDir work;
+
+  auto* splash = new gradplot::SplashWindow(3600 * 1000, {});
+  platformtest::saveWindow(*splash, folder, "gradplot_splash", false);
+  splash->close();
+
+  gradplot::AppOptions options;
+  graph::CGlobalSettings settings;
+  platform::HelpService help(GRADIX_SOURCE_DIR "/grapher/app/help", QStringLiteral("GradPlot Help"));
+  platform::IniSettingsStore tips(work.filePath("gradplot.ini"), QStringLiteral("Tip"));
+  QStringList recent;
+  gradplot::MainWindow window(options, settings, help,
+                              {tips, QStringLiteral(GRADIX_SOURCE_DIR "/grapher/app/tips.txt"), recent});
+  gradplot::QtUserMessages::ConnectHelp([&help](int id) { help.showContext(static_cast<unsigned long>(id)); });
+  window.resize(1100, 760);
+  window.show();
+
+  if (argc > 2) {
+    ScriptedProjectShell shell;
+    grapher::CProjectDoc project(shell);
+    if (!project.CreateFromConFile(argv[2])) return 1;
+    project.GetLogDoc()->AddMessage("Project settings changed: labels of species shown\r\n", 2, false);
+    project.GetLogDoc()->AddMessage("Horizontal range of scores is negligible\r\n", 3, false);
+    project.Save(project.GetPathName());
+    window.openFile(QString::fromLocal8Bit(project.GetPathName().c_str()));
+    window.mdiArea()->tileSubWindows();
+  }
+  platformtest::saveWindow(window, folder, "gradplot_main_window", false);
+
+  gradplot::WorkspaceDialog workspace(options, &window);
+  platformtest::saveWindow(workspace, folder, "gradplot_workspace_settings");
+  double zoom = 1.234;
+  gradplot::ZoomDialog zoomDialog(zoom, 83, 61, true, &window);
+  platformtest::saveWindow(zoomDialog, folder, "gradplot_zoom_level");
+
+  // A graph file header for the preview.
+  const QString graphPath = work.filePath("valley-species.gph");
+  {
+    std::string header("$G4\0", 4);
+    std::string description = "Ordination diagram: species, CCA axes 1 and 2\r\nValley survey";
+    description.resize(504, '\0');
+    std::ofstream(graphPath.toStdString(), std::ios::binary) << header << description << std::string("40$\0", 4);
+  }
+  gradplot::PreviewFileDialog preview(gradplot::PreviewKind::Graph, true, &window);
+  preview.setDirectory(work.path());
+  preview.resize(760, 480);
+  preview.showPreview({graphPath});
+  platformtest::saveWindow(preview, folder, "gradplot_open_graph", false);
+
+  gradplot::TipBook book = gradplot::openTipBook(QStringLiteral(GRADIX_SOURCE_DIR "/grapher/app/tips.txt"), tips);
+  gradplot::TipDialog tip(book, true, &window);
+  platformtest::saveWindow(tip, folder, "gradplot_tip_of_the_day");
+
+  platformtest::saveModal([&window] { window.showAbout(); }, folder, "gradplot_about");
+  platformtest::saveModal(
+      [&window] {
+        window.shell().AskYesNo("The file you located has name (VALLEY2.GPW) different\r\nfrom the old one (VALLEY.GPW) - "
+                                "do you want to continue?",
+                                645);
+      },
+      folder, "gradplot_message_box");
+  return 0;
+}

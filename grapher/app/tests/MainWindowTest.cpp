@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "AttributeSheetForms.h"
+
+#include "GradPlotApplication.h"
+#include "HelpWindow.h"
+#include "QtShell.h"
+#include "QtUserMessages.h"
+#include "WindowTestSupport.h"
+#include "WorkspaceDialog.h"
+#include "ZoomDialog.h"
+
+namespace {
+
+using gradplottest::WindowFixture;
+
+class GradPlotMainWindow : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { projectFile_ = new std::string(WindowFixture::makeProjectFile()); }
+  static void TearDownTestSuite() { delete projectFile_; }
+  static std::string* projectFile_;
+};
+std::string* GradPlotMainWindow::projectFile_ = nullptr;
+
+TEST_F(GradPlotMainWindow, TheLogClosesOnlyWithItsProjectAndActivatesIt) {
+  ASSERT_FALSE(projectFile_->empty());
+  WindowFixture f;
+  ASSERT_TRUE(f.window.openFile(QString::fromStdString(*projectFile_)));
+  ASSERT_EQ(f.window.projects().size(), 1u);
+  grapher::CProjectDoc* project = f.window.projects().front();
+  const QList<QMdiSubWindow*> windows = f.window.mdiArea()->subWindowList();
+  ASSERT_EQ(windows.size(), 2);
+  QMdiSubWindow* log = windows[0]->windowTitle().startsWith("Log <") ? windows[0] : windows[1];
+  QMdiSubWindow* status = log == windows[0] ? windows[1] : windows[0];
+  EXPECT_EQ(status->windowTitle(), "Project <" + QString::fromStdString(project->GetTitle()) + ">");
+
+  f.window.activeProject().activate(nullptr);
+  f.window.mdiArea()->setActiveSubWindow(log);
+  EXPECT_EQ(f.window.activeProject().get(), project);
+  EXPECT_TRUE(f.window.shell().AddToProjectLog("Settings changed\r\n", 2, false));
+  EXPECT_NE(project->GetLogDoc()->GetText().find("Settings changed"), std::string::npos);
+
+  log->close();
+  QApplication::processEvents();
+  EXPECT_EQ(f.window.mdiArea()->subWindowList().size(), 2);
+  status->close();
+  ASSERT_TRUE(gradplottest::waitFor([&f] { return f.window.projects().empty(); }));
+  EXPECT_TRUE(f.window.mdiArea()->subWindowList().isEmpty());
+  EXPECT_EQ(f.window.activeProject().get(), nullptr);
+  EXPECT_FALSE(f.window.shell().AddToProjectLog("no project\r\n", 2, false));
+}
+
+TEST_F(GradPlotMainWindow, AHandOverWaitsWhileADialogIsOpen) {
+  ASSERT_FALSE(projectFile_->empty());
+  WindowFixture f;
+  QDialog modal(&f.window);
+  QTimer::singleShot(0, &modal, [&] {
+    f.window.receiveHandOver({false, *projectFile_});
+    QApplication::processEvents();
+    EXPECT_TRUE(f.window.projects().empty());
+    modal.accept();
+  });
+  modal.exec();
+  ASSERT_TRUE(gradplottest::waitFor([&f] { return f.window.projects().size() == 1; }));
+}
+
+TEST_F(GradPlotMainWindow, ClosingRecordsTheOneOpenProject) {
+  ASSERT_FALSE(projectFile_->empty());
+  WindowFixture f;
+  f.options.lastProjectName = "/old/project.gpw";
+  ASSERT_TRUE(f.window.openFile(QString::fromStdString(*projectFile_)));
+  f.window.close();
+  EXPECT_EQ(f.options.lastProjectName, *projectFile_);
+  EXPECT_TRUE(f.window.projects().empty());
+}
+
+TEST(GradPlotWindows, ZoomBoxItemsAndDisabledWithoutAGraph) {
+  WindowFixture f;
+  QStringList items;
+  for (int i = 0; i < f.window.zoomBox()->count(); ++i) items << f.window.zoomBox()->itemText(i);
+  EXPECT_EQ(items, (QStringList{"100%", "25 %", "50 %", "75 %", "150%", "300%", "Whole page", "Page width"}));
+  EXPECT_FALSE(f.window.zoomBox()->isEnabled());
+  // F5 shows the Properties sheet and hides it again.
+  QAction* properties = f.window.action(32796);
+  properties->trigger();
+  EXPECT_TRUE(properties->isChecked());
+  EXPECT_TRUE(f.window.propertiesSheet()->isVisible());
+  properties->trigger();
+  EXPECT_FALSE(f.window.propertiesSheet()->isVisible());
+}
+
+TEST(GradPlotWindows, ZoomDialogFollowsButtonsAndTyping) {
+  gradplottest::waitFor([] { return true; }, 0);
+  double zoom = 1.234;
+  gradplot::ZoomDialog dialog(zoom, 83, 61, false);
+  EXPECT_EQ(dialog.buttons()->checkedId(), -1);
+  EXPECT_EQ(dialog.percent()->value(), 123);
+  dialog.buttons()->button(6)->click();
+  EXPECT_EQ(dialog.percent()->value(), 61);
+  dialog.percent()->setValue(80);
+  EXPECT_EQ(dialog.buttons()->checkedId(), -1);
+  dialog.accept();
+  EXPECT_DOUBLE_EQ(zoom, 0.8);
+}
+
+TEST(GradPlotWindows, WorkspaceCancelChangesNothing) {
+  gradplot::AppOptions options;
+  {
+    gradplot::WorkspaceDialog dialog(options);
+    dialog.box(6)->setChecked(false);  // "Sa&ved graph and project files"
+    dialog.reject();
+  }
+  EXPECT_TRUE(options.logGraphs);
+  gradplot::WorkspaceDialog dialog(options);
+  dialog.box(6)->setChecked(false);
+  dialog.box(2)->setChecked(true);
+  dialog.accept();
+  EXPECT_FALSE(options.logGraphs);
+  EXPECT_TRUE(options.showProjectStatOnOpen);
+}
+
+TEST(GradPlotWindows, HelpInAMessageBoxOpensItsTopic) {
+  platform::HelpService help(GRADIX_SOURCE_DIR "/grapher/app/help", QStringLiteral("GradPlot Help"));
+  gradplot::QtUserMessages::ConnectHelp([&help](int id) { help.showContext(static_cast<unsigned long>(id)); });
+  QString shown;
+  QTimer::singleShot(100, [&help, &shown] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    for (QPushButton* button : box->findChildren<QPushButton*>())
+      if (button->text() == "Help") button->click();
+    if (help.window()) shown = help.window()->shownText();
+    if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
+  });
+  QWidget parent;
+  gradplot::QtUserMessages(&parent).AskYesNo("The file you located has name (B.GPW) different\r\nfrom the old one (A.GPW)", 645);
+  gradplot::QtUserMessages::ConnectHelp({});
+  EXPECT_NE(shown.indexOf("located"), -1) << shown.toStdString();
+  help.quit();
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "ActiveProject.h"
+#include "AppOptions.h"
+#include "IniSettingsStore.h"
+#include "ScriptedProjectShell.h"
+#include "document/ProjectDoc.h"
+
+namespace {
+
+TEST(GradPlotOptions, DefaultsAndStoredNamesOfTheTwelveValues) {
+  QTemporaryDir folder;
+  const QString file = folder.filePath("gradplot.ini");
+  {
+    platform::IniSettingsStore store(file, "Options");
+    const gradplot::AppOptions defaults = gradplot::readOptions(store);
+    EXPECT_FALSE(defaults.showProjectStatOnOpen);
+    EXPECT_TRUE(defaults.reopenGraphsWithProject && defaults.landscape && defaults.saveLogs && defaults.logSettings &&
+                defaults.logGraphs && defaults.logProblems && defaults.showTips && defaults.descriptionBitmaps &&
+                defaults.reopenLastProject);
+    EXPECT_EQ(defaults.defaultBmpDpi, 100);
+    EXPECT_EQ(defaults.lastProjectName, "");
+    gradplot::writeOptions(defaults, store);
+    ASSERT_TRUE(store.sync());
+  }
+  const std::pair<const char*, const char*> stored[] = {
+      {"ShowProjStatOnOpen", "0"}, {"ReopenGraphsWithProject", "1"}, {"LandscapeOutput", "1"},
+      {"DefaultBmpDpi", "100"},   {"SaveLogs", "1"},                 {"LogSettings", "1"},
+      {"LogGraphs", "1"},         {"LogProblems", "1"},              {"ShowTips", "1"},
+      {"DescriptionBitmaps", "1"}, {"LastProjectName", ""},          {"ReopenLastProject", "1"}};
+  platform::IniSettingsStore store(file, "Options");
+  for (const auto& [name, value] : stored) EXPECT_EQ(store.value(name).value_or("missing"), value) << name;
+}
+
+TEST(GradPlotOptions, ChangedValuesComeBackAndNonZeroIsTrue) {
+  QTemporaryDir folder;
+  platform::IniSettingsStore store(folder.filePath("gradplot.ini"), "Options");
+  gradplot::AppOptions options;
+  options.showProjectStatOnOpen = true;
+  options.logGraphs = false;
+  options.defaultBmpDpi = 300;
+  options.lastProjectName = "/home/x/p.gpw";
+  gradplot::writeOptions(options, store);
+  store.setValue("ShowTips", "7");
+  const gradplot::AppOptions read = gradplot::readOptions(store);
+  EXPECT_TRUE(read.showProjectStatOnOpen);
+  EXPECT_FALSE(read.logGraphs);
+  EXPECT_TRUE(read.showTips);
+  EXPECT_EQ(read.defaultBmpDpi, 300);
+  EXPECT_EQ(read.lastProjectName, "/home/x/p.gpw");
+}
+
+TEST(GradPlotProjectLog, TypesOutsideTheLogAndFilteredMessages) {
+  ScriptedProjectShell shell;
+  grapher::CProjectDoc project(shell);
+  gradplot::ActiveProject active;
+  EXPECT_FALSE(active.addToLog("no project\r\n", 2, false));
+  active.activate(&project);
+  gradplot::AppOptions options;
+  options.logGraphs = false;
+  project.GetLogDoc()->SetOptions(gradplot::logOptionsOf(options));
+
+  EXPECT_FALSE(active.addToLog("type five\r\n", 5, false));
+  EXPECT_TRUE(active.addToLog("graph saved\r\n", 1, true));
+  EXPECT_TRUE(project.GetLogDoc()->GetEntries().empty());
+  EXPECT_TRUE(active.addToLog("settings changed\r\n", 2, false));
+  EXPECT_EQ(project.GetLogDoc()->GetText(), "settings changed\r\n");
+  active.forget(&project);
+  EXPECT_FALSE(active.addToLog("after closing\r\n", 2, false));
+}
+
+}  // namespace

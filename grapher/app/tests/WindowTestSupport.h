@@ -1,0 +1,72 @@
+#pragma once
+// A main window over settings of its own, a finished analysis of the bundled example and the
+// project file made from it, for the window tests.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "IniSettingsStore.h"
+#include "MainWindow.h"
+#include "ScriptedProjectShell.h"
+#include "TestFiles.h"
+#include "document/ProjectDoc.h"
+
+namespace gradplottest {
+
+inline const char* kExampleRun = "0\n0\nvalley_species.dta\nvalley_cov.dta\nvalley_env.dta\nrun.out\nrun.sol\n2\n";
+
+// Processes events until the condition holds or the time is up.
+inline bool waitFor(const std::function<bool()>& condition, int ms = 20000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!condition()) {
+    if (clock.elapsed() > ms) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  return true;
+}
+
+// Accepts the next save-as dialog at the path it proposes.
+inline void acceptNextSaveDialog() {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, timer, [timer] {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      static_cast<QDialog*>(dialog)->accept();
+      timer->deleteLater();
+    }
+  });
+  timer->start(50);
+}
+
+struct WindowFixture {
+  WindowFixture()
+      : tips(folder.filePath("gradplot.ini"), QStringLiteral("Tip")),
+        help(folder.filePath("help").toStdString(), QStringLiteral("GradPlot Help")),
+        window(options, settings, help, {tips, folder.filePath("tips.txt"), recent}) {
+    window.resize(900, 700);
+    window.show();
+  }
+
+  // A project file made from a fresh run of the engine on the example.
+  static std::string makeProjectFile() {
+    const auto run = testfiles::RunEngine(kExampleRun);
+    ScriptedProjectShell shell;
+    grapher::CProjectDoc project(shell);
+    if (run.empty() || !project.CreateFromConFile((run / "GRADIX.CON").string())) return {};
+    return project.GetPathName();
+  }
+
+  QTemporaryDir folder;
+  gradplot::AppOptions options;
+  graph::CGlobalSettings settings;
+  platform::IniSettingsStore tips;
+  QStringList recent;
+  platform::HelpService help;
+  gradplot::MainWindow window;
+};
+
+}  // namespace gradplottest
