@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "PromptForms.h"
@@ -60,8 +60,6 @@ ContourLevelsForm::ContourLevelsForm(models::CContourLevelsDlg& model, grapher::
   });
   connect(buttons, &QDialogButtonBox::accepted, this, &ContourLevelsForm::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &ContourLevelsForm::reject);
-  connect(new QShortcut(QKeySequence(Qt::Key_Insert), this), &QShortcut::activated, this, &ContourLevelsForm::Add);
-  connect(new QShortcut(QKeySequence(Qt::Key_Delete), this), &QShortcut::activated, this, &ContourLevelsForm::Delete);
   Refill();
   list_->setCurrentRow(-1);
 }
@@ -99,6 +97,16 @@ void ContourLevelsForm::Change() {
 void ContourLevelsForm::Delete() {
   model_.Delete();
   Refill();
+}
+
+void ContourLevelsForm::keyPressEvent(QKeyEvent* event) {
+  // The list and the buttons leave these keys to the dialog, wherever the focus is.
+  if (event->key() == Qt::Key_Insert)
+    Add();
+  else if (event->key() == Qt::Key_Delete)
+    Delete();
+  else
+    QDialog::keyPressEvent(event);
 }
 
 void ContourLevelsForm::accept() {

@@ -28,6 +28,9 @@ class ContourLevelsForm : public QDialog {
   void Delete();
   void accept() override;
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   // Prompts until the value is taken or the prompt is cancelled.
   void Edit(float initial, bool change);
