@@ -25,6 +25,7 @@ class CContourLevelsDlg {
 
   float Lower() const { return lower_; }
   float Upper() const { return upper_; }
+  const std::vector<float>& Levels() const { return levels_; }
   // The listed levels as the list shows them ("%f" without trailing zeros).
   std::vector<std::string> Texts() const;
   int Selection() const { return selection_; }
