@@ -16,77 +16,88 @@ LocalRegression::LocalRegression(const double* x, long n, const LocalSettings& s
   q_ = static_cast<long>(std::floor(static_cast<double>(n) * settings.span));
 }
 
-void LocalRegression::Terms(long j, const double* x0, double* z) const {
+
+void LocalRegression::Terms(const double* x0) {
   const int p = settings_.p;
-  double c[2] = {0, 0};
-  for (int k = 0; k < p; ++k) c[k] = x_[k * n_ + j] - x0[k];
-  int t = 0;
-  z[t++] = 1;
-  for (int k = 0; k < p; ++k) z[t++] = c[k];
-  if (settings_.degree == 2) {
-    if (!settings_.dropSquare[0]) z[t++] = c[0] * c[0];
-    if (p == 2) {
-      z[t++] = c[0] * c[1];
-      if (!settings_.dropSquare[1]) z[t++] = c[1] * c[1];
-    }
+  const std::size_t n = static_cast<std::size_t>(n_);
+  terms_of_.resize(n * static_cast<std::size_t>(terms_));
+  double* column = terms_of_.data();
+  std::fill(column, column + n, 1.0);
+  column += n;
+  for (int k = 0; k < p; ++k, column += n)
+    for (std::size_t j = 0; j < n; ++j) column[j] = x_[k * n_ + static_cast<long>(j)] - x0[k];
+  if (settings_.degree != 2) return;
+  const double* c0 = terms_of_.data() + n;
+  const double* c1 = p == 2 ? c0 + n : nullptr;
+  const auto product = [&](const double* a, const double* b) {
+    for (std::size_t j = 0; j < n; ++j) column[j] = a[j] * b[j];
+    column += n;
+  };
+  if (!settings_.dropSquare[0]) product(c0, c0);
+  if (p == 2) {
+    product(c0, c1);
+    if (!settings_.dropSquare[1]) product(c1, c1);
   }
 }
 
-bool LocalRegression::Row(const double* x0, const double* w, OperatorRow& row, std::string& error) {
-  // Distances count only the predictors in which the fit is local.
-  for (long j = 0; j < n_; ++j) {
-    double d2 = 0;
-    for (int k = 0; k < settings_.p; ++k) {
-      if (settings_.parametric[k]) continue;
-      const double d = x_[k * n_ + j] - x0[k];
-      d2 += d * d;
+bool LocalRegression::Row(const double* x0, const double* w, double& radius, std::vector<double>& row,
+                          std::string& error) {
+  const std::size_t n = static_cast<std::size_t>(n_);
+  // Distances count only the predictors in which the fit is local; squared ones keep the order.
+  std::fill(distance_.begin(), distance_.end(), 0.0);
+  for (int k = 0; k < settings_.p; ++k) {
+    if (settings_.parametric[k]) continue;
+    const double* x = x_ + k * n_;
+    for (std::size_t j = 0; j < n; ++j) {
+      const double d = x[j] - x0[k];
+      distance_[j] += d * d;
     }
-    distance_[static_cast<std::size_t>(j)] = std::sqrt(d2);
   }
-  double radius;
-  if (settings_.span <= 1) {
-    scratch_ = distance_;
-    std::nth_element(scratch_.begin(), scratch_.begin() + (q_ - 1), scratch_.end());
-    radius = scratch_[static_cast<std::size_t>(q_ - 1)];
-  } else {
-    // Every case is a neighbour; the radius grows with the span beyond the farthest one.
-    radius = *std::max_element(distance_.begin(), distance_.end()) * std::sqrt(settings_.span);
+  if (!(radius > 0)) {
+    if (settings_.span <= 1) {
+      scratch_ = distance_;
+      std::nth_element(scratch_.begin(), scratch_.begin() + (q_ - 1), scratch_.end());
+      radius = std::sqrt(scratch_[static_cast<std::size_t>(q_ - 1)]);
+    } else {
+      // Every case is a neighbour; the radius grows with the span beyond the farthest one.
+      radius = std::sqrt(*std::max_element(distance_.begin(), distance_.end()) * settings_.span);
+    }
   }
   if (!(radius > 0)) {
     error = "zero-width neighbourhood: too many cases share the same predictor values; make the span bigger";
     return false;
   }
 
+  // Tricube weights times the cases' own; 0 outside the neighbourhood.
+  row.resize(n);
+  const double r2 = radius * radius;
+  for (std::size_t j = 0; j < n; ++j) {
+    const double v = std::min(distance_[j] / r2, 1.0);
+    const double t = 1 - v * std::sqrt(v);
+    row[j] = t * t * t * w[j];
+  }
+  Terms(x0);
   const int k = terms_;
   double gram[kMaxTerms * kMaxTerms] = {};
-  double z[kMaxTerms];
-  row.index.clear();
-  row.value.clear();
-  for (long j = 0; j < n_; ++j) {
-    const double u = distance_[static_cast<std::size_t>(j)] / radius;
-    if (u >= 1) continue;
-    const double t = 1 - u * u * u;
-    const double weight = t * t * t * w[j];
-    if (weight <= 0) continue;
-    Terms(j, x0, z);
-    for (int a = 0; a < k; ++a)
-      for (int b = a; b < k; ++b) gram[a * k + b] += weight * z[a] * z[b];
-    row.index.push_back(j);
-    row.value.push_back(weight);
+  weighted_.resize(n);
+  for (int a = 0; a < k; ++a) {
+    const double* za = &terms_of_[static_cast<std::size_t>(a) * n];
+    for (std::size_t j = 0; j < n; ++j) weighted_[j] = row[j] * za[j];
+    for (int b = a; b < k; ++b)
+      gram[a * k + b] = gram[b * k + a] = Dot(weighted_.data(), &terms_of_[static_cast<std::size_t>(b) * n], n);
   }
-  for (int a = 0; a < k; ++a)
-    for (int b = 0; b < a; ++b) gram[a * k + b] = gram[b * k + a];
   double g[kMaxTerms];
-  if (row.index.empty() || !PseudoInverseFirstColumn(gram, k, g)) {
+  if (!(gram[0] > 0) || !PseudoInverseFirstColumn(gram, k, g)) {
     error = "all weights are zero in a neighbourhood: no case to fit there";
     return false;
   }
-  for (std::size_t i = 0; i < row.index.size(); ++i) {
-    Terms(row.index[i], x0, z);
-    double dot = 0;
-    for (int a = 0; a < k; ++a) dot += z[a] * g[a];
-    row.value[i] *= dot;
+  std::vector<double>& combination = scratch_;
+  combination.assign(n, 0.0);
+  for (int a = 0; a < k; ++a) {
+    const double* za = &terms_of_[static_cast<std::size_t>(a) * n];
+    for (std::size_t j = 0; j < n; ++j) combination[j] += za[j] * g[a];
   }
+  for (std::size_t j = 0; j < n; ++j) row[j] *= combination[j];
   return true;
 }
 

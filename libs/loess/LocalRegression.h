@@ -1,8 +1,10 @@
 #pragma once
 // One local fit: the weighted least-squares polynomial of degree 1 or 2 around a centre, with
 // tricube weights over the neighbourhood the span gives. Its value at the centre is a linear
-// combination of the responses; the fit returns that combination (a row of the operator L),
-// from which the fitted value, the operator's trace and its sum of squares all follow.
+// combination of the responses; the fit returns that combination (a row of the operator L, 0
+// outside the neighbourhood), from which the fitted value, the operator's trace and its sum of
+// squares all follow. Every pass runs over all cases without branches, which is faster than
+// picking out the neighbours.
 
 #include <string>
 #include <vector>
@@ -19,11 +21,16 @@ struct LocalSettings {
   bool dropSquare[2] = {false, false};
 };
 
-// The operator row restricted to the cases with a non-zero weight in the neighbourhood.
-struct OperatorRow {
-  std::vector<long> index;
-  std::vector<double> value;
-};
+// The sum of a[j] * b[j] over n values, in four running sums: one sum would wait on each
+// addition, four keep the processor busy.
+inline double Dot(const double* a, const double* b, std::size_t n) {
+  double s[4] = {0, 0, 0, 0};
+  std::size_t j = 0;
+  for (; j + 4 <= n; j += 4)
+    for (int r = 0; r < 4; ++r) s[r] += a[j + static_cast<std::size_t>(r)] * b[j + static_cast<std::size_t>(r)];
+  for (; j < n; ++j) s[0] += a[j] * b[j];
+  return (s[0] + s[1]) + (s[2] + s[3]);
+}
 
 class LocalRegression {
  public:
@@ -34,21 +41,25 @@ class LocalRegression {
   int Terms() const { return terms_; }
   // The neighbours the span takes for a span up to 1.
   long Neighbours() const { return q_; }
-  // The operator row at the centre x0 (p values) with the cases' weights w. False, with the
-  // reason, for a neighbourhood of zero width or without weight.
-  bool Row(const double* x0, const double* w, OperatorRow& row, std::string& error);
+  // The operator row at the centre x0 (p values) with the cases' weights w. The neighbourhood's
+  // radius is found when it is not positive on entry and then returned, so robustness
+  // iterations at the same centre can reuse it. False, with the reason, for a neighbourhood of
+  // zero width or without weight.
+  bool Row(const double* x0, const double* w, double& radius, std::vector<double>& row, std::string& error);
 
  private:
-  // The local terms of case j around x0 (1 first).
-  void Terms(long j, const double* x0, double* z) const;
+  // The local terms of every case around x0, each term a column of n values (1 first).
+  void Terms(const double* x0);
 
   const double* x_;
   long n_;
   LocalSettings settings_;
   int terms_ = 0;
   long q_ = 0;
-  std::vector<double> distance_;
+  std::vector<double> distance_;  // squared, over the predictors fitted locally
   std::vector<double> scratch_;
+  std::vector<double> terms_of_;  // the local terms of every case, term after term
+  std::vector<double> weighted_;  // one term times the weights
 };
 
 }  // namespace loesslib

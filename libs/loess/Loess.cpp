@@ -111,8 +111,11 @@ int Fit(loess_struct& s) {
   if (!ScaledPredictors(s, x)) return Fail("a predictor has no spread in its middle 80% of values: it cannot be normalized");
   loesslib::LocalRegression regression(x.data(), n, Settings(s));
   std::vector<double> robust(static_cast<std::size_t>(n), 1.0), weight(static_cast<std::size_t>(n));
+  // Each case's neighbourhood depends on the predictors only: found once, kept for the
+  // robustness iterations.
+  std::vector<double> radius(static_cast<std::size_t>(n), 0.0);
   const int iterations = IsSymmetric(s) ? s.control.iterations : 1;
-  loesslib::OperatorRow row;
+  std::vector<double> row;
   std::string error;
   double trace = 0, sumOfSquares = 0;
   double x0[LOESS_MAX_PREDICTORS];
@@ -120,13 +123,11 @@ int Fit(loess_struct& s) {
     for (long i = 0; i < n; ++i) weight[static_cast<std::size_t>(i)] = s.in.weights[i] * robust[static_cast<std::size_t>(i)];
     for (long i = 0; i < n; ++i) {
       for (long k = 0; k < p; ++k) x0[k] = x[static_cast<std::size_t>(k * n + i)];
-      if (!regression.Row(x0, weight.data(), row, error)) return Fail(error);
-      double value = 0;
-      for (std::size_t j = 0; j < row.index.size(); ++j) {
-        value += row.value[j] * s.in.y[row.index[j]];
-        if (iteration > 0) continue;
-        sumOfSquares += row.value[j] * row.value[j];
-        if (row.index[j] == i) trace += row.value[j];
+      if (!regression.Row(x0, weight.data(), radius[static_cast<std::size_t>(i)], row, error)) return Fail(error);
+      const double value = loesslib::Dot(row.data(), s.in.y, static_cast<std::size_t>(n));
+      if (iteration == 0) {
+        sumOfSquares += loesslib::Dot(row.data(), row.data(), static_cast<std::size_t>(n));
+        trace += row[static_cast<std::size_t>(i)];
       }
       s.out.fitted_values[i] = value;
       s.out.fitted_residuals[i] = s.in.y[i] - value;
@@ -162,15 +163,14 @@ int Predict(const double* points, long m, loess_struct& s, pred_struct& pre) {
   pre.fit = Allocate(m > 0 ? m : 1);
   pre.m = m;
   if (!pre.fit) throw std::bad_alloc();
-  loesslib::OperatorRow row;
+  std::vector<double> row;
   std::string error;
   double x0[LOESS_MAX_PREDICTORS];
   for (long i = 0; i < m; ++i) {
     for (long k = 0; k < p; ++k) x0[k] = points[k * m + i] / s.divisor[k];
-    if (!regression.Row(x0, weight.data(), row, error)) return Fail(error);
-    double value = 0;
-    for (std::size_t j = 0; j < row.index.size(); ++j) value += row.value[j] * s.in.y[row.index[j]];
-    pre.fit[i] = value;
+    double radius = 0;
+    if (!regression.Row(x0, weight.data(), radius, row, error)) return Fail(error);
+    pre.fit[i] = loesslib::Dot(row.data(), s.in.y, static_cast<std::size_t>(n));
   }
   return 1;
 }
