@@ -18,7 +18,9 @@
 
 #include "Clipboard.h"
 #include "FixedPitchFont.h"
-#include "GlmOptionsSheet.h"
+#include "GamSummaryForm.h"
+#include "LoessSummaryForm.h"
+#include "ModelOptionsSheet.h"
 #include "glm/GlmModel.h"
 
 namespace gradplot {
@@ -269,6 +271,26 @@ void ResidPlotForm::accept() {
 bool QtModelShell::EditGlmOptions(graph::CGlmOptions& options, const std::string& caption) {
   GlmOptionsSheet sheet(options, caption, graph::ModelMessages(), showTips_, parent_);
   return sheet.exec() == QDialog::Accepted;
+}
+
+bool QtModelShell::EditGamOptions(graph::CGamOptions& options, const std::string& caption) {
+  GamOptionsSheet sheet(options, caption, graph::ModelMessages(), showTips_, parent_);
+  return sheet.exec() == QDialog::Accepted;
+}
+
+bool QtModelShell::EditLoessOptions(graph::CLoessOptions& options, const std::string& caption) {
+  LoessOptionsSheet sheet(options, caption, graph::ModelMessages(), showTips_, parent_);
+  return sheet.exec() == QDialog::Accepted;
+}
+
+bool QtModelShell::ShowGamSummary(const models::CGamModel& model) {
+  GamSummaryForm form(model, graph::ModelMessages(), showTips_, parent_);
+  return form.exec() == QDialog::Accepted;
+}
+
+bool QtModelShell::ShowLoessSummary(const models::CLoessModel& model) {
+  LoessSummaryForm form(model, graph::ModelMessages(), showTips_, parent_);
+  return form.exec() == QDialog::Accepted;
 }
 
 bool QtModelShell::ShowGlmSummary(const models::CGlmModel& model) {

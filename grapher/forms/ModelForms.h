@@ -4,7 +4,6 @@
 // its toolkit-free data, and the models' shell answered by them.
 #include <QDialog>
 #include <array>
-#include <functional>
 #include <string>
 
 #include "ModelShell.h"
@@ -78,40 +77,38 @@ class ResidPlotForm : public QDialog {
   QCheckBox* save_;
 };
 
-// The models' shell in windows: the GLM options sheet, the summary, the selection report and the
-// clipboard, over the application's default options and its summary and tooltip settings. The GAM
-// options sheet is not built yet: the program passes the function that shows it.
+// The models' shell in windows: the models' options sheets and summaries, the selection report
+// and the clipboard, over the application's default options and its summary and tooltip settings.
 class QtModelShell : public models::ModelShell {
  public:
-  using GamOptionSheet = std::function<bool(graph::CGamOptions&, const std::string&)>;
   QtModelShell(QWidget* parent, graph::CGlmOptions& defaults, graph::CGamOptions& gamDefaults,
-               const bool& showModelSummary, const bool& showTips, GamOptionSheet gamSheet)
+               graph::CLoessOptions& loessDefaults, const bool& showModelSummary, const bool& showTips)
       : parent_(parent),
         defaults_(defaults),
         gamDefaults_(gamDefaults),
+        loessDefaults_(loessDefaults),
         showModelSummary_(showModelSummary),
-        showTips_(showTips),
-        gamSheet_(std::move(gamSheet)) {}
+        showTips_(showTips) {}
   bool EditGlmOptions(graph::CGlmOptions& options, const std::string& caption) override;
-  bool EditGamOptions(graph::CGamOptions& options, const std::string& caption) override {
-    return gamSheet_(options, caption);
-  }
+  bool EditGamOptions(graph::CGamOptions& options, const std::string& caption) override;
+  bool EditLoessOptions(graph::CLoessOptions& options, const std::string& caption) override;
   bool ShowGlmSummary(const models::CGlmModel& model) override;
-  // No GAM summary window yet: the model is kept.
-  bool ShowGamSummary(const models::CGamModel&) override { return true; }
+  bool ShowGamSummary(const models::CGamModel& model) override;
+  bool ShowLoessSummary(const models::CLoessModel& model) override;
   bool ShowReport(const std::string& report) override;
   bool CopyToClipboard(const std::string& text) override;
   graph::CGlmOptions& DefaultGlmOptions() override { return defaults_; }
   graph::CGamOptions& DefaultGamOptions() override { return gamDefaults_; }
+  graph::CLoessOptions& DefaultLoessOptions() override { return loessDefaults_; }
   bool ShowModelSummary() const override { return showModelSummary_; }
 
  private:
   QWidget* parent_;
   graph::CGlmOptions& defaults_;
   graph::CGamOptions& gamDefaults_;
+  graph::CLoessOptions& loessDefaults_;
   const bool& showModelSummary_;
   const bool& showTips_;
-  GamOptionSheet gamSheet_;
 };
 
 }  // namespace gradplot

@@ -6,7 +6,7 @@
 #include <QListWidget>
 
 #include "DeleteImportForm.h"
-#include "GlmOptionsSheet.h"
+#include "ModelOptionsSheet.h"
 #include "LinkForms.h"
 #include "ModelForms.h"
 #include "document/diagram.h"
@@ -51,6 +51,7 @@ struct HeadlessShell : grapher::ProjectShell {
 }  // namespace
 
 bool SaveSettingsScreens(const QDir& folder);
+bool SaveModelScreens(const QDir& folder);
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
   graphsForm.List()->setCurrentRow(2);
   saved = platformtest::saveWindow(graphsForm, folder, "gradplot-manage-graphs", false) && saved;
   saved = SaveSettingsScreens(folder) && saved;
+  saved = SaveModelScreens(folder) && saved;
 
   // The response models' windows on a quadratic Poisson curve.
   {

@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "Clipboard.h"
-#include "GlmOptionsSheet.h"
+#include "ModelOptionsSheet.h"
 #include "SettingsPageForms.h"
 #include "SheetFrame.h"
 #include "ModelForms.h"

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "GraphFixtures.h"
+#include "ModelComponent.h"
 #include "ModelFixture.h"
 #include "ScriptedProjectShell.h"
 #include "TestFiles.h"
@@ -22,26 +23,6 @@ namespace models::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A plot component that owns a response model, as the curve components do.
-class ModelComponent final : public graph::CPlotComponent {
- public:
-  ModelComponent() = default;
-  explicit ModelComponent(std::unique_ptr<graph::CModel> model) : model_(std::move(model)) {}
-  const char* ClassName() const override { return "TestModelComponent"; }
-  void Serialize(graph::Archive& ar) override {
-    if (ar.IsStoring())
-      ar.WriteObject(model_.get());
-    else
-      model_ = ar.ReadOwned<graph::CModel>();
-  }
-  std::string GetName() const override { return "Curve"; }
-  graph::CPlotCompInfo GetInfo() const override { return {0, 0, 0, false, this}; }
-  const graph::CModel* GetModel() const override { return model_.get(); }
-
- private:
-  std::unique_ptr<graph::CModel> model_;
-};
 
 std::vector<double> ReadNumbers(const fs::path& path, const std::string& key) {
   std::ifstream in(path);

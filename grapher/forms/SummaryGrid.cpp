@@ -1,0 +1,22 @@
+#include "SummaryGrid.h"
+
+namespace gradplot {
+
+QGridLayout* SummaryGrid(const std::vector<SummaryValue>& values, int rows, bool showTips, std::vector<QLabel*>& shown) {
+  auto* grid = new QGridLayout;
+  for (int i = 0; i < static_cast<int>(values.size()); ++i) {
+    const SummaryValue& v = values[static_cast<std::size_t>(i)];
+    auto* value = new QLabel(QString::fromLatin1(v.value->c_str()));
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    value->setMinimumWidth(90);
+    if (showTips) value->setToolTip(QString::fromLatin1(v.tip));
+    grid->addWidget(new QLabel(QString::fromLatin1(v.label)), i % rows, (i / rows) * 2);
+    grid->addWidget(value, i % rows, (i / rows) * 2 + 1);
+    shown.push_back(value);
+  }
+  for (int c = 1; c <= 2 * ((static_cast<int>(values.size()) + rows - 1) / rows); c += 2) grid->setColumnStretch(c, 1);
+  return grid;
+}
+
+}  // namespace gradplot

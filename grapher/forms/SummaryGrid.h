@@ -1,0 +1,20 @@
+#pragma once
+// The label-and-value grid of a model summary: selectable value texts, each with its tooltip
+// when tooltips are on.
+#include <QGridLayout>
+#include <QLabel>
+#include <string>
+#include <vector>
+
+namespace gradplot {
+
+struct SummaryValue {
+  const char* label;
+  const std::string* value;
+  const char* tip;
+};
+
+// The values in columns of `rows` entries; the value labels are appended to `shown` in order.
+QGridLayout* SummaryGrid(const std::vector<SummaryValue>& values, int rows, bool showTips, std::vector<QLabel*>& shown);
+
+}  // namespace gradplot

@@ -1,0 +1,32 @@
+#pragma once
+// A plot component that owns a response model, as the curve components do, so that tests can
+// keep models in graph files.
+#include <memory>
+#include <string>
+
+#include "objects/GraphClasses.h"
+#include "plot/PlotContents.h"
+#include "plot/Model.h"
+
+namespace models::testing {
+
+class ModelComponent final : public graph::CPlotComponent {
+ public:
+  ModelComponent() = default;
+  explicit ModelComponent(std::unique_ptr<graph::CModel> model) : model_(std::move(model)) {}
+  const char* ClassName() const override { return "TestModelComponent"; }
+  void Serialize(graph::Archive& ar) override {
+    if (ar.IsStoring())
+      ar.WriteObject(model_.get());
+    else
+      model_ = ar.ReadOwned<graph::CModel>();
+  }
+  std::string GetName() const override { return "Curve"; }
+  graph::CPlotCompInfo GetInfo() const override { return {0, 0, 0, false, this}; }
+  const graph::CModel* GetModel() const override { return model_.get(); }
+
+ private:
+  std::unique_ptr<graph::CModel> model_;
+};
+
+}  // namespace models::testing

@@ -1,0 +1,104 @@
+#include "LocalRegression.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace loesslib {
+
+LocalRegression::LocalRegression(const double* x, long n, const LocalSettings& settings)
+    : x_(x), n_(n), settings_(settings), distance_(static_cast<std::size_t>(n)), scratch_(static_cast<std::size_t>(n)) {
+  terms_ = 1 + settings.p;
+  if (settings.degree == 2) {
+    for (int j = 0; j < settings.p; ++j)
+      if (!settings.dropSquare[j]) ++terms_;
+    if (settings.p == 2) ++terms_;  // the cross product
+  }
+  q_ = static_cast<long>(std::floor(static_cast<double>(n) * settings.span));
+}
+
+
+void LocalRegression::Terms(const double* x0) {
+  const int p = settings_.p;
+  const std::size_t n = static_cast<std::size_t>(n_);
+  terms_of_.resize(n * static_cast<std::size_t>(terms_));
+  double* column = terms_of_.data();
+  std::fill(column, column + n, 1.0);
+  column += n;
+  for (int k = 0; k < p; ++k, column += n)
+    for (std::size_t j = 0; j < n; ++j) column[j] = x_[k * n_ + static_cast<long>(j)] - x0[k];
+  if (settings_.degree != 2) return;
+  const double* c0 = terms_of_.data() + n;
+  const double* c1 = p == 2 ? c0 + n : nullptr;
+  const auto product = [&](const double* a, const double* b) {
+    for (std::size_t j = 0; j < n; ++j) column[j] = a[j] * b[j];
+    column += n;
+  };
+  if (!settings_.dropSquare[0]) product(c0, c0);
+  if (p == 2) {
+    product(c0, c1);
+    if (!settings_.dropSquare[1]) product(c1, c1);
+  }
+}
+
+bool LocalRegression::Row(const double* x0, const double* w, double& radius, std::vector<double>& row,
+                          std::string& error) {
+  const std::size_t n = static_cast<std::size_t>(n_);
+  // Distances count only the predictors in which the fit is local; squared ones keep the order.
+  std::fill(distance_.begin(), distance_.end(), 0.0);
+  for (int k = 0; k < settings_.p; ++k) {
+    if (settings_.parametric[k]) continue;
+    const double* x = x_ + k * n_;
+    for (std::size_t j = 0; j < n; ++j) {
+      const double d = x[j] - x0[k];
+      distance_[j] += d * d;
+    }
+  }
+  if (!(radius > 0)) {
+    if (settings_.span <= 1) {
+      scratch_ = distance_;
+      std::nth_element(scratch_.begin(), scratch_.begin() + (q_ - 1), scratch_.end());
+      radius = std::sqrt(scratch_[static_cast<std::size_t>(q_ - 1)]);
+    } else {
+      // Every case is a neighbour; the radius grows with the span beyond the farthest one.
+      radius = std::sqrt(*std::max_element(distance_.begin(), distance_.end()) * settings_.span);
+    }
+  }
+  if (!(radius > 0)) {
+    error = "zero-width neighbourhood: too many cases share the same predictor values; make the span bigger";
+    return false;
+  }
+
+  // Tricube weights times the cases' own; 0 outside the neighbourhood.
+  row.resize(n);
+  const double r2 = radius * radius;
+  for (std::size_t j = 0; j < n; ++j) {
+    const double v = std::min(distance_[j] / r2, 1.0);
+    const double t = 1 - v * std::sqrt(v);
+    row[j] = t * t * t * w[j];
+  }
+  Terms(x0);
+  const int k = terms_;
+  double gram[kMaxTerms * kMaxTerms] = {};
+  weighted_.resize(n);
+  for (int a = 0; a < k; ++a) {
+    const double* za = &terms_of_[static_cast<std::size_t>(a) * n];
+    for (std::size_t j = 0; j < n; ++j) weighted_[j] = row[j] * za[j];
+    for (int b = a; b < k; ++b)
+      gram[a * k + b] = gram[b * k + a] = Dot(weighted_.data(), &terms_of_[static_cast<std::size_t>(b) * n], n);
+  }
+  double g[kMaxTerms];
+  if (!(gram[0] > 0) || !PseudoInverseFirstColumn(gram, k, g)) {
+    error = "all weights are zero in a neighbourhood: no case to fit there";
+    return false;
+  }
+  std::vector<double>& combination = scratch_;
+  combination.assign(n, 0.0);
+  for (int a = 0; a < k; ++a) {
+    const double* za = &terms_of_[static_cast<std::size_t>(a) * n];
+    for (std::size_t j = 0; j < n; ++j) combination[j] += za[j] * g[a];
+  }
+  for (std::size_t j = 0; j < n; ++j) row[j] *= combination[j];
+  return true;
+}
+
+}  // namespace loesslib
