@@ -104,8 +104,8 @@ int runGradPlot(const QStringList& arguments) {
   MainWindow window(options, settings, help, {tipStore, tipsFile, recent});
   shown = &window;
   graph::SetShell(&window.shell());
-  QtModelShell models(&window, settings.glmOptions, settings.gamOptions, settings.showModelSummary, options.showTips,
-                      [](graph::CGamOptions&, const std::string&) { return true; });
+  QtModelShell models(&window, settings.glmOptions, settings.gamOptions, settings.loessOptions,
+                      settings.showModelSummary, options.showTips);
   models::SetModelShell(&models);
   acceptHandOvers(instance, window);
   window.resize(1100, 760);
