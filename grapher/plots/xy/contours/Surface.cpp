@@ -45,7 +45,7 @@ void AddSplit(CIsoline& isoline, const std::vector<CPosition>& points, const CEn
 
 // The lines of one list and their labels, as two composites added to the level's when they
 // have children.
-void AddLines(const CIsoline::Segments& segments, const ContourDrawing& drawing, const CAttributes& lineAttr,
+void AddLines(const CIsoline::Segments& segments, const XYDrawing& drawing, const CAttributes& lineAttr,
               const CAttributes& labelAttr, const std::string& text, const CRect1& plot, bool extrapolated,
               const char* linesName, const char* labelsName, CDiagrComposite& level) {
   auto lines = std::make_unique<CDiagrComposite>(linesName, 0);
@@ -111,7 +111,7 @@ CRect1 CSurface::WorldRange(const CScaling& dataToWorld) const {
   return range;
 }
 
-bool CSurface::CreateComposite(const ContourDrawing& drawing, CDiagrComposite& target, int itemKind) const {
+bool CSurface::CreateComposite(const XYDrawing& drawing, CDiagrComposite& target, int itemKind) const {
   const CDiagrAttributes& attributes = *drawing.attributes;
   const auto kind = static_cast<std::size_t>(std::clamp(itemKind, 0, CDiagrAttributes::kKinds - 1));
   const CRect1 plot = WorldRange(drawing.dataToWorld);

@@ -6,16 +6,15 @@
 #include <vector>
 
 #include "Isoline.h"
+#include "XYDrawing.h"
 #include "geometry/FlattenInfo.h"
 #include "geometry/rect1.h"
 #include "geometry/scaling.h"
 
 namespace graph {
 
-class CDiagrAttributes;
 class CDiagrComposite;
 class CEnclosingHull;
-class CObjectIdSource;
 
 // A regular grid of nx x ny nodes over [x0, x1] x [y0, y1]; node (i, j) lies at
 // (x0 + i dx, y0 + j dy) and its value at position i ny + j.
@@ -24,14 +23,6 @@ struct SurfaceGrid {
   int nx = 0, ny = 0;
   float Dx() const { return (x1 - x0) / static_cast<float>(nx - 1); }
   float Dy() const { return (y1 - y0) / static_cast<float>(ny - 1); }
-};
-
-// What the contours are drawn with: the map from data to world units, ids for the new objects
-// and the attribute table of the diagram.
-struct ContourDrawing {
-  CScaling dataToWorld;
-  CObjectIdSource* ids = nullptr;
-  const CDiagrAttributes* attributes = nullptr;
 };
 
 class CSurface {
@@ -45,8 +36,9 @@ class CSurface {
   bool Create(const SurfaceGrid& grid, const std::vector<float>& levels, const std::vector<float>& values,
               const CFlattenInfo& smoothing, float smallestIsleArea, bool extrapolated,
               const CEnclosingHull* hull);
-  // One composite per level that has lines, each with its lines and value labels.
-  bool CreateComposite(const ContourDrawing& drawing, CDiagrComposite& target, int itemKind) const;
+  // One composite per level that has lines, each with its lines and value labels; labels keep
+  // off the edges of the grid's range (the drawing's plot rectangle is not used).
+  bool CreateComposite(const XYDrawing& drawing, CDiagrComposite& target, int itemKind) const;
 
   // Loading refuses counts larger than the bytes left could hold.
   void Serialize(Archive& ar);

@@ -131,7 +131,7 @@ TEST(SurfaceTest, ALevelOfZeroIsTracedJustAboveItAndLabelledZero) {
   } ids;
   const CDiagrAttributes attributes;
   CDiagrComposite target("Surface", 0);
-  ASSERT_TRUE(surface.CreateComposite(ContourDrawing{CScaling(), &ids, &attributes}, target, 1));
+  ASSERT_TRUE(surface.CreateComposite(XYDrawing{CScaling(), CRect1(), &ids, &attributes}, target, 1));
   ASSERT_EQ(target.GetCount(), 1);
   const auto* level = target.Children()[0]->GetComposite();
   EXPECT_EQ(level->GetName(), "Contour level 0");
