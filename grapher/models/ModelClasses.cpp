@@ -2,6 +2,7 @@
 
 #include "gam/GamModel.h"
 #include "glm/GlmModel.h"
+#include "loess/LoessModel.h"
 #include "objects/GraphClasses.h"
 
 namespace models {
@@ -11,6 +12,7 @@ void RegisterModelClasses() {
     graph::GraphClasses().Add<graph::CModel>(graph::CObject::kSchema);
     graph::GraphClasses().Add<CGlmModel>(graph::CObject::kSchema);
     graph::GraphClasses().Add<CGamModel>(graph::CObject::kSchema);
+    graph::GraphClasses().Add<CLoessModel>(graph::CObject::kSchema);
     return true;
   }();
   (void)done;

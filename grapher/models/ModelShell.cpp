@@ -18,6 +18,12 @@ bool StubModelShell::EditGamOptions(graph::CGamOptions& options, const std::stri
   return sheetAnswer;
 }
 
+bool StubModelShell::EditLoessOptions(graph::CLoessOptions& options, const std::string& caption) {
+  sheetCaptions.push_back(caption);
+  if (sheetAnswer) options = loessSheetValues;
+  return sheetAnswer;
+}
+
 StubModelShell& StubModels() {
   static StubModelShell stub;
   return stub;

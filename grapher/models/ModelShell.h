@@ -13,6 +13,7 @@ namespace models {
 
 class CGlmModel;
 class CGamModel;
+class CLoessModel;
 
 class ModelShell {
  public:
@@ -25,12 +26,16 @@ class ModelShell {
   // The GAM options sheet and summary, as for the GLM.
   virtual bool EditGamOptions(graph::CGamOptions& options, const std::string& caption) = 0;
   virtual bool ShowGamSummary(const CGamModel& model) = 0;
+  // The loess options sheet and summary, as for the GLM.
+  virtual bool EditLoessOptions(graph::CLoessOptions& options, const std::string& caption) = 0;
+  virtual bool ShowLoessSummary(const CLoessModel& model) = 0;
   // A model selection report; true when the user wants it copied (Yes).
   virtual bool ShowReport(const std::string& report) = 0;
   virtual bool CopyToClipboard(const std::string& text) = 0;
   // The application's default GLM options, which every new model starts from.
   virtual graph::CGlmOptions& DefaultGlmOptions() = 0;
   virtual graph::CGamOptions& DefaultGamOptions() = 0;
+  virtual graph::CLoessOptions& DefaultLoessOptions() = 0;
   // Whether model summaries and selection reports are shown.
   virtual bool ShowModelSummary() const = 0;
 };
@@ -41,6 +46,8 @@ class StubModelShell final : public ModelShell {
   bool ShowGlmSummary(const CGlmModel&) override { return summaryAnswer; }
   bool EditGamOptions(graph::CGamOptions& options, const std::string& caption) override;
   bool ShowGamSummary(const CGamModel&) override { return summaryAnswer; }
+  bool EditLoessOptions(graph::CLoessOptions& options, const std::string& caption) override;
+  bool ShowLoessSummary(const CLoessModel&) override { return summaryAnswer; }
   bool ShowReport(const std::string& report) override {
     reports.push_back(report);
     return reportAnswer;
@@ -51,10 +58,12 @@ class StubModelShell final : public ModelShell {
   }
   graph::CGlmOptions& DefaultGlmOptions() override { return defaultGlmOptions; }
   graph::CGamOptions& DefaultGamOptions() override { return defaultGamOptions; }
+  graph::CLoessOptions& DefaultLoessOptions() override { return defaultLoessOptions; }
   bool ShowModelSummary() const override { return showModelSummary; }
 
   graph::CGlmOptions defaultGlmOptions;
   graph::CGamOptions defaultGamOptions;
+  graph::CLoessOptions defaultLoessOptions;
   bool showModelSummary = false;
   bool summaryAnswer = true;
   bool reportAnswer = false;
@@ -63,6 +72,7 @@ class StubModelShell final : public ModelShell {
   bool sheetAnswer = false;
   graph::CGlmOptions sheetValues;
   graph::CGamOptions gamSheetValues;
+  graph::CLoessOptions loessSheetValues;
   std::vector<std::string> sheetCaptions;
   std::vector<std::string> reports;
   std::string clipboard;

@@ -6,27 +6,11 @@
 #include "geometry/RoundNearest.h"
 #include "glm/GlmModel.h"
 #include "numerics/OptimumLimits.h"
+#include "SummaryText.h"
 
 namespace models {
 
 namespace {
-
-std::string Deviance(double value) { return grapher::Format(value >= 1 ? "%.2f" : "%.5f", value); }
-
-std::string FText(double f) {
-  if (!(f > 0)) return "Failed";
-  return grapher::Format(f < 1 ? "%.3f" : f < 1000 ? "%.2f" : "%.2g", f);
-}
-
-std::string PText(double p) {
-  if (p >= 1) return "Failed";
-  return p >= 1e-6 ? grapher::Format("%.6f", p) : "< 1.0e-6";
-}
-
-std::string AicText(double aic) {
-  if (!(aic > 0)) return "Failed";
-  return grapher::Format(aic <= 10000 ? "%.3f" : "%.3g", aic);
-}
 
 std::string Location(double v) { return grapher::Format(std::fabs(v) >= 1 ? "%.2f" : "%.3f", v); }
 
@@ -63,27 +47,22 @@ void UnimodalCurve(const CGlmModel& model, GlmSummaryTexts& t) {
 }  // namespace
 
 GlmSummaryTexts MakeGlmSummary(const CGlmModel& model) {
-  static const char* const kNames[5][2] = {
-      {"Normal", "Identity"}, {"Binomial", "Logit"}, {"Poisson", "Log"}, {"Gamma", "Inverse"}, {"Gamma", "Log"}};
   GlmSummaryTexts t;
   t.response = model.ResponseName();
   t.predictors = model.FirstName();
   if (model.Second()) t.predictors += (model.Options().interaction ? "*" : "+") + model.SecondName();
-  const int family = model.Options().family;
-  if (family >= 0 && family <= 4) {
-    t.distribution = kNames[family][0];
-    t.link = kNames[family][1];
-  }
+  t.distribution = DistributionName(model.Options().family);
+  t.link = LinkName(model.Options().family);
   const int cases = model.CaseCount();
   if (model.nullDeviance >= 0) {
-    t.nullDeviance = Deviance(model.nullDeviance);
+    t.nullDeviance = DevianceText(model.nullDeviance);
     t.nullDf = grapher::Format("%i", cases - 1);
   } else {
     t.nullDeviance = " Failed";
     t.nullDf = " ?? ";
   }
   if (model.deviance >= 0) {
-    t.deviance = Deviance(model.deviance);
+    t.deviance = DevianceText(model.deviance);
     t.residualDf = grapher::Format("%i", graph::RoundNearest(cases - model.modelDf));
   } else {
     t.deviance = "Failed";

@@ -1,0 +1,35 @@
+#include "SummaryText.h"
+
+#include "numeric/FormatText.h"
+
+namespace models {
+
+namespace {
+
+const char* const kNames[5][2] = {
+    {"Normal", "Identity"}, {"Binomial", "Logit"}, {"Poisson", "Log"}, {"Gamma", "Inverse"}, {"Gamma", "Log"}};
+
+}  // namespace
+
+std::string DevianceText(double value) { return grapher::Format(value >= 1 ? "%.2f" : "%.5f", value); }
+
+std::string FText(double f) {
+  if (!(f > 0)) return "Failed";
+  return grapher::Format(f < 1 ? "%.3f" : f < 1000 ? "%.2f" : "%.2g", f);
+}
+
+std::string PText(double p) {
+  if (p >= 1) return "Failed";
+  return p >= 1e-6 ? grapher::Format("%.6f", p) : "< 1.0e-6";
+}
+
+std::string AicText(double aic) {
+  if (!(aic > 0)) return "Failed";
+  return grapher::Format(aic <= 10000 ? "%.3f" : "%.3g", aic);
+}
+
+std::string DistributionName(int family) { return family >= 0 && family <= 4 ? kNames[family][0] : ""; }
+
+std::string LinkName(int family) { return family >= 0 && family <= 4 ? kNames[family][1] : ""; }
+
+}  // namespace models

@@ -1,0 +1,61 @@
+#include "dialogs/ContourLevelsDlg.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "numeric/NumberFormat.h"
+
+namespace models {
+
+CContourLevelsDlg::CContourLevelsDlg(std::vector<float>& levels, float lower, float upper)
+    : caller_(levels), levels_(levels), lower_(lower), upper_(upper) {}
+
+std::vector<std::string> CContourLevelsDlg::Texts() const {
+  std::vector<std::string> texts;
+  for (float level : levels_) texts.push_back(grapher::FormatTrimmed(level));
+  return texts;
+}
+
+void CContourLevelsDlg::Select(int index) {
+  selection_ = index >= 0 && index < static_cast<int>(levels_.size()) ? index : -1;
+}
+
+std::optional<CContourLevelsDlg::Message> CContourLevelsDlg::Insert(float value, int ignored, int helpId) {
+  const double tolerance = (static_cast<double>(upper_) - lower_) * 1e-5;
+  for (int i = 0; i < static_cast<int>(levels_.size()); ++i) {
+    if (i == ignored) continue;
+    if (std::fabs(static_cast<double>(levels_[static_cast<std::size_t>(i)]) - value) < tolerance)
+      return Message{"Error: Specified level (" + grapher::FormatTrimmed(value) + ") already in the list!", helpId};
+  }
+  if (ignored >= 0)
+    levels_[static_cast<std::size_t>(ignored)] = value;
+  else
+    levels_.push_back(value);
+  std::sort(levels_.begin(), levels_.end());
+  selection_ = 0;
+  return std::nullopt;
+}
+
+std::optional<CContourLevelsDlg::Message> CContourLevelsDlg::Add(float value) { return Insert(value, -1, 532); }
+
+std::optional<CContourLevelsDlg::Message> CContourLevelsDlg::Change(float value) {
+  if (selection_ < 0) return std::nullopt;
+  return Insert(value, selection_, 533);
+}
+
+void CContourLevelsDlg::Delete() {
+  if (selection_ < 0) return;
+  levels_.erase(levels_.begin() + selection_);
+  const int last = static_cast<int>(levels_.size()) - 1;
+  selection_ = std::min(selection_, last);
+}
+
+std::optional<CContourLevelsDlg::Message> CContourLevelsDlg::Ok() {
+  if (levels_.empty()) return Message{"There must be specified at least one contour level!", 534};
+  std::vector<float> sorted = levels_;
+  std::sort(sorted.begin(), sorted.end());
+  caller_ = sorted;
+  return std::nullopt;
+}
+
+}  // namespace models

@@ -1,0 +1,35 @@
+#include "loess/LoessSummary.h"
+
+#include "loess/LoessModel.h"
+#include "numeric/FormatText.h"
+
+namespace models {
+
+LoessSummaryTexts MakeLoessSummary(const CLoessModel& model) {
+  const graph::CLoessOptions& o = model.Options();
+  const loess_struct& s = model.Structure();
+  LoessSummaryTexts t;
+  t.response = model.ResponseName();
+  t.predictors = model.FirstName();
+  if (model.Second()) t.predictors += "*" + model.SecondName();
+  t.distribution = o.robust ? "symmetric" : "Gaussian";
+  t.span = grapher::Format("%.3f", o.span);
+  t.degree = grapher::Format("%i", o.degree);
+  t.cases = grapher::Format("%i", model.CaseCount());
+  t.enp = grapher::Format("%.1f", s.out.enp);
+  t.rse = grapher::Format("%.4f", s.out.s);
+  t.r2 = grapher::Format("%.3f", model.RSquared());
+  return t;
+}
+
+std::string LoessSummaryClipboardText(const LoessSummaryTexts& t) {
+  const std::pair<const char*, const std::string*> lines[] = {
+      {"Response\t", &t.response}, {"Predictor(s)\t", &t.predictors}, {"Distribution\t", &t.distribution},
+      {"Span\t", &t.span},         {"Degree\t", &t.degree},           {"N\t", &t.cases},
+      {"ENP\t", &t.enp},           {"RSE\t", &t.rse},                 {"R2\t", &t.r2}};
+  std::string text = "Loess Model\t \n";
+  for (const auto& [label, value] : lines) text += label + *value + "\n";
+  return text;
+}
+
+}  // namespace models

@@ -1,0 +1,120 @@
+#include <cmath>
+
+#include "ModelFixture.h"
+#include "gam/GamModel.h"
+#include "gam/GamSummary.h"
+#include "loess/LoessModel.h"
+#include "loess/LoessSummary.h"
+#include "numeric/FormatText.h"
+
+namespace models::testing {
+namespace {
+
+using AdditiveAndLoessSummary = ModelTest;
+
+struct Data {
+  Data() {
+    for (int i = 0; i < 30; ++i) {
+      const float v = static_cast<float>(i) / 3;
+      x.push_back(v);
+      z.push_back(static_cast<float>((i * 7) % 30) / 3);
+      y.push_back(static_cast<float>(2 * std::exp(-(v - 5) * (v - 5) / 4) + 0.25 * std::sin(i * 2.1)));
+    }
+  }
+  std::vector<float> x, z, y;
+};
+
+TEST_F(AdditiveAndLoessSummary, CurveOfOneDfHasTooLowDfAndAnAbsentSecondTest) {
+  Data d;
+  CGamModel model;
+  model.Options().df1 = 1;
+  ASSERT_TRUE(Load(model, d.y, d.x));
+  ASSERT_TRUE(model.Fit());
+  const GamSummaryTexts t = MakeGamSummary(model);
+  EXPECT_EQ(t.predictors, "s(x,1.0)");
+  EXPECT_EQ(t.distribution, "Normal");
+  EXPECT_EQ(t.link, "Identity");
+  EXPECT_EQ(t.nullDf, "29");
+  EXPECT_EQ(t.nonlinearF[0], "too low DF");
+  EXPECT_EQ(t.nonlinearP[0], "--");
+  EXPECT_EQ(t.predictorName[1], "");
+  EXPECT_EQ(t.nonlinearF[1], "(absent)");
+  EXPECT_EQ(t.nonlinearP[1], "");
+  const std::string text = GamSummaryClipboardText(t);
+  EXPECT_EQ(text.rfind("Generalized Additive Model\t \nResponse\ty\nPredictor(s)\ts(x,1.0)\n", 0), 0u);
+  EXPECT_NE(text.find("F(non-linearity)\ttoo low DF\np(non-linearity)\t--\n"), std::string::npos);
+  EXPECT_EQ(text.find("(absent)"), std::string::npos) << "one pair of nonlinearity lines";
+}
+
+TEST_F(AdditiveAndLoessSummary, SurfaceTestsBothTermsAgainstTheDispersion) {
+  Data d;
+  CGamModel model;
+  model.Options().df1 = 3;
+  model.Options().df2 = 2;
+  ASSERT_TRUE(Load(model, d.y, d.x, &d.z));
+  ASSERT_TRUE(model.Fit());
+  const GamSummaryTexts t = MakeGamSummary(model);
+  EXPECT_EQ(t.predictors, "s(x,3.0)+s(z,2.0)");
+  EXPECT_EQ(t.residualDf, grapher::Format("%.1f", model.residualDf));
+  const double f1 = (model.nonlinear[0] / model.dispersion) / 2;
+  EXPECT_EQ(t.nonlinearF[0], grapher::Format("%.2f", f1));
+  EXPECT_EQ(t.predictorName[1], "z");
+  EXPECT_NE(t.nonlinearP[1], "");
+  const std::string text = GamSummaryClipboardText(t);
+  std::size_t pairs = 0;
+  for (std::size_t at = text.find("F(non-linearity)"); at != std::string::npos; at = text.find("F(non-linearity)", at + 1))
+    ++pairs;
+  EXPECT_EQ(pairs, 2u);
+}
+
+TEST_F(AdditiveAndLoessSummary, ValueTextsAtTheirBoundaries) {
+  Data d;
+  CGamModel model;
+  ASSERT_TRUE(Load(model, d.y, d.x));
+  ASSERT_TRUE(model.Fit());
+  const struct {
+    double nullDeviance, deviance, f, p, aic;
+    const char *nullText, *nullDf, *devianceText, *fText, *pText, *aicText;
+  } cases[] = {
+      {0.5, 12.3456, 0.5, 1, 20000, "0.50000", "29", "12.35", "0.500", "Failed", "2e+04"},
+      {-1, -1, 1500, 5e-7, 123.4567, " Failed", " ??", "Failed", "1.5e+03", "< 1.0e-6", "123.457"},
+      {12.3456, 0.25, 0, 0.0123, -1, "12.35", "29", "0.25000", "Failed", "0.012300", "Failed"},
+  };
+  for (const auto& c : cases) {
+    model.nullDeviance = c.nullDeviance;
+    model.deviance = c.deviance;
+    model.f = static_cast<float>(c.f);
+    model.fProbability = static_cast<float>(c.p);
+    model.aic = c.aic;
+    const GamSummaryTexts t = MakeGamSummary(model);
+    EXPECT_EQ(t.nullDeviance, c.nullText);
+    EXPECT_EQ(t.nullDf, c.nullDf);
+    EXPECT_EQ(t.deviance, c.devianceText);
+    EXPECT_EQ(t.f, c.fText);
+    EXPECT_EQ(t.p, c.pText);
+    EXPECT_EQ(t.aic, c.aicText);
+  }
+  model.dispersion = 0;
+  EXPECT_EQ(MakeGamSummary(model).nonlinearF[0], "") << "no test without a dispersion";
+}
+
+TEST_F(AdditiveAndLoessSummary, LoessTextsAndClipboard) {
+  Data d;
+  CLoessModel model;
+  ASSERT_TRUE(Load(model, d.y, d.x, &d.z));
+  ASSERT_TRUE(model.Fit());
+  const LoessSummaryTexts t = MakeLoessSummary(model);
+  EXPECT_EQ(t.predictors, "x*z");
+  EXPECT_EQ(t.distribution, "symmetric");
+  EXPECT_EQ(t.span, "0.670");
+  EXPECT_EQ(t.degree, "1");
+  EXPECT_EQ(t.cases, "30");
+  EXPECT_EQ(t.enp, grapher::Format("%.1f", model.Structure().out.enp));
+  EXPECT_EQ(t.rse, grapher::Format("%.4f", model.Structure().out.s));
+  EXPECT_EQ(LoessSummaryClipboardText(t),
+            "Loess Model\t \nResponse\ty\nPredictor(s)\tx*z\nDistribution\tsymmetric\nSpan\t0.670\nDegree\t1\nN\t30\n"
+            "ENP\t" + t.enp + "\nRSE\t" + t.rse + "\nR2\t" + t.r2 + "\n");
+}
+
+}  // namespace
+}  // namespace models::testing

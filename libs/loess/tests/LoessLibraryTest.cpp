@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ReferenceLines.h"
+#include "SharedLibrary.h"
+#include "loess_api.h"
+
+namespace {
+
+using models::testing::ExpectClose;
+using models::testing::Line;
+using models::testing::Numbers;
+
+struct Library {
+  platform::SharedLibrary library = platform::SharedLibrary::loadFile(LOESS_LIBRARY);
+  LoessSetupEntry setup = library.entry<LoessSetupEntry>("loess_setup");
+  LoessEntry fit = library.entry<LoessEntry>("loess");
+  LoessPredictEntry predict = library.entry<LoessPredictEntry>("predict");
+  LoessErrorEntry error = library.entry<LoessErrorEntry>("loess_error");
+  LoessFreeEntry free = library.entry<LoessFreeEntry>("loess_free_mem");
+  PredFreeEntry freePrediction = library.entry<PredFreeEntry>("pred_free_mem");
+  CopyLoessEntry copy = library.entry<CopyLoessEntry>("CopyLoessStructure");
+};
+
+const Library& lib() {
+  static const Library library;
+  return library;
+}
+
+// A set-up structure freed at the end of the test.
+struct Model {
+  loess_struct s{};
+  Model(const std::vector<double>& x, const std::vector<double>& y, long p) {
+    EXPECT_EQ(lib().setup(x.data(), y.data(), static_cast<long>(y.size()), p, &s), 1) << lib().error();
+  }
+  ~Model() { lib().free(&s); }
+  std::vector<double> Predict(const std::vector<double>& points) {
+    pred_struct pre{};
+    const long m = static_cast<long>(points.size() / static_cast<std::size_t>(s.in.p));
+    std::vector<double> values;
+    if (lib().predict(points.data(), m, &s, &pre, 0)) values.assign(pre.fit, pre.fit + m);
+    lib().freePrediction(&pre);
+    return values;
+  }
+};
+
+TEST(LoessLibrary, ExportsTheSevenEntriesOnly) {
+  const Library& l = lib();
+  ASSERT_TRUE(l.library.isLoaded()) << l.library.error();
+  EXPECT_TRUE(l.setup && l.fit && l.predict && l.error && l.free && l.freePrediction && l.copy);
+  EXPECT_EQ(l.library.symbol("PseudoInverseFirstColumn"), nullptr);
+}
+
+// Every fit of the R reference: fitted values, operator trace, equivalent number of
+// parameters and predictions (beyond the data too) within 1e-8 relative; the residual scale
+// for the gaussian family.
+TEST(LoessLibrary, MatchesTheReferenceFits) {
+  std::ifstream file(LOESS_REFERENCE);
+  const std::vector<Line> lines = models::testing::ReadLines(file);
+  ASSERT_GT(lines.size(), 5u);
+  const std::vector<double> x = Numbers(lines[0], 1), z = Numbers(lines[1], 1), y = Numbers(lines[2], 1);
+  const std::vector<double> newx = Numbers(lines[3], 1), newz = Numbers(lines[4], 1);
+  int fits = 0;
+  for (std::size_t k = 5; k + 3 < lines.size() && lines[k][0] == "fit"; k += 4, ++fits) {
+    const std::vector<double> d = Numbers(lines[k], 1);
+    const long p = static_cast<long>(d[0]);
+    const std::string name = "fit " + std::to_string(fits + 1);
+    std::vector<double> predictors = x, points = newx;
+    if (p == 2) {
+      predictors.insert(predictors.end(), z.begin(), z.end());
+      points.insert(points.end(), newz.begin(), newz.end());
+    }
+    Model model(predictors, y, p);
+    loess_struct& s = model.s;
+    s.model.degree = static_cast<int>(d[1]);
+    s.model.span = d[2];
+    s.model.parametric[0] = d[3] != 0;
+    s.model.parametric[1] = d[4] != 0;
+    s.model.drop_square[0] = d[5] != 0;
+    s.model.drop_square[1] = d[6] != 0;
+    s.model.family = d[7] != 0 ? "symmetric" : "gaussian";
+    s.model.normalize = d[8] != 0;
+    ASSERT_EQ(lib().fit(&s), 1) << name << ": " << lib().error();
+    const std::vector<double> fitted = Numbers(lines[k + 1], 1), stats = Numbers(lines[k + 2], 1),
+                              predicted = Numbers(lines[k + 3], 1);
+    for (std::size_t i = 0; i < y.size(); ++i) {
+      ExpectClose(s.out.fitted_values[i], fitted[i], 1e-8, name + " fitted");
+      EXPECT_DOUBLE_EQ(s.out.fitted_residuals[i], y[i] - s.out.fitted_values[i]) << name;
+    }
+    ExpectClose(s.out.trace_hat, stats[0], 1e-8, name + " trace");
+    ExpectClose(s.out.enp, stats[1], 1e-8, name + " enp");
+    ExpectClose(s.out.one_delta, stats[2], 1e-8, name + " one delta");
+    if (d[7] == 0) ExpectClose(s.out.s, stats[3], 1e-8, name + " residual scale");
+    const std::vector<double> values = model.Predict(points);
+    ASSERT_EQ(values.size(), predicted.size()) << name << ": " << lib().error();
+    for (std::size_t i = 0; i < values.size(); ++i) ExpectClose(values[i], predicted[i], 1e-8, name + " predict");
+  }
+  EXPECT_EQ(fits, 12);
+}
+
+TEST(LoessLibrary, ReferenceScriptStillGivesTheKeptNumbers) {
+  if (std::system("Rscript --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "R is not installed";
+  models::testing::ExpectRerunMatches("loess_reference");
+}
+
+// Bad settings fail with a reason and never end the program.
+TEST(LoessLibrary, RefusesBadSettingsWithTheirReason) {
+  const std::vector<double> x = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 3, 1, 4, 1, 5, 9, 2, 6, 5, 3};
+  const std::vector<double> y = {1, 3, 2, 5, 4, 6, 8, 7, 9, 9};
+  struct Case {
+    const char* what;
+    void (*change)(loess_struct&);
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"span too small", [](loess_struct& s) { s.model.span = 0.2; }, "span too small"},
+      {"every predictor parametric", [](loess_struct& s) { s.model.parametric[0] = s.model.parametric[1] = 1; },
+       "every predictor is parametric"},
+      {"dropped square at degree 1", [](loess_struct& s) { s.model.degree = 1, s.model.drop_square[0] = 1; },
+       "degree 2"},
+      {"all weights zero", [](loess_struct& s) { std::memset(s.in.weights, 0, 10 * sizeof(double)); }, "all weights"},
+      {"negative span", [](loess_struct& s) { s.model.span = -1; }, "span must be"},
+      {"unknown family", [](loess_struct& s) { s.model.family = "binomial"; }, "family"},
+      {"interpolated surface", [](loess_struct& s) { s.control.surface = "interpolate"; }, "direct"},
+  };
+  for (const Case& c : cases) {
+    Model model(x, y, 2);
+    c.change(model.s);
+    EXPECT_EQ(lib().fit(&model.s), 0) << c.what;
+    EXPECT_NE(std::string(lib().error()).find(c.reason), std::string::npos) << c.what << ": " << lib().error();
+    EXPECT_EQ(model.s.out.enp, -1) << c.what;
+  }
+  Model one({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, y, 1);
+  one.s.model.drop_square[0] = 1;
+  EXPECT_EQ(lib().fit(&one.s), 0);
+  EXPECT_NE(std::string(lib().error()).find("two predictors"), std::string::npos);
+
+  // Seven cases on one value fill the neighbourhood of a span of 0.5 with distance 0.
+  Model tied({2, 2, 2, 2, 2, 2, 2, 5, 6, 7}, y, 1);
+  tied.s.model.span = 0.5;
+  tied.s.model.degree = 1;
+  EXPECT_EQ(lib().fit(&tied.s), 0);
+  EXPECT_NE(std::string(lib().error()).find("zero-width"), std::string::npos);
+}
+
+TEST(LoessLibrary, PredictsOnlyFromAFittedModelAndCopiesTheFittedState) {
+  const std::vector<double> x = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, y = {1, 3, 2, 5, 4, 6, 8, 7, 9, 9};
+  Model model(x, y, 1);
+  EXPECT_TRUE(model.Predict({2.5}).empty());
+  EXPECT_NE(std::string(lib().error()).find("not been fitted"), std::string::npos);
+  ASSERT_EQ(lib().fit(&model.s), 1);
+  pred_struct pre{};
+  EXPECT_EQ(lib().predict(x.data(), 1, &model.s, &pre, 1), 0);  // no standard errors
+  lib().freePrediction(&pre);
+
+  loess_struct copy{};
+  ASSERT_EQ(lib().copy(&model.s, &copy), 1);
+  EXPECT_NE(copy.in.x, model.s.in.x);
+  const std::vector<double> original = model.Predict({2.5, 11});
+  lib().free(&model.s);
+  pred_struct fromCopy{};
+  const double points[] = {2.5, 11};
+  ASSERT_EQ(lib().predict(points, 2, &copy, &fromCopy, 0), 1);
+  EXPECT_EQ(fromCopy.fit[0], original[0]);
+  EXPECT_EQ(fromCopy.fit[1], original[1]);
+  lib().freePrediction(&fromCopy);
+  lib().free(&copy);
+}
+
+}  // namespace
