@@ -8,6 +8,7 @@
 #include "curves/CurvePrediction.h"
 #include "document/diagram.h"
 #include "glm/GlmModel.h"
+#include "loess/LoessModel.h"
 #include "variables/VarFloat.h"
 
 namespace graph {
@@ -80,6 +81,26 @@ TEST(CurvePredictionTest, PredictionsThatAreNotFiniteAreLeftOut) {
   for (float v : curve.Y()) EXPECT_TRUE(std::isfinite(v));
 }
 
+// The response y against the predictor x as a diagram's variables, as a model takes them.
+struct CurveData {
+  CurveData(const std::vector<float>& x_, const std::vector<float>& y_) : x(x_), y(y_) {
+    grapher::CVarFloat yv("y", static_cast<int>(y.size())), xv("x", static_cast<int>(x.size()));
+    yv.SetValues(y);
+    xv.SetValues(x);
+    yId = diagram.AddFloatVariable(yv, "y");
+    xId = diagram.AddFloatVariable(xv, "x");
+  }
+  bool Load(CModel& model) const {
+    return model.SetData(diagram, yId, xId, -1, grapher::CAvailability(1, static_cast<int>(y.size()), 1), nullptr,
+                         nullptr);
+  }
+  std::vector<float> x, y;
+  CDiagram diagram;
+  int yId = -1, xId = -1;
+};
+
+std::vector<float> Floats(const std::vector<double>& v) { return {v.begin(), v.end()}; }
+
 // Poisson and binomial quadratic GLMs of the data of the models' R reference: the curve must be
 // R's coefficients evaluated along the grid.
 TEST(CurvePredictionTest, GlmCurvesEqualPredictionsFromRsCoefficients) {
@@ -95,26 +116,19 @@ TEST(CurvePredictionTest, GlmCurvesEqualPredictionsFromRsCoefficients) {
     if (line[0] == "fit" && line[3] == "1" && line[4] == "2" && line[5] == "0")
       coefficients[line[2]] = Numbers(lines.at(k + 3), 1);
   }
-  const std::vector<float> x(columns["x"].begin(), columns["x"].end());
   for (const std::string family : {"poisson", "binomial"}) {
     SCOPED_TRACE(family);
-    const std::vector<float> y(columns[family].begin(), columns[family].end());
-    CDiagram diagram;
-    grapher::CVarFloat yv("y", static_cast<int>(y.size())), xv("x", static_cast<int>(x.size()));
-    yv.SetValues(y);
-    xv.SetValues(x);
-    const int yId = diagram.AddFloatVariable(yv, "y"), xId = diagram.AddFloatVariable(xv, "x");
+    const CurveData data(Floats(columns["x"]), Floats(columns[family]));
     models::CGlmModel model;
     model.Options().family = family == "poisson" ? kFamilyPoisson : kFamilyBinomial;
     model.Options().degree = 2;
-    ASSERT_TRUE(model.SetData(diagram, yId, xId, -1, grapher::CAvailability(1, static_cast<int>(y.size()), 1), nullptr,
-                              nullptr));
-    if (family == "binomial") model.SetBinomialTotals(std::vector<float>(columns["m"].begin(), columns["m"].end()));
+    ASSERT_TRUE(data.Load(model));
+    if (family == "binomial") model.SetBinomialTotals(Floats(columns["m"]));
     ASSERT_TRUE(model.Fit());
 
     CRespCurve curve;
     CurveRanges ranges;
-    ASSERT_TRUE(PredictResponseCurve(model, x, y, CurveSettings(), curve, ranges));
+    ASSERT_TRUE(PredictResponseCurve(model, data.x, data.y, CurveSettings(), curve, ranges));
     ASSERT_EQ(curve.X().size(), 40u);
     const std::vector<double>& b = coefficients.at(family);
     for (std::size_t i = 0; i < curve.X().size(); ++i) {
@@ -123,6 +137,28 @@ TEST(CurvePredictionTest, GlmCurvesEqualPredictionsFromRsCoefficients) {
       const double expected = family == "poisson" ? std::exp(eta) : 1 / (1 + std::exp(-eta));
       EXPECT_NEAR(curve.Y()[i], expected, 1e-4 * std::fmax(1, expected)) << "at " << t;
     }
+  }
+}
+
+// A loess curve with the default options against R's loess predictions on the same grid
+// (reference/loess_curve_reference.R).
+TEST(CurvePredictionTest, LoessCurvesEqualRsPredictionsOnTheSameGrid) {
+  std::ifstream file(XY_REFERENCE_DIR "/loess_curve_reference.txt");
+  ASSERT_TRUE(file);
+  std::map<std::string, std::vector<double>> columns;
+  for (const Line& line : models::testing::ReadLines(file)) columns[line[0]] = Numbers(line, 1);
+  const CurveData data(Floats(columns["x"]), Floats(columns["y"]));
+  models::CLoessModel model;
+  ASSERT_TRUE(data.Load(model));
+  ASSERT_TRUE(model.Fit());
+  CRespCurve curve;
+  CurveRanges ranges;
+  ASSERT_TRUE(PredictResponseCurve(model, data.x, data.y, CurveSettings(), curve, ranges));
+  ASSERT_EQ(curve.X().size(), columns["grid"].size());
+  for (std::size_t i = 0; i < curve.X().size(); ++i) {
+    EXPECT_NEAR(curve.X()[i], columns["grid"][i], 1e-5);
+    EXPECT_NEAR(curve.Y()[i], columns["predict"][i], 1e-4 * std::fmax(1, std::fabs(columns["predict"][i])))
+        << "at " << curve.X()[i];
   }
 }
 
