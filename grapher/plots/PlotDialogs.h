@@ -7,6 +7,10 @@
 
 #include "scores/ScoresBag.h"
 
+namespace grapher {
+class CEditFloatDlg;
+}  // namespace grapher
+
 namespace graph {
 
 class CPlotContents;
@@ -21,6 +25,8 @@ class PlotDialogs {
   // The rescaling of species, sample and explanatory-variable scores; true after OK.
   virtual bool ApproveRescaling(grapher::CScoresBag& species, grapher::CScoresBag& samples,
                                 grapher::CScoresBag& explanatory) = 0;
+  // The "Edit Value" prompt on its data (the banking ratio of XY diagrams); true after OK.
+  virtual bool EditValue(grapher::CEditFloatDlg&) { return true; }
 };
 
 // The installed dialogs, or null.

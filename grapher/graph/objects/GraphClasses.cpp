@@ -30,7 +30,6 @@ ClassRegistry& GraphClasses() {
     r.Add<CGrPieSymbol>(kSchema);
     r.Add<CDiagram>(0x100);
     r.Add<CStoredValue>(0x100);
-    r.Add<CPlotContentsXY>(kSchema);
     AddPlotClasses(r);
     return r;
   }();

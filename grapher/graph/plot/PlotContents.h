@@ -102,12 +102,4 @@ class CPlotContents : public CObject {
   CDiagram* diagram_ = nullptr;
 };
 
-// The contents of XY and XYZ diagrams.
-class CPlotContentsXY : public CPlotContents {
- public:
-  CPlotContentsXY() { contentsKind = 1; }
-  const char* ClassName() const override { return "CPlotContentsXY"; }
-  bool SetupWorldTransform() override { return SetupUnitWorld(); }
-};
-
 }  // namespace graph

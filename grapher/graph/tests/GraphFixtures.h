@@ -10,6 +10,7 @@
 #include "objects/grsymbol.h"
 #include "parts/DiagrComposite.h"
 #include "PlotContentsOrd.h"
+#include "contents/PlotContentsXY.h"
 #include "plot/PlotContents.h"
 
 namespace graph::testing {
