@@ -1,6 +1,7 @@
 #include "diagram.h"
 
 #include "GraphDoc.h"
+#include "objects/GraphClasses.h"
 #include "parts/DiagrComposite.h"
 #include "services/ShellServices.h"
 
@@ -50,10 +51,11 @@ void CDiagram::Serialize(Archive& ar) {
 bool CDiagram::CreatePlot(std::uint32_t itemMask) {
   const CPlotRequest& current = Shell().CurrentPlotRequest();
   if (!contents_) {
-    if (current.diagramType < 3)
-      contents_ = std::make_unique<CPlotContentsOrd>();
-    else
-      contents_ = std::make_unique<CPlotContentsXY>();
+    const grapher::SerialClass* kind = GraphClasses().Find(current.diagramType < 3 ? "CPlotContentsOrd" : "CPlotContentsXY");
+    std::unique_ptr<grapher::SerialObject> made = kind ? kind->create() : nullptr;
+    contents_.reset(dynamic_cast<CPlotContents*>(made.get()));
+    if (!contents_) return false;
+    made.release();
   }
   request_ = current;
   bool ok = contents_->Initialize(this, itemMask);

@@ -9,6 +9,7 @@
 #include "document/diagram.h"
 #include "document/StoredValue.h"
 #include "parts/DiagrComposite.h"
+#include "plot/PlotClasses.h"
 #include "plot/PlotContents.h"
 
 namespace graph {
@@ -29,8 +30,7 @@ ClassRegistry& GraphClasses() {
     r.Add<CGrPieSymbol>(kSchema);
     r.Add<CDiagram>(0x100);
     r.Add<CStoredValue>(0x100);
-    r.Add<CPlotContentsOrd>(kSchema);
-    r.Add<CPlotContentsXY>(kSchema);
+    AddPlotClasses(r);
     return r;
   }();
   return registry;

@@ -1,5 +1,8 @@
 #include "PlotContents.h"
 
+#include <algorithm>
+
+#include "document/ProjectDoc.h"
 #include "document/diagram.h"
 #include "objects/GraphClasses.h"
 #include "parts/DiagrComposite.h"
@@ -60,18 +63,26 @@ void CPlotContents::Serialize(Archive& ar) {
   legend.Serialize(ar);
 }
 
-bool CPlotContents::AddComponent(std::unique_ptr<CPlotComponent> component) {
+bool CPlotContents::AddComponent(std::unique_ptr<CPlotComponent> component, bool atTail) {
   component->SetDiagram(diagram_);
-  components_.push_back(std::move(component));
+  components_.insert(atTail ? components_.end() : components_.begin(), std::move(component));
   return true;
 }
 
 bool CPlotContents::Initialize(CDiagram* diagram, std::uint32_t) {
   SetDiagram(diagram);
-  const CPlotRequest& request = diagram->Request();
-  horizontalTitle = request.horizontalTitle;
-  verticalTitle = request.verticalTitles.empty() ? std::string() : request.verticalTitles.front();
-  state = 1;
+  if (const grapher::CProjectDoc* project = Project()) {
+    const grapher::CProjectSettings& settings = project->GetInfo().settings;
+    horizontalAxis = settings.horizontalAxis;
+    verticalAxis = settings.verticalAxis;
+    legendPosition = settings.legendPosition;
+  }
+  const CGlobalSettings& global = Shell().GlobalSettings();
+  labelFontSize = global.diagrAttributes.axisLabels.fontSize;
+  verticalAxisSpace = global.vertAxisSpace;
+  horizontalAxisSpace = global.horzAxisSpace;
+  plotArea = global.plotArea;
+  labelAllTickmarks = global.allTicksLabelled;
   return true;
 }
 
@@ -82,12 +93,21 @@ bool CPlotContents::Create() {
 
 bool CPlotContents::CreateComposite(CDiagrComposite*& root) {
   auto composite = std::make_unique<CDiagrComposite>("GradPlot Diagram", 0);
-  if (legend.GetSectionCount() > 0 && legend.GetItemCount() > 0)
-    legend.CreateComposite(diagram_, composite.get(), CPosition(plotArea.left, plotArea.bottom),
-                           Shell().LegendFrameAttributes());
+  CreateAxes(*composite);
+  int made = 0;
+  for (const auto& c : components_)
+    if (c->CreateObjects(*this, *composite)) ++made;
+  if (made == 0) return false;
+  CreateLegend(*composite);
   root = composite.release();
   return true;
 }
+
+grapher::CProjectDoc* CPlotContents::Project() const {
+  return diagram_ ? diagram_->Request().sourceProject : nullptr;
+}
+
+const CDiagrAttributes& CPlotContents::DefaultAttributes() const { return Shell().GlobalSettings().diagrAttributes; }
 
 // A deep copy through the archive form, which every stored field takes part in.
 std::unique_ptr<CPlotContents> CPlotContents::Clone() const {
@@ -103,11 +123,6 @@ bool CPlotContents::SetDiagram(CDiagram* diagram) {
   for (auto& c : components_) c->SetDiagram(diagram);
   diagram_ = diagram;
   return true;
-}
-
-CRect1 CPlotContents::GetEnclosingRectangle() const {
-  if (worldXMax > worldXMin && worldYMax > worldYMin) return CRect1(worldXMin, worldYMin, worldXMax, worldYMax);
-  return CRect1();
 }
 
 int CPlotContents::CollectModels(std::vector<const CModel*>& models) const {

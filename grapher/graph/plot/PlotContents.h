@@ -1,64 +1,64 @@
 #pragma once
-// What plot construction provides to the graph model: the plot contents that build a diagram's
-// object tree from project data, their components and the response models. The graph model
-// uses them through this interface; the contents here keep the stored fields and the legend
-// and build an empty diagram, and plot construction gives them their real work.
+// The plot contents: what one diagram shows and how world coordinates map onto the page. They
+// own the diagram's plot components, the axis ticks, the world-to-page transform, the legend and
+// the layout values taken from the global settings, and build the diagram's object tree (axes,
+// the components' objects, the legend). Ordination and XY contents derive from it.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "geometry/scaling.h"
+
 #include "archive/GraphObject.h"
 #include "geometry/rect1.h"
 #include "legend/Legend.h"
 #include "plot/Model.h"
+#include "PlotComponent.h"
+
+namespace grapher {
+class CProjectDoc;
+}  // namespace grapher
 
 namespace graph {
 
 class CDiagram;
+class CDiagrAttributes;
 class CDiagrComposite;
-
-class CPlotComponent;
-
-// What a description needs to know of one plot component.
-struct CPlotCompInfo {
-  int displayCode = 0;
-  int itemKind = 0;
-  int componentCode = 0;
-  bool passive = false;
-  const CPlotComponent* component = nullptr;
-};
-
-class CPlotComponent : public CObject {
- public:
-  virtual std::string GetName() const = 0;
-  virtual CPlotCompInfo GetInfo() const = 0;
-  virtual const CModel* GetModel() const { return nullptr; }
-  // A samples component that shows centroids of nominal variables.
-  virtual bool IsCentroid() const { return false; }
-  // The text an XY component holds for symbol plots.
-  virtual std::string SymbolPlotText() const { return {}; }
-  virtual void SetDiagram(CDiagram*) {}
-};
 
 class CPlotContents : public CObject {
  public:
+  // Legend positions.
+  enum LegendPosition : int { kLegendLeft, kLegendRight, kLegendTop, kLegendBottom };
   CPlotContents();
   ~CPlotContents() override;
 
   void Serialize(Archive& ar) override;
 
-  virtual bool AddComponent(std::unique_ptr<CPlotComponent> component);
+  virtual bool AddComponent(std::unique_ptr<CPlotComponent> component, bool atTail = true);
+  // Takes the diagram, the project's axes and legend position and the global layout values.
   virtual bool Initialize(CDiagram* diagram, std::uint32_t itemMask);
   virtual bool Create();
+  // Builds the root "GradPlot Diagram": axes, the components' objects, the legend; false when
+  // no component made any object.
   virtual bool CreateComposite(CDiagrComposite*& root);
   virtual bool SetupWorldTransform() = 0;
+  // A deep copy through the stored form, which every stored field takes part in.
   virtual std::unique_ptr<CPlotContents> Clone() const;
 
   bool SetDiagram(CDiagram* diagram);
   CDiagram* Diagram() const { return diagram_; }
-  // The world rectangle of the contents (the unit square until the extent is known).
-  CRect1 GetEnclosingRectangle() const;
+  // The project the diagram was made from; null when the request names none.
+  grapher::CProjectDoc* Project() const;
+  const CScaling& GetScaling() const { return worldToPage; }
+  // The attribute records of axes, labels and legend (the global settings' table).
+  const CDiagrAttributes& DefaultAttributes() const;
+  // The page rectangle of the plot between the outer ticks; withAxes adds the axes' space and
+  // labels, withMarginsAndLegend the outer margins and the legend. The unit square while the
+  // ticks are unknown.
+  CRect1 GetEnclosingRectangle(bool withAxes = true, bool withMarginsAndLegend = true) const;
+  bool CreateAxes(CDiagrComposite& root);
+  bool CreateLegend(CDiagrComposite& root);
   int CollectModels(std::vector<const CModel*>& models) const;
   bool GetHorAxisRange(float& min, float& max) const;
   bool GetVerAxisRange(float& min, float& max) const;
@@ -66,7 +66,7 @@ class CPlotContents : public CObject {
   bool IsXY() const { return contentsKind == 1; }
 
   CLegend legend;
-  int state = 0;
+  int state = 0;  // 0 new, 1 initialized, 2 created
   int contentsKind = 0;
   float labelFontSize = 0.03f;
   bool labelAllTickmarks = false;
@@ -88,9 +88,10 @@ class CPlotContents : public CObject {
   bool showVerticalTitle = false;
   std::string horizontalTitle;
   std::string verticalTitle;
-  int legendPosition = 3;
+  int legendPosition = kLegendBottom;
 
   const std::vector<std::unique_ptr<CPlotComponent>>& Components() const { return components_; }
+  std::vector<std::unique_ptr<CPlotComponent>>& Components() { return components_; }
 
  protected:
   // The world extent of contents without components: the unit square.
@@ -99,22 +100,6 @@ class CPlotContents : public CObject {
  private:
   std::vector<std::unique_ptr<CPlotComponent>> components_;
   CDiagram* diagram_ = nullptr;
-};
-
-// The contents of ordination diagrams, biplots and attribute plots.
-class CPlotContentsOrd : public CPlotContents {
- public:
-  CPlotContentsOrd() { contentsKind = 0; }
-  const char* ClassName() const override { return "CPlotContentsOrd"; }
-  bool SetupWorldTransform() override { return SetupUnitWorld(); }
-};
-
-// The contents of XY and XYZ diagrams.
-class CPlotContentsXY : public CPlotContents {
- public:
-  CPlotContentsXY() { contentsKind = 1; }
-  const char* ClassName() const override { return "CPlotContentsXY"; }
-  bool SetupWorldTransform() override { return SetupUnitWorld(); }
 };
 
 }  // namespace graph

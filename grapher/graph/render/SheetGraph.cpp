@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "PlotContentsOrd.h"
 #include "document/GraphDoc.h"
 #include "drawing/LabelPlacement.h"
 #include "drawing/gdicache.h"

@@ -9,6 +9,8 @@
 #include "objects/grlabel.h"
 #include "objects/grsymbol.h"
 #include "parts/DiagrComposite.h"
+#include "PlotContentsOrd.h"
+#include "contents/PlotContentsXY.h"
 #include "plot/PlotContents.h"
 
 namespace graph::testing {

@@ -284,6 +284,13 @@ bool CProjectDoc::GetDescription(std::string& text) const {
   return true;
 }
 
+const CObjectsGroup* CProjectDoc::GetChosenGroup(int kind) const {
+  const int position = kind == 0 ? currentSpeciesGroup_ : currentSampleGroup_;
+  if (position < 0) return nullptr;
+  if (kind == 0) return position < static_cast<int>(speciesGroups_.size()) ? speciesGroups_[position].get() : nullptr;
+  return position < static_cast<int>(sampleGroups_.size()) ? sampleGroups_[position].get() : nullptr;
+}
+
 bool CProjectDoc::GetItemFits(int itemKind, int axisA, int axisB, std::vector<float>& fitA, std::vector<float>& fitB,
                               std::vector<float>& fitBoth) const {
   const bool speciesSide = itemKind == 1;

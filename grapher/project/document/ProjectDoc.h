@@ -79,7 +79,7 @@ class CProjectDoc : public CDocument, public SelectionProject, public ImportTarg
   const CVarCollection& GetSolution() const override { return solutionVariables_; }
   bool GetItemFits(int itemKind, int axisA, int axisB, std::vector<float>& fitA, std::vector<float>& fitB,
                    std::vector<float>& fitBoth) const override;
-  bool UsesLinearCombinations() const override { return !info_.settings.linearCombinationsOff; }
+  bool UsesLinearCombinations() const override { return !info_.settings.forceSamp; }
   CVarCollection& GetImportedCollection() override { return imported_; }
   CInteractionList& GetImportedPairs() override { return importedPairs_; }
 
@@ -87,12 +87,16 @@ class CProjectDoc : public CDocument, public SelectionProject, public ImportTarg
   const CConInfo& GetConInfo() const { return conInfo_; }
   int GetImportedPairCount() const { return importedPairs_.GetCount(); }
   CProjectInfo& GetInfo() { return info_; }
+  const CProjectInfo& GetInfo() const { return info_; }
   CLogDoc* GetLogDoc() const { return log_.get(); }
   CInteractionList& GetAliases() { return aliases_; }
   std::vector<std::unique_ptr<CSamplesGroup>>& GetSampleGroups() { return sampleGroups_; }
   std::vector<std::unique_ptr<CSpeciesGroup>>& GetSpeciesGroups() { return speciesGroups_; }
   const std::vector<std::unique_ptr<CSpeciesGroup>>& GetSpeciesGroups() const { return speciesGroups_; }
   const std::vector<bool>& GetSampleMask(int slot) const { return masks_.at(slot); }
+  // The chosen group of species (kind 0) or samples (1); null when none is chosen.
+  const CObjectsGroup* GetChosenGroup(int kind) const;
+  void ChooseGroup(int kind, int position) { (kind == 0 ? currentSpeciesGroup_ : currentSampleGroup_) = position; }
   std::time_t GetCreated() const { return created_; }
 
  private:

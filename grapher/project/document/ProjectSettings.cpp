@@ -4,9 +4,12 @@
 
 namespace grapher {
 
-CProjectSettings::CProjectSettings(bool legendOption, int legendMode)
-    : legendOption(legendOption), legendMode(legendMode) {
-  if (legendMode == 2 || legendMode == 3) legendLayout = {0, 1, 2, 8};
+CProjectSettings::CProjectSettings(bool insertLegend, int legendPosition)
+    : insertLegend(insertLegend), legendPosition(legendPosition) {
+  if (legendPosition == 2 || legendPosition == 3) {
+    sectionsLayout = 0;
+    itemsWrap = 8;
+  }
 }
 
 const SerialClass& CProjectSettings::Class() {
@@ -22,22 +25,24 @@ void CProjectSettings::Serialize(Archive& archive) {
     archive.Io(word);
     value = word;
   };
-  for (float& v : t.scaleRanges) archive.Io(v);
-  for (int& v : t.rangeModes) io(v);
-  for (float& v : t.fitLimits) archive.Io(v);
-  for (float& v : t.weightLimits) archive.Io(v);
+  // The stored order differs from the fields' order: correlations of both variable kinds come
+  // before their t-values.
+  for (Range* r : {&t.sampleFit, &t.speciesFit}) archive.Io((*r)[0]), archive.Io((*r)[1]);
+  io(t.auxValue1);
+  io(t.auxValue2);
+  archive.Io(t.sampleMinAxisFit);
+  archive.Io(t.speciesMinAxisFit);
+  for (Range* r : {&t.sampleW, &t.speciesW, &t.EnvCorE, &t.PasCorE, &t.EnvTVal, &t.PasTVal})
+    archive.Io((*r)[0]), archive.Io((*r)[1]);
   io(t.horizontalAxis);
   io(t.verticalAxis);
-  for (int& v : t.displayModes) io(v);
-  io(t.value27);
-  for (bool& v : t.options) archive.Io(v);
-  archive.Io(t.value38);
-  archive.Io(t.arrowsAsSymbols);
-  archive.Io(t.linearCombinationsOff);
-  archive.Io(t.legendOption);
-  io(t.legendMode);
-  for (int& v : t.legendLayout) io(v);
-  archive.IoList(t.flags);
+  for (int* v : {&t.speciesLabels, &t.sampleLabels, &t.envLabels, &t.supplLabels, &t.extraLabels}) io(*v);
+  for (bool* v : {&t.flipHorizontal, &t.flipVertical, &t.speciesEnvelopes, &t.sampleEnvelopes, &t.envEnvelopes,
+                  &t.supplEnvelopes, &t.plotIncomplSeries, &t.samplePies, &t.speciesPies, &t.samplePiesByPresence,
+                  &t.speciesPiesByPresence, &t.ArrowsAsSymbols, &t.forceSamp, &t.insertLegend})
+    archive.Io(*v);
+  for (int* v : {&t.legendPosition, &t.sectionsLayout, &t.sectionsWrap, &t.itemsLayout, &t.itemsWrap}) io(*v);
+  archive.IoList(t.kindOrder);
   if (archive.IsLoading()) *this = loaded;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The project's diagram settings: 47 values stored in a fixed order, each as one 4-byte word
-// (the last a counted list of flags), as the project-settings pages edit them.
+// (the last a counted list of flags), as the project-settings pages edit them. Fractions are on
+// the scale 0..1; a pair is (from, to).
 #include <array>
 #include <vector>
 
@@ -10,28 +11,55 @@ namespace grapher {
 
 class CProjectSettings : public SerialObject {
  public:
-  // legendOption and legendMode come from the application's global legend settings.
-  explicit CProjectSettings(bool legendOption = false, int legendMode = 0);
+  using Range = std::array<float, 2>;
+
+  // insertLegend and legendPosition come from the application's global legend settings.
+  explicit CProjectSettings(bool insertLegend = false, int legendPosition = 0);
   static const SerialClass& Class();
   const SerialClass& GetRuntimeClass() const override { return Class(); }
   void Serialize(Archive& archive) override;
 
-  std::array<float, 4> scaleRanges{0.0f, 1.0f, 0.0f, 1.0f};     // values 1-4
-  std::array<int, 2> rangeModes{0, 0};                          // 5-6
-  std::array<float, 8> fitLimits{0, 0, 0, 1, 0, 1, 0.01f, 0};   // 7-14
-  std::array<float, 6> weightLimits{0.01f, 0, 0.01f, 0, 0.01f, 0};  // 15-20
-  int horizontalAxis = 0;                                       // 21
-  int verticalAxis = 1;                                         // 22
-  std::array<int, 4> displayModes{3, 2, 3, 3};                  // 23-26
-  int value27 = 4;                                              // 27
-  std::array<bool, 10> options{};                               // 28-37
-  bool value38 = true;                                          // 38
-  bool arrowsAsSymbols = false;                                 // 39
-  bool linearCombinationsOff = false;                           // 40
-  bool legendOption = false;                                    // 41
-  int legendMode = 0;                                           // 42
-  std::array<int, 4> legendLayout{1, 1, 2, 4};                  // 43-46
-  std::vector<int> flags{1, 8, 4, 32, 16, 64, 2};               // 47
+  Range sampleFit{0.0f, 1.0f};
+  Range speciesFit{0.0f, 1.0f};
+  int auxValue1 = 0;
+  int auxValue2 = 0;
+  float sampleMinAxisFit = 0;
+  float speciesMinAxisFit = 0;
+  Range sampleW{0.0f, 1.0f};
+  Range speciesW{0.0f, 1.0f};
+  // Exclusion intervals: a from not below its to excludes nothing.
+  Range EnvCorE{0.01f, 0.0f};
+  Range PasCorE{0.01f, 0.0f};
+  Range EnvTVal{0.01f, 0.0f};
+  Range PasTVal{0.01f, 0.0f};
+  int horizontalAxis = 0;
+  int verticalAxis = 1;
+  // Labelling: 1 none, 2 indices, 3 names.
+  int speciesLabels = 3;
+  int sampleLabels = 2;
+  int envLabels = 3;
+  int supplLabels = 3;
+  int extraLabels = 4;
+  bool flipHorizontal = false;
+  bool flipVertical = false;
+  bool speciesEnvelopes = false;
+  bool sampleEnvelopes = false;
+  bool envEnvelopes = false;
+  bool supplEnvelopes = false;
+  bool plotIncomplSeries = false;
+  bool samplePies = false;
+  bool speciesPies = false;
+  bool samplePiesByPresence = false;
+  bool speciesPiesByPresence = true;
+  bool ArrowsAsSymbols = false;
+  bool forceSamp = false;
+  bool insertLegend = false;
+  int legendPosition = 0;  // 0 left side, 1 right side, 2 top edge, 3 bottom edge
+  int sectionsLayout = 1;
+  int sectionsWrap = 1;
+  int itemsLayout = 2;
+  int itemsWrap = 4;
+  std::vector<int> kindOrder{1, 8, 4, 32, 16, 64, 2};
 };
 
 }  // namespace grapher

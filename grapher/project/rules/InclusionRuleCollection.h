@@ -31,6 +31,7 @@ class CInclusionRuleCollection : public SerialObject {
   // Becomes clones of the other's rules; the rules it held are freed.
   void Copy(const CInclusionRuleCollection& other);
   int GetCount() const { return static_cast<int>(rules_.size()); }
+  const std::vector<std::unique_ptr<CInclusionRule>>& Rules() const { return rules_; }
 
  private:
   std::vector<std::unique_ptr<CInclusionRule>> rules_;

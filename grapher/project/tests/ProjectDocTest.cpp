@@ -301,7 +301,9 @@ TEST(ProjectDoc, SettingsIdMapAndLogForms) {
   Archive settings;
   CProjectSettings().Serialize(settings);
   EXPECT_EQ(settings.Bytes().size(), 216u);
-  EXPECT_EQ(CProjectSettings(true, 2).legendLayout, (std::array<int, 4>{0, 1, 2, 8}));
+  const CProjectSettings top(true, 2);
+  EXPECT_EQ((std::array<int, 4>{top.sectionsLayout, top.sectionsWrap, top.itemsLayout, top.itemsWrap}),
+            (std::array<int, 4>{0, 1, 2, 8}));
 
   CIdsMap map;
   for (int i = 0; i < 501; ++i) map.Add(i, 1000 + i);

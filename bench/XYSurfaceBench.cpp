@@ -1,0 +1,97 @@
+// Response surfaces of XY diagrams: tracing ten contour levels on a 100 x 100 grid, and a GAM
+// surface of 1,000 points at resolution 40 fitted, traced, turned into graph objects and drawn
+// as a 96 DPI picture.
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cmath>
+#include <cstdlib>
+
+#include "GraphFixtures.h"
+#include "contours/Surface.h"
+#include "draw/qt/QtTextMeasurer.h"
+#include "envelopes/EnclosingHull.h"
+#include "gam/GamModel.h"
+#include "qt/PictureRenderer.h"
+#include "settings/GlobalSettings.h"
+#include "surfaces/SurfaceFit.h"
+#include "variables/VarFloat.h"
+
+namespace {
+
+using namespace graph;
+
+float Bumps(float x, float y) { return std::sin(3 * x) * std::cos(2 * y) + 0.3f * x * y; }
+
+void BM_TraceTenLevelsOn100By100(benchmark::State& state) {
+  const SurfaceGrid grid{-2, 2, -2, 2, 100, 100};
+  std::vector<float> values;
+  for (int i = 0; i < 100; ++i)
+    for (int j = 0; j < 100; ++j) values.push_back(Bumps(grid.x0 + i * grid.Dx(), grid.y0 + j * grid.Dy()));
+  std::vector<float> levels;
+  for (int k = 0; k < 10; ++k) levels.push_back(-1.4f + 0.3f * k);
+  const CEnclosingHull hull({-1.8f, 1.9f, 1.7f, -1.9f}, {-1.9f, -1.7f, 1.9f, 1.8f});
+  for (auto _ : state) {
+    CSurface surface;
+    surface.Create(grid, levels, values, CFlattenInfo(), 0.0004f * 16, false, &hull);
+    benchmark::DoNotOptimize(surface.Isolines().size());
+  }
+}
+BENCHMARK(BM_TraceTenLevelsOn100By100)->Unit(benchmark::kMillisecond);
+
+void StartGui() {
+  static int argc = 1;
+  static char name[] = "bench";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication* app = [] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    return new QGuiApplication(argc, argv);
+  }();
+  (void)app;
+}
+
+void BM_GamSurfaceOf1000PointsFittedTracedDrawn(benchmark::State& state) {
+  StartGui();
+  std::vector<float> x, y, z;
+  for (int i = 0; i < 1000; ++i) {
+    x.push_back(-2 + 4.0f * static_cast<float>((i * 7919) % 1000) / 1000);
+    y.push_back(-2 + 4.0f * static_cast<float>((i * 104729) % 997) / 997);
+    z.push_back(Bumps(x.back(), y.back()) + 0.1f * static_cast<float>((i * 31) % 17 - 8) / 8);
+  }
+  const draw::QtTextMeasurer measurer;
+  for (auto _ : state) {
+    CGraphDoc doc;
+    doc.page.pageWidth = 2100;
+    doc.page.pageHeight = 2970;
+    CDiagram& diagram = doc.AppendDiagram(testing::HandBuiltDiagram(doc, "Surface", true));
+    const auto add = [&](const char* name, const std::vector<float>& values) {
+      grapher::CVarFloat v(name, static_cast<int>(values.size()));
+      v.SetValues(values);
+      return diagram.AddFloatVariable(v, name);
+    };
+    const int zId = add("z", z), xId = add("x", x), yId = add("y", y);
+    models::CGamModel model;
+    model.SetData(diagram, zId, xId, yId, grapher::CAvailability(1, 1000, 1), nullptr, nullptr);
+    CSurface surface;
+    SurfaceSettings settings;
+    if (CreateResponseSurface(model, settings, SurfaceHooks(), surface) != SurfaceOutcome::Created) {
+      state.SkipWithError("no surface");
+      return;
+    }
+    // Data [-2, 2] onto the diagram's unit square.
+    CScaling toWorld;
+    toWorld.xscale = toWorld.yscale = 0.225;
+    toWorld.xoffset = toWorld.yoffset = 0.5;
+    const CGlobalSettings settingsTable;
+    surface.CreateComposite(XYDrawing{toWorld, CRect1(0.05f, 0.05f, 0.95f, 0.95f), &diagram,
+                                      &settingsTable.diagrAttributes},
+                            *diagram.Root(), 0);
+    const ExportGeometry geometry = *SetupBmpRectangles(doc);
+    const auto picture = RenderPicture(doc, geometry, PixelSize(geometry, 96), measurer);
+    benchmark::DoNotOptimize(picture->width);
+  }
+}
+BENCHMARK(BM_GamSurfaceOf1000PointsFittedTracedDrawn)->Unit(benchmark::kMillisecond);
+
+}  // namespace

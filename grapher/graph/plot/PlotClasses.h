@@ -1,0 +1,10 @@
+#pragma once
+// The classes of plot construction (contents and components) that graph files carry; plot
+// construction defines them.
+#include "archive/GraphObject.h"
+
+namespace graph {
+
+void AddPlotClasses(ClassRegistry& registry);
+
+}  // namespace graph

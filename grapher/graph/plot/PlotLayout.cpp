@@ -1,0 +1,103 @@
+// Where the plot lies on the page and where the legend goes beside it.
+#include "PlotContents.h"
+
+#include <algorithm>
+
+#include "attributes/DiagrAttributes.h"
+#include "document/diagram.h"
+#include "document/ProjectDoc.h"
+#include "parts/DiagrComposite.h"
+#include "services/ShellServices.h"
+
+namespace graph {
+
+namespace {
+
+// The gap between the legend and the plot, and the legend frame's margin.
+constexpr float kLegendGap = 0.02f;
+constexpr float kLegendMargin = 0.01f;
+
+}  // namespace
+
+CRect1 CPlotContents::GetEnclosingRectangle(bool withAxes, bool withMarginsAndLegend) const {
+  if (horizontalTicks.size() < 2 || verticalTicks.size() < 2) return CRect1();
+  const CPosition lowerLeft = worldToPage.Transform(CPosition(horizontalTicks.front(), verticalTicks.front()));
+  const CPosition upperRight = worldToPage.Transform(CPosition(horizontalTicks.back(), verticalTicks.back()));
+  const CRect1 plain(lowerLeft.x, lowerLeft.y, upperRight.x, upperRight.y);
+  CRect1 r = plain;
+  if (!withAxes) return r;
+  r.bottom -= horizontalAxisSpace;
+  r.top += horizontalAxisSpace;
+  r.right += verticalAxisSpace;
+  r.left -= verticalAxisSpace + labelFontSize;
+  if (showVerticalTitle && !verticalTitle.empty() && labelAllTickmarks) r.left -= labelFontSize;
+  r.bottom -= labelFontSize;
+  if (showHorizontalTitle && !horizontalTitle.empty() && labelAllTickmarks) r.bottom -= labelFontSize;
+  if (!withMarginsAndLegend) return r;
+  r.left -= plotArea.left;
+  r.bottom -= plotArea.bottom;
+  r.right += 1 - plotArea.right;
+  r.top += 1 - plotArea.top;
+  if (legend.GetSectionCount() > 0 && legend.GetItemCount() > 0) {
+    const float w = legend.CalcWidth();
+    const float h = legend.CalcHeight();
+    if (legendPosition == kLegendLeft || legendPosition == kLegendRight) {
+      r.right += w + kLegendGap;
+      r.top = std::max(r.top, plain.bottom + h + kLegendMargin);
+    } else {
+      r.top += h + kLegendGap;
+      r.right = std::max(r.right, plain.left + w + kLegendMargin);
+    }
+    r.right = std::max(r.right, legend.frame.right);
+    r.top = std::max(r.top, legend.frame.top);
+  }
+  return r;
+}
+
+bool CPlotContents::CreateLegend(CDiagrComposite& root) {
+  if (legend.GetSectionCount() == 0 || legend.GetItemCount() == 0) return true;
+  legend.SetAttributes(DefaultAttributes().legendText);
+  if (const grapher::CProjectDoc* project = Project()) {
+    const grapher::CProjectSettings& s = project->GetInfo().settings;
+    legend.SetLayout(s.sectionsLayout, s.sectionsWrap, s.itemsLayout, s.itemsWrap);
+  }
+  if (legendPosition < kLegendLeft || legendPosition > kLegendBottom) return false;
+  legend.CreateComposite(diagram_, &root, CPosition(0, 1), Shell().LegendFrameAttributes());
+  std::unique_ptr<CDiagrPart> composite(root.DetachById(CLegend::kCompositeId));
+  if (!composite) return false;
+  const float w = legend.CalcWidth();
+  const float h = legend.CalcHeight();
+  const CRect1 r = GetEnclosingRectangle(false, false);
+  float dx = r.left;
+  float dy = 0;
+  switch (legendPosition) {
+    case kLegendLeft:
+    case kLegendRight: {
+      const float right = legendPosition == kLegendRight ? root.GetBoundingRect().right : 0;
+      if (legendPosition == kLegendLeft) root.Move(w + kLegendGap, 0);
+      dy = h + r.bottom - 1;
+      if (dy > 0) dy /= 2;
+      dx = legendPosition == kLegendLeft ? kLegendMargin : right + kLegendMargin;
+      break;
+    }
+    case kLegendTop:
+      dy = root.GetBoundingRect().top + h + kLegendGap - 1;
+      break;
+    default:
+      root.Move(0, h + kLegendGap);
+      dy = h + kLegendMargin - 1;
+      break;
+  }
+  composite->Move(dx, dy);
+  legend.frame.top = 1 + dy;
+  legend.frame.bottom = legend.frame.top - h - kLegendMargin;
+  if (legendPosition != kLegendLeft) {
+    legend.frame.left = dx;
+    legend.frame.right = dx + w + kLegendMargin;
+  }
+  root.Add(composite.release(), true, true);
+  root.ResetMovedFlags();
+  return true;
+}
+
+}  // namespace graph

@@ -1,0 +1,103 @@
+#include "OrdinationFrame.h"
+
+#include <cmath>
+
+#include "PlotComponentOrd.h"
+#include "attributes/DiagrAttributes.h"
+#include "document/GraphDoc.h"
+#include "document/ProjectDoc.h"
+#include "document/diagram.h"
+#include "objects/grsymbol.h"
+#include "parts/DiagrComposite.h"
+#include "plot/PlotContents.h"
+#include "services/ShellServices.h"
+
+namespace graph {
+
+namespace {
+
+constexpr draw::ColorRef kPositiveArea = 0x2400DF;  // RGB(223, 0, 36)
+constexpr draw::ColorRef kNegativeArea = 0x7E000B;  // RGB(11, 0, 126)
+
+}  // namespace
+
+OrdinationFrame::OrdinationFrame(CPlotContents& contents_, const CPlotComponentOrd& component_)
+    : contents(contents_),
+      component(component_),
+      attributes(contents_.DefaultAttributes()),
+      project(contents_.Project()),
+      r(contents_.GetEnclosingRectangle(false, false)),
+      scaling(contents_.GetScaling()),
+      sx(component_.ranges.horizontal.GetScale()),
+      sy(component_.ranges.vertical.GetScale()),
+      legendOn(project && project->GetInfo().settings.insertLegend) {}
+
+void OrdinationFrame::Register(int item, int objectId) const {
+  CDiagram* diagram = contents.Diagram();
+  CGraphDoc* document = diagram ? diagram->GetDocument() : nullptr;
+  if (!document) return;
+  if (component.itemKind == CPlotComponentOrd::kSamples) {
+    document->IdsMap().AddSample(item + 1, objectId);
+    return;
+  }
+  // Species, environmental and supplementary variables are named by their data variables.
+  static constexpr int kCollections[4] = {0, 0, 2, 3};
+  const grapher::CVarCollection* data = project ? project->GetDataCollection(kCollections[component.itemKind]) : nullptr;
+  int id = -1;
+  std::string name;
+  if (data && data->GetFloatVariableAt(item, id, name)) document->IdsMap().Add(id, objectId);
+}
+
+const CAttributes& OrdinationFrame::ClassRecord(bool arrows, int itemClass) const {
+  const int c = itemClass >= 0 && itemClass < CDiagrAttributes::kClasses ? itemClass : 0;
+  return arrows ? attributes.arrows[component.itemKind][c] : attributes.symbols[component.itemKind][c];
+}
+
+void AppendIfFilled(CDiagrComposite& parent, CDiagrComposite* child) {
+  if (child->GetCount() > 0)
+    parent.Add(child, true, true);
+  else
+    delete child;
+}
+
+CirclesResult CreateVanDobbenCircles(const OrdinationFrame& frame, const std::vector<int>& items,
+                                     const std::vector<float>& x, const std::vector<float>& y,
+                                     const std::vector<int>& classes, CDiagrComposite& into) {
+  const CPlotComponentOrd& c = frame.component;
+  if (!c.tValueSet || c.circleVariable <= 0) return CirclesResult::kNone;
+  std::size_t at = items.size();
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (items[i] + 1 == c.circleVariable) at = i;
+  if (at == items.size()) {
+    Shell().ShowMessage("Cannot plot the Van Dobben circles:\r\nSelected variable is not present in diagram!");
+    return CirclesResult::kNotPlotted;
+  }
+  const CPosition centre(x[at] / 2, y[at] / 2);
+  const float radius = std::hypot(centre.x, centre.y);
+  if (radius < 0.0001f) {
+    Shell().ShowMessage("Cannot plot the Van Dobben circles:\r\nSelected variable has a negligible variance!");
+    return CirclesResult::kNegligible;
+  }
+  const float pageRadius = frame.scaling.ScaleX(radius);
+  int made = 0;
+  for (const auto& [sign, colour, text] :
+       {std::tuple{1.0f, kPositiveArea, "Positive response area"}, std::tuple{-1.0f, kNegativeArea, "Negative response area"}}) {
+    const CPosition p = frame.Page(CPosition(sign * centre.x, sign * centre.y));
+    if (!frame.r.Contains(CPosition(p.x - pageRadius, p.y - pageRadius)) ||
+        !frame.r.Contains(CPosition(p.x + pageRadius, p.y + pageRadius)))
+      continue;
+    CAttributes attr = frame.ClassRecord(false, at < classes.size() ? classes[at] : 0);
+    attr.symbolType = 2;
+    attr.symbolSize = pageRadius;
+    attr.drawColor.SetRGB(colour);
+    into.Add(std::make_unique<CGrSymbol>(frame.contents.Diagram(), p, attr));
+    if (frame.legendOn) {
+      frame.contents.legend.SelectSection("VAN DOBBEN CIRCLES");
+      frame.contents.legend.AddAreaItem(made, attr, text);
+    }
+    ++made;
+  }
+  return made > 0 ? CirclesResult::kDrawn : CirclesResult::kNone;
+}
+
+}  // namespace graph

@@ -1,0 +1,24 @@
+// The plot classes that graph files carry, added to the graph model's registry.
+#include "plot/PlotClasses.h"
+
+#include "PlotCompSymbols.h"
+#include "PlotCompVectors.h"
+#include "PlotContentsOrd.h"
+#include "components/PlotCompXYModel2D.h"
+#include "contents/PlotContentsXY.h"
+#include "rules/InclusionRuleCollection.h"
+#include "selections/ClassInfo.h"
+
+namespace graph {
+
+void AddPlotClasses(ClassRegistry& r) {
+  constexpr std::uint16_t kSchema = 256;
+  r.Add<CPlotContentsOrd>(kSchema);
+  r.Add<CPlotContentsXY>(kSchema);
+  r.Add<CPlotCompXYModel2D>(kSchema);
+  r.Add<CPlotCompSymbols>(kSchema);
+  r.Add<CPlotCompVectors>(kSchema);
+  grapher::CInclusionRuleCollection::AddRuleClasses(r);
+}
+
+}  // namespace graph

@@ -1,0 +1,15 @@
+#pragma once
+// A score set drawn as symbols, with labels, series lines through them, envelopes of their
+// classes and, for t-value scores of explanatory variables, the Van Dobben circles.
+#include "PlotComponentOrd.h"
+
+namespace graph {
+
+class CPlotCompSymbols : public CPlotComponentOrd {
+ public:
+  CPlotCompSymbols() { displayCode = kSymbols; }
+  const char* ClassName() const override { return "CPlotCompSymbols"; }
+  bool CreateObjects(CPlotContents& contents, CDiagrComposite& root) override;
+};
+
+}  // namespace graph

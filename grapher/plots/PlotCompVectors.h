@@ -1,0 +1,17 @@
+#pragma once
+// A score set drawn as arrows from a common origin: biplot scores and regression coefficients of
+// variables, species of linear methods, t-value scores; with labels and Van Dobben circles.
+#include "PlotComponentOrd.h"
+
+namespace graph {
+
+class CPlotCompVectors : public CPlotComponentOrd {
+ public:
+  CPlotCompVectors() { displayCode = kArrows; }
+  const char* ClassName() const override { return "CPlotCompVectors"; }
+  bool CreateObjects(CPlotContents& contents, CDiagrComposite& root) override;
+  // Every arrow starts at the origin, so both ranges include 0.
+  bool ComputeRanges() override;
+};
+
+}  // namespace graph

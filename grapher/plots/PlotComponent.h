@@ -1,0 +1,71 @@
+#pragma once
+// One set of items drawn in a diagram (species scores, variable arrows, a fitted curve): its
+// names, the ranges of its coordinates and their scale, its classification and inclusion rules.
+// Ordination and XY components derive from it; the plot contents own them.
+
+#include <memory>
+#include <string>
+
+#include "archive/GraphObject.h"
+#include "rules/InclusionRuleCollection.h"
+#include "scores/ScoresRange.h"
+#include "selections/ClassInfo.h"
+
+namespace graph {
+
+class CDiagram;
+class CDiagrComposite;
+class CModel;
+class CPlotComponent;
+class CPlotContents;
+
+// What a description needs to know of one plot component.
+struct CPlotCompInfo {
+  int displayCode = 0;
+  int itemKind = 0;
+  int componentCode = 0;
+  bool passive = false;
+  const CPlotComponent* component = nullptr;
+};
+
+class CPlotComponent : public CObject {
+ public:
+  // Display codes (pies add kPies to symbols).
+  enum Display : int { kSymbols = 1, kArrows = 2, kAttributeModel = 4, kPies = 0x10 };
+  // The code of a component that never passes an ordination set-up (XY components).
+  static constexpr int kUnsetCode = 6;
+
+  void Serialize(Archive& ar) override;
+  virtual void SetDiagram(CDiagram* diagram) { diagram_ = diagram; }
+  // Builds the component's graph objects under the root; false when it made none.
+  virtual bool CreateObjects(CPlotContents&, CDiagrComposite&) { return false; }
+  virtual const CModel* GetModel() const { return nullptr; }
+  // A deep copy through the stored form, which every field takes part in.
+  virtual std::unique_ptr<CPlotComponent> Clone() const;
+  virtual std::string GetName() const { return name; }
+  virtual CPlotCompInfo GetInfo() const;
+  // The item kind a description reads: 0-3 for score sets, 4 for responses.
+  virtual int GetItemKind() const { return 4; }
+  // A samples component that shows centroids of nominal variables.
+  virtual bool IsCentroid() const { return false; }
+  // The text an XY component holds for symbol plots.
+  virtual std::string SymbolPlotText() const { return {}; }
+
+  void AttachDiagram(CDiagram* diagram) { diagram_ = diagram; }
+  CDiagram* Diagram() const { return diagram_; }
+  bool IsPassive() const;
+
+  std::string shortName = "Unknown";
+  std::string name = "Unknown name!!";
+  int displayCode = kSymbols;
+  int labelMode = 2;  // 0 none, 1 indices, 2 names, 3 values
+  grapher::CScoresRangePair ranges;
+  grapher::CClassInfo classification;
+  grapher::CInclusionRuleCollection rules;
+  int componentCode = kUnsetCode;
+
+ protected:
+  CDiagram* diagram_ = nullptr;
+};
+
+}  // namespace graph

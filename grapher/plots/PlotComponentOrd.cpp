@@ -1,0 +1,322 @@
+#include "PlotComponentOrd.h"
+
+#include <cmath>
+#include <numeric>
+
+#include "ComponentNames.h"
+#include "document/ProjectDoc.h"
+#include "document/diagram.h"
+#include "numeric/FormatText.h"
+#include "numeric/NumberFormat.h"
+#include "rules/IRInAbsoluteRange.h"
+#include "rules/IRInRelativeRange.h"
+#include "variables/VarFloat.h"
+#include "variables/VarIndex.h"
+#include "variables/VarLabels.h"
+
+namespace graph {
+
+using grapher::CAvailability;
+using grapher::CSolInfo;
+
+namespace {
+
+// The solution rows whose item lists and labels stand for each item kind.
+constexpr int kLabelRows[4] = {CSolInfo::kSpec, CSolInfo::kSamp, CSolInfo::kBipE, CSolInfo::kPassiveBipE};
+
+const grapher::CVarIndex* IndexOfSet(const grapher::CProjectDoc& project, int set) {
+  const CSolInfo& sol = project.GetSolInfo();
+  if (set < 0 || set >= static_cast<int>(sol.indexVariablePerItem.size())) return nullptr;
+  return dynamic_cast<const grapher::CVarIndex*>(project.GetSolution().GetVariable(sol.indexVariablePerItem[set]));
+}
+
+const grapher::CVarFloat* ScoreColumn(const grapher::CProjectDoc& project, int set, int axis) {
+  const CSolInfo& sol = project.GetSolInfo();
+  if (set < 0 || set >= static_cast<int>(sol.variablesPerItem.size()) || axis < 0 ||
+      axis >= static_cast<int>(sol.variablesPerItem[set].size()))
+    return nullptr;
+  return dynamic_cast<const grapher::CVarFloat*>(project.GetSolution().GetVariable(sol.variablesPerItem[set][axis]));
+}
+
+int LabelsIdOfKind(const CSolInfo& sol, int kind) {
+  switch (kind) {
+    case 0: return sol.speciesLabelsId;
+    case 1: return sol.sampleLabelsId;
+    case 2: return sol.envLabelsId;
+    default: return sol.passiveLabelsId;
+  }
+}
+
+// The values of the items set in both masks, in item order; values are aligned with the set
+// items of source.
+std::vector<float> ValuesOf(const CAvailability& selected, const CAvailability& source, const std::vector<float>& values) {
+  std::vector<float> filtered;
+  CAvailability both;
+  selected.FilterValues(values, source, filtered, both);
+  return filtered;
+}
+
+}  // namespace
+
+std::vector<int> ItemNumbersOfKind(const grapher::CProjectDoc& project, int kind) {
+  const grapher::CVarIndex* index = kind >= 0 && kind < 4 ? IndexOfSet(project, kLabelRows[kind]) : nullptr;
+  return index ? index->Values() : std::vector<int>();
+}
+
+void CPlotComponentOrd::Serialize(Archive& ar) {
+  CPlotComponent::Serialize(ar);
+  ar.IoBounded(itemKind, 0, 3);
+  for (int* v : {&xVariable, &yVariable, &labelsVariable, &attributeVariable}) ar.Io(*v);
+  ar.Io(horizontalTitle);
+  ar.Io(verticalTitle);
+  ar.Io(attributeName);
+  ar.Io(tValueSet);
+  ar.Io(activeTValueSet);
+  ar.Io(circleVariable);
+  for (CAvailability* a : {&labelItems, &xItems, &yItems, &attributeItems, &enforcedItems, &unsuppressedItems,
+                           &groupSelection, &explicitSelection})
+    a->Serialize(ar);
+}
+
+void CPlotComponentOrd::SetDiagram(CDiagram* diagram) {
+  rules.SetDiagram(diagram);
+  diagram_ = diagram;
+}
+
+grapher::CProjectDoc* CPlotComponentOrd::Project() const {
+  return diagram_ ? diagram_->Request().sourceProject : nullptr;
+}
+
+bool CPlotComponentOrd::HorizontalFlip() const {
+  const grapher::CProjectDoc* project = Project();
+  return project && project->GetInfo().settings.flipHorizontal;
+}
+
+bool CPlotComponentOrd::VerticalFlip() const {
+  const grapher::CProjectDoc* project = Project();
+  return project && project->GetInfo().settings.flipVertical;
+}
+
+int CPlotComponentOrd::AddScoreVariable(int scoreSet, int axis, const std::string& variableName,
+                                        CAvailability* items) {
+  const grapher::CProjectDoc* project = Project();
+  const grapher::CVarFloat* column = project ? ScoreColumn(*project, scoreSet, axis) : nullptr;
+  const grapher::CVarIndex* index = project ? IndexOfSet(*project, scoreSet) : nullptr;
+  if (!column || !index || column->Values().size() != index->Values().size()) return -1;
+  if (items) *items = CAvailability(itemKind, *index);
+  return diagram_->AddFloatVariable(*column, variableName, index);
+}
+
+bool CPlotComponentOrd::Setup(const std::string& shortName_, const std::string& name_, int scoreSet, int hAxis,
+                              int vAxis, int kind) {
+  labelMode = 2;
+  shortName = shortName_;
+  name = name_;
+  itemKind = kind;
+  componentCode = ComponentCodeOf(shortName);
+  grapher::CProjectDoc* project = Project();
+  if (!project || !diagram_) return true;
+  const grapher::CProjectSettings& settings = project->GetInfo().settings;
+  if (shortName == "StBi" || shortName == "EtBi") tValueSet = activeTValueSet = true;
+  if (shortName == "PStBi" || shortName == "PEtBi") {
+    tValueSet = true;
+    activeTValueSet = false;
+  }
+  const CPlotRequest& request = diagram_->Request();
+  if (shortName == "EnvVAttr" || shortName == "PasVAttr") {
+    const int display = shortName == "EnvVAttr" ? settings.auxValue1 : settings.auxValue2;
+    componentCode = display == 0 ? kCodeVariableArrows : display == 1 ? kCodePoints : kUnsetCode;
+  }
+  if (tValueSet && (shortName == "EtBi" || shortName == "PEtBi")) circleVariable = request.explanatoryOrItemIndex;
+  xVariable = AddScoreVariable(scoreSet, hAxis, shortName + ".HorAxis", &xItems);
+  horizontalTitle = request.horizontalTitle;
+  const CSolInfo& sol = project->GetSolInfo();
+  const bool samE = scoreSet == CSolInfo::kSamE || scoreSet == CSolInfo::kPassiveSamE;
+  if (kind == kSamples && samE && vAxis >= sol.axesPerItem[scoreSet])
+    yVariable = AddScoreVariable(CSolInfo::kSamp, vAxis, shortName + ".VerAxis.Unconstr", &yItems);
+  else
+    yVariable = AddScoreVariable(scoreSet, vAxis, shortName + ".VerAxis", &yItems);
+  verticalTitle = request.verticalTitles.empty() ? std::string() : request.verticalTitles.front();
+  attributeName = request.attributeName;
+
+  const int labelsId = LabelsIdOfKind(sol, kind);
+  const auto* labels = dynamic_cast<const grapher::CVarLabels*>(project->GetSolution().GetVariable(labelsId));
+  const grapher::CVarIndex* labelIndex = IndexOfSet(*project, kLabelRows[kind]);
+  if (labels && labelIndex && labels->Values().size() == labelIndex->Values().size()) {
+    labelsVariable = diagram_->AddLabelsVariable(*labels, shortName + ".Labels", labelIndex);
+    labelItems = CAvailability(kind, *labelIndex);
+  }
+
+  const grapher::CProjectInfo& info = project->GetInfo();
+  const int current = info.currentClassification[kind];
+  if (current >= 0 && current < static_cast<int>(info.classifications[kind].size()))
+    classification.Copy(*info.classifications[kind][current]);
+  else
+    classification.SetItemCount(static_cast<int>(ItemNumbersOfKind(*project, kind).size()));
+
+  const int n = std::max(labelItems.GetLength(), xItems.GetLength());
+  std::vector<std::uint8_t> flags(n, 1);
+  for (int member : info.suppressed[kind].GetMembers())
+    if (member >= 1 && member <= n) flags[member - 1] = 0;
+  unsuppressedItems = CAvailability(kind, flags);
+  std::vector<std::uint8_t> enforced;
+  int length = 0;
+  info.enforced[kind].GetMask(enforced, length);
+  enforcedItems = CAvailability(kind, enforced);
+  return true;
+}
+
+bool CPlotComponentOrd::AddRule(const std::vector<float>& values, int indexSet, const std::string& suffix,
+                                bool absolute, float from, float to, bool invert, const std::string& indexName) {
+  const grapher::CProjectDoc* project = Project();
+  const grapher::CVarIndex* index = project ? IndexOfSet(*project, indexSet) : nullptr;
+  if (!index || index->Values().size() != values.size()) return false;
+  grapher::CVarFloat source;
+  source.SetValues(values);
+  const int valueId = diagram_->AddFloatVariable(source, shortName + suffix);
+  const int indexId = diagram_->AddIndexVariable(*index, indexName);
+  std::unique_ptr<grapher::CIRInRelativeRange> rule;
+  if (absolute)
+    rule = std::make_unique<grapher::CIRInAbsoluteRange>(suffix);
+  else
+    rule = std::make_unique<grapher::CIRInRelativeRange>(suffix);
+  rule->SetDiagram(diagram_);
+  rule->SetValues(&values, valueId, indexId, 0);
+  rule->SetRange(from, to, invert);
+  return rules.AddRule(std::move(rule));
+}
+
+bool CPlotComponentOrd::AddScoreRule(int scoreSet, const std::string& suffix, bool absolute, float from, float to,
+                                     int axis) {
+  const grapher::CProjectDoc* project = Project();
+  const grapher::CVarFloat* column = project ? ScoreColumn(*project, scoreSet, axis) : nullptr;
+  if (!column) return false;
+  return AddRule(column->Values(), scoreSet, suffix, absolute, from, to, false, grapher::CInclusionRule::kRuleIndexName);
+}
+
+float LargerMagnitude(float horizontal, float vertical) {
+  return std::fabs(horizontal) > std::fabs(vertical) ? horizontal : vertical;
+}
+
+bool CPlotComponentOrd::AddMaxAbsScoreRule(int scoreSet, const std::string& suffix, bool absolute, float from,
+                                           float to, int hAxis, int vAxis, bool invert) {
+  const grapher::CProjectDoc* project = Project();
+  const grapher::CVarFloat* h = project ? ScoreColumn(*project, scoreSet, hAxis) : nullptr;
+  const grapher::CVarFloat* v = project ? ScoreColumn(*project, scoreSet, vAxis) : nullptr;
+  if (!h || !v || h->Values().size() != v->Values().size()) return false;
+  std::vector<float> values(h->Values().size());
+  for (std::size_t i = 0; i < values.size(); ++i) values[i] = LargerMagnitude(h->Values()[i], v->Values()[i]);
+  return AddRule(values, scoreSet, suffix, absolute, from, to, invert, grapher::CInclusionRule::kRuleIndexName);
+}
+
+bool CPlotComponentOrd::AddFitRules(bool species, int hAxis, int vAxis) {
+  const grapher::CProjectDoc* project = Project();
+  std::vector<float> fitH, fitV, fit;
+  if (!project || !project->GetItemFits(species ? 1 : 0, hAxis, vAxis, fitH, fitV, fit)) return false;
+  const grapher::CProjectSettings& s = project->GetInfo().settings;
+  const int set = species ? CSolInfo::kCFit : CSolInfo::kSqRL;
+  const grapher::CVarIndex* index = IndexOfSet(*project, set);
+  if (!index || index->Values().size() != fit.size()) return false;
+  grapher::CVarFloat vertical;
+  vertical.SetValues(fitV);
+  diagram_->AddFloatVariable(vertical, shortName + ".FitV");
+  const float minimum = species ? s.speciesMinAxisFit : s.sampleMinAxisFit;
+  const auto& plane = species ? s.speciesFit : s.sampleFit;
+  const bool h = AddRule(fitH, set, ".FitH", true, minimum, 1, false, "Fit Rule index");
+  return AddRule(fit, set, ".Fit", true, plane[0], plane[1], false, "Fit Rule index") && h;
+}
+
+void CPlotComponentOrd::SetGroupSelection(const std::vector<int>& items, bool keepListed) {
+  const int n = std::max(labelItems.GetLength(), xItems.GetLength());
+  std::vector<std::uint8_t> flags(n, keepListed ? 0 : 1);
+  for (int item : items)
+    if (item >= 1 && item <= n) flags[item - 1] = keepListed ? 1 : 0;
+  groupSelection = CAvailability(itemKind, flags);
+}
+
+void CPlotComponentOrd::SetExplicitSelection(const std::vector<int>& items) {
+  int n = 0;
+  for (int item : items) n = std::max(n, item);
+  std::vector<std::uint8_t> flags(n, 0);
+  for (int item : items)
+    if (item >= 1) flags[item - 1] = 1;
+  explicitSelection = CAvailability(itemKind, flags);
+}
+
+CAvailability CPlotComponentOrd::GetSelectedItems() const {
+  CAvailability selected = unsuppressedItems;
+  for (const auto& rule : rules.Rules()) {
+    std::vector<std::uint8_t> mask;
+    if (diagram_ && rule->GetInclusionMask(mask, *diagram_)) selected = selected.Intersect(CAvailability(itemKind, mask));
+  }
+  if (explicitSelection.GetCount() > 0) selected = selected.Intersect(explicitSelection);
+  selected = selected.Union(enforcedItems);
+  selected = selected.Intersect(labelItems).Intersect(xItems).Intersect(yItems);
+  if (attributeVariable >= 0) selected = selected.Intersect(attributeItems);
+  if (groupSelection.GetLength() > 0) selected = selected.Intersect(groupSelection);
+  return selected;
+}
+
+int CPlotComponentOrd::GetSelectedCount() const {
+  if (labelItems.GetLength() == 0) return -1;
+  return GetSelectedItems().GetCount();
+}
+
+bool CPlotComponentOrd::GetPlotData(PlotData& data) const {
+  const CAvailability selected = GetSelectedItems();
+  std::vector<float> values;
+  data = PlotData();
+  if (diagram_ && diagram_->GetFloatValues(xVariable, values)) data.x = ValuesOf(selected, xItems, values);
+  if (diagram_ && diagram_->GetFloatValues(yVariable, values)) data.y = ValuesOf(selected, yItems, values);
+  if (attributeVariable >= 0 && diagram_ && diagram_->GetFloatValues(attributeVariable, values))
+    data.attribute = ValuesOf(selected, attributeItems, values);
+  std::vector<grapher::CLabel> labels;
+  CAvailability both;
+  if (diagram_ && diagram_->GetLabels(labelsVariable, labels)) selected.FilterLabels(labels, labelItems, data.labels, both);
+  if (HorizontalFlip())
+    for (float& v : data.x) v = -v;
+  if (VerticalFlip())
+    for (float& v : data.y) v = -v;
+  selected.GetIndices(data.items, false);
+  // Every list holds one value per selected item; a damaged diagram that lacks some gives none.
+  const std::size_t n = data.items.size();
+  if (data.x.size() != n || data.y.size() != n) {
+    data.x.clear();
+    data.y.clear();
+    data.items.clear();
+  }
+  if (data.labels.size() != data.items.size()) data.labels.assign(data.items.size(), grapher::CLabel());
+  std::vector<int> numbers;
+  selected.GetIndices(numbers, true);
+  std::vector<int> all;
+  if (const grapher::CProjectDoc* project = Project()) all = ItemNumbersOfKind(*project, itemKind);
+  if (all.empty()) {
+    all.resize(static_cast<std::size_t>(classification.GetItemCount()));
+    std::iota(all.begin(), all.end(), 1);
+  }
+  data.classes.CopySubset(classification, numbers, all);
+  return true;
+}
+
+bool CPlotComponentOrd::ComputeRanges() {
+  PlotData data;
+  GetPlotData(data);
+  ranges.horizontal.Compute(data.x);
+  ranges.vertical.Compute(data.y);
+  return true;
+}
+
+bool CPlotComponentOrd::FormatLabels(PlotData& data) const {
+  if (labelMode == 0) return false;
+  if (labelMode == 1) {
+    for (std::size_t i = 0; i < data.labels.size() && i < data.items.size(); ++i)
+      data.labels[i].SetText(grapher::Format("%i", data.items[i] + 1));
+  } else if (labelMode == 3) {
+    const std::string format = grapher::GetValueFormat(data.attribute);
+    for (std::size_t i = 0; i < data.labels.size() && i < data.attribute.size(); ++i)
+      data.labels[i].SetText(grapher::Format(format.c_str(), static_cast<double>(data.attribute[i])));
+  }
+  return true;
+}
+
+}  // namespace graph

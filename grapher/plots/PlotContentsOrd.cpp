@@ -1,0 +1,361 @@
+#include "PlotContentsOrd.h"
+
+#include <algorithm>
+
+#include "ComponentNames.h"
+#include "PlotCompSymbols.h"
+#include "PlotCompVectors.h"
+#include "PlotDialogs.h"
+#include "document/ProjectDoc.h"
+#include "document/diagram.h"
+#include "numeric/AxisRange.h"
+#include "numeric/FormatText.h"
+#include "services/ShellServices.h"
+
+namespace graph {
+
+using grapher::CSolInfo;
+
+namespace {
+
+// Rows of the solution's section table that the item mask addresses.
+enum Row : int {
+  kSpec = 0, kSamp = 1, kRegr = 6, kTValues = 7, kStBi = 8, kEtBi = 9, kCorE = 10, kBipE = 11, kCenE = 12,
+  kSamE = 13, kPasRegr = 14, kPasTValues = 15, kPStBi = 16, kPEtBi = 17, kPasCorE = 18, kPBipE = 19, kPCenE = 20,
+  kPSamE = 21,
+};
+// Extra columns of the solution: the species and sample weights.
+constexpr int kSpeciesWeights = 22;
+constexpr int kSampleWeights = 24;
+
+int Bits(std::uint32_t mask, int shift) { return static_cast<int>((mask >> shift) & 3); }
+
+}  // namespace
+
+bool FixedRangeTicks(float from, float to, std::vector<float>& ticks) {
+  std::vector<float> candidates;
+  if (!grapher::GetNiceAxisRange(from, to, candidates, 5, 0.001)) return false;
+  ticks.assign(1, from);
+  for (float t : candidates)
+    if (t > from && t < to) ticks.push_back(t);
+  ticks.push_back(to);
+  return true;
+}
+
+CPlotContentsOrd::CPlotContentsOrd() {
+  keepAspectRatio = true;
+  contentsKind = 0;
+  showHorizontalTitle = showVerticalTitle = false;
+}
+
+void CPlotContentsOrd::Serialize(Archive& ar) {
+  CPlotContents::Serialize(ar);
+  std::int32_t n = kRows;
+  ar.Io(n);
+  ar.RefuseUnless(n == kRows);
+  for (std::uint8_t& code : displayCodes) {
+    ar.Io(code);
+    ar.RefuseUnless(code <= 3);
+  }
+  ar.Io(rescalingAllowed);
+}
+
+bool CPlotContentsOrd::Initialize(CDiagram* diagram, std::uint32_t m) {
+  if (!CPlotContents::Initialize(diagram, m)) return false;
+  horizontalTitle = grapher::Format("Axis %i", horizontalAxis + 1);
+  verticalTitle = grapher::Format("Axis %i", verticalAxis + 1);
+  displayCodes.fill(0);
+  const grapher::CProjectDoc* project = Project();
+  const bool samE = project && project->GetSolInfo().axesPerItem[kSamE] > 0 && !project->GetInfo().settings.forceSamp;
+  displayCodes[kSpec] = Bits(m, 0);
+  displayCodes[kBipE] = displayCodes[kCenE] = Bits(m, 4);
+  displayCodes[kPBipE] = displayCodes[kPCenE] = Bits(m, 6);
+  displayCodes[samE ? kSamE : kSamp] = Bits(m, 2);
+  displayCodes[kStBi] = Bits(m, 8);
+  displayCodes[kEtBi] = Bits(m, 10);
+  displayCodes[kPStBi] = Bits(m, 16);
+  displayCodes[kPEtBi] = Bits(m, 18);
+  displayCodes[kRegr] = Bits(m, 12);
+  displayCodes[kPasRegr] = Bits(m, 20);
+  displayCodes[kCorE] = Bits(m, 14);
+  displayCodes[kPasCorE] = Bits(m, 22);
+  for (int row : {kStBi, kEtBi, kPStBi, kPEtBi, kRegr, kPasRegr})
+    if (displayCodes[row]) rescalingAllowed = false;
+  state = 1;
+  if (contentsKind == 0) AdjustToAxes();
+  attributeLabelling = static_cast<int>((m >> 24) & 7);
+  attributeModel = attributeLabelling ? static_cast<int>((m >> 29) & 3) + 1 : 0;
+  optionFlag1 = (m >> 27) & 1;
+  optionFlag2 = (m >> 28) & 1;
+  return true;
+}
+
+void CPlotContentsOrd::AdjustToAxes() {
+  const grapher::CProjectDoc* project = Project();
+  if (!project) return;
+  const std::vector<int>& axes = project->GetSolInfo().axesPerItem;
+  const int lo = std::min(horizontalAxis, verticalAxis) + 1;
+  const int hi = std::max(horizontalAxis, verticalAxis) + 1;
+  for (int row : {kSamE, kPSamE}) {
+    if (!displayCodes[row] || axes[row] >= lo) continue;
+    if (!displayCodes[kSamp]) displayCodes[kSamp] = displayCodes[row];
+    displayCodes[row] = 0;
+  }
+  for (int row = 0; row < kRows; ++row)
+    if (row != kSamE && row != kPSamE && displayCodes[row] && axes[row] < hi) displayCodes[row] = 0;
+}
+
+std::unique_ptr<CPlotComponentOrd> CPlotContentsOrd::MakeComponent(int row, bool unimodal) {
+  grapher::CProjectDoc& project = *Project();
+  const grapher::CProjectSettings& s = project.GetInfo().settings;
+  const CPlotRequest& request = Diagram()->Request();
+  std::unique_ptr<CPlotComponentOrd> c;
+  auto setup = [&](std::unique_ptr<CPlotComponentOrd> made, const char* shortName, const char* name, int kind) {
+    made->AttachDiagram(Diagram());
+    made->Setup(shortName, name, row, horizontalAxis, verticalAxis, kind);
+    c = std::move(made);
+  };
+  auto speciesRules = [&] {
+    if (unimodal) c->AddScoreRule(kSpeciesWeights, ".Weight", false, s.speciesW[0] * 100, s.speciesW[1] * 100, 0);
+    c->AddFitRules(true, horizontalAxis, verticalAxis);
+    if (const grapher::CObjectsGroup* group = project.GetChosenGroup(0)) c->SetExplicitSelection(group->GetMembers());
+  };
+  auto sampleRules = [&] {
+    if (unimodal) c->AddScoreRule(kSampleWeights, ".Weight", false, s.sampleW[0] * 100, s.sampleW[1] * 100, 0);
+    c->AddFitRules(false, horizontalAxis, verticalAxis);
+    if (const grapher::CObjectsGroup* group = project.GetChosenGroup(1)) c->SetExplicitSelection(group->GetMembers());
+  };
+  auto variableRules = [&](bool passive) {
+    const auto& t = passive ? s.PasTVal : s.EnvTVal;
+    const auto& r = passive ? s.PasCorE : s.EnvCorE;
+    c->AddMaxAbsScoreRule(passive ? kPasTValues : kTValues, ".tVal", true, t[0], t[1], horizontalAxis, verticalAxis, true);
+    c->AddMaxAbsScoreRule(passive ? kPasCorE : kCorE, ".CorE", true, r[0], r[1], horizontalAxis, verticalAxis, true);
+  };
+  const grapher::CObjectsList& nominalEnv = project.GetInfo().nominalEnvironmental;
+  const grapher::CObjectsList& nominalSuppl = project.GetInfo().nominalSupplementary;
+  switch (row) {
+    case kSpec:
+      if (!unimodal && !s.ArrowsAsSymbols)
+        setup(std::make_unique<CPlotCompVectors>(), "Spec", "Species scores", 0);
+      else
+        setup(std::make_unique<CPlotCompSymbols>(), "Spec", "Species scores", 0);
+      speciesRules();
+      break;
+    case kSamp:
+    case kSamE:
+    case kPSamE:
+      setup(std::make_unique<CPlotCompSymbols>(), "Samp", "Sample scores", 1);
+      sampleRules();
+      break;
+    case kRegr:
+      setup(std::make_unique<CPlotCompVectors>(), "Regr", "Regression coefficients of env.variables", 2);
+      variableRules(false);
+      break;
+    case kStBi:
+    case kPStBi:
+      setup(std::make_unique<CPlotCompVectors>(), row == kStBi ? "StBi" : "PStBi",
+            row == kStBi ? "T-Biplot Species scores" : "T-Biplot Species scores (pas.)", 0);
+      speciesRules();
+      break;
+    case kEtBi:
+    case kPEtBi: {
+      const bool env = row == kEtBi;
+      auto made = request.explanatoryAsSymbols ? std::unique_ptr<CPlotComponentOrd>(std::make_unique<CPlotCompSymbols>())
+                                               : std::unique_ptr<CPlotComponentOrd>(std::make_unique<CPlotCompVectors>());
+      setup(std::move(made), env ? "EtBi" : "PEtBi",
+            env ? "T-Biplot scores of env.variables" : "T-Biplot scores of pas.variables", env ? 2 : 3);
+      variableRules(!env);
+      break;
+    }
+    case kBipE:
+    case kPBipE: {
+      const bool env = row == kBipE;
+      setup(std::make_unique<CPlotCompVectors>(), env ? "BipE" : "PBipE",
+            env ? "Biplot scores of env.variables" : "Biplot scores of pas.variables", env ? 2 : 3);
+      variableRules(!env);
+      c->SetGroupSelection((env ? nominalEnv : nominalSuppl).GetMembers(), false);
+      break;
+    }
+    case kCenE:
+    case kPCenE: {
+      const bool env = row == kCenE;
+      setup(std::make_unique<CPlotCompSymbols>(), env ? "CenE" : "PCenE",
+            env ? "Centroids of env.variables" : "Centroids of pas.variables", env ? 2 : 3);
+      variableRules(!env);
+      c->SetGroupSelection((env ? nominalEnv : nominalSuppl).GetMembers(), true);
+      break;
+    }
+    default:
+      break;
+  }
+  return c;
+}
+
+bool CPlotContentsOrd::Create() {
+  CPlotContents::Create();
+  grapher::CProjectDoc* project = Project();
+  if (!project) return false;
+  const bool unimodal = project->GetConInfo().analysisType > 3;
+  int n = static_cast<int>(std::count_if(displayCodes.begin(), displayCodes.end(), [](std::uint8_t c) { return c != 0; }));
+  if (n == 0) return false;
+  for (int row = 0; row < kRows; ++row) {
+    if (!displayCodes[row]) continue;
+    std::unique_ptr<CPlotComponentOrd> c = MakeComponent(row, unimodal);
+    if (!c) return false;
+    if (c->GetSelectedCount() < 1) {
+      --n;
+      continue;
+    }
+    c->labelMode = displayCodes[row] - 1;
+    const bool head = c->shortName == "EtBi" || c->shortName == "PEtBi";
+    AddComponent(std::move(c), !head);
+  }
+  if (Shell().GlobalSettings().transformDlg)
+    if (PlotDialogs* dialogs = InstalledPlotDialogs())
+      dialogs->LabelsAndTransformations(*this, true, true, std::string(), nullptr, nullptr, nullptr, true);
+  if (n > 0) {
+    RescaleScores();
+    return true;
+  }
+  Shell().AddToProjectLog("Ordination diagram has no contents - abandoned\r\n", kLogFailure);
+  return false;
+}
+
+bool CPlotContentsOrd::RescaleScores() {
+  const grapher::CProjectDoc* project = Project();
+  if (!project) return false;
+  grapher::CScoresBag species, points, variables;
+  for (const auto& component : Components()) {
+    auto* c = dynamic_cast<CPlotComponentOrd*>(component.get());
+    if (!c) continue;
+    c->ComputeRanges();
+    const bool tVariables = c->shortName == "EtBi" || c->shortName == "PEtBi";
+    const int code = c->componentCode;
+    if (code == kCodeSpecies || (code == kCodeTValues && !tVariables))
+      species.Add(c->ranges);
+    else if (code == kCodePoints)
+      points.Add(c->ranges);
+    else if (code == kCodeVariableArrows || code == kCodeRegression || (code == kCodeTValues && tVariables))
+      variables.Add(c->ranges);
+  }
+  const int k = (species.GetCount() > 0) + (points.GetCount() > 0) + (variables.GetCount() > 0);
+  const grapher::CConInfo& con = project->GetConInfo();
+  const grapher::CSolInfo& sol = project->GetSolInfo();
+  const bool unimodal = con.analysisType > 3;
+  const int scaling = con.scalingCode;
+  const grapher::CScoresExtent box{-0.95f, 0.95f, -0.95f, 0.95f};
+  // The extent of the points as seen from the origin the arrows start at.
+  auto pointsFromOrigin = [&] {
+    grapher::CScoresExtent e = points.GetJointExtent();
+    float ox = 0, oy = 0;
+    if (sol.HasOrigin() && sol.GetOrigin(horizontalAxis, verticalAxis, ox, oy)) {
+      e.xmin -= ox, e.xmax -= ox;
+      e.ymin -= oy, e.ymax -= oy;
+    }
+    return e;
+  };
+  const CGlobalSettings& global = Shell().GlobalSettings();
+  if (k > 1 && rescalingAllowed) {
+    if (unimodal && scaling == 7) {
+      species.RescaleOptimally(box);
+      points.RescaleOptimally(box);
+      if (species.GetCount() > 0 && points.GetCount() > 0) {
+        const float smaller = std::min(species.GetScale(), points.GetScale());
+        species.SetScale(smaller);
+        points.SetScale(smaller);
+      }
+    } else if (unimodal) {
+      if (points.GetCount() > 0) variables.RescaleOptimally(pointsFromOrigin());
+    } else if (scaling == 0 || scaling == 3) {
+      if (points.GetCount() > 0) {
+        species.RescaleOptimally(points.GetJointExtent());
+        variables.RescaleOptimally(pointsFromOrigin());
+      }
+    } else if (scaling == 1 || scaling == 4) {
+      points.RescaleOptimally(box);
+      if (scaling == 4) species.RescaleOptimally(box);
+    } else if (scaling != 2 && scaling != 5) {
+      return false;
+    }
+    if (global.showRescalingCoefs)
+      if (PlotDialogs* dialogs = InstalledPlotDialogs()) dialogs->ApproveRescaling(species, points, variables);
+  } else if (k == 1 && global.rescaleScores) {
+    float fa = 1, fb = 1;
+    if (points.GetCount() == 0 && species.GetCount() > 0) {
+      if (con.GetScalingFactors(true, horizontalAxis, verticalAxis, sol.eigenvalues, fa, fb))
+        species.MultiplyScales(fa, fb);
+    } else if (points.GetCount() > 0) {
+      if (con.GetScalingFactors(false, horizontalAxis, verticalAxis, sol.eigenvalues, fa, fb))
+        points.MultiplyScales(fa, fb);
+    }
+  }
+  SetupWorldTransform();
+  return true;
+}
+
+bool CPlotContentsOrd::GetCentroidShift(float& dx, float& dy) const {
+  const grapher::CProjectDoc* project = Project();
+  if (Components().size() < 2 || !project || !project->GetSolInfo().HasOrigin()) return false;
+  bool arrows = false, others = false;
+  const CPlotComponent* first = nullptr;
+  const CPlotComponent* lastPoints = nullptr;
+  for (const auto& c : Components()) {
+    const int code = c->componentCode;
+    arrows |= code == kCodeVariableArrows;
+    others |= code == kCodeSpecies || code == kCodePoints;
+    if (code == kCodeSpecies && !first) first = c.get();
+    if (code == kCodePoints && !first) lastPoints = c.get();
+  }
+  if (!arrows || !others) return false;
+  const CPlotComponent* scaled = first ? first : lastPoints;
+  const float factor = scaled ? scaled->ranges.horizontal.GetScale() : 1.0f;
+  float ox = 0, oy = 0;
+  if (!project->GetSolInfo().GetOrigin(horizontalAxis, verticalAxis, ox, oy)) return false;
+  const grapher::CProjectSettings& s = project->GetInfo().settings;
+  dx = ox * factor * (s.flipHorizontal ? -1 : 1);
+  dy = oy * factor * (s.flipVertical ? -1 : 1);
+  return true;
+}
+
+bool CPlotContentsOrd::SetupWorldTransform() {
+  float xmin = 1e10f, xmax = -1e10f, ymin = 1e10f, ymax = -1e10f;
+  float dx = 0, dy = 0;
+  const bool shift = GetCentroidShift(dx, dy);
+  for (const auto& c : Components()) {
+    if (!c->ranges.horizontal.IsValid() || !c->ranges.vertical.IsValid()) continue;
+    grapher::CScoresExtent e = grapher::GetExtent(c->ranges);
+    if (shift && c->componentCode == kCodeVariableArrows) {
+      e.xmin += dx, e.xmax += dx;
+      e.ymin += dy, e.ymax += dy;
+    }
+    xmin = std::min(xmin, e.xmin), xmax = std::max(xmax, e.xmax);
+    ymin = std::min(ymin, e.ymin), ymax = std::max(ymax, e.ymax);
+  }
+  if (xmax - xmin < 1e-6f && ymax - ymin < 1e-6f) return false;
+  if (ymax - ymin < 1e-6f) {
+    ymin = xmin;
+    ymax = xmax;
+  }
+  worldXMin = xmin, worldXMax = xmax, worldYMin = ymin, worldYMax = ymax;
+  const bool all = labelAllTickmarks;
+  CRect1 target(plotArea.left + verticalAxisSpace, plotArea.bottom + horizontalAxisSpace,
+                plotArea.right - verticalAxisSpace, plotArea.top - horizontalAxisSpace);
+  target.left += labelFontSize * (showVerticalTitle && !verticalTitle.empty() && all ? 2 : 1);
+  target.bottom += labelFontSize * (showHorizontalTitle && !horizontalTitle.empty() && all ? 2 : 1);
+  std::vector<float> h, v;
+  float hFrom = 0, hTo = 0, vFrom = 0, vTo = 0;
+  if (Diagram() && Diagram()->Request().GetFixedRange(hFrom, hTo, vFrom, vTo)) {
+    if (!FixedRangeTicks(hFrom, hTo, h) || !FixedRangeTicks(vFrom, vTo, v)) return false;
+  } else if (!grapher::GetNiceAxisRange(xmin, xmax, h, 5, 0.02) || !grapher::GetNiceAxisRange(ymin, ymax, v, 5, 0.02)) {
+    return false;
+  }
+  const CRect1 world(h.front(), v.front(), h.back(), v.back());
+  const std::optional<CScaling> transform = world.CalcTransform1(target, keepAspectRatio, 1.0f);
+  if (!transform) return false;
+  horizontalTicks = std::move(h);
+  verticalTicks = std::move(v);
+  worldToPage = *transform;
+  return true;
+}
+
+}  // namespace graph

@@ -1,0 +1,46 @@
+#pragma once
+// The contents of ordination diagrams, biplots and triplots: one component per score set the
+// request's item mask shows, with their inclusion rules and selections, rescaled against each
+// other, variable arrows shifted by the centroid where needed, and the common world extent,
+// nice ticks and world-to-page transform.
+
+#include <array>
+#include <cstdint>
+
+#include "plot/PlotContents.h"
+
+namespace graph {
+
+class CPlotComponentOrd;
+
+class CPlotContentsOrd : public CPlotContents {
+ public:
+  static constexpr int kRows = 22;
+
+  CPlotContentsOrd();
+  const char* ClassName() const override { return "CPlotContentsOrd"; }
+  void Serialize(Archive& ar) override;
+  bool Initialize(CDiagram* diagram, std::uint32_t itemMask) override;
+  bool Create() override;
+  bool SetupWorldTransform() override;
+
+  // Score sets that lack the shown axes are dropped; SamE falls back to Samp.
+  void AdjustToAxes();
+  bool RescaleScores();
+  // The centroid by which variable arrows move when species or samples are shown with them.
+  bool GetCentroidShift(float& dx, float& dy) const;
+
+  // One code per row of the solution's section table: 0 not shown, 1 no labels, 2 indices,
+  // 3 names.
+  std::array<std::uint8_t, kRows> displayCodes{};
+  bool rescalingAllowed = true;
+
+ private:
+  std::unique_ptr<CPlotComponentOrd> MakeComponent(int row, bool unimodal);
+};
+
+// Ticks of a fixed range: the limits with the candidates strictly between them; false when no
+// nice ticks can be found for the range.
+bool FixedRangeTicks(float from, float to, std::vector<float>& ticks);
+
+}  // namespace graph

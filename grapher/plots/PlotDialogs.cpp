@@ -1,0 +1,13 @@
+#include "PlotDialogs.h"
+
+namespace graph {
+
+namespace {
+PlotDialogs* installed = nullptr;
+}  // namespace
+
+PlotDialogs* InstalledPlotDialogs() { return installed; }
+
+void InstallPlotDialogs(PlotDialogs* dialogs) { installed = dialogs; }
+
+}  // namespace graph

@@ -1,0 +1,37 @@
+#pragma once
+// The dialogs plot contents open while a diagram is built; the graphing program installs its
+// forms, tests script them. Until one is installed no dialog is shown and the contents go on as
+// after OK with nothing changed.
+#include <string>
+#include <vector>
+
+#include "scores/ScoresBag.h"
+
+namespace grapher {
+class CEditFloatDlg;
+}  // namespace grapher
+
+namespace graph {
+
+class CPlotContents;
+
+class PlotDialogs {
+ public:
+  virtual ~PlotDialogs() = default;
+  // Labels and transformations of the values (each may be null); true after OK.
+  virtual bool LabelsAndTransformations(CPlotContents& contents, bool horizontal, bool vertical,
+                                        const std::string& attributeName, std::vector<float>* x,
+                                        std::vector<float>* y, std::vector<float>* attribute, bool noJitter) = 0;
+  // The rescaling of species, sample and explanatory-variable scores; true after OK.
+  virtual bool ApproveRescaling(grapher::CScoresBag& species, grapher::CScoresBag& samples,
+                                grapher::CScoresBag& explanatory) = 0;
+  // The "Edit Value" prompt on its data (the banking ratio of XY diagrams); true after OK.
+  virtual bool EditValue(grapher::CEditFloatDlg&) { return true; }
+};
+
+// The installed dialogs, or null.
+PlotDialogs* InstalledPlotDialogs();
+// Installs the program's dialogs (not owned); null removes them.
+void InstallPlotDialogs(PlotDialogs* dialogs);
+
+}  // namespace graph

@@ -1,0 +1,25 @@
+#pragma once
+// What the curves and contours of an XY diagram are drawn with: the map from data to world
+// units, the plot rectangle, ids for new objects, the diagram's attribute table and, where the
+// diagram keeps them, the map from objects to project items and the legend.
+
+#include "geometry/rect1.h"
+#include "geometry/scaling.h"
+#include "links/IdsMap.h"
+
+namespace graph {
+
+class CDiagrAttributes;
+class CLegend;
+class CObjectIdSource;
+
+struct XYDrawing {
+  CScaling dataToWorld;
+  CRect1 plot;
+  CObjectIdSource* ids = nullptr;
+  const CDiagrAttributes* attributes = nullptr;
+  grapher::CIdsMap* idsMap = nullptr;
+  CLegend* legend = nullptr;  // none: no legend items
+};
+
+}  // namespace graph

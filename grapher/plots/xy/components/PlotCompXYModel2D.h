@@ -1,0 +1,47 @@
+#pragma once
+// The fitted response curve of one response of an XY diagram: the model, kept with the graph,
+// and its predictions along the curve grid, drawn as the visible runs of the curve.
+
+#include <memory>
+
+#include "PlotComponentXY.h"
+#include "curves/CurvePrediction.h"
+#include "plot/Model.h"
+
+namespace graph {
+
+class CPlotCompXYModel2D : public CPlotComponentXY {
+ public:
+  // Model types.
+  enum : int { kLoess = 2, kGlm = 3, kGam = 4 };
+
+  CPlotCompXYModel2D();
+  const char* ClassName() const override { return "CPlotCompXYModel2D"; }
+  // After the XY component's form: totals variable, model type, the model as an object record,
+  // then the curve. Loading refuses a model type other than 2 to 4 or a missing model.
+  void Serialize(Archive& ar) override;
+  bool CreateObjects(CPlotContents& contents, CDiagrComposite& root) override;
+  const CModel* GetModel() const override { return model_.get(); }
+  std::unique_ptr<CPlotComponent> Clone() const override;
+  Role GetRole() const override { return Role::Curve; }
+  int GetModelType() const override { return modelType_; }
+  // The curve's points, as banking sees them.
+  bool GetXYData(std::vector<float>& x, std::vector<float>& y) const override;
+
+  // Takes a fitted model of the response on x and predicts its curve; the ranges follow the
+  // predictions. False when the type is not a model type or the model cannot predict.
+  bool SetFittedModel(std::unique_ptr<CModel> model, int type, const std::vector<float>& x,
+                      const std::vector<float>& y, const CurveSettings& settings);
+
+  const CRespCurve& Curve() const { return curve_; }
+
+  int responseVariable = -1;  // the project's identifier of the response
+  int totalsVariable = -1;
+
+ private:
+  int modelType_ = kGlm;
+  std::unique_ptr<CModel> model_;
+  CRespCurve curve_;
+};
+
+}  // namespace graph

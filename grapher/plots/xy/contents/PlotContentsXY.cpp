@@ -1,0 +1,194 @@
+#include "PlotContentsXY.h"
+
+#include <cmath>
+
+#include "PlotContentsOrd.h"
+#include "PlotDialogs.h"
+#include "XYExtent.h"
+#include "attributes/DiagrAttributes.h"
+#include "components/PlotComponentXY.h"
+#include "document/diagram.h"
+#include "items/SeriesLine.h"
+#include "numeric/AxisRange.h"
+#include "numeric/VectorStats.h"
+#include "parts/DiagrComposite.h"
+#include "prompts/EditFloatDlg.h"
+#include "services/ShellServices.h"
+#include "settings/GlobalSettings.h"
+
+namespace graph {
+
+namespace {
+
+const CPlotComponentXY* AsXY(const std::unique_ptr<CPlotComponent>& c) {
+  return dynamic_cast<const CPlotComponentXY*>(c.get());
+}
+
+// The ratio the user accepts for banking; none on Cancel. Without installed dialogs the
+// suggestion is taken.
+std::optional<float> ConfirmBankingRatio(float suggested) {
+  const float low = kLeastBankingRatio, high = kMostBankingRatio;
+  grapher::CEditFloatDlg prompt(&suggested, &low, &high, "Aspect ratio for 45-deg. banking",
+                                "Accept or change the value:");
+  PlotDialogs* dialogs = InstalledPlotDialogs();
+  if (dialogs && !dialogs->EditValue(prompt)) return std::nullopt;
+  return prompt.GetValue();
+}
+
+}  // namespace
+
+CPlotContentsXY::CPlotContentsXY() {
+  contentsKind = 1;
+  keepAspectRatio = false;
+  showHorizontalTitle = showVerticalTitle = true;
+}
+
+bool CPlotContentsXY::Initialize(CDiagram* diagram, std::uint32_t itemMask) {
+  if (!CPlotContents::Initialize(diagram, itemMask)) return false;
+  const CPlotRequest& request = diagram->Request();
+  horizontalTitle = "X";
+  verticalTitle = "Y";
+  keepAspectRatio = request.isoScaling;
+  optionFlag1 = request.reserved5 != 0 && request.reserved5 != -1;
+  optionFlag2 = !request.reservedList.empty();
+  state = 1;
+  return true;
+}
+
+std::optional<double> CPlotContentsXY::BankingFactor() const {
+  bool curves = false, symbols = false;
+  for (const auto& c : Components())
+    if (const CPlotComponentXY* xy = AsXY(c)) {
+      if (xy->GetRole() == CPlotComponentXY::Role::Surface) return std::nullopt;
+      curves |= xy->GetRole() == CPlotComponentXY::Role::Curve;
+      symbols |= xy->GetRole() == CPlotComponentXY::Role::Symbols;
+    }
+  double sum = 0;
+  int count = 0;
+  for (const auto& c : Components()) {
+    const CPlotComponentXY* xy = AsXY(c);
+    if (!xy || (curves && symbols && xy->GetRole() != CPlotComponentXY::Role::Curve)) continue;
+    std::vector<float> x, y;
+    double ratio = 0;
+    if (xy->GetXYData(x, y) && grapher::GetBankingAspectRatio(x, y, ratio, 20, 0.5)) {
+      sum += ratio;
+      ++count;
+    }
+  }
+  return count ? sum / count : 1.0;
+}
+
+bool CPlotContentsXY::SetupWorldTransform() {
+  std::optional<XYExtent> extent;
+  for (const auto& c : Components()) {
+    const auto& h = c->ranges.horizontal;
+    const auto& v = c->ranges.vertical;
+    if (!h.IsValid() || !v.IsValid()) continue;
+    const XYExtent e{h.GetMinimum() * h.GetScale(), h.GetMaximum() * h.GetScale(), v.GetMinimum() * v.GetScale(),
+                     v.GetMaximum() * v.GetScale()};
+    if (!extent) {
+      extent = e;
+      continue;
+    }
+    extent->xmin = std::min(extent->xmin, e.xmin), extent->xmax = std::max(extent->xmax, e.xmax);
+    extent->ymin = std::min(extent->ymin, e.ymin), extent->ymax = std::max(extent->ymax, e.ymax);
+  }
+  if (extent) extent = WidenFlatExtent(*extent);
+  if (!extent) return false;
+
+  CRect1 target = plotArea;
+  target.Inflate(-verticalAxisSpace, -horizontalAxisSpace);
+  target.left += labelFontSize * (showVerticalTitle && !verticalTitle.empty() && labelAllTickmarks ? 2 : 1);
+  target.bottom += labelFontSize * (showHorizontalTitle && !horizontalTitle.empty() && labelAllTickmarks ? 2 : 1);
+
+  std::vector<float> h, v;
+  float hFrom = 0, hTo = 0, vFrom = 0, vTo = 0;
+  if (Diagram() && Diagram()->Request().GetFixedRange(hFrom, hTo, vFrom, vTo)) {
+    if (!FixedRangeTicks(hFrom, hTo, h) || !FixedRangeTicks(vFrom, vTo, v)) return false;
+  } else if (!grapher::GetNiceAxisRange(extent->xmin, extent->xmax, h, 5, 0.02) ||
+             !grapher::GetNiceAxisRange(extent->ymin, extent->ymax, v, 5, 0.02)) {
+    return false;
+  }
+  const CRect1 data(h.front(), v.front(), h.back(), v.back());
+  float aspect = 1;
+  bool banked = false;
+  if (Shell().GlobalSettings().banking45) {
+    const double heightOverWidth = std::fabs(data.top - data.bottom) / (data.right - data.left);
+    if (const auto factor = BankingFactor()) {
+      const auto accepted = ConfirmBankingRatio(SuggestedBankingRatio(*factor, heightOverWidth));
+      if (accepted) {
+        aspect = static_cast<float>(*accepted / heightOverWidth);
+        banked = true;
+      }
+    }
+  }
+  const std::optional<CScaling> transform = data.CalcTransform1(target, banked || keepAspectRatio, aspect);
+  if (!transform) return false;
+  worldXMin = extent->xmin, worldXMax = extent->xmax, worldYMin = extent->ymin, worldYMax = extent->ymax;
+  horizontalTicks = std::move(h);
+  verticalTicks = std::move(v);
+  worldToPage = *transform;
+  return true;
+}
+
+bool CPlotContentsXY::ShouldRecolour() const {
+  if (!multipleResponses || !Diagram() || !Diagram()->Request().colourCodeContents) return false;
+  for (const auto& c : Components()) {
+    const CPlotComponentXY* xy = AsXY(c);
+    const bool fittedModel = xy && xy->GetRole() != CPlotComponentXY::Role::Symbols && xy->GetModelType() > 1;
+    if (!fittedModel && c->classification.GetClassCount() > 1) return false;
+  }
+  return true;
+}
+
+void CPlotContentsXY::Recolour(const CPlotComponentXY& component, CDiagrComposite& root) {
+  const auto& colours = DefaultAttributes().responseColours;
+  const draw::ColorRef colour =
+      colours[static_cast<std::size_t>(ResponseColourIndex(component.responseIndex, static_cast<int>(colours.size())))];
+  if (CDiagrComposite* tail = root.GetTailComposite()) {
+    CColor c;
+    c.SetRGB(colour);
+    tail->SetDrawColor(c);
+    tail->SetFillColor(c);
+  }
+  if (legend.GetItemCount() == 0) return;
+  const bool curve = component.GetRole() == CPlotComponentXY::Role::Curve;
+  const int section = legend.FindSection(curve ? "Response Curves" : "SYMBOLS");
+  const std::vector<std::int32_t>& responses = Diagram()->Request().responseVariables;
+  const int index = component.responseIndex;
+  if (section >= 0 && index >= 0 && index < static_cast<int>(responses.size())) {
+    legend.SetCurrentSection(section);
+    legend.SetItemColor(responses[static_cast<std::size_t>(index)], colour);
+  }
+  legend.ResetCurrentSection();
+}
+
+bool CPlotContentsXY::CreateComposite(CDiagrComposite*& root) {
+  auto composite = std::make_unique<CDiagrComposite>("GradPlot Diagram", 0);
+  CreateAxes(*composite);
+  recolourResponses = ShouldRecolour();
+  int made = 0;
+  for (const auto& c : Components()) {
+    if (!c->CreateObjects(*this, *composite)) continue;
+    ++made;
+    if (const CPlotComponentXY* xy = AsXY(c); xy && recolourResponses) Recolour(*xy, *composite);
+  }
+  if (made == 0) {
+    Shell().ShowMessage(kNoActiveComponent);
+    return false;
+  }
+  CreateLegend(*composite);
+  root = composite.release();
+  return true;
+}
+
+std::unique_ptr<CPlotContents> CPlotContentsXY::Clone() const {
+  auto copy = CPlotContents::Clone();
+  if (auto* xy = dynamic_cast<CPlotContentsXY*>(copy.get())) {
+    xy->multipleResponses = multipleResponses;
+    xy->recolourResponses = recolourResponses;
+  }
+  return copy;
+}
+
+}  // namespace graph

@@ -1,0 +1,43 @@
+#pragma once
+// The contents of XY and XYZ diagrams: the joint extent of their components, the aspect ratio
+// (optionally banked to 45 degrees with the user's consent) and the composite tree, several
+// responses coloured apart.
+
+#include "plot/PlotContents.h"
+
+namespace graph {
+
+class CPlotComponentXY;
+
+class CPlotContentsXY : public CPlotContents {
+ public:
+  // The string shown when no component drew anything.
+  static constexpr const char* kNoActiveComponent = "Cannot create the XY(Z) diagram:\r\nNo active component available!";
+
+  CPlotContentsXY();
+  const char* ClassName() const override { return "CPlotContentsXY"; }
+  bool Initialize(CDiagram* diagram, std::uint32_t itemMask) override;
+  bool SetupWorldTransform() override;
+  bool CreateComposite(CDiagrComposite*& root) override;
+  // The base's stored fields and the two flags of this construction.
+  std::unique_ptr<CPlotContents> Clone() const override;
+
+  bool multipleResponses = false;
+  bool recolourResponses = false;
+  // The user's transformations of this construction (code -1: not chosen yet); never stored.
+  int horizontalTransform = -1;
+  float horizontalConstant = 0;
+  bool horizontalJitter = false;
+  int verticalTransform = -1;
+  float verticalConstant = 0;
+  bool verticalJitter = false;
+
+ private:
+  // The mean banking factor of the drawn lines (curves when there are curves and symbols); none
+  // when a surface is drawn.
+  std::optional<double> BankingFactor() const;
+  bool ShouldRecolour() const;
+  void Recolour(const CPlotComponentXY& component, CDiagrComposite& root);
+};
+
+}  // namespace graph

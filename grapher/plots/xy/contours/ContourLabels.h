@@ -1,0 +1,29 @@
+#pragma once
+// Where a contour's value label sits on one of its lines, and how the text is aligned there.
+
+#include <optional>
+#include <vector>
+
+#include "geometry/position.h"
+#include "geometry/rect1.h"
+
+namespace graph {
+
+// Text-alignment codes of the labels.
+inline constexpr unsigned kAlignLeft = 0, kAlignRight = 2, kAlignCentre = 6;
+inline constexpr unsigned kAlignTop = 0, kAlignBottom = 8, kAlignBaseline = 24;
+
+struct ContourLabelSpot {
+  CPosition at;
+  unsigned horizontal = kAlignLeft;
+  unsigned vertical = kAlignBaseline;
+};
+
+// The points are in world units; labelSize is the label's font size. A line cut open at the
+// grid's border (extrapolated parts not drawn) takes its label at an end well inside the plot;
+// otherwise on the piece nearest the middle that runs along the line's main direction. None for
+// fewer than two points.
+std::optional<ContourLabelSpot> FindContourLabelSpot(const std::vector<CPosition>& points, float labelSize,
+                                                     bool extrapolated, const CRect1& plot);
+
+}  // namespace graph

@@ -1,0 +1,120 @@
+#include "Isoline.h"
+
+
+namespace graph {
+
+namespace {
+
+// Joins piece q into p when one of their ends lies within tol of the other's, in the order
+// front reversed, front, end, end reversed; false when none meet.
+bool JoinIfMeeting(CPolyLine& p, const CPolyLine& q, float tol) {
+  const auto& points = q.Points();
+  if (points.empty()) return false;
+  if (p.IsNearFirst(points.front(), tol)) return p.Join(q, false, true);
+  if (p.IsNearFirst(points.back(), tol)) return p.Join(q, false, false);
+  if (p.IsNearLast(points.front(), tol)) return p.Join(q, true, false);
+  if (p.IsNearLast(points.back(), tol)) return p.Join(q, true, true);
+  return false;
+}
+
+bool JoinFirstPair(CIsoline::Segments& list, float tol) {
+  for (std::size_t i = 0; i < list.size(); ++i)
+    for (std::size_t j = i + 1; j < list.size(); ++j)
+      if (JoinIfMeeting(*list[i], *list[j], tol)) {
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(j));
+        return true;
+      }
+  return false;
+}
+
+bool RemoveFirstSmallIsle(CIsoline::Segments& list, float smallestArea) {
+  for (auto it = list.begin(); it != list.end(); ++it)
+    if ((*it)->IsClosed() && (*it)->GetBoxArea() < smallestArea) {
+      list.erase(it);
+      return true;
+    }
+  return false;
+}
+
+// Drops near points; a piece left with fewer than two points goes.
+void DropZeroLengthPieces(CIsoline::Segments& list) {
+  for (auto it = list.begin(); it != list.end();) {
+    CPolyLine& piece = **it;
+    if (piece.RemoveNearPoints() && piece.Points().size() < 2) {
+      it = list.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void SerializeList(Archive& ar, CIsoline::Segments& list, float width) {
+  std::int32_t n = static_cast<std::int32_t>(list.size());
+  ar.IoCount(n, 8);  // each piece holds at least its width and point count
+  if (ar.IsStoring()) {
+    for (auto& piece : list) piece->Serialize(ar);
+    return;
+  }
+  CIsoline::Segments loaded;
+  for (std::int32_t i = 0; i < n; ++i) {
+    auto piece = std::make_unique<CPolyLine>(width);
+    piece->Serialize(ar);
+    loaded.push_back(std::move(piece));
+  }
+  list = std::move(loaded);
+}
+
+}  // namespace
+
+bool CIsoline::AddSegment(const std::vector<CPosition>& points, bool extrapolated) {
+  Segments& list = extrapolated ? extrapolated_ : interpolated_;
+  CPolyLine segment(tolerance_);
+  segment.Points() = points;
+  for (auto& piece : list)
+    if (JoinIfMeeting(*piece, segment, 0.01f * tolerance_)) return true;
+  auto piece = std::make_unique<CPolyLine>(tolerance_);
+  if (!piece->Join(segment, true, false)) return false;
+  list.push_back(std::move(piece));
+  return true;
+}
+
+bool CIsoline::Finish(const CFlattenInfo& smoothing, float smallestIsleArea) {
+  if (smoothing.enabled)
+    for (Segments* list : {&interpolated_, &extrapolated_})
+      for (auto& piece : *list) piece->Flatten(smoothing);
+  DropZeroLengthPieces(interpolated_);
+  DropZeroLengthPieces(extrapolated_);
+  JoinSegments();
+  RemoveSmallIsles(smallestIsleArea);
+  return true;
+}
+
+bool CIsoline::JoinSegments() {
+  bool joined = false;
+  for (Segments* list : {&interpolated_, &extrapolated_})
+    while (JoinFirstPair(*list, tolerance_)) joined = true;
+  return joined;
+}
+
+bool CIsoline::RemoveSmallIsles(float smallestArea) {
+  bool removed = false;
+  for (Segments* list : {&extrapolated_, &interpolated_})
+    while (RemoveFirstSmallIsle(*list, smallestArea)) removed = true;
+  return removed;
+}
+
+void CIsoline::Serialize(Archive& ar) {
+  ar.IoBounded(tolerance_, 0, kMostCoordinate);
+  ar.IoBounded(level_, -kMostCoordinate, kMostCoordinate);
+  SerializeList(ar, interpolated_, tolerance_);
+  SerializeList(ar, extrapolated_, tolerance_);
+}
+
+std::unique_ptr<CIsoline> CIsoline::Clone() const {
+  auto copy = std::make_unique<CIsoline>(level_, tolerance_);
+  for (const auto& piece : interpolated_) copy->interpolated_.push_back(piece->Clone());
+  for (const auto& piece : extrapolated_) copy->extrapolated_.push_back(piece->Clone());
+  return copy;
+}
+
+}  // namespace graph

@@ -1,0 +1,164 @@
+#include "Surface.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ContourLabels.h"
+#include "ContourTracer.h"
+#include "attributes/DiagrAttributes.h"
+#include "envelopes/EnclosingHull.h"
+#include "numeric/NumberFormat.h"
+#include "objects/grlabel.h"
+#include "objects/grpolyline.h"
+#include "parts/DiagrComposite.h"
+#include "parts/ObjectIdSource.h"
+
+namespace graph {
+
+namespace {
+
+bool Finite(float v) { return std::isfinite(v); }
+
+// Cuts a traced line where it leaves and re-enters the hull; the parts outside are kept only
+// when extrapolated lines are drawn.
+void AddSplit(CIsoline& isoline, const std::vector<CPosition>& points, const CEnclosingHull* hull, bool extrapolated) {
+  const std::size_t n = points.size();
+  std::vector<bool> inside(n, true);
+  if (hull)
+    for (std::size_t p = 0; p < n; ++p) inside[p] = hull->Contains(points[p].x, points[p].y);
+  std::size_t j = 0;
+  while (j + 1 < n) {
+    std::size_t end = j + 1;
+    const bool interpolated = inside[j] && inside[j + 1];
+    if (interpolated) {
+      while (end + 1 < n && inside[end + 1]) ++end;
+    } else {
+      while (end + 1 < n && !inside[end]) ++end;
+    }
+    if (interpolated || extrapolated)
+      isoline.AddSegment(std::vector<CPosition>(points.begin() + static_cast<std::ptrdiff_t>(j),
+                                                points.begin() + static_cast<std::ptrdiff_t>(end) + 1),
+                         !interpolated);
+    j = end;
+  }
+}
+
+// The lines of one list and their labels, as two composites added to the level's when they
+// have children.
+void AddLines(const CIsoline::Segments& segments, const XYDrawing& drawing, const CAttributes& lineAttr,
+              const CAttributes& labelAttr, const std::string& text, const CRect1& plot, bool extrapolated,
+              const char* linesName, const char* labelsName, CDiagrComposite& level) {
+  auto lines = std::make_unique<CDiagrComposite>(linesName, 0);
+  auto labels = std::make_unique<CDiagrComposite>(labelsName, 0);
+  for (const auto& segment : segments) {
+    std::vector<CPosition> world;
+    world.reserve(segment->Points().size());
+    for (const CPosition& p : segment->Points()) world.push_back(drawing.dataToWorld.Transform(p));
+    auto line = std::make_unique<CGrPolyLine>(drawing.ids, world, lineAttr);
+    const int lineId = line->GetId();
+    lines->Add(std::move(line));
+    if (auto spot = FindContourLabelSpot(world, labelAttr.fontSize, extrapolated, plot))
+      labels->Add(std::make_unique<CGrLabel>(drawing.ids, spot->at, text, lineId, labelAttr, spot->horizontal,
+                                             spot->vertical, false));
+  }
+  for (auto* part : {&lines, &labels})
+    if ((*part)->GetCount() > 0) level.Add(std::move(*part));
+}
+
+}  // namespace
+
+bool CSurface::Create(const SurfaceGrid& grid, const std::vector<float>& levels, const std::vector<float>& values,
+                      const CFlattenInfo& smoothing, float smallestIsleArea, bool extrapolated,
+                      const CEnclosingHull* hull) {
+  if (grid.nx < 2 || grid.ny < 2 || values.size() != static_cast<std::size_t>(grid.nx) * grid.ny) return false;
+  if (!Finite(grid.x0) || !Finite(grid.x1) || !Finite(grid.y0) || !Finite(grid.y1) || grid.x1 <= grid.x0 ||
+      grid.y1 <= grid.y0 || !std::all_of(levels.begin(), levels.end(), Finite))
+    return false;
+  grid_ = grid;
+  extrapolated_ = extrapolated;
+  const float tolerance = std::min(grid.Dx(), grid.Dy());
+  ContourTracer tracer(grid, values);
+  for (float level : levels) {
+    auto isoline = std::make_unique<CIsoline>(level, tolerance);
+    for (const auto& line : tracer.Trace(level)) AddSplit(*isoline, line, hull, extrapolated);
+    isoline->Finish(smoothing, smallestIsleArea);
+    if (isoline->SegmentCount() == 0) continue;
+    isolines_.push_back(std::move(isoline));
+    levels_.push_back(level);
+  }
+  return true;
+}
+
+CRect1 CSurface::WorldRange(const CScaling& dataToWorld) const {
+  CRect1 range;
+  bool first = true;
+  const auto extend = [&](const CPosition& p) {
+    const CPosition w = dataToWorld.Transform(p);
+    if (first) range = CRect1(w.x, w.y, w.x, w.y);
+    else range.Extend(w);
+    first = false;
+  };
+  if (grid_.nx >= 2) {
+    extend(CPosition(grid_.x0, grid_.y0));
+    extend(CPosition(grid_.x1, grid_.y1));
+  } else {
+    // A surface read from a file knows its lines, not its grid.
+    for (const auto& isoline : isolines_)
+      for (const auto* list : {&isoline->Interpolated(), &isoline->Extrapolated()})
+        for (const auto& segment : *list)
+          for (const CPosition& p : segment->Points()) extend(p);
+  }
+  return range;
+}
+
+bool CSurface::CreateComposite(const XYDrawing& drawing, CDiagrComposite& target, int itemKind) const {
+  const CDiagrAttributes& attributes = *drawing.attributes;
+  const auto kind = static_cast<std::size_t>(std::clamp(itemKind, 0, CDiagrAttributes::kKinds - 1));
+  const CRect1 plot = WorldRange(drawing.dataToWorld);
+  for (std::size_t k = 0; k < isolines_.size(); ++k) {
+    const std::string text = grapher::FormatTrimmed(levels_[k]);
+    auto level = std::make_unique<CDiagrComposite>("Contour level " + text, 0);
+    AddLines(isolines_[k]->Interpolated(), drawing, attributes.contours[kind], attributes.itemLabels[kind], text, plot,
+             extrapolated_, "Interpolated lines", "Interpolated line labels", *level);
+    AddLines(isolines_[k]->Extrapolated(), drawing, attributes.extrapolatedContours[kind], attributes.itemLabels[kind],
+             text, plot, extrapolated_, "Extrapolated lines", "Extrapolated line labels", *level);
+    if (level->GetCount() > 0) target.Add(std::move(level));
+  }
+  return true;
+}
+
+void CSurface::Serialize(Archive& ar) {
+  ar.IoBounded(tolerance_, 0, kMostCoordinate);
+  std::int32_t n = static_cast<std::int32_t>(isolines_.size());
+  ar.IoCount(n, 20);  // tolerance, level, two list counts and the stored level
+  if (ar.IsStoring()) {
+    for (std::size_t k = 0; k < isolines_.size(); ++k) {
+      isolines_[k]->Serialize(ar);
+      ar.Io(levels_[k]);
+    }
+    return;
+  }
+  std::vector<std::unique_ptr<CIsoline>> isolines;
+  std::vector<float> levels;
+  for (std::int32_t k = 0; k < n; ++k) {
+    auto isoline = std::make_unique<CIsoline>();
+    isoline->Serialize(ar);
+    float level = 0;
+    ar.IoBounded(level, -kMostCoordinate, kMostCoordinate);
+    isolines.push_back(std::move(isoline));
+    levels.push_back(level);
+  }
+  isolines_ = std::move(isolines);
+  levels_ = std::move(levels);
+}
+
+void CSurface::CopyFrom(const CSurface& other) {
+  isolines_.clear();
+  for (const auto& isoline : other.isolines_) isolines_.push_back(isoline->Clone());
+  levels_ = other.levels_;
+  tolerance_ = other.tolerance_;
+  grid_ = other.grid_;
+  extrapolated_ = other.extrapolated_;
+}
+
+}  // namespace graph

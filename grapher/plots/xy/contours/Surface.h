@@ -1,0 +1,62 @@
+#pragma once
+// Contour lines of values on a regular grid: traced level by level through the grid's cells,
+// split where they leave the data's hull, and turned into graph objects with value labels.
+
+#include <memory>
+#include <vector>
+
+#include "Isoline.h"
+#include "XYDrawing.h"
+#include "geometry/FlattenInfo.h"
+#include "geometry/rect1.h"
+#include "geometry/scaling.h"
+
+namespace graph {
+
+class CDiagrComposite;
+class CEnclosingHull;
+
+// A regular grid of nx x ny nodes over [x0, x1] x [y0, y1]; node (i, j) lies at
+// (x0 + i dx, y0 + j dy) and its value at position i ny + j.
+struct SurfaceGrid {
+  float x0 = 0, x1 = 1, y0 = 0, y1 = 1;
+  int nx = 0, ny = 0;
+  float Dx() const { return (x1 - x0) / static_cast<float>(nx - 1); }
+  float Dy() const { return (y1 - y0) / static_cast<float>(ny - 1); }
+};
+
+class CSurface {
+ public:
+  explicit CSurface(float tolerance = 1e-6f) : tolerance_(tolerance) {}
+  virtual ~CSurface() = default;
+
+  // Traces every level. False, creating nothing, for a grid of fewer than 2 x 2 nodes, a value
+  // count other than nx ny, or levels or a range that are not finite. Without a hull every
+  // point counts as inside the data.
+  bool Create(const SurfaceGrid& grid, const std::vector<float>& levels, const std::vector<float>& values,
+              const CFlattenInfo& smoothing, float smallestIsleArea, bool extrapolated,
+              const CEnclosingHull* hull);
+  // One composite per level that has lines, each with its lines and value labels; labels keep
+  // off the edges of the grid's range (the drawing's plot rectangle is not used).
+  bool CreateComposite(const XYDrawing& drawing, CDiagrComposite& target, int itemKind) const;
+
+  // Loading refuses counts larger than the bytes left could hold.
+  void Serialize(Archive& ar);
+  void CopyFrom(const CSurface& other);
+
+  const std::vector<std::unique_ptr<CIsoline>>& Isolines() const { return isolines_; }
+  const std::vector<float>& Levels() const { return levels_; }
+  float Tolerance() const { return tolerance_; }
+
+ private:
+  // The grid's range in world units, where labels are kept off the edges.
+  CRect1 WorldRange(const CScaling& dataToWorld) const;
+
+  std::vector<std::unique_ptr<CIsoline>> isolines_;
+  std::vector<float> levels_;  // of each isoline, as the caller gave it
+  float tolerance_;
+  SurfaceGrid grid_;
+  bool extrapolated_ = false;
+};
+
+}  // namespace graph

@@ -1,0 +1,117 @@
+#include "RespCurve.h"
+
+#include <algorithm>
+
+#include "attributes/DiagrAttributes.h"
+#include "contours/ContourLabels.h"
+#include "legend/Legend.h"
+#include "objects/grlabel.h"
+#include "objects/grpolyline.h"
+#include "parts/DiagrComposite.h"
+
+namespace graph {
+
+namespace {
+
+constexpr int kResponseKind = 4;
+
+void IoValues(Archive& ar, std::vector<float>& values) {
+  std::int32_t n = static_cast<std::int32_t>(values.size());
+  ar.IoCount(n, 4);
+  if (ar.IsStoring()) {
+    for (float v : values) ar.Write(v);
+    return;
+  }
+  std::vector<float> loaded(static_cast<std::size_t>(n));
+  for (float& v : loaded) ar.IoBounded(v, -kMostCoordinate, kMostCoordinate);
+  values = std::move(loaded);
+}
+
+}  // namespace
+
+bool CRespCurve::SetData(const std::vector<float>& x, const std::vector<float>& y, bool plotExtrapolated,
+                         float dataMin, float dataMax, std::optional<float> bandLow, std::optional<float> bandHigh) {
+  x_ = x;
+  y_ = y;
+  plotExtrapolated_ = plotExtrapolated;
+  dataMin_ = dataMin;
+  dataMax_ = dataMax;
+  clip_ = bandLow && bandHigh;
+  low_ = bandLow.value_or(0);
+  high_ = bandHigh.value_or(0);
+  return true;
+}
+
+bool CRespCurve::GetPoints(std::vector<float>& x, std::vector<float>& y) const {
+  if (x_.size() < 2 || y_.size() != x_.size()) return false;
+  x = x_;
+  y = y_;
+  if (clip_)
+    for (float& v : y) v = std::clamp(v, low_, high_);
+  return true;
+}
+
+bool CRespCurve::CreateObjects(const XYDrawing& drawing, CDiagrComposite& parent, const std::string* title,
+                               bool multipleResponses, int itemKind, int responseId) const {
+  const CDiagrAttributes& attributes = *drawing.attributes;
+  const CAttributes& lineAttr =
+      attributes.contours[static_cast<std::size_t>(std::clamp(itemKind, 0, CDiagrAttributes::kKinds - 1))];
+  auto curve = std::make_unique<CDiagrComposite>(title ? *title + " model" : "regression model", 0);
+
+  const std::size_t n = std::min(x_.size(), y_.size());
+  std::vector<CPosition> world(n);
+  std::vector<bool> visible(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    world[i] = drawing.dataToWorld.Transform(CPosition(x_[i], y_[i]));
+    visible[i] = InBand(y_[i]) && drawing.plot.Contains(world[i]);
+  }
+  std::size_t i = 0;
+  while (i < n && !visible[i]) ++i;
+  if (i == n) return false;
+
+  std::size_t anchor = i;
+  int labelOwner = -1;
+  while (i < n) {
+    std::vector<CPosition> run;
+    bool holdsAnchor = false;
+    for (; i < n && visible[i]; ++i) {
+      if (world[i].y > world[anchor].y) anchor = i;
+      holdsAnchor = holdsAnchor || anchor == i;
+      run.push_back(world[i]);
+    }
+    if (run.size() >= 2) {
+      auto line = std::make_unique<CGrPolyLine>(drawing.ids, run, lineAttr);
+      const int id = line->GetId();
+      curve->Add(std::move(line));
+      if (responseId != -1 && drawing.idsMap) drawing.idsMap->Add(responseId, id);
+      if (drawing.legend && title) {
+        drawing.legend->SelectSection("Response Curves");
+        drawing.legend->AddLineItem(responseId, lineAttr, *title);
+        drawing.legend->ResetCurrentSection();
+      }
+      if (holdsAnchor) labelOwner = id;
+    }
+    while (i < n && !visible[i]) ++i;
+  }
+  if (curve->GetCount() == 0) return false;
+  if (title && multipleResponses) {
+    auto label = std::make_unique<CGrLabel>(drawing.ids, world[anchor], *title, labelOwner, attributes.itemLabels[kResponseKind],
+                                            kAlignCentre, kAlignBaseline, false);
+    if (responseId != -1 && drawing.idsMap) drawing.idsMap->Add(responseId, label->GetId());
+    curve->Add(std::move(label));
+  }
+  parent.Add(std::move(curve));
+  return true;
+}
+
+void CRespCurve::Serialize(Archive& ar) {
+  IoValues(ar, x_);
+  IoValues(ar, y_);
+  ar.RefuseUnless(x_.size() == y_.size());
+  ar.Io(plotExtrapolated_);
+  ar.IoBounded(dataMin_, -kMostCoordinate, kMostCoordinate);
+  ar.IoBounded(dataMax_, -kMostCoordinate, kMostCoordinate);
+  if (ar.IsLoading()) clip_ = false;
+}
+
+}  // namespace graph

@@ -1,0 +1,24 @@
+#pragma once
+// The points of one series line through the plotted members of a series, in series order.
+
+#include <optional>
+#include <vector>
+
+#include "geometry/position.h"
+#include "geometry/rect1.h"
+
+namespace graph {
+
+// memberPoints: a member's point, none when the member is not plotted. A member outside the plot
+// or not plotted drops the whole line unless incomplete series are drawn (then it is passed
+// over). None when fewer than two points remain.
+std::optional<std::vector<CPosition>> SeriesLinePoints(const std::vector<std::optional<CPosition>>& memberPoints,
+                                                       const CRect1& plot, bool drawIncomplete);
+
+// Series past the attribute table's 16 entries take the first entry.
+inline int SeriesAttributeIndex(int series, int tableSize) { return series < tableSize && series >= 0 ? series : 0; }
+
+// Responses past the colour table's 64 entries take its colours again from the start.
+inline int ResponseColourIndex(int response, int tableSize) { return response < 0 ? 0 : response % tableSize; }
+
+}  // namespace graph

@@ -1,0 +1,29 @@
+#include "AttributeSymbolSizes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace graph {
+
+std::vector<float> AttributeSymbolSizes(const std::vector<float>& values, float s0, float s1, bool valueIsDiameter) {
+  std::vector<float> sizes(values.size(), (s0 + s1) / 2);
+  if (values.empty()) return sizes;
+  const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
+  double vmin = *lo;
+  const double vmax = *hi;
+  if (std::fabs(s1 - s0) < 1e-6f || std::fabs(vmax - vmin) < 1e-6) return sizes;
+  if (!valueIsDiameter && vmin >= -1e-6) {
+    vmin = std::max(vmin, 1e-7);
+    const double scale = (s1 - s0) / (std::sqrt(vmax) - std::sqrt(vmin));
+    const double offset = s0 - std::sqrt(vmin) * scale;
+    for (std::size_t i = 0; i < values.size(); ++i)
+      sizes[i] = static_cast<float>(std::sqrt(std::max(0.0, static_cast<double>(values[i]))) * scale + offset);
+  } else {
+    const double scale = (s1 - s0) / (vmax - vmin);
+    const double offset = s0 - scale * vmin;
+    for (std::size_t i = 0; i < values.size(); ++i) sizes[i] = static_cast<float>(scale * values[i] + offset);
+  }
+  return sizes;
+}
+
+}  // namespace graph

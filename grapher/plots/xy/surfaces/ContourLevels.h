@@ -1,0 +1,23 @@
+#pragma once
+// The contour levels proposed for a fitted surface: nice values between the 0.1 and 0.9
+// quantiles of the predictions, optionally kept within the values the response can take.
+
+#include <optional>
+#include <vector>
+
+#include "SurfaceGridSetup.h"
+
+namespace graph {
+
+struct LevelProposal {
+  std::vector<float> levels;
+  float low;   // bounds offered when the user edits the levels
+  float high;
+};
+
+// None when the predictions have a negligible range (below 1e-6) within the limits; values that
+// are not numbers take no part.
+std::optional<LevelProposal> ProposeContourLevels(const std::vector<float>& predictions,
+                                                  std::optional<AxisSpan> admissible);
+
+}  // namespace graph

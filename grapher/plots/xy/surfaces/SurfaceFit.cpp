@@ -1,0 +1,62 @@
+#include "SurfaceFit.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "SurfaceGridSetup.h"
+#include "envelopes/EnclosingHull.h"
+#include "plot/Model.h"
+
+namespace graph {
+
+namespace {
+
+// The hull of the data points; none when they cannot carry one (then no line counts as outside).
+std::unique_ptr<CEnclosingHull> DataHull(std::vector<float> x1, const std::vector<float>& x2) {
+  SeparatePredictors(x1, x2);
+  if (!CanBuildHull(x1, x2)) return nullptr;
+  try {
+    return std::make_unique<CEnclosingHull>(x1, x2);
+  } catch (const HullError&) {
+    return nullptr;
+  }
+}
+
+AxisSpan Span(const std::vector<float>& v) {
+  const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+  return {*lo, *hi};
+}
+
+}  // namespace
+
+SurfaceOutcome CreateResponseSurface(CModel& model, const SurfaceSettings& settings, const SurfaceHooks& hooks,
+                                     CSurface& surface) {
+  const std::vector<float>*first = nullptr, *second = nullptr, *response = nullptr;
+  if (!model.GetFitData(first, second, response) || !first || !second || !response || first->empty() ||
+      response->empty())
+    return SurfaceOutcome::FitFailed;
+  const auto hull = DataHull(*first, *second);
+  if (!model.Fit()) return SurfaceOutcome::FitFailed;
+  if (hooks.acceptModel && !hooks.acceptModel(model)) return SurfaceOutcome::NotAccepted;
+
+  const AxisSpan a = Span(*first), b = Span(*second);
+  const AxisSpan s1 = SurfaceSpan(a.low, a.high, hooks.horizontalAxis);
+  const AxisSpan s2 = SurfaceSpan(b.low, b.high, hooks.verticalAxis);
+  SurfaceGrid grid;
+  std::vector<float> x1, x2, z;
+  if (!SurfaceNodes(s1, s2, settings.resolution, grid, x1, x2)) return SurfaceOutcome::PredictionFailed;
+  if (!model.Predict(z, x1, &x2) || z.size() != x1.size()) return SurfaceOutcome::PredictionFailed;
+
+  std::optional<AxisSpan> admissible;
+  if (settings.limitFittedRange) admissible = settings.binomialFamily ? AxisSpan{0, 1} : Span(*response);
+  auto levels = ProposeContourLevels(z, admissible);
+  if (!levels) return SurfaceOutcome::NegligibleRange;
+  if (hooks.editLevels) hooks.editLevels(*levels);
+
+  const float smallestIsle = 0.0004f * (s2.high - s2.low) * (s1.high - s1.low);
+  if (!surface.Create(grid, levels->levels, z, settings.smoothing, smallestIsle, settings.plotExtrapolated, hull.get()))
+    return SurfaceOutcome::NoContours;
+  return SurfaceOutcome::Created;
+}
+
+}  // namespace graph

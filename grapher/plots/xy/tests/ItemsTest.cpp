@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "items/BinomialProportions.h"
+#include "items/EffectiveItems.h"
+#include "items/PlotValueTransform.h"
+#include "items/SeriesLine.h"
+#include "rules/IRInAbsoluteRange.h"
+
+namespace graph {
+namespace {
+
+using grapher::CAvailability;
+using Mask = std::vector<std::uint8_t>;
+
+CAvailability Of(Mask m) { return CAvailability(0, std::move(m)); }
+
+TEST(EffectiveItemsTest, EnforcedItemsPassRulesAndGroupButNeverLackAValue) {
+  XYItemMasks masks;
+  masks.unsuppressed = Of({1, 1, 1, 0, 1, 1});
+  masks.enforced = Of({0, 0, 0, 1, 0, 1});        // item 3 suppressed, item 5 without a response
+  masks.explicitSelection = Of({1, 1, 0, 0, 1, 1});
+  masks.labelItems = Of({1, 1, 1, 1, 1, 1});
+  masks.xItems = Of({1, 1, 1, 1, 1, 1});
+  masks.yItems = Of({1, 1, 1, 1, 0, 0});
+  const std::vector<CAvailability> rules{Of({1, 0, 1, 0, 1, 0})};
+  EXPECT_EQ(EffectiveItems(masks, rules).GetMask(), (Mask{1, 0, 0, 1, 0, 0}));
+
+  const CAvailability attribute = Of({0, 1, 1, 1, 1, 1});
+  masks.attributeItems = &attribute;
+  masks.explicitSelection = CAvailability();  // no group: no restriction
+  EXPECT_EQ(EffectiveItems(masks, rules).GetMask(), (Mask{0, 0, 1, 1, 0, 0}));
+}
+
+TEST(EffectiveItemsTest, AnInvertedTValueBandKeepsVariablesBeyondItOnEitherAxis) {
+  const std::vector<float> axis1{0.5f, 3.0f, -1.0f, -0.2f, 1.9f};
+  const std::vector<float> axis2{-1.5f, 0.1f, -2.5f, 2.1f, -2.0f};
+  const std::vector<float> values = LargerAxisValues(axis1, axis2);
+  EXPECT_EQ(values, (std::vector<float>{-1.5f, 3.0f, -2.5f, 2.1f, -2.0f}));  // a tie takes the second
+  grapher::CIRInAbsoluteRange rule;
+  rule.SetValues(&values, 0, 0, 0);
+  rule.SetRange(-2, 2, true);
+  std::vector<std::uint8_t> flags;
+  ASSERT_TRUE(rule.GetFlags(5, flags));
+  EXPECT_EQ(flags, (Mask{0, 1, 1, 1, 0}));
+}
+
+TEST(PlotValueTransformTest, ResultsThatAreNotFiniteLeaveTheValuesUntransformed) {
+  struct Case {
+    std::vector<float> values;
+    int code;
+    float constant;
+    TransformResult result;
+    std::vector<float> after;
+  };
+  const Case cases[] = {
+      {{0, 1}, 1, 1, TransformResult::Applied, {0, std::log(2.0f)}},
+      {{0, 1}, 1, 0, TransformResult::Refused, {0, 1}},        // ln(0)
+      {{1, 200}, 2, 0, TransformResult::Refused, {1, 200}},    // exp(200) overflows a float
+      {{4, 9}, 3, 0.5f, TransformResult::Applied, {2, 3}},
+      {{4, 9}, -1, 0, TransformResult::Applied, {4, 9}},
+  };
+  for (const Case& c : cases) {
+    std::vector<float> v = c.values;
+    EXPECT_EQ(TransformPlotValues(v, c.code, c.constant, false), c.result) << c.code << " " << c.constant;
+    ASSERT_EQ(v.size(), c.after.size());
+    for (std::size_t i = 0; i < v.size(); ++i) EXPECT_FLOAT_EQ(v[i], c.after[i]);
+  }
+}
+
+TEST(BinomialProportionsTest, CountsBecomeProportionsOrPresence) {
+  const CAvailability yItems = Of({1, 1, 0, 1});
+  const CAvailability included = Of({1, 0, 0, 1});
+  std::vector<float> values{3, 5, 4};
+  ApplyBinomialTotals(values, yItems, included, {6, 0});
+  EXPECT_EQ(values, (std::vector<float>{0.5f, 5, 4}));  // a total below 0.00001 divides by 1
+
+  std::vector<float> presence{0.0f, 5, 3.0f};
+  ApplyBinomialTotals(presence, yItems, included, {1, 1});
+  EXPECT_EQ(presence, (std::vector<float>{0, 5, 1}));
+}
+
+TEST(SeriesLineTest, AMemberOutsideThePlotDropsTheLineUnlessIncompleteSeriesAreDrawn) {
+  const CRect1 plot(0, 0, 1, 1);
+  const std::vector<std::optional<CPosition>> members{CPosition(0.1f, 0.1f), CPosition(2, 0.5f), std::nullopt,
+                                                      CPosition(0.9f, 0.9f)};
+  EXPECT_FALSE(SeriesLinePoints(members, plot, false));
+  const auto bridged = SeriesLinePoints(members, plot, true);
+  ASSERT_TRUE(bridged);
+  EXPECT_EQ(*bridged, (std::vector<CPosition>{{0.1f, 0.1f}, {0.9f, 0.9f}}));
+  EXPECT_FALSE(SeriesLinePoints({CPosition(0.5f, 0.5f), std::nullopt}, plot, true));
+
+  EXPECT_EQ(SeriesAttributeIndex(20, 16), 0);
+  EXPECT_EQ(SeriesAttributeIndex(15, 16), 15);
+  EXPECT_EQ(ResponseColourIndex(64, 64), 0);
+  EXPECT_EQ(ResponseColourIndex(65, 64), 1);
+}
+
+}  // namespace
+}  // namespace graph

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "PlotDialogs.h"
+#include "attributes/DiagrAttributes.h"
+#include "components/PlotComponentXY.h"
+#include "contents/PlotContentsXY.h"
+#include "document/diagram.h"
+#include "objects/GraphClasses.h"
+#include "objects/grpolyline.h"
+#include "parts/DiagrComposite.h"
+#include "prompts/EditFloatDlg.h"
+#include "services/ShellServices.h"
+#include "settings/GlobalSettings.h"
+
+namespace graph {
+namespace {
+
+// A component with fixed points that draws one composite named after it when asked to.
+class TestComponent final : public CPlotComponentXY {
+ public:
+  TestComponent(Role role, std::vector<float> x, std::vector<float> y, bool draws = true)
+      : role_(role), x_(std::move(x)), y_(std::move(y)), draws_(draws) {
+    ranges.horizontal.Compute(x_);
+    ranges.vertical.Compute(y_);
+  }
+  const char* ClassName() const override { return "TestComponent"; }
+  Role GetRole() const override { return role_; }
+  int GetModelType() const override { return role_ == Role::Symbols ? 0 : 3; }
+  bool GetXYData(std::vector<float>& x, std::vector<float>& y) const override {
+    x = x_;
+    y = y_;
+    return true;
+  }
+  bool CreateObjects(CPlotContents&, CDiagrComposite& root) override {
+    if (!draws_) return false;
+    auto drawn = std::make_unique<CDiagrComposite>("drawn", 0);
+    CAttributes line;
+    line.mask = kAttrDrawColor;
+    drawn->Add(std::make_unique<CGrPolyLine>(Diagram(), std::vector<CPosition>{{0, 0}, {1, 1}}, line));
+    root.Add(std::move(drawn));
+    return true;
+  }
+
+ private:
+  Role role_;
+  std::vector<float> x_, y_;
+  bool draws_;
+};
+
+class ScriptedDialogs final : public PlotDialogs {
+ public:
+  bool LabelsAndTransformations(CPlotContents&, bool, bool, const std::string&, std::vector<float>*,
+                                std::vector<float>*, std::vector<float>*, bool) override {
+    return true;
+  }
+  bool ApproveRescaling(grapher::CScoresBag&, grapher::CScoresBag&, grapher::CScoresBag&) override { return true; }
+  bool EditValue(grapher::CEditFloatDlg& prompt) override {
+    titles.push_back(prompt.GetTitle() + " | " + prompt.GetPrompt());
+    offered.push_back(prompt.GetValue());
+    if (answer) prompt.SetValueText(*answer);
+    return answer.has_value();
+  }
+  std::vector<std::string> titles;
+  std::vector<float> offered;
+  std::optional<std::string> answer;
+};
+
+class PlotContentsXYTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetShell(nullptr);
+    StubShell().messages.clear();
+    StubShell().GlobalSettings() = CGlobalSettings();
+    InstallPlotDialogs(&dialogs);
+    contents.SetDiagram(&diagram);
+  }
+  void TearDown() override { InstallPlotDialogs(nullptr); }
+  void Add(CPlotComponentXY::Role role, std::vector<float> x, std::vector<float> y, bool draws = true,
+           int response = 0) {
+    auto c = std::make_unique<TestComponent>(role, std::move(x), std::move(y), draws);
+    c->responseIndex = response;
+    contents.AddComponent(std::move(c));
+  }
+
+  CDiagram diagram;
+  CPlotContentsXY contents;
+  ScriptedDialogs dialogs;
+};
+
+TEST_F(PlotContentsXYTest, AFlatHorizontalExtentIsWidenedAroundItsValue) {
+  for (float value : {1.0f, 7.0f}) {
+    CPlotContentsXY xy;
+    xy.SetDiagram(&diagram);
+    xy.AddComponent(std::make_unique<TestComponent>(CPlotComponentXY::Role::Symbols, std::vector<float>{value, value},
+                                                    std::vector<float>{2, 5}));
+    ASSERT_TRUE(xy.SetupWorldTransform());
+    EXPECT_FLOAT_EQ(xy.worldXMin, value == 1 ? 0.5f : 6);
+    EXPECT_FLOAT_EQ(xy.worldXMax, value == 1 ? 1.5f : 8);
+  }
+  Add(CPlotComponentXY::Role::Symbols, {3, 3}, {4, 4});
+  EXPECT_FALSE(contents.SetupWorldTransform());
+}
+
+TEST_F(PlotContentsXYTest, BankingAsksForTheRatioAndACancelKeepsTheDefaultAspect) {
+  StubShell().GlobalSettings().banking45 = true;
+  Add(CPlotComponentXY::Role::Symbols, {0, 1, 2, 3, 4}, {0, 1, 0.2f, 0.8f, 0.5f});
+  Add(CPlotComponentXY::Role::Curve, {0, 1, 2, 3, 4}, {0, 0.25f, 0.5f, 0.75f, 1});
+  ASSERT_TRUE(contents.SetupWorldTransform());
+  ASSERT_EQ(dialogs.titles.size(), 1u);
+  EXPECT_EQ(dialogs.titles[0], "Aspect ratio for 45-deg. banking | Accept or change the value:");
+  EXPECT_GE(dialogs.offered[0], 0.1f);
+  EXPECT_LE(dialogs.offered[0], 10.0f);
+  // Cancelled: the plot area's own proportions.
+  EXPECT_GT(contents.worldToPage.yscale / contents.worldToPage.xscale, 3);
+
+  dialogs.answer = "0.5";
+  ASSERT_TRUE(contents.SetupWorldTransform());
+  const auto& h = contents.horizontalTicks;
+  const auto& v = contents.verticalTicks;
+  const double heightOverWidth = (v.back() - v.front()) / (h.back() - h.front());
+  EXPECT_NEAR(contents.worldToPage.yscale / contents.worldToPage.xscale, 0.5 / heightOverWidth, 1e-3);
+
+  // A surface switches banking off: no question.
+  Add(CPlotComponentXY::Role::Surface, {0, 4}, {0, 4});
+  ASSERT_TRUE(contents.SetupWorldTransform());
+  EXPECT_EQ(dialogs.titles.size(), 2u);
+}
+
+TEST_F(PlotContentsXYTest, WithoutADrawnComponentTheDiagramIsRefusedWithItsMessage) {
+  Add(CPlotComponentXY::Role::Symbols, {0, 1}, {0, 1}, false);
+  CDiagrComposite* root = nullptr;
+  EXPECT_FALSE(contents.CreateComposite(root));
+  EXPECT_EQ(root, nullptr);
+  ASSERT_EQ(StubShell().messages.size(), 1u);
+  EXPECT_EQ(StubShell().messages[0], "Cannot create the XY(Z) diagram:\r\nNo active component available!");
+}
+
+TEST_F(PlotContentsXYTest, SeveralResponsesTakeTheirColoursCyclicallyFromTheTable) {
+  contents.multipleResponses = true;
+  Add(CPlotComponentXY::Role::Curve, {0, 1}, {0, 1}, true, 1);
+  Add(CPlotComponentXY::Role::Curve, {0, 1}, {0, 1}, true, 65);
+  CDiagrComposite* root = nullptr;
+  ASSERT_TRUE(contents.CreateComposite(root));
+  std::unique_ptr<CDiagrComposite> owned(root);
+  EXPECT_TRUE(contents.recolourResponses);
+  const auto& colours = StubShell().GlobalSettings().diagrAttributes.responseColours;
+  std::vector<draw::ColorRef> drawn;
+  for (CDiagrPart* part : root->Children())
+    if (part->GetName() == "drawn") {
+      CColor c;
+      ASSERT_TRUE(part->GetComposite()->GetDrawColor(c));
+      drawn.push_back(c.GetRGB());
+    }
+  const draw::ColorRef second = CColor::FromRGB(colours[1]).GetRGB();
+  EXPECT_EQ(drawn, (std::vector<draw::ColorRef>{second, second}));
+}
+
+TEST_F(PlotContentsXYTest, CopiesKeepTheResponseFlagsAndGraphFilesKnowTheClass) {
+  contents.multipleResponses = contents.recolourResponses = true;
+  const auto clone = contents.Clone();
+  const auto* copy = dynamic_cast<const CPlotContentsXY*>(clone.get());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(copy->multipleResponses);
+  EXPECT_TRUE(copy->recolourResponses);
+  EXPECT_NE(GraphClasses().Find("CPlotContentsXY"), nullptr);
+}
+
+}  // namespace
+}  // namespace graph

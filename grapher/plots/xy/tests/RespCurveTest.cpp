@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "archive/Archive.h"
+#include "attributes/DiagrAttributes.h"
+#include "curves/RespCurve.h"
+#include "legend/Legend.h"
+#include "objects/grlabel.h"
+#include "objects/grpolyline.h"
+#include "parts/DiagrComposite.h"
+#include "parts/ObjectIdSource.h"
+
+namespace graph {
+namespace {
+
+struct Counter : CObjectIdSource {
+  int next = 0;
+  int NextObjectId() override { return ++next; }
+};
+
+// Draws into the unit square, data and world alike.
+class RespCurveTest : public ::testing::Test {
+ protected:
+  XYDrawing Drawing(CLegend* legend) { return XYDrawing{CScaling(), CRect1(0, 0, 1, 1), &ids, &attributes, &idsMap, legend}; }
+  std::vector<const CGrPolyLine*> Lines() const {
+    std::vector<const CGrPolyLine*> lines;
+    for (const CDiagrPart* part : parent.Children().at(0)->GetComposite()->Children())
+      if (auto* line = dynamic_cast<const CGrPolyLine*>(part)) lines.push_back(line);
+    return lines;
+  }
+
+  Counter ids;
+  const CDiagrAttributes attributes;
+  grapher::CIdsMap idsMap;
+  CDiagrComposite parent{"Diagram", 0};
+  const std::string title = "Carex";
+};
+
+TEST_F(RespCurveTest, ACurveThatLeavesThePlotAndComesBackGivesTwoLinesAndOneLegendItem) {
+  CRespCurve curve;
+  curve.SetData({0, 0.2f, 0.4f, 0.6f, 0.8f, 1}, {0.2f, 0.5f, 1.4f, 1.2f, 0.9f, 0.3f}, false, 0, 1, {}, {});
+  CLegend legend;
+  ASSERT_TRUE(curve.CreateObjects(Drawing(&legend), parent, &title, false, 0, 17));
+  EXPECT_EQ(parent.Children()[0]->GetName(), "Carex model");
+  const auto lines = Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]->Points().size(), 2u);
+  EXPECT_EQ(lines[1]->Points().size(), 2u);
+  ASSERT_EQ(legend.GetSectionCount(), 1);
+  EXPECT_EQ(legend.FindSection("Response Curves"), 0);
+  EXPECT_EQ(legend.GetItemCount(), 1);
+  EXPECT_EQ(idsMap.GetCount(), 2);
+  EXPECT_EQ(parent.Children()[0]->GetComposite()->GetCount(), 2);  // one response: no label
+}
+
+TEST_F(RespCurveTest, ASingleVisiblePointDrawsNothing) {
+  CRespCurve curve;
+  curve.SetData({0, 0.5f, 1}, {2, 0.5f, 2}, false, 0, 1, {}, {});
+  EXPECT_FALSE(curve.CreateObjects(Drawing(nullptr), parent, &title, true, 0, 17));
+  EXPECT_EQ(parent.GetCount(), 0);
+  EXPECT_EQ(idsMap.GetCount(), 0);
+}
+
+TEST_F(RespCurveTest, WithSeveralResponsesTheCurveIsLabelledAtItsHighestVisiblePoint) {
+  CRespCurve curve;
+  // The highest point (1.5) is outside the plot; of the visible ones 0.9 comes first, on the
+  // second run.
+  curve.SetData({0, 0.2f, 0.4f, 0.6f, 0.8f, 1}, {0.1f, 0.3f, 1.5f, 0.9f, 0.9f, 0.2f}, false, 0, 1, {}, {});
+  ASSERT_TRUE(curve.CreateObjects(Drawing(nullptr), parent, &title, true, 0, -1));
+  const auto* composite = parent.Children()[0]->GetComposite();
+  ASSERT_EQ(composite->GetCount(), 3);
+  const auto* label = dynamic_cast<const CGrLabel*>(composite->Children()[2]);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->Label().GetText(), "Carex");
+  EXPECT_EQ(label->position, CPosition(0.6f, 0.9f));
+  EXPECT_EQ(label->GetLabelledObject(), composite->Children()[1]);
+  EXPECT_EQ(idsMap.GetCount(), 0);  // no response identifier
+}
+
+TEST_F(RespCurveTest, ABandCutsTheCurveAndHoldsItsPoints) {
+  CRespCurve curve;
+  curve.SetData({0, 0.25f, 0.5f, 0.75f, 1}, {0.1f, 0.2f, 0.9f, 0.3f, 0.2f}, false, 0, 1, 0.0f, 0.5f);
+  std::vector<float> x, y;
+  ASSERT_TRUE(curve.GetPoints(x, y));
+  EXPECT_EQ(y, (std::vector<float>{0.1f, 0.2f, 0.5f, 0.3f, 0.2f}));
+  ASSERT_TRUE(curve.CreateObjects(Drawing(nullptr), parent, nullptr, false, 1, -1));
+  EXPECT_EQ(parent.Children()[0]->GetName(), "regression model");
+  EXPECT_EQ(Lines().size(), 2u);
+}
+
+TEST_F(RespCurveTest, StoredCurvesDrawUnclippedAndDamagedOnesAreRefused) {
+  CRespCurve curve;
+  curve.SetData({0, 0.5f, 1}, {0.1f, 0.9f, 0.2f}, true, 0.1f, 0.9f, 0.0f, 0.5f);
+  grapher::Archive out;
+  curve.Serialize(out);
+  grapher::Archive in(out.Bytes());
+  CRespCurve loaded;
+  loaded.Serialize(in);
+  EXPECT_TRUE(in.AtEnd());
+  EXPECT_FALSE(loaded.Clipped());
+  EXPECT_EQ(loaded.Y(), curve.Y());
+  grapher::Archive again;
+  loaded.Serialize(again);
+  EXPECT_EQ(again.Bytes(), out.Bytes());
+
+  std::vector<std::uint8_t> unequal = out.Bytes();
+  unequal[16] = 2;  // the y count: 3 becomes 2, the rest misread
+  grapher::Archive bad(unequal);
+  CRespCurve refused;
+  EXPECT_THROW(refused.Serialize(bad), grapher::ArchiveError);
+}
+
+}  // namespace
+}  // namespace graph

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "archive/Archive.h"
+#include "attributes/DiagrAttributes.h"
+#include "contours/ContourLabels.h"
+#include "contours/ContourTracer.h"
+#include "contours/Surface.h"
+#include "envelopes/EnclosingHull.h"
+#include "objects/grlabel.h"
+#include "objects/grpolyline.h"
+#include "parts/DiagrComposite.h"
+#include "parts/ObjectIdSource.h"
+
+namespace graph {
+namespace {
+
+using Points = std::vector<CPosition>;
+
+CFlattenInfo NoSmoothing() {
+  CFlattenInfo info;
+  info.enabled = false;
+  return info;
+}
+
+SurfaceGrid Grid(float lo, float hi, int n) { return SurfaceGrid{lo, hi, lo, hi, n, n}; }
+
+std::vector<float> Values(const SurfaceGrid& g, const std::function<float(float, float)>& z) {
+  std::vector<float> v;
+  for (int i = 0; i < g.nx; ++i)
+    for (int j = 0; j < g.ny; ++j) v.push_back(z(g.x0 + i * g.Dx(), g.y0 + j * g.Dy()));
+  return v;
+}
+
+// A hull a little larger than the grid, so that every traced point lies inside.
+CEnclosingHull HullAround(const SurfaceGrid& g) {
+  const float m = 0.01f * (g.x1 - g.x0);
+  return CEnclosingHull({g.x0 - m, g.x1 + m, g.x1 + m, g.x0 - m}, {g.y0 - m, g.y0 - m, g.y1 + m, g.y1 + m});
+}
+
+bool Same(const CPosition& a, const CPosition& b) { return std::fabs(a.x - b.x) < 1e-6f && std::fabs(a.y - b.y) < 1e-6f; }
+
+TEST(ContourTracerTest, ASaddleCellPairsLeftWithBottomAndRightWithTop) {
+  // Corners: lower left 1, lower right 0, upper right 1, upper left 0.
+  const SurfaceGrid grid = Grid(0, 1, 2);
+  ContourTracer tracer(grid, {1, 0, 0, 1});
+  const auto lines = tracer.Trace(0.5f);
+  ASSERT_EQ(lines.size(), 2u);
+  const CPosition left(0, 0.5f), top(0.5f, 1), right(1, 0.5f), bottom(0.5f, 0);
+  for (const Points& line : lines) {
+    ASSERT_EQ(line.size(), 2u);
+    const bool leftBottom = (Same(line[0], left) && Same(line[1], bottom)) || (Same(line[0], bottom) && Same(line[1], left));
+    const bool rightTop = (Same(line[0], right) && Same(line[1], top)) || (Same(line[0], top) && Same(line[1], right));
+    EXPECT_TRUE(leftBottom || rightTop);
+  }
+}
+
+TEST(ContourTracerTest, AValueOnTheLevelIsMovedOffSoItsCellsCrossTwice) {
+  // z = x on 3 x 3 nodes: the middle column lies exactly on the level.
+  const SurfaceGrid grid = Grid(0, 1, 3);
+  ContourTracer tracer(grid, Values(grid, [](float x, float) { return x; }));
+  const auto lines = tracer.Trace(0.5f);
+  ASSERT_EQ(lines.size(), 1u);
+  ASSERT_EQ(lines[0].size(), 3u);
+  for (const CPosition& p : lines[0]) EXPECT_NEAR(p.x, 0.5f, 1e-5f);
+  EXPECT_FLOAT_EQ(std::min(lines[0].front().y, lines[0].back().y), 0);
+  EXPECT_FLOAT_EQ(std::max(lines[0].front().y, lines[0].back().y), 1);
+}
+
+TEST(SurfaceTest, APlaneGivesOneStraightInterpolatedLineFromBorderToBorder) {
+  const SurfaceGrid grid = Grid(0, 1, 3);
+  const CEnclosingHull hull = HullAround(grid);
+  CSurface surface;
+  ASSERT_TRUE(surface.Create(grid, {0.5f}, Values(grid, [](float x, float) { return x; }), NoSmoothing(), 0, false,
+                             &hull));
+  ASSERT_EQ(surface.Isolines().size(), 1u);
+  const CIsoline& line = *surface.Isolines()[0];
+  ASSERT_EQ(line.Interpolated().size(), 1u);
+  EXPECT_TRUE(line.Extrapolated().empty());
+  for (const CPosition& p : line.Interpolated()[0]->Points()) EXPECT_NEAR(p.x, 0.5f, 1e-5f);
+}
+
+TEST(SurfaceTest, ContoursOfAParaboloidLieOnCirclesOfTheRootOfTheirLevel) {
+  // z = x^2 + y^2 on 41 x 41 nodes (step 0.1): linear interpolation along a cell side is off by
+  // at most step^2 / (8 r) from the circle, here under 0.003.
+  const SurfaceGrid grid = Grid(-2, 2, 41);
+  const CEnclosingHull hull = HullAround(grid);
+  const std::vector<float> levels{0.25f, 1, 2.25f, 3.24f};
+  for (bool smooth : {false, true}) {
+    CFlattenInfo smoothing;
+    smoothing.enabled = smooth;
+    CSurface surface;
+    ASSERT_TRUE(surface.Create(grid, levels, Values(grid, [](float x, float y) { return x * x + y * y; }), smoothing,
+                               0, false, &hull));
+    ASSERT_EQ(surface.Isolines().size(), levels.size());
+    for (std::size_t k = 0; k < levels.size(); ++k) {
+      const CIsoline& isoline = *surface.Isolines()[k];
+      ASSERT_EQ(isoline.Interpolated().size(), 1u) << levels[k];
+      const CPolyLine& line = *isoline.Interpolated()[0];
+      EXPECT_TRUE(line.IsClosed()) << levels[k];
+      const float r = std::sqrt(levels[k]);
+      for (const CPosition& p : line.Points())
+        EXPECT_NEAR(std::hypot(p.x, p.y), r, smooth ? 0.005f : 0.003f) << "level " << levels[k] << " smooth " << smooth;
+    }
+  }
+}
+
+TEST(SurfaceTest, APeakGivesAClosedLineThatEndsOnItsStart) {
+  const SurfaceGrid grid = Grid(-2, 2, 21);
+  CSurface surface;
+  ASSERT_TRUE(surface.Create(grid, {0.5f}, Values(grid, [](float x, float y) { return std::exp(-(x * x + y * y)); }),
+                             NoSmoothing(), 0, true, nullptr));
+  ASSERT_EQ(surface.Isolines().size(), 1u);
+  const auto& points = surface.Isolines()[0]->Interpolated().at(0)->Points();
+  EXPECT_EQ(points.front(), points.back());
+  EXPECT_GT(points.size(), 8u);
+}
+
+TEST(SurfaceTest, ALevelOfZeroIsTracedJustAboveItAndLabelledZero) {
+  const SurfaceGrid grid = Grid(-1, 1, 3);
+  CSurface surface;
+  ASSERT_TRUE(surface.Create(grid, {0}, Values(grid, [](float x, float) { return x; }), NoSmoothing(), 0, true, nullptr));
+  ASSERT_EQ(surface.Levels(), std::vector<float>{0});
+  for (const CPosition& p : surface.Isolines()[0]->Interpolated().at(0)->Points()) EXPECT_NEAR(p.x, 1e-6f, 1e-7f);
+
+  struct Counter : CObjectIdSource {
+    int next = 0;
+    int NextObjectId() override { return ++next; }
+  } ids;
+  const CDiagrAttributes attributes;
+  CDiagrComposite target("Surface", 0);
+  ASSERT_TRUE(surface.CreateComposite(XYDrawing{CScaling(), CRect1(), &ids, &attributes}, target, 1));
+  ASSERT_EQ(target.GetCount(), 1);
+  const auto* level = target.Children()[0]->GetComposite();
+  EXPECT_EQ(level->GetName(), "Contour level 0");
+  ASSERT_EQ(level->GetCount(), 2);
+  EXPECT_EQ(level->Children()[0]->GetName(), "Interpolated lines");
+  const auto* labels = level->Children()[1]->GetComposite();
+  EXPECT_EQ(labels->GetName(), "Interpolated line labels");
+  const auto* label = dynamic_cast<const CGrLabel*>(labels->Children().at(0));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->Label().GetText(), "0");
+  EXPECT_EQ(label->GetLabelledObject(), level->Children()[0]->GetComposite()->Children()[0]);
+}
+
+TEST(SurfaceTest, LinesOutsideTheHullAreDroppedOrKeptAsExtrapolated) {
+  // The data cover the left half only; the line z = x at 0.5 lies wholly in the right half,
+  // the line at -0.5 wholly in the left.
+  const SurfaceGrid grid = Grid(-1, 1, 11);
+  const CEnclosingHull hull({-1.1f, 0, 0, -1.1f}, {-1.1f, -1.1f, 1.1f, 1.1f});
+  const auto values = Values(grid, [](float x, float) { return x; });
+  for (bool extrapolated : {false, true}) {
+    CSurface surface;
+    ASSERT_TRUE(surface.Create(grid, {-0.5f, 0.5f}, values, NoSmoothing(), 0, extrapolated, &hull));
+    ASSERT_EQ(surface.Isolines().size(), extrapolated ? 2u : 1u);
+    EXPECT_EQ(surface.Isolines()[0]->Interpolated().size(), 1u);
+    if (extrapolated) {
+      EXPECT_TRUE(surface.Isolines()[1]->Interpolated().empty());
+      EXPECT_EQ(surface.Isolines()[1]->Extrapolated().size(), 1u);
+    }
+  }
+}
+
+TEST(SurfaceTest, BadGridsAreRefused) {
+  CSurface surface;
+  const CFlattenInfo smoothing = NoSmoothing();
+  EXPECT_FALSE(surface.Create(Grid(0, 1, 3), {0.5f}, std::vector<float>(8, 0), smoothing, 0, false, nullptr));
+  EXPECT_FALSE(surface.Create(Grid(0, 1, 1), {0.5f}, std::vector<float>(1, 0), smoothing, 0, false, nullptr));
+  EXPECT_FALSE(surface.Create(Grid(0, 1, 2), {NAN}, std::vector<float>(4, 0), smoothing, 0, false, nullptr));
+  EXPECT_FALSE(surface.Create(Grid(1, 1, 2), {0.5f}, std::vector<float>(4, 0), smoothing, 0, false, nullptr));
+  // A value that is not a number leaves its cells without lines, and the rest are traced.
+  std::vector<float> values = Values(Grid(0, 1, 5), [](float x, float) { return x; });
+  values[12] = NAN;
+  ASSERT_TRUE(surface.Create(Grid(0, 1, 5), {0.3f}, values, smoothing, 0, true, nullptr));
+  EXPECT_EQ(surface.Isolines().size(), 1u);
+}
+
+TEST(SurfaceTest, StoredFormRoundTripsAndCopiesKeepEveryLine) {
+  const SurfaceGrid grid = Grid(-2, 2, 21);
+  CSurface surface;
+  surface.Create(grid, {1, 2}, Values(grid, [](float x, float y) { return x * x + y * y; }), CFlattenInfo(), 0, true,
+                 nullptr);
+  grapher::Archive out;
+  surface.Serialize(out);
+  grapher::Archive in(out.Bytes());
+  CSurface loaded(0);
+  loaded.Serialize(in);
+  EXPECT_TRUE(in.AtEnd());
+  EXPECT_EQ(loaded.Tolerance(), 1e-6f);
+  EXPECT_EQ(loaded.Levels(), surface.Levels());
+  grapher::Archive again;
+  loaded.Serialize(again);
+  EXPECT_EQ(again.Bytes(), out.Bytes());
+
+  CSurface copy;
+  copy.CopyFrom(surface);
+  grapher::Archive copied;
+  copy.Serialize(copied);
+  EXPECT_EQ(copied.Bytes(), out.Bytes());
+
+  for (std::size_t cut : {std::size_t{3}, out.Bytes().size() / 2, out.Bytes().size() - 1}) {
+    grapher::Archive shortened(std::vector<std::uint8_t>(out.Bytes().begin(), out.Bytes().begin() + cut));
+    CSurface refused;
+    EXPECT_THROW(refused.Serialize(shortened), grapher::ArchiveError) << cut;
+  }
+}
+
+TEST(ContourLabelTest, LabelsSitAtAnInnerEndOrOnAPieceAlongTheLine) {
+  const CRect1 plot(0, 0, 1, 1);
+  // Two points: the middle.
+  auto spot = FindContourLabelSpot({{0.2f, 0.2f}, {0.4f, 0.2f}}, 0.02f, true, plot);
+  ASSERT_TRUE(spot);
+  EXPECT_EQ(spot->at, CPosition(0.3f, 0.2f));
+  EXPECT_EQ(spot->vertical, kAlignBottom);
+
+  // An open flat line without extrapolation: at its first point, which lies well inside.
+  const Points flat{{0.3f, 0.5f}, {0.5f, 0.5f}, {0.7f, 0.52f}, {1.0f, 0.52f}};
+  spot = FindContourLabelSpot(flat, 0.02f, false, plot);
+  EXPECT_EQ(spot->at, flat[0]);
+  EXPECT_EQ(spot->horizontal, kAlignRight);
+  EXPECT_EQ(spot->vertical, kAlignBaseline);
+
+  // With extrapolation drawn: on the middle piece, which is long enough.
+  spot = FindContourLabelSpot(flat, 0.02f, true, plot);
+  EXPECT_NEAR(spot->at.x, 0.6f, 1e-6f);
+  EXPECT_EQ(spot->horizontal, kAlignRight);  // rises to the right
+  EXPECT_EQ(spot->vertical, kAlignBottom);
+
+  // A steep open line ending at the border: at its inner last point, text above it.
+  const Points steep{{0.5f, 0}, {0.5f, 0.2f}, {0.51f, 0.5f}};
+  spot = FindContourLabelSpot(steep, 0.02f, false, plot);
+  EXPECT_EQ(spot->at, steep[2]);
+  EXPECT_EQ(spot->horizontal, kAlignCentre);
+  EXPECT_EQ(spot->vertical, kAlignBottom);
+
+  EXPECT_FALSE(FindContourLabelSpot({{0.5f, 0.5f}}, 0.02f, false, plot));
+}
+
+}  // namespace
+}  // namespace graph
