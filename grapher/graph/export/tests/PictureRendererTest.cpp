@@ -22,7 +22,7 @@ TEST(PictureRenderer, TheDrawnGraphReadsBackFromThePng) {
   const std::optional<ExportGeometry> geometry = SetupBmpRectangles(doc);
   ASSERT_TRUE(geometry);
   const draw::Size pixels = PixelSize(*geometry, 100);
-  EXPECT_EQ(pixels.cx, static_cast<int>(std::lround(geometry->width * 100 / 254.0)));
+  EXPECT_EQ(pixels.cx, static_cast<int>(geometry->width * 100 / 254.0));
   const std::optional<PixelImage> picture = RenderPicture(doc, *geometry, pixels, measurer);
   ASSERT_TRUE(picture);
   ASSERT_EQ(picture->width, pixels.cx);
