@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTextList>
 #include <QVBoxLayout>
 
 #include "DescriptionPictures.h"
@@ -80,7 +81,6 @@ void GraphDescriptionDialog::Append(const graph::InterpretationBlock& block) {
     character.setFontWeight(block.kind == Kind::kBoldPlain ? QFont::Bold : QFont::Normal);
     paragraph.setAlignment(Qt::AlignLeft);
     paragraph.setLeftMargin(Pixels(460));
-    if (block.kind == Kind::kBullet) paragraph.setTextIndent(-Pixels(360));
   }
   QTextCursor cursor(text_->document());
   cursor.movePosition(QTextCursor::End);
@@ -93,8 +93,20 @@ void GraphDescriptionDialog::Append(const graph::InterpretationBlock& block) {
       cursor.setBlockFormat(paragraph);
     else
       cursor.insertBlock(paragraph);
-    const QString bullet = block.kind == Kind::kBullet && i == 0 ? QStringLiteral("\u2022\t") : QString();
-    cursor.insertText(bullet + lines[i], character);
+    // A bulleted paragraph opens with its bullet at the start indent and its text hanging at the
+    // plain paragraphs' indent; its further lines keep that indent.
+    if (block.kind == Kind::kBullet && i == 0) {
+      QTextListFormat bullet;
+      bullet.setStyle(QTextListFormat::ListDisc);
+      bullet.setIndent(0);
+      bullet.setNumberSuffix(QString());
+      QTextBlockFormat hanging = paragraph;
+      hanging.setLeftMargin(Pixels(460));
+      hanging.setTextIndent(0);
+      cursor.setBlockFormat(hanging);
+      cursor.createList(bullet);
+    }
+    cursor.insertText(lines[i], character);
   }
   if (block.picture == 0) return;
   const QImage picture = DescriptionPicture(block.picture);
