@@ -17,8 +17,8 @@ std::unique_ptr<QMimeData> GraphClipboardData(CGraphDoc& doc, const draw::TextMe
   if (!geometry) return nullptr;
   auto data = std::make_unique<QMimeData>();
   if (const std::optional<PixelImage> picture = RenderPicture(doc, *geometry, ClipboardPixels(*geometry), measurer)) {
-    const QImage image(picture->rgb.data(), picture->width, picture->height, picture->width * 3,
-                       QImage::Format_RGB888);
+    const QImage image(reinterpret_cast<const uchar*>(picture->pixels.data()), picture->width, picture->height,
+                       static_cast<qsizetype>(picture->width) * 4, QImage::Format_RGB32);
     data->setImageData(image.copy());
   }
   const std::string metafile = EnhancedMetafile(RecordPicture(doc, *geometry, measurer), *geometry, measurer);
