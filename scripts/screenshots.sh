@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-"$root/screenshots"}
 build=${2:-"$root/build"}
 targets=(distord_screenshots gradmerg_screenshots pastgrad_screenshots wizard_screenshots gradwin_log_screenshots
-  gradwin_screenshots gradwin_run_screenshots)
+  gradwin_screenshots gradwin_run_screenshots gradplot_export_screenshots)
 export QT_QPA_PLATFORM=offscreen
 
 [ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja >/dev/null

@@ -8,9 +8,8 @@
 namespace platform {
 namespace {
 
-QStringList run(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode,
-                QFileDialog::FileMode fileMode) {
-  QFileDialog dialog(parent);
+void setUp(QFileDialog& dialog, const FileDialogRequest& request, QFileDialog::AcceptMode mode,
+           QFileDialog::FileMode fileMode) {
   dialog.setAcceptMode(mode);
   dialog.setFileMode(fileMode);
   dialog.setNameFilter(QString::fromStdString(dialogFilter(request.filter)));
@@ -18,6 +17,12 @@ QStringList run(QWidget* parent, const FileDialogRequest& request, QFileDialog::
   if (!request.title.isEmpty()) dialog.setWindowTitle(request.title);
   if (QFileInfo(request.initialPath).isDir()) dialog.setDirectory(request.initialPath);
   else if (!request.initialPath.isEmpty()) dialog.selectFile(request.initialPath);
+}
+
+QStringList run(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode,
+                QFileDialog::FileMode fileMode) {
+  QFileDialog dialog(parent);
+  setUp(dialog, request, mode, fileMode);
   if (dialog.exec() != QDialog::Accepted) return {};
   return dialog.selectedFiles();
 }
@@ -36,6 +41,11 @@ QStringList askOpenFiles(QWidget* parent, const FileDialogRequest& request) {
 
 QString askSaveFile(QWidget* parent, const FileDialogRequest& request) {
   return first(run(parent, request, QFileDialog::AcceptSave, QFileDialog::AnyFile));
+}
+
+void setUpSaveDialog(QFileDialog& dialog, const FileDialogRequest& request) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  setUp(dialog, request, QFileDialog::AcceptSave, QFileDialog::AnyFile);
 }
 
 }  // namespace platform

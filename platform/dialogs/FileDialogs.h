@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <string_view>
 
+class QFileDialog;
 class QWidget;
 
 namespace platform {
@@ -20,5 +21,9 @@ QString askOpenFile(QWidget* parent, const FileDialogRequest& request);
 QStringList askOpenFiles(QWidget* parent, const FileDialogRequest& request);
 // Asks before replacing an existing file.
 QString askSaveFile(QWidget* parent, const FileDialogRequest& request);
+
+// A save dialog set up as askSaveFile's, for dialogs that add controls of their own; it is
+// never the desktop's native one, which could not show them.
+void setUpSaveDialog(QFileDialog& dialog, const FileDialogRequest& request);
 
 }  // namespace platform

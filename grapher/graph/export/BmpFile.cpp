@@ -47,11 +47,11 @@ std::string EncodeBmp24(const PixelImage& image, int dpi) {
   std::string out = Headers(image, 24, dpi);
   const std::size_t pad = Stride(24, image.width) - static_cast<std::size_t>(image.width) * 3;
   for (int y = image.height - 1; y >= 0; --y) {
-    const std::uint8_t* p = image.Row(y);
-    for (int x = 0; x < image.width; ++x, p += 3) {
-      out += static_cast<char>(p[2]);
-      out += static_cast<char>(p[1]);
-      out += static_cast<char>(p[0]);
+    const std::uint32_t* p = image.Row(y);
+    for (int x = 0; x < image.width; ++x) {
+      const char bgr[3] = {static_cast<char>(BlueOf(p[x])), static_cast<char>(GreenOf(p[x])),
+                           static_cast<char>(RedOf(p[x]))};
+      out.append(bgr, 3);
     }
     out.append(pad, '\0');
   }
@@ -69,15 +69,15 @@ std::string EncodeBmp8(const PixelImage& image, int dpi, const std::vector<draw:
     out += '\0';
   }
   std::unordered_map<std::uint32_t, std::uint8_t> nearest;
-  const auto indexOf = [&](const std::uint8_t* p) {
-    const std::uint32_t key = p[0] | (p[1] << 8) | (p[2] << 16);
+  const auto indexOf = [&](std::uint32_t pixel) {
+    const std::uint32_t key = pixel & 0xFFFFFF;
     if (auto it = nearest.find(key); it != nearest.end()) return it->second;
     std::uint8_t best = 0;
     int bestDistance = -1;
     for (std::size_t i = 0; i < used; ++i) {
-      const int dr = p[0] - draw::RedOf(palette[i]);
-      const int dg = p[1] - draw::GreenOf(palette[i]);
-      const int db = p[2] - draw::BlueOf(palette[i]);
+      const int dr = RedOf(pixel) - draw::RedOf(palette[i]);
+      const int dg = GreenOf(pixel) - draw::GreenOf(palette[i]);
+      const int db = BlueOf(pixel) - draw::BlueOf(palette[i]);
       const int d = dr * dr + dg * dg + db * db;
       if (bestDistance < 0 || d < bestDistance) {
         bestDistance = d;
@@ -89,8 +89,8 @@ std::string EncodeBmp8(const PixelImage& image, int dpi, const std::vector<draw:
   };
   const std::size_t pad = Stride(8, image.width) - static_cast<std::size_t>(image.width);
   for (int y = image.height - 1; y >= 0; --y) {
-    const std::uint8_t* p = image.Row(y);
-    for (int x = 0; x < image.width; ++x, p += 3) out += static_cast<char>(indexOf(p));
+    const std::uint32_t* p = image.Row(y);
+    for (int x = 0; x < image.width; ++x) out += static_cast<char>(indexOf(p[x]));
     out.append(pad, '\0');
   }
   return out;

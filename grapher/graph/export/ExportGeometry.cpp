@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "BitmapExportOptions.h"
 #include "document/GraphDoc.h"
 #include "drawing/gdicache.h"
-#include "geometry/RoundNearest.h"
 
 namespace graph {
 
@@ -44,7 +44,7 @@ void DrawPicture(CGraphDoc& doc, const ExportGeometry& geometry, draw::DeviceCon
 }
 
 draw::Size PixelSize(const ExportGeometry& geometry, double dpi) {
-  return {RoundNearest(geometry.width * dpi / 254.0), RoundNearest(geometry.height * dpi / 254.0)};
+  return {PixelsAt(dpi, geometry.width * 0.1), PixelsAt(dpi, geometry.height * 0.1)};
 }
 
 }  // namespace graph

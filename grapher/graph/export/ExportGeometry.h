@@ -26,7 +26,7 @@ std::optional<ExportGeometry> SetupBmpRectangles(const CGraphDoc& doc);
 void DrawPicture(CGraphDoc& doc, const ExportGeometry& geometry, draw::DeviceContext& dc, int deviceWidth,
                  int deviceHeight);
 
-// The pixel size of the picture at dpi.
+// The pixel size of the picture at dpi, as the export dialogs give it.
 draw::Size PixelSize(const ExportGeometry& geometry, double dpi);
 
 // The message for a graph that gives no picture.

@@ -22,14 +22,14 @@ bool Save(const std::string& path, const std::string& bytes) {
 
 std::optional<PixelImage> AllocatePicture(int width, int height) {
   if (width <= 0 || height <= 0) return std::nullopt;
-  // Each of the 8-bit file's rows and the 24-bit buffer must stay addressable.
-  if (static_cast<double>(width) * height * 3 > static_cast<double>(std::numeric_limits<std::ptrdiff_t>::max() / 2))
+  // The pixels and the 24-bit file written from them must stay addressable.
+  if (static_cast<double>(width) * height * 4 > static_cast<double>(std::numeric_limits<std::ptrdiff_t>::max() / 2))
     return std::nullopt;
   try {
     PixelImage image;
     image.width = width;
     image.height = height;
-    image.rgb.assign(static_cast<std::size_t>(width) * height * 3, 0xFF);
+    image.pixels.assign(static_cast<std::size_t>(width) * height, 0xFFFFFFFFu);
     return image;
   } catch (const std::bad_alloc&) {
     return std::nullopt;

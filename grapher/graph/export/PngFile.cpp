@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <bit>
 #include <csetjmp>
 #include <cstring>
 
@@ -49,7 +50,20 @@ bool WriteSteps(png_structp png, png_infop info, const PixelImage& image, png_by
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
                PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // One filter for every row and zlib's fast level: a diagram is mostly flat colour, which
+  // compresses well either way, and the adaptive filter choice and deeper search cost several
+  // times the writing at print resolution.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+  png_set_compression_level(png, 1);
   png_write_info(png, info);
+  // Each pixel is a native 0xFFRRGGBB word: libpng drops the filler byte and, on little-endian
+  // machines, takes the rest in BGR order.
+  if constexpr (std::endian::native == std::endian::little) {
+    png_set_filler(png, 0, PNG_FILLER_AFTER);
+    png_set_bgr(png);
+  } else {
+    png_set_filler(png, 0, PNG_FILLER_BEFORE);
+  }
   png_write_image(png, rows);
   png_write_end(png, nullptr);
   return true;
@@ -60,7 +74,8 @@ bool WriteSteps(png_structp png, png_infop info, const PixelImage& image, png_by
 PngResult EncodePng(const PixelImage& image) {
   PngResult result;
   std::vector<png_bytep> rows(static_cast<std::size_t>(image.height));
-  for (int y = 0; y < image.height; ++y) rows[y] = const_cast<png_bytep>(image.Row(y));
+  for (int y = 0; y < image.height; ++y)
+    rows[y] = reinterpret_cast<png_bytep>(const_cast<std::uint32_t*>(image.Row(y)));
   PngSink sink{&result, {}};
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &sink, OnError, OnWarning);
   if (!png) {

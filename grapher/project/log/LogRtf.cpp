@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "RtfText.h"
+
 namespace grapher {
 namespace {
 
@@ -31,25 +33,6 @@ int TypeOf(const RunFormat& f) {
   return 0;
 }
 
-void AppendEscaped(std::string& out, const std::string& text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c == '\r') continue;
-    if (c == '\n') {
-      out += "\\par\n";
-    } else if (c == '\\' || c == '{' || c == '}') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 0x20 || c >= 0x80) {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\'%02x", c);
-      out += hex;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-}
-
 }  // namespace
 
 std::string WriteLogRtf(const std::vector<LogEntry>& entries) {
@@ -61,7 +44,7 @@ std::string WriteLogRtf(const std::vector<LogEntry>& entries) {
     const RunFormat f = FormatOf(entry.type);
     out += "\\plain\\f" + std::to_string(f.font) + "\\fs19" + (f.bold ? "\\b" : "") + (f.italic ? "\\i" : "") +
            "\\cf" + std::to_string(f.colour) + " ";
-    AppendEscaped(out, entry.text);
+    AppendRtfText(out, entry.text);
   }
   return out + "}\n";
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "ExampleDiagrams.h"
 #include "ExportText.h"
 #include "IllustratorFile.h"
 #include "../../tests/GraphFixtures.h"
@@ -105,6 +107,25 @@ TEST_F(IllustratorFileTest, AFailedSaveShowsTheMessageAndLogsNothing) {
   EXPECT_FALSE(ExportIllustrator(doc, "G", (folder / "missing" / "g.ai").string()));
   EXPECT_EQ(StubShell().messages, std::vector<std::string>{"Cannot create the file!"});
   EXPECT_TRUE(StubShell().log.empty());
+}
+
+// The saved files of the two example diagrams, byte for byte. GRADIX_UPDATE_GOLDEN=1 rewrites
+// them after a deliberate change of the writers; look at the difference before committing it.
+TEST_F(IllustratorFileTest, ABiplotAndAContourPlotMatchTheirStoredFiles) {
+  struct Case {
+    const char* name;
+    std::unique_ptr<CDiagram> (*build)(CGraphDoc&);
+  };
+  for (const Case& c : {Case{"biplot.ai", testing::BiplotDiagram}, Case{"contour.ai", testing::ContourDiagram}}) {
+    CGraphDoc graph;
+    graph.page = doc.page;
+    graph.AppendDiagram(c.build(graph));
+    const std::filesystem::path path = folder / c.name;
+    ASSERT_TRUE(ExportIllustrator(graph, "G", path.string()));
+    const std::filesystem::path golden = std::filesystem::path(GOLDEN_DIR) / c.name;
+    if (std::getenv("GRADIX_UPDATE_GOLDEN")) std::filesystem::copy_file(path, golden, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(Read(path), Read(golden)) << c.name;
+  }
 }
 
 TEST(ExportText, NamesContentsAndLogLines) {

@@ -30,10 +30,16 @@ std::uint16_t U16(const std::string& b, std::size_t at) {
 // A 5 x 3 picture: red top-left, blue bottom-right, the rest white.
 PixelImage Marked() {
   PixelImage image = *AllocatePicture(5, 3);
-  image.rgb[0] = 255, image.rgb[1] = 0, image.rgb[2] = 0;
-  std::uint8_t* last = image.rgb.data() + image.rgb.size() - 3;
-  last[0] = 0, last[1] = 0, last[2] = 255;
+  image.pixels.front() = PixelOf(255, 0, 0);
+  image.pixels.back() = PixelOf(0, 0, 255);
   return image;
+}
+
+// The picture as R, G, B bytes, top row first.
+std::vector<std::uint8_t> RgbBytes(const PixelImage& image) {
+  std::vector<std::uint8_t> rgb;
+  for (std::uint32_t p : image.pixels) rgb.insert(rgb.end(), {RedOf(p), GreenOf(p), BlueOf(p)});
+  return rgb;
 }
 
 TEST(PngFile, ReadsBackAsRgbWithTheTopRowFirst) {
@@ -47,7 +53,7 @@ TEST(PngFile, ReadsBackAsRgbWithTheTopRowFirst) {
   EXPECT_EQ(read.format, static_cast<png_uint_32>(PNG_FORMAT_RGB));
   std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(read));
   ASSERT_TRUE(png_image_finish_read(&read, nullptr, pixels.data(), 0, nullptr));
-  EXPECT_EQ(pixels, Marked().rgb);
+  EXPECT_EQ(pixels, RgbBytes(Marked()));
   // Header: 8-bit RGB (colour type 2), no interlace.
   EXPECT_EQ(png.bytes[24], 8);
   EXPECT_EQ(png.bytes[25], 2);
@@ -104,8 +110,7 @@ TEST(BmpFile, HeadersOffsetsPaddingAndColours) {
 
 TEST(BmpFile, EightBitPixelsTakeTheNearestPaletteColour) {
   PixelImage image = *AllocatePicture(2, 1);
-  const std::uint8_t pinkish[] = {250, 40, 30};
-  std::memcpy(image.rgb.data() + 3, pinkish, 3);
+  image.pixels[1] = PixelOf(250, 40, 30);  // pinkish
   const std::string b = EncodeBmp8(image, 100, {draw::Rgb(255, 255, 255), draw::Rgb(255, 0, 0)});
   EXPECT_EQ(b[1078], 0);
   EXPECT_EQ(b[1079], 1);

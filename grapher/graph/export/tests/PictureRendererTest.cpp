@@ -22,15 +22,15 @@ TEST(PictureRenderer, TheDrawnGraphReadsBackFromThePng) {
   const std::optional<ExportGeometry> geometry = SetupBmpRectangles(doc);
   ASSERT_TRUE(geometry);
   const draw::Size pixels = PixelSize(*geometry, 100);
-  EXPECT_EQ(pixels.cx, static_cast<int>(std::lround(geometry->width * 100 / 254.0)));
+  EXPECT_EQ(pixels.cx, static_cast<int>(geometry->width * 100 / 254.0));
   const std::optional<PixelImage> picture = RenderPicture(doc, *geometry, pixels, measurer);
   ASSERT_TRUE(picture);
   ASSERT_EQ(picture->width, pixels.cx);
   // Something besides the white background was drawn, and the corner stays white.
   std::size_t inked = 0;
-  for (std::uint8_t v : picture->rgb) inked += v != 0xFF;
+  for (std::uint32_t p : picture->pixels) inked += p != 0xFFFFFFFFu;
   EXPECT_GT(inked, 0u);
-  EXPECT_EQ(picture->rgb[0], 0xFF);
+  EXPECT_EQ(picture->pixels[0], 0xFFFFFFFFu);
 
   const PngResult png = EncodePng(*picture);
   ASSERT_TRUE(png.ok);
@@ -40,7 +40,9 @@ TEST(PictureRenderer, TheDrawnGraphReadsBackFromThePng) {
   read.format = PNG_FORMAT_RGB;
   std::vector<std::uint8_t> pixelsBack(PNG_IMAGE_SIZE(read));
   ASSERT_TRUE(png_image_finish_read(&read, nullptr, pixelsBack.data(), 0, nullptr));
-  EXPECT_EQ(pixelsBack, picture->rgb);
+  std::vector<std::uint8_t> drawn;
+  for (std::uint32_t p : picture->pixels) drawn.insert(drawn.end(), {RedOf(p), GreenOf(p), BlueOf(p)});
+  EXPECT_EQ(pixelsBack, drawn);
 }
 
 }  // namespace

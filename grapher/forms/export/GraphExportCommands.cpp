@@ -1,0 +1,122 @@
+#include "GraphExportCommands.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+#include "DisplayText.h"
+#include "ExportText.h"
+#include "FileDialogs.h"
+#include "GraphDescriptionDialog.h"
+#include "IllustratorFile.h"
+#include "MetafileType.h"
+#include "Metafiles.h"
+#include "SaveAsBitmapDialog.h"
+#include "SaveAsMetafileDialog.h"
+#include "document/GraphDoc.h"
+#include "document/ProjectDoc.h"
+#include "draw/qt/QtTextMeasurer.h"
+#include "qt/ClipboardPicture.h"
+#include "qt/PictureExport.h"
+#include "services/ShellServices.h"
+
+namespace gradplot {
+namespace {
+
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+QString DefaultName(const graph::CGraphDoc& doc, const std::string& title, const char* ext) {
+  return platform::displayPath(graph::DefaultExportName(doc.PathName(), title, ext));
+}
+
+std::string ChosenPath(const QFileDialog& dialog) { return platform::pathOf(dialog.selectedFiles().value(0)); }
+
+void PixelExport(graph::CGraphDoc& doc, const std::string& title, int& defaultDpi, bool showTips, QWidget* parent,
+                 bool png) {
+  const std::optional<graph::ExportGeometry> geometry = graph::SetupBmpRectangles(doc);
+  if (!geometry) {
+    graph::Shell().ShowMessage(graph::kEmptyGraphMessage);
+    return;
+  }
+  graph::BitmapExportOptions options(geometry->width * 0.1, geometry->height * 0.1, defaultDpi, png);
+  SaveAsBitmapDialog dialog(DefaultName(doc, title, png ? ".png" : ".bmp"), options, showTips, parent);
+  if (dialog.exec() != QDialog::Accepted) return;
+  defaultDpi = static_cast<int>(options.Resolution());
+  const graph::PixelFileFormat format = png                    ? graph::PixelFileFormat::kPng
+                                        : options.TrueColour() ? graph::PixelFileFormat::kBmp24
+                                                               : graph::PixelFileFormat::kBmp8;
+  const WaitCursor wait;
+  const draw::QtTextMeasurer measurer;
+  graph::ExportPixelPicture(doc, title, ChosenPath(dialog), format, defaultDpi,
+                            {options.PixelWidth(), options.PixelHeight()}, measurer);
+}
+
+}  // namespace
+
+void ExportIllustratorCommand(graph::CGraphDoc& doc, const std::string& title, QWidget* parent) {
+  const QString path = platform::askSaveFile(
+      parent, {DefaultName(doc, title, ".ai"), "Adobe Illustrator Files (*.ai)|*.ai|All Files (*.*)|*.*||", "ai",
+               "Export in Adobe Illustrator format"});
+  if (path.isEmpty()) {
+    graph::Shell().ShowMessage("Graph export cancelled!");
+    return;
+  }
+  const WaitCursor wait;
+  graph::ExportIllustrator(doc, title, platform::pathOf(path));
+}
+
+void ExportMetafileCommand(graph::CGraphDoc& doc, const std::string& title, bool showTips, QWidget* parent) {
+  SaveAsMetafileDialog dialog(DefaultName(doc, title, ".wmf"), showTips, parent);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const WaitCursor wait;
+  const draw::QtTextMeasurer measurer;
+  graph::ExportMetafile(doc, title, ChosenPath(dialog), graph::IsEnhancedMetafileType(dialog.MetafileType()),
+                        measurer);
+}
+
+void ExportBitmapCommand(graph::CGraphDoc& doc, const std::string& title, int& defaultDpi, bool showTips,
+                         QWidget* parent) {
+  PixelExport(doc, title, defaultDpi, showTips, parent, false);
+}
+
+void ExportPngCommand(graph::CGraphDoc& doc, const std::string& title, int& defaultDpi, bool showTips,
+                      QWidget* parent) {
+  PixelExport(doc, title, defaultDpi, showTips, parent, true);
+}
+
+void CopyGraphCommand(graph::CGraphDoc& doc) {
+  QClipboard* clipboard = QApplication::clipboard();
+  if (!clipboard) {
+    graph::Shell().ShowMessage("Clipboard not available for copying");
+    return;
+  }
+  const WaitCursor wait;
+  const draw::QtTextMeasurer measurer;
+  std::unique_ptr<QMimeData> data = graph::GraphClipboardData(doc, measurer);
+  if (!data) {
+    graph::Shell().ShowMessage(graph::kEmptyGraphMessage);
+    return;
+  }
+  clipboard->setMimeData(data.release());
+}
+
+void DescribeContentsCommand(graph::CGraphDoc& doc, bool showPictures, bool showTips, QWidget* parent) {
+  std::vector<graph::CPlotCompInfo> components;
+  if (const graph::CDiagram* diagram = doc.GetFirstDiagram(); diagram && diagram->Contents())
+    diagram->Contents()->GetComponentsInfo(components);
+  const grapher::CProjectDoc* project = doc.GetProjectDoc();
+  std::string description;
+  const bool described = doc.GetDescription(description);
+  GraphDescriptionDialog dialog(
+      graph::InterpretDiagram(components, project ? &project->GetConInfo() : nullptr, described ? &description : nullptr,
+                              showPictures),
+      showTips, parent);
+  dialog.exec();
+}
+
+}  // namespace gradplot

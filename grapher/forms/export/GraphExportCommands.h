@@ -1,0 +1,27 @@
+#pragma once
+// The graph view's export commands, each run from its menu entry with the graph and the view as
+// parent: Illustrator, metafile, bitmap and PNG files, the clipboard copy and the description of
+// the diagram. title is the document's title, as the project log names the graph.
+#include <string>
+
+class QWidget;
+
+namespace graph {
+class CGraphDoc;
+}
+
+namespace gradplot {
+
+void ExportIllustratorCommand(graph::CGraphDoc& doc, const std::string& title, QWidget* parent);
+void ExportMetafileCommand(graph::CGraphDoc& doc, const std::string& title, bool showTips, QWidget* parent);
+// defaultDpi is the application's "DefaultBmpDpi": the dialog starts from it and the chosen
+// resolution becomes it.
+void ExportBitmapCommand(graph::CGraphDoc& doc, const std::string& title, int& defaultDpi, bool showTips,
+                         QWidget* parent);
+void ExportPngCommand(graph::CGraphDoc& doc, const std::string& title, int& defaultDpi, bool showTips,
+                      QWidget* parent);
+void CopyGraphCommand(graph::CGraphDoc& doc);
+// showPictures is the application's "DescriptionBitmaps".
+void DescribeContentsCommand(graph::CGraphDoc& doc, bool showPictures, bool showTips, QWidget* parent);
+
+}  // namespace gradplot

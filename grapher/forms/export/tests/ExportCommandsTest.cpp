@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QImage>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "../../../graph/tests/GraphFixtures.h"
+#include "ExportGeometry.h"
+#include "GraphDescriptionDialog.h"
+#include "GraphExportCommands.h"
+#include "QtTestApp.h"
+#include "SaveAsBitmapDialog.h"
+#include "SaveAsMetafileDialog.h"
+#include "qt/ClipboardPicture.h"
+#include "services/ShellServices.h"
+
+namespace gradplot {
+namespace {
+
+// Acts on the dialog of that type once the command has shown it.
+template <class Dialog>
+void WhenShown(std::function<void(Dialog&)> act) {
+  QTimer::singleShot(10, [act] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* dialog = dynamic_cast<Dialog*>(w); dialog && dialog->isVisible()) return act(*dialog);
+    WhenShown<Dialog>(act);
+  });
+}
+
+class ExportCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platformtest::qtApp();
+    graph::StubShell().log.clear();
+    graph::StubShell().messages.clear();
+    folder = std::filesystem::temp_directory_path() / ("export-commands-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    doc.page.pageWidth = 2100;
+    doc.page.pageHeight = 2970;
+    doc.AppendDiagram(graph::testing::HandBuiltDiagram(doc, "Axis"));
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+  QString PathOf(const char* name) const { return QString::fromStdString((folder / name).string()); }
+
+  graph::CGraphDoc doc;
+  std::filesystem::path folder;
+};
+
+TEST_F(ExportCommands, PngAtTheChosenResolutionWhichBecomesTheDefault) {
+  const QString path = PathOf("g.png");
+  WhenShown<QFileDialog>([&](QFileDialog& d) {
+    auto& dialog = dynamic_cast<SaveAsBitmapDialog&>(d);
+    dialog.ResolutionBox()->setCurrentText(" 75");
+    dialog.selectFile(path);
+    static_cast<QDialog&>(dialog).accept();
+  });
+  int dpi = 100;
+  ExportPngCommand(doc, "G", dpi, true, nullptr);
+  EXPECT_EQ(dpi, 75);
+  const std::optional<graph::ExportGeometry> geometry = graph::SetupBmpRectangles(doc);
+  const QImage image(path);
+  EXPECT_EQ(image.width(), static_cast<int>(75 / 25.4 * geometry->width * 0.1));
+  ASSERT_EQ(graph::StubShell().log.size(), 1u);
+  EXPECT_NE(graph::StubShell().log[0].text.find("Into file \"" + path.toStdString() + "\"  Resolution: 75 DPI"),
+            std::string::npos);
+}
+
+TEST_F(ExportCommands, AnEightBitBitmapAndAPlaceableMetafile) {
+  WhenShown<QFileDialog>([&](QFileDialog& d) {
+    auto& dialog = dynamic_cast<SaveAsBitmapDialog&>(d);
+    dialog.DepthButton(0)->setChecked(true);
+    dialog.selectFile(PathOf("g.bmp"));
+    static_cast<QDialog&>(dialog).accept();
+  });
+  int dpi = 100;
+  ExportBitmapCommand(doc, "G", dpi, false, nullptr);
+  EXPECT_EQ(QImage(PathOf("g.bmp")).format(), QImage::Format_Indexed8);
+
+  WhenShown<QFileDialog>([&](QFileDialog& d) {
+    auto& dialog = dynamic_cast<SaveAsMetafileDialog&>(d);
+    dialog.TypeBox()->setCurrentIndex(1);
+    dialog.selectFile(PathOf("g.wmf"));
+    static_cast<QDialog&>(dialog).accept();
+  });
+  ExportMetafileCommand(doc, "G", false, nullptr);
+  ASSERT_EQ(graph::StubShell().log.size(), 2u);
+  EXPECT_TRUE(graph::StubShell().log[1].text.starts_with("Exporting in Windows Placeable Metafile Format"));
+  EXPECT_TRUE(graph::StubShell().messages.empty());
+}
+
+TEST_F(ExportCommands, ACancelledIllustratorExportSaysSoAndWritesNothing) {
+  WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+  ExportIllustratorCommand(doc, "G", nullptr);
+  EXPECT_EQ(graph::StubShell().messages, std::vector<std::string>{"Graph export cancelled!"});
+  EXPECT_TRUE(graph::StubShell().log.empty());
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+TEST_F(ExportCommands, CopyPutsThePictureAndTheMetafileOnTheClipboard) {
+  CopyGraphCommand(doc);
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  ASSERT_TRUE(data);
+  EXPECT_TRUE(data->hasImage());
+  EXPECT_TRUE(data->hasFormat(graph::kEnhancedMetafileMimeType));
+  graph::CGraphDoc empty;
+  empty.page = doc.page;
+  CopyGraphCommand(empty);
+  EXPECT_EQ(graph::StubShell().messages, std::vector<std::string>{graph::kEmptyGraphMessage});
+}
+
+TEST_F(ExportCommands, DescribeShowsTheFirstDiagramWithoutItsProject) {
+  QString shown;
+  WhenShown<GraphDescriptionDialog>([&](GraphDescriptionDialog& dialog) {
+    shown = dialog.Text()->toPlainText();
+    static_cast<QDialog&>(dialog).accept();
+  });
+  DescribeContentsCommand(doc, true, true, nullptr);
+  EXPECT_TRUE(shown.startsWith("Diagram Interpretation\nExplanation of this diagram is limited"));
+}
+
+}  // namespace
+}  // namespace gradplot
