@@ -7,6 +7,7 @@
 
 #include "../numeric/FormatText.h"
 #include "../numeric/NumberFormat.h"
+#include "../numeric/VectorStats.h"
 
 namespace grapher {
 namespace {
@@ -50,6 +51,22 @@ int ProposedIntervals(int distinct, int items) {
   proposed = std::max(proposed, 2);
   proposed = std::min({proposed, MaxIntervals(distinct), 4});
   return proposed;
+}
+
+ValuesSummary SummarizeValues(const std::vector<float>& values) {
+  int distinct = 0;
+  float min = 0, max = 0;
+  const bool counted = CountDistinctValues(values, distinct, min, max);
+  int zeros = 0;
+  double sum = 0;
+  for (float v : values) {
+    zeros += std::fabs(v) < 0.000001f ? 1 : 0;
+    sum += v;
+  }
+  const double average = values.empty() ? 0 : sum / static_cast<double>(values.size());
+  return {Format("%i", static_cast<int>(values.size())), counted ? Format("%i", distinct) : ">64",
+          Format("%i", zeros), FormatTrimmed(values.empty() ? 0 : GetQuantile(values, 0.5)), FormatTrimmed(min),
+          FormatTrimmed(max), FormatTrimmed(average)};
 }
 
 LimitsParse ParseClassLimits(const std::string& text, float minimum, float maximum) {

@@ -20,6 +20,12 @@ struct LimitsParse {
   bool warningOnly = false;
 };
 
+// The figures "Confirm Class Boundaries" shows of the values, each "%f" trimmed.
+struct ValuesSummary {
+  std::string length, distinct, zeros, median, from, to, average;
+};
+ValuesSummary SummarizeValues(const std::vector<float>& values);
+
 // Pieces separated by blanks, tabs or commas, each a number strictly ascending within
 // [minimum, maximum]; at most 62 limits.
 LimitsParse ParseClassLimits(const std::string& text, float minimum, float maximum);

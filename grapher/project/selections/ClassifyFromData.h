@@ -37,6 +37,8 @@ class CClassifyFromData {
   // (the choice is then cleared).
   bool Choose(const std::vector<std::pair<int, int>>& chosen, std::string& message);
   bool HasChoice() const { return !chosen_.empty(); }
+  // The first chosen variable's values and name; null without a choice.
+  const ClassSource* ChosenSource() const { return chosen_.empty() ? nullptr : &chosen_.front()->source; }
   std::string CaptionText() const;
   std::string DistinctText() const;
   std::string FromText() const;

@@ -33,6 +33,9 @@ CObjectListChoice::CObjectListChoice(const std::vector<int>& items, const std::v
     ObjectEntry entry{IndexThenLabel(i < labels.size() ? labels[i] : std::string(), items[i], count), items[i]};
     (std::binary_search(members.begin(), members.end(), items[i]) ? selection_ : pool_).push_back(std::move(entry));
   }
+  auto byText = [](const ObjectEntry& a, const ObjectEntry& b) { return a.text < b.text; };
+  std::stable_sort(pool_.begin(), pool_.end(), byText);
+  std::stable_sort(selection_.begin(), selection_.end(), byText);
 }
 
 void CObjectListChoice::Move(std::vector<ObjectEntry>& from, std::vector<ObjectEntry>& to,
@@ -44,8 +47,13 @@ void CObjectListChoice::Move(std::vector<ObjectEntry>& from, std::vector<ObjectE
     if (p >= 0 && p < static_cast<int>(from.size())) moving[static_cast<std::size_t>(p)] = true;
   std::vector<ObjectEntry> kept;
   kept.reserve(from.size());
+  const auto firstMoved = static_cast<std::ptrdiff_t>(to.size());
   for (std::size_t i = 0; i < from.size(); ++i) (moving[i] ? to : kept).push_back(std::move(from[i]));
   from = std::move(kept);
+  // Both lists stay in the order they were filled in (item order), as the sorted list boxes show them.
+  auto byText = [](const ObjectEntry& a, const ObjectEntry& b) { return a.text < b.text; };
+  std::sort(to.begin() + firstMoved, to.end(), byText);
+  std::inplace_merge(to.begin(), to.begin() + firstMoved, to.end(), byText);
 }
 
 void CObjectListChoice::Select(std::vector<int> poolPositions) { Move(pool_, selection_, std::move(poolPositions)); }

@@ -1,6 +1,6 @@
 #pragma once
 // The "Select Objects" lists: the items of a list's type split into the pool and the selection,
-// each entry "[index] label", moved between the two by position without rebuilding either.
+// each entry "[index] label", both sorted by their texts, moved between the two by position.
 #include <string>
 #include <vector>
 
@@ -24,7 +24,8 @@ class CObjectListChoice {
 
   const std::vector<ObjectEntry>& Pool() const { return pool_; }
   const std::vector<ObjectEntry>& Selection() const { return selection_; }
-  // Moves the entries at the given positions (any order) to the end of the other list.
+  // Moves the entries at the given positions (any order) into the other list, which stays
+  // sorted by its entries' texts.
   void Select(std::vector<int> poolPositions);
   void Deselect(std::vector<int> selectionPositions);
   // The item numbers of the selection in its order.

@@ -183,7 +183,7 @@ TEST(ObjectListChoice, EntriesSplitByMembershipAndMove) {
   EXPECT_EQ(choice.Pool().size(), 2u);
   choice.Select({1, 0});
   EXPECT_TRUE(choice.Pool().empty());
-  EXPECT_EQ(choice.Members(), (std::vector<int>{2, 1, 3}));
+  EXPECT_EQ(choice.Members(), (std::vector<int>{1, 2, 3}));
   choice.Deselect({0});
   EXPECT_EQ(choice.Members(), (std::vector<int>{1, 3}));
 }
