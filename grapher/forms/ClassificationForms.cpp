@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -481,8 +482,8 @@ void ClassMembersForm::Move(QListWidget* from, QListWidget* to) {
 }
 
 void ClassMembersForm::UpdateButtons() {
-  select_->setEnabled(!left_->selectedItems().isEmpty());
-  deselect_->setEnabled(!right_->selectedItems().isEmpty());
+  select_->setEnabled(left_->selectionModel()->hasSelection());
+  deselect_->setEnabled(right_->selectionModel()->hasSelection());
 }
 
 void ClassMembersForm::accept() {

@@ -1,6 +1,9 @@
 #include "SelectionForms.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
+#include <QItemSelectionModel>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -23,8 +26,8 @@ using grapher::CGroupsManager;
 
 std::vector<int> SelectedRows(const QListWidget* list) {
   std::vector<int> rows;
-  for (int row = 0; row < list->count(); ++row)
-    if (list->item(row)->isSelected()) rows.push_back(row);
+  for (const QModelIndex& index : list->selectionModel()->selectedIndexes()) rows.push_back(index.row());
+  std::sort(rows.begin(), rows.end());
   return rows;
 }
 
@@ -101,8 +104,9 @@ void ObjectListForm::Move(QListWidget* from, QListWidget*, bool selecting) {
 }
 
 void ObjectListForm::UpdateButtons() {
-  select_->setEnabled(!pool_->selectedItems().isEmpty());
-  deselect_->setEnabled(!selection_->selectedItems().isEmpty());
+  // Asked at every change of a selection: hasSelection does not list the selected entries.
+  select_->setEnabled(pool_->selectionModel()->hasSelection());
+  deselect_->setEnabled(selection_->selectionModel()->hasSelection());
 }
 
 CheckListForm::CheckListForm(const std::string& title, const std::string& prompt,
