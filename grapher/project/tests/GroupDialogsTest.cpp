@@ -185,5 +185,5 @@ TEST(ObjectListChoice, EntriesSplitByMembershipAndMove) {
   EXPECT_TRUE(choice.Pool().empty());
   EXPECT_EQ(choice.Members(), (std::vector<int>{1, 2, 3}));
   choice.Deselect({0});
-  EXPECT_EQ(choice.Members(), (std::vector<int>{1, 3}));
+  EXPECT_EQ(choice.Members(), (std::vector<int>{2, 3}));
 }
