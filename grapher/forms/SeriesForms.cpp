@@ -5,13 +5,13 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ClassificationForms.h"
 #include "Clipboard.h"
 #include "PromptForms.h"
 
@@ -248,13 +248,9 @@ bool QtSeriesEnvironment::AddSeriesItems(grapher::CAddSeriesItemsDlg& dialog) {
 }
 
 bool QtSeriesEnvironment::ChooseClassification(int& index) {
-  QStringList names;
-  for (const std::string& name : classificationNames_) names << platform::displayText(name);
-  bool ok = false;
-  const QString chosen = QInputDialog::getItem(parent_, QObject::tr("Choose Classification"),
-                                               QObject::tr("Classification:"), names, 0, false, &ok);
-  index = static_cast<int>(names.indexOf(chosen));
-  return ok && index >= 0;
+  NameChoiceForm form(NameChoiceForm::kClassification, classificationNames_, parent_);
+  index = form.exec() == QDialog::Accepted ? form.Chosen() : -1;
+  return index >= 0;
 }
 
 bool QtSeriesEnvironment::PromptText(std::string& text, const std::string& prompt, const std::string& title) {

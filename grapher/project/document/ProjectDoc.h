@@ -93,6 +93,8 @@ class CProjectDoc : public CDocument, public SelectionProject, public ImportTarg
   std::vector<std::unique_ptr<CSamplesGroup>>& GetSampleGroups() { return sampleGroups_; }
   std::vector<std::unique_ptr<CSpeciesGroup>>& GetSpeciesGroups() { return speciesGroups_; }
   const std::vector<std::unique_ptr<CSpeciesGroup>>& GetSpeciesGroups() const { return speciesGroups_; }
+  // The position of the group of species (0) or samples (1) that diagrams are limited to; -1 none.
+  int& ChosenGroup(int itemType) { return itemType == 0 ? currentSpeciesGroup_ : currentSampleGroup_; }
   const std::vector<bool>& GetSampleMask(int slot) const { return masks_.at(slot); }
   // The chosen group of species (kind 0) or samples (1); null when none is chosen.
   const CObjectsGroup* GetChosenGroup(int kind) const;

@@ -1,6 +1,7 @@
 #include "ObjectsList.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "../archive/Archive.h"
 
@@ -19,9 +20,11 @@ void CObjectsList::Init(int labelsVarId, int indexVarId, std::string title, std:
 bool CObjectsList::Contains(int item) const { return std::find(members_.begin(), members_.end(), item) != members_.end(); }
 
 void CObjectsList::SetMembers(const std::vector<int>& members) {
+  // Each number once, in the given order, without a scan of the list per member.
+  std::unordered_set<int> seen;
   members_.clear();
   for (int m : members)
-    if (!Contains(m)) members_.push_back(m);
+    if (seen.insert(m).second) members_.push_back(m);
 }
 
 bool CObjectsList::GetMask(std::vector<std::uint8_t>& mask, int& length) const {

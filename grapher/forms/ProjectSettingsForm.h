@@ -1,0 +1,65 @@
+#pragma once
+// The "Project Settings" sheet: the pages Contents, Appearance, Inclusion Rules and Inclusion
+// Rules 2 over the sheet model, with live counts of passing items. OK validates, stores every
+// page and hands the legend choice on as the program's new legend defaults.
+#include <QDialog>
+
+#include <functional>
+
+#include "UserMessages.h"
+#include "pages/TabStrip.h"
+#include "settings/ProjectSettingsSheet.h"
+
+class QComboBox;
+class QLabel;
+class QSpinBox;
+
+namespace gradplot {
+
+class SheetFrame;
+class SpinEdit;
+
+class ProjectSettingsForm : public QDialog {
+ public:
+  using LegendDefaults = std::function<void(bool insertLegend, int legendPosition)>;
+
+  ProjectSettingsForm(grapher::CProjectSettingsSheet& sheet, grapher::UserMessages& messages,
+                      LegendDefaults legendDefaults, QWidget* parent = nullptr);
+  SheetFrame* Frame() const { return frame_; }
+  graph::CTabStrip& Tabs() { return tabs_; }
+  QLabel* SampleCount() const { return sampleCount_; }
+  QLabel* SpeciesCount() const { return speciesCount_; }
+  QLabel* EnvironmentalCount() const { return envCount_; }
+  QSpinBox* SampleFitFrom() const { return sampleFitFrom_; }
+  QComboBox* SampleGroups() const { return sampleGroups_; }
+  SpinEdit* SectionsWrap() const { return sectionsWrap_; }
+  // Stores every page; afterwards, whether anything stored changed.
+  void accept() override;
+  bool Changed() const { return changed_; }
+
+ private:
+  QWidget* MakeContents();
+  QWidget* MakeAppearance();
+  QWidget* MakeRules();
+  QWidget* MakeRules2();
+  void Recount();
+  bool ValidateAppearance();
+
+  grapher::CProjectSettingsSheet& sheet_;
+  grapher::UserMessages& messages_;
+  LegendDefaults legendDefaults_;
+  graph::CTabStrip tabs_{grapher::CProjectSettingsSheet::kPages};
+  SheetFrame* frame_;
+  QLabel* speciesCount_ = nullptr;
+  QLabel* sampleCount_ = nullptr;
+  QLabel* envCount_ = nullptr;
+  QLabel* supplCount_ = nullptr;
+  QSpinBox* sampleFitFrom_ = nullptr;
+  QComboBox* sampleGroups_ = nullptr;
+  SpinEdit* sectionsWrap_ = nullptr;
+  SpinEdit* itemsWrap_ = nullptr;
+  std::vector<std::function<void()>> refreshers_;
+  bool changed_ = false;
+};
+
+}  // namespace gradplot

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+
+#include "ClassificationForms.h"
+#include "ProjectSettingsForm.h"
+#include "PromptForms.h"
+#include "RecordingMessages.h"
+#include "SelectionForms.h"
+#include "SolutionProject.h"
+#include "selections/GroupList.h"
+#include "selections/SamplesGroup.h"
+#include "selections/SelectionDialogs.h"
+#include "settings/SheetFrame.h"
+#include "settings/SpinEdit.h"
+
+using namespace gradplot;
+
+namespace {
+
+SolutionProject& Project() {
+  static SolutionProject project;
+  return project;
+}
+
+struct NoDialogs : grapher::SelectionDialogs {
+  bool EditMembers(grapher::CObjectsList& list, const grapher::SelectionProject&) override {
+    list.SetMembers({1, 2});
+    return true;
+  }
+  bool DefineGroupByRule(grapher::CObjectsGroup&, const grapher::SelectionProject&) override { return false; }
+  bool PromptText(std::string&, const std::string&, const std::string&) override { return false; }
+  bool AskYesNo(const std::string&, int) override { return true; }
+};
+
+struct HeldClipboard : grapher::TextClipboard {
+  bool GetText(std::string& out) override {
+    out = text;
+    return true;
+  }
+  bool PutText(const std::string& in) override {
+    text = in;
+    return true;
+  }
+  std::string text;
+};
+
+}  // namespace
+
+TEST(SelectionForms, ObjectListMovesHighlightedEntriesOnly) {
+  grapher::CObjectsList list;
+  list.SetMembers({3});
+  grapher::CObjectListChoice choice({1, 2, 3, 4}, {"a", "b", "c", "d"}, list);
+  ObjectListForm form(choice, list);
+  ASSERT_EQ(form.Pool()->count(), 3);
+  EXPECT_EQ(form.Selection()->item(0)->text(), "[ 3] c");
+  EXPECT_FALSE(form.SelectButton()->isEnabled());
+  form.Pool()->item(0)->setSelected(true);
+  form.Pool()->item(2)->setSelected(true);
+  form.SelectButton()->click();
+  EXPECT_EQ(form.Pool()->count(), 1);
+  EXPECT_EQ(choice.Members(), (std::vector<int>{1, 3, 4}));
+}
+
+TEST(SelectionForms, CheckListStartsTickedAndModelChoiceMayBeNone) {
+  CheckListForm checks("Select From List", "", {"Moisture", "pH"});
+  EXPECT_EQ(checks.Flags(), (std::vector<bool>{true, true}));
+  ModelSelectForm models({"GLM of Carex", "GAM of Carex"});
+  EXPECT_EQ(models.Chosen(), -1);
+  models.List()->item(0)->setSelected(true);
+  EXPECT_EQ(models.Chosen(), 1);  // the list sorts: "GAM ..." first
+}
+
+TEST(SelectionForms, GroupsManagerEnablesByTheSelection) {
+  std::vector<std::unique_ptr<grapher::CSamplesGroup>> groups;
+  int chosen = -1;
+  grapher::GroupListOf<grapher::CSamplesGroup> list(groups, chosen);
+  NoDialogs dialogs;
+  RecordingMessages messages;
+  grapher::CGroupsManager manager(list, Project(), 1, dialogs, messages, [] {});
+  HeldClipboard clipboard;
+  GroupsManagerForm form(manager, clipboard);
+  EXPECT_EQ(form.windowTitle(), "Sample Groups Manager");
+  form.Button(grapher::CGroupsManager::kBySelection)->click();
+  form.Button(grapher::CGroupsManager::kBySelection)->click();
+  ASSERT_EQ(form.List()->count(), 2);
+  EXPECT_TRUE(form.Button(grapher::CGroupsManager::kComplement)->isEnabled());
+  EXPECT_EQ(form.MemberCount()->text(), "2");
+  form.List()->selectAll();
+  EXPECT_TRUE(form.Button(grapher::CGroupsManager::kOverlap)->isEnabled());
+  EXPECT_FALSE(form.Button(grapher::CGroupsManager::kRename)->isEnabled());
+  EXPECT_EQ(form.MemberCount()->text(), " ");
+}
+
+TEST(SelectionForms, ModifyGroupShowsPassingItemsLive) {
+  grapher::CSamplesGroup group;
+  group.Init(Project(), 1, "g");
+  grapher::CGroupRuleChoice choice(group, Project());
+  RecordingMessages messages;
+  ModifyGroupForm form(choice, messages);
+  form.RuleButton(21)->click();
+  const int all = form.Passing()->count();
+  ASSERT_GT(all, 0);
+  form.To()->setText("-1000");
+  EXPECT_EQ(form.PassCount()->text(), "0 ");
+  form.accept();
+  EXPECT_EQ(group.GetCount(), 0);
+  EXPECT_EQ(group.GetDefinition(), 21);
+}
+
+TEST(ClassificationForms, ManualClassificationKeepsOpenUntilAllClassified) {
+  grapher::CClassInfo classes;
+  classes.SetItemCount(3);
+  grapher::CManualClassification model(classes);
+  RecordingMessages messages;
+  ManualClassifyForm form(model, classes, {1, 2, 3}, {"a", "b", "c"}, messages);
+  for (int k = 0; k < 64; ++k) model.AddClass("c");
+  form.Refill(0);
+  EXPECT_FALSE(form.AddButton()->isEnabled());
+  form.show();
+  form.accept();
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(messages.shown.back().text, "Cannot apply classification - 3 items not classified");
+}
+
+TEST(ClassificationForms, BadLimitsKeepTheBoundariesOpen) {
+  grapher::ClassSource source{{1, 2, 3, 4}, {1, 2, 3, 4}, "pH"};
+  std::vector<float> limits{2};
+  RecordingMessages messages;
+  ClassLimitsForm form(source, limits, messages);
+  EXPECT_EQ(form.Classes()->item(0)->text(), "Class pH-1   2 members");
+  form.Edit()->setText("3 2");
+  form.show();
+  form.accept();
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(messages.shown.back().helpId, 522);
+  EXPECT_EQ(limits, std::vector<float>{2});
+  form.Edit()->setText("1.5, 3");
+  form.accept();
+  EXPECT_EQ(limits, (std::vector<float>{1.5f, 3}));
+}
+
+TEST(ProjectSettingsForm, RemembersThePageCountsLiveAndCancelChangesNothing) {
+  grapher::CProjectSettings settings;
+  grapher::CSamplesGroup group;
+  group.Init(Project(), 1, "few");
+  group.SetMembers({1, 2});
+  int chosen = -1;
+  RecordingMessages messages;
+  bool legendTold = false;
+  {
+    grapher::CProjectSettingsSheet sheet(settings, Project(), 5, {}, {{&group}, &chosen});
+    ProjectSettingsForm form(sheet, messages, [&](bool, int) { legendTold = true; });
+    form.Tabs().RequestSelect(grapher::CProjectSettingsSheet::kInclusionRules);
+    form.Frame()->Sync();
+    form.SampleGroups()->setCurrentIndex(1);
+    emit form.SampleGroups()->activated(1);
+    EXPECT_EQ(form.SampleCount()->text(), "2");  // judged by weight, limited to the group of two
+    form.reject();
+  }
+  EXPECT_EQ(chosen, -1);
+  EXPECT_FALSE(legendTold);
+  EXPECT_EQ(grapher::CProjectSettingsSheet::RememberedPage(), grapher::CProjectSettingsSheet::kInclusionRules);
+
+  grapher::CProjectSettingsSheet sheet(settings, Project(), 5, {}, {{&group}, &chosen});
+  ProjectSettingsForm form(sheet, messages, [&](bool, int) { legendTold = true; });
+  EXPECT_EQ(form.Tabs().Current(), grapher::CProjectSettingsSheet::kInclusionRules);
+  form.Tabs().RequestSelect(grapher::CProjectSettingsSheet::kAppearance);
+  form.Frame()->Sync();
+  form.SectionsWrap()->Edit()->setText("9");
+  emit form.SectionsWrap()->Edit()->textEdited("9");
+  form.accept();
+  EXPECT_EQ(messages.shown.back().text, "Please enter an integer between 1 and 8.");
+  EXPECT_FALSE(legendTold);
+  form.SectionsWrap()->Edit()->setText("2");
+  emit form.SectionsWrap()->Edit()->textEdited("2");
+  form.accept();
+  EXPECT_TRUE(legendTold);
+  EXPECT_TRUE(form.Changed());
+  EXPECT_EQ(settings.legendLayout[1], 2);
+}

@@ -1,0 +1,128 @@
+#include "ClassLimits.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+#include "../numeric/FormatText.h"
+#include "../numeric/NumberFormat.h"
+#include "../numeric/VectorStats.h"
+
+namespace grapher {
+namespace {
+constexpr int kMostLimits = 62;
+
+std::vector<std::string> LimitPieces(const std::string& text) {
+  std::vector<std::string> pieces;
+  std::string piece;
+  for (char c : text + " ") {
+    if (c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n') {
+      if (!piece.empty()) pieces.push_back(piece);
+      piece.clear();
+    } else {
+      piece += c;
+    }
+  }
+  return pieces;
+}
+
+bool ReadNumber(const std::string& piece, float& value) {
+  char* end = nullptr;
+  errno = 0;
+  const double v = std::strtod(piece.c_str(), &end);
+  if (end == piece.c_str() || *end != '\0' || errno == ERANGE || !std::isfinite(v)) return false;
+  value = static_cast<float>(v);
+  return true;
+}
+
+// The displayed text of a bound read back, as the checks use it.
+float Displayed(float value) {
+  float shown = value;
+  ReadNumber(FormatTrimmed(value), shown);
+  return shown;
+}
+}  // namespace
+
+int MaxIntervals(int distinct) { return std::min(distinct, 63); }
+
+int ProposedIntervals(int distinct, int items) {
+  int proposed = static_cast<int>(std::sqrt(static_cast<double>(std::max(items, 0))));
+  proposed = std::max(proposed, 2);
+  proposed = std::min({proposed, MaxIntervals(distinct), 4});
+  return proposed;
+}
+
+ValuesSummary SummarizeValues(const std::vector<float>& values) {
+  int distinct = 0;
+  float min = 0, max = 0;
+  const bool counted = CountDistinctValues(values, distinct, min, max);
+  int zeros = 0;
+  double sum = 0;
+  for (float v : values) {
+    zeros += std::fabs(v) < 0.000001f ? 1 : 0;
+    sum += v;
+  }
+  const double average = values.empty() ? 0 : sum / static_cast<double>(values.size());
+  return {Format("%i", static_cast<int>(values.size())), counted ? Format("%i", distinct) : ">64",
+          Format("%i", zeros), FormatTrimmed(values.empty() ? 0 : GetQuantile(values, 0.5)), FormatTrimmed(min),
+          FormatTrimmed(max), FormatTrimmed(average)};
+}
+
+LimitsParse ParseClassLimits(const std::string& text, float minimum, float maximum) {
+  LimitsParse result;
+  const float low = Displayed(minimum);
+  const float high = Displayed(maximum);
+  float previous = -1e24f;
+  for (const std::string& piece : LimitPieces(text)) {
+    if (static_cast<int>(result.limits.size()) == kMostLimits) {
+      result.message = "Maximum number of classes (63) was exceeded!\r\nThe additional threshold values will be ignored.";
+      result.helpId = 518;
+      result.warningOnly = true;
+      return result;
+    }
+    float value = 0;
+    if (!ReadNumber(piece, value)) {
+      result.message = "Incorrect number specified as threshold:\r\n  \"" + piece + "\"";
+      result.helpId = 519;
+    } else if (value < low) {
+      result.message = Format("Value \"%f\" smaller than minimum", value);
+      result.helpId = 520;
+    } else if (value > high) {
+      result.message = Format("Value \"%f\" larger than maximum", value);
+      result.helpId = 521;
+    } else if (value <= previous) {
+      result.message = Format("Boundary values do not represent ascending sequence\r\n (e.g. %f after %f)", value,
+                              previous);
+      result.helpId = 522;
+    }
+    if (!result.message.empty()) return result;
+    result.limits.push_back(value);
+    previous = value;
+  }
+  return result;
+}
+
+std::string LimitsText(const std::vector<float>& limits) {
+  std::string text;
+  for (float limit : limits) text += (text.empty() ? "" : "  ") + FormatTrimmed(limit);
+  return text;
+}
+
+std::vector<std::string> ClassListing(const std::vector<float>& values, const std::vector<float>& limits,
+                                      const std::string& variableName) {
+  if (limits.empty()) return {"NO CLASSES"};
+  std::vector<int> counts(limits.size() + 1, 0);
+  for (float v : values) {
+    const auto above = std::lower_bound(limits.begin(), limits.end(), v);
+    ++counts[static_cast<std::size_t>(above - limits.begin())];
+  }
+  std::vector<std::string> lines;
+  for (std::size_t k = 0; k < counts.size(); ++k) {
+    const std::string name = Format("%s-%i", variableName.c_str(), static_cast<int>(k + 1));
+    lines.push_back(Format("Class %s   %i members", name.c_str(), counts[k]));
+  }
+  return lines;
+}
+
+}  // namespace grapher

@@ -1,0 +1,38 @@
+#pragma once
+// The "Appearance" page of the project settings: labelling of the four item kinds, species as
+// symbols, and the legend with its position and layout.
+#include <array>
+#include <string>
+
+namespace grapher {
+
+class CProjectSettings;
+
+class CAppearancePage {
+ public:
+  static const std::array<std::string, 4>& PositionNames();
+  static const std::array<std::string, 2>& SectionsLayoutNames();
+  static const std::array<std::string, 4>& ItemsLayoutNames();
+  // Sections layout, sections wrap, items layout and items wrap a legend position starts with.
+  static std::array<int, 4> DefaultLayout(int position);
+
+  explicit CAppearancePage(const CProjectSettings& settings);
+  // The wrap values within 1..8 and 1..32; else the message to show.
+  bool Validate(std::string& message) const;
+  void Store(CProjectSettings& settings) const;
+
+  // Radio indices (code - 1) of samples, species, env. and suppl. variables.
+  int sampleLabels = 1;
+  int speciesLabels = 2;
+  int envLabels = 2;
+  int supplLabels = 2;
+  bool arrowsAsSymbols = false;
+  bool insertLegend = false;
+  int legendPosition = 3;
+  int sectionsLayout = 0;
+  int sectionsWrap = 1;
+  int itemsLayout = 2;
+  int itemsWrap = 8;
+};
+
+}  // namespace grapher

@@ -1,0 +1,36 @@
+#pragma once
+// The "Contents" page of the project settings: the plotted axis pair, mirrored axes, SAMP
+// scores for constrained axes, incomplete series, pies and class envelopes.
+#include <array>
+#include <string>
+#include <utility>
+
+namespace grapher {
+
+class CProjectSettings;
+
+class CContentsPage {
+ public:
+  static constexpr int kAxisPairs = 6;
+  static const std::array<std::string, kAxisPairs>& AxisPairNames();
+  // The list entry of a stored pair (unknown pairs fall to the nearest entry) and back.
+  static int AxisPairIndex(int horizontal, int vertical);
+  static std::pair<int, int> AxisPair(int index);
+
+  explicit CContentsPage(const CProjectSettings& settings);
+  void Store(CProjectSettings& settings) const;
+
+  int axisPair = 0;
+  bool flipHorizontal = false;
+  bool flipVertical = false;
+  bool forceSamp = false;
+  bool plotIncompleteSeries = false;
+  bool samplePies = false;
+  bool speciesPies = false;
+  int sampleSliceBasis = 0;   // 0 values, 1 presences
+  int speciesSliceBasis = 1;
+  // Species, samples, environmental and supplementary variables.
+  std::array<bool, 4> envelopes{};
+};
+
+}  // namespace grapher

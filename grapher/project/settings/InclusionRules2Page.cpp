@@ -1,0 +1,80 @@
+#include "InclusionRules2Page.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "../document/ProjectSettings.h"
+#include "../numeric/FormatText.h"
+
+namespace grapher {
+namespace {
+
+// An interval whose from is not below its to excludes nothing and is shown as 0 and 0.
+CInclusionRules2Page::Interval Shown(float from, float to, float limit) {
+  from = std::clamp(from, -limit, limit);
+  to = std::clamp(to, -limit, limit);
+  if (!(from < to)) return {0, 0};
+  return {from, to};
+}
+
+void StoreInterval(const CInclusionRules2Page::Interval& shown, float& from, float& to) {
+  if (std::fabs(shown[1] - shown[0]) < 0.001f) {
+    from = 0.01f;
+    to = 0;
+  } else {
+    from = shown[0];
+    to = shown[1];
+  }
+}
+
+bool Passes(float value, const CInclusionRules2Page::Interval& interval) {
+  if (!(interval[1] > interval[0])) return true;
+  return value <= interval[0] - 0.00001f || value >= interval[1] + 0.00001f;
+}
+
+}  // namespace
+
+// The record keeps EnvCorE in fitLimits 6-7 and PasCorE, EnvTVal, PasTVal in weightLimits.
+
+float CInclusionRules2Page::ReadEdit(const std::string& text, const EditScale& scale) {
+  float value = 0;
+  if (std::sscanf(text.c_str(), "%f", &value) != 1 || !std::isfinite(value)) value = 0;
+  return std::clamp(value, scale.minimum, scale.maximum);
+}
+
+std::string CInclusionRules2Page::FormatEdit(float value, const EditScale& scale) {
+  return Format(scale.format, static_cast<double>(value));
+}
+
+int CInclusionRules2Page::SpinPosition(float value, const EditScale& scale) {
+  return static_cast<int>(std::round(static_cast<double>(value) * scale.scale));
+}
+
+CInclusionRules2Page::CInclusionRules2Page(const CProjectSettings& s)
+    : envCorE(Shown(s.fitLimits[6], s.fitLimits[7], 1.0f)),
+      envTVal(Shown(s.weightLimits[2], s.weightLimits[3], 100.0f)),
+      pasCorE(Shown(s.weightLimits[0], s.weightLimits[1], 1.0f)),
+      pasTVal(Shown(s.weightLimits[4], s.weightLimits[5], 100.0f)) {}
+
+void CInclusionRules2Page::Store(CProjectSettings& s) const {
+  StoreInterval(envCorE, s.fitLimits[6], s.fitLimits[7]);
+  StoreInterval(pasCorE, s.weightLimits[0], s.weightLimits[1]);
+  StoreInterval(envTVal, s.weightLimits[2], s.weightLimits[3]);
+  StoreInterval(pasTVal, s.weightLimits[4], s.weightLimits[5]);
+}
+
+std::string CInclusionRules2Page::CountText(const Interval& correlations, const Interval& tValues,
+                                            const RuleValues& corE, const RuleValues& tVal) {
+  if (!corE && !tVal) return "  ";
+  const std::size_t n = corE ? corE->size() : tVal->size();
+  int passing = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (corE && i < corE->size() && !Passes((*corE)[i], correlations)) continue;
+    if (tVal && i < tVal->size() && !Passes((*tVal)[i], tValues)) continue;
+    ++passing;
+  }
+  return Format("%i", passing);
+}
+
+}  // namespace grapher

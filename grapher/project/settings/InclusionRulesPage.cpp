@@ -1,0 +1,83 @@
+#include "InclusionRulesPage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "../document/ProjectSettings.h"
+#include "../numeric/FormatText.h"
+
+namespace grapher {
+
+// The record keeps sampleFit and speciesFit in scaleRanges, and the lower-axis minima of samples
+// and species and the weight ranges of samples and species in fitLimits 0-5.
+
+int CInclusionRulesPage::Percent(float fraction) {
+  const double rounded = std::round(static_cast<double>(fraction) * 100.0);
+  return static_cast<int>(std::clamp(rounded, 0.0, 100.0));
+}
+
+CInclusionRulesPage::GroupChoice CInclusionRulesPage::MakeGroupChoice(const std::vector<std::string>& groupNames,
+                                                                       int chosen) {
+  GroupChoice choice;
+  if (groupNames.empty()) {
+    choice.entries.emplace_back(" NO GROUP AVAILABLE ", -1);
+    return choice;
+  }
+  choice.entries.emplace_back(" DO NOT USE ", -1);
+  for (std::size_t i = 0; i < groupNames.size(); ++i) choice.entries.emplace_back(groupNames[i], static_cast<int>(i));
+  if (chosen >= 0 && chosen < static_cast<int>(groupNames.size())) choice.selected = chosen + 1;
+  return choice;
+}
+
+void CInclusionRulesPage::SyncRange(int& from, int& to, bool fromChanged) {
+  if (to >= from) return;
+  if (fromChanged)
+    to = from;
+  else
+    from = to;
+}
+
+CInclusionRulesPage::CInclusionRulesPage(const CProjectSettings& s) {
+  samples = {Percent(s.scaleRanges[0]), Percent(s.scaleRanges[1]), Percent(s.fitLimits[0]), Percent(s.fitLimits[2]),
+             Percent(s.fitLimits[3])};
+  species = {Percent(s.scaleRanges[2]), Percent(s.scaleRanges[3]), Percent(s.fitLimits[1]), Percent(s.fitLimits[4]),
+             Percent(s.fitLimits[5])};
+  for (Ranges* r : {&samples, &species}) {
+    r->fitTo = std::max(r->fitTo, r->fitFrom);
+    r->weightTo = std::max(r->weightTo, r->weightFrom);
+  }
+}
+
+void CInclusionRulesPage::Store(CProjectSettings& s) const {
+  auto f = [](int percent) { return static_cast<float>(percent * 0.01); };
+  s.scaleRanges = {f(samples.fitFrom), f(samples.fitTo), f(species.fitFrom), f(species.fitTo)};
+  s.fitLimits[0] = f(samples.minAxisFit);
+  s.fitLimits[1] = f(species.minAxisFit);
+  s.fitLimits[2] = f(samples.weightFrom);
+  s.fitLimits[3] = f(samples.weightTo);
+  s.fitLimits[4] = f(species.weightFrom);
+  s.fitLimits[5] = f(species.weightTo);
+}
+
+std::string CInclusionRulesPage::CountText(const Ranges& r, const RuleValues& axisFit, const RuleValues& fit,
+                                           const RuleValues& weights, const std::vector<std::uint8_t>* mask,
+                                           bool samples) {
+  if (!axisFit && !fit && !weights) return "??";
+  const std::size_t n = axisFit ? axisFit->size() : fit ? fit->size() : weights->size();
+  constexpr double kSlack = 0.00001;
+  auto inside = [](double v, int from, int to) { return from * 0.01 - kSlack < v && v < to * 0.01 + kSlack; };
+  int passing = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (axisFit && (i >= axisFit->size() || !((*axisFit)[i] > r.minAxisFit * 0.01 - kSlack))) continue;
+    if (fit && (i >= fit->size() || !inside((*fit)[i], r.fitFrom, r.fitTo))) continue;
+    if (weights) {
+      if (i >= weights->size() || !inside((*weights)[i], r.weightFrom, r.weightTo)) continue;
+      if (samples && !((*weights)[i] >= 0.000001)) continue;
+    }
+    if (mask && (i >= mask->size() || (*mask)[i] == 0)) continue;
+    ++passing;
+  }
+  return Format("%i", passing);
+}
+
+}  // namespace grapher

@@ -1,0 +1,47 @@
+#pragma once
+// The "Inclusion Rules" page: fit, lower-axis fit and weight ranges of species and samples as
+// whole percentages, the group each kind is limited to, and the live count of passing items.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "RuleData.h"
+
+namespace grapher {
+
+class CProjectSettings;
+
+class CInclusionRulesPage {
+ public:
+  // Percentages of one item kind.
+  struct Ranges {
+    int fitFrom = 0, fitTo = 100, minAxisFit = 0, weightFrom = 0, weightTo = 100;
+  };
+  // The group choice entries: names with the group's position (-1 for none) and the chosen entry.
+  struct GroupChoice {
+    std::vector<std::pair<std::string, int>> entries;
+    int selected = 0;
+    bool HasGroups() const { return entries.size() > 1; }
+    int ChosenGroup() const { return entries[static_cast<std::size_t>(selected)].second; }
+  };
+
+  // A fraction as a percentage: rounded half away from zero and held to 0..100.
+  static int Percent(float fraction);
+  static GroupChoice MakeGroupChoice(const std::vector<std::string>& groupNames, int chosen);
+  // After one end of a range changed, the other follows when to would fall below from.
+  static void SyncRange(int& from, int& to, bool fromChanged);
+
+  explicit CInclusionRulesPage(const CProjectSettings& settings);
+  void Store(CProjectSettings& settings) const;
+
+  // The passing count of species (samples false) or samples, "??" when no rule can be judged;
+  // mask: the chosen group's membership over the items, or null.
+  static std::string CountText(const Ranges& ranges, const RuleValues& axisFit, const RuleValues& fit,
+                               const RuleValues& weights, const std::vector<std::uint8_t>* mask, bool samples);
+
+  Ranges species;
+  Ranges samples;
+};
+
+}  // namespace grapher

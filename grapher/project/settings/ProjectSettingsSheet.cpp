@@ -1,0 +1,120 @@
+#include "ProjectSettingsSheet.h"
+
+#include "../archive/Archive.h"
+#include "../selections/ObjectsGroup.h"
+
+namespace grapher {
+namespace {
+
+std::vector<std::string> Names(const SheetGroups& groups) {
+  std::vector<std::string> names;
+  for (const CObjectsGroup* g : groups.groups) names.push_back(g->GetName());
+  return names;
+}
+
+int Chosen(const SheetGroups& groups) { return groups.chosen && *groups.chosen >= 0 ? *groups.chosen : -1; }
+
+// The record's stored bytes, to tell whether storing the pages changed it.
+std::vector<std::uint8_t> StoredForm(const CProjectSettings& settings) {
+  CProjectSettings copy = settings;
+  Archive archive;
+  copy.Serialize(archive);
+  return archive.Bytes();
+}
+
+}  // namespace
+
+int& CProjectSettingsSheet::RememberedPage() {
+  static int page = 0;
+  return page;
+}
+
+CProjectSettingsSheet::CProjectSettingsSheet(CProjectSettings& settings, const SelectionProject& project,
+                                             int analysisType, SheetGroups speciesGroups, SheetGroups sampleGroups)
+    : contents(settings),
+      appearance(settings),
+      rules(settings),
+      rules2(settings),
+      speciesGroups(CInclusionRulesPage::MakeGroupChoice(Names(speciesGroups), Chosen(speciesGroups))),
+      sampleGroups(CInclusionRulesPage::MakeGroupChoice(Names(sampleGroups), Chosen(sampleGroups))),
+      settings_(settings),
+      project_(project),
+      analysisType_(analysisType),
+      species_(std::move(speciesGroups)),
+      samples_(std::move(sampleGroups)),
+      horizontal_(settings.horizontalAxis),
+      vertical_(settings.verticalAxis) {}
+
+void CProjectSettingsSheet::OnPageShown(int page) {
+  if (page < 0 || page >= kPages) return;
+  RememberedPage() = page;
+  if (page == kInclusionRules) rulesShown_ = true;
+  if (page == kInclusionRules || page == kInclusionRules2) {
+    items_ = GetItemRuleData(project_, analysisType_, horizontal_, vertical_);
+    variables_ = GetVariableRuleData(project_, horizontal_, vertical_);
+  }
+}
+
+void CProjectSettingsSheet::SetAxisPair(int index) {
+  contents.axisPair = index;
+  const auto [horizontal, vertical] = CContentsPage::AxisPair(index);
+  horizontal_ = horizontal;
+  vertical_ = vertical;
+}
+
+std::vector<std::uint8_t> CProjectSettingsSheet::Mask(const SheetGroups& groups,
+                                                      const CInclusionRulesPage::GroupChoice& choice,
+                                                      std::size_t n) const {
+  const int chosen = choice.HasGroups() ? choice.ChosenGroup() : -1;
+  if (chosen < 0 || chosen >= static_cast<int>(groups.groups.size())) return {};
+  std::vector<std::uint8_t> mask;
+  int length = static_cast<int>(n);
+  groups.groups[static_cast<std::size_t>(chosen)]->GetMask(mask, length);
+  return mask;
+}
+
+std::string CProjectSettingsSheet::SpeciesCount() const {
+  const auto& d = items_;
+  const std::size_t n = d.speciesAxisFit ? d.speciesAxisFit->size() : d.speciesFit ? d.speciesFit->size()
+                        : d.speciesWeights                          ? d.speciesWeights->size() : 0;
+  const auto mask = Mask(species_, speciesGroups, n);
+  return CInclusionRulesPage::CountText(rules.species, d.speciesAxisFit, d.speciesFit, d.speciesWeights,
+                                        mask.empty() ? nullptr : &mask, false);
+}
+
+std::string CProjectSettingsSheet::SampleCount() const {
+  const auto& d = items_;
+  const std::size_t n = d.sampleAxisFit ? d.sampleAxisFit->size() : d.sampleFit ? d.sampleFit->size()
+                        : d.sampleWeights                         ? d.sampleWeights->size() : 0;
+  const auto mask = Mask(samples_, sampleGroups, n);
+  return CInclusionRulesPage::CountText(rules.samples, d.sampleAxisFit, d.sampleFit, d.sampleWeights,
+                                        mask.empty() ? nullptr : &mask, true);
+}
+
+std::string CProjectSettingsSheet::EnvironmentalCount() const {
+  return CInclusionRules2Page::CountText(rules2.envCorE, rules2.envTVal, variables_.envCorE, variables_.envTVal);
+}
+
+std::string CProjectSettingsSheet::SupplementaryCount() const {
+  return CInclusionRules2Page::CountText(rules2.pasCorE, rules2.pasTVal, variables_.pasCorE, variables_.pasTVal);
+}
+
+bool CProjectSettingsSheet::StoreNewValues() {
+  bool changed = false;
+  if (rulesShown_) {
+    for (auto [groups, choice] : {std::pair{&species_, &speciesGroups}, std::pair{&samples_, &sampleGroups}}) {
+      if (!choice->HasGroups() || !groups->chosen) continue;
+      const int chosen = choice->ChosenGroup();
+      changed = changed || Chosen(*groups) != chosen;
+      *groups->chosen = chosen;
+    }
+  }
+  const auto before = StoredForm(settings_);
+  rules.Store(settings_);
+  rules2.Store(settings_);
+  contents.Store(settings_);
+  appearance.Store(settings_);
+  return changed || StoredForm(settings_) != before;
+}
+
+}  // namespace grapher

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include "RecordingMessages.h"
+#include "SolutionProject.h"
+#include "selections/GroupList.h"
+#include "selections/GroupRuleChoice.h"
+#include "selections/GroupsManager.h"
+#include "selections/ObjectListChoice.h"
+#include "selections/SamplesGroup.h"
+#include "selections/SelectionDialogs.h"
+#include "selections/TextClipboard.h"
+
+using namespace grapher;
+
+namespace {
+
+SolutionProject& Project() {
+  static SolutionProject project;
+  return project;
+}
+
+struct PickingDialogs : SelectionDialogs {
+  bool EditMembers(CObjectsList& list, const SelectionProject&) override {
+    list.SetMembers(members);
+    return true;
+  }
+  bool DefineGroupByRule(CObjectsGroup&, const SelectionProject&) override { return false; }
+  bool PromptText(std::string&, const std::string&, const std::string&) override { return false; }
+  bool AskYesNo(const std::string&, int) override { return true; }
+  std::vector<int> members{1, 2, 3};
+};
+
+struct HeldClipboard : TextClipboard {
+  bool GetText(std::string& out) override {
+    out = text;
+    return true;
+  }
+  bool PutText(const std::string& in) override {
+    text = in;
+    return true;
+  }
+  std::string text;
+};
+
+struct Manager {
+  Manager() : list(groups, chosen), manager(list, Project(), 1, dialogs, messages, [this] { ++modified; }) {}
+  std::vector<std::unique_ptr<CSamplesGroup>> groups;
+  int chosen = -1;
+  GroupListOf<CSamplesGroup> list;
+  PickingDialogs dialogs;
+  RecordingMessages messages;
+  int modified = 0;
+  CGroupsManager manager;
+};
+
+}  // namespace
+
+TEST(GroupsManager, OperationsNeedTheirNumberOfSelectedGroups) {
+  using M = CGroupsManager;
+  struct Case {
+    M::Operation operation;
+    bool one, two;
+  };
+  const Case cases[] = {{M::kOverlap, false, true},      {M::kUnion, false, true},   {M::kComplement, true, false},
+                        {M::kModifyByRule, true, false}, {M::kModifyManually, true, false},
+                        {M::kRename, true, false},       {M::kCopy, true, false},    {M::kDelete, true, true},
+                        {M::kPaste, true, true},         {M::kBySelection, true, true}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(M::IsEnabled(c.operation, 1), c.one) << c.operation;
+    EXPECT_EQ(M::IsEnabled(c.operation, 2), c.two) << c.operation;
+  }
+  EXPECT_FALSE(M::IsEnabled(M::kDelete, 0));
+}
+
+TEST(GroupsManager, NewGroupsAreNamedCombinedAndDeletionClearsTheStoredChoice) {
+  Manager m;
+  EXPECT_EQ(m.manager.Caption(), "Sample Groups Manager");
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(m.manager.Create(CGroupsManager::kBySelection, {}), i);
+  EXPECT_EQ(m.manager.NewGroupName(), "Group of samples 4");
+  m.dialogs.members = {3, 4};
+  const int second = m.manager.Create(CGroupsManager::kBySelection, {});
+  EXPECT_EQ(m.manager.Create(CGroupsManager::kOverlap, {0, second}), 4);
+  EXPECT_EQ(m.groups[4]->GetMembers(), std::vector<int>{3});
+  EXPECT_EQ(m.manager.Create(CGroupsManager::kUnion, {0, second}), 5);
+  EXPECT_EQ(m.groups[5]->GetMembers(), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(m.manager.Create(CGroupsManager::kOverlap, {0}), -1);
+  EXPECT_EQ(m.manager.MemberCountText({5}), "4");
+  EXPECT_EQ(m.manager.MemberCountText({4, 5}), " ");
+  EXPECT_EQ(m.manager.Create(CGroupsManager::kByRule, {}), -1);  // cancelled: nothing added
+  EXPECT_EQ(m.groups.size(), 6u);
+
+  struct Case {
+    int chosen;
+    std::vector<int> deleted;
+    int after;
+  };
+  for (const Case& c : {Case{2, {2}, -1}, Case{3, {1, 4}, -1}, Case{1, {2}, 1}}) {
+    Manager fresh;
+    for (int i = 0; i < 5; ++i) fresh.manager.Create(CGroupsManager::kBySelection, {});
+    fresh.chosen = c.chosen;
+    ASSERT_TRUE(fresh.manager.Delete(c.deleted));
+    EXPECT_EQ(fresh.chosen, c.after) << c.chosen;
+    EXPECT_EQ(fresh.groups.size(), 5 - c.deleted.size());
+  }
+}
+
+TEST(GroupsManager, ClipboardTextRoundTripsAndShortTextIsRefusedUnread) {
+  Manager m;
+  m.manager.Create(CGroupsManager::kBySelection, {});
+  HeldClipboard clipboard;
+  ASSERT_TRUE(m.manager.Copy(0, clipboard));
+  EXPECT_EQ(m.messages.shown.back().helpId, 595);
+  EXPECT_EQ(m.manager.Paste(clipboard), 1);
+  EXPECT_EQ(m.groups[1]->GetMembers(), m.groups[0]->GetMembers());
+  for (const char* bad : {"1\r\nab", "1\r\nnot a group\r\n"}) {
+    clipboard.text = bad;
+    EXPECT_EQ(m.manager.Paste(clipboard), -1);
+    EXPECT_EQ(m.messages.shown.back().text, "No valid group definition is available on Clipboard!");
+    EXPECT_EQ(m.messages.shown.back().helpId, 598);
+  }
+  EXPECT_EQ(m.groups.size(), 2u);
+}
+
+TEST(GroupRuleChoice, IntervalListsPassingItemsAndStoresThem) {
+  CSamplesGroup group;
+  group.Init(Project(), 1, "g");
+  CGroupRuleChoice choice(group, Project());
+  choice.SelectRule(21);  // scores on the first axis
+  const std::string top = choice.ToText();
+  ASSERT_FALSE(choice.Passing().empty());
+  const std::size_t all = Project().Items(1).size();
+  EXPECT_EQ(choice.Passing().size(), all);
+  EXPECT_NE(choice.RangeText().find(" to "), std::string::npos);
+
+  choice.SetInterval("1", "0");  // FROM above TO
+  EXPECT_EQ(choice.PassCountText(), "0 ");
+  std::string message;
+  ASSERT_TRUE(choice.Store(message));
+  EXPECT_EQ(group.GetDefinition(), 21);
+  EXPECT_EQ(group.GetCount(), 0);
+
+  choice.SetInterval("0", top);
+  ASSERT_TRUE(choice.Store(message));
+  const std::vector<float> scores = Project().Axis(CSolInfo::kSamp, 0);
+  int positive = 0;
+  for (float s : scores) positive += s >= 0 ? 1 : 0;
+  EXPECT_EQ(group.GetCount(), positive);
+
+  // Reopened, the stored interval shows; another rule brings its full range.
+  CGroupRuleChoice again(group, Project());
+  EXPECT_EQ(again.GetRule(), 21);
+  EXPECT_EQ(again.FromText(), "0");
+  again.SelectRule(22);
+  EXPECT_NE(again.FromText(), "0");
+  again.SetInterval("x", "1");
+  EXPECT_FALSE(again.Store(message));
+}
+
+TEST(GroupRuleChoice, VariableRulesOfferTheDataVariables) {
+  CSamplesGroup group;
+  group.Init(Project(), 1, "g");
+  CGroupRuleChoice choice(group, Project());
+  ASSERT_TRUE(choice.IsApplicable(15));
+  choice.SelectRule(15);
+  EXPECT_EQ(choice.VariableKind(), "env.variable");
+  ASSERT_FALSE(choice.Variables().empty());
+  EXPECT_EQ(choice.GetVariable(), choice.Variables().front().second);
+  std::string message;
+  ASSERT_TRUE(choice.Store(message));
+  EXPECT_EQ(group.GetRuleVariableId(), choice.Variables().front().second);
+  EXPECT_EQ(CGroupRuleChoice::RuleText(6), "fit on second ordin. axis");
+  EXPECT_EQ(CGroupRuleChoice::RuleText(24), "scores on fourth ordin. axis");
+}
+
+TEST(ObjectListChoice, EntriesSplitByMembershipAndMove) {
+  CSamplesGroup group;
+  group.Init(Project(), 1, "g");
+  group.SetMembers({2});
+  CObjectListChoice choice({1, 2, 3}, {"a", "b", "c"}, group);
+  ASSERT_EQ(choice.Selection().size(), 1u);
+  EXPECT_EQ(choice.Selection()[0].text, "[ 2] b");
+  choice.Select({});
+  EXPECT_EQ(choice.Pool().size(), 2u);
+  choice.Select({1, 0});
+  EXPECT_TRUE(choice.Pool().empty());
+  EXPECT_EQ(choice.Members(), (std::vector<int>{1, 2, 3}));
+  choice.Deselect({0});
+  EXPECT_EQ(choice.Members(), (std::vector<int>{2, 3}));
+}

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "SolutionProject.h"
+#include "archive/Archive.h"
+#include "document/ProjectSettings.h"
+#include "selections/SamplesGroup.h"
+#include "settings/ProjectSettingsSheet.h"
+#include "settings/RuleData.h"
+
+using namespace grapher;
+
+namespace {
+
+// The bundled example's solution with fits of each of its n samples i (0-based) of i / n on the
+// horizontal axis and in the plane.
+struct FitProject : SolutionProject {
+  bool GetItemFits(int kind, int, int, std::vector<float>& a, std::vector<float>& b,
+                   std::vector<float>& both) const override {
+    if (kind != 0) return false;
+    a.clear();
+    const std::size_t n = Items(CSolInfo::kSamp).size();
+    for (std::size_t i = 0; i < n; ++i) a.push_back(static_cast<float>(i) / static_cast<float>(n));
+    b = both = a;
+    return true;
+  }
+};
+
+FitProject& Project() {
+  static FitProject project;
+  return project;
+}
+
+CProjectSettings Reloaded(const CProjectSettings& settings) {
+  CProjectSettings copy = settings;
+  Archive out;
+  copy.Serialize(out);
+  Archive in(out.Bytes());
+  CProjectSettings loaded;
+  loaded.Serialize(in);
+  return loaded;
+}
+
+}  // namespace
+
+TEST(SettingsPages, AxisPairsMapBothWays) {
+  struct Case {
+    int horizontal, vertical, index;
+  };
+  for (const Case& c : {Case{0, 1, 0}, Case{0, 2, 1}, Case{0, 7, 2}, Case{1, 2, 3}, Case{1, 0, 4}, Case{2, 1, 5}})
+    EXPECT_EQ(CContentsPage::AxisPairIndex(c.horizontal, c.vertical), c.index);
+  CProjectSettings settings;
+  settings.horizontalAxis = 2;
+  settings.verticalAxis = 1;
+  const CContentsPage page(settings);
+  EXPECT_EQ(CContentsPage::AxisPairNames()[static_cast<std::size_t>(page.axisPair)], "Third and fourth axis");
+  page.Store(settings);
+  EXPECT_EQ(settings.horizontalAxis, 2);
+  EXPECT_EQ(settings.verticalAxis, 3);
+}
+
+TEST(SettingsPages, LegendLayoutFollowsPositionAndWrapsAreChecked) {
+  EXPECT_EQ(CAppearancePage::DefaultLayout(3), (std::array<int, 4>{0, 1, 2, 8}));
+  EXPECT_EQ(CAppearancePage::DefaultLayout(2), (std::array<int, 4>{0, 1, 2, 8}));
+  EXPECT_EQ(CAppearancePage::DefaultLayout(1), (std::array<int, 4>{1, 1, 2, 4}));
+  EXPECT_EQ(CProjectSettings(true, 3).legendLayout, CAppearancePage::DefaultLayout(3));
+  EXPECT_EQ(CProjectSettings(true, 0).legendLayout, CAppearancePage::DefaultLayout(0));
+
+  CAppearancePage page{CProjectSettings()};
+  std::string message;
+  for (int wrap : {0, 9}) {
+    page.sectionsWrap = wrap;
+    EXPECT_FALSE(page.Validate(message)) << wrap;
+  }
+  page.sectionsWrap = 8;
+  page.itemsWrap = 33;
+  EXPECT_FALSE(page.Validate(message));
+  page.itemsWrap = 32;
+  EXPECT_TRUE(page.Validate(message));
+
+  // The legend off still stores the layout shown.
+  CProjectSettings settings;
+  page.insertLegend = false;
+  page.speciesLabels = 0;
+  page.Store(settings);
+  EXPECT_EQ(settings.legendLayout[1], 8);
+  EXPECT_EQ(Reloaded(settings).displayModes[0], 1);
+}
+
+TEST(SettingsPages, FitPercentagesRoundAndHoldToTheScale) {
+  struct Case {
+    float fraction;
+    int percent;
+  };
+  for (const Case& c : {Case{0.996f, 100}, Case{-0.2f, 0}, Case{0.125f, 13}, Case{1.7f, 100}, Case{0.3f, 30}})
+    EXPECT_EQ(CInclusionRulesPage::Percent(c.fraction), c.percent) << c.fraction;
+  CProjectSettings settings;
+  settings.scaleRanges = {0.8f, 0.5f, 0, 1};
+  const CInclusionRulesPage page(settings);
+  EXPECT_EQ(page.samples.fitFrom, 80);
+  EXPECT_EQ(page.samples.fitTo, 80);
+  int from = 80, to = 50;
+  CInclusionRulesPage::SyncRange(from, to, true);
+  EXPECT_EQ(to, 80);
+}
+
+TEST(SettingsPages, ExclusionIntervalsShowAndStore) {
+  CProjectSettings settings;  // every interval (0.01, 0): no exclusion
+  CInclusionRules2Page page(settings);
+  EXPECT_EQ(page.envCorE, (CInclusionRules2Page::Interval{0, 0}));
+  page.Store(settings);
+  EXPECT_EQ(settings.fitLimits[6], 0.01f);
+  EXPECT_EQ(settings.fitLimits[7], 0.0f);
+
+  page.envCorE = {0.3f, 0.3f};
+  const RuleValues values = std::vector<float>{-0.5f, 0.3f, 0.9f};
+  EXPECT_EQ(CInclusionRules2Page::CountText(page.envCorE, page.envTVal, values, std::nullopt), "3");
+  page.Store(settings);
+  EXPECT_EQ(settings.fitLimits[6], 0.01f);
+  EXPECT_EQ(settings.fitLimits[7], 0.0f);
+
+  page.envCorE = {-0.4f, 0.5f};
+  EXPECT_EQ(CInclusionRules2Page::CountText(page.envCorE, page.envTVal, values, std::nullopt), "2");
+  EXPECT_EQ(CInclusionRules2Page::CountText(page.envCorE, page.envTVal, std::nullopt, std::nullopt), "  ");
+  page.Store(settings);
+  EXPECT_EQ(CInclusionRules2Page(Reloaded(settings)).envCorE, page.envCorE);
+
+  EXPECT_EQ(CInclusionRules2Page::ReadEdit("1.7", CInclusionRules2Page::kCorrelation), 1.0f);
+  EXPECT_EQ(CInclusionRules2Page::ReadEdit("-250", CInclusionRules2Page::kTValue), -100.0f);
+  EXPECT_EQ(CInclusionRules2Page::FormatEdit(0.5f, CInclusionRules2Page::kCorrelation), "0.50");
+  EXPECT_EQ(CInclusionRules2Page::SpinPosition(-0.125f, CInclusionRules2Page::kCorrelation), -13);
+}
+
+TEST(SettingsPages, WeightsRelativeToAPositiveLargestOnlyAndZeroWeightNeverPasses) {
+  EXPECT_EQ(RelativeWeights({1, 4, 2}), (std::vector<float>{0.25f, 1, 0.5f}));
+  EXPECT_FALSE(RelativeWeights({0, 0, 0}).has_value());
+  EXPECT_FALSE(RelativeWeights({-1, 0}).has_value());
+
+  CInclusionRulesPage::Ranges ranges;
+  ranges.weightFrom = 0;
+  const RuleValues weights = std::vector<float>{0, 0.5f, 1};
+  EXPECT_EQ(CInclusionRulesPage::CountText(ranges, std::nullopt, std::nullopt, weights, nullptr, true), "2");
+  EXPECT_EQ(CInclusionRulesPage::CountText(ranges, std::nullopt, std::nullopt, weights, nullptr, false), "3");
+  EXPECT_EQ(CInclusionRulesPage::CountText(ranges, std::nullopt, std::nullopt, std::nullopt, nullptr, true), "??");
+}
+
+TEST(SettingsSheet, CountsFollowRulesGroupsAndAnalysisType) {
+  CProjectSettings settings;
+  CSamplesGroup group;
+  group.Init(Project(), 1, "first three");
+  group.SetMembers({1, 2, 3});
+  int chosenSamples = -1;
+  CProjectSettingsSheet sheet(settings, Project(), 2, {}, {{&group}, &chosenSamples});
+  EXPECT_EQ(sheet.SampleCount(), "??");  // before the page is shown
+  sheet.OnPageShown(CProjectSettingsSheet::kInclusionRules);
+  EXPECT_EQ(CProjectSettingsSheet::RememberedPage(), CProjectSettingsSheet::kInclusionRules);
+  EXPECT_FALSE(sheet.Items().sampleWeights.has_value());  // a linear analysis has no weight rules
+  const std::size_t samples = Project().Items(CSolInfo::kSamp).size();
+  EXPECT_EQ(sheet.SampleCount(), std::to_string(samples));
+  sheet.rules.samples.fitFrom = 50;  // fits i / n from 0.5 up
+  EXPECT_EQ(sheet.SampleCount(), std::to_string(samples - (samples + 1) / 2));
+  sheet.rules.samples.fitFrom = 0;
+  ASSERT_TRUE(sheet.sampleGroups.HasGroups());
+  sheet.sampleGroups.selected = 1;
+  EXPECT_EQ(sheet.SampleCount(), "3");
+  EXPECT_EQ(sheet.SpeciesCount(), "??");
+  EXPECT_EQ(chosenSamples, -1);  // the choice reaches the project on OK only
+
+  // Stored unchanged, nothing is modified except the chosen group.
+  EXPECT_TRUE(sheet.StoreNewValues());
+  EXPECT_EQ(chosenSamples, 0);
+  CProjectSettingsSheet same(settings, Project(), 2, {}, {{&group}, &chosenSamples});
+  same.OnPageShown(CProjectSettingsSheet::kInclusionRules);
+  EXPECT_FALSE(same.StoreNewValues());
+  CProjectSettingsSheet flipped(settings, Project(), 2, {}, {{&group}, &chosenSamples});
+  flipped.contents.flipVertical = true;
+  EXPECT_TRUE(flipped.StoreNewValues());
+
+  CProjectSettingsSheet unimodal(settings, Project(), 5, {}, {});
+  unimodal.OnPageShown(CProjectSettingsSheet::kInclusionRules2);
+  EXPECT_EQ(CProjectSettingsSheet::RememberedPage(), CProjectSettingsSheet::kInclusionRules2);
+  EXPECT_TRUE(unimodal.Items().sampleWeights.has_value());
+  EXPECT_NE(unimodal.EnvironmentalCount(), "  ");
+}
