@@ -6,7 +6,7 @@
 #include "FileDialogs.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
-#include "ProjectDialogs.h"
+#include "QtProjectDialogs.h"
 #include "commands/ProjectCommands.h"
 #include "document/GraphDoc.h"
 #include "document/ProjectDoc.h"
@@ -114,12 +114,12 @@ grapher::LinkOpener& QtShell::ProjectOpener() { return *opener_; }
 grapher::CProjectDoc* QtShell::FindOpenProject(const std::string& path) { return window_.findProject(path); }
 
 bool QtShell::IsProjectCommandEnabled(grapher::CProjectDoc& project, int commandId) {
-  const auto dialogs = makeProjectDialogs(&window_);
+  const auto dialogs = MakeProjectDialogs(&window_, messages_, [] {});
   return grapher::CProjectCommands(project, *dialogs, messages_).IsEnabled(commandId);
 }
 
 void QtShell::ExecuteProjectCommand(grapher::CProjectDoc& project, int commandId) {
-  const auto dialogs = makeProjectDialogs(&window_);
+  const auto dialogs = MakeProjectDialogs(&window_, messages_, [] {});
   grapher::CProjectCommands(project, *dialogs, messages_).Execute(commandId);
 }
 
