@@ -162,4 +162,9 @@ bool CPlotContents::SetupUnitWorld() {
   return true;
 }
 
+bool CPlotContentsXY::CreateComposite(CDiagrComposite*& root) {
+  root = new CDiagrComposite("GradPlot Diagram", 0);
+  return true;
+}
+
 }  // namespace graph

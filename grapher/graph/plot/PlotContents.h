@@ -102,12 +102,13 @@ class CPlotContents : public CObject {
   CDiagram* diagram_ = nullptr;
 };
 
-// The contents of XY and XYZ diagrams.
+// The contents of XY and XYZ diagrams; until their components exist they build an empty diagram.
 class CPlotContentsXY : public CPlotContents {
  public:
   CPlotContentsXY() { contentsKind = 1; }
   const char* ClassName() const override { return "CPlotContentsXY"; }
   bool SetupWorldTransform() override { return SetupUnitWorld(); }
+  bool CreateComposite(CDiagrComposite*& root) override;
 };
 
 }  // namespace graph
