@@ -207,6 +207,8 @@ bool CPlotContentsOrd::Create() {
     if (!displayCodes[row]) continue;
     std::unique_ptr<CPlotComponentOrd> c = MakeComponent(row, unimodal);
     if (!c) return false;
+    if (c->xVariable < 0 || c->yVariable < 0)
+      Shell().AddToProjectLog(c->GetName() + ": the solution file holds no such scores - left out\r\n", kLogSkipped);
     if (c->GetSelectedCount() < 1) {
       --n;
       continue;

@@ -23,12 +23,14 @@ namespace fs = std::filesystem;
 using grapher::CProjectDoc;
 using grapher::CSolInfo;
 
-// A project made from the console engine's CCA of the bundled example (species with the
-// environmental variables, four axes) and an open graph of it.
-class OrdinationDiagramTest : public ::testing::Test {
+// A project made from the console engine's analysis of the bundled example (species with the
+// environmental variables, four axes; 5 CCA, 2 RDA) and an open graph of it.
+template <int kAnalysis>
+class EngineDiagramTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    run = new fs::path(testfiles::RunEngine("0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n"));
+    run = new fs::path(testfiles::RunEngine("0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n" +
+                                            std::to_string(kAnalysis) + "\n"));
     ASSERT_FALSE(run->empty());
     fs::copy_file(*run / "GRADIX.CON", *run / "run.con", fs::copy_options::overwrite_existing);
   }
@@ -37,7 +39,7 @@ class OrdinationDiagramTest : public ::testing::Test {
     delete run;
   }
 
-  OrdinationDiagramTest() {
+  EngineDiagramTest() {
     StubShell().log.clear();
     StubShell().messages.clear();
     folder = testfiles::FreshFolder();
@@ -49,7 +51,7 @@ class OrdinationDiagramTest : public ::testing::Test {
     Shell().CurrentPlotRequest().Reset();
     Shell().CurrentPlotRequest().sourceProject = project.get();
   }
-  ~OrdinationDiagramTest() override {
+  ~EngineDiagramTest() override {
     Shell().CurrentPlotRequest().sourceProject = nullptr;
     StubShell().projects.clear();
     graph.reset();
@@ -88,7 +90,11 @@ class OrdinationDiagramTest : public ::testing::Test {
   std::unique_ptr<CGraphDoc> graph;
 };
 
-fs::path* OrdinationDiagramTest::run = nullptr;
+template <int kAnalysis>
+fs::path* EngineDiagramTest<kAnalysis>::run = nullptr;
+
+using OrdinationDiagramTest = EngineDiagramTest<5>;
+using LinearDiagramTest = EngineDiagramTest<2>;
 
 constexpr std::uint32_t kSpecies = 0x3, kSamples = 0xC, kEnv = 0x30, kEtBi = 0xC00, kRegr = 0x3000;
 
@@ -208,6 +214,46 @@ TEST_F(OrdinationDiagramTest, SavedGraphsReopenToTheSameBytes) {
     CGraphDoc broken;
     EXPECT_ANY_THROW(broken.LoadBytes(damaged));
   }
+}
+
+TEST_F(OrdinationDiagramTest, TValueBiplotWithVanDobbenCircles) {
+  project->GetInfo().settings.insertLegend = true;
+  // The circles are drawn only where they fit the plot: one of the variables has them.
+  CDiagrComposite* circles = nullptr;
+  CDiagram* d = nullptr;
+  for (int variable = 1; variable <= 10 && !circles; ++variable) {
+    Shell().CurrentPlotRequest().explanatoryOrItemIndex = variable;
+    d = Plot(kEtBi);
+    ASSERT_NE(d, nullptr);
+    circles = Find(*d, "VanDobben Circles");
+  }
+  EXPECT_EQ(Names(*d), std::vector<std::string>{"EtBi:CPlotCompVectors"});
+  EXPECT_FALSE(Contents(*d).rescalingAllowed);
+  ASSERT_NE(circles, nullptr);
+  EXPECT_GE(circles->GetCount(), 1);
+  EXPECT_GE(Contents(*d).legend.FindSection("VAN DOBBEN CIRCLES"), 0);
+  EXPECT_TRUE(StubShell().messages.empty());
+
+  // A variable outside the diagram: a message, and the diagram still made.
+  Shell().CurrentPlotRequest().explanatoryOrItemIndex = 999;
+  ASSERT_NE(Plot(kEtBi), nullptr);
+  ASSERT_EQ(StubShell().messages.size(), 1u);
+  EXPECT_EQ(StubShell().messages[0], "Cannot plot the Van Dobben circles:\r\nSelected variable is not present in diagram!");
+}
+
+TEST_F(LinearDiagramTest, SpeciesOfLinearMethodsAreArrowsUnlessAskedOtherwise) {
+  CDiagram* d = Plot(kSpecies | kSamples);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(Names(*d), (std::vector<std::string>{"Spec:CPlotCompVectors", "Samp:CPlotCompSymbols"}));
+  EXPECT_NE(Find(*d, "Arrows"), nullptr);
+  // Arrows start at the origin, so the range of species includes it.
+  const CPlotComponent& species = *Contents(*d).Components().front();
+  EXPECT_LE(species.ranges.horizontal.GetMinimum(), 0);
+  EXPECT_GE(species.ranges.horizontal.GetMaximum(), 0);
+  project->GetInfo().settings.ArrowsAsSymbols = true;
+  d = Plot(kSpecies | kSamples);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(Names(*d), (std::vector<std::string>{"Spec:CPlotCompSymbols", "Samp:CPlotCompSymbols"}));
 }
 
 TEST(LargerMagnitude, VerticalWinsATieAndSignsStay) {
