@@ -1,8 +1,20 @@
 #!/usr/bin/env bash
-# Draws the graph model's sample sheets through the QPainter back end into PNG files:
+# Draws the graph model's sample sheets and ordination diagrams of the bundled example (a CCA and
+# an RDA run by the console engine) through the QPainter back end into PNG files:
 # scripts/render-graphs.sh [BUILD_DIR]; the pictures land in BUILD_DIR/renders/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-"$root/build"}
-cmake --build "$build" -j4 --target graph_render >/dev/null
+build=$(cd "${1:-$root/build}" && pwd)
+cmake --build "$build" -j4 --target graph_render plots_render gradix >/dev/null
 QT_QPA_PLATFORM=offscreen "$build/grapher/graph/graph_render" "$build/renders"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for analysis in 5 2; do
+  mkdir -p "$work/$analysis"
+  cp "$root/examples/valley_species.dta" "$root/examples/valley_env.dta" "$work/$analysis/"
+  (cd "$work/$analysis" &&
+    printf '0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n%s\n' "$analysis" |
+    GRADIXINI= "$build/engine/gradix" >typed.out 2>&1)
+done
+QT_QPA_PLATFORM=offscreen "$build/grapher/plots/plots_render" "$build/renders" "$work/5/GRADIX.CON" "$work/2/GRADIX.CON"

@@ -90,6 +90,7 @@ CirclesResult CreateVanDobbenCircles(const OrdinationFrame& frame, const std::ve
     attr.symbolType = 2;
     attr.symbolSize = pageRadius;
     attr.drawColor.SetRGB(colour);
+    attr.fillColor.SetRGB(colour);
     into.Add(std::make_unique<CGrSymbol>(frame.contents.Diagram(), p, attr));
     if (frame.legendOn) {
       frame.contents.legend.SelectSection("VAN DOBBEN CIRCLES");

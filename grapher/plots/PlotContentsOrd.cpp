@@ -32,13 +32,18 @@ int Bits(std::uint32_t mask, int shift) { return static_cast<int>((mask >> shift
 
 }  // namespace
 
-bool FixedRangeTicks(float from, float to, std::vector<float>& ticks) {
-  std::vector<float> candidates;
-  if (!grapher::GetNiceAxisRange(from, to, candidates, 5, 0.001)) return false;
-  ticks.assign(1, from);
+std::vector<float> TicksWithin(float from, float to, const std::vector<float>& candidates) {
+  std::vector<float> ticks{from};
   for (float t : candidates)
     if (t > from && t < to) ticks.push_back(t);
   ticks.push_back(to);
+  return ticks;
+}
+
+bool FixedRangeTicks(float from, float to, std::vector<float>& ticks) {
+  std::vector<float> candidates;
+  if (!grapher::GetNiceAxisRange(from, to, candidates, 5, 0.001)) return false;
+  ticks = TicksWithin(from, to, candidates);
   return true;
 }
 
@@ -202,6 +207,8 @@ bool CPlotContentsOrd::Create() {
     if (!displayCodes[row]) continue;
     std::unique_ptr<CPlotComponentOrd> c = MakeComponent(row, unimodal);
     if (!c) return false;
+    if (c->xVariable < 0 || c->yVariable < 0)
+      Shell().AddToProjectLog(c->GetName() + ": the solution file holds no such scores - left out\r\n", kLogSkipped);
     if (c->GetSelectedCount() < 1) {
       --n;
       continue;

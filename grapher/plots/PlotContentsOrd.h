@@ -39,6 +39,8 @@ class CPlotContentsOrd : public CPlotContents {
   std::unique_ptr<CPlotComponentOrd> MakeComponent(int row, bool unimodal);
 };
 
+// The limits with the candidate ticks strictly between them.
+std::vector<float> TicksWithin(float from, float to, const std::vector<float>& candidates);
 // Ticks of a fixed range: the limits with the candidates strictly between them; false when no
 // nice ticks can be found for the range.
 bool FixedRangeTicks(float from, float to, std::vector<float>& ticks);

@@ -9,6 +9,8 @@
 #include "ModelOptionsSheet.h"
 #include "LinkForms.h"
 #include "ModelForms.h"
+#include "PlotContentsOrd.h"
+#include "PlotForms.h"
 #include "document/diagram.h"
 #include "glm/GlmModel.h"
 #include "scores/ScoresRange.h"
@@ -161,6 +163,19 @@ int main(int argc, char** argv) {
     models::CResidPlotDlg resid(true);
     gradplot::ResidPlotForm residForm(resid, messages);
     saved = platformtest::saveWindow(residForm, folder, "gradplot-residual-plot", false) && saved;
+    float hFrom = -1.5f, hTo = 1.7f, vFrom = -2, vTo = 2;
+    bool fixedRange = true;
+    graph::CAxesRangeDlg axesRange(hFrom, hTo, vFrom, vTo, fixedRange);
+    gradplot::AxesRangeForm axesRangeForm(axesRange, messages);
+    saved = platformtest::saveWindow(axesRangeForm, folder, "gradplot-axes-range", false) && saved;
+    graph::CPlotContentsOrd contents;
+    contents.horizontalTitle = "Axis 1";
+    contents.verticalTitle = "Axis 2";
+    std::vector<float> x{-1.2f, 0.4f, 2.5f}, y{0.1f, 0.7f, 1.9f}, attribute{-3, 0, 12};
+    graph::CLblAndTransDlg transforms(contents, true, true, "pH", &x, &y, &attribute, false);
+    transforms.ChooseTransform(graph::CLblAndTransDlg::kAttribute, graph::CLblAndTransDlg::kLog);
+    gradplot::LblAndTransForm transformsForm(transforms, messages);
+    saved = platformtest::saveWindow(transformsForm, folder, "gradplot-labels-transformations", false) && saved;
   }
 
   // The project dialogs and the log of a reopened project, from a CON file given as the second

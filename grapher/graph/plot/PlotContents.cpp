@@ -156,10 +156,4 @@ bool CPlotContents::GetComponentsInfo(std::vector<CPlotCompInfo>& infos) const {
   return !infos.empty();
 }
 
-bool CPlotContents::SetupUnitWorld() {
-  worldXMin = worldYMin = 0;
-  worldXMax = worldYMax = 1;
-  return true;
-}
-
 }  // namespace graph

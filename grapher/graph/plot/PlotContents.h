@@ -93,10 +93,6 @@ class CPlotContents : public CObject {
   const std::vector<std::unique_ptr<CPlotComponent>>& Components() const { return components_; }
   std::vector<std::unique_ptr<CPlotComponent>>& Components() { return components_; }
 
- protected:
-  // The world extent of contents without components: the unit square.
-  bool SetupUnitWorld();
-
  private:
   std::vector<std::unique_ptr<CPlotComponent>> components_;
   CDiagram* diagram_ = nullptr;

@@ -7,11 +7,14 @@
 
 namespace grapher {
 
+double NearestWholeConstant(double c) {
+  const double whole = std::round(c);
+  return std::fabs(c - whole) <= 0.00001 ? whole : c;
+}
+
 bool TransformValues(std::vector<float>& values, int kind, double c) {
   if (kind < 0 || kind > 3) return false;
-  // A constant typed as a whole number stays one, so that x^3 can take negative values.
-  const double whole = std::trunc(c);
-  if (whole > 0 && c - whole < 0.00001) c = whole;
+  c = NearestWholeConstant(c);
   std::vector<float> result(values);
   for (float& v : result) {
     double t = v;

@@ -127,6 +127,11 @@ TEST(ValueTransforms, KindsAndTheirDomains) {
   std::vector<float> v{1, 2, -2};
   ASSERT_TRUE(TransformValues(v, 3, 3.000001));  // taken as 3, so negative values cube
   EXPECT_EQ(v, (std::vector<float>{1, 8, -8}));
+  // Just below a whole number is the same whole power, as validation takes it.
+  std::vector<float> below{-2};
+  ASSERT_TRUE(TransformValues(below, 3, 2.999995));
+  EXPECT_EQ(below, (std::vector<float>{-8}));
+  EXPECT_EQ(NearestWholeConstant(2.5), 2.5);
   std::vector<float> roots{4, 9};
   ASSERT_TRUE(TransformValues(roots, 3, 0.5));
   EXPECT_EQ(roots, (std::vector<float>{2, 3}));

@@ -1,0 +1,196 @@
+#include "PlotForms.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "ModelForms.h"
+#include "dialogs/RescalingDlg.h"
+
+namespace gradplot {
+
+namespace {
+
+QString Latin1(const std::string& s) { return QString::fromLatin1(s.c_str()); }
+std::string Bytes(const QString& s) { return s.toLatin1().toStdString(); }
+
+QDialogButtonBox* OkCancel(QDialog* dialog) {
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+  return buttons;
+}
+
+}  // namespace
+
+AxesRangeForm::AxesRangeForm(graph::CAxesRangeDlg& model, grapher::UserMessages& messages, QWidget* parent)
+    : QDialog(parent),
+      model_(model),
+      messages_(messages),
+      automatic_(new QRadioButton(tr("&Reset range of axes"))),
+      fixed_(new QRadioButton(tr("&Use ranges specified below"))) {
+  setWindowTitle(tr("Range of diagram axes"));
+  automatic_->setToolTip(tr("Let GradPlot determine the range of axes based on the scores'range"));
+  fixed_->setToolTip(tr("Set the range of axes to values given below, that can be modified"));
+  auto* layout = new QVBoxLayout(this);
+  auto* box = new QGroupBox(tr("RANGES "));
+  auto* grid = new QGridLayout(box);
+  grid->addWidget(automatic_, 0, 0, 1, 4);
+  grid->addWidget(fixed_, 1, 0, 1, 4);
+  const float values[4] = {model.hFrom, model.hTo, model.vFrom, model.vTo};
+  const char* tips[4] = {"Specify here the minimum value on horizontal axis",
+                         "Specify here the maximum value on horizontal axis",
+                         "Specify here the minimum value on vertical axis",
+                         "Specify here the maximum value on vertical axis"};
+  for (int i = 0; i < 4; ++i) {
+    edits_[i] = new QLineEdit(Latin1(graph::LimitText(values[i])));
+    edits_[i]->setToolTip(tr(tips[i]));
+  }
+  const char* axes[2] = {"Horizontal axis", "Vertical axis"};
+  for (int row = 0; row < 2; ++row) {
+    grid->addWidget(new QLabel(tr(axes[row])), 2 + row, 0);
+    grid->addWidget(new QLabel(tr("From: ")), 2 + row, 1);
+    grid->addWidget(edits_[2 * row], 2 + row, 2);
+    grid->addWidget(new QLabel(tr("To: ")), 2 + row, 3);
+    grid->addWidget(edits_[2 * row + 1], 2 + row, 4);
+  }
+  layout->addWidget(box);
+  (model.radio == 1 ? fixed_ : automatic_)->setChecked(true);
+  connect(automatic_, &QRadioButton::toggled, this, [this] { Enable(); });
+  auto* buttons = OkCancel(this);
+  buttons->button(QDialogButtonBox::Ok)->setToolTip(tr("Click Ok button to apply the selected options"));
+  buttons->button(QDialogButtonBox::Cancel)->setToolTip(tr("Leave this dialog without changing the axes range of the diagram"));
+  layout->addWidget(buttons);
+  Enable();
+}
+
+void AxesRangeForm::Enable() {
+  model_.radio = fixed_->isChecked() ? 1 : 0;
+  for (QLineEdit* edit : edits_) edit->setEnabled(model_.EditsEnabled());
+}
+
+void AxesRangeForm::accept() {
+  Enable();
+  if (auto problem = model_.Exchange(Bytes(edits_[0]->text()), Bytes(edits_[1]->text()), Bytes(edits_[2]->text()),
+                                     Bytes(edits_[3]->text()))) {
+    messages_.Show(problem->message, grapher::UserMessages::Icon::Exclamation, problem->helpId);
+    edits_[problem->focus - graph::CAxesRangeDlg::kHorizontalFrom]->setFocus();
+    return;
+  }
+  model_.Apply();
+  QDialog::accept();
+}
+
+LblAndTransForm::LblAndTransForm(graph::CLblAndTransDlg& model, grapher::UserMessages& messages, QWidget* parent)
+    : QDialog(parent), model_(model), messages_(messages) {
+  using D = graph::CLblAndTransDlg;
+  setWindowTitle(tr("Labels and Transformations"));
+  auto* layout = new QVBoxLayout(this);
+  const char* titles[3] = {"Horizontal Axis", "Vertical Axis", "Attribute "};
+  const char* names[4] = {"None", "LOG(x+C)", "EXP(x)-C", "x ^ C"};
+  const char* radioTips[4] = {"Do not transform the values", "Log transform the values, using also C value given below",
+                              "Exponential transformation, then subtract C value specified below",
+                              "Power-transform the values, using exponent value C, specified below"};
+  for (int which = 0; which < 3; ++which) {
+    const D::Variable& v = model.variables[which];
+    auto* box = new QGroupBox(tr(titles[which]));
+    auto* grid = new QGridLayout(box);
+    int row = 0;
+    if (which < 2) {
+      show_[which] = new QCheckBox(tr("Show label"));
+      show_[which]->setChecked((which == 0 ? model.showX : model.showY) == 1);
+      show_[which]->setToolTip(tr(which == 0 ? "Display label for horizontal axis" : "Display label for vertical axis"));
+      labels_[which] = new QLineEdit(Latin1(which == 0 ? model.xLabel : model.yLabel));
+      labels_[which]->setToolTip(
+          tr(which == 0 ? "Text of horizontal axis label to show" : "Text of vertical axis label to show"));
+      const bool enabled = model.LabelEnabled(static_cast<D::Which>(which));
+      show_[which]->setEnabled(enabled);
+      labels_[which]->setEnabled(enabled);
+      grid->addWidget(show_[which], row, 0);
+      grid->addWidget(new QLabel(tr("Label:")), row, 1);
+      grid->addWidget(labels_[which], row++, 2, 1, 3);
+    } else {
+      auto* name = new QLabel(Latin1(model.attributeName));
+      name->setToolTip(tr("Shows (non-modifiable) name of concerned attribute variable, if appropriate"));
+      grid->addWidget(new QLabel(tr("Attribute name:")), row, 0);
+      grid->addWidget(name, row++, 1, 1, 4);
+    }
+    grid->addWidget(new QLabel(tr("TRANSFORM: ")), row, 0);
+    auto* group = new QButtonGroup(this);
+    for (int t = 0; t < 4; ++t) {
+      radios_[which][t] = new QRadioButton(tr(names[t]));
+      radios_[which][t]->setToolTip(tr(radioTips[t]));
+      radios_[which][t]->setEnabled(v.HasValues() && (t != D::kExp || model.ExpAllowed(static_cast<D::Which>(which))));
+      group->addButton(radios_[which][t], t);
+      grid->addWidget(radios_[which][t], row, 1 + t);
+    }
+    if (v.transform >= 0) radios_[which][v.transform]->setChecked(true);
+    connect(group, &QButtonGroup::idClicked, this, [this, which](int t) { Choose(which, t); });
+    ++row;
+    captions_[which] = new QLabel(Latin1(v.constantCaption));
+    constants_[which] = new QLineEdit(Latin1(v.constantText));
+    constants_[which]->setToolTip(tr("Constant parameter used in optional transformations as specified above"));
+    jitter_[which] = new QCheckBox(tr("Jitter values"));
+    jitter_[which]->setToolTip(tr("Randomly jitter values by small extent to prevent absolute overlap of symbols"));
+    for (QWidget* w : std::initializer_list<QWidget*>{captions_[which], constants_[which], jitter_[which]})
+      w->setEnabled(v.HasValues());
+    grid->addWidget(captions_[which], row, 0, 1, 2);
+    grid->addWidget(constants_[which], row, 2);
+    grid->addWidget(jitter_[which], row, 3, 1, 2);
+    layout->addWidget(box);
+  }
+  auto* buttons = OkCancel(this);
+  buttons->button(QDialogButtonBox::Ok)
+      ->setToolTip(tr("Continue with diagram creation using specified labelling and transform options"));
+  layout->addWidget(buttons);
+}
+
+void LblAndTransForm::Choose(int which, int transform) {
+  model_.ChooseTransform(static_cast<graph::CLblAndTransDlg::Which>(which), transform);
+  const auto& v = model_.variables[which];
+  captions_[which]->setText(Latin1(v.constantCaption));
+  constants_[which]->setText(Latin1(v.constantText));
+  if (which == 0) labels_[0]->setText(Latin1(model_.xLabel));
+  if (which == 1) labels_[1]->setText(Latin1(model_.yLabel));
+}
+
+void LblAndTransForm::accept() {
+  for (int which = 0; which < 3; ++which) {
+    model_.variables[which].constantText = Bytes(constants_[which]->text());
+    model_.variables[which].jitter = jitter_[which]->isChecked();
+  }
+  model_.showX = show_[0]->isChecked() ? 1 : 0;
+  model_.showY = show_[1]->isChecked() ? 1 : 0;
+  model_.xLabel = Bytes(labels_[0]->text());
+  model_.yLabel = Bytes(labels_[1]->text());
+  if (auto problem = model_.Validate()) {
+    messages_.Show(problem->message, grapher::UserMessages::Icon::Exclamation, problem->helpId);
+    constants_[problem->which]->setFocus();
+    return;
+  }
+  model_.Apply();
+  QDialog::accept();
+}
+
+bool QtPlotDialogs::LabelsAndTransformations(graph::CPlotContents& contents, bool horizontal, bool vertical,
+                                             const std::string& attributeName, std::vector<float>* x,
+                                             std::vector<float>* y, std::vector<float>* attribute, bool noJitter) {
+  graph::CLblAndTransDlg model(contents, horizontal, vertical, attributeName, x, y, attribute, noJitter);
+  LblAndTransForm form(model, messages_, parent_);
+  return form.exec() == QDialog::Accepted;
+}
+
+bool QtPlotDialogs::ApproveRescaling(grapher::CScoresBag& species, grapher::CScoresBag& samples,
+                                     grapher::CScoresBag& explanatory) {
+  models::CRescalingDlg model(species, samples, explanatory);
+  RescalingForm form(model, messages_, parent_);
+  return form.exec() == QDialog::Accepted;
+}
+
+}  // namespace gradplot

@@ -1,0 +1,69 @@
+#pragma once
+// The data of "Labels and Transformations": the axis labels a diagram shows and the transform
+// (none, logarithm, exponential, power) and jitter of the horizontal, vertical and attribute
+// values, chosen while the diagram is built. The values change in place on OK.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace graph {
+
+class CPlotContents;
+
+class CLblAndTransDlg {
+ public:
+  enum Transform : int { kNone = 0, kLog = 1, kExp = 2, kPower = 3 };
+  enum Which : int { kX = 0, kY = 1, kAttribute = 2 };
+
+  struct Variable {
+    std::vector<float>* values = nullptr;  // not owned
+    float minimum = 0;
+    float maximum = 0;
+    int transform = -1;  // -1 for a variable without values
+    std::string constantText;
+    std::string constantCaption = "Substract value (C): ";
+    bool jitter = false;
+    bool HasValues() const { return values && !values->empty(); }
+  };
+
+  // A failed check: the message and the variable whose constant edit keeps the focus.
+  struct Problem {
+    std::string message;
+    Which which;
+    int helpId;
+  };
+
+  CLblAndTransDlg(CPlotContents& contents, bool horizontal, bool vertical, std::string attributeName,
+                  std::vector<float>* x, std::vector<float>* y, std::vector<float>* attribute, bool noJitter);
+
+  // The exponential transform is offered only for values within -17..17.
+  bool ExpAllowed(Which which) const;
+  bool LabelEnabled(Which which) const { return which == kX ? horizontal_ : which == kY ? vertical_ : false; }
+  // A transform chosen: the constant's caption and text and, for an axis with a title, its label.
+  void ChooseTransform(Which which, int transform);
+  std::optional<Problem> Validate() const;
+  // OK: labels into the contents, values transformed (and jittered); false with a problem.
+  bool Apply();
+
+  // The proposed constant of LOG(x+C) for values whose minimum is m: it makes the least value 1.
+  static float DefaultLogConstant(float minimum);
+  static std::optional<std::string> CheckConstant(int transform, double c, float minimum, int* helpId = nullptr);
+
+  std::string attributeName;
+  int showX = 0;
+  int showY = 0;
+  std::string xLabel;
+  std::string yLabel;
+  std::array<Variable, 3> variables;
+  // The constants and choices used by Apply, for contents that re-apply them.
+  std::array<double, 3> appliedConstants{};
+
+ private:
+  CPlotContents& contents_;
+  bool horizontal_;
+  bool vertical_;
+  bool noJitter_;
+};
+
+}  // namespace graph

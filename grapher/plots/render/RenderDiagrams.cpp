@@ -1,0 +1,117 @@
+// Draws ordination diagrams of a project made from a CON file through the QPainter back end into
+// PNG files, for a person to look at: plots_render OUTPUT_FOLDER CCA_CON_FILE [LINEAR_CON_FILE].
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+#include <numeric>
+
+#include "PlotContentsOrd.h"
+#include "document/GraphDoc.h"
+#include "document/ProjectDoc.h"
+#include "document/ProjectShell.h"
+#include "draw/qt/PainterContext.h"
+#include "draw/qt/QtTextMeasurer.h"
+#include "drawing/gdicache.h"
+#include "selections/SeriesCollection.h"
+#include "services/ShellServices.h"
+
+namespace {
+
+constexpr std::uint32_t kSpecies = 0x3, kSamples = 0xC, kEnv = 0x30, kEtBi = 0xC00;
+
+// Projects are made without asking anything.
+struct QuietShell final : grapher::ProjectShell {
+  grapher::ShellOptions GetOptions() const override { return {}; }
+  std::time_t Now() const override { return 0; }
+  bool ChooseConFile(std::string&) override { return false; }
+  bool AskSavePath(const grapher::CDocument&, std::string&) override { return true; }
+  int AskSaveChanges(const grapher::CDocument&) override { return 0; }
+  std::vector<grapher::ProjectGraph*> OpenGraphs() const override { return {}; }
+  grapher::ProjectGraph* OpenGraph(const std::string&) override { return nullptr; }
+  bool FindFile(const std::string&, const std::string&, const std::string&, std::string&) override { return false; }
+  bool ManageDependentGraphs(const std::vector<std::string>&, std::vector<bool>&, std::vector<bool>&) override {
+    return true;
+  }
+  void Show(const std::string& text, Icon, int) override { std::fprintf(stderr, "%s\n", text.c_str()); }
+  bool AskYesNo(const std::string&, int) override { return false; }
+};
+
+// Samples in three classes along their order, each class also a series.
+void ClassifySamples(grapher::CProjectDoc& project) {
+  grapher::CProjectInfo& info = project.GetInfo();
+  std::vector<int> numbers;
+  project.GetSolution().GetIndexValues(project.GetSolInfo().indexVariablePerItem[grapher::CSolInfo::kSamp], numbers);
+  auto classes = std::make_unique<grapher::CClassInfo>();
+  classes->SetItemCount(static_cast<int>(numbers.size()));
+  classes->SetClassCount(3);
+  classes->ClassNames() = {"Upper valley", "Middle valley", "Lower valley"};
+  for (std::size_t i = 0; i < numbers.size(); ++i) classes->Classes()[i] = static_cast<std::uint8_t>(3 * i / numbers.size());
+  classes->SetName("Valley part");
+  auto series = std::make_unique<grapher::CSeriesCollection>(*classes, numbers, 1);
+  series->SetName("Transects");
+  info.classifications[1].push_back(std::move(classes));
+  info.currentClassification[1] = 0;
+  info.seriesCollections[1].push_back(std::move(series));
+  info.currentSeries[1] = 0;
+}
+
+bool Render(grapher::CProjectDoc& project, std::uint32_t mask, const QString& path, const draw::TextMeasurer& measurer) {
+  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
+  request.itemMask = mask;
+  request.sourceProject = &project;
+  graph::CGraphDoc doc;
+  if (!doc.OnNewDocument()) {
+    std::fprintf(stderr, "No diagram for %s\n", qPrintable(path));
+    return false;
+  }
+  QImage image(900, 900, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    draw::PainterContext dc(painter, draw::PainterContext::ProfileOf(image, false), measurer);
+    graph::CGdiCache cache;
+    doc.Draw(dc, 10, 10, 890, 890, cache);
+  }
+  doc.OnCloseDocument();
+  if (!image.save(path)) return false;
+  std::printf("%s\n", qPrintable(path));
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: plots_render OUTPUT_FOLDER CCA_CON_FILE [LINEAR_CON_FILE]\n");
+    return 2;
+  }
+  const QDir out(QString::fromLocal8Bit(argv[1]));
+  if (!out.mkpath(".")) return 1;
+  const draw::QtTextMeasurer measurer;
+  draw::SetDesktopTextMeasurer(&measurer);
+  QuietShell shell;
+  grapher::CProjectDoc cca(shell);
+  if (!cca.CreateFromConFile(argv[2])) return 1;
+  cca.GetInfo().settings = grapher::CProjectSettings(true, graph::CPlotContents::kLegendBottom);
+  ClassifySamples(cca);
+  bool ok = Render(cca, kSpecies | kSamples, out.filePath("species-samples-classes-series.png"), measurer);
+  cca.GetInfo().settings.sampleEnvelopes = true;
+  ok = Render(cca, kSamples, out.filePath("samples-envelopes.png"), measurer) && ok;
+  cca.GetInfo().settings.sampleEnvelopes = false;
+  ok = Render(cca, kSpecies | kSamples | kEnv, out.filePath("triplot.png"), measurer) && ok;
+  graph::Shell().CurrentPlotRequest().explanatoryOrItemIndex = 2;
+  ok = Render(cca, kEtBi, out.filePath("t-value-biplot.png"), measurer) && ok;
+  graph::Shell().CurrentPlotRequest().explanatoryOrItemIndex = -1;
+  if (argc > 3) {
+    grapher::CProjectDoc linear(shell);
+    if (!linear.CreateFromConFile(argv[3])) return 1;
+    linear.GetInfo().settings = grapher::CProjectSettings(true, graph::CPlotContents::kLegendBottom);
+    ok = Render(linear, kSpecies | kSamples, out.filePath("linear-biplot.png"), measurer) && ok;
+  }
+  graph::Shell().CurrentPlotRequest().sourceProject = nullptr;
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "AxesRangeDlg.h"
+#include "LblAndTransDlg.h"
+#include "PlotContentsOrd.h"
+
+namespace graph {
+namespace {
+
+TEST(AxesRangeDlg, OrderedLimitsOnlyForTheFixedRange) {
+  float hFrom = 1, hTo = 1, vFrom = -1, vTo = 1;
+  bool fixed = true;
+  CAxesRangeDlg dlg(hFrom, hTo, vFrom, vTo, fixed);
+  // Equal stored limits open as from = to - 1.
+  EXPECT_EQ(dlg.hFrom, 0);
+  EXPECT_EQ(hFrom, 0);
+  EXPECT_TRUE(dlg.EditsEnabled());
+
+  auto problem = dlg.Exchange("2", "1", "-1", "1");
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(problem->message, "Error: TO must be larger than FROM");
+  EXPECT_EQ(problem->focus, CAxesRangeDlg::kHorizontalTo);
+  problem = dlg.Exchange("-1", "1", "3", "3");
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(problem->focus, CAxesRangeDlg::kVerticalTo);
+  EXPECT_EQ(problem->helpId, 503);
+  for (const char* bad : {"2000000", "x", "", "1e40"}) EXPECT_TRUE(dlg.Exchange(bad, "1", "-1", "1")) << bad;
+
+  ASSERT_FALSE(dlg.Exchange("-1.5", "1.7", "-2", "2"));
+  dlg.Apply();
+  EXPECT_TRUE(fixed);
+  EXPECT_EQ(hFrom, -1.5f);
+  EXPECT_EQ(hTo, 1.7f);
+  EXPECT_EQ(vFrom, -2);
+
+  // With the automatic range the same disorder is accepted and the limits stay.
+  dlg.radio = 0;
+  EXPECT_FALSE(dlg.Exchange("2", "1", "-1", "1"));
+  dlg.Apply();
+  EXPECT_FALSE(fixed);
+  EXPECT_EQ(hFrom, -1.5f);
+}
+
+TEST(LblAndTransDlg, ConstantsProposedAndChecked) {
+  CPlotContentsOrd contents;
+  contents.horizontalTitle = "Axis 1";
+  std::vector<float> x{-3, 0, 2};
+  std::vector<float> y{-20, 5};
+  std::vector<float> a{0, 1};
+  CLblAndTransDlg dlg(contents, true, true, "pH", &x, &y, &a, true);
+  EXPECT_EQ(CLblAndTransDlg::DefaultLogConstant(-3), 4);
+  EXPECT_EQ(CLblAndTransDlg::DefaultLogConstant(0.5f), 1);
+  EXPECT_EQ(CLblAndTransDlg::DefaultLogConstant(2), 0);
+  dlg.ChooseTransform(CLblAndTransDlg::kX, CLblAndTransDlg::kLog);
+  EXPECT_EQ(dlg.variables[0].constantText, "4");
+  EXPECT_EQ(dlg.variables[0].constantCaption, "Add value:");
+  EXPECT_EQ(dlg.xLabel, "LOG(Axis 1 + 4)");
+
+  struct Case {
+    int transform;
+    double c;
+    float minimum;
+    const char* message;  // null: accepted
+  };
+  const Case cases[] = {
+      {CLblAndTransDlg::kLog, 3.5, -3, nullptr},
+      {CLblAndTransDlg::kLog, 3, -3, "C must be > 3.000000 to make variable values positive"},
+      {CLblAndTransDlg::kPower, 2, -1, nullptr},
+      {CLblAndTransDlg::kPower, 3, -1, nullptr},
+      {CLblAndTransDlg::kPower, 4, -1, nullptr},
+      {CLblAndTransDlg::kPower, 2.999995, -1, nullptr},
+      {CLblAndTransDlg::kPower, 2.5, -1, "C must be 2, 3, or 4"},
+      {CLblAndTransDlg::kPower, 0.5, -1, "C must be 2, 3, or 4"},
+      {CLblAndTransDlg::kPower, 5, -1, "C must be 2, 3, or 4"},
+      {CLblAndTransDlg::kPower, 0.1, 0, "C must be in range 0.25 to 4"},
+      {CLblAndTransDlg::kPower, -0.5, 1, nullptr},
+      {CLblAndTransDlg::kPower, 0, 1, "C must be in range -4 to -0.25 or 0.25 to 4"},
+      {CLblAndTransDlg::kExp, 100, -1, nullptr},
+  };
+  for (const Case& c : cases) {
+    const auto message = CLblAndTransDlg::CheckConstant(c.transform, c.c, c.minimum);
+    EXPECT_EQ(message.value_or(""), c.message ? c.message : "") << c.c;
+  }
+  // Whatever the check accepts the transform takes: a power near 3 cubes negative values.
+  std::vector<float> negative{-2};
+  dlg.variables[0].values = &negative;
+  dlg.variables[0].minimum = -2;
+  dlg.variables[0].transform = CLblAndTransDlg::kPower;
+  dlg.variables[0].constantText = "2.999995";
+  ASSERT_TRUE(dlg.Apply());
+  EXPECT_FLOAT_EQ(negative[0], -8);
+
+  EXPECT_FALSE(dlg.ExpAllowed(CLblAndTransDlg::kY));
+  EXPECT_TRUE(dlg.ExpAllowed(CLblAndTransDlg::kAttribute));
+}
+
+TEST(LblAndTransDlg, OkWritesLabelsAndTransformsValues) {
+  CPlotContentsOrd contents;
+  contents.horizontalTitle = "Axis 1";
+  contents.verticalTitle = "Axis 2";
+  std::vector<float> x{0, 1};
+  CLblAndTransDlg dlg(contents, true, true, "", &x, nullptr, nullptr, true);
+  EXPECT_EQ(dlg.variables[1].transform, -1);  // no values: nothing chosen
+  dlg.ChooseTransform(CLblAndTransDlg::kX, CLblAndTransDlg::kExp);
+  dlg.variables[0].constantText = "1";
+  dlg.showX = 1;
+  dlg.yLabel = "Second";
+  ASSERT_TRUE(dlg.Apply());
+  EXPECT_FLOAT_EQ(x[0], 0);  // EXP(x) - 1 maps 0 to 0
+  EXPECT_FLOAT_EQ(x[1], static_cast<float>(std::exp(1.0) - 1));
+  EXPECT_TRUE(contents.showHorizontalTitle);
+  EXPECT_EQ(contents.horizontalTitle, "EXP(Axis 1)");
+  EXPECT_FALSE(contents.showVerticalTitle);
+  EXPECT_EQ(contents.verticalTitle, "Second");
+}
+
+}  // namespace
+}  // namespace graph

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <numeric>
+
+#include "PlotCompSymbols.h"
+#include "PlotCompVectors.h"
+#include "PlotContentsOrd.h"
+#include "ScriptedProjectShell.h"
+#include "TestFiles.h"
+#include "document/GraphDoc.h"
+#include "document/ProjectDoc.h"
+#include "document/diagram.h"
+#include "objects/grline.h"
+#include "objects/grsymbol.h"
+#include "parts/DiagrComposite.h"
+#include "services/ShellServices.h"
+
+namespace graph {
+namespace {
+
+namespace fs = std::filesystem;
+using grapher::CProjectDoc;
+using grapher::CSolInfo;
+
+// A project made from the console engine's analysis of the bundled example (species with the
+// environmental variables, four axes; 5 CCA, 2 RDA) and an open graph of it.
+template <int kAnalysis>
+class EngineDiagramTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    run = new fs::path(testfiles::RunEngine("0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n" +
+                                            std::to_string(kAnalysis) + "\n"));
+    ASSERT_FALSE(run->empty());
+    fs::copy_file(*run / "GRADIX.CON", *run / "run.con", fs::copy_options::overwrite_existing);
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(*run);
+    delete run;
+  }
+
+  EngineDiagramTest() {
+    StubShell().log.clear();
+    StubShell().messages.clear();
+    folder = testfiles::FreshFolder();
+    for (const char* name : {"run.con", "run.sol", "valley_species.dta", "valley_env.dta"})
+      fs::copy_file(*run / name, folder / name);
+    project = std::make_unique<CProjectDoc>(projectShell);
+    EXPECT_TRUE(project->CreateFromConFile((folder / "run.con").string()));
+    StubShell().projects = {{project->GetPathName(), project.get()}};
+    Shell().CurrentPlotRequest().Reset();
+    Shell().CurrentPlotRequest().sourceProject = project.get();
+  }
+  ~EngineDiagramTest() override {
+    Shell().CurrentPlotRequest().sourceProject = nullptr;
+    StubShell().projects.clear();
+    graph.reset();
+    project.reset();
+    fs::remove_all(folder);
+  }
+
+  // A new graph of the mask; its diagram, or null.
+  CDiagram* Plot(std::uint32_t mask) {
+    graph = std::make_unique<CGraphDoc>();
+    Shell().CurrentPlotRequest().itemMask = mask;
+    if (!graph->OnNewDocument()) return nullptr;
+    return graph->Diagrams().front().get();
+  }
+  static CPlotContentsOrd& Contents(CDiagram& d) { return dynamic_cast<CPlotContentsOrd&>(*d.Contents()); }
+  static CDiagrComposite* Find(CDiagram& d, const std::string& name) {
+    CDiagrComposite* found = nullptr;
+    CDiagrComposite* parent = nullptr;
+    return d.Root()->FindComposite(name, found, parent) ? found : nullptr;
+  }
+  std::vector<std::string> Names(CDiagram& d) const {
+    std::vector<std::string> names;
+    for (const auto& c : Contents(d).Components()) names.push_back(c->shortName + ":" + c->ClassName());
+    return names;
+  }
+  std::vector<float> Scores(int set, int axis) const {
+    std::vector<float> v;
+    project->GetSolution().GetFloatValues(project->GetSolInfo().variablesPerItem[set][axis], v);
+    return v;
+  }
+
+  static fs::path* run;
+  fs::path folder;
+  ScriptedProjectShell projectShell;
+  std::unique_ptr<CProjectDoc> project;
+  std::unique_ptr<CGraphDoc> graph;
+};
+
+template <int kAnalysis>
+fs::path* EngineDiagramTest<kAnalysis>::run = nullptr;
+
+using OrdinationDiagramTest = EngineDiagramTest<5>;
+using LinearDiagramTest = EngineDiagramTest<2>;
+
+constexpr std::uint32_t kSpecies = 0x3, kSamples = 0xC, kEnv = 0x30, kEtBi = 0xC00, kRegr = 0x3000;
+
+TEST_F(OrdinationDiagramTest, EachItemMaskBuildsItsComponents) {
+  project->GetInfo().settings.insertLegend = true;
+  struct Case {
+    std::uint32_t mask;
+    std::vector<std::string> components;
+    std::vector<std::string> legend;
+  };
+  const Case cases[] = {
+      {kSpecies, {"Spec:CPlotCompSymbols"}, {"SPECIES"}},
+      {kSamples, {"Samp:CPlotCompSymbols"}, {"SAMPLES"}},
+      {kSpecies | kSamples, {"Spec:CPlotCompSymbols", "Samp:CPlotCompSymbols"}, {"SPECIES", "SAMPLES"}},
+      {kSpecies | kSamples | kEnv,
+       {"Spec:CPlotCompSymbols", "BipE:CPlotCompVectors", "Samp:CPlotCompSymbols"},
+       {"SPECIES", "ENV. VARIABLES", "SAMPLES"}},
+      {kSpecies | kRegr, {"Spec:CPlotCompSymbols", "Regr:CPlotCompVectors"}, {"SPECIES", "ENV. VARIABLES"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mask);
+    CDiagram* d = Plot(c.mask);
+    ASSERT_NE(d, nullptr) << (StubShell().log.empty() ? "" : StubShell().log.back().text);
+    EXPECT_EQ(Names(*d), c.components);
+    std::vector<std::string> sections;
+    for (const auto& section : Contents(*d).legend.Sections()) sections.push_back(section->Title());
+    EXPECT_EQ(sections, c.legend);
+    ASSERT_NE(d->Root()->FindById(CLegend::kCompositeId), nullptr);
+    EXPECT_GT(graph->IdsMap().GetCount(), 0);
+    EXPECT_EQ(Contents(*d).state, 2);
+    for (const auto& component : Contents(*d).Components())
+      EXPECT_NE(Find(*d, component->name), nullptr) << component->name;
+  }
+}
+
+TEST_F(OrdinationDiagramTest, SymbolsLieAtTheScoresThroughTheTransform) {
+  CDiagram* d = Plot(kSamples);
+  ASSERT_NE(d, nullptr);
+  CPlotContentsOrd& contents = Contents(*d);
+  const auto& c = dynamic_cast<CPlotComponentOrd&>(*contents.Components().front());
+  const std::vector<float> x = Scores(c.shortName == "Samp" && contents.displayCodes[13] ? 13 : 1, 0);
+  CDiagrComposite* symbols = Find(*d, "Symbols");
+  ASSERT_NE(symbols, nullptr);
+  ASSERT_EQ(static_cast<std::size_t>(symbols->GetCount()), x.size());
+  const int set = contents.displayCodes[13] ? 13 : 1;
+  const std::vector<float> y = Scores(set, 1);
+  const std::vector<float> xs = Scores(set, 0);
+  // Above the legend's shift the symbols are the scores under the diagram's transform.
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    const CPosition p = contents.GetScaling().Transform(
+        CPosition(c.ranges.horizontal.GetScale() * xs[i], c.ranges.vertical.GetScale() * y[i]));
+    const auto* symbol = dynamic_cast<const CGrSymbol*>(symbols->Children()[i]);
+    ASSERT_NE(symbol, nullptr);
+    EXPECT_NEAR(symbol->position.x, p.x, 1e-5);
+    EXPECT_NEAR(symbol->position.y, p.y, 1e-5);
+  }
+}
+
+TEST_F(OrdinationDiagramTest, FlippedAxisNegatesTheScores) {
+  CDiagram* d = Plot(kSamples);
+  ASSERT_NE(d, nullptr);
+  auto& c = dynamic_cast<CPlotComponentOrd&>(*Contents(*d).Components().front());
+  PlotData plain;
+  ASSERT_TRUE(c.GetPlotData(plain));
+  project->GetInfo().settings.flipHorizontal = true;
+  PlotData flipped;
+  ASSERT_TRUE(c.GetPlotData(flipped));
+  ASSERT_EQ(flipped.x.size(), plain.x.size());
+  for (std::size_t i = 0; i < plain.x.size(); ++i) EXPECT_EQ(flipped.x[i], -plain.x[i]);
+  EXPECT_EQ(flipped.y, plain.y);
+  c.ComputeRanges();
+  EXPECT_FLOAT_EQ(c.ranges.horizontal.GetMaximum(), -*std::min_element(plain.x.begin(), plain.x.end()));
+}
+
+TEST_F(OrdinationDiagramTest, MissingAxesAndEmptyDiagrams) {
+  // Axes 5 and 6 of sets with four: SamE gives way to Samp, which lacks them too.
+  grapher::CProjectSettings& settings = project->GetInfo().settings;
+  settings.horizontalAxis = 4;
+  settings.verticalAxis = 5;
+  CDiagram diagram;
+  diagram.Request().sourceProject = project.get();
+  CPlotContentsOrd contents;
+  ASSERT_TRUE(contents.Initialize(&diagram, kSamples | kSpecies));
+  EXPECT_EQ(contents.displayCodes[CSolInfo::kSamE], 0);
+  EXPECT_EQ(contents.displayCodes[CSolInfo::kSamp], 0);
+  EXPECT_EQ(contents.displayCodes[CSolInfo::kSpec], 0);
+  EXPECT_FALSE(contents.Create());
+  EXPECT_EQ(Plot(kSamples), nullptr);
+
+  // Every sample suppressed: the diagram has no contents and says so in the log.
+  settings.horizontalAxis = 0;
+  settings.verticalAxis = 1;
+  std::vector<int> all(200);
+  std::iota(all.begin(), all.end(), 1);
+  project->GetInfo().suppressed[1].SetMembers(all);
+  StubShell().log.clear();
+  EXPECT_EQ(Plot(kSamples), nullptr);
+  ASSERT_EQ(StubShell().log.size(), 1u);
+  EXPECT_EQ(StubShell().log[0].text, "Ordination diagram has no contents - abandoned\r\n");
+  EXPECT_EQ(StubShell().log[0].type, kLogFailure);
+  EXPECT_FALSE(CPlotContentsOrd().SetupWorldTransform());
+}
+
+TEST_F(OrdinationDiagramTest, SavedGraphsReopenToTheSameBytes) {
+  for (std::uint32_t mask : {kSpecies | kSamples | kEnv, kSpecies | kRegr}) {
+    ASSERT_NE(Plot(mask), nullptr);
+    const std::string path = (folder / "saved.gph").string();
+    std::string error;
+    ASSERT_TRUE(graph->OnSaveDocument(path, error)) << error;
+    const std::vector<std::uint8_t> first = graph->SaveBytes();
+    CGraphDoc back;
+    ASSERT_TRUE(back.OnOpenDocument(path, error)) << error;
+    EXPECT_EQ(back.SaveBytes(), first);
+    // A damaged copy is refused.
+    std::vector<std::uint8_t> damaged = first;
+    damaged.resize(damaged.size() * 3 / 4);
+    CGraphDoc broken;
+    EXPECT_ANY_THROW(broken.LoadBytes(damaged));
+  }
+}
+
+TEST_F(OrdinationDiagramTest, TValueBiplotWithVanDobbenCircles) {
+  project->GetInfo().settings.insertLegend = true;
+  // The circles are drawn only where they fit the plot: one of the variables has them.
+  CDiagrComposite* circles = nullptr;
+  CDiagram* d = nullptr;
+  for (int variable = 1; variable <= 10 && !circles; ++variable) {
+    Shell().CurrentPlotRequest().explanatoryOrItemIndex = variable;
+    d = Plot(kEtBi);
+    ASSERT_NE(d, nullptr);
+    circles = Find(*d, "VanDobben Circles");
+  }
+  EXPECT_EQ(Names(*d), std::vector<std::string>{"EtBi:CPlotCompVectors"});
+  EXPECT_FALSE(Contents(*d).rescalingAllowed);
+  ASSERT_NE(circles, nullptr);
+  EXPECT_GE(circles->GetCount(), 1);
+  EXPECT_GE(Contents(*d).legend.FindSection("VAN DOBBEN CIRCLES"), 0);
+  EXPECT_TRUE(StubShell().messages.empty());
+
+  // A variable outside the diagram: a message, and the diagram still made.
+  Shell().CurrentPlotRequest().explanatoryOrItemIndex = 999;
+  ASSERT_NE(Plot(kEtBi), nullptr);
+  ASSERT_EQ(StubShell().messages.size(), 1u);
+  EXPECT_EQ(StubShell().messages[0], "Cannot plot the Van Dobben circles:\r\nSelected variable is not present in diagram!");
+}
+
+TEST_F(LinearDiagramTest, SpeciesOfLinearMethodsAreArrowsUnlessAskedOtherwise) {
+  CDiagram* d = Plot(kSpecies | kSamples);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(Names(*d), (std::vector<std::string>{"Spec:CPlotCompVectors", "Samp:CPlotCompSymbols"}));
+  EXPECT_NE(Find(*d, "Arrows"), nullptr);
+  // Arrows start at the origin, so the range of species includes it.
+  const CPlotComponent& species = *Contents(*d).Components().front();
+  EXPECT_LE(species.ranges.horizontal.GetMinimum(), 0);
+  EXPECT_GE(species.ranges.horizontal.GetMaximum(), 0);
+  project->GetInfo().settings.ArrowsAsSymbols = true;
+  d = Plot(kSpecies | kSamples);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(Names(*d), (std::vector<std::string>{"Spec:CPlotCompSymbols", "Samp:CPlotCompSymbols"}));
+}
+
+TEST(LargerMagnitude, VerticalWinsATieAndSignsStay) {
+  EXPECT_EQ(LargerMagnitude(0.5f, -0.5f), -0.5f);
+  EXPECT_EQ(LargerMagnitude(-0.9f, 0.1f), -0.9f);
+  EXPECT_EQ(CPlotCompSymbols().GetSelectedCount(), -1);
+}
+
+}  // namespace
+}  // namespace graph

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "PlotContentsOrd.h"
+#include "attributes/DiagrAttributes.h"
+#include "document/diagram.h"
+#include "objects/grlabel.h"
+#include "objects/grline.h"
+#include "objects/grsymbol.h"
+#include "parts/DiagrComposite.h"
+#include "plot/TickExtents.h"
+#include "services/ShellServices.h"
+
+namespace graph {
+namespace {
+
+// Contents whose ticks are given: the world -1..1 lies on the page 0.2..0.8.
+class GivenTicks final : public CPlotContents {
+ public:
+  GivenTicks(std::vector<float> h, std::vector<float> v) {
+    horizontalTicks = std::move(h);
+    verticalTicks = std::move(v);
+  }
+  const char* ClassName() const override { return "GivenTicks"; }
+  bool SetupWorldTransform() override {
+    const CRect1 world(horizontalTicks.front(), verticalTicks.front(), horizontalTicks.back(), verticalTicks.back());
+    worldToPage = *world.CalcTransform1(CRect1(0.2f, 0.2f, 0.8f, 0.8f), false, 1.0f);
+    return true;
+  }
+};
+
+// A component of one symbol in the middle, with one legend item.
+class OneSymbol final : public CPlotComponent {
+ public:
+  explicit OneSymbol(bool makes = true) : makes_(makes) {}
+  const char* ClassName() const override { return "OneSymbol"; }
+  bool CreateObjects(CPlotContents& contents, CDiagrComposite& root) override {
+    if (!makes_) return false;
+    CAttributes attr;
+    contents.legend.SelectSection("SAMPLES");
+    contents.legend.AddSymbolItem(0, attr, "Class");
+    root.Add(std::make_unique<CGrSymbol>(contents.Diagram(), CPosition(0.5f, 0.5f), attr));
+    return true;
+  }
+
+ private:
+  bool makes_;
+};
+
+struct Built {
+  CDiagram diagram;
+  std::unique_ptr<CDiagrComposite> root;
+  GivenTicks* contents = nullptr;
+
+  Built(std::vector<float> h, std::vector<float> v, bool component = true) {
+    auto c = std::make_unique<GivenTicks>(std::move(h), std::move(v));
+    contents = c.get();
+    diagram.SetContents(std::move(c));
+    if (component) contents->AddComponent(std::make_unique<OneSymbol>());
+    contents->SetupWorldTransform();
+  }
+  bool Build() {
+    CDiagrComposite* made = nullptr;
+    const bool ok = contents->CreateComposite(made);
+    root.reset(made);
+    return ok;
+  }
+  CDiagrComposite* Find(const std::string& name) const {
+    CDiagrComposite* found = nullptr;
+    CDiagrComposite* parent = nullptr;
+    return root->FindComposite(name, found, parent) ? found : nullptr;
+  }
+  std::vector<std::string> Labels(const std::string& composite) const {
+    std::vector<std::string> texts;
+    for (CDiagrPart* p : Find(composite)->Children())
+      if (auto* label = dynamic_cast<CGrLabel*>(p)) texts.push_back(label->Label().GetText());
+    return texts;
+  }
+};
+
+class PlotContentsTest : public ::testing::Test {
+ protected:
+  PlotContentsTest() : saved_(StubShell().settings) {}
+  ~PlotContentsTest() override { StubShell().settings = saved_; }
+  CGlobalSettings saved_;
+};
+
+TEST_F(PlotContentsTest, RootAxesAndLegendAtTheBottomEdge) {
+  Built b({-1, 0, 1}, {-1, 0, 1});
+  b.contents->legendPosition = CPlotContents::kLegendBottom;
+  const CRect1 plot = b.contents->GetEnclosingRectangle(false, false);
+  ASSERT_TRUE(b.Build());
+  EXPECT_EQ(b.root->GetName(), "GradPlot Diagram");
+  CDiagrPart* legend = b.root->FindById(CLegend::kCompositeId);
+  ASSERT_NE(legend, nullptr);
+  EXPECT_EQ(legend->GetId(), 0x1234CDEF);
+  // The whole diagram moved up by the legend's height and the gap; the frame ends at the page's
+  // foot.
+  const float h = b.contents->legend.CalcHeight();
+  const CDiagrComposite* frame = b.Find("Axes.Rectangle");
+  ASSERT_NE(frame, nullptr);
+  const auto* base = dynamic_cast<const CGrLine*>(frame->Children().front());
+  ASSERT_NE(base, nullptr);
+  EXPECT_NEAR(base->position.y, plot.bottom + h + 0.02f, 1e-5);
+  EXPECT_NEAR(b.contents->legend.frame.bottom, 0, 1e-6);
+  EXPECT_NEAR(b.contents->legend.frame.top, h + 0.01f, 1e-6);
+  // The enclosing rectangle with everything reaches above the legend.
+  EXPECT_GT(b.contents->GetEnclosingRectangle().top, plot.top + h);
+}
+
+TEST_F(PlotContentsTest, NoComponentObjectsNoDiagramNoLegend) {
+  Built b({-1, 1}, {-1, 1}, false);
+  b.contents->AddComponent(std::make_unique<OneSymbol>(false));
+  EXPECT_FALSE(b.Build());
+  EXPECT_EQ(b.contents->legend.GetSectionCount(), 0);
+  float lo = 0, hi = 0;
+  EXPECT_FALSE(CPlotContentsOrd().GetHorAxisRange(lo, hi));
+  std::vector<CPlotCompInfo> infos{CPlotCompInfo{}};
+  EXPECT_FALSE(CPlotContentsOrd().GetComponentsInfo(infos));
+  EXPECT_TRUE(infos.empty());
+}
+
+TEST_F(PlotContentsTest, TickLabelsTakeOneFormatFromTheSteps) {
+  struct Case {
+    std::vector<float> ticks;
+    std::vector<std::string> labels;
+  };
+  for (const Case& c : {Case{{0, 0.05f, 0.1f}, {"0.00", "0.05", "0.10"}}, Case{{0, 50, 100}, {"0", "50", "100"}}}) {
+    Built b(c.ticks, c.ticks);
+    b.contents->labelAllTickmarks = true;
+    ASSERT_TRUE(b.Build());
+    EXPECT_EQ(b.Labels("Axes.Labels.Horizontal"), c.labels);
+    EXPECT_EQ(b.Labels("Axes.Labels.Vertical"), c.labels);
+  }
+}
+
+TEST_F(PlotContentsTest, ZeroLinesOnlyWhereZeroIsInside) {
+  Built across({-1, 0, 1}, {-1, 0, 1});
+  ASSERT_TRUE(across.Build());
+  ASSERT_NE(across.Find("Axes.ZeroLines"), nullptr);
+  EXPECT_EQ(across.Find("Axes.ZeroLines")->GetCount(), 2);
+  EXPECT_TRUE(across.Find("Axes.ZeroLines")->IsGroupLocked());
+  Built beside({0, 1, 2}, {0, 1, 2});
+  ASSERT_TRUE(beside.Build());
+  EXPECT_EQ(beside.Find("Axes.ZeroLines"), nullptr);
+}
+
+TEST_F(PlotContentsTest, TickExtentsGrowToTheFrameAndLongInnerTicksMakeAGrid) {
+  float outer = 0.001f, inner = 0.0005f;
+  GrowTickExtents(outer, inner, 0.002f);
+  EXPECT_NEAR(outer, 0.00175f, 1e-7);
+  EXPECT_NEAR(inner, 0.00125f, 1e-7);
+  EXPECT_NEAR(outer + inner, 0.003f, 1e-7);
+
+  StubShell().settings.innerTickLength = 0.15f;
+  Built b({-1, 0, 1}, {-1, -0.5f, 0, 0.5f, 1});
+  ASSERT_TRUE(b.Build());
+  const CDiagrComposite* grid = b.Find("Axes.Grid");
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->GetCount(), 1 + 3);  // interior ticks only
+  // The tick marks reach outwards only: below the plot or left of it (the frame's lower left).
+  const auto* base = dynamic_cast<const CGrLine*>(b.Find("Axes.Rectangle")->Children().front());
+  const CRect1 plot(base->position.x, base->position.y, 1, 1);
+  for (CDiagrPart* part : b.Find("Axes.Tickmarks")->Children()) {
+    auto* line = dynamic_cast<CGrLine*>(part);
+    ASSERT_NE(line, nullptr);
+    const bool below = std::max(line->position.y, line->End().y) <= plot.bottom + 1e-6f;
+    const bool left = std::max(line->position.x, line->End().x) <= plot.left + 1e-6f;
+    EXPECT_TRUE(below || left);
+  }
+}
+
+TEST(FixedRange, LimitsWithTheCandidatesStrictlyBetween) {
+  const std::vector<float> candidates{-2, -1, 0, 1, 2};
+  EXPECT_EQ(TicksWithin(-1.5f, 1.7f, candidates), (std::vector<float>{-1.5f, -1, 0, 1, 1.7f}));
+  EXPECT_EQ(TicksWithin(-2, 2, candidates), candidates);
+  std::vector<float> ticks;
+  ASSERT_TRUE(FixedRangeTicks(-2, 2, ticks));
+  EXPECT_EQ(ticks.front(), -2);
+  EXPECT_EQ(ticks.back(), 2);
+  EXPECT_FALSE(FixedRangeTicks(1, 1, ticks));
+}
+
+}  // namespace
+}  // namespace graph
