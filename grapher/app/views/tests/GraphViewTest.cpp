@@ -7,6 +7,8 @@
 #include "EditorFixture.h"
 #include "GraphPrinting.h"
 #include "GraphView.h"
+#include "PropertiesSheetLink.h"
+#include "RecordingMessages.h"
 #include "testing/QtTestApp.h"
 
 namespace gradplot {
@@ -80,6 +82,22 @@ TEST_F(GraphViewTest, EditingInOneViewLeavesNoStaleSelectionInAnother) {
   second.Activate();
   EXPECT_EQ(sheet.owner, &second.Editor());
   second.grab();
+}
+
+TEST_F(GraphViewTest, ThePropertiesSheetShowsTheSelectionAndForgetsAClosingView) {
+  RecordingMessages messages;
+  PropertiesSheet properties(messages, false);
+  PropertiesSheetLink link(properties);
+  {
+    GraphView view(doc, &link);
+    view.resize(500, 600);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.grab();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(Centre(*label).x, Centre(*label).y));
+    EXPECT_EQ(properties.Model().Owner(), &view.Editor());
+  }
+  EXPECT_EQ(properties.Model().Owner(), nullptr);
 }
 
 TEST_F(GraphViewTest, PrintsOnePageToPdf) {
