@@ -13,7 +13,7 @@ export QT_QPA_PLATFORM=offscreen
 
 [ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja >/dev/null
 build=$(cd "$build" && pwd)
-cmake --build "$build" -j4 --target "${targets[@]}" gradplot_screens gradplot_screenshots gradix graddatc
+cmake --build "$build" -j4 --target "${targets[@]}" gradplot_screens gradplot_screenshots gradplot_view_screenshots gradix graddatc
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 for target in "${targets[@]}"; do
@@ -31,5 +31,8 @@ printf '0\n0\nvalley_species.dta\nvalley_cov.dta\nvalley_env.dta\nrun.out\nrun.s
 # The graphing program's windows, with a project made from the same run.
 cp "$run/GRADIX.CON" "$run/program.con"
 "$build/grapher/app/gradplot_screenshots" "$out" "$run/program.con"
+# The graph view, the tree views, the summaries and the print preview; the printed PDF as PNG.
+"$build/grapher/app/views/gradplot_view_screenshots" "$out" "$run/GRADIX.CON"
+pdftoppm -r 60 -png -singlefile "$out/gradplot-graph-print.pdf" "$out/gradplot-graph-print"
 
 ls "$out"/*.png

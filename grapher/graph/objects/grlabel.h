@@ -35,6 +35,7 @@ class CGrLabel : public CGrObject {
   bool IsVertical() const { return attributes.font.escapement != 0; }
   unsigned Alignment() const { return alignment_; }
   const CLabel& Label() const { return label_; }
+  void SetText(const std::string& text) { label_.SetText(text); }
   const CGrObject* GetLabelledObject() const;
   // The logical rectangle of the text at a device anchor, measured in the selected font.
   draw::Rect CalcEnclosingRectangle(const draw::DeviceContext& dc, draw::Point anchor) const;

@@ -60,6 +60,19 @@ bool IsNearZero(const std::vector<float>& values) {
   return true;
 }
 
+const char* CSolInfo::SectionTag(int section) {
+  return section >= 0 && section < kSections ? kTable[section].tag : "";
+}
+
+int CSolInfo::ExtraColumnItem(int section, int column) {
+  if (section < 0 || section >= kSections) return -1;
+  return column == 1 ? kTable[section].fifthItem : column == 2 ? kTable[section].sixthItem : -1;
+}
+
+const char* CSolInfo::ExtraColumnName(int item) {
+  return item >= kSections && item < kItems ? kExtraNames[item - kSections] : "";
+}
+
 CSolInfo::CSolInfo()
     : axesPerItem(kItems, 0),
       rowsPerItem(kItems, 0),

@@ -27,6 +27,12 @@ class CSolInfo {
 
   CSolInfo();
 
+  // A section's four-character tag; the pseudo-section of its extra column 1 or 2 (-1 for none)
+  // and that column's variable name.
+  static const char* SectionTag(int section);
+  static int ExtraColumnItem(int section, int column);
+  static const char* ExtraColumnName(int item);
+
   bool Read(const std::string& solPath, CVarCollection& collection, bool envGiven, bool passiveGiven,
             bool constrained, UserMessages& messages);
   bool AdjustTolerances(bool speciesSide, CVarCollection& collection);

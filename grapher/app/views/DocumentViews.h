@@ -1,0 +1,31 @@
+#pragma once
+// The open views of each graph document, so that an edit made in one of them reaches all: the
+// graph views, the tree view and whatever else shows the document.
+
+#include <vector>
+
+namespace graph {
+class CGraphDoc;
+}
+
+namespace gradplot {
+
+// Objects were added to or removed from the graph; trees rebuild on it.
+inline constexpr long kHintObjectsChanged = 0x10000;
+
+class DocumentView {
+ public:
+  virtual ~DocumentView() = default;
+  virtual void OnDocumentUpdate(long hint) = 0;
+};
+
+// Registers a view for the document's updates until it detaches.
+void AttachView(graph::CGraphDoc& doc, DocumentView& view);
+void DetachView(graph::CGraphDoc& doc, DocumentView& view);
+std::vector<DocumentView*> ViewsOf(const graph::CGraphDoc& doc);
+void UpdateAllViews(graph::CGraphDoc& doc, long hint = 0);
+// Undo and redo of the document's last edit, with every view updated after it.
+bool UndoInViews(graph::CGraphDoc& doc);
+bool RedoInViews(graph::CGraphDoc& doc);
+
+}  // namespace gradplot

@@ -1,0 +1,69 @@
+#include "GraphPrinting.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "document/GraphDoc.h"
+#include "draw/qt/PageLayout.h"
+#include "draw/qt/PainterContext.h"
+#include "drawing/gdicache.h"
+
+namespace gradplot {
+
+namespace {
+
+void DrawPage(graph::CGraphDoc& doc, QPainter& painter, const QPaintDevice& device, bool printing) {
+  draw::PainterContext dc(painter, draw::PainterContext::ProfileOf(device, !printing), draw::DesktopTextMeasurer());
+  const int dpiX = device.logicalDpiX(), dpiY = device.logicalDpiY();
+  dc.GetMapping().SetMode(draw::kMapLoMetric, dpiX, dpiY);
+  dc.GetMapping().SetMode(draw::kMapIsotropic, dpiX, dpiY);
+  dc.GetMapping().SetViewportExt({dpiX, dpiY});
+  graph::CGdiCache cache;
+  doc.Draw(dc, 0, 0, doc.page.printableWidth, doc.page.printableHeight, cache);
+}
+
+}  // namespace
+
+void EnsurePageSetup(graph::CGraphDoc& doc) {
+  if (doc.page.printableWidth > 0 && doc.page.printableHeight > 0) return;
+  const QPrinter printer;
+  doc.page = draw::PageSetupFromLayout(printer.pageLayout());
+}
+
+void TakePageFromPrinter(graph::CGraphDoc& doc, const QPrinter& printer) {
+  doc.page = draw::PageSetupFromLayout(printer.pageLayout());
+}
+
+void PrintGraph(graph::CGraphDoc& doc, QPrinter& printer) {
+  QPainter painter;
+  if (!painter.begin(&printer)) return;
+  if (printer.colorMode() == QPrinter::GrayScale) {
+    const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
+    QImage image(area.size(), QImage::Format_RGB32);
+    image.setDotsPerMeterX(static_cast<int>(printer.resolution() / 0.0254));
+    image.setDotsPerMeterY(static_cast<int>(printer.resolution() / 0.0254));
+    image.fill(Qt::white);
+    {
+      QPainter imagePainter(&image);
+      DrawPage(doc, imagePainter, image, true);
+    }
+    painter.drawImage(0, 0, image.convertToFormat(QImage::Format_Grayscale8));
+  } else {
+    DrawPage(doc, painter, printer, true);
+  }
+  painter.end();
+}
+
+int PreviewGraph(graph::CGraphDoc& doc, QWidget* parent) {
+  QPrinter printer;
+  printer.setPageLayout(printer.pageLayout());
+  QPrintPreviewDialog preview(&printer, parent);
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&doc](QPrinter* p) { PrintGraph(doc, *p); });
+  const int result = preview.exec();
+  TakePageFromPrinter(doc, printer);
+  return result;
+}
+
+}  // namespace gradplot

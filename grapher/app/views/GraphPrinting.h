@@ -1,0 +1,23 @@
+#pragma once
+// Printing a graph: the page is the printable area of the document's printer page, drawn at its
+// true size whatever a view's zoom, without background fill and without selection trackers.
+
+class QPrinter;
+class QWidget;
+
+namespace graph {
+class CGraphDoc;
+}
+
+namespace gradplot {
+
+// A document without a page takes the default printer's.
+void EnsurePageSetup(graph::CGraphDoc& doc);
+// The printer's page becomes the document's (after the print dialog may have changed it).
+void TakePageFromPrinter(graph::CGraphDoc& doc, const QPrinter& printer);
+// One page; a printer set to grey scale gets the page in grey, as a monochrome device shows it.
+void PrintGraph(graph::CGraphDoc& doc, QPrinter& printer);
+// The print preview dialog over the document's page; returns its result.
+int PreviewGraph(graph::CGraphDoc& doc, QWidget* parent);
+
+}  // namespace gradplot

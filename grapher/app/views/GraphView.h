@@ -1,0 +1,87 @@
+#pragma once
+// The scrolling window that shows one graph document: the page at a zoom, selection trackers,
+// the drag feedback painted over the page, the status texts, and the editing of the graph
+// through GraphEditor. Several views of one document may be open; each follows every update.
+
+#include <QAbstractScrollArea>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "DocumentViews.h"
+#include "GraphEditor.h"
+#include "SheetLink.h"
+#include "ViewZoom.h"
+#include "drawing/gdicache.h"
+
+namespace graph {
+class CGraphDoc;
+}
+
+namespace gradplot {
+
+class GraphView : public QAbstractScrollArea, public DocumentView, private EditorHost {
+ public:
+  // The sheet may be null (no Properties sheet in this program run).
+  GraphView(graph::CGraphDoc& doc, SelectionSheet* sheet, QWidget* parent = nullptr);
+  ~GraphView() override;
+
+  graph::CGraphDoc& Document() const { return doc_; }
+  GraphEditor& Editor() { return editor_; }
+  const ViewZoom& Zoom() const { return zoom_; }
+  FitZooms CalcFitZooms() const;
+  void SetZoom(float zoom, int mode);
+  // The zoom dialog's answer: a fit mode when it lies within 0.01 of one.
+  void ChooseZoom(float zoom) { SetZoom(zoom, ModeOfChosenZoom(zoom, CalcFitZooms())); }
+  // The page as the view shows it now, in device pixels.
+  QSize ZoomedPageSize() const;
+
+  // The status panes: the pointer in the first diagram's coordinates, and the tool.
+  std::string CoordinateStatus() const;
+  const char* ToolStatus() const { return ToolName(editor_.Tool()); }
+
+  // The view became the active one: the Properties sheet shows its selection.
+  void Activate() { RefreshSheet(); }
+  void OnDocumentUpdate(long hint) override;
+
+  // Asks the user for a text; tests put their answer here instead of a dialog.
+  std::function<std::optional<std::string>(const std::string&, const std::string&, const std::string&)> textPrompt;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  // EditorHost
+  draw::Point ToLogical(draw::Point device) const override;
+  draw::Point ToDevice(draw::Point logical) const override;
+  draw::Size ZoomedPage() const override;
+  std::optional<std::string> AskText(const std::string& title, const std::string& prompt,
+                                     const std::string& initial) override;
+  void SetCapture(bool) override {}
+  void SelectionChanged() override;
+  void Repaint() override;
+
+  void PrepareMapping(draw::Mapping& mapping) const;
+  void UpdateScrollBars();
+  void RefreshSheet();
+  draw::Point PointOf(const QPointF& position) const;
+
+  graph::CGraphDoc& doc_;
+  GraphEditor editor_;
+  SheetLink sheetLink_;
+  ViewZoom zoom_;
+  graph::CGdiCache cache_;
+  draw::Point lastPointer_{-1, -1};
+  bool initialised_ = false;
+  bool resizing_ = false;
+};
+
+}  // namespace gradplot

@@ -1,0 +1,170 @@
+// Renders the graph view, the tree views, the summaries and the print preview to PNG files for a
+// person to look at, and prints the graph to a PDF file:
+//   gradplot_view_screenshots OUTPUT_FOLDER [CON_FILE]
+// With a CON file (of a finished analysis) the project tree of that project is rendered too.
+
+#include <QApplication>
+#include <QDir>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTimer>
+#include <cmath>
+#include <ctime>
+
+#include "GraphPrinting.h"
+#include "GraphTreeView.h"
+#include "GraphView.h"
+#include "ProjectTreeView.h"
+#include "SummaryForms.h"
+#include "document/GraphDoc.h"
+#include "document/ProjectDoc.h"
+#include "draw/qt/QtTextMeasurer.h"
+#include "objects/grlabel.h"
+#include "objects/grline.h"
+#include "objects/grplanar.h"
+#include "objects/grsymbol.h"
+#include "parts/DiagrComposite.h"
+#include "plot/PlotContents.h"
+#include "services/ShellServices.h"
+#include "testing/Screenshots.h"
+#include "variables/VarFloat.h"
+
+namespace {
+
+using namespace graph;
+
+// Sample symbols with their labels in a frame, a title, and a drawn arrow and note.
+void BuildGraph(CGraphDoc& doc) {
+  const CDiagrAttributes& defaults = Shell().GlobalSettings().diagrAttributes;
+  auto diagram = std::make_unique<CDiagram>();
+  diagram->SetDocument(&doc);
+  auto contents = std::make_unique<CPlotContentsOrd>();
+  contents->SetupWorldTransform();
+  diagram->SetContents(std::move(contents));
+  auto root = std::make_unique<CDiagrComposite>("GradPlot Diagram", 0);
+  root->Add(std::make_unique<CGrBar>(diagram.get(), CPosition(0, 0), CSize1(1, 1), defaults.frameLines));
+  root->Add(std::make_unique<CGrLabel>(diagram.get(), CPosition(0.5f, 0.96f), "Samples (axes 1 x 2)", -1,
+                                       defaults.plotTitle, draw::kAlignCenter, draw::kAlignTop, false));
+  auto samples = std::make_unique<CDiagrComposite>("Samples", 0);
+  auto names = std::make_unique<CDiagrComposite>("Sample labels", 0);
+  for (int i = 0; i < 14; ++i) {
+    const double radius = 0.1 + 0.022 * i, angle = i * 2.4;
+    const float x = 0.5f + static_cast<float>(radius * std::cos(angle));
+    const float y = 0.48f + static_cast<float>(radius * std::sin(angle));
+    auto symbol = std::make_unique<CGrSymbol>(diagram.get(), CPosition(x, y), defaults.symbols[1][i % 2]);
+    const int id = symbol->GetId();
+    samples->Add(std::move(symbol));
+    auto label = std::make_unique<CGrLabel>(diagram.get(), CPosition(x + 0.02f, y), "Q" + std::to_string(i + 1), id,
+                                            defaults.itemLabels[1], draw::kAlignLeft, draw::kAlignBaseline, false);
+    label->SetMovable(true);
+    names->Add(std::move(label));
+  }
+  root->Add(std::move(samples));
+  root->Add(std::move(names));
+  auto added = std::make_unique<CDiagrComposite>("AddedObjects", 0);
+  auto arrow = std::make_unique<CGrArrow>(diagram.get(), CPosition(0.15f, 0.15f), CPosition(0.3f, 0.3f), defaults.frameLines);
+  arrow->SetMovable(true);
+  added->Add(std::move(arrow));
+  auto note = std::make_unique<CGrLabel>(diagram.get(), CPosition(0.15f, 0.11f), "wet meadows", -1, defaults.axisLabels,
+                                         draw::kAlignCenter, draw::kAlignBaseline, false);
+  note->SetMovable(true);
+  added->Add(std::move(note));
+  root->Add(std::move(added));
+  diagram->SetRoot(std::move(root));
+  doc.AppendDiagram(std::move(diagram));
+  doc.page = {2100, 2970, 2000, 2870, 50, 50};
+}
+
+struct HeadlessShell : grapher::ProjectShell {
+  grapher::ShellOptions GetOptions() const override { return {}; }
+  std::time_t Now() const override { return std::time(nullptr); }
+  bool ChooseConFile(std::string&) override { return false; }
+  bool AskSavePath(const grapher::CDocument&, std::string&) override { return true; }
+  int AskSaveChanges(const grapher::CDocument&) override { return 0; }
+  std::vector<grapher::ProjectGraph*> OpenGraphs() const override { return {}; }
+  grapher::ProjectGraph* OpenGraph(const std::string&) override { return nullptr; }
+  bool FindFile(const std::string&, const std::string&, const std::string&, std::string&) override { return false; }
+  bool ManageDependentGraphs(const std::vector<std::string>&, std::vector<bool>&, std::vector<bool>&) override {
+    return false;
+  }
+  void Show(const std::string&, Icon, int) override {}
+  bool AskYesNo(const std::string&, int) override { return false; }
+};
+
+struct NoMessages : grapher::UserMessages {
+  void Show(const std::string&, Icon, int) override {}
+  bool AskYesNo(const std::string&, int) override { return false; }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+  const draw::QtTextMeasurer measurer;
+  draw::SetDesktopTextMeasurer(&measurer);
+  bool saved = true;
+
+  CGraphDoc doc;
+  BuildGraph(doc);
+  gradplot::GraphView view(doc, nullptr);
+  view.resize(620, 760);
+  view.show();
+  QApplication::processEvents();
+  view.grab();  // objects learn their places on the screen
+  const auto& labels = doc.GetFirstDiagram()->Root()->Children()[3]->GetComposite()->Children();
+  view.Editor().Selection().Assign({static_cast<CGrObject*>(labels[2]), static_cast<CGrObject*>(labels[5])});
+  saved = platformtest::saveWindow(view, folder, "gradplot-graph-view", false) && saved;
+
+  gradplot::GraphTreeView tree(doc, nullptr);
+  tree.resize(320, 520);
+  tree.topLevelItem(0)->child(3)->setExpanded(false);
+  tree.Rules().Click(tree.topLevelItem(0)->child(4)->child(0), false, false);
+  tree.Rules().Click(tree.topLevelItem(0)->child(4)->child(1), true, false);
+  saved = platformtest::saveWindow(tree, folder, "gradplot-graph-tree", false) && saved;
+
+  NoMessages messages;
+  gradplot::FloatSummaryDialog summary(messages);
+  grapher::CVarFloat moisture("Moisture", 0);
+  moisture.SetValues({1, 1, 2, 2, 2, 3, 3, 3, 3, 4, 4, 5, 5, 5, 5, 5, 4, 3, 2, 1});
+  const std::vector<unsigned char> mask(20, 1);
+  summary.Model().SetInfo(&moisture, "Moisture", &mask, nullptr);
+  summary.Refresh();
+  saved = platformtest::saveWindow(summary, folder, "gradplot-variable-summary") && saved;
+
+  grapher::LabelVSummary labelModel;
+  const std::vector<int> items{1, 2, 3, 5};
+  labelModel.SetInfo({"Achi mill", "Agro stol", "Aira prae", "Alop geni"}, "SpecLabels", 4, nullptr, &items);
+  gradplot::LabelSummaryDialog labelSummary(labelModel, messages);
+  saved = platformtest::saveWindow(labelSummary, folder, "gradplot-label-summary") && saved;
+
+  gradplot::SampleSummaryDialog sample;
+  sample.Show("Q7", grapher::SummariseSpecies("valley_species.dta", {"Achi mill", "Agro stol", "Aira prae"}, {3, 0, 5}),
+              grapher::SummariseVariables("valley_env.dta", {"Moisture", "Manure", "A1 hor"}, {4, 2, 5.7f}, {}),
+              grapher::AbsentPart("Such data were not used"), grapher::AbsentPart("File was not imported"));
+  saved = platformtest::saveWindow(sample, folder, "gradplot-sample-summary") && saved;
+
+  {
+    QPrinter printer;
+    QPrintPreviewDialog preview(&printer);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&doc](QPrinter* p) { gradplot::PrintGraph(doc, *p); });
+    preview.resize(700, 820);
+    saved = platformtest::saveWindow(preview, folder, "gradplot-print-preview", false) && saved;
+  }
+  {
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(folder.filePath("gradplot-graph-print.pdf"));
+    gradplot::PrintGraph(doc, pdf);
+  }
+
+  if (argc > 2) {
+    HeadlessShell shell;
+    grapher::CProjectDoc project(shell);
+    if (!project.CreateFromConFile(argv[2])) return 1;
+    gradplot::ProjectTreeView projectTree(project);
+    projectTree.resize(360, 640);
+    saved = platformtest::saveWindow(projectTree, folder, "gradplot-project-tree", false) && saved;
+  }
+  return saved ? 0 : 1;
+}

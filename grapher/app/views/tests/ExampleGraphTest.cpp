@@ -1,0 +1,125 @@
+// A graph of the bundled example, made by the console engine and a plot request, edited in one
+// view while a second view and the tree view are open.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPrinter>
+#include <QTest>
+#include <filesystem>
+
+#include "GraphPrinting.h"
+#include "GraphTreeView.h"
+#include "GraphView.h"
+#include "ScriptedProjectShell.h"
+#include "TestFiles.h"
+#include "document/GraphDoc.h"
+#include "document/ProjectDoc.h"
+#include "parts/DiagrComposite.h"
+#include "services/ShellServices.h"
+#include "testing/QtTestApp.h"
+
+namespace gradplot {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every selection shown anywhere holds objects of the document only.
+bool NoStaleSelection(const graph::CGraphDoc& doc, std::initializer_list<const ViewSelection*> selections) {
+  for (const ViewSelection* s : selections) {
+    ViewSelection copy = *s;
+    if (copy.DropRemoved(doc)) return false;
+  }
+  return true;
+}
+
+TEST(ExampleGraphTest, EditingWithTwoViewsAndTheTreeOpenAndPrinting) {
+  platformtest::qtApp();
+  const fs::path folder = testfiles::RunEngine("0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n");
+  ASSERT_FALSE(folder.empty());
+  fs::copy_file(folder / "GRADIX.CON", folder / "run.con", fs::copy_options::overwrite_existing);
+  ScriptedProjectShell projectShell;
+  grapher::CProjectDoc project(projectShell);
+  ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
+  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
+  request.Reset();
+  request.sourceProject = &project;
+  request.diagramType = 0;
+  {
+    graph::CGraphDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    request.sourceProject = nullptr;
+    doc.page = {2100, 2970, 2000, 2870, 50, 50};
+    GraphView view(doc, nullptr), other(doc, nullptr);
+    GraphTreeView tree(doc, nullptr);
+    for (QWidget* w : {static_cast<QWidget*>(&view), static_cast<QWidget*>(&other), static_cast<QWidget*>(&tree)}) {
+      w->resize(420, 560);
+      w->show();
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    GraphEditor& editor = view.Editor();
+    // A label, an arrow and a line from the tools.
+    view.textPrompt = [](const std::string&, const std::string&, const std::string&) { return std::string("pasture"); };
+    editor.SetTool(kToolLabel);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(150, 300));
+    editor.SetTool(kToolArrow);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(60, 400));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(140, 330));
+    editor.SetTool(kToolLine);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(200, 450));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(320, 450));
+    editor.SetTool(kToolSelect);
+    graph::CDiagrComposite* added = doc.GetFirstDiagram()->Root()->GetTailComposite();
+    ASSERT_TRUE(added);
+    ASSERT_EQ(added->GetCount(), 3);
+    EXPECT_EQ(tree.topLevelItem(0)->child(tree.topLevelItem(0)->childCount() - 1)->childCount(), 3);
+    view.grab();
+
+    // Select the label, move it, nudge it; select all three in the other view and the tree.
+    auto* label = static_cast<graph::CGrObject*>(added->Children()[0]);
+    const QPoint at((label->deviceRect.left + label->deviceRect.right) / 2, (label->deviceRect.top + label->deviceRect.bottom) / 2);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(editor.Selection().Count(), 1);
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseMove(view.viewport(), at + QPoint(40, 10));
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, at + QPoint(40, 10));
+    QTest::keyClick(&view, Qt::Key_Left);
+    EXPECT_EQ(doc.Executor().UndoCount(), 5u);  // three additions, a move and a nudge
+    other.Editor().Selection().Assign({label, static_cast<graph::CGrObject*>(added->Children()[1]),
+                                       static_cast<graph::CGrObject*>(added->Children()[2])});
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {},
+                      tree.visualItemRect(tree.topLevelItem(0)->child(tree.topLevelItem(0)->childCount() - 1)).center());
+    ASSERT_EQ(tree.Selection().Count(), 3);
+
+    // Delete, undo and redo: no view keeps a removed object.
+    QTest::keyClick(&view, Qt::Key_Delete);
+    EXPECT_TRUE(NoStaleSelection(doc, {&editor.Selection(), &other.Editor().Selection(), &tree.Selection()}));
+    EXPECT_EQ(other.Editor().Selection().Count(), 2);
+    ASSERT_TRUE(UndoInViews(doc));
+    ASSERT_TRUE(UndoInViews(doc));  // the nudge
+    ASSERT_TRUE(RedoInViews(doc));
+    ASSERT_TRUE(RedoInViews(doc));
+    EXPECT_TRUE(NoStaleSelection(doc, {&editor.Selection(), &other.Editor().Selection(), &tree.Selection()}));
+    ASSERT_TRUE(UndoInViews(doc));
+    ASSERT_TRUE(UndoInViews(doc));
+    ASSERT_TRUE(UndoInViews(doc));  // the move
+    ASSERT_TRUE(UndoInViews(doc));  // the line
+    EXPECT_TRUE(NoStaleSelection(doc, {&editor.Selection(), &other.Editor().Selection(), &tree.Selection()}));
+    view.grab();
+    other.grab();
+
+    const QString pdfPath = QString::fromStdString((folder / "graph.pdf").string());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdfPath);
+    PrintGraph(doc, printer);
+    QFile pdf(pdfPath);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 1);
+  }
+  fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace gradplot

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPrinter>
+#include <QTest>
+
+#include "EditorFixture.h"
+#include "GraphPrinting.h"
+#include "GraphView.h"
+#include "PropertiesSheetLink.h"
+#include "RecordingMessages.h"
+#include "testing/QtTestApp.h"
+
+namespace gradplot {
+namespace {
+
+// The Properties sheet as the views see it, remembering what it was given.
+class FakeSheet : public SelectionSheet {
+ public:
+  void SetSelection(const graph::CCompAttributes* attributes, graph::AttrChangeOwner* o) override {
+    shown = attributes != nullptr;
+    owner = o;
+    ++calls;
+  }
+  void OnViewClosing(graph::AttrChangeOwner* o) override {
+    if (owner == o) owner = nullptr, shown = false;
+  }
+  graph::AttrChangeOwner* Owner() const override { return owner; }
+  graph::AttrChangeOwner* owner = nullptr;
+  bool shown = false;
+  int calls = 0;
+};
+
+class GraphViewTest : public testing::EditorTest {
+ protected:
+  void SetUp() override {
+    platformtest::qtApp();
+    EditorTest::SetUp();
+    doc.page = {2100, 2970, 2000, 2870, 50, 50};
+  }
+  FakeSheet sheet;
+};
+
+TEST_F(GraphViewTest, OpensAtTheWholePageAndKeepsItWhenResized) {
+  GraphView view(doc, &sheet);
+  view.resize(400, 300);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  EXPECT_EQ(view.Zoom().Mode(), kZoomWholePage);
+  EXPECT_FLOAT_EQ(view.Zoom().Factor(), view.CalcFitZooms().wholePagePercent * 0.01f);
+  view.resize(600, 700);
+  QApplication::processEvents();
+  EXPECT_FLOAT_EQ(view.Zoom().Factor(), view.CalcFitZooms().wholePagePercent * 0.01f);
+  EXPECT_LE(view.ZoomedPageSize().height(), view.viewport()->height());
+  view.ChooseZoom(1.25f);
+  view.resize(500, 500);
+  QApplication::processEvents();
+  EXPECT_FLOAT_EQ(view.Zoom().Factor(), 1.25f);
+  EXPECT_STREQ(view.ToolStatus(), "SELECT");
+}
+
+TEST_F(GraphViewTest, EditingInOneViewLeavesNoStaleSelectionInAnother) {
+  GraphView first(doc, &sheet), second(doc, &sheet);
+  for (GraphView* v : {&first, &second}) {
+    v->resize(500, 600);
+    v->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(v));
+  }
+  first.grab();  // objects learn their places on screen
+  QTest::mouseClick(first.viewport(), Qt::LeftButton, {}, QPoint(Centre(*label).x, Centre(*label).y));
+  ASSERT_EQ(first.Editor().Selection().Count(), 1);
+  EXPECT_TRUE(sheet.shown);
+  EXPECT_EQ(sheet.owner, &first.Editor());
+  QTest::keyClick(&first, Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(doc.Executor().UndoCount(), 1u);
+  second.Editor().Selection().SelectOnly(label);
+  QTest::keyClick(&first, Qt::Key_Delete);
+  EXPECT_TRUE(first.Editor().Selection().Empty());
+  EXPECT_TRUE(second.Editor().Selection().Empty());
+  EXPECT_FALSE(sheet.shown);
+  ASSERT_TRUE(UndoInViews(doc));
+  second.Activate();
+  EXPECT_EQ(sheet.owner, &second.Editor());
+  second.grab();
+}
+
+TEST_F(GraphViewTest, ThePropertiesSheetShowsTheSelectionAndForgetsAClosingView) {
+  RecordingMessages messages;
+  PropertiesSheet properties(messages, false);
+  PropertiesSheetLink link(properties);
+  {
+    GraphView view(doc, &link);
+    view.resize(500, 600);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.grab();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(Centre(*label).x, Centre(*label).y));
+    EXPECT_EQ(properties.Model().Owner(), &view.Editor());
+  }
+  EXPECT_EQ(properties.Model().Owner(), nullptr);
+}
+
+TEST_F(GraphViewTest, PrintsOnePageToPdf) {
+  const QString path = QString::fromLocal8Bit(std::getenv("TEST_TMPDIR") ? std::getenv("TEST_TMPDIR") : "/tmp/") +
+                       "graph_view_print.pdf";
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  PrintGraph(doc, printer);
+  QFile pdf(path);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  const QByteArray bytes = pdf.readAll();
+  EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+}
+
+}  // namespace
+}  // namespace gradplot
