@@ -12,14 +12,18 @@ stage "installing dependencies"
 "$root/scripts/install-deps.sh"
 jobs=$(nproc)
 
+# Line tables (-g1) give the tests' backtraces their files and lines, and cost much less
+# compiling than full debug information.
+line_tables="-O2 -g1 -DNDEBUG"
 stage "plain build"
-"$root/scripts/build.sh" "$root/build" -DGRADIX_WERROR=ON
+"$root/scripts/build.sh" "$root/build" -DGRADIX_WERROR=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=${line_tables}" \
+  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=${line_tables}"
 stage "plain tests"
 ctest --test-dir "$root/build" -j "$jobs" --output-on-failure
 
 stage "sanitized build"
 CC=clang CXX=clang++ "$root/scripts/build.sh" "$root/build-sanitize" -DGRADIX_SANITIZE=ON -DGRADIX_FUZZ=ON \
-  -DGRADIX_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
+  -DGRADIX_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
 stage "sanitized tests"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$root/build-sanitize" -j "$jobs" --output-on-failure
