@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build
   libgtest-dev libgmock-dev libbenchmark-dev
   liblapack-dev libblas-dev
-  clang libclang-rt-dev
+  clang libclang-rt-dev lld
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libpng-dev zlib1g-dev
   xvfb xauth poppler-utils fonts-dejavu-core fonts-noto-mono

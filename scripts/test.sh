@@ -1,19 +1,33 @@
 #!/usr/bin/env bash
-# Installs what the build needs, then builds and runs every test twice: in a plain build
-# and under AddressSanitizer and UndefinedBehaviorSanitizer; between the two, each fuzzer
-# runs for 30 seconds in a clang build (scripts/fuzz.sh, which also makes longer runs).
-# Compiler warnings are errors here, though not in a user's own build.
+# Installs what the build needs, then builds and runs every test twice: in a plain GCC build
+# with compiler warnings as errors (though not in a user's own build), and in a clang build
+# under AddressSanitizer and UndefinedBehaviorSanitizer. The sanitized build also holds the
+# fuzzers, each of which then runs for 30 seconds (scripts/fuzz.sh, which also makes longer runs).
+# Each stage's start is logged with the time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+stage() { echo "== $(date -u +%H:%M:%S) $*"; }
+
+stage "installing dependencies"
 "$root/scripts/install-deps.sh"
 jobs=$(nproc)
 
-"$root/scripts/build.sh" "$root/build" -DGRADIX_WERROR=ON
+# Line tables (-g1) give the tests' backtraces their files and lines, and cost much less
+# compiling than full debug information.
+line_tables="-O2 -g1 -DNDEBUG"
+stage "plain build"
+"$root/scripts/build.sh" "$root/build" -DGRADIX_WERROR=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=${line_tables}" \
+  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=${line_tables}"
+stage "plain tests"
 ctest --test-dir "$root/build" -j "$jobs" --output-on-failure
 
-"$root/scripts/fuzz.sh" 30
-
-"$root/scripts/build.sh" "$root/build-sanitize" -DGRADIX_WERROR=ON -DGRADIX_SANITIZE=ON -DGRADIX_BENCHMARKS=OFF \
-  -DCMAKE_BUILD_TYPE=Debug
+stage "sanitized build"
+CC=clang CXX=clang++ "$root/scripts/build.sh" "$root/build-sanitize" -DGRADIX_SANITIZE=ON -DGRADIX_FUZZ=ON \
+  -DGRADIX_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
+stage "sanitized tests"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$root/build-sanitize" -j "$jobs" --output-on-failure
+
+stage "fuzzers"
+"$root/scripts/fuzz.sh" 30 "$root/build-sanitize"
+stage "done"

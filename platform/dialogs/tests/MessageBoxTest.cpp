@@ -47,7 +47,7 @@ TEST(MessageBox, EachButtonOfAThreeWayQuestionGivesItsAnswer) {
   for (const auto& [text, expected] : cases) {
     platform::MessageBox box(nullptr, "Tool", "Save first?", platform::MessageIcon::Question,
                              platform::MessageBox::Buttons::YesNoCancel);
-    QTimer::singleShot(0, &box, [&box, text] {
+    QTimer::singleShot(0, &box, [&box, text = text] {
       for (QPushButton* button : box.findChildren<QPushButton*>())
         if (button->text().remove('&') == text) button->click();
     });
