@@ -185,5 +185,5 @@ TEST(ProjectSettingsForm, RemembersThePageCountsLiveAndCancelChangesNothing) {
   form.accept();
   EXPECT_TRUE(legendTold);
   EXPECT_TRUE(form.Changed());
-  EXPECT_EQ(settings.legendLayout[1], 2);
+  EXPECT_EQ(settings.sectionsWrap, 2);
 }

@@ -4,9 +4,6 @@
 
 namespace grapher {
 
-// The record's displayModes hold the labelling codes of species, samples, env. and suppl.
-// variables; legendOption, legendMode and legendLayout the legend.
-
 const std::array<std::string, 4>& CAppearancePage::PositionNames() {
   static const std::array<std::string, 4> names{"Left side", "Right side", "Top edge", "Bottom edge"};
   return names;
@@ -29,17 +26,17 @@ std::array<int, 4> CAppearancePage::DefaultLayout(int position) {
 }
 
 CAppearancePage::CAppearancePage(const CProjectSettings& s)
-    : sampleLabels(s.displayModes[1] - 1),
-      speciesLabels(s.displayModes[0] - 1),
-      envLabels(s.displayModes[2] - 1),
-      supplLabels(s.displayModes[3] - 1),
-      arrowsAsSymbols(s.arrowsAsSymbols),
-      insertLegend(s.legendOption),
-      legendPosition(s.legendMode),
-      sectionsLayout(s.legendLayout[0]),
-      sectionsWrap(s.legendLayout[1]),
-      itemsLayout(s.legendLayout[2]),
-      itemsWrap(s.legendLayout[3]) {}
+    : sampleLabels(s.sampleLabels - 1),
+      speciesLabels(s.speciesLabels - 1),
+      envLabels(s.envLabels - 1),
+      supplLabels(s.supplLabels - 1),
+      arrowsAsSymbols(s.ArrowsAsSymbols),
+      insertLegend(s.insertLegend),
+      legendPosition(s.legendPosition),
+      sectionsLayout(s.sectionsLayout),
+      sectionsWrap(s.sectionsWrap),
+      itemsLayout(s.itemsLayout),
+      itemsWrap(s.itemsWrap) {}
 
 bool CAppearancePage::Validate(std::string& message) const {
   if (sectionsWrap < 1 || sectionsWrap > 8) {
@@ -54,11 +51,17 @@ bool CAppearancePage::Validate(std::string& message) const {
 }
 
 void CAppearancePage::Store(CProjectSettings& s) const {
-  s.displayModes = {speciesLabels + 1, sampleLabels + 1, envLabels + 1, supplLabels + 1};
-  s.arrowsAsSymbols = arrowsAsSymbols;
-  s.legendOption = insertLegend;
-  s.legendMode = legendPosition;
-  s.legendLayout = {sectionsLayout, sectionsWrap, itemsLayout, itemsWrap};
+  s.speciesLabels = speciesLabels + 1;
+  s.sampleLabels = sampleLabels + 1;
+  s.envLabels = envLabels + 1;
+  s.supplLabels = supplLabels + 1;
+  s.ArrowsAsSymbols = arrowsAsSymbols;
+  s.insertLegend = insertLegend;
+  s.legendPosition = legendPosition;
+  s.sectionsLayout = sectionsLayout;
+  s.sectionsWrap = sectionsWrap;
+  s.itemsLayout = itemsLayout;
+  s.itemsWrap = itemsWrap;
 }
 
 }  // namespace grapher

@@ -35,8 +35,6 @@ bool Passes(float value, const CInclusionRules2Page::Interval& interval) {
 
 }  // namespace
 
-// The record keeps EnvCorE in fitLimits 6-7 and PasCorE, EnvTVal, PasTVal in weightLimits.
-
 float CInclusionRules2Page::ReadEdit(const std::string& text, const EditScale& scale) {
   float value = 0;
   if (std::sscanf(text.c_str(), "%f", &value) != 1 || !std::isfinite(value)) value = 0;
@@ -52,16 +50,16 @@ int CInclusionRules2Page::SpinPosition(float value, const EditScale& scale) {
 }
 
 CInclusionRules2Page::CInclusionRules2Page(const CProjectSettings& s)
-    : envCorE(Shown(s.fitLimits[6], s.fitLimits[7], 1.0f)),
-      envTVal(Shown(s.weightLimits[2], s.weightLimits[3], 100.0f)),
-      pasCorE(Shown(s.weightLimits[0], s.weightLimits[1], 1.0f)),
-      pasTVal(Shown(s.weightLimits[4], s.weightLimits[5], 100.0f)) {}
+    : envCorE(Shown(s.EnvCorE[0], s.EnvCorE[1], 1.0f)),
+      envTVal(Shown(s.EnvTVal[0], s.EnvTVal[1], 100.0f)),
+      pasCorE(Shown(s.PasCorE[0], s.PasCorE[1], 1.0f)),
+      pasTVal(Shown(s.PasTVal[0], s.PasTVal[1], 100.0f)) {}
 
 void CInclusionRules2Page::Store(CProjectSettings& s) const {
-  StoreInterval(envCorE, s.fitLimits[6], s.fitLimits[7]);
-  StoreInterval(pasCorE, s.weightLimits[0], s.weightLimits[1]);
-  StoreInterval(envTVal, s.weightLimits[2], s.weightLimits[3]);
-  StoreInterval(pasTVal, s.weightLimits[4], s.weightLimits[5]);
+  StoreInterval(envCorE, s.EnvCorE[0], s.EnvCorE[1]);
+  StoreInterval(pasCorE, s.PasCorE[0], s.PasCorE[1]);
+  StoreInterval(envTVal, s.EnvTVal[0], s.EnvTVal[1]);
+  StoreInterval(pasTVal, s.PasTVal[0], s.PasTVal[1]);
 }
 
 std::string CInclusionRules2Page::CountText(const Interval& correlations, const Interval& tValues,

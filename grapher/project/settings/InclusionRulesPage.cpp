@@ -8,9 +8,6 @@
 
 namespace grapher {
 
-// The record keeps sampleFit and speciesFit in scaleRanges, and the lower-axis minima of samples
-// and species and the weight ranges of samples and species in fitLimits 0-5.
-
 int CInclusionRulesPage::Percent(float fraction) {
   const double rounded = std::round(static_cast<double>(fraction) * 100.0);
   return static_cast<int>(std::clamp(rounded, 0.0, 100.0));
@@ -38,10 +35,10 @@ void CInclusionRulesPage::SyncRange(int& from, int& to, bool fromChanged) {
 }
 
 CInclusionRulesPage::CInclusionRulesPage(const CProjectSettings& s) {
-  samples = {Percent(s.scaleRanges[0]), Percent(s.scaleRanges[1]), Percent(s.fitLimits[0]), Percent(s.fitLimits[2]),
-             Percent(s.fitLimits[3])};
-  species = {Percent(s.scaleRanges[2]), Percent(s.scaleRanges[3]), Percent(s.fitLimits[1]), Percent(s.fitLimits[4]),
-             Percent(s.fitLimits[5])};
+  samples = {Percent(s.sampleFit[0]), Percent(s.sampleFit[1]), Percent(s.sampleMinAxisFit), Percent(s.sampleW[0]),
+             Percent(s.sampleW[1])};
+  species = {Percent(s.speciesFit[0]), Percent(s.speciesFit[1]), Percent(s.speciesMinAxisFit), Percent(s.speciesW[0]),
+             Percent(s.speciesW[1])};
   for (Ranges* r : {&samples, &species}) {
     r->fitTo = std::max(r->fitTo, r->fitFrom);
     r->weightTo = std::max(r->weightTo, r->weightFrom);
@@ -50,13 +47,14 @@ CInclusionRulesPage::CInclusionRulesPage(const CProjectSettings& s) {
 
 void CInclusionRulesPage::Store(CProjectSettings& s) const {
   auto f = [](int percent) { return static_cast<float>(percent * 0.01); };
-  s.scaleRanges = {f(samples.fitFrom), f(samples.fitTo), f(species.fitFrom), f(species.fitTo)};
-  s.fitLimits[0] = f(samples.minAxisFit);
-  s.fitLimits[1] = f(species.minAxisFit);
-  s.fitLimits[2] = f(samples.weightFrom);
-  s.fitLimits[3] = f(samples.weightTo);
-  s.fitLimits[4] = f(species.weightFrom);
-  s.fitLimits[5] = f(species.weightTo);
+  s.sampleFit = {f(samples.fitFrom), f(samples.fitTo)};
+  s.speciesFit = {f(species.fitFrom), f(species.fitTo)};
+  s.sampleMinAxisFit = f(samples.minAxisFit);
+  s.speciesMinAxisFit = f(species.minAxisFit);
+  s.sampleW[0] = f(samples.weightFrom);
+  s.sampleW[1] = f(samples.weightTo);
+  s.speciesW[0] = f(species.weightFrom);
+  s.speciesW[1] = f(species.weightTo);
 }
 
 std::string CInclusionRulesPage::CountText(const Ranges& r, const RuleValues& axisFit, const RuleValues& fit,

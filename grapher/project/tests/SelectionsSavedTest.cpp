@@ -115,5 +115,5 @@ TEST(SelectionsSaved, GroupsClassificationsSeriesRulesAndSuppressedItemsSurviveR
   EXPECT_EQ(again.seriesCollections[1][0]->GetSeries(0).items, (std::vector<int>{1, 3, 5}));
   EXPECT_EQ(again.suppressed[0].GetMembers(), (std::vector<int>{2, 4}));
   EXPECT_EQ(Stored(again.settings), Stored(info.settings));
-  EXPECT_EQ(again.settings.scaleRanges[2], 0.1f);
+  EXPECT_EQ(again.settings.speciesFit[0], 0.1f);
 }

@@ -62,8 +62,11 @@ TEST(SettingsPages, LegendLayoutFollowsPositionAndWrapsAreChecked) {
   EXPECT_EQ(CAppearancePage::DefaultLayout(3), (std::array<int, 4>{0, 1, 2, 8}));
   EXPECT_EQ(CAppearancePage::DefaultLayout(2), (std::array<int, 4>{0, 1, 2, 8}));
   EXPECT_EQ(CAppearancePage::DefaultLayout(1), (std::array<int, 4>{1, 1, 2, 4}));
-  EXPECT_EQ(CProjectSettings(true, 3).legendLayout, CAppearancePage::DefaultLayout(3));
-  EXPECT_EQ(CProjectSettings(true, 0).legendLayout, CAppearancePage::DefaultLayout(0));
+  const auto layout = [](const CProjectSettings& s) {
+    return std::array<int, 4>{s.sectionsLayout, s.sectionsWrap, s.itemsLayout, s.itemsWrap};
+  };
+  EXPECT_EQ(layout(CProjectSettings(true, 3)), CAppearancePage::DefaultLayout(3));
+  EXPECT_EQ(layout(CProjectSettings(true, 0)), CAppearancePage::DefaultLayout(0));
 
   CAppearancePage page{CProjectSettings()};
   std::string message;
@@ -82,8 +85,8 @@ TEST(SettingsPages, LegendLayoutFollowsPositionAndWrapsAreChecked) {
   page.insertLegend = false;
   page.speciesLabels = 0;
   page.Store(settings);
-  EXPECT_EQ(settings.legendLayout[1], 8);
-  EXPECT_EQ(Reloaded(settings).displayModes[0], 1);
+  EXPECT_EQ(settings.sectionsWrap, 8);
+  EXPECT_EQ(Reloaded(settings).speciesLabels, 1);
 }
 
 TEST(SettingsPages, FitPercentagesRoundAndHoldToTheScale) {
@@ -94,7 +97,7 @@ TEST(SettingsPages, FitPercentagesRoundAndHoldToTheScale) {
   for (const Case& c : {Case{0.996f, 100}, Case{-0.2f, 0}, Case{0.125f, 13}, Case{1.7f, 100}, Case{0.3f, 30}})
     EXPECT_EQ(CInclusionRulesPage::Percent(c.fraction), c.percent) << c.fraction;
   CProjectSettings settings;
-  settings.scaleRanges = {0.8f, 0.5f, 0, 1};
+  settings.sampleFit = {0.8f, 0.5f};
   const CInclusionRulesPage page(settings);
   EXPECT_EQ(page.samples.fitFrom, 80);
   EXPECT_EQ(page.samples.fitTo, 80);
@@ -108,15 +111,13 @@ TEST(SettingsPages, ExclusionIntervalsShowAndStore) {
   CInclusionRules2Page page(settings);
   EXPECT_EQ(page.envCorE, (CInclusionRules2Page::Interval{0, 0}));
   page.Store(settings);
-  EXPECT_EQ(settings.fitLimits[6], 0.01f);
-  EXPECT_EQ(settings.fitLimits[7], 0.0f);
+  EXPECT_EQ(settings.EnvCorE, (CProjectSettings::Range{0.01f, 0.0f}));
 
   page.envCorE = {0.3f, 0.3f};
   const RuleValues values = std::vector<float>{-0.5f, 0.3f, 0.9f};
   EXPECT_EQ(CInclusionRules2Page::CountText(page.envCorE, page.envTVal, values, std::nullopt), "3");
   page.Store(settings);
-  EXPECT_EQ(settings.fitLimits[6], 0.01f);
-  EXPECT_EQ(settings.fitLimits[7], 0.0f);
+  EXPECT_EQ(settings.EnvCorE, (CProjectSettings::Range{0.01f, 0.0f}));
 
   page.envCorE = {-0.4f, 0.5f};
   EXPECT_EQ(CInclusionRules2Page::CountText(page.envCorE, page.envTVal, values, std::nullopt), "2");

@@ -4,6 +4,7 @@
 
 #include "GraphTreeView.h"
 #include "GraphView.h"
+#include "PlotContentsOrd.h"
 #include "document/GraphDoc.h"
 #include "objects/grlabel.h"
 #include "parts/DiagrComposite.h"

@@ -14,6 +14,7 @@
 #include "GraphPrinting.h"
 #include "GraphTreeView.h"
 #include "GraphView.h"
+#include "PlotContentsOrd.h"
 #include "ProjectTreeView.h"
 #include "SummaryForms.h"
 #include "document/GraphDoc.h"

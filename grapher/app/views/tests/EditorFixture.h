@@ -13,6 +13,7 @@
 #include "objects/grlabel.h"
 #include "objects/grsymbol.h"
 #include "parts/DiagrComposite.h"
+#include "PlotContentsOrd.h"
 #include "plot/PlotContents.h"
 
 namespace gradplot::testing {
