@@ -67,7 +67,8 @@ TEST_F(GraphLinkTest, ANewGraphFollowsItsProjectThroughRenamesAndClosing) {
   auto project = OpenProject();
   const std::string projectPath = project->GetPathName();
   request.sourceProject = project.get();
-  request.diagramType = 3;
+  request.diagramType = 0;
+  request.itemMask = 0xC;  // the samples
   CGraphDoc graph;
   ASSERT_TRUE(graph.OnNewDocument());
   EXPECT_EQ(graph.GetProjectDoc(), project.get());

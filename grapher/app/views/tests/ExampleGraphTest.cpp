@@ -45,6 +45,8 @@ TEST(ExampleGraphTest, EditingWithTwoViewsAndTheTreeOpenAndPrinting) {
   request.Reset();
   request.sourceProject = &project;
   request.diagramType = 0;
+  request.itemMask = 0xC;  // the samples
+  graph::StubShell().projects = {{project.GetPathName(), &project}};
   {
     graph::CGraphDoc doc;
     ASSERT_TRUE(doc.OnNewDocument());
