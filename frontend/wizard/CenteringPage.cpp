@@ -6,7 +6,8 @@
 namespace gradwin::wizard {
 namespace {
 
-constexpr int kSamplesNone = 101, kSamplesCentre = 102, kSamplesNorm = 103, kSamplesBoth = 104;
+// The radio ids of each group run in order; 103 (normalise samples) lies between.
+constexpr int kSamplesNone = 101, kSamplesCentre = 102, kSamplesBoth = 104;
 constexpr int kSpeciesNone = 105, kSpeciesCentre = 106, kSpeciesNorm = 107, kSpeciesBoth = 108,
               kSpeciesErrorVariance = 109;
 

@@ -55,6 +55,16 @@ class LogFrame : public QMdiSubWindow {
   void closeEvent(QCloseEvent* event) override { event->ignore(); }
 };
 
+// The commands of a menu and its submenus.
+void collectCommands(const QList<QAction*>& actions, QList<QAction*>& commands) {
+  for (QAction* action : actions) {
+    if (QMenu* menu = action->menu())
+      collectCommands(menu->actions(), commands);
+    else if (!action->isSeparator())
+      commands.append(action);
+  }
+}
+
 }  // namespace
 
 struct MainWindow::Project {
@@ -84,6 +94,9 @@ MainWindow::MainWindow(AppOptions& options, graph::CGlobalSettings& settings, pl
   properties_ = new PropertiesSheet(*shell_, options_.showTips, this);
   properties_->setWindowTitle(QStringLiteral("Properties"));
   properties_->hide();
+  QList<QAction*> commands;
+  collectCommands(menuBar()->actions(), commands);
+  properties_->ShareShortcuts(commands);
   QTimer* idle = new QTimer(this);
   connect(idle, &QTimer::timeout, this, &MainWindow::updateZoomBox);
   idle->start(200);

@@ -312,7 +312,7 @@ void GlmPageForm::Refresh() {
 }
 
 GamPageForm::GamPageForm(graph::CGamOptionsPage& p, bool showTips, QWidget* parent)
-    : QWidget(parent), page_(p), df1_(new SpinEdit(this)), df2_(new SpinEdit(this)) {
+    : QWidget(parent), df1_(new SpinEdit(this)), df2_(new SpinEdit(this)) {
   auto* smooth = new QGridLayout;
   const std::tuple<SpinEdit*, std::string*, const char*, const char*> kDf[] = {
       {df1_, &p.df1, "Predictor &1:", "Specifies complexity of the regression term for the first predictor"},

@@ -54,7 +54,6 @@ class GamPageForm : public QWidget {
   SpinEdit* Df(int which) const { return which == 1 ? df1_ : df2_; }
 
  private:
-  graph::CGamOptionsPage& page_;
   SpinEdit* df1_;
   SpinEdit* df2_;
   int positions_[2];
