@@ -24,6 +24,7 @@
 #include "DisplayText.h"
 #include "ExportGeometry.h"
 #include "FileDialogs.h"
+#include "MessageBox.h"
 #include "GraphWindow.h"
 #include "PreviewFileDialog.h"
 #include "ProjectForms.h"
@@ -44,7 +45,8 @@ namespace {
 
 constexpr int kRecentFiles = 8;
 constexpr int kHelpTopics = 57667;
-const char* const kSettingsFilter = "GradPlot Options (*.gpo)|*.gpo|All Files (*.*)|*.*||";
+const char* const kSettingsFilter = "GradPlot Diagram Settings(*.gpo)|*.gpo|All Files (*.*)|*.*||";
+const char* const kSettingsChanged = "Current diagram settings were changed:\r\nDo you want to save them first?";
 
 // Closing this window alone does nothing: it closes with its project.
 class LogFrame : public QMdiSubWindow {
@@ -559,6 +561,13 @@ void MainWindow::showAbout() {
 }
 
 void MainWindow::loadDiagramSettings() {
+  if (settings_.modified) {
+    platform::MessageBox box(this, QStringLiteral("GradPlot"), platform::displayText(kSettingsChanged),
+                             platform::MessageIcon::Question, platform::MessageBox::Buttons::YesNoCancel);
+    const platform::MessageBox::Answer answer = box.answer();
+    if (answer == platform::MessageBox::Answer::Cancel) return;
+    if (answer == platform::MessageBox::Answer::Yes) saveDiagramSettings();
+  }
   const QString path = platform::askOpenFile(this, {QString(), kSettingsFilter, QStringLiteral("gpo"),
                                                     QStringLiteral("Load Diagram Settings")});
   if (!path.isEmpty()) graph::LoadDiagramSettings(platform::pathOf(path), settings_, *shell_);

@@ -14,6 +14,7 @@
 
 #include "GradPlotApplication.h"
 #include "HelpWindow.h"
+#include "MessageBox.h"
 #include "QtShell.h"
 #include "QtUserMessages.h"
 #include "WindowTestSupport.h"
@@ -127,6 +128,22 @@ TEST(GradPlotWindows, WorkspaceCancelChangesNothing) {
   dialog.accept();
   EXPECT_FALSE(options.logGraphs);
   EXPECT_TRUE(options.showProjectStatOnOpen);
+}
+
+TEST(GradPlotWindows, LoadingSettingsAsksFirstWhenTheCurrentOnesChanged) {
+  WindowFixture f;
+  f.settings.modified = true;
+  QString asked;
+  QTimer::singleShot(100, [&asked] {
+    auto* box = qobject_cast<platform::MessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    asked = box->text();
+    for (QPushButton* button : box->findChildren<QPushButton*>())
+      if (button->text().remove('&') == "Cancel") button->click();
+  });
+  f.window.action(32879)->trigger();
+  EXPECT_TRUE(asked.startsWith("Current diagram settings were changed:")) << asked.toStdString();
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // Cancel ends the command: no file dialog
 }
 
 TEST(GradPlotWindows, HelpInAMessageBoxOpensItsTopic) {
