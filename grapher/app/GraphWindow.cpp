@@ -1,82 +1,43 @@
 #include "GraphWindow.h"
 
-#include <QPainter>
-#include <algorithm>
-#include <cmath>
+#include <QVBoxLayout>
 
-#include "ExportGeometry.h"
+#include "GraphView.h"
 #include "ZoomDialog.h"
-#include "document/GraphDoc.h"
-#include "draw/qt/PainterContext.h"
-#include "draw/qt/QtTextMeasurer.h"
 
 namespace gradplot {
-namespace {
 
-constexpr int kMargin = 8;
-
-int percentOf(int room, int size) { return size > 0 ? std::clamp(int(100.0 * room / size), 1, 500) : 100; }
-
-}  // namespace
-
-GraphWindow::GraphWindow(graph::CGraphDoc& doc, QWidget* parent) : QWidget(parent), doc_(doc) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
+GraphWindow::GraphWindow(graph::CGraphDoc& doc, SelectionSheet* sheet, QWidget* parent)
+    : QWidget(parent), view_(new GraphView(doc, sheet, this)) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(view_);
+  setFocusProxy(view_);
   setMinimumSize(200, 150);
 }
 
-QSize GraphWindow::pageSize(double factor) const {
-  const auto geometry = graph::SetupBmpRectangles(doc_);
-  if (!geometry) return {};
-  const draw::Size pixels = graph::PixelSize(*geometry, logicalDpiX() * factor);
-  return {pixels.cx, pixels.cy};
-}
+graph::CGraphDoc& GraphWindow::document() const { return view_->Document(); }
 
-int GraphWindow::pageWidthPercent() const { return percentOf(width() - 2 * kMargin, pageSize(1.0).width()); }
+double GraphWindow::zoom() const { return view_->Zoom().Factor(); }
 
-int GraphWindow::wholePagePercent() const {
-  const QSize page = pageSize(1.0);
-  return std::min(percentOf(width() - 2 * kMargin, page.width()), percentOf(height() - 2 * kMargin, page.height()));
-}
+// The view's zoom modes carry the values of ZoomMode.
+ZoomMode GraphWindow::zoomMode() const { return static_cast<ZoomMode>(view_->Zoom().Mode()); }
 
 void GraphWindow::setZoom(double factor, ZoomMode mode) {
-  zoom_ = factor;
-  mode_ = mode;
-  update();
+  view_->SetZoom(static_cast<float>(factor), static_cast<int>(mode));
   emit zoomChanged();
 }
 
+int GraphWindow::pageWidthPercent() const { return view_->CalcFitZooms().pageWidthPercent; }
+
+int GraphWindow::wholePagePercent() const { return view_->CalcFitZooms().wholePagePercent; }
+
 void GraphWindow::chooseZoom(bool showTips) {
-  double factor = zoom_;
-  const int width = pageWidthPercent();
-  const int whole = wholePagePercent();
-  ZoomDialog dialog(factor, width, whole, showTips, this);
+  double factor = zoom();
+  ZoomDialog dialog(factor, pageWidthPercent(), wholePagePercent(), showTips, this);
   if (dialog.exec() != QDialog::Accepted) return;
-  // A chosen fit keeps fitting when the window changes size.
-  const ZoomMode mode = std::fabs(factor - whole * 0.01) <= 0.005   ? ZoomMode::WholePage
-                        : std::fabs(factor - width * 0.01) <= 0.005 ? ZoomMode::PageWidth
-                                                                    : ZoomMode::Percent;
-  setZoom(factor, mode);
-}
-
-void GraphWindow::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  if (mode_ == ZoomMode::WholePage) setZoom(wholePagePercent() * 0.01, mode_);
-  if (mode_ == ZoomMode::PageWidth) setZoom(pageWidthPercent() * 0.01, mode_);
-}
-
-void GraphWindow::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), palette().color(QPalette::Dark));
-  const auto geometry = graph::SetupBmpRectangles(doc_);
-  const QSize page = pageSize(zoom_);
-  if (!geometry || page.isEmpty()) return;
-  const QRect sheet(QPoint(std::max(kMargin, (width() - page.width()) / 2), kMargin), page);
-  painter.fillRect(sheet, Qt::white);
-  painter.translate(sheet.topLeft());
-  painter.setClipRect(QRect(QPoint(0, 0), page));
-  const draw::QtTextMeasurer measurer;
-  draw::PainterContext dc(painter, draw::PainterContext::ProfileOf(*this, true), measurer);
-  graph::DrawPicture(doc_, *geometry, dc, page.width(), page.height());
+  view_->ChooseZoom(static_cast<float>(factor));
+  emit zoomChanged();
 }
 
 }  // namespace gradplot

@@ -1,6 +1,6 @@
 #pragma once
-// A graph's window until the full graph view takes its place: the page drawn by the QPainter
-// back end at the window's zoom, which the zoom box and the zoom dialog set.
+// A graph's window in the main window: the graph view, with the zoom as the zoom box and the
+// zoom dialog see it.
 #include <QWidget>
 
 #include "ZoomBox.h"
@@ -11,14 +11,19 @@ class CGraphDoc;
 
 namespace gradplot {
 
+class GraphView;
+class SelectionSheet;
+
 class GraphWindow : public QWidget {
   Q_OBJECT
  public:
-  GraphWindow(graph::CGraphDoc& doc, QWidget* parent = nullptr);
-  graph::CGraphDoc& document() const { return doc_; }
+  // The sheet is the program's Properties sheet, which follows the view's selection.
+  GraphWindow(graph::CGraphDoc& doc, SelectionSheet* sheet, QWidget* parent = nullptr);
+  graph::CGraphDoc& document() const;
+  GraphView& view() const { return *view_; }
 
-  double zoom() const { return zoom_; }
-  ZoomMode zoomMode() const { return mode_; }
+  double zoom() const;
+  ZoomMode zoomMode() const;
   void setZoom(double factor, ZoomMode mode);
   // The zooms at which the page fills the window's width and the whole window.
   int pageWidthPercent() const;
@@ -29,16 +34,8 @@ class GraphWindow : public QWidget {
  signals:
   void zoomChanged();
 
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
-  QSize pageSize(double factor) const;
-
-  graph::CGraphDoc& doc_;
-  double zoom_ = 1.0;
-  ZoomMode mode_ = ZoomMode::WholePage;
+  GraphView* view_;
 };
 
 }  // namespace gradplot

@@ -27,6 +27,7 @@
 #include "MessageBox.h"
 #include "GraphWindow.h"
 #include "PreviewFileDialog.h"
+#include "PropertiesSheetLink.h"
 #include "ProjectForms.h"
 #include "ProjectStatusView.h"
 #include "QtShell.h"
@@ -96,6 +97,7 @@ MainWindow::MainWindow(AppOptions& options, graph::CGlobalSettings& settings, pl
   properties_ = new PropertiesSheet(*shell_, options_.showTips, this);
   properties_->setWindowTitle(QStringLiteral("Properties"));
   properties_->hide();
+  propertiesLink_ = std::make_unique<PropertiesSheetLink>(*properties_);
   QList<QAction*> commands;
   collectCommands(menuBar()->actions(), commands);
   properties_->ShareShortcuts(commands);
@@ -107,7 +109,7 @@ MainWindow::MainWindow(AppOptions& options, graph::CGlobalSettings& settings, pl
 MainWindow::~MainWindow() {
   active_.activate(nullptr);
   // Windows go before the documents they show.
-  for (auto& graph : graphs_) delete graph->frame;
+  while (!graphs_.empty()) closeGraph(*graphs_.back());
   for (auto& project : projects_) {
     delete project->status;
     delete project->log;
@@ -448,7 +450,7 @@ graph::CGraphDoc* MainWindow::openGraph(const std::string& path) {
     shell_->Show(error.empty() ? "Cannot open the graph file\r\n" + path : error, grapher::UserMessages::Icon::Exclamation, 0);
     return nullptr;
   }
-  graph->window = new GraphWindow(*graph->doc);
+  graph->window = new GraphWindow(*graph->doc, propertiesLink_.get());
   graph->frame = area_->addSubWindow(graph->window);
   graph->frame->setAttribute(Qt::WA_DeleteOnClose);
   graph->frame->setWindowTitle(platform::displayText(graphWindowTitle(path.substr(path.find_last_of('/') + 1))));

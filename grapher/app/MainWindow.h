@@ -34,6 +34,7 @@ namespace gradplot {
 class GraphWindow;
 class LogView;
 class PropertiesSheet;
+class PropertiesSheetLink;
 class QtShell;
 
 class MainWindow : public QMainWindow {
@@ -118,6 +119,7 @@ class MainWindow : public QMainWindow {
   QComboBox* zoomBox_ = nullptr;
   QMenu* recentMenu_ = nullptr;
   PropertiesSheet* properties_ = nullptr;
+  std::unique_ptr<PropertiesSheetLink> propertiesLink_;  // how the graph views reach the sheet
   std::vector<HandOverRequest> handedOver_;
   bool settingZoomBox_ = false;
 };

@@ -1,4 +1,4 @@
-// Renders gradplot's splash, main window with a project's summary and log, the workspace, zoom
+// Renders gradplot's splash, main window with a project's summary, log and a graph, the workspace, zoom
 // and file-open dialogs, the tip box, the about box and a message box with Help into the folder
 // given first; the second argument is the CON file of a finished analysis (scripts/screenshots.sh).
 #include <QApplication>
@@ -19,7 +19,10 @@
 #include "TipDialog.h"
 #include "WorkspaceDialog.h"
 #include "ZoomDialog.h"
+#include "document/GraphDoc.h"
 #include "document/ProjectDoc.h"
+#include "plot/PlotRequest.h"
+#include "services/ShellServices.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -39,6 +42,7 @@ int main(int argc, char** argv) {
   gradplot::MainWindow window(options, settings, help,
                               {tips, QStringLiteral(GRADIX_SOURCE_DIR "/grapher/app/tips.txt"), recent});
   gradplot::QtUserMessages::ConnectHelp([&help](int id) { help.showContext(static_cast<unsigned long>(id)); });
+  graph::SetShell(&window.shell());
   window.resize(1100, 760);
   window.show();
 
@@ -50,6 +54,20 @@ int main(int argc, char** argv) {
     project.GetLogDoc()->AddMessage("Horizontal range of scores is negligible\r\n", 3, false);
     project.Save(project.GetPathName());
     window.openFile(QString::fromLocal8Bit(project.GetPathName().c_str()));
+    // A samples diagram of the open project, saved and opened as a graph.
+    graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
+    request.Reset();
+    request.sourceProject = window.projects().front();
+    request.itemMask = 0xC;
+    const std::string graphFile = work.filePath("samples.gph").toStdString();
+    {
+      graph::CGraphDoc samples;
+      std::string error;
+      if (!samples.OnNewDocument() || !samples.OnSaveDocument(graphFile, error)) return 1;
+      samples.OnCloseDocument();
+    }
+    request.sourceProject = nullptr;
+    window.openFile(QString::fromStdString(graphFile));
     window.mdiArea()->tileSubWindows();
   }
   platformtest::saveWindow(window, folder, "gradplot_main_window", false);

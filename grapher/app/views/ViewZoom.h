@@ -6,7 +6,8 @@
 
 namespace gradplot {
 
-enum ZoomMode : int { kZoomWholePage = 1, kZoomPageWidth = 2, kZoomExplicit = 3 };
+// The values of the program's ZoomMode.
+enum : int { kZoomWholePage = 1, kZoomPageWidth = 2, kZoomExplicit = 3 };
 
 // The zooms, in percent, at which the page's width, or the whole page, fills the client area.
 struct FitZooms {
