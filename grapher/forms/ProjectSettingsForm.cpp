@@ -234,10 +234,10 @@ QWidget* ProjectSettingsForm::MakeAppearance() {
   for (auto [edit, value, most] : {std::tuple{sectionsWrap_, &a.sectionsWrap, 8}, std::tuple{itemsWrap_, &a.itemsWrap, 32}}) {
     edit->SetEditWidth(3);
     edit->SetText(std::to_string(*value));
-    edit->typed = [value](const std::string& text) {
+    edit->typed = [value = value](const std::string& text) {
       if (!ReadInt(platform::displayText(text), *value)) *value = 0;
     };
-    edit->stepped = [edit, value, most](int step) {
+    edit->stepped = [edit = edit, value = value, most = most](int step) {
       *value = std::clamp(*value + step, 1, most);
       edit->SetText(std::to_string(*value));
     };
