@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "DisplayText.h"
+#include "FormParts.h"
 
 namespace gradplot {
 namespace {
@@ -27,30 +28,6 @@ namespace {
 constexpr auto kWarn = grapher::UserMessages::Icon::Exclamation;
 
 QString Text(const std::string& bytes) { return platform::displayText(bytes); }
-
-QDialogButtonBox* OkCancel(QDialog* dialog, const QString& okTip, const QString& cancelTip,
-                           const QString& okText = QString()) {
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
-  if (!okText.isEmpty()) buttons->button(QDialogButtonBox::Ok)->setText(okText);
-  buttons->button(QDialogButtonBox::Ok)->setToolTip(okTip);
-  buttons->button(QDialogButtonBox::Cancel)->setToolTip(cancelTip);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-  return buttons;
-}
-
-QPushButton* Button(QWidget* parent, const QString& text, const QString& tip) {
-  auto* button = new QPushButton(text, parent);
-  button->setToolTip(tip);
-  return button;
-}
-
-std::vector<int> SelectedRows(const QListWidget* list) {
-  std::vector<int> rows;
-  for (int row = 0; row < list->count(); ++row)
-    if (list->item(row)->isSelected()) rows.push_back(row);
-  return rows;
-}
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "FormParts.h"
 #include "ModelForms.h"
 #include "dialogs/RescalingDlg.h"
 
@@ -19,13 +20,6 @@ namespace {
 
 QString Latin1(const std::string& s) { return QString::fromLatin1(s.c_str()); }
 std::string Bytes(const QString& s) { return s.toLatin1().toStdString(); }
-
-QDialogButtonBox* OkCancel(QDialog* dialog) {
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-  return buttons;
-}
 
 }  // namespace
 

@@ -9,22 +9,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "FormParts.h"
 #include "QtUserMessages.h"
 
 namespace gradplot {
-namespace {
-
-QDialogButtonBox* OkCancel(QDialog* dialog, const QString& okTip, const QString& cancelTip) {
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
-  buttons->button(QDialogButtonBox::Ok)->setToolTip(okTip);
-  buttons->button(QDialogButtonBox::Cancel)->setToolTip(cancelTip);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-  return buttons;
-}
-
-}  // namespace
-
 EditFloatForm::EditFloatForm(grapher::CEditFloatDlg& model, QWidget* parent)
     : QDialog(parent), model_(model), edit_(new QLineEdit(this)) {
   setWindowTitle(model.GetTitle().empty() ? tr("Edit Value") : platform::displayText(model.GetTitle()));

@@ -17,28 +17,13 @@
 #include <QVBoxLayout>
 
 #include "DisplayText.h"
+#include "FormParts.h"
 #include "PromptForms.h"
 
 namespace gradplot {
 namespace {
 
 using grapher::CGroupsManager;
-
-std::vector<int> SelectedRows(const QListWidget* list) {
-  std::vector<int> rows;
-  for (const QModelIndex& index : list->selectionModel()->selectedIndexes()) rows.push_back(index.row());
-  std::sort(rows.begin(), rows.end());
-  return rows;
-}
-
-QDialogButtonBox* OkCancel(QDialog* dialog, const QString& okTip, const QString& cancelTip) {
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
-  buttons->button(QDialogButtonBox::Ok)->setToolTip(okTip);
-  buttons->button(QDialogButtonBox::Cancel)->setToolTip(cancelTip);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-  return buttons;
-}
 
 void Fill(QListWidget* list, const std::vector<grapher::ObjectEntry>& entries) {
   QStringList texts;

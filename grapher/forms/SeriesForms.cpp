@@ -13,26 +13,10 @@
 
 #include "ClassificationForms.h"
 #include "Clipboard.h"
+#include "FormParts.h"
 #include "PromptForms.h"
 
 namespace gradplot {
-namespace {
-
-QPushButton* Button(QWidget* parent, const QString& text, const QString& tip) {
-  auto* button = new QPushButton(text, parent);
-  button->setToolTip(tip);
-  return button;
-}
-
-std::vector<int> SelectedRows(const QListWidget* list) {
-  std::vector<int> rows;
-  for (int row = 0; row < list->count(); ++row)
-    if (list->item(row)->isSelected()) rows.push_back(row);
-  return rows;
-}
-
-}  // namespace
-
 AddSeriesItemsForm::AddSeriesItemsForm(grapher::CAddSeriesItemsDlg& model, QWidget* parent)
     : QDialog(parent), model_(model), list_(new QListWidget(this)) {
   setWindowTitle(tr("Add Series Items"));
