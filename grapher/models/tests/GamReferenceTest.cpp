@@ -1,7 +1,7 @@
 // The additive model's fits against R's gam package on the data of reference/gam_reference.R,
 // whose numbers are kept in reference/gam_reference.txt; the script is rerun when Rscript and the
 // package are installed.
-#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -13,52 +13,81 @@
 namespace models::testing {
 namespace {
 
+// One fit of the script: family code and requested degrees of freedom (df2 0 for one
+// predictor). Given the model's start values and penalties, the package's backfitting agrees to
+// rounding for every family.
+struct ReferenceFit {
+  int family;
+  double df1, df2;
+};
+constexpr ReferenceFit kFits[] = {
+    {0, 3, 0}, {0, 1, 0}, {0, 3, 2}, {0, 2.5, 4},  //
+    {1, 3, 0}, {1, 1, 0}, {1, 3, 2}, {1, 2.5, 4},  //
+    {2, 3, 0}, {2, 1, 0}, {2, 3, 2}, {2, 2.5, 4},
+};
+constexpr double kTolerance = 1e-6;
+
+// The script's numbers: columns by name, and per fit ("family df1 df2") its lines by keyword.
+struct Reference {
+  std::map<std::string, std::vector<double>> columns;
+  std::map<std::string, std::map<std::string, std::vector<double>>> fits;
+};
+
+std::string FitKey(int family, double df1, double df2) {
+  char key[64];
+  std::snprintf(key, sizeof key, "%d %g %g", family, df1, df2);
+  return key;
+}
+
+Reference ReadReference() {
+  std::ifstream file(MODELS_REFERENCE_DIR "/gam_reference.txt");
+  Reference ref;
+  std::string fit;
+  for (const Line& line : ReadLines(file)) {
+    if (line[0] == "x" || line[0] == "z") {
+      ref.columns[line[0]] = Numbers(line, 1);
+    } else if (line[0] == "data") {
+      ref.columns[line[1]] = Numbers(line, 2);
+    } else if (line[0] == "fit") {
+      const std::vector<double> v = Numbers(line, 1);
+      fit = FitKey(static_cast<int>(v[0]), v[2], v[1] == 2 ? v[3] : 0);
+    } else {
+      ref.fits[fit][line[0]] = Numbers(line, 1);
+    }
+  }
+  return ref;
+}
+
 using GamReference = ModelTest;
 
 TEST_F(GamReference, FitsAgreeWithR) {
-  const std::string path = MODELS_REFERENCE_DIR "/gam_reference.txt";
-  std::ifstream file(path);
-  ASSERT_TRUE(file) << path;
-  const std::vector<Line> lines = ReadLines(file);
-  std::map<std::string, std::vector<double>> columns;
-  int fits = 0;
-  for (std::size_t k = 0; k < lines.size(); ++k) {
-    const Line& line = lines[k];
-    if (line[0] == "x" || line[0] == "z") columns[line[0]] = Numbers(line, 1);
-    if (line[0] == "data") columns[line[1]] = Numbers(line, 2);
-    if (line[0] != "fit") continue;
-    ASSERT_LT(k + 3, lines.size());
-    const int family = std::stoi(line[1]), predictors = std::stoi(line[2]);
-    const double df1 = std::stod(line[3]), df2 = std::stod(line[4]);
-    const std::string name = "family " + line[1] + ", s(x, " + line[3] + ")" + (predictors == 2 ? " + s(z, " + line[4] + ")" : "");
-    const std::vector<double> deviances = Numbers(lines[k + 1], 1), nl = Numbers(lines[k + 2], 1),
-                              expected = Numbers(lines[k + 3], 1);
-    // The package searches the penalty over a wider range with a finer tolerance and searches
-    // again at every scoring step, where the model keeps a penalty whose degrees of freedom stay
-    // within 5 %; the achieved degrees of freedom differ by about 1e-3, and the fits with them.
-    const double tolerance = family == 0 ? 1e-3 : family == 2 ? 3e-3 : 3e-2;
-
+  const Reference ref = ReadReference();
+  ASSERT_EQ(ref.fits.size(), std::size(kFits));
+  const std::vector<float> z = Floats(ref.columns.at("z"));
+  for (const ReferenceFit& c : kFits) {
+    const bool two = c.df2 > 0;
+    const std::string name = "family " + std::to_string(c.family) + ", s(x, " + std::to_string(c.df1) + ")" +
+                             (two ? " + s(z, " + std::to_string(c.df2) + ")" : "");
+    SCOPED_TRACE(name);
+    const auto& expected = ref.fits.at(FitKey(c.family, c.df1, c.df2));
     CGamModel model;
-    model.Options().family = family;
+    model.Options().family = c.family;
     model.Options().binomialTotalMode = graph::kBinarize;
-    model.Options().df1 = static_cast<float>(df1);
-    model.Options().df2 = predictors == 2 ? static_cast<float>(df2) : 2.0f;
-    const std::vector<float> z = Floats(columns["z"]);
-    const std::string response = family == 0 ? "normal" : family == 1 ? "binomial" : "poisson";
-    ASSERT_TRUE(Load(model, Floats(columns[response]), Floats(columns["x"]), predictors == 2 ? &z : nullptr)) << name;
-    ASSERT_TRUE(model.Fit()) << name;
-    ++fits;
-    ExpectClose(model.deviance, deviances[0], tolerance, name + ": deviance");
-    ExpectClose(model.nullDeviance, deviances[1], tolerance, name + ": null deviance");
-    ASSERT_EQ(nl.size(), static_cast<std::size_t>(predictors)) << name;
-    // A near-straight term's statistic is a small difference of large sums.
-    for (int j = 0; j < predictors; ++j)
-      EXPECT_NEAR(model.nonlinear[j], nl[j], 0.05 + tolerance * std::fabs(nl[j])) << name << ": nonlinear chi-square";
-    ASSERT_EQ(expected.size(), model.fitted.size()) << name;
-    for (std::size_t i = 0; i < expected.size(); ++i)
-      ExpectClose(model.fitted[i], expected[i], tolerance, name + ": fitted " + std::to_string(i));
+    model.Options().df1 = static_cast<float>(c.df1);
+    model.Options().df2 = two ? static_cast<float>(c.df2) : 2.0f;
+    const char* response = c.family == 0 ? "normal" : c.family == 1 ? "binomial" : "poisson";
+    ASSERT_TRUE(Load(model, Floats(ref.columns.at(response)), Floats(ref.columns.at("x")), two ? &z : nullptr));
+    ASSERT_TRUE(model.Fit());
+    ExpectClose(model.deviance, expected.at("deviance")[0], kTolerance, "deviance");
+    ExpectClose(model.nullDeviance, expected.at("deviance")[1], kTolerance, "null deviance");
+    const std::vector<double>& nl = expected.at("nlchisq");
+    ASSERT_EQ(nl.size(), two ? 2u : 1u);
+    for (std::size_t j = 0; j < nl.size(); ++j) ExpectClose(model.nonlinear[j], nl[j], kTolerance, "nl.chisq");
+    const std::vector<double>& fitted = expected.at("fitted");
+    ASSERT_EQ(fitted.size(), model.fitted.size());
+    for (std::size_t i = 0; i < fitted.size(); ++i)
+      ExpectClose(model.fitted[i], fitted[i], kTolerance, "fitted " + std::to_string(i));
   }
-  EXPECT_EQ(fits, 12);
 }
 
 TEST(GamReferenceScript, RerunGivesTheKeptNumbers) {
