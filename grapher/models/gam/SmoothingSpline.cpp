@@ -42,6 +42,8 @@ void SplineWork::Reserve(int m) {
   lev.assign(static_cast<std::size_t>(m), 0.0);
   abd.assign(4 * nk, 0.0);
   p1ip.assign(4 * nk, 0.0);
+  levLeft.assign(static_cast<std::size_t>(m), 0);
+  levBasis.assign(4 * static_cast<std::size_t>(m), 0.0);
 }
 
 void SmootherWork::Reserve(int m) {
@@ -130,28 +132,9 @@ void sinerp(const double* abd, int ld4, int nk, double* p1ip) {
   }
 }
 
-int sslvrg(const double* x, const double* y, const double* w, int n, SplineWork& s, int nk, double lambda,
-           SplineSearch& search) {
-  constexpr int ld4 = 4;
-  double* abd = s.abd.data();
-  auto A = [&](int i, int j) -> double& { return abd[(i - 1) + (j - 1) * ld4]; };
-  for (int i = 1; i <= nk; ++i) {
-    s.coef[i - 1] = s.xwy[i - 1];
-    A(4, i) = s.hs0[i - 1] + lambda * s.sg0[i - 1];
-  }
-  for (int i = 1; i <= nk - 1; ++i) A(3, i + 1) = s.hs1[i - 1] + lambda * s.sg1[i - 1];
-  for (int i = 1; i <= nk - 2; ++i) A(2, i + 2) = s.hs2[i - 1] + lambda * s.sg2[i - 1];
-  for (int i = 1; i <= nk - 3; ++i) A(1, i + 3) = s.hs3[i - 1] + lambda * s.sg3[i - 1];
-  search.ier = dpbfa(abd, ld4, nk, 3);
-  if (search.ier != 0) return 1;
-  dpbsl(abd, ld4, nk, 3, s.coef.data());
+void PrepareLeverageBasis(const double* x, int n, SplineWork& s, int nk) {
   const double* knot = s.knot.data();
-  for (int i = 0; i < n; ++i) s.sz[i] = bvalue(knot, s.coef.data(), nk, 4, x[i], 0);
-  if (search.icrit == 0) return 0;
-
-  sinerp(abd, ld4, nk, s.p1ip.data());
-  auto P = [&](int i, int j) { return s.p1ip[(i - 1) + (j - 1) * ld4]; };
-  double work[16], v[4];
+  double work[16];
   for (int i = 0; i < n; ++i) {
     double xv = x[i];
     int mflag = 0;
@@ -163,8 +146,36 @@ int sslvrg(const double* x, const double* y, const double* w, int n, SplineWork&
       ileft = nk;
       xv = knot[nk] - 1e-11;
     }
-    const int j = ileft - 3;
-    bsplvd(knot, 4, xv, ileft, work, v, 1);
+    s.levLeft[i] = ileft - 3;
+    bsplvd(knot, 4, xv, ileft, work, s.levBasis.data() + 4 * i, 1);
+  }
+}
+
+int sslvrg(const double* x, const double* y, const double* w, int n, SplineWork& s, int nk, double lambda,
+           SplineSearch& search, bool fitted) {
+  constexpr int ld4 = 4;
+  double* abd = s.abd.data();
+  auto A = [&](int i, int j) -> double& { return abd[(i - 1) + (j - 1) * ld4]; };
+  for (int i = 1; i <= nk; ++i) A(4, i) = s.hs0[i - 1] + lambda * s.sg0[i - 1];
+  for (int i = 1; i <= nk - 1; ++i) A(3, i + 1) = s.hs1[i - 1] + lambda * s.sg1[i - 1];
+  for (int i = 1; i <= nk - 2; ++i) A(2, i + 2) = s.hs2[i - 1] + lambda * s.sg2[i - 1];
+  for (int i = 1; i <= nk - 3; ++i) A(1, i + 3) = s.hs3[i - 1] + lambda * s.sg3[i - 1];
+  search.ier = dpbfa(abd, ld4, nk, 3);
+  if (search.ier != 0) return 1;
+  // Matching a trace needs the leverages only; the search asks for the fit of its last point.
+  if (fitted || search.icrit == 1 || search.icrit == 2) {
+    std::copy(s.xwy.begin(), s.xwy.begin() + nk, s.coef.begin());
+    dpbsl(abd, ld4, nk, 3, s.coef.data());
+    const double* knot = s.knot.data();
+    for (int i = 0; i < n; ++i) s.sz[i] = bvalue(knot, s.coef.data(), nk, 4, x[i], 0);
+  }
+  if (search.icrit == 0) return 0;
+
+  sinerp(abd, ld4, nk, s.p1ip.data());
+  auto P = [&](int i, int j) { return s.p1ip[(i - 1) + (j - 1) * ld4]; };
+  for (int i = 0; i < n; ++i) {
+    const int j = s.levLeft[i];
+    const double* v = s.levBasis.data() + 4 * i;
     const double b0 = v[0], b1 = v[1], b2 = v[2], b3 = v[3];
     s.lev[i] = (P(4, j) * b0 * b0 + 2 * P(3, j) * b0 * b1 + 2 * P(2, j) * b0 * b2 + 2 * P(1, j) * b0 * b3 +
                 P(4, j + 1) * b1 * b1 + 2 * P(3, j + 1) * b1 * b2 + 2 * P(2, j + 1) * b1 * b3 +
@@ -199,10 +210,11 @@ int sbart(const double* xs, const double* ys, double* ws, int m, SplineWork& s, 
     t2 += s.sg0[i - 1];
   }
   const double ratio = t1 / t2;
+  PrepareLeverageBasis(xs, m, s, nk);
   search.evaluations = 0;
   if (search.ispar) {
     search.evaluations = 1;
-    return sslvrg(xs, ys, ws, m, s, nk, search.spar, search);
+    return sslvrg(xs, ys, ws, m, s, nk, search.spar, search, true);
   }
 
   // Minimises the criterion over s with penalty ratio * 16^(6s - 2): golden section with
@@ -210,7 +222,7 @@ int sbart(const double* xs, const double* ys, double* ws, int m, SplineWork& s, 
   auto criterion = [&](double sp, double& value) {
     ++search.evaluations;
     search.spar = ratio * std::pow(16.0, 6 * sp - 2);
-    if (sslvrg(xs, ys, ws, m, s, nk, search.spar, search) != 0) return false;
+    if (sslvrg(xs, ys, ws, m, s, nk, search.spar, search, false) != 0) return false;
     value = search.crit;
     return true;
   };
@@ -273,6 +285,8 @@ int sbart(const double* xs, const double* ys, double* ws, int m, SplineWork& s, 
       }
     }
   }
+  // The fit of the last point tried (the same factorisation again), then the best penalty.
+  if (sslvrg(xs, ys, ws, m, s, nk, search.spar, search, true) != 0) return 1;
   search.spar = ratio * std::pow(16.0, 6 * x - 2);
   search.crit = fx;
   return 0;

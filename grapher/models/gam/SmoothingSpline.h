@@ -19,6 +19,10 @@ struct SplineWork {
   std::vector<double> knot, coef, sz, lev, xwy;
   std::vector<double> hs0, hs1, hs2, hs3, sg0, sg1, sg2, sg3;
   std::vector<double> abd, p1ip;  // 4 x nk each, column-major
+  // Per point, fixed while the penalty is searched: the first of the four B-splines that are
+  // not zero there (1-based) and their values, for the leverages.
+  std::vector<int> levLeft;
+  std::vector<double> levBasis;  // 4 x m
   // Sizes every array for m unique values.
   void Reserve(int m);
 };
@@ -45,10 +49,13 @@ void stxwx(const double* x, const double* z, const double* w, int k, const doubl
            double* hs0, double* hs1, double* hs2, double* hs3);
 // The four bands of the inverse of the factored matrix abd (inner products of its columns).
 void sinerp(const double* abd, int ld4, int nk, double* p1ip);
-// The penalised fit for penalty lambda with its fitted values, leverages and criterion; 1 when
-// the band matrix cannot be factored.
+// The B-spline values that the leverages at the n points x need (knots and nk set in s).
+void PrepareLeverageBasis(const double* x, int n, SplineWork& s, int nk);
+// The penalised fit for penalty lambda with its leverages and criterion, and its coefficients
+// and fitted values unless the criterion needs none and fitted is false; 1 when the band matrix
+// cannot be factored. The leverage basis must be prepared for x.
 int sslvrg(const double* x, const double* y, const double* w, int n, SplineWork& s, int nk, double lambda,
-           SplineSearch& search);
+           SplineSearch& search, bool fitted);
 // The fit with the penalty given or searched for; ws is replaced by its square roots.
 int sbart(const double* xs, const double* ys, double* ws, int m, SplineWork& s, int nk, SplineSearch& search);
 
