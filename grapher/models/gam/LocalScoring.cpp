@@ -39,19 +39,34 @@ double NullDeviance(const GlmFamily& family, const std::vector<double>& y, const
 
 namespace {
 
+// Everything one fit works in. A prediction refits the whole model, so fits come in runs; the
+// arrays keep their memory from one fit to the next on the same thread, since fresh memory for
+// every fit cost more than the fit itself.
+struct AdditiveWork {
+  std::vector<double> y, a, m, mu, eta, deriv, z, w, r;
+  std::vector<double> unique, S, qty, rsw;
+  std::vector<int> match, counts;
+  spline::BackfitState st;
+};
+
 // The part of each smooth the weighted linear design cannot carry, set against the working
 // residuals.
-void NonlinearChiSquare(spline::BackfitState& st, const std::vector<double>& w, const std::vector<double>& r,
-                        double* statistic) {
+void NonlinearChiSquare(AdditiveWork& work, double* statistic) {
+  spline::BackfitState& st = work.st;
   const int n = st.n;
-  std::vector<double> S(static_cast<std::size_t>(n)), qty(S), rsw(S);
+  const std::vector<double>& w = work.w;
+  std::vector<double>& S = work.S;
+  S.resize(static_cast<std::size_t>(n));
+  work.qty.resize(S.size());
+  work.rsw.resize(S.size());
   for (int k = 0; k < st.q; ++k) {
     for (int i = 0; i < n; ++i) S[i] = std::sqrt(w[i]) * st.s[i + k * n];
     const int one = 1, job = 10;
     int info = 0;
-    dqrapply(st.qr.data(), &n, st.qraux.data(), &st.qrank, S.data(), &one, qty.data(), rsw.data(), &job, &info);
+    dqrapply(st.qr.data(), &n, st.qraux.data(), &st.qrank, S.data(), &one, work.qty.data(), work.rsw.data(), &job,
+             &info);
     double sum = 0;
-    for (int i = 0; i < n; ++i) sum += rsw[i] * rsw[i] + 2 * S[i] * std::sqrt(w[i]) * r[i];
+    for (int i = 0; i < n; ++i) sum += work.rsw[i] * work.rsw[i] + 2 * S[i] * std::sqrt(w[i]) * work.r[i];
     statistic[k] = sum;
   }
 }
@@ -59,13 +74,19 @@ void NonlinearChiSquare(spline::BackfitState& st, const std::vector<double>& w, 
 }  // namespace
 
 bool FitAdditive(const AdditiveInput& in, AdditiveResult& out) {
+  thread_local AdditiveWork work;
   const GlmFamily& family = *in.family;
   const int n = in.rows, q = in.columns - 1;
-  std::vector<double> y = in.y, a = in.a, m = in.m, mu(static_cast<std::size_t>(n));
+  std::vector<double>&y = work.y, &a = work.a, &m = work.m, &mu = work.mu;
+  y = in.y;
+  a = in.a;
+  m = in.m;
+  mu.resize(static_cast<std::size_t>(n));
   if (!family.start(y, a, m, mu)) return false;
   out.nullDeviance = NullDeviance(family, y, a);
 
-  std::vector<double> eta(mu.size()), deriv(mu.size()), z(mu.size()), w(mu.size());
+  std::vector<double>&eta = work.eta, &deriv = work.deriv, &z = work.z, &w = work.w;
+  for (std::vector<double>* v : {&eta, &deriv, &z, &w}) v->resize(mu.size());
   double dev = 0;
   const auto prepare = [&] {
     for (int i = 0; i < n; ++i) {
@@ -80,17 +101,17 @@ bool FitAdditive(const AdditiveInput& in, AdditiveResult& out) {
   }
   prepare();
 
-  spline::BackfitState st;
-  std::vector<int> counts;
-  std::vector<double> unique;
-  std::vector<int> match;
+  spline::BackfitState& st = work.st;
+  work.counts.clear();
+  st.match.clear();
+  st.which.clear();
   for (int k = 0; k < q; ++k) {
-    BuildMatch(in.design.data() + (k + 1) * n, n, unique, match);
-    counts.push_back(static_cast<int>(unique.size()));
-    st.match.insert(st.match.end(), match.begin(), match.end());
+    BuildMatch(in.design.data() + (k + 1) * n, n, work.unique, work.match);
+    work.counts.push_back(static_cast<int>(work.unique.size()));
+    st.match.insert(st.match.end(), work.match.begin(), work.match.end());
     st.which.push_back(k + 2);
   }
-  st.Reserve(n, in.columns, counts);
+  st.Reserve(n, in.columns, work.counts);
   st.x = in.design;
   st.spar.assign(static_cast<std::size_t>(q), 0.0);
   st.dof.assign(in.df, in.df + q);
@@ -138,14 +159,15 @@ bool FitAdditive(const AdditiveInput& in, AdditiveResult& out) {
   for (int i = 0; i < n; ++i) unweighted += w[i] < 1e-15 ? 1 : 0;
   for (int k = 0; k < q; ++k) traces += st.dof[k];
   out.residualDf = n - traces - unweighted;
-  std::vector<double> r(mu.size());
+  std::vector<double>& r = work.r;
+  r.resize(mu.size());
   double rss = 0;
   for (int i = 0; i < n; ++i) {
     r[i] = z[i] - eta[i];
     rss += w[i] * r[i] * r[i];
   }
   out.dispersion = out.residualDf > 0 ? rss / out.residualDf : -1;
-  NonlinearChiSquare(st, w, r, out.nonlinear);
+  NonlinearChiSquare(work, out.nonlinear);
   out.residuals.resize(mu.size());
   for (int i = 0; i < n; ++i) out.residuals[i] = DevianceResidual(family, y[i], mu[i], a[i]);
   return true;
