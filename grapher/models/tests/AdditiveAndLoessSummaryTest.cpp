@@ -24,6 +24,25 @@ struct Data {
   std::vector<float> x, z, y;
 };
 
+// No summary of several models exists: an empty list is refused, any other says so.
+TEST_F(AdditiveAndLoessSummary, SeveralModelsHaveNoSummaryYet) {
+  CGamModel gam;
+  CLoessModel loess;
+  const struct {
+    graph::CModel* model;
+    const char* text;
+  } cases[] = {{&gam, "Here we will create CMultGamSummaryDlg object"},
+               {&loess, "Here we will create CMultLoessSummaryDlg object"}};
+  for (const auto& c : cases) {
+    messages.shown.clear();
+    EXPECT_FALSE(c.model->ShowMultipleSummary({}));
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(c.model->ShowMultipleSummary({c.model, c.model}));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, c.text);
+  }
+}
+
 TEST_F(AdditiveAndLoessSummary, CurveOfOneDfHasTooLowDfAndAnAbsentSecondTest) {
   Data d;
   CGamModel model;
