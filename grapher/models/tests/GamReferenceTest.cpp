@@ -14,8 +14,8 @@ namespace models::testing {
 namespace {
 
 // One fit of the script: family code and requested degrees of freedom (df2 0 for one
-// predictor). Given the model's start values and penalties, the package's backfitting agrees to
-// rounding for every family.
+// predictor). Run with the model's start values and penalty rules, the package's backfitting
+// agrees to a few 1e-7 for every family (the model keeps fitted values in single precision).
 struct ReferenceFit {
   int family;
   double df1, df2;
