@@ -11,6 +11,7 @@
 #include "document/GraphDoc.h"
 #include "document/ProjectDoc.h"
 #include "document/diagram.h"
+#include "objects/GrPieSymbol.h"
 #include "objects/grline.h"
 #include "objects/grsymbol.h"
 #include "parts/DiagrComposite.h"
@@ -239,6 +240,106 @@ TEST_F(OrdinationDiagramTest, TValueBiplotWithVanDobbenCircles) {
   ASSERT_NE(Plot(kEtBi), nullptr);
   ASSERT_EQ(StubShell().messages.size(), 1u);
   EXPECT_EQ(StubShell().messages[0], "Cannot plot the Van Dobben circles:\r\nSelected variable is not present in diagram!");
+}
+
+// The shares of each class in the values of one sample (by species) or of one species (by
+// samples), worked out from the project's species data.
+std::vector<float> ExpectedShares(const CProjectDoc& project, bool samples, int item, const std::vector<int>& classOf,
+                                  int classes, bool presences, const std::vector<bool>& skipped) {
+  const grapher::CVarCollection& data = *project.GetDataCollection(0);
+  std::vector<std::vector<float>> columns;  // per species, its values over samples
+  int id = 0;
+  std::string name;
+  for (int v = 0; data.GetFloatVariableAt(v, id, name); ++v) {
+    columns.emplace_back();
+    data.GetFloatValues(id, columns.back());
+  }
+  std::vector<double> sums(classes, 0.0);
+  double total = 0;
+  const std::size_t slices = samples ? columns.size() : columns[item].size();
+  for (std::size_t k = 0; k < slices; ++k) {
+    if (skipped[k]) continue;
+    float v = samples ? columns[k][item] : columns[item][k];
+    if (presences) v = v >= 1e-6f ? 1.0f : 0.0f;
+    sums[classOf[k]] += v;
+    total += v;
+  }
+  std::vector<float> shares;
+  for (double sum : sums)
+    if (sum > 1e-6) shares.push_back(static_cast<float>(sum / total));
+  return shares;
+}
+
+TEST_F(OrdinationDiagramTest, PieSymbolsShareTheDataByClassesOfTheOtherKind) {
+  grapher::CProjectInfo& info = project->GetInfo();
+  info.settings.insertLegend = true;
+  auto classify = [&info](int kind, int items, int classes) {
+    auto c = std::make_unique<grapher::CClassInfo>();
+    c->SetItemCount(items);
+    c->SetClassCount(classes);
+    c->SetClassCountField(classes);
+    std::vector<int> classOf(items);
+    for (int i = 0; i < items; ++i) c->Classes()[i] = static_cast<std::uint8_t>(classOf[i] = i % classes);
+    info.classifications[kind].push_back(std::move(c));
+    info.currentClassification[kind] = 0;
+    return classOf;
+  };
+  struct Case {
+    std::uint32_t mask;
+    bool samples;
+    bool presences;
+    const char* section;
+  };
+  const std::vector<int> speciesClasses = classify(0, 32, 3);
+  const std::vector<int> sampleClasses = classify(1, 30, 2);
+  info.settings.samplePies = info.settings.speciesPies = true;
+  // A suppressed species makes no slice of the sample pies.
+  info.suppressed[0].SetMembers({2});
+  for (const Case& c : {Case{kSamples, true, false, "SAMPLE PIES CLASSES"}, Case{kSamples, true, true, "SAMPLE PIES CLASSES"},
+                        Case{kSpecies, false, true, "SPECIES PIES CLASSES"}}) {
+    SCOPED_TRACE(c.section + std::string(c.presences ? " by presences" : " by values"));
+    info.settings.samplePiesByPresence = info.settings.speciesPiesByPresence = c.presences;
+    CDiagram* d = Plot(c.mask);
+    ASSERT_NE(d, nullptr);
+    const auto& component = dynamic_cast<const CPlotComponentOrd&>(*Contents(*d).Components().front());
+    EXPECT_EQ(component.displayCode, CPlotComponent::kSymbols | CPlotComponent::kPies);
+    CDiagrComposite* symbols = Find(*d, "Symbols");
+    ASSERT_NE(symbols, nullptr);
+    PlotData data;
+    component.GetPlotData(data);
+    ASSERT_EQ(static_cast<std::size_t>(symbols->GetCount()), data.items.size());
+    std::vector<bool> skipped(c.samples ? 32 : 30, false);
+    if (c.samples) skipped[1] = true;
+    for (std::size_t i = 0; i < data.items.size(); ++i) {
+      const auto* pie = dynamic_cast<const CGrPieSymbol*>(symbols->Children()[i]);
+      ASSERT_NE(pie, nullptr);
+      const std::vector<float> expected = ExpectedShares(*project, c.samples, data.items[i],
+                                                         c.samples ? speciesClasses : sampleClasses,
+                                                         c.samples ? 3 : 2, c.presences, skipped);
+      ASSERT_EQ(pie->Slices().size(), expected.size()) << "item " << data.items[i];
+      for (std::size_t k = 0; k < expected.size(); ++k) EXPECT_NEAR(pie->Slices()[k].fraction, expected[k], 1e-6);
+    }
+    const int section = Contents(*d).legend.FindSection(c.section);
+    ASSERT_GE(section, 0);
+    EXPECT_EQ(Contents(*d).legend.Sections()[section]->Items().size(), c.samples ? 3u : 2u);
+  }
+
+  // Saved with its pies, the graph reopens to the same bytes.
+  const std::string path = (folder / "pies.gph").string();
+  std::string error;
+  ASSERT_TRUE(graph->OnSaveDocument(path, error)) << error;
+  CGraphDoc back;
+  ASSERT_TRUE(back.OnOpenDocument(path, error)) << error;
+  EXPECT_EQ(back.SaveBytes(), graph->SaveBytes());
+
+  // Without a classification of the other kind: the message, and plain symbols.
+  info.currentClassification[0] = -1;
+  CDiagram* d = Plot(kSamples);
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(StubShell().messages.size(), 1u);
+  EXPECT_EQ(StubShell().messages[0], "No species classification active!\r\nCannot plot sample pie symbols!");
+  EXPECT_EQ(Contents(*d).Components().front()->displayCode, CPlotComponent::kSymbols);
+  EXPECT_NE(dynamic_cast<const CGrSymbol*>(Find(*d, "Symbols")->Children()[0]), nullptr);
 }
 
 TEST_F(LinearDiagramTest, SpeciesOfLinearMethodsAreArrowsUnlessAskedOtherwise) {
