@@ -7,6 +7,8 @@
 #include "PlotCompVectors.h"
 #include "PlotContentsOrd.h"
 #include "ScriptedProjectShell.h"
+#include "commands/ImportClipboardDlg.h"
+#include "selections/ClassifyFromData.h"
 #include "TestFiles.h"
 #include "document/GraphDoc.h"
 #include "document/ProjectDoc.h"
@@ -340,6 +342,78 @@ TEST_F(OrdinationDiagramTest, PieSymbolsShareTheDataByClassesOfTheOtherKind) {
   EXPECT_EQ(StubShell().messages[0], "No species classification active!\r\nCannot plot sample pie symbols!");
   EXPECT_EQ(Contents(*d).Components().front()->displayCode, CPlotComponent::kSymbols);
   EXPECT_NE(dynamic_cast<const CGrSymbol*>(Find(*d, "Symbols")->Children()[0]), nullptr);
+}
+
+TEST_F(OrdinationDiagramTest, SpeciesClassifiedByAnImportedTraitShowTheirClassesInABiplot) {
+  // The species' heights come in through the clipboard import, under their species numbers.
+  grapher::CImportClipboardDlg import(*project);
+  ASSERT_TRUE(import.ParseText(2, 33, testfiles::Read(fs::path(GRADIX_EXAMPLES_DIR) / "valley_traits.txt")));
+  import.SetIndexColumn(true);
+  import.SetItemType(0);
+  ASSERT_TRUE(import.OnImport());
+
+  grapher::CClassifyFromData fromData(*project, 0, &project->GetImportedCollection(), &project->GetImportedPairs());
+  int node = -1;
+  for (std::size_t n = 0; n < fromData.Nodes().size(); ++n)
+    if (fromData.Nodes()[n].heading == "Imported variables") node = static_cast<int>(n);
+  ASSERT_GE(node, 0);
+  ASSERT_EQ(fromData.Nodes()[node].variables.at(0).name, "Height");
+  std::string message;
+  ASSERT_TRUE(fromData.Choose({{node, 0}}, message)) << message;
+  fromData.SetStrategy(grapher::CClassifyFromData::kSameLength);
+  auto classes = std::make_unique<grapher::CClassInfo>();
+  ASSERT_TRUE(fromData.Create(
+      *classes, [](int& intervals, int, int) { return (intervals = 4) > 0; }, [](std::vector<float>&) { return true; },
+      projectShell));
+  ASSERT_EQ(classes->GetClassCount(), 4);
+  // Taller species never fall into a lower class.
+  const std::vector<float>& heights = fromData.ChosenSource()->values;
+  ASSERT_EQ(heights.size(), 32u);
+  for (std::size_t a = 0; a < 32; ++a)
+    for (std::size_t b = 0; b < 32; ++b)
+      if (heights[a] < heights[b]) {
+        EXPECT_LE(classes->GetClasses()[a], classes->GetClasses()[b]);
+      }
+  const std::vector<std::uint8_t> classOf = classes->GetClasses();
+  project->GetInfo().classifications[0].push_back(std::move(classes));
+  project->GetInfo().currentClassification[0] = 0;
+  project->GetInfo().settings.insertLegend = true;
+
+  // Saved with the project and reopened unchanged.
+  const std::string path = (folder / "traits.gpw").string();
+  ASSERT_TRUE(project->Save(path));
+  std::unique_ptr<CProjectDoc> reopened = CProjectDoc::Open(path, projectShell);
+  ASSERT_TRUE(reopened);
+  ASSERT_EQ(reopened->GetInfo().classifications[0].size(), 1u);
+  EXPECT_EQ(reopened->GetInfo().classifications[0][0]->GetClasses(), classOf);
+  EXPECT_EQ(reopened->GetInfo().currentClassification[0], 0);
+  graph.reset();
+  project = std::move(reopened);
+  StubShell().projects = {{project->GetPathName(), project.get()}};
+  Shell().CurrentPlotRequest().sourceProject = project.get();
+
+  // The biplot of species and environmental variables draws each species with its class's symbol.
+  CDiagram* d = Plot(kSpecies | kEnv);
+  ASSERT_NE(d, nullptr);
+  const auto& species = dynamic_cast<const CPlotComponentOrd&>(*Contents(*d).Components().front());
+  ASSERT_EQ(species.shortName, "Spec");
+  PlotData data;
+  species.GetPlotData(data);
+  CDiagrComposite* symbols = Find(*d, "Symbols");
+  ASSERT_NE(symbols, nullptr);
+  ASSERT_EQ(static_cast<std::size_t>(symbols->GetCount()), data.items.size());
+  const CDiagrAttributes& attributes = Contents(*d).DefaultAttributes();
+  for (std::size_t i = 0; i < data.items.size(); ++i) {
+    const CAttributes& record = attributes.symbols[0][classOf[data.items[i]]];
+    const auto* symbol = dynamic_cast<const CGrSymbol*>(symbols->Children()[i]);
+    ASSERT_NE(symbol, nullptr);
+    const CAttributes& drawn = symbol->attributes;
+    EXPECT_EQ(drawn.symbolType, record.symbolType) << "species " << data.items[i] + 1;
+    EXPECT_EQ(drawn.fillColor.GetRGB(), record.fillColor.GetRGB()) << "species " << data.items[i] + 1;
+  }
+  const int section = Contents(*d).legend.FindSection("SPECIES");
+  ASSERT_GE(section, 0);
+  EXPECT_EQ(Contents(*d).legend.Sections()[section]->Items().size(), 4u);
 }
 
 TEST_F(LinearDiagramTest, SpeciesOfLinearMethodsAreArrowsUnlessAskedOtherwise) {
