@@ -136,6 +136,7 @@ bool CPlotCompSymbols::CreateObjects(CPlotContents& contents, CDiagrComposite& r
           CAttributes area = record;
           area.fillColor = slice.fillColor;
           area.fillType = slice.fillType;
+          area.mask |= kAttrFillColor | kAttrFillType;
           const auto& names = pies->ClassNames();
           contents.legend.AddAreaItem(slice.classIndex, area,
                                       slice.classIndex < static_cast<int>(names.size()) ? names[slice.classIndex] : "");

@@ -323,7 +323,17 @@ TEST_F(OrdinationDiagramTest, PieSymbolsShareTheDataByClassesOfTheOtherKind) {
     }
     const int section = Contents(*d).legend.FindSection(c.section);
     ASSERT_GE(section, 0);
-    EXPECT_EQ(Contents(*d).legend.Sections()[section]->Items().size(), c.samples ? 3u : 2u);
+    // Each class's swatch is filled like its slices.
+    const auto& items = Contents(*d).legend.Sections()[section]->Items();
+    EXPECT_EQ(items.size(), c.samples ? 3u : 2u);
+    for (const auto& item : items) {
+      CColor colour;
+      int fillType = 0;
+      Shell().GetClassFill(item->key, !c.samples, colour, fillType);
+      EXPECT_TRUE(item->swatchAttr.mask & kAttrFillColor);
+      EXPECT_EQ(item->swatchAttr.fillColor.GetRGB(), colour.GetRGB());
+      EXPECT_EQ(item->swatchAttr.fillType, fillType);
+    }
   }
 
   // Saved with its pies, the graph reopens to the same bytes.
