@@ -85,6 +85,19 @@ std::optional<PieValues> SetupPieValues(CPlotComponentOrd& component, const Ordi
   return pies;
 }
 
+// An area item per class of the pie's slices, filled like its slice.
+void AddSliceItems(const CGrPieSymbol& pie, const CAttributes& record, const std::vector<std::string>& names,
+                   CLegend& legend) {
+  for (const PieSlice& slice : pie.Slices()) {
+    CAttributes area = record;
+    area.fillColor = slice.fillColor;
+    area.fillType = slice.fillType;
+    area.mask |= kAttrFillColor | kAttrFillType;
+    legend.AddAreaItem(slice.classIndex, area,
+                       slice.classIndex < static_cast<int>(names.size()) ? names[slice.classIndex] : "");
+  }
+}
+
 }  // namespace
 
 bool CPlotCompSymbols::CreateObjects(CPlotContents& contents, CDiagrComposite& root) {
@@ -131,16 +144,7 @@ bool CPlotCompSymbols::CreateObjects(CPlotContents& contents, CDiagrComposite& r
       std::vector<float> values = pies->Of(data.items[i]);
       auto pie = std::make_unique<CGrPieSymbol>(contents.Diagram(), points[i], record, pies->LevelCount(),
                                                 pies->Levels(), values, !samplePies, Shell());
-      if (section)
-        for (const PieSlice& slice : pie->Slices()) {
-          CAttributes area = record;
-          area.fillColor = slice.fillColor;
-          area.fillType = slice.fillType;
-          area.mask |= kAttrFillColor | kAttrFillType;
-          const auto& names = pies->ClassNames();
-          contents.legend.AddAreaItem(slice.classIndex, area,
-                                      slice.classIndex < static_cast<int>(names.size()) ? names[slice.classIndex] : "");
-        }
+      if (section) AddSliceItems(*pie, record, pies->ClassNames(), contents.legend);
       id = pie->GetId();
       symbols->Add(std::move(pie));
     } else {
