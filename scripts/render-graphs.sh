@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Draws the graph model's sample sheets and ordination diagrams of the bundled example (a CCA and
-# an RDA run by the console engine) through the QPainter back end into PNG files:
+# an RDA run by the console engine; the CCA's species classified by their height in
+# valley_traits.txt) through the QPainter back end into PNG files:
 # scripts/render-graphs.sh [BUILD_DIR]; the pictures land in BUILD_DIR/renders/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,7 +13,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for analysis in 5 2; do
   mkdir -p "$work/$analysis"
-  cp "$root/examples/valley_species.dta" "$root/examples/valley_env.dta" "$work/$analysis/"
+  cp "$root/examples/valley_species.dta" "$root/examples/valley_env.dta" "$root/examples/valley_traits.txt" \
+    "$work/$analysis/"
   (cd "$work/$analysis" &&
     printf '0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n%s\n' "$analysis" |
     GRADIXINI= "$build/engine/gradix" >typed.out 2>&1)

@@ -234,6 +234,12 @@ void MainWindow::buildMenus() {
     if (GraphWindow* window = activeGraphWindow()) window->chooseZoom(options_.showTips);
   });
 
+  QMenu* projectMenu = menuBar()->addMenu(QStringLiteral("&Project"));
+  addCommand(projectMenu, QtShell::kProjectSettings, QStringLiteral("&Settings ..."), {}, [this] {
+    if (grapher::CProjectDoc* project = active_.get()) shell_->ExecuteProjectCommand(*project, QtShell::kProjectSettings);
+  })->setStatusTip(QStringLiteral("Change project-wide options"));
+  updateProjectCommands();
+
   QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
   addCommand(helpMenu, kHelpTopics, QStringLiteral("&Help Topics"), QKeySequence(Qt::Key_F1), [this] { help_.showContents(); });
   addCommand(helpMenu, 57669, QStringLiteral("&What's This?\tShift+F1"), QKeySequence(Qt::SHIFT | Qt::Key_F1),
@@ -331,7 +337,10 @@ void MainWindow::subWindowActivated(QMdiSubWindow* window) {
     if (graph->frame == window)
       if (grapher::CProjectDoc* project = graph->doc->GetProjectDoc()) active_.activate(project);
   updateZoomBox();
+  updateProjectCommands();
 }
+
+void MainWindow::updateProjectCommands() { action(QtShell::kProjectSettings)->setEnabled(active_.get() != nullptr); }
 
 void MainWindow::applyLogOptions() {
   for (auto& project : projects_) project->doc->GetLogDoc()->SetOptions(logOptionsOf(options_));
@@ -390,6 +399,7 @@ void MainWindow::addProjectWindows(std::unique_ptr<grapher::CProjectDoc> doc) {
   projects_.push_back(std::move(project));
   area_->setActiveSubWindow(projects_.back()->status);
   active_.activate(raw);
+  updateProjectCommands();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -417,6 +427,7 @@ bool MainWindow::closeProject(Project& project) {
   // Out of the list first, so that activating the next window cannot make it active again.
   projects_.erase(found);
   active_.forget(closing->doc.get());
+  updateProjectCommands();
   closing->doc->OnCloseDocument();
   if (closing->status) closing->status->removeEventFilter(this);
   // The windows go before the document they show.

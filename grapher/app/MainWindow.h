@@ -103,6 +103,8 @@ class MainWindow : public QMainWindow {
   void updateRecentMenu();
   void runHandOvers();
   void applyLogOptions();
+  // The commands of the active project are enabled while there is one.
+  void updateProjectCommands();
 
   AppOptions& options_;
   graph::CGlobalSettings& settings_;

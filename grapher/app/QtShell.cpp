@@ -63,6 +63,9 @@ grapher::ShellOptions QtShell::GetOptions() const {
   options.showProjectStatusOnOpen = o.showProjectStatOnOpen;
   options.reopenGraphsWithProject = o.reopenGraphsWithProject;
   options.saveLogs = o.saveLogs;
+  const graph::CGlobalSettings& settings = window_.globalSettings();
+  options.legendOption = settings.insertLegend;
+  options.legendMode = settings.legendPosition;
   return options;
 }
 
@@ -114,13 +117,29 @@ grapher::LinkOpener& QtShell::ProjectOpener() { return *opener_; }
 grapher::CProjectDoc* QtShell::FindOpenProject(const std::string& path) { return window_.findProject(path); }
 
 bool QtShell::IsProjectCommandEnabled(grapher::CProjectDoc& project, int commandId) {
+  if (commandId == kProjectSettings) return true;
   const auto dialogs = MakeProjectDialogs(&window_, messages_, [] {});
   return grapher::CProjectCommands(project, *dialogs, messages_).IsEnabled(commandId);
 }
 
 void QtShell::ExecuteProjectCommand(grapher::CProjectDoc& project, int commandId) {
+  if (commandId == kProjectSettings) {
+    RunProjectSettings(project);
+    return;
+  }
   const auto dialogs = MakeProjectDialogs(&window_, messages_, [] {});
   grapher::CProjectCommands(project, *dialogs, messages_).Execute(commandId);
+}
+
+void QtShell::RunProjectSettings(grapher::CProjectDoc& project) {
+  const auto dialogs = MakeProjectDialogs(&window_, messages_, [] {});
+  // The legend choice becomes the default of projects made from now on.
+  dialogs->RunProjectSettings(project, [this](bool insertLegend, int legendPosition) {
+    graph::CGlobalSettings& settings = window_.globalSettings();
+    settings.insertLegend = insertLegend;
+    settings.legendPosition = legendPosition;
+    settings.modified = true;
+  });
 }
 
 }  // namespace gradplot

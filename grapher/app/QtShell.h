@@ -19,6 +19,9 @@ class MainWindow;
 
 class QtShell final : public graph::CShellServices, public grapher::ProjectShell {
  public:
+  // "&Settings ...": the project's "Project Settings" sheet, always enabled for an open project.
+  static constexpr int kProjectSettings = 32801;
+
   explicit QtShell(MainWindow& window);
   ~QtShell() override;
 
@@ -52,6 +55,8 @@ class QtShell final : public graph::CShellServices, public grapher::ProjectShell
   void ShowMessage(const std::string& text) override { Show(text, Icon::Exclamation, 0); }
 
  private:
+  void RunProjectSettings(grapher::CProjectDoc& project);
+
   class ProjectLink;
 
   MainWindow& window_;

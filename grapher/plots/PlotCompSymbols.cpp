@@ -1,12 +1,16 @@
 #include "PlotCompSymbols.h"
 
+#include <optional>
+
 #include "ItemLegend.h"
 #include "OrdinationFrame.h"
+#include "PieValues.h"
 #include "attributes/DiagrAttributes.h"
 #include "document/ProjectDoc.h"
 #include "document/diagram.h"
 #include "drawing/LabelPlacement.h"
 #include "envelopes/Envelopes.h"
+#include "objects/GrPieSymbol.h"
 #include "objects/grlabel.h"
 #include "objects/grpolyline.h"
 #include "objects/grsymbol.h"
@@ -65,6 +69,35 @@ bool EnvelopesWanted(const grapher::CProjectSettings& s, int kind) {
   }
 }
 
+// The pies of the component's items when the project asks for them and its data allow them.
+std::optional<PieValues> SetupPieValues(CPlotComponentOrd& component, const OrdinationFrame& f) {
+  grapher::CClassInfo sliceClasses;
+  grapher::CAvailability slices;
+  if (!f.project || !component.SetupPies(f.contents.horizontalAxis, f.contents.verticalAxis, sliceClasses, slices))
+    return std::nullopt;
+  const bool samples = component.itemKind == CPlotComponentOrd::kSamples;
+  const grapher::CProjectSettings& s = f.project->GetInfo().settings;
+  PieValues pies(*f.project, samples, slices, sliceClasses, samples ? s.samplePiesByPresence : s.speciesPiesByPresence);
+  if (!pies.Usable()) {
+    component.displayCode &= ~CPlotComponent::kPies;
+    return std::nullopt;
+  }
+  return pies;
+}
+
+// An area item per class of the pie's slices, filled like its slice.
+void AddSliceItems(const CGrPieSymbol& pie, const CAttributes& record, const std::vector<std::string>& names,
+                   CLegend& legend) {
+  for (const PieSlice& slice : pie.Slices()) {
+    CAttributes area = record;
+    area.fillColor = slice.fillColor;
+    area.fillType = slice.fillType;
+    area.mask |= kAttrFillColor | kAttrFillType;
+    legend.AddAreaItem(slice.classIndex, area,
+                       slice.classIndex < static_cast<int>(names.size()) ? names[slice.classIndex] : "");
+  }
+}
+
 }  // namespace
 
 bool CPlotCompSymbols::CreateObjects(CPlotContents& contents, CDiagrComposite& root) {
@@ -89,28 +122,43 @@ bool CPlotCompSymbols::CreateObjects(CPlotContents& contents, CDiagrComposite& r
   auto circles = std::make_unique<CDiagrComposite>("VanDobben Circles", 0);
   CreateVanDobbenCircles(f, data.items, data.x, data.y, classes, *circles);
 
+  const std::optional<PieValues> pies = SetupPieValues(*this, f);
+  const bool samplePies = itemKind == kSamples;
+  const CAttributes& pieRecord = samplePies ? f.attributes.samplePies : f.attributes.speciesPies;
   auto symbols = std::make_unique<CDiagrComposite>("Symbols", 0);
   auto labels = std::make_unique<CDiagrComposite>("Labels", 0);
-  const bool section = f.legendOn && contents.legend.FindSection(ItemSectionTitle(itemKind, false)) < 0;
+  const std::string sectionTitle =
+      pies ? (samplePies ? "SAMPLE PIES CLASSES" : "SPECIES PIES CLASSES") : ItemSectionTitle(itemKind, false);
+  const bool section = f.legendOn && contents.legend.FindSection(sectionTitle) < 0;
   if (section)
-    contents.legend.SelectSection(ItemSectionTitle(itemKind, false));
+    contents.legend.SelectSection(sectionTitle);
   else if (f.legendOn)
     contents.legend.ResetCurrentSection();
   std::vector<float> plottedX, plottedY;
   std::vector<int> plottedClasses;
   for (std::size_t i = 0; i < n; ++i) {
     if (!inside[i]) continue;
-    const CAttributes& record = f.ClassRecord(false, classes[i]);
-    auto symbol = std::make_unique<CGrSymbol>(contents.Diagram(), points[i], record);
-    const int id = symbol->GetId();
-    symbols->Add(std::move(symbol));
+    const CAttributes& record = pies ? pieRecord : f.ClassRecord(false, classes[i]);
+    int id = 0;
+    if (pies) {
+      std::vector<float> values = pies->Of(data.items[i]);
+      auto pie = std::make_unique<CGrPieSymbol>(contents.Diagram(), points[i], record, pies->LevelCount(),
+                                                pies->Levels(), values, !samplePies, Shell());
+      if (section) AddSliceItems(*pie, record, pies->ClassNames(), contents.legend);
+      id = pie->GetId();
+      symbols->Add(std::move(pie));
+    } else {
+      auto symbol = std::make_unique<CGrSymbol>(contents.Diagram(), points[i], record);
+      id = symbol->GetId();
+      symbols->Add(std::move(symbol));
+      if (section) {
+        const auto& names = data.classes.GetClassNames();
+        contents.legend.AddSymbolItem(classes[i], record, classes[i] < static_cast<int>(names.size()) ? names[classes[i]] : "");
+      }
+    }
     plottedX.push_back(points[i].x);
     plottedY.push_back(points[i].y);
     plottedClasses.push_back(classes[i]);
-    if (section) {
-      const auto& names = data.classes.GetClassNames();
-      contents.legend.AddSymbolItem(classes[i], record, classes[i] < static_cast<int>(names.size()) ? names[classes[i]] : "");
-    }
     f.Register(data.items[i], id);
     if (labelMode != 0) {
       // The label sits beside the symbol, to its right.

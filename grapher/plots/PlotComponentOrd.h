@@ -56,6 +56,11 @@ class CPlotComponentOrd : public CPlotComponent {
   bool GetPlotData(PlotData& data) const;
   // Label mode 1 numbers the labels by item, 3 prints the attribute values; false for mode 0.
   bool FormatLabels(PlotData& data) const;
+  // Pies of samples slice them by species classes, pies of species by sample classes: when the
+  // project asks for pies of this kind, the items of the other kind that make the slices (its
+  // selection by suppressed, enforced and grouped items, fits on the axes and weights) and their
+  // classes; the display code then shows pies. A missing classification is reported.
+  bool SetupPies(int hAxis, int vAxis, grapher::CClassInfo& classes, grapher::CAvailability& slices);
 
   grapher::CAvailability labelItems, xItems, yItems, attributeItems, enforcedItems, unsuppressedItems, groupSelection,
       explicitSelection;

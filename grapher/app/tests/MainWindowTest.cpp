@@ -15,6 +15,7 @@
 #include "GradPlotApplication.h"
 #include "HelpWindow.h"
 #include "MessageBox.h"
+#include "ProjectSettingsForm.h"
 #include "QtShell.h"
 #include "QtUserMessages.h"
 #include "WindowTestSupport.h"
@@ -83,6 +84,58 @@ TEST_F(GradPlotMainWindow, ClosingRecordsTheOneOpenProject) {
   f.window.close();
   EXPECT_EQ(f.options.lastProjectName, *projectFile_);
   EXPECT_TRUE(f.window.projects().empty());
+}
+
+// Runs "Project Settings" with the next sheet's insert-legend box and horizontal flip set, then
+// presses OK or Cancel.
+void RunProjectSettings(WindowFixture& f, bool ok) {
+  QTimer::singleShot(100, [ok] {
+    auto* form = dynamic_cast<gradplot::ProjectSettingsForm*>(QApplication::activeModalWidget());
+    ASSERT_NE(form, nullptr);
+    for (QCheckBox* box : form->findChildren<QCheckBox*>())
+      if (box->text() == "Insert &legend into created diagrams" || box->text() == "Horizontal") box->setChecked(true);
+    ok ? form->accept() : form->reject();
+  });
+  f.window.action(32801)->trigger();
+}
+
+TEST_F(GradPlotMainWindow, ProjectSettingsStoreIntoTheActiveProjectAndTheLegendDefaults) {
+  ASSERT_FALSE(projectFile_->empty());
+  WindowFixture f;
+  EXPECT_FALSE(f.window.action(32801)->isEnabled());
+  ASSERT_TRUE(f.window.openFile(QString::fromStdString(*projectFile_)));
+  grapher::CProjectDoc* project = f.window.projects().front();
+  ASSERT_TRUE(f.window.action(32801)->isEnabled());
+  f.settings.legendPosition = 2;
+
+  RunProjectSettings(f, false);
+  EXPECT_FALSE(project->IsModified());
+  EXPECT_FALSE(project->GetInfo().settings.flipHorizontal);
+  EXPECT_FALSE(f.settings.insertLegend);
+  EXPECT_FALSE(f.settings.modified);
+
+  RunProjectSettings(f, true);
+  EXPECT_TRUE(project->IsModified());
+  EXPECT_TRUE(project->GetInfo().settings.flipHorizontal);
+  EXPECT_TRUE(project->GetInfo().settings.insertLegend);
+  EXPECT_TRUE(f.settings.insertLegend);
+  EXPECT_EQ(f.settings.legendPosition, project->GetInfo().settings.legendPosition);
+  EXPECT_TRUE(f.settings.modified);
+
+  // Unchanged values stored again leave the project as saved.
+  project->SetModified(false);
+  RunProjectSettings(f, true);
+  EXPECT_FALSE(project->IsModified());
+
+  // A new project starts from the program's legend defaults.
+  f.settings.legendPosition = 1;
+  const grapher::ShellOptions options = f.window.shell().GetOptions();
+  EXPECT_TRUE(options.legendOption);
+  EXPECT_EQ(options.legendMode, 1);
+
+  project->SetModified(false);
+  f.window.close();
+  EXPECT_FALSE(f.window.action(32801)->isEnabled());
 }
 
 TEST(GradPlotWindows, ZoomBoxItemsAndDisabledWithoutAGraph) {

@@ -1,13 +1,17 @@
 // Draws ordination diagrams of a project made from a CON file through the QPainter back end into
 // PNG files, for a person to look at: plots_render OUTPUT_FOLDER CCA_CON_FILE [LINEAR_CON_FILE].
+// The species traits "valley_traits.txt" beside the CCA's CON file classify its species for the
+// biplot of a saved and reopened project and for the pies.
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
 #include <numeric>
 
+#include "ExampleSelections.h"
 #include "PlotContentsOrd.h"
 #include "document/GraphDoc.h"
 #include "document/ProjectDoc.h"
@@ -47,6 +51,7 @@ void ClassifySamples(grapher::CProjectDoc& project) {
   auto classes = std::make_unique<grapher::CClassInfo>();
   classes->SetItemCount(static_cast<int>(numbers.size()));
   classes->SetClassCount(3);
+  classes->SetClassCountField(3);
   classes->ClassNames() = {"Upper valley", "Middle valley", "Lower valley"};
   for (std::size_t i = 0; i < numbers.size(); ++i) classes->Classes()[i] = static_cast<std::uint8_t>(3 * i / numbers.size());
   classes->SetName("Valley part");
@@ -81,6 +86,15 @@ bool Render(grapher::CProjectDoc& project, std::uint32_t mask, const QString& pa
   return true;
 }
 
+// The project with the example's selections, saved and reopened; null when a step fails.
+std::unique_ptr<grapher::CProjectDoc> WithSelections(grapher::CProjectDoc& project, const QString& folder,
+                                                     grapher::ProjectShell& shell) {
+  if (!AddExampleSelections(project, QDir(folder).filePath("valley_traits.txt").toStdString(), shell)) return nullptr;
+  const std::string path = QDir(folder).filePath("selections.gpw").toStdString();
+  if (!project.Save(path)) return nullptr;
+  return grapher::CProjectDoc::Open(path, shell);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,6 +120,18 @@ int main(int argc, char** argv) {
   graph::Shell().CurrentPlotRequest().explanatoryOrItemIndex = 2;
   ok = Render(cca, kEtBi, out.filePath("t-value-biplot.png"), measurer) && ok;
   graph::Shell().CurrentPlotRequest().explanatoryOrItemIndex = -1;
+  const std::unique_ptr<grapher::CProjectDoc> selected =
+      WithSelections(cca, QFileInfo(QString::fromLocal8Bit(argv[2])).absolutePath(), shell);
+  if (!selected) return 1;
+  ok = Render(*selected, kSpecies | kSamples, out.filePath("selections-biplot.png"), measurer) && ok;
+  selected->ChooseGroup(1, -1);
+  // Smaller pies than the default, as a user would set them, so that thirty do not hide each other.
+  graph::StubShell().settings.diagrAttributes.samplePies.symbolSize = 0.025f;
+  graph::StubShell().settings.diagrAttributes.speciesPies.symbolSize = 0.025f;
+  selected->GetInfo().settings.samplePies = true;
+  ok = Render(*selected, kSamples, out.filePath("sample-pies.png"), measurer) && ok;
+  selected->GetInfo().settings.speciesPies = true;
+  ok = Render(*selected, kSpecies, out.filePath("species-pies.png"), measurer) && ok;
   if (argc > 3) {
     grapher::CProjectDoc linear(shell);
     if (!linear.CreateFromConFile(argv[3])) return 1;

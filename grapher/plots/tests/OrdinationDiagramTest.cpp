@@ -7,10 +7,13 @@
 #include "PlotCompVectors.h"
 #include "PlotContentsOrd.h"
 #include "ScriptedProjectShell.h"
+#include "commands/ImportClipboardDlg.h"
+#include "selections/ClassifyFromData.h"
 #include "TestFiles.h"
 #include "document/GraphDoc.h"
 #include "document/ProjectDoc.h"
 #include "document/diagram.h"
+#include "objects/GrPieSymbol.h"
 #include "objects/grline.h"
 #include "objects/grsymbol.h"
 #include "parts/DiagrComposite.h"
@@ -239,6 +242,188 @@ TEST_F(OrdinationDiagramTest, TValueBiplotWithVanDobbenCircles) {
   ASSERT_NE(Plot(kEtBi), nullptr);
   ASSERT_EQ(StubShell().messages.size(), 1u);
   EXPECT_EQ(StubShell().messages[0], "Cannot plot the Van Dobben circles:\r\nSelected variable is not present in diagram!");
+}
+
+// The shares of each class in the values of one sample (by species) or of one species (by
+// samples), worked out from the project's species data.
+std::vector<float> ExpectedShares(const CProjectDoc& project, bool samples, int item, const std::vector<int>& classOf,
+                                  int classes, bool presences, const std::vector<bool>& skipped) {
+  const grapher::CVarCollection& data = *project.GetDataCollection(0);
+  std::vector<std::vector<float>> columns;  // per species, its values over samples
+  int id = 0;
+  std::string name;
+  for (int v = 0; data.GetFloatVariableAt(v, id, name); ++v) {
+    columns.emplace_back();
+    data.GetFloatValues(id, columns.back());
+  }
+  std::vector<double> sums(classes, 0.0);
+  double total = 0;
+  const std::size_t slices = samples ? columns.size() : columns[item].size();
+  for (std::size_t k = 0; k < slices; ++k) {
+    if (skipped[k]) continue;
+    float v = samples ? columns[k][item] : columns[item][k];
+    if (presences) v = v >= 1e-6f ? 1.0f : 0.0f;
+    sums[classOf[k]] += v;
+    total += v;
+  }
+  std::vector<float> shares;
+  for (double sum : sums)
+    if (sum > 1e-6) shares.push_back(static_cast<float>(sum / total));
+  return shares;
+}
+
+TEST_F(OrdinationDiagramTest, PieSymbolsShareTheDataByClassesOfTheOtherKind) {
+  grapher::CProjectInfo& info = project->GetInfo();
+  info.settings.insertLegend = true;
+  auto classify = [&info](int kind, int items, int classes) {
+    auto c = std::make_unique<grapher::CClassInfo>();
+    c->SetItemCount(items);
+    c->SetClassCount(classes);
+    c->SetClassCountField(classes);
+    std::vector<int> classOf(items);
+    for (int i = 0; i < items; ++i) c->Classes()[i] = static_cast<std::uint8_t>(classOf[i] = i % classes);
+    info.classifications[kind].push_back(std::move(c));
+    info.currentClassification[kind] = 0;
+    return classOf;
+  };
+  struct Case {
+    std::uint32_t mask;
+    bool samples;
+    bool presences;
+    const char* section;
+  };
+  const std::vector<int> speciesClasses = classify(0, 32, 3);
+  const std::vector<int> sampleClasses = classify(1, 30, 2);
+  info.settings.samplePies = info.settings.speciesPies = true;
+  // A suppressed species makes no slice of the sample pies.
+  info.suppressed[0].SetMembers({2});
+  for (const Case& c : {Case{kSamples, true, false, "SAMPLE PIES CLASSES"}, Case{kSamples, true, true, "SAMPLE PIES CLASSES"},
+                        Case{kSpecies, false, true, "SPECIES PIES CLASSES"}}) {
+    SCOPED_TRACE(c.section + std::string(c.presences ? " by presences" : " by values"));
+    info.settings.samplePiesByPresence = info.settings.speciesPiesByPresence = c.presences;
+    CDiagram* d = Plot(c.mask);
+    ASSERT_NE(d, nullptr);
+    const auto& component = dynamic_cast<const CPlotComponentOrd&>(*Contents(*d).Components().front());
+    EXPECT_EQ(component.displayCode, CPlotComponent::kSymbols | CPlotComponent::kPies);
+    CDiagrComposite* symbols = Find(*d, "Symbols");
+    ASSERT_NE(symbols, nullptr);
+    PlotData data;
+    component.GetPlotData(data);
+    ASSERT_EQ(static_cast<std::size_t>(symbols->GetCount()), data.items.size());
+    std::vector<bool> skipped(c.samples ? 32 : 30, false);
+    if (c.samples) skipped[1] = true;
+    for (std::size_t i = 0; i < data.items.size(); ++i) {
+      const auto* pie = dynamic_cast<const CGrPieSymbol*>(symbols->Children()[i]);
+      ASSERT_NE(pie, nullptr);
+      const std::vector<float> expected = ExpectedShares(*project, c.samples, data.items[i],
+                                                         c.samples ? speciesClasses : sampleClasses,
+                                                         c.samples ? 3 : 2, c.presences, skipped);
+      ASSERT_EQ(pie->Slices().size(), expected.size()) << "item " << data.items[i];
+      for (std::size_t k = 0; k < expected.size(); ++k) EXPECT_NEAR(pie->Slices()[k].fraction, expected[k], 1e-6);
+    }
+    const int section = Contents(*d).legend.FindSection(c.section);
+    ASSERT_GE(section, 0);
+    // Each class's swatch is filled like its slices.
+    const auto& items = Contents(*d).legend.Sections()[section]->Items();
+    EXPECT_EQ(items.size(), c.samples ? 3u : 2u);
+    for (const auto& item : items) {
+      CColor colour;
+      int fillType = 0;
+      Shell().GetClassFill(item->key, !c.samples, colour, fillType);
+      EXPECT_TRUE(item->swatchAttr.mask & kAttrFillColor);
+      EXPECT_EQ(item->swatchAttr.fillColor.GetRGB(), colour.GetRGB());
+      EXPECT_EQ(item->swatchAttr.fillType, fillType);
+    }
+  }
+
+  // Saved with its pies, the graph reopens to the same bytes.
+  const std::string path = (folder / "pies.gph").string();
+  std::string error;
+  ASSERT_TRUE(graph->OnSaveDocument(path, error)) << error;
+  CGraphDoc back;
+  ASSERT_TRUE(back.OnOpenDocument(path, error)) << error;
+  EXPECT_EQ(back.SaveBytes(), graph->SaveBytes());
+
+  // Without a classification of the other kind: the message, and plain symbols.
+  info.currentClassification[0] = -1;
+  CDiagram* d = Plot(kSamples);
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(StubShell().messages.size(), 1u);
+  EXPECT_EQ(StubShell().messages[0], "No species classification active!\r\nCannot plot sample pie symbols!");
+  EXPECT_EQ(Contents(*d).Components().front()->displayCode, CPlotComponent::kSymbols);
+  EXPECT_NE(dynamic_cast<const CGrSymbol*>(Find(*d, "Symbols")->Children()[0]), nullptr);
+}
+
+TEST_F(OrdinationDiagramTest, SpeciesClassifiedByAnImportedTraitShowTheirClassesInABiplot) {
+  // The species' heights come in through the clipboard import, under their species numbers.
+  grapher::CImportClipboardDlg import(*project);
+  ASSERT_TRUE(import.ParseText(2, 33, testfiles::Read(fs::path(GRADIX_EXAMPLES_DIR) / "valley_traits.txt")));
+  import.SetIndexColumn(true);
+  import.SetItemType(0);
+  ASSERT_TRUE(import.OnImport());
+
+  grapher::CClassifyFromData fromData(*project, 0, &project->GetImportedCollection(), &project->GetImportedPairs());
+  int node = -1;
+  for (std::size_t n = 0; n < fromData.Nodes().size(); ++n)
+    if (fromData.Nodes()[n].heading == "Imported variables") node = static_cast<int>(n);
+  ASSERT_GE(node, 0);
+  ASSERT_EQ(fromData.Nodes()[node].variables.at(0).name, "Height");
+  std::string message;
+  ASSERT_TRUE(fromData.Choose({{node, 0}}, message)) << message;
+  fromData.SetStrategy(grapher::CClassifyFromData::kSameLength);
+  auto classes = std::make_unique<grapher::CClassInfo>();
+  ASSERT_TRUE(fromData.Create(
+      *classes, [](int& intervals, int, int) { return (intervals = 4) > 0; }, [](std::vector<float>&) { return true; },
+      projectShell));
+  ASSERT_EQ(classes->GetClassCount(), 4);
+  // Taller species never fall into a lower class.
+  const std::vector<float>& heights = fromData.ChosenSource()->values;
+  ASSERT_EQ(heights.size(), 32u);
+  for (std::size_t a = 0; a < 32; ++a)
+    for (std::size_t b = 0; b < 32; ++b)
+      if (heights[a] < heights[b]) {
+        EXPECT_LE(classes->GetClasses()[a], classes->GetClasses()[b]);
+      }
+  const std::vector<std::uint8_t> classOf = classes->GetClasses();
+  project->GetInfo().classifications[0].push_back(std::move(classes));
+  project->GetInfo().currentClassification[0] = 0;
+  project->GetInfo().settings.insertLegend = true;
+
+  // Saved with the project and reopened unchanged.
+  const std::string path = (folder / "traits.gpw").string();
+  ASSERT_TRUE(project->Save(path));
+  std::unique_ptr<CProjectDoc> reopened = CProjectDoc::Open(path, projectShell);
+  ASSERT_TRUE(reopened);
+  ASSERT_EQ(reopened->GetInfo().classifications[0].size(), 1u);
+  EXPECT_EQ(reopened->GetInfo().classifications[0][0]->GetClasses(), classOf);
+  EXPECT_EQ(reopened->GetInfo().currentClassification[0], 0);
+  graph.reset();
+  project = std::move(reopened);
+  StubShell().projects = {{project->GetPathName(), project.get()}};
+  Shell().CurrentPlotRequest().sourceProject = project.get();
+
+  // The biplot of species and environmental variables draws each species with its class's symbol.
+  CDiagram* d = Plot(kSpecies | kEnv);
+  ASSERT_NE(d, nullptr);
+  const auto& species = dynamic_cast<const CPlotComponentOrd&>(*Contents(*d).Components().front());
+  ASSERT_EQ(species.shortName, "Spec");
+  PlotData data;
+  species.GetPlotData(data);
+  CDiagrComposite* symbols = Find(*d, "Symbols");
+  ASSERT_NE(symbols, nullptr);
+  ASSERT_EQ(static_cast<std::size_t>(symbols->GetCount()), data.items.size());
+  const CDiagrAttributes& attributes = Contents(*d).DefaultAttributes();
+  for (std::size_t i = 0; i < data.items.size(); ++i) {
+    const CAttributes& record = attributes.symbols[0][classOf[data.items[i]]];
+    const auto* symbol = dynamic_cast<const CGrSymbol*>(symbols->Children()[i]);
+    ASSERT_NE(symbol, nullptr);
+    const CAttributes& drawn = symbol->attributes;
+    EXPECT_EQ(drawn.symbolType, record.symbolType) << "species " << data.items[i] + 1;
+    EXPECT_EQ(drawn.fillColor.GetRGB(), record.fillColor.GetRGB()) << "species " << data.items[i] + 1;
+  }
+  const int section = Contents(*d).legend.FindSection("SPECIES");
+  ASSERT_GE(section, 0);
+  EXPECT_EQ(Contents(*d).legend.Sections()[section]->Items().size(), 4u);
 }
 
 TEST_F(LinearDiagramTest, SpeciesOfLinearMethodsAreArrowsUnlessAskedOtherwise) {

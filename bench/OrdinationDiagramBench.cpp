@@ -1,0 +1,135 @@
+// A species-and-samples diagram of a CCA of 5,000 samples and 1,000 species (a table simulated at
+// set-up and analysed by the console engine): building the diagram from the project, drawing it
+// into an image through the QPainter back end, and both together as a user waits for them.
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "Community.h"
+#include "DataFileWriter.h"
+#include "ScriptedProjectShell.h"
+#include "document/GraphDoc.h"
+#include "document/ProjectDoc.h"
+#include "draw/qt/PainterContext.h"
+#include "draw/qt/QtTextMeasurer.h"
+#include "drawing/gdicache.h"
+#include "plot/PlotRequest.h"
+#include "services/ShellServices.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr std::uint32_t kSpeciesAndSamples = 0x3 | 0xC;
+
+struct Scene {
+  Scene() {
+    folder = fs::temp_directory_path() / ("gradix_diagram_bench_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const gradgen::Community community = gradgen::simulate({5000, 1000, 20240517, gradgen::Scale::Octaves, "bench"});
+    {
+      std::ofstream species(folder / "bench_species.dta", std::ios::binary);
+      gradgen::writeDataFile(species, community.species, gradgen::Form::Condensed);
+      std::ofstream environment(folder / "bench_env.dta", std::ios::binary);
+      gradgen::writeDataFile(environment, community.environment, gradgen::Form::Full);
+      std::ofstream typed(folder / "typed.in", std::ios::binary);
+      typed << "0\n0\nbench_species.dta\n\nbench_env.dta\nrun.out\nrun.sol\n5\n";
+    }
+    const std::string command = "cd '" + folder.string() + "' && GRADIXINI= '" GRADIX_PROGRAM "' < typed.in > typed.out 2>&1";
+    if (std::system(command.c_str()) != 0) return;
+    fs::copy_file(folder / "GRADIX.CON", folder / "run.con", fs::copy_options::overwrite_existing);
+    project = std::make_unique<grapher::CProjectDoc>(shell);
+    if (!project->CreateFromConFile((folder / "run.con").string())) project.reset();
+    image = QImage(1200, 1200, QImage::Format_RGB32);
+  }
+  ~Scene() { fs::remove_all(folder); }
+
+  // A new graph of the project's species and samples; false when none was made.
+  bool Build(graph::CGraphDoc& doc) {
+    graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
+    request.Reset();
+    request.itemMask = kSpeciesAndSamples;
+    request.sourceProject = project.get();
+    return doc.OnNewDocument();
+  }
+  void Draw(graph::CGraphDoc& doc) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    draw::PainterContext dc(painter, draw::PainterContext::ProfileOf(image, false), measurer);
+    graph::CGdiCache cache;
+    doc.Draw(dc, 10, 10, image.width() - 10, image.height() - 10, cache);
+  }
+
+  fs::path folder;
+  ScriptedProjectShell shell;
+  std::unique_ptr<grapher::CProjectDoc> project;
+  draw::QtTextMeasurer measurer;
+  QImage image;
+};
+
+Scene* TheScene(benchmark::State& state) {
+  static int argc = 1;
+  static char name[] = "bench";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication* app = [] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    return new QGuiApplication(argc, argv);
+  }();
+  (void)app;
+  static Scene scene;
+  draw::SetDesktopTextMeasurer(&scene.measurer);
+  if (!scene.project) {
+    state.SkipWithError("the engine's analysis or the project failed");
+    return nullptr;
+  }
+  return &scene;
+}
+
+void BM_BuildDiagram(benchmark::State& state) {
+  Scene* s = TheScene(state);
+  if (!s) return;
+  for (auto _ : state) {
+    graph::CGraphDoc doc;
+    if (!s->Build(doc)) state.SkipWithError("no diagram");
+    state.PauseTiming();
+    doc.OnCloseDocument();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_BuildDiagram)->Unit(benchmark::kMillisecond);
+
+void BM_DrawDiagram(benchmark::State& state) {
+  Scene* s = TheScene(state);
+  if (!s) return;
+  graph::CGraphDoc doc;
+  if (!s->Build(doc)) return state.SkipWithError("no diagram");
+  for (auto _ : state) s->Draw(doc);
+  doc.OnCloseDocument();
+}
+BENCHMARK(BM_DrawDiagram)->Unit(benchmark::kMillisecond);
+
+void BM_BuildAndDrawDiagram(benchmark::State& state) {
+  Scene* s = TheScene(state);
+  if (!s) return;
+  int registered = 0;
+  for (auto _ : state) {
+    graph::CGraphDoc doc;
+    if (!s->Build(doc)) state.SkipWithError("no diagram");
+    s->Draw(doc);
+    state.PauseTiming();
+    registered = doc.IdsMap().GetCount();
+    doc.OnCloseDocument();
+    state.ResumeTiming();
+  }
+  // Each plotted species and sample registers its symbol and its label.
+  state.counters["objects"] = registered;
+}
+BENCHMARK(BM_BuildAndDrawDiagram)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// What the pie symbol of one plotted item divides: its values in the species data over the slice
+// items of the other kind (a sample's species, a species' samples), each slice with its class.
+#include <vector>
+
+#include "imports/DataTable.h"
+#include "lists/Availability.h"
+#include "selections/ClassInfo.h"
+
+namespace graph {
+
+class PieValues {
+ public:
+  // slices: the items of the other kind; sliceClasses: their classes, in item order. With
+  // presences a value counts 1 when present and 0 otherwise.
+  PieValues(const grapher::DataTableProject& project, bool samplesPlotted, const grapher::CAvailability& slices,
+            const grapher::CClassInfo& sliceClasses, bool presences);
+
+  // Pies need a table of at least two samples and two species.
+  bool Usable() const { return table_.GetSampleCount() >= 2 && table_.GetVariableCount() >= 2; }
+  // The slice values of a plotted item (0-based), paired with Levels(); empty for an item the
+  // data lack.
+  std::vector<float> Of(int item) const;
+  const std::vector<int>& Levels() const { return levels_; }
+  int LevelCount() const { return levelCount_; }
+  const std::vector<std::string>& ClassNames() const { return classNames_; }
+
+ private:
+  grapher::CDataTable table_;
+  bool samplesPlotted_;
+  bool presences_;
+  std::vector<int> slices_;  // the table's rows (species) or columns (samples) of the slices
+  std::vector<int> levels_;
+  int levelCount_;
+  std::vector<std::string> classNames_;
+};
+
+}  // namespace graph
