@@ -41,6 +41,10 @@ struct OrdinationFrame {
   bool legendOn = false;
 };
 
+// Records in the graph's id map which object shows an item (0-based) of a kind: samples by
+// number, variables by their data variable.
+void RegisterItemObject(const CPlotContents& contents, int itemKind, int item, int objectId);
+
 // Adds the composite's named parts in order when they hold any, then the composite to the root.
 void AppendIfFilled(CDiagrComposite& parent, CDiagrComposite* child);
 
