@@ -48,7 +48,8 @@ void CreateSeriesLines(CPlotContents& contents, int kind, const std::vector<int>
   for (int s = 0; s < series.GetCount(); ++s) {
     if (series.GetSeriesLength(s) < 2) continue;
     std::vector<int> positions;
-    series.GetSeriesPositions(s, items, true, positions);
+    const bool whole = series.GetSeriesPositions(s, items, true, positions);
+    if (!whole && !info.settings.plotIncomplSeries) continue;
     std::vector<std::optional<CPosition>> members;
     for (int p : positions)
       members.push_back(p >= 0 && p < static_cast<int>(points.size()) ? std::optional(points[static_cast<std::size_t>(p)])
