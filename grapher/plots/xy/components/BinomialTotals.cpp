@@ -8,6 +8,7 @@
 #include "document/diagram.h"
 #include "glm/GlmOrGamModel.h"
 #include "numeric/FormatText.h"
+#include "services/ShellServices.h"
 #include "variables/VarFloat.h"
 
 namespace graph {
@@ -112,7 +113,7 @@ std::optional<int> SetupBinomialTotals(CModel& model, CDiagram& diagram, grapher
     models::CBinomialTotalDlg dialog(project, project, ymax, cases, itemKind);
     PlotDialogs* dialogs = InstalledPlotDialogs();
     if (dialogs && !dialogs->ChooseBinomialTotal(dialog)) {
-      ModelMessages().Show(kCancelled, grapher::UserMessages::Icon::Exclamation, 0x30000 + 653);
+      Shell().ShowMessage(kCancelled);
       return std::nullopt;
     }
     bool isConstant = true;

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "ModelShell.h"
+#include "PlotDialogs.h"
+#include "dialogs/BinomialTotalDlg.h"
+#include "dialogs/ContourLevelsDlg.h"
 #include "ScriptedProjectShell.h"
 #include "TestFiles.h"
 #include "components/PlotCompXYModel2D.h"
@@ -24,6 +28,36 @@ namespace {
 namespace fs = std::filesystem;
 using grapher::CProjectDoc;
 using grapher::CSolInfo;
+
+// The dialogs a diagram opens while it is built, answered as a test sets them.
+class ScriptedDialogs final : public PlotDialogs {
+ public:
+  bool LabelsAndTransformations(CPlotContents&, bool horizontal, bool, const std::string&, std::vector<float>* x,
+                                std::vector<float>* y, std::vector<float>*, bool) override {
+    transformations.push_back({horizontal, x != nullptr});
+    if (y && spoilResponse) y->front() = std::log(-1.0f);
+    return true;
+  }
+  bool ApproveRescaling(grapher::CScoresBag&, grapher::CScoresBag&, grapher::CScoresBag&) override { return true; }
+  bool ChooseBinomialTotal(models::CBinomialTotalDlg& dialog) override {
+    offered.clear();
+    for (const auto& category : dialog.Categories()) offered.push_back(category.name);
+    ++binomialDialogs;
+    return acceptTotal;
+  }
+  void ApproveContourLevels(models::CContourLevelsDlg& dialog) override {
+    proposed = dialog.Levels();
+    dialog.Select(0);
+    dialog.Delete();
+    dialog.Ok();
+  }
+  std::vector<std::pair<bool, bool>> transformations;
+  bool spoilResponse = false;
+  std::vector<std::string> offered;
+  int binomialDialogs = 0;
+  bool acceptTotal = true;
+  std::vector<float> proposed;
+};
 
 // XY and XYZ diagrams of a project made from the console engine's CCA of the bundled example.
 class XYDiagramTest : public ::testing::Test {
@@ -58,8 +92,11 @@ class XYDiagramTest : public ::testing::Test {
     r.diagramType = 3;
     r.xItemKind = 1;
     r.attributeVariable = 0;
+    InstallPlotDialogs(&dialogs);
   }
   ~XYDiagramTest() override {
+    InstallPlotDialogs(nullptr);
+    models::StubModels().defaultGlmOptions = CGlmOptions();
     Shell().CurrentPlotRequest().sourceProject = nullptr;
     StubShell().projects.clear();
     graph.reset();
@@ -133,6 +170,7 @@ class XYDiagramTest : public ::testing::Test {
   ScriptedProjectShell projectShell;
   std::unique_ptr<CProjectDoc> project;
   std::unique_ptr<CGraphDoc> graph;
+  ScriptedDialogs dialogs;
 };
 
 fs::path* XYDiagramTest::run = nullptr;
@@ -235,7 +273,6 @@ TEST_F(XYDiagramTest, CurvesSupplementedWithDataTakeTheBinomialProportions) {
   models::StubModels().defaultGlmOptions.family = kFamilyBinomial;
   models::StubModels().defaultGlmOptions.binomialTotalMode = kBinarize;
   CDiagram* d = Plot();
-  models::StubModels().defaultGlmOptions = CGlmOptions();
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(Classes(*d), (std::vector<std::string>{"CPlotCompXYSymbols", "CPlotCompXYModel2D"}));
   std::vector<float> x, y;
@@ -260,6 +297,9 @@ TEST_F(XYDiagramTest, ALoessSurfaceOfASpeciesOverTwoAxesIsDrawnAsContours) {
   const auto& surface = dynamic_cast<const CPlotCompXYModel3D&>(*Contents(*d).Components().front());
   ASSERT_NE(surface.Surface(), nullptr);
   EXPECT_GE(surface.Surface()->Isolines().size(), 2u);
+  // The levels the user kept: the proposal without its first level.
+  ASSERT_GE(dialogs.proposed.size(), 3u);
+  EXPECT_EQ(surface.Surface()->Levels().front(), dialogs.proposed[1]);
   int lines = 0;
   d->Root()->ForEachLeaf([&lines](CGrObject& o) { lines += dynamic_cast<CGrPolyLine*>(&o) != nullptr; });
   EXPECT_GE(lines, 2);
@@ -289,6 +329,44 @@ TEST_F(XYDiagramTest, VariablesWithoutItemsOrDataFileAreRefusedAndEmptyDiagramsL
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(Contents(*d).Components().size(), 1u);
   EXPECT_FALSE(Contents(*d).multipleResponses);
+}
+
+TEST_F(XYDiagramTest, BinomialTotalsAreChosenInTheDialogOverTheFittedSamples) {
+  SampleAxisAsX(0);
+  AddSpecies(0, CPlotCompXYModel2D::kGlm);
+  models::StubModels().defaultGlmOptions.family = kFamilyBinomial;
+  models::StubModels().defaultGlmOptions.binomialTotalMode = kAskForTotal;
+  // The dialog offers the data files that hold every fitted sample (0-based items of the masks).
+  dialogs.acceptTotal = true;
+  Shell().CurrentPlotRequest().constantBinomialTotal = -1;
+  ASSERT_NE(Plot(), nullptr);
+  EXPECT_EQ(dialogs.binomialDialogs, 1);
+  EXPECT_EQ(dialogs.offered, (std::vector<std::string>{"Species", "Environmental variables"}));
+
+  // A constant in the request needs no dialog; Cancel in the dialog drops the response.
+  Shell().CurrentPlotRequest().constantBinomialTotal = 1000;
+  ASSERT_NE(Plot(), nullptr);
+  EXPECT_EQ(dialogs.binomialDialogs, 1);
+  Shell().CurrentPlotRequest().constantBinomialTotal = -1;
+  dialogs.acceptTotal = false;
+  EXPECT_EQ(Plot(), nullptr);
+  EXPECT_EQ(StubShell().messages.back(), "Creation of an attribute plot component was cancelled!");
+}
+
+TEST_F(XYDiagramTest, TransformationsAreChosenOnceAndValuesThatAreNotNumbersRefused) {
+  StubShell().GlobalSettings().transformDlg = true;
+  SampleAxisAsX(0);
+  AddSpecies(0, 0);
+  AddSpecies(1, 0);
+  ASSERT_NE(Plot(), nullptr);
+  // One dialog per response: the horizontal values only with the first.
+  EXPECT_EQ(dialogs.transformations, (std::vector<std::pair<bool, bool>>{{true, true}, {false, false}}));
+
+  dialogs.spoilResponse = true;
+  EXPECT_EQ(Plot(), nullptr);
+  ASSERT_FALSE(StubShell().log.empty());
+  EXPECT_NE(StubShell().log.front().text.find("the transformed values are not all numbers - not plotted"),
+            std::string::npos);
 }
 
 }  // namespace
