@@ -16,6 +16,7 @@
 #include "document/GraphDoc.h"
 #include "document/ProjectDoc.h"
 #include "document/diagram.h"
+#include "objects/GrPieSymbol.h"
 #include "objects/grpolyline.h"
 #include "objects/grsymbol.h"
 #include "parts/DiagrComposite.h"
@@ -367,6 +368,36 @@ TEST_F(XYDiagramTest, TransformationsAreChosenOnceAndValuesThatAreNotNumbersRefu
   ASSERT_FALSE(StubShell().log.empty());
   EXPECT_NE(StubShell().log.front().text.find("the transformed values are not all numbers - not plotted"),
             std::string::npos);
+}
+
+TEST_F(XYDiagramTest, SamplePiesShowTheSpeciesClassesAndNeedAClassification) {
+  SampleAxisAsX(0);
+  AddSpecies(0, 0);
+  grapher::CProjectInfo& info = project->GetInfo();
+  info.settings.samplePies = true;
+  CDiagram* d = Plot();
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(StubShell().messages.size(), 1u);
+  EXPECT_EQ(StubShell().messages[0], "No species classification active!\r\nCannot plot sample pie symbols!");
+  EXPECT_GT(Count(*d, "Symbols"), 0);
+
+  // Species in two classes: every sample is a pie of them, with the classes in the legend.
+  const int species = project->GetDataCollection(0)->GetFloatCount();
+  auto classes = std::make_unique<grapher::CClassInfo>();
+  classes->SetItemCount(species);
+  classes->SetClassCount(2);
+  classes->SetClassCountField(2);
+  for (int i = 0; i < species; ++i) classes->Classes()[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i % 2);
+  info.classifications[0].push_back(std::move(classes));
+  info.currentClassification[0] = 0;
+  d = Plot();
+  ASSERT_NE(d, nullptr);
+  int pies = 0;
+  d->Root()->ForEachLeaf([&pies](CGrObject& o) { pies += dynamic_cast<CGrPieSymbol*>(&o) != nullptr; });
+  EXPECT_GT(pies, 0);
+  EXPECT_EQ(pies, Count(*d, "Symbols"));
+  EXPECT_GE(Contents(*d).legend.FindSection("SAMPLE PIES CLASSES"), 0);
+  EXPECT_NE(Contents(*d).Components().front()->displayCode & CPlotComponent::kPies, 0);
 }
 
 }  // namespace
