@@ -59,6 +59,15 @@ const CAttributes& OrdinationFrame::ClassRecord(bool arrows, int itemClass) cons
   return arrows ? attributes.arrows[component.itemKind][c] : attributes.symbols[component.itemKind][c];
 }
 
+bool EnvelopesWanted(const grapher::CProjectSettings& s, int itemKind) {
+  switch (itemKind) {
+    case 0: return s.speciesEnvelopes;
+    case 1: return s.sampleEnvelopes;
+    case 2: return s.envEnvelopes;
+    default: return s.supplEnvelopes;
+  }
+}
+
 void AppendIfFilled(CDiagrComposite& parent, CDiagrComposite* child) {
   if (child->GetCount() > 0)
     parent.Add(child, true, true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "PlotDialogs.h"
+#include "VariableCopy.h"
 #include "dialogs/BinomialTotalDlg.h"
 #include "document/ProjectDoc.h"
 #include "document/diagram.h"
@@ -17,16 +18,6 @@ namespace {
 
 constexpr const char* kCancelled = "Creation of an attribute plot component was cancelled!";
 
-int DataSetOfKind(int kind) {
-  switch (kind) {
-    case 1: return 0;
-    case 2: return 2;
-    case 3: return 4;
-    case 4: return 3;
-    default: return -1;
-  }
-}
-
 int StoreTotals(CDiagram& diagram, const std::vector<float>& totals, const std::string& name) {
   grapher::CVarFloat variable(name, 0);
   variable.SetValues(totals);
@@ -37,7 +28,7 @@ int StoreTotals(CDiagram& diagram, const std::vector<float>& totals, const std::
 std::optional<std::vector<float>> VariableTotals(grapher::CProjectDoc& project, const CPlotRequest& request,
                                                  const grapher::CAvailability& included, int itemKind, std::size_t n) {
   std::vector<std::uint8_t> mask;
-  const int set = DataSetOfKind(request.binomialTotalKind);
+  const int set = DataSetOfSource(request.binomialTotalKind);
   if (set >= 0) {
     mask = project.GetDataSampleMask(set);
   } else if (auto imported = ImportedItemMask(project, request.binomialTotalVariable)) {

@@ -24,15 +24,6 @@ namespace graph {
 
 namespace {
 
-bool EnvelopesWanted(const grapher::CProjectSettings& s, int kind) {
-  switch (kind) {
-    case 0: return s.speciesEnvelopes;
-    case 1: return s.sampleEnvelopes;
-    case 2: return s.envEnvelopes;
-    default: return s.supplEnvelopes;
-  }
-}
-
 // The series lines of the project's current series collection of the item kind.
 void CreateSeriesLines(CPlotContents& contents, int kind, const std::vector<int>& items,
                        const std::vector<CPosition>& points, const CRect1& plot, bool legendOn, CDiagrComposite& into) {

@@ -13,17 +13,6 @@ const grapher::CVarIndex* ItemIndexOf(const grapher::CProjectDoc& project, int i
   return id == 0 || id == -1 ? nullptr : dynamic_cast<const grapher::CVarIndex*>(project.FindVariable(id));
 }
 
-// The data set of the project's data files that a data-source code names; -1 for none.
-int DataSetOfSource(int dataSource) {
-  switch (dataSource) {
-    case 1: return 0;
-    case 2: return 2;
-    case 3: return 4;
-    case 4: return 3;
-    default: return -1;
-  }
-}
-
 // The item numbers of a variable: its index variable, or the 1-based positions of the samples
 // its data file holds.
 std::optional<grapher::CVarIndex> ItemNumbers(const grapher::CProjectDoc& project, const VariableSource& source) {
@@ -40,6 +29,16 @@ std::optional<grapher::CVarIndex> ItemNumbers(const grapher::CProjectDoc& projec
 }
 
 }  // namespace
+
+int DataSetOfSource(int dataSource) {
+  switch (dataSource) {
+    case 1: return 0;
+    case 2: return 2;
+    case 3: return 4;
+    case 4: return 3;
+    default: return -1;
+  }
+}
 
 std::optional<grapher::CAvailability> VariableAvailability(const grapher::CProjectDoc& project, int kind,
                                                            const VariableSource& source) {

@@ -23,6 +23,10 @@ struct VariableSource {
   int dataSource = 0;
 };
 
+// The data set of the project's data files (0 species, 2 environmental, 3 supplementary,
+// 4 covariable data) that a data-source code names; -1 for none.
+int DataSetOfSource(int dataSource);
+
 // The items listed by the item-index variable, else the samples of the data file; none when the
 // variable has neither.
 std::optional<grapher::CAvailability> VariableAvailability(const grapher::CProjectDoc& project, int kind,
