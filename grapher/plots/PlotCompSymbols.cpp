@@ -60,15 +60,6 @@ void CreateSeriesLines(const OrdinationFrame& f, const PlotData& data, const std
   }
 }
 
-bool EnvelopesWanted(const grapher::CProjectSettings& s, int kind) {
-  switch (kind) {
-    case 0: return s.speciesEnvelopes;
-    case 1: return s.sampleEnvelopes;
-    case 2: return s.envEnvelopes;
-    default: return s.supplEnvelopes;
-  }
-}
-
 // The pies of the component's items when the project asks for them and its data allow them.
 std::optional<PieValues> SetupPieValues(CPlotComponentOrd& component, const OrdinationFrame& f) {
   grapher::CClassInfo sliceClasses;

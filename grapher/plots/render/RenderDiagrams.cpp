@@ -1,5 +1,5 @@
-// Draws ordination diagrams of a project made from a CON file through the QPainter back end into
-// PNG files, for a person to look at: plots_render OUTPUT_FOLDER CCA_CON_FILE [LINEAR_CON_FILE].
+// Draws ordination and XY diagrams of a project made from a CON file through the QPainter back end
+// into PNG files, for a person to look at: plots_render OUTPUT_FOLDER CCA_CON_FILE [LINEAR_CON_FILE].
 // The species traits "valley_traits.txt" beside the CCA's CON file classify its species for the
 // biplot of a saved and reopened project and for the pies.
 
@@ -13,6 +13,7 @@
 
 #include "ExampleSelections.h"
 #include "PlotContentsOrd.h"
+#include "XYRequests.h"
 #include "document/GraphDoc.h"
 #include "document/ProjectDoc.h"
 #include "document/ProjectShell.h"
@@ -63,10 +64,9 @@ void ClassifySamples(grapher::CProjectDoc& project) {
   info.currentSeries[1] = 0;
 }
 
-bool Render(grapher::CProjectDoc& project, std::uint32_t mask, const QString& path, const draw::TextMeasurer& measurer) {
-  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
-  request.itemMask = mask;
-  request.sourceProject = &project;
+// The diagram of the current request.
+bool Render(grapher::CProjectDoc& project, const QString& path, const draw::TextMeasurer& measurer) {
+  graph::Shell().CurrentPlotRequest().sourceProject = &project;
   graph::CGraphDoc doc;
   if (!doc.OnNewDocument()) {
     std::fprintf(stderr, "No diagram for %s\n", qPrintable(path));
@@ -93,6 +93,23 @@ std::unique_ptr<grapher::CProjectDoc> WithSelections(grapher::CProjectDoc& proje
   const std::string path = QDir(folder).filePath("selections.gpw").toStdString();
   if (!project.Save(path)) return nullptr;
   return grapher::CProjectDoc::Open(path, shell);
+}
+
+bool Render(grapher::CProjectDoc& project, std::uint32_t mask, const QString& path, const draw::TextMeasurer& measurer) {
+  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
+  request.Reset();
+  request.diagramType = 0;
+  request.itemMask = mask;
+  return Render(project, path, measurer);
+}
+
+// An XY diagram of the request that fill makes.
+bool RenderXY(grapher::CProjectDoc& project, void (*fill)(graph::CPlotRequest&, const grapher::CProjectDoc&),
+              const QString& path, const draw::TextMeasurer& measurer) {
+  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
+  request.sourceProject = &project;
+  fill(request, project);
+  return Render(project, path, measurer);
 }
 
 }  // namespace
@@ -132,6 +149,14 @@ int main(int argc, char** argv) {
   ok = Render(*selected, kSamples, out.filePath("sample-pies.png"), measurer) && ok;
   selected->GetInfo().settings.speciesPies = true;
   ok = Render(*selected, kSpecies, out.filePath("species-pies.png"), measurer) && ok;
+  // XY diagrams fit their models with the default options, asking nothing.
+  graph::CGlobalSettings& settings = graph::StubShell().GlobalSettings();
+  settings.approveModelSettings = settings.showModelSummary = false;
+  ok = RenderXY(cca, graph::RequestSpeciesScatter, out.filePath("xy-species-scatter-series.png"), measurer) && ok;
+  ok = RenderXY(cca, graph::RequestResponseCurves, out.filePath("xy-response-curves.png"), measurer) && ok;
+  ok = RenderXY(cca, graph::RequestResponseSurface, out.filePath("xyz-loess-contours.png"), measurer) && ok;
+  graph::Shell().CurrentPlotRequest().Reset();
+  graph::Shell().CurrentPlotRequest().diagramType = 0;
   if (argc > 3) {
     grapher::CProjectDoc linear(shell);
     if (!linear.CreateFromConFile(argv[3])) return 1;
