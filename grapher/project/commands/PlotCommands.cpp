@@ -9,6 +9,9 @@
 #include "SpecRespDlg.h"
 #include "TBiplotOptionsDlg.h"
 #include "commands/CmdAxesRange.h"
+#include "gam/GamModel.h"
+#include "glm/GlmModel.h"
+#include "loess/LoessModel.h"
 #include "document/GraphDoc.h"
 #include "parts/DiagrComposite.h"
 #include "plot/PlotRequest.h"
@@ -83,6 +86,19 @@ class DiagramDefaults {
  private:
   std::optional<graph::CGlobalSettings> saved_;
 };
+
+// The default-options sheet of a response model kind (2 loess, 3 GLM, 4 GAM), shown through a
+// model made for it; false for another kind or on Cancel.
+bool EditModelDefaults(int kind) {
+  std::unique_ptr<graph::CModel> model;
+  switch (kind) {
+    case 2: model = std::make_unique<models::CLoessModel>(); break;
+    case 3: model = std::make_unique<models::CGlmModel>(); break;
+    case 4: model = std::make_unique<models::CGamModel>(); break;
+    default: return false;
+  }
+  return model->EditDefaultOptions();
+}
 
 // Closes a graph that was made only to be discarded: its project keeps no trace of it.
 void DiscardGraph(std::unique_ptr<graph::CGraphDoc> graph, CProjectDoc& project, bool projectModified) {
@@ -256,8 +272,7 @@ bool CPlotCommands::SpeciesResponse() {
   const graph::CGlobalSettings saved = settings;
   // The curves share the defaults just approved; no curve asks again.
   settings.approveModelSettings = false;
-  const int kind = request.responseModels.empty() ? 0 : request.responseModels.front();
-  if (kind < 2 || kind > 4 || !shell_.EditModelDefaults(kind)) {
+  if (request.responseModels.empty() || !EditModelDefaults(request.responseModels.front())) {
     settings = saved;
     return false;
   }

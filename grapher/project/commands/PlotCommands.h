@@ -23,8 +23,7 @@ class CSpecRespDlg;
 class CAttrPlotOptionsDlg;
 class CXYDiagramDlg;
 
-// The windows the commands need: the dialogs, the default-options sheet of a response model,
-// and the window of a new graph.
+// The windows the commands need: the dialogs and the window of a new graph.
 class PlotCommandShell {
  public:
   virtual ~PlotCommandShell() = default;
@@ -33,9 +32,6 @@ class PlotCommandShell {
   virtual bool RunSpeciesResponse(CSpecRespDlg& dialog) = 0;          // 179
   virtual bool RunAttributePlotOptions(CAttrPlotOptionsDlg& dialog) = 0;  // 154
   virtual bool RunXYDiagram(CXYDiagramDlg& dialog) = 0;               // 168
-  // The program's default options of a response model kind (2 loess, 3 GLM, 4 GAM); false on
-  // Cancel.
-  virtual bool EditModelDefaults(int modelKind) = 0;
   // Gives a new graph its window; the shell owns it from now on.
   virtual graph::CGraphDoc* ShowGraph(std::unique_ptr<graph::CGraphDoc> graph) = 0;
   virtual std::string GraphTitle(const graph::CGraphDoc& graph) const = 0;

@@ -14,6 +14,7 @@
 #include "commands/TBiplotOptionsDlg.h"
 #include "document/GraphDoc.h"
 #include "document/ProjectDoc.h"
+#include "ModelShell.h"
 #include "parts/DiagrComposite.h"
 #include "plot/PlotRequest.h"
 #include "services/ShellServices.h"
@@ -30,10 +31,6 @@ struct RecordingPlotShell : PlotCommandShell {
   bool RunSpeciesResponse(CSpecRespDlg& d) override { return speciesResponse ? speciesResponse(d) : false; }
   bool RunAttributePlotOptions(CAttrPlotOptionsDlg&) override { return false; }
   bool RunXYDiagram(CXYDiagramDlg&) override { return false; }
-  bool EditModelDefaults(int kind) override {
-    editedDefaults.push_back(kind);
-    return approveDefaults;
-  }
   graph::CGraphDoc* ShowGraph(std::unique_ptr<graph::CGraphDoc> graph) override {
     graphs.push_back(std::move(graph));
     return graphs.back().get();
@@ -44,8 +41,6 @@ struct RecordingPlotShell : PlotCommandShell {
   std::function<bool(CSimpleSetupDlg&)> simpleSetup;
   std::function<bool(CTBiplotOptionsDlg&)> tBiplot;
   std::function<bool(CSpecRespDlg&)> speciesResponse;
-  bool approveDefaults = true;
-  std::vector<int> editedDefaults;
   std::vector<std::unique_ptr<graph::CGraphDoc>> graphs;
   int updates = 0;
 };
@@ -288,10 +283,11 @@ TEST_F(PlotCommandsTest, SpeciesResponseRequestCarriesTheModelInEveryResponse) {
     d.Apply();
     return true;
   };
-  shell.approveDefaults = false;
+  models::StubModels().sheetAnswer = false;
+  models::StubModels().sheetCaptions.clear();
   graph::Shell().GlobalSettings().approveModelSettings = true;
   EXPECT_FALSE(commands->Execute(CPlotCommands::kSpeciesResponse));
-  EXPECT_EQ(shell.editedDefaults, std::vector<int>{2});
+  EXPECT_EQ(models::StubModels().sheetCaptions.size(), 1u);
   EXPECT_TRUE(graph::Shell().GlobalSettings().approveModelSettings);
   EXPECT_TRUE(shell.graphs.empty());
   EXPECT_EQ(messages.shown.size(), 1u);
