@@ -79,6 +79,7 @@ struct MainWindow::Project {
 
 struct MainWindow::Graph {
   std::unique_ptr<graph::CGraphDoc> doc;
+  std::string title;
   QPointer<QMdiSubWindow> frame;
   GraphWindow* window = nullptr;
 };
@@ -202,6 +203,7 @@ void MainWindow::buildMenus() {
     if (auto* log = dynamic_cast<LogView*>(area_->activeSubWindow() ? area_->activeSubWindow()->widget() : nullptr)) log->Paste();
   });
 
+  buildProjectMenu();
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   QMenu* bars = view->addMenu(QStringLiteral("Bars"));
   QAction* mainBar = addCommand(bars, 59392, QStringLiteral("&Main toolbar"), {}, [this](){});
@@ -443,17 +445,35 @@ graph::CGraphDoc* MainWindow::openGraph(const std::string& path) {
       area_->setActiveSubWindow(graph->frame);
       return graph->doc.get();
     }
-  auto graph = std::make_unique<Graph>();
-  graph->doc = std::make_unique<graph::CGraphDoc>();
+  auto doc = std::make_unique<graph::CGraphDoc>();
   std::string error;
-  if (!graph->doc->OnOpenDocument(path, error)) {
+  if (!doc->OnOpenDocument(path, error)) {
     shell_->Show(error.empty() ? "Cannot open the graph file\r\n" + path : error, grapher::UserMessages::Icon::Exclamation, 0);
     return nullptr;
   }
+  graph::CGraphDoc* opened = addGraphWindow(std::move(doc), path.substr(path.find_last_of('/') + 1));
+  addRecent(platform::displayPath(path));
+  return opened;
+}
+
+graph::CGraphDoc* MainWindow::showNewGraph(std::unique_ptr<graph::CGraphDoc> doc) {
+  return addGraphWindow(std::move(doc), "Graph" + std::to_string(++newGraphs_));
+}
+
+std::string MainWindow::graphTitle(const graph::CGraphDoc& doc) const {
+  for (const auto& graph : graphs_)
+    if (graph->doc.get() == &doc) return graph->title;
+  return std::string();
+}
+
+graph::CGraphDoc* MainWindow::addGraphWindow(std::unique_ptr<graph::CGraphDoc> doc, const std::string& title) {
+  auto graph = std::make_unique<Graph>();
+  graph->doc = std::move(doc);
+  graph->title = title;
   graph->window = new GraphWindow(*graph->doc, propertiesLink_.get());
   graph->frame = area_->addSubWindow(graph->window);
   graph->frame->setAttribute(Qt::WA_DeleteOnClose);
-  graph->frame->setWindowTitle(platform::displayText(graphWindowTitle(path.substr(path.find_last_of('/') + 1))));
+  graph->frame->setWindowTitle(platform::displayText(graphWindowTitle(title)));
   graph->frame->resize(area_->width() * 2 / 3, area_->height() * 2 / 3);
   Graph* raw = graph.get();
   connect(graph->frame, &QObject::destroyed, this, [this, raw] {
@@ -461,10 +481,9 @@ graph::CGraphDoc* MainWindow::openGraph(const std::string& path) {
     closeGraph(*raw);
   });
   graph->frame->show();
-  graph::CGraphDoc* doc = graph->doc.get();
+  graph::CGraphDoc* shown = graph->doc.get();
   graphs_.push_back(std::move(graph));
-  addRecent(platform::displayPath(path));
-  return doc;
+  return shown;
 }
 
 void MainWindow::closeGraph(Graph& graph) {

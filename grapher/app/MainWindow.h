@@ -55,6 +55,15 @@ class MainWindow : public QMainWindow {
   bool openFile(const QString& path);
   grapher::CProjectDoc* openProject(const std::string& path);
   graph::CGraphDoc* openGraph(const std::string& path);
+  // A graph a project command made, in a new window titled "Graph<n>".
+  graph::CGraphDoc* showNewGraph(std::unique_ptr<graph::CGraphDoc> doc);
+  std::string graphTitle(const graph::CGraphDoc& doc) const;
+  // A diagram command of the active project; false when it made nothing.
+  bool runPlotCommand(int commandId);
+  // A graph view's requests: the graph rebuilt from the current plot request (recreate: with
+  // its project's current labelling), or a residual plot of the request.
+  bool rebuildGraph(graph::CGraphDoc& graph, bool recreate);
+  bool residualPlot(grapher::CProjectDoc& project);
   // A request another start handed over: carried out now, or once no modal window is open.
   void receiveHandOver(const HandOverRequest& request);
   void bringForward();
@@ -92,12 +101,14 @@ class MainWindow : public QMainWindow {
 
   QAction* addCommand(QMenu* menu, int id, const QString& text, const QKeySequence& keys, std::function<void()> run);
   void buildMenus();
+  void buildProjectMenu();
   void buildToolBars();
   void buildZoomBox();
   void updateZoomBox();
   void subWindowActivated(QMdiSubWindow* window);
   void addProjectWindows(std::unique_ptr<grapher::CProjectDoc> doc);
   bool closeProject(Project& project);
+  graph::CGraphDoc* addGraphWindow(std::unique_ptr<graph::CGraphDoc> doc, const std::string& title);
   void closeGraph(Graph& graph);
   void addRecent(const QString& path);
   void updateRecentMenu();
@@ -122,6 +133,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<PropertiesSheetLink> propertiesLink_;  // how the graph views reach the sheet
   std::vector<HandOverRequest> handedOver_;
   bool settingZoomBox_ = false;
+  int newGraphs_ = 0;
 };
 
 }  // namespace gradplot
