@@ -12,6 +12,7 @@
 #include "gam/GamModel.h"
 #include "glm/GlmModel.h"
 #include "loess/LoessModel.h"
+#include "ModelClasses.h"
 #include "document/GraphDoc.h"
 #include "parts/DiagrComposite.h"
 #include "plot/PlotRequest.h"
@@ -119,7 +120,10 @@ std::unique_ptr<graph::CGraphDoc> MakeGraph(CProjectDoc& project) {
 }  // namespace
 
 CPlotCommands::CPlotCommands(CProjectDoc& project, PlotCommandShell& shell, UserMessages& messages)
-    : project_(project), shell_(shell), messages_(messages) {}
+    : project_(project), shell_(shell), messages_(messages) {
+  // Attribute plots make their models by class name.
+  models::RegisterModelClasses();
+}
 
 int CPlotCommands::OrdinationKinds(int command) {
   return command >= kSpecies && command <= kAllFour ? kOrdinationKinds[command - kSpecies] : 0;

@@ -16,6 +16,8 @@
 #include "document/ProjectDoc.h"
 #include "ModelShell.h"
 #include "parts/DiagrComposite.h"
+#include "PlotCompModel.h"
+#include "plot/PlotContents.h"
 #include "plot/PlotRequest.h"
 #include "services/ShellServices.h"
 
@@ -323,6 +325,51 @@ TEST_F(PlotCommandsTest, RecreatingReplacesTheGraphUndoablyAndKeepsTheGlobalSett
   EXPECT_EQ(shell.graphs.size(), 2u);
   settings.cloneOnReplot = false;
   EXPECT_TRUE(messages.shown.empty());
+}
+
+// The attribute component of the graph's only diagram.
+const graph::CPlotCompModel* AttributeComponent(const graph::CGraphDoc& graph) {
+  for (const auto& c : graph.GetFirstDiagram()->Contents()->Components())
+    if (const auto* model = dynamic_cast<const graph::CPlotCompModel*>(c.get())) return model;
+  return nullptr;
+}
+
+TEST_F(PlotCommandsTest, AttributePlotOfOneVariableAsSymbolsOrAGlmSurface) {
+  Open(*cca);
+  graph::Shell().GlobalSettings().approveModelSettings = false;
+  int id = -1;
+  std::string name;
+  ASSERT_TRUE(project->GetDataCollection(2)->GetFloatVariableAt(0, id, name));
+  ASSERT_TRUE(commands->CreateAttributePlot(id, 1)) << messages.Texts();
+  ASSERT_EQ(shell.graphs.size(), 1u) << messages.Texts();
+  const graph::CPlotRequest& made = shell.graphs[0]->GetFirstDiagram()->Request();
+  EXPECT_EQ(made.diagramType, 1);
+  EXPECT_EQ(made.attributeDataSource, 2);
+  EXPECT_EQ(made.MaskLabelling(), 4);
+  EXPECT_EQ(made.attributeName, name);
+  const graph::CPlotCompModel* symbols = AttributeComponent(*shell.graphs[0]);
+  ASSERT_TRUE(symbols);
+  EXPECT_EQ(symbols->PlotKind(), graph::CPlotCompModel::kSymbolPlot);
+  EXPECT_EQ(symbols->name, "Sample attribute: " + name + " symbol plot");
+
+  ASSERT_TRUE(commands->CreateAttributePlot(id, 3)) << messages.Texts();
+  ASSERT_EQ(shell.graphs.size(), 2u) << messages.Texts();
+  const graph::CPlotCompModel* glm = AttributeComponent(*shell.graphs[1]);
+  ASSERT_TRUE(glm && glm->GetModel() && glm->Surface());
+  EXPECT_FALSE(glm->Surface()->Isolines().empty());
+
+  // A graph keeps its fitted surface through its file.
+  const std::vector<std::uint8_t> bytes = shell.graphs[1]->SaveBytes();
+  graph::CGraphDoc loaded;
+  loaded.LoadBytes(bytes);
+  const graph::CPlotCompModel* back = AttributeComponent(loaded);
+  ASSERT_TRUE(back && back->GetModel() && back->Surface());
+  EXPECT_EQ(back->Surface()->Levels(), glm->Surface()->Levels());
+  loaded.OnCloseDocument();
+
+  // A variable the project does not hold makes nothing.
+  EXPECT_FALSE(commands->CreateAttributePlot(0x2020099, 1));
+  EXPECT_EQ(shell.graphs.size(), 2u);
 }
 
 }  // namespace
