@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "../document/ProjectDoc.h"
+#include "AttrPlotOptionsDlg.h"
 #include "SimpleSetupDlg.h"
 #include "SpecRespDlg.h"
 #include "TBiplotOptionsDlg.h"
@@ -31,12 +32,14 @@ constexpr int kStBi = 8, kEtBi = 9, kPassiveStBi = 16, kPassiveEtBi = 17;
 
 constexpr int kOrdinationKinds[] = {1, 2, 4, 8, 3, 5, 6, 9, 10, 12, 7, 11, 15};
 
-const char* OrdinationFailure() { return "Creation of ordination diagram failed!"; }
-
 const char* MessageText(int id) {
   switch (id) {
-    case 672: return OrdinationFailure();
+    case 672: return "Creation of ordination diagram failed!";
     case 673: return "Cannot create the ordination diagram!";
+    case 675: return "Creation of data attribute plot cancelled!";
+    case 676: return "Failure while creating data attribute plot!";
+    case 677: return "Creation of results attribute plot cancelled!";
+    case 678: return "Failure while creating results attribute plot!";
     case 681: return "Failure while creating the species response curves diagram!";
     case 682: return "Creation of species responses diagram cancelled!";
     case 683: return "Cannot create the attribute plot!";
@@ -131,7 +134,7 @@ int CPlotCommands::OrdinationKinds(int command) {
 
 bool CPlotCommands::Handles(int command) {
   switch (command) {
-    case kSpeciesResponse: case kTValueBiplot: case kTValueBiplotSuppl: case kRegressionBiplot: case kSimplePlot:
+    case kDataAttributePlot: case kResultsAttributePlot: case kSpeciesResponse: case kTValueBiplot: case kTValueBiplotSuppl: case kRegressionBiplot: case kSimplePlot:
       return true;
     default: return OrdinationKinds(command) != 0;
   }
@@ -150,6 +153,13 @@ bool CPlotCommands::IsEnabled(int command) const {
   }
   switch (command) {
     case kSimplePlot: return true;
+    case kDataAttributePlot:
+      for (int kind : {0, 2, 3, 4}) {
+        const CVarCollection* data = project_.GetDataCollection(kind);
+        if (data && data->GetFloatCount() > 0) return true;
+      }
+      return false;
+    case kResultsAttributePlot: return project_.GetSolution().GetFloatCount() > 0;
     case kSpeciesResponse: {
       const CVarCollection* species = project_.GetDataCollection(0);
       return species && species->GetFloatCount() > 1;
@@ -166,6 +176,8 @@ bool CPlotCommands::Execute(int command) {
   if (OrdinationKinds(command)) return OrdinationDiagram(command);
   switch (command) {
     case kSimplePlot: return SimplePlot();
+    case kDataAttributePlot: return AttributePlot(true);
+    case kResultsAttributePlot: return AttributePlot(false);
     case kSpeciesResponse: return SpeciesResponse();
     case kTValueBiplot: return TValueBiplot(false);
     case kTValueBiplotSuppl: return TValueBiplot(true);
@@ -289,6 +301,32 @@ bool CPlotCommands::SpeciesResponse() {
   }
   shell_.ShowGraph(std::move(graph));
   return true;
+}
+
+bool CPlotCommands::AttributePlot(bool data) {
+  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
+  request.Reset();
+  CAttrPlotOptionsDlg dialog(project_, data);
+  CAttrPlotOptionsDlg::Selection chosen;
+  if (!shell_.RunAttributePlotOptions(dialog) || !dialog.GetSelection(chosen)) {
+    const int cancelled = data ? 675 : 677;
+    messages_.Show(MessageText(cancelled), Icon::Information, cancelled);
+    return false;
+  }
+  request.SetAttributePlot(data ? 1 : 2, chosen.id, chosen.labelling, chosen.method, chosen.itemMask);
+  if (data) {
+    request.attributeDataSource = chosen.kind;
+  } else {
+    request.attributeItemKind = chosen.kind;
+    request.explanatoryOrItemIndex = chosen.indexVariable;
+  }
+  request.sourceProject = &project_;
+  request.binomialTotalVariable = -1;
+  request.constantBinomialTotal = -1.0f;
+  AxisTitles();
+  const CVarBase* variable = project_.FindVariable(chosen.id);
+  request.attributeName = variable ? variable->GetName() : dialog.SelectedName();
+  return NewGraph(data ? 676 : 678);
 }
 
 bool CPlotCommands::RecreateGraph(graph::CGraphDoc& graph, bool recreate) {

@@ -75,6 +75,7 @@ class CPlotCommands {
   bool TValueBiplot(bool supplementary);
   bool RegressionBiplot();
   bool SpeciesResponse();
+  bool AttributePlot(bool data);
 
   CProjectDoc& project_;
   PlotCommandShell& shell_;

@@ -5,15 +5,18 @@
 #include <functional>
 #include <memory>
 
+#include "RecordingLog.h"
 #include "RecordingMessages.h"
 #include "ScriptedProjectShell.h"
 #include "TestFiles.h"
+#include "commands/AttrPlotOptionsDlg.h"
 #include "commands/PlotCommands.h"
 #include "commands/SimpleSetupDlg.h"
 #include "commands/SpecRespDlg.h"
 #include "commands/TBiplotOptionsDlg.h"
 #include "document/GraphDoc.h"
 #include "document/ProjectDoc.h"
+#include "variables/VarFloat.h"
 #include "ModelShell.h"
 #include "parts/DiagrComposite.h"
 #include "PlotCompModel.h"
@@ -31,7 +34,7 @@ struct RecordingPlotShell : PlotCommandShell {
   bool RunSimpleSetup(CSimpleSetupDlg& d) override { return simpleSetup ? simpleSetup(d) : false; }
   bool RunTBiplotOptions(CTBiplotOptionsDlg& d) override { return tBiplot ? tBiplot(d) : false; }
   bool RunSpeciesResponse(CSpecRespDlg& d) override { return speciesResponse ? speciesResponse(d) : false; }
-  bool RunAttributePlotOptions(CAttrPlotOptionsDlg&) override { return false; }
+  bool RunAttributePlotOptions(CAttrPlotOptionsDlg& d) override { return attributeOptions ? attributeOptions(d) : false; }
   bool RunXYDiagram(CXYDiagramDlg&) override { return false; }
   graph::CGraphDoc* ShowGraph(std::unique_ptr<graph::CGraphDoc> graph) override {
     graphs.push_back(std::move(graph));
@@ -43,6 +46,7 @@ struct RecordingPlotShell : PlotCommandShell {
   std::function<bool(CSimpleSetupDlg&)> simpleSetup;
   std::function<bool(CTBiplotOptionsDlg&)> tBiplot;
   std::function<bool(CSpecRespDlg&)> speciesResponse;
+  std::function<bool(CAttrPlotOptionsDlg&)> attributeOptions;
   std::vector<std::unique_ptr<graph::CGraphDoc>> graphs;
   int updates = 0;
 };
@@ -370,6 +374,141 @@ TEST_F(PlotCommandsTest, AttributePlotOfOneVariableAsSymbolsOrAGlmSurface) {
   // A variable the project does not hold makes nothing.
   EXPECT_FALSE(commands->CreateAttributePlot(0x2020099, 1));
   EXPECT_EQ(shell.graphs.size(), 2u);
+}
+
+// The folder and item of a text in the dialog's tree.
+bool Choose(CAttrPlotOptionsDlg& dialog, const std::string& folder, const std::string& item) {
+  const auto& folders = dialog.Folders();
+  for (std::size_t f = 0; f < folders.size(); ++f) {
+    if (folders[f].text != folder) continue;
+    for (std::size_t i = 0; i < folders[f].items.size(); ++i)
+      if (folders[f].items[i].text == item) return dialog.Select(static_cast<int>(f), static_cast<int>(i));
+  }
+  return false;
+}
+
+std::vector<std::string> FolderNames(const CAttrPlotOptionsDlg& dialog) {
+  std::vector<std::string> names;
+  for (const auto& f : dialog.Folders()) names.push_back(f.text);
+  return names;
+}
+
+TEST_F(PlotCommandsTest, AttributePlotOptionsOfferTheVariablesAndSampleStatistics) {
+  Open(*cca);
+  CAttrPlotOptionsDlg data(*project, true);
+  EXPECT_EQ(FolderNames(data), (std::vector<std::string>{"Species", "Sample Stats", "Environmental variables"}));
+  EXPECT_FALSE(data.CanAccept());
+  EXPECT_FALSE(data.Select(0, 999));
+  EXPECT_FALSE(data.IsCheckEnabled(CAttrPlotOptionsDlg::kAddSamples));  // symbols of samples already
+  data.method = CAttrPlotOptionsDlg::kGlm;
+  EXPECT_TRUE(data.IsCheckEnabled(CAttrPlotOptionsDlg::kAddSamples));
+  EXPECT_TRUE(data.IsCheckEnabled(CAttrPlotOptionsDlg::kAddSpecies));
+
+  CAttrPlotOptionsDlg results(*project, false);
+  EXPECT_EQ(FolderNames(results), (std::vector<std::string>{"Samples", "Species", "Environmental variables"}));
+  ASSERT_TRUE(results.Select(1, 0));
+  results.method = CAttrPlotOptionsDlg::kSymbols;
+  EXPECT_FALSE(results.IsCheckEnabled(CAttrPlotOptionsDlg::kAddSpecies));
+  EXPECT_TRUE(results.IsCheckEnabled(CAttrPlotOptionsDlg::kAddSamples));
+  results.checks[CAttrPlotOptionsDlg::kAddSamples] = true;
+  results.labelling = CAttrPlotOptionsDlg::kLabels;
+  CAttrPlotOptionsDlg::Selection chosen;
+  ASSERT_TRUE(results.GetSelection(chosen));
+  EXPECT_EQ(chosen.kind, 0);
+  EXPECT_EQ(chosen.labelling, 3);
+  EXPECT_EQ(chosen.method, 1);
+  EXPECT_EQ(chosen.itemMask, 2u << 2);
+  EXPECT_EQ(chosen.indexVariable, project->GetSolInfo().indexVariablePerItem[CSolInfo::kSpec]);
+
+  // With the vertical axis beyond the environmental scores, no environmental folder or scatter.
+  project->GetInfo().settings.verticalAxis = project->GetSolInfo().axesPerItem[CSolInfo::kBipE];
+  CAttrPlotOptionsDlg beyond(*project, false);
+  for (const std::string& name : FolderNames(beyond)) EXPECT_NE(name, "Environmental variables");
+  EXPECT_FALSE(beyond.IsCheckEnabled(CAttrPlotOptionsDlg::kAddEnvironmental));
+}
+
+TEST_F(PlotCommandsTest, SampleStatisticsBecomeProjectVariablesOnceAndReportDegenerateSamples) {
+  Open(*cca);
+  RecordingLog log;
+  CVarCollection* species = nullptr;
+  ASSERT_TRUE(project->GetCollection(1, species));
+  // The first sample loses every species.
+  int id = 0;
+  std::string name;
+  for (int n = 0; species->GetFloatVariableAt(n, id, name); ++n) {
+    auto* variable = dynamic_cast<CVarFloat*>(species->GetVariable(id));
+    ASSERT_TRUE(variable);
+    std::vector<float> values = variable->Values();
+    values[0] = 0;
+    variable->SetValues(values);
+  }
+  struct Row {
+    const char* statistic;
+    float first;
+  };
+  for (const Row& row : {Row{"N2 diversity", 0}, Row{"N1 richness", 0}, Row{"N2/N1 evenness", 1}}) {
+    CAttrPlotOptionsDlg dialog(*project, true);
+    ASSERT_TRUE(Choose(dialog, "Sample Stats", row.statistic));
+    CAttrPlotOptionsDlg::Selection chosen;
+    ASSERT_TRUE(dialog.GetSelection(chosen)) << row.statistic;
+    EXPECT_EQ(chosen.kind, 1);
+    std::vector<float> values;
+    ASSERT_TRUE(project->FindVariable(chosen.id));
+    EXPECT_EQ(project->FindVariable(chosen.id)->GetName(), row.statistic);
+    static_cast<const CVarFloat*>(project->FindVariable(chosen.id))->GetValues(values);
+    ASSERT_FALSE(values.empty());
+    EXPECT_EQ(values[0], row.first) << row.statistic;
+    EXPECT_GT(values[1], 0) << row.statistic;
+    ASSERT_TRUE(project->FindVariable(chosen.id + 1));
+    EXPECT_EQ(project->FindVariable(chosen.id + 1)->GetName(), "Species.Data.Index");
+  }
+  EXPECT_EQ(log.lines.back(), "3:1 degenerate values while creating sample statistic \"N2/N1 evenness\"\r\n");
+
+  // Chosen again: the earlier variable of that name is replaced.
+  CVarCollection* created = nullptr;
+  ASSERT_TRUE(project->GetCollection(6, created));
+  const int count = created->GetVariableCount();
+  CAttrPlotOptionsDlg again(*project, true);
+  ASSERT_TRUE(Choose(again, "Sample Stats", "N2 diversity"));
+  CAttrPlotOptionsDlg::Selection chosen;
+  ASSERT_TRUE(again.GetSelection(chosen));
+  EXPECT_EQ(created->GetVariableCount(), count);
+
+  // With one species left there is no diversity: nothing is created and the log says so.
+  species->SetRemovalAllowed(true);
+  while (species->GetFloatCount() > 1) {
+    ASSERT_TRUE(species->GetFloatVariableAt(1, id, name));
+    ASSERT_TRUE(species->RemoveVariable(id));
+  }
+  CAttrPlotOptionsDlg single(*project, true);
+  ASSERT_TRUE(Choose(single, "Sample Stats", "Shannon'diversity"));
+  EXPECT_FALSE(single.GetSelection(chosen));
+  EXPECT_EQ(created->GetVariableCount(), count);
+  EXPECT_EQ(log.lines.back().substr(0, 40), "3:Cannot calculate data statistics for 3");
+}
+
+TEST_F(PlotCommandsTest, DataAttributePlotCommandAndItsCancelMessage) {
+  Open(*cca);
+  graph::Shell().GlobalSettings().approveModelSettings = false;
+  ASSERT_TRUE(commands->IsEnabled(CPlotCommands::kDataAttributePlot));
+  ASSERT_TRUE(commands->IsEnabled(CPlotCommands::kResultsAttributePlot));
+  EXPECT_FALSE(commands->Execute(CPlotCommands::kDataAttributePlot));
+  EXPECT_EQ(messages.Texts(), "Creation of data attribute plot cancelled!\n");
+  shell.attributeOptions = [](CAttrPlotOptionsDlg& d) {
+    EXPECT_TRUE(Choose(d, "Sample Stats", "Sample total"));
+    d.labelling = CAttrPlotOptionsDlg::kLabels;
+    d.method = CAttrPlotOptionsDlg::kSymbols;
+    return true;
+  };
+  ASSERT_TRUE(commands->Execute(CPlotCommands::kDataAttributePlot)) << messages.Texts();
+  const graph::CPlotRequest& made = shell.graphs.back()->GetFirstDiagram()->Request();
+  EXPECT_EQ(made.diagramType, 1);
+  EXPECT_EQ(made.attributeName, "Sample total");
+  EXPECT_EQ(made.MaskLabelling(), 3);
+  EXPECT_EQ(made.MaskModel(), 1);
+  const graph::CPlotCompModel* symbols = AttributeComponent(*shell.graphs.back());
+  ASSERT_TRUE(symbols);
+  EXPECT_EQ(symbols->name, "Sample attribute: Sample total symbol plot");
 }
 
 }  // namespace
