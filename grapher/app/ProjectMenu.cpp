@@ -31,6 +31,9 @@ void MainWindow::buildProjectMenu() {
   add(triplot, 32785, "with Env. &and suppl. variables");
   add(menu, 32887, "Simple &Ordination Plot ...");
   menu->addSeparator();
+  add(menu, 32811, "&Data Attribute Plot ...");
+  add(menu, 32812, "&Results Attribute Plot ...");
+  menu->addSeparator();
   add(menu, 32856, "T-values biplot");
   add(menu, 32858, "T-values biplot for suppl. variables");
   add(menu, 32867, "Regression biplot");

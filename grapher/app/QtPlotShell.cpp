@@ -22,7 +22,10 @@ bool QtPlotShell::RunSpeciesResponse(grapher::CSpecRespDlg& dialog) {
   return form.exec() == QDialog::Accepted;
 }
 
-bool QtPlotShell::RunAttributePlotOptions(grapher::CAttrPlotOptionsDlg&) { return false; }
+bool QtPlotShell::RunAttributePlotOptions(grapher::CAttrPlotOptionsDlg& dialog) {
+  AttrPlotOptionsForm form(dialog, window_.options().showTips, &window_);
+  return form.exec() == QDialog::Accepted;
+}
 
 bool QtPlotShell::RunXYDiagram(grapher::CXYDiagramDlg&) { return false; }
 

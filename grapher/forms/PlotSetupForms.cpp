@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "FormParts.h"
@@ -228,6 +229,101 @@ void SpecRespForm::Show() {
 void SpecRespForm::accept() {
   if (!model_.CanAccept()) return;
   model_.Apply();
+  QDialog::accept();
+}
+
+AttrPlotOptionsForm::AttrPlotOptionsForm(grapher::CAttrPlotOptionsDlg& model, bool showTips, QWidget* parent)
+    : QDialog(parent), model_(model), tree_(new QTreeWidget) {
+  using D = grapher::CAttrPlotOptionsDlg;
+  setWindowTitle(tr("Attribute Plot Options"));
+  auto* layout = new QGridLayout(this);
+  tree_->setHeaderHidden(true);
+  Tip(tree_, showTips, "Select variable to visualizace in attribute plot");
+  const auto& folders = model.Folders();
+  for (std::size_t f = 0; f < folders.size(); ++f) {
+    auto* folder = new QTreeWidgetItem(tree_, QStringList(Latin1(folders[f].text)));
+    QFont bold = folder->font(0);
+    bold.setBold(true);
+    folder->setFont(0, bold);
+    folder->setFlags(Qt::ItemIsEnabled);
+    for (const D::Item& item : folders[f].items) {
+      auto* leaf = new QTreeWidgetItem(folder, QStringList(Latin1(item.text)));
+      if (item.bold) leaf->setFont(0, bold);
+    }
+  }
+  if (folders.size() == 1) tree_->expandAll();
+  auto* left = new QVBoxLayout;
+  left->addWidget(new QLabel(tr("Select variable to plot:")));
+  left->addWidget(tree_);
+  layout->addLayout(left, 0, 0, 3, 1);
+
+  auto* labelBox = new QGroupBox(tr("Labelling "));
+  auto* labelLayout = new QVBoxLayout(labelBox);
+  const char* labelTexts[] = {"No labels", "Indices", "Labels", "Values"};
+  const char* labelTips[] = {"Symbols in symbol plot will not be labelled",
+                             "Symbols in symbol plot will be labelled by their indices",
+                             "Symbols in symbol plot will be labelled by their names",
+                             "Symbols in symbol plot will be labelled by attribute values"};
+  auto* methodBox = new QGroupBox(tr("Visualization Method "));
+  auto* methodLayout = new QVBoxLayout(methodBox);
+  const char* methodTexts[] = {"Symbols", "Loess", "GLM", "GAM"};
+  const char* methodTips[] = {"Create symbol plot (symbol size codes attribute value)",
+                              "Creates contour diagram for fitted LOESS smoother model",
+                              "Creates contour diagram for fitted generalized linear model (GLM)",
+                              "Creates contour diagram for fitted generalized additive model (GAM)"};
+  for (int i = 0; i < 4; ++i) {
+    labelling_[i] = new QRadioButton(QString::fromLatin1(labelTexts[i]));
+    Tip(labelling_[i], showTips, labelTips[i]);
+    labelLayout->addWidget(labelling_[i]);
+    methods_[i] = new QRadioButton(QString::fromLatin1(methodTexts[i]));
+    Tip(methods_[i], showTips, methodTips[i]);
+    methodLayout->addWidget(methods_[i]);
+  }
+  labelling_[model.labelling]->setChecked(true);
+  methods_[model.method]->setChecked(true);
+  auto* addBox = new QGroupBox(tr("Additional contents "));
+  auto* addLayout = new QVBoxLayout(addBox);
+  const char* checkTexts[] = {"Species", "Environmental variables", "Passive variables", "Samples"};
+  const char* checkTips[] = {"Adds a scatter of species symbols or arrows to the attribute plot",
+                             "Adds a scatter of environmental variables to the attribute plot",
+                             "Adds a scatter of passive variables to the attribute plot",
+                             "Adds a scatter of sample symbols to the attribute plot"};
+  for (int c = 0; c < D::kChecks; ++c) {
+    checks_[c] = new QCheckBox(QString::fromLatin1(checkTexts[c]));
+    Tip(checks_[c], showTips, checkTips[c]);
+    addLayout->addWidget(checks_[c]);
+  }
+  layout->addWidget(labelBox, 0, 1);
+  layout->addWidget(methodBox, 1, 1);
+  layout->addWidget(addBox, 2, 1);
+  buttons_ = OkCancel(this, showTips ? tr("Click OK to create attribute plot with specified properties") : QString(),
+                      showTips ? tr("Cancels creation of the attribute diagram") : QString());
+  layout->addWidget(buttons_, 3, 0, 1, 2);
+  for (int i = 0; i < 4; ++i) {
+    connect(labelling_[i], &QRadioButton::toggled, this, [this] { Update(); });
+    connect(methods_[i], &QRadioButton::toggled, this, [this] { Update(); });
+  }
+  connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+    QTreeWidgetItem* folder = current ? current->parent() : nullptr;
+    if (folder) model_.Select(tree_->indexOfTopLevelItem(folder), folder->indexOfChild(current));
+    Update();
+  });
+  Update();
+}
+
+// The controls read into the model, and the checks and OK enabled by its rules.
+void AttrPlotOptionsForm::Update() {
+  for (int i = 0; i < 4; ++i) {
+    if (labelling_[i]->isChecked()) model_.labelling = i;
+    if (methods_[i]->isChecked()) model_.method = i;
+  }
+  for (int c = 0; c < grapher::CAttrPlotOptionsDlg::kChecks; ++c) checks_[c]->setEnabled(model_.IsCheckEnabled(c));
+  buttons_->button(QDialogButtonBox::Ok)->setEnabled(model_.CanAccept());
+}
+
+void AttrPlotOptionsForm::accept() {
+  Update();
+  for (int c = 0; c < grapher::CAttrPlotOptionsDlg::kChecks; ++c) model_.checks[c] = checks_[c]->isChecked();
   QDialog::accept();
 }
 

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <array>
 
+#include "commands/AttrPlotOptionsDlg.h"
 #include "commands/SimpleSetupDlg.h"
 #include "commands/SpecRespDlg.h"
 #include "commands/TBiplotOptionsDlg.h"
@@ -12,6 +13,7 @@ class QCheckBox;
 class QDialogButtonBox;
 class QListWidget;
 class QRadioButton;
+class QTreeWidget;
 
 namespace gradplot {
 
@@ -64,6 +66,26 @@ class SpecRespForm : public QDialog {
   std::array<QRadioButton*, 2> predictors_{};
   QDialogButtonBox* buttons_;
   bool showing_ = false;
+};
+
+class AttrPlotOptionsForm : public QDialog {
+ public:
+  AttrPlotOptionsForm(grapher::CAttrPlotOptionsDlg& model, bool showTips, QWidget* parent = nullptr);
+  QTreeWidget* Tree() const { return tree_; }
+  QRadioButton* Labelling(int code) const { return labelling_[code]; }
+  QRadioButton* Method(int method) const { return methods_[method]; }
+  QCheckBox* Check(int check) const { return checks_[check]; }
+  void accept() override;
+
+ private:
+  void Update();
+
+  grapher::CAttrPlotOptionsDlg& model_;
+  QTreeWidget* tree_;
+  std::array<QRadioButton*, 4> labelling_{};
+  std::array<QRadioButton*, 4> methods_{};
+  std::array<QCheckBox*, grapher::CAttrPlotOptionsDlg::kChecks> checks_{};
+  QDialogButtonBox* buttons_;
 };
 
 }  // namespace gradplot
