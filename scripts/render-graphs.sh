@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Draws the graph model's sample sheets and ordination diagrams of the bundled example (a CCA and
+# Draws the graph model's sample sheets, ordination diagrams and XY diagrams (a scatter with series,
+# GLM, GAM and loess response curves, a loess surface as contours) of the bundled example (a CCA and
 # an RDA run by the console engine) through the QPainter back end into PNG files:
 # scripts/render-graphs.sh [BUILD_DIR]; the pictures land in BUILD_DIR/renders/.
 set -euo pipefail

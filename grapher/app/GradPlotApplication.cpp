@@ -15,6 +15,7 @@
 #include "MainWindow.h"
 #include "ModelForms.h"
 #include "QtShell.h"
+#include "PlotForms.h"
 #include "QtUserMessages.h"
 #include "SingleInstance.h"
 #include "SplashWindow.h"
@@ -107,6 +108,10 @@ int runGradPlot(const QStringList& arguments) {
   QtModelShell models(&window, settings.glmOptions, settings.gamOptions, settings.loessOptions,
                       settings.showModelSummary, options.showTips);
   models::SetModelShell(&models);
+  // Dialogs that plot contents open while a diagram is built.
+  QtUserMessages plotMessages(&window);
+  QtPlotDialogs plotDialogs(plotMessages, &window, options.showTips);
+  graph::InstallPlotDialogs(&plotDialogs);
   acceptHandOvers(instance, window);
   window.resize(1100, 760);
   window.show();
@@ -123,6 +128,7 @@ int runGradPlot(const QStringList& arguments) {
     QTimer::singleShot(0, &window, [&window] { window.showTipOfDay(); });
 
   const int status = QApplication::exec();
+  graph::InstallPlotDialogs(nullptr);
   models::SetModelShell(nullptr);
   graph::SetShell(nullptr);
   QtUserMessages::ConnectHelp({});

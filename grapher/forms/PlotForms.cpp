@@ -10,8 +10,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "BinomialTotalForm.h"
+#include "ContourLevelsForm.h"
 #include "FormParts.h"
 #include "ModelForms.h"
+#include "PromptForms.h"
 #include "dialogs/RescalingDlg.h"
 
 namespace gradplot {
@@ -185,6 +188,21 @@ bool QtPlotDialogs::ApproveRescaling(grapher::CScoresBag& species, grapher::CSco
   models::CRescalingDlg model(species, samples, explanatory);
   RescalingForm form(model, messages_, parent_);
   return form.exec() == QDialog::Accepted;
+}
+
+bool QtPlotDialogs::EditValue(grapher::CEditFloatDlg& prompt) {
+  EditFloatForm form(prompt, parent_);
+  return form.exec() == QDialog::Accepted;
+}
+
+bool QtPlotDialogs::ChooseBinomialTotal(models::CBinomialTotalDlg& dialog) {
+  BinomialTotalForm form(dialog, messages_, showTips_, parent_);
+  return form.exec() == QDialog::Accepted;
+}
+
+void QtPlotDialogs::ApproveContourLevels(models::CContourLevelsDlg& dialog) {
+  ContourLevelsForm form(dialog, messages_, showTips_, parent_);
+  form.exec();
 }
 
 }  // namespace gradplot

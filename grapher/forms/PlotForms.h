@@ -8,6 +8,8 @@
 #include "AxesRangeDlg.h"
 #include "LblAndTransDlg.h"
 #include "PlotDialogs.h"
+#include "dialogs/BinomialTotalDlg.h"
+#include "dialogs/ContourLevelsDlg.h"
 #include "UserMessages.h"
 
 class QCheckBox;
@@ -58,16 +60,21 @@ class LblAndTransForm : public QDialog {
 // The dialogs the contents open, as windows.
 class QtPlotDialogs final : public graph::PlotDialogs {
  public:
-  QtPlotDialogs(grapher::UserMessages& messages, QWidget* parent) : messages_(messages), parent_(parent) {}
+  QtPlotDialogs(grapher::UserMessages& messages, QWidget* parent, bool showTips = false)
+      : messages_(messages), parent_(parent), showTips_(showTips) {}
   bool LabelsAndTransformations(graph::CPlotContents& contents, bool horizontal, bool vertical,
                                 const std::string& attributeName, std::vector<float>* x, std::vector<float>* y,
                                 std::vector<float>* attribute, bool noJitter) override;
   bool ApproveRescaling(grapher::CScoresBag& species, grapher::CScoresBag& samples,
                         grapher::CScoresBag& explanatory) override;
+  bool EditValue(grapher::CEditFloatDlg& prompt) override;
+  bool ChooseBinomialTotal(models::CBinomialTotalDlg& dialog) override;
+  void ApproveContourLevels(models::CContourLevelsDlg& dialog) override;
 
  private:
   grapher::UserMessages& messages_;
   QWidget* parent_;
+  bool showTips_;
 };
 
 }  // namespace gradplot

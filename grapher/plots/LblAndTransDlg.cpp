@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "contents/PlotContentsXY.h"
 #include "numeric/FormatText.h"
 #include "numeric/NumberFormat.h"
 #include "numeric/ValueTransforms.h"
@@ -137,6 +138,19 @@ bool CLblAndTransDlg::Apply() {
     appliedConstants[i] = std::atof(v.constantText.c_str());
     grapher::TransformValues(*v.values, v.transform, appliedConstants[i]);
     if (v.jitter && !noJitter_) grapher::JitterValues(*v.values, 0.02);
+  }
+  // XY contents apply the choice again to later responses and to the second component of one.
+  if (auto* xy = dynamic_cast<CPlotContentsXY*>(&contents_)) {
+    if (variables[kX].HasValues()) {
+      xy->horizontalTransform = variables[kX].transform;
+      xy->horizontalConstant = static_cast<float>(appliedConstants[kX]);
+      xy->horizontalJitter = variables[kX].jitter;
+    }
+    if (variables[kY].HasValues()) {
+      xy->verticalTransform = variables[kY].transform;
+      xy->verticalConstant = static_cast<float>(appliedConstants[kY]);
+      xy->verticalJitter = variables[kY].jitter;
+    }
   }
   return true;
 }

@@ -32,25 +32,40 @@ OrdinationFrame::OrdinationFrame(CPlotContents& contents_, const CPlotComponentO
       sy(component_.ranges.vertical.GetScale()),
       legendOn(project && project->GetInfo().settings.insertLegend) {}
 
-void OrdinationFrame::Register(int item, int objectId) const {
+void RegisterItemObject(const CPlotContents& contents, int itemKind, int item, int objectId) {
   CDiagram* diagram = contents.Diagram();
   CGraphDoc* document = diagram ? diagram->GetDocument() : nullptr;
   if (!document) return;
-  if (component.itemKind == CPlotComponentOrd::kSamples) {
+  if (itemKind == CPlotComponentOrd::kSamples) {
     document->IdsMap().AddSample(item + 1, objectId);
     return;
   }
   // Species, environmental and supplementary variables are named by their data variables.
   static constexpr int kCollections[4] = {0, 0, 2, 3};
-  const grapher::CVarCollection* data = project ? project->GetDataCollection(kCollections[component.itemKind]) : nullptr;
+  const grapher::CProjectDoc* project = contents.Project();
+  const grapher::CVarCollection* data =
+      project && itemKind >= 0 && itemKind < 4 ? project->GetDataCollection(kCollections[itemKind]) : nullptr;
   int id = -1;
   std::string name;
   if (data && data->GetFloatVariableAt(item, id, name)) document->IdsMap().Add(id, objectId);
 }
 
+void OrdinationFrame::Register(int item, int objectId) const {
+  RegisterItemObject(contents, component.itemKind, item, objectId);
+}
+
 const CAttributes& OrdinationFrame::ClassRecord(bool arrows, int itemClass) const {
   const int c = itemClass >= 0 && itemClass < CDiagrAttributes::kClasses ? itemClass : 0;
   return arrows ? attributes.arrows[component.itemKind][c] : attributes.symbols[component.itemKind][c];
+}
+
+bool EnvelopesWanted(const grapher::CProjectSettings& s, int itemKind) {
+  switch (itemKind) {
+    case 0: return s.speciesEnvelopes;
+    case 1: return s.sampleEnvelopes;
+    case 2: return s.envEnvelopes;
+    default: return s.supplEnvelopes;
+  }
 }
 
 void AppendIfFilled(CDiagrComposite& parent, CDiagrComposite* child) {

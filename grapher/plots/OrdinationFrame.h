@@ -10,6 +10,7 @@
 
 namespace grapher {
 class CProjectDoc;
+class CProjectSettings;
 }  // namespace grapher
 
 namespace graph {
@@ -40,6 +41,13 @@ struct OrdinationFrame {
   float sx = 1, sy = 1;
   bool legendOn = false;
 };
+
+// Records in the graph's id map which object shows an item (0-based) of a kind: samples by
+// number, variables by their data variable.
+void RegisterItemObject(const CPlotContents& contents, int itemKind, int item, int objectId);
+
+// Whether the project's settings ask for envelopes around the classes of an item kind.
+bool EnvelopesWanted(const grapher::CProjectSettings& settings, int itemKind);
 
 // Adds the composite's named parts in order when they hold any, then the composite to the root.
 void AppendIfFilled(CDiagrComposite& parent, CDiagrComposite* child);

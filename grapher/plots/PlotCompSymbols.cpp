@@ -56,15 +56,6 @@ void CreateSeriesLines(const OrdinationFrame& f, const PlotData& data, const std
   }
 }
 
-bool EnvelopesWanted(const grapher::CProjectSettings& s, int kind) {
-  switch (kind) {
-    case 0: return s.speciesEnvelopes;
-    case 1: return s.sampleEnvelopes;
-    case 2: return s.envEnvelopes;
-    default: return s.supplEnvelopes;
-  }
-}
-
 }  // namespace
 
 bool CPlotCompSymbols::CreateObjects(CPlotContents& contents, CDiagrComposite& root) {

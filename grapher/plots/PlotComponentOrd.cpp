@@ -4,12 +4,13 @@
 #include <numeric>
 
 #include "ComponentNames.h"
+#include "RangeRules.h"
+#include "SolutionColumns.h"
+#include "rules/InclusionRule.h"
 #include "document/ProjectDoc.h"
 #include "document/diagram.h"
 #include "numeric/FormatText.h"
 #include "numeric/NumberFormat.h"
-#include "rules/IRInAbsoluteRange.h"
-#include "rules/IRInRelativeRange.h"
 #include "variables/VarFloat.h"
 #include "variables/VarIndex.h"
 #include "variables/VarLabels.h"
@@ -20,32 +21,6 @@ using grapher::CAvailability;
 using grapher::CSolInfo;
 
 namespace {
-
-// The solution rows whose item lists and labels stand for each item kind.
-constexpr int kLabelRows[4] = {CSolInfo::kSpec, CSolInfo::kSamp, CSolInfo::kBipE, CSolInfo::kPassiveBipE};
-
-const grapher::CVarIndex* IndexOfSet(const grapher::CProjectDoc& project, int set) {
-  const CSolInfo& sol = project.GetSolInfo();
-  if (set < 0 || set >= static_cast<int>(sol.indexVariablePerItem.size())) return nullptr;
-  return dynamic_cast<const grapher::CVarIndex*>(project.GetSolution().GetVariable(sol.indexVariablePerItem[set]));
-}
-
-const grapher::CVarFloat* ScoreColumn(const grapher::CProjectDoc& project, int set, int axis) {
-  const CSolInfo& sol = project.GetSolInfo();
-  if (set < 0 || set >= static_cast<int>(sol.variablesPerItem.size()) || axis < 0 ||
-      axis >= static_cast<int>(sol.variablesPerItem[set].size()))
-    return nullptr;
-  return dynamic_cast<const grapher::CVarFloat*>(project.GetSolution().GetVariable(sol.variablesPerItem[set][axis]));
-}
-
-int LabelsIdOfKind(const CSolInfo& sol, int kind) {
-  switch (kind) {
-    case 0: return sol.speciesLabelsId;
-    case 1: return sol.sampleLabelsId;
-    case 2: return sol.envLabelsId;
-    default: return sol.passiveLabelsId;
-  }
-}
 
 // The values of the items set in both masks, in item order; values are aligned with the set
 // items of source.
@@ -59,7 +34,7 @@ std::vector<float> ValuesOf(const CAvailability& selected, const CAvailability& 
 }  // namespace
 
 std::vector<int> ItemNumbersOfKind(const grapher::CProjectDoc& project, int kind) {
-  const grapher::CVarIndex* index = kind >= 0 && kind < 4 ? IndexOfSet(project, kLabelRows[kind]) : nullptr;
+  const grapher::CVarIndex* index = IndexOfSet(project, LabelRowOfKind(kind));
   return index ? index->Values() : std::vector<int>();
 }
 
@@ -141,7 +116,7 @@ bool CPlotComponentOrd::Setup(const std::string& shortName_, const std::string& 
 
   const int labelsId = LabelsIdOfKind(sol, kind);
   const auto* labels = dynamic_cast<const grapher::CVarLabels*>(project->GetSolution().GetVariable(labelsId));
-  const grapher::CVarIndex* labelIndex = IndexOfSet(*project, kLabelRows[kind]);
+  const grapher::CVarIndex* labelIndex = IndexOfSet(*project, LabelRowOfKind(kind));
   if (labels && labelIndex && labels->Values().size() == labelIndex->Values().size()) {
     labelsVariable = diagram_->AddLabelsVariable(*labels, shortName + ".Labels", labelIndex);
     labelItems = CAvailability(kind, *labelIndex);
@@ -170,20 +145,9 @@ bool CPlotComponentOrd::AddRule(const std::vector<float>& values, int indexSet, 
                                 bool absolute, float from, float to, bool invert, const std::string& indexName) {
   const grapher::CProjectDoc* project = Project();
   const grapher::CVarIndex* index = project ? IndexOfSet(*project, indexSet) : nullptr;
-  if (!index || index->Values().size() != values.size()) return false;
-  grapher::CVarFloat source;
-  source.SetValues(values);
-  const int valueId = diagram_->AddFloatVariable(source, shortName + suffix);
-  const int indexId = diagram_->AddIndexVariable(*index, indexName);
-  std::unique_ptr<grapher::CIRInRelativeRange> rule;
-  if (absolute)
-    rule = std::make_unique<grapher::CIRInAbsoluteRange>(suffix);
-  else
-    rule = std::make_unique<grapher::CIRInRelativeRange>(suffix);
-  rule->SetDiagram(diagram_);
-  rule->SetValues(&values, valueId, indexId, 0);
-  rule->SetRange(from, to, invert);
-  return rules.AddRule(std::move(rule));
+  if (!index || !diagram_) return false;
+  return AddRangeRule(*diagram_, rules, values, *index,
+                      RangeRule{suffix, shortName + suffix, indexName, absolute, from, to, invert});
 }
 
 bool CPlotComponentOrd::AddScoreRule(int scoreSet, const std::string& suffix, bool absolute, float from, float to,
@@ -306,7 +270,7 @@ bool CPlotComponentOrd::ComputeRanges() {
   return true;
 }
 
-bool CPlotComponentOrd::FormatLabels(PlotData& data) const {
+bool FormatPlotLabels(PlotData& data, int labelMode) {
   if (labelMode == 0) return false;
   if (labelMode == 1) {
     for (std::size_t i = 0; i < data.labels.size() && i < data.items.size(); ++i)
@@ -318,5 +282,7 @@ bool CPlotComponentOrd::FormatLabels(PlotData& data) const {
   }
   return true;
 }
+
+bool CPlotComponentOrd::FormatLabels(PlotData& data) const { return FormatPlotLabels(data, labelMode); }
 
 }  // namespace graph

@@ -83,6 +83,10 @@ class CPlotComponentOrd : public CPlotComponent {
   bool VerticalFlip() const;
 };
 
+// Label mode 1 numbers the labels by item (from 1), 3 prints the attribute values, 2 keeps the
+// names; false for mode 0.
+bool FormatPlotLabels(PlotData& data, int labelMode);
+
 // The score of larger magnitude, sign kept; the vertical one on a tie.
 float LargerMagnitude(float horizontal, float vertical);
 

@@ -10,6 +10,10 @@
 namespace grapher {
 class CEditFloatDlg;
 }  // namespace grapher
+namespace models {
+class CBinomialTotalDlg;
+class CContourLevelsDlg;
+}  // namespace models
 
 namespace graph {
 
@@ -27,6 +31,10 @@ class PlotDialogs {
                                 grapher::CScoresBag& explanatory) = 0;
   // The "Edit Value" prompt on its data (the banking ratio of XY diagrams); true after OK.
   virtual bool EditValue(grapher::CEditFloatDlg&) { return true; }
+  // "Binomial Total Selection" on its data; true after OK.
+  virtual bool ChooseBinomialTotal(models::CBinomialTotalDlg&) { return true; }
+  // "Values of Contour Levels" on its data, which change the caller's levels on OK.
+  virtual void ApproveContourLevels(models::CContourLevelsDlg&) {}
 };
 
 // The installed dialogs, or null.

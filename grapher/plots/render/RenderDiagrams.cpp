@@ -1,5 +1,5 @@
-// Draws ordination diagrams of a project made from a CON file through the QPainter back end into
-// PNG files, for a person to look at: plots_render OUTPUT_FOLDER CCA_CON_FILE [LINEAR_CON_FILE].
+// Draws ordination and XY diagrams of a project made from a CON file through the QPainter back end
+// into PNG files, for a person to look at: plots_render OUTPUT_FOLDER CCA_CON_FILE [LINEAR_CON_FILE].
 
 #include <QDir>
 #include <QGuiApplication>
@@ -9,9 +9,11 @@
 #include <numeric>
 
 #include "PlotContentsOrd.h"
+#include "XYRequests.h"
 #include "commands/AttrPlotOptionsDlg.h"
 #include "commands/PlotCommands.h"
 #include "commands/SpecRespDlg.h"
+#include "ModelShell.h"
 #include "document/GraphDoc.h"
 #include "document/ProjectDoc.h"
 #include "document/ProjectShell.h"
@@ -75,11 +77,9 @@ bool Draw(graph::CGraphDoc& doc, const QString& path, const draw::TextMeasurer& 
   return true;
 }
 
-bool Render(grapher::CProjectDoc& project, std::uint32_t mask, const QString& path, const draw::TextMeasurer& measurer) {
-  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
-  request.diagramType = 0;
-  request.itemMask = mask;
-  request.sourceProject = &project;
+// The diagram of the current request.
+bool Render(grapher::CProjectDoc& project, const QString& path, const draw::TextMeasurer& measurer) {
+  graph::Shell().CurrentPlotRequest().sourceProject = &project;
   graph::CGraphDoc doc;
   if (!doc.OnNewDocument()) {
     std::fprintf(stderr, "No diagram for %s\n", qPrintable(path));
@@ -88,6 +88,23 @@ bool Render(grapher::CProjectDoc& project, std::uint32_t mask, const QString& pa
   const bool drawn = Draw(doc, path, measurer);
   doc.OnCloseDocument();
   return drawn;
+}
+
+bool Render(grapher::CProjectDoc& project, std::uint32_t mask, const QString& path, const draw::TextMeasurer& measurer) {
+  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
+  request.Reset();
+  request.diagramType = 0;
+  request.itemMask = mask;
+  return Render(project, path, measurer);
+}
+
+// An XY diagram of the request that fill makes.
+bool RenderXY(grapher::CProjectDoc& project, void (*fill)(graph::CPlotRequest&, const grapher::CProjectDoc&),
+              const QString& path, const draw::TextMeasurer& measurer) {
+  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
+  request.sourceProject = &project;
+  fill(request, project);
+  return Render(project, path, measurer);
 }
 
 // The project's diagram commands with their dialogs answered as a user would; each new graph
@@ -141,6 +158,8 @@ bool RenderCommands(grapher::CProjectDoc& project, const QDir& out, const draw::
   QuietShell messages;
   grapher::CPlotCommands commands(project, plots, messages);
   graph::Shell().GlobalSettings().approveModelSettings = false;
+  // The species response curves take the default options as the sheet shows them.
+  models::StubModels().sheetAnswer = true;
   struct Plot {
     int command;
     const char* folder;
@@ -203,7 +222,15 @@ int main(int argc, char** argv) {
   graph::Shell().CurrentPlotRequest().explanatoryOrItemIndex = 2;
   ok = Render(cca, kEtBi, out.filePath("t-value-biplot.png"), measurer) && ok;
   graph::Shell().CurrentPlotRequest().explanatoryOrItemIndex = -1;
+  // XY diagrams fit their models with the default options, asking nothing.
+  graph::CGlobalSettings& settings = graph::StubShell().GlobalSettings();
+  settings.approveModelSettings = settings.showModelSummary = false;
+  ok = RenderXY(cca, graph::RequestSpeciesScatter, out.filePath("xy-species-scatter-series.png"), measurer) && ok;
+  ok = RenderXY(cca, graph::RequestResponseCurves, out.filePath("xy-response-curves.png"), measurer) && ok;
+  ok = RenderXY(cca, graph::RequestResponseSurface, out.filePath("xyz-loess-contours.png"), measurer) && ok;
   ok = RenderCommands(cca, out, measurer) && ok;
+  graph::Shell().CurrentPlotRequest().Reset();
+  graph::Shell().CurrentPlotRequest().diagramType = 0;
   if (argc > 3) {
     grapher::CProjectDoc linear(shell);
     if (!linear.CreateFromConFile(argv[3])) return 1;

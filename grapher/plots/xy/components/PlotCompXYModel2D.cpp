@@ -1,6 +1,12 @@
 #include "PlotCompXYModel2D.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "ResponseModel.h"
 #include "attributes/DiagrAttributes.h"
+#include "numeric/VectorStats.h"
+#include "services/ShellServices.h"
 #include "document/GraphDoc.h"
 #include "document/ProjectDoc.h"
 #include "document/diagram.h"
@@ -22,6 +28,43 @@ void CPlotCompXYModel2D::Serialize(Archive& ar) {
     if (!model_) throw ArchiveError("response curve without its model");
   }
   curve_.Serialize(ar);
+}
+
+bool CPlotCompXYModel2D::Setup(CPlotContentsXY& contents, const std::string& kindText, const std::string& title,
+                               int response) {
+  if (!CPlotComponentXY::Setup(contents, kindText, title, response)) return false;
+  grapher::CProjectDoc* project = Project();
+  const CPlotRequest& request = diagram_->Request();
+  const int type = response < static_cast<int>(request.responseModels.size())
+                       ? request.responseModels[static_cast<std::size_t>(response)]
+                       : 0;
+  responseVariable = request.responseVariables[static_cast<std::size_t>(response)];
+  if (ModelTitleSuffix(type).empty()) return false;
+  name += ModelTitleSuffix(type);
+  std::unique_ptr<CModel> model = NewResponseModel(type, *diagram_, name);
+  if (!model) return false;
+
+  PlotData data;
+  GatherData(data, false);
+  if (data.x.size() < 2) return false;
+  const auto [xmin, xmax] = std::minmax_element(data.x.begin(), data.x.end());
+  if (std::fabs(*xmax - *xmin) < 1e-6f * std::fabs(*xmin)) {
+    Shell().ShowMessage(kHorizontalAllEqual);
+    return false;
+  }
+  const ModelCases cases{{verticalTitle, &data.y}, {horizontalTitle, &data.x}, {}, GetEffectiveAvailability(), itemKind};
+  if (!SetModelCases(*model, *diagram_, *project, cases, totalsVariable) || !model->Fit()) return false;
+  const CGlobalSettings& settings = Shell().GlobalSettings();
+  if (settings.showModelSummary) {
+    if (!model->ShowSummary()) return false;
+    int distinct = 0;
+    float low = 0, high = 0;
+    if (grapher::CountDistinctValues(model->First(), distinct, low, high) && distinct == 2 &&
+        ModelMessages().AskYesNo(kTwoDistinctValues, 0x30000 + 655))
+      return false;
+  }
+  return SetFittedModel(std::move(model), type, data.x, data.y,
+                        CurveSettings{settings.plotResolution, settings.limitFittedRange, settings.plotExtrapolated});
 }
 
 bool CPlotCompXYModel2D::SetFittedModel(std::unique_ptr<CModel> model, int type, const std::vector<float>& x,

@@ -14,6 +14,9 @@ class CPlotCompXYModel2D : public CPlotComponentXY {
  public:
   // Model types.
   enum : int { kLoess = 2, kGlm = 3, kGam = 4 };
+  static constexpr const char* kHorizontalAllEqual =
+      "Cannot fit regression model:\r\nValues on horizontal axis are all the same!";
+  static constexpr const char* kTwoDistinctValues = "Predictor has only two distinct values\r\n Cancel diagram creation?";
 
   CPlotCompXYModel2D();
   const char* ClassName() const override { return "CPlotCompXYModel2D"; }
@@ -28,6 +31,10 @@ class CPlotCompXYModel2D : public CPlotComponentXY {
   // The curve's points, as banking sees them.
   bool GetXYData(std::vector<float>& x, std::vector<float>& y) const override;
 
+  // Fits the request's model of the response on the horizontal values and predicts its curve.
+  // False when the horizontal values are all equal, the model refuses its data or is cancelled
+  // by the user, or no curve can be predicted.
+  bool Setup(CPlotContentsXY& contents, const std::string& kindText, const std::string& title, int response) override;
   // Takes a fitted model of the response on x and predicts its curve; the ranges follow the
   // predictions. False when the type is not a model type or the model cannot predict.
   bool SetFittedModel(std::unique_ptr<CModel> model, int type, const std::vector<float>& x,

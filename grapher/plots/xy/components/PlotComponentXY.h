@@ -6,10 +6,17 @@
 #include <vector>
 
 #include "PlotComponent.h"
+#include "PlotComponentOrd.h"
 #include "items/EffectiveItems.h"
 #include "lists/Availability.h"
 
+namespace grapher {
+class CProjectDoc;
+}  // namespace grapher
+
 namespace graph {
+
+class CPlotContentsXY;
 
 class CPlotComponentXY : public CPlotComponent {
  public:
@@ -25,6 +32,25 @@ class CPlotComponentXY : public CPlotComponent {
   virtual int GetModelType() const { return 0; }
   // The points the component draws (data points or a curve); false when it has none to bank.
   virtual bool GetXYData(std::vector<float>& x, std::vector<float>& y) const;
+
+  // Takes response i of the diagram's request: copies its horizontal, vertical and attribute
+  // variables and the item labels into the diagram, lets the user transform them and notes the
+  // suppressed, enforced and grouped items. False for an unknown item kind or a variable that
+  // has neither item numbers nor a data file (logged).
+  virtual bool Setup(CPlotContentsXY& contents, const std::string& kindText, const std::string& title, int response);
+
+  // Default inclusion rules: a column of a solution row, the larger of two axes' values, and the
+  // fits of species or samples on two axes; false when the row lacks the columns.
+  bool AddColumnRule(int section, const std::string& ruleName, bool absolute, float from, float to, int column);
+  bool AddAxesRule(int section, const std::string& ruleName, bool absolute, float from, float to, int axisA,
+                   int axisB, bool inverted);
+  bool AddFitRules(bool species, int axisA, int axisB);
+  // The explicit selection: the listed 1-based items.
+  void SetGroup(const std::vector<int>& members);
+  // The values, labels, 0-based item numbers and classes of the items that take part.
+  bool GatherData(PlotData& data, bool withAttribute) const;
+  // Label mode 1 numbers the labels by item, 3 prints the attribute values; false for mode 0.
+  bool FormatLabels(PlotData& data) const;
 
   // The items that take part: unsuppressed ones passing every rule and the group, the enforced
   // ones, and of these only items with every needed value.
@@ -43,6 +69,14 @@ class CPlotComponentXY : public CPlotComponent {
   std::string verticalTitle;
   std::string attributeTitle;
   int responseIndex = -1;
+
+ protected:
+  grapher::CProjectDoc* Project() const;
+  // The labels-and-transformations dialog for the first response without a choice, else the
+  // choice made for it; values that would not be numbers are refused (logged).
+  bool TransformValues(CPlotContentsXY& contents, int response, bool withAttribute);
+  // Adds the line to the project log.
+  void Log(const std::string& text) const;
 };
 
 }  // namespace graph

@@ -1,12 +1,17 @@
 #include "PlotContentsXY.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "PlotContentsOrd.h"
 #include "PlotDialogs.h"
 #include "XYExtent.h"
 #include "attributes/DiagrAttributes.h"
+#include "components/PlotCompXYModel2D.h"
+#include "components/PlotCompXYModel3D.h"
+#include "components/PlotCompXYSymbols.h"
 #include "components/PlotComponentXY.h"
+#include "document/ProjectDoc.h"
 #include "document/diagram.h"
 #include "items/SeriesLine.h"
 #include "numeric/AxisRange.h"
@@ -53,6 +58,107 @@ bool CPlotContentsXY::Initialize(CDiagram* diagram, std::uint32_t itemMask) {
   optionFlag2 = !request.reservedList.empty();
   state = 1;
   return true;
+}
+
+bool CPlotContentsXY::Create() {
+  CPlotContents::Create();
+  grapher::CProjectDoc* project = Project();
+  if (!project || !Diagram()) return false;
+  const CPlotRequest& request = Diagram()->Request();
+  horizontalTitle = request.horizontalTitle;
+  const std::string first = request.verticalTitles.empty() ? std::string() : request.verticalTitles.front();
+  if (request.attributeVariable != 0 && request.attributeVariable != -1) {
+    verticalTitle = first;
+    return CreateResponseComponents(*project, true, 0);
+  }
+  const int n = static_cast<int>(request.responseVariables.size());
+  verticalTitle = n == 1 ? first : "Response";
+  int made = 0;
+  for (int i = 0; i < n; ++i) made += CreateResponseComponents(*project, false, i) ? 1 : 0;
+  multipleResponses = made > 1;
+  if (made == 0) Shell().AddToProjectLog("XY diagram has no contents - abandoned\r\n", kLogFailure);
+  return made > 0;
+}
+
+void CPlotContentsXY::AddDefaultRules(CPlotComponentXY& c, const grapher::CProjectDoc& project) const {
+  const grapher::CProjectSettings& s = project.GetInfo().settings;
+  const bool weights = project.GetConInfo().analysisType >= 4;
+  const int a = horizontalAxis, b = verticalAxis;
+  switch (Diagram()->Request().xItemKind) {
+    case 0:
+      if (weights) c.AddColumnRule(22, "Weight", false, 100 * s.speciesW[0], 100 * s.speciesW[1], 0);
+      c.AddFitRules(true, a, b);
+      break;
+    case 1:
+      if (weights) c.AddColumnRule(24, "Weight", false, 100 * s.sampleW[0], 100 * s.sampleW[1], 0);
+      c.AddFitRules(false, a, b);
+      break;
+    case 2:
+      c.AddAxesRule(7, "tVal", true, s.EnvTVal[0], s.EnvTVal[1], a, b, true);
+      c.AddAxesRule(10, "CorE", true, s.EnvCorE[0], s.EnvCorE[1], a, b, true);
+      break;
+    case 3:
+      c.AddAxesRule(15, "tVal.Pas", true, s.PasTVal[0], s.PasTVal[1], a, b, true);
+      c.AddAxesRule(18, "CorE.Pas", true, s.PasCorE[0], s.PasCorE[1], a, b, true);
+      break;
+    default:
+      break;
+  }
+}
+
+bool CPlotContentsXY::CreateResponseComponents(grapher::CProjectDoc& project, bool surface, int i) {
+  const CPlotRequest& request = Diagram()->Request();
+  if (i < 0 || i >= static_cast<int>(request.responseVariables.size())) return false;
+  if (!project.FindVariable(request.xVariable) || !project.FindVariable(request.responseVariables[static_cast<std::size_t>(i)]) ||
+      (surface && !project.FindVariable(request.attributeVariable)))
+    return false;
+  const std::string vertical =
+      i < static_cast<int>(request.verticalTitles.size()) ? request.verticalTitles[static_cast<std::size_t>(i)] : "";
+  const std::string kind = surface ? "XYZ scatter" : "XY scatter";
+  const std::string title =
+      surface ? "\"" + request.horizontalTitle + "\"-\"" + vertical + "\"-\"" + request.attributeName + "\" "
+              : "\"" + request.horizontalTitle + "\"-\"" + vertical + "\" ";
+  verticalTransform = -1;
+  verticalJitter = false;
+  if (i == 0) {
+    horizontalTransform = -1;
+    horizontalJitter = false;
+  }
+  const int responseModel =
+      i < static_cast<int>(request.responseModels.size()) ? request.responseModels[static_cast<std::size_t>(i)] : 0;
+  std::unique_ptr<CPlotComponentXY> model;
+  if (surface && request.modelType != 0)
+    model = std::make_unique<CPlotCompXYModel3D>();
+  else if (!surface && responseModel != 0)
+    model = std::make_unique<CPlotCompXYModel2D>();
+  std::unique_ptr<CPlotCompXYSymbols> symbols;
+  if (!model || request.supplementWithData) symbols = std::make_unique<CPlotCompXYSymbols>();
+  for (CPlotComponentXY* c : {static_cast<CPlotComponentXY*>(model.get()), static_cast<CPlotComponentXY*>(symbols.get())})
+    if (c) {
+      c->SetDiagram(Diagram());
+      AddDefaultRules(*c, project);
+    }
+  if (model) {
+    if (!model->Setup(*this, kind, title, i)) return false;
+    model->labelMode = request.labelling >= 2 ? 3 : 0;
+  }
+  if (symbols) {
+    if (!symbols->Setup(*this, kind, title + "scatter", i)) return false;
+    symbols->labelMode = std::clamp(request.labelling, 0, 3);
+    std::vector<float> totals;
+    if (model && model->GetModelType() >= 3 && model->GetModel() && model->GetModel()->GetBinomialTotals(totals))
+      symbols->ApplyBinomialTotals(totals);
+  }
+  bool added = false;
+  if (symbols && symbols->GetIncludedCount() >= 1) {
+    AddComponent(std::move(symbols));
+    added = true;
+  }
+  if (model && model->GetIncludedCount() >= 1) {
+    AddComponent(std::move(model));
+    added = true;
+  }
+  return added;
 }
 
 std::optional<double> CPlotContentsXY::BankingFactor() const {

@@ -5,6 +5,10 @@
 
 #include "plot/PlotContents.h"
 
+namespace grapher {
+class CProjectDoc;
+}  // namespace grapher
+
 namespace graph {
 
 class CPlotComponentXY;
@@ -17,6 +21,11 @@ class CPlotContentsXY : public CPlotContents {
   CPlotContentsXY();
   const char* ClassName() const override { return "CPlotContentsXY"; }
   bool Initialize(CDiagram* diagram, std::uint32_t itemMask) override;
+  // One or two components per response of the diagram's request (a surface for an XYZ
+  // diagram); false, logged, when no response produced a component.
+  bool Create() override;
+  // Builds, sets up and adds the components of response i; false when none was added.
+  bool CreateResponseComponents(grapher::CProjectDoc& project, bool surface, int response);
   bool SetupWorldTransform() override;
   bool CreateComposite(CDiagrComposite*& root) override;
   // The base's stored fields and the two flags of this construction.
@@ -37,6 +46,7 @@ class CPlotContentsXY : public CPlotContents {
   // when a surface is drawn.
   std::optional<double> BankingFactor() const;
   bool ShouldRecolour() const;
+  void AddDefaultRules(CPlotComponentXY& component, const grapher::CProjectDoc& project) const;
   void Recolour(const CPlotComponentXY& component, CDiagrComposite& root);
 };
 

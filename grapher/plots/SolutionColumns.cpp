@@ -1,0 +1,39 @@
+#include "SolutionColumns.h"
+
+#include "document/ProjectDoc.h"
+#include "variables/VarFloat.h"
+#include "variables/VarIndex.h"
+
+namespace graph {
+
+using grapher::CSolInfo;
+
+const grapher::CVarIndex* IndexOfSet(const grapher::CProjectDoc& project, int set) {
+  const CSolInfo& sol = project.GetSolInfo();
+  if (set < 0 || set >= static_cast<int>(sol.indexVariablePerItem.size())) return nullptr;
+  return dynamic_cast<const grapher::CVarIndex*>(project.GetSolution().GetVariable(sol.indexVariablePerItem[set]));
+}
+
+const grapher::CVarFloat* ScoreColumn(const grapher::CProjectDoc& project, int set, int column) {
+  const CSolInfo& sol = project.GetSolInfo();
+  if (set < 0 || set >= static_cast<int>(sol.variablesPerItem.size()) || column < 0 ||
+      column >= static_cast<int>(sol.variablesPerItem[set].size()))
+    return nullptr;
+  return dynamic_cast<const grapher::CVarFloat*>(project.GetSolution().GetVariable(sol.variablesPerItem[set][column]));
+}
+
+int LabelRowOfKind(int kind) {
+  static constexpr int kRows[4] = {CSolInfo::kSpec, CSolInfo::kSamp, CSolInfo::kBipE, CSolInfo::kPassiveBipE};
+  return kind >= 0 && kind < 4 ? kRows[kind] : -1;
+}
+
+int LabelsIdOfKind(const CSolInfo& sol, int kind) {
+  switch (kind) {
+    case 0: return sol.speciesLabelsId;
+    case 1: return sol.sampleLabelsId;
+    case 2: return sol.envLabelsId;
+    default: return sol.passiveLabelsId;
+  }
+}
+
+}  // namespace graph

@@ -1,0 +1,30 @@
+#pragma once
+// The totals of a binomial GLM or GAM fit: a total of 1 per case, a constant at least as large
+// as the largest response, or a project variable with a value for every case, chosen in the
+// binomial-total dialog when the request holds no usable choice.
+
+#include <optional>
+#include <vector>
+
+#include "lists/Availability.h"
+
+namespace grapher {
+class CProjectDoc;
+}  // namespace grapher
+
+namespace graph {
+
+class CDiagram;
+class CModel;
+
+// The items (1-based numbers) an imported variable has values for, by its item-index pair;
+// none when it is not imported with an index variable.
+std::optional<std::vector<std::uint8_t>> ImportedItemMask(grapher::CProjectDoc& project, int variable);
+
+// Gives a binomial model its totals and returns the diagram variable holding them (-1 for a
+// model of another family); none when the user cancels the dialog (after its message).
+// included: the model's cases; itemKind: theirs.
+std::optional<int> SetupBinomialTotals(CModel& model, CDiagram& diagram, grapher::CProjectDoc& project,
+                                       const grapher::CAvailability& included, int itemKind);
+
+}  // namespace graph

@@ -1,0 +1,196 @@
+#include "PlotCompXYModel3D.h"
+
+#include "ResponseModel.h"
+#include "attributes/DiagrAttributes.h"
+#include "contents/PlotContentsXY.h"
+#include "document/GraphDoc.h"
+#include "document/ProjectDoc.h"
+#include "document/diagram.h"
+#include "drawing/LabelPlacement.h"
+#include "glm/GlmOrGamModel.h"
+#include "numeric/VectorStats.h"
+#include "OrdinationFrame.h"
+#include "PlotDialogs.h"
+#include "dialogs/ContourLevelsDlg.h"
+#include "objects/grlabel.h"
+#include "objects/grsymbol.h"
+#include "parts/DiagrComposite.h"
+#include "services/ShellServices.h"
+#include "surfaces/AttributeSymbolSizes.h"
+#include "surfaces/SurfaceFit.h"
+
+namespace graph {
+
+namespace {
+
+// The attribute table of the diagram's response element.
+constexpr int kResponseKind = 4;
+
+}  // namespace
+
+CPlotCompXYModel3D::CPlotCompXYModel3D()
+    : smallestSymbol(Shell().GlobalSettings().symbolSizeMin), largestSymbol(Shell().GlobalSettings().symbolSizeMax) {
+  displayCode = kAttributeModel;
+}
+
+void CPlotCompXYModel3D::Serialize(Archive& ar) {
+  CPlotComponentXY::Serialize(ar);
+  ar.Io(totalsVariable);
+  ar.IoBounded(modelType_, kSymbols, kGam);
+  if (ar.IsStoring()) {
+    ar.WriteObject(model_.get());
+  } else {
+    model_ = ar.ReadOwned<CModel>();
+    if (!model_ && modelType_ != kSymbols) throw ArchiveError("response surface without its model");
+  }
+  smoothing.Serialize(ar);
+  ar.Io(largestSymbol);
+  ar.Io(smallestSymbol);
+  std::int32_t hasSurface = surface_ ? 1 : 0;
+  ar.Io(hasSurface);
+  ar.RefuseUnless(hasSurface == 0 || hasSurface == 1);
+  if (hasSurface) {
+    if (!ar.IsStoring()) surface_ = std::make_unique<CSurface>(1e-6f);
+    surface_->Serialize(ar);
+  } else if (!ar.IsStoring()) {
+    surface_.reset();
+  }
+}
+
+bool CPlotCompXYModel3D::Setup(CPlotContentsXY& contents, const std::string& kindText, const std::string& title,
+                               int response) {
+  const bool base = CPlotComponentXY::Setup(contents, kindText, title, response);
+  if (GetIncludedCount() < 1) {
+    Shell().AddToProjectLog(kNoDataLeft, kLogFailure);
+    return false;
+  }
+  if (!base) return false;
+  modelType_ = diagram_->Request().modelType;
+  if (modelType_ == kSymbols) {
+    name += ": symbols";
+  } else if (!ModelTitleSuffix(modelType_).empty()) {
+    name += ModelTitleSuffix(modelType_);
+  } else {
+    return false;
+  }
+  PlotData data;
+  GatherData(data, true);
+  ranges.horizontal.Compute(data.x);
+  ranges.vertical.Compute(data.y);
+  if (modelType_ == kSymbols) return true;
+
+  model_ = NewResponseModel(modelType_, *diagram_, name);
+  if (!model_) return false;
+  const ModelCases cases{{attributeTitle, &data.attribute}, {horizontalTitle, &data.x}, {verticalTitle, &data.y},
+                         GetEffectiveAvailability(), itemKind};
+  if (!SetModelCases(*model_, *diagram_, *Project(), cases, totalsVariable)) return false;
+  return CreateSurface(contents);
+}
+
+bool CPlotCompXYModel3D::CreateSurface(CPlotContentsXY& contents) {
+  const CGlobalSettings& global = Shell().GlobalSettings();
+  const auto* glmOrGam = dynamic_cast<const models::CGlmOrGamModel*>(model_.get());
+  SurfaceSettings settings{global.plotResolution, global.limitFittedRange, global.plotExtrapolated, smoothing,
+                           glmOrGam && glmOrGam->CommonOptions().family == kFamilyBinomial};
+  SurfaceHooks hooks;
+  if (global.showModelSummary)
+    hooks.acceptModel = [](CModel& model) {
+      if (!model.ShowSummary()) return false;
+      const std::vector<float>*first = nullptr, *second = nullptr, *response = nullptr;
+      int a = 0, b = 0;
+      float low = 0, high = 0;
+      if (model.GetFitData(first, second, response) && first && second &&
+          grapher::CountDistinctValues(*first, a, low, high) && a == 2 &&
+          grapher::CountDistinctValues(*second, b, low, high) && b == 2)
+        return !ModelMessages().AskYesNo(kTwoDistinctEach, 0x30000 + 657);
+      return true;
+    };
+  if (global.approveContourLevels)
+    hooks.editLevels = [](LevelProposal& proposal) {
+      models::CContourLevelsDlg dialog(proposal.levels, proposal.low, proposal.high);
+      if (PlotDialogs* dialogs = InstalledPlotDialogs()) dialogs->ApproveContourLevels(dialog);
+    };
+  float low = 0, high = 0;
+  if (contents.GetHorAxisRange(low, high)) hooks.horizontalAxis = AxisSpan{low, high};
+  if (contents.GetVerAxisRange(low, high)) hooks.verticalAxis = AxisSpan{low, high};
+  surface_ = std::make_unique<CSurface>(1e-6f);
+  const SurfaceOutcome outcome = CreateResponseSurface(*model_, settings, hooks, *surface_);
+  if (outcome == SurfaceOutcome::NegligibleRange) Shell().ShowMessage(kNegligibleRange);
+  if (outcome != SurfaceOutcome::Created) surface_.reset();
+  return outcome == SurfaceOutcome::Created;
+}
+
+bool CPlotCompXYModel3D::CreateObjects(CPlotContents& contents, CDiagrComposite& root) {
+  auto composite = std::make_unique<CDiagrComposite>(name, 0x500);
+  if (modelType_ == kSymbols) {
+    if (!CreateSymbols(contents, *composite)) return false;
+  } else {
+    if (!surface_) return false;
+    CGraphDoc* document = Diagram() ? Diagram()->GetDocument() : nullptr;
+    const XYDrawing drawing{contents.GetScaling(),       contents.GetEnclosingRectangle(false, false), Diagram(),
+                            &contents.DefaultAttributes(), document ? &document->IdsMap() : nullptr, nullptr};
+    if (!surface_->CreateComposite(drawing, *composite, itemKind)) return false;
+  }
+  root.Add(std::move(composite));
+  return true;
+}
+
+bool CPlotCompXYModel3D::CreateSymbols(CPlotContents& contents, CDiagrComposite& composite) {
+  PlotData data;
+  GatherData(data, true);
+  if (labelMode != 0) FormatLabels(data);
+  const CGlobalSettings& global = Shell().GlobalSettings();
+  const std::vector<float> sizes = AttributeSymbolSizes(data.attribute, smallestSymbol, largestSymbol, global.symbolDiameter);
+  const bool noNegative =
+      std::none_of(data.attribute.begin(), data.attribute.end(), [](float v) { return v < -1e-6f; });
+  const CRect1 plot = contents.GetEnclosingRectangle(false, false);
+  const CScaling& scaling = contents.GetScaling();
+  const CDiagrAttributes& attributes = contents.DefaultAttributes();
+  const grapher::CProjectDoc* project = contents.Project();
+  const bool legendOn = project && project->GetInfo().settings.insertLegend;
+  if (legendOn) contents.legend.SelectSection(attributeTitle);
+  auto symbols = std::make_unique<CDiagrComposite>("Data Attribute Symbols", 0);
+  auto labels = std::make_unique<CDiagrComposite>("Data Attribute Labels", 0);
+  const CPosition origin = scaling.Transform(CPosition(0, 0));
+  const auto& names = data.classes.GetClassNames();
+  for (std::size_t i = 0; i < data.items.size(); ++i) {
+    const CPosition point = scaling.Transform(
+        CPosition(data.x[i] * ranges.horizontal.GetScale(), data.y[i] * ranges.vertical.GetScale()));
+    if (!plot.Contains(point)) continue;
+    const int c = i < data.classes.GetClasses().size() && data.classes.GetClasses()[i] < CDiagrAttributes::kClasses
+                      ? data.classes.GetClasses()[i]
+                      : 0;
+    CAttributes record = attributes.symbols[kResponseKind][c];
+    const bool zero = global.zeroSymbols != CGlobalSettings::kZeroNormal && noNegative && data.attribute[i] < 1e-6f;
+    if (zero && global.zeroSymbols == CGlobalSettings::kZeroHidden) {
+      record.symbolType = 0;
+    } else if (zero) {
+      record.symbolType = 5;
+      record.symbolSize = 0.0035f;
+    } else {
+      record.symbolSize = sizes[i];
+      if (legendOn)
+        contents.legend.AddSymbolItem(c, attributes.symbols[kResponseKind][c],
+                                      c < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(c)] : "");
+    }
+    auto symbol = std::make_unique<CGrSymbol>(contents.Diagram(), point, record);
+    const int id = symbol->GetId();
+    symbols->Add(std::move(symbol));
+    RegisterItemObject(contents, itemKind, data.items[i], id);
+    if (labelMode != 0) {
+      CPosition at = point;
+      const LabelPlacement place = GetLabelPlacement(origin, at, std::max(record.symbolSize, 0.002f));
+      auto label = std::make_unique<CGrLabel>(contents.Diagram(), at, data.labels[i].GetText(), id,
+                                              attributes.itemLabels[kResponseKind], place.horizontal, place.vertical, false);
+      RegisterItemObject(contents, itemKind, data.items[i], label->GetId());
+      labels->Add(std::move(label));
+    }
+  }
+  if (legendOn) contents.legend.ResetCurrentSection();
+  if (symbols->GetCount() == 0) return false;
+  composite.Add(symbols.release(), true, true);
+  AppendIfFilled(composite, labels.release());
+  return true;
+}
+
+}  // namespace graph

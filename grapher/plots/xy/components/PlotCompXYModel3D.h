@@ -1,0 +1,52 @@
+#pragma once
+// The component of an XYZ diagram: the attribute (Z) variable over the horizontal and vertical
+// ones, either as data symbols sized by the attribute (model type 1) or as the contours of a
+// fitted loess, GLM or GAM surface.
+
+#include <memory>
+
+#include "PlotComponentXY.h"
+#include "contours/Surface.h"
+#include "geometry/FlattenInfo.h"
+#include "plot/Model.h"
+
+namespace graph {
+
+class CPlotCompXYModel3D : public CPlotComponentXY {
+ public:
+  enum : int { kSymbols = 1, kLoess = 2, kGlm = 3, kGam = 4 };
+  static constexpr const char* kNoDataLeft = "No data points were left for fitting the response surface!\r\n";
+  static constexpr const char* kNegligibleRange =
+      "The fitted values of the response variable have negligible\r\nrange! Cannot create contour diagram!";
+  static constexpr const char* kTwoDistinctEach =
+      "Each of the predictors has only two distinct\r\nvalues! Cancel diagram creation?";
+
+  CPlotCompXYModel3D();
+  const char* ClassName() const override { return "CPlotCompXYModel3D"; }
+  // After the XY component's form: totals variable, model type, the model as an object record
+  // (none for symbols), the contour smoothing, the largest and smallest symbol size, whether a
+  // surface follows, and the surface. Loading refuses a fitted type without its model.
+  void Serialize(Archive& ar) override;
+  bool Setup(CPlotContentsXY& contents, const std::string& kindText, const std::string& title, int response) override;
+  bool CreateObjects(CPlotContents& contents, CDiagrComposite& root) override;
+  const CModel* GetModel() const override { return model_.get(); }
+  Role GetRole() const override { return Role::Surface; }
+  int GetModelType() const override { return modelType_; }
+
+  const CSurface* Surface() const { return surface_.get(); }
+
+  int totalsVariable = -1;
+  CFlattenInfo smoothing;
+  float smallestSymbol;
+  float largestSymbol;
+
+ private:
+  bool CreateSurface(CPlotContentsXY& contents);
+  bool CreateSymbols(CPlotContents& contents, CDiagrComposite& composite);
+
+  int modelType_ = kSymbols;
+  std::unique_ptr<CModel> model_;
+  std::unique_ptr<CSurface> surface_;
+};
+
+}  // namespace graph

@@ -1,0 +1,26 @@
+#pragma once
+// The data points of one response of an XY diagram: a symbol (or pie) per included item at its
+// horizontal and response value, labels, series lines and envelopes of the item classes.
+
+#include "PlotComponentXY.h"
+
+namespace graph {
+
+class CPlotCompXYSymbols : public CPlotComponentXY {
+ public:
+  CPlotCompXYSymbols() { displayCode = kSymbols; }
+  const char* ClassName() const override { return "CPlotCompXYSymbols"; }
+  Role GetRole() const override { return Role::Symbols; }
+  // The title gains " scatter"; the ranges follow the gathered values.
+  bool Setup(CPlotContentsXY& contents, const std::string& kindText, const std::string& title, int response) override;
+  bool GetXYData(std::vector<float>& x, std::vector<float>& y) const override;
+  bool CreateObjects(CPlotContents& contents, CDiagrComposite& root) override;
+  // A binomial model's totals (one per included item): the plotted responses become proportions,
+  // or presence and absence when every total is 1.
+  bool ApplyBinomialTotals(const std::vector<float>& totals);
+
+ private:
+  void ComputeRanges();
+};
+
+}  // namespace graph

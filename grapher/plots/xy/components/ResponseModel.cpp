@@ -1,0 +1,56 @@
+#include "ResponseModel.h"
+
+#include "BinomialTotals.h"
+#include "document/diagram.h"
+#include "gam/GamModel.h"
+#include "glm/GlmModel.h"
+#include "loess/LoessModel.h"
+#include "services/ShellServices.h"
+#include "variables/VarFloat.h"
+
+namespace graph {
+
+std::string ModelTitleSuffix(int type) {
+  switch (type) {
+    case 2: return ": loess";
+    case 3: return ": GLM";
+    case 4: return ": GAM";
+    default: return {};
+  }
+}
+
+std::unique_ptr<CModel> NewResponseModel(int type, CDiagram& diagram, const std::string& title) {
+  std::unique_ptr<CModel> model;
+  switch (type) {
+    case 2: model = std::make_unique<models::CLoessModel>(); break;
+    case 3: model = std::make_unique<models::CGlmModel>(); break;
+    case 4: model = std::make_unique<models::CGamModel>(); break;
+    default: return nullptr;
+  }
+  model->EditSettings(&diagram, false, std::string());
+  if (Shell().GlobalSettings().approveModelSettings && !model->EditSettings(&diagram, true, title)) return nullptr;
+  return model;
+}
+
+bool SetModelCases(CModel& model, CDiagram& diagram, grapher::CProjectDoc& project, const ModelCases& cases,
+                   int& totals) {
+  const auto add = [&diagram](const ModelColumn& column) {
+    if (!column.values) return -1;
+    grapher::CVarFloat variable(column.name, 0);
+    variable.SetValues(*column.values);
+    return diagram.AddFloatVariable(variable, column.name);
+  };
+  const int response = add(cases.response), first = add(cases.first), second = add(cases.second);
+  bool ready = model.SetData(diagram, response, first, second, cases.included, nullptr, nullptr);
+  totals = -1;
+  if (ready) {
+    const std::optional<int> binomial = SetupBinomialTotals(model, diagram, project, cases.included, cases.itemKind);
+    ready = binomial.has_value();
+    if (binomial) totals = *binomial;
+  }
+  for (int id : {response, first, second})
+    if (id != -1) diagram.RemoveVariable(id);
+  return ready;
+}
+
+}  // namespace graph

@@ -1,0 +1,404 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "ModelShell.h"
+#include "PlotDialogs.h"
+#include "dialogs/BinomialTotalDlg.h"
+#include "dialogs/ContourLevelsDlg.h"
+#include "ScriptedProjectShell.h"
+#include "TestFiles.h"
+#include "components/PlotCompXYModel2D.h"
+#include "components/PlotCompXYModel3D.h"
+#include "components/PlotCompXYSymbols.h"
+#include "contents/PlotContentsXY.h"
+#include "document/GraphDoc.h"
+#include "document/ProjectDoc.h"
+#include "document/diagram.h"
+#include "objects/GrPieSymbol.h"
+#include "objects/grpolyline.h"
+#include "objects/grsymbol.h"
+#include "parts/DiagrComposite.h"
+#include "services/ShellServices.h"
+#include "settings/ModelOptions.h"
+
+namespace graph {
+namespace {
+
+namespace fs = std::filesystem;
+using grapher::CProjectDoc;
+using grapher::CSolInfo;
+
+// The dialogs a diagram opens while it is built, answered as a test sets them.
+class ScriptedDialogs final : public PlotDialogs {
+ public:
+  bool LabelsAndTransformations(CPlotContents&, bool horizontal, bool, const std::string&, std::vector<float>* x,
+                                std::vector<float>* y, std::vector<float>*, bool) override {
+    transformations.push_back({horizontal, x != nullptr});
+    if (y && spoilResponse) y->front() = std::log(-1.0f);
+    return true;
+  }
+  bool ApproveRescaling(grapher::CScoresBag&, grapher::CScoresBag&, grapher::CScoresBag&) override { return true; }
+  bool ChooseBinomialTotal(models::CBinomialTotalDlg& dialog) override {
+    offered.clear();
+    for (const auto& category : dialog.Categories()) offered.push_back(category.name);
+    ++binomialDialogs;
+    return acceptTotal;
+  }
+  void ApproveContourLevels(models::CContourLevelsDlg& dialog) override {
+    proposed = dialog.Levels();
+    dialog.Select(0);
+    dialog.Delete();
+    dialog.Ok();
+  }
+  std::vector<std::pair<bool, bool>> transformations;
+  bool spoilResponse = false;
+  std::vector<std::string> offered;
+  int binomialDialogs = 0;
+  bool acceptTotal = true;
+  std::vector<float> proposed;
+};
+
+// XY and XYZ diagrams of a project made from the console engine's CCA of the bundled example.
+class XYDiagramTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    run = new fs::path(testfiles::RunEngine("0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n"));
+    ASSERT_FALSE(run->empty());
+    fs::copy_file(*run / "GRADIX.CON", *run / "run.con", fs::copy_options::overwrite_existing);
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(*run);
+    delete run;
+  }
+
+  XYDiagramTest() {
+    SetShell(nullptr);
+    StubShell().log.clear();
+    StubShell().messages.clear();
+    StubShell().GlobalSettings() = CGlobalSettings();
+    StubShell().GlobalSettings().approveModelSettings = false;
+    StubShell().GlobalSettings().showModelSummary = false;
+    folder = testfiles::FreshFolder();
+    for (const char* name : {"run.con", "run.sol", "valley_species.dta", "valley_env.dta"})
+      fs::copy_file(*run / name, folder / name);
+    project = std::make_unique<CProjectDoc>(projectShell);
+    EXPECT_TRUE(project->CreateFromConFile((folder / "run.con").string()));
+    project->GetInfo().settings.insertLegend = true;
+    StubShell().projects = {{project->GetPathName(), project.get()}};
+    CPlotRequest& r = Shell().CurrentPlotRequest();
+    r.Reset();
+    r.sourceProject = project.get();
+    r.diagramType = 3;
+    r.xItemKind = 1;
+    r.attributeVariable = 0;
+    InstallPlotDialogs(&dialogs);
+  }
+  ~XYDiagramTest() override {
+    InstallPlotDialogs(nullptr);
+    models::StubModels().defaultGlmOptions = CGlmOptions();
+    Shell().CurrentPlotRequest().sourceProject = nullptr;
+    StubShell().projects.clear();
+    graph.reset();
+    project.reset();
+    fs::remove_all(folder);
+  }
+
+  // The n-th variable of a data set (0 species, 2 environmental) and its name.
+  std::pair<int, std::string> DataVariable(int set, int n) const {
+    int id = -1;
+    std::string name;
+    project->GetDataCollection(set)->GetFloatVariableAt(n, id, name);
+    return {id, name};
+  }
+  // Sample scores on an axis as the horizontal variable.
+  void SampleAxisAsX(int axis) {
+    CPlotRequest& r = Shell().CurrentPlotRequest();
+    r.xVariable = project->GetSolInfo().variablesPerItem[CSolInfo::kSamp][axis];
+    r.xItemIndex = project->GetSolInfo().indexVariablePerItem[CSolInfo::kSamp];
+    r.xDataSource = 0;
+    r.horizontalTitle = "Axis " + std::to_string(axis + 1);
+  }
+  void AddResponse(int id, const std::string& name, int itemIndex, int dataSource, int model) {
+    CPlotRequest& r = Shell().CurrentPlotRequest();
+    r.responseVariables.push_back(id);
+    r.responseItemIndices.push_back(itemIndex);
+    r.responseDataSources.push_back(dataSource);
+    r.responseModels.push_back(model);
+    r.verticalTitles.push_back(name);
+  }
+  void AddSpecies(int n, int model) {
+    const auto [id, name] = DataVariable(0, n);
+    AddResponse(id, name, 0, 1, model);
+  }
+  CDiagram* Plot() {
+    graph = std::make_unique<CGraphDoc>();
+    if (!graph->OnNewDocument()) return nullptr;
+    return graph->Diagrams().front().get();
+  }
+  static CPlotContentsXY& Contents(CDiagram& d) { return dynamic_cast<CPlotContentsXY&>(*d.Contents()); }
+  static std::vector<std::string> Classes(CDiagram& d) {
+    std::vector<std::string> names;
+    for (const auto& c : Contents(d).Components()) names.push_back(c->ClassName());
+    return names;
+  }
+  static int Count(CDiagram& d, const std::string& composite) {
+    CDiagrComposite* found = nullptr;
+    CDiagrComposite* parent = nullptr;
+    int n = 0;
+    if (d.Root()->FindComposite(composite, found, parent))
+      found->ForEachLeaf([&n](CGrObject&) { ++n; });
+    return n;
+  }
+  // Saved, reopened and saved again, the bytes are the same; a cut copy is refused.
+  void ExpectStoredFormKept() {
+    const std::string path = (folder / "xy.gph").string();
+    std::string error;
+    ASSERT_TRUE(graph->OnSaveDocument(path, error)) << error;
+    const std::vector<std::uint8_t> first = graph->SaveBytes();
+    CGraphDoc back;
+    ASSERT_TRUE(back.OnOpenDocument(path, error)) << error;
+    EXPECT_EQ(back.SaveBytes(), first);
+    std::vector<std::uint8_t> damaged = first;
+    damaged.resize(damaged.size() * 2 / 3);
+    CGraphDoc broken;
+    EXPECT_ANY_THROW(broken.LoadBytes(damaged));
+  }
+
+  static fs::path* run;
+  fs::path folder;
+  ScriptedProjectShell projectShell;
+  std::unique_ptr<CProjectDoc> project;
+  std::unique_ptr<CGraphDoc> graph;
+  ScriptedDialogs dialogs;
+};
+
+fs::path* XYDiagramTest::run = nullptr;
+
+TEST_F(XYDiagramTest, ASpeciesAgainstAnEnvironmentalVariableIsAScatterOfEverySample) {
+  CPlotRequest& r = Shell().CurrentPlotRequest();
+  const auto [x, xName] = DataVariable(2, 0);
+  r.xVariable = x;
+  r.xDataSource = 2;
+  r.xItemIndex = 0;
+  r.horizontalTitle = xName;
+  AddSpecies(0, 0);
+  r.labelling = 1;
+  CDiagram* d = Plot();
+  ASSERT_NE(d, nullptr) << (StubShell().log.empty() ? "" : StubShell().log.back().text);
+  EXPECT_EQ(Classes(*d), std::vector<std::string>{"CPlotCompXYSymbols"});
+  const auto& symbols = dynamic_cast<const CPlotCompXYSymbols&>(*Contents(*d).Components().front());
+  EXPECT_EQ(symbols.name, "\"" + xName + "\"-\"" + r.verticalTitles[0] + "\" scatter scatter");
+  // Every sample of the data file has both values.
+  std::vector<float> xs, ys;
+  ASSERT_TRUE(symbols.GetXYData(xs, ys));
+  const auto mask = project->GetDataSampleMask(2);
+  EXPECT_EQ(static_cast<std::size_t>(Count(*d, "Symbols")), static_cast<std::size_t>(std::count(mask.begin(), mask.end(), 1)));
+  EXPECT_EQ(xs.size(), static_cast<std::size_t>(Count(*d, "Symbols")));
+  EXPECT_EQ(Count(*d, "Labels"), Count(*d, "Symbols"));
+  EXPECT_EQ(Contents(*d).horizontalTitle, xName);
+  EXPECT_GE(Contents(*d).legend.FindSection("SAMPLES"), 0);
+  ExpectStoredFormKept();
+}
+
+TEST_F(XYDiagramTest, SeriesThroughTheSamplesAndAGroupLimitTheScatter) {
+  SampleAxisAsX(0);
+  AddSpecies(1, 0);
+  // Two series of samples in their order and a group of the first ten samples.
+  grapher::CProjectInfo& info = project->GetInfo();
+  std::vector<int> numbers;
+  project->GetSolution().GetIndexValues(project->GetSolInfo().indexVariablePerItem[CSolInfo::kSamp], numbers);
+  auto classes = std::make_unique<grapher::CClassInfo>();
+  classes->SetItemCount(static_cast<int>(numbers.size()));
+  classes->SetClassCount(2);
+  classes->SetClassCountField(2);
+  for (std::size_t i = 0; i < numbers.size(); ++i) classes->Classes()[i] = static_cast<std::uint8_t>(2 * i / numbers.size());
+  info.seriesCollections[1].push_back(std::make_unique<grapher::CSeriesCollection>(*classes, numbers, 1));
+  info.currentSeries[1] = 0;
+  CDiagram* d = Plot();
+  ASSERT_NE(d, nullptr);
+  const int complete = Count(*d, "Series");
+  // Samples that fail the fit rules break their series unless incomplete ones are drawn.
+  info.settings.plotIncomplSeries = true;
+  d = Plot();
+  ASSERT_NE(d, nullptr);
+  int lines = 0;
+  d->Root()->ForEachLeaf([&lines](CGrObject& o) { lines += dynamic_cast<CGrPolyLine*>(&o) != nullptr; });
+  EXPECT_EQ(lines, 2);
+  EXPECT_EQ(Count(*d, "Series"), 2);
+  EXPECT_LE(complete, 2);
+  EXPECT_GE(Contents(*d).legend.FindSection("SERIES OF SAMPLES"), 0);
+
+  auto group = std::make_unique<grapher::CSamplesGroup>();
+  group->SetMembers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  project->GetSampleGroups().push_back(std::move(group));
+  project->ChooseGroup(1, 0);
+  // An enforced sample outside the group is plotted as well.
+  info.enforced[1].SetMembers({20});
+  d = Plot();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(Count(*d, "Symbols"), 11);
+}
+
+TEST_F(XYDiagramTest, FittedCurvesOfSeveralSpeciesAlongTheFirstAxisAreColouredApart) {
+  SampleAxisAsX(0);
+  AddSpecies(0, CPlotCompXYModel2D::kGlm);
+  AddSpecies(1, CPlotCompXYModel2D::kGam);
+  AddSpecies(2, CPlotCompXYModel2D::kLoess);
+  CDiagram* d = Plot();
+  ASSERT_NE(d, nullptr) << (StubShell().log.empty() ? "" : StubShell().log.back().text);
+  EXPECT_EQ(Classes(*d), std::vector<std::string>(3, "CPlotCompXYModel2D"));
+  CPlotContentsXY& contents = Contents(*d);
+  EXPECT_TRUE(contents.multipleResponses);
+  EXPECT_TRUE(contents.recolourResponses);
+  EXPECT_EQ(contents.verticalTitle, "Response");
+  std::vector<std::string> suffixes;
+  for (const auto& c : contents.Components()) {
+    const auto& curve = dynamic_cast<const CPlotCompXYModel2D&>(*c);
+    EXPECT_EQ(curve.Curve().X().size(), 40u);
+    ASSERT_NE(curve.GetModel(), nullptr);
+    suffixes.push_back(c->name.substr(c->name.rfind(':')));
+  }
+  EXPECT_EQ(suffixes, (std::vector<std::string>{": GLM", ": GAM", ": loess"}));
+  const int section = contents.legend.FindSection("Response Curves");
+  ASSERT_GE(section, 0);
+  EXPECT_EQ(contents.legend.Sections()[static_cast<std::size_t>(section)]->Items().size(), 3u);
+  ExpectStoredFormKept();
+}
+
+TEST_F(XYDiagramTest, CurvesSupplementedWithDataTakeTheBinomialProportions) {
+  SampleAxisAsX(0);
+  AddSpecies(0, CPlotCompXYModel2D::kGlm);
+  Shell().CurrentPlotRequest().supplementWithData = true;
+  models::StubModels().defaultGlmOptions.family = kFamilyBinomial;
+  models::StubModels().defaultGlmOptions.binomialTotalMode = kBinarize;
+  CDiagram* d = Plot();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(Classes(*d), (std::vector<std::string>{"CPlotCompXYSymbols", "CPlotCompXYModel2D"}));
+  std::vector<float> x, y;
+  ASSERT_TRUE(dynamic_cast<const CPlotCompXYSymbols&>(*Contents(*d).Components().front()).GetXYData(x, y));
+  for (float v : y) EXPECT_TRUE(v == 0 || v == 1) << v;
+}
+
+TEST_F(XYDiagramTest, ALoessSurfaceOfASpeciesOverTwoAxesIsDrawnAsContours) {
+  SampleAxisAsX(0);
+  CPlotRequest& r = Shell().CurrentPlotRequest();
+  AddResponse(project->GetSolInfo().variablesPerItem[CSolInfo::kSamp][1], "Axis 2",
+              project->GetSolInfo().indexVariablePerItem[CSolInfo::kSamp], 0, 0);
+  const auto [z, zName] = DataVariable(0, 0);
+  r.attributeVariable = z;
+  r.attributeName = zName;
+  r.attributeDataSource = 1;
+  r.explanatoryOrItemIndex = 0;
+  r.modelType = CPlotCompXYModel3D::kLoess;
+  CDiagram* d = Plot();
+  ASSERT_NE(d, nullptr) << (StubShell().messages.empty() ? "" : StubShell().messages.back());
+  ASSERT_EQ(Classes(*d), std::vector<std::string>{"CPlotCompXYModel3D"});
+  const auto& surface = dynamic_cast<const CPlotCompXYModel3D&>(*Contents(*d).Components().front());
+  ASSERT_NE(surface.Surface(), nullptr);
+  EXPECT_GE(surface.Surface()->Isolines().size(), 2u);
+  // The levels the user kept: the proposal without its first level.
+  ASSERT_GE(dialogs.proposed.size(), 3u);
+  EXPECT_EQ(surface.Surface()->Levels().front(), dialogs.proposed[1]);
+  int lines = 0;
+  d->Root()->ForEachLeaf([&lines](CGrObject& o) { lines += dynamic_cast<CGrPolyLine*>(&o) != nullptr; });
+  EXPECT_GE(lines, 2);
+  ExpectStoredFormKept();
+
+  // The same data as symbols sized by the attribute.
+  r.modelType = CPlotCompXYModel3D::kSymbols;
+  d = Plot();
+  ASSERT_NE(d, nullptr);
+  EXPECT_GT(Count(*d, "Data Attribute Symbols"), 10);
+  ExpectStoredFormKept();
+}
+
+TEST_F(XYDiagramTest, VariablesWithoutItemsOrDataFileAreRefusedAndEmptyDiagramsLogged) {
+  SampleAxisAsX(0);
+  const auto [id, name] = DataVariable(0, 0);
+  AddResponse(id, name, 0, 0, 0);
+  EXPECT_EQ(Plot(), nullptr);
+  ASSERT_GE(StubShell().log.size(), 2u);
+  EXPECT_EQ(StubShell().log[0].text, "\"" + name + "\": the variable has neither item numbers nor a data file - not plotted\r\n");
+  EXPECT_EQ(StubShell().log.back().text, "XY diagram has no contents - abandoned\r\n");
+  EXPECT_EQ(StubShell().log.back().type, kLogFailure);
+
+  // With a second, plottable response the diagram is made of it alone.
+  AddSpecies(1, 0);
+  CDiagram* d = Plot();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(Contents(*d).Components().size(), 1u);
+  EXPECT_FALSE(Contents(*d).multipleResponses);
+}
+
+TEST_F(XYDiagramTest, BinomialTotalsAreChosenInTheDialogOverTheFittedSamples) {
+  SampleAxisAsX(0);
+  AddSpecies(0, CPlotCompXYModel2D::kGlm);
+  models::StubModels().defaultGlmOptions.family = kFamilyBinomial;
+  models::StubModels().defaultGlmOptions.binomialTotalMode = kAskForTotal;
+  // The dialog offers the data files that hold every fitted sample (0-based items of the masks).
+  dialogs.acceptTotal = true;
+  Shell().CurrentPlotRequest().constantBinomialTotal = -1;
+  ASSERT_NE(Plot(), nullptr);
+  EXPECT_EQ(dialogs.binomialDialogs, 1);
+  EXPECT_EQ(dialogs.offered, (std::vector<std::string>{"Species", "Environmental variables"}));
+
+  // A constant in the request needs no dialog; Cancel in the dialog drops the response.
+  Shell().CurrentPlotRequest().constantBinomialTotal = 1000;
+  ASSERT_NE(Plot(), nullptr);
+  EXPECT_EQ(dialogs.binomialDialogs, 1);
+  Shell().CurrentPlotRequest().constantBinomialTotal = -1;
+  dialogs.acceptTotal = false;
+  EXPECT_EQ(Plot(), nullptr);
+  EXPECT_EQ(StubShell().messages.back(), "Creation of an attribute plot component was cancelled!");
+}
+
+TEST_F(XYDiagramTest, TransformationsAreChosenOnceAndValuesThatAreNotNumbersRefused) {
+  StubShell().GlobalSettings().transformDlg = true;
+  SampleAxisAsX(0);
+  AddSpecies(0, 0);
+  AddSpecies(1, 0);
+  ASSERT_NE(Plot(), nullptr);
+  // One dialog per response: the horizontal values only with the first.
+  EXPECT_EQ(dialogs.transformations, (std::vector<std::pair<bool, bool>>{{true, true}, {false, false}}));
+
+  dialogs.spoilResponse = true;
+  EXPECT_EQ(Plot(), nullptr);
+  ASSERT_FALSE(StubShell().log.empty());
+  EXPECT_NE(StubShell().log.front().text.find("the transformed values are not all numbers - not plotted"),
+            std::string::npos);
+}
+
+TEST_F(XYDiagramTest, SamplePiesShowTheSpeciesClassesAndNeedAClassification) {
+  SampleAxisAsX(0);
+  AddSpecies(0, 0);
+  grapher::CProjectInfo& info = project->GetInfo();
+  info.settings.samplePies = true;
+  CDiagram* d = Plot();
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(StubShell().messages.size(), 1u);
+  EXPECT_EQ(StubShell().messages[0], "No species classification active!\r\nCannot plot sample pie symbols!");
+  EXPECT_GT(Count(*d, "Symbols"), 0);
+
+  // Species in two classes: every sample is a pie of them, with the classes in the legend.
+  const int species = project->GetDataCollection(0)->GetFloatCount();
+  auto classes = std::make_unique<grapher::CClassInfo>();
+  classes->SetItemCount(species);
+  classes->SetClassCount(2);
+  classes->SetClassCountField(2);
+  for (int i = 0; i < species; ++i) classes->Classes()[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i % 2);
+  info.classifications[0].push_back(std::move(classes));
+  info.currentClassification[0] = 0;
+  d = Plot();
+  ASSERT_NE(d, nullptr);
+  int pies = 0;
+  d->Root()->ForEachLeaf([&pies](CGrObject& o) { pies += dynamic_cast<CGrPieSymbol*>(&o) != nullptr; });
+  EXPECT_GT(pies, 0);
+  EXPECT_EQ(pies, Count(*d, "Symbols"));
+  EXPECT_GE(Contents(*d).legend.FindSection("SAMPLE PIES CLASSES"), 0);
+  EXPECT_NE(Contents(*d).Components().front()->displayCode & CPlotComponent::kPies, 0);
+}
+
+}  // namespace
+}  // namespace graph
