@@ -1,11 +1,38 @@
 #include <gtest/gtest.h>
 
 #include "EditorFixture.h"
+#include "GraphItem.h"
 #include "StatusPanes.h"
 #include "ViewZoom.h"
+#include "variables/VarFloat.h"
 
 namespace gradplot {
 namespace {
+
+TEST(GraphItemTest, PaneAndMenuTextsOfSamplesAndVariables) {
+  GraphItem sample;
+  sample.kind = GraphItem::Kind::kSample;
+  sample.sampleNumber = 7;
+  sample.sampleLabel = "Q7";
+  const grapher::CVarFloat moisture("Moisture", 20);
+  GraphItem variable;
+  variable.kind = GraphItem::Kind::kVariable;
+  variable.variable = &moisture;
+  variable.kindName = "env.variable";
+  const struct {
+    GraphItem item;
+    const char* pane;
+    const char* menu;
+  } cases[] = {
+      {sample, "Sample 'Q7' (7)", "Summary of sample [7]"},
+      {variable, "env.variable 'Moisture' (20 values)", "Summary of env.variable 'Moisture'"},
+      {GraphItem(), "", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ItemPaneText(c.item), c.pane);
+    EXPECT_EQ(SummaryMenuText(c.item), c.menu);
+  }
+}
 
 TEST(ViewZoomTest, ANewViewShowsTheWholePageAndFollowsResizesUntilAZoomIsChosen) {
   ViewZoom zoom;
