@@ -14,6 +14,7 @@
 #include "HandOver.h"
 #include "HelpService.h"
 #include "SettingsStore.h"
+#include "services/ShellServices.h"
 #include "settings/GlobalSettings.h"
 
 class QComboBox;
@@ -31,6 +32,7 @@ class CGraphDoc;
 
 namespace gradplot {
 
+class FloatSummaryDialog;
 class GraphWindow;
 class LogView;
 class PropertiesSheet;
@@ -91,6 +93,14 @@ class MainWindow : public QMainWindow {
   void saveDiagramSettings();
   void printSetup();
 
+  // A graph's request to its project, delivered once the current command has ended to the
+  // handler (the project's answer) when the graph is still open and its project too.
+  using ProjectRequestHandler =
+      std::function<void(grapher::CProjectDoc&, graph::CGraphDoc&, graph::ProjectRequest, long)>;
+  void setProjectRequestHandler(ProjectRequestHandler handler) { projectRequestHandler_ = std::move(handler); }
+  void postProjectRequest(graph::CGraphDoc& doc, graph::ProjectRequest request, long param);
+  FloatSummaryDialog* variableSummary() const { return variableSummary_; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -98,6 +108,7 @@ class MainWindow : public QMainWindow {
  private:
   struct Project;
   struct Graph;
+  class ViewCommands;
 
   QAction* addCommand(QMenu* menu, int id, const QString& text, const QKeySequence& keys, std::function<void()> run);
   void buildMenus();
@@ -114,6 +125,10 @@ class MainWindow : public QMainWindow {
   void updateRecentMenu();
   void runHandOvers();
   void applyLogOptions();
+  void buildExportMenu(QMenu* file);
+  void buildGraphMenu();
+  void updateGraphCommands();
+  void chooseAxesRange(GraphWindow& window);
 
   AppOptions& options_;
   graph::CGlobalSettings& settings_;
@@ -131,6 +146,10 @@ class MainWindow : public QMainWindow {
   QMenu* recentMenu_ = nullptr;
   PropertiesSheet* properties_ = nullptr;
   std::unique_ptr<PropertiesSheetLink> propertiesLink_;  // how the graph views reach the sheet
+  std::unique_ptr<ViewCommands> viewCommands_;  // how the graph views' popup menus reach the commands
+  FloatSummaryDialog* variableSummary_ = nullptr;
+  ProjectRequestHandler projectRequestHandler_;
+  int nextGraphId_ = 1;
   std::vector<HandOverRequest> handedOver_;
   bool settingZoomBox_ = false;
   int newGraphs_ = 0;

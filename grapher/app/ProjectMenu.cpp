@@ -8,6 +8,7 @@
 #include "QtShell.h"
 #include "commands/PlotCommands.h"
 #include "document/GraphDoc.h"
+#include "services/ShellServices.h"
 
 namespace gradplot {
 
@@ -39,6 +40,14 @@ void MainWindow::buildProjectMenu() {
   add(menu, 32867, "Regression biplot");
   menu->addSeparator();
   add(menu, 32838, "&Species response curves ...");
+  // The graph views' requests, answered by the graph's project.
+  setProjectRequestHandler(
+      [this](grapher::CProjectDoc& project, graph::CGraphDoc& graph, graph::ProjectRequest request, long param) {
+        if (request == graph::kRecreateGraph)
+          rebuildGraph(graph, param == 1);
+        else
+          residualPlot(project);
+      });
   connect(menu, &QMenu::aboutToShow, this, [this, ids] {
     grapher::CProjectDoc* project = active_.get();
     QtPlotShell plots(*this);

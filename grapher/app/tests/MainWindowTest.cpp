@@ -8,11 +8,13 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QPushButton>
+#include <QImage>
 #include <QSpinBox>
 
 #include "AttributeSheetForms.h"
 
 #include "GradPlotApplication.h"
+#include "GraphWindow.h"
 #include "HelpWindow.h"
 #include "MessageBox.h"
 #include "QtShell.h"
@@ -20,6 +22,8 @@
 #include "WindowTestSupport.h"
 #include "WorkspaceDialog.h"
 #include "ZoomDialog.h"
+#include "document/GraphDoc.h"
+#include "plot/PlotRequest.h"
 
 namespace {
 
@@ -83,6 +87,67 @@ TEST_F(GradPlotMainWindow, ClosingRecordsTheOneOpenProject) {
   f.window.close();
   EXPECT_EQ(f.options.lastProjectName, *projectFile_);
   EXPECT_TRUE(f.window.projects().empty());
+}
+
+// A samples diagram of the open project, saved as a graph file in the folder.
+std::string saveSamplesGraph(grapher::CProjectDoc& project, const QTemporaryDir& folder) {
+  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
+  request.Reset();
+  request.sourceProject = &project;
+  request.diagramType = 0;
+  request.itemMask = 0xC;
+  const std::string path = folder.filePath("samples.gph").toStdString();
+  graph::CGraphDoc made;
+  std::string error;
+  const bool saved = made.OnNewDocument() && made.OnSaveDocument(path, error);
+  made.OnCloseDocument();
+  request.sourceProject = nullptr;
+  return saved ? path : std::string();
+}
+
+TEST_F(GradPlotMainWindow, AGraphExportsFromTheMenuAndItsRequestsDieWithIt) {
+  ASSERT_FALSE(projectFile_->empty());
+  WindowFixture f;
+  graph::SetShell(&f.window.shell());
+  ASSERT_TRUE(f.window.openFile(QString::fromStdString(*projectFile_)));
+  grapher::CProjectDoc* project = f.window.projects().front();
+  const std::string path = saveSamplesGraph(*project, f.folder);
+  ASSERT_FALSE(path.empty());
+  graph::CGraphDoc* doc = f.window.openGraph(path);
+  ASSERT_TRUE(doc);
+  EXPECT_EQ(doc->GetProjectDoc(), project);
+  for (QMdiSubWindow* window : f.window.mdiArea()->subWindowList())
+    if (qobject_cast<gradplot::GraphWindow*>(window->widget())) f.window.mdiArea()->setActiveSubWindow(window);
+  ASSERT_TRUE(f.window.activeGraphWindow());
+
+  // The PNG command, enabled with the graph, writes the file its dialog proposes.
+  QAction* png = f.window.action(32873);
+  ASSERT_TRUE(gradplottest::waitFor([png] { return png->isEnabled(); }));
+  EXPECT_TRUE(f.window.action(32862)->isEnabled());
+  gradplottest::acceptNextSaveDialog();
+  png->trigger();
+  const QImage image(f.folder.filePath("samples.png"));
+  EXPECT_GT(image.width(), 100);
+
+  // A request reaches the project's answer after the command that posts it; one posted just
+  // before its graph closes is dropped.
+  std::vector<long> answered;
+  f.window.setProjectRequestHandler(
+      [&](grapher::CProjectDoc& to, graph::CGraphDoc& from, graph::ProjectRequest request, long param) {
+        EXPECT_EQ(&to, project);
+        EXPECT_EQ(&from, doc);
+        EXPECT_EQ(request, graph::kRecreateGraph);
+        answered.push_back(param);
+      });
+  graph::Shell().PostProjectRequest(*doc, graph::kRecreateGraph, 1);
+  EXPECT_TRUE(answered.empty());
+  ASSERT_TRUE(gradplottest::waitFor([&] { return !answered.empty(); }));
+  graph::Shell().PostProjectRequest(*doc, graph::kRecreateGraph, 0);
+  delete f.window.mdiArea()->activeSubWindow();
+  EXPECT_TRUE(f.window.graphs().empty());
+  gradplottest::waitFor([] { return false; }, 300);
+  EXPECT_EQ(answered, std::vector<long>{1});
+  graph::SetShell(nullptr);
 }
 
 TEST(GradPlotWindows, ZoomBoxItemsAndDisabledWithoutAGraph) {
