@@ -22,6 +22,10 @@
 #include "WindowTestSupport.h"
 #include "WorkspaceDialog.h"
 #include "ZoomDialog.h"
+#include "DocumentViews.h"
+#include "document/GraphDoc.h"
+#include "plot/PlotRequest.h"
+#include "services/ShellServices.h"
 #include "document/GraphDoc.h"
 #include "plot/PlotRequest.h"
 
@@ -228,6 +232,50 @@ TEST(GradPlotWindows, HelpInAMessageBoxOpensItsTopic) {
   gradplot::QtUserMessages::ConnectHelp({});
   EXPECT_NE(shown.indexOf("located"), -1) << shown.toStdString();
   help.quit();
+}
+
+
+// Accepts the next modal dialog of the program's own (the plot setup dialogs).
+void acceptNextDialog() {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, timer, [timer] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      dialog->accept();
+      timer->deleteLater();
+    }
+  });
+  timer->start(50);
+}
+
+TEST_F(GradPlotMainWindow, ProjectMenuOpensGraphsAndRecreatingIsUndone) {
+  ASSERT_FALSE(projectFile_->empty());
+  WindowFixture f;
+  graph::SetShell(&f.window.shell());
+  ASSERT_TRUE(f.window.openFile(QString::fromStdString(*projectFile_)));
+  grapher::CProjectDoc* project = f.window.projects().front();
+  ASSERT_TRUE(f.window.runPlotCommand(32774));
+  ASSERT_EQ(f.window.graphs().size(), 1u);
+  graph::CGraphDoc* doc = f.window.graphs().front();
+  EXPECT_EQ(doc->GetProjectDoc(), project);
+  EXPECT_EQ(f.window.graphTitle(*doc), "Graph1");
+
+  // The simple plot's dialog, accepted as it opens.
+  acceptNextDialog();
+  f.window.action(32887)->trigger();
+  ASSERT_EQ(f.window.graphs().size(), 2u);
+
+  // The samples labelled by names now: the view's recreate request rebuilds the graph in place,
+  // and undo brings the old diagram back.
+  const std::uint32_t before = doc->GetFirstDiagram()->Request().itemMask;
+  project->GetInfo().settings.sampleLabels = 3;
+  graph::Shell().CurrentPlotRequest() = doc->GetFirstDiagram()->Request();
+  graph::Shell().PostProjectRequest(*doc, graph::kRecreateGraph, 1);
+  ASSERT_TRUE(gradplottest::waitFor([&] { return doc->GetFirstDiagram()->Request().itemMask != before; }));
+  EXPECT_EQ(f.window.graphs().size(), 2u);
+  EXPECT_EQ(doc->GetFirstDiagram()->Request().itemMask, 0xCu);
+  ASSERT_TRUE(gradplot::UndoInViews(*doc));
+  EXPECT_EQ(doc->GetFirstDiagram()->Request().itemMask, before);
+  graph::SetShell(nullptr);
 }
 
 }  // namespace
