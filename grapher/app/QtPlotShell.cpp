@@ -27,8 +27,6 @@ bool QtPlotShell::RunAttributePlotOptions(grapher::CAttrPlotOptionsDlg& dialog) 
   return form.exec() == QDialog::Accepted;
 }
 
-bool QtPlotShell::RunXYDiagram(grapher::CXYDiagramDlg&) { return false; }
-
 graph::CGraphDoc* QtPlotShell::ShowGraph(std::unique_ptr<graph::CGraphDoc> graph) {
   return window_.showNewGraph(std::move(graph));
 }

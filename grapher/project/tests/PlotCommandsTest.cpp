@@ -35,7 +35,6 @@ struct RecordingPlotShell : PlotCommandShell {
   bool RunTBiplotOptions(CTBiplotOptionsDlg& d) override { return tBiplot ? tBiplot(d) : false; }
   bool RunSpeciesResponse(CSpecRespDlg& d) override { return speciesResponse ? speciesResponse(d) : false; }
   bool RunAttributePlotOptions(CAttrPlotOptionsDlg& d) override { return attributeOptions ? attributeOptions(d) : false; }
-  bool RunXYDiagram(CXYDiagramDlg&) override { return false; }
   graph::CGraphDoc* ShowGraph(std::unique_ptr<graph::CGraphDoc> graph) override {
     graphs.push_back(std::move(graph));
     return graphs.back().get();
