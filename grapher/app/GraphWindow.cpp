@@ -1,5 +1,8 @@
 #include "GraphWindow.h"
 
+#include <QLabel>
+#include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "GraphView.h"
@@ -12,8 +15,32 @@ GraphWindow::GraphWindow(graph::CGraphDoc& doc, SelectionSheet* sheet, QWidget* 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view_);
+  layout->setSpacing(0);
+  // The pointer's coordinates, the tool and the project item under the pointer; the first two
+  // are as wide as their longest texts.
+  auto* status = new QStatusBar(this);
+  status->setSizeGripEnabled(false);
+  const auto pane = [this, status](const QString& widest, int stretch) {
+    auto* label = new QLabel(this);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widest) + 8);
+    status->addWidget(label, stretch);
+    return label;
+  };
+  coordinates_ = pane(QStringLiteral("[88.888, 88.888]"), 0);
+  tool_ = pane(QStringLiteral("POINTING"), 0);
+  item_ = pane(QString(), 1);
+  layout->addWidget(status);
+  auto* idle = new QTimer(this);
+  connect(idle, &QTimer::timeout, this, &GraphWindow::updateStatus);
+  idle->start(150);
   setFocusProxy(view_);
   setMinimumSize(200, 150);
+}
+
+void GraphWindow::updateStatus() {
+  coordinates_->setText(QString::fromLatin1(view_->CoordinateStatus().c_str()));
+  tool_->setText(QString::fromLatin1(view_->ToolStatus()));
+  item_->setText(QString::fromLatin1(view_->ItemStatus().c_str()));
 }
 
 graph::CGraphDoc& GraphWindow::document() const { return view_->Document(); }

@@ -1,9 +1,11 @@
 #pragma once
-// A graph's window in the main window: the graph view, with the zoom as the zoom box and the
-// zoom dialog see it.
+// A graph's window in the main window: the graph view with its status panes, and the zoom as
+// the zoom box and the zoom dialog see it.
 #include <QWidget>
 
 #include "ZoomBox.h"
+
+class QLabel;
 
 namespace graph {
 class CGraphDoc;
@@ -30,12 +32,18 @@ class GraphWindow : public QWidget {
   int wholePagePercent() const;
   // The zoom dialog on this window's zoom.
   void chooseZoom(bool showTips);
+  // The status panes follow the pointer.
+  void updateStatus();
+  QLabel* itemPane() const { return item_; }
 
  signals:
   void zoomChanged();
 
  private:
   GraphView* view_;
+  QLabel* coordinates_;
+  QLabel* tool_;
+  QLabel* item_;
 };
 
 }  // namespace gradplot

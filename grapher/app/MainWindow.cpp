@@ -25,7 +25,12 @@
 #include "ExportGeometry.h"
 #include "FileDialogs.h"
 #include "MessageBox.h"
+#include "GraphExportCommands.h"
+#include "GraphReplot.h"
+#include "GraphView.h"
 #include "GraphWindow.h"
+#include "PlotForms.h"
+#include "SummaryForms.h"
 #include "PreviewFileDialog.h"
 #include "PropertiesSheetLink.h"
 #include "ProjectForms.h"
@@ -36,6 +41,8 @@
 #include "WorkspaceDialog.h"
 #include "document/GraphDoc.h"
 #include "document/ProjectDoc.h"
+#include "document/diagram.h"
+#include "variables/VarFloat.h"
 #include "draw/qt/PainterContext.h"
 #include "draw/qt/QtTextMeasurer.h"
 #include "draw/qt/ToolBars.h"
@@ -48,6 +55,9 @@ constexpr int kRecentFiles = 8;
 constexpr int kHelpTopics = 57667;
 const char* const kSettingsFilter = "GradPlot Diagram Settings(*.gpo)|*.gpo|All Files (*.*)|*.*||";
 const char* const kSettingsChanged = "Current diagram settings were changed:\r\nDo you want to save them first?";
+const char* const kUnlockLegend =
+    "The legend's items will no longer move with its frame\r\nand may be edited one by one.\r\nUnlock the legend?";
+const char* const kNoValues = "Cannot summarize this kind of variable!";
 
 // Closing this window alone does nothing: it closes with its project.
 class LogFrame : public QMdiSubWindow {
@@ -78,9 +88,43 @@ struct MainWindow::Project {
 };
 
 struct MainWindow::Graph {
+  int id = 0;  // how a request made while the graph was open finds it later
   std::unique_ptr<graph::CGraphDoc> doc;
+  std::string title;
   QPointer<QMdiSubWindow> frame;
   GraphWindow* window = nullptr;
+};
+
+class MainWindow::ViewCommands final : public ViewCommandSource {
+ public:
+  explicit ViewCommands(MainWindow& window) : window_(window) {}
+  QAction* Command(int id) override {
+    window_.updateGraphCommands();
+    return window_.action(id);
+  }
+  // The program has the summary of variables.
+  bool SummaryOffered(GraphItem::Kind kind) const override {
+    return kind == GraphItem::Kind::kVariable && !window_.variableSummary_->isVisible();
+  }
+  void ShowSummary(const GraphItem& item, bool onlyWhenShown) override {
+    FloatSummaryDialog& summary = *window_.variableSummary_;
+    if (item.kind != GraphItem::Kind::kVariable || (onlyWhenShown && !summary.isVisible())) return;
+    const auto* values = dynamic_cast<const grapher::CVarFloat*>(item.variable);
+    if (!values) {
+      if (!onlyWhenShown) window_.shell_->ShowMessage(kNoValues);
+      return;
+    }
+    std::vector<unsigned char> mask;
+    if (item.sampleMask) mask.assign(item.sampleMask->begin(), item.sampleMask->end());
+    else mask.assign(static_cast<std::size_t>(values->GetCount()), 1);
+    summary.Model().SetInfo(values, values->GetName(), &mask, nullptr);
+    summary.visibleFlag = true;
+    summary.show();
+    summary.Refresh();
+  }
+
+ private:
+  MainWindow& window_;
 };
 
 MainWindow::MainWindow(AppOptions& options, graph::CGlobalSettings& settings, platform::HelpService& help, Stores stores)
@@ -101,8 +145,13 @@ MainWindow::MainWindow(AppOptions& options, graph::CGlobalSettings& settings, pl
   QList<QAction*> commands;
   collectCommands(menuBar()->actions(), commands);
   properties_->ShareShortcuts(commands);
+  viewCommands_ = std::make_unique<ViewCommands>(*this);
+  // Modeless, made hidden: the graph views show it for the variable under the pointer.
+  variableSummary_ = new FloatSummaryDialog(*shell_, this);
+  variableSummary_->hide();
   QTimer* idle = new QTimer(this);
   connect(idle, &QTimer::timeout, this, &MainWindow::updateZoomBox);
+  connect(idle, &QTimer::timeout, this, &MainWindow::updateGraphCommands);
   idle->start(200);
 }
 
@@ -175,6 +224,7 @@ void MainWindow::buildMenus() {
     graph::DrawPicture(window->document(), *geometry, dc, page.width(), page.height());
   });
   addCommand(file, 57606, QStringLiteral("P&rint Setup..."), {}, [this] { printSetup(); });
+  buildExportMenu(file);
   addCommand(file, 32802, QStringLiteral("C&lose all"), {}, [this] {
     for (auto& project : projects_)
       if (!project->doc->SaveModified()) return;
@@ -196,12 +246,14 @@ void MainWindow::buildMenus() {
     if (auto* log = dynamic_cast<LogView*>(area_->activeSubWindow() ? area_->activeSubWindow()->widget() : nullptr)) log->Cut();
   });
   addCommand(edit, 57634, QStringLiteral("&Copy\tCtrl+C"), {}, [this] {
+    if (GraphWindow* window = activeGraphWindow()) return CopyGraphCommand(window->document());
     if (auto* log = dynamic_cast<LogView*>(area_->activeSubWindow() ? area_->activeSubWindow()->widget() : nullptr)) log->Copy();
   });
   addCommand(edit, 57637, QStringLiteral("&Paste\tCtrl+V"), {}, [this] {
     if (auto* log = dynamic_cast<LogView*>(area_->activeSubWindow() ? area_->activeSubWindow()->widget() : nullptr)) log->Paste();
   });
 
+  buildProjectMenu();
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   QMenu* bars = view->addMenu(QStringLiteral("Bars"));
   QAction* mainBar = addCommand(bars, 59392, QStringLiteral("&Main toolbar"), {}, [this](){});
@@ -234,11 +286,7 @@ void MainWindow::buildMenus() {
     if (GraphWindow* window = activeGraphWindow()) window->chooseZoom(options_.showTips);
   });
 
-  QMenu* projectMenu = menuBar()->addMenu(QStringLiteral("&Project"));
-  addCommand(projectMenu, QtShell::kProjectSettings, QStringLiteral("&Settings ..."), {}, [this] {
-    if (grapher::CProjectDoc* project = active_.get()) shell_->ExecuteProjectCommand(*project, QtShell::kProjectSettings);
-  })->setStatusTip(QStringLiteral("Change project-wide options"));
-  updateProjectCommands();
+  buildGraphMenu();
 
   QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
   addCommand(helpMenu, kHelpTopics, QStringLiteral("&Help Topics"), QKeySequence(Qt::Key_F1), [this] { help_.showContents(); });
@@ -262,9 +310,8 @@ void MainWindow::buildToolBars() {
   action(57635)->setIcon(icon(QStyle::SP_DialogDiscardButton));
   action(57634)->setIcon(icon(QStyle::SP_FileLinkIcon));
   action(57637)->setIcon(icon(QStyle::SP_DialogApplyButton));
-  // The graph view's own commands, taken up when the full view joins the program.
-  addCommand(nullptr, 32870, QStringLiteral("Re&create graph"), {}, {})->setIcon(icon(QStyle::SP_BrowserReload));
-  addCommand(nullptr, 32859, QStringLiteral("&Range of axes..."), {}, {})->setIcon(icon(QStyle::SP_ArrowRight));
+  action(32870)->setIcon(icon(QStyle::SP_BrowserReload));
+  action(32859)->setIcon(icon(QStyle::SP_ArrowRight));
 
   mainBar_ = draw::CreateFrameToolBar(this, QStringLiteral("Main toolbar"),
                                       {action(32772), action(32872), action(32874)});
@@ -294,6 +341,100 @@ void MainWindow::buildToolBars() {
   toolsBar_->addSeparator();
   toolsBar_->addActions({tools[1], tools[2], tools[3]});
   draw::DockToolBarNextTo(this, toolsBar_, Qt::TopToolBarArea, mainBar_);
+}
+
+void MainWindow::buildExportMenu(QMenu* file) {
+  QMenu* exports = file->addMenu(QStringLiteral("E&xport"));
+  const auto title = [](const graph::CGraphDoc& doc) { return doc.PathName().substr(doc.PathName().find_last_of('/') + 1); };
+  addCommand(exports, 32861, QStringLiteral("Adobe Illustrator ..."), {}, [this, title] {
+    if (GraphWindow* window = activeGraphWindow()) ExportIllustratorCommand(window->document(), title(window->document()), this);
+  });
+  addCommand(exports, 32833, QStringLiteral("Metafile ...."), {}, [this, title] {
+    if (GraphWindow* window = activeGraphWindow())
+      ExportMetafileCommand(window->document(), title(window->document()), options_.showTips, this);
+  });
+  addCommand(exports, 32834, QStringLiteral("Bitmap ..."), {}, [this, title] {
+    if (GraphWindow* window = activeGraphWindow())
+      ExportBitmapCommand(window->document(), title(window->document()), options_.defaultBmpDpi, options_.showTips, this);
+  });
+  addCommand(exports, 32873, QStringLiteral("&PNG ..."), {}, [this, title] {
+    if (GraphWindow* window = activeGraphWindow())
+      ExportPngCommand(window->document(), title(window->document()), options_.defaultBmpDpi, options_.showTips, this);
+  });
+}
+
+void MainWindow::buildGraphMenu() {
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("&Graph"));
+  addCommand(menu, 32870, QStringLiteral("Re&create graph"), {}, [this] {
+    if (GraphWindow* window = activeGraphWindow(); window && CanReplot(window->document())) {
+      window->view().Editor().Selection().Clear();
+      RequestRecreate(window->document());
+      window->view().viewport()->update();
+    }
+  });
+  addCommand(menu, 32859, QStringLiteral("&Range of axes..."), {}, [this] {
+    if (GraphWindow* window = activeGraphWindow(); window && CanReplot(window->document())) chooseAxesRange(*window);
+  });
+  addCommand(menu, 32862, QStringLiteral("&Describe contents ..."), {}, [this] {
+    if (GraphWindow* window = activeGraphWindow(); window && CanDescribeContents(window->document()))
+      DescribeContentsCommand(window->document(), options_.descriptionBitmaps, options_.showTips, this);
+  });
+  menu->addSeparator();
+  addCommand(menu, 32892, QStringLiteral("Loc&k legend"), {}, [this] {
+    GraphWindow* window = activeGraphWindow();
+    graph::CDiagram* diagram = window ? window->document().GetFirstDiagram() : nullptr;
+    if (diagram && diagram->LockLegend()) UpdateAllViews(window->document());
+  });
+  addCommand(menu, 32871, QStringLiteral("Un&lock legend"), {}, [this] {
+    GraphWindow* window = activeGraphWindow();
+    graph::CDiagram* diagram = window ? window->document().GetFirstDiagram() : nullptr;
+    if (diagram && shell_->AskYesNo(kUnlockLegend, 0) && diagram->UnlockLegend()) UpdateAllViews(window->document());
+  });
+  addCommand(menu, 32888, QStringLiteral("Open graph &project"), {}, [this] {
+    if (GraphWindow* window = activeGraphWindow()) window->document().OnOpenGraphProject();
+  });
+}
+
+void MainWindow::chooseAxesRange(GraphWindow& window) {
+  graph::CGraphDoc& doc = window.document();
+  const graph::CDiagram& diagram = *doc.GetFirstDiagram();
+  float hFrom = -1, hTo = 1, vFrom = -1, vTo = 1;
+  diagram.GetAxesRanges(hFrom, hTo, vFrom, vTo);
+  bool fixed = diagram.Request().fixedAxesRange;
+  graph::CAxesRangeDlg model(hFrom, hTo, vFrom, vTo, fixed);
+  AxesRangeForm form(model, *shell_, this);
+  if (form.exec() != QDialog::Accepted) return;
+  window.view().Editor().Selection().Clear();
+  RequestAxesRange(doc, fixed, hFrom, hTo, vFrom, vTo);
+  window.view().viewport()->update();
+}
+
+void MainWindow::updateGraphCommands() {
+  GraphWindow* window = activeGraphWindow();
+  graph::CGraphDoc* doc = window ? &window->document() : nullptr;
+  for (int id : {32861, 32833, 32834, 32873}) action(id)->setEnabled(doc != nullptr);
+  action(32862)->setEnabled(doc && CanDescribeContents(*doc));
+  action(32870)->setEnabled(doc && CanReplot(*doc));
+  action(32859)->setEnabled(doc && CanReplot(*doc));
+  action(32888)->setEnabled(doc && !doc->GetProjectDoc());
+  bool locked = false;
+  const bool legend = doc && doc->GetFirstDiagram() && doc->GetFirstDiagram()->GetLegendContent(locked);
+  action(32892)->setEnabled(legend && !locked);
+  action(32871)->setEnabled(legend && locked);
+}
+
+void MainWindow::postProjectRequest(graph::CGraphDoc& doc, graph::ProjectRequest request, long param) {
+  const auto found = std::find_if(graphs_.begin(), graphs_.end(), [&doc](const auto& open) { return open->doc.get() == &doc; });
+  if (found == graphs_.end()) return;
+  QTimer::singleShot(0, this, [this, id = (*found)->id, request, param] {
+    // The graph may have closed meanwhile; then the request goes with it.
+    for (const auto& graph : graphs_)
+      if (graph->id == id) {
+        grapher::CProjectDoc* project = graph->doc->GetProjectDoc();
+        if (project && projectRequestHandler_) projectRequestHandler_(*project, *graph->doc, request, param);
+        return;
+      }
+  });
 }
 
 void MainWindow::buildZoomBox() {
@@ -454,17 +595,37 @@ graph::CGraphDoc* MainWindow::openGraph(const std::string& path) {
       area_->setActiveSubWindow(graph->frame);
       return graph->doc.get();
     }
-  auto graph = std::make_unique<Graph>();
-  graph->doc = std::make_unique<graph::CGraphDoc>();
+  auto doc = std::make_unique<graph::CGraphDoc>();
   std::string error;
-  if (!graph->doc->OnOpenDocument(path, error)) {
+  if (!doc->OnOpenDocument(path, error)) {
     shell_->Show(error.empty() ? "Cannot open the graph file\r\n" + path : error, grapher::UserMessages::Icon::Exclamation, 0);
     return nullptr;
   }
+  graph::CGraphDoc* opened = addGraphWindow(std::move(doc), path.substr(path.find_last_of('/') + 1));
+  addRecent(platform::displayPath(path));
+  return opened;
+}
+
+graph::CGraphDoc* MainWindow::showNewGraph(std::unique_ptr<graph::CGraphDoc> doc) {
+  return addGraphWindow(std::move(doc), "Graph" + std::to_string(++newGraphs_));
+}
+
+std::string MainWindow::graphTitle(const graph::CGraphDoc& doc) const {
+  for (const auto& graph : graphs_)
+    if (graph->doc.get() == &doc) return graph->title;
+  return std::string();
+}
+
+graph::CGraphDoc* MainWindow::addGraphWindow(std::unique_ptr<graph::CGraphDoc> doc, const std::string& title) {
+  auto graph = std::make_unique<Graph>();
+  graph->doc = std::move(doc);
+  graph->title = title;
+  graph->id = nextGraphId_++;
   graph->window = new GraphWindow(*graph->doc, propertiesLink_.get());
+  graph->window->view().SetCommandSource(viewCommands_.get());
   graph->frame = area_->addSubWindow(graph->window);
   graph->frame->setAttribute(Qt::WA_DeleteOnClose);
-  graph->frame->setWindowTitle(platform::displayText(graphWindowTitle(path.substr(path.find_last_of('/') + 1))));
+  graph->frame->setWindowTitle(platform::displayText(graphWindowTitle(title)));
   graph->frame->resize(area_->width() * 2 / 3, area_->height() * 2 / 3);
   Graph* raw = graph.get();
   connect(graph->frame, &QObject::destroyed, this, [this, raw] {
@@ -472,10 +633,9 @@ graph::CGraphDoc* MainWindow::openGraph(const std::string& path) {
     closeGraph(*raw);
   });
   graph->frame->show();
-  graph::CGraphDoc* doc = graph->doc.get();
+  graph::CGraphDoc* shown = graph->doc.get();
   graphs_.push_back(std::move(graph));
-  addRecent(platform::displayPath(path));
-  return doc;
+  return shown;
 }
 
 void MainWindow::closeGraph(Graph& graph) {

@@ -14,6 +14,7 @@
 #include "HandOver.h"
 #include "HelpService.h"
 #include "SettingsStore.h"
+#include "services/ShellServices.h"
 #include "settings/GlobalSettings.h"
 
 class QComboBox;
@@ -31,6 +32,7 @@ class CGraphDoc;
 
 namespace gradplot {
 
+class FloatSummaryDialog;
 class GraphWindow;
 class LogView;
 class PropertiesSheet;
@@ -55,6 +57,15 @@ class MainWindow : public QMainWindow {
   bool openFile(const QString& path);
   grapher::CProjectDoc* openProject(const std::string& path);
   graph::CGraphDoc* openGraph(const std::string& path);
+  // A graph a project command made, in a new window titled "Graph<n>".
+  graph::CGraphDoc* showNewGraph(std::unique_ptr<graph::CGraphDoc> doc);
+  std::string graphTitle(const graph::CGraphDoc& doc) const;
+  // A diagram command of the active project; false when it made nothing.
+  bool runPlotCommand(int commandId);
+  // A graph view's requests: the graph rebuilt from the current plot request (recreate: with
+  // its project's current labelling), or a residual plot of the request.
+  bool rebuildGraph(graph::CGraphDoc& graph, bool recreate);
+  bool residualPlot(grapher::CProjectDoc& project);
   // A request another start handed over: carried out now, or once no modal window is open.
   void receiveHandOver(const HandOverRequest& request);
   void bringForward();
@@ -82,6 +93,14 @@ class MainWindow : public QMainWindow {
   void saveDiagramSettings();
   void printSetup();
 
+  // A graph's request to its project, delivered once the current command has ended to the
+  // handler (the project's answer) when the graph is still open and its project too.
+  using ProjectRequestHandler =
+      std::function<void(grapher::CProjectDoc&, graph::CGraphDoc&, graph::ProjectRequest, long)>;
+  void setProjectRequestHandler(ProjectRequestHandler handler) { projectRequestHandler_ = std::move(handler); }
+  void postProjectRequest(graph::CGraphDoc& doc, graph::ProjectRequest request, long param);
+  FloatSummaryDialog* variableSummary() const { return variableSummary_; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,15 +108,18 @@ class MainWindow : public QMainWindow {
  private:
   struct Project;
   struct Graph;
+  class ViewCommands;
 
   QAction* addCommand(QMenu* menu, int id, const QString& text, const QKeySequence& keys, std::function<void()> run);
   void buildMenus();
+  void buildProjectMenu();
   void buildToolBars();
   void buildZoomBox();
   void updateZoomBox();
   void subWindowActivated(QMdiSubWindow* window);
   void addProjectWindows(std::unique_ptr<grapher::CProjectDoc> doc);
   bool closeProject(Project& project);
+  graph::CGraphDoc* addGraphWindow(std::unique_ptr<graph::CGraphDoc> doc, const std::string& title);
   void closeGraph(Graph& graph);
   void addRecent(const QString& path);
   void updateRecentMenu();
@@ -105,6 +127,10 @@ class MainWindow : public QMainWindow {
   void applyLogOptions();
   // The commands of the active project are enabled while there is one.
   void updateProjectCommands();
+  void buildExportMenu(QMenu* file);
+  void buildGraphMenu();
+  void updateGraphCommands();
+  void chooseAxesRange(GraphWindow& window);
 
   AppOptions& options_;
   graph::CGlobalSettings& settings_;
@@ -122,8 +148,13 @@ class MainWindow : public QMainWindow {
   QMenu* recentMenu_ = nullptr;
   PropertiesSheet* properties_ = nullptr;
   std::unique_ptr<PropertiesSheetLink> propertiesLink_;  // how the graph views reach the sheet
+  std::unique_ptr<ViewCommands> viewCommands_;  // how the graph views' popup menus reach the commands
+  FloatSummaryDialog* variableSummary_ = nullptr;
+  ProjectRequestHandler projectRequestHandler_;
+  int nextGraphId_ = 1;
   std::vector<HandOverRequest> handedOver_;
   bool settingZoomBox_ = false;
+  int newGraphs_ = 0;
 };
 
 }  // namespace gradplot

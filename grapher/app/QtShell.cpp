@@ -122,6 +122,10 @@ bool QtShell::IsProjectCommandEnabled(grapher::CProjectDoc& project, int command
   return grapher::CProjectCommands(project, *dialogs, messages_).IsEnabled(commandId);
 }
 
+void QtShell::PostProjectRequest(graph::CGraphDoc& graph, graph::ProjectRequest request, long param) {
+  window_.postProjectRequest(graph, request, param);
+}
+
 void QtShell::ExecuteProjectCommand(grapher::CProjectDoc& project, int commandId) {
   if (commandId == kProjectSettings) {
     RunProjectSettings(project);

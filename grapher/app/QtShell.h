@@ -53,6 +53,7 @@ class QtShell final : public graph::CShellServices, public grapher::ProjectShell
   bool IsProjectCommandEnabled(grapher::CProjectDoc& project, int commandId) override;
   void ExecuteProjectCommand(grapher::CProjectDoc& project, int commandId) override;
   void ShowMessage(const std::string& text) override { Show(text, Icon::Exclamation, 0); }
+  void PostProjectRequest(graph::CGraphDoc& graph, graph::ProjectRequest request, long param) override;
 
  private:
   void RunProjectSettings(grapher::CProjectDoc& project);

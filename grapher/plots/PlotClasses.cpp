@@ -1,6 +1,7 @@
 // The plot classes that graph files carry, added to the graph model's registry.
 #include "plot/PlotClasses.h"
 
+#include "PlotCompModel.h"
 #include "PlotCompSymbols.h"
 #include "PlotCompVectors.h"
 #include "PlotContentsOrd.h"
@@ -30,6 +31,7 @@ void AddPlotClasses(ClassRegistry& r) {
   r.Add<models::CLoessModel>(kSchema);
   r.Add<CPlotCompSymbols>(kSchema);
   r.Add<CPlotCompVectors>(kSchema);
+  r.Add<CPlotCompModel>(kSchema);
   grapher::CInclusionRuleCollection::AddRuleClasses(r);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ComponentNames.h"
+#include "PlotCompModel.h"
 #include "PlotCompSymbols.h"
 #include "PlotCompVectors.h"
 #include "PlotDialogs.h"
@@ -11,6 +12,7 @@
 #include "numeric/AxisRange.h"
 #include "numeric/FormatText.h"
 #include "services/ShellServices.h"
+#include "variables/VarFloat.h"
 
 namespace graph {
 
@@ -29,6 +31,48 @@ constexpr int kSpeciesWeights = 22;
 constexpr int kSampleWeights = 24;
 
 int Bits(std::uint32_t mask, int shift) { return static_cast<int>((mask >> shift) & 3); }
+
+// The data tables of the request's data sources: species, environmental, covariable and
+// supplementary data.
+constexpr int kTableOfSource[5] = {-1, 0, 2, 4, 3};
+
+// The values of a solution variable paired with the item numbers of its score set, in item
+// order, and the items that have one.
+bool ExpandResultValues(const grapher::CProjectDoc& project, int indexId, int valuesId, std::vector<float>& values,
+                        grapher::CAvailability& items) {
+  std::vector<int> numbers;
+  std::vector<float> raw;
+  const grapher::CVarBase* index = project.FindVariable(indexId);
+  const grapher::CVarBase* variable = project.FindVariable(valuesId);
+  const grapher::CVarCollection& solution = project.GetSolution();
+  if (!index || !variable || !solution.GetIndexValues(indexId, numbers) || !solution.GetFloatValues(valuesId, raw))
+    return false;
+  std::vector<std::pair<int, float>> pairs;
+  for (std::size_t i = 0; i < raw.size() && i < numbers.size(); ++i)
+    if (numbers[i] > 0) pairs.emplace_back(numbers[i], raw[i]);
+  std::sort(pairs.begin(), pairs.end());
+  std::vector<std::uint8_t> flags(pairs.empty() ? 0 : static_cast<std::size_t>(pairs.back().first), 0);
+  values.clear();
+  for (const auto& [number, value] : pairs) {
+    if (flags[number - 1]) continue;
+    flags[number - 1] = 1;
+    values.push_back(value);
+  }
+  items = grapher::CAvailability(0, flags);
+  return !values.empty();
+}
+
+// The values of a variable over the samples of a data file: one of the file's variables or a
+// statistic of its samples.
+bool DataValues(const grapher::CProjectDoc& project, int source, int id, std::vector<float>& values,
+                grapher::CAvailability& items) {
+  if (source < 1 || source > 4) return false;
+  const auto* variable = dynamic_cast<const grapher::CVarFloat*>(project.FindVariable(id));
+  if (!variable) return false;
+  values = variable->Values();
+  items = grapher::CAvailability(1, project.GetDataSampleMask(kTableOfSource[source]));
+  return items.GetCount() == static_cast<int>(values.size());
+}
 
 }  // namespace
 
@@ -201,7 +245,8 @@ bool CPlotContentsOrd::Create() {
   grapher::CProjectDoc* project = Project();
   if (!project) return false;
   const bool unimodal = project->GetConInfo().analysisType > 3;
-  int n = static_cast<int>(std::count_if(displayCodes.begin(), displayCodes.end(), [](std::uint8_t c) { return c != 0; }));
+  int n = static_cast<int>(std::count_if(displayCodes.begin(), displayCodes.end(), [](std::uint8_t c) { return c != 0; })) +
+          (attributeLabelling ? 1 : 0);
   if (n == 0) return false;
   for (int row = 0; row < kRows; ++row) {
     if (!displayCodes[row]) continue;
@@ -217,6 +262,7 @@ bool CPlotContentsOrd::Create() {
     const bool head = c->shortName == "EtBi" || c->shortName == "PEtBi";
     AddComponent(std::move(c), !head);
   }
+  if (attributeLabelling) return CreateAttributePlot(unimodal, n);
   if (Shell().GlobalSettings().transformDlg)
     if (PlotDialogs* dialogs = InstalledPlotDialogs())
       dialogs->LabelsAndTransformations(*this, true, true, std::string(), nullptr, nullptr, nullptr, true);
@@ -226,6 +272,64 @@ bool CPlotContentsOrd::Create() {
   }
   Shell().AddToProjectLog("Ordination diagram has no contents - abandoned\r\n", kLogFailure);
   return false;
+}
+
+bool CPlotContentsOrd::CreateAttributePlot(bool unimodal, int n) {
+  grapher::CProjectDoc& project = *Project();
+  const grapher::CProjectSettings& s = project.GetInfo().settings;
+  const CPlotRequest& request = Diagram()->Request();
+  auto c = std::make_unique<CPlotCompModel>();
+  c->AttachDiagram(Diagram());
+  switch (request.attributeItemKind) {
+    case CPlotComponentOrd::kSpecies:
+      c->Setup("SpecAttr", "Species attribute: ", kSpec, horizontalAxis, verticalAxis, 0);
+      if (unimodal) c->AddScoreRule(kSpeciesWeights, ".Weight", false, s.speciesW[0] * 100, s.speciesW[1] * 100, 0);
+      c->AddFitRules(true, horizontalAxis, verticalAxis);
+      if (const grapher::CObjectsGroup* group = project.GetChosenGroup(0)) c->SetExplicitSelection(group->GetMembers());
+      break;
+    case CPlotComponentOrd::kSamples: {
+      const std::vector<int>& axes = project.GetSolInfo().axesPerItem;
+      const bool samE = axes[kSamE] > horizontalAxis && !s.forceSamp;
+      c->Setup("SampAttr", "Sample attribute: ", samE ? kSamE : kSamp, horizontalAxis, verticalAxis, 1);
+      if (unimodal) c->AddScoreRule(kSampleWeights, ".Weight", false, s.sampleW[0] * 100, s.sampleW[1] * 100, 0);
+      c->AddFitRules(false, horizontalAxis, verticalAxis);
+      if (const grapher::CObjectsGroup* group = project.GetChosenGroup(1)) c->SetExplicitSelection(group->GetMembers());
+      break;
+    }
+    case CPlotComponentOrd::kEnvironmental:
+    case CPlotComponentOrd::kSupplementary: {
+      const bool env = request.attributeItemKind == CPlotComponentOrd::kEnvironmental;
+      c->Setup(env ? "EnvVAttr" : "PasVAttr", env ? "Environmental variables attribute: " : "Passive variables attribute: ",
+               env ? kBipE : kPBipE, horizontalAxis, verticalAxis, request.attributeItemKind);
+      const auto& t = env ? s.EnvTVal : s.PasTVal;
+      const auto& r = env ? s.EnvCorE : s.PasCorE;
+      c->AddMaxAbsScoreRule(env ? kTValues : kPasTValues, ".tVal", true, t[0], t[1], horizontalAxis, verticalAxis, true);
+      c->AddMaxAbsScoreRule(env ? kCorE : kPasCorE, ".CorE", true, r[0], r[1], horizontalAxis, verticalAxis, true);
+      break;
+    }
+    default:
+      return false;
+  }
+  if (c->GetSelectedCount() < 1) {
+    if (n > 1) return RescaleScores();
+    Shell().AddToProjectLog("Ordination diagram has no contents - abandoned\r\n", kLogFailure);
+    return false;
+  }
+  c->labelMode = attributeLabelling - 1;
+  c->SetFlattenInfo(Shell().GlobalSettings().flattenInfo);
+  CPlotCompModel* attribute = c.get();
+  AddComponent(std::move(c));
+  RescaleScores();
+  std::vector<float> values;
+  grapher::CAvailability items;
+  const bool found =
+      request.diagramType == 1
+          ? DataValues(project, request.attributeDataSource, request.attributeVariable, values, items)
+          : ExpandResultValues(project, request.explanatoryOrItemIndex, request.attributeVariable, values, items);
+  if (!found) return false;
+  const grapher::CVarBase* variable = project.FindVariable(request.attributeVariable);
+  const std::string name = !request.attributeName.empty() ? request.attributeName : variable ? variable->GetName() : "";
+  return attribute->SetupModel(name, values, items, attributeModel);
 }
 
 bool CPlotContentsOrd::RescaleScores() {

@@ -27,6 +27,9 @@ class CPlotContentsOrd : public CPlotContents {
   // Score sets that lack the shown axes are dropped; SamE falls back to Samp.
   void AdjustToAxes();
   bool RescaleScores();
+  // The attribute-plot component over the score set of the request's item kind, added to the
+  // n components made already.
+  bool CreateAttributePlot(bool unimodal, int n);
   // The centroid by which variable arrows move when species or samples are shown with them.
   bool GetCentroidShift(float& dx, float& dy) const;
 

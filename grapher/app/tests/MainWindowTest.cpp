@@ -8,11 +8,13 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QPushButton>
+#include <QImage>
 #include <QSpinBox>
 
 #include "AttributeSheetForms.h"
 
 #include "GradPlotApplication.h"
+#include "GraphWindow.h"
 #include "HelpWindow.h"
 #include "MessageBox.h"
 #include "ProjectSettingsForm.h"
@@ -21,6 +23,12 @@
 #include "WindowTestSupport.h"
 #include "WorkspaceDialog.h"
 #include "ZoomDialog.h"
+#include "DocumentViews.h"
+#include "document/GraphDoc.h"
+#include "plot/PlotRequest.h"
+#include "services/ShellServices.h"
+#include "document/GraphDoc.h"
+#include "plot/PlotRequest.h"
 
 namespace {
 
@@ -138,6 +146,67 @@ TEST_F(GradPlotMainWindow, ProjectSettingsStoreIntoTheActiveProjectAndTheLegendD
   EXPECT_FALSE(f.window.action(32801)->isEnabled());
 }
 
+// A samples diagram of the open project, saved as a graph file in the folder.
+std::string saveSamplesGraph(grapher::CProjectDoc& project, const QTemporaryDir& folder) {
+  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
+  request.Reset();
+  request.sourceProject = &project;
+  request.diagramType = 0;
+  request.itemMask = 0xC;
+  const std::string path = folder.filePath("samples.gph").toStdString();
+  graph::CGraphDoc made;
+  std::string error;
+  const bool saved = made.OnNewDocument() && made.OnSaveDocument(path, error);
+  made.OnCloseDocument();
+  request.sourceProject = nullptr;
+  return saved ? path : std::string();
+}
+
+TEST_F(GradPlotMainWindow, AGraphExportsFromTheMenuAndItsRequestsDieWithIt) {
+  ASSERT_FALSE(projectFile_->empty());
+  WindowFixture f;
+  graph::SetShell(&f.window.shell());
+  ASSERT_TRUE(f.window.openFile(QString::fromStdString(*projectFile_)));
+  grapher::CProjectDoc* project = f.window.projects().front();
+  const std::string path = saveSamplesGraph(*project, f.folder);
+  ASSERT_FALSE(path.empty());
+  graph::CGraphDoc* doc = f.window.openGraph(path);
+  ASSERT_TRUE(doc);
+  EXPECT_EQ(doc->GetProjectDoc(), project);
+  for (QMdiSubWindow* window : f.window.mdiArea()->subWindowList())
+    if (qobject_cast<gradplot::GraphWindow*>(window->widget())) f.window.mdiArea()->setActiveSubWindow(window);
+  ASSERT_TRUE(f.window.activeGraphWindow());
+
+  // The PNG command, enabled with the graph, writes the file its dialog proposes.
+  QAction* png = f.window.action(32873);
+  ASSERT_TRUE(gradplottest::waitFor([png] { return png->isEnabled(); }));
+  EXPECT_TRUE(f.window.action(32862)->isEnabled());
+  gradplottest::acceptNextSaveDialog();
+  png->trigger();
+  const QImage image(f.folder.filePath("samples.png"));
+  EXPECT_GT(image.width(), 100);
+
+  // A request reaches the project's answer after the command that posts it; one posted just
+  // before its graph closes is dropped.
+  std::vector<long> answered;
+  f.window.setProjectRequestHandler(
+      [&](grapher::CProjectDoc& to, graph::CGraphDoc& from, graph::ProjectRequest request, long param) {
+        EXPECT_EQ(&to, project);
+        EXPECT_EQ(&from, doc);
+        EXPECT_EQ(request, graph::kRecreateGraph);
+        answered.push_back(param);
+      });
+  graph::Shell().PostProjectRequest(*doc, graph::kRecreateGraph, 1);
+  EXPECT_TRUE(answered.empty());
+  ASSERT_TRUE(gradplottest::waitFor([&] { return !answered.empty(); }));
+  graph::Shell().PostProjectRequest(*doc, graph::kRecreateGraph, 0);
+  delete f.window.mdiArea()->activeSubWindow();
+  EXPECT_TRUE(f.window.graphs().empty());
+  gradplottest::waitFor([] { return false; }, 300);
+  EXPECT_EQ(answered, std::vector<long>{1});
+  graph::SetShell(nullptr);
+}
+
 TEST(GradPlotWindows, ZoomBoxItemsAndDisabledWithoutAGraph) {
   WindowFixture f;
   QStringList items;
@@ -216,6 +285,50 @@ TEST(GradPlotWindows, HelpInAMessageBoxOpensItsTopic) {
   gradplot::QtUserMessages::ConnectHelp({});
   EXPECT_NE(shown.indexOf("located"), -1) << shown.toStdString();
   help.quit();
+}
+
+
+// Accepts the next modal dialog of the program's own (the plot setup dialogs).
+void acceptNextDialog() {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, timer, [timer] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      dialog->accept();
+      timer->deleteLater();
+    }
+  });
+  timer->start(50);
+}
+
+TEST_F(GradPlotMainWindow, ProjectMenuOpensGraphsAndRecreatingIsUndone) {
+  ASSERT_FALSE(projectFile_->empty());
+  WindowFixture f;
+  graph::SetShell(&f.window.shell());
+  ASSERT_TRUE(f.window.openFile(QString::fromStdString(*projectFile_)));
+  grapher::CProjectDoc* project = f.window.projects().front();
+  ASSERT_TRUE(f.window.runPlotCommand(32774));
+  ASSERT_EQ(f.window.graphs().size(), 1u);
+  graph::CGraphDoc* doc = f.window.graphs().front();
+  EXPECT_EQ(doc->GetProjectDoc(), project);
+  EXPECT_EQ(f.window.graphTitle(*doc), "Graph1");
+
+  // The simple plot's dialog, accepted as it opens.
+  acceptNextDialog();
+  f.window.action(32887)->trigger();
+  ASSERT_EQ(f.window.graphs().size(), 2u);
+
+  // The samples labelled by names now: the view's recreate request rebuilds the graph in place,
+  // and undo brings the old diagram back.
+  const std::uint32_t before = doc->GetFirstDiagram()->Request().itemMask;
+  project->GetInfo().settings.sampleLabels = 3;
+  graph::Shell().CurrentPlotRequest() = doc->GetFirstDiagram()->Request();
+  graph::Shell().PostProjectRequest(*doc, graph::kRecreateGraph, 1);
+  ASSERT_TRUE(gradplottest::waitFor([&] { return doc->GetFirstDiagram()->Request().itemMask != before; }));
+  EXPECT_EQ(f.window.graphs().size(), 2u);
+  EXPECT_EQ(doc->GetFirstDiagram()->Request().itemMask, 0xCu);
+  ASSERT_TRUE(gradplot::UndoInViews(*doc));
+  EXPECT_EQ(doc->GetFirstDiagram()->Request().itemMask, before);
+  graph::SetShell(nullptr);
 }
 
 }  // namespace

@@ -160,7 +160,23 @@ void GraphView::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+void GraphView::AddCommands(QMenu& menu, std::initializer_list<int> ids) const {
+  if (!commands_) return;
+  for (int id : ids)
+    if (QAction* command = commands_->Command(id)) menu.addAction(command);
+}
+
+void GraphView::AddItemEntries(QMenu& menu, graph::CGrObject* hit) {
+  currentItem_ = FindGraphItem(doc_, hit);
+  if (currentItem_.kind == GraphItem::Kind::kNone || !commands_) return;
+  if (commands_->SummaryOffered(currentItem_.kind))
+    menu.addAction(QString::fromLatin1(SummaryMenuText(currentItem_).c_str()),
+                   [this, item = currentItem_] { commands_->ShowSummary(item, false); });
+  if (currentItem_.kind == GraphItem::Kind::kVariable) AddCommands(menu, {32848, 32849, 32850, 32851});
+}
+
 void GraphView::contextMenuEvent(QContextMenuEvent* event) {
+  currentItem_ = GraphItem();
   graph::CGrObject* hit = doc_.HitTest(PointOf(event->pos()));
   QMenu menu(this);
   if (hit && editor_.Selection().Contains(hit)) {
@@ -169,6 +185,7 @@ void GraphView::contextMenuEvent(QContextMenuEvent* event) {
     menu.addAction("Select S&imilar\tCtrl+I", [this] { editor_.SelectSimilar(false); })
         ->setEnabled(editor_.CanSelectSimilar());
     menu.addAction("&Lock selected\tCtrl+L", [this] { editor_.LockSelection(); });
+    AddItemEntries(menu, hit);
     if (editor_.CanChangeText()) menu.addAction("Change text", [this] { editor_.ChangeLabelText(); });
     bool rotate = false;
     const std::string rotateText = editor_.RotateMenuText(rotate);
@@ -181,8 +198,29 @@ void GraphView::contextMenuEvent(QContextMenuEvent* event) {
           doc_.SetModifiedFlag();
           UpdateAllViews(doc_);
         })->setEnabled(doc_.LockedCount() > 0);
+    AddCommands(menu, {32803, 32870, 32859, 32862, 32860, 32892, 32871});
+    if (!doc_.GetProjectDoc()) AddCommands(menu, {32888});
   }
   menu.exec(event->globalPos());
+}
+
+const std::string& GraphView::ItemStatus() {
+  if (lastPointer_ == itemPanePoint_) return itemPaneText_;
+  itemPanePoint_ = lastPointer_;
+  const graph::CGrObject* object = doc_.HitTest(lastPointer_);
+  const GraphItem item = FindGraphItem(doc_, object);
+  if (item.kind == GraphItem::Kind::kNone) {
+    itemPaneObject_ = nullptr;
+    itemPaneIndex_ = -1;
+    itemPaneText_.clear();
+    return itemPaneText_;
+  }
+  if (object == itemPaneObject_ || item.itemCode == itemPaneIndex_) return itemPaneText_;
+  itemPaneObject_ = object;
+  itemPaneIndex_ = item.itemCode;
+  itemPaneText_ = ItemPaneText(item);
+  if (commands_) commands_->ShowSummary(item, true);
+  return itemPaneText_;
 }
 
 std::optional<std::string> GraphView::AskText(const std::string& title, const std::string& prompt,
@@ -207,6 +245,9 @@ void GraphView::RefreshSheet() {
 }
 
 void GraphView::OnDocumentUpdate(long) {
+  // An object the item pane remembers may be gone.
+  itemPanePoint_ = {-1, -1};
+  itemPaneObject_ = nullptr;
   if (editor_.OnDocumentUpdate()) RefreshSheet();
   UpdateScrollBars();
   viewport()->update();

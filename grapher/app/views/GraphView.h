@@ -10,15 +10,31 @@
 
 #include "DocumentViews.h"
 #include "GraphEditor.h"
+#include "GraphItem.h"
 #include "SheetLink.h"
 #include "ViewZoom.h"
 #include "drawing/gdicache.h"
+
+class QAction;
 
 namespace graph {
 class CGraphDoc;
 }
 
 namespace gradplot {
+
+// What the view's popup menus take from the program: its commands by id, and the modeless
+// summaries of the project's samples and variables.
+class ViewCommandSource {
+ public:
+  virtual ~ViewCommandSource() = default;
+  // Null when the program has no such command.
+  virtual QAction* Command(int id) = 0;
+  // False while that summary is shown, or when the program has none for the kind.
+  virtual bool SummaryOffered(GraphItem::Kind kind) const = 0;
+  // Shows the item's summary; with onlyWhenShown a hidden summary stays hidden.
+  virtual void ShowSummary(const GraphItem& item, bool onlyWhenShown) = 0;
+};
 
 class GraphView : public QAbstractScrollArea, public DocumentView, private EditorHost {
  public:
@@ -39,6 +55,12 @@ class GraphView : public QAbstractScrollArea, public DocumentView, private Edito
   // The status panes: the pointer in the first diagram's coordinates, and the tool.
   std::string CoordinateStatus() const;
   const char* ToolStatus() const { return ToolName(editor_.Tool()); }
+  // The project item under the pointer; kept while the pointer stays over the same item. A
+  // shown summary follows it.
+  const std::string& ItemStatus();
+  // The item of the last right-click on a selected object.
+  const GraphItem& CurrentItem() const { return currentItem_; }
+  void SetCommandSource(ViewCommandSource* commands) { commands_ = commands; }
 
   // The view became the active one: the Properties sheet shows its selection.
   void Activate() { RefreshSheet(); }
@@ -73,6 +95,8 @@ class GraphView : public QAbstractScrollArea, public DocumentView, private Edito
   void UpdateScrollBars();
   void RefreshSheet();
   draw::Point PointOf(const QPointF& position) const;
+  void AddCommands(class QMenu& menu, std::initializer_list<int> ids) const;
+  void AddItemEntries(class QMenu& menu, graph::CGrObject* hit);
 
   graph::CGraphDoc& doc_;
   GraphEditor editor_;
@@ -80,6 +104,13 @@ class GraphView : public QAbstractScrollArea, public DocumentView, private Edito
   ViewZoom zoom_;
   graph::CGdiCache cache_;
   draw::Point lastPointer_{-1, -1};
+  ViewCommandSource* commands_ = nullptr;
+  GraphItem currentItem_;
+  // The item pane: the pointer, object and item index it last showed, and its text.
+  draw::Point itemPanePoint_{-1, -1};
+  const graph::CGrObject* itemPaneObject_ = nullptr;
+  int itemPaneIndex_ = -1;
+  std::string itemPaneText_;
   bool initialised_ = false;
   bool resizing_ = false;
 };

@@ -55,6 +55,7 @@ struct HeadlessShell : grapher::ProjectShell {
 bool SaveSettingsScreens(const QDir& folder);
 bool SaveModelScreens(const QDir& folder);
 bool SaveSelectionScreens(const QDir& folder, grapher::CProjectDoc& project);
+bool SavePlotSetupScreens(const QDir& folder, grapher::CProjectDoc& project);
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -209,6 +210,7 @@ int main(int argc, char** argv) {
     prcForm.LogPath()->setText("run.out");
     saved = platformtest::saveWindow(prcForm, folder, "gradplot-prc-scores", false) && saved;
     saved = SaveSelectionScreens(folder, *reopened) && saved;
+    saved = SavePlotSetupScreens(folder, *reopened) && saved;
   }
 
   return saved ? 0 : 1;

@@ -19,7 +19,13 @@ class CProjectDoc;
 
 namespace graph {
 
+class CGraphDoc;
 class CPlotRequest;
+
+// What a graph asks of its project once the command that asks has ended: its rebuilding from
+// the current plot request (parameter 0 after a new range of axes, 1 to recreate it), or a
+// residual plot of its model.
+enum ProjectRequest : int { kRecreateGraph = 0x465, kCreateResidualPlot = 0x466 };
 
 // Message types of the project log.
 enum LogType : int { kLogGraph = 1, kLogSkipped = 3, kLogFailure = 4 };
@@ -43,6 +49,8 @@ class CShellServices : public CClassFills {
   virtual bool IsProjectCommandEnabled(grapher::CProjectDoc& project, int commandId) = 0;
   virtual void ExecuteProjectCommand(grapher::CProjectDoc& project, int commandId) = 0;
   virtual void ShowMessage(const std::string& text) = 0;
+  // Queues the request; it names the graph, so it is dropped when the graph closes first.
+  virtual void PostProjectRequest(CGraphDoc& graph, ProjectRequest request, long param) = 0;
 };
 
 // The pie wedge fill of a class level from the species (first) or sample (second) wedge table.
@@ -71,6 +79,9 @@ class CStubShell final : public CShellServices, public grapher::LinkOpener {
   void* OpenDocument(const std::string& path) override { return FindOpenProject(path); }
   std::string PathOf(const void* document) override;
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  void PostProjectRequest(CGraphDoc& graph, ProjectRequest request, long param) override {
+    projectRequests.push_back({&graph, request, param});
+  }
 
   struct LogLine {
     std::string text;
@@ -78,6 +89,12 @@ class CStubShell final : public CShellServices, public grapher::LinkOpener {
   };
   std::vector<LogLine> log;
   std::vector<std::string> messages;
+  struct PostedRequest {
+    CGraphDoc* graph;
+    ProjectRequest request;
+    long param;
+  };
+  std::vector<PostedRequest> projectRequests;
   // Pie wedges take the species (first) and sample (second) wedge tables of these.
   CGlobalSettings settings;
   // The open projects, by path.

@@ -14,6 +14,10 @@
 #include "ExampleSelections.h"
 #include "PlotContentsOrd.h"
 #include "XYRequests.h"
+#include "commands/AttrPlotOptionsDlg.h"
+#include "commands/PlotCommands.h"
+#include "commands/SpecRespDlg.h"
+#include "ModelShell.h"
 #include "document/GraphDoc.h"
 #include "document/ProjectDoc.h"
 #include "document/ProjectShell.h"
@@ -64,14 +68,7 @@ void ClassifySamples(grapher::CProjectDoc& project) {
   info.currentSeries[1] = 0;
 }
 
-// The diagram of the current request.
-bool Render(grapher::CProjectDoc& project, const QString& path, const draw::TextMeasurer& measurer) {
-  graph::Shell().CurrentPlotRequest().sourceProject = &project;
-  graph::CGraphDoc doc;
-  if (!doc.OnNewDocument()) {
-    std::fprintf(stderr, "No diagram for %s\n", qPrintable(path));
-    return false;
-  }
+bool Draw(graph::CGraphDoc& doc, const QString& path, const draw::TextMeasurer& measurer) {
   QImage image(900, 900, QImage::Format_RGB32);
   image.fill(Qt::white);
   {
@@ -80,7 +77,6 @@ bool Render(grapher::CProjectDoc& project, const QString& path, const draw::Text
     graph::CGdiCache cache;
     doc.Draw(dc, 10, 10, 890, 890, cache);
   }
-  doc.OnCloseDocument();
   if (!image.save(path)) return false;
   std::printf("%s\n", qPrintable(path));
   return true;
@@ -93,6 +89,19 @@ std::unique_ptr<grapher::CProjectDoc> WithSelections(grapher::CProjectDoc& proje
   const std::string path = QDir(folder).filePath("selections.gpw").toStdString();
   if (!project.Save(path)) return nullptr;
   return grapher::CProjectDoc::Open(path, shell);
+}
+
+// The diagram of the current request.
+bool Render(grapher::CProjectDoc& project, const QString& path, const draw::TextMeasurer& measurer) {
+  graph::Shell().CurrentPlotRequest().sourceProject = &project;
+  graph::CGraphDoc doc;
+  if (!doc.OnNewDocument()) {
+    std::fprintf(stderr, "No diagram for %s\n", qPrintable(path));
+    return false;
+  }
+  const bool drawn = Draw(doc, path, measurer);
+  doc.OnCloseDocument();
+  return drawn;
 }
 
 bool Render(grapher::CProjectDoc& project, std::uint32_t mask, const QString& path, const draw::TextMeasurer& measurer) {
@@ -110,6 +119,95 @@ bool RenderXY(grapher::CProjectDoc& project, void (*fill)(graph::CPlotRequest&, 
   request.sourceProject = &project;
   fill(request, project);
   return Render(project, path, measurer);
+}
+
+// The project's diagram commands with their dialogs answered as a user would; each new graph
+// is drawn into the next file.
+class ScriptedPlots final : public grapher::PlotCommandShell {
+ public:
+  ScriptedPlots(const QDir& out, const draw::TextMeasurer& measurer) : out_(out), measurer_(measurer) {}
+  bool RunSimpleSetup(grapher::CSimpleSetupDlg&) override { return false; }
+  bool RunTBiplotOptions(grapher::CTBiplotOptionsDlg&) override { return false; }
+  bool RunSpeciesResponse(grapher::CSpecRespDlg& dialog) override {
+    dialog.SelectAxis(0);
+    dialog.SelectSpecies({0, 1, 2, 3});
+    dialog.model = grapher::CSpecRespDlg::kGlm;
+    dialog.Apply();
+    return dialog.CanAccept();
+  }
+  bool RunAttributePlotOptions(grapher::CAttrPlotOptionsDlg& dialog) override {
+    const auto& folders = dialog.Folders();
+    for (std::size_t f = 0; f < folders.size(); ++f)
+      if (folders[f].text == attribute.first) {
+        for (std::size_t i = 0; i < folders[f].items.size(); ++i)
+          if (folders[f].items[i].text == attribute.second) dialog.Select(static_cast<int>(f), static_cast<int>(i));
+      }
+    dialog.method = method;
+    dialog.labelling = grapher::CAttrPlotOptionsDlg::kNoLabels;
+    dialog.checks[grapher::CAttrPlotOptionsDlg::kAddEnvironmental] = addEnvironmental;
+    return dialog.CanAccept();
+  }
+  graph::CGraphDoc* ShowGraph(std::unique_ptr<graph::CGraphDoc> graph) override {
+    drawn = Draw(*graph, out_.filePath(next), measurer_);
+    graph->OnCloseDocument();
+    return nullptr;
+  }
+  std::string GraphTitle(const graph::CGraphDoc&) const override { return "Graph"; }
+  void UpdateGraphViews(graph::CGraphDoc&) override {}
+
+  std::pair<std::string, std::string> attribute;
+  int method = grapher::CAttrPlotOptionsDlg::kSymbols;
+  bool addEnvironmental = false;
+  QString next;
+  bool drawn = false;
+
+ private:
+  QDir out_;
+  const draw::TextMeasurer& measurer_;
+};
+
+bool RenderCommands(grapher::CProjectDoc& project, const QDir& out, const draw::TextMeasurer& measurer) {
+  ScriptedPlots plots(out, measurer);
+  QuietShell messages;
+  grapher::CPlotCommands commands(project, plots, messages);
+  graph::Shell().GlobalSettings().approveModelSettings = false;
+  // The species response curves take the default options as the sheet shows them.
+  models::StubModels().sheetAnswer = true;
+  struct Plot {
+    int command;
+    const char* folder;
+    const char* item;
+    int method;
+    bool env;
+    const char* file;
+  };
+  const Plot attributePlots[] = {
+      {grapher::CPlotCommands::kDataAttributePlot, "Sample Stats", "N2 diversity", grapher::CAttrPlotOptionsDlg::kSymbols,
+       false, "data-attribute-symbols.png"},
+      {grapher::CPlotCommands::kResultsAttributePlot, "Species", "Spec.W", grapher::CAttrPlotOptionsDlg::kSymbols,
+       true, "results-attribute-symbols.png"},
+      {grapher::CPlotCommands::kDataAttributePlot, "Environmental variables", "Moisture",
+       grapher::CAttrPlotOptionsDlg::kGlm, false, "attribute-glm-contours.png"},
+  };
+  bool ok = true;
+  for (const Plot& p : attributePlots) {
+    plots.attribute = {p.folder, p.item};
+    plots.method = p.method;
+    plots.addEnvironmental = p.env;
+    plots.next = QString::fromLatin1(p.file);
+    plots.drawn = false;
+    if (!commands.Execute(p.command) || !plots.drawn) {
+      std::fprintf(stderr, "No diagram for %s\n", p.file);
+      ok = false;
+    }
+  }
+  plots.next = QStringLiteral("species-response-curves.png");
+  plots.drawn = false;
+  if (!commands.Execute(grapher::CPlotCommands::kSpeciesResponse) || !plots.drawn) {
+    std::fprintf(stderr, "No diagram for species-response-curves.png\n");
+    ok = false;
+  }
+  return ok;
 }
 
 }  // namespace
@@ -155,6 +253,7 @@ int main(int argc, char** argv) {
   ok = RenderXY(cca, graph::RequestSpeciesScatter, out.filePath("xy-species-scatter-series.png"), measurer) && ok;
   ok = RenderXY(cca, graph::RequestResponseCurves, out.filePath("xy-response-curves.png"), measurer) && ok;
   ok = RenderXY(cca, graph::RequestResponseSurface, out.filePath("xyz-loess-contours.png"), measurer) && ok;
+  ok = RenderCommands(cca, out, measurer) && ok;
   graph::Shell().CurrentPlotRequest().Reset();
   graph::Shell().CurrentPlotRequest().diagramType = 0;
   if (argc > 3) {

@@ -9,12 +9,10 @@
 #include "../numeric/NumberFormat.h"
 #include "ImportClipboardDlg.h"
 #include "ImportPRCDlg.h"
+#include "SampleStatistics.h"
 
 namespace grapher {
 namespace {
-
-constexpr int kGroupCount = 0x110C0000;
-constexpr int kGroupShare = 0x110D0000;
 
 const std::pair<const char*, int> kSampleStatistics[] = {
     {"N2 diversity of samples", 0x11010000},           {"N1 richness of samples", 0x11020000},
@@ -22,15 +20,6 @@ const std::pair<const char*, int> kSampleStatistics[] = {
     {"Shannon' diversity (H) of samples", 0x11070000}, {"Log(Number of species) in samples", 0x11080000},
     {"H/log(N) evenness of samples", 0x11090000},      {"Variance of samples", 0x110A0000},
     {"Total of samples", 0x110B0000},
-};
-
-class GroupMembers : public ItemMembership {
- public:
-  explicit GroupMembers(const CObjectsList& list) : list_(list) {}
-  bool Contains(int itemNumber) const override { return list_.Contains(itemNumber); }
-
- private:
-  const CObjectsList& list_;
 };
 
 }  // namespace
@@ -142,63 +131,10 @@ std::vector<std::pair<std::string, int>> CProjectCommands::AvailableStatistics()
   for (const auto& [name, code] : kSampleStatistics) statistics.emplace_back(name, code);
   const auto& groups = project_.GetSpeciesGroups();
   for (std::size_t g = 0; g < groups.size(); ++g) {
-    statistics.emplace_back("Count of group \"" + groups[g]->GetName() + "\"", kGroupCount + static_cast<int>(g));
-    statistics.emplace_back("Share of group \"" + groups[g]->GetName() + "\"", kGroupShare + static_cast<int>(g));
+    statistics.emplace_back("Count of group \"" + groups[g]->GetName() + "\"", kStatisticGroupCount + static_cast<int>(g));
+    statistics.emplace_back("Share of group \"" + groups[g]->GetName() + "\"", kStatisticGroupShare + static_cast<int>(g));
   }
   return statistics;
-}
-
-bool CProjectCommands::Statistic(int code, std::vector<float>& values, int& degenerate) const {
-  const CDataTable table(project_, 0);
-  degenerate = 0;
-  const int base = code & 0xFFFF0000;
-  const int n = table.GetSampleCount();
-  auto ratio = [&](int topKind, bool topLog, int bottomKind, bool bottomLog, float whenZero) {
-    std::vector<float> top, bottom;
-    int d1 = 0, d2 = 0;
-    if (!(topLog ? table.GetSampleLogDiversity(topKind, top, d1) : table.GetSampleDiversity(topKind, top, d1)) ||
-        !(bottomLog ? table.GetSampleLogDiversity(bottomKind, bottom, d2) : table.GetSampleDiversity(bottomKind, bottom, d2)))
-      return false;
-    degenerate = std::max(d1, d2);
-    values.resize(top.size());
-    for (std::size_t i = 0; i < top.size(); ++i) values[i] = bottom[i] > 0 ? top[i] / bottom[i] : whenZero;
-    return true;
-  };
-  switch (base) {
-    case 0x11010000: return table.GetSampleDiversity(2, values, degenerate);
-    case 0x11020000: return table.GetSampleDiversity(1, values, degenerate);
-    case 0x11030000: return ratio(2, false, 1, false, 1.0f);
-    case 0x11050000: return table.GetSampleDiversity(0, values, degenerate);
-    case 0x11070000: return table.GetSampleLogDiversity(1, values, degenerate);
-    case 0x11080000: return table.GetSampleLogDiversity(0, values, degenerate);
-    case 0x11090000: return ratio(1, true, 0, true, 0.0f);
-    case 0x110A0000:
-    case 0x110B0000:
-      values.clear();
-      for (int s = 0; s < n; ++s)
-        values.push_back(static_cast<float>(base == 0x110A0000 ? table.GetSampleVariance(s) : table.GetSampleTotal(s)));
-      return true;
-    case kGroupCount:
-    case kGroupShare: {
-      const auto& groups = project_.GetSpeciesGroups();
-      const std::size_t g = static_cast<std::size_t>(code & 0xFFFF);
-      if (g >= groups.size()) return false;
-      table.GetGroupSums(values, GroupMembers(*groups[g]), base == kGroupCount);
-      if (base == kGroupShare) {
-        for (int s = 0; s < n; ++s) {
-          const double total = table.GetSampleTotal(s);
-          if (total <= 1e-6) {
-            values[s] = 0;
-            ++degenerate;
-          } else {
-            values[s] = static_cast<float>(values[s] / total);
-          }
-        }
-      }
-      return true;
-    }
-    default: return false;
-  }
 }
 
 std::string CProjectCommands::StatisticsText(const std::vector<int>& codes) const {
@@ -209,7 +145,7 @@ std::string CProjectCommands::StatisticsText(const std::vector<int>& codes) cons
     const auto at = std::find_if(available.begin(), available.end(), [code](const auto& s) { return s.second == code; });
     std::vector<float> values;
     int degenerate = 0;
-    if (at == available.end() || !Statistic(code, values, degenerate)) continue;
+    if (at == available.end() || !ComputeSampleStatistic(project_, code, values, degenerate)) continue;
     if (degenerate > 0)
       AddToProjectLog(std::to_string(degenerate) + " degenerate values while creating sample statistic \"" + at->first +
                           "\"\r\n",

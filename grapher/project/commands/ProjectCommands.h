@@ -58,7 +58,6 @@ class CProjectCommands {
   bool ImportFromClipboard();
   bool ImportFromDataFile();
   bool ExportStatistics();
-  bool Statistic(int code, std::vector<float>& values, int& degenerate) const;
 
   CProjectDoc& project_;
   ProjectDialogs& dialogs_;

@@ -375,6 +375,12 @@ void CProjectDoc::DetachGraph(ProjectGraph& graph) {
     if (link.GetDocument(false) == &graph) link.Detach(&graph);
 }
 
+void CProjectDoc::ForgetUnsavedGraph(ProjectGraph& graph) {
+  std::erase_if(graphLinks_, [&graph](CPersLinkGD& link) {
+    return link.GetPath().empty() && link.GetDocument(false) == &graph;
+  });
+}
+
 void CProjectDoc::OnGraphRenamed(ProjectGraph& graph, const std::string& newPath) {
   for (CPersLinkGD& link : graphLinks_) {
     if (link.GetDocument(false) != &graph) continue;

@@ -62,6 +62,8 @@ class CProjectDoc : public CDocument, public SelectionProject, public ImportTarg
   // Graph links.
   void AttachGraph(ProjectGraph& graph);
   void DetachGraph(ProjectGraph& graph);
+  // Drops the link of a graph that was never saved, as when it was made only to be discarded.
+  void ForgetUnsavedGraph(ProjectGraph& graph);
   void OnGraphRenamed(ProjectGraph& graph, const std::string& newPath);
   void ReattachOpenGraphs();
   bool ReEstablishGraphLinks(bool showDialog);

@@ -24,6 +24,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The first object of the composite that stands for a project item.
+const graph::CGrObject* FirstItemObject(graph::CGraphDoc& doc, const graph::CDiagrComposite& composite) {
+  for (graph::CDiagrPart* part : composite.Children()) {
+    int code = 0;
+    if (const graph::CDiagrComposite* inner = part->GetComposite()) {
+      if (const graph::CGrObject* found = FirstItemObject(doc, *inner)) return found;
+    } else if (doc.IdsMap().FindItemCode(part->GetId(), code)) {
+      return static_cast<const graph::CGrObject*>(part);
+    }
+  }
+  return nullptr;
+}
+
 // Every selection shown anywhere holds objects of the document only.
 bool NoStaleSelection(const graph::CGraphDoc& doc, std::initializer_list<const ViewSelection*> selections) {
   for (const ViewSelection* s : selections) {
@@ -60,6 +73,15 @@ TEST(ExampleGraphTest, EditingWithTwoViewsAndTheTreeOpenAndPrinting) {
     }
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     GraphEditor& editor = view.Editor();
+    // The item pane names the sample under the pointer.
+    view.grab();
+    const graph::CGrObject* sample = FirstItemObject(doc, *doc.GetFirstDiagram()->Root());
+    ASSERT_TRUE(sample);
+    QTest::mouseMove(view.viewport(), QPoint((sample->deviceRect.left + sample->deviceRect.right) / 2,
+                                             (sample->deviceRect.top + sample->deviceRect.bottom) / 2));
+    EXPECT_TRUE(view.ItemStatus().starts_with("Sample '")) << view.ItemStatus();
+    QTest::mouseMove(view.viewport(), QPoint(2, 2));
+    EXPECT_EQ(view.ItemStatus(), "");
     // A label, an arrow and a line from the tools.
     view.textPrompt = [](const std::string&, const std::string&, const std::string&) { return std::string("pasture"); };
     editor.SetTool(kToolLabel);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QFile>
+#include <QMenu>
+#include <QTimer>
 #include <QPrinter>
 #include <QTest>
 
@@ -31,6 +35,36 @@ class FakeSheet : public SelectionSheet {
   int calls = 0;
 };
 
+// The program's commands as the popup menus find them: a few of them, by id.
+class FakeCommands : public ViewCommandSource {
+ public:
+  FakeCommands() {
+    for (const auto& [id, text] : std::initializer_list<std::pair<int, const char*>>{
+             {32803, "&Zoom ..."}, {32870, "Re&create graph"}, {32862, "&Describe contents ..."}, {32888, "Open graph &project"}})
+      actions[id] = new QAction(text, &owner);
+  }
+  QAction* Command(int id) override { return actions.count(id) ? actions[id] : nullptr; }
+  bool SummaryOffered(GraphItem::Kind) const override { return true; }
+  void ShowSummary(const GraphItem&, bool) override {}
+
+  QObject owner;
+  std::map<int, QAction*> actions;
+};
+
+// The texts of the popup menu that a right-click at the point opens; the menu is closed again.
+QStringList PopupTexts(QWidget& viewport, QPoint at) {
+  QStringList texts;
+  QTimer::singleShot(50, [&texts] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      for (QAction* action : menu->actions()) texts << action->text();
+      menu->close();
+    }
+  });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport.mapToGlobal(at));
+  QApplication::sendEvent(&viewport, &event);
+  return texts;
+}
+
 class GraphViewTest : public testing::EditorTest {
  protected:
   void SetUp() override {
@@ -40,6 +74,19 @@ class GraphViewTest : public testing::EditorTest {
   }
   FakeSheet sheet;
 };
+
+TEST_F(GraphViewTest, ThePopupOverAnEmptySpotOffersTheGraphCommandsInOrder) {
+  GraphView view(doc, &sheet);
+  FakeCommands commands;
+  view.SetCommandSource(&commands);
+  view.resize(400, 300);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  // The graph's project is not open: opening it is offered last.
+  EXPECT_EQ(PopupTexts(*view.viewport(), QPoint(2, 2)),
+            (QStringList{"&Unlock all\tCtrl+U", "&Zoom ...", "Re&create graph", "&Describe contents ...",
+                         "Open graph &project"}));
+}
 
 TEST_F(GraphViewTest, OpensAtTheWholePageAndKeepsItWhenResized) {
   GraphView view(doc, &sheet);

@@ -1,11 +1,81 @@
 #include <gtest/gtest.h>
 
 #include "EditorFixture.h"
+#include "GraphItem.h"
+#include "GraphReplot.h"
+#include "plot/PlotRequest.h"
+#include "services/ShellServices.h"
 #include "StatusPanes.h"
 #include "ViewZoom.h"
+#include "variables/VarFloat.h"
 
 namespace gradplot {
 namespace {
+
+TEST(GraphItemTest, PaneAndMenuTextsOfSamplesAndVariables) {
+  GraphItem sample;
+  sample.kind = GraphItem::Kind::kSample;
+  sample.sampleNumber = 7;
+  sample.sampleLabel = "Q7";
+  const grapher::CVarFloat moisture("Moisture", 20);
+  GraphItem variable;
+  variable.kind = GraphItem::Kind::kVariable;
+  variable.variable = &moisture;
+  variable.kindName = "env.variable";
+  const struct {
+    GraphItem item;
+    const char* pane;
+    const char* menu;
+  } cases[] = {
+      {sample, "Sample 'Q7' (7)", "Summary of sample [7]"},
+      {variable, "env.variable 'Moisture' (20 values)", "Summary of env.variable 'Moisture'"},
+      {GraphItem(), "", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ItemPaneText(c.item), c.pane);
+    EXPECT_EQ(SummaryMenuText(c.item), c.menu);
+  }
+}
+
+using ReplotTest = testing::EditorTest;
+
+TEST_F(ReplotTest, TheFirstDiagramsRequestGoesToTheProjectWithTheChosenRange) {
+  // Without the project, and for ordination contents, the graph is not rebuilt from here.
+  EXPECT_FALSE(CanReplot(doc));
+  EXPECT_FALSE(CanPlotResiduals(doc));
+  EXPECT_TRUE(CanDescribeContents(doc));
+  graph::CPlotRequest& own = doc.GetFirstDiagram()->Request();
+  own.itemMask = 0xC;
+  own.horizontalFrom = -3;
+  graph::StubShell().projectRequests.clear();
+  RequestAxesRange(doc, true, -2, 2, -1.5f, 1.5f);
+  RequestRecreate(doc);
+  const auto& posted = graph::StubShell().projectRequests;
+  ASSERT_EQ(posted.size(), 2u);
+  EXPECT_EQ(posted[0].graph, &doc);
+  EXPECT_EQ(posted[0].request, graph::kRecreateGraph);
+  EXPECT_EQ(posted[0].param, 0);
+  EXPECT_EQ(posted[1].param, 1);
+  // Recreating takes the diagram's own request, range and all.
+  const graph::CPlotRequest& current = graph::Shell().CurrentPlotRequest();
+  EXPECT_EQ(current.itemMask, 0xCu);
+  EXPECT_FALSE(current.fixedAxesRange);
+  EXPECT_FLOAT_EQ(current.horizontalFrom, -3);
+  graph::StubShell().projectRequests.clear();
+}
+
+TEST_F(ReplotTest, AFixedRangeIsStoredAndTheAutomaticOneKeepsTheLimits) {
+  doc.GetFirstDiagram()->Request().horizontalFrom = -3;
+  RequestAxesRange(doc, true, -2, 2, -1.5f, 1.5f);
+  const graph::CPlotRequest& current = graph::Shell().CurrentPlotRequest();
+  EXPECT_TRUE(current.fixedAxesRange);
+  EXPECT_FLOAT_EQ(current.horizontalFrom, -2);
+  EXPECT_FLOAT_EQ(current.verticalTo, 1.5f);
+  RequestAxesRange(doc, false, -2, 2, -1.5f, 1.5f);
+  EXPECT_FALSE(current.fixedAxesRange);
+  EXPECT_FLOAT_EQ(current.horizontalFrom, -3);
+  graph::StubShell().projectRequests.clear();
+}
 
 TEST(ViewZoomTest, ANewViewShowsTheWholePageAndFollowsResizesUntilAZoomIsChosen) {
   ViewZoom zoom;

@@ -1,0 +1,38 @@
+#include "QtPlotShell.h"
+
+#include "DocumentViews.h"
+#include "MainWindow.h"
+#include "PlotSetupForms.h"
+#include "document/GraphDoc.h"
+
+namespace gradplot {
+
+bool QtPlotShell::RunSimpleSetup(grapher::CSimpleSetupDlg& dialog) {
+  SimpleSetupForm form(dialog, window_.options().showTips, &window_);
+  return form.exec() == QDialog::Accepted;
+}
+
+bool QtPlotShell::RunTBiplotOptions(grapher::CTBiplotOptionsDlg& dialog) {
+  TBiplotOptionsForm form(dialog, window_.options().showTips, &window_);
+  return form.exec() == QDialog::Accepted;
+}
+
+bool QtPlotShell::RunSpeciesResponse(grapher::CSpecRespDlg& dialog) {
+  SpecRespForm form(dialog, window_.options().showTips, &window_);
+  return form.exec() == QDialog::Accepted;
+}
+
+bool QtPlotShell::RunAttributePlotOptions(grapher::CAttrPlotOptionsDlg& dialog) {
+  AttrPlotOptionsForm form(dialog, window_.options().showTips, &window_);
+  return form.exec() == QDialog::Accepted;
+}
+
+graph::CGraphDoc* QtPlotShell::ShowGraph(std::unique_ptr<graph::CGraphDoc> graph) {
+  return window_.showNewGraph(std::move(graph));
+}
+
+std::string QtPlotShell::GraphTitle(const graph::CGraphDoc& graph) const { return window_.graphTitle(graph); }
+
+void QtPlotShell::UpdateGraphViews(graph::CGraphDoc& graph) { UpdateAllViews(graph, kHintObjectsChanged); }
+
+}  // namespace gradplot

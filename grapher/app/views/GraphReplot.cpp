@@ -1,0 +1,61 @@
+#include "GraphReplot.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "document/GraphDoc.h"
+#include "document/diagram.h"
+#include "plot/PlotContents.h"
+#include "plot/PlotRequest.h"
+#include "services/ShellServices.h"
+
+namespace gradplot {
+namespace {
+
+constexpr int kUndescribedItemKind = 6;
+
+void PostRebuild(graph::CGraphDoc& doc, long param) {
+  graph::Shell().PostProjectRequest(doc, graph::kRecreateGraph, param);
+}
+
+}  // namespace
+
+bool CanDescribeContents(const graph::CGraphDoc& doc) {
+  const graph::CDiagram* diagram = doc.GetFirstDiagram();
+  if (!diagram) return false;
+  std::vector<graph::CPlotCompInfo> components;
+  diagram->GetComponentsInfo(components);
+  return std::none_of(components.begin(), components.end(),
+                      [](const graph::CPlotCompInfo& info) { return info.itemKind == kUndescribedItemKind; });
+}
+
+bool CanReplot(const graph::CGraphDoc& doc) {
+  const graph::CDiagram* diagram = doc.GetFirstDiagram();
+  return doc.GetProjectDoc() && diagram && diagram->Contents() && diagram->Contents()->IsXY();
+}
+
+bool CanPlotResiduals(const graph::CGraphDoc& doc) {
+  const graph::CDiagram* diagram = doc.GetFirstDiagram();
+  std::vector<const graph::CModel*> models;
+  return doc.GetProjectDoc() && diagram && diagram->CollectModels(models) > 0;
+}
+
+void RequestRecreate(graph::CGraphDoc& doc) {
+  graph::Shell().CurrentPlotRequest() = doc.GetFirstDiagram()->Request();
+  PostRebuild(doc, 1);
+}
+
+void RequestAxesRange(graph::CGraphDoc& doc, bool fixed, float hFrom, float hTo, float vFrom, float vTo) {
+  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
+  request = doc.GetFirstDiagram()->Request();
+  request.fixedAxesRange = fixed;
+  if (fixed) {
+    request.horizontalFrom = hFrom;
+    request.horizontalTo = hTo;
+    request.verticalFrom = vFrom;
+    request.verticalTo = vTo;
+  }
+  PostRebuild(doc, 0);
+}
+
+}  // namespace gradplot

@@ -1,0 +1,26 @@
+#pragma once
+// The graph commands that the graph's project answers: rebuilding the graph from its first
+// diagram's plot request (recreated, or with a new range of axes) and its residual plots, with
+// the rules that enable them and the description's.
+
+namespace graph {
+class CGraphDoc;
+}
+
+namespace gradplot {
+
+// "Describe contents ...": a diagram none of whose components shows items of kind 6.
+bool CanDescribeContents(const graph::CGraphDoc& doc);
+// "Recreate graph" and "Range of axes...": the project is open and the first diagram shows XY
+// contents.
+bool CanReplot(const graph::CGraphDoc& doc);
+// "Residual plots ...": the project is open and the first diagram has a fitted model.
+bool CanPlotResiduals(const graph::CGraphDoc& doc);
+
+// The first diagram's request becomes the current plot request and the project is asked to
+// recreate the graph.
+void RequestRecreate(graph::CGraphDoc& doc);
+// As RequestRecreate, with the range the axes-range dialog chose (its limits only when fixed).
+void RequestAxesRange(graph::CGraphDoc& doc, bool fixed, float hFrom, float hTo, float vFrom, float vTo);
+
+}  // namespace gradplot

@@ -1,0 +1,42 @@
+// Renders the plot setup dialogs of the example project to PNG files: simple diagram, t-value
+// biplot options, species response curves and attribute-plot options.
+#include <QDir>
+#include <QListWidget>
+#include <QTreeWidget>
+
+#include "PlotSetupForms.h"
+#include "Screenshots.h"
+#include "document/ProjectDoc.h"
+#include "plot/PlotRequest.h"
+
+bool SavePlotSetupScreens(const QDir& folder, grapher::CProjectDoc& project) {
+  bool saved = true;
+  auto save = [&](QWidget& w, const char* name) { saved = platformtest::saveWindow(w, folder, name, false) && saved; };
+
+  grapher::CSimpleSetupDlg simple(project);
+  gradplot::SimpleSetupForm simpleForm(simple, true);
+  save(simpleForm, "gradplot-simple-diagram");
+
+  graph::CPlotRequest request;
+  request.itemMask = (3u << 2 | 3u) << 8;
+  request.explanatoryAsSymbols = true;
+  grapher::CTBiplotOptionsDlg tBiplot(project, request);
+  gradplot::TBiplotOptionsForm tBiplotForm(tBiplot, true);
+  tBiplotForm.Variables()->setCurrentRow(2);
+  save(tBiplotForm, "gradplot-tvalue-biplot-options");
+
+  grapher::CSpecRespDlg response(project, request);
+  gradplot::SpecRespForm responseForm(response, true);
+  responseForm.Axes()->setCurrentRow(0);
+  for (int row : {0, 2, 3}) responseForm.Species()->item(row)->setSelected(true);
+  save(responseForm, "gradplot-species-response");
+
+  grapher::CAttrPlotOptionsDlg attribute(project, true);
+  gradplot::AttrPlotOptionsForm attributeForm(attribute, true);
+  QTreeWidgetItem* stats = attributeForm.Tree()->topLevelItem(1);
+  stats->setExpanded(true);
+  attributeForm.Tree()->setCurrentItem(stats->child(1));
+  attributeForm.resize(560, 420);
+  save(attributeForm, "gradplot-attribute-plot-options");
+  return saved;
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The project's diagram commands: each fills the program's current plot request from the
+// project (usually after an options dialog) and opens a new graph made from it, linked to the
+// project; with the rules that enable them, the answers to the graph views' requests to rebuild
+// a graph or make a residual plot, and the attribute plot of one variable asked for by a view.
+// Every failure leaves the project as it was and says so.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "../UserMessages.h"
+
+namespace graph {
+class CGraphDoc;
+}
+
+namespace grapher {
+
+class CProjectDoc;
+class CSimpleSetupDlg;
+class CTBiplotOptionsDlg;
+class CSpecRespDlg;
+class CAttrPlotOptionsDlg;
+
+// The windows the commands need: the dialogs and the window of a new graph.
+class PlotCommandShell {
+ public:
+  virtual ~PlotCommandShell() = default;
+  virtual bool RunSimpleSetup(CSimpleSetupDlg& dialog) = 0;           // 126
+  virtual bool RunTBiplotOptions(CTBiplotOptionsDlg& dialog) = 0;     // 187
+  virtual bool RunSpeciesResponse(CSpecRespDlg& dialog) = 0;          // 179
+  virtual bool RunAttributePlotOptions(CAttrPlotOptionsDlg& dialog) = 0;  // 154
+  // Gives a new graph its window; the shell owns it from now on.
+  virtual graph::CGraphDoc* ShowGraph(std::unique_ptr<graph::CGraphDoc> graph) = 0;
+  virtual std::string GraphTitle(const graph::CGraphDoc& graph) const = 0;
+  virtual void UpdateGraphViews(graph::CGraphDoc& graph) = 0;
+};
+
+class CPlotCommands {
+ public:
+  enum Command {
+    kSpecies = 32773, kSamples, kEnvironmental, kSupplementary, kSpeciesSamples, kSpeciesEnv, kSamplesEnv,
+    kSpeciesSuppl, kSamplesSuppl, kEnvSuppl, kTriplotEnv, kTriplotSuppl, kAllFour,
+    kDataAttributePlot = 32811, kResultsAttributePlot = 32812, kSpeciesResponse = 32838,
+    kTValueBiplot = 32856, kTValueBiplotSuppl = 32858, kRegressionBiplot = 32867, kSimplePlot = 32887,
+  };
+
+  CPlotCommands(CProjectDoc& project, PlotCommandShell& shell, UserMessages& messages);
+
+  static bool Handles(int command);
+  // The item kinds (1 species, 2 samples, 4 environmental, 8 supplementary) of an ordination
+  // diagram command; 0 for the other commands.
+  static int OrdinationKinds(int command);
+
+  bool IsEnabled(int command) const;
+  bool Execute(int command);
+
+  // A view's request to rebuild its graph (recreate: with the project's current labelling) from
+  // the request the view filled; an undoable change of the old graph unless graphs are kept.
+  bool RecreateGraph(graph::CGraphDoc& graph, bool recreate);
+  // A view's residual plot, from the request the view filled.
+  bool ResidualPlot();
+  // The attribute plot of one project variable with a model (1 symbols .. 4 GAM).
+  bool CreateAttributePlot(int variableId, int model);
+
+ private:
+  bool HasAxes(int section) const;
+  std::uint32_t OrdinationMask(int kinds) const;
+  void AxisTitles() const;
+  bool NewGraph(int failureMessage) const;
+  bool OrdinationDiagram(int command);
+  bool SimplePlot();
+  bool TValueBiplot(bool supplementary);
+  bool RegressionBiplot();
+  bool SpeciesResponse();
+  bool AttributePlot(bool data);
+
+  CProjectDoc& project_;
+  PlotCommandShell& shell_;
+  UserMessages& messages_;
+};
+
+}  // namespace grapher

@@ -1,0 +1,107 @@
+#include "SampleStatistics.h"
+
+#include <algorithm>
+
+#include "../ProjectLog.h"
+#include "../document/ProjectDoc.h"
+#include "../imports/DataTable.h"
+
+namespace grapher {
+
+namespace {
+
+class GroupMembers : public ItemMembership {
+ public:
+  explicit GroupMembers(const CObjectsList& list) : list_(list) {}
+  bool Contains(int itemNumber) const override { return list_.Contains(itemNumber); }
+
+ private:
+  const CObjectsList& list_;
+};
+
+bool IsDiversity(int base) { return base >= 0x11010000 && base <= 0x11090000; }
+
+}  // namespace
+
+bool ComputeSampleStatistic(const CProjectDoc& project, int code, std::vector<float>& values, int& degenerate) {
+  const CDataTable table(project, 0);
+  degenerate = 0;
+  const int base = code & 0xFFFF0000;
+  const int n = table.GetSampleCount();
+  if (IsDiversity(base) && table.GetVariableCount() < 2) return false;
+  auto ratio = [&](int topKind, bool topLog, int bottomKind, bool bottomLog, float whenZero) {
+    std::vector<float> top, bottom;
+    int d1 = 0, d2 = 0;
+    if (!(topLog ? table.GetSampleLogDiversity(topKind, top, d1) : table.GetSampleDiversity(topKind, top, d1)) ||
+        !(bottomLog ? table.GetSampleLogDiversity(bottomKind, bottom, d2) : table.GetSampleDiversity(bottomKind, bottom, d2)))
+      return false;
+    degenerate = std::max(d1, d2);
+    values.resize(top.size());
+    for (std::size_t i = 0; i < top.size(); ++i) values[i] = bottom[i] > 0 ? top[i] / bottom[i] : whenZero;
+    return true;
+  };
+  switch (base) {
+    case 0x11010000: return table.GetSampleDiversity(2, values, degenerate);
+    case 0x11020000: return table.GetSampleDiversity(1, values, degenerate);
+    case 0x11030000: return ratio(2, false, 1, false, 1.0f);
+    case 0x11050000: return table.GetSampleDiversity(0, values, degenerate);
+    case 0x11070000: return table.GetSampleLogDiversity(1, values, degenerate);
+    case 0x11080000: return table.GetSampleLogDiversity(0, values, degenerate);
+    case 0x11090000: return ratio(1, true, 0, true, 0.0f);
+    case 0x110A0000:
+    case 0x110B0000:
+      values.clear();
+      for (int s = 0; s < n; ++s)
+        values.push_back(static_cast<float>(base == 0x110A0000 ? table.GetSampleVariance(s) : table.GetSampleTotal(s)));
+      return true;
+    case kStatisticGroupCount:
+    case kStatisticGroupShare: {
+      const auto& groups = project.GetSpeciesGroups();
+      const std::size_t g = static_cast<std::size_t>(code & 0xFFFF);
+      if (g >= groups.size()) return false;
+      table.GetGroupSums(values, GroupMembers(*groups[g]), base == kStatisticGroupCount);
+      if (base == kStatisticGroupShare) {
+        for (int s = 0; s < n; ++s) {
+          const double total = table.GetSampleTotal(s);
+          if (total <= 1e-6) {
+            values[s] = 0;
+            ++degenerate;
+          } else {
+            values[s] = static_cast<float>(values[s] / total);
+          }
+        }
+      }
+      return true;
+    }
+    default: return false;
+  }
+}
+
+bool CreateSampleStatistic(CProjectDoc& project, int code, const std::string& name, int& id) {
+  std::vector<float> values;
+  int degenerate = 0;
+  const CDataTable table(project, 0);
+  if (!ComputeSampleStatistic(project, code, values, degenerate)) {
+    AddToProjectLog("Cannot calculate data statistics for " + std::to_string(table.GetSampleCount()) + " samples\r\n", 3);
+    return false;
+  }
+  if (degenerate > 0)
+    AddToProjectLog(std::to_string(degenerate) + " degenerate values while creating sample statistic \"" + name + "\"\r\n", 3);
+  CVarCollection* created = nullptr;
+  if (!project.GetCollection(6, created)) return false;
+  int earlier = -1;
+  if (created->FindByName(name, earlier)) {
+    // Its index variable follows it.
+    if (created->GetVariableType(earlier + 1) == CVarBase::kIndex) created->RemoveVariable(earlier + 1);
+    created->RemoveVariable(earlier);
+  }
+  std::vector<int> samples;
+  table.GetSampleAvailability().GetIndices(samples, true);
+  id = created->AddFloatVariable(values, name);
+  if (id < 0) return false;
+  created->AddIndexVariable(samples, "Species.Data.Index");
+  project.SetModified();
+  return true;
+}
+
+}  // namespace grapher

@@ -1,0 +1,25 @@
+#pragma once
+// Statistics of the samples of the species data: diversities, richness, evenness, counts,
+// totals, variances and the counts and shares of a species group, one value per sample.
+#include <string>
+#include <vector>
+
+namespace grapher {
+
+class CProjectDoc;
+
+// Codes: the top byte 0x11 (species data), bits 16-23 the statistic, the low bits a group.
+inline constexpr int kStatisticGroupCount = 0x110C0000;
+inline constexpr int kStatisticGroupShare = 0x110D0000;
+
+// The values of the statistic and the number of samples for which it could not be formed.
+// False for an unknown code or group, and for a diversity statistic of fewer than two species,
+// which has no meaning.
+bool ComputeSampleStatistic(const CProjectDoc& project, int code, std::vector<float>& values, int& degenerate);
+
+// A statistic kept as a created variable of the project under the name, followed by the index
+// variable of its samples; an earlier one of that name goes. False, creating nothing and logging
+// why, when the statistic cannot be formed. The id is the new variable's.
+bool CreateSampleStatistic(CProjectDoc& project, int code, const std::string& name, int& id);
+
+}  // namespace grapher
