@@ -47,6 +47,7 @@
 #include "draw/qt/QtTextMeasurer.h"
 #include "draw/qt/ToolBars.h"
 #include "settings/DiagramSettingsFile.h"
+#include "summaries/ProjectSampleSummary.h"
 
 namespace gradplot {
 namespace {
@@ -102,13 +103,23 @@ class MainWindow::ViewCommands final : public ViewCommandSource {
     window_.updateGraphCommands();
     return window_.action(id);
   }
-  // The program has the summary of variables.
   bool SummaryOffered(GraphItem::Kind kind) const override {
-    return kind == GraphItem::Kind::kVariable && !window_.variableSummary_->isVisible();
+    switch (kind) {
+      case GraphItem::Kind::kVariable: return !window_.variableSummary_->isVisible();
+      case GraphItem::Kind::kSample: return !window_.sampleSummary_->isVisible();
+      case GraphItem::Kind::kNone: break;
+    }
+    return false;
   }
   void ShowSummary(const GraphItem& item, bool onlyWhenShown) override {
+    if (item.kind == GraphItem::Kind::kVariable) ShowVariable(item, onlyWhenShown);
+    if (item.kind == GraphItem::Kind::kSample) ShowSample(item, onlyWhenShown);
+  }
+
+ private:
+  void ShowVariable(const GraphItem& item, bool onlyWhenShown) {
     FloatSummaryDialog& summary = *window_.variableSummary_;
-    if (item.kind != GraphItem::Kind::kVariable || (onlyWhenShown && !summary.isVisible())) return;
+    if (onlyWhenShown && !summary.isVisible()) return;
     const auto* values = dynamic_cast<const grapher::CVarFloat*>(item.variable);
     if (!values) {
       if (!onlyWhenShown) window_.shell_->ShowMessage(kNoValues);
@@ -122,8 +133,16 @@ class MainWindow::ViewCommands final : public ViewCommandSource {
     summary.show();
     summary.Refresh();
   }
+  void ShowSample(const GraphItem& item, bool onlyWhenShown) {
+    SampleSummaryDialog& summary = *window_.sampleSummary_;
+    // A sample item comes only from a graph whose project is open.
+    if (onlyWhenShown && !summary.isVisible()) return;
+    const grapher::ProjectSampleSummary sample = grapher::SummariseSample(*item.project, item.sampleNumber);
+    summary.Show(sample.label, sample.species, sample.environmental, sample.supplementary, sample.covariables);
+    summary.visibleFlag = true;
+    summary.show();
+  }
 
- private:
   MainWindow& window_;
 };
 
@@ -146,9 +165,11 @@ MainWindow::MainWindow(AppOptions& options, graph::CGlobalSettings& settings, pl
   collectCommands(menuBar()->actions(), commands);
   properties_->ShareShortcuts(commands);
   viewCommands_ = std::make_unique<ViewCommands>(*this);
-  // Modeless, made hidden: the graph views show it for the variable under the pointer.
+  // Modeless, made hidden: the graph views show them for the item under the pointer.
   variableSummary_ = new FloatSummaryDialog(*shell_, this);
   variableSummary_->hide();
+  sampleSummary_ = new SampleSummaryDialog(this);
+  sampleSummary_->hide();
   QTimer* idle = new QTimer(this);
   connect(idle, &QTimer::timeout, this, &MainWindow::updateZoomBox);
   connect(idle, &QTimer::timeout, this, &MainWindow::updateGraphCommands);
@@ -345,7 +366,7 @@ void MainWindow::buildToolBars() {
 
 void MainWindow::buildExportMenu(QMenu* file) {
   QMenu* exports = file->addMenu(QStringLiteral("E&xport"));
-  const auto title = [](const graph::CGraphDoc& doc) { return doc.PathName().substr(doc.PathName().find_last_of('/') + 1); };
+  const auto title = [this](const graph::CGraphDoc& doc) { return graphTitle(doc); };
   addCommand(exports, 32861, QStringLiteral("Adobe Illustrator ..."), {}, [this, title] {
     if (GraphWindow* window = activeGraphWindow()) ExportIllustratorCommand(window->document(), title(window->document()), this);
   });
@@ -601,7 +622,7 @@ graph::CGraphDoc* MainWindow::openGraph(const std::string& path) {
     shell_->Show(error.empty() ? "Cannot open the graph file\r\n" + path : error, grapher::UserMessages::Icon::Exclamation, 0);
     return nullptr;
   }
-  graph::CGraphDoc* opened = addGraphWindow(std::move(doc), path.substr(path.find_last_of('/') + 1));
+  graph::CGraphDoc* opened = addGraphWindow(std::move(doc), gradplot::graphTitle(path));
   addRecent(platform::displayPath(path));
   return opened;
 }

@@ -33,6 +33,7 @@ class CGraphDoc;
 namespace gradplot {
 
 class FloatSummaryDialog;
+class SampleSummaryDialog;
 class GraphWindow;
 class LogView;
 class PropertiesSheet;
@@ -100,6 +101,7 @@ class MainWindow : public QMainWindow {
   void setProjectRequestHandler(ProjectRequestHandler handler) { projectRequestHandler_ = std::move(handler); }
   void postProjectRequest(graph::CGraphDoc& doc, graph::ProjectRequest request, long param);
   FloatSummaryDialog* variableSummary() const { return variableSummary_; }
+  SampleSummaryDialog* sampleSummary() const { return sampleSummary_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -150,6 +152,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<PropertiesSheetLink> propertiesLink_;  // how the graph views reach the sheet
   std::unique_ptr<ViewCommands> viewCommands_;  // how the graph views' popup menus reach the commands
   FloatSummaryDialog* variableSummary_ = nullptr;
+  SampleSummaryDialog* sampleSummary_ = nullptr;
   ProjectRequestHandler projectRequestHandler_;
   int nextGraphId_ = 1;
   std::vector<HandOverRequest> handedOver_;

@@ -2,6 +2,8 @@
 
 namespace gradplot {
 
+std::string graphTitle(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
 std::string graphWindowTitle(const std::string& title) { return "Graph <" + title + ">"; }
 
 std::string projectWindowTitle(const std::string& title) { return "Project <" + title + ">"; }

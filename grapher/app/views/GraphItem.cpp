@@ -29,6 +29,7 @@ GraphItem FindGraphItem(graph::CGraphDoc& doc, const graph::CGrObject* object) {
     return item;
   }
   item.itemCode = code;
+  item.project = project;
   return item;
 }
 

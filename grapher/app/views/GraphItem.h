@@ -10,8 +10,9 @@ class CGraphDoc;
 class CGrObject;
 }  // namespace graph
 namespace grapher {
+class CProjectDoc;
 class CVarBase;
-}
+}  // namespace grapher
 
 namespace gradplot {
 
@@ -19,6 +20,7 @@ struct GraphItem {
   enum class Kind { kNone, kSample, kVariable };
   Kind kind = Kind::kNone;
   int itemCode = -1;  // the id map's code, the view's current item index; -1 for none
+  const grapher::CProjectDoc* project = nullptr;  // the graph's open project
   // A sample: its number and its label in the project.
   int sampleNumber = 0;
   std::string sampleLabel;

@@ -10,6 +10,7 @@
 #include "commands/ProjectCommands.h"
 #include "imports/DeleteImport.h"
 #include "document/ProjectDoc.h"
+#include "summaries/ProjectSampleSummary.h"
 
 using namespace grapher;
 namespace fs = std::filesystem;
@@ -61,6 +62,26 @@ std::vector<std::string> PrintFields(const std::string& print, const std::string
 }
 
 }  // namespace
+
+TEST(DataCommands, ASamplesSummaryAcrossTheDataSets) {
+  PartialRda rda;
+  const ProjectSampleSummary first = SummariseSample(rda.project, 1);
+  EXPECT_FALSE(first.label.empty());
+  EXPECT_EQ(first.species.part.source, "From file valley_species.dta");
+  EXPECT_TRUE(first.species.part.listEnabled);
+  EXPECT_FALSE(first.species.part.lines.empty());
+  EXPECT_NE(first.species.n2, " N.A.");
+  EXPECT_EQ(first.environmental.source, "From file valley_env.dta");
+  EXPECT_EQ(first.covariables.source, "From file valley_cov.dta");
+  EXPECT_EQ(first.covariables.count, "There are 2 variables");
+  EXPECT_EQ(first.covariables.lines.size(), 2u);
+  EXPECT_EQ(first.supplementary.source, "Such data were not used");
+  EXPECT_FALSE(first.supplementary.listEnabled);
+  // A sample the data files do not hold.
+  const ProjectSampleSummary beyond = SummariseSample(rda.project, 31);
+  EXPECT_EQ(beyond.species.part.source, "Sample absent in this file");
+  EXPECT_EQ(beyond.environmental.source, "Sample absent in this file");
+}
 
 TEST(DataCommands, PrcScoresAreCoefficientTimesTauOverDeviation) {
   PartialRda run;
