@@ -45,6 +45,11 @@ void Engine::printText(std::string_view formatted) {
   else if (files.print.stream) *files.print.stream << formatted;
 }
 
+void Engine::showAndPrint(std::string_view formatted) {
+  console.text(formatted);
+  printText(formatted);
+}
+
 void Engine::holdAnswers() {
   console.holdLog();
   heldPrint_.emplace_back();

@@ -41,6 +41,8 @@ class Engine {
   // A line to the print file, when it is open.
   void print(std::string_view line);
   void printText(std::string_view formatted);
+  // Formatted text to both the screen and the print file.
+  void showAndPrint(std::string_view formatted);
 
   // A dialogue step that may yet be refused: its answer lines and print-file text are held
   // until it is accepted (kept) or refused (dropped), so that a refused answer leaves no

@@ -9,9 +9,6 @@
 namespace datafile {
 namespace {
 
-// Condensed records are one line of at most 80 columns.
-constexpr std::size_t kRecordColumns = 80;
-
 // One record: the sample number and its couplets of variable number and value.
 struct CondensedRecord {
   explicit CondensedRecord(int couplets) : variables(static_cast<std::size_t>(couplets)), values(variables.size()) {

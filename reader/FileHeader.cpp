@@ -11,8 +11,6 @@
 namespace datafile {
 namespace {
 
-constexpr std::size_t kColumns = 80;
-
 std::string columns(const std::string& line, std::size_t first, std::size_t last) {
   if (line.size() < first) return std::string(last - first + 1, ' ');
   std::string s = line.substr(first - 1, last - first + 1);
@@ -54,9 +52,9 @@ bool readCountLine(fmtio::LineSource& source, int* counts, std::size_t n) {
 std::string readFileHeader(fmtio::LineSource& source, FileHeader& header) {
   std::string line;
   if (!source.next(line)) return messages::kHeader;
-  header.title = line.substr(0, std::min(line.size(), kColumns));
+  header.title = line.substr(0, std::min(line.size(), kRecordColumns));
   if (!source.next(line)) return messages::kHeader;
-  header.formatLine = line.substr(0, std::min(line.size(), kColumns));
+  header.formatLine = line.substr(0, std::min(line.size(), kRecordColumns));
   header.headerLines = 2;
   const std::string& f = header.formatLine;
 

@@ -10,6 +10,9 @@
 
 namespace datafile {
 
+// Data files are card images: what a line holds past column 80 is not read.
+inline constexpr std::size_t kRecordColumns = 80;
+
 struct FileHeader {
   DataForm form = DataForm::Full;
   std::string title;

@@ -11,23 +11,21 @@
 namespace datafile {
 namespace {
 
-constexpr std::size_t kColumns = 80;
-
-std::string_view columns(const std::string& line, std::size_t first, std::size_t count) {
+std::string_view fieldOf(const std::string& line, std::size_t first, std::size_t count) {
   if (line.size() < first) return {};
   return std::string_view(line).substr(first - 1, count);
 }
 
 bool isSampleScoresTitle(const std::string& line) {
-  return columns(line, 1, 14) == " SAMPLE SCORES" || columns(line, 7, 14) == " Sample scores";
+  return fieldOf(line, 1, 14) == " SAMPLE SCORES" || fieldOf(line, 7, 14) == " Sample scores";
 }
 
 // The compact layout writes integer scores and states on each section's options line the
 // multiplier that made them; scores are divided by it so that they come back at scale.
 int multiplierOf(const std::string& optionsLine) {
   long long m = 0;
-  if (columns(optionsLine, 1, 19) != " GRADIX options -- ") return 0;
-  if (!fmtio::parseIntegerField(columns(optionsLine, 52, 6), m) || m <= 0 || m > 1000000) return 0;
+  if (fieldOf(optionsLine, 1, 19) != " GRADIX options -- ") return 0;
+  if (!fmtio::parseIntegerField(fieldOf(optionsLine, 52, 6), m) || m <= 0 || m > 1000000) return 0;
   return static_cast<int>(m);
 }
 
@@ -67,7 +65,7 @@ std::string readSolutionScores(RecordContext& context, const FileHeader& header)
   int multiplier = multiplierOf(header.formatLine);
   for (;;) {
     if (!context.source.next(line)) return messages::kSolutionEnds;
-    if (line.size() > kColumns) line.resize(kColumns);
+    if (line.size() > kRecordColumns) line.resize(kRecordColumns);
     if (isSampleScoresTitle(line)) break;
     if (int m = multiplierOf(line)) multiplier = m;
   }
@@ -82,7 +80,7 @@ std::string readSolutionScores(RecordContext& context, const FileHeader& header)
   std::optional<ScoreRow> origin;
   for (;;) {
     if (!context.source.next(line)) return {};
-    if (line.size() > kColumns) line.resize(kColumns);
+    if (line.size() > kRecordColumns) line.resize(kRecordColumns);
     int sample = 0;
     fmtio::TextLineSource numberSource(line);
     fmtio::InputList numberItem;

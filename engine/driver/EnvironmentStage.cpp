@@ -16,11 +16,6 @@
 namespace engine {
 namespace {
 
-void both(Engine& e, const std::string& text) {
-  e.console.text(text);
-  e.printText(text);
-}
-
 struct Table {
   std::vector<double>& values;
   int q;
@@ -56,9 +51,9 @@ bool dropNegligible(Engine& e, AnalysisRun& run, const CrossProducts& cp) {
   for (int j = env.nvar - 1; j >= 0; --j) {
     if (cp.sscp[packedIndex(static_cast<std::size_t>(j), static_cast<std::size_t>(j))] > 1e-10) continue;
     const int number = env.numbers[static_cast<std::size_t>(j)];
-    both(e, fmtio::write("(' ***** Variable',I6,' has neglegible variance','      ******'/"
-                         "' ***** (possibly after adjustment for covariables)',' ******')",
-                         {static_cast<long long>(number)}));
+    e.showAndPrint(fmtio::write("(' ***** Variable',I6,' has neglegible variance','      ******'/"
+                                "' ***** (possibly after adjustment for covariables)',' ******')",
+                                {static_cast<long long>(number)}));
     if (!delEnv(e, number, env)) {
       if (e.console.library()) e.fail(113, "Error deleting colinear variable");
       continue;
@@ -82,8 +77,8 @@ void sweepVariables(Engine& e, AnalysisRun& run, const CrossProducts& cp) {
     if (sweep(reference, env.swept, j, q, 1e-5) == 0) {
       env.fitted.push_back(j);
     } else {
-      both(e, fmtio::write("(' ****** Collinearity detected when fitting',' variable ',I5,' ******')",
-                           {static_cast<long long>(run.data.environmental.numbers[static_cast<std::size_t>(j)])}));
+      e.showAndPrint(fmtio::write("(' ****** Collinearity detected when fitting',' variable ',I5,' ******')",
+                                  {static_cast<long long>(run.data.environmental.numbers[static_cast<std::size_t>(j)])}));
     }
   env.independent = static_cast<int>(env.fitted.size());
   env.inverseNormalised = inverseFromSwept(env.swept, 1.0);

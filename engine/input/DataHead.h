@@ -18,6 +18,9 @@ enum class HeadProblem {
   Parentheses,  // no parenthesis closes the format within 80 columns
 };
 
+// The most couplets a condensed file's record may hold.
+inline constexpr int kMaxCouplets = 100;
+
 struct DataHead {
   DataForm form = DataForm::Full;
   std::string title;       // columns 1-80, blank-padded

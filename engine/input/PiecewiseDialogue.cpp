@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kMaxCouplets = 45;
+constexpr std::size_t kMaxPiecewiseCouplets = 45;
 // The last point stands for every larger value.
 constexpr double kLastOldValue = 1e10;
 
@@ -47,7 +47,7 @@ std::vector<std::array<double, 2>> askPiecewisePoints(Engine& engine, const Anal
     }
     couplets.push_back({old, now});
     engine.printText(fmtio::write("(1X,2F8.2)", {old, now}));
-    if (couplets.size() == kMaxCouplets) {
+    if (couplets.size() == kMaxPiecewiseCouplets) {
       refuseList(engine, 20, " Too many couplets in piecew.transf.", " Too many couplets in piecewise transformation");
       showAndPrint(engine, fmtio::write("(1X,'This is enough - calculation proceeds')"));
       break;

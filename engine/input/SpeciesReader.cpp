@@ -12,7 +12,6 @@ namespace engine {
 namespace {
 
 constexpr int kFixedSampleLimit = 25000;
-constexpr int kMaxCouplets = 100;
 
 // Labels of species and samples; defaults for those whose block cannot be read.
 void readSpeciesLabels(Engine& engine, fmtio::LineSource& source, SpeciesStore& store,

@@ -10,7 +10,6 @@
 namespace engine {
 namespace {
 
-constexpr int kMaxCouplets = 100;
 constexpr int kMaxVariables = 4000;
 
 bool isScoreHeading(std::string_view line) {

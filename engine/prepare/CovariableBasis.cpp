@@ -13,11 +13,6 @@ namespace {
 
 bool isMissing(double value) { return std::fabs(value - kMissingValue) <= 0.001; }
 
-void both(Engine& e, const std::string& text) {
-  e.console.text(text);
-  e.printText(text);
-}
-
 }  // namespace
 
 void covColl(Engine& e, VariableTable& cov, int nAct, int nAll, std::span<const double> p) {
@@ -42,8 +37,8 @@ void covColl(Engine& e, VariableTable& cov, int nAct, int nAll, std::span<const 
     for (std::size_t i : missing) x[i] = 0.0;
     orthog(x, cov.values, nAll, kept, {}, p);
     if (wnorm(x, p)) {
-      both(e, " Covariable " + std::string(cov.labels[static_cast<std::size_t>(k)].text()) +
-                  " is linearly dependent, hence ignored\n");
+      e.showAndPrint(" Covariable " + std::string(cov.labels[static_cast<std::size_t>(k)].text()) +
+                         " is linearly dependent, hence ignored\n");
       continue;
     }
     // Kept columns fill from the front, so column k is read before anything overwrites it.
@@ -65,10 +60,10 @@ AddCovarResult addCovar(Engine& e, int variable, const VariableTable& env, int n
     if (at == env.numbers.end()) {
       if (e.console.library()) {
         const std::string text = fmtio::write("(' Variable ',I3,' is not in the data.')", {static_cast<long long>(variable)});
-        both(e, text);
+        e.showAndPrint(text);
         e.fail(2, text.substr(0, text.size() - 1));
       }
-      both(e, fmtio::write("(' Variable ',I3,' is not in the data. Please try again.')", {static_cast<long long>(variable)}));
+      e.showAndPrint(fmtio::write("(' Variable ',I3,' is not in the data. Please try again.')", {static_cast<long long>(variable)}));
       return AddCovarResult::NotInData;
     }
     position = static_cast<std::size_t>(at - env.numbers.begin());
@@ -81,19 +76,19 @@ AddCovarResult addCovar(Engine& e, int variable, const VariableTable& env, int n
   for (std::size_t i = 0; i < n; ++i) x[i] = env.values[i * q + position];
   if (wnorm(x, p)) {
     if (variable > 0)
-      both(e, fmtio::write("(' Environmental variable ',I3,' collinear',' whence ignored as covariable')",
-                           {static_cast<long long>(variable)}));
+      e.showAndPrint(fmtio::write("(' Environmental variable ',I3,' collinear',' whence ignored as covariable')",
+                                  {static_cast<long long>(variable)}));
     return AddCovarResult::Collinear;
   }
   if ((static_cast<long long>(cov.nvar) + 1) * nAll > capacity) {
     if (e.console.library()) {
-      both(e, " WARNING: Insufficient covariable space;  variable not selected or added. ' Note: space may be "
-              "increased by rerunning GRADIX\n with the option for changing maximum data sizes\n");
+      e.showAndPrint(" WARNING: Insufficient covariable space;  variable not selected or added. ' Note: space may be "
+                     "increased by rerunning GRADIX\n with the option for changing maximum data sizes\n");
       e.fail(3, " WARNING: Insufficient covariable space;  variable not selected or added. ' Note: space may be "
                 "increased by rerunning GRADIX' with the option for changing maximum data sizes");
     }
-    both(e, " *** WARNING ***\n Insufficient covariable space; variable not selected or added\n"
-            " Note: space may be increased by rerunning GRADIX\n with the option for changing maximum data sizes\n");
+    e.showAndPrint(" *** WARNING ***\n Insufficient covariable space; variable not selected or added\n"
+                   " Note: space may be increased by rerunning GRADIX\n with the option for changing maximum data sizes\n");
     return AddCovarResult::NoSpace;
   }
   cov.values.resize(static_cast<std::size_t>(cov.nvar + 1) * n);

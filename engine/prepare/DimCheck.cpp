@@ -9,11 +9,6 @@
 namespace engine {
 namespace {
 
-void both(Engine& e, const std::string& text) {
-  e.console.text(text);
-  e.printText(text);
-}
-
 // A limit that polynomial detrending would pass: "Increase the value of ..." and stop.
 [[noreturn]] void dimensionError(Engine& e, const char* name, long long needed, int status) {
   if (e.console.library()) {
@@ -43,8 +38,8 @@ void dimCheckSamples(Engine& e, const DimCheckSizes& s) {
 void dimCheckVariables(Engine& e, const DimCheckSizes& s) {
   const MaxDimensions& d = e.dims;
   if (s.covariables >= s.nAct - 1) {
-    both(e, " ***ABORT***  No active samples or more covariables than ( no. active samples - 2)\n"
-            " No residual variance left\n");
+    e.showAndPrint(" ***ABORT***  No active samples or more covariables than ( no. active samples - 2)\n"
+                   " No residual variance left\n");
     if (e.console.library())
       e.fail(25, "ABORT: No active samples or more covariables than (active samples - 2) ; No residual variance left");
     e.console.stopMsg("", 25);
@@ -66,9 +61,9 @@ void dimCheckVariables(Engine& e, const DimCheckSizes& s) {
     if (count > d.namax) dimensionError(e, "NAMAX", count, 28);
   }
   if (s.covariables + s.environmental > s.nAct - 1) {
-    both(e, " **** WARNING\n"
-            " **** Number of envi. and co- variables exceeds number of samples-1\n"
-            " **** Some variables (often, the last ones) will be found collinear\n\n");
+    e.showAndPrint(" **** WARNING\n"
+                   " **** Number of envi. and co- variables exceeds number of samples-1\n"
+                   " **** Some variables (often, the last ones) will be found collinear\n\n");
   }
 }
 

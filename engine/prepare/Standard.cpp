@@ -11,11 +11,6 @@
 namespace engine {
 namespace {
 
-void both(Engine& e, const std::string& text) {
-  e.console.text(text);
-  e.printText(text);
-}
-
 SparseRuns runsOf(const SpeciesStore& sp, int samples) {
   const auto n = static_cast<std::size_t>(samples);
   return SparseRuns{std::span<const int>(sp.ibeg).first(n), std::span<const int>(sp.iend).first(n), sp.ispec, sp.yval};
@@ -49,8 +44,8 @@ void standardiseSamples(Engine& e, AnalysisData& data, SampleMeans& means, doubl
       sw += wj;
     }
     if (ss < 1e-8) {
-      both(e, fmtio::write("(/' ** Sample ',I5,' is empty: it cannot be standardized! **')",
-                           {static_cast<long long>(std::abs(sp.isampno[ii]))}));
+      e.showAndPrint(fmtio::write("(/' ** Sample ',I5,' is empty: it cannot be standardized! **')",
+                                  {static_cast<long long>(std::abs(sp.isampno[ii]))}));
     }
     const double r = std::max(std::sqrt((speciesWeightSum - sw) * means.m[ii] * means.m[ii] + ss), 0.0001);
     for (int p = sp.ibeg[ii]; p < sp.iend[ii]; ++p) sp.yval[static_cast<std::size_t>(p)] /= r;
@@ -114,7 +109,7 @@ Standardised standard(Engine& e, AnalysisData& data, const AnalysisOptions& opti
   }
   double g = 0.0;
   for (double tj : r.t) g += tj;
-  both(e, fmtio::write("(' No. of active  species: ',I6)", {static_cast<long long>(r.activeSpecies)}));
+  e.showAndPrint(fmtio::write("(' No. of active  species: ',I6)", {static_cast<long long>(r.activeSpecies)}));
   e.console.text(fmtio::write("(' No. of occurrences    : ',I6)", {static_cast<long long>(sp.nocc())}));
 
   // 2. Sample totals and the sum of the species weights.
@@ -157,11 +152,11 @@ Standardised standard(Engine& e, AnalysisData& data, const AnalysisOptions& opti
 
   if (options.linear()) {
     if (options.speciesStandardisation != 1) {
-      both(e, fmtio::write("(/' Total sum of squares in species data = ',G15.6)", {r.total}));
-      both(e, fmtio::write("(' Total standard deviation in species data TAU = ',G15.6)",
-                           {std::sqrt(r.total / (bigW * g))}));
+      e.showAndPrint(fmtio::write("(/' Total sum of squares in species data = ',G15.6)", {r.total}));
+      e.showAndPrint(fmtio::write("(' Total standard deviation in species data TAU = ',G15.6)",
+                                  {std::sqrt(r.total / (bigW * g))}));
       if (options.sampleCentring || options.sampleStandardisation)
-        both(e, " (after site centering/standardization, if in force)\n\n");
+        e.showAndPrint(" (after site centering/standardization, if in force)\n\n");
     }
     std::vector<double> scale(m);
     for (std::size_t j = 0; j < m; ++j) {
@@ -184,7 +179,7 @@ Standardised standard(Engine& e, AnalysisData& data, const AnalysisOptions& opti
   } else {
     for (double& vj : r.v) vj /= g;
     r.total /= g;
-    both(e, fmtio::write("(/' Total inertia in species data=',/' Sum of all eigenvalues of CA = ',F10.5/)", {r.total}));
+    e.showAndPrint(fmtio::write("(/' Total inertia in species data=',/' Sum of all eigenvalues of CA = ',F10.5/)", {r.total}));
     bigW = g;
   }
 

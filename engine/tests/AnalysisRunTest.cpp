@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DataFile.h"
+#include "EngineRun.h"
 #include "OrdinationReference.h"
 #include "ProcessRun.h"
 #include "TempFolder.h"
@@ -25,12 +26,6 @@ Rows readRows(const std::string& name) {
     for (std::size_t j = 0; j < rows[i].size(); ++j) rows[i][j] = t.value(i, j);
   return rows;
 }
-
-struct EngineRun {
-  testprocess::Outcome outcome;
-  fs::path folder;
-  std::string file(const std::string& name) const { return testfolder::read(folder / name); }
-};
 
 // The opening answers, then the analysis number and (hybrid) the canonical axes.
 EngineRun analyse(const std::string& analysis, bool covariables, bool environment, const std::string& extra = "") {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DataFile.h"
+#include "EngineRun.h"
 #include "ExampleTables.h"
 #include "OrdinationReference.h"
 #include "ProcessRun.h"
@@ -27,12 +28,6 @@ std::string iniFile(int solLayout) {
     text += std::string(value) + "\n";
   return text + " ANSWER.CON\n SPECIES.DTA\n \n \n GRADIX.OUT\n GRADIX.SOL\n SPEC_ENV.TAB\n3 3 3 3 3 3 3 3\n*ENDGRADIX\n";
 }
-
-struct EngineRun {
-  testprocess::Outcome outcome;
-  fs::path folder;
-  std::string file(const std::string& name) const { return testfolder::read(folder / name); }
-};
 
 // The opening answers, then the analysis number; the rest of the dialogue takes its defaults
 // (diagnostics 3: tolerances, fits and residuals).

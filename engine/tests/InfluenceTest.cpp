@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-constexpr int kN = 15, kC = 2, kQ = 3;
+constexpr int kSampleCount = 15, kCovariableCount = 2, kVariableCount = 3;
 
 // Covariable columns orthonormal under w and centred; environmental values centred and
 // orthogonal to them, as the analysis leaves them.
@@ -24,70 +24,70 @@ struct Design {
 Design design(std::uint64_t seed) {
   TestRandom random(seed);
   Design d;
-  d.w = random.vector(kN);
+  d.w = random.vector(kSampleCount);
   double total = 0.0;
   for (double& v : d.w) total += (v = 1.2 + v);
   for (double& v : d.w) v /= total;
-  for (int k = 0; k < kC; ++k) {
-    std::vector<double> x = random.vector(kN);
+  for (int k = 0; k < kCovariableCount; ++k) {
+    std::vector<double> x = random.vector(kSampleCount);
     wcenter(x, d.w);
-    orthog(x, d.basis, kN, k, {}, d.w);
+    orthog(x, d.basis, kSampleCount, k, {}, d.w);
     wnorm(x, d.w);
     d.basis.insert(d.basis.end(), x.begin(), x.end());
   }
   std::vector<double> columns;
-  for (int j = 0; j < kQ; ++j) {
-    std::vector<double> x = random.vector(kN);
+  for (int j = 0; j < kVariableCount; ++j) {
+    std::vector<double> x = random.vector(kSampleCount);
     wcenter(x, d.w);
-    orthog(x, d.basis, kN, kC, {}, d.w);
+    orthog(x, d.basis, kSampleCount, kCovariableCount, {}, d.w);
     columns.insert(columns.end(), x.begin(), x.end());
   }
-  d.e.resize(kN * kQ);
-  for (int i = 0; i < kN; ++i)
-    for (int j = 0; j < kQ; ++j) d.e[static_cast<std::size_t>(i * kQ + j)] = columns[static_cast<std::size_t>(j * kN + i)];
+  d.e.resize(kSampleCount * kVariableCount);
+  for (int i = 0; i < kSampleCount; ++i)
+    for (int j = 0; j < kVariableCount; ++j) d.e[static_cast<std::size_t>(i * kVariableCount + j)] = columns[static_cast<std::size_t>(j * kSampleCount + i)];
   // S: the inverse of sum_i (w_i G) e_i e_i'.
-  std::vector<double> cross(kQ * kQ, 0.0);
-  for (int i = 0; i < kN; ++i)
-    for (int j = 0; j < kQ; ++j)
-      for (int l = 0; l < kQ; ++l)
-        cross[static_cast<std::size_t>(j * kQ + l)] += d.w[static_cast<std::size_t>(i)] * d.grandTotal *
-                                                        d.e[static_cast<std::size_t>(i * kQ + j)] *
-                                                        d.e[static_cast<std::size_t>(i * kQ + l)];
-  const std::vector<double> full = lapackref::inverse(cross, kQ);
-  d.inverse.resize(packedSize(kQ));
-  for (std::size_t j = 0; j < kQ; ++j)
-    for (std::size_t l = 0; l <= j; ++l) d.inverse[packedIndex(j, l)] = full[j * kQ + l];
+  std::vector<double> cross(kVariableCount * kVariableCount, 0.0);
+  for (int i = 0; i < kSampleCount; ++i)
+    for (int j = 0; j < kVariableCount; ++j)
+      for (int l = 0; l < kVariableCount; ++l)
+        cross[static_cast<std::size_t>(j * kVariableCount + l)] += d.w[static_cast<std::size_t>(i)] * d.grandTotal *
+                                                        d.e[static_cast<std::size_t>(i * kVariableCount + j)] *
+                                                        d.e[static_cast<std::size_t>(i * kVariableCount + l)];
+  const std::vector<double> full = lapackref::inverse(cross, kVariableCount);
+  d.inverse.resize(packedSize(kVariableCount));
+  for (std::size_t j = 0; j < kVariableCount; ++j)
+    for (std::size_t l = 0; l <= j; ++l) d.inverse[packedIndex(j, l)] = full[j * kVariableCount + l];
   return d;
 }
 
 InfluenceInput inputOf(const Design& d, const std::vector<double>& variance) {
   static const std::vector<int> numbers = [] {
-    std::vector<int> v(kN);
-    for (int i = 0; i < kN; ++i) v[static_cast<std::size_t>(i)] = i + 1;
+    std::vector<int> v(kSampleCount);
+    for (int i = 0; i < kSampleCount; ++i) v[static_cast<std::size_t>(i)] = i + 1;
     return v;
   }();
-  static const std::vector<double> mean(kQ, 0.3), sd(kQ, 1.0);
+  static const std::vector<double> mean(kVariableCount, 0.3), sd(kVariableCount, 1.0);
   static const std::vector<int> variables{1, 2, 3};
-  return InfluenceInput{kN, numbers, d.w, d.grandTotal, kQ, kQ, d.e, variance, mean, sd, variables, d.inverse, kC,
-                        d.basis, kN};
+  return InfluenceInput{kSampleCount, numbers, d.w, d.grandTotal, kVariableCount, kVariableCount, d.e, variance, mean, sd, variables, d.inverse, kCovariableCount,
+                        d.basis, kSampleCount};
 }
 
 TEST(Influence, JointLeverageIsTheDiagonalOfTheWeightedHatMatrix) {
   const Design d = design(21);
-  std::vector<double> variance(kQ, 1.0);
+  std::vector<double> variance(kVariableCount, 1.0);
   EngineFixture f;
   const std::vector<double> r = influence(f.engine, inputOf(d, variance), false);
 
   // Reference: X = [1, B, E] with raw weights w_i G; h_i = w_i G x_i' (X'WX)^-1 x_i.
-  const int p = 1 + kC + kQ;
+  const int p = 1 + kCovariableCount + kVariableCount;
   auto row = [&](int i) {
     std::vector<double> x{1.0};
-    for (int k = 0; k < kC; ++k) x.push_back(d.basis[static_cast<std::size_t>(k * kN + i)]);
-    for (int j = 0; j < kQ; ++j) x.push_back(d.e[static_cast<std::size_t>(i * kQ + j)]);
+    for (int k = 0; k < kCovariableCount; ++k) x.push_back(d.basis[static_cast<std::size_t>(k * kSampleCount + i)]);
+    for (int j = 0; j < kVariableCount; ++j) x.push_back(d.e[static_cast<std::size_t>(i * kVariableCount + j)]);
     return x;
   };
   std::vector<double> xtwx(static_cast<std::size_t>(p * p), 0.0);
-  for (int i = 0; i < kN; ++i) {
+  for (int i = 0; i < kSampleCount; ++i) {
     const std::vector<double> x = row(i);
     for (int a = 0; a < p; ++a)
       for (int b = 0; b < p; ++b)
@@ -95,7 +95,7 @@ TEST(Influence, JointLeverageIsTheDiagonalOfTheWeightedHatMatrix) {
                                                       x[static_cast<std::size_t>(a)] * x[static_cast<std::size_t>(b)];
   }
   const std::vector<double> inv = lapackref::inverse(xtwx, p);
-  for (int i = 0; i < kN; ++i) {
+  for (int i = 0; i < kSampleCount; ++i) {
     const std::vector<double> x = row(i);
     double h = 0.0;
     for (int a = 0; a < p; ++a)
@@ -108,12 +108,12 @@ TEST(Influence, JointLeverageIsTheDiagonalOfTheWeightedHatMatrix) {
 
 TEST(Influence, ReportsOnlyWhatIsExtreme) {
   const Design d = design(4);
-  std::vector<double> variance(kQ, 1.0);
+  std::vector<double> variance(kVariableCount, 1.0);
   {
     // Equal weights, no covariables, nothing in the model: nothing extreme, only a blank line.
     EngineFixture f;
     InfluenceInput in = inputOf(d, variance);
-    const std::vector<double> equal(kN, 1.0 / kN);
+    const std::vector<double> equal(kSampleCount, 1.0 / kSampleCount);
     in.w = equal;
     in.c = 0;
     in.q = 0;
@@ -123,7 +123,7 @@ TEST(Influence, ReportsOnlyWhatIsExtreme) {
   {
     // A variable whose adjusted variance one sample takes up: skipped, never a non-finite value.
     EngineFixture f;
-    std::vector<double> tiny(kQ, 0.0);
+    std::vector<double> tiny(kVariableCount, 0.0);
     const std::vector<double> r = influence(f.engine, inputOf(d, tiny), true);
     for (double v : r) EXPECT_TRUE(std::isfinite(v));
   }
@@ -132,7 +132,7 @@ TEST(Influence, ReportsOnlyWhatIsExtreme) {
     EngineFixture f;
     Design heavy = d;
     InfluenceInput in = inputOf(heavy, variance);
-    std::vector<double> w(kN, 0.2 / (kN - 1));
+    std::vector<double> w(kSampleCount, 0.2 / (kSampleCount - 1));
     w[0] = 0.8;
     in.w = w;
     influence(f.engine, in, true);

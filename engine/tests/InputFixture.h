@@ -30,4 +30,10 @@ struct InputRun : CapturedEngine {
   AnalysisData data;
 };
 
+// The expected text with %F replaced by the data file's name.
+inline std::string named(std::string text, const std::string& file) {
+  for (std::size_t at; (at = text.find("%F")) != std::string::npos;) text.replace(at, 2, file);
+  return text;
+}
+
 }  // namespace engine

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-struct AbortCase {
+struct SpeciesAbort {
   const char* what;
   std::string text;
   int status;
@@ -16,12 +16,7 @@ struct AbortCase {
   long long mmax = 25000, nmax = 5000, idmax = 750000;
 };
 
-std::string named(std::string text, const std::string& file) {
-  for (std::size_t at; (at = text.find("%F")) != std::string::npos;) text.replace(at, 2, file);
-  return text;
-}
-
-int readIn(InputRun& r, const AbortCase& c) {
+int readSpecies(InputRun& r, const SpeciesAbort& c) {
   r.options.ity = c.ity;
   r.engine.dims.mmax = c.mmax;
   r.engine.dims.nmax = c.nmax;
@@ -32,7 +27,7 @@ int readIn(InputRun& r, const AbortCase& c) {
 
 TEST(ReadSpecAborts, EveryAbortWithItsTextAndStatus) {
   const std::string condensed = "t\n(I3,2(I3,F3.0))\n2\n";
-  const AbortCase cases[] = {
+  const SpeciesAbort cases[] = {
       {"empty file", "", 12,
        " ***ABORT*** End of file mark or error detected within\n first three lines of the file with species data\n "
        "%F\n",
@@ -81,16 +76,16 @@ TEST(ReadSpecAborts, EveryAbortWithItsTextAndStatus) {
       {"free species count above NMAX", "t\nFREE\n4 1\n", 7, "number is    4 but should not exceed    3\n", "", 1,
        25000, 3},
   };
-  for (const AbortCase& c : cases) {
+  for (const SpeciesAbort& c : cases) {
     InputRun console;
-    EXPECT_EQ(readIn(console, c), c.status) << c.what;
+    EXPECT_EQ(readSpecies(console, c), c.status) << c.what;
     const std::string file = console.engine.settings.speciesFile;
     EXPECT_NE(console.screen.str().find(named(c.screen, file)), std::string::npos) << c.what << "\n"
                                                                                    << console.screen.str();
     EXPECT_NE(console.printed().find(named(c.screen, file)), std::string::npos) << c.what;
 
     InputRun library("", EngineBuild::Library);
-    EXPECT_EQ(readIn(library, c), c.status) << c.what;
+    EXPECT_EQ(readSpecies(library, c), c.status) << c.what;
     if (!c.library.empty()) {
       EXPECT_EQ(library.message, named(c.library, library.engine.settings.speciesFile)) << c.what;
     }
@@ -99,18 +94,18 @@ TEST(ReadSpecAborts, EveryAbortWithItsTextAndStatus) {
 
 TEST(ReadSpecAborts, LibraryScreenShowsWhatItsBuildWrites) {
   InputRun parentheses("", EngineBuild::Library);
-  readIn(parentheses, {"", "t\n(I5,10F6.2\n", 4, "", ""});
+  readSpecies(parentheses, {"", "t\n(I5,10F6.2\n", 4, "", ""});
   EXPECT_EQ(parentheses.screen.str(), "");
 
   InputRun couplets("", EngineBuild::Library);
-  readIn(couplets, {"", "t\n(I3,101(I3,F3.0))\n101\n", 5, "", ""});
+  readSpecies(couplets, {"", "t\n(I3,101(I3,F3.0))\n101\n", 5, "", ""});
   EXPECT_NE(couplets.screen.str().find("per line :  101\n"), std::string::npos);
   EXPECT_EQ(couplets.screen.str().find("ABORT"), std::string::npos);
 }
 
 TEST(ReadSpecAborts, TheOmitQuestionAtTheEndOfTheConFile) {
   InputRun r("", EngineBuild::Library);
-  EXPECT_EQ(readIn(r, {"", "t\n(I3,1F3.0)\n1\n  1  1\n  0\n", 0, "", ""}), 6);
+  EXPECT_EQ(readSpecies(r, {"", "t\n(I3,1F3.0)\n1\n  1  1\n  0\n", 0, "", ""}), 6);
   EXPECT_EQ(r.message, "Error reading number of sample to omit");
 }
 

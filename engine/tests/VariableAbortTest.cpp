@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-struct AbortCase {
+struct VariableAbort {
   const char* what;
   std::string text;
   std::string answers;
@@ -19,12 +19,7 @@ struct AbortCase {
   bool longDialogue = false;
 };
 
-std::string named(std::string text, const std::string& file) {
-  for (std::size_t at; (at = text.find("%F")) != std::string::npos;) text.replace(at, 2, file);
-  return text;
-}
-
-int readIn(InputRun& r, const AbortCase& c, std::string& path) {
+int readVariables(InputRun& r, const VariableAbort& c, std::string& path) {
   std::vector<int> numbers{2, 4, 6};
   std::vector<Label> labels(3);
   VariableTable table;
@@ -42,7 +37,7 @@ std::string manyPairs(int n) {
 TEST(ReadVarsAborts, EveryAbortWithItsTextAndStatus) {
   const std::string four = "t\n(I3,4F3.0)\n4\n  2  1  2  3  4\n  0\n";
   const std::string condensed = "t\n(I3,2(I3,F3.0))\n2\n";
-  const AbortCase cases[] = {
+  const VariableAbort cases[] = {
       {"no I and no free marker", "t\n(F5.0)\n", "", 74,
        " ***ABORT** End of file mark or error detected\n in first three lines of file with environmental variables:\n "
        "%F\n",
@@ -120,17 +115,17 @@ TEST(ReadVarsAborts, EveryAbortWithItsTextAndStatus) {
       {"solution file ending in the lines after its heading", "t\n  Run  Canonical axes:\n       Sample scores\n\n", "",
        75, "after reading sample number     0\n", ""},
   };
-  for (const AbortCase& c : cases) {
+  for (const VariableAbort& c : cases) {
     std::string path;
     const std::string answers = c.answers.empty() ? "\n" : c.answers;  // RETURN selects all variables
     InputRun console(answers);
-    EXPECT_EQ(readIn(console, c, path), c.status) << c.what << "\n" << console.screen.str();
+    EXPECT_EQ(readVariables(console, c, path), c.status) << c.what << "\n" << console.screen.str();
     EXPECT_NE(console.screen.str().find(named(c.screen, path)), std::string::npos) << c.what << "\n"
                                                                                    << console.screen.str();
     EXPECT_NE(console.printed().find(named(c.screen, path)), std::string::npos) << c.what;
 
     InputRun library(answers, EngineBuild::Library);
-    EXPECT_EQ(readIn(library, c, path), c.status) << c.what;
+    EXPECT_EQ(readVariables(library, c, path), c.status) << c.what;
     if (!c.library.empty()) {
       EXPECT_EQ(library.message, named(c.library, path)) << c.what;
     }
@@ -159,7 +154,7 @@ TEST(ReadVarsAborts, TheDialoguesAtTheEndOfTheConFile) {
   for (const Case& c : cases) {
     std::string path;
     InputRun r(c.answers, EngineBuild::Library);
-    EXPECT_EQ(readIn(r, {"", four, c.answers, 0, "", "", VariableKind::Covariables, {4, 100}, true}, path), c.status)
+    EXPECT_EQ(readVariables(r, {"", four, c.answers, 0, "", "", VariableKind::Covariables, {4, 100}, true}, path), c.status)
         << c.answers;
     EXPECT_EQ(r.message, c.message);
   }
@@ -169,7 +164,7 @@ TEST(ReadVarsAborts, ASelectionPastTheCapacityStopsAtThatAnswer) {
   std::string path;
   InputRun r("1\n1\n2\n3\n4\n0\n");
   EXPECT_EQ(
-      readIn(r, {"", "t\n(I3,4F3.0)\n4\n  2  1  2  3  4\n  0\n", "", 0, "", "", VariableKind::Covariables, {2, 100}},
+      readVariables(r, {"", "t\n(I3,4F3.0)\n4\n  2  1  2  3  4\n  0\n", "", 0, "", "", VariableKind::Covariables, {2, 100}},
              path),
       66);
   EXPECT_NE(r.screen.str().find("covariable     2  to be selected\n"), std::string::npos);
@@ -184,16 +179,16 @@ TEST(ReadVarsAborts, ProductsBeyondTheirLimits) {
   std::string path;
   // At the console a full list ends the dialogue with a message; the library build fails.
   InputRun console(manyPairs(1001) + "0 0\n");
-  EXPECT_EQ(readIn(console, {"", one, "", 0, "", "", VariableKind::Covariables, {2000, 100000}, true}, path), 0);
+  EXPECT_EQ(readVariables(console, {"", one, "", 0, "", "", VariableKind::Covariables, {2000, 100000}, true}, path), 0);
   EXPECT_NE(console.screen.str().find(" *** Number of interaction terms exceeds maximum ***\n *** Last entry ignored"),
             std::string::npos);
 
   InputRun library(manyPairs(1001), EngineBuild::Library);
-  EXPECT_EQ(readIn(library, {"", one, "", 0, "", "", VariableKind::Covariables, {2000, 100000}, true}, path), 68);
+  EXPECT_EQ(readVariables(library, {"", one, "", 0, "", "", VariableKind::Covariables, {2000, 100000}, true}, path), 68);
   EXPECT_EQ(library.message, "Error:Number of interaction terms exceeds maximum");
 
   InputRun full("0\n1 1\n0 0\n");
-  EXPECT_EQ(readIn(full, {"", one, "", 0, "", "", VariableKind::Environmental, {1, 100}, true}, path), 0);
+  EXPECT_EQ(readVariables(full, {"", one, "", 0, "", "", VariableKind::Environmental, {1, 100}, true}, path), 0);
   EXPECT_NE(full.printed().find("exceeds the current maximum number (    1 )\n"), std::string::npos);
 }
 

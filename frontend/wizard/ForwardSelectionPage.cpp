@@ -5,11 +5,6 @@
 #include "PageList.h"
 
 namespace gradwin::wizard {
-namespace {
-
-const IntegerValidator kPermutationRange(2, 9999);
-
-}  // namespace
 
 ForwardSelectionPage::ForwardSelectionPage(ProjectDocument& doc, int id) : WizardPage(doc, id) {
   addRadioGroup(kNoSelection, kAutomatic);

@@ -24,4 +24,7 @@ class IntegerValidator {
   long min_, max_;
 };
 
+// How many permutations a test may run, on every page that asks.
+inline const IntegerValidator kPermutationRange(2, 9999);
+
 }  // namespace gradwin::wizard

@@ -14,7 +14,6 @@
 namespace gradwin::wizard {
 namespace {
 
-const IntegerValidator kPermutationRange(2, 9999);
 const IntegerValidator kSeedRange(1, 30000);
 
 }  // namespace

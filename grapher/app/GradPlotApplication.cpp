@@ -27,7 +27,6 @@ namespace gradplot {
 namespace {
 
 constexpr int kSplashMs = 3000;
-constexpr int kRecentFiles = 8;
 
 bool isRegularFile(const std::string& path) { return QFileInfo(platform::displayPath(path)).isFile(); }
 
@@ -35,14 +34,14 @@ QString absolute(const std::string& path) { return QFileInfo(platform::displayPa
 
 QStringList readRecentFiles(const platform::SettingsStore& store) {
   QStringList files;
-  for (int i = 1; i <= kRecentFiles; ++i)
+  for (int i = 1; i <= MainWindow::kRecentFiles; ++i)
     if (const auto path = store.value("File" + std::to_string(i)); path && !path->empty())
       files << platform::displayPath(*path);
   return files;
 }
 
 void writeRecentFiles(const QStringList& files, platform::SettingsStore& store) {
-  for (int i = 1; i <= kRecentFiles; ++i)
+  for (int i = 1; i <= MainWindow::kRecentFiles; ++i)
     store.setValue("File" + std::to_string(i), i <= files.size() ? platform::pathOf(files[i - 1]) : std::string());
 }
 

@@ -52,7 +52,6 @@
 namespace gradplot {
 namespace {
 
-constexpr int kRecentFiles = 8;
 constexpr int kHelpTopics = 57667;
 const char* const kSettingsFilter = "GradPlot Diagram Settings(*.gpo)|*.gpo|All Files (*.*)|*.*||";
 const char* const kSettingsChanged = "Current diagram settings were changed:\r\nDo you want to save them first?";

@@ -46,8 +46,9 @@ class MainWindow : public QMainWindow {
   struct Stores {
     platform::SettingsStore& tips;  // the "Tip" section
     QString tipsFile;
-    QStringList& recentFiles;
+    QStringList& recentFiles;  // at most kRecentFiles, the newest first
   };
+  static constexpr int kRecentFiles = 8;
 
   MainWindow(AppOptions& options, graph::CGlobalSettings& settings, platform::HelpService& help, Stores stores);
   ~MainWindow() override;

@@ -18,6 +18,7 @@
 
 #include "Clipboard.h"
 #include "FixedPitchFont.h"
+#include "FormParts.h"
 #include "GamSummaryForm.h"
 #include "LoessSummaryForm.h"
 #include "ModelOptionsSheet.h"
@@ -27,7 +28,6 @@ namespace gradplot {
 
 namespace {
 
-QString Latin1(const std::string& s) { return QString::fromLatin1(s.c_str()); }
 std::string Bytes(const QString& s) { return s.toLatin1().toStdString(); }
 
 }  // namespace

@@ -21,7 +21,6 @@ namespace gradplot {
 
 namespace {
 
-QString Latin1(const std::string& s) { return QString::fromLatin1(s.c_str()); }
 std::string Bytes(const QString& s) { return s.toLatin1().toStdString(); }
 
 }  // namespace

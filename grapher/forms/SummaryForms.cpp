@@ -11,14 +11,13 @@
 #include <QVBoxLayout>
 
 #include "Clipboard.h"
+#include "FormParts.h"
 #include "numeric/FormatText.h"
 #include "numeric/NumberFormat.h"
 
 namespace gradplot {
 
 namespace {
-
-QString Latin1(const std::string& text) { return QString::fromLatin1(text.c_str()); }
 
 std::string Trimmed5(float v) {
   std::string text = grapher::Format("%.5f", static_cast<double>(v));

@@ -13,7 +13,7 @@ static_assert(std::is_same_v<decltype(&graddat), GradDatEntry>);
 
 namespace {
 
-constexpr readerentry::EntryBuild kBuild{
+constexpr readerentry::EntryBuild kFrontEndBuild{
     .incorrectCallMessage = nullptr,
     .coupletMessage = readerentry::messages::kCouplets,
     .valuesInWorkArray = true,
@@ -51,5 +51,5 @@ extern "C" int graddat(const char* fileName, char* message, int* nSamples, int* 
           .blockOfSample = blockOfSample,
           .nBlocks = nBlocks,
       },
-      kBuild);
+      kFrontEndBuild);
 }

@@ -12,7 +12,7 @@ static_assert(std::is_same_v<decltype(&_GRADDAT), GradDatCEntry>);
 
 namespace {
 
-constexpr readerentry::EntryBuild kBuild{
+constexpr readerentry::EntryBuild kByAddressBuild{
     .incorrectCallMessage = readerentry::messages::kIncorrectCall,
     .coupletMessage = nullptr,
     .valuesInWorkArray = false,
@@ -55,5 +55,5 @@ extern "C" int _GRADDAT(const char* fileName, int fileNameLength, char* message,
           .readFlag = *readFlag,
           .present = present,
       },
-      kBuild);
+      kByAddressBuild);
 }

@@ -101,4 +101,7 @@ inline LibraryRun runCon(gradhost::EngineLibrary& library, const std::string& co
   return runIn(library, folder, (folder / "run.con").string());
 }
 
+// The files an example run writes, which the console and the library must write alike.
+inline const std::vector<std::string> kOutputFiles{"run.out", "run.sol", "SPEC_ENV.TAB"};
+
 }  // namespace librarytest

@@ -14,7 +14,6 @@ namespace librarytest {
 namespace {
 
 const std::string kOpening = "0\n\n0\nvalley_species.dta\nvalley_cov.dta\nvalley_env.dta\nrun.out\nrun.sol\n5\n";
-const std::vector<std::string> kOutputFiles{"run.out", "run.sol", "SPEC_ENV.TAB"};
 
 // RETURN for every question of a partial CCA between the analysis number and its last one.
 std::string defaultAnswers() {

@@ -11,8 +11,6 @@
 namespace librarytest {
 namespace {
 
-const std::vector<std::string> kOutputFiles{"run.out", "run.sol", "SPEC_ENV.TAB"};
-
 // The screen of a run, without the name of its folder (which differs from run to run).
 std::string screenOf(const LibraryRun& run) {
   std::string screen = run.file("screen.txt");

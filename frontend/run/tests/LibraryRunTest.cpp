@@ -20,8 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace gradwin::run;
 
-struct Project {
-  explicit Project(gradwin::ProjectSettings settings, fs::path folder = examples::valleyFolder())
+struct LibraryRunProject {
+  explicit LibraryRunProject(gradwin::ProjectSettings settings, fs::path folder = examples::valleyFolder())
       : folder(std::move(folder)), doc(gradwin::DocumentServices{&boxes, nullptr, nullptr}), host(doc) {
     doc.settings() = std::move(settings);
     doc.setPath(this->folder / "project.con");
@@ -38,7 +38,7 @@ struct Project {
 
 
 TEST(LibraryRun, AnalysesTheExampleAndLogsTheReportWithProgressInOrder) {
-  Project p(runtest::partialCca());
+  LibraryRunProject p(runtest::partialCca());
   ASSERT_TRUE(p.analyze()) << (p.boxes.shown.empty() ? "" : p.boxes.shown[0].text);
   ASSERT_EQ(p.host.logged.size(), 1u);
   EXPECT_NE(p.host.logged[0].find(" Eigenvalues"), std::string::npos);
@@ -55,14 +55,14 @@ TEST(LibraryRun, AnalysesTheExampleAndLogsTheReportWithProgressInOrder) {
 }
 
 TEST(LibraryRun, ABrokenDataFileShowsTheEnginesStatusAndTheNextRunStillWorks) {
-  Project p(runtest::partialCca());
+  LibraryRunProject p(runtest::partialCca());
   testfolder::write(p.folder / "valley_species.dta", "valley\n(I5,10F4.1\n32\n    1 0.0\n");
   EXPECT_FALSE(p.analyze());
   ASSERT_EQ(p.boxes.shown.size(), 1u);
   EXPECT_EQ(p.boxes.shown[0].text.rfind("[1454]\r\nError [GRX", 0), 0u) << p.boxes.shown[0].text;
   EXPECT_EQ(p.host.logged.size(), 1u);  // the report up to the failure
 
-  Project good(runtest::partialCca());
+  LibraryRunProject good(runtest::partialCca());
   EXPECT_TRUE(good.analyze());
 }
 
@@ -84,7 +84,7 @@ TEST(LibraryRun, ACallOnABadConLineReturnsTheEnginesMessage) {
 
 // The engine library asks each step of a hand-driven selection through the bridge.
 TEST(LibraryRun, AHandDrivenSelectionIsAnsweredStepByStepAndSummarised) {
-  Project p(runtest::valleySelection(false, true, 0));
+  LibraryRunProject p(runtest::valleySelection(false, true, 0));
   // Test the best, include it; test the best again, include it; stop.
   p.host.events.answers = {-1, 1, -3, 3, 0};
   ASSERT_TRUE(p.analyze()) << (p.boxes.shown.empty() ? "" : p.boxes.shown[0].text);

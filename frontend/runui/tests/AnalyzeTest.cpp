@@ -23,8 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace gradwin;
 
-struct Project {
-  explicit Project(ProjectSettings settings) : folder(examples::valleyFolder()), doc(DocumentServices{&boxes, nullptr, nullptr}) {
+struct AnalyzeProject {
+  explicit AnalyzeProject(ProjectSettings settings) : folder(examples::valleyFolder()), doc(DocumentServices{&boxes, nullptr, nullptr}) {
     doc.settings() = std::move(settings);
     doc.setPath(folder / "project.con");
     services.mainWindow = &mainWindow;
@@ -45,7 +45,7 @@ struct Project {
 
 
 TEST(Analyze, RunsTheEngineLibraryTwiceWithTheSameScores) {
-  Project p(runtest::partialCca());
+  AnalyzeProject p(runtest::partialCca());
   ASSERT_TRUE(runui::analyzeProject(p.doc, p.services)) << (p.boxes.shown.empty() ? "" : p.boxes.shown[0].text);
   ASSERT_TRUE(p.report);
   EXPECT_NE(p.report->find(" Eigenvalues"), std::string::npos);
@@ -57,18 +57,18 @@ TEST(Analyze, RunsTheEngineLibraryTwiceWithTheSameScores) {
 }
 
 TEST(Analyze, ABrokenProjectShowsTheEnginesStatusAndTheProgramGoesOn) {
-  Project p(runtest::partialCca());
+  AnalyzeProject p(runtest::partialCca());
   testfolder::write(p.folder / "valley_env.dta", "valley env\n(I5,7F6.2)\n7\n    1  x.xx\n");
   EXPECT_FALSE(runui::analyzeProject(p.doc, p.services));
   ASSERT_FALSE(p.boxes.shown.empty());
   EXPECT_EQ(p.boxes.shown.back().text.rfind("[1454]\r\nError [GRX", 0), 0u) << p.boxes.shown.back().text;
-  Project good(runtest::partialCca());
+  AnalyzeProject good(runtest::partialCca());
   EXPECT_TRUE(runui::analyzeProject(good.doc, good.services));
 }
 
 // The engine library asks each step of a hand-driven selection through the bridge.
 TEST(Analyze, AHandDrivenSelectionThroughTheDialogsIsSummarised) {
-  Project p(runtest::valleySelection(false, true, 0));
+  AnalyzeProject p(runtest::valleySelection(false, true, 0));
   std::vector<std::string> reports;
   int steps = 0;
   QString clipboard;
@@ -104,7 +104,7 @@ TEST(Analyze, AHandDrivenSelectionThroughTheDialogsIsSummarised) {
 }
 
 TEST(Analyze, TheSummaryNeedsAReportThatHoldsASelection) {
-  Project p(runtest::valleySelection(true, true, 2));
+  AnalyzeProject p(runtest::valleySelection(true, true, 2));
   runui::showSelectionSummary(p.doc, std::nullopt, p.services);
   runui::showSelectionSummary(p.doc, std::string(" no selection here\n"), p.services);
   ASSERT_EQ(p.boxes.shown.size(), 2u);

@@ -12,8 +12,8 @@ using gradwin::BlockRestriction;
 using gradwin::ProjectDocument;
 using gradwin::ProjectSettings;
 
-struct Project {
-  explicit Project(int samples) : doc(services.forDocument()) {
+struct DesignProject {
+  explicit DesignProject(int samples) : doc(services.forDocument()) {
     doc.settings().nSamples = samples;
     doc.settings().nBlocks = 1;
   }
@@ -33,7 +33,7 @@ void choose(WizardPage& page, int list, int data) {
 }
 
 TEST(GridSize, TheGridsOfTheSmallestBlock) {
-  Project p(24);
+  DesignProject p(24);
   GridSizePage page(p.doc, kGridSize);
   page.setActive();
   EXPECT_EQ(page.control(GridSizePage::kHeading).text, "Spatial arrangement of samples");
@@ -60,7 +60,7 @@ TEST(GridSize, TheGridsOfTheSmallestBlock) {
 }
 
 TEST(GridSize, PagesEnteredByBackReadNoAbsentDesign) {
-  Project p(24);
+  DesignProject p(24);
   ProjectSettings& s = p.doc.settings();
   s.nBlocks = 3;
   s.blockSizes = {12, 0, 8};
@@ -93,7 +93,7 @@ TEST(SplitPlots, TakeSkipRule) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.take) + " " + c.skip);
-    Project p(12);
+    DesignProject p(12);
     SplitPlot1Page page(p.doc, kSplitPlot1);
     page.setActive();
     std::vector<int> offered;
@@ -105,7 +105,7 @@ TEST(SplitPlots, TakeSkipRule) {
     EXPECT_EQ(page.wizNext(), c.next);
     EXPECT_EQ(p.lastBox(), c.box);
   }
-  Project p(12);
+  DesignProject p(12);
   SplitPlot1Page page(p.doc, kSplitPlot1);
   page.setActive();
   choose(page, SplitPlot1Page::kSplitPlots, 4);
@@ -127,7 +127,7 @@ TEST(SplitPlots, PermutationCodes) {
                {SplitPlot2Page::kSplitNone, true, false, 0},
                {SplitPlot2Page::kSplitSeries, false, true, -1}};
   for (const auto& c : cases) {
-    Project p(12);
+    DesignProject p(12);
     SplitPlot2Page page(p.doc, kSplitPlot2);
     page.setActive();
     EXPECT_TRUE(page.control(SplitPlot2Page::kWholeFree).on);
@@ -147,7 +147,7 @@ TEST(SplitPlots, PermutationCodes) {
 }
 
 TEST(Restriction, TheTypeAndTheDesignArrays) {
-  Project p(12);
+  DesignProject p(12);
   ProjectSettings& s = p.doc.settings();
   s.nBlocks = 3;
   s.blockRestrictions = {{.gridRows = 3, .splitsPerWhole = 4}};

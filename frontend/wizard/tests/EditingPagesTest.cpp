@@ -17,8 +17,8 @@ using namespace gradwin::wizard;
 using gradwin::ProjectDocument;
 using gradwin::ProjectSettings;
 
-struct Project {
-  Project() : doc(services.forDocument()) {
+struct FilledProject {
+  FilledProject() : doc(services.forDocument()) {
     ProjectSettings& s = doc.settings();
     s.analysisType = 5;
     s.nSamples = 12;
@@ -56,7 +56,7 @@ TEST(EditingChoices, EachBoxSetsItsBitAndAClearBoxDropsItsList) {
                {111, &ProjectSettings::supplementChoices, 1, 39},  {112, &ProjectSettings::supplementChoices, 2, 40}};
   for (const auto& b : boxes) {
     SCOPED_TRACE(b.box);
-    Project p;
+    FilledProject p;
     EditChoicesPage page(p.doc, kEditChoices);
     page.setActive();
     page.clicked(b.box);
@@ -67,7 +67,7 @@ TEST(EditingChoices, EachBoxSetsItsBitAndAClearBoxDropsItsList) {
     EXPECT_EQ(s.*b.choices, b.bit);
   }
   // Back applies the choices too: a cleared box discards its list.
-  Project p;
+  FilledProject p;
   p.doc.settings().deleteChoices = 1;
   p.doc.settings().delSamples = {3, 1};
   EditChoicesPage page(p.doc, kEditChoices);
@@ -81,7 +81,7 @@ TEST(EditingChoices, EachBoxSetsItsBitAndAClearBoxDropsItsList) {
 }
 
 TEST(EditingChoices, BoxesOfAbsentDataAreClearAndDisabled) {
-  Project p;
+  FilledProject p;
   ProjectSettings& s = p.doc.settings();
   s.nCovar = 0;
   s.deleteChoices = 8;
@@ -98,7 +98,7 @@ TEST(EditingChoices, BoxesOfAbsentDataAreClearAndDisabled) {
 }
 
 TEST(ItemPickers, MovesKeepBothListsInItemOrder) {
-  Project p;
+  FilledProject p;
   p.doc.settings().supplSamples = {0};
   p.doc.settings().delSamples = {10, 7};  // an unusual stored order
   DeleteItemsPage page(p.doc, kDeleteSamples);
@@ -142,7 +142,7 @@ TEST(ItemPickers, NothingSelectedGivesThePagesMessages) {
        " Cannot Remove:\r\nThere is no item selected", 3152, 0},
   };
   for (const auto& c : cases) {
-    Project p;
+    FilledProject p;
     p.doc.settings().delSamples = {2};
     p.doc.settings().sampleWeights = {{5, 2.0f}};
     std::unique_ptr<ItemPickerPage> page;
@@ -165,7 +165,7 @@ TEST(ItemPickers, NothingSelectedGivesThePagesMessages) {
 }
 
 TEST(ForwardSelection, KFollowsTheDataAndTheCountsAreChecked) {
-  Project p;
+  FilledProject p;
   ProjectSettings& s = p.doc.settings();
   s.forwardSelection = s.autoSelection = true;
   s.bestK = 0;
@@ -203,7 +203,7 @@ TEST(ForwardSelection, KFollowsTheDataAndTheCountsAreChecked) {
 }
 
 TEST(ForwardSelection, NextLeadsByTheChoices) {
-  Project p;
+  FilledProject p;
   ForwardSelectionPage page(p.doc, kForwardSelection);
   page.setActive();
   EXPECT_EQ(page.wizNext(), kGlobalTest);
@@ -216,7 +216,7 @@ TEST(ForwardSelection, NextLeadsByTheChoices) {
 }
 
 TEST(GlobalTest, LoadsAndStoresTheTest) {
-  Project p;
+  FilledProject p;
   ProjectSettings& s = p.doc.settings();
   s.nPermutations = 10000;
   s.mcTestType = 2;
@@ -243,7 +243,7 @@ TEST(GlobalTest, LoadsAndStoresTheTest) {
 }
 
 TEST(PermutationType, RestrictedWithoutBlocksMakesOneBlockOfTheActiveSamples) {
-  Project p;
+  FilledProject p;
   ProjectSettings& s = p.doc.settings();
   s.delSamples = {0, 1};
   s.supplSamples = {2};
@@ -263,7 +263,7 @@ TEST(PermutationType, RestrictedWithoutBlocksMakesOneBlockOfTheActiveSamples) {
 }
 
 TEST(PermutationType, BlocksWithoutEffectiveCovariablesCountAsClear) {
-  Project p;
+  FilledProject p;
   ProjectSettings& s = p.doc.settings();
   s.permutationType = 3;
   s.delCovar = {0, 1};
@@ -277,7 +277,7 @@ TEST(PermutationType, BlocksWithoutEffectiveCovariablesCountAsClear) {
 }
 
 TEST(PermutationType, FileSeedsAndRandomize) {
-  Project p;
+  FilledProject p;
   ProjectSettings& s = p.doc.settings();
   PermTypePage page(p.doc, kPermType);
   page.setActive();
@@ -302,7 +302,7 @@ TEST(PermutationType, FileSeedsAndRandomize) {
 }
 
 TEST(BlockDefinition, OnlyDataCovariablesInIndexOrderAndAnEmptyChoiceStays) {
-  Project p;
+  FilledProject p;
   ProjectSettings& s = p.doc.settings();
   s.nCovar = 3;
   s.covarNames = {"Year", "Plot", "Site"};
@@ -327,7 +327,7 @@ TEST(BlockDefinition, OnlyDataCovariablesInIndexOrderAndAnEmptyChoiceStays) {
 }
 
 TEST(FinishPage, BackAndItsOwnHelp) {
-  Project p;
+  FilledProject p;
   p.doc.settings().forwardSelection = true;
   FinishPage page(p.doc, kFinish);
   page.setActive();

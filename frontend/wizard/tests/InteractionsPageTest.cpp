@@ -11,8 +11,8 @@ using namespace gradwin::wizard;
 using gradwin::Product;
 using gradwin::ProjectDocument;
 
-struct Project {
-  Project() : doc(services.forDocument()) {
+struct InteractionsProject {
+  InteractionsProject() : doc(services.forDocument()) {
     doc.settings().nEnv = 3;
     doc.settings().envNames = {"Alt", "Slope", "Sand"};
   }
@@ -37,7 +37,7 @@ std::vector<std::string> products(const InteractionsPage& page) {
 TEST(Interactions, CodesAndTextsOfProductsAndPowers) {
   EXPECT_EQ(encodeProduct(3, 2), 40002);
   EXPECT_EQ(decodeProduct(40002), (Product{3, 2}));
-  Project p;
+  InteractionsProject p;
   InteractionsPage page(p.doc, kEnvProducts);
   page.setActive();
   EXPECT_TRUE(page.control(InteractionsPage::kSecond).items[1].selected);
@@ -60,7 +60,7 @@ TEST(Interactions, CodesAndTextsOfProductsAndPowers) {
 }
 
 TEST(Interactions, StoredProductsOfProductsAreDroppedAndRemovalKeepsTheRest) {
-  Project p;
+  InteractionsProject p;
   p.doc.settings().envProducts = {{0, 0}, {1, 1}, {3, 2}, {0, 2}, {9, 0}};
   InteractionsPage page(p.doc, kEnvProducts);
   page.setActive();

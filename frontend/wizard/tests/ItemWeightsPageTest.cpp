@@ -12,8 +12,8 @@ using namespace gradwin::wizard;
 using gradwin::ItemWeight;
 using gradwin::ProjectDocument;
 
-struct Project {
-  Project() : doc(services.forDocument()) {
+struct ItemWeightsProject {
+  ItemWeightsProject() : doc(services.forDocument()) {
     doc.settings().nSamples = 4;
     doc.settings().sampleNames = {"a1", "a2", "a3", "a4"};
     doc.settings().speciesFile = "spe.dta";
@@ -57,7 +57,7 @@ TEST(ItemWeights, ClipboardImport) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Project p;
+    ItemWeightsProject p;
     ItemWeightsPage page(p.doc, kWeightSamples);
     page.setActive();
     page.paste(std::string(c.text));
@@ -66,7 +66,7 @@ TEST(ItemWeights, ClipboardImport) {
     page.killActive();
     EXPECT_EQ(p.doc.settings().sampleWeights, c.stored);
   }
-  Project p;
+  ItemWeightsProject p;
   ItemWeightsPage page(p.doc, kWeightSamples);
   page.setActive();
   p.services.boxes.answers = {gradwin::kButtonCancel};
@@ -77,7 +77,7 @@ TEST(ItemWeights, ClipboardImport) {
 }
 
 TEST(ItemWeights, ListedAndStoredOnlyAwayFromOne) {
-  Project p;
+  ItemWeightsProject p;
   p.doc.settings().sampleWeights = {{0, 2.5f}, {2, 0.5f}, {9, 3}};
   p.doc.settings().delSamples = {2};
   ItemWeightsPage page(p.doc, kWeightSamples);
@@ -108,7 +108,7 @@ TEST(ItemWeights, ListedAndStoredOnlyAwayFromOne) {
 }
 
 TEST(ItemWeights, WorkingWeightsFollowTheDataFile) {
-  Project p;
+  ItemWeightsProject p;
   ItemWeightsPage page(p.doc, kWeightSamples);
   page.setActive();
   page.paste(std::string("4\t3\n"));

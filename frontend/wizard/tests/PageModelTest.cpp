@@ -22,8 +22,8 @@ using namespace gradwin::wizard;
 using gradwin::ProjectDocument;
 using gradwin::ProjectSettings;
 
-struct Project {
-  Project() : doc(services.forDocument()) {}
+struct BlankProject {
+  BlankProject() : doc(services.forDocument()) {}
   fakes::Services services;
   ProjectDocument doc;
 };
@@ -61,7 +61,7 @@ TEST(AvailableData, ChoicesChangeTheRecordWhenLeft) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Project p;
+    BlankProject p;
     c.start(p.doc.settings());
     AvailDataPage page(p.doc, kAvailData);
     page.setActive();
@@ -72,7 +72,7 @@ TEST(AvailableData, ChoicesChangeTheRecordWhenLeft) {
 }
 
 TEST(AvailableData, DirectAnalysisNeedsEnvironmentalData) {
-  Project p;
+  BlankProject p;
   AvailDataPage page(p.doc, kAvailData);
   page.setActive();
   EXPECT_TRUE(page.control(101).on);
@@ -86,7 +86,7 @@ TEST(AvailableData, DirectAnalysisNeedsEnvironmentalData) {
 }
 
 TEST(TypeOfAnalysis, WithoutEnvironmentalVariablesOnlyTheIndirectColumn) {
-  Project p;
+  BlankProject p;
   p.doc.settings().analysisType = 8;
   AnalysisTypePage page(p.doc, kAnalysisType);
   page.setActive();
@@ -109,7 +109,7 @@ struct ScalingCase {
 template <typename Page>
 void checkScalingCodes(const std::vector<ScalingCase>& cases, int pageId) {
   for (const auto& c : cases) {
-    Project p;
+    BlankProject p;
     p.doc.settings().scalingCode = c.code;
     Page page(p.doc, pageId);
     page.setActive();
@@ -127,7 +127,7 @@ TEST(ScalingPages, CodesBothWays) {
       {{0, 101, 104}, {1, 102, 104}, {2, 103, 104}, {3, 101, 105}, {4, 102, 105}, {5, 103, 105}}, kLinearScaling);
   // A code of the other family: biplot with inter-species focus, or correlations divided
   // by the standard deviation.
-  Project p;
+  BlankProject p;
   p.doc.settings().scalingCode = 3;
   UnimodalScalingPage unimodalPage(p.doc, kUnimodalScaling);
   unimodalPage.setActive();
@@ -139,7 +139,7 @@ TEST(ScalingPages, CodesBothWays) {
 }
 
 TEST(Transformation, ConstantsWithinTheirRange) {
-  Project p;
+  BlankProject p;
   ProjectSettings& s = p.doc.settings();
   s.analysisType = 4;
   s.logA = 0.5f;
@@ -168,7 +168,7 @@ TEST(Transformation, ConstantsWithinTheirRange) {
 TEST(Centring, SampleCentringWithSpeciesStandardisingIsRefused) {
   for (const int species : {107, 108}) {
     for (const bool forward : {true, false}) {
-      Project p;
+      BlankProject p;
       p.doc.settings().analysisType = 1;
       CenteringPage page(p.doc, kCentering);
       page.setActive();
@@ -180,7 +180,7 @@ TEST(Centring, SampleCentringWithSpeciesStandardisingIsRefused) {
       EXPECT_EQ(p.services.boxes.shown[0].help, 3165);
     }
   }
-  Project p;
+  BlankProject p;
   p.doc.settings().analysisType = 1;
   CenteringPage page(p.doc, kCentering);
   page.setActive();
@@ -193,7 +193,7 @@ TEST(Centring, SampleCentringWithSpeciesStandardisingIsRefused) {
 }
 
 TEST(Centring, ConstrainedLinearAnalysesCentreTheSpecies) {
-  Project p;
+  BlankProject p;
   ProjectSettings& s = p.doc.settings();
   s.analysisType = 2;
   s.speciesCentring = 2;
@@ -212,7 +212,7 @@ TEST(Centring, ConstrainedLinearAnalysesCentreTheSpecies) {
 }
 
 TEST(DataFiles, EmptySpeciesNameGivesTwoBoxesInOrder) {
-  Project p;
+  BlankProject p;
   p.doc.setPath(testfolder::make() / "p.con");
   DataFilesPage page(p.doc, kDataFiles);
   page.setActive();
@@ -226,7 +226,7 @@ TEST(DataFiles, EmptySpeciesNameGivesTwoBoxesInOrder) {
 }
 
 TEST(DataFiles, NextStoresThePathsAndReadsTheFiles) {
-  Project p;
+  BlankProject p;
   const auto dir = examples::valleyFolder();
   p.doc.setPath(dir / "valley.con");
   ProjectSettings& s = p.doc.settings();
@@ -255,7 +255,7 @@ TEST(DataFiles, NextStoresThePathsAndReadsTheFiles) {
 }
 
 TEST(DataFiles, ABareSolutionNameIsCheckedInTheProjectsFolder) {
-  Project p;
+  BlankProject p;
   p.doc.setPath(examples::valleyFolder() / "no such folder" / "valley.con");
   DataFilesPage page(p.doc, kDataFiles);
   page.setActive();
@@ -275,7 +275,7 @@ struct RecordingLog : gradwin::ProjectLog {
 };
 
 TEST(WizardSession, CancelRestoresTheSnapshotAndFinishKeepsTheChanges) {
-  Project p;
+  BlankProject p;
   p.doc.settings() = examples::valleyBase();
   const ProjectSettings before = p.doc.settings();
   RecordingLog log;

@@ -17,8 +17,8 @@ using gradwin::ProjectDocument;
 using gradwin::ProjectSettings;
 
 // A project of the example whose data files are read when the Data Files page is left.
-struct Project {
-  Project() : doc(services.forDocument()) {
+struct WizardFlowProject {
+  WizardFlowProject() : doc(services.forDocument()) {
     doc.setPath(examples::valleyFolder() / "valley.con");
     ProjectSettings& s = doc.settings();
     s.speciesFile = "valley_species.dta";
@@ -32,7 +32,7 @@ struct Project {
 
 // Drives the wizard from the first page to the type page, chooses the type, then presses Next
 // (with the page's choice made first) until the Data Editing Choices page; the pages shown.
-std::vector<int> pagesOf(Project& p, int type, const std::function<void(WizardController&)>& choose = {}) {
+std::vector<int> pagesOf(WizardFlowProject& p, int type, const std::function<void(WizardController&)>& choose = {}) {
   // The Available Data page fixes the kind of analysis; the type page chooses within it.
   p.doc.settings().analysisType = gradwin::isConstrained(type) ? 2 : 1;
   WizardController wizard(p.doc);
@@ -52,7 +52,7 @@ std::vector<int> pagesOf(Project& p, int type, const std::function<void(WizardCo
 TEST(WizardFrame, PagesInSheetOrder) {
   const int order[] = {1, 14, 2, 3, 9, 7, 6, 8, 5, 11, 10, 15, 39, 40, 16, 17, 35,
                        12, 18, 4, 19, 37, 21, 22, 23, 24, 25, 27, 28, 29, 32, 34, 20};
-  Project p;
+  WizardFlowProject p;
   WizardController wizard(p.doc);
   ASSERT_EQ(wizard.pages().size(), std::size(order));
   for (std::size_t i = 0; i < std::size(order); ++i) {
@@ -70,7 +70,7 @@ TEST(WizardFrame, AnalysisTypeIsThreeTimesRowPlusColumnPlusOne) {
     for (int column = 0; column < 3; ++column) {
       const int type = 3 * row + column + 1;
       SCOPED_TRACE(type);
-      Project p;
+      WizardFlowProject p;
       const auto shown = pagesOf(p, type);
       ASSERT_GE(shown.size(), 2u);
       EXPECT_EQ(p.doc.settings().analysisType, type);
@@ -82,11 +82,11 @@ TEST(WizardFrame, AnalysisTypeIsThreeTimesRowPlusColumnPlusOne) {
 
 TEST(WizardFrame, PageFlowOfDetrendedAnalyses) {
   {
-    Project p;
+    WizardFlowProject p;
     EXPECT_EQ(pagesOf(p, 9), (std::vector<int>{2, 3, 9, 8, 11}));
   }
   {
-    Project p;
+    WizardFlowProject p;
     const auto shown = pagesOf(p, 9, [](WizardController& w) {
       if (w.current() == kDetrending) w.currentPage().clicked(102);
     });
@@ -94,7 +94,7 @@ TEST(WizardFrame, PageFlowOfDetrendedAnalyses) {
     EXPECT_EQ(p.doc.settings().detrending, 2);
   }
   {
-    Project p;
+    WizardFlowProject p;
     p.doc.settings().nEnv = 0;
     p.doc.settings().envFile.clear();
     p.doc.settings().scalingCode = 7;
@@ -114,9 +114,9 @@ TEST(WizardFrame, PageFlowOfDetrendedAnalyses) {
 }
 
 TEST(WizardFrame, LinearAnalysesVisitTheCentringPage) {
-  Project p;
+  WizardFlowProject p;
   EXPECT_EQ(pagesOf(p, 3), (std::vector<int>{2, 3, 6, 8, 5, 11}));
-  Project q;
+  WizardFlowProject q;
   EXPECT_EQ(pagesOf(q, 5), (std::vector<int>{2, 7, 8, 11}));
 }
 

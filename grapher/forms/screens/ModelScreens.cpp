@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 #include <cmath>
 
+#include "Screens.h"
 #include "BinomialTotalForm.h"
 #include "ContourLevelsForm.h"
 #include "GamSummaryForm.h"
@@ -21,11 +22,6 @@
 #include "variables/VarFloat.h"
 
 namespace {
-
-struct NoMessages : grapher::UserMessages {
-  void Show(const std::string&, Icon, int) override {}
-  bool AskYesNo(const std::string&, int) override { return false; }
-};
 
 // A project of sample data: species, environmental variables and an imported count.
 struct MeadowProject : grapher::DataTableProject, grapher::ImportTarget {

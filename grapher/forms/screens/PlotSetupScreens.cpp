@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 
 #include "PlotSetupForms.h"
+#include "Screens.h"
 #include "Screenshots.h"
 #include "document/ProjectDoc.h"
 #include "plot/PlotRequest.h"

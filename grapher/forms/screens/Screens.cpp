@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "Screens.h"
 #include "DeleteImportForm.h"
 #include "ModelOptionsSheet.h"
 #include "LinkForms.h"
@@ -26,11 +27,6 @@
 
 namespace {
 
-struct NoMessages : grapher::UserMessages {
-  void Show(const std::string&, Icon, int) override {}
-  bool AskYesNo(const std::string&, int) override { return false; }
-};
-
 // A shell without windows for the example project.
 struct HeadlessShell : grapher::ProjectShell {
   grapher::ShellOptions GetOptions() const override { return {}; }
@@ -51,11 +47,6 @@ struct HeadlessShell : grapher::ProjectShell {
 };
 
 }  // namespace
-
-bool SaveSettingsScreens(const QDir& folder);
-bool SaveModelScreens(const QDir& folder);
-bool SaveSelectionScreens(const QDir& folder, grapher::CProjectDoc& project);
-bool SavePlotSetupScreens(const QDir& folder, grapher::CProjectDoc& project);
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QTreeWidget>
 
+#include "Screens.h"
 #include "ClassificationForms.h"
 #include "ProjectSettingsForm.h"
 #include "Screenshots.h"

@@ -1,17 +1,13 @@
 // The attribute sheets and the diagram settings, every page, for the screenshot program.
 #include <QTreeWidget>
 
+#include "Screens.h"
 #include "AttributeSheetForms.h"
 #include "DiagramSettingsDialog.h"
 #include "Screenshots.h"
 #include "SheetFrame.h"
 
 namespace {
-
-struct NoMessages : grapher::UserMessages {
-  void Show(const std::string&, Icon, int) override {}
-  bool AskYesNo(const std::string&, int) override { return false; }
-};
 
 // Saves each page of a sheet, shown through its tab strip.
 bool SavePages(QWidget& window, graph::CTabStrip& tabs, gradplot::SheetFrame& frame, const QDir& folder,

@@ -13,14 +13,11 @@
 #include <QVBoxLayout>
 
 #include "ColorButton.h"
+#include "FormTip.h"
 #include "SpinEdit.h"
 
 namespace gradplot {
 namespace {
-
-void Tip(QWidget* widget, bool showTips, const char* text) {
-  if (showTips) widget->setToolTip(QString::fromUtf8(text));
-}
 
 Qt::BrushStyle PatternOf(int fillType) {
   static constexpr Qt::BrushStyle kPatterns[] = {

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "AttributePageForms.h"
+#include "FormTip.h"
 #include "InstalledFontFaces.h"
 #include "SheetFrame.h"
 
@@ -17,10 +18,6 @@ namespace gradplot {
 namespace {
 
 using Pages = graph::CAttributePages;
-
-void Tip(QWidget* widget, bool showTips, const char* text) {
-  if (showTips) widget->setToolTip(QString::fromUtf8(text));
-}
 
 }  // namespace
 

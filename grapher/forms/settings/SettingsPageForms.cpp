@@ -11,14 +11,11 @@
 #include <QVBoxLayout>
 
 #include "SpinEdit.h"
+#include "FormTip.h"
 #include "pages/PageText.h"
 
 namespace gradplot {
 namespace {
-
-void Tip(QWidget* widget, bool showTips, const char* text) {
-  if (showTips) widget->setToolTip(QString::fromUtf8(text));
-}
 
 QCheckBox* Check(QWidget* parent, const char* text, bool& field, bool showTips, const char* tip) {
   auto* box = new QCheckBox(QObject::tr(text), parent);

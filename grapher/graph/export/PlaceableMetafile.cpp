@@ -11,17 +11,18 @@ namespace {
 using draw::DrawCommand;
 using draw::Point;
 
-enum : std::uint16_t {
-  kSetBkColor = 0x0201, kSetBkMode = 0x0102, kSetTextColor = 0x0209, kSetTextAlign = 0x012E, kSetWindowOrg = 0x020B,
-  kSetWindowExt = 0x020C, kSetMapMode = 0x0103, kSelectObject = 0x012D, kDeleteObject = 0x01F0, kCreatePen = 0x02FA, kCreateBrush = 0x02FC,
-  kCreateFont = 0x02FB, kPolygon = 0x0324, kPolyline = 0x0325, kPolyPolygon = 0x0538, kRectangle = 0x041B,
-  kEllipse = 0x0418, kSetPixel = 0x041F, kTextOut = 0x0521,
-};
-
 // Tenths of a millimetre to thousandths of an inch.
 int Thou(double v) { return static_cast<int>(std::lround(v * 1000.0 / 254.0)); }
 
 class WmfWriter {
+  // Record functions.
+  enum : std::uint16_t {
+    kSetBkColor = 0x0201, kSetBkMode = 0x0102, kSetTextColor = 0x0209, kSetTextAlign = 0x012E, kSetWindowOrg = 0x020B,
+    kSetWindowExt = 0x020C, kSetMapMode = 0x0103, kSelectObject = 0x012D, kDeleteObject = 0x01F0, kCreatePen = 0x02FA, kCreateBrush = 0x02FC,
+    kCreateFont = 0x02FB, kPolygon = 0x0324, kPolyline = 0x0325, kPolyPolygon = 0x0538, kRectangle = 0x041B,
+    kEllipse = 0x0418, kSetPixel = 0x041F, kTextOut = 0x0521,
+  };
+
  public:
   bool Command(const DrawCommand& c) {
     Attributes(c);

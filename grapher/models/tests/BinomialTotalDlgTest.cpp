@@ -11,8 +11,8 @@ namespace {
 
 // Species data on samples 0..4 (sample 3 missing), environmental data on all five, imported
 // sample variables indexed by sample numbers 1..5 and 1..3.
-struct Project : grapher::DataTableProject, grapher::ImportTarget {
-  Project() {
+struct BinomialTotalDlgProject : grapher::DataTableProject, grapher::ImportTarget {
+  BinomialTotalDlgProject() {
     species.SetType(grapher::CVarCollection::kSpeciesData);
     species.AddFloatVariable({1, 2, 3, 0, 5}, "Carex");
     environment.SetType(grapher::CVarCollection::kEnvironmentalData);
@@ -49,7 +49,7 @@ std::vector<std::string> Names(const CBinomialTotalDlg& dlg) {
 }
 
 TEST(BinomialTotalDlg, OffersOnlyVariablesWithAValueForEveryCase) {
-  Project project;
+  BinomialTotalDlgProject project;
   const CBinomialTotalDlg allCases(project, project, 5, {0, 1, 2, 3, 4}, CBinomialTotalDlg::kSampleItems);
   EXPECT_EQ(Names(allCases),
             (std::vector<std::string>{"Environmental variables", "  Trials", "Imported variables", "  Total"}));
@@ -63,7 +63,7 @@ TEST(BinomialTotalDlg, OffersOnlyVariablesWithAValueForEveryCase) {
 }
 
 TEST(BinomialTotalDlg, ConstantAtLeastTheLargestResponseOrAChosenVariable) {
-  Project project;
+  BinomialTotalDlgProject project;
   CBinomialTotalDlg dlg(project, project, 5, {0, 1, 2, 3, 4}, CBinomialTotalDlg::kSampleItems);
   EXPECT_TRUE(dlg.ChoosesConstant());
   EXPECT_FALSE(dlg.TreeEnabled());

@@ -200,17 +200,6 @@ TEST_F(Gam, SelectionRefusesModelsNoBetterThanTheMean) {
   EXPECT_TRUE(model.Options().selection);
 }
 
-std::vector<std::uint8_t> Store(graph::CModel& model) {
-  graph::Archive ar;
-  ar.WriteObject(&model);
-  return ar.Bytes();
-}
-
-std::unique_ptr<graph::CModel> Reload(const std::vector<std::uint8_t>& bytes) {
-  graph::Archive ar(bytes, &graph::GraphClasses());
-  return ar.ReadOwned<graph::CModel>();
-}
-
 TEST_F(Gam, StoredSurfaceReloadsWithEqualPredictionsAndDamageIsRefused) {
   RegisterModelClasses();
   Hump d;

@@ -9,7 +9,7 @@ using Selection = ModelTest;
 
 // A hump with a slight slope: against the null model the linear candidate has P = 0.17, the
 // quadratic one P far below 0.05.
-void Hump(std::vector<float>& x, std::vector<float>& y) {
+void FillHump(std::vector<float>& x, std::vector<float>& y) {
   for (int i = 0; i < 15; ++i) {
     x.push_back(i - 7.0f);
     y.push_back(20 - 0.3f * x.back() * x.back() + 0.5f * x.back() + ((i * 5) % 7 - 3) * 0.4f);
@@ -18,7 +18,7 @@ void Hump(std::vector<float>& x, std::vector<float>& y) {
 
 TEST_F(Selection, FTestsPassOverAnUnhelpfulLinearCandidate) {
   std::vector<float> x, y;
-  Hump(x, y);
+  FillHump(x, y);
   CGlmModel model;
   model.Options().selection = true;
   model.Options().degree = 2;
@@ -54,7 +54,7 @@ TEST_F(Selection, AFlatLinearTermDoesNotEndTheScan) {
 
 TEST_F(Selection, TheChosenModelIsTheDirectFitOfItsDesign) {
   std::vector<float> x, y;
-  Hump(x, y);
+  FillHump(x, y);
   for (const bool aic : {false, true}) {
     CGlmModel selected, direct;
     for (CGlmModel* model : {&selected, &direct}) {
@@ -110,7 +110,7 @@ TEST_F(Selection, NullModelFailureStopsTheSelection) {
 
 TEST_F(Selection, FailedCopyOfTheReportIsReported) {
   std::vector<float> x, y;
-  Hump(x, y);
+  FillHump(x, y);
   CGlmModel model;
   model.Options().selection = true;
   StubModels().showModelSummary = true;

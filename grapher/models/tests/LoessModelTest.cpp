@@ -138,17 +138,6 @@ TEST_F(Loess, EditedOptionsNeedANewFit) {
   EXPECT_EQ(model.Structure().model.span, 0.9f);
 }
 
-std::vector<std::uint8_t> Store(graph::CModel& model) {
-  graph::Archive ar;
-  ar.WriteObject(&model);
-  return ar.Bytes();
-}
-
-std::unique_ptr<graph::CModel> Reload(const std::vector<std::uint8_t>& bytes) {
-  graph::Archive ar(bytes, &graph::GraphClasses());
-  return ar.ReadOwned<graph::CModel>();
-}
-
 TEST_F(Loess, StoredSurfaceRefitsOnDemandWithEqualPredictions) {
   RegisterModelClasses();
   Wave d;

@@ -53,17 +53,6 @@ TEST_F(ModelBase, WeightsFollowTheItemsThroughTheMask) {
   EXPECT_EQ(model.ResponseName(), "y");
 }
 
-std::vector<std::uint8_t> Store(graph::CModel& model) {
-  graph::Archive ar;
-  ar.WriteObject(&model);
-  return ar.Bytes();
-}
-
-std::unique_ptr<graph::CModel> LoadModel(const std::vector<std::uint8_t>& bytes) {
-  graph::Archive ar(bytes, &graph::GraphClasses());
-  return ar.ReadOwned<graph::CModel>();
-}
-
 TEST_F(ModelBase, StoredGlmReloadsAndPredictsWithItsOwnFamily) {
   RegisterModelClasses();
   CGlmModel model;
@@ -74,7 +63,7 @@ TEST_F(ModelBase, StoredGlmReloadsAndPredictsWithItsOwnFamily) {
   const std::vector<std::uint8_t> bytes = Store(model);
 
   StubModels().defaultGlmOptions.family = graph::kFamilyGaussian;
-  std::unique_ptr<graph::CModel> loaded = LoadModel(bytes);
+  std::unique_ptr<graph::CModel> loaded = Reload(bytes);
   auto* glm = dynamic_cast<CGlmModel*>(loaded.get());
   ASSERT_NE(glm, nullptr);
   EXPECT_EQ(Store(*glm), bytes);
@@ -96,20 +85,20 @@ TEST_F(ModelBase, DamagedStoredModelsAreRefused) {
   ASSERT_TRUE(Load(model, {1, 3, 6, 8}, {1, 2, 3, 4}));
   ASSERT_TRUE(model.Fit());
   const std::vector<std::uint8_t> good = Store(model);
-  ASSERT_NE(LoadModel(good), nullptr);
+  ASSERT_NE(Reload(good), nullptr);
   // The case count sits after the class record (tag, schema, length-prefixed name) and the three
   // names "y", "x", "".
   const std::size_t count = 2 + 2 + 2 + std::string("CGlmModel").size() + 2 + 2 + 1;
   std::vector<std::uint8_t> bad = good;
   bad[count] = 5;
-  EXPECT_THROW(LoadModel(bad), grapher::ArchiveError);
+  EXPECT_THROW(Reload(bad), grapher::ArchiveError);
   // The family code is the first of the options' six words at the end.
   bad = good;
   bad[bad.size() - 24] = 9;
-  EXPECT_THROW(LoadModel(bad), grapher::ArchiveError);
+  EXPECT_THROW(Reload(bad), grapher::ArchiveError);
   bad = good;
   bad[bad.size() - 12] = 7;  // degree
-  EXPECT_THROW(LoadModel(bad), grapher::ArchiveError);
+  EXPECT_THROW(Reload(bad), grapher::ArchiveError);
 }
 
 }  // namespace

@@ -4,18 +4,33 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ModelClasses.h"
 #include "ModelShell.h"
 #include "RecordingMessages.h"
+#include "archive/Archive.h"
 #include "document/diagram.h"
 #include "glm/GlmModel.h"
+#include "objects/GraphClasses.h"
 #include "services/ShellServices.h"
 #include "variables/VarFloat.h"
 
 namespace models::testing {
+
+// A model's stored bytes, and the model read back from them (as a graph file holds it).
+inline std::vector<std::uint8_t> Store(graph::CModel& model) {
+  graph::Archive ar;
+  ar.WriteObject(&model);
+  return ar.Bytes();
+}
+inline std::unique_ptr<graph::CModel> Reload(const std::vector<std::uint8_t>& bytes) {
+  graph::Archive ar(bytes, &graph::GraphClasses());
+  return ar.ReadOwned<graph::CModel>();
+}
 
 class ModelTest : public ::testing::Test {
  protected:

@@ -9,7 +9,7 @@
 namespace grapher {
 namespace {
 
-const char* const kIncorrectFormat = "Classification read error: incorrect format\r\n";
+const char* const kIncorrectClassFormat = "Classification read error: incorrect format\r\n";
 
 bool Fail(const char* message) {
   AddToProjectLog(message, 4);
@@ -91,31 +91,31 @@ bool CClassInfo::ImportText(const std::vector<int>& itemNumbers, const std::stri
   if (text.size() <= 7) return Fail("Classification read error: too short text\r\n");
   PieceReader pieces(text);
   long declared = 0;
-  if (CountLineFeeds(text) <= 5 || !pieces.NextNumber(declared)) return Fail(kIncorrectFormat);
+  if (CountLineFeeds(text) <= 5 || !pieces.NextNumber(declared)) return Fail(kIncorrectClassFormat);
   if (declared < static_cast<long>(itemNumbers.size())) return Fail("Classification read error: too few items\r\n");
   SetItemCount(static_cast<int>(itemNumbers.size()));
   std::fill(classes_.begin(), classes_.end(), kUnclassified);
   std::string name;
-  if (!pieces.Next(name)) return Fail(kIncorrectFormat);
+  if (!pieces.Next(name)) return Fail(kIncorrectClassFormat);
   if (name.size() > 127) return Fail("Classification read error: too long classification name\r\n");
   name_ = name;
   long classes = 0;
-  if (!pieces.NextNumber(classes) || classes < 1 || classes > kMostClasses) return Fail(kIncorrectFormat);
+  if (!pieces.NextNumber(classes) || classes < 1 || classes > kMostClasses) return Fail(kIncorrectClassFormat);
   SetClassCount(static_cast<int>(classes));
   classCount_ = static_cast<std::uint8_t>(classes);
   for (int k = 0; k < classes; ++k) {
     std::string className;
     long members = 0;
-    if (!pieces.Next(className) || className.size() > 127) return Fail(kIncorrectFormat);
+    if (!pieces.Next(className) || className.size() > 127) return Fail(kIncorrectClassFormat);
     classNames_[k] = className;
-    if (!pieces.NextNumber(members) || members < 0) return Fail(kIncorrectFormat);
+    if (!pieces.NextNumber(members) || members < 0) return Fail(kIncorrectClassFormat);
     for (long m = 0; m < members; ++m) {
       long number = 0;
-      if (!pieces.NextNumber(number) || number <= 0) return Fail(kIncorrectFormat);
+      if (!pieces.NextNumber(number) || number <= 0) return Fail(kIncorrectClassFormat);
       const auto at = std::find(itemNumbers.begin(), itemNumbers.end(), number);
       if (at == itemNumbers.end()) continue;
       std::uint8_t& entry = classes_[static_cast<std::size_t>(at - itemNumbers.begin())];
-      if (entry != kUnclassified) return Fail(kIncorrectFormat);
+      if (entry != kUnclassified) return Fail(kIncorrectClassFormat);
       entry = static_cast<std::uint8_t>(k);
     }
   }

@@ -14,7 +14,7 @@
 namespace grapher {
 namespace {
 
-const char* const kIncorrectFormat = "Error reading group definition: incorrect format\r\n";
+const char* const kIncorrectGroupFormat = "Error reading group definition: incorrect format\r\n";
 
 bool Fail(const std::string& message) {
   AddToProjectLog(message, 4);
@@ -121,7 +121,7 @@ bool CObjectsGroup::ExportText(std::string& text) const {
 
 bool CObjectsGroup::ImportText(const SelectionProject& project, const std::string& text) {
   if (text.size() <= 8) return Fail("Group definition read error: too short text\r\n");
-  if (CountLineFeeds(text) < 3) return Fail(kIncorrectFormat);
+  if (CountLineFeeds(text) < 3) return Fail(kIncorrectGroupFormat);
   PieceReader pieces(text);
   long type = -1;
   if (!pieces.NextNumber(type) || (type != 0 && type != 1) || type != itemType_)
@@ -132,22 +132,22 @@ bool CObjectsGroup::ImportText(const SelectionProject& project, const std::strin
   SetCaptions(project);
   definition_ = kChosen;
   std::string name;
-  if (!pieces.Next(name)) return Fail(kIncorrectFormat);
+  if (!pieces.Next(name)) return Fail(kIncorrectGroupFormat);
   if (name.size() >= 128) return Fail("Group read error: too long name\r\n");
   name_ = name;
   long count = 0;
-  if (!pieces.NextNumber(count) || count < 0) return Fail(kIncorrectFormat);
+  if (!pieces.NextNumber(count) || count < 0) return Fail(kIncorrectGroupFormat);
   const std::vector<int> items = rules::ItemsOfType(project, itemType_);
   if (items.empty()) return Fail("Error importing group definition!\r\n");
   for (long i = 0; i < count; ++i) {
     long number = 0;
-    if (!pieces.NextNumber(number) || number <= 0) return Fail(kIncorrectFormat);
+    if (!pieces.NextNumber(number) || number <= 0) return Fail(kIncorrectGroupFormat);
     if (std::find(items.begin(), items.end(), number) == items.end()) {
       AddToProjectLog("Importing group \"" + name_ + "\": index " + std::to_string(number) + " absent in this project\r\n",
                       3);
       continue;
     }
-    if (Contains(static_cast<int>(number))) return Fail(kIncorrectFormat);
+    if (Contains(static_cast<int>(number))) return Fail(kIncorrectGroupFormat);
     members_.push_back(static_cast<int>(number));
   }
   return true;

@@ -10,7 +10,7 @@
 namespace grapher {
 namespace {
 
-const char* const kIncorrectFormat = "Error importing series collection: incorrect format\r\n";
+const char* const kIncorrectSeriesFormat = "Error importing series collection: incorrect format\r\n";
 
 bool Fail(const std::string& message) {
   AddToProjectLog(message, 4);
@@ -72,18 +72,18 @@ bool CSeriesCollection::ImportText(const std::vector<int>& itemNumbers, const st
   if (text.size() <= 9) return Fail("Cannot import series collection: too short text\r\n");
   PieceReader pieces(text);
   long type = -1;
-  if (CountLineFeeds(text) <= 4 || !pieces.NextNumber(type)) return Fail(kIncorrectFormat);
+  if (CountLineFeeds(text) <= 4 || !pieces.NextNumber(type)) return Fail(kIncorrectSeriesFormat);
   if (type != itemType_) return Fail("Error importing series collection: incorrect item type\r\n");
-  if (!pieces.Next(name_)) return Fail(kIncorrectFormat);
+  if (!pieces.Next(name_)) return Fail(kIncorrectSeriesFormat);
   long declared = 0;
-  if (!pieces.NextNumber(declared) || declared < 1 || declared > 32767) return Fail(kIncorrectFormat);
+  if (!pieces.NextNumber(declared) || declared < 1 || declared > 32767) return Fail(kIncorrectSeriesFormat);
   while (!pieces.AtEnd()) {
     CSeries series;
     long count = 0;
-    if (!pieces.Next(series.name) || !pieces.NextNumber(count)) return Fail(kIncorrectFormat);
+    if (!pieces.Next(series.name) || !pieces.NextNumber(count)) return Fail(kIncorrectSeriesFormat);
     for (long i = 0; i < count; ++i) {
       long number = 0;
-      if (!pieces.NextNumber(number) || number <= 0) return Fail(kIncorrectFormat);
+      if (!pieces.NextNumber(number) || number <= 0) return Fail(kIncorrectSeriesFormat);
       if (std::find(itemNumbers.begin(), itemNumbers.end(), number) == itemNumbers.end())
         return Fail("Series \"" + series.name + "\" contains unknown index " + std::to_string(number) + "\r\n");
       series.items.push_back(static_cast<int>(number));
@@ -91,7 +91,7 @@ bool CSeriesCollection::ImportText(const std::vector<int>& itemNumbers, const st
     AddSeries(std::move(series));
     if (GetCount() == declared) return true;
   }
-  return Fail(kIncorrectFormat);
+  return Fail(kIncorrectSeriesFormat);
 }
 
 void CSeriesCollection::Serialize(Archive& archive) {

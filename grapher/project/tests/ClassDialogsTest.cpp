@@ -12,7 +12,7 @@ using namespace grapher;
 
 namespace {
 
-struct HeldClipboard : TextClipboard {
+struct ClassClipboard : TextClipboard {
   bool GetText(std::string& out) override {
     out = text;
     return held;
@@ -160,7 +160,7 @@ struct ScriptedClassDialogs : ClassificationDialogs {
   bool ok = true;
 };
 
-SolutionProject& Project() {
+SolutionProject& ClassProject() {
   static SolutionProject project;
   return project;
 }
@@ -173,7 +173,7 @@ TEST(ClassificationsManager, DeletingMovesTheUsedIndexAndPasteRefusesShortOrBadT
   ScriptedClassDialogs dialogs;
   RecordingMessages messages;
   int modified = 0;
-  CClassificationsManager manager(list, current, 1, Project(), {}, false, dialogs, messages, [&] { ++modified; });
+  CClassificationsManager manager(list, current, 1, ClassProject(), {}, false, dialogs, messages, [&] { ++modified; });
   EXPECT_EQ(manager.Caption(), "Available Classifications of Samples");
   EXPECT_TRUE(manager.CanCreateFromData());
   EXPECT_FALSE(manager.CanCreateFromGroup());
@@ -190,7 +190,7 @@ TEST(ClassificationsManager, DeletingMovesTheUsedIndexAndPasteRefusesShortOrBadT
   EXPECT_EQ(current, -1);
   EXPECT_GT(modified, 0);
 
-  HeldClipboard clipboard;
+  ClassClipboard clipboard;
   manager.Select(0);
   ASSERT_TRUE(manager.OnCopy(clipboard));
   EXPECT_EQ(messages.shown.back().helpId, 525);
@@ -207,7 +207,7 @@ TEST(ClassificationsManager, DeletingMovesTheUsedIndexAndPasteRefusesShortOrBadT
 }
 
 TEST(ClassifyFromData, EnvironmentalVariableIntoFourIntervals) {
-  CClassifyFromData dialog(Project(), 1, nullptr, nullptr);
+  CClassifyFromData dialog(ClassProject(), 1, nullptr, nullptr);
   std::string message;
   EXPECT_EQ(dialog.CaptionText(), "No variable selected!");
   EXPECT_FALSE(dialog.IsEnabled(CClassifyFromData::kSameLength));
@@ -234,7 +234,7 @@ TEST(ClassifyFromData, EnvironmentalVariableIntoFourIntervals) {
   EXPECT_GE(offered, 2);
   EXPECT_LE(classes.GetClassCount(), 4);
   EXPECT_GE(classes.GetClassCount(), 2);
-  EXPECT_EQ(classes.GetItemCount(), static_cast<int>(Project().Items(1).size()));
+  EXPECT_EQ(classes.GetItemCount(), static_cast<int>(ClassProject().Items(1).size()));
 
   // Several variables must all be dummies: Moisture and SoilDpth are not; the last two are.
   EXPECT_FALSE(dialog.Choose({{node, 0}, {node, 1}}, message));

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Shell : ProjectShell {
+struct DataShell : ProjectShell {
   ShellOptions GetOptions() const override { return {}; }
   std::time_t Now() const override { return 1073293500; }
   bool ChooseConFile(std::string&) override { return false; }
@@ -44,7 +44,7 @@ struct PartialRda {
     EXPECT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
   }
   fs::path folder;
-  Shell shell;
+  DataShell shell;
   CProjectDoc project{shell};
 };
 

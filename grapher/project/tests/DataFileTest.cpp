@@ -20,7 +20,7 @@ const char* const kGappedFile =
     "gapped\n(I5,2F6.1)\n2\n    1   1.0   3.0\n    2   0.0   0.0\n    4   2.0   2.0\n    0   0.0   0.0\n"
     "Alpha   Beta\nS1      S2      S3      S4\n";
 
-struct Project : DataTableProject {
+struct DataFileProject : DataTableProject {
   const CVarCollection* GetDataCollection(int) const override { return &collection; }
   std::vector<std::uint8_t> GetDataSampleMask(int) const override { return mask; }
   void GetSolutionSamples(std::vector<int>& numbers, std::vector<CLabel>& labels) const override {
@@ -90,7 +90,7 @@ TEST(DataFile, ReadsGappedSampleNumbersIntoACollection) {
   EXPECT_TRUE(full);
   EXPECT_FALSE(free);
 
-  Project project;
+  DataFileProject project;
   project.collection.SetType(CVarCollection::kSpeciesData);
   std::vector<bool> mask;
   int count = 0;
@@ -154,7 +154,7 @@ TEST(DataFile, ReadsGappedSampleNumbersIntoACollection) {
 }
 
 TEST(DataFile, TableLabelsFallBackOnTheSolutionOrNumbers) {
-  Project project;
+  DataFileProject project;
   project.collection.AddFloatVariable({1, 2}, "x");
   project.mask = {1, 0, 1};
   EXPECT_EQ(CDataTable(project, 2).GetSampleAvailability().GetMask(), project.mask);

@@ -14,7 +14,7 @@ using namespace grapher;
 
 namespace {
 
-SolutionProject& Project() {
+SolutionProject& GroupProject() {
   static SolutionProject project;
   return project;
 }
@@ -30,7 +30,7 @@ struct PickingDialogs : SelectionDialogs {
   std::vector<int> members{1, 2, 3};
 };
 
-struct HeldClipboard : TextClipboard {
+struct GroupClipboard : TextClipboard {
   bool GetText(std::string& out) override {
     out = text;
     return true;
@@ -43,7 +43,7 @@ struct HeldClipboard : TextClipboard {
 };
 
 struct Manager {
-  Manager() : list(groups, chosen), manager(list, Project(), 1, dialogs, messages, [this] { ++modified; }) {}
+  Manager() : list(groups, chosen), manager(list, GroupProject(), 1, dialogs, messages, [this] { ++modified; }) {}
   std::vector<std::unique_ptr<CSamplesGroup>> groups;
   int chosen = -1;
   GroupListOf<CSamplesGroup> list;
@@ -107,7 +107,7 @@ TEST(GroupsManager, NewGroupsAreNamedCombinedAndDeletionClearsTheStoredChoice) {
 TEST(GroupsManager, ClipboardTextRoundTripsAndShortTextIsRefusedUnread) {
   Manager m;
   m.manager.Create(CGroupsManager::kBySelection, {});
-  HeldClipboard clipboard;
+  GroupClipboard clipboard;
   ASSERT_TRUE(m.manager.Copy(0, clipboard));
   EXPECT_EQ(m.messages.shown.back().helpId, 595);
   EXPECT_EQ(m.manager.Paste(clipboard), 1);
@@ -123,12 +123,12 @@ TEST(GroupsManager, ClipboardTextRoundTripsAndShortTextIsRefusedUnread) {
 
 TEST(GroupRuleChoice, IntervalListsPassingItemsAndStoresThem) {
   CSamplesGroup group;
-  group.Init(Project(), 1, "g");
-  CGroupRuleChoice choice(group, Project());
+  group.Init(GroupProject(), 1, "g");
+  CGroupRuleChoice choice(group, GroupProject());
   choice.SelectRule(21);  // scores on the first axis
   const std::string top = choice.ToText();
   ASSERT_FALSE(choice.Passing().empty());
-  const std::size_t all = Project().Items(1).size();
+  const std::size_t all = GroupProject().Items(1).size();
   EXPECT_EQ(choice.Passing().size(), all);
   EXPECT_NE(choice.RangeText().find(" to "), std::string::npos);
 
@@ -141,13 +141,13 @@ TEST(GroupRuleChoice, IntervalListsPassingItemsAndStoresThem) {
 
   choice.SetInterval("0", top);
   ASSERT_TRUE(choice.Store(message));
-  const std::vector<float> scores = Project().Axis(CSolInfo::kSamp, 0);
+  const std::vector<float> scores = GroupProject().Axis(CSolInfo::kSamp, 0);
   int positive = 0;
   for (float s : scores) positive += s >= 0 ? 1 : 0;
   EXPECT_EQ(group.GetCount(), positive);
 
   // Reopened, the stored interval shows; another rule brings its full range.
-  CGroupRuleChoice again(group, Project());
+  CGroupRuleChoice again(group, GroupProject());
   EXPECT_EQ(again.GetRule(), 21);
   EXPECT_EQ(again.FromText(), "0");
   again.SelectRule(22);
@@ -158,8 +158,8 @@ TEST(GroupRuleChoice, IntervalListsPassingItemsAndStoresThem) {
 
 TEST(GroupRuleChoice, VariableRulesOfferTheDataVariables) {
   CSamplesGroup group;
-  group.Init(Project(), 1, "g");
-  CGroupRuleChoice choice(group, Project());
+  group.Init(GroupProject(), 1, "g");
+  CGroupRuleChoice choice(group, GroupProject());
   ASSERT_TRUE(choice.IsApplicable(15));
   choice.SelectRule(15);
   EXPECT_EQ(choice.VariableKind(), "env.variable");
@@ -174,7 +174,7 @@ TEST(GroupRuleChoice, VariableRulesOfferTheDataVariables) {
 
 TEST(ObjectListChoice, EntriesSplitByMembershipAndMove) {
   CSamplesGroup group;
-  group.Init(Project(), 1, "g");
+  group.Init(GroupProject(), 1, "g");
   group.SetMembers({2});
   CObjectListChoice choice({1, 2, 3}, {"a", "b", "c"}, group);
   ASSERT_EQ(choice.Selection().size(), 1u);

@@ -25,7 +25,7 @@ struct FitProject : SolutionProject {
   }
 };
 
-FitProject& Project() {
+FitProject& SheetProject() {
   static FitProject project;
   return project;
 }
@@ -147,15 +147,15 @@ TEST(SettingsPages, WeightsRelativeToAPositiveLargestOnlyAndZeroWeightNeverPasse
 TEST(SettingsSheet, CountsFollowRulesGroupsAndAnalysisType) {
   CProjectSettings settings;
   CSamplesGroup group;
-  group.Init(Project(), 1, "first three");
+  group.Init(SheetProject(), 1, "first three");
   group.SetMembers({1, 2, 3});
   int chosenSamples = -1;
-  CProjectSettingsSheet sheet(settings, Project(), 2, {}, {{&group}, &chosenSamples});
+  CProjectSettingsSheet sheet(settings, SheetProject(), 2, {}, {{&group}, &chosenSamples});
   EXPECT_EQ(sheet.SampleCount(), "??");  // before the page is shown
   sheet.OnPageShown(CProjectSettingsSheet::kInclusionRules);
   EXPECT_EQ(CProjectSettingsSheet::RememberedPage(), CProjectSettingsSheet::kInclusionRules);
   EXPECT_FALSE(sheet.Items().sampleWeights.has_value());  // a linear analysis has no weight rules
-  const std::size_t samples = Project().Items(CSolInfo::kSamp).size();
+  const std::size_t samples = SheetProject().Items(CSolInfo::kSamp).size();
   EXPECT_EQ(sheet.SampleCount(), std::to_string(samples));
   sheet.rules.samples.fitFrom = 50;  // fits i / n from 0.5 up
   EXPECT_EQ(sheet.SampleCount(), std::to_string(samples - (samples + 1) / 2));
@@ -169,14 +169,14 @@ TEST(SettingsSheet, CountsFollowRulesGroupsAndAnalysisType) {
   // Stored unchanged, nothing is modified except the chosen group.
   EXPECT_TRUE(sheet.StoreNewValues());
   EXPECT_EQ(chosenSamples, 0);
-  CProjectSettingsSheet same(settings, Project(), 2, {}, {{&group}, &chosenSamples});
+  CProjectSettingsSheet same(settings, SheetProject(), 2, {}, {{&group}, &chosenSamples});
   same.OnPageShown(CProjectSettingsSheet::kInclusionRules);
   EXPECT_FALSE(same.StoreNewValues());
-  CProjectSettingsSheet flipped(settings, Project(), 2, {}, {{&group}, &chosenSamples});
+  CProjectSettingsSheet flipped(settings, SheetProject(), 2, {}, {{&group}, &chosenSamples});
   flipped.contents.flipVertical = true;
   EXPECT_TRUE(flipped.StoreNewValues());
 
-  CProjectSettingsSheet unimodal(settings, Project(), 5, {}, {});
+  CProjectSettingsSheet unimodal(settings, SheetProject(), 5, {}, {});
   unimodal.OnPageShown(CProjectSettingsSheet::kInclusionRules2);
   EXPECT_EQ(CProjectSettingsSheet::RememberedPage(), CProjectSettingsSheet::kInclusionRules2);
   EXPECT_TRUE(unimodal.Items().sampleWeights.has_value());

@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kMatrix =
+const char* const kFiveSamples =
     "A\tB\tC\tD\tE\n"
     "0\t3\t4\t5\t4\n"
     "3\t0\t5\t4\t5\n"
@@ -33,7 +33,7 @@ Outcome calculate(const distord::DistordOptions& options, std::deque<bool> answe
 
 distord::DistordOptions matrixOptions() {
   distord::DistordOptions options;
-  options.inputPath = distordtest::testFile("matrix.txt", kMatrix);
+  options.inputPath = distordtest::testFile("matrix.txt", kFiveSamples);
   options.matrixInput = true;
   options.outputPath = fs::path(options.inputPath).replace_filename("pcoa.dta").string();
   fs::remove(options.outputPath);

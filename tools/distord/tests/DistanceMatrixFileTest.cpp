@@ -10,7 +10,7 @@ distord::DistanceMatrix read(const std::string& text) {
   return distord::readDistanceMatrix(lines);
 }
 
-std::string failure(const std::string& text) {
+std::string readFailure(const std::string& text) {
   try {
     read(text);
   } catch (const distord::CalculationStop& stop) {
@@ -19,7 +19,7 @@ std::string failure(const std::string& text) {
   return "";
 }
 
-const char* const kMatrix =
+const char* const kRaggedMatrix =
     "alpha\tbeta\tgamma\tdelta-long-name\n"
     "0\t1\t2\t3\n"
     "1\t0\t4.5\t5\textra\tfields\n"
@@ -30,7 +30,7 @@ const char* const kMatrix =
 
 TEST(DistanceMatrixFile, ReadsNamesAndRowsWithEitherLineEnd) {
   for (const bool crlf : {false, true}) {
-    std::string text = kMatrix;
+    std::string text = kRaggedMatrix;
     if (crlf)
       for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) text.insert(at, "\r");
     const distord::DistanceMatrix m = read(text);
@@ -84,14 +84,14 @@ TEST(DistanceMatrixFile, ErrorsNameTheRowByLineNumberAndTheColumn) {
       {"a\tb\tc\td\nra\t0\t1\t1\t1\n", "Error reading distance matrix:\r\nCannot parse column 1 on row 2!"},
       {"a\tb\tc\td\n0\tx\t1\t1\n", "Error reading distance matrix:\r\nCannot parse column 2 on row 2!"},
   };
-  for (const Case& c : cases) EXPECT_EQ(failure(c.text), c.message) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(readFailure(c.text), c.message) << c.text;
 }
 
 TEST(DistanceMatrixFile, ManyNamesClaimNoMemoryBeforeTheirRows) {
   // 60,000 names would ask for a 14 GB matrix before a row was read.
   std::string header = "s";
   for (int i = 1; i < 60000; ++i) header += "\ts";
-  EXPECT_EQ(failure(header + "\n0\t1\n"), "Error reading distance matrix:\r\nCannot parse column 3 on row 2!");
+  EXPECT_EQ(readFailure(header + "\n0\t1\n"), "Error reading distance matrix:\r\nCannot parse column 3 on row 2!");
 }
 
 TEST(DistanceMatrixFile, LongLinesAreReadWhole) {

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::string failure(const std::string& path) {
+std::string sourceFailure(const std::string& path) {
   try {
     distord::readSourceData(path, toolstest::reader());
   } catch (const distord::CalculationStop& stop) {
@@ -36,18 +36,18 @@ TEST(SourceData, ReadsValuesRowBySampleAndTheSampleLabels) {
 
 TEST(SourceData, RefusesSmallTablesAndGapsInTheSampleNumbers) {
   const std::string labels = "a       b       \ns1      s2      s3      s4\n";
-  EXPECT_EQ(failure(distordtest::testFile("two.dta", dataFile("    1  1.0  2.0\n    2  0.0  1.0\n", 2, labels))),
+  EXPECT_EQ(sourceFailure(distordtest::testFile("two.dta", dataFile("    1  1.0  2.0\n    2  0.0  1.0\n", 2, labels))),
             "Data too small (2 samples X 2 variables)!");
-  EXPECT_EQ(failure(distordtest::testFile("one.dta", dataFile("    1  1.0\n    2  0.0\n    3  2.0\n", 1, "a\n"))),
+  EXPECT_EQ(sourceFailure(distordtest::testFile("one.dta", dataFile("    1  1.0\n    2  0.0\n    3  2.0\n", 1, "a\n"))),
             "Data too small (3 samples X 1 variables)!");
-  EXPECT_EQ(failure(distordtest::testFile("three.dta", dataFile("    1  1.0  2.0\n    2  0.0  1.0\n    3  2.0  2.0\n", 2, labels))),
+  EXPECT_EQ(sourceFailure(distordtest::testFile("three.dta", dataFile("    1  1.0  2.0\n    2  0.0  1.0\n    3  2.0  2.0\n", 2, labels))),
             "");
   // Samples 1, 2 and 4: the reader's rows would put sample 4's values on sample 3's row.
-  EXPECT_EQ(failure(distordtest::testFile("gap.dta",
+  EXPECT_EQ(sourceFailure(distordtest::testFile("gap.dta",
                                           dataFile("    1  1.0  2.0\n    2  0.0  1.0\n    4  2.0  2.0\n", 2, labels))),
             "The sequence of samples is not contiguous, with 1 samples missing\r\nDistord cannot analyse such a datafile!");
-  const std::string missing = failure(distordtest::testFile("missing.dta", "") + ".not-there");
+  const std::string missing = sourceFailure(distordtest::testFile("missing.dta", "") + ".not-there");
   EXPECT_EQ(missing.substr(0, 32), "Error reading source datafile:\r\n");
   EXPECT_GT(missing.size(), 32u);
-  EXPECT_EQ(failure(std::string(261, 'x')), "The path of the input file is longer than 260 characters!");
+  EXPECT_EQ(sourceFailure(std::string(261, 'x')), "The path of the input file is longer than 260 characters!");
 }

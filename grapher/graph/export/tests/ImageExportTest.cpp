@@ -2,7 +2,6 @@
 #include <png.h>
 
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -12,20 +11,10 @@
 #include "PngFile.h"
 #include "../../tests/GraphFixtures.h"
 #include "services/ShellServices.h"
+#include "ReadLittleEndian.h"
 
 namespace graph {
 namespace {
-
-std::uint32_t U32(const std::string& b, std::size_t at) {
-  std::uint32_t v = 0;
-  std::memcpy(&v, b.data() + at, 4);
-  return v;
-}
-std::uint16_t U16(const std::string& b, std::size_t at) {
-  std::uint16_t v = 0;
-  std::memcpy(&v, b.data() + at, 2);
-  return v;
-}
 
 // A 5 x 3 picture: red top-left, blue bottom-right, the rest white.
 PixelImage Marked() {

@@ -9,22 +9,13 @@
 #include "../../tests/GraphFixtures.h"
 #include "draw/RecordingContext.h"
 #include "services/ShellServices.h"
+#include "ReadLittleEndian.h"
 
 namespace graph {
 namespace {
 
 using draw::Point;
 
-std::uint32_t U32(const std::string& b, std::size_t at) {
-  std::uint32_t v = 0;
-  std::memcpy(&v, b.data() + at, 4);
-  return v;
-}
-std::uint16_t U16(const std::string& b, std::size_t at) {
-  std::uint16_t v = 0;
-  std::memcpy(&v, b.data() + at, 2);
-  return v;
-}
 std::int16_t S16(const std::string& b, std::size_t at) { return static_cast<std::int16_t>(U16(b, at)); }
 
 const draw::FixedTextMeasurer measurer;

@@ -2,17 +2,12 @@
 
 #include "archive/Archive.h"
 #include "contours/Isoline.h"
+#include "NoSmoothing.h"
 
 namespace graph {
 namespace {
 
 using Points = std::vector<CPosition>;
-
-CFlattenInfo NoSmoothing() {
-  CFlattenInfo info;
-  info.enabled = false;
-  return info;
-}
 
 struct JoinCase {
   const char* name;

@@ -13,17 +13,12 @@
 #include "objects/grpolyline.h"
 #include "parts/DiagrComposite.h"
 #include "parts/ObjectIdSource.h"
+#include "NoSmoothing.h"
 
 namespace graph {
 namespace {
 
 using Points = std::vector<CPosition>;
-
-CFlattenInfo NoSmoothing() {
-  CFlattenInfo info;
-  info.enabled = false;
-  return info;
-}
 
 SurfaceGrid Grid(float lo, float hi, int n) { return SurfaceGrid{lo, hi, lo, hi, n, n}; }
 

@@ -1,0 +1,13 @@
+#pragma once
+// A finished run of the console program in a folder of its own, with its files at hand.
+#include <filesystem>
+#include <string>
+
+#include "ProcessRun.h"
+#include "TempFolder.h"
+
+struct EngineRun {
+  testprocess::Outcome outcome;
+  std::filesystem::path folder;
+  std::string file(const std::string& name) const { return testfolder::read(folder / name); }
+};

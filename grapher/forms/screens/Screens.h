@@ -1,0 +1,20 @@
+#pragma once
+// The pieces of the forms' screenshot program, which saves each group of forms in its own file.
+#include <QDir>
+
+#include "UserMessages.h"
+
+namespace grapher {
+class CProjectDoc;
+}
+
+// Message boxes that never show: the screenshots are taken without anyone to answer them.
+struct NoMessages : grapher::UserMessages {
+  void Show(const std::string&, Icon, int) override {}
+  bool AskYesNo(const std::string&, int) override { return false; }
+};
+
+bool SaveSettingsScreens(const QDir& folder);
+bool SaveModelScreens(const QDir& folder);
+bool SaveSelectionScreens(const QDir& folder, grapher::CProjectDoc& project);
+bool SavePlotSetupScreens(const QDir& folder, grapher::CProjectDoc& project);

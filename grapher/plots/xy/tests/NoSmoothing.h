@@ -1,0 +1,14 @@
+#pragma once
+// Isolines traced as they are, so that tests can check their points.
+
+#include "contours/Isoline.h"
+
+namespace graph {
+
+inline CFlattenInfo NoSmoothing() {
+  CFlattenInfo info;
+  info.enabled = false;
+  return info;
+}
+
+}  // namespace graph
