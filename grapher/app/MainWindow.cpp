@@ -83,7 +83,7 @@ void collectCommands(const QList<QAction*>& actions, QList<QAction*>& commands) 
 struct MainWindow::Project {
   std::unique_ptr<grapher::CProjectDoc> doc;
   QPointer<QMdiSubWindow> status;
-  QPointer<LogFrame> log;
+  QPointer<QMdiSubWindow> log;  // a LogFrame
   LogView* logView = nullptr;
 };
 

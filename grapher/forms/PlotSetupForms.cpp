@@ -19,8 +19,6 @@ namespace gradplot {
 
 namespace {
 
-QString Latin1(const std::string& s) { return QString::fromLatin1(s.c_str()); }
-
 // Tips are shown only while the workspace option asks for them.
 void Tip(QWidget* widget, bool showTips, const char* text) {
   if (showTips) widget->setToolTip(QString::fromLatin1(text));
