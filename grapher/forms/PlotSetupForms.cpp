@@ -14,15 +14,11 @@
 #include <QVBoxLayout>
 
 #include "FormParts.h"
+#include "FormTip.h"
 
 namespace gradplot {
 
 namespace {
-
-// Tips are shown only while the workspace option asks for them.
-void Tip(QWidget* widget, bool showTips, const char* text) {
-  if (showTips) widget->setToolTip(QString::fromLatin1(text));
-}
 
 template <typename Entry>
 void Fill(QListWidget* list, const std::vector<Entry>& entries) {
