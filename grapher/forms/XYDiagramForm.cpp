@@ -50,6 +50,8 @@ QTreeWidgetItem* AddXYItems(QTreeWidgetItem* item, const grapher::XYTreeItem& no
   item->setText(0, Latin1(node.text));
   item->setData(0, kXYItemRole, QVariant::fromValue(reinterpret_cast<quintptr>(&node)));
   item->setIcon(0, MultiSelectTree::Image(node.children.empty() && node.parent ? 7 : node.parent ? 2 : 0));
+  // Roots and groups never show as chosen, not even inside a Shift range.
+  if (!XYDlg::IsSelectable(node)) item->setFlags(Qt::ItemIsEnabled);
   if (node.bold) {
     QFont bold = item->font(0);
     bold.setBold(true);
@@ -65,6 +67,13 @@ QTreeWidget* XYSingleTree() {
   tree->setSelectionMode(QAbstractItemView::SingleSelection);
   tree->setIconSize(QSize(13, 13));
   return tree;
+}
+
+// A refused caret: the former choice comes back.
+void RestoreXYCaret(QTreeWidget* tree, QTreeWidgetItem* previous) {
+  const QSignalBlocker blocker(tree);
+  tree->clearSelection();
+  tree->setCurrentItem(previous);
 }
 
 QGroupBox* XYTreeBox(const char* title, QTreeWidget* tree) {
@@ -168,6 +177,8 @@ QTreeWidgetItem* XYDiagramForm::ItemOf(QTreeWidget* tree, const grapher::XYTreeI
 void XYDiagramForm::Fill(QTreeWidget* tree, XYDlg::Tree which) {
   filling_ = true;
   tree->clear();
+  // A click beside every item: the rebuilt tree starts without a Shift anchor.
+  if (tree == y_) y_->Rules().Click(nullptr, false, false);
   for (const grapher::XYTreeItem& root : model_.Roots(which)) tree->addTopLevelItem(AddXYItems(new QTreeWidgetItem, root));
   // Roots and groups open, the statistics stay folded; items open only once they are in the tree.
   for (QTreeWidgetItemIterator it(tree); *it; ++it) {
@@ -206,14 +217,9 @@ void XYDiagramForm::ChangeSingle(QTreeWidget* tree, QTreeWidgetItem* current, QT
       Fill(attribute_, XYDlg::kAttributeTree);
     }
     QApplication::restoreOverrideCursor();
-    if (!taken) {
-      // A group or root cannot be the choice: the former one stays.
-      const QSignalBlocker blocker(tree);
-      tree->setCurrentItem(previous);
-    }
+    if (!taken) RestoreXYCaret(tree, previous);
   } else if (!model_.SelectAttribute(node)) {
-    const QSignalBlocker blocker(tree);
-    tree->setCurrentItem(previous);
+    RestoreXYCaret(tree, previous);
   }
   Refresh();
 }
