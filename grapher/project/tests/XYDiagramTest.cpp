@@ -4,6 +4,7 @@
 #include "PlotCommandsFixture.h"
 #include "RecordingLog.h"
 #include "commands/XYDiagramDlg.h"
+#include "plot/PlotContents.h"
 #include "variables/VarFloat.h"
 
 namespace grapher {
@@ -307,9 +308,10 @@ TEST_F(XYDiagramTest, CommandMakesAnXYGraphOrSaysWhyNot) {
   EXPECT_EQ(messages.shown[0].text, "Creation of XY(Z) diagram cancelled!");
   EXPECT_EQ(messages.shown[0].icon, UserMessages::Icon::Information);
 
+  // A sample statistic against the first sample score.
   Request().itemMask = 0x33;
   shell.xyDiagram = [this](XY& d) {
-    EXPECT_TRUE(d.SelectX(XYFirstOf(d.Roots(XY::kXTree), "Analysis Results", "Sample scores")));
+    EXPECT_TRUE(d.SelectX(&X(d, {"Data Files", "Species data", "Sample Stats"})->children[7]));
     d.SetYSelection({&Y(d, {"Analysis Results", "Sample scores"})->children[1]}, nullptr);
     return d.Accept() != XY::kStayOpen;
   };
@@ -318,7 +320,11 @@ TEST_F(XYDiagramTest, CommandMakesAnXYGraphOrSaysWhyNot) {
   const graph::CPlotRequest& made = shell.graphs.back()->GetFirstDiagram()->Request();
   EXPECT_EQ(made.diagramType, 3);
   EXPECT_EQ(made.itemMask, 0u);
+  EXPECT_EQ(made.horizontalTitle, "Sample variance");
+  ASSERT_TRUE(shell.graphs.back()->GetFirstDiagram()->Contents());
+  EXPECT_FALSE(shell.graphs.back()->GetFirstDiagram()->Contents()->Components().empty());
   EXPECT_EQ(shell.graphs.back()->GetProjectDoc(), project.get());
+  EXPECT_EQ(messages.shown.size(), 1u);
 
   // The environmental scores' Constant went missing: no diagram, and the failure is said.
   CVarCollection* created = nullptr;
