@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include "../document/ProjectDoc.h"
 #include "plot/PlotRequest.h"
@@ -83,7 +84,7 @@ std::vector<const XYTreeItem*> ReselectCandidates(const std::vector<XYTreeItem>&
   return candidates;
 }
 
-const char* MessageText719() { return "Cannot create XYZ diagram if more than\r\none Y varible is selected!"; }
+constexpr const char* kOneResponseForXYZ = "Cannot create XYZ diagram if more than\r\none Y varible is selected!";
 
 }  // namespace
 
@@ -272,12 +273,17 @@ bool CXYDiagramDlg::Decode(const XYTreeItem& item, bool create, Decoded& out) {
       out.source = g.source;
       return true;
     }
-  bool known = false;
-  for (const XYResultGroup& r : kXYResultGroups)
-    if (group == r.text) out.kind = r.kind, known = true;
-  for (int kind = 0; kind < 4 && !known; ++kind)
-    if (group == kXYImportedGroups[kind]) out.kind = (item.datum >> 16) & 0xFF, out.source = 5, known = true;
-  if (!known) return false;
+  const auto result = std::find_if(std::begin(kXYResultGroups), std::end(kXYResultGroups),
+                                   [&](const XYResultGroup& r) { return group == r.text; });
+  const auto imported = std::find(std::begin(kXYImportedGroups), std::end(kXYImportedGroups), group);
+  if (result != std::end(kXYResultGroups)) {
+    out.kind = result->kind;
+  } else if (imported != std::end(kXYImportedGroups)) {
+    out.kind = (item.datum >> 16) & 0xFF;
+    out.source = 5;
+  } else {
+    return false;
+  }
   out.result = true;
   if (item.datum == kConstant || item.datum == kOrder) {
     out.id = CreatedVariable(std::string(kKindPrefixes[out.kind]) + (item.datum == kConstant ? "Const" : "Order"));
@@ -319,7 +325,7 @@ int CXYDiagramDlg::ItemIndexVariable(int id) const {
 CXYDiagramDlg::Outcome CXYDiagramDlg::Accept() {
   ApplyRules();
   if (ySelected_.size() > 1 && HasAttribute()) {
-    messages_.Show(MessageText719(), UserMessages::Icon::Exclamation, 719);
+    messages_.Show(kOneResponseForXYZ, UserMessages::Icon::Exclamation, 719);
     ySelected_.clear();
     carets_[kYTree] = nullptr;
     ApplyRules();
