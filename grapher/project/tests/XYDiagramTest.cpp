@@ -90,6 +90,36 @@ TEST_F(XYDiagramTest, TreesOfferDataResultsAndStatisticsAndXNarrowsTheOthers) {
   EXPECT_EQ(XYTexts(d->Roots(XY::kYTree)[1].children), std::vector<std::string>{"Sample scores"});
 }
 
+TEST_F(XYDiagramTest, ImportedVariablesWithAnIndexJoinTheirItemKind) {
+  Open(*cca);
+  CVarCollection& imported = project->GetImportedCollection();
+  const auto import = [&](int kind, const char* name, bool paired) {
+    imported.SetType(CVarCollection::kImported + (kind << 16));
+    const int index = imported.AddIndexVariable({1, 2}, std::string(name) + ".Index");
+    const int id = imported.AddFloatVariable({0.5f, 1.5f}, name);
+    if (paired) project->GetImportedPairs().Add({id, index});
+    return std::pair{id, index};
+  };
+  const auto [pH2, pH2Index] = import(2, "pH2", true);
+  import(1, "Unpaired", false);
+  import(1, "Cover", true);
+  auto d = NewDialog();
+  const XYTreeItem* root = Y(*d, {"Imported data"});
+  ASSERT_TRUE(root);
+  EXPECT_EQ(XYTexts(root->children), (std::vector<std::string>{"For env. variables", "For samples"}));
+  EXPECT_EQ(XYTexts(root->children[1].children), std::vector<std::string>{"Cover"});
+
+  ASSERT_TRUE(d->SelectX(XYFirstOf(d->Roots(XY::kXTree), "Analysis Results", "Env. variables scores")));
+  EXPECT_EQ(XYTexts(d->Roots(XY::kYTree)), (std::vector<std::string>{"Analysis Results", "Imported data"}));
+  EXPECT_EQ(XYTexts(Y(*d, {"Imported data"})->children), std::vector<std::string>{"For env. variables"});
+  d->SetYSelection({XYFirstOf(d->Roots(XY::kYTree), "Imported data", "For env. variables")}, nullptr);
+  ASSERT_EQ(d->Accept(), XY::kFilled);
+  EXPECT_EQ(Request().responseVariables, std::vector<std::int32_t>{pH2});
+  EXPECT_EQ(Request().responseItemIndices, std::vector<std::int32_t>{pH2Index});
+  EXPECT_EQ(Request().responseDataSources, std::vector<std::int32_t>{0});
+  EXPECT_EQ(Request().responseItemKind, 2);
+}
+
 TEST_F(XYDiagramTest, AnotherXKeepsTheChosenYVariablesWhereTheyAreStillOffered) {
   auto d = NewDialog();
   const XYTreeItem* scores = Y(*d, {"Analysis Results", "Sample scores"});
