@@ -147,6 +147,7 @@ class ScriptedPlots final : public grapher::PlotCommandShell {
     dialog.checks[grapher::CAttrPlotOptionsDlg::kAddEnvironmental] = addEnvironmental;
     return dialog.CanAccept();
   }
+  bool RunXYDiagram(grapher::CXYDiagramDlg&) override { return false; }
   graph::CGraphDoc* ShowGraph(std::unique_ptr<graph::CGraphDoc> graph) override {
     drawn = Draw(*graph, out_.filePath(next), measurer_);
     graph->OnCloseDocument();

@@ -1,98 +1,19 @@
 // The project's diagram commands on projects made by the console engine from the bundled
 // example: what each command asks for, when it is enabled, and the graphs it opens.
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
-
+#include "PlotCommandsFixture.h"
 #include "RecordingLog.h"
-#include "RecordingMessages.h"
-#include "ScriptedProjectShell.h"
-#include "TestFiles.h"
 #include "commands/AttrPlotOptionsDlg.h"
-#include "commands/PlotCommands.h"
 #include "commands/SimpleSetupDlg.h"
 #include "commands/SpecRespDlg.h"
 #include "commands/TBiplotOptionsDlg.h"
-#include "document/GraphDoc.h"
-#include "document/ProjectDoc.h"
 #include "variables/VarFloat.h"
 #include "ModelShell.h"
 #include "parts/DiagrComposite.h"
 #include "PlotCompModel.h"
 #include "plot/PlotContents.h"
-#include "plot/PlotRequest.h"
-#include "services/ShellServices.h"
 
 namespace grapher {
 namespace {
-
-namespace fs = std::filesystem;
-
-// Graphs kept as the program's windows would keep them; dialogs answered by the test.
-struct RecordingPlotShell : PlotCommandShell {
-  bool RunSimpleSetup(CSimpleSetupDlg& d) override { return simpleSetup ? simpleSetup(d) : false; }
-  bool RunTBiplotOptions(CTBiplotOptionsDlg& d) override { return tBiplot ? tBiplot(d) : false; }
-  bool RunSpeciesResponse(CSpecRespDlg& d) override { return speciesResponse ? speciesResponse(d) : false; }
-  bool RunAttributePlotOptions(CAttrPlotOptionsDlg& d) override { return attributeOptions ? attributeOptions(d) : false; }
-  graph::CGraphDoc* ShowGraph(std::unique_ptr<graph::CGraphDoc> graph) override {
-    graphs.push_back(std::move(graph));
-    return graphs.back().get();
-  }
-  std::string GraphTitle(const graph::CGraphDoc&) const override { return "Graph1"; }
-  void UpdateGraphViews(graph::CGraphDoc&) override { ++updates; }
-
-  std::function<bool(CSimpleSetupDlg&)> simpleSetup;
-  std::function<bool(CTBiplotOptionsDlg&)> tBiplot;
-  std::function<bool(CSpecRespDlg&)> speciesResponse;
-  std::function<bool(CAttrPlotOptionsDlg&)> attributeOptions;
-  std::vector<std::unique_ptr<graph::CGraphDoc>> graphs;
-  int updates = 0;
-};
-
-// A CCA of the example species with the environmental variables, and a CA without them.
-class PlotCommandsTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    cca = new fs::path(testfiles::RunEngine("0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n"));
-    ca = new fs::path(testfiles::RunEngine("0\n0\nvalley_species.dta\n\n\nrun.out\nrun.sol\n4\n"));
-    for (const fs::path* run : {cca, ca}) {
-      ASSERT_FALSE(run->empty());
-      fs::copy_file(*run / "GRADIX.CON", *run / "run.con", fs::copy_options::overwrite_existing);
-    }
-  }
-  static void TearDownTestSuite() {
-    for (fs::path* run : {cca, ca}) {
-      fs::remove_all(*run);
-      delete run;
-    }
-  }
-  ~PlotCommandsTest() override {
-    for (auto& graph : shell.graphs) graph->OnCloseDocument();
-    graph::Shell().CurrentPlotRequest().sourceProject = nullptr;
-    graph::StubShell().projects.clear();
-  }
-
-  CProjectDoc& Open(const fs::path& run) {
-    project = std::make_unique<CProjectDoc>(projectShell);
-    EXPECT_TRUE(project->CreateFromConFile((run / "run.con").string()));
-    graph::StubShell().projects = {{project->GetPathName(), project.get()}};
-    commands = std::make_unique<CPlotCommands>(*project, shell, messages);
-    return *project;
-  }
-  graph::CPlotRequest& Request() { return graph::Shell().CurrentPlotRequest(); }
-
-  static fs::path* cca;
-  static fs::path* ca;
-  ScriptedProjectShell projectShell;
-  RecordingMessages messages;
-  RecordingPlotShell shell;
-  std::unique_ptr<CProjectDoc> project;
-  std::unique_ptr<CPlotCommands> commands;
-};
-
-fs::path* PlotCommandsTest::cca = nullptr;
-fs::path* PlotCommandsTest::ca = nullptr;
 
 TEST_F(PlotCommandsTest, OrdinationCommandsShowTheirKindsWithTheProjectsLabelling) {
   Open(*cca);
