@@ -28,7 +28,7 @@ constexpr ReferenceFit kFits[] = {
 constexpr double kTolerance = 1e-6;
 
 // The script's numbers: columns by name, and per fit ("family df1 df2") its lines by keyword.
-struct Reference {
+struct GamReferenceNumbers {
   std::map<std::string, std::vector<double>> columns;
   std::map<std::string, std::map<std::string, std::vector<double>>> fits;
 };
@@ -39,9 +39,9 @@ std::string FitKey(int family, double df1, double df2) {
   return key;
 }
 
-Reference ReadReference() {
+GamReferenceNumbers ReadReference() {
   std::ifstream file(MODELS_REFERENCE_DIR "/gam_reference.txt");
-  Reference ref;
+  GamReferenceNumbers ref;
   std::string fit;
   for (const Line& line : ReadLines(file)) {
     if (line[0] == "x" || line[0] == "z") {
@@ -61,7 +61,7 @@ Reference ReadReference() {
 using GamReference = ModelTest;
 
 TEST_F(GamReference, FitsAgreeWithR) {
-  const Reference ref = ReadReference();
+  const GamReferenceNumbers ref = ReadReference();
   ASSERT_EQ(ref.fits.size(), std::size(kFits));
   const std::vector<float> z = Floats(ref.columns.at("z"));
   for (const ReferenceFit& c : kFits) {

@@ -81,7 +81,7 @@ TEST(BinomialProportionsTest, CountsBecomeProportionsOrPresence) {
   EXPECT_EQ(presence, (std::vector<float>{0, 5, 1}));
 }
 
-TEST(SeriesLineTest, AMemberOutsideThePlotDropsTheLineUnlessIncompleteSeriesAreDrawn) {
+TEST(SeriesLineTest, AMemberOutsideThePlotDropsOrEndsTheLineUnlessIncompleteSeriesAreDrawn) {
   const CRect1 plot(0, 0, 1, 1);
   const std::vector<std::optional<CPosition>> members{CPosition(0.1f, 0.1f), CPosition(2, 0.5f), std::nullopt,
                                                       CPosition(0.9f, 0.9f)};
