@@ -15,6 +15,7 @@
 #include "document/ProjectDoc.h"
 #include "plot/PlotRequest.h"
 #include "services/ShellServices.h"
+#include "variables/VarFloat.h"
 
 namespace grapher {
 
@@ -72,6 +73,20 @@ class PlotCommandsTest : public ::testing::Test {
     return *project;
   }
   graph::CPlotRequest& Request() { return graph::Shell().CurrentPlotRequest(); }
+  // Takes every species out of the first sample, which leaves it without diversity.
+  void EmptyFirstSample() {
+    CVarCollection* species = nullptr;
+    ASSERT_TRUE(project->GetCollection(1, species));
+    int id = 0;
+    std::string name;
+    for (int n = 0; species->GetFloatVariableAt(n, id, name); ++n) {
+      auto* variable = dynamic_cast<CVarFloat*>(species->GetVariable(id));
+      ASSERT_TRUE(variable);
+      std::vector<float> values = variable->Values();
+      values[0] = 0;
+      variable->SetValues(values);
+    }
+  }
 
   inline static std::filesystem::path* cca = nullptr;
   inline static std::filesystem::path* ca = nullptr;

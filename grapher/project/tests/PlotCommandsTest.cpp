@@ -362,18 +362,7 @@ TEST_F(PlotCommandsTest, AttributePlotOptionsOfferTheVariablesAndSampleStatistic
 TEST_F(PlotCommandsTest, SampleStatisticsBecomeProjectVariablesOnceAndReportDegenerateSamples) {
   Open(*cca);
   RecordingLog log;
-  CVarCollection* species = nullptr;
-  ASSERT_TRUE(project->GetCollection(1, species));
-  // The first sample loses every species.
-  int id = 0;
-  std::string name;
-  for (int n = 0; species->GetFloatVariableAt(n, id, name); ++n) {
-    auto* variable = dynamic_cast<CVarFloat*>(species->GetVariable(id));
-    ASSERT_TRUE(variable);
-    std::vector<float> values = variable->Values();
-    values[0] = 0;
-    variable->SetValues(values);
-  }
+  EmptyFirstSample();
   struct Row {
     const char* statistic;
     float first;
@@ -407,6 +396,10 @@ TEST_F(PlotCommandsTest, SampleStatisticsBecomeProjectVariablesOnceAndReportDege
   EXPECT_EQ(created->GetVariableCount(), count);
 
   // With one species left there is no diversity: nothing is created and the log says so.
+  CVarCollection* species = nullptr;
+  ASSERT_TRUE(project->GetCollection(1, species));
+  int id = 0;
+  std::string name;
   species->SetRemovalAllowed(true);
   while (species->GetFloatCount() > 1) {
     ASSERT_TRUE(species->GetFloatVariableAt(1, id, name));

@@ -267,17 +267,7 @@ TEST_F(XYDiagramTest, SeveralYVariablesWithAnAttributeAreRefusedAndCleared) {
 TEST_F(XYDiagramTest, StatisticsBecomeVariablesAndLaterOnesReplaceThemThroughAliases) {
   auto d = NewDialog();
   RecordingLog log;
-  CVarCollection* species = nullptr;
-  ASSERT_TRUE(project->GetCollection(1, species));
-  // The first sample loses every species, so it has no diversity.
-  int id = 0;
-  std::string name;
-  for (int n = 0; species->GetFloatVariableAt(n, id, name); ++n) {
-    auto* variable = dynamic_cast<CVarFloat*>(species->GetVariable(id));
-    std::vector<float> values = variable->Values();
-    values[0] = 0;
-    variable->SetValues(values);
-  }
+  EmptyFirstSample();
   CVarCollection* created = nullptr;
   ASSERT_TRUE(project->GetCollection(6, created));
   const auto choose = [this](XY& dialog) {

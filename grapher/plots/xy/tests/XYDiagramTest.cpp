@@ -64,6 +64,17 @@ class ScriptedDialogs final : public PlotDialogs {
 // XY and XYZ diagrams of a project made from the console engine's CCA of the bundled example.
 class XYDiagramTest : public ::testing::Test {
  protected:
+  // Species in two classes, taken in turn, as the active species classification.
+  void ClassifySpeciesAlternately(grapher::CProjectInfo& info) {
+    const int species = project->GetDataCollection(0)->GetFloatCount();
+    auto classes = std::make_unique<grapher::CClassInfo>();
+    classes->SetItemCount(species);
+    classes->SetClassCount(2);
+    classes->SetClassCountField(2);
+    for (int i = 0; i < species; ++i) classes->Classes()[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i % 2);
+    info.classifications[0].push_back(std::move(classes));
+    info.currentClassification[0] = 0;
+  }
   static void SetUpTestSuite() {
     run = new fs::path(testfiles::RunEngine("0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n"));
     ASSERT_FALSE(run->empty());
@@ -383,14 +394,7 @@ TEST_F(XYDiagramTest, SamplePiesShowTheSpeciesClassesAndNeedAClassification) {
   EXPECT_GT(Count(*d, "Symbols"), 0);
 
   // Species in two classes: every sample is a pie of them, with the classes in the legend.
-  const int species = project->GetDataCollection(0)->GetFloatCount();
-  auto classes = std::make_unique<grapher::CClassInfo>();
-  classes->SetItemCount(species);
-  classes->SetClassCount(2);
-  classes->SetClassCountField(2);
-  for (int i = 0; i < species; ++i) classes->Classes()[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i % 2);
-  info.classifications[0].push_back(std::move(classes));
-  info.currentClassification[0] = 0;
+  ClassifySpeciesAlternately(info);
   d = Plot();
   ASSERT_NE(d, nullptr);
   int pies = 0;
@@ -443,14 +447,7 @@ TEST_F(XYDiagramTest, SurfaceSymbolsAreSizedByTheAttributeAndBecomePiesOfTheSpec
   // With species classes the samples that hold the species are pies of the same size.
   grapher::CProjectInfo& info = project->GetInfo();
   info.settings.samplePies = true;
-  const int species = project->GetDataCollection(0)->GetFloatCount();
-  auto classes = std::make_unique<grapher::CClassInfo>();
-  classes->SetItemCount(species);
-  classes->SetClassCount(2);
-  classes->SetClassCountField(2);
-  for (int i = 0; i < species; ++i) classes->Classes()[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i % 2);
-  info.classifications[0].push_back(std::move(classes));
-  info.currentClassification[0] = 0;
+  ClassifySpeciesAlternately(info);
   d = Plot();
   ASSERT_NE(d, nullptr);
   drawn = symbolsOf(*d);
