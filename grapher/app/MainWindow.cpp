@@ -27,6 +27,7 @@
 #include "MessageBox.h"
 #include "GraphExportCommands.h"
 #include "GraphReplot.h"
+#include "QtResidualPlotDialogs.h"
 #include "GraphView.h"
 #include "GraphWindow.h"
 #include "PlotForms.h"
@@ -395,6 +396,12 @@ void MainWindow::buildGraphMenu() {
   addCommand(menu, 32859, QStringLiteral("&Range of axes..."), {}, [this] {
     if (GraphWindow* window = activeGraphWindow(); window && CanReplot(window->document())) chooseAxesRange(*window);
   });
+  addCommand(menu, 32860, QStringLiteral("R&esidual plots ..."), {}, [this] {
+    if (GraphWindow* window = activeGraphWindow(); window && CanPlotResiduals(window->document())) {
+      QtResidualPlotDialogs dialogs(*shell_, this);
+      PlotResiduals(window->document(), dialogs);
+    }
+  });
   addCommand(menu, 32862, QStringLiteral("&Describe contents ..."), {}, [this] {
     if (GraphWindow* window = activeGraphWindow(); window && CanDescribeContents(window->document()))
       DescribeContentsCommand(window->document(), options_.descriptionBitmaps, options_.showTips, this);
@@ -436,6 +443,7 @@ void MainWindow::updateGraphCommands() {
   action(32862)->setEnabled(doc && CanDescribeContents(*doc));
   action(32870)->setEnabled(doc && CanReplot(*doc));
   action(32859)->setEnabled(doc && CanReplot(*doc));
+  action(32860)->setEnabled(doc && CanPlotResiduals(*doc));
   action(32888)->setEnabled(doc && !doc->GetProjectDoc());
   bool locked = false;
   const bool legend = doc && doc->GetFirstDiagram() && doc->GetFirstDiagram()->GetLegendContent(locked);

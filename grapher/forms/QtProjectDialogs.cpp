@@ -177,11 +177,6 @@ bool QtProjectDialogs::RunProjectSettings(grapher::CProjectDoc& project, std::fu
   return true;
 }
 
-int QtProjectDialogs::ChooseModel(const std::vector<std::string>& descriptions) {
-  ModelSelectForm form(descriptions, parent_);
-  return form.exec() == QDialog::Accepted ? form.Chosen() : -1;
-}
-
 std::unique_ptr<QtProjectDialogs> MakeProjectDialogs(QWidget* parent, grapher::UserMessages& messages,
                                                      std::function<void()> refreshTree) {
   return std::make_unique<QtProjectDialogs>(parent, messages, std::move(refreshTree));

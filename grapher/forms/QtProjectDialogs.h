@@ -62,8 +62,6 @@ class QtProjectDialogs : public grapher::ProjectDialogs,
   // "Project Settings" (command 32801): true on OK; the project is marked modified when a stored
   // value or a chosen group changed, and the legend choice becomes the program's default.
   bool RunProjectSettings(grapher::CProjectDoc& project, std::function<void(bool, int)> legendDefaults);
-  // "Select Model": the position of the chosen description, -1 for none.
-  int ChooseModel(const std::vector<std::string>& descriptions);
 
  private:
   QWidget* parent_;

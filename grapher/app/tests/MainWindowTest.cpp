@@ -186,6 +186,8 @@ TEST_F(GradPlotMainWindow, AGraphExportsFromTheMenuAndItsRequestsDieWithIt) {
   QAction* png = f.window.action(32873);
   ASSERT_TRUE(gradplottest::waitFor([png] { return png->isEnabled(); }));
   EXPECT_TRUE(f.window.action(32862)->isEnabled());
+  // An ordination diagram has no fitted model to plot the residuals of.
+  EXPECT_TRUE(gradplottest::waitFor([&f] { return !f.window.action(32860)->isEnabled(); }));
   gradplottest::acceptNextSaveDialog();
   png->trigger();
   const QImage image(f.folder.filePath("samples.png"));

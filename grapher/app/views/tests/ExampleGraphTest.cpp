@@ -1,5 +1,6 @@
-// A graph of the bundled example, made by the console engine and a plot request, edited in one
-// view while a second view and the tree view are open.
+// Graphs of the bundled example, made by the console engine and a plot request: one edited in
+// one view while a second view and the tree view are open, and the residual plot of a fitted
+// response curve.
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,21 @@
 #include <filesystem>
 
 #include "GraphPrinting.h"
+#include "GraphReplot.h"
+#include "RecordingMessages.h"
+#include "ResidualPlot.h"
 #include "GraphTreeView.h"
 #include "GraphView.h"
 #include "ScriptedProjectShell.h"
 #include "TestFiles.h"
+#include "commands/PlotCommands.h"
+#include "components/PlotCompXYSymbols.h"
+#include "contents/PlotContentsXY.h"
+#include "dialogs/ResidPlotDlg.h"
 #include "document/GraphDoc.h"
 #include "document/ProjectDoc.h"
 #include "parts/DiagrComposite.h"
+#include "plot/Model.h"
 #include "services/ShellServices.h"
 #include "testing/QtTestApp.h"
 
@@ -142,6 +151,114 @@ TEST(ExampleGraphTest, EditingWithTwoViewsAndTheTreeOpenAndPrinting) {
     const QByteArray bytes = pdf.readAll();
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 1);
   }
+  fs::remove_all(folder);
+}
+
+// The project's side of a graph's request: the graphs it makes are kept here.
+class KeptResidualGraphs final : public grapher::PlotCommandShell {
+ public:
+  bool RunSimpleSetup(grapher::CSimpleSetupDlg&) override { return false; }
+  bool RunTBiplotOptions(grapher::CTBiplotOptionsDlg&) override { return false; }
+  bool RunSpeciesResponse(grapher::CSpecRespDlg&) override { return false; }
+  bool RunAttributePlotOptions(grapher::CAttrPlotOptionsDlg&) override { return false; }
+  graph::CGraphDoc* ShowGraph(std::unique_ptr<graph::CGraphDoc> graph) override {
+    graphs.push_back(std::move(graph));
+    return graphs.back().get();
+  }
+  std::string GraphTitle(const graph::CGraphDoc&) const override { return "Residuals"; }
+  void UpdateGraphViews(graph::CGraphDoc&) override {}
+  std::vector<std::unique_ptr<graph::CGraphDoc>> graphs;
+};
+
+class FittedValuesChoice final : public ResidualPlotDialogs {
+ public:
+  int ChooseModel(const std::vector<std::string>&) override { return -1; }
+  bool EditResidualPlot(models::CResidPlotDlg& dialog) override {
+    dialog.SetPlotAgainst(1);
+    return true;
+  }
+};
+
+TEST(ExampleGraphTest, TheResidualPlotOfAFittedCurveShowsItsResidualsAgainstItsFittedValues) {
+  platformtest::qtApp();
+  const fs::path folder = testfiles::RunEngine("0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n");
+  ASSERT_FALSE(folder.empty());
+  fs::copy_file(folder / "GRADIX.CON", folder / "run.con", fs::copy_options::overwrite_existing);
+  ScriptedProjectShell projectShell;
+  grapher::CProjectDoc project(projectShell);
+  ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
+  graph::StubShell().projects = {{project.GetPathName(), &project}};
+  graph::StubShell().projectRequests.clear();
+  graph::CGlobalSettings& settings = graph::StubShell().GlobalSettings();
+  settings.approveModelSettings = false;
+  settings.showModelSummary = false;
+  // The first species against the samples' first axis, with a GLM curve.
+  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
+  request.Reset();
+  request.sourceProject = &project;
+  request.diagramType = 3;
+  request.xItemKind = 1;
+  request.attributeVariable = 0;
+  request.isoScaling = false;
+  const grapher::CSolInfo& sol = project.GetSolInfo();
+  request.xVariable = sol.variablesPerItem[grapher::CSolInfo::kSamp][0];
+  request.xItemIndex = sol.indexVariablePerItem[grapher::CSolInfo::kSamp];
+  request.horizontalTitle = "Axis 1";
+  int species = -1;
+  std::string name;
+  project.GetDataCollection(0)->GetFloatVariableAt(0, species, name);
+  request.responseVariables = {species};
+  request.responseItemIndices = {0};
+  request.responseDataSources = {1};
+  request.responseModels = {3};
+  request.verticalTitles = {name};
+  {
+    graph::CGraphDoc curve;
+    ASSERT_TRUE(curve.OnNewDocument());
+    request.sourceProject = nullptr;
+    curve.page = {2100, 2970, 2000, 2870, 50, 50};
+    ASSERT_TRUE(CanPlotResiduals(curve));
+    std::vector<const graph::CModel*> models;
+    curve.GetFirstDiagram()->CollectModels(models);
+    std::vector<float> fitted, residuals;
+    const grapher::CAvailability* cases = nullptr;
+    ASSERT_TRUE(models.front()->GetResiduals(fitted, residuals, cases));
+
+    FittedValuesChoice dialogs;
+    ASSERT_TRUE(PlotResiduals(curve, dialogs));
+    ASSERT_EQ(graph::StubShell().projectRequests.size(), 1u);
+    KeptResidualGraphs kept;
+    RecordingMessages messages;
+    ASSERT_TRUE(grapher::CPlotCommands(project, kept, messages).ResidualPlot()) << messages.Texts();
+    ASSERT_EQ(kept.graphs.size(), 1u);
+    graph::CGraphDoc& plot = *kept.graphs.front();
+    plot.page = curve.page;
+    auto& contents = dynamic_cast<graph::CPlotContentsXY&>(*plot.GetFirstDiagram()->Contents());
+    EXPECT_EQ(contents.horizontalTitle, "GLM(" + name + ").Fitted");
+    EXPECT_EQ(contents.verticalTitle, "GLM(" + name + ").Residuals");
+    // Every case of the curve is one point: its fitted value across, its residual up.
+    const graph::CPlotCompXYSymbols* symbols = nullptr;
+    for (const auto& c : contents.Components())
+      if (!symbols) symbols = dynamic_cast<const graph::CPlotCompXYSymbols*>(c.get());
+    ASSERT_TRUE(symbols);
+    std::vector<float> xs, ys;
+    ASSERT_TRUE(symbols->GetXYData(xs, ys));
+    std::vector<std::pair<float, float>> shown, expected;
+    for (std::size_t i = 0; i < xs.size(); ++i) shown.emplace_back(xs[i], ys[i]);
+    for (std::size_t i = 0; i < fitted.size(); ++i) expected.emplace_back(fitted[i], residuals[i]);
+    std::sort(shown.begin(), shown.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(shown, expected);
+
+    GraphView view(plot, nullptr);
+    view.resize(420, 560);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.grab();
+    graph::Shell().CurrentPlotRequest().sourceProject = nullptr;
+  }
+  graph::StubShell().projectRequests.clear();
+  graph::StubShell().projects.clear();
   fs::remove_all(folder);
 }
 

@@ -1,0 +1,18 @@
+#include "QtResidualPlotDialogs.h"
+
+#include "ModelForms.h"
+#include "SelectionForms.h"
+
+namespace gradplot {
+
+int QtResidualPlotDialogs::ChooseModel(const std::vector<std::string>& descriptions) {
+  ModelSelectForm form(descriptions, parent_);
+  return form.exec() == QDialog::Accepted ? form.Chosen() : -1;
+}
+
+bool QtResidualPlotDialogs::EditResidualPlot(models::CResidPlotDlg& dialog) {
+  ResidPlotForm form(dialog, messages_, parent_);
+  return form.exec() == QDialog::Accepted;
+}
+
+}  // namespace gradplot
