@@ -76,12 +76,14 @@ class ResidualPlotTest : public ::testing::Test {
     v.SetValues(values);
     return data.AddFloatVariable(v, name);
   }
-  // A fitted model of the line's data, shown by the first diagram.
-  graph::CModel& AddFittedLine(const std::string& response = "Carex") {
+  // A fitted model of the line's data, shown by the first diagram; a case mask leaves out values
+  // but not their items.
+  graph::CModel& AddFittedLine(const std::string& response = "Carex",
+                               const std::vector<std::uint8_t>* caseMask = nullptr) {
     auto model = std::make_unique<models::CGlmModel>();
     model->Options().degree = 1;
     const int y = AddColumn(response, {1, 3, 2, 4}), x = AddColumn("Axis 1", {1, 2, 3, 4});
-    EXPECT_TRUE(model->SetData(data, y, x, -1, grapher::CAvailability(1, {1, 0, 1, 1, 0, 1}), nullptr, nullptr));
+    EXPECT_TRUE(model->SetData(data, y, x, -1, grapher::CAvailability(1, {1, 0, 1, 1, 0, 1}), nullptr, caseMask));
     EXPECT_TRUE(model->Fit());
     graph::CModel& added = *model;
     Contents().AddComponent(std::make_unique<models::testing::ModelComponent>(std::move(model)));
@@ -243,6 +245,15 @@ TEST_F(ResidualPlotTest, CancelledOrEmptyChoicesCreateAndAskNothing) {
   // Without the project the command is disabled.
   doc.SetProjectDoc(nullptr);
   EXPECT_FALSE(CanPlotResiduals(doc));
+}
+
+TEST_F(ResidualPlotTest, AModelWhoseItemsDoNotMatchItsResidualsIsRefused) {
+  const std::vector<std::uint8_t> firstThree{1, 1, 1, 0};
+  AddFittedLine("Carex", &firstThree);  // three residuals for four items
+  EXPECT_FALSE(PlotResiduals(doc, dialogs));
+  EXPECT_EQ(graph::StubShell().messages, (std::vector<std::string>{"Failure while creating the residual plot!"}));
+  EXPECT_EQ(Collection(6).GetVariableCount(), 0);
+  EXPECT_TRUE(graph::StubShell().projectRequests.empty());
 }
 
 TEST(ResidualPlotNameTest, TheModelsKindAndNameOrModel) {
