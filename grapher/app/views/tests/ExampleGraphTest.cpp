@@ -161,6 +161,7 @@ class KeptResidualGraphs final : public grapher::PlotCommandShell {
   bool RunTBiplotOptions(grapher::CTBiplotOptionsDlg&) override { return false; }
   bool RunSpeciesResponse(grapher::CSpecRespDlg&) override { return false; }
   bool RunAttributePlotOptions(grapher::CAttrPlotOptionsDlg&) override { return false; }
+  bool RunXYDiagram(grapher::CXYDiagramDlg&) override { return false; }
   graph::CGraphDoc* ShowGraph(std::unique_ptr<graph::CGraphDoc> graph) override {
     graphs.push_back(std::move(graph));
     return graphs.back().get();
