@@ -73,6 +73,8 @@ std::string FormatTrimmed(double value) {
   std::snprintf(text, sizeof text, "%f", value);
   std::string result = text;
   TrimTrailingZeros(result);
+  // A small negative value rounds to zero, which has no sign.
+  if (result == "-0") result = "0";
   return result;
 }
 

@@ -74,6 +74,14 @@ TEST(NumberFormat, TrimTrailingZeros) {
   }
 }
 
+TEST(NumberFormat, TrimmedValuesShowNoSignOnZero) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {{2.5, "2.5"}, {-0.25, "-0.25"}, {0, "0"}, {-1e-7, "0"}, {-0.0000004, "0"}, {-0.000001, "-0.000001"}};
+  for (const auto& c : cases) EXPECT_EQ(FormatTrimmed(c.value), c.text) << c.value;
+}
+
 TEST(VectorStats, DistinctValuesQuantilesAndClassLimits) {
   int count = 0;
   float lo = 0;
