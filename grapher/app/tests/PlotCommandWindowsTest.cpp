@@ -67,30 +67,29 @@ struct PlotCommandRow {
   const char* dialog;     // null: the command asks nothing
   const char* cancelled;  // the message after Cancel; null: none
   PlotMessageIcon icon;
-  bool needsSupplementary;  // the example has no supplementary variables
 };
 
 const PlotCommandRow kPlotCommandRows[] = {
-    {32773, nullptr, nullptr, PlotMessageIcon::Information, false},
-    {32774, nullptr, nullptr, PlotMessageIcon::Information, false},
-    {32775, nullptr, nullptr, PlotMessageIcon::Information, false},
-    {32776, nullptr, nullptr, PlotMessageIcon::Information, true},
-    {32777, nullptr, nullptr, PlotMessageIcon::Information, false},
-    {32778, nullptr, nullptr, PlotMessageIcon::Information, false},
-    {32779, nullptr, nullptr, PlotMessageIcon::Information, false},
-    {32780, nullptr, nullptr, PlotMessageIcon::Information, true},
-    {32781, nullptr, nullptr, PlotMessageIcon::Information, true},
-    {32782, nullptr, nullptr, PlotMessageIcon::Information, true},
-    {32783, nullptr, nullptr, PlotMessageIcon::Information, false},
-    {32784, nullptr, nullptr, PlotMessageIcon::Information, true},
-    {32785, nullptr, nullptr, PlotMessageIcon::Information, true},
-    {32887, "simple setup", nullptr, PlotMessageIcon::Information, false},
-    {32811, "attribute plot options", "Creation of data attribute plot cancelled!", PlotMessageIcon::Information, false},
-    {32812, "attribute plot options", "Creation of results attribute plot cancelled!", PlotMessageIcon::Information, false},
-    {32838, "species response", "Creation of species responses diagram cancelled!", PlotMessageIcon::Information, false},
-    {32856, "t-value biplot options", "Creation of T-value biplot was cancelled!", PlotMessageIcon::Exclamation, false},
-    {32858, "t-value biplot options", "Creation of T-value biplot was cancelled!", PlotMessageIcon::Exclamation, true},
-    {32867, nullptr, nullptr, PlotMessageIcon::Information, false},
+    {32773, nullptr, nullptr, PlotMessageIcon::Information},
+    {32774, nullptr, nullptr, PlotMessageIcon::Information},
+    {32775, nullptr, nullptr, PlotMessageIcon::Information},
+    {32776, nullptr, nullptr, PlotMessageIcon::Information},
+    {32777, nullptr, nullptr, PlotMessageIcon::Information},
+    {32778, nullptr, nullptr, PlotMessageIcon::Information},
+    {32779, nullptr, nullptr, PlotMessageIcon::Information},
+    {32780, nullptr, nullptr, PlotMessageIcon::Information},
+    {32781, nullptr, nullptr, PlotMessageIcon::Information},
+    {32782, nullptr, nullptr, PlotMessageIcon::Information},
+    {32783, nullptr, nullptr, PlotMessageIcon::Information},
+    {32784, nullptr, nullptr, PlotMessageIcon::Information},
+    {32785, nullptr, nullptr, PlotMessageIcon::Information},
+    {32887, "simple setup", nullptr, PlotMessageIcon::Information},
+    {32811, "attribute plot options", "Creation of data attribute plot cancelled!", PlotMessageIcon::Information},
+    {32812, "attribute plot options", "Creation of results attribute plot cancelled!", PlotMessageIcon::Information},
+    {32838, "species response", "Creation of species responses diagram cancelled!", PlotMessageIcon::Information},
+    {32856, "t-value biplot options", "Creation of T-value biplot was cancelled!", PlotMessageIcon::Exclamation},
+    {32858, "t-value biplot options", "Creation of T-value biplot was cancelled!", PlotMessageIcon::Exclamation},
+    {32867, nullptr, nullptr, PlotMessageIcon::Information},
 };
 
 // The MDI window that shows the graph, or null.
@@ -103,7 +102,12 @@ gradplot::GraphWindow* WindowOfGraph(WindowFixture& f, const graph::CGraphDoc* g
 
 class GradPlotDiagramCommands : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { projectFile_ = new std::string(WindowFixture::makeProjectFile()); }
+  // After its analysis the example's run takes its environmental variables again in a passive
+  // pass with regressions, as supplementary variables: every command has what it shows.
+  static void SetUpTestSuite() {
+    projectFile_ = new std::string(
+        WindowFixture::makeProjectFile(std::string(gradplottest::kExampleRun) + "\n\n\n\n\n3\nvalley_env.dta\n"));
+  }
   static void TearDownTestSuite() { delete projectFile_; }
 
   void SetUp() override {
@@ -137,8 +141,7 @@ TEST_F(GradPlotDiagramCommands, EachOpensItsGraphWindowOnOkAndSaysSoOnCancel) {
   for (const PlotCommandRow& row : kPlotCommandRows) {
     SCOPED_TRACE(row.command);
     ASSERT_TRUE(f.window.action(row.command));
-    const bool enabled = !row.needsSupplementary;
-    EXPECT_EQ(f.window.action(row.command)->isEnabled(), enabled);
+    EXPECT_TRUE(f.window.action(row.command)->isEnabled());
     for (const bool ok : {true, false}) {
       if (!ok && !row.dialog) continue;
       SCOPED_TRACE(ok ? "OK" : "Cancel");
@@ -147,13 +150,7 @@ TEST_F(GradPlotDiagramCommands, EachOpensItsGraphWindowOnOkAndSaysSoOnCancel) {
       dialogs.shown = nullptr;
       messages.shown.clear();
       const std::size_t before = f.window.graphs().size();
-      const bool made = commands.Execute(row.command);
-      EXPECT_EQ(made, enabled && ok) << messages.Texts();
-      if (!enabled) {
-        EXPECT_TRUE(dialogs.asked.empty());
-        EXPECT_EQ(f.window.graphs().size(), before);
-        break;
-      }
+      EXPECT_EQ(commands.Execute(row.command), ok) << messages.Texts();
       EXPECT_EQ(dialogs.asked, row.dialog ? std::vector<std::string>{row.dialog} : std::vector<std::string>{});
       if (ok) {
         ASSERT_EQ(f.window.graphs().size(), before + 1) << messages.Texts();
