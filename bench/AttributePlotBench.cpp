@@ -35,6 +35,7 @@ struct Plots final : grapher::PlotCommandShell {
     dialog.method = grapher::CAttrPlotOptionsDlg::kSymbols;
     return dialog.CanAccept();
   }
+  bool RunXYDiagram(grapher::CXYDiagramDlg&) override { return false; }
   graph::CGraphDoc* ShowGraph(std::unique_ptr<graph::CGraphDoc> made) override {
     if (graph) graph->OnCloseDocument();
     graph = std::move(made);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Draws the graph model's sample sheets, ordination diagrams and XY diagrams (a scatter with series,
-# GLM, GAM and loess response curves, a loess surface as contours) of the bundled example (a CCA and
+# GLM, GAM and loess response curves, a loess surface as contours, sample pies) and attribute plots
+# (symbols, pies of the species, GLM contours) of the bundled example (a CCA and
 # an RDA run by the console engine; the CCA's species classified by their height in
 # valley_traits.txt) through the QPainter back end into PNG files:
 # scripts/render-graphs.sh [BUILD_DIR]; the pictures land in BUILD_DIR/renders/.

@@ -34,6 +34,7 @@ void MainWindow::buildProjectMenu() {
   menu->addSeparator();
   add(menu, 32811, "&Data Attribute Plot ...");
   add(menu, 32812, "&Results Attribute Plot ...");
+  add(menu, 32832, "&XY(Z) Plot ...");
   menu->addSeparator();
   add(menu, 32856, "T-values biplot");
   add(menu, 32858, "T-values biplot for suppl. variables");

@@ -3,6 +3,7 @@
 #include "DocumentViews.h"
 #include "MainWindow.h"
 #include "PlotSetupForms.h"
+#include "XYDiagramForm.h"
 #include "document/GraphDoc.h"
 
 namespace gradplot {
@@ -24,6 +25,11 @@ bool QtPlotShell::RunSpeciesResponse(grapher::CSpecRespDlg& dialog) {
 
 bool QtPlotShell::RunAttributePlotOptions(grapher::CAttrPlotOptionsDlg& dialog) {
   AttrPlotOptionsForm form(dialog, window_.options().showTips, &window_);
+  return form.exec() == QDialog::Accepted;
+}
+
+bool QtPlotShell::RunXYDiagram(grapher::CXYDiagramDlg& dialog) {
+  XYDiagramForm form(dialog, window_.options().showTips, &window_);
   return form.exec() == QDialog::Accepted;
 }
 

@@ -14,6 +14,7 @@ class QtPlotShell final : public grapher::PlotCommandShell {
   bool RunTBiplotOptions(grapher::CTBiplotOptionsDlg& dialog) override;
   bool RunSpeciesResponse(grapher::CSpecRespDlg& dialog) override;
   bool RunAttributePlotOptions(grapher::CAttrPlotOptionsDlg& dialog) override;
+  bool RunXYDiagram(grapher::CXYDiagramDlg& dialog) override;
   graph::CGraphDoc* ShowGraph(std::unique_ptr<graph::CGraphDoc> graph) override;
   std::string GraphTitle(const graph::CGraphDoc& graph) const override;
   void UpdateGraphViews(graph::CGraphDoc& graph) override;

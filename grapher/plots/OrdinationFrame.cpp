@@ -68,6 +68,17 @@ bool EnvelopesWanted(const grapher::CProjectSettings& s, int itemKind) {
   }
 }
 
+std::optional<PieValues> SetupOrdinationPies(CPlotComponentOrd& component, const OrdinationFrame& frame) {
+  grapher::CClassInfo sliceClasses;
+  grapher::CAvailability slices;
+  if (!frame.project || !component.SetupPies(frame.contents.horizontalAxis, frame.contents.verticalAxis, sliceClasses,
+                                             slices))
+    return std::nullopt;
+  std::optional<PieValues> pies = PieValues::Make(*frame.project, component.itemKind, slices, sliceClasses);
+  if (!pies) component.displayCode &= ~CPlotComponent::kPies;
+  return pies;
+}
+
 void AppendIfFilled(CDiagrComposite& parent, CDiagrComposite* child) {
   if (child->GetCount() > 0)
     parent.Add(child, true, true);

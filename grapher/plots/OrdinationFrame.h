@@ -2,11 +2,13 @@
 // What the ordination components share while they build their objects: the plot rectangle, the
 // scales of their score sets, the page point of a world point, the attribute records of their
 // item kind, the legend switch and the registration of items in the graph's id map.
+#include <optional>
 #include <string>
 
 #include "geometry/rect1.h"
 #include "geometry/scaling.h"
 #include "geometry/position.h"
+#include "PieValues.h"
 
 namespace grapher {
 class CProjectDoc;
@@ -48,6 +50,10 @@ void RegisterItemObject(const CPlotContents& contents, int itemKind, int item, i
 
 // Whether the project's settings ask for envelopes around the classes of an item kind.
 bool EnvelopesWanted(const grapher::CProjectSettings& settings, int itemKind);
+
+// The pies of an ordination component's items on the contents' axes, when the project asks for
+// them and its data allow them; otherwise the display code shows no pies.
+std::optional<PieValues> SetupOrdinationPies(CPlotComponentOrd& component, const OrdinationFrame& frame);
 
 // Adds the composite's named parts in order when they hold any, then the composite to the root.
 void AppendIfFilled(CDiagrComposite& parent, CDiagrComposite* child);

@@ -1,5 +1,7 @@
 #include "PieValues.h"
 
+#include "document/ProjectDoc.h"
+
 namespace graph {
 
 PieValues::PieValues(const grapher::DataTableProject& project, bool samplesPlotted,
@@ -16,6 +18,15 @@ PieValues::PieValues(const grapher::DataTableProject& project, bool samplesPlott
     slices_.push_back(at);
     levels_.push_back(k < sliceClasses.GetClasses().size() ? sliceClasses.GetClasses()[k] : -1);
   }
+}
+
+std::optional<PieValues> PieValues::Make(const grapher::CProjectDoc& project, int itemKind,
+                                         const grapher::CAvailability& slices, const grapher::CClassInfo& sliceClasses) {
+  const bool samples = itemKind == 1;
+  const grapher::CProjectSettings& s = project.GetInfo().settings;
+  PieValues pies(project, samples, slices, sliceClasses, samples ? s.samplePiesByPresence : s.speciesPiesByPresence);
+  if (!pies.Usable()) return std::nullopt;
+  return pies;
 }
 
 std::vector<float> PieValues::Of(int item) const {

@@ -1,11 +1,16 @@
 #pragma once
 // What the pie symbol of one plotted item divides: its values in the species data over the slice
 // items of the other kind (a sample's species, a species' samples), each slice with its class.
+#include <optional>
 #include <vector>
 
 #include "imports/DataTable.h"
 #include "lists/Availability.h"
 #include "selections/ClassInfo.h"
+
+namespace grapher {
+class CProjectDoc;
+}  // namespace grapher
 
 namespace graph {
 
@@ -16,6 +21,10 @@ class PieValues {
   PieValues(const grapher::DataTableProject& project, bool samplesPlotted, const grapher::CAvailability& slices,
             const grapher::CClassInfo& sliceClasses, bool presences);
 
+  // The pies of a component's items when the project's species data allow them.
+  static std::optional<PieValues> Make(const grapher::CProjectDoc& project, int itemKind,
+                                       const grapher::CAvailability& slices, const grapher::CClassInfo& sliceClasses);
+
   // Pies need a table of at least two samples and two species.
   bool Usable() const { return table_.GetSampleCount() >= 2 && table_.GetVariableCount() >= 2; }
   // The slice values of a plotted item (0-based), paired with Levels(); empty for an item the
@@ -24,6 +33,7 @@ class PieValues {
   const std::vector<int>& Levels() const { return levels_; }
   int LevelCount() const { return levelCount_; }
   const std::vector<std::string>& ClassNames() const { return classNames_; }
+  bool SamplesPlotted() const { return samplesPlotted_; }
 
  private:
   grapher::CDataTable table_;

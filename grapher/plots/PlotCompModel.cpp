@@ -2,17 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "ItemLegend.h"
+#include "ItemSymbols.h"
+#include "components/BinomialTotals.h"
 #include "OrdinationFrame.h"
-#include "attributes/DiagrAttributes.h"
 #include "document/GraphDoc.h"
 #include "document/ProjectDoc.h"
 #include "document/diagram.h"
-#include "drawing/LabelPlacement.h"
 #include "objects/GraphClasses.h"
-#include "objects/grlabel.h"
-#include "objects/grsymbol.h"
 #include "parts/DiagrComposite.h"
 #include "plot/PlotContents.h"
 #include "services/ShellServices.h"
@@ -23,10 +22,6 @@
 namespace graph {
 
 namespace {
-
-constexpr float kCrossSize = 0.0035f;
-constexpr int kCrossSymbol = 5;
-constexpr int kHiddenSymbol = 0;
 
 const char* ModelClassOf(int type) {
   switch (type) {
@@ -62,14 +57,6 @@ int AddDiagramVariable(CDiagram& diagram, const std::string& name, const std::ve
 std::vector<float> ComputeSymbolSizes(const std::vector<float>& values, float smallest, float largest,
                                       bool valueIsDiameter) {
   return AttributeSymbolSizes(values, smallest, largest, valueIsDiameter);
-}
-
-std::vector<bool> ZeroSymbolItems(const std::vector<float>& values, int mode) {
-  std::vector<bool> zero(values.size(), false);
-  if (mode == CGlobalSettings::kZeroNormal) return zero;
-  if (std::any_of(values.begin(), values.end(), [](float v) { return v <= -1e-6f; })) return zero;
-  for (std::size_t i = 0; i < values.size(); ++i) zero[i] = values[i] < 1e-6f;
-  return zero;
 }
 
 CPlotCompModel::CPlotCompModel()
@@ -119,6 +106,15 @@ bool CPlotCompModel::SetupModel(const std::string& attribute, const std::vector<
   return FitSurface();
 }
 
+bool CPlotCompModel::SetupBinomialTotals(const grapher::CAvailability& selected) {
+  grapher::CProjectDoc* project = Project();
+  if (!project) return false;
+  const std::optional<int> totals =
+      graph::SetupBinomialTotals(*model_, *diagram_, *project, selected, itemKind, kAttributePlotTotalsCancelled);
+  if (totals) binomialTotalVariable = *totals;
+  return totals.has_value();
+}
+
 bool CPlotCompModel::FitSurface() {
   PlotData data;
   if (!GetPlotData(data) || data.items.empty() || data.attribute.size() != data.items.size()) return false;
@@ -127,9 +123,10 @@ bool CPlotCompModel::FitSurface() {
   const int h = AddDiagramVariable(*diagram_, diagram_->GetVariableName(xVariable), data.x);
   const int v = AddDiagramVariable(*diagram_, diagram_->GetVariableName(yVariable), data.y);
   const int z = AddDiagramVariable(*diagram_, diagram_->GetVariableName(attributeVariable), data.attribute);
-  const grapher::CAvailability cases(itemKind, static_cast<int>(data.items.size()), 1);
-  const bool ready = model_->SetData(*diagram_, z, h, v, cases, nullptr, nullptr);
+  const grapher::CAvailability selected = GetSelectedItems();
+  bool ready = model_->SetData(*diagram_, z, h, v, selected, nullptr, nullptr);
   for (int id : {h, v, z}) diagram_->RemoveVariable(id);
+  if (ready) ready = SetupBinomialTotals(selected);
   if (!ready) return false;
   const CGlobalSettings& global = Shell().GlobalSettings();
   SurfaceSettings settings;
@@ -163,46 +160,37 @@ bool CPlotCompModel::CreateObjects(CPlotContents& contents, CDiagrComposite& roo
     return true;
   }
 
-  const CGlobalSettings& global = Shell().GlobalSettings();
   const std::size_t n = data.items.size();
   if (data.attribute.size() != n) return false;
-  const std::vector<float> sizes = ComputeSymbolSizes(data.attribute, symbolSizeMin, symbolSizeMax, global.symbolDiameter);
-  const std::vector<bool> zero = ZeroSymbolItems(data.attribute, global.zeroSymbols);
+  std::vector<CPosition> points(n);
+  for (std::size_t i = 0; i < n; ++i) points[i] = f.P(data.x[i], data.y[i]);
+  const std::string kindName = ItemSectionTitle(itemKind, true);
+  auto series = std::make_unique<CDiagrComposite>("Series", 0);
+  CreateSeriesLines(contents, SeriesLinesRequest{itemKind, &data.items, &points, f.r, f.legendOn, kindName,
+                                                 OutsideMember::EndsLine},
+                    *series);
+
+  const CGlobalSettings& global = Shell().GlobalSettings();
+  const std::optional<PieValues> pies = SetupOrdinationPies(*this, f);
+  const bool samplePies = itemKind == kSamples;
+  SymbolStyle style;
+  style.classRecords = &f.attributes.symbols[itemKind];
+  style.labelRecord = labelMode != 0 ? &f.attributes.itemLabels[itemKind] : nullptr;
+  style.sizes = ComputeSymbolSizes(data.attribute, symbolSizeMin, symbolSizeMax, global.symbolDiameter);
+  style.zero = ZeroSymbolItems(data.attribute, global.zeroSymbols);
+  style.zeroMode = global.zeroSymbols;
+  style.pies = pies ? &*pies : nullptr;
+  style.pieRecord = samplePies ? &f.attributes.samplePies : &f.attributes.speciesPies;
+  style.legendItems = f.legendOn;
+  if (f.legendOn)
+    contents.legend.SelectSection(pies ? (samplePies ? "SAMPLE PIES CLASSES" : "SPECIES PIES CLASSES") : kindName);
   auto symbols = std::make_unique<CDiagrComposite>("Data Attribute Symbols", 0);
   auto labels = std::make_unique<CDiagrComposite>("Data Attribute Labels", 0);
-  const std::string section = ItemSectionTitle(itemKind, false);
-  if (f.legendOn) contents.legend.SelectSection(section);
-  const auto& classes = data.classes.GetClasses();
-  const auto& names = data.classes.GetClassNames();
-  for (std::size_t i = 0; i < n; ++i) {
-    const CPosition at = f.P(data.x[i], data.y[i]);
-    if (!f.r.Contains(at)) continue;
-    int itemClass = i < classes.size() ? classes[i] : 0;
-    if (itemClass >= CDiagrAttributes::kClasses) itemClass = 0;
-    CAttributes record = f.ClassRecord(false, itemClass);
-    if (zero[i]) {
-      record.symbolType = global.zeroSymbols == CGlobalSettings::kZeroCross ? kCrossSymbol : kHiddenSymbol;
-      record.symbolSize = kCrossSize;
-    } else {
-      record.symbolSize = sizes[i];
-    }
-    auto symbol = std::make_unique<CGrSymbol>(contents.Diagram(), at, record);
-    const int id = symbol->GetId();
-    symbols->Add(std::move(symbol));
-    f.Register(data.items[i], id);
-    if (zero[i]) continue;
-    if (f.legendOn)
-      contents.legend.AddSymbolItem(itemClass, f.ClassRecord(false, itemClass),
-                                    itemClass < static_cast<int>(names.size()) ? names[itemClass] : "");
-    if (labelMode == 0) continue;
-    CPosition beside(at.x + record.symbolSize, at.y);
-    const LabelPlacement place = GetLabelPlacement(at, beside, record.symbolSize);
-    auto label = std::make_unique<CGrLabel>(contents.Diagram(), beside, data.labels[i].GetText(), id,
-                                            f.attributes.itemLabels[itemKind], place.horizontal, place.vertical, false);
-    f.Register(data.items[i], label->GetId());
-    labels->Add(std::move(label));
-  }
+  const DrawnSymbols drawn = DrawItemSymbols(contents, itemKind, data, points, f.r, style, *symbols, *labels);
+  if (f.legendOn) contents.legend.ResetCurrentSection();
   if (symbols->GetCount() == 0) return false;
+  CreateClassEnvelopes(contents, itemKind, drawn, data.classes, f.attributes.symbols[itemKind], f.r, name, *composite);
+  AppendIfFilled(*composite, series.release());
   composite->Add(symbols.release(), true, true);
   AppendIfFilled(*composite, labels.release());
   root.Add(std::move(composite));

@@ -11,6 +11,7 @@
 #include "contours/Surface.h"
 #include "geometry/FlattenInfo.h"
 #include "plot/Model.h"
+#include "surfaces/AttributeSymbolSizes.h"
 
 namespace graph {
 
@@ -41,6 +42,8 @@ class CPlotCompModel : public CPlotComponentOrd {
 
  private:
   bool FitSurface();
+  // The totals of a binomial model over the selected items; false when the user cancels them.
+  bool SetupBinomialTotals(const grapher::CAvailability& selected);
 
   int plotType_ = kSymbolPlot;
   std::unique_ptr<CModel> model_;
@@ -52,9 +55,5 @@ class CPlotCompModel : public CPlotComponentOrd {
 // largest at the largest, the value read as the diameter or, for non-negative values, the area.
 std::vector<float> ComputeSymbolSizes(const std::vector<float>& values, float smallest, float largest,
                                       bool valueIsDiameter);
-
-// Which items get the zero symbol of the mode (1 hidden, 2 a cross): only when no value is
-// negative, the items whose value is below 1e-6.
-std::vector<bool> ZeroSymbolItems(const std::vector<float>& values, int mode);
 
 }  // namespace graph

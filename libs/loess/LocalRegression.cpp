@@ -16,22 +16,23 @@ LocalRegression::LocalRegression(const double* x, long n, const LocalSettings& s
   q_ = static_cast<long>(std::floor(static_cast<double>(n) * settings.span));
 }
 
-
 void LocalRegression::Terms(const double* x0) {
   const int p = settings_.p;
-  const std::size_t n = static_cast<std::size_t>(n_);
-  terms_of_.resize(n * static_cast<std::size_t>(terms_));
+  const std::size_t m = neighbours_.size();
+  terms_of_.resize(m * static_cast<std::size_t>(terms_));
   double* column = terms_of_.data();
-  std::fill(column, column + n, 1.0);
-  column += n;
-  for (int k = 0; k < p; ++k, column += n)
-    for (std::size_t j = 0; j < n; ++j) column[j] = x_[k * n_ + static_cast<long>(j)] - x0[k];
+  std::fill(column, column + m, 1.0);
+  column += m;
+  for (int k = 0; k < p; ++k, column += m) {
+    const double* x = x_ + k * n_;
+    for (std::size_t i = 0; i < m; ++i) column[i] = x[neighbours_[i]] - x0[k];
+  }
   if (settings_.degree != 2) return;
-  const double* c0 = terms_of_.data() + n;
-  const double* c1 = p == 2 ? c0 + n : nullptr;
+  const double* c0 = terms_of_.data() + m;
+  const double* c1 = p == 2 ? c0 + m : nullptr;
   const auto product = [&](const double* a, const double* b) {
-    for (std::size_t j = 0; j < n; ++j) column[j] = a[j] * b[j];
-    column += n;
+    for (std::size_t i = 0; i < m; ++i) column[i] = a[i] * b[i];
+    column += m;
   };
   if (!settings_.dropSquare[0]) product(c0, c0);
   if (p == 2) {
@@ -40,8 +41,8 @@ void LocalRegression::Terms(const double* x0) {
   }
 }
 
-bool LocalRegression::Row(const double* x0, const double* w, double& radius, std::vector<double>& row,
-                          std::string& error) {
+bool LocalRegression::Solve(const double* x0, const double* w, const double* y, double& radius, double* g,
+                            double* moments, std::string& error) {
   const std::size_t n = static_cast<std::size_t>(n_);
   // Distances count only the predictors in which the fit is local; squared ones keep the order.
   std::fill(distance_.begin(), distance_.end(), 0.0);
@@ -68,36 +69,61 @@ bool LocalRegression::Row(const double* x0, const double* w, double& radius, std
     return false;
   }
 
-  // Tricube weights times the cases' own; 0 outside the neighbourhood.
-  row.resize(n);
+  // Only the cases strictly inside the radius get a tricube weight (times their own); the rest
+  // have none, so the local fit runs over the neighbourhood alone.
   const double r2 = radius * radius;
+  neighbours_.clear();
+  weights_.clear();
   for (std::size_t j = 0; j < n; ++j) {
-    const double v = std::min(distance_[j] / r2, 1.0);
+    if (!(distance_[j] < r2)) continue;
+    const double v = distance_[j] / r2;
     const double t = 1 - v * std::sqrt(v);
-    row[j] = t * t * t * w[j];
+    neighbours_.push_back(j);
+    weights_.push_back(t * t * t * w[j]);
   }
   Terms(x0);
+  const std::size_t m = neighbours_.size();
   const int k = terms_;
   double gram[kMaxTerms * kMaxTerms] = {};
-  weighted_.resize(n);
-  for (int a = 0; a < k; ++a) {
-    const double* za = &terms_of_[static_cast<std::size_t>(a) * n];
-    for (std::size_t j = 0; j < n; ++j) weighted_[j] = row[j] * za[j];
-    for (int b = a; b < k; ++b)
-      gram[a * k + b] = gram[b * k + a] = Dot(weighted_.data(), &terms_of_[static_cast<std::size_t>(b) * n], n);
+  weighted_.resize(m);
+  if (y) {
+    responses_.resize(m);
+    for (std::size_t i = 0; i < m; ++i) responses_[i] = y[neighbours_[i]];
   }
-  double g[kMaxTerms];
+  for (int a = 0; a < k; ++a) {
+    const double* za = &terms_of_[static_cast<std::size_t>(a) * m];
+    for (std::size_t i = 0; i < m; ++i) weighted_[i] = weights_[i] * za[i];
+    for (int b = a; b < k; ++b)
+      gram[a * k + b] = gram[b * k + a] = Dot(weighted_.data(), &terms_of_[static_cast<std::size_t>(b) * m], m);
+    if (moments) moments[a] = Dot(weighted_.data(), responses_.data(), m);
+  }
   if (!(gram[0] > 0) || !PseudoInverseFirstColumn(gram, k, g)) {
     error = "all weights are zero in a neighbourhood: no case to fit there";
     return false;
   }
-  std::vector<double>& combination = scratch_;
-  combination.assign(n, 0.0);
-  for (int a = 0; a < k; ++a) {
-    const double* za = &terms_of_[static_cast<std::size_t>(a) * n];
-    for (std::size_t j = 0; j < n; ++j) combination[j] += za[j] * g[a];
+  return true;
+}
+
+bool LocalRegression::Row(const double* x0, const double* w, double& radius, std::vector<double>& row,
+                          std::string& error) {
+  double g[kMaxTerms];
+  if (!Solve(x0, w, nullptr, radius, g, nullptr, error)) return false;
+  const std::size_t m = neighbours_.size();
+  row.assign(static_cast<std::size_t>(n_), 0.0);
+  for (std::size_t i = 0; i < m; ++i) {
+    double combination = 0;
+    for (int a = 0; a < terms_; ++a) combination += terms_of_[static_cast<std::size_t>(a) * m + i] * g[a];
+    row[neighbours_[i]] = weights_[i] * combination;
   }
-  for (std::size_t j = 0; j < n; ++j) row[j] *= combination[j];
+  return true;
+}
+
+bool LocalRegression::Value(const double* x0, const double* w, const double* y, double& radius, double& value,
+                            std::string& error) {
+  double g[kMaxTerms], moments[kMaxTerms];
+  if (!Solve(x0, w, y, radius, g, moments, error)) return false;
+  value = 0;
+  for (int a = 0; a < terms_; ++a) value += g[a] * moments[a];
   return true;
 }
 

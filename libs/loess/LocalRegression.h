@@ -3,8 +3,7 @@
 // tricube weights over the neighbourhood the span gives. Its value at the centre is a linear
 // combination of the responses; the fit returns that combination (a row of the operator L, 0
 // outside the neighbourhood), from which the fitted value, the operator's trace and its sum of
-// squares all follow. Every pass runs over all cases without branches, which is faster than
-// picking out the neighbours.
+// squares all follow. The distances run over all cases; the fit itself over the neighbourhood.
 
 #include <string>
 #include <vector>
@@ -46,10 +45,18 @@ class LocalRegression {
   // iterations at the same centre can reuse it. False, with the reason, for a neighbourhood of
   // zero width or without weight.
   bool Row(const double* x0, const double* w, double& radius, std::vector<double>& row, std::string& error);
+  // The local fit's value at x0 for the responses y: the same as the row times y, without
+  // forming the row.
+  bool Value(const double* x0, const double* w, const double* y, double& radius, double& value, std::string& error);
 
  private:
-  // The local terms of every case around x0, each term a column of n values (1 first).
+  // The local terms of every neighbour around x0, each term a column of values (1 first).
   void Terms(const double* x0);
+  // The neighbourhood around x0 with its weights, the local terms and g, the first column of
+  // the pseudo-inverse of their weighted cross products; with y, also the weighted cross
+  // products of the terms with y (moments). A local fit's value is then g . moments.
+  bool Solve(const double* x0, const double* w, const double* y, double& radius, double* g, double* moments,
+             std::string& error);
 
   const double* x_;
   long n_;
@@ -58,8 +65,11 @@ class LocalRegression {
   long q_ = 0;
   std::vector<double> distance_;  // squared, over the predictors fitted locally
   std::vector<double> scratch_;
-  std::vector<double> terms_of_;  // the local terms of every case, term after term
-  std::vector<double> weighted_;  // one term times the weights
+  std::vector<std::size_t> neighbours_;  // the cases with weight around the current centre
+  std::vector<double> weights_;          // theirs: tricube weight times the case's own
+  std::vector<double> responses_;        // theirs, when a value is asked for
+  std::vector<double> terms_of_;         // their local terms, term after term
+  std::vector<double> weighted_;         // one term times the weights
 };
 
 }  // namespace loesslib

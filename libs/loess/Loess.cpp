@@ -123,11 +123,16 @@ int Fit(loess_struct& s) {
     for (long i = 0; i < n; ++i) weight[static_cast<std::size_t>(i)] = s.in.weights[i] * robust[static_cast<std::size_t>(i)];
     for (long i = 0; i < n; ++i) {
       for (long k = 0; k < p; ++k) x0[k] = x[static_cast<std::size_t>(k * n + i)];
-      if (!regression.Row(x0, weight.data(), radius[static_cast<std::size_t>(i)], row, error)) return Fail(error);
-      const double value = loesslib::Dot(row.data(), s.in.y, static_cast<std::size_t>(n));
+      double& caseRadius = radius[static_cast<std::size_t>(i)];
+      double value = 0;
+      // The operator's trace and sum of squares need its rows, which only the first pass forms.
       if (iteration == 0) {
+        if (!regression.Row(x0, weight.data(), caseRadius, row, error)) return Fail(error);
+        value = loesslib::Dot(row.data(), s.in.y, static_cast<std::size_t>(n));
         sumOfSquares += loesslib::Dot(row.data(), row.data(), static_cast<std::size_t>(n));
         trace += row[static_cast<std::size_t>(i)];
+      } else if (!regression.Value(x0, weight.data(), s.in.y, caseRadius, value, error)) {
+        return Fail(error);
       }
       s.out.fitted_values[i] = value;
       s.out.fitted_residuals[i] = s.in.y[i] - value;
@@ -163,14 +168,12 @@ int Predict(const double* points, long m, loess_struct& s, pred_struct& pre) {
   pre.fit = Allocate(m > 0 ? m : 1);
   pre.m = m;
   if (!pre.fit) throw std::bad_alloc();
-  std::vector<double> row;
   std::string error;
   double x0[LOESS_MAX_PREDICTORS];
   for (long i = 0; i < m; ++i) {
     for (long k = 0; k < p; ++k) x0[k] = points[k * m + i] / s.divisor[k];
     double radius = 0;
-    if (!regression.Row(x0, weight.data(), radius, row, error)) return Fail(error);
-    pre.fit[i] = loesslib::Dot(row.data(), s.in.y, static_cast<std::size_t>(n));
+    if (!regression.Value(x0, weight.data(), s.in.y, radius, pre.fit[i], error)) return Fail(error);
   }
   return 1;
 }

@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QImage>
 #include <QSpinBox>
+#include <QDialogButtonBox>
+#include <QTest>
+#include <QTreeWidget>
 
 #include "AttributeSheetForms.h"
 
@@ -22,6 +25,8 @@
 #include "QtUserMessages.h"
 #include "WindowTestSupport.h"
 #include "WorkspaceDialog.h"
+#include "XYDiagramForm.h"
+#include "MultiSelectTree.h"
 #include "ZoomDialog.h"
 #include "DocumentViews.h"
 #include "document/GraphDoc.h"
@@ -328,6 +333,54 @@ TEST_F(GradPlotMainWindow, ProjectMenuOpensGraphsAndRecreatingIsUndone) {
   EXPECT_EQ(doc->GetFirstDiagram()->Request().itemMask, 0xCu);
   ASSERT_TRUE(gradplot::UndoInViews(*doc));
   EXPECT_EQ(doc->GetFirstDiagram()->Request().itemMask, before);
+  graph::SetShell(nullptr);
+}
+
+// The XY diagram dialog answered as a user would: the first sample score as X, two species
+// (the second with Ctrl) as responses, plain scatters, then OK.
+void answerXYDiagram(bool& answered) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, &answered] {
+    auto* form = dynamic_cast<gradplot::XYDiagramForm*>(QApplication::activeModalWidget());
+    if (!form) return;
+    timer->deleteLater();
+    QTreeWidgetItem* results = form->XTree()->findItems(QStringLiteral("Analysis Results"), Qt::MatchExactly).value(0);
+    ASSERT_TRUE(results);
+    form->XTree()->setCurrentItem(results->child(0)->child(0));
+    gradplot::MultiSelectTree* y = form->YTree();
+    QTreeWidgetItem* species = y->FindChildItem(QStringLiteral("Data Files"), QStringLiteral("Species data"));
+    ASSERT_TRUE(species);
+    const auto label = [y](QTreeWidgetItem* item) { return y->visualItemRect(item).center() + QPoint(20, 0); };
+    QTest::mouseClick(y->viewport(), Qt::LeftButton, {}, label(species->child(1)));
+    QTest::mouseClick(y->viewport(), Qt::LeftButton, Qt::ControlModifier, label(species->child(2)));
+    auto* ok = form->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    EXPECT_TRUE(ok->isEnabled());
+    answered = true;
+    ok->click();
+  });
+  timer->start(50);
+}
+
+TEST_F(GradPlotMainWindow, XYPlotCommandMakesAnXYGraphFromTheDialog) {
+  ASSERT_FALSE(projectFile_->empty());
+  WindowFixture f;
+  graph::SetShell(&f.window.shell());
+  ASSERT_TRUE(f.window.openFile(QString::fromStdString(*projectFile_)));
+  QAction* command = f.window.action(32832);
+  ASSERT_TRUE(command);
+  EXPECT_EQ(command->text(), QStringLiteral("&XY(Z) Plot ..."));
+  bool answered = false;
+  answerXYDiagram(answered);
+  command->trigger();
+  ASSERT_TRUE(answered);
+  ASSERT_EQ(f.window.graphs().size(), 1u);
+  const graph::CPlotRequest& made = f.window.graphs().front()->GetFirstDiagram()->Request();
+  EXPECT_EQ(made.diagramType, 3);
+  EXPECT_EQ(made.itemMask, 0u);
+  EXPECT_EQ(made.xItemKind, 1);
+  EXPECT_EQ(made.responseVariables.size(), 2u);
+  EXPECT_EQ(made.responseDataSources, (std::vector<std::int32_t>{1, 1}));
+  EXPECT_EQ(made.responseModels, (std::vector<std::int32_t>{0, 0}));
   graph::SetShell(nullptr);
 }
 

@@ -43,6 +43,7 @@ class ScriptedPlotCommandDialogs final : public grapher::PlotCommandShell {
     dialog.Select(0, 0);
     return Answer("attribute plot options") && dialog.CanAccept();
   }
+  bool RunXYDiagram(grapher::CXYDiagramDlg&) override { return Answer("XY(Z) diagram"); }
   graph::CGraphDoc* ShowGraph(std::unique_ptr<graph::CGraphDoc> graph) override {
     shown = windows_.ShowGraph(std::move(graph));
     return shown;

@@ -21,7 +21,7 @@ TreeItem TreeWidgetAccess::NextSibling(TreeItem item) const {
 void TreeWidgetAccess::SetCaret(TreeItem item) {
   if (QTreeWidgetItem* old = tree_.currentItem()) old->setSelected(false);
   tree_.setCurrentItem(Q(item), 0, QItemSelectionModel::NoUpdate);
-  if (item) Q(item)->setSelected(true);
+  if (item) SetSelected(item, true);
 }
 
 MultiSelectTree::MultiSelectTree(QWidget* parent) : QTreeWidget(parent) {

@@ -25,7 +25,10 @@ class TreeWidgetAccess : public TreeAccess {
   TreeItem NextSibling(TreeItem item) const override;
   bool IsExpanded(TreeItem item) const override { return Q(item)->isExpanded(); }
   bool IsSelected(TreeItem item) const override { return Q(item)->isSelected(); }
-  void SetSelected(TreeItem item, bool selected) override { Q(item)->setSelected(selected); }
+  // An item made unselectable (its flags) never shows as selected, whatever the rules say.
+  void SetSelected(TreeItem item, bool selected) override {
+    Q(item)->setSelected(selected && Q(item)->flags().testFlag(Qt::ItemIsSelectable));
+  }
   TreeItem Caret() const override { return tree_.currentItem(); }
   void SetCaret(TreeItem item) override;
 

@@ -1,11 +1,13 @@
 // Renders the plot setup dialogs of the example project to PNG files: simple diagram, t-value
-// biplot options, species response curves and attribute-plot options.
+// biplot options, species response curves, attribute-plot options and XY diagram options.
 #include <QDir>
 #include <QListWidget>
 #include <QTreeWidget>
 
 #include "PlotSetupForms.h"
+#include "RecordingMessages.h"
 #include "Screens.h"
+#include "XYDiagramForm.h"
 #include "Screenshots.h"
 #include "document/ProjectDoc.h"
 #include "plot/PlotRequest.h"
@@ -39,5 +41,17 @@ bool SavePlotSetupScreens(const QDir& folder, grapher::CProjectDoc& project) {
   attributeForm.Tree()->setCurrentItem(stats->child(1));
   attributeForm.resize(560, 420);
   save(attributeForm, "gradplot-attribute-plot-options");
+
+  // Sample scores against the first axis, two species as responses, a loess model each.
+  RecordingMessages messages;
+  grapher::CXYDiagramDlg xy(project, request, messages);
+  using XY = grapher::CXYDiagramDlg;
+  xy.SelectX(&xy.Roots(XY::kXTree)[1].children[0].children[0]);
+  const grapher::XYTreeItem& species = xy.Roots(XY::kYTree)[0].children[0];
+  xy.SetYSelection({&species.children[1], &species.children[3]}, &species.children[1]);
+  xy.model = XY::kLoess;
+  xy.supplement = 1;
+  gradplot::XYDiagramForm xyForm(xy, true);
+  save(xyForm, "gradplot-xy-diagram-options");
   return saved;
 }

@@ -147,6 +147,7 @@ class ScriptedPlots final : public grapher::PlotCommandShell {
     dialog.checks[grapher::CAttrPlotOptionsDlg::kAddEnvironmental] = addEnvironmental;
     return dialog.CanAccept();
   }
+  bool RunXYDiagram(grapher::CXYDiagramDlg&) override { return false; }
   graph::CGraphDoc* ShowGraph(std::unique_ptr<graph::CGraphDoc> graph) override {
     drawn = Draw(*graph, out_.filePath(next), measurer_);
     graph->OnCloseDocument();
@@ -166,6 +167,27 @@ class ScriptedPlots final : public grapher::PlotCommandShell {
   const draw::TextMeasurer& measurer_;
 };
 
+// An attribute plot made through its command, as a user would choose it in the options dialog.
+struct AttributePlot {
+  int command;
+  const char* folder;
+  const char* item;
+  int method;
+  bool env;
+  const char* file;
+};
+
+bool RenderAttributePlot(grapher::CPlotCommands& commands, ScriptedPlots& plots, const AttributePlot& p) {
+  plots.attribute = {p.folder, p.item};
+  plots.method = p.method;
+  plots.addEnvironmental = p.env;
+  plots.next = QString::fromLatin1(p.file);
+  plots.drawn = false;
+  if (commands.Execute(p.command) && plots.drawn) return true;
+  std::fprintf(stderr, "No diagram for %s\n", p.file);
+  return false;
+}
+
 bool RenderCommands(grapher::CProjectDoc& project, const QDir& out, const draw::TextMeasurer& measurer) {
   ScriptedPlots plots(out, measurer);
   QuietShell messages;
@@ -173,15 +195,7 @@ bool RenderCommands(grapher::CProjectDoc& project, const QDir& out, const draw::
   graph::Shell().GlobalSettings().approveModelSettings = false;
   // The species response curves take the default options as the sheet shows them.
   models::StubModels().sheetAnswer = true;
-  struct Plot {
-    int command;
-    const char* folder;
-    const char* item;
-    int method;
-    bool env;
-    const char* file;
-  };
-  const Plot attributePlots[] = {
+  const AttributePlot attributePlots[] = {
       {grapher::CPlotCommands::kDataAttributePlot, "Sample Stats", "N2 diversity", grapher::CAttrPlotOptionsDlg::kSymbols,
        false, "data-attribute-symbols.png"},
       {grapher::CPlotCommands::kResultsAttributePlot, "Species", "Spec.W", grapher::CAttrPlotOptionsDlg::kSymbols,
@@ -190,17 +204,7 @@ bool RenderCommands(grapher::CProjectDoc& project, const QDir& out, const draw::
        grapher::CAttrPlotOptionsDlg::kGlm, false, "attribute-glm-contours.png"},
   };
   bool ok = true;
-  for (const Plot& p : attributePlots) {
-    plots.attribute = {p.folder, p.item};
-    plots.method = p.method;
-    plots.addEnvironmental = p.env;
-    plots.next = QString::fromLatin1(p.file);
-    plots.drawn = false;
-    if (!commands.Execute(p.command) || !plots.drawn) {
-      std::fprintf(stderr, "No diagram for %s\n", p.file);
-      ok = false;
-    }
-  }
+  for (const AttributePlot& p : attributePlots) ok = RenderAttributePlot(commands, plots, p) && ok;
   plots.next = QStringLiteral("species-response-curves.png");
   plots.drawn = false;
   if (!commands.Execute(grapher::CPlotCommands::kSpeciesResponse) || !plots.drawn) {
@@ -208,6 +212,16 @@ bool RenderCommands(grapher::CProjectDoc& project, const QDir& out, const draw::
     ok = false;
   }
   return ok;
+}
+
+// The species' weights as pies of the samples' valley parts in which they occur.
+bool RenderAttributePies(grapher::CProjectDoc& project, const QDir& out, const draw::TextMeasurer& measurer) {
+  ScriptedPlots plots(out, measurer);
+  QuietShell messages;
+  grapher::CPlotCommands commands(project, plots, messages);
+  return RenderAttributePlot(commands, plots,
+                             {grapher::CPlotCommands::kResultsAttributePlot, "Species", "Spec.W",
+                              grapher::CAttrPlotOptionsDlg::kSymbols, false, "results-attribute-pies.png"});
 }
 
 }  // namespace
@@ -250,6 +264,8 @@ int main(int argc, char** argv) {
   // XY diagrams fit their models with the default options, asking nothing.
   graph::CGlobalSettings& settings = graph::StubShell().GlobalSettings();
   settings.approveModelSettings = settings.showModelSummary = false;
+  ok = RenderXY(*selected, graph::RequestSpeciesScatter, out.filePath("xy-sample-pies.png"), measurer) && ok;
+  ok = RenderAttributePies(*selected, out, measurer) && ok;
   ok = RenderXY(cca, graph::RequestSpeciesScatter, out.filePath("xy-species-scatter-series.png"), measurer) && ok;
   ok = RenderXY(cca, graph::RequestResponseCurves, out.filePath("xy-response-curves.png"), measurer) && ok;
   ok = RenderXY(cca, graph::RequestResponseSurface, out.filePath("xyz-loess-contours.png"), measurer) && ok;

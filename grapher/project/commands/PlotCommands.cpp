@@ -9,6 +9,7 @@
 #include "SimpleSetupDlg.h"
 #include "SpecRespDlg.h"
 #include "TBiplotOptionsDlg.h"
+#include "XYDiagramDlg.h"
 #include "commands/CmdAxesRange.h"
 #include "gam/GamModel.h"
 #include "glm/GlmModel.h"
@@ -40,6 +41,8 @@ const char* MessageText(int id) {
     case 676: return "Failure while creating data attribute plot!";
     case 677: return "Creation of results attribute plot cancelled!";
     case 678: return "Failure while creating results attribute plot!";
+    case 679: return "XY(Z) Diagram cannot be created!";
+    case 680: return "Creation of XY(Z) diagram cancelled!";
     case 681: return "Failure while creating the species response curves diagram!";
     case 682: return "Creation of species responses diagram cancelled!";
     case 683: return "Cannot create the attribute plot!";
@@ -134,7 +137,7 @@ int CPlotCommands::OrdinationKinds(int command) {
 
 bool CPlotCommands::Handles(int command) {
   switch (command) {
-    case kDataAttributePlot: case kResultsAttributePlot: case kSpeciesResponse: case kTValueBiplot: case kTValueBiplotSuppl: case kRegressionBiplot: case kSimplePlot:
+    case kDataAttributePlot: case kResultsAttributePlot: case kXYPlot: case kSpeciesResponse: case kTValueBiplot: case kTValueBiplotSuppl: case kRegressionBiplot: case kSimplePlot:
       return true;
     default: return OrdinationKinds(command) != 0;
   }
@@ -152,7 +155,8 @@ bool CPlotCommands::IsEnabled(int command) const {
     return true;
   }
   switch (command) {
-    case kSimplePlot: return true;
+    case kSimplePlot:
+    case kXYPlot: return true;
     case kDataAttributePlot:
       for (int kind : {0, 2, 3, 4}) {
         const CVarCollection* data = project_.GetDataCollection(kind);
@@ -178,6 +182,7 @@ bool CPlotCommands::Execute(int command) {
     case kSimplePlot: return SimplePlot();
     case kDataAttributePlot: return AttributePlot(true);
     case kResultsAttributePlot: return AttributePlot(false);
+    case kXYPlot: return XYPlot();
     case kSpeciesResponse: return SpeciesResponse();
     case kTValueBiplot: return TValueBiplot(false);
     case kTValueBiplotSuppl: return TValueBiplot(true);
@@ -327,6 +332,23 @@ bool CPlotCommands::AttributePlot(bool data) {
   const CVarBase* variable = project_.FindVariable(chosen.id);
   request.attributeName = variable ? variable->GetName() : dialog.SelectedName();
   return NewGraph(data ? 676 : 678);
+}
+
+bool CPlotCommands::XYPlot() {
+  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
+  request.Reset();
+  CXYDiagramDlg dialog(project_, request, messages_);
+  if (!shell_.RunXYDiagram(dialog)) {
+    messages_.Show(MessageText(680), Icon::Information, 680);
+    return false;
+  }
+  // The dialog closes with OK also when a chosen statistic could not be created.
+  if (!dialog.Filled()) {
+    messages_.Show(MessageText(679), Icon::Exclamation, 679);
+    return false;
+  }
+  request.itemMask = 0;
+  return NewGraph(679);
 }
 
 bool CPlotCommands::RecreateGraph(graph::CGraphDoc& graph, bool recreate) {

@@ -21,6 +21,7 @@ class CSimpleSetupDlg;
 class CTBiplotOptionsDlg;
 class CSpecRespDlg;
 class CAttrPlotOptionsDlg;
+class CXYDiagramDlg;
 
 // The windows the commands need: the dialogs and the window of a new graph.
 class PlotCommandShell {
@@ -30,6 +31,7 @@ class PlotCommandShell {
   virtual bool RunTBiplotOptions(CTBiplotOptionsDlg& dialog) = 0;     // 187
   virtual bool RunSpeciesResponse(CSpecRespDlg& dialog) = 0;          // 179
   virtual bool RunAttributePlotOptions(CAttrPlotOptionsDlg& dialog) = 0;  // 154
+  virtual bool RunXYDiagram(CXYDiagramDlg& dialog) = 0;                  // 168
   // Gives a new graph its window; the shell owns it from now on.
   virtual graph::CGraphDoc* ShowGraph(std::unique_ptr<graph::CGraphDoc> graph) = 0;
   virtual std::string GraphTitle(const graph::CGraphDoc& graph) const = 0;
@@ -41,7 +43,7 @@ class CPlotCommands {
   enum Command {
     kSpecies = 32773, kSamples, kEnvironmental, kSupplementary, kSpeciesSamples, kSpeciesEnv, kSamplesEnv,
     kSpeciesSuppl, kSamplesSuppl, kEnvSuppl, kTriplotEnv, kTriplotSuppl, kAllFour,
-    kDataAttributePlot = 32811, kResultsAttributePlot = 32812, kSpeciesResponse = 32838,
+    kDataAttributePlot = 32811, kResultsAttributePlot = 32812, kXYPlot = 32832, kSpeciesResponse = 32838,
     kTValueBiplot = 32856, kTValueBiplotSuppl = 32858, kRegressionBiplot = 32867, kSimplePlot = 32887,
   };
 
@@ -74,6 +76,7 @@ class CPlotCommands {
   bool RegressionBiplot();
   bool SpeciesResponse();
   bool AttributePlot(bool data);
+  bool XYPlot();
 
   CProjectDoc& project_;
   PlotCommandShell& shell_;

@@ -1,6 +1,7 @@
 #include "SampleStatistics.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "../ProjectLog.h"
 #include "../document/ProjectDoc.h"
@@ -21,12 +22,50 @@ class GroupMembers : public ItemMembership {
 
 bool IsDiversity(int base) { return base >= 0x11010000 && base <= 0x11090000; }
 
+// The data sets a statistic code names in its top byte: the table kind and the name of the index
+// variable of its samples.
+struct StatisticDataSet {
+  int topByte;
+  int tableKind;
+  const char* indexName;
+};
+constexpr StatisticDataSet kStatisticDataSets[] = {
+    {0x11, 0, "Species.Data.Index"}, {0x12, 2, "Environmental.Data.Index"}, {0x14, 3, "Passive.Data.Index"}};
+
+const StatisticDataSet* DataSetOf(int code) {
+  for (const StatisticDataSet& set : kStatisticDataSets)
+    if (set.topByte == static_cast<int>(static_cast<unsigned>(code) >> 24)) return &set;
+  return nullptr;
+}
+
+// Removes the created variables of the name that are not kept; their ids are added to the list.
+void RemoveUnkept(CVarCollection& created, const std::string& name, const std::vector<int>& kept,
+                  std::vector<int>& removed) {
+  std::vector<int> ids;
+  created.FindAllByName(name, ids);
+  for (int id : ids)
+    if (std::find(kept.begin(), kept.end(), id) == kept.end() && created.RemoveVariable(id)) removed.push_back(id);
+}
+
+// Graphs made before keep finding their variables: each removed id leads to its replacement, and
+// so do aliases that led to the removed id, as an alias is followed only once.
+void AddAliases(CInteractionList& aliases, const std::vector<int>& removed, int replacement) {
+  for (int old : removed) {
+    for (int i = 0; i < aliases.GetCount(); ++i)
+      if (aliases.GetAt(i).second == old) aliases.SetAt(i, {aliases.GetAt(i).first, replacement});
+    aliases.Add({old, replacement});
+  }
+}
+
 }  // namespace
 
 bool ComputeSampleStatistic(const CProjectDoc& project, int code, std::vector<float>& values, int& degenerate) {
-  const CDataTable table(project, 0);
+  const StatisticDataSet* set = DataSetOf(code);
+  if (!set) return false;
+  const CDataTable table(project, set->tableKind);
   degenerate = 0;
-  const int base = code & 0xFFFF0000;
+  // The statistics are the same for every data set.
+  const int base = 0x11000000 | (code & 0x00FF0000);
   const int n = table.GetSampleCount();
   if (IsDiversity(base) && table.GetVariableCount() < 2) return false;
   auto ratio = [&](int topKind, bool topLog, int bottomKind, bool bottomLog, float whenZero) {
@@ -42,9 +81,11 @@ bool ComputeSampleStatistic(const CProjectDoc& project, int code, std::vector<fl
   };
   switch (base) {
     case 0x11010000: return table.GetSampleDiversity(2, values, degenerate);
-    case 0x11020000: return table.GetSampleDiversity(1, values, degenerate);
+    case 0x11020000:
+    case 0x11040000: return table.GetSampleDiversity(1, values, degenerate);
     case 0x11030000: return ratio(2, false, 1, false, 1.0f);
     case 0x11050000: return table.GetSampleDiversity(0, values, degenerate);
+    case 0x11060000: return ratio(1, false, 0, false, 1.0f);
     case 0x11070000: return table.GetSampleLogDiversity(1, values, degenerate);
     case 0x11080000: return table.GetSampleLogDiversity(0, values, degenerate);
     case 0x11090000: return ratio(1, true, 0, true, 0.0f);
@@ -100,6 +141,39 @@ bool CreateSampleStatistic(CProjectDoc& project, int code, const std::string& na
   id = created->AddFloatVariable(values, name);
   if (id < 0) return false;
   created->AddIndexVariable(samples, "Species.Data.Index");
+  project.SetModified();
+  return true;
+}
+
+bool CreateStatisticVariables(CProjectDoc& project, int code, const std::vector<StatisticIds>& kept,
+                              StatisticIds& made) {
+  const StatisticDataSet* set = DataSetOf(code);
+  CVarCollection* created = nullptr;
+  if (!set || !project.GetCollection(6, created)) return false;
+  char name[16];
+  std::snprintf(name, sizeof name, "%#X", static_cast<unsigned>(code));
+  std::vector<float> values;
+  int failed = 0;
+  const CDataTable table(project, set->tableKind);
+  if (!ComputeSampleStatistic(project, code, values, failed)) {
+    // Nothing can be formed, so no sample has a value.
+    AddToProjectLog("Cannot calculate data statistics for " + std::to_string(table.GetSampleCount()) + " samples\r\n", 3);
+    return false;
+  }
+  if (failed > 0) AddToProjectLog("Cannot calculate data statistics for " + std::to_string(failed) + " samples\r\n", 3);
+  std::vector<int> keptStatistics, keptIndices, removedStatistics, removedIndices;
+  for (const StatisticIds& k : kept) {
+    keptStatistics.push_back(k.statistic);
+    keptIndices.push_back(k.index);
+  }
+  RemoveUnkept(*created, name, keptStatistics, removedStatistics);
+  RemoveUnkept(*created, set->indexName, keptIndices, removedIndices);
+  std::vector<int> samples;
+  table.GetSampleAvailability().GetIndices(samples, true);
+  made.statistic = created->AddFloatVariable(values, name);
+  made.index = created->AddIndexVariable(samples, set->indexName);
+  AddAliases(project.GetAliases(), removedStatistics, made.statistic);
+  AddAliases(project.GetAliases(), removedIndices, made.index);
   project.SetModified();
   return true;
 }

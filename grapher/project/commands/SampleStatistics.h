@@ -22,4 +22,17 @@ bool ComputeSampleStatistic(const CProjectDoc& project, int code, std::vector<fl
 // why, when the statistic cannot be formed. The id is the new variable's.
 bool CreateSampleStatistic(CProjectDoc& project, int code, const std::string& name, int& id);
 
+// A statistic of the data set its code names (top byte 0x11 species, 0x12 environmental, 0x14
+// passive data), kept as a created variable named by the code ("%#X") and followed by the index
+// variable of the data set's samples. Earlier variables of either name go, except those in
+// `kept`, and the project's aliases lead from each removed id to its replacement. Samples
+// without a value are counted in the project log. False, creating nothing, when the statistic
+// cannot be formed at all.
+struct StatisticIds {
+  int statistic = -1;
+  int index = -1;
+};
+bool CreateStatisticVariables(CProjectDoc& project, int code, const std::vector<StatisticIds>& kept,
+                              StatisticIds& made);
+
 }  // namespace grapher

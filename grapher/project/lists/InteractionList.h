@@ -15,6 +15,7 @@ class CInteractionList {
   int GetCount() const { return static_cast<int>(pairs_.size()); }
   bool Add(Pair pair);
   bool RemoveAt(int position);
+  void SetAt(int position, Pair pair) { pairs_.at(position) = pair; }
   void Clear() { pairs_.clear(); }
   const Pair& GetAt(int position) const { return pairs_.at(position); }
   bool Find(Pair pair, int& position) const;

@@ -1,98 +1,31 @@
 // The project's diagram commands on projects made by the console engine from the bundled
 // example: what each command asks for, when it is enabled, and the graphs it opens.
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <functional>
-#include <memory>
+#include <numeric>
 
+#include "PlotCommandsFixture.h"
 #include "RecordingLog.h"
-#include "RecordingMessages.h"
-#include "ScriptedProjectShell.h"
-#include "TestFiles.h"
 #include "commands/AttrPlotOptionsDlg.h"
-#include "commands/PlotCommands.h"
 #include "commands/SimpleSetupDlg.h"
 #include "commands/SpecRespDlg.h"
 #include "commands/TBiplotOptionsDlg.h"
-#include "document/GraphDoc.h"
-#include "document/ProjectDoc.h"
 #include "variables/VarFloat.h"
 #include "ModelShell.h"
 #include "parts/DiagrComposite.h"
+#include "parts/grobject.h"
 #include "PlotCompModel.h"
+#include "PlotDialogs.h"
+#include "document/diagram.h"
+#include "numeric/FormatText.h"
+#include "objects/GrPieSymbol.h"
+#include "objects/grpolyline.h"
+#include "objects/grsymbol.h"
+#include "settings/ModelOptions.h"
 #include "plot/PlotContents.h"
-#include "plot/PlotRequest.h"
-#include "services/ShellServices.h"
 
 namespace grapher {
 namespace {
-
-namespace fs = std::filesystem;
-
-// Graphs kept as the program's windows would keep them; dialogs answered by the test.
-struct RecordingPlotShell : PlotCommandShell {
-  bool RunSimpleSetup(CSimpleSetupDlg& d) override { return simpleSetup ? simpleSetup(d) : false; }
-  bool RunTBiplotOptions(CTBiplotOptionsDlg& d) override { return tBiplot ? tBiplot(d) : false; }
-  bool RunSpeciesResponse(CSpecRespDlg& d) override { return speciesResponse ? speciesResponse(d) : false; }
-  bool RunAttributePlotOptions(CAttrPlotOptionsDlg& d) override { return attributeOptions ? attributeOptions(d) : false; }
-  graph::CGraphDoc* ShowGraph(std::unique_ptr<graph::CGraphDoc> graph) override {
-    graphs.push_back(std::move(graph));
-    return graphs.back().get();
-  }
-  std::string GraphTitle(const graph::CGraphDoc&) const override { return "Graph1"; }
-  void UpdateGraphViews(graph::CGraphDoc&) override { ++updates; }
-
-  std::function<bool(CSimpleSetupDlg&)> simpleSetup;
-  std::function<bool(CTBiplotOptionsDlg&)> tBiplot;
-  std::function<bool(CSpecRespDlg&)> speciesResponse;
-  std::function<bool(CAttrPlotOptionsDlg&)> attributeOptions;
-  std::vector<std::unique_ptr<graph::CGraphDoc>> graphs;
-  int updates = 0;
-};
-
-// A CCA of the example species with the environmental variables, and a CA without them.
-class PlotCommandsTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    cca = new fs::path(testfiles::RunEngine("0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n"));
-    ca = new fs::path(testfiles::RunEngine("0\n0\nvalley_species.dta\n\n\nrun.out\nrun.sol\n4\n"));
-    for (const fs::path* run : {cca, ca}) {
-      ASSERT_FALSE(run->empty());
-      fs::copy_file(*run / "GRADIX.CON", *run / "run.con", fs::copy_options::overwrite_existing);
-    }
-  }
-  static void TearDownTestSuite() {
-    for (fs::path* run : {cca, ca}) {
-      fs::remove_all(*run);
-      delete run;
-    }
-  }
-  ~PlotCommandsTest() override {
-    for (auto& graph : shell.graphs) graph->OnCloseDocument();
-    graph::Shell().CurrentPlotRequest().sourceProject = nullptr;
-    graph::StubShell().projects.clear();
-  }
-
-  CProjectDoc& Open(const fs::path& run) {
-    project = std::make_unique<CProjectDoc>(projectShell);
-    EXPECT_TRUE(project->CreateFromConFile((run / "run.con").string()));
-    graph::StubShell().projects = {{project->GetPathName(), project.get()}};
-    commands = std::make_unique<CPlotCommands>(*project, shell, messages);
-    return *project;
-  }
-  graph::CPlotRequest& Request() { return graph::Shell().CurrentPlotRequest(); }
-
-  static fs::path* cca;
-  static fs::path* ca;
-  ScriptedProjectShell projectShell;
-  RecordingMessages messages;
-  RecordingPlotShell shell;
-  std::unique_ptr<CProjectDoc> project;
-  std::unique_ptr<CPlotCommands> commands;
-};
-
-fs::path* PlotCommandsTest::cca = nullptr;
-fs::path* PlotCommandsTest::ca = nullptr;
 
 TEST_F(PlotCommandsTest, OrdinationCommandsShowTheirKindsWithTheProjectsLabelling) {
   Open(*cca);
@@ -429,18 +362,7 @@ TEST_F(PlotCommandsTest, AttributePlotOptionsOfferTheVariablesAndSampleStatistic
 TEST_F(PlotCommandsTest, SampleStatisticsBecomeProjectVariablesOnceAndReportDegenerateSamples) {
   Open(*cca);
   RecordingLog log;
-  CVarCollection* species = nullptr;
-  ASSERT_TRUE(project->GetCollection(1, species));
-  // The first sample loses every species.
-  int id = 0;
-  std::string name;
-  for (int n = 0; species->GetFloatVariableAt(n, id, name); ++n) {
-    auto* variable = dynamic_cast<CVarFloat*>(species->GetVariable(id));
-    ASSERT_TRUE(variable);
-    std::vector<float> values = variable->Values();
-    values[0] = 0;
-    variable->SetValues(values);
-  }
+  EmptyFirstSample();
   struct Row {
     const char* statistic;
     float first;
@@ -474,6 +396,10 @@ TEST_F(PlotCommandsTest, SampleStatisticsBecomeProjectVariablesOnceAndReportDege
   EXPECT_EQ(created->GetVariableCount(), count);
 
   // With one species left there is no diversity: nothing is created and the log says so.
+  CVarCollection* species = nullptr;
+  ASSERT_TRUE(project->GetCollection(1, species));
+  int id = 0;
+  std::string name;
   species->SetRemovalAllowed(true);
   while (species->GetFloatCount() > 1) {
     ASSERT_TRUE(species->GetFloatVariableAt(1, id, name));
@@ -508,6 +434,140 @@ TEST_F(PlotCommandsTest, DataAttributePlotCommandAndItsCancelMessage) {
   const graph::CPlotCompModel* symbols = AttributeComponent(*shell.graphs.back());
   ASSERT_TRUE(symbols);
   EXPECT_EQ(symbols->name, "Sample attribute: Sample total symbol plot");
+}
+
+
+// The binomial-total dialog, cancelled or accepted as the test sets it.
+struct BinomialTotalAnswer final : graph::PlotDialogs {
+  bool LabelsAndTransformations(graph::CPlotContents&, bool, bool, const std::string&, std::vector<float>*,
+                                std::vector<float>*, std::vector<float>*, bool) override {
+    return true;
+  }
+  bool ApproveRescaling(CScoresBag&, CScoresBag&, CScoresBag&) override { return true; }
+  bool ChooseBinomialTotal(models::CBinomialTotalDlg&) override {
+    ++asked;
+    return false;
+  }
+  int asked = 0;
+};
+
+TEST_F(PlotCommandsTest, BinomialAttributeSurfacesTakeTheirTotalsByMode) {
+  Open(*cca);
+  graph::Shell().GlobalSettings().approveModelSettings = false;
+  graph::Shell().GlobalSettings().showModelSummary = false;
+  int id = -1;
+  std::string name;
+  ASSERT_TRUE(project->GetDataCollection(0)->GetFloatVariableAt(0, id, name));
+  std::vector<float> abundances;
+  ASSERT_TRUE(project->GetDataCollection(0)->GetFloatValues(id, abundances));
+  const float largest = *std::max_element(abundances.begin(), abundances.end());
+  graph::CGlmOptions& options = models::StubModels().defaultGlmOptions;
+  options.family = graph::kFamilyBinomial;
+  BinomialTotalAnswer dialogs;
+  graph::InstallPlotDialogs(&dialogs);
+  struct Mode {
+    int mode;
+    std::string totals;
+  };
+  for (const Mode& m : {Mode{graph::kBinarize, "Constant Total: 1"},
+                        Mode{graph::kMaximumTotal, Format("Constant Total %f", static_cast<double>(largest))}}) {
+    SCOPED_TRACE(m.mode);
+    options.binomialTotalMode = m.mode;
+    ASSERT_TRUE(commands->CreateAttributePlot(id, 3)) << messages.Texts();
+    const graph::CPlotCompModel* glm = AttributeComponent(*shell.graphs.back());
+    ASSERT_TRUE(glm && glm->Surface());
+    EXPECT_EQ(shell.graphs.back()->GetFirstDiagram()->GetVariableName(glm->binomialTotalVariable), m.totals);
+  }
+  // Asked for in the dialog and cancelled: the message, and no graph.
+  options.binomialTotalMode = graph::kAskForTotal;
+  const std::size_t graphs = shell.graphs.size();
+  commands->CreateAttributePlot(id, 3);
+  EXPECT_EQ(dialogs.asked, 1);
+  EXPECT_EQ(shell.graphs.size(), graphs);
+  ASSERT_FALSE(graph::StubShell().messages.empty());
+  EXPECT_EQ(graph::StubShell().messages.back(), "Creation of attribute plot was cancelled!");
+  graph::InstallPlotDialogs(nullptr);
+  options = graph::CGlmOptions();
+}
+
+TEST_F(PlotCommandsTest, AttributeSymbolPlotsDrawSeriesPiesAndEnvelopesOfTheSamples) {
+  Open(*cca);
+  CProjectInfo& info = project->GetInfo();
+  info.settings.insertLegend = true;
+  info.settings.sampleEnvelopes = true;
+  info.settings.samplePies = true;
+  graph::StubShell().messages.clear();
+  auto classify = [&info](int kind, int items, int classes) {
+    auto c = std::make_unique<CClassInfo>();
+    c->SetItemCount(items);
+    c->SetClassCount(classes);
+    c->SetClassCountField(classes);
+    for (int i = 0; i < items; ++i) c->Classes()[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i % classes);
+    info.classifications[kind].push_back(std::move(c));
+    info.currentClassification[kind] = 0;
+  };
+  classify(1, 30, 2);
+  // Two series of samples in their order.
+  std::vector<int> samples(30);
+  std::iota(samples.begin(), samples.end(), 1);
+  CClassInfo halves;
+  halves.SetItemCount(30);
+  halves.SetClassCount(2);
+  halves.SetClassCountField(2);
+  for (int i = 15; i < 30; ++i) halves.Classes()[static_cast<std::size_t>(i)] = 1;
+  info.seriesCollections[1].push_back(std::make_unique<CSeriesCollection>(halves, samples, 1));
+  info.currentSeries[1] = 0;
+  int id = -1;
+  std::string name;
+  ASSERT_TRUE(project->GetDataCollection(2)->GetFloatVariableAt(0, id, name));
+
+  const auto count = [](const graph::CGraphDoc& graph, const std::string& composite, auto kind) {
+    graph::CDiagrComposite* found = nullptr;
+    graph::CDiagrComposite* parent = nullptr;
+    int n = 0;
+    if (graph.GetFirstDiagram()->Root()->FindComposite(composite, found, parent))
+      found->ForEachLeaf([&n](graph::CGrObject& o) { n += dynamic_cast<decltype(kind)>(&o) != nullptr; });
+    return n;
+  };
+  const auto sections = [](const graph::CGraphDoc& graph) {
+    std::vector<std::string> titles;
+    for (const auto& section : graph.GetFirstDiagram()->Contents()->legend.Sections()) titles.push_back(section->Title());
+    return titles;
+  };
+  // Without a species classification the samples keep their symbols, sized by the attribute.
+  ASSERT_TRUE(commands->CreateAttributePlot(id, 1)) << messages.Texts();
+  ASSERT_EQ(graph::StubShell().messages.size(), 1u);
+  EXPECT_EQ(graph::StubShell().messages[0], "No species classification active!\r\nCannot plot sample pie symbols!");
+  const graph::CGraphDoc& plain = *shell.graphs.back();
+  EXPECT_EQ(count(plain, "Series", static_cast<graph::CGrPolyLine*>(nullptr)), 2);
+  EXPECT_EQ(count(plain, "Data Attribute Symbols", static_cast<graph::CGrSymbol*>(nullptr)), 30);
+  EXPECT_EQ(count(plain, "Envelopes", static_cast<graph::CGrPolyLine*>(nullptr)), 2);
+  EXPECT_EQ(sections(plain), (std::vector<std::string>{"SERIES OF SAMPLES", "SAMPLES"}));
+
+  // With one, every sample is a pie of its species by class, sized like its symbol was.
+  classify(0, 32, 3);
+  ASSERT_TRUE(commands->CreateAttributePlot(id, 1)) << messages.Texts();
+  const graph::CGraphDoc& pies = *shell.graphs.back();
+  EXPECT_EQ(count(pies, "Data Attribute Symbols", static_cast<graph::CGrPieSymbol*>(nullptr)), 30);
+  EXPECT_EQ(count(pies, "Series", static_cast<graph::CGrPolyLine*>(nullptr)), 2);
+  EXPECT_EQ(sections(pies), (std::vector<std::string>{"SERIES OF SAMPLES", "SAMPLE PIES CLASSES"}));
+  const graph::CPlotCompModel* component = AttributeComponent(pies);
+  ASSERT_TRUE(component);
+  EXPECT_NE(component->displayCode & graph::CPlotComponent::kPies, 0);
+  graph::PlotData data;
+  ASSERT_TRUE(component->GetPlotData(data));
+  const std::vector<float> sizes = graph::ComputeSymbolSizes(data.attribute, component->symbolSizeMin,
+                                                             component->symbolSizeMax,
+                                                             graph::Shell().GlobalSettings().symbolDiameter);
+  graph::CDiagrComposite* found = nullptr;
+  graph::CDiagrComposite* parent = nullptr;
+  ASSERT_TRUE(pies.GetFirstDiagram()->Root()->FindComposite("Data Attribute Symbols", found, parent));
+  ASSERT_EQ(found->Children().size(), sizes.size());
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    const auto* pie = dynamic_cast<const graph::CGrObject*>(found->Children()[i]);
+    ASSERT_NE(pie, nullptr);
+    EXPECT_FLOAT_EQ(pie->attributes.symbolSize, sizes[i]) << i;
+  }
 }
 
 }  // namespace

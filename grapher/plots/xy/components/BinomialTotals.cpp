@@ -16,8 +16,6 @@ namespace graph {
 
 namespace {
 
-constexpr const char* kCancelled = "Creation of an attribute plot component was cancelled!";
-
 int StoreTotals(CDiagram& diagram, const std::vector<float>& totals, const std::string& name) {
   grapher::CVarFloat variable(name, 0);
   variable.SetValues(totals);
@@ -66,7 +64,8 @@ std::optional<std::vector<std::uint8_t>> ImportedItemMask(grapher::CProjectDoc& 
 }
 
 std::optional<int> SetupBinomialTotals(CModel& model, CDiagram& diagram, grapher::CProjectDoc& project,
-                                       const grapher::CAvailability& included, int itemKind) {
+                                       const grapher::CAvailability& included, int itemKind,
+                                       const char* cancelMessage) {
   auto* binomial = dynamic_cast<models::CGlmOrGamModel*>(&model);
   const std::vector<float>*first = nullptr, *second = nullptr, *response = nullptr;
   if (!binomial || binomial->CommonOptions().family != kFamilyBinomial || !model.GetFitData(first, second, response) ||
@@ -104,7 +103,7 @@ std::optional<int> SetupBinomialTotals(CModel& model, CDiagram& diagram, grapher
     models::CBinomialTotalDlg dialog(project, project, ymax, cases, itemKind);
     PlotDialogs* dialogs = InstalledPlotDialogs();
     if (dialogs && !dialogs->ChooseBinomialTotal(dialog)) {
-      Shell().ShowMessage(kCancelled);
+      Shell().ShowMessage(cancelMessage);
       return std::nullopt;
     }
     bool isConstant = true;

@@ -21,10 +21,15 @@ class CModel;
 // none when it is not imported with an index variable.
 std::optional<std::vector<std::uint8_t>> ImportedItemMask(grapher::CProjectDoc& project, int variable);
 
+// What the user is told on cancelling the totals of an XY diagram's or an attribute plot's model.
+inline constexpr const char* kXYTotalsCancelled = "Creation of an attribute plot component was cancelled!";
+inline constexpr const char* kAttributePlotTotalsCancelled = "Creation of attribute plot was cancelled!";
+
 // Gives a binomial model its totals and returns the diagram variable holding them (-1 for a
-// model of another family); none when the user cancels the dialog (after its message).
+// model of another family); none when the user cancels the dialog (after the cancel message).
 // included: the model's cases; itemKind: theirs.
 std::optional<int> SetupBinomialTotals(CModel& model, CDiagram& diagram, grapher::CProjectDoc& project,
-                                       const grapher::CAvailability& included, int itemKind);
+                                       const grapher::CAvailability& included, int itemKind,
+                                       const char* cancelMessage);
 
 }  // namespace graph

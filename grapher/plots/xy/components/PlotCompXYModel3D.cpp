@@ -1,19 +1,16 @@
 #include "PlotCompXYModel3D.h"
 
 #include "ResponseModel.h"
+#include "XYSymbolDrawing.h"
 #include "attributes/DiagrAttributes.h"
 #include "contents/PlotContentsXY.h"
 #include "document/GraphDoc.h"
 #include "document/ProjectDoc.h"
 #include "document/diagram.h"
-#include "drawing/LabelPlacement.h"
 #include "glm/GlmOrGamModel.h"
 #include "numeric/VectorStats.h"
-#include "OrdinationFrame.h"
 #include "PlotDialogs.h"
 #include "dialogs/ContourLevelsDlg.h"
-#include "objects/grlabel.h"
-#include "objects/grsymbol.h"
 #include "parts/DiagrComposite.h"
 #include "services/ShellServices.h"
 #include "surfaces/AttributeSymbolSizes.h"
@@ -138,59 +135,17 @@ bool CPlotCompXYModel3D::CreateObjects(CPlotContents& contents, CDiagrComposite&
 bool CPlotCompXYModel3D::CreateSymbols(CPlotContents& contents, CDiagrComposite& composite) {
   PlotData data;
   GatherData(data, true);
+  // Label mode 3 prints the attribute values.
   if (labelMode != 0) FormatLabels(data);
   const CGlobalSettings& global = Shell().GlobalSettings();
-  const std::vector<float> sizes = AttributeSymbolSizes(data.attribute, smallestSymbol, largestSymbol, global.symbolDiameter);
-  const bool noNegative =
-      std::none_of(data.attribute.begin(), data.attribute.end(), [](float v) { return v < -1e-6f; });
-  const CRect1 plot = contents.GetEnclosingRectangle(false, false);
-  const CScaling& scaling = contents.GetScaling();
-  const CDiagrAttributes& attributes = contents.DefaultAttributes();
-  const grapher::CProjectDoc* project = contents.Project();
-  const bool legendOn = project && project->GetInfo().settings.insertLegend;
-  if (legendOn) contents.legend.SelectSection(attributeTitle);
-  auto symbols = std::make_unique<CDiagrComposite>("Data Attribute Symbols", 0);
-  auto labels = std::make_unique<CDiagrComposite>("Data Attribute Labels", 0);
-  const CPosition origin = scaling.Transform(CPosition(0, 0));
-  const auto& names = data.classes.GetClassNames();
-  for (std::size_t i = 0; i < data.items.size(); ++i) {
-    const CPosition point = scaling.Transform(
-        CPosition(data.x[i] * ranges.horizontal.GetScale(), data.y[i] * ranges.vertical.GetScale()));
-    if (!plot.Contains(point)) continue;
-    const int c = i < data.classes.GetClasses().size() && data.classes.GetClasses()[i] < CDiagrAttributes::kClasses
-                      ? data.classes.GetClasses()[i]
-                      : 0;
-    CAttributes record = attributes.symbols[kResponseKind][c];
-    const bool zero = global.zeroSymbols != CGlobalSettings::kZeroNormal && noNegative && data.attribute[i] < 1e-6f;
-    if (zero && global.zeroSymbols == CGlobalSettings::kZeroHidden) {
-      record.symbolType = 0;
-    } else if (zero) {
-      record.symbolType = 5;
-      record.symbolSize = 0.0035f;
-    } else {
-      record.symbolSize = sizes[i];
-      if (legendOn)
-        contents.legend.AddSymbolItem(c, attributes.symbols[kResponseKind][c],
-                                      c < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(c)] : "");
-    }
-    auto symbol = std::make_unique<CGrSymbol>(contents.Diagram(), point, record);
-    const int id = symbol->GetId();
-    symbols->Add(std::move(symbol));
-    RegisterItemObject(contents, itemKind, data.items[i], id);
-    if (labelMode != 0) {
-      CPosition at = point;
-      const LabelPlacement place = GetLabelPlacement(origin, at, std::max(record.symbolSize, 0.002f));
-      auto label = std::make_unique<CGrLabel>(contents.Diagram(), at, data.labels[i].GetText(), id,
-                                              attributes.itemLabels[kResponseKind], place.horizontal, place.vertical, false);
-      RegisterItemObject(contents, itemKind, data.items[i], label->GetId());
-      labels->Add(std::move(label));
-    }
-  }
-  if (legendOn) contents.legend.ResetCurrentSection();
-  if (symbols->GetCount() == 0) return false;
-  composite.Add(symbols.release(), true, true);
-  AppendIfFilled(composite, labels.release());
-  return true;
+  XYSymbolLayer layer;
+  layer.symbolsName = "Data Attribute Symbols";
+  layer.labelsName = "Data Attribute Labels";
+  layer.attributeKind = kResponseKind;
+  layer.sizes = AttributeSymbolSizes(data.attribute, smallestSymbol, largestSymbol, global.symbolDiameter);
+  layer.zero = ZeroSymbolItems(data.attribute, global.zeroSymbols);
+  layer.zeroMode = global.zeroSymbols;
+  return DrawXYSymbols(*this, contents, data, layer, composite);
 }
 
 }  // namespace graph

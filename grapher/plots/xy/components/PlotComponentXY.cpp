@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "PieClasses.h"
 #include "PlotDialogs.h"
 #include "RangeRules.h"
 #include "SolutionColumns.h"
@@ -58,6 +59,15 @@ void CPlotComponentXY::Serialize(Archive& ar) {
 void CPlotComponentXY::SetDiagram(CDiagram* diagram) {
   rules.SetDiagram(diagram);
   diagram_ = diagram;
+}
+
+bool CPlotComponentXY::PreparePieClasses(grapher::CClassInfo& classes, grapher::CAvailability& slices) {
+  const grapher::CProjectDoc* project = Project();
+  if (!project || !DrawsPies(*this)) return false;
+  const grapher::CProjectSettings& s = project->GetInfo().settings;
+  if (!PieSliceItems(*project, itemKind, s.horizontalAxis, s.verticalAxis, classes, slices)) return false;
+  displayCode |= kPies;
+  return true;
 }
 
 grapher::CProjectDoc* CPlotComponentXY::Project() const {

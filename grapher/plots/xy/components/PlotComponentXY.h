@@ -52,6 +52,11 @@ class CPlotComponentXY : public CPlotComponent {
   // Label mode 1 numbers the labels by item, 3 prints the attribute values; false for mode 0.
   bool FormatLabels(PlotData& data) const;
 
+  // Pies of samples slice them by species classes, pies of species by sample classes: the items
+  // of the other kind that make the slices on the project's current axes and their classes;
+  // the display code then shows pies. A missing classification is reported.
+  bool PreparePieClasses(grapher::CClassInfo& classes, grapher::CAvailability& slices);
+
   // The items that take part: unsuppressed ones passing every rule and the group, the enforced
   // ones, and of these only items with every needed value.
   grapher::CAvailability GetEffectiveAvailability() const;

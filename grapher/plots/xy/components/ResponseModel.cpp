@@ -44,7 +44,7 @@ bool SetModelCases(CModel& model, CDiagram& diagram, grapher::CProjectDoc& proje
   bool ready = model.SetData(diagram, response, first, second, cases.included, nullptr, nullptr);
   totals = -1;
   if (ready) {
-    const std::optional<int> binomial = SetupBinomialTotals(model, diagram, project, cases.included, cases.itemKind);
+    const std::optional<int> binomial = SetupBinomialTotals(model, diagram, project, cases.included, cases.itemKind, kXYTotalsCancelled);
     ready = binomial.has_value();
     if (binomial) totals = *binomial;
   }

@@ -9,11 +9,16 @@
 
 namespace graph {
 
-// memberPoints: a member's point, none when the member is not plotted. A member outside the plot
-// or not plotted drops the whole line unless incomplete series are drawn (then it is passed
-// over). None when fewer than two points remain.
+// What a member outside the plot does to a series line when incomplete series are not drawn:
+// XY and ordination diagrams drop the line, attribute plots end it there.
+enum class OutsideMember { DropsLine, EndsLine };
+
+// memberPoints: a member's point, none when the member is not plotted. A member not plotted drops
+// the whole line, and one outside the plot drops or ends it, unless incomplete series are drawn
+// (then it is passed over). None when fewer than two points remain.
 std::optional<std::vector<CPosition>> SeriesLinePoints(const std::vector<std::optional<CPosition>>& memberPoints,
-                                                       const CRect1& plot, bool drawIncomplete);
+                                                       const CRect1& plot, bool drawIncomplete,
+                                                       OutsideMember outside = OutsideMember::DropsLine);
 
 // Series past the attribute table's 16 entries take the first entry.
 inline int SeriesAttributeIndex(int series, int tableSize) { return series < tableSize && series >= 0 ? series : 0; }

@@ -26,4 +26,11 @@ std::vector<float> AttributeSymbolSizes(const std::vector<float>& values, float 
   return sizes;
 }
 
+std::vector<bool> ZeroSymbolItems(const std::vector<float>& values, int mode) {
+  std::vector<bool> zero(values.size(), false);
+  if (mode == 0 || std::any_of(values.begin(), values.end(), [](float v) { return v <= -1e-6f; })) return zero;
+  for (std::size_t i = 0; i < values.size(); ++i) zero[i] = values[i] < 1e-6f;
+  return zero;
+}
+
 }  // namespace graph

@@ -10,4 +10,8 @@ namespace graph {
 std::vector<float> AttributeSymbolSizes(const std::vector<float>& values, float smallest, float largest,
                                         bool valueIsDiameter);
 
+// Which items get the zero symbol of the mode (0 none, 1 hidden, 2 a cross): only when no value
+// is negative, the items whose value is below 1e-6.
+std::vector<bool> ZeroSymbolItems(const std::vector<float>& values, int mode);
+
 }  // namespace graph

@@ -22,6 +22,7 @@
 #include "parts/DiagrComposite.h"
 #include "services/ShellServices.h"
 #include "settings/ModelOptions.h"
+#include "surfaces/AttributeSymbolSizes.h"
 
 namespace graph {
 namespace {
@@ -63,6 +64,17 @@ class ScriptedDialogs final : public PlotDialogs {
 // XY and XYZ diagrams of a project made from the console engine's CCA of the bundled example.
 class XYDiagramTest : public ::testing::Test {
  protected:
+  // Species in two classes, taken in turn, as the active species classification.
+  void ClassifySpeciesAlternately(grapher::CProjectInfo& info) {
+    const int species = project->GetDataCollection(0)->GetFloatCount();
+    auto classes = std::make_unique<grapher::CClassInfo>();
+    classes->SetItemCount(species);
+    classes->SetClassCount(2);
+    classes->SetClassCountField(2);
+    for (int i = 0; i < species; ++i) classes->Classes()[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i % 2);
+    info.classifications[0].push_back(std::move(classes));
+    info.currentClassification[0] = 0;
+  }
   static void SetUpTestSuite() {
     run = new fs::path(testfiles::RunEngine("0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n"));
     ASSERT_FALSE(run->empty());
@@ -382,14 +394,7 @@ TEST_F(XYDiagramTest, SamplePiesShowTheSpeciesClassesAndNeedAClassification) {
   EXPECT_GT(Count(*d, "Symbols"), 0);
 
   // Species in two classes: every sample is a pie of them, with the classes in the legend.
-  const int species = project->GetDataCollection(0)->GetFloatCount();
-  auto classes = std::make_unique<grapher::CClassInfo>();
-  classes->SetItemCount(species);
-  classes->SetClassCount(2);
-  classes->SetClassCountField(2);
-  for (int i = 0; i < species; ++i) classes->Classes()[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i % 2);
-  info.classifications[0].push_back(std::move(classes));
-  info.currentClassification[0] = 0;
+  ClassifySpeciesAlternately(info);
   d = Plot();
   ASSERT_NE(d, nullptr);
   int pies = 0;
@@ -398,6 +403,64 @@ TEST_F(XYDiagramTest, SamplePiesShowTheSpeciesClassesAndNeedAClassification) {
   EXPECT_EQ(pies, Count(*d, "Symbols"));
   EXPECT_GE(Contents(*d).legend.FindSection("SAMPLE PIES CLASSES"), 0);
   EXPECT_NE(Contents(*d).Components().front()->displayCode & CPlotComponent::kPies, 0);
+}
+
+TEST_F(XYDiagramTest, SurfaceSymbolsAreSizedByTheAttributeAndBecomePiesOfTheSpecies) {
+  SampleAxisAsX(0);
+  CPlotRequest& r = Shell().CurrentPlotRequest();
+  AddResponse(project->GetSolInfo().variablesPerItem[CSolInfo::kSamp][1], "Axis 2",
+              project->GetSolInfo().indexVariablePerItem[CSolInfo::kSamp], 0, 0);
+  const auto [z, zName] = DataVariable(0, 0);
+  r.attributeVariable = z;
+  r.attributeName = zName;
+  r.attributeDataSource = 1;
+  r.modelType = CPlotCompXYModel3D::kSymbols;
+  StubShell().GlobalSettings().zeroSymbols = CGlobalSettings::kZeroCross;
+  const auto symbolsOf = [](CDiagram& d) {
+    CDiagrComposite* found = nullptr;
+    CDiagrComposite* parent = nullptr;
+    std::vector<const CGrObject*> drawn;
+    if (d.Root()->FindComposite("Data Attribute Symbols", found, parent))
+      for (const CDiagrPart* part : found->Children()) drawn.push_back(dynamic_cast<const CGrObject*>(part));
+    return drawn;
+  };
+  CDiagram* d = Plot();
+  ASSERT_NE(d, nullptr);
+  auto& surface = dynamic_cast<CPlotCompXYModel3D&>(*Contents(*d).Components().front());
+  PlotData data;
+  ASSERT_TRUE(surface.GatherData(data, true));
+  const std::vector<float> sizes =
+      AttributeSymbolSizes(data.attribute, surface.smallestSymbol, surface.largestSymbol, StubShell().GlobalSettings().symbolDiameter);
+  std::vector<const CGrObject*> drawn = symbolsOf(*d);
+  ASSERT_EQ(drawn.size(), data.attribute.size());
+  int zeros = 0;
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    ASSERT_NE(dynamic_cast<const CGrSymbol*>(drawn[i]), nullptr);
+    // An absent species is a small cross.
+    const bool zero = data.attribute[i] < 1e-6f;
+    zeros += zero;
+    EXPECT_EQ(drawn[i]->attributes.symbolType == 5, zero) << i;
+    EXPECT_FLOAT_EQ(drawn[i]->attributes.symbolSize, zero ? 0.0035f : sizes[i]) << i;
+  }
+  ASSERT_GT(zeros, 0);
+
+  // With species classes the samples that hold the species are pies of the same size.
+  grapher::CProjectInfo& info = project->GetInfo();
+  info.settings.samplePies = true;
+  ClassifySpeciesAlternately(info);
+  d = Plot();
+  ASSERT_NE(d, nullptr);
+  drawn = symbolsOf(*d);
+  ASSERT_EQ(drawn.size(), data.attribute.size());
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    const bool zero = data.attribute[i] < 1e-6f;
+    EXPECT_EQ(dynamic_cast<const CGrPieSymbol*>(drawn[i]) != nullptr, !zero) << i;
+    if (!zero) {
+      EXPECT_FLOAT_EQ(drawn[i]->attributes.symbolSize, sizes[i]) << i;
+    }
+  }
+  EXPECT_GE(Contents(*d).legend.FindSection("SAMPLE PIES CLASSES"), 0);
+  ExpectStoredFormKept();
 }
 
 }  // namespace

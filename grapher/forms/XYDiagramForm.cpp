@@ -1,0 +1,262 @@
+#include "XYDiagramForm.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTreeWidgetItemIterator>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "FormParts.h"
+#include "FormTip.h"
+#include "MultiSelectTree.h"
+
+namespace gradplot {
+
+namespace {
+
+using XYDlg = grapher::CXYDiagramDlg;
+
+// Where a widget item keeps the model item it shows.
+constexpr int kXYItemRole = Qt::UserRole + 1;
+
+const grapher::XYTreeItem* XYItemOf(const QTreeWidgetItem* item) {
+  return item ? reinterpret_cast<const grapher::XYTreeItem*>(item->data(0, kXYItemRole).value<quintptr>()) : nullptr;
+}
+
+// The Y tree: any number of variables, never a group; nothing is dragged.
+class XYResponseTree : public MultiSelectTree {
+ public:
+  std::function<void()> changed;
+
+ protected:
+  bool MaySelect(QTreeWidgetItem* item) override {
+    const grapher::XYTreeItem* node = XYItemOf(item);
+    return node && XYDlg::IsSelectable(*node);
+  }
+  bool CanDrag(QTreeWidgetItem*) override { return false; }
+  void OnSelectionChanged() override {
+    if (changed) changed();
+  }
+};
+
+QTreeWidgetItem* AddXYItems(QTreeWidgetItem* item, const grapher::XYTreeItem& node) {
+  item->setText(0, Latin1(node.text));
+  item->setData(0, kXYItemRole, QVariant::fromValue(reinterpret_cast<quintptr>(&node)));
+  item->setIcon(0, MultiSelectTree::Image(node.children.empty() && node.parent ? 7 : node.parent ? 2 : 0));
+  // Roots and groups never show as chosen, not even inside a Shift range.
+  if (!XYDlg::IsSelectable(node)) item->setFlags(Qt::ItemIsEnabled);
+  if (node.bold) {
+    QFont bold = item->font(0);
+    bold.setBold(true);
+    item->setFont(0, bold);
+  }
+  for (const grapher::XYTreeItem& child : node.children) AddXYItems(new QTreeWidgetItem(item), child);
+  return item;
+}
+
+QTreeWidget* XYSingleTree() {
+  auto* tree = new QTreeWidget;
+  tree->setHeaderHidden(true);
+  tree->setSelectionMode(QAbstractItemView::SingleSelection);
+  tree->setIconSize(QSize(13, 13));
+  return tree;
+}
+
+// A refused caret: the former choice comes back.
+void RestoreXYCaret(QTreeWidget* tree, QTreeWidgetItem* previous) {
+  const QSignalBlocker blocker(tree);
+  tree->clearSelection();
+  tree->setCurrentItem(previous);
+}
+
+QGroupBox* XYTreeBox(const char* title, QTreeWidget* tree) {
+  auto* box = new QGroupBox(QString::fromLatin1(title));
+  auto* layout = new QVBoxLayout(box);
+  tree->setMinimumSize(240, 260);
+  layout->addWidget(tree);
+  return box;
+}
+
+}  // namespace
+
+XYDiagramForm::XYDiagramForm(grapher::CXYDiagramDlg& model, bool showTips, QWidget* parent)
+    : QDialog(parent),
+      model_(model),
+      x_(XYSingleTree()),
+      y_(new XYResponseTree),
+      attribute_(XYSingleTree()),
+      iso_(new QCheckBox(tr("Iso-scaling"))),
+      supplement_(new QCheckBox(tr("Supplement model with datapoints"))),
+      colour_(new QCheckBox(tr("Color code multiple contents"))) {
+  setWindowTitle(tr("XY Diagram Options"));
+  auto* layout = new QGridLayout(this);
+  Tip(x_, showTips, "Select here variable for horizontal axis. This changes offer in other two lists");
+  Tip(y_, showTips, "Select here 1 or more response variables for XY diagr. or 2nd predictor for XYZ");
+  Tip(attribute_, showTips, "You can optionally select here the response for XYZ diagram");
+  layout->addWidget(XYTreeBox("X VARIABLE ", x_), 0, 0);
+  layout->addWidget(XYTreeBox("Y VARIABLE ", y_), 0, 1);
+  layout->addWidget(XYTreeBox("ATTRIBUTE ", attribute_), 0, 2);
+
+  auto* properties = new QGroupBox(tr("PROPERTIES "));
+  auto* propertiesLayout = new QVBoxLayout(properties);
+  propertiesLayout->addWidget(iso_);
+  Tip(iso_, showTips, "Same scaling is kept for horizontal and vertical axis (like in ordin. diagram)");
+  propertiesLayout->addWidget(new QLabel(tr("Labelling:")));
+  const char* labelTexts[] = {"None", "Indices", "Labels", "Values"};
+  const char* labelTips[] = {"Symbols, if plotted, are not labelled at all",
+                             "Symbols, if plotted, are labelled with their data indices",
+                             "Symbols, if plotted, are labelled with their names",
+                             "Symbols in symbol attribute (XYZ) diagram are labelled by the data values"};
+  auto* labelRow = new QGridLayout;
+  for (int i = 0; i < 4; ++i) {
+    labelling_[i] = new QRadioButton(QString::fromLatin1(labelTexts[i]));
+    Tip(labelling_[i], showTips, labelTips[i]);
+    labelRow->addWidget(labelling_[i], i / 2, i % 2);
+    connect(labelling_[i], &QRadioButton::clicked, this, [this] { Refresh(); });
+  }
+  propertiesLayout->addLayout(labelRow);
+  propertiesLayout->addWidget(colour_);
+  Tip(colour_, showTips, "If multiple models of dependence Y on X are shown, different colors are used");
+  propertiesLayout->addStretch();
+
+  auto* modelBox = new QGroupBox(tr("VISUALIZATION MODEL "));
+  auto* modelLayout = new QGridLayout(modelBox);
+  const char* modelTexts[] = {"None", "Symbol coding", "Loess", "GLM", "GAM"};
+  const char* modelTips[] = {"Plain scatter of points is used. This option is not available for XYZ diagrams",
+                             "Symbol attribute plot, symbols size corresponds to variable from ATTRIBUTE list",
+                             "Relation of Y to X or ATTRIBUTE to X and Y is modelled using a loess model",
+                             "Relation of Y to X or ATTRIBUTE to X and Y summarized by Generalized Lin. Model",
+                             "Relation of Y to X or ATTRIB. to X and Y summarized by General. Additive Model"};
+  for (int m = 0; m < 5; ++m) {
+    models_[m] = new QRadioButton(QString::fromLatin1(modelTexts[m]));
+    Tip(models_[m], showTips, modelTips[m]);
+    modelLayout->addWidget(models_[m], m < 2 ? m : m - 2, m < 2 ? 0 : 1);
+    connect(models_[m], &QRadioButton::clicked, this, [this] { Refresh(); });
+  }
+  modelLayout->addWidget(supplement_, 3, 0, 1, 2);
+  Tip(supplement_, showTips, "Position of points which were used to fit the model is also shown");
+  connect(supplement_, &QCheckBox::clicked, this, [this] { Refresh(); });
+  connect(iso_, &QCheckBox::clicked, this, [this] { Refresh(); });
+  connect(colour_, &QCheckBox::clicked, this, [this] { Refresh(); });
+
+  layout->addWidget(properties, 1, 0);
+  layout->addWidget(modelBox, 1, 1, 1, 2);
+  buttons_ = OkCancel(this, showTips ? tr("Close this dialog box and create the XY(Z) diagram") : QString(),
+                      showTips ? tr("Cancel diagram creation") : QString());
+  layout->addWidget(buttons_, 2, 0, 1, 3);
+
+  iso_->setChecked(model.isoScaling != 0);
+  colour_->setChecked(model.colourCode != 0);
+  Fill(x_, XYDlg::kXTree);
+  Fill(y_, XYDlg::kYTree);
+  Fill(attribute_, XYDlg::kAttributeTree);
+  connect(x_, &QTreeWidget::currentItemChanged, this,
+          [this](QTreeWidgetItem* now, QTreeWidgetItem* before) { ChangeSingle(x_, now, before); });
+  connect(attribute_, &QTreeWidget::currentItemChanged, this,
+          [this](QTreeWidgetItem* now, QTreeWidgetItem* before) { ChangeSingle(attribute_, now, before); });
+  static_cast<XYResponseTree*>(y_)->changed = [this] { YChanged(); };
+  labelling_[model.labelling]->setChecked(true);
+  models_[model.model]->setChecked(true);
+  supplement_->setChecked(model.supplement == 1);
+  Refresh();
+}
+
+QTreeWidgetItem* XYDiagramForm::ItemOf(QTreeWidget* tree, const grapher::XYTreeItem* item) const {
+  for (QTreeWidgetItemIterator it(tree); item && *it; ++it)
+    if (XYItemOf(*it) == item) return *it;
+  return nullptr;
+}
+
+void XYDiagramForm::Fill(QTreeWidget* tree, XYDlg::Tree which) {
+  filling_ = true;
+  tree->clear();
+  // A click beside every item: the rebuilt tree starts without a Shift anchor.
+  if (tree == y_) y_->Rules().Click(nullptr, false, false);
+  for (const grapher::XYTreeItem& root : model_.Roots(which)) tree->addTopLevelItem(AddXYItems(new QTreeWidgetItem, root));
+  // Roots and groups open, the statistics stay folded; items open only once they are in the tree.
+  for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+    int depth = 0;
+    for (QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent()) ++depth;
+    (*it)->setExpanded(depth < 2 && (*it)->childCount() > 0);
+  }
+  ShowChoice(tree, which);
+  filling_ = false;
+}
+
+void XYDiagramForm::ShowChoice(QTreeWidget* tree, XYDlg::Tree which) {
+  const bool wasFilling = filling_;
+  filling_ = true;
+  const QSignalBlocker blocker(tree);
+  tree->clearSelection();
+  QTreeWidgetItem* caret = ItemOf(tree, model_.Caret(which));
+  tree->setCurrentItem(caret, 0, QItemSelectionModel::NoUpdate);
+  if (which == XYDlg::kYTree) {
+    for (const grapher::XYTreeItem* chosen : model_.YSelection())
+      if (QTreeWidgetItem* item = ItemOf(tree, chosen)) item->setSelected(true);
+  } else if (caret) {
+    caret->setSelected(true);
+  }
+  filling_ = wasFilling;
+}
+
+void XYDiagramForm::ChangeSingle(QTreeWidget* tree, QTreeWidgetItem* current, QTreeWidgetItem* previous) {
+  if (filling_) return;
+  const grapher::XYTreeItem* node = XYItemOf(current);
+  if (tree == x_) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool taken = model_.SelectX(node);
+    if (taken) {
+      Fill(y_, XYDlg::kYTree);
+      Fill(attribute_, XYDlg::kAttributeTree);
+    }
+    QApplication::restoreOverrideCursor();
+    if (!taken) RestoreXYCaret(tree, previous);
+  } else if (!model_.SelectAttribute(node)) {
+    RestoreXYCaret(tree, previous);
+  }
+  Refresh();
+}
+
+void XYDiagramForm::YChanged() {
+  if (filling_) return;
+  std::vector<const grapher::XYTreeItem*> chosen;
+  for (QTreeWidgetItem* item : y_->SelectedItems()) chosen.push_back(XYItemOf(item));
+  model_.SetYSelection(chosen, XYItemOf(y_->currentItem()));
+  Refresh();
+}
+
+void XYDiagramForm::Refresh() {
+  for (int i = 0; i < 4; ++i)
+    if (labelling_[i]->isChecked()) model_.labelling = i;
+  for (int m = 0; m < 5; ++m)
+    if (models_[m]->isChecked()) model_.model = m;
+  model_.isoScaling = iso_->isChecked() ? 1 : 0;
+  model_.supplement = supplement_->isChecked() ? 1 : 0;
+  model_.colourCode = colour_->isChecked() ? 1 : 0;
+  model_.ApplyRules();
+  labelling_[model_.labelling]->setChecked(true);
+  models_[model_.model]->setChecked(true);
+  supplement_->setChecked(model_.supplement == 1);
+  supplement_->setEnabled(model_.IsSupplementEnabled());
+  models_[XYDlg::kNoModel]->setEnabled(model_.IsNoModelEnabled());
+  buttons_->button(QDialogButtonBox::Ok)->setEnabled(model_.CanAccept());
+}
+
+void XYDiagramForm::accept() {
+  Refresh();
+  if (model_.Accept() == XYDlg::kStayOpen) {
+    ShowChoice(y_, XYDlg::kYTree);
+    Refresh();
+    return;
+  }
+  QDialog::accept();
+}
+
+}  // namespace gradplot

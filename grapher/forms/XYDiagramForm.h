@@ -1,0 +1,55 @@
+#pragma once
+// "XY Diagram Options" (168) over its toolkit-free data: the X and attribute trees choose one
+// variable each, the Y tree any number (Ctrl and Shift as in the program's other trees).
+#include <QDialog>
+#include <array>
+
+#include "commands/XYDiagramDlg.h"
+
+class QCheckBox;
+class QDialogButtonBox;
+class QRadioButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace gradplot {
+
+class MultiSelectTree;
+
+class XYDiagramForm : public QDialog {
+ public:
+  XYDiagramForm(grapher::CXYDiagramDlg& model, bool showTips, QWidget* parent = nullptr);
+  QTreeWidget* XTree() const { return x_; }
+  MultiSelectTree* YTree() const { return y_; }
+  QTreeWidget* AttributeTree() const { return attribute_; }
+  QRadioButton* Labelling(int code) const { return labelling_[code]; }
+  QRadioButton* Model(int model) const { return models_[model]; }
+  QCheckBox* IsoScaling() const { return iso_; }
+  QCheckBox* Supplement() const { return supplement_; }
+  QCheckBox* ColourCode() const { return colour_; }
+  // The widget item that shows a model item; null when none does.
+  QTreeWidgetItem* ItemOf(QTreeWidget* tree, const grapher::XYTreeItem* item) const;
+  void accept() override;
+
+ private:
+  void Fill(QTreeWidget* tree, grapher::CXYDiagramDlg::Tree which);
+  void ShowChoice(QTreeWidget* tree, grapher::CXYDiagramDlg::Tree which);
+  void ChangeSingle(QTreeWidget* tree, QTreeWidgetItem* current, QTreeWidgetItem* previous);
+  void YChanged();
+  // Reads the controls, applies the model's rules and shows their outcome.
+  void Refresh();
+
+  grapher::CXYDiagramDlg& model_;
+  QTreeWidget* x_;
+  MultiSelectTree* y_;
+  QTreeWidget* attribute_;
+  std::array<QRadioButton*, 4> labelling_{};
+  std::array<QRadioButton*, 5> models_{};
+  QCheckBox* iso_;
+  QCheckBox* supplement_;
+  QCheckBox* colour_;
+  QDialogButtonBox* buttons_ = nullptr;
+  bool filling_ = false;
+};
+
+}  // namespace gradplot

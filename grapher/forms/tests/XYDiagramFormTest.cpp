@@ -1,0 +1,124 @@
+// "XY Diagram Options" as the user works it, on a CCA of the bundled example: the trees refuse
+// groups, the model radios follow the attribute, and OK refuses several responses with an
+// attribute.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "MultiSelectTree.h"
+#include "RecordingMessages.h"
+#include "ScriptedProjectShell.h"
+#include "TestFiles.h"
+#include "XYDiagramForm.h"
+#include "document/ProjectDoc.h"
+#include "plot/PlotRequest.h"
+
+namespace {
+
+using XY = grapher::CXYDiagramDlg;
+
+class XYDiagramFormTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    run_ = new std::filesystem::path(
+        testfiles::RunEngine("0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n"));
+  }
+  static void TearDownTestSuite() {
+    std::filesystem::remove_all(*run_);
+    delete run_;
+  }
+  void SetUp() override {
+    ASSERT_FALSE(run_->empty());
+    ASSERT_TRUE(project.CreateFromConFile((*run_ / "GRADIX.CON").string()));
+    dialog = std::make_unique<XY>(project, request, messages);
+    form = std::make_unique<gradplot::XYDiagramForm>(*dialog, false);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  }
+  QTreeWidgetItem* Group(QTreeWidget* tree, const char* root, const char* group) {
+    QTreeWidgetItem* r = tree->findItems(QString::fromLatin1(root), Qt::MatchExactly).value(0);
+    for (int i = 0; r && i < r->childCount(); ++i)
+      if (r->child(i)->text(0) == QLatin1String(group)) return r->child(i);
+    return nullptr;
+  }
+  void ClickY(QTreeWidgetItem* item, Qt::KeyboardModifiers keys = {}) {
+    gradplot::MultiSelectTree* y = form->YTree();
+    y->scrollToItem(item);
+    QTest::mouseClick(y->viewport(), Qt::LeftButton, keys, y->visualItemRect(item).center() + QPoint(20, 0));
+  }
+  QPushButton* Ok() { return form->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok); }
+
+  inline static std::filesystem::path* run_ = nullptr;
+  ScriptedProjectShell shell;
+  grapher::CProjectDoc project{shell};
+  graph::CPlotRequest request;
+  RecordingMessages messages;
+  std::unique_ptr<XY> dialog;
+  std::unique_ptr<gradplot::XYDiagramForm> form;
+};
+
+TEST_F(XYDiagramFormTest, GroupsAreNeverTheChoiceAndTheModelFollowsTheAttribute) {
+  QTreeWidget* x = form->XTree();
+  QTreeWidgetItem* samples = Group(x, "Analysis Results", "Sample scores");
+  ASSERT_TRUE(samples);
+  x->setCurrentItem(samples->child(0));
+  EXPECT_EQ(dialog->Caret(XY::kXTree)->text, samples->child(0)->text(0).toStdString());
+  x->setCurrentItem(samples);
+  EXPECT_EQ(x->currentItem(), samples->child(0));
+
+  // A Shift range across a group selects the variables only.
+  QTreeWidgetItem* species = Group(form->YTree(), "Data Files", "Species data");
+  QTreeWidgetItem* environmental = Group(form->YTree(), "Data Files", "Environmental data");
+  ASSERT_TRUE(species && environmental);
+  ClickY(species->child(species->childCount() - 1));
+  ClickY(environmental->child(0), Qt::ShiftModifier);
+  EXPECT_FALSE(environmental->isSelected());
+  ASSERT_EQ(dialog->YSelection().size(), 2u);
+  EXPECT_TRUE(Ok()->isEnabled());
+  EXPECT_FALSE(form->Supplement()->isEnabled());
+
+  // An attribute makes "None" Symbol coding and disables it; taking it away enables it again.
+  QTreeWidget* attribute = form->AttributeTree();
+  attribute->setCurrentItem(Group(attribute, "Data Files", "Environmental data")->child(1));
+  EXPECT_TRUE(form->Model(XY::kSymbolCoding)->isChecked());
+  EXPECT_FALSE(form->Model(XY::kNoModel)->isEnabled());
+  form->Model(XY::kGam)->click();
+  EXPECT_TRUE(form->Supplement()->isEnabled());
+  form->Model(XY::kSymbolCoding)->click();
+  attribute->setCurrentItem(attribute->topLevelItem(0));
+  EXPECT_TRUE(form->Model(XY::kNoModel)->isEnabled());
+  EXPECT_TRUE(form->Model(XY::kSymbolCoding)->isChecked());
+  EXPECT_FALSE(Ok()->isEnabled());
+}
+
+TEST_F(XYDiagramFormTest, OkWithSeveralResponsesAndAnAttributeStaysOpenWithoutResponses) {
+  form->XTree()->setCurrentItem(Group(form->XTree(), "Analysis Results", "Sample scores")->child(0));
+  QTreeWidgetItem* species = Group(form->YTree(), "Data Files", "Species data");
+  ClickY(species->child(1));
+  ClickY(species->child(2), Qt::ControlModifier);
+  form->Labelling(XY::kValues)->click();
+  EXPECT_TRUE(form->Labelling(XY::kLabels)->isChecked());  // values need an attribute
+  QTreeWidget* attribute = form->AttributeTree();
+  attribute->setCurrentItem(Group(attribute, "Data Files", "Environmental data")->child(0));
+  ASSERT_TRUE(Ok()->isEnabled());
+  Ok()->click();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].helpId, 719);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_TRUE(form->YTree()->SelectedItems().empty());
+  EXPECT_FALSE(Ok()->isEnabled());
+
+  // One response: the request is filled and the dialog closes.
+  ClickY(species->child(1));
+  Ok()->click();
+  EXPECT_EQ(form->result(), QDialog::Accepted);
+  EXPECT_TRUE(dialog->Filled());
+  EXPECT_EQ(request.responseVariables.size(), 1u);
+  EXPECT_EQ(request.modelType, XY::kSymbolCoding);
+}
+
+}  // namespace

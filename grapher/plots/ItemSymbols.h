@@ -1,0 +1,70 @@
+#pragma once
+// What the components that draw items as symbols share: the series lines through the items, a
+// symbol or pie per item with its label and legend entry, and the envelopes of the item classes.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "PlotComponentOrd.h"
+#include "attributes/DiagrAttributes.h"
+#include "geometry/position.h"
+#include "geometry/rect1.h"
+#include "items/SeriesLine.h"
+
+namespace graph {
+
+class CDiagrComposite;
+class CPlotContents;
+class PieValues;
+
+// The series lines of the project's current series collection of the item kind through the
+// plotted items (0-based, with their page points), into the composite; the number drawn. With
+// the legend, each line gets an item under "SERIES OF " and the collection's name or, when given,
+// the kind's name.
+struct SeriesLinesRequest {
+  int itemKind = 0;
+  const std::vector<int>* items = nullptr;
+  const std::vector<CPosition>* points = nullptr;
+  CRect1 plot;
+  bool legendOn = false;
+  std::optional<std::string> legendKindName;
+  OutsideMember outside = OutsideMember::DropsLine;
+};
+int CreateSeriesLines(CPlotContents& contents, const SeriesLinesRequest& request, CDiagrComposite& into);
+
+// How the items' symbols look.
+struct SymbolStyle {
+  const CDiagrAttributes::ClassList* classRecords = nullptr;
+  const CAttributes* labelRecord = nullptr;  // none: no labels
+  std::vector<float> sizes;                  // per item; empty: the class record's size
+  std::vector<bool> zero;                    // per item: the zero symbol of zeroMode instead
+  int zeroMode = 0;
+  const PieValues* pies = nullptr;           // pies in place of the symbols of items with data
+  const CAttributes* pieRecord = nullptr;
+  bool legendItems = false;  // a class symbol (or slice class) item in the legend's current section
+  // Labels move outwards from this page point; none: they sit beside the symbol.
+  std::optional<CPosition> labelsAwayFrom;
+};
+
+// The page points and classes of the drawn symbols.
+struct DrawnSymbols {
+  std::vector<float> x, y;
+  std::vector<int> classes;
+};
+
+// The item's class as a row of the class tables (classes past the tables take the first row).
+int ClassRow(const grapher::CClassInfo& classes, std::size_t item);
+
+// A symbol or pie for every item whose page point lies inside the plot, into symbols, and its
+// label into labels; each recorded in the graph's id map.
+DrawnSymbols DrawItemSymbols(CPlotContents& contents, int itemKind, const PlotData& data,
+                             const std::vector<CPosition>& points, const CRect1& plot, const SymbolStyle& style,
+                             CDiagrComposite& symbols, CDiagrComposite& labels);
+
+// When the project asks for them for the item kind, the envelopes of the drawn symbols' classes
+// into the composite; a failure is reported under the component's name.
+void CreateClassEnvelopes(CPlotContents& contents, int itemKind, const DrawnSymbols& drawn,
+                          const grapher::CClassInfo& classes, const CDiagrAttributes::ClassList& records,
+                          const CRect1& plot, const std::string& componentName, CDiagrComposite& composite);
+
+}  // namespace graph

@@ -1,0 +1,25 @@
+#pragma once
+// The slices of pie symbols: a sample's pie shows its species by species class, a species' pie
+// its samples by sample class. Shared by the ordination, attribute-plot and XY components.
+#include "lists/Availability.h"
+#include "selections/ClassInfo.h"
+
+namespace grapher {
+class CProjectDoc;
+}  // namespace grapher
+
+namespace graph {
+
+class CPlotComponent;
+
+// Pies are drawn for symbol components and for attribute symbols that have no fitted model.
+bool DrawsPies(const CPlotComponent& component);
+
+// When the project asks for pies of the item kind: the items of the other kind that make the
+// slices (not suppressed or enforced, in its chosen group, passing the fit limits on the two axes
+// and, with weights, the weight limits) and their classes. A missing classification of the other
+// kind is reported; false then, and for kinds other than species and samples.
+bool PieSliceItems(const grapher::CProjectDoc& project, int itemKind, int hAxis, int vAxis,
+                   grapher::CClassInfo& classes, grapher::CAvailability& slices);
+
+}  // namespace graph
