@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libpng-dev zlib1g-dev
   xvfb xauth poppler-utils fonts-dejavu-core fonts-noto-mono
-  libwmf-bin libreoffice-draw-nogui
+  libwmf-bin libreoffice-draw-nogui ghostscript
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -51,9 +51,9 @@ struct WindowFixture {
     window.show();
   }
 
-  // A project file made from a fresh run of the engine on the example.
-  static std::string makeProjectFile() {
-    const auto run = testfiles::RunEngine(kExampleRun);
+  // A project file made from a fresh run of the engine on the example, with these answers.
+  static std::string makeProjectFile(const std::string& typed = kExampleRun) {
+    const auto run = testfiles::RunEngine(typed);
     ScriptedProjectShell shell;
     grapher::CProjectDoc project(shell);
     if (run.empty() || !project.CreateFromConFile((run / "GRADIX.CON").string())) return {};

@@ -143,7 +143,9 @@ bool CGrArrow::WriteAI(std::string& out, const CScaling& s, CRect1& bounds) cons
   const CPosition p0 = position.Transform(s);
   const CPosition p1 = Offset(p0, s, attributes.size);
   const float width = s.ScaleX(attributes.lineAttr.width);
-  const auto [a, b] = HeadCorners(p0, p1, width);
+  // A hairline's head keeps the size it is drawn with, the least width taken in diagram units
+  // before scaling: taken in points, the head would shrink to nothing.
+  const auto [a, b] = HeadCorners(p0, p1, s.ScaleX(std::max(attributes.lineAttr.width, 0.001f)));
   for (const CPosition& p : {p0, p1, a, b}) bounds.Extend(p);
   attributes.lineAttr.WriteAI(out, s);
   attributes.drawColor.WriteAI(out, true);

@@ -425,5 +425,21 @@ TEST(IllustratorTest, SymbolsAndLines) {
   EXPECT_EQ(bounds, CRect1(0, 0, 110, 110));
 }
 
+TEST(IllustratorTest, AHairlineArrowKeepsTheHeadItIsDrawnWith) {
+  CAttributes attr;
+  attr.mask = kAllAttributes & ~kAttrSize;
+  attr.lineAttr.SetStyle(0, 0);
+  CScaling s;
+  s.xscale = s.yscale = 100;
+  std::string out;
+  CRect1 bounds(0, 0, 0, 0);
+  CGrArrow(nullptr, {0, 0}, {1, 0}, attr).WriteAI(out, s, bounds);
+  // 0.001 diagram units make a head 0.75 long and 0.5 wide at this scale, as on the screen.
+  const std::string head = "  u\n0.000 w\n 100.000   0.000 m  99.250  -0.250 L\n  99.250   0.250 L 100.000   0.000 L\n b\n U\n";
+  EXPECT_NE(out.find(head), std::string::npos) << out;
+  EXPECT_NEAR(bounds.bottom, -0.25f, 1e-5);
+  EXPECT_NEAR(bounds.top, 0.25f, 1e-5);
+}
+
 }  // namespace
 }  // namespace graph
