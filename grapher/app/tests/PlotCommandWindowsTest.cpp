@@ -18,6 +18,7 @@
 #include "commands/AttrPlotOptionsDlg.h"
 #include "commands/PlotCommands.h"
 #include "commands/SpecRespDlg.h"
+#include "commands/XYDiagramDlg.h"
 #include "document/GraphDoc.h"
 #include "services/ShellServices.h"
 
@@ -43,7 +44,16 @@ class ScriptedPlotCommandDialogs final : public grapher::PlotCommandShell {
     dialog.Select(0, 0);
     return Answer("attribute plot options") && dialog.CanAccept();
   }
-  bool RunXYDiagram(grapher::CXYDiagramDlg&) override { return Answer("XY(Z) diagram"); }
+  // OK plots the first variable that can be chosen against the first that can be a response.
+  bool RunXYDiagram(grapher::CXYDiagramDlg& dialog) override {
+    if (!Answer("XY(Z) diagram")) return false;
+    const grapher::XYTreeItem* x = FirstChoice(dialog.Roots(grapher::CXYDiagramDlg::kXTree));
+    if (!x || !dialog.SelectX(x)) return false;
+    const grapher::XYTreeItem* y = FirstChoice(dialog.Roots(grapher::CXYDiagramDlg::kYTree));
+    if (!y) return false;
+    dialog.SetYSelection({y}, y);
+    return dialog.Accept() == grapher::CXYDiagramDlg::kFilled;
+  }
   graph::CGraphDoc* ShowGraph(std::unique_ptr<graph::CGraphDoc> graph) override {
     shown = windows_.ShowGraph(std::move(graph));
     return shown;
@@ -56,6 +66,13 @@ class ScriptedPlotCommandDialogs final : public grapher::PlotCommandShell {
   graph::CGraphDoc* shown = nullptr;
 
  private:
+  static const grapher::XYTreeItem* FirstChoice(const std::vector<grapher::XYTreeItem>& items) {
+    for (const grapher::XYTreeItem& item : items) {
+      if (grapher::CXYDiagramDlg::IsSelectable(item)) return &item;
+      if (const grapher::XYTreeItem* inside = FirstChoice(item.children)) return inside;
+    }
+    return nullptr;
+  }
   bool Answer(const char* dialog) {
     asked.emplace_back(dialog);
     return ok;
@@ -91,6 +108,7 @@ const PlotCommandRow kPlotCommandRows[] = {
     {32856, "t-value biplot options", "Creation of T-value biplot was cancelled!", PlotMessageIcon::Exclamation},
     {32858, "t-value biplot options", "Creation of T-value biplot was cancelled!", PlotMessageIcon::Exclamation},
     {32867, nullptr, nullptr, PlotMessageIcon::Information},
+    {32832, "XY(Z) diagram", "Creation of XY(Z) diagram cancelled!", PlotMessageIcon::Information},
 };
 
 // The MDI window that shows the graph, or null.
