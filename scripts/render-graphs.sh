@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Draws the graph model's sample sheets, ordination diagrams and XY diagrams (a scatter with series,
 # GLM, GAM and loess response curves, a loess surface as contours, sample pies) and attribute plots
-# (symbols, pies of the species, GLM contours) of the bundled example (a CCA and
-# an RDA run by the console engine; the CCA's species classified by their height in
+# (symbols, pies of the species, GLM contours) of the bundled example (a CCA, an RDA and a PCA
+# run by the console engine; the CCA's species classified by their height in
 # valley_traits.txt) through the QPainter back end into PNG files:
 # scripts/render-graphs.sh [BUILD_DIR]; the pictures land in BUILD_DIR/renders/.
 set -euo pipefail
@@ -13,12 +13,16 @@ QT_QPA_PLATFORM=offscreen "$build/grapher/graph/graph_render" "$build/renders"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for analysis in 5 2; do
+for analysis in 5 2 1; do
   mkdir -p "$work/$analysis"
   cp "$root/examples/valley_species.dta" "$root/examples/valley_env.dta" "$root/examples/valley_traits.txt" \
     "$work/$analysis/"
+  # The PCA (1) is of the species alone.
+  environment=valley_env.dta
+  [ "$analysis" = 1 ] && environment=
   (cd "$work/$analysis" &&
-    printf '0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n%s\n' "$analysis" |
+    printf '0\n0\nvalley_species.dta\n\n%s\nrun.out\nrun.sol\n%s\n' "$environment" "$analysis" |
     GRADIXINI= "$build/engine/gradix" >typed.out 2>&1)
 done
-QT_QPA_PLATFORM=offscreen "$build/grapher/plots/plots_render" "$build/renders" "$work/5/GRADIX.CON" "$work/2/GRADIX.CON"
+QT_QPA_PLATFORM=offscreen "$build/grapher/plots/plots_render" "$build/renders" "$work/5/GRADIX.CON" "$work/2/GRADIX.CON" \
+  "$work/1/GRADIX.CON"

@@ -229,7 +229,7 @@ bool RenderAttributePies(grapher::CProjectDoc& project, const QDir& out, const d
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   if (argc < 3) {
-    std::fprintf(stderr, "usage: plots_render OUTPUT_FOLDER CCA_CON_FILE [LINEAR_CON_FILE]\n");
+    std::fprintf(stderr, "usage: plots_render OUTPUT_FOLDER CCA_CON_FILE [RDA_CON_FILE [PCA_CON_FILE]]\n");
     return 2;
   }
   const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -272,11 +272,13 @@ int main(int argc, char** argv) {
   ok = RenderCommands(cca, out, measurer) && ok;
   graph::Shell().CurrentPlotRequest().Reset();
   graph::Shell().CurrentPlotRequest().diagramType = 0;
-  if (argc > 3) {
+  // The linear methods' biplots, the species as arrows among the samples: an RDA's, a PCA's.
+  const char* biplots[] = {"linear-biplot.png", "pca-biplot.png"};
+  for (int arg = 3; arg < argc && arg < 5; ++arg) {
     grapher::CProjectDoc linear(shell);
-    if (!linear.CreateFromConFile(argv[3])) return 1;
+    if (!linear.CreateFromConFile(argv[arg])) return 1;
     linear.GetInfo().settings = grapher::CProjectSettings(true, graph::CPlotContents::kLegendBottom);
-    ok = Render(linear, kSpecies | kSamples, out.filePath("linear-biplot.png"), measurer) && ok;
+    ok = Render(linear, kSpecies | kSamples, out.filePath(biplots[arg - 3]), measurer) && ok;
   }
   graph::Shell().CurrentPlotRequest().sourceProject = nullptr;
   return ok ? 0 : 1;

@@ -27,12 +27,14 @@ using grapher::CProjectDoc;
 using grapher::CSolInfo;
 
 // A project made from the console engine's analysis of the bundled example (species with the
-// environmental variables, four axes; 5 CCA, 2 RDA) and an open graph of it.
+// environmental variables, four axes; 5 CCA, 2 RDA; 1 PCA of the species alone) and an open
+// graph of it.
 template <int kAnalysis>
 class EngineDiagramTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    run = new fs::path(testfiles::RunEngine("0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n" +
+    const std::string environment = kAnalysis == 1 ? "" : "valley_env.dta";
+    run = new fs::path(testfiles::RunEngine("0\n0\nvalley_species.dta\n\n" + environment + "\nrun.out\nrun.sol\n" +
                                             std::to_string(kAnalysis) + "\n"));
     ASSERT_FALSE(run->empty());
     fs::copy_file(*run / "GRADIX.CON", *run / "run.con", fs::copy_options::overwrite_existing);
@@ -98,6 +100,7 @@ fs::path* EngineDiagramTest<kAnalysis>::run = nullptr;
 
 using OrdinationDiagramTest = EngineDiagramTest<5>;
 using LinearDiagramTest = EngineDiagramTest<2>;
+using PcaDiagramTest = EngineDiagramTest<1>;
 
 constexpr std::uint32_t kSpecies = 0x3, kSamples = 0xC, kEnv = 0x30, kEtBi = 0xC00, kRegr = 0x3000;
 
@@ -439,6 +442,16 @@ TEST_F(LinearDiagramTest, SpeciesOfLinearMethodsAreArrowsUnlessAskedOtherwise) {
   d = Plot(kSpecies | kSamples);
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(Names(*d), (std::vector<std::string>{"Spec:CPlotCompSymbols", "Samp:CPlotCompSymbols"}));
+}
+
+TEST_F(PcaDiagramTest, ABiplotDrawsTheSpeciesAsArrowsFromTheOriginAmongTheSamples) {
+  CDiagram* d = Plot(kSpecies | kSamples);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(Names(*d), (std::vector<std::string>{"Spec:CPlotCompVectors", "Samp:CPlotCompSymbols"}));
+  EXPECT_NE(Find(*d, "Arrows"), nullptr);
+  const CPlotComponent& species = *Contents(*d).Components().front();
+  EXPECT_LE(species.ranges.horizontal.GetMinimum(), 0);
+  EXPECT_GE(species.ranges.horizontal.GetMaximum(), 0);
 }
 
 TEST(LargerMagnitude, VerticalWinsATieAndSignsStay) {
