@@ -52,6 +52,8 @@ void JacobiEigen(double (&a)[kMaxTerms][kMaxTerms], int k, double (&v)[kMaxTerms
 }  // namespace
 
 bool PseudoInverseFirstColumn(const double* a, int k, double* g) {
+  // The work arrays hold at most kMaxTerms terms.
+  if (k < 1 || k > kMaxTerms) return false;
   // Equilibrating first keeps terms of very different sizes (x and x^2) from hiding each
   // other's eigenvalues.
   double scale[kMaxTerms];

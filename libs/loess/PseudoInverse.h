@@ -9,7 +9,7 @@ namespace loesslib {
 constexpr int kMaxTerms = 6;  // 1, x, z, x^2, xz, z^2
 
 // g receives column 0 of the pseudo-inverse of the k x k matrix a (row-major, symmetric).
-// False when every eigenvalue is negligible (the matrix is 0).
+// False when every eigenvalue is negligible (the matrix is 0) or k is not 1 to kMaxTerms.
 bool PseudoInverseFirstColumn(const double* a, int k, double* g);
 
 }  // namespace loesslib
