@@ -13,6 +13,7 @@
 #include "GraphWindow.h"
 #include "ModelShell.h"
 #include "QtPlotShell.h"
+#include "QtShell.h"
 #include "RecordingMessages.h"
 #include "WindowTestSupport.h"
 #include "commands/AttrPlotOptionsDlg.h"

@@ -52,7 +52,13 @@ bool CPlotCompXYModel2D::Setup(CPlotContentsXY& contents, const std::string& kin
     Shell().ShowMessage(kHorizontalAllEqual);
     return false;
   }
-  const ModelCases cases{{verticalTitle, &data.y}, {horizontalTitle, &data.x}, {}, GetEffectiveAvailability(), itemKind};
+  // Filled field by field: GCC 12 at -O3 takes the empty second predictor's name for unset
+  // when the whole record is brace-initialised.
+  ModelCases cases;
+  cases.response = {verticalTitle, &data.y};
+  cases.first = {horizontalTitle, &data.x};
+  cases.included = GetEffectiveAvailability();
+  cases.itemKind = itemKind;
   if (!SetModelCases(*model, *diagram_, *project, cases, totalsVariable) || !model->Fit()) return false;
   const CGlobalSettings& settings = Shell().GlobalSettings();
   if (settings.showModelSummary) {
