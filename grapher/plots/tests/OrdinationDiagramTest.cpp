@@ -26,6 +26,8 @@ namespace fs = std::filesystem;
 using grapher::CProjectDoc;
 using grapher::CSolInfo;
 
+constexpr std::uint32_t kSpecies = 0x3, kSamples = 0xC, kEnv = 0x30, kEtBi = 0xC00, kRegr = 0x3000;
+
 // A project made from the console engine's analysis of the bundled example (species with the
 // environmental variables, four axes; 5 CCA, 2 RDA; 1 PCA of the species alone) and an open
 // graph of it.
@@ -77,6 +79,17 @@ class EngineDiagramTest : public ::testing::Test {
     CDiagrComposite* parent = nullptr;
     return d.Root()->FindComposite(name, found, parent) ? found : nullptr;
   }
+  // A linear method's biplot: the species are arrows, which start at the origin, so the range
+  // of the species includes it.
+  void ExpectSpeciesArrowsAmongTheSamples() {
+    CDiagram* d = Plot(kSpecies | kSamples);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Names(*d), (std::vector<std::string>{"Spec:CPlotCompVectors", "Samp:CPlotCompSymbols"}));
+    EXPECT_NE(Find(*d, "Arrows"), nullptr);
+    const CPlotComponent& species = *Contents(*d).Components().front();
+    EXPECT_LE(species.ranges.horizontal.GetMinimum(), 0);
+    EXPECT_GE(species.ranges.horizontal.GetMaximum(), 0);
+  }
   std::vector<std::string> Names(CDiagram& d) const {
     std::vector<std::string> names;
     for (const auto& c : Contents(d).Components()) names.push_back(c->shortName + ":" + c->ClassName());
@@ -101,8 +114,6 @@ fs::path* EngineDiagramTest<kAnalysis>::run = nullptr;
 using OrdinationDiagramTest = EngineDiagramTest<5>;
 using LinearDiagramTest = EngineDiagramTest<2>;
 using PcaDiagramTest = EngineDiagramTest<1>;
-
-constexpr std::uint32_t kSpecies = 0x3, kSamples = 0xC, kEnv = 0x30, kEtBi = 0xC00, kRegr = 0x3000;
 
 TEST_F(OrdinationDiagramTest, EachItemMaskBuildsItsComponents) {
   project->GetInfo().settings.insertLegend = true;
@@ -430,28 +441,15 @@ TEST_F(OrdinationDiagramTest, SpeciesClassifiedByAnImportedTraitShowTheirClasses
 }
 
 TEST_F(LinearDiagramTest, SpeciesOfLinearMethodsAreArrowsUnlessAskedOtherwise) {
-  CDiagram* d = Plot(kSpecies | kSamples);
-  ASSERT_NE(d, nullptr);
-  EXPECT_EQ(Names(*d), (std::vector<std::string>{"Spec:CPlotCompVectors", "Samp:CPlotCompSymbols"}));
-  EXPECT_NE(Find(*d, "Arrows"), nullptr);
-  // Arrows start at the origin, so the range of species includes it.
-  const CPlotComponent& species = *Contents(*d).Components().front();
-  EXPECT_LE(species.ranges.horizontal.GetMinimum(), 0);
-  EXPECT_GE(species.ranges.horizontal.GetMaximum(), 0);
+  ExpectSpeciesArrowsAmongTheSamples();
   project->GetInfo().settings.ArrowsAsSymbols = true;
-  d = Plot(kSpecies | kSamples);
+  CDiagram* d = Plot(kSpecies | kSamples);
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(Names(*d), (std::vector<std::string>{"Spec:CPlotCompSymbols", "Samp:CPlotCompSymbols"}));
 }
 
 TEST_F(PcaDiagramTest, ABiplotDrawsTheSpeciesAsArrowsFromTheOriginAmongTheSamples) {
-  CDiagram* d = Plot(kSpecies | kSamples);
-  ASSERT_NE(d, nullptr);
-  EXPECT_EQ(Names(*d), (std::vector<std::string>{"Spec:CPlotCompVectors", "Samp:CPlotCompSymbols"}));
-  EXPECT_NE(Find(*d, "Arrows"), nullptr);
-  const CPlotComponent& species = *Contents(*d).Components().front();
-  EXPECT_LE(species.ranges.horizontal.GetMinimum(), 0);
-  EXPECT_GE(species.ranges.horizontal.GetMaximum(), 0);
+  ExpectSpeciesArrowsAmongTheSamples();
 }
 
 TEST(LargerMagnitude, VerticalWinsATieAndSignsStay) {

@@ -34,6 +34,15 @@ namespace {
 namespace fs = std::filesystem;
 
 // The first object of the composite that stands for a project item.
+// The console engine's CCA of the bundled example, its CON file kept as run.con; empty when
+// the run failed.
+fs::path ExampleCcaRun() {
+  const fs::path folder = testfiles::RunEngine("0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n");
+  if (!folder.empty())
+    fs::copy_file(folder / "GRADIX.CON", folder / "run.con", fs::copy_options::overwrite_existing);
+  return folder;
+}
+
 const graph::CGrObject* FirstItemObject(graph::CGraphDoc& doc, const graph::CDiagrComposite& composite) {
   for (graph::CDiagrPart* part : composite.Children()) {
     int code = 0;
@@ -57,9 +66,8 @@ bool NoStaleSelection(const graph::CGraphDoc& doc, std::initializer_list<const V
 
 TEST(ExampleGraphTest, EditingWithTwoViewsAndTheTreeOpenAndPrinting) {
   platformtest::qtApp();
-  const fs::path folder = testfiles::RunEngine("0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n");
+  const fs::path folder = ExampleCcaRun();
   ASSERT_FALSE(folder.empty());
-  fs::copy_file(folder / "GRADIX.CON", folder / "run.con", fs::copy_options::overwrite_existing);
   ScriptedProjectShell projectShell;
   grapher::CProjectDoc project(projectShell);
   ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
@@ -182,9 +190,8 @@ class FittedValuesChoice final : public ResidualPlotDialogs {
 
 TEST(ExampleGraphTest, TheResidualPlotOfAFittedCurveShowsItsResidualsAgainstItsFittedValues) {
   platformtest::qtApp();
-  const fs::path folder = testfiles::RunEngine("0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n");
+  const fs::path folder = ExampleCcaRun();
   ASSERT_FALSE(folder.empty());
-  fs::copy_file(folder / "GRADIX.CON", folder / "run.con", fs::copy_options::overwrite_existing);
   ScriptedProjectShell projectShell;
   grapher::CProjectDoc project(projectShell);
   ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
