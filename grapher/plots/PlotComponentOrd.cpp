@@ -39,6 +39,21 @@ std::vector<int> ItemNumbersOfKind(const grapher::CProjectDoc& project, int kind
   return index ? index->Values() : std::vector<int>();
 }
 
+grapher::CClassInfo ClassesOfItems(const grapher::CClassInfo& classification, const grapher::CProjectDoc* project,
+                                   int itemKind, const grapher::CAvailability& items) {
+  std::vector<int> numbers;
+  items.GetIndices(numbers, true);
+  std::vector<int> all;
+  if (project) all = ItemNumbersOfKind(*project, itemKind);
+  if (all.empty()) {
+    all.resize(static_cast<std::size_t>(classification.GetItemCount()));
+    std::iota(all.begin(), all.end(), 1);
+  }
+  grapher::CClassInfo classes;
+  classes.CopySubset(classification, numbers, all);
+  return classes;
+}
+
 void CPlotComponentOrd::Serialize(Archive& ar) {
   CPlotComponent::Serialize(ar);
   ar.IoBounded(itemKind, 0, 3);
@@ -251,15 +266,7 @@ bool CPlotComponentOrd::GetPlotData(PlotData& data) const {
     data.items.clear();
   }
   if (data.labels.size() != data.items.size()) data.labels.assign(data.items.size(), grapher::CLabel());
-  std::vector<int> numbers;
-  selected.GetIndices(numbers, true);
-  std::vector<int> all;
-  if (const grapher::CProjectDoc* project = Project()) all = ItemNumbersOfKind(*project, itemKind);
-  if (all.empty()) {
-    all.resize(static_cast<std::size_t>(classification.GetItemCount()));
-    std::iota(all.begin(), all.end(), 1);
-  }
-  data.classes.CopySubset(classification, numbers, all);
+  data.classes = ClassesOfItems(classification, Project(), itemKind, selected);
   return true;
 }
 

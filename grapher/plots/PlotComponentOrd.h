@@ -98,4 +98,9 @@ float LargerMagnitude(float horizontal, float vertical);
 // The project's items of a kind (1-based numbers, in the order of its index variable).
 std::vector<int> ItemNumbersOfKind(const grapher::CProjectDoc& project, int kind);
 
+// The classification of a kind's items reduced to the given items, in their order; without a
+// project the classification's own items count as numbered from 1.
+grapher::CClassInfo ClassesOfItems(const grapher::CClassInfo& classification, const grapher::CProjectDoc* project,
+                                   int itemKind, const grapher::CAvailability& items);
+
 }  // namespace graph

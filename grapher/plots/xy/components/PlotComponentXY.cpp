@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "PieClasses.h"
 #include "PlotDialogs.h"
@@ -280,15 +279,7 @@ bool CPlotComponentXY::GatherData(PlotData& data, bool withAttribute) const {
     return false;
   }
   if (data.labels.size() != n) data.labels.assign(n, grapher::CLabel());
-  std::vector<int> numbers;
-  included.GetIndices(numbers, true);
-  std::vector<int> all;
-  if (const grapher::CProjectDoc* project = Project()) all = ItemNumbersOfKind(*project, itemKind);
-  if (all.empty()) {
-    all.resize(static_cast<std::size_t>(classification.GetItemCount()));
-    std::iota(all.begin(), all.end(), 1);
-  }
-  data.classes.CopySubset(classification, numbers, all);
+  data.classes = ClassesOfItems(classification, Project(), itemKind, included);
   return true;
 }
 
