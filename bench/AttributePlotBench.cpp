@@ -4,14 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <unistd.h>
 
-#include "Community.h"
-#include "DataFileWriter.h"
 #include "RecordingMessages.h"
+#include "LargeCcaRun.h"
 #include "ScriptedProjectShell.h"
 #include "commands/AttrPlotOptionsDlg.h"
 #include "commands/PlotCommands.h"
@@ -48,20 +44,8 @@ struct Plots final : grapher::PlotCommandShell {
 
 struct Scene {
   Scene() {
-    folder = fs::temp_directory_path() / ("gradix_attribute_bench_" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    const gradgen::Community community = gradgen::simulate({5000, 1000, 20240517, gradgen::Scale::Octaves, "bench"});
-    {
-      std::ofstream species(folder / "bench_species.dta", std::ios::binary);
-      gradgen::writeDataFile(species, community.species, gradgen::Form::Condensed);
-      std::ofstream environment(folder / "bench_env.dta", std::ios::binary);
-      gradgen::writeDataFile(environment, community.environment, gradgen::Form::Full);
-      std::ofstream typed(folder / "typed.in", std::ios::binary);
-      typed << "0\n0\nbench_species.dta\n\nbench_env.dta\nrun.out\nrun.sol\n5\n";
-    }
-    const std::string command = "cd '" + folder.string() + "' && GRADIXINI= '" GRADIX_PROGRAM "' < typed.in > typed.out 2>&1";
-    if (std::system(command.c_str()) != 0) return;
-    fs::copy_file(folder / "GRADIX.CON", folder / "run.con", fs::copy_options::overwrite_existing);
+    folder = benchdata::RunLargeCca("gradix_attribute_bench");
+    if (folder.empty()) return;
     project = std::make_unique<grapher::CProjectDoc>(shell);
     if (!project->CreateFromConFile((folder / "run.con").string())) project.reset();
   }

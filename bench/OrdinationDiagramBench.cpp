@@ -7,13 +7,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <unistd.h>
 
-#include "Community.h"
-#include "DataFileWriter.h"
+#include "LargeCcaRun.h"
 #include "ScriptedProjectShell.h"
 #include "document/GraphDoc.h"
 #include "document/ProjectDoc.h"
@@ -30,20 +26,8 @@ constexpr std::uint32_t kSpeciesAndSamples = 0x3 | 0xC;
 
 struct Scene {
   Scene() {
-    folder = fs::temp_directory_path() / ("gradix_diagram_bench_" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    const gradgen::Community community = gradgen::simulate({5000, 1000, 20240517, gradgen::Scale::Octaves, "bench"});
-    {
-      std::ofstream species(folder / "bench_species.dta", std::ios::binary);
-      gradgen::writeDataFile(species, community.species, gradgen::Form::Condensed);
-      std::ofstream environment(folder / "bench_env.dta", std::ios::binary);
-      gradgen::writeDataFile(environment, community.environment, gradgen::Form::Full);
-      std::ofstream typed(folder / "typed.in", std::ios::binary);
-      typed << "0\n0\nbench_species.dta\n\nbench_env.dta\nrun.out\nrun.sol\n5\n";
-    }
-    const std::string command = "cd '" + folder.string() + "' && GRADIXINI= '" GRADIX_PROGRAM "' < typed.in > typed.out 2>&1";
-    if (std::system(command.c_str()) != 0) return;
-    fs::copy_file(folder / "GRADIX.CON", folder / "run.con", fs::copy_options::overwrite_existing);
+    folder = benchdata::RunLargeCca("gradix_diagram_bench");
+    if (folder.empty()) return;
     project = std::make_unique<grapher::CProjectDoc>(shell);
     if (!project->CreateFromConFile((folder / "run.con").string())) project.reset();
     image = QImage(1200, 1200, QImage::Format_RGB32);

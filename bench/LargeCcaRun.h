@@ -1,0 +1,39 @@
+#pragma once
+// The console engine's CCA of a simulated table of 5,000 samples and 1,000 species, run once in a
+// folder of its own for the diagram benchmarks. The program comes from GRADIX_PROGRAM.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "Community.h"
+#include "DataFileWriter.h"
+
+namespace benchdata {
+
+// The folder of the run, its CON file kept as run.con; empty when the engine failed.
+inline std::filesystem::path RunLargeCca(const std::string& name) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const gradgen::Community community = gradgen::simulate({5000, 1000, 20240517, gradgen::Scale::Octaves, "bench"});
+  {
+    std::ofstream species(folder / "bench_species.dta", std::ios::binary);
+    gradgen::writeDataFile(species, community.species, gradgen::Form::Condensed);
+    std::ofstream environment(folder / "bench_env.dta", std::ios::binary);
+    gradgen::writeDataFile(environment, community.environment, gradgen::Form::Full);
+    std::ofstream typed(folder / "typed.in", std::ios::binary);
+    typed << "0\n0\nbench_species.dta\n\nbench_env.dta\nrun.out\nrun.sol\n5\n";
+  }
+  const std::string command = "cd '" + folder.string() + "' && GRADIXINI= '" GRADIX_PROGRAM "' < typed.in > typed.out 2>&1";
+  if (std::system(command.c_str()) != 0) {
+    fs::remove_all(folder);
+    return {};
+  }
+  fs::copy_file(folder / "GRADIX.CON", folder / "run.con", fs::copy_options::overwrite_existing);
+  return folder;
+}
+
+}  // namespace benchdata
