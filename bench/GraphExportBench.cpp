@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <cstdlib>
 
+#include "OffscreenApp.h"
 #include "GraphFixtures.h"
 #include "Metafiles.h"
 #include "PngFile.h"
@@ -37,14 +37,7 @@ struct Scene {
 };
 
 Scene& TheScene() {
-  static int argc = 1;
-  static char name[] = "bench";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return new QGuiApplication(argc, argv);
-  }();
-  (void)app;
+  benchdata::StartOffscreenApp<QGuiApplication>();
   static Scene scene;
   return scene;
 }

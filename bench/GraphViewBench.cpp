@@ -5,8 +5,8 @@
 
 #include <QApplication>
 #include <QImage>
-#include <cstdlib>
 
+#include "OffscreenApp.h"
 #include "GraphFixtures.h"
 #include "GraphView.h"
 #include "draw/qt/QtTextMeasurer.h"
@@ -41,14 +41,7 @@ struct Scene {
 };
 
 Scene& TheScene() {
-  static int argc = 1;
-  static char name[] = "bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return new QApplication(argc, argv);
-  }();
-  (void)app;
+  benchdata::StartOffscreenApp<QApplication>();
   static const draw::QtTextMeasurer measurer;
   draw::SetDesktopTextMeasurer(&measurer);
   static Scene scene;

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <filesystem>
 
+#include "OffscreenApp.h"
 #include "LargeCcaRun.h"
 #include "ScriptedProjectShell.h"
 #include "document/GraphDoc.h"
@@ -58,14 +59,7 @@ struct Scene {
 };
 
 Scene* TheScene(benchmark::State& state) {
-  static int argc = 1;
-  static char name[] = "bench";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return new QGuiApplication(argc, argv);
-  }();
-  (void)app;
+  benchdata::StartOffscreenApp<QGuiApplication>();
   static Scene scene;
   draw::SetDesktopTextMeasurer(&scene.measurer);
   if (!scene.project) {

@@ -6,8 +6,8 @@
 
 #include <QGuiApplication>
 #include <cmath>
-#include <cstdlib>
 
+#include "OffscreenApp.h"
 #include "GraphFixtures.h"
 #include "contours/Surface.h"
 #include "draw/qt/QtTextMeasurer.h"
@@ -40,19 +40,8 @@ void BM_TraceTenLevelsOn100By100(benchmark::State& state) {
 }
 BENCHMARK(BM_TraceTenLevelsOn100By100)->Unit(benchmark::kMillisecond);
 
-void StartGui() {
-  static int argc = 1;
-  static char name[] = "bench";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return new QGuiApplication(argc, argv);
-  }();
-  (void)app;
-}
-
 void BM_GamSurfaceOf1000PointsFittedTracedDrawn(benchmark::State& state) {
-  StartGui();
+  benchdata::StartOffscreenApp<QGuiApplication>();
   std::vector<float> x, y, z;
   for (int i = 0; i < 1000; ++i) {
     x.push_back(-2 + 4.0f * static_cast<float>((i * 7919) % 1000) / 1000);

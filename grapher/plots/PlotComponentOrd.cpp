@@ -21,18 +21,12 @@ namespace graph {
 using grapher::CAvailability;
 using grapher::CSolInfo;
 
-namespace {
-
-// The values of the items set in both masks, in item order; values are aligned with the set
-// items of source.
-std::vector<float> ValuesOf(const CAvailability& selected, const CAvailability& source, const std::vector<float>& values) {
+std::vector<float> SelectedValues(const CAvailability& selected, const CAvailability& source, const std::vector<float>& values) {
   std::vector<float> filtered;
   CAvailability both;
   selected.FilterValues(values, source, filtered, both);
   return filtered;
 }
-
-}  // namespace
 
 std::vector<int> ItemNumbersOfKind(const grapher::CProjectDoc& project, int kind) {
   const grapher::CVarIndex* index = IndexOfSet(project, LabelRowOfKind(kind));
@@ -246,10 +240,10 @@ bool CPlotComponentOrd::GetPlotData(PlotData& data) const {
   const CAvailability selected = GetSelectedItems();
   std::vector<float> values;
   data = PlotData();
-  if (diagram_ && diagram_->GetFloatValues(xVariable, values)) data.x = ValuesOf(selected, xItems, values);
-  if (diagram_ && diagram_->GetFloatValues(yVariable, values)) data.y = ValuesOf(selected, yItems, values);
+  if (diagram_ && diagram_->GetFloatValues(xVariable, values)) data.x = SelectedValues(selected, xItems, values);
+  if (diagram_ && diagram_->GetFloatValues(yVariable, values)) data.y = SelectedValues(selected, yItems, values);
   if (attributeVariable >= 0 && diagram_ && diagram_->GetFloatValues(attributeVariable, values))
-    data.attribute = ValuesOf(selected, attributeItems, values);
+    data.attribute = SelectedValues(selected, attributeItems, values);
   std::vector<grapher::CLabel> labels;
   CAvailability both;
   if (diagram_ && diagram_->GetLabels(labelsVariable, labels)) selected.FilterLabels(labels, labelItems, data.labels, both);

@@ -95,6 +95,11 @@ bool FormatPlotLabels(PlotData& data, int labelMode);
 // The score of larger magnitude, sign kept; the vertical one on a tie.
 float LargerMagnitude(float horizontal, float vertical);
 
+// The values of the items set in both masks, in item order; values are aligned with the set
+// items of source.
+std::vector<float> SelectedValues(const grapher::CAvailability& selected, const grapher::CAvailability& source,
+                            const std::vector<float>& values);
+
 // The project's items of a kind (1-based numbers, in the order of its index variable).
 std::vector<int> ItemNumbersOfKind(const grapher::CProjectDoc& project, int kind);
 

@@ -33,13 +33,6 @@ bool AllFinite(const std::vector<float>& v) {
   return std::all_of(v.begin(), v.end(), [](float x) { return std::isfinite(x); });
 }
 
-std::vector<float> ValuesOf(const CAvailability& selected, const CAvailability& source, const std::vector<float>& values) {
-  std::vector<float> filtered;
-  CAvailability both;
-  selected.FilterValues(values, source, filtered, both);
-  return filtered;
-}
-
 }  // namespace
 
 void CPlotComponentXY::Serialize(Archive& ar) {
@@ -264,10 +257,10 @@ bool CPlotComponentXY::GatherData(PlotData& data, bool withAttribute) const {
   if (!diagram_) return false;
   const CAvailability included = GetEffectiveAvailability();
   std::vector<float> values;
-  if (diagram_->GetFloatValues(horizontalVariable, values)) data.x = ValuesOf(included, xItems, values);
-  if (diagram_->GetFloatValues(verticalVariable, values)) data.y = ValuesOf(included, yItems, values);
+  if (diagram_->GetFloatValues(horizontalVariable, values)) data.x = SelectedValues(included, xItems, values);
+  if (diagram_->GetFloatValues(verticalVariable, values)) data.y = SelectedValues(included, yItems, values);
   if (withAttribute && attributeVariable != -1 && diagram_->GetFloatValues(attributeVariable, values))
-    data.attribute = ValuesOf(included, attributeItems, values);
+    data.attribute = SelectedValues(included, attributeItems, values);
   std::vector<grapher::CLabel> labels;
   CAvailability both;
   if (diagram_->GetLabels(labelsVariable, labels)) included.FilterLabels(labels, labelItems, data.labels, both);
