@@ -266,7 +266,10 @@ int main(int argc, char** argv) {
   settings.approveModelSettings = settings.showModelSummary = false;
   ok = RenderXY(*selected, graph::RequestSpeciesScatter, out.filePath("xy-sample-pies.png"), measurer) && ok;
   ok = RenderAttributePies(*selected, out, measurer) && ok;
+  // The scatter leaves out the samples that fail the project's rules: the series bridge them.
+  cca.GetInfo().settings.plotIncomplSeries = true;
   ok = RenderXY(cca, graph::RequestSpeciesScatter, out.filePath("xy-species-scatter-series.png"), measurer) && ok;
+  cca.GetInfo().settings.plotIncomplSeries = false;
   ok = RenderXY(cca, graph::RequestResponseCurves, out.filePath("xy-response-curves.png"), measurer) && ok;
   ok = RenderXY(cca, graph::RequestResponseSurface, out.filePath("xyz-loess-contours.png"), measurer) && ok;
   ok = RenderCommands(cca, out, measurer) && ok;
