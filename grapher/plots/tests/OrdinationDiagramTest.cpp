@@ -7,6 +7,7 @@
 #include "PlotCompVectors.h"
 #include "PlotContentsOrd.h"
 #include "ScriptedProjectShell.h"
+#include "StoredGraphCheck.h"
 #include "commands/ImportClipboardDlg.h"
 #include "selections/ClassifyFromData.h"
 #include "TestFiles.h"
@@ -218,18 +219,7 @@ TEST_F(OrdinationDiagramTest, MissingAxesAndEmptyDiagrams) {
 TEST_F(OrdinationDiagramTest, SavedGraphsReopenToTheSameBytes) {
   for (std::uint32_t mask : {kSpecies | kSamples | kEnv, kSpecies | kRegr}) {
     ASSERT_NE(Plot(mask), nullptr);
-    const std::string path = (folder / "saved.gph").string();
-    std::string error;
-    ASSERT_TRUE(graph->OnSaveDocument(path, error)) << error;
-    const std::vector<std::uint8_t> first = graph->SaveBytes();
-    CGraphDoc back;
-    ASSERT_TRUE(back.OnOpenDocument(path, error)) << error;
-    EXPECT_EQ(back.SaveBytes(), first);
-    // A damaged copy is refused.
-    std::vector<std::uint8_t> damaged = first;
-    damaged.resize(damaged.size() * 3 / 4);
-    CGraphDoc broken;
-    EXPECT_ANY_THROW(broken.LoadBytes(damaged));
+    graph::testing::ExpectStoredFormKept(*graph, (folder / "saved.gph").string());
   }
 }
 

@@ -8,6 +8,7 @@
 #include "dialogs/BinomialTotalDlg.h"
 #include "dialogs/ContourLevelsDlg.h"
 #include "ScriptedProjectShell.h"
+#include "StoredGraphCheck.h"
 #include "TestFiles.h"
 #include "components/PlotCompXYModel2D.h"
 #include "components/PlotCompXYModel3D.h"
@@ -163,20 +164,7 @@ class XYDiagramTest : public ::testing::Test {
       found->ForEachLeaf([&n](CGrObject&) { ++n; });
     return n;
   }
-  // Saved, reopened and saved again, the bytes are the same; a cut copy is refused.
-  void ExpectStoredFormKept() {
-    const std::string path = (folder / "xy.gph").string();
-    std::string error;
-    ASSERT_TRUE(graph->OnSaveDocument(path, error)) << error;
-    const std::vector<std::uint8_t> first = graph->SaveBytes();
-    CGraphDoc back;
-    ASSERT_TRUE(back.OnOpenDocument(path, error)) << error;
-    EXPECT_EQ(back.SaveBytes(), first);
-    std::vector<std::uint8_t> damaged = first;
-    damaged.resize(damaged.size() * 2 / 3);
-    CGraphDoc broken;
-    EXPECT_ANY_THROW(broken.LoadBytes(damaged));
-  }
+  void ExpectStoredFormKept() { graph::testing::ExpectStoredFormKept(*graph, (folder / "xy.gph").string()); }
 
   static fs::path* run;
   fs::path folder;
