@@ -69,7 +69,7 @@ void BM_SampleStatisticSymbolPlot(benchmark::State& state) {
   }
   grapher::CPlotCommands commands(*scene.project, scene.plots, scene.messages);
   for (auto _ : state) {
-    if (!commands.Execute(grapher::CPlotCommands::kDataAttributePlot)) {
+    if (!commands.Execute(grapher::cmd::kDataAttributePlot)) {
       state.SkipWithError("no attribute plot");
       return;
     }

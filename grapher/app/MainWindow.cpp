@@ -40,6 +40,7 @@
 #include "TipDialog.h"
 #include "WindowTitles.h"
 #include "WorkspaceDialog.h"
+#include "CommandIds.h"
 #include "document/GraphDoc.h"
 #include "document/ProjectDoc.h"
 #include "document/diagram.h"
@@ -51,9 +52,9 @@
 #include "summaries/ProjectSampleSummary.h"
 
 namespace gradplot {
+namespace cmd = grapher::cmd;
 namespace {
 
-constexpr int kHelpTopics = 57667;
 const char* const kSettingsFilter = "GradPlot Diagram Settings(*.gpo)|*.gpo|All Files (*.*)|*.*||";
 const char* const kSettingsChanged = "Current diagram settings were changed:\r\nDo you want to save them first?";
 const char* const kUnlockLegend =
@@ -207,21 +208,21 @@ QAction* MainWindow::action(int commandId) const {
 
 void MainWindow::buildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  addCommand(file, 32772, QStringLiteral("&New Project\tCtrl+N"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { newProject(); });
-  addCommand(file, 32874, QStringLiteral("&Open Project ...\tCtrl+O"), QKeySequence(Qt::CTRL | Qt::Key_O), [this] {
+  addCommand(file, cmd::kNewProject, QStringLiteral("&New Project\tCtrl+N"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { newProject(); });
+  addCommand(file, cmd::kOpenProject, QStringLiteral("&Open Project ...\tCtrl+O"), QKeySequence(Qt::CTRL | Qt::Key_O), [this] {
     for (const QString& path : PreviewFileDialog::choose(PreviewKind::Project, options_.showTips, this)) openFile(path);
   });
-  addCommand(file, 32872, QStringLiteral("Open &Graph ...\tCtrl+G"), QKeySequence(Qt::CTRL | Qt::Key_G), [this] {
+  addCommand(file, cmd::kOpenGraph, QStringLiteral("Open &Graph ...\tCtrl+G"), QKeySequence(Qt::CTRL | Qt::Key_G), [this] {
     for (const QString& path : PreviewFileDialog::choose(PreviewKind::Graph, options_.showTips, this)) openFile(path);
   });
-  addCommand(file, 57603, QStringLiteral("&Save\tCtrl+S"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
+  addCommand(file, cmd::kFileSave, QStringLiteral("&Save\tCtrl+S"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
     if (grapher::CProjectDoc* project = active_.get(); project && !activeGraphWindow()) project->DoSave();
   });
   file->addSeparator();
   QMenu* diagramSettings = file->addMenu(QStringLiteral("Diagram Settings"));
-  addCommand(diagramSettings, 32879, QStringLiteral("Load ..."), {}, [this] { loadDiagramSettings(); });
-  addCommand(diagramSettings, 32881, QStringLiteral("Save ..."), {}, [this] { saveDiagramSettings(); });
-  addCommand(file, 57607, QStringLiteral("&Print...\tCtrl+P"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
+  addCommand(diagramSettings, cmd::kLoadDiagramSettings, QStringLiteral("Load ..."), {}, [this] { loadDiagramSettings(); });
+  addCommand(diagramSettings, cmd::kSaveDiagramSettings, QStringLiteral("Save ..."), {}, [this] { saveDiagramSettings(); });
+  addCommand(file, cmd::kPrint, QStringLiteral("&Print...\tCtrl+P"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
     GraphWindow* window = activeGraphWindow();
     if (!window) return;
     QPrinter printer(QPrinter::HighResolution);
@@ -244,9 +245,9 @@ void MainWindow::buildMenus() {
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     graph::DrawPicture(window->document(), *geometry, dc, page.width(), page.height());
   });
-  addCommand(file, 57606, QStringLiteral("P&rint Setup..."), {}, [this] { printSetup(); });
+  addCommand(file, cmd::kPrintSetup, QStringLiteral("P&rint Setup..."), {}, [this] { printSetup(); });
   buildExportMenu(file);
-  addCommand(file, 32802, QStringLiteral("C&lose all"), {}, [this] {
+  addCommand(file, cmd::kCloseAll, QStringLiteral("C&lose all"), {}, [this] {
     for (auto& project : projects_)
       if (!project->doc->SaveModified()) return;
     while (!graphs_.empty()) closeGraph(*graphs_.back());
@@ -259,27 +260,27 @@ void MainWindow::buildMenus() {
   recentMenu_ = file->addMenu(QStringLiteral("Recent &Files"));
   updateRecentMenu();
   file->addSeparator();
-  addCommand(file, 57665, QStringLiteral("E&xit"), {}, [this] { close(); });
+  addCommand(file, cmd::kExit, QStringLiteral("E&xit"), {}, [this] { close(); });
 
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
   // The active log's commands; a graph's are its view's.
-  addCommand(edit, 57635, QStringLiteral("Cu&t\tCtrl+X"), {}, [this] {
+  addCommand(edit, cmd::kEditCut, QStringLiteral("Cu&t\tCtrl+X"), {}, [this] {
     if (auto* log = dynamic_cast<LogView*>(area_->activeSubWindow() ? area_->activeSubWindow()->widget() : nullptr)) log->Cut();
   });
-  addCommand(edit, 57634, QStringLiteral("&Copy\tCtrl+C"), {}, [this] {
+  addCommand(edit, cmd::kEditCopy, QStringLiteral("&Copy\tCtrl+C"), {}, [this] {
     if (GraphWindow* window = activeGraphWindow()) return CopyGraphCommand(window->document());
     if (auto* log = dynamic_cast<LogView*>(area_->activeSubWindow() ? area_->activeSubWindow()->widget() : nullptr)) log->Copy();
   });
-  addCommand(edit, 57637, QStringLiteral("&Paste\tCtrl+V"), {}, [this] {
+  addCommand(edit, cmd::kEditPaste, QStringLiteral("&Paste\tCtrl+V"), {}, [this] {
     if (auto* log = dynamic_cast<LogView*>(area_->activeSubWindow() ? area_->activeSubWindow()->widget() : nullptr)) log->Paste();
   });
 
   buildProjectMenu();
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   QMenu* bars = view->addMenu(QStringLiteral("Bars"));
-  QAction* mainBar = addCommand(bars, 59392, QStringLiteral("&Main toolbar"), {}, [this](){});
-  QAction* toolsBar = addCommand(bars, 183, QStringLiteral("&Graph tools"), {}, [this](){});
-  QAction* status = addCommand(bars, 59393, QStringLiteral("&Status bar"), {}, [this](){});
+  QAction* mainBar = addCommand(bars, cmd::kViewMainToolbar, QStringLiteral("&Main toolbar"), {}, [this](){});
+  QAction* toolsBar = addCommand(bars, cmd::kViewGraphTools, QStringLiteral("&Graph tools"), {}, [this](){});
+  QAction* status = addCommand(bars, cmd::kViewStatusBar, QStringLiteral("&Status bar"), {}, [this](){});
   for (QAction* bar : {mainBar, toolsBar, status}) {
     bar->setCheckable(true);
     bar->setChecked(true);
@@ -288,71 +289,71 @@ void MainWindow::buildMenus() {
   connect(toolsBar, &QAction::toggled, this, [this](bool on) { toolsBar_->setVisible(on); });
   connect(status, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
   view->addSeparator();
-  addCommand(view, 32886, QStringLiteral("&Diagram Settings ..."), {}, [this] {
+  addCommand(view, cmd::kDiagramSettings, QStringLiteral("&Diagram Settings ..."), {}, [this] {
     DiagramSettingsDialog dialog(settings_, *shell_, options_.showTips, this);
     dialog.setWindowTitle(QStringLiteral("Diagram Settings"));
     dialog.exec();
   });
-  addCommand(view, 32815, QStringLiteral("Visual &Attributes ..."), {}, [this] {
+  addCommand(view, cmd::kVisualAttributes, QStringLiteral("Visual &Attributes ..."), {}, [this] {
     VisualAttributesDialog dialog(settings_.diagrAttributes, *shell_, options_.showTips, this);
     dialog.exec();
   });
-  addCommand(view, 32885, QStringLiteral("&Workspace Settings ..."), {}, [this] { showWorkspaceSettings(); });
-  QAction* properties = addCommand(view, 32796, QStringLiteral("&Properties Sheet\tF5"), QKeySequence(Qt::Key_F5), {});
+  addCommand(view, cmd::kWorkspaceSettings, QStringLiteral("&Workspace Settings ..."), {}, [this] { showWorkspaceSettings(); });
+  QAction* properties = addCommand(view, cmd::kPropertiesSheet, QStringLiteral("&Properties Sheet\tF5"), QKeySequence(Qt::Key_F5), {});
   properties->setEnabled(true);
   properties->setCheckable(true);
   connect(properties, &QAction::triggered, this, [this](bool on) { properties_->setVisible(on); });
   view->addSeparator();
-  addCommand(view, 32803, QStringLiteral("&Zoom ..."), {}, [this] {
+  addCommand(view, cmd::kZoom, QStringLiteral("&Zoom ..."), {}, [this] {
     if (GraphWindow* window = activeGraphWindow()) window->chooseZoom(options_.showTips);
   });
 
   buildGraphMenu();
 
   QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
-  addCommand(helpMenu, kHelpTopics, QStringLiteral("&Help Topics"), QKeySequence(Qt::Key_F1), [this] { help_.showContents(); });
-  addCommand(helpMenu, 57669, QStringLiteral("&What's This?\tShift+F1"), QKeySequence(Qt::SHIFT | Qt::Key_F1),
+  addCommand(helpMenu, cmd::kHelpTopics, QStringLiteral("&Help Topics"), QKeySequence(Qt::Key_F1), [this] { help_.showContents(); });
+  addCommand(helpMenu, cmd::kContextHelp, QStringLiteral("&What's This?\tShift+F1"), QKeySequence(Qt::SHIFT | Qt::Key_F1),
              [] { QWhatsThis::enterWhatsThisMode(); });
   helpMenu->addSeparator();
-  addCommand(helpMenu, 57664, QStringLiteral("&About GradPlot..."), {}, [this] { showAbout(); });
-  addCommand(helpMenu, 105, QStringLiteral("Tip of the Day ..."), {}, [this] { showTipOfDay(); });
+  addCommand(helpMenu, cmd::kAbout, QStringLiteral("&About GradPlot..."), {}, [this] { showAbout(); });
+  addCommand(helpMenu, cmd::kTipOfDay, QStringLiteral("Tip of the Day ..."), {}, [this] { showTipOfDay(); });
 }
 
 void MainWindow::buildToolBars() {
   const auto icon = [this](QStyle::StandardPixmap pixmap) { return style()->standardIcon(pixmap); };
-  action(32772)->setIcon(icon(QStyle::SP_FileIcon));
-  action(32872)->setIcon(icon(QStyle::SP_FileDialogContentsView));
-  action(32874)->setIcon(icon(QStyle::SP_DirOpenIcon));
-  action(57603)->setIcon(icon(QStyle::SP_DialogSaveButton));
-  action(57607)->setIcon(icon(QStyle::SP_ComputerIcon));
-  action(57664)->setIcon(icon(QStyle::SP_MessageBoxInformation));
-  action(57669)->setIcon(icon(QStyle::SP_TitleBarContextHelpButton));
-  action(32803)->setIcon(icon(QStyle::SP_FileDialogDetailedView));
-  action(57635)->setIcon(icon(QStyle::SP_DialogDiscardButton));
-  action(57634)->setIcon(icon(QStyle::SP_FileLinkIcon));
-  action(57637)->setIcon(icon(QStyle::SP_DialogApplyButton));
-  action(32870)->setIcon(icon(QStyle::SP_BrowserReload));
-  action(32859)->setIcon(icon(QStyle::SP_ArrowRight));
+  action(cmd::kNewProject)->setIcon(icon(QStyle::SP_FileIcon));
+  action(cmd::kOpenGraph)->setIcon(icon(QStyle::SP_FileDialogContentsView));
+  action(cmd::kOpenProject)->setIcon(icon(QStyle::SP_DirOpenIcon));
+  action(cmd::kFileSave)->setIcon(icon(QStyle::SP_DialogSaveButton));
+  action(cmd::kPrint)->setIcon(icon(QStyle::SP_ComputerIcon));
+  action(cmd::kAbout)->setIcon(icon(QStyle::SP_MessageBoxInformation));
+  action(cmd::kContextHelp)->setIcon(icon(QStyle::SP_TitleBarContextHelpButton));
+  action(cmd::kZoom)->setIcon(icon(QStyle::SP_FileDialogDetailedView));
+  action(cmd::kEditCut)->setIcon(icon(QStyle::SP_DialogDiscardButton));
+  action(cmd::kEditCopy)->setIcon(icon(QStyle::SP_FileLinkIcon));
+  action(cmd::kEditPaste)->setIcon(icon(QStyle::SP_DialogApplyButton));
+  action(cmd::kRecreateGraph)->setIcon(icon(QStyle::SP_BrowserReload));
+  action(cmd::kRangeOfAxes)->setIcon(icon(QStyle::SP_ArrowRight));
 
   mainBar_ = draw::CreateFrameToolBar(this, QStringLiteral("Main toolbar"),
-                                      {action(32772), action(32872), action(32874)});
+                                      {action(cmd::kNewProject), action(cmd::kOpenGraph), action(cmd::kOpenProject)});
   mainBar_->addSeparator();
-  mainBar_->addAction(action(57603));
+  mainBar_->addAction(action(cmd::kFileSave));
   mainBar_->addSeparator();
-  mainBar_->addActions({action(57635), action(57634), action(57637)});
+  mainBar_->addActions({action(cmd::kEditCut), action(cmd::kEditCopy), action(cmd::kEditPaste)});
   mainBar_->addSeparator();
-  mainBar_->addAction(action(57607));
+  mainBar_->addAction(action(cmd::kPrint));
   mainBar_->addSeparator();
-  mainBar_->addActions({action(57664), action(57669)});
+  mainBar_->addActions({action(cmd::kAbout), action(cmd::kContextHelp)});
   mainBar_->addSeparator();
-  mainBar_->addAction(action(32803));
+  mainBar_->addAction(action(cmd::kZoom));
   buildZoomBox();
   mainBar_->addSeparator();
-  mainBar_->addActions({action(32870), action(32859)});
+  mainBar_->addActions({action(cmd::kRecreateGraph), action(cmd::kRangeOfAxes)});
   addToolBar(Qt::TopToolBarArea, mainBar_);
 
   QList<QAction*> tools;
-  const std::pair<int, const char*> kTools[] = {{32839, "&Selection"}, {32840, "&Arrow"}, {32842, "La&bel"}, {32841, "&Line"}};
+  const std::pair<int, const char*> kTools[] = {{cmd::kToolSelection, "&Selection"}, {cmd::kToolArrow, "&Arrow"}, {cmd::kToolLabel, "La&bel"}, {cmd::kToolLine, "&Line"}};
   for (const auto& [id, text] : kTools) tools << addCommand(nullptr, id, QString::fromLatin1(text), {}, {});
   tools[0]->setIcon(icon(QStyle::SP_ArrowUp));
   tools[1]->setIcon(icon(QStyle::SP_ArrowForward));
@@ -367,18 +368,18 @@ void MainWindow::buildToolBars() {
 void MainWindow::buildExportMenu(QMenu* file) {
   QMenu* exports = file->addMenu(QStringLiteral("E&xport"));
   const auto title = [this](const graph::CGraphDoc& doc) { return graphTitle(doc); };
-  addCommand(exports, 32861, QStringLiteral("Adobe Illustrator ..."), {}, [this, title] {
+  addCommand(exports, cmd::kExportIllustrator, QStringLiteral("Adobe Illustrator ..."), {}, [this, title] {
     if (GraphWindow* window = activeGraphWindow()) ExportIllustratorCommand(window->document(), title(window->document()), this);
   });
-  addCommand(exports, 32833, QStringLiteral("Metafile ...."), {}, [this, title] {
+  addCommand(exports, cmd::kExportMetafile, QStringLiteral("Metafile ...."), {}, [this, title] {
     if (GraphWindow* window = activeGraphWindow())
       ExportMetafileCommand(window->document(), title(window->document()), options_.showTips, this);
   });
-  addCommand(exports, 32834, QStringLiteral("Bitmap ..."), {}, [this, title] {
+  addCommand(exports, cmd::kExportBitmap, QStringLiteral("Bitmap ..."), {}, [this, title] {
     if (GraphWindow* window = activeGraphWindow())
       ExportBitmapCommand(window->document(), title(window->document()), options_.defaultBmpDpi, options_.showTips, this);
   });
-  addCommand(exports, 32873, QStringLiteral("&PNG ..."), {}, [this, title] {
+  addCommand(exports, cmd::kExportPng, QStringLiteral("&PNG ..."), {}, [this, title] {
     if (GraphWindow* window = activeGraphWindow())
       ExportPngCommand(window->document(), title(window->document()), options_.defaultBmpDpi, options_.showTips, this);
   });
@@ -386,38 +387,38 @@ void MainWindow::buildExportMenu(QMenu* file) {
 
 void MainWindow::buildGraphMenu() {
   QMenu* menu = menuBar()->addMenu(QStringLiteral("&Graph"));
-  addCommand(menu, 32870, QStringLiteral("Re&create graph"), {}, [this] {
+  addCommand(menu, cmd::kRecreateGraph, QStringLiteral("Re&create graph"), {}, [this] {
     if (GraphWindow* window = activeGraphWindow(); window && CanReplot(window->document())) {
       window->view().Editor().Selection().Clear();
       RequestRecreate(window->document());
       window->view().viewport()->update();
     }
   });
-  addCommand(menu, 32859, QStringLiteral("&Range of axes..."), {}, [this] {
+  addCommand(menu, cmd::kRangeOfAxes, QStringLiteral("&Range of axes..."), {}, [this] {
     if (GraphWindow* window = activeGraphWindow(); window && CanReplot(window->document())) chooseAxesRange(*window);
   });
-  addCommand(menu, 32860, QStringLiteral("R&esidual plots ..."), {}, [this] {
+  addCommand(menu, cmd::kResidualPlots, QStringLiteral("R&esidual plots ..."), {}, [this] {
     if (GraphWindow* window = activeGraphWindow(); window && CanPlotResiduals(window->document())) {
       QtResidualPlotDialogs dialogs(*shell_, this);
       PlotResiduals(window->document(), dialogs);
     }
   });
-  addCommand(menu, 32862, QStringLiteral("&Describe contents ..."), {}, [this] {
+  addCommand(menu, cmd::kDescribeContents, QStringLiteral("&Describe contents ..."), {}, [this] {
     if (GraphWindow* window = activeGraphWindow(); window && CanDescribeContents(window->document()))
       DescribeContentsCommand(window->document(), options_.descriptionBitmaps, options_.showTips, this);
   });
   menu->addSeparator();
-  addCommand(menu, 32892, QStringLiteral("Loc&k legend"), {}, [this] {
+  addCommand(menu, cmd::kLockLegend, QStringLiteral("Loc&k legend"), {}, [this] {
     GraphWindow* window = activeGraphWindow();
     graph::CDiagram* diagram = window ? window->document().GetFirstDiagram() : nullptr;
     if (diagram && diagram->LockLegend()) UpdateAllViews(window->document());
   });
-  addCommand(menu, 32871, QStringLiteral("Un&lock legend"), {}, [this] {
+  addCommand(menu, cmd::kUnlockLegend, QStringLiteral("Un&lock legend"), {}, [this] {
     GraphWindow* window = activeGraphWindow();
     graph::CDiagram* diagram = window ? window->document().GetFirstDiagram() : nullptr;
     if (diagram && shell_->AskYesNo(kUnlockLegend, 0) && diagram->UnlockLegend()) UpdateAllViews(window->document());
   });
-  addCommand(menu, 32888, QStringLiteral("Open graph &project"), {}, [this] {
+  addCommand(menu, cmd::kOpenGraphProject, QStringLiteral("Open graph &project"), {}, [this] {
     if (GraphWindow* window = activeGraphWindow()) window->document().OnOpenGraphProject();
   });
 }
@@ -439,16 +440,16 @@ void MainWindow::chooseAxesRange(GraphWindow& window) {
 void MainWindow::updateGraphCommands() {
   GraphWindow* window = activeGraphWindow();
   graph::CGraphDoc* doc = window ? &window->document() : nullptr;
-  for (int id : {32861, 32833, 32834, 32873}) action(id)->setEnabled(doc != nullptr);
-  action(32862)->setEnabled(doc && CanDescribeContents(*doc));
-  action(32870)->setEnabled(doc && CanReplot(*doc));
-  action(32859)->setEnabled(doc && CanReplot(*doc));
-  action(32860)->setEnabled(doc && CanPlotResiduals(*doc));
-  action(32888)->setEnabled(doc && !doc->GetProjectDoc());
+  for (int id : {cmd::kExportIllustrator, cmd::kExportMetafile, cmd::kExportBitmap, cmd::kExportPng}) action(id)->setEnabled(doc != nullptr);
+  action(cmd::kDescribeContents)->setEnabled(doc && CanDescribeContents(*doc));
+  action(cmd::kRecreateGraph)->setEnabled(doc && CanReplot(*doc));
+  action(cmd::kRangeOfAxes)->setEnabled(doc && CanReplot(*doc));
+  action(cmd::kResidualPlots)->setEnabled(doc && CanPlotResiduals(*doc));
+  action(cmd::kOpenGraphProject)->setEnabled(doc && !doc->GetProjectDoc());
   bool locked = false;
   const bool legend = doc && doc->GetFirstDiagram() && doc->GetFirstDiagram()->GetLegendContent(locked);
-  action(32892)->setEnabled(legend && !locked);
-  action(32871)->setEnabled(legend && locked);
+  action(cmd::kLockLegend)->setEnabled(legend && !locked);
+  action(cmd::kUnlockLegend)->setEnabled(legend && locked);
 }
 
 void MainWindow::postProjectRequest(graph::CGraphDoc& doc, graph::ProjectRequest request, long param) {
@@ -490,7 +491,7 @@ void MainWindow::updateZoomBox() {
   settingZoomBox_ = true;
   zoomBox_->setCurrentIndex(itemOfZoom(window->zoom(), window->pageWidthPercent(), window->wholePagePercent()));
   settingZoomBox_ = false;
-  action(32796)->setChecked(properties_->isVisible());
+  action(cmd::kPropertiesSheet)->setChecked(properties_->isVisible());
 }
 
 GraphWindow* MainWindow::activeGraphWindow() const {
@@ -509,7 +510,7 @@ void MainWindow::subWindowActivated(QMdiSubWindow* window) {
   updateProjectCommands();
 }
 
-void MainWindow::updateProjectCommands() { action(QtShell::kProjectSettings)->setEnabled(active_.get() != nullptr); }
+void MainWindow::updateProjectCommands() { action(cmd::kProjectSettings)->setEnabled(active_.get() != nullptr); }
 
 void MainWindow::applyLogOptions() {
   for (auto& project : projects_) project->doc->GetLogDoc()->SetOptions(logOptionsOf(options_));

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "CommandIds.h"
 #include "MainWindow.h"
 #include "QtPlotShell.h"
 #include "QtShell.h"
@@ -11,6 +12,7 @@
 #include "services/ShellServices.h"
 
 namespace gradplot {
+namespace cmd = grapher::cmd;
 
 void MainWindow::buildProjectMenu() {
   QMenu* menu = menuBar()->addMenu(QStringLiteral("&Project"));
@@ -21,29 +23,29 @@ void MainWindow::buildProjectMenu() {
   };
   QMenu* ordination = menu->addMenu(QStringLiteral("Ordination &Diagram"));
   const std::pair<int, const char*> kOrdination[] = {
-      {32773, "S&pecies"}, {32774, "S&amples"}, {32775, "&Environm. variables"}, {32776, "&Supplem. variables"},
-      {32777, "Species and samples"}, {32778, "Species and env. variables"}, {32779, "Samples and env. variables"},
-      {32780, "Species and suppl. variables"}, {32781, "Samples and suppl. variables"},
-      {32782, "Environm. and suppl. variables"}};
+      {cmd::kOrdinationSpecies, "S&pecies"}, {cmd::kOrdinationSamples, "S&amples"}, {cmd::kOrdinationEnvironmental, "&Environm. variables"}, {cmd::kOrdinationSupplementary, "&Supplem. variables"},
+      {cmd::kOrdinationSpeciesSamples, "Species and samples"}, {cmd::kOrdinationSpeciesEnvironmental, "Species and env. variables"}, {cmd::kOrdinationSamplesEnvironmental, "Samples and env. variables"},
+      {cmd::kOrdinationSpeciesSupplementary, "Species and suppl. variables"}, {cmd::kOrdinationSamplesSupplementary, "Samples and suppl. variables"},
+      {cmd::kOrdinationEnvironmentalSupplementary, "Environm. and suppl. variables"}};
   for (const auto& [id, text] : kOrdination) add(ordination, id, text);
   QMenu* triplot = menu->addMenu(QStringLiteral("&Triplot"));
-  add(triplot, 32783, "with &Environmental variables");
-  add(triplot, 32784, "with &Supplementary variables");
-  add(triplot, 32785, "with Env. &and suppl. variables");
-  add(menu, 32887, "Simple &Ordination Plot ...");
+  add(triplot, cmd::kTriplotEnvironmental, "with &Environmental variables");
+  add(triplot, cmd::kTriplotSupplementary, "with &Supplementary variables");
+  add(triplot, cmd::kTriplotBoth, "with Env. &and suppl. variables");
+  add(menu, cmd::kSimplePlot, "Simple &Ordination Plot ...");
   menu->addSeparator();
-  add(menu, 32811, "&Data Attribute Plot ...");
-  add(menu, 32812, "&Results Attribute Plot ...");
-  add(menu, 32832, "&XY(Z) Plot ...");
+  add(menu, cmd::kDataAttributePlot, "&Data Attribute Plot ...");
+  add(menu, cmd::kResultsAttributePlot, "&Results Attribute Plot ...");
+  add(menu, cmd::kXYPlot, "&XY(Z) Plot ...");
   menu->addSeparator();
-  add(menu, 32856, "T-values biplot");
-  add(menu, 32858, "T-values biplot for suppl. variables");
-  add(menu, 32867, "Regression biplot");
+  add(menu, cmd::kTValueBiplot, "T-values biplot");
+  add(menu, cmd::kTValueBiplotSupplementary, "T-values biplot for suppl. variables");
+  add(menu, cmd::kRegressionBiplot, "Regression biplot");
   menu->addSeparator();
-  add(menu, 32838, "&Species response curves ...");
+  add(menu, cmd::kSpeciesResponse, "&Species response curves ...");
   menu->addSeparator();
-  addCommand(menu, QtShell::kProjectSettings, QStringLiteral("&Settings ..."), {}, [this] {
-    if (grapher::CProjectDoc* project = active_.get()) shell_->ExecuteProjectCommand(*project, QtShell::kProjectSettings);
+  addCommand(menu, cmd::kProjectSettings, QStringLiteral("&Settings ..."), {}, [this] {
+    if (grapher::CProjectDoc* project = active_.get()) shell_->ExecuteProjectCommand(*project, cmd::kProjectSettings);
   })->setStatusTip(QStringLiteral("Change project-wide options"));
   updateProjectCommands();
   // The graph views' requests, answered by the graph's project.

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "CommandIds.h"
 #include "DisplayText.h"
 #include "FileDialogs.h"
 #include "MainWindow.h"
@@ -117,7 +118,7 @@ grapher::LinkOpener& QtShell::ProjectOpener() { return *opener_; }
 grapher::CProjectDoc* QtShell::FindOpenProject(const std::string& path) { return window_.findProject(path); }
 
 bool QtShell::IsProjectCommandEnabled(grapher::CProjectDoc& project, int commandId) {
-  if (commandId == kProjectSettings) return true;
+  if (commandId == grapher::cmd::kProjectSettings) return true;
   const auto dialogs = MakeProjectDialogs(&window_, messages_, [] {});
   return grapher::CProjectCommands(project, *dialogs, messages_).IsEnabled(commandId);
 }
@@ -127,7 +128,7 @@ void QtShell::PostProjectRequest(graph::CGraphDoc& graph, graph::ProjectRequest 
 }
 
 void QtShell::ExecuteProjectCommand(grapher::CProjectDoc& project, int commandId) {
-  if (commandId == kProjectSettings) {
+  if (commandId == grapher::cmd::kProjectSettings) {
     RunProjectSettings(project);
     return;
   }

@@ -20,7 +20,6 @@ class MainWindow;
 class QtShell final : public graph::CShellServices, public grapher::ProjectShell {
  public:
   // "&Settings ...": the project's "Project Settings" sheet, always enabled for an open project.
-  static constexpr int kProjectSettings = 32801;
 
   explicit QtShell(MainWindow& window);
   ~QtShell() override;

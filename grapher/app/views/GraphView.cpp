@@ -8,12 +8,14 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include "CommandIds.h"
 #include "GraphPrinting.h"
 #include "document/GraphDoc.h"
 #include "draw/qt/PainterContext.h"
 #include "services/ShellServices.h"
 
 namespace gradplot {
+namespace cmd = grapher::cmd;
 
 GraphView::GraphView(graph::CGraphDoc& doc, SelectionSheet* sheet, QWidget* parent)
     : QAbstractScrollArea(parent), doc_(doc), editor_(doc, *this), sheetLink_(sheet, editor_) {
@@ -172,7 +174,7 @@ void GraphView::AddItemEntries(QMenu& menu, graph::CGrObject* hit) {
   if (commands_->SummaryOffered(currentItem_.kind))
     menu.addAction(QString::fromLatin1(SummaryMenuText(currentItem_).c_str()),
                    [this, item = currentItem_] { commands_->ShowSummary(item, false); });
-  if (currentItem_.kind == GraphItem::Kind::kVariable) AddCommands(menu, {32848, 32849, 32850, 32851});
+  if (currentItem_.kind == GraphItem::Kind::kVariable) AddCommands(menu, {cmd::kAttributeSymbolPlot, cmd::kAttributeLoessPlot, cmd::kAttributeGlmPlot, cmd::kAttributeGamPlot});
 }
 
 void GraphView::contextMenuEvent(QContextMenuEvent* event) {
@@ -198,8 +200,8 @@ void GraphView::contextMenuEvent(QContextMenuEvent* event) {
           doc_.SetModifiedFlag();
           UpdateAllViews(doc_);
         })->setEnabled(doc_.LockedCount() > 0);
-    AddCommands(menu, {32803, 32870, 32859, 32862, 32860, 32892, 32871});
-    if (!doc_.GetProjectDoc()) AddCommands(menu, {32888});
+    AddCommands(menu, {cmd::kZoom, cmd::kRecreateGraph, cmd::kRangeOfAxes, cmd::kDescribeContents, cmd::kResidualPlots, cmd::kLockLegend, cmd::kUnlockLegend});
+    if (!doc_.GetProjectDoc()) AddCommands(menu, {cmd::kOpenGraphProject});
   }
   menu.exec(event->globalPos());
 }

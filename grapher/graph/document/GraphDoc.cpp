@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 
+#include "CommandIds.h"
 #include "InputFile.h"
 #include "drawing/gdicache.h"
 #include "objects/GraphClasses.h"
@@ -30,7 +31,9 @@ constexpr char kTrailer[4] = {'4', '0', '$', '\0'};
 
 // Graph commands the graph enables by itself while its project is open; the other forwarded
 // commands follow the project's own rules.
-const std::set<int> kEnabledWithProject = {32817, 32818, 32824, 32825, 32836, 32837, 32877, 32887};
+const std::set<int> kEnabledWithProject = {grapher::cmd::kSuppressSpecies, grapher::cmd::kSuppressSpecies + 1, grapher::cmd::kEnforceSpecies,
+    grapher::cmd::kEnforceSpecies + 1, grapher::cmd::kGroupsOfSpecies, grapher::cmd::kGroupsOfSamples,
+    grapher::cmd::kImportDataFile, grapher::cmd::kSimplePlot};
 
 std::string FormatCreationTime(std::uint32_t t) {
   static const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
@@ -431,7 +434,7 @@ bool CGraphDoc::GetDescription(std::string& text) const {
 
 bool CGraphDoc::IsProjectCommandEnabled(int commandId) {
   grapher::CProjectDoc* project = GetProjectDoc();
-  if (commandId == kCmdOpenGraphProject) return project == nullptr;
+  if (commandId == grapher::cmd::kOpenGraphProject) return project == nullptr;
   if (!project) return false;
   return kEnabledWithProject.count(commandId) != 0 || Shell().IsProjectCommandEnabled(*project, commandId);
 }

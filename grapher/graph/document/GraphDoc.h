@@ -139,7 +139,4 @@ class CGraphDoc : public CObjectIdSource, public grapher::ProjectGraph {
   bool modified_ = false;
 };
 
-// The forwarded command ids of a graph's menu, and the one that opens its project.
-inline constexpr int kCmdOpenGraphProject = 32888;
-
 }  // namespace graph

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "CommandIds.h"
 #include "GraphFixtures.h"
 #include "ScriptedProjectShell.h"
 #include "TestFiles.h"
@@ -105,11 +106,11 @@ TEST_F(GraphLinkTest, ANewGraphFollowsItsProjectThroughRenamesAndClosing) {
   ASSERT_TRUE(back.OnOpenDocument(renamed, error)) << error;
   EXPECT_EQ(back.GetProjectDoc(), project.get());
   EXPECT_EQ(project->GetOpenLinkedGraphs(), std::vector<grapher::ProjectGraph*>{&back});
-  EXPECT_FALSE(back.IsProjectCommandEnabled(kCmdOpenGraphProject));
+  EXPECT_FALSE(back.IsProjectCommandEnabled(grapher::cmd::kOpenGraphProject));
   project->OnCloseDocument();
   EXPECT_EQ(back.GetProjectDoc(), nullptr);
   EXPECT_EQ(back.Link().GetPath(), movedProject);
-  EXPECT_TRUE(back.IsProjectCommandEnabled(kCmdOpenGraphProject));
+  EXPECT_TRUE(back.IsProjectCommandEnabled(grapher::cmd::kOpenGraphProject));
 
   // "Open graph project" opens it through the link and registers the graph again.
   ASSERT_TRUE(back.OnOpenGraphProject());

@@ -196,18 +196,18 @@ bool RenderCommands(grapher::CProjectDoc& project, const QDir& out, const draw::
   // The species response curves take the default options as the sheet shows them.
   models::StubModels().sheetAnswer = true;
   const AttributePlot attributePlots[] = {
-      {grapher::CPlotCommands::kDataAttributePlot, "Sample Stats", "N2 diversity", grapher::CAttrPlotOptionsDlg::kSymbols,
+      {grapher::cmd::kDataAttributePlot, "Sample Stats", "N2 diversity", grapher::CAttrPlotOptionsDlg::kSymbols,
        false, "data-attribute-symbols.png"},
-      {grapher::CPlotCommands::kResultsAttributePlot, "Species", "Spec.W", grapher::CAttrPlotOptionsDlg::kSymbols,
+      {grapher::cmd::kResultsAttributePlot, "Species", "Spec.W", grapher::CAttrPlotOptionsDlg::kSymbols,
        true, "results-attribute-symbols.png"},
-      {grapher::CPlotCommands::kDataAttributePlot, "Environmental variables", "Moisture",
+      {grapher::cmd::kDataAttributePlot, "Environmental variables", "Moisture",
        grapher::CAttrPlotOptionsDlg::kGlm, false, "attribute-glm-contours.png"},
   };
   bool ok = true;
   for (const AttributePlot& p : attributePlots) ok = RenderAttributePlot(commands, plots, p) && ok;
   plots.next = QStringLiteral("species-response-curves.png");
   plots.drawn = false;
-  if (!commands.Execute(grapher::CPlotCommands::kSpeciesResponse) || !plots.drawn) {
+  if (!commands.Execute(grapher::cmd::kSpeciesResponse) || !plots.drawn) {
     std::fprintf(stderr, "No diagram for species-response-curves.png\n");
     ok = false;
   }
@@ -220,7 +220,7 @@ bool RenderAttributePies(grapher::CProjectDoc& project, const QDir& out, const d
   QuietShell messages;
   grapher::CPlotCommands commands(project, plots, messages);
   return RenderAttributePlot(commands, plots,
-                             {grapher::CPlotCommands::kResultsAttributePlot, "Species", "Spec.W",
+                             {grapher::cmd::kResultsAttributePlot, "Species", "Spec.W",
                               grapher::CAttrPlotOptionsDlg::kSymbols, false, "results-attribute-pies.png"});
 }
 

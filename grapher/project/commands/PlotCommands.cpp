@@ -132,12 +132,20 @@ CPlotCommands::CPlotCommands(CProjectDoc& project, PlotCommandShell& shell, User
 }
 
 int CPlotCommands::OrdinationKinds(int command) {
-  return command >= kSpecies && command <= kAllFour ? kOrdinationKinds[command - kSpecies] : 0;
+  const bool ordination = command >= cmd::kOrdinationSpecies && command <= cmd::kTriplotBoth;
+  return ordination ? kOrdinationKinds[command - cmd::kOrdinationSpecies] : 0;
 }
 
 bool CPlotCommands::Handles(int command) {
   switch (command) {
-    case kDataAttributePlot: case kResultsAttributePlot: case kXYPlot: case kSpeciesResponse: case kTValueBiplot: case kTValueBiplotSuppl: case kRegressionBiplot: case kSimplePlot:
+    case cmd::kDataAttributePlot:
+    case cmd::kResultsAttributePlot:
+    case cmd::kXYPlot:
+    case cmd::kSpeciesResponse:
+    case cmd::kTValueBiplot:
+    case cmd::kTValueBiplotSupplementary:
+    case cmd::kRegressionBiplot:
+    case cmd::kSimplePlot:
       return true;
     default: return OrdinationKinds(command) != 0;
   }
@@ -155,22 +163,22 @@ bool CPlotCommands::IsEnabled(int command) const {
     return true;
   }
   switch (command) {
-    case kSimplePlot:
-    case kXYPlot: return true;
-    case kDataAttributePlot:
+    case cmd::kSimplePlot:
+    case cmd::kXYPlot: return true;
+    case cmd::kDataAttributePlot:
       for (int kind : {0, 2, 3, 4}) {
         const CVarCollection* data = project_.GetDataCollection(kind);
         if (data && data->GetFloatCount() > 0) return true;
       }
       return false;
-    case kResultsAttributePlot: return project_.GetSolution().GetFloatCount() > 0;
-    case kSpeciesResponse: {
+    case cmd::kResultsAttributePlot: return project_.GetSolution().GetFloatCount() > 0;
+    case cmd::kSpeciesResponse: {
       const CVarCollection* species = project_.GetDataCollection(0);
       return species && species->GetFloatCount() > 1;
     }
-    case kTValueBiplot: return HasAxes(kStBi) && HasAxes(kEtBi);
-    case kTValueBiplotSuppl: return HasAxes(kPassiveStBi) && HasAxes(kPassiveEtBi);
-    case kRegressionBiplot: return HasAxes(CSolInfo::kRegr) && HasAxes(CSolInfo::kSpec);
+    case cmd::kTValueBiplot: return HasAxes(kStBi) && HasAxes(kEtBi);
+    case cmd::kTValueBiplotSupplementary: return HasAxes(kPassiveStBi) && HasAxes(kPassiveEtBi);
+    case cmd::kRegressionBiplot: return HasAxes(CSolInfo::kRegr) && HasAxes(CSolInfo::kSpec);
     default: return false;
   }
 }
@@ -179,14 +187,14 @@ bool CPlotCommands::Execute(int command) {
   if (!IsEnabled(command)) return false;
   if (OrdinationKinds(command)) return OrdinationDiagram(command);
   switch (command) {
-    case kSimplePlot: return SimplePlot();
-    case kDataAttributePlot: return AttributePlot(true);
-    case kResultsAttributePlot: return AttributePlot(false);
-    case kXYPlot: return XYPlot();
-    case kSpeciesResponse: return SpeciesResponse();
-    case kTValueBiplot: return TValueBiplot(false);
-    case kTValueBiplotSuppl: return TValueBiplot(true);
-    case kRegressionBiplot: return RegressionBiplot();
+    case cmd::kSimplePlot: return SimplePlot();
+    case cmd::kDataAttributePlot: return AttributePlot(true);
+    case cmd::kResultsAttributePlot: return AttributePlot(false);
+    case cmd::kXYPlot: return XYPlot();
+    case cmd::kSpeciesResponse: return SpeciesResponse();
+    case cmd::kTValueBiplot: return TValueBiplot(false);
+    case cmd::kTValueBiplotSupplementary: return TValueBiplot(true);
+    case cmd::kRegressionBiplot: return RegressionBiplot();
     default: return false;
   }
 }

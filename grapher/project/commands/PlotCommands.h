@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "../CommandIds.h"
 #include "../UserMessages.h"
 
 namespace graph {
@@ -40,13 +41,6 @@ class PlotCommandShell {
 
 class CPlotCommands {
  public:
-  enum Command {
-    kSpecies = 32773, kSamples, kEnvironmental, kSupplementary, kSpeciesSamples, kSpeciesEnv, kSamplesEnv,
-    kSpeciesSuppl, kSamplesSuppl, kEnvSuppl, kTriplotEnv, kTriplotSuppl, kAllFour,
-    kDataAttributePlot = 32811, kResultsAttributePlot = 32812, kXYPlot = 32832, kSpeciesResponse = 32838,
-    kTValueBiplot = 32856, kTValueBiplotSuppl = 32858, kRegressionBiplot = 32867, kSimplePlot = 32887,
-  };
-
   CPlotCommands(CProjectDoc& project, PlotCommandShell& shell, UserMessages& messages);
 
   static bool Handles(int command);

@@ -33,21 +33,21 @@ bool CProjectCommands::IsEnabled(int command) const {
   const bool passiveBiplot = sol.axesPerItem[CSolInfo::kPassiveBipE] > 0;
   const CConInfo& con = project_.GetConInfo();
   auto byType = [&](int type) { return type == 2 ? envBiplot : type == 3 ? passiveBiplot : true; };
-  if (command >= kSuppressSpecies && command <= kSuppressSupplementary) return byType(command - kSuppressSpecies);
-  if (command >= kEnforceSpecies && command <= kEnforceSupplementary) return byType(command - kEnforceSpecies);
-  if (command >= kClassifySpecies && command <= kClassifySupplementary) return byType(command - kClassifySpecies);
-  if (command >= kSeriesOfSpecies && command <= kSeriesOfSupplementary) return byType(command - kSeriesOfSpecies);
+  if (command >= cmd::kSuppressSpecies && command <= cmd::kSuppressSupplementary) return byType(command - cmd::kSuppressSpecies);
+  if (command >= cmd::kEnforceSpecies && command <= cmd::kEnforceSupplementary) return byType(command - cmd::kEnforceSpecies);
+  if (command >= cmd::kClassifySpecies && command <= cmd::kClassifySupplementary) return byType(command - cmd::kClassifySpecies);
+  if (command >= cmd::kSeriesOfSpecies && command <= cmd::kSeriesOfSupplementary) return byType(command - cmd::kSeriesOfSpecies);
   switch (command) {
-    case kNominalEnvironmental: return envBiplot && sol.axesPerItem[12] > 0;
-    case kNominalSupplementary: return passiveBiplot && sol.axesPerItem[20] > 0;
-    case kGroupsOfSpecies: case kGroupsOfSamples: case kImportDataFile: return true;
-    case kDeleteImported: return project_.GetImportedPairCount() > 0;
-    case kSetupPRC: return con.IsConstrained() && con.fileGiven[2] && sol.axesPerItem[CSolInfo::kRegr] > 0;
-    case kExportStatistics: {
+    case cmd::kNominalEnvironmental: return envBiplot && sol.axesPerItem[12] > 0;
+    case cmd::kNominalSupplementary: return passiveBiplot && sol.axesPerItem[20] > 0;
+    case cmd::kGroupsOfSpecies: case cmd::kGroupsOfSamples: case cmd::kImportDataFile: return true;
+    case cmd::kDeleteImported: return project_.GetImportedPairCount() > 0;
+    case cmd::kSetupPRC: return con.IsConstrained() && con.fileGiven[2] && sol.axesPerItem[CSolInfo::kRegr] > 0;
+    case cmd::kExportStatistics: {
       const CVarCollection* species = project_.GetDataCollection(0);
       return con.fileGiven[0] && !project_.GetSampleMask(0).empty() && species && species->GetFloatCount() > 2;
     }
-    case kImportClipboard: {
+    case cmd::kImportClipboard: {
       std::string text;
       return dialogs_.GetClipboardText(text) && text.size() >= 4;
     }
@@ -64,30 +64,30 @@ bool CProjectCommands::EditList(CObjectsList& list) {
 bool CProjectCommands::Execute(int command) {
   if (!IsEnabled(command)) return false;
   CProjectInfo& info = project_.GetInfo();
-  if (command >= kSuppressSpecies && command <= kSuppressSupplementary)
-    return EditList(info.suppressed[command - kSuppressSpecies]);
-  if (command >= kEnforceSpecies && command <= kEnforceSupplementary)
-    return EditList(info.enforced[command - kEnforceSpecies]);
-  if (command >= kClassifySpecies && command <= kClassifySupplementary)
-    return dialogs_.RunClassifications(project_, command - kClassifySpecies);
-  if (command >= kSeriesOfSpecies && command <= kSeriesOfSupplementary)
-    return dialogs_.RunSeriesCollections(project_, command - kSeriesOfSpecies);
+  if (command >= cmd::kSuppressSpecies && command <= cmd::kSuppressSupplementary)
+    return EditList(info.suppressed[command - cmd::kSuppressSpecies]);
+  if (command >= cmd::kEnforceSpecies && command <= cmd::kEnforceSupplementary)
+    return EditList(info.enforced[command - cmd::kEnforceSpecies]);
+  if (command >= cmd::kClassifySpecies && command <= cmd::kClassifySupplementary)
+    return dialogs_.RunClassifications(project_, command - cmd::kClassifySpecies);
+  if (command >= cmd::kSeriesOfSpecies && command <= cmd::kSeriesOfSupplementary)
+    return dialogs_.RunSeriesCollections(project_, command - cmd::kSeriesOfSpecies);
   switch (command) {
-    case kNominalEnvironmental: return EditList(info.nominalEnvironmental);
-    case kNominalSupplementary: return EditList(info.nominalSupplementary);
-    case kGroupsOfSpecies: return dialogs_.RunGroups(project_, 0);
-    case kGroupsOfSamples: return dialogs_.RunGroups(project_, 1);
-    case kImportClipboard: return ImportFromClipboard();
-    case kImportDataFile: return ImportFromDataFile();
-    case kExportStatistics: return ExportStatistics();
-    case kDeleteImported: {
+    case cmd::kNominalEnvironmental: return EditList(info.nominalEnvironmental);
+    case cmd::kNominalSupplementary: return EditList(info.nominalSupplementary);
+    case cmd::kGroupsOfSpecies: return dialogs_.RunGroups(project_, 0);
+    case cmd::kGroupsOfSamples: return dialogs_.RunGroups(project_, 1);
+    case cmd::kImportClipboard: return ImportFromClipboard();
+    case cmd::kImportDataFile: return ImportFromDataFile();
+    case cmd::kExportStatistics: return ExportStatistics();
+    case cmd::kDeleteImported: {
       CDeleteImportDlg dialog(project_, messages_);
       if (!dialogs_.RunDeleteImport(dialog)) return false;
       project_.SetModified();
       dialogs_.RefreshTreeView();
       return true;
     }
-    case kSetupPRC: {
+    case cmd::kSetupPRC: {
       CImportPRCDlg dialog(project_, messages_);
       if (!dialogs_.RunImportPRC(dialog)) return false;
       project_.SetModified();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../CommandIds.h"
 #include "../UserMessages.h"
 #include "../imports/DataFile.h"
 
@@ -33,17 +34,6 @@ class ProjectDialogs : public ListSelectDialog {
 
 class CProjectCommands {
  public:
-  enum Command {
-    kNominalEnvironmental = 32794, kNominalSupplementary = 32795,
-    kSuppressSpecies = 32817, kSuppressSupplementary = 32820,
-    kEnforceSpecies = 32824, kEnforceSupplementary = 32827,
-    kClassifySpecies = 32828, kClassifySupplementary = 32831,
-    kGroupsOfSpecies = 32836, kGroupsOfSamples = 32837,
-    kSeriesOfSpecies = 32863, kSeriesOfSupplementary = 32866,
-    kImportClipboard = 32876, kImportDataFile = 32877, kDeleteImported = 32878,
-    kSetupPRC = 32884, kExportStatistics = 32891,
-  };
-
   CProjectCommands(CProjectDoc& project, ProjectDialogs& dialogs, UserMessages& messages);
   bool IsEnabled(int command) const;
   bool Execute(int command);

@@ -244,15 +244,15 @@ TEST(DataCommands, EnablingImportsAndStatistics) {
   PartialRda run;
   ScriptedDialogs dialogs;
   CProjectCommands commands(run.project, dialogs, run.shell);
-  EXPECT_TRUE(commands.IsEnabled(CProjectCommands::kSetupPRC));
-  EXPECT_TRUE(commands.IsEnabled(CProjectCommands::kSuppressSpecies + 2));   // env. variables have biplot scores
-  EXPECT_FALSE(commands.IsEnabled(CProjectCommands::kSuppressSpecies + 3));  // no supplementary variables
-  EXPECT_FALSE(commands.IsEnabled(CProjectCommands::kDeleteImported));
-  EXPECT_FALSE(commands.IsEnabled(CProjectCommands::kImportClipboard));
-  EXPECT_TRUE(commands.IsEnabled(CProjectCommands::kExportStatistics));
+  EXPECT_TRUE(commands.IsEnabled(cmd::kSetupPRC));
+  EXPECT_TRUE(commands.IsEnabled(cmd::kSuppressSpecies + 2));   // env. variables have biplot scores
+  EXPECT_FALSE(commands.IsEnabled(cmd::kSuppressSpecies + 3));  // no supplementary variables
+  EXPECT_FALSE(commands.IsEnabled(cmd::kDeleteImported));
+  EXPECT_FALSE(commands.IsEnabled(cmd::kImportClipboard));
+  EXPECT_TRUE(commands.IsEnabled(cmd::kExportStatistics));
 
   run.project.SetModified(false);
-  ASSERT_TRUE(commands.Execute(CProjectCommands::kSuppressSpecies + 1));
+  ASSERT_TRUE(commands.Execute(cmd::kSuppressSpecies + 1));
   EXPECT_EQ(run.project.GetInfo().suppressed[1].GetMembers(), std::vector<int>{2});
   EXPECT_TRUE(run.project.IsModified());
 
@@ -260,16 +260,16 @@ TEST(DataCommands, EnablingImportsAndStatistics) {
   run.project.SetModified(false);
   dialogs.file = "valley_env.dta";
   dialogs.check = std::vector<bool>(7, false);
-  EXPECT_FALSE(commands.Execute(CProjectCommands::kImportDataFile));
+  EXPECT_FALSE(commands.Execute(cmd::kImportDataFile));
   EXPECT_FALSE(run.project.IsModified());
   dialogs.check = {true, false, false, false, false, false, false};
-  ASSERT_TRUE(commands.Execute(CProjectCommands::kImportDataFile));
+  ASSERT_TRUE(commands.Execute(cmd::kImportDataFile));
   EXPECT_TRUE(run.project.IsModified());
   EXPECT_EQ(run.shell.shown.back().first, "The data file was imported.");
-  EXPECT_TRUE(commands.IsEnabled(CProjectCommands::kDeleteImported));
+  EXPECT_TRUE(commands.IsEnabled(cmd::kDeleteImported));
 
   dialogs.clipboard = "Plot\tA\r\n1\t5\r\n2\t6\r\n";
-  ASSERT_TRUE(commands.Execute(CProjectCommands::kImportClipboard));
+  ASSERT_TRUE(commands.Execute(cmd::kImportClipboard));
   EXPECT_EQ(run.project.GetImportedPairCount(), 2);
 
   // The statistics text: sample numbers, the number of species per sample and the totals.
@@ -294,7 +294,7 @@ TEST(DataCommands, EnablingImportsAndStatistics) {
   std::snprintf(expected, sizeof expected, "1\t%d\t%g", count, total);
   EXPECT_EQ(first, expected);
   dialogs.check.clear();
-  ASSERT_TRUE(commands.Execute(CProjectCommands::kExportStatistics));
+  ASSERT_TRUE(commands.Execute(cmd::kExportStatistics));
   EXPECT_EQ(dialogs.lastTitle, "Available Statistics of Species Data");
   EXPECT_EQ(dialogs.offered.size(), 9u);
   EXPECT_EQ(run.shell.shown.back().first, "Selected data statistics were copied to Clipboard.");

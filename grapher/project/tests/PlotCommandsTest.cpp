@@ -117,7 +117,7 @@ TEST_F(PlotCommandsTest, SimplePlotUsesTheChosenAxesAndRestoresTheProjectsPair) 
     d.axes = CSimpleSetupDlg::kFirstThird;
     return true;
   };
-  ASSERT_TRUE(commands->Execute(CPlotCommands::kSimplePlot)) << messages.Texts();
+  ASSERT_TRUE(commands->Execute(cmd::kSimplePlot)) << messages.Texts();
   const graph::CPlotRequest& made = shell.graphs.back()->GetFirstDiagram()->Request();
   EXPECT_EQ(made.itemMask, 0x0Bu);
   EXPECT_EQ(made.horizontalTitle, "Axis 1");
@@ -125,14 +125,14 @@ TEST_F(PlotCommandsTest, SimplePlotUsesTheChosenAxesAndRestoresTheProjectsPair) 
   EXPECT_EQ(project->GetInfo().settings.verticalAxis, 1);
 
   shell.simpleSetup = [](CSimpleSetupDlg&) { return false; };
-  EXPECT_FALSE(commands->Execute(CPlotCommands::kSimplePlot));
+  EXPECT_FALSE(commands->Execute(cmd::kSimplePlot));
   EXPECT_EQ(shell.graphs.size(), 1u);
   EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(PlotCommandsTest, TValueBiplotOptionsListTheVariablesAndStoreTheChoice) {
   Open(*cca);
-  ASSERT_TRUE(commands->IsEnabled(CPlotCommands::kTValueBiplot));
+  ASSERT_TRUE(commands->IsEnabled(cmd::kTValueBiplot));
   int entries = 0;
   shell.tBiplot = [&](CTBiplotOptionsDlg& d) {
     entries = static_cast<int>(d.Entries().size());
@@ -144,7 +144,7 @@ TEST_F(PlotCommandsTest, TValueBiplotOptionsListTheVariablesAndStoreTheChoice) {
     d.symbols = false;
     return true;
   };
-  ASSERT_TRUE(commands->Execute(CPlotCommands::kTValueBiplot)) << messages.Texts();
+  ASSERT_TRUE(commands->Execute(cmd::kTValueBiplot)) << messages.Texts();
   EXPECT_GT(entries, 2);
   const graph::CPlotRequest& made = shell.graphs.back()->GetFirstDiagram()->Request();
   EXPECT_EQ(made.itemMask, (3u << 2 | 3u) << 8);
@@ -157,7 +157,7 @@ TEST_F(PlotCommandsTest, TValueBiplotOptionsListTheVariablesAndStoreTheChoice) {
     EXPECT_EQ(graph::Shell().CurrentPlotRequest().explanatoryOrItemIndex, 0);
     return false;
   };
-  EXPECT_FALSE(commands->Execute(CPlotCommands::kTValueBiplot));
+  EXPECT_FALSE(commands->Execute(cmd::kTValueBiplot));
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "Creation of T-value biplot was cancelled!");
   EXPECT_EQ(shell.graphs.size(), 1u);
@@ -165,8 +165,8 @@ TEST_F(PlotCommandsTest, TValueBiplotOptionsListTheVariablesAndStoreTheChoice) {
 
 TEST_F(PlotCommandsTest, RegressionBiplotAndItsFailureMessage) {
   Open(*cca);
-  ASSERT_TRUE(commands->IsEnabled(CPlotCommands::kRegressionBiplot));
-  ASSERT_TRUE(commands->Execute(CPlotCommands::kRegressionBiplot)) << messages.Texts();
+  ASSERT_TRUE(commands->IsEnabled(cmd::kRegressionBiplot));
+  ASSERT_TRUE(commands->Execute(cmd::kRegressionBiplot)) << messages.Texts();
   EXPECT_EQ(shell.graphs.back()->GetFirstDiagram()->Request().itemMask, 3u << 12 | 3u);
   // A residual plot whose request cannot be drawn leaves the project and the graphs alone.
   const std::size_t links = project->GetGraphLinkPaths().size();
@@ -183,7 +183,7 @@ TEST_F(PlotCommandsTest, RegressionBiplotAndItsFailureMessage) {
 
 TEST_F(PlotCommandsTest, SpeciesResponseRequestCarriesTheModelInEveryResponse) {
   Open(*cca);
-  ASSERT_TRUE(commands->IsEnabled(CPlotCommands::kSpeciesResponse));
+  ASSERT_TRUE(commands->IsEnabled(cmd::kSpeciesResponse));
   CSpecRespDlg dialog(*project, Request());
   ASSERT_GE(dialog.Species().size(), 3u);
   ASSERT_FALSE(dialog.Axes().empty());
@@ -212,7 +212,7 @@ TEST_F(PlotCommandsTest, SpeciesResponseRequestCarriesTheModelInEveryResponse) {
 
   // Cancelled: its message; the defaults sheet cancelled: nothing, settings as they were.
   shell.speciesResponse = [](CSpecRespDlg&) { return false; };
-  EXPECT_FALSE(commands->Execute(CPlotCommands::kSpeciesResponse));
+  EXPECT_FALSE(commands->Execute(cmd::kSpeciesResponse));
   EXPECT_EQ(messages.Texts(), "Creation of species responses diagram cancelled!\n");
   shell.speciesResponse = [](CSpecRespDlg& d) {
     d.SelectAxis(0);
@@ -224,7 +224,7 @@ TEST_F(PlotCommandsTest, SpeciesResponseRequestCarriesTheModelInEveryResponse) {
   models::StubModels().sheetAnswer = false;
   models::StubModels().sheetCaptions.clear();
   graph::Shell().GlobalSettings().approveModelSettings = true;
-  EXPECT_FALSE(commands->Execute(CPlotCommands::kSpeciesResponse));
+  EXPECT_FALSE(commands->Execute(cmd::kSpeciesResponse));
   EXPECT_EQ(models::StubModels().sheetCaptions.size(), 1u);
   EXPECT_TRUE(graph::Shell().GlobalSettings().approveModelSettings);
   EXPECT_TRUE(shell.graphs.empty());
@@ -415,9 +415,9 @@ TEST_F(PlotCommandsTest, SampleStatisticsBecomeProjectVariablesOnceAndReportDege
 TEST_F(PlotCommandsTest, DataAttributePlotCommandAndItsCancelMessage) {
   Open(*cca);
   graph::Shell().GlobalSettings().approveModelSettings = false;
-  ASSERT_TRUE(commands->IsEnabled(CPlotCommands::kDataAttributePlot));
-  ASSERT_TRUE(commands->IsEnabled(CPlotCommands::kResultsAttributePlot));
-  EXPECT_FALSE(commands->Execute(CPlotCommands::kDataAttributePlot));
+  ASSERT_TRUE(commands->IsEnabled(cmd::kDataAttributePlot));
+  ASSERT_TRUE(commands->IsEnabled(cmd::kResultsAttributePlot));
+  EXPECT_FALSE(commands->Execute(cmd::kDataAttributePlot));
   EXPECT_EQ(messages.Texts(), "Creation of data attribute plot cancelled!\n");
   shell.attributeOptions = [](CAttrPlotOptionsDlg& d) {
     EXPECT_TRUE(Choose(d, "Sample Stats", "Sample total"));
@@ -425,7 +425,7 @@ TEST_F(PlotCommandsTest, DataAttributePlotCommandAndItsCancelMessage) {
     d.method = CAttrPlotOptionsDlg::kSymbols;
     return true;
   };
-  ASSERT_TRUE(commands->Execute(CPlotCommands::kDataAttributePlot)) << messages.Texts();
+  ASSERT_TRUE(commands->Execute(cmd::kDataAttributePlot)) << messages.Texts();
   const graph::CPlotRequest& made = shell.graphs.back()->GetFirstDiagram()->Request();
   EXPECT_EQ(made.diagramType, 1);
   EXPECT_EQ(made.attributeName, "Sample total");

@@ -321,9 +321,9 @@ TEST_F(XYDiagramTest, ConstantOfSpeciesScoresIsTheProjectsSpecConst) {
 
 TEST_F(XYDiagramTest, CommandMakesAnXYGraphOrSaysWhyNot) {
   Open(*cca);
-  EXPECT_TRUE(commands->IsEnabled(CPlotCommands::kXYPlot));
-  EXPECT_TRUE(CPlotCommands::Handles(CPlotCommands::kXYPlot));
-  EXPECT_FALSE(commands->Execute(CPlotCommands::kXYPlot));
+  EXPECT_TRUE(commands->IsEnabled(cmd::kXYPlot));
+  EXPECT_TRUE(CPlotCommands::Handles(cmd::kXYPlot));
+  EXPECT_FALSE(commands->Execute(cmd::kXYPlot));
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "Creation of XY(Z) diagram cancelled!");
   EXPECT_EQ(messages.shown[0].icon, UserMessages::Icon::Information);
@@ -335,7 +335,7 @@ TEST_F(XYDiagramTest, CommandMakesAnXYGraphOrSaysWhyNot) {
     d.SetYSelection({&Y(d, {"Analysis Results", "Sample scores"})->children[1]}, nullptr);
     return d.Accept() != XY::kStayOpen;
   };
-  ASSERT_TRUE(commands->Execute(CPlotCommands::kXYPlot)) << messages.Texts();
+  ASSERT_TRUE(commands->Execute(cmd::kXYPlot)) << messages.Texts();
   ASSERT_EQ(shell.graphs.size(), 1u);
   const graph::CPlotRequest& made = shell.graphs.back()->GetFirstDiagram()->Request();
   EXPECT_EQ(made.diagramType, 3);
@@ -357,7 +357,7 @@ TEST_F(XYDiagramTest, CommandMakesAnXYGraphOrSaysWhyNot) {
     d.SetYSelection({&Y(d, {"Analysis Results", "Env. variables scores"})->children.end()[-2]}, nullptr);
     return d.Accept() != XY::kStayOpen;
   };
-  EXPECT_FALSE(commands->Execute(CPlotCommands::kXYPlot));
+  EXPECT_FALSE(commands->Execute(cmd::kXYPlot));
   EXPECT_EQ(messages.shown.back().text, "XY(Z) Diagram cannot be created!");
   EXPECT_EQ(messages.shown.back().icon, UserMessages::Icon::Exclamation);
   EXPECT_EQ(shell.graphs.size(), 1u);
