@@ -41,7 +41,9 @@ void UnimodalCurve(const CGlmModel& model, GlmSummaryTexts& t) {
   t.toleranceSe = StandardError(o.toleranceVariance);
   const bool undetermined = std::fabs(o.lower - 100) < 0.00001 && std::fabs(o.upper + 100) < 0.00001;
   t.optimumInterval = undetermined ? "Cannot estimate" : grapher::Format(" (%.3f, %.3f)", o.lower, o.upper);
-  t.maximum = Location(model.PredictAt(o.optimum, 0));
+  graph::ModelDiagnostics notes;
+  t.maximum = Location(model.PredictAt(o.optimum, 0, notes));
+  graph::ReportModelDiagnostics(notes);
 }
 
 }  // namespace
