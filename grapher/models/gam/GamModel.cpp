@@ -162,7 +162,7 @@ bool CGamModel::FitDirect(graph::ModelDiagnostics& notes) {
   residuals.assign(fit.residuals.begin(), fit.residuals.end());
   nonlinear[0] = static_cast<float>(fit.nonlinear[0]);
   nonlinear[1] = Second() ? static_cast<float>(fit.nonlinear[1]) : 0.0f;
-  modelDf = static_cast<float>(CaseCount() - fit.residualDf);
+  modelDf = static_cast<float>(WeightedCaseCount() - fit.residualDf);
   f = 0;
   fProbability = 1;
   aic = -1;

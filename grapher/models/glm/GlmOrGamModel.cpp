@@ -63,6 +63,11 @@ bool CGlmOrGamModel::SetData(const graph::CDiagram& diagram, int responseId, int
   return true;
 }
 
+int CGlmOrGamModel::WeightedCaseCount() const {
+  if (!Weights()) return CaseCount();
+  return CaseCount() - static_cast<int>(std::count(Weights()->begin(), Weights()->end(), 0.0f));
+}
+
 bool CGlmOrGamModel::UsesBinomialTotals() const {
   return CommonOptions().family == graph::kFamilyBinomial && CommonOptions().binomialTotalMode != graph::kBinarize;
 }

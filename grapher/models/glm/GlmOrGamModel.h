@@ -47,6 +47,8 @@ class CGlmOrGamModel : public graph::CModel {
   // False, with a message, when a binomial fit would count its trials from totals that do not
   // give one value per case.
   bool CheckBinomialTotals(graph::ModelDiagnostics& notes) const;
+  // The cases that take part in a fit: those whose prior weight is not zero.
+  int WeightedCaseCount() const;
   // The options' binomial totals are used: the family is binomial and its totals are not
   // presence or absence.
   bool UsesBinomialTotals() const;

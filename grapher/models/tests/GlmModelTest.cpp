@@ -2,6 +2,7 @@
 
 #include "ModelFixture.h"
 #include "gam/GamModel.h"
+#include "glm/GlmSummary.h"
 #include "numerics/Distributions.h"
 
 namespace models::testing {
@@ -139,13 +140,16 @@ TEST_F(Glm, SeparatedBinomialStopsAtTheCapAndLogsIt) {
 }
 
 TEST_F(Glm, OnlyCasesOfZeroPriorWeightLeaveTheResidualDegreesOfFreedom) {
-  // R: glm(y ~ x, weights = c(1, 1, 0, 1, 1, 1)) has 3 residual degrees of freedom.
+  // R: glm(y ~ x, weights = c(1, 1, 0, 1, 1, 1)) has 3 residual degrees of freedom, 4 null.
   CGlmModel model;
   const std::vector<float> weights{1, 1, 0, 1, 1, 1};
   ASSERT_TRUE(Load(model, {1, 3, 20, 2, 5, 4}, Range(6, 0, 1), nullptr, &weights));
   ASSERT_TRUE(model.Fit());
   EXPECT_EQ(model.residualDf, 3);
   EXPECT_NEAR(model.fProbability, FTestProbability(model.f, 1, 3), 1e-6);
+  const GlmSummaryTexts texts = MakeGlmSummary(model);
+  EXPECT_EQ(texts.nullDf, "4");
+  EXPECT_EQ(texts.residualDf, "3");
 }
 
 TEST_F(Glm, BinomialTotalsThatDoNotMatchTheCasesAreRefused) {
