@@ -21,6 +21,7 @@
 #include "SplashWindow.h"
 #include "TipBook.h"
 #include "ModelShell.h"
+#include "plot/Model.h"
 #include "settings/SettingsStorage.h"
 
 namespace gradplot {
@@ -107,10 +108,12 @@ int runGradPlot(const QStringList& arguments) {
   QtModelShell models(&window, settings.glmOptions, settings.gamOptions, settings.loessOptions,
                       settings.showModelSummary, options.showTips);
   models::SetModelShell(&models);
-  // Dialogs that plot contents open while a diagram is built.
+  // Dialogs that plot contents open while a diagram is built, and the messages of the response
+  // models fitted for it.
   QtUserMessages plotMessages(&window);
   QtPlotDialogs plotDialogs(plotMessages, &window, options.showTips);
   graph::InstallPlotDialogs(&plotDialogs);
+  graph::SetModelMessages(&plotMessages);
   acceptHandOvers(instance, window);
   window.resize(1100, 760);
   window.show();
@@ -127,6 +130,7 @@ int runGradPlot(const QStringList& arguments) {
     QTimer::singleShot(0, &window, [&window] { window.showTipOfDay(); });
 
   const int status = QApplication::exec();
+  graph::SetModelMessages(nullptr);
   graph::InstallPlotDialogs(nullptr);
   models::SetModelShell(nullptr);
   graph::SetShell(nullptr);

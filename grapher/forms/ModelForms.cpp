@@ -22,6 +22,7 @@
 #include "GamSummaryForm.h"
 #include "LoessSummaryForm.h"
 #include "ModelOptionsSheet.h"
+#include "SummaryGrid.h"
 #include "glm/GlmModel.h"
 
 namespace gradplot {
@@ -32,29 +33,30 @@ std::string Bytes(const QString& s) { return s.toLatin1().toStdString(); }
 
 }  // namespace
 
-GlmSummaryForm::GlmSummaryForm(const models::CGlmModel& model, grapher::UserMessages& messages, QWidget* parent)
+GlmSummaryForm::GlmSummaryForm(const models::CGlmModel& model, grapher::UserMessages& messages, bool showTips,
+                               QWidget* parent)
     : QDialog(parent), texts_(models::MakeGlmSummary(model)), messages_(messages), table_(new QTableWidget) {
   setWindowTitle(tr("Fitted Generalized Linear Model"));
-  const std::pair<const char*, const std::string*> values[] = {
-      {"Response:", &texts_.response},       {"Predictor(s):", &texts_.predictors},
-      {"Distribution:", &texts_.distribution}, {"Link function:", &texts_.link},
-      {"Null deviance:", &texts_.nullDeviance}, {"Null model resid. DF:", &texts_.nullDf},
-      {"Deviance:", &texts_.deviance},        {"Model resid. DF:", &texts_.residualDf},
-      {"F:", &texts_.f},                      {"p:", &texts_.p},
-      {"AIC:", &texts_.aic},                  {"Optimum:", &texts_.optimum},
-      {"SE(Optimum):", &texts_.optimumSe},    {"CI(Optimum):", &texts_.optimumInterval},
-      {"Tolerance:", &texts_.tolerance},      {"SE(Tolerance):", &texts_.toleranceSe},
-      {"Peak max value:", &texts_.maximum}};
-  auto* grid = new QGridLayout;
-  constexpr int kRows = 9;
-  for (int i = 0; i < static_cast<int>(std::size(values)); ++i) {
-    auto* value = new QLabel(Latin1(*values[i].second));
-    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    grid->addWidget(new QLabel(tr(values[i].first)), i % kRows, (i / kRows) * 2);
-    grid->addWidget(value, i % kRows, (i / kRows) * 2 + 1);
-  }
-  grid->setColumnStretch(1, 1);
-  grid->setColumnStretch(3, 1);
+  const models::GlmSummaryTexts& t = texts_;
+  auto* grid = SummaryGrid(
+      {{"Response:", &t.response, "Name of response (dependent) variable"},
+       {"Predictor(s):", &t.predictors, "Names of predictors (independent variables)"},
+       {"Distribution:", &t.distribution, "Assumed distribution of stochastic component"},
+       {"Link function:", &t.link, "Used link function"},
+       {"Null deviance:", &t.nullDeviance, "Deviance of null model"},
+       {"Null model resid. DF:", &t.nullDf, "Residual degrees of freedom of null model"},
+       {"Deviance:", &t.deviance, "Deviance of the fitted model"},
+       {"Model resid. DF:", &t.residualDf, "Residual degrees of freedom of fitted model"},
+       {"F:", &t.f, "F statistic comparing the fitted model with the null model"},
+       {"p:", &t.p, "Significance level based on the F statistic which is on left"},
+       {"AIC:", &t.aic, "Value of Akaike Information Criterion for the fitted model"},
+       {"Optimum:", &t.optimum, "Predictor value with the highest expected response (unimodal curve only)"},
+       {"SE(Optimum):", &t.optimumSe, "Standard error of the optimum estimate"},
+       {"CI(Optimum):", &t.optimumInterval, "95% confidence interval of the optimum"},
+       {"Tolerance:", &t.tolerance, "Tolerance: the width of the unimodal response curve"},
+       {"SE(Tolerance):", &t.toleranceSe, "Standard error of the tolerance estimate"},
+       {"Peak max value:", &t.maximum, "Expected response value at the optimum"}},
+      9, showTips, values_);
 
   table_->setColumnCount(4);
   table_->setHorizontalHeaderLabels({tr("Model Term"), tr("B"), tr("s.e."), tr("T")});
@@ -75,7 +77,12 @@ GlmSummaryForm::GlmSummaryForm(const models::CGlmModel& model, grapher::UserMess
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
   auto* skip = buttons->addButton(tr("&Skip"), QDialogButtonBox::RejectRole);
   auto* copy = buttons->addButton(tr("&Copy"), QDialogButtonBox::ActionRole);
-  (void)skip;
+  if (showTips) {
+    table_->setToolTip(tr("Coefficients of the model terms with their standard errors and T values"));
+    buttons->button(QDialogButtonBox::Ok)->setToolTip(tr("Click to close summary information"));
+    copy->setToolTip(tr("Click to copy statistical model summary to Clipboard"));
+    skip->setToolTip(tr("Do not include this model in the graph"));
+  }
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(copy, &QPushButton::clicked, this, &GlmSummaryForm::Copy);
@@ -294,7 +301,7 @@ bool QtModelShell::ShowLoessSummary(const models::CLoessModel& model) {
 }
 
 bool QtModelShell::ShowGlmSummary(const models::CGlmModel& model) {
-  GlmSummaryForm form(model, graph::ModelMessages(), parent_);
+  GlmSummaryForm form(model, graph::ModelMessages(), showTips_, parent_);
   return form.exec() == QDialog::Accepted;
 }
 

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "ModelShell.h"
 #include "UserMessages.h"
@@ -13,6 +14,7 @@
 #include "glm/GlmSummary.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
@@ -22,8 +24,11 @@ namespace gradplot {
 
 class GlmSummaryForm : public QDialog {
  public:
-  GlmSummaryForm(const models::CGlmModel& model, grapher::UserMessages& messages, QWidget* parent = nullptr);
+  GlmSummaryForm(const models::CGlmModel& model, grapher::UserMessages& messages, bool showTips,
+                 QWidget* parent = nullptr);
   QTableWidget* Table() const { return table_; }
+  // The value texts, in the order of the clipboard's lines.
+  const std::vector<QLabel*>& Values() const { return values_; }
   const models::GlmSummaryTexts& Texts() const { return texts_; }
   // "&Copy": the summary as tab-separated lines onto the clipboard, with the message saying so.
   void Copy();
@@ -32,6 +37,7 @@ class GlmSummaryForm : public QDialog {
   models::GlmSummaryTexts texts_;
   grapher::UserMessages& messages_;
   QTableWidget* table_;
+  std::vector<QLabel*> values_;
 };
 
 // Yes (accepted) asks the caller to copy the report.

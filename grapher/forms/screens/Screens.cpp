@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
         model.Fit()) {
       gradplot::GlmOptionsSheet sheet(model.Options(), "GLM Options", messages, true);
       saved = platformtest::saveWindow(sheet, folder, "gradplot-glm-options", false) && saved;
-      gradplot::GlmSummaryForm summary(model, messages);
+      gradplot::GlmSummaryForm summary(model, messages, true);
       saved = platformtest::saveWindow(summary, folder, "gradplot-glm-summary", false) && saved;
       gradplot::ReportForm report(models::StubModels().reports.at(0));
       saved = platformtest::saveWindow(report, folder, "gradplot-selection-report", false) && saved;

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -41,8 +42,16 @@ TEST(GlmSummaryForm, ShowsTheFitAndCopiesIt) {
                             grapher::CAvailability(0, 10, 1), nullptr, nullptr));
   ASSERT_TRUE(model.Fit());
   RecordingMessages messages;
-  GlmSummaryForm form(model, messages);
+  GlmSummaryForm form(model, messages, true);
   EXPECT_EQ(form.windowTitle(), "Fitted Generalized Linear Model");
+  ASSERT_EQ(form.Values().size(), 17u);
+  EXPECT_EQ(form.Values()[0]->toolTip(), "Name of response (dependent) variable");
+  EXPECT_EQ(form.Values()[10]->toolTip(), "Value of Akaike Information Criterion for the fitted model");
+  EXPECT_EQ(form.Values()[11]->text().toStdString(), form.Texts().optimum);
+  for (const QLabel* value : form.Values()) EXPECT_FALSE(value->toolTip().isEmpty());
+  EXPECT_FALSE(form.Table()->toolTip().isEmpty());
+  GlmSummaryForm quiet(model, messages, false);
+  EXPECT_TRUE(quiet.Values()[0]->toolTip().isEmpty());
   ASSERT_EQ(form.Table()->rowCount(), 3);
   EXPECT_EQ(form.Table()->horizontalHeaderItem(2)->text(), "s.e.");
   EXPECT_EQ(form.Table()->item(2, 0)->text(), "(Axis 1)^2");

@@ -1,8 +1,10 @@
 #include "Model.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "document/diagram.h"
+#include "numeric/FormatText.h"
 #include "numeric/VectorStats.h"
 
 namespace graph {
@@ -119,6 +121,21 @@ bool CModel::SetData(const CDiagram& diagram, int responseId, int firstId, int s
   if (!complete(&response_) || !complete(&first_) || !complete(second_.get()) || !complete(weights_.get())) {
     messages.Show("Cannot fit regression model: some values are missing or not finite numbers!", Icon::Exclamation, 641);
     return false;
+  }
+  // A weight counts a case's share of the fit: a negative one has no meaning, and without any
+  // positive one nothing is fitted.
+  if (weights_) {
+    const auto negative = std::find_if(weights_->begin(), weights_->end(), [](float w) { return w < 0; });
+    if (negative != weights_->end()) {
+      messages.Show(grapher::Format("Cannot fit regression model: case %i has a negative weight (%f)!",
+                                    static_cast<int>(negative - weights_->begin()) + 1, *negative),
+                    Icon::Exclamation, 641);
+      return false;
+    }
+    if (std::none_of(weights_->begin(), weights_->end(), [](float w) { return w > 0; })) {
+      messages.Show("Cannot fit regression model: every case has zero weight!", Icon::Exclamation, 641);
+      return false;
+    }
   }
   if (!HasTwoDistinct(response_)) {
     messages.Show("Cannot fit regression model: the response\r\nvariable has only one unique value!", Icon::Exclamation,

@@ -28,7 +28,8 @@ class CModel : public CObject {
 
   // Takes the cases (items whose mask byte is non-zero; every item without a mask) from the
   // diagram's variables; secondId -1 for a curve. Refuses, with a message, too few cases, a
-  // constant response or predictor and values that are not finite.
+  // constant response or predictor, values that are not finite, a negative weight and weights
+  // that are all zero.
   virtual bool SetData(const CDiagram& diagram, int responseId, int firstId, int secondId,
                        const grapher::CAvailability& cases, const std::vector<float>* weights,
                        const std::vector<std::uint8_t>* mask);

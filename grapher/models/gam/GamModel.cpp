@@ -7,15 +7,12 @@
 #include "numeric/FormatText.h"
 #include "numeric/VectorStats.h"
 #include "numerics/Distributions.h"
-#include "services/ShellServices.h"
 
 namespace models {
 
 namespace {
 
-using Icon = grapher::UserMessages::Icon;
-
-void LogError(const std::string& text) { graph::Shell().AddToProjectLog(text, graph::kLogFailure); }
+using Severity = graph::ModelDiagnostic::Severity;
 
 bool EnoughDistinct(const std::vector<float>& values) {
   int count = 0;
@@ -59,24 +56,18 @@ int CGamModel::GetParameterCount() const {
 bool CGamModel::SetData(const graph::CDiagram& diagram, int responseId, int firstId, int secondId,
                         const grapher::CAvailability& cases, const std::vector<float>* weights,
                         const std::vector<std::uint8_t>* mask) {
-  if (!CModel::SetData(diagram, responseId, firstId, secondId, cases, weights, mask)) return false;
-  bool ok = true;
-  if (!EnoughDistinct(First())) {
-    graph::ModelMessages().Show(grapher::Format("%s does not have sufficient number\r\n of distinct values!",
-                                                Second() ? "First predictor" : "Predictor"),
-                                Icon::Information, 546);
-    ok = false;
-  }
-  if (Second() && !EnoughDistinct(*Second())) {
-    graph::ModelMessages().Show("Second predictor does not have a sufficient number\r\nof distinct values!",
-                                Icon::Information, 547);
-    ok = false;
-  }
-  if (!ok) return false;
-  SetupFamily();
-  dataReady = true;
-  modelDf = 0;
-  return true;
+  if (!CGlmOrGamModel::SetData(diagram, responseId, firstId, secondId, cases, weights, mask)) return false;
+  graph::ModelDiagnostics notes;
+  if (!EnoughDistinct(First()))
+    notes.Show(Severity::Information,
+               grapher::Format("%s does not have sufficient number\r\n of distinct values!",
+                               Second() ? "First predictor" : "Predictor"),
+               546);
+  if (Second() && !EnoughDistinct(*Second()))
+    notes.Show(Severity::Information, "Second predictor does not have a sufficient number\r\nof distinct values!", 547);
+  dataReady = notes.Empty();
+  graph::ReportModelDiagnostics(notes);
+  return dataReady;
 }
 
 bool CGamModel::EditSettings(graph::CDiagram*, bool showDialog, const std::string& name) {
@@ -92,7 +83,10 @@ bool CGamModel::EditSettings(graph::CDiagram*, bool showDialog, const std::strin
 
 bool CGamModel::Fit() {
   if (!dataReady) return false;
-  return options_.selection ? SelectAIC() : FitDirect();
+  graph::ModelDiagnostics notes;
+  const bool fitted = options_.selection ? SelectAIC(notes) : FitDirect(notes);
+  graph::ReportModelDiagnostics(notes);
+  return fitted;
 }
 
 AdditiveInput CGamModel::PrepareInput(double df1, double df2, const std::vector<float>* newFirst,
@@ -132,7 +126,7 @@ AdditiveInput CGamModel::PrepareInput(double df1, double df2, const std::vector<
   };
   appendMean(in.y);
   // Without totals every case is one trial.
-  if (binomial && BinomialTotals() && options_.binomialTotalMode != graph::kBinarize)
+  if (UsesBinomialTotals() && BinomialTotals())
     in.m.assign(BinomialTotals()->begin(), BinomialTotals()->begin() + n);
   else
     in.m.assign(static_cast<std::size_t>(n), 1.0);
@@ -140,18 +134,17 @@ AdditiveInput CGamModel::PrepareInput(double df1, double df2, const std::vector<
   return in;
 }
 
-bool CGamModel::FitDirect() {
+bool CGamModel::FitDirect(graph::ModelDiagnostics& notes) {
   SetupFamily();
-  if (!Family()) return false;
+  if (!Family() || !CheckBinomialTotals(notes)) return false;
   const std::string formula = FormatFormula(options_.df1, options_.df2);
   AdditiveResult fit;
-  if (!FitAdditive(PrepareInput(options_.df1, options_.df2, nullptr, nullptr), fit)) {
-    LogError(grapher::Format("Error fitting generalized additive model: %s\r\n", formula.c_str()));
+  if (!FitAdditive(PrepareInput(options_.df1, options_.df2, nullptr, nullptr), fit, notes)) {
+    notes.Log(Severity::Error, grapher::Format("Error fitting generalized additive model: %s\r\n", formula.c_str()));
     return false;
   }
   const auto refuse = [&](const std::string& text) {
-    LogError(text);
-    graph::ModelMessages().Show(text, Icon::Exclamation, 0);
+    notes.ShowAndLog(Severity::Error, text, 0, text);
     return false;
   };
   if (fit.deviance < -1e-7)
@@ -169,7 +162,7 @@ bool CGamModel::FitDirect() {
   residuals.assign(fit.residuals.begin(), fit.residuals.end());
   nonlinear[0] = static_cast<float>(fit.nonlinear[0]);
   nonlinear[1] = Second() ? static_cast<float>(fit.nonlinear[1]) : 0.0f;
-  modelDf = static_cast<float>(CaseCount() - fit.residualDf);
+  modelDf = static_cast<float>(WeightedCaseCount() - fit.residualDf);
   f = 0;
   fProbability = 1;
   aic = -1;
@@ -187,14 +180,18 @@ bool CGamModel::Predict(std::vector<float>& out, const std::vector<float>& first
   if (Second() && (!second || second->size() < first.size())) return false;
   out.clear();
   if (first.empty()) return true;
+  graph::ModelDiagnostics notes;
   AdditiveResult fit;
-  if (!FitAdditive(PrepareInput(options_.df1, options_.df2, &first, Second() ? second : nullptr), fit)) {
-    LogError(grapher::Format("Error fitting generalized additive model: %s\r\n",
-                             FormatFormula(options_.df1, options_.df2).c_str()));
-    return false;
+  bool predicted = CheckBinomialTotals(notes);
+  const std::vector<float>* newSecond = Second() ? second : nullptr;
+  if (predicted && !FitAdditive(PrepareInput(options_.df1, options_.df2, &first, newSecond), fit, notes)) {
+    notes.Log(Severity::Error, grapher::Format("Error fitting generalized additive model: %s\r\n",
+                                               FormatFormula(options_.df1, options_.df2).c_str()));
+    predicted = false;
   }
-  out.assign(fit.fitted.begin() + CaseCount(), fit.fitted.end());
-  return true;
+  graph::ReportModelDiagnostics(notes);
+  if (predicted) out.assign(fit.fitted.begin() + CaseCount(), fit.fitted.end());
+  return predicted;
 }
 
 bool CGamModel::ShowSummary() {
@@ -204,7 +201,7 @@ bool CGamModel::ShowSummary() {
 
 bool CGamModel::ShowMultipleSummary(const std::vector<graph::CModel*>& models) {
   if (models.empty()) return false;
-  graph::ModelMessages().Show("Here we will create CMultGamSummaryDlg object", Icon::Exclamation, 0);
+  graph::ShowModelMessage(Severity::Warning, "Here we will create CMultGamSummaryDlg object", 0);
   return true;
 }
 

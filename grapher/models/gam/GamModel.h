@@ -41,9 +41,9 @@ class CGamModel : public CGlmOrGamModel {
   graph::CGamOptions& Options() { return options_; }
 
   // The fit with the options' degrees of freedom.
-  bool FitDirect();
+  bool FitDirect(graph::ModelDiagnostics& notes);
   // Chooses the degrees of freedom with the smallest AIC, then fits them directly.
-  bool SelectAIC();
+  bool SelectAIC(graph::ModelDiagnostics& notes);
   // "response~s(x,df)[+s(z,df)]" as messages name a model.
   std::string FormatFormula(double df1, double df2) const;
 

@@ -6,13 +6,12 @@
 #include "gam/GamModel.h"
 #include "numeric/FormatText.h"
 #include "numeric/NumberFormat.h"
-#include "services/ShellServices.h"
 
 namespace models {
 
 namespace {
 
-using Icon = grapher::UserMessages::Icon;
+using Severity = graph::ModelDiagnostic::Severity;
 
 constexpr double kNoCandidate = 1e14;
 constexpr double kNoNullModel = 1e16;
@@ -32,10 +31,10 @@ std::vector<double> CandidateDf(double df) {
   return list;
 }
 
-bool CGamModel::SelectAIC() {
+bool CGamModel::SelectAIC(graph::ModelDiagnostics& notes) {
   if (CaseCount() <= 1) return false;
   SetupFamily();
-  if (!Family()) return false;
+  if (!Family() || !CheckBinomialTotals(notes)) return false;
   const bool two = Second() != nullptr;
   const std::vector<double> firstList = CandidateDf(options_.df1);
   const std::vector<double> secondList = two ? CandidateDf(options_.df2) : std::vector<double>{2};
@@ -51,13 +50,12 @@ bool CGamModel::SelectAIC() {
   for (Candidate& c : candidates) {
     const std::string formula = FormatFormula(c.df1, c.df2);
     AdditiveResult fit;
-    if (!FitAdditive(PrepareInput(c.df1, c.df2, nullptr, nullptr), fit)) {
-      graph::Shell().AddToProjectLog("GAM selection: estimation failed for: " + formula + "\r\n", graph::kLogFailure);
+    if (!FitAdditive(PrepareInput(c.df1, c.df2, nullptr, nullptr), fit, notes)) {
+      notes.Log(Severity::Error, "GAM selection: estimation failed for: " + formula + "\r\n");
       continue;
     }
     if (fit.deviance < -1e-7) {
-      graph::Shell().AddToProjectLog("GAM selection: negative deviance estimate for: " + formula + "\r\n",
-                                     graph::kLogFailure);
+      notes.Log(Severity::Error, "GAM selection: negative deviance estimate for: " + formula + "\r\n");
       continue;
     }
     any = true;
@@ -66,14 +64,13 @@ bool CGamModel::SelectAIC() {
     if (nullAic == kNoNullModel && fit.nullDeviance >= 0) nullAic = fit.nullDeviance + 2 * fit.dispersion;
   }
   if (!any) {
-    graph::ModelMessages().Show(
-        grapher::Format("%s: No additive model was successfully fitted!", ResponseName().c_str()), Icon::Exclamation, 0);
+    notes.Show(Severity::Error,
+               grapher::Format("%s: No additive model was successfully fitted!", ResponseName().c_str()), 0);
     return false;
   }
   if (nullAic > 1e15) {
-    graph::ModelMessages().Show(
-        grapher::Format("%s: Cannot estimate reliably the null model deviance!", ResponseName().c_str()),
-        Icon::Exclamation, 0);
+    notes.Show(Severity::Error,
+               grapher::Format("%s: Cannot estimate reliably the null model deviance!", ResponseName().c_str()), 0);
     return false;
   }
   std::size_t best = 0;
@@ -82,8 +79,7 @@ bool CGamModel::SelectAIC() {
   if (nullAic < candidates[best].aic) {
     const std::string text = grapher::Format(
         "Response: %s\r\n No candidate Additive Model had AIC value\r\n lower than the null model!", ResponseName().c_str());
-    graph::ModelMessages().Show(text, Icon::Information, 551);
-    graph::Shell().AddToProjectLog(text + "\r\n", graph::kLogSkipped);
+    notes.ShowAndLog(Severity::Information, text, 551, text + "\r\n");
     return false;
   }
 
@@ -99,13 +95,15 @@ bool CGamModel::SelectAIC() {
     report += two ? grapher::Format("s(X1,%s)+s(X2,%s) %6.2f\r\n", DfText(c.df1).c_str(), DfText(c.df2).c_str(), c.aic)
                   : grapher::Format("  s(X,%s)        %6.2f\r\n", DfText(c.df1).c_str(), c.aic);
   }
+  // What the fits had to say comes before the report that sums them up.
+  graph::ReportModelDiagnostics(notes);
   if (Models().ShowModelSummary() && Models().ShowReport(report) && !Models().CopyToClipboard(report))
-    graph::ModelMessages().Show("Cannot copy the model selection report to Clipboard!", Icon::Exclamation, 552);
+    notes.Show(Severity::Warning, "Cannot copy the model selection report to Clipboard!", 552);
 
   options_.df1 = static_cast<float>(candidates[best].df1);
   if (two) options_.df2 = static_cast<float>(candidates[best].df2);
   options_.selection = false;
-  return FitDirect();
+  return FitDirect(notes);
 }
 
 }  // namespace models

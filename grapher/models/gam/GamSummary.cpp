@@ -36,14 +36,14 @@ GamSummaryTexts MakeGamSummary(const CGamModel& model) {
   t.link = LinkName(o.family);
   if (model.nullDeviance >= 0) {
     t.nullDeviance = DevianceText(model.nullDeviance);
-    t.nullDf = grapher::Format("%i", model.CaseCount() - 1);
+    t.nullDf = grapher::Format("%i", model.WeightedCaseCount() - 1);
   } else {
     t.nullDeviance = " Failed";
     t.nullDf = " ??";
   }
   if (model.deviance >= 0) {
     t.deviance = DevianceText(model.deviance);
-    t.residualDf = grapher::Format("%.1f", model.CaseCount() - model.modelDf);
+    t.residualDf = grapher::Format("%.1f", model.WeightedCaseCount() - model.modelDf);
   } else {
     t.deviance = "Failed";
     t.residualDf = "??";

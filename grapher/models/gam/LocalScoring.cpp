@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "gam/Backfit.h"
+#include "glm/FitConstants.h"
 #include "numerics/QrDecomposition.h"
-#include "plot/Model.h"
 
 namespace models {
 
@@ -73,7 +73,7 @@ void NonlinearChiSquare(AdditiveWork& work, double* statistic) {
 
 }  // namespace
 
-bool FitAdditive(const AdditiveInput& in, AdditiveResult& out) {
+bool FitAdditive(const AdditiveInput& in, AdditiveResult& out, graph::ModelDiagnostics& notes) {
   thread_local AdditiveWork work;
   const GlmFamily& family = *in.family;
   const int n = in.rows, q = in.columns - 1;
@@ -82,7 +82,7 @@ bool FitAdditive(const AdditiveInput& in, AdditiveResult& out) {
   a = in.a;
   m = in.m;
   mu.resize(static_cast<std::size_t>(n));
-  if (!family.start(y, a, m, mu)) return false;
+  if (!family.start(y, a, m, mu, notes)) return false;
   out.nullDeviance = NullDeviance(family, y, a);
 
   std::vector<double>&eta = work.eta, &deriv = work.deriv, &z = work.z, &w = work.w;
@@ -95,7 +95,7 @@ bool FitAdditive(const AdditiveInput& in, AdditiveResult& out) {
     }
   };
   for (int i = 0; i < n; ++i) {
-    eta[i] = family.link(mu[i]);
+    eta[i] = family.link(mu[i], notes);
     dev += family.deviance(y[i], mu[i], a[i]);
     w[i] = family.workingWeight(a[i], mu[i]);
   }
@@ -129,20 +129,20 @@ bool FitAdditive(const AdditiveInput& in, AdditiveResult& out) {
       }
     }
     if (spline::bakfit(st, z.data(), w.data()) != 0) {
-      graph::ModelMessages().Show(
-          "GAM estimation: Failed to estimate smoother\r\nTry to change the number of estimation points (grid dimension)!",
-          grapher::UserMessages::Icon::Exclamation, 549);
+      notes.Show(graph::ModelDiagnostic::Severity::Error,
+                 "GAM estimation: Failed to estimate smoother\r\nTry to change the number of estimation points (grid dimension)!",
+                 549);
       return false;
     }
     eta = st.eta;
     const double old = dev;
     dev = 0;
     for (int i = 0; i < n; ++i) {
-      mu[i] = family.inverseLink(eta[i]);
+      mu[i] = family.inverseLink(eta[i], notes);
       dev += family.deviance(y[i], mu[i], a[i]);
     }
-    if (std::fabs((old - dev) / (old + 1e-4)) <= 1e-4) break;
-    if (iteration >= 15 && family.code != 0) break;
+    if (DevianceSettled(old, dev)) break;
+    if (iteration >= kMaxPasses && family.code != 0) break;
     prepare();
     for (int i = 0; i < n; ++i) w[i] = family.workingWeight(a[i], mu[i]);
     st.qrank = 0;
@@ -151,14 +151,15 @@ bool FitAdditive(const AdditiveInput& in, AdditiveResult& out) {
   out.deviance = dev;
   for (int k = 0; k < q; ++k) out.achievedDf[k] = st.dof[k];
   out.fitted.resize(mu.size());
-  for (int i = 0; i < n; ++i) out.fitted[i] = family.inverseLink(eta[i]);
+  for (int i = 0; i < n; ++i) out.fitted[i] = family.inverseLink(eta[i], notes);
   if (in.skipStatistics) return true;
 
-  int unweighted = 0;
+  // Rows given no weight (the points a prediction appends) drop out; a row whose working weight
+  // underflows does not.
+  const auto unweighted = std::count(a.begin(), a.begin() + n, 0.0);
   double traces = 1;
-  for (int i = 0; i < n; ++i) unweighted += w[i] < 1e-15 ? 1 : 0;
   for (int k = 0; k < q; ++k) traces += st.dof[k];
-  out.residualDf = n - traces - unweighted;
+  out.residualDf = static_cast<double>(n - unweighted) - traces;
   std::vector<double>& r = work.r;
   r.resize(mu.size());
   double rss = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Local scoring of a generalised additive model: backfitting of the working response under the
-// family's weights until the deviance settles, with the statistics the model reports.
+// family's weights until the deviance settles, with the statistics the model reports. The fit
+// never talks to the user: what it has to say goes into the diagnostics the caller reports.
 
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ struct AdditiveResult {
   double deviance = -1;
   double nullDeviance = -1;
   double dispersion = -1;
+  // Rows less the rows of prior weight 0 less the smooths' traces and the intercept.
   double residualDf = -1;
   double achievedDf[2] = {0, 0};
   double nonlinear[2] = {0, 0};
@@ -37,7 +39,8 @@ void BuildMatch(const double* column, int rows, std::vector<double>& unique, std
 // The deviance of the weighted mean response; -1 without rows or weight.
 double NullDeviance(const GlmFamily& family, const std::vector<double>& y, const std::vector<double>& a);
 
-// False when the family's start refuses the data or a smoother fails (after its message).
-bool FitAdditive(const AdditiveInput& in, AdditiveResult& out);
+// False when the family's start refuses the data or a smoother fails; their messages, and the
+// family's replaced link arguments, go into notes.
+bool FitAdditive(const AdditiveInput& in, AdditiveResult& out, graph::ModelDiagnostics& notes);
 
 }  // namespace models

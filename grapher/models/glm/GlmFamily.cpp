@@ -3,27 +3,30 @@
 #include <algorithm>
 #include <cmath>
 
+#include "glm/FitConstants.h"
 #include "numeric/FormatText.h"
-#include "plot/Model.h"
-#include "services/ShellServices.h"
 
 namespace models {
 
 namespace {
 
-using Icon = grapher::UserMessages::Icon;
+using Notes = graph::ModelDiagnostics;
+using Severity = graph::ModelDiagnostic::Severity;
 
-void Warn(const std::string& text) { graph::Shell().AddToProjectLog(text, graph::kLogSkipped); }
+// Beyond this the exponential of a linear predictor leaves the useful range of doubles.
+constexpr double kEtaLimit = 36;
+// The binomial link keeps probabilities this far from 0 and 1.
+constexpr double kProbabilityMargin = 1e-7;
 
-// eta within [-36, 36], each replacement logged with its own text.
-double ClampEta(double eta, const char* tooSmall, const char* tooBig) {
-  if (eta < -36) {
-    Warn(grapher::Format(tooSmall, eta));
-    return -36;
+// eta within [-36, 36], each replacement noted with its own text.
+double ClampEta(double eta, const char* tooSmall, const char* tooBig, Notes& notes) {
+  if (eta < -kEtaLimit) {
+    notes.Replaced(tooSmall, eta);
+    return -kEtaLimit;
   }
-  if (eta > 36) {
-    Warn(grapher::Format(tooBig, eta));
-    return 36;
+  if (eta > kEtaLimit) {
+    notes.Replaced(tooBig, eta);
+    return kEtaLimit;
   }
   return eta;
 }
@@ -31,8 +34,8 @@ double ClampEta(double eta, const char* tooSmall, const char* tooBig) {
 double XLogX(double y, double x) { return y == 0 ? 0 : y * std::log(x); }
 
 // Normal, identity link.
-double Identity(double x) { return x; }
-bool StartNormal(std::vector<double>& y, std::vector<double>&, std::vector<double>&, std::vector<double>& mu) {
+double Identity(double x, Notes&) { return x; }
+bool StartNormal(std::vector<double>& y, std::vector<double>&, std::vector<double>&, std::vector<double>& mu, Notes&) {
   mu = y;
   return true;
 }
@@ -41,43 +44,41 @@ double DerivativeOne(double) { return 1; }
 double DevianceNormal(double y, double mu, double a) { return a * (y - mu) * (y - mu); }
 
 // Binomial, logit link.
-double LinkBinomial(double mu) {
+double LinkBinomial(double mu, Notes& notes) {
   if (mu < 0) {
-    Warn(grapher::Format("gBinom(p): probability estimate p=%f, replaced with 0\r\n", mu));
-    mu = 1e-7;
+    notes.Replaced("gBinom(p): probability estimate p=%f, replaced with 0\r\n", mu);
+    mu = kProbabilityMargin;
   } else if (mu > 1) {
-    Warn(grapher::Format("gBinom(p): probability estimate p=%f, replaced with 1.0\r\n", mu));
+    notes.Replaced("gBinom(p): probability estimate p=%f, replaced with 1.0\r\n", mu);
     mu = 1;
   }
-  if (mu < 1e-7) mu = 1e-7;
-  if (1 - mu < 1e-7) mu = 0.9999999;
+  if (mu < kProbabilityMargin) mu = kProbabilityMargin;
+  if (1 - mu < kProbabilityMargin) mu = 1 - kProbabilityMargin;
   return std::log(mu / (1 - mu));
 }
-double InverseBinomial(double eta) {
+double InverseBinomial(double eta, Notes& notes) {
   eta = ClampEta(eta, "gInvBinom(p): too small p=%f, replaced with -36\r\n",
-                 "gInvBinom(p): too big p=%f, replaced with +36\r\n");
+                 "gInvBinom(p): too big p=%f, replaced with +36\r\n", notes);
   const double e = std::exp(eta);
   return e / (e + 1);
 }
-bool StartBinomial(std::vector<double>& y, std::vector<double>& a, std::vector<double>& m, std::vector<double>& mu) {
-  grapher::UserMessages& messages = graph::ModelMessages();
+bool StartBinomial(std::vector<double>& y, std::vector<double>& a, std::vector<double>& m, std::vector<double>& mu,
+                   Notes& notes) {
   mu.resize(y.size());
   for (std::size_t i = 0; i < y.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
     if (!(m[i] >= 0)) {  // a total that is not a number is no count of trials either
       const std::string text = grapher::Format("Estimating GLM:\r\nNo trials in case %i: %f successess", number, m[i]);
-      messages.Show(text, Icon::Exclamation, 564);
-      graph::Shell().AddToProjectLog(text + "!\r\n", graph::kLogFailure);
+      notes.ShowAndLog(Severity::Error, text, 564, text + "!\r\n");
       return false;
     }
     if (m[i] == 0) {
-      Warn(grapher::Format("bIEBinomNew: No trials in case %i, replaced with 1!\r\n", number));
+      notes.Log(Severity::Warning, grapher::Format("bIEBinomNew: No trials in case %i, replaced with 1!\r\n", number));
       m[i] = 1;
     }
     if (y[i] < 0 || y[i] > m[i]) {
       const std::string text = grapher::Format("Estimating GLM:\r\ncase %i has %f successes for %f trials", number, y[i], m[i]);
-      messages.Show(text, Icon::Exclamation, 565);
-      graph::Shell().AddToProjectLog(text + "!\r\n", graph::kLogFailure);
+      notes.ShowAndLog(Severity::Error, text, 565, text + "!\r\n");
       return false;
     }
     y[i] /= m[i];
@@ -87,35 +88,36 @@ bool StartBinomial(std::vector<double>& y, std::vector<double>& a, std::vector<d
   return true;
 }
 double WeightBinomial(double a, double mu) { return a * mu * (1 - mu); }
-double DerivativeBinomial(double mu) { return 1 / std::max(mu * (1 - mu), 1e-15); }
+double DerivativeBinomial(double mu) { return 1 / std::max(mu * (1 - mu), kSmallestPositive); }
 double DevianceBinomial(double y, double mu, double a) {
   double p = mu, q = 1 - mu;
-  if (mu * (1 - mu) < 1e-15) {
-    p = std::max(mu, 1e-15);
-    q = std::max(1 - mu, 1e-15);
+  if (mu * (1 - mu) < kSmallestPositive) {
+    p = std::max(mu, kSmallestPositive);
+    q = std::max(1 - mu, kSmallestPositive);
   }
   return 2 * a * (XLogX(y, y) + XLogX(1 - y, 1 - y) - XLogX(y, p) - XLogX(1 - y, q));
 }
 
 // A negative response: message (and for gamma a log line), the fit fails.
-bool RefuseNegative(const std::vector<double>& y, int helpId, bool log) {
+bool RefuseNegative(const std::vector<double>& y, int helpId, bool log, Notes& notes) {
   for (std::size_t i = 0; i < y.size(); ++i) {
     if (y[i] >= 0) continue;
     const std::string text = grapher::Format("Estimating GLM:\r\ncase %i has response value %f", static_cast<int>(i) + 1, y[i]);
-    graph::ModelMessages().Show(text, Icon::Exclamation, helpId);
-    if (log) graph::Shell().AddToProjectLog(text + "!\r\n", graph::kLogFailure);
+    notes.ShowAndLog(Severity::Error, text, helpId, log ? text + "!\r\n" : std::string());
     return true;
   }
   return false;
 }
 
 // Poisson, log link.
-double LinkPoisson(double mu) { return std::log(std::max(mu, 1e-15)); }
-double InversePoisson(double eta) {
-  return std::exp(ClampEta(eta, " gInvPoiss(p): too small argument p=%f\r\n", " gInvPoiss(p): too big argument p=%f\r\n"));
+double LinkPoisson(double mu, Notes&) { return std::log(std::max(mu, kSmallestPositive)); }
+double InversePoisson(double eta, Notes& notes) {
+  return std::exp(
+      ClampEta(eta, " gInvPoiss(p): too small argument p=%f\r\n", " gInvPoiss(p): too big argument p=%f\r\n", notes));
 }
-bool StartPoisson(std::vector<double>& y, std::vector<double>&, std::vector<double>&, std::vector<double>& mu) {
-  if (RefuseNegative(y, 566, false)) return false;
+bool StartPoisson(std::vector<double>& y, std::vector<double>&, std::vector<double>&, std::vector<double>& mu,
+                  Notes& notes) {
+  if (RefuseNegative(y, 566, false, notes)) return false;
   mu.resize(y.size());
   for (std::size_t i = 0; i < y.size(); ++i) mu[i] = y[i] == 0 ? 0.167 : y[i];
   return true;
@@ -125,24 +127,25 @@ double DerivativeLog(double mu) { return 1 / mu; }
 double DeviancePoisson(double y, double mu, double a) { return 2 * a * ((mu - y) + (y == 0 ? 0 : y * std::log(y / mu))); }
 
 // Gamma, inverse and log links.
-double LinkGammaInverse(double mu) {
-  if (mu < 1e-15) {
-    Warn(grapher::Format("gGamma(X): argument value X=%f, replaced with 1.0e-15\r\n", mu));
-    mu = 1e-15;
+double LinkGammaInverse(double mu, Notes& notes) {
+  if (mu < kSmallestPositive) {
+    notes.Replaced("gGamma(X): argument value X=%f, replaced with 1.0e-15\r\n", mu);
+    mu = kSmallestPositive;
   }
   return 1 / mu;
 }
-double InverseGammaInverse(double eta) {
-  if (eta < 1e-15) {
-    Warn(grapher::Format("gInvGamma(X): argument value X=%f, replaced with 1.0e-15\r\n", eta));
-    eta = 1e-15;
+double InverseGammaInverse(double eta, Notes& notes) {
+  if (eta < kSmallestPositive) {
+    notes.Replaced("gInvGamma(X): argument value X=%f, replaced with 1.0e-15\r\n", eta);
+    eta = kSmallestPositive;
   }
   return 1 / eta;
 }
-bool StartGamma(std::vector<double>& y, std::vector<double>&, std::vector<double>&, std::vector<double>& mu) {
-  if (RefuseNegative(y, 567, true)) return false;
+bool StartGamma(std::vector<double>& y, std::vector<double>&, std::vector<double>&, std::vector<double>& mu,
+                Notes& notes) {
+  if (RefuseNegative(y, 567, true, notes)) return false;
   mu.resize(y.size());
-  for (std::size_t i = 0; i < y.size(); ++i) mu[i] = y[i] < 1e-15 ? y[i] + 0.167 : y[i];
+  for (std::size_t i = 0; i < y.size(); ++i) mu[i] = y[i] < kSmallestPositive ? y[i] + 0.167 : y[i];
   return true;
 }
 double WeightGammaInverse(double a, double mu) { return a * mu * mu; }
@@ -150,16 +153,16 @@ double DerivativeGammaInverse(double mu) { return -1 / (mu * mu); }
 double DevianceGamma(double y, double mu, double a) {
   return 2 * a * ((y - mu) / mu - (y > 0 ? std::log(y / mu) : -std::log(mu)));
 }
-double LinkGammaLog(double mu) {
-  if (mu < 1e-15) {
-    Warn(grapher::Format("gGammaLL(p): argument value p=%f, replaced with 1.0e-15\r\n", mu));
-    mu = 1e-15;
+double LinkGammaLog(double mu, Notes& notes) {
+  if (mu < kSmallestPositive) {
+    notes.Replaced("gGammaLL(p): argument value p=%f, replaced with 1.0e-15\r\n", mu);
+    mu = kSmallestPositive;
   }
   return std::log(mu);
 }
-double InverseGammaLog(double eta) {
+double InverseGammaLog(double eta, Notes& notes) {
   return std::exp(ClampEta(eta, "gInvGammaLL(p): passed too small p=%f, replaced with -36\r\n",
-                           "gInvGammaLL(p): passed too big p=%f, replaced with +36\r\n"));
+                           "gInvGammaLL(p): passed too big p=%f, replaced with +36\r\n", notes));
 }
 
 const GlmFamily kFamilies[] = {

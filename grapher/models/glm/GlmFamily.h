@@ -2,9 +2,11 @@
 // The distribution and link families of the generalised linear and additive models: their link,
 // inverse link, start values, working weights, link derivative and deviance, by family code (0
 // normal/identity, 1 binomial/logit, 2 Poisson/log, 3 gamma/inverse, 4 gamma/log). Replaced
-// link arguments go to the project log as warnings.
+// link arguments and refused data are noted in the fit's diagnostics, which the model reports.
 
 #include <vector>
+
+#include "plot/ModelDiagnostics.h"
 
 namespace models {
 
@@ -12,11 +14,13 @@ struct GlmFamily {
   int code;
   // Binomial and Poisson: the dispersion is taken as 1 for the standard errors.
   bool dispersionFixed;
-  double (*link)(double mu);
-  double (*inverseLink)(double eta);
+  double (*link)(double mu, graph::ModelDiagnostics& notes);
+  double (*inverseLink)(double eta, graph::ModelDiagnostics& notes);
   // Prepares the response y, prior weights a and totals m (binomial only) of one fit and sets
-  // the start means; false, after a message, when the data do not suit the family.
-  bool (*start)(std::vector<double>& y, std::vector<double>& a, std::vector<double>& m, std::vector<double>& mu);
+  // the start means; false, with its message among the notes, when the data do not suit the
+  // family.
+  bool (*start)(std::vector<double>& y, std::vector<double>& a, std::vector<double>& m, std::vector<double>& mu,
+                graph::ModelDiagnostics& notes);
   double (*workingWeight)(double a, double mu);
   double (*derivative)(double mu);  // d eta / d mu
   double (*deviance)(double y, double mu, double a);

@@ -6,15 +6,12 @@
 #include "numeric/FormatText.h"
 #include "geometry/RoundNearest.h"
 #include "numerics/Distributions.h"
-#include "services/ShellServices.h"
 
 namespace models {
 
 namespace {
 
-using Icon = grapher::UserMessages::Icon;
-
-void LogError(const std::string& text) { graph::Shell().AddToProjectLog(text, graph::kLogFailure); }
+using Severity = graph::ModelDiagnostic::Severity;
 
 }  // namespace
 
@@ -42,18 +39,6 @@ int CGlmModel::GetParameterCount() const {
   return ParameterCount(Second() != nullptr, options_.degree, options_.interaction);
 }
 
-bool CGlmModel::SetData(const graph::CDiagram& diagram, int responseId, int firstId, int secondId,
-                        const grapher::CAvailability& cases, const std::vector<float>* weights,
-                        const std::vector<std::uint8_t>* mask) {
-  if (!CModel::SetData(diagram, responseId, firstId, secondId, cases, weights, mask)) return false;
-  if (CaseCount() < GetParameterCount() + 1)
-    graph::ModelMessages().Show("Insufficient number of observations for model estimation!", Icon::Exclamation, 563);
-  SetupFamily();
-  dataReady = true;
-  modelDf = 0;
-  return true;
-}
-
 bool CGlmModel::EditSettings(graph::CDiagram*, bool showDialog, const std::string& name) {
   if (showDialog) {
     const std::string caption = name.size() < 2 ? "GLM Settings" : name + " Settings";
@@ -67,7 +52,10 @@ bool CGlmModel::EditSettings(graph::CDiagram*, bool showDialog, const std::strin
 
 bool CGlmModel::Fit() {
   if (!dataReady) return false;
-  return options_.selection ? SelectStepwise() : FitDirect();
+  graph::ModelDiagnostics notes;
+  const bool fitted = options_.selection ? SelectStepwise(notes) : FitDirect(nullptr, nullptr, nullptr, notes);
+  graph::ReportModelDiagnostics(notes);
+  return fitted;
 }
 
 IrlsInput CGlmModel::PrepareInput(bool skipErrors) const {
@@ -75,7 +63,6 @@ IrlsInput CGlmModel::PrepareInput(bool skipErrors) const {
   in.family = Family();
   in.n = CaseCount();
   in.skipErrors = skipErrors;
-  in.names = FitNames();
   in.y.assign(Response().begin(), Response().end());
   const bool binomial = options_.family == graph::kFamilyBinomial;
   if (binomial && options_.binomialTotalMode == graph::kBinarize)
@@ -85,7 +72,7 @@ IrlsInput CGlmModel::PrepareInput(bool skipErrors) const {
   else
     in.a.assign(in.y.size(), 1.0);
   // Without totals every case is one trial.
-  if (binomial && BinomialTotals() && options_.binomialTotalMode != graph::kBinarize)
+  if (UsesBinomialTotals() && BinomialTotals())
     in.m.assign(BinomialTotals()->begin(), BinomialTotals()->end());
   else
     in.m.assign(in.y.size(), 1.0);
@@ -97,7 +84,7 @@ std::string CGlmModel::FitNames() const {
 }
 
 bool CGlmModel::FitDesign(int degree, bool interaction, bool skipErrors, IrlsResult& result,
-                          std::vector<std::string>* names) const {
+                          std::vector<std::string>* names, graph::ModelDiagnostics& notes) const {
   thread_local std::vector<double> design;  // kept, as the fit's own buffers are
   std::vector<std::string> terms;
   if (!BuildDesign(First(), Second(), degree, interaction, FirstName(), SecondName(), design, terms)) return false;
@@ -105,42 +92,41 @@ bool CGlmModel::FitDesign(int degree, bool interaction, bool skipErrors, IrlsRes
   in.columns = ParameterCount(Second() != nullptr, degree, interaction);
   in.design = design.data();
   if (names) *names = terms;
-  return FitIrls(in, result);
+  return FitIrls(in, result, notes);
 }
 
 bool CGlmModel::Estimate(int degree, bool interaction, bool skipErrors, IrlsResult& result,
-                         std::vector<std::string>* names) const {
-  if (!FitDesign(degree, interaction, skipErrors, result, names)) return false;
-  ReportIrls(FitNames(), ParameterCount(Second() != nullptr, degree, interaction), result, !skipErrors);
+                         std::vector<std::string>* names, graph::ModelDiagnostics& notes) const {
+  if (!FitDesign(degree, interaction, skipErrors, result, names, notes)) return false;
+  NoteIrls(FitNames(), ParameterCount(Second() != nullptr, degree, interaction), result, !skipErrors, notes);
   return true;
 }
 
 bool CGlmModel::FitDirect(const IrlsResult* made, const std::vector<std::string>* madeNames,
-                          const IrlsResult* madeNull) {
+                          const IrlsResult* madeNull, graph::ModelDiagnostics& notes) {
   SetupFamily();
   const std::string formula = Formula(options_.degree, options_.interaction);
   const int columns = ParameterCount(Second() != nullptr, options_.degree, options_.interaction);
   if (columns == 0 || !Family()) {
-    LogError(grapher::Format("Fitting GLM: %s - failed to setup design matrix\r\n", formula.c_str()));
+    notes.Log(Severity::Error, grapher::Format("Fitting GLM: %s - failed to setup design matrix\r\n", formula.c_str()));
     return false;
   }
+  if (!CheckBinomialTotals(notes)) return false;
   IrlsResult fit;
   std::vector<std::string> names;
   if (made) {
     fit = *made;
     names = *madeNames;
-    ReportIrls(FitNames(), columns, fit, true);
+    NoteIrls(FitNames(), columns, fit, true, notes);
   }
-  if (!made && !Estimate(options_.degree, options_.interaction, false, fit, &names)) {
+  if (!made && !Estimate(options_.degree, options_.interaction, false, fit, &names, notes)) {
     const std::string text = grapher::Format("GLM estimation failed: %s\r\n", formula.c_str());
-    LogError(text);
-    graph::ModelMessages().Show(text, Icon::Exclamation, 0);
+    notes.ShowAndLog(Severity::Error, text, 0, text);
     return false;
   }
   if (fit.deviance < -1e-7) {
     const std::string text = grapher::Format("GLM estimation failed: %s\r\n", formula.c_str()) + "Estimated model deviance is negative!";
-    graph::ModelMessages().Show(text, Icon::Exclamation, 0);
-    LogError(text);
+    notes.ShowAndLog(Severity::Error, text, 0, text);
     return false;
   }
   termNames = names;
@@ -159,9 +145,9 @@ bool CGlmModel::FitDirect(const IrlsResult* made, const std::vector<std::string>
   IrlsResult null;
   if (madeNull) {
     null = *madeNull;
-    ReportIrls(FitNames(), 1, null, false);
+    NoteIrls(FitNames(), 1, null, false, notes);
   }
-  const bool nullFitted = madeNull || Estimate(0, false, true, null, nullptr);
+  const bool nullFitted = madeNull || Estimate(0, false, true, null, nullptr, notes);
   nullDeviance = nullFitted ? null.deviance : -1;
   SetStatistics(nullFitted);
   return true;
@@ -183,7 +169,7 @@ void CGlmModel::SetStatistics(bool nullFitted) {
   aic = deviance + 2 * modelDf * dispersion;
 }
 
-double CGlmModel::PredictAt(double x, double y) const {
+double CGlmModel::PredictAt(double x, double y, graph::ModelDiagnostics& notes) const {
   const bool two = Second() != nullptr;
   double row[kMaxDesignColumns];
   double eta = coefficients[0];
@@ -193,7 +179,7 @@ double CGlmModel::PredictAt(double x, double y) const {
     for (int j = 0; j < columns; ++j) eta += coefficients[j] * row[j];
   }
   const GlmFamily* family = Family() ? Family() : FindGlmFamily(graph::kFamilyGaussian);
-  return family->inverseLink(eta);
+  return family->inverseLink(eta, notes);
 }
 
 bool CGlmModel::Predict(std::vector<float>& out, const std::vector<float>& first,
@@ -201,8 +187,10 @@ bool CGlmModel::Predict(std::vector<float>& out, const std::vector<float>& first
   if (!IsFitted() || CaseCount() <= 1 || modelDf < 1) return false;
   if (second && second->size() < first.size()) return false;
   out.clear();
+  graph::ModelDiagnostics notes;
   for (std::size_t i = 0; i < first.size(); ++i)
-    out.push_back(static_cast<float>(PredictAt(first[i], second ? (*second)[i] : 0.0)));
+    out.push_back(static_cast<float>(PredictAt(first[i], second ? (*second)[i] : 0.0, notes)));
+  graph::ReportModelDiagnostics(notes);
   return true;
 }
 
@@ -213,7 +201,7 @@ bool CGlmModel::ShowSummary() {
 
 bool CGlmModel::ShowMultipleSummary(const std::vector<graph::CModel*>& models) {
   if (models.empty()) return false;
-  graph::ModelMessages().Show("Here we will create CMultGlmSummaryDlg object", Icon::Exclamation, 0);
+  graph::ShowModelMessage(Severity::Warning, "Here we will create CMultGlmSummaryDlg object", 0);
   return true;
 }
 

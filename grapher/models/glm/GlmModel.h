@@ -20,9 +20,6 @@ class CGlmModel : public CGlmOrGamModel {
   const char* ClassName() const override { return "CGlmModel"; }
   void Serialize(graph::Archive& ar) override;
 
-  bool SetData(const graph::CDiagram& diagram, int responseId, int firstId, int secondId,
-               const grapher::CAvailability& cases, const std::vector<float>* weights,
-               const std::vector<std::uint8_t>* mask) override;
   bool EditSettings(graph::CDiagram* diagram, bool showDialog, const std::string& name) override;
   bool Fit() override;
   bool Predict(std::vector<float>& out, const std::vector<float>& first, const std::vector<float>* second) const override;
@@ -39,23 +36,26 @@ class CGlmModel : public CGlmOrGamModel {
   const graph::CGlmOptions& Options() const { return options_; }
   graph::CGlmOptions& Options() { return options_; }
 
-  // The fit as the options specify it.
-  bool FitDirect() { return FitDirect(nullptr, nullptr, nullptr); }
-  // Chooses degree and interaction among nested candidates, then fits the chosen one directly.
-  bool SelectStepwise();
-  // The inverse link of the linear predictor at one point.
-  double PredictAt(double x, double y) const;
+  // The inverse link of the linear predictor at one point; replaced link arguments go into notes.
+  double PredictAt(double x, double y, graph::ModelDiagnostics& notes) const;
   // "response~..." for a degree and interaction flag of this model's predictors.
   std::string Formula(int degree, bool interaction) const;
 
  private:
-  // One fit of the given design on the model's data, as the options prepare it, and its report.
-  bool Estimate(int degree, bool interaction, bool skipErrors, IrlsResult& result, std::vector<std::string>* names) const;
-  // The same fit, silent.
-  bool FitDesign(int degree, bool interaction, bool skipErrors, IrlsResult& result, std::vector<std::string>* names) const;
-  // The direct fit, taking the fits of the options' design (with standard errors and term names)
-  // and of the null model from a selection that made them already; null ones are made here.
-  bool FitDirect(const IrlsResult* made, const std::vector<std::string>* madeNames, const IrlsResult* madeNull);
+  // The fit as the options specify it, taking the fits of the options' design (with standard
+  // errors and term names) and of the null model from a selection that made them already; null
+  // ones are made here.
+  bool FitDirect(const IrlsResult* made, const std::vector<std::string>* madeNames, const IrlsResult* madeNull,
+                 graph::ModelDiagnostics& notes);
+  // Chooses degree and interaction among nested candidates, then fits the chosen one directly.
+  bool SelectStepwise(graph::ModelDiagnostics& notes);
+  // One fit of the given design on the model's data, as the options prepare it, with what it
+  // has to tell.
+  bool Estimate(int degree, bool interaction, bool skipErrors, IrlsResult& result, std::vector<std::string>* names,
+                graph::ModelDiagnostics& notes) const;
+  // The same fit, telling only what happened during it (not its convergence or rank).
+  bool FitDesign(int degree, bool interaction, bool skipErrors, IrlsResult& result, std::vector<std::string>* names,
+                 graph::ModelDiagnostics& notes) const;
   IrlsInput PrepareInput(bool skipErrors) const;
   // "response ~ first[ + second]" as the fit's log lines name it.
   std::string FitNames() const;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numeric/FormatText.h"
+
 namespace models {
 
 void CGlmOrGamModel::Serialize(graph::Archive& ar) {
@@ -42,6 +44,41 @@ void CGlmOrGamModel::CheckStoredFit() const {
                     std::isfinite(modelDf) && modelDf >= 0 && modelDf <= kCoefficientSlots &&
                     std::isfinite(residualDf) && residualDf <= static_cast<float>(n);
   if (!good) throw grapher::ArchiveError("A stored regression model's results do not fit its data");
+}
+
+bool CGlmOrGamModel::SetData(const graph::CDiagram& diagram, int responseId, int firstId, int secondId,
+                             const grapher::CAvailability& cases, const std::vector<float>* weights,
+                             const std::vector<std::uint8_t>* mask) {
+  dataReady = false;
+  if (!CModel::SetData(diagram, responseId, firstId, secondId, cases, weights, mask)) return false;
+  if (CaseCount() < GetParameterCount() + 1) {
+    graph::ModelDiagnostics notes;
+    notes.Show(graph::ModelDiagnostic::Severity::Warning, "Insufficient number of observations for model estimation!",
+               563);
+    graph::ReportModelDiagnostics(notes);
+  }
+  SetupFamily();
+  dataReady = true;
+  modelDf = 0;
+  return true;
+}
+
+int CGlmOrGamModel::WeightedCaseCount() const {
+  if (!Weights()) return CaseCount();
+  return CaseCount() - static_cast<int>(std::count(Weights()->begin(), Weights()->end(), 0.0f));
+}
+
+bool CGlmOrGamModel::UsesBinomialTotals() const {
+  return CommonOptions().family == graph::kFamilyBinomial && CommonOptions().binomialTotalMode != graph::kBinarize;
+}
+
+bool CGlmOrGamModel::CheckBinomialTotals(graph::ModelDiagnostics& notes) const {
+  if (!UsesBinomialTotals() || !totals_ || totals_->size() == static_cast<std::size_t>(CaseCount())) return true;
+  notes.ShowAndLog(graph::ModelDiagnostic::Severity::Error,
+                   grapher::Format("Cannot fit regression model: %i binomial totals given for %i cases!",
+                                   static_cast<int>(totals_->size()), CaseCount()),
+                   564, grapher::Format("Binomial totals do not match the cases of %s!\r\n", ResponseName().c_str()));
+  return false;
 }
 
 bool CGlmOrGamModel::SetupFamily() {

@@ -9,6 +9,7 @@
 #include "GlmFamily.h"
 #include "glm/GlmDesign.h"
 #include "plot/Model.h"
+#include "plot/ModelDiagnostics.h"
 #include "settings/ModelOptions.h"
 
 namespace models {
@@ -17,6 +18,11 @@ class CGlmOrGamModel : public graph::CModel {
  public:
   const char* ClassName() const override { return "CGlmOrGamModel"; }
   void Serialize(graph::Archive& ar) override;
+  // The base's cases, then a warning (the model is still fitted) when they are fewer than the
+  // parameters the options ask for plus one; the family of the options.
+  bool SetData(const graph::CDiagram& diagram, int responseId, int firstId, int secondId,
+               const grapher::CAvailability& cases, const std::vector<float>* weights,
+               const std::vector<std::uint8_t>* mask) override;
 
   bool GetFittedRange(float& minimum, float& maximum, float& mean) const override;
   bool GetResiduals(std::vector<float>& fitted, std::vector<float>& residuals,
@@ -37,6 +43,15 @@ class CGlmOrGamModel : public graph::CModel {
   // The options' common part, owned by the derived class.
   virtual const graph::CGlmOrGamOptions& CommonOptions() const = 0;
   virtual graph::CGlmOrGamOptions& CommonOptions() = 0;
+
+  // False, with a message, when a binomial fit would count its trials from totals that do not
+  // give one value per case.
+  bool CheckBinomialTotals(graph::ModelDiagnostics& notes) const;
+  // The cases that take part in a fit: those whose prior weight is not zero.
+  int WeightedCaseCount() const;
+  // The options' binomial totals are used: the family is binomial and its totals are not
+  // presence or absence.
+  bool UsesBinomialTotals() const;
 
   // Fitted when the residual degrees of freedom are 0 or more.
   bool IsFitted() const { return residualDf >= 0; }

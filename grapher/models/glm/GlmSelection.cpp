@@ -6,13 +6,12 @@
 #include "numeric/FormatText.h"
 #include "glm/GlmModel.h"
 #include "numerics/Distributions.h"
-#include "services/ShellServices.h"
 
 namespace models {
 
 namespace {
 
-using Icon = grapher::UserMessages::Icon;
+using Severity = graph::ModelDiagnostic::Severity;
 
 struct Candidate {
   GlmCandidate design;
@@ -36,8 +35,9 @@ std::string ModelLabel(const GlmCandidate& c, bool two, bool aic) {
 
 }  // namespace
 
-bool CGlmModel::SelectStepwise() {
+bool CGlmModel::SelectStepwise(graph::ModelDiagnostics& notes) {
   SetupFamily();
+  if (!CheckBinomialTotals(notes)) return false;
   const bool two = Second() != nullptr;
   // Kept from selection to selection on each thread, as the fits' own buffers are: fresh
   // case-sized results for every candidate cost more in page faults than the fits.
@@ -55,8 +55,8 @@ bool CGlmModel::SelectStepwise() {
     IrlsResult& fit = c.fit;
     const int columns = ParameterCount(two, design.degree, design.interaction);
     const bool built = columns > 0 && Family();
-    const bool fitted = built && FitDesign(design.degree, design.interaction, false, fit, &c.terms);
-    if (fitted) ReportIrls(FitNames(), columns, fit, false);
+    const bool fitted = built && FitDesign(design.degree, design.interaction, false, fit, &c.terms, notes);
+    if (fitted) NoteIrls(FitNames(), columns, fit, false, notes);
     c.ok = fitted && fit.dispersion >= 1e-15 && fit.deviance >= -1e-7;
     if (c.ok) {
       c.rank = fit.rank;
@@ -66,17 +66,16 @@ bool CGlmModel::SelectStepwise() {
     } else {
       const std::string text = built ? grapher::Format("GLM Selection: estimation failed for model %s", formula.c_str())
                                      : grapher::Format("GLM Selection: design matrix setup failed for model %s!", formula.c_str());
-      graph::ModelMessages().Show(text, Icon::Exclamation, 557);
-      graph::Shell().AddToProjectLog(text + "\r\n", graph::kLogSkipped);
+      notes.ShowAndLog(Severity::Warning, text, 557, text + "\r\n");
     }
   }
   if (!candidates[0].ok) {
     bool any = false;
     for (const Candidate& c : candidates) any = any || c.ok;
-    graph::ModelMessages().Show(
-        any ? "Estimation of null model (with no predictor) failed!\r\nCannot continue without this reference model."
-            : "Failed to estimate any of the candidate models!\r\nCannot therefore continue with selection.",
-        Icon::Exclamation, any ? 559 : 558);
+    notes.Show(Severity::Error,
+               any ? "Estimation of null model (with no predictor) failed!\r\nCannot continue without this reference model."
+                   : "Failed to estimate any of the candidate models!\r\nCannot therefore continue with selection.",
+               any ? 559 : 558);
     return false;
   }
   const std::string predictors =
@@ -122,12 +121,14 @@ bool CGlmModel::SelectStepwise() {
                 grapher::Format("%5.2f  %8.2f\r\n", aicOf(c), c.deviance);
     }
   }
+  // What the fits had to say comes before the report that sums them up.
+  graph::ReportModelDiagnostics(notes);
   if (Models().ShowModelSummary() && Models().ShowReport(report) && !Models().CopyToClipboard(report))
-    graph::ModelMessages().Show("Cannot copy model selection report onto Clipboard!", Icon::Exclamation, 560);
+    notes.Show(Severity::Warning, "Cannot copy model selection report onto Clipboard!", 560);
   options_.degree = candidates[selected].design.degree;
   options_.interaction = candidates[selected].design.interaction;
   options_.selection = false;
-  return FitDirect(&candidates[selected].fit, &candidates[selected].terms, &candidates[0].fit);
+  return FitDirect(&candidates[selected].fit, &candidates[selected].terms, &candidates[0].fit, notes);
 }
 
 }  // namespace models

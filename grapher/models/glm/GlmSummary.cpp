@@ -31,7 +31,7 @@ void UnimodalCurve(const CGlmModel& model, GlmSummaryTexts& t) {
   }
   OptimumAndLimits o;
   if (!GetOptimumAndLimits(model.coefficients[1], model.coefficients[2], model.variances[1], model.variances[2],
-                           model.covariance23, model.CaseCount() - 3, o)) {
+                           model.covariance23, model.WeightedCaseCount() - 3, o)) {
     t.optimum = t.tolerance = "Can't estim.";
     return;
   }
@@ -41,7 +41,9 @@ void UnimodalCurve(const CGlmModel& model, GlmSummaryTexts& t) {
   t.toleranceSe = StandardError(o.toleranceVariance);
   const bool undetermined = std::fabs(o.lower - 100) < 0.00001 && std::fabs(o.upper + 100) < 0.00001;
   t.optimumInterval = undetermined ? "Cannot estimate" : grapher::Format(" (%.3f, %.3f)", o.lower, o.upper);
-  t.maximum = Location(model.PredictAt(o.optimum, 0));
+  graph::ModelDiagnostics notes;
+  t.maximum = Location(model.PredictAt(o.optimum, 0, notes));
+  graph::ReportModelDiagnostics(notes);
 }
 
 }  // namespace
@@ -53,7 +55,8 @@ GlmSummaryTexts MakeGlmSummary(const CGlmModel& model) {
   if (model.Second()) t.predictors += (model.Options().interaction ? "*" : "+") + model.SecondName();
   t.distribution = DistributionName(model.Options().family);
   t.link = LinkName(model.Options().family);
-  const int cases = model.CaseCount();
+  // Cases given no weight take no part in the fit and count in neither model's residual df.
+  const int cases = model.WeightedCaseCount();
   if (model.nullDeviance >= 0) {
     t.nullDeviance = DevianceText(model.nullDeviance);
     t.nullDf = grapher::Format("%i", cases - 1);

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "glm/FitConstants.h"
 #include "numeric/FormatText.h"
 #include "numerics/QrDecomposition.h"
 #include "numerics/WeightedLeastSquares.h"
-#include "plot/Model.h"
-#include "services/ShellServices.h"
 
 namespace models {
 
@@ -28,7 +27,7 @@ struct Workspace {
     jpvt.resize(p);
   }
   std::vector<double> compact, qr, qraux, b, qty, zw, w1, w2, w3;
-  std::vector<double> y, a, m, mu, eta, deriv, z, w, passWeights;
+  std::vector<double> y, a, m, mu, eta, deriv, z, w;
   std::vector<int> jpvt;
 };
 
@@ -66,7 +65,7 @@ bool Covariances(const Workspace& ws, int n, int rank, const std::vector<int>& p
 
 }  // namespace
 
-bool FitIrls(const IrlsInput& in, IrlsResult& out) {
+bool FitIrls(const IrlsInput& in, IrlsResult& out, graph::ModelDiagnostics& notes) {
   const int n = in.n, p0 = in.columns;
   if (n < 1 || p0 < 1 || !in.family) return false;
   const GlmFamily& family = *in.family;
@@ -82,11 +81,11 @@ bool FitIrls(const IrlsInput& in, IrlsResult& out) {
   a = in.a;
   m = in.m;
   if (m.size() != y.size()) m.assign(y.size(), 1.0);
-  if (!family.start(y, a, m, mu)) return false;
+  if (!family.start(y, a, m, mu, notes)) return false;
 
   double dev = 0;
   for (int i = 0; i < n; ++i) {
-    eta[i] = family.link(mu[i]);
+    eta[i] = family.link(mu[i], notes);
     dev += family.deviance(y[i], mu[i], a[i]);
   }
   auto reweight = [&] {
@@ -126,12 +125,12 @@ bool FitIrls(const IrlsInput& in, IrlsResult& out) {
       c = rank;
       compactStale = true;
     }
-    for (int i = 0; i < n; ++i) mu[i] = family.inverseLink(eta[i]);
+    for (int i = 0; i < n; ++i) mu[i] = family.inverseLink(eta[i], notes);
     const double devOld = dev;
     dev = 0;
     for (int i = 0; i < n; ++i) dev += family.deviance(y[i], mu[i], a[i]);
-    if (std::fabs((devOld - dev) / (devOld + 0.0001)) <= 0.0001) break;
-    if (iteration >= 15 && family.code != 0) {
+    if (DevianceSettled(devOld, dev)) break;
+    if (iteration >= kMaxPasses && family.code != 0) {
       out.converged = false;
       break;
     }
@@ -139,14 +138,14 @@ bool FitIrls(const IrlsInput& in, IrlsResult& out) {
   }
   // The Pearson statistic of the final means: its weights come from them too, not from the pass
   // before (the decomposition, and so the variances, keep that pass's weights).
-  std::vector<double>& passWeights = ws.passWeights;
-  passWeights = w;
   reweight();
 
   out.deviance = dev;
   out.rank = rank;
-  const int zeroWeights = static_cast<int>(std::count_if(passWeights.begin(), passWeights.end(), [](double v) { return v < 1e-15; }));
-  out.residualDf = n - zeroWeights - rank;
+  // Only cases given no weight drop out: a working weight that underflows (the zeros of a Poisson
+  // or binomial fit whose means go to 0) leaves the case in the fit, where it fits perfectly.
+  const auto zeroWeights = std::count(a.begin(), a.begin() + n, 0.0);
+  out.residualDf = static_cast<double>(n - zeroWeights - rank);
   out.coefficients.assign(p0, 0.0);
   for (std::size_t j = 0; j < passColumns.size(); ++j) out.coefficients[passColumns[j]] = passCoefficients[j];
   double pearson = 0;
@@ -169,23 +168,18 @@ bool FitIrls(const IrlsInput& in, IrlsResult& out) {
   return true;
 }
 
-void ReportIrls(const std::string& names, int columns, const IrlsResult& fit, bool withErrors) {
-  if (!fit.converged)
-    graph::Shell().AddToProjectLog("Convergence not obtained in GLM estimation: " + names + "!\r\n", graph::kLogSkipped);
+void NoteIrls(const std::string& names, int columns, const IrlsResult& fit, bool withErrors,
+              graph::ModelDiagnostics& notes) {
+  using Severity = graph::ModelDiagnostic::Severity;
+  if (!fit.converged) notes.Log(Severity::Warning, "Convergence not obtained in GLM estimation: " + names + "!\r\n");
   if (fit.rank < columns)
-    graph::ModelMessages().Show(
-        grapher::Format("%i regression parameter(s) cannot be\r\n estimated because of collinearities", columns - fit.rank),
-        grapher::UserMessages::Icon::Exclamation, 562);
+    notes.Show(Severity::Warning,
+               grapher::Format("%i regression parameter(s) cannot be\r\n estimated because of collinearities",
+                               columns - fit.rank),
+               562);
   if (withErrors && fit.errorsFailed)
-    graph::Shell().AddToProjectLog(
-        "Error with GLM: " + names + "!\r\n Cannot estimate standard errors of model parameters!\r\n",
-        graph::kLogFailure);
-}
-
-bool EstimateIrls(const IrlsInput& in, IrlsResult& out) {
-  if (!FitIrls(in, out)) return false;
-  ReportIrls(in.names, in.columns, out, !in.skipErrors);
-  return true;
+    notes.Log(Severity::Error,
+              "Error with GLM: " + names + "!\r\n Cannot estimate standard errors of model parameters!\r\n");
 }
 
 }  // namespace models

@@ -1,5 +1,6 @@
 #pragma once
-// Iteratively reweighted least squares for a generalised linear model on a fixed design.
+// Iteratively reweighted least squares for a generalised linear model on a fixed design. The fit
+// never talks to the user: what it has to say goes into the diagnostics the caller reports.
 
 #include <string>
 #include <vector>
@@ -18,8 +19,6 @@ struct IrlsInput {
   std::vector<double> y, a, m;
   // Without standard errors (selection candidates and null models).
   bool skipErrors = false;
-  // "response ~ first[ + second]" for the convergence and error log lines.
-  std::string names;
 };
 
 struct IrlsResult {
@@ -28,6 +27,8 @@ struct IrlsResult {
   // Pearson estimate over the fit's own residual degrees of freedom; -1 when those are 0 or
   // fewer.
   double dispersion = -1;
+  // Cases less the cases of prior weight 0 less the rank: a case whose fitted mean underflows
+  // still counts, as in any other fit of the family.
   double residualDf = 0;
   // Per design column; a column left out for collinearity gets coefficient and variance 0.
   std::vector<double> coefficients;
@@ -40,14 +41,13 @@ struct IrlsResult {
   int passes = 0;             // least-squares passes made
 };
 
-// The fit alone, silent; false when the family's start refuses the data or there is nothing to
-// fit.
-bool FitIrls(const IrlsInput& in, IrlsResult& out);
-// What a fit tells the user and the project log: no convergence, parameters left out for
-// collinearity and, when its standard errors were asked for, their failure. A fit kept for reuse
-// reports again where it is used, as a fresh fit would.
-void ReportIrls(const std::string& names, int columns, const IrlsResult& fit, bool withErrors);
-// FitIrls, then ReportIrls of a successful fit.
-bool EstimateIrls(const IrlsInput& in, IrlsResult& out);
+// The fit; false when the family's start refuses the data or there is nothing to fit. Replaced
+// link arguments and the start's refusal go into notes.
+bool FitIrls(const IrlsInput& in, IrlsResult& out, graph::ModelDiagnostics& notes);
+// What a fit has to tell the user: no convergence, parameters left out for collinearity and,
+// when its standard errors were asked for, their failure. names is "response ~ first[ + second]".
+// A fit kept for reuse tells it again where it is used, as a fresh fit would.
+void NoteIrls(const std::string& names, int columns, const IrlsResult& fit, bool withErrors,
+              graph::ModelDiagnostics& notes);
 
 }  // namespace models

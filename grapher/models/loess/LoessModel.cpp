@@ -7,12 +7,13 @@
 #include "loess/LoessLibrary.h"
 #include "numeric/FormatText.h"
 #include "numeric/VectorStats.h"
+#include "plot/ModelDiagnostics.h"
 
 namespace models {
 
 namespace {
 
-using Icon = grapher::UserMessages::Icon;
+using Severity = graph::ModelDiagnostic::Severity;
 
 constexpr int kLibraryErrorHelp = 632;
 
@@ -20,7 +21,7 @@ constexpr int kLibraryErrorHelp = 632;
 const LoessEntries* Library() {
   std::string error;
   const LoessEntries* entries = LoessLibrary(error);
-  if (!entries) graph::ModelMessages().Show(error, Icon::Exclamation, kLibraryErrorHelp);
+  if (!entries) graph::ShowModelMessage(Severity::Error, error, kLibraryErrorHelp);
   return entries;
 }
 
@@ -28,7 +29,7 @@ void ShowLibraryError() {
   std::string error;
   const LoessEntries* entries = LoessLibrary(error);
   const std::string reason = entries ? entries->error() : error;
-  graph::ModelMessages().Show("Error in LOESS library:\r\n" + reason, Icon::Exclamation, kLibraryErrorHelp);
+  graph::ShowModelMessage(Severity::Error, "Error in LOESS library:\r\n" + reason, kLibraryErrorHelp);
 }
 
 int LocalParameters(const graph::CLoessOptions& options, bool twoPredictors) {
@@ -86,8 +87,8 @@ bool CLoessModel::SetData(const graph::CDiagram& diagram, int responseId, int fi
   if (!CModel::SetData(diagram, responseId, firstId, secondId, cases, weights, mask)) return false;
   const bool two = Second() != nullptr;
   if (CaseCount() <= LoessCaseThreshold(options_, two)) {
-    graph::ModelMessages().Show("The number of available data points is\r\ninsufficient for fitting loess model!",
-                                Icon::Exclamation, 630);
+    graph::ShowModelMessage(Severity::Error,
+                            "The number of available data points is\r\ninsufficient for fitting loess model!", 630);
     return false;
   }
   const int distinct = std::max(DistinctCount(&First()), DistinctCount(Second()));
@@ -97,7 +98,7 @@ bool CLoessModel::SetData(const graph::CDiagram& diagram, int responseId, int fi
             : grapher::Format("Number of distinct predictor values (%i) not sufficient\r\nfor fitting the specified "
                               "LOESS model",
                               distinct);
-    graph::ModelMessages().Show(text, Icon::Exclamation, 631);
+    graph::ShowModelMessage(Severity::Error, text, 631);
     return false;
   }
   return Setup();
@@ -219,6 +220,9 @@ bool CLoessModel::GetResiduals(std::vector<float>& fitted, std::vector<float>& r
   const long n = structure_.in.n;
   fitted.assign(structure_.out.fitted_values, structure_.out.fitted_values + n);
   residuals.resize(static_cast<std::size_t>(n));
+  // Observed less fitted, the sign of the other models' residuals: the residual plot and the
+  // stored residual variables treat every model alike, so a loess residual of the opposite sign
+  // would turn its plot upside down beside a GLM's.
   for (long i = 0; i < n; ++i)
     residuals[static_cast<std::size_t>(i)] = Response()[static_cast<std::size_t>(i)] - fitted[static_cast<std::size_t>(i)];
   cases = Cases();
@@ -245,7 +249,7 @@ bool CLoessModel::ShowSummary() {
 
 bool CLoessModel::ShowMultipleSummary(const std::vector<graph::CModel*>& models) {
   if (models.empty()) return false;
-  graph::ModelMessages().Show("Here we will create CMultLoessSummaryDlg object", Icon::Exclamation, 0);
+  graph::ShowModelMessage(Severity::Error, "Here we will create CMultLoessSummaryDlg object", 0);
   return true;
 }
 

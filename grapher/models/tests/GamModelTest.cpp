@@ -53,6 +53,19 @@ TEST_F(Gam, PredictorsNeedFourDistinctValues) {
   EXPECT_EQ(messages.shown[1].helpId, 547);
 }
 
+TEST_F(Gam, FewerCasesThanParametersWarnButAreFitted) {
+  StubModels().defaultGamOptions.df1 = 5;
+  CGamModel model;  // six parameters: intercept and a smooth of five degrees of freedom
+  ASSERT_TRUE(Load(model, {1, 3, 2, 5, 4, 6}, {1, 2, 3, 4, 5, 6}));
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "Insufficient number of observations for model estimation!");
+  EXPECT_EQ(messages.shown[0].helpId, 563);
+  messages.shown.clear();
+  CGamModel enough;
+  ASSERT_TRUE(Load(enough, {1, 3, 2, 5, 4, 6, 5}, {1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(Gam, OneDegreeOfFreedomIsTheLeastSquaresLine) {
   Hump d;
   CGamModel model;

@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "ModelFixture.h"
+#include "gam/GamModel.h"
+#include "glm/GlmSummary.h"
 #include "numerics/Distributions.h"
 
 namespace models::testing {
@@ -25,7 +27,9 @@ TEST_F(Glm, NormalFamilyIsOrdinaryLeastSquaresInTwoPasses) {
   in.y = {1, 3, 2, 5, 4};
   in.a.assign(5, 1.0);
   IrlsResult out;
-  ASSERT_TRUE(EstimateIrls(in, out));
+  graph::ModelDiagnostics notes;
+  ASSERT_TRUE(FitIrls(in, out, notes));
+  EXPECT_TRUE(notes.Empty());
   EXPECT_EQ(out.passes, 2);
   EXPECT_NEAR(out.coefficients[0], 1.4, 1e-12);
   EXPECT_NEAR(out.coefficients[1], 0.8, 1e-12);
@@ -122,6 +126,48 @@ TEST_F(Glm, SeparatedBinomialStopsAtTheCapAndLogsIt) {
   ASSERT_TRUE(model.Fit());
   EXPECT_NE(Log().find("Convergence not obtained in GLM estimation: y ~ x!\r\n"), std::string::npos);
   for (float v : model.fitted) EXPECT_TRUE(std::isfinite(v));
+  // Fitted probabilities of 0 and 1 leave their cases in the fit, as in R's glm.
+  EXPECT_EQ(model.residualDf, 6);
+  EXPECT_NEAR(model.fProbability, FTestProbability(model.f, 1, 6), 1e-6);
+  // Every pass clamps the linear predictor at the extreme cases: one line says how often.
+  for (const char* clamp : {"gInvBinom(p): too small p=", "gInvBinom(p): too big p="}) {
+    const std::string log = Log();
+    const auto first = log.find(clamp);
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find(clamp, first + 1), std::string::npos) << log;
+    EXPECT_NE(log.find(" times in this fit)\r\n", first), std::string::npos) << log;
+  }
+}
+
+TEST_F(Glm, OnlyCasesOfZeroPriorWeightLeaveTheResidualDegreesOfFreedom) {
+  // R: glm(y ~ x, weights = c(1, 1, 0, 1, 1, 1)) has 3 residual degrees of freedom, 4 null.
+  CGlmModel model;
+  const std::vector<float> weights{1, 1, 0, 1, 1, 1};
+  ASSERT_TRUE(Load(model, {1, 3, 20, 2, 5, 4}, Range(6, 0, 1), nullptr, &weights));
+  ASSERT_TRUE(model.Fit());
+  EXPECT_EQ(model.residualDf, 3);
+  EXPECT_NEAR(model.fProbability, FTestProbability(model.f, 1, 3), 1e-6);
+  const GlmSummaryTexts texts = MakeGlmSummary(model);
+  EXPECT_EQ(texts.nullDf, "4");
+  EXPECT_EQ(texts.residualDf, "3");
+}
+
+TEST_F(Glm, BinomialTotalsThatDoNotMatchTheCasesAreRefused) {
+  for (const bool additive : {false, true}) {
+    messages.shown.clear();
+    std::unique_ptr<CGlmOrGamModel> model;
+    if (additive)
+      model = std::make_unique<CGamModel>();
+    else
+      model = std::make_unique<CGlmModel>();
+    ASSERT_TRUE(Load(*model, {0, 1, 2, 3, 2, 1}, Range(6, 0, 1)));
+    model->SetBinomialTotals({5, 5, 5});
+    EXPECT_FALSE(model->Fit());
+    ASSERT_EQ(messages.shown.size(), 1u) << additive;
+    EXPECT_EQ(messages.shown[0].helpId, 564);
+    EXPECT_EQ(messages.shown[0].text, "Cannot fit regression model: 3 binomial totals given for 6 cases!");
+    EXPECT_FALSE(model->IsFitted());
+  }
 }
 
 TEST_F(Glm, CollinearQuadraticLeavesOneParameterInestimable) {

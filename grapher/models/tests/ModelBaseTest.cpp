@@ -15,6 +15,7 @@ TEST_F(ModelBase, SetDataRefusals) {
     std::vector<std::uint8_t> mask;
     bool second;
     int helpId;  // 0: accepted
+    std::vector<float> weights = {};
   };
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const Case cases[] = {
@@ -26,19 +27,49 @@ TEST_F(ModelBase, SetDataRefusals) {
       {{1, nan, 3}, {1, 2, 3}, {}, false, 641},
       {{1, nan, 3}, {1, 2, 3}, {1, 0, 1}, false, 0},
       {{1, 2, 3}, {1, std::numeric_limits<float>::infinity(), 3}, {}, false, 641},
+      {{1, 2, 3}, {1, 2, 3}, {}, false, 641, {1, -0.5f, 1}},
+      {{1, 2, 3}, {1, 2, 3}, {}, false, 641, {0, 0, 0}},
+      {{1, 2, 3}, {1, 2, 3}, {1, 1, 0}, false, 641, {0, 0, 5}},  // the one positive weight is masked out
+      {{1, 2, 3}, {1, 2, 3}, {}, false, 0, {0, 1, 2}},
   };
   for (const Case& c : cases) {
     messages.shown.clear();
     graph::CModel model;
     const int y = Add("y", c.y), x = Add("x", c.x);
     const grapher::CAvailability all(1, static_cast<int>(c.y.size()), 1);
-    const bool ok = model.SetData(diagram, y, x, c.second ? x : -1, all, nullptr, c.mask.empty() ? nullptr : &c.mask);
+    const bool ok = model.SetData(diagram, y, x, c.second ? x : -1, all, c.weights.empty() ? nullptr : &c.weights,
+                                  c.mask.empty() ? nullptr : &c.mask);
     EXPECT_EQ(ok, c.helpId == 0);
     if (c.helpId != 0) {
       ASSERT_EQ(messages.shown.size(), 1u);
       EXPECT_EQ(messages.shown[0].helpId, c.helpId);
     }
   }
+}
+
+TEST_F(ModelBase, DiagnosticsAreShownAndLoggedInOrderWithReplacementsCounted) {
+  using Severity = graph::ModelDiagnostic::Severity;
+  graph::ModelDiagnostics fit, reused;
+  for (double eta : {40.0, 50.0, 60.0}) fit.Replaced(" gInvPoiss(p): too big argument p=%f\r\n", eta);
+  fit.ShowAndLog(Severity::Error, "refused", 565, "refused!\r\n");
+  fit.Replaced(" gInvPoiss(p): too small argument p=%f\r\n", -37);
+  reused.Replaced(" gInvPoiss(p): too big argument p=%f\r\n", 45);
+  reused.Show(Severity::Information, "note", 551);
+  fit.Append(reused);
+  graph::ReportModelDiagnostics(fit);
+  EXPECT_TRUE(fit.Empty());
+  ASSERT_EQ(messages.shown.size(), 2u);
+  EXPECT_EQ(messages.shown[0].icon, grapher::UserMessages::Icon::Exclamation);
+  EXPECT_EQ(messages.shown[0].helpId, 565);
+  EXPECT_EQ(messages.shown[1].icon, grapher::UserMessages::Icon::Information);
+  const auto& log = graph::StubShell().log;
+  ASSERT_EQ(log.size(), 3u);
+  // The first value of each replacement is kept; the count covers the fit and what it reused.
+  EXPECT_EQ(log[0].text, " gInvPoiss(p): too big argument p=40.000000 (4 times in this fit)\r\n");
+  EXPECT_EQ(log[0].type, graph::kLogSkipped);
+  EXPECT_EQ(log[1].text, "refused!\r\n");
+  EXPECT_EQ(log[1].type, graph::kLogFailure);
+  EXPECT_EQ(log[2].text, " gInvPoiss(p): too small argument p=-37.000000\r\n");
 }
 
 TEST_F(ModelBase, WeightsFollowTheItemsThroughTheMask) {
