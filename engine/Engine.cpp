@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "DeferredFile.h"
 #include "EngineStop.h"
 #include "FileIdentity.h"
 
@@ -86,17 +87,19 @@ void Engine::flushFiles() {
     if (f->stream) f->stream->flush();
 }
 
-bool Engine::closeFiles() {
-  bool written = true;
+std::string Engine::closeFiles() {
+  std::string failures;
   for (OpenedFile* f : {&files.sol, &files.print, &files.specEnv}) {
     if (!f->stream) continue;
     if (!f->stream->flush()) {
-      console.line(" Error writing file " + f->name);
-      written = false;
+      const std::string reason = writeFailureOf(*f->stream);
+      const std::string line = " Error writing file " + f->name + (reason.empty() ? "" : ": " + reason);
+      console.line(line);
+      failures += line + '\n';
     }
     f->stream.reset();
   }
-  return written;
+  return failures;
 }
 
 }  // namespace engine

@@ -58,9 +58,10 @@ class Engine {
   std::string roleOfFile(const std::string& name) const;
   // Puts what was written to the output files on disk.
   void flushFiles();
-  // Closes the output files at the end of a run; false (after saying which) when one of
-  // them could not be written.
-  bool closeFiles();
+  // Closes the output files at the end of a run. Each file that could not be written is
+  // named, with the system's reason, on the screen and in the returned lines; empty when
+  // every file was written.
+  std::string closeFiles();
 
   // Whoever started the run: the library's caller; nobody in the console build.
   CallerBridge& caller() { return *caller_; }

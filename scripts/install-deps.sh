@@ -10,15 +10,22 @@ packages=(
   libpng-dev zlib1g-dev
   xvfb xauth poppler-utils fonts-dejavu-core fonts-noto-mono
   libwmf-bin libreoffice-draw-nogui ghostscript
+  locales
 )
+sudo_cmd=""
+[ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  sudo_cmd=""
-  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
   $sudo_cmd apt-get update
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+# A comma-decimal locale, under which a test checks that the desktop programs keep reading
+# and writing numbers with a decimal point.
+if ! locale -a 2>/dev/null | grep -ix 'de_DE\.utf-\?8' >/dev/null; then
+  echo "Making the locale de_DE.UTF-8"
+  $sudo_cmd localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi

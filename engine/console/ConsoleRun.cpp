@@ -27,17 +27,20 @@ int runConsole(const std::vector<std::string>& arguments, std::istream& keyboard
   }
   Engine engine(EngineBuild::Console, keyboard, automated ? outputLog : screen);
   engine.console.setAutomated(automated);
+  // Unattended, the screen goes to the log: the reason of a failure goes to the caller too.
+  const auto failed = [automated](const std::string& reason) {
+    if (automated) std::cerr << reason << " See " << kAutomatedScreenLog << "\n";
+    return 1;
+  };
   try {
     startDlg(engine, automated ? arguments[0] : std::string());
     engine.carveWorkArray();
     driver(engine);
-    return engine.closeFiles() ? 0 : 1;
   } catch (const EngineStop& stop) {
-    engine.closeFiles();
-    // Unattended, the screen went to the log: the reason of the stop goes to the caller too.
-    if (automated) std::cerr << (*stop.what() ? stop.what() : " The run stopped") << "\n See " << kAutomatedScreenLog << "\n";
-    return 1;
+    return failed((*stop.what() ? stop.what() : " The run stopped") + std::string("\n") + engine.closeFiles());
   }
+  const std::string unwritten = engine.closeFiles();
+  return unwritten.empty() ? 0 : failed(unwritten);
 }
 
 }  // namespace engine

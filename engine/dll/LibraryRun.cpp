@@ -39,7 +39,10 @@ LibraryOutcome runLibrary(const std::string& conFile, CallerBridge& caller, std:
     // Nothing may unwind into a C caller: an unforeseen error is a failure without a code.
     outcome = {kNoCodeStatus, std::string("Unexpected error in GRADIX: ") + error.what()};
   }
-  engine.closeFiles();
+  // A print or SOL file that could not be written is no success, and says which and why.
+  const std::string unwritten = engine.closeFiles();
+  if (outcome.status == 0 && !unwritten.empty())
+    outcome = {kNoCodeStatus, unwritten.substr(1, unwritten.find('\n') - 1)};
   screen.flush();
   return outcome;
 }

@@ -224,17 +224,10 @@ void widenEnvironment(AnalysisRun& run) {
   env.values = std::move(wide);
 }
 
-// A run that ends without a single result table has nothing to show for itself: it must
-// not pass for a success (a SOL file it did not write may hold another analysis's scores).
+// A run that sends no result table anywhere (one that only tests, or only shows its summary)
+// is complete; the notice tells that the print and SOL files hold no tables of this run.
 void endRun(Engine& e, const AnalysisRun& run) {
-  if (run.tablesAsked) return;
-  const std::string text = " *** No result tables written: every output option was 0";
-  e.printText(text + "\n");
-  if (e.console.library()) {
-    e.console.line(text);
-    e.fail(kGeneralFailure, text.substr(5));
-  }
-  e.console.stopMsg(text, kGeneralFailure);
+  if (!run.tablesAsked) e.showAndPrint(" *** No result tables written: every output option was 0\n");
 }
 
 }  // namespace

@@ -9,4 +9,9 @@ namespace engine {
 
 std::unique_ptr<std::ofstream> deferredFile(const std::string& name);
 
+// Why the file of a deferred stream could not be made or written, as the system said it at
+// the first failure ("No space left on device"); empty when nothing failed or when `stream`
+// is no deferred file.
+std::string writeFailureOf(const std::ofstream& stream);
+
 }  // namespace engine

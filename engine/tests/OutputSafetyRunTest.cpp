@@ -147,12 +147,19 @@ TEST(OutputSafetyRun, ResultsAreOnDiskWhileTheProgramWaitsForAnAnswer) {
   EXPECT_EQ(printWhileWaiting, testfolder::read(folder / "run.out"));
 }
 
-TEST(OutputSafetyRun, AnOutputThatCannotBeWrittenIsAFailure) {
+TEST(OutputSafetyRun, AnOutputThatCannotBeWrittenIsAFailureThatSaysWhy) {
   // A device that refuses every write as full.
   const typedrun::Run r = typedrun::run("0\n\n0\nvalley_species.dta\n\n\n/dev/full\nrun.sol\n4\n");
   EXPECT_EQ(r.outcome.exitStatus, 1);
-  EXPECT_NE(r.outcome.output.find(" Error writing file /dev/full\n"), std::string::npos);
+  const std::string reason = " Error writing file /dev/full: No space left on device\n";
+  EXPECT_NE(r.outcome.output.find(reason), std::string::npos) << r.outcome.output;
   EXPECT_NE(r.file("run.sol").find(" Samp: "), std::string::npos);
+
+  // Replayed, the screen goes to output.log: the reason comes on standard error as well.
+  const typedrun::Run replayed = typedrun::replay(r.folder, "  0 = no more analyses\n");
+  EXPECT_EQ(replayed.outcome.exitStatus, 1);
+  EXPECT_EQ(replayed.outcome.output, reason + " See output.log\n");
+  EXPECT_NE(replayed.file("output.log").find(reason), std::string::npos);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // gradwin: the analysis front-end.
 #include <QApplication>
 
+#include "CNumericLocale.h"
 #include "GradWinApplication.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  platform::useCNumericLocale();
   QApplication::setApplicationName(QStringLiteral("gradwin"));
   return gradwin::runGradWin(QApplication::arguments().mid(1));
 }

@@ -83,6 +83,8 @@ extern "C" const char* pastgrd_message(int result) {
     case Result::CannotWrite: return "The data file cannot be written.";
     case Result::ValueTooWide: return "A value is too large for the data file's fields.";
     case Result::BlankRow: return "The table holds a blank row: remove it and copy the table again.";
+    case Result::ControlInLabel:
+      return "A label holds a NUL or carriage-return character: remove it and copy the table again.";
   }
   return "Unknown result of the conversion.";
 }

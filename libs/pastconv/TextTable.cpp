@@ -74,6 +74,10 @@ Result parseValue(std::string_view cell, bool emptyIsZero, float& value) {
   return std::isfinite(value) ? Result::Converted : Result::NotANumber;
 }
 
+// A NUL would end the label early and a CR would be taken for a line end when the file is
+// read back: such a label cannot be written as the user copied it.
+bool holdsControl(std::string_view cell) { return cell.find_first_of(std::string_view("\0\r", 2)) != std::string_view::npos; }
+
 bool isBlank(const std::vector<std::string_view>& row) {
   return std::all_of(row.begin(), row.end(), [](std::string_view cell) { return trimmed(cell).empty(); });
 }
@@ -117,10 +121,12 @@ Result parseTextTable(std::string_view text, const TableLayout& layout, Labelled
 
   for (std::size_t c = 0; c < bodyColumns; ++c) {
     const std::string_view text = headerRow ? cell(0, firstColumn + c) : std::string_view();
+    if (holdsControl(text)) return Result::ControlInLabel;
     (rowsAreSamples ? table.variableNames : table.sampleNames).push_back(label(text, rowsAreSamples, static_cast<int>(c) + 1));
   }
   for (std::size_t r = 0; r < bodyRows; ++r) {
     const std::string_view text = headerColumn ? cell(firstRow + r, 0) : std::string_view();
+    if (holdsControl(text)) return Result::ControlInLabel;
     (rowsAreSamples ? table.sampleNames : table.variableNames).push_back(label(text, !rowsAreSamples, static_cast<int>(r) + 1));
   }
   return Result::Converted;

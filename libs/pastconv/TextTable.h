@@ -17,6 +17,7 @@ enum class Result {
   CannotWrite = 6,
   ValueTooWide = 7,
   BlankRow = 8,
+  ControlInLabel = 9,
 };
 
 struct TableLayout {

@@ -1,9 +1,10 @@
 #pragma once
 // The application object that widget tests need, created on first use and offscreen, so the
-// tests run without a display and never depend on the user's locale.
+// tests run without a display and, as the programs do, never depend on the user's locale.
 #include <QApplication>
-#include <QLocale>
 #include <cstdlib>
+
+#include "CNumericLocale.h"
 
 namespace platformtest {
 
@@ -14,7 +15,7 @@ inline QApplication& qtApp() {
   static QApplication* app = [] {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     auto* created = new QApplication(argc, argv);
-    QLocale::setDefault(QLocale::c());
+    platform::useCNumericLocale();
     return created;
   }();
   return *app;

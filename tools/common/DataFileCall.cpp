@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <new>
 
 namespace tools {
@@ -62,6 +63,13 @@ bool DataFileCall::probe(int& samples, int& variables) {
 bool DataFileCall::read(int& samples, int& variables, std::vector<float>& values, std::vector<int>& present) {
   std::fill(values.begin(), values.end(), 0.0f);
   return call(samples, variables, values.data(), static_cast<int>(values.size()), 1, present.data());
+}
+
+int DataFileCall::rowsHeldBy(const std::string& path, int samples) {
+  std::error_code error;
+  const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+  if (error) return samples;  // the read itself will say what is wrong with the file
+  return static_cast<int>(std::min<std::uintmax_t>(static_cast<std::uintmax_t>(std::max(samples, 0)), bytes / 2 + 1));
 }
 
 std::string DataFileCall::message() const {

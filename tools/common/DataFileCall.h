@@ -19,9 +19,14 @@ class DataFileCall {
 
   // Sizes and labels only.
   bool probe(int& samples, int& variables);
-  // The values too, sample i in row i of `values` (samples x variables, zeroed first);
-  // `present` gets one flag per sample number.
+  // The values too, sample i in row i of `values` (zeroed first; room for the rows that the
+  // file can hold, see rowsHeldBy); `present` gets one flag per sample number.
   bool read(int& samples, int& variables, std::vector<float>& values, std::vector<int>& present);
+
+  // The most rows a read of the file can store, of the `samples` that its probe reported: each
+  // stored row takes at least a line of the file (a sample number or a value, and its line
+  // end), so a small file whose header claims a large table gets a small one.
+  static int rowsHeldBy(const std::string& path, int samples);
 
   // The reader's message without its trailing blanks.
   std::string message() const;

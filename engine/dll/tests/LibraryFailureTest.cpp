@@ -49,6 +49,8 @@ TEST(LibraryFailure, BrokenInputsReturnTheirStatusAndMessage) {
        "Illegal value detected, please retry"},
       {"no answer to the next-analysis question", conBefore("no more analyses"), 49,
        "Error reading MORE ANALYSES option"},
+      {"a print file that cannot be written", withLine("valley.out", " /dev/full"), 999,
+       "Error writing file /dev/full: No space left on device"},
       {"a format line without its closing parenthesis", valleyCon(), 4,
        "ABORT: Parentheses do not match in the FORTRAN format of the file with species data: valley_species.dta",
        species.substr(0, formatLine) + "(I5,10F4.1/(5X,10F4.1)\n" + species.substr(species.find('\n', formatLine) + 1)},

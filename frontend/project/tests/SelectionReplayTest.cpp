@@ -145,9 +145,9 @@ TEST(SelectionReplay, EverySelectionModeReplaysInBothBuildsToTheTypedScores) {
   }
 }
 
-// A file that sends every result table nowhere (as the front-end's automatic selections
-// once did, by ending on blank lines) leaves no scores: neither build calls that a success.
-TEST(SelectionReplay, ARunThatWritesNoResultTablesFails) {
+// A file that sends every result table nowhere (a run that only selects and tests) is a
+// complete run in both builds; a notice says that no table was written.
+TEST(SelectionReplay, ARunThatWritesNoResultTablesIsCompleteWithANotice) {
   gradwin::ProjectSettings s = project({"", true, 2, false, false, ""});
   std::string con = gradwin::conFileText(s);
   con = con.substr(0, con.rfind(" 1 = output of correlations?")) + " ,,,,,,, = pass through\n ,,,,,,, = pass through\n" +
@@ -155,8 +155,9 @@ TEST(SelectionReplay, ARunThatWritesNoResultTablesFails) {
   for (const char* program : {GRADIX_PROGRAM, GRADHOST_PROGRAM}) {
     SCOPED_TRACE(program);
     const EngineRun r = runIn(program, "", {"project.con"}, con);
-    EXPECT_NE(r.outcome.exitStatus, 0);
-    EXPECT_NE(r.outcome.output.find("No result tables written"), std::string::npos) << r.outcome.output;
+    EXPECT_EQ(r.outcome.exitStatus, 0) << r.outcome.output;
+    const std::string print = testfolder::read(r.dir / gradwin::kPrintFileName);
+    EXPECT_NE(print.find(" *** No result tables written: every output option was 0\n"), std::string::npos) << print;
   }
 }
 

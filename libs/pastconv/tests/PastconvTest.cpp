@@ -130,6 +130,7 @@ TEST(Pastconv, SmallValuesKeepANonZeroDigit) {
 }
 
 TEST(Pastconv, FailuresSayWhyAndLeaveNoTarget) {
+  using namespace std::string_literals;
   struct Case {
     std::string text;
     int result;
@@ -140,7 +141,13 @@ TEST(Pastconv, FailuresSayWhyAndLeaveNoTarget) {
                        {"\tA\nS1\t1e999\n", 3},
                        // A blank line inside the table would be a sample of zeros.
                        {"\tA\nS1\t1\n\nS2\t2\n", 8},
-                       {"\tA\tB\r\nS1\t1\t2\r\n\t\t\r\nS2\t1\t1\r\n", 8}};
+                       {"\tA\tB\r\nS1\t1\t2\r\n\t\t\r\nS2\t1\t1\r\n", 8},
+                       // A NUL or a CR inside a label would change it in the data file.
+                       {"\tA\0x\nS1\t1\n"s, 9},
+                       {"\tA\nS\0\x31\t1\n"s, 9},
+                       {"\tA\rB\r\nS1\t1\r\n", 9},
+                       {"\tA\r\nS\r1\t1\r\n", 9},
+                       {"\tA\nS1\t1\nS2\r\r\n", 9}};
   for (const Case& c : cases) {
     EXPECT_EQ(convert(c.text, Options{}), c.result) << c.text;
     EXPECT_FALSE(fs::exists(folder() / "table.dta"));

@@ -1,6 +1,7 @@
 // Distord: principal coordinates of a data file or a distance matrix, written as a data file.
 #include <QApplication>
 
+#include "CNumericLocale.h"
 #include "HelpService.h"
 #include "MessageBoxPrompt.h"
 #include "PcoaDialog.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  platform::useCNumericLocale();
   platform::MessageBoxPrompt prompt(nullptr, "Distord");
 
   const std::optional<tools::ReaderLibrary> reader = tools::loadReaderLibrary(prompt);

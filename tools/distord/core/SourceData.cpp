@@ -33,10 +33,12 @@ SampleTable readSourceData(const std::string& path, GradDatCEntry reader) {
     throw CalculationStop("Out of memory allocating space for sample names!");
   }
 
-  // The reader counts the values in an int.
-  if (static_cast<long long>(samples) * variables > INT_MAX)
+  // Room for the rows the file can hold: a header's sizes alone claim no memory. The reader
+  // counts the values in an int.
+  const int rows = tools::DataFileCall::rowsHeldBy(path, samples);
+  if (static_cast<long long>(rows) * variables > INT_MAX)
     throw CalculationStop("Out of memory allocating space for data(1)!");
-  table.values = zeroedArray<float>(static_cast<std::size_t>(samples), static_cast<std::size_t>(variables),
+  table.values = zeroedArray<float>(static_cast<std::size_t>(rows), static_cast<std::size_t>(variables),
                                     "Out of memory allocating space for data(1)!");
   std::vector<int> present =
       zeroedArray<int>(static_cast<std::size_t>(samples), 1, "Out of memory allocating space for data(2)!");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CalculationStop.h"
+#include "PeakMemory.h"
 #include "SourceData.h"
 #include "TestReader.h"
 #include "TestTables.h"
@@ -50,4 +51,13 @@ TEST(SourceData, RefusesSmallTablesAndGapsInTheSampleNumbers) {
   EXPECT_EQ(missing.substr(0, 32), "Error reading source datafile:\r\n");
   EXPECT_GT(missing.size(), 32u);
   EXPECT_EQ(sourceFailure(std::string(261, 'x')), "The path of the input file is longer than 260 characters!");
+}
+
+TEST(SourceData, AHeaderThatClaimsALargeTableClaimsNoMemoryBeforeItsRows) {
+  const std::string path = distordtest::testFile("claims.dta", toolstest::kLargeClaimInASmallFile);
+  const long long before = toolstest::peakResidentBytes();
+  EXPECT_EQ(sourceFailure(path),
+            "The sequence of samples is not contiguous, with 24999 samples missing\r\nDistord cannot analyse such a "
+            "datafile!");
+  EXPECT_LT(toolstest::peakResidentBytes() - before, 64LL << 20);
 }

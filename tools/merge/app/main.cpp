@@ -1,6 +1,7 @@
 // GradMerg: combines the variables of several data files into one merged table.
 #include <QApplication>
 
+#include "CNumericLocale.h"
 #include "HelpService.h"
 #include "MergeDialog.h"
 #include "MessageBoxPrompt.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  platform::useCNumericLocale();
   platform::MessageBoxPrompt prompt(nullptr, "GradMerge");
 
   const std::optional<tools::ReaderLibrary> reader = tools::loadReaderLibrary(prompt);

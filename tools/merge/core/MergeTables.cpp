@@ -48,9 +48,11 @@ std::string readTable(GradDatCEntry reader, const std::string& path, int index, 
   std::optional<tools::DataFileCall> call = tools::DataFileCall::prepare(reader, path);
   if (!call) return longPath(path);
   std::vector<int> present;
+  // Room for the rows the file can hold: a header's sizes alone claim no memory.
+  const int rows = tools::DataFileCall::rowsHeldBy(path, n);
   try {
-    if (static_cast<long long>(n) * p > INT_MAX) throw std::bad_alloc();
-    table.values.assign(static_cast<std::size_t>(n) * static_cast<std::size_t>(p), 0.0f);
+    if (static_cast<long long>(rows) * p > INT_MAX) throw std::bad_alloc();
+    table.values.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(p), 0.0f);
     present.assign(static_cast<std::size_t>(n), 0);
   } catch (const std::bad_alloc&) {
     return "Out of memory while allocating space for data table\r\n" + path;

@@ -5,6 +5,7 @@
 
 #include "DataFile.h"
 #include "MergeRun.h"
+#include "PeakMemory.h"
 #include "RecordingPrompt.h"
 #include "TestReader.h"
 
@@ -191,6 +192,19 @@ TEST(MergeRun, RefusalsBeforeAnythingIsWritten) {
   fs::copy_file(good, deep, fs::copy_options::overwrite_existing);
   EXPECT_EQ(runTool({{deep}}).prompt.texts(),
             std::vector<std::string>{"File " + deep + "\r\nhas a path longer than 260 characters!"});
+}
+
+TEST(MergeRun, AHeaderThatClaimsALargeTableClaimsNoMemoryBeforeItsRows) {
+  const fs::path path = folder() / "claims.dta";
+  std::ofstream(path) << toolstest::kLargeClaimInASmallFile;
+  const long long before = toolstest::peakResidentBytes();
+  const Outcome outcome = runTool({{path.string()}});
+  EXPECT_FALSE(outcome.merged);
+  EXPECT_EQ(outcome.prompt.texts(),
+            std::vector<std::string>{"Error reading file '" + path.string() +
+                                     "'\r\nThe sequence of samples is not contiguous, with 24999 samples "
+                                     "missing\r\nGradMerge cannot combine such datafiles!"});
+  EXPECT_LT(toolstest::peakResidentBytes() - before, 64LL << 20);
 }
 
 TEST(MergeRun, FullFormatHoldsAtMost5000VariablesTheTabTableAnyNumber) {

@@ -1,6 +1,7 @@
 // Pastgrad: a table copied from a spreadsheet to the clipboard becomes a data file.
 #include <QApplication>
 
+#include "CNumericLocale.h"
 #include "ContextHelpMode.h"
 #include "HelpService.h"
 #include "MessageBoxPrompt.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  platform::useCNumericLocale();
   platform::MessageBoxPrompt prompt(nullptr, "Pastgrad");
 
   const char* const kLibrary = "libpastconv.so";
