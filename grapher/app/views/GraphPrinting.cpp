@@ -61,6 +61,9 @@ int PreviewGraph(graph::CGraphDoc& doc, QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
   PreparePrinter(doc, printer);
   QPrintPreviewDialog preview(&printer, parent);
+  // Large enough for the whole tool bar and a readable page.
+  preview.resize(parent ? parent->size() * 0.8 : QSize(800, 900));
+  preview.setMinimumSize(760, 600);
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&doc](QPrinter* p) { PrintGraph(doc, *p); });
   const int result = preview.exec();
   TakePageFromPrinter(doc, printer);
