@@ -1,7 +1,6 @@
 // The census of the graph's tree window and of printing: View > Tree view, the tree's group menu
 // and File > Print and Print Preview.
 #include <QPrinterInfo>
-#include <QRegularExpression>
 #include <QTreeWidgetItemIterator>
 
 #include "CommandCensus.h"
@@ -76,16 +75,13 @@ CensusEffect printsThePage() {
       return;
     }
     const QString path = session.folder().filePath("Graph1.pdf");
+    QFile::remove(path);
     triggerAnswering(action, Reply::kOk, session.folder().path(), "Graph1.pdf");
-    QFile pdf(path);
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << "not written";
-    const QString text = QString::fromLatin1(pdf.readAll());
-    EXPECT_EQ(text.count(QRegularExpression("/Type /Page[^s]")), 1);
-    const QRegularExpressionMatch box = QRegularExpression(R"(/MediaBox \[0 0 ([\d.]+) ([\d.]+)\])").match(text);
-    ASSERT_TRUE(box.hasMatch());
+    const PdfPages pdf = readPdfPages(path);
+    EXPECT_EQ(pdf.count, 1) << "not written, or not one page";
     const draw::PageSetup& page = session.graph()->page;
-    EXPECT_NEAR(box.captured(1).toDouble(), page.pageWidth / 254.0 * 72, 1.0);
-    EXPECT_NEAR(box.captured(2).toDouble(), page.pageHeight / 254.0 * 72, 1.0);
+    EXPECT_NEAR(pdf.width, page.pageWidth / 254.0 * 72, 1.0);
+    EXPECT_NEAR(pdf.height, page.pageHeight / 254.0 * 72, 1.0);
   };
 }
 

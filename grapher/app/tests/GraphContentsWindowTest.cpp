@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidgetItemIterator>
 
@@ -235,14 +234,10 @@ TEST_F(GradPlotGraphContents, PrintingPutsTheGraphsOwnPageOnPaperAtItsTrueSize) 
   EXPECT_TRUE(f.window.action(cmd::kPrintPreview)->isEnabled());
   ASSERT_TRUE(f.window.printActiveGraph(printer));
   EXPECT_EQ(doc->page, (draw::PageSetup{1480, 2100, 1380, 2000, 50, 50}));
-  QFile pdf(path);
-  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-  const QString text = QString::fromLatin1(pdf.readAll());
-  EXPECT_EQ(text.count(QRegularExpression("/Type /Page[^s]")), 1);
-  const QRegularExpressionMatch box = QRegularExpression(R"(/MediaBox \[0 0 ([\d.]+) ([\d.]+)\])").match(text);
-  ASSERT_TRUE(box.hasMatch()) << text.left(400).toStdString();
-  EXPECT_NEAR(box.captured(1).toDouble(), 148 / 25.4 * 72, 1.0);
-  EXPECT_NEAR(box.captured(2).toDouble(), 210 / 25.4 * 72, 1.0);
+  const gradplottest::PdfPages pdf = gradplottest::readPdfPages(path);
+  EXPECT_EQ(pdf.count, 1);
+  EXPECT_NEAR(pdf.width, 148 / 25.4 * 72, 1.0);
+  EXPECT_NEAR(pdf.height, 210 / 25.4 * 72, 1.0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "GraphTreeView.h"
 
+#include <unordered_set>
+
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -49,9 +51,10 @@ void GraphTreeView::Rebuild() {
 }
 
 void GraphTreeView::MarkSelection() {
+  // A set: a rubber band in a large graph selects thousands of objects.
+  const std::unordered_set<const graph::CDiagrPart*> selected(selection_.Objects().begin(), selection_.Objects().end());
   for (auto [item, node] : nodes_)
-    const_cast<QTreeWidgetItem*>(item)->setSelected(
-        node->kind == GraphTreeNode::kObject && selection_.Contains(static_cast<graph::CGrObject*>(node->part)));
+    const_cast<QTreeWidgetItem*>(item)->setSelected(node->kind == GraphTreeNode::kObject && selected.count(node->part) > 0);
 }
 
 const GraphTreeNode* GraphTreeView::NodeOf(const QTreeWidgetItem* item) const {
