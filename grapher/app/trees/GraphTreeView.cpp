@@ -158,7 +158,7 @@ void GraphTreeView::AddCommands(QMenu& menu, std::initializer_list<int> ids) con
     if (QAction* command = commands_->Command(id)) menu.addAction(command);
 }
 
-void GraphTreeView::OnRightClickItem(QTreeWidgetItem* item, const QPoint& at) {
+void GraphTreeView::OnRightClickItem(QTreeWidgetItem* item, const QPoint&) {
   const GraphTreeNode* node = NodeOf(item);
   if (!node) return;
   QMenu menu(this);
@@ -178,7 +178,8 @@ void GraphTreeView::OnRightClickItem(QTreeWidgetItem* item, const QPoint& at) {
   } else {
     return;
   }
-  if (!menu.isEmpty()) menu.exec(at);
+  // The menu opens at the item's top left corner, not where the pointer is.
+  if (!menu.isEmpty()) menu.exec(viewport()->mapToGlobal(visualItemRect(item).topLeft()));
 }
 
 bool GraphTreeView::event(QEvent* event) {
