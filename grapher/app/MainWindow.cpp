@@ -8,7 +8,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -22,7 +21,6 @@
 #include "AttributeSheetForms.h"
 #include "DiagramSettingsDialog.h"
 #include "DisplayText.h"
-#include "ExportGeometry.h"
 #include "FileDialogs.h"
 #include "MessageBox.h"
 #include "GraphExportCommands.h"
@@ -201,6 +199,8 @@ QAction* MainWindow::addCommand(QMenu* menu, int id, const QString& text, const 
   return action;
 }
 
+ViewCommandSource* MainWindow::viewCommandSource() const { return viewCommands_.get(); }
+
 QAction* MainWindow::action(int commandId) const {
   const auto found = actions_.find(commandId);
   return found == actions_.end() ? nullptr : found->second;
@@ -222,29 +222,7 @@ void MainWindow::buildMenus() {
   QMenu* diagramSettings = file->addMenu(QStringLiteral("Diagram Settings"));
   addCommand(diagramSettings, cmd::kLoadDiagramSettings, QStringLiteral("Load ..."), {}, [this] { loadDiagramSettings(); });
   addCommand(diagramSettings, cmd::kSaveDiagramSettings, QStringLiteral("Save ..."), {}, [this] { saveDiagramSettings(); });
-  addCommand(file, cmd::kPrint, QStringLiteral("&Print...\tCtrl+P"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
-    GraphWindow* window = activeGraphWindow();
-    if (!window) return;
-    QPrinter printer(QPrinter::HighResolution);
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-      // Without a printer the page goes to a PDF file.
-      const QString path = platform::askSaveFile(this, {QString(), "PDF Files (*.pdf)|*.pdf||", QStringLiteral("pdf"),
-                                                        QStringLiteral("Print to PDF File")});
-      if (path.isEmpty()) return;
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(path);
-    } else {
-      QPrintDialog dialog(&printer, this);
-      if (dialog.exec() != QDialog::Accepted) return;
-    }
-    const auto geometry = graph::SetupBmpRectangles(window->document());
-    if (!geometry) return;
-    QPainter painter(&printer);
-    const draw::QtTextMeasurer measurer;
-    draw::PainterContext dc(painter, draw::PainterContext::ProfileOf(printer, false), measurer);
-    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    graph::DrawPicture(window->document(), *geometry, dc, page.width(), page.height());
-  });
+  buildPrintCommands(file);
   addCommand(file, cmd::kPrintSetup, QStringLiteral("P&rint Setup..."), {}, [this] { printSetup(); });
   buildExportMenu(file);
   addCommand(file, cmd::kCloseAll, QStringLiteral("C&lose all"), {}, [this] {
@@ -307,6 +285,7 @@ void MainWindow::buildMenus() {
   addCommand(view, cmd::kZoom, QStringLiteral("&Zoom ..."), {}, [this] {
     if (GraphWindow* window = activeGraphWindow()) window->chooseZoom(options_.showTips);
   });
+  buildTreeCommands(view);
 
   buildGraphMenu();
 
@@ -450,6 +429,8 @@ void MainWindow::updateGraphCommands() {
   const bool legend = doc && doc->GetFirstDiagram() && doc->GetFirstDiagram()->GetLegendContent(locked);
   action(cmd::kLockLegend)->setEnabled(legend && !locked);
   action(cmd::kUnlockLegend)->setEnabled(legend && locked);
+  updateTreeCommands();
+  updatePrintCommands();
 }
 
 void MainWindow::postProjectRequest(graph::CGraphDoc& doc, graph::ProjectRequest request, long param) {
@@ -501,6 +482,7 @@ GraphWindow* MainWindow::activeGraphWindow() const {
 
 void MainWindow::subWindowActivated(QMdiSubWindow* window) {
   if (!window) return;
+  activateGraphViews(window);
   for (auto& project : projects_)
     if (project->status == window || project->log == window) active_.activate(project->doc.get());
   for (auto& graph : graphs_)
@@ -672,6 +654,7 @@ void MainWindow::closeGraph(Graph& graph) {
   if (found == graphs_.end()) return;
   std::unique_ptr<Graph> closing = std::move(*found);
   graphs_.erase(found);
+  closeTreeView(*closing->doc);
   if (closing->frame) {
     closing->frame->disconnect(this);
     delete closing->frame;

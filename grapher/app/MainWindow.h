@@ -21,6 +21,7 @@ class QComboBox;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QPrinter;
 class QToolBar;
 
 namespace grapher {
@@ -34,11 +35,13 @@ namespace gradplot {
 
 class FloatSummaryDialog;
 class SampleSummaryDialog;
+class GraphTreeView;
 class GraphWindow;
 class LogView;
 class PropertiesSheet;
 class PropertiesSheetLink;
 class QtShell;
+class ViewCommandSource;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -86,6 +89,16 @@ class MainWindow : public QMainWindow {
   QToolBar* mainToolBar() const { return mainBar_; }
   QToolBar* graphToolBar() const { return toolsBar_; }
   GraphWindow* activeGraphWindow() const;
+  // The graph of the active window: a graph window or a graph's tree.
+  graph::CGraphDoc* activeGraphDocument() const;
+
+  // View > Tree view: the graph's tree in a window of its own, which closes with the graph.
+  GraphTreeView* openTreeView(graph::CGraphDoc& doc);
+  bool closeTreeView(graph::CGraphDoc& doc);
+  GraphTreeView* treeView(graph::CGraphDoc& doc) const;
+  GraphTreeView* activeTreeView() const;
+  // The active graph's page on the printer at its true size; false without a graph window.
+  bool printActiveGraph(QPrinter& printer);
   PropertiesSheet* propertiesSheet() const { return properties_; }
 
   void showTipOfDay();
@@ -134,6 +147,16 @@ class MainWindow : public QMainWindow {
   void buildGraphMenu();
   void updateGraphCommands();
   void chooseAxesRange(GraphWindow& window);
+  ViewCommandSource* viewCommandSource() const;
+  void buildTreeCommands(QMenu* view);
+  void updateTreeCommands();
+  // The Properties sheet follows the view of the window the user turned to, and the commands
+  // of graph windows what it shows.
+  void activateGraphViews(QMdiSubWindow* window);
+  void buildPrintCommands(QMenu* file);
+  void updatePrintCommands();
+  void printWithDialog();
+  void previewActiveGraph();
 
   AppOptions& options_;
   graph::CGlobalSettings& settings_;
@@ -152,6 +175,7 @@ class MainWindow : public QMainWindow {
   PropertiesSheet* properties_ = nullptr;
   std::unique_ptr<PropertiesSheetLink> propertiesLink_;  // how the graph views reach the sheet
   std::unique_ptr<ViewCommands> viewCommands_;  // how the graph views' popup menus reach the commands
+  std::map<graph::CGraphDoc*, QPointer<QMdiSubWindow>> treeFrames_;
   FloatSummaryDialog* variableSummary_ = nullptr;
   SampleSummaryDialog* sampleSummary_ = nullptr;
   ProjectRequestHandler projectRequestHandler_;

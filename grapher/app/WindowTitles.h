@@ -7,6 +7,7 @@ namespace gradplot {
 // A graph document's title: its file's name without the folder.
 std::string graphTitle(const std::string& path);
 std::string graphWindowTitle(const std::string& title);    // "Graph <title>"
+std::string graphContentsWindowTitle(const std::string& title);  // "Graph Contents <title>"
 std::string projectWindowTitle(const std::string& title);  // "Project <title>"
 std::string logWindowTitle(const std::string& projectTitle);  // "Log <title>", "Log <PROJECT>" without one
 

@@ -1,13 +1,20 @@
-// Renders gradplot's splash, main window with a project's summary, log and a graph, the workspace, zoom
-// and file-open dialogs, the tip box, the about box and a message box with Help into the folder
-// given first; the second argument is the CON file of a finished analysis (scripts/screenshots.sh).
+// Renders gradplot's splash, main window with a project's summary, log and a graph, the graph's
+// tree beside it with the View menu, the print preview, the workspace, zoom and file-open
+// dialogs, the tip box, the about box and a message box with Help into the folder given first;
+// the second argument is the CON file of a finished analysis (scripts/screenshots.sh).
 #include <QApplication>
 #include <QFile>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <fstream>
 
 #include "AboutBox.h"
+#include "CommandIds.h"
+#include "GraphTreeView.h"
 #include "IniSettingsStore.h"
 #include "MainWindow.h"
 #include "PreviewFileDialog.h"
@@ -71,6 +78,37 @@ int main(int argc, char** argv) {
     window.mdiArea()->tileSubWindows();
   }
   platformtest::saveWindow(window, folder, "gradplot_main_window", false);
+
+  if (!window.graphs().empty()) {
+    // The graph's tree beside it, an object picked in the tree and so selected in the graph.
+    window.show();
+    QMdiSubWindow* graphFrame = window.mdiArea()->activeSubWindow();
+    for (QMdiSubWindow* frame : window.mdiArea()->subWindowList())
+      if (frame->windowTitle().startsWith(QStringLiteral("Graph <"))) graphFrame = frame;
+    window.mdiArea()->setActiveSubWindow(graphFrame);
+    window.action(grapher::cmd::kTreeView)->trigger();
+    window.mdiArea()->tileSubWindows();
+    QApplication::processEvents();
+    if (gradplot::GraphTreeView* tree = window.activeTreeView(); tree && tree->topLevelItem(0)) {
+      QTreeWidgetItem* group = tree->topLevelItem(0)->child(0);
+      const QPointF at = tree->visualItemRect(group).center() + QPointF(20, 0);
+      QMouseEvent press(QEvent::MouseButtonPress, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+      QApplication::sendEvent(tree->viewport(), &press);
+    }
+    platformtest::saveWindow(window, folder, "gradplot_graph_tree", false);
+    window.show();
+    for (QAction* menu : window.menuBar()->actions())
+      if (menu->text() == QStringLiteral("&View")) {
+        menu->menu()->popup(window.mapToGlobal(window.menuBar()->actionGeometry(menu).bottomLeft()));
+        QApplication::processEvents();
+        menu->menu()->grab().save(folder.filePath(QStringLiteral("gradplot_view_menu.png")));
+        menu->menu()->close();
+      }
+    window.mdiArea()->setActiveSubWindow(graphFrame);
+    platformtest::saveModal([&window] { window.action(grapher::cmd::kPrintPreview)->trigger(); }, folder,
+                            "gradplot_print_preview");
+  }
 
   gradplot::WorkspaceDialog workspace(options, &window);
   platformtest::saveWindow(workspace, folder, "gradplot_workspace_settings");

@@ -3,6 +3,7 @@
 // project file made from it, for the window tests.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -40,6 +41,30 @@ inline void acceptNextSaveDialog() {
     }
   });
   timer->start(50);
+}
+
+// The pages of a PDF file and the size of its first page in points.
+struct PdfPages {
+  int count = 0;
+  double width = 0, height = 0;
+};
+inline PdfPages readPdfPages(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray pdf = file.readAll();
+  PdfPages pages;
+  const QByteArray page("/Type /Page");
+  for (qsizetype at = pdf.indexOf(page); at >= 0; at = pdf.indexOf(page, at + 1))
+    if (pdf.mid(at + page.size(), 1) != "s") ++pages.count;
+  const QByteArray box("/MediaBox [");
+  const qsizetype at = pdf.indexOf(box);
+  if (at < 0) return pages;
+  const QList<QByteArray> corners = pdf.mid(at + box.size(), pdf.indexOf(']', at) - at - box.size()).simplified().split(' ');
+  if (corners.size() == 4) {
+    pages.width = corners[2].toDouble() - corners[0].toDouble();
+    pages.height = corners[3].toDouble() - corners[1].toDouble();
+  }
+  return pages;
 }
 
 struct WindowFixture {

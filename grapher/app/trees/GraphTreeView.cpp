@@ -1,6 +1,11 @@
 #include "GraphTreeView.h"
 
+#include <unordered_set>
+
+#include <QKeyEvent>
 #include <QMenu>
+
+#include "CommandIds.h"
 
 #include "commands/GraphCommands.h"
 #include "document/GraphDoc.h"
@@ -8,6 +13,17 @@
 #include "parts/grobject.h"
 
 namespace gradplot {
+namespace cmd = grapher::cmd;
+
+namespace {
+
+// The object commands the tree answers with Ctrl and a letter, as the graph view does.
+bool IsObjectCommandKey(const QKeyEvent& key) {
+  if (key.modifiers() != Qt::ControlModifier) return false;
+  return key.key() == Qt::Key_H || key.key() == Qt::Key_I || key.key() == Qt::Key_L || key.key() == Qt::Key_U;
+}
+
+}  // namespace
 
 GraphTreeView::GraphTreeView(graph::CGraphDoc& doc, SelectionSheet* sheet, QWidget* parent)
     : MultiSelectTree(parent), doc_(doc), sheetLink_(sheet, *this) {
@@ -31,10 +47,14 @@ void GraphTreeView::Rebuild() {
   tree_ = BuildGraphTree(doc_);
   for (const GraphTreeNode& root : tree_) AddItems(nullptr, root);
   expandAll();
-  // Items of objects still selected show so again.
+  MarkSelection();
+}
+
+void GraphTreeView::MarkSelection() {
+  // A set: a rubber band in a large graph selects thousands of objects.
+  const std::unordered_set<const graph::CDiagrPart*> selected(selection_.Objects().begin(), selection_.Objects().end());
   for (auto [item, node] : nodes_)
-    if (node->kind == GraphTreeNode::kObject && selection_.Contains(static_cast<graph::CGrObject*>(node->part)))
-      const_cast<QTreeWidgetItem*>(item)->setSelected(true);
+    const_cast<QTreeWidgetItem*>(item)->setSelected(node->kind == GraphTreeNode::kObject && selected.count(node->part) > 0);
 }
 
 const GraphTreeNode* GraphTreeView::NodeOf(const QTreeWidgetItem* item) const {
@@ -52,7 +72,17 @@ void GraphTreeView::OnSelectionChanged() {
   for (QTreeWidgetItem* item : SelectedItems())
     if (const GraphTreeNode* node = NodeOf(item)) items.push_back(node);
   selection_.Assign(ObjectsOfItems(items));
+  SelectionMade();
+}
+
+void GraphTreeView::SelectionMade() {
   RefreshSheet();
+  ShowSelectionInViews(doc_, *this, selection_.Objects());
+}
+
+void GraphTreeView::OnSelectionShown(const DocumentView&, const std::vector<graph::CGrObject*>& objects) {
+  selection_.Assign(objects);
+  MarkSelection();
 }
 
 void GraphTreeView::RefreshSheet() {
@@ -60,6 +90,7 @@ void GraphTreeView::RefreshSheet() {
 }
 
 void GraphTreeView::OnDocumentUpdate(long hint) {
+  group_ = nullptr;
   const bool dropped = selection_.DropRemoved(doc_);
   // The items hold the document's parts: a tree that may show removed ones is built again.
   if ((hint & kHintObjectsChanged) || dropped) Rebuild();
@@ -74,9 +105,36 @@ bool GraphTreeView::LockSelected() {
   selection_.Clear();
   Rules().DeselectAll();
   doc_.SetModifiedFlag();
-  RefreshSheet();
+  SelectionMade();
   UpdateAllViews(doc_);
   return true;
+}
+
+bool GraphTreeView::SelectSimilar(bool suchlike) {
+  if (selection_.Empty()) return false;
+  const graph::CGrObject& model = *selection_.Objects().front();
+  std::vector<graph::CGrObject*> found;
+  if (suchlike)
+    doc_.SelectSuchlike(model, found);
+  else
+    doc_.SelectSimilar(model, found);
+  selection_.Assign(std::move(found));
+  MarkSelection();
+  SelectionMade();
+  return true;
+}
+
+bool GraphTreeView::ChangeText() {
+  if (selection_.Count() != 1) return false;
+  return ChangeLabelText(doc_, selection_.Objects().front(),
+                         [this](const std::string& title, const std::string& prompt, const std::string& initial) {
+                           return textPrompt ? textPrompt(title, prompt, initial)
+                                             : AskTextInDialog(this, title, prompt, initial);
+                         });
+}
+
+bool GraphTreeView::CanMoveGroup(int where) const {
+  return group_ && (where < 0 ? CanMoveGroupUp(*group_) : CanMoveGroupDown(*group_));
 }
 
 bool GraphTreeView::MoveGroup(graph::CDiagrPart* group, int where) {
@@ -89,27 +147,66 @@ bool GraphTreeView::MoveGroup(graph::CDiagrPart* group, int where) {
   Rules().DeselectAll();
   selection_.Clear();
   Rebuild();
-  RefreshSheet();
+  SelectionMade();
   doc_.SetModifiedFlag();
   return true;
 }
 
-void GraphTreeView::OnRightClickItem(QTreeWidgetItem* item, const QPoint& at) {
+void GraphTreeView::AddCommands(QMenu& menu, std::initializer_list<int> ids) const {
+  if (!commands_) return;
+  for (int id : ids)
+    if (QAction* command = commands_->Command(id)) menu.addAction(command);
+}
+
+void GraphTreeView::OnRightClickItem(QTreeWidgetItem* item, const QPoint&) {
   const GraphTreeNode* node = NodeOf(item);
   if (!node) return;
   QMenu menu(this);
   if (node->kind == GraphTreeNode::kComposite) {
-    graph::CDiagrPart* group = node->part;
-    menu.addAction("Move group to &top", [this, group] { MoveGroup(group, -2); })->setEnabled(CanMoveGroupUp(*group));
-    menu.addAction("Move group &upwards", [this, group] { MoveGroup(group, -1); })->setEnabled(CanMoveGroupUp(*group));
-    menu.addAction("Move group &downwards", [this, group] { MoveGroup(group, 1); })->setEnabled(CanMoveGroupDown(*group));
-    menu.addAction("Move group to &bottom", [this, group] { MoveGroup(group, 2); })->setEnabled(CanMoveGroupDown(*group));
-  } else if (node->kind == GraphTreeNode::kObject && selection_.Contains(static_cast<graph::CGrObject*>(node->part))) {
+    group_ = node->part;
+    AddCommands(menu, {cmd::kMoveGroupToTop, cmd::kMoveGroupUp, cmd::kMoveGroupDown, cmd::kMoveGroupToBottom});
+  } else if (auto* object = static_cast<graph::CGrObject*>(node->part);
+             node->kind == GraphTreeNode::kObject && selection_.Contains(object)) {
+    menu.addAction("Select Suc&hlike\tCtrl+H", [this] { SelectSimilar(true); });
+    menu.addAction("Select S&imilar\tCtrl+I", [this] { SelectSimilar(false); });
     menu.addAction("&Lock selected\tCtrl+L", [this] { LockSelected(); });
+    const GraphItem found = FindGraphItem(doc_, object);
+    if (found.kind != GraphItem::Kind::kNone && commands_)
+      menu.addAction(QString::fromLatin1(SummaryMenuText(found).c_str()),
+                     [this, found] { commands_->ShowSummary(found, false); });
+    if (selection_.Count() == 1 && IsLabel(object)) menu.addAction("Change text", [this] { ChangeText(); });
   } else {
     return;
   }
-  menu.exec(at);
+  // The menu opens at the item's top left corner, not where the pointer is.
+  if (!menu.isEmpty()) menu.exec(viewport()->mapToGlobal(visualItemRect(item).topLeft()));
+}
+
+bool GraphTreeView::event(QEvent* event) {
+  // These keys are the tree's own while it has the focus, not the main window's shortcuts.
+  if (event->type() == QEvent::ShortcutOverride && IsObjectCommandKey(*static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
+  return MultiSelectTree::event(event);
+}
+
+void GraphTreeView::keyPressEvent(QKeyEvent* event) {
+  if (!IsObjectCommandKey(*event)) {
+    MultiSelectTree::keyPressEvent(event);
+    return;
+  }
+  switch (event->key()) {
+    case Qt::Key_H: SelectSimilar(true); break;
+    case Qt::Key_I: SelectSimilar(false); break;
+    case Qt::Key_L: LockSelected(); break;
+    default:
+      if (doc_.LockedCount() > 0) {
+        doc_.UnlockAll();
+        doc_.SetModifiedFlag();
+        UpdateAllViews(doc_);
+      }
+  }
 }
 
 graph::CCmdAttrChange* GraphTreeView::BeginAttrChange() {

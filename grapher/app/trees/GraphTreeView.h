@@ -1,13 +1,15 @@
 #pragma once
 // The graph's tree view: one item per diagram with its composites and objects beneath. The
 // objects of the selected items are this view's selection, which feeds the Properties sheet as a
-// graph view's does; groups are reordered and objects locked from the item menus.
+// graph view's does and which the document's graph views show; a selection made in a graph view
+// shows here. Groups are reordered and objects locked or chosen alike from the item menus.
 
 #include <map>
 #include <memory>
 
 #include "DocumentViews.h"
 #include "GraphTreeModel.h"
+#include "GraphView.h"
 #include "MultiSelectTree.h"
 #include "SheetLink.h"
 #include "ViewSelection.h"
@@ -28,12 +30,26 @@ class GraphTreeView : public MultiSelectTree, public DocumentView, public graph:
   void Rebuild();
   void Activate() { RefreshSheet(); }
   void OnDocumentUpdate(long hint) override;
+  void OnSelectionShown(const DocumentView& from, const std::vector<graph::CGrObject*>& objects) override;
   const GraphTreeNode* NodeOf(const QTreeWidgetItem* item) const;
+  // The item menus take the program's commands and summaries from here.
+  void SetCommandSource(ViewCommandSource* commands) { commands_ = commands; }
 
   // The item menus' commands.
   bool LockSelected();
+  // Every unlocked object of the first selected one's class; suchlike ones only when `suchlike`.
+  bool SelectSimilar(bool suchlike);
+  // The one selected object's text, when it is a label.
+  bool ChangeText();
   // Moves a group: -2 to the top, -1 up, 1 down, 2 to the bottom.
   bool MoveGroup(graph::CDiagrPart* group, int where);
+  // The group whose item was right-clicked last, until the document changes.
+  graph::CDiagrPart* RememberedGroup() const { return group_; }
+  bool CanMoveGroup(int where) const;
+  bool MoveRememberedGroup(int where) { return MoveGroup(group_, where); }
+
+  // Asks the user for a text; tests put their answer here instead of a dialog.
+  TextQuestion textPrompt;
 
   graph::CCmdAttrChange* BeginAttrChange() override;
   graph::CCmdAttrChange* PendingAttrChange() override { return pending_.get(); }
@@ -44,10 +60,17 @@ class GraphTreeView : public MultiSelectTree, public DocumentView, public graph:
   bool CanDrag(QTreeWidgetItem*) override { return false; }
   void OnSelectionChanged() override;
   void OnRightClickItem(QTreeWidgetItem* item, const QPoint& at) override;
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void AddItems(QTreeWidgetItem* parent, const GraphTreeNode& node);
   void RefreshSheet();
+  // The items of the selection's objects marked selected, every other item not.
+  void MarkSelection();
+  // The selection changed here: the sheet and the graph views follow.
+  void SelectionMade();
+  void AddCommands(QMenu& menu, std::initializer_list<int> ids) const;
 
   graph::CGraphDoc& doc_;
   std::vector<GraphTreeNode> tree_;
@@ -55,6 +78,8 @@ class GraphTreeView : public MultiSelectTree, public DocumentView, public graph:
   ViewSelection selection_;
   SheetLink sheetLink_;
   std::unique_ptr<graph::CCmdAttrChange> pending_;
+  ViewCommandSource* commands_ = nullptr;
+  graph::CDiagrPart* group_ = nullptr;
 };
 
 }  // namespace gradplot

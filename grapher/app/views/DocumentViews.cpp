@@ -39,6 +39,12 @@ void UpdateAllViews(graph::CGraphDoc& doc, long hint) {
   }
 }
 
+void ShowSelectionInViews(const graph::CGraphDoc& doc, const DocumentView& from,
+                          const std::vector<graph::CGrObject*>& objects) {
+  for (DocumentView* view : ViewsOf(doc))
+    if (view != &from) view->OnSelectionShown(from, objects);
+}
+
 bool UndoInViews(graph::CGraphDoc& doc) {
   const bool done = doc.OnEditUndo();
   UpdateAllViews(doc, kHintObjectsChanged);

@@ -6,7 +6,8 @@
 
 namespace graph {
 class CGraphDoc;
-}
+class CGrObject;
+}  // namespace graph
 
 namespace gradplot {
 
@@ -17,6 +18,9 @@ class DocumentView {
  public:
   virtual ~DocumentView() = default;
   virtual void OnDocumentUpdate(long hint) = 0;
+  // Another view of the document selected these objects. A view that follows it shows them
+  // selected too, without handing them to the Properties sheet: the active view does that.
+  virtual void OnSelectionShown(const DocumentView& /*from*/, const std::vector<graph::CGrObject*>& /*objects*/) {}
 };
 
 // Registers a view for the document's updates until it detaches.
@@ -24,6 +28,9 @@ void AttachView(graph::CGraphDoc& doc, DocumentView& view);
 void DetachView(graph::CGraphDoc& doc, DocumentView& view);
 std::vector<DocumentView*> ViewsOf(const graph::CGraphDoc& doc);
 void UpdateAllViews(graph::CGraphDoc& doc, long hint = 0);
+// Tells the document's other views what one of them selected.
+void ShowSelectionInViews(const graph::CGraphDoc& doc, const DocumentView& from,
+                          const std::vector<graph::CGrObject*>& objects);
 // Undo and redo of the document's last edit, with every view updated after it.
 bool UndoInViews(graph::CGraphDoc& doc);
 bool RedoInViews(graph::CGraphDoc& doc);

@@ -268,21 +268,29 @@ void GraphEditor::SelectSimilar(bool suchlike) {
   host_.SelectionChanged();
 }
 
-bool GraphEditor::CanChangeText() const {
-  return selection_.Count() == 1 && AsLabel(selection_.Objects().front());
+bool IsLabel(const graph::CGrObject* object) { return dynamic_cast<const CGrLabel*>(object) != nullptr; }
+
+bool ChangeLabelText(graph::CGraphDoc& doc, graph::CGrObject* object, const TextQuestion& ask) {
+  CGrLabel* label = AsLabel(object);
+  if (!label) return false;
+  const std::string& text = label->Label().GetText();
+  const auto changed = ask(grapher::Format("Label object \"%s\"", text.c_str()), "Specify new label text:", text);
+  if (!changed) return false;
+  label->SetText(*changed);
+  doc.SetModifiedFlag();
+  // Trees show the new text only when they build their items again.
+  UpdateAllViews(doc, kHintObjectsChanged);
+  return true;
 }
+
+bool GraphEditor::CanChangeText() const { return selection_.Count() == 1 && IsLabel(selection_.Objects().front()); }
 
 bool GraphEditor::ChangeLabelText() {
   if (!CanChangeText()) return false;
-  CGrLabel* label = AsLabel(selection_.Objects().front());
-  const std::string& text = label->Label().GetText();
-  const auto changed =
-      host_.AskText(grapher::Format("Label object \"%s\"", text.c_str()), "Specify new label text:", text);
-  if (!changed) return false;
-  label->SetText(*changed);
-  doc_.SetModifiedFlag();
-  UpdateAllViews(doc_);
-  return true;
+  return gradplot::ChangeLabelText(doc_, selection_.Objects().front(),
+                                   [this](const std::string& title, const std::string& prompt, const std::string& initial) {
+                                     return host_.AskText(title, prompt, initial);
+                                   });
 }
 
 std::string GraphEditor::RotateMenuText(bool& enabled) const {

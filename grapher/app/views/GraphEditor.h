@@ -4,6 +4,7 @@
 // Every change of the graph is a command executed by the document, after which every view of the
 // document is updated. Feedback while dragging is a shape the view paints over the page.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,14 @@ class EditorHost {
   virtual void SelectionChanged() = 0;
   virtual void Repaint() = 0;
 };
+
+// Asks the user for a text (title, prompt, initial text); none when cancelled.
+using TextQuestion =
+    std::function<std::optional<std::string>(const std::string&, const std::string&, const std::string&)>;
+bool IsLabel(const graph::CGrObject* object);
+// A label's text edited in the text dialog; on OK the graph is marked modified and its views
+// updated. False for any other object and when the user cancels.
+bool ChangeLabelText(graph::CGraphDoc& doc, graph::CGrObject* object, const TextQuestion& ask);
 
 struct Modifiers {
   bool shift = false;

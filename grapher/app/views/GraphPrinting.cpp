@@ -12,10 +12,8 @@
 
 namespace gradplot {
 
-namespace {
-
-void DrawPage(graph::CGraphDoc& doc, QPainter& painter, const QPaintDevice& device, bool printing) {
-  draw::PainterContext dc(painter, draw::PainterContext::ProfileOf(device, !printing), draw::DesktopTextMeasurer());
+void DrawPageAtTrueSize(graph::CGraphDoc& doc, QPainter& painter, const QPaintDevice& device) {
+  draw::PainterContext dc(painter, draw::PainterContext::ProfileOf(device, false), draw::DesktopTextMeasurer());
   const int dpiX = device.logicalDpiX(), dpiY = device.logicalDpiY();
   dc.GetMapping().SetMode(draw::kMapLoMetric, dpiX, dpiY);
   dc.GetMapping().SetMode(draw::kMapIsotropic, dpiX, dpiY);
@@ -24,12 +22,15 @@ void DrawPage(graph::CGraphDoc& doc, QPainter& painter, const QPaintDevice& devi
   doc.Draw(dc, 0, 0, doc.page.printableWidth, doc.page.printableHeight, cache);
 }
 
-}  // namespace
-
 void EnsurePageSetup(graph::CGraphDoc& doc) {
   if (doc.page.printableWidth > 0 && doc.page.printableHeight > 0) return;
   const QPrinter printer;
   doc.page = draw::PageSetupFromLayout(printer.pageLayout());
+}
+
+void PreparePrinter(graph::CGraphDoc& doc, QPrinter& printer) {
+  EnsurePageSetup(doc);
+  printer.setPageLayout(draw::LayoutFromPageSetup(doc.page));
 }
 
 void TakePageFromPrinter(graph::CGraphDoc& doc, const QPrinter& printer) {
@@ -47,19 +48,22 @@ void PrintGraph(graph::CGraphDoc& doc, QPrinter& printer) {
     image.fill(Qt::white);
     {
       QPainter imagePainter(&image);
-      DrawPage(doc, imagePainter, image, true);
+      DrawPageAtTrueSize(doc, imagePainter, image);
     }
     painter.drawImage(0, 0, image.convertToFormat(QImage::Format_Grayscale8));
   } else {
-    DrawPage(doc, painter, printer, true);
+    DrawPageAtTrueSize(doc, painter, printer);
   }
   painter.end();
 }
 
 int PreviewGraph(graph::CGraphDoc& doc, QWidget* parent) {
-  QPrinter printer;
-  printer.setPageLayout(printer.pageLayout());
+  QPrinter printer(QPrinter::HighResolution);
+  PreparePrinter(doc, printer);
   QPrintPreviewDialog preview(&printer, parent);
+  // Large enough for the whole tool bar and a readable page.
+  preview.resize(parent ? parent->size() * 0.8 : QSize(800, 900));
+  preview.setMinimumSize(760, 600);
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&doc](QPrinter* p) { PrintGraph(doc, *p); });
   const int result = preview.exec();
   TakePageFromPrinter(doc, printer);

@@ -2,6 +2,8 @@
 // Printing a graph: the page is the printable area of the document's printer page, drawn at its
 // true size whatever a view's zoom, without background fill and without selection trackers.
 
+class QPaintDevice;
+class QPainter;
 class QPrinter;
 class QWidget;
 
@@ -11,13 +13,18 @@ class CGraphDoc;
 
 namespace gradplot {
 
+// The page from the painter's origin on, in tenths of a millimetre at the device's resolution.
+void DrawPageAtTrueSize(graph::CGraphDoc& doc, QPainter& painter, const QPaintDevice& device);
 // A document without a page takes the default printer's.
 void EnsurePageSetup(graph::CGraphDoc& doc);
+// The printer starts from the document's own page.
+void PreparePrinter(graph::CGraphDoc& doc, QPrinter& printer);
 // The printer's page becomes the document's (after the print dialog may have changed it).
 void TakePageFromPrinter(graph::CGraphDoc& doc, const QPrinter& printer);
 // One page; a printer set to grey scale gets the page in grey, as a monochrome device shows it.
 void PrintGraph(graph::CGraphDoc& doc, QPrinter& printer);
-// The print preview dialog over the document's page; returns its result.
+// The print preview dialog over the document's page, which takes the page the preview ends with;
+// returns the dialog's result.
 int PreviewGraph(graph::CGraphDoc& doc, QWidget* parent);
 
 }  // namespace gradplot

@@ -228,8 +228,13 @@ const std::string& GraphView::ItemStatus() {
 std::optional<std::string> GraphView::AskText(const std::string& title, const std::string& prompt,
                                               const std::string& initial) {
   if (textPrompt) return textPrompt(title, prompt, initial);
+  return AskTextInDialog(this, title, prompt, initial);
+}
+
+std::optional<std::string> AskTextInDialog(QWidget* parent, const std::string& title, const std::string& prompt,
+                                           const std::string& initial) {
   bool ok = false;
-  const QString text = QInputDialog::getText(this, QString::fromLatin1(title.c_str()), QString::fromLatin1(prompt.c_str()),
+  const QString text = QInputDialog::getText(parent, QString::fromLatin1(title.c_str()), QString::fromLatin1(prompt.c_str()),
                                              QLineEdit::Normal, QString::fromLatin1(initial.c_str()), &ok);
   if (!ok) return std::nullopt;
   return text.toLatin1().toStdString();
@@ -237,6 +242,13 @@ std::optional<std::string> GraphView::AskText(const std::string& title, const st
 
 void GraphView::SelectionChanged() {
   RefreshSheet();
+  viewport()->update();
+  ShowSelectionInViews(doc_, *this, editor_.Selection().Objects());
+}
+
+void GraphView::OnSelectionShown(const DocumentView& from, const std::vector<graph::CGrObject*>& objects) {
+  if (dynamic_cast<const GraphView*>(&from)) return;
+  editor_.Selection().Assign(objects);
   viewport()->update();
 }
 

@@ -36,6 +36,10 @@ class ViewCommandSource {
   virtual void ShowSummary(const GraphItem& item, bool onlyWhenShown) = 0;
 };
 
+// The text dialog of the label commands; none when cancelled.
+std::optional<std::string> AskTextInDialog(QWidget* parent, const std::string& title, const std::string& prompt,
+                                           const std::string& initial);
+
 class GraphView : public QAbstractScrollArea, public DocumentView, private EditorHost {
  public:
   // The sheet may be null (no Properties sheet in this program run).
@@ -65,6 +69,8 @@ class GraphView : public QAbstractScrollArea, public DocumentView, private Edito
   // The view became the active one: the Properties sheet shows its selection.
   void Activate() { RefreshSheet(); }
   void OnDocumentUpdate(long hint) override;
+  // The view follows a tree's selection; other graph views keep their own.
+  void OnSelectionShown(const DocumentView& from, const std::vector<graph::CGrObject*>& objects) override;
 
   // Asks the user for a text; tests put their answer here instead of a dialog.
   std::function<std::optional<std::string>(const std::string&, const std::string&, const std::string&)> textPrompt;

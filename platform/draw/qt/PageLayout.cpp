@@ -1,6 +1,8 @@
 #include "PageLayout.h"
 
+#include <QPageSize>
 #include <QRectF>
+#include <algorithm>
 #include <cmath>
 
 namespace draw {
@@ -20,6 +22,18 @@ PageSetup PageSetupFromLayout(const QPageLayout& layout) {
   page.offsetX = Tenths(printable.left());
   page.offsetY = Tenths(printable.top());
   return page;
+}
+
+QPageLayout LayoutFromPageSetup(const PageSetup& page) {
+  const bool landscape = page.pageWidth > page.pageHeight;
+  const double shorter = std::min(page.pageWidth, page.pageHeight) / 10.0;
+  const double longer = std::max(page.pageWidth, page.pageHeight) / 10.0;
+  const QPageSize size(QSizeF(shorter, longer), QPageSize::Millimeter, QString(), QPageSize::FuzzyOrientationMatch);
+  const QMarginsF margins(page.offsetX / 10.0, page.offsetY / 10.0,
+                          (page.pageWidth - page.offsetX - page.printableWidth) / 10.0,
+                          (page.pageHeight - page.offsetY - page.printableHeight) / 10.0);
+  return QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, margins,
+                     QPageLayout::Millimeter);
 }
 
 }  // namespace draw

@@ -21,6 +21,15 @@ TEST(PageLayoutTest, A4InTenthsOfAMillimetre) {
   EXPECT_EQ(page.offsetY, 150);
 }
 
+TEST(PageLayoutTest, AGraphsPageGivesBackTheSameLayout) {
+  for (const PageSetup page : {PageSetup{2100, 2970, 2000, 2870, 50, 50}, PageSetup{2970, 2100, 2770, 1900, 100, 120},
+                               PageSetup{1500, 1000, 1500, 1000, 0, 0}}) {
+    const QPageLayout layout = LayoutFromPageSetup(page);
+    EXPECT_EQ(PageSetupFromLayout(layout), page);
+    EXPECT_EQ(layout.orientation(), page.pageWidth > page.pageHeight ? QPageLayout::Landscape : QPageLayout::Portrait);
+  }
+}
+
 TEST(ToolBarsTest, ANewBarLandsRightOfItsNeighbour) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   int argc = 0;

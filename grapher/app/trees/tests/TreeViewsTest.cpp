@@ -97,5 +97,40 @@ TEST_F(TreeViewsTest, ATreeFollowsObjectsAddedAndRemovedInAGraphView) {
   EXPECT_TRUE(doc.IsModified());
 }
 
+TEST_F(TreeViewsTest, AGraphViewAndTheTreeShowEachOthersSelectionAndTheTreeEditsALabel) {
+  GraphView view(doc, nullptr);
+  GraphTreeView tree(doc, nullptr);
+  view.resize(400, 500);
+  view.show();
+  tree.resize(300, 300);
+  tree.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+  // A group picked in the tree selects its labels in the graph view.
+  QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, LabelOf(tree.topLevelItem(0)->child(0), tree));
+  EXPECT_EQ(view.Editor().Selection().Parts(), labels->Children());
+  // A click on the note in the graph view marks its item, and only that one, in the tree.
+  view.grab();
+  auto* note = static_cast<graph::CGrObject*>(tree.topLevelItem(0)->child(1)->child(0) ? tree.NodeOf(tree.topLevelItem(0)->child(1)->child(0))->part : nullptr);
+  ASSERT_TRUE(note);
+  const draw::Rect r = note->deviceRect;
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+  ASSERT_EQ(view.Editor().Selection().Objects(), std::vector<graph::CGrObject*>{note});
+  EXPECT_EQ(tree.Selection().Objects(), std::vector<graph::CGrObject*>{note});
+  EXPECT_TRUE(tree.topLevelItem(0)->child(1)->child(0)->isSelected());
+  EXPECT_FALSE(tree.topLevelItem(0)->child(0)->isSelected());
+
+  // The one selected label's text changes from the tree, and its item says so.
+  tree.textPrompt = [](const std::string& title, const std::string& prompt, const std::string&) {
+    EXPECT_EQ(title, "Label object \"note\"");
+    EXPECT_EQ(prompt, "Specify new label text:");
+    return std::optional<std::string>("remark");
+  };
+  ASSERT_TRUE(tree.ChangeText());
+  EXPECT_EQ(static_cast<graph::CGrLabel*>(note)->Label().GetText(), "remark");
+  EXPECT_NE(tree.topLevelItem(0)->child(1)->child(0)->text(0).indexOf("remark"), -1);
+  EXPECT_TRUE(doc.IsModified());
+}
+
 }  // namespace
 }  // namespace gradplot

@@ -116,7 +116,7 @@ TEST(ExampleGraphTest, EditingWithTwoViewsAndTheTreeOpenAndPrinting) {
     EXPECT_EQ(tree.topLevelItem(0)->child(tree.topLevelItem(0)->childCount() - 1)->childCount(), 3);
     view.grab();
 
-    // Select the label, move it, nudge it; select all three in the other view and the tree.
+    // Select the label, move it, nudge it; select all three in the tree, which the views show.
     auto* label = static_cast<graph::CGrObject*>(added->Children()[0]);
     const QPoint at((label->deviceRect.left + label->deviceRect.right) / 2, (label->deviceRect.top + label->deviceRect.bottom) / 2);
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
@@ -126,11 +126,17 @@ TEST(ExampleGraphTest, EditingWithTwoViewsAndTheTreeOpenAndPrinting) {
     QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, at + QPoint(40, 10));
     QTest::keyClick(&view, Qt::Key_Left);
     EXPECT_EQ(doc.Executor().UndoCount(), 5u);  // three additions, a move and a nudge
-    other.Editor().Selection().Assign({label, static_cast<graph::CGrObject*>(added->Children()[1]),
-                                       static_cast<graph::CGrObject*>(added->Children()[2])});
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, {},
                       tree.visualItemRect(tree.topLevelItem(0)->child(tree.topLevelItem(0)->childCount() - 1)).center());
     ASSERT_EQ(tree.Selection().Count(), 3);
+    EXPECT_EQ(editor.Selection().Count(), 3);
+    EXPECT_EQ(other.Editor().Selection().Count(), 3);
+    // The line alone picked in the first view: the tree follows it, the other view keeps its own.
+    auto* line = static_cast<graph::CGrObject*>(added->Children()[2]);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(260, 450));
+    ASSERT_EQ(editor.Selection().Objects(), std::vector<graph::CGrObject*>{line});
+    EXPECT_EQ(tree.Selection().Objects(), std::vector<graph::CGrObject*>{line});
+    EXPECT_EQ(other.Editor().Selection().Count(), 3);
 
     // Delete, undo and redo: no view keeps a removed object.
     QTest::keyClick(&view, Qt::Key_Delete);

@@ -1,0 +1,70 @@
+// Print and Print Preview of the active graph: its page at its true size, whatever the view's
+// zoom, starting from the graph's own page; the page the printer ends with becomes the graph's.
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "CommandIds.h"
+#include "DocumentViews.h"
+#include "FileDialogs.h"
+#include "GraphPrinting.h"
+#include "GraphWindow.h"
+#include "MainWindow.h"
+
+namespace gradplot {
+namespace cmd = grapher::cmd;
+
+void MainWindow::buildPrintCommands(QMenu* file) {
+  addCommand(file, cmd::kPrint, QStringLiteral("&Print...\tCtrl+P"), QKeySequence(Qt::CTRL | Qt::Key_P),
+             [this] { printWithDialog(); });
+  addCommand(file, cmd::kPrintPreview, QStringLiteral("Print Pre&view"), {}, [this] { previewActiveGraph(); });
+  updatePrintCommands();
+}
+
+void MainWindow::updatePrintCommands() {
+  for (int id : {cmd::kPrint, cmd::kPrintPreview}) action(id)->setEnabled(activeGraphWindow() != nullptr);
+}
+
+void MainWindow::printWithDialog() {
+  GraphWindow* window = activeGraphWindow();
+  if (!window) return;
+  QPrinter printer(QPrinter::HighResolution);
+  PreparePrinter(window->document(), printer);
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    // Without a printer the page goes to a PDF file.
+    const QString path = platform::askSaveFile(this, {QString(), "PDF Files (*.pdf)|*.pdf||", QStringLiteral("pdf"),
+                                                      QStringLiteral("Print to PDF File")});
+    if (path.isEmpty()) return;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+  } else {
+    // One page: neither page numbers nor a selection to choose.
+    QPrintDialog dialog(&printer, this);
+    dialog.setMinMax(1, 1);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    if (dialog.exec() != QDialog::Accepted) return;
+  }
+  printActiveGraph(printer);
+}
+
+bool MainWindow::printActiveGraph(QPrinter& printer) {
+  GraphWindow* window = activeGraphWindow();
+  if (!window) return false;
+  graph::CGraphDoc& doc = window->document();
+  PrintGraph(doc, printer);
+  TakePageFromPrinter(doc, printer);
+  UpdateAllViews(doc);
+  return true;
+}
+
+void MainWindow::previewActiveGraph() {
+  GraphWindow* window = activeGraphWindow();
+  if (!window) return;
+  PreviewGraph(window->document(), this);
+  UpdateAllViews(window->document());
+}
+
+}  // namespace gradplot

@@ -1,0 +1,109 @@
+// The census of the graph's tree window and of printing: View > Tree view, the tree's group menu
+// and File > Print and Print Preview.
+#include <QPrinterInfo>
+#include <QTreeWidgetItemIterator>
+
+#include "CommandCensus.h"
+#include "GraphTreeView.h"
+#include "parts/DiagrComposite.h"
+
+namespace {
+
+using namespace gradplottest;
+
+CensusEffect togglesTheTree() {
+  return [](CensusSession& session, QAction& action) {
+    graph::CGraphDoc* doc = session.graph();
+    ASSERT_TRUE(doc);
+    changesWindowCount(1)(session, action);
+    gradplot::GraphTreeView* tree = session.window().activeTreeView();
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(session.window().mdiArea()->activeSubWindow()->windowTitle(), "Graph Contents <Graph1>");
+    EXPECT_TRUE(action.isChecked());
+    EXPECT_TRUE(doc->treeViewOpen);
+    // From the tree itself the command closes it.
+    changesWindowCount(-1)(session, action);
+    EXPECT_FALSE(session.window().treeView(*doc));
+    EXPECT_FALSE(doc->treeViewOpen);
+  };
+}
+
+// The group menu of the tree's first group that can move so offers the command, which moves it.
+CensusEffect movesTheGroup(int where) {
+  return [where](CensusSession& session, QAction& action) {
+    graph::CGraphDoc* doc = session.graph();
+    ASSERT_TRUE(doc);
+    gradplot::GraphTreeView* tree = session.window().openTreeView(*doc);
+    ASSERT_TRUE(tree);
+    tree->grab();
+    QTreeWidgetItem* group = nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it && !group; ++it) {
+      const gradplot::GraphTreeNode* node = tree->NodeOf(*it);
+      if (node->kind == gradplot::GraphTreeNode::kComposite &&
+          (where < 0 ? gradplot::CanMoveGroupUp(*node->part) : gradplot::CanMoveGroupDown(*node->part)))
+        group = *it;
+    }
+    ASSERT_TRUE(group);
+    graph::CDiagrPart* part = tree->NodeOf(group)->part;
+    const graph::CDiagrComposite* parent = part->GetParent();
+    const int before = parent->IndexOf(part);
+    bool offered = false;
+    QTimer::singleShot(50, [&offered, &action] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      offered = menu->actions().contains(&action) && action.isEnabled();
+      menu->close();
+      if (offered) action.trigger();
+    });
+    tree->scrollToItem(group);
+    const QPoint at = tree->visualItemRect(group).center() + QPoint(20, 0);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(tree->viewport(), &event);
+    ASSERT_TRUE(offered) << "not an enabled entry of the group's menu";
+    const int expected = where == -2 ? 0 : where == 2 ? parent->GetCount() - 1 : before + where;
+    EXPECT_EQ(parent->IndexOf(part), expected);
+    EXPECT_TRUE(doc->IsModified());
+  };
+}
+
+// Without a printer the page goes to a PDF file of the graph's paper; with one, the print
+// dialog opens and is cancelled here.
+CensusEffect printsThePage() {
+  return [](CensusSession& session, QAction& action) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
+      EXPECT_FALSE(triggerAnswering(action, Reply::kCancel).isEmpty()) << "no print dialog";
+      return;
+    }
+    const QString path = session.folder().filePath("Graph1.pdf");
+    QFile::remove(path);
+    triggerAnswering(action, Reply::kOk, session.folder().path(), "Graph1.pdf");
+    const PdfPages pdf = readPdfPages(path);
+    EXPECT_EQ(pdf.count, 1) << "not written, or not one page";
+    const draw::PageSetup& page = session.graph()->page;
+    EXPECT_NEAR(pdf.width, page.pageWidth / 254.0 * 72, 1.0);
+    EXPECT_NEAR(pdf.height, page.pageHeight / 254.0 * 72, 1.0);
+  };
+}
+
+const std::vector<CensusRow>& treeAndPrintRows() {
+  static const std::vector<CensusRow> rows = {
+      {.id = cmd::kTreeView, .name = "Tree view", .menu = "&View", .enabledIn = kWithGraph, .effect = togglesTheTree()},
+      {.id = cmd::kMoveGroupToTop, .name = "Move group to top", .enabledIn = kNever, .effect = movesTheGroup(-2),
+       .effectIn = kGraph},
+      {.id = cmd::kMoveGroupUp, .name = "Move group upwards", .enabledIn = kNever, .effect = movesTheGroup(-1),
+       .effectIn = kGraph},
+      {.id = cmd::kMoveGroupDown, .name = "Move group downwards", .enabledIn = kNever, .effect = movesTheGroup(1),
+       .effectIn = kGraph},
+      {.id = cmd::kMoveGroupToBottom, .name = "Move group to bottom", .enabledIn = kNever, .effect = movesTheGroup(2),
+       .effectIn = kGraph},
+      {.id = cmd::kPrint, .name = "Print", .menu = "&File", .toolBar = kMainBar, .keys = {QKeySequence(Qt::CTRL | Qt::Key_P)},
+       .enabledIn = kWithGraph, .effect = printsThePage()},
+      {.id = cmd::kPrintPreview, .name = "Print Preview", .menu = "&File", .enabledIn = kWithGraph,
+       .effect = opensDialog("Print Preview")},
+  };
+  return rows;
+}
+
+TEST(GradPlotCommandCensus, GraphContentsAndPrintCommands) { checkCensusRows(treeAndPrintRows()); }
+
+}  // namespace

@@ -1,0 +1,243 @@
+// A graph's tree window and its printed page, reached through the main window's commands.
+#include <gtest/gtest.h>
+
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPainter>
+#include <QPrinter>
+#include <QTest>
+#include <QTreeWidgetItemIterator>
+
+#include "AttributeSheetForms.h"
+#include "CommandIds.h"
+#include "GraphPrinting.h"
+#include "GraphTreeView.h"
+#include "GraphView.h"
+#include "GraphWindow.h"
+#include "WindowTestSupport.h"
+#include "document/GraphDoc.h"
+#include "parts/DiagrComposite.h"
+#include "parts/grobject.h"
+#include "services/ShellServices.h"
+
+namespace {
+
+namespace cmd = grapher::cmd;
+using gradplottest::WindowFixture;
+
+class GradPlotGraphContents : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { projectFile_ = new std::string(WindowFixture::makeProjectFile()); }
+  static void TearDownTestSuite() { delete projectFile_; }
+  void SetUp() override {
+    ASSERT_FALSE(projectFile_->empty());
+    graph::SetShell(&f.window.shell());
+    ASSERT_TRUE(f.window.openFile(QString::fromStdString(*projectFile_)));
+    ASSERT_TRUE(f.window.runPlotCommand(cmd::kOrdinationSamples));
+    ASSERT_EQ(f.window.graphs().size(), 1u);
+    doc = f.window.graphs().front();
+    ASSERT_TRUE(f.window.activeGraphWindow());
+  }
+  void TearDown() override { graph::SetShell(nullptr); }
+
+  // The tree item of the first object the graph view hits at an object's centre.
+  static QTreeWidgetItem* ItemOf(gradplot::GraphTreeView& tree, const graph::CGrObject* object) {
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+      if (const gradplot::GraphTreeNode* node = tree.NodeOf(*it); node && node->part == object) return *it;
+    return nullptr;
+  }
+  static QPoint LabelOf(gradplot::GraphTreeView& tree, QTreeWidgetItem* item) {
+    tree.scrollToItem(item);
+    return tree.visualItemRect(item).center() + QPoint(20, 0);
+  }
+
+  static std::string* projectFile_;
+  WindowFixture f;
+  graph::CGraphDoc* doc = nullptr;
+};
+std::string* GradPlotGraphContents::projectFile_ = nullptr;
+
+TEST_F(GradPlotGraphContents, TreeViewOpensFromTheViewMenuAndFollowsTheSelectionBothWays) {
+  gradplot::GraphWindow* window = f.window.activeGraphWindow();
+  QAction* treeCommand = f.window.action(cmd::kTreeView);
+  ASSERT_TRUE(treeCommand);
+  EXPECT_TRUE(treeCommand->isEnabled());
+  EXPECT_FALSE(treeCommand->isChecked());
+  treeCommand->trigger();
+  gradplot::GraphTreeView* tree = f.window.activeTreeView();
+  ASSERT_TRUE(tree);
+  EXPECT_EQ(&tree->Document(), doc);
+  EXPECT_EQ(f.window.mdiArea()->activeSubWindow()->windowTitle(), "Graph Contents <Graph1>");
+  EXPECT_TRUE(treeCommand->isChecked());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(tree));
+  ASSERT_EQ(tree->topLevelItem(0)->text(0), "Diagram");
+
+  // An object picked in the tree is selected in the graph view and shown in the sheet.
+  QTreeWidgetItem* picked = nullptr;
+  for (QTreeWidgetItemIterator it(tree); *it && !picked; ++it)
+    if (const gradplot::GraphTreeNode* node = tree->NodeOf(*it); node->kind == gradplot::GraphTreeNode::kObject && !node->part->IsLocked())
+      picked = *it;
+  ASSERT_TRUE(picked);
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, LabelOf(*tree, picked));
+  const auto* object = static_cast<graph::CGrObject*>(tree->NodeOf(picked)->part);
+  EXPECT_EQ(window->view().Editor().Selection().Objects(), std::vector<graph::CGrObject*>{const_cast<graph::CGrObject*>(object)});
+  EXPECT_EQ(f.window.propertiesSheet()->Model().Owner(), tree);
+
+  // A click in the graph view selects there and marks the object's item in the tree.
+  f.window.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
+  window->view().grab();
+  graph::CGrObject* clicked = nullptr;
+  QPoint at;
+  for (QTreeWidgetItemIterator it(tree); *it && !clicked; ++it) {
+    const gradplot::GraphTreeNode* node = tree->NodeOf(*it);
+    if (node->kind != gradplot::GraphTreeNode::kObject || node->part == object || node->part->IsLocked()) continue;
+    const draw::Rect r = static_cast<graph::CGrObject*>(node->part)->deviceRect;
+    at = QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    graph::CGrObject* hit = doc->HitTest({at.x(), at.y()});
+    if (hit && hit != object && !hit->IsLocked() && window->view().viewport()->rect().contains(at)) clicked = hit;
+  }
+  ASSERT_TRUE(clicked);
+  QTest::mouseClick(window->view().viewport(), Qt::LeftButton, {}, at);
+  EXPECT_EQ(f.window.propertiesSheet()->Model().Owner(), &window->view().Editor());
+  EXPECT_EQ(tree->Selection().Objects(), std::vector<graph::CGrObject*>{clicked});
+  EXPECT_TRUE(ItemOf(*tree, clicked)->isSelected());
+  EXPECT_FALSE(picked->isSelected());
+
+  // The command closes the tree from the graph window; closing the graph closes an open tree.
+  treeCommand->trigger();
+  EXPECT_FALSE(f.window.treeView(*doc));
+  EXPECT_FALSE(treeCommand->isChecked());
+  ASSERT_TRUE(f.window.openTreeView(*doc));
+  EXPECT_EQ(f.window.mdiArea()->subWindowList().size(), 4);  // the project's two, the graph's and its tree
+  delete window->parentWidget();
+  EXPECT_TRUE(f.window.graphs().empty());
+  EXPECT_EQ(f.window.mdiArea()->subWindowList().size(), 2);
+  EXPECT_TRUE(gradplottest::waitFor([treeCommand] { return !treeCommand->isEnabled(); }, 2000));
+}
+
+// Right-clicks the item and triggers the popup's entry with the text.
+void ChooseFromPopup(QTreeWidget& tree, QTreeWidgetItem* item, const QString& text, QStringList& texts) {
+  QTimer::singleShot(50, [&texts, text] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions()) {
+      texts << action->text();
+      if (action->text() == text && action->isEnabled()) chosen = action;
+    }
+    menu->close();
+    if (chosen) chosen->trigger();
+  });
+  tree.scrollToItem(item);
+  const QPoint at = tree.visualItemRect(item).center() + QPoint(20, 0);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree.viewport()->mapToGlobal(at));
+  QApplication::sendEvent(tree.viewport(), &event);
+}
+
+TEST_F(GradPlotGraphContents, AGroupsMenuMovesItWithinItsParentAndKeysActOnTheTree) {
+  gradplot::GraphTreeView* tree = f.window.openTreeView(*doc);
+  ASSERT_TRUE(tree);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(tree));
+  QTreeWidgetItem* diagram = tree->topLevelItem(0);
+  ASSERT_GE(diagram->childCount(), 2);
+  QTreeWidgetItem* first = diagram->child(0);
+  const QString firstName = first->text(0);
+  ASSERT_EQ(tree->NodeOf(first)->kind, gradplot::GraphTreeNode::kComposite);
+
+  // The first group cannot move up; to the bottom it goes last.
+  QStringList texts;
+  ChooseFromPopup(*tree, first, "Move group &upwards", texts);
+  EXPECT_EQ(texts, (QStringList{"Move group to &top", "Move group &upwards", "Move group &downwards", "Move group to &bottom"}));
+  EXPECT_EQ(tree->topLevelItem(0)->child(0)->text(0), firstName);
+  texts.clear();
+  ChooseFromPopup(*tree, tree->topLevelItem(0)->child(0), "Move group to &bottom", texts);
+  diagram = tree->topLevelItem(0);
+  EXPECT_EQ(diagram->child(diagram->childCount() - 1)->text(0), firstName);
+  EXPECT_NE(diagram->child(0)->text(0), firstName);
+  EXPECT_TRUE(doc->IsModified());
+  // The group menu's commands wait for the next right-click on a group.
+  EXPECT_TRUE(gradplottest::waitFor([&] { return !f.window.action(cmd::kMoveGroupToTop)->isEnabled(); }, 2000));
+
+  // Ctrl+I in the tree selects every object of the picked one's kind, in the graph view too.
+  QTreeWidgetItem* picked = nullptr;
+  for (QTreeWidgetItemIterator it(tree); *it && !picked; ++it)
+    if (const gradplot::GraphTreeNode* node = tree->NodeOf(*it); node->kind == gradplot::GraphTreeNode::kObject && !node->part->IsLocked())
+      picked = *it;
+  ASSERT_TRUE(picked);
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, LabelOf(*tree, picked));
+  ASSERT_EQ(tree->Selection().Count(), 1);
+  QTest::keyClick(tree, Qt::Key_I, Qt::ControlModifier);
+  std::vector<graph::CGrObject*> similar;
+  doc->SelectSimilar(*static_cast<graph::CGrObject*>(tree->NodeOf(picked)->part), similar);
+  EXPECT_GT(similar.size(), 1u);
+  EXPECT_EQ(tree->Selection().Objects(), similar);
+  gradplot::GraphWindow* window = nullptr;
+  for (QMdiSubWindow* frame : f.window.mdiArea()->subWindowList())
+    if (auto* graph = qobject_cast<gradplot::GraphWindow*>(frame->widget())) window = graph;
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->view().Editor().Selection().Objects(), similar);
+  // Ctrl+L locks them; Ctrl+U unlocks all again.
+  const int locked = doc->LockedCount();
+  QTest::keyClick(tree, Qt::Key_L, Qt::ControlModifier);
+  EXPECT_EQ(doc->LockedCount(), locked + static_cast<int>(similar.size()));
+  EXPECT_TRUE(window->view().Editor().Selection().Empty());
+  QTest::keyClick(tree, Qt::Key_U, Qt::ControlModifier);
+  EXPECT_EQ(doc->LockedCount(), 0);
+}
+
+// The extent of what was drawn, in pixels.
+QRect DrawnArea(const QImage& image) {
+  QRect drawn;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != qRgb(255, 255, 255)) drawn |= QRect(x, y, 1, 1);
+  return drawn;
+}
+
+TEST_F(GradPlotGraphContents, PrintingPutsTheGraphsOwnPageOnPaperAtItsTrueSize) {
+  // An A5 page with 5 mm margins.
+  doc->page = {1480, 2100, 1380, 2000, 50, 50};
+  // On A3 paper at 50 and 100 DPI the drawing keeps its size in millimetres and stays within
+  // the graph's page: printing does not fit the picture to the paper.
+  QRectF drawnMm[2];
+  for (int i = 0; i < 2; ++i) {
+    const int dpi = 50 * (i + 1);
+    QImage paper(2970 * dpi / 254, 4200 * dpi / 254, QImage::Format_RGB32);
+    paper.setDotsPerMeterX(static_cast<int>(dpi / 0.0254 + 0.5));
+    paper.setDotsPerMeterY(static_cast<int>(dpi / 0.0254 + 0.5));
+    paper.fill(Qt::white);
+    {
+      QPainter painter(&paper);
+      gradplot::DrawPageAtTrueSize(*doc, painter, paper);
+    }
+    const QRect drawn = DrawnArea(paper);
+    ASSERT_FALSE(drawn.isEmpty());
+    drawnMm[i] = QRectF(drawn.left() * 25.4 / dpi, drawn.top() * 25.4 / dpi, drawn.width() * 25.4 / dpi,
+                        drawn.height() * 25.4 / dpi);
+  }
+  EXPECT_NEAR(drawnMm[0].width(), drawnMm[1].width(), 1.0);
+  EXPECT_NEAR(drawnMm[0].height(), drawnMm[1].height(), 1.0);
+  EXPECT_LE(drawnMm[1].right(), 138.5);
+  EXPECT_LE(drawnMm[1].bottom(), 200.5);
+  EXPECT_GT(drawnMm[1].width(), 138.0 / 2);
+
+  // File > Print writes one page of the graph's own paper, which the graph keeps.
+  const QString path = f.folder.filePath("graph.pdf");
+  QPrinter printer(QPrinter::HighResolution);
+  gradplot::PreparePrinter(*doc, printer);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  EXPECT_TRUE(f.window.action(cmd::kPrint)->isEnabled());
+  EXPECT_TRUE(f.window.action(cmd::kPrintPreview)->isEnabled());
+  ASSERT_TRUE(f.window.printActiveGraph(printer));
+  EXPECT_EQ(doc->page, (draw::PageSetup{1480, 2100, 1380, 2000, 50, 50}));
+  const gradplottest::PdfPages pdf = gradplottest::readPdfPages(path);
+  EXPECT_EQ(pdf.count, 1);
+  EXPECT_NEAR(pdf.width, 148 / 25.4 * 72, 1.0);
+  EXPECT_NEAR(pdf.height, 210 / 25.4 * 72, 1.0);
+}
+
+}  // namespace
