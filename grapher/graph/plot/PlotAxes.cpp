@@ -42,6 +42,14 @@ struct AxesBuilder {
   }
 };
 
+// A tick printed as a negative zero ("-0.0", from a snapped -0.0f or a value just below zero)
+// reads as zero.
+std::string TickText(const std::string& format, float t) {
+  std::string text = grapher::Format(format.c_str(), static_cast<double>(t));
+  if (!text.empty() && text[0] == '-' && text.find_first_not_of("0.", 1) == std::string::npos) text.erase(0, 1);
+  return text;
+}
+
 std::unique_ptr<CDiagrComposite> Group(const std::string& name, bool locked) {
   auto c = std::make_unique<CDiagrComposite>(name, 0);
   c->SetGroupLocked(locked);
@@ -114,7 +122,7 @@ bool CPlotContents::CreateAxes(CDiagrComposite& root) {
   axes->Add(std::move(lines));
 
   const std::string format = grapher::GetTickLabelFormat(h, &v);
-  auto text = [&format](float t) { return grapher::Format(format.c_str(), static_cast<double>(t)); };
+  auto text = [&format](float t) { return TickText(format, t); };
   const float d = outer + 0.005f;
   const bool rotated = global.rotateVertLabels;
   auto labels = Group("Axes.Labels", false);

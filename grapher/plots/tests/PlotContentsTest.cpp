@@ -126,7 +126,10 @@ TEST_F(PlotContentsTest, TickLabelsTakeOneFormatFromTheSteps) {
     std::vector<float> ticks;
     std::vector<std::string> labels;
   };
-  for (const Case& c : {Case{{0, 0.05f, 0.1f}, {"0.00", "0.05", "0.10"}}, Case{{0, 50, 100}, {"0", "50", "100"}}}) {
+  // A zero that comes as -0.0f or as a rounding rest below zero is printed without a sign.
+  for (const Case& c : {Case{{0, 0.05f, 0.1f}, {"0.00", "0.05", "0.10"}}, Case{{0, 50, 100}, {"0", "50", "100"}},
+                        Case{{-0.2f, -0.0f, 0.2f}, {"-0.2", "0.0", "0.2"}},
+                        Case{{-0.2f, -1e-9f, 0.2f}, {"-0.2", "0.0", "0.2"}}}) {
     Built b(c.ticks, c.ticks);
     b.contents->labelAllTickmarks = true;
     ASSERT_TRUE(b.Build());
