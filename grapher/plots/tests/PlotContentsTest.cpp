@@ -138,6 +138,33 @@ TEST_F(PlotContentsTest, TickLabelsTakeOneFormatFromTheSteps) {
   }
 }
 
+TEST_F(PlotContentsTest, TitlesOutsideTheLabelsLeaveTheExtremeTickLabelsFree) {
+  for (bool outside : {false, true}) {
+    SCOPED_TRACE(outside);
+    Built b({-3, 0, 3}, {-1, 5});
+    CPlotContents& c = *b.contents;
+    c.showHorizontalTitle = c.showVerticalTitle = true;
+    c.horizontalTitle = "Axis 1";
+    c.verticalTitle = "Response";
+    c.titlesOutsideLabels = outside;
+    ASSERT_TRUE(b.Build());
+    // Tick labels first, the title last.
+    const auto label = [&b](const char* composite, bool last) {
+      const auto& children = b.Find(composite)->Children();
+      return dynamic_cast<const CGrLabel*>(last ? children.back() : children.front())->position;
+    };
+    const CPosition hTick = label("Axes.Labels.Horizontal", false), hTitle = label("Axes.Labels.Horizontal", true);
+    const CPosition vTick = label("Axes.Labels.Vertical", false), vTitle = label("Axes.Labels.Vertical", true);
+    if (outside) {
+      EXPECT_LE(hTitle.y, hTick.y - c.labelFontSize);
+      EXPECT_LE(vTitle.x, vTick.x - c.labelFontSize);
+    } else {
+      EXPECT_FLOAT_EQ(hTitle.y, hTick.y);
+      EXPECT_FLOAT_EQ(vTitle.x, vTick.x);
+    }
+  }
+}
+
 TEST_F(PlotContentsTest, ZeroLinesOnlyWhereZeroIsInside) {
   Built across({-1, 0, 1}, {-1, 0, 1});
   ASSERT_TRUE(across.Build());
