@@ -170,7 +170,24 @@ QWidget* ProjectSettingsForm::MakeContents() {
     envelopeLayout->addWidget(box, k / 2, k % 2);
   }
   layout->addWidget(envelopes, 5, 0, 1, 2);
-  layout->setRowStretch(6, 1);
+
+  auto* attribute = new QGroupBox(tr("Attribute Plots show Variables at their:"), page);
+  auto* attributeLayout = new QGridLayout(attribute);
+  const QString kinds[] = {tr("Env. variables"), tr("Supplem. variables")};
+  for (int k = 0; k < 2; ++k) {
+    auto* display = new QComboBox(attribute);
+    for (const std::string& name : grapher::CContentsPage::AttributeDisplayNames())
+      display->addItem(platform::displayText(name));
+    // A stored value outside the list shows no entry and is kept unless one is chosen.
+    display->setCurrentIndex(c.attributeDisplay[static_cast<std::size_t>(k)]);
+    display->setToolTip(tr("Scores that place the variables in their attribute plots"));
+    connect(display, &QComboBox::activated, this,
+            [this, k](int index) { sheet_.contents.attributeDisplay[static_cast<std::size_t>(k)] = index; });
+    attributeLayout->addWidget(new QLabel(kinds[k], attribute), k, 0);
+    attributeLayout->addWidget(display, k, 1);
+  }
+  layout->addWidget(attribute, 6, 0, 1, 2);
+  layout->setRowStretch(7, 1);
   return page;
 }
 

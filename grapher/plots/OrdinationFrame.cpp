@@ -1,6 +1,9 @@
 #include "OrdinationFrame.h"
 
 #include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "PlotComponentOrd.h"
 #include "attributes/DiagrAttributes.h"
@@ -106,17 +109,23 @@ CirclesResult CreateVanDobbenCircles(const OrdinationFrame& frame, const std::ve
   }
   const float pageRadius = frame.scaling.ScaleX(radius);
   int made = 0;
-  for (const auto& [sign, colour, text] :
-       {std::tuple{1.0f, kPositiveArea, "Positive response area"}, std::tuple{-1.0f, kNegativeArea, "Negative response area"}}) {
+  std::vector<std::string> leftOut;
+  for (const auto& [sign, colour, text, side] :
+       {std::tuple{1.0f, kPositiveArea, "Positive response area", "positive"},
+        std::tuple{-1.0f, kNegativeArea, "Negative response area", "negative"}}) {
     const CPosition p = frame.Page(CPosition(sign * centre.x, sign * centre.y));
     if (!frame.r.Contains(CPosition(p.x - pageRadius, p.y - pageRadius)) ||
-        !frame.r.Contains(CPosition(p.x + pageRadius, p.y + pageRadius)))
+        !frame.r.Contains(CPosition(p.x + pageRadius, p.y + pageRadius))) {
+      leftOut.push_back(side);
       continue;
+    }
     CAttributes attr = frame.ClassRecord(false, at < classes.size() ? classes[at] : 0);
     attr.symbolType = 2;
     attr.symbolSize = pageRadius;
     attr.drawColor.SetRGB(colour);
     attr.fillColor.SetRGB(colour);
+    // An outline: the arrows and points the circle encloses stay visible.
+    attr.fillType = kFillHollow;
     into.Add(std::make_unique<CGrSymbol>(frame.contents.Diagram(), p, attr));
     if (frame.legendOn) {
       frame.contents.legend.SelectSection("VAN DOBBEN CIRCLES");
@@ -124,6 +133,11 @@ CirclesResult CreateVanDobbenCircles(const OrdinationFrame& frame, const std::ve
     }
     ++made;
   }
+  if (leftOut.size() == 2)
+    Shell().ShowMessage("Cannot plot the Van Dobben circles:\r\nThey do not fit into the diagram!");
+  else if (leftOut.size() == 1)
+    Shell().ShowMessage("Cannot plot the Van Dobben circle of the " + leftOut[0] +
+                        " response area:\r\nIt does not fit into the diagram!");
   return made > 0 ? CirclesResult::kDrawn : CirclesResult::kNone;
 }
 

@@ -16,7 +16,7 @@
 #include "plot/PlotContents.h"
 #include "services/ShellServices.h"
 #include "surfaces/AttributeSymbolSizes.h"
-#include "surfaces/SurfaceFit.h"
+#include "surfaces/DiagramSurface.h"
 #include "variables/VarFloat.h"
 
 namespace graph {
@@ -83,8 +83,8 @@ void CPlotCompModel::Serialize(Archive& ar) {
   if (surface_) surface_->Serialize(ar);
 }
 
-bool CPlotCompModel::SetupModel(const std::string& attribute, const std::vector<float>& values,
-                                const grapher::CAvailability& items, int type) {
+bool CPlotCompModel::SetupModel(const CPlotContents& contents, const std::string& attribute,
+                                const std::vector<float>& values, const grapher::CAvailability& items, int type) {
   if (type < kSymbolPlot || type > kGam || !diagram_) return false;
   plotType_ = type;
   plotName = attribute;
@@ -103,7 +103,7 @@ bool CPlotCompModel::SetupModel(const std::string& attribute, const std::vector<
   if (!model_->EditSettings(diagram_, false, std::string())) return false;
   if (Shell().GlobalSettings().approveModelSettings && !model_->EditSettings(diagram_, true, std::string()))
     return false;
-  return FitSurface();
+  return FitSurface(contents);
 }
 
 bool CPlotCompModel::SetupBinomialTotals(const grapher::CAvailability& selected) {
@@ -115,7 +115,7 @@ bool CPlotCompModel::SetupBinomialTotals(const grapher::CAvailability& selected)
   return totals.has_value();
 }
 
-bool CPlotCompModel::FitSurface() {
+bool CPlotCompModel::FitSurface(const CPlotContents& contents) {
   PlotData data;
   if (!GetPlotData(data) || data.items.empty() || data.attribute.size() != data.items.size()) return false;
   Scale(data.x, ranges.horizontal.GetScale());
@@ -128,16 +128,8 @@ bool CPlotCompModel::FitSurface() {
   for (int id : {h, v, z}) diagram_->RemoveVariable(id);
   if (ready) ready = SetupBinomialTotals(selected);
   if (!ready) return false;
-  const CGlobalSettings& global = Shell().GlobalSettings();
-  SurfaceSettings settings;
-  settings.resolution = global.plotResolution;
-  settings.limitFittedRange = global.limitFittedRange;
-  settings.plotExtrapolated = global.plotExtrapolated;
-  settings.smoothing = smoothing_;
-  auto surface = std::make_unique<CSurface>(1e-6f);
-  if (CreateResponseSurface(*model_, settings, SurfaceHooks(), *surface) != SurfaceOutcome::Created) return false;
-  surface_ = std::move(surface);
-  return true;
+  surface_ = FitDiagramSurface(*model_, contents, smoothing_, false);
+  return surface_ != nullptr;
 }
 
 bool CPlotCompModel::CreateObjects(CPlotContents& contents, CDiagrComposite& root) {

@@ -26,11 +26,12 @@ class CPlotCompModel : public CPlotComponentOrd {
   const CModel* GetModel() const override { return model_.get(); }
 
   // Takes the attribute (one value per item set in `items`), names the component after it and,
-  // for a model type, fits the model to the selected items' scores and builds its contours.
+  // for a model type, fits the model to the selected items' scores and builds its contours over
+  // the contents' axes.
   // False for a type outside 1-4, a model that cannot be set up or fitted, or a cancelled
   // approval of the model's settings.
-  bool SetupModel(const std::string& attribute, const std::vector<float>& values, const grapher::CAvailability& items,
-                  int type);
+  bool SetupModel(const CPlotContents& contents, const std::string& attribute, const std::vector<float>& values,
+                  const grapher::CAvailability& items, int type);
   void SetFlattenInfo(const CFlattenInfo& smoothing) { smoothing_ = smoothing; }
   const CSurface* Surface() const { return surface_.get(); }
   int PlotKind() const { return plotType_; }
@@ -41,7 +42,7 @@ class CPlotCompModel : public CPlotComponentOrd {
   int binomialTotalVariable = -1;
 
  private:
-  bool FitSurface();
+  bool FitSurface(const CPlotContents& contents);
   // The totals of a binomial model over the selected items; false when the user cancels them.
   bool SetupBinomialTotals(const grapher::CAvailability& selected);
 

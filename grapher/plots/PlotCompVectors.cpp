@@ -1,5 +1,7 @@
 #include "PlotCompVectors.h"
 
+#include <cmath>
+
 #include "ComponentNames.h"
 #include "attributes/DiagrAttributes.h"
 #include "ItemLegend.h"
@@ -12,6 +14,11 @@
 #include "parts/DiagrComposite.h"
 
 namespace graph {
+
+namespace {
+// Shorter arrows (page fractions) have no visible length and no direction.
+constexpr float kShortestArrow = 1e-6f;
+}  // namespace
 
 bool CPlotCompVectors::ComputeRanges() {
   CPlotComponentOrd::ComputeRanges();
@@ -48,6 +55,8 @@ bool CPlotCompVectors::CreateObjects(CPlotContents& contents, CDiagrComposite& r
     if (tip.x < hFrom || tip.x > hTo || tip.y < vFrom || tip.y > vTo) continue;
     const CPosition to = f.Page(tip);
     if (!f.r.Contains(to) || !f.r.Contains(from)) continue;
+    // A variable without scores (an aliased dummy) has no direction to show.
+    if (std::hypot(to.x - from.x, to.y - from.y) < kShortestArrow) continue;
     const CAttributes& record = f.ClassRecord(true, classes[i]);
     auto arrow = std::make_unique<CGrArrow>(contents.Diagram(), from, to, record);
     const int id = arrow->GetId();

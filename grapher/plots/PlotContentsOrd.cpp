@@ -76,6 +76,13 @@ bool DataValues(const grapher::CProjectDoc& project, int source, int id, std::ve
 
 }  // namespace
 
+int AttributeScoreSet(bool environmental, int display) {
+  static constexpr int kEnvironmental[4] = {kBipE, kCenE, kCorE, kRegr};
+  static constexpr int kSupplementary[4] = {kPBipE, kPCenE, kPasCorE, kPasRegr};
+  if (display < 0 || display > 3) return -1;
+  return environmental ? kEnvironmental[display] : kSupplementary[display];
+}
+
 std::vector<float> TicksWithin(float from, float to, const std::vector<float>& candidates) {
   std::vector<float> ticks{from};
   for (float t : candidates)
@@ -299,8 +306,10 @@ bool CPlotContentsOrd::CreateAttributePlot(bool unimodal, int n) {
     case CPlotComponentOrd::kEnvironmental:
     case CPlotComponentOrd::kSupplementary: {
       const bool env = request.attributeItemKind == CPlotComponentOrd::kEnvironmental;
+      const int scoreSet = AttributeScoreSet(env, env ? s.auxValue1 : s.auxValue2);
+      if (scoreSet < 0) return false;
       c->Setup(env ? "EnvVAttr" : "PasVAttr", env ? "Environmental variables attribute: " : "Passive variables attribute: ",
-               env ? kBipE : kPBipE, horizontalAxis, verticalAxis, request.attributeItemKind);
+               scoreSet, horizontalAxis, verticalAxis, request.attributeItemKind);
       const auto& t = env ? s.EnvTVal : s.PasTVal;
       const auto& r = env ? s.EnvCorE : s.PasCorE;
       c->AddMaxAbsScoreRule(env ? kTValues : kPasTValues, ".tVal", true, t[0], t[1], horizontalAxis, verticalAxis, true);
@@ -329,7 +338,7 @@ bool CPlotContentsOrd::CreateAttributePlot(bool unimodal, int n) {
   if (!found) return false;
   const grapher::CVarBase* variable = project.FindVariable(request.attributeVariable);
   const std::string name = !request.attributeName.empty() ? request.attributeName : variable ? variable->GetName() : "";
-  return attribute->SetupModel(name, values, items, attributeModel);
+  return attribute->SetupModel(*this, name, values, items, attributeModel);
 }
 
 bool CPlotContentsOrd::RescaleScores() {

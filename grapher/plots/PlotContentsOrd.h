@@ -44,6 +44,10 @@ class CPlotContentsOrd : public CPlotContents {
 
 // The limits with the candidate ticks strictly between them.
 std::vector<float> TicksWithin(float from, float to, const std::vector<float>& candidates);
+// The score set that places the variables of an attribute plot, by the project's attribute
+// display (0 biplot scores, 1 centroids, 2 correlations, 3 regression coefficients) of
+// environmental or supplementary variables; -1 for any other display.
+int AttributeScoreSet(bool environmental, int display);
 // Ticks of a fixed range: the limits with the candidates strictly between them; false when no
 // nice ticks can be found for the range.
 bool FixedRangeTicks(float from, float to, std::vector<float>& ticks);

@@ -111,13 +111,8 @@ QTreeWidgetItem* MultiSelectTree::CopyBranch(QTreeWidgetItem* item, QTreeWidgetI
 ItemPart MultiSelectTree::PartAt(const QPoint& position, QTreeWidgetItem*& item) const {
   item = itemAt(position);
   if (!item) return ItemPart::kNone;
-  const QRect row = visualItemRect(item);
-  const int depth = [item] {
-    int d = 0;
-    for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) ++d;
-    return d;
-  }();
-  const int iconLeft = row.left() + (depth + (rootIsDecorated() ? 1 : 0)) * indentation() - horizontalScrollBar()->value();
+  // The item's rectangle starts after its indentation and the branch button, already scrolled.
+  const int iconLeft = visualItemRect(item).left();
   if (position.x() < iconLeft) return ItemPart::kNone;
   if (position.x() < iconLeft + iconSize().width() + 2) return ItemPart::kIcon;
   return ItemPart::kLabel;

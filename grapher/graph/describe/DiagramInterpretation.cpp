@@ -392,8 +392,24 @@ std::vector<InterpretationBlock> InterpretDiagram(const std::vector<CPlotCompInf
     if (!lines.empty())
       out.push_back({Block::Kind::kPlain, lines[0] + (lines.size() > 1 ? " " + lines[1] : "") + "\r\n", 0});
   }
-  static constexpr std::array<const char*, 5> kCounts = {"two", "three", "four", "five", "six"};
+  const auto kinds = [&](int kind) {
+    return std::any_of(components.begin(), components.end(), [&](const CPlotCompInfo& c) { return c.itemKind == kind; });
+  };
+  const Setting s{con, con && con->analysisType > 3, kinds(1), kinds(2)};
+  std::vector<Block> paragraphs;
+  // A paragraph without words is no interpretation.
+  const auto add = [&](const std::pair<std::string, int>& paragraph) {
+    if (paragraph.first.empty()) return;
+    paragraphs.push_back({Block::Kind::kBullet, paragraph.first + ".\r\n", showPictures ? paragraph.second : 0});
+  };
   const std::size_t n = components.size();
+  for (const CPlotCompInfo& c : components) add(ComponentText(c, s));
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = i + 1; j < n; ++j) add(PairText(components[i], components[j], s));
+  // The sentence announces paragraphs: without any it would end the text in mid-air.
+  if (paragraphs.empty()) return out;
+
+  static constexpr std::array<const char*, 5> kCounts = {"two", "three", "four", "five", "six"};
   if (n == 1)
     out.push_back({Block::Kind::kBoldPlain,
                    "This diagram contains only one type of scores which can be interpreted as follows:\r\n", 0});
@@ -403,23 +419,7 @@ std::vector<InterpretationBlock> InterpretDiagram(const std::vector<CPlotCompInf
                           "separately and in their combinations.\r\nThe individual paragraphs are usually followed by "
                           "simple diagrams illustrating the method of interpretation.\r\n", {n >= 2 && n <= 6 ? kCounts[n - 2] : "several"}),
                    0});
-
-  const auto kinds = [&](int kind) {
-    return std::any_of(components.begin(), components.end(), [&](const CPlotCompInfo& c) { return c.itemKind == kind; });
-  };
-  const Setting s{con, con && con->analysisType > 3, kinds(1), kinds(2)};
-  const auto add = [&](const std::pair<std::string, int>& paragraph) {
-    out.push_back({Block::Kind::kBullet, paragraph.first + ".\r\n", showPictures ? paragraph.second : 0});
-  };
-  for (const CPlotCompInfo& c : components) {
-    const auto paragraph = ComponentText(c, s);
-    if (paragraph.second >= 0) add(paragraph);
-  }
-  for (std::size_t i = 0; i < n; ++i)
-    for (std::size_t j = i + 1; j < n; ++j) {
-      const auto paragraph = PairText(components[i], components[j], s);
-      if (!paragraph.first.empty()) add(paragraph);
-    }
+  out.insert(out.end(), paragraphs.begin(), paragraphs.end());
   return out;
 }
 

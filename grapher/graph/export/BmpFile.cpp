@@ -105,4 +105,24 @@ std::vector<draw::ColorRef> GraphPalette(const CGraphDoc& doc) {
   return palette.Palette();
 }
 
+std::vector<draw::ColorRef> BitmapColourTable(const std::vector<draw::ColorRef>& graphColours) {
+  constexpr std::size_t kSize = 256, kGreys = 32;
+  std::vector<draw::ColorRef> table;
+  const auto add = [&table](draw::ColorRef c) {
+    c &= 0x00FFFFFF;
+    if (table.size() < kSize && std::find(table.begin(), table.end(), c) == table.end()) table.push_back(c);
+  };
+  for (draw::ColorRef c : graphColours) add(c);
+  for (std::size_t i = 0; i < kGreys; ++i) {
+    const int v = static_cast<int>((i * 255 + (kGreys - 1) / 2) / (kGreys - 1));
+    add(draw::Rgb(v, v, v));
+  }
+  const auto towardsWhite = [](int channel, int quarters) { return channel + (255 - channel) * quarters / 4; };
+  for (draw::ColorRef c : graphColours)
+    for (int quarters : {2, 1, 3})
+      add(draw::Rgb(towardsWhite(draw::RedOf(c), quarters), towardsWhite(draw::GreenOf(c), quarters),
+                    towardsWhite(draw::BlueOf(c), quarters)));
+  return table;
+}
+
 }  // namespace graph

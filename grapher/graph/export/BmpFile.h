@@ -22,4 +22,9 @@ std::string EncodeBmp8(const PixelImage& image, int dpi, const std::vector<draw:
 // The graph's colours counted by use, most used first, as its views realise them.
 std::vector<draw::ColorRef> GraphPalette(const CGraphDoc& doc);
 
+// The 256 colours of an 8-bit file of a graph drawn with antialiasing: the graph's own colours,
+// a ramp of greys (the edges of black text and lines on white) and each colour blended with
+// the white background at a quarter, a half and three quarters, the most used colours first.
+std::vector<draw::ColorRef> BitmapColourTable(const std::vector<draw::ColorRef>& graphColours);
+
 }  // namespace graph

@@ -145,8 +145,10 @@ class EmfWriter {
       return;
     }
     const std::uint32_t h = NextHandle(1);
+    const bool hatched = brush.kind == draw::Brush::Kind::kPattern;
     Begin(kCreateBrush);
-    Put32(body_, h), Put32(body_, 0), Put32(body_, brush.color & 0xFFFFFF), Put32(body_, 0);
+    Put32(body_, h), Put32(body_, hatched ? kHatchedBrush : 0), Put32(body_, brush.color & 0xFFFFFF);
+    Put32(body_, hatched ? HatchOf(brush) : 0);
     End();
     Replace(1, h);
   }

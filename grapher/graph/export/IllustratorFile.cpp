@@ -13,6 +13,9 @@
 namespace graph {
 namespace {
 
+// The file's points per tenth of a millimetre of the page.
+constexpr double kPointsPerTenthMm = 0.2777778;
+
 constexpr std::array<const char*, 13> kFonts = {
     "Courier",          "Courier-Bold",         "Courier-BoldOblique", "Courier-Oblique", "Helvetica",
     "Helvetica-Bold",   "Helvetica-BoldOblique", "Helvetica-Oblique", "SymbolMT",        "Times-Bold",
@@ -119,17 +122,24 @@ std::string WithCrLf(const std::string& text) {
 }  // namespace
 
 AiPage AiPageOf(int paperWidth, int paperHeight) {
-  return {RoundNearest(paperWidth * 0.2777778), RoundNearest(paperHeight * 0.2777778)};
+  return {RoundNearest(paperWidth * kPointsPerTenthMm), RoundNearest(paperHeight * kPointsPerTenthMm)};
 }
 
-std::string BuildIllustratorFile(const CGraphLayout& layout, const AiPage& page) {
-  const CRect1 pageRect(1, 1, static_cast<float>(page.width - 1), static_cast<float>(page.height - 1));
+CRect1 AiDrawingRect(const AiPage& page, const std::optional<ExportGeometry>& geometry) {
+  if (!geometry) return CRect1(1, 1, static_cast<float>(page.width - 1), static_cast<float>(page.height - 1));
+  const draw::Rect& r = geometry->drawing;
+  const auto x = [](int v) { return static_cast<float>(v * kPointsPerTenthMm); };
+  const auto y = [&page](int v) { return static_cast<float>(page.height - v * kPointsPerTenthMm); };
+  return CRect1(x(r.left), y(r.bottom), x(r.right), y(r.top));
+}
+
+std::string BuildIllustratorFile(const CGraphLayout& layout, const AiPage& page, const CRect1& drawing) {
   const float cx = page.width / 2.0f;
   const float cy = page.height / 2.0f;
   CRect1 bounds(cx, cy, cx, cy);
   std::string body;
   // A writer's failure is not reported: the file is completed with what was written.
-  layout.WriteAI(body, pageRect, bounds);
+  layout.WriteAI(body, drawing, bounds);
 
   // The box is known before the header is assembled; the 4-character fields keep the line as
   // long as a placeholder rewritten in place would be.
@@ -147,8 +157,10 @@ std::string BuildIllustratorFile(const CGraphLayout& layout, const AiPage& page)
 
 bool ExportIllustrator(CGraphDoc& doc, const std::string& title, const std::string& path) {
   const AiPage page = AiPageOf(doc.page.pageWidth, doc.page.pageHeight);
+  // The same picture as the metafiles and bitmaps show, at its place on the page.
+  const CRect1 drawing = AiDrawingRect(page, SetupBmpRectangles(doc));
   platform::SafeFileWriter file(path);
-  file.write(WithCrLf(BuildIllustratorFile(doc.Layout(), page)));
+  file.write(WithCrLf(BuildIllustratorFile(doc.Layout(), page, drawing)));
   if (!file.commit()) {
     Shell().ShowMessage("Cannot create the file!");
     return false;

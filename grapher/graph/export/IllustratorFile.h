@@ -2,7 +2,11 @@
 // The graph as an Illustrator 3 document: comments, procsets, the page, every diagram's objects
 // and the trailer, built in memory with its final bounding box and saved in CR LF lines.
 
+#include <optional>
 #include <string>
+
+#include "ExportGeometry.h"
+#include "geometry/rect1.h"
 
 namespace graph {
 
@@ -16,8 +20,13 @@ struct AiPage {
 };
 AiPage AiPageOf(int paperWidth, int paperHeight);
 
-// The whole file with LF line ends.
-std::string BuildIllustratorFile(const CGraphLayout& layout, const AiPage& page);
+// Where the graph is drawn on the page, in points with y upwards: the rectangle the other
+// picture exports draw it into, in the page's units from its top left corner; without one (a
+// graph without contents) the whole page inside a one-point border.
+CRect1 AiDrawingRect(const AiPage& page, const std::optional<ExportGeometry>& geometry);
+
+// The whole file with LF line ends, the layout drawn into the rectangle.
+std::string BuildIllustratorFile(const CGraphLayout& layout, const AiPage& page, const CRect1& drawing);
 
 // Writes the file (CR LF lines) and logs the export once it is saved; on failure shows
 // "Cannot create the file!" and logs nothing.

@@ -58,7 +58,7 @@ bool ExportPng(const CGraphDoc& doc, const std::string& title, const std::string
 
 bool ExportBmp(const CGraphDoc& doc, const std::string& title, const std::string& path, const PixelImage& image,
                int dpi, bool trueColour) {
-  const std::string bytes = trueColour ? EncodeBmp24(image, dpi) : EncodeBmp8(image, dpi, GraphPalette(doc));
+  const std::string bytes = trueColour ? EncodeBmp24(image, dpi) : EncodeBmp8(image, dpi, BitmapColourTable(GraphPalette(doc)));
   if (!Save(path, bytes)) {
     Shell().ShowMessage(kBmpFailureMessage);
     return false;

@@ -1,5 +1,7 @@
 #include "MetafileObjects.h"
 
+#include "drawing/gdicache.h"
+
 namespace graph {
 
 using draw::DrawCommand;
@@ -25,9 +27,22 @@ draw::Brush BrushFor(const DrawCommand& c) {
     case DrawCommand::Kind::kPixel:
       return draw::Brush::Hollow();
     default:
-      if (c.brush.kind == draw::Brush::Kind::kPattern) return draw::Brush::Solid(c.textColor);
+      if (c.brush.kind == draw::Brush::Kind::kPattern) {
+        draw::Brush pattern = c.brush;
+        pattern.color = c.textColor;
+        return pattern;
+      }
       return c.brush;
   }
+}
+
+std::uint32_t HatchOf(const draw::Brush& brush) {
+  // By fill type: horizontal lines, rising diagonals (two), falling diagonals (two), a cross, two
+  // diagonal crosses and three grids of dots.
+  static constexpr std::uint32_t kHatches[CGdiCache::kPatternCount] = {0, 0, 0, 3, 3, 2, 2, 4, 5, 5, 4, 4, 4};
+  for (int n = 0; n < CGdiCache::kPatternCount; ++n)
+    if (CGdiCache::Pattern(n) == brush.pattern) return kHatches[n];
+  return 4;
 }
 
 draw::Rect FillBox(const draw::Rect& r) { return {r.left, r.top, r.right + 1, r.bottom + 1}; }

@@ -140,8 +140,10 @@ class WmfWriter {
   void Brush(const draw::Brush& brush) {
     brush_ = brush;
     const bool hollow = brush.kind == draw::Brush::Kind::kHollow;
+    const bool hatched = brush.kind == draw::Brush::Kind::kPattern;
     Begin(kCreateBrush);
-    Put16(body_, hollow ? 1 : 0), Put32(body_, brush.color & 0xFFFFFF), Put16(body_, 0);
+    Put16(body_, hollow ? 1 : hatched ? kHatchedBrush : 0), Put32(body_, brush.color & 0xFFFFFF);
+    Put16(body_, hatched ? HatchOf(brush) : 0);
     End();
     Replace(liveBrush_, Created());
   }

@@ -42,6 +42,14 @@ struct AxesBuilder {
   }
 };
 
+// A tick printed as a negative zero ("-0.0", from a snapped -0.0f or a value just below zero)
+// reads as zero.
+std::string TickText(const std::string& format, float t) {
+  std::string text = grapher::Format(format.c_str(), static_cast<double>(t));
+  if (!text.empty() && text[0] == '-' && text.find_first_not_of("0.", 1) == std::string::npos) text.erase(0, 1);
+  return text;
+}
+
 std::unique_ptr<CDiagrComposite> Group(const std::string& name, bool locked) {
   auto c = std::make_unique<CDiagrComposite>(name, 0);
   c->SetGroupLocked(locked);
@@ -114,7 +122,7 @@ bool CPlotContents::CreateAxes(CDiagrComposite& root) {
   axes->Add(std::move(lines));
 
   const std::string format = grapher::GetTickLabelFormat(h, &v);
-  auto text = [&format](float t) { return grapher::Format(format.c_str(), static_cast<double>(t)); };
+  auto text = [&format](float t) { return TickText(format, t); };
   const float d = outer + 0.005f;
   const bool rotated = global.rotateVertLabels;
   auto labels = Group("Axes.Labels", false);
@@ -124,19 +132,27 @@ bool CPlotContents::CreateAxes(CDiagrComposite& root) {
   auto leftOf = [&](float x, float y, float by, float up) { return CPosition(b.P(x, y).x - by, b.P(x, y).y + up); };
   const bool hTitle = showHorizontalTitle && !horizontalTitle.empty();
   const bool vTitle = showVerticalTitle && !verticalTitle.empty();
+  // Titles outside the tick labels: below the horizontal ones, left of the vertical ones.
+  const float outside = outer + labelFontSize + 0.01f;
+  const auto outerTitles = [&] {
+    if (hTitle) b.Label(*hl, lowered((x0 + x1) / 2, y0, outside), horizontalTitle, 0, kCentre, kTop, false);
+    if (vTitle)
+      b.Label(*vl, leftOf(x0, (y0 + y1) / 2, outside, 0), verticalTitle, 0, rotated ? kCentre : kRight,
+              rotated ? kBottom : kBaseline, rotated);
+  };
   if (!labelAllTickmarks) {
     b.Label(*hl, lowered(x0, y0, d), text(x0), hIds.front(), kLeft, kTop, false);
     b.Label(*hl, lowered(x1, y0, d), text(x1), hIds.back(), kRight, kTop, false);
-    if (hTitle) b.Label(*hl, lowered((x0 + x1) / 2, y0, d), horizontalTitle, 0, kCentre, kTop, false);
+    if (hTitle && !titlesOutsideLabels)
+      b.Label(*hl, lowered((x0 + x1) / 2, y0, d), horizontalTitle, 0, kCentre, kTop, false);
     b.Label(*vl, leftOf(x0, y0, d, 0.005f), text(y0), vIds.front(), rotated ? kLeft : kRight, kBottom, rotated);
     b.Label(*vl, leftOf(x0, y1, d, -0.005f), text(y1), vIds.back(), kRight, rotated ? kBottom : kTop, rotated);
-    if (vTitle)
+    if (vTitle && !titlesOutsideLabels)
       b.Label(*vl, leftOf(x0, (y0 + y1) / 2, d, -0.005f), verticalTitle, 0, rotated ? kCentre : kRight,
               rotated ? kBottom : kBaseline, rotated);
+    if (titlesOutsideLabels) outerTitles();
   } else {
     for (std::size_t i = 0; i < h.size(); ++i) b.Label(*hl, lowered(h[i], y0, d), text(h[i]), hIds[i], kCentre, kTop, false);
-    if (hTitle)
-      b.Label(*hl, lowered((x0 + x1) / 2, y0, outer + labelFontSize + 0.01f), horizontalTitle, 0, kCentre, kTop, false);
     for (std::size_t i = 0; i < v.size(); ++i) {
       const bool first = i == 0, last = i + 1 == v.size();
       CPosition at = leftOf(x0, v[i], d, 0.005f);
@@ -147,9 +163,7 @@ bool CPlotContents::CreateAxes(CDiagrComposite& root) {
         b.Label(*vl, at, text(v[i]), vIds[i], kRight, last ? kTop : kBaseline, false);
       }
     }
-    if (vTitle)
-      b.Label(*vl, leftOf(x0, (y0 + y1) / 2, outer + labelFontSize + 0.01f, 0), verticalTitle, 0,
-              rotated ? kCentre : kRight, rotated ? kBottom : kBaseline, rotated);
+    outerTitles();
   }
   labels->Add(std::move(hl));
   labels->Add(std::move(vl));

@@ -30,9 +30,9 @@ CRect1 CPlotContents::GetEnclosingRectangle(bool withAxes, bool withMarginsAndLe
   r.top += horizontalAxisSpace;
   r.right += verticalAxisSpace;
   r.left -= verticalAxisSpace + labelFontSize;
-  if (showVerticalTitle && !verticalTitle.empty() && labelAllTickmarks) r.left -= labelFontSize;
+  if (showVerticalTitle && !verticalTitle.empty() && TitlesOutsideLabels()) r.left -= labelFontSize;
   r.bottom -= labelFontSize;
-  if (showHorizontalTitle && !horizontalTitle.empty() && labelAllTickmarks) r.bottom -= labelFontSize;
+  if (showHorizontalTitle && !horizontalTitle.empty() && TitlesOutsideLabels()) r.bottom -= labelFontSize;
   if (!withMarginsAndLegend) return r;
   r.left -= plotArea.left;
   r.bottom -= plotArea.bottom;

@@ -104,11 +104,9 @@ bool Render(grapher::CProjectDoc& project, const QString& path, const draw::Text
   return drawn;
 }
 
-bool Render(grapher::CProjectDoc& project, std::uint32_t mask, const QString& path, const draw::TextMeasurer& measurer) {
-  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
-  request.Reset();
-  request.diagramType = 0;
-  request.itemMask = mask;
+bool Render(grapher::CProjectDoc& project, std::uint32_t mask, const QString& path, const draw::TextMeasurer& measurer,
+            int circleVariable = 0) {
+  graph::RequestOrdination(graph::Shell().CurrentPlotRequest(), mask, circleVariable);
   return Render(project, path, measurer);
 }
 
@@ -246,9 +244,7 @@ int main(int argc, char** argv) {
   ok = Render(cca, kSamples, out.filePath("samples-envelopes.png"), measurer) && ok;
   cca.GetInfo().settings.sampleEnvelopes = false;
   ok = Render(cca, kSpecies | kSamples | kEnv, out.filePath("triplot.png"), measurer) && ok;
-  graph::Shell().CurrentPlotRequest().explanatoryOrItemIndex = 2;
-  ok = Render(cca, kEtBi, out.filePath("t-value-biplot.png"), measurer) && ok;
-  graph::Shell().CurrentPlotRequest().explanatoryOrItemIndex = -1;
+  ok = Render(cca, kEtBi, out.filePath("t-value-biplot.png"), measurer, graph::kExampleCircleVariable) && ok;
   const std::unique_ptr<grapher::CProjectDoc> selected =
       WithSelections(cca, QFileInfo(QString::fromLocal8Bit(argv[2])).absolutePath(), shell);
   if (!selected) return 1;
@@ -271,6 +267,10 @@ int main(int argc, char** argv) {
   ok = RenderXY(cca, graph::RequestSpeciesScatter, out.filePath("xy-species-scatter-series.png"), measurer) && ok;
   cca.GetInfo().settings.plotIncomplSeries = false;
   ok = RenderXY(cca, graph::RequestResponseCurves, out.filePath("xy-response-curves.png"), measurer) && ok;
+  // The same curves banked to 45 degrees, at the ratio the program suggests.
+  settings.banking45 = true;
+  ok = RenderXY(cca, graph::RequestResponseCurves, out.filePath("xy-response-curves-banked.png"), measurer) && ok;
+  settings.banking45 = false;
   ok = RenderXY(cca, graph::RequestResponseSurface, out.filePath("xyz-loess-contours.png"), measurer) && ok;
   ok = RenderCommands(cca, out, measurer) && ok;
   graph::Shell().CurrentPlotRequest().Reset();

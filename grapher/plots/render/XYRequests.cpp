@@ -43,6 +43,16 @@ void AddSpecies(CPlotRequest& r, const grapher::CProjectDoc& project, int n, int
 
 }  // namespace
 
+void RequestOrdination(CPlotRequest& request, std::uint32_t itemMask, int circleVariable) {
+  grapher::CProjectDoc* source = request.sourceProject;
+  request.Reset();
+  request.sourceProject = source;
+  request.diagramType = 0;
+  request.itemMask = itemMask;
+  // Chosen after the reset, which clears it.
+  request.explanatoryOrItemIndex = circleVariable;
+}
+
 void RequestSpeciesScatter(CPlotRequest& r, const grapher::CProjectDoc& project) {
   Start(r, project);
   const auto [x, name] = DataVariable(project, 2, 0);

@@ -1,5 +1,7 @@
 #pragma once
-// Requests for the XY diagrams the render sheet draws of a project made from the bundled example.
+// Requests for the diagrams the render sheet draws of a project made from the bundled example.
+
+#include <cstdint>
 
 #include "plot/PlotRequest.h"
 
@@ -9,6 +11,11 @@ class CProjectDoc;
 
 namespace graph {
 
+// An ordination diagram of the item mask; a t-value biplot draws the Van Dobben circles of the
+// explanatory variable numbered circleVariable (from 1; 0 none).
+void RequestOrdination(CPlotRequest& request, std::uint32_t itemMask, int circleVariable = 0);
+// The environmental variable of the example's CCA whose circles the t-value biplot draws.
+inline constexpr int kExampleCircleVariable = 2;
 // The first species against the first environmental variable, labelled, over the samples.
 void RequestSpeciesScatter(CPlotRequest& request, const grapher::CProjectDoc& project);
 // GLM, GAM and loess curves of the first three species along the first sample axis.

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <numeric>
 
+#include "ModelShell.h"
+#include "PlotCompModel.h"
 #include "PlotCompSymbols.h"
+#include "PlotDialogs.h"
 #include "PlotCompVectors.h"
 #include "PlotContentsOrd.h"
 #include "ScriptedProjectShell.h"
@@ -11,6 +16,8 @@
 #include "commands/ImportClipboardDlg.h"
 #include "selections/ClassifyFromData.h"
 #include "TestFiles.h"
+#include "XYRequests.h"
+#include "dialogs/ContourLevelsDlg.h"
 #include "document/GraphDoc.h"
 #include "document/ProjectDoc.h"
 #include "document/diagram.h"
@@ -19,6 +26,8 @@
 #include "objects/grsymbol.h"
 #include "parts/DiagrComposite.h"
 #include "services/ShellServices.h"
+#include "settings/ModelOptions.h"
+#include "variables/VarFloat.h"
 
 namespace graph {
 namespace {
@@ -225,27 +234,94 @@ TEST_F(OrdinationDiagramTest, SavedGraphsReopenToTheSameBytes) {
 
 TEST_F(OrdinationDiagramTest, TValueBiplotWithVanDobbenCircles) {
   project->GetInfo().settings.insertLegend = true;
-  // The circles are drawn only where they fit the plot: one of the variables has them.
-  CDiagrComposite* circles = nullptr;
-  CDiagram* d = nullptr;
-  for (int variable = 1; variable <= 10 && !circles; ++variable) {
+  // Each variable's circles are drawn as outlines where they fit the plot; a circle left out is
+  // named in a message.
+  int drawnBoth = 0, leftOut = 0;
+  for (int variable = 1; variable <= 10; ++variable) {
+    SCOPED_TRACE(variable);
+    StubShell().messages.clear();
     Shell().CurrentPlotRequest().explanatoryOrItemIndex = variable;
-    d = Plot(kEtBi);
+    CDiagram* d = Plot(kEtBi);
     ASSERT_NE(d, nullptr);
-    circles = Find(*d, "VanDobben Circles");
+    EXPECT_EQ(Names(*d), std::vector<std::string>{"EtBi:CPlotCompVectors"});
+    EXPECT_FALSE(Contents(*d).rescalingAllowed);
+    CDiagrComposite* circles = Find(*d, "VanDobben Circles");
+    const int drawn = circles ? circles->GetCount() : 0;
+    if (circles) {
+      for (CDiagrPart* part : circles->Children()) {
+        const auto* circle = dynamic_cast<const CGrSymbol*>(part);
+        ASSERT_NE(circle, nullptr);
+        EXPECT_EQ(circle->attributes.symbolType, 2);
+        EXPECT_EQ(circle->attributes.fillType, kFillHollow);
+      }
+      EXPECT_GE(Contents(*d).legend.FindSection("VAN DOBBEN CIRCLES"), 0);
+    }
+    if (drawn == 2) {
+      ++drawnBoth;
+      EXPECT_TRUE(StubShell().messages.empty());
+      continue;
+    }
+    ++leftOut;
+    ASSERT_EQ(StubShell().messages.size(), 1u);
+    const std::string& m = StubShell().messages[0];
+    if (drawn == 1)
+      EXPECT_TRUE(m.starts_with("Cannot plot the Van Dobben circle of the ") &&
+                  m.ends_with(" response area:\r\nIt does not fit into the diagram!"))
+          << m;
+    else
+      EXPECT_TRUE(m == "Cannot plot the Van Dobben circles:\r\nThey do not fit into the diagram!" ||
+                  m == "Cannot plot the Van Dobben circles:\r\nSelected variable is not present in diagram!" ||
+                  m == "Cannot plot the Van Dobben circles:\r\nSelected variable has a negligible variance!")
+          << m;
   }
-  EXPECT_EQ(Names(*d), std::vector<std::string>{"EtBi:CPlotCompVectors"});
-  EXPECT_FALSE(Contents(*d).rescalingAllowed);
-  ASSERT_NE(circles, nullptr);
-  EXPECT_GE(circles->GetCount(), 1);
-  EXPECT_GE(Contents(*d).legend.FindSection("VAN DOBBEN CIRCLES"), 0);
-  EXPECT_TRUE(StubShell().messages.empty());
+  EXPECT_GT(drawnBoth, 0);
+  EXPECT_GT(leftOut, 0);
 
   // A variable outside the diagram: a message, and the diagram still made.
+  StubShell().messages.clear();
   Shell().CurrentPlotRequest().explanatoryOrItemIndex = 999;
   ASSERT_NE(Plot(kEtBi), nullptr);
   ASSERT_EQ(StubShell().messages.size(), 1u);
   EXPECT_EQ(StubShell().messages[0], "Cannot plot the Van Dobben circles:\r\nSelected variable is not present in diagram!");
+}
+
+TEST_F(OrdinationDiagramTest, TheRenderSheetsTValueBiplotDrawsItsCircles) {
+  RequestOrdination(Shell().CurrentPlotRequest(), kEtBi, kExampleCircleVariable);
+  graph = std::make_unique<CGraphDoc>();
+  ASSERT_TRUE(graph->OnNewDocument());
+  CDiagrComposite* circles = Find(*graph->Diagrams().front(), "VanDobben Circles");
+  ASSERT_NE(circles, nullptr);
+  EXPECT_EQ(circles->GetCount(), 2);
+}
+
+TEST_F(OrdinationDiagramTest, AVariableWithoutScoresGetsNoArrow) {
+  // The first environmental variable's biplot scores made zero, as an aliased dummy's are.
+  const CSolInfo& sol = project->GetSolInfo();
+  for (int axis : {0, 1}) {
+    auto* column = dynamic_cast<grapher::CVarFloat*>(
+        project->GetSolution().GetVariable(sol.variablesPerItem[CSolInfo::kBipE][axis]));
+    ASSERT_NE(column, nullptr);
+    std::vector<float> v = column->Values();
+    v[0] = 0;
+    column->SetValues(v);
+  }
+  CDiagram* d = Plot(kEnv);
+  ASSERT_NE(d, nullptr);
+  const auto& c = dynamic_cast<CPlotComponentOrd&>(*Contents(*d).Components().front());
+  PlotData data;
+  ASSERT_TRUE(c.GetPlotData(data));
+  ASSERT_EQ(data.items.front(), 0);
+  CDiagrComposite* arrows = Find(*d, "Arrows");
+  CDiagrComposite* labels = Find(*d, "Labels");
+  ASSERT_NE(arrows, nullptr);
+  ASSERT_NE(labels, nullptr);
+  EXPECT_EQ(static_cast<std::size_t>(arrows->GetCount()), data.items.size() - 1);
+  EXPECT_EQ(labels->GetCount(), arrows->GetCount());
+  for (CDiagrPart* part : arrows->Children()) {
+    const auto* arrow = dynamic_cast<const CGrArrow*>(part);
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_GT(std::hypot(arrow->End().x - arrow->position.x, arrow->End().y - arrow->position.y), 1e-6);
+  }
 }
 
 // The shares of each class in the values of one sample (by species) or of one species (by
@@ -428,6 +504,140 @@ TEST_F(OrdinationDiagramTest, SpeciesClassifiedByAnImportedTraitShowTheirClasses
   const int section = Contents(*d).legend.FindSection("SPECIES");
   ASSERT_GE(section, 0);
   EXPECT_EQ(Contents(*d).legend.Sections()[section]->Items().size(), 4u);
+}
+
+TEST_F(OrdinationDiagramTest, AttributePlotsOfVariablesStandWhereTheProjectsAttributeDisplaySays) {
+  const CSolInfo& sol = project->GetSolInfo();
+  CPlotRequest& r = Shell().CurrentPlotRequest();
+  r.diagramType = 2;
+  r.attributeItemKind = CPlotComponentOrd::kEnvironmental;
+  r.attributeVariable = sol.variablesPerItem[CSolInfo::kBipE][2];
+  r.explanatoryOrItemIndex = sol.indexVariablePerItem[CSolInfo::kBipE];
+  struct Case {
+    int display;
+    int scoreSet;
+    int componentCode;
+  };
+  // Biplot scores, centroids, correlations, regression coefficients.
+  for (const Case& c : {Case{0, 11, 3}, Case{1, 12, 2}, Case{2, 10, 6}, Case{3, 6, 6}}) {
+    SCOPED_TRACE(c.display);
+    project->GetInfo().settings.auxValue1 = c.display;
+    CDiagram* d = Plot(1u << 24);  // a symbol plot without labels
+    ASSERT_NE(d, nullptr) << (StubShell().log.empty() ? "" : StubShell().log.back().text);
+    const auto& attribute = dynamic_cast<const CPlotCompModel&>(*Contents(*d).Components().back());
+    EXPECT_EQ(attribute.componentCode, c.componentCode);
+    std::vector<float> x, y;
+    ASSERT_TRUE(d->GetFloatValues(attribute.xVariable, x));
+    ASSERT_TRUE(d->GetFloatValues(attribute.yVariable, y));
+    EXPECT_EQ(x, Scores(c.scoreSet, 0));
+    EXPECT_EQ(y, Scores(c.scoreSet, 1));
+  }
+  // Supplementary variables read their own choice; no other display places any variable.
+  EXPECT_EQ(AttributeScoreSet(false, 2), 18);
+  EXPECT_EQ(AttributeScoreSet(false, 3), 14);
+  project->GetInfo().settings.auxValue1 = 4;
+  EXPECT_EQ(Plot(1u << 24), nullptr);
+}
+
+// The contour levels the user keeps: the proposal without its third level.
+class DropThirdLevel final : public PlotDialogs {
+ public:
+  bool LabelsAndTransformations(CPlotContents&, bool, bool, const std::string&, std::vector<float>*,
+                                std::vector<float>*, std::vector<float>*, bool) override {
+    return true;
+  }
+  bool ApproveRescaling(grapher::CScoresBag&, grapher::CScoresBag&, grapher::CScoresBag&) override { return true; }
+  void ApproveContourLevels(models::CContourLevelsDlg& dialog) override {
+    proposed = dialog.Levels();
+    dialog.Select(2);
+    dialog.Delete();
+    dialog.Ok();
+  }
+  std::vector<float> proposed;
+};
+
+// Contours of a GLM of an environmental variable over the samples' scores, as the attribute
+// plot of the data makes them.
+class AttributeContoursTest : public OrdinationDiagramTest {
+ protected:
+  AttributeContoursTest() : saved_(StubShell().settings) {
+    InstallPlotDialogs(&dialogs);
+    CGlobalSettings& g = StubShell().settings;
+    g.approveModelSettings = g.showModelSummary = g.approveContourLevels = g.limitFittedRange = false;
+  }
+  ~AttributeContoursTest() override {
+    InstallPlotDialogs(nullptr);
+    StubShell().settings = saved_;
+    models::StubModels() = models::StubModelShell();
+  }
+  int EnvironmentalId(const std::string& name) const {
+    int id = -1;
+    EXPECT_TRUE(project->GetDataCollection(2)->FindByName(name, id));
+    return id;
+  }
+  grapher::CVarFloat& Environmental(const std::string& name) const {
+    return dynamic_cast<grapher::CVarFloat&>(*project->GetDataCollection(2)->GetVariable(EnvironmentalId(name)));
+  }
+  const CPlotCompModel* Contours(const std::string& variable) {
+    CPlotRequest& r = Shell().CurrentPlotRequest();
+    r.diagramType = 1;
+    r.attributeItemKind = CPlotComponentOrd::kSamples;
+    r.attributeDataSource = 2;
+    r.attributeVariable = EnvironmentalId(variable);
+    r.attributeName = variable;
+    // No labels (1), GLM (model 3 at bits 29-30 as 2).
+    CDiagram* d = Plot((1u << 24) | (2u << 29));
+    if (!d) return nullptr;
+    return dynamic_cast<const CPlotCompModel*>(Contents(*d).Components().back().get());
+  }
+  DropThirdLevel dialogs;
+  CGlobalSettings saved_;
+};
+
+TEST_F(AttributeContoursTest, TheSurfaceCoversTheAxesAndTheUserApprovesLevelsAndSummary) {
+  const CPlotCompModel* plain = Contours("pH");
+  ASSERT_NE(plain, nullptr) << (StubShell().messages.empty() ? "" : StubShell().messages.back());
+  ASSERT_NE(plain->Surface(), nullptr);
+  EXPECT_TRUE(dialogs.proposed.empty());
+  // The grid spans the diagram's axes, a thousandth inside at either end.
+  float lo = 0, hi = 0;
+  ASSERT_TRUE(Contents(*graph->Diagrams().front()).GetHorAxisRange(lo, hi));
+  EXPECT_NEAR(plain->Surface()->Grid().x0, lo + 0.001f * (hi - lo), 1e-4f * (hi - lo));
+  EXPECT_NEAR(plain->Surface()->Grid().x1, hi - 0.001f * (hi - lo), 1e-4f * (hi - lo));
+  ASSERT_TRUE(Contents(*graph->Diagrams().front()).GetVerAxisRange(lo, hi));
+  EXPECT_NEAR(plain->Surface()->Grid().y0, lo + 0.001f * (hi - lo), 1e-4f * (hi - lo));
+  EXPECT_EQ(plain->Surface()->Grid().nx, StubShell().settings.plotResolution);
+  const std::vector<float> plainLevels = plain->Surface()->Levels();
+
+  StubShell().settings.approveContourLevels = true;
+  const CPlotCompModel* approved = Contours("pH");
+  ASSERT_NE(approved, nullptr);
+  ASSERT_GE(dialogs.proposed.size(), 3u);
+  // The level left out, which crosses the surface, is not drawn; the others are.
+  const float dropped = dialogs.proposed[2];
+  EXPECT_NE(std::find(plainLevels.begin(), plainLevels.end(), dropped), plainLevels.end());
+  std::vector<float> kept = plainLevels;
+  kept.erase(std::find(kept.begin(), kept.end(), dropped));
+  EXPECT_EQ(approved->Surface()->Levels(), kept);
+
+  // A summary the user skips ends the diagram.
+  StubShell().settings.showModelSummary = true;
+  models::StubModels().summaryAnswer = false;
+  EXPECT_EQ(Contours("pH"), nullptr);
+}
+
+TEST_F(AttributeContoursTest, BinomialLevelsStayWithinZeroAndOne) {
+  // pH as counts out of its largest value: the proportions lie far below the counts.
+  StubShell().settings.limitFittedRange = true;
+  models::StubModels().defaultGlmOptions.family = kFamilyBinomial;
+  models::StubModels().defaultGlmOptions.binomialTotalMode = kMaximumTotal;
+  const CPlotCompModel* binomial = Contours("pH");
+  ASSERT_NE(binomial, nullptr) << (StubShell().messages.empty() ? "" : StubShell().messages.back());
+  ASSERT_FALSE(binomial->Surface()->Levels().empty());
+  for (float level : binomial->Surface()->Levels()) {
+    EXPECT_GE(level, 0);
+    EXPECT_LE(level, 1);
+  }
 }
 
 TEST_F(LinearDiagramTest, SpeciesOfLinearMethodsAreArrowsUnlessAskedOtherwise) {

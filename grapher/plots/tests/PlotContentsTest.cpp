@@ -126,12 +126,42 @@ TEST_F(PlotContentsTest, TickLabelsTakeOneFormatFromTheSteps) {
     std::vector<float> ticks;
     std::vector<std::string> labels;
   };
-  for (const Case& c : {Case{{0, 0.05f, 0.1f}, {"0.00", "0.05", "0.10"}}, Case{{0, 50, 100}, {"0", "50", "100"}}}) {
+  // A zero that comes as -0.0f or as a rounding rest below zero is printed without a sign.
+  for (const Case& c : {Case{{0, 0.05f, 0.1f}, {"0.00", "0.05", "0.10"}}, Case{{0, 50, 100}, {"0", "50", "100"}},
+                        Case{{-0.2f, -0.0f, 0.2f}, {"-0.2", "0.0", "0.2"}},
+                        Case{{-0.2f, -1e-9f, 0.2f}, {"-0.2", "0.0", "0.2"}}}) {
     Built b(c.ticks, c.ticks);
     b.contents->labelAllTickmarks = true;
     ASSERT_TRUE(b.Build());
     EXPECT_EQ(b.Labels("Axes.Labels.Horizontal"), c.labels);
     EXPECT_EQ(b.Labels("Axes.Labels.Vertical"), c.labels);
+  }
+}
+
+TEST_F(PlotContentsTest, TitlesOutsideTheLabelsLeaveTheExtremeTickLabelsFree) {
+  for (bool outside : {false, true}) {
+    SCOPED_TRACE(outside);
+    Built b({-3, 0, 3}, {-1, 5});
+    CPlotContents& c = *b.contents;
+    c.showHorizontalTitle = c.showVerticalTitle = true;
+    c.horizontalTitle = "Axis 1";
+    c.verticalTitle = "Response";
+    c.titlesOutsideLabels = outside;
+    ASSERT_TRUE(b.Build());
+    // Tick labels first, the title last.
+    const auto label = [&b](const char* composite, bool last) {
+      const auto& children = b.Find(composite)->Children();
+      return dynamic_cast<const CGrLabel*>(last ? children.back() : children.front())->position;
+    };
+    const CPosition hTick = label("Axes.Labels.Horizontal", false), hTitle = label("Axes.Labels.Horizontal", true);
+    const CPosition vTick = label("Axes.Labels.Vertical", false), vTitle = label("Axes.Labels.Vertical", true);
+    if (outside) {
+      EXPECT_LE(hTitle.y, hTick.y - c.labelFontSize);
+      EXPECT_LE(vTitle.x, vTick.x - c.labelFontSize);
+    } else {
+      EXPECT_FLOAT_EQ(hTitle.y, hTick.y);
+      EXPECT_FLOAT_EQ(vTitle.x, vTick.x);
+    }
   }
 }
 

@@ -11,6 +11,12 @@ const std::array<std::string, CContentsPage::kAxisPairs>& CContentsPage::AxisPai
   return names;
 }
 
+const std::array<std::string, CContentsPage::kAttributeDisplays>& CContentsPage::AttributeDisplayNames() {
+  static const std::array<std::string, kAttributeDisplays> names{"Biplot scores", "Centroids", "Correlations",
+                                                                 "Regression coefficients"};
+  return names;
+}
+
 int CContentsPage::AxisPairIndex(int horizontal, int vertical) {
   if (horizontal == 0) return vertical == 1 ? 0 : vertical == 2 ? 1 : 2;
   if (horizontal == 1) return vertical == 2 ? 3 : 4;
@@ -32,7 +38,8 @@ CContentsPage::CContentsPage(const CProjectSettings& s)
       speciesPies(s.speciesPies),
       sampleSliceBasis(s.samplePiesByPresence ? 1 : 0),
       speciesSliceBasis(s.speciesPiesByPresence ? 1 : 0),
-      envelopes{s.speciesEnvelopes, s.sampleEnvelopes, s.envEnvelopes, s.supplEnvelopes} {}
+      envelopes{s.speciesEnvelopes, s.sampleEnvelopes, s.envEnvelopes, s.supplEnvelopes},
+      attributeDisplay{s.auxValue1, s.auxValue2} {}
 
 void CContentsPage::Store(CProjectSettings& s) const {
   const auto [horizontal, vertical] = AxisPair(axisPair);
@@ -50,6 +57,8 @@ void CContentsPage::Store(CProjectSettings& s) const {
   s.samplePiesByPresence = sampleSliceBasis == 1;
   s.speciesPiesByPresence = speciesSliceBasis == 1;
   s.forceSamp = forceSamp;
+  s.auxValue1 = attributeDisplay[0];
+  s.auxValue2 = attributeDisplay[1];
 }
 
 }  // namespace grapher

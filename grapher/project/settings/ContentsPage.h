@@ -1,6 +1,7 @@
 #pragma once
 // The "Contents" page of the project settings: the plotted axis pair, mirrored axes, SAMP
-// scores for constrained axes, incomplete series, pies and class envelopes.
+// scores for constrained axes, incomplete series, pies, class envelopes and the scores that place
+// explanatory variables in their attribute plots.
 #include <array>
 #include <string>
 #include <utility>
@@ -17,6 +18,10 @@ class CContentsPage {
   static int AxisPairIndex(int horizontal, int vertical);
   static std::pair<int, int> AxisPair(int index);
 
+  // Where the attribute plot of environmental or supplementary variables shows them.
+  static constexpr int kAttributeDisplays = 4;
+  static const std::array<std::string, kAttributeDisplays>& AttributeDisplayNames();
+
   explicit CContentsPage(const CProjectSettings& settings);
   void Store(CProjectSettings& settings) const;
 
@@ -31,6 +36,9 @@ class CContentsPage {
   int speciesSliceBasis = 1;
   // Species, samples, environmental and supplementary variables.
   std::array<bool, 4> envelopes{};
+  // Environmental and supplementary variables: 0 biplot scores, 1 centroids, 2 correlations,
+  // 3 regression coefficients.
+  std::array<int, 2> attributeDisplay{};
 };
 
 }  // namespace grapher

@@ -58,6 +58,20 @@ TEST(SettingsPages, AxisPairsMapBothWays) {
   EXPECT_EQ(settings.verticalAxis, 3);
 }
 
+TEST(SettingsPages, AttributeDisplayOfVariablesShowsAndStores) {
+  CProjectSettings settings;
+  settings.auxValue1 = 3;
+  settings.auxValue2 = 1;
+  CContentsPage page(settings);
+  EXPECT_EQ(CContentsPage::AttributeDisplayNames()[static_cast<std::size_t>(page.attributeDisplay[0])],
+            "Regression coefficients");
+  EXPECT_EQ(CContentsPage::AttributeDisplayNames()[static_cast<std::size_t>(page.attributeDisplay[1])], "Centroids");
+  page.attributeDisplay = {2, 0};
+  page.Store(settings);
+  EXPECT_EQ(settings.auxValue1, 2);
+  EXPECT_EQ(settings.auxValue2, 0);
+}
+
 TEST(SettingsPages, LegendLayoutFollowsPositionAndWrapsAreChecked) {
   EXPECT_EQ(CAppearancePage::DefaultLayout(3), (std::array<int, 4>{0, 1, 2, 8}));
   EXPECT_EQ(CAppearancePage::DefaultLayout(2), (std::array<int, 4>{0, 1, 2, 8}));

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "GraphTreeView.h"
+#include "MultiSelectTree.h"
 #include "GraphView.h"
 #include "PlotContentsOrd.h"
 #include "document/GraphDoc.h"
@@ -130,6 +131,32 @@ TEST_F(TreeViewsTest, AGraphViewAndTheTreeShowEachOthersSelectionAndTheTreeEdits
   EXPECT_EQ(static_cast<graph::CGrLabel*>(note)->Label().GetText(), "remark");
   EXPECT_NE(tree.topLevelItem(0)->child(1)->child(0)->text(0).indexOf("remark"), -1);
   EXPECT_TRUE(doc.IsModified());
+}
+
+TEST(MultiSelectTreeTest, AClickOnAnItemsIconOrFirstLetterSelectsItAndTheButtonLeftOfItExpands) {
+  platformtest::qtApp();
+  MultiSelectTree tree;
+  tree.setIndentation(24);
+  tree.resize(300, 300);
+  QTreeWidgetItem* deep = tree.AddItemAtPath("Species", "Group", "Achi mill", 1, 0);
+  QTreeWidgetItem* group = deep->parent();
+  tree.expandAll();
+  tree.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+  const int icon = tree.iconSize().width();
+  // Items two and three levels down: on the icon, on the first letter.
+  for (QTreeWidgetItem* item : {group, deep}) {
+    const QRect row = tree.visualItemRect(item);
+    for (int x : {row.left() + 2, row.left() + icon + 6}) {
+      tree.clearSelection();
+      QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, QPoint(x, row.center().y()));
+      EXPECT_TRUE(item->isSelected()) << item->text(0).toStdString() << " at " << x - row.left();
+    }
+  }
+  // Left of the item lies its branch button, which folds the branch.
+  const QRect row = tree.visualItemRect(group);
+  QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, QPoint(row.left() - tree.indentation() / 2, row.center().y()));
+  EXPECT_FALSE(group->isExpanded());
 }
 
 }  // namespace

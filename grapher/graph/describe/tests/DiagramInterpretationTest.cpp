@@ -28,8 +28,8 @@ std::string Joined(const std::vector<InterpretationBlock>& blocks) {
 
 TEST(DiagramInterpretation, OpeningNotesDescriptionAndCounts) {
   const std::string description = "Ordination diagram [Axis 1 x Axis 2]\r\n\r\nwith Species\r\nCreated today";
-  const auto blocks = InterpretDiagram({}, nullptr, &description, true);
-  ASSERT_EQ(blocks.size(), 4u);
+  const auto blocks = InterpretDiagram(std::vector<CPlotCompInfo>(7, Info(1, 2)), nullptr, &description, true);
+  ASSERT_GE(blocks.size(), 4u);
   EXPECT_EQ(blocks[0].kind, Kind::kHeading);
   EXPECT_EQ(blocks[0].text, "Diagram Interpretation\r\n");
   EXPECT_EQ(blocks[1].kind, Kind::kBoldPlain);
@@ -43,12 +43,23 @@ TEST(DiagramInterpretation, OpeningNotesDescriptionAndCounts) {
   } cases[] = {{2, "two"}, {3, "three"}, {6, "six"}, {7, "several"}};
   const grapher::CConInfo con = Analysis(5, 9);
   for (const auto& c : cases) {
-    const auto b = InterpretDiagram(std::vector<CPlotCompInfo>(c.count, Info(8, 5)), &con, nullptr, true);
+    const auto b = InterpretDiagram(std::vector<CPlotCompInfo>(c.count, Info(1, 2)), &con, nullptr, true);
+    ASSERT_GE(b.size(), 3u);
     EXPECT_EQ(b[1].text.substr(0, 10 + std::strlen(c.word)), std::string("There are ") + c.word);
-    EXPECT_EQ(b.size(), 2u);  // display code 8: no paragraphs
   }
-  EXPECT_TRUE(InterpretDiagram({Info(8, 5)}, &con, nullptr, true)[1].text.starts_with(
+  EXPECT_TRUE(InterpretDiagram({Info(1, 2)}, &con, nullptr, true)[1].text.starts_with(
       "This diagram contains only one type of scores"));
+}
+
+TEST(DiagramInterpretation, NoSentenceAnnouncesParagraphsThatDoNotFollow) {
+  // Components without a text of their own (not described, or variables as points) and no pairs.
+  const grapher::CConInfo con = Analysis(5, 9);
+  for (const auto& components : {std::vector<CPlotCompInfo>{}, std::vector<CPlotCompInfo>{Info(8, 5)},
+                                 std::vector<CPlotCompInfo>{Info(1, 3)}, std::vector<CPlotCompInfo>(3, Info(8, 5))}) {
+    const auto blocks = InterpretDiagram(components, &con, nullptr, true);
+    ASSERT_EQ(blocks.size(), 1u) << Joined(blocks);
+    EXPECT_EQ(blocks[0].kind, Kind::kHeading);
+  }
 }
 
 TEST(DiagramInterpretation, SpeciesAndSamplesOfAUnimodalAnalysis) {

@@ -5,7 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include <png.h>
+
+#include "MetafileObjects.h"
 #include "Metafiles.h"
+#include "drawing/gdicache.h"
 #include "../../tests/GraphFixtures.h"
 #include "draw/RecordingContext.h"
 #include "services/ShellServices.h"
@@ -113,6 +117,75 @@ TEST(PlaceableMetafile, AnIndependentReaderDrawsIt) {
   EXPECT_NE(svg.find("<polyline"), std::string::npos);
   EXPECT_NE(svg.find("<polygon"), std::string::npos);
   EXPECT_NE(svg.find(">Abc</text>"), std::string::npos);
+  std::filesystem::remove_all(folder);
+}
+
+// A red square hatched with crossing lines (the fill types' pattern 7).
+std::vector<draw::DrawCommand> HatchedSquare() {
+  draw::RecordingContext dc(draw::DeviceProfile{}, measurer);
+  dc.SetTextColor(draw::Rgb(255, 0, 0));
+  draw::Brush hatch = draw::Brush::Pattern(CGdiCache::Pattern(7));
+  hatch.color = draw::Rgb(255, 0, 0);
+  dc.SelectBrush(hatch);
+  dc.SelectPen({draw::kPenNull, 0, 0, false});
+  dc.Rectangle({0, 0, 1000, 800});
+  return dc.Commands();
+}
+
+TEST(Metafiles, HatchedFillsAreWrittenAsHatchedBrushes) {
+  // Enhanced: the brush record after the header holds style, colour and hatch.
+  const std::string emf = EnhancedMetafile(HatchedSquare(), kGeometry, measurer);
+  std::size_t at = U32(emf, 4);
+  while (at < emf.size() && U32(emf, at) != 39) at += U32(emf, at + 4);
+  ASSERT_LT(at, emf.size());
+  EXPECT_EQ(U32(emf, at + 12), 2u);  // hatched
+  EXPECT_EQ(U32(emf, at + 16), 0x0000FFu);
+  EXPECT_EQ(U32(emf, at + 20), 4u);  // a cross
+  // Placeable: the same in 16-bit style and hatch.
+  const std::string wmf = PlaceableMetafile(HatchedSquare(), kGeometry);
+  at = 22 + 18;
+  while (at < wmf.size() && U16(wmf, at + 4) != 0x02FC) at += 2 * U32(wmf, at);
+  ASSERT_LT(at, wmf.size());
+  EXPECT_EQ(U16(wmf, at + 6), 2u);
+  EXPECT_EQ(U32(wmf, at + 8), 0x0000FFu);
+  EXPECT_EQ(U16(wmf, at + 12), 4u);
+
+  // Each fill type's pattern has the nearest hatch: lines across, rising or falling
+  // diagonals, crosses.
+  const std::uint32_t expected[] = {0, 3, 3, 2, 2, 4, 5, 5, 4, 4, 4};
+  for (int n = 2; n < CGdiCache::kPatternCount; ++n)
+    EXPECT_EQ(HatchOf(draw::Brush::Pattern(CGdiCache::Pattern(n))), expected[n - 2]) << "fill type " << n;
+}
+
+// The office suite's reader (from the install script) draws the hatched square of both
+// formats (it shows hatches in their colour).
+TEST(Metafiles, AnOfficeReaderDrawsTheHatchedFill) {
+  if (std::system("command -v soffice > /dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "hatch-reader";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "enhanced.emf", std::ios::binary) << EnhancedMetafile(HatchedSquare(), kGeometry, measurer);
+  std::ofstream(folder / "placeable.wmf", std::ios::binary) << PlaceableMetafile(HatchedSquare(), kGeometry);
+  const std::string command = "cd '" + folder.string() + "' && soffice -env:UserInstallation=file://" +
+                              (folder / "profile").string() +
+                              " --headless --convert-to png enhanced.emf placeable.wmf > /dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  for (const char* name : {"enhanced.png", "placeable.png"}) {
+    SCOPED_TRACE(name);
+    png_image read{};
+    read.version = PNG_IMAGE_VERSION;
+    std::ifstream in(folder / name, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(bytes.empty());
+    ASSERT_TRUE(png_image_begin_read_from_memory(&read, bytes.data(), bytes.size()));
+    read.format = PNG_FORMAT_RGB;
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(read));
+    ASSERT_TRUE(png_image_finish_read(&read, nullptr, pixels.data(), 0, nullptr));
+    int red = 0;
+    for (std::size_t i = 0; i + 2 < pixels.size(); i += 3)
+      if (pixels[i] > 200 && pixels[i + 1] < 60 && pixels[i + 2] < 60) ++red;
+    EXPECT_GT(red, 10000);
+  }
   std::filesystem::remove_all(folder);
 }
 

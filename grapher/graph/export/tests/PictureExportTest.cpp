@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <array>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
+#include "ExampleDiagrams.h"
+#include "ExportGeometry.h"
+#include "IllustratorFile.h"
 #include "ImageExport.h"
 #include "../../tests/GraphFixtures.h"
 #include "draw/qt/QtTextMeasurer.h"
+#include "objects/grlabel.h"
+#include "parts/DiagrComposite.h"
 #include "qt/ClipboardPicture.h"
 #include "qt/PictureExport.h"
 #include "QtTestApp.h"
@@ -56,6 +65,75 @@ TEST_F(PictureExport, EachFormatIsWrittenThenLoggedAndReadsBackAtThatSize) {
               std::string::npos);
   }
   EXPECT_TRUE(StubShell().messages.empty());
+}
+
+TEST_F(PictureExport, EightBitEdgesOfBlackTextStayGrey) {
+  doc.AppendDiagram(testing::HandBuiltDiagram(doc, "Axis"));
+  const draw::Size pixels{480, 360};
+  ASSERT_TRUE(ExportPixelPicture(doc, "G", PathOf("t.bmp"), PixelFileFormat::kBmp24, 100, pixels, measurer));
+  ASSERT_TRUE(ExportPixelPicture(doc, "G", PathOf("e.bmp"), PixelFileFormat::kBmp8, 100, pixels, measurer));
+  const QImage trueColour(QString::fromStdString(PathOf("t.bmp")));
+  const QImage eightBit(QString::fromStdString(PathOf("e.bmp")));
+  ASSERT_EQ(trueColour.size(), eightBit.size());
+  // Every grey of the true-colour picture (antialiased black on white) is a near grey in 8 bits.
+  int greys = 0;
+  for (int y = 0; y < trueColour.height(); ++y)
+    for (int x = 0; x < trueColour.width(); ++x) {
+      const QColor t = trueColour.pixelColor(x, y);
+      if (t.red() != t.green() || t.green() != t.blue() || t.red() == 0 || t.red() == 255) continue;
+      ++greys;
+      const QColor e = eightBit.pixelColor(x, y);
+      ASSERT_TRUE(e.red() == e.green() && e.green() == e.blue() && std::abs(e.red() - t.red()) <= 8)
+          << "at " << x << ", " << y << ": grey " << t.red() << " became " << e.red() << ", " << e.green() << ", "
+          << e.blue();
+    }
+  EXPECT_GT(greys, 20);
+}
+
+// The drawn extent Ghostscript finds in an Illustrator file: x0, y0, x1, y1 in points.
+std::array<double, 4> GhostscriptBox(const std::filesystem::path& ai, const std::filesystem::path& report) {
+  const std::string command = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox '" + std::string(AI_OPERATORS) + "' '" +
+                              ai.string() + "' 2> '" + report.string() + "'";
+  std::array<double, 4> box{};
+  if (std::system(command.c_str()) != 0) return box;
+  std::ifstream in(report);
+  for (std::string line; std::getline(in, line);)
+    if (line.starts_with("%%HiResBoundingBox:")) std::istringstream(line.substr(19)) >> box[0] >> box[1] >> box[2] >> box[3];
+  return box;
+}
+
+// Ghostscript finds the Illustrator picture on its A4 page, as large as the drawn part of the
+// PNG export at 72 DPI (a pixel a point), for a diagram with a note beyond the page's right
+// edge (as a legend may lie), which the pictures take in.
+TEST_F(PictureExport, TheIllustratorPictureIsAsLargeAsTheOthersAndOnItsPage) {
+  if (std::system("command -v gs > /dev/null 2>&1") != 0) GTEST_SKIP() << "Ghostscript is not installed";
+  doc.AppendDiagram(testing::BiplotDiagram(doc));
+  CDiagram& diagram = *doc.Diagrams().front();
+  diagram.Root()->Add(std::make_unique<CGrLabel>(&diagram, CPosition(1.05f, 0.5f), "Note", -1, CAttributes(), 0, 24,
+                                                  false));
+  const std::optional<ExportGeometry> geometry = SetupBmpRectangles(doc);
+  ASSERT_TRUE(geometry);
+  ASSERT_TRUE(ExportPixelPicture(doc, "G", PathOf("b.png"), PixelFileFormat::kPng, 72, PixelSize(*geometry, 72),
+                                 measurer));
+  ASSERT_TRUE(ExportIllustrator(doc, "G", PathOf("b.ai")));
+  const QImage png(QString::fromStdString(PathOf("b.png")));
+  int x0 = png.width(), y0 = png.height(), x1 = -1, y1 = -1;
+  for (int y = 0; y < png.height(); ++y)
+    for (int x = 0; x < png.width(); ++x)
+      if (png.pixelColor(x, y) != QColor(Qt::white)) {
+        x0 = std::min(x0, x), x1 = std::max(x1, x);
+        y0 = std::min(y0, y), y1 = std::max(y1, y);
+      }
+  ASSERT_GT(x1 - x0, 100);
+  const std::array<double, 4> ai = GhostscriptBox(PathOf("b.ai"), PathOf("bbox.txt"));
+  ASSERT_GT(ai[2] - ai[0], 100);
+  // A4 is 595 by 842 points.
+  EXPECT_GE(ai[0], 0);
+  EXPECT_GE(ai[1], 0);
+  EXPECT_LE(ai[2], 595);
+  EXPECT_LE(ai[3], 842);
+  EXPECT_NEAR((ai[2] - ai[0]) / (x1 - x0 + 1), 1, 0.05);
+  EXPECT_NEAR((ai[3] - ai[1]) / (y1 - y0 + 1), 1, 0.05);
 }
 
 TEST_F(PictureExport, AnEmptyGraphOrAnUnallocatablePictureIsRefusedWithItsMessage) {

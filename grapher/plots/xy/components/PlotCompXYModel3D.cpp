@@ -7,14 +7,10 @@
 #include "document/GraphDoc.h"
 #include "document/ProjectDoc.h"
 #include "document/diagram.h"
-#include "glm/GlmOrGamModel.h"
-#include "numeric/VectorStats.h"
-#include "PlotDialogs.h"
-#include "dialogs/ContourLevelsDlg.h"
 #include "parts/DiagrComposite.h"
 #include "services/ShellServices.h"
 #include "surfaces/AttributeSymbolSizes.h"
-#include "surfaces/SurfaceFit.h"
+#include "surfaces/DiagramSurface.h"
 
 namespace graph {
 
@@ -85,36 +81,8 @@ bool CPlotCompXYModel3D::Setup(CPlotContentsXY& contents, const std::string& kin
 }
 
 bool CPlotCompXYModel3D::CreateSurface(CPlotContentsXY& contents) {
-  const CGlobalSettings& global = Shell().GlobalSettings();
-  const auto* glmOrGam = dynamic_cast<const models::CGlmOrGamModel*>(model_.get());
-  SurfaceSettings settings{global.plotResolution, global.limitFittedRange, global.plotExtrapolated, smoothing,
-                           glmOrGam && glmOrGam->CommonOptions().family == kFamilyBinomial};
-  SurfaceHooks hooks;
-  if (global.showModelSummary)
-    hooks.acceptModel = [](CModel& model) {
-      if (!model.ShowSummary()) return false;
-      const std::vector<float>*first = nullptr, *second = nullptr, *response = nullptr;
-      int a = 0, b = 0;
-      float low = 0, high = 0;
-      if (model.GetFitData(first, second, response) && first && second &&
-          grapher::CountDistinctValues(*first, a, low, high) && a == 2 &&
-          grapher::CountDistinctValues(*second, b, low, high) && b == 2)
-        return !ModelMessages().AskYesNo(kTwoDistinctEach, 0x30000 + 657);
-      return true;
-    };
-  if (global.approveContourLevels)
-    hooks.editLevels = [](LevelProposal& proposal) {
-      models::CContourLevelsDlg dialog(proposal.levels, proposal.low, proposal.high);
-      if (PlotDialogs* dialogs = InstalledPlotDialogs()) dialogs->ApproveContourLevels(dialog);
-    };
-  float low = 0, high = 0;
-  if (contents.GetHorAxisRange(low, high)) hooks.horizontalAxis = AxisSpan{low, high};
-  if (contents.GetVerAxisRange(low, high)) hooks.verticalAxis = AxisSpan{low, high};
-  surface_ = std::make_unique<CSurface>(1e-6f);
-  const SurfaceOutcome outcome = CreateResponseSurface(*model_, settings, hooks, *surface_);
-  if (outcome == SurfaceOutcome::NegligibleRange) Shell().ShowMessage(kNegligibleRange);
-  if (outcome != SurfaceOutcome::Created) surface_.reset();
-  return outcome == SurfaceOutcome::Created;
+  surface_ = FitDiagramSurface(*model_, contents, smoothing, true);
+  return surface_ != nullptr;
 }
 
 bool CPlotCompXYModel3D::CreateObjects(CPlotContents& contents, CDiagrComposite& root) {

@@ -16,10 +16,6 @@ class CPlotCompXYModel3D : public CPlotComponentXY {
  public:
   enum : int { kSymbols = 1, kLoess = 2, kGlm = 3, kGam = 4 };
   static constexpr const char* kNoDataLeft = "No data points were left for fitting the response surface!\r\n";
-  static constexpr const char* kNegligibleRange =
-      "The fitted values of the response variable have negligible\r\nrange! Cannot create contour diagram!";
-  static constexpr const char* kTwoDistinctEach =
-      "Each of the predictors has only two distinct\r\nvalues! Cancel diagram creation?";
 
   CPlotCompXYModel3D();
   const char* ClassName() const override { return "CPlotCompXYModel3D"; }

@@ -228,6 +228,12 @@ bool CPlotContentsXY::SetupWorldTransform() {
       }
     }
   }
+  // Banked, the titles move out of the way of the tick labels, into room of their own.
+  titlesOutsideLabels = banked;
+  if (banked && !labelAllTickmarks) {
+    if (showVerticalTitle && !verticalTitle.empty()) target.left += labelFontSize;
+    if (showHorizontalTitle && !horizontalTitle.empty()) target.bottom += labelFontSize;
+  }
   const std::optional<CScaling> transform = data.CalcTransform1(target, banked || keepAspectRatio, aspect);
   if (!transform) return false;
   worldXMin = extent->xmin, worldXMax = extent->xmax, worldYMin = extent->ymin, worldYMax = extent->ymax;
@@ -293,6 +299,7 @@ std::unique_ptr<CPlotContents> CPlotContentsXY::Clone() const {
   if (auto* xy = dynamic_cast<CPlotContentsXY*>(copy.get())) {
     xy->multipleResponses = multipleResponses;
     xy->recolourResponses = recolourResponses;
+    xy->titlesOutsideLabels = titlesOutsideLabels;
   }
   return copy;
 }

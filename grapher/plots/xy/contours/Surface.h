@@ -47,6 +47,7 @@ class CSurface {
   const std::vector<std::unique_ptr<CIsoline>>& Isolines() const { return isolines_; }
   const std::vector<float>& Levels() const { return levels_; }
   float Tolerance() const { return tolerance_; }
+  const SurfaceGrid& Grid() const { return grid_; }
 
  private:
   // The grid's range in world units, where labels are kept off the edges.

@@ -4,6 +4,9 @@
 
 #include "document/diagram.h"
 #include "glm/GlmModel.h"
+#include "contents/PlotContentsXY.h"
+#include "services/ShellServices.h"
+#include "surfaces/DiagramSurface.h"
 #include "surfaces/SurfaceFit.h"
 #include "variables/VarFloat.h"
 
@@ -76,6 +79,16 @@ TEST_F(SurfaceFitTest, ARejectedModelOrAFlatPredictionMakesNoSurface) {
   ASSERT_TRUE(flat.SetData(diagram, zId, xId, yId, grapher::CAvailability(1, 100, 1), nullptr, nullptr));
   EXPECT_EQ(CreateResponseSurface(flat, settings, SurfaceHooks(), surface), SurfaceOutcome::NegligibleRange);
   EXPECT_TRUE(surface.Isolines().empty());
+
+  // A diagram's surface says why it fails.
+  StubShell().messages.clear();
+  const CGlobalSettings saved = StubShell().settings;
+  StubShell().settings.showModelSummary = StubShell().settings.approveContourLevels = false;
+  EXPECT_EQ(FitDiagramSurface(flat, CPlotContentsXY(), CFlattenInfo(), false), nullptr);
+  StubShell().settings = saved;
+  EXPECT_EQ(StubShell().messages, std::vector<std::string>{kNegligibleSurfaceRange});
+  EXPECT_EQ(std::string(kNegligibleSurfaceRange),
+            "The fitted values of the response variable have negligible\r\nrange! Cannot create contour diagram!");
 }
 
 }  // namespace

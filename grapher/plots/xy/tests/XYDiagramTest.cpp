@@ -18,6 +18,7 @@
 #include "document/ProjectDoc.h"
 #include "document/diagram.h"
 #include "objects/GrPieSymbol.h"
+#include "objects/grlabel.h"
 #include "objects/grpolyline.h"
 #include "objects/grsymbol.h"
 #include "parts/DiagrComposite.h"
@@ -265,6 +266,30 @@ TEST_F(XYDiagramTest, FittedCurvesOfSeveralSpeciesAlongTheFirstAxisAreColouredAp
   ASSERT_GE(section, 0);
   EXPECT_EQ(contents.legend.Sections()[static_cast<std::size_t>(section)]->Items().size(), 3u);
   ExpectStoredFormKept();
+}
+
+TEST_F(XYDiagramTest, ABankedDiagramsTitlesStandBelowAndLeftOfItsTickLabels) {
+  SampleAxisAsX(0);
+  AddSpecies(0, CPlotCompXYModel2D::kGlm);
+  StubShell().GlobalSettings().banking45 = true;
+  CDiagram* d = Plot();
+  StubShell().GlobalSettings().banking45 = false;
+  ASSERT_NE(d, nullptr);
+  const CPlotContentsXY& contents = Contents(*d);
+  ASSERT_FALSE(contents.labelAllTickmarks);
+  EXPECT_TRUE(contents.titlesOutsideLabels);
+  CDiagrComposite* found = nullptr;
+  CDiagrComposite* parent = nullptr;
+  ASSERT_TRUE(d->Root()->FindComposite("Axes.Labels.Horizontal", found, parent));
+  const auto& labels = found->Children();
+  ASSERT_EQ(labels.size(), 3u);  // the extreme ticks' labels, then the title
+  const float title = dynamic_cast<const CGrLabel&>(*labels.back()).position.y;
+  EXPECT_LE(title, dynamic_cast<const CGrLabel&>(*labels.front()).position.y - contents.labelFontSize);
+  // The diagram keeps room for the title as when every tick is labelled.
+  EXPECT_NEAR(contents.GetEnclosingRectangle(true, false).bottom,
+              contents.GetEnclosingRectangle(false, false).bottom - contents.horizontalAxisSpace -
+                  2 * contents.labelFontSize,
+              1e-6);
 }
 
 TEST_F(XYDiagramTest, CurvesSupplementedWithDataTakeTheBinomialProportions) {

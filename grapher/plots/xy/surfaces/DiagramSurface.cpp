@@ -1,0 +1,57 @@
+#include "DiagramSurface.h"
+
+#include "PlotDialogs.h"
+#include "SurfaceFit.h"
+#include "dialogs/ContourLevelsDlg.h"
+#include "glm/GlmOrGamModel.h"
+#include "numeric/VectorStats.h"
+#include "plot/Model.h"
+#include "plot/PlotContents.h"
+#include "services/ShellServices.h"
+#include "settings/ModelOptions.h"
+
+namespace graph {
+
+namespace {
+
+bool BothPredictorsTwoValued(CModel& model) {
+  const std::vector<float>*first = nullptr, *second = nullptr, *response = nullptr;
+  int a = 0, b = 0;
+  float low = 0, high = 0;
+  return model.GetFitData(first, second, response) && first && second &&
+         grapher::CountDistinctValues(*first, a, low, high) && a == 2 &&
+         grapher::CountDistinctValues(*second, b, low, high) && b == 2;
+}
+
+}  // namespace
+
+std::unique_ptr<CSurface> FitDiagramSurface(CModel& model, const CPlotContents& contents,
+                                            const CFlattenInfo& smoothing, bool askTwoValuedPredictors) {
+  const CGlobalSettings& global = Shell().GlobalSettings();
+  const auto* glmOrGam = dynamic_cast<const models::CGlmOrGamModel*>(&model);
+  const SurfaceSettings settings{global.plotResolution, global.limitFittedRange, global.plotExtrapolated, smoothing,
+                                 glmOrGam && glmOrGam->CommonOptions().family == kFamilyBinomial};
+  SurfaceHooks hooks;
+  if (global.showModelSummary)
+    hooks.acceptModel = [askTwoValuedPredictors](CModel& fitted) {
+      if (!fitted.ShowSummary()) return false;
+      if (askTwoValuedPredictors && BothPredictorsTwoValued(fitted))
+        return !ModelMessages().AskYesNo(kTwoDistinctEach, 0x30000 + 657);
+      return true;
+    };
+  if (global.approveContourLevels)
+    hooks.editLevels = [](LevelProposal& proposal) {
+      models::CContourLevelsDlg dialog(proposal.levels, proposal.low, proposal.high);
+      if (PlotDialogs* dialogs = InstalledPlotDialogs()) dialogs->ApproveContourLevels(dialog);
+    };
+  float low = 0, high = 0;
+  if (contents.GetHorAxisRange(low, high)) hooks.horizontalAxis = AxisSpan{low, high};
+  if (contents.GetVerAxisRange(low, high)) hooks.verticalAxis = AxisSpan{low, high};
+  auto surface = std::make_unique<CSurface>(1e-6f);
+  const SurfaceOutcome outcome = CreateResponseSurface(model, settings, hooks, *surface);
+  if (outcome == SurfaceOutcome::NegligibleRange) Shell().ShowMessage(kNegligibleSurfaceRange);
+  if (outcome != SurfaceOutcome::Created) return nullptr;
+  return surface;
+}
+
+}  // namespace graph
