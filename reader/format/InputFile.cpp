@@ -1,15 +1,30 @@
 #include "InputFile.h"
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <new>
 
 namespace fmtio {
+namespace {
+
+// A buffer of many megabytes is better held in huge pages: filling it then takes a page fault
+// per 2 MB rather than per 4 kB, which on some virtual machines is most of the time of a read.
+void preferHugePages(void* data, std::size_t size) {
+  constexpr std::uintptr_t kPage = 4096;
+  if (size < (std::size_t(16) << 20)) return;
+  const auto begin = (reinterpret_cast<std::uintptr_t>(data) + kPage - 1) & ~(kPage - 1);
+  const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kPage - 1);
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
+}  // namespace
 
 std::optional<std::string> inputFileProblem(const std::string& path) {
   std::error_code error;
@@ -44,6 +59,8 @@ std::optional<std::vector<std::uint8_t>> readInputFile(const std::string& path, 
     // Sized once from the file and filled in bounded pieces. A file that grows while it is read
     // is read on, piece by piece, and still held to the limit.
     constexpr std::size_t kPiece = std::size_t(1) << 22;
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
+    preferHugePages(bytes.data(), bytes.capacity());
     bytes.resize(static_cast<std::size_t>(status.st_size));
     std::size_t filled = 0;
     for (;;) {

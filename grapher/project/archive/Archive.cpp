@@ -76,6 +76,7 @@ void Archive::Report(std::uint64_t done) {
 }
 
 void Archive::IoBytes(std::uint8_t* data, std::size_t size) {
+  if (size == 0) return;  // an empty list's data may be null, which memcpy must not see
   if (storing_)
     Put(data, size);
   else

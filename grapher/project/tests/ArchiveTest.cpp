@@ -350,6 +350,15 @@ TEST(Archive, StoringInPiecesOrOnlyCountingGivesTheSameBytesWithProgress) {
   EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
   EXPECT_EQ(reported.back(), whole.Bytes().size());
 
+  // Empty lists of words (no data at all) store and load as counts alone.
+  std::vector<float> none;
+  Archive empty;
+  empty.IoList(none);
+  Archive emptyIn(empty.Bytes());
+  emptyIn.IoList(none);
+  EXPECT_TRUE(none.empty());
+  EXPECT_TRUE(emptyIn.AtEnd());
+
   Archive counting = Archive::Counting();
   store(counting);
   EXPECT_EQ(counting.Size(), whole.Bytes().size());
