@@ -24,8 +24,6 @@ FileProgressBox::FileProgressBox(const QString& text, QWidget* parent, std::chro
   running_.start();
 }
 
-int FileProgressBox::permille() const { return bar_->value(); }
-
 void FileProgressBox::Update(std::uint64_t done, std::uint64_t total) {
   const int value = total == 0 ? 1000 : static_cast<int>(std::min<std::uint64_t>(done, total) * 1000 / total);
   if (!isVisible() && running_.elapsed() >= showAfter_.count()) show();

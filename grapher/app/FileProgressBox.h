@@ -22,7 +22,6 @@ class FileProgressBox final : public QDialog, public grapher::FileProgress {
   // Moves the bar and, while the work runs in the UI thread, lets the windows repaint (the
   // user's input waits).
   void Update(std::uint64_t done, std::uint64_t total) override;
-  int permille() const;
 
  protected:
   void reject() override {}  // the work cannot be stopped half-way

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QProgressBar>
 
 #include "FileProgressBox.h"
 #include "QtShell.h"
@@ -20,15 +21,17 @@ TEST(GradPlotFileProgress, TheBoxShowsOnlyOnceASaveRunsLongAndBlocksInputWhileIt
   }
   {
     gradplot::FileProgressBox box("Saving big.gpw", &f.window, std::chrono::milliseconds(0));
+    const QProgressBar* bar = box.findChild<QProgressBar*>();
+    ASSERT_TRUE(bar);
     box.Update(0, 0);  // nothing to do yet is all done
-    EXPECT_EQ(box.permille(), 1000);
+    EXPECT_EQ(bar->value(), 1000);
     box.Update(1, 4);
     EXPECT_TRUE(box.isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), &box);
-    EXPECT_EQ(box.permille(), 250);
+    EXPECT_EQ(bar->value(), 250);
     EXPECT_EQ(box.findChild<QLabel*>()->text(), "Saving big.gpw");
     box.Update(9, 4);
-    EXPECT_EQ(box.permille(), 1000);
+    EXPECT_EQ(bar->value(), 1000);
   }
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
