@@ -1,11 +1,15 @@
 #pragma once
-// The console engine's CCA of a simulated table of 5,000 samples and 1,000 species, run once in a
-// folder of its own for the diagram benchmarks. The program comes from GRADIX_PROGRAM.
+// The console engine's CCA of a simulated table (5,000 samples and 1,000 species unless told
+// otherwise), run once in a folder of its own for the diagram and project-file benchmarks. The
+// program comes from GRADIX_PROGRAM. A table of the engine's largest size holds more presences
+// than the engine has room for, so each sample can be thinned to at most `mostPerSample` species
+// spread over its list (0 keeps all).
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "Community.h"
@@ -14,11 +18,19 @@
 namespace benchdata {
 
 // The folder of the run, its CON file kept as run.con; empty when the engine failed.
-inline std::filesystem::path RunLargeCca(const std::string& name) {
+inline std::filesystem::path RunLargeCca(const std::string& name, int samples = 5000, int species = 1000,
+                                         std::size_t mostPerSample = 0) {
   namespace fs = std::filesystem;
   const fs::path folder = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
   fs::create_directories(folder);
-  const gradgen::Community community = gradgen::simulate({5000, 1000, 20240517, gradgen::Scale::Octaves, "bench"});
+  gradgen::Community community = gradgen::simulate({samples, species, 20240517, gradgen::Scale::Octaves, "bench"});
+  for (std::vector<gradgen::Entry>& present : community.species.samples) {
+    if (mostPerSample == 0 || present.size() <= mostPerSample) continue;
+    const std::size_t stride = (present.size() + mostPerSample - 1) / mostPerSample;
+    std::vector<gradgen::Entry> kept;
+    for (std::size_t i = 0; i < present.size(); i += stride) kept.push_back(present[i]);
+    present = std::move(kept);
+  }
   {
     std::ofstream species(folder / "bench_species.dta", std::ios::binary);
     gradgen::writeDataFile(species, community.species, gradgen::Form::Condensed);

@@ -5,6 +5,7 @@
 #include "CommandIds.h"
 #include "DisplayText.h"
 #include "FileDialogs.h"
+#include "FileProgressBox.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
 #include "QtProjectDialogs.h"
@@ -101,6 +102,10 @@ bool QtShell::ManageDependentGraphs(const std::vector<std::string>& names, std::
                                     std::vector<bool>& remove) {
   grapher::CProjectDoc* project = window_.activeProject().get();
   return gradplot::ManageDependentGraphs(&window_, names, open, remove, project ? project->GetPathName() : std::string());
+}
+
+std::unique_ptr<grapher::FileProgress> QtShell::BeginFileProgress(const std::string& text) {
+  return std::make_unique<FileProgressBox>(platform::displayText(text), &window_);
 }
 
 bool QtShell::AddToProjectLog(const std::string& text, int type, bool flag) {

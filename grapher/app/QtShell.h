@@ -41,6 +41,7 @@ class QtShell final : public graph::CShellServices, public grapher::ProjectShell
                 std::string& chosen) override;
   bool ManageDependentGraphs(const std::vector<std::string>& names, std::vector<bool>& open,
                              std::vector<bool>& remove) override;
+  std::unique_ptr<grapher::FileProgress> BeginFileProgress(const std::string& text) override;
 
   // graph::CShellServices
   bool AddToProjectLog(const std::string& text, int type, bool flag = false) override;

@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 namespace platform {
@@ -19,22 +21,81 @@ mode_t creationMode() {
   return static_cast<mode_t>(0666 & ~mask);
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kUniqueLetters = 6;  // what mkstemp puts in place of its X's
+
+bool isTemporaryOf(std::string_view name, std::string_view target) {
+  if (name.size() != target.size() + kTemporaryMark.size() + kUniqueLetters) return false;
+  if (name.substr(0, target.size()) != target || name.substr(target.size(), kTemporaryMark.size()) != kTemporaryMark)
+    return false;
+  for (char c : name.substr(target.size() + kTemporaryMark.size()))
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  return true;
+}
+
+// Whether the descriptor is still the file at the path (a cleaner may have removed it meanwhile).
+bool stillAt(int descriptor, const char* path) {
+  struct stat opened {}, named {};
+  return fstat(descriptor, &opened) == 0 && lstat(path, &named) == 0 && opened.st_dev == named.st_dev &&
+         opened.st_ino == named.st_ino;
+}
+
+// A temporary file goes when no save holds its lock: its writer was killed.
+bool removeIfStale(const std::string& path) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  struct stat status {};
+  const bool stale = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+                     flock(descriptor, LOCK_EX | LOCK_NB) == 0 && stillAt(descriptor, path.c_str());
+  const bool removed = stale && unlink(path.c_str()) == 0;
+  close(descriptor);
+  return removed;
+}
+
 }  // namespace
 
+int SafeFileWriter::removeStaleTemporaries(const std::string& targetPath) {
+  namespace fs = std::filesystem;
+  const fs::path target(targetPath);
+  const std::string name = target.filename().string();
+  if (name.empty()) return 0;
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  std::error_code error;
+  int removed = 0;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    if (isTemporaryOf(it->path().filename().string(), name) && removeIfStale(it->path().string())) ++removed;
+  return removed;
+}
+
 SafeFileWriter::SafeFileWriter(std::string targetPath) : targetPath_(std::move(targetPath)) {
-  std::vector<char> pattern(targetPath_.begin(), targetPath_.end());
-  const char suffix[] = ".tmp-XXXXXX";
-  pattern.insert(pattern.end(), suffix, suffix + sizeof suffix);
-  const int descriptor = mkstemp(pattern.data());
-  if (descriptor < 0) {
-    fail("cannot create a temporary file beside it");
+  removeStaleTemporaries(targetPath_);
+  // Another program's cleaner may take a new file in the instant before it is locked; another
+  // name is then tried.
+  for (int attempt = 0; attempt < 3 && lockDescriptor_ < 0; ++attempt) {
+    std::string pattern = targetPath_ + std::string(kTemporaryMark) + std::string(kUniqueLetters, 'X');
+    const int descriptor = mkstemp(pattern.data());
+    if (descriptor < 0) {
+      fail("cannot create a temporary file beside it");
+      return;
+    }
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0 && stillAt(descriptor, pattern.c_str())) {
+      lockDescriptor_ = descriptor;
+      temporaryPath_ = pattern;
+    } else {
+      close(descriptor);
+    }
+  }
+  if (lockDescriptor_ < 0) {
+    errno = EAGAIN;
+    fail("cannot lock a temporary file beside it");
     return;
   }
-  temporaryPath_ = pattern.data();
-  fchmod(descriptor, creationMode());
-  file_ = fdopen(descriptor, "w");
+  fchmod(lockDescriptor_, creationMode());
+  // The stream has a descriptor of its own, so closing it keeps the lock until the rename.
+  const int descriptor = dup(lockDescriptor_);
+  file_ = descriptor < 0 ? nullptr : fdopen(descriptor, "w");
   if (!file_) {
-    close(descriptor);
+    if (descriptor >= 0) close(descriptor);
     fail("cannot open the temporary file");
     discard();
   }
@@ -52,6 +113,12 @@ void SafeFileWriter::discard() {
   file_ = nullptr;
   if (!temporaryPath_.empty()) std::remove(temporaryPath_.c_str());
   temporaryPath_.clear();
+  releaseLock();
+}
+
+void SafeFileWriter::releaseLock() {
+  if (lockDescriptor_ >= 0) close(lockDescriptor_);
+  lockDescriptor_ = -1;
 }
 
 void SafeFileWriter::write(std::string_view text) {
@@ -75,6 +142,7 @@ bool SafeFileWriter::commit() {
     return false;
   }
   temporaryPath_.clear();
+  releaseLock();
   return true;
 }
 

@@ -1,12 +1,30 @@
 #include "InputFile.h"
 
+#include <sys/mman.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <new>
 
 namespace fmtio {
+namespace {
+
+// A buffer of many megabytes is better held in huge pages: filling it then takes a page fault
+// per 2 MB rather than per 4 kB, which on some virtual machines is most of the time of a read.
+void preferHugePages(void* data, std::size_t size) {
+  constexpr std::uintptr_t kPage = 4096;
+  if (size < (std::size_t(16) << 20)) return;
+  const auto begin = (reinterpret_cast<std::uintptr_t>(data) + kPage - 1) & ~(kPage - 1);
+  const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kPage - 1);
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
+}  // namespace
 
 std::optional<std::string> inputFileProblem(const std::string& path) {
   std::error_code error;
@@ -17,7 +35,7 @@ std::optional<std::string> inputFileProblem(const std::string& path) {
 }
 
 std::optional<std::vector<std::uint8_t>> readInputFile(const std::string& path, std::string& error,
-                                                       std::size_t maxBytes) {
+                                                       std::size_t maxBytes, const ReadProgress& progress) {
   if (auto problem = inputFileProblem(path)) {
     error = *problem;
     return std::nullopt;
@@ -27,28 +45,45 @@ std::optional<std::vector<std::uint8_t>> readInputFile(const std::string& path, 
     error = std::strerror(errno);
     return std::nullopt;
   }
-  std::vector<std::uint8_t> bytes;
-  try {
-    std::uint8_t buffer[65536];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
-      if (n > maxBytes - bytes.size()) {
-        error = "The file is too large";
-        std::fclose(file);
-        return std::nullopt;
-      }
-      bytes.insert(bytes.end(), buffer, buffer + n);
-    }
-  } catch (const std::bad_alloc&) {
-    error = "Not enough memory to read the file";
+  auto refuse = [&](const char* why) -> std::optional<std::vector<std::uint8_t>> {
+    error = why;
     std::fclose(file);
     return std::nullopt;
+  };
+  // A file above the limit is refused by its size, before a byte is read or a buffer is made.
+  struct stat status {};
+  if (fstat(fileno(file), &status) != 0 || status.st_size < 0) return refuse("File access error");
+  if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) return refuse("The file is too large");
+  std::vector<std::uint8_t> bytes;
+  try {
+    // Sized once from the file and filled in bounded pieces. A file that grows while it is read
+    // is read on, piece by piece, and still held to the limit.
+    constexpr std::size_t kPiece = std::size_t(1) << 22;
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
+    preferHugePages(bytes.data(), bytes.capacity());
+    bytes.resize(static_cast<std::size_t>(status.st_size));
+    std::size_t filled = 0;
+    for (;;) {
+      if (filled == bytes.size()) {
+        const int next = std::fgetc(file);
+        if (next == EOF) break;
+        if (filled >= maxBytes) return refuse("The file is too large");
+        bytes.resize(std::min(maxBytes, filled + kPiece));
+        bytes[filled++] = static_cast<std::uint8_t>(next);
+        continue;
+      }
+      const std::size_t wanted = std::min(kPiece, bytes.size() - filled);
+      const std::size_t n = std::fread(bytes.data() + filled, 1, wanted, file);
+      filled += n;
+      if (progress) progress(filled, std::max(filled, bytes.size()));
+      if (n < wanted) break;
+    }
+    bytes.resize(filled);
+  } catch (const std::bad_alloc&) {
+    return refuse("Not enough memory to read the file");
   }
-  const bool failed = std::ferror(file) != 0;
+  if (std::ferror(file) != 0) return refuse("File access error");
   std::fclose(file);
-  if (failed) {
-    error = "File access error";
-    return std::nullopt;
-  }
   return bytes;
 }
 

@@ -5,6 +5,7 @@
 // and stream failures become the caller's message, never an uncaught exception.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <string>
@@ -14,15 +15,21 @@ namespace fmtio {
 
 // The longest line a text reader takes: far beyond any line of the suite's files.
 inline constexpr std::size_t kMaxInputLine = 1 << 20;
+// The largest file read whole: far beyond any project or graph the programs make.
+inline constexpr std::size_t kMaxInputFile = std::size_t(1) << 30;
 
 // Why the path cannot be read as an input file ("not a regular file", "no such file"), or
 // nothing when it is a regular file.
 std::optional<std::string> inputFileProblem(const std::string& path);
 
+// Told after each piece how many of the file's bytes have been read.
+using ReadProgress = std::function<void(std::uint64_t done, std::uint64_t total)>;
+
 // The whole file, or nothing with `error` set: a file that is not regular, cannot be opened
-// or read, or holds more than maxBytes.
+// or read, or holds more than maxBytes (refused by its size before it is read).
 std::optional<std::vector<std::uint8_t>> readInputFile(const std::string& path, std::string& error,
-                                                       std::size_t maxBytes = std::size_t(1) << 30);
+                                                       std::size_t maxBytes = kMaxInputFile,
+                                                       const ReadProgress& progress = {});
 
 enum class LineRead { Line, End, TooLong };
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -31,6 +32,34 @@ TEST(InputFile, OnlyRegularFilesAreRead) {
     EXPECT_FALSE(fmtio::FileLineSource(other).isOpen()) << other;
   }
   fs::remove(fifo);
+}
+
+// The largest resident size the process has reached, in bytes.
+static long PeakResidentBytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss * 1024L;
+}
+
+TEST(InputFile, ALargeFileIsRefusedByItsSizeBeforeItIsRead) {
+  // A sparse file: 2 GB long, no disk used.
+  const std::string path = testfiles::write("large.gpw", "");
+  fs::resize_file(path, std::uintmax_t(2) << 30);
+  const long peakBefore = PeakResidentBytes();
+  std::string error;
+  EXPECT_FALSE(fmtio::readInputFile(path, error));
+  EXPECT_EQ(error, "The file is too large");
+  EXPECT_LT(PeakResidentBytes() - peakBefore, 64L << 20);
+  fs::remove(path);
+
+  // Up to the limit the whole file is read, in pieces larger than one read of the stream.
+  std::string text(5u << 20, 'x');
+  text.back() = 'y';
+  const std::string fitting = testfiles::write("fitting.txt", text);
+  ASSERT_TRUE(fmtio::readInputFile(fitting, error, text.size()));
+  EXPECT_EQ(fmtio::readInputFile(fitting, error, text.size())->back(), 'y');
+  EXPECT_FALSE(fmtio::readInputFile(fitting, error, text.size() - 1));
+  fs::remove(fitting);
 }
 
 TEST(InputFile, LinesAreBoundedAndLoseTheirCarriageReturn) {

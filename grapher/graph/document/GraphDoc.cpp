@@ -189,6 +189,8 @@ void CGraphDoc::LoadBytes(const std::vector<std::uint8_t>& bytes) {
 }
 
 bool CGraphDoc::OnOpenDocument(const std::string& path, std::string& error) {
+  // What a save that was killed left beside the graph goes.
+  platform::SafeFileWriter::removeStaleTemporaries(path);
   // Only a regular file is read: a folder or a device is refused, not read until memory runs out.
   std::string problem;
   const std::optional<std::vector<std::uint8_t>> bytes = fmtio::readInputFile(path, problem);

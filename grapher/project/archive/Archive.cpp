@@ -1,5 +1,6 @@
 #include "Archive.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -18,23 +19,64 @@ static_assert(std::endian::native == std::endian::little, "the archive writes ho
 
 Archive::Archive() = default;
 
+Archive::Archive(Sink sink) : sink_(std::move(sink)) { bytes_.reserve(kPieceBytes); }
+
+Archive Archive::Counting() {
+  Archive archive;
+  archive.counting_ = true;
+  return archive;
+}
+
 Archive::Archive(std::vector<std::uint8_t> bytes, const SerialClassRegistry* registry)
     : storing_(false), bytes_(std::move(bytes)), registry_(registry) {}
 
 void Archive::Fail(ArchiveError::Kind kind, const std::string& what) { throw ArchiveError(kind, what); }
 
 void Archive::Put(const void* data, std::size_t size) {
-  const auto* p = static_cast<const std::uint8_t*>(data);
-  bytes_.insert(bytes_.end(), p, p + size);
+  if (counting_) {
+    handedOver_ += size;
+  } else {
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    bytes_.insert(bytes_.end(), p, p + size);
+    if (sink_ && bytes_.size() >= kPieceBytes) HandOver();
+  }
+  if (Size() >= nextReport_) Report(Size());
 }
 
 void Archive::Take(void* data, std::size_t size) {
   if (size > Remaining()) Fail(ArchiveError::Kind::EndOfFile, "Unexpected end of file");
   std::memcpy(data, bytes_.data() + position_, size);
   position_ += size;
+  if (position_ >= nextReport_) Report(position_);
+}
+
+void Archive::HandOver() {
+  if (bytes_.empty()) return;
+  sink_(bytes_.data(), bytes_.size());
+  handedOver_ += bytes_.size();
+  bytes_.clear();
+}
+
+void Archive::Finish() {
+  if (sink_) HandOver();
+  if (progress_) progress_(Size(), progressTotal_);
+}
+
+void Archive::SetProgress(Progress progress, std::uint64_t total) {
+  progress_ = std::move(progress);
+  progressTotal_ = total;
+  nextReport_ = progress_ ? Size() : UINT64_MAX;
+}
+
+void Archive::Report(std::uint64_t done) {
+  progress_(done, progressTotal_);
+  // The end of the expected bytes is always reported; past it only Finish reports.
+  nextReport_ = done < progressTotal_ ? std::min(done + std::max<std::uint64_t>(progressTotal_ / 200, 1), progressTotal_)
+                                      : UINT64_MAX;
 }
 
 void Archive::IoBytes(std::uint8_t* data, std::size_t size) {
+  if (size == 0) return;  // an empty list's data may be null, which memcpy must not see
   if (storing_)
     Put(data, size);
   else

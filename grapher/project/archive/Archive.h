@@ -1,11 +1,13 @@
 #pragma once
 // The binary form of the graphing program's project and graph files: little-endian words,
 // bools as 4-byte words, the framework's length-prefixed strings and its object records.
-// One archive either stores into a byte buffer or loads from one; every class writes and reads
-// its members through one Serialize in one order, calling Io for both directions. Nothing read
-// is trusted: each count is checked against the bytes left and every failure is an ArchiveError.
+// One archive either stores (into a byte buffer, or in pieces to a sink such as a file) or loads
+// from a buffer; every class writes and reads its members through one Serialize in one order,
+// calling Io for both directions. Nothing read is trusted: each count is checked against the
+// bytes left and every failure is an ArchiveError.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,17 +26,37 @@ class Archive {
   // hostile file cannot exhaust the stack; the programs never make deeper nests.
   static constexpr int kMostNesting = 200;
 
+  // Takes the bytes of a storing archive, piece by piece in the order they were stored.
+  using Sink = std::function<void(const std::uint8_t* data, std::size_t size)>;
+  // Told how many of the expected bytes have been stored or loaded so far.
+  using Progress = std::function<void(std::uint64_t done, std::uint64_t total)>;
+  // The size of the pieces a sink is handed (the last one may be shorter).
+  static constexpr std::size_t kPieceBytes = std::size_t(1) << 20;
+
   // An archive that stores into its own buffer.
   Archive();
+  // An archive that stores through the sink, holding no more than a piece at a time; Finish
+  // hands over the rest.
+  explicit Archive(Sink sink);
+  // An archive that stores nothing and only counts the bytes (Size), so that the length of a
+  // file is known before it is written.
+  static Archive Counting();
   // An archive that loads from a copy of the bytes; classes met in object records are looked up
   // in the registry (the expected class of each record is always known).
   explicit Archive(std::vector<std::uint8_t> bytes, const SerialClassRegistry* registry = nullptr);
 
   bool IsStoring() const { return storing_; }
   bool IsLoading() const { return !storing_; }
+  // The bytes stored and not yet handed to a sink (all of them without one), or those loaded from.
   const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
   std::size_t Remaining() const { return bytes_.size() - position_; }
   bool AtEnd() const { return Remaining() == 0; }
+  // The bytes stored so far, or loaded so far.
+  std::uint64_t Size() const { return storing_ ? handedOver_ + bytes_.size() : position_; }
+  // Hands the bytes still held to the sink.
+  void Finish();
+  // Reports to `progress` each time about a two-hundredth more of `total` bytes is done.
+  void SetProgress(Progress progress, std::uint64_t total);
 
   // Both directions.
   void Io(std::uint8_t& value);
@@ -64,13 +86,30 @@ class Archive {
     static_assert(sizeof(T) == 4 || std::is_same_v<T, bool>, "elements are stored as 4-byte words");
     std::int32_t n = static_cast<std::int32_t>(values.size());
     IoCount(n, 4);
-    if (IsStoring()) {
-      for (T value : values) Io(value);
-      return;
+    if constexpr (std::is_same_v<T, bool>) {
+      if (IsStoring()) {
+        for (T value : values) Io(value);
+        return;
+      }
+      std::vector<T> loaded(static_cast<std::size_t>(n));
+      for (std::size_t i = 0; i < loaded.size(); ++i) loaded[i] = Read<T>();
+      values = std::move(loaded);
+    } else {
+      if (IsStoring()) {
+        IoWords(values.data(), values.size());
+        return;
+      }
+      std::vector<T> loaded(static_cast<std::size_t>(n));
+      IoWords(loaded.data(), loaded.size());
+      values = std::move(loaded);
     }
-    std::vector<T> loaded(static_cast<std::size_t>(n));
-    for (std::size_t i = 0; i < loaded.size(); ++i) loaded[i] = Read<T>();
-    values = std::move(loaded);
+  }
+  // A run of 4-byte ints or floats, stored as they lie in memory (little-endian words, floats by
+  // bit pattern), in one piece.
+  template <class T>
+  void IoWords(T* values, std::size_t n) {
+    static_assert(sizeof(T) == 4 && std::is_arithmetic_v<T>, "a word is a 4-byte int or float");
+    IoBytes(reinterpret_cast<std::uint8_t*>(values), n * sizeof(T));
   }
   // A counted list of owned objects, each written and read by its own Serialize. On loading,
   // `list` changes only once every object has been read.
@@ -143,6 +182,8 @@ class Archive {
  private:
   void Put(const void* data, std::size_t size);
   void Take(void* data, std::size_t size);
+  void HandOver();
+  void Report(std::uint64_t done);
   void WriteTag(std::uint32_t index, bool isClass);
   // Which records a read accepts besides null.
   enum class Record { Any, New, Reference };
@@ -152,8 +193,14 @@ class Archive {
   [[noreturn]] static void Fail(ArchiveError::Kind kind, const std::string& what);
 
   bool storing_ = true;
+  bool counting_ = false;
   std::vector<std::uint8_t> bytes_;
   std::size_t position_ = 0;
+  Sink sink_;
+  std::uint64_t handedOver_ = 0;  // bytes given to the sink or, when counting, counted
+  Progress progress_;
+  std::uint64_t progressTotal_ = 0;
+  std::uint64_t nextReport_ = UINT64_MAX;
   const SerialClassRegistry* registry_ = nullptr;
   int nesting_ = 0;  // object records being read within one another
 

@@ -522,18 +522,33 @@ void CProjectDoc::Serialize(Archive& archive) {
 }
 
 bool CProjectDoc::OnSaveDocument(const std::string& path) {
-  Archive archive;
-  try {
-    Serialize(archive);
-  } catch (const ArchiveError& error) {
-    shell_.Show(std::string("Failed to save document.\r\n") + error.what(), UserMessages::Icon::Exclamation, 0);
-    return false;
+  std::string failure;
+  {
+    // The box stays until the file is on the disk and goes before any message.
+    const std::unique_ptr<FileProgress> box = shell_.BeginFileProgress("Saving " + fs::path(path).filename().string());
+    // A failed write leaves the last good file in place.
+    platform::SafeFileWriter file(path);
+    try {
+      // Written in pieces as it is made, so the project is never held twice in memory.
+      Archive archive([&file](const std::uint8_t* data, std::size_t size) {
+        file.write(std::string_view(reinterpret_cast<const char*>(data), size));
+      });
+      if (box) {
+        // A pass that stores nothing gives the length, so the box can tell how far the save is.
+        Archive counting = Archive::Counting();
+        Serialize(counting);
+        archive.SetProgress([&box](std::uint64_t done, std::uint64_t total) { box->Update(done, total); },
+                            counting.Size());
+      }
+      Serialize(archive);
+      archive.Finish();
+      if (!file.commit()) failure = "Failed to save document:\r\n" + path + "\r\n" + file.error();
+    } catch (const ArchiveError& error) {
+      failure = std::string("Failed to save document.\r\n") + error.what();
+    }
   }
-  // A failed write leaves the last good file in place.
-  platform::SafeFileWriter file(path);
-  file.write(std::string_view(reinterpret_cast<const char*>(archive.Bytes().data()), archive.Bytes().size()));
-  if (!file.commit()) {
-    shell_.Show("Failed to save document:\r\n" + path + "\r\n" + file.error(), UserMessages::Icon::Exclamation, 0);
+  if (!failure.empty()) {
+    shell_.Show(failure, UserMessages::Icon::Exclamation, 0);
     return false;
   }
   // The open graphs learn the project's path only once the file is there.
@@ -550,22 +565,39 @@ bool CProjectDoc::Save(const std::string& path) {
 }
 
 bool CProjectDoc::OnOpenDocument(const std::string& path) {
-  // Only a regular file is read: a folder or a device is refused, not read until memory runs out.
-  std::string problem;
-  std::optional<std::vector<std::uint8_t>> bytes = fmtio::readInputFile(path, problem);
-  if (!bytes) {
-    shell_.Show("Failed to open document.\r\n" + path + "\r\n" + problem, UserMessages::Icon::Exclamation, 0);
-    return false;
+  // What a save that was killed left beside the project goes.
+  platform::SafeFileWriter::removeStaleTemporaries(path);
+  std::string failure;
+  {
+    // The box shows the reading of the file as its first half and the loading as its second; it
+    // goes before any message or question.
+    const std::unique_ptr<FileProgress> box = shell_.BeginFileProgress("Opening " + fs::path(path).filename().string());
+    auto update = [&box](std::uint64_t done, std::uint64_t total, bool loading) {
+      if (box) box->Update(loading ? total + done : done, 2 * total);
+    };
+    // Only a regular file is read: a folder or a device is refused, not read until memory runs out.
+    std::string problem;
+    std::optional<std::vector<std::uint8_t>> bytes = fmtio::readInputFile(
+        path, problem, fmtio::kMaxInputFile,
+        [&update](std::uint64_t done, std::uint64_t total) { update(done, total, false); });
+    if (!bytes) {
+      failure = problem;
+    } else {
+      SerialClassRegistry registry;
+      const std::uint64_t size = bytes->size();
+      Archive archive(std::move(*bytes), &registry);
+      if (box) archive.SetProgress([&update](std::uint64_t done, std::uint64_t total) { update(done, total, true); }, size);
+      try {
+        Serialize(archive);
+      } catch (const ArchiveError& error) {
+        failure = error.what();
+      } catch (const std::bad_alloc&) {
+        failure = "Not enough memory";
+      }
+    }
   }
-  SerialClassRegistry registry;
-  Archive archive(std::move(*bytes), &registry);
-  try {
-    Serialize(archive);
-  } catch (const ArchiveError& error) {
-    shell_.Show("Failed to open document.\r\n" + path + "\r\n" + error.what(), UserMessages::Icon::Exclamation, 0);
-    return false;
-  } catch (const std::bad_alloc&) {
-    shell_.Show("Failed to open document.\r\n" + path + "\r\nNot enough memory", UserMessages::Icon::Exclamation, 0);
+  if (!failure.empty()) {
+    shell_.Show("Failed to open document.\r\n" + path + "\r\n" + failure, UserMessages::Icon::Exclamation, 0);
     return false;
   }
   SetPathName(path);

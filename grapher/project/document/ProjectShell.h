@@ -2,7 +2,9 @@
 // What the project document needs of the graphing program's shell: its options, the clock,
 // message boxes, the save-as step, the links dialog and the open graph documents. The Qt shell
 // implements it; tests script it.
+#include <cstdint>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,14 @@ class ProjectGraph {
   virtual void SetProjectDoc(CProjectDoc* project) = 0;
   virtual void OnProjectRenamed(const std::string& path) = 0;
   virtual void OnProjectClosing() = 0;
+};
+
+// A progress box while a large file is saved or opened; it goes when the object goes.
+class FileProgress {
+ public:
+  virtual ~FileProgress() = default;
+  // `done` of `total` bytes.
+  virtual void Update(std::uint64_t done, std::uint64_t total) = 0;
 };
 
 struct ShellOptions {
@@ -45,6 +55,12 @@ class ProjectShell : public UserMessages, public DocumentPrompts {
   // The open-file dialog through which a graph link finds a file that has moved; false on cancel.
   virtual bool FindFile(const std::string& title, const std::string& filter, const std::string& start,
                         std::string& chosen) = 0;
+  // The progress box of a save or open, headed by the text; none by default (a shell without
+  // windows shows nothing).
+  virtual std::unique_ptr<FileProgress> BeginFileProgress(const std::string& text) {
+    (void)text;
+    return nullptr;
+  }
   // "Manage Dependent Graphs" (142): the listed links; fills which to open and which to delete.
   virtual bool ManageDependentGraphs(const std::vector<std::string>& names, std::vector<bool>& open,
                                      std::vector<bool>& remove) = 0;

@@ -35,6 +35,23 @@ std::string PortableName(std::string name, bool& hadDrive) {
   return name;
 }
 
+// Hands the first `rows` rows of each column of a row-major table to `take`, as its own vector.
+// A block of columns is gathered per pass over the rows, so the table is read a cache line at a
+// time rather than a value per line.
+template <class Take>
+void ForEachColumn(const std::vector<float>& table, int columns, int rows, Take take) {
+  constexpr int kBlock = 16;
+  for (int first = 0; first < columns; first += kBlock) {
+    const int width = std::min(kBlock, columns - first);
+    std::vector<std::vector<float>> block(width, std::vector<float>(rows));
+    for (int row = 0; row < rows; ++row) {
+      const float* line = table.data() + static_cast<std::size_t>(row) * columns + first;
+      for (int k = 0; k < width; ++k) block[k][row] = line[k];
+    }
+    for (int k = 0; k < width; ++k) take(first + k, std::move(block[k]));
+  }
+}
+
 }  // namespace
 
 struct CDataFile::Call {
@@ -217,11 +234,9 @@ bool CDataFile::ReadData(CVarCollection& collection, std::vector<bool>& mask, in
     }
     collection.AddLabelsVariable(labels, "Samp.Labels");
   }
-  for (int j = 0; j < variableCount_; ++j) {
-    std::vector<float> column(sampleCount_);
-    for (int row = 0; row < sampleCount_; ++row) column[row] = values[static_cast<std::size_t>(row) * variableCount_ + j];
-    collection.AddFloatVariable(column, GetVariableLabel(j));
-  }
+  ForEachColumn(values, variableCount_, sampleCount_, [&](int j, std::vector<float> column) {
+    collection.AddFloatVariable(std::move(column), GetVariableLabel(j));
+  });
   mask.assign(sampleCount_, false);
   for (int i = 0; i < sampleCount_; ++i) mask[i] = present[i] != 0;
   count = sampleCount_;
@@ -277,13 +292,11 @@ bool CDataFile::ImportVariables(ImportTarget& project, ListSelectDialog& dialog)
   CVarCollection& imported = project.GetImportedCollection();
   imported.SetType(CVarCollection::kImported + (1 << 16));
   const int indexId = imported.AddIndexVariable(numbers, "An Index");
-  for (int j = 0; j < variableCount_; ++j) {
-    if (!checked[j]) continue;
-    std::vector<float> column(rows);
-    for (int row = 0; row < rows; ++row) column[row] = values[static_cast<std::size_t>(row) * variableCount_ + j];
-    const int id = imported.AddFloatVariable(column, names[j]);
+  ForEachColumn(values, variableCount_, rows, [&](int j, std::vector<float> column) {
+    if (!checked[j]) return;
+    const int id = imported.AddFloatVariable(std::move(column), names[j]);
     project.GetImportedPairs().Add({id, indexId});
-  }
+  });
   return true;
 }
 

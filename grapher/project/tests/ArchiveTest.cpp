@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -309,4 +310,73 @@ TEST(Archive, OwnedReadsRefuseBackReferencesAndReferenceReadsRefuseNewObjects) {
   copy.Add("CPoint", 257, [] { return std::make_unique<Point>(); });
   EXPECT_EQ(FailureOf([&] { Archive(twice, &copy).ReadOwned<Point>(); }), K::BadSchema);
   EXPECT_TRUE(Archive(twice, &byName).ReadOwned<Point>());
+}
+
+TEST(Archive, StoringInPiecesOrOnlyCountingGivesTheSameBytesWithProgress) {
+  // More than a piece of words in bulk between small members.
+  std::vector<float> values(300000);
+  for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<float>(i) * 0.5f;
+  auto store = [&values](Archive& archive) {
+    std::string name = "values";
+    archive.Io(name);
+    archive.IoList(values);
+    archive.Write<std::int32_t>(-1);
+    archive.IoWords(values.data(), 3);
+  };
+  Archive whole;
+  store(whole);
+  ASSERT_EQ(whole.Bytes().size(), 7 + 4 + 4 * values.size() + 4 + 12);
+
+  Bytes streamed;
+  std::vector<std::size_t> pieces;
+  Archive inPieces([&](const std::uint8_t* data, std::size_t size) {
+    streamed.insert(streamed.end(), data, data + size);
+    pieces.push_back(size);
+  });
+  std::vector<std::uint64_t> reported;
+  inPieces.SetProgress(
+      [&reported](std::uint64_t done, std::uint64_t total) {
+        EXPECT_EQ(total, 1000u);
+        reported.push_back(done);
+      },
+      1000);
+  store(inPieces);
+  EXPECT_LE(inPieces.Bytes().size(), Archive::kPieceBytes);  // never the whole file at once
+  inPieces.Finish();
+  EXPECT_EQ(streamed, whole.Bytes());
+  ASSERT_GE(pieces.size(), 2u);
+  for (std::size_t i = 0; i + 1 < pieces.size(); ++i) EXPECT_GE(pieces[i], Archive::kPieceBytes);
+  ASSERT_FALSE(reported.empty());
+  EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+  EXPECT_EQ(reported.back(), whole.Bytes().size());
+
+  // Empty lists of words (no data at all) store and load as counts alone.
+  std::vector<float> none;
+  Archive empty;
+  empty.IoList(none);
+  Archive emptyIn(empty.Bytes());
+  emptyIn.IoList(none);
+  EXPECT_TRUE(none.empty());
+  EXPECT_TRUE(emptyIn.AtEnd());
+
+  Archive counting = Archive::Counting();
+  store(counting);
+  EXPECT_EQ(counting.Size(), whole.Bytes().size());
+  EXPECT_TRUE(counting.Bytes().empty());
+
+  // Loading reports the bytes read, in about two hundred steps.
+  Archive in(whole.Bytes());
+  reported.clear();
+  in.SetProgress([&reported](std::uint64_t done, std::uint64_t) { reported.push_back(done); }, whole.Bytes().size());
+  std::string name;
+  in.Io(name);
+  std::vector<float> loaded;
+  in.IoList(loaded);
+  EXPECT_EQ(loaded, values);
+  std::vector<float> tail(in.Read<std::int32_t>() == -1 ? 3 : 0);
+  in.IoWords(tail.data(), tail.size());
+  EXPECT_EQ(tail, (std::vector<float>{0.0f, 0.5f, 1.0f}));
+  EXPECT_TRUE(in.AtEnd());
+  EXPECT_LE(reported.size(), 210u);
+  EXPECT_EQ(reported.back(), whole.Bytes().size());
 }

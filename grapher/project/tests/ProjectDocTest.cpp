@@ -50,7 +50,64 @@ Bytes ReadBytes(const fs::path& path) {
   return Bytes(text.begin(), text.end());
 }
 
+// Records what the progress boxes of saves and opens are told.
+struct ProgressShell : Shell {
+  struct Box : FileProgress {
+    explicit Box(std::vector<std::pair<std::uint64_t, std::uint64_t>>& updates) : updates(updates) {}
+    void Update(std::uint64_t done, std::uint64_t total) override { updates.emplace_back(done, total); }
+    std::vector<std::pair<std::uint64_t, std::uint64_t>>& updates;
+  };
+  std::unique_ptr<FileProgress> BeginFileProgress(const std::string& text) override {
+    headings.push_back(text);
+    updates.clear();
+    return std::make_unique<Box>(updates);
+  }
+  std::vector<std::string> headings;
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> updates;
+};
+
+// The progress told ends at the total and never goes back.
+void ExpectProgressTo(const std::vector<std::pair<std::uint64_t, std::uint64_t>>& updates, std::uint64_t total) {
+  ASSERT_FALSE(updates.empty());
+  for (std::size_t i = 1; i < updates.size(); ++i) EXPECT_LE(updates[i - 1].first, updates[i].first);
+  EXPECT_EQ(updates.back(), std::make_pair(total, total));
+}
+
 }  // namespace
+
+TEST(ProjectDoc, SavesAreWrittenInPiecesWithTheStoredBytesAndShowTheirProgress) {
+  ProgressShell shell;
+  const fs::path folder = EngineRun("");
+  CProjectDoc project(shell);
+  ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
+  const Bytes saved = ReadBytes(folder / "run.gpw");
+  // The file holds exactly what the project stores into memory.
+  Archive whole;
+  project.Serialize(whole);
+  EXPECT_EQ(saved, whole.Bytes());
+  ASSERT_EQ(shell.headings, std::vector<std::string>{"Saving run.gpw"});
+  ExpectProgressTo(shell.updates, saved.size());
+
+  ASSERT_TRUE(CProjectDoc::Open((folder / "run.gpw").string(), shell));
+  EXPECT_EQ(shell.headings.back(), "Opening run.gpw");
+  ExpectProgressTo(shell.updates, 2 * saved.size());  // reading, then loading
+}
+
+TEST(ProjectDoc, OpeningRemovesAKilledSavesTemporaryAndRefusesAHugeFileUnread) {
+  Shell shell;
+  const fs::path folder = testfiles::FreshFolder();
+  const fs::path huge = folder / "huge.gpw";
+  testfiles::Write(huge, "");
+  fs::resize_file(huge, std::uintmax_t(2) << 30);  // sparse: no disk used
+  testfiles::Write(folder / "huge.gpw.tmp-Ab3xYz", "half a file");
+  testfiles::Write(folder / "huge.gpw.tmp-notours", "kept");
+  EXPECT_FALSE(CProjectDoc::Open(huge.string(), shell));
+  ASSERT_EQ(shell.shown.size(), 1u);
+  EXPECT_EQ(shell.shown[0], "Failed to open document.\r\n" + huge.string() + "\r\nThe file is too large");
+  EXPECT_FALSE(fs::exists(folder / "huge.gpw.tmp-Ab3xYz"));
+  EXPECT_TRUE(fs::exists(folder / "huge.gpw.tmp-notours"));
+  fs::remove_all(folder);
+}
 
 TEST(ProjectDoc, MadeFromAnEngineRunAndSavedByteForByte) {
   Shell shell;

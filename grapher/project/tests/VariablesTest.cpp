@@ -124,6 +124,15 @@ TEST(Variables, StoredFormsAreByteExact) {
   f.SetValues({1.5f});
   EXPECT_EQ(Store(f), (Bytes{1, 'x', 1, 0, 0, 0, 4, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0xC0, 0x3F}));
 
+  CVarIndex numbers("n", 0);
+  numbers.SetValues({-2, 258});
+  EXPECT_EQ(Store(numbers), (Bytes{1, 'n', 2, 0, 0, 0, 3, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 0xFE, 0xFF, 0xFF,
+                                   0xFF, 2, 1, 0, 0}));
+  Archive numbersIn(Store(numbers));
+  CVarIndex numbersBack;
+  numbersBack.Serialize(numbersIn);
+  EXPECT_EQ(numbersBack.Values(), numbers.Values());
+
   CVarLabels labels;
   labels.SetName("L");
   labels.SetValues({CLabel("ab", 7)});

@@ -57,12 +57,12 @@ int CVarCollection::AddIndexVariable(const std::vector<int>& values, const std::
   return Insert(std::move(variable));
 }
 
-int CVarCollection::AddFloatVariable(const std::vector<float>& values, const std::string& name) {
+int CVarCollection::AddFloatVariable(std::vector<float> values, const std::string& name) {
   auto variable = std::make_unique<CVarFloat>();
   CLabel trimmed(name, -1);
   trimmed.Trim();
   variable->SetName(trimmed.GetText());
-  variable->SetValues(values);
+  variable->SetValues(std::move(values));
   const int id = Insert(std::move(variable));
   floatOrder_.push_back(id);
   ++floatCount_;

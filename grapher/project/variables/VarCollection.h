@@ -48,7 +48,7 @@ class CVarCollection : public SerialObject {
 
   // Each returns the new variable's id.
   int AddIndexVariable(const std::vector<int>& values, const std::string& name);
-  int AddFloatVariable(const std::vector<float>& values, const std::string& name);  // name trimmed
+  int AddFloatVariable(std::vector<float> values, const std::string& name);  // name trimmed
   int AddLabelsVariable(const std::vector<CLabel>& labels, const std::string& name);
   bool RemoveVariable(int id);
 

@@ -3,6 +3,7 @@
 // as the count, with the stored form shared by every concrete kind.
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -24,8 +25,8 @@ class CVariable : public CVarBase {
     values_.resize(count_, T(EmptyValue()));
     return previous;
   }
-  bool SetValues(const std::vector<T>& values) {
-    values_ = values;
+  bool SetValues(std::vector<T> values) {
+    values_ = std::move(values);
     count_ = static_cast<int>(values_.size());
     return true;
   }
@@ -68,9 +69,13 @@ class CVariable : public CVarBase {
       archive.Write<bool>(firstFlag_);
       archive.Write<bool>(secondFlag_);
       archive.Write<std::int32_t>(static_cast<std::int32_t>(values_.size()));
-      for (const T& value : values_) {
-        T copy = value;
-        IoValue(archive, copy);
+      if constexpr (kWords) {
+        archive.IoWords(values_.data(), values_.size());
+      } else {
+        for (const T& value : values_) {
+          T copy = value;
+          IoValue(archive, copy);
+        }
       }
       return;
     }
@@ -84,11 +89,16 @@ class CVariable : public CVarBase {
     archive.IoCount(n, kStoredElementBytes);
     if (count != n) throw ArchiveError(ArchiveError::Kind::BadCount, "Variable count differs from its values");
     std::vector<T> values;
-    values.reserve(n);
-    for (std::int32_t i = 0; i < n; ++i) {
-      T value = EmptyValue();
-      IoValue(archive, value);
-      values.push_back(std::move(value));
+    if constexpr (kWords) {
+      values.resize(static_cast<std::size_t>(n));
+      archive.IoWords(values.data(), values.size());
+    } else {
+      values.reserve(n);
+      for (std::int32_t i = 0; i < n; ++i) {
+        T value = EmptyValue();
+        IoValue(archive, value);
+        values.push_back(std::move(value));
+      }
     }
     name_ = std::move(name);
     count_ = count;
@@ -101,6 +111,8 @@ class CVariable : public CVarBase {
   std::vector<T> values_;
 
  private:
+  // Ints and floats are stored as they lie in memory, a whole variable in one piece.
+  static constexpr bool kWords = std::is_same_v<T, int> || std::is_same_v<T, float>;
   // The fewest bytes one stored value takes (a label: an empty string and its tag).
   static constexpr std::size_t kStoredElementBytes = std::is_same_v<T, CLabel> ? 5 : 4;
 
