@@ -15,6 +15,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -35,10 +36,12 @@
 #include "GraphItem.h"
 #include "GraphWindow.h"
 #include "MessageBox.h"
+#include "ProjectForms.h"
 #include "QtShell.h"
 #include "WindowTestSupport.h"
 #include "document/GraphDoc.h"
 #include "objects/grlabel.h"
+#include "parts/DiagrComposite.h"
 #include "services/ShellServices.h"
 
 namespace gradplottest {
@@ -122,6 +125,15 @@ class CensusSession {
   QTemporaryDir& folder() { return f.folder; }
   gradplot::GraphWindow* graphWindow() { return f.window.activeGraphWindow(); }
   graph::CGraphDoc* graph() { return graphWindow() ? &graphWindow()->document() : nullptr; }
+  // The active project's log window brought forward; null without a project.
+  gradplot::LogView* activateLog() {
+    for (QMdiSubWindow* sub : f.window.mdiArea()->subWindowList())
+      if (auto* log = dynamic_cast<gradplot::LogView*>(sub->widget())) {
+        f.window.mdiArea()->setActiveSubWindow(sub);
+        return log;
+      }
+    return nullptr;
+  }
   // The label selected on entering kSelected.
   graph::CGrLabel* label() const { return label_; }
 
@@ -140,12 +152,13 @@ class CensusSession {
     waitFor([] { return false; }, 300);
   }
 
-  // The entries of the graph view's popup at a place: over the selected label, or on empty page.
+  // The entries of the graph view's popup at a place: over the first selected object, or on
+  // empty page.
   QList<QAction*> popupEntries(Popup popup) {
     QList<QAction*> entries;
     gradplot::GraphWindow* window = graphWindow();
     if (!window || popup == Popup::kNone) return entries;
-    const std::optional<QPoint> at = popup == Popup::kOverSelection ? labelCentre() : emptyPlace();
+    const std::optional<QPoint> at = popup == Popup::kOverSelection ? selectionCentre() : emptyPlace();
     if (!at) return entries;
     bool shown = false;
     auto* timer = new QTimer;
@@ -172,10 +185,19 @@ class CensusSession {
     return entries;
   }
 
-  std::optional<QPoint> labelCentre() const {
-    if (!label_) return std::nullopt;
-    const draw::Rect r = label_->deviceRect;
+  std::optional<QPoint> selectionCentre() {
+    const auto& selected = graphWindow()->view().Editor().Selection().Objects();
+    if (selected.empty()) return std::nullopt;
+    const draw::Rect r = selected.front()->deviceRect;
     return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  }
+
+  // The graph objects of the active graph.
+  int objectCount() {
+    int count = 0;
+    for (const auto& diagram : graph()->Diagrams())
+      if (diagram->Root()) diagram->Root()->ForEachLeaf([&count](graph::CGrObject&) { ++count; });
+    return count;
   }
 
   // A point of the view with no object under it.
@@ -332,7 +354,11 @@ inline QStringList triggerAnswering(QAction& action, Reply reply, const QString&
     seen << dialog->windowTitle();
     if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
       const QString name = fileName.isEmpty() ? QFileInfo(files->selectedFiles().value(0)).fileName() : fileName;
-      if (reply == Reply::kOk && !folder.isEmpty()) files->selectFile(QDir(folder).filePath(name));
+      if (reply == Reply::kOk && !folder.isEmpty()) {
+        files->setDirectory(folder);
+        files->selectFile(name);
+        if (auto* edit = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) edit->setText(name);
+      }
       reply == Reply::kOk ? static_cast<QDialog*>(files)->accept() : files->reject();
     } else if (auto* box = qobject_cast<platform::MessageBox*>(dialog)) {
       seen << box->text();
