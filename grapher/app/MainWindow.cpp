@@ -255,6 +255,13 @@ void MainWindow::buildMenus() {
   addCommand(edit, cmd::kEditPaste, QStringLiteral("&Paste\tCtrl+V"), {}, [this] {
     if (auto* log = dynamic_cast<LogView*>(area_->activeSubWindow() ? area_->activeSubWindow()->widget() : nullptr)) log->Paste();
   });
+  action(cmd::kEditCut)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
+  action(cmd::kEditCopy)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+  action(cmd::kEditPaste)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
+  // F6 and Shift+F6 step through the windows.
+  addCommand(nullptr, cmd::kNextPane, QStringLiteral("Next Pane"), QKeySequence(Qt::Key_F6), [this] { area_->activateNextSubWindow(); });
+  addCommand(nullptr, cmd::kPreviousPane, QStringLiteral("Previous Pane"), QKeySequence(Qt::SHIFT | Qt::Key_F6),
+             [this] { area_->activatePreviousSubWindow(); });
   edit->addSeparator();
   buildObjectEditCommands(edit);
 

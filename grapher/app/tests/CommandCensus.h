@@ -339,27 +339,35 @@ inline void checkCensusRows(const std::vector<CensusRow>& rows) {
 enum class Reply { kCancel, kOk, kYes, kNo };
 
 // Triggers the action and answers every modal window it opens until it returns: a file dialog
-// with OK takes the name it proposes (or fileName) in the folder; a message box gets the reply's
+// with OK or Yes takes the name it proposes (or fileName) in the folder; a message box gets the reply's
 // button, or OK when it has no such button; another dialog is accepted or, for kCancel, rejected.
 // Gives the titles of the windows, and the texts of the message boxes, in the order they opened.
 inline QStringList triggerAnswering(QAction& action, Reply reply, const QString& folder = QString(),
                                     const QString& fileName = QString()) {
   QStringList seen;
   QPointer<QDialog> answered;
+  int waited = 0;
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, [&] {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog || dialog == answered) return;
+    if (!dialog) return;
+    if (dialog == answered) {
+      // A window that stays after its answer (a refused file name) is cancelled.
+      if (++waited > 30) dialog->reject();
+      return;
+    }
     answered = dialog;
+    waited = 0;
     seen << dialog->windowTitle();
     if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
       const QString name = fileName.isEmpty() ? QFileInfo(files->selectedFiles().value(0)).fileName() : fileName;
-      if (reply == Reply::kOk && !folder.isEmpty()) {
+      const bool save = reply == Reply::kOk || reply == Reply::kYes;
+      if (save && !folder.isEmpty()) {
         files->setDirectory(folder);
         files->selectFile(name);
         if (auto* edit = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) edit->setText(name);
       }
-      reply == Reply::kOk ? static_cast<QDialog*>(files)->accept() : files->reject();
+      save ? static_cast<QDialog*>(files)->accept() : files->reject();
     } else if (auto* box = qobject_cast<platform::MessageBox*>(dialog)) {
       seen << box->text();
       auto* buttons = box->findChild<QDialogButtonBox*>();

@@ -112,6 +112,32 @@ void makeXYGraph(CensusSession& session) {
   session.refreshCommands();
 }
 
+// A species-and-samples diagram with a legend, active.
+void makeGraphWithLegend(CensusSession& session) {
+  session.window().projects().front()->GetInfo().settings.insertLegend = true;
+  ASSERT_TRUE(session.window().runPlotCommand(cmd::kOrdinationSpeciesSamples));
+  session.refreshCommands();
+}
+
+// Lock legend and Unlock legend take turns on a diagram with a legend.
+CensusEffect togglesLegendLock(int other) {
+  return [other](CensusSession& session, QAction& action) {
+    makeGraphWithLegend(session);
+    QAction* opposite = session.window().action(other);
+    if (!action.isEnabled()) {
+      ASSERT_TRUE(opposite->isEnabled());
+      triggerAnswering(*opposite, Reply::kYes);
+      session.refreshCommands();
+    }
+    ASSERT_TRUE(action.isEnabled());
+    EXPECT_FALSE(opposite->isEnabled());
+    triggerAnswering(action, Reply::kYes);
+    session.refreshCommands();
+    EXPECT_FALSE(action.isEnabled());
+    EXPECT_TRUE(opposite->isEnabled());
+  };
+}
+
 // A graph file of the session's graph, its project closed and the file opened again.
 void reopenWithoutProject(CensusSession& session) {
   const std::string path = session.folder().filePath("alone.gph").toStdString();
@@ -171,7 +197,21 @@ const std::vector<CensusRow>& applicationRows() {
          action.trigger();
          EXPECT_FALSE(session.window().propertiesSheet()->isVisible());
        }},
-      {.id = cmd::kHelpTopics, .name = "Help Topics", .menu = "&Help", .enabledIn = kAlways,
+      {.id = cmd::kNextPane, .name = "Next pane", .keys = {QKeySequence(Qt::Key_F6)}, .enabledIn = kAlways,
+       .effect = [](CensusSession& session, QAction& action) {
+         QMdiSubWindow* before = session.window().mdiArea()->activeSubWindow();
+         action.trigger();
+         EXPECT_NE(session.window().mdiArea()->activeSubWindow(), before);
+       },
+       .effectIn = kProject},
+      {.id = cmd::kPreviousPane, .name = "Previous pane", .keys = {QKeySequence(Qt::SHIFT | Qt::Key_F6)}, .enabledIn = kAlways,
+       .effect = [](CensusSession& session, QAction& action) {
+         QMdiSubWindow* before = session.window().mdiArea()->activeSubWindow();
+         action.trigger();
+         EXPECT_NE(session.window().mdiArea()->activeSubWindow(), before);
+       },
+       .effectIn = kProject},
+      {.id = cmd::kHelpTopics, .name = "Help Topics", .menu = "&Help", .keys = {QKeySequence(Qt::Key_F1)}, .enabledIn = kAlways,
        .effect = [](CensusSession&, QAction& action) {
          action.trigger();
          bool shown = false;
@@ -223,8 +263,18 @@ const std::vector<CensusRow>& graphRows() {
        .effectIn = kGraph},
       {.id = cmd::kFileClose, .name = "Close", .menu = "&File", .enabledIn = kWithProject,
        .effect = [](CensusSession& session, QAction& action) {
-         // Cancel keeps the new graph; No closes it unsaved.
+         // Cancel keeps the new graph, and so does Yes when the save fails; No closes it unsaved.
          EXPECT_EQ(triggerAnswering(action, Reply::kCancel).value(1), "Save changes to Graph1?");
+         EXPECT_EQ(session.window().graphs().size(), 1u);
+         // A graph whose folder went away since it was saved.
+         ASSERT_TRUE(QDir(session.folder().path()).mkpath("gone"));
+         std::string error;
+         ASSERT_TRUE(session.graph()->OnSaveDocument(session.folder().filePath("gone/g.gph").toStdString(), error));
+         ASSERT_TRUE(QDir(session.folder().filePath("gone")).removeRecursively());
+         session.graph()->SetModifiedFlag();
+         const QStringList failed = triggerAnswering(action, Reply::kYes);
+         EXPECT_EQ(failed.filter("Cannot save the graph file").size(), 1) << failed.join("|").toStdString();
+         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
          EXPECT_EQ(session.window().graphs().size(), 1u);
          triggerAnswering(action, Reply::kNo);
          QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed window goes
@@ -234,7 +284,8 @@ const std::vector<CensusRow>& graphRows() {
       {.id = cmd::kPrintSetup, .name = "Print Setup", .menu = "&File", .enabledIn = kAlways, .effect = opensDialog("")},
       {.id = cmd::kZoom, .name = "Zoom", .menu = "&View", .toolBar = kMainBar, .popup = Popup::kOutside,
        .enabledIn = kWithGraph, .effect = opensDialog("Zoom")},
-      {.id = cmd::kEditCut, .name = "Cut", .menu = "&Edit", .toolBar = kMainBar, .enabledIn = kNever,
+      {.id = cmd::kEditCut, .name = "Cut", .menu = "&Edit", .toolBar = kMainBar,
+       .keys = {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}, .enabledIn = kNever,
        .effect = [](CensusSession& session, QAction& action) {
          gradplot::LogView* log = session.activateLog();
          ASSERT_TRUE(log);
@@ -250,7 +301,8 @@ const std::vector<CensusRow>& graphRows() {
          EXPECT_FALSE(log->toPlainText().startsWith(words));
        },
        .effectIn = kProject},
-      {.id = cmd::kEditPaste, .name = "Paste", .menu = "&Edit", .toolBar = kMainBar, .enabledIn = kNever,
+      {.id = cmd::kEditPaste, .name = "Paste", .menu = "&Edit", .toolBar = kMainBar,
+       .keys = {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}, .enabledIn = kNever,
        .effect = [](CensusSession& session, QAction& action) {
          gradplot::LogView* log = session.activateLog();
          ASSERT_TRUE(log);
@@ -260,7 +312,8 @@ const std::vector<CensusRow>& graphRows() {
          EXPECT_TRUE(log->toPlainText().contains("pasted note"));
        },
        .effectIn = kProject},
-      {.id = cmd::kEditCopy, .name = "Copy", .menu = "&Edit", .toolBar = kMainBar, .enabledIn = kWithGraph,
+      {.id = cmd::kEditCopy, .name = "Copy", .menu = "&Edit", .toolBar = kMainBar,
+       .keys = {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}, .enabledIn = kWithGraph,
        .effect = [](CensusSession&, QAction& action) {
          QApplication::clipboard()->clear();
          action.trigger();
@@ -418,6 +471,10 @@ const std::vector<CensusRow>& graphRows() {
          EXPECT_FALSE(triggerAnswering(action, Reply::kCancel).isEmpty()) << "no dialog opened";
        },
        .effectIn = kGraph},
+      {.id = cmd::kLockLegend, .name = "Lock legend", .menu = "&Graph", .popup = Popup::kOutside, .enabledIn = kNever,
+       .effect = togglesLegendLock(cmd::kUnlockLegend), .effectIn = kProject},
+      {.id = cmd::kUnlockLegend, .name = "Unlock legend", .menu = "&Graph", .popup = Popup::kOutside, .enabledIn = kNever,
+       .effect = togglesLegendLock(cmd::kLockLegend), .effectIn = kProject},
       {.id = cmd::kOpenGraphProject, .name = "Open graph project", .menu = "&Graph", .enabledIn = kNever,
        .effect = [](CensusSession& session, QAction& action) {
          reopenWithoutProject(session);
