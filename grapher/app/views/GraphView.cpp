@@ -157,6 +157,8 @@ void GraphView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Right: editor_.Nudge(NudgeKey::kRight, shift, event->count()); break;
     case Qt::Key_Up: editor_.Nudge(NudgeKey::kUp, shift, event->count()); break;
     case Qt::Key_Down: editor_.Nudge(NudgeKey::kDown, shift, event->count()); break;
+    // In the program the Delete command's key reaches the main window first.
+    case Qt::Key_Delete: editor_.DeleteSelection(); return;
     case Qt::Key_Escape: editor_.SetTool(kToolSelect); return;
     default: QAbstractScrollArea::keyPressEvent(event); return;
   }
