@@ -376,6 +376,11 @@ const std::vector<CensusRow>& graphRows() {
          EXPECT_TRUE(session.label()->IsLocked());
          EXPECT_EQ(session.graph()->LockedCount(), 1);
          EXPECT_TRUE(selection(session).empty());
+         session.refreshCommands();
+         EXPECT_EQ(session.window().action(cmd::kUndo)->text(), "Undo Lock Label\tCtrl+Z");
+         session.window().action(cmd::kUndo)->trigger();
+         EXPECT_FALSE(session.label()->IsLocked());
+         EXPECT_EQ(session.graph()->LockedCount(), 0);
        }},
       {.id = cmd::kUnlockAll, .name = "Unlock all", .menu = "&Object", .popup = Popup::kOutside,
        .keys = {QKeySequence(Qt::CTRL | Qt::Key_U)}, .enabledIn = kNever,

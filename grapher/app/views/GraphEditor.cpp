@@ -252,10 +252,9 @@ bool GraphEditor::DeleteSelection() {
 
 bool GraphEditor::LockSelection() {
   if (selection_.Empty()) return false;
-  for (graph::CGrObject* object : selection_.Objects()) object->SetLocked(true);
-  doc_.CountLockedObjects();
+  auto command = std::make_unique<graph::CCmdLockGraphObject>();
+  if (!command->SetObjects(selection_.Objects()) || !doc_.Execute(std::move(command))) return false;
   selection_.Clear();
-  doc_.SetModifiedFlag();
   host_.SelectionChanged();
   UpdateAllViews(doc_);
   return true;
