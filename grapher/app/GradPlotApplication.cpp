@@ -22,6 +22,8 @@
 #include "TipBook.h"
 #include "ModelShell.h"
 #include "plot/Model.h"
+#include "draw/TextMeasurer.h"
+#include "draw/qt/QtTextMeasurer.h"
 #include "settings/SettingsStorage.h"
 
 namespace gradplot {
@@ -102,6 +104,9 @@ int runGradPlot(const QStringList& arguments) {
   QtUserMessages::ConnectHelp([&help](int helpId) { help.showContext(static_cast<unsigned long>(helpId)); });
   const QString tipsFile = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tips.txt"));
 
+  // Label boxes, hit tests and legends measure text with the desktop's fonts, as it is drawn.
+  const draw::QtTextMeasurer measurer;
+  draw::SetDesktopTextMeasurer(&measurer);
   MainWindow window(options, settings, help, {tipStore, tipsFile, recent});
   shown = &window;
   graph::SetShell(&window.shell());
@@ -134,6 +139,7 @@ int runGradPlot(const QStringList& arguments) {
   graph::InstallPlotDialogs(nullptr);
   models::SetModelShell(nullptr);
   graph::SetShell(nullptr);
+  draw::SetDesktopTextMeasurer(nullptr);
   QtUserMessages::ConnectHelp({});
   writeOptions(options, optionsStore);
   graph::SaveGlobalSettings(settings, settingsStore);

@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "MainWindowDocuments.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,6 +37,7 @@
 #include "ProjectStatusView.h"
 #include "QtShell.h"
 #include "TipDialog.h"
+#include "ToolBarIcons.h"
 #include "WindowTitles.h"
 #include "WorkspaceDialog.h"
 #include "CommandIds.h"
@@ -79,21 +81,6 @@ void collectCommands(const QList<QAction*>& actions, QList<QAction*>& commands) 
 }
 
 }  // namespace
-
-struct MainWindow::Project {
-  std::unique_ptr<grapher::CProjectDoc> doc;
-  QPointer<QMdiSubWindow> status;
-  QPointer<QMdiSubWindow> log;  // a LogFrame
-  LogView* logView = nullptr;
-};
-
-struct MainWindow::Graph {
-  int id = 0;  // how a request made while the graph was open finds it later
-  std::unique_ptr<graph::CGraphDoc> doc;
-  std::string title;
-  QPointer<QMdiSubWindow> frame;
-  GraphWindow* window = nullptr;
-};
 
 class MainWindow::ViewCommands final : public ViewCommandSource {
  public:
@@ -215,9 +202,7 @@ void MainWindow::buildMenus() {
   addCommand(file, cmd::kOpenGraph, QStringLiteral("Open &Graph ...\tCtrl+G"), QKeySequence(Qt::CTRL | Qt::Key_G), [this] {
     for (const QString& path : PreviewFileDialog::choose(PreviewKind::Graph, options_.showTips, this)) openFile(path);
   });
-  addCommand(file, cmd::kFileSave, QStringLiteral("&Save\tCtrl+S"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
-    if (grapher::CProjectDoc* project = active_.get(); project && !activeGraphWindow()) project->DoSave();
-  });
+  buildDocumentFileCommands(file);
   file->addSeparator();
   QMenu* diagramSettings = file->addMenu(QStringLiteral("Diagram Settings"));
   addCommand(diagramSettings, cmd::kLoadDiagramSettings, QStringLiteral("Load ..."), {}, [this] { loadDiagramSettings(); });
@@ -226,13 +211,7 @@ void MainWindow::buildMenus() {
   addCommand(file, cmd::kPrintSetup, QStringLiteral("P&rint Setup..."), {}, [this] { printSetup(); });
   buildExportMenu(file);
   addCommand(file, cmd::kCloseAll, QStringLiteral("C&lose all"), {}, [this] {
-    for (auto& project : projects_)
-      if (!project->doc->SaveModified()) return;
-    while (!graphs_.empty()) closeGraph(*graphs_.back());
-    while (!projects_.empty()) {
-      projects_.back()->doc->SetModified(false);  // asked above
-      closeProject(*projects_.back());
-    }
+    if (saveAllModified()) closeAllDocuments();
   });
   file->addSeparator();
   recentMenu_ = file->addMenu(QStringLiteral("Recent &Files"));
@@ -241,6 +220,8 @@ void MainWindow::buildMenus() {
   addCommand(file, cmd::kExit, QStringLiteral("E&xit"), {}, [this] { close(); });
 
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  buildUndoCommands(edit);
+  edit->addSeparator();
   // The active log's commands; a graph's are its view's.
   addCommand(edit, cmd::kEditCut, QStringLiteral("Cu&t\tCtrl+X"), {}, [this] {
     if (auto* log = dynamic_cast<LogView*>(area_->activeSubWindow() ? area_->activeSubWindow()->widget() : nullptr)) log->Cut();
@@ -252,6 +233,15 @@ void MainWindow::buildMenus() {
   addCommand(edit, cmd::kEditPaste, QStringLiteral("&Paste\tCtrl+V"), {}, [this] {
     if (auto* log = dynamic_cast<LogView*>(area_->activeSubWindow() ? area_->activeSubWindow()->widget() : nullptr)) log->Paste();
   });
+  action(cmd::kEditCut)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
+  action(cmd::kEditCopy)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+  action(cmd::kEditPaste)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
+  // F6 and Shift+F6 step through the windows.
+  addCommand(nullptr, cmd::kNextPane, QStringLiteral("Next Pane"), QKeySequence(Qt::Key_F6), [this] { area_->activateNextSubWindow(); });
+  addCommand(nullptr, cmd::kPreviousPane, QStringLiteral("Previous Pane"), QKeySequence(Qt::SHIFT | Qt::Key_F6),
+             [this] { area_->activatePreviousSubWindow(); });
+  edit->addSeparator();
+  buildObjectEditCommands(edit);
 
   buildProjectMenu();
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
@@ -288,6 +278,8 @@ void MainWindow::buildMenus() {
   buildTreeCommands(view);
 
   buildGraphMenu();
+  buildObjectMenu();
+  buildToolMenu();
 
   QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
   addCommand(helpMenu, cmd::kHelpTopics, QStringLiteral("&Help Topics"), QKeySequence(Qt::Key_F1), [this] { help_.showContents(); });
@@ -299,20 +291,10 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::buildToolBars() {
-  const auto icon = [this](QStyle::StandardPixmap pixmap) { return style()->standardIcon(pixmap); };
-  action(cmd::kNewProject)->setIcon(icon(QStyle::SP_FileIcon));
-  action(cmd::kOpenGraph)->setIcon(icon(QStyle::SP_FileDialogContentsView));
-  action(cmd::kOpenProject)->setIcon(icon(QStyle::SP_DirOpenIcon));
-  action(cmd::kFileSave)->setIcon(icon(QStyle::SP_DialogSaveButton));
-  action(cmd::kPrint)->setIcon(icon(QStyle::SP_ComputerIcon));
-  action(cmd::kAbout)->setIcon(icon(QStyle::SP_MessageBoxInformation));
-  action(cmd::kContextHelp)->setIcon(icon(QStyle::SP_TitleBarContextHelpButton));
-  action(cmd::kZoom)->setIcon(icon(QStyle::SP_FileDialogDetailedView));
-  action(cmd::kEditCut)->setIcon(icon(QStyle::SP_DialogDiscardButton));
-  action(cmd::kEditCopy)->setIcon(icon(QStyle::SP_FileLinkIcon));
-  action(cmd::kEditPaste)->setIcon(icon(QStyle::SP_DialogApplyButton));
-  action(cmd::kRecreateGraph)->setIcon(icon(QStyle::SP_BrowserReload));
-  action(cmd::kRangeOfAxes)->setIcon(icon(QStyle::SP_ArrowRight));
+  for (int id : {cmd::kNewProject, cmd::kOpenGraph, cmd::kOpenProject, cmd::kFileSave, cmd::kEditCut, cmd::kEditCopy,
+                 cmd::kEditPaste, cmd::kPrint, cmd::kAbout, cmd::kContextHelp, cmd::kZoom, cmd::kRecreateGraph,
+                 cmd::kRangeOfAxes, cmd::kToolSelection, cmd::kToolArrow, cmd::kToolLabel, cmd::kToolLine})
+    action(id)->setIcon(toolBarIcon(id, *style()));
 
   mainBar_ = draw::CreateFrameToolBar(this, QStringLiteral("Main toolbar"),
                                       {action(cmd::kNewProject), action(cmd::kOpenGraph), action(cmd::kOpenProject)});
@@ -331,16 +313,9 @@ void MainWindow::buildToolBars() {
   mainBar_->addActions({action(cmd::kRecreateGraph), action(cmd::kRangeOfAxes)});
   addToolBar(Qt::TopToolBarArea, mainBar_);
 
-  QList<QAction*> tools;
-  const std::pair<int, const char*> kTools[] = {{cmd::kToolSelection, "&Selection"}, {cmd::kToolArrow, "&Arrow"}, {cmd::kToolLabel, "La&bel"}, {cmd::kToolLine, "&Line"}};
-  for (const auto& [id, text] : kTools) tools << addCommand(nullptr, id, QString::fromLatin1(text), {}, {});
-  tools[0]->setIcon(icon(QStyle::SP_ArrowUp));
-  tools[1]->setIcon(icon(QStyle::SP_ArrowForward));
-  tools[2]->setIcon(icon(QStyle::SP_FileDialogInfoView));
-  tools[3]->setIcon(icon(QStyle::SP_ToolBarHorizontalExtensionButton));
-  toolsBar_ = draw::CreateFrameToolBar(this, QStringLiteral("Graph tools"), {tools[0]});
+  toolsBar_ = draw::CreateFrameToolBar(this, QStringLiteral("Graph tools"), {action(cmd::kToolSelection)});
   toolsBar_->addSeparator();
-  toolsBar_->addActions({tools[1], tools[2], tools[3]});
+  toolsBar_->addActions({action(cmd::kToolArrow), action(cmd::kToolLabel), action(cmd::kToolLine)});
   draw::DockToolBarNextTo(this, toolsBar_, Qt::TopToolBarArea, mainBar_);
 }
 
@@ -431,6 +406,8 @@ void MainWindow::updateGraphCommands() {
   action(cmd::kUnlockLegend)->setEnabled(legend && locked);
   updateTreeCommands();
   updatePrintCommands();
+  updateObjectCommands();
+  updateDocumentCommands();
 }
 
 void MainWindow::postProjectRequest(graph::CGraphDoc& doc, graph::ProjectRequest request, long param) {
@@ -556,6 +533,13 @@ void MainWindow::addProjectWindows(std::unique_ptr<grapher::CProjectDoc> doc) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Close)
+    for (auto& graph : graphs_)
+      if (graph->frame == watched) {
+        if (saveModifiedGraph(*graph->doc)) return false;
+        event->ignore();
+        return true;
+      }
+  if (event->type() == QEvent::Close)
     for (auto& project : projects_)
       if (project->status == watched) {
         event->ignore();
@@ -636,6 +620,7 @@ graph::CGraphDoc* MainWindow::addGraphWindow(std::unique_ptr<graph::CGraphDoc> d
   graph->window->view().SetCommandSource(viewCommands_.get());
   graph->frame = area_->addSubWindow(graph->window);
   graph->frame->setAttribute(Qt::WA_DeleteOnClose);
+  graph->frame->installEventFilter(this);  // asks about unsaved changes before it closes
   graph->frame->setWindowTitle(platform::displayText(graphWindowTitle(title)));
   graph->frame->resize(area_->width() * 2 / 3, area_->height() * 2 / 3);
   Graph* raw = graph.get();
@@ -778,14 +763,11 @@ void MainWindow::printSetup() {
 void MainWindow::closeEvent(QCloseEvent* event) {
   // The one open project is reopened at the next start.
   options_.lastProjectName = projects_.size() == 1 ? projects_.front()->doc->GetPathName() : std::string();
-  for (auto& project : projects_)
-    if (!project->doc->SaveModified()) {
-      event->ignore();
-      return;
-    }
-  for (auto& project : projects_) project->doc->SetModified(false);  // asked above
-  while (!graphs_.empty()) closeGraph(*graphs_.back());
-  while (!projects_.empty()) closeProject(*projects_.back());
+  if (!saveAllModified()) {
+    event->ignore();
+    return;
+  }
+  closeAllDocuments();
   properties_->hide();
   help_.quit();
   event->accept();

@@ -36,6 +36,7 @@ namespace gradplot {
 class FloatSummaryDialog;
 class SampleSummaryDialog;
 class GraphTreeView;
+class GraphView;
 class GraphWindow;
 class LogView;
 class PropertiesSheet;
@@ -101,6 +102,14 @@ class MainWindow : public QMainWindow {
   bool printActiveGraph(QPrinter& printer);
   PropertiesSheet* propertiesSheet() const { return properties_; }
 
+  // Saves the graph under its path, or under one the user chooses when it has none or saveAs
+  // is set; false when cancelled or failed (the failure said).
+  bool saveGraph(graph::CGraphDoc& doc, bool saveAs);
+  // Asks about every modified graph and project by name: Yes saves, No discards; false when
+  // the user cancels or a save fails.
+  bool saveAllModified();
+  GraphView* activeGraphView() const;
+
   void showTipOfDay();
   void showWorkspaceSettings();
   void showAbout();
@@ -157,6 +166,25 @@ class MainWindow : public QMainWindow {
   void updatePrintCommands();
   void printWithDialog();
   void previewActiveGraph();
+
+  // Graph files: Close, Save, Save As and the questions before closing (GraphFileCommands.cpp).
+  void buildDocumentFileCommands(QMenu* file);
+  void saveActiveDocument(bool saveAs);
+  void closeActiveDocument();
+  // Asks about the graph when it is modified; false when it must stay open.
+  bool saveModifiedGraph(graph::CGraphDoc& doc);
+  void closeAllDocuments();
+  Graph* findGraph(const graph::CGraphDoc& doc) const;
+  // Undo, redo, the object commands and the graph tools (ObjectMenu.cpp).
+  void buildUndoCommands(QMenu* edit);
+  void buildObjectEditCommands(QMenu* edit);
+  void buildObjectMenu();
+  void buildToolMenu();
+  void updateObjectCommands();
+  void attributePlot(int model);
+  void copyGraphLabels();
+  // Enables Save, Print and Zoom when there is something for them (ObjectMenu.cpp).
+  void updateDocumentCommands();
 
   AppOptions& options_;
   graph::CGlobalSettings& settings_;

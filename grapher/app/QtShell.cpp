@@ -7,8 +7,8 @@
 #include "FileDialogs.h"
 #include "FileProgressBox.h"
 #include "MainWindow.h"
-#include "MessageBox.h"
 #include "QtProjectDialogs.h"
+#include "SaveQuestion.h"
 #include "commands/ProjectCommands.h"
 #include "document/GraphDoc.h"
 #include "document/ProjectDoc.h"
@@ -49,14 +49,7 @@ bool QtShell::AskSavePath(const grapher::CDocument& document, std::string& path)
 }
 
 int QtShell::AskSaveChanges(const grapher::CDocument& document) {
-  platform::MessageBox box(&window_, QApplication::applicationDisplayName(),
-                           QStringLiteral("Save changes to %1?").arg(platform::displayPath(document.GetTitle())),
-                           platform::MessageIcon::Warning, platform::MessageBox::Buttons::YesNoCancel);
-  switch (box.answer()) {
-    case platform::MessageBox::Answer::Yes: return 1;
-    case platform::MessageBox::Answer::No: return 0;
-    default: return -1;
-  }
+  return askSaveChanges(&window_, platform::displayPath(document.GetTitle()));
 }
 
 grapher::ShellOptions QtShell::GetOptions() const {

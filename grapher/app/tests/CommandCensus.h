@@ -15,6 +15,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -35,10 +36,12 @@
 #include "GraphItem.h"
 #include "GraphWindow.h"
 #include "MessageBox.h"
+#include "ProjectForms.h"
 #include "QtShell.h"
 #include "WindowTestSupport.h"
 #include "document/GraphDoc.h"
 #include "objects/grlabel.h"
+#include "parts/DiagrComposite.h"
 #include "services/ShellServices.h"
 
 namespace gradplottest {
@@ -122,6 +125,15 @@ class CensusSession {
   QTemporaryDir& folder() { return f.folder; }
   gradplot::GraphWindow* graphWindow() { return f.window.activeGraphWindow(); }
   graph::CGraphDoc* graph() { return graphWindow() ? &graphWindow()->document() : nullptr; }
+  // The active project's log window brought forward; null without a project.
+  gradplot::LogView* activateLog() {
+    for (QMdiSubWindow* sub : f.window.mdiArea()->subWindowList())
+      if (auto* log = dynamic_cast<gradplot::LogView*>(sub->widget())) {
+        f.window.mdiArea()->setActiveSubWindow(sub);
+        return log;
+      }
+    return nullptr;
+  }
   // The label selected on entering kSelected.
   graph::CGrLabel* label() const { return label_; }
 
@@ -140,12 +152,13 @@ class CensusSession {
     waitFor([] { return false; }, 300);
   }
 
-  // The entries of the graph view's popup at a place: over the selected label, or on empty page.
+  // The entries of the graph view's popup at a place: over the first selected object, or on
+  // empty page.
   QList<QAction*> popupEntries(Popup popup) {
     QList<QAction*> entries;
     gradplot::GraphWindow* window = graphWindow();
     if (!window || popup == Popup::kNone) return entries;
-    const std::optional<QPoint> at = popup == Popup::kOverSelection ? labelCentre() : emptyPlace();
+    const std::optional<QPoint> at = popup == Popup::kOverSelection ? selectionCentre() : emptyPlace();
     if (!at) return entries;
     bool shown = false;
     auto* timer = new QTimer;
@@ -172,10 +185,19 @@ class CensusSession {
     return entries;
   }
 
-  std::optional<QPoint> labelCentre() const {
-    if (!label_) return std::nullopt;
-    const draw::Rect r = label_->deviceRect;
+  std::optional<QPoint> selectionCentre() {
+    const auto& selected = graphWindow()->view().Editor().Selection().Objects();
+    if (selected.empty()) return std::nullopt;
+    const draw::Rect r = selected.front()->deviceRect;
     return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  }
+
+  // The graph objects of the active graph.
+  int objectCount() {
+    int count = 0;
+    for (const auto& diagram : graph()->Diagrams())
+      if (diagram->Root()) diagram->Root()->ForEachLeaf([&count](graph::CGrObject&) { ++count; });
+    return count;
   }
 
   // A point of the view with no object under it.
@@ -317,23 +339,35 @@ inline void checkCensusRows(const std::vector<CensusRow>& rows) {
 enum class Reply { kCancel, kOk, kYes, kNo };
 
 // Triggers the action and answers every modal window it opens until it returns: a file dialog
-// with OK takes the name it proposes (or fileName) in the folder; a message box gets the reply's
+// with OK or Yes takes the name it proposes (or fileName) in the folder; a message box gets the reply's
 // button, or OK when it has no such button; another dialog is accepted or, for kCancel, rejected.
 // Gives the titles of the windows, and the texts of the message boxes, in the order they opened.
 inline QStringList triggerAnswering(QAction& action, Reply reply, const QString& folder = QString(),
                                     const QString& fileName = QString()) {
   QStringList seen;
   QPointer<QDialog> answered;
+  int waited = 0;
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, [&] {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog || dialog == answered) return;
+    if (!dialog) return;
+    if (dialog == answered) {
+      // A window that stays after its answer (a refused file name) is cancelled.
+      if (++waited > 30) dialog->reject();
+      return;
+    }
     answered = dialog;
+    waited = 0;
     seen << dialog->windowTitle();
     if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
       const QString name = fileName.isEmpty() ? QFileInfo(files->selectedFiles().value(0)).fileName() : fileName;
-      if (reply == Reply::kOk && !folder.isEmpty()) files->selectFile(QDir(folder).filePath(name));
-      reply == Reply::kOk ? static_cast<QDialog*>(files)->accept() : files->reject();
+      const bool save = reply == Reply::kOk || reply == Reply::kYes;
+      if (save && !folder.isEmpty()) {
+        files->setDirectory(folder);
+        files->selectFile(name);
+        if (auto* edit = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) edit->setText(name);
+      }
+      save ? static_cast<QDialog*>(files)->accept() : files->reject();
     } else if (auto* box = qobject_cast<platform::MessageBox*>(dialog)) {
       seen << box->text();
       auto* buttons = box->findChild<QDialogButtonBox*>();

@@ -21,6 +21,8 @@ using graph::CPosition;
 namespace {
 
 constexpr const char* kAddedObjects = "AddedObjects";
+// Pixels the pointer must travel with the button held before a line is drawn by dragging.
+constexpr int kDragStart = 3;
 
 draw::Rect Normalised(draw::Point a, draw::Point b) {
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
@@ -97,6 +99,9 @@ void GraphEditor::ButtonUp(draw::Point point, Modifiers keys) {
     FinishDrag(point);
   else if (hit_)
     ClickObject(keys);
+  else if ((tool_ == kToolArrow || tool_ == kToolLine) && anchorSet_ &&
+           std::max(std::abs(point.x - anchor_.x), std::abs(point.y - anchor_.y)) > kDragStart)
+    CreateObject(point);  // drawn by dragging, not by a second click
   hitRectSet_ = false;
   hit_ = nullptr;
 }
@@ -247,10 +252,9 @@ bool GraphEditor::DeleteSelection() {
 
 bool GraphEditor::LockSelection() {
   if (selection_.Empty()) return false;
-  for (graph::CGrObject* object : selection_.Objects()) object->SetLocked(true);
-  doc_.CountLockedObjects();
+  auto command = std::make_unique<graph::CCmdLockGraphObject>();
+  if (!command->SetObjects(selection_.Objects()) || !doc_.Execute(std::move(command))) return false;
   selection_.Clear();
-  doc_.SetModifiedFlag();
   host_.SelectionChanged();
   UpdateAllViews(doc_);
   return true;
@@ -310,6 +314,46 @@ bool GraphEditor::RotateLabels() {
   for (graph::CGrObject* object : selection_.Objects()) AsLabel(object)->ToggleVertical();
   doc_.SetModifiedFlag();
   UpdateAllViews(doc_);
+  return true;
+}
+
+bool GraphEditor::CanUnlockAll() const { return doc_.LockedCount() > 0; }
+
+bool GraphEditor::UnlockAll() {
+  if (!CanUnlockAll()) return false;
+  doc_.UnlockAll();
+  doc_.SetModifiedFlag();
+  UpdateAllViews(doc_);
+  return true;
+}
+
+graph::CGrObject* GraphEditor::ObjectsLabel() const {
+  if (selection_.Count() != 1 || AsLabel(selection_.Objects().front())) return nullptr;
+  return const_cast<graph::CGrObject*>(selection_.Objects().front()->FindLabel());
+}
+
+graph::CGrObject* GraphEditor::LabelledObject() const {
+  const CGrLabel* label = selection_.Count() == 1 ? AsLabel(selection_.Objects().front()) : nullptr;
+  return label ? const_cast<graph::CGrObject*>(label->GetLabelledObject()) : nullptr;
+}
+
+bool GraphEditor::CanSelectObjectsLabel() const { return ObjectsLabel() != nullptr; }
+
+bool GraphEditor::SelectObjectsLabel() {
+  graph::CGrObject* label = ObjectsLabel();
+  if (!label) return false;
+  selection_.SelectOnly(label);
+  host_.SelectionChanged();
+  return true;
+}
+
+bool GraphEditor::CanSelectLabelledObject() const { return LabelledObject() != nullptr; }
+
+bool GraphEditor::SelectLabelledObject() {
+  graph::CGrObject* object = LabelledObject();
+  if (!object) return false;
+  selection_.SelectOnly(object);
+  host_.SelectionChanged();
   return true;
 }
 

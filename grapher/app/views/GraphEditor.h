@@ -92,6 +92,14 @@ class GraphEditor : public graph::AttrChangeOwner {
   // The menu text of "Make label vertical" and whether it is enabled.
   std::string RotateMenuText(bool& enabled) const;
   bool RotateLabels();
+  bool CanUnlockAll() const;
+  bool UnlockAll();
+  // The one selected object's label, or the object the one selected label names, becomes the
+  // selection.
+  bool CanSelectObjectsLabel() const;
+  bool SelectObjectsLabel();
+  bool CanSelectLabelledObject() const;
+  bool SelectLabelledObject();
 
   // A device point in the coordinates of a diagram.
   graph::CPosition ToDiagram(const graph::CDiagram& diagram, draw::Point device) const;
@@ -105,6 +113,9 @@ class GraphEditor : public graph::AttrChangeOwner {
 
  private:
   void CreateObject(draw::Point point);
+  // The one selected object's label, or the object the one selected label names; null when none.
+  graph::CGrObject* ObjectsLabel() const;
+  graph::CGrObject* LabelledObject() const;
   graph::CDiagrComposite* AddedObjectsOf(graph::CDiagram& diagram, std::unique_ptr<graph::CDiagrComposite>& made);
   void FinishDrag(draw::Point point);
   void ClickObject(Modifiers keys);

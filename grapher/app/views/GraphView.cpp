@@ -157,7 +157,9 @@ void GraphView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Right: editor_.Nudge(NudgeKey::kRight, shift, event->count()); break;
     case Qt::Key_Up: editor_.Nudge(NudgeKey::kUp, shift, event->count()); break;
     case Qt::Key_Down: editor_.Nudge(NudgeKey::kDown, shift, event->count()); break;
+    // In the program the Delete command's key reaches the main window first.
     case Qt::Key_Delete: editor_.DeleteSelection(); return;
+    case Qt::Key_Escape: editor_.SetTool(kToolSelect); return;
     default: QAbstractScrollArea::keyPressEvent(event); return;
   }
 }
@@ -181,29 +183,24 @@ void GraphView::contextMenuEvent(QContextMenuEvent* event) {
   currentItem_ = GraphItem();
   graph::CGrObject* hit = doc_.HitTest(PointOf(event->pos()));
   QMenu menu(this);
-  if (hit && editor_.Selection().Contains(hit)) {
-    menu.addAction("Select Suc&hlike\tCtrl+H", [this] { editor_.SelectSimilar(true); })
-        ->setEnabled(editor_.CanSelectSimilar());
-    menu.addAction("Select S&imilar\tCtrl+I", [this] { editor_.SelectSimilar(false); })
-        ->setEnabled(editor_.CanSelectSimilar());
-    menu.addAction("&Lock selected\tCtrl+L", [this] { editor_.LockSelection(); });
+  const ViewSelection& selection = editor_.Selection();
+  if (hit && selection.Contains(hit)) {
+    AddCommands(menu, {cmd::kSelectSuchlike, cmd::kSelectSimilar, cmd::kLockSelected});
     AddItemEntries(menu, hit);
-    if (editor_.CanChangeText()) menu.addAction("Change text", [this] { editor_.ChangeLabelText(); });
+    if (editor_.CanChangeText()) AddCommands(menu, {cmd::kChangeText});
     bool rotate = false;
-    const std::string rotateText = editor_.RotateMenuText(rotate);
-    if (rotate) menu.addAction(QString::fromStdString(rotateText), [this] { editor_.RotateLabels(); });
+    editor_.RotateMenuText(rotate);
+    if (rotate) AddCommands(menu, {cmd::kMakeLabelVertical});
+    if (editor_.CanSelectLabelledObject()) AddCommands(menu, {cmd::kSelectLabelledObject});
+    if (editor_.CanSelectObjectsLabel()) AddCommands(menu, {cmd::kSelectObjectsLabel});
   } else {
-    for (graph::CGrObject* selected : editor_.Selection().Objects())
+    for (graph::CGrObject* selected : selection.Objects())
       if (hit && hit->IntersectsRect(selected->deviceRect)) return;  // too close to the selection to tell
-    menu.addAction("&Unlock all\tCtrl+U", [this] {
-          doc_.UnlockAll();
-          doc_.SetModifiedFlag();
-          UpdateAllViews(doc_);
-        })->setEnabled(doc_.LockedCount() > 0);
-    AddCommands(menu, {cmd::kZoom, cmd::kRecreateGraph, cmd::kRangeOfAxes, cmd::kDescribeContents, cmd::kResidualPlots, cmd::kLockLegend, cmd::kUnlockLegend});
+    AddCommands(menu, {cmd::kUnlockAll, cmd::kZoom, cmd::kRecreateGraph, cmd::kRangeOfAxes, cmd::kDescribeContents,
+                       cmd::kResidualPlots, cmd::kLockLegend, cmd::kUnlockLegend});
     if (!doc_.GetProjectDoc()) AddCommands(menu, {cmd::kOpenGraphProject});
   }
-  menu.exec(event->globalPos());
+  if (!menu.isEmpty()) menu.exec(event->globalPos());
 }
 
 const std::string& GraphView::ItemStatus() {
@@ -252,7 +249,14 @@ void GraphView::OnSelectionShown(const DocumentView& from, const std::vector<gra
   viewport()->update();
 }
 
-void GraphView::Repaint() { viewport()->update(); }
+void GraphView::Repaint() {
+  // The pointer over the page says which tool is on.
+  const int tool = editor_.Tool();
+  viewport()->setCursor(tool == kToolLabel ? Qt::IBeamCursor
+                        : tool == kToolArrow || tool == kToolLine ? Qt::CrossCursor
+                                                                  : Qt::ArrowCursor);
+  viewport()->update();
+}
 
 void GraphView::RefreshSheet() {
   if (sheetLink_.Update(editor_.Selection().Parts())) UpdateAllViews(doc_);

@@ -191,6 +191,35 @@ bool CCmdMoveGraphObject::Log(std::string& out) const {
   return true;
 }
 
+// Locking ---------------------------------------------------------------------------------------
+
+bool CCmdLockGraphObject::SetObjects(const std::vector<CGrObject*>& selection) {
+  objects_ = selection;
+  wasLocked_.clear();
+  for (const CGrObject* object : objects_) wasLocked_.push_back(object->IsLocked());
+  return !objects_.empty();
+}
+
+bool CCmdLockGraphObject::Do() {
+  for (CGrObject* object : objects_) object->SetLocked(true);
+  return !objects_.empty();
+}
+
+bool CCmdLockGraphObject::Undo() {
+  for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->SetLocked(wasLocked_[i]);
+  return !objects_.empty();
+}
+
+std::string CCmdLockGraphObject::Describe() const {
+  if (objects_.size() >= 2) return "Lock Objects";
+  return "Lock " + (objects_.empty() ? std::string() : TypeName(objects_.front()));
+}
+
+bool CCmdLockGraphObject::Log(std::string& out) const {
+  out += "[LockGraphObject]: " + std::to_string(objects_.size()) + " object(s)\n\n";
+  return true;
+}
+
 // Attribute changes ----------------------------------------------------------------------------
 
 bool CCmdAttrChange::SetObjects(const std::vector<CGrObject*>& selection) {

@@ -74,6 +74,20 @@ class CCmdMoveGraphObject final : public CCommand {
   float dy_ = 0;
 };
 
+// Locks objects; undo gives each its lock back as it was.
+class CCmdLockGraphObject final : public CCommand {
+ public:
+  bool SetObjects(const std::vector<CGrObject*>& selection);
+  bool Do() override;
+  bool Undo() override;
+  std::string Describe() const override;
+  bool Log(std::string& out) const override;
+
+ private:
+  std::vector<CGrObject*> objects_;
+  std::vector<bool> wasLocked_;
+};
+
 class CCmdAttrChange final : public CCommand {
  public:
   CCmdAttrChange() { newAttributes_.mask = 0; }

@@ -287,21 +287,25 @@ void CGraphDoc::UnlockAll() {
 
 // Undo and redo --------------------------------------------------------------------------------
 
+// Every edit may lock, unlock, add or remove locked objects: the count follows each.
 bool CGraphDoc::Execute(std::unique_ptr<CCommand> command) {
   const bool done = executor_.Execute(std::move(command));
   if (done) SetModifiedFlag();
+  CountLockedObjects();
   return done;
 }
 
 bool CGraphDoc::OnEditUndo() {
   const bool done = executor_.Undo();
   SetModifiedFlag();
+  CountLockedObjects();
   return done;
 }
 
 bool CGraphDoc::OnEditRedo() {
   const bool done = executor_.Redo();
   SetModifiedFlag();
+  CountLockedObjects();
   return done;
 }
 

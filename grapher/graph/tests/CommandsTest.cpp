@@ -134,6 +134,21 @@ TEST_F(GraphCommandsTest, AddingAndMoving) {
   EXPECT_FLOAT_EQ(symbols[1]->position.y, 0.1f);
 }
 
+TEST_F(GraphCommandsTest, LockingIsUndoneObjectByObject) {
+  symbols[0]->SetLocked(true);
+  auto lock = std::make_unique<CCmdLockGraphObject>();
+  ASSERT_TRUE(lock->SetObjects({symbols[0], symbols[1]}));
+  EXPECT_EQ(lock->Describe(), "Lock Objects");
+  ASSERT_TRUE(executor.Execute(std::move(lock)));
+  EXPECT_TRUE(symbols[1]->IsLocked());
+  ASSERT_TRUE(executor.Undo());
+  EXPECT_TRUE(symbols[0]->IsLocked());  // locked before: stays locked
+  EXPECT_FALSE(symbols[1]->IsLocked());
+  ASSERT_TRUE(executor.Redo());
+  EXPECT_TRUE(symbols[1]->IsLocked());
+  EXPECT_FALSE(CCmdLockGraphObject().SetObjects({}));
+}
+
 TEST_F(GraphCommandsTest, UndoingAPolylineMoveRestoresItsPoints) {
   const std::vector<CPosition> points = {{0.25f, 0.5f}, {0.75f, 1.5f}, {1.25f, 0.125f}};
   auto owned = std::make_unique<CGrPolyLine>(nullptr, points, attr);

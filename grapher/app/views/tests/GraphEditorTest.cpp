@@ -214,5 +214,43 @@ TEST_F(GraphEditorTest, SimilarObjectsAndLocking) {
   EXPECT_EQ(editor.Selection().Objects().front(), symbol);
 }
 
+TEST_F(GraphEditorTest, AnObjectAndItsLabelSelectEachOther) {
+  graph::CAttributes attr = label->attributes;
+  auto naming = std::make_unique<graph::CGrLabel>(doc.GetFirstDiagram(), graph::CPosition(0.3f, 0.45f), "Spec1",
+                                                  symbol->GetId(), attr, draw::kAlignCenter, draw::kAlignBaseline, false);
+  graph::CGrLabel* named = naming.get();
+  doc.GetFirstDiagram()->Root()->Add(std::move(naming));
+  editor.Selection().SelectOnly(symbol);
+  EXPECT_FALSE(editor.CanSelectLabelledObject());
+  ASSERT_TRUE(editor.SelectObjectsLabel());
+  EXPECT_EQ(editor.Selection().Objects(), std::vector<graph::CGrObject*>{named});
+  EXPECT_FALSE(editor.CanSelectObjectsLabel());
+  ASSERT_TRUE(editor.SelectLabelledObject());
+  EXPECT_EQ(editor.Selection().Objects(), std::vector<graph::CGrObject*>{symbol});
+  // A label of nothing, or two objects, offer neither.
+  editor.Selection().SelectOnly(label);
+  EXPECT_FALSE(editor.CanSelectLabelledObject());
+  editor.Selection().Assign({symbol, named});
+  EXPECT_FALSE(editor.CanSelectObjectsLabel());
+  EXPECT_FALSE(editor.CanSelectLabelledObject());
+}
+
+TEST_F(GraphEditorTest, ALineIsDrawnByDraggingButNotByAClick) {
+  editor.SetTool(kToolLine);
+  editor.ButtonDown({10, 300}, {});
+  editor.ButtonUp({11, 301}, {});  // a click: the line waits for its end
+  EXPECT_EQ(doc.GetFirstDiagram()->Root()->GetTailComposite(), nullptr);
+  editor.SetTool(kToolLine);
+  editor.ButtonDown({10, 300}, {});
+  editor.MouseMove({100, 250}, {});
+  editor.ButtonUp({200, 200}, {});
+  graph::CDiagrComposite* added = doc.GetFirstDiagram()->Root()->GetTailComposite();
+  ASSERT_TRUE(added);
+  ASSERT_EQ(added->GetCount(), 1);
+  EXPECT_FALSE(editor.Capturing());
+  editor.ButtonDown({300, 300}, {});  // the next press starts a new line
+  EXPECT_EQ(added->GetCount(), 1);
+}
+
 }  // namespace
 }  // namespace gradplot

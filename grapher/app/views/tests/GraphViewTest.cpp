@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QTest>
 
+#include "CommandIds.h"
 #include "EditorFixture.h"
 #include "GraphPrinting.h"
 #include "GraphView.h"
@@ -40,7 +41,9 @@ class FakeCommands : public ViewCommandSource {
  public:
   FakeCommands() {
     for (const auto& [id, text] : std::initializer_list<std::pair<int, const char*>>{
-             {32803, "&Zoom ..."}, {32870, "Re&create graph"}, {32862, "&Describe contents ..."}, {32888, "Open graph &project"}})
+             {grapher::cmd::kUnlockAll, "&Unlock all\tCtrl+U"}, {grapher::cmd::kZoom, "&Zoom ..."},
+             {grapher::cmd::kRecreateGraph, "Re&create graph"}, {grapher::cmd::kDescribeContents, "&Describe contents ..."},
+             {grapher::cmd::kOpenGraphProject, "Open graph &project"}})
       actions[id] = new QAction(text, &owner);
   }
   QAction* Command(int id) override { return actions.count(id) ? actions[id] : nullptr; }

@@ -1,0 +1,121 @@
+// The File menu's Close, Save and Save As for the active graph or project, and the questions
+// about modified documents before a window, every window or the program closes.
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMenu>
+
+#include "CommandIds.h"
+#include "DisplayText.h"
+#include "FileDialogs.h"
+#include "GraphWindow.h"
+#include "MainWindow.h"
+#include "MainWindowDocuments.h"
+#include "QtShell.h"
+#include "SaveQuestion.h"
+#include "WindowTitles.h"
+
+namespace gradplot {
+namespace cmd = grapher::cmd;
+
+namespace {
+
+const char* const kGraphFilter = "GradPlot Graphs (*.gph)|*.gph|All Files (*.*)|*.*||";
+
+// A new graph is offered a file named after its window, in its project's folder.
+QString proposedGraphPath(const graph::CGraphDoc& doc, const std::string& title) {
+  if (!doc.PathName().empty()) return platform::displayPath(doc.PathName());
+  const QString name = platform::displayText(title) + QStringLiteral(".gph");
+  const std::string project = doc.Link().GetPath();
+  if (project.empty()) return name;
+  return QFileInfo(platform::displayPath(project)).dir().filePath(name);
+}
+
+}  // namespace
+
+void MainWindow::buildDocumentFileCommands(QMenu* file) {
+  addCommand(file, cmd::kFileClose, QStringLiteral("&Close"), {}, [this] { closeActiveDocument(); });
+  addCommand(file, cmd::kFileSave, QStringLiteral("&Save\tCtrl+S"), QKeySequence(Qt::CTRL | Qt::Key_S),
+             [this] { saveActiveDocument(false); });
+  addCommand(file, cmd::kFileSaveAs, QStringLiteral("Save &As..."), {}, [this] { saveActiveDocument(true); });
+}
+
+MainWindow::Graph* MainWindow::findGraph(const graph::CGraphDoc& doc) const {
+  for (const auto& graph : graphs_)
+    if (graph->doc.get() == &doc) return graph.get();
+  return nullptr;
+}
+
+bool MainWindow::saveGraph(graph::CGraphDoc& doc, bool saveAs) {
+  Graph* graph = findGraph(doc);
+  if (!graph) return false;
+  std::string path = doc.PathName();
+  if (saveAs || path.empty()) {
+    const QString chosen = platform::askSaveFile(
+        this, {proposedGraphPath(doc, graph->title), kGraphFilter, QStringLiteral("gph"), QStringLiteral("Save As")});
+    if (chosen.isEmpty()) return false;
+    path = platform::pathOf(chosen);
+  }
+  std::string error;
+  if (!doc.OnSaveDocument(path, error)) {
+    shell_->Show(error, grapher::UserMessages::Icon::Exclamation, 0);
+    return false;
+  }
+  graph->title = gradplot::graphTitle(path);
+  if (graph->frame) graph->frame->setWindowTitle(platform::displayText(graphWindowTitle(graph->title)));
+  addRecent(platform::displayPath(path));
+  return true;
+}
+
+bool MainWindow::saveModifiedGraph(graph::CGraphDoc& doc) {
+  const Graph* graph = findGraph(doc);
+  if (!graph || !doc.IsModified()) return true;
+  switch (askSaveChanges(this, platform::displayText(graph->title))) {
+    case 1: return saveGraph(doc, false);
+    case 0: return true;
+    default: return false;
+  }
+}
+
+bool MainWindow::saveAllModified() {
+  // Graphs first: saving a new graph tells its project where the graph now lives.
+  for (const auto& graph : graphs_)
+    if (!saveModifiedGraph(*graph->doc)) return false;
+  for (const auto& project : projects_)
+    if (!project->doc->SaveModified()) return false;
+  return true;
+}
+
+void MainWindow::closeAllDocuments() {
+  // Every document was asked about: what was not saved is discarded.
+  while (!graphs_.empty()) closeGraph(*graphs_.back());
+  while (!projects_.empty()) {
+    projects_.back()->doc->SetModified(false);
+    closeProject(*projects_.back());
+  }
+}
+
+void MainWindow::saveActiveDocument(bool saveAs) {
+  // A graph's tree window saves its graph, as the graph's own window does.
+  if (graph::CGraphDoc* doc = activeGraphDocument()) {
+    saveGraph(*doc, saveAs);
+    return;
+  }
+  if (grapher::CProjectDoc* project = active_.get()) {
+    if (project->DoSave(saveAs)) addRecent(platform::displayPath(project->GetPathName()));
+  }
+}
+
+void MainWindow::closeActiveDocument() {
+  if (GraphWindow* window = activeGraphWindow()) {
+    if (Graph* graph = findGraph(window->document()); graph && graph->frame) graph->frame->close();
+    return;
+  }
+  for (auto& project : projects_)
+    if (project->doc.get() == active_.get()) {
+      closeProject(*project);
+      return;
+    }
+}
+
+}  // namespace gradplot

@@ -1,0 +1,30 @@
+#pragma once
+// The main window's open documents with the windows that show them, shared by the files that
+// define the main window's commands.
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <memory>
+#include <string>
+
+#include "MainWindow.h"
+#include "document/GraphDoc.h"
+#include "document/ProjectDoc.h"
+
+namespace gradplot {
+
+struct MainWindow::Project {
+  std::unique_ptr<grapher::CProjectDoc> doc;
+  QPointer<QMdiSubWindow> status;
+  QPointer<QMdiSubWindow> log;  // a LogFrame
+  LogView* logView = nullptr;
+};
+
+struct MainWindow::Graph {
+  int id = 0;  // how a request made while the graph was open finds it later
+  std::unique_ptr<graph::CGraphDoc> doc;
+  std::string title;
+  QPointer<QMdiSubWindow> frame;
+  GraphWindow* window = nullptr;
+};
+
+}  // namespace gradplot

@@ -1,0 +1,19 @@
+#include "SaveQuestion.h"
+
+#include <QApplication>
+
+#include "MessageBox.h"
+
+namespace gradplot {
+
+int askSaveChanges(QWidget* parent, const QString& name) {
+  platform::MessageBox box(parent, QApplication::applicationDisplayName(), QStringLiteral("Save changes to %1?").arg(name),
+                           platform::MessageIcon::Warning, platform::MessageBox::Buttons::YesNoCancel);
+  switch (box.answer()) {
+    case platform::MessageBox::Answer::Yes: return 1;
+    case platform::MessageBox::Answer::No: return 0;
+    default: return -1;
+  }
+}
+
+}  // namespace gradplot
