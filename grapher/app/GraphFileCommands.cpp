@@ -107,8 +107,8 @@ void MainWindow::saveActiveDocument(bool saveAs) {
 }
 
 void MainWindow::closeActiveDocument() {
-  if (GraphWindow* window = activeGraphWindow()) {
-    if (Graph* graph = findGraph(window->document()); graph && graph->frame) graph->frame->close();
+  if (graph::CGraphDoc* doc = activeGraphDocument()) {
+    if (Graph* graph = findGraph(*doc); graph && graph->frame) graph->frame->close();
     return;
   }
   for (auto& project : projects_)
