@@ -18,19 +18,9 @@ GamSummaryForm::GamSummaryForm(const models::CGamModel& model, grapher::UserMess
   const models::GamSummaryTexts& t = texts_;
   std::vector<QLabel*> shown;
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(SummaryGrid(
-      {{"Response:", &t.response, "Name of response (dependent) variable"},
-       {"Predictor(s):", &t.predictors, "Names of predictors (independent variables)"},
-       {"Distribution:", &t.distribution, "Assumed distribution of stochastic component"},
-       {"Link function:", &t.link, "Used link function"},
-       {"Null deviance:", &t.nullDeviance, "Deviance of null model"},
-       {"Null model resid. DF:", &t.nullDf, "Residual degrees of freedom of null model"},
-       {"Deviance:", &t.deviance, "Deviance of the fitted model"},
-       {"Model resid. DF:", &t.residualDf, "Residual degrees of freedom of fitted model"},
-       {"F:", &t.f, "F-like statistics comparing difference between fitted and null model"},
-       {"p:", &t.p, "Significance level based on the F statistics which is on left"},
-       {"AIC:", &t.aic, "Value of Akaike Information Criterion for the fitted model"}},
-      6, showTips, shown));
+  layout->addLayout(SummaryGrid(FitStatisticsValues(t, "F-like statistics comparing difference between fitted and null model",
+                                                    "Significance level based on the F statistics which is on left"),
+                                6, showTips, shown));
 
   auto* tests = new QGroupBox(tr("Test of non-linearity"));
   std::vector<QLabel*> values;

@@ -38,25 +38,16 @@ GlmSummaryForm::GlmSummaryForm(const models::CGlmModel& model, grapher::UserMess
     : QDialog(parent), texts_(models::MakeGlmSummary(model)), messages_(messages), table_(new QTableWidget) {
   setWindowTitle(tr("Fitted Generalized Linear Model"));
   const models::GlmSummaryTexts& t = texts_;
-  auto* grid = SummaryGrid(
-      {{"Response:", &t.response, "Name of response (dependent) variable"},
-       {"Predictor(s):", &t.predictors, "Names of predictors (independent variables)"},
-       {"Distribution:", &t.distribution, "Assumed distribution of stochastic component"},
-       {"Link function:", &t.link, "Used link function"},
-       {"Null deviance:", &t.nullDeviance, "Deviance of null model"},
-       {"Null model resid. DF:", &t.nullDf, "Residual degrees of freedom of null model"},
-       {"Deviance:", &t.deviance, "Deviance of the fitted model"},
-       {"Model resid. DF:", &t.residualDf, "Residual degrees of freedom of fitted model"},
-       {"F:", &t.f, "F statistic comparing the fitted model with the null model"},
-       {"p:", &t.p, "Significance level based on the F statistic which is on left"},
-       {"AIC:", &t.aic, "Value of Akaike Information Criterion for the fitted model"},
-       {"Optimum:", &t.optimum, "Predictor value with the highest expected response (unimodal curve only)"},
+  std::vector<SummaryValue> values = FitStatisticsValues(
+      t, "F statistic comparing the fitted model with the null model", "Significance level based on the F statistic which is on left");
+  values.insert(values.end(),
+      {{"Optimum:", &t.optimum, "Predictor value with the highest expected response (unimodal curve only)"},
        {"SE(Optimum):", &t.optimumSe, "Standard error of the optimum estimate"},
        {"CI(Optimum):", &t.optimumInterval, "95% confidence interval of the optimum"},
        {"Tolerance:", &t.tolerance, "Tolerance: the width of the unimodal response curve"},
        {"SE(Tolerance):", &t.toleranceSe, "Standard error of the tolerance estimate"},
-       {"Peak max value:", &t.maximum, "Expected response value at the optimum"}},
-      9, showTips, values_);
+       {"Peak max value:", &t.maximum, "Expected response value at the optimum"}});
+  auto* grid = SummaryGrid(values, 9, showTips, values_);
 
   table_->setColumnCount(4);
   table_->setHorizontalHeaderLabels({tr("Model Term"), tr("B"), tr("s.e."), tr("T")});

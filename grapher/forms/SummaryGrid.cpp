@@ -2,6 +2,20 @@
 
 namespace gradplot {
 
+std::vector<SummaryValue> FitStatisticsValues(const models::FitStatisticsTexts& t, const char* fTip, const char* pTip) {
+  return {{"Response:", &t.response, "Name of response (dependent) variable"},
+          {"Predictor(s):", &t.predictors, "Names of predictors (independent variables)"},
+          {"Distribution:", &t.distribution, "Assumed distribution of stochastic component"},
+          {"Link function:", &t.link, "Used link function"},
+          {"Null deviance:", &t.nullDeviance, "Deviance of null model"},
+          {"Null model resid. DF:", &t.nullDf, "Residual degrees of freedom of null model"},
+          {"Deviance:", &t.deviance, "Deviance of the fitted model"},
+          {"Model resid. DF:", &t.residualDf, "Residual degrees of freedom of fitted model"},
+          {"F:", &t.f, fTip},
+          {"p:", &t.p, pTip},
+          {"AIC:", &t.aic, "Value of Akaike Information Criterion for the fitted model"}};
+}
+
 QGridLayout* SummaryGrid(const std::vector<SummaryValue>& values, int rows, bool showTips, std::vector<QLabel*>& shown) {
   auto* grid = new QGridLayout;
   for (int i = 0; i < static_cast<int>(values.size()); ++i) {

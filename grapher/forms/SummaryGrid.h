@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "SummaryText.h"
+
 namespace gradplot {
 
 struct SummaryValue {
@@ -13,6 +15,9 @@ struct SummaryValue {
   const std::string* value;
   const char* tip;
 };
+
+// The statistics every model summary shows, with the tips of its F and p.
+std::vector<SummaryValue> FitStatisticsValues(const models::FitStatisticsTexts& t, const char* fTip, const char* pTip);
 
 // The values in columns of `rows` entries; the value labels are appended to `shown` in order.
 QGridLayout* SummaryGrid(const std::vector<SummaryValue>& values, int rows, bool showTips, std::vector<QLabel*>& shown);

@@ -5,6 +5,14 @@
 
 namespace models {
 
+// The statistics every fitted model's summary shows, as texts.
+struct FitStatisticsTexts {
+  std::string response, predictors, distribution, link;
+  std::string nullDeviance, nullDf, deviance, residualDf, f, p, aic;
+};
+// One "label\tvalue\n" line per statistic, as the summaries' Copy buttons put them.
+std::string FitStatisticsClipboardLines(const FitStatisticsTexts& texts);
+
 // "%.2f" from 1 up, else "%.5f".
 std::string DevianceText(double value);
 // "Failed" unless positive; "%.3f" below 1, "%.2f" below 1000, "%.2g" beyond.

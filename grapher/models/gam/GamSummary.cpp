@@ -63,15 +63,9 @@ GamSummaryTexts MakeGamSummary(const CGamModel& model) {
 }
 
 std::string GamSummaryClipboardText(const GamSummaryTexts& t) {
-  const std::pair<const char*, const std::string*> lines[] = {
-      {"Response\t", &t.response},          {"Predictor(s)\t", &t.predictors},
-      {"Distribution\t", &t.distribution},  {"Link function\t", &t.link},
-      {"Null deviance\t", &t.nullDeviance}, {"Null model resid.DF\t", &t.nullDf},
-      {"Deviance\t", &t.deviance},          {"Model resid. DF\t", &t.residualDf},
-      {"F\t", &t.f},                        {"p\t", &t.p},
-      {"AIC\t", &t.aic},                    {"F(non-linearity)\t", &t.nonlinearF[0]},
-      {"p(non-linearity)\t", &t.nonlinearP[0]}};
-  std::string text = "Generalized Additive Model\t \n";
+  const std::pair<const char*, const std::string*> lines[] = {{"F(non-linearity)\t", &t.nonlinearF[0]},
+                                                               {"p(non-linearity)\t", &t.nonlinearP[0]}};
+  std::string text = "Generalized Additive Model\t \n" + FitStatisticsClipboardLines(t);
   for (const auto& [label, value] : lines) text += label + *value + "\n";
   if (t.twoPredictors)
     text += "F(non-linearity)\t" + t.nonlinearF[1] + "\np(non-linearity)\t" + t.nonlinearP[1] + "\n";

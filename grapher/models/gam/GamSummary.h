@@ -4,13 +4,13 @@
 
 #include <string>
 
+#include "SummaryText.h"
+
 namespace models {
 
 class CGamModel;
 
-struct GamSummaryTexts {
-  std::string response, predictors, distribution, link;
-  std::string nullDeviance, nullDf, deviance, residualDf, f, p, aic;
+struct GamSummaryTexts : FitStatisticsTexts {
   std::string predictorName[2];
   std::string nonlinearF[2], nonlinearP[2];
   bool twoPredictors = false;

@@ -86,16 +86,10 @@ GlmSummaryTexts MakeGlmSummary(const CGlmModel& model) {
 
 std::string GlmSummaryClipboardText(const GlmSummaryTexts& t) {
   const std::pair<const char*, const std::string*> lines[] = {
-      {"Response\t", &t.response},         {"Predictor(s)\t", &t.predictors},
-      {"Distribution\t", &t.distribution}, {"Link function\t", &t.link},
-      {"Null deviance\t", &t.nullDeviance}, {"Null model resid.DF\t", &t.nullDf},
-      {"Deviance\t", &t.deviance},          {"Model resid. DF\t", &t.residualDf},
-      {"F\t", &t.f},                        {"p\t", &t.p},
-      {"AIC\t", &t.aic},                    {"Optimum\t", &t.optimum},
-      {"SE(Optimum)\t", &t.optimumSe},      {"CI(Optimum)\t", &t.optimumInterval},
-      {"Tolerance\t", &t.tolerance},        {"SE(Tolerance)\t", &t.toleranceSe},
-      {"Peak max value\t", &t.maximum}};
-  std::string text = "Generalized Linear Model\t \n";
+      {"Optimum\t", &t.optimum},          {"SE(Optimum)\t", &t.optimumSe},
+      {"CI(Optimum)\t", &t.optimumInterval}, {"Tolerance\t", &t.tolerance},
+      {"SE(Tolerance)\t", &t.toleranceSe}, {"Peak max value\t", &t.maximum}};
+  std::string text = "Generalized Linear Model\t \n" + FitStatisticsClipboardLines(t);
   for (const auto& [label, value] : lines) text += label + *value + "\n";
   text += "Model term\tCoefficient value\tSE\tT value\n";
   for (const auto& row : t.rows) text += row.term + "\t" + row.coefficient + "\t" + row.se + "\t" + row.t + "\n";

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "SummaryText.h"
+
 namespace models {
 
 class CGlmModel;
 
-struct GlmSummaryTexts {
-  std::string response, predictors, distribution, link;
-  std::string nullDeviance, nullDf, deviance, residualDf, f, p, aic;
+struct GlmSummaryTexts : FitStatisticsTexts {
   std::string optimum, optimumSe, optimumInterval, tolerance, toleranceSe, maximum;
   struct Row {
     std::string term, coefficient, se, t;
