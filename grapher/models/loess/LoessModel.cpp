@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ModelShell.h"
+#include "ProjectLog.h"
 #include "geometry/RoundNearest.h"
 #include "loess/LoessLibrary.h"
 #include "numeric/FormatText.h"
@@ -16,11 +17,15 @@ using Icon = grapher::UserMessages::Icon;
 
 constexpr int kLibraryErrorHelp = 632;
 
-// The library is needed from set-up on; without it the message names the file.
+// The library is needed from set-up on; without it the message names the file and the
+// loader's reason, in a box and in the project's log.
 const LoessEntries* Library() {
   std::string error;
   const LoessEntries* entries = LoessLibrary(error);
-  if (!entries) graph::ModelMessages().Show(error, Icon::Exclamation, kLibraryErrorHelp);
+  if (!entries) {
+    graph::ModelMessages().Show(error, Icon::Exclamation, kLibraryErrorHelp);
+    grapher::AddToProjectLog(error + "\r\n", 4);
+  }
   return entries;
 }
 
