@@ -1,5 +1,6 @@
 # Checks a build: every library of the suite whose file name a program holds (the name it loads
 # at run time) must lie in that program's own folder. MANIFEST names the programs and libraries.
+cmake_minimum_required(VERSION 3.25)
 include(${MANIFEST})
 set(faults "")
 foreach(program IN LISTS PROGRAMS)

@@ -68,9 +68,10 @@ void acceptHandOvers(platform::SingleInstance& instance, MainWindow& window) {
                        window.receiveHandOver(*request);
                        return;
                      }
-                     if (code != kHandOverConFile && code != kHandOverOpenFile) return;
-                     // The file went away or changed after the other start checked it.
+                     // A start without a file only brings this one forward.
                      const std::string path(bytes.substr(0, bytes.find('\0')));
+                     if (path.empty() || (code != kHandOverConFile && code != kHandOverOpenFile)) return;
+                     // The file went away or changed after the other start checked it.
                      window.shell().Show("Cannot open the file another start handed over:\r\n" + path + "\r\n" +
                                              handOverProblem(code, path),
                                          grapher::UserMessages::Icon::Exclamation, 0);
