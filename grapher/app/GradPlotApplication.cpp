@@ -17,6 +17,7 @@
 #include "QtShell.h"
 #include "PlotForms.h"
 #include "QtUserMessages.h"
+#include "SettingsSnapshot.h"
 #include "SingleInstance.h"
 #include "SplashWindow.h"
 #include "TipBook.h"
@@ -48,14 +49,34 @@ void writeRecentFiles(const QStringList& files, platform::SettingsStore& store) 
     store.setValue("File" + std::to_string(i), i <= files.size() ? platform::pathOf(files[i - 1]) : std::string());
 }
 
+// The recent files of this run ahead of those another instance stored meanwhile.
+QStringList mergedRecentFiles(const QStringList& read, const QStringList& now, const QStringList& stored) {
+  QStringList merged;
+  for (const QString& path : now)
+    if (!read.contains(path) || now.indexOf(path) < read.indexOf(path)) merged << path;
+  for (const QString& path : stored + now)
+    if (!merged.contains(path) && merged.size() < MainWindow::kRecentFiles) merged << path;
+  return merged;
+}
+
 }  // namespace
 
 void acceptHandOvers(platform::SingleInstance& instance, MainWindow& window) {
   QObject::connect(&instance, &platform::SingleInstance::activationRequested, &window, &MainWindow::bringForward);
   QObject::connect(&instance, &platform::SingleInstance::messageHandedOver, &window,
                    [&window](quint32 code, const QByteArray& data) {
-                     const auto request = acceptHandOver(code, std::string_view(data.constData(), data.size()), isRegularFile);
-                     if (request) window.receiveHandOver(*request);
+                     const std::string_view bytes(data.constData(), static_cast<std::size_t>(data.size()));
+                     if (const auto request = acceptHandOver(code, bytes, isRegularFile)) {
+                       window.receiveHandOver(*request);
+                       return;
+                     }
+                     // A start without a file only brings this one forward.
+                     const std::string path(bytes.substr(0, bytes.find('\0')));
+                     if (path.empty() || (code != kHandOverConFile && code != kHandOverOpenFile)) return;
+                     // The file went away or changed after the other start checked it.
+                     window.shell().Show("Cannot open the file another start handed over:\r\n" + path + "\r\n" +
+                                             handOverProblem(code, path),
+                                         grapher::UserMessages::Icon::Exclamation, 0);
                    });
 }
 
@@ -73,9 +94,16 @@ int runGradPlot(const QStringList& arguments) {
   } else if (!line.openFile.empty()) {
     handed = absolute(line.openFile);
   }
+  // A path that the running instance could not open is not handed over; this start says why.
+  const std::string problem = handed.isEmpty() ? std::string() : handOverProblem(code, platform::pathOf(handed));
   platform::SingleInstance instance(QStringLiteral("gradplot"), kHandOverOpenFile);
-  const platform::SingleInstance::Start start = instance.start(code, handed);
+  const platform::SingleInstance::Start start = instance.start(code, problem.empty() ? handed : QString());
   if (start == platform::SingleInstance::Start::HandedOver) {
+    if (!problem.empty()) {
+      std::fprintf(stderr, "gradplot: already running on this display; cannot hand %s over: %s\n",
+                   QFile::encodeName(handed).constData(), problem.c_str());
+      return 2;
+    }
     std::fprintf(stderr, "gradplot: already running on this display; %s\n",
                  handed.isEmpty() ? "brought it forward" : ("handed " + QFile::encodeName(handed) + " over to it").constData());
     return 0;
@@ -84,7 +112,8 @@ int runGradPlot(const QStringList& arguments) {
 
   MainWindow* shown = nullptr;
   QPointer<SplashWindow> splash;
-  if (line.conFile.empty() && line.openFile.empty()) {
+  // A start that imports a CON file shows the splash too; one that opens a file does not.
+  if (line.openFile.empty()) {
     splash = new SplashWindow(kSplashMs, [&shown] { return shown && shown->isVisible(); });
     splash->show();
     QApplication::processEvents();
@@ -98,7 +127,12 @@ int runGradPlot(const QStringList& arguments) {
   AppOptions options = readOptions(optionsStore);
   graph::CGlobalSettings settings;
   graph::LoadGlobalSettings(settingsStore, settings);
-  QStringList recent = readRecentFiles(recentStore);
+  const QStringList recentRead = readRecentFiles(recentStore);
+  QStringList recent = recentRead;
+  // What this run holds after reading, to write back only what it changes.
+  platform::SettingsSnapshot optionsRead, settingsRead;
+  writeOptions(options, optionsRead);
+  graph::SaveGlobalSettings(settings, settingsRead);
 
   platform::HelpService help(platform::HelpService::besideProgram("gradplot"), QStringLiteral("GradPlot Help"));
   QtUserMessages::ConnectHelp([&help](int helpId) { help.showContext(static_cast<unsigned long>(helpId)); });
@@ -141,9 +175,15 @@ int runGradPlot(const QStringList& arguments) {
   graph::SetShell(nullptr);
   draw::SetDesktopTextMeasurer(nullptr);
   QtUserMessages::ConnectHelp({});
-  writeOptions(options, optionsStore);
-  graph::SaveGlobalSettings(settings, settingsStore);
-  writeRecentFiles(recent, recentStore);
+  platform::SettingsSnapshot optionsNow, settingsNow;
+  writeOptions(options, optionsNow);
+  graph::SaveGlobalSettings(settings, settingsNow);
+  platform::writeChangedValues(optionsRead, optionsNow, optionsStore);
+  platform::writeChangedValues(settingsRead, settingsNow, settingsStore);
+  if (recent != recentRead) {
+    recentStore.sync();  // takes in what another instance stored meanwhile
+    writeRecentFiles(mergedRecentFiles(recentRead, recent, readRecentFiles(recentStore)), recentStore);
+  }
   optionsStore.sync();
   settingsStore.sync();
   tipStore.sync();

@@ -17,6 +17,10 @@ struct HandOverRequest {
   std::string path;
 };
 
+// Why a start cannot hand `path` over with `code`; empty when it can. The path must name an
+// existing regular file, and a file to open must be a GradPlot project or graph file.
+std::string handOverProblem(std::uint32_t code, const std::string& path);
+
 // The request in a hand-over: the path ends at its first NUL and must name an existing regular
 // file; other codes and other paths give nothing.
 std::optional<HandOverRequest> acceptHandOver(std::uint32_t code, std::string_view data,

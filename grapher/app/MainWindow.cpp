@@ -34,6 +34,7 @@
 #include "PreviewFileDialog.h"
 #include "PropertiesSheetLink.h"
 #include "ProjectForms.h"
+#include "ProjectDetails.h"
 #include "ProjectStatusView.h"
 #include "QtShell.h"
 #include "TipDialog.h"
@@ -156,6 +157,7 @@ MainWindow::MainWindow(AppOptions& options, graph::CGlobalSettings& settings, pl
   variableSummary_->hide();
   sampleSummary_ = new SampleSummaryDialog(this);
   sampleSummary_->hide();
+  details_ = std::make_unique<ProjectDetails>(*area_, *variableSummary_, *shell_, options_.showTips);
   QTimer* idle = new QTimer(this);
   connect(idle, &QTimer::timeout, this, &MainWindow::updateZoomBox);
   connect(idle, &QTimer::timeout, this, &MainWindow::updateGraphCommands);
@@ -164,6 +166,7 @@ MainWindow::MainWindow(AppOptions& options, graph::CGlobalSettings& settings, pl
 
 MainWindow::~MainWindow() {
   active_.activate(nullptr);
+  details_.reset();
   // Windows go before the documents they show.
   while (!graphs_.empty()) closeGraph(*graphs_.back());
   for (auto& project : projects_) {
@@ -462,14 +465,13 @@ void MainWindow::subWindowActivated(QMdiSubWindow* window) {
   activateGraphViews(window);
   for (auto& project : projects_)
     if (project->status == window || project->log == window) active_.activate(project->doc.get());
+  if (grapher::CProjectDoc* project = details_ ? details_->projectOf(window) : nullptr) active_.activate(project);
   for (auto& graph : graphs_)
     if (graph->frame == window)
       if (grapher::CProjectDoc* project = graph->doc->GetProjectDoc()) active_.activate(project);
   updateZoomBox();
   updateProjectCommands();
 }
-
-void MainWindow::updateProjectCommands() { action(cmd::kProjectSettings)->setEnabled(active_.get() != nullptr); }
 
 void MainWindow::applyLogOptions() {
   for (auto& project : projects_) project->doc->GetLogDoc()->SetOptions(logOptionsOf(options_));
@@ -506,6 +508,9 @@ void MainWindow::addProjectWindows(std::unique_ptr<grapher::CProjectDoc> doc) {
   auto project = std::make_unique<Project>();
   project->doc = std::move(doc);
   grapher::CProjectDoc* raw = project->doc.get();
+  std::vector<std::string> taken;
+  for (const auto& open : projects_) taken.push_back(open->title);
+  project->title = distinctTitle(raw->GetTitle(), taken);
   raw->GetLogDoc()->SetOptions(logOptionsOf(options_));
   raw->GetLogDoc()->SetProjectDoc(raw);
 
@@ -514,7 +519,7 @@ void MainWindow::addProjectWindows(std::unique_ptr<grapher::CProjectDoc> doc) {
   project->log = new LogFrame;
   project->log->setWidget(project->logView);
   project->log->setAttribute(Qt::WA_DeleteOnClose);
-  project->log->setWindowTitle(platform::displayText(logWindowTitle(raw->GetTitle())));
+  project->log->setWindowTitle(platform::displayText(logWindowTitle(project->title)));
   area_->addSubWindow(project->log);
   project->log->resize(area_->width() / 2, area_->height() / 3);
   project->log->show();
@@ -522,13 +527,20 @@ void MainWindow::addProjectWindows(std::unique_ptr<grapher::CProjectDoc> doc) {
   auto* status = new ProjectStatusView(*raw, options_.showTips);
   project->status = area_->addSubWindow(status);
   project->status->setAttribute(Qt::WA_DeleteOnClose);
-  project->status->setWindowTitle(platform::displayText(projectWindowTitle(raw->GetTitle())));
+  project->status->setWindowTitle(platform::displayText(projectWindowTitle(project->title)));
   project->status->installEventFilter(this);
   project->status->show();
   projects_.push_back(std::move(project));
   area_->setActiveSubWindow(projects_.back()->status);
   active_.activate(raw);
+  if (options_.showProjectStatOnOpen) details_->open(*raw, projects_.back()->title);
   updateProjectCommands();
+}
+
+std::string MainWindow::projectTitle(const grapher::CProjectDoc& project) const {
+  for (const auto& open : projects_)
+    if (open->doc.get() == &project) return open->title;
+  return project.GetTitle();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -564,6 +576,7 @@ bool MainWindow::closeProject(Project& project) {
   projects_.erase(found);
   active_.forget(closing->doc.get());
   updateProjectCommands();
+  details_->close(*closing->doc);
   closing->doc->OnCloseDocument();
   if (closing->status) closing->status->removeEventFilter(this);
   // The windows go before the document they show.

@@ -39,6 +39,7 @@ class GraphTreeView;
 class GraphView;
 class GraphWindow;
 class LogView;
+class ProjectDetails;
 class PropertiesSheet;
 class PropertiesSheetLink;
 class QtShell;
@@ -68,6 +69,18 @@ class MainWindow : public QMainWindow {
   std::string graphTitle(const graph::CGraphDoc& doc) const;
   // A diagram command of the active project; false when it made nothing.
   bool runPlotCommand(int commandId);
+  // A command of the "Project" menu: a graph window forwards it to its project, any other window
+  // runs it on the active project.
+  bool projectCommandEnabled(int commandId);
+  void runProjectCommand(int commandId);
+  // The project commands about the project's windows: "&Project Details", "Close &graphs of
+  // active project" and "&Manage graphs ...".
+  static bool isProjectWindowCommand(int commandId);
+  bool projectWindowCommandEnabled(grapher::CProjectDoc& project, int commandId) const;
+  void runProjectWindowCommand(grapher::CProjectDoc& project, int commandId);
+  ProjectDetails& projectDetails() { return *details_; }
+  // A project's title in its windows: numbered when another open project has the same.
+  std::string projectTitle(const grapher::CProjectDoc& project) const;
   // A graph view's requests: the graph rebuilt from the current plot request (recreate: with
   // its project's current labelling), or a residual plot of the request.
   bool rebuildGraph(graph::CGraphDoc& graph, bool recreate);
@@ -138,6 +151,8 @@ class MainWindow : public QMainWindow {
   QAction* addCommand(QMenu* menu, int id, const QString& text, const QKeySequence& keys, std::function<void()> run);
   void buildMenus();
   void buildProjectMenu();
+  void buildProjectDataMenus(QMenu* menu, std::vector<int>& ids);
+  void closeProjectGraphs(grapher::CProjectDoc& project);
   void buildToolBars();
   void buildZoomBox();
   void updateZoomBox();
@@ -150,7 +165,7 @@ class MainWindow : public QMainWindow {
   void updateRecentMenu();
   void runHandOvers();
   void applyLogOptions();
-  // The commands of the active project are enabled while there is one.
+  // The "Project" menu's commands by their rules (its submenus only with a project).
   void updateProjectCommands();
   void buildExportMenu(QMenu* file);
   void buildGraphMenu();
@@ -204,6 +219,9 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<PropertiesSheetLink> propertiesLink_;  // how the graph views reach the sheet
   std::unique_ptr<ViewCommands> viewCommands_;  // how the graph views' popup menus reach the commands
   std::map<graph::CGraphDoc*, QPointer<QMdiSubWindow>> treeFrames_;
+  std::unique_ptr<ProjectDetails> details_;
+  std::vector<int> projectCommandIds_;
+  std::vector<QMenu*> projectSubmenus_;
   FloatSummaryDialog* variableSummary_ = nullptr;
   SampleSummaryDialog* sampleSummary_ = nullptr;
   ProjectRequestHandler projectRequestHandler_;

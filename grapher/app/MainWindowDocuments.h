@@ -14,6 +14,7 @@ namespace gradplot {
 
 struct MainWindow::Project {
   std::unique_ptr<grapher::CProjectDoc> doc;
+  std::string title;  // distinct among the open projects
   QPointer<QMdiSubWindow> status;
   QPointer<QMdiSubWindow> log;  // a LogFrame
   LogView* logView = nullptr;

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QTimer>
 
 #include "DisplayText.h"
 
@@ -33,7 +34,13 @@ PreviewFileDialog::PreviewFileDialog(PreviewKind kind, bool showTips, QWidget* p
     grid->addWidget(preview_, row + 1, 0, 1, -1);
   }
   showPreview({});
-  connect(this, &QFileDialog::currentChanged, this, [this] { selectionChanged(); });
+  // The views update their selection after the dialog reports the new current file: the
+  // preview reads the selection once they have.
+  for (auto* view : findChildren<QAbstractItemView*>())
+    if (view->selectionModel())
+      connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { selectionChanged(); });
+  connect(this, &QFileDialog::currentChanged, this,
+          [this] { QTimer::singleShot(0, this, [this] { selectionChanged(); }); });
   connect(this, &QFileDialog::directoryEntered, this, [this] { showPreview({}); });
 }
 

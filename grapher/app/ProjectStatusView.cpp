@@ -76,7 +76,12 @@ ProjectStatusView::ProjectStatusView(const grapher::CProjectDoc& project, bool s
   forward_->setChecked(project.GetConInfo().forwardSelection);
   permutation_->setChecked(project.GetConInfo().permutationTest);
   std::string formula;
-  if (project.GetModelFormula(formula)) fields_[5]->setText(platform::displayText(formula));
+  if (project.GetModelFormula(formula)) {
+    // A long formula shows from its start; the whole of it in the field's tip.
+    fields_[5]->setText(platform::displayText(formula));
+    fields_[5]->setCursorPosition(0);
+    fields_[5]->setToolTip(platform::displayText(formula));
+  }
   for (const DataSetFacts& set : sets_) dataSets_->addItem(QString::fromLatin1(dataSetName(set.slot)), set.slot);
   connect(dataSets_, &QComboBox::currentIndexChanged, this, &ProjectStatusView::showDataSet);
   dataSets_->setCurrentIndex(0);

@@ -7,8 +7,12 @@
 #include "FileDialogs.h"
 #include "FileProgressBox.h"
 #include "MainWindow.h"
+#include "MessageBox.h"
+#include "ProjectDetails.h"
+#include "QtPlotShell.h"
 #include "QtProjectDialogs.h"
 #include "SaveQuestion.h"
+#include "commands/PlotCommands.h"
 #include "commands/ProjectCommands.h"
 #include "document/GraphDoc.h"
 #include "document/ProjectDoc.h"
@@ -115,10 +119,18 @@ grapher::LinkOpener& QtShell::ProjectOpener() { return *opener_; }
 
 grapher::CProjectDoc* QtShell::FindOpenProject(const std::string& path) { return window_.findProject(path); }
 
+std::unique_ptr<QtProjectDialogs> QtShell::ProjectDialogsFor(grapher::CProjectDoc& project) {
+  return MakeProjectDialogs(&window_, messages_, [this, &project] { window_.projectDetails().refresh(project); });
+}
+
 bool QtShell::IsProjectCommandEnabled(grapher::CProjectDoc& project, int commandId) {
   if (commandId == grapher::cmd::kProjectSettings) return true;
-  const auto dialogs = MakeProjectDialogs(&window_, messages_, [] {});
-  return grapher::CProjectCommands(project, *dialogs, messages_).IsEnabled(commandId);
+  if (MainWindow::isProjectWindowCommand(commandId)) return window_.projectWindowCommandEnabled(project, commandId);
+  if (grapher::CPlotCommands::Handles(commandId)) {
+    QtPlotShell plots(window_);
+    return grapher::CPlotCommands(project, plots, *this).IsEnabled(commandId);
+  }
+  return grapher::CProjectCommands(project, *ProjectDialogsFor(project), messages_).IsEnabled(commandId);
 }
 
 void QtShell::PostProjectRequest(graph::CGraphDoc& graph, graph::ProjectRequest request, long param) {
@@ -130,8 +142,16 @@ void QtShell::ExecuteProjectCommand(grapher::CProjectDoc& project, int commandId
     RunProjectSettings(project);
     return;
   }
-  const auto dialogs = MakeProjectDialogs(&window_, messages_, [] {});
-  grapher::CProjectCommands(project, *dialogs, messages_).Execute(commandId);
+  if (MainWindow::isProjectWindowCommand(commandId)) {
+    window_.runProjectWindowCommand(project, commandId);
+    return;
+  }
+  if (grapher::CPlotCommands::Handles(commandId)) {
+    QtPlotShell plots(window_);
+    grapher::CPlotCommands(project, plots, *this).Execute(commandId);
+    return;
+  }
+  grapher::CProjectCommands(project, *ProjectDialogsFor(project), messages_).Execute(commandId);
 }
 
 void QtShell::RunProjectSettings(grapher::CProjectDoc& project) {

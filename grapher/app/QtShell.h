@@ -16,6 +16,7 @@ class CPlotRequest;
 namespace gradplot {
 
 class MainWindow;
+class QtProjectDialogs;
 
 class QtShell final : public graph::CShellServices, public grapher::ProjectShell {
  public:
@@ -57,6 +58,8 @@ class QtShell final : public graph::CShellServices, public grapher::ProjectShell
 
  private:
   void RunProjectSettings(grapher::CProjectDoc& project);
+  // The project's dialogs; an import or a deletion rebuilds the project's details window.
+  std::unique_ptr<QtProjectDialogs> ProjectDialogsFor(grapher::CProjectDoc& project);
 
   class ProjectLink;
 

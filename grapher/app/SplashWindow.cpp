@@ -42,7 +42,8 @@ QPixmap splashPicture() {
   line.setPointSize(11);
   painter.setFont(line);
   painter.drawText(QRect(30, 70, 380, 24), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Version 4.0"));
-  painter.drawText(QRect(30, 94, 380, 24), Qt::AlignLeft | Qt::AlignVCenter,
+  // The line wraps rather than losing its end where the font is wide.
+  painter.drawText(QRect(30, 94, 380, 60), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                    QStringLiteral("Diagrams of ordination results and response models"));
   return picture;
 }

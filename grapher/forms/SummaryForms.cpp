@@ -157,6 +157,30 @@ LabelSummaryDialog::LabelSummaryDialog(const grapher::LabelVSummary& model, grap
   layout->addWidget(buttons);
 }
 
+AnyVariableSummaryDialog::AnyVariableSummaryDialog(const std::string& name, int length, int kind, bool showTips,
+                                                   QWidget* parent)
+    : QDialog(parent) {
+  setWindowTitle("Variable Summary");
+  auto* layout = new QVBoxLayout(this);
+  auto* form = new QFormLayout;
+  const std::pair<QLabel*, const char*> rows[] = {
+      {new QLabel(Latin1(name)), "Name of the summarized variable"},
+      {new QLabel(grapher::VariableKindText(kind)),
+       "Type of the values this variable stores (indices, labels, real values, bool values)"},
+      {new QLabel(QString::number(length)), "Number of entries (length) of this variable"}};
+  const char* const captions[] = {"Variable Name:", "Variable Type:", "Variable Size:"};
+  for (int row = 0; row < 3; ++row) {
+    if (showTips) rows[row].first->setToolTip(rows[row].second);
+    form->addRow(captions[row], rows[row].first);
+  }
+  layout->addLayout(form);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+  if (showTips) buttons->button(QDialogButtonBox::Ok)->setToolTip("Click OK button to close this summary box");
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  layout->addWidget(buttons);
+  setMinimumWidth(320);
+}
+
 SampleSummaryDialog::SampleSummaryDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Sample Summary");
   auto* grid = new QGridLayout(this);

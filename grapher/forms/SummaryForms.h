@@ -60,6 +60,12 @@ class LabelSummaryDialog : public QDialog {
   QListWidget* list_;
 };
 
+// The summary of a variable of any kind: its name, kind and length.
+class AnyVariableSummaryDialog : public QDialog {
+ public:
+  AnyVariableSummaryDialog(const std::string& name, int length, int kind, bool showTips, QWidget* parent = nullptr);
+};
+
 class SampleSummaryDialog : public QDialog {
  public:
   explicit SampleSummaryDialog(QWidget* parent = nullptr);

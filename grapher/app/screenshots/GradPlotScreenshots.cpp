@@ -1,7 +1,8 @@
 // Renders gradplot's splash, main window with a project's summary, log and a graph, the graph's
-// tree beside it with the View menu, the print preview, the workspace, zoom and file-open
-// dialogs, the tip box, the about box and a message box with Help into the folder given first;
-// the second argument is the CON file of a finished analysis (scripts/screenshots.sh).
+// tree beside it with the View menu, the print preview, the dialogs of the project's data
+// commands as the "Project" menu opens them, the project's details window, the workspace, zoom
+// and file-open dialogs, the tip box, the about box and a message box with Help into the folder
+// given first; the second argument is the CON file of a finished analysis (scripts/screenshots.sh).
 #include <QApplication>
 #include <QFile>
 #include <QMdiArea>
@@ -23,6 +24,7 @@
 #include "ScriptedProjectShell.h"
 #include "Screenshots.h"
 #include "SplashWindow.h"
+#include "SummaryForms.h"
 #include "TipDialog.h"
 #include "WorkspaceDialog.h"
 #include "ZoomDialog.h"
@@ -108,6 +110,29 @@ int main(int argc, char** argv) {
     window.mdiArea()->setActiveSubWindow(graphFrame);
     platformtest::saveModal([&window] { window.action(grapher::cmd::kPrintPreview)->trigger(); }, folder,
                             "gradplot_print_preview");
+  }
+
+  if (argc > 2) {
+    // The project's data commands from the "Project" menu, each dialog as the command opens it.
+    namespace cmd = grapher::cmd;
+    window.mdiArea()->setActiveSubWindow(window.mdiArea()->subWindowList().front());
+    const std::pair<int, const char*> kDataCommands[] = {
+        {cmd::kNominalEnvironmental, "gradplot_project_nominal_variables"},
+        {cmd::kSuppressSpecies, "gradplot_project_suppress_species"},
+        {cmd::kEnforceSpecies + 1, "gradplot_project_enforce_samples"},
+        {cmd::kClassifySpecies + 1, "gradplot_project_classify_samples"},
+        {cmd::kSeriesOfSpecies + 1, "gradplot_project_series_of_samples"},
+        {cmd::kGroupsOfSamples, "gradplot_project_groups_of_samples"},
+        {cmd::kImportDataFile, "gradplot_project_import_data_file"},
+        {cmd::kSetupPRC, "gradplot_project_setup_prc_scores"},
+        {cmd::kExportStatistics, "gradplot_project_export_statistics"},
+    };
+    for (const auto& [id, name] : kDataCommands)
+      platformtest::saveModal([&window, id = id] { window.runProjectCommand(id); }, folder, name);
+    window.runProjectCommand(cmd::kProjectDetails);
+    platformtest::saveWindow(window, folder, "gradplot_project_details", false);
+    gradplot::AnyVariableSummaryDialog any("Samp.idx", 30, 3, true, &window);
+    platformtest::saveWindow(any, folder, "gradplot_variable_summary_any");
   }
 
   gradplot::WorkspaceDialog workspace(options, &window);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "CommandLine.h"
 #include "HandOver.h"
 
@@ -55,6 +58,34 @@ TEST(GradPlotHandOver, AcceptsOnlyItsCodesAndExistingFiles) {
     EXPECT_EQ(request->importConFile, c.importConFile);
     EXPECT_EQ(request->path, c.path);
   }
+}
+
+TEST(GradPlotHandOver, ASecondStartSaysWhyItCannotHandAPathOver) {
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "handover";
+  std::filesystem::create_directories(folder);
+  const auto write = [&folder](const char* name, std::string_view bytes) {
+    std::ofstream(folder / name, std::ios::binary) << bytes;
+    return (folder / name).string();
+  };
+  const std::string project = write("p.gpw", std::string_view("@G4\0description", 15));
+  const std::string graph = write("g.gph", std::string_view("$G4\0", 4));
+  const std::string text = write("notes.txt", "Not a graph");
+  const std::string con = write("a.con", "Gradix 1.0 CON file");
+  struct Case {
+    std::uint32_t code;
+    std::string path;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {gradplot::kHandOverOpenFile, project, ""},
+      {gradplot::kHandOverOpenFile, graph, ""},
+      {gradplot::kHandOverConFile, con, ""},
+      {gradplot::kHandOverOpenFile, text, "it is not a GradPlot project or graph file"},
+      {gradplot::kHandOverOpenFile, (folder / "missing.gpw").string(), "there is no such file"},
+      {gradplot::kHandOverConFile, folder.string(), "it is a folder, not a file"},
+      {gradplot::kHandOverOpenFile, "/dev/null", "it is not a regular file"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(gradplot::handOverProblem(c.code, c.path), c.problem) << c.path;
 }
 
 }  // namespace

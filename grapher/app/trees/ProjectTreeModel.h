@@ -53,3 +53,24 @@ std::string ProjectTipText(std::uint32_t itemData, bool isVariable, std::uint32_
                            const std::vector<std::string>& dataFileNames);
 
 }  // namespace gradplot
+
+namespace grapher {
+class CVarBase;
+}
+
+namespace gradplot {
+
+// What a right-click on a variable of the project tree opens: a labels or a float variable
+// with the data slot's sample mask (a data group) or else the item numbers of its values; any
+// other kind of variable gets the plain summary of its name, kind and length.
+struct VariableSummaryRequest {
+  enum class Kind { kNone, kLabels, kFloat, kOther };
+  Kind kind = Kind::kNone;
+  const grapher::CVarBase* variable = nullptr;
+  bool withMask = false;
+  std::vector<unsigned char> mask;
+  std::vector<int> items;
+};
+VariableSummaryRequest SummaryRequestOf(grapher::CProjectDoc& project, int variableId, std::uint32_t groupData);
+
+}  // namespace gradplot

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ModelShell.h"
+#include "ProjectLog.h"
 #include "geometry/RoundNearest.h"
 #include "loess/LoessLibrary.h"
 #include "numeric/FormatText.h"
@@ -17,11 +18,16 @@ using Severity = graph::ModelDiagnostic::Severity;
 
 constexpr int kLibraryErrorHelp = 632;
 
-// The library is needed from set-up on; without it the message names the file.
+// The library is needed from set-up on; without it the message names the file and the
+// loader's reason, in a box and in the project's log.
 const LoessEntries* Library() {
   std::string error;
   const LoessEntries* entries = LoessLibrary(error);
-  if (!entries) graph::ShowModelMessage(Severity::Error, error, kLibraryErrorHelp);
+  if (!entries) {
+    graph::ModelDiagnostics notes;
+    notes.ShowAndLog(Severity::Error, error, kLibraryErrorHelp, error + "\r\n");
+    graph::ReportModelDiagnostics(notes);
+  }
   return entries;
 }
 

@@ -438,6 +438,11 @@ std::vector<std::string> CProjectDoc::GetGraphLinkPaths() const {
   return paths;
 }
 
+bool CProjectDoc::HasClosedGraphLinks() {
+  return std::any_of(graphLinks_.begin(), graphLinks_.end(),
+                     [](CPersLinkGD& link) { return !link.GetPath().empty() && !link.GetDocument(false); });
+}
+
 std::vector<ProjectGraph*> CProjectDoc::GetOpenLinkedGraphs() {
   std::vector<ProjectGraph*> graphs;
   for (CPersLinkGD& link : graphLinks_)

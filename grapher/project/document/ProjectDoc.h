@@ -70,6 +70,8 @@ class CProjectDoc : public CDocument, public SelectionProject, public ImportTarg
   // How a link is listed: its path, or for 61 characters and more the first 20, "..." and the last 36.
   static std::string LinkDisplayName(const std::string& path);
   std::vector<std::string> GetGraphLinkPaths() const;
+  // Some link names a graph file that is not open.
+  bool HasClosedGraphLinks();
   // The open graphs that links are bound to now.
   std::vector<ProjectGraph*> GetOpenLinkedGraphs();
 

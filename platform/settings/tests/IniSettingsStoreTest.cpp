@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include "IniSettingsStore.h"
+#include "SettingsSnapshot.h"
 
 namespace platform {
 namespace {
@@ -23,6 +24,45 @@ TEST(IniSettingsStoreTest, ValuesSurviveInTheirGroupAndMissingOnesAreAbsent) {
   EXPECT_EQ(again.value("GradPlot.Location"), "/opt/gradix/bin/gradplot");
   IniSettingsStore otherGroup(file, "Other");
   EXPECT_FALSE(otherGroup.value("ScreenFontSize"));
+}
+
+// Two instances read the same settings; each changes one value and writes back what it changed,
+// one after the other: both changes stay, and an instance that changed nothing writes nothing.
+TEST(IniSettingsStoreTest, InstancesWritingTheirChangesKeepEachOthers) {
+  QTemporaryDir folder;
+  const QString file = folder.filePath("gradplot.ini");
+  {
+    IniSettingsStore store(file, "Options");
+    store.setValue("ShowTips", "1");
+    store.setValue("SaveLogs", "1");
+    store.sync();
+  }
+  struct Instance {
+    explicit Instance(const QString& file) : store(file, "Options") {
+      for (const char* name : {"ShowTips", "SaveLogs"}) held[name] = *store.value(name);
+      for (const auto& [name, value] : held) read.setValue(name, value);
+    }
+    void exit() {
+      SettingsSnapshot now;
+      for (const auto& [name, value] : held) now.setValue(name, value);
+      wrote = writeChangedValues(read, now, store);
+      store.sync();
+    }
+    IniSettingsStore store;
+    std::map<std::string, std::string> held;
+    SettingsSnapshot read;
+    bool wrote = false;
+  };
+  Instance first(file), second(file), idle(file);
+  first.held["ShowTips"] = "0";
+  second.held["SaveLogs"] = "0";
+  first.exit();
+  second.exit();
+  idle.exit();
+  EXPECT_FALSE(idle.wrote);
+  IniSettingsStore after(file, "Options");
+  EXPECT_EQ(after.value("ShowTips"), "0");
+  EXPECT_EQ(after.value("SaveLogs"), "0");
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+# The suite's programs and the shared libraries they load at run time by file name. The install
+# tree puts every program in bin/ with the libraries it loads beside it, as the build folders do
+# (gradix_library_beside); a test checks after a build that each library a program names is in
+# the program's own folder.
+set(GRADIX_PROGRAMS gradix gradhost gradread gradwin gradplot gradmerg distord pastgrad)
+set(GRADIX_LOADED_LIBRARIES graddatc graddat grx10_64 gxbridge loess pastconv)
+
+set(programs "")
+set(installed_libraries "")
+foreach(program IN LISTS GRADIX_PROGRAMS)
+  if(NOT TARGET ${program})
+    continue()
+  endif()
+  list(APPEND programs ${program})
+  install(TARGETS ${program} RUNTIME DESTINATION bin)
+  get_target_property(beside ${program} GRADIX_LIBRARIES_BESIDE)
+  if(beside)
+    list(APPEND installed_libraries ${beside})
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES installed_libraries)
+# The engine library needs the bridge wherever it goes.
+if(grx10_64 IN_LIST installed_libraries)
+  list(APPEND installed_libraries gxbridge)
+  list(REMOVE_DUPLICATES installed_libraries)
+endif()
+if(installed_libraries)
+  install(TARGETS ${installed_libraries} LIBRARY DESTINATION bin)
+endif()
+
+if(GRADIX_TESTS)
+  set(manifest_programs "")
+  foreach(program IN LISTS programs)
+    string(APPEND manifest_programs " \"$<TARGET_FILE:${program}>\"")
+  endforeach()
+  set(manifest_libraries "")
+  foreach(library IN LISTS GRADIX_LOADED_LIBRARIES)
+    if(TARGET ${library})
+      string(APPEND manifest_libraries " \"$<TARGET_FILE_NAME:${library}>\"")
+    endif()
+  endforeach()
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/programs-manifest.cmake
+    CONTENT "set(PROGRAMS${manifest_programs})\nset(LIBRARIES${manifest_libraries})\n")
+  add_test(NAME LibrariesBesidePrograms
+    COMMAND ${CMAKE_COMMAND} -DMANIFEST=${CMAKE_BINARY_DIR}/programs-manifest.cmake
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckLibrariesBeside.cmake)
+endif()

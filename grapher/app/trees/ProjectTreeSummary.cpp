@@ -1,0 +1,67 @@
+#include "ProjectTreeModel.h"
+#include "document/ProjectDoc.h"
+#include "imports/SolInfo.h"
+#include "variables/VarBase.h"
+#include "variables/VarIndex.h"
+
+namespace gradplot {
+
+using grapher::CSolInfo;
+
+namespace {
+
+// The section whose item-index variable numbers the values of a variable under "Labels".
+int SectionOfLabels(const CSolInfo& solution, int variableId) {
+  if (variableId == solution.speciesLabelsId) return CSolInfo::kSpec;
+  if (variableId == solution.sampleLabelsId) return CSolInfo::kSamp;
+  if (variableId == solution.envLabelsId) return CSolInfo::kBipE;
+  if (variableId == solution.passiveLabelsId) return CSolInfo::kPassiveBipE;
+  return -1;
+}
+
+// The values of an index variable of the project; empty when it cannot be found.
+std::vector<int> IndexValues(const grapher::CProjectDoc& project, int indexId) {
+  const auto* index = dynamic_cast<const grapher::CVarIndex*>(project.FindVariable(indexId));
+  return index ? index->Values() : std::vector<int>();
+}
+
+}  // namespace
+
+VariableSummaryRequest SummaryRequestOf(grapher::CProjectDoc& project, int variableId, std::uint32_t groupData) {
+  VariableSummaryRequest request;
+  if (variableId == 0 || variableId == -1) return request;
+  request.variable = project.FindVariable(variableId);
+  if (!request.variable) return request;
+  const int type = request.variable->GetType();
+  if (type != grapher::CVarBase::kLabels && type != grapher::CVarBase::kFloat) {
+    request.kind = VariableSummaryRequest::Kind::kOther;
+    return request;
+  }
+  const CSolInfo& solution = project.GetSolInfo();
+  const DecodedItem group = DecodeItemData(groupData);
+  if (groupData == 0) {
+    const int section = SectionOfLabels(solution, variableId);
+    if (section < 0) return request;
+    request.items = IndexValues(project, solution.indexVariablePerItem[static_cast<std::size_t>(section)]);
+  } else if (group.kind == ProjectItemKind::kDataGroup) {
+    const std::vector<bool>& mask = project.GetSampleMask(group.index);
+    request.mask.assign(mask.begin(), mask.end());
+    request.withMask = true;
+  } else if (group.kind == ProjectItemKind::kSectionGroup) {
+    request.items = IndexValues(project, solution.indexVariablePerItem[static_cast<std::size_t>(group.index)]);
+  } else if (group.kind == ProjectItemKind::kImportedGroup) {
+    const grapher::CInteractionList& pairs = project.GetImportedPairs();
+    int indexId = -1;
+    for (int p = 0; p < pairs.GetCount(); ++p)
+      if (pairs.GetAt(p).first == variableId) indexId = pairs.GetAt(p).second;
+    if (indexId == -1 || !project.FindVariable(indexId)) return request;
+    request.items = IndexValues(project, indexId);
+  } else {
+    return request;
+  }
+  request.kind = type == grapher::CVarBase::kLabels ? VariableSummaryRequest::Kind::kLabels
+                                                   : VariableSummaryRequest::Kind::kFloat;
+  return request;
+}
+
+}  // namespace gradplot
