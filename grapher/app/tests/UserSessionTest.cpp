@@ -37,9 +37,9 @@ using gradplottest::waitFor;
 // Answers the program's modal windows while it lives: file dialogs take the file they propose,
 // in a folder or under a name when one is set; questions get Yes or No; the text prompt gets
 // its text; the tip of the day is closed.
-class ModalAnswers {
+class StandingAnswers {
  public:
-  ModalAnswers() {
+  StandingAnswers() {
     QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
     timer_.start(40);
   }
@@ -77,14 +77,14 @@ gradplot::MainWindow* programWindow() {
   return nullptr;
 }
 
-using Script = std::function<void(gradplot::MainWindow&, ModalAnswers&)>;
+using Script = std::function<void(gradplot::MainWindow&, StandingAnswers&)>;
 
 // Runs gradplot with the arguments; once it has started (its start-up has opened the file it was
 // given and no window of it is open), the script acts as its user. The program ends with the
 // script, by Exit or, when the script stopped early, at once.
 int runProgram(const QStringList& arguments, const std::function<bool(gradplot::MainWindow&)>& started_up,
                const Script& script) {
-  ModalAnswers answers;
+  StandingAnswers answers;
   bool started = false;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -134,7 +134,7 @@ struct Edits {
   QString graphFile;
 };
 
-void firstSession(gradplot::MainWindow& window, ModalAnswers& answers, const QString& folder, Edits& edits) {
+void firstSession(gradplot::MainWindow& window, StandingAnswers& answers, const QString& folder, Edits& edits) {
   // A species-and-samples diagram from the Project menu.
   trigger(window, cmd::kOrdinationSpeciesSamples);
   ASSERT_TRUE(waitFor([&window] { return window.activeGraphWindow() != nullptr; }));
@@ -215,7 +215,7 @@ void firstSession(gradplot::MainWindow& window, ModalAnswers& answers, const QSt
   EXPECT_TRUE(answers.questions.value(0).startsWith("Save changes to ")) << answers.questions.value(0).toStdString();
 }
 
-void secondSession(gradplot::MainWindow& window, ModalAnswers& answers, const QString& folder, const Edits& edits) {
+void secondSession(gradplot::MainWindow& window, StandingAnswers& answers, const QString& folder, const Edits& edits) {
   ASSERT_EQ(window.graphs().size(), 1u);
   graph::CGraphDoc& doc = *window.graphs().front();
   EXPECT_EQ(doc.GetProjectDoc(), nullptr);
@@ -259,11 +259,11 @@ TEST(GradPlotUserSession, EditsSurviveSaveExitAndANewStart) {
   Edits edits;
   EXPECT_EQ(runProgram({"-A", QDir(folder).filePath("GRADIX.CON")},
                        [](gradplot::MainWindow& window) { return window.projects().size() == 1; },
-                       [&](gradplot::MainWindow& window, ModalAnswers& answers) { firstSession(window, answers, folder, edits); }),
+                       [&](gradplot::MainWindow& window, StandingAnswers& answers) { firstSession(window, answers, folder, edits); }),
             0);
   ASSERT_TRUE(QFileInfo::exists(edits.graphFile));
   EXPECT_EQ(runProgram({edits.graphFile}, [](gradplot::MainWindow& window) { return window.graphs().size() == 1; },
-                       [&](gradplot::MainWindow& window, ModalAnswers& answers) {
+                       [&](gradplot::MainWindow& window, StandingAnswers& answers) {
                          secondSession(window, answers, folder, edits);
                        }),
             0);
