@@ -166,8 +166,9 @@ void firstSession(gradplot::MainWindow& window, StandingAnswers& answers, const 
   gradplot::PropertiesSheet* sheet = window.propertiesSheet();
   ASSERT_TRUE(waitFor([sheet] { return sheet->isVisible(); }));
   gradplot::ColorPageForm* colours = nullptr;
-  for (auto* page : sheet->findChildren<gradplot::ColorPageForm*>())
-    if (typeid(*page) == typeid(gradplot::ColorPageForm)) colours = page;
+  // The page forms carry no meta-object of their own, so they are told apart by their C++ type.
+  for (QWidget* child : sheet->findChildren<QWidget*>())
+    if (auto* page = dynamic_cast<gradplot::ColorPageForm*>(child)) colours = page;
   ASSERT_TRUE(colours);
   colours->PaletteButton(5)->click();
   sheet->ApplyButton()->click();

@@ -59,5 +59,5 @@ TEST(SourceData, AHeaderThatClaimsALargeTableClaimsNoMemoryBeforeItsRows) {
   EXPECT_EQ(sourceFailure(path),
             "The sequence of samples is not contiguous, with 24999 samples missing\r\nDistord cannot analyse such a "
             "datafile!");
-  EXPECT_LT(toolstest::peakResidentBytes() - before, 64LL << 20);
+  EXPECT_LT(toolstest::peakResidentBytes() - before, toolstest::kSmallFileMemoryBound);
 }

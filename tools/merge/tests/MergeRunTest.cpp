@@ -204,7 +204,7 @@ TEST(MergeRun, AHeaderThatClaimsALargeTableClaimsNoMemoryBeforeItsRows) {
             std::vector<std::string>{"Error reading file '" + path.string() +
                                      "'\r\nThe sequence of samples is not contiguous, with 24999 samples "
                                      "missing\r\nGradMerge cannot combine such datafiles!"});
-  EXPECT_LT(toolstest::peakResidentBytes() - before, 64LL << 20);
+  EXPECT_LT(toolstest::peakResidentBytes() - before, toolstest::kSmallFileMemoryBound);
 }
 
 TEST(MergeRun, FullFormatHoldsAtMost5000VariablesTheTabTableAnyNumber) {
