@@ -2,12 +2,14 @@
 // commands, the File, View, Graph and Help menus, the tool bars and the graph view's popups.
 #include <QClipboard>
 #include <QImage>
+#include <QRadioButton>
 #include <QTest>
 #include <QTextCursor>
 #include <QStatusBar>
 #include <QWhatsThis>
 
 #include "CommandCensus.h"
+#include "ModelShell.h"
 #include "MultiSelectTree.h"
 #include "PropertiesSheetLink.h"
 #include "XYDiagramForm.h"
@@ -90,12 +92,13 @@ std::vector<graph::CGrObject*> selection(CensusSession& session) {
   return session.graphWindow()->view().Editor().Selection().Objects();
 }
 
-// An XY diagram of the first sample score against two species, made through its dialog as a
-// user would, in place of the session's graph.
-void makeXYGraph(CensusSession& session) {
+// An XY diagram of the first sample score against a species, made through its dialog as a
+// user would, in place of the session's graph; with a fitted model when one is named (a
+// CXYDiagramDlg model code).
+void makeXYGraph(CensusSession& session, int model = -1) {
   bool answered = false;
   QTimer timer;
-  QObject::connect(&timer, &QTimer::timeout, [&answered] {
+  QObject::connect(&timer, &QTimer::timeout, [&answered, model] {
     auto* form = dynamic_cast<gradplot::XYDiagramForm*>(QApplication::activeModalWidget());
     if (!form || answered) return;
     answered = true;
@@ -104,6 +107,7 @@ void makeXYGraph(CensusSession& session) {
     gradplot::MultiSelectTree* y = form->YTree();
     QTreeWidgetItem* species = y->FindChildItem(QStringLiteral("Data Files"), QStringLiteral("Species data"));
     QTest::mouseClick(y->viewport(), Qt::LeftButton, {}, y->visualItemRect(species->child(1)).center() + QPoint(20, 0));
+    if (model >= 0) form->Model(model)->click();
     form->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
   });
   timer.start(50);
@@ -472,6 +476,16 @@ const std::vector<CensusRow>& graphRows() {
        .enabledIn = kNever,
        .effect = [](CensusSession& session, QAction& action) {
          makeXYGraph(session);
+         ASSERT_TRUE(action.isEnabled());
+         EXPECT_FALSE(triggerAnswering(action, Reply::kCancel).isEmpty()) << "no dialog opened";
+       },
+       .effectIn = kGraph},
+      {.id = cmd::kResidualPlots, .name = "Residual plots", .menu = "&Graph", .popup = Popup::kOutside,
+       .enabledIn = kNever,  // a diagram without a fitted model has no residuals
+       .effect = [](CensusSession& session, QAction& action) {
+         models::StubModels().sheetAnswer = true;  // the model's options accepted as they stand
+         makeXYGraph(session, grapher::CXYDiagramDlg::kGlm);
+         models::StubModels().sheetAnswer = false;
          ASSERT_TRUE(action.isEnabled());
          EXPECT_FALSE(triggerAnswering(action, Reply::kCancel).isEmpty()) << "no dialog opened";
        },
