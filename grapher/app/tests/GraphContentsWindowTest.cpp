@@ -49,6 +49,14 @@ class GradPlotGraphContents : public ::testing::Test {
       if (const gradplot::GraphTreeNode* node = tree.NodeOf(*it); node && node->part == object) return *it;
     return nullptr;
   }
+  // The item of the first graph object in the tree that is not locked.
+  static QTreeWidgetItem* FirstUnlockedObject(gradplot::GraphTreeView& tree) {
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+      if (const gradplot::GraphTreeNode* node = tree.NodeOf(*it);
+          node->kind == gradplot::GraphTreeNode::kObject && !node->part->IsLocked())
+        return *it;
+    return nullptr;
+  }
   static QPoint LabelOf(gradplot::GraphTreeView& tree, QTreeWidgetItem* item) {
     tree.scrollToItem(item);
     return tree.visualItemRect(item).center() + QPoint(20, 0);
@@ -76,10 +84,7 @@ TEST_F(GradPlotGraphContents, TreeViewOpensFromTheViewMenuAndFollowsTheSelection
   ASSERT_EQ(tree->topLevelItem(0)->text(0), "Diagram");
 
   // An object picked in the tree is selected in the graph view and shown in the sheet.
-  QTreeWidgetItem* picked = nullptr;
-  for (QTreeWidgetItemIterator it(tree); *it && !picked; ++it)
-    if (const gradplot::GraphTreeNode* node = tree->NodeOf(*it); node->kind == gradplot::GraphTreeNode::kObject && !node->part->IsLocked())
-      picked = *it;
+  QTreeWidgetItem* picked = FirstUnlockedObject(*tree);
   ASSERT_TRUE(picked);
   QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, LabelOf(*tree, picked));
   const auto* object = static_cast<graph::CGrObject*>(tree->NodeOf(picked)->part);
@@ -162,10 +167,7 @@ TEST_F(GradPlotGraphContents, AGroupsMenuMovesItWithinItsParentAndKeysActOnTheTr
   EXPECT_TRUE(gradplottest::waitFor([&] { return !f.window.action(cmd::kMoveGroupToTop)->isEnabled(); }, 2000));
 
   // Ctrl+I in the tree selects every object of the picked one's kind, in the graph view too.
-  QTreeWidgetItem* picked = nullptr;
-  for (QTreeWidgetItemIterator it(tree); *it && !picked; ++it)
-    if (const gradplot::GraphTreeNode* node = tree->NodeOf(*it); node->kind == gradplot::GraphTreeNode::kObject && !node->part->IsLocked())
-      picked = *it;
+  QTreeWidgetItem* picked = FirstUnlockedObject(*tree);
   ASSERT_TRUE(picked);
   QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, LabelOf(*tree, picked));
   ASSERT_EQ(tree->Selection().Count(), 1);
