@@ -1,5 +1,4 @@
 #include "MainWindow.h"
-#include "MainWindowDocuments.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -39,6 +38,7 @@
 #include "QtShell.h"
 #include "TipDialog.h"
 #include "ToolBarIcons.h"
+#include "MainWindowDocuments.h"
 #include "WindowTitles.h"
 #include "WorkspaceDialog.h"
 #include "CommandIds.h"

@@ -151,7 +151,9 @@ class MainWindow : public QMainWindow {
   QAction* addCommand(QMenu* menu, int id, const QString& text, const QKeySequence& keys, std::function<void()> run);
   void buildMenus();
   void buildProjectMenu();
-  void buildProjectDataMenus(QMenu* menu, std::vector<int>& ids);
+  // A command of the "Project" menu, run on the active project and enabled by its rules.
+  void addProjectCommand(QMenu* menu, int id, const char* text);
+  void buildProjectDataMenus(QMenu* menu);
   void closeProjectGraphs(grapher::CProjectDoc& project);
   void buildToolBars();
   void buildZoomBox();

@@ -33,17 +33,19 @@ const char* const kItemTypes[] = {"S&pecies ...", "S&amples ...", "&Env. variabl
 
 void MainWindow::buildProjectMenu() {
   QMenu* menu = menuBar()->addMenu(QStringLiteral("&Project"));
-  std::vector<int>& ids = projectCommandIds_;
-  const auto add = [&](QMenu* into, int id, const char* text) {
-    addCommand(into, id, QString::fromLatin1(text), {}, [this, id] { runProjectCommand(id); });
-    ids.push_back(id);
-  };
+  const auto add = [this](QMenu* into, int id, const char* text) { addProjectCommand(into, id, text); };
   QMenu* ordination = menu->addMenu(QStringLiteral("Ordination &Diagram"));
   projectSubmenus_.push_back(ordination);
   const std::pair<int, const char*> kOrdination[] = {
-      {cmd::kOrdinationSpecies, "S&pecies"}, {cmd::kOrdinationSamples, "S&amples"}, {cmd::kOrdinationEnvironmental, "&Environm. variables"}, {cmd::kOrdinationSupplementary, "&Supplem. variables"},
-      {cmd::kOrdinationSpeciesSamples, "Species and samples"}, {cmd::kOrdinationSpeciesEnvironmental, "Species and env. variables"}, {cmd::kOrdinationSamplesEnvironmental, "Samples and env. variables"},
-      {cmd::kOrdinationSpeciesSupplementary, "Species and suppl. variables"}, {cmd::kOrdinationSamplesSupplementary, "Samples and suppl. variables"},
+      {cmd::kOrdinationSpecies, "S&pecies"},
+      {cmd::kOrdinationSamples, "S&amples"},
+      {cmd::kOrdinationEnvironmental, "&Environm. variables"},
+      {cmd::kOrdinationSupplementary, "&Supplem. variables"},
+      {cmd::kOrdinationSpeciesSamples, "Species and samples"},
+      {cmd::kOrdinationSpeciesEnvironmental, "Species and env. variables"},
+      {cmd::kOrdinationSamplesEnvironmental, "Samples and env. variables"},
+      {cmd::kOrdinationSpeciesSupplementary, "Species and suppl. variables"},
+      {cmd::kOrdinationSamplesSupplementary, "Samples and suppl. variables"},
       {cmd::kOrdinationEnvironmentalSupplementary, "Environm. and suppl. variables"}};
   for (const auto& [id, text] : kOrdination) add(ordination, id, text);
   QMenu* triplot = menu->addMenu(QStringLiteral("&Triplot"));
@@ -63,7 +65,7 @@ void MainWindow::buildProjectMenu() {
   menu->addSeparator();
   add(menu, cmd::kSpeciesResponse, "&Species response curves ...");
   menu->addSeparator();
-  buildProjectDataMenus(menu, ids);
+  buildProjectDataMenus(menu);
   menu->addSeparator();
   add(menu, cmd::kProjectSettings, "&Settings ...");
   action(cmd::kProjectSettings)->setStatusTip(QStringLiteral("Change project-wide options"));
@@ -84,16 +86,18 @@ void MainWindow::buildProjectMenu() {
   connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateProjectCommands);
 }
 
-void MainWindow::buildProjectDataMenus(QMenu* menu, std::vector<int>& ids) {
+void MainWindow::addProjectCommand(QMenu* menu, int id, const char* text) {
+  addCommand(menu, id, QString::fromLatin1(text), {}, [this, id] { runProjectCommand(id); });
+  projectCommandIds_.push_back(id);
+}
+
+void MainWindow::buildProjectDataMenus(QMenu* menu) {
   const auto submenu = [&](const char* text) {
     QMenu* sub = menu->addMenu(QString::fromLatin1(text));
     projectSubmenus_.push_back(sub);
     return sub;
   };
-  const auto add = [&](QMenu* into, int id, const char* text) {
-    addCommand(into, id, QString::fromLatin1(text), {}, [this, id] { runProjectCommand(id); });
-    ids.push_back(id);
-  };
+  const auto add = [this](QMenu* into, int id, const char* text) { addProjectCommand(into, id, text); };
   QMenu* nominal = submenu("&Nominal variables");
   add(nominal, cmd::kNominalEnvironmental, "&Environmental variables");
   add(nominal, cmd::kNominalSupplementary, "&Supplementary variables");

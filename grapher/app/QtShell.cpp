@@ -124,7 +124,7 @@ std::unique_ptr<QtProjectDialogs> QtShell::ProjectDialogsFor(grapher::CProjectDo
 }
 
 bool QtShell::IsProjectCommandEnabled(grapher::CProjectDoc& project, int commandId) {
-  if (commandId == grapher::cmd::kProjectSettings) return true;
+  if (commandId == grapher::cmd::kProjectSettings) return true;  // every open project has its settings
   if (MainWindow::isProjectWindowCommand(commandId)) return window_.projectWindowCommandEnabled(project, commandId);
   if (grapher::CPlotCommands::Handles(commandId)) {
     QtPlotShell plots(window_);

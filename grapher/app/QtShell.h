@@ -20,8 +20,6 @@ class QtProjectDialogs;
 
 class QtShell final : public graph::CShellServices, public grapher::ProjectShell {
  public:
-  // "&Settings ...": the project's "Project Settings" sheet, always enabled for an open project.
-
   explicit QtShell(MainWindow& window);
   ~QtShell() override;
 

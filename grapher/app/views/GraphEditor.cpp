@@ -339,23 +339,18 @@ graph::CGrObject* GraphEditor::LabelledObject() const {
 
 bool GraphEditor::CanSelectObjectsLabel() const { return ObjectsLabel() != nullptr; }
 
-bool GraphEditor::SelectObjectsLabel() {
-  graph::CGrObject* label = ObjectsLabel();
-  if (!label) return false;
-  selection_.SelectOnly(label);
-  host_.SelectionChanged();
-  return true;
-}
-
-bool GraphEditor::CanSelectLabelledObject() const { return LabelledObject() != nullptr; }
-
-bool GraphEditor::SelectLabelledObject() {
-  graph::CGrObject* object = LabelledObject();
+bool GraphEditor::SelectAlone(graph::CGrObject* object) {
   if (!object) return false;
   selection_.SelectOnly(object);
   host_.SelectionChanged();
   return true;
 }
+
+bool GraphEditor::SelectObjectsLabel() { return SelectAlone(ObjectsLabel()); }
+
+bool GraphEditor::CanSelectLabelledObject() const { return LabelledObject() != nullptr; }
+
+bool GraphEditor::SelectLabelledObject() { return SelectAlone(LabelledObject()); }
 
 bool GraphEditor::OnDocumentUpdate() {
   const bool dropped = selection_.DropRemoved(doc_);

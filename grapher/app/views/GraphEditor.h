@@ -116,6 +116,8 @@ class GraphEditor : public graph::AttrChangeOwner {
   // The one selected object's label, or the object the one selected label names; null when none.
   graph::CGrObject* ObjectsLabel() const;
   graph::CGrObject* LabelledObject() const;
+  // Makes the object the only one selected; false without one.
+  bool SelectAlone(graph::CGrObject* object);
   graph::CDiagrComposite* AddedObjectsOf(graph::CDiagram& diagram, std::unique_ptr<graph::CDiagrComposite>& made);
   void FinishDrag(draw::Point point);
   void ClickObject(Modifiers keys);
