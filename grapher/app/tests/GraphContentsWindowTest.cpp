@@ -120,7 +120,7 @@ TEST_F(GradPlotGraphContents, TreeViewOpensFromTheViewMenuAndFollowsTheSelection
   delete window->parentWidget();
   EXPECT_TRUE(f.window.graphs().empty());
   EXPECT_EQ(f.window.mdiArea()->subWindowList().size(), 2);
-  EXPECT_TRUE(gradplottest::waitFor([treeCommand] { return !treeCommand->isEnabled(); }, 2000));
+  EXPECT_TRUE(gradplottest::waitFor([treeCommand] { return !treeCommand->isEnabled(); }));
 }
 
 // Right-clicks the item and triggers the popup's entry with the text.
@@ -164,7 +164,7 @@ TEST_F(GradPlotGraphContents, AGroupsMenuMovesItWithinItsParentAndKeysActOnTheTr
   EXPECT_NE(diagram->child(0)->text(0), firstName);
   EXPECT_TRUE(doc->IsModified());
   // The group menu's commands wait for the next right-click on a group.
-  EXPECT_TRUE(gradplottest::waitFor([&] { return !f.window.action(cmd::kMoveGroupToTop)->isEnabled(); }, 2000));
+  EXPECT_TRUE(gradplottest::waitFor([&] { return !f.window.action(cmd::kMoveGroupToTop)->isEnabled(); }));
 
   // Ctrl+I in the tree selects every object of the picked one's kind, in the graph view too.
   QTreeWidgetItem* picked = FirstUnlockedObject(*tree);
