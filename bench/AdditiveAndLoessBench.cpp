@@ -5,10 +5,10 @@
 #include <cmath>
 #include <vector>
 
-#include "document/diagram.h"
-#include "gam/GamModel.h"
-#include "loess/LoessModel.h"
-#include "variables/VarFloat.h"
+#include "graph/document/diagram.h"
+#include "models/gam/GamModel.h"
+#include "models/loess/LoessModel.h"
+#include "project/variables/VarFloat.h"
 
 namespace {
 

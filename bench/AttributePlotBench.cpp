@@ -6,14 +6,14 @@
 
 #include <filesystem>
 
-#include "RecordingMessages.h"
+#include "project/tests/RecordingMessages.h"
 #include "LargeCcaRun.h"
-#include "ScriptedProjectShell.h"
-#include "commands/AttrPlotOptionsDlg.h"
-#include "commands/PlotCommands.h"
-#include "document/GraphDoc.h"
-#include "document/ProjectDoc.h"
-#include "services/ShellServices.h"
+#include "project/tests/ScriptedProjectShell.h"
+#include "project/commands/AttrPlotOptionsDlg.h"
+#include "project/commands/PlotCommands.h"
+#include "graph/document/GraphDoc.h"
+#include "project/document/ProjectDoc.h"
+#include "graph/services/ShellServices.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "document/diagram.h"
-#include "glm/GlmModel.h"
-#include "variables/VarFloat.h"
+#include "graph/document/diagram.h"
+#include "models/glm/GlmModel.h"
+#include "project/variables/VarFloat.h"
 
 namespace {
 

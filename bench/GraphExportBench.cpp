@@ -6,11 +6,11 @@
 #include <QGuiApplication>
 
 #include "OffscreenApp.h"
-#include "GraphFixtures.h"
-#include "Metafiles.h"
-#include "PngFile.h"
+#include "graph/tests/GraphFixtures.h"
+#include "graph/export/Metafiles.h"
+#include "graph/export/PngFile.h"
 #include "draw/qt/QtTextMeasurer.h"
-#include "qt/PictureRenderer.h"
+#include "graph/export/qt/PictureRenderer.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QImage>
 
 #include "OffscreenApp.h"
-#include "GraphFixtures.h"
-#include "GraphView.h"
+#include "graph/tests/GraphFixtures.h"
+#include "app/views/GraphView.h"
 #include "draw/qt/QtTextMeasurer.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "SelectionForms.h"
-#include "selections/ObjectsList.h"
+#include "forms/SelectionForms.h"
+#include "project/selections/ObjectsList.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 
 #include "OffscreenApp.h"
 #include "LargeCcaRun.h"
-#include "ScriptedProjectShell.h"
-#include "document/GraphDoc.h"
-#include "document/ProjectDoc.h"
+#include "project/tests/ScriptedProjectShell.h"
+#include "graph/document/GraphDoc.h"
+#include "project/document/ProjectDoc.h"
 #include "draw/qt/PainterContext.h"
 #include "draw/qt/QtTextMeasurer.h"
-#include "drawing/gdicache.h"
-#include "plot/PlotRequest.h"
-#include "services/ShellServices.h"
+#include "graph/drawing/gdicache.h"
+#include "graph/plot/PlotRequest.h"
+#include "graph/services/ShellServices.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "LargeCcaRun.h"
-#include "ScriptedProjectShell.h"
-#include "document/ProjectDoc.h"
+#include "project/tests/ScriptedProjectShell.h"
+#include "project/document/ProjectDoc.h"
 
 namespace {
 

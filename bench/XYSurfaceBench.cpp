@@ -8,15 +8,15 @@
 #include <cmath>
 
 #include "OffscreenApp.h"
-#include "GraphFixtures.h"
-#include "contours/Surface.h"
+#include "graph/tests/GraphFixtures.h"
+#include "plots/xy/contours/Surface.h"
 #include "draw/qt/QtTextMeasurer.h"
-#include "envelopes/EnclosingHull.h"
-#include "gam/GamModel.h"
-#include "qt/PictureRenderer.h"
-#include "settings/GlobalSettings.h"
-#include "surfaces/SurfaceFit.h"
-#include "variables/VarFloat.h"
+#include "graph/envelopes/EnclosingHull.h"
+#include "models/gam/GamModel.h"
+#include "graph/export/qt/PictureRenderer.h"
+#include "graph/settings/GlobalSettings.h"
+#include "plots/xy/surfaces/SurfaceFit.h"
+#include "project/variables/VarFloat.h"
 
 namespace {
 

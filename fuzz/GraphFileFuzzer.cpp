@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "GraphFixtures.h"
+#include "graph/tests/GraphFixtures.h"
 #include "draw/RecordingContext.h"
-#include "drawing/gdicache.h"
+#include "graph/drawing/gdicache.h"
 
 namespace {
 

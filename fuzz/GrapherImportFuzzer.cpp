@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "FuzzFolder.h"
-#include "UserMessages.h"
-#include "imports/ConInfo.h"
-#include "imports/SolInfo.h"
-#include "variables/VarCollection.h"
+#include "project/UserMessages.h"
+#include "project/imports/ConInfo.h"
+#include "project/imports/SolInfo.h"
+#include "project/variables/VarCollection.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <vector>
 
-#include "ScriptedProjectShell.h"
-#include "archive/Archive.h"
-#include "archive/SerialObject.h"
-#include "document/ProjectDoc.h"
+#include "project/tests/ScriptedProjectShell.h"
+#include "project/archive/Archive.h"
+#include "project/archive/SerialObject.h"
+#include "project/document/ProjectDoc.h"
 
 namespace {
 

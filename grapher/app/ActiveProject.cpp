@@ -1,7 +1,7 @@
-#include "ActiveProject.h"
+#include "app/ActiveProject.h"
 
-#include "ProjectLog.h"
-#include "document/ProjectDoc.h"
+#include "project/ProjectLog.h"
+#include "project/document/ProjectDoc.h"
 
 namespace gradplot {
 

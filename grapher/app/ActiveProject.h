@@ -3,8 +3,8 @@
 // filtered by the workspace options.
 #include <string>
 
-#include "AppOptions.h"
-#include "log/LogDoc.h"
+#include "app/AppOptions.h"
+#include "project/log/LogDoc.h"
 
 namespace grapher {
 class CProjectDoc;

@@ -1,4 +1,4 @@
-#include "FilePreview.h"
+#include "app/FilePreview.h"
 
 #include <cerrno>
 #include <cstring>

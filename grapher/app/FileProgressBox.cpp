@@ -1,4 +1,4 @@
-#include "FileProgressBox.h"
+#include "app/FileProgressBox.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <memory>
 
-#include "document/ProjectShell.h"
+#include "project/document/ProjectShell.h"
 
 class QLabel;
 class QProgressBar;

@@ -1,4 +1,4 @@
-#include "GradPlotApplication.h"
+#include "app/GradPlotApplication.h"
 
 #include <QApplication>
 #include <QDir>
@@ -7,25 +7,25 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 #include "DisplayText.h"
-#include "HandOver.h"
+#include "app/HandOver.h"
 #include "HelpService.h"
 #include "IniSettingsStore.h"
-#include "MainWindow.h"
-#include "ModelForms.h"
-#include "QtShell.h"
-#include "PlotForms.h"
-#include "QtUserMessages.h"
+#include "app/MainWindow.h"
+#include "forms/ModelForms.h"
+#include "app/QtShell.h"
+#include "forms/PlotForms.h"
+#include "forms/QtUserMessages.h"
 #include "SettingsSnapshot.h"
 #include "SingleInstance.h"
-#include "SplashWindow.h"
-#include "TipBook.h"
-#include "ModelShell.h"
-#include "plot/Model.h"
+#include "app/SplashWindow.h"
+#include "app/TipBook.h"
+#include "models/ModelShell.h"
+#include "graph/plot/Model.h"
 #include "draw/TextMeasurer.h"
 #include "draw/qt/QtTextMeasurer.h"
-#include "settings/SettingsStorage.h"
+#include "graph/settings/SettingsStorage.h"
 
 namespace gradplot {
 namespace {

@@ -5,15 +5,15 @@
 #include <QMdiArea>
 #include <QMenu>
 
-#include "CommandIds.h"
+#include "project/CommandIds.h"
 #include "DisplayText.h"
 #include "FileDialogs.h"
-#include "GraphWindow.h"
-#include "MainWindow.h"
-#include "MainWindowDocuments.h"
-#include "QtShell.h"
-#include "SaveQuestion.h"
-#include "WindowTitles.h"
+#include "app/GraphWindow.h"
+#include "app/MainWindow.h"
+#include "app/MainWindowDocuments.h"
+#include "app/QtShell.h"
+#include "app/SaveQuestion.h"
+#include "app/WindowTitles.h"
 
 namespace gradplot {
 namespace cmd = grapher::cmd;

@@ -7,14 +7,14 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 
-#include "CommandIds.h"
+#include "project/CommandIds.h"
 #include "DisplayText.h"
-#include "GraphTreeView.h"
-#include "GraphWindow.h"
-#include "MainWindow.h"
-#include "PropertiesSheetLink.h"
-#include "WindowTitles.h"
-#include "document/GraphDoc.h"
+#include "app/trees/GraphTreeView.h"
+#include "app/GraphWindow.h"
+#include "app/MainWindow.h"
+#include "app/views/PropertiesSheetLink.h"
+#include "app/WindowTitles.h"
+#include "graph/document/GraphDoc.h"
 
 namespace gradplot {
 namespace cmd = grapher::cmd;

@@ -1,12 +1,12 @@
-#include "GraphWindow.h"
+#include "app/GraphWindow.h"
 
 #include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "GraphView.h"
-#include "ZoomDialog.h"
+#include "app/views/GraphView.h"
+#include "app/ZoomDialog.h"
 
 namespace gradplot {
 

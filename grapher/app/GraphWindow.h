@@ -3,7 +3,7 @@
 // the zoom box and the zoom dialog see it.
 #include <QWidget>
 
-#include "ZoomBox.h"
+#include "app/ZoomBox.h"
 
 class QLabel;
 

@@ -1,4 +1,4 @@
-#include "HandOver.h"
+#include "app/HandOver.h"
 
 #include <array>
 #include <cstring>

@@ -9,13 +9,13 @@
 #include <memory>
 #include <vector>
 
-#include "ActiveProject.h"
-#include "AppOptions.h"
-#include "HandOver.h"
+#include "app/ActiveProject.h"
+#include "app/AppOptions.h"
+#include "app/HandOver.h"
 #include "HelpService.h"
 #include "SettingsStore.h"
-#include "services/ShellServices.h"
-#include "settings/GlobalSettings.h"
+#include "graph/services/ShellServices.h"
+#include "graph/settings/GlobalSettings.h"
 
 class QComboBox;
 class QMdiArea;

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "MainWindow.h"
-#include "document/GraphDoc.h"
-#include "document/ProjectDoc.h"
+#include "app/MainWindow.h"
+#include "graph/document/GraphDoc.h"
+#include "project/document/ProjectDoc.h"
 
 namespace gradplot {
 

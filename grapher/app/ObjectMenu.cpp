@@ -8,19 +8,19 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "Clipboard.h"
-#include "CommandIds.h"
-#include "DocumentViews.h"
-#include "GraphView.h"
-#include "GraphWindow.h"
-#include "MainWindow.h"
-#include "ProjectForms.h"
-#include "QtPlotShell.h"
-#include "QtShell.h"
-#include "commands/PlotCommands.h"
-#include "document/GraphDoc.h"
-#include "document/ProjectDoc.h"
-#include "parts/DiagrComposite.h"
+#include "forms/Clipboard.h"
+#include "project/CommandIds.h"
+#include "app/views/DocumentViews.h"
+#include "app/views/GraphView.h"
+#include "app/GraphWindow.h"
+#include "app/MainWindow.h"
+#include "forms/ProjectForms.h"
+#include "app/QtPlotShell.h"
+#include "app/QtShell.h"
+#include "project/commands/PlotCommands.h"
+#include "graph/document/GraphDoc.h"
+#include "project/document/ProjectDoc.h"
+#include "graph/parts/DiagrComposite.h"
 
 namespace gradplot {
 namespace cmd = grapher::cmd;

@@ -1,4 +1,4 @@
-#include "PreviewFileDialog.h"
+#include "app/PreviewFileDialog.h"
 
 #include <QAbstractItemView>
 #include <QFileSystemModel>

@@ -3,7 +3,7 @@
 // ("Open GradPlot Project") with a line under the list that previews the selected file.
 #include <QFileDialog>
 
-#include "FilePreview.h"
+#include "app/FilePreview.h"
 
 class QLabel;
 

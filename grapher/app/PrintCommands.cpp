@@ -5,12 +5,12 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "CommandIds.h"
-#include "DocumentViews.h"
+#include "project/CommandIds.h"
+#include "app/views/DocumentViews.h"
 #include "FileDialogs.h"
-#include "GraphPrinting.h"
-#include "GraphWindow.h"
-#include "MainWindow.h"
+#include "app/views/GraphPrinting.h"
+#include "app/GraphWindow.h"
+#include "app/MainWindow.h"
 
 namespace gradplot {
 namespace cmd = grapher::cmd;

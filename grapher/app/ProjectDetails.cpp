@@ -1,16 +1,16 @@
-#include "ProjectDetails.h"
+#include "app/ProjectDetails.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include "DisplayText.h"
-#include "ProjectTreeModel.h"
-#include "ProjectTreeView.h"
-#include "SummaryForms.h"
-#include "WindowTitles.h"
-#include "document/ProjectDoc.h"
-#include "variables/VarFloat.h"
-#include "variables/VarLabels.h"
+#include "app/trees/ProjectTreeModel.h"
+#include "app/trees/ProjectTreeView.h"
+#include "forms/SummaryForms.h"
+#include "app/WindowTitles.h"
+#include "project/document/ProjectDoc.h"
+#include "project/variables/VarFloat.h"
+#include "project/variables/VarLabels.h"
 
 namespace gradplot {
 

@@ -7,18 +7,18 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "CommandIds.h"
+#include "project/CommandIds.h"
 #include "DisplayText.h"
-#include "GraphWindow.h"
-#include "MainWindow.h"
+#include "app/GraphWindow.h"
+#include "app/MainWindow.h"
 #include "MessageBox.h"
-#include "ProjectDetails.h"
-#include "QtPlotShell.h"
-#include "QtShell.h"
-#include "commands/PlotCommands.h"
-#include "document/GraphDoc.h"
-#include "document/ProjectDoc.h"
-#include "services/ShellServices.h"
+#include "app/ProjectDetails.h"
+#include "app/QtPlotShell.h"
+#include "app/QtShell.h"
+#include "project/commands/PlotCommands.h"
+#include "graph/document/GraphDoc.h"
+#include "project/document/ProjectDoc.h"
+#include "graph/services/ShellServices.h"
 
 namespace gradplot {
 namespace cmd = grapher::cmd;

@@ -1,8 +1,8 @@
-#include "ProjectStatus.h"
+#include "app/ProjectStatus.h"
 
 #include <algorithm>
 
-#include "document/ProjectDoc.h"
+#include "project/document/ProjectDoc.h"
 
 namespace gradplot {
 

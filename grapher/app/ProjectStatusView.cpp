@@ -1,4 +1,4 @@
-#include "ProjectStatusView.h"
+#include "app/ProjectStatusView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "DisplayText.h"
-#include "document/ProjectDoc.h"
+#include "project/document/ProjectDoc.h"
 
 namespace gradplot {
 namespace {

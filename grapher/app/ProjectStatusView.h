@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "ProjectStatus.h"
+#include "app/ProjectStatus.h"
 
 class QCheckBox;
 class QComboBox;

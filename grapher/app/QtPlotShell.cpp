@@ -1,10 +1,10 @@
-#include "QtPlotShell.h"
+#include "app/QtPlotShell.h"
 
-#include "DocumentViews.h"
-#include "MainWindow.h"
-#include "PlotSetupForms.h"
-#include "XYDiagramForm.h"
-#include "document/GraphDoc.h"
+#include "app/views/DocumentViews.h"
+#include "app/MainWindow.h"
+#include "forms/PlotSetupForms.h"
+#include "forms/XYDiagramForm.h"
+#include "graph/document/GraphDoc.h"
 
 namespace gradplot {
 

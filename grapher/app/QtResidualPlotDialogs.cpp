@@ -1,7 +1,7 @@
-#include "QtResidualPlotDialogs.h"
+#include "app/QtResidualPlotDialogs.h"
 
-#include "ModelForms.h"
-#include "SelectionForms.h"
+#include "forms/ModelForms.h"
+#include "forms/SelectionForms.h"
 
 namespace gradplot {
 

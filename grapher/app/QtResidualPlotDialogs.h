@@ -1,6 +1,6 @@
 #pragma once
 // The residual-plot command's dialogs as modal windows.
-#include "ResidualPlot.h"
+#include "app/views/ResidualPlot.h"
 
 class QWidget;
 

@@ -1,22 +1,22 @@
-#include "QtShell.h"
+#include "app/QtShell.h"
 
 #include <QFileInfo>
 
-#include "CommandIds.h"
+#include "project/CommandIds.h"
 #include "DisplayText.h"
 #include "FileDialogs.h"
-#include "FileProgressBox.h"
-#include "MainWindow.h"
+#include "app/FileProgressBox.h"
+#include "app/MainWindow.h"
 #include "MessageBox.h"
-#include "ProjectDetails.h"
-#include "QtPlotShell.h"
-#include "QtProjectDialogs.h"
-#include "SaveQuestion.h"
-#include "commands/PlotCommands.h"
-#include "commands/ProjectCommands.h"
-#include "document/GraphDoc.h"
-#include "document/ProjectDoc.h"
-#include "plot/PlotRequest.h"
+#include "app/ProjectDetails.h"
+#include "app/QtPlotShell.h"
+#include "forms/QtProjectDialogs.h"
+#include "app/SaveQuestion.h"
+#include "project/commands/PlotCommands.h"
+#include "project/commands/ProjectCommands.h"
+#include "graph/document/GraphDoc.h"
+#include "project/document/ProjectDoc.h"
+#include "graph/plot/PlotRequest.h"
 
 #include <QApplication>
 

@@ -4,10 +4,10 @@
 // project's log, the global settings and the current plot request.
 #include <memory>
 
-#include "LinkForms.h"
-#include "QtUserMessages.h"
-#include "document/ProjectShell.h"
-#include "services/ShellServices.h"
+#include "forms/LinkForms.h"
+#include "forms/QtUserMessages.h"
+#include "project/document/ProjectShell.h"
+#include "graph/services/ShellServices.h"
 
 namespace graph {
 class CPlotRequest;

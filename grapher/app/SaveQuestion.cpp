@@ -1,4 +1,4 @@
-#include "SaveQuestion.h"
+#include "app/SaveQuestion.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "TipBook.h"
+#include "app/TipBook.h"
 
 #include <cstring>
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "TipDialog.h"
+#include "app/TipDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

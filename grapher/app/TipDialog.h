@@ -3,7 +3,7 @@
 // whether tips show at start-up (taken with Close only; Esc keeps the stored choice).
 #include <QDialog>
 
-#include "TipBook.h"
+#include "app/TipBook.h"
 
 class QCheckBox;
 class QLabel;

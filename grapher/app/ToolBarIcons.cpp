@@ -1,4 +1,4 @@
-#include "ToolBarIcons.h"
+#include "app/ToolBarIcons.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <functional>
 
-#include "CommandIds.h"
+#include "project/CommandIds.h"
 
 namespace gradplot {
 namespace cmd = grapher::cmd;

@@ -1,4 +1,4 @@
-#include "WindowTitles.h"
+#include "app/WindowTitles.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "WorkspaceDialog.h"
+#include "app/WorkspaceDialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

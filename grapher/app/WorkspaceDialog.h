@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "AppOptions.h"
+#include "app/AppOptions.h"
 
 class QCheckBox;
 

@@ -1,4 +1,4 @@
-#include "ZoomBox.h"
+#include "app/ZoomBox.h"
 
 #include <cmath>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "ZoomChoice.h"
+#include "app/ZoomChoice.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ZoomDialog.h"
+#include "app/ZoomDialog.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>

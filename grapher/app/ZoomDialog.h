@@ -2,7 +2,7 @@
 // "Zoom Level": the preset buttons and the percentage of a graph view's zoom.
 #include <QDialog>
 
-#include "ZoomChoice.h"
+#include "app/ZoomChoice.h"
 
 class QButtonGroup;
 class QSpinBox;

@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "CNumericLocale.h"
-#include "GradPlotApplication.h"
+#include "app/GradPlotApplication.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

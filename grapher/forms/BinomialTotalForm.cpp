@@ -1,4 +1,4 @@
-#include "BinomialTotalForm.h"
+#include "forms/BinomialTotalForm.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "ClassificationForms.h"
+#include "forms/ClassificationForms.h"
 
 #include <algorithm>
 
@@ -20,7 +20,7 @@
 #include <QVBoxLayout>
 
 #include "DisplayText.h"
-#include "FormParts.h"
+#include "forms/FormParts.h"
 
 namespace gradplot {
 namespace {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "UserMessages.h"
-#include "selections/ClassLimits.h"
-#include "selections/ClassificationsManager.h"
-#include "selections/ClassifyFromData.h"
-#include "selections/ManualClassification.h"
+#include "project/UserMessages.h"
+#include "project/selections/ClassLimits.h"
+#include "project/selections/ClassificationsManager.h"
+#include "project/selections/ClassifyFromData.h"
+#include "project/selections/ManualClassification.h"
 
 class QCheckBox;
 class QLabel;

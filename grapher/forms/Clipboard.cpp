@@ -1,10 +1,10 @@
-#include "Clipboard.h"
+#include "forms/Clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 
-#include "prompts/ClipboardText.h"
+#include "project/prompts/ClipboardText.h"
 
 namespace gradplot {
 

@@ -1,4 +1,4 @@
-#include "ContourLevelsForm.h"
+#include "forms/ContourLevelsForm.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-#include "PromptForms.h"
+#include "forms/PromptForms.h"
 
 namespace gradplot {
 

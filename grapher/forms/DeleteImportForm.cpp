@@ -1,4 +1,4 @@
-#include "DeleteImportForm.h"
+#include "forms/DeleteImportForm.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // forwards the chosen rows to it.
 #include <QDialog>
 
-#include "imports/DeleteImport.h"
+#include "project/imports/DeleteImport.h"
 
 class QListWidget;
 

@@ -1,4 +1,4 @@
-#include "Dib.h"
+#include "forms/Dib.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "FormParts.h"
+#include "forms/FormParts.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

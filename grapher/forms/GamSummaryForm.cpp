@@ -1,4 +1,4 @@
-#include "GamSummaryForm.h"
+#include "forms/GamSummaryForm.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Clipboard.h"
-#include "SummaryGrid.h"
+#include "forms/Clipboard.h"
+#include "forms/SummaryGrid.h"
 
 namespace gradplot {
 

@@ -4,8 +4,8 @@
 #include <QDialog>
 #include <vector>
 
-#include "UserMessages.h"
-#include "gam/GamSummary.h"
+#include "project/UserMessages.h"
+#include "models/gam/GamSummary.h"
 
 class QLabel;
 

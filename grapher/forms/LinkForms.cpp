@@ -1,4 +1,4 @@
-#include "LinkForms.h"
+#include "forms/LinkForms.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -13,7 +13,7 @@
 
 #include "DisplayText.h"
 #include "FileFilter.h"
-#include "QtUserMessages.h"
+#include "forms/QtUserMessages.h"
 
 namespace gradplot {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "links/PersistentLink.h"
-#include "links/ReEstablishDlg.h"
-#include "UserMessages.h"
+#include "project/links/PersistentLink.h"
+#include "project/links/ReEstablishDlg.h"
+#include "project/UserMessages.h"
 
 class QListWidget;
 class QPushButton;

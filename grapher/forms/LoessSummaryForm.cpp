@@ -1,12 +1,12 @@
-#include "LoessSummaryForm.h"
+#include "forms/LoessSummaryForm.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Clipboard.h"
-#include "SummaryGrid.h"
+#include "forms/Clipboard.h"
+#include "forms/SummaryGrid.h"
 
 namespace gradplot {
 

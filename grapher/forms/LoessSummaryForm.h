@@ -3,8 +3,8 @@
 // the model in the graph, Skip leaves it out.
 #include <QDialog>
 
-#include "UserMessages.h"
-#include "loess/LoessSummary.h"
+#include "project/UserMessages.h"
+#include "models/loess/LoessSummary.h"
 
 namespace gradplot {
 

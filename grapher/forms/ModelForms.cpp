@@ -1,4 +1,4 @@
-#include "ModelForms.h"
+#include "forms/ModelForms.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -16,14 +16,14 @@
 #include <QVBoxLayout>
 #include <tuple>
 
-#include "Clipboard.h"
+#include "forms/Clipboard.h"
 #include "FixedPitchFont.h"
-#include "FormParts.h"
-#include "GamSummaryForm.h"
-#include "LoessSummaryForm.h"
-#include "ModelOptionsSheet.h"
-#include "SummaryGrid.h"
-#include "glm/GlmModel.h"
+#include "forms/FormParts.h"
+#include "forms/GamSummaryForm.h"
+#include "forms/LoessSummaryForm.h"
+#include "forms/settings/ModelOptionsSheet.h"
+#include "forms/SummaryGrid.h"
+#include "models/glm/GlmModel.h"
 
 namespace gradplot {
 

@@ -1,4 +1,4 @@
-#include "PlotForms.h"
+#include "forms/PlotForms.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -10,12 +10,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "BinomialTotalForm.h"
-#include "ContourLevelsForm.h"
-#include "FormParts.h"
-#include "ModelForms.h"
-#include "PromptForms.h"
-#include "dialogs/RescalingDlg.h"
+#include "forms/BinomialTotalForm.h"
+#include "forms/ContourLevelsForm.h"
+#include "forms/FormParts.h"
+#include "forms/ModelForms.h"
+#include "forms/PromptForms.h"
+#include "models/dialogs/RescalingDlg.h"
 
 namespace gradplot {
 

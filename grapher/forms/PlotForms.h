@@ -5,12 +5,12 @@
 #include <QDialog>
 #include <array>
 
-#include "AxesRangeDlg.h"
-#include "LblAndTransDlg.h"
-#include "PlotDialogs.h"
-#include "dialogs/BinomialTotalDlg.h"
-#include "dialogs/ContourLevelsDlg.h"
-#include "UserMessages.h"
+#include "plots/AxesRangeDlg.h"
+#include "plots/LblAndTransDlg.h"
+#include "plots/PlotDialogs.h"
+#include "models/dialogs/BinomialTotalDlg.h"
+#include "models/dialogs/ContourLevelsDlg.h"
+#include "project/UserMessages.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "PlotSetupForms.h"
+#include "forms/PlotSetupForms.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -13,8 +13,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "FormParts.h"
-#include "FormTip.h"
+#include "forms/FormParts.h"
+#include "forms/settings/FormTip.h"
 
 namespace gradplot {
 

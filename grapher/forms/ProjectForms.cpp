@@ -1,5 +1,5 @@
 #include "DisplayText.h"
-#include "ProjectForms.h"
+#include "forms/ProjectForms.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,8 +21,8 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-#include "PromptForms.h"
-#include "QtUserMessages.h"
+#include "forms/PromptForms.h"
+#include "forms/QtUserMessages.h"
 
 namespace gradplot {
 

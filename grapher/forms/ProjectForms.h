@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <utility>
 
-#include "commands/ImportClipboardDlg.h"
-#include "commands/ImportPRCDlg.h"
-#include "log/LogDoc.h"
+#include "project/commands/ImportClipboardDlg.h"
+#include "project/commands/ImportPRCDlg.h"
+#include "project/log/LogDoc.h"
 
 class QAction;
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "ProjectSettingsForm.h"
+#include "forms/ProjectSettingsForm.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -17,8 +17,8 @@
 #include <cstdlib>
 
 #include "DisplayText.h"
-#include "settings/SheetFrame.h"
-#include "settings/SpinEdit.h"
+#include "forms/settings/SheetFrame.h"
+#include "forms/settings/SpinEdit.h"
 
 namespace gradplot {
 namespace {

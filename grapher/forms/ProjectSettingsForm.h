@@ -6,9 +6,9 @@
 
 #include <functional>
 
-#include "UserMessages.h"
-#include "pages/TabStrip.h"
-#include "settings/ProjectSettingsSheet.h"
+#include "project/UserMessages.h"
+#include "graph/pages/TabStrip.h"
+#include "project/settings/ProjectSettingsSheet.h"
 
 class QComboBox;
 class QLabel;

@@ -1,5 +1,5 @@
 #include "DisplayText.h"
-#include "PromptForms.h"
+#include "forms/PromptForms.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "FormParts.h"
-#include "QtUserMessages.h"
+#include "forms/FormParts.h"
+#include "forms/QtUserMessages.h"
 
 namespace gradplot {
 EditFloatForm::EditFloatForm(grapher::CEditFloatDlg& model, QWidget* parent)

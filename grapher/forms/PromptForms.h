@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <QListWidget>
 
-#include "prompts/EditFloatDlg.h"
-#include "prompts/EditTextDlg.h"
+#include "project/prompts/EditFloatDlg.h"
+#include "project/prompts/EditTextDlg.h"
 
 class QLineEdit;
 

@@ -1,21 +1,21 @@
-#include "QtProjectDialogs.h"
+#include "forms/QtProjectDialogs.h"
 
 #include <QFileDialog>
 
-#include "Clipboard.h"
-#include "ClassificationForms.h"
-#include "DeleteImportForm.h"
+#include "forms/Clipboard.h"
+#include "forms/ClassificationForms.h"
+#include "forms/DeleteImportForm.h"
 #include "DisplayText.h"
-#include "ProjectForms.h"
-#include "ProjectSettingsForm.h"
-#include "PromptForms.h"
-#include "SelectionForms.h"
-#include "SeriesForms.h"
-#include "document/ProjectDoc.h"
-#include "selections/ClassificationItems.h"
-#include "selections/GroupList.h"
-#include "selections/ObjectListChoice.h"
-#include "series/SeriesCollectionsDlg.h"
+#include "forms/ProjectForms.h"
+#include "forms/ProjectSettingsForm.h"
+#include "forms/PromptForms.h"
+#include "forms/SelectionForms.h"
+#include "forms/SeriesForms.h"
+#include "project/document/ProjectDoc.h"
+#include "project/selections/ClassificationItems.h"
+#include "project/selections/GroupList.h"
+#include "project/selections/ObjectListChoice.h"
+#include "project/series/SeriesCollectionsDlg.h"
 
 namespace gradplot {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "commands/ProjectCommands.h"
-#include "selections/ClassificationsManager.h"
-#include "selections/SelectionDialogs.h"
-#include "selections/TextClipboard.h"
+#include "project/commands/ProjectCommands.h"
+#include "project/selections/ClassificationsManager.h"
+#include "project/selections/SelectionDialogs.h"
+#include "project/selections/TextClipboard.h"
 
 class QWidget;
 

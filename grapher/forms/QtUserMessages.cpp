@@ -1,4 +1,4 @@
-#include "QtUserMessages.h"
+#include "forms/QtUserMessages.h"
 
 #include <QApplication>
 

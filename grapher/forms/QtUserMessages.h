@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "UserMessages.h"
+#include "project/UserMessages.h"
 
 namespace gradplot {
 

@@ -1,4 +1,4 @@
-#include "SelectionForms.h"
+#include "forms/SelectionForms.h"
 
 #include <algorithm>
 
@@ -17,8 +17,8 @@
 #include <QVBoxLayout>
 
 #include "DisplayText.h"
-#include "FormParts.h"
-#include "PromptForms.h"
+#include "forms/FormParts.h"
+#include "forms/PromptForms.h"
 
 namespace gradplot {
 namespace {

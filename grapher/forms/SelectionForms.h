@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "UserMessages.h"
-#include "selections/GroupRuleChoice.h"
-#include "selections/GroupsManager.h"
-#include "selections/ObjectListChoice.h"
+#include "project/UserMessages.h"
+#include "project/selections/GroupRuleChoice.h"
+#include "project/selections/GroupsManager.h"
+#include "project/selections/ObjectListChoice.h"
 
 class QComboBox;
 class QLabel;

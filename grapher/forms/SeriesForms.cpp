@@ -1,5 +1,5 @@
 #include "DisplayText.h"
-#include "SeriesForms.h"
+#include "forms/SeriesForms.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -11,10 +11,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ClassificationForms.h"
-#include "Clipboard.h"
-#include "FormParts.h"
-#include "PromptForms.h"
+#include "forms/ClassificationForms.h"
+#include "forms/Clipboard.h"
+#include "forms/FormParts.h"
+#include "forms/PromptForms.h"
 
 namespace gradplot {
 AddSeriesItemsForm::AddSeriesItemsForm(grapher::CAddSeriesItemsDlg& model, QWidget* parent)

@@ -4,11 +4,11 @@
 #include <functional>
 #include <QDialog>
 
-#include "QtUserMessages.h"
-#include "series/AddSeriesItemsDlg.h"
-#include "series/SeriesCollectionsDlg.h"
-#include "series/SeriesDlg.h"
-#include "series/SeriesEnvironment.h"
+#include "forms/QtUserMessages.h"
+#include "project/series/AddSeriesItemsDlg.h"
+#include "project/series/SeriesCollectionsDlg.h"
+#include "project/series/SeriesDlg.h"
+#include "project/series/SeriesEnvironment.h"
 
 class QCheckBox;
 class QListWidget;

@@ -1,4 +1,4 @@
-#include "SummaryForms.h"
+#include "forms/SummaryForms.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Clipboard.h"
-#include "FormParts.h"
-#include "numeric/FormatText.h"
-#include "numeric/NumberFormat.h"
+#include "forms/Clipboard.h"
+#include "forms/FormParts.h"
+#include "project/numeric/FormatText.h"
+#include "project/numeric/NumberFormat.h"
 
 namespace gradplot {
 

@@ -5,9 +5,9 @@
 
 #include <QDialog>
 
-#include "UserMessages.h"
-#include "summaries/SampleSummary.h"
-#include "summaries/VarSummaries.h"
+#include "project/UserMessages.h"
+#include "project/summaries/SampleSummary.h"
+#include "project/summaries/VarSummaries.h"
 
 class QLabel;
 class QListWidget;

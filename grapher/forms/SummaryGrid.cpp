@@ -1,4 +1,4 @@
-#include "SummaryGrid.h"
+#include "forms/SummaryGrid.h"
 
 namespace gradplot {
 

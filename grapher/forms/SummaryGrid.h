@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "SummaryText.h"
+#include "models/SummaryText.h"
 
 namespace gradplot {
 

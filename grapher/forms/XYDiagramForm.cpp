@@ -1,4 +1,4 @@
-#include "XYDiagramForm.h"
+#include "forms/XYDiagramForm.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 #include <functional>
 
-#include "FormParts.h"
-#include "FormTip.h"
-#include "MultiSelectTree.h"
+#include "forms/FormParts.h"
+#include "forms/settings/FormTip.h"
+#include "app/trees/MultiSelectTree.h"
 
 namespace gradplot {
 

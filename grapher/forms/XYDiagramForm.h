@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <array>
 
-#include "commands/XYDiagramDlg.h"
+#include "project/commands/XYDiagramDlg.h"
 
 class QCheckBox;
 class QDialogButtonBox;

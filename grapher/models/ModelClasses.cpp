@@ -1,9 +1,9 @@
-#include "ModelClasses.h"
+#include "models/ModelClasses.h"
 
-#include "gam/GamModel.h"
-#include "glm/GlmModel.h"
-#include "loess/LoessModel.h"
-#include "objects/GraphClasses.h"
+#include "models/gam/GamModel.h"
+#include "models/glm/GlmModel.h"
+#include "models/loess/LoessModel.h"
+#include "graph/objects/GraphClasses.h"
 
 namespace models {
 

@@ -1,4 +1,4 @@
-#include "ModelShell.h"
+#include "models/ModelShell.h"
 
 namespace models {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/ModelOptions.h"
+#include "graph/settings/ModelOptions.h"
 
 namespace models {
 

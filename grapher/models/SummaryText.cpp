@@ -1,6 +1,6 @@
-#include "SummaryText.h"
+#include "models/SummaryText.h"
 
-#include "numeric/FormatText.h"
+#include "project/numeric/FormatText.h"
 
 namespace models {
 

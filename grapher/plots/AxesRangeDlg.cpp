@@ -1,11 +1,11 @@
-#include "AxesRangeDlg.h"
+#include "plots/AxesRangeDlg.h"
 
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
-#include "numeric/FormatText.h"
-#include "numeric/NumberFormat.h"
+#include "project/numeric/FormatText.h"
+#include "project/numeric/NumberFormat.h"
 
 namespace graph {
 

@@ -1,4 +1,4 @@
-#include "ComponentNames.h"
+#include "plots/ComponentNames.h"
 
 #include <array>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "ItemLegend.h"
+#include "plots/ItemLegend.h"
 
 namespace graph {
 

@@ -1,21 +1,21 @@
-#include "ItemSymbols.h"
+#include "plots/ItemSymbols.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "OrdinationFrame.h"
-#include "PieValues.h"
-#include "document/ProjectDoc.h"
-#include "document/diagram.h"
-#include "drawing/LabelPlacement.h"
-#include "envelopes/Envelopes.h"
-#include "objects/GrPieSymbol.h"
-#include "objects/grlabel.h"
-#include "objects/grpolyline.h"
-#include "objects/grsymbol.h"
-#include "parts/DiagrComposite.h"
-#include "plot/PlotContents.h"
-#include "services/ShellServices.h"
+#include "plots/OrdinationFrame.h"
+#include "plots/PieValues.h"
+#include "project/document/ProjectDoc.h"
+#include "graph/document/diagram.h"
+#include "graph/drawing/LabelPlacement.h"
+#include "graph/envelopes/Envelopes.h"
+#include "graph/objects/GrPieSymbol.h"
+#include "graph/objects/grlabel.h"
+#include "graph/objects/grpolyline.h"
+#include "graph/objects/grsymbol.h"
+#include "graph/parts/DiagrComposite.h"
+#include "graph/plot/PlotContents.h"
+#include "graph/services/ShellServices.h"
 
 namespace graph {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "PlotComponentOrd.h"
-#include "attributes/DiagrAttributes.h"
-#include "geometry/position.h"
-#include "geometry/rect1.h"
-#include "items/SeriesLine.h"
+#include "plots/PlotComponentOrd.h"
+#include "graph/attributes/DiagrAttributes.h"
+#include "graph/geometry/position.h"
+#include "graph/geometry/rect1.h"
+#include "plots/xy/items/SeriesLine.h"
 
 namespace graph {
 

@@ -1,14 +1,14 @@
-#include "LblAndTransDlg.h"
+#include "plots/LblAndTransDlg.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "contents/PlotContentsXY.h"
-#include "numeric/FormatText.h"
-#include "numeric/NumberFormat.h"
-#include "numeric/ValueTransforms.h"
-#include "numeric/VectorStats.h"
-#include "plot/PlotContents.h"
+#include "plots/xy/contents/PlotContentsXY.h"
+#include "project/numeric/FormatText.h"
+#include "project/numeric/NumberFormat.h"
+#include "project/numeric/ValueTransforms.h"
+#include "project/numeric/VectorStats.h"
+#include "graph/plot/PlotContents.h"
 
 namespace graph {
 

@@ -1,19 +1,19 @@
-#include "OrdinationFrame.h"
+#include "plots/OrdinationFrame.h"
 
 #include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "PlotComponentOrd.h"
-#include "attributes/DiagrAttributes.h"
-#include "document/GraphDoc.h"
-#include "document/ProjectDoc.h"
-#include "document/diagram.h"
-#include "objects/grsymbol.h"
-#include "parts/DiagrComposite.h"
-#include "plot/PlotContents.h"
-#include "services/ShellServices.h"
+#include "plots/PlotComponentOrd.h"
+#include "graph/attributes/DiagrAttributes.h"
+#include "graph/document/GraphDoc.h"
+#include "project/document/ProjectDoc.h"
+#include "graph/document/diagram.h"
+#include "graph/objects/grsymbol.h"
+#include "graph/parts/DiagrComposite.h"
+#include "graph/plot/PlotContents.h"
+#include "graph/services/ShellServices.h"
 
 namespace graph {
 

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "geometry/rect1.h"
-#include "geometry/scaling.h"
-#include "geometry/position.h"
-#include "PieValues.h"
+#include "graph/geometry/rect1.h"
+#include "graph/geometry/scaling.h"
+#include "graph/geometry/position.h"
+#include "plots/PieValues.h"
 
 namespace grapher {
 class CProjectDoc;

@@ -1,16 +1,16 @@
-#include "PieClasses.h"
+#include "plots/PieClasses.h"
 
 #include <numeric>
 
-#include "PlotComponent.h"
-#include "PlotComponentOrd.h"
-#include "SolutionColumns.h"
-#include "document/ProjectDoc.h"
-#include "rules/IRInAbsoluteRange.h"
-#include "rules/IRInRelativeRange.h"
-#include "services/ShellServices.h"
-#include "variables/VarFloat.h"
-#include "variables/VarIndex.h"
+#include "plots/PlotComponent.h"
+#include "plots/PlotComponentOrd.h"
+#include "plots/SolutionColumns.h"
+#include "project/document/ProjectDoc.h"
+#include "project/rules/IRInAbsoluteRange.h"
+#include "project/rules/IRInRelativeRange.h"
+#include "graph/services/ShellServices.h"
+#include "project/variables/VarFloat.h"
+#include "project/variables/VarIndex.h"
 
 namespace graph {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The slices of pie symbols: a sample's pie shows its species by species class, a species' pie
 // its samples by sample class. Shared by the ordination, attribute-plot and XY components.
-#include "lists/Availability.h"
-#include "selections/ClassInfo.h"
+#include "project/lists/Availability.h"
+#include "project/selections/ClassInfo.h"
 
 namespace grapher {
 class CProjectDoc;

@@ -1,6 +1,6 @@
-#include "PieValues.h"
+#include "plots/PieValues.h"
 
-#include "document/ProjectDoc.h"
+#include "project/document/ProjectDoc.h"
 
 namespace graph {
 

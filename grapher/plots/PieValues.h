@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "imports/DataTable.h"
-#include "lists/Availability.h"
-#include "selections/ClassInfo.h"
+#include "project/imports/DataTable.h"
+#include "project/lists/Availability.h"
+#include "project/selections/ClassInfo.h"
 
 namespace grapher {
 class CProjectDoc;

@@ -1,19 +1,19 @@
 // The plot classes that graph files carry, added to the graph model's registry.
-#include "plot/PlotClasses.h"
+#include "graph/plot/PlotClasses.h"
 
-#include "PlotCompModel.h"
-#include "PlotCompSymbols.h"
-#include "PlotCompVectors.h"
-#include "PlotContentsOrd.h"
-#include "components/PlotCompXYModel2D.h"
-#include "components/PlotCompXYModel3D.h"
-#include "components/PlotCompXYSymbols.h"
-#include "gam/GamModel.h"
-#include "glm/GlmModel.h"
-#include "loess/LoessModel.h"
-#include "contents/PlotContentsXY.h"
-#include "rules/InclusionRuleCollection.h"
-#include "selections/ClassInfo.h"
+#include "plots/PlotCompModel.h"
+#include "plots/PlotCompSymbols.h"
+#include "plots/PlotCompVectors.h"
+#include "plots/PlotContentsOrd.h"
+#include "plots/xy/components/PlotCompXYModel2D.h"
+#include "plots/xy/components/PlotCompXYModel3D.h"
+#include "plots/xy/components/PlotCompXYSymbols.h"
+#include "models/gam/GamModel.h"
+#include "models/glm/GlmModel.h"
+#include "models/loess/LoessModel.h"
+#include "plots/xy/contents/PlotContentsXY.h"
+#include "project/rules/InclusionRuleCollection.h"
+#include "project/selections/ClassInfo.h"
 
 namespace graph {
 

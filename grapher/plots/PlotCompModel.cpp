@@ -1,23 +1,23 @@
-#include "PlotCompModel.h"
+#include "plots/PlotCompModel.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
-#include "ItemLegend.h"
-#include "ItemSymbols.h"
-#include "components/BinomialTotals.h"
-#include "OrdinationFrame.h"
-#include "document/GraphDoc.h"
-#include "document/ProjectDoc.h"
-#include "document/diagram.h"
-#include "objects/GraphClasses.h"
-#include "parts/DiagrComposite.h"
-#include "plot/PlotContents.h"
-#include "services/ShellServices.h"
-#include "surfaces/AttributeSymbolSizes.h"
-#include "surfaces/DiagramSurface.h"
-#include "variables/VarFloat.h"
+#include "plots/ItemLegend.h"
+#include "plots/ItemSymbols.h"
+#include "plots/xy/components/BinomialTotals.h"
+#include "plots/OrdinationFrame.h"
+#include "graph/document/GraphDoc.h"
+#include "project/document/ProjectDoc.h"
+#include "graph/document/diagram.h"
+#include "graph/objects/GraphClasses.h"
+#include "graph/parts/DiagrComposite.h"
+#include "graph/plot/PlotContents.h"
+#include "graph/services/ShellServices.h"
+#include "plots/xy/surfaces/AttributeSymbolSizes.h"
+#include "plots/xy/surfaces/DiagramSurface.h"
+#include "project/variables/VarFloat.h"
 
 namespace graph {
 

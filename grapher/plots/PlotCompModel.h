@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "PlotComponentOrd.h"
-#include "contours/Surface.h"
-#include "geometry/FlattenInfo.h"
-#include "plot/Model.h"
-#include "surfaces/AttributeSymbolSizes.h"
+#include "plots/PlotComponentOrd.h"
+#include "plots/xy/contours/Surface.h"
+#include "graph/geometry/FlattenInfo.h"
+#include "graph/plot/Model.h"
+#include "plots/xy/surfaces/AttributeSymbolSizes.h"
 
 namespace graph {
 

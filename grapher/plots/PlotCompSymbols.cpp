@@ -1,13 +1,13 @@
-#include "PlotCompSymbols.h"
+#include "plots/PlotCompSymbols.h"
 
 #include <optional>
 
-#include "ItemLegend.h"
-#include "ItemSymbols.h"
-#include "OrdinationFrame.h"
-#include "attributes/DiagrAttributes.h"
-#include "parts/DiagrComposite.h"
-#include "plot/PlotContents.h"
+#include "plots/ItemLegend.h"
+#include "plots/ItemSymbols.h"
+#include "plots/OrdinationFrame.h"
+#include "graph/attributes/DiagrAttributes.h"
+#include "graph/parts/DiagrComposite.h"
+#include "graph/plot/PlotContents.h"
 
 namespace graph {
 

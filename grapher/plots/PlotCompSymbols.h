@@ -1,7 +1,7 @@
 #pragma once
 // A score set drawn as symbols, with labels, series lines through them, envelopes of their
 // classes and, for t-value scores of explanatory variables, the Van Dobben circles.
-#include "PlotComponentOrd.h"
+#include "plots/PlotComponentOrd.h"
 
 namespace graph {
 

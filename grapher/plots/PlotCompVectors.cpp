@@ -1,17 +1,17 @@
-#include "PlotCompVectors.h"
+#include "plots/PlotCompVectors.h"
 
 #include <cmath>
 
-#include "ComponentNames.h"
-#include "attributes/DiagrAttributes.h"
-#include "ItemLegend.h"
-#include "OrdinationFrame.h"
-#include "PlotContentsOrd.h"
-#include "drawing/LabelPlacement.h"
-#include "document/diagram.h"
-#include "objects/grlabel.h"
-#include "objects/grline.h"
-#include "parts/DiagrComposite.h"
+#include "plots/ComponentNames.h"
+#include "graph/attributes/DiagrAttributes.h"
+#include "plots/ItemLegend.h"
+#include "plots/OrdinationFrame.h"
+#include "plots/PlotContentsOrd.h"
+#include "graph/drawing/LabelPlacement.h"
+#include "graph/document/diagram.h"
+#include "graph/objects/grlabel.h"
+#include "graph/objects/grline.h"
+#include "graph/parts/DiagrComposite.h"
 
 namespace graph {
 

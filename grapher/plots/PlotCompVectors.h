@@ -1,7 +1,7 @@
 #pragma once
 // A score set drawn as arrows from a common origin: biplot scores and regression coefficients of
 // variables, species of linear methods, t-value scores; with labels and Van Dobben circles.
-#include "PlotComponentOrd.h"
+#include "plots/PlotComponentOrd.h"
 
 namespace graph {
 

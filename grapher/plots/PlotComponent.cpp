@@ -1,7 +1,7 @@
-#include "PlotComponent.h"
+#include "plots/PlotComponent.h"
 
-#include "document/diagram.h"
-#include "objects/GraphClasses.h"
+#include "graph/document/diagram.h"
+#include "graph/objects/GraphClasses.h"
 
 namespace graph {
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "archive/GraphObject.h"
-#include "rules/InclusionRuleCollection.h"
-#include "scores/ScoresRange.h"
-#include "selections/ClassInfo.h"
+#include "graph/archive/GraphObject.h"
+#include "project/rules/InclusionRuleCollection.h"
+#include "project/scores/ScoresRange.h"
+#include "project/selections/ClassInfo.h"
 
 namespace graph {
 

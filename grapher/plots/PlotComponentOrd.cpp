@@ -1,20 +1,20 @@
-#include "PlotComponentOrd.h"
+#include "plots/PlotComponentOrd.h"
 
 #include <cmath>
 #include <numeric>
 
-#include "ComponentNames.h"
-#include "PieClasses.h"
-#include "RangeRules.h"
-#include "SolutionColumns.h"
-#include "rules/InclusionRule.h"
-#include "document/ProjectDoc.h"
-#include "document/diagram.h"
-#include "numeric/FormatText.h"
-#include "numeric/NumberFormat.h"
-#include "variables/VarFloat.h"
-#include "variables/VarIndex.h"
-#include "variables/VarLabels.h"
+#include "plots/ComponentNames.h"
+#include "plots/PieClasses.h"
+#include "plots/RangeRules.h"
+#include "plots/SolutionColumns.h"
+#include "project/rules/InclusionRule.h"
+#include "project/document/ProjectDoc.h"
+#include "graph/document/diagram.h"
+#include "project/numeric/FormatText.h"
+#include "project/numeric/NumberFormat.h"
+#include "project/variables/VarFloat.h"
+#include "project/variables/VarIndex.h"
+#include "project/variables/VarLabels.h"
 
 namespace graph {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "PlotComponent.h"
-#include "Label.h"
-#include "lists/Availability.h"
+#include "plots/PlotComponent.h"
+#include "project/Label.h"
+#include "project/lists/Availability.h"
 
 namespace grapher {
 class CProjectDoc;

@@ -1,18 +1,18 @@
-#include "PlotContentsOrd.h"
+#include "plots/PlotContentsOrd.h"
 
 #include <algorithm>
 
-#include "ComponentNames.h"
-#include "PlotCompModel.h"
-#include "PlotCompSymbols.h"
-#include "PlotCompVectors.h"
-#include "PlotDialogs.h"
-#include "document/ProjectDoc.h"
-#include "document/diagram.h"
-#include "numeric/AxisRange.h"
-#include "numeric/FormatText.h"
-#include "services/ShellServices.h"
-#include "variables/VarFloat.h"
+#include "plots/ComponentNames.h"
+#include "plots/PlotCompModel.h"
+#include "plots/PlotCompSymbols.h"
+#include "plots/PlotCompVectors.h"
+#include "plots/PlotDialogs.h"
+#include "project/document/ProjectDoc.h"
+#include "graph/document/diagram.h"
+#include "project/numeric/AxisRange.h"
+#include "project/numeric/FormatText.h"
+#include "graph/services/ShellServices.h"
+#include "project/variables/VarFloat.h"
 
 namespace graph {
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "plot/PlotContents.h"
+#include "graph/plot/PlotContents.h"
 
 namespace graph {
 

@@ -1,4 +1,4 @@
-#include "PlotDialogs.h"
+#include "plots/PlotDialogs.h"
 
 namespace graph {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "scores/ScoresBag.h"
+#include "project/scores/ScoresBag.h"
 
 namespace grapher {
 class CEditFloatDlg;

@@ -1,13 +1,13 @@
-#include "RangeRules.h"
+#include "plots/RangeRules.h"
 
 #include <memory>
 
-#include "document/diagram.h"
-#include "rules/IRInAbsoluteRange.h"
-#include "rules/IRInRelativeRange.h"
-#include "rules/InclusionRuleCollection.h"
-#include "variables/VarFloat.h"
-#include "variables/VarIndex.h"
+#include "graph/document/diagram.h"
+#include "project/rules/IRInAbsoluteRange.h"
+#include "project/rules/IRInRelativeRange.h"
+#include "project/rules/InclusionRuleCollection.h"
+#include "project/variables/VarFloat.h"
+#include "project/variables/VarIndex.h"
 
 namespace graph {
 

@@ -1,8 +1,8 @@
-#include "SolutionColumns.h"
+#include "plots/SolutionColumns.h"
 
-#include "document/ProjectDoc.h"
-#include "variables/VarFloat.h"
-#include "variables/VarIndex.h"
+#include "project/document/ProjectDoc.h"
+#include "project/variables/VarFloat.h"
+#include "project/variables/VarIndex.h"
 
 namespace graph {
 

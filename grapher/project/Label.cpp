@@ -1,6 +1,6 @@
-#include "Label.h"
+#include "project/Label.h"
 
-#include "archive/Archive.h"
+#include "project/archive/Archive.h"
 
 namespace grapher {
 

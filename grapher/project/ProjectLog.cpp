@@ -1,4 +1,4 @@
-#include "ProjectLog.h"
+#include "project/ProjectLog.h"
 
 namespace grapher {
 namespace {

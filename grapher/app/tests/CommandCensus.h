@@ -30,19 +30,19 @@
 #include <string>
 #include <vector>
 
-#include "CommandIds.h"
-#include "DocumentViews.h"
-#include "GraphView.h"
-#include "GraphItem.h"
-#include "GraphWindow.h"
+#include "project/CommandIds.h"
+#include "app/views/DocumentViews.h"
+#include "app/views/GraphView.h"
+#include "app/views/GraphItem.h"
+#include "app/GraphWindow.h"
 #include "MessageBox.h"
-#include "ProjectForms.h"
-#include "QtShell.h"
-#include "WindowTestSupport.h"
-#include "document/GraphDoc.h"
-#include "objects/grlabel.h"
-#include "parts/DiagrComposite.h"
-#include "services/ShellServices.h"
+#include "forms/ProjectForms.h"
+#include "app/QtShell.h"
+#include "app/tests/WindowTestSupport.h"
+#include "graph/document/GraphDoc.h"
+#include "graph/objects/grlabel.h"
+#include "graph/parts/DiagrComposite.h"
+#include "graph/services/ShellServices.h"
 
 namespace gradplottest {
 

@@ -8,11 +8,11 @@
 #include <QStatusBar>
 #include <QWhatsThis>
 
-#include "CommandCensus.h"
-#include "ModelShell.h"
-#include "MultiSelectTree.h"
-#include "PropertiesSheetLink.h"
-#include "XYDiagramForm.h"
+#include "app/tests/CommandCensus.h"
+#include "models/ModelShell.h"
+#include "app/trees/MultiSelectTree.h"
+#include "app/views/PropertiesSheetLink.h"
+#include "forms/XYDiagramForm.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "CommandLine.h"
-#include "HandOver.h"
+#include "app/CommandLine.h"
+#include "app/HandOver.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <fstream>
 
-#include "FilePreview.h"
+#include "app/FilePreview.h"
 
 namespace {
 

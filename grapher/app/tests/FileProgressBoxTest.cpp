@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QProgressBar>
 
-#include "FileProgressBox.h"
-#include "QtShell.h"
-#include "WindowTestSupport.h"
+#include "app/FileProgressBox.h"
+#include "app/QtShell.h"
+#include "app/tests/WindowTestSupport.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <QPrinterInfo>
 #include <QTreeWidgetItemIterator>
 
-#include "CommandCensus.h"
-#include "GraphTreeView.h"
-#include "parts/DiagrComposite.h"
+#include "app/tests/CommandCensus.h"
+#include "app/trees/GraphTreeView.h"
+#include "graph/parts/DiagrComposite.h"
 
 namespace {
 

@@ -11,17 +11,17 @@
 #include <QTest>
 #include <QTreeWidgetItemIterator>
 
-#include "AttributeSheetForms.h"
-#include "CommandIds.h"
-#include "GraphPrinting.h"
-#include "GraphTreeView.h"
-#include "GraphView.h"
-#include "GraphWindow.h"
-#include "WindowTestSupport.h"
-#include "document/GraphDoc.h"
-#include "parts/DiagrComposite.h"
-#include "parts/grobject.h"
-#include "services/ShellServices.h"
+#include "forms/settings/AttributeSheetForms.h"
+#include "project/CommandIds.h"
+#include "app/views/GraphPrinting.h"
+#include "app/trees/GraphTreeView.h"
+#include "app/views/GraphView.h"
+#include "app/GraphWindow.h"
+#include "app/tests/WindowTestSupport.h"
+#include "graph/document/GraphDoc.h"
+#include "graph/parts/DiagrComposite.h"
+#include "graph/parts/grobject.h"
+#include "graph/services/ShellServices.h"
 
 namespace {
 

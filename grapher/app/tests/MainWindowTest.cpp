@@ -14,26 +14,26 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "AttributeSheetForms.h"
+#include "forms/settings/AttributeSheetForms.h"
 
-#include "GradPlotApplication.h"
-#include "GraphWindow.h"
+#include "app/GradPlotApplication.h"
+#include "app/GraphWindow.h"
 #include "HelpWindow.h"
 #include "MessageBox.h"
-#include "ProjectSettingsForm.h"
-#include "QtShell.h"
-#include "QtUserMessages.h"
-#include "WindowTestSupport.h"
-#include "WorkspaceDialog.h"
-#include "XYDiagramForm.h"
-#include "MultiSelectTree.h"
-#include "ZoomDialog.h"
-#include "DocumentViews.h"
-#include "document/GraphDoc.h"
-#include "plot/PlotRequest.h"
-#include "services/ShellServices.h"
-#include "document/GraphDoc.h"
-#include "plot/PlotRequest.h"
+#include "forms/ProjectSettingsForm.h"
+#include "app/QtShell.h"
+#include "forms/QtUserMessages.h"
+#include "app/tests/WindowTestSupport.h"
+#include "app/WorkspaceDialog.h"
+#include "forms/XYDiagramForm.h"
+#include "app/trees/MultiSelectTree.h"
+#include "app/ZoomDialog.h"
+#include "app/views/DocumentViews.h"
+#include "graph/document/GraphDoc.h"
+#include "graph/plot/PlotRequest.h"
+#include "graph/services/ShellServices.h"
+#include "graph/document/GraphDoc.h"
+#include "graph/plot/PlotRequest.h"
 
 namespace {
 

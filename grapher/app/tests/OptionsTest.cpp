@@ -2,11 +2,11 @@
 
 #include <QTemporaryDir>
 
-#include "ActiveProject.h"
-#include "AppOptions.h"
+#include "app/ActiveProject.h"
+#include "app/AppOptions.h"
 #include "IniSettingsStore.h"
-#include "ScriptedProjectShell.h"
-#include "document/ProjectDoc.h"
+#include "project/tests/ScriptedProjectShell.h"
+#include "project/document/ProjectDoc.h"
 
 namespace {
 

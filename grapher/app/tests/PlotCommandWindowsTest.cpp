@@ -8,20 +8,20 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "DocumentViews.h"
-#include "GraphReplot.h"
-#include "GraphWindow.h"
-#include "ModelShell.h"
-#include "QtPlotShell.h"
-#include "QtShell.h"
-#include "RecordingMessages.h"
-#include "WindowTestSupport.h"
-#include "commands/AttrPlotOptionsDlg.h"
-#include "commands/PlotCommands.h"
-#include "commands/SpecRespDlg.h"
-#include "commands/XYDiagramDlg.h"
-#include "document/GraphDoc.h"
-#include "services/ShellServices.h"
+#include "app/views/DocumentViews.h"
+#include "app/views/GraphReplot.h"
+#include "app/GraphWindow.h"
+#include "models/ModelShell.h"
+#include "app/QtPlotShell.h"
+#include "app/QtShell.h"
+#include "project/tests/RecordingMessages.h"
+#include "app/tests/WindowTestSupport.h"
+#include "project/commands/AttrPlotOptionsDlg.h"
+#include "project/commands/PlotCommands.h"
+#include "project/commands/SpecRespDlg.h"
+#include "project/commands/XYDiagramDlg.h"
+#include "graph/document/GraphDoc.h"
+#include "graph/services/ShellServices.h"
 
 namespace {
 

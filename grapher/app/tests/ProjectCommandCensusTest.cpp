@@ -3,7 +3,7 @@
 // (no supplementary variables, nothing imported), with a table on the clipboard.
 #include <QClipboard>
 
-#include "CommandCensus.h"
+#include "app/tests/CommandCensus.h"
 
 namespace {
 

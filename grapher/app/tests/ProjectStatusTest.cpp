@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ProjectStatus.h"
+#include "app/ProjectStatus.h"
 
 namespace {
 

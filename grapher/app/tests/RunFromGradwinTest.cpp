@@ -16,18 +16,18 @@
 #include <filesystem>
 
 #include "AppSettings.h"
-#include "GradPlotApplication.h"
-#include "HandOver.h"
+#include "app/GradPlotApplication.h"
+#include "app/HandOver.h"
 #include "HelpWindow.h"
 #include "LogDocument.h"
 // gradwin's main window; gradplot's has the same file name.
-#include "../../../frontend/app/MainWindow.h"
+#include "MainWindow.h"
 #include "ProjectSource.h"
 #include "ProjectView.h"
 #include "ProjectWindows.h"
-#include "QtUserMessages.h"
+#include "forms/QtUserMessages.h"
 #include "SingleInstance.h"
-#include "WindowTestSupport.h"
+#include "app/tests/WindowTestSupport.h"
 
 namespace {
 

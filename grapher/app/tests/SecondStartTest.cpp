@@ -7,10 +7,10 @@
 #include <QProcess>
 #include <cstdlib>
 
-#include "GradPlotApplication.h"
-#include "HandOver.h"
+#include "app/GradPlotApplication.h"
+#include "app/HandOver.h"
 #include "SingleInstance.h"
-#include "WindowTestSupport.h"
+#include "app/tests/WindowTestSupport.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 
 #include "IniSettingsStore.h"
-#include "TipBook.h"
+#include "app/TipBook.h"
 
 namespace {
 

@@ -16,18 +16,18 @@
 #include <functional>
 #include <typeinfo>
 
-#include "AttributePageForms.h"
-#include "AttributeSheetForms.h"
-#include "ColorButton.h"
-#include "CommandIds.h"
-#include "GradPlotApplication.h"
-#include "GraphView.h"
-#include "GraphWindow.h"
+#include "forms/settings/AttributePageForms.h"
+#include "forms/settings/AttributeSheetForms.h"
+#include "forms/settings/ColorButton.h"
+#include "project/CommandIds.h"
+#include "app/GradPlotApplication.h"
+#include "app/views/GraphView.h"
+#include "app/GraphWindow.h"
 #include "MessageBox.h"
-#include "WindowTestSupport.h"
-#include "document/GraphDoc.h"
-#include "objects/grlabel.h"
-#include "parts/DiagrComposite.h"
+#include "app/tests/WindowTestSupport.h"
+#include "graph/document/GraphDoc.h"
+#include "graph/objects/grlabel.h"
+#include "graph/parts/DiagrComposite.h"
 
 namespace {
 

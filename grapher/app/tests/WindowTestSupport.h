@@ -11,10 +11,10 @@
 #include <memory>
 
 #include "IniSettingsStore.h"
-#include "MainWindow.h"
-#include "ScriptedProjectShell.h"
-#include "TestFiles.h"
-#include "document/ProjectDoc.h"
+#include "app/MainWindow.h"
+#include "project/tests/ScriptedProjectShell.h"
+#include "project/tests/TestFiles.h"
+#include "project/document/ProjectDoc.h"
 
 namespace gradplottest {
 

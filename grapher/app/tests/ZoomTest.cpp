@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ZoomBox.h"
-#include "ZoomChoice.h"
+#include "app/ZoomBox.h"
+#include "app/ZoomChoice.h"
 
 namespace {
 

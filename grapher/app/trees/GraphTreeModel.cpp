@@ -1,11 +1,11 @@
-#include "GraphTreeModel.h"
+#include "app/trees/GraphTreeModel.h"
 
 #include <algorithm>
 
-#include "document/GraphDoc.h"
-#include "numeric/FormatText.h"
-#include "parts/DiagrComposite.h"
-#include "parts/grobject.h"
+#include "graph/document/GraphDoc.h"
+#include "project/numeric/FormatText.h"
+#include "graph/parts/DiagrComposite.h"
+#include "graph/parts/grobject.h"
 
 namespace gradplot {
 

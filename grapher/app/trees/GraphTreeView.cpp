@@ -1,16 +1,16 @@
-#include "GraphTreeView.h"
+#include "app/trees/GraphTreeView.h"
 
 #include <unordered_set>
 
 #include <QKeyEvent>
 #include <QMenu>
 
-#include "CommandIds.h"
+#include "project/CommandIds.h"
 
-#include "commands/GraphCommands.h"
-#include "document/GraphDoc.h"
-#include "parts/DiagrComposite.h"
-#include "parts/grobject.h"
+#include "graph/commands/GraphCommands.h"
+#include "graph/document/GraphDoc.h"
+#include "graph/parts/DiagrComposite.h"
+#include "graph/parts/grobject.h"
 
 namespace gradplot {
 namespace cmd = grapher::cmd;

@@ -7,12 +7,12 @@
 #include <map>
 #include <memory>
 
-#include "DocumentViews.h"
-#include "GraphTreeModel.h"
-#include "GraphView.h"
-#include "MultiSelectTree.h"
-#include "SheetLink.h"
-#include "ViewSelection.h"
+#include "app/views/DocumentViews.h"
+#include "app/trees/GraphTreeModel.h"
+#include "app/views/GraphView.h"
+#include "app/trees/MultiSelectTree.h"
+#include "app/views/SheetLink.h"
+#include "app/views/ViewSelection.h"
 
 namespace graph {
 class CGraphDoc;

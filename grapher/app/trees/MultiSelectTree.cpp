@@ -1,4 +1,4 @@
-#include "MultiSelectTree.h"
+#include "app/trees/MultiSelectTree.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -8,9 +8,9 @@
 #include <QTreeWidget>
 #include <optional>
 
-#include "MultiSelection.h"
-#include "TreeDrag.h"
-#include "TreeTips.h"
+#include "app/trees/MultiSelection.h"
+#include "app/trees/TreeDrag.h"
+#include "app/trees/TreeTips.h"
 
 namespace gradplot {
 

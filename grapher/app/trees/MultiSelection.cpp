@@ -1,4 +1,4 @@
-#include "MultiSelection.h"
+#include "app/trees/MultiSelection.h"
 
 #include <algorithm>
 

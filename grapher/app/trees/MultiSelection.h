@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "TreeAccess.h"
+#include "app/trees/TreeAccess.h"
 
 namespace gradplot {
 

@@ -1,11 +1,11 @@
-#include "ProjectTreeModel.h"
+#include "app/trees/ProjectTreeModel.h"
 
 #include <cctype>
 
-#include "document/ProjectDoc.h"
-#include "imports/SolInfo.h"
-#include "numeric/FormatText.h"
-#include "variables/VarCollection.h"
+#include "project/document/ProjectDoc.h"
+#include "project/imports/SolInfo.h"
+#include "project/numeric/FormatText.h"
+#include "project/variables/VarCollection.h"
 
 namespace gradplot {
 

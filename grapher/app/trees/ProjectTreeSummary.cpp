@@ -1,8 +1,8 @@
-#include "ProjectTreeModel.h"
-#include "document/ProjectDoc.h"
-#include "imports/SolInfo.h"
-#include "variables/VarBase.h"
-#include "variables/VarIndex.h"
+#include "app/trees/ProjectTreeModel.h"
+#include "project/document/ProjectDoc.h"
+#include "project/imports/SolInfo.h"
+#include "project/variables/VarBase.h"
+#include "project/variables/VarIndex.h"
 
 namespace gradplot {
 

@@ -1,7 +1,7 @@
-#include "ProjectTreeView.h"
+#include "app/trees/ProjectTreeView.h"
 
-#include "ProjectTreeModel.h"
-#include "document/ProjectDoc.h"
+#include "app/trees/ProjectTreeModel.h"
+#include "project/document/ProjectDoc.h"
 
 namespace gradplot {
 

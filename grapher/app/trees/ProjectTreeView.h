@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "MultiSelectTree.h"
+#include "app/trees/MultiSelectTree.h"
 
 namespace grapher {
 class CProjectDoc;

@@ -1,4 +1,4 @@
-#include "TreeDrag.h"
+#include "app/trees/TreeDrag.h"
 
 #include <algorithm>
 

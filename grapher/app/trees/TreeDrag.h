@@ -3,7 +3,7 @@
 // may drop onto, where the branch goes, and how fast the tree scrolls while the pointer is held
 // above or below it.
 
-#include "MultiSelection.h"
+#include "app/trees/MultiSelection.h"
 
 namespace gradplot {
 

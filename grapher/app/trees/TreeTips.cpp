@@ -1,6 +1,6 @@
-#include "TreeTips.h"
+#include "app/trees/TreeTips.h"
 
-#include "numeric/FormatText.h"
+#include "project/numeric/FormatText.h"
 
 namespace gradplot {
 

@@ -1,9 +1,9 @@
-#include "DocumentViews.h"
+#include "app/views/DocumentViews.h"
 
 #include <algorithm>
 #include <map>
 
-#include "document/GraphDoc.h"
+#include "graph/document/GraphDoc.h"
 
 namespace gradplot {
 

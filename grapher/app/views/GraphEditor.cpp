@@ -1,17 +1,17 @@
-#include "GraphEditor.h"
+#include "app/views/GraphEditor.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "DocumentViews.h"
-#include "commands/GraphCommands.h"
-#include "document/GraphDoc.h"
-#include "numeric/FormatText.h"
-#include "objects/grlabel.h"
-#include "objects/grline.h"
-#include "parts/DiagrComposite.h"
-#include "services/ShellServices.h"
+#include "app/views/DocumentViews.h"
+#include "graph/commands/GraphCommands.h"
+#include "graph/document/GraphDoc.h"
+#include "project/numeric/FormatText.h"
+#include "graph/objects/grlabel.h"
+#include "graph/objects/grline.h"
+#include "graph/parts/DiagrComposite.h"
+#include "graph/services/ShellServices.h"
 
 namespace gradplot {
 

@@ -9,11 +9,11 @@
 #include <optional>
 #include <string>
 
-#include "StatusPanes.h"
-#include "ViewSelection.h"
+#include "app/views/StatusPanes.h"
+#include "app/views/ViewSelection.h"
 #include "draw/DrawTypes.h"
-#include "geometry/position.h"
-#include "pages/AttributePage.h"
+#include "graph/geometry/position.h"
+#include "graph/pages/AttributePage.h"
 
 namespace graph {
 class CDiagram;

@@ -1,11 +1,11 @@
-#include "GraphItem.h"
+#include "app/views/GraphItem.h"
 
 #include <algorithm>
 
-#include "numeric/FormatText.h"
-#include "document/GraphDoc.h"
-#include "document/ProjectDoc.h"
-#include "parts/grobject.h"
+#include "project/numeric/FormatText.h"
+#include "graph/document/GraphDoc.h"
+#include "project/document/ProjectDoc.h"
+#include "graph/parts/grobject.h"
 
 namespace gradplot {
 

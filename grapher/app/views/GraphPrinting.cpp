@@ -1,14 +1,14 @@
-#include "GraphPrinting.h"
+#include "app/views/GraphPrinting.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-#include "document/GraphDoc.h"
+#include "graph/document/GraphDoc.h"
 #include "draw/qt/PageLayout.h"
 #include "draw/qt/PainterContext.h"
-#include "drawing/gdicache.h"
+#include "graph/drawing/gdicache.h"
 
 namespace gradplot {
 

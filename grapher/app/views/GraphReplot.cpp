@@ -1,13 +1,13 @@
-#include "GraphReplot.h"
+#include "app/views/GraphReplot.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "document/GraphDoc.h"
-#include "document/diagram.h"
-#include "plot/PlotContents.h"
-#include "plot/PlotRequest.h"
-#include "services/ShellServices.h"
+#include "graph/document/GraphDoc.h"
+#include "graph/document/diagram.h"
+#include "graph/plot/PlotContents.h"
+#include "graph/plot/PlotRequest.h"
+#include "graph/services/ShellServices.h"
 
 namespace gradplot {
 namespace {

@@ -1,4 +1,4 @@
-#include "GraphView.h"
+#include "app/views/GraphView.h"
 
 #include <QContextMenuEvent>
 #include <QInputDialog>
@@ -8,11 +8,11 @@
 #include <QPainter>
 #include <QScrollBar>
 
-#include "CommandIds.h"
-#include "GraphPrinting.h"
-#include "document/GraphDoc.h"
+#include "project/CommandIds.h"
+#include "app/views/GraphPrinting.h"
+#include "graph/document/GraphDoc.h"
 #include "draw/qt/PainterContext.h"
-#include "services/ShellServices.h"
+#include "graph/services/ShellServices.h"
 
 namespace gradplot {
 namespace cmd = grapher::cmd;

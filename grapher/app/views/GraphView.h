@@ -8,12 +8,12 @@
 #include <optional>
 #include <string>
 
-#include "DocumentViews.h"
-#include "GraphEditor.h"
-#include "GraphItem.h"
-#include "SheetLink.h"
-#include "ViewZoom.h"
-#include "drawing/gdicache.h"
+#include "app/views/DocumentViews.h"
+#include "app/views/GraphEditor.h"
+#include "app/views/GraphItem.h"
+#include "app/views/SheetLink.h"
+#include "app/views/ViewZoom.h"
+#include "graph/drawing/gdicache.h"
 
 class QAction;
 

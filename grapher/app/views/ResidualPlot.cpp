@@ -1,17 +1,17 @@
-#include "ResidualPlot.h"
+#include "app/views/ResidualPlot.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
 
-#include "dialogs/ResidPlotDlg.h"
-#include "document/GraphDoc.h"
-#include "document/ProjectDoc.h"
-#include "document/diagram.h"
-#include "plot/Model.h"
-#include "plot/PlotRequest.h"
-#include "services/ShellServices.h"
+#include "models/dialogs/ResidPlotDlg.h"
+#include "graph/document/GraphDoc.h"
+#include "project/document/ProjectDoc.h"
+#include "graph/document/diagram.h"
+#include "graph/plot/Model.h"
+#include "graph/plot/PlotRequest.h"
+#include "graph/services/ShellServices.h"
 
 namespace gradplot {
 namespace {

@@ -1,6 +1,6 @@
-#include "SheetLink.h"
+#include "app/views/SheetLink.h"
 
-#include "parts/DiagrComposite.h"
+#include "graph/parts/DiagrComposite.h"
 
 namespace gradplot {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "pages/AttributePage.h"
+#include "graph/pages/AttributePage.h"
 
 namespace graph {
 class CDiagrComposite;

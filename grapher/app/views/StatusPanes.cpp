@@ -1,4 +1,4 @@
-#include "StatusPanes.h"
+#include "app/views/StatusPanes.h"
 
 #include <cstdio>
 

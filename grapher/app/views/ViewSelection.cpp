@@ -1,10 +1,10 @@
-#include "ViewSelection.h"
+#include "app/views/ViewSelection.h"
 
 #include <algorithm>
 
-#include "document/GraphDoc.h"
-#include "parts/DiagrComposite.h"
-#include "parts/grobject.h"
+#include "graph/document/GraphDoc.h"
+#include "graph/parts/DiagrComposite.h"
+#include "graph/parts/grobject.h"
 
 namespace gradplot {
 

@@ -1,9 +1,9 @@
-#include "ViewZoom.h"
+#include "app/views/ViewZoom.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/RoundNearest.h"
+#include "graph/geometry/RoundNearest.h"
 
 namespace gradplot {
 

@@ -1,4 +1,4 @@
-#include "DescriptionPictures.h"
+#include "forms/export/DescriptionPictures.h"
 
 #include <QLineF>
 #include <QPainter>

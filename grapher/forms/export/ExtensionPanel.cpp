@@ -1,4 +1,4 @@
-#include "ExtensionPanel.h"
+#include "forms/export/ExtensionPanel.h"
 
 #include <QFileDialog>
 #include <QGridLayout>

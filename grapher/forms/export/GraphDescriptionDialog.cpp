@@ -1,4 +1,4 @@
-#include "GraphDescriptionDialog.h"
+#include "forms/export/GraphDescriptionDialog.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -12,10 +12,10 @@
 #include <QTextList>
 #include <QVBoxLayout>
 
-#include "DescriptionPictures.h"
+#include "forms/export/DescriptionPictures.h"
 #include "DisplayText.h"
-#include "InterpretationRtf.h"
-#include "services/ShellServices.h"
+#include "graph/describe/InterpretationRtf.h"
+#include "graph/services/ShellServices.h"
 
 namespace gradplot {
 namespace {

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "DiagramInterpretation.h"
+#include "graph/describe/DiagramInterpretation.h"
 
 class QMimeData;
 class QPushButton;

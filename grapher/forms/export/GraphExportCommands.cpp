@@ -1,23 +1,23 @@
-#include "GraphExportCommands.h"
+#include "forms/export/GraphExportCommands.h"
 
 #include <QApplication>
 #include <QClipboard>
 
 #include "DisplayText.h"
-#include "ExportText.h"
+#include "graph/export/ExportText.h"
 #include "FileDialogs.h"
-#include "GraphDescriptionDialog.h"
-#include "IllustratorFile.h"
-#include "MetafileType.h"
-#include "Metafiles.h"
-#include "SaveAsBitmapDialog.h"
-#include "SaveAsMetafileDialog.h"
-#include "document/GraphDoc.h"
-#include "document/ProjectDoc.h"
+#include "forms/export/GraphDescriptionDialog.h"
+#include "graph/export/IllustratorFile.h"
+#include "graph/export/MetafileType.h"
+#include "graph/export/Metafiles.h"
+#include "forms/export/SaveAsBitmapDialog.h"
+#include "forms/export/SaveAsMetafileDialog.h"
+#include "graph/document/GraphDoc.h"
+#include "project/document/ProjectDoc.h"
 #include "draw/qt/QtTextMeasurer.h"
-#include "qt/ClipboardPicture.h"
-#include "qt/PictureExport.h"
-#include "services/ShellServices.h"
+#include "graph/export/qt/ClipboardPicture.h"
+#include "graph/export/qt/PictureExport.h"
+#include "graph/services/ShellServices.h"
 
 namespace gradplot {
 namespace {

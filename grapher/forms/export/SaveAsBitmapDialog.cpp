@@ -1,11 +1,11 @@
-#include "SaveAsBitmapDialog.h"
+#include "forms/export/SaveAsBitmapDialog.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
 
-#include "ExtensionPanel.h"
+#include "forms/export/ExtensionPanel.h"
 #include "FileDialogs.h"
 
 namespace gradplot {

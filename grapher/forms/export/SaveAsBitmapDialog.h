@@ -3,7 +3,7 @@
 // resulting pixel size and (bitmaps only) the colour depth of BitmapExportOptions.
 #include <QFileDialog>
 
-#include "BitmapExportOptions.h"
+#include "graph/export/BitmapExportOptions.h"
 
 class QComboBox;
 class QLabel;

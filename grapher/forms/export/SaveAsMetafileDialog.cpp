@@ -1,12 +1,12 @@
-#include "SaveAsMetafileDialog.h"
+#include "forms/export/SaveAsMetafileDialog.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "ExtensionPanel.h"
+#include "forms/export/ExtensionPanel.h"
 #include "FileDialogs.h"
-#include "MetafileType.h"
+#include "graph/export/MetafileType.h"
 
 namespace gradplot {
 

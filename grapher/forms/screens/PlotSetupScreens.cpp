@@ -4,13 +4,13 @@
 #include <QListWidget>
 #include <QTreeWidget>
 
-#include "PlotSetupForms.h"
-#include "RecordingMessages.h"
-#include "Screens.h"
-#include "XYDiagramForm.h"
+#include "forms/PlotSetupForms.h"
+#include "project/tests/RecordingMessages.h"
+#include "forms/screens/Screens.h"
+#include "forms/XYDiagramForm.h"
 #include "Screenshots.h"
-#include "document/ProjectDoc.h"
-#include "plot/PlotRequest.h"
+#include "project/document/ProjectDoc.h"
+#include "graph/plot/PlotRequest.h"
 
 bool SavePlotSetupScreens(const QDir& folder, grapher::CProjectDoc& project) {
   bool saved = true;

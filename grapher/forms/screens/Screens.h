@@ -2,7 +2,7 @@
 // The pieces of the forms' screenshot program, which saves each group of forms in its own file.
 #include <QDir>
 
-#include "UserMessages.h"
+#include "project/UserMessages.h"
 
 namespace grapher {
 class CProjectDoc;

@@ -4,16 +4,16 @@
 #include <QListWidget>
 #include <QTreeWidget>
 
-#include "Screens.h"
-#include "ClassificationForms.h"
-#include "ProjectSettingsForm.h"
+#include "forms/screens/Screens.h"
+#include "forms/ClassificationForms.h"
+#include "forms/ProjectSettingsForm.h"
 #include "Screenshots.h"
-#include "SelectionForms.h"
-#include "document/ProjectDoc.h"
-#include "selections/ClassificationItems.h"
-#include "selections/GroupList.h"
-#include "selections/SelectionDialogs.h"
-#include "settings/SheetFrame.h"
+#include "forms/SelectionForms.h"
+#include "project/document/ProjectDoc.h"
+#include "project/selections/ClassificationItems.h"
+#include "project/selections/GroupList.h"
+#include "project/selections/SelectionDialogs.h"
+#include "forms/settings/SheetFrame.h"
 
 namespace {
 

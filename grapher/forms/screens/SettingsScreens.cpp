@@ -1,11 +1,11 @@
 // The attribute sheets and the diagram settings, every page, for the screenshot program.
 #include <QTreeWidget>
 
-#include "Screens.h"
-#include "AttributeSheetForms.h"
-#include "DiagramSettingsDialog.h"
+#include "forms/screens/Screens.h"
+#include "forms/settings/AttributeSheetForms.h"
+#include "forms/settings/DiagramSettingsDialog.h"
 #include "Screenshots.h"
-#include "SheetFrame.h"
+#include "forms/settings/SheetFrame.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "AttributePageForms.h"
+#include "forms/settings/AttributePageForms.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -12,9 +12,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "ColorButton.h"
-#include "FormTip.h"
-#include "SpinEdit.h"
+#include "forms/settings/ColorButton.h"
+#include "forms/settings/FormTip.h"
+#include "forms/settings/SpinEdit.h"
 
 namespace gradplot {
 namespace {

@@ -6,9 +6,9 @@
 #include <array>
 #include <vector>
 
-#include "pages/ColorPages.h"
-#include "pages/FontPage.h"
-#include "pages/LineSymbolPages.h"
+#include "graph/pages/ColorPages.h"
+#include "graph/pages/FontPage.h"
+#include "graph/pages/LineSymbolPages.h"
 
 class QButtonGroup;
 class QCheckBox;

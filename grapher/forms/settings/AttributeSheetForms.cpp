@@ -1,4 +1,4 @@
-#include "AttributeSheetForms.h"
+#include "forms/settings/AttributeSheetForms.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -9,10 +9,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "AttributePageForms.h"
-#include "FormTip.h"
-#include "InstalledFontFaces.h"
-#include "SheetFrame.h"
+#include "forms/settings/AttributePageForms.h"
+#include "forms/settings/FormTip.h"
+#include "forms/settings/InstalledFontFaces.h"
+#include "forms/settings/SheetFrame.h"
 
 namespace gradplot {
 namespace {

@@ -6,9 +6,9 @@
 #include <QDialog>
 #include <QWidget>
 
-#include "UserMessages.h"
-#include "attributes/DiagrAttributesTree.h"
-#include "pages/AttributeSheets.h"
+#include "project/UserMessages.h"
+#include "graph/attributes/DiagrAttributesTree.h"
+#include "graph/pages/AttributeSheets.h"
 
 class QPushButton;
 class QTreeWidget;

@@ -1,4 +1,4 @@
-#include "ColorButton.h"
+#include "forms/settings/ColorButton.h"
 
 #include <QPainter>
 #include <QStyleOptionFocusRect>

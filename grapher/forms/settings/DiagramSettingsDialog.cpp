@@ -1,10 +1,10 @@
-#include "DiagramSettingsDialog.h"
+#include "forms/settings/DiagramSettingsDialog.h"
 
 #include <QDialogButtonBox>
 #include <QVBoxLayout>
 
-#include "SettingsPageForms.h"
-#include "SheetFrame.h"
+#include "forms/settings/SettingsPageForms.h"
+#include "forms/settings/SheetFrame.h"
 
 namespace gradplot {
 

@@ -1,4 +1,4 @@
-#include "InstalledFontFaces.h"
+#include "forms/settings/InstalledFontFaces.h"
 
 #include <QFontDatabase>
 

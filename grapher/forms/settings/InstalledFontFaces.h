@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "pages/FontPage.h"
+#include "graph/pages/FontPage.h"
 
 namespace gradplot {
 

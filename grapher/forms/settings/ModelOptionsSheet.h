@@ -8,11 +8,11 @@
 #include <QVBoxLayout>
 #include <string>
 
-#include "SettingsPageForms.h"
-#include "SheetFrame.h"
-#include "UserMessages.h"
-#include "pages/ModelOptionPages.h"
-#include "pages/TabStrip.h"
+#include "forms/settings/SettingsPageForms.h"
+#include "forms/settings/SheetFrame.h"
+#include "project/UserMessages.h"
+#include "graph/pages/ModelOptionPages.h"
+#include "graph/pages/TabStrip.h"
 
 namespace gradplot {
 

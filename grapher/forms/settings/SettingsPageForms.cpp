@@ -1,4 +1,4 @@
-#include "SettingsPageForms.h"
+#include "forms/settings/SettingsPageForms.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -10,9 +10,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "SpinEdit.h"
-#include "FormTip.h"
-#include "pages/PageText.h"
+#include "forms/settings/SpinEdit.h"
+#include "forms/settings/FormTip.h"
+#include "graph/pages/PageText.h"
 
 namespace gradplot {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <QWidget>
 
-#include "pages/DiagramPropertiesPages.h"
-#include "pages/ModelOptionPages.h"
+#include "graph/pages/DiagramPropertiesPages.h"
+#include "graph/pages/ModelOptionPages.h"
 
 class QCheckBox;
 class QLineEdit;

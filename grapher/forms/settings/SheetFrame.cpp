@@ -1,4 +1,4 @@
-#include "SheetFrame.h"
+#include "forms/settings/SheetFrame.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "pages/TabStrip.h"
+#include "graph/pages/TabStrip.h"
 
 class QStackedWidget;
 

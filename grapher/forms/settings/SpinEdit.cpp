@@ -1,4 +1,4 @@
-#include "SpinEdit.h"
+#include "forms/settings/SpinEdit.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>

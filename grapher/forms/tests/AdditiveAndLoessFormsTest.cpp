@@ -11,21 +11,21 @@
 #include <deque>
 #include <optional>
 
-#include "BinomialTotalForm.h"
-#include "Clipboard.h"
-#include "ContourLevelsForm.h"
-#include "GamSummaryForm.h"
-#include "LoessSummaryForm.h"
-#include "ModelOptionsSheet.h"
-#include "RecordingMessages.h"
-#include "document/diagram.h"
-#include "gam/GamModel.h"
-#include "imports/DataFile.h"
-#include "imports/DataTable.h"
-#include "lists/InteractionList.h"
-#include "loess/LoessModel.h"
-#include "variables/VarCollection.h"
-#include "variables/VarFloat.h"
+#include "forms/BinomialTotalForm.h"
+#include "forms/Clipboard.h"
+#include "forms/ContourLevelsForm.h"
+#include "forms/GamSummaryForm.h"
+#include "forms/LoessSummaryForm.h"
+#include "forms/settings/ModelOptionsSheet.h"
+#include "project/tests/RecordingMessages.h"
+#include "graph/document/diagram.h"
+#include "models/gam/GamModel.h"
+#include "project/imports/DataFile.h"
+#include "project/imports/DataTable.h"
+#include "project/lists/InteractionList.h"
+#include "models/loess/LoessModel.h"
+#include "project/variables/VarCollection.h"
+#include "project/variables/VarFloat.h"
 
 using namespace gradplot;
 

@@ -2,10 +2,10 @@
 
 #include <QListWidget>
 
-#include "DeleteImportForm.h"
-#include "ImportedData.h"
-#include "RecordingMessages.h"
-#include "variables/VarCollection.h"
+#include "forms/DeleteImportForm.h"
+#include "project/tests/ImportedData.h"
+#include "project/tests/RecordingMessages.h"
+#include "project/variables/VarCollection.h"
 
 TEST(DeleteImportForm, ListsImportsAndDeletesTheSelectedOnes) {
   ImportedData imports;

@@ -9,8 +9,8 @@
 #include <fstream>
 
 #include "DisplayText.h"
-#include "LinkForms.h"
-#include "RecordingMessages.h"
+#include "forms/LinkForms.h"
+#include "project/tests/RecordingMessages.h"
 
 using namespace gradplot;
 

@@ -6,7 +6,7 @@
 #include <QMimeData>
 #include <QTextCursor>
 
-#include "ProjectForms.h"
+#include "forms/ProjectForms.h"
 
 using namespace gradplot;
 

@@ -11,16 +11,16 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "Clipboard.h"
-#include "ModelOptionsSheet.h"
-#include "SettingsPageForms.h"
-#include "SheetFrame.h"
-#include "ModelForms.h"
-#include "RecordingMessages.h"
-#include "document/diagram.h"
-#include "glm/GlmModel.h"
-#include "scores/ScoresRange.h"
-#include "variables/VarFloat.h"
+#include "forms/Clipboard.h"
+#include "forms/settings/ModelOptionsSheet.h"
+#include "forms/settings/SettingsPageForms.h"
+#include "forms/settings/SheetFrame.h"
+#include "forms/ModelForms.h"
+#include "project/tests/RecordingMessages.h"
+#include "graph/document/diagram.h"
+#include "models/glm/GlmModel.h"
+#include "project/scores/ScoresRange.h"
+#include "project/variables/VarFloat.h"
 
 using namespace gradplot;
 

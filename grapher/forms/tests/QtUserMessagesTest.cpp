@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "MessageBox.h"
-#include "QtUserMessages.h"
+#include "forms/QtUserMessages.h"
 
 namespace {
 

@@ -10,17 +10,17 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
-#include "ClassificationForms.h"
-#include "ProjectSettingsForm.h"
-#include "PromptForms.h"
-#include "RecordingMessages.h"
-#include "SelectionForms.h"
-#include "SolutionProject.h"
-#include "selections/GroupList.h"
-#include "selections/SamplesGroup.h"
-#include "selections/SelectionDialogs.h"
-#include "settings/SheetFrame.h"
-#include "settings/SpinEdit.h"
+#include "forms/ClassificationForms.h"
+#include "forms/ProjectSettingsForm.h"
+#include "forms/PromptForms.h"
+#include "project/tests/RecordingMessages.h"
+#include "forms/SelectionForms.h"
+#include "project/tests/SolutionProject.h"
+#include "project/selections/GroupList.h"
+#include "project/selections/SamplesGroup.h"
+#include "project/selections/SelectionDialogs.h"
+#include "forms/settings/SheetFrame.h"
+#include "forms/settings/SpinEdit.h"
 
 using namespace gradplot;
 

@@ -7,11 +7,11 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "Clipboard.h"
-#include "PromptForms.h"
-#include "RecordingMessages.h"
-#include "SeriesForms.h"
-#include "selections/SeriesCollection.h"
+#include "forms/Clipboard.h"
+#include "forms/PromptForms.h"
+#include "project/tests/RecordingMessages.h"
+#include "forms/SeriesForms.h"
+#include "project/selections/SeriesCollection.h"
 
 using namespace gradplot;
 

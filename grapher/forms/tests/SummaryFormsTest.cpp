@@ -6,9 +6,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "RecordingMessages.h"
-#include "SummaryForms.h"
-#include "variables/VarFloat.h"
+#include "project/tests/RecordingMessages.h"
+#include "forms/SummaryForms.h"
+#include "project/variables/VarFloat.h"
 
 namespace gradplot {
 namespace {

@@ -9,13 +9,13 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "MultiSelectTree.h"
-#include "RecordingMessages.h"
-#include "ScriptedProjectShell.h"
-#include "TestFiles.h"
-#include "XYDiagramForm.h"
-#include "document/ProjectDoc.h"
-#include "plot/PlotRequest.h"
+#include "app/trees/MultiSelectTree.h"
+#include "project/tests/RecordingMessages.h"
+#include "project/tests/ScriptedProjectShell.h"
+#include "project/tests/TestFiles.h"
+#include "forms/XYDiagramForm.h"
+#include "project/document/ProjectDoc.h"
+#include "graph/plot/PlotRequest.h"
 
 namespace {
 

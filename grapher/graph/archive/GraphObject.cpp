@@ -1,4 +1,4 @@
-#include "GraphObject.h"
+#include "graph/archive/GraphObject.h"
 
 #include <map>
 

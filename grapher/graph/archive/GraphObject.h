@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "archive/Archive.h"
+#include "project/archive/Archive.h"
 
 namespace graph {
 

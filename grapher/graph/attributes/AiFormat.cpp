@@ -1,4 +1,4 @@
-#include "AiFormat.h"
+#include "graph/attributes/AiFormat.h"
 
 #include <charconv>
 

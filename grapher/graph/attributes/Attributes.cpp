@@ -1,8 +1,8 @@
-#include "Attributes.h"
+#include "graph/attributes/Attributes.h"
 
 #include <strings.h>
 
-#include "archive/GraphObject.h"
+#include "graph/archive/GraphObject.h"
 
 namespace graph {
 

@@ -1,13 +1,13 @@
 #pragma once
 // The visual attributes of a graph object, with the mask of those that apply to its kind.
 
-#include "archive/GraphObject.h"
+#include "graph/archive/GraphObject.h"
 #include <string>
 
-#include "color.h"
+#include "graph/attributes/color.h"
 #include "draw/DrawTypes.h"
-#include "geometry/size1.h"
-#include "lineattr.h"
+#include "graph/geometry/size1.h"
+#include "graph/attributes/lineattr.h"
 
 namespace graph {
 

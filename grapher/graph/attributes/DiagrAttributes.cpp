@@ -1,4 +1,4 @@
-#include "DiagrAttributes.h"
+#include "graph/attributes/DiagrAttributes.h"
 
 namespace graph {
 namespace {

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "Attributes.h"
+#include "graph/attributes/Attributes.h"
 
 namespace graph {
 

@@ -1,4 +1,4 @@
-#include "DiagrAttributesTree.h"
+#include "graph/attributes/DiagrAttributesTree.h"
 
 #include <cstdio>
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "DiagrAttributes.h"
-#include "UserMessages.h"
+#include "graph/attributes/DiagrAttributes.h"
+#include "project/UserMessages.h"
 
 namespace graph {
 

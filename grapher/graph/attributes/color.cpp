@@ -1,11 +1,11 @@
-#include "color.h"
+#include "graph/attributes/color.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "AiFormat.h"
-#include "archive/GraphObject.h"
-#include "geometry/RoundNearest.h"
+#include "graph/attributes/AiFormat.h"
+#include "graph/archive/GraphObject.h"
+#include "graph/geometry/RoundNearest.h"
 
 namespace graph {
 

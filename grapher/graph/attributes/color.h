@@ -1,7 +1,7 @@
 #pragma once
 // A colour as CMYK percentages, or no ink at all when undefined.
 
-#include "archive/GraphObject.h"
+#include "graph/archive/GraphObject.h"
 #include <cstdint>
 #include <string>
 

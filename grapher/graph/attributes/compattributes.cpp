@@ -1,6 +1,6 @@
-#include "compattributes.h"
+#include "graph/attributes/compattributes.h"
 
-#include "archive/GraphObject.h"
+#include "graph/archive/GraphObject.h"
 
 namespace graph {
 

@@ -2,7 +2,7 @@
 // The attribute summary of a group of parts: the union of what applies to its members and the
 // attributes that are equal in all of them.
 
-#include "Attributes.h"
+#include "graph/attributes/Attributes.h"
 
 namespace graph {
 

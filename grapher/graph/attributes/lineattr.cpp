@@ -1,12 +1,12 @@
-#include "lineattr.h"
+#include "graph/attributes/lineattr.h"
 
 #include <cmath>
 
-#include "AiFormat.h"
-#include "archive/GraphObject.h"
+#include "graph/attributes/AiFormat.h"
+#include "graph/archive/GraphObject.h"
 #include "draw/DrawTypes.h"
-#include "geometry/RoundNearest.h"
-#include "geometry/scaling.h"
+#include "graph/geometry/RoundNearest.h"
+#include "graph/geometry/scaling.h"
 
 namespace graph {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Width and dash pattern of a line, in world units; its pen style is recognised from them.
 
-#include "archive/GraphObject.h"
+#include "graph/archive/GraphObject.h"
 #include <cstdint>
 #include <string>
 

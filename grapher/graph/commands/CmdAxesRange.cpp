@@ -1,4 +1,4 @@
-#include "CmdAxesRange.h"
+#include "graph/commands/CmdAxesRange.h"
 
 namespace graph {
 

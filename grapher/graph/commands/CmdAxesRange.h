@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "Command.h"
-#include "document/GraphDoc.h"
+#include "graph/commands/Command.h"
+#include "graph/document/GraphDoc.h"
 
 namespace graph {
 

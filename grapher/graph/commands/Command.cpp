@@ -1,4 +1,4 @@
-#include "Command.h"
+#include "graph/commands/Command.h"
 
 namespace graph {
 

@@ -1,12 +1,12 @@
-#include "GraphCommands.h"
+#include "graph/commands/GraphCommands.h"
 
 #include <algorithm>
 
-#include "attributes/AiFormat.h"
-#include "legend/Legend.h"
-#include "objects/grplanar.h"
-#include "parts/DiagrComposite.h"
-#include "parts/grobject.h"
+#include "graph/attributes/AiFormat.h"
+#include "graph/legend/Legend.h"
+#include "graph/objects/grplanar.h"
+#include "graph/parts/DiagrComposite.h"
+#include "graph/parts/grobject.h"
 
 namespace graph {
 

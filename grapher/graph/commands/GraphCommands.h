@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "attributes/Attributes.h"
-#include "Command.h"
-#include "geometry/position.h"
+#include "graph/attributes/Attributes.h"
+#include "graph/commands/Command.h"
+#include "graph/geometry/position.h"
 
 namespace graph {
 

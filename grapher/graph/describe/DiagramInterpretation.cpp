@@ -1,11 +1,11 @@
-#include "DiagramInterpretation.h"
+#include "graph/describe/DiagramInterpretation.h"
 
 #include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <string_view>
 
-#include "imports/ConInfo.h"
+#include "project/imports/ConInfo.h"
 
 namespace graph {
 namespace {

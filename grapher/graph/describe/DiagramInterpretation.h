@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "plot/PlotContents.h"
+#include "graph/plot/PlotContents.h"
 
 namespace grapher {
 class CConInfo;

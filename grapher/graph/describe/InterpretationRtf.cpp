@@ -1,8 +1,8 @@
-#include "InterpretationRtf.h"
+#include "graph/describe/InterpretationRtf.h"
 
 #include <cstdio>
 
-#include "log/RtfText.h"
+#include "project/log/RtfText.h"
 
 namespace graph {
 namespace {

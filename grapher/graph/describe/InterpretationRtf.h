@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "DiagramInterpretation.h"
+#include "graph/describe/DiagramInterpretation.h"
 
 namespace graph {
 

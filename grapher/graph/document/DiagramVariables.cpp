@@ -1,10 +1,10 @@
 // The diagram's own variables: copies of project variables that plot construction keeps, in the
 // diagram's collection whose ids all carry its type.
-#include "diagram.h"
+#include "graph/document/diagram.h"
 
-#include "variables/VarFloat.h"
-#include "variables/VarIndex.h"
-#include "variables/VarLabels.h"
+#include "project/variables/VarFloat.h"
+#include "project/variables/VarIndex.h"
+#include "project/variables/VarLabels.h"
 
 namespace graph {
 namespace {

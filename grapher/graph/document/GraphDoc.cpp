@@ -1,4 +1,4 @@
-#include "GraphDoc.h"
+#include "graph/document/GraphDoc.h"
 
 #include <algorithm>
 #include <array>
@@ -9,14 +9,14 @@
 #include <optional>
 #include <set>
 
-#include "CommandIds.h"
+#include "project/CommandIds.h"
 #include "InputFile.h"
-#include "drawing/gdicache.h"
-#include "objects/GraphClasses.h"
-#include "document/ProjectDoc.h"
-#include "parts/DiagrComposite.h"
-#include "parts/grobject.h"
-#include "services/ShellServices.h"
+#include "graph/drawing/gdicache.h"
+#include "graph/objects/GraphClasses.h"
+#include "project/document/ProjectDoc.h"
+#include "graph/parts/DiagrComposite.h"
+#include "graph/parts/grobject.h"
+#include "graph/services/ShellServices.h"
 #include "SafeFileWriter.h"
 
 namespace graph {

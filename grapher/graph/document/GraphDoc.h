@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "commands/Command.h"
-#include "diagram.h"
+#include "graph/commands/Command.h"
+#include "graph/document/diagram.h"
 #include "draw/PageSetup.h"
-#include "GraphLayout.h"
-#include "document/ProjectShell.h"
-#include "links/IdsMap.h"
-#include "links/PersistentLink.h"
+#include "graph/document/GraphLayout.h"
+#include "project/document/ProjectShell.h"
+#include "project/links/IdsMap.h"
+#include "project/links/PersistentLink.h"
 
 namespace graph {
 

@@ -1,9 +1,9 @@
-#include "GraphLayout.h"
+#include "graph/document/GraphLayout.h"
 
 #include <algorithm>
 
-#include "diagram.h"
-#include "parts/DiagrComposite.h"
+#include "graph/document/diagram.h"
+#include "graph/parts/DiagrComposite.h"
 
 namespace graph {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "draw/DeviceContext.h"
-#include "geometry/rect1.h"
+#include "graph/geometry/rect1.h"
 
 namespace graph {
 

@@ -1,4 +1,4 @@
-#include "StoredValue.h"
+#include "graph/document/StoredValue.h"
 
 namespace graph {
 

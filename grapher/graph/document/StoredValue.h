@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "archive/GraphObject.h"
+#include "graph/archive/GraphObject.h"
 
 namespace graph {
 

@@ -1,9 +1,9 @@
-#include "diagram.h"
+#include "graph/document/diagram.h"
 
-#include "GraphDoc.h"
-#include "objects/GraphClasses.h"
-#include "parts/DiagrComposite.h"
-#include "services/ShellServices.h"
+#include "graph/document/GraphDoc.h"
+#include "graph/objects/GraphClasses.h"
+#include "graph/parts/DiagrComposite.h"
+#include "graph/services/ShellServices.h"
 
 namespace graph {
 

@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "archive/GraphObject.h"
+#include "graph/archive/GraphObject.h"
 #include "draw/DeviceContext.h"
-#include "geometry/rect1.h"
-#include "parts/ObjectIdSource.h"
-#include "plot/PlotContents.h"
-#include "plot/PlotRequest.h"
-#include "rules/RuleDiagram.h"
-#include "variables/VarCollection.h"
-#include "variables/Variable.h"
-#include "StoredValue.h"
+#include "graph/geometry/rect1.h"
+#include "graph/parts/ObjectIdSource.h"
+#include "graph/plot/PlotContents.h"
+#include "graph/plot/PlotRequest.h"
+#include "project/rules/RuleDiagram.h"
+#include "project/variables/VarCollection.h"
+#include "project/variables/Variable.h"
+#include "graph/document/StoredValue.h"
 
 namespace graph {
 

@@ -1,4 +1,4 @@
-#include "ButtonDrawing.h"
+#include "graph/drawing/ButtonDrawing.h"
 
 namespace graph {
 

@@ -1,4 +1,4 @@
-#include "ColorPalette.h"
+#include "graph/drawing/ColorPalette.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "HitTests.h"
+#include "graph/drawing/HitTests.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "LabelPlacement.h"
+#include "graph/drawing/LabelPlacement.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // Where a label goes at the end of a line from an anchor: its alignment flags and the point
 // moved away from the anchor by an offset (diagram coordinates, y upwards).
 
-#include "geometry/position.h"
+#include "graph/geometry/position.h"
 
 namespace graph {
 

@@ -1,8 +1,8 @@
-#include "RangeEdits.h"
+#include "graph/drawing/RangeEdits.h"
 
 #include <cmath>
 
-#include "attributes/AiFormat.h"
+#include "graph/attributes/AiFormat.h"
 
 namespace graph {
 

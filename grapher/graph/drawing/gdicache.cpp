@@ -1,4 +1,4 @@
-#include "gdicache.h"
+#include "graph/drawing/gdicache.h"
 
 #include <cstring>
 

@@ -7,7 +7,7 @@
 #include <map>
 #include <tuple>
 
-#include "attributes/color.h"
+#include "graph/attributes/color.h"
 #include "draw/DeviceContext.h"
 
 namespace graph {

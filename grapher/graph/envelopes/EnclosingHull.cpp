@@ -1,4 +1,4 @@
-#include "EnclosingHull.h"
+#include "graph/envelopes/EnclosingHull.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "Envelopes.h"
+#include "graph/envelopes/Envelopes.h"
 
 #include <memory>
 
-#include "EnclosingHull.h"
-#include "legend/Legend.h"
-#include "objects/grpolyline.h"
-#include "parts/DiagrComposite.h"
+#include "graph/envelopes/EnclosingHull.h"
+#include "graph/legend/Legend.h"
+#include "graph/objects/grpolyline.h"
+#include "graph/parts/DiagrComposite.h"
 
 namespace graph {
 

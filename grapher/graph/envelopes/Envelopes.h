@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "attributes/Attributes.h"
-#include "geometry/rect1.h"
+#include "graph/attributes/Attributes.h"
+#include "graph/geometry/rect1.h"
 
 namespace graph {
 

@@ -1,4 +1,4 @@
-#include "BitmapExportOptions.h"
+#include "graph/export/BitmapExportOptions.h"
 
 #include <cmath>
 #include <cstdlib>

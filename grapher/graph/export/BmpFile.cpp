@@ -1,12 +1,12 @@
-#include "BmpFile.h"
+#include "graph/export/BmpFile.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 
-#include "LittleEndian.h"
-#include "document/GraphDoc.h"
-#include "drawing/ColorPalette.h"
+#include "graph/export/LittleEndian.h"
+#include "graph/document/GraphDoc.h"
+#include "graph/drawing/ColorPalette.h"
 
 namespace graph {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "PixelImage.h"
+#include "graph/export/PixelImage.h"
 #include "draw/DrawTypes.h"
 
 namespace graph {

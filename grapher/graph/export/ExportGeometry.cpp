@@ -1,10 +1,10 @@
-#include "ExportGeometry.h"
+#include "graph/export/ExportGeometry.h"
 
 #include <cmath>
 
-#include "BitmapExportOptions.h"
-#include "document/GraphDoc.h"
-#include "drawing/gdicache.h"
+#include "graph/export/BitmapExportOptions.h"
+#include "graph/document/GraphDoc.h"
+#include "graph/drawing/gdicache.h"
 
 namespace graph {
 

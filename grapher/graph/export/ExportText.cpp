@@ -1,8 +1,8 @@
-#include "ExportText.h"
+#include "graph/export/ExportText.h"
 
 #include <string_view>
 
-#include "document/GraphDoc.h"
+#include "graph/document/GraphDoc.h"
 
 namespace graph {
 

@@ -1,14 +1,14 @@
-#include "IllustratorFile.h"
+#include "graph/export/IllustratorFile.h"
 
 #include <array>
 #include <cmath>
 #include <cstdio>
 
-#include "ExportText.h"
-#include "document/GraphDoc.h"
+#include "graph/export/ExportText.h"
+#include "graph/document/GraphDoc.h"
 #include "files/SafeFileWriter.h"
-#include "geometry/RoundNearest.h"
-#include "services/ShellServices.h"
+#include "graph/geometry/RoundNearest.h"
+#include "graph/services/ShellServices.h"
 
 namespace graph {
 namespace {

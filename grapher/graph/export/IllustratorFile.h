@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "ExportGeometry.h"
-#include "geometry/rect1.h"
+#include "graph/export/ExportGeometry.h"
+#include "graph/geometry/rect1.h"
 
 namespace graph {
 

@@ -1,13 +1,13 @@
-#include "ImageExport.h"
+#include "graph/export/ImageExport.h"
 
 #include <limits>
 #include <new>
 
-#include "BmpFile.h"
-#include "ExportText.h"
-#include "PngFile.h"
+#include "graph/export/BmpFile.h"
+#include "graph/export/ExportText.h"
+#include "graph/export/PngFile.h"
 #include "files/SafeFileWriter.h"
-#include "services/ShellServices.h"
+#include "graph/services/ShellServices.h"
 
 namespace graph {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "PixelImage.h"
+#include "graph/export/PixelImage.h"
 
 namespace graph {
 

@@ -1,6 +1,6 @@
-#include "MetafileObjects.h"
+#include "graph/export/MetafileObjects.h"
 
-#include "drawing/gdicache.h"
+#include "graph/drawing/gdicache.h"
 
 namespace graph {
 

@@ -1,9 +1,9 @@
-#include "Metafiles.h"
+#include "graph/export/Metafiles.h"
 
-#include "ExportText.h"
+#include "graph/export/ExportText.h"
 #include "draw/RecordingContext.h"
 #include "files/SafeFileWriter.h"
-#include "services/ShellServices.h"
+#include "graph/services/ShellServices.h"
 
 namespace graph {
 

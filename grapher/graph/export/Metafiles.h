@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ExportGeometry.h"
+#include "graph/export/ExportGeometry.h"
 #include "draw/DrawCommand.h"
 #include "draw/TextMeasurer.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "PictureAllocator.h"
+#include "graph/export/PictureAllocator.h"
 
 namespace graph {
 

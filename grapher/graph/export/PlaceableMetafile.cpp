@@ -1,9 +1,9 @@
 #include <cmath>
 #include <optional>
 
-#include "LittleEndian.h"
-#include "MetafileObjects.h"
-#include "Metafiles.h"
+#include "graph/export/LittleEndian.h"
+#include "graph/export/MetafileObjects.h"
+#include "graph/export/Metafiles.h"
 
 namespace graph {
 namespace {

@@ -1,4 +1,4 @@
-#include "PngFile.h"
+#include "graph/export/PngFile.h"
 
 #include <png.h>
 

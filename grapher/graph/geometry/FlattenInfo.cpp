@@ -1,6 +1,6 @@
-#include "FlattenInfo.h"
+#include "graph/geometry/FlattenInfo.h"
 
-#include "archive/GraphObject.h"
+#include "graph/archive/GraphObject.h"
 
 namespace graph {
 

@@ -1,7 +1,7 @@
 #pragma once
 // How contour lines are smoothed: a spline under tension with some points per input point.
 
-#include "archive/GraphObject.h"
+#include "graph/archive/GraphObject.h"
 namespace graph {
 
 struct CFlattenInfo {

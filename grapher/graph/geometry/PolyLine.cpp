@@ -1,10 +1,10 @@
-#include "PolyLine.h"
+#include "graph/geometry/PolyLine.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "archive/GraphObject.h"
-#include "TensionSpline.h"
+#include "graph/archive/GraphObject.h"
+#include "graph/geometry/TensionSpline.h"
 
 namespace graph {
 

@@ -1,12 +1,12 @@
 #pragma once
 // A sequence of world points with a width that sets its closeness tolerances.
 
-#include "archive/GraphObject.h"
+#include "graph/archive/GraphObject.h"
 #include <memory>
 #include <vector>
 
-#include "FlattenInfo.h"
-#include "position.h"
+#include "graph/geometry/FlattenInfo.h"
+#include "graph/geometry/position.h"
 
 namespace graph {
 

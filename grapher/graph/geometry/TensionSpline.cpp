@@ -1,4 +1,4 @@
-#include "TensionSpline.h"
+#include "graph/geometry/TensionSpline.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "position.h"
+#include "graph/geometry/position.h"
 
 namespace graph {
 

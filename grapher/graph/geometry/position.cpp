@@ -1,7 +1,7 @@
-#include "position.h"
-#include "RoundNearest.h"
-#include "scaling.h"
-#include "archive/GraphObject.h"
+#include "graph/geometry/position.h"
+#include "graph/geometry/RoundNearest.h"
+#include "graph/geometry/scaling.h"
+#include "graph/archive/GraphObject.h"
 
 namespace graph {
 

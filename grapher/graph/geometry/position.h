@@ -1,7 +1,7 @@
 #pragma once
 // A point in world units.
 
-#include "archive/GraphObject.h"
+#include "graph/archive/GraphObject.h"
 #include "draw/DrawTypes.h"
 
 namespace graph {

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
-#include "rect1.h"
-#include "archive/GraphObject.h"
+#include "graph/geometry/rect1.h"
+#include "graph/archive/GraphObject.h"
 
 namespace graph {
 

@@ -1,11 +1,11 @@
 #pragma once
 // An axis-parallel rectangle in world units, y growing upwards.
 
-#include "archive/GraphObject.h"
+#include "graph/archive/GraphObject.h"
 #include <optional>
 
-#include "position.h"
-#include "scaling.h"
+#include "graph/geometry/position.h"
+#include "graph/geometry/scaling.h"
 
 namespace graph {
 

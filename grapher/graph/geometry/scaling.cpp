@@ -1,6 +1,6 @@
-#include "scaling.h"
-#include "position.h"
-#include "archive/GraphObject.h"
+#include "graph/geometry/scaling.h"
+#include "graph/geometry/position.h"
+#include "graph/archive/GraphObject.h"
 
 namespace graph {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The affine map from world units to device units, each axis on its own.
 
-#include "archive/GraphObject.h"
+#include "graph/archive/GraphObject.h"
 #include "draw/DrawTypes.h"
 
 namespace graph {

@@ -1,7 +1,7 @@
 #include <cmath>
-#include "size1.h"
-#include "RoundNearest.h"
-#include "scaling.h"
+#include "graph/geometry/size1.h"
+#include "graph/geometry/RoundNearest.h"
+#include "graph/geometry/scaling.h"
 
 namespace graph {
 

@@ -2,7 +2,7 @@
 // An extent or displacement in world units.
 
 #include "draw/DrawTypes.h"
-#include "position.h"
+#include "graph/geometry/position.h"
 
 namespace graph {
 

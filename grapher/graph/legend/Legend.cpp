@@ -1,10 +1,10 @@
-#include "Legend.h"
+#include "graph/legend/Legend.h"
 
 #include <algorithm>
 
-#include "archive/GraphObject.h"
-#include "objects/grplanar.h"
-#include "parts/DiagrComposite.h"
+#include "graph/archive/GraphObject.h"
+#include "graph/objects/grplanar.h"
+#include "graph/parts/DiagrComposite.h"
 
 namespace graph {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "geometry/rect1.h"
-#include "LegendSection.h"
+#include "graph/geometry/rect1.h"
+#include "graph/legend/LegendSection.h"
 
 namespace graph {
 

@@ -1,11 +1,11 @@
-#include "LegendItem.h"
+#include "graph/legend/LegendItem.h"
 
-#include "archive/GraphObject.h"
+#include "graph/archive/GraphObject.h"
 #include "draw/TextMeasurer.h"
-#include "objects/grlabel.h"
-#include "objects/grline.h"
-#include "objects/grsymbol.h"
-#include "parts/DiagrComposite.h"
+#include "graph/objects/grlabel.h"
+#include "graph/objects/grline.h"
+#include "graph/objects/grsymbol.h"
+#include "graph/parts/DiagrComposite.h"
 
 namespace graph {
 

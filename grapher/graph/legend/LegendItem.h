@@ -1,10 +1,10 @@
 #pragma once
 // One entry of a legend: a symbol, a line or arrow, a swatch, or several of them, and a text.
 
-#include "archive/GraphObject.h"
+#include "graph/archive/GraphObject.h"
 #include <string>
 
-#include "attributes/Attributes.h"
+#include "graph/attributes/Attributes.h"
 
 namespace graph {
 

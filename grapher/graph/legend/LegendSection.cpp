@@ -1,10 +1,10 @@
-#include "LegendSection.h"
+#include "graph/legend/LegendSection.h"
 
 #include <algorithm>
 
-#include "archive/GraphObject.h"
-#include "objects/grlabel.h"
-#include "parts/DiagrComposite.h"
+#include "graph/archive/GraphObject.h"
+#include "graph/objects/grlabel.h"
+#include "graph/parts/DiagrComposite.h"
 
 namespace graph {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "LegendItem.h"
+#include "graph/legend/LegendItem.h"
 
 namespace graph {
 

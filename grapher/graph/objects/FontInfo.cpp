@@ -1,4 +1,4 @@
-#include "FontInfo.h"
+#include "graph/objects/FontInfo.h"
 
 #include <cctype>
 #include <cstdio>

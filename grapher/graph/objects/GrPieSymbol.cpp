@@ -1,14 +1,14 @@
-#include "GrPieSymbol.h"
+#include "graph/objects/GrPieSymbol.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "attributes/AiFormat.h"
-#include "drawing/gdicache.h"
-#include "grsymbol.h"
-#include "services/ShellServices.h"
-#include "geometry/RoundNearest.h"
-#include "ObjectDrawing.h"
+#include "graph/attributes/AiFormat.h"
+#include "graph/drawing/gdicache.h"
+#include "graph/objects/grsymbol.h"
+#include "graph/services/ShellServices.h"
+#include "graph/geometry/RoundNearest.h"
+#include "graph/objects/ObjectDrawing.h"
 
 namespace graph {
 

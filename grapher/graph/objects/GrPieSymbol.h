@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "grplanar.h"
+#include "graph/objects/grplanar.h"
 
 namespace graph {
 

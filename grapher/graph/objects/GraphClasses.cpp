@@ -1,16 +1,16 @@
-#include "GraphClasses.h"
+#include "graph/objects/GraphClasses.h"
 
-#include "grlabel.h"
-#include "grline.h"
-#include "grplanar.h"
-#include "grpolyline.h"
-#include "grsymbol.h"
-#include "GrPieSymbol.h"
-#include "document/diagram.h"
-#include "document/StoredValue.h"
-#include "parts/DiagrComposite.h"
-#include "plot/PlotClasses.h"
-#include "plot/PlotContents.h"
+#include "graph/objects/grlabel.h"
+#include "graph/objects/grline.h"
+#include "graph/objects/grplanar.h"
+#include "graph/objects/grpolyline.h"
+#include "graph/objects/grsymbol.h"
+#include "graph/objects/GrPieSymbol.h"
+#include "graph/document/diagram.h"
+#include "graph/document/StoredValue.h"
+#include "graph/parts/DiagrComposite.h"
+#include "graph/plot/PlotClasses.h"
+#include "graph/plot/PlotContents.h"
 
 namespace graph {
 

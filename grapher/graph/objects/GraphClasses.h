@@ -2,7 +2,7 @@
 // The classes that graph files carry, by name and schema. Plot construction adds the classes of
 // its components.
 
-#include "archive/GraphObject.h"
+#include "graph/archive/GraphObject.h"
 
 namespace graph {
 

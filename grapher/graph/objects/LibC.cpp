@@ -1,4 +1,4 @@
-#include "LibC.h"
+#include "graph/objects/LibC.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "ObjectDrawing.h"
+#include "graph/objects/ObjectDrawing.h"
 
 #include <cmath>
 
-#include "attributes/AiFormat.h"
-#include "LibC.h"
+#include "graph/attributes/AiFormat.h"
+#include "graph/objects/LibC.h"
 
 namespace graph {
 

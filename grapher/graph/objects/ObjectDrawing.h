@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "drawing/gdicache.h"
-#include "parts/grobject.h"
+#include "graph/drawing/gdicache.h"
+#include "graph/parts/grobject.h"
 
 namespace graph {
 

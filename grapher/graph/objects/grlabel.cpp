@@ -1,12 +1,12 @@
-#include "grlabel.h"
+#include "graph/objects/grlabel.h"
 
 #include <cmath>
 
-#include "attributes/AiFormat.h"
-#include "drawing/gdicache.h"
-#include "FontInfo.h"
-#include "geometry/RoundNearest.h"
-#include "parts/DiagrComposite.h"
+#include "graph/attributes/AiFormat.h"
+#include "graph/drawing/gdicache.h"
+#include "graph/objects/FontInfo.h"
+#include "graph/geometry/RoundNearest.h"
+#include "graph/parts/DiagrComposite.h"
 
 namespace graph {
 

@@ -1,11 +1,11 @@
-#include "grline.h"
+#include "graph/objects/grline.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "attributes/AiFormat.h"
-#include "drawing/HitTests.h"
-#include "ObjectDrawing.h"
+#include "graph/attributes/AiFormat.h"
+#include "graph/drawing/HitTests.h"
+#include "graph/objects/ObjectDrawing.h"
 
 namespace graph {
 

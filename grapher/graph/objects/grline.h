@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "parts/grobject.h"
+#include "graph/parts/grobject.h"
 
 namespace graph {
 

@@ -1,8 +1,8 @@
-#include "grplanar.h"
+#include "graph/objects/grplanar.h"
 
-#include "attributes/AiFormat.h"
-#include "drawing/gdicache.h"
-#include "ObjectDrawing.h"
+#include "graph/attributes/AiFormat.h"
+#include "graph/drawing/gdicache.h"
+#include "graph/objects/ObjectDrawing.h"
 
 namespace graph {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Filled objects: the planar base, the bar and the bitmap placeholder.
 
-#include "parts/grobject.h"
+#include "graph/parts/grobject.h"
 
 namespace graph {
 

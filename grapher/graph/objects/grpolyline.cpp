@@ -1,11 +1,11 @@
-#include "grpolyline.h"
+#include "graph/objects/grpolyline.h"
 
 #include <algorithm>
 
-#include "attributes/AiFormat.h"
-#include "drawing/HitTests.h"
-#include "drawing/gdicache.h"
-#include "ObjectDrawing.h"
+#include "graph/attributes/AiFormat.h"
+#include "graph/drawing/HitTests.h"
+#include "graph/drawing/gdicache.h"
+#include "graph/objects/ObjectDrawing.h"
 
 namespace graph {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A line through many points: contour lines, response curves and envelopes.
 
-#include "parts/grobject.h"
+#include "graph/parts/grobject.h"
 
 namespace graph {
 

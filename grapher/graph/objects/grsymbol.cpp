@@ -1,11 +1,11 @@
-#include "grsymbol.h"
+#include "graph/objects/grsymbol.h"
 
 #include <cctype>
 
-#include "attributes/AiFormat.h"
-#include "drawing/gdicache.h"
-#include "geometry/RoundNearest.h"
-#include "ObjectDrawing.h"
+#include "graph/attributes/AiFormat.h"
+#include "graph/drawing/gdicache.h"
+#include "graph/geometry/RoundNearest.h"
+#include "graph/objects/ObjectDrawing.h"
 
 namespace graph {
 

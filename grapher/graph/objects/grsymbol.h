@@ -1,7 +1,7 @@
 #pragma once
 // A point marker of one of 13 shapes, centred at its position with the symbol size as radius.
 
-#include "grplanar.h"
+#include "graph/objects/grplanar.h"
 
 namespace graph {
 

@@ -1,11 +1,11 @@
-#include "AttrSpinValue.h"
+#include "graph/pages/AttrSpinValue.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "FieldValidation.h"
-#include "PageText.h"
-#include "numeric/Rounding.h"
+#include "graph/pages/PageText.h"
+#include "project/numeric/Rounding.h"
 
 namespace graph {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "attributes/compattributes.h"
-#include "commands/GraphCommands.h"
+#include "graph/attributes/compattributes.h"
+#include "graph/commands/GraphCommands.h"
 
 namespace graph {
 

@@ -1,4 +1,4 @@
-#include "AttributeSheets.h"
+#include "graph/pages/AttributeSheets.h"
 
 namespace graph {
 

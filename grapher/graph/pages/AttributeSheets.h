@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "ColorPages.h"
-#include "FontPage.h"
-#include "LineSymbolPages.h"
-#include "TabStrip.h"
+#include "graph/pages/ColorPages.h"
+#include "graph/pages/FontPage.h"
+#include "graph/pages/LineSymbolPages.h"
+#include "graph/pages/TabStrip.h"
 
 namespace graph {
 

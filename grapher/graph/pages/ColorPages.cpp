@@ -1,4 +1,4 @@
-#include "ColorPages.h"
+#include "graph/pages/ColorPages.h"
 
 namespace graph {
 

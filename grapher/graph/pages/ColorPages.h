@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "AttributePage.h"
+#include "graph/pages/AttributePage.h"
 
 namespace graph {
 

@@ -1,11 +1,11 @@
-#include "DiagramPropertiesPages.h"
+#include "graph/pages/DiagramPropertiesPages.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "FieldValidation.h"
-#include "PageText.h"
-#include "numeric/Rounding.h"
+#include "graph/pages/PageText.h"
+#include "project/numeric/Rounding.h"
 
 namespace graph {
 namespace {

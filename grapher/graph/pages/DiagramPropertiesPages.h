@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "settings/GlobalSettings.h"
+#include "graph/settings/GlobalSettings.h"
 
 namespace graph {
 

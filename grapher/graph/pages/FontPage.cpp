@@ -1,4 +1,4 @@
-#include "FontPage.h"
+#include "graph/pages/FontPage.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "AttrSpinValue.h"
-#include "AttributePage.h"
+#include "graph/pages/AttrSpinValue.h"
+#include "graph/pages/AttributePage.h"
 
 namespace graph {
 

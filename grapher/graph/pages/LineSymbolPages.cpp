@@ -1,4 +1,4 @@
-#include "LineSymbolPages.h"
+#include "graph/pages/LineSymbolPages.h"
 
 namespace graph {
 

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "AttrSpinValue.h"
-#include "AttributePage.h"
+#include "graph/pages/AttrSpinValue.h"
+#include "graph/pages/AttributePage.h"
 
 namespace graph {
 

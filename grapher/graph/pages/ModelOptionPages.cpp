@@ -1,10 +1,10 @@
-#include "ModelOptionPages.h"
+#include "graph/pages/ModelOptionPages.h"
 
 #include <algorithm>
 
 #include "FieldValidation.h"
-#include "PageText.h"
-#include "numeric/Rounding.h"
+#include "graph/pages/PageText.h"
+#include "project/numeric/Rounding.h"
 
 namespace graph {
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "settings/ModelOptions.h"
+#include "graph/settings/ModelOptions.h"
 
 namespace graph {
 

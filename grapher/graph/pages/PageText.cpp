@@ -1,10 +1,10 @@
-#include "PageText.h"
+#include "graph/pages/PageText.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "numeric/NumberFormat.h"
-#include "numeric/Rounding.h"
+#include "project/numeric/NumberFormat.h"
+#include "project/numeric/Rounding.h"
 
 namespace graph {
 

@@ -1,4 +1,4 @@
-#include "TabStrip.h"
+#include "graph/pages/TabStrip.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "DiagrComposite.h"
+#include "graph/parts/DiagrComposite.h"
 
 #include <algorithm>
 
-#include "grobject.h"
+#include "graph/parts/grobject.h"
 
 namespace graph {
 

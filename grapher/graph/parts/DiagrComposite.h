@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "attributes/compattributes.h"
-#include "diagrpart.h"
+#include "graph/attributes/compattributes.h"
+#include "graph/parts/diagrpart.h"
 
 namespace graph {
 

@@ -1,6 +1,6 @@
-#include "diagrpart.h"
+#include "graph/parts/diagrpart.h"
 
-#include "DiagrComposite.h"
+#include "graph/parts/DiagrComposite.h"
 
 namespace graph {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "archive/GraphObject.h"
-#include "attributes/Attributes.h"
+#include "graph/archive/GraphObject.h"
+#include "graph/attributes/Attributes.h"
 #include "draw/DeviceContext.h"
-#include "geometry/rect1.h"
+#include "graph/geometry/rect1.h"
 
 namespace graph {
 

@@ -1,10 +1,10 @@
-#include "grobject.h"
+#include "graph/parts/grobject.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "DiagrComposite.h"
-#include "drawing/gdicache.h"
+#include "graph/parts/DiagrComposite.h"
+#include "graph/drawing/gdicache.h"
 
 namespace graph {
 

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "diagrpart.h"
-#include "ObjectIdSource.h"
+#include "graph/parts/diagrpart.h"
+#include "graph/parts/ObjectIdSource.h"
 
 namespace graph {
 

@@ -1,11 +1,11 @@
-#include "Model.h"
+#include "graph/plot/Model.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "document/diagram.h"
-#include "numeric/FormatText.h"
-#include "numeric/VectorStats.h"
+#include "graph/document/diagram.h"
+#include "project/numeric/FormatText.h"
+#include "project/numeric/VectorStats.h"
 
 namespace graph {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "UserMessages.h"
-#include "archive/GraphObject.h"
-#include "lists/Availability.h"
+#include "project/UserMessages.h"
+#include "graph/archive/GraphObject.h"
+#include "project/lists/Availability.h"
 
 namespace graph {
 

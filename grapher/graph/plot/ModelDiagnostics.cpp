@@ -1,10 +1,10 @@
-#include "ModelDiagnostics.h"
+#include "graph/plot/ModelDiagnostics.h"
 
 #include <cstring>
 
-#include "numeric/FormatText.h"
-#include "plot/Model.h"
-#include "services/ShellServices.h"
+#include "project/numeric/FormatText.h"
+#include "graph/plot/Model.h"
+#include "graph/services/ShellServices.h"
 
 namespace graph {
 

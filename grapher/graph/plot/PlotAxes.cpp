@@ -1,17 +1,17 @@
 // The axes of a diagram as ordinary graph objects: frame, zero lines, tick marks or grid, tick
 // labels and titles.
-#include "PlotContents.h"
+#include "graph/plot/PlotContents.h"
 
-#include "TickExtents.h"
+#include "graph/plot/TickExtents.h"
 
-#include "attributes/DiagrAttributes.h"
-#include "document/diagram.h"
-#include "numeric/FormatText.h"
-#include "numeric/NumberFormat.h"
-#include "objects/grlabel.h"
-#include "objects/grline.h"
-#include "parts/DiagrComposite.h"
-#include "services/ShellServices.h"
+#include "graph/attributes/DiagrAttributes.h"
+#include "graph/document/diagram.h"
+#include "project/numeric/FormatText.h"
+#include "project/numeric/NumberFormat.h"
+#include "graph/objects/grlabel.h"
+#include "graph/objects/grline.h"
+#include "graph/parts/DiagrComposite.h"
+#include "graph/services/ShellServices.h"
 
 namespace graph {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The classes of plot construction (contents and components) that graph files carry; plot
 // construction defines them.
-#include "archive/GraphObject.h"
+#include "graph/archive/GraphObject.h"
 
 namespace graph {
 

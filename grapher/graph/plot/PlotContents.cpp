@@ -1,12 +1,12 @@
-#include "PlotContents.h"
+#include "graph/plot/PlotContents.h"
 
 #include <algorithm>
 
-#include "document/ProjectDoc.h"
-#include "document/diagram.h"
-#include "objects/GraphClasses.h"
-#include "parts/DiagrComposite.h"
-#include "services/ShellServices.h"
+#include "project/document/ProjectDoc.h"
+#include "graph/document/diagram.h"
+#include "graph/objects/GraphClasses.h"
+#include "graph/parts/DiagrComposite.h"
+#include "graph/services/ShellServices.h"
 
 namespace graph {
 

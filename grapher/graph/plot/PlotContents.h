@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "geometry/scaling.h"
+#include "graph/geometry/scaling.h"
 
-#include "archive/GraphObject.h"
-#include "geometry/rect1.h"
-#include "legend/Legend.h"
-#include "plot/Model.h"
-#include "PlotComponent.h"
+#include "graph/archive/GraphObject.h"
+#include "graph/geometry/rect1.h"
+#include "graph/legend/Legend.h"
+#include "graph/plot/Model.h"
+#include "plots/PlotComponent.h"
 
 namespace grapher {
 class CProjectDoc;

@@ -1,13 +1,13 @@
 // Where the plot lies on the page and where the legend goes beside it.
-#include "PlotContents.h"
+#include "graph/plot/PlotContents.h"
 
 #include <algorithm>
 
-#include "attributes/DiagrAttributes.h"
-#include "document/diagram.h"
-#include "document/ProjectDoc.h"
-#include "parts/DiagrComposite.h"
-#include "services/ShellServices.h"
+#include "graph/attributes/DiagrAttributes.h"
+#include "graph/document/diagram.h"
+#include "project/document/ProjectDoc.h"
+#include "graph/parts/DiagrComposite.h"
+#include "graph/services/ShellServices.h"
 
 namespace graph {
 

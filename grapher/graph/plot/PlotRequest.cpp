@@ -1,6 +1,6 @@
-#include "PlotRequest.h"
+#include "graph/plot/PlotRequest.h"
 
-#include "archive/GraphObject.h"
+#include "graph/archive/GraphObject.h"
 
 namespace graph {
 

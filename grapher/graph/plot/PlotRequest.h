@@ -2,7 +2,7 @@
 // What the next diagram is to show: filled by the project's plot commands, copied into each
 // diagram and stored with it, so the diagram can be rebuilt later.
 
-#include "archive/GraphObject.h"
+#include "graph/archive/GraphObject.h"
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <functional>
 
-#include "SheetBasics.h"
-#include "SheetGraph.h"
-#include "SheetObjects.h"
+#include "graph/render/SheetBasics.h"
+#include "graph/render/SheetGraph.h"
+#include "graph/render/SheetObjects.h"
 #include "draw/qt/PainterContext.h"
 #include "draw/qt/QtTextMeasurer.h"
 

@@ -1,10 +1,10 @@
-#include "SheetBasics.h"
+#include "graph/render/SheetBasics.h"
 
 #include <string>
 
-#include "attributes/color.h"
-#include "drawing/gdicache.h"
-#include "objects/ObjectDrawing.h"
+#include "graph/attributes/color.h"
+#include "graph/drawing/gdicache.h"
+#include "graph/objects/ObjectDrawing.h"
 
 namespace graph::render {
 

@@ -1,18 +1,18 @@
-#include "SheetGraph.h"
+#include "graph/render/SheetGraph.h"
 
 #include <cmath>
 #include <string>
 
-#include "PlotContentsOrd.h"
-#include "document/GraphDoc.h"
-#include "drawing/LabelPlacement.h"
-#include "drawing/gdicache.h"
-#include "objects/grlabel.h"
-#include "objects/grline.h"
-#include "objects/grplanar.h"
-#include "objects/grsymbol.h"
-#include "parts/DiagrComposite.h"
-#include "services/ShellServices.h"
+#include "plots/PlotContentsOrd.h"
+#include "graph/document/GraphDoc.h"
+#include "graph/drawing/LabelPlacement.h"
+#include "graph/drawing/gdicache.h"
+#include "graph/objects/grlabel.h"
+#include "graph/objects/grline.h"
+#include "graph/objects/grplanar.h"
+#include "graph/objects/grsymbol.h"
+#include "graph/parts/DiagrComposite.h"
+#include "graph/services/ShellServices.h"
 
 namespace graph::render {
 

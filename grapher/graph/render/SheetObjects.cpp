@@ -1,17 +1,17 @@
-#include "SheetObjects.h"
+#include "graph/render/SheetObjects.h"
 
 #include <cmath>
 #include <string>
 
-#include "drawing/gdicache.h"
-#include "envelopes/Envelopes.h"
-#include "legend/Legend.h"
-#include "objects/GrPieSymbol.h"
-#include "objects/grlabel.h"
-#include "objects/grline.h"
-#include "objects/grpolyline.h"
-#include "objects/grsymbol.h"
-#include "parts/DiagrComposite.h"
+#include "graph/drawing/gdicache.h"
+#include "graph/envelopes/Envelopes.h"
+#include "graph/legend/Legend.h"
+#include "graph/objects/GrPieSymbol.h"
+#include "graph/objects/grlabel.h"
+#include "graph/objects/grline.h"
+#include "graph/objects/grpolyline.h"
+#include "graph/objects/grsymbol.h"
+#include "graph/parts/DiagrComposite.h"
 
 namespace graph::render {
 

@@ -1,7 +1,7 @@
-#include "ShellServices.h"
+#include "graph/services/ShellServices.h"
 
-#include "document/ProjectDoc.h"
-#include "plot/PlotRequest.h"
+#include "project/document/ProjectDoc.h"
+#include "graph/plot/PlotRequest.h"
 
 namespace graph {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "attributes/Attributes.h"
-#include "links/PersistentLink.h"
-#include "objects/GrPieSymbol.h"
-#include "settings/GlobalSettings.h"
+#include "graph/attributes/Attributes.h"
+#include "project/links/PersistentLink.h"
+#include "graph/objects/GrPieSymbol.h"
+#include "graph/settings/GlobalSettings.h"
 
 namespace grapher {
 class CProjectDoc;

@@ -1,4 +1,4 @@
-#include "settings/DiagramSettingsFile.h"
+#include "graph/settings/DiagramSettingsFile.h"
 
 #include <cstring>
 #include <fstream>

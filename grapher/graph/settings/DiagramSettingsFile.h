@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "UserMessages.h"
-#include "settings/GlobalSettings.h"
+#include "project/UserMessages.h"
+#include "graph/settings/GlobalSettings.h"
 
 namespace graph {
 

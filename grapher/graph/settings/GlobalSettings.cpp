@@ -1,4 +1,4 @@
-#include "settings/GlobalSettings.h"
+#include "graph/settings/GlobalSettings.h"
 
 #include <algorithm>
 #include <cmath>

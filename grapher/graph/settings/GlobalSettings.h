@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "attributes/DiagrAttributes.h"
-#include "geometry/FlattenInfo.h"
-#include "geometry/rect1.h"
-#include "settings/ModelOptions.h"
+#include "graph/attributes/DiagrAttributes.h"
+#include "graph/geometry/FlattenInfo.h"
+#include "graph/geometry/rect1.h"
+#include "graph/settings/ModelOptions.h"
 
 namespace graph {
 

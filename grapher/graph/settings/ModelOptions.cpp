@@ -1,4 +1,4 @@
-#include "settings/ModelOptions.h"
+#include "graph/settings/ModelOptions.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // The option records of the response models: each model carries one of its kind, the global
 // settings keep a default of each, and the option pages edit them. Plain data, copied whole.
 
-#include "archive/Archive.h"
+#include "project/archive/Archive.h"
 
 namespace graph {
 

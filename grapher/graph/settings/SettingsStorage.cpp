@@ -1,4 +1,4 @@
-#include "settings/SettingsStorage.h"
+#include "graph/settings/SettingsStorage.h"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 // "Global" (of the store's "Settings" group), written as hexadecimal text.
 
 #include "SettingsStore.h"
-#include "settings/GlobalSettings.h"
+#include "graph/settings/GlobalSettings.h"
 
 namespace graph {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "commands/Command.h"
-#include "objects/grline.h"
-#include "pages/AttributeSheets.h"
+#include "graph/commands/Command.h"
+#include "graph/objects/grline.h"
+#include "graph/pages/AttributeSheets.h"
 
 namespace graph {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "archive/GraphObject.h"
-#include "attributes/compattributes.h"
-#include "geometry/scaling.h"
+#include "graph/archive/GraphObject.h"
+#include "graph/attributes/compattributes.h"
+#include "graph/geometry/scaling.h"
 
 namespace graph {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "drawing/ColorPalette.h"
+#include "graph/drawing/ColorPalette.h"
 
 namespace graph {
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "commands/CmdAxesRange.h"
-#include "commands/GraphCommands.h"
-#include "GraphFixtures.h"
-#include "legend/Legend.h"
-#include "objects/grline.h"
-#include "objects/grplanar.h"
-#include "objects/grpolyline.h"
+#include "graph/commands/CmdAxesRange.h"
+#include "graph/commands/GraphCommands.h"
+#include "graph/tests/GraphFixtures.h"
+#include "graph/legend/Legend.h"
+#include "graph/objects/grline.h"
+#include "graph/objects/grplanar.h"
+#include "graph/objects/grpolyline.h"
 
 namespace graph {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "draw/RecordingContext.h"
-#include "drawing/ButtonDrawing.h"
-#include "drawing/HitTests.h"
-#include "drawing/LabelPlacement.h"
-#include "drawing/RangeEdits.h"
+#include "graph/drawing/ButtonDrawing.h"
+#include "graph/drawing/HitTests.h"
+#include "graph/drawing/LabelPlacement.h"
+#include "graph/drawing/RangeEdits.h"
 
 namespace graph {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "draw/RecordingContext.h"
-#include "TestParts.h"
+#include "graph/tests/TestParts.h"
 
 namespace graph {
 namespace {

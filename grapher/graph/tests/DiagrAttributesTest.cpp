@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "RecordingMessages.h"
-#include "attributes/DiagrAttributes.h"
-#include "attributes/DiagrAttributesTree.h"
+#include "project/tests/RecordingMessages.h"
+#include "graph/attributes/DiagrAttributes.h"
+#include "graph/attributes/DiagrAttributesTree.h"
 
 namespace graph {
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "GraphFixtures.h"
-#include "rules/IRInAbsoluteRange.h"
-#include "rules/RuleDiagram.h"
-#include "variables/VarFloat.h"
-#include "variables/VarIndex.h"
-#include "variables/VarLabels.h"
+#include "graph/tests/GraphFixtures.h"
+#include "project/rules/IRInAbsoluteRange.h"
+#include "project/rules/RuleDiagram.h"
+#include "project/variables/VarFloat.h"
+#include "project/variables/VarIndex.h"
+#include "project/variables/VarLabels.h"
 
 namespace graph {
 namespace {

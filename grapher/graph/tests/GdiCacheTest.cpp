@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "draw/RecordingContext.h"
-#include "drawing/gdicache.h"
+#include "graph/drawing/gdicache.h"
 
 namespace graph {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "archive/GraphObject.h"
-#include "geometry/PolyLine.h"
-#include "geometry/rect1.h"
-#include "geometry/size1.h"
+#include "graph/archive/GraphObject.h"
+#include "graph/geometry/PolyLine.h"
+#include "graph/geometry/rect1.h"
+#include "graph/geometry/size1.h"
 
 namespace graph {
 namespace {

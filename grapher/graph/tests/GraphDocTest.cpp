@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "commands/GraphCommands.h"
+#include "graph/commands/GraphCommands.h"
 #include "draw/RecordingContext.h"
-#include "drawing/gdicache.h"
-#include "GraphFixtures.h"
-#include "services/ShellServices.h"
+#include "graph/drawing/gdicache.h"
+#include "graph/tests/GraphFixtures.h"
+#include "graph/services/ShellServices.h"
 
 namespace graph {
 namespace {

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "document/GraphDoc.h"
-#include "objects/GraphClasses.h"
-#include "objects/grlabel.h"
-#include "objects/grsymbol.h"
-#include "parts/DiagrComposite.h"
-#include "PlotContentsOrd.h"
-#include "contents/PlotContentsXY.h"
-#include "plot/PlotContents.h"
+#include "graph/document/GraphDoc.h"
+#include "graph/objects/GraphClasses.h"
+#include "graph/objects/grlabel.h"
+#include "graph/objects/grsymbol.h"
+#include "graph/parts/DiagrComposite.h"
+#include "plots/PlotContentsOrd.h"
+#include "plots/xy/contents/PlotContentsXY.h"
+#include "graph/plot/PlotContents.h"
 
 namespace graph::testing {
 

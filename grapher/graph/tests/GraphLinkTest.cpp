@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
-#include "CommandIds.h"
-#include "GraphFixtures.h"
-#include "ScriptedProjectShell.h"
-#include "TestFiles.h"
-#include "document/ProjectDoc.h"
-#include "services/ShellServices.h"
-#include "variables/VarCollection.h"
+#include "project/CommandIds.h"
+#include "graph/tests/GraphFixtures.h"
+#include "project/tests/ScriptedProjectShell.h"
+#include "project/tests/TestFiles.h"
+#include "project/document/ProjectDoc.h"
+#include "graph/services/ShellServices.h"
+#include "project/variables/VarCollection.h"
 
 namespace graph {
 namespace {

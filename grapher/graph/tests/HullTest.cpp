@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "envelopes/EnclosingHull.h"
-#include "envelopes/Envelopes.h"
-#include "legend/Legend.h"
-#include "objects/grpolyline.h"
-#include "parts/DiagrComposite.h"
+#include "graph/envelopes/EnclosingHull.h"
+#include "graph/envelopes/Envelopes.h"
+#include "graph/legend/Legend.h"
+#include "graph/objects/grpolyline.h"
+#include "graph/parts/DiagrComposite.h"
 
 namespace graph {
 namespace {

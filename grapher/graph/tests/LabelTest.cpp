@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "draw/RecordingContext.h"
-#include "drawing/gdicache.h"
-#include "objects/FontInfo.h"
-#include "objects/grlabel.h"
+#include "graph/drawing/gdicache.h"
+#include "graph/objects/FontInfo.h"
+#include "graph/objects/grlabel.h"
 
 namespace graph {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "archive/GraphObject.h"
-#include "legend/Legend.h"
-#include "parts/DiagrComposite.h"
+#include "graph/archive/GraphObject.h"
+#include "graph/legend/Legend.h"
+#include "graph/parts/DiagrComposite.h"
 
 namespace graph {
 namespace {

@@ -6,17 +6,17 @@
 #include <limits>
 
 #include "draw/RecordingContext.h"
-#include "drawing/gdicache.h"
-#include "objects/GraphClasses.h"
-#include "objects/grlabel.h"
-#include "objects/grline.h"
-#include "objects/grplanar.h"
-#include "objects/grpolyline.h"
-#include "objects/GrPieSymbol.h"
-#include "services/ShellServices.h"
-#include "objects/grsymbol.h"
-#include "objects/LibC.h"
-#include "parts/DiagrComposite.h"
+#include "graph/drawing/gdicache.h"
+#include "graph/objects/GraphClasses.h"
+#include "graph/objects/grlabel.h"
+#include "graph/objects/grline.h"
+#include "graph/objects/grplanar.h"
+#include "graph/objects/grpolyline.h"
+#include "graph/objects/GrPieSymbol.h"
+#include "graph/services/ShellServices.h"
+#include "graph/objects/grsymbol.h"
+#include "graph/objects/LibC.h"
+#include "graph/parts/DiagrComposite.h"
 
 namespace graph {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "archive/GraphObject.h"
-#include "plot/PlotRequest.h"
+#include "graph/archive/GraphObject.h"
+#include "graph/plot/PlotRequest.h"
 
 namespace graph {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "pages/DiagramPropertiesPages.h"
-#include "pages/ModelOptionPages.h"
-#include "pages/PageText.h"
+#include "graph/pages/DiagramPropertiesPages.h"
+#include "graph/pages/ModelOptionPages.h"
+#include "graph/pages/PageText.h"
 
 namespace graph {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "document/GraphDoc.h"
+#include "graph/document/GraphDoc.h"
 
 namespace graph::testing {
 

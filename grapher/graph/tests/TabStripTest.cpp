@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "pages/TabStrip.h"
+#include "graph/pages/TabStrip.h"
 
 namespace graph {
 namespace {

@@ -2,10 +2,10 @@
 // A small graph object for tests of the tree: a square symbol that draws its device rectangle
 // and may carry a label text.
 
-#include "archive/GraphObject.h"
-#include "drawing/gdicache.h"
-#include "parts/DiagrComposite.h"
-#include "parts/grobject.h"
+#include "graph/archive/GraphObject.h"
+#include "graph/drawing/gdicache.h"
+#include "graph/parts/DiagrComposite.h"
+#include "graph/parts/grobject.h"
 
 namespace graph::testing {
 

@@ -1,15 +1,15 @@
-#include "dialogs/BinomialTotalDlg.h"
+#include "models/dialogs/BinomialTotalDlg.h"
 
 #include <algorithm>
 #include <set>
 
 #include "FieldValidation.h"
-#include "imports/DataFile.h"
-#include "imports/DataTable.h"
-#include "lists/InteractionList.h"
-#include "variables/VarCollection.h"
-#include "numeric/FormatText.h"
-#include "variables/VarBase.h"
+#include "project/imports/DataFile.h"
+#include "project/imports/DataTable.h"
+#include "project/lists/InteractionList.h"
+#include "project/variables/VarCollection.h"
+#include "project/numeric/FormatText.h"
+#include "project/variables/VarBase.h"
 
 namespace models {
 

@@ -1,9 +1,9 @@
-#include "dialogs/ContourLevelsDlg.h"
+#include "models/dialogs/ContourLevelsDlg.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "numeric/NumberFormat.h"
+#include "project/numeric/NumberFormat.h"
 
 namespace models {
 

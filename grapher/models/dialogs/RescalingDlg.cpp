@@ -1,7 +1,7 @@
-#include "RescalingDlg.h"
+#include "models/dialogs/RescalingDlg.h"
 
-#include "numeric/NumberFormat.h"
-#include "prompts/EditFloatDlg.h"
+#include "project/numeric/NumberFormat.h"
+#include "project/prompts/EditFloatDlg.h"
 
 namespace models {
 

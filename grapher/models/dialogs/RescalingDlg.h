@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "scores/ScoresBag.h"
+#include "project/scores/ScoresBag.h"
 
 namespace models {
 

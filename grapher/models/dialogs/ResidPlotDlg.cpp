@@ -1,4 +1,4 @@
-#include "ResidPlotDlg.h"
+#include "models/dialogs/ResidPlotDlg.h"
 
 #include "FieldValidation.h"
 

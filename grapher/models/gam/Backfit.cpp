@@ -1,9 +1,9 @@
-#include "Backfit.h"
+#include "models/gam/Backfit.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "numerics/QrDecomposition.h"
+#include "models/numerics/QrDecomposition.h"
 
 namespace models::spline {
 

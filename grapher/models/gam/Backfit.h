@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "SmoothingSpline.h"
+#include "models/gam/SmoothingSpline.h"
 
 namespace models::spline {
 

@@ -1,12 +1,12 @@
-#include "GamModel.h"
+#include "models/gam/GamModel.h"
 
 #include <cmath>
 
-#include "ModelShell.h"
-#include "geometry/RoundNearest.h"
-#include "numeric/FormatText.h"
-#include "numeric/VectorStats.h"
-#include "numerics/Distributions.h"
+#include "models/ModelShell.h"
+#include "graph/geometry/RoundNearest.h"
+#include "project/numeric/FormatText.h"
+#include "project/numeric/VectorStats.h"
+#include "models/numerics/Distributions.h"
 
 namespace models {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "gam/LocalScoring.h"
-#include "glm/GlmOrGamModel.h"
+#include "models/gam/LocalScoring.h"
+#include "models/glm/GlmOrGamModel.h"
 
 namespace models {
 

@@ -2,10 +2,10 @@
 // the user may copy.
 #include <cmath>
 
-#include "ModelShell.h"
-#include "gam/GamModel.h"
-#include "numeric/FormatText.h"
-#include "numeric/NumberFormat.h"
+#include "models/ModelShell.h"
+#include "models/gam/GamModel.h"
+#include "project/numeric/FormatText.h"
+#include "project/numeric/NumberFormat.h"
 
 namespace models {
 

@@ -1,9 +1,9 @@
-#include "gam/GamSummary.h"
+#include "models/gam/GamSummary.h"
 
-#include "SummaryText.h"
-#include "gam/GamModel.h"
-#include "numeric/FormatText.h"
-#include "numerics/Distributions.h"
+#include "models/SummaryText.h"
+#include "models/gam/GamModel.h"
+#include "project/numeric/FormatText.h"
+#include "models/numerics/Distributions.h"
 
 namespace models {
 

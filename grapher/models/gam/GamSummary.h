@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "SummaryText.h"
+#include "models/SummaryText.h"
 
 namespace models {
 

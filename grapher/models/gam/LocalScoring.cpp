@@ -1,11 +1,11 @@
-#include "LocalScoring.h"
+#include "models/gam/LocalScoring.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "gam/Backfit.h"
-#include "glm/FitConstants.h"
-#include "numerics/QrDecomposition.h"
+#include "models/gam/Backfit.h"
+#include "models/glm/FitConstants.h"
+#include "models/numerics/QrDecomposition.h"
 
 namespace models {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "glm/GlmFamily.h"
+#include "models/glm/GlmFamily.h"
 
 namespace models {
 

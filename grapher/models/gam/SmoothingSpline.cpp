@@ -1,9 +1,9 @@
-#include "SmoothingSpline.h"
+#include "models/gam/SmoothingSpline.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "SplineBasis.h"
+#include "models/gam/SplineBasis.h"
 
 namespace models::spline {
 

@@ -1,9 +1,9 @@
-#include "SplineBasis.h"
+#include "models/gam/SplineBasis.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "numerics/Blas.h"
+#include "models/numerics/Blas.h"
 
 namespace models::spline {
 

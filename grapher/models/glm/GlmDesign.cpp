@@ -1,6 +1,6 @@
-#include "GlmDesign.h"
+#include "models/glm/GlmDesign.h"
 
-#include "numeric/FormatText.h"
+#include "project/numeric/FormatText.h"
 
 namespace models {
 

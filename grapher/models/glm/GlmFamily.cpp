@@ -1,10 +1,10 @@
-#include "GlmFamily.h"
+#include "models/glm/GlmFamily.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "glm/FitConstants.h"
-#include "numeric/FormatText.h"
+#include "models/glm/FitConstants.h"
+#include "project/numeric/FormatText.h"
 
 namespace models {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "plot/ModelDiagnostics.h"
+#include "graph/plot/ModelDiagnostics.h"
 
 namespace models {
 

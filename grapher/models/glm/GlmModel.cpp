@@ -1,11 +1,11 @@
-#include "GlmModel.h"
+#include "models/glm/GlmModel.h"
 
 #include <cmath>
 
-#include "ModelShell.h"
-#include "numeric/FormatText.h"
-#include "geometry/RoundNearest.h"
-#include "numerics/Distributions.h"
+#include "models/ModelShell.h"
+#include "project/numeric/FormatText.h"
+#include "graph/geometry/RoundNearest.h"
+#include "models/numerics/Distributions.h"
 
 namespace models {
 

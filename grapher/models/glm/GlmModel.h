@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "glm/GlmOrGamModel.h"
-#include "glm/Irls.h"
+#include "models/glm/GlmOrGamModel.h"
+#include "models/glm/Irls.h"
 
 namespace models {
 

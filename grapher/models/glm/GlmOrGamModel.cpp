@@ -1,9 +1,9 @@
-#include "GlmOrGamModel.h"
+#include "models/glm/GlmOrGamModel.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "numeric/FormatText.h"
+#include "project/numeric/FormatText.h"
 
 namespace models {
 

@@ -2,10 +2,10 @@
 // nested-model F tests or by AIC, with the report the user may copy.
 #include <cmath>
 
-#include "ModelShell.h"
-#include "numeric/FormatText.h"
-#include "glm/GlmModel.h"
-#include "numerics/Distributions.h"
+#include "models/ModelShell.h"
+#include "project/numeric/FormatText.h"
+#include "models/glm/GlmModel.h"
+#include "models/numerics/Distributions.h"
 
 namespace models {
 

@@ -1,12 +1,12 @@
-#include "GlmSummary.h"
+#include "models/glm/GlmSummary.h"
 
 #include <cmath>
 
-#include "numeric/FormatText.h"
-#include "geometry/RoundNearest.h"
-#include "glm/GlmModel.h"
-#include "numerics/OptimumLimits.h"
-#include "SummaryText.h"
+#include "project/numeric/FormatText.h"
+#include "graph/geometry/RoundNearest.h"
+#include "models/glm/GlmModel.h"
+#include "models/numerics/OptimumLimits.h"
+#include "models/SummaryText.h"
 
 namespace models {
 

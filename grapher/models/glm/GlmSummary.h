@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "SummaryText.h"
+#include "models/SummaryText.h"
 
 namespace models {
 

@@ -1,12 +1,12 @@
-#include "Irls.h"
+#include "models/glm/Irls.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "glm/FitConstants.h"
-#include "numeric/FormatText.h"
-#include "numerics/QrDecomposition.h"
-#include "numerics/WeightedLeastSquares.h"
+#include "models/glm/FitConstants.h"
+#include "project/numeric/FormatText.h"
+#include "models/numerics/QrDecomposition.h"
+#include "models/numerics/WeightedLeastSquares.h"
 
 namespace models {
 

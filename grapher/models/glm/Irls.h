@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "GlmFamily.h"
+#include "models/glm/GlmFamily.h"
 
 namespace models {
 

@@ -1,4 +1,4 @@
-#include "loess/LoessLibrary.h"
+#include "models/loess/LoessLibrary.h"
 
 #include <type_traits>
 

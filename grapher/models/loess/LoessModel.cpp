@@ -1,14 +1,14 @@
-#include "loess/LoessModel.h"
+#include "models/loess/LoessModel.h"
 
 #include <cmath>
 
-#include "ModelShell.h"
-#include "ProjectLog.h"
-#include "geometry/RoundNearest.h"
-#include "loess/LoessLibrary.h"
-#include "numeric/FormatText.h"
-#include "numeric/VectorStats.h"
-#include "plot/ModelDiagnostics.h"
+#include "models/ModelShell.h"
+#include "project/ProjectLog.h"
+#include "graph/geometry/RoundNearest.h"
+#include "models/loess/LoessLibrary.h"
+#include "project/numeric/FormatText.h"
+#include "project/numeric/VectorStats.h"
+#include "graph/plot/ModelDiagnostics.h"
 
 namespace models {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "loess_api.h"
-#include "plot/Model.h"
-#include "settings/ModelOptions.h"
+#include "graph/plot/Model.h"
+#include "graph/settings/ModelOptions.h"
 
 namespace models {
 

@@ -1,7 +1,7 @@
-#include "loess/LoessSummary.h"
+#include "models/loess/LoessSummary.h"
 
-#include "loess/LoessModel.h"
-#include "numeric/FormatText.h"
+#include "models/loess/LoessModel.h"
+#include "project/numeric/FormatText.h"
 
 namespace models {
 

@@ -1,8 +1,8 @@
-#include "Distributions.h"
+#include "models/numerics/Distributions.h"
 
 #include <cmath>
 
-#include "LogGamma.h"
+#include "models/numerics/LogGamma.h"
 
 namespace models {
 

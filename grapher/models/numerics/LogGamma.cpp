@@ -1,4 +1,4 @@
-#include "LogGamma.h"
+#include "models/numerics/LogGamma.h"
 
 #include <cmath>
 #include <limits>

@@ -1,8 +1,8 @@
-#include "OptimumLimits.h"
+#include "models/numerics/OptimumLimits.h"
 
 #include <cmath>
 
-#include "Distributions.h"
+#include "models/numerics/Distributions.h"
 
 namespace models {
 

@@ -1,9 +1,9 @@
-#include "QrDecomposition.h"
+#include "models/numerics/QrDecomposition.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Blas.h"
+#include "models/numerics/Blas.h"
 
 namespace models {
 

@@ -1,8 +1,8 @@
-#include "WeightedLeastSquares.h"
+#include "models/numerics/WeightedLeastSquares.h"
 
 #include <cmath>
 
-#include "QrDecomposition.h"
+#include "models/numerics/QrDecomposition.h"
 
 namespace models {
 

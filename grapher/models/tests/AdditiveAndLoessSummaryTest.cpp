@@ -1,11 +1,11 @@
 #include <cmath>
 
-#include "ModelFixture.h"
-#include "gam/GamModel.h"
-#include "gam/GamSummary.h"
-#include "loess/LoessModel.h"
-#include "loess/LoessSummary.h"
-#include "numeric/FormatText.h"
+#include "models/tests/ModelFixture.h"
+#include "models/gam/GamModel.h"
+#include "models/gam/GamSummary.h"
+#include "models/loess/LoessModel.h"
+#include "models/loess/LoessSummary.h"
+#include "project/numeric/FormatText.h"
 
 namespace models::testing {
 namespace {

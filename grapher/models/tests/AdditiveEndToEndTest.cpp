@@ -7,17 +7,17 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "GraphFixtures.h"
-#include "ModelComponent.h"
-#include "ModelFixture.h"
-#include "ScriptedProjectShell.h"
-#include "TestFiles.h"
-#include "document/ProjectDoc.h"
-#include "gam/GamModel.h"
-#include "gam/GamSummary.h"
-#include "loess/LoessModel.h"
-#include "loess/LoessSummary.h"
-#include "variables/Variable.h"
+#include "graph/tests/GraphFixtures.h"
+#include "models/tests/ModelComponent.h"
+#include "models/tests/ModelFixture.h"
+#include "project/tests/ScriptedProjectShell.h"
+#include "project/tests/TestFiles.h"
+#include "project/document/ProjectDoc.h"
+#include "models/gam/GamModel.h"
+#include "models/gam/GamSummary.h"
+#include "models/loess/LoessModel.h"
+#include "models/loess/LoessSummary.h"
+#include "project/variables/Variable.h"
 
 namespace models::testing {
 namespace {

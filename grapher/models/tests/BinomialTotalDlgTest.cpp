@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "dialogs/BinomialTotalDlg.h"
-#include "imports/DataFile.h"
-#include "imports/DataTable.h"
-#include "lists/InteractionList.h"
-#include "variables/VarCollection.h"
+#include "models/dialogs/BinomialTotalDlg.h"
+#include "project/imports/DataFile.h"
+#include "project/imports/DataTable.h"
+#include "project/lists/InteractionList.h"
+#include "project/variables/VarCollection.h"
 
 namespace models {
 namespace {

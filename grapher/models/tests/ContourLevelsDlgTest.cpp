@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "dialogs/ContourLevelsDlg.h"
+#include "models/dialogs/ContourLevelsDlg.h"
 
 namespace models {
 namespace {

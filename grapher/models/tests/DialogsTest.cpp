@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "dialogs/RescalingDlg.h"
-#include "dialogs/ResidPlotDlg.h"
-#include "scores/ScoresRange.h"
+#include "models/dialogs/RescalingDlg.h"
+#include "models/dialogs/ResidPlotDlg.h"
+#include "project/scores/ScoresRange.h"
 
 namespace models {
 namespace {

@@ -9,15 +9,15 @@
 #include <fstream>
 #include <sstream>
 
-#include "GraphFixtures.h"
-#include "ModelComponent.h"
-#include "ModelFixture.h"
-#include "ScriptedProjectShell.h"
-#include "TestFiles.h"
-#include "document/ProjectDoc.h"
-#include "glm/GlmSummary.h"
-#include "numeric/FormatText.h"
-#include "objects/GraphClasses.h"
+#include "graph/tests/GraphFixtures.h"
+#include "models/tests/ModelComponent.h"
+#include "models/tests/ModelFixture.h"
+#include "project/tests/ScriptedProjectShell.h"
+#include "project/tests/TestFiles.h"
+#include "project/document/ProjectDoc.h"
+#include "models/glm/GlmSummary.h"
+#include "project/numeric/FormatText.h"
+#include "graph/objects/GraphClasses.h"
 
 namespace models::testing {
 namespace {

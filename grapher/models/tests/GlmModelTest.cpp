@@ -1,9 +1,9 @@
 #include <cmath>
 
-#include "ModelFixture.h"
-#include "gam/GamModel.h"
-#include "glm/GlmSummary.h"
-#include "numerics/Distributions.h"
+#include "models/tests/ModelFixture.h"
+#include "models/gam/GamModel.h"
+#include "models/glm/GlmSummary.h"
+#include "models/numerics/Distributions.h"
 
 namespace models::testing {
 namespace {

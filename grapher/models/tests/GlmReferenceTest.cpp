@@ -6,8 +6,8 @@
 #include <map>
 #include <sstream>
 
-#include "ModelFixture.h"
-#include "ReferenceLines.h"
+#include "models/tests/ModelFixture.h"
+#include "models/tests/ReferenceLines.h"
 
 namespace models::testing {
 namespace {

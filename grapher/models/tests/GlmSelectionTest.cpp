@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "ModelFixture.h"
+#include "models/tests/ModelFixture.h"
 
 namespace models::testing {
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "numerics/QrDecomposition.h"
-#include "numerics/WeightedLeastSquares.h"
+#include "models/numerics/QrDecomposition.h"
+#include "models/numerics/WeightedLeastSquares.h"
 
 extern "C" void dgels_(const char* trans, const int* m, const int* n, const int* nrhs, double* a, const int* lda,
                        double* b, const int* ldb, double* work, const int* lwork, int* info);

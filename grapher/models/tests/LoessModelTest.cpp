@@ -1,11 +1,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "ModelFixture.h"
-#include "archive/Archive.h"
-#include "loess/LoessModel.h"
-#include "numeric/VectorStats.h"
-#include "objects/GraphClasses.h"
+#include "models/tests/ModelFixture.h"
+#include "project/archive/Archive.h"
+#include "models/loess/LoessModel.h"
+#include "project/numeric/VectorStats.h"
+#include "graph/objects/GraphClasses.h"
 
 namespace models::testing {
 namespace {

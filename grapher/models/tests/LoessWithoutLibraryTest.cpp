@@ -1,6 +1,6 @@
 // This test program has no libloess.so beside it, as a program installed without it.
-#include "ModelFixture.h"
-#include "loess/LoessModel.h"
+#include "models/tests/ModelFixture.h"
+#include "models/loess/LoessModel.h"
 
 namespace models::testing {
 namespace {

@@ -1,8 +1,8 @@
 #include <cmath>
 #include <limits>
 
-#include "ModelFixture.h"
-#include "objects/GraphClasses.h"
+#include "models/tests/ModelFixture.h"
+#include "graph/objects/GraphClasses.h"
 
 namespace models::testing {
 namespace {

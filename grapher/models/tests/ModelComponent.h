@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "objects/GraphClasses.h"
-#include "plot/PlotContents.h"
-#include "plot/Model.h"
+#include "graph/objects/GraphClasses.h"
+#include "graph/plot/PlotContents.h"
+#include "graph/plot/Model.h"
 
 namespace models::testing {
 

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "ModelClasses.h"
-#include "ModelShell.h"
-#include "RecordingMessages.h"
-#include "archive/Archive.h"
-#include "document/diagram.h"
-#include "glm/GlmModel.h"
-#include "objects/GraphClasses.h"
-#include "services/ShellServices.h"
-#include "variables/VarFloat.h"
+#include "models/ModelClasses.h"
+#include "models/ModelShell.h"
+#include "project/tests/RecordingMessages.h"
+#include "project/archive/Archive.h"
+#include "graph/document/diagram.h"
+#include "models/glm/GlmModel.h"
+#include "graph/objects/GraphClasses.h"
+#include "graph/services/ShellServices.h"
+#include "project/variables/VarFloat.h"
 
 namespace models::testing {
 

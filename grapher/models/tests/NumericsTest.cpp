@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "numerics/Distributions.h"
-#include "numerics/LogGamma.h"
-#include "numerics/OptimumLimits.h"
+#include "models/numerics/Distributions.h"
+#include "models/numerics/LogGamma.h"
+#include "models/numerics/OptimumLimits.h"
 
 namespace models {
 namespace {

@@ -4,9 +4,9 @@
 #include <numeric>
 #include <vector>
 
-#include "gam/Backfit.h"
-#include "gam/SmoothingSpline.h"
-#include "gam/SplineBasis.h"
+#include "models/gam/Backfit.h"
+#include "models/gam/SmoothingSpline.h"
+#include "models/gam/SplineBasis.h"
 
 namespace models::spline {
 namespace {

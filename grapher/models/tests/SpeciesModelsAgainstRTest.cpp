@@ -7,15 +7,15 @@
 #include <cmath>
 #include <filesystem>
 
-#include "GraphFixtures.h"
-#include "ModelFixture.h"
-#include "ReferenceLines.h"
-#include "ScriptedProjectShell.h"
-#include "TestFiles.h"
-#include "document/ProjectDoc.h"
-#include "gam/GamModel.h"
-#include "loess/LoessModel.h"
-#include "variables/Variable.h"
+#include "graph/tests/GraphFixtures.h"
+#include "models/tests/ModelFixture.h"
+#include "models/tests/ReferenceLines.h"
+#include "project/tests/ScriptedProjectShell.h"
+#include "project/tests/TestFiles.h"
+#include "project/document/ProjectDoc.h"
+#include "models/gam/GamModel.h"
+#include "models/loess/LoessModel.h"
+#include "project/variables/Variable.h"
 
 namespace models::testing {
 namespace {

@@ -1,16 +1,16 @@
-#include "ExampleSelections.h"
+#include "plots/render/ExampleSelections.h"
 
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
-#include "commands/ImportClipboardDlg.h"
-#include "document/ProjectDoc.h"
-#include "selections/ClassifyFromData.h"
-#include "selections/GroupList.h"
-#include "selections/GroupRuleChoice.h"
-#include "selections/GroupsManager.h"
-#include "selections/SelectionDialogs.h"
+#include "project/commands/ImportClipboardDlg.h"
+#include "project/document/ProjectDoc.h"
+#include "project/selections/ClassifyFromData.h"
+#include "project/selections/GroupList.h"
+#include "project/selections/GroupRuleChoice.h"
+#include "project/selections/GroupsManager.h"
+#include "project/selections/SelectionDialogs.h"
 
 namespace {
 

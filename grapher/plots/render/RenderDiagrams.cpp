@@ -11,21 +11,21 @@
 #include <cstdio>
 #include <numeric>
 
-#include "ExampleSelections.h"
-#include "PlotContentsOrd.h"
-#include "XYRequests.h"
-#include "commands/AttrPlotOptionsDlg.h"
-#include "commands/PlotCommands.h"
-#include "commands/SpecRespDlg.h"
-#include "ModelShell.h"
-#include "document/GraphDoc.h"
-#include "document/ProjectDoc.h"
-#include "document/ProjectShell.h"
+#include "plots/render/ExampleSelections.h"
+#include "plots/PlotContentsOrd.h"
+#include "plots/render/XYRequests.h"
+#include "project/commands/AttrPlotOptionsDlg.h"
+#include "project/commands/PlotCommands.h"
+#include "project/commands/SpecRespDlg.h"
+#include "models/ModelShell.h"
+#include "graph/document/GraphDoc.h"
+#include "project/document/ProjectDoc.h"
+#include "project/document/ProjectShell.h"
 #include "draw/qt/PainterContext.h"
 #include "draw/qt/QtTextMeasurer.h"
-#include "drawing/gdicache.h"
-#include "selections/SeriesCollection.h"
-#include "services/ShellServices.h"
+#include "graph/drawing/gdicache.h"
+#include "project/selections/SeriesCollection.h"
+#include "graph/services/ShellServices.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "XYRequests.h"
+#include "plots/render/XYRequests.h"
 
 #include <string>
 
-#include "document/ProjectDoc.h"
+#include "project/document/ProjectDoc.h"
 
 namespace graph {
 

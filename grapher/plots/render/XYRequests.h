@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "plot/PlotRequest.h"
+#include "graph/plot/PlotRequest.h"
 
 namespace grapher {
 class CProjectDoc;

@@ -1,8 +1,8 @@
 // The symbol sizes and zero symbols of attribute plots.
 #include <gtest/gtest.h>
 
-#include "PlotCompModel.h"
-#include "settings/GlobalSettings.h"
+#include "plots/PlotCompModel.h"
+#include "graph/settings/GlobalSettings.h"
 
 namespace graph {
 namespace {

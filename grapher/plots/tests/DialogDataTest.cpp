@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "AxesRangeDlg.h"
-#include "LblAndTransDlg.h"
-#include "PlotContentsOrd.h"
+#include "plots/AxesRangeDlg.h"
+#include "plots/LblAndTransDlg.h"
+#include "plots/PlotContentsOrd.h"
 
 namespace graph {
 namespace {

@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "PlotContentsOrd.h"
-#include "attributes/DiagrAttributes.h"
-#include "document/diagram.h"
-#include "objects/grlabel.h"
-#include "objects/grline.h"
-#include "objects/grsymbol.h"
-#include "parts/DiagrComposite.h"
-#include "plot/TickExtents.h"
-#include "services/ShellServices.h"
+#include "plots/PlotContentsOrd.h"
+#include "graph/attributes/DiagrAttributes.h"
+#include "graph/document/diagram.h"
+#include "graph/objects/grlabel.h"
+#include "graph/objects/grline.h"
+#include "graph/objects/grsymbol.h"
+#include "graph/parts/DiagrComposite.h"
+#include "graph/plot/TickExtents.h"
+#include "graph/services/ShellServices.h"
 
 namespace graph {
 namespace {

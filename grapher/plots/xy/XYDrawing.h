@@ -3,9 +3,9 @@
 // units, the plot rectangle, ids for new objects, the diagram's attribute table and, where the
 // diagram keeps them, the map from objects to project items and the legend.
 
-#include "geometry/rect1.h"
-#include "geometry/scaling.h"
-#include "links/IdsMap.h"
+#include "graph/geometry/rect1.h"
+#include "graph/geometry/scaling.h"
+#include "project/links/IdsMap.h"
 
 namespace graph {
 

@@ -1,4 +1,4 @@
-#include "Archive.h"
+#include "project/archive/Archive.h"
 
 #include <algorithm>
 #include <bit>

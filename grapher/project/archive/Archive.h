@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "ArchiveError.h"
-#include "SerialObject.h"
+#include "project/archive/ArchiveError.h"
+#include "project/archive/SerialObject.h"
 
 namespace grapher {
 

@@ -1,4 +1,4 @@
-#include "SerialObject.h"
+#include "project/archive/SerialObject.h"
 
 namespace grapher {
 

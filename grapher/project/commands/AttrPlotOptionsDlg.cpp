@@ -1,9 +1,9 @@
-#include "AttrPlotOptionsDlg.h"
+#include "project/commands/AttrPlotOptionsDlg.h"
 
 #include <algorithm>
 
-#include "../document/ProjectDoc.h"
-#include "SampleStatistics.h"
+#include "project/document/ProjectDoc.h"
+#include "project/commands/SampleStatistics.h"
 
 namespace grapher {
 

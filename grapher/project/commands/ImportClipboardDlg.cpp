@@ -1,13 +1,13 @@
-#include "ImportClipboardDlg.h"
+#include "project/commands/ImportClipboardDlg.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "../ProjectLog.h"
-#include "../document/ProjectDoc.h"
-#include "../imports/TxtParser.h"
-#include "../numeric/Rounding.h"
-#include "../numeric/TextFields.h"
+#include "project/ProjectLog.h"
+#include "project/document/ProjectDoc.h"
+#include "project/imports/TxtParser.h"
+#include "project/numeric/Rounding.h"
+#include "project/numeric/TextFields.h"
 
 namespace grapher {
 namespace {

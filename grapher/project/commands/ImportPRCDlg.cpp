@@ -1,10 +1,10 @@
-#include "ImportPRCDlg.h"
+#include "project/commands/ImportPRCDlg.h"
 
 #include <algorithm>
 #include <filesystem>
 
-#include "../document/ProjectDoc.h"
-#include "../imports/TxtParser.h"
+#include "project/document/ProjectDoc.h"
+#include "project/imports/TxtParser.h"
 
 namespace grapher {
 

@@ -1,24 +1,24 @@
-#include "PlotCommands.h"
+#include "project/commands/PlotCommands.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <optional>
 
-#include "../document/ProjectDoc.h"
-#include "AttrPlotOptionsDlg.h"
-#include "SimpleSetupDlg.h"
-#include "SpecRespDlg.h"
-#include "TBiplotOptionsDlg.h"
-#include "XYDiagramDlg.h"
-#include "commands/CmdAxesRange.h"
-#include "gam/GamModel.h"
-#include "glm/GlmModel.h"
-#include "loess/LoessModel.h"
-#include "ModelClasses.h"
-#include "document/GraphDoc.h"
-#include "parts/DiagrComposite.h"
-#include "plot/PlotRequest.h"
-#include "services/ShellServices.h"
+#include "project/document/ProjectDoc.h"
+#include "project/commands/AttrPlotOptionsDlg.h"
+#include "project/commands/SimpleSetupDlg.h"
+#include "project/commands/SpecRespDlg.h"
+#include "project/commands/TBiplotOptionsDlg.h"
+#include "project/commands/XYDiagramDlg.h"
+#include "graph/commands/CmdAxesRange.h"
+#include "models/gam/GamModel.h"
+#include "models/glm/GlmModel.h"
+#include "models/loess/LoessModel.h"
+#include "models/ModelClasses.h"
+#include "graph/document/GraphDoc.h"
+#include "graph/parts/DiagrComposite.h"
+#include "graph/plot/PlotRequest.h"
+#include "graph/services/ShellServices.h"
 
 namespace grapher {
 

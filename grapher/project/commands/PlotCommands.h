@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "../CommandIds.h"
-#include "../UserMessages.h"
+#include "project/CommandIds.h"
+#include "project/UserMessages.h"
 
 namespace graph {
 class CGraphDoc;

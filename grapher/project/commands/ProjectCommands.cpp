@@ -1,15 +1,15 @@
-#include "ProjectCommands.h"
+#include "project/commands/ProjectCommands.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "../ProjectLog.h"
-#include "../document/ProjectDoc.h"
-#include "../imports/DeleteImport.h"
-#include "../numeric/NumberFormat.h"
-#include "ImportClipboardDlg.h"
-#include "ImportPRCDlg.h"
-#include "SampleStatistics.h"
+#include "project/ProjectLog.h"
+#include "project/document/ProjectDoc.h"
+#include "project/imports/DeleteImport.h"
+#include "project/numeric/NumberFormat.h"
+#include "project/commands/ImportClipboardDlg.h"
+#include "project/commands/ImportPRCDlg.h"
+#include "project/commands/SampleStatistics.h"
 
 namespace grapher {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "../CommandIds.h"
-#include "../UserMessages.h"
-#include "../imports/DataFile.h"
+#include "project/CommandIds.h"
+#include "project/UserMessages.h"
+#include "project/imports/DataFile.h"
 
 namespace grapher {
 

@@ -1,11 +1,11 @@
-#include "SampleStatistics.h"
+#include "project/commands/SampleStatistics.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "../ProjectLog.h"
-#include "../document/ProjectDoc.h"
-#include "../imports/DataTable.h"
+#include "project/ProjectLog.h"
+#include "project/document/ProjectDoc.h"
+#include "project/imports/DataTable.h"
 
 namespace grapher {
 

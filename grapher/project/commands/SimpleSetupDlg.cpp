@@ -1,8 +1,8 @@
-#include "SimpleSetupDlg.h"
+#include "project/commands/SimpleSetupDlg.h"
 
 #include <algorithm>
 
-#include "../document/ProjectDoc.h"
+#include "project/document/ProjectDoc.h"
 
 namespace grapher {
 

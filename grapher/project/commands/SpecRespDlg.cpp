@@ -1,10 +1,10 @@
-#include "SpecRespDlg.h"
+#include "project/commands/SpecRespDlg.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "../document/ProjectDoc.h"
-#include "plot/PlotRequest.h"
+#include "project/document/ProjectDoc.h"
+#include "graph/plot/PlotRequest.h"
 
 namespace grapher {
 

@@ -1,10 +1,10 @@
-#include "TBiplotOptionsDlg.h"
+#include "project/commands/TBiplotOptionsDlg.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "../document/ProjectDoc.h"
-#include "plot/PlotRequest.h"
+#include "project/document/ProjectDoc.h"
+#include "graph/plot/PlotRequest.h"
 
 namespace grapher {
 

@@ -1,11 +1,11 @@
-#include "XYDiagramDlg.h"
+#include "project/commands/XYDiagramDlg.h"
 
 #include <algorithm>
 #include <functional>
 #include <iterator>
 
-#include "../document/ProjectDoc.h"
-#include "plot/PlotRequest.h"
+#include "project/document/ProjectDoc.h"
+#include "graph/plot/PlotRequest.h"
 
 namespace grapher {
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "../UserMessages.h"
-#include "SampleStatistics.h"
+#include "project/UserMessages.h"
+#include "project/commands/SampleStatistics.h"
 
 namespace graph {
 class CPlotRequest;

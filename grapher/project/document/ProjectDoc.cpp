@@ -1,4 +1,4 @@
-#include "ProjectDoc.h"
+#include "project/document/ProjectDoc.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,10 +8,10 @@
 #include <new>
 #include <optional>
 
-#include "../archive/Archive.h"
-#include "../numeric/FormatText.h"
-#include "../numeric/TextFields.h"
-#include "../variables/VarFloat.h"
+#include "project/archive/Archive.h"
+#include "project/numeric/FormatText.h"
+#include "project/numeric/TextFields.h"
+#include "project/variables/VarFloat.h"
 #include "InputFile.h"
 #include "SafeFileWriter.h"
 

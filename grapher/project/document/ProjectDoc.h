@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "../imports/ConInfo.h"
-#include "../imports/DataFile.h"
-#include "../imports/SolInfo.h"
-#include "../framework/Document.h"
-#include "../links/PersistentLink.h"
-#include "../log/LogDoc.h"
-#include "../selections/SamplesGroup.h"
-#include "../selections/SelectionProject.h"
-#include "../selections/SpeciesGroup.h"
-#include "../variables/VarCollection.h"
-#include "ProjectInfo.h"
-#include "ProjectShell.h"
+#include "project/imports/ConInfo.h"
+#include "project/imports/DataFile.h"
+#include "project/imports/SolInfo.h"
+#include "project/framework/Document.h"
+#include "project/links/PersistentLink.h"
+#include "project/log/LogDoc.h"
+#include "project/selections/SamplesGroup.h"
+#include "project/selections/SelectionProject.h"
+#include "project/selections/SpeciesGroup.h"
+#include "project/variables/VarCollection.h"
+#include "project/document/ProjectInfo.h"
+#include "project/document/ProjectShell.h"
 
 namespace grapher {
 

@@ -1,7 +1,7 @@
-#include "ProjectInfo.h"
+#include "project/document/ProjectInfo.h"
 
-#include "../archive/Archive.h"
-#include "../imports/SolInfo.h"
+#include "project/archive/Archive.h"
+#include "project/imports/SolInfo.h"
 
 namespace grapher {
 namespace {

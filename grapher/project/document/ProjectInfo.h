@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "../archive/SerialObject.h"
-#include "../selections/ClassInfo.h"
-#include "../selections/ObjectsList.h"
-#include "../selections/SeriesCollection.h"
-#include "ProjectSettings.h"
+#include "project/archive/SerialObject.h"
+#include "project/selections/ClassInfo.h"
+#include "project/selections/ObjectsList.h"
+#include "project/selections/SeriesCollection.h"
+#include "project/document/ProjectSettings.h"
 
 namespace grapher {
 

@@ -1,6 +1,6 @@
-#include "ProjectSettings.h"
+#include "project/document/ProjectSettings.h"
 
-#include "../archive/Archive.h"
+#include "project/archive/Archive.h"
 
 namespace grapher {
 

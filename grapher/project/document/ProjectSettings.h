@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "../archive/SerialObject.h"
+#include "project/archive/SerialObject.h"
 
 namespace grapher {
 

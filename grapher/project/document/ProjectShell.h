@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../UserMessages.h"
-#include "../framework/Document.h"
+#include "project/UserMessages.h"
+#include "project/framework/Document.h"
 
 namespace grapher {
 

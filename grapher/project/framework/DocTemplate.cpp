@@ -1,4 +1,4 @@
-#include "DocTemplate.h"
+#include "project/framework/DocTemplate.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Document.h"
+#include "project/framework/Document.h"
 
 namespace grapher {
 

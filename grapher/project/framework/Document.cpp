@@ -1,8 +1,8 @@
-#include "Document.h"
+#include "project/framework/Document.h"
 
 #include <algorithm>
 
-#include "../numeric/TextFields.h"
+#include "project/numeric/TextFields.h"
 
 namespace grapher {
 

@@ -1,12 +1,12 @@
-#include "ConInfo.h"
+#include "project/imports/ConInfo.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "../archive/Archive.h"
-#include "../numeric/FormatText.h"
-#include "DataFile.h"
-#include "TxtParser.h"
+#include "project/archive/Archive.h"
+#include "project/numeric/FormatText.h"
+#include "project/imports/DataFile.h"
+#include "project/imports/TxtParser.h"
 
 namespace grapher {
 namespace {

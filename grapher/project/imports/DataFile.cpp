@@ -1,4 +1,4 @@
-#include "DataFile.h"
+#include "project/imports/DataFile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,11 +7,11 @@
 #include <fstream>
 #include <new>
 
-#include "../Label.h"
-#include "../numeric/FormatText.h"
-#include "../variables/VarCollection.h"
+#include "project/Label.h"
+#include "project/numeric/FormatText.h"
+#include "project/variables/VarCollection.h"
 #include "InputFile.h"
-#include "ReaderLibrary.h"
+#include "project/imports/ReaderLibrary.h"
 
 namespace grapher {
 namespace {

@@ -1,9 +1,9 @@
-#include "DataTable.h"
+#include "project/imports/DataTable.h"
 
 #include <cmath>
 
-#include "../variables/VarCollection.h"
-#include "../variables/VarLabels.h"
+#include "project/variables/VarCollection.h"
+#include "project/variables/VarLabels.h"
 
 namespace grapher {
 namespace {

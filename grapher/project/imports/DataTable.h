@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "../Label.h"
-#include "../lists/Availability.h"
+#include "project/Label.h"
+#include "project/lists/Availability.h"
 
 namespace grapher {
 

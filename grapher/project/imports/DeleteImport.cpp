@@ -1,6 +1,6 @@
-#include "DeleteImport.h"
+#include "project/imports/DeleteImport.h"
 
-#include "../variables/VarCollection.h"
+#include "project/variables/VarCollection.h"
 
 namespace grapher {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../UserMessages.h"
-#include "DataFile.h"
+#include "project/UserMessages.h"
+#include "project/imports/DataFile.h"
 
 namespace grapher {
 

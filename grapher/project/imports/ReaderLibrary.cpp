@@ -1,4 +1,4 @@
-#include "ReaderLibrary.h"
+#include "project/imports/ReaderLibrary.h"
 
 #include "SharedLibrary.h"
 

@@ -1,14 +1,14 @@
-#include "SolInfo.h"
+#include "project/imports/SolInfo.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "../Label.h"
-#include "../archive/Archive.h"
-#include "../variables/VarCollection.h"
-#include "../variables/VarFloat.h"
-#include "../variables/VarIndex.h"
-#include "TxtParser.h"
+#include "project/Label.h"
+#include "project/archive/Archive.h"
+#include "project/variables/VarCollection.h"
+#include "project/variables/VarFloat.h"
+#include "project/variables/VarIndex.h"
+#include "project/imports/TxtParser.h"
 
 namespace grapher {
 namespace {

@@ -1,4 +1,4 @@
-#include "TxtParser.h"
+#include "project/imports/TxtParser.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <limits>
 
-#include "../numeric/FormatText.h"
+#include "project/numeric/FormatText.h"
 #include "InputFile.h"
 
 namespace grapher {

@@ -1,9 +1,9 @@
-#include "IdsMap.h"
+#include "project/links/IdsMap.h"
 
 #include <algorithm>
 
-#include "../archive/Archive.h"
-#include "../document/ProjectDoc.h"
+#include "project/archive/Archive.h"
+#include "project/document/ProjectDoc.h"
 
 namespace grapher {
 

@@ -1,11 +1,11 @@
-#include "PersistentLink.h"
+#include "project/links/PersistentLink.h"
 
 #include <algorithm>
 #include <cctype>
 #include <utility>
 
-#include "../archive/Archive.h"
-#include "../numeric/TextFields.h"
+#include "project/archive/Archive.h"
+#include "project/numeric/TextFields.h"
 
 namespace grapher {
 namespace {

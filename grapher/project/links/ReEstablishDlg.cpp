@@ -1,4 +1,4 @@
-#include "ReEstablishDlg.h"
+#include "project/links/ReEstablishDlg.h"
 
 #include <utility>
 

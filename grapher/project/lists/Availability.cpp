@@ -1,9 +1,9 @@
-#include "Availability.h"
+#include "project/lists/Availability.h"
 
 #include <algorithm>
 
-#include "../archive/Archive.h"
-#include "../variables/VarIndex.h"
+#include "project/archive/Archive.h"
+#include "project/variables/VarIndex.h"
 
 namespace grapher {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "../Label.h"
-#include "../archive/SerialObject.h"
+#include "project/Label.h"
+#include "project/archive/SerialObject.h"
 
 namespace grapher {
 

@@ -1,8 +1,8 @@
-#include "IndexList.h"
+#include "project/lists/IndexList.h"
 
 #include <algorithm>
 
-#include "../archive/Archive.h"
+#include "project/archive/Archive.h"
 
 namespace grapher {
 

@@ -1,8 +1,8 @@
-#include "InteractionList.h"
+#include "project/lists/InteractionList.h"
 
 #include <algorithm>
 
-#include "../archive/Archive.h"
+#include "project/archive/Archive.h"
 
 namespace grapher {
 

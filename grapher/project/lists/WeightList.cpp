@@ -1,8 +1,8 @@
-#include "WeightList.h"
+#include "project/lists/WeightList.h"
 
 #include <algorithm>
 
-#include "../archive/Archive.h"
+#include "project/archive/Archive.h"
 
 namespace grapher {
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "IndexList.h"
+#include "project/lists/IndexList.h"
 
 namespace grapher {
 

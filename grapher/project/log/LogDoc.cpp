@@ -1,10 +1,10 @@
-#include "LogDoc.h"
+#include "project/log/LogDoc.h"
 
 #include <algorithm>
 #include <cstddef>
 
-#include "../archive/Archive.h"
-#include "LogRtf.h"
+#include "project/archive/Archive.h"
+#include "project/log/LogRtf.h"
 
 namespace grapher {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "../ProjectLog.h"
-#include "LogEntry.h"
+#include "project/ProjectLog.h"
+#include "project/log/LogEntry.h"
 
 namespace grapher {
 

@@ -1,10 +1,10 @@
-#include "LogRtf.h"
+#include "project/log/LogRtf.h"
 
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
-#include "RtfText.h"
+#include "project/log/RtfText.h"
 
 namespace grapher {
 namespace {

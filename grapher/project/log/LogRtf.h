@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "LogEntry.h"
+#include "project/log/LogEntry.h"
 
 namespace grapher {
 

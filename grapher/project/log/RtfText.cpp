@@ -1,4 +1,4 @@
-#include "RtfText.h"
+#include "project/log/RtfText.h"
 
 #include <cstdio>
 

@@ -1,9 +1,9 @@
-#include "AxisRange.h"
+#include "project/numeric/AxisRange.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Rounding.h"
+#include "project/numeric/Rounding.h"
 
 namespace grapher {
 

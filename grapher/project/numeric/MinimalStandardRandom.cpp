@@ -1,4 +1,4 @@
-#include "MinimalStandardRandom.h"
+#include "project/numeric/MinimalStandardRandom.h"
 
 #include <cstdlib>
 #include <ctime>

@@ -1,10 +1,10 @@
-#include "NumberFormat.h"
+#include "project/numeric/NumberFormat.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "Rounding.h"
+#include "project/numeric/Rounding.h"
 
 namespace grapher {
 namespace {

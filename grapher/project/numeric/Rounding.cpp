@@ -1,4 +1,4 @@
-#include "Rounding.h"
+#include "project/numeric/Rounding.h"
 
 #include <cmath>
 #include <cstdio>

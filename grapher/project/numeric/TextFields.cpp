@@ -1,4 +1,4 @@
-#include "TextFields.h"
+#include "project/numeric/TextFields.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
-#include "ValueTransforms.h"
+#include "project/numeric/ValueTransforms.h"
 
 #include <cmath>
 
-#include "MinimalStandardRandom.h"
-#include "VectorStats.h"
+#include "project/numeric/MinimalStandardRandom.h"
+#include "project/numeric/VectorStats.h"
 
 namespace grapher {
 

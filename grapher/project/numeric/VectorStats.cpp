@@ -1,10 +1,10 @@
-#include "VectorStats.h"
+#include "project/numeric/VectorStats.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 
-#include "Rounding.h"
+#include "project/numeric/Rounding.h"
 
 namespace grapher {
 

@@ -1,4 +1,4 @@
-#include "ClipboardText.h"
+#include "project/prompts/ClipboardText.h"
 
 #include <algorithm>
 #include <cstring>

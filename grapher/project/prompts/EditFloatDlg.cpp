@@ -1,9 +1,9 @@
-#include "EditFloatDlg.h"
+#include "project/prompts/EditFloatDlg.h"
 
 #include <limits>
 
-#include "../imports/TxtParser.h"
-#include "../numeric/NumberFormat.h"
+#include "project/imports/TxtParser.h"
+#include "project/numeric/NumberFormat.h"
 
 namespace grapher {
 namespace {

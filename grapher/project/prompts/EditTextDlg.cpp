@@ -1,4 +1,4 @@
-#include "EditTextDlg.h"
+#include "project/prompts/EditTextDlg.h"
 
 namespace grapher {
 

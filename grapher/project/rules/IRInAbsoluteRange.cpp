@@ -1,4 +1,4 @@
-#include "IRInAbsoluteRange.h"
+#include "project/rules/IRInAbsoluteRange.h"
 
 #include <algorithm>
 

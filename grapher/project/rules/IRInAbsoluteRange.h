@@ -1,6 +1,6 @@
 #pragma once
 // An inclusion rule whose range limits the values themselves.
-#include "IRInRelativeRange.h"
+#include "project/rules/IRInRelativeRange.h"
 
 namespace grapher {
 

@@ -1,9 +1,9 @@
-#include "IRInRelativeRange.h"
+#include "project/rules/IRInRelativeRange.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "../archive/Archive.h"
+#include "project/archive/Archive.h"
 
 namespace grapher {
 

@@ -1,7 +1,7 @@
 #pragma once
 // An inclusion rule whose range is in per cent of the values' extent: a value v maps to
 // v * scale + offset (0..100) and passes within from..to, or outside it when inverted.
-#include "InclusionRule.h"
+#include "project/rules/InclusionRule.h"
 
 namespace grapher {
 

@@ -1,9 +1,9 @@
-#include "InclusionRule.h"
+#include "project/rules/InclusionRule.h"
 
 #include <algorithm>
 
-#include "../archive/Archive.h"
-#include "RuleDiagram.h"
+#include "project/archive/Archive.h"
+#include "project/rules/RuleDiagram.h"
 
 namespace grapher {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../archive/SerialObject.h"
+#include "project/archive/SerialObject.h"
 
 namespace grapher {
 

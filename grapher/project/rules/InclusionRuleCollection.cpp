@@ -1,7 +1,7 @@
-#include "InclusionRuleCollection.h"
+#include "project/rules/InclusionRuleCollection.h"
 
-#include "../archive/Archive.h"
-#include "IRInAbsoluteRange.h"
+#include "project/archive/Archive.h"
+#include "project/rules/IRInAbsoluteRange.h"
 
 namespace grapher {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "../archive/SerialObject.h"
+#include "project/archive/SerialObject.h"
 
 namespace grapher {
 

@@ -1,9 +1,9 @@
-#include "ScoresBag.h"
+#include "project/scores/ScoresBag.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "../ProjectLog.h"
+#include "project/ProjectLog.h"
 
 namespace grapher {
 namespace {

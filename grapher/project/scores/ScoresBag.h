@@ -3,7 +3,7 @@
 // extent into a reference extent. The pairs belong to the components, which outlive the bag.
 #include <vector>
 
-#include "ScoresRange.h"
+#include "project/scores/ScoresRange.h"
 
 namespace grapher {
 

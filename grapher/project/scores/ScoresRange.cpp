@@ -1,6 +1,6 @@
-#include "ScoresRange.h"
+#include "project/scores/ScoresRange.h"
 
-#include "../archive/Archive.h"
+#include "project/archive/Archive.h"
 
 namespace grapher {
 

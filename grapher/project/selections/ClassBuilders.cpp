@@ -1,10 +1,10 @@
-#include "ClassBuilders.h"
+#include "project/selections/ClassBuilders.h"
 
 #include <algorithm>
 
-#include "../ProjectLog.h"
-#include "../numeric/NumberFormat.h"
-#include "../numeric/VectorStats.h"
+#include "project/ProjectLog.h"
+#include "project/numeric/NumberFormat.h"
+#include "project/numeric/VectorStats.h"
 
 namespace grapher {
 namespace {

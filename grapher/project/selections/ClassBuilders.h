@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../UserMessages.h"
-#include "ClassInfo.h"
+#include "project/UserMessages.h"
+#include "project/selections/ClassInfo.h"
 
 namespace grapher {
 

@@ -1,10 +1,10 @@
-#include "ClassInfo.h"
+#include "project/selections/ClassInfo.h"
 
 #include <algorithm>
 
-#include "../ProjectLog.h"
-#include "../archive/Archive.h"
-#include "TextPieces.h"
+#include "project/ProjectLog.h"
+#include "project/archive/Archive.h"
+#include "project/selections/TextPieces.h"
 
 namespace grapher {
 namespace {

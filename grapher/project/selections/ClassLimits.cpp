@@ -1,13 +1,13 @@
-#include "ClassLimits.h"
+#include "project/selections/ClassLimits.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
-#include "../numeric/FormatText.h"
-#include "../numeric/NumberFormat.h"
-#include "../numeric/VectorStats.h"
+#include "project/numeric/FormatText.h"
+#include "project/numeric/NumberFormat.h"
+#include "project/numeric/VectorStats.h"
 
 namespace grapher {
 namespace {

@@ -1,8 +1,8 @@
-#include "ClassificationItems.h"
+#include "project/selections/ClassificationItems.h"
 
-#include "../imports/SolInfo.h"
-#include "../variables/VarCollection.h"
-#include "SelectionProject.h"
+#include "project/imports/SolInfo.h"
+#include "project/variables/VarCollection.h"
+#include "project/selections/SelectionProject.h"
 
 namespace grapher {
 

@@ -1,7 +1,7 @@
-#include "ClassificationsManager.h"
+#include "project/selections/ClassificationsManager.h"
 
-#include "ClassificationItems.h"
-#include "ObjectsGroup.h"
+#include "project/selections/ClassificationItems.h"
+#include "project/selections/ObjectsGroup.h"
 
 namespace grapher {
 namespace {

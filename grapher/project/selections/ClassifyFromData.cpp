@@ -1,17 +1,17 @@
-#include "ClassifyFromData.h"
+#include "project/selections/ClassifyFromData.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "../lists/InteractionList.h"
-#include "../numeric/FormatText.h"
-#include "../numeric/NumberFormat.h"
-#include "../numeric/VectorStats.h"
-#include "../variables/VarCollection.h"
-#include "ClassLimits.h"
-#include "ClassificationItems.h"
-#include "GroupRules.h"
-#include "SelectionProject.h"
+#include "project/lists/InteractionList.h"
+#include "project/numeric/FormatText.h"
+#include "project/numeric/NumberFormat.h"
+#include "project/numeric/VectorStats.h"
+#include "project/variables/VarCollection.h"
+#include "project/selections/ClassLimits.h"
+#include "project/selections/ClassificationItems.h"
+#include "project/selections/GroupRules.h"
+#include "project/selections/SelectionProject.h"
 
 namespace grapher {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ClassBuilders.h"
+#include "project/selections/ClassBuilders.h"
 
 namespace grapher {
 

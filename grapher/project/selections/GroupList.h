@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "ObjectsGroup.h"
+#include "project/selections/ObjectsGroup.h"
 
 namespace grapher {
 

@@ -1,15 +1,15 @@
-#include "GroupRuleChoice.h"
+#include "project/selections/GroupRuleChoice.h"
 
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
-#include "../numeric/FormatText.h"
-#include "../numeric/NumberFormat.h"
-#include "../variables/VarCollection.h"
-#include "ObjectListChoice.h"
-#include "ObjectsGroup.h"
-#include "SelectionProject.h"
+#include "project/numeric/FormatText.h"
+#include "project/numeric/NumberFormat.h"
+#include "project/variables/VarCollection.h"
+#include "project/selections/ObjectListChoice.h"
+#include "project/selections/ObjectsGroup.h"
+#include "project/selections/SelectionProject.h"
 
 namespace grapher {
 namespace {

@@ -1,10 +1,10 @@
-#include "GroupRules.h"
+#include "project/selections/GroupRules.h"
 
 #include <algorithm>
 
-#include "../imports/SolInfo.h"
-#include "../variables/VarCollection.h"
-#include "SelectionProject.h"
+#include "project/imports/SolInfo.h"
+#include "project/variables/VarCollection.h"
+#include "project/selections/SelectionProject.h"
 
 namespace grapher {
 

@@ -1,9 +1,9 @@
-#include "GroupsManager.h"
+#include "project/selections/GroupsManager.h"
 
 #include <algorithm>
 
-#include "../numeric/FormatText.h"
-#include "SelectionDialogs.h"
+#include "project/numeric/FormatText.h"
+#include "project/selections/SelectionDialogs.h"
 
 namespace grapher {
 

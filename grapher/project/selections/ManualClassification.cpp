@@ -1,8 +1,8 @@
-#include "ManualClassification.h"
+#include "project/selections/ManualClassification.h"
 
 #include <algorithm>
 
-#include "../numeric/FormatText.h"
+#include "project/numeric/FormatText.h"
 
 namespace grapher {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ClassInfo.h"
+#include "project/selections/ClassInfo.h"
 
 namespace grapher {
 

@@ -1,11 +1,11 @@
-#include "ObjectListChoice.h"
+#include "project/selections/ObjectListChoice.h"
 
 #include <algorithm>
 
-#include "../variables/VarCollection.h"
-#include "ManualClassification.h"
-#include "ObjectsList.h"
-#include "SelectionProject.h"
+#include "project/variables/VarCollection.h"
+#include "project/selections/ManualClassification.h"
+#include "project/selections/ObjectsList.h"
+#include "project/selections/SelectionProject.h"
 
 namespace grapher {
 

@@ -1,15 +1,15 @@
-#include "ObjectsGroup.h"
+#include "project/selections/ObjectsGroup.h"
 
 #include <algorithm>
 
-#include "../ProjectLog.h"
-#include "../archive/Archive.h"
-#include "../imports/SolInfo.h"
-#include "ClassInfo.h"
-#include "GroupRules.h"
-#include "SelectionDialogs.h"
-#include "SelectionProject.h"
-#include "TextPieces.h"
+#include "project/ProjectLog.h"
+#include "project/archive/Archive.h"
+#include "project/imports/SolInfo.h"
+#include "project/selections/ClassInfo.h"
+#include "project/selections/GroupRules.h"
+#include "project/selections/SelectionDialogs.h"
+#include "project/selections/SelectionProject.h"
+#include "project/selections/TextPieces.h"
 
 namespace grapher {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ObjectsList.h"
+#include "project/selections/ObjectsList.h"
 
 namespace grapher {
 

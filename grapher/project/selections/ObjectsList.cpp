@@ -1,9 +1,9 @@
-#include "ObjectsList.h"
+#include "project/selections/ObjectsList.h"
 
 #include <algorithm>
 #include <unordered_set>
 
-#include "../archive/Archive.h"
+#include "project/archive/Archive.h"
 
 namespace grapher {
 

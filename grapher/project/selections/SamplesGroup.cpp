@@ -1,10 +1,10 @@
-#include "SamplesGroup.h"
+#include "project/selections/SamplesGroup.h"
 
-#include "../imports/SolInfo.h"
-#include "../numeric/VectorStats.h"
-#include "../variables/VarCollection.h"
-#include "GroupRules.h"
-#include "SelectionProject.h"
+#include "project/imports/SolInfo.h"
+#include "project/numeric/VectorStats.h"
+#include "project/variables/VarCollection.h"
+#include "project/selections/GroupRules.h"
+#include "project/selections/SelectionProject.h"
 
 namespace grapher {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // A group of samples.
-#include "ObjectsGroup.h"
+#include "project/selections/ObjectsGroup.h"
 
 namespace grapher {
 

@@ -4,7 +4,7 @@
 // choice of linear-combination sample scores. The project document implements it.
 #include <vector>
 
-#include "../imports/DataTable.h"
+#include "project/imports/DataTable.h"
 
 namespace grapher {
 

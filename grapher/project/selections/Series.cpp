@@ -1,8 +1,8 @@
-#include "Series.h"
+#include "project/selections/Series.h"
 
 #include <algorithm>
 
-#include "../archive/Archive.h"
+#include "project/archive/Archive.h"
 
 namespace grapher {
 

@@ -1,11 +1,11 @@
-#include "SeriesCollection.h"
+#include "project/selections/SeriesCollection.h"
 
 #include <algorithm>
 
-#include "../ProjectLog.h"
-#include "../archive/Archive.h"
-#include "ClassInfo.h"
-#include "TextPieces.h"
+#include "project/ProjectLog.h"
+#include "project/archive/Archive.h"
+#include "project/selections/ClassInfo.h"
+#include "project/selections/TextPieces.h"
 
 namespace grapher {
 namespace {

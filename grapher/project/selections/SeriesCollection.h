@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../archive/SerialObject.h"
-#include "Series.h"
+#include "project/archive/SerialObject.h"
+#include "project/selections/Series.h"
 
 namespace grapher {
 

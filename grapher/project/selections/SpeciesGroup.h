@@ -1,6 +1,6 @@
 #pragma once
 // A group of species.
-#include "ObjectsGroup.h"
+#include "project/selections/ObjectsGroup.h"
 
 namespace grapher {
 

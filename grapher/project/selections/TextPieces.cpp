@@ -1,8 +1,8 @@
-#include "TextPieces.h"
+#include "project/selections/TextPieces.h"
 
 #include <algorithm>
 
-#include "../imports/TxtParser.h"
+#include "project/imports/TxtParser.h"
 
 namespace grapher {
 

@@ -1,4 +1,4 @@
-#include "AddSeriesItemsDlg.h"
+#include "project/series/AddSeriesItemsDlg.h"
 
 #include <algorithm>
 

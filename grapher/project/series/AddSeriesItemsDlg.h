@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../UserMessages.h"
+#include "project/UserMessages.h"
 
 namespace grapher {
 

@@ -1,7 +1,7 @@
-#include "SeriesCollectionsDlg.h"
+#include "project/series/SeriesCollectionsDlg.h"
 
-#include "../selections/SeriesCollection.h"
-#include "SeriesEnvironment.h"
+#include "project/selections/SeriesCollection.h"
+#include "project/series/SeriesEnvironment.h"
 
 namespace grapher {
 

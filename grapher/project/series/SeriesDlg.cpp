@@ -1,10 +1,10 @@
-#include "SeriesDlg.h"
+#include "project/series/SeriesDlg.h"
 
 #include <algorithm>
 
-#include "../selections/SeriesCollection.h"
-#include "AddSeriesItemsDlg.h"
-#include "SeriesEnvironment.h"
+#include "project/selections/SeriesCollection.h"
+#include "project/series/AddSeriesItemsDlg.h"
+#include "project/series/SeriesEnvironment.h"
 
 namespace grapher {
 

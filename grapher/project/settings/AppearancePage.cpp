@@ -1,6 +1,6 @@
-#include "AppearancePage.h"
+#include "project/settings/AppearancePage.h"
 
-#include "../document/ProjectSettings.h"
+#include "project/document/ProjectSettings.h"
 
 namespace grapher {
 

@@ -1,6 +1,6 @@
-#include "ContentsPage.h"
+#include "project/settings/ContentsPage.h"
 
-#include "../document/ProjectSettings.h"
+#include "project/document/ProjectSettings.h"
 
 namespace grapher {
 

@@ -1,11 +1,11 @@
-#include "InclusionRules2Page.h"
+#include "project/settings/InclusionRules2Page.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "../document/ProjectSettings.h"
-#include "../numeric/FormatText.h"
+#include "project/document/ProjectSettings.h"
+#include "project/numeric/FormatText.h"
 
 namespace grapher {
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "RuleData.h"
+#include "project/settings/RuleData.h"
 
 namespace grapher {
 

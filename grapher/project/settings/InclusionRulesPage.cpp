@@ -1,10 +1,10 @@
-#include "InclusionRulesPage.h"
+#include "project/settings/InclusionRulesPage.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "../document/ProjectSettings.h"
-#include "../numeric/FormatText.h"
+#include "project/document/ProjectSettings.h"
+#include "project/numeric/FormatText.h"
 
 namespace grapher {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "RuleData.h"
+#include "project/settings/RuleData.h"
 
 namespace grapher {
 

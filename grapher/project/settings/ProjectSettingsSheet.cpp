@@ -1,7 +1,7 @@
-#include "ProjectSettingsSheet.h"
+#include "project/settings/ProjectSettingsSheet.h"
 
-#include "../archive/Archive.h"
-#include "../selections/ObjectsGroup.h"
+#include "project/archive/Archive.h"
+#include "project/selections/ObjectsGroup.h"
 
 namespace grapher {
 namespace {

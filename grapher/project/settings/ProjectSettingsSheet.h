@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "../document/ProjectSettings.h"
-#include "AppearancePage.h"
-#include "ContentsPage.h"
-#include "InclusionRules2Page.h"
-#include "InclusionRulesPage.h"
+#include "project/document/ProjectSettings.h"
+#include "project/settings/AppearancePage.h"
+#include "project/settings/ContentsPage.h"
+#include "project/settings/InclusionRules2Page.h"
+#include "project/settings/InclusionRulesPage.h"
 
 namespace grapher {
 

@@ -1,11 +1,11 @@
-#include "RuleData.h"
+#include "project/settings/RuleData.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "../imports/SolInfo.h"
-#include "../selections/SelectionProject.h"
-#include "../variables/VarCollection.h"
+#include "project/imports/SolInfo.h"
+#include "project/selections/SelectionProject.h"
+#include "project/variables/VarCollection.h"
 
 namespace grapher {
 namespace {

@@ -1,9 +1,9 @@
-#include "ProjectSampleSummary.h"
+#include "project/summaries/ProjectSampleSummary.h"
 
 #include <vector>
 
-#include "../document/ProjectDoc.h"
-#include "../imports/DataTable.h"
+#include "project/document/ProjectDoc.h"
+#include "project/imports/DataTable.h"
 
 namespace grapher {
 namespace {

@@ -3,7 +3,7 @@
 // explanatory data set, as the sample summary window shows them.
 #include <string>
 
-#include "SampleSummary.h"
+#include "project/summaries/SampleSummary.h"
 
 namespace grapher {
 

@@ -1,9 +1,9 @@
-#include "SampleSummary.h"
+#include "project/summaries/SampleSummary.h"
 
 #include <cmath>
 
-#include "numeric/FormatText.h"
-#include "numeric/NumberFormat.h"
+#include "project/numeric/FormatText.h"
+#include "project/numeric/NumberFormat.h"
 
 namespace grapher {
 

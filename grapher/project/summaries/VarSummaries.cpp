@@ -1,11 +1,11 @@
-#include "VarSummaries.h"
+#include "project/summaries/VarSummaries.h"
 
 #include <algorithm>
 
-#include "numeric/FormatText.h"
-#include "numeric/NumberFormat.h"
-#include "numeric/Rounding.h"
-#include "variables/VarFloat.h"
+#include "project/numeric/FormatText.h"
+#include "project/numeric/NumberFormat.h"
+#include "project/numeric/Rounding.h"
+#include "project/variables/VarFloat.h"
 
 namespace grapher {
 

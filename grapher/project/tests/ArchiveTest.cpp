@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "archive/Archive.h"
+#include "project/archive/Archive.h"
 
 using namespace grapher;
 

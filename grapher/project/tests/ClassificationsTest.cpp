@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "RecordingLog.h"
-#include "RecordingMessages.h"
-#include "SolutionProject.h"
-#include "archive/Archive.h"
-#include "selections/ClassBuilders.h"
-#include "selections/ClassInfo.h"
-#include "selections/GroupRules.h"
+#include "project/tests/RecordingLog.h"
+#include "project/tests/RecordingMessages.h"
+#include "project/tests/SolutionProject.h"
+#include "project/archive/Archive.h"
+#include "project/selections/ClassBuilders.h"
+#include "project/selections/ClassInfo.h"
+#include "project/selections/GroupRules.h"
 
 using namespace grapher;
 

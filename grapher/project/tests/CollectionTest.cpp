@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "archive/Archive.h"
-#include "variables/VarCollection.h"
-#include "variables/VarFloat.h"
-#include "variables/VarIndex.h"
+#include "project/archive/Archive.h"
+#include "project/variables/VarCollection.h"
+#include "project/variables/VarFloat.h"
+#include "project/variables/VarIndex.h"
 
 using namespace grapher;
 

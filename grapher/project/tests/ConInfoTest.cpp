@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "RecordingMessages.h"
-#include "TestFiles.h"
-#include "archive/Archive.h"
-#include "imports/ConInfo.h"
+#include "project/tests/RecordingMessages.h"
+#include "project/tests/TestFiles.h"
+#include "project/archive/Archive.h"
+#include "project/imports/ConInfo.h"
 
 using namespace grapher;
 namespace fs = std::filesystem;

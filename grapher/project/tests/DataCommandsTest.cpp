@@ -2,15 +2,15 @@
 
 #include <sstream>
 
-#include "RecordingLog.h"
-#include "RecordingMessages.h"
-#include "TestFiles.h"
-#include "commands/ImportClipboardDlg.h"
-#include "commands/ImportPRCDlg.h"
-#include "commands/ProjectCommands.h"
-#include "imports/DeleteImport.h"
-#include "document/ProjectDoc.h"
-#include "summaries/ProjectSampleSummary.h"
+#include "project/tests/RecordingLog.h"
+#include "project/tests/RecordingMessages.h"
+#include "project/tests/TestFiles.h"
+#include "project/commands/ImportClipboardDlg.h"
+#include "project/commands/ImportPRCDlg.h"
+#include "project/commands/ProjectCommands.h"
+#include "project/imports/DeleteImport.h"
+#include "project/document/ProjectDoc.h"
+#include "project/summaries/ProjectSampleSummary.h"
 
 using namespace grapher;
 namespace fs = std::filesystem;

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "ImportedData.h"
-#include "RecordingMessages.h"
-#include "TestFiles.h"
-#include "imports/DataFile.h"
-#include "imports/DataTable.h"
-#include "imports/DeleteImport.h"
-#include "variables/VarCollection.h"
+#include "project/tests/ImportedData.h"
+#include "project/tests/RecordingMessages.h"
+#include "project/tests/TestFiles.h"
+#include "project/imports/DataFile.h"
+#include "project/imports/DataTable.h"
+#include "project/imports/DeleteImport.h"
+#include "project/variables/VarCollection.h"
 
 using namespace grapher;
 namespace fs = std::filesystem;

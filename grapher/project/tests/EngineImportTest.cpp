@@ -6,11 +6,11 @@
 
 #include <sstream>
 
-#include "RecordingMessages.h"
-#include "TestFiles.h"
-#include "imports/ConInfo.h"
-#include "imports/SolInfo.h"
-#include "variables/VarCollection.h"
+#include "project/tests/RecordingMessages.h"
+#include "project/tests/TestFiles.h"
+#include "project/imports/ConInfo.h"
+#include "project/imports/SolInfo.h"
+#include "project/variables/VarCollection.h"
 
 using namespace grapher;
 namespace fs = std::filesystem;

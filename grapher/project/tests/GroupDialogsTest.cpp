@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "RecordingMessages.h"
-#include "SolutionProject.h"
-#include "selections/GroupList.h"
-#include "selections/GroupRuleChoice.h"
-#include "selections/GroupsManager.h"
-#include "selections/ObjectListChoice.h"
-#include "selections/SamplesGroup.h"
-#include "selections/SelectionDialogs.h"
-#include "selections/TextClipboard.h"
+#include "project/tests/RecordingMessages.h"
+#include "project/tests/SolutionProject.h"
+#include "project/selections/GroupList.h"
+#include "project/selections/GroupRuleChoice.h"
+#include "project/selections/GroupsManager.h"
+#include "project/selections/ObjectListChoice.h"
+#include "project/selections/SamplesGroup.h"
+#include "project/selections/SelectionDialogs.h"
+#include "project/selections/TextClipboard.h"
 
 using namespace grapher;
 

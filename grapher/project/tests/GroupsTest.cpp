@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "RecordingLog.h"
-#include "SolutionProject.h"
-#include "archive/Archive.h"
-#include "selections/ClassInfo.h"
-#include "selections/GroupRules.h"
-#include "selections/SamplesGroup.h"
-#include "selections/SelectionDialogs.h"
-#include "selections/SpeciesGroup.h"
+#include "project/tests/RecordingLog.h"
+#include "project/tests/SolutionProject.h"
+#include "project/archive/Archive.h"
+#include "project/selections/ClassInfo.h"
+#include "project/selections/GroupRules.h"
+#include "project/selections/SamplesGroup.h"
+#include "project/selections/SelectionDialogs.h"
+#include "project/selections/SpeciesGroup.h"
 
 using namespace grapher;
 

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "archive/Archive.h"
-#include "lists/Availability.h"
-#include "lists/IndexList.h"
-#include "lists/InteractionList.h"
-#include "lists/WeightList.h"
-#include "variables/VarIndex.h"
+#include "project/archive/Archive.h"
+#include "project/lists/Availability.h"
+#include "project/lists/IndexList.h"
+#include "project/lists/InteractionList.h"
+#include "project/lists/WeightList.h"
+#include "project/variables/VarIndex.h"
 
 using namespace grapher;
 

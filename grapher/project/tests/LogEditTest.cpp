@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "log/LogDoc.h"
+#include "project/log/LogDoc.h"
 
 namespace grapher {
 namespace {

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <vector>
 
-#include "numeric/AxisRange.h"
-#include "numeric/MinimalStandardRandom.h"
-#include "numeric/NumberFormat.h"
-#include "numeric/Rounding.h"
-#include "numeric/TextFields.h"
-#include "numeric/ValueTransforms.h"
-#include "numeric/VectorStats.h"
+#include "project/numeric/AxisRange.h"
+#include "project/numeric/MinimalStandardRandom.h"
+#include "project/numeric/NumberFormat.h"
+#include "project/numeric/Rounding.h"
+#include "project/numeric/TextFields.h"
+#include "project/numeric/ValueTransforms.h"
+#include "project/numeric/VectorStats.h"
 
 using namespace grapher;
 

@@ -7,15 +7,15 @@
 #include <functional>
 #include <memory>
 
-#include "RecordingMessages.h"
-#include "ScriptedProjectShell.h"
-#include "TestFiles.h"
-#include "commands/PlotCommands.h"
-#include "document/GraphDoc.h"
-#include "document/ProjectDoc.h"
-#include "plot/PlotRequest.h"
-#include "services/ShellServices.h"
-#include "variables/VarFloat.h"
+#include "project/tests/RecordingMessages.h"
+#include "project/tests/ScriptedProjectShell.h"
+#include "project/tests/TestFiles.h"
+#include "project/commands/PlotCommands.h"
+#include "graph/document/GraphDoc.h"
+#include "project/document/ProjectDoc.h"
+#include "graph/plot/PlotRequest.h"
+#include "graph/services/ShellServices.h"
+#include "project/variables/VarFloat.h"
 
 namespace grapher {
 

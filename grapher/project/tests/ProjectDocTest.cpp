@@ -7,14 +7,14 @@
 #include <cstring>
 #include <sstream>
 
-#include "RecordingMessages.h"
-#include "ScriptedProjectShell.h"
-#include "TestFiles.h"
-#include "archive/Archive.h"
-#include "document/ProjectDoc.h"
-#include "framework/DocTemplate.h"
-#include "links/IdsMap.h"
-#include "log/LogRtf.h"
+#include "project/tests/RecordingMessages.h"
+#include "project/tests/ScriptedProjectShell.h"
+#include "project/tests/TestFiles.h"
+#include "project/archive/Archive.h"
+#include "project/document/ProjectDoc.h"
+#include "project/framework/DocTemplate.h"
+#include "project/links/IdsMap.h"
+#include "project/log/LogRtf.h"
 
 using namespace grapher;
 namespace fs = std::filesystem;

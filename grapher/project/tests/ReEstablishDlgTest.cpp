@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "links/ReEstablishDlg.h"
+#include "project/links/ReEstablishDlg.h"
 
 namespace grapher {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ProjectLog.h"
+#include "project/ProjectLog.h"
 
 struct RecordingLog : grapher::ProjectLogSink {
   RecordingLog() { previous = grapher::SetProjectLogSink(this); }

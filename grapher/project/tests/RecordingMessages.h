@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "UserMessages.h"
+#include "project/UserMessages.h"
 
 struct RecordingMessages : grapher::UserMessages {
   struct Shown {

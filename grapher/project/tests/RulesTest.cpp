@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "archive/Archive.h"
-#include "prompts/ClipboardText.h"
-#include "prompts/EditFloatDlg.h"
-#include "prompts/EditTextDlg.h"
-#include "rules/IRInAbsoluteRange.h"
-#include "rules/InclusionRuleCollection.h"
-#include "rules/RuleDiagram.h"
+#include "project/archive/Archive.h"
+#include "project/prompts/ClipboardText.h"
+#include "project/prompts/EditFloatDlg.h"
+#include "project/prompts/EditTextDlg.h"
+#include "project/rules/IRInAbsoluteRange.h"
+#include "project/rules/InclusionRuleCollection.h"
+#include "project/rules/RuleDiagram.h"
 
 using namespace grapher;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ProjectLog.h"
-#include "archive/Archive.h"
-#include "scores/ScoresBag.h"
+#include "project/ProjectLog.h"
+#include "project/archive/Archive.h"
+#include "project/scores/ScoresBag.h"
 
 using namespace grapher;
 

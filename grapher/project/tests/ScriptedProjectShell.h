@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "document/ProjectShell.h"
+#include "project/document/ProjectShell.h"
 
 // A shell without windows: a fixed clock (5 January 2004, 9:05 UTC), the proposed save path
 // taken as it is, and scripted answers.

@@ -2,17 +2,17 @@
 
 #include <filesystem>
 
-#include "RecordingMessages.h"
-#include "ScriptedProjectShell.h"
-#include "TestFiles.h"
-#include "archive/Archive.h"
-#include "document/ProjectDoc.h"
-#include "selections/ClassifyFromData.h"
-#include "selections/GroupList.h"
-#include "selections/GroupRuleChoice.h"
-#include "selections/GroupsManager.h"
-#include "selections/SelectionDialogs.h"
-#include "settings/ProjectSettingsSheet.h"
+#include "project/tests/RecordingMessages.h"
+#include "project/tests/ScriptedProjectShell.h"
+#include "project/tests/TestFiles.h"
+#include "project/archive/Archive.h"
+#include "project/document/ProjectDoc.h"
+#include "project/selections/ClassifyFromData.h"
+#include "project/selections/GroupList.h"
+#include "project/selections/GroupRuleChoice.h"
+#include "project/selections/GroupsManager.h"
+#include "project/selections/SelectionDialogs.h"
+#include "project/settings/ProjectSettingsSheet.h"
 
 using namespace grapher;
 namespace fs = std::filesystem;

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "RecordingLog.h"
-#include "RecordingMessages.h"
-#include "archive/Archive.h"
-#include "selections/ClassInfo.h"
-#include "selections/SeriesCollection.h"
-#include "series/AddSeriesItemsDlg.h"
-#include "series/SeriesCollectionsDlg.h"
-#include "series/SeriesDlg.h"
-#include "series/SeriesEnvironment.h"
+#include "project/tests/RecordingLog.h"
+#include "project/tests/RecordingMessages.h"
+#include "project/archive/Archive.h"
+#include "project/selections/ClassInfo.h"
+#include "project/selections/SeriesCollection.h"
+#include "project/series/AddSeriesItemsDlg.h"
+#include "project/series/SeriesCollectionsDlg.h"
+#include "project/series/SeriesDlg.h"
+#include "project/series/SeriesEnvironment.h"
 
 using namespace grapher;
 

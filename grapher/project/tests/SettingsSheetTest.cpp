@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "SolutionProject.h"
-#include "archive/Archive.h"
-#include "document/ProjectSettings.h"
-#include "selections/SamplesGroup.h"
-#include "settings/ProjectSettingsSheet.h"
-#include "settings/RuleData.h"
+#include "project/tests/SolutionProject.h"
+#include "project/archive/Archive.h"
+#include "project/document/ProjectSettings.h"
+#include "project/selections/SamplesGroup.h"
+#include "project/settings/ProjectSettingsSheet.h"
+#include "project/settings/RuleData.h"
 
 using namespace grapher;
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "RecordingMessages.h"
-#include "TestFiles.h"
-#include "archive/Archive.h"
-#include "imports/SolInfo.h"
-#include "variables/VarCollection.h"
+#include "project/tests/RecordingMessages.h"
+#include "project/tests/TestFiles.h"
+#include "project/archive/Archive.h"
+#include "project/imports/SolInfo.h"
+#include "project/variables/VarCollection.h"
 
 using namespace grapher;
 

@@ -4,13 +4,13 @@
 // the selection tests.
 #include <gtest/gtest.h>
 
-#include "RecordingMessages.h"
-#include "TestFiles.h"
-#include "imports/ConInfo.h"
-#include "imports/DataFile.h"
-#include "imports/SolInfo.h"
-#include "selections/SelectionProject.h"
-#include "variables/VarCollection.h"
+#include "project/tests/RecordingMessages.h"
+#include "project/tests/TestFiles.h"
+#include "project/imports/ConInfo.h"
+#include "project/imports/DataFile.h"
+#include "project/imports/SolInfo.h"
+#include "project/selections/SelectionProject.h"
+#include "project/variables/VarCollection.h"
 
 struct SolutionProject : grapher::SelectionProject {
   SolutionProject() {

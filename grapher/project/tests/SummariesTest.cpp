@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "summaries/SampleSummary.h"
-#include "summaries/VarSummaries.h"
-#include "variables/VarFloat.h"
+#include "project/summaries/SampleSummary.h"
+#include "project/summaries/VarSummaries.h"
+#include "project/variables/VarFloat.h"
 
 namespace grapher {
 namespace {

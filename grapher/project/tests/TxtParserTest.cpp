@@ -3,8 +3,8 @@
 
 #include "InputFile.h"
 
-#include "TestFiles.h"
-#include "imports/TxtParser.h"
+#include "project/tests/TestFiles.h"
+#include "project/imports/TxtParser.h"
 
 using namespace grapher;
 

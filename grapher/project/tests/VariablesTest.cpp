@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "archive/Archive.h"
-#include "variables/VarBool.h"
-#include "variables/VarFactor.h"
-#include "variables/VarFloat.h"
-#include "variables/VarIndex.h"
-#include "variables/VarLabels.h"
+#include "project/archive/Archive.h"
+#include "project/variables/VarBool.h"
+#include "project/variables/VarFactor.h"
+#include "project/variables/VarFloat.h"
+#include "project/variables/VarIndex.h"
+#include "project/variables/VarLabels.h"
 
 using namespace grapher;
 

@@ -1,11 +1,11 @@
 // "XY Diagram Options" and the XY(Z) plot command on a CCA of the bundled example: the variable
 // trees and how X narrows them, the option rules, the request OK writes, and sample statistics
 // created as project variables with aliases for the ones they replace.
-#include "PlotCommandsFixture.h"
-#include "RecordingLog.h"
-#include "commands/XYDiagramDlg.h"
-#include "plot/PlotContents.h"
-#include "variables/VarFloat.h"
+#include "project/tests/PlotCommandsFixture.h"
+#include "project/tests/RecordingLog.h"
+#include "project/commands/XYDiagramDlg.h"
+#include "graph/plot/PlotContents.h"
+#include "project/variables/VarFloat.h"
 
 namespace grapher {
 namespace {

@@ -1,4 +1,4 @@
-#include "VarBase.h"
+#include "project/variables/VarBase.h"
 
 #include <utility>
 

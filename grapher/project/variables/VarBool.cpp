@@ -1,4 +1,4 @@
-#include "VarBool.h"
+#include "project/variables/VarBool.h"
 
 namespace grapher {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A variable of logical values, stored as 4-byte words.
-#include "Variable.h"
+#include "project/variables/Variable.h"
 
 namespace grapher {
 

@@ -1,13 +1,13 @@
-#include "VarCollection.h"
+#include "project/variables/VarCollection.h"
 
 #include <algorithm>
 
-#include "../archive/Archive.h"
-#include "VarBool.h"
-#include "VarFactor.h"
-#include "VarFloat.h"
-#include "VarIndex.h"
-#include "VarLabels.h"
+#include "project/archive/Archive.h"
+#include "project/variables/VarBool.h"
+#include "project/variables/VarFactor.h"
+#include "project/variables/VarFloat.h"
+#include "project/variables/VarIndex.h"
+#include "project/variables/VarLabels.h"
 
 namespace grapher {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "../Label.h"
-#include "../archive/SerialObject.h"
-#include "VarBase.h"
+#include "project/Label.h"
+#include "project/archive/SerialObject.h"
+#include "project/variables/VarBase.h"
 
 namespace grapher {
 

@@ -1,4 +1,4 @@
-#include "VarFactor.h"
+#include "project/variables/VarFactor.h"
 
 namespace grapher {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A labels variable whose values are the level names of a nominal variable.
-#include "VarLabels.h"
+#include "project/variables/VarLabels.h"
 
 namespace grapher {
 

@@ -1,11 +1,11 @@
-#include "VarFloat.h"
+#include "project/variables/VarFloat.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "../numeric/AxisRange.h"
-#include "../numeric/Rounding.h"
-#include "../numeric/VectorStats.h"
+#include "project/numeric/AxisRange.h"
+#include "project/numeric/Rounding.h"
+#include "project/numeric/VectorStats.h"
 
 namespace grapher {
 

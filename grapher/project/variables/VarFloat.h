@@ -1,6 +1,6 @@
 #pragma once
 // A variable of real values: scores, measurements, statistics.
-#include "Variable.h"
+#include "project/variables/Variable.h"
 
 namespace grapher {
 

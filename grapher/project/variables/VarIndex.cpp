@@ -1,4 +1,4 @@
-#include "VarIndex.h"
+#include "project/variables/VarIndex.h"
 
 namespace grapher {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A variable of item numbers (1-based sample or species numbers) or other integer keys.
-#include "Variable.h"
+#include "project/variables/Variable.h"
 
 namespace grapher {
 

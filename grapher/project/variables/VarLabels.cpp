@@ -1,4 +1,4 @@
-#include "VarLabels.h"
+#include "project/variables/VarLabels.h"
 
 namespace grapher {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A variable of texts with tags: item names and the like.
-#include "Variable.h"
+#include "project/variables/Variable.h"
 
 namespace grapher {
 

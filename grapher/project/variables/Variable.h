@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "../Label.h"
-#include "../archive/Archive.h"
-#include "VarBase.h"
+#include "project/Label.h"
+#include "project/archive/Archive.h"
+#include "project/variables/VarBase.h"
 
 namespace grapher {
 

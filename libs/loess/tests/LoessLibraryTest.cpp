@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ReferenceLines.h"
+#include "models/tests/ReferenceLines.h"
 #include "SharedLibrary.h"
 #include "loess_api.h"
 

@@ -4,7 +4,7 @@
 #include <deque>
 #include <string>
 
-#include "TreeAccess.h"
+#include "app/trees/TreeAccess.h"
 
 namespace gradplot::testing {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "MemoryTree.h"
-#include "MultiSelection.h"
-#include "TreeDrag.h"
-#include "TreeTips.h"
+#include "app/trees/tests/MemoryTree.h"
+#include "app/trees/MultiSelection.h"
+#include "app/trees/TreeDrag.h"
+#include "app/trees/TreeTips.h"
 
 namespace gradplot {
 namespace {

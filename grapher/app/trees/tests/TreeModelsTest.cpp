@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "GraphTreeModel.h"
-#include "ProjectTreeModel.h"
-#include "document/GraphDoc.h"
-#include "imports/SolInfo.h"
-#include "objects/grlabel.h"
-#include "objects/grsymbol.h"
-#include "parts/DiagrComposite.h"
-#include "variables/VarCollection.h"
+#include "app/trees/GraphTreeModel.h"
+#include "app/trees/ProjectTreeModel.h"
+#include "graph/document/GraphDoc.h"
+#include "project/imports/SolInfo.h"
+#include "graph/objects/grlabel.h"
+#include "graph/objects/grsymbol.h"
+#include "graph/parts/DiagrComposite.h"
+#include "project/variables/VarCollection.h"
 
 namespace gradplot {
 namespace {

@@ -2,14 +2,14 @@
 
 #include <QTest>
 
-#include "GraphTreeView.h"
-#include "MultiSelectTree.h"
-#include "GraphView.h"
-#include "PlotContentsOrd.h"
-#include "document/GraphDoc.h"
-#include "objects/grlabel.h"
-#include "parts/DiagrComposite.h"
-#include "plot/PlotContents.h"
+#include "app/trees/GraphTreeView.h"
+#include "app/trees/MultiSelectTree.h"
+#include "app/views/GraphView.h"
+#include "plots/PlotContentsOrd.h"
+#include "graph/document/GraphDoc.h"
+#include "graph/objects/grlabel.h"
+#include "graph/parts/DiagrComposite.h"
+#include "graph/plot/PlotContents.h"
 #include "testing/QtTestApp.h"
 
 namespace gradplot {

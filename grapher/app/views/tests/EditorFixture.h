@@ -6,15 +6,15 @@
 
 #include <deque>
 
-#include "GraphEditor.h"
-#include "document/GraphDoc.h"
+#include "app/views/GraphEditor.h"
+#include "graph/document/GraphDoc.h"
 #include "draw/RecordingContext.h"
-#include "drawing/gdicache.h"
-#include "objects/grlabel.h"
-#include "objects/grsymbol.h"
-#include "parts/DiagrComposite.h"
-#include "PlotContentsOrd.h"
-#include "plot/PlotContents.h"
+#include "graph/drawing/gdicache.h"
+#include "graph/objects/grlabel.h"
+#include "graph/objects/grsymbol.h"
+#include "graph/parts/DiagrComposite.h"
+#include "plots/PlotContentsOrd.h"
+#include "graph/plot/PlotContents.h"
 
 namespace gradplot::testing {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "DocumentViews.h"
-#include "EditorFixture.h"
-#include "objects/grline.h"
+#include "app/views/DocumentViews.h"
+#include "app/views/tests/EditorFixture.h"
+#include "graph/objects/grline.h"
 
 namespace gradplot {
 namespace {

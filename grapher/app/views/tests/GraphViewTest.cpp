@@ -8,12 +8,12 @@
 #include <QPrinter>
 #include <QTest>
 
-#include "CommandIds.h"
-#include "EditorFixture.h"
-#include "GraphPrinting.h"
-#include "GraphView.h"
-#include "PropertiesSheetLink.h"
-#include "RecordingMessages.h"
+#include "project/CommandIds.h"
+#include "app/views/tests/EditorFixture.h"
+#include "app/views/GraphPrinting.h"
+#include "app/views/GraphView.h"
+#include "app/views/PropertiesSheetLink.h"
+#include "project/tests/RecordingMessages.h"
 #include "testing/QtTestApp.h"
 
 namespace gradplot {

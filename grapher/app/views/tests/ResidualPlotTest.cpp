@@ -3,18 +3,18 @@
 #include <cmath>
 #include <functional>
 
-#include "GraphReplot.h"
-#include "ModelComponent.h"
-#include "ResidualPlot.h"
-#include "ScriptedProjectShell.h"
-#include "dialogs/ResidPlotDlg.h"
-#include "document/GraphDoc.h"
-#include "document/ProjectDoc.h"
-#include "gam/GamModel.h"
-#include "glm/GlmModel.h"
-#include "PlotContentsOrd.h"
-#include "services/ShellServices.h"
-#include "variables/VarFloat.h"
+#include "app/views/GraphReplot.h"
+#include "models/tests/ModelComponent.h"
+#include "app/views/ResidualPlot.h"
+#include "project/tests/ScriptedProjectShell.h"
+#include "models/dialogs/ResidPlotDlg.h"
+#include "graph/document/GraphDoc.h"
+#include "project/document/ProjectDoc.h"
+#include "models/gam/GamModel.h"
+#include "models/glm/GlmModel.h"
+#include "plots/PlotContentsOrd.h"
+#include "graph/services/ShellServices.h"
+#include "project/variables/VarFloat.h"
 
 namespace gradplot {
 namespace {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "EditorFixture.h"
-#include "GraphItem.h"
-#include "GraphReplot.h"
-#include "plot/PlotRequest.h"
-#include "services/ShellServices.h"
-#include "StatusPanes.h"
-#include "ViewZoom.h"
-#include "variables/VarFloat.h"
+#include "app/views/tests/EditorFixture.h"
+#include "app/views/GraphItem.h"
+#include "app/views/GraphReplot.h"
+#include "graph/plot/PlotRequest.h"
+#include "graph/services/ShellServices.h"
+#include "app/views/StatusPanes.h"
+#include "app/views/ViewZoom.h"
+#include "project/variables/VarFloat.h"
 
 namespace gradplot {
 namespace {

@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QDir>
 
-#include "GraphDescriptionDialog.h"
-#include "SaveAsBitmapDialog.h"
-#include "SaveAsMetafileDialog.h"
+#include "forms/export/GraphDescriptionDialog.h"
+#include "forms/export/SaveAsBitmapDialog.h"
+#include "forms/export/SaveAsMetafileDialog.h"
 #include "Screenshots.h"
-#include "imports/ConInfo.h"
+#include "project/imports/ConInfo.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -5,8 +5,8 @@
 #include <QRadioButton>
 
 #include "QtTestApp.h"
-#include "SaveAsBitmapDialog.h"
-#include "SaveAsMetafileDialog.h"
+#include "forms/export/SaveAsBitmapDialog.h"
+#include "forms/export/SaveAsMetafileDialog.h"
 
 namespace gradplot {
 namespace {

@@ -7,9 +7,9 @@
 #include <QTextEdit>
 #include <QTextFragment>
 
-#include "GraphDescriptionDialog.h"
+#include "forms/export/GraphDescriptionDialog.h"
 #include "QtTestApp.h"
-#include "imports/ConInfo.h"
+#include "project/imports/ConInfo.h"
 
 namespace gradplot {
 namespace {

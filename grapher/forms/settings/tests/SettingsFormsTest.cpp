@@ -8,16 +8,16 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "AttributePageForms.h"
-#include "AttributeSheetForms.h"
-#include "ColorButton.h"
-#include "DiagramSettingsDialog.h"
-#include "RecordingMessages.h"
-#include "SettingsPageForms.h"
-#include "SheetFrame.h"
-#include "SpinEdit.h"
-#include "commands/Command.h"
-#include "objects/grline.h"
+#include "forms/settings/AttributePageForms.h"
+#include "forms/settings/AttributeSheetForms.h"
+#include "forms/settings/ColorButton.h"
+#include "forms/settings/DiagramSettingsDialog.h"
+#include "project/tests/RecordingMessages.h"
+#include "forms/settings/SettingsPageForms.h"
+#include "forms/settings/SheetFrame.h"
+#include "forms/settings/SpinEdit.h"
+#include "graph/commands/Command.h"
+#include "graph/objects/grline.h"
 
 namespace gradplot {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "DiagramInterpretation.h"
-#include "imports/ConInfo.h"
-#include "../../tests/GraphFixtures.h"
+#include "graph/describe/DiagramInterpretation.h"
+#include "project/imports/ConInfo.h"
+#include "graph/tests/GraphFixtures.h"
 
 namespace graph {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "InterpretationRtf.h"
+#include "graph/describe/InterpretationRtf.h"
 
 namespace graph {
 namespace {

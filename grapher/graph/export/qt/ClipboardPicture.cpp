@@ -1,10 +1,10 @@
-#include "ClipboardPicture.h"
+#include "graph/export/qt/ClipboardPicture.h"
 
 #include <QImage>
 
-#include "Metafiles.h"
-#include "PictureRenderer.h"
-#include "geometry/RoundNearest.h"
+#include "graph/export/Metafiles.h"
+#include "graph/export/qt/PictureRenderer.h"
+#include "graph/geometry/RoundNearest.h"
 
 namespace graph {
 

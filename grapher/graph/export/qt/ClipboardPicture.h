@@ -5,7 +5,7 @@
 #include <QMimeData>
 #include <memory>
 
-#include "ExportGeometry.h"
+#include "graph/export/ExportGeometry.h"
 #include "draw/TextMeasurer.h"
 
 namespace graph {

@@ -1,8 +1,8 @@
-#include "PictureExport.h"
+#include "graph/export/qt/PictureExport.h"
 
-#include "ImageExport.h"
-#include "PictureRenderer.h"
-#include "services/ShellServices.h"
+#include "graph/export/ImageExport.h"
+#include "graph/export/qt/PictureRenderer.h"
+#include "graph/services/ShellServices.h"
 
 namespace graph {
 

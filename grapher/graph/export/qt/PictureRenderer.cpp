@@ -1,9 +1,9 @@
-#include "PictureRenderer.h"
+#include "graph/export/qt/PictureRenderer.h"
 
 #include <QImage>
 #include <QPainter>
 
-#include "ImageExport.h"
+#include "graph/export/ImageExport.h"
 #include "draw/qt/PainterContext.h"
 
 namespace graph {

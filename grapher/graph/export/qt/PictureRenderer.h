@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "ExportGeometry.h"
-#include "PixelImage.h"
+#include "graph/export/ExportGeometry.h"
+#include "graph/export/PixelImage.h"
 #include "draw/TextMeasurer.h"
 
 namespace graph {

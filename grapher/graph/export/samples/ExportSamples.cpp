@@ -9,16 +9,16 @@
 #include <QImage>
 #include <cstdio>
 
-#include "ExampleDiagrams.h"
-#include "IllustratorFile.h"
-#include "Metafiles.h"
-#include "ScriptedProjectShell.h"
-#include "XYRequests.h"
-#include "document/ProjectDoc.h"
+#include "graph/export/tests/ExampleDiagrams.h"
+#include "graph/export/IllustratorFile.h"
+#include "graph/export/Metafiles.h"
+#include "project/tests/ScriptedProjectShell.h"
+#include "plots/render/XYRequests.h"
+#include "project/document/ProjectDoc.h"
 #include "draw/qt/QtTextMeasurer.h"
-#include "plot/PlotRequest.h"
-#include "qt/PictureExport.h"
-#include "services/ShellServices.h"
+#include "graph/plot/PlotRequest.h"
+#include "graph/export/qt/PictureExport.h"
+#include "graph/services/ShellServices.h"
 
 namespace {
 

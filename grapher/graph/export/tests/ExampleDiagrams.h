@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "../../tests/GraphFixtures.h"
-#include "objects/grline.h"
-#include "objects/grpolyline.h"
+#include "graph/tests/GraphFixtures.h"
+#include "graph/objects/grline.h"
+#include "graph/objects/grpolyline.h"
 
 namespace graph::testing {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "BitmapExportOptions.h"
-#include "MetafileType.h"
+#include "graph/export/BitmapExportOptions.h"
+#include "graph/export/MetafileType.h"
 
 namespace graph {
 namespace {

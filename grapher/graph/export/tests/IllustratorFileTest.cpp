@@ -5,11 +5,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "ExampleDiagrams.h"
-#include "ExportText.h"
-#include "IllustratorFile.h"
-#include "../../tests/GraphFixtures.h"
-#include "services/ShellServices.h"
+#include "graph/export/tests/ExampleDiagrams.h"
+#include "graph/export/ExportText.h"
+#include "graph/export/IllustratorFile.h"
+#include "graph/tests/GraphFixtures.h"
+#include "graph/services/ShellServices.h"
 
 namespace graph {
 namespace {

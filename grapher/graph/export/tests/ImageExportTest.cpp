@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "BmpFile.h"
-#include "ExportGeometry.h"
-#include "ImageExport.h"
-#include "PngFile.h"
-#include "../../tests/GraphFixtures.h"
-#include "services/ShellServices.h"
-#include "ReadLittleEndian.h"
+#include "graph/export/BmpFile.h"
+#include "graph/export/ExportGeometry.h"
+#include "graph/export/ImageExport.h"
+#include "graph/export/PngFile.h"
+#include "graph/tests/GraphFixtures.h"
+#include "graph/services/ShellServices.h"
+#include "graph/export/tests/ReadLittleEndian.h"
 
 namespace graph {
 namespace {

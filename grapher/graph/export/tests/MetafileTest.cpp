@@ -7,13 +7,13 @@
 
 #include <png.h>
 
-#include "MetafileObjects.h"
-#include "Metafiles.h"
-#include "drawing/gdicache.h"
-#include "../../tests/GraphFixtures.h"
+#include "graph/export/MetafileObjects.h"
+#include "graph/export/Metafiles.h"
+#include "graph/drawing/gdicache.h"
+#include "graph/tests/GraphFixtures.h"
 #include "draw/RecordingContext.h"
-#include "services/ShellServices.h"
-#include "ReadLittleEndian.h"
+#include "graph/services/ShellServices.h"
+#include "graph/export/tests/ReadLittleEndian.h"
 
 namespace graph {
 namespace {

@@ -7,18 +7,18 @@
 #include <fstream>
 #include <sstream>
 
-#include "ExampleDiagrams.h"
-#include "ExportGeometry.h"
-#include "IllustratorFile.h"
-#include "ImageExport.h"
-#include "../../tests/GraphFixtures.h"
+#include "graph/export/tests/ExampleDiagrams.h"
+#include "graph/export/ExportGeometry.h"
+#include "graph/export/IllustratorFile.h"
+#include "graph/export/ImageExport.h"
+#include "graph/tests/GraphFixtures.h"
 #include "draw/qt/QtTextMeasurer.h"
-#include "objects/grlabel.h"
-#include "parts/DiagrComposite.h"
-#include "qt/ClipboardPicture.h"
-#include "qt/PictureExport.h"
+#include "graph/objects/grlabel.h"
+#include "graph/parts/DiagrComposite.h"
+#include "graph/export/qt/ClipboardPicture.h"
+#include "graph/export/qt/PictureExport.h"
 #include "QtTestApp.h"
-#include "services/ShellServices.h"
+#include "graph/services/ShellServices.h"
 
 namespace graph {
 namespace {

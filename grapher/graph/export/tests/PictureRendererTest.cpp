@@ -2,11 +2,11 @@
 
 #include <png.h>
 
-#include "ImageExport.h"
-#include "PngFile.h"
-#include "../../tests/GraphFixtures.h"
+#include "graph/export/ImageExport.h"
+#include "graph/export/PngFile.h"
+#include "graph/tests/GraphFixtures.h"
 #include "draw/qt/QtTextMeasurer.h"
-#include "qt/PictureRenderer.h"
+#include "graph/export/qt/PictureRenderer.h"
 #include "QtTestApp.h"
 
 namespace graph {

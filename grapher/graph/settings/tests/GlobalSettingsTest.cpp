@@ -9,9 +9,9 @@
 #include <iterator>
 #include <map>
 
-#include "RecordingMessages.h"
-#include "settings/DiagramSettingsFile.h"
-#include "settings/SettingsStorage.h"
+#include "project/tests/RecordingMessages.h"
+#include "graph/settings/DiagramSettingsFile.h"
+#include "graph/settings/SettingsStorage.h"
 
 namespace graph {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "settings/ModelOptions.h"
+#include "graph/settings/ModelOptions.h"
 
 namespace graph {
 namespace {

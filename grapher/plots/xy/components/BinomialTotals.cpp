@@ -1,16 +1,16 @@
-#include "BinomialTotals.h"
+#include "plots/xy/components/BinomialTotals.h"
 
 #include <algorithm>
 
-#include "PlotDialogs.h"
-#include "VariableCopy.h"
-#include "dialogs/BinomialTotalDlg.h"
-#include "document/ProjectDoc.h"
-#include "document/diagram.h"
-#include "glm/GlmOrGamModel.h"
-#include "numeric/FormatText.h"
-#include "services/ShellServices.h"
-#include "variables/VarFloat.h"
+#include "plots/PlotDialogs.h"
+#include "plots/xy/components/VariableCopy.h"
+#include "models/dialogs/BinomialTotalDlg.h"
+#include "project/document/ProjectDoc.h"
+#include "graph/document/diagram.h"
+#include "models/glm/GlmOrGamModel.h"
+#include "project/numeric/FormatText.h"
+#include "graph/services/ShellServices.h"
+#include "project/variables/VarFloat.h"
 
 namespace graph {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "lists/Availability.h"
+#include "project/lists/Availability.h"
 
 namespace grapher {
 class CProjectDoc;

@@ -1,17 +1,17 @@
-#include "PlotCompXYModel2D.h"
+#include "plots/xy/components/PlotCompXYModel2D.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "ResponseModel.h"
-#include "attributes/DiagrAttributes.h"
-#include "numeric/VectorStats.h"
-#include "services/ShellServices.h"
-#include "document/GraphDoc.h"
-#include "document/ProjectDoc.h"
-#include "document/diagram.h"
-#include "contents/PlotContentsXY.h"
-#include "parts/DiagrComposite.h"
+#include "plots/xy/components/ResponseModel.h"
+#include "graph/attributes/DiagrAttributes.h"
+#include "project/numeric/VectorStats.h"
+#include "graph/services/ShellServices.h"
+#include "graph/document/GraphDoc.h"
+#include "project/document/ProjectDoc.h"
+#include "graph/document/diagram.h"
+#include "plots/xy/contents/PlotContentsXY.h"
+#include "graph/parts/DiagrComposite.h"
 
 namespace graph {
 

@@ -1,16 +1,16 @@
-#include "PlotCompXYModel3D.h"
+#include "plots/xy/components/PlotCompXYModel3D.h"
 
-#include "ResponseModel.h"
-#include "XYSymbolDrawing.h"
-#include "attributes/DiagrAttributes.h"
-#include "contents/PlotContentsXY.h"
-#include "document/GraphDoc.h"
-#include "document/ProjectDoc.h"
-#include "document/diagram.h"
-#include "parts/DiagrComposite.h"
-#include "services/ShellServices.h"
-#include "surfaces/AttributeSymbolSizes.h"
-#include "surfaces/DiagramSurface.h"
+#include "plots/xy/components/ResponseModel.h"
+#include "plots/xy/components/XYSymbolDrawing.h"
+#include "graph/attributes/DiagrAttributes.h"
+#include "plots/xy/contents/PlotContentsXY.h"
+#include "graph/document/GraphDoc.h"
+#include "project/document/ProjectDoc.h"
+#include "graph/document/diagram.h"
+#include "graph/parts/DiagrComposite.h"
+#include "graph/services/ShellServices.h"
+#include "plots/xy/surfaces/AttributeSymbolSizes.h"
+#include "plots/xy/surfaces/DiagramSurface.h"
 
 namespace graph {
 

@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "PlotComponentXY.h"
-#include "contours/Surface.h"
-#include "geometry/FlattenInfo.h"
-#include "plot/Model.h"
+#include "plots/xy/components/PlotComponentXY.h"
+#include "plots/xy/contours/Surface.h"
+#include "graph/geometry/FlattenInfo.h"
+#include "graph/plot/Model.h"
 
 namespace graph {
 

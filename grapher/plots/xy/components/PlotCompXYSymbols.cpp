@@ -1,9 +1,9 @@
-#include "PlotCompXYSymbols.h"
+#include "plots/xy/components/PlotCompXYSymbols.h"
 
-#include "XYSymbolDrawing.h"
-#include "document/diagram.h"
-#include "items/BinomialProportions.h"
-#include "parts/DiagrComposite.h"
+#include "plots/xy/components/XYSymbolDrawing.h"
+#include "graph/document/diagram.h"
+#include "plots/xy/items/BinomialProportions.h"
+#include "graph/parts/DiagrComposite.h"
 
 namespace graph {
 

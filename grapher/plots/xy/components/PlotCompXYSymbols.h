@@ -2,7 +2,7 @@
 // The data points of one response of an XY diagram: a symbol (or pie) per included item at its
 // horizontal and response value, labels, series lines and envelopes of the item classes.
 
-#include "PlotComponentXY.h"
+#include "plots/xy/components/PlotComponentXY.h"
 
 namespace graph {
 

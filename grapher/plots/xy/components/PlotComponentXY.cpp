@@ -1,22 +1,22 @@
-#include "PlotComponentXY.h"
+#include "plots/xy/components/PlotComponentXY.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "PieClasses.h"
-#include "PlotDialogs.h"
-#include "RangeRules.h"
-#include "SolutionColumns.h"
-#include "VariableCopy.h"
-#include "contents/PlotContentsXY.h"
-#include "document/ProjectDoc.h"
-#include "document/diagram.h"
-#include "items/PlotValueTransform.h"
-#include "rules/InclusionRule.h"
-#include "services/ShellServices.h"
-#include "variables/VarFloat.h"
-#include "variables/VarIndex.h"
-#include "variables/VarLabels.h"
+#include "plots/PieClasses.h"
+#include "plots/PlotDialogs.h"
+#include "plots/RangeRules.h"
+#include "plots/SolutionColumns.h"
+#include "plots/xy/components/VariableCopy.h"
+#include "plots/xy/contents/PlotContentsXY.h"
+#include "project/document/ProjectDoc.h"
+#include "graph/document/diagram.h"
+#include "plots/xy/items/PlotValueTransform.h"
+#include "project/rules/InclusionRule.h"
+#include "graph/services/ShellServices.h"
+#include "project/variables/VarFloat.h"
+#include "project/variables/VarIndex.h"
+#include "project/variables/VarLabels.h"
 
 namespace graph {
 

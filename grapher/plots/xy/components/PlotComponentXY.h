@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "PlotComponent.h"
-#include "PlotComponentOrd.h"
-#include "items/EffectiveItems.h"
-#include "lists/Availability.h"
+#include "plots/PlotComponent.h"
+#include "plots/PlotComponentOrd.h"
+#include "plots/xy/items/EffectiveItems.h"
+#include "project/lists/Availability.h"
 
 namespace grapher {
 class CProjectDoc;

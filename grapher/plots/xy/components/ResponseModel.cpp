@@ -1,12 +1,12 @@
-#include "ResponseModel.h"
+#include "plots/xy/components/ResponseModel.h"
 
-#include "BinomialTotals.h"
-#include "document/diagram.h"
-#include "gam/GamModel.h"
-#include "glm/GlmModel.h"
-#include "loess/LoessModel.h"
-#include "services/ShellServices.h"
-#include "variables/VarFloat.h"
+#include "plots/xy/components/BinomialTotals.h"
+#include "graph/document/diagram.h"
+#include "models/gam/GamModel.h"
+#include "models/glm/GlmModel.h"
+#include "models/loess/LoessModel.h"
+#include "graph/services/ShellServices.h"
+#include "project/variables/VarFloat.h"
 
 namespace graph {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "lists/Availability.h"
+#include "project/lists/Availability.h"
 
 namespace grapher {
 class CProjectDoc;

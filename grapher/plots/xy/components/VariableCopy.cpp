@@ -1,9 +1,9 @@
-#include "VariableCopy.h"
+#include "plots/xy/components/VariableCopy.h"
 
-#include "document/ProjectDoc.h"
-#include "document/diagram.h"
-#include "variables/VarFloat.h"
-#include "variables/VarIndex.h"
+#include "project/document/ProjectDoc.h"
+#include "graph/document/diagram.h"
+#include "project/variables/VarFloat.h"
+#include "project/variables/VarIndex.h"
 
 namespace graph {
 

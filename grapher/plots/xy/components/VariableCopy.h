@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "lists/Availability.h"
+#include "project/lists/Availability.h"
 
 namespace grapher {
 class CProjectDoc;

@@ -1,18 +1,18 @@
-#include "XYSymbolDrawing.h"
+#include "plots/xy/components/XYSymbolDrawing.h"
 
 #include <memory>
 #include <optional>
 
-#include "ItemLegend.h"
-#include "ItemSymbols.h"
-#include "OrdinationFrame.h"
-#include "PieValues.h"
-#include "PlotComponentXY.h"
-#include "contents/PlotContentsXY.h"
-#include "document/ProjectDoc.h"
-#include "document/diagram.h"
-#include "parts/DiagrComposite.h"
-#include "plot/PlotContents.h"
+#include "plots/ItemLegend.h"
+#include "plots/ItemSymbols.h"
+#include "plots/OrdinationFrame.h"
+#include "plots/PieValues.h"
+#include "plots/xy/components/PlotComponentXY.h"
+#include "plots/xy/contents/PlotContentsXY.h"
+#include "project/document/ProjectDoc.h"
+#include "graph/document/diagram.h"
+#include "graph/parts/DiagrComposite.h"
+#include "graph/plot/PlotContents.h"
 
 namespace graph {
 

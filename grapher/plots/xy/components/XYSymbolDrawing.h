@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "PlotComponentOrd.h"
+#include "plots/PlotComponentOrd.h"
 
 namespace graph {
 

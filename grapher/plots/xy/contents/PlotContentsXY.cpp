@@ -1,25 +1,25 @@
-#include "PlotContentsXY.h"
+#include "plots/xy/contents/PlotContentsXY.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "PlotContentsOrd.h"
-#include "PlotDialogs.h"
-#include "XYExtent.h"
-#include "attributes/DiagrAttributes.h"
-#include "components/PlotCompXYModel2D.h"
-#include "components/PlotCompXYModel3D.h"
-#include "components/PlotCompXYSymbols.h"
-#include "components/PlotComponentXY.h"
-#include "document/ProjectDoc.h"
-#include "document/diagram.h"
-#include "items/SeriesLine.h"
-#include "numeric/AxisRange.h"
-#include "numeric/VectorStats.h"
-#include "parts/DiagrComposite.h"
-#include "prompts/EditFloatDlg.h"
-#include "services/ShellServices.h"
-#include "settings/GlobalSettings.h"
+#include "plots/PlotContentsOrd.h"
+#include "plots/PlotDialogs.h"
+#include "plots/xy/contents/XYExtent.h"
+#include "graph/attributes/DiagrAttributes.h"
+#include "plots/xy/components/PlotCompXYModel2D.h"
+#include "plots/xy/components/PlotCompXYModel3D.h"
+#include "plots/xy/components/PlotCompXYSymbols.h"
+#include "plots/xy/components/PlotComponentXY.h"
+#include "project/document/ProjectDoc.h"
+#include "graph/document/diagram.h"
+#include "plots/xy/items/SeriesLine.h"
+#include "project/numeric/AxisRange.h"
+#include "project/numeric/VectorStats.h"
+#include "graph/parts/DiagrComposite.h"
+#include "project/prompts/EditFloatDlg.h"
+#include "graph/services/ShellServices.h"
+#include "graph/settings/GlobalSettings.h"
 
 namespace graph {
 

@@ -3,7 +3,7 @@
 // (optionally banked to 45 degrees with the user's consent) and the composite tree, several
 // responses coloured apart.
 
-#include "plot/PlotContents.h"
+#include "graph/plot/PlotContents.h"
 
 namespace grapher {
 class CProjectDoc;

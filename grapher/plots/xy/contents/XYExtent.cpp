@@ -1,9 +1,9 @@
-#include "XYExtent.h"
+#include "plots/xy/contents/XYExtent.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "numeric/Rounding.h"
+#include "project/numeric/Rounding.h"
 
 namespace graph {
 

@@ -1,4 +1,4 @@
-#include "ContourLabels.h"
+#include "plots/xy/contours/ContourLabels.h"
 
 #include <cmath>
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "geometry/position.h"
-#include "geometry/rect1.h"
+#include "graph/geometry/position.h"
+#include "graph/geometry/rect1.h"
 
 namespace graph {
 

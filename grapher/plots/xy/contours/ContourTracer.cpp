@@ -1,4 +1,4 @@
-#include "ContourTracer.h"
+#include "plots/xy/contours/ContourTracer.h"
 
 #include <algorithm>
 

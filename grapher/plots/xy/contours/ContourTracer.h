@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "Surface.h"
+#include "plots/xy/contours/Surface.h"
 
 namespace graph {
 

@@ -1,4 +1,4 @@
-#include "Isoline.h"
+#include "plots/xy/contours/Isoline.h"
 
 
 namespace graph {

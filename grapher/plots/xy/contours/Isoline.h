@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "archive/GraphObject.h"
-#include "geometry/FlattenInfo.h"
-#include "geometry/PolyLine.h"
+#include "graph/archive/GraphObject.h"
+#include "graph/geometry/FlattenInfo.h"
+#include "graph/geometry/PolyLine.h"
 
 namespace graph {
 

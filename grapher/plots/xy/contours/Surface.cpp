@@ -1,17 +1,17 @@
-#include "Surface.h"
+#include "plots/xy/contours/Surface.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "ContourLabels.h"
-#include "ContourTracer.h"
-#include "attributes/DiagrAttributes.h"
-#include "envelopes/EnclosingHull.h"
-#include "numeric/NumberFormat.h"
-#include "objects/grlabel.h"
-#include "objects/grpolyline.h"
-#include "parts/DiagrComposite.h"
-#include "parts/ObjectIdSource.h"
+#include "plots/xy/contours/ContourLabels.h"
+#include "plots/xy/contours/ContourTracer.h"
+#include "graph/attributes/DiagrAttributes.h"
+#include "graph/envelopes/EnclosingHull.h"
+#include "project/numeric/NumberFormat.h"
+#include "graph/objects/grlabel.h"
+#include "graph/objects/grpolyline.h"
+#include "graph/parts/DiagrComposite.h"
+#include "graph/parts/ObjectIdSource.h"
 
 namespace graph {
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "Isoline.h"
-#include "XYDrawing.h"
-#include "geometry/FlattenInfo.h"
-#include "geometry/rect1.h"
-#include "geometry/scaling.h"
+#include "plots/xy/contours/Isoline.h"
+#include "plots/xy/XYDrawing.h"
+#include "graph/geometry/FlattenInfo.h"
+#include "graph/geometry/rect1.h"
+#include "graph/geometry/scaling.h"
 
 namespace graph {
 

@@ -1,6 +1,6 @@
-#include "CurveGrid.h"
+#include "plots/xy/curves/CurveGrid.h"
 
-#include "numeric/AxisRange.h"
+#include "project/numeric/AxisRange.h"
 
 namespace graph {
 

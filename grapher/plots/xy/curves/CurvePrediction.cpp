@@ -1,11 +1,11 @@
-#include "CurvePrediction.h"
+#include "plots/xy/curves/CurvePrediction.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "CurveGrid.h"
-#include "archive/GraphObject.h"
-#include "plot/Model.h"
+#include "plots/xy/curves/CurveGrid.h"
+#include "graph/archive/GraphObject.h"
+#include "graph/plot/Model.h"
 
 namespace graph {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "RespCurve.h"
+#include "plots/xy/curves/RespCurve.h"
 
 namespace graph {
 

@@ -1,13 +1,13 @@
-#include "RespCurve.h"
+#include "plots/xy/curves/RespCurve.h"
 
 #include <algorithm>
 
-#include "attributes/DiagrAttributes.h"
-#include "contours/ContourLabels.h"
-#include "legend/Legend.h"
-#include "objects/grlabel.h"
-#include "objects/grpolyline.h"
-#include "parts/DiagrComposite.h"
+#include "graph/attributes/DiagrAttributes.h"
+#include "plots/xy/contours/ContourLabels.h"
+#include "graph/legend/Legend.h"
+#include "graph/objects/grlabel.h"
+#include "graph/objects/grpolyline.h"
+#include "graph/parts/DiagrComposite.h"
 
 namespace graph {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "XYDrawing.h"
-#include "archive/GraphObject.h"
+#include "plots/xy/XYDrawing.h"
+#include "graph/archive/GraphObject.h"
 
 namespace graph {
 

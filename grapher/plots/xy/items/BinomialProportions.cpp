@@ -1,4 +1,4 @@
-#include "BinomialProportions.h"
+#include "plots/xy/items/BinomialProportions.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "lists/Availability.h"
+#include "project/lists/Availability.h"
 
 namespace graph {
 

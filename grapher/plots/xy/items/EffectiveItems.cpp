@@ -1,4 +1,4 @@
-#include "EffectiveItems.h"
+#include "plots/xy/items/EffectiveItems.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "PlotValueTransform.h"
+#include "plots/xy/items/PlotValueTransform.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "numeric/ValueTransforms.h"
+#include "project/numeric/ValueTransforms.h"
 
 namespace graph {
 

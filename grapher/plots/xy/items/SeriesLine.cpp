@@ -1,4 +1,4 @@
-#include "SeriesLine.h"
+#include "plots/xy/items/SeriesLine.h"
 
 namespace graph {
 

@@ -1,4 +1,4 @@
-#include "AttributeSymbolSizes.h"
+#include "plots/xy/surfaces/AttributeSymbolSizes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "ContourLevels.h"
+#include "plots/xy/surfaces/ContourLevels.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "numeric/AxisRange.h"
-#include "numeric/VectorStats.h"
+#include "project/numeric/AxisRange.h"
+#include "project/numeric/VectorStats.h"
 
 namespace graph {
 

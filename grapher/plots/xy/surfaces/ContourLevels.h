@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "SurfaceGridSetup.h"
+#include "plots/xy/surfaces/SurfaceGridSetup.h"
 
 namespace graph {
 

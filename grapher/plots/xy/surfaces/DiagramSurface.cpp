@@ -1,14 +1,14 @@
-#include "DiagramSurface.h"
+#include "plots/xy/surfaces/DiagramSurface.h"
 
-#include "PlotDialogs.h"
-#include "SurfaceFit.h"
-#include "dialogs/ContourLevelsDlg.h"
-#include "glm/GlmOrGamModel.h"
-#include "numeric/VectorStats.h"
-#include "plot/Model.h"
-#include "plot/PlotContents.h"
-#include "services/ShellServices.h"
-#include "settings/ModelOptions.h"
+#include "plots/PlotDialogs.h"
+#include "plots/xy/surfaces/SurfaceFit.h"
+#include "models/dialogs/ContourLevelsDlg.h"
+#include "models/glm/GlmOrGamModel.h"
+#include "project/numeric/VectorStats.h"
+#include "graph/plot/Model.h"
+#include "graph/plot/PlotContents.h"
+#include "graph/services/ShellServices.h"
+#include "graph/settings/ModelOptions.h"
 
 namespace graph {
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "contours/Surface.h"
+#include "plots/xy/contours/Surface.h"
 
 namespace graph {
 

@@ -1,11 +1,11 @@
-#include "SurfaceFit.h"
+#include "plots/xy/surfaces/SurfaceFit.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "SurfaceGridSetup.h"
-#include "envelopes/EnclosingHull.h"
-#include "plot/Model.h"
+#include "plots/xy/surfaces/SurfaceGridSetup.h"
+#include "graph/envelopes/EnclosingHull.h"
+#include "graph/plot/Model.h"
 
 namespace graph {
 

@@ -1,9 +1,9 @@
-#include "SurfaceGridSetup.h"
+#include "plots/xy/surfaces/SurfaceGridSetup.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "numeric/AxisRange.h"
+#include "project/numeric/AxisRange.h"
 
 namespace graph {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "contours/Surface.h"
+#include "plots/xy/contours/Surface.h"
 
 namespace graph {
 

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "ModelClasses.h"
-#include "components/PlotCompXYModel2D.h"
-#include "contents/PlotContentsXY.h"
-#include "document/diagram.h"
-#include "glm/GlmModel.h"
-#include "objects/GraphClasses.h"
-#include "objects/grpolyline.h"
-#include "parts/DiagrComposite.h"
-#include "services/ShellServices.h"
-#include "variables/VarFloat.h"
+#include "models/ModelClasses.h"
+#include "plots/xy/components/PlotCompXYModel2D.h"
+#include "plots/xy/contents/PlotContentsXY.h"
+#include "graph/document/diagram.h"
+#include "models/glm/GlmModel.h"
+#include "graph/objects/GraphClasses.h"
+#include "graph/objects/grpolyline.h"
+#include "graph/parts/DiagrComposite.h"
+#include "graph/services/ShellServices.h"
+#include "project/variables/VarFloat.h"
 
 namespace graph {
 namespace {

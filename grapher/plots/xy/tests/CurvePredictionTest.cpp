@@ -4,12 +4,12 @@
 #include <fstream>
 #include <map>
 
-#include "ReferenceLines.h"
-#include "curves/CurvePrediction.h"
-#include "document/diagram.h"
-#include "glm/GlmModel.h"
-#include "loess/LoessModel.h"
-#include "variables/VarFloat.h"
+#include "models/tests/ReferenceLines.h"
+#include "plots/xy/curves/CurvePrediction.h"
+#include "graph/document/diagram.h"
+#include "models/glm/GlmModel.h"
+#include "models/loess/LoessModel.h"
+#include "project/variables/VarFloat.h"
 
 namespace graph {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "items/BinomialProportions.h"
-#include "items/EffectiveItems.h"
-#include "items/PlotValueTransform.h"
-#include "items/SeriesLine.h"
-#include "rules/IRInAbsoluteRange.h"
+#include "plots/xy/items/BinomialProportions.h"
+#include "plots/xy/items/EffectiveItems.h"
+#include "plots/xy/items/PlotValueTransform.h"
+#include "plots/xy/items/SeriesLine.h"
+#include "project/rules/IRInAbsoluteRange.h"
 
 namespace graph {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Isolines traced as they are, so that tests can check their points.
 
-#include "contours/Isoline.h"
+#include "plots/xy/contours/Isoline.h"
 
 namespace graph {
 

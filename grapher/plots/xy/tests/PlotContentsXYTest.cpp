@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "PlotDialogs.h"
-#include "attributes/DiagrAttributes.h"
-#include "components/PlotComponentXY.h"
-#include "contents/PlotContentsXY.h"
-#include "document/diagram.h"
-#include "objects/GraphClasses.h"
-#include "objects/grpolyline.h"
-#include "parts/DiagrComposite.h"
-#include "prompts/EditFloatDlg.h"
-#include "services/ShellServices.h"
-#include "settings/GlobalSettings.h"
+#include "plots/PlotDialogs.h"
+#include "graph/attributes/DiagrAttributes.h"
+#include "plots/xy/components/PlotComponentXY.h"
+#include "plots/xy/contents/PlotContentsXY.h"
+#include "graph/document/diagram.h"
+#include "graph/objects/GraphClasses.h"
+#include "graph/objects/grpolyline.h"
+#include "graph/parts/DiagrComposite.h"
+#include "project/prompts/EditFloatDlg.h"
+#include "graph/services/ShellServices.h"
+#include "graph/settings/GlobalSettings.h"
 
 namespace graph {
 namespace {

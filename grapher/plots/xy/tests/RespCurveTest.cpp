@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "archive/Archive.h"
-#include "attributes/DiagrAttributes.h"
-#include "curves/RespCurve.h"
-#include "legend/Legend.h"
-#include "objects/grlabel.h"
-#include "objects/grpolyline.h"
-#include "parts/DiagrComposite.h"
-#include "parts/ObjectIdSource.h"
+#include "project/archive/Archive.h"
+#include "graph/attributes/DiagrAttributes.h"
+#include "plots/xy/curves/RespCurve.h"
+#include "graph/legend/Legend.h"
+#include "graph/objects/grlabel.h"
+#include "graph/objects/grpolyline.h"
+#include "graph/parts/DiagrComposite.h"
+#include "graph/parts/ObjectIdSource.h"
 
 namespace graph {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "document/diagram.h"
-#include "glm/GlmModel.h"
-#include "contents/PlotContentsXY.h"
-#include "services/ShellServices.h"
-#include "surfaces/DiagramSurface.h"
-#include "surfaces/SurfaceFit.h"
-#include "variables/VarFloat.h"
+#include "graph/document/diagram.h"
+#include "models/glm/GlmModel.h"
+#include "plots/xy/contents/PlotContentsXY.h"
+#include "graph/services/ShellServices.h"
+#include "plots/xy/surfaces/DiagramSurface.h"
+#include "plots/xy/surfaces/SurfaceFit.h"
+#include "project/variables/VarFloat.h"
 
 namespace graph {
 namespace {

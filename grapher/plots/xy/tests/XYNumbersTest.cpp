@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "contents/XYExtent.h"
-#include "curves/CurveGrid.h"
-#include "surfaces/AttributeSymbolSizes.h"
-#include "surfaces/ContourLevels.h"
-#include "surfaces/SurfaceGridSetup.h"
+#include "plots/xy/contents/XYExtent.h"
+#include "plots/xy/curves/CurveGrid.h"
+#include "plots/xy/surfaces/AttributeSymbolSizes.h"
+#include "plots/xy/surfaces/ContourLevels.h"
+#include "plots/xy/surfaces/SurfaceGridSetup.h"
 
 namespace graph {
 namespace {
