@@ -39,6 +39,7 @@
 #include "app/TipDialog.h"
 #include "app/ToolBarIcons.h"
 #include "app/MainWindowDocuments.h"
+#include "plots/PlotClasses.h"
 #include "app/WindowTitles.h"
 #include "app/WorkspaceDialog.h"
 #include "project/CommandIds.h"
@@ -135,6 +136,8 @@ class MainWindow::ViewCommands final : public ViewCommandSource {
 
 MainWindow::MainWindow(AppOptions& options, graph::CGlobalSettings& settings, platform::HelpService& help, Stores stores)
     : options_(options), settings_(settings), help_(help), stores_(stores), shell_(std::make_unique<QtShell>(*this)) {
+  // Graph files name the plot classes they hold.
+  graph::RegisterPlotClasses();
   setWindowTitle(QStringLiteral("GradPlot"));
   setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
   area_ = new QMdiArea(this);

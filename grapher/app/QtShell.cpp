@@ -12,7 +12,7 @@
 #include "app/QtPlotShell.h"
 #include "forms/QtProjectDialogs.h"
 #include "app/SaveQuestion.h"
-#include "project/commands/PlotCommands.h"
+#include "commands/PlotCommands.h"
 #include "project/commands/ProjectCommands.h"
 #include "graph/document/GraphDoc.h"
 #include "project/document/ProjectDoc.h"

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <array>
 
-#include "project/commands/XYDiagramDlg.h"
+#include "commands/XYDiagramDlg.h"
 
 class QCheckBox;
 class QDialogButtonBox;

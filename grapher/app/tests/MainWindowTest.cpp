@@ -26,7 +26,7 @@
 #include "app/tests/WindowTestSupport.h"
 #include "app/WorkspaceDialog.h"
 #include "forms/XYDiagramForm.h"
-#include "app/trees/MultiSelectTree.h"
+#include "forms/trees/MultiSelectTree.h"
 #include "app/ZoomDialog.h"
 #include "app/views/DocumentViews.h"
 #include "graph/document/GraphDoc.h"

@@ -10,7 +10,7 @@
 #include "app/views/DocumentViews.h"
 #include "app/trees/GraphTreeModel.h"
 #include "app/views/GraphView.h"
-#include "app/trees/MultiSelectTree.h"
+#include "forms/trees/MultiSelectTree.h"
 #include "app/views/SheetLink.h"
 #include "app/views/ViewSelection.h"
 

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "app/trees/MultiSelectTree.h"
+#include "forms/trees/MultiSelectTree.h"
 #include "project/tests/RecordingMessages.h"
 #include "project/tests/ScriptedProjectShell.h"
 #include "project/tests/TestFiles.h"

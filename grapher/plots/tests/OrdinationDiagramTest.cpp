@@ -8,6 +8,7 @@
 #include "models/ModelShell.h"
 #include "plots/PlotCompModel.h"
 #include "plots/PlotCompSymbols.h"
+#include "plots/PlotClasses.h"
 #include "plots/PlotDialogs.h"
 #include "plots/PlotCompVectors.h"
 #include "plots/PlotContentsOrd.h"
@@ -45,6 +46,8 @@ template <int kAnalysis>
 class EngineDiagramTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    // Diagrams make their contents by class name.
+    graph::RegisterPlotClasses();
     const std::string environment = kAnalysis == 1 ? "" : "valley_env.dta";
     run = new fs::path(testfiles::RunEngine("0\n0\nvalley_species.dta\n\n" + environment + "\nrun.out\nrun.sol\n" +
                                             std::to_string(kAnalysis) + "\n"));

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "app/trees/GraphTreeView.h"
-#include "app/trees/MultiSelectTree.h"
+#include "forms/trees/MultiSelectTree.h"
 #include "app/views/GraphView.h"
 #include "plots/PlotContentsOrd.h"
 #include "graph/document/GraphDoc.h"

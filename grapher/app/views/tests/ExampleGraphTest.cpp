@@ -9,6 +9,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "plots/PlotClasses.h"
 #include "app/views/GraphPrinting.h"
 #include "app/views/GraphReplot.h"
 #include "project/tests/RecordingMessages.h"
@@ -17,7 +18,7 @@
 #include "app/views/GraphView.h"
 #include "project/tests/ScriptedProjectShell.h"
 #include "project/tests/TestFiles.h"
-#include "project/commands/PlotCommands.h"
+#include "commands/PlotCommands.h"
 #include "plots/xy/components/PlotCompXYSymbols.h"
 #include "plots/xy/contents/PlotContentsXY.h"
 #include "models/dialogs/ResidPlotDlg.h"
@@ -33,16 +34,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The first object of the composite that stands for a project item.
 // The console engine's CCA of the bundled example, its CON file kept as run.con; empty when
 // the run failed.
 fs::path ExampleCcaRun() {
+  // Its diagrams make their contents by class name.
+  graph::RegisterPlotClasses();
   const fs::path folder = testfiles::RunEngine("0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n");
   if (!folder.empty())
     fs::copy_file(folder / "GRADIX.CON", folder / "run.con", fs::copy_options::overwrite_existing);
   return folder;
 }
 
+// The first object of the composite that stands for a project item.
 const graph::CGrObject* FirstItemObject(graph::CGraphDoc& doc, const graph::CDiagrComposite& composite) {
   for (graph::CDiagrPart* part : composite.Children()) {
     int code = 0;

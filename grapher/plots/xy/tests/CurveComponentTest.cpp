@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "models/ModelClasses.h"
+#include "plots/PlotClasses.h"
 #include "plots/xy/components/PlotCompXYModel2D.h"
 #include "plots/xy/contents/PlotContentsXY.h"
 #include "graph/document/diagram.h"
@@ -18,7 +18,7 @@ namespace {
 class CurveComponentTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    models::RegisterModelClasses();
+    RegisterPlotClasses();
     SetShell(nullptr);
     x = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     y = {0.5f, 1.6f, 3.1f, 3.9f, 4.4f, 4.1f, 2.8f, 1.7f, 0.4f};

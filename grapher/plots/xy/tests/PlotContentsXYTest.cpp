@@ -6,6 +6,7 @@
 #include "plots/xy/contents/PlotContentsXY.h"
 #include "graph/document/diagram.h"
 #include "graph/objects/GraphClasses.h"
+#include "plots/PlotClasses.h"
 #include "graph/objects/grpolyline.h"
 #include "graph/parts/DiagrComposite.h"
 #include "project/prompts/EditFloatDlg.h"
@@ -156,6 +157,8 @@ TEST_F(PlotContentsXYTest, SeveralResponsesTakeTheirColoursCyclicallyFromTheTabl
 }
 
 TEST_F(PlotContentsXYTest, CopiesKeepTheResponseFlagsAndGraphFilesKnowTheClass) {
+  // A copy goes through a graph file, which names the class.
+  RegisterPlotClasses();
   contents.multipleResponses = contents.recolourResponses = true;
   const auto clone = contents.Clone();
   const auto* copy = dynamic_cast<const CPlotContentsXY*>(clone.get());

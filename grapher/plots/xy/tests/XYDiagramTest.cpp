@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "models/ModelShell.h"
+#include "plots/PlotClasses.h"
 #include "plots/PlotDialogs.h"
 #include "models/dialogs/BinomialTotalDlg.h"
 #include "models/dialogs/ContourLevelsDlg.h"
@@ -78,6 +79,8 @@ class XYDiagramTest : public ::testing::Test {
     info.currentClassification[0] = 0;
   }
   static void SetUpTestSuite() {
+    // Diagrams make their contents by class name.
+    graph::RegisterPlotClasses();
     run = new fs::path(testfiles::RunEngine("0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n"));
     ASSERT_FALSE(run->empty());
     fs::copy_file(*run / "GRADIX.CON", *run / "run.con", fs::copy_options::overwrite_existing);
