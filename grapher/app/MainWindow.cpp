@@ -180,24 +180,12 @@ MainWindow::~MainWindow() {
 
 QAction* MainWindow::addCommand(QMenu* menu, int id, const QString& text, const QKeySequence& keys,
                                 std::function<void()> run) {
-  auto* action = new QAction(text, this);
-  if (!keys.isEmpty()) action->setShortcut(keys);
-  if (run)
-    connect(action, &QAction::triggered, this, std::move(run));
-  else
-    action->setEnabled(false);  // a command of a window that is not part of the program yet
-  if (menu) menu->addAction(action);
-  addAction(action);
-  actions_[id] = action;
-  return action;
+  return commands_.add(menu, id, text, keys, std::move(run));
 }
 
 ViewCommandSource* MainWindow::viewCommandSource() const { return viewCommands_.get(); }
 
-QAction* MainWindow::action(int commandId) const {
-  const auto found = actions_.find(commandId);
-  return found == actions_.end() ? nullptr : found->second;
-}
+QAction* MainWindow::action(int commandId) const { return commands_.find(commandId); }
 
 void MainWindow::buildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));

@@ -12,6 +12,7 @@
 #include "app/ActiveProject.h"
 #include "app/AppOptions.h"
 #include "app/HandOver.h"
+#include "CommandActions.h"
 #include "HelpService.h"
 #include "SettingsStore.h"
 #include "graph/services/ShellServices.h"
@@ -148,6 +149,7 @@ class MainWindow : public QMainWindow {
   struct Graph;
   class ViewCommands;
 
+  // A command without `run` belongs to a window that is not part of the program yet: disabled.
   QAction* addCommand(QMenu* menu, int id, const QString& text, const QKeySequence& keys, std::function<void()> run);
   void buildMenus();
   void buildProjectMenu();
@@ -211,7 +213,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<QtShell> shell_;
   std::vector<std::unique_ptr<Project>> projects_;
   std::vector<std::unique_ptr<Graph>> graphs_;
-  std::map<int, QAction*> actions_;
+  platform::CommandActions commands_{*this};
   QMdiArea* area_;
   QToolBar* mainBar_ = nullptr;
   QToolBar* toolsBar_ = nullptr;

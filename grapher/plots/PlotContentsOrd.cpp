@@ -9,6 +9,7 @@
 #include "plots/PlotDialogs.h"
 #include "project/document/ProjectDoc.h"
 #include "graph/document/diagram.h"
+#include "graph/plot/AttributeMask.h"
 #include "project/numeric/AxisRange.h"
 #include "project/numeric/FormatText.h"
 #include "graph/services/ShellServices.h"
@@ -139,8 +140,9 @@ bool CPlotContentsOrd::Initialize(CDiagram* diagram, std::uint32_t m) {
     if (displayCodes[row]) rescalingAllowed = false;
   state = 1;
   if (contentsKind == 0) AdjustToAxes();
-  attributeLabelling = static_cast<int>((m >> 24) & 7);
-  attributeModel = attributeLabelling ? static_cast<int>((m >> 29) & 3) + 1 : 0;
+  const AttributeMask attribute = AttributeMask::Decode(m);
+  attributeLabelling = attribute.labelling;
+  attributeModel = attribute.model;
   optionFlag1 = (m >> 27) & 1;
   optionFlag2 = (m >> 28) & 1;
   return true;

@@ -63,8 +63,7 @@ void CPlotRequest::SetAttributePlot(int type, int variable, int labellingCode, i
   attributeVariable = variable;
   modelType = model;
   labelling = model != 1 && labellingCode != 1 ? 4 : labellingCode;
-  itemMask = (static_cast<std::uint32_t>(labelling) << 24) | (contents & 0xFF) |
-             (static_cast<std::uint32_t>(model - 1) << 29);
+  itemMask = AttributeMask{labelling, model}.Encode() | (contents & 0xFF);
 }
 
 void CPlotRequest::ApplyLabelSettings(const int settings[4]) {
