@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "plots/PlotComponent.h"
+#include "graph/plot/PlotComponent.h"
 #include "plots/PlotComponentOrd.h"
 #include "plots/SolutionColumns.h"
 #include "project/document/ProjectDoc.h"

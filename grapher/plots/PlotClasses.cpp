@@ -1,5 +1,4 @@
-// The plot classes that graph files carry, added to the graph model's registry.
-#include "graph/plot/PlotClasses.h"
+#include "plots/PlotClasses.h"
 
 #include "plots/PlotCompModel.h"
 #include "plots/PlotCompSymbols.h"
@@ -12,7 +11,6 @@
 #include "models/glm/GlmModel.h"
 #include "models/loess/LoessModel.h"
 #include "plots/xy/contents/PlotContentsXY.h"
-#include "project/rules/InclusionRuleCollection.h"
 #include "project/selections/ClassInfo.h"
 
 namespace graph {
@@ -32,7 +30,6 @@ void AddPlotClasses(ClassRegistry& r) {
   r.Add<CPlotCompSymbols>(kSchema);
   r.Add<CPlotCompVectors>(kSchema);
   r.Add<CPlotCompModel>(kSchema);
-  grapher::CInclusionRuleCollection::AddRuleClasses(r);
 }
 
 }  // namespace graph

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "plots/PlotComponent.h"
+#include "graph/plot/PlotComponent.h"
 #include "project/Label.h"
 #include "project/lists/Availability.h"
 

@@ -35,7 +35,7 @@
 #include "forms/XYDiagramForm.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/document/diagram.h"
-#include "plots/PlotComponent.h"
+#include "graph/plot/PlotComponent.h"
 #include "graph/plot/PlotContents.h"
 #include "graph/services/ShellServices.h"
 #include "project/variables/VarBase.h"

@@ -1,5 +1,7 @@
 #include "graph/objects/GraphClasses.h"
 
+#include <vector>
+
 #include "graph/objects/grlabel.h"
 #include "graph/objects/grline.h"
 #include "graph/objects/grplanar.h"
@@ -9,10 +11,23 @@
 #include "graph/document/diagram.h"
 #include "graph/document/StoredValue.h"
 #include "graph/parts/DiagrComposite.h"
-#include "graph/plot/PlotClasses.h"
 #include "graph/plot/PlotContents.h"
+#include "project/rules/InclusionRuleCollection.h"
 
 namespace graph {
+
+namespace {
+
+using ClassAdder = void (*)(ClassRegistry&);
+
+std::vector<ClassAdder>& WaitingAdders() {
+  static std::vector<ClassAdder> adders;
+  return adders;
+}
+
+bool registryBuilt = false;
+
+}  // namespace
 
 ClassRegistry& GraphClasses() {
   static ClassRegistry registry = [] {
@@ -30,10 +45,20 @@ ClassRegistry& GraphClasses() {
     r.Add<CGrPieSymbol>(kSchema);
     r.Add<CDiagram>(0x100);
     r.Add<CStoredValue>(0x100);
-    AddPlotClasses(r);
+    // The inclusion rules of plot components.
+    grapher::CInclusionRuleCollection::AddRuleClasses(r);
+    for (ClassAdder add : WaitingAdders()) add(r);
+    registryBuilt = true;
     return r;
   }();
   return registry;
+}
+
+void ExtendGraphClasses(ClassAdder adder) {
+  if (registryBuilt)
+    adder(GraphClasses());
+  else
+    WaitingAdders().push_back(adder);
 }
 
 }  // namespace graph

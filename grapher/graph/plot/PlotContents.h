@@ -14,7 +14,7 @@
 #include "graph/geometry/rect1.h"
 #include "graph/legend/Legend.h"
 #include "graph/plot/Model.h"
-#include "plots/PlotComponent.h"
+#include "graph/plot/PlotComponent.h"
 
 namespace grapher {
 class CProjectDoc;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "plots/PlotComponent.h"
+#include "graph/plot/PlotComponent.h"
 #include "plots/PlotComponentOrd.h"
 #include "plots/xy/items/EffectiveItems.h"
 #include "project/lists/Availability.h"

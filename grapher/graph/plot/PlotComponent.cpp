@@ -1,4 +1,4 @@
-#include "plots/PlotComponent.h"
+#include "graph/plot/PlotComponent.h"
 
 #include "graph/document/diagram.h"
 #include "graph/objects/GraphClasses.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The classes of plot construction (contents and components) that graph files carry; plot
-// construction defines them.
+// The classes of plot construction (contents, components and the models they keep) that graph
+// files carry.
 #include "graph/archive/GraphObject.h"
 
 namespace graph {
