@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "OffscreenApp.h"
-#include "graph/tests/GraphFixtures.h"
+#include "plots/tests/PlotDiagramFixtures.h"
 #include "plots/xy/contours/Surface.h"
 #include "draw/qt/QtTextMeasurer.h"
 #include "graph/envelopes/EnclosingHull.h"
@@ -53,7 +53,7 @@ void BM_GamSurfaceOf1000PointsFittedTracedDrawn(benchmark::State& state) {
     CGraphDoc doc;
     doc.page.pageWidth = 2100;
     doc.page.pageHeight = 2970;
-    CDiagram& diagram = doc.AppendDiagram(testing::HandBuiltDiagram(doc, "Surface", true));
+    CDiagram& diagram = doc.AppendDiagram(testing::HandBuiltPlotDiagram(doc, "Surface", true));
     const auto add = [&](const char* name, const std::vector<float>& values) {
       grapher::CVarFloat v(name, static_cast<int>(values.size()));
       v.SetValues(values);

@@ -102,7 +102,7 @@ TEST(DiagramVariablesTest, AbsentIdsAndOtherTypesAnswerNothing) {
 }
 
 TEST(DiagramVariablesTest, AGraphWithDiagramVariablesReopensByteForByte) {
-  testing::RegisterFakeComponent();
+  testing::RegisterFakeClasses();
   const Sources s;
   CGraphDoc doc;
   CDiagram& d = doc.AppendDiagram(HandBuiltDiagram(doc, "Axis"));

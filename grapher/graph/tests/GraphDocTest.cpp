@@ -23,7 +23,7 @@ class GraphDocTest : public ::testing::Test {
   GraphDocTest() {
     setenv("TZ", "UTC", 1);
     tzset();
-    testing::RegisterFakeComponent();
+    testing::RegisterFakeClasses();
     StubShell().log.clear();
     StubShell().messages.clear();
     StubShell().projects.clear();

@@ -17,7 +17,7 @@ namespace {
 class IllustratorFileTest : public ::testing::Test {
  protected:
   IllustratorFileTest() {
-    testing::RegisterFakeComponent();
+    testing::RegisterFakeClasses();
     StubShell().log.clear();
     StubShell().messages.clear();
     folder = std::filesystem::temp_directory_path() /
