@@ -26,6 +26,7 @@
 #include "graph/drawing/gdicache.h"
 #include "project/selections/SeriesCollection.h"
 #include "graph/services/ShellServices.h"
+#include "plots/PlotClasses.h"
 
 namespace {
 
@@ -226,6 +227,8 @@ bool RenderAttributePies(grapher::CProjectDoc& project, const QDir& out, const d
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
+  // Diagrams make their contents by class name.
+  graph::RegisterPlotClasses();
   if (argc < 3) {
     std::fprintf(stderr, "usage: render_diagrams OUTPUT_FOLDER CCA_CON_FILE [RDA_CON_FILE [PCA_CON_FILE]]\n");
     return 2;

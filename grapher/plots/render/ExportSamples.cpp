@@ -19,6 +19,7 @@
 #include "graph/plot/PlotRequest.h"
 #include "graph/export/qt/PictureExport.h"
 #include "graph/services/ShellServices.h"
+#include "plots/PlotClasses.h"
 
 namespace {
 
@@ -95,6 +96,8 @@ bool ExportEngineRun(const QDir& folder, const char* conFile, const draw::TextMe
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
+  // Diagrams make their contents by class name.
+  graph::RegisterPlotClasses();
   const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
   const draw::QtTextMeasurer measurer;
   draw::SetDesktopTextMeasurer(&measurer);
