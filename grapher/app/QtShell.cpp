@@ -105,10 +105,6 @@ std::unique_ptr<grapher::FileProgress> QtShell::BeginFileProgress(const std::str
   return std::make_unique<FileProgressBox>(platform::displayText(text), &window_);
 }
 
-bool QtShell::AddToProjectLog(const std::string& text, int type, bool flag) {
-  return window_.activeProject().addToLog(text, type, flag);
-}
-
 graph::CGlobalSettings& QtShell::GlobalSettings() { return window_.globalSettings(); }
 
 void QtShell::GetClassFill(int level, bool secondTable, graph::CColor& colour, int& fillType) const {

@@ -7,6 +7,7 @@
 #include "plots/PlotCompSymbols.h"
 #include "plots/PlotCompVectors.h"
 #include "plots/PlotDialogs.h"
+#include "project/ProjectLog.h"
 #include "project/document/ProjectDoc.h"
 #include "graph/document/diagram.h"
 #include "graph/plot/AttributeMask.h"
@@ -262,7 +263,7 @@ bool CPlotContentsOrd::Create() {
     std::unique_ptr<CPlotComponentOrd> c = MakeComponent(row, unimodal);
     if (!c) return false;
     if (c->xVariable < 0 || c->yVariable < 0)
-      Shell().AddToProjectLog(c->GetName() + ": the solution file holds no such scores - left out\r\n", kLogSkipped);
+      grapher::AddToProjectLog(c->GetName() + ": the solution file holds no such scores - left out\r\n", grapher::kLogSkipped);
     if (c->GetSelectedCount() < 1) {
       --n;
       continue;
@@ -279,7 +280,7 @@ bool CPlotContentsOrd::Create() {
     RescaleScores();
     return true;
   }
-  Shell().AddToProjectLog("Ordination diagram has no contents - abandoned\r\n", kLogFailure);
+  grapher::AddToProjectLog("Ordination diagram has no contents - abandoned\r\n", grapher::kLogFailure);
   return false;
 }
 
@@ -323,7 +324,7 @@ bool CPlotContentsOrd::CreateAttributePlot(bool unimodal, int n) {
   }
   if (c->GetSelectedCount() < 1) {
     if (n > 1) return RescaleScores();
-    Shell().AddToProjectLog("Ordination diagram has no contents - abandoned\r\n", kLogFailure);
+    grapher::AddToProjectLog("Ordination diagram has no contents - abandoned\r\n", grapher::kLogFailure);
     return false;
   }
   c->labelMode = attributeLabelling - 1;

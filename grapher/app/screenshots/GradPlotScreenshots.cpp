@@ -59,8 +59,8 @@ int main(int argc, char** argv) {
     ScriptedProjectShell shell;
     grapher::CProjectDoc project(shell);
     if (!project.CreateFromConFile(argv[2])) return 1;
-    project.GetLogDoc()->AddMessage("Project settings changed: labels of species shown\r\n", 2, false);
-    project.GetLogDoc()->AddMessage("Horizontal range of scores is negligible\r\n", 3, false);
+    project.GetLogDoc()->AddMessage("Project settings changed: labels of species shown\r\n", grapher::kLogNote, false);
+    project.GetLogDoc()->AddMessage("Horizontal range of scores is negligible\r\n", grapher::kLogSkipped, false);
     project.Save(project.GetPathName());
     window.openFile(QString::fromLocal8Bit(project.GetPathName().c_str()));
     // A samples diagram of the open project, saved and opened as a graph.

@@ -177,10 +177,10 @@ int main(int argc, char** argv) {
     grapher::CProjectDoc project(shell);
     if (!project.CreateFromConFile(argv[2])) return 1;
     grapher::CLogDoc& log = *project.GetLogDoc();
-    log.AddMessage("Saved graph file \"valley-species.gph\" containing:\r\n  Species; CCA axes 1 and 2\r\n", 1, true);
-    log.AddMessage("Project settings changed: labels of species shown\r\n", 2, true);
-    log.AddMessage("Horizontal range of scores is negligible (values around 0.000000)\r\n", 3, true);
-    log.AddMessage("Cannot import series collection: too short text\r\n", 4, true);
+    log.AddMessage("Saved graph file \"valley-species.gph\" containing:\r\n  Species; CCA axes 1 and 2\r\n", grapher::kLogGraph, true);
+    log.AddMessage("Project settings changed: labels of species shown\r\n", grapher::kLogNote, true);
+    log.AddMessage("Horizontal range of scores is negligible (values around 0.000000)\r\n", grapher::kLogSkipped, true);
+    log.AddMessage("Cannot import series collection: too short text\r\n", grapher::kLogFailure, true);
     project.Save(project.GetPathName());
     auto reopened = grapher::CProjectDoc::Open(project.GetPathName(), shell);
     if (!reopened) return 1;

@@ -60,7 +60,6 @@ class EngineDiagramTest : public ::testing::Test {
   }
 
   EngineDiagramTest() {
-    StubShell().log.clear();
     StubShell().messages.clear();
     folder = testfiles::FreshFolder();
     for (const char* name : {"run.con", "run.sol", "valley_species.dta", "valley_env.dta"})
@@ -115,6 +114,7 @@ class EngineDiagramTest : public ::testing::Test {
   }
 
   static fs::path* run;
+  StubShellLog stubLog;
   fs::path folder;
   ScriptedProjectShell projectShell;
   std::unique_ptr<CProjectDoc> project;
@@ -224,7 +224,7 @@ TEST_F(OrdinationDiagramTest, MissingAxesAndEmptyDiagrams) {
   EXPECT_EQ(Plot(kSamples), nullptr);
   ASSERT_EQ(StubShell().log.size(), 1u);
   EXPECT_EQ(StubShell().log[0].text, "Ordination diagram has no contents - abandoned\r\n");
-  EXPECT_EQ(StubShell().log[0].type, kLogFailure);
+  EXPECT_EQ(StubShell().log[0].type, grapher::kLogFailure);
   EXPECT_FALSE(CPlotContentsOrd().SetupWorldTransform());
 }
 

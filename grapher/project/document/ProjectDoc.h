@@ -110,7 +110,7 @@ class CProjectDoc : public CDocument, public SelectionProject, public ImportTarg
   bool ReadDataFiles();
   CVarCollection* CollectionOfSlot(int slot);
   const CVarCollection* CollectionOfSlot(int slot) const;
-  void Log(const std::string& text, int type) const;
+  void Log(const std::string& text, LogType type) const;
   std::string DataFileDescription() const;
 
   ProjectShell& shell_;

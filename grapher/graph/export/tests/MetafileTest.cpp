@@ -196,7 +196,7 @@ TEST(PlaceableMetafile, CoordinatesBeyond16BitsAreRefused) {
 }
 
 TEST(Metafiles, ExportsOfAGraphAreLoggedOnceSaved) {
-  StubShell().log.clear();
+  const StubShellLog stubLog;
   StubShell().messages.clear();
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "metafile-export";
   std::filesystem::create_directories(folder);

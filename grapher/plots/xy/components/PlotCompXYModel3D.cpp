@@ -5,6 +5,7 @@
 #include "graph/attributes/DiagrAttributes.h"
 #include "plots/xy/contents/PlotContentsXY.h"
 #include "graph/document/GraphDoc.h"
+#include "project/ProjectLog.h"
 #include "project/document/ProjectDoc.h"
 #include "graph/document/diagram.h"
 #include "graph/parts/DiagrComposite.h"
@@ -54,7 +55,7 @@ bool CPlotCompXYModel3D::Setup(CPlotContentsXY& contents, const std::string& kin
                                int response) {
   const bool base = CPlotComponentXY::Setup(contents, kindText, title, response);
   if (GetIncludedCount() < 1) {
-    Shell().AddToProjectLog(kNoDataLeft, kLogFailure);
+    grapher::AddToProjectLog(kNoDataLeft, grapher::kLogFailure);
     return false;
   }
   if (!base) return false;

@@ -11,6 +11,7 @@
 #include "plots/xy/components/PlotCompXYModel3D.h"
 #include "plots/xy/components/PlotCompXYSymbols.h"
 #include "plots/xy/components/PlotComponentXY.h"
+#include "project/ProjectLog.h"
 #include "project/document/ProjectDoc.h"
 #include "graph/document/diagram.h"
 #include "plots/xy/items/SeriesLine.h"
@@ -76,7 +77,7 @@ bool CPlotContentsXY::Create() {
   int made = 0;
   for (int i = 0; i < n; ++i) made += CreateResponseComponents(*project, false, i) ? 1 : 0;
   multipleResponses = made > 1;
-  if (made == 0) Shell().AddToProjectLog("XY diagram has no contents - abandoned\r\n", kLogFailure);
+  if (made == 0) grapher::AddToProjectLog("XY diagram has no contents - abandoned\r\n", grapher::kLogFailure);
   return made > 0;
 }
 

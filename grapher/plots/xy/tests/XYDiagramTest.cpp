@@ -92,7 +92,6 @@ class XYDiagramTest : public ::testing::Test {
 
   XYDiagramTest() {
     SetShell(nullptr);
-    StubShell().log.clear();
     StubShell().messages.clear();
     StubShell().GlobalSettings() = CGlobalSettings();
     StubShell().GlobalSettings().approveModelSettings = false;
@@ -172,6 +171,7 @@ class XYDiagramTest : public ::testing::Test {
 
   static fs::path* run;
   fs::path folder;
+  StubShellLog stubLog;
   ScriptedProjectShell projectShell;
   std::unique_ptr<CProjectDoc> project;
   std::unique_ptr<CGraphDoc> graph;
@@ -350,7 +350,7 @@ TEST_F(XYDiagramTest, VariablesWithoutItemsOrDataFileAreRefusedAndEmptyDiagramsL
   ASSERT_GE(StubShell().log.size(), 2u);
   EXPECT_EQ(StubShell().log[0].text, "\"" + name + "\": the variable has neither item numbers nor a data file - not plotted\r\n");
   EXPECT_EQ(StubShell().log.back().text, "XY diagram has no contents - abandoned\r\n");
-  EXPECT_EQ(StubShell().log.back().type, kLogFailure);
+  EXPECT_EQ(StubShell().log.back().type, grapher::kLogFailure);
 
   // With a second, plottable response the diagram is made of it alone.
   AddSpecies(1, 0);
