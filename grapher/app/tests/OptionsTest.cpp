@@ -5,7 +5,7 @@
 #include "app/ActiveProject.h"
 #include "app/AppOptions.h"
 #include "IniSettingsStore.h"
-#include "project/tests/ScriptedProjectShell.h"
+#include "project/testing/ScriptedProjectShell.h"
 #include "project/document/ProjectDoc.h"
 
 namespace {

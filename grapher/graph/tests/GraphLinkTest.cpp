@@ -4,8 +4,8 @@
 
 #include "project/CommandIds.h"
 #include "graph/tests/GraphFixtures.h"
-#include "project/tests/ScriptedProjectShell.h"
-#include "project/tests/TestFiles.h"
+#include "project/testing/ScriptedProjectShell.h"
+#include "project/testing/EngineRuns.h"
 #include "project/document/ProjectDoc.h"
 #include "graph/services/ShellServices.h"
 #include "project/variables/VarCollection.h"
@@ -20,24 +20,13 @@ using grapher::CProjectDoc;
 // shell that knows it by its path.
 class GraphLinkTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    engineRun = new fs::path(testfiles::RunEngine("0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n"));
-    ASSERT_FALSE(engineRun->empty());
-    fs::copy_file(*engineRun / "GRADIX.CON", *engineRun / "run.con", fs::copy_options::overwrite_existing);
-  }
-  static void TearDownTestSuite() {
-    fs::remove_all(*engineRun);
-    delete engineRun;
-  }
-
   GraphLinkTest() {
     StubShell().log.clear();
     StubShell().projects.clear();
     StubShell().enabledProjectCommands.clear();
     StubShell().executedProjectCommands.clear();
-    folder = testfiles::FreshFolder();
-    for (const char* name : {"run.con", "run.sol", "valley_species.dta", "valley_env.dta"})
-      fs::copy_file(*engineRun / name, folder / name);
+    folder = testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Cca});
+    EXPECT_FALSE(folder.empty());
   }
   ~GraphLinkTest() override {
     Shell().CurrentPlotRequest().sourceProject = nullptr;
@@ -52,12 +41,9 @@ class GraphLinkTest : public ::testing::Test {
     return project;
   }
 
-  static fs::path* engineRun;
   fs::path folder;
   ScriptedProjectShell projectShell;
 };
-
-fs::path* GraphLinkTest::engineRun = nullptr;
 
 TEST_F(GraphLinkTest, ANewGraphFollowsItsProjectThroughRenamesAndClosing) {
   CPlotRequest& request = Shell().CurrentPlotRequest();
