@@ -6,7 +6,7 @@
 #include "app/AppOptions.h"
 #include "project/ProjectLog.h"
 #include "IniSettingsStore.h"
-#include "project/tests/ScriptedProjectShell.h"
+#include "project/testing/ScriptedProjectShell.h"
 #include "project/document/ProjectDoc.h"
 
 namespace {

@@ -125,8 +125,7 @@ class GradPlotDiagramCommands : public ::testing::Test {
   // After its analysis the example's run takes its environmental variables again in a passive
   // pass with regressions, as supplementary variables: every command has what it shows.
   static void SetUpTestSuite() {
-    projectFile_ = new std::string(
-        WindowFixture::makeProjectFile(std::string(gradplottest::kExampleRun) + "\n\n\n\n\n3\nvalley_env.dta\n"));
+    projectFile_ = new std::string(WindowFixture::makeProjectFile(gradplottest::kExampleRunWithSupplementary));
   }
   static void TearDownTestSuite() { delete projectFile_; }
 

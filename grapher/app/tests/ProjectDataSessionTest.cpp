@@ -159,8 +159,7 @@ const char* const kManagement[] = {"Hayfield", "Pasture", "Fallow", "Reserve"};
 class ProjectSession {
  public:
   static const std::string& projectFile() {
-    static const std::string file =
-        WindowFixture::makeProjectFile(std::string(gradplottest::kExampleRun) + "\n\n\n\n\n3\nvalley_env.dta\n");
+    static const std::string file = WindowFixture::makeProjectFile(gradplottest::kExampleRunWithSupplementary);
     return file;
   }
   ProjectSession() {

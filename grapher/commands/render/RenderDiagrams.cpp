@@ -20,7 +20,8 @@
 #include "models/ModelShell.h"
 #include "graph/document/GraphDoc.h"
 #include "project/document/ProjectDoc.h"
-#include "project/document/ProjectShell.h"
+#include "project/testing/ExampleProjects.h"
+#include "project/testing/ScriptedProjectShell.h"
 #include "draw/qt/PainterContext.h"
 #include "draw/qt/QtTextMeasurer.h"
 #include "graph/drawing/gdicache.h"
@@ -32,21 +33,13 @@ namespace {
 
 constexpr std::uint32_t kSpecies = 0x3, kSamples = 0xC, kEnv = 0x30, kEtBi = 0xC00;
 
-// Projects are made without asking anything.
-struct QuietShell final : grapher::ProjectShell {
-  grapher::ShellOptions GetOptions() const override { return {}; }
-  std::time_t Now() const override { return 0; }
-  bool ChooseConFile(std::string&) override { return false; }
-  bool AskSavePath(const grapher::CDocument&, std::string&) override { return true; }
-  int AskSaveChanges(const grapher::CDocument&) override { return 0; }
-  std::vector<grapher::ProjectGraph*> OpenGraphs() const override { return {}; }
-  grapher::ProjectGraph* OpenGraph(const std::string&) override { return nullptr; }
-  bool FindFile(const std::string&, const std::string&, const std::string&, std::string&) override { return false; }
-  bool ManageDependentGraphs(const std::vector<std::string>&, std::vector<bool>&, std::vector<bool>&) override {
-    return true;
+// Projects are made and commands run without asking anything: messages go to the standard
+// error, questions are answered no.
+struct QuietShell final : ScriptedProjectShell {
+  QuietShell() {
+    printShown = true;
+    answerYes = false;
   }
-  void Show(const std::string& text, Icon, int) override { std::fprintf(stderr, "%s\n", text.c_str()); }
-  bool AskYesNo(const std::string&, int) override { return false; }
 };
 
 // Samples in three classes along their order, each class also a series.
@@ -238,8 +231,9 @@ int main(int argc, char** argv) {
   const draw::QtTextMeasurer measurer;
   draw::SetDesktopTextMeasurer(&measurer);
   QuietShell shell;
-  grapher::CProjectDoc cca(shell);
-  if (!cca.CreateFromConFile(argv[2])) return 1;
+  const std::unique_ptr<grapher::CProjectDoc> made = testfiles::ProjectFromCon(argv[2], shell);
+  if (!made) return 1;
+  grapher::CProjectDoc& cca = *made;
   cca.GetInfo().settings = grapher::CProjectSettings(true, graph::CPlotContents::kLegendBottom);
   ClassifySamples(cca);
   bool ok = Render(cca, kSpecies | kSamples, out.filePath("species-samples-classes-series.png"), measurer);
@@ -281,10 +275,10 @@ int main(int argc, char** argv) {
   // The linear methods' biplots, the species as arrows among the samples: an RDA's, a PCA's.
   const char* biplots[] = {"linear-biplot.png", "pca-biplot.png"};
   for (int arg = 3; arg < argc && arg < 5; ++arg) {
-    grapher::CProjectDoc linear(shell);
-    if (!linear.CreateFromConFile(argv[arg])) return 1;
-    linear.GetInfo().settings = grapher::CProjectSettings(true, graph::CPlotContents::kLegendBottom);
-    ok = Render(linear, kSpecies | kSamples, out.filePath(biplots[arg - 3]), measurer) && ok;
+    const std::unique_ptr<grapher::CProjectDoc> linear = testfiles::ProjectFromCon(argv[arg], shell);
+    if (!linear) return 1;
+    linear->GetInfo().settings = grapher::CProjectSettings(true, graph::CPlotContents::kLegendBottom);
+    ok = Render(*linear, kSpecies | kSamples, out.filePath(biplots[arg - 3]), measurer) && ok;
   }
   graph::Shell().CurrentPlotRequest().sourceProject = nullptr;
   return ok ? 0 : 1;

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "project/tests/RecordingMessages.h"
-#include "project/tests/ScriptedProjectShell.h"
-#include "project/tests/TestFiles.h"
+#include "project/testing/ScriptedProjectShell.h"
+#include "project/testing/EngineRuns.h"
 #include "commands/PlotCommands.h"
 #include "graph/document/GraphDoc.h"
 #include "project/document/ProjectDoc.h"
@@ -46,12 +46,9 @@ struct RecordingPlotShell : PlotCommandShell {
 class PlotCommandsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    cca = new std::filesystem::path(testfiles::RunEngine("0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n"));
-    ca = new std::filesystem::path(testfiles::RunEngine("0\n0\nvalley_species.dta\n\n\nrun.out\nrun.sol\n4\n"));
-    for (const std::filesystem::path* run : {cca, ca}) {
-      ASSERT_FALSE(run->empty());
-      std::filesystem::copy_file(*run / "GRADIX.CON", *run / "run.con", std::filesystem::copy_options::overwrite_existing);
-    }
+    cca = new std::filesystem::path(testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Cca}));
+    ca = new std::filesystem::path(testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Ca, .environment = ""}));
+    for (const std::filesystem::path* run : {cca, ca}) ASSERT_FALSE(run->empty());
   }
   static void TearDownTestSuite() {
     for (std::filesystem::path* run : {cca, ca}) {

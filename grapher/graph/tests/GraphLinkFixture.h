@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "project/document/ProjectDoc.h"
-#include "project/tests/ScriptedProjectShell.h"
-#include "project/tests/TestFiles.h"
+#include "project/testing/EngineRuns.h"
+#include "project/testing/ScriptedProjectShell.h"
 #include "graph/services/ShellServices.h"
 
 namespace graph::testing {
@@ -17,27 +17,12 @@ namespace graph::testing {
 // shell that knows it by its path.
 class GraphLinkTest : public ::testing::Test {
  protected:
-  using path = std::filesystem::path;
-
-  static void SetUpTestSuite() {
-    engineRun = new path(testfiles::RunEngine("0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n"));
-    ASSERT_FALSE(engineRun->empty());
-    std::filesystem::copy_file(*engineRun / "GRADIX.CON", *engineRun / "run.con",
-                               std::filesystem::copy_options::overwrite_existing);
-  }
-  static void TearDownTestSuite() {
-    std::filesystem::remove_all(*engineRun);
-    delete engineRun;
-  }
-
   GraphLinkTest() {
-    StubShell().log.clear();
     StubShell().projects.clear();
     StubShell().enabledProjectCommands.clear();
     StubShell().executedProjectCommands.clear();
-    folder = testfiles::FreshFolder();
-    for (const char* name : {"run.con", "run.sol", "valley_species.dta", "valley_env.dta"})
-      std::filesystem::copy_file(*engineRun / name, folder / name);
+    folder = testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Cca});
+    EXPECT_FALSE(folder.empty());
   }
   ~GraphLinkTest() override {
     Shell().CurrentPlotRequest().sourceProject = nullptr;
@@ -52,9 +37,9 @@ class GraphLinkTest : public ::testing::Test {
     return project;
   }
 
-  inline static path* engineRun = nullptr;
-  path folder;
+  std::filesystem::path folder;
   ScriptedProjectShell projectShell;
+  StubShellLog stubLog;
 };
 
 }  // namespace graph::testing

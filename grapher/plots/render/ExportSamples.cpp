@@ -12,7 +12,8 @@
 #include "graph/export/tests/ExampleDiagrams.h"
 #include "graph/export/IllustratorFile.h"
 #include "graph/export/Metafiles.h"
-#include "project/tests/ScriptedProjectShell.h"
+#include "project/testing/ExampleProjects.h"
+#include "project/testing/ScriptedProjectShell.h"
 #include "plots/render/XYRequests.h"
 #include "project/document/ProjectDoc.h"
 #include "draw/qt/QtTextMeasurer.h"
@@ -72,8 +73,8 @@ bool ExportRequested(const QDir& folder, const std::string& name, grapher::CProj
 // The species-environment biplot and a loess surface as contours of the project of a CON file.
 bool ExportEngineRun(const QDir& folder, const char* conFile, const draw::TextMeasurer& measurer) {
   ScriptedProjectShell shell;
-  grapher::CProjectDoc project(shell);
-  if (!project.CreateFromConFile(conFile)) {
+  const std::unique_ptr<grapher::CProjectDoc> project = testfiles::ProjectFromCon(conFile, shell);
+  if (!project) {
     std::fprintf(stderr, "No project from %s\n", conFile);
     return false;
   }
@@ -81,13 +82,13 @@ bool ExportEngineRun(const QDir& folder, const char* conFile, const draw::TextMe
   request.Reset();
   request.diagramType = 0;
   request.itemMask = 0x33;  // species and environmental variables, labelled
-  bool ok = ExportRequested(folder, "rda-biplot", project, measurer);
+  bool ok = ExportRequested(folder, "rda-biplot", *project, measurer);
   // The surface is fitted with the default options, asking nothing.
   CGlobalSettings& settings = Shell().GlobalSettings();
   settings.approveModelSettings = settings.showModelSummary = false;
   settings.approveContourLevels = false;
-  RequestResponseSurface(request, project);
-  ok = ExportRequested(folder, "loess-contours", project, measurer) && ok;
+  RequestResponseSurface(request, *project);
+  ok = ExportRequested(folder, "loess-contours", *project, measurer) && ok;
   return ok;
 }
 

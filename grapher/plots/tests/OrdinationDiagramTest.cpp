@@ -12,11 +12,12 @@
 #include "plots/PlotDialogs.h"
 #include "plots/PlotCompVectors.h"
 #include "plots/PlotContentsOrd.h"
-#include "project/tests/ScriptedProjectShell.h"
+#include "project/testing/ScriptedProjectShell.h"
 #include "graph/tests/StoredGraphCheck.h"
 #include "project/commands/ImportClipboardDlg.h"
 #include "project/selections/ClassifyFromData.h"
-#include "project/tests/TestFiles.h"
+#include "project/testing/EngineRuns.h"
+#include "project/testing/TempFiles.h"
 #include "plots/render/XYRequests.h"
 #include "models/dialogs/ContourLevelsDlg.h"
 #include "graph/document/GraphDoc.h"
@@ -40,30 +41,21 @@ using grapher::CSolInfo;
 constexpr std::uint32_t kSpecies = 0x3, kSamples = 0xC, kEnv = 0x30, kEtBi = 0xC00, kRegr = 0x3000;
 
 // A project made from the console engine's analysis of the bundled example (species with the
-// environmental variables, four axes; 5 CCA, 2 RDA; 1 PCA of the species alone) and an open
+// environmental variables, four axes: a CCA, an RDA; a PCA of the species alone) and an open
 // graph of it.
-template <int kAnalysis>
+template <testfiles::Analysis kAnalysis>
 class EngineDiagramTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     // Diagrams make their contents by class name.
     graph::RegisterPlotClasses();
-    const std::string environment = kAnalysis == 1 ? "" : "valley_env.dta";
-    run = new fs::path(testfiles::RunEngine("0\n0\nvalley_species.dta\n\n" + environment + "\nrun.out\nrun.sol\n" +
-                                            std::to_string(kAnalysis) + "\n"));
-    ASSERT_FALSE(run->empty());
-    fs::copy_file(*run / "GRADIX.CON", *run / "run.con", fs::copy_options::overwrite_existing);
-  }
-  static void TearDownTestSuite() {
-    fs::remove_all(*run);
-    delete run;
   }
 
   EngineDiagramTest() {
     StubShell().messages.clear();
-    folder = testfiles::FreshFolder();
-    for (const char* name : {"run.con", "run.sol", "valley_species.dta", "valley_env.dta"})
-      fs::copy_file(*run / name, folder / name);
+    folder = testfiles::CopyOfExampleRun(
+        {.analysis = kAnalysis, .environment = kAnalysis == testfiles::Analysis::Pca ? "" : "valley_env.dta"});
+    EXPECT_FALSE(folder.empty());
     project = std::make_unique<CProjectDoc>(projectShell);
     EXPECT_TRUE(project->CreateFromConFile((folder / "run.con").string()));
     StubShell().projects = {{project->GetPathName(), project.get()}};
@@ -113,7 +105,6 @@ class EngineDiagramTest : public ::testing::Test {
     return v;
   }
 
-  static fs::path* run;
   StubShellLog stubLog;
   fs::path folder;
   ScriptedProjectShell projectShell;
@@ -121,12 +112,9 @@ class EngineDiagramTest : public ::testing::Test {
   std::unique_ptr<CGraphDoc> graph;
 };
 
-template <int kAnalysis>
-fs::path* EngineDiagramTest<kAnalysis>::run = nullptr;
-
-using OrdinationDiagramTest = EngineDiagramTest<5>;
-using LinearDiagramTest = EngineDiagramTest<2>;
-using PcaDiagramTest = EngineDiagramTest<1>;
+using OrdinationDiagramTest = EngineDiagramTest<testfiles::Analysis::Cca>;
+using LinearDiagramTest = EngineDiagramTest<testfiles::Analysis::Rda>;
+using PcaDiagramTest = EngineDiagramTest<testfiles::Analysis::Pca>;
 
 TEST_F(OrdinationDiagramTest, EachItemMaskBuildsItsComponents) {
   project->GetInfo().settings.insertLegend = true;

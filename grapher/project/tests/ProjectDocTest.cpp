@@ -8,8 +8,9 @@
 #include <sstream>
 
 #include "project/tests/RecordingMessages.h"
-#include "project/tests/ScriptedProjectShell.h"
-#include "project/tests/TestFiles.h"
+#include "project/testing/ScriptedProjectShell.h"
+#include "project/testing/EngineRuns.h"
+#include "project/testing/TempFiles.h"
 #include "project/archive/Archive.h"
 #include "project/document/ProjectDoc.h"
 #include "project/framework/DocTemplate.h"
@@ -38,11 +39,9 @@ struct Graph : ProjectGraph {
 
 using Shell = ScriptedProjectShell;
 
+// A CCA of the example, with the covariables if named.
 fs::path EngineRun(const std::string& covariables) {
-  const fs::path folder = testfiles::RunEngine("0\n0\nvalley_species.dta\n" + covariables +
-                                               "\nvalley_env.dta\nrun.out\nrun.sol\n5\n");
-  fs::copy_file(folder / "GRADIX.CON", folder / "run.con");
-  return folder;
+  return testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Cca, .covariables = covariables});
 }
 
 Bytes ReadBytes(const fs::path& path) {

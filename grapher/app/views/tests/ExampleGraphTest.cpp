@@ -16,8 +16,8 @@
 #include "app/views/ResidualPlot.h"
 #include "app/trees/GraphTreeView.h"
 #include "app/views/GraphView.h"
-#include "project/tests/ScriptedProjectShell.h"
-#include "project/tests/TestFiles.h"
+#include "project/testing/ScriptedProjectShell.h"
+#include "project/testing/EngineRuns.h"
 #include "commands/PlotCommands.h"
 #include "plots/xy/components/PlotCompXYSymbols.h"
 #include "plots/xy/contents/PlotContentsXY.h"
@@ -39,10 +39,7 @@ namespace fs = std::filesystem;
 fs::path ExampleCcaRun() {
   // Its diagrams make their contents by class name.
   graph::RegisterPlotClasses();
-  const fs::path folder = testfiles::RunEngine("0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n");
-  if (!folder.empty())
-    fs::copy_file(folder / "GRADIX.CON", folder / "run.con", fs::copy_options::overwrite_existing);
-  return folder;
+  return testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Cca});
 }
 
 // The first object of the composite that stands for a project item.

@@ -6,7 +6,7 @@
 #include "app/views/GraphReplot.h"
 #include "models/tests/ModelComponent.h"
 #include "app/views/ResidualPlot.h"
-#include "project/tests/ScriptedProjectShell.h"
+#include "project/testing/ScriptedProjectShell.h"
 #include "models/dialogs/ResidPlotDlg.h"
 #include "graph/document/GraphDoc.h"
 #include "project/document/ProjectDoc.h"

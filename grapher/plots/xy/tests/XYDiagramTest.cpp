@@ -8,9 +8,9 @@
 #include "plots/PlotDialogs.h"
 #include "models/dialogs/BinomialTotalDlg.h"
 #include "models/dialogs/ContourLevelsDlg.h"
-#include "project/tests/ScriptedProjectShell.h"
+#include "project/testing/ScriptedProjectShell.h"
 #include "graph/tests/StoredGraphCheck.h"
-#include "project/tests/TestFiles.h"
+#include "project/testing/EngineRuns.h"
 #include "plots/xy/components/PlotCompXYModel2D.h"
 #include "plots/xy/components/PlotCompXYModel3D.h"
 #include "plots/xy/components/PlotCompXYSymbols.h"
@@ -81,13 +81,6 @@ class XYDiagramTest : public ::testing::Test {
   static void SetUpTestSuite() {
     // Diagrams make their contents by class name.
     graph::RegisterPlotClasses();
-    run = new fs::path(testfiles::RunEngine("0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n"));
-    ASSERT_FALSE(run->empty());
-    fs::copy_file(*run / "GRADIX.CON", *run / "run.con", fs::copy_options::overwrite_existing);
-  }
-  static void TearDownTestSuite() {
-    fs::remove_all(*run);
-    delete run;
   }
 
   XYDiagramTest() {
@@ -96,9 +89,8 @@ class XYDiagramTest : public ::testing::Test {
     StubShell().GlobalSettings() = CGlobalSettings();
     StubShell().GlobalSettings().approveModelSettings = false;
     StubShell().GlobalSettings().showModelSummary = false;
-    folder = testfiles::FreshFolder();
-    for (const char* name : {"run.con", "run.sol", "valley_species.dta", "valley_env.dta"})
-      fs::copy_file(*run / name, folder / name);
+    folder = testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Cca});
+    EXPECT_FALSE(folder.empty());
     project = std::make_unique<CProjectDoc>(projectShell);
     EXPECT_TRUE(project->CreateFromConFile((folder / "run.con").string()));
     project->GetInfo().settings.insertLegend = true;
@@ -169,7 +161,6 @@ class XYDiagramTest : public ::testing::Test {
   }
   void ExpectStoredFormKept() { graph::testing::ExpectStoredFormKept(*graph, (folder / "xy.gph").string()); }
 
-  static fs::path* run;
   fs::path folder;
   StubShellLog stubLog;
   ScriptedProjectShell projectShell;
@@ -177,8 +168,6 @@ class XYDiagramTest : public ::testing::Test {
   std::unique_ptr<CGraphDoc> graph;
   ScriptedDialogs dialogs;
 };
-
-fs::path* XYDiagramTest::run = nullptr;
 
 TEST_F(XYDiagramTest, ASpeciesAgainstAnEnvironmentalVariableIsAScatterOfEverySample) {
   CPlotRequest& r = Shell().CurrentPlotRequest();
