@@ -12,7 +12,7 @@
 #include "project/variables/VarFloat.h"
 #include "project/variables/VarIndex.h"
 
-namespace graph {
+namespace graph::plots {
 
 using grapher::CAvailability;
 using grapher::CSolInfo;
@@ -111,4 +111,4 @@ bool PieSliceItems(const grapher::CProjectDoc& project, int itemKind, int hAxis,
   return true;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

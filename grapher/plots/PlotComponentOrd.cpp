@@ -16,7 +16,7 @@
 #include "project/variables/VarIndex.h"
 #include "project/variables/VarLabels.h"
 
-namespace graph {
+namespace graph::plots {
 
 using grapher::CAvailability;
 using grapher::CSolInfo;
@@ -294,4 +294,4 @@ bool CPlotComponentOrd::SetupPies(int hAxis, int vAxis, grapher::CClassInfo& cla
 
 bool CPlotComponentOrd::FormatLabels(PlotData& data) const { return FormatPlotLabels(data, labelMode); }
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -15,7 +15,7 @@
 #include "graph/services/ShellServices.h"
 #include "project/variables/VarFloat.h"
 
-namespace graph {
+namespace graph::plots {
 
 using grapher::CSolInfo;
 
@@ -480,4 +480,4 @@ bool CPlotContentsOrd::SetupWorldTransform() {
   return true;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -23,6 +23,7 @@
 namespace {
 
 using namespace graph;
+using plots::RequestResponseSurface;
 
 bool ExportAll(const QDir& folder, const std::string& name, CGraphDoc& doc, const draw::TextMeasurer& measurer) {
   const auto path = [&](const char* suffix) { return folder.filePath(QString::fromStdString(name + suffix)).toStdString(); };

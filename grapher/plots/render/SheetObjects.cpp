@@ -13,7 +13,7 @@
 #include "graph/objects/grsymbol.h"
 #include "graph/parts/DiagrComposite.h"
 
-namespace graph::render {
+namespace graph::plots::render {
 
 namespace {
 
@@ -176,4 +176,4 @@ void DrawObjectsSheet(draw::DeviceContext& dc) {
   root.Draw(dc, page, cache);
 }
 
-}  // namespace graph::render
+}  // namespace graph::plots::render

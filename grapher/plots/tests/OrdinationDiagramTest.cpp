@@ -30,7 +30,8 @@
 #include "graph/settings/ModelOptions.h"
 #include "project/variables/VarFloat.h"
 
-namespace graph {
+namespace graph::plots {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -47,7 +48,7 @@ class EngineDiagramTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     // Diagrams make their contents by class name.
-    graph::RegisterPlotClasses();
+    graph::plots::RegisterPlotClasses();
     const std::string environment = kAnalysis == 1 ? "" : "valley_env.dta";
     run = new fs::path(testfiles::RunEngine("0\n0\nvalley_species.dta\n\n" + environment + "\nrun.out\nrun.sol\n" +
                                             std::to_string(kAnalysis) + "\n"));
@@ -662,4 +663,4 @@ TEST(LargerMagnitude, VerticalWinsATieAndSignsStay) {
 }
 
 }  // namespace
-}  // namespace graph
+}  // namespace graph::plots

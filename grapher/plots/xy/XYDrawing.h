@@ -8,10 +8,12 @@
 #include "project/links/IdsMap.h"
 
 namespace graph {
-
 class CDiagrAttributes;
 class CLegend;
 class CObjectIdSource;
+}  // namespace graph
+
+namespace graph::plots {
 
 struct XYDrawing {
   CScaling dataToWorld;
@@ -22,4 +24,4 @@ struct XYDrawing {
   CLegend* legend = nullptr;  // none: no legend items
 };
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -12,7 +12,7 @@
 #include "plots/xy/surfaces/AttributeSymbolSizes.h"
 #include "plots/xy/surfaces/DiagramSurface.h"
 
-namespace graph {
+namespace graph::plots {
 
 namespace {
 
@@ -116,4 +116,4 @@ bool CPlotCompXYModel3D::CreateSymbols(CPlotContents& contents, CDiagrComposite&
   return DrawXYSymbols(*this, contents, data, layer, composite);
 }
 
-}  // namespace graph
+}  // namespace graph::plots

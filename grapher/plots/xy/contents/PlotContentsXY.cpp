@@ -21,7 +21,7 @@
 #include "graph/services/ShellServices.h"
 #include "graph/settings/GlobalSettings.h"
 
-namespace graph {
+namespace graph::plots {
 
 namespace {
 
@@ -304,4 +304,4 @@ std::unique_ptr<CPlotContents> CPlotContentsXY::Clone() const {
   return copy;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -7,7 +7,7 @@
 #include "graph/geometry/position.h"
 #include "graph/geometry/rect1.h"
 
-namespace graph {
+namespace graph::plots {
 
 // Text-alignment codes of the labels.
 inline constexpr unsigned kAlignLeft = 0, kAlignRight = 2, kAlignCentre = 6;
@@ -26,4 +26,4 @@ struct ContourLabelSpot {
 std::optional<ContourLabelSpot> FindContourLabelSpot(const std::vector<CPosition>& points, float labelSize,
                                                      bool extrapolated, const CRect1& plot);
 
-}  // namespace graph
+}  // namespace graph::plots

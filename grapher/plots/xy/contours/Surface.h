@@ -12,9 +12,11 @@
 #include "graph/geometry/scaling.h"
 
 namespace graph {
-
 class CDiagrComposite;
 class CEnclosingHull;
+}  // namespace graph
+
+namespace graph::plots {
 
 // A regular grid of nx x ny nodes over [x0, x1] x [y0, y1]; node (i, j) lies at
 // (x0 + i dx, y0 + j dy) and its value at position i ny + j.
@@ -60,4 +62,4 @@ class CSurface {
   bool extrapolated_ = false;
 };
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -8,7 +8,8 @@
 #include "plots/xy/items/SeriesLine.h"
 #include "project/rules/IRInAbsoluteRange.h"
 
-namespace graph {
+namespace graph::plots {
+
 namespace {
 
 using grapher::CAvailability;
@@ -108,4 +109,4 @@ TEST(SeriesLineTest, AMemberOutsideThePlotDropsOrEndsTheLineUnlessIncompleteSeri
 }
 
 }  // namespace
-}  // namespace graph
+}  // namespace graph::plots

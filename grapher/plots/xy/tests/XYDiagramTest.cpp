@@ -27,7 +27,8 @@
 #include "graph/settings/ModelOptions.h"
 #include "plots/xy/surfaces/AttributeSymbolSizes.h"
 
-namespace graph {
+namespace graph::plots {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -80,7 +81,7 @@ class XYDiagramTest : public ::testing::Test {
   }
   static void SetUpTestSuite() {
     // Diagrams make their contents by class name.
-    graph::RegisterPlotClasses();
+    graph::plots::RegisterPlotClasses();
     run = new fs::path(testfiles::RunEngine("0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n"));
     ASSERT_FALSE(run->empty());
     fs::copy_file(*run / "GRADIX.CON", *run / "run.con", fs::copy_options::overwrite_existing);
@@ -480,4 +481,4 @@ TEST_F(XYDiagramTest, SurfaceSymbolsAreSizedByTheAttributeAndBecomePiesOfTheSpec
 }
 
 }  // namespace
-}  // namespace graph
+}  // namespace graph::plots
