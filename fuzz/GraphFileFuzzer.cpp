@@ -10,7 +10,7 @@
 
 #include "graph/tests/GraphFixtures.h"
 #include "draw/RecordingContext.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "plots/PlotComponentOrd.h"
 #include "graph/attributes/DiagrAttributes.h"
 #include "graph/geometry/position.h"
-#include "graph/geometry/rect1.h"
+#include "graph/geometry/Rect.h"
 #include "plots/xy/items/SeriesLine.h"
 
 namespace graph {

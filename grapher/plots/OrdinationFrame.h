@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "graph/geometry/rect1.h"
+#include "graph/geometry/Rect.h"
 #include "graph/geometry/scaling.h"
 #include "graph/geometry/position.h"
 #include "plots/PieValues.h"

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "graph/document/diagram.h"
-#include "project/rules/IRInAbsoluteRange.h"
-#include "project/rules/IRInRelativeRange.h"
+#include "project/rules/AbsoluteRangeRule.h"
+#include "project/rules/RelativeRangeRule.h"
 #include "project/rules/InclusionRuleCollection.h"
 #include "project/variables/VarFloat.h"
 #include "project/variables/VarIndex.h"

@@ -23,7 +23,7 @@
 #include "project/document/ProjectShell.h"
 #include "draw/qt/PainterContext.h"
 #include "draw/qt/QtTextMeasurer.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "project/selections/SeriesCollection.h"
 #include "graph/services/ShellServices.h"
 

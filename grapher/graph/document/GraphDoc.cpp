@@ -11,7 +11,7 @@
 
 #include "project/CommandIds.h"
 #include "InputFile.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "graph/objects/GraphClasses.h"
 #include "project/document/ProjectDoc.h"
 #include "graph/parts/DiagrComposite.h"

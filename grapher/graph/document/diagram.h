@@ -11,7 +11,7 @@
 
 #include "graph/archive/GraphObject.h"
 #include "draw/DeviceContext.h"
-#include "graph/geometry/rect1.h"
+#include "graph/geometry/Rect.h"
 #include "graph/parts/ObjectIdSource.h"
 #include "graph/plot/PlotContents.h"
 #include "graph/plot/PlotRequest.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "graph/geometry/rect1.h"
+#include "graph/geometry/Rect.h"
 #include "graph/legend/LegendSection.h"
 
 namespace graph {

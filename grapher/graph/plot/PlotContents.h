@@ -11,7 +11,7 @@
 #include "graph/geometry/scaling.h"
 
 #include "graph/archive/GraphObject.h"
-#include "graph/geometry/rect1.h"
+#include "graph/geometry/Rect.h"
 #include "graph/legend/Legend.h"
 #include "graph/plot/Model.h"
 #include "graph/plot/PlotComponent.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "graph/attributes/color.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "graph/objects/ObjectDrawing.h"
 
 namespace graph::plots::render {

@@ -6,7 +6,7 @@
 #include "plots/PlotContentsOrd.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/drawing/LabelPlacement.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "graph/objects/grlabel.h"
 #include "graph/objects/grline.h"
 #include "graph/objects/grplanar.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "graph/envelopes/Envelopes.h"
 #include "graph/legend/Legend.h"
 #include "graph/objects/GrPieSymbol.h"

@@ -3,7 +3,7 @@
 // units, the plot rectangle, ids for new objects, the diagram's attribute table and, where the
 // diagram keeps them, the map from objects to project items and the legend.
 
-#include "graph/geometry/rect1.h"
+#include "graph/geometry/Rect.h"
 #include "graph/geometry/scaling.h"
 #include "project/links/IdsMap.h"
 

@@ -9,7 +9,7 @@
 #include "app/views/GraphEditor.h"
 #include "graph/document/GraphDoc.h"
 #include "draw/RecordingContext.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "graph/objects/grlabel.h"
 #include "graph/objects/grsymbol.h"
 #include "graph/parts/DiagrComposite.h"

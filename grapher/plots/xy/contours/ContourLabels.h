@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "graph/geometry/position.h"
-#include "graph/geometry/rect1.h"
+#include "graph/geometry/Rect.h"
 
 namespace graph::plots {
 

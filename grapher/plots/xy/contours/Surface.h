@@ -8,7 +8,7 @@
 #include "plots/xy/contours/Isoline.h"
 #include "plots/xy/XYDrawing.h"
 #include "graph/geometry/FlattenInfo.h"
-#include "graph/geometry/rect1.h"
+#include "graph/geometry/Rect.h"
 #include "graph/geometry/scaling.h"
 
 namespace graph {

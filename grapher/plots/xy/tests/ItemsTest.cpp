@@ -6,7 +6,7 @@
 #include "plots/xy/items/EffectiveItems.h"
 #include "plots/xy/items/PlotValueTransform.h"
 #include "plots/xy/items/SeriesLine.h"
-#include "project/rules/IRInAbsoluteRange.h"
+#include "project/rules/AbsoluteRangeRule.h"
 
 namespace graph::plots {
 
