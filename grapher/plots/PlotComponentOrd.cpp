@@ -109,7 +109,7 @@ bool CPlotComponentOrd::Setup(const std::string& shortName_, const std::string& 
   }
   const CPlotRequest& request = diagram_->Request();
   if (shortName == "EnvVAttr" || shortName == "PasVAttr") {
-    const int display = shortName == "EnvVAttr" ? settings.auxValue1 : settings.auxValue2;
+    const int display = shortName == "EnvVAttr" ? settings.environmentalAttributeDisplay : settings.supplementaryAttributeDisplay;
     componentCode = display == 0 ? kCodeVariableArrows : display == 1 ? kCodePoints : kUnsetCode;
   }
   if (tValueSet && (shortName == "EtBi" || shortName == "PEtBi")) circleVariable = request.explanatoryOrItemIndex;

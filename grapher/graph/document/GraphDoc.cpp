@@ -235,12 +235,6 @@ bool CGraphDoc::OnSaveDocument(const std::string& path, std::string& error) {
 
 // Queries over the diagrams -------------------------------------------------------------------
 
-bool CGraphDoc::GetModels(std::vector<const CModel*>& models) const {
-  int n = 0;
-  for (const auto& d : diagrams_) n += d->CollectModels(models);
-  return n > 0;
-}
-
 void CGraphDoc::CollectColors(std::vector<draw::ColorRef>& colours) const {
   for (const auto& d : diagrams_)
     if (d->Root()) d->Root()->CollectColors(colours);

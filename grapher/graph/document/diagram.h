@@ -53,7 +53,6 @@ class CDiagram : public CObject, public CObjectIdSource, public grapher::RuleDia
   const CPlotRequest& Request() const { return request_; }
   CPlotRequest& Request() { return request_; }
   const CScaling& ScreenTransform() const { return screenTransform_; }
-  std::map<std::string, std::unique_ptr<CStoredValue>>& StoredValues() { return storedValues_; }
 
   // Draws into a rectangle of the device (y may run either way); nothing without contents or
   // tree.

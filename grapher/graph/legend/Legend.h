@@ -45,8 +45,6 @@ class CLegend {
   const std::vector<std::unique_ptr<CLegendSection>>& Sections() const { return sections_; }
   int Orientation() const { return orientation_; }
   int SectionsPerLine() const { return sectionsPerLine_; }
-  int CurrentSection() const { return current_; }
-  int CompositeId() const { return compositeId_; }
   CRect1 frame{0, 0, 0, 0};
 
  private:
