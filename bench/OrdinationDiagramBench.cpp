@@ -17,7 +17,7 @@
 #include "project/document/ProjectDoc.h"
 #include "draw/qt/PainterContext.h"
 #include "draw/qt/QtTextMeasurer.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "graph/plot/PlotRequest.h"
 #include "graph/services/ShellServices.h"
 

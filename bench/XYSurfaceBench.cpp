@@ -21,6 +21,7 @@
 namespace {
 
 using namespace graph;
+using namespace graph::plots;
 
 float Bumps(float x, float y) { return std::sin(3 * x) * std::cos(2 * y) + 0.3f * x * y; }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "draw/RecordingContext.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "plots/tests/PlotDiagramFixtures.h"
 
 namespace {

@@ -137,7 +137,7 @@ class MainWindow::ViewCommands final : public ViewCommandSource {
 MainWindow::MainWindow(AppOptions& options, graph::CGlobalSettings& settings, platform::HelpService& help, Stores stores)
     : options_(options), settings_(settings), help_(help), stores_(stores), shell_(std::make_unique<QtShell>(*this)) {
   // Graph files name the plot classes they hold.
-  graph::RegisterPlotClasses();
+  graph::plots::RegisterPlotClasses();
   setWindowTitle(QStringLiteral("GradPlot"));
   setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
   area_ = new QMdiArea(this);
@@ -377,7 +377,7 @@ void MainWindow::chooseAxesRange(GraphWindow& window) {
   float hFrom = -1, hTo = 1, vFrom = -1, vTo = 1;
   diagram.GetAxesRanges(hFrom, hTo, vFrom, vTo);
   bool fixed = diagram.Request().fixedAxesRange;
-  graph::CAxesRangeDlg model(hFrom, hTo, vFrom, vTo, fixed);
+  graph::plots::CAxesRangeDlg model(hFrom, hTo, vFrom, vTo, fixed);
   AxesRangeForm form(model, *shell_, this);
   if (form.exec() != QDialog::Accepted) return;
   window.view().Editor().Selection().Clear();

@@ -101,8 +101,6 @@ class MainWindow : public QMainWindow {
   QMdiArea* mdiArea() const { return area_; }
   QComboBox* zoomBox() const { return zoomBox_; }
   QAction* action(int commandId) const;
-  QToolBar* mainToolBar() const { return mainBar_; }
-  QToolBar* graphToolBar() const { return toolsBar_; }
   GraphWindow* activeGraphWindow() const;
   // The graph of the active window: a graph window or a graph's tree.
   graph::CGraphDoc* activeGraphDocument() const;
@@ -138,7 +136,6 @@ class MainWindow : public QMainWindow {
   void setProjectRequestHandler(ProjectRequestHandler handler) { projectRequestHandler_ = std::move(handler); }
   void postProjectRequest(graph::CGraphDoc& doc, graph::ProjectRequest request, long param);
   FloatSummaryDialog* variableSummary() const { return variableSummary_; }
-  SampleSummaryDialog* sampleSummary() const { return sampleSummary_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;

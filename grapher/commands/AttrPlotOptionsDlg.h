@@ -36,7 +36,6 @@ class CAttrPlotOptionsDlg {
   CAttrPlotOptionsDlg(CProjectDoc& project, bool dataMode);
 
   const std::vector<Folder>& Folders() const { return folders_; }
-  bool DataMode() const { return dataMode_; }
   // Only an item of a folder can be chosen; false leaves the choice as it was.
   bool Select(int folder, int item);
   const std::string& SelectedName() const { return selectedName_; }

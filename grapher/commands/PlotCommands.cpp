@@ -128,7 +128,7 @@ std::unique_ptr<graph::CGraphDoc> MakeGraph(CProjectDoc& project) {
 CPlotCommands::CPlotCommands(CProjectDoc& project, PlotCommandShell& shell, UserMessages& messages)
     : project_(project), shell_(shell), messages_(messages) {
   // Diagrams make their contents, and attribute plots their models, by class name.
-  graph::RegisterPlotClasses();
+  graph::plots::RegisterPlotClasses();
 }
 
 int CPlotCommands::OrdinationKinds(int command) {

@@ -103,8 +103,8 @@ void CSpecRespDlg::Apply() {
   r.diagramType = 3;
   r.itemMask = 0;
   r.sourceProject = const_cast<CProjectDoc*>(&project_);
-  r.reserved5 = 0;
-  r.reservedList.clear();
+  r.unusedInFileValue = 0;
+  r.unusedInFileList.clear();
   r.labelling = 3;
   r.attributeVariable = 0;
   r.isoScaling = false;

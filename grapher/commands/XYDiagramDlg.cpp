@@ -345,8 +345,8 @@ CXYDiagramDlg::Outcome CXYDiagramDlg::Accept() {
   r.diagramType = 3;
   r.itemMask = 0;
   r.sourceProject = &project_;
-  r.reserved5 = 0;
-  r.reservedList.clear();
+  r.unusedInFileValue = 0;
+  r.unusedInFileList.clear();
   r.labelling = labelling;
   r.isoScaling = isoScaling != 0;
   r.constantBinomialTotal = -1.0f;

@@ -12,7 +12,7 @@
 #include "plots/xy/contents/PlotContentsXY.h"
 #include "project/rules/InclusionRuleCollection.h"
 
-namespace graph {
+namespace graph::plots {
 
 void RegisterPlotClasses() {
   static const bool done = [] {
@@ -33,4 +33,4 @@ void RegisterPlotClasses() {
   (void)done;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -3,9 +3,9 @@
 // files can create them. The graph model knows only its own classes; whoever reads or builds
 // graphs of plots registers these first.
 
-namespace graph {
+namespace graph::plots {
 
 // Adds the plot classes to the graph classes, once.
 void RegisterPlotClasses();
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -16,7 +16,7 @@
 #include "graph/services/ShellServices.h"
 #include "project/variables/VarFloat.h"
 
-namespace graph {
+namespace graph::plots {
 
 using grapher::CSolInfo;
 
@@ -144,8 +144,8 @@ bool CPlotContentsOrd::Initialize(CDiagram* diagram, std::uint32_t m) {
   const AttributeMask attribute = AttributeMask::Decode(m);
   attributeLabelling = attribute.labelling;
   attributeModel = attribute.model;
-  optionFlag1 = (m >> 27) & 1;
-  optionFlag2 = (m >> 28) & 1;
+  unusedInFileFlag1 = (m >> 27) & 1;
+  unusedInFileFlag2 = (m >> 28) & 1;
   return true;
 }
 
@@ -309,7 +309,7 @@ bool CPlotContentsOrd::CreateAttributePlot(bool unimodal, int n) {
     case CPlotComponentOrd::kEnvironmental:
     case CPlotComponentOrd::kSupplementary: {
       const bool env = request.attributeItemKind == CPlotComponentOrd::kEnvironmental;
-      const int scoreSet = AttributeScoreSet(env, env ? s.auxValue1 : s.auxValue2);
+      const int scoreSet = AttributeScoreSet(env, env ? s.environmentalAttributeDisplay : s.supplementaryAttributeDisplay);
       if (scoreSet < 0) return false;
       c->Setup(env ? "EnvVAttr" : "PasVAttr", env ? "Environmental variables attribute: " : "Passive variables attribute: ",
                scoreSet, horizontalAxis, verticalAxis, request.attributeItemKind);
@@ -481,4 +481,4 @@ bool CPlotContentsOrd::SetupWorldTransform() {
   return true;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -24,7 +24,7 @@
 #include "project/testing/ScriptedProjectShell.h"
 #include "draw/qt/PainterContext.h"
 #include "draw/qt/QtTextMeasurer.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "project/selections/SeriesCollection.h"
 #include "graph/services/ShellServices.h"
 #include "plots/PlotClasses.h"
@@ -100,7 +100,7 @@ bool Render(grapher::CProjectDoc& project, const QString& path, const draw::Text
 
 bool Render(grapher::CProjectDoc& project, std::uint32_t mask, const QString& path, const draw::TextMeasurer& measurer,
             int circleVariable = 0) {
-  graph::RequestOrdination(graph::Shell().CurrentPlotRequest(), mask, circleVariable);
+  graph::plots::RequestOrdination(graph::Shell().CurrentPlotRequest(), mask, circleVariable);
   return Render(project, path, measurer);
 }
 
@@ -221,7 +221,7 @@ bool RenderAttributePies(grapher::CProjectDoc& project, const QDir& out, const d
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   // Diagrams make their contents by class name.
-  graph::RegisterPlotClasses();
+  graph::plots::RegisterPlotClasses();
   if (argc < 3) {
     std::fprintf(stderr, "usage: render_diagrams OUTPUT_FOLDER CCA_CON_FILE [RDA_CON_FILE [PCA_CON_FILE]]\n");
     return 2;
@@ -241,7 +241,7 @@ int main(int argc, char** argv) {
   ok = Render(cca, kSamples, out.filePath("samples-envelopes.png"), measurer) && ok;
   cca.GetInfo().settings.sampleEnvelopes = false;
   ok = Render(cca, kSpecies | kSamples | kEnv, out.filePath("triplot.png"), measurer) && ok;
-  ok = Render(cca, kEtBi, out.filePath("t-value-biplot.png"), measurer, graph::kExampleCircleVariable) && ok;
+  ok = Render(cca, kEtBi, out.filePath("t-value-biplot.png"), measurer, graph::plots::kExampleCircleVariable) && ok;
   const std::unique_ptr<grapher::CProjectDoc> selected =
       WithSelections(cca, QFileInfo(QString::fromLocal8Bit(argv[2])).absolutePath(), shell);
   if (!selected) return 1;
@@ -257,18 +257,18 @@ int main(int argc, char** argv) {
   // XY diagrams fit their models with the default options, asking nothing.
   graph::CGlobalSettings& settings = graph::StubShell().GlobalSettings();
   settings.approveModelSettings = settings.showModelSummary = false;
-  ok = RenderXY(*selected, graph::RequestSpeciesScatter, out.filePath("xy-sample-pies.png"), measurer) && ok;
+  ok = RenderXY(*selected, graph::plots::RequestSpeciesScatter, out.filePath("xy-sample-pies.png"), measurer) && ok;
   ok = RenderAttributePies(*selected, out, measurer) && ok;
   // The scatter leaves out the samples that fail the project's rules: the series bridge them.
   cca.GetInfo().settings.plotIncomplSeries = true;
-  ok = RenderXY(cca, graph::RequestSpeciesScatter, out.filePath("xy-species-scatter-series.png"), measurer) && ok;
+  ok = RenderXY(cca, graph::plots::RequestSpeciesScatter, out.filePath("xy-species-scatter-series.png"), measurer) && ok;
   cca.GetInfo().settings.plotIncomplSeries = false;
-  ok = RenderXY(cca, graph::RequestResponseCurves, out.filePath("xy-response-curves.png"), measurer) && ok;
+  ok = RenderXY(cca, graph::plots::RequestResponseCurves, out.filePath("xy-response-curves.png"), measurer) && ok;
   // The same curves banked to 45 degrees, at the ratio the program suggests.
   settings.banking45 = true;
-  ok = RenderXY(cca, graph::RequestResponseCurves, out.filePath("xy-response-curves-banked.png"), measurer) && ok;
+  ok = RenderXY(cca, graph::plots::RequestResponseCurves, out.filePath("xy-response-curves-banked.png"), measurer) && ok;
   settings.banking45 = false;
-  ok = RenderXY(cca, graph::RequestResponseSurface, out.filePath("xyz-loess-contours.png"), measurer) && ok;
+  ok = RenderXY(cca, graph::plots::RequestResponseSurface, out.filePath("xyz-loess-contours.png"), measurer) && ok;
   ok = RenderCommands(cca, out, measurer) && ok;
   graph::Shell().CurrentPlotRequest().Reset();
   graph::Shell().CurrentPlotRequest().diagramType = 0;

@@ -264,9 +264,9 @@ TEST_F(PlotCommandsTest, RecreatingReplacesTheGraphUndoablyAndKeepsTheGlobalSett
 }
 
 // The attribute component of the graph's only diagram.
-const graph::CPlotCompModel* AttributeComponent(const graph::CGraphDoc& graph) {
+const graph::plots::CPlotCompModel* AttributeComponent(const graph::CGraphDoc& graph) {
   for (const auto& c : graph.GetFirstDiagram()->Contents()->Components())
-    if (const auto* model = dynamic_cast<const graph::CPlotCompModel*>(c.get())) return model;
+    if (const auto* model = dynamic_cast<const graph::plots::CPlotCompModel*>(c.get())) return model;
   return nullptr;
 }
 
@@ -283,14 +283,14 @@ TEST_F(PlotCommandsTest, AttributePlotOfOneVariableAsSymbolsOrAGlmSurface) {
   EXPECT_EQ(made.attributeDataSource, 2);
   EXPECT_EQ(made.MaskLabelling(), 4);
   EXPECT_EQ(made.attributeName, name);
-  const graph::CPlotCompModel* symbols = AttributeComponent(*shell.graphs[0]);
+  const graph::plots::CPlotCompModel* symbols = AttributeComponent(*shell.graphs[0]);
   ASSERT_TRUE(symbols);
-  EXPECT_EQ(symbols->PlotKind(), graph::CPlotCompModel::kSymbolPlot);
+  EXPECT_EQ(symbols->PlotKind(), graph::plots::CPlotCompModel::kSymbolPlot);
   EXPECT_EQ(symbols->name, "Sample attribute: " + name + " symbol plot");
 
   ASSERT_TRUE(commands->CreateAttributePlot(id, 3)) << messages.Texts();
   ASSERT_EQ(shell.graphs.size(), 2u) << messages.Texts();
-  const graph::CPlotCompModel* glm = AttributeComponent(*shell.graphs[1]);
+  const graph::plots::CPlotCompModel* glm = AttributeComponent(*shell.graphs[1]);
   ASSERT_TRUE(glm && glm->GetModel() && glm->Surface());
   EXPECT_FALSE(glm->Surface()->Isolines().empty());
 
@@ -298,7 +298,7 @@ TEST_F(PlotCommandsTest, AttributePlotOfOneVariableAsSymbolsOrAGlmSurface) {
   const std::vector<std::uint8_t> bytes = shell.graphs[1]->SaveBytes();
   graph::CGraphDoc loaded;
   loaded.LoadBytes(bytes);
-  const graph::CPlotCompModel* back = AttributeComponent(loaded);
+  const graph::plots::CPlotCompModel* back = AttributeComponent(loaded);
   ASSERT_TRUE(back && back->GetModel() && back->Surface());
   EXPECT_EQ(back->Surface()->Levels(), glm->Surface()->Levels());
   loaded.OnCloseDocument();
@@ -431,14 +431,14 @@ TEST_F(PlotCommandsTest, DataAttributePlotCommandAndItsCancelMessage) {
   EXPECT_EQ(made.attributeName, "Sample total");
   EXPECT_EQ(made.MaskLabelling(), 3);
   EXPECT_EQ(made.MaskModel(), 1);
-  const graph::CPlotCompModel* symbols = AttributeComponent(*shell.graphs.back());
+  const graph::plots::CPlotCompModel* symbols = AttributeComponent(*shell.graphs.back());
   ASSERT_TRUE(symbols);
   EXPECT_EQ(symbols->name, "Sample attribute: Sample total symbol plot");
 }
 
 
 // The binomial-total dialog, cancelled or accepted as the test sets it.
-struct BinomialTotalAnswer final : graph::PlotDialogs {
+struct BinomialTotalAnswer final : graph::plots::PlotDialogs {
   bool LabelsAndTransformations(graph::CPlotContents&, bool, bool, const std::string&, std::vector<float>*,
                                 std::vector<float>*, std::vector<float>*, bool) override {
     return true;
@@ -464,7 +464,7 @@ TEST_F(PlotCommandsTest, BinomialAttributeSurfacesTakeTheirTotalsByMode) {
   graph::CGlmOptions& options = models::StubModels().defaultGlmOptions;
   options.family = graph::kFamilyBinomial;
   BinomialTotalAnswer dialogs;
-  graph::InstallPlotDialogs(&dialogs);
+  graph::plots::InstallPlotDialogs(&dialogs);
   struct Mode {
     int mode;
     std::string totals;
@@ -474,7 +474,7 @@ TEST_F(PlotCommandsTest, BinomialAttributeSurfacesTakeTheirTotalsByMode) {
     SCOPED_TRACE(m.mode);
     options.binomialTotalMode = m.mode;
     ASSERT_TRUE(commands->CreateAttributePlot(id, 3)) << messages.Texts();
-    const graph::CPlotCompModel* glm = AttributeComponent(*shell.graphs.back());
+    const graph::plots::CPlotCompModel* glm = AttributeComponent(*shell.graphs.back());
     ASSERT_TRUE(glm && glm->Surface());
     EXPECT_EQ(shell.graphs.back()->GetFirstDiagram()->GetVariableName(glm->binomialTotalVariable), m.totals);
   }
@@ -486,7 +486,7 @@ TEST_F(PlotCommandsTest, BinomialAttributeSurfacesTakeTheirTotalsByMode) {
   EXPECT_EQ(shell.graphs.size(), graphs);
   ASSERT_FALSE(graph::StubShell().messages.empty());
   EXPECT_EQ(graph::StubShell().messages.back(), "Creation of attribute plot was cancelled!");
-  graph::InstallPlotDialogs(nullptr);
+  graph::plots::InstallPlotDialogs(nullptr);
   options = graph::CGlmOptions();
 }
 
@@ -551,12 +551,12 @@ TEST_F(PlotCommandsTest, AttributeSymbolPlotsDrawSeriesPiesAndEnvelopesOfTheSamp
   EXPECT_EQ(count(pies, "Data Attribute Symbols", static_cast<graph::CGrPieSymbol*>(nullptr)), 30);
   EXPECT_EQ(count(pies, "Series", static_cast<graph::CGrPolyLine*>(nullptr)), 2);
   EXPECT_EQ(sections(pies), (std::vector<std::string>{"SERIES OF SAMPLES", "SAMPLE PIES CLASSES"}));
-  const graph::CPlotCompModel* component = AttributeComponent(pies);
+  const graph::plots::CPlotCompModel* component = AttributeComponent(pies);
   ASSERT_TRUE(component);
   EXPECT_NE(component->displayCode & graph::CPlotComponent::kPies, 0);
-  graph::PlotData data;
+  graph::plots::PlotData data;
   ASSERT_TRUE(component->GetPlotData(data));
-  const std::vector<float> sizes = graph::ComputeSymbolSizes(data.attribute, component->symbolSizeMin,
+  const std::vector<float> sizes = graph::plots::ComputeSymbolSizes(data.attribute, component->symbolSizeMin,
                                                              component->symbolSizeMax,
                                                              graph::Shell().GlobalSettings().symbolDiameter);
   graph::CDiagrComposite* found = nullptr;

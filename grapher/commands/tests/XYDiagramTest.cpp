@@ -205,7 +205,7 @@ TEST_F(XYDiagramTest, OkWritesTheXYRequestWithoutAndWithAnAttribute) {
   graph::CPlotRequest& r = Request();
   EXPECT_EQ(r.diagramType, 3);
   EXPECT_EQ(r.sourceProject, project.get());
-  EXPECT_EQ(r.reserved5, 0);
+  EXPECT_EQ(r.unusedInFileValue, 0);
   EXPECT_EQ(r.labelling, 1);
   EXPECT_TRUE(r.isoScaling);
   EXPECT_TRUE(r.supplementWithData);

@@ -140,15 +140,15 @@ int main(int argc, char** argv) {
     saved = platformtest::saveWindow(residForm, folder, "gradplot-residual-plot", false) && saved;
     float hFrom = -1.5f, hTo = 1.7f, vFrom = -2, vTo = 2;
     bool fixedRange = true;
-    graph::CAxesRangeDlg axesRange(hFrom, hTo, vFrom, vTo, fixedRange);
+    graph::plots::CAxesRangeDlg axesRange(hFrom, hTo, vFrom, vTo, fixedRange);
     gradplot::AxesRangeForm axesRangeForm(axesRange, messages);
     saved = platformtest::saveWindow(axesRangeForm, folder, "gradplot-axes-range", false) && saved;
-    graph::CPlotContentsOrd contents;
+    graph::plots::CPlotContentsOrd contents;
     contents.horizontalTitle = "Axis 1";
     contents.verticalTitle = "Axis 2";
     std::vector<float> x{-1.2f, 0.4f, 2.5f}, y{0.1f, 0.7f, 1.9f}, attribute{-3, 0, 12};
-    graph::CLblAndTransDlg transforms(contents, true, true, "pH", &x, &y, &attribute, false);
-    transforms.ChooseTransform(graph::CLblAndTransDlg::kAttribute, graph::CLblAndTransDlg::kLog);
+    graph::plots::CLblAndTransDlg transforms(contents, true, true, "pH", &x, &y, &attribute, false);
+    transforms.ChooseTransform(graph::plots::CLblAndTransDlg::kAttribute, graph::plots::CLblAndTransDlg::kLog);
     gradplot::LblAndTransForm transformsForm(transforms, messages);
     saved = platformtest::saveWindow(transformsForm, folder, "gradplot-labels-transformations", false) && saved;
   }

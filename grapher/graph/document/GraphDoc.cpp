@@ -11,7 +11,7 @@
 
 #include "project/CommandIds.h"
 #include "InputFile.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "graph/objects/GraphClasses.h"
 #include "project/ProjectLog.h"
 #include "project/document/ProjectDoc.h"
@@ -235,12 +235,6 @@ bool CGraphDoc::OnSaveDocument(const std::string& path, std::string& error) {
 }
 
 // Queries over the diagrams -------------------------------------------------------------------
-
-bool CGraphDoc::GetModels(std::vector<const CModel*>& models) const {
-  int n = 0;
-  for (const auto& d : diagrams_) n += d->CollectModels(models);
-  return n > 0;
-}
 
 void CGraphDoc::CollectColors(std::vector<draw::ColorRef>& colours) const {
   for (const auto& d : diagrams_)

@@ -1,6 +1,6 @@
 #include "graph/export/MetafileObjects.h"
 
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 
 namespace graph {
 

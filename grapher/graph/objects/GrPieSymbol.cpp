@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "graph/attributes/AiFormat.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "graph/objects/grsymbol.h"
 #include "graph/services/ShellServices.h"
 #include "graph/geometry/RoundNearest.h"

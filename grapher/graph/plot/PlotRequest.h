@@ -22,9 +22,9 @@ class CPlotRequest {
   std::uint32_t itemMask = 0;
   grapher::CProjectDoc* sourceProject = nullptr;  // never stored
   int attributeVariable = -1;
-  int reserved5 = -1;
+  int unusedInFileValue = -1;  // kept for the stored layout; only XY contents copy it on
   int explanatoryOrItemIndex = -1;
-  std::vector<std::int32_t> reservedList;
+  std::vector<std::int32_t> unusedInFileList;  // kept for the stored layout
   int labelling = 0;
   int modelType = 0;
   int attributeItemKind = 1;

@@ -7,7 +7,7 @@
 
 #include "graph/commands/GraphCommands.h"
 #include "draw/RecordingContext.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "graph/tests/GraphFixtures.h"
 #include "graph/services/ShellServices.h"
 

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "draw/RecordingContext.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "graph/objects/GraphClasses.h"
 #include "graph/objects/grlabel.h"
 #include "graph/objects/grline.h"
@@ -15,7 +15,7 @@
 #include "graph/objects/GrPieSymbol.h"
 #include "graph/services/ShellServices.h"
 #include "graph/objects/grsymbol.h"
-#include "graph/objects/LibC.h"
+#include "graph/objects/DashedLine.h"
 #include "graph/parts/DiagrComposite.h"
 
 namespace graph {

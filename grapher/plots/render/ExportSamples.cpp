@@ -25,6 +25,7 @@
 namespace {
 
 using namespace graph;
+using plots::RequestResponseSurface;
 
 bool ExportAll(const QDir& folder, const std::string& name, CGraphDoc& doc, const draw::TextMeasurer& measurer) {
   const auto path = [&](const char* suffix) { return folder.filePath(QString::fromStdString(name + suffix)).toStdString(); };
@@ -98,7 +99,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   // Diagrams make their contents by class name.
-  graph::RegisterPlotClasses();
+  graph::plots::RegisterPlotClasses();
   const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
   const draw::QtTextMeasurer measurer;
   draw::SetDesktopTextMeasurer(&measurer);

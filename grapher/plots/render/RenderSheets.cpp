@@ -46,10 +46,10 @@ int main(int argc, char** argv) {
   // Legends size their frames by the desktop's measurer, as in the program.
   const draw::QtTextMeasurer measurer;
   draw::SetDesktopTextMeasurer(&measurer);
-  bool ok = Render(out.filePath("basics.png"), 900, 760, measurer, graph::render::DrawBasicsSheet);
-  ok = Render(out.filePath("objects.png"), 900, 900, measurer, graph::render::DrawObjectsSheet) && ok;
+  bool ok = Render(out.filePath("basics.png"), 900, 760, measurer, graph::plots::render::DrawBasicsSheet);
+  ok = Render(out.filePath("objects.png"), 900, 900, measurer, graph::plots::render::DrawObjectsSheet) && ok;
   ok = Render(out.filePath("graph.png"), 1200, 620, measurer, [](draw::DeviceContext& dc) {
-         graph::render::DrawGraphSheet(dc, 1200, 620);
+         graph::plots::render::DrawGraphSheet(dc, 1200, 620);
        }) && ok;
   return ok ? 0 : 1;
 }

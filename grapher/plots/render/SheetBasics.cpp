@@ -3,10 +3,10 @@
 #include <string>
 
 #include "graph/attributes/color.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "graph/objects/ObjectDrawing.h"
 
-namespace graph::render {
+namespace graph::plots::render {
 
 namespace {
 
@@ -99,4 +99,4 @@ void DrawBasicsSheet(draw::DeviceContext& dc) {
   DrawAlignments(dc);
 }
 
-}  // namespace graph::render
+}  // namespace graph::plots::render

@@ -3,8 +3,8 @@
 
 #include "draw/DeviceContext.h"
 
-namespace graph::render {
+namespace graph::plots::render {
 
 void DrawBasicsSheet(draw::DeviceContext& dc);
 
-}  // namespace graph::render
+}  // namespace graph::plots::render

@@ -6,7 +6,7 @@
 #include "plots/PlotContentsOrd.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/drawing/LabelPlacement.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "graph/objects/grlabel.h"
 #include "graph/objects/grline.h"
 #include "graph/objects/grplanar.h"
@@ -14,7 +14,7 @@
 #include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
 
-namespace graph::render {
+namespace graph::plots::render {
 
 namespace {
 
@@ -80,4 +80,4 @@ void DrawGraphSheet(draw::DeviceContext& dc, int width, int height) {
   doc.Draw(dc, 10, 10, width - 10, height - 10, cache);
 }
 
-}  // namespace graph::render
+}  // namespace graph::plots::render

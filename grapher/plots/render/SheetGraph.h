@@ -3,8 +3,8 @@
 
 #include "draw/DeviceContext.h"
 
-namespace graph::render {
+namespace graph::plots::render {
 
 void DrawGraphSheet(draw::DeviceContext& dc, int width, int height);
 
-}  // namespace graph::render
+}  // namespace graph::plots::render

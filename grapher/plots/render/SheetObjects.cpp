@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "graph/envelopes/Envelopes.h"
 #include "graph/legend/Legend.h"
 #include "graph/objects/GrPieSymbol.h"
@@ -13,7 +13,7 @@
 #include "graph/objects/grsymbol.h"
 #include "graph/parts/DiagrComposite.h"
 
-namespace graph::render {
+namespace graph::plots::render {
 
 namespace {
 
@@ -176,4 +176,4 @@ void DrawObjectsSheet(draw::DeviceContext& dc) {
   root.Draw(dc, page, cache);
 }
 
-}  // namespace graph::render
+}  // namespace graph::plots::render

@@ -4,8 +4,8 @@
 
 #include "draw/DeviceContext.h"
 
-namespace graph::render {
+namespace graph::plots::render {
 
 void DrawObjectsSheet(draw::DeviceContext& dc);
 
-}  // namespace graph::render
+}  // namespace graph::plots::render

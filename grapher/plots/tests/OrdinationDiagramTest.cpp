@@ -31,7 +31,8 @@
 #include "graph/settings/ModelOptions.h"
 #include "project/variables/VarFloat.h"
 
-namespace graph {
+namespace graph::plots {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -48,7 +49,7 @@ class EngineDiagramTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     // Diagrams make their contents by class name.
-    graph::RegisterPlotClasses();
+    graph::plots::RegisterPlotClasses();
   }
 
   EngineDiagramTest() {
@@ -512,7 +513,7 @@ TEST_F(OrdinationDiagramTest, AttributePlotsOfVariablesStandWhereTheProjectsAttr
   // Biplot scores, centroids, correlations, regression coefficients.
   for (const Case& c : {Case{0, 11, 3}, Case{1, 12, 2}, Case{2, 10, 6}, Case{3, 6, 6}}) {
     SCOPED_TRACE(c.display);
-    project->GetInfo().settings.auxValue1 = c.display;
+    project->GetInfo().settings.environmentalAttributeDisplay = c.display;
     CDiagram* d = Plot(1u << 24);  // a symbol plot without labels
     ASSERT_NE(d, nullptr) << (StubShell().log.empty() ? "" : StubShell().log.back().text);
     const auto& attribute = dynamic_cast<const CPlotCompModel&>(*Contents(*d).Components().back());
@@ -526,7 +527,7 @@ TEST_F(OrdinationDiagramTest, AttributePlotsOfVariablesStandWhereTheProjectsAttr
   // Supplementary variables read their own choice; no other display places any variable.
   EXPECT_EQ(AttributeScoreSet(false, 2), 18);
   EXPECT_EQ(AttributeScoreSet(false, 3), 14);
-  project->GetInfo().settings.auxValue1 = 4;
+  project->GetInfo().settings.environmentalAttributeDisplay = 4;
   EXPECT_EQ(Plot(1u << 24), nullptr);
 }
 
@@ -650,4 +651,4 @@ TEST(LargerMagnitude, VerticalWinsATieAndSignsStay) {
 }
 
 }  // namespace
-}  // namespace graph
+}  // namespace graph::plots

@@ -103,7 +103,6 @@ class CProjectDoc : public CDocument, public SelectionProject, public ImportTarg
   // The chosen group of species (kind 0) or samples (1); null when none is chosen.
   const CObjectsGroup* GetChosenGroup(int kind) const;
   void ChooseGroup(int kind, int position) { (kind == 0 ? currentSpeciesGroup_ : currentSampleGroup_) = position; }
-  std::time_t GetCreated() const { return created_; }
 
  private:
   class GraphOpener;

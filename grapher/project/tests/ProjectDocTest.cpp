@@ -460,7 +460,7 @@ TEST(DocumentFramework, TemplatesOpenWholeDocumentsAndAskBeforeClosing) {
     void OnUpdate(CDocument&, long hint) override { last = hint; }
     long last = 0;
   } view;
-  CDocTemplate projects("Project", "GradPlot Project Files (*.gpw)|*.gpw||", [&] { return std::make_unique<Doc>(prompts); });
+  CDocTemplate projects("Project", [&] { return std::make_unique<Doc>(prompts); });
   EXPECT_EQ(projects.OpenDocumentFile("/bad"), nullptr);
   EXPECT_TRUE(projects.GetDocuments().empty());
   CDocument* document = projects.OpenDocumentFile("/good.gpw");

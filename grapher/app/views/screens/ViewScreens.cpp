@@ -34,6 +34,7 @@
 namespace {
 
 using namespace graph;
+using plots::CPlotContentsOrd;
 
 // Sample symbols with their labels in a frame, a title, and a drawn arrow and note.
 void BuildGraph(CGraphDoc& doc) {

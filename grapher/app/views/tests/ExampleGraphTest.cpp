@@ -38,7 +38,7 @@ namespace fs = std::filesystem;
 // the run failed.
 fs::path ExampleCcaRun() {
   // Its diagrams make their contents by class name.
-  graph::RegisterPlotClasses();
+  graph::plots::RegisterPlotClasses();
   return testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Cca});
 }
 
@@ -247,13 +247,13 @@ TEST(ExampleGraphTest, TheResidualPlotOfAFittedCurveShowsItsResidualsAgainstItsF
     ASSERT_EQ(kept.graphs.size(), 1u);
     graph::CGraphDoc& plot = *kept.graphs.front();
     plot.page = curve.page;
-    auto& contents = dynamic_cast<graph::CPlotContentsXY&>(*plot.GetFirstDiagram()->Contents());
+    auto& contents = dynamic_cast<graph::plots::CPlotContentsXY&>(*plot.GetFirstDiagram()->Contents());
     EXPECT_EQ(contents.horizontalTitle, "GLM(" + name + ").Fitted");
     EXPECT_EQ(contents.verticalTitle, "GLM(" + name + ").Residuals");
     // Every case of the curve is one point: its fitted value across, its residual up.
-    const graph::CPlotCompXYSymbols* symbols = nullptr;
+    const graph::plots::CPlotCompXYSymbols* symbols = nullptr;
     for (const auto& c : contents.Components())
-      if (!symbols) symbols = dynamic_cast<const graph::CPlotCompXYSymbols*>(c.get());
+      if (!symbols) symbols = dynamic_cast<const graph::plots::CPlotCompXYSymbols*>(c.get());
     ASSERT_TRUE(symbols);
     std::vector<float> xs, ys;
     ASSERT_TRUE(symbols->GetXYData(xs, ys));

@@ -52,7 +52,7 @@ class ResidualPlotTest : public ::testing::Test {
     }
     auto diagram = std::make_unique<graph::CDiagram>();
     diagram->SetDocument(&doc);
-    diagram->SetContents(std::make_unique<graph::CPlotContentsOrd>());
+    diagram->SetContents(std::make_unique<graph::plots::CPlotContentsOrd>());
     graph::CPlotRequest& own = diagram->Request();
     own.diagramType = 3;
     own.xItemKind = 1;

@@ -9,7 +9,7 @@
 
 #include "graph/export/MetafileObjects.h"
 #include "graph/export/Metafiles.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "graph/tests/GraphFixtures.h"
 #include "draw/RecordingContext.h"
 #include "graph/services/ShellServices.h"

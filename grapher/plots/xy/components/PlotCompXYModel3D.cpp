@@ -13,7 +13,7 @@
 #include "plots/xy/surfaces/AttributeSymbolSizes.h"
 #include "plots/xy/surfaces/DiagramSurface.h"
 
-namespace graph {
+namespace graph::plots {
 
 namespace {
 
@@ -117,4 +117,4 @@ bool CPlotCompXYModel3D::CreateSymbols(CPlotContents& contents, CDiagrComposite&
   return DrawXYSymbols(*this, contents, data, layer, composite);
 }
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -19,7 +19,7 @@
 #include "project/variables/VarIndex.h"
 #include "project/variables/VarLabels.h"
 
-namespace graph {
+namespace graph::plots {
 
 using grapher::CAvailability;
 
@@ -279,4 +279,4 @@ bool CPlotComponentXY::GatherData(PlotData& data, bool withAttribute) const {
 
 bool CPlotComponentXY::FormatLabels(PlotData& data) const { return FormatPlotLabels(data, labelMode); }
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -14,7 +14,7 @@ namespace grapher {
 class CProjectDoc;
 }  // namespace grapher
 
-namespace graph {
+namespace graph::plots {
 
 class CPlotContentsXY;
 
@@ -84,4 +84,4 @@ class CPlotComponentXY : public CPlotComponent {
   void Log(const std::string& text) const;
 };
 
-}  // namespace graph
+}  // namespace graph::plots

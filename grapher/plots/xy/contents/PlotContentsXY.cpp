@@ -22,7 +22,7 @@
 #include "graph/services/ShellServices.h"
 #include "graph/settings/GlobalSettings.h"
 
-namespace graph {
+namespace graph::plots {
 
 namespace {
 
@@ -55,8 +55,8 @@ bool CPlotContentsXY::Initialize(CDiagram* diagram, std::uint32_t itemMask) {
   horizontalTitle = "X";
   verticalTitle = "Y";
   keepAspectRatio = request.isoScaling;
-  optionFlag1 = request.reserved5 != 0 && request.reserved5 != -1;
-  optionFlag2 = !request.reservedList.empty();
+  unusedInFileFlag1 = request.unusedInFileValue != 0 && request.unusedInFileValue != -1;
+  unusedInFileFlag2 = !request.unusedInFileList.empty();
   state = 1;
   return true;
 }
@@ -305,4 +305,4 @@ std::unique_ptr<CPlotContents> CPlotContentsXY::Clone() const {
   return copy;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

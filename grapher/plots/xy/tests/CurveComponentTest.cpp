@@ -11,7 +11,8 @@
 #include "graph/services/ShellServices.h"
 #include "project/variables/VarFloat.h"
 
-namespace graph {
+namespace graph::plots {
+
 namespace {
 
 // A quadratic GLM curve of a unimodal response, as the curve component keeps it.
@@ -81,4 +82,4 @@ TEST_F(CurveComponentTest, StoredCurvesReopenAndSaveAgainByteIdentical) {
 }
 
 }  // namespace
-}  // namespace graph
+}  // namespace graph::plots

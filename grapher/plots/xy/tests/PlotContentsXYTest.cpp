@@ -13,7 +13,8 @@
 #include "graph/services/ShellServices.h"
 #include "graph/settings/GlobalSettings.h"
 
-namespace graph {
+namespace graph::plots {
+
 namespace {
 
 // A component with fixed points that draws one composite named after it when asked to.
@@ -169,4 +170,4 @@ TEST_F(PlotContentsXYTest, CopiesKeepTheResponseFlagsAndGraphFilesKnowTheClass) 
 }
 
 }  // namespace
-}  // namespace graph
+}  // namespace graph::plots

@@ -27,7 +27,8 @@
 #include "graph/settings/ModelOptions.h"
 #include "plots/xy/surfaces/AttributeSymbolSizes.h"
 
-namespace graph {
+namespace graph::plots {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -80,7 +81,7 @@ class XYDiagramTest : public ::testing::Test {
   }
   static void SetUpTestSuite() {
     // Diagrams make their contents by class name.
-    graph::RegisterPlotClasses();
+    graph::plots::RegisterPlotClasses();
   }
 
   XYDiagramTest() {
@@ -469,4 +470,4 @@ TEST_F(XYDiagramTest, SurfaceSymbolsAreSizedByTheAttributeAndBecomePiesOfTheSpec
 }
 
 }  // namespace
-}  // namespace graph
+}  // namespace graph::plots

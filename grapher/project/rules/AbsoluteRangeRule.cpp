@@ -1,4 +1,4 @@
-#include "project/rules/IRInAbsoluteRange.h"
+#include "project/rules/AbsoluteRangeRule.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "project/rules/IRInRelativeRange.h"
+#include "project/rules/RelativeRangeRule.h"
 
 #include <algorithm>
 #include <cmath>

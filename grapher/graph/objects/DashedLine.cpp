@@ -1,4 +1,4 @@
-#include "graph/objects/LibC.h"
+#include "graph/objects/DashedLine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 
 #include <cstring>
 

@@ -20,10 +20,8 @@ class CIRInRelativeRange : public CInclusionRule {
   // Prepares the transform from the values; false (unprepared) without values.
   virtual bool PrepareTransform();
 
-  float GetFrom() const { return from_; }
   float GetTo() const { return to_; }
   bool IsInverted() const { return inverted_; }
-  bool IsConstant() const { return constant_; }
   float GetScale() const { return scale_; }
 
  protected:

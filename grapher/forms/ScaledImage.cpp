@@ -1,4 +1,4 @@
-#include "forms/Dib.h"
+#include "forms/ScaledImage.h"
 
 #include <QPainter>
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "draw/RecordingContext.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 
 namespace graph {
 namespace {
 
-class GdiCacheTest : public ::testing::Test {
+class DrawingToolCacheTest : public ::testing::Test {
  protected:
   void Bind(const draw::DeviceProfile& profile) {
     dc = std::make_unique<draw::RecordingContext>(profile, measurer);
@@ -18,7 +18,7 @@ class GdiCacheTest : public ::testing::Test {
   CGdiCache cache;
 };
 
-TEST_F(GdiCacheTest, DashedPensAreOnePixelWide) {
+TEST_F(DrawingToolCacheTest, DashedPensAreOnePixelWide) {
   Bind({});
   EXPECT_EQ(cache.GetPen(1, 5, 0).width, 0);
   EXPECT_EQ(cache.GetPen(0, 5, 0).width, 5);
@@ -30,7 +30,7 @@ TEST_F(GdiCacheTest, DashedPensAreOnePixelWide) {
   EXPECT_EQ(cache.PenCount(), 0u);
 }
 
-TEST_F(GdiCacheTest, BrushesByFillType) {
+TEST_F(DrawingToolCacheTest, BrushesByFillType) {
   Bind({});
   CColor undefined;
   undefined.defined = false;
@@ -51,7 +51,7 @@ TEST_F(GdiCacheTest, BrushesByFillType) {
   EXPECT_EQ(first.pattern, CGdiCache::Pattern(4));
 }
 
-TEST_F(GdiCacheTest, PreviewsOfTwoColourPrintersAreGrey) {
+TEST_F(DrawingToolCacheTest, PreviewsOfTwoColourPrintersAreGrey) {
   draw::DeviceProfile preview;
   preview.printing = true;
   preview.separateAttributeDevice = true;
@@ -67,7 +67,7 @@ TEST_F(GdiCacheTest, PreviewsOfTwoColourPrintersAreGrey) {
   EXPECT_EQ(cache.GetPen(0, 1, draw::Rgb(255, 0, 0)).color & 0xFFFFFF, draw::Rgb(255, 0, 0));
 }
 
-TEST_F(GdiCacheTest, BackgroundModeIsSetOnce) {
+TEST_F(DrawingToolCacheTest, BackgroundModeIsSetOnce) {
   Bind({});
   cache.SetBkMode(*dc, draw::kTransparent);
   EXPECT_EQ(dc->BkModeValue(), draw::kTransparent);

@@ -1,5 +1,5 @@
 #include <cmath>
-#include "graph/geometry/size1.h"
+#include "graph/geometry/Size.h"
 #include "graph/geometry/RoundNearest.h"
 #include "graph/geometry/scaling.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // An inclusion rule whose range limits the values themselves.
-#include "project/rules/IRInRelativeRange.h"
+#include "project/rules/RelativeRangeRule.h"
 
 namespace grapher {
 

@@ -1,6 +1,6 @@
 #include <algorithm>
 #include <cmath>
-#include "graph/geometry/rect1.h"
+#include "graph/geometry/Rect.h"
 #include "graph/archive/GraphObject.h"
 
 namespace graph {
