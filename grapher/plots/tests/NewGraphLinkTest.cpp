@@ -13,7 +13,7 @@ using testing::GraphLinkTest;
 // A new graph's diagram is made by plot construction from the project of the plot request.
 TEST_F(GraphLinkTest, ANewGraphFollowsItsProjectThroughRenamesAndClosing) {
   // A new graph makes its contents by class name.
-  RegisterPlotClasses();
+  plots::RegisterPlotClasses();
   CPlotRequest& request = Shell().CurrentPlotRequest();
   request.Reset();
   CGraphDoc embedded;

@@ -15,12 +15,12 @@ namespace graph::testing {
 // Ordination contents or, with xy, XY contents under the fixture's symbol and label; graph files
 // of it know the plot classes.
 inline std::unique_ptr<CDiagram> HandBuiltPlotDiagram(CGraphDoc& doc, const std::string& title, bool xy = false) {
-  RegisterPlotClasses();
+  plots::RegisterPlotClasses();
   std::unique_ptr<CPlotContents> contents;
   if (xy)
-    contents = std::make_unique<CPlotContentsXY>();
+    contents = std::make_unique<plots::CPlotContentsXY>();
   else
-    contents = std::make_unique<CPlotContentsOrd>();
+    contents = std::make_unique<plots::CPlotContentsOrd>();
   return HandBuiltDiagram(doc, title, std::move(contents));
 }
 
