@@ -8,9 +8,10 @@
 
 #include "project/tests/RecordingMessages.h"
 #include "LargeCcaRun.h"
-#include "project/tests/ScriptedProjectShell.h"
-#include "project/commands/AttrPlotOptionsDlg.h"
-#include "project/commands/PlotCommands.h"
+#include "project/testing/ExampleProjects.h"
+#include "project/testing/ScriptedProjectShell.h"
+#include "commands/AttrPlotOptionsDlg.h"
+#include "commands/PlotCommands.h"
 #include "graph/document/GraphDoc.h"
 #include "project/document/ProjectDoc.h"
 #include "graph/services/ShellServices.h"
@@ -46,8 +47,7 @@ struct Scene {
   Scene() {
     folder = benchdata::RunLargeCca("gradix_attribute_bench");
     if (folder.empty()) return;
-    project = std::make_unique<grapher::CProjectDoc>(shell);
-    if (!project->CreateFromConFile((folder / "run.con").string())) project.reset();
+    project = testfiles::ProjectFromCon(folder / "run.con", shell);
   }
   ~Scene() {
     if (plots.graph) plots.graph->OnCloseDocument();

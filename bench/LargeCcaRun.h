@@ -1,11 +1,9 @@
 #pragma once
 // The console engine's CCA of a simulated table (5,000 samples and 1,000 species unless told
-// otherwise), run once in a folder of its own for the diagram and project-file benchmarks. The
-// program comes from GRADIX_PROGRAM. A table of the engine's largest size holds more presences
+// otherwise), run once in a folder of its own for the diagram and project-file benchmarks. A table of the engine's largest size holds more presences
 // than the engine has room for, so each sample can be thinned to at most `mostPerSample` species
 // spread over its list (0 keeps all).
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +12,7 @@
 
 #include "Community.h"
 #include "DataFileWriter.h"
+#include "project/testing/EngineRuns.h"
 
 namespace benchdata {
 
@@ -36,11 +35,10 @@ inline std::filesystem::path RunLargeCca(const std::string& name, int samples = 
     gradgen::writeDataFile(species, community.species, gradgen::Form::Condensed);
     std::ofstream environment(folder / "bench_env.dta", std::ios::binary);
     gradgen::writeDataFile(environment, community.environment, gradgen::Form::Full);
-    std::ofstream typed(folder / "typed.in", std::ios::binary);
-    typed << "0\n0\nbench_species.dta\n\nbench_env.dta\nrun.out\nrun.sol\n5\n";
   }
-  const std::string command = "cd '" + folder.string() + "' && GRADIXINI= '" GRADIX_PROGRAM "' < typed.in > typed.out 2>&1";
-  if (std::system(command.c_str()) != 0) {
+  const testfiles::ExampleRun cca{
+      .analysis = testfiles::Analysis::Cca, .species = "bench_species.dta", .environment = "bench_env.dta"};
+  if (!testfiles::RunEngineIn(folder, cca.Dialogue())) {
     fs::remove_all(folder);
     return {};
   }

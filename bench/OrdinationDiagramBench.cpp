@@ -11,12 +11,13 @@
 
 #include "OffscreenApp.h"
 #include "LargeCcaRun.h"
-#include "project/tests/ScriptedProjectShell.h"
+#include "project/testing/ExampleProjects.h"
+#include "project/testing/ScriptedProjectShell.h"
 #include "graph/document/GraphDoc.h"
 #include "project/document/ProjectDoc.h"
 #include "draw/qt/PainterContext.h"
 #include "draw/qt/QtTextMeasurer.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "graph/plot/PlotRequest.h"
 #include "graph/services/ShellServices.h"
 
@@ -29,8 +30,7 @@ struct Scene {
   Scene() {
     folder = benchdata::RunLargeCca("gradix_diagram_bench");
     if (folder.empty()) return;
-    project = std::make_unique<grapher::CProjectDoc>(shell);
-    if (!project->CreateFromConFile((folder / "run.con").string())) project.reset();
+    project = testfiles::ProjectFromCon(folder / "run.con", shell);
     image = QImage(1200, 1200, QImage::Format_RGB32);
   }
   ~Scene() { fs::remove_all(folder); }

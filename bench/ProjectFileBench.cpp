@@ -9,7 +9,8 @@
 #include <memory>
 
 #include "LargeCcaRun.h"
-#include "project/tests/ScriptedProjectShell.h"
+#include "project/testing/ExampleProjects.h"
+#include "project/testing/ScriptedProjectShell.h"
 #include "project/document/ProjectDoc.h"
 
 namespace {
@@ -20,12 +21,9 @@ struct LargeProject {
   LargeProject() {
     folder = benchdata::RunLargeCca("gradix_project_file_bench", 25000, 5000, 24);
     if (folder.empty()) return;
-    project = std::make_unique<grapher::CProjectDoc>(shell);
     const auto start = std::chrono::steady_clock::now();
-    if (!project->CreateFromConFile((folder / "run.con").string())) {
-      project.reset();
-      return;
-    }
+    project = testfiles::ProjectFromCon(folder / "run.con", shell);
+    if (!project) return;
     creationSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     path = project->GetPathName();
   }

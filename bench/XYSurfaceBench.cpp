@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "OffscreenApp.h"
-#include "graph/tests/GraphFixtures.h"
+#include "plots/tests/PlotDiagramFixtures.h"
 #include "plots/xy/contours/Surface.h"
 #include "draw/qt/QtTextMeasurer.h"
 #include "graph/envelopes/EnclosingHull.h"
@@ -21,6 +21,7 @@
 namespace {
 
 using namespace graph;
+using namespace graph::plots;
 
 float Bumps(float x, float y) { return std::sin(3 * x) * std::cos(2 * y) + 0.3f * x * y; }
 
@@ -53,7 +54,7 @@ void BM_GamSurfaceOf1000PointsFittedTracedDrawn(benchmark::State& state) {
     CGraphDoc doc;
     doc.page.pageWidth = 2100;
     doc.page.pageHeight = 2970;
-    CDiagram& diagram = doc.AppendDiagram(testing::HandBuiltDiagram(doc, "Surface", true));
+    CDiagram& diagram = doc.AppendDiagram(testing::HandBuiltPlotDiagram(doc, "Surface", true));
     const auto add = [&](const char* name, const std::vector<float>& values) {
       grapher::CVarFloat v(name, static_cast<int>(values.size()));
       v.SetValues(values);

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "graph/tests/GraphFixtures.h"
 #include "draw/RecordingContext.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
+#include "plots/tests/PlotDiagramFixtures.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ void drawAndExport(graph::CGraphDoc& doc) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   if (const char* seed = std::getenv("GRADIX_FUZZ_SEED")) {
     graph::CGraphDoc doc;
-    doc.AppendDiagram(graph::testing::HandBuiltDiagram(doc, "Axis"));
-    doc.AppendDiagram(graph::testing::HandBuiltDiagram(doc, "Gradient", true));
+    doc.AppendDiagram(graph::testing::HandBuiltPlotDiagram(doc, "Axis"));
+    doc.AppendDiagram(graph::testing::HandBuiltPlotDiagram(doc, "Gradient", true));
     const std::vector<std::uint8_t> bytes = doc.SaveBytes();
     std::ofstream(seed, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                 static_cast<std::streamsize>(bytes.size()));

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <vector>
 
-#include "project/tests/ScriptedProjectShell.h"
+#include "project/testing/ScriptedProjectShell.h"
 #include "project/archive/Archive.h"
 #include "project/archive/SerialObject.h"
 #include "project/document/ProjectDoc.h"

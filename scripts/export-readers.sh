@@ -14,7 +14,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-"$root/export-readers"}
 build=$(cd "${2:-$root/build}" && pwd)
-cmake --build "$build" --target graph_export_samples gradix >/dev/null
+cmake --build "$build" --target export_samples gradix >/dev/null
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 work=$(mktemp -d)
@@ -22,7 +22,7 @@ trap 'rm -rf "$work"' EXIT
 cp "$root/examples/valley_species.dta" "$root/examples/valley_env.dta" "$work/"
 (cd "$work" && printf '0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n2\n' |
   GRADIXINI= "$build/engine/gradix" >typed.out 2>&1)
-"$build/grapher/graph/export/graph_export_samples" "$out" "$work/GRADIX.CON"
+"$build/grapher/plots/export_samples" "$out" "$work/GRADIX.CON"
 profile="$work/office"
 office() {
   soffice -env:UserInstallation="file://$profile" --headless --convert-to pdf --outdir "$out" "$@" >/dev/null 2>&1

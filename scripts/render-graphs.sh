@@ -8,8 +8,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
-cmake --build "$build" -j4 --target graph_render plots_render gradix >/dev/null
-QT_QPA_PLATFORM=offscreen "$build/grapher/graph/graph_render" "$build/renders"
+cmake --build "$build" -j4 --target render_sheets render_diagrams gradix >/dev/null
+QT_QPA_PLATFORM=offscreen "$build/grapher/plots/render_sheets" "$build/renders"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -24,5 +24,5 @@ for analysis in 5 2 1; do
     printf '0\n0\nvalley_species.dta\n\n%s\nrun.out\nrun.sol\n%s\n' "$environment" "$analysis" |
     GRADIXINI= "$build/engine/gradix" >typed.out 2>&1)
 done
-QT_QPA_PLATFORM=offscreen "$build/grapher/plots/plots_render" "$build/renders" "$work/5/GRADIX.CON" "$work/2/GRADIX.CON" \
+QT_QPA_PLATFORM=offscreen "$build/grapher/commands/render_diagrams" "$build/renders" "$work/5/GRADIX.CON" "$work/2/GRADIX.CON" \
   "$work/1/GRADIX.CON"

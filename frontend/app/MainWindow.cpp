@@ -125,22 +125,14 @@ MainWindow::~MainWindow() {
 
 QAction* MainWindow::addCommand(QMenu* menu, int id, const QString& text, const QString& hint,
                                 const QKeySequence& keys, std::function<void()> run) {
-  auto* act = new QAction(text, this);
+  QAction* act = commands_.add(menu, id, text, keys, std::move(run));
   act->setStatusTip(hint);
-  act->setShortcut(keys);
   act->setShortcutContext(Qt::ApplicationShortcut);
   act->setData(id);
-  connect(act, &QAction::triggered, this, [run = std::move(run)] { run(); });
-  if (menu) menu->addAction(act);
-  addAction(act);
-  actions_[id] = act;
   return act;
 }
 
-QAction* MainWindow::action(int commandId) const {
-  const auto found = actions_.find(commandId);
-  return found == actions_.end() ? nullptr : found->second;
-}
+QAction* MainWindow::action(int commandId) const { return commands_.find(commandId); }
 
 void MainWindow::buildMenus() {
   const auto withLog = [this](auto call) {
@@ -311,7 +303,7 @@ void MainWindow::buildToolBar() {
     if (!first) toolBar_->addSeparator();
     first = false;
     for (const Button& button : group) {
-      QAction* act = actions_.at(button.id);
+      QAction* act = action(button.id);
       act->setIcon(button.themeName ? QIcon::fromTheme(QLatin1String(button.themeName), button.fallback)
                                     : button.fallback);
       act->setIconText(button.word);
@@ -324,18 +316,18 @@ void MainWindow::buildToolBar() {
 void MainWindow::updateCommands() {
   ProjectWindows* project = activeProject();
   const bool any = project != nullptr;
-  for (int id : {kClose, kSaveLog, kSetupWizard, kSwitchViews}) actions_.at(id)->setEnabled(any);
+  for (int id : {kClose, kSaveLog, kSetupWizard, kSwitchViews}) action(id)->setEnabled(any);
   // Only a consistent project can be saved; Save also needs a change to save.
   const bool consistent = any && project->project().consistent();
-  actions_.at(kSaveAs)->setEnabled(consistent);
-  actions_.at(kSave)->setEnabled(consistent && project->project().dirty());
+  action(kSaveAs)->setEnabled(consistent);
+  action(kSave)->setEnabled(consistent && project->project().dirty());
   const bool printable = any && printing_.printerReady();
-  for (int id : {kPrint, kPageSetup, kPrintPreview}) actions_.at(id)->setEnabled(printable);
-  actions_.at(kAnalyze)->setEnabled(any && project->view().summary().analyzeEnabled);
-  actions_.at(kRunGrapher)->setEnabled(any && project->view().summary().grapherEnabled);
+  for (int id : {kPrint, kPageSetup, kPrintPreview}) action(id)->setEnabled(printable);
+  action(kAnalyze)->setEnabled(any && project->view().summary().analyzeEnabled);
+  action(kRunGrapher)->setEnabled(any && project->view().summary().grapherEnabled);
   const bool logActive = activeLogView() != nullptr;
   for (int id : {kUndo, kCut, kCopy, kPaste, kClearAll, kDelete, kFind, kReplace, kNext})
-    actions_.at(id)->setEnabled(logActive);
+    action(id)->setEnabled(logActive);
 }
 
 ProjectWindows* MainWindow::activeProject() const {

@@ -4,11 +4,11 @@
 // commands, dropped files and the recent-files list.
 #include <QMainWindow>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <vector>
 
 #include "AppSettings.h"
+#include "CommandActions.h"
 #include "HelpService.h"
 #include "LogPrintCommands.h"
 #include "QtLogPrompts.h"
@@ -69,6 +69,7 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Reachable from the whole program, with its status hint; its id is its help context.
   QAction* addCommand(QMenu* menu, int id, const QString& text, const QString& hint,
                       const QKeySequence& keys, std::function<void()> run);
   void buildMenus();
@@ -103,7 +104,7 @@ class MainWindow : public QMainWindow {
   QMenu* windowMenu_ = nullptr;
   QList<QAction*> windowList_;
   QStringList handedOver_;
-  std::map<int, QAction*> actions_;
+  platform::CommandActions commands_{*this};
   std::vector<ProjectWindows*> projects_;
   QStringList recent_;
   TipFile tips_;

@@ -3,11 +3,10 @@
 namespace gradwin {
 
 std::unique_ptr<ReaderLibrary> ReaderLibrary::load(std::string& error) {
-  const char* const kEntry = "graddat";
-  platform::SharedLibrary library = platform::SharedLibrary::besideProgram(kReaderLibraryName);
-  const auto entry = library.entry<GradDatEntry>(kEntry);
+  platform::LibraryEntries library(kReaderLibraryName);
+  const auto entry = library.take<GradDatEntry>("graddat");
   if (!entry) {
-    error = std::string(kReaderLibraryName) + ": " + library.whyNoEntry(kEntry);
+    error = std::string(kReaderLibraryName) + ": " + library.whyMissing();
     return nullptr;
   }
   return std::unique_ptr<ReaderLibrary>(new ReaderLibrary(std::move(library), entry));

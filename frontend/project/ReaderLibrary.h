@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "SharedLibrary.h"
+#include "LibraryEntries.h"
 #include "graddat_api.h"
 
 namespace gradwin {
@@ -19,9 +19,9 @@ class ReaderLibrary {
   GradDatEntry entry() const { return entry_; }
 
  private:
-  ReaderLibrary(platform::SharedLibrary library, GradDatEntry entry) : library_(std::move(library)), entry_(entry) {}
+  ReaderLibrary(platform::LibraryEntries library, GradDatEntry entry) : library_(std::move(library)), entry_(entry) {}
 
-  platform::SharedLibrary library_;
+  platform::LibraryEntries library_;
   GradDatEntry entry_;
 };
 

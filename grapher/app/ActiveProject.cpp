@@ -22,10 +22,4 @@ void ActiveProject::forget(grapher::CProjectDoc* project) {
   if (project_ == project) activate(nullptr);
 }
 
-bool ActiveProject::addToLog(const std::string& text, int type, bool timeStamp) const {
-  if (type < 1 || type > 4 || !project_) return false;
-  grapher::CLogDoc* log = project_->GetLogDoc();
-  return log && log->AddMessage(text, type, timeStamp);
-}
-
 }  // namespace gradplot

@@ -1,7 +1,6 @@
 #pragma once
 // The project whose windows were activated last: its log takes the program's log messages,
 // filtered by the workspace options.
-#include <string>
 
 #include "app/AppOptions.h"
 #include "project/log/LogDoc.h"
@@ -26,10 +25,6 @@ class ActiveProject {
   void activate(grapher::CProjectDoc* project);
   // A project that closes stops being active.
   void forget(grapher::CProjectDoc* project);
-
-  // False, writing nothing, for a type outside 1-4 or without an active project log; true
-  // when written or left out by the options.
-  bool addToLog(const std::string& text, int type, bool timeStamp) const;
 
  private:
   grapher::CProjectDoc* project_ = nullptr;

@@ -151,7 +151,7 @@ int runGradPlot(const QStringList& arguments) {
   // models fitted for it.
   QtUserMessages plotMessages(&window);
   QtPlotDialogs plotDialogs(plotMessages, &window, options.showTips);
-  graph::InstallPlotDialogs(&plotDialogs);
+  graph::plots::InstallPlotDialogs(&plotDialogs);
   graph::SetModelMessages(&plotMessages);
   acceptHandOvers(instance, window);
   window.resize(1100, 760);
@@ -170,7 +170,7 @@ int runGradPlot(const QStringList& arguments) {
 
   const int status = QApplication::exec();
   graph::SetModelMessages(nullptr);
-  graph::InstallPlotDialogs(nullptr);
+  graph::plots::InstallPlotDialogs(nullptr);
   models::SetModelShell(nullptr);
   graph::SetShell(nullptr);
   draw::SetDesktopTextMeasurer(nullptr);

@@ -47,9 +47,6 @@ graph::CGraphDoc& GraphWindow::document() const { return view_->Document(); }
 
 double GraphWindow::zoom() const { return view_->Zoom().Factor(); }
 
-// The view's zoom modes carry the values of ZoomMode.
-ZoomMode GraphWindow::zoomMode() const { return static_cast<ZoomMode>(view_->Zoom().Mode()); }
-
 void GraphWindow::setZoom(double factor, ZoomMode mode) {
   view_->SetZoom(static_cast<float>(factor), static_cast<int>(mode));
   emit zoomChanged();

@@ -25,7 +25,6 @@ class GraphWindow : public QWidget {
   GraphView& view() const { return *view_; }
 
   double zoom() const;
-  ZoomMode zoomMode() const;
   void setZoom(double factor, ZoomMode mode);
   // The zooms at which the page fills the window's width and the whole window.
   int pageWidthPercent() const;
@@ -34,7 +33,6 @@ class GraphWindow : public QWidget {
   void chooseZoom(bool showTips);
   // The status panes follow the pointer.
   void updateStatus();
-  QLabel* itemPane() const { return item_; }
 
  signals:
   void zoomChanged();

@@ -39,6 +39,7 @@
 #include "app/TipDialog.h"
 #include "app/ToolBarIcons.h"
 #include "app/MainWindowDocuments.h"
+#include "plots/PlotClasses.h"
 #include "app/WindowTitles.h"
 #include "app/WorkspaceDialog.h"
 #include "project/CommandIds.h"
@@ -135,6 +136,8 @@ class MainWindow::ViewCommands final : public ViewCommandSource {
 
 MainWindow::MainWindow(AppOptions& options, graph::CGlobalSettings& settings, platform::HelpService& help, Stores stores)
     : options_(options), settings_(settings), help_(help), stores_(stores), shell_(std::make_unique<QtShell>(*this)) {
+  // Graph files name the plot classes they hold.
+  graph::plots::RegisterPlotClasses();
   setWindowTitle(QStringLiteral("GradPlot"));
   setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
   area_ = new QMdiArea(this);
@@ -177,24 +180,12 @@ MainWindow::~MainWindow() {
 
 QAction* MainWindow::addCommand(QMenu* menu, int id, const QString& text, const QKeySequence& keys,
                                 std::function<void()> run) {
-  auto* action = new QAction(text, this);
-  if (!keys.isEmpty()) action->setShortcut(keys);
-  if (run)
-    connect(action, &QAction::triggered, this, std::move(run));
-  else
-    action->setEnabled(false);  // a command of a window that is not part of the program yet
-  if (menu) menu->addAction(action);
-  addAction(action);
-  actions_[id] = action;
-  return action;
+  return commands_.add(menu, id, text, keys, std::move(run));
 }
 
 ViewCommandSource* MainWindow::viewCommandSource() const { return viewCommands_.get(); }
 
-QAction* MainWindow::action(int commandId) const {
-  const auto found = actions_.find(commandId);
-  return found == actions_.end() ? nullptr : found->second;
-}
+QAction* MainWindow::action(int commandId) const { return commands_.find(commandId); }
 
 void MainWindow::buildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
@@ -386,7 +377,7 @@ void MainWindow::chooseAxesRange(GraphWindow& window) {
   float hFrom = -1, hTo = 1, vFrom = -1, vTo = 1;
   diagram.GetAxesRanges(hFrom, hTo, vFrom, vTo);
   bool fixed = diagram.Request().fixedAxesRange;
-  graph::CAxesRangeDlg model(hFrom, hTo, vFrom, vTo, fixed);
+  graph::plots::CAxesRangeDlg model(hFrom, hTo, vFrom, vTo, fixed);
   AxesRangeForm form(model, *shell_, this);
   if (form.exec() != QDialog::Accepted) return;
   window.view().Editor().Selection().Clear();

@@ -12,6 +12,7 @@
 #include "app/ActiveProject.h"
 #include "app/AppOptions.h"
 #include "app/HandOver.h"
+#include "CommandActions.h"
 #include "HelpService.h"
 #include "SettingsStore.h"
 #include "graph/services/ShellServices.h"
@@ -100,8 +101,6 @@ class MainWindow : public QMainWindow {
   QMdiArea* mdiArea() const { return area_; }
   QComboBox* zoomBox() const { return zoomBox_; }
   QAction* action(int commandId) const;
-  QToolBar* mainToolBar() const { return mainBar_; }
-  QToolBar* graphToolBar() const { return toolsBar_; }
   GraphWindow* activeGraphWindow() const;
   // The graph of the active window: a graph window or a graph's tree.
   graph::CGraphDoc* activeGraphDocument() const;
@@ -137,7 +136,6 @@ class MainWindow : public QMainWindow {
   void setProjectRequestHandler(ProjectRequestHandler handler) { projectRequestHandler_ = std::move(handler); }
   void postProjectRequest(graph::CGraphDoc& doc, graph::ProjectRequest request, long param);
   FloatSummaryDialog* variableSummary() const { return variableSummary_; }
-  SampleSummaryDialog* sampleSummary() const { return sampleSummary_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -148,6 +146,7 @@ class MainWindow : public QMainWindow {
   struct Graph;
   class ViewCommands;
 
+  // A command without `run` belongs to a window that is not part of the program yet: disabled.
   QAction* addCommand(QMenu* menu, int id, const QString& text, const QKeySequence& keys, std::function<void()> run);
   void buildMenus();
   void buildProjectMenu();
@@ -211,7 +210,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<QtShell> shell_;
   std::vector<std::unique_ptr<Project>> projects_;
   std::vector<std::unique_ptr<Graph>> graphs_;
-  std::map<int, QAction*> actions_;
+  platform::CommandActions commands_{*this};
   QMdiArea* area_;
   QToolBar* mainBar_ = nullptr;
   QToolBar* toolsBar_ = nullptr;

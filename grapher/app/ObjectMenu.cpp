@@ -17,7 +17,7 @@
 #include "forms/ProjectForms.h"
 #include "app/QtPlotShell.h"
 #include "app/QtShell.h"
-#include "project/commands/PlotCommands.h"
+#include "commands/PlotCommands.h"
 #include "graph/document/GraphDoc.h"
 #include "project/document/ProjectDoc.h"
 #include "graph/parts/DiagrComposite.h"

@@ -15,7 +15,7 @@
 #include "app/ProjectDetails.h"
 #include "app/QtPlotShell.h"
 #include "app/QtShell.h"
-#include "project/commands/PlotCommands.h"
+#include "commands/PlotCommands.h"
 #include "graph/document/GraphDoc.h"
 #include "project/document/ProjectDoc.h"
 #include "graph/services/ShellServices.h"

@@ -16,7 +16,6 @@ class ProjectStatusView : public QWidget {
   Q_OBJECT
  public:
   ProjectStatusView(const grapher::CProjectDoc& project, bool showTips, QWidget* parent = nullptr);
-  QComboBox* dataSets() const { return dataSets_; }
   QLineEdit* field(int index) const { return fields_[static_cast<std::size_t>(index)]; }  // method, samples, ...
   QCheckBox* accessible() const { return accessible_; }
 

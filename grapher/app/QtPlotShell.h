@@ -1,7 +1,7 @@
 #pragma once
 // The windows the project's diagram commands open: their setup dialogs, and a graph window for
 // each new graph.
-#include "project/commands/PlotCommands.h"
+#include "commands/PlotCommands.h"
 
 namespace gradplot {
 

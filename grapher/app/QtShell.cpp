@@ -12,7 +12,7 @@
 #include "app/QtPlotShell.h"
 #include "forms/QtProjectDialogs.h"
 #include "app/SaveQuestion.h"
-#include "project/commands/PlotCommands.h"
+#include "commands/PlotCommands.h"
 #include "project/commands/ProjectCommands.h"
 #include "graph/document/GraphDoc.h"
 #include "project/document/ProjectDoc.h"
@@ -103,10 +103,6 @@ bool QtShell::ManageDependentGraphs(const std::vector<std::string>& names, std::
 
 std::unique_ptr<grapher::FileProgress> QtShell::BeginFileProgress(const std::string& text) {
   return std::make_unique<FileProgressBox>(platform::displayText(text), &window_);
-}
-
-bool QtShell::AddToProjectLog(const std::string& text, int type, bool flag) {
-  return window_.activeProject().addToLog(text, type, flag);
 }
 
 graph::CGlobalSettings& QtShell::GlobalSettings() { return window_.globalSettings(); }

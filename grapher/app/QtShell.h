@@ -43,7 +43,6 @@ class QtShell final : public graph::CShellServices, public grapher::ProjectShell
   std::unique_ptr<grapher::FileProgress> BeginFileProgress(const std::string& text) override;
 
   // graph::CShellServices
-  bool AddToProjectLog(const std::string& text, int type, bool flag = false) override;
   graph::CGlobalSettings& GlobalSettings() override;
   void GetClassFill(int level, bool secondTable, graph::CColor& colour, int& fillType) const override;
   graph::CPlotRequest& CurrentPlotRequest() override { return *request_; }

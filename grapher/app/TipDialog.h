@@ -16,7 +16,6 @@ class TipDialog : public QDialog {
  public:
   TipDialog(TipBook& book, bool showTips, QWidget* parent = nullptr);
   QLabel* tipText() const { return text_; }
-  QCheckBox* startUpBox() const { return startUp_; }
   QPushButton* nextButton() const { return next_; }
   void accept() override;
 

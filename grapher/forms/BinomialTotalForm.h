@@ -19,7 +19,6 @@ class BinomialTotalForm : public QDialog {
                     QWidget* parent = nullptr);
   QTreeWidget* Tree() const { return tree_; }
   QRadioButton* VariableChoice() const { return variable_; }
-  QRadioButton* ConstantChoice() const { return constant_; }
   QLineEdit* ConstantEdit() const { return edit_; }
   QPushButton* OkButton() const { return ok_; }
   void accept() override;

@@ -48,7 +48,6 @@ class ClassifyFromDataForm : public QDialog {
   ClassifyFromDataForm(grapher::CClassifyFromData& model, grapher::CClassInfo& classes, grapher::UserMessages& messages,
                        QWidget* parent = nullptr);
   QTreeWidget* Tree() const { return tree_; }
-  QRadioButton* StrategyButton(int strategy) const { return strategies_[static_cast<std::size_t>(strategy)]; }
   void accept() override;
 
  private:

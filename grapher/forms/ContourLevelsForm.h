@@ -22,7 +22,6 @@ class ContourLevelsForm : public QDialog {
                     QWidget* parent = nullptr, Prompt prompt = {});
   QListWidget* List() const { return list_; }
   QPushButton* DeleteButton() const { return delete_; }
-  QPushButton* ChangeButton() const { return change_; }
   void Add();
   void Change();
   void Delete();

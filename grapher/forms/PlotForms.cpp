@@ -25,7 +25,7 @@ std::string Bytes(const QString& s) { return s.toLatin1().toStdString(); }
 
 }  // namespace
 
-AxesRangeForm::AxesRangeForm(graph::CAxesRangeDlg& model, grapher::UserMessages& messages, QWidget* parent)
+AxesRangeForm::AxesRangeForm(graph::plots::CAxesRangeDlg& model, grapher::UserMessages& messages, QWidget* parent)
     : QDialog(parent),
       model_(model),
       messages_(messages),
@@ -45,7 +45,7 @@ AxesRangeForm::AxesRangeForm(graph::CAxesRangeDlg& model, grapher::UserMessages&
                          "Specify here the minimum value on vertical axis",
                          "Specify here the maximum value on vertical axis"};
   for (int i = 0; i < 4; ++i) {
-    edits_[i] = new QLineEdit(Latin1(graph::LimitText(values[i])));
+    edits_[i] = new QLineEdit(Latin1(graph::plots::LimitText(values[i])));
     edits_[i]->setToolTip(tr(tips[i]));
   }
   const char* axes[2] = {"Horizontal axis", "Vertical axis"};
@@ -76,16 +76,16 @@ void AxesRangeForm::accept() {
   if (auto problem = model_.Exchange(Bytes(edits_[0]->text()), Bytes(edits_[1]->text()), Bytes(edits_[2]->text()),
                                      Bytes(edits_[3]->text()))) {
     messages_.Show(problem->message, grapher::UserMessages::Icon::Exclamation, problem->helpId);
-    edits_[problem->focus - graph::CAxesRangeDlg::kHorizontalFrom]->setFocus();
+    edits_[problem->focus - graph::plots::CAxesRangeDlg::kHorizontalFrom]->setFocus();
     return;
   }
   model_.Apply();
   QDialog::accept();
 }
 
-LblAndTransForm::LblAndTransForm(graph::CLblAndTransDlg& model, grapher::UserMessages& messages, QWidget* parent)
+LblAndTransForm::LblAndTransForm(graph::plots::CLblAndTransDlg& model, grapher::UserMessages& messages, QWidget* parent)
     : QDialog(parent), model_(model), messages_(messages) {
-  using D = graph::CLblAndTransDlg;
+  using D = graph::plots::CLblAndTransDlg;
   setWindowTitle(tr("Labels and Transformations"));
   auto* layout = new QVBoxLayout(this);
   const char* titles[3] = {"Horizontal Axis", "Vertical Axis", "Attribute "};
@@ -148,7 +148,7 @@ LblAndTransForm::LblAndTransForm(graph::CLblAndTransDlg& model, grapher::UserMes
 }
 
 void LblAndTransForm::Choose(int which, int transform) {
-  model_.ChooseTransform(static_cast<graph::CLblAndTransDlg::Which>(which), transform);
+  model_.ChooseTransform(static_cast<graph::plots::CLblAndTransDlg::Which>(which), transform);
   const auto& v = model_.variables[which];
   captions_[which]->setText(Latin1(v.constantCaption));
   constants_[which]->setText(Latin1(v.constantText));
@@ -177,7 +177,7 @@ void LblAndTransForm::accept() {
 bool QtPlotDialogs::LabelsAndTransformations(graph::CPlotContents& contents, bool horizontal, bool vertical,
                                              const std::string& attributeName, std::vector<float>* x,
                                              std::vector<float>* y, std::vector<float>* attribute, bool noJitter) {
-  graph::CLblAndTransDlg model(contents, horizontal, vertical, attributeName, x, y, attribute, noJitter);
+  graph::plots::CLblAndTransDlg model(contents, horizontal, vertical, attributeName, x, y, attribute, noJitter);
   LblAndTransForm form(model, messages_, parent_);
   return form.exec() == QDialog::Accepted;
 }

@@ -21,7 +21,7 @@ namespace gradplot {
 
 class AxesRangeForm : public QDialog {
  public:
-  AxesRangeForm(graph::CAxesRangeDlg& model, grapher::UserMessages& messages, QWidget* parent = nullptr);
+  AxesRangeForm(graph::plots::CAxesRangeDlg& model, grapher::UserMessages& messages, QWidget* parent = nullptr);
   QRadioButton* Fixed() const { return fixed_; }
   QLineEdit* Edit(int index) const { return edits_[index]; }
   void accept() override;
@@ -29,7 +29,7 @@ class AxesRangeForm : public QDialog {
  private:
   void Enable();
 
-  graph::CAxesRangeDlg& model_;
+  graph::plots::CAxesRangeDlg& model_;
   grapher::UserMessages& messages_;
   QRadioButton* automatic_;
   QRadioButton* fixed_;
@@ -38,7 +38,7 @@ class AxesRangeForm : public QDialog {
 
 class LblAndTransForm : public QDialog {
  public:
-  LblAndTransForm(graph::CLblAndTransDlg& model, grapher::UserMessages& messages, QWidget* parent = nullptr);
+  LblAndTransForm(graph::plots::CLblAndTransDlg& model, grapher::UserMessages& messages, QWidget* parent = nullptr);
   QRadioButton* Transform(int which, int transform) const { return radios_[which][transform]; }
   QLineEdit* Constant(int which) const { return constants_[which]; }
   QLineEdit* Label(int which) const { return labels_[which]; }
@@ -47,7 +47,7 @@ class LblAndTransForm : public QDialog {
  private:
   void Choose(int which, int transform);
 
-  graph::CLblAndTransDlg& model_;
+  graph::plots::CLblAndTransDlg& model_;
   grapher::UserMessages& messages_;
   std::array<std::array<QRadioButton*, 4>, 3> radios_{};
   std::array<QLineEdit*, 3> constants_{};
@@ -58,7 +58,7 @@ class LblAndTransForm : public QDialog {
 };
 
 // The dialogs the contents open, as windows.
-class QtPlotDialogs final : public graph::PlotDialogs {
+class QtPlotDialogs final : public graph::plots::PlotDialogs {
  public:
   QtPlotDialogs(grapher::UserMessages& messages, QWidget* parent, bool showTips = false)
       : messages_(messages), parent_(parent), showTips_(showTips) {}

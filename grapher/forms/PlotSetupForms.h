@@ -4,10 +4,10 @@
 #include <QDialog>
 #include <array>
 
-#include "project/commands/AttrPlotOptionsDlg.h"
-#include "project/commands/SimpleSetupDlg.h"
-#include "project/commands/SpecRespDlg.h"
-#include "project/commands/TBiplotOptionsDlg.h"
+#include "commands/AttrPlotOptionsDlg.h"
+#include "commands/SimpleSetupDlg.h"
+#include "commands/SpecRespDlg.h"
+#include "commands/TBiplotOptionsDlg.h"
 
 class QCheckBox;
 class QDialogButtonBox;

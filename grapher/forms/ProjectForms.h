@@ -24,8 +24,6 @@ namespace gradplot {
 class ImportClipboardForm : public QDialog {
  public:
   ImportClipboardForm(grapher::CImportClipboardDlg& model, QWidget* parent = nullptr);
-  QCheckBox* IndexCheck() const { return index_; }
-  QRadioButton* TypeButton(int itemType) const { return types_[itemType]; }
   void accept() override;
 
  private:
@@ -70,7 +68,6 @@ class LogView : public QTextEdit {
   void Delete();
   void SelectAll() { selectAll(); }
   QAction* CutAction() const { return cut_; }
-  QAction* CopyAction() const { return copy_; }
   QAction* PasteAction() const { return paste_; }
   QAction* DeleteAction() const { return delete_; }
   QAction* SelectAllAction() const { return selectAll_; }

@@ -30,7 +30,6 @@ class ProjectSettingsForm : public QDialog {
   QLabel* SampleCount() const { return sampleCount_; }
   QLabel* SpeciesCount() const { return speciesCount_; }
   QLabel* EnvironmentalCount() const { return envCount_; }
-  QSpinBox* SampleFitFrom() const { return sampleFitFrom_; }
   QComboBox* SampleGroups() const { return sampleGroups_; }
   SpinEdit* SectionsWrap() const { return sectionsWrap_; }
   // Stores every page; afterwards, whether anything stored changed.

@@ -29,7 +29,6 @@ class ObjectListForm : public QDialog {
   QListWidget* Pool() const { return pool_; }
   QListWidget* Selection() const { return selection_; }
   QPushButton* SelectButton() const { return select_; }
-  QPushButton* DeselectButton() const { return deselect_; }
 
  private:
   void Move(QListWidget* from, QListWidget* to, bool selecting);

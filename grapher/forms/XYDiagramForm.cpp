@@ -15,7 +15,7 @@
 
 #include "forms/FormParts.h"
 #include "forms/settings/FormTip.h"
-#include "app/trees/MultiSelectTree.h"
+#include "forms/trees/MultiSelectTree.h"
 
 namespace gradplot {
 

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <array>
 
-#include "project/commands/XYDiagramDlg.h"
+#include "commands/XYDiagramDlg.h"
 
 class QCheckBox;
 class QDialogButtonBox;
@@ -24,9 +24,7 @@ class XYDiagramForm : public QDialog {
   QTreeWidget* AttributeTree() const { return attribute_; }
   QRadioButton* Labelling(int code) const { return labelling_[code]; }
   QRadioButton* Model(int model) const { return models_[model]; }
-  QCheckBox* IsoScaling() const { return iso_; }
   QCheckBox* Supplement() const { return supplement_; }
-  QCheckBox* ColourCode() const { return colour_; }
   // The widget item that shows a model item; null when none does.
   QTreeWidgetItem* ItemOf(QTreeWidget* tree, const grapher::XYTreeItem* item) const;
   void accept() override;

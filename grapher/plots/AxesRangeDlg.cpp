@@ -7,7 +7,7 @@
 #include "project/numeric/FormatText.h"
 #include "project/numeric/NumberFormat.h"
 
-namespace graph {
+namespace graph::plots {
 
 namespace {
 
@@ -72,4 +72,4 @@ void CAxesRangeDlg::Apply() {
   callerVTo_ = vTo;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

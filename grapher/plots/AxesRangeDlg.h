@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace graph {
+namespace graph::plots {
 
 class CAxesRangeDlg {
  public:
@@ -43,4 +43,4 @@ class CAxesRangeDlg {
 // The text of a limit as an edit shows it: "%f" without trailing zeros.
 std::string LimitText(float value);
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-namespace graph {
+namespace graph::plots {
 
 int ComponentCodeOf(const std::string& shortName) {
   static const std::array<std::pair<const char*, int>, 15> kTable{{
@@ -18,4 +18,4 @@ int ComponentCodeOf(const std::string& shortName) {
   return -1;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -2,7 +2,7 @@
 // The fixed table of ordination components' short names and the component code each carries.
 #include <string>
 
-namespace graph {
+namespace graph::plots {
 
 // Component codes.
 enum ComponentCode : int {
@@ -16,4 +16,4 @@ enum ComponentCode : int {
 // The code of a short name of the table; -1 for a name outside it.
 int ComponentCodeOf(const std::string& shortName);
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -1,6 +1,6 @@
 #include "plots/ItemLegend.h"
 
-namespace graph {
+namespace graph::plots {
 
 std::string ItemSectionTitle(int itemKind, bool arrows) {
   switch (itemKind) {
@@ -11,4 +11,4 @@ std::string ItemSectionTitle(int itemKind, bool arrows) {
   }
 }
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -17,7 +17,7 @@
 #include "graph/plot/PlotContents.h"
 #include "graph/services/ShellServices.h"
 
-namespace graph {
+namespace graph::plots {
 
 namespace {
 
@@ -169,4 +169,4 @@ void CreateClassEnvelopes(CPlotContents& contents, int itemKind, const DrawnSymb
     Shell().ShowMessage(componentName + ":\r\n Cannot create symbol envelopes");
 }
 
-}  // namespace graph
+}  // namespace graph::plots

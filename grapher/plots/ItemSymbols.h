@@ -8,13 +8,16 @@
 #include "plots/PlotComponentOrd.h"
 #include "graph/attributes/DiagrAttributes.h"
 #include "graph/geometry/position.h"
-#include "graph/geometry/rect1.h"
+#include "graph/geometry/Rect.h"
 #include "plots/xy/items/SeriesLine.h"
 
 namespace graph {
-
 class CDiagrComposite;
 class CPlotContents;
+}  // namespace graph
+
+namespace graph::plots {
+
 class PieValues;
 
 // The series lines of the project's current series collection of the item kind through the
@@ -67,4 +70,4 @@ void CreateClassEnvelopes(CPlotContents& contents, int itemKind, const DrawnSymb
                           const grapher::CClassInfo& classes, const CDiagrAttributes::ClassList& records,
                           const CRect1& plot, const std::string& componentName, CDiagrComposite& composite);
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -10,7 +10,7 @@
 #include "project/numeric/VectorStats.h"
 #include "graph/plot/PlotContents.h"
 
-namespace graph {
+namespace graph::plots {
 
 namespace {
 
@@ -155,4 +155,4 @@ bool CLblAndTransDlg::Apply() {
   return true;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -8,8 +8,10 @@
 #include <vector>
 
 namespace graph {
-
 class CPlotContents;
+}  // namespace graph
+
+namespace graph::plots {
 
 class CLblAndTransDlg {
  public:
@@ -66,4 +68,4 @@ class CLblAndTransDlg {
   bool noJitter_;
 };
 
-}  // namespace graph
+}  // namespace graph::plots

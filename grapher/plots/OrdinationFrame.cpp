@@ -15,7 +15,7 @@
 #include "graph/plot/PlotContents.h"
 #include "graph/services/ShellServices.h"
 
-namespace graph {
+namespace graph::plots {
 
 namespace {
 
@@ -141,4 +141,4 @@ CirclesResult CreateVanDobbenCircles(const OrdinationFrame& frame, const std::ve
   return made > 0 ? CirclesResult::kDrawn : CirclesResult::kNone;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

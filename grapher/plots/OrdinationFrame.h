@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "graph/geometry/rect1.h"
+#include "graph/geometry/Rect.h"
 #include "graph/geometry/scaling.h"
 #include "graph/geometry/position.h"
 #include "plots/PieValues.h"
@@ -16,12 +16,15 @@ class CProjectSettings;
 }  // namespace grapher
 
 namespace graph {
-
 class CAttributes;
 class CDiagrAttributes;
 class CDiagrComposite;
-class CPlotComponentOrd;
 class CPlotContents;
+}  // namespace graph
+
+namespace graph::plots {
+
+class CPlotComponentOrd;
 
 struct OrdinationFrame {
   OrdinationFrame(CPlotContents& contents, const CPlotComponentOrd& component);
@@ -65,4 +68,4 @@ CirclesResult CreateVanDobbenCircles(const OrdinationFrame& frame, const std::ve
                                      const std::vector<float>& x, const std::vector<float>& y,
                                      const std::vector<int>& classes, CDiagrComposite& into);
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -2,17 +2,17 @@
 
 #include <numeric>
 
-#include "plots/PlotComponent.h"
+#include "graph/plot/PlotComponent.h"
 #include "plots/PlotComponentOrd.h"
 #include "plots/SolutionColumns.h"
 #include "project/document/ProjectDoc.h"
-#include "project/rules/IRInAbsoluteRange.h"
-#include "project/rules/IRInRelativeRange.h"
+#include "project/rules/AbsoluteRangeRule.h"
+#include "project/rules/RelativeRangeRule.h"
 #include "graph/services/ShellServices.h"
 #include "project/variables/VarFloat.h"
 #include "project/variables/VarIndex.h"
 
-namespace graph {
+namespace graph::plots {
 
 using grapher::CAvailability;
 using grapher::CSolInfo;
@@ -111,4 +111,4 @@ bool PieSliceItems(const grapher::CProjectDoc& project, int itemKind, int hAxis,
   return true;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -9,8 +9,10 @@ class CProjectDoc;
 }  // namespace grapher
 
 namespace graph {
-
 class CPlotComponent;
+}  // namespace graph
+
+namespace graph::plots {
 
 // Pies are drawn for symbol components and for attribute symbols that have no fitted model.
 bool DrawsPies(const CPlotComponent& component);
@@ -22,4 +24,4 @@ bool DrawsPies(const CPlotComponent& component);
 bool PieSliceItems(const grapher::CProjectDoc& project, int itemKind, int hAxis, int vAxis,
                    grapher::CClassInfo& classes, grapher::CAvailability& slices);
 
-}  // namespace graph
+}  // namespace graph::plots

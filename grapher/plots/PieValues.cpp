@@ -2,7 +2,7 @@
 
 #include "project/document/ProjectDoc.h"
 
-namespace graph {
+namespace graph::plots {
 
 PieValues::PieValues(const grapher::DataTableProject& project, bool samplesPlotted,
                      const grapher::CAvailability& slices, const grapher::CClassInfo& sliceClasses, bool presences)
@@ -48,4 +48,4 @@ std::vector<float> PieValues::Of(int item) const {
   return values;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

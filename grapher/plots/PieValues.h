@@ -12,7 +12,7 @@ namespace grapher {
 class CProjectDoc;
 }  // namespace grapher
 
-namespace graph {
+namespace graph::plots {
 
 class PieValues {
  public:
@@ -45,4 +45,4 @@ class PieValues {
   std::vector<std::string> classNames_;
 };
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -1,6 +1,7 @@
-// The plot classes that graph files carry, added to the graph model's registry.
-#include "graph/plot/PlotClasses.h"
+#include "plots/PlotClasses.h"
 
+#include "graph/objects/GraphClasses.h"
+#include "models/ModelClasses.h"
 #include "plots/PlotCompModel.h"
 #include "plots/PlotCompSymbols.h"
 #include "plots/PlotCompVectors.h"
@@ -8,31 +9,28 @@
 #include "plots/xy/components/PlotCompXYModel2D.h"
 #include "plots/xy/components/PlotCompXYModel3D.h"
 #include "plots/xy/components/PlotCompXYSymbols.h"
-#include "models/gam/GamModel.h"
-#include "models/glm/GlmModel.h"
-#include "models/loess/LoessModel.h"
 #include "plots/xy/contents/PlotContentsXY.h"
 #include "project/rules/InclusionRuleCollection.h"
-#include "project/selections/ClassInfo.h"
 
-namespace graph {
+namespace graph::plots {
 
-void AddPlotClasses(ClassRegistry& r) {
-  constexpr std::uint16_t kSchema = 256;
-  r.Add<CPlotContentsOrd>(kSchema);
-  r.Add<CPlotContentsXY>(kSchema);
-  r.Add<CPlotCompXYModel2D>(kSchema);
-  r.Add<CPlotCompXYModel3D>(kSchema);
-  r.Add<CPlotCompXYSymbols>(kSchema);
-  // The fitted models that XY components keep.
-  r.Add<CModel>(kSchema);
-  r.Add<models::CGlmModel>(kSchema);
-  r.Add<models::CGamModel>(kSchema);
-  r.Add<models::CLoessModel>(kSchema);
-  r.Add<CPlotCompSymbols>(kSchema);
-  r.Add<CPlotCompVectors>(kSchema);
-  r.Add<CPlotCompModel>(kSchema);
-  grapher::CInclusionRuleCollection::AddRuleClasses(r);
+void RegisterPlotClasses() {
+  static const bool done = [] {
+    ClassRegistry& r = GraphClasses();
+    r.Add<CPlotContentsOrd>(CObject::kSchema);
+    r.Add<CPlotContentsXY>(CObject::kSchema);
+    r.Add<CPlotCompXYModel2D>(CObject::kSchema);
+    r.Add<CPlotCompXYModel3D>(CObject::kSchema);
+    r.Add<CPlotCompXYSymbols>(CObject::kSchema);
+    r.Add<CPlotCompSymbols>(CObject::kSchema);
+    r.Add<CPlotCompVectors>(CObject::kSchema);
+    r.Add<CPlotCompModel>(CObject::kSchema);
+    grapher::CInclusionRuleCollection::AddRuleClasses(r);
+    // The fitted models that XY components keep.
+    models::RegisterModelClasses();
+    return true;
+  }();
+  (void)done;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

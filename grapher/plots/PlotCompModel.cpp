@@ -19,7 +19,7 @@
 #include "plots/xy/surfaces/DiagramSurface.h"
 #include "project/variables/VarFloat.h"
 
-namespace graph {
+namespace graph::plots {
 
 namespace {
 
@@ -110,7 +110,7 @@ bool CPlotCompModel::SetupBinomialTotals(const grapher::CAvailability& selected)
   grapher::CProjectDoc* project = Project();
   if (!project) return false;
   const std::optional<int> totals =
-      graph::SetupBinomialTotals(*model_, *diagram_, *project, selected, itemKind, kAttributePlotTotalsCancelled);
+      graph::plots::SetupBinomialTotals(*model_, *diagram_, *project, selected, itemKind, kAttributePlotTotalsCancelled);
   if (totals) binomialTotalVariable = *totals;
   return totals.has_value();
 }
@@ -189,4 +189,4 @@ bool CPlotCompModel::CreateObjects(CPlotContents& contents, CDiagrComposite& roo
   return true;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

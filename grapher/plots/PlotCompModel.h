@@ -13,7 +13,7 @@
 #include "graph/plot/Model.h"
 #include "plots/xy/surfaces/AttributeSymbolSizes.h"
 
-namespace graph {
+namespace graph::plots {
 
 class CPlotCompModel : public CPlotComponentOrd {
  public:
@@ -57,4 +57,4 @@ class CPlotCompModel : public CPlotComponentOrd {
 std::vector<float> ComputeSymbolSizes(const std::vector<float>& values, float smallest, float largest,
                                       bool valueIsDiameter);
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -9,7 +9,7 @@
 #include "graph/parts/DiagrComposite.h"
 #include "graph/plot/PlotContents.h"
 
-namespace graph {
+namespace graph::plots {
 
 bool CPlotCompSymbols::CreateObjects(CPlotContents& contents, CDiagrComposite& root) {
   PlotData data;
@@ -60,4 +60,4 @@ bool CPlotCompSymbols::CreateObjects(CPlotContents& contents, CDiagrComposite& r
   return true;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -3,7 +3,7 @@
 // classes and, for t-value scores of explanatory variables, the Van Dobben circles.
 #include "plots/PlotComponentOrd.h"
 
-namespace graph {
+namespace graph::plots {
 
 class CPlotCompSymbols : public CPlotComponentOrd {
  public:
@@ -12,4 +12,4 @@ class CPlotCompSymbols : public CPlotComponentOrd {
   bool CreateObjects(CPlotContents& contents, CDiagrComposite& root) override;
 };
 
-}  // namespace graph
+}  // namespace graph::plots

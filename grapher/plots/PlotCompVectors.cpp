@@ -13,7 +13,7 @@
 #include "graph/objects/grline.h"
 #include "graph/parts/DiagrComposite.h"
 
-namespace graph {
+namespace graph::plots {
 
 namespace {
 // Shorter arrows (page fractions) have no visible length and no direction.
@@ -84,4 +84,4 @@ bool CPlotCompVectors::CreateObjects(CPlotContents& contents, CDiagrComposite& r
   return true;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

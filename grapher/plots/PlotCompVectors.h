@@ -3,7 +3,7 @@
 // variables, species of linear methods, t-value scores; with labels and Van Dobben circles.
 #include "plots/PlotComponentOrd.h"
 
-namespace graph {
+namespace graph::plots {
 
 class CPlotCompVectors : public CPlotComponentOrd {
  public:
@@ -14,4 +14,4 @@ class CPlotCompVectors : public CPlotComponentOrd {
   bool ComputeRanges() override;
 };
 
-}  // namespace graph
+}  // namespace graph::plots

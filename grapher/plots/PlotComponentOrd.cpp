@@ -16,7 +16,7 @@
 #include "project/variables/VarIndex.h"
 #include "project/variables/VarLabels.h"
 
-namespace graph {
+namespace graph::plots {
 
 using grapher::CAvailability;
 using grapher::CSolInfo;
@@ -109,7 +109,7 @@ bool CPlotComponentOrd::Setup(const std::string& shortName_, const std::string& 
   }
   const CPlotRequest& request = diagram_->Request();
   if (shortName == "EnvVAttr" || shortName == "PasVAttr") {
-    const int display = shortName == "EnvVAttr" ? settings.auxValue1 : settings.auxValue2;
+    const int display = shortName == "EnvVAttr" ? settings.environmentalAttributeDisplay : settings.supplementaryAttributeDisplay;
     componentCode = display == 0 ? kCodeVariableArrows : display == 1 ? kCodePoints : kUnsetCode;
   }
   if (tValueSet && (shortName == "EtBi" || shortName == "PEtBi")) circleVariable = request.explanatoryOrItemIndex;
@@ -294,4 +294,4 @@ bool CPlotComponentOrd::SetupPies(int hAxis, int vAxis, grapher::CClassInfo& cla
 
 bool CPlotComponentOrd::FormatLabels(PlotData& data) const { return FormatPlotLabels(data, labelMode); }
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "plots/PlotComponent.h"
+#include "graph/plot/PlotComponent.h"
 #include "project/Label.h"
 #include "project/lists/Availability.h"
 
@@ -15,8 +15,7 @@ class CProjectDoc;
 class CSolInfo;
 }  // namespace grapher
 
-namespace graph {
-
+namespace graph::plots {
 
 // The values of the selected items of a component, in item order.
 struct PlotData {
@@ -108,4 +107,4 @@ std::vector<int> ItemNumbersOfKind(const grapher::CProjectDoc& project, int kind
 grapher::CClassInfo ClassesOfItems(const grapher::CClassInfo& classification, const grapher::CProjectDoc* project,
                                    int itemKind, const grapher::CAvailability& items);
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -7,14 +7,16 @@
 #include "plots/PlotCompSymbols.h"
 #include "plots/PlotCompVectors.h"
 #include "plots/PlotDialogs.h"
+#include "project/ProjectLog.h"
 #include "project/document/ProjectDoc.h"
 #include "graph/document/diagram.h"
+#include "graph/plot/AttributeMask.h"
 #include "project/numeric/AxisRange.h"
 #include "project/numeric/FormatText.h"
 #include "graph/services/ShellServices.h"
 #include "project/variables/VarFloat.h"
 
-namespace graph {
+namespace graph::plots {
 
 using grapher::CSolInfo;
 
@@ -139,10 +141,11 @@ bool CPlotContentsOrd::Initialize(CDiagram* diagram, std::uint32_t m) {
     if (displayCodes[row]) rescalingAllowed = false;
   state = 1;
   if (contentsKind == 0) AdjustToAxes();
-  attributeLabelling = static_cast<int>((m >> 24) & 7);
-  attributeModel = attributeLabelling ? static_cast<int>((m >> 29) & 3) + 1 : 0;
-  optionFlag1 = (m >> 27) & 1;
-  optionFlag2 = (m >> 28) & 1;
+  const AttributeMask attribute = AttributeMask::Decode(m);
+  attributeLabelling = attribute.labelling;
+  attributeModel = attribute.model;
+  unusedInFileFlag1 = (m >> 27) & 1;
+  unusedInFileFlag2 = (m >> 28) & 1;
   return true;
 }
 
@@ -260,7 +263,7 @@ bool CPlotContentsOrd::Create() {
     std::unique_ptr<CPlotComponentOrd> c = MakeComponent(row, unimodal);
     if (!c) return false;
     if (c->xVariable < 0 || c->yVariable < 0)
-      Shell().AddToProjectLog(c->GetName() + ": the solution file holds no such scores - left out\r\n", kLogSkipped);
+      grapher::AddToProjectLog(c->GetName() + ": the solution file holds no such scores - left out\r\n", grapher::kLogSkipped);
     if (c->GetSelectedCount() < 1) {
       --n;
       continue;
@@ -277,7 +280,7 @@ bool CPlotContentsOrd::Create() {
     RescaleScores();
     return true;
   }
-  Shell().AddToProjectLog("Ordination diagram has no contents - abandoned\r\n", kLogFailure);
+  grapher::AddToProjectLog("Ordination diagram has no contents - abandoned\r\n", grapher::kLogFailure);
   return false;
 }
 
@@ -306,7 +309,7 @@ bool CPlotContentsOrd::CreateAttributePlot(bool unimodal, int n) {
     case CPlotComponentOrd::kEnvironmental:
     case CPlotComponentOrd::kSupplementary: {
       const bool env = request.attributeItemKind == CPlotComponentOrd::kEnvironmental;
-      const int scoreSet = AttributeScoreSet(env, env ? s.auxValue1 : s.auxValue2);
+      const int scoreSet = AttributeScoreSet(env, env ? s.environmentalAttributeDisplay : s.supplementaryAttributeDisplay);
       if (scoreSet < 0) return false;
       c->Setup(env ? "EnvVAttr" : "PasVAttr", env ? "Environmental variables attribute: " : "Passive variables attribute: ",
                scoreSet, horizontalAxis, verticalAxis, request.attributeItemKind);
@@ -321,7 +324,7 @@ bool CPlotContentsOrd::CreateAttributePlot(bool unimodal, int n) {
   }
   if (c->GetSelectedCount() < 1) {
     if (n > 1) return RescaleScores();
-    Shell().AddToProjectLog("Ordination diagram has no contents - abandoned\r\n", kLogFailure);
+    grapher::AddToProjectLog("Ordination diagram has no contents - abandoned\r\n", grapher::kLogFailure);
     return false;
   }
   c->labelMode = attributeLabelling - 1;
@@ -478,4 +481,4 @@ bool CPlotContentsOrd::SetupWorldTransform() {
   return true;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -9,7 +9,7 @@
 
 #include "graph/plot/PlotContents.h"
 
-namespace graph {
+namespace graph::plots {
 
 class CPlotComponentOrd;
 
@@ -52,4 +52,4 @@ int AttributeScoreSet(bool environmental, int display);
 // nice ticks can be found for the range.
 bool FixedRangeTicks(float from, float to, std::vector<float>& ticks);
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -1,6 +1,6 @@
 #include "plots/PlotDialogs.h"
 
-namespace graph {
+namespace graph::plots {
 
 namespace {
 PlotDialogs* installed = nullptr;
@@ -10,4 +10,4 @@ PlotDialogs* InstalledPlotDialogs() { return installed; }
 
 void InstallPlotDialogs(PlotDialogs* dialogs) { installed = dialogs; }
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -16,8 +16,10 @@ class CContourLevelsDlg;
 }  // namespace models
 
 namespace graph {
-
 class CPlotContents;
+}  // namespace graph
+
+namespace graph::plots {
 
 class PlotDialogs {
  public:
@@ -42,4 +44,4 @@ PlotDialogs* InstalledPlotDialogs();
 // Installs the program's dialogs (not owned); null removes them.
 void InstallPlotDialogs(PlotDialogs* dialogs);
 
-}  // namespace graph
+}  // namespace graph::plots

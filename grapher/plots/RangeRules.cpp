@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "graph/document/diagram.h"
-#include "project/rules/IRInAbsoluteRange.h"
-#include "project/rules/IRInRelativeRange.h"
+#include "project/rules/AbsoluteRangeRule.h"
+#include "project/rules/RelativeRangeRule.h"
 #include "project/rules/InclusionRuleCollection.h"
 #include "project/variables/VarFloat.h"
 #include "project/variables/VarIndex.h"
 
-namespace graph {
+namespace graph::plots {
 
 bool AddRangeRule(CDiagram& diagram, grapher::CInclusionRuleCollection& rules, const std::vector<float>& values,
                   const grapher::CVarIndex& items, const RangeRule& r) {
@@ -29,4 +29,4 @@ bool AddRangeRule(CDiagram& diagram, grapher::CInclusionRuleCollection& rules, c
   return rules.AddRule(std::move(rule));
 }
 
-}  // namespace graph
+}  // namespace graph::plots

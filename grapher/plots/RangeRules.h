@@ -10,8 +10,10 @@ class CVarIndex;
 }  // namespace grapher
 
 namespace graph {
-
 class CDiagram;
+}  // namespace graph
+
+namespace graph::plots {
 
 struct RangeRule {
   std::string ruleName;
@@ -27,4 +29,4 @@ struct RangeRule {
 bool AddRangeRule(CDiagram& diagram, grapher::CInclusionRuleCollection& rules, const std::vector<float>& values,
                   const grapher::CVarIndex& items, const RangeRule& rule);
 
-}  // namespace graph
+}  // namespace graph::plots

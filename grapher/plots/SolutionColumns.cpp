@@ -4,7 +4,7 @@
 #include "project/variables/VarFloat.h"
 #include "project/variables/VarIndex.h"
 
-namespace graph {
+namespace graph::plots {
 
 using grapher::CSolInfo;
 
@@ -36,4 +36,4 @@ int LabelsIdOfKind(const CSolInfo& sol, int kind) {
   }
 }
 
-}  // namespace graph
+}  // namespace graph::plots

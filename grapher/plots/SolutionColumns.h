@@ -9,7 +9,7 @@ class CVarFloat;
 class CVarIndex;
 }  // namespace grapher
 
-namespace graph {
+namespace graph::plots {
 
 // The item-index variable of a row of the section table; null when the row has none.
 const grapher::CVarIndex* IndexOfSet(const grapher::CProjectDoc& project, int set);
@@ -21,4 +21,4 @@ int LabelRowOfKind(int kind);
 // The solution's labels variable of an item kind.
 int LabelsIdOfKind(const grapher::CSolInfo& sol, int kind);
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -11,10 +11,9 @@ ProjectLogSink* SetProjectLogSink(ProjectLogSink* sink) {
   return previous;
 }
 
-bool AddToProjectLog(const std::string& text, int type, int flag) {
-  if (type < 1 || type > 4 || !activeSink) return false;
-  activeSink->AddMessage(text, type, flag);
-  return true;
+bool AddToProjectLog(const std::string& text, LogType type, bool timeStamp) {
+  if (!IsLogType(type) || !activeSink) return false;
+  return activeSink->AddMessage(text, type, timeStamp);
 }
 
 }  // namespace grapher

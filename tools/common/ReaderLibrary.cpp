@@ -4,11 +4,10 @@ namespace tools {
 
 std::optional<ReaderLibrary> loadReaderLibrary(platform::UserPrompt& prompt) {
   const char* const kReader = "libgraddatc.so";
-  const char* const kEntry = "_GRADDAT";
-  ReaderLibrary reader{platform::SharedLibrary::besideProgram(kReader), nullptr};
-  reader.entry = reader.library.entry<GradDatCEntry>(kEntry);
-  if (reader.entry) return reader;
-  prompt.tell(std::string("Cannot load the data-file reader ") + kReader + ":\r\n" + reader.library.whyNoEntry(kEntry),
+  platform::LibraryEntries library(kReader);
+  const auto entry = library.take<GradDatCEntry>("_GRADDAT");
+  if (entry) return ReaderLibrary{std::move(library), entry};
+  prompt.tell(std::string("Cannot load the data-file reader ") + kReader + ":\r\n" + library.whyMissing(),
               platform::MessageIcon::Error);
   return std::nullopt;
 }

@@ -2,14 +2,14 @@
 // The reader library of the data tools, loaded from the program's own folder first.
 #include <optional>
 
-#include "SharedLibrary.h"
+#include "LibraryEntries.h"
 #include "UserPrompt.h"
 #include "graddat_api.h"
 
 namespace tools {
 
 struct ReaderLibrary {
-  platform::SharedLibrary library;
+  platform::LibraryEntries library;
   GradDatCEntry entry = nullptr;
 };
 

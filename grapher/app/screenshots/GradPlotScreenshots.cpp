@@ -21,7 +21,8 @@
 #include "app/PreviewFileDialog.h"
 #include "app/QtShell.h"
 #include "forms/QtUserMessages.h"
-#include "project/tests/ScriptedProjectShell.h"
+#include "project/testing/ExampleProjects.h"
+#include "project/testing/ScriptedProjectShell.h"
 #include "Screenshots.h"
 #include "app/SplashWindow.h"
 #include "forms/SummaryForms.h"
@@ -57,12 +58,12 @@ int main(int argc, char** argv) {
 
   if (argc > 2) {
     ScriptedProjectShell shell;
-    grapher::CProjectDoc project(shell);
-    if (!project.CreateFromConFile(argv[2])) return 1;
-    project.GetLogDoc()->AddMessage("Project settings changed: labels of species shown\r\n", 2, false);
-    project.GetLogDoc()->AddMessage("Horizontal range of scores is negligible\r\n", 3, false);
-    project.Save(project.GetPathName());
-    window.openFile(QString::fromLocal8Bit(project.GetPathName().c_str()));
+    const std::unique_ptr<grapher::CProjectDoc> project = testfiles::ProjectFromCon(argv[2], shell);
+    if (!project) return 1;
+    project->GetLogDoc()->AddMessage("Project settings changed: labels of species shown\r\n", grapher::kLogNote, false);
+    project->GetLogDoc()->AddMessage("Horizontal range of scores is negligible\r\n", grapher::kLogSkipped, false);
+    project->Save(project->GetPathName());
+    window.openFile(QString::fromLocal8Bit(project->GetPathName().c_str()));
     // A samples diagram of the open project, saved and opened as a graph.
     graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
     request.Reset();

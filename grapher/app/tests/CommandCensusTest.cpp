@@ -10,7 +10,7 @@
 
 #include "app/tests/CommandCensus.h"
 #include "models/ModelShell.h"
-#include "app/trees/MultiSelectTree.h"
+#include "forms/trees/MultiSelectTree.h"
 #include "app/views/PropertiesSheetLink.h"
 #include "forms/XYDiagramForm.h"
 

@@ -19,6 +19,7 @@
 #include "app/GradPlotApplication.h"
 #include "app/GraphWindow.h"
 #include "HelpWindow.h"
+#include "project/ProjectLog.h"
 #include "MessageBox.h"
 #include "forms/ProjectSettingsForm.h"
 #include "app/QtShell.h"
@@ -26,7 +27,7 @@
 #include "app/tests/WindowTestSupport.h"
 #include "app/WorkspaceDialog.h"
 #include "forms/XYDiagramForm.h"
-#include "app/trees/MultiSelectTree.h"
+#include "forms/trees/MultiSelectTree.h"
 #include "app/ZoomDialog.h"
 #include "app/views/DocumentViews.h"
 #include "graph/document/GraphDoc.h"
@@ -62,7 +63,7 @@ TEST_F(GradPlotMainWindow, TheLogClosesOnlyWithItsProjectAndActivatesIt) {
   f.window.activeProject().activate(nullptr);
   f.window.mdiArea()->setActiveSubWindow(log);
   EXPECT_EQ(f.window.activeProject().get(), project);
-  EXPECT_TRUE(f.window.shell().AddToProjectLog("Settings changed\r\n", 2, false));
+  EXPECT_TRUE(grapher::AddToProjectLog("Settings changed\r\n", grapher::kLogNote));
   EXPECT_NE(project->GetLogDoc()->GetText().find("Settings changed"), std::string::npos);
 
   log->close();
@@ -72,7 +73,7 @@ TEST_F(GradPlotMainWindow, TheLogClosesOnlyWithItsProjectAndActivatesIt) {
   ASSERT_TRUE(gradplottest::waitFor([&f] { return f.window.projects().empty(); }));
   EXPECT_TRUE(f.window.mdiArea()->subWindowList().isEmpty());
   EXPECT_EQ(f.window.activeProject().get(), nullptr);
-  EXPECT_FALSE(f.window.shell().AddToProjectLog("no project\r\n", 2, false));
+  EXPECT_FALSE(grapher::AddToProjectLog("no project\r\n", grapher::kLogNote));
 }
 
 TEST_F(GradPlotMainWindow, AHandOverWaitsWhileADialogIsOpen) {

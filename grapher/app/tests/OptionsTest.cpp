@@ -4,8 +4,9 @@
 
 #include "app/ActiveProject.h"
 #include "app/AppOptions.h"
+#include "project/ProjectLog.h"
 #include "IniSettingsStore.h"
-#include "project/tests/ScriptedProjectShell.h"
+#include "project/testing/ScriptedProjectShell.h"
 #include "project/document/ProjectDoc.h"
 
 namespace {
@@ -56,19 +57,19 @@ TEST(GradPlotProjectLog, TypesOutsideTheLogAndFilteredMessages) {
   ScriptedProjectShell shell;
   grapher::CProjectDoc project(shell);
   gradplot::ActiveProject active;
-  EXPECT_FALSE(active.addToLog("no project\r\n", 2, false));
+  EXPECT_FALSE(grapher::AddToProjectLog("no project\r\n", grapher::kLogNote));
   active.activate(&project);
   gradplot::AppOptions options;
   options.logGraphs = false;
   project.GetLogDoc()->SetOptions(gradplot::logOptionsOf(options));
 
-  EXPECT_FALSE(active.addToLog("type five\r\n", 5, false));
-  EXPECT_TRUE(active.addToLog("graph saved\r\n", 1, true));
+  EXPECT_FALSE(grapher::AddToProjectLog("type five\r\n", static_cast<grapher::LogType>(5)));
+  EXPECT_TRUE(grapher::AddToProjectLog("graph saved\r\n", grapher::kLogGraph, true));
   EXPECT_TRUE(project.GetLogDoc()->GetEntries().empty());
-  EXPECT_TRUE(active.addToLog("settings changed\r\n", 2, false));
+  EXPECT_TRUE(grapher::AddToProjectLog("settings changed\r\n", grapher::kLogNote));
   EXPECT_EQ(project.GetLogDoc()->GetText(), "settings changed\r\n");
   active.forget(&project);
-  EXPECT_FALSE(active.addToLog("after closing\r\n", 2, false));
+  EXPECT_FALSE(grapher::AddToProjectLog("after closing\r\n", grapher::kLogNote));
 }
 
 }  // namespace

@@ -16,10 +16,10 @@
 #include "app/QtShell.h"
 #include "project/tests/RecordingMessages.h"
 #include "app/tests/WindowTestSupport.h"
-#include "project/commands/AttrPlotOptionsDlg.h"
-#include "project/commands/PlotCommands.h"
-#include "project/commands/SpecRespDlg.h"
-#include "project/commands/XYDiagramDlg.h"
+#include "commands/AttrPlotOptionsDlg.h"
+#include "commands/PlotCommands.h"
+#include "commands/SpecRespDlg.h"
+#include "commands/XYDiagramDlg.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/services/ShellServices.h"
 
@@ -125,8 +125,7 @@ class GradPlotDiagramCommands : public ::testing::Test {
   // After its analysis the example's run takes its environmental variables again in a passive
   // pass with regressions, as supplementary variables: every command has what it shows.
   static void SetUpTestSuite() {
-    projectFile_ = new std::string(
-        WindowFixture::makeProjectFile(std::string(gradplottest::kExampleRun) + "\n\n\n\n\n3\nvalley_env.dta\n"));
+    projectFile_ = new std::string(WindowFixture::makeProjectFile(gradplottest::kExampleRunWithSupplementary));
   }
   static void TearDownTestSuite() { delete projectFile_; }
 

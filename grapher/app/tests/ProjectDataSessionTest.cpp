@@ -35,7 +35,7 @@
 #include "forms/XYDiagramForm.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/document/diagram.h"
-#include "plots/PlotComponent.h"
+#include "graph/plot/PlotComponent.h"
 #include "graph/plot/PlotContents.h"
 #include "graph/services/ShellServices.h"
 #include "project/variables/VarBase.h"
@@ -159,8 +159,7 @@ const char* const kManagement[] = {"Hayfield", "Pasture", "Fallow", "Reserve"};
 class ProjectSession {
  public:
   static const std::string& projectFile() {
-    static const std::string file =
-        WindowFixture::makeProjectFile(std::string(gradplottest::kExampleRun) + "\n\n\n\n\n3\nvalley_env.dta\n");
+    static const std::string file = WindowFixture::makeProjectFile(gradplottest::kExampleRunWithSupplementary);
     return file;
   }
   ProjectSession() {

@@ -28,6 +28,7 @@
 #include "forms/QtUserMessages.h"
 #include "SingleInstance.h"
 #include "app/tests/WindowTestSupport.h"
+#include "project/testing/EngineRuns.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void runOnTheDisplay() {
   const std::string path = QFileInfo(GRADPLOT_PROGRAM).path().toStdString() + ":" + std::getenv("PATH");
   setenv("PATH", path.c_str(), 1);
 
-  const auto run = testfiles::RunEngine(gradplottest::kExampleRun);
+  const auto run = testfiles::CopyOfExampleRun(gradplottest::kExampleRun);
   ASSERT_FALSE(run.empty());
   const std::string con = (run / "GRADIX.CON").string();
   // The engine may record its answers after the solution: the results count as current only

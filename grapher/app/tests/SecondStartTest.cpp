@@ -11,6 +11,7 @@
 #include "app/HandOver.h"
 #include "SingleInstance.h"
 #include "app/tests/WindowTestSupport.h"
+#include "project/testing/EngineRuns.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ TEST(GradPlotSecondStart, HandsTheConFileToTheRunningInstance) {
   QTemporaryDir home;
   MeetInFolderOfOwn(home);
 
-  const auto run = testfiles::RunEngine(gradplottest::kExampleRun);
+  const auto run = testfiles::CopyOfExampleRun(gradplottest::kExampleRun);
   ASSERT_FALSE(run.empty());
   gradplottest::WindowFixture f;
   platform::SingleInstance instance(QStringLiteral("gradplot"), gradplot::kHandOverOpenFile);

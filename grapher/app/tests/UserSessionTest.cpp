@@ -25,6 +25,7 @@
 #include "app/GraphWindow.h"
 #include "MessageBox.h"
 #include "app/tests/WindowTestSupport.h"
+#include "project/testing/EngineRuns.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/objects/grlabel.h"
 #include "graph/parts/DiagrComposite.h"
@@ -254,7 +255,7 @@ TEST(GradPlotUserSession, EditsSurviveSaveExitAndANewStart) {
   setenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit().constData(), 1);
   setenv("DISPLAY", ":53", 1);
 
-  const auto run = testfiles::RunEngine(gradplottest::kExampleRun);
+  const auto run = testfiles::CopyOfExampleRun(gradplottest::kExampleRun);
   ASSERT_FALSE(run.empty());
   const QString folder = QString::fromStdString(run.string());
   Edits edits;

@@ -12,13 +12,18 @@
 
 #include "IniSettingsStore.h"
 #include "app/MainWindow.h"
-#include "project/tests/ScriptedProjectShell.h"
-#include "project/tests/TestFiles.h"
 #include "project/document/ProjectDoc.h"
+#include "project/testing/ExampleProjects.h"
+#include "project/testing/ExampleRun.h"
 
 namespace gradplottest {
 
-inline const char* kExampleRun = "0\n0\nvalley_species.dta\nvalley_cov.dta\nvalley_env.dta\nrun.out\nrun.sol\n2\n";
+// A partial RDA: the covariables, then the environmental variables.
+inline const testfiles::ExampleRun kExampleRun{.analysis = testfiles::Analysis::Rda, .covariables = "valley_cov.dta"};
+// The same, the environmental variables also given again as supplementary variables.
+inline const testfiles::ExampleRun kExampleRunWithSupplementary{.analysis = testfiles::Analysis::Rda,
+                                                                .covariables = "valley_cov.dta",
+                                                                .laterAnswers = "\n\n\n\n\n3\nvalley_env.dta\n"};
 
 // Processes events until the condition holds or the time is up.
 inline bool waitFor(const std::function<bool()>& condition, int ms = 20000) {
@@ -76,13 +81,9 @@ struct WindowFixture {
     window.show();
   }
 
-  // A project file made from a fresh run of the engine on the example, with these answers.
-  static std::string makeProjectFile(const std::string& typed = kExampleRun) {
-    const auto run = testfiles::RunEngine(typed);
-    ScriptedProjectShell shell;
-    grapher::CProjectDoc project(shell);
-    if (run.empty() || !project.CreateFromConFile((run / "GRADIX.CON").string())) return {};
-    return project.GetPathName();
+  // A project file made from a copy of a run of the engine on the example.
+  static std::string makeProjectFile(const testfiles::ExampleRun& run = kExampleRun) {
+    return testfiles::ProjectFileOfRun(run);
   }
 
   QTemporaryDir folder;

@@ -10,7 +10,7 @@
 #include "app/views/DocumentViews.h"
 #include "app/trees/GraphTreeModel.h"
 #include "app/views/GraphView.h"
-#include "app/trees/MultiSelectTree.h"
+#include "forms/trees/MultiSelectTree.h"
 #include "app/views/SheetLink.h"
 #include "app/views/ViewSelection.h"
 
@@ -43,8 +43,7 @@ class GraphTreeView : public MultiSelectTree, public DocumentView, public graph:
   bool ChangeText();
   // Moves a group: -2 to the top, -1 up, 1 down, 2 to the bottom.
   bool MoveGroup(graph::CDiagrPart* group, int where);
-  // The group whose item was right-clicked last, until the document changes.
-  graph::CDiagrPart* RememberedGroup() const { return group_; }
+  // Moving the group whose item was right-clicked last, until the document changes.
   bool CanMoveGroup(int where) const;
   bool MoveRememberedGroup(int where) { return MoveGroup(group_, where); }
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/trees/MultiSelectTree.h"
+#include "forms/trees/MultiSelectTree.h"
 
 namespace grapher {
 class CProjectDoc;

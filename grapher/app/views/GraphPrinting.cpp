@@ -8,7 +8,7 @@
 #include "graph/document/GraphDoc.h"
 #include "draw/qt/PageLayout.h"
 #include "draw/qt/PainterContext.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 
 namespace gradplot {
 

@@ -13,7 +13,7 @@
 #include "app/views/GraphItem.h"
 #include "app/views/SheetLink.h"
 #include "app/views/ViewZoom.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 
 class QAction;
 

@@ -33,7 +33,6 @@ class SheetLink {
 
   // Brings the sheet up to date with the selection; false when it already showed it.
   bool Update(const std::vector<graph::CDiagrPart*>& selection);
-  graph::CDiagrComposite* Composite() const { return composite_.get(); }
 
  private:
   bool SheetShowsOurs() const { return sheet_->Owner() == &owner_; }

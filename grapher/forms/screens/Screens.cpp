@@ -19,6 +19,8 @@
 #include "forms/ProjectForms.h"
 #include "project/document/ProjectDoc.h"
 #include "project/tests/ImportedData.h"
+#include "project/testing/ExampleProjects.h"
+#include "project/testing/ScriptedProjectShell.h"
 #include "forms/PromptForms.h"
 #include "forms/SeriesForms.h"
 #include "project/selections/SeriesCollection.h"
@@ -26,25 +28,6 @@
 #include "project/variables/VarCollection.h"
 
 namespace {
-
-// A shell without windows for the example project.
-struct HeadlessShell : grapher::ProjectShell {
-  grapher::ShellOptions GetOptions() const override { return {}; }
-  std::time_t Now() const override { return std::time(nullptr); }
-  bool ChooseConFile(std::string&) override { return false; }
-  bool AskSavePath(const grapher::CDocument&, std::string&) override { return true; }
-  int AskSaveChanges(const grapher::CDocument&) override { return 0; }
-  std::vector<grapher::ProjectGraph*> OpenGraphs() const override { return {}; }
-  grapher::ProjectGraph* OpenGraph(const std::string&) override { return nullptr; }
-  bool FindFile(const std::string&, const std::string&, const std::string&, std::string&) override {
-    return false;
-  }
-  bool ManageDependentGraphs(const std::vector<std::string>&, std::vector<bool>&, std::vector<bool>&) override {
-    return false;
-  }
-  void Show(const std::string&, Icon, int) override {}
-  bool AskYesNo(const std::string&, int) override { return false; }
-};
 
 }  // namespace
 
@@ -157,15 +140,15 @@ int main(int argc, char** argv) {
     saved = platformtest::saveWindow(residForm, folder, "gradplot-residual-plot", false) && saved;
     float hFrom = -1.5f, hTo = 1.7f, vFrom = -2, vTo = 2;
     bool fixedRange = true;
-    graph::CAxesRangeDlg axesRange(hFrom, hTo, vFrom, vTo, fixedRange);
+    graph::plots::CAxesRangeDlg axesRange(hFrom, hTo, vFrom, vTo, fixedRange);
     gradplot::AxesRangeForm axesRangeForm(axesRange, messages);
     saved = platformtest::saveWindow(axesRangeForm, folder, "gradplot-axes-range", false) && saved;
-    graph::CPlotContentsOrd contents;
+    graph::plots::CPlotContentsOrd contents;
     contents.horizontalTitle = "Axis 1";
     contents.verticalTitle = "Axis 2";
     std::vector<float> x{-1.2f, 0.4f, 2.5f}, y{0.1f, 0.7f, 1.9f}, attribute{-3, 0, 12};
-    graph::CLblAndTransDlg transforms(contents, true, true, "pH", &x, &y, &attribute, false);
-    transforms.ChooseTransform(graph::CLblAndTransDlg::kAttribute, graph::CLblAndTransDlg::kLog);
+    graph::plots::CLblAndTransDlg transforms(contents, true, true, "pH", &x, &y, &attribute, false);
+    transforms.ChooseTransform(graph::plots::CLblAndTransDlg::kAttribute, graph::plots::CLblAndTransDlg::kLog);
     gradplot::LblAndTransForm transformsForm(transforms, messages);
     saved = platformtest::saveWindow(transformsForm, folder, "gradplot-labels-transformations", false) && saved;
   }
@@ -173,16 +156,16 @@ int main(int argc, char** argv) {
   // The project dialogs and the log of a reopened project, from a CON file given as the second
   // argument (scripts/screenshots.sh runs the engine on the example for it).
   if (argc > 2) {
-    HeadlessShell shell;
-    grapher::CProjectDoc project(shell);
-    if (!project.CreateFromConFile(argv[2])) return 1;
-    grapher::CLogDoc& log = *project.GetLogDoc();
-    log.AddMessage("Saved graph file \"valley-species.gph\" containing:\r\n  Species; CCA axes 1 and 2\r\n", 1, true);
-    log.AddMessage("Project settings changed: labels of species shown\r\n", 2, true);
-    log.AddMessage("Horizontal range of scores is negligible (values around 0.000000)\r\n", 3, true);
-    log.AddMessage("Cannot import series collection: too short text\r\n", 4, true);
-    project.Save(project.GetPathName());
-    auto reopened = grapher::CProjectDoc::Open(project.GetPathName(), shell);
+    ScriptedProjectShell shell;
+    const std::unique_ptr<grapher::CProjectDoc> project = testfiles::ProjectFromCon(argv[2], shell);
+    if (!project) return 1;
+    grapher::CLogDoc& log = *project->GetLogDoc();
+    log.AddMessage("Saved graph file \"valley-species.gph\" containing:\r\n  Species; CCA axes 1 and 2\r\n", grapher::kLogGraph, true);
+    log.AddMessage("Project settings changed: labels of species shown\r\n", grapher::kLogNote, true);
+    log.AddMessage("Horizontal range of scores is negligible (values around 0.000000)\r\n", grapher::kLogSkipped, true);
+    log.AddMessage("Cannot import series collection: too short text\r\n", grapher::kLogFailure, true);
+    project->Save(project->GetPathName());
+    auto reopened = grapher::CProjectDoc::Open(project->GetPathName(), shell);
     if (!reopened) return 1;
     gradplot::LogView view;
     view.Show(*reopened->GetLogDoc());

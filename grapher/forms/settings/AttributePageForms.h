@@ -36,7 +36,6 @@ class ColorPageForm : public QWidget {
   ColorPageForm(graph::CColorPage& page, bool showTips, QWidget* parent = nullptr);
   virtual void Refresh();
   ColorButton* PaletteButton(int entry) const { return palette_[static_cast<std::size_t>(entry)]; }
-  QCheckBox* EmptyBox() const { return empty_; }
   ColorButton* Swatch() const { return swatch_; }
 
  protected:
@@ -84,7 +83,6 @@ class SymbolPageForm : public QWidget {
  public:
   SymbolPageForm(graph::CSymbolPage& page, bool showTips, QWidget* parent = nullptr);
   void Refresh();
-  QButtonGroup* Types() const { return types_; }
   SpinEdit* Size() const { return size_; }
 
  private:

@@ -19,7 +19,6 @@ class Properties1Form : public QWidget {
  public:
   Properties1Form(graph::CPropertiesPage1& page, bool showTips, QWidget* parent = nullptr);
   void Refresh();
-  QCheckBox* Smoothing() const { return smoothing_; }
   SpinEdit* Tension() const { return tension_; }
 
  private:
@@ -51,7 +50,6 @@ class GlmPageForm : public QWidget {
 class GamPageForm : public QWidget {
  public:
   GamPageForm(graph::CGamOptionsPage& page, bool showTips, QWidget* parent = nullptr);
-  SpinEdit* Df(int which) const { return which == 1 ? df1_ : df2_; }
 
  private:
   SpinEdit* df1_;
@@ -63,7 +61,6 @@ class LoessPageForm : public QWidget {
  public:
   LoessPageForm(graph::CLoessOptionsPage& page, bool showTips, QWidget* parent = nullptr);
   void Refresh();
-  QButtonGroup* DropSquare() const { return dropSquare_; }
   QButtonGroup* Degree() const { return degree_; }
 
  private:

@@ -14,8 +14,8 @@ namespace {
 
 struct LogViewTest : testing::Test {
   LogViewTest() {
-    log.AddMessage("Saved\r\n", 1, false);
-    log.AddMessage("Bad line\r\n", 3, false);
+    log.AddMessage("Saved\r\n", grapher::kLogGraph, false);
+    log.AddMessage("Bad line\r\n", grapher::kLogSkipped, false);
     view.Show(log);
   }
   void Select(int from, int to) {

@@ -9,10 +9,10 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "app/trees/MultiSelectTree.h"
+#include "forms/trees/MultiSelectTree.h"
 #include "project/tests/RecordingMessages.h"
-#include "project/tests/ScriptedProjectShell.h"
-#include "project/tests/TestFiles.h"
+#include "project/testing/ScriptedProjectShell.h"
+#include "project/testing/EngineRuns.h"
 #include "forms/XYDiagramForm.h"
 #include "project/document/ProjectDoc.h"
 #include "graph/plot/PlotRequest.h"
@@ -24,8 +24,7 @@ using XY = grapher::CXYDiagramDlg;
 class XYDiagramFormTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    run_ = new std::filesystem::path(
-        testfiles::RunEngine("0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n"));
+    run_ = new std::filesystem::path(testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Cca}));
   }
   static void TearDownTestSuite() {
     std::filesystem::remove_all(*run_);

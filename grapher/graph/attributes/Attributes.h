@@ -6,7 +6,7 @@
 
 #include "graph/attributes/color.h"
 #include "draw/DrawTypes.h"
-#include "graph/geometry/size1.h"
+#include "graph/geometry/Size.h"
 #include "graph/attributes/lineattr.h"
 
 namespace graph {

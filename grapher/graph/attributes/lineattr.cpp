@@ -32,7 +32,7 @@ void CLineAttr::SetDash(float dash, float gap) {
 }
 
 void CLineAttr::SetNull() {
-  reserved16 = 0;
+  unusedInFileWord = 0;
   kind = 2;
   dashLength = 0;
   gapLength = 1.0f;
@@ -62,7 +62,7 @@ bool CLineAttr::IsEqual(const CLineAttr& o) const {
   if (kind != o.kind) return false;
   if (kind != 2) return std::fabs(width - o.width) < 0.0001f;
   if (dashLength < 0.0001f) return o.dashLength < 0.0001f;
-  return reserved16 == o.reserved16 && std::fabs(width - o.width) < 0.0001f &&
+  return unusedInFileWord == o.unusedInFileWord && std::fabs(width - o.width) < 0.0001f &&
          std::fabs(dashLength - o.dashLength) < 0.0001f && std::fabs(gapLength - o.gapLength) < 0.0001f;
 }
 
@@ -70,10 +70,10 @@ void CLineAttr::Serialize(Archive& ar) {
   ar.IoBounded(dashLength, -kMostCoordinate, kMostCoordinate);
   ar.IoBounded(gapLength, -kMostCoordinate, kMostCoordinate);
   if (ar.IsStoring()) {
-    ar.Write<std::uint16_t>(static_cast<std::uint16_t>(reserved16));
+    ar.Write<std::uint16_t>(static_cast<std::uint16_t>(unusedInFileWord));
     ar.Write<std::uint16_t>(static_cast<std::uint16_t>(kind));
   } else {
-    reserved16 = static_cast<std::int16_t>(ar.Read<std::uint16_t>());
+    unusedInFileWord = static_cast<std::int16_t>(ar.Read<std::uint16_t>());
     const std::uint16_t storedKind = ar.Read<std::uint16_t>();
     ar.RefuseUnless(storedKind <= 2);  // solid kinds 0 and 1, patterned 2
     kind = static_cast<std::int16_t>(storedKind);

@@ -14,7 +14,7 @@ class CLineAttr {
   float width = 0.002f;
   float dashLength = 0.005f;
   float gapLength = 0.005f;
-  std::int16_t reserved16 = 0;
+  std::int16_t unusedInFileWord = 0;  // kept for the stored layout (only files set it)
   std::int16_t kind = 0;  // below 2 solid, 2 patterned
 
   bool operator==(const CLineAttr&) const = default;
@@ -23,9 +23,7 @@ class CLineAttr {
   void ApplyStyle(int style);
   void SetDash(float dash, float gap);
   void SetNull();
-  void SetSolid() { kind = 0; }
   bool IsSolid() const { return kind < 2; }
-  bool IsNull() const { return kind == 2 && dashLength < 0.0001f; }
   bool IsStyle(int style) const;
   int GetStyle() const;
   int GetDeviceWidth(const CScaling& s) const;

@@ -11,7 +11,6 @@ namespace graph {
 class CCommand {
  public:
   virtual ~CCommand() = default;
-  virtual bool CanDo() const { return true; }
   virtual bool CanUndo() const { return true; }
   virtual bool Undo() = 0;
   virtual bool Do() = 0;

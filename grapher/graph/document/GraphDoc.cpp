@@ -11,8 +11,9 @@
 
 #include "project/CommandIds.h"
 #include "InputFile.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "graph/objects/GraphClasses.h"
+#include "project/ProjectLog.h"
 #include "project/document/ProjectDoc.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/parts/grobject.h"
@@ -225,8 +226,8 @@ bool CGraphDoc::OnSaveDocument(const std::string& path, std::string& error) {
     error = "Cannot save the graph file " + path + ": " + file.error();
     return false;
   }
-  Shell().AddToProjectLog("Saved graph file \"" + path + "\" containing:\r\n  " + DescriptionSummary() + "\r\n",
-                          kLogGraph, true);
+  grapher::AddToProjectLog("Saved graph file \"" + path + "\" containing:\r\n  " + DescriptionSummary() + "\r\n",
+                          grapher::kLogGraph, true);
   pathName_ = path;
   modified_ = false;
   if (project) project->OnGraphRenamed(*this, path);
@@ -234,12 +235,6 @@ bool CGraphDoc::OnSaveDocument(const std::string& path, std::string& error) {
 }
 
 // Queries over the diagrams -------------------------------------------------------------------
-
-bool CGraphDoc::GetModels(std::vector<const CModel*>& models) const {
-  int n = 0;
-  for (const auto& d : diagrams_) n += d->CollectModels(models);
-  return n > 0;
-}
 
 void CGraphDoc::CollectColors(std::vector<draw::ColorRef>& colours) const {
   for (const auto& d : diagrams_)

@@ -80,7 +80,6 @@ class CGraphDoc : public CObjectIdSource, public grapher::ProjectGraph {
   std::uint32_t ObjectIdCounter() const { return objectIdCounter_; }
   CIdsMap& IdsMap() { return idsMap_; }
 
-  bool GetModels(std::vector<const CModel*>& models) const;
   void CollectColors(std::vector<draw::ColorRef>& colours) const;
   CRect1 GetBoundingRect() const;
   CGrObject* HitTest(draw::Point point) const;

@@ -11,7 +11,7 @@
 
 #include "graph/archive/GraphObject.h"
 #include "draw/DeviceContext.h"
-#include "graph/geometry/rect1.h"
+#include "graph/geometry/Rect.h"
 #include "graph/parts/ObjectIdSource.h"
 #include "graph/plot/PlotContents.h"
 #include "graph/plot/PlotRequest.h"
@@ -53,7 +53,6 @@ class CDiagram : public CObject, public CObjectIdSource, public grapher::RuleDia
   const CPlotRequest& Request() const { return request_; }
   CPlotRequest& Request() { return request_; }
   const CScaling& ScreenTransform() const { return screenTransform_; }
-  std::map<std::string, std::unique_ptr<CStoredValue>>& StoredValues() { return storedValues_; }
 
   // Draws into a rectangle of the device (y may run either way); nothing without contents or
   // tree.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "graph/attributes/Attributes.h"
-#include "graph/geometry/rect1.h"
+#include "graph/geometry/Rect.h"
 
 namespace graph {
 

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <climits>
-#include <optional>
 
 #include "graph/export/LittleEndian.h"
 #include "graph/export/MetafileObjects.h"
+#include "graph/export/MetafileRecords.h"
 #include "graph/export/Metafiles.h"
 
 namespace graph {
@@ -34,26 +34,9 @@ struct Bounds {
   }
 };
 
-class EmfWriter {
+class EmfWriter : public MetafileRecords {
  public:
   explicit EmfWriter(const draw::TextMeasurer& measurer) : measurer_(measurer) {}
-
-  void Command(const DrawCommand& c) {
-    Attributes(c);
-    switch (c.kind) {
-      case DrawCommand::Kind::kPolyline: Poly(kPolyline, c.points); break;
-      case DrawCommand::Kind::kPolygon: Poly(kPolygon, c.points); break;
-      case DrawCommand::Kind::kRectangle: Box(kRectangle, c.GetRect()); break;
-      case DrawCommand::Kind::kEllipse: Box(kEllipse, c.GetRect()); break;
-      case DrawCommand::Kind::kFillRect: Box(kRectangle, FillBox(c.GetRect())); break;
-      case DrawCommand::Kind::kFrameRect: Poly(kPolyline, FramePoints(c.GetRect())); break;
-      case DrawCommand::Kind::kPixel: Pixel(c); break;
-      case DrawCommand::Kind::kText: Text(c); break;
-      case DrawCommand::Kind::kStrokePath: Figures(c, kPolyPolyline); break;
-      case DrawCommand::Kind::kFillPath:
-      case DrawCommand::Kind::kStrokeAndFillPath: Figures(c, kPolyPolygon); break;
-    }
-  }
 
   std::string Finish(const ExportGeometry& g) {
     Begin(kEof);
@@ -99,20 +82,10 @@ class EmfWriter {
     End();
   }
 
-  void Attributes(const DrawCommand& c) {
-    if (c.kind == DrawCommand::Kind::kText) {
-      if (!font_ || !(*font_ == c.font)) Font(c.font);
-      if (textColor_ != c.textColor) Simple(kSetTextColor, *(textColor_ = c.textColor));
-      if (textAlign_ != c.textAlign) Simple(kSetTextAlign, *(textAlign_ = c.textAlign));
-    } else {
-      const draw::Pen pen = PenFor(c);
-      if (!pen_ || !(*pen_ == pen)) Pen(pen);
-      const draw::Brush brush = BrushFor(c);
-      if (!brush_ || !(*brush_ == brush)) Brush(brush);
-    }
-    if (bkMode_ != c.bkMode) Simple(kSetBkMode, static_cast<std::uint32_t>(*(bkMode_ = c.bkMode)));
-    if (bkColor_ != c.bkColor) Simple(kSetBkColor, *(bkColor_ = c.bkColor));
-  }
+  void TextColor(draw::ColorRef color) override { Simple(kSetTextColor, color); }
+  void TextAlign(unsigned align) override { Simple(kSetTextAlign, align); }
+  void BkMode(int mode) override { Simple(kSetBkMode, static_cast<std::uint32_t>(mode)); }
+  void BkColor(draw::ColorRef color) override { Simple(kSetBkColor, color); }
   // Each kind of object alternates between two handles: the new one is selected before the
   // old one is deleted.
   void Replace(std::uint32_t slot, std::uint32_t handle) {
@@ -121,8 +94,7 @@ class EmfWriter {
     live_[slot] = handle;
   }
   std::uint32_t NextHandle(std::uint32_t slot) { return live_[slot] == 2 * slot + 1 ? 2 * slot + 2 : 2 * slot + 1; }
-  void Pen(const draw::Pen& pen) {
-    pen_ = pen;
+  void Pen(const draw::Pen& pen) override {
     if (pen.style == draw::kPenNull) {
       Simple(kSelectObject, kNullPen);
       if (live_[0]) Simple(kDeleteObject, live_[0]);
@@ -136,8 +108,7 @@ class EmfWriter {
     End();
     Replace(0, h);
   }
-  void Brush(const draw::Brush& brush) {
-    brush_ = brush;
+  void Brush(const draw::Brush& brush) override {
     if (brush.kind == draw::Brush::Kind::kHollow) {
       Simple(kSelectObject, kHollowBrush);
       if (live_[1]) Simple(kDeleteObject, live_[1]);
@@ -152,8 +123,7 @@ class EmfWriter {
     End();
     Replace(1, h);
   }
-  void Font(const draw::LogFont& f) {
-    font_ = f;
+  void Font(const draw::LogFont& f) override {
     const std::uint32_t h = NextHandle(2);
     Begin(kCreateFont);
     Put32(body_, h);
@@ -179,15 +149,7 @@ class EmfWriter {
     for (Point p : points) PutSigned32(body_, p.x), PutSigned32(body_, p.y);
     End();
   }
-  void Figures(const DrawCommand& c, std::uint32_t type) {
-    std::vector<std::vector<Point>> figures;
-    std::size_t from = 0;
-    for (std::size_t f = 0; f < c.figureSizes.size(); ++f) {
-      figures.push_back(type == kPolyPolyline ? FigurePoints(c, f, from)
-                                              : std::vector<Point>(c.points.begin() + static_cast<std::ptrdiff_t>(from),
-                                                                   c.points.begin() + static_cast<std::ptrdiff_t>(from + c.figureSizes[f])));
-      from += static_cast<std::size_t>(c.figureSizes[f]);
-    }
+  void PolyFigures(std::uint32_t type, const Figures& figures) {
     std::vector<Point> all;
     for (const auto& f : figures) all.insert(all.end(), f.begin(), f.end());
     Begin(type);
@@ -203,17 +165,22 @@ class EmfWriter {
     PutSigned32(body_, r.left), PutSigned32(body_, r.top), PutSigned32(body_, r.right), PutSigned32(body_, r.bottom);
     End();
   }
-  void Pixel(const DrawCommand& c) {
-    bounds_.Add(c.points[0]);
+  void Polyline(const std::vector<Point>& points) override { Poly(kPolyline, points); }
+  void Polygon(const std::vector<Point>& points) override { Poly(kPolygon, points); }
+  void Rectangle(const draw::Rect& r) override { Box(kRectangle, r); }
+  void Ellipse(const draw::Rect& r) override { Box(kEllipse, r); }
+  void StrokedFigures(const Figures& figures) override { PolyFigures(kPolyPolyline, figures); }
+  void FilledFigures(const Figures& figures) override { PolyFigures(kPolyPolygon, figures); }
+  void Pixel(Point at, draw::ColorRef color) override {
+    bounds_.Add(at);
     Begin(kSetPixel);
-    PutSigned32(body_, c.points[0].x), PutSigned32(body_, c.points[0].y), Put32(body_, c.color & 0xFFFFFF);
+    PutSigned32(body_, at.x), PutSigned32(body_, at.y), Put32(body_, color & 0xFFFFFF);
     End();
   }
-  void Text(const DrawCommand& c) {
-    const Point at = c.points[0];
-    const draw::Size extent = measurer_.Extent(c.font, c.text);
+  void Text(Point at, const std::string& text, const draw::LogFont& font) override {
+    const draw::Size extent = measurer_.Extent(font, text);
     bounds_.Add(at), bounds_.Add({at.x + extent.cx, at.y + extent.cy});
-    const auto n = static_cast<std::uint32_t>(c.text.size());
+    const auto n = static_cast<std::uint32_t>(text.size());
     const std::uint32_t offString = 76;
     const std::uint32_t offDx = offString + (2 * n + 3) / 4 * 4;
     Begin(kExtTextOutW);
@@ -224,11 +191,11 @@ class EmfWriter {
     Put32(body_, n), Put32(body_, offString), Put32(body_, 0);
     PutSigned32(body_, 0), PutSigned32(body_, 0), PutSigned32(body_, -1), PutSigned32(body_, -1);
     Put32(body_, offDx);
-    for (char ch : c.text) Put16(body_, static_cast<unsigned char>(ch));  // Latin-1 bytes
+    for (char ch : text) Put16(body_, static_cast<unsigned char>(ch));  // Latin-1 bytes
     while ((body_.size() - start_) % 4) body_ += '\0';
     int previous = 0;
-    for (std::size_t i = 1; i <= c.text.size(); ++i) {
-      const int width = measurer_.Extent(c.font, std::string_view(c.text).substr(0, i)).cx;
+    for (std::size_t i = 1; i <= text.size(); ++i) {
+      const int width = measurer_.Extent(font, std::string_view(text).substr(0, i)).cx;
       PutSigned32(body_, width - previous);
       previous = width;
     }
@@ -240,13 +207,7 @@ class EmfWriter {
   std::size_t start_ = 0;
   std::uint32_t records_ = 0;
   Bounds bounds_;
-  std::optional<draw::Pen> pen_;
-  std::optional<draw::Brush> brush_;
-  std::optional<draw::LogFont> font_;
   std::uint32_t live_[3] = {0, 0, 0};
-  std::optional<draw::ColorRef> textColor_, bkColor_;
-  std::optional<unsigned> textAlign_;
-  std::optional<int> bkMode_;
 };
 
 }  // namespace
@@ -254,7 +215,7 @@ class EmfWriter {
 std::string EnhancedMetafile(const std::vector<DrawCommand>& commands, const ExportGeometry& geometry,
                              const draw::TextMeasurer& measurer) {
   EmfWriter writer(measurer);
-  for (const DrawCommand& c : commands) writer.Command(c);
+  for (const DrawCommand& c : commands) writer.Write(c);
   return writer.Finish(geometry);
 }
 

@@ -4,7 +4,7 @@
 
 #include "graph/export/BitmapExportOptions.h"
 #include "graph/document/GraphDoc.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 
 namespace graph {
 

@@ -9,6 +9,7 @@
 #include "files/SafeFileWriter.h"
 #include "graph/geometry/RoundNearest.h"
 #include "graph/services/ShellServices.h"
+#include "project/ProjectLog.h"
 
 namespace graph {
 namespace {
@@ -165,7 +166,7 @@ bool ExportIllustrator(CGraphDoc& doc, const std::string& title, const std::stri
     Shell().ShowMessage("Cannot create the file!");
     return false;
   }
-  Shell().AddToProjectLog(ExportLogText("Adobe Illustrator 3.0 format", title, ExportContents(doc), path), kLogGraph);
+  grapher::AddToProjectLog(ExportLogText("Adobe Illustrator 3.0 format", title, ExportContents(doc), path), grapher::kLogGraph);
   return true;
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "graph/export/ExportGeometry.h"
-#include "graph/geometry/rect1.h"
+#include "graph/geometry/Rect.h"
 
 namespace graph {
 

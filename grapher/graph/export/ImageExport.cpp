@@ -8,6 +8,7 @@
 #include "graph/export/PngFile.h"
 #include "files/SafeFileWriter.h"
 #include "graph/services/ShellServices.h"
+#include "project/ProjectLog.h"
 
 namespace graph {
 namespace {
@@ -50,9 +51,9 @@ bool ExportPng(const CGraphDoc& doc, const std::string& title, const std::string
     Shell().ShowMessage("Cannot create PNG file:\r\n" + path + "!");
     return false;
   }
-  Shell().AddToProjectLog(
+  grapher::AddToProjectLog(
       ExportLogText("PNG Format", title, ExportContents(doc), path, PixelFacts{dpi, image.width, image.height}),
-      kLogGraph, true);
+      grapher::kLogGraph, true);
   return true;
 }
 
@@ -63,9 +64,9 @@ bool ExportBmp(const CGraphDoc& doc, const std::string& title, const std::string
     Shell().ShowMessage(kBmpFailureMessage);
     return false;
   }
-  Shell().AddToProjectLog(ExportLogText("Windows Bitmap Format", title, ExportContents(doc), path,
+  grapher::AddToProjectLog(ExportLogText("Windows Bitmap Format", title, ExportContents(doc), path,
                                         PixelFacts{dpi, image.width, image.height}),
-                          kLogGraph, true);
+                          grapher::kLogGraph, true);
   return true;
 }
 

@@ -1,6 +1,6 @@
 #include "graph/export/MetafileObjects.h"
 
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 
 namespace graph {
 
@@ -51,12 +51,16 @@ std::vector<draw::Point> FramePoints(const draw::Rect& r) {
   return {{r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}, {r.left, r.top}};
 }
 
-std::vector<draw::Point> FigurePoints(const DrawCommand& c, std::size_t figure, std::size_t from) {
-  const auto size = static_cast<std::size_t>(c.figureSizes[figure]);
-  std::vector<draw::Point> points(c.points.begin() + static_cast<std::ptrdiff_t>(from),
-                                  c.points.begin() + static_cast<std::ptrdiff_t>(from + size));
-  if (figure < c.figureClosed.size() && c.figureClosed[figure] && !points.empty()) points.push_back(points.front());
-  return points;
+std::vector<std::vector<draw::Point>> PathFigures(const DrawCommand& c, bool closeFigures) {
+  std::vector<std::vector<draw::Point>> figures;
+  auto from = c.points.begin();
+  for (std::size_t f = 0; f < c.figureSizes.size(); ++f) {
+    const auto to = from + c.figureSizes[f];
+    std::vector<draw::Point>& points = figures.emplace_back(from, to);
+    from = to;
+    if (closeFigures && f < c.figureClosed.size() && c.figureClosed[f] && !points.empty()) points.push_back(points.front());
+  }
+  return figures;
 }
 
 }  // namespace graph

@@ -1,6 +1,6 @@
 #pragma once
-// The pen, brush and font a recorded primitive needs, and when a metafile must create and
-// select new ones: both metafile writers emit objects only when they change.
+// The pen and brush a recorded primitive needs in a metafile, and the shapes both metafile
+// formats write for frames, fills and paths.
 
 #include <cstdint>
 #include <vector>
@@ -28,7 +28,7 @@ draw::Rect FillBox(const draw::Rect& r);
 // The corner points of a one-unit frame, closed.
 std::vector<draw::Point> FramePoints(const draw::Rect& r);
 
-// A figure's points, closed by its first point when the figure is closed.
-std::vector<draw::Point> FigurePoints(const draw::DrawCommand& c, std::size_t figure, std::size_t from);
+// A path's figures; with `closeFigures`, a closed figure ends with its first point again.
+std::vector<std::vector<draw::Point>> PathFigures(const draw::DrawCommand& c, bool closeFigures);
 
 }  // namespace graph

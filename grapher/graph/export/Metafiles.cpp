@@ -4,6 +4,7 @@
 #include "draw/RecordingContext.h"
 #include "files/SafeFileWriter.h"
 #include "graph/services/ShellServices.h"
+#include "project/ProjectLog.h"
 
 namespace graph {
 
@@ -35,9 +36,9 @@ bool ExportMetafile(CGraphDoc& doc, const std::string& title, const std::string&
     Shell().ShowMessage(enhanced ? "Cannot create the file!" : kPlaceableFailureMessage);
     return false;
   }
-  Shell().AddToProjectLog(ExportLogText(enhanced ? "Windows Enhanced Metafile Format" : "Windows Placeable Metafile Format",
+  grapher::AddToProjectLog(ExportLogText(enhanced ? "Windows Enhanced Metafile Format" : "Windows Placeable Metafile Format",
                                         title, ExportContents(doc), path),
-                          kLogGraph, true);
+                          grapher::kLogGraph, true);
   return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "graph/export/LittleEndian.h"
 #include "graph/export/MetafileObjects.h"
+#include "graph/export/MetafileRecords.h"
 #include "graph/export/Metafiles.h"
 
 namespace graph {
@@ -14,7 +15,7 @@ using draw::Point;
 // Tenths of a millimetre to thousandths of an inch.
 int Thou(double v) { return static_cast<int>(std::lround(v * 1000.0 / 254.0)); }
 
-class WmfWriter {
+class WmfWriter : public MetafileRecords {
   // Record functions.
   enum : std::uint16_t {
     kSetBkColor = 0x0201, kSetBkMode = 0x0102, kSetTextColor = 0x0209, kSetTextAlign = 0x012E, kSetWindowOrg = 0x020B,
@@ -24,32 +25,8 @@ class WmfWriter {
   };
 
  public:
-  bool Command(const DrawCommand& c) {
-    Attributes(c);
-    switch (c.kind) {
-      case DrawCommand::Kind::kPolyline: Poly(kPolyline, c.points); break;
-      case DrawCommand::Kind::kPolygon: Poly(kPolygon, c.points); break;
-      case DrawCommand::Kind::kRectangle: Box(kRectangle, c.GetRect()); break;
-      case DrawCommand::Kind::kEllipse: Box(kEllipse, c.GetRect()); break;
-      case DrawCommand::Kind::kFillRect: Box(kRectangle, FillBox(c.GetRect())); break;
-      case DrawCommand::Kind::kFrameRect: Poly(kPolyline, FramePoints(c.GetRect())); break;
-      case DrawCommand::Kind::kPixel:
-        Begin(kSetPixel);
-        Put32(body_, c.color & 0xFFFFFF), Coord(c.points[0].y), Coord(c.points[0].x);
-        End();
-        break;
-      case DrawCommand::Kind::kText: Text(c); break;
-      case DrawCommand::Kind::kStrokePath: {
-        std::size_t from = 0;
-        for (std::size_t f = 0; f < c.figureSizes.size(); from += static_cast<std::size_t>(c.figureSizes[f++]))
-          Poly(kPolyline, FigurePoints(c, f, from));
-        break;
-      }
-      case DrawCommand::Kind::kFillPath:
-      case DrawCommand::Kind::kStrokeAndFillPath: PolyPolygon(c); break;
-    }
-    return fits_;
-  }
+  // False once a coordinate written did not fit 16 bits.
+  bool Fits() const { return fits_; }
 
   std::string Finish(const ExportGeometry& g) {
     Begin(0);
@@ -98,20 +75,10 @@ class WmfWriter {
     End();
   }
 
-  void Attributes(const DrawCommand& c) {
-    if (c.kind == DrawCommand::Kind::kText) {
-      if (!font_ || !(*font_ == c.font)) Font(c.font);
-      if (textColor_ != c.textColor) Simple(kSetTextColor, *(textColor_ = c.textColor) & 0xFFFFFF, true);
-      if (textAlign_ != c.textAlign) Simple(kSetTextAlign, *(textAlign_ = c.textAlign), false);
-    } else {
-      const draw::Pen pen = PenFor(c);
-      if (!pen_ || !(*pen_ == pen)) Pen(pen);
-      const draw::Brush brush = BrushFor(c);
-      if (!brush_ || !(*brush_ == brush)) Brush(brush);
-    }
-    if (bkMode_ != c.bkMode) Simple(kSetBkMode, static_cast<std::uint32_t>(*(bkMode_ = c.bkMode)), false);
-    if (bkColor_ != c.bkColor) Simple(kSetBkColor, *(bkColor_ = c.bkColor) & 0xFFFFFF, true);
-  }
+  void TextColor(draw::ColorRef color) override { Simple(kSetTextColor, color & 0xFFFFFF, true); }
+  void TextAlign(unsigned align) override { Simple(kSetTextAlign, align, false); }
+  void BkMode(int mode) override { Simple(kSetBkMode, static_cast<std::uint32_t>(mode), false); }
+  void BkColor(draw::ColorRef color) override { Simple(kSetBkColor, color & 0xFFFFFF, true); }
   // A new object takes the lowest free slot; it is selected before the one it replaces is
   // deleted, which frees that slot again.
   std::uint32_t Created() {
@@ -129,16 +96,14 @@ class WmfWriter {
     }
     live = created;
   }
-  void Pen(const draw::Pen& pen) {
-    pen_ = pen;
+  void Pen(const draw::Pen& pen) override {
     Begin(kCreatePen);
     Put16(body_, static_cast<std::uint32_t>(pen.style)), Coord(pen.width), Put16(body_, 0),
         Put32(body_, pen.color & 0xFFFFFF);
     End();
     Replace(livePen_, Created());
   }
-  void Brush(const draw::Brush& brush) {
-    brush_ = brush;
+  void Brush(const draw::Brush& brush) override {
     const bool hollow = brush.kind == draw::Brush::Kind::kHollow;
     const bool hatched = brush.kind == draw::Brush::Kind::kPattern;
     Begin(kCreateBrush);
@@ -147,8 +112,7 @@ class WmfWriter {
     End();
     Replace(liveBrush_, Created());
   }
-  void Font(const draw::LogFont& f) {
-    font_ = f;
+  void Font(const draw::LogFont& f) override {
     Begin(kCreateFont);
     Coord(f.height), Coord(f.width);
     PutSigned16(body_, f.escapement), PutSigned16(body_, f.orientation), PutSigned16(body_, f.weight);
@@ -169,24 +133,37 @@ class WmfWriter {
     Points(points);
     End();
   }
-  void PolyPolygon(const DrawCommand& c) {
-    Begin(kPolyPolygon);
-    Put16(body_, static_cast<std::uint32_t>(c.figureSizes.size()));
-    for (int size : c.figureSizes) Put16(body_, static_cast<std::uint32_t>(size));
-    Points(c.points);
-    End();
-  }
   void Box(std::uint16_t function, const draw::Rect& r) {
     Begin(function);
     Coord(r.bottom), Coord(r.right), Coord(r.top), Coord(r.left);
     End();
   }
-  void Text(const DrawCommand& c) {
+  void Polyline(const std::vector<Point>& points) override { Poly(kPolyline, points); }
+  void Polygon(const std::vector<Point>& points) override { Poly(kPolygon, points); }
+  void Rectangle(const draw::Rect& r) override { Box(kRectangle, r); }
+  void Ellipse(const draw::Rect& r) override { Box(kEllipse, r); }
+  // The format has no poly-polyline: one polyline a figure.
+  void StrokedFigures(const Figures& figures) override {
+    for (const std::vector<Point>& figure : figures) Poly(kPolyline, figure);
+  }
+  void FilledFigures(const Figures& figures) override {
+    Begin(kPolyPolygon);
+    Put16(body_, static_cast<std::uint32_t>(figures.size()));
+    for (const std::vector<Point>& figure : figures) Put16(body_, static_cast<std::uint32_t>(figure.size()));
+    for (const std::vector<Point>& figure : figures) Points(figure);
+    End();
+  }
+  void Pixel(Point at, draw::ColorRef color) override {
+    Begin(kSetPixel);
+    Put32(body_, color & 0xFFFFFF), Coord(at.y), Coord(at.x);
+    End();
+  }
+  void Text(Point at, const std::string& text, const draw::LogFont&) override {
     Begin(kTextOut);
-    Put16(body_, static_cast<std::uint32_t>(c.text.size()));
-    body_ += c.text;
-    if (c.text.size() % 2) body_ += '\0';
-    Coord(c.points[0].y), Coord(c.points[0].x);
+    Put16(body_, static_cast<std::uint32_t>(text.size()));
+    body_ += text;
+    if (text.size() % 2) body_ += '\0';
+    Coord(at.y), Coord(at.x);
     End();
   }
 
@@ -196,20 +173,16 @@ class WmfWriter {
   bool fits_ = true;
   std::vector<bool> slots_;
   std::optional<std::uint32_t> livePen_, liveBrush_, liveFont_;
-  std::optional<draw::Pen> pen_;
-  std::optional<draw::Brush> brush_;
-  std::optional<draw::LogFont> font_;
-  std::optional<draw::ColorRef> textColor_, bkColor_;
-  std::optional<unsigned> textAlign_;
-  std::optional<int> bkMode_;
 };
 
 }  // namespace
 
 std::string PlaceableMetafile(const std::vector<DrawCommand>& commands, const ExportGeometry& geometry) {
   WmfWriter writer;
-  for (const DrawCommand& c : commands)
-    if (!writer.Command(c)) return {};
+  for (const DrawCommand& c : commands) {
+    writer.Write(c);
+    if (!writer.Fits()) return {};
+  }
   const std::string bits = writer.Finish(geometry);
   // The frame of the enhanced metafile (0.01 mm) in thousandths of an inch.
   std::string head;

@@ -20,8 +20,6 @@ class CPolyLine {
   std::vector<CPosition>& Points() { return points_; }
   const std::vector<CPosition>& Points() const { return points_; }
   float Width() const { return width_; }
-  int Flag() const { return flag_; }
-  void SetFlag(int flag) { flag_ = flag; }
 
   bool Join(const CPolyLine& other, bool atEnd, bool reversed);
   bool IsNearFirst(const CPosition& p, float tol) const;
@@ -39,7 +37,6 @@ class CPolyLine {
  private:
   std::vector<CPosition> points_;
   float width_;
-  int flag_ = 0;
 };
 
 }  // namespace graph

@@ -8,8 +8,6 @@ CPosition CScaling::Transform(const CPosition& p) const {
   return {static_cast<float>(p.x * xscale + xoffset), static_cast<float>(p.y * yscale + yoffset)};
 }
 
-void CScaling::TransformInPlace(CPosition& p) const { p = Transform(p); }
-
 CPosition CScaling::Inverse(draw::Point d) const {
   return {static_cast<float>((d.x - xoffset) / xscale), static_cast<float>((d.y - yoffset) / yscale)};
 }

@@ -16,7 +16,6 @@ class CScaling {
   double yoffset = 0;
 
   CPosition Transform(const CPosition& p) const;
-  void TransformInPlace(CPosition& p) const;
   CPosition Inverse(draw::Point device) const;
   // Lengths without a direction (widths, dash lengths, symbol and font sizes) use the x scale.
   float ScaleX(float v) const { return static_cast<float>(v * xscale); }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "graph/geometry/rect1.h"
+#include "graph/geometry/Rect.h"
 #include "graph/legend/LegendSection.h"
 
 namespace graph {
@@ -45,8 +45,6 @@ class CLegend {
   const std::vector<std::unique_ptr<CLegendSection>>& Sections() const { return sections_; }
   int Orientation() const { return orientation_; }
   int SectionsPerLine() const { return sectionsPerLine_; }
-  int CurrentSection() const { return current_; }
-  int CompositeId() const { return compositeId_; }
   CRect1 frame{0, 0, 0, 0};
 
  private:

@@ -23,7 +23,6 @@ class CLegendSection {
   // The section and its items take the record; widths are measured again.
   void SetAttributes(const CAttributes& attr);
   int layout = kTitledRows;
-  int ItemsPerLine() const { return itemsPerLine_; }
   // At least one item a line.
   void SetItemsPerLine(int n) { itemsPerLine_ = std::max(1, n); }
 

@@ -4,11 +4,12 @@
 #include <cmath>
 
 #include "graph/attributes/AiFormat.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "graph/objects/grsymbol.h"
 #include "graph/services/ShellServices.h"
 #include "graph/geometry/RoundNearest.h"
 #include "graph/objects/ObjectDrawing.h"
+#include "project/ProjectLog.h"
 
 namespace graph {
 
@@ -130,7 +131,7 @@ bool CGrPieSymbol::WriteAI(std::string& out, const CScaling& s, CRect1& bounds) 
     const char paint = stroke && fill ? 'b' : stroke ? 's' : fill ? 'f' : 'n';
     slice.fillColor.WriteAI(out, false);
     if (slice.fillType != 0 && slice.fillType != 1)
-      Shell().AddToProjectLog("Patterned fill style for pie-slices is ignored!\r\n", kLogSkipped);
+      grapher::AddToProjectLog("Patterned fill style for pie-slices is ignored!\r\n", grapher::kLogSkipped);
     const double t0 = angle * toRadians;
     const double t1 = (angle + slice.fraction * 360) * toRadians;
     out += " " + pair(c.x, c.y) + " m";

@@ -9,7 +9,6 @@
 #include "graph/document/diagram.h"
 #include "graph/document/StoredValue.h"
 #include "graph/parts/DiagrComposite.h"
-#include "graph/plot/PlotClasses.h"
 #include "graph/plot/PlotContents.h"
 
 namespace graph {
@@ -30,7 +29,6 @@ ClassRegistry& GraphClasses() {
     r.Add<CGrPieSymbol>(kSchema);
     r.Add<CDiagram>(0x100);
     r.Add<CStoredValue>(0x100);
-    AddPlotClasses(r);
     return r;
   }();
   return registry;

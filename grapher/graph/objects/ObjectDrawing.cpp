@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "graph/attributes/AiFormat.h"
-#include "graph/objects/LibC.h"
+#include "graph/objects/DashedLine.h"
 
 namespace graph {
 

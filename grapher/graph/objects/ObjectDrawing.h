@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "graph/parts/grobject.h"
 
 namespace graph {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "graph/attributes/AiFormat.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "graph/objects/FontInfo.h"
 #include "graph/geometry/RoundNearest.h"
 #include "graph/parts/DiagrComposite.h"

@@ -1,7 +1,7 @@
 #include "graph/objects/grplanar.h"
 
 #include "graph/attributes/AiFormat.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "graph/objects/ObjectDrawing.h"
 
 namespace graph {

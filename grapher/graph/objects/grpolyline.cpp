@@ -4,7 +4,7 @@
 
 #include "graph/attributes/AiFormat.h"
 #include "graph/drawing/HitTests.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "graph/objects/ObjectDrawing.h"
 
 namespace graph {

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "graph/attributes/AiFormat.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "graph/geometry/RoundNearest.h"
 #include "graph/objects/ObjectDrawing.h"
 

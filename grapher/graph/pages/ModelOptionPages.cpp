@@ -9,7 +9,7 @@
 namespace graph {
 namespace {
 
-float RealOf(const std::string& text) { return static_cast<float>(LeadingNumber(text)); }
+float LeadingReal(const std::string& text) { return static_cast<float>(LeadingNumber(text)); }
 
 std::optional<std::string> CheckReal(const std::string& text, double lo, double hi, const char* loText,
                                      const char* hiText) {
@@ -39,7 +39,7 @@ void CGlmOptionsPage::Store(CGlmOptions& r) const {
   r.family = family;
   r.interaction = interaction;
   r.selection = selection;
-  r.entryThreshold = aic ? CGlmOptions::kAicThreshold : RealOf(threshold);
+  r.entryThreshold = aic ? CGlmOptions::kAicThreshold : LeadingReal(threshold);
 }
 
 CGamOptionsPage::CGamOptionsPage(const CGamOptions& r, bool two)
@@ -60,7 +60,7 @@ std::optional<std::string> CGamOptionsPage::Step(int position, int change) {
 
 std::optional<int> CGamOptionsPage::SpinPositionOf(const std::string& text) {
   if (text.empty()) return std::nullopt;
-  return SpinPosition(RealOf(text));
+  return SpinPosition(LeadingReal(text));
 }
 
 std::optional<std::string> CGamOptionsPage::Validate() const {
@@ -72,8 +72,8 @@ void CGamOptionsPage::Store(CGamOptions& r) const {
   r.binomialTotalMode = binomialMode;
   r.family = family;
   r.selection = selection;
-  r.df1 = RealOf(df1);
-  r.df2 = RealOf(df2);
+  r.df1 = LeadingReal(df1);
+  r.df2 = LeadingReal(df2);
 }
 
 namespace {
@@ -111,7 +111,7 @@ void CLoessOptionsPage::Store(CLoessOptions& r) const {
   r.dropSquare[0] = dropSquare == kFirst;
   r.dropSquare[1] = dropSquare == kSecond;
   r.degree = quadratic ? 2 : 1;
-  r.span = RealOf(span);
+  r.span = LeadingReal(span);
   r.normalize = normalize;
   r.robust = robust;
 }

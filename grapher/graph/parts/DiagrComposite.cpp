@@ -195,10 +195,6 @@ void CDiagrComposite::RecomputeAttributes() {
   }
 }
 
-bool CDiagrComposite::ContainsDirect(const CDiagrPart* part) const {
-  return part && IndexOf(part) >= 0;
-}
-
 bool CDiagrComposite::ContainsDeep(const CDiagrPart* part) const {
   if (!part) return false;
   for (const CDiagrPart* child : children_) {

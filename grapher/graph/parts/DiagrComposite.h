@@ -67,7 +67,6 @@ class CDiagrComposite : public CDiagrPart {
   int IndexOf(const CDiagrPart* part) const;
   void RecomputeAttributes();
   void RemoveAll() { children_.clear(); }
-  bool ContainsDirect(const CDiagrPart* part) const;
   bool ContainsDeep(const CDiagrPart* part) const;
   bool ContainsObject(const CGrObject* object) const;
   CDiagrPart* FindById(int id);

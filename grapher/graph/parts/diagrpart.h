@@ -11,7 +11,7 @@
 #include "graph/archive/GraphObject.h"
 #include "graph/attributes/Attributes.h"
 #include "draw/DeviceContext.h"
-#include "graph/geometry/rect1.h"
+#include "graph/geometry/Rect.h"
 
 namespace graph {
 

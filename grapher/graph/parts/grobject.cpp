@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "graph/parts/DiagrComposite.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 
 namespace graph {
 

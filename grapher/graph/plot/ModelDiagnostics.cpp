@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "project/ProjectLog.h"
 #include "project/numeric/FormatText.h"
 #include "graph/plot/Model.h"
 #include "graph/services/ShellServices.h"
@@ -53,8 +54,8 @@ void ReportModelDiagnostics(ModelDiagnostics& diagnostics) {
                            entry.severity == ModelDiagnostic::Severity::Information ? Icon::Information : Icon::Exclamation,
                            entry.helpId);
     if (!entry.logLine.empty())
-      Shell().AddToProjectLog(ReplacementLine(entry),
-                              entry.severity == ModelDiagnostic::Severity::Error ? kLogFailure : kLogSkipped);
+      grapher::AddToProjectLog(ReplacementLine(entry),
+                              entry.severity == ModelDiagnostic::Severity::Error ? grapher::kLogFailure : grapher::kLogSkipped);
   }
   diagnostics.Clear();
 }

@@ -46,8 +46,8 @@ void CPlotContents::Serialize(Archive& ar) {
   ar.Io(keepAspectRatio);
   for (float* v : {&worldXMin, &worldXMax, &worldYMin, &worldYMax, &verticalAxisSpace, &horizontalAxisSpace}) ar.Io(*v);
   ar.Io(attributeLabelling);
-  ar.Io(optionFlag1);
-  ar.Io(optionFlag2);
+  ar.Io(unusedInFileFlag1);
+  ar.Io(unusedInFileFlag2);
   ar.Io(attributeModel);
   ar.Io(showHorizontalTitle);
   ar.Io(showVerticalTitle);

@@ -11,10 +11,10 @@
 #include "graph/geometry/scaling.h"
 
 #include "graph/archive/GraphObject.h"
-#include "graph/geometry/rect1.h"
+#include "graph/geometry/Rect.h"
 #include "graph/legend/Legend.h"
 #include "graph/plot/Model.h"
-#include "plots/PlotComponent.h"
+#include "graph/plot/PlotComponent.h"
 
 namespace grapher {
 class CProjectDoc;
@@ -86,8 +86,9 @@ class CPlotContents : public CObject {
   float horizontalAxisSpace = 0.01f;
   CRect1 plotArea;
   int attributeLabelling = 0;
-  bool optionFlag1 = false;
-  bool optionFlag2 = false;
+  // Kept for the stored layout: set from the request and written, but nothing draws by them.
+  bool unusedInFileFlag1 = false;
+  bool unusedInFileFlag2 = false;
   int attributeModel = 0;
   bool showHorizontalTitle = false;
   bool showVerticalTitle = false;

@@ -32,7 +32,7 @@ void CPlotRequest::Reset() {
 }
 
 void CPlotRequest::Serialize(Archive& ar) {
-  for (auto* list : {&reservedList, &responseVariables, &responseItemIndices, &responseDataSources, &responseModels})
+  for (auto* list : {&unusedInFileList, &responseVariables, &responseItemIndices, &responseDataSources, &responseModels})
     IoList(ar, *list);
   if (ar.IsStoring()) {
     ar.Write<std::int32_t>(static_cast<std::int32_t>(verticalTitles.size()));
@@ -46,7 +46,7 @@ void CPlotRequest::Serialize(Archive& ar) {
   }
   ar.Io(diagramType);
   ar.Io(itemMask);
-  for (int* v : {&attributeVariable, &reserved5, &explanatoryOrItemIndex, &labelling, &modelType, &attributeItemKind,
+  for (int* v : {&attributeVariable, &unusedInFileValue, &explanatoryOrItemIndex, &labelling, &modelType, &attributeItemKind,
                  &attributeDataSource, &binomialTotalVariable, &binomialTotalKind})
     ar.Io(*v);
   ar.Io(constantBinomialTotal);
@@ -63,8 +63,7 @@ void CPlotRequest::SetAttributePlot(int type, int variable, int labellingCode, i
   attributeVariable = variable;
   modelType = model;
   labelling = model != 1 && labellingCode != 1 ? 4 : labellingCode;
-  itemMask = (static_cast<std::uint32_t>(labelling) << 24) | (contents & 0xFF) |
-             (static_cast<std::uint32_t>(model - 1) << 29);
+  itemMask = AttributeMask{labelling, model}.Encode() | (contents & 0xFF);
 }
 
 void CPlotRequest::ApplyLabelSettings(const int settings[4]) {

@@ -3,6 +3,7 @@
 // diagram and stored with it, so the diagram can be rebuilt later.
 
 #include "graph/archive/GraphObject.h"
+#include "graph/plot/AttributeMask.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,9 +22,9 @@ class CPlotRequest {
   std::uint32_t itemMask = 0;
   grapher::CProjectDoc* sourceProject = nullptr;  // never stored
   int attributeVariable = -1;
-  int reserved5 = -1;
+  int unusedInFileValue = -1;  // kept for the stored layout; only XY contents copy it on
   int explanatoryOrItemIndex = -1;
-  std::vector<std::int32_t> reservedList;
+  std::vector<std::int32_t> unusedInFileList;  // kept for the stored layout
   int labelling = 0;
   int modelType = 0;
   int attributeItemKind = 1;
@@ -58,12 +59,11 @@ class CPlotRequest {
   void Reset();
   void Serialize(Archive& ar);
 
-  // An attribute plot: labelling in bits 24-26 and the model type less one in bits 29-30; a
-  // model plot that would show labels shows values instead.
+  // An attribute plot; a model plot that would show labels shows values instead.
   void SetAttributePlot(int type, int variable, int labellingCode, int model, std::uint32_t contents);
   // The labelling of an attribute plot from the mask, 0 for other diagrams.
-  int MaskLabelling() const { return static_cast<int>((itemMask >> 24) & 7); }
-  int MaskModel() const { return MaskLabelling() ? static_cast<int>((itemMask >> 29) & 3) + 1 : 0; }
+  int MaskLabelling() const { return AttributeMask::Decode(itemMask).labelling; }
+  int MaskModel() const { return AttributeMask::Decode(itemMask).model; }
   // Before an ordination diagram is rebuilt: every shown score set takes the project's current
   // label setting of its item kind (species, samples, environmental, supplementary).
   void ApplyLabelSettings(const int settings[4]);

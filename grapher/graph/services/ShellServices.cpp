@@ -11,12 +11,6 @@ CShellServices* installed = nullptr;
 
 CStubShell::CStubShell() : request_(std::make_shared<CPlotRequest>()) {}
 
-bool CStubShell::AddToProjectLog(const std::string& text, int type, bool) {
-  if (type < 1 || type > 4) return false;
-  log.push_back({text, type});
-  return true;
-}
-
 void ClassFillOf(const CGlobalSettings& settings, int level, bool secondTable, CColor& colour, int& fillType) {
   const CDiagrAttributes& table = settings.diagrAttributes;
   const CAttributes& entry = (secondTable ? table.sampleWedges : table.speciesWedges)[static_cast<std::size_t>(level % CClassFills::kLevels)];
@@ -40,6 +34,9 @@ CStubShell& StubShell() {
   static CStubShell stub;
   return stub;
 }
+
+StubShellLog::StubShellLog() : previous_(grapher::SetProjectLogSink(&StubShell())) { StubShell().log.clear(); }
+StubShellLog::~StubShellLog() { grapher::SetProjectLogSink(previous_); }
 
 CShellServices& Shell() { return installed ? *installed : StubShell(); }
 void SetShell(CShellServices* shell) { installed = shell; }

@@ -1,7 +1,7 @@
 #pragma once
-// What the graph model asks of the graphing program's shell: the project log and the global
-// diagram settings it reads. The program installs its own; until then a stub collects log lines
-// and holds default global settings, which tests inspect.
+// What the graph model asks of the graphing program's shell: the global diagram settings it
+// reads, its project and messages. The program installs its own; until then a stub collects
+// messages and holds default global settings, which tests inspect.
 
 #include <memory>
 #include <set>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "graph/attributes/Attributes.h"
+#include "project/ProjectLog.h"
 #include "project/links/PersistentLink.h"
 #include "graph/objects/GrPieSymbol.h"
 #include "graph/settings/GlobalSettings.h"
@@ -27,14 +28,9 @@ class CPlotRequest;
 // residual plot of its model.
 enum ProjectRequest : int { kRecreateGraph = 0x465, kCreateResidualPlot = 0x466 };
 
-// Message types of the project log.
-enum LogType : int { kLogGraph = 1, kLogSkipped = 3, kLogFailure = 4 };
-
 class CShellServices : public CClassFills {
  public:
   virtual ~CShellServices() = default;
-  // False when there is no active project log to take the text.
-  virtual bool AddToProjectLog(const std::string& text, int type, bool flag = false) = 0;
   // The program-wide defaults new diagrams are built from.
   virtual CGlobalSettings& GlobalSettings() = 0;
   // The attributes of the legend's frame in the global settings.
@@ -56,11 +52,14 @@ class CShellServices : public CClassFills {
 // The pie wedge fill of a class level from the species (first) or sample (second) wedge table.
 void ClassFillOf(const CGlobalSettings& settings, int level, bool secondTable, CColor& colour, int& fillType);
 
-// The stand-in used until the program installs its shell.
-class CStubShell final : public CShellServices, public grapher::LinkOpener {
+// The stand-in used until the program installs its shell; as a project log it keeps the lines.
+class CStubShell final : public CShellServices, public grapher::LinkOpener, public grapher::ProjectLogSink {
  public:
   CStubShell();
-  bool AddToProjectLog(const std::string& text, int type, bool flag = false) override;
+  bool AddMessage(const std::string& text, grapher::LogType type, bool) override {
+    log.push_back({text, type});
+    return true;
+  }
   CGlobalSettings& GlobalSettings() override { return settings; }
   void GetClassFill(int level, bool secondTable, CColor& colour, int& fillType) const override {
     ClassFillOf(settings, level, secondTable, colour, fillType);
@@ -85,7 +84,7 @@ class CStubShell final : public CShellServices, public grapher::LinkOpener {
 
   struct LogLine {
     std::string text;
-    int type;
+    grapher::LogType type;
   };
   std::vector<LogLine> log;
   std::vector<std::string> messages;
@@ -110,5 +109,17 @@ CShellServices& Shell();
 // Installs the program's shell (not owned); null goes back to the stub.
 void SetShell(CShellServices* shell);
 CStubShell& StubShell();
+
+// While it lives the project log is the stub shell's, emptied first.
+class StubShellLog {
+ public:
+  StubShellLog();
+  ~StubShellLog();
+  StubShellLog(const StubShellLog&) = delete;
+  StubShellLog& operator=(const StubShellLog&) = delete;
+
+ private:
+  grapher::ProjectLogSink* previous_;
+};
 
 }  // namespace graph

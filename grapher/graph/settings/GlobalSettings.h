@@ -7,7 +7,7 @@
 
 #include "graph/attributes/DiagrAttributes.h"
 #include "graph/geometry/FlattenInfo.h"
-#include "graph/geometry/rect1.h"
+#include "graph/geometry/Rect.h"
 #include "graph/settings/ModelOptions.h"
 
 namespace graph {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "graph/tests/GraphFixtures.h"
-#include "project/rules/IRInAbsoluteRange.h"
+#include "project/rules/AbsoluteRangeRule.h"
 #include "project/rules/RuleDiagram.h"
 #include "project/variables/VarFloat.h"
 #include "project/variables/VarIndex.h"
@@ -102,7 +102,7 @@ TEST(DiagramVariablesTest, AbsentIdsAndOtherTypesAnswerNothing) {
 }
 
 TEST(DiagramVariablesTest, AGraphWithDiagramVariablesReopensByteForByte) {
-  testing::RegisterFakeComponent();
+  testing::RegisterFakeClasses();
   const Sources s;
   CGraphDoc doc;
   CDiagram& d = doc.AppendDiagram(HandBuiltDiagram(doc, "Axis"));

@@ -4,8 +4,8 @@
 
 #include "graph/archive/GraphObject.h"
 #include "graph/geometry/PolyLine.h"
-#include "graph/geometry/rect1.h"
-#include "graph/geometry/size1.h"
+#include "graph/geometry/Rect.h"
+#include "graph/geometry/Size.h"
 
 namespace graph {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "graph/commands/GraphCommands.h"
 #include "draw/RecordingContext.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "graph/tests/GraphFixtures.h"
 #include "graph/services/ShellServices.h"
 
@@ -23,7 +23,7 @@ class GraphDocTest : public ::testing::Test {
   GraphDocTest() {
     setenv("TZ", "UTC", 1);
     tzset();
-    testing::RegisterFakeComponent();
+    testing::RegisterFakeClasses();
     StubShell().log.clear();
     StubShell().messages.clear();
     StubShell().projects.clear();

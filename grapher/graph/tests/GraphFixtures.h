@@ -1,6 +1,8 @@
 #pragma once
-// A project, plot components and models for tests of graph documents.
+// Plot contents, components and models for tests of graph documents, standing in for those of
+// plot construction.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,8 +11,6 @@
 #include "graph/objects/grlabel.h"
 #include "graph/objects/grsymbol.h"
 #include "graph/parts/DiagrComposite.h"
-#include "plots/PlotContentsOrd.h"
-#include "plots/xy/contents/PlotContentsXY.h"
 #include "graph/plot/PlotContents.h"
 
 namespace graph::testing {
@@ -45,18 +45,35 @@ class FakeComponent final : public CPlotComponent {
   const CModel* model_ = nullptr;
 };
 
-// Graph files of these tests may carry fake components.
-inline void RegisterFakeComponent() { GraphClasses().Add<FakeComponent>(256); }
+// Contents laid out as those of an ordination diagram or, with xy, of an XY diagram, before any
+// component is added.
+class FakeContents final : public CPlotContents {
+ public:
+  explicit FakeContents(bool xy = false) {
+    contentsKind = xy ? 1 : 0;
+    keepAspectRatio = !xy;
+    showHorizontalTitle = showVerticalTitle = xy;
+  }
+  const char* ClassName() const override { return "FakeContents"; }
+  // Without components there is no world extent to map.
+  bool SetupWorldTransform() override { return false; }
+};
 
-// A diagram with contents and a small tree of a symbol and its label, built by hand.
-inline std::unique_ptr<CDiagram> HandBuiltDiagram(CGraphDoc& doc, const std::string& title, bool xy = false) {
+// Graph files of these tests may carry fake contents and components.
+inline void RegisterFakeClasses() {
+  static const bool added = [] {
+    GraphClasses().Add<FakeContents>(256);
+    GraphClasses().Add<FakeComponent>(256);
+    return true;
+  }();
+  (void)added;
+}
+
+// A diagram with the given contents and a small tree of a symbol and its label, built by hand.
+inline std::unique_ptr<CDiagram> HandBuiltDiagram(CGraphDoc& doc, const std::string& title,
+                                                  std::unique_ptr<CPlotContents> contents) {
   auto diagram = std::make_unique<CDiagram>();
   diagram->SetDocument(&doc);
-  std::unique_ptr<CPlotContents> contents;
-  if (xy)
-    contents = std::make_unique<CPlotContentsXY>();
-  else
-    contents = std::make_unique<CPlotContentsOrd>();
   contents->horizontalTitle = title + " 1";
   contents->verticalTitle = title + " 2";
   contents->SetupWorldTransform();
@@ -72,6 +89,12 @@ inline std::unique_ptr<CDiagram> HandBuiltDiagram(CGraphDoc& doc, const std::str
   diagram->SetRoot(std::move(root));
   diagram->Request().horizontalTitle = title;
   return diagram;
+}
+
+// The same over fake contents, which graph files of the tests can carry.
+inline std::unique_ptr<CDiagram> HandBuiltDiagram(CGraphDoc& doc, const std::string& title, bool xy = false) {
+  RegisterFakeClasses();
+  return HandBuiltDiagram(doc, title, std::make_unique<FakeContents>(xy));
 }
 
 }  // namespace graph::testing

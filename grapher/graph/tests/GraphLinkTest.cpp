@@ -1,123 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "project/CommandIds.h"
-#include "graph/tests/GraphFixtures.h"
-#include "project/tests/ScriptedProjectShell.h"
-#include "project/tests/TestFiles.h"
-#include "project/document/ProjectDoc.h"
-#include "graph/services/ShellServices.h"
+#include "graph/document/GraphDoc.h"
+#include "graph/tests/GraphLinkFixture.h"
 #include "project/variables/VarCollection.h"
 
 namespace graph {
 namespace {
 
-namespace fs = std::filesystem;
-using grapher::CProjectDoc;
-
-// A project made from a run of the console engine on the bundled example (a CCA), open in a
-// shell that knows it by its path.
-class GraphLinkTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    engineRun = new fs::path(testfiles::RunEngine("0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n"));
-    ASSERT_FALSE(engineRun->empty());
-    fs::copy_file(*engineRun / "GRADIX.CON", *engineRun / "run.con", fs::copy_options::overwrite_existing);
-  }
-  static void TearDownTestSuite() {
-    fs::remove_all(*engineRun);
-    delete engineRun;
-  }
-
-  GraphLinkTest() {
-    StubShell().log.clear();
-    StubShell().projects.clear();
-    StubShell().enabledProjectCommands.clear();
-    StubShell().executedProjectCommands.clear();
-    folder = testfiles::FreshFolder();
-    for (const char* name : {"run.con", "run.sol", "valley_species.dta", "valley_env.dta"})
-      fs::copy_file(*engineRun / name, folder / name);
-  }
-  ~GraphLinkTest() override {
-    Shell().CurrentPlotRequest().sourceProject = nullptr;
-    StubShell().projects.clear();
-    fs::remove_all(folder);
-  }
-
-  std::unique_ptr<CProjectDoc> OpenProject() {
-    auto project = std::make_unique<CProjectDoc>(projectShell);
-    EXPECT_TRUE(project->CreateFromConFile((folder / "run.con").string()));
-    StubShell().projects = {{project->GetPathName(), project.get()}};
-    return project;
-  }
-
-  static fs::path* engineRun;
-  fs::path folder;
-  ScriptedProjectShell projectShell;
-};
-
-fs::path* GraphLinkTest::engineRun = nullptr;
-
-TEST_F(GraphLinkTest, ANewGraphFollowsItsProjectThroughRenamesAndClosing) {
-  CPlotRequest& request = Shell().CurrentPlotRequest();
-  request.Reset();
-  CGraphDoc embedded;
-  EXPECT_FALSE(embedded.OnNewDocument());
-
-  auto project = OpenProject();
-  const std::string projectPath = project->GetPathName();
-  request.sourceProject = project.get();
-  request.diagramType = 0;
-  request.itemMask = 0xC;  // the samples
-  CGraphDoc graph;
-  ASSERT_TRUE(graph.OnNewDocument());
-  EXPECT_EQ(graph.GetProjectDoc(), project.get());
-  EXPECT_EQ(graph.Link().GetPath(), projectPath);
-  EXPECT_EQ(graph.SourceCaption(), (folder / "run.con").string() + " [CCA]");
-  ASSERT_EQ(project->GetGraphLinkPaths().size(), 1u);
-
-  // Saved, and saved again elsewhere: the project's link follows the graph.
-  const std::string first = (folder / "first.gph").string();
-  const std::string renamed = (folder / "renamed.gph").string();
-  std::string error;
-  ASSERT_TRUE(graph.OnSaveDocument(first, error)) << error;
-  EXPECT_EQ(project->GetGraphLinkPaths(), std::vector<std::string>{first});
-  ASSERT_TRUE(graph.OnSaveDocument(renamed, error)) << error;
-  EXPECT_EQ(project->GetGraphLinkPaths(), std::vector<std::string>{renamed});
-  EXPECT_FALSE(graph.IsModified());
-
-  // The project saved under another name: the graph's link follows and the graph is modified.
-  const std::string movedProject = (folder / "moved.gpw").string();
-  ASSERT_TRUE(project->Save(movedProject));
-  EXPECT_EQ(graph.Link().GetPath(), movedProject);
-  EXPECT_TRUE(graph.IsModified());
-  StubShell().projects = {{movedProject, project.get()}};
-  ASSERT_TRUE(graph.OnSaveDocument(renamed, error)) << error;
-
-  // The graph closes: the project keeps the link's path and forgets the document.
-  graph.OnCloseDocument();
-  EXPECT_EQ(graph.GetProjectDoc(), nullptr);
-  EXPECT_TRUE(project->GetOpenLinkedGraphs().empty());
-  EXPECT_EQ(project->GetGraphLinkPaths(), std::vector<std::string>{renamed});
-
-  // Reopened, the graph finds its open project again; the project closing unbinds it.
-  CGraphDoc back;
-  ASSERT_TRUE(back.OnOpenDocument(renamed, error)) << error;
-  EXPECT_EQ(back.GetProjectDoc(), project.get());
-  EXPECT_EQ(project->GetOpenLinkedGraphs(), std::vector<grapher::ProjectGraph*>{&back});
-  EXPECT_FALSE(back.IsProjectCommandEnabled(grapher::cmd::kOpenGraphProject));
-  project->OnCloseDocument();
-  EXPECT_EQ(back.GetProjectDoc(), nullptr);
-  EXPECT_EQ(back.Link().GetPath(), movedProject);
-  EXPECT_TRUE(back.IsProjectCommandEnabled(grapher::cmd::kOpenGraphProject));
-
-  // "Open graph project" opens it through the link and registers the graph again.
-  ASSERT_TRUE(back.OnOpenGraphProject());
-  EXPECT_EQ(back.GetProjectDoc(), project.get());
-  EXPECT_EQ(project->GetOpenLinkedGraphs(), std::vector<grapher::ProjectGraph*>{&back});
-  back.OnCloseDocument();
-}
+using testing::GraphLinkTest;
 
 TEST_F(GraphLinkTest, AMovedProjectThatCannotBeFoundLeavesTheLinkEmpty) {
   auto project = OpenProject();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "draw/RecordingContext.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "graph/objects/FontInfo.h"
 #include "graph/objects/grlabel.h"
 

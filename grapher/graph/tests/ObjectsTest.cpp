@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "draw/RecordingContext.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "graph/objects/GraphClasses.h"
 #include "graph/objects/grlabel.h"
 #include "graph/objects/grline.h"
@@ -15,7 +15,7 @@
 #include "graph/objects/GrPieSymbol.h"
 #include "graph/services/ShellServices.h"
 #include "graph/objects/grsymbol.h"
-#include "graph/objects/LibC.h"
+#include "graph/objects/DashedLine.h"
 #include "graph/parts/DiagrComposite.h"
 
 namespace graph {
@@ -379,7 +379,7 @@ TEST(PieTest, IllustratorSlicesAndTheirProblems) {
   attr.symbolSize = 0.1f;
   std::vector<float> values{1, 3};
   CGrPieSymbol pie(nullptr, {1, 1}, attr, 2, {0, 1}, values, false, GreyFills());  // level 1 hatched
-  StubShell().log.clear();
+  const StubShellLog stubLog;
   std::string out;
   CRect1 bounds(100, 100, 100, 100);
   CScaling s;
@@ -393,7 +393,7 @@ TEST(PieTest, IllustratorSlicesAndTheirProblems) {
   hatched.WriteAI(out, s, bounds);
   ASSERT_EQ(StubShell().log.size(), 1u);
   EXPECT_EQ(StubShell().log[0].text, "Patterned fill style for pie-slices is ignored!\r\n");
-  EXPECT_EQ(StubShell().log[0].type, kLogSkipped);
+  EXPECT_EQ(StubShell().log[0].type, grapher::kLogSkipped);
 }
 
 }  // namespace

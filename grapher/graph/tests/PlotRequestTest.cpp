@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "graph/archive/GraphObject.h"
+#include "graph/plot/AttributeMask.h"
 #include "graph/plot/PlotRequest.h"
 
 namespace graph {
@@ -95,6 +96,19 @@ TEST(PlotRequestTest, AttributePlotsWithModelsShowValues) {
   r.SetAttributePlot(1, 42, 1, 3, 0x04);  // no labels stay none
   EXPECT_EQ(r.labelling, 1);
   EXPECT_EQ(r.itemMask, 0x41000004u);
+}
+
+TEST(PlotRequestTest, AttributeMaskDecodesWhatItEncodes) {
+  for (int labelling = 1; labelling <= 4; ++labelling)
+    for (int model = 1; model <= 4; ++model) {
+      const AttributeMask decoded = AttributeMask::Decode(AttributeMask{labelling, model}.Encode() | 0xFF);
+      EXPECT_EQ(decoded.labelling, labelling);
+      EXPECT_EQ(decoded.model, model);
+    }
+  // Model bits without labelling belong to no attribute plot.
+  const AttributeMask none = AttributeMask::Decode(3u << 29 | 0x33);
+  EXPECT_EQ(none.labelling, 0);
+  EXPECT_EQ(none.model, 0);
 }
 
 TEST(PlotRequestTest, LimitsApplyOnlyToAFixedRange) {

@@ -3,7 +3,7 @@
 // and may carry a label text.
 
 #include "graph/archive/GraphObject.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/parts/grobject.h"
 

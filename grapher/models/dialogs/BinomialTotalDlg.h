@@ -55,8 +55,6 @@ class CBinomialTotalDlg {
   // A variable of a category; a category itself cannot be selected (index -1 keeps the
   // previous choice).
   void SelectVariable(int category, int index);
-  int ChosenId() const { return chosenId_; }
-  int ChosenKind() const { return chosenKind_; }
 
   float Constant() const { return constant_; }
   std::string ConstantText() const;

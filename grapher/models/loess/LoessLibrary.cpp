@@ -1,8 +1,6 @@
 #include "models/loess/LoessLibrary.h"
 
-#include <type_traits>
-
-#include "SharedLibrary.h"
+#include "LibraryEntries.h"
 
 namespace models {
 
@@ -11,24 +9,17 @@ namespace {
 constexpr const char* kLibraryName = "libloess.so";
 
 struct Loaded {
-  platform::SharedLibrary library = platform::SharedLibrary::besideProgram(kLibraryName);
-  LoessEntries entries{};
-  std::string error;
-
-  Loaded() {
-    const auto take = [&](auto& entry, const char* name) {
-      entry = library.entry<std::remove_reference_t<decltype(entry)>>(name);
-      if (!entry && error.empty())
-        error = std::string("Cannot use ") + kLibraryName + " for the loess model: " + library.whyNoEntry(name);
-    };
-    take(entries.setup, "loess_setup");
-    take(entries.fit, "loess");
-    take(entries.predict, "predict");
-    take(entries.error, "loess_error");
-    take(entries.free, "loess_free_mem");
-    take(entries.freePrediction, "pred_free_mem");
-    take(entries.copy, "CopyLoessStructure");
-  }
+  platform::LibraryEntries library{kLibraryName};
+  LoessEntries entries{.setup = library.take<LoessSetupEntry>("loess_setup"),
+                       .fit = library.take<LoessEntry>("loess"),
+                       .predict = library.take<LoessPredictEntry>("predict"),
+                       .error = library.take<LoessErrorEntry>("loess_error"),
+                       .free = library.take<LoessFreeEntry>("loess_free_mem"),
+                       .freePrediction = library.take<PredFreeEntry>("pred_free_mem"),
+                       .copy = library.take<CopyLoessEntry>("CopyLoessStructure")};
+  std::string error = library.complete() ? std::string()
+                                         : std::string("Cannot use ") + kLibraryName + " for the loess model: " +
+                                               library.whyMissing();
 };
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include "graph/tests/GraphFixtures.h"
 #include "models/tests/ModelComponent.h"
 #include "models/tests/ModelFixture.h"
-#include "project/tests/ScriptedProjectShell.h"
-#include "project/tests/TestFiles.h"
+#include "project/testing/ScriptedProjectShell.h"
+#include "project/testing/EngineRuns.h"
 #include "project/document/ProjectDoc.h"
 #include "models/gam/GamModel.h"
 #include "models/gam/GamSummary.h"
@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 using AdditiveEndToEnd = ModelTest;
 
 TEST_F(AdditiveEndToEnd, CurvesAndSurfaceOfASpeciesSurviveTheGraphFile) {
-  const fs::path run = testfiles::RunEngine("0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n");
+  const fs::path run = testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Cca});
   ASSERT_FALSE(run.empty());
   ScriptedProjectShell projectShell;
   grapher::CProjectDoc project(projectShell);

@@ -12,8 +12,9 @@
 #include "graph/tests/GraphFixtures.h"
 #include "models/tests/ModelComponent.h"
 #include "models/tests/ModelFixture.h"
-#include "project/tests/ScriptedProjectShell.h"
-#include "project/tests/TestFiles.h"
+#include "project/testing/ScriptedProjectShell.h"
+#include "project/testing/EngineRuns.h"
+#include "project/testing/TempFiles.h"
 #include "project/document/ProjectDoc.h"
 #include "models/glm/GlmSummary.h"
 #include "project/numeric/FormatText.h"
@@ -42,7 +43,7 @@ std::vector<double> ReadNumbers(const fs::path& path, const std::string& key) {
 using EndToEnd = ModelTest;
 
 TEST_F(EndToEnd, UnimodalSpeciesCurveOnAnEngineRun) {
-  const fs::path run = testfiles::RunEngine("0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n");
+  const fs::path run = testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Cca});
   ASSERT_FALSE(run.empty());
   ScriptedProjectShell projectShell;
   grapher::CProjectDoc project(projectShell);

@@ -16,7 +16,7 @@ TEST_F(LoessWithoutLibrary, RequestNamesTheMissingFile) {
   EXPECT_NE(messages.shown[0].text.find("cannot open shared object file"), std::string::npos) << messages.shown[0].text;
   const auto& log = graph::StubShell().log;
   ASSERT_EQ(log.size(), 1u);
-  EXPECT_EQ(log[0].type, graph::kLogFailure);
+  EXPECT_EQ(log[0].type, grapher::kLogFailure);
   EXPECT_EQ(log[0].text, messages.shown[0].text + "\r\n");
   EXPECT_FALSE(model.IsSetUp());
   EXPECT_FALSE(model.Fit());

@@ -66,9 +66,9 @@ TEST_F(ModelBase, DiagnosticsAreShownAndLoggedInOrderWithReplacementsCounted) {
   ASSERT_EQ(log.size(), 3u);
   // The first value of each replacement is kept; the count covers the fit and what it reused.
   EXPECT_EQ(log[0].text, " gInvPoiss(p): too big argument p=40.000000 (4 times in this fit)\r\n");
-  EXPECT_EQ(log[0].type, graph::kLogSkipped);
+  EXPECT_EQ(log[0].type, grapher::kLogSkipped);
   EXPECT_EQ(log[1].text, "refused!\r\n");
-  EXPECT_EQ(log[1].type, graph::kLogFailure);
+  EXPECT_EQ(log[1].type, grapher::kLogFailure);
   EXPECT_EQ(log[2].text, " gInvPoiss(p): too small argument p=-37.000000\r\n");
 }
 

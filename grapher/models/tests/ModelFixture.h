@@ -37,7 +37,6 @@ class ModelTest : public ::testing::Test {
   void SetUp() override {
     graph::SetModelMessages(&messages);
     graph::SetShell(nullptr);
-    graph::StubShell().log.clear();
     StubModels() = StubModelShell();
   }
   void TearDown() override { graph::SetModelMessages(nullptr); }
@@ -60,6 +59,7 @@ class ModelTest : public ::testing::Test {
     return all;
   }
 
+  graph::StubShellLog stubLog;
   graph::CDiagram diagram;
   RecordingMessages messages;
 };

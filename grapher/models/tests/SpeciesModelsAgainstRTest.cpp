@@ -10,8 +10,8 @@
 #include "graph/tests/GraphFixtures.h"
 #include "models/tests/ModelFixture.h"
 #include "models/tests/ReferenceLines.h"
-#include "project/tests/ScriptedProjectShell.h"
-#include "project/tests/TestFiles.h"
+#include "project/testing/ScriptedProjectShell.h"
+#include "project/testing/EngineRuns.h"
 #include "project/document/ProjectDoc.h"
 #include "models/gam/GamModel.h"
 #include "models/loess/LoessModel.h"
@@ -37,7 +37,7 @@ class SpeciesModelsAgainstR : public ModelTest {
  protected:
   void SetUp() override {
     ModelTest::SetUp();
-    run_ = testfiles::RunEngine("0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n");
+    run_ = testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Cca});
     ASSERT_FALSE(run_.empty());
     grapher::CProjectDoc project(projectShell_);
     ASSERT_TRUE(project.CreateFromConFile((run_ / "GRADIX.CON").string()));

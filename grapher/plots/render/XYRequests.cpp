@@ -4,7 +4,7 @@
 
 #include "project/document/ProjectDoc.h"
 
-namespace graph {
+namespace graph::plots {
 
 namespace {
 
@@ -87,4 +87,4 @@ void RequestResponseSurface(CPlotRequest& r, const grapher::CProjectDoc& project
   r.modelType = 2;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -9,7 +9,7 @@ namespace grapher {
 class CProjectDoc;
 }  // namespace grapher
 
-namespace graph {
+namespace graph::plots {
 
 // An ordination diagram of the item mask; a t-value biplot draws the Van Dobben circles of the
 // explanatory variable numbered circleVariable (from 1; 0 none).
@@ -23,4 +23,4 @@ void RequestResponseCurves(CPlotRequest& request, const grapher::CProjectDoc& pr
 // A loess surface of the first species over the first two sample axes, drawn as contours.
 void RequestResponseSurface(CPlotRequest& request, const grapher::CProjectDoc& project);
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -4,7 +4,8 @@
 #include "plots/PlotCompModel.h"
 #include "graph/settings/GlobalSettings.h"
 
-namespace graph {
+namespace graph::plots {
+
 namespace {
 
 TEST(AttributeSymbolsTest, SizesFollowTheAreaOrTheDiameter) {
@@ -37,4 +38,4 @@ TEST(AttributeSymbolsTest, ZeroSymbolsOnlyWithoutNegativeValues) {
 }
 
 }  // namespace
-}  // namespace graph
+}  // namespace graph::plots

@@ -6,7 +6,8 @@
 #include "plots/LblAndTransDlg.h"
 #include "plots/PlotContentsOrd.h"
 
-namespace graph {
+namespace graph::plots {
+
 namespace {
 
 TEST(AxesRangeDlg, OrderedLimitsOnlyForTheFixedRange) {
@@ -117,4 +118,4 @@ TEST(LblAndTransDlg, OkWritesLabelsAndTransformsValues) {
 }
 
 }  // namespace
-}  // namespace graph
+}  // namespace graph::plots

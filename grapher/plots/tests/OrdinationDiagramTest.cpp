@@ -8,14 +8,16 @@
 #include "models/ModelShell.h"
 #include "plots/PlotCompModel.h"
 #include "plots/PlotCompSymbols.h"
+#include "plots/PlotClasses.h"
 #include "plots/PlotDialogs.h"
 #include "plots/PlotCompVectors.h"
 #include "plots/PlotContentsOrd.h"
-#include "project/tests/ScriptedProjectShell.h"
+#include "project/testing/ScriptedProjectShell.h"
 #include "graph/tests/StoredGraphCheck.h"
 #include "project/commands/ImportClipboardDlg.h"
 #include "project/selections/ClassifyFromData.h"
-#include "project/tests/TestFiles.h"
+#include "project/testing/EngineRuns.h"
+#include "project/testing/TempFiles.h"
 #include "plots/render/XYRequests.h"
 #include "models/dialogs/ContourLevelsDlg.h"
 #include "graph/document/GraphDoc.h"
@@ -29,7 +31,8 @@
 #include "graph/settings/ModelOptions.h"
 #include "project/variables/VarFloat.h"
 
-namespace graph {
+namespace graph::plots {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -39,29 +42,21 @@ using grapher::CSolInfo;
 constexpr std::uint32_t kSpecies = 0x3, kSamples = 0xC, kEnv = 0x30, kEtBi = 0xC00, kRegr = 0x3000;
 
 // A project made from the console engine's analysis of the bundled example (species with the
-// environmental variables, four axes; 5 CCA, 2 RDA; 1 PCA of the species alone) and an open
+// environmental variables, four axes: a CCA, an RDA; a PCA of the species alone) and an open
 // graph of it.
-template <int kAnalysis>
+template <testfiles::Analysis kAnalysis>
 class EngineDiagramTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    const std::string environment = kAnalysis == 1 ? "" : "valley_env.dta";
-    run = new fs::path(testfiles::RunEngine("0\n0\nvalley_species.dta\n\n" + environment + "\nrun.out\nrun.sol\n" +
-                                            std::to_string(kAnalysis) + "\n"));
-    ASSERT_FALSE(run->empty());
-    fs::copy_file(*run / "GRADIX.CON", *run / "run.con", fs::copy_options::overwrite_existing);
-  }
-  static void TearDownTestSuite() {
-    fs::remove_all(*run);
-    delete run;
+    // Diagrams make their contents by class name.
+    graph::plots::RegisterPlotClasses();
   }
 
   EngineDiagramTest() {
-    StubShell().log.clear();
     StubShell().messages.clear();
-    folder = testfiles::FreshFolder();
-    for (const char* name : {"run.con", "run.sol", "valley_species.dta", "valley_env.dta"})
-      fs::copy_file(*run / name, folder / name);
+    folder = testfiles::CopyOfExampleRun(
+        {.analysis = kAnalysis, .environment = kAnalysis == testfiles::Analysis::Pca ? "" : "valley_env.dta"});
+    EXPECT_FALSE(folder.empty());
     project = std::make_unique<CProjectDoc>(projectShell);
     EXPECT_TRUE(project->CreateFromConFile((folder / "run.con").string()));
     StubShell().projects = {{project->GetPathName(), project.get()}};
@@ -111,19 +106,16 @@ class EngineDiagramTest : public ::testing::Test {
     return v;
   }
 
-  static fs::path* run;
+  StubShellLog stubLog;
   fs::path folder;
   ScriptedProjectShell projectShell;
   std::unique_ptr<CProjectDoc> project;
   std::unique_ptr<CGraphDoc> graph;
 };
 
-template <int kAnalysis>
-fs::path* EngineDiagramTest<kAnalysis>::run = nullptr;
-
-using OrdinationDiagramTest = EngineDiagramTest<5>;
-using LinearDiagramTest = EngineDiagramTest<2>;
-using PcaDiagramTest = EngineDiagramTest<1>;
+using OrdinationDiagramTest = EngineDiagramTest<testfiles::Analysis::Cca>;
+using LinearDiagramTest = EngineDiagramTest<testfiles::Analysis::Rda>;
+using PcaDiagramTest = EngineDiagramTest<testfiles::Analysis::Pca>;
 
 TEST_F(OrdinationDiagramTest, EachItemMaskBuildsItsComponents) {
   project->GetInfo().settings.insertLegend = true;
@@ -221,7 +213,7 @@ TEST_F(OrdinationDiagramTest, MissingAxesAndEmptyDiagrams) {
   EXPECT_EQ(Plot(kSamples), nullptr);
   ASSERT_EQ(StubShell().log.size(), 1u);
   EXPECT_EQ(StubShell().log[0].text, "Ordination diagram has no contents - abandoned\r\n");
-  EXPECT_EQ(StubShell().log[0].type, kLogFailure);
+  EXPECT_EQ(StubShell().log[0].type, grapher::kLogFailure);
   EXPECT_FALSE(CPlotContentsOrd().SetupWorldTransform());
 }
 
@@ -521,7 +513,7 @@ TEST_F(OrdinationDiagramTest, AttributePlotsOfVariablesStandWhereTheProjectsAttr
   // Biplot scores, centroids, correlations, regression coefficients.
   for (const Case& c : {Case{0, 11, 3}, Case{1, 12, 2}, Case{2, 10, 6}, Case{3, 6, 6}}) {
     SCOPED_TRACE(c.display);
-    project->GetInfo().settings.auxValue1 = c.display;
+    project->GetInfo().settings.environmentalAttributeDisplay = c.display;
     CDiagram* d = Plot(1u << 24);  // a symbol plot without labels
     ASSERT_NE(d, nullptr) << (StubShell().log.empty() ? "" : StubShell().log.back().text);
     const auto& attribute = dynamic_cast<const CPlotCompModel&>(*Contents(*d).Components().back());
@@ -535,7 +527,7 @@ TEST_F(OrdinationDiagramTest, AttributePlotsOfVariablesStandWhereTheProjectsAttr
   // Supplementary variables read their own choice; no other display places any variable.
   EXPECT_EQ(AttributeScoreSet(false, 2), 18);
   EXPECT_EQ(AttributeScoreSet(false, 3), 14);
-  project->GetInfo().settings.auxValue1 = 4;
+  project->GetInfo().settings.environmentalAttributeDisplay = 4;
   EXPECT_EQ(Plot(1u << 24), nullptr);
 }
 
@@ -659,4 +651,4 @@ TEST(LargerMagnitude, VerticalWinsATieAndSignsStay) {
 }
 
 }  // namespace
-}  // namespace graph
+}  // namespace graph::plots

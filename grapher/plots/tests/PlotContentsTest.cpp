@@ -12,7 +12,8 @@
 #include "graph/plot/TickExtents.h"
 #include "graph/services/ShellServices.h"
 
-namespace graph {
+namespace graph::plots {
+
 namespace {
 
 // Contents whose ticks are given: the world -1..1 lies on the page 0.2..0.8.
@@ -213,4 +214,4 @@ TEST(FixedRange, LimitsWithTheCandidatesStrictlyBetween) {
 }
 
 }  // namespace
-}  // namespace graph
+}  // namespace graph::plots

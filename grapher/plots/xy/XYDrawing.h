@@ -3,15 +3,17 @@
 // units, the plot rectangle, ids for new objects, the diagram's attribute table and, where the
 // diagram keeps them, the map from objects to project items and the legend.
 
-#include "graph/geometry/rect1.h"
+#include "graph/geometry/Rect.h"
 #include "graph/geometry/scaling.h"
 #include "project/links/IdsMap.h"
 
 namespace graph {
-
 class CDiagrAttributes;
 class CLegend;
 class CObjectIdSource;
+}  // namespace graph
+
+namespace graph::plots {
 
 struct XYDrawing {
   CScaling dataToWorld;
@@ -22,4 +24,4 @@ struct XYDrawing {
   CLegend* legend = nullptr;  // none: no legend items
 };
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -112,7 +112,7 @@ bool CImportClipboardDlg::ParseText(int columns, int lines, const std::string& t
   if (unreadable > 0)
     AddToProjectLog(std::to_string(unreadable) + " empty or non-numeric fields on Clipboard were read as 0 (the first in line " +
                         std::to_string(firstLine) + ", column " + std::to_string(firstColumn) + ")\r\n",
-                    3);
+                    kLogSkipped);
 
   firstColumnLooksLikeItems_ = false;
   if (columns > 1 && rows_ > 0 && columns_[0][0] > 0.9999f) {

@@ -149,7 +149,7 @@ std::string CProjectCommands::StatisticsText(const std::vector<int>& codes) cons
     if (degenerate > 0)
       AddToProjectLog(std::to_string(degenerate) + " degenerate values while creating sample statistic \"" + at->first +
                           "\"\r\n",
-                      3);
+                      kLogSkipped);
     text += "\t" + at->first;
     columns.push_back(std::move(values));
   }

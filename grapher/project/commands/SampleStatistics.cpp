@@ -123,11 +123,11 @@ bool CreateSampleStatistic(CProjectDoc& project, int code, const std::string& na
   int degenerate = 0;
   const CDataTable table(project, 0);
   if (!ComputeSampleStatistic(project, code, values, degenerate)) {
-    AddToProjectLog("Cannot calculate data statistics for " + std::to_string(table.GetSampleCount()) + " samples\r\n", 3);
+    AddToProjectLog("Cannot calculate data statistics for " + std::to_string(table.GetSampleCount()) + " samples\r\n", kLogSkipped);
     return false;
   }
   if (degenerate > 0)
-    AddToProjectLog(std::to_string(degenerate) + " degenerate values while creating sample statistic \"" + name + "\"\r\n", 3);
+    AddToProjectLog(std::to_string(degenerate) + " degenerate values while creating sample statistic \"" + name + "\"\r\n", kLogSkipped);
   CVarCollection* created = nullptr;
   if (!project.GetCollection(6, created)) return false;
   int earlier = -1;
@@ -157,10 +157,10 @@ bool CreateStatisticVariables(CProjectDoc& project, int code, const std::vector<
   const CDataTable table(project, set->tableKind);
   if (!ComputeSampleStatistic(project, code, values, failed)) {
     // Nothing can be formed, so no sample has a value.
-    AddToProjectLog("Cannot calculate data statistics for " + std::to_string(table.GetSampleCount()) + " samples\r\n", 3);
+    AddToProjectLog("Cannot calculate data statistics for " + std::to_string(table.GetSampleCount()) + " samples\r\n", kLogSkipped);
     return false;
   }
-  if (failed > 0) AddToProjectLog("Cannot calculate data statistics for " + std::to_string(failed) + " samples\r\n", 3);
+  if (failed > 0) AddToProjectLog("Cannot calculate data statistics for " + std::to_string(failed) + " samples\r\n", kLogSkipped);
   std::vector<int> keptStatistics, keptIndices, removedStatistics, removedIndices;
   for (const StatisticIds& k : kept) {
     keptStatistics.push_back(k.statistic);

@@ -74,7 +74,7 @@ CProjectDoc::CProjectDoc(ProjectShell& shell)
 
 CProjectDoc::~CProjectDoc() = default;
 
-void CProjectDoc::Log(const std::string& text, int type) const {
+void CProjectDoc::Log(const std::string& text, LogType type) const {
   if (log_) log_->AddMessage(text, type, true);
 }
 
@@ -160,7 +160,7 @@ bool CProjectDoc::CreateFromConFile(const std::string& conPath) {
     if (constrained && lines.size() > 3) line += "\r\n" + lines[3];
     line += "\r\n";
   }
-  Log(line, 2);
+  Log(line, kLogNote);
   return DoSave(true);
 }
 
@@ -608,7 +608,7 @@ bool CProjectDoc::OnOpenDocument(const std::string& path) {
   SetPathName(path);
   SetModified(false);
   if (!openingFromGraph_) ReEstablishGraphLinks(shell_.GetOptions().reopenGraphsWithProject);
-  Log("Opened project \"" + path + "\"\r\n", 2);
+  Log("Opened project \"" + path + "\"\r\n", kLogNote);
   return true;
 }
 

@@ -103,14 +103,13 @@ class CProjectDoc : public CDocument, public SelectionProject, public ImportTarg
   // The chosen group of species (kind 0) or samples (1); null when none is chosen.
   const CObjectsGroup* GetChosenGroup(int kind) const;
   void ChooseGroup(int kind, int position) { (kind == 0 ? currentSpeciesGroup_ : currentSampleGroup_) = position; }
-  std::time_t GetCreated() const { return created_; }
 
  private:
   class GraphOpener;
   bool ReadDataFiles();
   CVarCollection* CollectionOfSlot(int slot);
   const CVarCollection* CollectionOfSlot(int slot) const;
-  void Log(const std::string& text, int type) const;
+  void Log(const std::string& text, LogType type) const;
   std::string DataFileDescription() const;
 
   ProjectShell& shell_;

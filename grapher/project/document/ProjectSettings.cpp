@@ -28,8 +28,8 @@ void CProjectSettings::Serialize(Archive& archive) {
   // The stored order differs from the fields' order: correlations of both variable kinds come
   // before their t-values.
   for (Range* r : {&t.sampleFit, &t.speciesFit}) archive.Io((*r)[0]), archive.Io((*r)[1]);
-  io(t.auxValue1);
-  io(t.auxValue2);
+  io(t.environmentalAttributeDisplay);
+  io(t.supplementaryAttributeDisplay);
   archive.Io(t.sampleMinAxisFit);
   archive.Io(t.speciesMinAxisFit);
   for (Range* r : {&t.sampleW, &t.speciesW, &t.EnvCorE, &t.PasCorE, &t.EnvTVal, &t.PasTVal})

@@ -21,10 +21,10 @@ class CProjectSettings : public SerialObject {
 
   Range sampleFit{0.0f, 1.0f};
   Range speciesFit{0.0f, 1.0f};
-  // Where attribute plots show environmental (1) and supplementary (2) variables: 0 biplot
-  // scores, 1 centroids, 2 correlations, 3 regression coefficients.
-  int auxValue1 = 0;
-  int auxValue2 = 0;
+  // Where attribute plots show environmental and supplementary variables: 0 biplot scores,
+  // 1 centroids, 2 correlations, 3 regression coefficients.
+  int environmentalAttributeDisplay = 0;
+  int supplementaryAttributeDisplay = 0;
   float sampleMinAxisFit = 0;
   float speciesMinAxisFit = 0;
   Range sampleW{0.0f, 1.0f};

@@ -14,8 +14,7 @@ class CDocTemplate {
  public:
   using Factory = std::function<std::unique_ptr<CDocument>()>;
 
-  CDocTemplate(std::string name, std::string filter, Factory factory)
-      : name_(std::move(name)), filter_(std::move(filter)), factory_(std::move(factory)) {}
+  CDocTemplate(std::string name, Factory factory) : name_(std::move(name)), factory_(std::move(factory)) {}
 
   // A new document, or null when its OnNewDocument fails.
   CDocument* OpenNew();
@@ -25,11 +24,9 @@ class CDocTemplate {
   bool CloseDocument(CDocument* document, bool force = false);
   const std::vector<std::unique_ptr<CDocument>>& GetDocuments() const { return documents_; }
   const std::string& GetName() const { return name_; }
-  const std::string& GetFilter() const { return filter_; }
 
  private:
   std::string name_;
-  std::string filter_;
   Factory factory_;
   std::vector<std::unique_ptr<CDocument>> documents_;
 };

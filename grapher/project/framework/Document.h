@@ -51,7 +51,6 @@ class CDocument {
 
   void AddView(DocumentView* view);
   void RemoveView(DocumentView* view);
-  const std::vector<DocumentView*>& GetViews() const { return views_; }
   void UpdateAllViews(long hint);
 
  protected:

@@ -32,7 +32,6 @@ CDataTable::CDataTable(const DataTableProject& project, int kind) {
     }
   }
   variableCount_ = static_cast<int>(variableNames_.size());
-  variableAvailability_ = CAvailability(kind, variableCount_, 1);
 
   std::vector<int> present;
   sampleAvailability_.GetIndices(present, true);

@@ -49,7 +49,6 @@ class CDataTable {
   std::string GetVariableName(int variable) const;
   bool GetGroupSums(std::vector<float>& sums, const ItemMembership& group, bool countMode) const;
   CAvailability GetSampleAvailability() const { return sampleAvailability_; }
-  CAvailability GetVariableAvailability() const { return variableAvailability_; }
 
  private:
   float Value(int variable, int sample) const {
@@ -63,7 +62,6 @@ class CDataTable {
   std::vector<std::string> sampleLabels_;
   std::vector<std::string> variableNames_;
   CAvailability sampleAvailability_;
-  CAvailability variableAvailability_;
 };
 
 }  // namespace grapher

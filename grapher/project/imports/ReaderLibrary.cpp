@@ -1,6 +1,6 @@
 #include "project/imports/ReaderLibrary.h"
 
-#include "SharedLibrary.h"
+#include "LibraryEntries.h"
 
 namespace grapher {
 namespace {
@@ -10,12 +10,12 @@ constexpr const char* kEntryName = "_GRADDAT";
 
 // Loaded once and kept for the program's life: the entry is called on every import.
 struct LoadedReader {
-  platform::SharedLibrary library = platform::SharedLibrary::besideProgram(kLibraryName);
-  GradDatCEntry entry = library.entry<GradDatCEntry>(kEntryName);
+  platform::LibraryEntries library{kLibraryName};
+  GradDatCEntry entry = library.take<GradDatCEntry>(kEntryName);
   std::string error = entry ? std::string()
                       : library.isLoaded()
                           ? std::string("The entry ") + kEntryName + " is missing from " + kLibraryName
-                          : std::string("Cannot load ") + kLibraryName + ": " + library.error();
+                          : std::string("Cannot load ") + kLibraryName + ": " + library.loadError();
 };
 
 }  // namespace

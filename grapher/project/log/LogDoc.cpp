@@ -30,9 +30,9 @@ std::string CLogDoc::TimeStamp(const std::tm& time) {
   return text;
 }
 
-bool CLogDoc::AddMessage(const std::string& text, int type, bool timeStamp) {
-  if (!hasView_ || type < 1 || type > 4) return false;
-  const bool wanted = type == 1 ? options_.logGraphs : type == 2 ? options_.logSettings : options_.logProblems;
+bool CLogDoc::AddMessage(const std::string& text, LogType type, bool timeStamp) {
+  if (!hasView_ || !IsLogType(type)) return false;
+  const bool wanted = type == kLogGraph ? options_.logGraphs : type == kLogNote ? options_.logSettings : options_.logProblems;
   if (!wanted) return true;
   entries_.push_back({(timeStamp ? TimeStamp(clock_()) : std::string()) + text, type});
   return true;

@@ -14,9 +14,9 @@ namespace grapher {
 class Archive;
 
 struct LogOptions {
-  bool logGraphs = true;    // type 1
-  bool logSettings = true;  // type 2
-  bool logProblems = true;  // types 3 and 4
+  bool logGraphs = true;    // kLogGraph
+  bool logSettings = true;  // kLogNote
+  bool logProblems = true;  // kLogSkipped and kLogFailure
 };
 
 class CLogDoc : public ProjectLogSink {
@@ -26,9 +26,8 @@ class CLogDoc : public ProjectLogSink {
   // The clock gives the local time of a stamp (the system's when none is given).
   explicit CLogDoc(Clock clock = nullptr);
 
-  // False without a view or for a type outside 1-4; true when written or filtered out.
-  bool AddMessage(const std::string& text, int type, bool timeStamp);
-  void AddMessage(const std::string& text, int type, int flag) override { AddMessage(text, type, flag != 0); }
+  // False without a view or for a type that is none of the log's; true when written or filtered out.
+  bool AddMessage(const std::string& text, LogType type, bool timeStamp) override;
   bool SetProjectDoc(void* project);
   void* GetProjectDoc() const { return project_; }
   // Stores the log as rich text, or loads it from the rest of the archive; clears the modified flag.

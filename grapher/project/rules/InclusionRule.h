@@ -34,7 +34,6 @@ class CInclusionRule : public SerialObject {
   void SetDiagram(const RuleDiagram* diagram) { diagram_ = diagram; }
   int GetKey() const { return key_; }
   int GetValueCount() const { return values_ ? static_cast<int>(values_->size()) : 0; }
-  int GetValueVarId() const { return valueVarId_; }
   int GetIndexVarId() const { return indexVarId_; }
   const std::string& GetName() const { return name_; }
   // One byte per item number (the largest gives the length), set for the items that pass.

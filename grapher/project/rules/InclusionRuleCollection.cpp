@@ -1,7 +1,7 @@
 #include "project/rules/InclusionRuleCollection.h"
 
 #include "project/archive/Archive.h"
-#include "project/rules/IRInAbsoluteRange.h"
+#include "project/rules/AbsoluteRangeRule.h"
 
 namespace grapher {
 

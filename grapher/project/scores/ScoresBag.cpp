@@ -28,7 +28,7 @@ void WidenNegligible(float& lo, float& hi, float refLo, float refHi, float other
   if (hi - lo > kNegligible) return;
   char text[160];
   std::snprintf(text, sizeof text, message, refHi);
-  AddToProjectLog(text, 3);
+  AddToProjectLog(text, kLogSkipped);
   lo = refLo;
   hi = refHi;
   if (hi - lo >= kNegligible) return;

@@ -148,7 +148,7 @@ bool BuildFromDummies(CClassInfo& classes, const std::vector<int>& items, const 
       } else if (entry != missing) {
         AddToProjectLog("Sample " + std::to_string(items[i]) +
                             " has nonzero value for more than one\r\nof the selected dummy variables!\r\n",
-                        3);
+                        kLogSkipped);
       }
     }
   }

@@ -12,7 +12,7 @@ namespace {
 const char* const kIncorrectClassFormat = "Classification read error: incorrect format\r\n";
 
 bool Fail(const char* message) {
-  AddToProjectLog(message, 4);
+  AddToProjectLog(message, kLogFailure);
   return false;
 }
 

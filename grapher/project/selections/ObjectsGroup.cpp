@@ -17,7 +17,7 @@ namespace {
 const char* const kIncorrectGroupFormat = "Error reading group definition: incorrect format\r\n";
 
 bool Fail(const std::string& message) {
-  AddToProjectLog(message, 4);
+  AddToProjectLog(message, kLogFailure);
   return false;
 }
 
@@ -144,7 +144,7 @@ bool CObjectsGroup::ImportText(const SelectionProject& project, const std::strin
     if (!pieces.NextNumber(number) || number <= 0) return Fail(kIncorrectGroupFormat);
     if (std::find(items.begin(), items.end(), number) == items.end()) {
       AddToProjectLog("Importing group \"" + name_ + "\": index " + std::to_string(number) + " absent in this project\r\n",
-                      3);
+                      kLogSkipped);
       continue;
     }
     if (Contains(static_cast<int>(number))) return Fail(kIncorrectGroupFormat);

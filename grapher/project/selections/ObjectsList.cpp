@@ -35,11 +35,6 @@ bool CObjectsList::GetMask(std::vector<std::uint8_t>& mask, int& length) const {
   return true;
 }
 
-void CObjectsList::GetMembershipFlags(const std::vector<int>& items, std::vector<std::uint8_t>& flags) const {
-  flags.resize(items.size());
-  for (std::size_t i = 0; i < items.size(); ++i) flags[i] = Contains(items[i]) ? 1 : 0;
-}
-
 void CObjectsList::Serialize(Archive& archive) {
   std::int32_t indexId = indexVarId_;
   std::int32_t labelsId = labelsVarId_;

@@ -25,7 +25,6 @@ class CObjectsList {
   void SetMembers(const std::vector<int>& members);
   // length is raised to the largest member; one byte per item, 1 for the members.
   bool GetMask(std::vector<std::uint8_t>& mask, int& length) const;
-  void GetMembershipFlags(const std::vector<int>& items, std::vector<std::uint8_t>& flags) const;
   int GetLabelsVarId() const { return labelsVarId_; }
   int GetIndexVarId() const { return indexVarId_; }
   const std::string& GetTitle() const { return title_; }

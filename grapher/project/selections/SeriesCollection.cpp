@@ -13,7 +13,7 @@ namespace {
 const char* const kIncorrectSeriesFormat = "Error importing series collection: incorrect format\r\n";
 
 bool Fail(const std::string& message) {
-  AddToProjectLog(message, 4);
+  AddToProjectLog(message, kLogFailure);
   return false;
 }
 

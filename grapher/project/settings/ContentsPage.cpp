@@ -39,7 +39,7 @@ CContentsPage::CContentsPage(const CProjectSettings& s)
       sampleSliceBasis(s.samplePiesByPresence ? 1 : 0),
       speciesSliceBasis(s.speciesPiesByPresence ? 1 : 0),
       envelopes{s.speciesEnvelopes, s.sampleEnvelopes, s.envEnvelopes, s.supplEnvelopes},
-      attributeDisplay{s.auxValue1, s.auxValue2} {}
+      attributeDisplay{s.environmentalAttributeDisplay, s.supplementaryAttributeDisplay} {}
 
 void CContentsPage::Store(CProjectSettings& s) const {
   const auto [horizontal, vertical] = AxisPair(axisPair);
@@ -57,8 +57,8 @@ void CContentsPage::Store(CProjectSettings& s) const {
   s.samplePiesByPresence = sampleSliceBasis == 1;
   s.speciesPiesByPresence = speciesSliceBasis == 1;
   s.forceSamp = forceSamp;
-  s.auxValue1 = attributeDisplay[0];
-  s.auxValue2 = attributeDisplay[1];
+  s.environmentalAttributeDisplay = attributeDisplay[0];
+  s.supplementaryAttributeDisplay = attributeDisplay[1];
 }
 
 }  // namespace grapher

@@ -4,7 +4,9 @@
 
 #include "project/tests/RecordingLog.h"
 #include "project/tests/RecordingMessages.h"
-#include "project/tests/TestFiles.h"
+#include "project/testing/EngineRuns.h"
+#include "project/testing/ScriptedProjectShell.h"
+#include "project/testing/TempFiles.h"
 #include "project/commands/ImportClipboardDlg.h"
 #include "project/commands/ImportPRCDlg.h"
 #include "project/commands/ProjectCommands.h"
@@ -17,34 +19,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct DataShell : ProjectShell {
-  ShellOptions GetOptions() const override { return {}; }
-  std::time_t Now() const override { return 1073293500; }
-  bool ChooseConFile(std::string&) override { return false; }
-  bool AskSavePath(const grapher::CDocument&, std::string&) override { return true; }
-  int AskSaveChanges(const grapher::CDocument&) override { return 0; }
-  std::vector<ProjectGraph*> OpenGraphs() const override { return {}; }
-  ProjectGraph* OpenGraph(const std::string&) override { return nullptr; }
-  bool FindFile(const std::string&, const std::string&, const std::string&, std::string&) override {
-    return false;
-  }
-  bool ManageDependentGraphs(const std::vector<std::string>&, std::vector<bool>&, std::vector<bool>&) override {
-    return false;
-  }
-  void Show(const std::string& text, Icon, int helpId) override { shown.push_back({text, helpId}); }
-  bool AskYesNo(const std::string&, int) override { return true; }
-  std::vector<std::pair<std::string, int>> shown;
-};
-
 // A partial RDA of the example: covariables Year and Effort, the environmental variables.
 struct PartialRda {
   PartialRda() {
-    folder = testfiles::RunEngine("0\n0\nvalley_species.dta\nvalley_cov.dta\nvalley_env.dta\nrun.out\nrun.sol\n2\n");
-    fs::copy_file(folder / "GRADIX.CON", folder / "run.con");
+    folder = testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Rda, .covariables = "valley_cov.dta"});
     EXPECT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
   }
   fs::path folder;
-  DataShell shell;
+  ScriptedProjectShell shell;
   CProjectDoc project{shell};
 };
 
@@ -91,11 +73,11 @@ TEST(DataCommands, PrcScoresAreCoefficientTimesTauOverDeviation) {
   EXPECT_EQ(dialog.GetEntries()[0].text, "[1] Moisture");
   const std::string log = (run.folder / "run.out").string();
   EXPECT_FALSE(dialog.OnOK({0}, 2, log));
-  EXPECT_EQ(run.shell.shown.back().second, 601);
+  EXPECT_EQ(run.shell.shownHelpIds.back(), 601);
   EXPECT_FALSE(dialog.OnOK({0, 2}, 2, (run.folder / "missing.out").string()));
-  EXPECT_EQ(run.shell.shown.back().second, 600);
-  ASSERT_TRUE(dialog.OnOK({2, 0}, 2, log)) << run.shell.shown.back().first;
-  EXPECT_EQ(run.shell.shown.back().first, "Created PRC1 to PRC2 scores were placed among Imported variables");
+  EXPECT_EQ(run.shell.shownHelpIds.back(), 600);
+  ASSERT_TRUE(dialog.OnOK({2, 0}, 2, log)) << run.shell.shown.back();
+  EXPECT_EQ(run.shell.shown.back(), "Created PRC1 to PRC2 scores were placed among Imported variables");
 
   // TAU and the standard deviations straight from the print file; coefficients from the SOL file.
   const std::string print = testfiles::Read(run.folder / "run.out");
@@ -133,7 +115,7 @@ TEST(DataCommands, PrcScoresAreCoefficientTimesTauOverDeviation) {
   small.replace(small.find("TAU =") + 5, 12, "    0.00005 ");
   testfiles::Write(run.folder / "small.out", small);
   EXPECT_FALSE(dialog.OnOK({0, 2}, 1, (run.folder / "small.out").string()));
-  EXPECT_EQ(run.shell.shown.back().second, 604);
+  EXPECT_EQ(run.shell.shownHelpIds.back(), 604);
 }
 
 TEST(DataCommands, ClipboardTableChecks) {
@@ -265,7 +247,7 @@ TEST(DataCommands, EnablingImportsAndStatistics) {
   dialogs.check = {true, false, false, false, false, false, false};
   ASSERT_TRUE(commands.Execute(cmd::kImportDataFile));
   EXPECT_TRUE(run.project.IsModified());
-  EXPECT_EQ(run.shell.shown.back().first, "The data file was imported.");
+  EXPECT_EQ(run.shell.shown.back(), "The data file was imported.");
   EXPECT_TRUE(commands.IsEnabled(cmd::kDeleteImported));
 
   dialogs.clipboard = "Plot\tA\r\n1\t5\r\n2\t6\r\n";
@@ -297,6 +279,6 @@ TEST(DataCommands, EnablingImportsAndStatistics) {
   ASSERT_TRUE(commands.Execute(cmd::kExportStatistics));
   EXPECT_EQ(dialogs.lastTitle, "Available Statistics of Species Data");
   EXPECT_EQ(dialogs.offered.size(), 9u);
-  EXPECT_EQ(run.shell.shown.back().first, "Selected data statistics were copied to Clipboard.");
+  EXPECT_EQ(run.shell.shown.back(), "Selected data statistics were copied to Clipboard.");
   EXPECT_EQ(dialogs.clipboard.substr(0, 7), "Indices");
 }

@@ -4,7 +4,8 @@
 
 #include "project/tests/ImportedData.h"
 #include "project/tests/RecordingMessages.h"
-#include "project/tests/TestFiles.h"
+#include "project/testing/EngineRuns.h"
+#include "project/testing/TempFiles.h"
 #include "project/imports/DataFile.h"
 #include "project/imports/DataTable.h"
 #include "project/imports/DeleteImport.h"
@@ -208,7 +209,7 @@ TEST(DataFile, ReaderFailuresAndSolFiles) {
   EXPECT_FALSE(bad.GetMessage().empty());
   EXPECT_NE(bad.GetMessage().back(), ' ');
 
-  const fs::path run = testfiles::RunEngine("0\n0\nvalley_species.dta\n\n\nrun.out\nrun.sol\n4\n");
+  const fs::path run = testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Ca, .environment = ""});
   ASSERT_FALSE(run.empty());
   CDataFile sol(messages);
   ASSERT_TRUE(sol.Open("run.sol", (run / "a.con").string())) << sol.GetMessage();

@@ -7,7 +7,8 @@
 #include <sstream>
 
 #include "project/tests/RecordingMessages.h"
-#include "project/tests/TestFiles.h"
+#include "project/testing/EngineRuns.h"
+#include "project/testing/TempFiles.h"
 #include "project/imports/ConInfo.h"
 #include "project/imports/SolInfo.h"
 #include "project/variables/VarCollection.h"
@@ -19,10 +20,7 @@ namespace {
 
 struct EngineRun {
   const char* name;
-  bool longDialogue;
-  const char* covariables;
-  const char* environment;
-  const char* analysis;  // typed after the file names
+  testfiles::ExampleRun run;
   int type;
   int hybridAxes;
   int scalingCode;
@@ -69,24 +67,27 @@ std::vector<double> SummaryValues(const std::string& print, const std::string& t
 }  // namespace
 
 TEST(EngineImport, EveryAnalysisInBothDialogues) {
+  using testfiles::Analysis;
   const EngineRun runs[] = {
-      {"PCA", true, "", "", "1\n", 1, 0, 1},        {"CA", true, "", "", "4\n", 4, 0, 7},
-      {"DCA", true, "", "", "7\n", 7, 0, 9},        {"RDA", true, "", "valley_env.dta", "2\n", 2, 0, 1},
-      {"CCA", true, "", "valley_env.dta", "5\n", 5, 0, 7},
-      {"partial CCA", true, "valley_cov.dta", "valley_env.dta", "5\n", 5, 0, 7},
-      {"hybrid CCA", true, "", "valley_env.dta", "6\n2\n", 6, 2, 7},
-      {"PCA", false, "", "", "1\n", 1, 0, 1},       {"CA", false, "", "", "4\n", 4, 0, 6},
-      {"DCA", false, "", "", "7\n", 7, 0, 9},       {"RDA", false, "", "valley_env.dta", "2\n", 2, 0, 1},
-      {"CCA", false, "", "valley_env.dta", "5\n", 5, 0, 6},
-      {"partial CCA", false, "valley_cov.dta", "valley_env.dta", "5\n", 5, 0, 6},
-      {"hybrid CCA", false, "", "valley_env.dta", "6\n2\n", 6, 2, 6},
-      {"DCCA", false, "", "valley_env.dta", "8\n", 8, 0, 9},
+      {"PCA", {.analysis = Analysis::Pca, .environment = "", .longDialogue = true}, 1, 0, 1},
+      {"CA", {.analysis = Analysis::Ca, .environment = "", .longDialogue = true}, 4, 0, 7},
+      {"DCA", {.analysis = Analysis::Dca, .environment = "", .longDialogue = true}, 7, 0, 9},
+      {"RDA", {.analysis = Analysis::Rda, .longDialogue = true}, 2, 0, 1},
+      {"CCA", {.analysis = Analysis::Cca, .longDialogue = true}, 5, 0, 7},
+      {"partial CCA", {.analysis = Analysis::Cca, .covariables = "valley_cov.dta", .longDialogue = true}, 5, 0, 7},
+      {"hybrid CCA", {.analysis = Analysis::HybridCca, .longDialogue = true, .laterAnswers = "2\n"}, 6, 2, 7},
+      {"PCA", {.analysis = Analysis::Pca, .environment = ""}, 1, 0, 1},
+      {"CA", {.analysis = Analysis::Ca, .environment = ""}, 4, 0, 6},
+      {"DCA", {.analysis = Analysis::Dca, .environment = ""}, 7, 0, 9},
+      {"RDA", {.analysis = Analysis::Rda}, 2, 0, 1},
+      {"CCA", {.analysis = Analysis::Cca}, 5, 0, 6},
+      {"partial CCA", {.analysis = Analysis::Cca, .covariables = "valley_cov.dta"}, 5, 0, 6},
+      {"hybrid CCA", {.analysis = Analysis::HybridCca, .laterAnswers = "2\n"}, 6, 2, 6},
+      {"DCCA", {.analysis = Analysis::Dcca}, 8, 0, 9},
   };
   for (const EngineRun& r : runs) {
-    const std::string label = std::string(r.name) + (r.longDialogue ? " (long)" : " (short)");
-    const std::string typed = std::string(r.longDialogue ? "0\n1\n0\n" : "0\n0\n") + "valley_species.dta\n" +
-                              r.covariables + "\n" + r.environment + "\nrun.out\nrun.sol\n" + r.analysis;
-    const fs::path folder = testfiles::RunEngine(typed);
+    const std::string label = std::string(r.name) + (r.run.longDialogue ? " (long)" : " (short)");
+    const fs::path folder = testfiles::RunEngine(r.run.Dialogue());
     ASSERT_FALSE(folder.empty()) << label;
     fs::copy_file(folder / "GRADIX.CON", folder / "run.con");
 
@@ -99,8 +100,8 @@ TEST(EngineImport, EveryAnalysisInBothDialogues) {
     EXPECT_EQ(con.scalingCode, r.scalingCode) << label;
     EXPECT_EQ(con.detrending, r.type >= 7 ? 1 : 0) << label;
     EXPECT_EQ(con.solFileName, (folder / "run.sol").string()) << label;
-    EXPECT_EQ(con.fileGiven[1], *r.environment != '\0') << label;
-    EXPECT_EQ(con.fileGiven[2], *r.covariables != '\0') << label;
+    EXPECT_EQ(con.fileGiven[1], !r.run.environment.empty()) << label;
+    EXPECT_EQ(con.fileGiven[2], !r.run.covariables.empty()) << label;
     EXPECT_TRUE(con.filePresent[0]);
     EXPECT_EQ(con.sampleCounts[0], 30) << label;
     EXPECT_EQ(con.variableCounts[0], 32) << label;
@@ -153,9 +154,10 @@ TEST(EngineImport, EveryAnalysisInBothDialogues) {
 // The engine records three lines of new sizes, and after "more analyses" without a test it
 // asks about the next analysis, not for a number of permutations.
 TEST(EngineImport, NewSizesAndMoreAnalysesWithoutATest) {
-  const fs::path folder = testfiles::RunEngine(
-      "0\n1\n1\n100 0\n100\n20 20\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n0\n2\n3\n0\n0\n0 0\n"
-      "0\n1\n1\n0\n4\n22222222\n1\n0\n");
+  // Long dialogue with new sizes, then a CCA and a second analysis.
+  const testfiles::ExampleRun cca{.analysis = testfiles::Analysis::Cca,
+                                  .laterAnswers = "0\n2\n3\n0\n0\n0 0\n0\n1\n1\n0\n4\n22222222\n1\n0\n"};
+  const fs::path folder = testfiles::RunEngine("0\n1\n1\n100 0\n100\n20 20\n0\n" + cca.DataAnswers());
   ASSERT_FALSE(folder.empty());
   RecordingMessages messages;
   CConInfo con;

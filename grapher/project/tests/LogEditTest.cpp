@@ -7,8 +7,8 @@ namespace {
 
 CLogDoc TwoEntries() {
   CLogDoc log([] { return std::tm{}; });
-  log.AddMessage("Saved\r\n", 1, false);
-  log.AddMessage("Bad line\r\n", 3, false);
+  log.AddMessage("Saved\r\n", kLogGraph, false);
+  log.AddMessage("Bad line\r\n", kLogSkipped, false);
   return log;
 }
 

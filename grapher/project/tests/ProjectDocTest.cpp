@@ -8,8 +8,9 @@
 #include <sstream>
 
 #include "project/tests/RecordingMessages.h"
-#include "project/tests/ScriptedProjectShell.h"
-#include "project/tests/TestFiles.h"
+#include "project/testing/ScriptedProjectShell.h"
+#include "project/testing/EngineRuns.h"
+#include "project/testing/TempFiles.h"
 #include "project/archive/Archive.h"
 #include "project/document/ProjectDoc.h"
 #include "project/framework/DocTemplate.h"
@@ -38,11 +39,9 @@ struct Graph : ProjectGraph {
 
 using Shell = ScriptedProjectShell;
 
+// A CCA of the example, with the covariables if named.
 fs::path EngineRun(const std::string& covariables) {
-  const fs::path folder = testfiles::RunEngine("0\n0\nvalley_species.dta\n" + covariables +
-                                               "\nvalley_env.dta\nrun.out\nrun.sol\n5\n");
-  fs::copy_file(folder / "GRADIX.CON", folder / "run.con");
-  return folder;
+  return testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Cca, .covariables = covariables});
 }
 
 Bytes ReadBytes(const fs::path& path) {
@@ -388,14 +387,14 @@ TEST(ProjectDoc, SettingsIdMapAndLogForms) {
   monday.tm_min = 5;
   EXPECT_EQ(CLogDoc::TimeStamp(monday), "[Mon 5 Jan 2004, 9:5] ");
   CLogDoc log([&] { return monday; });
-  ASSERT_TRUE(log.AddMessage("saved\r\n", 1, true));
+  ASSERT_TRUE(log.AddMessage("saved\r\n", kLogGraph, true));
   log.SetOptions({true, true, false});
-  EXPECT_TRUE(log.AddMessage("hidden\r\n", 3, false));
-  EXPECT_FALSE(log.AddMessage("x", 5, false));
+  EXPECT_TRUE(log.AddMessage("hidden\r\n", kLogSkipped, false));
+  EXPECT_FALSE(log.AddMessage("x", static_cast<LogType>(5), false));
   log.SetOptions({true, true, true});
-  log.AddMessage("a {brace} and \\ back\r\n", 3, false);
-  log.AddMessage("failed\r\n", 4, false);
-  log.AddMessage("note\r\n", 2, false);
+  log.AddMessage("a {brace} and \\ back\r\n", kLogSkipped, false);
+  log.AddMessage("failed\r\n", kLogFailure, false);
+  log.AddMessage("note\r\n", kLogNote, false);
   EXPECT_EQ(log.GetEntries().size(), 4u);
   const std::string rtf = WriteLogRtf(log.GetEntries());
   EXPECT_EQ(ReadLogRtf(rtf), log.GetEntries());
@@ -461,7 +460,7 @@ TEST(DocumentFramework, TemplatesOpenWholeDocumentsAndAskBeforeClosing) {
     void OnUpdate(CDocument&, long hint) override { last = hint; }
     long last = 0;
   } view;
-  CDocTemplate projects("Project", "GradPlot Project Files (*.gpw)|*.gpw||", [&] { return std::make_unique<Doc>(prompts); });
+  CDocTemplate projects("Project", [&] { return std::make_unique<Doc>(prompts); });
   EXPECT_EQ(projects.OpenDocumentFile("/bad"), nullptr);
   EXPECT_TRUE(projects.GetDocuments().empty());
   CDocument* document = projects.OpenDocumentFile("/good.gpw");

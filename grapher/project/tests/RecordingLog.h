@@ -8,7 +8,10 @@
 struct RecordingLog : grapher::ProjectLogSink {
   RecordingLog() { previous = grapher::SetProjectLogSink(this); }
   ~RecordingLog() override { grapher::SetProjectLogSink(previous); }
-  void AddMessage(const std::string& text, int type, int) override { lines.push_back(std::to_string(type) + ":" + text); }
+  bool AddMessage(const std::string& text, grapher::LogType type, bool) override {
+    lines.push_back(std::to_string(type) + ":" + text);
+    return true;
+  }
   std::vector<std::string> lines;
   grapher::ProjectLogSink* previous;
 };

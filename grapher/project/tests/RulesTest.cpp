@@ -4,7 +4,7 @@
 #include "project/prompts/ClipboardText.h"
 #include "project/prompts/EditFloatDlg.h"
 #include "project/prompts/EditTextDlg.h"
-#include "project/rules/IRInAbsoluteRange.h"
+#include "project/rules/AbsoluteRangeRule.h"
 #include "project/rules/InclusionRuleCollection.h"
 #include "project/rules/RuleDiagram.h"
 

@@ -9,7 +9,10 @@ using namespace grapher;
 namespace {
 
 struct RecordingLog : ProjectLogSink {
-  void AddMessage(const std::string& text, int type, int) override { lines.push_back(std::to_string(type) + text); }
+  bool AddMessage(const std::string& text, LogType type, bool) override {
+    lines.push_back(std::to_string(type) + text);
+    return true;
+  }
   std::vector<std::string> lines;
 };
 
@@ -93,5 +96,5 @@ TEST(ScoresBag, NegligibleRangeIsLoggedAndTakesTheReference) {
   SetProjectLogSink(previous);
   ASSERT_EQ(log.lines.size(), 1u);
   EXPECT_EQ(log.lines[0], "3Horizontal range of scores is negligible (values around 2.000000)\r\n");
-  EXPECT_FALSE(AddToProjectLog("no project", 3));
+  EXPECT_FALSE(AddToProjectLog("no project", kLogSkipped));
 }

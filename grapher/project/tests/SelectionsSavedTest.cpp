@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "project/tests/RecordingMessages.h"
-#include "project/tests/ScriptedProjectShell.h"
-#include "project/tests/TestFiles.h"
+#include "project/testing/ScriptedProjectShell.h"
+#include "project/testing/EngineRuns.h"
 #include "project/archive/Archive.h"
 #include "project/document/ProjectDoc.h"
 #include "project/selections/ClassifyFromData.h"
@@ -43,9 +43,7 @@ std::vector<std::uint8_t> Stored(CProjectSettings settings) {
 
 TEST(SelectionsSaved, GroupsClassificationsSeriesRulesAndSuppressedItemsSurviveReopening) {
   ScriptedProjectShell shell;
-  const fs::path folder =
-      testfiles::RunEngine("0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n");
-  fs::copy_file(folder / "GRADIX.CON", folder / "run.con");
+  const fs::path folder = testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Cca});
   CProjectDoc project(shell);
   ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
 

@@ -60,16 +60,16 @@ TEST(SettingsPages, AxisPairsMapBothWays) {
 
 TEST(SettingsPages, AttributeDisplayOfVariablesShowsAndStores) {
   CProjectSettings settings;
-  settings.auxValue1 = 3;
-  settings.auxValue2 = 1;
+  settings.environmentalAttributeDisplay = 3;
+  settings.supplementaryAttributeDisplay = 1;
   CContentsPage page(settings);
   EXPECT_EQ(CContentsPage::AttributeDisplayNames()[static_cast<std::size_t>(page.attributeDisplay[0])],
             "Regression coefficients");
   EXPECT_EQ(CContentsPage::AttributeDisplayNames()[static_cast<std::size_t>(page.attributeDisplay[1])], "Centroids");
   page.attributeDisplay = {2, 0};
   page.Store(settings);
-  EXPECT_EQ(settings.auxValue1, 2);
-  EXPECT_EQ(settings.auxValue2, 0);
+  EXPECT_EQ(settings.environmentalAttributeDisplay, 2);
+  EXPECT_EQ(settings.supplementaryAttributeDisplay, 0);
 }
 
 TEST(SettingsPages, LegendLayoutFollowsPositionAndWrapsAreChecked) {

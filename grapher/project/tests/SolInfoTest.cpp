@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "project/tests/RecordingMessages.h"
-#include "project/tests/TestFiles.h"
+#include "project/testing/TempFiles.h"
 #include "project/archive/Archive.h"
 #include "project/imports/SolInfo.h"
 #include "project/variables/VarCollection.h"

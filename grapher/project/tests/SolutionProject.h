@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "project/tests/RecordingMessages.h"
-#include "project/tests/TestFiles.h"
+#include "project/testing/EngineRuns.h"
 #include "project/imports/ConInfo.h"
 #include "project/imports/DataFile.h"
 #include "project/imports/SolInfo.h"
@@ -14,7 +14,7 @@
 
 struct SolutionProject : grapher::SelectionProject {
   SolutionProject() {
-    folder = testfiles::RunEngine("0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n");
+    folder = testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Cca});
     solution.SetType(grapher::CVarCollection::kSolution);
     species.SetType(grapher::CVarCollection::kSpeciesData);
     environment.SetType(grapher::CVarCollection::kEnvironmentalData);

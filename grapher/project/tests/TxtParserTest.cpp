@@ -3,7 +3,7 @@
 
 #include "InputFile.h"
 
-#include "project/tests/TestFiles.h"
+#include "project/testing/TempFiles.h"
 #include "project/imports/TxtParser.h"
 
 using namespace grapher;

@@ -28,7 +28,6 @@ class CVarBase {
   std::string GetName() const { return name_; }
   std::string SetName(std::string name);
   int GetCount() const { return count_; }
-  bool GetFirstFlag() const { return firstFlag_; }
   bool SetFirstFlag(bool value);
   bool GetSecondFlag() const { return secondFlag_; }
   bool SetSecondFlag(bool value);

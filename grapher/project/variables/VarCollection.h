@@ -39,7 +39,6 @@ class CVarCollection : public SerialObject {
   int GetType() const { return type_; }
   std::string GetName() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
-  bool GetRemovalAllowed() const { return removalAllowed_; }
   void SetRemovalAllowed(bool allowed) { removalAllowed_ = allowed; }
   bool GetSecondFlag() const { return secondFlag_; }
   void SetSecondFlag(bool value) { secondFlag_ = value; }

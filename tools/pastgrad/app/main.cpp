@@ -4,10 +4,10 @@
 #include "CNumericLocale.h"
 #include "ContextHelpMode.h"
 #include "HelpService.h"
+#include "LibraryEntries.h"
 #include "MessageBoxPrompt.h"
 #include "PastgradWindow.h"
 #include "ProfileFile.h"
-#include "SharedLibrary.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -15,13 +15,12 @@ int main(int argc, char** argv) {
   platform::MessageBoxPrompt prompt(nullptr, "Pastgrad");
 
   const char* const kLibrary = "libpastconv.so";
-  const platform::SharedLibrary library = platform::SharedLibrary::besideProgram(kLibrary);
-  const pastgrad::Conversion conversion{library.entry<PastgrdEntry>("_pastgrd"),
-                                        library.entry<PastgrdMessageEntry>("pastgrd_message")};
-  if (!conversion.convert || !conversion.explain) {
+  platform::LibraryEntries library(kLibrary);
+  const pastgrad::Conversion conversion{library.take<PastgrdEntry>("_pastgrd"),
+                                        library.take<PastgrdMessageEntry>("pastgrd_message")};
+  if (!library.complete()) {
     prompt.tellAs("Pastgrad Error",
-                  std::string("Cannot load the conversion library ") + kLibrary + ":\r\n" +
-                      library.whyNoEntry(conversion.convert ? "pastgrd_message" : "_pastgrd"),
+                  std::string("Cannot load the conversion library ") + kLibrary + ":\r\n" + library.whyMissing(),
                   platform::MessageIcon::Error);
     return 1;
   }

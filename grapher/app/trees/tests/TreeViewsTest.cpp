@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "app/trees/GraphTreeView.h"
-#include "app/trees/MultiSelectTree.h"
+#include "forms/trees/MultiSelectTree.h"
 #include "app/views/GraphView.h"
 #include "plots/PlotContentsOrd.h"
 #include "graph/document/GraphDoc.h"
@@ -22,7 +22,7 @@ class TreeViewsTest : public ::testing::Test {
     platformtest::qtApp();
     auto diagram = std::make_unique<graph::CDiagram>();
     diagram->SetDocument(&doc);
-    auto contents = std::make_unique<graph::CPlotContentsOrd>();
+    auto contents = std::make_unique<graph::plots::CPlotContentsOrd>();
     contents->SetupWorldTransform();
     diagram->SetContents(std::move(contents));
     auto root = std::make_unique<graph::CDiagrComposite>("GradPlot Diagram", 0);

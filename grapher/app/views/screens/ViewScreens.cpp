@@ -9,7 +9,6 @@
 #include <QPrinter>
 #include <QTimer>
 #include <cmath>
-#include <ctime>
 
 #include "app/views/GraphPrinting.h"
 #include "app/trees/GraphTreeView.h"
@@ -19,6 +18,8 @@
 #include "forms/SummaryForms.h"
 #include "graph/document/GraphDoc.h"
 #include "project/document/ProjectDoc.h"
+#include "project/testing/ExampleProjects.h"
+#include "project/testing/ScriptedProjectShell.h"
 #include "draw/qt/QtTextMeasurer.h"
 #include "graph/objects/grlabel.h"
 #include "graph/objects/grline.h"
@@ -33,6 +34,7 @@
 namespace {
 
 using namespace graph;
+using plots::CPlotContentsOrd;
 
 // Sample symbols with their labels in a frame, a title, and a drawn arrow and note.
 void BuildGraph(CGraphDoc& doc) {
@@ -75,22 +77,6 @@ void BuildGraph(CGraphDoc& doc) {
   doc.AppendDiagram(std::move(diagram));
   doc.page = {2100, 2970, 2000, 2870, 50, 50};
 }
-
-struct HeadlessShell : grapher::ProjectShell {
-  grapher::ShellOptions GetOptions() const override { return {}; }
-  std::time_t Now() const override { return std::time(nullptr); }
-  bool ChooseConFile(std::string&) override { return false; }
-  bool AskSavePath(const grapher::CDocument&, std::string&) override { return true; }
-  int AskSaveChanges(const grapher::CDocument&) override { return 0; }
-  std::vector<grapher::ProjectGraph*> OpenGraphs() const override { return {}; }
-  grapher::ProjectGraph* OpenGraph(const std::string&) override { return nullptr; }
-  bool FindFile(const std::string&, const std::string&, const std::string&, std::string&) override { return false; }
-  bool ManageDependentGraphs(const std::vector<std::string>&, std::vector<bool>&, std::vector<bool>&) override {
-    return false;
-  }
-  void Show(const std::string&, Icon, int) override {}
-  bool AskYesNo(const std::string&, int) override { return false; }
-};
 
 struct NoMessages : grapher::UserMessages {
   void Show(const std::string&, Icon, int) override {}
@@ -160,10 +146,10 @@ int main(int argc, char** argv) {
   }
 
   if (argc > 2) {
-    HeadlessShell shell;
-    grapher::CProjectDoc project(shell);
-    if (!project.CreateFromConFile(argv[2])) return 1;
-    gradplot::ProjectTreeView projectTree(project);
+    ScriptedProjectShell shell;
+    const std::unique_ptr<grapher::CProjectDoc> project = testfiles::ProjectFromCon(argv[2], shell);
+    if (!project) return 1;
+    gradplot::ProjectTreeView projectTree(*project);
     projectTree.resize(360, 640);
     saved = platformtest::saveWindow(projectTree, folder, "gradplot-project-tree", false) && saved;
   }

@@ -9,7 +9,7 @@
 #include "app/views/GraphEditor.h"
 #include "graph/document/GraphDoc.h"
 #include "draw/RecordingContext.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "graph/objects/grlabel.h"
 #include "graph/objects/grsymbol.h"
 #include "graph/parts/DiagrComposite.h"
@@ -55,7 +55,7 @@ class EditorTest : public ::testing::Test {
   void SetUp() override {
     auto diagram = std::make_unique<graph::CDiagram>();
     diagram->SetDocument(&doc);
-    auto contents = std::make_unique<graph::CPlotContentsOrd>();
+    auto contents = std::make_unique<graph::plots::CPlotContentsOrd>();
     contents->SetupWorldTransform();
     diagram->SetContents(std::move(contents));
     auto root = std::make_unique<graph::CDiagrComposite>("GradPlot Diagram", 0);

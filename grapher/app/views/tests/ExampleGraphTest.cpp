@@ -9,15 +9,16 @@
 #include <QTest>
 #include <filesystem>
 
+#include "plots/PlotClasses.h"
 #include "app/views/GraphPrinting.h"
 #include "app/views/GraphReplot.h"
 #include "project/tests/RecordingMessages.h"
 #include "app/views/ResidualPlot.h"
 #include "app/trees/GraphTreeView.h"
 #include "app/views/GraphView.h"
-#include "project/tests/ScriptedProjectShell.h"
-#include "project/tests/TestFiles.h"
-#include "project/commands/PlotCommands.h"
+#include "project/testing/ScriptedProjectShell.h"
+#include "project/testing/EngineRuns.h"
+#include "commands/PlotCommands.h"
 #include "plots/xy/components/PlotCompXYSymbols.h"
 #include "plots/xy/contents/PlotContentsXY.h"
 #include "models/dialogs/ResidPlotDlg.h"
@@ -33,16 +34,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The first object of the composite that stands for a project item.
 // The console engine's CCA of the bundled example, its CON file kept as run.con; empty when
 // the run failed.
 fs::path ExampleCcaRun() {
-  const fs::path folder = testfiles::RunEngine("0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n");
-  if (!folder.empty())
-    fs::copy_file(folder / "GRADIX.CON", folder / "run.con", fs::copy_options::overwrite_existing);
-  return folder;
+  // Its diagrams make their contents by class name.
+  graph::plots::RegisterPlotClasses();
+  return testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Cca});
 }
 
+// The first object of the composite that stands for a project item.
 const graph::CGrObject* FirstItemObject(graph::CGraphDoc& doc, const graph::CDiagrComposite& composite) {
   for (graph::CDiagrPart* part : composite.Children()) {
     int code = 0;
@@ -247,13 +247,13 @@ TEST(ExampleGraphTest, TheResidualPlotOfAFittedCurveShowsItsResidualsAgainstItsF
     ASSERT_EQ(kept.graphs.size(), 1u);
     graph::CGraphDoc& plot = *kept.graphs.front();
     plot.page = curve.page;
-    auto& contents = dynamic_cast<graph::CPlotContentsXY&>(*plot.GetFirstDiagram()->Contents());
+    auto& contents = dynamic_cast<graph::plots::CPlotContentsXY&>(*plot.GetFirstDiagram()->Contents());
     EXPECT_EQ(contents.horizontalTitle, "GLM(" + name + ").Fitted");
     EXPECT_EQ(contents.verticalTitle, "GLM(" + name + ").Residuals");
     // Every case of the curve is one point: its fitted value across, its residual up.
-    const graph::CPlotCompXYSymbols* symbols = nullptr;
+    const graph::plots::CPlotCompXYSymbols* symbols = nullptr;
     for (const auto& c : contents.Components())
-      if (!symbols) symbols = dynamic_cast<const graph::CPlotCompXYSymbols*>(c.get());
+      if (!symbols) symbols = dynamic_cast<const graph::plots::CPlotCompXYSymbols*>(c.get());
     ASSERT_TRUE(symbols);
     std::vector<float> xs, ys;
     ASSERT_TRUE(symbols->GetXYData(xs, ys));

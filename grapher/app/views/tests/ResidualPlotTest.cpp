@@ -6,7 +6,7 @@
 #include "app/views/GraphReplot.h"
 #include "models/tests/ModelComponent.h"
 #include "app/views/ResidualPlot.h"
-#include "project/tests/ScriptedProjectShell.h"
+#include "project/testing/ScriptedProjectShell.h"
 #include "models/dialogs/ResidPlotDlg.h"
 #include "graph/document/GraphDoc.h"
 #include "project/document/ProjectDoc.h"
@@ -52,7 +52,7 @@ class ResidualPlotTest : public ::testing::Test {
     }
     auto diagram = std::make_unique<graph::CDiagram>();
     diagram->SetDocument(&doc);
-    diagram->SetContents(std::make_unique<graph::CPlotContentsOrd>());
+    diagram->SetContents(std::make_unique<graph::plots::CPlotContentsOrd>());
     graph::CPlotRequest& own = diagram->Request();
     own.diagramType = 3;
     own.xItemKind = 1;

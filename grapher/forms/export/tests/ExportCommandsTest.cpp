@@ -38,7 +38,6 @@ class ExportCommands : public ::testing::Test {
  protected:
   void SetUp() override {
     platformtest::qtApp();
-    graph::StubShell().log.clear();
     graph::StubShell().messages.clear();
     folder = std::filesystem::temp_directory_path() / ("export-commands-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
@@ -51,6 +50,7 @@ class ExportCommands : public ::testing::Test {
 
   graph::CGraphDoc doc;
   std::filesystem::path folder;
+  graph::StubShellLog stubLog;
 };
 
 TEST_F(ExportCommands, PngAtTheChosenResolutionWhichBecomesTheDefault) {

@@ -17,8 +17,7 @@ namespace {
 class IllustratorFileTest : public ::testing::Test {
  protected:
   IllustratorFileTest() {
-    testing::RegisterFakeComponent();
-    StubShell().log.clear();
+    testing::RegisterFakeClasses();
     StubShell().messages.clear();
     folder = std::filesystem::temp_directory_path() /
              ("aiexport-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -40,6 +39,7 @@ class IllustratorFileTest : public ::testing::Test {
 
   CGraphDoc doc;
   std::filesystem::path folder;
+  StubShellLog stubLog;
 };
 
 TEST_F(IllustratorFileTest, A4PageBoxesAndTheEmptyGraphsBox) {
@@ -105,7 +105,7 @@ TEST_F(IllustratorFileTest, TheFileHasCrLfLinesAndIsLoggedOnceSaved) {
   EXPECT_TRUE(StubShell().log[0].text.starts_with(
       "Exporting in Adobe Illustrator 3.0 format a GradPlot graph\r\n  Name: \"Graph1\"\r\n  Contents: "));
   EXPECT_TRUE(StubShell().log[0].text.ends_with(" Into file \"" + path.string() + "\"\r\n"));
-  EXPECT_EQ(StubShell().log[0].type, kLogGraph);
+  EXPECT_EQ(StubShell().log[0].type, grapher::kLogGraph);
 }
 
 TEST_F(IllustratorFileTest, AFailedSaveShowsTheMessageAndLogsNothing) {

@@ -108,7 +108,6 @@ TEST(BmpFile, EightBitPixelsTakeTheNearestPaletteColour) {
 class ImageExportTest : public ::testing::Test {
  protected:
   ImageExportTest() {
-    StubShell().log.clear();
     StubShell().messages.clear();
     folder = std::filesystem::temp_directory_path() /
              ("imgexport-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -119,6 +118,7 @@ class ImageExportTest : public ::testing::Test {
   ~ImageExportTest() override { std::filesystem::remove_all(folder); }
   CGraphDoc doc;
   std::filesystem::path folder;
+  StubShellLog stubLog;
 };
 
 TEST_F(ImageExportTest, FilesAreLoggedOnlyWhenSaved) {

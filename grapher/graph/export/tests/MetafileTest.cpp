@@ -9,7 +9,7 @@
 
 #include "graph/export/MetafileObjects.h"
 #include "graph/export/Metafiles.h"
-#include "graph/drawing/gdicache.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "graph/tests/GraphFixtures.h"
 #include "draw/RecordingContext.h"
 #include "graph/services/ShellServices.h"
@@ -196,7 +196,7 @@ TEST(PlaceableMetafile, CoordinatesBeyond16BitsAreRefused) {
 }
 
 TEST(Metafiles, ExportsOfAGraphAreLoggedOnceSaved) {
-  StubShell().log.clear();
+  const StubShellLog stubLog;
   StubShell().messages.clear();
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "metafile-export";
   std::filesystem::create_directories(folder);

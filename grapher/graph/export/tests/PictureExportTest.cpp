@@ -27,7 +27,6 @@ class PictureExport : public ::testing::Test {
  protected:
   void SetUp() override {
     platformtest::qtApp();
-    StubShell().log.clear();
     StubShell().messages.clear();
     folder = std::filesystem::temp_directory_path() / ("picture-export-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
@@ -40,6 +39,7 @@ class PictureExport : public ::testing::Test {
   draw::QtTextMeasurer measurer;
   CGraphDoc doc;
   std::filesystem::path folder;
+  StubShellLog stubLog;
 };
 
 TEST_F(PictureExport, EachFormatIsWrittenThenLoggedAndReadsBackAtThatSize) {

@@ -12,7 +12,7 @@
 #include "graph/services/ShellServices.h"
 #include "project/variables/VarFloat.h"
 
-namespace graph {
+namespace graph::plots {
 
 namespace {
 
@@ -119,4 +119,4 @@ std::optional<int> SetupBinomialTotals(CModel& model, CDiagram& diagram, grapher
   }
 }
 
-}  // namespace graph
+}  // namespace graph::plots

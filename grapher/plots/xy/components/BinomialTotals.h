@@ -13,9 +13,11 @@ class CProjectDoc;
 }  // namespace grapher
 
 namespace graph {
-
 class CDiagram;
 class CModel;
+}  // namespace graph
+
+namespace graph::plots {
 
 // The items (1-based numbers) an imported variable has values for, by its item-index pair;
 // none when it is not imported with an index variable.
@@ -32,4 +34,4 @@ std::optional<int> SetupBinomialTotals(CModel& model, CDiagram& diagram, grapher
                                        const grapher::CAvailability& included, int itemKind,
                                        const char* cancelMessage);
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -13,7 +13,7 @@
 #include "plots/xy/contents/PlotContentsXY.h"
 #include "graph/parts/DiagrComposite.h"
 
-namespace graph {
+namespace graph::plots {
 
 CPlotCompXYModel2D::CPlotCompXYModel2D() { displayCode = 8; }
 
@@ -116,4 +116,4 @@ std::unique_ptr<CPlotComponent> CPlotCompXYModel2D::Clone() const {
   return copy;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -8,7 +8,7 @@
 #include "plots/xy/curves/CurvePrediction.h"
 #include "graph/plot/Model.h"
 
-namespace graph {
+namespace graph::plots {
 
 class CPlotCompXYModel2D : public CPlotComponentXY {
  public:
@@ -51,4 +51,4 @@ class CPlotCompXYModel2D : public CPlotComponentXY {
   CRespCurve curve_;
 };
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -5,6 +5,7 @@
 #include "graph/attributes/DiagrAttributes.h"
 #include "plots/xy/contents/PlotContentsXY.h"
 #include "graph/document/GraphDoc.h"
+#include "project/ProjectLog.h"
 #include "project/document/ProjectDoc.h"
 #include "graph/document/diagram.h"
 #include "graph/parts/DiagrComposite.h"
@@ -12,7 +13,7 @@
 #include "plots/xy/surfaces/AttributeSymbolSizes.h"
 #include "plots/xy/surfaces/DiagramSurface.h"
 
-namespace graph {
+namespace graph::plots {
 
 namespace {
 
@@ -54,7 +55,7 @@ bool CPlotCompXYModel3D::Setup(CPlotContentsXY& contents, const std::string& kin
                                int response) {
   const bool base = CPlotComponentXY::Setup(contents, kindText, title, response);
   if (GetIncludedCount() < 1) {
-    Shell().AddToProjectLog(kNoDataLeft, kLogFailure);
+    grapher::AddToProjectLog(kNoDataLeft, grapher::kLogFailure);
     return false;
   }
   if (!base) return false;
@@ -116,4 +117,4 @@ bool CPlotCompXYModel3D::CreateSymbols(CPlotContents& contents, CDiagrComposite&
   return DrawXYSymbols(*this, contents, data, layer, composite);
 }
 
-}  // namespace graph
+}  // namespace graph::plots

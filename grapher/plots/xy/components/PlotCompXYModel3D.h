@@ -10,7 +10,7 @@
 #include "graph/geometry/FlattenInfo.h"
 #include "graph/plot/Model.h"
 
-namespace graph {
+namespace graph::plots {
 
 class CPlotCompXYModel3D : public CPlotComponentXY {
  public:
@@ -45,4 +45,4 @@ class CPlotCompXYModel3D : public CPlotComponentXY {
   std::unique_ptr<CSurface> surface_;
 };
 
-}  // namespace graph
+}  // namespace graph::plots

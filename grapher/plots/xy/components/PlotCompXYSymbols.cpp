@@ -5,7 +5,7 @@
 #include "plots/xy/items/BinomialProportions.h"
 #include "graph/parts/DiagrComposite.h"
 
-namespace graph {
+namespace graph::plots {
 
 bool CPlotCompXYSymbols::Setup(CPlotContentsXY& contents, const std::string& kindText, const std::string& title,
                                int response) {
@@ -33,7 +33,7 @@ bool CPlotCompXYSymbols::GetXYData(std::vector<float>& x, std::vector<float>& y)
 bool CPlotCompXYSymbols::ApplyBinomialTotals(const std::vector<float>& totals) {
   std::vector<float> values;
   if (!diagram_ || !diagram_->GetFloatValues(verticalVariable, values)) return false;
-  graph::ApplyBinomialTotals(values, yItems, GetEffectiveAvailability(), totals);
+  graph::plots::ApplyBinomialTotals(values, yItems, GetEffectiveAvailability(), totals);
   diagram_->SetFloatValues(verticalVariable, values);
   ComputeRanges();
   return true;
@@ -53,4 +53,4 @@ bool CPlotCompXYSymbols::CreateObjects(CPlotContents& contents, CDiagrComposite&
   return true;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

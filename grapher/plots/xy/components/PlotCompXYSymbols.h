@@ -4,7 +4,7 @@
 
 #include "plots/xy/components/PlotComponentXY.h"
 
-namespace graph {
+namespace graph::plots {
 
 class CPlotCompXYSymbols : public CPlotComponentXY {
  public:
@@ -23,4 +23,4 @@ class CPlotCompXYSymbols : public CPlotComponentXY {
   void ComputeRanges();
 };
 
-}  // namespace graph
+}  // namespace graph::plots

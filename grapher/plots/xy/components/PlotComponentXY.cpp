@@ -9,6 +9,7 @@
 #include "plots/SolutionColumns.h"
 #include "plots/xy/components/VariableCopy.h"
 #include "plots/xy/contents/PlotContentsXY.h"
+#include "project/ProjectLog.h"
 #include "project/document/ProjectDoc.h"
 #include "graph/document/diagram.h"
 #include "plots/xy/items/PlotValueTransform.h"
@@ -18,7 +19,7 @@
 #include "project/variables/VarIndex.h"
 #include "project/variables/VarLabels.h"
 
-namespace graph {
+namespace graph::plots {
 
 using grapher::CAvailability;
 
@@ -66,7 +67,7 @@ grapher::CProjectDoc* CPlotComponentXY::Project() const {
   return diagram_ ? diagram_->Request().sourceProject : nullptr;
 }
 
-void CPlotComponentXY::Log(const std::string& text) const { Shell().AddToProjectLog(text, kLogSkipped); }
+void CPlotComponentXY::Log(const std::string& text) const { grapher::AddToProjectLog(text, grapher::kLogSkipped); }
 
 bool CPlotComponentXY::Setup(CPlotContentsXY& contents, const std::string& kindText, const std::string& title,
                              int response) {
@@ -278,4 +279,4 @@ bool CPlotComponentXY::GatherData(PlotData& data, bool withAttribute) const {
 
 bool CPlotComponentXY::FormatLabels(PlotData& data) const { return FormatPlotLabels(data, labelMode); }
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "plots/PlotComponent.h"
+#include "graph/plot/PlotComponent.h"
 #include "plots/PlotComponentOrd.h"
 #include "plots/xy/items/EffectiveItems.h"
 #include "project/lists/Availability.h"
@@ -14,7 +14,7 @@ namespace grapher {
 class CProjectDoc;
 }  // namespace grapher
 
-namespace graph {
+namespace graph::plots {
 
 class CPlotContentsXY;
 
@@ -84,4 +84,4 @@ class CPlotComponentXY : public CPlotComponent {
   void Log(const std::string& text) const;
 };
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -8,7 +8,7 @@
 #include "graph/services/ShellServices.h"
 #include "project/variables/VarFloat.h"
 
-namespace graph {
+namespace graph::plots {
 
 std::string ModelTitleSuffix(int type) {
   switch (type) {
@@ -53,4 +53,4 @@ bool SetModelCases(CModel& model, CDiagram& diagram, grapher::CProjectDoc& proje
   return ready;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

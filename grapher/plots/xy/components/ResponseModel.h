@@ -14,9 +14,11 @@ class CProjectDoc;
 }  // namespace grapher
 
 namespace graph {
-
 class CDiagram;
 class CModel;
+}  // namespace graph
+
+namespace graph::plots {
 
 // ": loess", ": GLM" or ": GAM" of model types 2 to 4, empty for others.
 std::string ModelTitleSuffix(int type);
@@ -42,4 +44,4 @@ struct ModelCases {
 bool SetModelCases(CModel& model, CDiagram& diagram, grapher::CProjectDoc& project, const ModelCases& cases,
                    int& totals);
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -5,7 +5,7 @@
 #include "project/variables/VarFloat.h"
 #include "project/variables/VarIndex.h"
 
-namespace graph {
+namespace graph::plots {
 
 namespace {
 
@@ -62,4 +62,4 @@ int CopyPlottedVariable(CDiagram& diagram, const grapher::CProjectDoc& project, 
   return diagram.AddFloatVariable(copy, name, &*numbers);
 }
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -12,8 +12,10 @@ class CProjectDoc;
 }  // namespace grapher
 
 namespace graph {
-
 class CDiagram;
+}  // namespace graph
+
+namespace graph::plots {
 
 // Where a plotted variable comes from: its item-index variable (0 or -1 for none) and its
 // data-source code (1 species, 2 environmental, 3 covariable, 4 supplementary data).
@@ -37,4 +39,4 @@ std::optional<grapher::CAvailability> VariableAvailability(const grapher::CProje
 int CopyPlottedVariable(CDiagram& diagram, const grapher::CProjectDoc& project, int kind, const VariableSource& source,
                         const std::string& name, grapher::CAvailability& items, bool padToItems = false);
 
-}  // namespace graph
+}  // namespace graph::plots

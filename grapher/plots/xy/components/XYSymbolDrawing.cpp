@@ -14,7 +14,7 @@
 #include "graph/parts/DiagrComposite.h"
 #include "graph/plot/PlotContents.h"
 
-namespace graph {
+namespace graph::plots {
 
 namespace {
 
@@ -93,4 +93,4 @@ bool DrawXYSymbols(CPlotComponentXY& component, CPlotContents& contents, const P
   return true;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -9,10 +9,13 @@
 #include "plots/PlotComponentOrd.h"
 
 namespace graph {
-
 class CDiagrComposite;
-class CPlotComponentXY;
 class CPlotContents;
+}  // namespace graph
+
+namespace graph::plots {
+
+class CPlotComponentXY;
 
 struct XYSymbolLayer {
   std::string symbolsName = "Symbols";
@@ -28,4 +31,4 @@ struct XYSymbolLayer {
 bool DrawXYSymbols(CPlotComponentXY& component, CPlotContents& contents, const PlotData& data,
                    const XYSymbolLayer& layer, CDiagrComposite& composite);
 
-}  // namespace graph
+}  // namespace graph::plots

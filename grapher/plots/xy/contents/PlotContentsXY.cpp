@@ -11,6 +11,7 @@
 #include "plots/xy/components/PlotCompXYModel3D.h"
 #include "plots/xy/components/PlotCompXYSymbols.h"
 #include "plots/xy/components/PlotComponentXY.h"
+#include "project/ProjectLog.h"
 #include "project/document/ProjectDoc.h"
 #include "graph/document/diagram.h"
 #include "plots/xy/items/SeriesLine.h"
@@ -21,7 +22,7 @@
 #include "graph/services/ShellServices.h"
 #include "graph/settings/GlobalSettings.h"
 
-namespace graph {
+namespace graph::plots {
 
 namespace {
 
@@ -54,8 +55,8 @@ bool CPlotContentsXY::Initialize(CDiagram* diagram, std::uint32_t itemMask) {
   horizontalTitle = "X";
   verticalTitle = "Y";
   keepAspectRatio = request.isoScaling;
-  optionFlag1 = request.reserved5 != 0 && request.reserved5 != -1;
-  optionFlag2 = !request.reservedList.empty();
+  unusedInFileFlag1 = request.unusedInFileValue != 0 && request.unusedInFileValue != -1;
+  unusedInFileFlag2 = !request.unusedInFileList.empty();
   state = 1;
   return true;
 }
@@ -76,7 +77,7 @@ bool CPlotContentsXY::Create() {
   int made = 0;
   for (int i = 0; i < n; ++i) made += CreateResponseComponents(*project, false, i) ? 1 : 0;
   multipleResponses = made > 1;
-  if (made == 0) Shell().AddToProjectLog("XY diagram has no contents - abandoned\r\n", kLogFailure);
+  if (made == 0) grapher::AddToProjectLog("XY diagram has no contents - abandoned\r\n", grapher::kLogFailure);
   return made > 0;
 }
 
@@ -304,4 +305,4 @@ std::unique_ptr<CPlotContents> CPlotContentsXY::Clone() const {
   return copy;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

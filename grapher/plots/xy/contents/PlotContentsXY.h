@@ -9,7 +9,7 @@ namespace grapher {
 class CProjectDoc;
 }  // namespace grapher
 
-namespace graph {
+namespace graph::plots {
 
 class CPlotComponentXY;
 
@@ -50,4 +50,4 @@ class CPlotContentsXY : public CPlotContents {
   void Recolour(const CPlotComponentXY& component, CDiagrComposite& root);
 };
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -5,7 +5,7 @@
 
 #include "project/numeric/Rounding.h"
 
-namespace graph {
+namespace graph::plots {
 
 std::optional<XYExtent> WidenFlatExtent(XYExtent e) {
   const bool flatX = e.xmax - e.xmin < 1e-6f;
@@ -32,4 +32,4 @@ float SuggestedBankingRatio(double meanFactor, double heightOverWidth) {
   return std::clamp(static_cast<float>(rounded), kLeastBankingRatio, kMostBankingRatio);
 }
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace graph {
+namespace graph::plots {
 
 struct XYExtent {
   float xmin, xmax, ymin, ymax;
@@ -21,4 +21,4 @@ float SuggestedBankingRatio(double meanFactor, double heightOverWidth);
 inline constexpr float kLeastBankingRatio = 0.1f;
 inline constexpr float kMostBankingRatio = 10.0f;
 
-}  // namespace graph
+}  // namespace graph::plots

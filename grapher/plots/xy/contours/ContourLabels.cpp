@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace graph {
+namespace graph::plots {
 
 namespace {
 
@@ -111,4 +111,4 @@ std::optional<ContourLabelSpot> FindContourLabelSpot(const std::vector<CPosition
   return middle;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "graph/geometry/position.h"
-#include "graph/geometry/rect1.h"
+#include "graph/geometry/Rect.h"
 
-namespace graph {
+namespace graph::plots {
 
 // Text-alignment codes of the labels.
 inline constexpr unsigned kAlignLeft = 0, kAlignRight = 2, kAlignCentre = 6;
@@ -26,4 +26,4 @@ struct ContourLabelSpot {
 std::optional<ContourLabelSpot> FindContourLabelSpot(const std::vector<CPosition>& points, float labelSize,
                                                      bool extrapolated, const CRect1& plot);
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace graph {
+namespace graph::plots {
 
 namespace {
 constexpr int kOpposite[] = {0, 3, 4, 1, 2};
@@ -112,4 +112,4 @@ std::vector<CPosition> ContourTracer::TraceFrom(int i, int j, int index) {
   return points;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -6,7 +6,7 @@
 
 #include "plots/xy/contours/Surface.h"
 
-namespace graph {
+namespace graph::plots {
 
 class ContourTracer {
  public:
@@ -45,4 +45,4 @@ class ContourTracer {
   std::vector<Cell> cells_;
 };
 
-}  // namespace graph
+}  // namespace graph::plots

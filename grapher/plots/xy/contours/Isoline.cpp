@@ -1,7 +1,7 @@
 #include "plots/xy/contours/Isoline.h"
 
 
-namespace graph {
+namespace graph::plots {
 
 namespace {
 
@@ -117,4 +117,4 @@ std::unique_ptr<CIsoline> CIsoline::Clone() const {
   return copy;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

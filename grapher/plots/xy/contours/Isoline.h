@@ -9,7 +9,7 @@
 #include "graph/geometry/FlattenInfo.h"
 #include "graph/geometry/PolyLine.h"
 
-namespace graph {
+namespace graph::plots {
 
 class CIsoline {
  public:
@@ -43,4 +43,4 @@ class CIsoline {
   Segments extrapolated_;
 };
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -13,7 +13,7 @@
 #include "graph/parts/DiagrComposite.h"
 #include "graph/parts/ObjectIdSource.h"
 
-namespace graph {
+namespace graph::plots {
 
 namespace {
 
@@ -161,4 +161,4 @@ void CSurface::CopyFrom(const CSurface& other) {
   extrapolated_ = other.extrapolated_;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -8,13 +8,15 @@
 #include "plots/xy/contours/Isoline.h"
 #include "plots/xy/XYDrawing.h"
 #include "graph/geometry/FlattenInfo.h"
-#include "graph/geometry/rect1.h"
+#include "graph/geometry/Rect.h"
 #include "graph/geometry/scaling.h"
 
 namespace graph {
-
 class CDiagrComposite;
 class CEnclosingHull;
+}  // namespace graph
+
+namespace graph::plots {
 
 // A regular grid of nx x ny nodes over [x0, x1] x [y0, y1]; node (i, j) lies at
 // (x0 + i dx, y0 + j dy) and its value at position i ny + j.
@@ -60,4 +62,4 @@ class CSurface {
   bool extrapolated_ = false;
 };
 
-}  // namespace graph
+}  // namespace graph::plots

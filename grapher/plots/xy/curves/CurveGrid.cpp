@@ -2,7 +2,7 @@
 
 #include "project/numeric/AxisRange.h"
 
-namespace graph {
+namespace graph::plots {
 
 bool CurveGrid(float xmin, float xmax, int resolution, std::vector<float>& grid) {
   std::vector<float> ticks;
@@ -20,4 +20,4 @@ FittedBand LimitedBand(float ymin, float ymax) {
   return {ymin - h, ymax + h};
 }
 
-}  // namespace graph
+}  // namespace graph::plots

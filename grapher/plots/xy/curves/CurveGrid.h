@@ -3,7 +3,7 @@
 
 #include <vector>
 
-namespace graph {
+namespace graph::plots {
 
 // resolution values evenly spaced over the nice axis range of [xmin, xmax] (each the previous
 // plus the step, as the grid has always been made); false for fewer than two values or a
@@ -19,4 +19,4 @@ struct FittedBand {
 // their minimum when the band would reach below zero (it then stretches a whole range upwards).
 FittedBand LimitedBand(float ymin, float ymax);
 
-}  // namespace graph
+}  // namespace graph::plots

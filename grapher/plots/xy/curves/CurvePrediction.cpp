@@ -7,7 +7,7 @@
 #include "graph/archive/GraphObject.h"
 #include "graph/plot/Model.h"
 
-namespace graph {
+namespace graph::plots {
 
 bool PredictResponseCurve(const CModel& model, const std::vector<float>& x, const std::vector<float>& y,
                           const CurveSettings& settings, CRespCurve& curve, CurveRanges& ranges) {
@@ -48,4 +48,4 @@ bool PredictResponseCurve(const CModel& model, const std::vector<float>& x, cons
   return true;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -7,8 +7,10 @@
 #include "plots/xy/curves/RespCurve.h"
 
 namespace graph {
-
 class CModel;
+}  // namespace graph
+
+namespace graph::plots {
 
 struct CurveSettings {
   int resolution = 40;
@@ -28,4 +30,4 @@ struct CurveRanges {
 bool PredictResponseCurve(const CModel& model, const std::vector<float>& x, const std::vector<float>& y,
                           const CurveSettings& settings, CRespCurve& curve, CurveRanges& ranges);
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -9,7 +9,7 @@
 #include "graph/objects/grpolyline.h"
 #include "graph/parts/DiagrComposite.h"
 
-namespace graph {
+namespace graph::plots {
 
 namespace {
 
@@ -114,4 +114,4 @@ void CRespCurve::Serialize(Archive& ar) {
   if (ar.IsLoading()) clip_ = false;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -10,8 +10,10 @@
 #include "graph/archive/GraphObject.h"
 
 namespace graph {
-
 class CDiagrComposite;
+}  // namespace graph
+
+namespace graph::plots {
 
 class CRespCurve {
  public:
@@ -46,4 +48,4 @@ class CRespCurve {
   float high_ = 0;
 };
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace graph {
+namespace graph::plots {
 
 void ApplyBinomialTotals(std::vector<float>& values, const grapher::CAvailability& yItems,
                          const grapher::CAvailability& included, const std::vector<float>& totals) {
@@ -21,4 +21,4 @@ void ApplyBinomialTotals(std::vector<float>& values, const grapher::CAvailabilit
   }
 }
 
-}  // namespace graph
+}  // namespace graph::plots

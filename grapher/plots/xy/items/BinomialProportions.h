@@ -6,10 +6,10 @@
 
 #include "project/lists/Availability.h"
 
-namespace graph {
+namespace graph::plots {
 
 // values: one per item of yItems; totals: one per included item, in item order.
 void ApplyBinomialTotals(std::vector<float>& values, const grapher::CAvailability& yItems,
                          const grapher::CAvailability& included, const std::vector<float>& totals);
 
-}  // namespace graph
+}  // namespace graph::plots

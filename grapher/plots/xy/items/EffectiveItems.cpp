@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace graph {
+namespace graph::plots {
 
 grapher::CAvailability EffectiveItems(const XYItemMasks& masks, const std::vector<grapher::CAvailability>& ruleMasks) {
   grapher::CAvailability items = masks.unsuppressed;
@@ -22,4 +22,4 @@ std::vector<float> LargerAxisValues(const std::vector<float>& first, const std::
   return values;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

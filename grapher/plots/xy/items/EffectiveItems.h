@@ -6,7 +6,7 @@
 
 #include "project/lists/Availability.h"
 
-namespace graph {
+namespace graph::plots {
 
 struct XYItemMasks {
   grapher::CAvailability unsuppressed;
@@ -24,4 +24,4 @@ grapher::CAvailability EffectiveItems(const XYItemMasks& masks, const std::vecto
 // (the second on a tie), with its sign.
 std::vector<float> LargerAxisValues(const std::vector<float>& first, const std::vector<float>& second);
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -5,7 +5,7 @@
 
 #include "project/numeric/ValueTransforms.h"
 
-namespace graph {
+namespace graph::plots {
 
 TransformResult TransformPlotValues(std::vector<float>& values, int code, float constant, bool jitter) {
   std::vector<float> result = values;
@@ -17,4 +17,4 @@ TransformResult TransformPlotValues(std::vector<float>& values, int code, float 
   return TransformResult::Applied;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace graph {
+namespace graph::plots {
 
 enum class TransformResult { Applied, Refused };
 
@@ -13,4 +13,4 @@ enum class TransformResult { Applied, Refused };
 // jitter adds 2 % of the range. Refused leaves the values as they were.
 TransformResult TransformPlotValues(std::vector<float>& values, int code, float constant, bool jitter);
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -1,6 +1,6 @@
 #include "plots/xy/items/SeriesLine.h"
 
-namespace graph {
+namespace graph::plots {
 
 std::optional<std::vector<CPosition>> SeriesLinePoints(const std::vector<std::optional<CPosition>>& memberPoints,
                                                        const CRect1& plot, bool drawIncomplete,
@@ -18,4 +18,4 @@ std::optional<std::vector<CPosition>> SeriesLinePoints(const std::vector<std::op
   return points;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

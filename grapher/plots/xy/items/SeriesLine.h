@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "graph/geometry/position.h"
-#include "graph/geometry/rect1.h"
+#include "graph/geometry/Rect.h"
 
-namespace graph {
+namespace graph::plots {
 
 // What a member outside the plot does to a series line when incomplete series are not drawn:
 // XY and ordination diagrams drop the line, attribute plots end it there.
@@ -26,4 +26,4 @@ inline int SeriesAttributeIndex(int series, int tableSize) { return series < tab
 // Responses past the colour table's 64 entries take its colours again from the start.
 inline int ResponseColourIndex(int response, int tableSize) { return response < 0 ? 0 : response % tableSize; }
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace graph {
+namespace graph::plots {
 
 std::vector<float> AttributeSymbolSizes(const std::vector<float>& values, float s0, float s1, bool valueIsDiameter) {
   std::vector<float> sizes(values.size(), (s0 + s1) / 2);
@@ -33,4 +33,4 @@ std::vector<bool> ZeroSymbolItems(const std::vector<float>& values, int mode) {
   return zero;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

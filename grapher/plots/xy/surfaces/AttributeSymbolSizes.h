@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace graph {
+namespace graph::plots {
 
 std::vector<float> AttributeSymbolSizes(const std::vector<float>& values, float smallest, float largest,
                                         bool valueIsDiameter);
@@ -14,4 +14,4 @@ std::vector<float> AttributeSymbolSizes(const std::vector<float>& values, float 
 // is negative, the items whose value is below 1e-6.
 std::vector<bool> ZeroSymbolItems(const std::vector<float>& values, int mode);
 
-}  // namespace graph
+}  // namespace graph::plots

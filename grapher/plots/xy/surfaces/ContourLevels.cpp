@@ -6,7 +6,7 @@
 #include "project/numeric/AxisRange.h"
 #include "project/numeric/VectorStats.h"
 
-namespace graph {
+namespace graph::plots {
 
 std::optional<LevelProposal> ProposeContourLevels(const std::vector<float>& predictions,
                                                   std::optional<AxisSpan> admissible) {
@@ -27,4 +27,4 @@ std::optional<LevelProposal> ProposeContourLevels(const std::vector<float>& pred
   return proposal;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

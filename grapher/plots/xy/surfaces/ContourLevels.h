@@ -7,7 +7,7 @@
 
 #include "plots/xy/surfaces/SurfaceGridSetup.h"
 
-namespace graph {
+namespace graph::plots {
 
 struct LevelProposal {
   std::vector<float> levels;
@@ -20,4 +20,4 @@ struct LevelProposal {
 std::optional<LevelProposal> ProposeContourLevels(const std::vector<float>& predictions,
                                                   std::optional<AxisSpan> admissible);
 
-}  // namespace graph
+}  // namespace graph::plots

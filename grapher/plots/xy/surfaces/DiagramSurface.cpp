@@ -10,7 +10,7 @@
 #include "graph/services/ShellServices.h"
 #include "graph/settings/ModelOptions.h"
 
-namespace graph {
+namespace graph::plots {
 
 namespace {
 
@@ -54,4 +54,4 @@ std::unique_ptr<CSurface> FitDiagramSurface(CModel& model, const CPlotContents& 
   return surface;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -9,9 +9,11 @@
 #include "plots/xy/contours/Surface.h"
 
 namespace graph {
-
 class CModel;
 class CPlotContents;
+}  // namespace graph
+
+namespace graph::plots {
 
 inline constexpr const char* kNegligibleSurfaceRange =
     "The fitted values of the response variable have negligible\r\nrange! Cannot create contour diagram!";
@@ -24,4 +26,4 @@ inline constexpr const char* kTwoDistinctEach =
 std::unique_ptr<CSurface> FitDiagramSurface(CModel& model, const CPlotContents& contents,
                                             const CFlattenInfo& smoothing, bool askTwoValuedPredictors);
 
-}  // namespace graph
+}  // namespace graph::plots

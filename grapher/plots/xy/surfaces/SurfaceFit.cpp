@@ -7,7 +7,7 @@
 #include "graph/envelopes/EnclosingHull.h"
 #include "graph/plot/Model.h"
 
-namespace graph {
+namespace graph::plots {
 
 namespace {
 
@@ -59,4 +59,4 @@ SurfaceOutcome CreateResponseSurface(CModel& model, const SurfaceSettings& setti
   return SurfaceOutcome::Created;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

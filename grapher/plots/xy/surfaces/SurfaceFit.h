@@ -11,8 +11,10 @@
 #include "plots/xy/contours/Surface.h"
 
 namespace graph {
-
 class CModel;
+}  // namespace graph
+
+namespace graph::plots {
 
 struct SurfaceSettings {
   int resolution = 40;
@@ -40,4 +42,4 @@ enum class SurfaceOutcome { Created, FitFailed, NotAccepted, PredictionFailed, N
 SurfaceOutcome CreateResponseSurface(CModel& model, const SurfaceSettings& settings, const SurfaceHooks& hooks,
                                      CSurface& surface);
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -5,7 +5,7 @@
 
 #include "project/numeric/AxisRange.h"
 
-namespace graph {
+namespace graph::plots {
 
 AxisSpan SurfaceSpan(float lo, float hi, std::optional<AxisSpan> axis) {
   AxisSpan span{lo, hi};
@@ -44,4 +44,4 @@ bool SeparatePredictors(std::vector<float>& first, const std::vector<float>& sec
   return true;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

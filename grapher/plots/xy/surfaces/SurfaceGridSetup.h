@@ -7,7 +7,7 @@
 
 #include "plots/xy/contours/Surface.h"
 
-namespace graph {
+namespace graph::plots {
 
 struct AxisSpan {
   float low;
@@ -26,4 +26,4 @@ bool SurfaceNodes(AxisSpan first, AxisSpan second, int n, SurfaceGrid& grid, std
 // can enclose them: the first predictor's smallest value is lowered a little.
 bool SeparatePredictors(std::vector<float>& first, const std::vector<float>& second);
 
-}  // namespace graph
+}  // namespace graph::plots

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "models/ModelClasses.h"
+#include "plots/PlotClasses.h"
 #include "plots/xy/components/PlotCompXYModel2D.h"
 #include "plots/xy/contents/PlotContentsXY.h"
 #include "graph/document/diagram.h"
@@ -11,14 +11,15 @@
 #include "graph/services/ShellServices.h"
 #include "project/variables/VarFloat.h"
 
-namespace graph {
+namespace graph::plots {
+
 namespace {
 
 // A quadratic GLM curve of a unimodal response, as the curve component keeps it.
 class CurveComponentTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    models::RegisterModelClasses();
+    RegisterPlotClasses();
     SetShell(nullptr);
     x = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     y = {0.5f, 1.6f, 3.1f, 3.9f, 4.4f, 4.1f, 2.8f, 1.7f, 0.4f};
@@ -81,4 +82,4 @@ TEST_F(CurveComponentTest, StoredCurvesReopenAndSaveAgainByteIdentical) {
 }
 
 }  // namespace
-}  // namespace graph
+}  // namespace graph::plots

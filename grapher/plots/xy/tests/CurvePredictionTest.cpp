@@ -11,7 +11,8 @@
 #include "models/loess/LoessModel.h"
 #include "project/variables/VarFloat.h"
 
-namespace graph {
+namespace graph::plots {
+
 namespace {
 
 using models::testing::Line;
@@ -163,4 +164,4 @@ TEST(CurvePredictionTest, LoessCurvesEqualRsPredictionsOnTheSameGrid) {
 }
 
 }  // namespace
-}  // namespace graph
+}  // namespace graph::plots

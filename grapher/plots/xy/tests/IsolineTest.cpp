@@ -4,7 +4,8 @@
 #include "plots/xy/contours/Isoline.h"
 #include "plots/xy/tests/NoSmoothing.h"
 
-namespace graph {
+namespace graph::plots {
+
 namespace {
 
 using Points = std::vector<CPosition>;
@@ -98,4 +99,4 @@ TEST(IsolineTest, StoredFormRoundTripsAndDamagedCountsAreRefused) {
 }
 
 }  // namespace
-}  // namespace graph
+}  // namespace graph::plots

@@ -6,9 +6,10 @@
 #include "plots/xy/items/EffectiveItems.h"
 #include "plots/xy/items/PlotValueTransform.h"
 #include "plots/xy/items/SeriesLine.h"
-#include "project/rules/IRInAbsoluteRange.h"
+#include "project/rules/AbsoluteRangeRule.h"
 
-namespace graph {
+namespace graph::plots {
+
 namespace {
 
 using grapher::CAvailability;
@@ -108,4 +109,4 @@ TEST(SeriesLineTest, AMemberOutsideThePlotDropsOrEndsTheLineUnlessIncompleteSeri
 }
 
 }  // namespace
-}  // namespace graph
+}  // namespace graph::plots

@@ -3,7 +3,7 @@
 
 #include "plots/xy/contours/Isoline.h"
 
-namespace graph {
+namespace graph::plots {
 
 inline CFlattenInfo NoSmoothing() {
   CFlattenInfo info;
@@ -11,4 +11,4 @@ inline CFlattenInfo NoSmoothing() {
   return info;
 }
 
-}  // namespace graph
+}  // namespace graph::plots

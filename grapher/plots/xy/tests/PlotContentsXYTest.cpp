@@ -6,13 +6,15 @@
 #include "plots/xy/contents/PlotContentsXY.h"
 #include "graph/document/diagram.h"
 #include "graph/objects/GraphClasses.h"
+#include "plots/PlotClasses.h"
 #include "graph/objects/grpolyline.h"
 #include "graph/parts/DiagrComposite.h"
 #include "project/prompts/EditFloatDlg.h"
 #include "graph/services/ShellServices.h"
 #include "graph/settings/GlobalSettings.h"
 
-namespace graph {
+namespace graph::plots {
+
 namespace {
 
 // A component with fixed points that draws one composite named after it when asked to.
@@ -156,6 +158,8 @@ TEST_F(PlotContentsXYTest, SeveralResponsesTakeTheirColoursCyclicallyFromTheTabl
 }
 
 TEST_F(PlotContentsXYTest, CopiesKeepTheResponseFlagsAndGraphFilesKnowTheClass) {
+  // A copy goes through a graph file, which names the class.
+  RegisterPlotClasses();
   contents.multipleResponses = contents.recolourResponses = true;
   const auto clone = contents.Clone();
   const auto* copy = dynamic_cast<const CPlotContentsXY*>(clone.get());
@@ -166,4 +170,4 @@ TEST_F(PlotContentsXYTest, CopiesKeepTheResponseFlagsAndGraphFilesKnowTheClass) 
 }
 
 }  // namespace
-}  // namespace graph
+}  // namespace graph::plots

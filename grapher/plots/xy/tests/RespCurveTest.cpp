@@ -9,7 +9,8 @@
 #include "graph/parts/DiagrComposite.h"
 #include "graph/parts/ObjectIdSource.h"
 
-namespace graph {
+namespace graph::plots {
+
 namespace {
 
 struct Counter : CObjectIdSource {
@@ -110,4 +111,4 @@ TEST_F(RespCurveTest, StoredCurvesDrawUnclippedAndDamagedOnesAreRefused) {
 }
 
 }  // namespace
-}  // namespace graph
+}  // namespace graph::plots

@@ -10,7 +10,8 @@
 #include "plots/xy/surfaces/SurfaceFit.h"
 #include "project/variables/VarFloat.h"
 
-namespace graph {
+namespace graph::plots {
+
 namespace {
 
 // A quadratic GLM of a peak over a 10 x 10 design in [-2, 2]^2.
@@ -92,4 +93,4 @@ TEST_F(SurfaceFitTest, ARejectedModelOrAFlatPredictionMakesNoSurface) {
 }
 
 }  // namespace
-}  // namespace graph
+}  // namespace graph::plots

@@ -15,7 +15,8 @@
 #include "graph/parts/ObjectIdSource.h"
 #include "plots/xy/tests/NoSmoothing.h"
 
-namespace graph {
+namespace graph::plots {
+
 namespace {
 
 using Points = std::vector<CPosition>;
@@ -234,4 +235,4 @@ TEST(ContourLabelTest, LabelsSitAtAnInnerEndOrOnAPieceAlongTheLine) {
 }
 
 }  // namespace
-}  // namespace graph
+}  // namespace graph::plots

@@ -4,12 +4,13 @@
 #include <filesystem>
 
 #include "models/ModelShell.h"
+#include "plots/PlotClasses.h"
 #include "plots/PlotDialogs.h"
 #include "models/dialogs/BinomialTotalDlg.h"
 #include "models/dialogs/ContourLevelsDlg.h"
-#include "project/tests/ScriptedProjectShell.h"
+#include "project/testing/ScriptedProjectShell.h"
 #include "graph/tests/StoredGraphCheck.h"
-#include "project/tests/TestFiles.h"
+#include "project/testing/EngineRuns.h"
 #include "plots/xy/components/PlotCompXYModel2D.h"
 #include "plots/xy/components/PlotCompXYModel3D.h"
 #include "plots/xy/components/PlotCompXYSymbols.h"
@@ -26,7 +27,8 @@
 #include "graph/settings/ModelOptions.h"
 #include "plots/xy/surfaces/AttributeSymbolSizes.h"
 
-namespace graph {
+namespace graph::plots {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -78,25 +80,18 @@ class XYDiagramTest : public ::testing::Test {
     info.currentClassification[0] = 0;
   }
   static void SetUpTestSuite() {
-    run = new fs::path(testfiles::RunEngine("0\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n"));
-    ASSERT_FALSE(run->empty());
-    fs::copy_file(*run / "GRADIX.CON", *run / "run.con", fs::copy_options::overwrite_existing);
-  }
-  static void TearDownTestSuite() {
-    fs::remove_all(*run);
-    delete run;
+    // Diagrams make their contents by class name.
+    graph::plots::RegisterPlotClasses();
   }
 
   XYDiagramTest() {
     SetShell(nullptr);
-    StubShell().log.clear();
     StubShell().messages.clear();
     StubShell().GlobalSettings() = CGlobalSettings();
     StubShell().GlobalSettings().approveModelSettings = false;
     StubShell().GlobalSettings().showModelSummary = false;
-    folder = testfiles::FreshFolder();
-    for (const char* name : {"run.con", "run.sol", "valley_species.dta", "valley_env.dta"})
-      fs::copy_file(*run / name, folder / name);
+    folder = testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Cca});
+    EXPECT_FALSE(folder.empty());
     project = std::make_unique<CProjectDoc>(projectShell);
     EXPECT_TRUE(project->CreateFromConFile((folder / "run.con").string()));
     project->GetInfo().settings.insertLegend = true;
@@ -167,15 +162,13 @@ class XYDiagramTest : public ::testing::Test {
   }
   void ExpectStoredFormKept() { graph::testing::ExpectStoredFormKept(*graph, (folder / "xy.gph").string()); }
 
-  static fs::path* run;
   fs::path folder;
+  StubShellLog stubLog;
   ScriptedProjectShell projectShell;
   std::unique_ptr<CProjectDoc> project;
   std::unique_ptr<CGraphDoc> graph;
   ScriptedDialogs dialogs;
 };
-
-fs::path* XYDiagramTest::run = nullptr;
 
 TEST_F(XYDiagramTest, ASpeciesAgainstAnEnvironmentalVariableIsAScatterOfEverySample) {
   CPlotRequest& r = Shell().CurrentPlotRequest();
@@ -347,7 +340,7 @@ TEST_F(XYDiagramTest, VariablesWithoutItemsOrDataFileAreRefusedAndEmptyDiagramsL
   ASSERT_GE(StubShell().log.size(), 2u);
   EXPECT_EQ(StubShell().log[0].text, "\"" + name + "\": the variable has neither item numbers nor a data file - not plotted\r\n");
   EXPECT_EQ(StubShell().log.back().text, "XY diagram has no contents - abandoned\r\n");
-  EXPECT_EQ(StubShell().log.back().type, kLogFailure);
+  EXPECT_EQ(StubShell().log.back().type, grapher::kLogFailure);
 
   // With a second, plottable response the diagram is made of it alone.
   AddSpecies(1, 0);
@@ -477,4 +470,4 @@ TEST_F(XYDiagramTest, SurfaceSymbolsAreSizedByTheAttributeAndBecomePiesOfTheSpec
 }
 
 }  // namespace
-}  // namespace graph
+}  // namespace graph::plots

@@ -8,7 +8,8 @@
 #include "plots/xy/surfaces/ContourLevels.h"
 #include "plots/xy/surfaces/SurfaceGridSetup.h"
 
-namespace graph {
+namespace graph::plots {
+
 namespace {
 
 TEST(XYExtentTest, FlatExtentsAreWidenedBeforeTicksAreFound) {
@@ -138,4 +139,4 @@ TEST(AttributeSymbolSizesTest, AreasOrDiametersFollowTheValues) {
 }
 
 }  // namespace
-}  // namespace graph
+}  // namespace graph::plots

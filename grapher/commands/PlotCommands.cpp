@@ -1,0 +1,453 @@
+#include "commands/PlotCommands.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "project/document/ProjectDoc.h"
+#include "commands/AttrPlotOptionsDlg.h"
+#include "commands/SimpleSetupDlg.h"
+#include "commands/SpecRespDlg.h"
+#include "commands/TBiplotOptionsDlg.h"
+#include "commands/XYDiagramDlg.h"
+#include "plots/PlotClasses.h"
+#include "graph/commands/CmdAxesRange.h"
+#include "models/gam/GamModel.h"
+#include "models/glm/GlmModel.h"
+#include "models/loess/LoessModel.h"
+#include "graph/document/GraphDoc.h"
+#include "graph/parts/DiagrComposite.h"
+#include "graph/plot/PlotRequest.h"
+#include "graph/services/ShellServices.h"
+
+namespace grapher {
+
+namespace {
+
+using Icon = UserMessages::Icon;
+
+// Section of the solution whose axes each item kind needs: species, samples, environmental and
+// supplementary variables.
+constexpr int kKindSections[4] = {CSolInfo::kSpec, CSolInfo::kSamp, CSolInfo::kBipE, CSolInfo::kPassiveBipE};
+constexpr int kStBi = 8, kEtBi = 9, kPassiveStBi = 16, kPassiveEtBi = 17;
+
+constexpr int kOrdinationKinds[] = {1, 2, 4, 8, 3, 5, 6, 9, 10, 12, 7, 11, 15};
+
+const char* MessageText(int id) {
+  switch (id) {
+    case 672: return "Creation of ordination diagram failed!";
+    case 673: return "Cannot create the ordination diagram!";
+    case 675: return "Creation of data attribute plot cancelled!";
+    case 676: return "Failure while creating data attribute plot!";
+    case 677: return "Creation of results attribute plot cancelled!";
+    case 678: return "Failure while creating results attribute plot!";
+    case 679: return "XY(Z) Diagram cannot be created!";
+    case 680: return "Creation of XY(Z) diagram cancelled!";
+    case 681: return "Failure while creating the species response curves diagram!";
+    case 682: return "Creation of species responses diagram cancelled!";
+    case 683: return "Cannot create the attribute plot!";
+    case 684: return "Creation of T-value biplot was cancelled!";
+    case 685: return "Failure while creating the T-value biplot diagram!";
+    case 691: return "Cannot re-create this diagram!";
+    case 692: return "Failure while creating the residual plot!";
+    case 693: return "Failed to create the regression biplot diagram!";
+    default: return "";
+  }
+}
+
+std::string AxisTitle(int axis) { return "Axis " + std::to_string(axis + 1); }
+
+// Objects the user added to a graph are lost when it is rebuilt.
+bool HasAddedObjects(const graph::CGraphDoc& graph) {
+  for (const auto& diagram : graph.Diagrams()) {
+    if (!diagram->Root()) continue;
+    const graph::CDiagrComposite* tail = diagram->Root()->GetTailComposite();
+    if (tail && tail->GetName() == "AddedObjects" && tail->GetCount() > 0) return true;
+  }
+  return false;
+}
+
+// While a one-diagram graph is rebuilt the program's defaults are the diagram's own layout and
+// no model or contour settings are asked for again; the defaults come back afterwards.
+class DiagramDefaults {
+ public:
+  explicit DiagramDefaults(const graph::CGraphDoc& graph) {
+    if (graph.Diagrams().size() != 1) return;
+    graph::CGlobalSettings& settings = graph::Shell().GlobalSettings();
+    saved_ = settings;
+    if (const graph::CPlotContents* contents = graph.Diagrams().front()->Contents()) {
+      settings.plotArea = contents->plotArea;
+      settings.vertAxisSpace = contents->verticalAxisSpace;
+      settings.horzAxisSpace = contents->horizontalAxisSpace;
+      settings.allTicksLabelled = contents->labelAllTickmarks;
+    }
+    settings.approveModelSettings = false;
+    settings.approveContourLevels = false;
+  }
+  ~DiagramDefaults() {
+    if (saved_) graph::Shell().GlobalSettings() = *saved_;
+  }
+  DiagramDefaults(const DiagramDefaults&) = delete;
+  DiagramDefaults& operator=(const DiagramDefaults&) = delete;
+
+ private:
+  std::optional<graph::CGlobalSettings> saved_;
+};
+
+// The default-options sheet of a response model kind (2 loess, 3 GLM, 4 GAM), shown through a
+// model made for it; false for another kind or on Cancel.
+bool EditModelDefaults(int kind) {
+  std::unique_ptr<graph::CModel> model;
+  switch (kind) {
+    case 2: model = std::make_unique<models::CLoessModel>(); break;
+    case 3: model = std::make_unique<models::CGlmModel>(); break;
+    case 4: model = std::make_unique<models::CGamModel>(); break;
+    default: return false;
+  }
+  return model->EditDefaultOptions();
+}
+
+// Closes a graph that was made only to be discarded: its project keeps no trace of it.
+void DiscardGraph(std::unique_ptr<graph::CGraphDoc> graph, CProjectDoc& project, bool projectModified) {
+  project.ForgetUnsavedGraph(*graph);
+  graph->OnCloseDocument();
+  project.SetModified(projectModified);
+}
+
+// A graph made from the current request for the project, or null.
+std::unique_ptr<graph::CGraphDoc> MakeGraph(CProjectDoc& project) {
+  const bool modified = project.IsModified();
+  auto graph = std::make_unique<graph::CGraphDoc>();
+  if (graph->OnNewDocument()) return graph;
+  DiscardGraph(std::move(graph), project, modified);
+  return nullptr;
+}
+
+}  // namespace
+
+CPlotCommands::CPlotCommands(CProjectDoc& project, PlotCommandShell& shell, UserMessages& messages)
+    : project_(project), shell_(shell), messages_(messages) {
+  // Diagrams make their contents, and attribute plots their models, by class name.
+  graph::plots::RegisterPlotClasses();
+}
+
+int CPlotCommands::OrdinationKinds(int command) {
+  const bool ordination = command >= cmd::kOrdinationSpecies && command <= cmd::kTriplotBoth;
+  return ordination ? kOrdinationKinds[command - cmd::kOrdinationSpecies] : 0;
+}
+
+bool CPlotCommands::Handles(int command) {
+  switch (command) {
+    case cmd::kDataAttributePlot:
+    case cmd::kResultsAttributePlot:
+    case cmd::kXYPlot:
+    case cmd::kSpeciesResponse:
+    case cmd::kTValueBiplot:
+    case cmd::kTValueBiplotSupplementary:
+    case cmd::kRegressionBiplot:
+    case cmd::kSimplePlot:
+      return true;
+    default: return OrdinationKinds(command) != 0;
+  }
+}
+
+bool CPlotCommands::HasAxes(int section) const {
+  const CProjectSettings& s = project_.GetInfo().settings;
+  return project_.GetSolInfo().axesPerItem[section] > std::max(s.horizontalAxis, s.verticalAxis);
+}
+
+bool CPlotCommands::IsEnabled(int command) const {
+  if (const int kinds = OrdinationKinds(command)) {
+    for (int kind = 0; kind < 4; ++kind)
+      if ((kinds & (1 << kind)) && !HasAxes(kKindSections[kind])) return false;
+    return true;
+  }
+  switch (command) {
+    case cmd::kSimplePlot:
+    case cmd::kXYPlot: return true;
+    case cmd::kDataAttributePlot:
+      for (int kind : {0, 2, 3, 4}) {
+        const CVarCollection* data = project_.GetDataCollection(kind);
+        if (data && data->GetFloatCount() > 0) return true;
+      }
+      return false;
+    case cmd::kResultsAttributePlot: return project_.GetSolution().GetFloatCount() > 0;
+    case cmd::kSpeciesResponse: {
+      const CVarCollection* species = project_.GetDataCollection(0);
+      return species && species->GetFloatCount() > 1;
+    }
+    case cmd::kTValueBiplot: return HasAxes(kStBi) && HasAxes(kEtBi);
+    case cmd::kTValueBiplotSupplementary: return HasAxes(kPassiveStBi) && HasAxes(kPassiveEtBi);
+    case cmd::kRegressionBiplot: return HasAxes(CSolInfo::kRegr) && HasAxes(CSolInfo::kSpec);
+    default: return false;
+  }
+}
+
+bool CPlotCommands::Execute(int command) {
+  if (!IsEnabled(command)) return false;
+  if (OrdinationKinds(command)) return OrdinationDiagram(command);
+  switch (command) {
+    case cmd::kSimplePlot: return SimplePlot();
+    case cmd::kDataAttributePlot: return AttributePlot(true);
+    case cmd::kResultsAttributePlot: return AttributePlot(false);
+    case cmd::kXYPlot: return XYPlot();
+    case cmd::kSpeciesResponse: return SpeciesResponse();
+    case cmd::kTValueBiplot: return TValueBiplot(false);
+    case cmd::kTValueBiplotSupplementary: return TValueBiplot(true);
+    case cmd::kRegressionBiplot: return RegressionBiplot();
+    default: return false;
+  }
+}
+
+std::uint32_t CPlotCommands::OrdinationMask(int kinds) const {
+  const CProjectSettings& s = project_.GetInfo().settings;
+  const int modes[4] = {s.speciesLabels, s.sampleLabels, s.envLabels, s.supplLabels};
+  std::uint32_t mask = 0;
+  for (int kind = 0; kind < 4; ++kind)
+    if (kinds & (1 << kind)) mask |= static_cast<std::uint32_t>(modes[kind] & 3) << (2 * kind);
+  return mask;
+}
+
+void CPlotCommands::AxisTitles() const {
+  const CProjectSettings& s = project_.GetInfo().settings;
+  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
+  request.horizontalTitle = AxisTitle(s.horizontalAxis);
+  request.verticalTitles = {AxisTitle(s.verticalAxis)};
+}
+
+bool CPlotCommands::NewGraph(int failureMessage) const {
+  std::unique_ptr<graph::CGraphDoc> graph = MakeGraph(project_);
+  if (!graph) {
+    messages_.Show(MessageText(failureMessage), Icon::Exclamation, failureMessage);
+    return false;
+  }
+  shell_.ShowGraph(std::move(graph));
+  return true;
+}
+
+bool CPlotCommands::OrdinationDiagram(int command) {
+  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
+  request.Reset();
+  request.diagramType = 0;
+  request.itemMask = OrdinationMask(OrdinationKinds(command));
+  request.sourceProject = &project_;
+  AxisTitles();
+  request.fixedAxesRange = false;
+  return NewGraph(672);
+}
+
+bool CPlotCommands::SimplePlot() {
+  CProjectSettings& s = project_.GetInfo().settings;
+  const int horizontal = s.horizontalAxis, vertical = s.verticalAxis;
+  CSimpleSetupDlg dialog(project_);
+  if (!shell_.RunSimpleSetup(dialog)) return false;
+  int first = 0, second = 1;
+  const std::uint32_t mask = dialog.GetSelection(first, second);
+  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
+  request.Reset();
+  request.diagramType = 0;
+  request.itemMask = mask;
+  request.sourceProject = &project_;
+  s.horizontalAxis = first;
+  s.verticalAxis = second;
+  AxisTitles();
+  const bool made = NewGraph(673);
+  s.horizontalAxis = horizontal;
+  s.verticalAxis = vertical;
+  return made;
+}
+
+bool CPlotCommands::TValueBiplot(bool supplementary) {
+  const CProjectSettings& s = project_.GetInfo().settings;
+  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
+  request.Reset();
+  request.diagramType = 0;
+  const std::uint32_t other = static_cast<std::uint32_t>((supplementary ? s.supplLabels : s.envLabels) & 3);
+  request.itemMask = (other << 2 | static_cast<std::uint32_t>(s.speciesLabels & 3)) << (supplementary ? 16 : 8);
+  request.sourceProject = &project_;
+  AxisTitles();
+  request.explanatoryAsSymbols = true;
+  CTBiplotOptionsDlg dialog(project_, request);
+  if (!shell_.RunTBiplotOptions(dialog)) {
+    messages_.Show(MessageText(684), Icon::Exclamation, 684);
+    return false;
+  }
+  dialog.Apply();
+  request.fixedAxesRange = false;
+  return NewGraph(685);
+}
+
+bool CPlotCommands::RegressionBiplot() {
+  const CProjectSettings& s = project_.GetInfo().settings;
+  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
+  request.Reset();
+  request.diagramType = 0;
+  request.itemMask = static_cast<std::uint32_t>(s.envLabels & 3) << 12 | static_cast<std::uint32_t>(s.speciesLabels & 3);
+  request.sourceProject = &project_;
+  AxisTitles();
+  request.fixedAxesRange = false;
+  return NewGraph(693);
+}
+
+bool CPlotCommands::SpeciesResponse() {
+  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
+  request.Reset();
+  CSpecRespDlg dialog(project_, request);
+  if (!shell_.RunSpeciesResponse(dialog)) {
+    messages_.Show(MessageText(682), Icon::Information, 682);
+    return false;
+  }
+  graph::CGlobalSettings& settings = graph::Shell().GlobalSettings();
+  const graph::CGlobalSettings saved = settings;
+  // The curves share the defaults just approved; no curve asks again.
+  settings.approveModelSettings = false;
+  if (request.responseModels.empty() || !EditModelDefaults(request.responseModels.front())) {
+    settings = saved;
+    return false;
+  }
+  std::unique_ptr<graph::CGraphDoc> graph = MakeGraph(project_);
+  // The approved defaults stay; only the flag comes back.
+  settings.approveModelSettings = saved.approveModelSettings;
+  if (!graph) {
+    messages_.Show(MessageText(681), Icon::Exclamation, 681);
+    return false;
+  }
+  shell_.ShowGraph(std::move(graph));
+  return true;
+}
+
+bool CPlotCommands::AttributePlot(bool data) {
+  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
+  request.Reset();
+  CAttrPlotOptionsDlg dialog(project_, data);
+  CAttrPlotOptionsDlg::Selection chosen;
+  if (!shell_.RunAttributePlotOptions(dialog) || !dialog.GetSelection(chosen)) {
+    const int cancelled = data ? 675 : 677;
+    messages_.Show(MessageText(cancelled), Icon::Information, cancelled);
+    return false;
+  }
+  request.SetAttributePlot(data ? 1 : 2, chosen.id, chosen.labelling, chosen.method, chosen.itemMask);
+  if (data) {
+    request.attributeDataSource = chosen.kind;
+  } else {
+    request.attributeItemKind = chosen.kind;
+    request.explanatoryOrItemIndex = chosen.indexVariable;
+  }
+  request.sourceProject = &project_;
+  request.binomialTotalVariable = -1;
+  request.constantBinomialTotal = -1.0f;
+  AxisTitles();
+  const CVarBase* variable = project_.FindVariable(chosen.id);
+  request.attributeName = variable ? variable->GetName() : dialog.SelectedName();
+  return NewGraph(data ? 676 : 678);
+}
+
+bool CPlotCommands::XYPlot() {
+  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
+  request.Reset();
+  CXYDiagramDlg dialog(project_, request, messages_);
+  if (!shell_.RunXYDiagram(dialog)) {
+    messages_.Show(MessageText(680), Icon::Information, 680);
+    return false;
+  }
+  // The dialog closes with OK also when a chosen statistic could not be created.
+  if (!dialog.Filled()) {
+    messages_.Show(MessageText(679), Icon::Exclamation, 679);
+    return false;
+  }
+  request.itemMask = 0;
+  return NewGraph(679);
+}
+
+bool CPlotCommands::RecreateGraph(graph::CGraphDoc& graph, bool recreate) {
+  bool replace = !graph::Shell().GlobalSettings().cloneOnReplot;
+  if (replace && HasAddedObjects(graph)) {
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "Document \"%s\" has added graph items\r\n(like labels or arrows) which will be lost\r\non "
+                  "replace - continue with graph removal?",
+                  shell_.GraphTitle(graph).c_str());
+    replace = messages_.AskYesNo(text, 690);
+  }
+  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
+  request.sourceProject = &project_;
+  if (recreate && request.diagramType == 0) {
+    const CProjectSettings& s = project_.GetInfo().settings;
+    const int modes[4] = {s.speciesLabels, s.sampleLabels, s.envLabels, s.supplLabels};
+    request.ApplyLabelSettings(modes);
+  }
+  const bool modified = project_.IsModified();
+  std::unique_ptr<graph::CGraphDoc> made;
+  {
+    const DiagramDefaults defaults(graph);
+    made = MakeGraph(project_);
+  }
+  if (!made) {
+    messages_.Show(MessageText(691), Icon::Exclamation, 691);
+    return false;
+  }
+  if (!replace) {
+    shell_.ShowGraph(std::move(made));
+    return true;
+  }
+  auto command = std::make_unique<graph::CCmdAxesRange>();
+  const bool ready = command->Init(&graph, made.get());
+  DiscardGraph(std::move(made), project_, modified);
+  if (!ready || !graph.Executor().Execute(std::move(command))) {
+    messages_.Show(MessageText(691), Icon::Exclamation, 691);
+    return false;
+  }
+  graph.SetModifiedFlag();
+  shell_.UpdateGraphViews(graph);
+  return true;
+}
+
+bool CPlotCommands::ResidualPlot() {
+  graph::Shell().CurrentPlotRequest().sourceProject = &project_;
+  return NewGraph(692);
+}
+
+bool CPlotCommands::CreateAttributePlot(int variableId, int model) {
+  const CVarBase* variable = project_.FindVariable(variableId);
+  if (!variable) return false;
+  int indexVariable = 0;
+  int dataCollection = 0;
+  switch (static_cast<unsigned>(variableId) >> 24) {
+    case 1: {
+      const CSolInfo& sol = project_.GetSolInfo();
+      indexVariable = -1;
+      for (int item = 0; item < CSolInfo::kItems && indexVariable < 0; ++item) {
+        const std::vector<int>& ids = sol.variablesPerItem[item];
+        if (std::find(ids.begin(), ids.end(), variableId) != ids.end()) indexVariable = sol.indexVariablePerItem[item];
+      }
+      if (indexVariable < 0) return false;
+      break;
+    }
+    case 2: dataCollection = (variableId >> 16) & 0xF; break;
+    case 3: indexVariable = variableId + 1; break;
+    case 4: {
+      const CInteractionList& pairs = project_.GetImportedPairs();
+      indexVariable = -1;
+      for (int p = 0; p < pairs.GetCount() && indexVariable < 0; ++p)
+        if (pairs.GetAt(p).first == variableId) indexVariable = pairs.GetAt(p).second;
+      if (indexVariable < 0) return false;
+      break;
+    }
+    default: return false;
+  }
+  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
+  request.Reset();
+  request.SetAttributePlot(dataCollection ? 1 : 2, variableId, 4, model, 0);
+  request.explanatoryOrItemIndex = indexVariable;
+  request.attributeDataSource = dataCollection;
+  request.attributeItemKind = 1;
+  request.sourceProject = &project_;
+  request.binomialTotalVariable = -1;
+  request.constantBinomialTotal = -1.0f;
+  AxisTitles();
+  request.attributeName = variable->GetName();
+  NewGraph(683);
+  return true;
+}
+
+}  // namespace grapher

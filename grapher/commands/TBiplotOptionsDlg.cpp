@@ -1,0 +1,38 @@
+#include "commands/TBiplotOptionsDlg.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "project/document/ProjectDoc.h"
+#include "graph/plot/PlotRequest.h"
+
+namespace grapher {
+
+CTBiplotOptionsDlg::CTBiplotOptionsDlg(const CProjectDoc& project, graph::CPlotRequest& request)
+    : symbols(request.explanatoryAsSymbols), request_(request) {
+  entries_.push_back({"(None)", 0});
+  const bool passive = (request.itemMask & 0xF0000u) != 0;
+  const CSolInfo& sol = project.GetSolInfo();
+  const CVarCollection& solution = project.GetSolution();
+  std::vector<int> tItems, biplotItems;
+  solution.GetIndexValues(sol.indexVariablePerItem[passive ? 17 : 9], tItems);
+  solution.GetIndexValues(sol.indexVariablePerItem[passive ? CSolInfo::kPassiveBipE : CSolInfo::kBipE], biplotItems);
+  std::vector<CLabel> labels;
+  solution.GetLabels(passive ? sol.passiveLabelsId : sol.envLabelsId, labels);
+  for (int item : tItems) {
+    const auto at = std::find(biplotItems.begin(), biplotItems.end(), item);
+    if (at == biplotItems.end()) continue;
+    const std::size_t position = static_cast<std::size_t>(at - biplotItems.begin());
+    char text[32];
+    std::snprintf(text, sizeof text, "[%2i] ", item);
+    entries_.push_back({text + (position < labels.size() ? labels[position].GetText() : std::string()), item});
+  }
+}
+
+void CTBiplotOptionsDlg::Apply() {
+  request_.explanatoryOrItemIndex =
+      selected >= 0 && static_cast<std::size_t>(selected) < entries_.size() ? entries_[selected].itemNumber : 0;
+  request_.explanatoryAsSymbols = symbols;
+}
+
+}  // namespace grapher

@@ -1,0 +1,97 @@
+#pragma once
+// Projects made by the console engine from the bundled example for the diagram commands' tests,
+// with the commands' windows standing in: graphs kept, dialogs answered by the test.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "project/tests/RecordingMessages.h"
+#include "project/testing/ScriptedProjectShell.h"
+#include "project/testing/EngineRuns.h"
+#include "commands/PlotCommands.h"
+#include "graph/document/GraphDoc.h"
+#include "project/document/ProjectDoc.h"
+#include "graph/plot/PlotRequest.h"
+#include "graph/services/ShellServices.h"
+#include "project/variables/VarFloat.h"
+
+namespace grapher {
+
+// Graphs kept as the program's windows would keep them; dialogs answered by the test.
+struct RecordingPlotShell : PlotCommandShell {
+  bool RunSimpleSetup(CSimpleSetupDlg& d) override { return simpleSetup ? simpleSetup(d) : false; }
+  bool RunTBiplotOptions(CTBiplotOptionsDlg& d) override { return tBiplot ? tBiplot(d) : false; }
+  bool RunSpeciesResponse(CSpecRespDlg& d) override { return speciesResponse ? speciesResponse(d) : false; }
+  bool RunAttributePlotOptions(CAttrPlotOptionsDlg& d) override { return attributeOptions ? attributeOptions(d) : false; }
+  bool RunXYDiagram(CXYDiagramDlg& d) override { return xyDiagram ? xyDiagram(d) : false; }
+  graph::CGraphDoc* ShowGraph(std::unique_ptr<graph::CGraphDoc> graph) override {
+    graphs.push_back(std::move(graph));
+    return graphs.back().get();
+  }
+  std::string GraphTitle(const graph::CGraphDoc&) const override { return "Graph1"; }
+  void UpdateGraphViews(graph::CGraphDoc&) override { ++updates; }
+
+  std::function<bool(CSimpleSetupDlg&)> simpleSetup;
+  std::function<bool(CTBiplotOptionsDlg&)> tBiplot;
+  std::function<bool(CSpecRespDlg&)> speciesResponse;
+  std::function<bool(CAttrPlotOptionsDlg&)> attributeOptions;
+  std::function<bool(CXYDiagramDlg&)> xyDiagram;
+  std::vector<std::unique_ptr<graph::CGraphDoc>> graphs;
+  int updates = 0;
+};
+
+// A CCA of the example species with the environmental variables, and a CA without them.
+class PlotCommandsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    cca = new std::filesystem::path(testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Cca}));
+    ca = new std::filesystem::path(testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Ca, .environment = ""}));
+    for (const std::filesystem::path* run : {cca, ca}) ASSERT_FALSE(run->empty());
+  }
+  static void TearDownTestSuite() {
+    for (std::filesystem::path* run : {cca, ca}) {
+      std::filesystem::remove_all(*run);
+      delete run;
+    }
+  }
+  ~PlotCommandsTest() override {
+    for (auto& graph : shell.graphs) graph->OnCloseDocument();
+    graph::Shell().CurrentPlotRequest().sourceProject = nullptr;
+    graph::StubShell().projects.clear();
+  }
+
+  CProjectDoc& Open(const std::filesystem::path& run) {
+    project = std::make_unique<CProjectDoc>(projectShell);
+    EXPECT_TRUE(project->CreateFromConFile((run / "run.con").string()));
+    graph::StubShell().projects = {{project->GetPathName(), project.get()}};
+    commands = std::make_unique<CPlotCommands>(*project, shell, messages);
+    return *project;
+  }
+  graph::CPlotRequest& Request() { return graph::Shell().CurrentPlotRequest(); }
+  // Takes every species out of the first sample, which leaves it without diversity.
+  void EmptyFirstSample() {
+    CVarCollection* species = nullptr;
+    ASSERT_TRUE(project->GetCollection(1, species));
+    int id = 0;
+    std::string name;
+    for (int n = 0; species->GetFloatVariableAt(n, id, name); ++n) {
+      auto* variable = dynamic_cast<CVarFloat*>(species->GetVariable(id));
+      ASSERT_TRUE(variable);
+      std::vector<float> values = variable->Values();
+      values[0] = 0;
+      variable->SetValues(values);
+    }
+  }
+
+  inline static std::filesystem::path* cca = nullptr;
+  inline static std::filesystem::path* ca = nullptr;
+  ScriptedProjectShell projectShell;
+  RecordingMessages messages;
+  RecordingPlotShell shell;
+  std::unique_ptr<CProjectDoc> project;
+  std::unique_ptr<CPlotCommands> commands;
+};
+
+}  // namespace grapher

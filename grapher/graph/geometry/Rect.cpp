@@ -1,0 +1,84 @@
+#include <algorithm>
+#include <cmath>
+#include "graph/geometry/Rect.h"
+#include "graph/archive/GraphObject.h"
+
+namespace graph {
+
+void CRect1::Normalize() {
+  if (left > right) std::swap(left, right);
+  if (bottom > top) std::swap(bottom, top);
+}
+
+bool CRect1::Inflate(float dx, float dy) {
+  Normalize();
+  if (right - left + 2 * dx < kMinimumSize || top - bottom + 2 * dy < kMinimumSize) return false;
+  left -= dx;
+  right += dx;
+  bottom -= dy;
+  top += dy;
+  return true;
+}
+
+bool CRect1::Contains(const CPosition& p) const {
+  return left <= p.x && p.x <= right && bottom <= p.y && p.y <= top;
+}
+
+void CRect1::Extend(const CPosition& p) {
+  if (p.x < left)
+    left = p.x;
+  else if (p.x > right)
+    right = p.x;
+  if (p.y < bottom)
+    bottom = p.y;
+  else if (p.y > top)
+    top = p.y;
+}
+
+void CRect1::Union(const CRect1& o) {
+  left = std::min(left, o.left);
+  bottom = std::min(bottom, o.bottom);
+  right = std::max(right, o.right);
+  top = std::max(top, o.top);
+}
+
+std::optional<CScaling> CRect1::CalcTransform1(const CRect1& target, bool keepAspect,
+                                              float aspect) const {
+  CRect1 source = *this;
+  source.Normalize();
+  if (source.right == source.left || source.top == source.bottom || target.right == target.left ||
+      target.top == target.bottom || (keepAspect && !(aspect > 0)))
+    return std::nullopt;
+  CScaling s;
+  s.xscale = double(target.right - target.left) / (source.right - source.left);
+  s.yscale = double(target.top - target.bottom) / (source.top - source.bottom);
+  if (keepAspect) {
+    const double ax = std::fabs(s.xscale);
+    const double ay = std::fabs(s.yscale);
+    if (ax >= ay)
+      s.xscale = std::copysign(ay, s.xscale);
+    else
+      s.yscale = std::copysign(ax, s.yscale);
+    float gx = static_cast<float>(s.xscale);
+    float gy = static_cast<float>(s.yscale);
+    if (aspect > 1)
+      gx = gx / aspect;
+    else
+      gy = gy * aspect;
+    const double t = std::min(ax / std::fabs(gx), ay / std::fabs(gy));
+    s.xscale = gx * t;
+    s.yscale = gy * t;
+  }
+  s.xoffset = target.left - source.left * s.xscale;
+  s.yoffset = target.bottom - source.bottom * s.yscale;
+  return s;
+}
+
+void CRect1::Serialize(Archive& ar) {
+  ar.Io(left);
+  ar.Io(right);
+  ar.Io(top);
+  ar.Io(bottom);
+}
+
+}  // namespace graph

@@ -1,0 +1,45 @@
+#pragma once
+// Graphs linked to a project made from a run of the console engine.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "project/document/ProjectDoc.h"
+#include "project/testing/EngineRuns.h"
+#include "project/testing/ScriptedProjectShell.h"
+#include "graph/services/ShellServices.h"
+
+namespace graph::testing {
+
+// A project made from a run of the console engine on the bundled example (a CCA), open in a
+// shell that knows it by its path.
+class GraphLinkTest : public ::testing::Test {
+ protected:
+  GraphLinkTest() {
+    StubShell().projects.clear();
+    StubShell().enabledProjectCommands.clear();
+    StubShell().executedProjectCommands.clear();
+    folder = testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Cca});
+    EXPECT_FALSE(folder.empty());
+  }
+  ~GraphLinkTest() override {
+    Shell().CurrentPlotRequest().sourceProject = nullptr;
+    StubShell().projects.clear();
+    std::filesystem::remove_all(folder);
+  }
+
+  std::unique_ptr<grapher::CProjectDoc> OpenProject() {
+    auto project = std::make_unique<grapher::CProjectDoc>(projectShell);
+    EXPECT_TRUE(project->CreateFromConFile((folder / "run.con").string()));
+    StubShell().projects = {{project->GetPathName(), project.get()}};
+    return project;
+  }
+
+  std::filesystem::path folder;
+  ScriptedProjectShell projectShell;
+  StubShellLog stubLog;
+};
+
+}  // namespace graph::testing

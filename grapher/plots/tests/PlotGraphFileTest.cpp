@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "plots/tests/PlotDiagramFixtures.h"
+
+namespace graph {
+namespace {
+
+// The document tells the kinds of diagram apart by their contents, and a graph file brings back
+// each contents' own class.
+TEST(PlotGraphFileTest, ContentsOfEachKindDescribeTheDiagramAndLoadAsTheirClass) {
+  testing::RegisterFakeClasses();
+  const testing::FakeModel glm("GLM of Poisson");
+  const struct {
+    bool xy;
+    const char* className;
+    const char* description;
+  } cases[] = {
+      {false, "CPlotContentsOrd", "Ordination diagram [pH 1 x pH 2]\r\nwith species\r\n"},
+      {true, "CPlotContentsXY", "XY diagram [pH 2 ~ pH 1]\r\nGLM of Poisson\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.className);
+    CGraphDoc doc;
+    CDiagram& d = doc.AppendDiagram(testing::HandBuiltPlotDiagram(doc, "pH", c.xy));
+    d.Contents()->AddComponent(
+        std::make_unique<testing::FakeComponent>("Species", CPlotCompInfo{0, 1, 0, false, nullptr}, &glm));
+    std::string text;
+    ASSERT_TRUE(doc.GetDescription(text));
+    EXPECT_TRUE(text.starts_with(c.description)) << text;
+
+    CGraphDoc back;
+    back.LoadBytes(doc.SaveBytes());
+    ASSERT_EQ(back.Diagrams().size(), 1u);
+    EXPECT_STREQ(back.Diagrams()[0]->Contents()->ClassName(), c.className);
+    // The fake component keeps nothing, so the loaded graph is the one to store stably.
+    const std::vector<std::uint8_t> bytes = back.SaveBytes();
+    CGraphDoc again;
+    again.LoadBytes(bytes);
+    EXPECT_EQ(again.SaveBytes(), bytes);
+  }
+}
+
+}  // namespace
+}  // namespace graph

@@ -1,0 +1,25 @@
+#include "project/rules/AbsoluteRangeRule.h"
+
+#include <algorithm>
+
+namespace grapher {
+
+const SerialClass& CIRInAbsoluteRange::Class() {
+  static const SerialClass serialClass{"CIRInAbsoluteRange", 256, [] { return std::make_unique<CIRInAbsoluteRange>(); },
+                                       &CIRInRelativeRange::Class()};
+  return serialClass;
+}
+
+bool CIRInAbsoluteRange::PrepareTransform() {
+  if (!values_ || values_->empty()) {
+    scale_ = -1;
+    return false;
+  }
+  const auto [low, high] = std::minmax_element(values_->begin(), values_->end());
+  constant_ = *high - *low < 0.000001f;
+  scale_ = 1;
+  offset_ = 0;
+  return true;
+}
+
+}  // namespace grapher
