@@ -6,15 +6,15 @@
 
 #include <filesystem>
 
-#include "project/tests/RecordingMessages.h"
-#include "LargeCcaRun.h"
-#include "project/testing/ExampleProjects.h"
-#include "project/testing/ScriptedProjectShell.h"
 #include "commands/AttrPlotOptionsDlg.h"
 #include "commands/PlotCommands.h"
 #include "graph/document/GraphDoc.h"
-#include "project/document/ProjectDoc.h"
 #include "graph/services/ShellServices.h"
+#include "LargeCcaRun.h"
+#include "project/document/ProjectDoc.h"
+#include "project/testing/ExampleProjects.h"
+#include "project/testing/ScriptedProjectShell.h"
+#include "project/tests/RecordingMessages.h"
 
 namespace {
 

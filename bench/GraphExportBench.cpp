@@ -5,12 +5,12 @@
 
 #include <QGuiApplication>
 
-#include "OffscreenApp.h"
-#include "graph/tests/GraphFixtures.h"
+#include "draw/qt/QtTextMeasurer.h"
 #include "graph/export/Metafiles.h"
 #include "graph/export/PngFile.h"
-#include "draw/qt/QtTextMeasurer.h"
 #include "graph/export/qt/PictureRenderer.h"
+#include "graph/tests/GraphFixtures.h"
+#include "OffscreenApp.h"
 
 namespace {
 

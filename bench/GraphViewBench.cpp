@@ -6,10 +6,10 @@
 #include <QApplication>
 #include <QImage>
 
-#include "OffscreenApp.h"
-#include "graph/tests/GraphFixtures.h"
 #include "app/views/GraphView.h"
 #include "draw/qt/QtTextMeasurer.h"
+#include "graph/tests/GraphFixtures.h"
+#include "OffscreenApp.h"
 
 namespace {
 

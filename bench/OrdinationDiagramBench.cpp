@@ -9,17 +9,17 @@
 #include <QPainter>
 #include <filesystem>
 
-#include "OffscreenApp.h"
-#include "LargeCcaRun.h"
-#include "project/testing/ExampleProjects.h"
-#include "project/testing/ScriptedProjectShell.h"
-#include "graph/document/GraphDoc.h"
-#include "project/document/ProjectDoc.h"
 #include "draw/qt/PainterContext.h"
 #include "draw/qt/QtTextMeasurer.h"
+#include "graph/document/GraphDoc.h"
 #include "graph/drawing/DrawingToolCache.h"
 #include "graph/plot/PlotRequest.h"
 #include "graph/services/ShellServices.h"
+#include "LargeCcaRun.h"
+#include "OffscreenApp.h"
+#include "project/document/ProjectDoc.h"
+#include "project/testing/ExampleProjects.h"
+#include "project/testing/ScriptedProjectShell.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "LargeCcaRun.h"
+#include "project/document/ProjectDoc.h"
 #include "project/testing/ExampleProjects.h"
 #include "project/testing/ScriptedProjectShell.h"
-#include "project/document/ProjectDoc.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <QGuiApplication>
 #include <cmath>
 
+#include "draw/qt/QtTextMeasurer.h"
+#include "graph/envelopes/EnclosingHull.h"
+#include "graph/export/qt/PictureRenderer.h"
+#include "graph/settings/GlobalSettings.h"
+#include "models/gam/GamModel.h"
 #include "OffscreenApp.h"
 #include "plots/tests/PlotDiagramFixtures.h"
 #include "plots/xy/contours/Surface.h"
-#include "draw/qt/QtTextMeasurer.h"
-#include "graph/envelopes/EnclosingHull.h"
-#include "models/gam/GamModel.h"
-#include "graph/export/qt/PictureRenderer.h"
-#include "graph/settings/GlobalSettings.h"
 #include "plots/xy/surfaces/SurfaceFit.h"
 #include "project/variables/VarFloat.h"
 

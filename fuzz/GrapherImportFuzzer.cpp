@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "FuzzFolder.h"
-#include "project/UserMessages.h"
 #include "project/imports/ConInfo.h"
 #include "project/imports/SolInfo.h"
+#include "project/UserMessages.h"
 #include "project/variables/VarCollection.h"
 
 namespace {

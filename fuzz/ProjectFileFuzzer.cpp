@@ -6,10 +6,10 @@
 #include <fstream>
 #include <vector>
 
-#include "project/testing/ScriptedProjectShell.h"
 #include "project/archive/Archive.h"
 #include "project/archive/SerialObject.h"
 #include "project/document/ProjectDoc.h"
+#include "project/testing/ScriptedProjectShell.h"
 
 namespace {
 

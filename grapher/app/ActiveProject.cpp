@@ -1,7 +1,7 @@
 #include "app/ActiveProject.h"
 
-#include "project/ProjectLog.h"
 #include "project/document/ProjectDoc.h"
+#include "project/ProjectLog.h"
 
 namespace gradplot {
 

@@ -5,15 +5,15 @@
 #include <QMdiArea>
 #include <QMenu>
 
-#include "project/CommandIds.h"
-#include "DisplayText.h"
-#include "FileDialogs.h"
 #include "app/GraphWindow.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowDocuments.h"
 #include "app/QtShell.h"
 #include "app/SaveQuestion.h"
 #include "app/WindowTitles.h"
+#include "DisplayText.h"
+#include "FileDialogs.h"
+#include "project/CommandIds.h"
 
 namespace gradplot {
 namespace cmd = grapher::cmd;

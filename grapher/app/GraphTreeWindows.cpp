@@ -7,14 +7,14 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 
-#include "project/CommandIds.h"
-#include "DisplayText.h"
-#include "app/trees/GraphTreeView.h"
 #include "app/GraphWindow.h"
 #include "app/MainWindow.h"
+#include "app/trees/GraphTreeView.h"
 #include "app/views/PropertiesSheetLink.h"
 #include "app/WindowTitles.h"
+#include "DisplayText.h"
 #include "graph/document/GraphDoc.h"
+#include "project/CommandIds.h"
 
 namespace gradplot {
 namespace cmd = grapher::cmd;

@@ -13,10 +13,10 @@
 #include "app/AppOptions.h"
 #include "app/HandOver.h"
 #include "CommandActions.h"
-#include "HelpService.h"
-#include "SettingsStore.h"
 #include "graph/services/ShellServices.h"
 #include "graph/settings/GlobalSettings.h"
+#include "HelpService.h"
+#include "SettingsStore.h"
 
 class QComboBox;
 class QMdiArea;

@@ -8,19 +8,19 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "forms/Clipboard.h"
-#include "project/CommandIds.h"
-#include "app/views/DocumentViews.h"
-#include "app/views/GraphView.h"
 #include "app/GraphWindow.h"
 #include "app/MainWindow.h"
-#include "forms/ProjectForms.h"
 #include "app/QtPlotShell.h"
 #include "app/QtShell.h"
+#include "app/views/DocumentViews.h"
+#include "app/views/GraphView.h"
 #include "commands/PlotCommands.h"
+#include "forms/Clipboard.h"
+#include "forms/ProjectForms.h"
 #include "graph/document/GraphDoc.h"
-#include "project/document/ProjectDoc.h"
 #include "graph/parts/DiagrComposite.h"
+#include "project/CommandIds.h"
+#include "project/document/ProjectDoc.h"
 
 namespace gradplot {
 namespace cmd = grapher::cmd;

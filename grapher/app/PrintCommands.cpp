@@ -5,12 +5,12 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "project/CommandIds.h"
-#include "app/views/DocumentViews.h"
-#include "FileDialogs.h"
-#include "app/views/GraphPrinting.h"
 #include "app/GraphWindow.h"
 #include "app/MainWindow.h"
+#include "app/views/DocumentViews.h"
+#include "app/views/GraphPrinting.h"
+#include "FileDialogs.h"
+#include "project/CommandIds.h"
 
 namespace gradplot {
 namespace cmd = grapher::cmd;

@@ -3,11 +3,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "DisplayText.h"
 #include "app/trees/ProjectTreeModel.h"
 #include "app/trees/ProjectTreeView.h"
-#include "forms/SummaryForms.h"
 #include "app/WindowTitles.h"
+#include "DisplayText.h"
+#include "forms/SummaryForms.h"
 #include "project/document/ProjectDoc.h"
 #include "project/variables/VarFloat.h"
 #include "project/variables/VarLabels.h"

@@ -7,18 +7,18 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "project/CommandIds.h"
-#include "DisplayText.h"
 #include "app/GraphWindow.h"
 #include "app/MainWindow.h"
-#include "MessageBox.h"
 #include "app/ProjectDetails.h"
 #include "app/QtPlotShell.h"
 #include "app/QtShell.h"
 #include "commands/PlotCommands.h"
+#include "DisplayText.h"
 #include "graph/document/GraphDoc.h"
-#include "project/document/ProjectDoc.h"
 #include "graph/services/ShellServices.h"
+#include "MessageBox.h"
+#include "project/CommandIds.h"
+#include "project/document/ProjectDoc.h"
 
 namespace gradplot {
 namespace cmd = grapher::cmd;

@@ -1,7 +1,7 @@
 #include "app/QtPlotShell.h"
 
-#include "app/views/DocumentViews.h"
 #include "app/MainWindow.h"
+#include "app/views/DocumentViews.h"
 #include "forms/PlotSetupForms.h"
 #include "forms/XYDiagramForm.h"
 #include "graph/document/GraphDoc.h"

@@ -2,21 +2,21 @@
 
 #include <QFileInfo>
 
-#include "project/CommandIds.h"
-#include "DisplayText.h"
-#include "FileDialogs.h"
 #include "app/FileProgressBox.h"
 #include "app/MainWindow.h"
-#include "MessageBox.h"
 #include "app/ProjectDetails.h"
 #include "app/QtPlotShell.h"
-#include "forms/QtProjectDialogs.h"
 #include "app/SaveQuestion.h"
 #include "commands/PlotCommands.h"
-#include "project/commands/ProjectCommands.h"
+#include "DisplayText.h"
+#include "FileDialogs.h"
+#include "forms/QtProjectDialogs.h"
 #include "graph/document/GraphDoc.h"
-#include "project/document/ProjectDoc.h"
 #include "graph/plot/PlotRequest.h"
+#include "MessageBox.h"
+#include "project/CommandIds.h"
+#include "project/commands/ProjectCommands.h"
+#include "project/document/ProjectDoc.h"
 
 #include <QApplication>
 

@@ -6,8 +6,8 @@
 
 #include "forms/LinkForms.h"
 #include "forms/QtUserMessages.h"
-#include "project/document/ProjectShell.h"
 #include "graph/services/ShellServices.h"
+#include "project/document/ProjectShell.h"
 
 namespace graph {
 class CPlotRequest;

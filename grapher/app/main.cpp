@@ -1,8 +1,8 @@
 // gradplot: the graphing program.
 #include <QApplication>
 
-#include "CNumericLocale.h"
 #include "app/GradPlotApplication.h"
+#include "CNumericLocale.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

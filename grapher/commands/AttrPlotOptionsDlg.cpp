@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "project/document/ProjectDoc.h"
 #include "project/commands/SampleStatistics.h"
+#include "project/document/ProjectDoc.h"
 
 namespace grapher {
 

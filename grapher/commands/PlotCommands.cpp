@@ -4,21 +4,21 @@
 #include <cstdio>
 #include <optional>
 
-#include "project/document/ProjectDoc.h"
 #include "commands/AttrPlotOptionsDlg.h"
 #include "commands/SimpleSetupDlg.h"
 #include "commands/SpecRespDlg.h"
 #include "commands/TBiplotOptionsDlg.h"
 #include "commands/XYDiagramDlg.h"
-#include "plots/PlotClasses.h"
 #include "graph/commands/CmdAxesRange.h"
-#include "models/gam/GamModel.h"
-#include "models/glm/GlmModel.h"
-#include "models/loess/LoessModel.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/plot/PlotRequest.h"
 #include "graph/services/ShellServices.h"
+#include "models/gam/GamModel.h"
+#include "models/glm/GlmModel.h"
+#include "models/loess/LoessModel.h"
+#include "plots/PlotClasses.h"
+#include "project/document/ProjectDoc.h"
 
 namespace grapher {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "project/document/ProjectDoc.h"
 #include "graph/plot/PlotRequest.h"
+#include "project/document/ProjectDoc.h"
 
 namespace grapher {
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <iterator>
 
-#include "project/document/ProjectDoc.h"
 #include "graph/plot/PlotRequest.h"
+#include "project/document/ProjectDoc.h"
 
 namespace grapher {
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "project/UserMessages.h"
 #include "project/commands/SampleStatistics.h"
+#include "project/UserMessages.h"
 
 namespace graph {
 class CPlotRequest;

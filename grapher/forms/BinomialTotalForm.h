@@ -3,8 +3,8 @@
 // variable chosen in a tree of the offered variables under bold category items.
 #include <QDialog>
 
-#include "project/UserMessages.h"
 #include "models/dialogs/BinomialTotalDlg.h"
+#include "project/UserMessages.h"
 
 class QLineEdit;
 class QPushButton;

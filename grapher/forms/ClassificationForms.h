@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "project/UserMessages.h"
-#include "project/selections/ClassLimits.h"
 #include "project/selections/ClassificationsManager.h"
 #include "project/selections/ClassifyFromData.h"
+#include "project/selections/ClassLimits.h"
 #include "project/selections/ManualClassification.h"
+#include "project/UserMessages.h"
 
 class QCheckBox;
 class QLabel;

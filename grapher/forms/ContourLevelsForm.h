@@ -5,8 +5,8 @@
 #include <functional>
 #include <optional>
 
-#include "project/UserMessages.h"
 #include "models/dialogs/ContourLevelsDlg.h"
+#include "project/UserMessages.h"
 
 class QListWidget;
 class QPushButton;

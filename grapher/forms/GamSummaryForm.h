@@ -4,8 +4,8 @@
 #include <QDialog>
 #include <vector>
 
-#include "project/UserMessages.h"
 #include "models/gam/GamSummary.h"
+#include "project/UserMessages.h"
 
 class QLabel;
 

@@ -3,8 +3,8 @@
 // the model in the graph, Skip leaves it out.
 #include <QDialog>
 
-#include "project/UserMessages.h"
 #include "models/loess/LoessSummary.h"
+#include "project/UserMessages.h"
 
 namespace gradplot {
 

@@ -16,8 +16,8 @@
 #include <QVBoxLayout>
 #include <tuple>
 
-#include "forms/Clipboard.h"
 #include "FixedPitchFont.h"
+#include "forms/Clipboard.h"
 #include "forms/FormParts.h"
 #include "forms/GamSummaryForm.h"
 #include "forms/LoessSummaryForm.h"

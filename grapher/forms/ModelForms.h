@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "models/ModelShell.h"
-#include "project/UserMessages.h"
 #include "models/dialogs/RescalingDlg.h"
 #include "models/dialogs/ResidPlotDlg.h"
 #include "models/glm/GlmSummary.h"
+#include "models/ModelShell.h"
+#include "project/UserMessages.h"
 
 class QCheckBox;
 class QLabel;

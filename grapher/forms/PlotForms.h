@@ -5,11 +5,11 @@
 #include <QDialog>
 #include <array>
 
+#include "models/dialogs/BinomialTotalDlg.h"
+#include "models/dialogs/ContourLevelsDlg.h"
 #include "plots/AxesRangeDlg.h"
 #include "plots/LblAndTransDlg.h"
 #include "plots/PlotDialogs.h"
-#include "models/dialogs/BinomialTotalDlg.h"
-#include "models/dialogs/ContourLevelsDlg.h"
 #include "project/UserMessages.h"
 
 class QCheckBox;

@@ -6,9 +6,9 @@
 
 #include <functional>
 
-#include "project/UserMessages.h"
 #include "graph/pages/TabStrip.h"
 #include "project/settings/ProjectSettingsSheet.h"
+#include "project/UserMessages.h"
 
 class QComboBox;
 class QLabel;

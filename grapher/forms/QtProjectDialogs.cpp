@@ -2,10 +2,10 @@
 
 #include <QFileDialog>
 
-#include "forms/Clipboard.h"
-#include "forms/ClassificationForms.h"
-#include "forms/DeleteImportForm.h"
 #include "DisplayText.h"
+#include "forms/ClassificationForms.h"
+#include "forms/Clipboard.h"
+#include "forms/DeleteImportForm.h"
 #include "forms/ProjectForms.h"
 #include "forms/ProjectSettingsForm.h"
 #include "forms/PromptForms.h"

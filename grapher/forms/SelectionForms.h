@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "project/UserMessages.h"
 #include "project/selections/GroupRuleChoice.h"
 #include "project/selections/GroupsManager.h"
 #include "project/selections/ObjectListChoice.h"
+#include "project/UserMessages.h"
 
 class QComboBox;
 class QLabel;

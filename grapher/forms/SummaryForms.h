@@ -5,9 +5,9 @@
 
 #include <QDialog>
 
-#include "project/UserMessages.h"
 #include "project/summaries/SampleSummary.h"
 #include "project/summaries/VarSummaries.h"
+#include "project/UserMessages.h"
 
 class QLabel;
 class QListWidget;

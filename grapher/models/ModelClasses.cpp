@@ -1,9 +1,9 @@
 #include "models/ModelClasses.h"
 
+#include "graph/objects/GraphClasses.h"
 #include "models/gam/GamModel.h"
 #include "models/glm/GlmModel.h"
 #include "models/loess/LoessModel.h"
-#include "graph/objects/GraphClasses.h"
 
 namespace models {
 

@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <memory>
 
-#include "plots/OrdinationFrame.h"
-#include "plots/PieValues.h"
-#include "project/document/ProjectDoc.h"
 #include "graph/document/diagram.h"
 #include "graph/drawing/LabelPlacement.h"
 #include "graph/envelopes/Envelopes.h"
-#include "graph/objects/GrPieSymbol.h"
 #include "graph/objects/grlabel.h"
+#include "graph/objects/GrPieSymbol.h"
 #include "graph/objects/grpolyline.h"
 #include "graph/objects/grsymbol.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/plot/PlotContents.h"
 #include "graph/services/ShellServices.h"
+#include "plots/OrdinationFrame.h"
+#include "plots/PieValues.h"
+#include "project/document/ProjectDoc.h"
 
 namespace graph::plots {
 

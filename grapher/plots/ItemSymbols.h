@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "plots/PlotComponentOrd.h"
 #include "graph/attributes/DiagrAttributes.h"
 #include "graph/geometry/position.h"
 #include "graph/geometry/Rect.h"
+#include "plots/PlotComponentOrd.h"
 #include "plots/xy/items/SeriesLine.h"
 
 namespace graph {

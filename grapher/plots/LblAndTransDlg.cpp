@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "graph/plot/PlotContents.h"
 #include "plots/xy/contents/PlotContentsXY.h"
 #include "project/numeric/FormatText.h"
 #include "project/numeric/NumberFormat.h"
 #include "project/numeric/ValueTransforms.h"
 #include "project/numeric/VectorStats.h"
-#include "graph/plot/PlotContents.h"
 
 namespace graph::plots {
 

@@ -5,15 +5,15 @@
 #include <tuple>
 #include <vector>
 
-#include "plots/PlotComponentOrd.h"
 #include "graph/attributes/DiagrAttributes.h"
-#include "graph/document/GraphDoc.h"
-#include "project/document/ProjectDoc.h"
 #include "graph/document/diagram.h"
+#include "graph/document/GraphDoc.h"
 #include "graph/objects/grsymbol.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/plot/PlotContents.h"
 #include "graph/services/ShellServices.h"
+#include "plots/PlotComponentOrd.h"
+#include "project/document/ProjectDoc.h"
 
 namespace graph::plots {
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "graph/geometry/position.h"
 #include "graph/geometry/Rect.h"
 #include "graph/geometry/scaling.h"
-#include "graph/geometry/position.h"
 #include "plots/PieValues.h"
 
 namespace grapher {

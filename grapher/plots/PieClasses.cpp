@@ -3,12 +3,12 @@
 #include <numeric>
 
 #include "graph/plot/PlotComponent.h"
+#include "graph/services/ShellServices.h"
 #include "plots/PlotComponentOrd.h"
 #include "plots/SolutionColumns.h"
 #include "project/document/ProjectDoc.h"
 #include "project/rules/AbsoluteRangeRule.h"
 #include "project/rules/RelativeRangeRule.h"
-#include "graph/services/ShellServices.h"
 #include "project/variables/VarFloat.h"
 #include "project/variables/VarIndex.h"
 

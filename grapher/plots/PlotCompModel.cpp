@@ -4,19 +4,19 @@
 #include <cmath>
 #include <optional>
 
-#include "plots/ItemLegend.h"
-#include "plots/ItemSymbols.h"
-#include "plots/xy/components/BinomialTotals.h"
-#include "plots/OrdinationFrame.h"
-#include "graph/document/GraphDoc.h"
-#include "project/document/ProjectDoc.h"
 #include "graph/document/diagram.h"
+#include "graph/document/GraphDoc.h"
 #include "graph/objects/GraphClasses.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/plot/PlotContents.h"
 #include "graph/services/ShellServices.h"
+#include "plots/ItemLegend.h"
+#include "plots/ItemSymbols.h"
+#include "plots/OrdinationFrame.h"
+#include "plots/xy/components/BinomialTotals.h"
 #include "plots/xy/surfaces/AttributeSymbolSizes.h"
 #include "plots/xy/surfaces/DiagramSurface.h"
+#include "project/document/ProjectDoc.h"
 #include "project/variables/VarFloat.h"
 
 namespace graph::plots {

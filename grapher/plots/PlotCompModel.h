@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "plots/PlotComponentOrd.h"
-#include "plots/xy/contours/Surface.h"
 #include "graph/geometry/FlattenInfo.h"
 #include "graph/plot/Model.h"
+#include "plots/PlotComponentOrd.h"
+#include "plots/xy/contours/Surface.h"
 #include "plots/xy/surfaces/AttributeSymbolSizes.h"
 
 namespace graph::plots {

@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "plots/ItemLegend.h"
-#include "plots/ItemSymbols.h"
-#include "plots/OrdinationFrame.h"
 #include "graph/attributes/DiagrAttributes.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/plot/PlotContents.h"
+#include "plots/ItemLegend.h"
+#include "plots/ItemSymbols.h"
+#include "plots/OrdinationFrame.h"
 
 namespace graph::plots {
 

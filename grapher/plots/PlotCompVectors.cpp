@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "plots/ComponentNames.h"
 #include "graph/attributes/DiagrAttributes.h"
-#include "plots/ItemLegend.h"
-#include "plots/OrdinationFrame.h"
-#include "plots/PlotContentsOrd.h"
-#include "graph/drawing/LabelPlacement.h"
 #include "graph/document/diagram.h"
+#include "graph/drawing/LabelPlacement.h"
 #include "graph/objects/grlabel.h"
 #include "graph/objects/grline.h"
 #include "graph/parts/DiagrComposite.h"
+#include "plots/ComponentNames.h"
+#include "plots/ItemLegend.h"
+#include "plots/OrdinationFrame.h"
+#include "plots/PlotContentsOrd.h"
 
 namespace graph::plots {
 

@@ -3,15 +3,15 @@
 #include <cmath>
 #include <numeric>
 
+#include "graph/document/diagram.h"
 #include "plots/ComponentNames.h"
 #include "plots/PieClasses.h"
 #include "plots/RangeRules.h"
 #include "plots/SolutionColumns.h"
-#include "project/rules/InclusionRule.h"
 #include "project/document/ProjectDoc.h"
-#include "graph/document/diagram.h"
 #include "project/numeric/FormatText.h"
 #include "project/numeric/NumberFormat.h"
+#include "project/rules/InclusionRule.h"
 #include "project/variables/VarFloat.h"
 #include "project/variables/VarIndex.h"
 #include "project/variables/VarLabels.h"

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
+#include "graph/document/diagram.h"
+#include "graph/plot/AttributeMask.h"
+#include "graph/services/ShellServices.h"
 #include "plots/ComponentNames.h"
 #include "plots/PlotCompModel.h"
 #include "plots/PlotCompSymbols.h"
 #include "plots/PlotCompVectors.h"
 #include "plots/PlotDialogs.h"
-#include "project/ProjectLog.h"
 #include "project/document/ProjectDoc.h"
-#include "graph/document/diagram.h"
-#include "graph/plot/AttributeMask.h"
 #include "project/numeric/AxisRange.h"
 #include "project/numeric/FormatText.h"
-#include "graph/services/ShellServices.h"
+#include "project/ProjectLog.h"
 #include "project/variables/VarFloat.h"
 
 namespace graph::plots {

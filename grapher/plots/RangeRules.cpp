@@ -4,8 +4,8 @@
 
 #include "graph/document/diagram.h"
 #include "project/rules/AbsoluteRangeRule.h"
-#include "project/rules/RelativeRangeRule.h"
 #include "project/rules/InclusionRuleCollection.h"
+#include "project/rules/RelativeRangeRule.h"
 #include "project/variables/VarFloat.h"
 #include "project/variables/VarIndex.h"
 

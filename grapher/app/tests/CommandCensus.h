@@ -30,19 +30,19 @@
 #include <string>
 #include <vector>
 
-#include "project/CommandIds.h"
-#include "app/views/DocumentViews.h"
-#include "app/views/GraphView.h"
-#include "app/views/GraphItem.h"
 #include "app/GraphWindow.h"
-#include "MessageBox.h"
-#include "forms/ProjectForms.h"
 #include "app/QtShell.h"
 #include "app/tests/WindowTestSupport.h"
+#include "app/views/DocumentViews.h"
+#include "app/views/GraphItem.h"
+#include "app/views/GraphView.h"
+#include "forms/ProjectForms.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/objects/grlabel.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
+#include "MessageBox.h"
+#include "project/CommandIds.h"
 
 namespace gradplottest {
 

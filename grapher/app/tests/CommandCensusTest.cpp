@@ -9,10 +9,10 @@
 #include <QWhatsThis>
 
 #include "app/tests/CommandCensus.h"
-#include "models/ModelShell.h"
-#include "forms/trees/MultiSelectTree.h"
 #include "app/views/PropertiesSheetLink.h"
+#include "forms/trees/MultiSelectTree.h"
 #include "forms/XYDiagramForm.h"
+#include "models/ModelShell.h"
 
 namespace {
 

@@ -11,17 +11,17 @@
 #include <QTest>
 #include <QTreeWidgetItemIterator>
 
-#include "forms/settings/AttributeSheetForms.h"
-#include "project/CommandIds.h"
-#include "app/views/GraphPrinting.h"
-#include "app/trees/GraphTreeView.h"
-#include "app/views/GraphView.h"
 #include "app/GraphWindow.h"
 #include "app/tests/WindowTestSupport.h"
+#include "app/trees/GraphTreeView.h"
+#include "app/views/GraphPrinting.h"
+#include "app/views/GraphView.h"
+#include "forms/settings/AttributeSheetForms.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/parts/grobject.h"
 #include "graph/services/ShellServices.h"
+#include "project/CommandIds.h"
 
 namespace {
 

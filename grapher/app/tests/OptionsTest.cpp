@@ -4,10 +4,10 @@
 
 #include "app/ActiveProject.h"
 #include "app/AppOptions.h"
-#include "project/ProjectLog.h"
 #include "IniSettingsStore.h"
-#include "project/testing/ScriptedProjectShell.h"
 #include "project/document/ProjectDoc.h"
+#include "project/ProjectLog.h"
+#include "project/testing/ScriptedProjectShell.h"
 
 namespace {
 

@@ -8,20 +8,20 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "app/views/DocumentViews.h"
-#include "app/views/GraphReplot.h"
 #include "app/GraphWindow.h"
-#include "models/ModelShell.h"
 #include "app/QtPlotShell.h"
 #include "app/QtShell.h"
-#include "project/tests/RecordingMessages.h"
 #include "app/tests/WindowTestSupport.h"
+#include "app/views/DocumentViews.h"
+#include "app/views/GraphReplot.h"
 #include "commands/AttrPlotOptionsDlg.h"
 #include "commands/PlotCommands.h"
 #include "commands/SpecRespDlg.h"
 #include "commands/XYDiagramDlg.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/services/ShellServices.h"
+#include "models/ModelShell.h"
+#include "project/tests/RecordingMessages.h"
 
 namespace {
 

@@ -15,20 +15,20 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "AppSettings.h"
 #include "app/GradPlotApplication.h"
 #include "app/HandOver.h"
+#include "AppSettings.h"
 #include "HelpWindow.h"
 #include "LogDocument.h"
 // gradwin's main window; gradplot's has the same file name.
+#include "app/tests/WindowTestSupport.h"
+#include "forms/QtUserMessages.h"
 #include "MainWindow.h"
+#include "project/testing/EngineRuns.h"
 #include "ProjectSource.h"
 #include "ProjectView.h"
 #include "ProjectWindows.h"
-#include "forms/QtUserMessages.h"
 #include "SingleInstance.h"
-#include "app/tests/WindowTestSupport.h"
-#include "project/testing/EngineRuns.h"
 
 namespace {
 

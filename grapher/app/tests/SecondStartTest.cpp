@@ -9,9 +9,9 @@
 
 #include "app/GradPlotApplication.h"
 #include "app/HandOver.h"
-#include "SingleInstance.h"
 #include "app/tests/WindowTestSupport.h"
 #include "project/testing/EngineRuns.h"
+#include "SingleInstance.h"
 
 namespace {
 

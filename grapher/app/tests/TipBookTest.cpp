@@ -2,8 +2,8 @@
 
 #include <QTemporaryDir>
 
-#include "IniSettingsStore.h"
 #include "app/TipBook.h"
+#include "IniSettingsStore.h"
 
 namespace {
 

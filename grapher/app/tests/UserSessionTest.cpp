@@ -16,19 +16,19 @@
 #include <functional>
 #include <typeinfo>
 
+#include "app/GradPlotApplication.h"
+#include "app/GraphWindow.h"
+#include "app/tests/WindowTestSupport.h"
+#include "app/views/GraphView.h"
 #include "forms/settings/AttributePageForms.h"
 #include "forms/settings/AttributeSheetForms.h"
 #include "forms/settings/ColorButton.h"
-#include "project/CommandIds.h"
-#include "app/GradPlotApplication.h"
-#include "app/views/GraphView.h"
-#include "app/GraphWindow.h"
-#include "MessageBox.h"
-#include "app/tests/WindowTestSupport.h"
-#include "project/testing/EngineRuns.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/objects/grlabel.h"
 #include "graph/parts/DiagrComposite.h"
+#include "MessageBox.h"
+#include "project/CommandIds.h"
+#include "project/testing/EngineRuns.h"
 
 namespace {
 

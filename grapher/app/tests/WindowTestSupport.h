@@ -10,8 +10,8 @@
 #include <functional>
 #include <memory>
 
-#include "IniSettingsStore.h"
 #include "app/MainWindow.h"
+#include "IniSettingsStore.h"
 #include "project/document/ProjectDoc.h"
 #include "project/testing/ExampleProjects.h"
 #include "project/testing/ExampleRun.h"

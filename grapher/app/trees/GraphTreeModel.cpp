@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "graph/document/GraphDoc.h"
-#include "project/numeric/FormatText.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/parts/grobject.h"
+#include "project/numeric/FormatText.h"
 
 namespace gradplot {
 

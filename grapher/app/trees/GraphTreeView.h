@@ -7,12 +7,12 @@
 #include <map>
 #include <memory>
 
-#include "app/views/DocumentViews.h"
 #include "app/trees/GraphTreeModel.h"
+#include "app/views/DocumentViews.h"
 #include "app/views/GraphView.h"
-#include "forms/trees/MultiSelectTree.h"
 #include "app/views/SheetLink.h"
 #include "app/views/ViewSelection.h"
+#include "forms/trees/MultiSelectTree.h"
 
 namespace graph {
 class CGraphDoc;

@@ -7,11 +7,11 @@
 #include "app/views/DocumentViews.h"
 #include "graph/commands/GraphCommands.h"
 #include "graph/document/GraphDoc.h"
-#include "project/numeric/FormatText.h"
 #include "graph/objects/grlabel.h"
 #include "graph/objects/grline.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
+#include "project/numeric/FormatText.h"
 
 namespace gradplot {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "project/numeric/FormatText.h"
 #include "graph/document/GraphDoc.h"
-#include "project/document/ProjectDoc.h"
 #include "graph/parts/grobject.h"
+#include "project/document/ProjectDoc.h"
+#include "project/numeric/FormatText.h"
 
 namespace gradplot {
 

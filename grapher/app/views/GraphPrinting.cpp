@@ -5,9 +5,9 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-#include "graph/document/GraphDoc.h"
 #include "draw/qt/PageLayout.h"
 #include "draw/qt/PainterContext.h"
+#include "graph/document/GraphDoc.h"
 #include "graph/drawing/DrawingToolCache.h"
 
 namespace gradplot {

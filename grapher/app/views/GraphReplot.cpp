@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "graph/document/GraphDoc.h"
 #include "graph/document/diagram.h"
+#include "graph/document/GraphDoc.h"
 #include "graph/plot/PlotContents.h"
 #include "graph/plot/PlotRequest.h"
 #include "graph/services/ShellServices.h"

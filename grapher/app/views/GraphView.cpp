@@ -8,11 +8,11 @@
 #include <QPainter>
 #include <QScrollBar>
 
-#include "project/CommandIds.h"
 #include "app/views/GraphPrinting.h"
-#include "graph/document/GraphDoc.h"
 #include "draw/qt/PainterContext.h"
+#include "graph/document/GraphDoc.h"
 #include "graph/services/ShellServices.h"
+#include "project/CommandIds.h"
 
 namespace gradplot {
 namespace cmd = grapher::cmd;

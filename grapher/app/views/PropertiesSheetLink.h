@@ -1,8 +1,8 @@
 #pragma once
 // The program's Properties sheet as the views see it.
 
-#include "forms/settings/AttributeSheetForms.h"
 #include "app/views/SheetLink.h"
+#include "forms/settings/AttributeSheetForms.h"
 
 namespace gradplot {
 

@@ -5,13 +5,13 @@
 #include <cstring>
 #include <optional>
 
-#include "models/dialogs/ResidPlotDlg.h"
-#include "graph/document/GraphDoc.h"
-#include "project/document/ProjectDoc.h"
 #include "graph/document/diagram.h"
+#include "graph/document/GraphDoc.h"
 #include "graph/plot/Model.h"
 #include "graph/plot/PlotRequest.h"
 #include "graph/services/ShellServices.h"
+#include "models/dialogs/ResidPlotDlg.h"
+#include "project/document/ProjectDoc.h"
 
 namespace gradplot {
 namespace {

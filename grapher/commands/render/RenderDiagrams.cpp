@@ -11,23 +11,23 @@
 #include <cstdio>
 #include <numeric>
 
-#include "commands/render/ExampleSelections.h"
-#include "plots/PlotContentsOrd.h"
-#include "plots/render/XYRequests.h"
 #include "commands/AttrPlotOptionsDlg.h"
 #include "commands/PlotCommands.h"
+#include "commands/render/ExampleSelections.h"
 #include "commands/SpecRespDlg.h"
-#include "models/ModelShell.h"
-#include "graph/document/GraphDoc.h"
-#include "project/document/ProjectDoc.h"
-#include "project/testing/ExampleProjects.h"
-#include "project/testing/ScriptedProjectShell.h"
 #include "draw/qt/PainterContext.h"
 #include "draw/qt/QtTextMeasurer.h"
+#include "graph/document/GraphDoc.h"
 #include "graph/drawing/DrawingToolCache.h"
-#include "project/selections/SeriesCollection.h"
 #include "graph/services/ShellServices.h"
+#include "models/ModelShell.h"
 #include "plots/PlotClasses.h"
+#include "plots/PlotContentsOrd.h"
+#include "plots/render/XYRequests.h"
+#include "project/document/ProjectDoc.h"
+#include "project/selections/SeriesCollection.h"
+#include "project/testing/ExampleProjects.h"
+#include "project/testing/ScriptedProjectShell.h"
 
 namespace {
 

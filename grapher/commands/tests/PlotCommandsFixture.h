@@ -7,14 +7,14 @@
 #include <functional>
 #include <memory>
 
-#include "project/tests/RecordingMessages.h"
-#include "project/testing/ScriptedProjectShell.h"
-#include "project/testing/EngineRuns.h"
 #include "commands/PlotCommands.h"
 #include "graph/document/GraphDoc.h"
-#include "project/document/ProjectDoc.h"
 #include "graph/plot/PlotRequest.h"
 #include "graph/services/ShellServices.h"
+#include "project/document/ProjectDoc.h"
+#include "project/testing/EngineRuns.h"
+#include "project/testing/ScriptedProjectShell.h"
+#include "project/tests/RecordingMessages.h"
 #include "project/variables/VarFloat.h"
 
 namespace grapher {

@@ -4,25 +4,25 @@
 #include <functional>
 #include <numeric>
 
-#include "commands/tests/PlotCommandsFixture.h"
-#include "project/tests/RecordingLog.h"
 #include "commands/AttrPlotOptionsDlg.h"
 #include "commands/SimpleSetupDlg.h"
 #include "commands/SpecRespDlg.h"
 #include "commands/TBiplotOptionsDlg.h"
-#include "project/variables/VarFloat.h"
-#include "models/ModelShell.h"
-#include "graph/parts/DiagrComposite.h"
-#include "graph/parts/grobject.h"
-#include "plots/PlotCompModel.h"
-#include "plots/PlotDialogs.h"
+#include "commands/tests/PlotCommandsFixture.h"
 #include "graph/document/diagram.h"
-#include "project/numeric/FormatText.h"
 #include "graph/objects/GrPieSymbol.h"
 #include "graph/objects/grpolyline.h"
 #include "graph/objects/grsymbol.h"
-#include "graph/settings/ModelOptions.h"
+#include "graph/parts/DiagrComposite.h"
+#include "graph/parts/grobject.h"
 #include "graph/plot/PlotContents.h"
+#include "graph/settings/ModelOptions.h"
+#include "models/ModelShell.h"
+#include "plots/PlotCompModel.h"
+#include "plots/PlotDialogs.h"
+#include "project/numeric/FormatText.h"
+#include "project/tests/RecordingLog.h"
+#include "project/variables/VarFloat.h"
 
 namespace grapher {
 namespace {

@@ -2,9 +2,9 @@
 // trees and how X narrows them, the option rules, the request OK writes, and sample statistics
 // created as project variables with aliases for the ones they replace.
 #include "commands/tests/PlotCommandsFixture.h"
-#include "project/tests/RecordingLog.h"
 #include "commands/XYDiagramDlg.h"
 #include "graph/plot/PlotContents.h"
+#include "project/tests/RecordingLog.h"
 #include "project/variables/VarFloat.h"
 
 namespace grapher {

@@ -12,8 +12,8 @@
 #include <QTextList>
 #include <QVBoxLayout>
 
-#include "forms/export/DescriptionPictures.h"
 #include "DisplayText.h"
+#include "forms/export/DescriptionPictures.h"
 #include "graph/describe/InterpretationRtf.h"
 #include "graph/services/ShellServices.h"
 

@@ -4,20 +4,20 @@
 #include <QClipboard>
 
 #include "DisplayText.h"
-#include "graph/export/ExportText.h"
+#include "draw/qt/QtTextMeasurer.h"
 #include "FileDialogs.h"
 #include "forms/export/GraphDescriptionDialog.h"
-#include "graph/export/IllustratorFile.h"
-#include "graph/export/MetafileType.h"
-#include "graph/export/Metafiles.h"
 #include "forms/export/SaveAsBitmapDialog.h"
 #include "forms/export/SaveAsMetafileDialog.h"
 #include "graph/document/GraphDoc.h"
-#include "project/document/ProjectDoc.h"
-#include "draw/qt/QtTextMeasurer.h"
+#include "graph/export/ExportText.h"
+#include "graph/export/IllustratorFile.h"
+#include "graph/export/Metafiles.h"
+#include "graph/export/MetafileType.h"
 #include "graph/export/qt/ClipboardPicture.h"
 #include "graph/export/qt/PictureExport.h"
 #include "graph/services/ShellServices.h"
+#include "project/document/ProjectDoc.h"
 
 namespace gradplot {
 namespace {

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "forms/export/ExtensionPanel.h"
 #include "FileDialogs.h"
+#include "forms/export/ExtensionPanel.h"
 
 namespace gradplot {
 

@@ -4,8 +4,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "forms/export/ExtensionPanel.h"
 #include "FileDialogs.h"
+#include "forms/export/ExtensionPanel.h"
 #include "graph/export/MetafileType.h"
 
 namespace gradplot {

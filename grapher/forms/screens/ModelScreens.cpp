@@ -5,21 +5,21 @@
 #include <QTreeWidget>
 #include <cmath>
 
-#include "forms/screens/Screens.h"
 #include "forms/BinomialTotalForm.h"
 #include "forms/ContourLevelsForm.h"
 #include "forms/GamSummaryForm.h"
 #include "forms/LoessSummaryForm.h"
+#include "forms/screens/Screens.h"
 #include "forms/settings/ModelOptionsSheet.h"
-#include "Screenshots.h"
 #include "graph/document/diagram.h"
 #include "models/gam/GamModel.h"
+#include "models/loess/LoessModel.h"
 #include "project/imports/DataFile.h"
 #include "project/imports/DataTable.h"
 #include "project/lists/InteractionList.h"
-#include "models/loess/LoessModel.h"
 #include "project/variables/VarCollection.h"
 #include "project/variables/VarFloat.h"
+#include "Screenshots.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <QTreeWidget>
 
 #include "forms/PlotSetupForms.h"
-#include "project/tests/RecordingMessages.h"
 #include "forms/screens/Screens.h"
 #include "forms/XYDiagramForm.h"
-#include "Screenshots.h"
-#include "project/document/ProjectDoc.h"
 #include "graph/plot/PlotRequest.h"
+#include "project/document/ProjectDoc.h"
+#include "project/tests/RecordingMessages.h"
+#include "Screenshots.h"
 
 bool SavePlotSetupScreens(const QDir& folder, grapher::CProjectDoc& project) {
   bool saved = true;

@@ -5,27 +5,27 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "forms/screens/Screens.h"
 #include "forms/DeleteImportForm.h"
-#include "forms/settings/ModelOptionsSheet.h"
 #include "forms/LinkForms.h"
 #include "forms/ModelForms.h"
-#include "plots/PlotContentsOrd.h"
 #include "forms/PlotForms.h"
+#include "forms/ProjectForms.h"
+#include "forms/PromptForms.h"
+#include "forms/screens/Screens.h"
+#include "forms/SeriesForms.h"
+#include "forms/settings/ModelOptionsSheet.h"
 #include "graph/document/diagram.h"
 #include "models/glm/GlmModel.h"
-#include "project/scores/ScoresRange.h"
-#include "project/variables/VarFloat.h"
-#include "forms/ProjectForms.h"
+#include "plots/PlotContentsOrd.h"
 #include "project/document/ProjectDoc.h"
-#include "project/tests/ImportedData.h"
+#include "project/scores/ScoresRange.h"
+#include "project/selections/SeriesCollection.h"
 #include "project/testing/ExampleProjects.h"
 #include "project/testing/ScriptedProjectShell.h"
-#include "forms/PromptForms.h"
-#include "forms/SeriesForms.h"
-#include "project/selections/SeriesCollection.h"
-#include "Screenshots.h"
+#include "project/tests/ImportedData.h"
 #include "project/variables/VarCollection.h"
+#include "project/variables/VarFloat.h"
+#include "Screenshots.h"
 
 namespace {
 

@@ -4,16 +4,16 @@
 #include <QListWidget>
 #include <QTreeWidget>
 
-#include "forms/screens/Screens.h"
 #include "forms/ClassificationForms.h"
 #include "forms/ProjectSettingsForm.h"
-#include "Screenshots.h"
+#include "forms/screens/Screens.h"
 #include "forms/SelectionForms.h"
+#include "forms/settings/SheetFrame.h"
 #include "project/document/ProjectDoc.h"
 #include "project/selections/ClassificationItems.h"
 #include "project/selections/GroupList.h"
 #include "project/selections/SelectionDialogs.h"
-#include "forms/settings/SheetFrame.h"
+#include "Screenshots.h"
 
 namespace {
 

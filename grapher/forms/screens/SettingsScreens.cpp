@@ -4,8 +4,8 @@
 #include "forms/screens/Screens.h"
 #include "forms/settings/AttributeSheetForms.h"
 #include "forms/settings/DiagramSettingsDialog.h"
-#include "Screenshots.h"
 #include "forms/settings/SheetFrame.h"
+#include "Screenshots.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <QDialog>
 #include <QWidget>
 
-#include "project/UserMessages.h"
 #include "graph/attributes/DiagrAttributesTree.h"
 #include "graph/pages/AttributeSheets.h"
+#include "project/UserMessages.h"
 
 class QPushButton;
 class QTreeWidget;

@@ -5,10 +5,10 @@
 
 #include <QDialog>
 
-#include "project/UserMessages.h"
 #include "graph/pages/DiagramPropertiesPages.h"
 #include "graph/pages/ModelOptionPages.h"
 #include "graph/pages/TabStrip.h"
+#include "project/UserMessages.h"
 
 namespace gradplot {
 

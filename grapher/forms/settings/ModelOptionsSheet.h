@@ -10,9 +10,9 @@
 
 #include "forms/settings/SettingsPageForms.h"
 #include "forms/settings/SheetFrame.h"
-#include "project/UserMessages.h"
 #include "graph/pages/ModelOptionPages.h"
 #include "graph/pages/TabStrip.h"
+#include "project/UserMessages.h"
 
 namespace gradplot {
 

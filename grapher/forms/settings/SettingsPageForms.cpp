@@ -10,8 +10,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "forms/settings/SpinEdit.h"
 #include "forms/settings/FormTip.h"
+#include "forms/settings/SpinEdit.h"
 #include "graph/pages/PageText.h"
 
 namespace gradplot {

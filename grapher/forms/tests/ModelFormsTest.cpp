@@ -12,14 +12,14 @@
 #include <QTest>
 
 #include "forms/Clipboard.h"
+#include "forms/ModelForms.h"
 #include "forms/settings/ModelOptionsSheet.h"
 #include "forms/settings/SettingsPageForms.h"
 #include "forms/settings/SheetFrame.h"
-#include "forms/ModelForms.h"
-#include "project/tests/RecordingMessages.h"
 #include "graph/document/diagram.h"
 #include "models/glm/GlmModel.h"
 #include "project/scores/ScoresRange.h"
+#include "project/tests/RecordingMessages.h"
 #include "project/variables/VarFloat.h"
 
 using namespace gradplot;

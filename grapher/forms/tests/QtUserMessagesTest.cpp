@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "MessageBox.h"
 #include "forms/QtUserMessages.h"
+#include "MessageBox.h"
 
 namespace {
 

@@ -13,14 +13,14 @@
 #include "forms/ClassificationForms.h"
 #include "forms/ProjectSettingsForm.h"
 #include "forms/PromptForms.h"
-#include "project/tests/RecordingMessages.h"
 #include "forms/SelectionForms.h"
-#include "project/tests/SolutionProject.h"
+#include "forms/settings/SheetFrame.h"
+#include "forms/settings/SpinEdit.h"
 #include "project/selections/GroupList.h"
 #include "project/selections/SamplesGroup.h"
 #include "project/selections/SelectionDialogs.h"
-#include "forms/settings/SheetFrame.h"
-#include "forms/settings/SpinEdit.h"
+#include "project/tests/RecordingMessages.h"
+#include "project/tests/SolutionProject.h"
 
 using namespace gradplot;
 

@@ -9,9 +9,9 @@
 
 #include "forms/Clipboard.h"
 #include "forms/PromptForms.h"
-#include "project/tests/RecordingMessages.h"
 #include "forms/SeriesForms.h"
 #include "project/selections/SeriesCollection.h"
+#include "project/tests/RecordingMessages.h"
 
 using namespace gradplot;
 

@@ -6,8 +6,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "project/tests/RecordingMessages.h"
 #include "forms/SummaryForms.h"
+#include "project/tests/RecordingMessages.h"
 #include "project/variables/VarFloat.h"
 
 namespace gradplot {

@@ -10,12 +10,12 @@
 #include <QTest>
 
 #include "forms/trees/MultiSelectTree.h"
-#include "project/tests/RecordingMessages.h"
-#include "project/testing/ScriptedProjectShell.h"
-#include "project/testing/EngineRuns.h"
 #include "forms/XYDiagramForm.h"
-#include "project/document/ProjectDoc.h"
 #include "graph/plot/PlotRequest.h"
+#include "project/document/ProjectDoc.h"
+#include "project/testing/EngineRuns.h"
+#include "project/testing/ScriptedProjectShell.h"
+#include "project/tests/RecordingMessages.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "graph/archive/GraphObject.h"
 #include <string>
 
-#include "graph/attributes/color.h"
 #include "draw/DrawTypes.h"
-#include "graph/geometry/Size.h"
+#include "graph/attributes/color.h"
 #include "graph/attributes/lineattr.h"
+#include "graph/geometry/Size.h"
 
 namespace graph {
 

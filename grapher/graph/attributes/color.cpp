@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "graph/attributes/AiFormat.h"
 #include "graph/archive/GraphObject.h"
+#include "graph/attributes/AiFormat.h"
 #include "graph/geometry/RoundNearest.h"
 
 namespace graph {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "graph/attributes/AiFormat.h"
-#include "graph/archive/GraphObject.h"
 #include "draw/DrawTypes.h"
+#include "graph/archive/GraphObject.h"
+#include "graph/attributes/AiFormat.h"
 #include "graph/geometry/RoundNearest.h"
 #include "graph/geometry/scaling.h"
 

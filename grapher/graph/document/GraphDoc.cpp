@@ -9,15 +9,15 @@
 #include <optional>
 #include <set>
 
-#include "project/CommandIds.h"
-#include "InputFile.h"
 #include "graph/drawing/DrawingToolCache.h"
 #include "graph/objects/GraphClasses.h"
-#include "project/ProjectLog.h"
-#include "project/document/ProjectDoc.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/parts/grobject.h"
 #include "graph/services/ShellServices.h"
+#include "InputFile.h"
+#include "project/CommandIds.h"
+#include "project/document/ProjectDoc.h"
+#include "project/ProjectLog.h"
 #include "SafeFileWriter.h"
 
 namespace graph {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "draw/PageSetup.h"
 #include "graph/commands/Command.h"
 #include "graph/document/diagram.h"
-#include "draw/PageSetup.h"
 #include "graph/document/GraphLayout.h"
 #include "project/document/ProjectShell.h"
 #include "project/links/IdsMap.h"

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "graph/archive/GraphObject.h"
 #include "draw/DeviceContext.h"
+#include "graph/archive/GraphObject.h"
+#include "graph/document/StoredValue.h"
 #include "graph/geometry/Rect.h"
 #include "graph/parts/ObjectIdSource.h"
 #include "graph/plot/PlotContents.h"
@@ -18,7 +19,6 @@
 #include "project/rules/RuleDiagram.h"
 #include "project/variables/VarCollection.h"
 #include "project/variables/Variable.h"
-#include "graph/document/StoredValue.h"
 
 namespace graph {
 

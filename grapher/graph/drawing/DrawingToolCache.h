@@ -7,8 +7,8 @@
 #include <map>
 #include <tuple>
 
-#include "graph/attributes/color.h"
 #include "draw/DeviceContext.h"
+#include "graph/attributes/color.h"
 
 namespace graph {
 

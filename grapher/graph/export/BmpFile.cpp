@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "graph/export/LittleEndian.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/drawing/ColorPalette.h"
+#include "graph/export/LittleEndian.h"
 
 namespace graph {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "graph/export/PixelImage.h"
 #include "draw/DrawTypes.h"
+#include "graph/export/PixelImage.h"
 
 namespace graph {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "graph/export/BitmapExportOptions.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/drawing/DrawingToolCache.h"
+#include "graph/export/BitmapExportOptions.h"
 
 namespace graph {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "graph/export/ExportText.h"
-#include "graph/document/GraphDoc.h"
 #include "files/SafeFileWriter.h"
+#include "graph/document/GraphDoc.h"
+#include "graph/export/ExportText.h"
 #include "graph/geometry/RoundNearest.h"
 #include "graph/services/ShellServices.h"
 #include "project/ProjectLog.h"

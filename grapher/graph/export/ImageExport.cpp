@@ -3,10 +3,10 @@
 #include <limits>
 #include <new>
 
+#include "files/SafeFileWriter.h"
 #include "graph/export/BmpFile.h"
 #include "graph/export/ExportText.h"
 #include "graph/export/PngFile.h"
-#include "files/SafeFileWriter.h"
 #include "graph/services/ShellServices.h"
 #include "project/ProjectLog.h"
 

@@ -1,8 +1,8 @@
 #include "graph/export/Metafiles.h"
 
-#include "graph/export/ExportText.h"
 #include "draw/RecordingContext.h"
 #include "files/SafeFileWriter.h"
+#include "graph/export/ExportText.h"
 #include "graph/services/ShellServices.h"
 #include "project/ProjectLog.h"
 

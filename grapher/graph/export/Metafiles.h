@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "graph/export/ExportGeometry.h"
 #include "draw/DrawCommand.h"
 #include "draw/TextMeasurer.h"
+#include "graph/export/ExportGeometry.h"
 
 namespace graph {
 

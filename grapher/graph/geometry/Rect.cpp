@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
-#include "graph/geometry/Rect.h"
 #include "graph/archive/GraphObject.h"
+#include "graph/geometry/Rect.h"
 
 namespace graph {
 

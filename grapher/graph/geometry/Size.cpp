@@ -1,7 +1,7 @@
 #include <cmath>
-#include "graph/geometry/Size.h"
 #include "graph/geometry/RoundNearest.h"
 #include "graph/geometry/scaling.h"
+#include "graph/geometry/Size.h"
 
 namespace graph {
 

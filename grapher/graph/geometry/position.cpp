@@ -1,7 +1,7 @@
 #include "graph/geometry/position.h"
+#include "graph/archive/GraphObject.h"
 #include "graph/geometry/RoundNearest.h"
 #include "graph/geometry/scaling.h"
-#include "graph/archive/GraphObject.h"
 
 namespace graph {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A point in world units.
 
-#include "graph/archive/GraphObject.h"
 #include "draw/DrawTypes.h"
+#include "graph/archive/GraphObject.h"
 
 namespace graph {
 

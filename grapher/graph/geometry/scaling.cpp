@@ -1,6 +1,6 @@
 #include "graph/geometry/scaling.h"
-#include "graph/geometry/position.h"
 #include "graph/archive/GraphObject.h"
+#include "graph/geometry/position.h"
 
 namespace graph {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The affine map from world units to device units, each axis on its own.
 
-#include "graph/archive/GraphObject.h"
 #include "draw/DrawTypes.h"
+#include "graph/archive/GraphObject.h"
 
 namespace graph {
 

@@ -1,7 +1,7 @@
 #include "graph/legend/LegendItem.h"
 
-#include "graph/archive/GraphObject.h"
 #include "draw/TextMeasurer.h"
+#include "graph/archive/GraphObject.h"
 #include "graph/objects/grlabel.h"
 #include "graph/objects/grline.h"
 #include "graph/objects/grsymbol.h"

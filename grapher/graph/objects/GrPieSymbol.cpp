@@ -5,10 +5,10 @@
 
 #include "graph/attributes/AiFormat.h"
 #include "graph/drawing/DrawingToolCache.h"
-#include "graph/objects/grsymbol.h"
-#include "graph/services/ShellServices.h"
 #include "graph/geometry/RoundNearest.h"
+#include "graph/objects/grsymbol.h"
 #include "graph/objects/ObjectDrawing.h"
+#include "graph/services/ShellServices.h"
 #include "project/ProjectLog.h"
 
 namespace graph {

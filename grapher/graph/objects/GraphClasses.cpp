@@ -1,13 +1,13 @@
 #include "graph/objects/GraphClasses.h"
 
+#include "graph/document/diagram.h"
+#include "graph/document/StoredValue.h"
 #include "graph/objects/grlabel.h"
 #include "graph/objects/grline.h"
+#include "graph/objects/GrPieSymbol.h"
 #include "graph/objects/grplanar.h"
 #include "graph/objects/grpolyline.h"
 #include "graph/objects/grsymbol.h"
-#include "graph/objects/GrPieSymbol.h"
-#include "graph/document/diagram.h"
-#include "graph/document/StoredValue.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/plot/PlotContents.h"
 

@@ -4,8 +4,8 @@
 
 #include "graph/attributes/AiFormat.h"
 #include "graph/drawing/DrawingToolCache.h"
-#include "graph/objects/FontInfo.h"
 #include "graph/geometry/RoundNearest.h"
+#include "graph/objects/FontInfo.h"
 #include "graph/parts/DiagrComposite.h"
 
 namespace graph {

@@ -2,8 +2,8 @@
 // A text in a diagram, anchored at its position by text-alignment flags, horizontal or turned
 // to vertical, with an optional filled box behind it and the id of the object it names.
 
-#include "project/Label.h"
 #include "graph/parts/grobject.h"
+#include "project/Label.h"
 
 namespace graph {
 

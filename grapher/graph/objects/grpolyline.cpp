@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "graph/attributes/AiFormat.h"
-#include "graph/drawing/HitTests.h"
 #include "graph/drawing/DrawingToolCache.h"
+#include "graph/drawing/HitTests.h"
 #include "graph/objects/ObjectDrawing.h"
 
 namespace graph {

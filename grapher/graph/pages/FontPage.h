@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "graph/pages/AttrSpinValue.h"
 #include "graph/pages/AttributePage.h"
+#include "graph/pages/AttrSpinValue.h"
 
 namespace graph {
 

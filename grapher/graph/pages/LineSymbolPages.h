@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "graph/pages/AttrSpinValue.h"
 #include "graph/pages/AttributePage.h"
+#include "graph/pages/AttrSpinValue.h"
 
 namespace graph {
 

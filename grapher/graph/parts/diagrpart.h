@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "draw/DeviceContext.h"
 #include "graph/archive/GraphObject.h"
 #include "graph/attributes/Attributes.h"
-#include "draw/DeviceContext.h"
 #include "graph/geometry/Rect.h"
 
 namespace graph {

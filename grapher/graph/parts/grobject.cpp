@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "graph/parts/DiagrComposite.h"
 #include "graph/drawing/DrawingToolCache.h"
+#include "graph/parts/DiagrComposite.h"
 
 namespace graph {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "project/UserMessages.h"
 #include "graph/archive/GraphObject.h"
 #include "project/lists/Availability.h"
+#include "project/UserMessages.h"
 
 namespace graph {
 

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "project/ProjectLog.h"
-#include "project/numeric/FormatText.h"
 #include "graph/plot/Model.h"
 #include "graph/services/ShellServices.h"
+#include "project/numeric/FormatText.h"
+#include "project/ProjectLog.h"
 
 namespace graph {
 

@@ -6,12 +6,12 @@
 
 #include "graph/attributes/DiagrAttributes.h"
 #include "graph/document/diagram.h"
-#include "project/numeric/FormatText.h"
-#include "project/numeric/NumberFormat.h"
 #include "graph/objects/grlabel.h"
 #include "graph/objects/grline.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
+#include "project/numeric/FormatText.h"
+#include "project/numeric/NumberFormat.h"
 
 namespace graph {
 

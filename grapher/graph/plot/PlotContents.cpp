@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "project/document/ProjectDoc.h"
 #include "graph/document/diagram.h"
 #include "graph/objects/GraphClasses.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
+#include "project/document/ProjectDoc.h"
 
 namespace graph {
 

@@ -5,9 +5,9 @@
 
 #include "graph/attributes/DiagrAttributes.h"
 #include "graph/document/diagram.h"
-#include "project/document/ProjectDoc.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
+#include "project/document/ProjectDoc.h"
 
 namespace graph {
 

@@ -1,7 +1,7 @@
 #include "graph/services/ShellServices.h"
 
-#include "project/document/ProjectDoc.h"
 #include "graph/plot/PlotRequest.h"
+#include "project/document/ProjectDoc.h"
 
 namespace graph {
 

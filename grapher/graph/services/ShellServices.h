@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "graph/attributes/Attributes.h"
-#include "project/ProjectLog.h"
-#include "project/links/PersistentLink.h"
 #include "graph/objects/GrPieSymbol.h"
 #include "graph/settings/GlobalSettings.h"
+#include "project/links/PersistentLink.h"
+#include "project/ProjectLog.h"
 
 namespace grapher {
 class CProjectDoc;

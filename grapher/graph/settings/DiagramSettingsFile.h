@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "project/UserMessages.h"
 #include "graph/settings/GlobalSettings.h"
+#include "project/UserMessages.h"
 
 namespace graph {
 

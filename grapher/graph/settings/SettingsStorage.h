@@ -2,8 +2,8 @@
 // The global settings in the program's store, as the bytes of their stored form under the value
 // "Global" (of the store's "Settings" group), written as hexadecimal text.
 
-#include "SettingsStore.h"
 #include "graph/settings/GlobalSettings.h"
+#include "SettingsStore.h"
 
 namespace graph {
 

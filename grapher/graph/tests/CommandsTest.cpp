@@ -2,11 +2,11 @@
 
 #include "graph/commands/CmdAxesRange.h"
 #include "graph/commands/GraphCommands.h"
-#include "graph/tests/GraphFixtures.h"
 #include "graph/legend/Legend.h"
 #include "graph/objects/grline.h"
 #include "graph/objects/grplanar.h"
 #include "graph/objects/grpolyline.h"
+#include "graph/tests/GraphFixtures.h"
 
 namespace graph {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "project/tests/RecordingMessages.h"
 #include "graph/attributes/DiagrAttributes.h"
 #include "graph/attributes/DiagrAttributesTree.h"
+#include "project/tests/RecordingMessages.h"
 
 namespace graph {
 namespace {

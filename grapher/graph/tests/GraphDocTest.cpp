@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "graph/commands/GraphCommands.h"
 #include "draw/RecordingContext.h"
+#include "graph/commands/GraphCommands.h"
 #include "graph/drawing/DrawingToolCache.h"
-#include "graph/tests/GraphFixtures.h"
 #include "graph/services/ShellServices.h"
+#include "graph/tests/GraphFixtures.h"
 
 namespace graph {
 namespace {

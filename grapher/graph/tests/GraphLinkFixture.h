@@ -6,10 +6,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "graph/plot/PlotRequest.h"
+#include "graph/services/ShellServices.h"
 #include "project/document/ProjectDoc.h"
 #include "project/testing/EngineRuns.h"
 #include "project/testing/ScriptedProjectShell.h"
-#include "graph/services/ShellServices.h"
 
 namespace graph::testing {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "project/CommandIds.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/tests/GraphLinkFixture.h"
+#include "project/CommandIds.h"
 #include "project/variables/VarCollection.h"
 
 namespace graph {

@@ -7,16 +7,16 @@
 
 #include "draw/RecordingContext.h"
 #include "graph/drawing/DrawingToolCache.h"
+#include "graph/objects/DashedLine.h"
 #include "graph/objects/GraphClasses.h"
 #include "graph/objects/grlabel.h"
 #include "graph/objects/grline.h"
+#include "graph/objects/GrPieSymbol.h"
 #include "graph/objects/grplanar.h"
 #include "graph/objects/grpolyline.h"
-#include "graph/objects/GrPieSymbol.h"
-#include "graph/services/ShellServices.h"
 #include "graph/objects/grsymbol.h"
-#include "graph/objects/DashedLine.h"
 #include "graph/parts/DiagrComposite.h"
+#include "graph/services/ShellServices.h"
 
 namespace graph {
 namespace {

@@ -7,9 +7,9 @@
 #include "project/imports/DataFile.h"
 #include "project/imports/DataTable.h"
 #include "project/lists/InteractionList.h"
-#include "project/variables/VarCollection.h"
 #include "project/numeric/FormatText.h"
 #include "project/variables/VarBase.h"
+#include "project/variables/VarCollection.h"
 
 namespace models {
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "models/ModelShell.h"
 #include "graph/geometry/RoundNearest.h"
+#include "models/ModelShell.h"
+#include "models/numerics/Distributions.h"
 #include "project/numeric/FormatText.h"
 #include "project/numeric/VectorStats.h"
-#include "models/numerics/Distributions.h"
 
 namespace models {
 

@@ -2,8 +2,8 @@
 // the user may copy.
 #include <cmath>
 
-#include "models/ModelShell.h"
 #include "models/gam/GamModel.h"
+#include "models/ModelShell.h"
 #include "project/numeric/FormatText.h"
 #include "project/numeric/NumberFormat.h"
 

@@ -1,9 +1,9 @@
 #include "models/gam/GamSummary.h"
 
-#include "models/SummaryText.h"
 #include "models/gam/GamModel.h"
-#include "project/numeric/FormatText.h"
 #include "models/numerics/Distributions.h"
+#include "models/SummaryText.h"
+#include "project/numeric/FormatText.h"
 
 namespace models {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "models/ModelShell.h"
-#include "project/numeric/FormatText.h"
 #include "graph/geometry/RoundNearest.h"
+#include "models/ModelShell.h"
 #include "models/numerics/Distributions.h"
+#include "project/numeric/FormatText.h"
 
 namespace models {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "models/glm/GlmFamily.h"
-#include "models/glm/GlmDesign.h"
 #include "graph/plot/Model.h"
 #include "graph/plot/ModelDiagnostics.h"
 #include "graph/settings/ModelOptions.h"
+#include "models/glm/GlmDesign.h"
+#include "models/glm/GlmFamily.h"
 
 namespace models {
 

@@ -2,10 +2,10 @@
 // nested-model F tests or by AIC, with the report the user may copy.
 #include <cmath>
 
-#include "models/ModelShell.h"
-#include "project/numeric/FormatText.h"
 #include "models/glm/GlmModel.h"
+#include "models/ModelShell.h"
 #include "models/numerics/Distributions.h"
+#include "project/numeric/FormatText.h"
 
 namespace models {
 

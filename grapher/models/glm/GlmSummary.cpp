@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "project/numeric/FormatText.h"
 #include "graph/geometry/RoundNearest.h"
 #include "models/glm/GlmModel.h"
 #include "models/numerics/OptimumLimits.h"
 #include "models/SummaryText.h"
+#include "project/numeric/FormatText.h"
 
 namespace models {
 

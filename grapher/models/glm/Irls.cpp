@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "models/glm/FitConstants.h"
-#include "project/numeric/FormatText.h"
 #include "models/numerics/QrDecomposition.h"
 #include "models/numerics/WeightedLeastSquares.h"
+#include "project/numeric/FormatText.h"
 
 namespace models {
 

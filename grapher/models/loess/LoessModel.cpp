@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "models/ModelShell.h"
-#include "project/ProjectLog.h"
 #include "graph/geometry/RoundNearest.h"
+#include "graph/plot/ModelDiagnostics.h"
 #include "models/loess/LoessLibrary.h"
+#include "models/ModelShell.h"
 #include "project/numeric/FormatText.h"
 #include "project/numeric/VectorStats.h"
-#include "graph/plot/ModelDiagnostics.h"
+#include "project/ProjectLog.h"
 
 namespace models {
 

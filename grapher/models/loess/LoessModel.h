@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "loess_api.h"
 #include "graph/plot/Model.h"
 #include "graph/settings/ModelOptions.h"
+#include "loess_api.h"
 
 namespace models {
 

@@ -1,10 +1,10 @@
 #include <cmath>
 
-#include "models/tests/ModelFixture.h"
 #include "models/gam/GamModel.h"
 #include "models/gam/GamSummary.h"
 #include "models/loess/LoessModel.h"
 #include "models/loess/LoessSummary.h"
+#include "models/tests/ModelFixture.h"
 #include "project/numeric/FormatText.h"
 
 namespace models::testing {

@@ -8,15 +8,15 @@
 #include <filesystem>
 
 #include "graph/tests/GraphFixtures.h"
-#include "models/tests/ModelComponent.h"
-#include "models/tests/ModelFixture.h"
-#include "project/testing/ScriptedProjectShell.h"
-#include "project/testing/EngineRuns.h"
-#include "project/document/ProjectDoc.h"
 #include "models/gam/GamModel.h"
 #include "models/gam/GamSummary.h"
 #include "models/loess/LoessModel.h"
 #include "models/loess/LoessSummary.h"
+#include "models/tests/ModelComponent.h"
+#include "models/tests/ModelFixture.h"
+#include "project/document/ProjectDoc.h"
+#include "project/testing/EngineRuns.h"
+#include "project/testing/ScriptedProjectShell.h"
 #include "project/variables/Variable.h"
 
 namespace models::testing {

@@ -1,10 +1,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "graph/objects/GraphClasses.h"
+#include "models/gam/GamModel.h"
 #include "models/tests/ModelFixture.h"
 #include "project/archive/Archive.h"
-#include "models/gam/GamModel.h"
-#include "graph/objects/GraphClasses.h"
 
 namespace models::testing {
 namespace {

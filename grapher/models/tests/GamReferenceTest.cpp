@@ -6,9 +6,9 @@
 #include <fstream>
 #include <map>
 
+#include "models/gam/GamModel.h"
 #include "models/tests/ModelFixture.h"
 #include "models/tests/ReferenceLines.h"
-#include "models/gam/GamModel.h"
 
 namespace models::testing {
 namespace {

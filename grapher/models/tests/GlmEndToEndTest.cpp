@@ -9,16 +9,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "graph/objects/GraphClasses.h"
 #include "graph/tests/GraphFixtures.h"
+#include "models/glm/GlmSummary.h"
 #include "models/tests/ModelComponent.h"
 #include "models/tests/ModelFixture.h"
-#include "project/testing/ScriptedProjectShell.h"
-#include "project/testing/EngineRuns.h"
-#include "project/testing/TempFiles.h"
 #include "project/document/ProjectDoc.h"
-#include "models/glm/GlmSummary.h"
 #include "project/numeric/FormatText.h"
-#include "graph/objects/GraphClasses.h"
+#include "project/testing/EngineRuns.h"
+#include "project/testing/ScriptedProjectShell.h"
+#include "project/testing/TempFiles.h"
 
 namespace models::testing {
 namespace {

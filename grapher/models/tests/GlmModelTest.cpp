@@ -1,9 +1,9 @@
 #include <cmath>
 
-#include "models/tests/ModelFixture.h"
 #include "models/gam/GamModel.h"
 #include "models/glm/GlmSummary.h"
 #include "models/numerics/Distributions.h"
+#include "models/tests/ModelFixture.h"
 
 namespace models::testing {
 namespace {

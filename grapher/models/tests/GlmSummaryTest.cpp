@@ -1,8 +1,8 @@
 #include <cmath>
 
+#include "models/glm/GlmSummary.h"
 #include "models/tests/ModelFixture.h"
 #include "project/numeric/FormatText.h"
-#include "models/glm/GlmSummary.h"
 
 namespace models::testing {
 namespace {

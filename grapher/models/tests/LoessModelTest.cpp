@@ -1,11 +1,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "graph/objects/GraphClasses.h"
+#include "models/loess/LoessModel.h"
 #include "models/tests/ModelFixture.h"
 #include "project/archive/Archive.h"
-#include "models/loess/LoessModel.h"
 #include "project/numeric/VectorStats.h"
-#include "graph/objects/GraphClasses.h"
 
 namespace models::testing {
 namespace {

@@ -1,6 +1,6 @@
 // This test program has no libloess.so beside it, as a program installed without it.
-#include "models/tests/ModelFixture.h"
 #include "models/loess/LoessModel.h"
+#include "models/tests/ModelFixture.h"
 
 namespace models::testing {
 namespace {

@@ -1,8 +1,8 @@
 #include <cmath>
 #include <limits>
 
-#include "models/tests/ModelFixture.h"
 #include "graph/objects/GraphClasses.h"
+#include "models/tests/ModelFixture.h"
 
 namespace models::testing {
 namespace {

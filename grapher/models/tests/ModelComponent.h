@@ -5,8 +5,8 @@
 #include <string>
 
 #include "graph/objects/GraphClasses.h"
-#include "graph/plot/PlotContents.h"
 #include "graph/plot/Model.h"
+#include "graph/plot/PlotContents.h"
 
 namespace models::testing {
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "models/ModelClasses.h"
-#include "models/ModelShell.h"
-#include "project/tests/RecordingMessages.h"
-#include "project/archive/Archive.h"
 #include "graph/document/diagram.h"
-#include "models/glm/GlmModel.h"
 #include "graph/objects/GraphClasses.h"
 #include "graph/services/ShellServices.h"
+#include "models/glm/GlmModel.h"
+#include "models/ModelClasses.h"
+#include "models/ModelShell.h"
+#include "project/archive/Archive.h"
+#include "project/tests/RecordingMessages.h"
 #include "project/variables/VarFloat.h"
 
 namespace models::testing {

@@ -8,13 +8,13 @@
 #include <filesystem>
 
 #include "graph/tests/GraphFixtures.h"
-#include "models/tests/ModelFixture.h"
-#include "models/tests/ReferenceLines.h"
-#include "project/testing/ScriptedProjectShell.h"
-#include "project/testing/EngineRuns.h"
-#include "project/document/ProjectDoc.h"
 #include "models/gam/GamModel.h"
 #include "models/loess/LoessModel.h"
+#include "models/tests/ModelFixture.h"
+#include "models/tests/ReferenceLines.h"
+#include "project/document/ProjectDoc.h"
+#include "project/testing/EngineRuns.h"
+#include "project/testing/ScriptedProjectShell.h"
 #include "project/variables/Variable.h"
 
 namespace models::testing {

@@ -9,18 +9,18 @@
 #include <QImage>
 #include <cstdio>
 
-#include "graph/export/tests/ExampleDiagrams.h"
+#include "draw/qt/QtTextMeasurer.h"
 #include "graph/export/IllustratorFile.h"
 #include "graph/export/Metafiles.h"
-#include "project/testing/ExampleProjects.h"
-#include "project/testing/ScriptedProjectShell.h"
-#include "plots/render/XYRequests.h"
-#include "project/document/ProjectDoc.h"
-#include "draw/qt/QtTextMeasurer.h"
-#include "graph/plot/PlotRequest.h"
 #include "graph/export/qt/PictureExport.h"
+#include "graph/export/tests/ExampleDiagrams.h"
+#include "graph/plot/PlotRequest.h"
 #include "graph/services/ShellServices.h"
 #include "plots/PlotClasses.h"
+#include "plots/render/XYRequests.h"
+#include "project/document/ProjectDoc.h"
+#include "project/testing/ExampleProjects.h"
+#include "project/testing/ScriptedProjectShell.h"
 
 namespace {
 

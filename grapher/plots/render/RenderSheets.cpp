@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <functional>
 
+#include "draw/qt/PainterContext.h"
+#include "draw/qt/QtTextMeasurer.h"
 #include "plots/render/SheetBasics.h"
 #include "plots/render/SheetGraph.h"
 #include "plots/render/SheetObjects.h"
-#include "draw/qt/PainterContext.h"
-#include "draw/qt/QtTextMeasurer.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 #include <cmath>
 #include <string>
 
-#include "plots/PlotContentsOrd.h"
 #include "graph/document/GraphDoc.h"
-#include "graph/drawing/LabelPlacement.h"
 #include "graph/drawing/DrawingToolCache.h"
+#include "graph/drawing/LabelPlacement.h"
 #include "graph/objects/grlabel.h"
 #include "graph/objects/grline.h"
 #include "graph/objects/grplanar.h"
 #include "graph/objects/grsymbol.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
+#include "plots/PlotContentsOrd.h"
 
 namespace graph::plots::render {
 

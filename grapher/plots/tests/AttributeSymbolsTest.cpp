@@ -1,8 +1,8 @@
 // The symbol sizes and zero symbols of attribute plots.
 #include <gtest/gtest.h>
 
-#include "plots/PlotCompModel.h"
 #include "graph/settings/GlobalSettings.h"
+#include "plots/PlotCompModel.h"
 
 namespace graph::plots {
 

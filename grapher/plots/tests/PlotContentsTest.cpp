@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "plots/PlotContentsOrd.h"
 #include "graph/attributes/DiagrAttributes.h"
 #include "graph/document/diagram.h"
 #include "graph/objects/grlabel.h"
@@ -11,6 +10,7 @@
 #include "graph/parts/DiagrComposite.h"
 #include "graph/plot/TickExtents.h"
 #include "graph/services/ShellServices.h"
+#include "plots/PlotContentsOrd.h"
 
 namespace graph::plots {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "project/ProjectLog.h"
 #include "project/document/ProjectDoc.h"
 #include "project/imports/TxtParser.h"
 #include "project/numeric/Rounding.h"
 #include "project/numeric/TextFields.h"
+#include "project/ProjectLog.h"
 
 namespace grapher {
 namespace {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "project/ProjectLog.h"
-#include "project/document/ProjectDoc.h"
-#include "project/imports/DeleteImport.h"
-#include "project/numeric/NumberFormat.h"
 #include "project/commands/ImportClipboardDlg.h"
 #include "project/commands/ImportPRCDlg.h"
 #include "project/commands/SampleStatistics.h"
+#include "project/document/ProjectDoc.h"
+#include "project/imports/DeleteImport.h"
+#include "project/numeric/NumberFormat.h"
+#include "project/ProjectLog.h"
 
 namespace grapher {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "project/CommandIds.h"
-#include "project/UserMessages.h"
 #include "project/imports/DataFile.h"
+#include "project/UserMessages.h"
 
 namespace grapher {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "project/ProjectLog.h"
 #include "project/document/ProjectDoc.h"
 #include "project/imports/DataTable.h"
+#include "project/ProjectLog.h"
 
 namespace grapher {
 

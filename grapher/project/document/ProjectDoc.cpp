@@ -8,11 +8,11 @@
 #include <new>
 #include <optional>
 
+#include "InputFile.h"
 #include "project/archive/Archive.h"
 #include "project/numeric/FormatText.h"
 #include "project/numeric/TextFields.h"
 #include "project/variables/VarFloat.h"
-#include "InputFile.h"
 #include "SafeFileWriter.h"
 
 namespace grapher {

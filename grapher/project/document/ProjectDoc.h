@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "project/document/ProjectInfo.h"
+#include "project/document/ProjectShell.h"
+#include "project/framework/Document.h"
 #include "project/imports/ConInfo.h"
 #include "project/imports/DataFile.h"
 #include "project/imports/SolInfo.h"
-#include "project/framework/Document.h"
 #include "project/links/PersistentLink.h"
 #include "project/log/LogDoc.h"
 #include "project/selections/SamplesGroup.h"
 #include "project/selections/SelectionProject.h"
 #include "project/selections/SpeciesGroup.h"
 #include "project/variables/VarCollection.h"
-#include "project/document/ProjectInfo.h"
-#include "project/document/ProjectShell.h"
 
 namespace grapher {
 

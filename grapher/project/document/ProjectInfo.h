@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "project/archive/SerialObject.h"
+#include "project/document/ProjectSettings.h"
 #include "project/selections/ClassInfo.h"
 #include "project/selections/ObjectsList.h"
 #include "project/selections/SeriesCollection.h"
-#include "project/document/ProjectSettings.h"
 
 namespace grapher {
 

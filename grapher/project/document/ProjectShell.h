@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "project/UserMessages.h"
 #include "project/framework/Document.h"
+#include "project/UserMessages.h"
 
 namespace grapher {
 

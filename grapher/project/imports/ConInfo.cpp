@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "project/archive/Archive.h"
-#include "project/numeric/FormatText.h"
 #include "project/imports/DataFile.h"
 #include "project/imports/TxtParser.h"
+#include "project/numeric/FormatText.h"
 
 namespace grapher {
 namespace {

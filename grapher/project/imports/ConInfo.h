@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "project/UserMessages.h"
 #include "project/lists/IndexList.h"
 #include "project/lists/InteractionList.h"
 #include "project/lists/WeightList.h"
+#include "project/UserMessages.h"
 
 namespace grapher {
 

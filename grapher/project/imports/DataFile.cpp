@@ -7,11 +7,11 @@
 #include <fstream>
 #include <new>
 
+#include "InputFile.h"
+#include "project/imports/ReaderLibrary.h"
 #include "project/Label.h"
 #include "project/numeric/FormatText.h"
 #include "project/variables/VarCollection.h"
-#include "InputFile.h"
-#include "project/imports/ReaderLibrary.h"
 
 namespace grapher {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "project/UserMessages.h"
 #include "project/lists/IndexList.h"
 #include "project/lists/InteractionList.h"
+#include "project/UserMessages.h"
 
 namespace grapher {
 

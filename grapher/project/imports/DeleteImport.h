@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "project/UserMessages.h"
 #include "project/imports/DataFile.h"
+#include "project/UserMessages.h"
 
 namespace grapher {
 

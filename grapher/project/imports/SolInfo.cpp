@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "project/Label.h"
 #include "project/archive/Archive.h"
+#include "project/imports/TxtParser.h"
+#include "project/Label.h"
 #include "project/variables/VarCollection.h"
 #include "project/variables/VarFloat.h"
 #include "project/variables/VarIndex.h"
-#include "project/imports/TxtParser.h"
 
 namespace grapher {
 namespace {

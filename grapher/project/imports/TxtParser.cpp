@@ -6,8 +6,8 @@
 #include <cstring>
 #include <limits>
 
-#include "project/numeric/FormatText.h"
 #include "InputFile.h"
+#include "project/numeric/FormatText.h"
 
 namespace grapher {
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "project/Label.h"
 #include "project/lists/IndexList.h"
 #include "project/lists/InteractionList.h"
 #include "project/lists/WeightList.h"
-#include "project/Label.h"
 
 namespace grapher {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "project/Label.h"
 #include "project/archive/SerialObject.h"
+#include "project/Label.h"
 
 namespace grapher {
 

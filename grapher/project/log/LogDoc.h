@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "project/ProjectLog.h"
 #include "project/log/LogEntry.h"
+#include "project/ProjectLog.h"
 
 namespace grapher {
 

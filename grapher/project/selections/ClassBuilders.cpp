@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "project/ProjectLog.h"
 #include "project/numeric/NumberFormat.h"
 #include "project/numeric/VectorStats.h"
+#include "project/ProjectLog.h"
 
 namespace grapher {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "project/UserMessages.h"
 #include "project/selections/ClassInfo.h"
+#include "project/UserMessages.h"
 
 namespace grapher {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "project/ProjectLog.h"
 #include "project/archive/Archive.h"
+#include "project/ProjectLog.h"
 #include "project/selections/TextPieces.h"
 
 namespace grapher {

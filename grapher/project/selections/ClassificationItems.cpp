@@ -1,8 +1,8 @@
 #include "project/selections/ClassificationItems.h"
 
 #include "project/imports/SolInfo.h"
-#include "project/variables/VarCollection.h"
 #include "project/selections/SelectionProject.h"
+#include "project/variables/VarCollection.h"
 
 namespace grapher {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "project/UserMessages.h"
 #include "project/selections/ClassInfo.h"
 #include "project/selections/TextClipboard.h"
+#include "project/UserMessages.h"
 
 namespace grapher {
 

@@ -7,11 +7,11 @@
 #include "project/numeric/FormatText.h"
 #include "project/numeric/NumberFormat.h"
 #include "project/numeric/VectorStats.h"
-#include "project/variables/VarCollection.h"
-#include "project/selections/ClassLimits.h"
 #include "project/selections/ClassificationItems.h"
+#include "project/selections/ClassLimits.h"
 #include "project/selections/GroupRules.h"
 #include "project/selections/SelectionProject.h"
+#include "project/variables/VarCollection.h"
 
 namespace grapher {
 namespace {

@@ -6,10 +6,10 @@
 
 #include "project/numeric/FormatText.h"
 #include "project/numeric/NumberFormat.h"
-#include "project/variables/VarCollection.h"
 #include "project/selections/ObjectListChoice.h"
 #include "project/selections/ObjectsGroup.h"
 #include "project/selections/SelectionProject.h"
+#include "project/variables/VarCollection.h"
 
 namespace grapher {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "project/imports/SolInfo.h"
-#include "project/variables/VarCollection.h"
 #include "project/selections/SelectionProject.h"
+#include "project/variables/VarCollection.h"
 
 namespace grapher {
 

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "project/UserMessages.h"
 #include "project/selections/GroupList.h"
 #include "project/selections/TextClipboard.h"
+#include "project/UserMessages.h"
 
 namespace grapher {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "project/variables/VarCollection.h"
 #include "project/selections/ManualClassification.h"
 #include "project/selections/ObjectsList.h"
 #include "project/selections/SelectionProject.h"
+#include "project/variables/VarCollection.h"
 
 namespace grapher {
 

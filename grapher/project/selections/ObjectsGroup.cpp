@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "project/ProjectLog.h"
 #include "project/archive/Archive.h"
 #include "project/imports/SolInfo.h"
+#include "project/ProjectLog.h"
 #include "project/selections/ClassInfo.h"
 #include "project/selections/GroupRules.h"
 #include "project/selections/SelectionDialogs.h"

@@ -2,9 +2,9 @@
 
 #include "project/imports/SolInfo.h"
 #include "project/numeric/VectorStats.h"
-#include "project/variables/VarCollection.h"
 #include "project/selections/GroupRules.h"
 #include "project/selections/SelectionProject.h"
+#include "project/variables/VarCollection.h"
 
 namespace grapher {
 

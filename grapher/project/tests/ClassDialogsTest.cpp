@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "project/tests/RecordingMessages.h"
-#include "project/tests/SolutionProject.h"
-#include "project/selections/ClassLimits.h"
 #include "project/selections/ClassificationsManager.h"
 #include "project/selections/ClassifyFromData.h"
+#include "project/selections/ClassLimits.h"
 #include "project/selections/ManualClassification.h"
 #include "project/selections/TextClipboard.h"
+#include "project/tests/RecordingMessages.h"
+#include "project/tests/SolutionProject.h"
 
 using namespace grapher;
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "project/tests/RecordingLog.h"
-#include "project/tests/RecordingMessages.h"
-#include "project/tests/SolutionProject.h"
 #include "project/archive/Archive.h"
 #include "project/selections/ClassBuilders.h"
 #include "project/selections/ClassInfo.h"
 #include "project/selections/GroupRules.h"
+#include "project/tests/RecordingLog.h"
+#include "project/tests/RecordingMessages.h"
+#include "project/tests/SolutionProject.h"
 
 using namespace grapher;
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "project/tests/RecordingMessages.h"
-#include "project/testing/TempFiles.h"
 #include "project/archive/Archive.h"
 #include "project/imports/ConInfo.h"
+#include "project/testing/TempFiles.h"
+#include "project/tests/RecordingMessages.h"
 
 using namespace grapher;
 namespace fs = std::filesystem;

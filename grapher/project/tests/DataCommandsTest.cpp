@@ -2,17 +2,17 @@
 
 #include <sstream>
 
-#include "project/tests/RecordingLog.h"
-#include "project/tests/RecordingMessages.h"
-#include "project/testing/EngineRuns.h"
-#include "project/testing/ScriptedProjectShell.h"
-#include "project/testing/TempFiles.h"
 #include "project/commands/ImportClipboardDlg.h"
 #include "project/commands/ImportPRCDlg.h"
 #include "project/commands/ProjectCommands.h"
-#include "project/imports/DeleteImport.h"
 #include "project/document/ProjectDoc.h"
+#include "project/imports/DeleteImport.h"
 #include "project/summaries/ProjectSampleSummary.h"
+#include "project/testing/EngineRuns.h"
+#include "project/testing/ScriptedProjectShell.h"
+#include "project/testing/TempFiles.h"
+#include "project/tests/RecordingLog.h"
+#include "project/tests/RecordingMessages.h"
 
 using namespace grapher;
 namespace fs = std::filesystem;

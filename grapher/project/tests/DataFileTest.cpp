@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "project/tests/ImportedData.h"
-#include "project/tests/RecordingMessages.h"
-#include "project/testing/EngineRuns.h"
-#include "project/testing/TempFiles.h"
 #include "project/imports/DataFile.h"
 #include "project/imports/DataTable.h"
 #include "project/imports/DeleteImport.h"
+#include "project/testing/EngineRuns.h"
+#include "project/testing/TempFiles.h"
+#include "project/tests/ImportedData.h"
+#include "project/tests/RecordingMessages.h"
 #include "project/variables/VarCollection.h"
 
 using namespace grapher;

@@ -6,11 +6,11 @@
 
 #include <sstream>
 
-#include "project/tests/RecordingMessages.h"
-#include "project/testing/EngineRuns.h"
-#include "project/testing/TempFiles.h"
 #include "project/imports/ConInfo.h"
 #include "project/imports/SolInfo.h"
+#include "project/testing/EngineRuns.h"
+#include "project/testing/TempFiles.h"
+#include "project/tests/RecordingMessages.h"
 #include "project/variables/VarCollection.h"
 
 using namespace grapher;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "project/tests/RecordingMessages.h"
-#include "project/tests/SolutionProject.h"
 #include "project/selections/GroupList.h"
 #include "project/selections/GroupRuleChoice.h"
 #include "project/selections/GroupsManager.h"
@@ -9,6 +7,8 @@
 #include "project/selections/SamplesGroup.h"
 #include "project/selections/SelectionDialogs.h"
 #include "project/selections/TextClipboard.h"
+#include "project/tests/RecordingMessages.h"
+#include "project/tests/SolutionProject.h"
 
 using namespace grapher;
 

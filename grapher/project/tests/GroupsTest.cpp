@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "project/tests/RecordingLog.h"
-#include "project/tests/SolutionProject.h"
 #include "project/archive/Archive.h"
 #include "project/selections/ClassInfo.h"
 #include "project/selections/GroupRules.h"
 #include "project/selections/SamplesGroup.h"
 #include "project/selections/SelectionDialogs.h"
 #include "project/selections/SpeciesGroup.h"
+#include "project/tests/RecordingLog.h"
+#include "project/tests/SolutionProject.h"
 
 using namespace grapher;
 

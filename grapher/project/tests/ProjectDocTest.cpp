@@ -7,15 +7,15 @@
 #include <cstring>
 #include <sstream>
 
-#include "project/tests/RecordingMessages.h"
-#include "project/testing/ScriptedProjectShell.h"
-#include "project/testing/EngineRuns.h"
-#include "project/testing/TempFiles.h"
 #include "project/archive/Archive.h"
 #include "project/document/ProjectDoc.h"
 #include "project/framework/DocTemplate.h"
 #include "project/links/IdsMap.h"
 #include "project/log/LogRtf.h"
+#include "project/testing/EngineRuns.h"
+#include "project/testing/ScriptedProjectShell.h"
+#include "project/testing/TempFiles.h"
+#include "project/tests/RecordingMessages.h"
 
 using namespace grapher;
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "project/ProjectLog.h"
 #include "project/archive/Archive.h"
+#include "project/ProjectLog.h"
 #include "project/scores/ScoresBag.h"
 
 using namespace grapher;

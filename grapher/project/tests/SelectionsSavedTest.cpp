@@ -2,9 +2,6 @@
 
 #include <filesystem>
 
-#include "project/tests/RecordingMessages.h"
-#include "project/testing/ScriptedProjectShell.h"
-#include "project/testing/EngineRuns.h"
 #include "project/archive/Archive.h"
 #include "project/document/ProjectDoc.h"
 #include "project/selections/ClassifyFromData.h"
@@ -13,6 +10,9 @@
 #include "project/selections/GroupsManager.h"
 #include "project/selections/SelectionDialogs.h"
 #include "project/settings/ProjectSettingsSheet.h"
+#include "project/testing/EngineRuns.h"
+#include "project/testing/ScriptedProjectShell.h"
+#include "project/tests/RecordingMessages.h"
 
 using namespace grapher;
 namespace fs = std::filesystem;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "project/tests/RecordingLog.h"
-#include "project/tests/RecordingMessages.h"
 #include "project/archive/Archive.h"
 #include "project/selections/ClassInfo.h"
 #include "project/selections/SeriesCollection.h"
@@ -9,6 +7,8 @@
 #include "project/series/SeriesCollectionsDlg.h"
 #include "project/series/SeriesDlg.h"
 #include "project/series/SeriesEnvironment.h"
+#include "project/tests/RecordingLog.h"
+#include "project/tests/RecordingMessages.h"
 
 using namespace grapher;
 

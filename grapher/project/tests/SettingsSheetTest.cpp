@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "project/tests/SolutionProject.h"
 #include "project/archive/Archive.h"
 #include "project/document/ProjectSettings.h"
 #include "project/selections/SamplesGroup.h"
 #include "project/settings/ProjectSettingsSheet.h"
 #include "project/settings/RuleData.h"
+#include "project/tests/SolutionProject.h"
 
 using namespace grapher;
 

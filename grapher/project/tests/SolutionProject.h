@@ -4,12 +4,12 @@
 // the selection tests.
 #include <gtest/gtest.h>
 
-#include "project/tests/RecordingMessages.h"
-#include "project/testing/EngineRuns.h"
 #include "project/imports/ConInfo.h"
 #include "project/imports/DataFile.h"
 #include "project/imports/SolInfo.h"
 #include "project/selections/SelectionProject.h"
+#include "project/testing/EngineRuns.h"
+#include "project/tests/RecordingMessages.h"
 #include "project/variables/VarCollection.h"
 
 struct SolutionProject : grapher::SelectionProject {

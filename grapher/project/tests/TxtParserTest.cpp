@@ -3,8 +3,8 @@
 
 #include "InputFile.h"
 
-#include "project/testing/TempFiles.h"
 #include "project/imports/TxtParser.h"
+#include "project/testing/TempFiles.h"
 
 using namespace grapher;
 

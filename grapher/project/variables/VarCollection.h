@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "project/Label.h"
 #include "project/archive/SerialObject.h"
+#include "project/Label.h"
 #include "project/variables/VarBase.h"
 
 namespace grapher {

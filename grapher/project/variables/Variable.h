@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "project/Label.h"
 #include "project/archive/Archive.h"
+#include "project/Label.h"
 #include "project/variables/VarBase.h"
 
 namespace grapher {

@@ -3,10 +3,10 @@
 #include "app/trees/GraphTreeModel.h"
 #include "app/trees/ProjectTreeModel.h"
 #include "graph/document/GraphDoc.h"
-#include "project/imports/SolInfo.h"
 #include "graph/objects/grlabel.h"
 #include "graph/objects/grsymbol.h"
 #include "graph/parts/DiagrComposite.h"
+#include "project/imports/SolInfo.h"
 #include "project/variables/VarCollection.h"
 
 namespace gradplot {

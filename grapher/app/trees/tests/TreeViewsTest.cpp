@@ -3,13 +3,13 @@
 #include <QTest>
 
 #include "app/trees/GraphTreeView.h"
-#include "forms/trees/MultiSelectTree.h"
 #include "app/views/GraphView.h"
-#include "plots/PlotContentsOrd.h"
+#include "forms/trees/MultiSelectTree.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/objects/grlabel.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/plot/PlotContents.h"
+#include "plots/PlotContentsOrd.h"
 #include "testing/QtTestApp.h"
 
 namespace gradplot {

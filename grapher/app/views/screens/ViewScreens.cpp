@@ -10,17 +10,13 @@
 #include <QTimer>
 #include <cmath>
 
-#include "app/views/GraphPrinting.h"
 #include "app/trees/GraphTreeView.h"
-#include "app/views/GraphView.h"
-#include "plots/PlotContentsOrd.h"
 #include "app/trees/ProjectTreeView.h"
+#include "app/views/GraphPrinting.h"
+#include "app/views/GraphView.h"
+#include "draw/qt/QtTextMeasurer.h"
 #include "forms/SummaryForms.h"
 #include "graph/document/GraphDoc.h"
-#include "project/document/ProjectDoc.h"
-#include "project/testing/ExampleProjects.h"
-#include "project/testing/ScriptedProjectShell.h"
-#include "draw/qt/QtTextMeasurer.h"
 #include "graph/objects/grlabel.h"
 #include "graph/objects/grline.h"
 #include "graph/objects/grplanar.h"
@@ -28,8 +24,12 @@
 #include "graph/parts/DiagrComposite.h"
 #include "graph/plot/PlotContents.h"
 #include "graph/services/ShellServices.h"
-#include "testing/Screenshots.h"
+#include "plots/PlotContentsOrd.h"
+#include "project/document/ProjectDoc.h"
+#include "project/testing/ExampleProjects.h"
+#include "project/testing/ScriptedProjectShell.h"
 #include "project/variables/VarFloat.h"
+#include "testing/Screenshots.h"
 
 namespace {
 

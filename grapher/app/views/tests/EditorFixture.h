@@ -7,14 +7,14 @@
 #include <deque>
 
 #include "app/views/GraphEditor.h"
-#include "graph/document/GraphDoc.h"
 #include "draw/RecordingContext.h"
+#include "graph/document/GraphDoc.h"
 #include "graph/drawing/DrawingToolCache.h"
 #include "graph/objects/grlabel.h"
 #include "graph/objects/grsymbol.h"
 #include "graph/parts/DiagrComposite.h"
-#include "plots/PlotContentsOrd.h"
 #include "graph/plot/PlotContents.h"
+#include "plots/PlotContentsOrd.h"
 
 namespace gradplot::testing {
 

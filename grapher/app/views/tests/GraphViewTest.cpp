@@ -8,11 +8,11 @@
 #include <QPrinter>
 #include <QTest>
 
-#include "project/CommandIds.h"
-#include "app/views/tests/EditorFixture.h"
 #include "app/views/GraphPrinting.h"
 #include "app/views/GraphView.h"
 #include "app/views/PropertiesSheetLink.h"
+#include "app/views/tests/EditorFixture.h"
+#include "project/CommandIds.h"
 #include "project/tests/RecordingMessages.h"
 #include "testing/QtTestApp.h"
 

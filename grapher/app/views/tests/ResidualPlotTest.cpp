@@ -4,16 +4,16 @@
 #include <functional>
 
 #include "app/views/GraphReplot.h"
-#include "models/tests/ModelComponent.h"
 #include "app/views/ResidualPlot.h"
-#include "project/testing/ScriptedProjectShell.h"
-#include "models/dialogs/ResidPlotDlg.h"
 #include "graph/document/GraphDoc.h"
-#include "project/document/ProjectDoc.h"
+#include "graph/services/ShellServices.h"
+#include "models/dialogs/ResidPlotDlg.h"
 #include "models/gam/GamModel.h"
 #include "models/glm/GlmModel.h"
+#include "models/tests/ModelComponent.h"
 #include "plots/PlotContentsOrd.h"
-#include "graph/services/ShellServices.h"
+#include "project/document/ProjectDoc.h"
+#include "project/testing/ScriptedProjectShell.h"
 #include "project/variables/VarFloat.h"
 
 namespace gradplot {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "app/views/tests/EditorFixture.h"
 #include "app/views/GraphItem.h"
 #include "app/views/GraphReplot.h"
+#include "app/views/StatusPanes.h"
+#include "app/views/tests/EditorFixture.h"
+#include "app/views/ViewZoom.h"
 #include "graph/plot/PlotRequest.h"
 #include "graph/services/ShellServices.h"
-#include "app/views/StatusPanes.h"
-#include "app/views/ViewZoom.h"
 #include "project/variables/VarFloat.h"
 
 namespace gradplot {

@@ -6,8 +6,8 @@
 #include "forms/export/GraphDescriptionDialog.h"
 #include "forms/export/SaveAsBitmapDialog.h"
 #include "forms/export/SaveAsMetafileDialog.h"
-#include "Screenshots.h"
 #include "project/imports/ConInfo.h"
+#include "Screenshots.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -11,15 +11,15 @@
 #include <filesystem>
 #include <functional>
 
-#include "graph/tests/GraphFixtures.h"
-#include "graph/export/ExportGeometry.h"
 #include "forms/export/GraphDescriptionDialog.h"
 #include "forms/export/GraphExportCommands.h"
-#include "QtTestApp.h"
 #include "forms/export/SaveAsBitmapDialog.h"
 #include "forms/export/SaveAsMetafileDialog.h"
+#include "graph/export/ExportGeometry.h"
 #include "graph/export/qt/ClipboardPicture.h"
 #include "graph/services/ShellServices.h"
+#include "graph/tests/GraphFixtures.h"
+#include "QtTestApp.h"
 
 namespace gradplot {
 namespace {

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "QtTestApp.h"
 #include "forms/export/SaveAsBitmapDialog.h"
 #include "forms/export/SaveAsMetafileDialog.h"
+#include "QtTestApp.h"
 
 namespace gradplot {
 namespace {

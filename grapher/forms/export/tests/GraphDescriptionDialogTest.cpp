@@ -8,8 +8,8 @@
 #include <QTextFragment>
 
 #include "forms/export/GraphDescriptionDialog.h"
-#include "QtTestApp.h"
 #include "project/imports/ConInfo.h"
+#include "QtTestApp.h"
 
 namespace gradplot {
 namespace {

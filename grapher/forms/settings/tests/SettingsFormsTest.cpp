@@ -12,12 +12,12 @@
 #include "forms/settings/AttributeSheetForms.h"
 #include "forms/settings/ColorButton.h"
 #include "forms/settings/DiagramSettingsDialog.h"
-#include "project/tests/RecordingMessages.h"
 #include "forms/settings/SettingsPageForms.h"
 #include "forms/settings/SheetFrame.h"
 #include "forms/settings/SpinEdit.h"
 #include "graph/commands/Command.h"
 #include "graph/objects/grline.h"
+#include "project/tests/RecordingMessages.h"
 
 namespace gradplot {
 namespace {

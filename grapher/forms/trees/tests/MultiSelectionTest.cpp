@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "forms/trees/tests/MemoryTree.h"
 #include "forms/trees/MultiSelection.h"
+#include "forms/trees/tests/MemoryTree.h"
 #include "forms/trees/TreeDrag.h"
 #include "forms/trees/TreeTips.h"
 

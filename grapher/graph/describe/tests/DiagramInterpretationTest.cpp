@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "graph/describe/DiagramInterpretation.h"
-#include "project/imports/ConInfo.h"
 #include "graph/tests/GraphFixtures.h"
+#include "project/imports/ConInfo.h"
 
 namespace graph {
 namespace {

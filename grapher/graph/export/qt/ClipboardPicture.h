@@ -5,8 +5,8 @@
 #include <QMimeData>
 #include <memory>
 
-#include "graph/export/ExportGeometry.h"
 #include "draw/TextMeasurer.h"
+#include "graph/export/ExportGeometry.h"
 
 namespace graph {
 

@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "graph/export/ImageExport.h"
 #include "draw/qt/PainterContext.h"
+#include "graph/export/ImageExport.h"
 
 namespace graph {
 

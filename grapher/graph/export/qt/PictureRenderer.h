@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "draw/TextMeasurer.h"
 #include "graph/export/ExportGeometry.h"
 #include "graph/export/PixelImage.h"
-#include "draw/TextMeasurer.h"
 
 namespace graph {
 

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "graph/tests/GraphFixtures.h"
 #include "graph/objects/grline.h"
 #include "graph/objects/grpolyline.h"
+#include "graph/tests/GraphFixtures.h"
 
 namespace graph::testing {
 

@@ -5,11 +5,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "graph/export/tests/ExampleDiagrams.h"
 #include "graph/export/ExportText.h"
 #include "graph/export/IllustratorFile.h"
-#include "graph/tests/GraphFixtures.h"
+#include "graph/export/tests/ExampleDiagrams.h"
 #include "graph/services/ShellServices.h"
+#include "graph/tests/GraphFixtures.h"
 
 namespace graph {
 namespace {

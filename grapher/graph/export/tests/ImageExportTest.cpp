@@ -9,9 +9,9 @@
 #include "graph/export/ExportGeometry.h"
 #include "graph/export/ImageExport.h"
 #include "graph/export/PngFile.h"
-#include "graph/tests/GraphFixtures.h"
-#include "graph/services/ShellServices.h"
 #include "graph/export/tests/ReadLittleEndian.h"
+#include "graph/services/ShellServices.h"
+#include "graph/tests/GraphFixtures.h"
 
 namespace graph {
 namespace {

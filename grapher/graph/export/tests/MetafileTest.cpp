@@ -7,13 +7,13 @@
 
 #include <png.h>
 
+#include "draw/RecordingContext.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "graph/export/MetafileObjects.h"
 #include "graph/export/Metafiles.h"
-#include "graph/drawing/DrawingToolCache.h"
-#include "graph/tests/GraphFixtures.h"
-#include "draw/RecordingContext.h"
-#include "graph/services/ShellServices.h"
 #include "graph/export/tests/ReadLittleEndian.h"
+#include "graph/services/ShellServices.h"
+#include "graph/tests/GraphFixtures.h"
 
 namespace graph {
 namespace {

@@ -7,18 +7,18 @@
 #include <fstream>
 #include <sstream>
 
-#include "graph/export/tests/ExampleDiagrams.h"
+#include "draw/qt/QtTextMeasurer.h"
 #include "graph/export/ExportGeometry.h"
 #include "graph/export/IllustratorFile.h"
 #include "graph/export/ImageExport.h"
-#include "graph/tests/GraphFixtures.h"
-#include "draw/qt/QtTextMeasurer.h"
-#include "graph/objects/grlabel.h"
-#include "graph/parts/DiagrComposite.h"
 #include "graph/export/qt/ClipboardPicture.h"
 #include "graph/export/qt/PictureExport.h"
-#include "QtTestApp.h"
+#include "graph/export/tests/ExampleDiagrams.h"
+#include "graph/objects/grlabel.h"
+#include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
+#include "graph/tests/GraphFixtures.h"
+#include "QtTestApp.h"
 
 namespace graph {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <png.h>
 
+#include "draw/qt/QtTextMeasurer.h"
 #include "graph/export/ImageExport.h"
 #include "graph/export/PngFile.h"
-#include "graph/tests/GraphFixtures.h"
-#include "draw/qt/QtTextMeasurer.h"
 #include "graph/export/qt/PictureRenderer.h"
+#include "graph/tests/GraphFixtures.h"
 #include "QtTestApp.h"
 
 namespace graph {

@@ -9,9 +9,9 @@
 #include <iterator>
 #include <map>
 
-#include "project/tests/RecordingMessages.h"
 #include "graph/settings/DiagramSettingsFile.h"
 #include "graph/settings/SettingsStorage.h"
+#include "project/tests/RecordingMessages.h"
 
 namespace graph {
 namespace {

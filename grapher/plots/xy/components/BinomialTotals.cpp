@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "graph/document/diagram.h"
+#include "graph/services/ShellServices.h"
+#include "models/dialogs/BinomialTotalDlg.h"
+#include "models/glm/GlmOrGamModel.h"
 #include "plots/PlotDialogs.h"
 #include "plots/xy/components/VariableCopy.h"
-#include "models/dialogs/BinomialTotalDlg.h"
 #include "project/document/ProjectDoc.h"
-#include "graph/document/diagram.h"
-#include "models/glm/GlmOrGamModel.h"
 #include "project/numeric/FormatText.h"
-#include "graph/services/ShellServices.h"
 #include "project/variables/VarFloat.h"
 
 namespace graph::plots {

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plots/xy/components/ResponseModel.h"
 #include "graph/attributes/DiagrAttributes.h"
-#include "project/numeric/VectorStats.h"
-#include "graph/services/ShellServices.h"
-#include "graph/document/GraphDoc.h"
-#include "project/document/ProjectDoc.h"
 #include "graph/document/diagram.h"
-#include "plots/xy/contents/PlotContentsXY.h"
+#include "graph/document/GraphDoc.h"
 #include "graph/parts/DiagrComposite.h"
+#include "graph/services/ShellServices.h"
+#include "plots/xy/components/ResponseModel.h"
+#include "plots/xy/contents/PlotContentsXY.h"
+#include "project/document/ProjectDoc.h"
+#include "project/numeric/VectorStats.h"
 
 namespace graph::plots {
 

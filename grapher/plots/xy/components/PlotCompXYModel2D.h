@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "graph/plot/Model.h"
 #include "plots/xy/components/PlotComponentXY.h"
 #include "plots/xy/curves/CurvePrediction.h"
-#include "graph/plot/Model.h"
 
 namespace graph::plots {
 

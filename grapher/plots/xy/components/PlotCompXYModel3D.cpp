@@ -1,17 +1,17 @@
 #include "plots/xy/components/PlotCompXYModel3D.h"
 
-#include "plots/xy/components/ResponseModel.h"
-#include "plots/xy/components/XYSymbolDrawing.h"
 #include "graph/attributes/DiagrAttributes.h"
-#include "plots/xy/contents/PlotContentsXY.h"
-#include "graph/document/GraphDoc.h"
-#include "project/ProjectLog.h"
-#include "project/document/ProjectDoc.h"
 #include "graph/document/diagram.h"
+#include "graph/document/GraphDoc.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
+#include "plots/xy/components/ResponseModel.h"
+#include "plots/xy/components/XYSymbolDrawing.h"
+#include "plots/xy/contents/PlotContentsXY.h"
 #include "plots/xy/surfaces/AttributeSymbolSizes.h"
 #include "plots/xy/surfaces/DiagramSurface.h"
+#include "project/document/ProjectDoc.h"
+#include "project/ProjectLog.h"
 
 namespace graph::plots {
 

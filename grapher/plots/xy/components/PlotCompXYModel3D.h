@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "plots/xy/components/PlotComponentXY.h"
-#include "plots/xy/contours/Surface.h"
 #include "graph/geometry/FlattenInfo.h"
 #include "graph/plot/Model.h"
+#include "plots/xy/components/PlotComponentXY.h"
+#include "plots/xy/contours/Surface.h"
 
 namespace graph::plots {
 

@@ -1,9 +1,9 @@
 #include "plots/xy/components/PlotCompXYSymbols.h"
 
-#include "plots/xy/components/XYSymbolDrawing.h"
 #include "graph/document/diagram.h"
-#include "plots/xy/items/BinomialProportions.h"
 #include "graph/parts/DiagrComposite.h"
+#include "plots/xy/components/XYSymbolDrawing.h"
+#include "plots/xy/items/BinomialProportions.h"
 
 namespace graph::plots {
 

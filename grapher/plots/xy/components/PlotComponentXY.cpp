@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graph/document/diagram.h"
+#include "graph/services/ShellServices.h"
 #include "plots/PieClasses.h"
 #include "plots/PlotDialogs.h"
 #include "plots/RangeRules.h"
 #include "plots/SolutionColumns.h"
 #include "plots/xy/components/VariableCopy.h"
 #include "plots/xy/contents/PlotContentsXY.h"
-#include "project/ProjectLog.h"
-#include "project/document/ProjectDoc.h"
-#include "graph/document/diagram.h"
 #include "plots/xy/items/PlotValueTransform.h"
+#include "project/document/ProjectDoc.h"
+#include "project/ProjectLog.h"
 #include "project/rules/InclusionRule.h"
-#include "graph/services/ShellServices.h"
 #include "project/variables/VarFloat.h"
 #include "project/variables/VarIndex.h"
 #include "project/variables/VarLabels.h"

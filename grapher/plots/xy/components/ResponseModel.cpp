@@ -1,11 +1,11 @@
 #include "plots/xy/components/ResponseModel.h"
 
-#include "plots/xy/components/BinomialTotals.h"
 #include "graph/document/diagram.h"
+#include "graph/services/ShellServices.h"
 #include "models/gam/GamModel.h"
 #include "models/glm/GlmModel.h"
 #include "models/loess/LoessModel.h"
-#include "graph/services/ShellServices.h"
+#include "plots/xy/components/BinomialTotals.h"
 #include "project/variables/VarFloat.h"
 
 namespace graph::plots {

@@ -1,7 +1,7 @@
 #include "plots/xy/components/VariableCopy.h"
 
-#include "project/document/ProjectDoc.h"
 #include "graph/document/diagram.h"
+#include "project/document/ProjectDoc.h"
 #include "project/variables/VarFloat.h"
 #include "project/variables/VarIndex.h"
 

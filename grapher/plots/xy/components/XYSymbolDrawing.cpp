@@ -3,6 +3,9 @@
 #include <memory>
 #include <optional>
 
+#include "graph/document/diagram.h"
+#include "graph/parts/DiagrComposite.h"
+#include "graph/plot/PlotContents.h"
 #include "plots/ItemLegend.h"
 #include "plots/ItemSymbols.h"
 #include "plots/OrdinationFrame.h"
@@ -10,9 +13,6 @@
 #include "plots/xy/components/PlotComponentXY.h"
 #include "plots/xy/contents/PlotContentsXY.h"
 #include "project/document/ProjectDoc.h"
-#include "graph/document/diagram.h"
-#include "graph/parts/DiagrComposite.h"
-#include "graph/plot/PlotContents.h"
 
 namespace graph::plots {
 

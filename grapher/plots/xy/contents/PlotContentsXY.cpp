@@ -3,24 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graph/attributes/DiagrAttributes.h"
+#include "graph/document/diagram.h"
+#include "graph/parts/DiagrComposite.h"
+#include "graph/services/ShellServices.h"
+#include "graph/settings/GlobalSettings.h"
 #include "plots/PlotContentsOrd.h"
 #include "plots/PlotDialogs.h"
-#include "plots/xy/contents/XYExtent.h"
-#include "graph/attributes/DiagrAttributes.h"
+#include "plots/xy/components/PlotComponentXY.h"
 #include "plots/xy/components/PlotCompXYModel2D.h"
 #include "plots/xy/components/PlotCompXYModel3D.h"
 #include "plots/xy/components/PlotCompXYSymbols.h"
-#include "plots/xy/components/PlotComponentXY.h"
-#include "project/ProjectLog.h"
-#include "project/document/ProjectDoc.h"
-#include "graph/document/diagram.h"
+#include "plots/xy/contents/XYExtent.h"
 #include "plots/xy/items/SeriesLine.h"
+#include "project/document/ProjectDoc.h"
 #include "project/numeric/AxisRange.h"
 #include "project/numeric/VectorStats.h"
-#include "graph/parts/DiagrComposite.h"
+#include "project/ProjectLog.h"
 #include "project/prompts/EditFloatDlg.h"
-#include "graph/services/ShellServices.h"
-#include "graph/settings/GlobalSettings.h"
 
 namespace graph::plots {
 

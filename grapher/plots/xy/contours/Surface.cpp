@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plots/xy/contours/ContourLabels.h"
-#include "plots/xy/contours/ContourTracer.h"
 #include "graph/attributes/DiagrAttributes.h"
 #include "graph/envelopes/EnclosingHull.h"
-#include "project/numeric/NumberFormat.h"
 #include "graph/objects/grlabel.h"
 #include "graph/objects/grpolyline.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/parts/ObjectIdSource.h"
+#include "plots/xy/contours/ContourLabels.h"
+#include "plots/xy/contours/ContourTracer.h"
+#include "project/numeric/NumberFormat.h"
 
 namespace graph::plots {
 

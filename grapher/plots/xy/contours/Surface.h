@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "plots/xy/contours/Isoline.h"
-#include "plots/xy/XYDrawing.h"
 #include "graph/geometry/FlattenInfo.h"
 #include "graph/geometry/Rect.h"
 #include "graph/geometry/scaling.h"
+#include "plots/xy/contours/Isoline.h"
+#include "plots/xy/XYDrawing.h"
 
 namespace graph {
 class CDiagrComposite;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plots/xy/curves/CurveGrid.h"
 #include "graph/archive/GraphObject.h"
 #include "graph/plot/Model.h"
+#include "plots/xy/curves/CurveGrid.h"
 
 namespace graph::plots {
 

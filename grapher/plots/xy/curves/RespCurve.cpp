@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "graph/attributes/DiagrAttributes.h"
-#include "plots/xy/contours/ContourLabels.h"
 #include "graph/legend/Legend.h"
 #include "graph/objects/grlabel.h"
 #include "graph/objects/grpolyline.h"
 #include "graph/parts/DiagrComposite.h"
+#include "plots/xy/contours/ContourLabels.h"
 
 namespace graph::plots {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "plots/xy/XYDrawing.h"
 #include "graph/archive/GraphObject.h"
+#include "plots/xy/XYDrawing.h"
 
 namespace graph {
 class CDiagrComposite;

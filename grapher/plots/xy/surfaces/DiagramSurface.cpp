@@ -1,14 +1,14 @@
 #include "plots/xy/surfaces/DiagramSurface.h"
 
-#include "plots/PlotDialogs.h"
-#include "plots/xy/surfaces/SurfaceFit.h"
-#include "models/dialogs/ContourLevelsDlg.h"
-#include "models/glm/GlmOrGamModel.h"
-#include "project/numeric/VectorStats.h"
 #include "graph/plot/Model.h"
 #include "graph/plot/PlotContents.h"
 #include "graph/services/ShellServices.h"
 #include "graph/settings/ModelOptions.h"
+#include "models/dialogs/ContourLevelsDlg.h"
+#include "models/glm/GlmOrGamModel.h"
+#include "plots/PlotDialogs.h"
+#include "plots/xy/surfaces/SurfaceFit.h"
+#include "project/numeric/VectorStats.h"
 
 namespace graph::plots {
 

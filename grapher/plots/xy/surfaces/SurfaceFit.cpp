@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "plots/xy/surfaces/SurfaceGridSetup.h"
 #include "graph/envelopes/EnclosingHull.h"
 #include "graph/plot/Model.h"
+#include "plots/xy/surfaces/SurfaceGridSetup.h"
 
 namespace graph::plots {
 

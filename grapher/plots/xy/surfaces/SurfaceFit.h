@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "plots/xy/surfaces/ContourLevels.h"
 #include "plots/xy/contours/Surface.h"
+#include "plots/xy/surfaces/ContourLevels.h"
 
 namespace graph {
 class CModel;

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "plots/PlotClasses.h"
-#include "plots/xy/components/PlotCompXYModel2D.h"
-#include "plots/xy/contents/PlotContentsXY.h"
 #include "graph/document/diagram.h"
-#include "models/glm/GlmModel.h"
 #include "graph/objects/GraphClasses.h"
 #include "graph/objects/grpolyline.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
+#include "models/glm/GlmModel.h"
+#include "plots/PlotClasses.h"
+#include "plots/xy/components/PlotCompXYModel2D.h"
+#include "plots/xy/contents/PlotContentsXY.h"
 #include "project/variables/VarFloat.h"
 
 namespace graph::plots {

@@ -4,11 +4,11 @@
 #include <fstream>
 #include <map>
 
-#include "models/tests/ReferenceLines.h"
-#include "plots/xy/curves/CurvePrediction.h"
 #include "graph/document/diagram.h"
 #include "models/glm/GlmModel.h"
 #include "models/loess/LoessModel.h"
+#include "models/tests/ReferenceLines.h"
+#include "plots/xy/curves/CurvePrediction.h"
 #include "project/variables/VarFloat.h"
 
 namespace graph::plots {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "project/archive/Archive.h"
 #include "plots/xy/contours/Isoline.h"
 #include "plots/xy/tests/NoSmoothing.h"
+#include "project/archive/Archive.h"
 
 namespace graph::plots {
 

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "plots/PlotDialogs.h"
 #include "graph/attributes/DiagrAttributes.h"
-#include "plots/xy/components/PlotComponentXY.h"
-#include "plots/xy/contents/PlotContentsXY.h"
 #include "graph/document/diagram.h"
 #include "graph/objects/GraphClasses.h"
-#include "plots/PlotClasses.h"
 #include "graph/objects/grpolyline.h"
 #include "graph/parts/DiagrComposite.h"
-#include "project/prompts/EditFloatDlg.h"
 #include "graph/services/ShellServices.h"
 #include "graph/settings/GlobalSettings.h"
+#include "plots/PlotClasses.h"
+#include "plots/PlotDialogs.h"
+#include "plots/xy/components/PlotComponentXY.h"
+#include "plots/xy/contents/PlotContentsXY.h"
+#include "project/prompts/EditFloatDlg.h"
 
 namespace graph::plots {
 

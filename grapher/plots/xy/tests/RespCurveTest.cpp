@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "project/archive/Archive.h"
 #include "graph/attributes/DiagrAttributes.h"
-#include "plots/xy/curves/RespCurve.h"
 #include "graph/legend/Legend.h"
 #include "graph/objects/grlabel.h"
 #include "graph/objects/grpolyline.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/parts/ObjectIdSource.h"
+#include "plots/xy/curves/RespCurve.h"
+#include "project/archive/Archive.h"
 
 namespace graph::plots {
 

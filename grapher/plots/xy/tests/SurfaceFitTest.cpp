@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "graph/document/diagram.h"
+#include "graph/services/ShellServices.h"
 #include "models/glm/GlmModel.h"
 #include "plots/xy/contents/PlotContentsXY.h"
-#include "graph/services/ShellServices.h"
 #include "plots/xy/surfaces/DiagramSurface.h"
 #include "plots/xy/surfaces/SurfaceFit.h"
 #include "project/variables/VarFloat.h"

@@ -3,17 +3,17 @@
 #include <cmath>
 #include <functional>
 
-#include "project/archive/Archive.h"
 #include "graph/attributes/DiagrAttributes.h"
-#include "plots/xy/contours/ContourLabels.h"
-#include "plots/xy/contours/ContourTracer.h"
-#include "plots/xy/contours/Surface.h"
 #include "graph/envelopes/EnclosingHull.h"
 #include "graph/objects/grlabel.h"
 #include "graph/objects/grpolyline.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/parts/ObjectIdSource.h"
+#include "plots/xy/contours/ContourLabels.h"
+#include "plots/xy/contours/ContourTracer.h"
+#include "plots/xy/contours/Surface.h"
 #include "plots/xy/tests/NoSmoothing.h"
+#include "project/archive/Archive.h"
 
 namespace graph::plots {
 
