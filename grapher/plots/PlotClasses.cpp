@@ -10,7 +10,6 @@
 #include "plots/xy/components/PlotCompXYModel3D.h"
 #include "plots/xy/components/PlotCompXYSymbols.h"
 #include "plots/xy/contents/PlotContentsXY.h"
-#include "project/rules/InclusionRuleCollection.h"
 
 namespace graph::plots {
 
@@ -25,7 +24,6 @@ void RegisterPlotClasses() {
     r.Add<CPlotCompSymbols>(CObject::kSchema);
     r.Add<CPlotCompVectors>(CObject::kSchema);
     r.Add<CPlotCompModel>(CObject::kSchema);
-    grapher::CInclusionRuleCollection::AddRuleClasses(r);
     // The fitted models that XY components keep.
     models::RegisterModelClasses();
     return true;

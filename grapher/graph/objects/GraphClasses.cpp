@@ -9,7 +9,7 @@
 #include "graph/objects/grpolyline.h"
 #include "graph/objects/grsymbol.h"
 #include "graph/parts/DiagrComposite.h"
-#include "graph/plot/PlotContents.h"
+#include "project/rules/InclusionRuleCollection.h"
 
 namespace graph {
 
@@ -29,6 +29,8 @@ ClassRegistry& GraphClasses() {
     r.Add<CGrPieSymbol>(kSchema);
     r.Add<CDiagram>(0x100);
     r.Add<CStoredValue>(0x100);
+    // Every plot component stores its inclusion rules.
+    grapher::CInclusionRuleCollection::AddRuleClasses(r);
     return r;
   }();
   return registry;
