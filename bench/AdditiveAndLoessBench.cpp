@@ -55,7 +55,8 @@ void BM_GamCurveFitAndPredict40(benchmark::State& state) {
   const Data data;
   std::vector<float> out;
   for (auto _ : state) {
-    models::CGamModel model;
+    models::StubModelShell shell;
+    models::CGamModel model(shell);
     model.Options().df1 = 4;
     data.Load(model, false);
     benchmark::DoNotOptimize(model.Fit() && model.Predict(out, data.line, nullptr));
@@ -67,7 +68,8 @@ void BM_GamSurfaceOnGrid(benchmark::State& state) {
   const Data data;
   std::vector<float> out;
   for (auto _ : state) {
-    models::CGamModel model;
+    models::StubModelShell shell;
+    models::CGamModel model(shell);
     model.Options().df1 = 4;
     model.Options().df2 = 2;
     data.Load(model, true);
@@ -81,7 +83,8 @@ void BM_LoessSurfaceOnGrid(benchmark::State& state) {
   const Data data;
   std::vector<float> out;
   for (auto _ : state) {
-    models::CLoessModel model;
+    models::StubModelShell shell;
+    models::CLoessModel model(shell);
     data.Load(model, true);
     benchmark::DoNotOptimize(model.Fit() && model.Predict(out, data.gridX, &data.gridZ));
   }

@@ -11,6 +11,7 @@
 #include "graph/document/GraphDoc.h"
 #include "graph/services/ShellServices.h"
 #include "LargeCcaRun.h"
+#include "plots/testing/StubPlotHost.h"
 #include "project/document/ProjectDoc.h"
 #include "project/testing/ExampleProjects.h"
 #include "project/testing/ScriptedProjectShell.h"
@@ -21,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The options dialog answered with the statistic as symbols; each graph is kept until the next.
-struct Plots final : grapher::PlotCommandShell {
+struct AttributePlots final : grapher::PlotCommandShell {
   bool RunSimpleSetup(grapher::CSimpleSetupDlg&) override { return false; }
   bool RunTBiplotOptions(grapher::CTBiplotOptionsDlg&) override { return false; }
   bool RunSpeciesResponse(grapher::CSpecRespDlg&) override { return false; }
@@ -40,6 +41,9 @@ struct Plots final : grapher::PlotCommandShell {
   }
   std::string GraphTitle(const graph::CGraphDoc&) const override { return "Graph1"; }
   void UpdateGraphViews(graph::CGraphDoc&) override {}
+  const graph::plots::PlotHost& Plots() const override { return plotHost.Host(); }
+  // The graphs' plots are made for this host.
+  graph::plots::testing::StubPlotHost plotHost;
   std::unique_ptr<graph::CGraphDoc> graph;
 };
 
@@ -57,7 +61,7 @@ struct Scene {
   fs::path folder;
   ScriptedProjectShell shell;
   std::unique_ptr<grapher::CProjectDoc> project;
-  Plots plots;
+  AttributePlots plots;
   RecordingMessages messages;
 };
 

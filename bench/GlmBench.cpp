@@ -43,7 +43,8 @@ struct Surface {
 
 void BM_GlmFit(benchmark::State& state) {
   const Surface surface;
-  models::CGlmModel model;
+  models::StubModelShell shell;
+  models::CGlmModel model(shell);
   surface.Load(model);
   for (auto _ : state) benchmark::DoNotOptimize(model.Fit());
 }
@@ -53,7 +54,8 @@ void BM_GlmStepwiseSelection(benchmark::State& state) {
   const Surface surface;
   for (auto _ : state) {
     state.PauseTiming();
-    models::CGlmModel model;
+    models::StubModelShell shell;
+    models::CGlmModel model(shell);
     surface.Load(model);
     model.Options().selection = true;
     state.ResumeTiming();

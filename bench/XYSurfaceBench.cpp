@@ -13,6 +13,7 @@
 #include "graph/settings/GlobalSettings.h"
 #include "models/gam/GamModel.h"
 #include "OffscreenApp.h"
+#include "plots/testing/StubPlotHost.h"
 #include "plots/tests/PlotDiagramFixtures.h"
 #include "plots/xy/contours/Surface.h"
 #include "plots/xy/surfaces/SurfaceFit.h"
@@ -50,18 +51,19 @@ void BM_GamSurfaceOf1000PointsFittedTracedDrawn(benchmark::State& state) {
     z.push_back(Bumps(x.back(), y.back()) + 0.1f * static_cast<float>((i * 31) % 17 - 8) / 8);
   }
   const draw::QtTextMeasurer measurer;
+  graph::plots::testing::StubPlotHost plotHost;
   for (auto _ : state) {
     CGraphDoc doc;
     doc.page.pageWidth = 2100;
     doc.page.pageHeight = 2970;
-    CDiagram& diagram = doc.AppendDiagram(testing::HandBuiltPlotDiagram(doc, "Surface", true));
+    CDiagram& diagram = doc.AppendDiagram(graph::testing::HandBuiltPlotDiagram(plotHost.Host(), doc, "Surface", true));
     const auto add = [&](const char* name, const std::vector<float>& values) {
       grapher::CVarFloat v(name, static_cast<int>(values.size()));
       v.SetValues(values);
       return diagram.AddFloatVariable(v, name);
     };
     const int zId = add("z", z), xId = add("x", x), yId = add("y", y);
-    models::CGamModel model;
+    models::CGamModel model(plotHost.models);
     model.SetData(diagram, zId, xId, yId, grapher::CAvailability(1, 1000, 1), nullptr, nullptr);
     CSurface surface;
     SurfaceSettings settings;

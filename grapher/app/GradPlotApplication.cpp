@@ -23,7 +23,7 @@
 #include "graph/settings/SettingsStorage.h"
 #include "HelpService.h"
 #include "IniSettingsStore.h"
-#include "models/ModelShell.h"
+#include "plots/PlotHost.h"
 #include "SettingsSnapshot.h"
 #include "SingleInstance.h"
 
@@ -146,13 +146,13 @@ int runGradPlot(const QStringList& arguments) {
   graph::SetShell(&window.shell());
   QtModelShell models(&window, settings.glmOptions, settings.gamOptions, settings.loessOptions,
                       settings.showModelSummary, options.showTips);
-  models::SetModelShell(&models);
   // Dialogs that plot contents open while a diagram is built, and the messages of the response
   // models fitted for it.
   QtUserMessages plotMessages(&window);
   QtPlotDialogs plotDialogs(plotMessages, &window, options.showTips);
-  graph::plots::InstallPlotDialogs(&plotDialogs);
   graph::SetModelMessages(&plotMessages);
+  // The plots of the window's graphs ask these forms and dialogs.
+  window.usePlotHost(graph::plots::PlotHost(window.shell(), plotMessages, models, &plotDialogs));
   acceptHandOvers(instance, window);
   window.resize(1100, 760);
   window.show();
@@ -170,8 +170,6 @@ int runGradPlot(const QStringList& arguments) {
 
   const int status = QApplication::exec();
   graph::SetModelMessages(nullptr);
-  graph::plots::InstallPlotDialogs(nullptr);
-  models::SetModelShell(nullptr);
   graph::SetShell(nullptr);
   draw::SetDesktopTextMeasurer(nullptr);
   QtUserMessages::ConnectHelp({});

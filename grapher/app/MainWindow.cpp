@@ -134,10 +134,13 @@ class MainWindow::ViewCommands final : public ViewCommandSource {
   MainWindow& window_;
 };
 
+void MainWindow::usePlotHost(const graph::plots::PlotHost& host) {
+  plotHost_ = host;
+  graph::plots::RegisterPlotClasses(host);
+}
+
 MainWindow::MainWindow(AppOptions& options, graph::CGlobalSettings& settings, platform::HelpService& help, Stores stores)
     : options_(options), settings_(settings), help_(help), stores_(stores), shell_(std::make_unique<QtShell>(*this)) {
-  // Graph files name the plot classes they hold.
-  graph::plots::RegisterPlotClasses();
   setWindowTitle(QStringLiteral("GradPlot"));
   setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
   area_ = new QMdiArea(this);

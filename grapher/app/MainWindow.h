@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/ActiveProject.h"
@@ -16,6 +17,7 @@
 #include "graph/services/ShellServices.h"
 #include "graph/settings/GlobalSettings.h"
 #include "HelpService.h"
+#include "plots/PlotHost.h"
 #include "SettingsStore.h"
 
 class QComboBox;
@@ -97,6 +99,10 @@ class MainWindow : public QMainWindow {
   AppOptions& options() { return options_; }
   graph::CGlobalSettings& globalSettings() { return settings_; }
   QtShell& shell() { return *shell_; }
+  // The host the plots of this window's graphs are made for (its services must outlive the
+  // graphs); registered for the plot classes, so graph files and new diagrams make them for it.
+  void usePlotHost(const graph::plots::PlotHost& host);
+  const graph::plots::PlotHost& plotHost() const { return plotHost_.value(); }
   platform::HelpService& help() { return help_; }
   QMdiArea* mdiArea() const { return area_; }
   QComboBox* zoomBox() const { return zoomBox_; }
@@ -208,6 +214,7 @@ class MainWindow : public QMainWindow {
   Stores stores_;
   ActiveProject active_;
   std::unique_ptr<QtShell> shell_;
+  std::optional<graph::plots::PlotHost> plotHost_;
   std::vector<std::unique_ptr<Project>> projects_;
   std::vector<std::unique_ptr<Graph>> graphs_;
   platform::CommandActions commands_{*this};

@@ -41,4 +41,6 @@ std::string QtPlotShell::GraphTitle(const graph::CGraphDoc& graph) const { retur
 
 void QtPlotShell::UpdateGraphViews(graph::CGraphDoc& graph) { UpdateAllViews(graph, kHintObjectsChanged); }
 
+const graph::plots::PlotHost& QtPlotShell::Plots() const { return window_.plotHost(); }
+
 }  // namespace gradplot

@@ -18,6 +18,7 @@ class QtPlotShell final : public grapher::PlotCommandShell {
   graph::CGraphDoc* ShowGraph(std::unique_ptr<graph::CGraphDoc> graph) override;
   std::string GraphTitle(const graph::CGraphDoc& graph) const override;
   void UpdateGraphViews(graph::CGraphDoc& graph) override;
+  const graph::plots::PlotHost& Plots() const override;
 
  private:
   MainWindow& window_;

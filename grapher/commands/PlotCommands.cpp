@@ -14,10 +14,8 @@
 #include "graph/parts/DiagrComposite.h"
 #include "graph/plot/PlotRequest.h"
 #include "graph/services/ShellServices.h"
-#include "models/gam/GamModel.h"
-#include "models/glm/GlmModel.h"
-#include "models/loess/LoessModel.h"
-#include "plots/PlotClasses.h"
+#include "plots/PlotHost.h"
+#include "plots/xy/components/ResponseModel.h"
 #include "project/document/ProjectDoc.h"
 
 namespace grapher {
@@ -96,15 +94,9 @@ class DiagramDefaults {
 
 // The default-options sheet of a response model kind (2 loess, 3 GLM, 4 GAM), shown through a
 // model made for it; false for another kind or on Cancel.
-bool EditModelDefaults(int kind) {
-  std::unique_ptr<graph::CModel> model;
-  switch (kind) {
-    case 2: model = std::make_unique<models::CLoessModel>(); break;
-    case 3: model = std::make_unique<models::CGlmModel>(); break;
-    case 4: model = std::make_unique<models::CGamModel>(); break;
-    default: return false;
-  }
-  return model->EditDefaultOptions();
+bool EditModelDefaults(int kind, models::ModelShell& shell) {
+  const std::unique_ptr<graph::CModel> model = graph::plots::MakeResponseModel(kind, shell);
+  return model && model->EditDefaultOptions();
 }
 
 // Closes a graph that was made only to be discarded: its project keeps no trace of it.
@@ -126,10 +118,7 @@ std::unique_ptr<graph::CGraphDoc> MakeGraph(CProjectDoc& project) {
 }  // namespace
 
 CPlotCommands::CPlotCommands(CProjectDoc& project, PlotCommandShell& shell, UserMessages& messages)
-    : project_(project), shell_(shell), messages_(messages) {
-  // Diagrams make their contents, and attribute plots their models, by class name.
-  graph::plots::RegisterPlotClasses();
-}
+    : project_(project), shell_(shell), messages_(messages) {}
 
 int CPlotCommands::OrdinationKinds(int command) {
   const bool ordination = command >= cmd::kOrdinationSpecies && command <= cmd::kTriplotBoth;
@@ -301,7 +290,7 @@ bool CPlotCommands::SpeciesResponse() {
   const graph::CGlobalSettings saved = settings;
   // The curves share the defaults just approved; no curve asks again.
   settings.approveModelSettings = false;
-  if (request.responseModels.empty() || !EditModelDefaults(request.responseModels.front())) {
+  if (request.responseModels.empty() || !EditModelDefaults(request.responseModels.front(), shell_.Plots().Models())) {
     settings = saved;
     return false;
   }

@@ -14,6 +14,9 @@
 namespace graph {
 class CGraphDoc;
 }
+namespace graph::plots {
+class PlotHost;
+}
 
 namespace grapher {
 
@@ -37,6 +40,9 @@ class PlotCommandShell {
   virtual graph::CGraphDoc* ShowGraph(std::unique_ptr<graph::CGraphDoc> graph) = 0;
   virtual std::string GraphTitle(const graph::CGraphDoc& graph) const = 0;
   virtual void UpdateGraphViews(graph::CGraphDoc& graph) = 0;
+  // The host the graphs' plots are made for; the species-response command edits its models'
+  // default options.
+  virtual const graph::plots::PlotHost& Plots() const = 0;
 };
 
 class CPlotCommands {

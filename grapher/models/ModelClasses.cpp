@@ -1,5 +1,7 @@
 #include "models/ModelClasses.h"
 
+#include <functional>
+
 #include "graph/objects/GraphClasses.h"
 #include "models/gam/GamModel.h"
 #include "models/glm/GlmModel.h"
@@ -7,15 +9,12 @@
 
 namespace models {
 
-void RegisterModelClasses() {
-  static const bool done = [] {
-    graph::GraphClasses().Add<graph::CModel>(graph::CObject::kSchema);
-    graph::GraphClasses().Add<CGlmModel>(graph::CObject::kSchema);
-    graph::GraphClasses().Add<CGamModel>(graph::CObject::kSchema);
-    graph::GraphClasses().Add<CLoessModel>(graph::CObject::kSchema);
-    return true;
-  }();
-  (void)done;
+void RegisterModelClasses(ModelShell& shell) {
+  graph::ClassRegistry& r = graph::GraphClasses();
+  r.Add<graph::CModel>(graph::CObject::kSchema);
+  r.Add<CGlmModel>(graph::CObject::kSchema, std::ref(shell));
+  r.Add<CGamModel>(graph::CObject::kSchema, std::ref(shell));
+  r.Add<CLoessModel>(graph::CObject::kSchema, std::ref(shell));
 }
 
 }  // namespace models

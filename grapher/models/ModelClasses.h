@@ -3,7 +3,10 @@
 
 namespace models {
 
-// Adds the response models' classes to the graph classes, once.
-void RegisterModelClasses();
+class ModelShell;
+
+// Adds the response models' classes to the graph classes; the models read from files are given
+// this shell, which must outlive them. A later call replaces the shell.
+void RegisterModelClasses(ModelShell& shell);
 
 }  // namespace models

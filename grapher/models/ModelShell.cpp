@@ -2,10 +2,6 @@
 
 namespace models {
 
-namespace {
-ModelShell* installed = nullptr;
-}  // namespace
-
 bool StubModelShell::EditGlmOptions(graph::CGlmOptions& options, const std::string& caption) {
   sheetCaptions.push_back(caption);
   if (sheetAnswer) options = sheetValues;
@@ -23,14 +19,5 @@ bool StubModelShell::EditLoessOptions(graph::CLoessOptions& options, const std::
   if (sheetAnswer) options = loessSheetValues;
   return sheetAnswer;
 }
-
-StubModelShell& StubModels() {
-  static StubModelShell stub;
-  return stub;
-}
-
-ModelShell& Models() { return installed ? *installed : StubModels(); }
-
-void SetModelShell(ModelShell* shell) { installed = shell; }
 
 }  // namespace models

@@ -1,8 +1,8 @@
 #pragma once
 // What the response models ask of the graphing program's shell beyond message boxes and the
 // project log: their option sheets, summaries and selection reports, the clipboard, and the
-// application's default options and summary setting. The program installs its window forms;
-// until then a stub answers as tests set it.
+// application's default options and summary setting. Every model is made with the shell it
+// asks: the program's window forms, or a stub that answers as a test or render program sets it.
 
 #include <string>
 #include <vector>
@@ -77,10 +77,5 @@ class StubModelShell final : public ModelShell {
   std::vector<std::string> reports;
   std::string clipboard;
 };
-
-ModelShell& Models();
-// Installs the program's shell (not owned); null goes back to the stub.
-void SetModelShell(ModelShell* shell);
-StubModelShell& StubModels();
 
 }  // namespace models

@@ -103,7 +103,7 @@ int ClassRow(const grapher::CClassInfo& classes, std::size_t item) {
   return c >= 0 && c < CDiagrAttributes::kClasses ? c : 0;
 }
 
-DrawnSymbols DrawItemSymbols(CPlotContents& contents, int itemKind, const PlotData& data,
+DrawnSymbols DrawItemSymbols(const PlotHost& host, CPlotContents& contents, int itemKind, const PlotData& data,
                              const std::vector<CPosition>& points, const CRect1& plot, const SymbolStyle& style,
                              CDiagrComposite& symbols, CDiagrComposite& labels) {
   DrawnSymbols drawn;
@@ -121,7 +121,7 @@ DrawnSymbols DrawItemSymbols(CPlotContents& contents, int itemKind, const PlotDa
       if (i < style.sizes.size()) record.symbolSize = style.sizes[i];
       size = record.symbolSize;
       auto pie = std::make_unique<CGrPieSymbol>(contents.Diagram(), points[i], record, style.pies->LevelCount(),
-                                                style.pies->Levels(), slices, !style.pies->SamplesPlotted(), Shell());
+                                                style.pies->Levels(), slices, !style.pies->SamplesPlotted(), host.ClassFills());
       if (style.legendItems) AddSliceItems(*pie, record, style.pies->ClassNames(), contents.legend);
       symbol = std::move(pie);
     } else {
@@ -152,7 +152,7 @@ DrawnSymbols DrawItemSymbols(CPlotContents& contents, int itemKind, const PlotDa
   return drawn;
 }
 
-void CreateClassEnvelopes(CPlotContents& contents, int itemKind, const DrawnSymbols& drawn,
+void CreateClassEnvelopes(const PlotHost& host, CPlotContents& contents, int itemKind, const DrawnSymbols& drawn,
                           const grapher::CClassInfo& classes, const CDiagrAttributes::ClassList& records,
                           const CRect1& plot, const std::string& componentName, CDiagrComposite& composite) {
   const grapher::CProjectDoc* project = contents.Project();
@@ -166,7 +166,7 @@ void CreateClassEnvelopes(CPlotContents& contents, int itemKind, const DrawnSymb
   // The points are page points already.
   if (!CreateEnvelopes(drawn.x, drawn.y, envelopeClasses, CScaling(), plot, contents.Diagram(), composite,
                        legendOn ? &contents.legend : nullptr, EnvelopeOptions{}))
-    Shell().ShowMessage(componentName + ":\r\n Cannot create symbol envelopes");
+    host.ShowMessage(componentName + ":\r\n Cannot create symbol envelopes");
 }
 
 }  // namespace graph::plots

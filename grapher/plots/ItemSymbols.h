@@ -9,6 +9,7 @@
 #include "graph/geometry/position.h"
 #include "graph/geometry/Rect.h"
 #include "plots/PlotComponentOrd.h"
+#include "plots/PlotHost.h"
 #include "plots/xy/items/SeriesLine.h"
 
 namespace graph {
@@ -60,13 +61,13 @@ int ClassRow(const grapher::CClassInfo& classes, std::size_t item);
 
 // A symbol or pie for every item whose page point lies inside the plot, into symbols, and its
 // label into labels; each recorded in the graph's id map.
-DrawnSymbols DrawItemSymbols(CPlotContents& contents, int itemKind, const PlotData& data,
+DrawnSymbols DrawItemSymbols(const PlotHost& host, CPlotContents& contents, int itemKind, const PlotData& data,
                              const std::vector<CPosition>& points, const CRect1& plot, const SymbolStyle& style,
                              CDiagrComposite& symbols, CDiagrComposite& labels);
 
 // When the project asks for them for the item kind, the envelopes of the drawn symbols' classes
 // into the composite; a failure is reported under the component's name.
-void CreateClassEnvelopes(CPlotContents& contents, int itemKind, const DrawnSymbols& drawn,
+void CreateClassEnvelopes(const PlotHost& host, CPlotContents& contents, int itemKind, const DrawnSymbols& drawn,
                           const grapher::CClassInfo& classes, const CDiagrAttributes::ClassList& records,
                           const CRect1& plot, const std::string& componentName, CDiagrComposite& composite);
 

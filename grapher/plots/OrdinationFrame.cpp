@@ -98,13 +98,13 @@ CirclesResult CreateVanDobbenCircles(const OrdinationFrame& frame, const std::ve
   for (std::size_t i = 0; i < items.size(); ++i)
     if (items[i] + 1 == c.circleVariable) at = i;
   if (at == items.size()) {
-    Shell().ShowMessage("Cannot plot the Van Dobben circles:\r\nSelected variable is not present in diagram!");
+    c.Host().ShowMessage("Cannot plot the Van Dobben circles:\r\nSelected variable is not present in diagram!");
     return CirclesResult::kNotPlotted;
   }
   const CPosition centre(x[at] / 2, y[at] / 2);
   const float radius = std::hypot(centre.x, centre.y);
   if (radius < 0.0001f) {
-    Shell().ShowMessage("Cannot plot the Van Dobben circles:\r\nSelected variable has a negligible variance!");
+    c.Host().ShowMessage("Cannot plot the Van Dobben circles:\r\nSelected variable has a negligible variance!");
     return CirclesResult::kNegligible;
   }
   const float pageRadius = frame.scaling.ScaleX(radius);
@@ -134,9 +134,9 @@ CirclesResult CreateVanDobbenCircles(const OrdinationFrame& frame, const std::ve
     ++made;
   }
   if (leftOut.size() == 2)
-    Shell().ShowMessage("Cannot plot the Van Dobben circles:\r\nThey do not fit into the diagram!");
+    c.Host().ShowMessage("Cannot plot the Van Dobben circles:\r\nThey do not fit into the diagram!");
   else if (leftOut.size() == 1)
-    Shell().ShowMessage("Cannot plot the Van Dobben circle of the " + leftOut[0] +
+    c.Host().ShowMessage("Cannot plot the Van Dobben circle of the " + leftOut[0] +
                         " response area:\r\nIt does not fit into the diagram!");
   return made > 0 ? CirclesResult::kDrawn : CirclesResult::kNone;
 }

@@ -46,7 +46,7 @@ bool DrawsPies(const CPlotComponent& component) {
   return display == CPlotComponent::kSymbols || (display == CPlotComponent::kAttributeModel && !component.GetModel());
 }
 
-bool PieSliceItems(const grapher::CProjectDoc& project, int itemKind, int hAxis, int vAxis,
+bool PieSliceItems(const PlotHost& host, const grapher::CProjectDoc& project, int itemKind, int hAxis, int vAxis,
                    grapher::CClassInfo& classes, CAvailability& slices) {
   using Kind = CPlotComponentOrd::ItemKind;
   if (itemKind != Kind::kSpecies && itemKind != Kind::kSamples) return false;
@@ -62,7 +62,7 @@ bool PieSliceItems(const grapher::CProjectDoc& project, int itemKind, int hAxis,
   if (!(samples ? s.samplePies : s.speciesPies)) return false;
   const int current = info.currentClassification[other];
   if (current < 0 || current >= static_cast<int>(info.classifications[other].size())) {
-    Shell().ShowMessage(samples ? "No species classification active!\r\nCannot plot sample pie symbols!"
+    host.ShowMessage(samples ? "No species classification active!\r\nCannot plot sample pie symbols!"
                                 : "No sample classification active!\r\nCannot plot species pie symbols!");
     return false;
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The slices of pie symbols: a sample's pie shows its species by species class, a species' pie
 // its samples by sample class. Shared by the ordination, attribute-plot and XY components.
+#include "plots/PlotHost.h"
 #include "project/lists/Availability.h"
 #include "project/selections/ClassInfo.h"
 
@@ -21,7 +22,7 @@ bool DrawsPies(const CPlotComponent& component);
 // slices (not suppressed or enforced, in its chosen group, passing the fit limits on the two axes
 // and, with weights, the weight limits) and their classes. A missing classification of the other
 // kind is reported; false then, and for kinds other than species and samples.
-bool PieSliceItems(const grapher::CProjectDoc& project, int itemKind, int hAxis, int vAxis,
+bool PieSliceItems(const PlotHost& host, const grapher::CProjectDoc& project, int itemKind, int hAxis, int vAxis,
                    grapher::CClassInfo& classes, grapher::CAvailability& slices);
 
 }  // namespace graph::plots

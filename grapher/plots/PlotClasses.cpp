@@ -6,6 +6,7 @@
 #include "plots/PlotCompSymbols.h"
 #include "plots/PlotCompVectors.h"
 #include "plots/PlotContentsOrd.h"
+#include "plots/PlotHost.h"
 #include "plots/xy/components/PlotCompXYModel2D.h"
 #include "plots/xy/components/PlotCompXYModel3D.h"
 #include "plots/xy/components/PlotCompXYSymbols.h"
@@ -13,22 +14,18 @@
 
 namespace graph::plots {
 
-void RegisterPlotClasses() {
-  static const bool done = [] {
-    ClassRegistry& r = GraphClasses();
-    r.Add<CPlotContentsOrd>(CObject::kSchema);
-    r.Add<CPlotContentsXY>(CObject::kSchema);
-    r.Add<CPlotCompXYModel2D>(CObject::kSchema);
-    r.Add<CPlotCompXYModel3D>(CObject::kSchema);
-    r.Add<CPlotCompXYSymbols>(CObject::kSchema);
-    r.Add<CPlotCompSymbols>(CObject::kSchema);
-    r.Add<CPlotCompVectors>(CObject::kSchema);
-    r.Add<CPlotCompModel>(CObject::kSchema);
-    // The fitted models that XY components keep.
-    models::RegisterModelClasses();
-    return true;
-  }();
-  (void)done;
+void RegisterPlotClasses(const PlotHost& host) {
+  ClassRegistry& r = GraphClasses();
+  r.Add<CPlotContentsOrd>(CObject::kSchema, host);
+  r.Add<CPlotContentsXY>(CObject::kSchema, host);
+  r.Add<CPlotCompXYModel2D>(CObject::kSchema, host);
+  r.Add<CPlotCompXYModel3D>(CObject::kSchema, host);
+  r.Add<CPlotCompXYSymbols>(CObject::kSchema, host);
+  r.Add<CPlotCompSymbols>(CObject::kSchema, host);
+  r.Add<CPlotCompVectors>(CObject::kSchema, host);
+  r.Add<CPlotCompModel>(CObject::kSchema, host);
+  // The fitted models that the components keep.
+  models::RegisterModelClasses(host.Models());
 }
 
 }  // namespace graph::plots

@@ -6,14 +6,13 @@
 
 #include "graph/document/diagram.h"
 #include "graph/document/GraphDoc.h"
-#include "graph/objects/GraphClasses.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/plot/PlotContents.h"
-#include "graph/services/ShellServices.h"
 #include "plots/ItemLegend.h"
 #include "plots/ItemSymbols.h"
 #include "plots/OrdinationFrame.h"
 #include "plots/xy/components/BinomialTotals.h"
+#include "plots/xy/components/ResponseModel.h"
 #include "plots/xy/surfaces/AttributeSymbolSizes.h"
 #include "plots/xy/surfaces/DiagramSurface.h"
 #include "project/document/ProjectDoc.h"
@@ -22,14 +21,6 @@
 namespace graph::plots {
 
 namespace {
-
-const char* ModelClassOf(int type) {
-  switch (type) {
-    case CPlotCompModel::kLoess: return "CLoessModel";
-    case CPlotCompModel::kGlm: return "CGlmModel";
-    default: return "CGamModel";
-  }
-}
 
 const char* TypeSuffix(int type) {
   switch (type) {
@@ -59,8 +50,8 @@ std::vector<float> ComputeSymbolSizes(const std::vector<float>& values, float sm
   return AttributeSymbolSizes(values, smallest, largest, valueIsDiameter);
 }
 
-CPlotCompModel::CPlotCompModel()
-    : symbolSizeMin(Shell().GlobalSettings().symbolSizeMin), symbolSizeMax(Shell().GlobalSettings().symbolSizeMax) {
+CPlotCompModel::CPlotCompModel(const PlotHost& host)
+    : CPlotComponentOrd(host), symbolSizeMin(host.Settings().symbolSizeMin), symbolSizeMax(host.Settings().symbolSizeMax) {
   displayCode = kAttributeModel;
 }
 
@@ -95,22 +86,16 @@ bool CPlotCompModel::SetupModel(const CPlotContents& contents, const std::string
   name += attribute + TypeSuffix(type);
   if (type == kSymbolPlot) return true;
 
-  const grapher::SerialClass* kind = GraphClasses().Find(ModelClassOf(type));
-  std::unique_ptr<grapher::SerialObject> made = kind ? kind->create() : nullptr;
-  model_.reset(dynamic_cast<CModel*>(made.get()));
-  if (!model_) return false;
-  made.release();
-  if (!model_->EditSettings(diagram_, false, std::string())) return false;
-  if (Shell().GlobalSettings().approveModelSettings && !model_->EditSettings(diagram_, true, std::string()))
-    return false;
-  return FitSurface(contents);
+  // The plot types of models number them as XY diagrams do.
+  model_ = NewResponseModel(Host(), type, *diagram_, std::string());
+  return model_ && FitSurface(contents);
 }
 
 bool CPlotCompModel::SetupBinomialTotals(const grapher::CAvailability& selected) {
   grapher::CProjectDoc* project = Project();
   if (!project) return false;
   const std::optional<int> totals =
-      graph::plots::SetupBinomialTotals(*model_, *diagram_, *project, selected, itemKind, kAttributePlotTotalsCancelled);
+      graph::plots::SetupBinomialTotals(Host(), *model_, *diagram_, *project, selected, itemKind, kAttributePlotTotalsCancelled);
   if (totals) binomialTotalVariable = *totals;
   return totals.has_value();
 }
@@ -128,7 +113,7 @@ bool CPlotCompModel::FitSurface(const CPlotContents& contents) {
   for (int id : {h, v, z}) diagram_->RemoveVariable(id);
   if (ready) ready = SetupBinomialTotals(selected);
   if (!ready) return false;
-  surface_ = FitDiagramSurface(*model_, contents, smoothing_, false);
+  surface_ = FitDiagramSurface(Host(), *model_, contents, smoothing_, false);
   return surface_ != nullptr;
 }
 
@@ -162,7 +147,7 @@ bool CPlotCompModel::CreateObjects(CPlotContents& contents, CDiagrComposite& roo
                                                  OutsideMember::EndsLine},
                     *series);
 
-  const CGlobalSettings& global = Shell().GlobalSettings();
+  const CGlobalSettings& global = Host().Settings();
   const std::optional<PieValues> pies = SetupOrdinationPies(*this, f);
   const bool samplePies = itemKind == kSamples;
   SymbolStyle style;
@@ -178,10 +163,10 @@ bool CPlotCompModel::CreateObjects(CPlotContents& contents, CDiagrComposite& roo
     contents.legend.SelectSection(pies ? (samplePies ? "SAMPLE PIES CLASSES" : "SPECIES PIES CLASSES") : kindName);
   auto symbols = std::make_unique<CDiagrComposite>("Data Attribute Symbols", 0);
   auto labels = std::make_unique<CDiagrComposite>("Data Attribute Labels", 0);
-  const DrawnSymbols drawn = DrawItemSymbols(contents, itemKind, data, points, f.r, style, *symbols, *labels);
+  const DrawnSymbols drawn = DrawItemSymbols(Host(), contents, itemKind, data, points, f.r, style, *symbols, *labels);
   if (f.legendOn) contents.legend.ResetCurrentSection();
   if (symbols->GetCount() == 0) return false;
-  CreateClassEnvelopes(contents, itemKind, drawn, data.classes, f.attributes.symbols[itemKind], f.r, name, *composite);
+  CreateClassEnvelopes(Host(), contents, itemKind, drawn, data.classes, f.attributes.symbols[itemKind], f.r, name, *composite);
   AppendIfFilled(*composite, series.release());
   composite->Add(symbols.release(), true, true);
   AppendIfFilled(*composite, labels.release());

@@ -19,7 +19,7 @@ class CPlotCompModel : public CPlotComponentOrd {
  public:
   enum PlotType : int { kSymbolPlot = 1, kLoess, kGlm, kGam };
 
-  CPlotCompModel();
+  explicit CPlotCompModel(const PlotHost& host);
   const char* ClassName() const override { return "CPlotCompModel"; }
   void Serialize(Archive& ar) override;
   bool CreateObjects(CPlotContents& contents, CDiagrComposite& root) override;

@@ -48,14 +48,14 @@ bool CPlotCompSymbols::CreateObjects(CPlotContents& contents, CDiagrComposite& r
   style.legendItems = section;
   auto symbols = std::make_unique<CDiagrComposite>("Symbols", 0);
   auto labels = std::make_unique<CDiagrComposite>("Labels", 0);
-  const DrawnSymbols drawn = DrawItemSymbols(contents, itemKind, data, points, f.r, style, *symbols, *labels);
+  const DrawnSymbols drawn = DrawItemSymbols(Host(), contents, itemKind, data, points, f.r, style, *symbols, *labels);
   if (symbols->GetCount() == 0) return false;
   auto composite = std::make_unique<CDiagrComposite>(name, 512);
   AppendIfFilled(*composite, circles.release());
   AppendIfFilled(*composite, series.release());
   composite->Add(symbols.release(), true, true);
   AppendIfFilled(*composite, labels.release());
-  CreateClassEnvelopes(contents, itemKind, drawn, data.classes, f.attributes.symbols[itemKind], f.r, name, *composite);
+  CreateClassEnvelopes(Host(), contents, itemKind, drawn, data.classes, f.attributes.symbols[itemKind], f.r, name, *composite);
   root.Add(std::move(composite));
   return true;
 }

@@ -7,7 +7,7 @@ namespace graph::plots {
 
 class CPlotCompSymbols : public CPlotComponentOrd {
  public:
-  CPlotCompSymbols() { displayCode = kSymbols; }
+  explicit CPlotCompSymbols(const PlotHost& host) : CPlotComponentOrd(host) { displayCode = kSymbols; }
   const char* ClassName() const override { return "CPlotCompSymbols"; }
   bool CreateObjects(CPlotContents& contents, CDiagrComposite& root) override;
 };

@@ -7,7 +7,7 @@ namespace graph::plots {
 
 class CPlotCompVectors : public CPlotComponentOrd {
  public:
-  CPlotCompVectors() { displayCode = kArrows; }
+  explicit CPlotCompVectors(const PlotHost& host) : CPlotComponentOrd(host) { displayCode = kArrows; }
   const char* ClassName() const override { return "CPlotCompVectors"; }
   bool CreateObjects(CPlotContents& contents, CDiagrComposite& root) override;
   // Every arrow starts at the origin, so both ranges include 0.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "graph/plot/PlotComponent.h"
+#include "plots/PlotHost.h"
 #include "project/Label.h"
 #include "project/lists/Availability.h"
 
@@ -29,6 +30,9 @@ class CPlotComponentOrd : public CPlotComponent {
  public:
   // Item kinds.
   enum ItemKind : int { kSpecies, kSamples, kEnvironmental, kSupplementary };
+
+  explicit CPlotComponentOrd(const PlotHost& host) : host_(host) {}
+  const PlotHost& Host() const { return host_; }
 
   void Serialize(Archive& ar) override;
   void SetDiagram(CDiagram* diagram) override;
@@ -85,6 +89,8 @@ class CPlotComponentOrd : public CPlotComponent {
  private:
   bool HorizontalFlip() const;
   bool VerticalFlip() const;
+
+  PlotHost host_;
 };
 
 // Label mode 1 numbers the labels by item (from 1), 3 prints the attribute values, 2 keeps the

@@ -100,7 +100,7 @@ bool FixedRangeTicks(float from, float to, std::vector<float>& ticks) {
   return true;
 }
 
-CPlotContentsOrd::CPlotContentsOrd() {
+CPlotContentsOrd::CPlotContentsOrd(const PlotHost& host) : host_(host) {
   keepAspectRatio = true;
   contentsKind = 0;
   showHorizontalTitle = showVerticalTitle = false;
@@ -195,32 +195,32 @@ std::unique_ptr<CPlotComponentOrd> CPlotContentsOrd::MakeComponent(int row, bool
   switch (row) {
     case kSpec:
       if (!unimodal && !s.ArrowsAsSymbols)
-        setup(std::make_unique<CPlotCompVectors>(), "Spec", "Species scores", 0);
+        setup(std::make_unique<CPlotCompVectors>(Host()), "Spec", "Species scores", 0);
       else
-        setup(std::make_unique<CPlotCompSymbols>(), "Spec", "Species scores", 0);
+        setup(std::make_unique<CPlotCompSymbols>(Host()), "Spec", "Species scores", 0);
       speciesRules();
       break;
     case kSamp:
     case kSamE:
     case kPSamE:
-      setup(std::make_unique<CPlotCompSymbols>(), "Samp", "Sample scores", 1);
+      setup(std::make_unique<CPlotCompSymbols>(Host()), "Samp", "Sample scores", 1);
       sampleRules();
       break;
     case kRegr:
-      setup(std::make_unique<CPlotCompVectors>(), "Regr", "Regression coefficients of env.variables", 2);
+      setup(std::make_unique<CPlotCompVectors>(Host()), "Regr", "Regression coefficients of env.variables", 2);
       variableRules(false);
       break;
     case kStBi:
     case kPStBi:
-      setup(std::make_unique<CPlotCompVectors>(), row == kStBi ? "StBi" : "PStBi",
+      setup(std::make_unique<CPlotCompVectors>(Host()), row == kStBi ? "StBi" : "PStBi",
             row == kStBi ? "T-Biplot Species scores" : "T-Biplot Species scores (pas.)", 0);
       speciesRules();
       break;
     case kEtBi:
     case kPEtBi: {
       const bool env = row == kEtBi;
-      auto made = request.explanatoryAsSymbols ? std::unique_ptr<CPlotComponentOrd>(std::make_unique<CPlotCompSymbols>())
-                                               : std::unique_ptr<CPlotComponentOrd>(std::make_unique<CPlotCompVectors>());
+      auto made = request.explanatoryAsSymbols ? std::unique_ptr<CPlotComponentOrd>(std::make_unique<CPlotCompSymbols>(Host()))
+                                               : std::unique_ptr<CPlotComponentOrd>(std::make_unique<CPlotCompVectors>(Host()));
       setup(std::move(made), env ? "EtBi" : "PEtBi",
             env ? "T-Biplot scores of env.variables" : "T-Biplot scores of pas.variables", env ? 2 : 3);
       variableRules(!env);
@@ -229,7 +229,7 @@ std::unique_ptr<CPlotComponentOrd> CPlotContentsOrd::MakeComponent(int row, bool
     case kBipE:
     case kPBipE: {
       const bool env = row == kBipE;
-      setup(std::make_unique<CPlotCompVectors>(), env ? "BipE" : "PBipE",
+      setup(std::make_unique<CPlotCompVectors>(Host()), env ? "BipE" : "PBipE",
             env ? "Biplot scores of env.variables" : "Biplot scores of pas.variables", env ? 2 : 3);
       variableRules(!env);
       c->SetGroupSelection((env ? nominalEnv : nominalSuppl).GetMembers(), false);
@@ -238,7 +238,7 @@ std::unique_ptr<CPlotComponentOrd> CPlotContentsOrd::MakeComponent(int row, bool
     case kCenE:
     case kPCenE: {
       const bool env = row == kCenE;
-      setup(std::make_unique<CPlotCompSymbols>(), env ? "CenE" : "PCenE",
+      setup(std::make_unique<CPlotCompSymbols>(Host()), env ? "CenE" : "PCenE",
             env ? "Centroids of env.variables" : "Centroids of pas.variables", env ? 2 : 3);
       variableRules(!env);
       c->SetGroupSelection((env ? nominalEnv : nominalSuppl).GetMembers(), true);
@@ -273,8 +273,8 @@ bool CPlotContentsOrd::Create() {
     AddComponent(std::move(c), !head);
   }
   if (attributeLabelling) return CreateAttributePlot(unimodal, n);
-  if (Shell().GlobalSettings().transformDlg)
-    if (PlotDialogs* dialogs = InstalledPlotDialogs())
+  if (Host().Settings().transformDlg)
+    if (PlotDialogs* dialogs = Host().Dialogs())
       dialogs->LabelsAndTransformations(*this, true, true, std::string(), nullptr, nullptr, nullptr, true);
   if (n > 0) {
     RescaleScores();
@@ -288,7 +288,7 @@ bool CPlotContentsOrd::CreateAttributePlot(bool unimodal, int n) {
   grapher::CProjectDoc& project = *Project();
   const grapher::CProjectSettings& s = project.GetInfo().settings;
   const CPlotRequest& request = Diagram()->Request();
-  auto c = std::make_unique<CPlotCompModel>();
+  auto c = std::make_unique<CPlotCompModel>(Host());
   c->AttachDiagram(Diagram());
   switch (request.attributeItemKind) {
     case CPlotComponentOrd::kSpecies:
@@ -328,7 +328,7 @@ bool CPlotContentsOrd::CreateAttributePlot(bool unimodal, int n) {
     return false;
   }
   c->labelMode = attributeLabelling - 1;
-  c->SetFlattenInfo(Shell().GlobalSettings().flattenInfo);
+  c->SetFlattenInfo(Host().Settings().flattenInfo);
   CPlotCompModel* attribute = c.get();
   AddComponent(std::move(c));
   RescaleScores();
@@ -377,7 +377,7 @@ bool CPlotContentsOrd::RescaleScores() {
     }
     return e;
   };
-  const CGlobalSettings& global = Shell().GlobalSettings();
+  const CGlobalSettings& global = Host().Settings();
   if (k > 1 && rescalingAllowed) {
     if (unimodal && scaling == 7) {
       species.RescaleOptimally(box);
@@ -401,7 +401,7 @@ bool CPlotContentsOrd::RescaleScores() {
       return false;
     }
     if (global.showRescalingCoefs)
-      if (PlotDialogs* dialogs = InstalledPlotDialogs()) dialogs->ApproveRescaling(species, points, variables);
+      if (PlotDialogs* dialogs = Host().Dialogs()) dialogs->ApproveRescaling(species, points, variables);
   } else if (k == 1 && global.rescaleScores) {
     float fa = 1, fb = 1;
     if (points.GetCount() == 0 && species.GetCount() > 0) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "graph/plot/PlotContents.h"
+#include "plots/PlotHost.h"
 
 namespace graph::plots {
 
@@ -17,7 +18,8 @@ class CPlotContentsOrd : public CPlotContents {
  public:
   static constexpr int kRows = 22;
 
-  CPlotContentsOrd();
+  explicit CPlotContentsOrd(const PlotHost& host);
+  const PlotHost& Host() const { return host_; }
   const char* ClassName() const override { return "CPlotContentsOrd"; }
   void Serialize(Archive& ar) override;
   bool Initialize(CDiagram* diagram, std::uint32_t itemMask) override;
@@ -40,6 +42,8 @@ class CPlotContentsOrd : public CPlotContents {
 
  private:
   std::unique_ptr<CPlotComponentOrd> MakeComponent(int row, bool unimodal);
+
+  PlotHost host_;
 };
 
 // The limits with the candidate ticks strictly between them.

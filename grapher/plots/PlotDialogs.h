@@ -1,7 +1,7 @@
 #pragma once
-// The dialogs plot contents open while a diagram is built; the graphing program installs its
-// forms, tests script them. Until one is installed no dialog is shown and the contents go on as
-// after OK with nothing changed.
+// The dialogs plot contents open while a diagram is built; the graphing program gives its forms
+// to the plots' host, tests script them. Without them no dialog is shown and the contents go on
+// as after OK with nothing changed.
 #include <string>
 #include <vector>
 
@@ -38,10 +38,5 @@ class PlotDialogs {
   // "Values of Contour Levels" on its data, which change the caller's levels on OK.
   virtual void ApproveContourLevels(models::CContourLevelsDlg&) {}
 };
-
-// The installed dialogs, or null.
-PlotDialogs* InstalledPlotDialogs();
-// Installs the program's dialogs (not owned); null removes them.
-void InstallPlotDialogs(PlotDialogs* dialogs);
 
 }  // namespace graph::plots

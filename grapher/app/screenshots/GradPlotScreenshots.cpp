@@ -28,6 +28,7 @@
 #include "graph/plot/PlotRequest.h"
 #include "graph/services/ShellServices.h"
 #include "IniSettingsStore.h"
+#include "plots/testing/StubPlotHost.h"
 #include "project/CommandIds.h"
 #include "project/document/ProjectDoc.h"
 #include "project/testing/ExampleProjects.h"
@@ -49,8 +50,11 @@ int main(int argc, char** argv) {
   platform::HelpService help(GRADIX_SOURCE_DIR "/grapher/app/help", QStringLiteral("GradPlot Help"));
   platform::IniSettingsStore tips(work.filePath("gradplot.ini"), QStringLiteral("Tip"));
   QStringList recent;
+  // The plots ask no dialogs and their models take the default options.
+  const graph::plots::testing::StubPlotHost plots;
   gradplot::MainWindow window(options, settings, help,
                               {tips, QStringLiteral(GRADIX_SOURCE_DIR "/grapher/app/tips.txt"), recent});
+  window.usePlotHost(plots.Host());
   gradplot::QtUserMessages::ConnectHelp([&help](int id) { help.showContext(static_cast<unsigned long>(id)); });
   graph::SetShell(&window.shell());
   window.resize(1100, 760);

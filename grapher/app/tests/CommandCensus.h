@@ -122,6 +122,7 @@ class CensusSession {
   unsigned state() const { return state_; }
 
   gradplot::MainWindow& window() { return f.window; }
+  graph::plots::testing::StubPlotHost& plots() { return f.plots; }
   QTemporaryDir& folder() { return f.folder; }
   gradplot::GraphWindow* graphWindow() { return f.window.activeGraphWindow(); }
   graph::CGraphDoc* graph() { return graphWindow() ? &graphWindow()->document() : nullptr; }

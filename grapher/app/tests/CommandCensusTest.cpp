@@ -483,9 +483,9 @@ const std::vector<CensusRow>& graphRows() {
       {.id = cmd::kResidualPlots, .name = "Residual plots", .menu = "&Graph", .popup = Popup::kOutside,
        .enabledIn = kNever,  // a diagram without a fitted model has no residuals
        .effect = [](CensusSession& session, QAction& action) {
-         models::StubModels().sheetAnswer = true;  // the model's options accepted as they stand
+         session.plots().models.sheetAnswer = true;  // the model's options accepted as they stand
          makeXYGraph(session, grapher::CXYDiagramDlg::kGlm);
-         models::StubModels().sheetAnswer = false;
+         session.plots().models.sheetAnswer = false;
          ASSERT_TRUE(action.isEnabled());
          EXPECT_FALSE(triggerAnswering(action, Reply::kCancel).isEmpty()) << "no dialog opened";
        },

@@ -61,6 +61,7 @@ class ScriptedPlotCommandDialogs final : public grapher::PlotCommandShell {
   }
   std::string GraphTitle(const graph::CGraphDoc& graph) const override { return windows_.GraphTitle(graph); }
   void UpdateGraphViews(graph::CGraphDoc& graph) override { windows_.UpdateGraphViews(graph); }
+  const graph::plots::PlotHost& Plots() const override { return windows_.Plots(); }
 
   bool ok = true;
   std::vector<std::string> asked;
@@ -135,12 +136,9 @@ class GradPlotDiagramCommands : public ::testing::Test {
     ASSERT_TRUE(f.window.openFile(QString::fromStdString(*projectFile_)));
     project = f.window.projects().front();
     // The species response curves share the model defaults as their sheet proposes them.
-    models::StubModels().sheetAnswer = true;
+    f.plots.models.sheetAnswer = true;
   }
-  void TearDown() override {
-    models::StubModels().sheetAnswer = false;
-    graph::SetShell(nullptr);
-  }
+  void TearDown() override { graph::SetShell(nullptr); }
 
   static std::string* projectFile_;
   WindowFixture f;

@@ -165,14 +165,11 @@ class ProjectSession {
   ProjectSession() {
     graph::SetShell(&f.window.shell());
     // Model options are taken as their sheets propose them.
-    models::StubModels().sheetAnswer = true;
+    f.plots.models.sheetAnswer = true;
     if (!projectFile().empty() && f.window.openFile(QString::fromStdString(projectFile())))
       project = f.window.projects().front();
   }
-  ~ProjectSession() {
-    models::StubModels().sheetAnswer = false;
-    graph::SetShell(nullptr);
-  }
+  ~ProjectSession() { graph::SetShell(nullptr); }
 
   // Runs a command of the "Project" menu (or the graph menu) as the user picks it, with the
   // dialogs answered by the steps; true when every step was taken and nothing else came up.

@@ -12,6 +12,7 @@
 
 #include "app/MainWindow.h"
 #include "IniSettingsStore.h"
+#include "plots/testing/StubPlotHost.h"
 #include "project/document/ProjectDoc.h"
 #include "project/testing/ExampleProjects.h"
 #include "project/testing/ExampleRun.h"
@@ -77,6 +78,7 @@ struct WindowFixture {
       : tips(folder.filePath("gradplot.ini"), QStringLiteral("Tip")),
         help(folder.filePath("help").toStdString(), QStringLiteral("GradPlot Help")),
         window(options, settings, help, {tips, folder.filePath("tips.txt"), recent}) {
+    window.usePlotHost(plots.Host());
     window.resize(900, 700);
     window.show();
   }
@@ -92,6 +94,8 @@ struct WindowFixture {
   platform::IniSettingsStore tips;
   QStringList recent;
   platform::HelpService help;
+  // The graphs' plots ask no dialogs; their models take the options as the test sets them.
+  graph::plots::testing::StubPlotHost plots;
   gradplot::MainWindow window;
 };
 

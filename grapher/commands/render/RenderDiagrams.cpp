@@ -20,10 +20,9 @@
 #include "graph/document/GraphDoc.h"
 #include "graph/drawing/DrawingToolCache.h"
 #include "graph/services/ShellServices.h"
-#include "models/ModelShell.h"
-#include "plots/PlotClasses.h"
 #include "plots/PlotContentsOrd.h"
 #include "plots/render/XYRequests.h"
+#include "plots/testing/StubPlotHost.h"
 #include "project/document/ProjectDoc.h"
 #include "project/selections/SeriesCollection.h"
 #include "project/testing/ExampleProjects.h"
@@ -117,7 +116,8 @@ bool RenderXY(grapher::CProjectDoc& project, void (*fill)(graph::CPlotRequest&, 
 // is drawn into the next file.
 class ScriptedPlots final : public grapher::PlotCommandShell {
  public:
-  ScriptedPlots(const QDir& out, const draw::TextMeasurer& measurer) : out_(out), measurer_(measurer) {}
+  ScriptedPlots(const graph::plots::PlotHost& host, const QDir& out, const draw::TextMeasurer& measurer)
+      : host_(host), out_(out), measurer_(measurer) {}
   bool RunSimpleSetup(grapher::CSimpleSetupDlg&) override { return false; }
   bool RunTBiplotOptions(grapher::CTBiplotOptionsDlg&) override { return false; }
   bool RunSpeciesResponse(grapher::CSpecRespDlg& dialog) override {
@@ -147,6 +147,7 @@ class ScriptedPlots final : public grapher::PlotCommandShell {
   }
   std::string GraphTitle(const graph::CGraphDoc&) const override { return "Graph"; }
   void UpdateGraphViews(graph::CGraphDoc&) override {}
+  const graph::plots::PlotHost& Plots() const override { return host_; }
 
   std::pair<std::string, std::string> attribute;
   int method = grapher::CAttrPlotOptionsDlg::kSymbols;
@@ -155,6 +156,7 @@ class ScriptedPlots final : public grapher::PlotCommandShell {
   bool drawn = false;
 
  private:
+  const graph::plots::PlotHost& host_;
   QDir out_;
   const draw::TextMeasurer& measurer_;
 };
@@ -180,13 +182,14 @@ bool RenderAttributePlot(grapher::CPlotCommands& commands, ScriptedPlots& plots,
   return false;
 }
 
-bool RenderCommands(grapher::CProjectDoc& project, const QDir& out, const draw::TextMeasurer& measurer) {
-  ScriptedPlots plots(out, measurer);
+bool RenderCommands(graph::plots::testing::StubPlotHost& host, grapher::CProjectDoc& project, const QDir& out,
+                    const draw::TextMeasurer& measurer) {
+  ScriptedPlots plots(host.Host(), out, measurer);
   QuietShell messages;
   grapher::CPlotCommands commands(project, plots, messages);
-  graph::Shell().GlobalSettings().approveModelSettings = false;
+  host.Host().Settings().approveModelSettings = false;
   // The species response curves take the default options as the sheet shows them.
-  models::StubModels().sheetAnswer = true;
+  host.models.sheetAnswer = true;
   const AttributePlot attributePlots[] = {
       {grapher::cmd::kDataAttributePlot, "Sample Stats", "N2 diversity", grapher::CAttrPlotOptionsDlg::kSymbols,
        false, "data-attribute-symbols.png"},
@@ -207,8 +210,9 @@ bool RenderCommands(grapher::CProjectDoc& project, const QDir& out, const draw::
 }
 
 // The species' weights as pies of the samples' valley parts in which they occur.
-bool RenderAttributePies(grapher::CProjectDoc& project, const QDir& out, const draw::TextMeasurer& measurer) {
-  ScriptedPlots plots(out, measurer);
+bool RenderAttributePies(const graph::plots::PlotHost& host, grapher::CProjectDoc& project, const QDir& out,
+                         const draw::TextMeasurer& measurer) {
+  ScriptedPlots plots(host, out, measurer);
   QuietShell messages;
   grapher::CPlotCommands commands(project, plots, messages);
   return RenderAttributePlot(commands, plots,
@@ -220,8 +224,8 @@ bool RenderAttributePies(grapher::CProjectDoc& project, const QDir& out, const d
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  // Diagrams make their contents by class name.
-  graph::plots::RegisterPlotClasses();
+  // Diagrams make their contents by class name, for this program's stub host.
+  graph::plots::testing::StubPlotHost plotHost;
   if (argc < 3) {
     std::fprintf(stderr, "usage: render_diagrams OUTPUT_FOLDER CCA_CON_FILE [RDA_CON_FILE [PCA_CON_FILE]]\n");
     return 2;
@@ -258,7 +262,7 @@ int main(int argc, char** argv) {
   graph::CGlobalSettings& settings = graph::StubShell().GlobalSettings();
   settings.approveModelSettings = settings.showModelSummary = false;
   ok = RenderXY(*selected, graph::plots::RequestSpeciesScatter, out.filePath("xy-sample-pies.png"), measurer) && ok;
-  ok = RenderAttributePies(*selected, out, measurer) && ok;
+  ok = RenderAttributePies(plotHost.Host(), *selected, out, measurer) && ok;
   // The scatter leaves out the samples that fail the project's rules: the series bridge them.
   cca.GetInfo().settings.plotIncomplSeries = true;
   ok = RenderXY(cca, graph::plots::RequestSpeciesScatter, out.filePath("xy-species-scatter-series.png"), measurer) && ok;
@@ -269,7 +273,7 @@ int main(int argc, char** argv) {
   ok = RenderXY(cca, graph::plots::RequestResponseCurves, out.filePath("xy-response-curves-banked.png"), measurer) && ok;
   settings.banking45 = false;
   ok = RenderXY(cca, graph::plots::RequestResponseSurface, out.filePath("xyz-loess-contours.png"), measurer) && ok;
-  ok = RenderCommands(cca, out, measurer) && ok;
+  ok = RenderCommands(plotHost, cca, out, measurer) && ok;
   graph::Shell().CurrentPlotRequest().Reset();
   graph::Shell().CurrentPlotRequest().diagramType = 0;
   // The linear methods' biplots, the species as arrows among the samples: an RDA's, a PCA's.

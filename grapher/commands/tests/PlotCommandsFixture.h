@@ -11,6 +11,7 @@
 #include "graph/document/GraphDoc.h"
 #include "graph/plot/PlotRequest.h"
 #include "graph/services/ShellServices.h"
+#include "plots/testing/StubPlotHost.h"
 #include "project/document/ProjectDoc.h"
 #include "project/testing/EngineRuns.h"
 #include "project/testing/ScriptedProjectShell.h"
@@ -32,6 +33,10 @@ struct RecordingPlotShell : PlotCommandShell {
   }
   std::string GraphTitle(const graph::CGraphDoc&) const override { return "Graph1"; }
   void UpdateGraphViews(graph::CGraphDoc&) override { ++updates; }
+  const graph::plots::PlotHost& Plots() const override { return plotHost.Host(); }
+
+  // The graphs' plots, and the models they fit, are made for this host.
+  graph::plots::testing::StubPlotHost plotHost;
 
   std::function<bool(CSimpleSetupDlg&)> simpleSetup;
   std::function<bool(CTBiplotOptionsDlg&)> tBiplot;

@@ -221,11 +221,11 @@ TEST_F(PlotCommandsTest, SpeciesResponseRequestCarriesTheModelInEveryResponse) {
     d.Apply();
     return true;
   };
-  models::StubModels().sheetAnswer = false;
-  models::StubModels().sheetCaptions.clear();
+  shell.plotHost.models.sheetAnswer = false;
+  shell.plotHost.models.sheetCaptions.clear();
   graph::Shell().GlobalSettings().approveModelSettings = true;
   EXPECT_FALSE(commands->Execute(cmd::kSpeciesResponse));
-  EXPECT_EQ(models::StubModels().sheetCaptions.size(), 1u);
+  EXPECT_EQ(shell.plotHost.models.sheetCaptions.size(), 1u);
   EXPECT_TRUE(graph::Shell().GlobalSettings().approveModelSettings);
   EXPECT_TRUE(shell.graphs.empty());
   EXPECT_EQ(messages.shown.size(), 1u);
@@ -461,10 +461,10 @@ TEST_F(PlotCommandsTest, BinomialAttributeSurfacesTakeTheirTotalsByMode) {
   std::vector<float> abundances;
   ASSERT_TRUE(project->GetDataCollection(0)->GetFloatValues(id, abundances));
   const float largest = *std::max_element(abundances.begin(), abundances.end());
-  graph::CGlmOptions& options = models::StubModels().defaultGlmOptions;
+  graph::CGlmOptions& options = shell.plotHost.models.defaultGlmOptions;
   options.family = graph::kFamilyBinomial;
   BinomialTotalAnswer dialogs;
-  graph::plots::InstallPlotDialogs(&dialogs);
+  shell.plotHost.UseDialogs(&dialogs);
   struct Mode {
     int mode;
     std::string totals;
@@ -486,8 +486,6 @@ TEST_F(PlotCommandsTest, BinomialAttributeSurfacesTakeTheirTotalsByMode) {
   EXPECT_EQ(shell.graphs.size(), graphs);
   ASSERT_FALSE(graph::StubShell().messages.empty());
   EXPECT_EQ(graph::StubShell().messages.back(), "Creation of attribute plot was cancelled!");
-  graph::plots::InstallPlotDialogs(nullptr);
-  options = graph::CGlmOptions();
 }
 
 TEST_F(PlotCommandsTest, AttributeSymbolPlotsDrawSeriesPiesAndEnvelopesOfTheSamples) {

@@ -68,7 +68,8 @@ bool SaveModelScreens(const QDir& folder) {
   const int zId = diagram.AddFloatVariable(axis2, "Axis 2");
   const grapher::CAvailability cases(0, 30, 1);
 
-  models::CGamModel gam;
+  models::StubModelShell modelShell;
+  models::CGamModel gam(modelShell);
   gam.Options().family = graph::kFamilyPoisson;
   gam.Options().df1 = 3;
   if (gam.SetData(diagram, yId, xId, -1, cases, nullptr, nullptr) && gam.Fit()) {
@@ -79,7 +80,7 @@ bool SaveModelScreens(const QDir& folder) {
   } else {
     saved = false;
   }
-  models::CLoessModel loess;
+  models::CLoessModel loess(modelShell);
   if (loess.SetData(diagram, yId, xId, zId, cases, nullptr, nullptr) && loess.Fit()) {
     graph::CLoessOptions options = loess.Options();
     gradplot::LoessOptionsSheet sheet(options, "Loess Settings", messages, true);

@@ -17,6 +17,7 @@
 #include "graph/document/diagram.h"
 #include "models/glm/GlmModel.h"
 #include "plots/PlotContentsOrd.h"
+#include "plots/testing/StubPlotHost.h"
 #include "project/document/ProjectDoc.h"
 #include "project/scores/ScoresRange.h"
 #include "project/selections/SeriesCollection.h"
@@ -107,11 +108,12 @@ int main(int argc, char** argv) {
     grapher::CVarFloat carex("Carex nigra", 12), axis("Axis 1", 12);
     carex.SetValues({0, 1, 1, 3, 6, 9, 11, 7, 4, 2, 1, 0});
     axis.SetValues({-2.2f, -1.8f, -1.4f, -1.0f, -0.6f, -0.2f, 0.2f, 0.6f, 1.0f, 1.4f, 1.8f, 2.2f});
-    models::CGlmModel model;
+    models::StubModelShell modelShell;
+    modelShell.showModelSummary = true;
+    models::CGlmModel model(modelShell);
     model.Options().family = graph::kFamilyPoisson;
     model.Options().degree = 2;
     model.Options().selection = true;
-    models::StubModels().showModelSummary = true;
     if (model.SetData(diagram, diagram.AddFloatVariable(carex, "Carex nigra"), diagram.AddFloatVariable(axis, "Axis 1"),
                       -1, grapher::CAvailability(0, 12, 1), nullptr, nullptr) &&
         model.Fit()) {
@@ -119,7 +121,7 @@ int main(int argc, char** argv) {
       saved = platformtest::saveWindow(sheet, folder, "gradplot-glm-options", false) && saved;
       gradplot::GlmSummaryForm summary(model, messages, true);
       saved = platformtest::saveWindow(summary, folder, "gradplot-glm-summary", false) && saved;
-      gradplot::ReportForm report(models::StubModels().reports.at(0));
+      gradplot::ReportForm report(modelShell.reports.at(0));
       saved = platformtest::saveWindow(report, folder, "gradplot-selection-report", false) && saved;
     } else {
       saved = false;
@@ -143,7 +145,8 @@ int main(int argc, char** argv) {
     graph::plots::CAxesRangeDlg axesRange(hFrom, hTo, vFrom, vTo, fixedRange);
     gradplot::AxesRangeForm axesRangeForm(axesRange, messages);
     saved = platformtest::saveWindow(axesRangeForm, folder, "gradplot-axes-range", false) && saved;
-    graph::plots::CPlotContentsOrd contents;
+    const graph::plots::testing::StubPlotHost plotHost;
+    graph::plots::CPlotContentsOrd contents(plotHost.Host());
     contents.horizontalTitle = "Axis 1";
     contents.verticalTitle = "Axis 2";
     std::vector<float> x{-1.2f, 0.4f, 2.5f}, y{0.1f, 0.7f, 1.9f}, attribute{-3, 0, 12};

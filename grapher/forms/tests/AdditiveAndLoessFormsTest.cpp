@@ -51,7 +51,8 @@ struct Curve {
 
 TEST(GamSummaryForm, CurveDisablesTheSecondTestAndCopies) {
   Curve data;
-  models::CGamModel model;
+  models::StubModelShell shell;
+  models::CGamModel model(shell);
   ASSERT_TRUE(model.SetData(data.diagram, data.yId, data.xId, -1, data.cases, nullptr, nullptr));
   ASSERT_TRUE(model.Fit());
   RecordingMessages messages;
@@ -70,7 +71,8 @@ TEST(GamSummaryForm, CurveDisablesTheSecondTestAndCopies) {
 
 TEST(LoessSummaryForm, ShowsTheFitAndCopiesIt) {
   Curve data;
-  models::CLoessModel model;
+  models::StubModelShell shell;
+  models::CLoessModel model(shell);
   ASSERT_TRUE(model.SetData(data.diagram, data.yId, data.xId, -1, data.cases, nullptr, nullptr));
   ASSERT_TRUE(model.Fit());
   RecordingMessages messages;

@@ -34,7 +34,8 @@ int AddVariable(graph::CDiagram& diagram, const char* name, const std::vector<fl
 
 TEST(GlmSummaryForm, ShowsTheFitAndCopiesIt) {
   graph::CDiagram diagram;
-  models::CGlmModel model;
+  models::StubModelShell shell;
+  models::CGlmModel model(shell);
   model.Options().family = graph::kFamilyPoisson;
   model.Options().degree = 2;
   ASSERT_TRUE(model.SetData(diagram, AddVariable(diagram, "Carex", {0, 1, 3, 6, 9, 7, 4, 2, 1, 0}),

@@ -33,6 +33,12 @@ class ClassRegistry : public grapher::SerialClassRegistry {
   void Add(std::uint16_t schema) {
     Add(T().ClassName(), schema, [] { return std::make_unique<T>(); });
   }
+  // A class whose objects are made for a host, which every object read from a file is given;
+  // the host is held by value (std::ref for one that outlives the registry's use).
+  template <typename T, typename Host>
+  void Add(std::uint16_t schema, Host host) {
+    Add(T(host).ClassName(), schema, [host] { return std::make_unique<T>(host); });
+  }
 };
 
 }  // namespace graph

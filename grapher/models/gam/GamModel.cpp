@@ -23,7 +23,7 @@ bool EnoughDistinct(const std::vector<float>& values) {
 
 }  // namespace
 
-CGamModel::CGamModel() : options_(Models().DefaultGamOptions()) {}
+CGamModel::CGamModel(ModelShell& shell) : shell_(&shell), options_(shell.DefaultGamOptions()) {}
 
 void CGamModel::Serialize(graph::Archive& ar) {
   CGlmOrGamModel::Serialize(ar);
@@ -73,9 +73,9 @@ bool CGamModel::SetData(const graph::CDiagram& diagram, int responseId, int firs
 bool CGamModel::EditSettings(graph::CDiagram*, bool showDialog, const std::string& name) {
   if (showDialog) {
     const std::string caption = name.size() < 2 ? "GAM Settings" : name + " Settings";
-    if (!Models().EditGamOptions(options_, caption)) return false;
+    if (!shell_->EditGamOptions(options_, caption)) return false;
   } else {
-    options_ = Models().DefaultGamOptions();
+    options_ = shell_->DefaultGamOptions();
   }
   SetupFamily();
   return true;
@@ -196,7 +196,7 @@ bool CGamModel::Predict(std::vector<float>& out, const std::vector<float>& first
 
 bool CGamModel::ShowSummary() {
   if (!IsFitted() || CaseCount() <= 1) return false;
-  return Models().ShowGamSummary(*this);
+  return shell_->ShowGamSummary(*this);
 }
 
 bool CGamModel::ShowMultipleSummary(const std::vector<graph::CModel*>& models) {
@@ -206,15 +206,15 @@ bool CGamModel::ShowMultipleSummary(const std::vector<graph::CModel*>& models) {
 }
 
 bool CGamModel::EditDefaultOptions() {
-  graph::CGamOptions& defaults = Models().DefaultGamOptions();
+  graph::CGamOptions& defaults = shell_->DefaultGamOptions();
   graph::CGamOptions edited = defaults;
-  if (!Models().EditGamOptions(edited, "GAM Options")) return false;
+  if (!shell_->EditGamOptions(edited, "GAM Options")) return false;
   defaults = edited;
   return true;
 }
 
 bool CGamModel::StoreAsDefaultOptions() {
-  Models().DefaultGamOptions() = options_;
+  shell_->DefaultGamOptions() = options_;
   return true;
 }
 
@@ -223,7 +223,7 @@ std::string CGamModel::GetDescription() const {
 }
 
 std::unique_ptr<graph::CModel> CGamModel::Clone() const {
-  auto copy = std::make_unique<CGamModel>();
+  auto copy = std::make_unique<CGamModel>(*shell_);
   CopyTo(*copy);
   copy->options_ = options_;
   copy->nonlinear[0] = nonlinear[0];

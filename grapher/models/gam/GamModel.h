@@ -10,13 +10,15 @@
 
 #include "models/gam/LocalScoring.h"
 #include "models/glm/GlmOrGamModel.h"
+#include "models/ModelShell.h"
 
 namespace models {
 
 class CGamModel : public CGlmOrGamModel {
  public:
-  // Starts with a copy of the application's default GAM options.
-  CGamModel();
+  // Starts with a copy of the shell's default GAM options; the shell also shows its
+  // option sheets, summaries and reports.
+  explicit CGamModel(ModelShell& shell);
 
   const char* ClassName() const override { return "CGamModel"; }
   void Serialize(graph::Archive& ar) override;
@@ -54,6 +56,7 @@ class CGamModel : public CGlmOrGamModel {
   AdditiveInput PrepareInput(double df1, double df2, const std::vector<float>* newFirst,
                              const std::vector<float>* newSecond) const;
 
+  ModelShell* shell_;
   graph::CGamOptions options_;
 };
 

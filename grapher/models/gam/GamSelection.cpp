@@ -97,7 +97,7 @@ bool CGamModel::SelectAIC(graph::ModelDiagnostics& notes) {
   }
   // What the fits had to say comes before the report that sums them up.
   graph::ReportModelDiagnostics(notes);
-  if (Models().ShowModelSummary() && Models().ShowReport(report) && !Models().CopyToClipboard(report))
+  if (shell_->ShowModelSummary() && shell_->ShowReport(report) && !shell_->CopyToClipboard(report))
     notes.Show(Severity::Warning, "Cannot copy the model selection report to Clipboard!", 552);
 
   options_.df1 = static_cast<float>(candidates[best].df1);

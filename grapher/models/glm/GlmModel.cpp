@@ -15,7 +15,7 @@ using Severity = graph::ModelDiagnostic::Severity;
 
 }  // namespace
 
-CGlmModel::CGlmModel() : options_(Models().DefaultGlmOptions()) {}
+CGlmModel::CGlmModel(ModelShell& shell) : shell_(&shell), options_(shell.DefaultGlmOptions()) {}
 
 void CGlmModel::Serialize(graph::Archive& ar) {
   CGlmOrGamModel::Serialize(ar);
@@ -42,9 +42,9 @@ int CGlmModel::GetParameterCount() const {
 bool CGlmModel::EditSettings(graph::CDiagram*, bool showDialog, const std::string& name) {
   if (showDialog) {
     const std::string caption = name.size() < 2 ? "GLM Settings" : name + " Settings";
-    if (!Models().EditGlmOptions(options_, caption)) return false;
+    if (!shell_->EditGlmOptions(options_, caption)) return false;
   } else {
-    options_ = Models().DefaultGlmOptions();
+    options_ = shell_->DefaultGlmOptions();
   }
   SetupFamily();
   return true;
@@ -196,7 +196,7 @@ bool CGlmModel::Predict(std::vector<float>& out, const std::vector<float>& first
 
 bool CGlmModel::ShowSummary() {
   if (!IsFitted() || CaseCount() <= 1) return false;
-  return Models().ShowGlmSummary(*this);
+  return shell_->ShowGlmSummary(*this);
 }
 
 bool CGlmModel::ShowMultipleSummary(const std::vector<graph::CModel*>& models) {
@@ -206,15 +206,15 @@ bool CGlmModel::ShowMultipleSummary(const std::vector<graph::CModel*>& models) {
 }
 
 bool CGlmModel::EditDefaultOptions() {
-  graph::CGlmOptions& defaults = Models().DefaultGlmOptions();
+  graph::CGlmOptions& defaults = shell_->DefaultGlmOptions();
   graph::CGlmOptions edited = defaults;
-  if (!Models().EditGlmOptions(edited, "GLM Options")) return false;
+  if (!shell_->EditGlmOptions(edited, "GLM Options")) return false;
   defaults = edited;
   return true;
 }
 
 bool CGlmModel::StoreAsDefaultOptions() {
-  Models().DefaultGlmOptions() = options_;
+  shell_->DefaultGlmOptions() = options_;
   return true;
 }
 
@@ -223,7 +223,7 @@ std::string CGlmModel::GetDescription() const {
 }
 
 std::unique_ptr<graph::CModel> CGlmModel::Clone() const {
-  auto copy = std::make_unique<CGlmModel>();
+  auto copy = std::make_unique<CGlmModel>(*shell_);
   CopyTo(*copy);
   copy->options_ = options_;
   return copy;

@@ -9,13 +9,15 @@
 
 #include "models/glm/GlmOrGamModel.h"
 #include "models/glm/Irls.h"
+#include "models/ModelShell.h"
 
 namespace models {
 
 class CGlmModel : public CGlmOrGamModel {
  public:
-  // Starts with a copy of the application's default GLM options.
-  CGlmModel();
+  // Starts with a copy of the shell's default GLM options; the shell also shows its
+  // option sheets, summaries and reports.
+  explicit CGlmModel(ModelShell& shell);
 
   const char* ClassName() const override { return "CGlmModel"; }
   void Serialize(graph::Archive& ar) override;
@@ -62,6 +64,7 @@ class CGlmModel : public CGlmOrGamModel {
   // The dispersion, F, its probability and AIC from the fit and null deviance.
   void SetStatistics(bool nullFitted);
 
+  ModelShell* shell_;
   graph::CGlmOptions options_;
 };
 

@@ -123,7 +123,7 @@ bool CGlmModel::SelectStepwise(graph::ModelDiagnostics& notes) {
   }
   // What the fits had to say comes before the report that sums them up.
   graph::ReportModelDiagnostics(notes);
-  if (Models().ShowModelSummary() && Models().ShowReport(report) && !Models().CopyToClipboard(report))
+  if (shell_->ShowModelSummary() && shell_->ShowReport(report) && !shell_->CopyToClipboard(report))
     notes.Show(Severity::Warning, "Cannot copy model selection report onto Clipboard!", 560);
   options_.degree = candidates[selected].design.degree;
   options_.interaction = candidates[selected].design.interaction;

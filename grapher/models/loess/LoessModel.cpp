@@ -57,7 +57,7 @@ int LoessCaseThreshold(const graph::CLoessOptions& options, bool twoPredictors) 
   return graph::RoundNearest(1.2 * LocalParameters(options, twoPredictors) / options.span + 0.5);
 }
 
-CLoessModel::CLoessModel() : options_(Models().DefaultLoessOptions()) { options_.Limit(); }
+CLoessModel::CLoessModel(ModelShell& shell) : shell_(&shell), options_(shell.DefaultLoessOptions()) { options_.Limit(); }
 
 CLoessModel::~CLoessModel() { Release(); }
 
@@ -153,9 +153,9 @@ void CLoessModel::SetLoessParameters() {
 bool CLoessModel::EditSettings(graph::CDiagram*, bool showDialog, const std::string& name) {
   if (showDialog) {
     const std::string caption = name.size() < 2 ? "Loess Settings" : name + " Settings";
-    if (!Models().EditLoessOptions(options_, caption)) return false;
+    if (!shell_->EditLoessOptions(options_, caption)) return false;
   } else {
-    options_ = Models().DefaultLoessOptions();
+    options_ = shell_->DefaultLoessOptions();
   }
   options_.Limit();
   if (setUp_) SetLoessParameters();
@@ -250,7 +250,7 @@ float CLoessModel::RSquared() const {
 
 bool CLoessModel::ShowSummary() {
   if (!IsFitted() || structure_.in.n <= 1) return false;
-  return Models().ShowLoessSummary(*this);
+  return shell_->ShowLoessSummary(*this);
 }
 
 bool CLoessModel::ShowMultipleSummary(const std::vector<graph::CModel*>& models) {
@@ -260,15 +260,15 @@ bool CLoessModel::ShowMultipleSummary(const std::vector<graph::CModel*>& models)
 }
 
 bool CLoessModel::EditDefaultOptions() {
-  graph::CLoessOptions& defaults = Models().DefaultLoessOptions();
+  graph::CLoessOptions& defaults = shell_->DefaultLoessOptions();
   graph::CLoessOptions edited = defaults;
-  if (!Models().EditLoessOptions(edited, "Loess Model Options")) return false;
+  if (!shell_->EditLoessOptions(edited, "Loess Model Options")) return false;
   defaults = edited;
   return true;
 }
 
 bool CLoessModel::StoreAsDefaultOptions() {
-  Models().DefaultLoessOptions() = options_;
+  shell_->DefaultLoessOptions() = options_;
   return true;
 }
 
@@ -277,7 +277,7 @@ std::string CLoessModel::GetDescription() const {
 }
 
 std::unique_ptr<graph::CModel> CLoessModel::Clone() const {
-  auto copy = std::make_unique<CLoessModel>();
+  auto copy = std::make_unique<CLoessModel>(*shell_);
   CopyTo(*copy);
   copy->options_ = options_;
   if (setUp_) {

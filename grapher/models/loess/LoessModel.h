@@ -12,13 +12,15 @@
 #include "graph/plot/Model.h"
 #include "graph/settings/ModelOptions.h"
 #include "loess_api.h"
+#include "models/ModelShell.h"
 
 namespace models {
 
 class CLoessModel : public graph::CModel {
  public:
-  // Starts with a copy of the application's default loess options.
-  CLoessModel();
+  // Starts with a copy of the shell's default loess options; the shell also shows its option
+  // sheets and summaries.
+  explicit CLoessModel(ModelShell& shell);
   ~CLoessModel() override;
 
   const char* ClassName() const override { return "CLoessModel"; }
@@ -62,6 +64,7 @@ class CLoessModel : public graph::CModel {
   void ReportLibraryError() const;
   void Release();
 
+  ModelShell* shell_;
   graph::CLoessOptions options_;
   // The fitted state is refreshed from const queries of a model read from a graph file.
   mutable loess_struct structure_{};

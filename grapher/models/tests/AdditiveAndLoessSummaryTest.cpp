@@ -26,8 +26,8 @@ struct Data {
 
 // No summary of several models exists: an empty list is refused, any other says so.
 TEST_F(AdditiveAndLoessSummary, SeveralModelsHaveNoSummaryYet) {
-  CGamModel gam;
-  CLoessModel loess;
+  CGamModel gam(shell);
+  CLoessModel loess(shell);
   const struct {
     graph::CModel* model;
     const char* text;
@@ -45,7 +45,7 @@ TEST_F(AdditiveAndLoessSummary, SeveralModelsHaveNoSummaryYet) {
 
 TEST_F(AdditiveAndLoessSummary, CurveOfOneDfHasTooLowDfAndAnAbsentSecondTest) {
   Data d;
-  CGamModel model;
+  CGamModel model(shell);
   model.Options().df1 = 1;
   ASSERT_TRUE(Load(model, d.y, d.x));
   ASSERT_TRUE(model.Fit());
@@ -67,7 +67,7 @@ TEST_F(AdditiveAndLoessSummary, CurveOfOneDfHasTooLowDfAndAnAbsentSecondTest) {
 
 TEST_F(AdditiveAndLoessSummary, SurfaceTestsBothTermsAgainstTheDispersion) {
   Data d;
-  CGamModel model;
+  CGamModel model(shell);
   model.Options().df1 = 3;
   model.Options().df2 = 2;
   ASSERT_TRUE(Load(model, d.y, d.x, &d.z));
@@ -88,7 +88,7 @@ TEST_F(AdditiveAndLoessSummary, SurfaceTestsBothTermsAgainstTheDispersion) {
 
 TEST_F(AdditiveAndLoessSummary, ValueTextsAtTheirBoundaries) {
   Data d;
-  CGamModel model;
+  CGamModel model(shell);
   ASSERT_TRUE(Load(model, d.y, d.x));
   ASSERT_TRUE(model.Fit());
   const struct {
@@ -119,7 +119,7 @@ TEST_F(AdditiveAndLoessSummary, ValueTextsAtTheirBoundaries) {
 
 TEST_F(AdditiveAndLoessSummary, LoessTextsAndClipboard) {
   Data d;
-  CLoessModel model;
+  CLoessModel model(shell);
   ASSERT_TRUE(Load(model, d.y, d.x, &d.z));
   ASSERT_TRUE(model.Fit());
   const LoessSummaryTexts t = MakeLoessSummary(model);

@@ -43,7 +43,6 @@ TEST_F(AdditiveEndToEnd, CurvesAndSurfaceOfASpeciesSurviveTheGraphFile) {
   ASSERT_TRUE(response && axis1 && axis2);
   const int n = static_cast<int>(axis1->Values().size());
 
-  RegisterModelClasses();
   graph::GraphClasses().Add<ModelComponent>(graph::CObject::kSchema);
   graph::CGraphDoc doc;
   graph::CDiagram& diagram = doc.AppendDiagram(graph::testing::HandBuiltDiagram(doc, "Axis"));
@@ -51,20 +50,20 @@ TEST_F(AdditiveEndToEnd, CurvesAndSurfaceOfASpeciesSurviveTheGraphFile) {
   const int x = diagram.AddFloatVariable(*axis1, "Samp.1.HorAxis");
   const int z = diagram.AddFloatVariable(*axis2, "Samp.2.VerAxis");
   const grapher::CAvailability cases(1, n, 1);
-  StubModels().showModelSummary = true;
+  shell.showModelSummary = true;
 
-  auto gam = std::make_unique<CGamModel>();
+  auto gam = std::make_unique<CGamModel>(shell);
   gam->Options().df1 = 3;
   ASSERT_TRUE(gam->SetData(diagram, y, x, -1, cases, nullptr, nullptr));
   ASSERT_TRUE(gam->Fit());
   EXPECT_TRUE(gam->ShowSummary());
   EXPECT_NE(MakeGamSummary(*gam).f, "Failed");
-  auto curve = std::make_unique<CLoessModel>();
+  auto curve = std::make_unique<CLoessModel>(shell);
   ASSERT_TRUE(curve->SetData(diagram, y, x, -1, cases, nullptr, nullptr));
   ASSERT_TRUE(curve->Fit());
   EXPECT_TRUE(curve->ShowSummary());
   EXPECT_EQ(MakeLoessSummary(*curve).cases, std::to_string(n));
-  auto surface = std::make_unique<CLoessModel>();
+  auto surface = std::make_unique<CLoessModel>(shell);
   ASSERT_TRUE(surface->SetData(diagram, y, x, z, cases, nullptr, nullptr));
   ASSERT_TRUE(surface->Fit());
   EXPECT_TRUE(surface->ShowSummary());

@@ -35,17 +35,17 @@ TEST(GamCandidates, DegreesOfFreedomTried) {
 }
 
 TEST_F(Gam, PredictorsNeedFourDistinctValues) {
-  CGamModel three;
+  CGamModel three(shell);
   EXPECT_FALSE(Load(three, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 1, 2, 3}));
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "Predictor does not have sufficient number\r\n of distinct values!");
   EXPECT_EQ(messages.shown[0].helpId, 546);
-  CGamModel four;
+  CGamModel four(shell);
   EXPECT_TRUE(Load(four, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 1, 2}));
 
   // Both predictors are checked.
   messages.shown.clear();
-  CGamModel surface;
+  CGamModel surface(shell);
   const std::vector<float> z{1, 1, 2, 2, 1, 1};
   EXPECT_FALSE(Load(surface, {1, 2, 3, 4, 5, 6}, {1, 1, 1, 2, 2, 2}, &z));
   ASSERT_EQ(messages.shown.size(), 2u);
@@ -54,21 +54,21 @@ TEST_F(Gam, PredictorsNeedFourDistinctValues) {
 }
 
 TEST_F(Gam, FewerCasesThanParametersWarnButAreFitted) {
-  StubModels().defaultGamOptions.df1 = 5;
-  CGamModel model;  // six parameters: intercept and a smooth of five degrees of freedom
+  shell.defaultGamOptions.df1 = 5;
+  CGamModel model(shell);  // six parameters: intercept and a smooth of five degrees of freedom
   ASSERT_TRUE(Load(model, {1, 3, 2, 5, 4, 6}, {1, 2, 3, 4, 5, 6}));
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "Insufficient number of observations for model estimation!");
   EXPECT_EQ(messages.shown[0].helpId, 563);
   messages.shown.clear();
-  CGamModel enough;
+  CGamModel enough(shell);
   ASSERT_TRUE(Load(enough, {1, 3, 2, 5, 4, 6, 5}, {1, 2, 3, 4, 5, 6, 7}));
   EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(Gam, OneDegreeOfFreedomIsTheLeastSquaresLine) {
   Hump d;
-  CGamModel model;
+  CGamModel model(shell);
   model.Options().df1 = 1;
   ASSERT_TRUE(Load(model, d.y, d.x));
   ASSERT_TRUE(model.Fit());
@@ -94,7 +94,7 @@ TEST_F(Gam, OneDegreeOfFreedomIsTheLeastSquaresLine) {
 
 TEST_F(Gam, SmoothFitFollowsTheHumpAndPredictsByRefitting) {
   Hump d;
-  CGamModel model;
+  CGamModel model(shell);
   model.Options().df1 = 4;
   ASSERT_TRUE(Load(model, d.y, d.x));
   ASSERT_TRUE(model.Fit());
@@ -134,7 +134,7 @@ TEST_F(Gam, PoissonAndBinarisedBinomialFits) {
     presence.push_back(d.y[i] > 1.5f ? (i % 3 == 0 ? 0.0000005f : 2.0f) : (i % 5 == 0 ? 3.0f : 0.0f));
     binary.push_back(std::fabs(presence.back()) <= 1e-6 ? 0.0f : 1.0f);
   }
-  CGamModel poisson;
+  CGamModel poisson(shell);
   poisson.Options().family = graph::kFamilyPoisson;
   poisson.Options().df1 = 3;
   ASSERT_TRUE(Load(poisson, counts, d.x));
@@ -144,7 +144,7 @@ TEST_F(Gam, PoissonAndBinarisedBinomialFits) {
   for (float v : poisson.fitted) EXPECT_GT(v, 0);
 
   // Presence coded any way other than 0 counts as 1.
-  CGamModel coded, plain;
+  CGamModel coded(shell), plain(shell);
   for (CGamModel* m : {&coded, &plain}) {
     m->Options().family = graph::kFamilyBinomial;
     m->Options().binomialTotalMode = graph::kBinarize;
@@ -167,15 +167,15 @@ TEST_F(Gam, PoissonAndBinarisedBinomialFits) {
 
 TEST_F(Gam, AicSelectionOrderReportAndRefit) {
   Hump d;
-  CGamModel model;
+  CGamModel model(shell);
   model.Options().df1 = 2;
   model.Options().df2 = 2;
   model.Options().selection = true;
-  StubModels().showModelSummary = true;
+  shell.showModelSummary = true;
   ASSERT_TRUE(Load(model, d.y, d.x, &d.z));
   ASSERT_TRUE(model.Fit());
-  ASSERT_EQ(StubModels().reports.size(), 1u);
-  const std::string& report = StubModels().reports[0];
+  ASSERT_EQ(shell.reports.size(), 1u);
+  const std::string& report = shell.reports[0];
   const std::size_t p11 = report.find("s(X1,1)+s(X2,1)"), p12 = report.find("s(X1,1)+s(X2,2)"),
                     p21 = report.find("s(X1,2)+s(X2,1)"), p22 = report.find("s(X1,2)+s(X2,2)");
   ASSERT_NE(p22, std::string::npos) << report;
@@ -199,7 +199,7 @@ TEST_F(Gam, SelectionRefusesModelsNoBetterThanTheMean) {
     x.push_back(static_cast<float>(i));
     y.push_back(static_cast<float>((i * 13) % 7) + 0.5f * static_cast<float>((i * 5) % 3));
   }
-  CGamModel model;
+  CGamModel model(shell);
   model.Options().df1 = 3;
   model.Options().selection = true;
   ASSERT_TRUE(Load(model, y, x));
@@ -214,9 +214,8 @@ TEST_F(Gam, SelectionRefusesModelsNoBetterThanTheMean) {
 }
 
 TEST_F(Gam, StoredSurfaceReloadsWithEqualPredictionsAndDamageIsRefused) {
-  RegisterModelClasses();
   Hump d;
-  CGamModel model;
+  CGamModel model(shell);
   model.Options().df1 = 3;
   model.Options().df2 = 1.5f;
   ASSERT_TRUE(Load(model, d.y, d.x, &d.z));

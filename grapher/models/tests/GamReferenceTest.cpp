@@ -70,7 +70,7 @@ TEST_F(GamReference, FitsAgreeWithR) {
                              (two ? " + s(z, " + std::to_string(c.df2) + ")" : "");
     SCOPED_TRACE(name);
     const auto& expected = ref.fits.at(FitKey(c.family, c.df1, c.df2));
-    CGamModel model;
+    CGamModel model(shell);
     model.Options().family = c.family;
     model.Options().binomialTotalMode = graph::kBinarize;
     model.Options().df1 = static_cast<float>(c.df1);

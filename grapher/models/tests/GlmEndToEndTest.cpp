@@ -65,11 +65,10 @@ TEST_F(EndToEnd, UnimodalSpeciesCurveOnAnEngineRun) {
   const double sign = axis->Values()[0] * referenceX[0] < 0 ? -1 : 1;
   for (std::size_t i = 0; i < referenceX.size(); ++i) ASSERT_NEAR(axis->Values()[i], sign * referenceX[i], 1e-6);
 
-  RegisterModelClasses();
   graph::GraphClasses().Add<ModelComponent>(graph::CObject::kSchema);
   graph::CGraphDoc doc;
   graph::CDiagram& diagram = doc.AppendDiagram(graph::testing::HandBuiltDiagram(doc, "Axis"));
-  auto model = std::make_unique<CGlmModel>();
+  auto model = std::make_unique<CGlmModel>(shell);
   model->Options().family = graph::kFamilyPoisson;
   model->Options().degree = 2;
   const int n = static_cast<int>(referenceX.size());

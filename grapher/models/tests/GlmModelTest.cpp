@@ -40,7 +40,7 @@ TEST_F(Glm, NormalFamilyIsOrdinaryLeastSquaresInTwoPasses) {
 }
 
 TEST_F(Glm, DirectFitStatisticsAndPrediction) {
-  CGlmModel model;
+  CGlmModel model(shell);
   model.Options().degree = 2;
   model.Options().family = graph::kFamilyPoisson;
   const std::vector<float> x = Range(12, -2.75f, 0.5f);
@@ -70,7 +70,7 @@ TEST_F(Glm, DirectFitStatisticsAndPrediction) {
 TEST_F(Glm, StartRefusalsAndReplacedTotals) {
   const std::vector<float> x{1, 2, 3, 4};
   {
-    CGlmModel model;
+    CGlmModel model(shell);
     model.Options().family = graph::kFamilyPoisson;
     ASSERT_TRUE(Load(model, {1, -2, 3, 4}, x));
     EXPECT_FALSE(model.Fit());
@@ -81,7 +81,7 @@ TEST_F(Glm, StartRefusalsAndReplacedTotals) {
   for (float response : {0.0f, 2.0f}) {
     messages.shown.clear();
     graph::StubShell().log.clear();
-    CGlmModel model;
+    CGlmModel model(shell);
     ASSERT_TRUE(Load(model, {response, 1, 2, 3}, x));
     ASSERT_TRUE(model.SetBinomialTotals({0, 4, 4, 4}));
     EXPECT_EQ(model.Options().family, graph::kFamilyBinomial);
@@ -100,7 +100,7 @@ TEST_F(Glm, StartRefusalsAndReplacedTotals) {
 }
 
 TEST_F(Glm, BinomialCountsBecomeProportionsWeightedByTotals) {
-  CGlmModel model;
+  CGlmModel model(shell);
   const std::vector<float> x = Range(11, 0, 1);
   const std::vector<float> y{0, 1, 1, 2, 4, 5, 6, 8, 9, 9, 10};
   ASSERT_TRUE(Load(model, y, x));
@@ -119,7 +119,7 @@ TEST_F(Glm, BinomialCountsBecomeProportionsWeightedByTotals) {
 }
 
 TEST_F(Glm, SeparatedBinomialStopsAtTheCapAndLogsIt) {
-  CGlmModel model;
+  CGlmModel model(shell);
   model.Options().family = graph::kFamilyBinomial;
   model.Options().binomialTotalMode = graph::kBinarize;
   ASSERT_TRUE(Load(model, {0, 0, 0, 0, 5, 5, 5, 5}, Range(8, -3.5f, 1)));
@@ -141,7 +141,7 @@ TEST_F(Glm, SeparatedBinomialStopsAtTheCapAndLogsIt) {
 
 TEST_F(Glm, OnlyCasesOfZeroPriorWeightLeaveTheResidualDegreesOfFreedom) {
   // R: glm(y ~ x, weights = c(1, 1, 0, 1, 1, 1)) has 3 residual degrees of freedom, 4 null.
-  CGlmModel model;
+  CGlmModel model(shell);
   const std::vector<float> weights{1, 1, 0, 1, 1, 1};
   ASSERT_TRUE(Load(model, {1, 3, 20, 2, 5, 4}, Range(6, 0, 1), nullptr, &weights));
   ASSERT_TRUE(model.Fit());
@@ -157,9 +157,9 @@ TEST_F(Glm, BinomialTotalsThatDoNotMatchTheCasesAreRefused) {
     messages.shown.clear();
     std::unique_ptr<CGlmOrGamModel> model;
     if (additive)
-      model = std::make_unique<CGamModel>();
+      model = std::make_unique<CGamModel>(shell);
     else
-      model = std::make_unique<CGlmModel>();
+      model = std::make_unique<CGlmModel>(shell);
     ASSERT_TRUE(Load(*model, {0, 1, 2, 3, 2, 1}, Range(6, 0, 1)));
     model->SetBinomialTotals({5, 5, 5});
     EXPECT_FALSE(model->Fit());
@@ -171,7 +171,7 @@ TEST_F(Glm, BinomialTotalsThatDoNotMatchTheCasesAreRefused) {
 }
 
 TEST_F(Glm, CollinearQuadraticLeavesOneParameterInestimable) {
-  CGlmModel model;
+  CGlmModel model(shell);
   model.Options().degree = 2;
   ASSERT_TRUE(Load(model, {1, 2, 1.5f, 3, 2.5f, 3.5f}, {1, 1, 1, 2, 2, 2}));
   ASSERT_TRUE(model.Fit());
@@ -187,7 +187,7 @@ TEST_F(Glm, CollinearQuadraticLeavesOneParameterInestimable) {
 }
 
 TEST_F(Glm, NoResidualDegreesOfFreedomLeaveStatisticsUnavailable) {
-  CGlmModel model;
+  CGlmModel model(shell);
   model.Options().degree = 2;
   // Three cases for three parameters: a warning only, and the model is still fitted.
   ASSERT_TRUE(Load(model, {1, 4, 2}, {1, 2, 3}));
@@ -203,7 +203,7 @@ TEST_F(Glm, NoResidualDegreesOfFreedomLeaveStatisticsUnavailable) {
 }
 
 TEST_F(Glm, TwoPredictorSurfaceWithInteraction) {
-  CGlmModel model;
+  CGlmModel model(shell);
   model.Options().degree = 2;
   model.Options().interaction = true;
   std::vector<float> x, z, y;

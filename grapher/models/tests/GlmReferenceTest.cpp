@@ -35,7 +35,7 @@ TEST_F(Reference, FitsAgreeWithR) {
                               coefficients = Numbers(lines[k + 3], 1), variances = Numbers(lines[k + 4], 1),
                               ftest = Numbers(lines[k + 5], 1);
 
-    CGlmModel model;
+    CGlmModel model(shell);
     model.Options().family = family;
     model.Options().degree = degree;
     model.Options().interaction = interaction;

@@ -19,23 +19,23 @@ void FillHump(std::vector<float>& x, std::vector<float>& y) {
 TEST_F(Selection, FTestsPassOverAnUnhelpfulLinearCandidate) {
   std::vector<float> x, y;
   FillHump(x, y);
-  CGlmModel model;
+  CGlmModel model(shell);
   model.Options().selection = true;
   model.Options().degree = 2;
   model.Options().entryThreshold = 0.05f;
-  StubModels().showModelSummary = true;
-  StubModels().reportAnswer = true;
+  shell.showModelSummary = true;
+  shell.reportAnswer = true;
   ASSERT_TRUE(Load(model, y, x));
   ASSERT_TRUE(model.Fit());
   EXPECT_FALSE(model.Options().selection);
   EXPECT_EQ(model.Options().degree, 2);
   EXPECT_EQ(model.modelDf, 3);
-  ASSERT_EQ(StubModels().reports.size(), 1u);
-  const std::string& report = StubModels().reports[0];
+  ASSERT_EQ(shell.reports.size(), 1u);
+  const std::string& report = shell.reports[0];
   EXPECT_EQ(report.rfind("STEPWISE MODEL SELECTION BASED ON\r\nNESTED MODELS COMPARISON\r\nResponse: y\r\nPredictor: x\r\n", 0), 0u);
   EXPECT_EQ(report.find("        X     "), std::string::npos);  // the linear model is not selected
   EXPECT_NE(report.find("  poly(X,2)   "), std::string::npos);
-  EXPECT_EQ(StubModels().clipboard, report);
+  EXPECT_EQ(shell.clipboard, report);
 }
 
 TEST_F(Selection, AFlatLinearTermDoesNotEndTheScan) {
@@ -44,7 +44,7 @@ TEST_F(Selection, AFlatLinearTermDoesNotEndTheScan) {
     x.push_back(i - 7.0f);
     y.push_back(20 - 0.3f * x.back() * x.back() + ((i * 5) % 7 - 3) * 0.4f);
   }
-  CGlmModel model;
+  CGlmModel model(shell);
   model.Options().selection = true;
   model.Options().degree = 3;
   ASSERT_TRUE(Load(model, y, x));
@@ -56,7 +56,7 @@ TEST_F(Selection, TheChosenModelIsTheDirectFitOfItsDesign) {
   std::vector<float> x, y;
   FillHump(x, y);
   for (const bool aic : {false, true}) {
-    CGlmModel selected, direct;
+    CGlmModel selected(shell), direct(shell);
     for (CGlmModel* model : {&selected, &direct}) {
       model->Options().family = graph::kFamilyGammaLog;
       model->Options().entryThreshold = aic ? graph::CGlmOptions::kAicThreshold : 0.05f;
@@ -84,21 +84,21 @@ TEST_F(Selection, TheChosenModelIsTheDirectFitOfItsDesign) {
 
 TEST_F(Selection, AicTieKeepsTheSmallerModel) {
   // Two distinct x: the quadratic candidate is the linear one again, with the same AIC.
-  CGlmModel model;
+  CGlmModel model(shell);
   model.Options().selection = true;
   model.Options().degree = 2;
   model.Options().entryThreshold = graph::CGlmOptions::kAicThreshold;
-  StubModels().showModelSummary = true;
+  shell.showModelSummary = true;
   ASSERT_TRUE(Load(model, {1, 2, 1.5f, 5, 6.5f, 5.5f}, {1, 1, 1, 2, 2, 2}));
   ASSERT_TRUE(model.Fit());
   EXPECT_EQ(model.Options().degree, 1);
-  const std::string& report = StubModels().reports.at(0);
+  const std::string& report = shell.reports.at(0);
   EXPECT_NE(report.find("*      X           "), std::string::npos);
   EXPECT_NE(report.find("   poly(X,2)       "), std::string::npos);
 }
 
 TEST_F(Selection, NullModelFailureStopsTheSelection) {
-  CGlmModel model;
+  CGlmModel model(shell);
   model.Options().selection = true;
   model.Options().family = graph::kFamilyGammaLog;
   ASSERT_TRUE(Load(model, {1, -2, 3, 4}, {1, 2, 3, 4}));
@@ -111,11 +111,11 @@ TEST_F(Selection, NullModelFailureStopsTheSelection) {
 TEST_F(Selection, FailedCopyOfTheReportIsReported) {
   std::vector<float> x, y;
   FillHump(x, y);
-  CGlmModel model;
+  CGlmModel model(shell);
   model.Options().selection = true;
-  StubModels().showModelSummary = true;
-  StubModels().reportAnswer = true;
-  StubModels().clipboardWorks = false;
+  shell.showModelSummary = true;
+  shell.reportAnswer = true;
+  shell.clipboardWorks = false;
   ASSERT_TRUE(Load(model, y, x));
   ASSERT_TRUE(model.Fit());
   ASSERT_FALSE(messages.shown.empty());

@@ -10,7 +10,7 @@ namespace {
 using Summary = ModelTest;
 
 TEST_F(Summary, StatisticFormats) {
-  CGlmModel model;
+  CGlmModel model(shell);
   ASSERT_TRUE(Load(model, {1, 3, 2, 5}, {1, 2, 3, 4}));
   ASSERT_TRUE(model.Fit());
   struct Case {
@@ -40,7 +40,7 @@ TEST_F(Summary, StatisticFormats) {
 }
 
 TEST_F(Summary, UnimodalPoissonCurve) {
-  CGlmModel model;
+  CGlmModel model(shell);
   model.Options().family = graph::kFamilyPoisson;
   model.Options().degree = 2;
   ASSERT_TRUE(Load(model, {0, 1, 3, 6, 9, 7, 4, 2, 1, 0}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
@@ -66,7 +66,7 @@ TEST_F(Summary, UnimodalPoissonCurve) {
 }
 
 TEST_F(Summary, ClipboardText) {
-  CGlmModel model;
+  CGlmModel model(shell);
   std::vector<float> z{2, 1, 4, 3, 6, 5};
   model.Options().interaction = true;
   ASSERT_TRUE(Load(model, {1, 3, 2, 5, 4, 6}, {1, 2, 3, 4, 5, 6}, &z));

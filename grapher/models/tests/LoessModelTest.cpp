@@ -47,11 +47,11 @@ TEST_F(Loess, NeedsEnoughCasesAndDistinctValues) {
   };
   for (const auto& c : table) {
     messages.shown.clear();
-    CLoessModel model;
+    CLoessModel model(shell);
     graph::CLoessOptions options = model.Options();
     options.degree = c.degree;
     options.span = c.span;
-    StubModels().defaultLoessOptions = options;
+    shell.defaultLoessOptions = options;
     model.EditSettings(nullptr, false, "");
     const std::vector<float> x = Steps(c.cases, c.distinct), y = Steps(c.cases, 5), z = Steps(c.cases, 2);
     const bool loaded = Load(model, y, x, c.two ? &z : nullptr);
@@ -61,10 +61,10 @@ TEST_F(Loess, NeedsEnoughCasesAndDistinctValues) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].helpId, c.help);
   }
-  EXPECT_EQ(LoessCaseThreshold(StubModels().defaultLoessOptions, true), 15);
-  StubModels().defaultLoessOptions = graph::CLoessOptions();
-  EXPECT_EQ(LoessCaseThreshold(StubModels().defaultLoessOptions, false), 4);
-  CLoessModel curve;
+  EXPECT_EQ(LoessCaseThreshold(shell.defaultLoessOptions, true), 15);
+  shell.defaultLoessOptions = graph::CLoessOptions();
+  EXPECT_EQ(LoessCaseThreshold(shell.defaultLoessOptions, false), 4);
+  CLoessModel curve(shell);
   EXPECT_FALSE(Load(curve, Steps(5, 5), Steps(5, 2)));
   EXPECT_EQ(messages.shown.back().text,
             "Number of distinct predictor values (2) not sufficient\r\nfor fitting the specified LOESS model");
@@ -72,7 +72,7 @@ TEST_F(Loess, NeedsEnoughCasesAndDistinctValues) {
 
 TEST_F(Loess, FittedCurveGivesResidualsRangeAndPredictionsOfTheFit) {
   Wave d;
-  CLoessModel model;
+  CLoessModel model(shell);
   ASSERT_TRUE(Load(model, d.y, d.x));
   std::vector<float> out;
   EXPECT_FALSE(model.Predict(out, d.x, nullptr)) << "not fitted yet";
@@ -100,18 +100,18 @@ TEST_F(Loess, FittedCurveGivesResidualsRangeAndPredictionsOfTheFit) {
 
 TEST_F(Loess, FlagsOfAnAbsentPredictorOrSquareAreLeftOutButAllParametricFails) {
   Wave d;
-  CLoessModel model;
+  CLoessModel model(shell);
   graph::CLoessOptions options;
   options.degree = 1;
   options.dropSquare[0] = options.dropSquare[1] = true;
   options.parametric[1] = true;
-  StubModels().defaultLoessOptions = options;
+  shell.defaultLoessOptions = options;
   model.EditSettings(nullptr, false, "");
   ASSERT_TRUE(Load(model, d.y, d.x));
   EXPECT_TRUE(model.Fit()) << messages.Texts();
 
   options.parametric[0] = true;  // the only predictor
-  StubModels().defaultLoessOptions = options;
+  shell.defaultLoessOptions = options;
   model.EditSettings(nullptr, false, "");
   EXPECT_FALSE(model.Fit());
   ASSERT_FALSE(messages.shown.empty());
@@ -125,13 +125,13 @@ TEST_F(Loess, FlagsOfAnAbsentPredictorOrSquareAreLeftOutButAllParametricFails) {
 
 TEST_F(Loess, EditedOptionsNeedANewFit) {
   Wave d;
-  CLoessModel model;
+  CLoessModel model(shell);
   ASSERT_TRUE(Load(model, d.y, d.x));
   ASSERT_TRUE(model.Fit());
-  StubModels().sheetAnswer = true;
-  StubModels().loessSheetValues.span = 0.9f;
+  shell.sheetAnswer = true;
+  shell.loessSheetValues.span = 0.9f;
   ASSERT_TRUE(model.EditSettings(nullptr, true, "Curve 1"));
-  EXPECT_EQ(StubModels().sheetCaptions.back(), "Curve 1 Settings");
+  EXPECT_EQ(shell.sheetCaptions.back(), "Curve 1 Settings");
   std::vector<float> out;
   EXPECT_FALSE(model.Predict(out, d.x, nullptr));
   ASSERT_TRUE(model.Fit());
@@ -139,9 +139,8 @@ TEST_F(Loess, EditedOptionsNeedANewFit) {
 }
 
 TEST_F(Loess, StoredSurfaceRefitsOnDemandWithEqualPredictions) {
-  RegisterModelClasses();
   Wave d;
-  CLoessModel model;
+  CLoessModel model(shell);
   ASSERT_TRUE(Load(model, d.y, d.x, &d.z));
   ASSERT_TRUE(model.Fit());
   EXPECT_EQ(model.GetDescription(), "LOESS surface for y");

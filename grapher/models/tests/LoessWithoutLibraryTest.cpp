@@ -9,7 +9,7 @@ using LoessWithoutLibrary = ModelTest;
 
 // The box and the project's log name the file and give the loader's reason.
 TEST_F(LoessWithoutLibrary, RequestNamesTheMissingFile) {
-  CLoessModel model;
+  CLoessModel model(shell);
   EXPECT_FALSE(Load(model, {1, 3, 2, 5, 4, 6, 8}, {1, 2, 3, 4, 5, 6, 7}));
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_NE(messages.shown[0].text.find("libloess.so"), std::string::npos) << messages.shown[0].text;

@@ -85,15 +85,14 @@ TEST_F(ModelBase, WeightsFollowTheItemsThroughTheMask) {
 }
 
 TEST_F(ModelBase, StoredGlmReloadsAndPredictsWithItsOwnFamily) {
-  RegisterModelClasses();
-  CGlmModel model;
+  CGlmModel model(shell);
   model.Options().family = graph::kFamilyPoisson;
   model.Options().degree = 2;
   ASSERT_TRUE(Load(model, {1, 3, 6, 8, 5, 2, 1}, {1, 2, 3, 4, 5, 6, 7}));
   ASSERT_TRUE(model.Fit());
   const std::vector<std::uint8_t> bytes = Store(model);
 
-  StubModels().defaultGlmOptions.family = graph::kFamilyGaussian;
+  shell.defaultGlmOptions.family = graph::kFamilyGaussian;
   std::unique_ptr<graph::CModel> loaded = Reload(bytes);
   auto* glm = dynamic_cast<CGlmModel*>(loaded.get());
   ASSERT_NE(glm, nullptr);
@@ -111,8 +110,7 @@ TEST_F(ModelBase, StoredGlmReloadsAndPredictsWithItsOwnFamily) {
 }
 
 TEST_F(ModelBase, DamagedStoredModelsAreRefused) {
-  RegisterModelClasses();
-  CGlmModel model;
+  CGlmModel model(shell);
   ASSERT_TRUE(Load(model, {1, 3, 6, 8}, {1, 2, 3, 4}));
   ASSERT_TRUE(model.Fit());
   const std::vector<std::uint8_t> good = Store(model);

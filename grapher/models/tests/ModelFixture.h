@@ -1,6 +1,6 @@
 #pragma once
-// A diagram holding the variables of one model, the recorded message boxes and log, and the
-// stub shells reset for each test.
+// A diagram holding the variables of one model, the recorded message boxes and log, and a
+// stub models' shell of each test's own.
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ class ModelTest : public ::testing::Test {
   void SetUp() override {
     graph::SetModelMessages(&messages);
     graph::SetShell(nullptr);
-    StubModels() = StubModelShell();
+    RegisterModelClasses(shell);
   }
   void TearDown() override { graph::SetModelMessages(nullptr); }
 
@@ -60,6 +60,8 @@ class ModelTest : public ::testing::Test {
   }
 
   graph::StubShellLog stubLog;
+  // The models' shell, which the models read back from files are given too.
+  StubModelShell shell;
   graph::CDiagram diagram;
   RecordingMessages messages;
 };

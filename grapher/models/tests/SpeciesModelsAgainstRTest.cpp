@@ -86,7 +86,7 @@ class SpeciesModelsAgainstR : public ModelTest {
 };
 
 TEST_F(SpeciesModelsAgainstR, QuadraticPoissonGlm) {
-  CGlmModel model;
+  CGlmModel model(shell);
   model.Options().family = graph::kFamilyPoisson;
   model.Options().degree = 2;
   ASSERT_TRUE(Load(model));
@@ -99,7 +99,7 @@ TEST_F(SpeciesModelsAgainstR, QuadraticPoissonGlm) {
 }
 
 TEST_F(SpeciesModelsAgainstR, PoissonGam) {
-  CGamModel model;
+  CGamModel model(shell);
   model.Options().family = graph::kFamilyPoisson;
   model.Options().df1 = 3;
   ASSERT_TRUE(Load(model));
@@ -110,8 +110,8 @@ TEST_F(SpeciesModelsAgainstR, PoissonGam) {
 }
 
 TEST_F(SpeciesModelsAgainstR, GaussianLoess) {
-  StubModels().defaultLoessOptions.robust = false;
-  CLoessModel model;
+  shell.defaultLoessOptions.robust = false;
+  CLoessModel model(shell);
   ASSERT_TRUE(Load(model));
   ASSERT_TRUE(model.Fit()) << messages.Texts();
   const std::vector<double> r = Kept("loess");

@@ -16,8 +16,8 @@
 #include "graph/export/tests/ExampleDiagrams.h"
 #include "graph/plot/PlotRequest.h"
 #include "graph/services/ShellServices.h"
-#include "plots/PlotClasses.h"
 #include "plots/render/XYRequests.h"
+#include "plots/testing/StubPlotHost.h"
 #include "project/document/ProjectDoc.h"
 #include "project/testing/ExampleProjects.h"
 #include "project/testing/ScriptedProjectShell.h"
@@ -60,32 +60,33 @@ bool ExportHandBuilt(const QDir& folder, const std::string& name, std::unique_pt
 // The graph the current request makes of the project, exported.
 bool ExportRequested(const QDir& folder, const std::string& name, grapher::CProjectDoc& project,
                      const draw::TextMeasurer& measurer) {
-  Shell().CurrentPlotRequest().sourceProject = &project;
+  StubShell().CurrentPlotRequest().sourceProject = &project;
   CGraphDoc doc;
   const bool made = doc.OnNewDocument();
   SetA4Page(doc);
   if (!made) std::fprintf(stderr, "No diagram for %s\n", name.c_str());
   const bool ok = made && ExportAll(folder, name, doc, measurer);
   doc.OnCloseDocument();
-  Shell().CurrentPlotRequest().sourceProject = nullptr;
+  StubShell().CurrentPlotRequest().sourceProject = nullptr;
   return ok;
 }
 
 // The species-environment biplot and a loess surface as contours of the project of a CON file.
-bool ExportEngineRun(const QDir& folder, const char* conFile, const draw::TextMeasurer& measurer) {
+bool ExportEngineRun(const plots::PlotHost& host, const QDir& folder, const char* conFile,
+                     const draw::TextMeasurer& measurer) {
   ScriptedProjectShell shell;
   const std::unique_ptr<grapher::CProjectDoc> project = testfiles::ProjectFromCon(conFile, shell);
   if (!project) {
     std::fprintf(stderr, "No project from %s\n", conFile);
     return false;
   }
-  CPlotRequest& request = Shell().CurrentPlotRequest();
+  CPlotRequest& request = StubShell().CurrentPlotRequest();
   request.Reset();
   request.diagramType = 0;
   request.itemMask = 0x33;  // species and environmental variables, labelled
   bool ok = ExportRequested(folder, "rda-biplot", *project, measurer);
   // The surface is fitted with the default options, asking nothing.
-  CGlobalSettings& settings = Shell().GlobalSettings();
+  CGlobalSettings& settings = host.Settings();
   settings.approveModelSettings = settings.showModelSummary = false;
   settings.approveContourLevels = false;
   RequestResponseSurface(request, *project);
@@ -98,14 +99,14 @@ bool ExportEngineRun(const QDir& folder, const char* conFile, const draw::TextMe
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  // Diagrams make their contents by class name.
-  graph::plots::RegisterPlotClasses();
+  // Diagrams make their contents by class name, for this program's stub host.
+  const graph::plots::testing::StubPlotHost plotHost;
   const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
   const draw::QtTextMeasurer measurer;
   draw::SetDesktopTextMeasurer(&measurer);
   bool ok = ExportHandBuilt(folder, "biplot", graph::testing::BiplotDiagram, measurer) &&
             ExportHandBuilt(folder, "contour", graph::testing::ContourDiagram, measurer);
-  if (argc > 2) ok = ExportEngineRun(folder, argv[2], measurer) && ok;
+  if (argc > 2) ok = ExportEngineRun(plotHost.Host(), folder, argv[2], measurer) && ok;
   for (const std::string& message : graph::StubShell().messages) std::fprintf(stderr, "%s\n", message.c_str());
   return ok ? 0 : 1;
 }

@@ -13,6 +13,7 @@
 #include "plots/render/SheetBasics.h"
 #include "plots/render/SheetGraph.h"
 #include "plots/render/SheetObjects.h"
+#include "plots/testing/StubPlotHost.h"
 
 namespace {
 
@@ -48,8 +49,9 @@ int main(int argc, char** argv) {
   draw::SetDesktopTextMeasurer(&measurer);
   bool ok = Render(out.filePath("basics.png"), 900, 760, measurer, graph::plots::render::DrawBasicsSheet);
   ok = Render(out.filePath("objects.png"), 900, 900, measurer, graph::plots::render::DrawObjectsSheet) && ok;
-  ok = Render(out.filePath("graph.png"), 1200, 620, measurer, [](draw::DeviceContext& dc) {
-         graph::plots::render::DrawGraphSheet(dc, 1200, 620);
+  const graph::plots::testing::StubPlotHost plotHost;
+  ok = Render(out.filePath("graph.png"), 1200, 620, measurer, [&plotHost](draw::DeviceContext& dc) {
+         graph::plots::render::DrawGraphSheet(plotHost.Host(), dc, 1200, 620);
        }) && ok;
   return ok ? 0 : 1;
 }

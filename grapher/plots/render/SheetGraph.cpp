@@ -11,7 +11,6 @@
 #include "graph/objects/grplanar.h"
 #include "graph/objects/grsymbol.h"
 #include "graph/parts/DiagrComposite.h"
-#include "graph/services/ShellServices.h"
 #include "plots/PlotContentsOrd.h"
 
 namespace graph::plots::render {
@@ -20,12 +19,13 @@ namespace {
 
 // A diagram of labelled points, a frame round the unit square and a legend, drawn with the
 // default attributes of the global settings: samples as symbols, environmental variables as arrows.
-std::unique_ptr<CDiagram> ScatterDiagram(CGraphDoc& doc, const std::string& title, int seed, bool arrows) {
-  const CDiagrAttributes& defaults = Shell().GlobalSettings().diagrAttributes;
+std::unique_ptr<CDiagram> ScatterDiagram(const PlotHost& host, CGraphDoc& doc, const std::string& title, int seed,
+                                        bool arrows) {
+  const CDiagrAttributes& defaults = host.Settings().diagrAttributes;
   const int kind = arrows ? 2 : 1;
   auto diagram = std::make_unique<CDiagram>();
   diagram->SetDocument(&doc);
-  auto contents = std::make_unique<CPlotContentsOrd>();
+  auto contents = std::make_unique<CPlotContentsOrd>(host);
   contents->SetupWorldTransform();
   diagram->SetContents(std::move(contents));
   auto root = std::make_unique<CDiagrComposite>("GradPlot Diagram", 0);
@@ -63,17 +63,17 @@ std::unique_ptr<CDiagram> ScatterDiagram(CGraphDoc& doc, const std::string& titl
   }
   legend.SetAttributes(defaults.legendText);
   legend.SetLayout(1, 6, CLegendSection::kTitledRows, 2);
-  legend.CreateComposite(diagram.get(), root.get(), CPosition(0.02f, 0.13f), Shell().LegendFrameAttributes());
+  legend.CreateComposite(diagram.get(), root.get(), CPosition(0.02f, 0.13f), defaults.legendFrame);
   diagram->SetRoot(std::move(root));
   return diagram;
 }
 
 }  // namespace
 
-void DrawGraphSheet(draw::DeviceContext& dc, int width, int height) {
+void DrawGraphSheet(const PlotHost& host, draw::DeviceContext& dc, int width, int height) {
   CGraphDoc doc;
-  CDiagram& left = doc.AppendDiagram(ScatterDiagram(doc, "Samples (axes 1 x 2)", 1, false));
-  CDiagram& right = doc.AppendDiagram(ScatterDiagram(doc, "Environmental variables", 3, true));
+  CDiagram& left = doc.AppendDiagram(ScatterDiagram(host, doc, "Samples (axes 1 x 2)", 1, false));
+  CDiagram& right = doc.AppendDiagram(ScatterDiagram(host, doc, "Environmental variables", 3, true));
   doc.Layout().SetAt(&left, CRect1(0, 0, 0.47f, 1));  // a gap between the two
   doc.Layout().SetAt(&right, CRect1(0.53f, 0, 1, 1));
   CGdiCache cache;

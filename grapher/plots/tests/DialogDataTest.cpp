@@ -5,6 +5,7 @@
 #include "plots/AxesRangeDlg.h"
 #include "plots/LblAndTransDlg.h"
 #include "plots/PlotContentsOrd.h"
+#include "plots/testing/StubPlotHost.h"
 
 namespace graph::plots {
 
@@ -45,7 +46,8 @@ TEST(AxesRangeDlg, OrderedLimitsOnlyForTheFixedRange) {
 }
 
 TEST(LblAndTransDlg, ConstantsProposedAndChecked) {
-  CPlotContentsOrd contents;
+  const testing::StubPlotHost plotHost;
+  CPlotContentsOrd contents(plotHost.Host());
   contents.horizontalTitle = "Axis 1";
   std::vector<float> x{-3, 0, 2};
   std::vector<float> y{-20, 5};
@@ -98,7 +100,8 @@ TEST(LblAndTransDlg, ConstantsProposedAndChecked) {
 }
 
 TEST(LblAndTransDlg, OkWritesLabelsAndTransformsValues) {
-  CPlotContentsOrd contents;
+  const testing::StubPlotHost plotHost;
+  CPlotContentsOrd contents(plotHost.Host());
   contents.horizontalTitle = "Axis 1";
   contents.verticalTitle = "Axis 2";
   std::vector<float> x{0, 1};

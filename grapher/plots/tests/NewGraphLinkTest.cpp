@@ -2,7 +2,7 @@
 
 #include "graph/document/GraphDoc.h"
 #include "graph/tests/GraphLinkFixture.h"
-#include "plots/PlotClasses.h"
+#include "plots/testing/StubPlotHost.h"
 #include "project/CommandIds.h"
 
 namespace graph {
@@ -12,8 +12,8 @@ using testing::GraphLinkTest;
 
 // A new graph's diagram is made by plot construction from the project of the plot request.
 TEST_F(GraphLinkTest, ANewGraphFollowsItsProjectThroughRenamesAndClosing) {
-  // A new graph makes its contents by class name.
-  plots::RegisterPlotClasses();
+  // A new graph makes its contents by class name, for this host.
+  const plots::testing::StubPlotHost plotHost;
   CPlotRequest& request = Shell().CurrentPlotRequest();
   request.Reset();
   CGraphDoc embedded;

@@ -16,13 +16,13 @@
 #include "graph/tests/StoredGraphCheck.h"
 #include "models/dialogs/ContourLevelsDlg.h"
 #include "models/ModelShell.h"
-#include "plots/PlotClasses.h"
 #include "plots/PlotCompModel.h"
 #include "plots/PlotCompSymbols.h"
 #include "plots/PlotCompVectors.h"
 #include "plots/PlotContentsOrd.h"
 #include "plots/PlotDialogs.h"
 #include "plots/render/XYRequests.h"
+#include "plots/testing/StubPlotHost.h"
 #include "project/commands/ImportClipboardDlg.h"
 #include "project/document/ProjectDoc.h"
 #include "project/selections/ClassifyFromData.h"
@@ -47,11 +47,6 @@ constexpr std::uint32_t kSpecies = 0x3, kSamples = 0xC, kEnv = 0x30, kEtBi = 0xC
 template <testfiles::Analysis kAnalysis>
 class EngineDiagramTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    // Diagrams make their contents by class name.
-    graph::plots::RegisterPlotClasses();
-  }
-
   EngineDiagramTest() {
     StubShell().messages.clear();
     folder = testfiles::CopyOfExampleRun(
@@ -107,6 +102,8 @@ class EngineDiagramTest : public ::testing::Test {
   }
 
   StubShellLog stubLog;
+  // Diagrams make their contents, and these their models, for this host.
+  testing::StubPlotHost plotHost;
   fs::path folder;
   ScriptedProjectShell projectShell;
   std::unique_ptr<CProjectDoc> project;
@@ -195,7 +192,7 @@ TEST_F(OrdinationDiagramTest, MissingAxesAndEmptyDiagrams) {
   settings.verticalAxis = 5;
   CDiagram diagram;
   diagram.Request().sourceProject = project.get();
-  CPlotContentsOrd contents;
+  CPlotContentsOrd contents(plotHost.Host());
   ASSERT_TRUE(contents.Initialize(&diagram, kSamples | kSpecies));
   EXPECT_EQ(contents.displayCodes[CSolInfo::kSamE], 0);
   EXPECT_EQ(contents.displayCodes[CSolInfo::kSamp], 0);
@@ -214,7 +211,7 @@ TEST_F(OrdinationDiagramTest, MissingAxesAndEmptyDiagrams) {
   ASSERT_EQ(StubShell().log.size(), 1u);
   EXPECT_EQ(StubShell().log[0].text, "Ordination diagram has no contents - abandoned\r\n");
   EXPECT_EQ(StubShell().log[0].type, grapher::kLogFailure);
-  EXPECT_FALSE(CPlotContentsOrd().SetupWorldTransform());
+  EXPECT_FALSE(CPlotContentsOrd(plotHost.Host()).SetupWorldTransform());
 }
 
 TEST_F(OrdinationDiagramTest, SavedGraphsReopenToTheSameBytes) {
@@ -553,14 +550,12 @@ class DropThirdLevel final : public PlotDialogs {
 class AttributeContoursTest : public OrdinationDiagramTest {
  protected:
   AttributeContoursTest() : saved_(StubShell().settings) {
-    InstallPlotDialogs(&dialogs);
+    plotHost.UseDialogs(&dialogs);
     CGlobalSettings& g = StubShell().settings;
     g.approveModelSettings = g.showModelSummary = g.approveContourLevels = g.limitFittedRange = false;
   }
   ~AttributeContoursTest() override {
-    InstallPlotDialogs(nullptr);
     StubShell().settings = saved_;
-    models::StubModels() = models::StubModelShell();
   }
   int EnvironmentalId(const std::string& name) const {
     int id = -1;
@@ -614,15 +609,15 @@ TEST_F(AttributeContoursTest, TheSurfaceCoversTheAxesAndTheUserApprovesLevelsAnd
 
   // A summary the user skips ends the diagram.
   StubShell().settings.showModelSummary = true;
-  models::StubModels().summaryAnswer = false;
+  plotHost.models.summaryAnswer = false;
   EXPECT_EQ(Contours("pH"), nullptr);
 }
 
 TEST_F(AttributeContoursTest, BinomialLevelsStayWithinZeroAndOne) {
   // pH as counts out of its largest value: the proportions lie far below the counts.
   StubShell().settings.limitFittedRange = true;
-  models::StubModels().defaultGlmOptions.family = kFamilyBinomial;
-  models::StubModels().defaultGlmOptions.binomialTotalMode = kMaximumTotal;
+  plotHost.models.defaultGlmOptions.family = kFamilyBinomial;
+  plotHost.models.defaultGlmOptions.binomialTotalMode = kMaximumTotal;
   const CPlotCompModel* binomial = Contours("pH");
   ASSERT_NE(binomial, nullptr) << (StubShell().messages.empty() ? "" : StubShell().messages.back());
   ASSERT_FALSE(binomial->Surface()->Levels().empty());
@@ -647,7 +642,8 @@ TEST_F(PcaDiagramTest, ABiplotDrawsTheSpeciesAsArrowsFromTheOriginAmongTheSample
 TEST(LargerMagnitude, VerticalWinsATieAndSignsStay) {
   EXPECT_EQ(LargerMagnitude(0.5f, -0.5f), -0.5f);
   EXPECT_EQ(LargerMagnitude(-0.9f, 0.1f), -0.9f);
-  EXPECT_EQ(CPlotCompSymbols().GetSelectedCount(), -1);
+  const testing::StubPlotHost plotHost;
+  EXPECT_EQ(CPlotCompSymbols(plotHost.Host()).GetSelectedCount(), -1);
 }
 
 }  // namespace

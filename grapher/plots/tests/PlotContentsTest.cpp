@@ -11,6 +11,7 @@
 #include "graph/plot/TickExtents.h"
 #include "graph/services/ShellServices.h"
 #include "plots/PlotContentsOrd.h"
+#include "plots/testing/StubPlotHost.h"
 
 namespace graph::plots {
 
@@ -116,9 +117,10 @@ TEST_F(PlotContentsTest, NoComponentObjectsNoDiagramNoLegend) {
   EXPECT_FALSE(b.Build());
   EXPECT_EQ(b.contents->legend.GetSectionCount(), 0);
   float lo = 0, hi = 0;
-  EXPECT_FALSE(CPlotContentsOrd().GetHorAxisRange(lo, hi));
+  const testing::StubPlotHost plotHost;
+  EXPECT_FALSE(CPlotContentsOrd(plotHost.Host()).GetHorAxisRange(lo, hi));
   std::vector<CPlotCompInfo> infos{CPlotCompInfo{}};
-  EXPECT_FALSE(CPlotContentsOrd().GetComponentsInfo(infos));
+  EXPECT_FALSE(CPlotContentsOrd(plotHost.Host()).GetComponentsInfo(infos));
   EXPECT_TRUE(infos.empty());
 }
 

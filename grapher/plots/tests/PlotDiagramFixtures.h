@@ -6,21 +6,19 @@
 #include <string>
 
 #include "graph/tests/GraphFixtures.h"
-#include "plots/PlotClasses.h"
 #include "plots/PlotContentsOrd.h"
 #include "plots/xy/contents/PlotContentsXY.h"
 
 namespace graph::testing {
 
-// Ordination contents or, with xy, XY contents under the fixture's symbol and label; graph files
-// of it know the plot classes.
-inline std::unique_ptr<CDiagram> HandBuiltPlotDiagram(CGraphDoc& doc, const std::string& title, bool xy = false) {
-  plots::RegisterPlotClasses();
+// Ordination contents or, with xy, XY contents for the host under the fixture's symbol and label.
+inline std::unique_ptr<CDiagram> HandBuiltPlotDiagram(const plots::PlotHost& host, CGraphDoc& doc,
+                                                      const std::string& title, bool xy = false) {
   std::unique_ptr<CPlotContents> contents;
   if (xy)
-    contents = std::make_unique<plots::CPlotContentsXY>();
+    contents = std::make_unique<plots::CPlotContentsXY>(host);
   else
-    contents = std::make_unique<plots::CPlotContentsOrd>();
+    contents = std::make_unique<plots::CPlotContentsOrd>(host);
   return HandBuiltDiagram(doc, title, std::move(contents));
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "plots/PlotCompSymbols.h"
+#include "plots/testing/StubPlotHost.h"
 #include "plots/tests/PlotDiagramFixtures.h"
 
 namespace graph {
@@ -9,6 +11,8 @@ namespace {
 // each contents' own class.
 TEST(PlotGraphFileTest, ContentsOfEachKindDescribeTheDiagramAndLoadAsTheirClass) {
   testing::RegisterFakeClasses();
+  // Graph files of it make the plot classes for this host.
+  const plots::testing::StubPlotHost plotHost;
   const testing::FakeModel glm("GLM of Poisson");
   const struct {
     bool xy;
@@ -21,7 +25,7 @@ TEST(PlotGraphFileTest, ContentsOfEachKindDescribeTheDiagramAndLoadAsTheirClass)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.className);
     CGraphDoc doc;
-    CDiagram& d = doc.AppendDiagram(testing::HandBuiltPlotDiagram(doc, "pH", c.xy));
+    CDiagram& d = doc.AppendDiagram(testing::HandBuiltPlotDiagram(plotHost.Host(), doc, "pH", c.xy));
     d.Contents()->AddComponent(
         std::make_unique<testing::FakeComponent>("Species", CPlotCompInfo{0, 1, 0, false, nullptr}, &glm));
     std::string text;
@@ -38,6 +42,30 @@ TEST(PlotGraphFileTest, ContentsOfEachKindDescribeTheDiagramAndLoadAsTheirClass)
     again.LoadBytes(bytes);
     EXPECT_EQ(again.SaveBytes(), bytes);
   }
+}
+
+// Plots read from a file, and their copies, are made for the host registered last; each component
+// keeps its own host, which its model options and messages go to.
+TEST(PlotGraphFileTest, PlotsReadFromAFileAreMadeForTheRegisteredHost) {
+  std::vector<std::uint8_t> bytes;
+  {
+    const plots::testing::StubPlotHost writer;
+    CGraphDoc doc;
+    CDiagram& d = doc.AppendDiagram(testing::HandBuiltPlotDiagram(writer.Host(), doc, "pH"));
+    d.Contents()->AddComponent(std::make_unique<plots::CPlotCompSymbols>(writer.Host()));
+    bytes = doc.SaveBytes();
+  }
+  const plots::testing::StubPlotHost reader;
+  CGraphDoc back;
+  back.LoadBytes(bytes);
+  ASSERT_EQ(back.Diagrams().size(), 1u);
+  const auto& contents = dynamic_cast<const plots::CPlotContentsOrd&>(*back.Diagrams()[0]->Contents());
+  EXPECT_EQ(&contents.Host().Models(), &reader.models);
+  ASSERT_EQ(contents.Components().size(), 1u);
+  const auto& symbols = dynamic_cast<const plots::CPlotCompSymbols&>(*contents.Components()[0]);
+  EXPECT_EQ(&symbols.Host().Models(), &reader.models);
+  const auto copy = contents.Clone();
+  EXPECT_EQ(&dynamic_cast<const plots::CPlotContentsOrd&>(*copy).Host().Models(), &reader.models);
 }
 
 }  // namespace

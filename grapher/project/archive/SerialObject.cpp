@@ -14,7 +14,8 @@ void SerialClassRegistry::Add(const SerialClass& serialClass) {
 
 void SerialClassRegistry::Add(const std::string& name, unsigned short schema,
                               std::function<std::unique_ptr<SerialObject>()> create) {
-  // A later entry of the same name replaces the earlier one, so a registry can be told another schema.
+  // A later entry of the same name replaces the earlier one, so a registry can be told another schema or another
+  // host for the objects it makes.
   auto entry = std::make_shared<const SerialClass>(SerialClass{name, schema, std::move(create), nullptr});
   for (const SerialClass*& c : classes_) {
     if (c->name == name) {

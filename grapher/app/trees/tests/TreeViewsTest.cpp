@@ -10,6 +10,7 @@
 #include "graph/parts/DiagrComposite.h"
 #include "graph/plot/PlotContents.h"
 #include "plots/PlotContentsOrd.h"
+#include "plots/testing/StubPlotHost.h"
 #include "testing/QtTestApp.h"
 
 namespace gradplot {
@@ -22,7 +23,7 @@ class TreeViewsTest : public ::testing::Test {
     platformtest::qtApp();
     auto diagram = std::make_unique<graph::CDiagram>();
     diagram->SetDocument(&doc);
-    auto contents = std::make_unique<graph::plots::CPlotContentsOrd>();
+    auto contents = std::make_unique<graph::plots::CPlotContentsOrd>(plotHost.Host());
     contents->SetupWorldTransform();
     diagram->SetContents(std::move(contents));
     auto root = std::make_unique<graph::CDiagrComposite>("GradPlot Diagram", 0);
@@ -44,6 +45,7 @@ class TreeViewsTest : public ::testing::Test {
   QPoint LabelOf(QTreeWidgetItem* item, const GraphTreeView& view) {
     return view.visualItemRect(item).center() + QPoint(20, 0);
   }
+  graph::plots::testing::StubPlotHost plotHost;
   graph::CGraphDoc doc;
   graph::CDiagrComposite* labels = nullptr;
 };

@@ -25,6 +25,7 @@
 #include "graph/plot/PlotContents.h"
 #include "graph/services/ShellServices.h"
 #include "plots/PlotContentsOrd.h"
+#include "plots/testing/StubPlotHost.h"
 #include "project/document/ProjectDoc.h"
 #include "project/testing/ExampleProjects.h"
 #include "project/testing/ScriptedProjectShell.h"
@@ -37,11 +38,11 @@ using namespace graph;
 using plots::CPlotContentsOrd;
 
 // Sample symbols with their labels in a frame, a title, and a drawn arrow and note.
-void BuildGraph(CGraphDoc& doc) {
-  const CDiagrAttributes& defaults = Shell().GlobalSettings().diagrAttributes;
+void BuildGraph(const graph::plots::PlotHost& host, CGraphDoc& doc) {
+  const CDiagrAttributes& defaults = host.Settings().diagrAttributes;
   auto diagram = std::make_unique<CDiagram>();
   diagram->SetDocument(&doc);
-  auto contents = std::make_unique<CPlotContentsOrd>();
+  auto contents = std::make_unique<CPlotContentsOrd>(host);
   contents->SetupWorldTransform();
   diagram->SetContents(std::move(contents));
   auto root = std::make_unique<CDiagrComposite>("GradPlot Diagram", 0);
@@ -92,8 +93,9 @@ int main(int argc, char** argv) {
   draw::SetDesktopTextMeasurer(&measurer);
   bool saved = true;
 
+  const graph::plots::testing::StubPlotHost plotHost;
   CGraphDoc doc;
-  BuildGraph(doc);
+  BuildGraph(plotHost.Host(), doc);
   gradplot::GraphView view(doc, nullptr);
   view.resize(620, 760);
   view.show();

@@ -15,6 +15,7 @@
 #include "graph/parts/DiagrComposite.h"
 #include "graph/plot/PlotContents.h"
 #include "plots/PlotContentsOrd.h"
+#include "plots/testing/StubPlotHost.h"
 
 namespace gradplot::testing {
 
@@ -55,7 +56,7 @@ class EditorTest : public ::testing::Test {
   void SetUp() override {
     auto diagram = std::make_unique<graph::CDiagram>();
     diagram->SetDocument(&doc);
-    auto contents = std::make_unique<graph::plots::CPlotContentsOrd>();
+    auto contents = std::make_unique<graph::plots::CPlotContentsOrd>(plotHost.Host());
     contents->SetupWorldTransform();
     diagram->SetContents(std::move(contents));
     auto root = std::make_unique<graph::CDiagrComposite>("GradPlot Diagram", 0);
@@ -94,6 +95,7 @@ class EditorTest : public ::testing::Test {
   }
 
   draw::FixedTextMeasurer measurer;
+  graph::plots::testing::StubPlotHost plotHost;
   graph::CGraphDoc doc;
   FakeHost host;
   GraphEditor editor{doc, host};

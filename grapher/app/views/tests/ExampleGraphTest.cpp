@@ -20,7 +20,7 @@
 #include "graph/plot/Model.h"
 #include "graph/services/ShellServices.h"
 #include "models/dialogs/ResidPlotDlg.h"
-#include "plots/PlotClasses.h"
+#include "plots/testing/StubPlotHost.h"
 #include "plots/xy/components/PlotCompXYSymbols.h"
 #include "plots/xy/contents/PlotContentsXY.h"
 #include "project/document/ProjectDoc.h"
@@ -37,8 +37,6 @@ namespace fs = std::filesystem;
 // The console engine's CCA of the bundled example, its CON file kept as run.con; empty when
 // the run failed.
 fs::path ExampleCcaRun() {
-  // Its diagrams make their contents by class name.
-  graph::plots::RegisterPlotClasses();
   return testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Cca});
 }
 
@@ -66,6 +64,8 @@ bool NoStaleSelection(const graph::CGraphDoc& doc, std::initializer_list<const V
 
 TEST(ExampleGraphTest, EditingWithTwoViewsAndTheTreeOpenAndPrinting) {
   platformtest::qtApp();
+  // The diagrams make their contents, and these their models, for this host.
+  const graph::plots::testing::StubPlotHost plotHost;
   const fs::path folder = ExampleCcaRun();
   ASSERT_FALSE(folder.empty());
   ScriptedProjectShell projectShell;
@@ -171,6 +171,7 @@ TEST(ExampleGraphTest, EditingWithTwoViewsAndTheTreeOpenAndPrinting) {
 // The project's side of a graph's request: the graphs it makes are kept here.
 class KeptResidualGraphs final : public grapher::PlotCommandShell {
  public:
+  explicit KeptResidualGraphs(const graph::plots::PlotHost& host) : plots(host) {}
   bool RunSimpleSetup(grapher::CSimpleSetupDlg&) override { return false; }
   bool RunTBiplotOptions(grapher::CTBiplotOptionsDlg&) override { return false; }
   bool RunSpeciesResponse(grapher::CSpecRespDlg&) override { return false; }
@@ -182,6 +183,8 @@ class KeptResidualGraphs final : public grapher::PlotCommandShell {
   }
   std::string GraphTitle(const graph::CGraphDoc&) const override { return "Residuals"; }
   void UpdateGraphViews(graph::CGraphDoc&) override {}
+  const graph::plots::PlotHost& Plots() const override { return plots; }
+  const graph::plots::PlotHost& plots;
   std::vector<std::unique_ptr<graph::CGraphDoc>> graphs;
 };
 
@@ -196,6 +199,8 @@ class FittedValuesChoice final : public ResidualPlotDialogs {
 
 TEST(ExampleGraphTest, TheResidualPlotOfAFittedCurveShowsItsResidualsAgainstItsFittedValues) {
   platformtest::qtApp();
+  // The diagrams make their contents, and these their models, for this host.
+  const graph::plots::testing::StubPlotHost plotHost;
   const fs::path folder = ExampleCcaRun();
   ASSERT_FALSE(folder.empty());
   ScriptedProjectShell projectShell;
@@ -241,7 +246,7 @@ TEST(ExampleGraphTest, TheResidualPlotOfAFittedCurveShowsItsResidualsAgainstItsF
     FittedValuesChoice dialogs;
     ASSERT_TRUE(PlotResiduals(curve, dialogs));
     ASSERT_EQ(graph::StubShell().projectRequests.size(), 1u);
-    KeptResidualGraphs kept;
+    KeptResidualGraphs kept(plotHost.Host());
     RecordingMessages messages;
     ASSERT_TRUE(grapher::CPlotCommands(project, kept, messages).ResidualPlot()) << messages.Texts();
     ASSERT_EQ(kept.graphs.size(), 1u);

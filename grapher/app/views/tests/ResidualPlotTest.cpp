@@ -12,6 +12,7 @@
 #include "models/glm/GlmModel.h"
 #include "models/tests/ModelComponent.h"
 #include "plots/PlotContentsOrd.h"
+#include "plots/testing/StubPlotHost.h"
 #include "project/document/ProjectDoc.h"
 #include "project/testing/ScriptedProjectShell.h"
 #include "project/variables/VarFloat.h"
@@ -52,7 +53,7 @@ class ResidualPlotTest : public ::testing::Test {
     }
     auto diagram = std::make_unique<graph::CDiagram>();
     diagram->SetDocument(&doc);
-    diagram->SetContents(std::make_unique<graph::plots::CPlotContentsOrd>());
+    diagram->SetContents(std::make_unique<graph::plots::CPlotContentsOrd>(plotHost.Host()));
     graph::CPlotRequest& own = diagram->Request();
     own.diagramType = 3;
     own.xItemKind = 1;
@@ -80,7 +81,7 @@ class ResidualPlotTest : public ::testing::Test {
   // but not their items.
   graph::CModel& AddFittedLine(const std::string& response = "Carex",
                                const std::vector<std::uint8_t>* caseMask = nullptr) {
-    auto model = std::make_unique<models::CGlmModel>();
+    auto model = std::make_unique<models::CGlmModel>(plotHost.models);
     model->Options().degree = 1;
     const int y = AddColumn(response, {1, 3, 2, 4}), x = AddColumn("Axis 1", {1, 2, 3, 4});
     EXPECT_TRUE(model->SetData(data, y, x, -1, grapher::CAvailability(1, {1, 0, 1, 1, 0, 1}), nullptr, caseMask));
@@ -107,6 +108,7 @@ class ResidualPlotTest : public ::testing::Test {
     return names;
   }
 
+  graph::plots::testing::StubPlotHost plotHost;
   ScriptedProjectShell shell;
   grapher::CProjectDoc project{shell};
   graph::CGraphDoc doc;
@@ -262,8 +264,9 @@ TEST(ResidualPlotNameTest, TheModelsKindAndNameOrModel) {
   y.SetValues({1, 3, 2, 4});
   x.SetValues({1, 2, 3, 4});
   const int yId = data.AddFloatVariable(y, "Carex"), xId = data.AddFloatVariable(x, "Axis 1");
-  models::CGlmModel glm, unnamed;
-  models::CGamModel gam;
+  models::StubModelShell modelShell;
+  models::CGlmModel glm(modelShell), unnamed(modelShell);
+  models::CGamModel gam(modelShell);
   for (graph::CModel* m : {static_cast<graph::CModel*>(&glm), static_cast<graph::CModel*>(&gam)})
     ASSERT_TRUE(m->SetData(data, yId, xId, -1, grapher::CAvailability(1, 4, 1), nullptr, nullptr));
   EXPECT_EQ(DefaultResidualName(glm), "GLM(Carex)");

@@ -63,7 +63,7 @@ std::optional<std::vector<std::uint8_t>> ImportedItemMask(grapher::CProjectDoc& 
   return std::nullopt;
 }
 
-std::optional<int> SetupBinomialTotals(CModel& model, CDiagram& diagram, grapher::CProjectDoc& project,
+std::optional<int> SetupBinomialTotals(const PlotHost& host, CModel& model, CDiagram& diagram, grapher::CProjectDoc& project,
                                        const grapher::CAvailability& included, int itemKind,
                                        const char* cancelMessage) {
   auto* binomial = dynamic_cast<models::CGlmOrGamModel*>(&model);
@@ -101,9 +101,9 @@ std::optional<int> SetupBinomialTotals(CModel& model, CDiagram& diagram, grapher
     std::vector<int> cases;
     included.GetIndices(cases, false);
     models::CBinomialTotalDlg dialog(project, project, ymax, cases, itemKind);
-    PlotDialogs* dialogs = InstalledPlotDialogs();
+    PlotDialogs* dialogs = host.Dialogs();
     if (dialogs && !dialogs->ChooseBinomialTotal(dialog)) {
-      Shell().ShowMessage(cancelMessage);
+      host.ShowMessage(cancelMessage);
       return std::nullopt;
     }
     bool isConstant = true;

@@ -15,7 +15,7 @@
 
 namespace graph::plots {
 
-CPlotCompXYModel2D::CPlotCompXYModel2D() { displayCode = 8; }
+CPlotCompXYModel2D::CPlotCompXYModel2D(const PlotHost& host) : CPlotComponentXY(host) { displayCode = 8; }
 
 void CPlotCompXYModel2D::Serialize(Archive& ar) {
   CPlotComponentXY::Serialize(ar);
@@ -41,7 +41,7 @@ bool CPlotCompXYModel2D::Setup(CPlotContentsXY& contents, const std::string& kin
   responseVariable = request.responseVariables[static_cast<std::size_t>(response)];
   if (ModelTitleSuffix(type).empty()) return false;
   name += ModelTitleSuffix(type);
-  std::unique_ptr<CModel> model = NewResponseModel(type, *diagram_, name);
+  std::unique_ptr<CModel> model = NewResponseModel(Host(), type, *diagram_, name);
   if (!model) return false;
 
   PlotData data;
@@ -49,7 +49,7 @@ bool CPlotCompXYModel2D::Setup(CPlotContentsXY& contents, const std::string& kin
   if (data.x.size() < 2) return false;
   const auto [xmin, xmax] = std::minmax_element(data.x.begin(), data.x.end());
   if (std::fabs(*xmax - *xmin) < 1e-6f * std::fabs(*xmin)) {
-    Shell().ShowMessage(kHorizontalAllEqual);
+    Host().ShowMessage(kHorizontalAllEqual);
     return false;
   }
   // Filled field by field: GCC 12 at -O3 takes the empty second predictor's name for unset
@@ -59,14 +59,14 @@ bool CPlotCompXYModel2D::Setup(CPlotContentsXY& contents, const std::string& kin
   cases.first = {horizontalTitle, &data.x};
   cases.included = GetEffectiveAvailability();
   cases.itemKind = itemKind;
-  if (!SetModelCases(*model, *diagram_, *project, cases, totalsVariable) || !model->Fit()) return false;
-  const CGlobalSettings& settings = Shell().GlobalSettings();
+  if (!SetModelCases(Host(), *model, *diagram_, *project, cases, totalsVariable) || !model->Fit()) return false;
+  const CGlobalSettings& settings = Host().Settings();
   if (settings.showModelSummary) {
     if (!model->ShowSummary()) return false;
     int distinct = 0;
     float low = 0, high = 0;
     if (grapher::CountDistinctValues(model->First(), distinct, low, high) && distinct == 2 &&
-        ModelMessages().AskYesNo(kTwoDistinctValues, 0x30000 + 655))
+        Host().Questions().AskYesNo(kTwoDistinctValues, 0x30000 + 655))
       return false;
   }
   return SetFittedModel(std::move(model), type, data.x, data.y,

@@ -18,7 +18,7 @@ class CPlotCompXYModel2D : public CPlotComponentXY {
       "Cannot fit regression model:\r\nValues on horizontal axis are all the same!";
   static constexpr const char* kTwoDistinctValues = "Predictor has only two distinct values\r\n Cancel diagram creation?";
 
-  CPlotCompXYModel2D();
+  explicit CPlotCompXYModel2D(const PlotHost& host);
   const char* ClassName() const override { return "CPlotCompXYModel2D"; }
   // After the XY component's form: totals variable, model type, the model as an object record,
   // then the curve. Loading refuses a model type other than 2 to 4 or a missing model.

@@ -22,8 +22,8 @@ constexpr int kResponseKind = 4;
 
 }  // namespace
 
-CPlotCompXYModel3D::CPlotCompXYModel3D()
-    : smallestSymbol(Shell().GlobalSettings().symbolSizeMin), largestSymbol(Shell().GlobalSettings().symbolSizeMax) {
+CPlotCompXYModel3D::CPlotCompXYModel3D(const PlotHost& host)
+    : CPlotComponentXY(host), smallestSymbol(host.Settings().symbolSizeMin), largestSymbol(host.Settings().symbolSizeMax) {
   displayCode = kAttributeModel;
 }
 
@@ -73,16 +73,16 @@ bool CPlotCompXYModel3D::Setup(CPlotContentsXY& contents, const std::string& kin
   ranges.vertical.Compute(data.y);
   if (modelType_ == kSymbols) return true;
 
-  model_ = NewResponseModel(modelType_, *diagram_, name);
+  model_ = NewResponseModel(Host(), modelType_, *diagram_, name);
   if (!model_) return false;
   const ModelCases cases{{attributeTitle, &data.attribute}, {horizontalTitle, &data.x}, {verticalTitle, &data.y},
                          GetEffectiveAvailability(), itemKind};
-  if (!SetModelCases(*model_, *diagram_, *Project(), cases, totalsVariable)) return false;
+  if (!SetModelCases(Host(), *model_, *diagram_, *Project(), cases, totalsVariable)) return false;
   return CreateSurface(contents);
 }
 
 bool CPlotCompXYModel3D::CreateSurface(CPlotContentsXY& contents) {
-  surface_ = FitDiagramSurface(*model_, contents, smoothing, true);
+  surface_ = FitDiagramSurface(Host(), *model_, contents, smoothing, true);
   return surface_ != nullptr;
 }
 
@@ -106,7 +106,7 @@ bool CPlotCompXYModel3D::CreateSymbols(CPlotContents& contents, CDiagrComposite&
   GatherData(data, true);
   // Label mode 3 prints the attribute values.
   if (labelMode != 0) FormatLabels(data);
-  const CGlobalSettings& global = Shell().GlobalSettings();
+  const CGlobalSettings& global = Host().Settings();
   XYSymbolLayer layer;
   layer.symbolsName = "Data Attribute Symbols";
   layer.labelsName = "Data Attribute Labels";

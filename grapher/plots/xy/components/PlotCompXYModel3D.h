@@ -17,7 +17,7 @@ class CPlotCompXYModel3D : public CPlotComponentXY {
   enum : int { kSymbols = 1, kLoess = 2, kGlm = 3, kGam = 4 };
   static constexpr const char* kNoDataLeft = "No data points were left for fitting the response surface!\r\n";
 
-  CPlotCompXYModel3D();
+  explicit CPlotCompXYModel3D(const PlotHost& host);
   const char* ClassName() const override { return "CPlotCompXYModel3D"; }
   // After the XY component's form: totals variable, model type, the model as an object record
   // (none for symbols), the contour smoothing, the largest and smallest symbol size, whether a

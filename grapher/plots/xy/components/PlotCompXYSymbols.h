@@ -8,7 +8,7 @@ namespace graph::plots {
 
 class CPlotCompXYSymbols : public CPlotComponentXY {
  public:
-  CPlotCompXYSymbols() { displayCode = kSymbols; }
+  explicit CPlotCompXYSymbols(const PlotHost& host) : CPlotComponentXY(host) { displayCode = kSymbols; }
   const char* ClassName() const override { return "CPlotCompXYSymbols"; }
   Role GetRole() const override { return Role::Symbols; }
   // The title gains " scatter"; the ranges follow the gathered values.

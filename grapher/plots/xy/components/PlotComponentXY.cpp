@@ -58,7 +58,7 @@ bool CPlotComponentXY::PreparePieClasses(grapher::CClassInfo& classes, grapher::
   const grapher::CProjectDoc* project = Project();
   if (!project || !DrawsPies(*this)) return false;
   const grapher::CProjectSettings& s = project->GetInfo().settings;
-  if (!PieSliceItems(*project, itemKind, s.horizontalAxis, s.verticalAxis, classes, slices)) return false;
+  if (!PieSliceItems(Host(), *project, itemKind, s.horizontalAxis, s.verticalAxis, classes, slices)) return false;
   displayCode |= kPies;
   return true;
 }
@@ -124,7 +124,7 @@ bool CPlotComponentXY::Setup(CPlotContentsXY& contents, const std::string& kindT
   attributeVariable =
       withAttribute ? CopyPlottedVariable(diagram, *project, itemKind, z, label + ".Attribute", attributeItems, true) : -1;
 
-  if (Shell().GlobalSettings().transformDlg && !TransformValues(contents, response, withAttribute)) return false;
+  if (Host().Settings().transformDlg && !TransformValues(contents, response, withAttribute)) return false;
 
   const int n = labelItems.GetLength();
   std::vector<std::uint8_t> flags(static_cast<std::size_t>(n), 1);
@@ -159,7 +159,7 @@ bool CPlotComponentXY::TransformValues(CPlotContentsXY& contents, int response, 
   if (first && withAttribute) diagram.GetFloatValues(attributeVariable, z);
 
   if (contents.verticalTransform == -1) {
-    PlotDialogs* dialogs = InstalledPlotDialogs();
+    PlotDialogs* dialogs = Host().Dialogs();
     std::vector<float> tx = x, ty = y, tz = z;
     const int responses = static_cast<int>(diagram.Request().responseVariables.size());
     if (!dialogs || !dialogs->LabelsAndTransformations(contents, response <= 0, responses == 1,

@@ -7,6 +7,7 @@
 
 #include "graph/plot/PlotComponent.h"
 #include "plots/PlotComponentOrd.h"
+#include "plots/PlotHost.h"
 #include "plots/xy/items/EffectiveItems.h"
 #include "project/lists/Availability.h"
 
@@ -22,6 +23,9 @@ class CPlotComponentXY : public CPlotComponent {
  public:
   // What a component draws, which decides banking and recolouring of several responses.
   enum class Role { Symbols, Curve, Surface };
+
+  explicit CPlotComponentXY(const PlotHost& host) : host_(host) {}
+  const PlotHost& Host() const { return host_; }
 
   void Serialize(Archive& ar) override;
   void SetDiagram(CDiagram* diagram) override;
@@ -82,6 +86,9 @@ class CPlotComponentXY : public CPlotComponent {
   bool TransformValues(CPlotContentsXY& contents, int response, bool withAttribute);
   // Adds the line to the project log.
   void Log(const std::string& text) const;
+
+ private:
+  PlotHost host_;
 };
 
 }  // namespace graph::plots

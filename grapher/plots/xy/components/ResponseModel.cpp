@@ -19,20 +19,24 @@ std::string ModelTitleSuffix(int type) {
   }
 }
 
-std::unique_ptr<CModel> NewResponseModel(int type, CDiagram& diagram, const std::string& title) {
-  std::unique_ptr<CModel> model;
+std::unique_ptr<CModel> MakeResponseModel(int type, models::ModelShell& shell) {
   switch (type) {
-    case 2: model = std::make_unique<models::CLoessModel>(); break;
-    case 3: model = std::make_unique<models::CGlmModel>(); break;
-    case 4: model = std::make_unique<models::CGamModel>(); break;
+    case 2: return std::make_unique<models::CLoessModel>(shell);
+    case 3: return std::make_unique<models::CGlmModel>(shell);
+    case 4: return std::make_unique<models::CGamModel>(shell);
     default: return nullptr;
   }
+}
+
+std::unique_ptr<CModel> NewResponseModel(const PlotHost& host, int type, CDiagram& diagram, const std::string& title) {
+  std::unique_ptr<CModel> model = MakeResponseModel(type, host.Models());
+  if (!model) return nullptr;
   model->EditSettings(&diagram, false, std::string());
-  if (Shell().GlobalSettings().approveModelSettings && !model->EditSettings(&diagram, true, title)) return nullptr;
+  if (host.Settings().approveModelSettings && !model->EditSettings(&diagram, true, title)) return nullptr;
   return model;
 }
 
-bool SetModelCases(CModel& model, CDiagram& diagram, grapher::CProjectDoc& project, const ModelCases& cases,
+bool SetModelCases(const PlotHost& host, CModel& model, CDiagram& diagram, grapher::CProjectDoc& project, const ModelCases& cases,
                    int& totals) {
   const auto add = [&diagram](const ModelColumn& column) {
     if (!column.values) return -1;
@@ -44,7 +48,7 @@ bool SetModelCases(CModel& model, CDiagram& diagram, grapher::CProjectDoc& proje
   bool ready = model.SetData(diagram, response, first, second, cases.included, nullptr, nullptr);
   totals = -1;
   if (ready) {
-    const std::optional<int> binomial = SetupBinomialTotals(model, diagram, project, cases.included, cases.itemKind, kXYTotalsCancelled);
+    const std::optional<int> binomial = SetupBinomialTotals(host, model, diagram, project, cases.included, cases.itemKind, kXYTotalsCancelled);
     ready = binomial.has_value();
     if (binomial) totals = *binomial;
   }

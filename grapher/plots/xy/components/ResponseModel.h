@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "plots/PlotHost.h"
 #include "project/lists/Availability.h"
 
 namespace grapher {
@@ -23,8 +24,12 @@ namespace graph::plots {
 // ": loess", ": GLM" or ": GAM" of model types 2 to 4, empty for others.
 std::string ModelTitleSuffix(int type);
 
-// Null for another type or when the user cancels the option sheet.
-std::unique_ptr<CModel> NewResponseModel(int type, CDiagram& diagram, const std::string& title);
+// A model of type 2 (loess), 3 (GLM) or 4 (GAM) with the shell's default options; null for
+// another type.
+std::unique_ptr<CModel> MakeResponseModel(int type, models::ModelShell& shell);
+// The model with its settings approved where the global settings ask; null for another type or
+// when the user cancels the option sheet.
+std::unique_ptr<CModel> NewResponseModel(const PlotHost& host, int type, CDiagram& diagram, const std::string& title);
 
 struct ModelColumn {
   std::string name;
@@ -41,7 +46,7 @@ struct ModelCases {
 
 // False when the model refuses the values or the user cancels the binomial totals; totals
 // receives the diagram variable of a binomial fit's totals (-1 for other fits).
-bool SetModelCases(CModel& model, CDiagram& diagram, grapher::CProjectDoc& project, const ModelCases& cases,
+bool SetModelCases(const PlotHost& host, CModel& model, CDiagram& diagram, grapher::CProjectDoc& project, const ModelCases& cases,
                    int& totals);
 
 }  // namespace graph::plots

@@ -30,20 +30,20 @@ const CPlotComponentXY* AsXY(const std::unique_ptr<CPlotComponent>& c) {
   return dynamic_cast<const CPlotComponentXY*>(c.get());
 }
 
-// The ratio the user accepts for banking; none on Cancel. Without installed dialogs the
+// The ratio the user accepts for banking; none on Cancel. Without the host's dialogs the
 // suggestion is taken.
-std::optional<float> ConfirmBankingRatio(float suggested) {
+std::optional<float> ConfirmBankingRatio(const PlotHost& host, float suggested) {
   const float low = kLeastBankingRatio, high = kMostBankingRatio;
   grapher::CEditFloatDlg prompt(&suggested, &low, &high, "Aspect ratio for 45-deg. banking",
                                 "Accept or change the value:");
-  PlotDialogs* dialogs = InstalledPlotDialogs();
+  PlotDialogs* dialogs = host.Dialogs();
   if (dialogs && !dialogs->EditValue(prompt)) return std::nullopt;
   return prompt.GetValue();
 }
 
 }  // namespace
 
-CPlotContentsXY::CPlotContentsXY() {
+CPlotContentsXY::CPlotContentsXY(const PlotHost& host) : host_(host) {
   contentsKind = 1;
   keepAspectRatio = false;
   showHorizontalTitle = showVerticalTitle = true;
@@ -129,11 +129,11 @@ bool CPlotContentsXY::CreateResponseComponents(grapher::CProjectDoc& project, bo
       i < static_cast<int>(request.responseModels.size()) ? request.responseModels[static_cast<std::size_t>(i)] : 0;
   std::unique_ptr<CPlotComponentXY> model;
   if (surface && request.modelType != 0)
-    model = std::make_unique<CPlotCompXYModel3D>();
+    model = std::make_unique<CPlotCompXYModel3D>(Host());
   else if (!surface && responseModel != 0)
-    model = std::make_unique<CPlotCompXYModel2D>();
+    model = std::make_unique<CPlotCompXYModel2D>(Host());
   std::unique_ptr<CPlotCompXYSymbols> symbols;
-  if (!model || request.supplementWithData) symbols = std::make_unique<CPlotCompXYSymbols>();
+  if (!model || request.supplementWithData) symbols = std::make_unique<CPlotCompXYSymbols>(Host());
   for (CPlotComponentXY* c : {static_cast<CPlotComponentXY*>(model.get()), static_cast<CPlotComponentXY*>(symbols.get())})
     if (c) {
       c->SetDiagram(Diagram());
@@ -219,10 +219,10 @@ bool CPlotContentsXY::SetupWorldTransform() {
   const CRect1 data(h.front(), v.front(), h.back(), v.back());
   float aspect = 1;
   bool banked = false;
-  if (Shell().GlobalSettings().banking45) {
+  if (Host().Settings().banking45) {
     const double heightOverWidth = std::fabs(data.top - data.bottom) / (data.right - data.left);
     if (const auto factor = BankingFactor()) {
-      const auto accepted = ConfirmBankingRatio(SuggestedBankingRatio(*factor, heightOverWidth));
+      const auto accepted = ConfirmBankingRatio(Host(), SuggestedBankingRatio(*factor, heightOverWidth));
       if (accepted) {
         aspect = static_cast<float>(*accepted / heightOverWidth);
         banked = true;
@@ -287,7 +287,7 @@ bool CPlotContentsXY::CreateComposite(CDiagrComposite*& root) {
     if (const CPlotComponentXY* xy = AsXY(c); xy && recolourResponses) Recolour(*xy, *composite);
   }
   if (made == 0) {
-    Shell().ShowMessage(kNoActiveComponent);
+    Host().ShowMessage(kNoActiveComponent);
     return false;
   }
   CreateLegend(*composite);

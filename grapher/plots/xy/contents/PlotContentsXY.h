@@ -4,6 +4,7 @@
 // responses coloured apart.
 
 #include "graph/plot/PlotContents.h"
+#include "plots/PlotHost.h"
 
 namespace grapher {
 class CProjectDoc;
@@ -18,7 +19,8 @@ class CPlotContentsXY : public CPlotContents {
   // The string shown when no component drew anything.
   static constexpr const char* kNoActiveComponent = "Cannot create the XY(Z) diagram:\r\nNo active component available!";
 
-  CPlotContentsXY();
+  explicit CPlotContentsXY(const PlotHost& host);
+  const PlotHost& Host() const { return host_; }
   const char* ClassName() const override { return "CPlotContentsXY"; }
   bool Initialize(CDiagram* diagram, std::uint32_t itemMask) override;
   // One or two components per response of the diagram's request (a surface for an XYZ
@@ -48,6 +50,8 @@ class CPlotContentsXY : public CPlotContents {
   bool ShouldRecolour() const;
   void AddDefaultRules(CPlotComponentXY& component, const grapher::CProjectDoc& project) const;
   void Recolour(const CPlotComponentXY& component, CDiagrComposite& root);
+
+  PlotHost host_;
 };
 
 }  // namespace graph::plots

@@ -25,31 +25,31 @@ bool BothPredictorsTwoValued(CModel& model) {
 
 }  // namespace
 
-std::unique_ptr<CSurface> FitDiagramSurface(CModel& model, const CPlotContents& contents,
+std::unique_ptr<CSurface> FitDiagramSurface(const PlotHost& host, CModel& model, const CPlotContents& contents,
                                             const CFlattenInfo& smoothing, bool askTwoValuedPredictors) {
-  const CGlobalSettings& global = Shell().GlobalSettings();
+  const CGlobalSettings& global = host.Settings();
   const auto* glmOrGam = dynamic_cast<const models::CGlmOrGamModel*>(&model);
   const SurfaceSettings settings{global.plotResolution, global.limitFittedRange, global.plotExtrapolated, smoothing,
                                  glmOrGam && glmOrGam->CommonOptions().family == kFamilyBinomial};
   SurfaceHooks hooks;
   if (global.showModelSummary)
-    hooks.acceptModel = [askTwoValuedPredictors](CModel& fitted) {
+    hooks.acceptModel = [&host, askTwoValuedPredictors](CModel& fitted) {
       if (!fitted.ShowSummary()) return false;
       if (askTwoValuedPredictors && BothPredictorsTwoValued(fitted))
-        return !ModelMessages().AskYesNo(kTwoDistinctEach, 0x30000 + 657);
+        return !host.Questions().AskYesNo(kTwoDistinctEach, 0x30000 + 657);
       return true;
     };
   if (global.approveContourLevels)
-    hooks.editLevels = [](LevelProposal& proposal) {
+    hooks.editLevels = [&host](LevelProposal& proposal) {
       models::CContourLevelsDlg dialog(proposal.levels, proposal.low, proposal.high);
-      if (PlotDialogs* dialogs = InstalledPlotDialogs()) dialogs->ApproveContourLevels(dialog);
+      if (PlotDialogs* dialogs = host.Dialogs()) dialogs->ApproveContourLevels(dialog);
     };
   float low = 0, high = 0;
   if (contents.GetHorAxisRange(low, high)) hooks.horizontalAxis = AxisSpan{low, high};
   if (contents.GetVerAxisRange(low, high)) hooks.verticalAxis = AxisSpan{low, high};
   auto surface = std::make_unique<CSurface>(1e-6f);
   const SurfaceOutcome outcome = CreateResponseSurface(model, settings, hooks, *surface);
-  if (outcome == SurfaceOutcome::NegligibleRange) Shell().ShowMessage(kNegligibleSurfaceRange);
+  if (outcome == SurfaceOutcome::NegligibleRange) host.ShowMessage(kNegligibleSurfaceRange);
   if (outcome != SurfaceOutcome::Created) return nullptr;
   return surface;
 }

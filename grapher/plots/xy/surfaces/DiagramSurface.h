@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "plots/PlotHost.h"
 #include "plots/xy/contours/Surface.h"
 
 namespace graph {
@@ -23,7 +24,7 @@ inline constexpr const char* kTwoDistinctEach =
 // Fits the model (which holds its data) and traces its surface on the contents' axes; null when
 // the fit, the user or the surface ends it. askTwoValuedPredictors: after the summary, whether
 // to go on when both predictors have only two distinct values (XY diagrams ask).
-std::unique_ptr<CSurface> FitDiagramSurface(CModel& model, const CPlotContents& contents,
+std::unique_ptr<CSurface> FitDiagramSurface(const PlotHost& host, CModel& model, const CPlotContents& contents,
                                             const CFlattenInfo& smoothing, bool askTwoValuedPredictors);
 
 }  // namespace graph::plots

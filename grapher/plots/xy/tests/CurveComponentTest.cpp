@@ -6,7 +6,7 @@
 #include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
 #include "models/glm/GlmModel.h"
-#include "plots/PlotClasses.h"
+#include "plots/testing/StubPlotHost.h"
 #include "plots/xy/components/PlotCompXYModel2D.h"
 #include "plots/xy/contents/PlotContentsXY.h"
 #include "project/variables/VarFloat.h"
@@ -19,7 +19,6 @@ namespace {
 class CurveComponentTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterPlotClasses();
     SetShell(nullptr);
     x = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     y = {0.5f, 1.6f, 3.1f, 3.9f, 4.4f, 4.1f, 2.8f, 1.7f, 0.4f};
@@ -29,7 +28,7 @@ class CurveComponentTest : public ::testing::Test {
       return diagram.AddFloatVariable(var, name);
     };
     const int yId = add("y", y), xId = add("x", x);
-    auto model = std::make_unique<models::CGlmModel>();
+    auto model = std::make_unique<models::CGlmModel>(plotHost.models);
     model->Options().degree = 2;
     ASSERT_TRUE(model->SetData(diagram, yId, xId, -1, grapher::CAvailability(1, 9, 1), nullptr, nullptr));
     ASSERT_TRUE(model->Fit());
@@ -39,16 +38,18 @@ class CurveComponentTest : public ::testing::Test {
     ASSERT_TRUE(component.SetFittedModel(std::move(model), CPlotCompXYModel2D::kGlm, x, y, CurveSettings()));
   }
 
+  // Clones of the component are made for this host.
+  testing::StubPlotHost plotHost;
   std::vector<float> x, y;
   CDiagram diagram;
-  CPlotCompXYModel2D component;
+  CPlotCompXYModel2D component{plotHost.Host()};
 };
 
 TEST_F(CurveComponentTest, TheCurveIsDrawnWithinTheContentsAndItsRangesFollowThePredictions) {
   EXPECT_EQ(component.Curve().X().size(), 40u);
   EXPECT_LE(component.ranges.horizontal.GetMinimum(), 1);
   EXPECT_GT(component.ranges.vertical.GetMaximum(), 4);
-  CPlotContentsXY contents;
+  CPlotContentsXY contents(plotHost.Host());
   contents.SetDiagram(&diagram);
   contents.AddComponent(component.Clone());
   ASSERT_TRUE(contents.SetupWorldTransform());

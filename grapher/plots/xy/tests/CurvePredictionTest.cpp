@@ -120,7 +120,8 @@ TEST(CurvePredictionTest, GlmCurvesEqualPredictionsFromRsCoefficients) {
   for (const std::string family : {"poisson", "binomial"}) {
     SCOPED_TRACE(family);
     const CurveData data(Floats(columns["x"]), Floats(columns[family]));
-    models::CGlmModel model;
+    models::StubModelShell shell;
+    models::CGlmModel model(shell);
     model.Options().family = family == "poisson" ? kFamilyPoisson : kFamilyBinomial;
     model.Options().degree = 2;
     ASSERT_TRUE(data.Load(model));
@@ -149,7 +150,8 @@ TEST(CurvePredictionTest, LoessCurvesEqualRsPredictionsOnTheSameGrid) {
   std::map<std::string, std::vector<double>> columns;
   for (const Line& line : models::testing::ReadLines(file)) columns[line[0]] = Numbers(line, 1);
   const CurveData data(Floats(columns["x"]), Floats(columns["y"]));
-  models::CLoessModel model;
+  models::StubModelShell shell;
+  models::CLoessModel model(shell);
   ASSERT_TRUE(data.Load(model));
   ASSERT_TRUE(model.Fit());
   CRespCurve curve;

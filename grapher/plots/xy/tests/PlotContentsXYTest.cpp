@@ -7,8 +7,8 @@
 #include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
 #include "graph/settings/GlobalSettings.h"
-#include "plots/PlotClasses.h"
 #include "plots/PlotDialogs.h"
+#include "plots/testing/StubPlotHost.h"
 #include "plots/xy/components/PlotComponentXY.h"
 #include "plots/xy/contents/PlotContentsXY.h"
 #include "project/prompts/EditFloatDlg.h"
@@ -20,8 +20,8 @@ namespace {
 // A component with fixed points that draws one composite named after it when asked to.
 class TestComponent final : public CPlotComponentXY {
  public:
-  TestComponent(Role role, std::vector<float> x, std::vector<float> y, bool draws = true)
-      : role_(role), x_(std::move(x)), y_(std::move(y)), draws_(draws) {
+  TestComponent(const PlotHost& host, Role role, std::vector<float> x, std::vector<float> y, bool draws = true)
+      : CPlotComponentXY(host), role_(role), x_(std::move(x)), y_(std::move(y)), draws_(draws) {
     ranges.horizontal.Compute(x_);
     ranges.vertical.Compute(y_);
   }
@@ -73,28 +73,27 @@ class PlotContentsXYTest : public ::testing::Test {
     SetShell(nullptr);
     StubShell().messages.clear();
     StubShell().GlobalSettings() = CGlobalSettings();
-    InstallPlotDialogs(&dialogs);
     contents.SetDiagram(&diagram);
   }
-  void TearDown() override { InstallPlotDialogs(nullptr); }
   void Add(CPlotComponentXY::Role role, std::vector<float> x, std::vector<float> y, bool draws = true,
            int response = 0) {
-    auto c = std::make_unique<TestComponent>(role, std::move(x), std::move(y), draws);
+    auto c = std::make_unique<TestComponent>(plotHost.Host(), role, std::move(x), std::move(y), draws);
     c->responseIndex = response;
     contents.AddComponent(std::move(c));
   }
 
-  CDiagram diagram;
-  CPlotContentsXY contents;
   ScriptedDialogs dialogs;
+  testing::StubPlotHost plotHost{&dialogs};
+  CDiagram diagram;
+  CPlotContentsXY contents{plotHost.Host()};
 };
 
 TEST_F(PlotContentsXYTest, AFlatHorizontalExtentIsWidenedAroundItsValue) {
   for (float value : {1.0f, 7.0f}) {
-    CPlotContentsXY xy;
+    CPlotContentsXY xy(plotHost.Host());
     xy.SetDiagram(&diagram);
-    xy.AddComponent(std::make_unique<TestComponent>(CPlotComponentXY::Role::Symbols, std::vector<float>{value, value},
-                                                    std::vector<float>{2, 5}));
+    xy.AddComponent(std::make_unique<TestComponent>(plotHost.Host(), CPlotComponentXY::Role::Symbols,
+                                                    std::vector<float>{value, value}, std::vector<float>{2, 5}));
     ASSERT_TRUE(xy.SetupWorldTransform());
     EXPECT_FLOAT_EQ(xy.worldXMin, value == 1 ? 0.5f : 6);
     EXPECT_FLOAT_EQ(xy.worldXMax, value == 1 ? 1.5f : 8);
@@ -158,8 +157,7 @@ TEST_F(PlotContentsXYTest, SeveralResponsesTakeTheirColoursCyclicallyFromTheTabl
 }
 
 TEST_F(PlotContentsXYTest, CopiesKeepTheResponseFlagsAndGraphFilesKnowTheClass) {
-  // A copy goes through a graph file, which names the class.
-  RegisterPlotClasses();
+  // A copy goes through a graph file, which names the class (registered by the fixture's host).
   contents.multipleResponses = contents.recolourResponses = true;
   const auto clone = contents.Clone();
   const auto* copy = dynamic_cast<const CPlotContentsXY*>(clone.get());

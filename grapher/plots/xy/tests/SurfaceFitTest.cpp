@@ -5,6 +5,7 @@
 #include "graph/document/diagram.h"
 #include "graph/services/ShellServices.h"
 #include "models/glm/GlmModel.h"
+#include "plots/testing/StubPlotHost.h"
 #include "plots/xy/contents/PlotContentsXY.h"
 #include "plots/xy/surfaces/DiagramSurface.h"
 #include "plots/xy/surfaces/SurfaceFit.h"
@@ -35,9 +36,10 @@ class SurfaceFitTest : public ::testing::Test {
     return diagram.AddFloatVariable(v, name);
   }
 
+  testing::StubPlotHost plotHost;
   CDiagram diagram;
   int zId = -1, xId = -1, yId = -1;
-  models::CGlmModel model;
+  models::CGlmModel model{plotHost.models};
   SurfaceSettings settings;
 };
 
@@ -71,12 +73,13 @@ TEST_F(SurfaceFitTest, ARejectedModelOrAFlatPredictionMakesNoSurface) {
   // A prediction without range has no levels.
   class Flat : public models::CGlmModel {
    public:
+    using models::CGlmModel::CGlmModel;
     bool Fit() override { return true; }
     bool Predict(std::vector<float>& out, const std::vector<float>& first, const std::vector<float>*) const override {
       out.assign(first.size(), 3);
       return true;
     }
-  } flat;
+  } flat(plotHost.models);
   ASSERT_TRUE(flat.SetData(diagram, zId, xId, yId, grapher::CAvailability(1, 100, 1), nullptr, nullptr));
   EXPECT_EQ(CreateResponseSurface(flat, settings, SurfaceHooks(), surface), SurfaceOutcome::NegligibleRange);
   EXPECT_TRUE(surface.Isolines().empty());
@@ -85,7 +88,7 @@ TEST_F(SurfaceFitTest, ARejectedModelOrAFlatPredictionMakesNoSurface) {
   StubShell().messages.clear();
   const CGlobalSettings saved = StubShell().settings;
   StubShell().settings.showModelSummary = StubShell().settings.approveContourLevels = false;
-  EXPECT_EQ(FitDiagramSurface(flat, CPlotContentsXY(), CFlattenInfo(), false), nullptr);
+  EXPECT_EQ(FitDiagramSurface(plotHost.Host(), flat, CPlotContentsXY(plotHost.Host()), CFlattenInfo(), false), nullptr);
   StubShell().settings = saved;
   EXPECT_EQ(StubShell().messages, std::vector<std::string>{kNegligibleSurfaceRange});
   EXPECT_EQ(std::string(kNegligibleSurfaceRange),

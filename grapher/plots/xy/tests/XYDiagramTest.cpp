@@ -16,8 +16,8 @@
 #include "models/dialogs/BinomialTotalDlg.h"
 #include "models/dialogs/ContourLevelsDlg.h"
 #include "models/ModelShell.h"
-#include "plots/PlotClasses.h"
 #include "plots/PlotDialogs.h"
+#include "plots/testing/StubPlotHost.h"
 #include "plots/xy/components/PlotCompXYModel2D.h"
 #include "plots/xy/components/PlotCompXYModel3D.h"
 #include "plots/xy/components/PlotCompXYSymbols.h"
@@ -79,11 +79,6 @@ class XYDiagramTest : public ::testing::Test {
     info.classifications[0].push_back(std::move(classes));
     info.currentClassification[0] = 0;
   }
-  static void SetUpTestSuite() {
-    // Diagrams make their contents by class name.
-    graph::plots::RegisterPlotClasses();
-  }
-
   XYDiagramTest() {
     SetShell(nullptr);
     StubShell().messages.clear();
@@ -102,11 +97,8 @@ class XYDiagramTest : public ::testing::Test {
     r.diagramType = 3;
     r.xItemKind = 1;
     r.attributeVariable = 0;
-    InstallPlotDialogs(&dialogs);
   }
   ~XYDiagramTest() override {
-    InstallPlotDialogs(nullptr);
-    models::StubModels().defaultGlmOptions = CGlmOptions();
     Shell().CurrentPlotRequest().sourceProject = nullptr;
     StubShell().projects.clear();
     graph.reset();
@@ -164,10 +156,12 @@ class XYDiagramTest : public ::testing::Test {
 
   fs::path folder;
   StubShellLog stubLog;
+  // Diagrams make their contents, and these their models, for this host, which asks the dialogs.
+  ScriptedDialogs dialogs;
+  testing::StubPlotHost plotHost{&dialogs};
   ScriptedProjectShell projectShell;
   std::unique_ptr<CProjectDoc> project;
   std::unique_ptr<CGraphDoc> graph;
-  ScriptedDialogs dialogs;
 };
 
 TEST_F(XYDiagramTest, ASpeciesAgainstAnEnvironmentalVariableIsAScatterOfEverySample) {
@@ -289,8 +283,8 @@ TEST_F(XYDiagramTest, CurvesSupplementedWithDataTakeTheBinomialProportions) {
   SampleAxisAsX(0);
   AddSpecies(0, CPlotCompXYModel2D::kGlm);
   Shell().CurrentPlotRequest().supplementWithData = true;
-  models::StubModels().defaultGlmOptions.family = kFamilyBinomial;
-  models::StubModels().defaultGlmOptions.binomialTotalMode = kBinarize;
+  plotHost.models.defaultGlmOptions.family = kFamilyBinomial;
+  plotHost.models.defaultGlmOptions.binomialTotalMode = kBinarize;
   CDiagram* d = Plot();
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(Classes(*d), (std::vector<std::string>{"CPlotCompXYSymbols", "CPlotCompXYModel2D"}));
@@ -353,8 +347,8 @@ TEST_F(XYDiagramTest, VariablesWithoutItemsOrDataFileAreRefusedAndEmptyDiagramsL
 TEST_F(XYDiagramTest, BinomialTotalsAreChosenInTheDialogOverTheFittedSamples) {
   SampleAxisAsX(0);
   AddSpecies(0, CPlotCompXYModel2D::kGlm);
-  models::StubModels().defaultGlmOptions.family = kFamilyBinomial;
-  models::StubModels().defaultGlmOptions.binomialTotalMode = kAskForTotal;
+  plotHost.models.defaultGlmOptions.family = kFamilyBinomial;
+  plotHost.models.defaultGlmOptions.binomialTotalMode = kAskForTotal;
   // The dialog offers the data files that hold every fitted sample (0-based items of the masks).
   dialogs.acceptTotal = true;
   Shell().CurrentPlotRequest().constantBinomialTotal = -1;

@@ -1,0 +1,44 @@
+#pragma once
+// What plots ask of the program that shows them: the global settings new diagrams start from,
+// the class fills of pie wedges and message boxes (its shell), yes/no questions, the shell of the
+// response models they fit, and the dialogs that let the user approve what a plot proposes.
+// Every plot object is made with its host; tests and render programs give stubs and no dialogs,
+// so proposals stand as after OK.
+#include <string>
+
+#include "graph/services/ShellServices.h"
+
+namespace grapher {
+class UserMessages;
+}  // namespace grapher
+namespace models {
+class ModelShell;
+}  // namespace models
+
+namespace graph::plots {
+
+class PlotDialogs;
+
+// A handle on the program's services, copied into each plot object; they must outlive it.
+class PlotHost {
+ public:
+  PlotHost(CShellServices& shell, grapher::UserMessages& questions, models::ModelShell& models,
+           PlotDialogs* dialogs)
+      : shell_(&shell), questions_(&questions), models_(&models), dialogs_(dialogs) {}
+
+  CGlobalSettings& Settings() const { return shell_->GlobalSettings(); }
+  const CClassFills& ClassFills() const { return *shell_; }
+  void ShowMessage(const std::string& text) const { shell_->ShowMessage(text); }
+  grapher::UserMessages& Questions() const { return *questions_; }
+  models::ModelShell& Models() const { return *models_; }
+  // Null where no one is asked.
+  PlotDialogs* Dialogs() const { return dialogs_; }
+
+ private:
+  CShellServices* shell_;
+  grapher::UserMessages* questions_;
+  models::ModelShell* models_;
+  PlotDialogs* dialogs_;
+};
+
+}  // namespace graph::plots

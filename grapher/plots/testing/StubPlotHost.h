@@ -1,0 +1,31 @@
+#pragma once
+// The host of the plots that tests and render programs make: the stub shell's settings and
+// messages, questions answered No as a silent user would (or as a test scripts them), a stub
+// models' shell, and dialogs only where a test scripts them.
+
+#include "models/ModelShell.h"
+#include "plots/PlotHost.h"
+#include "project/tests/RecordingMessages.h"
+
+namespace graph::plots::testing {
+
+class StubPlotHost {
+ public:
+  // Registers the plot classes for this host, which must then outlive the plots made for it;
+  // they ask the dialogs when given.
+  explicit StubPlotHost(PlotDialogs* dialogs = nullptr);
+  StubPlotHost(const StubPlotHost&) = delete;
+  StubPlotHost& operator=(const StubPlotHost&) = delete;
+
+  const PlotHost& Host() const { return host_; }
+  // Plots made from now on (and read from files) ask these dialogs; null: none.
+  void UseDialogs(PlotDialogs* dialogs);
+
+  models::StubModelShell models;
+  RecordingMessages questions;
+
+ private:
+  PlotHost host_;
+};
+
+}  // namespace graph::plots::testing
