@@ -10,6 +10,7 @@
 
 #include "draw/RecordingContext.h"
 #include "graph/drawing/DrawingToolCache.h"
+#include "plots/testing/StubPlotHost.h"
 #include "plots/tests/PlotDiagramFixtures.h"
 
 namespace {
@@ -31,12 +32,14 @@ void drawAndExport(graph::CGraphDoc& doc) {
 
 }  // namespace
 
-// With GRADIX_FUZZ_SEED set, writes a graph of two small diagrams there as a seed and ends.
+// Graph files make their plots, and these their models, for a host that asks nothing. With
+// GRADIX_FUZZ_SEED set, writes a graph of two small diagrams there as a seed and ends.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  static const graph::plots::testing::StubPlotHost plotHost;
   if (const char* seed = std::getenv("GRADIX_FUZZ_SEED")) {
     graph::CGraphDoc doc;
-    doc.AppendDiagram(graph::testing::HandBuiltPlotDiagram(doc, "Axis"));
-    doc.AppendDiagram(graph::testing::HandBuiltPlotDiagram(doc, "Gradient", true));
+    doc.AppendDiagram(graph::testing::HandBuiltPlotDiagram(plotHost.Host(), doc, "Axis"));
+    doc.AppendDiagram(graph::testing::HandBuiltPlotDiagram(plotHost.Host(), doc, "Gradient", true));
     const std::vector<std::uint8_t> bytes = doc.SaveBytes();
     std::ofstream(seed, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                 static_cast<std::streamsize>(bytes.size()));
