@@ -121,7 +121,8 @@ DrawnSymbols DrawItemSymbols(const PlotHost& host, CPlotContents& contents, int 
       if (i < style.sizes.size()) record.symbolSize = style.sizes[i];
       size = record.symbolSize;
       auto pie = std::make_unique<CGrPieSymbol>(contents.Diagram(), points[i], record, style.pies->LevelCount(),
-                                                style.pies->Levels(), slices, !style.pies->SamplesPlotted(), host.ClassFills());
+                                                style.pies->Levels(), slices, !style.pies->SamplesPlotted(),
+                                                host.ClassFills());
       if (style.legendItems) AddSliceItems(*pie, record, style.pies->ClassNames(), contents.legend);
       symbol = std::move(pie);
     } else {

@@ -137,7 +137,7 @@ CirclesResult CreateVanDobbenCircles(const OrdinationFrame& frame, const std::ve
     c.Host().ShowMessage("Cannot plot the Van Dobben circles:\r\nThey do not fit into the diagram!");
   else if (leftOut.size() == 1)
     c.Host().ShowMessage("Cannot plot the Van Dobben circle of the " + leftOut[0] +
-                        " response area:\r\nIt does not fit into the diagram!");
+                         " response area:\r\nIt does not fit into the diagram!");
   return made > 0 ? CirclesResult::kDrawn : CirclesResult::kNone;
 }
 

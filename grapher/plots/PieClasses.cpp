@@ -63,7 +63,7 @@ bool PieSliceItems(const PlotHost& host, const grapher::CProjectDoc& project, in
   const int current = info.currentClassification[other];
   if (current < 0 || current >= static_cast<int>(info.classifications[other].size())) {
     host.ShowMessage(samples ? "No species classification active!\r\nCannot plot sample pie symbols!"
-                                : "No sample classification active!\r\nCannot plot species pie symbols!");
+                             : "No sample classification active!\r\nCannot plot species pie symbols!");
     return false;
   }
   slices = samples ? CAvailability(other, speciesCount, 1) : CAvailability(other, project.GetDataSampleMask(0));

@@ -51,7 +51,9 @@ std::vector<float> ComputeSymbolSizes(const std::vector<float>& values, float sm
 }
 
 CPlotCompModel::CPlotCompModel(const PlotHost& host)
-    : CPlotComponentOrd(host), symbolSizeMin(host.Settings().symbolSizeMin), symbolSizeMax(host.Settings().symbolSizeMax) {
+    : CPlotComponentOrd(host),
+      symbolSizeMin(host.Settings().symbolSizeMin),
+      symbolSizeMax(host.Settings().symbolSizeMax) {
   displayCode = kAttributeModel;
 }
 
@@ -94,8 +96,8 @@ bool CPlotCompModel::SetupModel(const CPlotContents& contents, const std::string
 bool CPlotCompModel::SetupBinomialTotals(const grapher::CAvailability& selected) {
   grapher::CProjectDoc* project = Project();
   if (!project) return false;
-  const std::optional<int> totals =
-      graph::plots::SetupBinomialTotals(Host(), *model_, *diagram_, *project, selected, itemKind, kAttributePlotTotalsCancelled);
+  const std::optional<int> totals = graph::plots::SetupBinomialTotals(Host(), *model_, *diagram_, *project, selected,
+                                                                      itemKind, kAttributePlotTotalsCancelled);
   if (totals) binomialTotalVariable = *totals;
   return totals.has_value();
 }
@@ -166,7 +168,8 @@ bool CPlotCompModel::CreateObjects(CPlotContents& contents, CDiagrComposite& roo
   const DrawnSymbols drawn = DrawItemSymbols(Host(), contents, itemKind, data, points, f.r, style, *symbols, *labels);
   if (f.legendOn) contents.legend.ResetCurrentSection();
   if (symbols->GetCount() == 0) return false;
-  CreateClassEnvelopes(Host(), contents, itemKind, drawn, data.classes, f.attributes.symbols[itemKind], f.r, name, *composite);
+  CreateClassEnvelopes(Host(), contents, itemKind, drawn, data.classes, f.attributes.symbols[itemKind], f.r, name,
+                       *composite);
   AppendIfFilled(*composite, series.release());
   composite->Add(symbols.release(), true, true);
   AppendIfFilled(*composite, labels.release());

@@ -55,7 +55,8 @@ bool CPlotCompSymbols::CreateObjects(CPlotContents& contents, CDiagrComposite& r
   AppendIfFilled(*composite, series.release());
   composite->Add(symbols.release(), true, true);
   AppendIfFilled(*composite, labels.release());
-  CreateClassEnvelopes(Host(), contents, itemKind, drawn, data.classes, f.attributes.symbols[itemKind], f.r, name, *composite);
+  CreateClassEnvelopes(Host(), contents, itemKind, drawn, data.classes, f.attributes.symbols[itemKind], f.r, name,
+                       *composite);
   root.Add(std::move(composite));
   return true;
 }

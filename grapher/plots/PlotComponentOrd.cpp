@@ -287,7 +287,8 @@ bool FormatPlotLabels(PlotData& data, int labelMode) {
 
 bool CPlotComponentOrd::SetupPies(int hAxis, int vAxis, grapher::CClassInfo& classes, CAvailability& slices) {
   const grapher::CProjectDoc* project = Project();
-  if (!project || !DrawsPies(*this) || !PieSliceItems(Host(), *project, itemKind, hAxis, vAxis, classes, slices)) return false;
+  if (!project || !DrawsPies(*this) || !PieSliceItems(Host(), *project, itemKind, hAxis, vAxis, classes, slices))
+    return false;
   displayCode |= kPies;
   return true;
 }

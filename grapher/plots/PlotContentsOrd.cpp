@@ -219,8 +219,11 @@ std::unique_ptr<CPlotComponentOrd> CPlotContentsOrd::MakeComponent(int row, bool
     case kEtBi:
     case kPEtBi: {
       const bool env = row == kEtBi;
-      auto made = request.explanatoryAsSymbols ? std::unique_ptr<CPlotComponentOrd>(std::make_unique<CPlotCompSymbols>(Host()))
-                                               : std::unique_ptr<CPlotComponentOrd>(std::make_unique<CPlotCompVectors>(Host()));
+      std::unique_ptr<CPlotComponentOrd> made;
+      if (request.explanatoryAsSymbols)
+        made = std::make_unique<CPlotCompSymbols>(Host());
+      else
+        made = std::make_unique<CPlotCompVectors>(Host());
       setup(std::move(made), env ? "EtBi" : "PEtBi",
             env ? "T-Biplot scores of env.variables" : "T-Biplot scores of pas.variables", env ? 2 : 3);
       variableRules(!env);

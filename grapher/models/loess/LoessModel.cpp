@@ -57,7 +57,9 @@ int LoessCaseThreshold(const graph::CLoessOptions& options, bool twoPredictors) 
   return graph::RoundNearest(1.2 * LocalParameters(options, twoPredictors) / options.span + 0.5);
 }
 
-CLoessModel::CLoessModel(ModelShell& shell) : shell_(&shell), options_(shell.DefaultLoessOptions()) { options_.Limit(); }
+CLoessModel::CLoessModel(ModelShell& shell) : shell_(&shell), options_(shell.DefaultLoessOptions()) {
+  options_.Limit();
+}
 
 CLoessModel::~CLoessModel() { Release(); }
 

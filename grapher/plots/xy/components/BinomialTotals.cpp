@@ -63,9 +63,9 @@ std::optional<std::vector<std::uint8_t>> ImportedItemMask(grapher::CProjectDoc& 
   return std::nullopt;
 }
 
-std::optional<int> SetupBinomialTotals(const PlotHost& host, CModel& model, CDiagram& diagram, grapher::CProjectDoc& project,
-                                       const grapher::CAvailability& included, int itemKind,
-                                       const char* cancelMessage) {
+std::optional<int> SetupBinomialTotals(const PlotHost& host, CModel& model, CDiagram& diagram,
+                                       grapher::CProjectDoc& project, const grapher::CAvailability& included,
+                                       int itemKind, const char* cancelMessage) {
   auto* binomial = dynamic_cast<models::CGlmOrGamModel*>(&model);
   const std::vector<float>*first = nullptr, *second = nullptr, *response = nullptr;
   if (!binomial || binomial->CommonOptions().family != kFamilyBinomial || !model.GetFitData(first, second, response) ||

@@ -31,8 +31,8 @@ inline constexpr const char* kAttributePlotTotalsCancelled = "Creation of attrib
 // Gives a binomial model its totals and returns the diagram variable holding them (-1 for a
 // model of another family); none when the user cancels the dialog (after the cancel message).
 // included: the model's cases; itemKind: theirs.
-std::optional<int> SetupBinomialTotals(const PlotHost& host, CModel& model, CDiagram& diagram, grapher::CProjectDoc& project,
-                                       const grapher::CAvailability& included, int itemKind,
-                                       const char* cancelMessage);
+std::optional<int> SetupBinomialTotals(const PlotHost& host, CModel& model, CDiagram& diagram,
+                                       grapher::CProjectDoc& project, const grapher::CAvailability& included,
+                                       int itemKind, const char* cancelMessage);
 
 }  // namespace graph::plots

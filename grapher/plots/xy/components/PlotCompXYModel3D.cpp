@@ -23,7 +23,9 @@ constexpr int kResponseKind = 4;
 }  // namespace
 
 CPlotCompXYModel3D::CPlotCompXYModel3D(const PlotHost& host)
-    : CPlotComponentXY(host), smallestSymbol(host.Settings().symbolSizeMin), largestSymbol(host.Settings().symbolSizeMax) {
+    : CPlotComponentXY(host),
+      smallestSymbol(host.Settings().symbolSizeMin),
+      largestSymbol(host.Settings().symbolSizeMax) {
   displayCode = kAttributeModel;
 }
 

@@ -36,8 +36,8 @@ std::unique_ptr<CModel> NewResponseModel(const PlotHost& host, int type, CDiagra
   return model;
 }
 
-bool SetModelCases(const PlotHost& host, CModel& model, CDiagram& diagram, grapher::CProjectDoc& project, const ModelCases& cases,
-                   int& totals) {
+bool SetModelCases(const PlotHost& host, CModel& model, CDiagram& diagram, grapher::CProjectDoc& project,
+                   const ModelCases& cases, int& totals) {
   const auto add = [&diagram](const ModelColumn& column) {
     if (!column.values) return -1;
     grapher::CVarFloat variable(column.name, 0);
@@ -48,7 +48,8 @@ bool SetModelCases(const PlotHost& host, CModel& model, CDiagram& diagram, graph
   bool ready = model.SetData(diagram, response, first, second, cases.included, nullptr, nullptr);
   totals = -1;
   if (ready) {
-    const std::optional<int> binomial = SetupBinomialTotals(host, model, diagram, project, cases.included, cases.itemKind, kXYTotalsCancelled);
+    const std::optional<int> binomial =
+        SetupBinomialTotals(host, model, diagram, project, cases.included, cases.itemKind, kXYTotalsCancelled);
     ready = binomial.has_value();
     if (binomial) totals = *binomial;
   }

@@ -46,7 +46,7 @@ struct ModelCases {
 
 // False when the model refuses the values or the user cancels the binomial totals; totals
 // receives the diagram variable of a binomial fit's totals (-1 for other fits).
-bool SetModelCases(const PlotHost& host, CModel& model, CDiagram& diagram, grapher::CProjectDoc& project, const ModelCases& cases,
-                   int& totals);
+bool SetModelCases(const PlotHost& host, CModel& model, CDiagram& diagram, grapher::CProjectDoc& project,
+                   const ModelCases& cases, int& totals);
 
 }  // namespace graph::plots

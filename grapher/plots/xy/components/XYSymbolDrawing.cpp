@@ -80,12 +80,13 @@ bool DrawXYSymbols(CPlotComponentXY& component, CPlotContents& contents, const P
   style.labelsAwayFrom = scaling.Transform(CPosition(0, 0));
   auto symbols = std::make_unique<CDiagrComposite>(layer.symbolsName, 0);
   auto labels = std::make_unique<CDiagrComposite>(layer.labelsName, 0);
-  const DrawnSymbols drawn = DrawItemSymbols(component.Host(), contents, kind, data, points, plot, style, *symbols, *labels);
+  const DrawnSymbols drawn =
+      DrawItemSymbols(component.Host(), contents, kind, data, points, plot, style, *symbols, *labels);
   if (legendOn) contents.legend.ResetCurrentSection();
   if (symbols->GetCount() == 0) return false;
 
-  CreateClassEnvelopes(component.Host(), contents, kind, drawn, data.classes, attributes.symbols[layer.attributeKind], plot,
-                       component.GetName(), composite);
+  CreateClassEnvelopes(component.Host(), contents, kind, drawn, data.classes, attributes.symbols[layer.attributeKind],
+                       plot, component.GetName(), composite);
   if (legendOn && recolour && !pies) AddResponseItem(component, attributes.symbols[layer.attributeKind][0], contents.legend);
   AppendIfFilled(composite, series.release());
   composite.Add(symbols.release(), true, true);
