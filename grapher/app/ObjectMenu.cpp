@@ -5,6 +5,7 @@
 #include <functional>
 #include <tuple>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 

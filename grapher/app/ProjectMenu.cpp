@@ -3,6 +3,7 @@
 // and the commands about its windows. A graph window forwards them to its project; any other
 // window runs them on the active project. Also the graph views' requests to rebuild a graph or
 // make a residual plot.
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>

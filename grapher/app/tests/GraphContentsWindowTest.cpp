@@ -12,6 +12,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include "app/GraphWindow.h"
+#include "app/QtShell.h"
 #include "app/tests/WindowTestSupport.h"
 #include "app/trees/GraphTreeView.h"
 #include "app/views/GraphPrinting.h"

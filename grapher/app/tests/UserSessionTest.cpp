@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
