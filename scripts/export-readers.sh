@@ -13,7 +13,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-"$root/export-readers"}
-build=$(cd "${2:-$root/build}" && pwd)
+build=${2:-"$root/build"}
+[ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja >/dev/null
+build=$(cd "$build" && pwd)
 cmake --build "$build" --target export_samples gradix >/dev/null
 mkdir -p "$out"
 out=$(cd "$out" && pwd)

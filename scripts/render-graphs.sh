@@ -7,7 +7,9 @@
 # scripts/render-graphs.sh [BUILD_DIR]; the pictures land in BUILD_DIR/renders/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$root/build}" && pwd)
+build=${1:-"$root/build"}
+[ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja >/dev/null
+build=$(cd "$build" && pwd)
 cmake --build "$build" -j4 --target render_sheets render_diagrams gradix >/dev/null
 QT_QPA_PLATFORM=offscreen "$build/grapher/plots/render_sheets" "$build/renders"
 

@@ -15,18 +15,19 @@ jobs=$(nproc)
 # Line tables (-g1) give the tests' backtraces their files and lines, and cost much less
 # compiling than full debug information.
 line_tables="-O2 -g1 -DNDEBUG"
-# Both builds compile each folder's sources a few at a time as one unit (a unity build): the
-# headers they share are read once per unit instead of once per file, which more than halves
-# the compiling on a machine with few cores.
-unity="-DCMAKE_UNITY_BUILD=ON"
+# The plain build is the README's build as a user runs it, one file at a time, so a source that
+# misses an include fails here (OFF, in case an older build folder kept a unity setting).
 stage "plain build"
-"$root/scripts/build.sh" "$root/build" "$unity" -DGRADIX_WERROR=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=${line_tables}" \
+"$root/scripts/build.sh" "$root/build" -DCMAKE_UNITY_BUILD=OFF -DGRADIX_WERROR=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=${line_tables}" \
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=${line_tables}"
 stage "plain tests"
 ctest --test-dir "$root/build" -j "$jobs" --output-on-failure
 
+# The sanitized build compiles each folder's sources a few at a time as one unit (a unity build):
+# the headers they share are read once per unit instead of once per file, which more than halves
+# its compiling on a machine with few cores.
 stage "sanitized build"
-CC=clang CXX=clang++ "$root/scripts/build.sh" "$root/build-sanitize" "$unity" -DGRADIX_SANITIZE=ON -DGRADIX_FUZZ=ON \
+CC=clang CXX=clang++ "$root/scripts/build.sh" "$root/build-sanitize" -DCMAKE_UNITY_BUILD=ON -DGRADIX_SANITIZE=ON -DGRADIX_FUZZ=ON \
   -DGRADIX_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
 stage "sanitized tests"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -2,20 +2,40 @@
 // A fresh folder for one test's files, so that no test depends on another's leftovers.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace testfolder {
 
+// The folders made by this process, removed with their files when it ends.
+class MadeFolders {
+ public:
+  ~MadeFolders() {
+    std::error_code ignored;
+    for (const auto& folder : folders_) std::filesystem::remove_all(folder, ignored);
+  }
+  void add(const std::filesystem::path& folder) { folders_.push_back(folder); }
+
+ private:
+  std::vector<std::filesystem::path> folders_;
+};
+
+// A folder of the current test's own: named for the test to be found while it runs, made unique
+// by mkdtemp so that no other run of it meets its files.
 inline std::filesystem::path make() {
+  static MadeFolders made;
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  auto dir = std::filesystem::path(::testing::TempDir()) /
-             (std::string("gradix_") + info->test_suite_name() + "_" + info->name());
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
+  std::string pattern = (std::filesystem::path(::testing::TempDir()) /
+                         (std::string("gradix_") + info->test_suite_name() + "_" + info->name() + "_XXXXXX"))
+                            .string();
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder " + pattern);
+  made.add(pattern);
+  return pattern;
 }
 
 // A new numbered folder inside the test's folder on every call; the test's folder is made

@@ -5,14 +5,19 @@
 // file that opens its project, finds every edit and saves the same bytes again.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
+#include <QMessageBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <functional>
 #include <typeinfo>
@@ -49,26 +54,48 @@ class StandingAnswers {
   QString fileName;
   bool yes = true;
   QString text;
-  QStringList questions;  // the texts of the questions answered
+  QStringList questions;   // the texts of the questions answered
+  QStringList unexpected;  // the titles of windows the session did not expect
 
  private:
   void answer() {
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-      const QString proposed = QFileInfo(files->selectedFiles().value(0)).fileName();
-      if (!folder.isEmpty()) files->selectFile(QDir(folder).filePath(fileName.isEmpty() ? proposed : fileName));
-      static_cast<QDialog*>(files)->accept();
+      answerFiles(*files);
     } else if (auto* box = qobject_cast<platform::MessageBox*>(modal)) {
       auto* buttons = box->findChild<QDialogButtonBox*>();
       QPushButton* yesOrNo = buttons->button(yes ? QDialogButtonBox::Yes : QDialogButtonBox::No);
       if (yesOrNo) questions << box->text();
       (yesOrNo ? yesOrNo : buttons->button(QDialogButtonBox::Ok))->click();
+    } else if (auto* qtBox = qobject_cast<QMessageBox*>(modal)) {
+      // Qt's own boxes, such as the file dialog's question before it replaces a file.
+      questions << qtBox->text();
+      QAbstractButton* yesOrNo = qtBox->button(yes ? QMessageBox::Yes : QMessageBox::No);
+      if (yesOrNo) yesOrNo->click();
+      else qtBox->reject();
     } else if (auto* input = qobject_cast<QInputDialog*>(modal)) {
       input->setTextValue(text);
       input->accept();
-    } else if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog->windowTitle() == "Tip of the Day") {
+    } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+      // The tip of the day, or a window this session does not expect: closed, and an unexpected
+      // one named, so that the test fails instead of waiting.
+      if (dialog->windowTitle() != "Tip of the Day") unexpected << dialog->windowTitle();
       dialog->reject();
     }
+  }
+  // Takes the file asked for, in a folder or under a name when one is set, or the proposed
+  // one. The dialog is accepted only once it holds that file: accepted earlier, it would take
+  // the name it proposed.
+  void answerFiles(QFileDialog& files) {
+    const QString proposed = QFileInfo(files.selectedFiles().value(0)).fileName();
+    if (!folder.isEmpty()) {
+      const QString wanted = QDir(folder).filePath(fileName.isEmpty() ? proposed : fileName);
+      if (QFileInfo(files.selectedFiles().value(0)) != QFileInfo(wanted)) {
+        files.selectFile(wanted);
+        return;
+      }
+    }
+    static_cast<QDialog&>(files).accept();
   }
   QTimer timer_;
 };
@@ -98,7 +125,9 @@ int runProgram(const QStringList& arguments, const std::function<bool(gradplot::
     if (programWindow()) QApplication::exit(1);
   });
   poll.start(50);
-  return gradplot::runGradPlot(arguments);
+  const int status = gradplot::runGradPlot(arguments);
+  EXPECT_TRUE(answers.unexpected.isEmpty()) << answers.unexpected.join(", ").toStdString();
+  return status;
 }
 
 void trigger(gradplot::MainWindow& window, int id) {

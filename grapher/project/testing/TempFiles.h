@@ -8,7 +8,7 @@ namespace testfiles {
 
 namespace fs = std::filesystem;
 
-// An empty folder no other process or call uses.
+// An empty folder no other process or call uses, removed when the process ends.
 fs::path FreshFolder();
 
 fs::path Write(const fs::path& path, const std::string& text);

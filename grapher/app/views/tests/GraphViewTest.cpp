@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QTimer>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/views/GraphPrinting.h"
@@ -151,8 +152,9 @@ TEST_F(GraphViewTest, ThePropertiesSheetShowsTheSelectionAndForgetsAClosingView)
 }
 
 TEST_F(GraphViewTest, PrintsOnePageToPdf) {
-  const QString path = QString::fromLocal8Bit(std::getenv("TEST_TMPDIR") ? std::getenv("TEST_TMPDIR") : "/tmp/") +
-                       "graph_view_print.pdf";
+  const QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath("graph_view_print.pdf");
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);

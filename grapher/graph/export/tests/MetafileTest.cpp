@@ -14,6 +14,7 @@
 #include "graph/export/tests/ReadLittleEndian.h"
 #include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
+#include "project/testing/TempFiles.h"
 
 namespace graph {
 namespace {
@@ -107,8 +108,7 @@ TEST(PlaceableMetafile, HeaderChecksumUnitsAndRecords) {
 // shapes at the places drawn.
 TEST(PlaceableMetafile, AnIndependentReaderDrawsIt) {
   if (std::system("command -v wmf2svg > /dev/null 2>&1") != 0) GTEST_SKIP() << "wmf2svg is not installed";
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "wmf-reader";
-  std::filesystem::create_directories(folder);
+  const std::filesystem::path folder = testfiles::FreshFolder();
   std::ofstream(folder / "s.wmf", std::ios::binary) << PlaceableMetafile(Sample(), kGeometry);
   const std::string command = "wmf2svg -o '" + (folder / "s.svg").string() + "' '" + (folder / "s.wmf").string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
@@ -117,7 +117,6 @@ TEST(PlaceableMetafile, AnIndependentReaderDrawsIt) {
   EXPECT_NE(svg.find("<polyline"), std::string::npos);
   EXPECT_NE(svg.find("<polygon"), std::string::npos);
   EXPECT_NE(svg.find(">Abc</text>"), std::string::npos);
-  std::filesystem::remove_all(folder);
 }
 
 // A red square hatched with crossing lines (the fill types' pattern 7).
@@ -161,9 +160,7 @@ TEST(Metafiles, HatchedFillsAreWrittenAsHatchedBrushes) {
 // formats (it shows hatches in their colour).
 TEST(Metafiles, AnOfficeReaderDrawsTheHatchedFill) {
   if (std::system("command -v soffice > /dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "hatch-reader";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+  const std::filesystem::path folder = testfiles::FreshFolder();
   std::ofstream(folder / "enhanced.emf", std::ios::binary) << EnhancedMetafile(HatchedSquare(), kGeometry, measurer);
   std::ofstream(folder / "placeable.wmf", std::ios::binary) << PlaceableMetafile(HatchedSquare(), kGeometry);
   const std::string command = "cd '" + folder.string() + "' && soffice -env:UserInstallation=file://" +
@@ -186,7 +183,6 @@ TEST(Metafiles, AnOfficeReaderDrawsTheHatchedFill) {
       if (pixels[i] > 200 && pixels[i + 1] < 60 && pixels[i + 2] < 60) ++red;
     EXPECT_GT(red, 10000);
   }
-  std::filesystem::remove_all(folder);
 }
 
 TEST(PlaceableMetafile, CoordinatesBeyond16BitsAreRefused) {
@@ -198,8 +194,7 @@ TEST(PlaceableMetafile, CoordinatesBeyond16BitsAreRefused) {
 TEST(Metafiles, ExportsOfAGraphAreLoggedOnceSaved) {
   const StubShellLog stubLog;
   StubShell().messages.clear();
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "metafile-export";
-  std::filesystem::create_directories(folder);
+  const std::filesystem::path folder = testfiles::FreshFolder();
   CGraphDoc doc;
   doc.page.pageWidth = 2100;
   doc.page.pageHeight = 2970;
@@ -217,7 +212,6 @@ TEST(Metafiles, ExportsOfAGraphAreLoggedOnceSaved) {
   char key[4] = {};
   in.read(key, 4);
   EXPECT_EQ(std::memcmp(key, "\xD7\xCD\xC6\x9A", 4), 0);
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
