@@ -343,6 +343,39 @@ TEST_F(MainWindowTest, AFailedSaveKeepsAChangedProjectOpen) {
   EXPECT_EQ(window.projects().size(), 1u);
 }
 
+// Save As refuses the file of a project open in another window: the two would overwrite each
+// other's settings. Saving a project onto its own file stays allowed.
+TEST_F(MainWindowTest, SaveAsRefusesAProjectOpenInAnotherWindow) {
+  const QString first = folder.filePath("first.con");
+  ASSERT_TRUE(window.openProject(first));
+  ASSERT_TRUE(window.openProject(folder.filePath("second.con")));
+  ProjectWindows* second = window.projects().back();
+  QString chosen;
+  QTimer dialogs;
+  QObject::connect(&dialogs, &QTimer::timeout, [&] {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      dialog->selectFile(chosen);
+      static_cast<QDialog*>(dialog)->accept();
+    }
+  });
+  dialogs.start(10);
+  answerBoxes([](const QString&) { return QString("OK"); });
+
+  window.mdiArea()->setActiveSubWindow(second->projectWindow());
+  chosen = first;
+  window.action(24334)->trigger();
+  EXPECT_TRUE(record.saves.empty());
+  EXPECT_EQ(second->project().path(), folder.filePath("second.con").toStdString());
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_TRUE(shown.front().startsWith("Cannot save the project as\n" + first + "\n")) << shown.front().toStdString();
+  EXPECT_TRUE(shown.front().contains("open in another window"));
+
+  chosen = folder.filePath("second.con");
+  window.action(24334)->trigger();
+  EXPECT_EQ(record.saves, std::vector<std::string>{chosen.toStdString()});
+  EXPECT_EQ(shown.size(), 1);
+}
+
 // Save, Save As and Analyze follow the project at once, without a menu being opened.
 TEST_F(MainWindowTest, CommandStatesFollowTheProjectAtOnce) {
   EXPECT_FALSE(window.action(24333)->isEnabled());
