@@ -3,6 +3,8 @@
 // instance shows a message leaves the instance running.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QPointer>

@@ -4,6 +4,7 @@
 // or its own time limit does.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLocalSocket>
 #include <QString>
 #include <cstdint>
