@@ -35,6 +35,7 @@
 #include "ProjectPort.h"
 #include "ProjectView.h"
 #include "ProjectWindows.h"
+#include "SameFile.h"
 #include "TipDialog.h"
 
 namespace gradwin {
@@ -349,11 +350,10 @@ bool MainWindow::openProject(const QString& path) {
   const QString full = path.isEmpty() ? path : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
   const std::string name = full.toLocal8Bit().toStdString();
   if (!matchesProjectTemplate(name)) return false;
-  for (ProjectWindows* open : projects_)
-    if (!name.empty() && open->project().path() == name) {
-      area_->setActiveSubWindow(open->projectWindow());
-      return true;
-    }
+  if (ProjectWindows* open = projectOpenOn(name)) {
+    area_->setActiveSubWindow(open->projectWindow());
+    return true;
+  }
   std::unique_ptr<ProjectPort> document = factory_(name);
   if (!document) return false;
   auto* project = new ProjectWindows(
@@ -398,7 +398,15 @@ bool MainWindow::saveProject(ProjectWindows* project) {
 bool MainWindow::saveProjectAs(ProjectWindows* project) {
   const std::string oldPath = project->project().path();
   const auto chosen = prompts_.saveFileName({"Gradix Project", "Gradix projects (*.con)|*.con|", "con", oldPath});
-  if (!chosen || !project->project().saveAs(*chosen)) return false;
+  if (!chosen) return false;
+  // Two windows on one CON file would overwrite each other's settings unnoticed.
+  if (projectOpenOn(*chosen, project)) {
+    prompts_.show({"Cannot save the project as\r\n" + *chosen +
+                       "\r\nThat project is open in another window: close it there first, or choose another name.",
+                   LogButtons::Ok, LogIcon::Exclamation, 0, 0});
+    return false;
+  }
+  if (!project->project().saveAs(*chosen)) return false;
   project->log().projectCommitted(*chosen);
   project->refresh();
   addRecent(QString::fromLocal8Bit(*chosen));
@@ -407,6 +415,12 @@ bool MainWindow::saveProjectAs(ProjectWindows* project) {
                      kHelpClearLog}) == LogAnswer::Yes)
     project->log().clearLog();
   return true;
+}
+
+ProjectWindows* MainWindow::projectOpenOn(const std::string& path, const ProjectWindows* except) const {
+  for (ProjectWindows* open : projects_)
+    if (open != except && namesSameFile(open->project().path(), path)) return open;
+  return nullptr;
 }
 
 void MainWindow::closeProject() {

@@ -77,6 +77,8 @@ class MainWindow : public QMainWindow {
   void updateCommands();
   bool saveProject(ProjectWindows* project);
   bool saveProjectAs(ProjectWindows* project);
+  // The project open on that file in a window other than `except`'s, if any.
+  ProjectWindows* projectOpenOn(const std::string& path, const ProjectWindows* except = nullptr) const;
   void closeProject();
   void switchViews();
   bool helpOnMenuCommand(QObject* watched, QEvent* event);

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kHelpProjectView = 1240;
 constexpr int kHelpLogClose = 3006;
-constexpr const char* kProjectChanged = "The Gradix project has been changed.\n\nDo you want to save the changes?";
 
 }  // namespace
 
@@ -140,7 +139,7 @@ void ProjectWindows::showSelectionSummary() { project_->showSelectionSummary(vie
 
 bool ProjectWindows::canClose() {
   if (project_->dirty()) {
-    switch (services_.prompts.show({kProjectChanged, LogButtons::YesNoCancel, LogIcon::Question, 0, 0})) {
+    switch (services_.prompts.show({projectChangedQuestion(project_->path()), LogButtons::YesNoCancel, LogIcon::Question, 0, 0})) {
       case LogAnswer::Yes:
         if (!services_.save(*this)) return false;
         break;

@@ -1,5 +1,6 @@
 #include "DataFileCheck.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -45,7 +46,10 @@ bool checkDataFileText(std::istream& in, const std::string& name, MessageBoxes* 
       return false;
     }
     if (read == fmtio::LineRead::TooLong) {
-      showError(boxes, "Line " + std::to_string(number) + " too long in file\r\n\"" + name + "\"", 5634, 3117);
+      showError(boxes,
+                "Line " + std::to_string(number) + " too long in file\r\n\"" + name + "\"\r\nA line may hold at most " +
+                    std::to_string(kMaxLine) + " characters: wrap the longer lines first.",
+                5634, 3117);
       return false;
     }
     for (std::size_t column = 0; column < line.size(); ++column) {
@@ -78,9 +82,11 @@ std::optional<DataFileInfo> readDataFileInfo(const std::filesystem::path& path, 
   {
     // Only a regular file: a FIFO would block the open and a device such as /dev/zero never ends.
     std::ifstream in;
-    if (!fmtio::inputFileProblem(path.string())) in.open(path, std::ios::binary);
+    const auto problem = fmtio::inputFileProblem(path.string());
+    if (!problem) in.open(path, std::ios::binary);
     if (!in.is_open()) {
-      showError(services.boxes, "Cannot open file:\r\n" + name, 5636, 3120);
+      showError(services.boxes, "Cannot open file:\r\n" + name + "\r\n" + problem.value_or(std::strerror(errno)), 5636,
+                3120);
       return std::nullopt;
     }
     if (!checkDataFileText(in, name, services.boxes)) return std::nullopt;

@@ -6,6 +6,7 @@
 
 #include "AnswerText.h"
 #include "DataFileCheck.h"
+#include "FileProblem.h"
 #include "ProjectValidation.h"
 #include "ReaderCall.h"
 
@@ -18,8 +19,9 @@ struct LoadFailure {
   int help;
 };
 
-bool fail(const ProjectDocument& doc, const LoadFailure& f) {
-  if (doc.services().boxes) doc.services().boxes->showNumbered(f.text, kBoxExclamation, f.number, f.help);
+// `details` follow the message's own text.
+bool fail(const ProjectDocument& doc, const LoadFailure& f, const std::string& details = {}) {
+  if (doc.services().boxes) doc.services().boxes->showNumbered(f.text + details, kBoxExclamation, f.number, f.help);
   return false;
 }
 
@@ -40,7 +42,7 @@ std::optional<DataFileInfo> readExplanatory(ProjectDocument& doc, const Explanat
   const std::filesystem::path path = besideProject(file.name, doc.folder());
   std::error_code error;
   if (!std::filesystem::exists(path, error)) {
-    fail(doc, file.notAccessible);
+    fail(doc, file.notAccessible, unreadableFileDetails(file.name, doc.folder()));
     return std::nullopt;
   }
   auto info = readDataFileInfo(path, file.name, doc.services());
@@ -62,7 +64,8 @@ bool loadSpecies(ProjectDocument& doc) {
   const std::filesystem::path path = besideProject(s.speciesFile, doc.folder());
   std::error_code error;
   if (s.speciesFile.empty() || !std::filesystem::exists(path, error))
-    return fail(doc, {"Species data file not accessible!", 5187, 3080});
+    return fail(doc, {"Species data file not accessible!", 5187, 3080},
+                unreadableFileDetails(s.speciesFile, doc.folder()));
   auto info = readDataFileInfo(path, s.speciesFile, doc.services());
   if (!info) return false;
   if (info->solutionFile) return fail(doc, {"Gradix solution file cannot be used as primary data!", 5188, 3081});

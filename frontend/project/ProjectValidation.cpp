@@ -5,6 +5,7 @@
 #include <optional>
 #include <system_error>
 
+#include "FileProblem.h"
 #include "ItemRanges.h"
 
 namespace gradwin {
@@ -59,7 +60,7 @@ std::optional<std::string> tooLongPath(const ProjectSettings& s) {
                {s.solFile, "Solution"},                 {s.permutationFile, "Permutations"}};
   for (const auto& p : paths)
     if (p.path.size() > kMaxConPath)
-      return std::string("Project error:\r\n") + p.kind + " file name longer than 255 characters";
+      return std::string("Project error:\r\n") + p.kind + " file name longer than 255 characters\r\n" + p.path;
   return std::nullopt;
 }
 
@@ -109,19 +110,24 @@ std::optional<Failure> firstError(const ProjectSettings& s) {
 }
 
 std::optional<Failure> firstFileError(const ProjectSettings& s, const std::filesystem::path& folder) {
-  if (!accessible(s.speciesFile, folder))
-    return Failure{"Project error:\r\nSpecified species data file inaccessible", 5143};
-  if (!s.envFile.empty() && !accessible(s.envFile, folder))
-    return Failure{"Project error:\r\nSpecified environmental data file inaccessible", 5144};
-  if (!s.covarFile.empty() && !accessible(s.covarFile, folder))
-    return Failure{"Project error:\r\nSpecified covariables file inaccessible", 5145};
-  if (!s.supplFile.empty() && !accessible(s.supplFile, folder))
-    return Failure{"Project error:\r\nSpecified passive vars.file inaccessible", 5146};
+  const struct {
+    const std::string& path;
+    bool required;
+    const char* text;
+    int number;
+  } files[] = {{s.speciesFile, true, "Project error:\r\nSpecified species data file inaccessible", 5143},
+               {s.envFile, false, "Project error:\r\nSpecified environmental data file inaccessible", 5144},
+               {s.covarFile, false, "Project error:\r\nSpecified covariables file inaccessible", 5145},
+               {s.supplFile, false, "Project error:\r\nSpecified passive vars.file inaccessible", 5146}};
+  for (const auto& f : files)
+    if ((f.required || !f.path.empty()) && !accessible(f.path, folder))
+      return Failure{f.text + unreadableFileDetails(f.path, folder), f.number};
   if (!s.permutationTest) return std::nullopt;
   if (s.permutationType == 0 && s.permutationFile.empty())
     return Failure{"Project error:\r\nFile with permutations not specified", 5147};
   if (s.permutationType == 0 && !accessible(s.permutationFile, folder))
-    return Failure{"Project error:\r\nFile with permutations inaccessible", 5148};
+    return Failure{"Project error:\r\nFile with permutations inaccessible" + unreadableFileDetails(s.permutationFile, folder),
+                   5148};
   if (s.permutationType > 2 && s.blockCovar.empty())
     return Failure{"Project error:\r\nCovariables conditioning permutations not selected properly", 5149};
   // The engine places products after the selected covariables, but blocks must lead.

@@ -1,11 +1,15 @@
 #include "DataFilesPage.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <functional>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "DataFileLoading.h"
+#include "InputFile.h"
 #include "ProjectValidation.h"
 
 namespace gradwin::wizard {
@@ -16,12 +20,17 @@ bool isFile(const std::filesystem::path& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
-// A SOL file that exists or can be created (it is removed again).
-bool creatable(const std::filesystem::path& path) {
-  if (isFile(path)) return true;
-  if (!std::ofstream(path, std::ios::binary)) return false;
+// Why no SOL file of that name can be beside the project: nothing when the CON file's field
+// holds the name and the file exists or can be created (it is removed again).
+std::optional<std::string> solutionFileProblem(const std::string& name, const std::filesystem::path& folder) {
+  if (name.size() > kMaxConPath) return "The name is longer than " + std::to_string(kMaxConPath) + " characters";
+  const std::filesystem::path path = besideProject(name, folder);
+  if (isFile(path)) return std::nullopt;
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return std::string(std::strerror(errno));
+  std::fclose(file);
   std::remove(path.c_str());
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -65,9 +74,9 @@ bool DataFilesPage::browsed(int button, const std::string& path) {
                 {kBrowseSolution, kSolution, 6149, "Cannot open file\r\n "}};
   for (const auto& f : fields) {
     if (f.button != button) continue;
-    const bool ok = button == kBrowseSolution ? creatable(path) : isFile(path);
-    if (!ok) {
-      if (boxes()) boxes()->showNumbered(f.format + path, kBoxExclamation, f.number, f.number - 3020);
+    const auto problem = button == kBrowseSolution ? solutionFileProblem(path, {}) : fmtio::inputFileProblem(path);
+    if (problem) {
+      if (boxes()) boxes()->showNumbered(f.format + path + "\r\n" + *problem, kBoxExclamation, f.number, f.number - 3020);
       return false;
     }
     control(f.field).text = path;
@@ -81,7 +90,7 @@ bool DataFilesPage::checkFields() {
   const ProjectSettings& s = settings();
   const std::filesystem::path folder = doc_.folder();
   bool ok = true;
-  auto fail = [&](const char* text, int number) {
+  auto fail = [&](const std::string& text, int number) {
     if (boxes()) boxes()->showNumbered(text, kBoxExclamation, number, number - 3020);
     ok = false;
   };
@@ -92,7 +101,8 @@ bool DataFilesPage::checkFields() {
   const std::string& solution = control(kSolution).text;
   if (solution.empty()) fail("Please enter name for the solution file", 6152);
   // A bare name stays bare: it names the file beside the project wherever the project is saved.
-  else if (!creatable(besideProject(solution, folder))) fail("Invalid name for solution file", 6153);
+  else if (const auto problem = solutionFileProblem(solution, folder))
+    fail("Invalid name for solution file\r\n" + solution + "\r\n" + *problem, 6153);
   const struct {
     int count, field;
     const char* invalid;

@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QPointer>
 #include <QStandardPaths>
+#include <QTimer>
+#include <utility>
 #include <unistd.h>
 
 #include "HandOverMessage.h"
@@ -75,20 +78,31 @@ void SingleInstance::receive(QLocalSocket* socket) {
   connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] {
     buffer->append(socket->readAll());
     bool bad = false;
-    const auto message = decodeHandOver(std::string_view(buffer->constData(), static_cast<std::size_t>(buffer->size())), bad);
+    auto message = decodeHandOver(std::string_view(buffer->constData(), static_cast<std::size_t>(buffer->size())), bad);
     if (bad) {
       socket->abort();
       return;
     }
     if (!message) return;
-    emit activationRequested();
-    emit messageHandedOver(message->code, QByteArray(message->path.data(), static_cast<qsizetype>(message->path.size())));
-    if (message->code == code_ && !message->path.empty())
-      emit fileHandedOver(QString::fromLocal8Bit(message->path.data(), static_cast<qsizetype>(message->path.size())));
-    socket->write("1");
-    socket->flush();
-    socket->disconnectFromServer();
+    disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+    // The receivers may show a message box, in whose event loop the socket of a sender that
+    // went away is deleted: they run once the socket's own signal has returned, and the answer
+    // goes only to a sender that still waits for it.
+    QTimer::singleShot(0, this, [this, sender = QPointer<QLocalSocket>(socket), handed = std::move(*message)] {
+      deliver(handed);
+      if (!sender || sender->state() != QLocalSocket::ConnectedState) return;
+      sender->write("1");
+      sender->flush();
+      sender->disconnectFromServer();
+    });
   });
+}
+
+void SingleInstance::deliver(const HandOver& message) {
+  emit activationRequested();
+  emit messageHandedOver(message.code, QByteArray(message.path.data(), static_cast<qsizetype>(message.path.size())));
+  if (message.code == code_ && !message.path.empty())
+    emit fileHandedOver(QString::fromLocal8Bit(message.path.data(), static_cast<qsizetype>(message.path.size())));
 }
 
 }  // namespace platform

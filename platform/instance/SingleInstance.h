@@ -10,6 +10,8 @@
 
 namespace platform {
 
+struct HandOver;
+
 class SingleInstance : public QObject {
   Q_OBJECT
  public:
@@ -39,6 +41,7 @@ class SingleInstance : public QObject {
   bool handOver(std::uint32_t code, const QString& file);
   void listen();
   void receive(class QLocalSocket* socket);
+  void deliver(const HandOver& message);
 
   std::uint32_t code_;
   QString lockPath_;

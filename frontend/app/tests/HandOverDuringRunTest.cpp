@@ -1,6 +1,6 @@
-// Two projects in two folders, one opened by a relative path, and a second start of the
-// program that hands a project over while the engine runs on the first: every file the run
-// and the saves write lands in its own project's folder.
+// Second starts of the program that hand a project over: while the engine runs on another
+// project, every file the run and the saves write lands in its own project's folder; a start
+// that goes away while the running program shows a message leaves the program running.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "ExampleProjects.h"
 #include "GradWinApplication.h"
 #include "MainWindow.h"
+#include "MessageBox.h"
 #include "ModalDriver.h"
 #include "ProjectSource.h"
 #include "ProjectView.h"
@@ -27,6 +29,7 @@
 #include "SingleInstance.h"
 #include "SolutionFile.h"
 #include "TempFolder.h"
+#include "testing/HandOverSender.h"
 
 namespace gradwin {
 namespace {
@@ -51,13 +54,18 @@ SecondStart startSecond(const QProcessEnvironment& environment, const QString& p
           QString::fromLocal8Bit(second.readAllStandardError())};
 }
 
-TEST(HandOverDuringRun, EachProjectKeepsItsFilesInItsOwnFolder) {
-  QTemporaryDir home;
+// This process and the starts it makes meet in a runtime folder of their own.
+void meetInRuntimeFolder(const QTemporaryDir& home) {
   ASSERT_TRUE(QDir(home.path()).mkpath("runtime"));
   QFile::setPermissions(home.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   qputenv("XDG_RUNTIME_DIR", home.filePath("runtime").toLocal8Bit());
   qunsetenv("DISPLAY");
   qunsetenv("WAYLAND_DISPLAY");
+}
+
+TEST(HandOverDuringRun, EachProjectKeepsItsFilesInItsOwnFolder) {
+  QTemporaryDir home;
+  meetInRuntimeFolder(home);
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("HOME", home.path());
   environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
@@ -135,6 +143,53 @@ TEST(HandOverDuringRun, EachProjectKeepsItsFilesInItsOwnFolder) {
   EXPECT_FALSE(fs::exists(folderB / kPrintFileName));
   EXPECT_TRUE(run::solutionHasResults(folderA / "valley.sol"));
   EXPECT_EQ(testfolder::read(folderA / "a.con"), conA);
+}
+
+// A second start whose project cannot be opened goes away (Ctrl+C, its own time limit) while
+// the running program says why: the program lives on and answers the next start.
+TEST(HandOverDuringRun, AStartThatGoesAwayDuringTheMessageLeavesTheProgramRunning) {
+  QTemporaryDir home;
+  meetInRuntimeFolder(home);
+  const fs::path folder = examples::valleyFolder();
+  ProjectSettings broken = runtest::partialCca();
+  broken.speciesFile = "none.dta";
+  ProjectSettings good = runtest::partialCca();
+  testfolder::write(folder / "broken.con", conFileText(broken));
+  testfolder::write(folder / "good.con", conFileText(good));
+
+  QTemporaryDir ini;
+  AppSettings settings;
+  settings.showTipOnStart = false;
+  MainWindow* shown = nullptr;
+  const auto projects = makeProjectSource([&shown](const LogBox& box) { return shown->prompts().show(box); }, {});
+  MainWindow window(settings, [&projects](const std::string& path) { return projects->open(path); },
+                    ini.filePath("GradWin.ini"), ini.filePath("help").toStdString());
+  shown = &window;
+  window.show();
+  platform::SingleInstance instance(QStringLiteral("gradwin"), 31671);
+  ASSERT_EQ(instance.start(QString()), platform::SingleInstance::Start::First);
+  acceptHandOvers(instance, window);
+
+  platformtest::HandOverSender gone(instance.serverName(), 31671, (folder / "broken.con").string());
+  ASSERT_TRUE(gone.connected());
+  QStringList boxes;
+  runuitest::ModalDriver modals([&](QWidget* modal) {
+    if (auto* box = qobject_cast<platform::MessageBox*>(modal)) boxes << box->text();
+    gone.goAway();
+    // Answered once the box's own event loop has seen the start go.
+    QTimer::singleShot(300, modal, [modal] { static_cast<QDialog*>(modal)->reject(); });
+  });
+  ASSERT_TRUE(QTest::qWaitFor([&boxes] { return !boxes.isEmpty() && !QApplication::activeModalWidget(); }, 20000));
+  QTest::qWait(300);  // any box that follows comes up and is answered
+  ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 20000));
+  EXPECT_TRUE(window.projects().empty());
+  EXPECT_TRUE(boxes.front().contains("Species data file not accessible!")) << boxes.join('|').toStdString();
+  EXPECT_TRUE(boxes.front().contains(QString::fromStdString((folder / "none.dta").string()))) << boxes.front().toStdString();
+
+  platformtest::HandOverSender next(instance.serverName(), 31671, (folder / "good.con").string());
+  EXPECT_TRUE(next.waitForAnswer());
+  ASSERT_EQ(window.projects().size(), 1u);
+  EXPECT_EQ(window.projects().front()->project().path(), (folder / "good.con").string());
 }
 
 }  // namespace

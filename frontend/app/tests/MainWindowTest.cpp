@@ -286,7 +286,10 @@ TEST_F(MainWindowTest, F3SwitchesBetweenAProjectsWindows) {
 namespace gradwin {
 namespace {
 
-constexpr const char* kChangedQuestion = "The Gradix project has been changed.\n\nDo you want to save the changes?";
+// The question names the project it asks about.
+QString changedQuestion(const QString& path) {
+  return "The Gradix project has been changed.\n\nDo you want to save the changes?\n\n" + path;
+}
 
 // A changed project asks before it closes, whichever command closes it; the log's own
 // question comes after and is answered No here.
@@ -309,13 +312,14 @@ TEST_F(MainWindowTest, AChangedProjectAsksToBeSavedBeforeItCloses) {
     ProjectWindows* project = window.projects().back();
     project->view().optionsButton()->click();  // the wizard changes the project
     ASSERT_TRUE(project->project().dirty());
-    answerBoxes([&c](const QString& text) { return text == kChangedQuestion ? QString(c.answer) : QString("No"); });
+    const QString question = changedQuestion(folder.filePath("valley.con"));
+    answerBoxes([&](const QString& text) { return text == question ? QString(c.answer) : QString("No"); });
     const std::map<std::string, int> commands = {{"Close", 24339}, {"Close All", 24365}, {"Exit", 24310}};
     window.action(commands.at(c.command))->trigger();
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(shown.isEmpty());
-    EXPECT_EQ(shown.front(), kChangedQuestion);
+    EXPECT_EQ(shown.front(), question);
     EXPECT_EQ(window.projects().empty(), c.closes);
     EXPECT_EQ(record.saves.size(), c.saves);
     for (ProjectWindows* left : std::vector<ProjectWindows*>(window.projects())) {
@@ -333,9 +337,43 @@ TEST_F(MainWindowTest, AFailedSaveKeepsAChangedProjectOpen) {
   ProjectWindows* project = window.projects().front();
   project->view().optionsButton()->click();
   record.failSaves = true;
-  answerBoxes([](const QString& text) { return text == kChangedQuestion ? QString("Yes") : QString("No"); });
+  const QString question = changedQuestion(folder.filePath("valley.con"));
+  answerBoxes([question](const QString& text) { return text == question ? QString("Yes") : QString("No"); });
   EXPECT_FALSE(project->projectWindow()->close());
   EXPECT_EQ(window.projects().size(), 1u);
+}
+
+// Save As refuses the file of a project open in another window: the two would overwrite each
+// other's settings. Saving a project onto its own file stays allowed.
+TEST_F(MainWindowTest, SaveAsRefusesAProjectOpenInAnotherWindow) {
+  const QString first = folder.filePath("first.con");
+  ASSERT_TRUE(window.openProject(first));
+  ASSERT_TRUE(window.openProject(folder.filePath("second.con")));
+  ProjectWindows* second = window.projects().back();
+  QString chosen;
+  QTimer dialogs;
+  QObject::connect(&dialogs, &QTimer::timeout, [&] {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      dialog->selectFile(chosen);
+      static_cast<QDialog*>(dialog)->accept();
+    }
+  });
+  dialogs.start(10);
+  answerBoxes([](const QString&) { return QString("OK"); });
+
+  window.mdiArea()->setActiveSubWindow(second->projectWindow());
+  chosen = first;
+  window.action(24334)->trigger();
+  EXPECT_TRUE(record.saves.empty());
+  EXPECT_EQ(second->project().path(), folder.filePath("second.con").toStdString());
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_TRUE(shown.front().startsWith("Cannot save the project as\n" + first + "\n")) << shown.front().toStdString();
+  EXPECT_TRUE(shown.front().contains("open in another window"));
+
+  chosen = folder.filePath("second.con");
+  window.action(24334)->trigger();
+  EXPECT_EQ(record.saves, std::vector<std::string>{chosen.toStdString()});
+  EXPECT_EQ(shown.size(), 1);
 }
 
 // Save, Save As and Analyze follow the project at once, without a menu being opened.

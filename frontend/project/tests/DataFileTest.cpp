@@ -20,6 +20,9 @@ using gradwin::ProjectDocument;
 
 TEST(DataFileText, TableOfFixtures) {
   const std::string longest(126, 'x');
+  // The refusal says the limit, so the user knows how to wrap the file.
+  const std::string tooLong = gradwin::numberedText(
+      "Line 2 too long in file\r\n\"f.dta\"\r\nA line may hold at most 126 characters: wrap the longer lines first.", 5634);
   const struct {
     const char* what;
     std::string text;
@@ -28,9 +31,8 @@ TEST(DataFileText, TableOfFixtures) {
     std::vector<std::string> shown;
   } cases[] = {
       {"126 characters", "title\n" + longest + "\n", {}, true, {}},
-      {"127 characters", "title\n" + longest + "x\n", {}, false, {gradwin::numberedText("Line 2 too long in file\r\n\"f.dta\"", 5634)}},
-      {"127 on a last line without its end", "title\n" + longest + "x", {}, false,
-       {gradwin::numberedText("Line 2 too long in file\r\n\"f.dta\"", 5634)}},
+      {"127 characters", "title\n" + longest + "x\n", {}, false, {tooLong}},
+      {"127 on a last line without its end", "title\n" + longest + "x", {}, false, {tooLong}},
       {"CR LF line ends", "title\r\n" + longest + "\r\n", {}, true, {}},
       {"lines ended by CR", "title\rline\r\n", {}, false, {gradwin::numberedText("File \"f.dta\"\r\n is not regular text file", 5633)}},
       {"form feed", "title\nabcd\fef\n", {}, false,
@@ -106,7 +108,8 @@ TEST(DataFileInfo, FailuresAreShownWithTheirNumbers) {
   fakes::Services services;
   EXPECT_FALSE(gradwin::readDataFileInfo(dir / "missing.dta", "missing.dta", services.forDocument()));
   ASSERT_EQ(services.boxes.shown.size(), 1u);
-  EXPECT_EQ(services.boxes.shown[0].text, gradwin::numberedText("Cannot open file:\r\nmissing.dta", 5636));
+  EXPECT_EQ(services.boxes.shown[0].text,
+            gradwin::numberedText("Cannot open file:\r\nmissing.dta\r\nNo such file or directory", 5636));
   EXPECT_EQ(services.boxes.shown[0].help, 3120);
 
   // A FIFO would block the front-end and /dev/zero never ends: neither is opened.
@@ -116,7 +119,7 @@ TEST(DataFileInfo, FailuresAreShownWithTheirNumbers) {
     services.boxes.shown.clear();
     EXPECT_FALSE(gradwin::readDataFileInfo(special, "x.dta", services.forDocument()));
     ASSERT_EQ(services.boxes.shown.size(), 1u);
-    EXPECT_EQ(services.boxes.shown[0].text, gradwin::numberedText("Cannot open file:\r\nx.dta", 5636));
+    EXPECT_EQ(services.boxes.shown[0].text, gradwin::numberedText("Cannot open file:\r\nx.dta\r\nNot a regular file", 5636));
   }
 
   const std::string name = "abcdefghij_klmnopqrst_uvwx.dta";  // 30 characters
@@ -224,6 +227,7 @@ TEST(DataFileLoading, ConstrainedAnalysisWithoutEnvironmentalDataBecomesIndirect
   }
 }
 
+// Each message names the file, as the project's folder makes it, and says why it cannot be read.
 TEST(DataFileLoading, MissingFilesAreNamed) {
   const struct {
     void (*edit)(gradwin::ProjectSettings&);
@@ -231,6 +235,7 @@ TEST(DataFileLoading, MissingFilesAreNamed) {
     int number;
   } cases[] = {
       {[](auto& s) { s.speciesFile = "none.dta"; }, "Species data file not accessible!", 5187},
+      {[](auto& s) { s.speciesFile.clear(); }, "Species data file not accessible!", 5187},
       {[](auto& s) { s.envFile = "none.dta"; }, "Environmental data file not accessible!", 5189},
       {[](auto& s) { s.covarFile = "none.dta"; }, "Covariable data file not accessible!", 5191},
       {[](auto& s) { s.supplFile = "none.dta"; }, "Passive variables file not accessible!", 5195},
@@ -238,11 +243,15 @@ TEST(DataFileLoading, MissingFilesAreNamed) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     fakes::Services services;
-    ProjectDocument doc = unloaded(services, examples::valleyFolder(), 5);
+    const fs::path folder = examples::valleyFolder();
+    ProjectDocument doc = unloaded(services, folder, 5);
     c.edit(doc.settings());
+    const std::string details = doc.settings().speciesFile.empty()
+                                    ? "\r\nNo file name was given"
+                                    : "\r\n" + (folder / "none.dta").string() + "\r\nNo such file or directory";
     EXPECT_FALSE(gradwin::checkDataFiles(doc));
     ASSERT_FALSE(services.boxes.shown.empty());
-    EXPECT_EQ(services.boxes.shown.back().text, gradwin::numberedText(c.text, c.number));
+    EXPECT_EQ(services.boxes.shown.back().text, gradwin::numberedText(c.text + details, c.number));
   }
 }
 

@@ -39,9 +39,11 @@ TEST(Validation, TheExampleProjectsAreValid) {
 }
 
 TEST(Validation, EveryErrorWithItsNumberTextAndHelp) {
+  // A file that is not there is named, as the project's folder makes it, with the reason.
+  const std::string notThere = "\r\n" GRADIX_EXAMPLES_DIR "/missing.dta\r\nNo such file or directory";
   const struct {
     int number;
-    const char* text;
+    std::string text;
     std::function<void(ProjectSettings&)> edit;
   } cases[] = {
       {5121, "Primary file name missing", [](auto& s) { s.speciesFile.clear(); }},
@@ -55,8 +57,9 @@ TEST(Validation, EveryErrorWithItsNumberTextAndHelp) {
       {5128, "Env.data file name missing", [](auto& s) { s.envFile.clear(); }},
       {5129, "Covariables file name missing", [](auto& s) { s.nCovar = 2; }},
       {5130, "Passive variables file name missing", [](auto& s) { s.nSuppl = 1; }},
-      {5151, "Solution file name longer than 255 characters", [](auto& s) { s.solFile = std::string(256, 'x'); }},
-      {5151, "Species data file name longer than 255 characters",
+      {5151, "Solution file name longer than 255 characters\r\n" + std::string(256, 'x'),
+       [](auto& s) { s.solFile = std::string(256, 'x'); }},
+      {5151, "Species data file name longer than 255 characters\r\n" + std::string(300, 'a'),
        [](auto& s) { s.speciesFile = std::string(300, 'a'); }},
       {5131, "Canonical analysis needs env. variables", [](auto& s) { s.delEnv = {0, 1, 2, 3, 4, 5, 6}; }},
       {5132, "Hybrid analysis with incorrect number of canon.axes",
@@ -75,13 +78,13 @@ TEST(Validation, EveryErrorWithItsNumberTextAndHelp) {
       {5140, "Negative constant B in log-transformation", [](auto& s) { s.analysisType = 2; s.scalingCode = 1; s.logC = -1; }},
       {5142, "Incorrect constants in log-transformation for unimodal methods",
        [](auto& s) { s.analysisType = 4; s.nEnv = 0; s.envFile.clear(); s.logA = 0.5f; }},
-      {5143, "Specified species data file inaccessible", [](auto& s) { s.speciesFile = "missing.dta"; }},
-      {5144, "Specified environmental data file inaccessible", [](auto& s) { s.envFile = "missing.dta"; }},
-      {5145, "Specified covariables file inaccessible", [](auto& s) { s.covarFile = "missing.dta"; }},
-      {5146, "Specified passive vars.file inaccessible", [](auto& s) { s.supplFile = "missing.dta"; }},
+      {5143, "Specified species data file inaccessible" + notThere, [](auto& s) { s.speciesFile = "missing.dta"; }},
+      {5144, "Specified environmental data file inaccessible" + notThere, [](auto& s) { s.envFile = "missing.dta"; }},
+      {5145, "Specified covariables file inaccessible" + notThere, [](auto& s) { s.covarFile = "missing.dta"; }},
+      {5146, "Specified passive vars.file inaccessible" + notThere, [](auto& s) { s.supplFile = "missing.dta"; }},
       {5147, "File with permutations not specified",
        [](auto& s) { s.permutationTest = true; s.permutationType = 0; }},
-      {5148, "File with permutations inaccessible",
+      {5148, "File with permutations inaccessible\r\n" GRADIX_EXAMPLES_DIR "/none.per\r\nNo such file or directory",
        [](auto& s) { s.permutationTest = true; s.permutationType = 0; s.permutationFile = "none.per"; }},
       {5149, "Covariables conditioning permutations not selected properly",
        [](auto& s) { s.permutationTest = true; s.permutationType = 3; }},

@@ -260,10 +260,19 @@ TEST(DataFiles, ABareSolutionNameIsCheckedInTheProjectsFolder) {
   DataFilesPage page(p.doc, kDataFiles);
   page.setActive();
   page.setText(DataFilesPage::kSpecies, (examples::valleyFolder() / "valley_species.dta").string());
-  page.setText(DataFilesPage::kSolution, "result.sol");
-  EXPECT_EQ(page.wizNext(), kStay);
-  ASSERT_EQ(p.services.boxes.shown.size(), 1u);
-  EXPECT_EQ(p.services.boxes.shown[0].text, gradwin::numberedText("Invalid name for solution file", 0x1809));
+  // The refusal names the file and says why: the system's reason, or the CON file's limit.
+  const struct {
+    std::string name, details;
+  } cases[] = {{"result.sol", "result.sol\r\nNo such file or directory"},
+               {std::string(256, 's'), std::string(256, 's') + "\r\nThe name is longer than 255 characters"}};
+  for (const auto& c : cases) {
+    p.services.boxes.shown.clear();
+    page.setText(DataFilesPage::kSolution, c.name);
+    EXPECT_EQ(page.wizNext(), kStay);
+    ASSERT_EQ(p.services.boxes.shown.size(), 1u);
+    EXPECT_EQ(p.services.boxes.shown[0].text,
+              gradwin::numberedText("Invalid name for solution file\r\n" + c.details, 0x1809));
+  }
 }
 
 struct RecordingLog : gradwin::ProjectLog {

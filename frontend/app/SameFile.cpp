@@ -1,0 +1,20 @@
+#include "SameFile.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace gradwin {
+
+bool namesSameFile(const std::string& a, const std::string& b) {
+  namespace fs = std::filesystem;
+  if (a.empty() || b.empty()) return false;
+  std::error_code error;
+  if (fs::equivalent(a, b, error)) return true;
+  const fs::path absoluteA = fs::absolute(a, error);
+  if (error) return a == b;
+  const fs::path absoluteB = fs::absolute(b, error);
+  if (error) return a == b;
+  return absoluteA.lexically_normal() == absoluteB.lexically_normal();
+}
+
+}  // namespace gradwin
