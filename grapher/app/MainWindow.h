@@ -88,6 +88,9 @@ class MainWindow : public QMainWindow {
   // its project's current labelling), or a residual plot of the request.
   bool rebuildGraph(graph::CGraphDoc& graph, bool recreate);
   bool residualPlot(grapher::CProjectDoc& project);
+  // At start-up: the project open when the program last ended, when the options ask for it; a
+  // project no longer there leaves the workspace empty and is said.
+  void reopenLastProject();
   // A request another start handed over: carried out now, or once no modal window is open.
   void receiveHandOver(const HandOverRequest& request);
   void bringForward();
