@@ -169,7 +169,15 @@ bool CProjectDoc::ReadDataFiles() {
   std::size_t longest = 0;
   for (int slot = 0; slot < 4; ++slot) {
     masks_[slot].clear();
-    if (!conInfo_.fileGiven[slot] || !conInfo_.filePresent[slot]) continue;
+    if (!conInfo_.fileGiven[slot]) continue;
+    if (!conInfo_.filePresent[slot]) {
+      // The project goes on without the file's data; the user and the log learn why.
+      const std::string text = "Data file not read:\r\n" + conInfo_.fileNames[slot] + "\r\n" +
+                               conInfo_.fileProblems[slot] + "\r\nThe project is made without its data.";
+      shell_.Show(text, UserMessages::Icon::Exclamation, kHelp[slot]);
+      Log(text + "\r\n", kLogSkipped);
+      continue;
+    }
     CDataFile file(shell_);
     if (!file.Open(conInfo_.fileNames[slot], conPath_)) {
       shell_.Show("Error parsing data file:\r\n" + conInfo_.fileNames[slot] + "\r\n" + file.GetMessage(),

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <sstream>
 
 #include "project/archive/Archive.h"
@@ -279,6 +280,40 @@ TEST(ProjectDoc, NoSampleScoresIsSaid) {
   EXPECT_FALSE(project.CreateFromConFile((folder / "run.con").string()));
   ASSERT_FALSE(shell.shown.empty());
   EXPECT_EQ(shell.shown.back(), "Cannot create the project:\r\nthe SOL file holds no sample scores (all are zero)");
+}
+
+// A data file the reader cannot read leaves the project without its data, and the user and the
+// project's log are told the reader's reason.
+TEST(ProjectDoc, AnUnreadableDataFileIsSaidWithTheReadersReason) {
+  const struct {
+    const char* what;
+    std::function<void(const fs::path&)> spoil;
+    const char* reason;
+  } cases[] = {
+      {"garbage", [](const fs::path& file) { testfiles::Write(file, "no title\nnot a format\n"); },
+       "error in first 3 lines"},
+      {"gone", [](const fs::path& file) { fs::remove(file); }, "No such file"},
+  };
+  for (const auto& c : cases) {
+    Shell shell;
+    const fs::path folder = EngineRun("");
+    c.spoil(folder / "valley_env.dta");
+    CProjectDoc project(shell);
+    ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string())) << c.what;
+    EXPECT_FALSE(project.GetConInfo().filePresent[CConInfo::kEnvironmentalSlot]) << c.what;
+    const std::string opening = "Data file not read:\r\nvalley_env.dta\r\n";
+    const auto said = std::find_if(shell.shown.begin(), shell.shown.end(),
+                                   [&opening](const std::string& text) { return text.rfind(opening, 0) == 0; });
+    ASSERT_NE(said, shell.shown.end()) << c.what;
+    const std::string reason = said->substr(opening.size(), said->find("\r\n", opening.size()) - opening.size());
+    EXPECT_NE(reason.find(c.reason), std::string::npos) << c.what << ": " << reason;
+    EXPECT_NE(said->find("without its data"), std::string::npos);
+    const auto& entries = project.GetLogDoc()->GetEntries();
+    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [&said](const LogEntry& entry) {
+      return entry.type == kLogSkipped && entry.text.find(*said) != std::string::npos;
+    })) << c.what;
+    fs::remove_all(folder);
+  }
 }
 
 namespace {
