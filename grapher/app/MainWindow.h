@@ -126,8 +126,8 @@ class MainWindow : public QMainWindow {
   // Saves the graph under its path, or under one the user chooses when it has none or saveAs
   // is set; false when cancelled or failed (the failure said).
   bool saveGraph(graph::CGraphDoc& doc, bool saveAs);
-  // Asks about every modified graph and project by name: Yes saves, No discards; false when
-  // the user cancels or a save fails.
+  // Asks about every modified graph by name, then about every modified project, naming what No
+  // would discard of it: Yes saves, No discards; false when the user cancels or a save fails.
   bool saveAllModified();
   GraphView* activeGraphView() const;
 

@@ -6,13 +6,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <sstream>
 
 #include "project/archive/Archive.h"
 #include "project/document/ProjectDoc.h"
 #include "project/framework/DocTemplate.h"
 #include "project/links/IdsMap.h"
+#include "project/log/LogDoc.h"
 #include "project/log/LogRtf.h"
+#include "project/selections/ClassInfo.h"
+#include "project/selections/SamplesGroup.h"
+#include "project/selections/SeriesCollection.h"
 #include "project/testing/EngineRuns.h"
 #include "project/testing/ScriptedProjectShell.h"
 #include "project/testing/TempFiles.h"
@@ -316,6 +321,41 @@ TEST(ProjectDoc, AnUnreadableDataFileIsSaidWithTheReadersReason) {
   }
 }
 
+// The question before closing names the kinds of content changed since the project was last
+// saved or opened, which No would discard.
+TEST(ProjectDoc, TheNoteBeforeClosingNamesWhatIsUnsaved) {
+  Shell shell;
+  const fs::path folder = EngineRun("");
+  CProjectDoc project(shell);
+  ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
+  EXPECT_EQ(project.UnsavedChangesNote(), "");
+
+  project.GetSampleGroups().push_back(std::make_unique<CSamplesGroup>());
+  EXPECT_EQ(project.UnsavedChangesNote(), "No discards the project's unsaved groups.");
+  project.GetInfo().seriesCollections[1].push_back(std::make_unique<CSeriesCollection>());
+  auto classification = std::make_unique<CClassInfo>();
+  classification->SetName("Heights");
+  project.GetInfo().classifications[0].push_back(std::move(classification));
+  EXPECT_EQ(project.UnsavedChangesNote(), "No discards the project's unsaved classifications, groups and series.");
+  project.GetInfo().classifications[0].back()->SetName("Tallest");
+  project.GetInfo().settings.sampleLabels = 3;
+  project.GetLogDoc()->InsertText(0, "note\r\n");
+  EXPECT_EQ(project.UnsavedChangesNote(),
+            "No discards the project's unsaved classifications, groups, series, settings and log.");
+
+  // Saved, and opened again: nothing unsaved.
+  const std::string saved = (folder / "kept.gpw").string();
+  ASSERT_TRUE(project.Save(saved));
+  EXPECT_EQ(project.UnsavedChangesNote(), "");
+  auto reopened = CProjectDoc::Open(saved, shell);
+  ASSERT_TRUE(reopened);
+  EXPECT_EQ(reopened->UnsavedChangesNote(), "");
+  reopened->GetSpeciesGroups().clear();
+  reopened->GetSampleGroups().clear();
+  EXPECT_EQ(reopened->UnsavedChangesNote(), "No discards the project's unsaved groups.");
+  fs::remove_all(folder);
+}
+
 namespace {
 
 Bytes Words(const std::vector<std::int32_t>& words) {
@@ -478,7 +518,7 @@ TEST(DocumentFramework, TemplatesOpenWholeDocumentsAndAskBeforeClosing) {
       path = "/chosen";
       return saveAs;
     }
-    int AskSaveChanges(const CDocument&) override { return answer; }
+    int AskSaveChanges(const CDocument&, const std::string&) override { return answer; }
     bool saveAs = true;
     int answer = -1;
   } prompts;
