@@ -24,6 +24,7 @@ using gradplottest::WindowFixture;
 TEST(GradPlotExit, TheProjectIsAskedAboutAfterItsGraphsNamingWhatNoDiscards) {
   const std::string projectFile = WindowFixture::makeProjectFile();
   ASSERT_FALSE(projectFile.empty());
+  const gradplottest::FolderOfFileRemoved removed(projectFile);
   WindowFixture f;
   graph::SetShell(&f.window.shell());
   ASSERT_TRUE(f.window.openFile(QString::fromStdString(projectFile)));

@@ -37,7 +37,9 @@ class CurrentFolder {
 }
 
 TEST(GradPlotProjectPaths, RelativePathsAreKeptInFullAndTheNextStartReopensTheProject) {
-  const QFileInfo projectFile(QString::fromStdString(WindowFixture::makeProjectFile()));
+  const std::string made = WindowFixture::makeProjectFile();
+  const gradplottest::FolderOfFileRemoved removed(made);
+  const QFileInfo projectFile(QString::fromStdString(made));
   ASSERT_TRUE(projectFile.isFile());
   const QDir runFolder = projectFile.dir();
   const QString parent = QFileInfo(runFolder.absolutePath()).absolutePath();

@@ -3,9 +3,11 @@
 // project file made from it, for the window tests.
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -13,6 +15,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/MainWindow.h"
 #include "IniSettingsStore.h"
@@ -87,6 +90,21 @@ class ModalReplies {
   }
   QDialogButtonBox::StandardButton button_;
   QTimer timer_;
+};
+
+// Removes the folder of a file the test made (an example run's copy) when the test ends,
+// however it ends.
+class FolderOfFileRemoved {
+ public:
+  explicit FolderOfFileRemoved(const std::string& file) : folder_(QFileInfo(QString::fromStdString(file)).absolutePath()) {}
+  ~FolderOfFileRemoved() {
+    if (!folder_.isEmpty() && folder_ != QStringLiteral("/")) QDir(folder_).removeRecursively();
+  }
+  FolderOfFileRemoved(const FolderOfFileRemoved&) = delete;
+  FolderOfFileRemoved& operator=(const FolderOfFileRemoved&) = delete;
+
+ private:
+  QString folder_;
 };
 
 // The pages of a PDF file and the size of its first page in points.
