@@ -162,8 +162,8 @@ int runGradPlot(const QStringList& arguments) {
     window.newProject(line.conFile);
   } else if (!line.openFile.empty()) {
     window.openFile(platform::displayPath(line.openFile));
-  } else if (options.reopenLastProject && !options.lastProjectName.empty() && isRegularFile(options.lastProjectName)) {
-    window.openFile(platform::displayPath(options.lastProjectName));
+  } else {
+    window.reopenLastProject();
   }
   if (readTipState(tipStore).showAtStartup)
     QTimer::singleShot(0, &window, [&window] { window.showTipOfDay(); });

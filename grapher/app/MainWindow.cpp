@@ -1,8 +1,10 @@
 #include "app/MainWindow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -62,6 +64,13 @@ const char* const kSettingsChanged = "Current diagram settings were changed:\r\n
 const char* const kUnlockLegend =
     "The legend's items will no longer move with its frame\r\nand may be edited one by one.\r\nUnlock the legend?";
 const char* const kNoValues = "Cannot summarize this kind of variable!";
+
+// Documents keep full paths, so that a start from another folder finds them again (the last
+// project, the recent files, a graph's project).
+std::string fullPath(const std::string& path) {
+  if (path.empty()) return path;
+  return platform::pathOf(QDir::cleanPath(QFileInfo(platform::displayPath(path)).absoluteFilePath()));
+}
 
 // Closing this window alone does nothing: it closes with its project.
 class LogFrame : public QMdiSubWindow {
@@ -473,7 +482,7 @@ void MainWindow::applyLogOptions() {
 
 bool MainWindow::newProject(const std::string& conFile) {
   auto doc = std::make_unique<grapher::CProjectDoc>(*shell_);
-  if (!conFile.empty()) shell_->setPendingConFile(conFile);
+  if (!conFile.empty()) shell_->setPendingConFile(fullPath(conFile));
   const bool made = doc->OnNewDocument();
   shell_->setPendingConFile({});
   if (!made) return false;
@@ -488,7 +497,8 @@ grapher::CProjectDoc* MainWindow::findProject(const std::string& path) const {
   return nullptr;
 }
 
-grapher::CProjectDoc* MainWindow::openProject(const std::string& path) {
+grapher::CProjectDoc* MainWindow::openProject(const std::string& named) {
+  const std::string path = fullPath(named);
   if (grapher::CProjectDoc* open = findProject(path)) return open;
   std::unique_ptr<grapher::CProjectDoc> doc = grapher::CProjectDoc::Open(path, *shell_);
   if (!doc) return nullptr;
@@ -591,7 +601,8 @@ std::vector<graph::CGraphDoc*> MainWindow::graphs() const {
   return open;
 }
 
-graph::CGraphDoc* MainWindow::openGraph(const std::string& path) {
+graph::CGraphDoc* MainWindow::openGraph(const std::string& named) {
+  const std::string path = fullPath(named);
   for (const auto& graph : graphs_)
     if (graph->doc->GetPathName() == path) {
       area_->setActiveSubWindow(graph->frame);
@@ -662,6 +673,17 @@ bool MainWindow::openFile(const QString& path) {
   for (auto& open : projects_)
     if (open->doc.get() == project) area_->setActiveSubWindow(open->status);
   return true;
+}
+
+void MainWindow::reopenLastProject() {
+  const std::string& last = options_.lastProjectName;
+  if (!options_.reopenLastProject || last.empty()) return;
+  if (QFileInfo(platform::displayPath(last)).isFile()) {
+    openFile(platform::displayPath(last));
+    return;
+  }
+  shell_->Show("Cannot find the project open when GradPlot last ended:\r\n" + last,
+               grapher::UserMessages::Icon::Exclamation, 0);
 }
 
 void MainWindow::receiveHandOver(const HandOverRequest& request) {

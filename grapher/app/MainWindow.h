@@ -88,6 +88,9 @@ class MainWindow : public QMainWindow {
   // its project's current labelling), or a residual plot of the request.
   bool rebuildGraph(graph::CGraphDoc& graph, bool recreate);
   bool residualPlot(grapher::CProjectDoc& project);
+  // At start-up: the project open when the program last ended, when the options ask for it; a
+  // project no longer there leaves the workspace empty and is said.
+  void reopenLastProject();
   // A request another start handed over: carried out now, or once no modal window is open.
   void receiveHandOver(const HandOverRequest& request);
   void bringForward();
@@ -123,8 +126,8 @@ class MainWindow : public QMainWindow {
   // Saves the graph under its path, or under one the user chooses when it has none or saveAs
   // is set; false when cancelled or failed (the failure said).
   bool saveGraph(graph::CGraphDoc& doc, bool saveAs);
-  // Asks about every modified graph and project by name: Yes saves, No discards; false when
-  // the user cancels or a save fails.
+  // Asks about every modified graph by name, then about every modified project, naming what No
+  // would discard of it: Yes saves, No discards; false when the user cancels or a save fails.
   bool saveAllModified();
   GraphView* activeGraphView() const;
 

@@ -52,8 +52,8 @@ bool QtShell::AskSavePath(const grapher::CDocument& document, std::string& path)
   return true;
 }
 
-int QtShell::AskSaveChanges(const grapher::CDocument& document) {
-  return askSaveChanges(&window_, platform::displayPath(document.GetTitle()));
+int QtShell::AskSaveChanges(const grapher::CDocument& document, const std::string& note) {
+  return askSaveChanges(&window_, platform::displayPath(document.GetTitle()), platform::displayText(note));
 }
 
 grapher::ShellOptions QtShell::GetOptions() const {

@@ -30,7 +30,7 @@ class QtShell final : public graph::CShellServices, public grapher::ProjectShell
   void Show(const std::string& text, Icon icon, int helpId) override { messages_.Show(text, icon, helpId); }
   bool AskYesNo(const std::string& text, int helpId) override { return messages_.AskYesNo(text, helpId); }
   bool AskSavePath(const grapher::CDocument& document, std::string& path) override;
-  int AskSaveChanges(const grapher::CDocument& document) override;
+  int AskSaveChanges(const grapher::CDocument& document, const std::string& note) override;
   grapher::ShellOptions GetOptions() const override;
   std::time_t Now() const override;
   bool ChooseConFile(std::string& path) override;

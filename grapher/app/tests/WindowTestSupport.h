@@ -2,16 +2,24 @@
 // A main window over settings of its own, a finished analysis of the bundled example and the
 // project file made from it, for the window tests.
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/MainWindow.h"
 #include "IniSettingsStore.h"
+#include "MessageBox.h"
 #include "plots/testing/StubPlotHost.h"
 #include "project/document/ProjectDoc.h"
 #include "project/testing/ExampleProjects.h"
@@ -48,6 +56,56 @@ inline void acceptNextSaveDialog() {
   });
   timer->start(50);
 }
+
+// While it lives, answers every modal window the program or Qt shows: the program's message
+// boxes with the button given (OK where the box has no such button), Qt's message boxes by
+// closing them, file dialogs with the file they propose, any other dialog with Cancel. Records
+// what each said, in order: a message box's text, another dialog's title.
+class ModalReplies {
+ public:
+  explicit ModalReplies(QDialogButtonBox::StandardButton button) : button_(button) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+    timer_.start(40);
+  }
+  QStringList said;
+
+ private:
+  void answer() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<platform::MessageBox*>(modal)) {
+      said << box->text();
+      auto* buttons = box->findChild<QDialogButtonBox*>();
+      QPushButton* chosen = buttons->button(button_);
+      (chosen ? chosen : buttons->button(QDialogButtonBox::Ok))->click();
+    } else if (auto* qtBox = qobject_cast<QMessageBox*>(modal)) {
+      said << qtBox->text();
+      qtBox->reject();
+    } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+      said << files->windowTitle();
+      static_cast<QDialog*>(files)->accept();
+    } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+      said << dialog->windowTitle();
+      dialog->reject();
+    }
+  }
+  QDialogButtonBox::StandardButton button_;
+  QTimer timer_;
+};
+
+// Removes the folder of a file the test made (an example run's copy) when the test ends,
+// however it ends.
+class FolderOfFileRemoved {
+ public:
+  explicit FolderOfFileRemoved(const std::string& file) : folder_(QFileInfo(QString::fromStdString(file)).absolutePath()) {}
+  ~FolderOfFileRemoved() {
+    if (!folder_.isEmpty() && folder_ != QStringLiteral("/")) QDir(folder_).removeRecursively();
+  }
+  FolderOfFileRemoved(const FolderOfFileRemoved&) = delete;
+  FolderOfFileRemoved& operator=(const FolderOfFileRemoved&) = delete;
+
+ private:
+  QString folder_;
+};
 
 // The pages of a PDF file and the size of its first page in points.
 struct PdfPages {

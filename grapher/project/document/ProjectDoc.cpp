@@ -66,10 +66,54 @@ CProjectDoc::CProjectDoc(ProjectShell& shell)
         std::tm local{};
         localtime_r(&now, &local);
         return local;
-      })) {
+      })),
+      unsaved_(UserContents()) {
   info_.settings = CProjectSettings(shell.GetOptions().legendOption, shell.GetOptions().legendMode);
   solutionVariables_.SetName("Gradix Solution");
   log_->SetProjectDoc(this);
+  // A project never saved has nothing saved: what it comes to hold is unsaved.
+  unsaved_.MarkSaved();
+}
+
+std::vector<UnsavedContents::Kind> CProjectDoc::UserContents() {
+  return {
+      {"classifications", [this](Archive& a) { for (auto& list : info_.classifications) a.IoOwnedList(list); }},
+      {"groups",
+       [this](Archive& a) {
+         a.IoOwnedList(sampleGroups_);
+         a.IoOwnedList(speciesGroups_);
+       }},
+      {"series", [this](Archive& a) { for (auto& list : info_.seriesCollections) a.IoOwnedList(list); }},
+      {"created and imported variables",
+       [this](Archive& a) {
+         createdVariables_.Serialize(a);
+         imported_.Serialize(a);
+         IoPairs(a, importedPairs_);
+       }},
+      {"settings",
+       [this](Archive& a) {
+         info_.settings.Serialize(a);
+         info_.nominalEnvironmental.Serialize(a);
+         info_.nominalSupplementary.Serialize(a);
+         for (int type = 0; type < CProjectInfo::kItemTypes; ++type) {
+           info_.suppressed[type].Serialize(a);
+           info_.enforced[type].Serialize(a);
+         }
+       }},
+      // As stored: a graph never saved has no path and is not listed yet.
+      {"list of graphs",
+       [this](Archive& a) {
+         for (std::string path : GetGraphLinkPaths())
+           if (!path.empty()) a.Io(path);
+       }},
+  };
+}
+
+std::string CProjectDoc::UnsavedChangesNote() {
+  std::vector<std::string> changed = unsaved_.Changed();
+  if (log_ && log_->IsModified() && shell_.GetOptions().saveLogs) changed.push_back("log");
+  if (changed.empty()) return std::string();
+  return "No discards the project's unsaved " + JoinedNames(changed) + ".";
 }
 
 CProjectDoc::~CProjectDoc() = default;
@@ -169,7 +213,15 @@ bool CProjectDoc::ReadDataFiles() {
   std::size_t longest = 0;
   for (int slot = 0; slot < 4; ++slot) {
     masks_[slot].clear();
-    if (!conInfo_.fileGiven[slot] || !conInfo_.filePresent[slot]) continue;
+    if (!conInfo_.fileGiven[slot]) continue;
+    if (!conInfo_.filePresent[slot]) {
+      // The project goes on without the file's data; the user and the log learn why.
+      const std::string text = "Data file not read:\r\n" + conInfo_.fileNames[slot] + "\r\n" +
+                               conInfo_.fileProblems[slot] + "\r\nThe project is made without its data.";
+      shell_.Show(text, UserMessages::Icon::Exclamation, kHelp[slot]);
+      Log(text + "\r\n", kLogSkipped);
+      continue;
+    }
     CDataFile file(shell_);
     if (!file.Open(conInfo_.fileNames[slot], conPath_)) {
       shell_.Show("Error parsing data file:\r\n" + conInfo_.fileNames[slot] + "\r\n" + file.GetMessage(),
@@ -556,6 +608,7 @@ bool CProjectDoc::OnSaveDocument(const std::string& path) {
     shell_.Show(failure, UserMessages::Icon::Exclamation, 0);
     return false;
   }
+  unsaved_.MarkSaved();
   // The open graphs learn the project's path only once the file is there.
   for (CPersLinkGD& link : graphLinks_)
     if (auto* graph = static_cast<ProjectGraph*>(link.GetDocument(false))) graph->OnProjectRenamed(path);
@@ -607,6 +660,7 @@ bool CProjectDoc::OnOpenDocument(const std::string& path) {
   }
   SetPathName(path);
   SetModified(false);
+  unsaved_.MarkSaved();
   if (!openingFromGraph_) ReEstablishGraphLinks(shell_.GetOptions().reopenGraphsWithProject);
   Log("Opened project \"" + path + "\"\r\n", kLogNote);
   return true;

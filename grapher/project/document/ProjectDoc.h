@@ -11,6 +11,7 @@
 
 #include "project/document/ProjectInfo.h"
 #include "project/document/ProjectShell.h"
+#include "project/document/UnsavedContents.h"
 #include "project/framework/Document.h"
 #include "project/imports/ConInfo.h"
 #include "project/imports/DataFile.h"
@@ -45,6 +46,9 @@ class CProjectDoc : public CDocument, public SelectionProject, public ImportTarg
   bool OnSaveDocument(const std::string& path) override;
   void OnCloseDocument() override;
   bool SaveModified() override;
+  // The kinds of content changed since the project was last saved or opened, as "No discards
+  // the project's unsaved classifications, groups and series."; empty when none of them changed.
+  std::string UnsavedChangesNote() override;
   // A project read from its file; null when the file cannot be read whole.
   static std::unique_ptr<CProjectDoc> Open(const std::string& path, ProjectShell& shell, bool fromGraph = false);
   // Saves under the path and takes it as the project's path.
@@ -106,6 +110,8 @@ class CProjectDoc : public CDocument, public SelectionProject, public ImportTarg
 
  private:
   class GraphOpener;
+  // The kinds of content the user makes in a project, as the question before closing names them.
+  std::vector<UnsavedContents::Kind> UserContents();
   bool ReadDataFiles();
   CVarCollection* CollectionOfSlot(int slot);
   const CVarCollection* CollectionOfSlot(int slot) const;
@@ -137,6 +143,7 @@ class CProjectDoc : public CDocument, public SelectionProject, public ImportTarg
   std::time_t created_ = 0;
   std::vector<CPersLinkGD> graphLinks_;
   bool openingFromGraph_ = false;
+  UnsavedContents unsaved_;
 };
 
 }  // namespace grapher

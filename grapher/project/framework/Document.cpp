@@ -17,7 +17,7 @@ bool CDocument::DoSave(bool saveAs) {
 
 bool CDocument::SaveModified() {
   if (!modified_ || !prompts_) return true;
-  const int answer = prompts_->AskSaveChanges(*this);
+  const int answer = prompts_->AskSaveChanges(*this, UnsavedChangesNote());
   if (answer < 0) return false;
   return answer == 0 || DoSave();
 }

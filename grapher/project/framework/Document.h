@@ -22,8 +22,9 @@ class DocumentPrompts {
   virtual ~DocumentPrompts() = default;
   // The save-as file dialog; false on cancel.
   virtual bool AskSavePath(const CDocument& document, std::string& path) = 0;
-  // "Save changes to ...?": 1 yes, 0 no, -1 cancel.
-  virtual int AskSaveChanges(const CDocument& document) = 0;
+  // "Save changes to ...?", followed by the note of what No would discard when there is one:
+  // 1 yes, 0 no, -1 cancel.
+  virtual int AskSaveChanges(const CDocument& document, const std::string& note) = 0;
 };
 
 class CDocument {
@@ -42,6 +43,9 @@ class CDocument {
   bool DoSave(bool saveAs = false);
   // Before closing: asks about unsaved changes; false when the user cancels or a save fails.
   virtual bool SaveModified();
+  // What No in that question would discard, in words for the user; empty when there is nothing
+  // more to say than the question.
+  virtual std::string UnsavedChangesNote() { return std::string(); }
 
   const std::string& GetPathName() const { return path_; }
   void SetPathName(std::string path) { path_ = std::move(path); }

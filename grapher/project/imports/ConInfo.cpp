@@ -60,6 +60,7 @@ CConInfo::CConInfo()
     : fileGiven(kSlots, false),
       fileNames(kSlots),
       filePresent(kSlots, false),
+      fileProblems(kSlots),
       sampleCounts(kSlots, 0),
       variableCounts(kSlots, 0),
       fileKinds(kSlots, 0),
@@ -358,14 +359,19 @@ bool CConInfo::ReadBlockDesign(CTxtParser& parser) {
 void CConInfo::ProbeDataFiles(const std::string& conPath, UserMessages& messages, const std::vector<bool>& select) {
   for (int slot = 0; slot < kSlots; ++slot) {
     filePresent[slot] = false;
+    fileProblems[slot].clear();
     fileKinds[slot] = 0;
     if (!fileGiven[slot]) continue;
     CDataFile file(messages);
-    if (!file.Open(fileNames[slot], conPath)) continue;
+    if (!file.Open(fileNames[slot], conPath)) {
+      fileProblems[slot] = file.GetMessage().empty() ? "The reader could not open it" : file.GetMessage();
+      continue;
+    }
     bool solAsData = false;
     bool full = false;
     bool free = false;
     filePresent[slot] = file.GetSizes(sampleCounts[slot], variableCounts[slot]);
+    if (!filePresent[slot]) fileProblems[slot] = "It holds no samples or no variables";
     file.GetFormat(solAsData, full, free);
     fileKinds[slot] = solAsData ? 4 : free ? 3 : full ? 2 : 1;
   }

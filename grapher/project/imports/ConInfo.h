@@ -44,6 +44,9 @@ class CConInfo {
   std::vector<bool> fileGiven;
   std::vector<std::string> fileNames;
   std::vector<bool> filePresent;
+  // Why the reader could not read a given file, in its own words; empty when it was read. Known
+  // only after ReadConFile: a project does not store it.
+  std::vector<std::string> fileProblems;
   std::vector<int> sampleCounts;
   std::vector<int> variableCounts;
   std::string solFileName;

@@ -5,13 +5,19 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <sstream>
 
 #include "project/archive/Archive.h"
 #include "project/document/ProjectDoc.h"
 #include "project/framework/DocTemplate.h"
 #include "project/links/IdsMap.h"
+#include "project/log/LogDoc.h"
 #include "project/log/LogRtf.h"
+#include "project/selections/ClassInfo.h"
+#include "project/selections/SamplesGroup.h"
+#include "project/selections/SeriesCollection.h"
 #include "project/testing/EngineRuns.h"
 #include "project/testing/ScriptedProjectShell.h"
 #include "project/testing/TempFiles.h"
@@ -281,6 +287,75 @@ TEST(ProjectDoc, NoSampleScoresIsSaid) {
   EXPECT_EQ(shell.shown.back(), "Cannot create the project:\r\nthe SOL file holds no sample scores (all are zero)");
 }
 
+// A data file the reader cannot read leaves the project without its data, and the user and the
+// project's log are told the reader's reason.
+TEST(ProjectDoc, AnUnreadableDataFileIsSaidWithTheReadersReason) {
+  const struct {
+    const char* what;
+    std::function<void(const fs::path&)> spoil;
+    const char* reason;
+  } cases[] = {
+      {"garbage", [](const fs::path& file) { testfiles::Write(file, "no title\nnot a format\n"); },
+       "error in first 3 lines"},
+      {"gone", [](const fs::path& file) { fs::remove(file); }, "No such file"},
+  };
+  for (const auto& c : cases) {
+    Shell shell;
+    const fs::path folder = EngineRun("");
+    c.spoil(folder / "valley_env.dta");
+    CProjectDoc project(shell);
+    ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string())) << c.what;
+    EXPECT_FALSE(project.GetConInfo().filePresent[CConInfo::kEnvironmentalSlot]) << c.what;
+    const std::string opening = "Data file not read:\r\nvalley_env.dta\r\n";
+    const auto said = std::find_if(shell.shown.begin(), shell.shown.end(),
+                                   [&opening](const std::string& text) { return text.rfind(opening, 0) == 0; });
+    ASSERT_NE(said, shell.shown.end()) << c.what;
+    const std::string reason = said->substr(opening.size(), said->find("\r\n", opening.size()) - opening.size());
+    EXPECT_NE(reason.find(c.reason), std::string::npos) << c.what << ": " << reason;
+    EXPECT_NE(said->find("without its data"), std::string::npos);
+    const auto& entries = project.GetLogDoc()->GetEntries();
+    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [&said](const LogEntry& entry) {
+      return entry.type == kLogSkipped && entry.text.find(*said) != std::string::npos;
+    })) << c.what;
+    fs::remove_all(folder);
+  }
+}
+
+// The question before closing names the kinds of content changed since the project was last
+// saved or opened, which No would discard.
+TEST(ProjectDoc, TheNoteBeforeClosingNamesWhatIsUnsaved) {
+  Shell shell;
+  const fs::path folder = EngineRun("");
+  CProjectDoc project(shell);
+  ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
+  EXPECT_EQ(project.UnsavedChangesNote(), "");
+
+  project.GetSampleGroups().push_back(std::make_unique<CSamplesGroup>());
+  EXPECT_EQ(project.UnsavedChangesNote(), "No discards the project's unsaved groups.");
+  project.GetInfo().seriesCollections[1].push_back(std::make_unique<CSeriesCollection>());
+  auto classification = std::make_unique<CClassInfo>();
+  classification->SetName("Heights");
+  project.GetInfo().classifications[0].push_back(std::move(classification));
+  EXPECT_EQ(project.UnsavedChangesNote(), "No discards the project's unsaved classifications, groups and series.");
+  project.GetInfo().classifications[0].back()->SetName("Tallest");
+  project.GetInfo().settings.sampleLabels = 3;
+  project.GetLogDoc()->InsertText(0, "note\r\n");
+  EXPECT_EQ(project.UnsavedChangesNote(),
+            "No discards the project's unsaved classifications, groups, series, settings and log.");
+
+  // Saved, and opened again: nothing unsaved.
+  const std::string saved = (folder / "kept.gpw").string();
+  ASSERT_TRUE(project.Save(saved));
+  EXPECT_EQ(project.UnsavedChangesNote(), "");
+  auto reopened = CProjectDoc::Open(saved, shell);
+  ASSERT_TRUE(reopened);
+  EXPECT_EQ(reopened->UnsavedChangesNote(), "");
+  reopened->GetSpeciesGroups().clear();
+  reopened->GetSampleGroups().clear();
+  EXPECT_EQ(reopened->UnsavedChangesNote(), "No discards the project's unsaved groups.");
+  fs::remove_all(folder);
+}
+
 namespace {
 
 Bytes Words(const std::vector<std::int32_t>& words) {
@@ -443,7 +518,7 @@ TEST(DocumentFramework, TemplatesOpenWholeDocumentsAndAskBeforeClosing) {
       path = "/chosen";
       return saveAs;
     }
-    int AskSaveChanges(const CDocument&) override { return answer; }
+    int AskSaveChanges(const CDocument&, const std::string&) override { return answer; }
     bool saveAs = true;
     int answer = -1;
   } prompts;
