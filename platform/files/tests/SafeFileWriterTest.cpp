@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "SafeFileWriter.h"
@@ -57,9 +62,16 @@ TEST(SafeFileWriter, AKilledSaveLeavesATemporaryThatTheNextSaveOrOpenRemoves) {
   const fs::path folder = freshFolder();
   const fs::path target = folder / "big.gpw";
   std::ofstream(target) << "old";
-  // Names that only resemble the writer's own, and another file's temporary, are never touched.
-  const std::vector<std::string> others = {"big.gpw.tmp-abc",     "big.gpw.tmp-abc12!", "big.gpw.tmp-abc1234",
-                                           "other.gpw.tmp-abc123", "big.gpw.bak",        "xbig.gpw.tmp-abc123"};
+  // The user's own files named like a temporary, names that only resemble the writer's own,
+  // and another file's temporary are never touched.
+  const std::vector<std::string> others = {"big.gpw.tmp-backup",
+                                           "big.gpw.tmp-020301",
+                                           ".big.gpw.gradix-save-abc12",
+                                           ".big.gpw.gradix-save-abc12!",
+                                           ".big.gpw.gradix-save-abc1234",
+                                           "big.gpw.gradix-save-abc123",
+                                           ".other.gpw.gradix-save-abc123",
+                                           ".xbig.gpw.gradix-save-abc123"};
   for (const std::string& name : others) std::ofstream(folder / name) << "keep";
   std::vector<std::string> expected = others;
   expected.push_back("big.gpw");
@@ -124,4 +136,99 @@ TEST(SafeFileWriter, AMissingFolderFailsWithAReason) {
   EXPECT_FALSE(writer.isOpen());
   EXPECT_FALSE(writer.commit());
   EXPECT_NE(writer.error().find("temporary"), std::string::npos);
+}
+
+namespace {
+
+bool saveNew(const fs::path& target) {
+  platform::SafeFileWriter writer(target.string());
+  writer.write("new");
+  return writer.commit();
+}
+
+fs::file_type typeOf(const fs::path& path) { return fs::symlink_status(path).type(); }
+
+mode_t modeOf(const fs::path& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+}  // namespace
+
+// What a save does to each kind of target: a regular file is replaced and keeps its mode, a
+// link is saved through to its file, a device or a FIFO is written in place and stays what it
+// was. Nothing else is left in the folder.
+TEST(SafeFileWriter, EachKindOfTargetStaysWhatItWas) {
+  struct Case {
+    const char* what;
+    const char* target;
+    std::function<void(const fs::path& folder)> make;
+    std::function<void(const fs::path& folder)> check;
+  };
+  const std::vector<Case> cases = {
+      {"a private file", "own.dta",
+       [](const fs::path& folder) {
+         std::ofstream(folder / "own.dta") << "old";
+         fs::permissions(folder / "own.dta", fs::perms::owner_read | fs::perms::owner_write);
+       },
+       [](const fs::path& folder) {
+         EXPECT_EQ(typeOf(folder / "own.dta"), fs::file_type::regular);
+         EXPECT_EQ(modeOf(folder / "own.dta"), 0600u);
+         EXPECT_EQ(contents(folder / "own.dta"), "new");
+       }},
+      {"a link to a data file in another folder", "link.dta",
+       [](const fs::path& folder) {
+         fs::create_directory(folder / "data");
+         std::ofstream(folder / "data" / "real.dta") << "old";
+         fs::permissions(folder / "data" / "real.dta", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+         fs::create_symlink("data/real.dta", folder / "link.dta");
+       },
+       [](const fs::path& folder) {
+         EXPECT_EQ(typeOf(folder / "link.dta"), fs::file_type::symlink);
+         EXPECT_EQ(contents(folder / "data" / "real.dta"), "new");
+         EXPECT_EQ(modeOf(folder / "data" / "real.dta"), 0640u);
+         EXPECT_EQ(namesIn(folder / "data"), std::vector<std::string>{"real.dta"});
+       }},
+      {"a link to a file not made yet", "link.dta",
+       [](const fs::path& folder) {
+         fs::create_directory(folder / "data");
+         fs::create_symlink("data/later.dta", folder / "link.dta");
+       },
+       [](const fs::path& folder) {
+         EXPECT_EQ(typeOf(folder / "link.dta"), fs::file_type::symlink);
+         EXPECT_EQ(contents(folder / "data" / "later.dta"), "new");
+       }},
+      {"a device", "null",
+       [](const fs::path& folder) {
+         // The null device made here when allowed, so a faulty save could only replace this one.
+         if (mknod((folder / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+           fs::create_symlink("/dev/null", folder / "null");
+       },
+       [](const fs::path& folder) {
+         EXPECT_EQ(fs::status(folder / "null").type(), fs::file_type::character);
+         EXPECT_EQ(contents(folder / "null"), "");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path folder = freshFolder();
+    c.make(folder);
+    const std::vector<std::string> before = namesIn(folder);
+    EXPECT_TRUE(saveNew(folder / c.target));
+    c.check(folder);
+    EXPECT_EQ(namesIn(folder), before);
+    fs::remove_all(folder);
+  }
+}
+
+TEST(SafeFileWriter, AFifoIsWrittenToItsReader) {
+  const fs::path folder = freshFolder();
+  const fs::path fifo = folder / "pipe";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::future<std::string> read = std::async(std::launch::async, [&fifo] { return contents(fifo); });
+  EXPECT_TRUE(saveNew(fifo));
+  EXPECT_EQ(read.get(), "new");
+  EXPECT_EQ(typeOf(fifo), fs::file_type::fifo);
+  EXPECT_EQ(namesIn(folder), std::vector<std::string>{"pipe"});
+  fs::remove_all(folder);
 }
