@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <future>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -140,10 +139,17 @@ TEST(SafeFileWriter, AMissingFolderFailsWithAReason) {
 
 namespace {
 
-bool saveNew(const fs::path& target) {
+// The reason a save failed, empty when it succeeded.
+std::string saveNew(const fs::path& target) {
   platform::SafeFileWriter writer(target.string());
   writer.write("new");
-  return writer.commit();
+  return writer.commit() ? std::string() : writer.error();
+}
+
+// A device node made here when allowed, so that a faulty save could only replace this one;
+// else a link to the system's device.
+void makeDevice(const fs::path& path, unsigned minor, const char* system) {
+  if (mknod(path.c_str(), S_IFCHR | 0666, makedev(1, minor)) != 0) fs::create_symlink(system, path);
 }
 
 fs::file_type typeOf(const fs::path& path) { return fs::symlink_status(path).type(); }
@@ -162,11 +168,12 @@ TEST(SafeFileWriter, EachKindOfTargetStaysWhatItWas) {
   struct Case {
     const char* what;
     const char* target;
+    const char* failure;  // what a failed save says
     std::function<void(const fs::path& folder)> make;
     std::function<void(const fs::path& folder)> check;
   };
   const std::vector<Case> cases = {
-      {"a private file", "own.dta",
+      {"a private file", "own.dta", "",
        [](const fs::path& folder) {
          std::ofstream(folder / "own.dta") << "old";
          fs::permissions(folder / "own.dta", fs::perms::owner_read | fs::perms::owner_write);
@@ -176,7 +183,7 @@ TEST(SafeFileWriter, EachKindOfTargetStaysWhatItWas) {
          EXPECT_EQ(modeOf(folder / "own.dta"), 0600u);
          EXPECT_EQ(contents(folder / "own.dta"), "new");
        }},
-      {"a link to a data file in another folder", "link.dta",
+      {"a link to a data file in another folder", "link.dta", "",
        [](const fs::path& folder) {
          fs::create_directory(folder / "data");
          std::ofstream(folder / "data" / "real.dta") << "old";
@@ -189,7 +196,7 @@ TEST(SafeFileWriter, EachKindOfTargetStaysWhatItWas) {
          EXPECT_EQ(modeOf(folder / "data" / "real.dta"), 0640u);
          EXPECT_EQ(namesIn(folder / "data"), std::vector<std::string>{"real.dta"});
        }},
-      {"a link to a file not made yet", "link.dta",
+      {"a link to a file not made yet", "link.dta", "",
        [](const fs::path& folder) {
          fs::create_directory(folder / "data");
          fs::create_symlink("data/later.dta", folder / "link.dta");
@@ -198,23 +205,18 @@ TEST(SafeFileWriter, EachKindOfTargetStaysWhatItWas) {
          EXPECT_EQ(typeOf(folder / "link.dta"), fs::file_type::symlink);
          EXPECT_EQ(contents(folder / "data" / "later.dta"), "new");
        }},
-      {"a device", "null",
-       [](const fs::path& folder) {
-         // The null device made here when allowed, so a faulty save could only replace this one.
-         if (mknod((folder / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
-           fs::create_symlink("/dev/null", folder / "null");
-       },
-       [](const fs::path& folder) {
-         EXPECT_EQ(fs::status(folder / "null").type(), fs::file_type::character);
-         EXPECT_EQ(contents(folder / "null"), "");
-       }},
+      {"a device", "null", "", [](const fs::path& folder) { makeDevice(folder / "null", 3, "/dev/null"); },
+       [](const fs::path& folder) { EXPECT_EQ(fs::status(folder / "null").type(), fs::file_type::character); }},
+      {"a full device", "full", "write error: No space left on device",
+       [](const fs::path& folder) { makeDevice(folder / "full", 7, "/dev/full"); },
+       [](const fs::path& folder) { EXPECT_EQ(fs::status(folder / "full").type(), fs::file_type::character); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const fs::path folder = freshFolder();
     c.make(folder);
     const std::vector<std::string> before = namesIn(folder);
-    EXPECT_TRUE(saveNew(folder / c.target));
+    EXPECT_EQ(saveNew(folder / c.target), c.failure);
     c.check(folder);
     EXPECT_EQ(namesIn(folder), before);
     fs::remove_all(folder);
@@ -224,11 +226,27 @@ TEST(SafeFileWriter, EachKindOfTargetStaysWhatItWas) {
 TEST(SafeFileWriter, AFifoIsWrittenToItsReader) {
   const fs::path folder = freshFolder();
   const fs::path fifo = folder / "pipe";
+  const fs::path received = folder / "received";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  std::future<std::string> read = std::async(std::launch::async, [&fifo] { return contents(fifo); });
-  EXPECT_TRUE(saveNew(fifo));
-  EXPECT_EQ(read.get(), "new");
+  // The reader is a child process, so a save that replaced the FIFO cannot leave it blocked in
+  // this one: it is killed after a while.
+  const pid_t reader = fork();
+  ASSERT_GE(reader, 0);
+  if (reader == 0) {
+    const std::string text = contents(fifo);
+    std::ofstream(received) << text;
+    _exit(0);
+  }
+  EXPECT_EQ(saveNew(fifo), "");
+  int status = 0;
+  for (int wait = 0; wait < 50 && waitpid(reader, &status, WNOHANG) == 0; ++wait) usleep(100000);
+  if (waitpid(reader, &status, WNOHANG) == 0) {
+    kill(reader, SIGKILL);
+    waitpid(reader, &status, 0);
+    ADD_FAILURE() << "the reader got nothing";
+  }
   EXPECT_EQ(typeOf(fifo), fs::file_type::fifo);
-  EXPECT_EQ(namesIn(folder), std::vector<std::string>{"pipe"});
+  EXPECT_EQ(contents(received), "new");
+  EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"pipe", "received"}));
   fs::remove_all(folder);
 }
