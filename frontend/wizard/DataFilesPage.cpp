@@ -1,7 +1,9 @@
 #include "DataFilesPage.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <system_error>
 
@@ -16,10 +18,15 @@ bool isFile(const std::filesystem::path& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
-// A SOL file that exists or can be created (it is removed again).
+// A SOL file that exists, or can be created: the file made to find out is removed again, and
+// only it, never what was there already (a device the run writes to, say).
 bool creatable(const std::filesystem::path& path) {
-  if (isFile(path)) return true;
-  if (!std::ofstream(path, std::ios::binary)) return false;
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (std::filesystem::exists(status)) return !std::filesystem::is_directory(status);
+  const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (descriptor < 0) return false;
+  close(descriptor);
   std::remove(path.c_str());
   return true;
 }
