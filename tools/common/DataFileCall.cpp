@@ -20,8 +20,11 @@ constexpr int kSampleCapacity = 25000;
 constexpr int kVariableCapacity = 5000;
 // Left in the first label when the file has no sample labels (the reader's contract).
 constexpr unsigned char kNoLabelsMarker[4] = {0xF7, 0x7F, 0xEA, 0xAE};
-// The reader's message when the values do not fit the room given.
-constexpr std::string_view kDataSpaceMessage = "Data space exhausted reading data";
+// Whether the reader's message says the values did not fit the room given.
+bool saysOutOfRoom(const std::string& message) {
+  const std::string_view text(message);
+  return text.substr(std::min(text.find_first_not_of(' '), text.size())) == "Data space exhausted reading data";
+}
 // Room any file gets: a small table whose lines were cut short by an editor still fits.
 constexpr std::uint64_t kValuesOfASmallTable = 1 << 20;
 
@@ -110,18 +113,14 @@ DataFileCall::ValueRead DataFileCall::readValues(const std::string& path, int& s
     }
     int samplesRead = samples, variablesRead = variables;
     const bool read = this->read(samplesRead, variablesRead, values, present);
-    const std::string said = message();
-    const bool outOfRoom =
-        !read && std::string_view(said).substr(std::min(said.find_first_not_of(' '), said.size())) == kDataSpaceMessage &&
-        rows < maxRows;
+    const bool outOfRoom = !read && rows < maxRows && saysOutOfRoom(message());
     if (outOfRoom && condensed) {
       rows = std::min(maxRows, rows * 2);
       continue;
     }
     if (outOfRoom) {
-      const std::string text =
-          tools::printed("The file's %llu bytes cannot hold the values of %i samples X %i variables!",
-                  static_cast<unsigned long long>(bytes), samples, variables);
+      const std::string text = printed("The file's %llu bytes cannot hold the values of %i samples X %i variables!",
+                                       static_cast<unsigned long long>(bytes), samples, variables);
       std::fill(message_.begin(), message_.end(), ' ');
       std::copy_n(text.begin(), std::min(text.size(), message_.size()), message_.begin());
       return ValueRead::Failed;
