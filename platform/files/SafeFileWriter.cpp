@@ -9,8 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <optional>
-#include <vector>
+#include <string>
 
 namespace platform {
 namespace {

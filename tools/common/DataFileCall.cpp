@@ -8,6 +8,7 @@
 #include <new>
 #include <string_view>
 
+#include "DataFile.h"
 #include "FileHeader.h"
 #include "LineSource.h"
 #include "Printed.h"
