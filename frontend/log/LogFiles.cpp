@@ -1,23 +1,18 @@
 #include "LogFiles.h"
 
-#include <QByteArray>
-#include <QSaveFile>
-#include <QString>
 #include <filesystem>
 
 #include "LineEnds.h"
 #include "LogLines.h"
+#include "SafeFileWriter.h"
 
 namespace gradwin {
 namespace {
 
+// Saved as every file of the suite is, so a link, a device and the old file's mode are kept.
 bool writeWhole(const std::string& path, const std::string& bytes) {
-  QSaveFile file(QString::fromLocal8Bit(path.c_str()));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-    file.cancelWriting();
-    return false;
-  }
+  platform::SafeFileWriter file(path);
+  file.write(bytes);
   return file.commit();
 }
 

@@ -1,8 +1,12 @@
 #include "DataFilesPage.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,14 +25,18 @@ bool isFile(const std::filesystem::path& path) {
 }
 
 // Why no SOL file of that name can be beside the project: nothing when the CON file's field
-// holds the name and the file exists or can be created (it is removed again).
+// holds the name and the file exists or can be created. The file made to find out is removed
+// again, and only it, never what was there already (a device the run writes to, say).
 std::optional<std::string> solutionFileProblem(const std::string& name, const std::filesystem::path& folder) {
   if (name.size() > kMaxConPath) return "The name is longer than " + std::to_string(kMaxConPath) + " characters";
   const std::filesystem::path path = besideProject(name, folder);
-  if (isFile(path)) return std::nullopt;
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return std::string(std::strerror(errno));
-  std::fclose(file);
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (std::filesystem::is_directory(status)) return std::string(std::strerror(EISDIR));
+  if (std::filesystem::exists(status)) return std::nullopt;
+  const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (descriptor < 0) return std::string(std::strerror(errno));
+  close(descriptor);
   std::remove(path.c_str());
   return std::nullopt;
 }

@@ -9,10 +9,12 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <vector>
+#include <string>
 
 namespace platform {
 namespace {
+
+namespace fs = std::filesystem;
 
 // New files get the permissions an ordinary create would give them.
 mode_t creationMode() {
@@ -21,16 +23,35 @@ mode_t creationMode() {
   return static_cast<mode_t>(0666 & ~mask);
 }
 
-constexpr std::string_view kTemporaryMark = ".tmp-";
-constexpr std::size_t kUniqueLetters = 6;  // what mkstemp puts in place of its X's
+// ".<target name>" + kTemporaryMark + what mkstemp puts in place of its X's: hidden, and a
+// name no user gives a file of their own.
+constexpr std::string_view kTemporaryMark = ".gradix-save-";
+constexpr std::size_t kUniqueLetters = 6;
 
-bool isTemporaryOf(std::string_view name, std::string_view target) {
-  if (name.size() != target.size() + kTemporaryMark.size() + kUniqueLetters) return false;
-  if (name.substr(0, target.size()) != target || name.substr(target.size(), kTemporaryMark.size()) != kTemporaryMark)
-    return false;
-  for (char c : name.substr(target.size() + kTemporaryMark.size()))
+std::string temporaryPrefix(const std::string& targetName) { return "." + targetName + std::string(kTemporaryMark); }
+
+bool isTemporaryOf(std::string_view name, const std::string& targetName) {
+  const std::string prefix = temporaryPrefix(targetName);
+  if (name.size() != prefix.size() + kUniqueLetters || name.substr(0, prefix.size()) != prefix) return false;
+  for (char c : name.substr(prefix.size()))
     if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
   return true;
+}
+
+// The file a save of the path writes: a symbolic link is followed to the file it names (which
+// need not exist yet), so the link stays a link. A chain longer than the system follows is
+// left as it is and refused by the caller.
+std::string fileSavedAt(const std::string& path) {
+  constexpr int kMaxLinks = 40;
+  fs::path current(path);
+  for (int hop = 0; hop < kMaxLinks; ++hop) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(current, error))) return current.string();
+    const fs::path target = fs::read_symlink(current, error);
+    if (error) return current.string();
+    current = target.is_absolute() ? target : current.parent_path() / target;
+  }
+  return current.string();
 }
 
 // Whether the descriptor is still the file at the path (a cleaner may have removed it meanwhile).
@@ -52,11 +73,23 @@ bool removeIfStale(const std::string& path) {
   return removed;
 }
 
+// The new file takes the replaced one's owner and group as far as the system allows (only the
+// superuser gives a file away; a user may still keep its group), then its permissions.
+void takeOwnerAndMode(int descriptor, const struct stat& replaced) {
+  struct stat created {};
+  const bool sameOwner =
+      fstat(descriptor, &created) == 0 && created.st_uid == replaced.st_uid && created.st_gid == replaced.st_gid;
+  if (!sameOwner && fchown(descriptor, replaced.st_uid, replaced.st_gid) != 0) {
+    const int groupKept = fchown(descriptor, static_cast<uid_t>(-1), replaced.st_gid);
+    (void)groupKept;  // when not, the file stays the writer's own
+  }
+  fchmod(descriptor, replaced.st_mode & 07777);
+}
+
 }  // namespace
 
 int SafeFileWriter::removeStaleTemporaries(const std::string& targetPath) {
-  namespace fs = std::filesystem;
-  const fs::path target(targetPath);
+  const fs::path target(fileSavedAt(targetPath));
   const std::string name = target.filename().string();
   if (name.empty()) return 0;
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
@@ -67,12 +100,28 @@ int SafeFileWriter::removeStaleTemporaries(const std::string& targetPath) {
   return removed;
 }
 
-SafeFileWriter::SafeFileWriter(std::string targetPath) : targetPath_(std::move(targetPath)) {
+SafeFileWriter::SafeFileWriter(std::string targetPath) : targetPath_(fileSavedAt(targetPath)) {
+  struct stat status {};
+  if (lstat(targetPath_.c_str(), &status) != 0) {
+    createTemporary(nullptr);
+  } else if (S_ISLNK(status.st_mode)) {
+    errno = ELOOP;
+    fail("cannot follow the link to the file");
+  } else if (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)) {
+    createTemporary(S_ISREG(status.st_mode) ? &status : nullptr);  // a folder is refused by the rename
+  } else {
+    openDirectly();
+  }
+}
+
+void SafeFileWriter::createTemporary(const struct stat* replaced) {
   removeStaleTemporaries(targetPath_);
+  const fs::path target(targetPath_);
   // Another program's cleaner may take a new file in the instant before it is locked; another
   // name is then tried.
   for (int attempt = 0; attempt < 3 && lockDescriptor_ < 0; ++attempt) {
-    std::string pattern = targetPath_ + std::string(kTemporaryMark) + std::string(kUniqueLetters, 'X');
+    std::string pattern =
+        (target.parent_path() / temporaryPrefix(target.filename().string())).string() + std::string(kUniqueLetters, 'X');
     const int descriptor = mkstemp(pattern.data());
     if (descriptor < 0) {
       fail("cannot create a temporary file beside it");
@@ -90,7 +139,10 @@ SafeFileWriter::SafeFileWriter(std::string targetPath) : targetPath_(std::move(t
     fail("cannot lock a temporary file beside it");
     return;
   }
-  fchmod(lockDescriptor_, creationMode());
+  if (replaced)
+    takeOwnerAndMode(lockDescriptor_, *replaced);
+  else
+    fchmod(lockDescriptor_, creationMode());
   // The stream has a descriptor of its own, so closing it keeps the lock until the rename.
   const int descriptor = dup(lockDescriptor_);
   file_ = descriptor < 0 ? nullptr : fdopen(descriptor, "w");
@@ -98,6 +150,16 @@ SafeFileWriter::SafeFileWriter(std::string targetPath) : targetPath_(std::move(t
     if (descriptor >= 0) close(descriptor);
     fail("cannot open the temporary file");
     discard();
+  }
+}
+
+void SafeFileWriter::openDirectly() {
+  direct_ = true;
+  const int descriptor = open(targetPath_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  file_ = descriptor < 0 ? nullptr : fdopen(descriptor, "w");
+  if (!file_) {
+    if (descriptor >= 0) close(descriptor);
+    fail("cannot open the file");
   }
 }
 
@@ -133,10 +195,12 @@ bool SafeFileWriter::commit() {
   }
   if (std::fflush(file_) != 0) fail("write error");
   // On the disk before the rename, so a crash cannot leave an empty file in the old one's place.
-  if (!failed_ && fsync(fileno(file_)) != 0) fail("write error");
+  // A device or a pipe written in place has no such step.
+  if (!failed_ && !direct_ && fsync(fileno(file_)) != 0) fail("write error");
   if (std::fclose(file_) != 0) fail("close error");
   file_ = nullptr;
-  if (!failed_ && std::rename(temporaryPath_.c_str(), targetPath_.c_str()) != 0) fail("cannot replace the file");
+  if (!failed_ && !direct_ && std::rename(temporaryPath_.c_str(), targetPath_.c_str()) != 0)
+    fail("cannot replace the file");
   if (failed_) {
     discard();
     return false;

@@ -1,9 +1,17 @@
 #pragma once
 // Writes a file through a temporary file beside it: the target is replaced only by `commit`,
 // after every write, the flush to disk and the close succeeded, so a failed save leaves the
-// old file (or none). The temporary file is named "<target>.tmp-" and six letters or digits,
-// and stays locked while it is written, so the temporaries of a save that was killed can be
-// told from those of a save still running.
+// old file (or none). The replaced file's permissions (and, where allowed, its owner) carry
+// over; a symbolic link is saved through to the file it names, which the temporary file sits
+// beside; anything that is not a regular file (a device, a FIFO) is written to directly, since
+// replacing it would destroy it.
+//
+// The temporary file is hidden and named ".<target name>.gradix-save-" and six letters or
+// digits, a name of the writer's own, and stays locked while it is written, so the temporaries
+// of a save that was killed can be told from those of a save still running and from the user's
+// own files.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -12,8 +20,8 @@ namespace platform {
 
 class SafeFileWriter {
  public:
-  // Creates the temporary file, after removing the stale ones of the same target; `isOpen`
-  // says whether that worked.
+  // Creates the temporary file, after removing the stale ones of the same target (or opens
+  // the target itself when it is no regular file); `isOpen` says whether that worked.
   explicit SafeFileWriter(std::string targetPath);
   // Removes the temporary file unless it was committed.
   ~SafeFileWriter();
@@ -34,14 +42,18 @@ class SafeFileWriter {
   static int removeStaleTemporaries(const std::string& targetPath);
 
  private:
+  // `replaced` is the regular file the save replaces, nothing for a new file.
+  void createTemporary(const struct stat* replaced);
+  void openDirectly();
   void fail(const char* what);
   void discard();
   void releaseLock();
 
-  std::string targetPath_;
+  std::string targetPath_;  // the file written: a link's target, not the link
   std::string temporaryPath_;
   std::FILE* file_ = nullptr;
   int lockDescriptor_ = -1;  // holds the temporary file's lock until the rename is done
+  bool direct_ = false;      // the target is written in place: it is no regular file
   bool failed_ = false;
   std::string error_;
 };

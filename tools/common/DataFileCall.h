@@ -19,14 +19,18 @@ class DataFileCall {
 
   // Sizes and labels only.
   bool probe(int& samples, int& variables);
-  // The values too, sample i in row i of `values` (zeroed first; room for the rows that the
-  // file can hold, see rowsHeldBy); `present` gets one flag per sample number.
-  bool read(int& samples, int& variables, std::vector<float>& values, std::vector<int>& present);
 
-  // The most rows a read of the file can store, of the `samples` that its probe reported: each
-  // stored row takes at least a line of the file (a sample number or a value, and its line
-  // end), so a small file whose header claims a large table gets a small one.
-  static int rowsHeldBy(const std::string& path, int samples);
+  enum class ValueRead { Read, Failed, OutOfMemory };
+  // The values of the file at `path` whose probe reported `samples` x `variables`: sample i
+  // in row i of `values`, one flag per sample number in `present` (sized by the caller). The
+  // table is bounded by what the file's bytes can hold, never by the sizes it claims: a value
+  // written in full or free form takes at least a byte (a line cut short or ended by "/" holds
+  // none), so such a file gets room for as many values as it has bytes (and no less than a
+  // small table's); a condensed file writes only its non-zero values, so its table grows,
+  // read again, while the reader runs out of rows. A file whose values outrun its bytes fails
+  // with a message saying so.
+  ValueRead readValues(const std::string& path, int& samples, int& variables, std::vector<float>& values,
+                       std::vector<int>& present);
 
   // The reader's message without its trailing blanks.
   std::string message() const;
@@ -37,6 +41,7 @@ class DataFileCall {
  private:
   explicit DataFileCall(GradDatCEntry reader) : reader_(reader) {}
   bool call(int& samples, int& variables, float* values, int valueCapacity, int readFlag, int* present);
+  bool read(int& samples, int& variables, std::vector<float>& values, std::vector<int>& present);
 
   GradDatCEntry reader_;
   std::vector<char> fileName_;

@@ -1,7 +1,10 @@
 // The page models of the data, analysis-type, scaling, transformation and centring pages:
 // what each shows, what it stores and what it refuses.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "AnalysisTypePage.h"
@@ -273,6 +276,23 @@ TEST(DataFiles, ABareSolutionNameIsCheckedInTheProjectsFolder) {
     EXPECT_EQ(p.services.boxes.shown[0].text,
               gradwin::numberedText("Invalid name for solution file\r\n" + c.details, 0x1809));
   }
+}
+
+// The check that a SOL file can be made removes only a file it made itself.
+TEST(DataFiles, ASolutionFileThatIsADeviceIsKept) {
+  const std::filesystem::path examples = examples::valleyFolder();
+  const std::filesystem::path folder = testfolder::fresh();
+  const std::filesystem::path device = folder / "null.sol";
+  if (mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) GTEST_SKIP() << "no device node can be made here";
+  BlankProject p;
+  p.doc.setPath(folder / "p.con");
+  DataFilesPage page(p.doc, kDataFiles);
+  page.setActive();
+  page.setText(DataFilesPage::kSpecies, (examples / "valley_species.dta").string());
+  page.setText(DataFilesPage::kSolution, device.string());
+  EXPECT_EQ(page.wizNext(), kNeighbourPage) << (p.services.boxes.shown.empty() ? "" : p.services.boxes.shown[0].text);
+  EXPECT_EQ(std::filesystem::status(device).type(), std::filesystem::file_type::character);
+  std::filesystem::remove_all(folder.parent_path());
 }
 
 struct RecordingLog : gradwin::ProjectLog {

@@ -104,13 +104,15 @@ TEST(ProjectDoc, OpeningRemovesAKilledSavesTemporaryAndRefusesAHugeFileUnread) {
   const fs::path huge = folder / "huge.gpw";
   testfiles::Write(huge, "");
   fs::resize_file(huge, std::uintmax_t(2) << 30);  // sparse: no disk used
-  testfiles::Write(folder / "huge.gpw.tmp-Ab3xYz", "half a file");
-  testfiles::Write(folder / "huge.gpw.tmp-notours", "kept");
+  testfiles::Write(folder / ".huge.gpw.gradix-save-Ab3xYz", "half a file");
+  testfiles::Write(folder / "huge.gpw.tmp-backup", "the user's own");
+  testfiles::Write(folder / "huge.gpw.tmp-020301", "the user's own");
   EXPECT_FALSE(CProjectDoc::Open(huge.string(), shell));
   ASSERT_EQ(shell.shown.size(), 1u);
   EXPECT_EQ(shell.shown[0], "Failed to open document.\r\n" + huge.string() + "\r\nThe file is too large");
-  EXPECT_FALSE(fs::exists(folder / "huge.gpw.tmp-Ab3xYz"));
-  EXPECT_TRUE(fs::exists(folder / "huge.gpw.tmp-notours"));
+  EXPECT_FALSE(fs::exists(folder / ".huge.gpw.gradix-save-Ab3xYz"));
+  EXPECT_TRUE(fs::exists(folder / "huge.gpw.tmp-backup"));
+  EXPECT_TRUE(fs::exists(folder / "huge.gpw.tmp-020301"));
   fs::remove_all(folder);
 }
 

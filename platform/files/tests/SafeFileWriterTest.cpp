@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "SafeFileWriter.h"
@@ -57,9 +61,16 @@ TEST(SafeFileWriter, AKilledSaveLeavesATemporaryThatTheNextSaveOrOpenRemoves) {
   const fs::path folder = freshFolder();
   const fs::path target = folder / "big.gpw";
   std::ofstream(target) << "old";
-  // Names that only resemble the writer's own, and another file's temporary, are never touched.
-  const std::vector<std::string> others = {"big.gpw.tmp-abc",     "big.gpw.tmp-abc12!", "big.gpw.tmp-abc1234",
-                                           "other.gpw.tmp-abc123", "big.gpw.bak",        "xbig.gpw.tmp-abc123"};
+  // The user's own files named like a temporary, names that only resemble the writer's own,
+  // and another file's temporary are never touched.
+  const std::vector<std::string> others = {"big.gpw.tmp-backup",
+                                           "big.gpw.tmp-020301",
+                                           ".big.gpw.gradix-save-abc12",
+                                           ".big.gpw.gradix-save-abc12!",
+                                           ".big.gpw.gradix-save-abc1234",
+                                           "big.gpw.gradix-save-abc123",
+                                           ".other.gpw.gradix-save-abc123",
+                                           ".xbig.gpw.gradix-save-abc123"};
   for (const std::string& name : others) std::ofstream(folder / name) << "keep";
   std::vector<std::string> expected = others;
   expected.push_back("big.gpw");
@@ -124,4 +135,118 @@ TEST(SafeFileWriter, AMissingFolderFailsWithAReason) {
   EXPECT_FALSE(writer.isOpen());
   EXPECT_FALSE(writer.commit());
   EXPECT_NE(writer.error().find("temporary"), std::string::npos);
+}
+
+namespace {
+
+// The reason a save failed, empty when it succeeded.
+std::string saveNew(const fs::path& target) {
+  platform::SafeFileWriter writer(target.string());
+  writer.write("new");
+  return writer.commit() ? std::string() : writer.error();
+}
+
+// A device node made here when allowed, so that a faulty save could only replace this one;
+// else a link to the system's device.
+void makeDevice(const fs::path& path, unsigned minor, const char* system) {
+  if (mknod(path.c_str(), S_IFCHR | 0666, makedev(1, minor)) != 0) fs::create_symlink(system, path);
+}
+
+fs::file_type typeOf(const fs::path& path) { return fs::symlink_status(path).type(); }
+
+mode_t modeOf(const fs::path& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+}  // namespace
+
+// What a save does to each kind of target: a regular file is replaced and keeps its mode, a
+// link is saved through to its file, a device or a FIFO is written in place and stays what it
+// was. Nothing else is left in the folder.
+TEST(SafeFileWriter, EachKindOfTargetStaysWhatItWas) {
+  struct Case {
+    const char* what;
+    const char* target;
+    const char* failure;  // what a failed save says
+    std::function<void(const fs::path& folder)> make;
+    std::function<void(const fs::path& folder)> check;
+  };
+  const std::vector<Case> cases = {
+      {"a private file", "own.dta", "",
+       [](const fs::path& folder) {
+         std::ofstream(folder / "own.dta") << "old";
+         fs::permissions(folder / "own.dta", fs::perms::owner_read | fs::perms::owner_write);
+       },
+       [](const fs::path& folder) {
+         EXPECT_EQ(typeOf(folder / "own.dta"), fs::file_type::regular);
+         EXPECT_EQ(modeOf(folder / "own.dta"), 0600u);
+         EXPECT_EQ(contents(folder / "own.dta"), "new");
+       }},
+      {"a link to a data file in another folder", "link.dta", "",
+       [](const fs::path& folder) {
+         fs::create_directory(folder / "data");
+         std::ofstream(folder / "data" / "real.dta") << "old";
+         fs::permissions(folder / "data" / "real.dta", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+         fs::create_symlink("data/real.dta", folder / "link.dta");
+       },
+       [](const fs::path& folder) {
+         EXPECT_EQ(typeOf(folder / "link.dta"), fs::file_type::symlink);
+         EXPECT_EQ(contents(folder / "data" / "real.dta"), "new");
+         EXPECT_EQ(modeOf(folder / "data" / "real.dta"), 0640u);
+         EXPECT_EQ(namesIn(folder / "data"), std::vector<std::string>{"real.dta"});
+       }},
+      {"a link to a file not made yet", "link.dta", "",
+       [](const fs::path& folder) {
+         fs::create_directory(folder / "data");
+         fs::create_symlink("data/later.dta", folder / "link.dta");
+       },
+       [](const fs::path& folder) {
+         EXPECT_EQ(typeOf(folder / "link.dta"), fs::file_type::symlink);
+         EXPECT_EQ(contents(folder / "data" / "later.dta"), "new");
+       }},
+      {"a device", "null", "", [](const fs::path& folder) { makeDevice(folder / "null", 3, "/dev/null"); },
+       [](const fs::path& folder) { EXPECT_EQ(fs::status(folder / "null").type(), fs::file_type::character); }},
+      {"a full device", "full", "write error: No space left on device",
+       [](const fs::path& folder) { makeDevice(folder / "full", 7, "/dev/full"); },
+       [](const fs::path& folder) { EXPECT_EQ(fs::status(folder / "full").type(), fs::file_type::character); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path folder = freshFolder();
+    c.make(folder);
+    const std::vector<std::string> before = namesIn(folder);
+    EXPECT_EQ(saveNew(folder / c.target), c.failure);
+    c.check(folder);
+    EXPECT_EQ(namesIn(folder), before);
+    fs::remove_all(folder);
+  }
+}
+
+TEST(SafeFileWriter, AFifoIsWrittenToItsReader) {
+  const fs::path folder = freshFolder();
+  const fs::path fifo = folder / "pipe";
+  const fs::path received = folder / "received";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // The reader is a child process, so a save that replaced the FIFO cannot leave it blocked in
+  // this one: it is killed after a while.
+  const pid_t reader = fork();
+  ASSERT_GE(reader, 0);
+  if (reader == 0) {
+    const std::string text = contents(fifo);
+    std::ofstream(received) << text;
+    _exit(0);
+  }
+  EXPECT_EQ(saveNew(fifo), "");
+  int status = 0;
+  for (int wait = 0; wait < 50 && waitpid(reader, &status, WNOHANG) == 0; ++wait) usleep(100000);
+  if (waitpid(reader, &status, WNOHANG) == 0) {
+    kill(reader, SIGKILL);
+    waitpid(reader, &status, 0);
+    ADD_FAILURE() << "the reader got nothing";
+  }
+  EXPECT_EQ(typeOf(fifo), fs::file_type::fifo);
+  EXPECT_EQ(contents(received), "new");
+  EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"pipe", "received"}));
+  fs::remove_all(folder);
 }

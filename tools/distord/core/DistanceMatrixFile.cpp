@@ -1,5 +1,6 @@
 #include "DistanceMatrixFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -65,6 +66,28 @@ bool parseDistance(std::string_view field, float& value) {
   return std::isfinite(value);
 }
 
+int fieldCount(std::string_view row) {
+  int count = 0;
+  std::size_t position = 0;
+  std::string_view field;
+  while (nextField(row, position, field)) ++count;
+  return count;
+}
+
+// A distance of a sample to itself that is not 0 means the columns were not read as written
+// (a row label read as a distance, or a header with a name too many); rounding in the program
+// that wrote the matrix is allowed for.
+void requireZeroDiagonal(const DistanceMatrix& matrix) {
+  float largest = 0.0f;
+  for (float d : matrix.distances) largest = std::max(largest, std::fabs(d));
+  for (int i = 0; i < matrix.samples; ++i)
+    if (std::fabs(matrix.at(i, i)) > 1e-6f * largest)
+      throw CalculationStop(tools::printed(
+          "Error reading distance matrix:\r\nThe distance of sample %i to itself (row %i) is %g, not 0:\r\n"
+          "the rows do not match the sample names!",
+          i + 1, i + 2, static_cast<double>(matrix.at(i, i))));
+}
+
 }  // namespace
 
 DistanceMatrix readDistanceMatrix(fmtio::LineSource& lines) {
@@ -79,6 +102,13 @@ DistanceMatrix readDistanceMatrix(fmtio::LineSource& lines) {
   for (int i = 0; i < matrix.samples; ++i) {
     const int lineNumber = i + 2;
     if (!lines.next(row)) throw CalculationStop(tools::printed("Error reading distance matrix, at row %i!", lineNumber));
+    // Rows one field longer than the header are led by their labels, whose corner cell the
+    // header left out (as R's write.table does): the first row decides, the others follow it.
+    const int fields = fieldCount(row);
+    if (i == 0 && fields == matrix.samples + 1) labelledRows = true;
+    if (fields > matrix.samples + (labelledRows ? 1 : 0))
+      throw CalculationStop(tools::printed("Error reading distance matrix:\r\nRow %i has %i fields, more than %s%i distances!",
+                                           lineNumber, fields, labelledRows ? "a label and " : "", matrix.samples));
     std::size_t position = 0;
     std::string_view field;
     if (labelledRows) nextField(row, position, field);
@@ -94,6 +124,7 @@ DistanceMatrix readDistanceMatrix(fmtio::LineSource& lines) {
       throw CalculationStop("Out of memory allocating distance matrix!");
     }
   }
+  requireZeroDiagonal(matrix);
   return matrix;
 }
 

@@ -1,7 +1,6 @@
 #include "SourceData.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "Allocation.h"
 #include "CalculationStop.h"
@@ -33,18 +32,17 @@ SampleTable readSourceData(const std::string& path, GradDatCEntry reader) {
     throw CalculationStop("Out of memory allocating space for sample names!");
   }
 
-  // Room for the rows the file can hold: a header's sizes alone claim no memory. The reader
-  // counts the values in an int.
-  const int rows = tools::DataFileCall::rowsHeldBy(path, samples);
-  if (static_cast<long long>(rows) * variables > INT_MAX)
-    throw CalculationStop("Out of memory allocating space for data(1)!");
-  table.values = zeroedArray<float>(static_cast<std::size_t>(rows), static_cast<std::size_t>(variables),
-                                    "Out of memory allocating space for data(1)!");
   std::vector<int> present =
       zeroedArray<int>(static_cast<std::size_t>(samples), 1, "Out of memory allocating space for data(2)!");
   int samplesAgain = samples, variablesAgain = variables;
-  if (!call->read(samplesAgain, variablesAgain, table.values, present))
-    throw CalculationStop("Error parsing data the second time:\r\n" + call->message());
+  switch (call->readValues(path, samplesAgain, variablesAgain, table.values, present)) {
+    case tools::DataFileCall::ValueRead::OutOfMemory:
+      throw CalculationStop("Out of memory allocating space for data(1)!");
+    case tools::DataFileCall::ValueRead::Failed:
+      throw CalculationStop("Error parsing data the second time:\r\n" + call->message());
+    case tools::DataFileCall::ValueRead::Read:
+      break;
+  }
   if (samplesAgain != samples || variablesAgain != variables)
     throw CalculationStop("Error parsing data the second time:\r\n" +
                           tools::printed("the file now holds %i samples and %i variables, not %i and %i!", samplesAgain,

@@ -22,7 +22,7 @@ std::string readFailure(const std::string& text) {
 const char* const kRaggedMatrix =
     "alpha\tbeta\tgamma\tdelta-long-name\n"
     "0\t1\t2\t3\n"
-    "1\t0\t4.5\t5\textra\tfields\n"
+    "1\t0\t4.5\t5\n"
     "\t2\t\t4.5\t0\t6\n"  // runs of TABs count as one separator
     "3\t5\t6\t0\n";
 
@@ -80,8 +80,8 @@ TEST(DistanceMatrixFile, ErrorsNameTheRowByLineNumberAndTheColumn) {
       {"a\tb\tc\td\n0\t1\tnan\t1\n", "Error reading distance matrix:\r\nCannot parse column 3 on row 2!"},
       {"a\tb\tc\td\n0\t1\t1\t1e39\n", "Error reading distance matrix:\r\nCannot parse column 4 on row 2!"},
       {"a\tb\tc\td\n0\t1\t1\t1e999\n", "Error reading distance matrix:\r\nCannot parse column 4 on row 2!"},
-      // A label where a distance belongs (rows led by labels under a header without a corner cell).
-      {"a\tb\tc\td\nra\t0\t1\t1\t1\n", "Error reading distance matrix:\r\nCannot parse column 1 on row 2!"},
+      // A label in place of a distance.
+      {"a\tb\tc\td\nra\t0\t1\t1\n", "Error reading distance matrix:\r\nCannot parse column 1 on row 2!"},
       {"a\tb\tc\td\n0\tx\t1\t1\n", "Error reading distance matrix:\r\nCannot parse column 2 on row 2!"},
   };
   for (const Case& c : cases) EXPECT_EQ(readFailure(c.text), c.message) << c.text;
@@ -96,11 +96,65 @@ TEST(DistanceMatrixFile, ManyNamesClaimNoMemoryBeforeTheirRows) {
 
 TEST(DistanceMatrixFile, LongLinesAreReadWhole) {
   // 60,000 samples' names would not fit a fixed line buffer; a short table with very long
-  // lines stands for them: each row is padded with fields beyond the n that count.
+  // lines stands for them: the last name and each row's last distance are padded.
   const std::string padding(400000, ' ');
   std::string text = "a\tb\tc\td" + padding + "x\n";
-  for (int i = 0; i < 4; ++i) text += "0\t1\t2\t3\t" + padding + "9\n";
+  for (const char* row : {"0\t1\t2\t3", "1\t0\t4\t5", "2\t4\t0\t6", "3\t5\t6\t0"}) text += row + padding + "\n";
   const distord::DistanceMatrix m = read(text);
   EXPECT_EQ(m.names[3], "d       ");
-  EXPECT_EQ(m.at(3, 3), 3.0f);
+  EXPECT_EQ(m.at(2, 3), 6.0f);
+  EXPECT_EQ(m.at(3, 3), 0.0f);
+}
+
+// One matrix in the shapes programs write it: bare rows, rows led by labels under an empty
+// corner cell, and rows led by numeric labels under a header without that cell (R's
+// write.table). Each reads to the same matrix, no column shifted.
+TEST(DistanceMatrixFile, EveryShapeOfLabelledRowsReadsTheSameMatrix) {
+  const std::string bare = "0\t3\t4\t5\t6\n3\t0\t5\t4\t7\n4\t5\t0\t3\t2\n5\t4\t3\t0\t1\n6\t7\t2\t1\t0\n";
+  auto labelled = [&bare](const std::string& header, const std::vector<std::string>& labels) {
+    std::string text = header, rest = bare;
+    for (const std::string& label : labels) {
+      const std::size_t end = rest.find('\n') + 1;
+      text += label + "\t" + rest.substr(0, end);
+      rest.erase(0, end);
+    }
+    return text;
+  };
+  const std::string names = "1\t2\t3\t4\t5\n";
+  for (const std::string& text : {names + bare, labelled("\t" + names, {"1", "2", "3", "4", "5"}),
+                                   labelled(names, {"1", "2", "3", "4", "5"})}) {
+    SCOPED_TRACE(text);
+    const distord::DistanceMatrix m = read(text);
+    ASSERT_EQ(m.samples, 5);
+    EXPECT_EQ(m.names, (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(m.at(i, i), 0.0f);
+    EXPECT_EQ(m.at(0, 4), 6.0f);
+    EXPECT_EQ(m.at(4, 3), 1.0f);
+    EXPECT_EQ(m.at(1, 2), 5.0f);
+  }
+}
+
+// A reading that does not match the names is refused, never analysed with shifted axes.
+TEST(DistanceMatrixFile, RowsThatDoNotMatchTheNamesAreRefused) {
+  struct Case {
+    std::string text;
+    const char* message;
+  };
+  const Case cases[] = {
+      // A corner name over R-shaped rows: one sample too many, each row's label read as a distance.
+      {"x\ta\tb\tc\td\n1\t0\t1\t2\t3\n2\t1\t0\t4\t5\n3\t2\t4\t0\t6\n4\t3\t5\t6\t0\n5\t1\t1\t1\t1\n",
+       "Error reading distance matrix:\r\nThe distance of sample 1 to itself (row 2) is 1, not 0:\r\n"
+       "the rows do not match the sample names!"},
+      {"a\tb\tc\td\n0\t1\t2\t3\n1\t0\t4\t5\n2\t4\t0.5\t6\n3\t5\t6\t0\n",
+       "Error reading distance matrix:\r\nThe distance of sample 3 to itself (row 4) is 0.5, not 0:\r\n"
+       "the rows do not match the sample names!"},
+      // Labels on some rows only.
+      {"a\tb\tc\td\n0\t1\t2\t3\nb\t1\t0\t4\t5\n",
+       "Error reading distance matrix:\r\nRow 3 has 5 fields, more than 4 distances!"},
+      {"a\tb\tc\td\n1\t0\t1\t2\t3\n2\t1\t0\t4\t5\t9\n",
+       "Error reading distance matrix:\r\nRow 3 has 6 fields, more than a label and 4 distances!"},
+      {"a\tb\tc\td\n0\t1\t2\t3\t4\t5\n",
+       "Error reading distance matrix:\r\nRow 2 has 6 fields, more than 4 distances!"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(readFailure(c.text), c.message) << c.text;
 }

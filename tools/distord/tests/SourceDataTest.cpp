@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "CalculationStop.h"
 #include "PeakMemory.h"
 #include "SourceData.h"
@@ -54,10 +57,42 @@ TEST(SourceData, RefusesSmallTablesAndGapsInTheSampleNumbers) {
 }
 
 TEST(SourceData, AHeaderThatClaimsALargeTableClaimsNoMemoryBeforeItsRows) {
-  const std::string path = distordtest::testFile("claims.dta", toolstest::kLargeClaimInASmallFile);
-  const long long before = toolstest::peakResidentBytes();
-  EXPECT_EQ(sourceFailure(path),
-            "The sequence of samples is not contiguous, with 24999 samples missing\r\nDistord cannot analyse such a "
-            "datafile!");
-  EXPECT_LT(toolstest::peakResidentBytes() - before, toolstest::kSmallFileMemoryBound);
+  const std::string gap =
+      "The sequence of samples is not contiguous, with 24999 samples missing\r\nDistord cannot analyse such a datafile!";
+  const struct {
+    std::string text;
+    std::string failure;
+  } cases[] = {
+      {toolstest::kLargeClaimInASmallFile, gap},
+      {toolstest::largeClaimIn50KB(), gap},
+      {toolstest::emptyFreeSamplesIn50KB(),
+       "Error parsing data the second time:\r\nThe file's 50018 bytes cannot hold the values of 25000 samples X 5000 "
+       "variables!"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = distordtest::testFile("claims.dta", c.text);
+    const long long before = toolstest::peakResidentBytes();
+    EXPECT_EQ(sourceFailure(path), c.failure);
+    EXPECT_LT(toolstest::peakResidentBytes() - before, toolstest::kSmallFileMemoryBound) << c.failure;
+  }
+}
+
+// A condensed file writes only the non-zero values: its table is far larger than its bytes
+// and is read whole.
+TEST(SourceData, ACondensedFileHoldsMoreValuesThanBytes) {
+  std::string records;
+  const int samples = 300;
+  for (int i = 1; i <= samples; ++i) {
+    char record[32];
+    std::snprintf(record, sizeof record, "%5d%5d%5.1f\n", i, i == samples ? 5000 : i * 7, 1.0 + i % 3);
+    records += record;
+  }
+  const std::string path = distordtest::testFile("sparse.dta", "sparse\n(I5,1(I5,F5.1))\n1\n" + records + "    0\n");
+  const distord::SampleTable t = distord::readSourceData(path, toolstest::reader());
+  ASSERT_EQ(t.samples, samples);
+  ASSERT_EQ(t.species, 5000);
+  EXPECT_EQ(t.at(0, 6), 2.0f);
+  EXPECT_EQ(t.at(0, 7), 0.0f);
+  EXPECT_EQ(t.at(298, 299 * 7 - 1), 3.0f);
+  EXPECT_EQ(t.at(samples - 1, 4999), 1.0f);
 }

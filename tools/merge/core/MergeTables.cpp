@@ -1,7 +1,6 @@
 #include "MergeTables.h"
 
 #include <algorithm>
-#include <climits>
 #include <filesystem>
 #include <new>
 
@@ -48,19 +47,21 @@ std::string readTable(GradDatCEntry reader, const std::string& path, int index, 
   std::optional<tools::DataFileCall> call = tools::DataFileCall::prepare(reader, path);
   if (!call) return longPath(path);
   std::vector<int> present;
-  // Room for the rows the file can hold: a header's sizes alone claim no memory.
-  const int rows = tools::DataFileCall::rowsHeldBy(path, n);
   try {
-    if (static_cast<long long>(rows) * p > INT_MAX) throw std::bad_alloc();
-    table.values.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(p), 0.0f);
     present.assign(static_cast<std::size_t>(n), 0);
   } catch (const std::bad_alloc&) {
     return "Out of memory while allocating space for data table\r\n" + path;
   }
 
   int samples = n, variables = p;
-  if (!call->read(samples, variables, table.values, present))
-    return "Error reading datafile:\r\n" + path + "\r\n" + call->message();
+  switch (call->readValues(path, samples, variables, table.values, present)) {
+    case tools::DataFileCall::ValueRead::OutOfMemory:
+      return "Out of memory while allocating space for data table\r\n" + path;
+    case tools::DataFileCall::ValueRead::Failed:
+      return "Error reading datafile:\r\n" + path + "\r\n" + call->message();
+    case tools::DataFileCall::ValueRead::Read:
+      break;
+  }
   if (samples != n || variables != p)
     return tools::printed("Error reading datafile:\r\n%s\r\nThe file changed since it was first read (%i samples X %i "
                    "variables, before %i X %i)",

@@ -196,15 +196,27 @@ TEST(MergeRun, RefusalsBeforeAnythingIsWritten) {
 
 TEST(MergeRun, AHeaderThatClaimsALargeTableClaimsNoMemoryBeforeItsRows) {
   const fs::path path = folder() / "claims.dta";
-  std::ofstream(path) << toolstest::kLargeClaimInASmallFile;
-  const long long before = toolstest::peakResidentBytes();
-  const Outcome outcome = runTool({{path.string()}});
-  EXPECT_FALSE(outcome.merged);
-  EXPECT_EQ(outcome.prompt.texts(),
-            std::vector<std::string>{"Error reading file '" + path.string() +
-                                     "'\r\nThe sequence of samples is not contiguous, with 24999 samples "
-                                     "missing\r\nGradMerge cannot combine such datafiles!"});
-  EXPECT_LT(toolstest::peakResidentBytes() - before, toolstest::kSmallFileMemoryBound);
+  const std::string gap = "Error reading file '" + path.string() +
+                          "'\r\nThe sequence of samples is not contiguous, with 24999 samples "
+                          "missing\r\nGradMerge cannot combine such datafiles!";
+  const struct {
+    std::string text;
+    std::string failure;
+  } cases[] = {
+      {toolstest::kLargeClaimInASmallFile, gap},
+      {toolstest::largeClaimIn50KB(), gap},
+      {toolstest::emptyFreeSamplesIn50KB(),
+       "Error reading datafile:\r\n" + path.string() +
+           "\r\nThe file's 50018 bytes cannot hold the values of 25000 samples X 5000 variables!"},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(path) << c.text;
+    const long long before = toolstest::peakResidentBytes();
+    const Outcome outcome = runTool({{path.string()}});
+    EXPECT_FALSE(outcome.merged);
+    EXPECT_EQ(outcome.prompt.texts(), std::vector<std::string>{c.failure});
+    EXPECT_LT(toolstest::peakResidentBytes() - before, toolstest::kSmallFileMemoryBound) << c.failure;
+  }
 }
 
 TEST(MergeRun, FullFormatHoldsAtMost5000VariablesTheTabTableAnyNumber) {

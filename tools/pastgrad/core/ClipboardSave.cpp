@@ -1,5 +1,10 @@
 #include "ClipboardSave.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
 #include "SafeFileWriter.h"
 #include "TemporaryFile.h"
 
@@ -11,8 +16,17 @@ using platform::MessageIcon;
 const char* const kCaption = "Pastgrad";
 const char* const kErrorCaption = "Pastgrad Error";
 
-// Whether a file can be created at the target, without leaving one there.
-bool targetCreatable(const std::string& path) { return platform::SafeFileWriter(path).isOpen(); }
+// Whether a file can be created at the target, without leaving one there. A device or a FIFO
+// already there, which the save writes to in place, is only checked for writing: opening a
+// FIFO would wait for its reader and hand it an empty file.
+bool targetCreatable(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+      !std::filesystem::is_directory(status))
+    return access(path.c_str(), W_OK) == 0;
+  return platform::SafeFileWriter(path).isOpen();
+}
 
 }  // namespace
 

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "ClipboardSave.h"
 #include "DataFile.h"
@@ -115,4 +119,35 @@ TEST(ClipboardSave, FailuresLeaveNoTargetAndNoTemporaryFile) {
   EXPECT_FALSE(pastgrad::saveClipboardTable(kTable, {}, dialogs, prompt, conversion()));
   EXPECT_TRUE(prompt.shown.empty());
   unsetenv("TMPDIR");
+}
+
+// A FIFO target is written once, to the program reading it: the check that the target can be
+// made does not open it (which would hand the reader an empty file and leave the save waiting).
+TEST(ClipboardSave, AFifoTargetGetsTheFileOnce) {
+  const fs::path base = folder();
+  const fs::path fifo = base / "table.fifo";
+  const fs::path received = base / "received.dta";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const pid_t reader = fork();
+  ASSERT_GE(reader, 0);
+  if (reader == 0) {
+    std::stringstream text;
+    text << std::ifstream(fifo).rdbuf();
+    std::ofstream(received) << text.str();
+    _exit(0);
+  }
+  ScriptedDialogs dialogs;
+  dialogs.target = fifo.string();
+  dialogs.title = pastgrad::kDefaultTitle;
+  platformtest::RecordingPrompt prompt;
+  alarm(20);  // a save left waiting fails the test rather than hanging it
+  EXPECT_TRUE(pastgrad::saveClipboardTable(kTable, {}, dialogs, prompt, conversion()));
+  alarm(0);
+  int status = 0;
+  waitpid(reader, &status, 0);
+  EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
+  const datafile::DataTable table = datafile::readDataTable(received.string());
+  ASSERT_TRUE(table.info.ok) << table.info.message;
+  EXPECT_EQ(table.info.title, "Pastgrad produced data file");
+  fs::remove_all(base);
 }
