@@ -8,6 +8,7 @@
 #include "draw/RecordingContext.h"
 #include "graph/commands/GraphCommands.h"
 #include "graph/drawing/DrawingToolCache.h"
+#include "graph/plot/PlotComponent.h"
 #include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
 
@@ -283,6 +284,26 @@ TEST_F(GraphDocTest, SavingReplacesTheFileOrReportsWhy) {
   EXPECT_EQ(std::filesystem::file_size(path), doc.SaveBytes().size());
   EXPECT_FALSE(doc.OnSaveDocument((folder / "missing" / "g.gr").string(), error));
   EXPECT_TRUE(error.starts_with("Cannot save the graph file " + (folder / "missing" / "g.gr").string() + ": "));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+}
+
+// A graph whose file the program could not read again (here it holds a component of a class no
+// graph file knows) is not saved over the file, which stays as it was.
+TEST_F(GraphDocTest, ASaveThatWouldNotLoadAgainKeepsTheFile) {
+  struct Unregistered final : CPlotComponent {
+    const char* ClassName() const override { return "NoGraphFileKnowsThis"; }
+  };
+  CGraphDoc doc;
+  CDiagram& d = doc.AppendDiagram(HandBuiltDiagram(doc, "A"));
+  d.Contents()->AddComponent(std::make_unique<Unregistered>());
+  const std::string path = (folder / "g.gph").string();
+  std::ofstream(path) << "old";
+  std::string error;
+  EXPECT_FALSE(doc.OnSaveDocument(path, error));
+  EXPECT_TRUE(error.starts_with("Cannot save the graph file " + path + ": ")) << error;
+  std::string kept;
+  std::ifstream(path) >> kept;
+  EXPECT_EQ(kept, "old");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
 }
 
