@@ -4,9 +4,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "draw/RecordingContext.h"
 #include "graph/commands/GraphCommands.h"
+#include "graph/document/StoredValue.h"
+#include "graph/document/diagram.h"
 #include "graph/drawing/DrawingToolCache.h"
 #include "graph/plot/PlotComponent.h"
 #include "graph/services/ShellServices.h"
@@ -305,6 +309,41 @@ TEST_F(GraphDocTest, ASaveThatWouldNotLoadAgainKeepsTheFile) {
   std::ifstream(path) >> kept;
   EXPECT_EQ(kept, "old");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+}
+
+// A second stored value of a name would free the first while later records of the file could
+// still refer back to it, so a diagram holding two is refused; two names load.
+TEST(DiagramStoredValues, TwoOfOneNameAreRefused) {
+  CDiagram empty;
+  Archive rest;
+  empty.Serialize(rest);  // no stored values: their count, then the rest of a diagram
+  const struct {
+    const char* secondName;
+    bool refused;
+  } cases[] = {{"b", false}, {"a", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.secondName);
+    Archive out;
+    out.WriteListCount(2);
+    CStoredValue first;
+    first.kind = 4;
+    out.Write<std::string>("a");
+    out.WriteObject(&first);
+    CStoredValue second = first;
+    out.Write<std::string>(c.secondName);
+    out.WriteObject(&second);
+    std::vector<std::uint8_t> bytes = out.Bytes();
+    bytes.insert(bytes.end(), rest.Bytes().begin() + 2, rest.Bytes().end());
+    CDiagram loaded;
+    Archive in(bytes, &GraphClasses());
+    bool refused = false;
+    try {
+      loaded.Serialize(in);
+    } catch (const ArchiveError&) {
+      refused = true;
+    }
+    EXPECT_EQ(refused, c.refused);
+  }
 }
 
 TEST_F(GraphDocTest, LegendLockOfADiagram) {
