@@ -34,7 +34,8 @@ void CDiagram::Serialize(Archive& ar) {
       auto value = ar.ReadOwned<CStoredValue>();
       if (!value) throw ArchiveError("empty stored value");
       // A second value of one name would free the first, which a later record may still refer to.
-      if (!storedValues_.emplace(std::move(name), std::move(value)).second) throw ArchiveError("stored value named twice");
+      if (!storedValues_.emplace(std::move(name), std::move(value)).second)
+        throw ArchiveError("stored value named twice");
     }
   }
   variables_.Serialize(ar);

@@ -40,7 +40,8 @@ TEST(DamagedGraphFiles, AreRefusedWithTheReasonOrSaveAFileThatOpensAgain) {
   const ScratchFolder scratch;
   bool refused = false;
   bool resaved = false;
-  for (const auto& entry : fs::directory_iterator(fs::path(GRADIX_EXAMPLES_DIR).parent_path() / "fuzz" / "seeds" / "graph")) {
+  const fs::path seeds = fs::path(GRADIX_EXAMPLES_DIR).parent_path() / "fuzz" / "seeds" / "graph";
+  for (const auto& entry : fs::directory_iterator(seeds)) {
     const std::string name = entry.path().filename().string();
     const std::string path = entry.path().string();
     SCOPED_TRACE(name);
