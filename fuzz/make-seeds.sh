@@ -35,6 +35,9 @@ printf 'S1\tS2\tS3\tS4\tS5\n0\t1.5\t2\t3.25\t4\n1.5\t0\t1\t2\t3\n2\t1\t0\t1.5\t2
   > "$out/matrix/plain"
 printf '\tS1\tS2\tS3\tS4\nS1\t0\t1\t2\t3\nS2\t1\t0\t1\t2\nS3\t2\t1\t0\t1\nS4\t3\t2\t1\t0\n' > "$out/matrix/labelled"
 
+# Graph files that once broke the reader, or that a save turned into files it could not read.
+cp "$(dirname "$0")"/seeds/graph/*.gph "$out/graph/"
+
 [ -n "$build" ] || exit 0
 build=$(cd "$build" && pwd)
 # A run of the engine on the example: its CON file, and with it the SOL file for the import.

@@ -220,6 +220,15 @@ bool CGraphDoc::OnOpenDocument(const std::string& path, std::string& error) {
 bool CGraphDoc::OnSaveDocument(const std::string& path, std::string& error) {
   grapher::CProjectDoc* project = GetProjectDoc();
   const std::vector<std::uint8_t> bytes = SaveBytes();
+  // A graph file is small, so what would be written is read back first: a graph the program
+  // could not open again never replaces the file on disk.
+  try {
+    CGraphDoc().LoadBytes(bytes);
+  } catch (const ArchiveError& e) {
+    error = "Cannot save the graph file " + path + ": the graph would be written in a form that cannot be read back (" +
+            e.what() + ")";
+    return false;
+  }
   platform::SafeFileWriter file(path);
   file.write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   if (!file.commit()) {

@@ -50,7 +50,7 @@ class CGraphDoc : public CObjectIdSource, public grapher::ProjectGraph {
   // Reads a graph file and finds its project when it is open.
   bool OnOpenDocument(const std::string& path, std::string& error);
   // Writes the graph file through a temporary file beside it and logs the save once the file
-  // is complete.
+  // is complete; refuses, leaving the file as it was, when the bytes would not load again.
   bool OnSaveDocument(const std::string& path, std::string& error);
   void OnCloseDocument();
   // The graph file's contents after its header, both ways.

@@ -33,7 +33,9 @@ void CDiagram::Serialize(Archive& ar) {
       std::string name = ar.Read<std::string>();
       auto value = ar.ReadOwned<CStoredValue>();
       if (!value) throw ArchiveError("empty stored value");
-      storedValues_[name] = std::move(value);
+      // A second value of one name would free the first, which a later record may still refer to.
+      if (!storedValues_.emplace(std::move(name), std::move(value)).second)
+        throw ArchiveError("stored value named twice");
     }
   }
   variables_.Serialize(ar);

@@ -4,10 +4,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "draw/RecordingContext.h"
 #include "graph/commands/GraphCommands.h"
+#include "graph/document/StoredValue.h"
+#include "graph/document/diagram.h"
 #include "graph/drawing/DrawingToolCache.h"
+#include "graph/plot/PlotComponent.h"
 #include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
 
@@ -284,6 +289,61 @@ TEST_F(GraphDocTest, SavingReplacesTheFileOrReportsWhy) {
   EXPECT_FALSE(doc.OnSaveDocument((folder / "missing" / "g.gr").string(), error));
   EXPECT_TRUE(error.starts_with("Cannot save the graph file " + (folder / "missing" / "g.gr").string() + ": "));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+}
+
+// A graph whose file the program could not read again (here it holds a component of a class no
+// graph file knows) is not saved over the file, which stays as it was.
+TEST_F(GraphDocTest, ASaveThatWouldNotLoadAgainKeepsTheFile) {
+  struct Unregistered final : CPlotComponent {
+    const char* ClassName() const override { return "NoGraphFileKnowsThis"; }
+  };
+  CGraphDoc doc;
+  CDiagram& d = doc.AppendDiagram(HandBuiltDiagram(doc, "A"));
+  d.Contents()->AddComponent(std::make_unique<Unregistered>());
+  const std::string path = (folder / "g.gph").string();
+  std::ofstream(path) << "old";
+  std::string error;
+  EXPECT_FALSE(doc.OnSaveDocument(path, error));
+  EXPECT_TRUE(error.starts_with("Cannot save the graph file " + path + ": ")) << error;
+  std::string kept;
+  std::ifstream(path) >> kept;
+  EXPECT_EQ(kept, "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+}
+
+// A second stored value of a name would free the first while later records of the file could
+// still refer back to it, so a diagram holding two is refused; two names load.
+TEST(DiagramStoredValues, TwoOfOneNameAreRefused) {
+  CDiagram empty;
+  Archive rest;
+  empty.Serialize(rest);  // no stored values: their count, then the rest of a diagram
+  const struct {
+    const char* secondName;
+    bool refused;
+  } cases[] = {{"b", false}, {"a", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.secondName);
+    Archive out;
+    out.WriteListCount(2);
+    CStoredValue first;
+    first.kind = 4;
+    out.Write<std::string>("a");
+    out.WriteObject(&first);
+    CStoredValue second = first;
+    out.Write<std::string>(c.secondName);
+    out.WriteObject(&second);
+    std::vector<std::uint8_t> bytes = out.Bytes();
+    bytes.insert(bytes.end(), rest.Bytes().begin() + 2, rest.Bytes().end());
+    CDiagram loaded;
+    Archive in(bytes, &GraphClasses());
+    bool refused = false;
+    try {
+      loaded.Serialize(in);
+    } catch (const ArchiveError&) {
+      refused = true;
+    }
+    EXPECT_EQ(refused, c.refused);
+  }
 }
 
 TEST_F(GraphDocTest, LegendLockOfADiagram) {

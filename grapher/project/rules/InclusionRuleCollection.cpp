@@ -1,5 +1,7 @@
 #include "project/rules/InclusionRuleCollection.h"
 
+#include <utility>
+
 #include "project/archive/Archive.h"
 #include "project/rules/AbsoluteRangeRule.h"
 
@@ -74,12 +76,11 @@ void CInclusionRuleCollection::Serialize(Archive& archive) {
   const std::uint32_t count = archive.ReadListCount(2);
   std::vector<std::unique_ptr<CInclusionRule>> loaded;
   for (std::uint32_t i = 0; i < count; ++i) {
-    CInclusionRule* rule = archive.ReadObjectOf<CInclusionRule>();
-    // A back reference would hand over a rule this list already owns.
-    bool seen = !rule;
-    for (const auto& r : loaded) seen = seen || r.get() == rule;
-    if (seen) throw ArchiveError(ArchiveError::Kind::BadIndex, "Inclusion rule stored twice or missing");
-    loaded.emplace_back(rule);
+    // Each rule is a new object owned here: a back reference (to a rule of this list or of
+    // another) is refused by the archive, so no rule gets two owners.
+    std::unique_ptr<CInclusionRule> rule = archive.ReadOwned<CInclusionRule>();
+    if (!rule) throw ArchiveError(ArchiveError::Kind::BadIndex, "Inclusion rule missing");
+    loaded.push_back(std::move(rule));
   }
   rules_ = std::move(loaded);
   position_ = 0;

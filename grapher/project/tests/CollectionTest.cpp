@@ -123,14 +123,22 @@ TEST(VarCollection, UnknownKindsCarryNoDataAndBadFilesFailWhole) {
 
   Bytes noVariable(stored.begin(), stored.begin() + kindOffset);
   for (std::uint8_t b : {9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}) noVariable.push_back(b);  // kind 9, float lists empty
-  noVariable[26] = 0;  // variable count 0
-  CVarCollection loaded;
-  Archive in(noVariable);
-  loaded.Serialize(in);
-  int id = 0;
-  std::string name;
-  EXPECT_FALSE(loaded.GetVariableAt(0, id, name));
-  EXPECT_EQ(loaded.GetVariableCount(), 0);
+  // Whether or not the stored variable count includes the entry of no kind, the collection
+  // counts only the variables it holds, so that what it saves loads again.
+  for (std::uint8_t count : {0, 1}) {
+    SCOPED_TRACE(count);
+    noVariable[26] = count;
+    CVarCollection loaded;
+    Archive in(noVariable);
+    loaded.Serialize(in);
+    int id = 0;
+    std::string name;
+    EXPECT_FALSE(loaded.GetVariableAt(0, id, name));
+    EXPECT_EQ(loaded.GetVariableCount(), 0);
+    CVarCollection reloaded;
+    Archive again(Store(loaded));
+    EXPECT_NO_THROW(reloaded.Serialize(again));
+  }
 
   for (std::size_t cut = 0; cut < stored.size(); ++cut) {
     CVarCollection target;

@@ -124,6 +124,24 @@ TEST(InclusionRules, MaskOverItemNumbersAndLoadedRules) {
   EXPECT_EQ(copy.GetFirst(0)->GetValueCount(), 0);  // a clone has the range but no values
 }
 
+// A rule record that refers back to a rule of another list would give that rule two owners.
+TEST(InclusionRules, ARuleOwnedByAnotherListIsRefused) {
+  CInclusionRuleCollection first;
+  ASSERT_TRUE(first.AddRule(std::make_unique<CIRInAbsoluteRange>("abs")));
+  Archive out;
+  first.Serialize(out);
+  out.WriteListCount(1);
+  out.WriteObject(first.Rules()[0].get());  // written already: a back reference
+  SerialClassRegistry registry;
+  CInclusionRuleCollection::AddRuleClasses(registry);
+  Archive in(out.Bytes(), &registry);
+  CInclusionRuleCollection owner;
+  CInclusionRuleCollection other;
+  owner.Serialize(in);
+  EXPECT_THROW(other.Serialize(in), ArchiveError);
+  EXPECT_EQ(other.GetCount(), 0);
+}
+
 TEST(InclusionRules, StoredFlagsAreTrueOnlyForOne) {
   CIRInRelativeRange rule;
   const std::vector<float> values{1, 2};

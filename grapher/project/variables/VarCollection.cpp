@@ -231,7 +231,9 @@ void CVarCollection::Serialize(Archive& archive) {
   removalAllowed_ = removalAllowed;
   secondFlag_ = secondFlag;
   name_ = std::move(name);
-  variableCount_ = variableCount;
+  // Entries of no known kind add no variable, so the count is at most the variables kept; a
+  // larger stored count would be saved with fewer entries than it names and refused on reading.
+  variableCount_ = std::min(variableCount, static_cast<std::int32_t>(variables.size()));
   variables_ = std::move(variables);
   floatCount_ = floatCount;
   floatOrder_ = std::move(floatOrder);

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "graph/document/GraphDoc.h"
+#include "plots/testing/StubPlotHost.h"
+
+namespace graph {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of its own for the files one test saves, removed when it ends.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    const char* base = std::getenv("TEST_TMPDIR");
+    const fs::path parent = base && *base ? fs::path(base) : fs::temp_directory_path();
+    std::string pattern = (parent / "damaged-graphs-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no scratch folder");
+    path_ = pattern;
+  }
+  ~ScratchFolder() { fs::remove_all(path_); }
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// Graph files damaged by fuzzing saved graphs, kept with the fuzzer's seeds: a file named
+// crash-* is refused with the reason (freeing what its load made exactly once, which the
+// sanitizers check); a file named resave-* opens, and the graph it saves opens again.
+TEST(DamagedGraphFiles, AreRefusedWithTheReasonOrSaveAFileThatOpensAgain) {
+  const plots::testing::StubPlotHost host;
+  const ScratchFolder scratch;
+  bool refused = false;
+  bool resaved = false;
+  const fs::path seeds = fs::path(GRADIX_EXAMPLES_DIR).parent_path() / "fuzz" / "seeds" / "graph";
+  for (const auto& entry : fs::directory_iterator(seeds)) {
+    const std::string name = entry.path().filename().string();
+    const std::string path = entry.path().string();
+    SCOPED_TRACE(name);
+    std::string error;
+    CGraphDoc doc;
+    if (name.starts_with("crash-")) {
+      refused = true;
+      EXPECT_FALSE(doc.OnOpenDocument(path, error));
+      EXPECT_TRUE(error.starts_with("The file " + path + " is not a valid graph file: ")) << error;
+    } else if (name.starts_with("resave-")) {
+      resaved = true;
+      ASSERT_TRUE(doc.OnOpenDocument(path, error)) << error;
+      const std::string saved = (scratch.Path() / name).string();
+      ASSERT_TRUE(doc.OnSaveDocument(saved, error)) << error;
+      CGraphDoc again;
+      EXPECT_TRUE(again.OnOpenDocument(saved, error)) << error;
+    }
+  }
+  // Both kinds are there, so a moved folder cannot pass unnoticed.
+  EXPECT_TRUE(refused);
+  EXPECT_TRUE(resaved);
+}
+
+}  // namespace
+}  // namespace graph
