@@ -5,8 +5,8 @@
 # run by the console engine; the CCA's species classified by their height in
 # valley_traits.txt) through the QPainter back end into PNG files:
 # scripts/render-graphs.sh [--documents] [BUILD_DIR]; the pictures land in BUILD_DIR/renders/.
-# With --documents the ordination and XY diagrams are also saved there as graph files, with the
-# project of the selections and the diagram settings (fuzz/make-saved-seeds.sh keeps them).
+# With --documents each diagram is also saved there as a graph file, with the project of the
+# selections and the diagram settings (fuzz/make-saved-seeds.sh keeps some as fuzzer seeds).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 documents=()

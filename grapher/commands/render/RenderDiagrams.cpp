@@ -323,7 +323,8 @@ int main(int argc, char** argv) {
   graph::Shell().CurrentPlotRequest().sourceProject = nullptr;
   if (documents) {
     ok = selected->Save(output.folder.filePath("selections.gpw").toStdString()) && ok;
-    ok = graph::SaveDiagramSettings(output.folder.filePath("diagram-settings.gpo").toStdString(), settings, shell) && ok;
+    const std::string settingsPath = output.folder.filePath("diagram-settings.gpo").toStdString();
+    ok = graph::SaveDiagramSettings(settingsPath, settings, shell) && ok;
   }
   return ok ? 0 : 1;
 }
