@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Seeds of the fuzzers from the example data: make-seeds.sh OUTPUT_FOLDER [FUZZ_BUILD_FOLDER]
 # With the fuzzing build folder, the engine's own CON and SOL files of an example run and the
-# project and graph files that the fuzzers write in their seed mode are added.
+# project, graph and diagram-settings files that the fuzzers write in their seed mode are added.
+# Files that the graphing program saved (fuzz/make-saved-seeds.sh), and damaged ones that once
+# broke it, are kept in fuzz/seeds/; scripts/fuzz.sh adds those folders.
 set -euo pipefail
 examples=$(cd "$(dirname "$0")/../examples" && pwd)
 out=$1
 build=${2:-}
 mkdir -p "$out/reader" "$out/format" "$out/engine" "$out/con" "$out/import" "$out/project" "$out/graph" \
-         "$out/matrix" "$out/clipboard"
+         "$out/settings" "$out/matrix" "$out/clipboard"
 n=0
 for file in "$examples"/*.dta; do
   n=$((n + 1))
@@ -35,8 +37,6 @@ printf 'S1\tS2\tS3\tS4\tS5\n0\t1.5\t2\t3.25\t4\n1.5\t0\t1\t2\t3\n2\t1\t0\t1.5\t2
   > "$out/matrix/plain"
 printf '\tS1\tS2\tS3\tS4\nS1\t0\t1\t2\t3\nS2\t1\t0\t1\t2\nS3\t2\t1\t0\t1\nS4\t3\t2\t1\t0\n' > "$out/matrix/labelled"
 
-# Graph files that once broke the reader, or that a save turned into files it could not read.
-cp "$(dirname "$0")"/seeds/graph/*.gph "$out/graph/"
 
 [ -n "$build" ] || exit 0
 build=$(cd "$build" && pwd)
@@ -49,4 +49,5 @@ printf '0\n1\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n' > 
 cp "$run/GRADIX.CON" "$out/con/engine.con"
 { cat "$run/GRADIX.CON"; printf '@@@@\n'; cat "$run/run.sol"; } > "$out/import/cca"
 GRADIX_FUZZ_SEED="$out/project/seed.gpw" "$build/fuzz/fuzz_project_file"
-GRADIX_FUZZ_SEED="$out/graph/seed.gpg" "$build/fuzz/fuzz_graph_file"
+GRADIX_FUZZ_SEED="$out/graph/seed.gph" "$build/fuzz/fuzz_graph_file"
+GRADIX_FUZZ_SEED="$out/settings/seed.gpo" "$build/fuzz/fuzz_diagram_settings"

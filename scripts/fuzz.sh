@@ -4,8 +4,9 @@
 # Without BUILD_DIR the targets are built with clang into build-fuzz/, their libraries
 # instrumented; with it, they are built in that folder, which must be a clang build configured
 # with GRADIX_FUZZ=ON (scripts/test.sh passes its sanitized build). Each fuzzer starts from the
-# example data and keeps the corpus it finds in BUILD_DIR/corpus/, so a longer run
-# (scripts/fuzz.sh 3600) goes on from where the last one stopped. A crash is kept as
+# example data (fuzz/make-seeds.sh) and from the files the graphing program saved that are kept
+# in fuzz/seeds/ (fuzz/make-saved-seeds.sh), and keeps the corpus it finds in BUILD_DIR/corpus/,
+# so a longer run (scripts/fuzz.sh 3600) goes on from where the last one stopped. A crash is kept as
 # BUILD_DIR/crash-NAME-* and ends the script with a failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,7 +14,8 @@ seconds=${1:-30}
 build=${2:-}
 [[ "$seconds" =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 [SECONDS_PER_FUZZER [BUILD_DIR]]" >&2; exit 2; }
 
-# One line a fuzzer: its name (fuzz/fuzz_NAME) and its seed folder (fuzz/make-seeds.sh).
+# One line a fuzzer: its name (fuzz/fuzz_NAME) and its seed folder (fuzz/make-seeds.sh, and
+# fuzz/seeds/ where that has one of the same name).
 fuzzers=(
   "reader_entries reader"
   "format format"
@@ -22,6 +24,7 @@ fuzzers=(
   "grapher_import import"
   "project_file project"
   "graph_file graph"
+  "diagram_settings settings"
   "distance_matrix matrix"
   "clipboard clipboard"
 )
@@ -53,9 +56,11 @@ run_fuzzer() {
   local name=$1 seed_folder=$2
   local corpus="$build/corpus/$name"
   mkdir -p "$corpus"
+  local folders=("$corpus" "$seeds/$seed_folder")
+  [[ -d "$root/fuzz/seeds/$seed_folder" ]] && folders+=("$root/fuzz/seeds/$seed_folder")
   local status=0
   "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$build/crash-$name-" "$corpus" "$seeds/$seed_folder" >"$logs/$name.log" 2>&1 || status=$?
+    -artifact_prefix="$build/crash-$name-" "${folders[@]}" >"$logs/$name.log" 2>&1 || status=$?
   echo "$status" >"$logs/$name.status"
 }
 running=0

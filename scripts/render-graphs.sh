@@ -4,9 +4,16 @@
 # (symbols, pies of the species, GLM contours) of the bundled example (a CCA, an RDA and a PCA
 # run by the console engine; the CCA's species classified by their height in
 # valley_traits.txt) through the QPainter back end into PNG files:
-# scripts/render-graphs.sh [BUILD_DIR]; the pictures land in BUILD_DIR/renders/.
+# scripts/render-graphs.sh [--documents] [BUILD_DIR]; the pictures land in BUILD_DIR/renders/.
+# With --documents each diagram is also saved there as a graph file, with the project of the
+# selections and the diagram settings (fuzz/make-saved-seeds.sh keeps some as fuzzer seeds).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+documents=()
+if [ "${1:-}" = --documents ]; then
+  documents=(--documents)
+  shift
+fi
 build=${1:-"$root/build"}
 [ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja >/dev/null
 build=$(cd "$build" && pwd)
@@ -26,5 +33,5 @@ for analysis in 5 2 1; do
     printf '0\n0\nvalley_species.dta\n\n%s\nrun.out\nrun.sol\n%s\n' "$environment" "$analysis" |
     GRADIXINI= "$build/engine/gradix" >typed.out 2>&1)
 done
-QT_QPA_PLATFORM=offscreen "$build/grapher/commands/render_diagrams" "$build/renders" "$work/5/GRADIX.CON" "$work/2/GRADIX.CON" \
+QT_QPA_PLATFORM=offscreen "$build/grapher/commands/render_diagrams" "${documents[@]}" "$build/renders" "$work/5/GRADIX.CON" "$work/2/GRADIX.CON" \
   "$work/1/GRADIX.CON"

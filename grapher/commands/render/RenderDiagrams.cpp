@@ -1,15 +1,23 @@
 // Draws ordination and XY diagrams of a project made from a CON file through the QPainter back end
-// into PNG files, for a person to look at: render_diagrams OUTPUT_FOLDER CCA_CON_FILE [LINEAR_CON_FILE].
+// into PNG files, for a person to look at:
+//   render_diagrams [--documents] OUTPUT_FOLDER CCA_CON_FILE [RDA_CON_FILE [PCA_CON_FILE]]
 // The species traits "valley_traits.txt" beside the CCA's CON file classify its species for the
-// biplot of a saved and reopened project and for the pies.
+// biplot of a saved and reopened project and for the pies. With --documents each graph is also
+// saved beside its picture as a graph file (NAME.gph), and the project with its selections and the
+// diagram settings as selections.gpw and diagram-settings.gpo: real files for the fuzzers to start from.
 
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <numeric>
+#include <string>
+#include <utility>
 
 #include "commands/AttrPlotOptionsDlg.h"
 #include "commands/PlotCommands.h"
@@ -20,6 +28,7 @@
 #include "graph/document/GraphDoc.h"
 #include "graph/drawing/DrawingToolCache.h"
 #include "graph/services/ShellServices.h"
+#include "graph/settings/DiagramSettingsFile.h"
 #include "plots/PlotContentsOrd.h"
 #include "plots/render/XYRequests.h"
 #include "plots/testing/StubPlotHost.h"
@@ -61,19 +70,44 @@ void ClassifySamples(grapher::CProjectDoc& project) {
   info.currentSeries[1] = 0;
 }
 
-bool Draw(graph::CGraphDoc& doc, const QString& path, const draw::TextMeasurer& measurer) {
-  QImage image(900, 900, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  {
-    QPainter painter(&image);
-    draw::PainterContext dc(painter, draw::PainterContext::ProfileOf(image, false), measurer);
-    graph::CGdiCache cache;
-    doc.Draw(dc, 10, 10, 890, 890, cache);
+// Where the graphs go: NAME.png in the folder, and NAME.gph beside it when documents are saved.
+struct Output {
+  QDir folder;
+  const draw::TextMeasurer& measurer;
+  bool documents = false;
+
+  bool Write(graph::CGraphDoc& doc, const QString& name) const {
+    QImage image(900, 900, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      draw::PainterContext dc(painter, draw::PainterContext::ProfileOf(image, false), measurer);
+      graph::CGdiCache cache;
+      doc.Draw(dc, 10, 10, 890, 890, cache);
+    }
+    const QString picture = folder.filePath(name + QStringLiteral(".png"));
+    if (!image.save(picture)) return false;
+    std::printf("%s\n", qPrintable(picture));
+    return !documents || Save(doc, name);
   }
-  if (!image.save(path)) return false;
-  std::printf("%s\n", qPrintable(path));
-  return true;
-}
+
+ private:
+  bool Save(graph::CGraphDoc& doc, const QString& name) const {
+    // A fixed creation time, so that the files of two runs differ only where the program does.
+    doc.SetCreationTime(kCreationTime);
+    const QString path = folder.filePath(name + QStringLiteral(".gph"));
+    std::string error;
+    if (!doc.OnSaveDocument(path.toStdString(), error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+  }
+
+  // 2026-01-01 00:00 UTC.
+  static constexpr std::uint32_t kCreationTime = 1767225600;
+};
 
 // The project with the example's selections, saved and reopened; null when a step fails.
 std::unique_ptr<grapher::CProjectDoc> WithSelections(grapher::CProjectDoc& project, const QString& folder,
@@ -85,39 +119,38 @@ std::unique_ptr<grapher::CProjectDoc> WithSelections(grapher::CProjectDoc& proje
 }
 
 // The diagram of the current request.
-bool Render(grapher::CProjectDoc& project, const QString& path, const draw::TextMeasurer& measurer) {
+bool Render(grapher::CProjectDoc& project, const QString& name, const Output& output) {
   graph::Shell().CurrentPlotRequest().sourceProject = &project;
   graph::CGraphDoc doc;
   if (!doc.OnNewDocument()) {
-    std::fprintf(stderr, "No diagram for %s\n", qPrintable(path));
+    std::fprintf(stderr, "No diagram for %s\n", qPrintable(name));
     return false;
   }
-  const bool drawn = Draw(doc, path, measurer);
+  const bool written = output.Write(doc, name);
   doc.OnCloseDocument();
-  return drawn;
+  return written;
 }
 
-bool Render(grapher::CProjectDoc& project, std::uint32_t mask, const QString& path, const draw::TextMeasurer& measurer,
+bool Render(grapher::CProjectDoc& project, std::uint32_t mask, const QString& name, const Output& output,
             int circleVariable = 0) {
   graph::plots::RequestOrdination(graph::Shell().CurrentPlotRequest(), mask, circleVariable);
-  return Render(project, path, measurer);
+  return Render(project, name, output);
 }
 
 // An XY diagram of the request that fill makes.
 bool RenderXY(grapher::CProjectDoc& project, void (*fill)(graph::CPlotRequest&, const grapher::CProjectDoc&),
-              const QString& path, const draw::TextMeasurer& measurer) {
+              const QString& name, const Output& output) {
   graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
   request.sourceProject = &project;
   fill(request, project);
-  return Render(project, path, measurer);
+  return Render(project, name, output);
 }
 
 // The project's diagram commands with their dialogs answered as a user would; each new graph
 // is drawn into the next file.
 class ScriptedPlots final : public grapher::PlotCommandShell {
  public:
-  ScriptedPlots(const graph::plots::PlotHost& host, const QDir& out, const draw::TextMeasurer& measurer)
-      : host_(host), out_(out), measurer_(measurer) {}
+  ScriptedPlots(const graph::plots::PlotHost& host, const Output& output) : host_(host), output_(output) {}
   bool RunSimpleSetup(grapher::CSimpleSetupDlg&) override { return false; }
   bool RunTBiplotOptions(grapher::CTBiplotOptionsDlg&) override { return false; }
   bool RunSpeciesResponse(grapher::CSpecRespDlg& dialog) override {
@@ -141,7 +174,7 @@ class ScriptedPlots final : public grapher::PlotCommandShell {
   }
   bool RunXYDiagram(grapher::CXYDiagramDlg&) override { return false; }
   graph::CGraphDoc* ShowGraph(std::unique_ptr<graph::CGraphDoc> graph) override {
-    drawn = Draw(*graph, out_.filePath(next), measurer_);
+    drawn = output_.Write(*graph, next);
     graph->OnCloseDocument();
     return nullptr;
   }
@@ -157,8 +190,7 @@ class ScriptedPlots final : public grapher::PlotCommandShell {
 
  private:
   const graph::plots::PlotHost& host_;
-  QDir out_;
-  const draw::TextMeasurer& measurer_;
+  const Output& output_;
 };
 
 // An attribute plot made through its command, as a user would choose it in the options dialog.
@@ -182,9 +214,8 @@ bool RenderAttributePlot(grapher::CPlotCommands& commands, ScriptedPlots& plots,
   return false;
 }
 
-bool RenderCommands(graph::plots::testing::StubPlotHost& host, grapher::CProjectDoc& project, const QDir& out,
-                    const draw::TextMeasurer& measurer) {
-  ScriptedPlots plots(host.Host(), out, measurer);
+bool RenderCommands(graph::plots::testing::StubPlotHost& host, grapher::CProjectDoc& project, const Output& output) {
+  ScriptedPlots plots(host.Host(), output);
   QuietShell messages;
   grapher::CPlotCommands commands(project, plots, messages);
   host.Host().Settings().approveModelSettings = false;
@@ -192,32 +223,31 @@ bool RenderCommands(graph::plots::testing::StubPlotHost& host, grapher::CProject
   host.models.sheetAnswer = true;
   const AttributePlot attributePlots[] = {
       {grapher::cmd::kDataAttributePlot, "Sample Stats", "N2 diversity", grapher::CAttrPlotOptionsDlg::kSymbols,
-       false, "data-attribute-symbols.png"},
+       false, "data-attribute-symbols"},
       {grapher::cmd::kResultsAttributePlot, "Species", "Spec.W", grapher::CAttrPlotOptionsDlg::kSymbols,
-       true, "results-attribute-symbols.png"},
+       true, "results-attribute-symbols"},
       {grapher::cmd::kDataAttributePlot, "Environmental variables", "Moisture",
-       grapher::CAttrPlotOptionsDlg::kGlm, false, "attribute-glm-contours.png"},
+       grapher::CAttrPlotOptionsDlg::kGlm, false, "attribute-glm-contours"},
   };
   bool ok = true;
   for (const AttributePlot& p : attributePlots) ok = RenderAttributePlot(commands, plots, p) && ok;
-  plots.next = QStringLiteral("species-response-curves.png");
+  plots.next = QStringLiteral("species-response-curves");
   plots.drawn = false;
   if (!commands.Execute(grapher::cmd::kSpeciesResponse) || !plots.drawn) {
-    std::fprintf(stderr, "No diagram for species-response-curves.png\n");
+    std::fprintf(stderr, "No diagram for species-response-curves\n");
     ok = false;
   }
   return ok;
 }
 
 // The species' weights as pies of the samples' valley parts in which they occur.
-bool RenderAttributePies(const graph::plots::PlotHost& host, grapher::CProjectDoc& project, const QDir& out,
-                         const draw::TextMeasurer& measurer) {
-  ScriptedPlots plots(host, out, measurer);
+bool RenderAttributePies(const graph::plots::PlotHost& host, grapher::CProjectDoc& project, const Output& output) {
+  ScriptedPlots plots(host, output);
   QuietShell messages;
   grapher::CPlotCommands commands(project, plots, messages);
   return RenderAttributePlot(commands, plots,
                              {grapher::cmd::kResultsAttributePlot, "Species", "Spec.W",
-                              grapher::CAttrPlotOptionsDlg::kSymbols, false, "results-attribute-pies.png"});
+                              grapher::CAttrPlotOptionsDlg::kSymbols, false, "results-attribute-pies"});
 }
 
 }  // namespace
@@ -226,64 +256,75 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   // Diagrams make their contents by class name, for this program's stub host.
   graph::plots::testing::StubPlotHost plotHost;
+  const bool documents = argc > 1 && std::strcmp(argv[1], "--documents") == 0;
+  if (documents) {
+    --argc;
+    ++argv;
+  }
   if (argc < 3) {
-    std::fprintf(stderr, "usage: render_diagrams OUTPUT_FOLDER CCA_CON_FILE [RDA_CON_FILE [PCA_CON_FILE]]\n");
+    std::fprintf(stderr,
+                 "usage: render_diagrams [--documents] OUTPUT_FOLDER CCA_CON_FILE [RDA_CON_FILE [PCA_CON_FILE]]\n");
     return 2;
   }
-  const QDir out(QString::fromLocal8Bit(argv[1]));
-  if (!out.mkpath(".")) return 1;
   const draw::QtTextMeasurer measurer;
   draw::SetDesktopTextMeasurer(&measurer);
+  const Output output{QDir(QString::fromLocal8Bit(argv[1])), measurer, documents};
+  if (!output.folder.mkpath(".")) return 1;
   QuietShell shell;
   const std::unique_ptr<grapher::CProjectDoc> made = testfiles::ProjectFromCon(argv[2], shell);
   if (!made) return 1;
   grapher::CProjectDoc& cca = *made;
   cca.GetInfo().settings = grapher::CProjectSettings(true, graph::CPlotContents::kLegendBottom);
   ClassifySamples(cca);
-  bool ok = Render(cca, kSpecies | kSamples, out.filePath("species-samples-classes-series.png"), measurer);
+  bool ok = Render(cca, kSpecies | kSamples, "species-samples-classes-series", output);
   cca.GetInfo().settings.sampleEnvelopes = true;
-  ok = Render(cca, kSamples, out.filePath("samples-envelopes.png"), measurer) && ok;
+  ok = Render(cca, kSamples, "samples-envelopes", output) && ok;
   cca.GetInfo().settings.sampleEnvelopes = false;
-  ok = Render(cca, kSpecies | kSamples | kEnv, out.filePath("triplot.png"), measurer) && ok;
-  ok = Render(cca, kEtBi, out.filePath("t-value-biplot.png"), measurer, graph::plots::kExampleCircleVariable) && ok;
+  ok = Render(cca, kSpecies | kSamples | kEnv, "triplot", output) && ok;
+  ok = Render(cca, kEtBi, "t-value-biplot", output, graph::plots::kExampleCircleVariable) && ok;
   const std::unique_ptr<grapher::CProjectDoc> selected =
       WithSelections(cca, QFileInfo(QString::fromLocal8Bit(argv[2])).absolutePath(), shell);
   if (!selected) return 1;
-  ok = Render(*selected, kSpecies | kSamples, out.filePath("selections-biplot.png"), measurer) && ok;
+  ok = Render(*selected, kSpecies | kSamples, "selections-biplot", output) && ok;
   selected->ChooseGroup(1, -1);
   // Smaller pies than the default, as a user would set them, so that thirty do not hide each other.
   graph::StubShell().settings.diagrAttributes.samplePies.symbolSize = 0.025f;
   graph::StubShell().settings.diagrAttributes.speciesPies.symbolSize = 0.025f;
   selected->GetInfo().settings.samplePies = true;
-  ok = Render(*selected, kSamples, out.filePath("sample-pies.png"), measurer) && ok;
+  ok = Render(*selected, kSamples, "sample-pies", output) && ok;
   selected->GetInfo().settings.speciesPies = true;
-  ok = Render(*selected, kSpecies, out.filePath("species-pies.png"), measurer) && ok;
+  ok = Render(*selected, kSpecies, "species-pies", output) && ok;
   // XY diagrams fit their models with the default options, asking nothing.
   graph::CGlobalSettings& settings = graph::StubShell().GlobalSettings();
   settings.approveModelSettings = settings.showModelSummary = false;
-  ok = RenderXY(*selected, graph::plots::RequestSpeciesScatter, out.filePath("xy-sample-pies.png"), measurer) && ok;
-  ok = RenderAttributePies(plotHost.Host(), *selected, out, measurer) && ok;
+  ok = RenderXY(*selected, graph::plots::RequestSpeciesScatter, "xy-sample-pies", output) && ok;
+  ok = RenderAttributePies(plotHost.Host(), *selected, output) && ok;
   // The scatter leaves out the samples that fail the project's rules: the series bridge them.
   cca.GetInfo().settings.plotIncomplSeries = true;
-  ok = RenderXY(cca, graph::plots::RequestSpeciesScatter, out.filePath("xy-species-scatter-series.png"), measurer) && ok;
+  ok = RenderXY(cca, graph::plots::RequestSpeciesScatter, "xy-species-scatter-series", output) && ok;
   cca.GetInfo().settings.plotIncomplSeries = false;
-  ok = RenderXY(cca, graph::plots::RequestResponseCurves, out.filePath("xy-response-curves.png"), measurer) && ok;
+  ok = RenderXY(cca, graph::plots::RequestResponseCurves, "xy-response-curves", output) && ok;
   // The same curves banked to 45 degrees, at the ratio the program suggests.
   settings.banking45 = true;
-  ok = RenderXY(cca, graph::plots::RequestResponseCurves, out.filePath("xy-response-curves-banked.png"), measurer) && ok;
+  ok = RenderXY(cca, graph::plots::RequestResponseCurves, "xy-response-curves-banked", output) && ok;
   settings.banking45 = false;
-  ok = RenderXY(cca, graph::plots::RequestResponseSurface, out.filePath("xyz-loess-contours.png"), measurer) && ok;
-  ok = RenderCommands(plotHost, cca, out, measurer) && ok;
+  ok = RenderXY(cca, graph::plots::RequestResponseSurface, "xyz-loess-contours", output) && ok;
+  ok = RenderCommands(plotHost, cca, output) && ok;
   graph::Shell().CurrentPlotRequest().Reset();
   graph::Shell().CurrentPlotRequest().diagramType = 0;
   // The linear methods' biplots, the species as arrows among the samples: an RDA's, a PCA's.
-  const char* biplots[] = {"linear-biplot.png", "pca-biplot.png"};
+  const char* biplots[] = {"linear-biplot", "pca-biplot"};
   for (int arg = 3; arg < argc && arg < 5; ++arg) {
     const std::unique_ptr<grapher::CProjectDoc> linear = testfiles::ProjectFromCon(argv[arg], shell);
     if (!linear) return 1;
     linear->GetInfo().settings = grapher::CProjectSettings(true, graph::CPlotContents::kLegendBottom);
-    ok = Render(*linear, kSpecies | kSamples, out.filePath(biplots[arg - 3]), measurer) && ok;
+    ok = Render(*linear, kSpecies | kSamples, biplots[arg - 3], output) && ok;
   }
   graph::Shell().CurrentPlotRequest().sourceProject = nullptr;
+  if (documents) {
+    ok = selected->Save(output.folder.filePath("selections.gpw").toStdString()) && ok;
+    const std::string settingsPath = output.folder.filePath("diagram-settings.gpo").toStdString();
+    ok = graph::SaveDiagramSettings(settingsPath, settings, shell) && ok;
+  }
   return ok ? 0 : 1;
 }
