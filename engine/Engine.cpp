@@ -75,8 +75,9 @@ void Engine::carveWorkArray() {
     if (console.library())
       fail(1, "Change maximum dimensions ' For the current data sizes NDAT must be at least " + required +
                   " Use the program SIZECHK to check dimensions");
-    const std::string shown = " ***ABORT*** Change maximum dimensions\n For the current data sizes NDAT must be at least " +
-                              required + "\n Use the program SIZECHK to check dimensions\n";
+    const std::string shown = " ***ABORT*** Change maximum dimensions\n"
+                              " For the current data sizes NDAT must be at least " + required + "\n"
+                              " Use the program SIZECHK to check dimensions\n";
     console.text(shown);
     console.stopShown(shown, 1);
   }

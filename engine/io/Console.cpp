@@ -26,10 +26,10 @@ void Console::stopMsg(std::string_view text, int status) {
 }
 
 void Console::stopShown(std::string_view shown, int status) {
-  const auto first = shown.find_first_not_of('\n');
-  const auto last = shown.find_last_not_of('\n');
   line("");  // the blank line that closes a stop on the screen
-  throw EngineStop(status, first == std::string_view::npos ? std::string() : std::string(shown.substr(first, last - first + 1)));
+  const auto first = shown.find_first_not_of('\n');
+  if (first == std::string_view::npos) throw EngineStop(status, std::string());
+  throw EngineStop(status, std::string(shown.substr(first, shown.find_last_not_of('\n') - first + 1)));
 }
 
 bool Console::readAnswer(std::string& line) {

@@ -87,7 +87,8 @@ int lockedTemporary(const std::string& target, mode_t mode, std::string& path) {
     std::string pattern = target + std::string(kTemporaryMark) + std::string(kUniqueLetters, 'X');
     const int descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (descriptor < 0) return -1;
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && stillAt(descriptor, pattern) && ::fchmod(descriptor, mode) == 0) {
+    const bool locked = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && stillAt(descriptor, pattern);
+    if (locked && ::fchmod(descriptor, mode) == 0) {
       path = pattern;
       return descriptor;
     }

@@ -40,22 +40,23 @@ TEST(InputErrorRun, AnUnattendedStopOnSpeciesDataSaysWhyOnStandardError) {
   testfolder::write(folder / "huge.dta", "claims two billion species\n(I5,2F6.2)\n2000000000\n");
   struct Case {
     const char* species;  // named in place of the example's species data
-    const char* reason;
+    std::string reason;
   };
+  const std::string unread = " ***ABORT*** End of file mark or error detected within\n"
+                             " first three lines of the file with species data\n";
   const Case cases[] = {
-      {"/dev/zero", " ***ABORT*** End of file mark or error detected within\n first three lines of the file with species "
-                    "data\n /dev/zero\n"},
-      {"empty.fifo", " ***ABORT*** End of file mark or error detected within\n first three lines of the file with "
-                     "species data\n empty.fifo\n"},
+      {"/dev/zero", unread + " /dev/zero\n"},
+      {"empty.fifo", unread + " empty.fifo\n"},
       {"huge.dta", " ***ABORT*** Largest species number is***** but should not exceed 5000\n"},
   };
   for (const Case& c : cases) {
     std::string answers = con;
-    answers.replace(answers.find(speciesLine), speciesLine.size(), typedrun::conName(c.species, "file with species data"));
+    const std::string named = typedrun::conName(c.species, "file with species data");
+    answers.replace(answers.find(speciesLine), speciesLine.size(), named);
     testfolder::write(folder / "answers.con", answers);
     const typedrun::Run r = typedrun::run("", {"answers.con"}, folder);
     EXPECT_EQ(r.outcome.exitStatus, 1) << c.species;
-    EXPECT_EQ(r.outcome.output, std::string(c.reason) + " See output.log\n") << c.species;
+    EXPECT_EQ(r.outcome.output, c.reason + " See output.log\n") << c.species;
     EXPECT_NE(r.file("output.log").find(c.reason), std::string::npos) << c.species;
   }
 }
