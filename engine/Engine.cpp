@@ -13,7 +13,7 @@ NoCaller Engine::noCaller_;
 
 Engine::Engine(EngineBuild build, std::istream& keyboard, std::ostream& screen)
     : settings(build), console(build, keyboard, screen), dialogue(console) {
-  console.beforeTerminalRead = [this] { flushFiles(); };
+  console.beforeTerminalRead = [this] { publishFiles(); };
   dialogue.roleOfFile = [this](const std::string& name) { return roleOfFile(name); };
 }
 
@@ -75,25 +75,33 @@ void Engine::carveWorkArray() {
     if (console.library())
       fail(1, "Change maximum dimensions ' For the current data sizes NDAT must be at least " + required +
                   " Use the program SIZECHK to check dimensions");
-    console.line(" ***ABORT*** Change maximum dimensions");
-    console.line(" For the current data sizes NDAT must be at least " + required);
-    console.line(" Use the program SIZECHK to check dimensions");
-    console.stopMsg("", 1);
+    const std::string shown = " ***ABORT*** Change maximum dimensions\n"
+                              " For the current data sizes NDAT must be at least " + required + "\n"
+                              " Use the program SIZECHK to check dimensions\n";
+    console.text(shown);
+    console.stopShown(shown, 1);
   }
 }
 
 void Engine::flushFiles() {
+  // Answered at the terminal, the run shows its results and then waits: the user may look
+  // at the files meanwhile.
+  if (console.answersFromKeyboard()) return publishFiles();
   for (OpenedFile* f : {&files.sol, &files.print, &files.specEnv})
     if (f->stream) f->stream->flush();
+}
+
+void Engine::publishFiles() {
+  for (OpenedFile* f : {&files.sol, &files.print, &files.specEnv})
+    if (f->stream) publishFile(*f->stream);
 }
 
 std::string Engine::closeFiles() {
   std::string failures;
   for (OpenedFile* f : {&files.sol, &files.print, &files.specEnv}) {
     if (!f->stream) continue;
-    if (!f->stream->flush()) {
-      const std::string reason = writeFailureOf(*f->stream);
-      const std::string line = " Error writing file " + f->name + (reason.empty() ? "" : ": " + reason);
+    if (const std::string reason = closeFile(*f->stream); !reason.empty()) {
+      const std::string line = " Error writing file " + f->name + ": " + reason;
       console.line(line);
       failures += line + '\n';
     }

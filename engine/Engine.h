@@ -56,11 +56,15 @@ class Engine {
   void carveWorkArray();
   // What the named file already is to this run ("print file" ...), or empty.
   std::string roleOfFile(const std::string& name) const;
-  // Puts what was written to the output files on disk.
+  // Passes what was written on to the output files, which stay beside the files they
+  // replace; while the answers come from the terminal, each is put in its place as well.
   void flushFiles();
-  // Closes the output files at the end of a run. Each file that could not be written is
-  // named, with the system's reason, on the screen and in the returned lines; empty when
-  // every file was written.
+  // Puts a complete copy of each output file in its place, while the run goes on.
+  void publishFiles();
+  // Closes the output files at the end of a run, each then taking the place of the earlier
+  // file of its name. Each file that could not be written is named, with the system's
+  // reason, on the screen and in the returned lines (the earlier file then stays); empty
+  // when every file was written.
   std::string closeFiles();
 
   // Whoever started the run: the library's caller; nobody in the console build.

@@ -10,7 +10,7 @@ void showAndPrint(Engine& engine, std::string_view lines) {
 void stopInput(Engine& engine, std::string_view lines, int status, std::string_view libraryMessage) {
   showAndPrint(engine, lines);
   if (engine.console.library()) engine.fail(status, libraryMessage);
-  engine.console.stopMsg("", status);
+  engine.console.stopShown(lines, status);
 }
 
 std::string lineOfFile(const fmtio::FileLineSource* source) {

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "DeferredFile.h"
 #include "EngineStop.h"
 
 namespace engine {
@@ -24,6 +25,13 @@ void Console::stopMsg(std::string_view text, int status) {
   throw EngineStop(status, std::string(text));
 }
 
+void Console::stopShown(std::string_view shown, int status) {
+  line("");  // the blank line that closes a stop on the screen
+  const auto first = shown.find_first_not_of('\n');
+  if (first == std::string_view::npos) throw EngineStop(status, std::string());
+  throw EngineStop(status, std::string(shown.substr(first, shown.find_last_not_of('\n') - first + 1)));
+}
+
 bool Console::readAnswer(std::string& line) {
   if (keyboardAnswers_) return readKeyboard(line);
   if (pending_) {
@@ -44,6 +52,7 @@ bool Console::replayEnded() {
 }
 
 bool Console::readKeyboard(std::string& line) {
+  if (logFile_) publishFile(*logFile_);
   if (beforeTerminalRead) beforeTerminalRead();
   return keyboard_.next(line);
 }

@@ -31,6 +31,9 @@ class Console {
 
   // Writes the line, then ends the run with a stop that carries it.
   [[noreturn]] void stopMsg(std::string_view text, int status);
+  // Ends the run with a stop that carries lines already on the screen (each ending in '\n'),
+  // so that whoever started an unattended run learns the reason too.
+  [[noreturn]] void stopShown(std::string_view shown, int status);
 
   // Answers.
   bool answersFromKeyboard() const { return replay_ == nullptr || keyboardAnswers_; }
@@ -38,6 +41,7 @@ class Console {
   bool readAnswer(std::string& line);
   // Whether a replayed answer file has no answer left (looks ahead one line).
   bool replayEnded();
+  // Before reading, the answer log so far is put in its file's place (see publishFile).
   bool readKeyboard(std::string& line);
   // While on, answers are read at the terminal even when a file is being replayed.
   void answerAtKeyboard(bool on) { keyboardAnswers_ = on; }

@@ -1,63 +1,62 @@
 #include "DeferredFile.h"
 
-#include <cerrno>
+#include <array>
 #include <streambuf>
-#include <system_error>
+
+#include "SafeOutputFile.h"
 
 namespace engine {
 namespace {
 
-// Opens the file on the first character and passes everything on to it; keeps the system's
-// reason of the first failure, which is gone by the time the run closes its files.
+// Collects the text and hands it to the file, made on the first text that reaches it.
 class DeferredBuffer : public std::streambuf {
  public:
-  explicit DeferredBuffer(std::string name) : name_(std::move(name)) {}
+  explicit DeferredBuffer(std::string name) : name_(std::move(name)) { restart(); }
 
-  const std::string& failure() const { return failure_; }
+  bool publish() { return drain() && (!file_ || file_->publish()); }
+  // Returns the reason the file could not be written, empty when it was (or nothing was).
+  std::string close() {
+    drain();
+    if (!file_ || closed_) return file_ ? file_->failure() : std::string();
+    closed_ = true;
+    return file_->commit() ? std::string() : file_->failure();
+  }
 
  protected:
   int_type overflow(int_type c) override {
+    if (!drain()) return traits_type::eof();
     if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-    errno = 0;
-    const int_type put = open() ? file_.sputc(traits_type::to_char_type(c)) : traits_type::eof();
-    if (traits_type::eq_int_type(put, traits_type::eof())) noteFailure();
-    return put;
+    *pptr() = traits_type::to_char_type(c);
+    pbump(1);
+    return c;
   }
-  std::streamsize xsputn(const char* text, std::streamsize count) override {
-    errno = 0;
-    const std::streamsize put = open() ? file_.sputn(text, count) : 0;
-    if (put < count) noteFailure();
-    return put;
-  }
-  int sync() override {
-    if (!file_.is_open()) return 0;
-    errno = 0;
-    const int result = file_.pubsync();
-    if (result != 0) noteFailure();
-    return result;
-  }
+  int sync() override { return drain() ? 0 : -1; }
 
  private:
-  bool open() {
-    if (!file_.is_open() && !failed_)
-      failed_ = file_.open(name_, std::ios::out | std::ios::trunc | std::ios::binary) == nullptr;
-    return file_.is_open();
-  }
-  void noteFailure() {
-    if (failure_.empty()) failure_ = errno != 0 ? std::generic_category().message(errno) : "the write failed";
+  void restart() { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
+  bool drain() {
+    const auto count = static_cast<std::size_t>(pptr() - pbase());
+    restart();
+    if (count == 0) return !file_ || file_->failure().empty();
+    if (closed_) return false;
+    if (!file_) file_ = std::make_unique<SafeOutputFile>(name_);
+    return file_->write(buffer_.data(), count);
   }
 
   std::string name_;
-  std::filebuf file_;
-  bool failed_ = false;
-  std::string failure_;
+  std::array<char, 1 << 16> buffer_{};
+  std::unique_ptr<SafeOutputFile> file_;
+  bool closed_ = false;
 };
 
-// The stream writes through the deferred buffer in place of its own file buffer.
+// The stream writes through the deferred buffer in place of its own file buffer; a stream
+// that goes without being closed (an orderly end) is closed, so its file takes its place.
 class DeferredStream : public std::ofstream {
  public:
   explicit DeferredStream(const std::string& name) : buffer_(name) { std::ios::rdbuf(&buffer_); }
-  ~DeferredStream() override { flush(); }
+  ~DeferredStream() override { buffer_.close(); }
+
+  DeferredBuffer& buffer() { return buffer_; }
 
  private:
   DeferredBuffer buffer_;
@@ -67,9 +66,21 @@ class DeferredStream : public std::ofstream {
 
 std::unique_ptr<std::ofstream> deferredFile(const std::string& name) { return std::make_unique<DeferredStream>(name); }
 
-std::string writeFailureOf(const std::ofstream& stream) {
-  const auto* buffer = dynamic_cast<const DeferredBuffer*>(static_cast<const std::ostream&>(stream).rdbuf());
-  return buffer ? buffer->failure() : std::string();
+void publishFile(std::ofstream& stream) {
+  if (auto* deferred = dynamic_cast<DeferredStream*>(&stream)) {
+    if (!deferred->buffer().publish()) stream.setstate(std::ios::badbit);
+  } else {
+    stream.flush();
+  }
+}
+
+std::string closeFile(std::ofstream& stream) {
+  if (auto* deferred = dynamic_cast<DeferredStream*>(&stream)) {
+    std::string failure = deferred->buffer().close();
+    if (failure.empty() && !stream) failure = "the write failed";
+    return failure;
+  }
+  return stream.flush() ? std::string() : std::string("the write failed");
 }
 
 }  // namespace engine

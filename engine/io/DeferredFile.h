@@ -1,6 +1,7 @@
 #pragma once
-// An output file that is created, or an existing one replaced, only when the first text is
-// written to it: a run that stops before then leaves the file of an earlier run in place.
+// An output file that is made only when the first text is written to it, and that takes the
+// place of an earlier file of its name only when it is closed (see SafeOutputFile): a run
+// that stops before writing, or is killed while it writes, leaves the earlier file as it was.
 #include <fstream>
 #include <memory>
 #include <string>
@@ -9,9 +10,14 @@ namespace engine {
 
 std::unique_ptr<std::ofstream> deferredFile(const std::string& name);
 
-// Why the file of a deferred stream could not be made or written, as the system said it at
-// the first failure ("No space left on device"); empty when nothing failed or when `stream`
-// is no deferred file.
-std::string writeFailureOf(const std::ofstream& stream);
+// Puts a complete copy of what the stream has written in its file's place, while the run
+// goes on: results on the screen are then in the files while the program waits for its user.
+// Other streams are flushed.
+void publishFile(std::ofstream& stream);
+
+// Flushes the stream and closes a deferred file, which then takes the place of the earlier
+// one. Returns why the file could not be made or written, as the system said it at the first
+// failure ("No space left on device"), the earlier file then staying; empty when written.
+std::string closeFile(std::ofstream& stream);
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 // Opening a file by name as the engine does: a file to read is only tested for opening
-// (its reader opens it again), a file to write is tested and made, or written anew, when
-// the run first writes to it. The console
-// build asks again for a name when a file does not open; the library build tries once.
+// (its reader opens it again), a file to write is tested, made when the run first writes to
+// it and put in the earlier file's place when closed (DeferredFile.h). The console build
+// asks again for a name when a file does not open; the library build tries once.
 #include <fstream>
 #include <memory>
 #include <string>

@@ -59,7 +59,7 @@ Correlations ssPCor(Engine& engine, std::vector<double>& s, int k, double weight
           fmtio::write("(' ERROR IN SUBROUTINE SSPCOR: ',I5,'-TH','  VARIABLE HAS NEGATIVE VARIANCE')", {number});
       engine.printText(text);
       engine.console.text(text);
-      engine.console.stopMsg("", 29);
+      engine.console.stopShown(text, 29);
     }
     for (std::size_t j = 0; j < i; ++j) s[packedIndex(i, j)] = a[i] * s[packedIndex(i, j)] * a[j];
   }

@@ -28,7 +28,7 @@ SegmentStatistics segStat(std::span<double> x, std::span<double> u, int g, const
     const double q = sq / (r * r);
     if (q > 0.9999) continue;  // a sample dominated by one species says nothing of the spread
     // A constant axis puts every sample into segment 1.
-    const int s = width > 0.0 ? std::clamp(static_cast<int>(x[i] / width) + 1, 1, g) : 1;
+    const int s = width > 0.0 ? segmentAt(x[i] / width, g) : 1;
     st.v[static_cast<std::size_t>(s)] += d / r;
     st.s[static_cast<std::size_t>(s)] += 1.0 - q;
   }
@@ -54,7 +54,20 @@ int smooth121(std::vector<double>& v, int g) {
   return passes;
 }
 
-int nonlinearSegments(double length) { return std::clamp(static_cast<int>(5.0 * length) + 1, 10, 45); }
+// Both bound the value before it becomes an int: a score or a length far beyond the range,
+// or no number at all, has no int value.
+int segmentAt(double t, int g) {
+  if (!(t >= 1.0)) return 1;
+  if (!(t < g)) return g;
+  return static_cast<int>(t) + 1;
+}
+
+int nonlinearSegments(double length) {
+  const double scaled = 5.0 * length;
+  if (!(scaled >= 9.0)) return 10;
+  if (!(scaled < 44.0)) return 45;
+  return static_cast<int>(scaled) + 1;
+}
 
 namespace {
 
@@ -91,7 +104,7 @@ void nonlinearStep(std::span<double> x, std::span<double> u, double length, cons
   }
   for (double& uj : u) {
     const double t = uj / (length / g);
-    const int s = std::clamp(static_cast<int>(t) + 1, 1, g);
+    const int s = segmentAt(t, g);
     uj = (t - (s - 1)) * width[static_cast<std::size_t>(s)] + start[static_cast<std::size_t>(s)];
   }
 }

@@ -25,6 +25,10 @@ int smooth121(std::vector<double>& v, int g);
 // The segment count of the nonlinear step for a gradient of length l: INT(5 l) + 1 in 10..45.
 int nonlinearSegments(double length);
 
+// The segment of g (1-based) that holds position t, counted in segment widths from 0:
+// INT(t) + 1 in 1..g, a position outside (or not a number) in the nearer end segment.
+int segmentAt(double t, int g);
+
 class AxisRescaler : public AxisRescaling {
  public:
   AxisRescaler(Engine& engine, const AxisProblem& problem, double threshold)

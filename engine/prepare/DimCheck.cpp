@@ -18,9 +18,11 @@ namespace {
     e.console.text(text);
     e.fail(status, text.substr(0, text.size() - 1));
   }
-  e.console.line(" **** DIMENSION ERROR ****");
-  e.console.text(fmtio::write(std::string("(' Increase the value of ") + name + " in MAIN program to ',I7)", {needed}));
-  e.console.stopMsg("", status);
+  const std::string shown =
+      " **** DIMENSION ERROR ****\n" +
+      fmtio::write(std::string("(' Increase the value of ") + name + " in MAIN program to ',I7)", {needed});
+  e.console.text(shown);
+  e.console.stopShown(shown, status);
 }
 
 }  // namespace
@@ -31,27 +33,30 @@ void dimCheckSamples(Engine& e, const DimCheckSizes& s) {
     e.console.line("ABORT: Too many samples, please specify less");
     e.fail(24, "ABORT: Too many samples, please specify less");
   }
-  e.console.line(" **** ABORT **** Too many samples, please specify more");
-  e.console.stopMsg("", 24);
+  const char* shown = " **** ABORT **** Too many samples, please specify more\n";
+  e.console.text(shown);
+  e.console.stopShown(shown, 24);
 }
 
 void dimCheckVariables(Engine& e, const DimCheckSizes& s) {
   const MaxDimensions& d = e.dims;
   if (s.covariables >= s.nAct - 1) {
-    e.showAndPrint(" ***ABORT***  No active samples or more covariables than ( no. active samples - 2)\n"
-                   " No residual variance left\n");
+    const char* shown =
+        " ***ABORT***  No active samples or more covariables than ( no. active samples - 2)\n"
+        " No residual variance left\n";
+    e.showAndPrint(shown);
     if (e.console.library())
       e.fail(25, "ABORT: No active samples or more covariables than (active samples - 2) ; No residual variance left");
-    e.console.stopMsg("", 25);
+    e.console.stopShown(shown, 25);
   }
   if (static_cast<long long>(s.environmental) * s.covariables > d.nztri + d.nwork) {
     if (e.console.library()) {
       e.console.line(" Change maximum data sizes after choosing a long dialogue");
       e.fail(26, " Change maximum data sizes after choosing a long dialogue");
     }
-    e.console.line(" **** ABORT ****  Change maximum data sizes");
-    e.console.line(" after choosing a long dialogue");
-    e.console.stopMsg("", 26);
+    const char* shown = " **** ABORT ****  Change maximum data sizes\n after choosing a long dialogue\n";
+    e.console.text(shown);
+    e.console.stopShown(shown, 26);
   }
   const int order = std::abs(s.ity);
   if (order >= 2 && s.ity != -100) {

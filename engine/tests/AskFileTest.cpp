@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ConFile.h"
+#include "DeferredFile.h"
 #include "DialogueFixture.h"
 #include "EngineStop.h"
 #include "TempFolder.h"
@@ -87,7 +88,7 @@ TEST(AskFile, ReplayedNamesComeFromTheirFixedField) {
   EXPECT_EQ(name, out);
   ASSERT_TRUE(opened.stream);
   *opened.stream << "text\n";
-  opened.stream->flush();
+  EXPECT_EQ(closeFile(*opened.stream), "");
   EXPECT_EQ(testfolder::read(out), "text\n");
 }
 
@@ -107,6 +108,7 @@ TEST(AnsEof, TheEndOfAReplayedFileContinuesAtTheTerminal) {
     f.dialogue.askInt(0, value, 9);  // the file has ended: asked again at the terminal
     EXPECT_EQ(value, 0);
     f.console.log("     0 = next answer");
+    f.console.logToScreen();  // closed, the log takes its file's place
     const std::string logName = sameName ? replayed.string() + ".1" : (folder / "new.con").string();
     EXPECT_NE(f.screen.str().find(" End of input file \n Enter your choice now from the terminal\n"), std::string::npos);
     EXPECT_NE(f.screen.str().find(" Answers are written to file:  " + logName), std::string::npos);

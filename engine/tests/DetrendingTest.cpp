@@ -32,6 +32,12 @@ TEST(Rescaling, SegmentCountsAndSmoothingPasses) {
   EXPECT_EQ(nonlinearSegments(2.5), 13);
   EXPECT_EQ(nonlinearSegments(1.0), 10);
   EXPECT_EQ(nonlinearSegments(9.5), 45);
+  // Lengths far beyond an int's range, as damaged data give, keep to the bounds.
+  for (const double length : {8e9, HUGE_VAL}) EXPECT_EQ(nonlinearSegments(length), 45) << length;
+  for (const double length : {-8e9, -HUGE_VAL, std::nan("")}) EXPECT_EQ(nonlinearSegments(length), 10) << length;
+  EXPECT_EQ(segmentAt(2.5, 4), 3);
+  for (const double t : {1e300, HUGE_VAL}) EXPECT_EQ(segmentAt(t, 4), 4) << t;
+  for (const double t : {-1e300, std::nan("")}) EXPECT_EQ(segmentAt(t, 4), 1) << t;
   std::vector<double> positive{0.0, 1.0, 5.0, 2.0, 4.0};
   EXPECT_EQ(smooth121(positive, 4), 3);
   std::vector<double> empty{0.0, 1.0, -1e-20, -1e-20, 4.0};

@@ -1,5 +1,6 @@
 // Data files that cannot be read: the run stops and says where.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -28,6 +29,35 @@ TEST(InputErrorRun, AReadErrorNamesTheLineOfTheFileAndItsText) {
     EXPECT_NE(r.outcome.output.find(std::string(c.message) + " Line 5 of the file:     2  x.xx  1.00\n"),
               std::string::npos)
         << c.what << "\n" << r.outcome.output;
+  }
+}
+
+TEST(InputErrorRun, AnUnattendedStopOnSpeciesDataSaysWhyOnStandardError) {
+  const typedrun::fs::path folder = typedrun::exampleFolder();
+  const std::string con = testfolder::read(typedrun::fs::path(GRADIX_EXAMPLES_DIR) / "valley.con");
+  const std::string speciesLine = typedrun::conName("valley_species.dta", "file with species data");
+  ASSERT_EQ(mkfifo((folder / "empty.fifo").c_str(), 0600), 0);
+  testfolder::write(folder / "huge.dta", "claims two billion species\n(I5,2F6.2)\n2000000000\n");
+  struct Case {
+    const char* species;  // named in place of the example's species data
+    std::string reason;
+  };
+  const std::string unread = " ***ABORT*** End of file mark or error detected within\n"
+                             " first three lines of the file with species data\n";
+  const Case cases[] = {
+      {"/dev/zero", unread + " /dev/zero\n"},
+      {"empty.fifo", unread + " empty.fifo\n"},
+      {"huge.dta", " ***ABORT*** Largest species number is***** but should not exceed 5000\n"},
+  };
+  for (const Case& c : cases) {
+    std::string answers = con;
+    const std::string named = typedrun::conName(c.species, "file with species data");
+    answers.replace(answers.find(speciesLine), speciesLine.size(), named);
+    testfolder::write(folder / "answers.con", answers);
+    const typedrun::Run r = typedrun::run("", {"answers.con"}, folder);
+    EXPECT_EQ(r.outcome.exitStatus, 1) << c.species;
+    EXPECT_EQ(r.outcome.output, c.reason + " See output.log\n") << c.species;
+    EXPECT_NE(r.file("output.log").find(c.reason), std::string::npos) << c.species;
   }
 }
 

@@ -1,8 +1,12 @@
 // The files a run writes: made only when written, never over one of the run's own files.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -160,6 +164,53 @@ TEST(OutputSafetyRun, AnOutputThatCannotBeWrittenIsAFailureThatSaysWhy) {
   EXPECT_EQ(replayed.outcome.exitStatus, 1);
   EXPECT_EQ(replayed.outcome.output, reason + " See output.log\n");
   EXPECT_NE(replayed.file("output.log").find(reason), std::string::npos);
+}
+
+// Replays the CON file in the folder in a process whose files may grow to `sizeLimit` bytes
+// only: the system kills it (SIGXFSZ) when it writes past that. Returns the signal that
+// ended it, 0 when it exited.
+int replayWithSizeLimit(const fs::path& folder, const std::string& con, rlim_t sizeLimit) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const rlimit limit{sizeLimit, sizeLimit};
+    const int quiet = open("/dev/null", O_WRONLY);
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0 || quiet < 0 || chdir(folder.c_str()) != 0) _exit(127);
+    dup2(quiet, 1);
+    dup2(quiet, 2);
+    setenv("GRADIXINI", "", 1);
+    execl(GRADIX_PROGRAM, GRADIX_PROGRAM, con.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+}
+
+bool holdsTemporaries(const fs::path& folder) {
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().filename().string().find(".gradix-tmp-") != std::string::npos) return true;
+  return false;
+}
+
+TEST(OutputSafetyRun, ARunKilledWhileItWritesLeavesTheEarlierResultsWhole) {
+  const fs::path folder = typedrun::exampleFolder();
+  fs::copy_file(fs::path(GRADIX_EXAMPLES_DIR) / "valley.con", folder / "valley.con");
+  const char* outputs[] = {"valley.out", "valley.sol", "SPEC_ENV.TAB"};
+  for (const char* name : outputs) testfolder::write(folder / name, std::string("earlier ") + name + "\n");
+
+  // Killed halfway through the SOL file (some 25 kB), after its screen log (some 12 kB) is
+  // complete.
+  ASSERT_EQ(replayWithSizeLimit(folder, "valley.con", 16000), SIGXFSZ);
+  for (const char* name : outputs) EXPECT_EQ(testfolder::read(folder / name), std::string("earlier ") + name + "\n");
+  EXPECT_TRUE(holdsTemporaries(folder));
+
+  // Complete, the run replaces them, and the next run clears what the killed one left.
+  const typedrun::Run complete = typedrun::run("", {"valley.con"}, folder);
+  ASSERT_EQ(complete.outcome.exitStatus, 0) << complete.file("output.log");
+  EXPECT_NE(complete.file("valley.sol").find(" Samp: "), std::string::npos);
+  EXPECT_NE(complete.file("valley.out").rfind(" Program GRADIX Version 1.0\n", 0), std::string::npos);
+  EXPECT_NE(complete.file("SPEC_ENV.TAB").find("Moisture"), std::string::npos);
+  EXPECT_FALSE(holdsTemporaries(folder));
 }
 
 }  // namespace

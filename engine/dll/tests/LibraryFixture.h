@@ -36,10 +36,8 @@ inline fs::path dataFolder() {
   return folder;
 }
 
-// The bundled example CON file (a partial CCA), ending the run after its analysis.
-inline std::string valleyCon() {
-  return testfolder::read(fs::path(GRADIX_EXAMPLES_DIR) / "valley.con") + "  0 = no more analyses\n";
-}
+// The bundled example CON file (a partial CCA), which ends the run after its analysis.
+inline std::string valleyCon() { return testfolder::read(fs::path(GRADIX_EXAMPLES_DIR) / "valley.con"); }
 
 // Standard output goes to a file while it lives.
 class ScreenToFile {

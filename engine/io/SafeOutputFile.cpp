@@ -1,0 +1,195 @@
+#include "SafeOutputFile.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kTemporaryMark = ".gradix-tmp-";
+constexpr std::size_t kUniqueLetters = 6;  // what mkostemp puts in place of its X's
+constexpr int kMostLinks = 40;             // as the system follows them
+
+// The file a name ends at when its symbolic links are followed; a link to a file not yet
+// made ends at that file's name.
+std::string followLinks(const std::string& name) {
+  fs::path path(name);
+  for (int hop = 0; hop < kMostLinks; ++hop) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
+    std::error_code error;
+    const fs::path link = fs::read_symlink(path, error);
+    if (error) break;
+    path = link.is_absolute() ? link : path.parent_path() / link;
+  }
+  return path.string();
+}
+
+// New files get the permissions an ordinary create would give them.
+mode_t creationMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return static_cast<mode_t>(0666 & ~mask);
+}
+
+bool isTemporaryOf(std::string_view leaf, std::string_view target) {
+  if (leaf.size() != target.size() + kTemporaryMark.size() + kUniqueLetters) return false;
+  if (!leaf.starts_with(target) || leaf.substr(target.size(), kTemporaryMark.size()) != kTemporaryMark) return false;
+  for (const char c : leaf.substr(target.size() + kTemporaryMark.size()))
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  return true;
+}
+
+// Whether the descriptor is still the file of that name (a cleaner may have removed it).
+bool stillAt(int descriptor, const std::string& path) {
+  struct stat opened {}, named {};
+  return ::fstat(descriptor, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+         opened.st_ino == named.st_ino;
+}
+
+// A temporary goes when no writer holds its lock: its run was killed.
+void removeIfStale(const std::string& path) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return;
+  struct stat info {};
+  if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 &&
+      stillAt(descriptor, path))
+    ::unlink(path.c_str());
+  ::close(descriptor);
+}
+
+void removeStaleTemporaries(const std::string& target) {
+  const fs::path path(target);
+  const std::string leaf = path.filename().string();
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    if (isTemporaryOf(it->path().filename().string(), leaf)) removeIfStale(it->path().string());
+}
+
+// A new temporary beside the target, locked for as long as its descriptor is open; -1 (with
+// errno) when none can be made.
+int lockedTemporary(const std::string& target, mode_t mode, std::string& path) {
+  // Another program's cleaner may take a new file in the instant before it is locked.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    std::string pattern = target + std::string(kTemporaryMark) + std::string(kUniqueLetters, 'X');
+    const int descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (descriptor < 0) return -1;
+    const bool locked = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && stillAt(descriptor, pattern);
+    if (locked && ::fchmod(descriptor, mode) == 0) {
+      path = pattern;
+      return descriptor;
+    }
+    ::close(descriptor);
+  }
+  errno = EAGAIN;
+  return -1;
+}
+
+bool writeAll(int descriptor, const char* text, std::size_t count) {
+  while (count > 0) {
+    const ssize_t put = ::write(descriptor, text, count);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    text += put;
+    count -= static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
+// Copies what the descriptor holds from its start to the other one.
+bool copyAll(int from, int to) {
+  std::array<char, 1 << 16> buffer{};
+  for (off_t at = 0;;) {
+    const ssize_t got = ::pread(from, buffer.data(), buffer.size(), at);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) return true;
+    if (!writeAll(to, buffer.data(), static_cast<std::size_t>(got))) return false;
+    at += got;
+  }
+}
+
+// Puts the complete temporary in the target's place: on the disk first, so that a crash of
+// the system cannot leave an empty file where the earlier one was.
+bool replaceWith(int descriptor, const std::string& temporary, const std::string& target) {
+  return ::fsync(descriptor) == 0 && std::rename(temporary.c_str(), target.c_str()) == 0;
+}
+
+}  // namespace
+
+SafeOutputFile::SafeOutputFile(const std::string& name) : target_(followLinks(name)) {
+  struct stat info {};
+  const bool exists = ::stat(target_.c_str(), &info) == 0;
+  if (exists && !S_ISREG(info.st_mode)) {
+    descriptor_ = ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (descriptor_ < 0) fail();
+    return;
+  }
+  removeStaleTemporaries(target_);
+  mode_ = exists ? info.st_mode & 07777 : creationMode();
+  descriptor_ = lockedTemporary(target_, mode_, temporary_);
+  if (descriptor_ < 0) fail();
+}
+
+SafeOutputFile::~SafeOutputFile() { discard(); }
+
+bool SafeOutputFile::fail() {
+  if (failure_.empty()) failure_ = std::generic_category().message(errno != 0 ? errno : EIO);
+  return false;
+}
+
+void SafeOutputFile::discard() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+  descriptor_ = -1;
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  temporary_.clear();
+}
+
+bool SafeOutputFile::write(const char* text, std::size_t count) {
+  if (!isOpen() || !failure_.empty()) return false;
+  if (!writeAll(descriptor_, text, count)) return fail();
+  written_ = true;
+  return true;
+}
+
+bool SafeOutputFile::publish() {
+  if (!isOpen() || !failure_.empty()) return false;
+  if (temporary_.empty() || !written_) return true;
+  std::string snapshot;
+  const int copy = lockedTemporary(target_, mode_, snapshot);
+  if (copy < 0) return fail();
+  const bool published = copyAll(descriptor_, copy) && replaceWith(copy, snapshot, target_);
+  if (!published) {
+    fail();
+    ::unlink(snapshot.c_str());
+  }
+  ::close(copy);
+  if (published) written_ = false;
+  return published;
+}
+
+bool SafeOutputFile::commit() {
+  if (!isOpen()) return false;
+  const bool direct = temporary_.empty();
+  if (failure_.empty() && !direct && !replaceWith(descriptor_, temporary_, target_)) fail();
+  if (failure_.empty()) temporary_.clear();
+  if (::close(descriptor_) != 0) fail();
+  descriptor_ = -1;
+  discard();
+  return failure_.empty();
+}
+
+}  // namespace engine

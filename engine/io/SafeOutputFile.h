@@ -1,0 +1,48 @@
+#pragma once
+// A file of the run written through a temporary file beside it: the file it replaces stays
+// whole until `commit` renames the complete temporary over it, so a run that is killed or
+// crashes leaves the earlier file as it was. The temporary is named "<file>.gradix-tmp-" and
+// six letters or digits and stays locked while it is written; only unlocked files of that
+// name (left by a killed run) are ever cleaned up. A symbolic link is written through to the
+// file it names; the replaced file keeps its mode; a device or a FIFO is written directly.
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string>
+
+namespace engine {
+
+class SafeOutputFile {
+ public:
+  // Makes the temporary file (or opens a device or FIFO), after removing the stale
+  // temporaries of the same file; `isOpen` says whether that worked.
+  explicit SafeOutputFile(const std::string& name);
+  // Removes the temporary file unless it was committed.
+  ~SafeOutputFile();
+  SafeOutputFile(const SafeOutputFile&) = delete;
+  SafeOutputFile& operator=(const SafeOutputFile&) = delete;
+
+  bool isOpen() const { return descriptor_ >= 0; }
+  bool write(const char* text, std::size_t count);
+  // Puts a complete copy of what was written so far in the file's place, while the writing
+  // goes on: for a program that waits for its user with results on the screen.
+  bool publish();
+  // Puts everything written on the disk and in the file's place; on any failure the
+  // temporary goes and the earlier file stays.
+  bool commit();
+  // The system's reason of the first failure ("No space left on device"), empty if none.
+  const std::string& failure() const { return failure_; }
+
+ private:
+  bool fail();
+  void discard();
+
+  std::string target_;     // the file named, its links followed
+  std::string temporary_;  // empty when the target is written directly
+  mode_t mode_ = 0;        // of the file replaced, or of a new file
+  int descriptor_ = -1;
+  bool written_ = false;   // since the last publish
+  std::string failure_;
+};
+
+}  // namespace engine

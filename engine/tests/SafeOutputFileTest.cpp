@@ -1,0 +1,134 @@
+// The engine's output files replace the earlier ones only when complete.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "SafeOutputFile.h"
+#include "TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool write(engine::SafeOutputFile& file, const std::string& text) { return file.write(text.data(), text.size()); }
+
+// In a process whose files may grow to 1000 bytes only, so that a longer write fails as on
+// a full disk; exits with 0 when the failure was reported, with the system's reason.
+void writePastTheSizeLimit(const fs::path& target) {
+  const rlimit limit{1000, 1000};
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, SIG_IGN);
+  engine::SafeOutputFile file(target.string());
+  const bool wrote = write(file, std::string(5000, 'x'));
+  const bool committed = file.commit();
+  std::exit(!wrote && !committed && file.failure() == "File too large" ? 0 : 1);
+}
+
+TEST(SafeOutputFile, TheEarlierFileStaysUntilTheNewOneIsComplete) {
+  const fs::path folder = testfolder::make();
+  const fs::path sol = folder / "run.sol";
+  testfolder::write(sol, "earlier results\n");
+  fs::permissions(sol, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  {
+    engine::SafeOutputFile file(sol.string());
+    ASSERT_TRUE(file.isOpen()) << file.failure();
+    ASSERT_TRUE(write(file, "first half\n"));
+    EXPECT_EQ(testfolder::read(sol), "earlier results\n");
+    // A copy of what is written so far takes the file's place; the writing goes on.
+    ASSERT_TRUE(file.publish());
+    EXPECT_EQ(testfolder::read(sol), "first half\n");
+    ASSERT_TRUE(write(file, "second half\n"));
+    EXPECT_EQ(testfolder::read(sol), "first half\n");
+    ASSERT_TRUE(file.commit()) << file.failure();
+  }
+  EXPECT_EQ(testfolder::read(sol), "first half\nsecond half\n");
+  EXPECT_EQ(fs::status(sol).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(namesIn(folder), std::vector<std::string>{"run.sol"});
+
+  // Abandoned without a commit, as an unforeseen end would: the temporary goes.
+  {
+    engine::SafeOutputFile file(sol.string());
+    ASSERT_TRUE(write(file, "never complete\n"));
+  }
+  EXPECT_EQ(testfolder::read(sol), "first half\nsecond half\n");
+  EXPECT_EQ(namesIn(folder), std::vector<std::string>{"run.sol"});
+  fs::remove_all(folder);
+}
+
+TEST(SafeOutputFile, ALinkIsWrittenThroughAndADeviceDirectly) {
+  const fs::path folder = testfolder::make();
+  fs::create_directory(folder / "results");
+  testfolder::write(folder / "results" / "run.out", "earlier\n");
+  fs::create_symlink("results/run.out", folder / "run.out");
+  fs::create_symlink("results/new.out", folder / "new.out");  // names a file not made yet
+  for (const char* name : {"run.out", "new.out"}) {
+    engine::SafeOutputFile file((folder / name).string());
+    ASSERT_TRUE(write(file, "written\n"));
+    ASSERT_TRUE(file.commit()) << name << ": " << file.failure();
+    EXPECT_TRUE(fs::is_symlink(folder / name)) << name;
+    EXPECT_EQ(testfolder::read(folder / "results" / name), "written\n");
+  }
+  EXPECT_EQ(namesIn(folder / "results"), (std::vector<std::string>{"new.out", "run.out"}));
+
+  // A device is no file to replace: /dev/null stays the device.
+  engine::SafeOutputFile null("/dev/null");
+  ASSERT_TRUE(null.isOpen()) << null.failure();
+  EXPECT_TRUE(write(null, "discarded\n"));
+  EXPECT_TRUE(null.publish());
+  EXPECT_TRUE(null.commit());
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  fs::remove_all(folder);
+}
+
+TEST(SafeOutputFile, AFileThatFailsPartWayLeavesTheEarlierOne) {
+  const fs::path folder = testfolder::make();
+  const fs::path sol = folder / "run.sol";
+  testfolder::write(sol, "earlier results\n");
+  EXPECT_EXIT(writePastTheSizeLimit(sol), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(testfolder::read(sol), "earlier results\n");
+  EXPECT_EQ(namesIn(folder), std::vector<std::string>{"run.sol"});
+  fs::remove_all(folder);
+}
+
+TEST(SafeOutputFile, OnlyTheTemporariesOfKilledRunsAreCleanedUp) {
+  const fs::path folder = testfolder::make();
+  const fs::path sol = folder / "run.sol";
+  // Left by a killed run, and files that only look alike.
+  const std::vector<std::string> kept{"other.sol.gradix-tmp-Ab12Cd", "run.sol.gradix-tmp-Ab12", "run.sol.tmp-Ab12Cd"};
+  for (const std::string& name : kept) testfolder::write(folder / name, "not ours\n");
+  testfolder::write(folder / "run.sol.gradix-tmp-Ab12Cd", "half of a killed run");
+
+  // The first writer removes the stale temporary; a second one at the same time leaves the
+  // first one's alone, whose lock it holds.
+  engine::SafeOutputFile first(sol.string());
+  ASSERT_TRUE(write(first, "first\n"));
+  engine::SafeOutputFile second(sol.string());
+  ASSERT_TRUE(write(second, "second\n"));
+  EXPECT_TRUE(first.commit()) << first.failure();
+  EXPECT_EQ(testfolder::read(sol), "first\n");
+  EXPECT_TRUE(second.commit()) << second.failure();
+  EXPECT_EQ(testfolder::read(sol), "second\n");
+
+  std::vector<std::string> expected = kept;
+  expected.push_back("run.sol");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(namesIn(folder), expected);
+  fs::remove_all(folder);
+}
+
+}  // namespace
