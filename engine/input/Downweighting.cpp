@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "FormatWriter.h"
+#include "VectorIndex.h"
 
 namespace engine {
 namespace {
@@ -10,8 +11,6 @@ namespace {
 constexpr double kThresholdShare = 0.2;
 // Sums start above zero, so that a species without values has a defined N2.
 constexpr double kSumStart = 1e-10;
-
-std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
 std::vector<double> speciesN2(const AnalysisData& data) {
   const SpeciesStore& s = data.species;

@@ -6,6 +6,7 @@
 
 #include "FormatWriter.h"
 #include "InputAbort.h"
+#include "VectorIndex.h"
 
 namespace engine {
 namespace {
@@ -16,8 +17,6 @@ constexpr double kCountedSampleWeight = 9e-11;
 constexpr double kSmallestUnimodalValue = 1e-10;
 
 bool isActive(double weight) { return weight > kSupplementaryWeight; }
-
-std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
 // Samples lacking explanatory values become passive; species absent from the active
 // samples and samples left without a species are deleted. Each deletion can cause the
