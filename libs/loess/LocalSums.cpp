@@ -1,0 +1,123 @@
+#include "LocalSums.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace loesslib {
+
+namespace {
+
+// Four doubles handled as one value; the compiler maps it onto the processor's vector unit.
+using Quad = double __attribute__((vector_size(32)));
+
+// Passed by reference: a vector of this size by value would depend on the processor's options.
+void Load(Quad& q, const std::vector<double>& values, long i) { std::memcpy(&q, values.data() + i, sizeof q); }
+
+double Total(const Quad& q) { return (q[0] + q[1]) + (q[2] + q[3]); }
+
+template <int P, int D>
+[[gnu::always_inline]] inline void SumPowersOf(const Neighbours& nb, LocalSums& sums) {
+  constexpr int kTop = 2 * D;
+  Quad power[kTop + 1][kTop + 1] = {}, moment[D + 1][D + 1] = {};
+  const Quad zero = {0, 0, 0, 0};
+  for (long i = 0; i < nb.Padded(); i += 4) {
+    Quad dx, w, y, dz = zero;
+    Load(dx, nb.offset[0], i);
+    Load(w, nb.weight, i);
+    Load(y, nb.response, i);
+    if (P == 2) Load(dz, nb.offset[1], i);
+    Quad wx = w;  // w dx^a
+#pragma GCC unroll 5
+    for (int a = 0; a <= kTop; ++a) {
+      Quad term = wx;
+#pragma GCC unroll 5
+      for (int b = 0; a + b <= (P == 2 ? kTop : a); ++b) {
+        power[a][b] += term;
+        term *= dz;
+      }
+      wx *= dx;
+    }
+    Quad wy = w * y;  // w y dx^a
+#pragma GCC unroll 3
+    for (int a = 0; a <= D; ++a) {
+      Quad term = wy;
+#pragma GCC unroll 3
+      for (int b = 0; a + b <= (P == 2 ? D : a); ++b) {
+        moment[a][b] += term;
+        term *= dz;
+      }
+      wy *= dx;
+    }
+  }
+  for (int a = 0; a <= kTop; ++a)
+    for (int b = 0; a + b <= (P == 2 ? kTop : a); ++b) sums.power[a][b] = Total(power[a][b]);
+  for (int a = 0; a <= D; ++a)
+    for (int b = 0; a + b <= (P == 2 ? D : a); ++b) sums.moment[a][b] = Total(moment[a][b]);
+}
+
+template <int P, int D>
+[[gnu::always_inline]] inline void SumRowProductsOf(const Neighbours& nb, const double (&coefficient)[kMaxDegree + 1][kMaxDegree + 1],
+                      double& squares, double& value) {
+  Quad sumSquares = {0, 0, 0, 0}, sumValue = {0, 0, 0, 0};
+  const Quad zero = {0, 0, 0, 0};
+  for (long i = 0; i < nb.Padded(); i += 4) {
+    Quad dx, w, y, dz = zero;
+    Load(dx, nb.offset[0], i);
+    Load(w, nb.weight, i);
+    Load(y, nb.response, i);
+    if (P == 2) Load(dz, nb.offset[1], i);
+    // Horner's scheme in dx, each power's coefficient a polynomial in dz.
+    Quad c = zero;
+#pragma GCC unroll 3
+    for (int a = D; a >= 0; --a) {
+      Quad inner = zero;
+#pragma GCC unroll 3
+      for (int b = (P == 2 ? D - a : 0); b >= 0; --b) inner = inner * dz + coefficient[a][b];
+      c = c * dx + inner;
+    }
+    const Quad l = w * c;
+    sumSquares += l * l;
+    sumValue += l * y;
+  }
+  squares = Total(sumSquares);
+  value = Total(sumValue);
+}
+
+}  // namespace
+
+// GCC builds these once for every processor and once for those with AVX2, and picks at load.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+#define LOESS_VECTOR_CLONES [[gnu::target_clones("avx2", "default")]]
+#else
+#define LOESS_VECTOR_CLONES
+#endif
+
+LOESS_VECTOR_CLONES void ApplyTricube(const double* distance, bool squared, long m, double radius, double* weight) {
+  const double inverse = 1 / radius;
+  for (long i = 0; i < m; ++i) {
+    const double u = (squared ? std::sqrt(distance[i]) : std::fabs(distance[i])) * inverse;
+    // Rounding can take a case just inside the radius to u of 1; its weight stays 0, not below.
+    const double t = std::max(0.0, 1 - u * u * u);
+    weight[i] *= t * t * t;
+  }
+}
+
+LOESS_VECTOR_CLONES void SumPowers(const Neighbours& neighbours, int p, int degree, LocalSums& sums) {
+  if (p == 2)
+    degree == 2 ? SumPowersOf<2, 2>(neighbours, sums) : SumPowersOf<2, 1>(neighbours, sums);
+  else
+    degree == 2 ? SumPowersOf<1, 2>(neighbours, sums) : SumPowersOf<1, 1>(neighbours, sums);
+}
+
+LOESS_VECTOR_CLONES void SumRowProducts(const Neighbours& neighbours, int p, int degree,
+                    const double (&coefficient)[kMaxDegree + 1][kMaxDegree + 1], double& squares, double& value) {
+  if (p == 2)
+    degree == 2 ? SumRowProductsOf<2, 2>(neighbours, coefficient, squares, value)
+                : SumRowProductsOf<2, 1>(neighbours, coefficient, squares, value);
+  else
+    degree == 2 ? SumRowProductsOf<1, 2>(neighbours, coefficient, squares, value)
+                : SumRowProductsOf<1, 1>(neighbours, coefficient, squares, value);
+}
+
+}  // namespace loesslib
