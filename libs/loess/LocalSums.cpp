@@ -1,18 +1,15 @@
 #include "LocalSums.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstring>
+
+#include "VectorClones.h"
 
 namespace loesslib {
 
 namespace {
 
-// Four doubles handled as one value; the compiler maps it onto the processor's vector unit.
-using Quad = double __attribute__((vector_size(32)));
-
 // Passed by reference: a vector of this size by value would depend on the processor's options.
-void Load(Quad& q, const std::vector<double>& values, long i) { std::memcpy(&q, values.data() + i, sizeof q); }
+void Load(Quad& q, const double* values, long i) { std::memcpy(&q, values + i, sizeof q); }
 
 double Total(const Quad& q) { return (q[0] + q[1]) + (q[2] + q[3]); }
 
@@ -23,10 +20,10 @@ template <int P, int D>
   const Quad zero = {0, 0, 0, 0};
   for (long i = 0; i < nb.Padded(); i += 4) {
     Quad dx, w, y, dz = zero;
-    Load(dx, nb.offset[0], i);
-    Load(w, nb.weight, i);
+    Load(dx, nb.offset[0].data(), i);
+    Load(w, nb.weight.data(), i);
     Load(y, nb.response, i);
-    if (P == 2) Load(dz, nb.offset[1], i);
+    if (P == 2) Load(dz, nb.offset[1].data(), i);
     Quad wx = w;  // w dx^a
 #pragma GCC unroll 5
     for (int a = 0; a <= kTop; ++a) {
@@ -63,10 +60,10 @@ template <int P, int D>
   const Quad zero = {0, 0, 0, 0};
   for (long i = 0; i < nb.Padded(); i += 4) {
     Quad dx, w, y, dz = zero;
-    Load(dx, nb.offset[0], i);
-    Load(w, nb.weight, i);
+    Load(dx, nb.offset[0].data(), i);
+    Load(w, nb.weight.data(), i);
     Load(y, nb.response, i);
-    if (P == 2) Load(dz, nb.offset[1], i);
+    if (P == 2) Load(dz, nb.offset[1].data(), i);
     // Horner's scheme in dx, each power's coefficient a polynomial in dz.
     Quad c = zero;
 #pragma GCC unroll 3
@@ -85,23 +82,6 @@ template <int P, int D>
 }
 
 }  // namespace
-
-// GCC builds these once for every processor and once for those with AVX2, and picks at load.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
-#define LOESS_VECTOR_CLONES [[gnu::target_clones("avx2", "default")]]
-#else
-#define LOESS_VECTOR_CLONES
-#endif
-
-LOESS_VECTOR_CLONES void ApplyTricube(const double* distance, bool squared, long m, double radius, double* weight) {
-  const double inverse = 1 / radius;
-  for (long i = 0; i < m; ++i) {
-    const double u = (squared ? std::sqrt(distance[i]) : std::fabs(distance[i])) * inverse;
-    // Rounding can take a case just inside the radius to u of 1; its weight stays 0, not below.
-    const double t = std::max(0.0, 1 - u * u * u);
-    weight[i] *= t * t * t;
-  }
-}
 
 LOESS_VECTOR_CLONES void SumPowers(const Neighbours& neighbours, int p, int degree, LocalSums& sums) {
   if (p == 2)

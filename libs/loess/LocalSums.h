@@ -2,9 +2,7 @@
 // The weighted sums every local fit is built from. A local polynomial's cross products are
 // sums of w dx^i dz^j over the neighbours (dx, dz their offsets from the centre), and its
 // cross products with the responses sums of w y dx^i dz^j; there are fewer distinct ones than
-// entries of the matrix, so those are summed, four neighbours at a time. On processors with
-// wider vectors these loops run in a build for them; the arithmetic, and so every result, is
-// the same in both.
+// entries of the matrix, so those are summed, four neighbours at a time.
 
 #include "Neighbourhood.h"
 
@@ -16,10 +14,6 @@ struct LocalSums {
   double power[2 * kMaxDegree + 1][2 * kMaxDegree + 1];  // sum of w dx^i dz^j, i + j <= 2 degree
   double moment[kMaxDegree + 1][kMaxDegree + 1];         // sum of w y dx^i dz^j, i + j <= degree
 };
-
-// Multiplies each of the m weights by the tricube of its distance over the radius; distances
-// are squared ones when squared is set.
-void ApplyTricube(const double* distance, bool squared, long m, double radius, double* weight);
 
 // The sums over the neighbours for a local polynomial of the degree in p predictors (with one,
 // j is 0); the other entries are left as they are.

@@ -118,11 +118,12 @@ struct Scratch {
 // The local fits of one pass over the cases. The first pass also gives each case's operator
 // row sums (its diagonal entry and sum of squares), from which the statistics follow; the
 // later ones only the values. Each case's radius is found by the first pass and reused.
-bool FitPass(const loesslib::NeighbourSearch& search, const loesslib::LocalRegression& regression,
+bool FitPass(loesslib::NeighbourSearch& search, const loesslib::LocalRegression& regression,
              const std::vector<double>& x, const loess_struct& s, const std::vector<double>& weight, bool rows,
              std::vector<double>& radius, std::vector<double>& fitted, std::vector<double>& squares,
              std::vector<double>& diagonal, std::string& error) {
   const long n = s.in.n, p = s.in.p;
+  search.SetWeights(weight.data());
   loesslib::FirstFailure failure;
   loesslib::ForEachBlock(n, [&] {
     return [&, scratch = Scratch()](long begin, long end) mutable {
@@ -131,7 +132,7 @@ bool FitPass(const loesslib::NeighbourSearch& search, const loesslib::LocalRegre
         const auto at = static_cast<std::size_t>(i);
         double x0[LOESS_MAX_PREDICTORS];
         for (long k = 0; k < p; ++k) x0[k] = x[static_cast<std::size_t>(k * n + i)];
-        if (!search.Find(x0, weight.data(), s.in.y, radius[at], scratch.neighbours, scratch.error) ||
+        if (!search.Find(x0, radius[at], scratch.neighbours, scratch.error) ||
             !regression.Solve(scratch.neighbours, scratch.solution, scratch.error)) {
           failure.Record(i, scratch.error);
           continue;
@@ -158,7 +159,7 @@ int Fit(loess_struct& s) {
   std::vector<double> x;
   if (!ScaledPredictors(s, x)) return Fail("a predictor has no spread in its middle 80% of values: it cannot be normalized");
   const loesslib::LocalSettings settings = Settings(s);
-  const loesslib::NeighbourSearch search(x.data(), n, settings);
+  loesslib::NeighbourSearch search(x.data(), s.in.y, n, settings);
   const loesslib::LocalRegression regression(settings);
   std::vector<double> robust(cases, 1.0), weight(cases), radius(cases, 0.0), fitted(cases), squares(cases),
       diagonal(cases);
@@ -204,10 +205,11 @@ int Predict(const double* points, long m, loess_struct& s, pred_struct& pre) {
   std::vector<double> x;
   if (!ScaledPredictors(s, x)) return Fail("a predictor has no spread in its middle 80% of values: it cannot be normalized");
   const loesslib::LocalSettings settings = Settings(s);
-  const loesslib::NeighbourSearch search(x.data(), n, settings);
+  loesslib::NeighbourSearch search(x.data(), s.in.y, n, settings);
   const loesslib::LocalRegression regression(settings);
   std::vector<double> weight(static_cast<std::size_t>(n));
   for (long i = 0; i < n; ++i) weight[static_cast<std::size_t>(i)] = s.in.weights[i] * s.out.robust[i];
+  search.SetWeights(weight.data());
   pre.fit = Allocate(m > 0 ? m : 1);
   pre.m = m;
   if (!pre.fit) throw std::bad_alloc();
@@ -218,7 +220,7 @@ int Predict(const double* points, long m, loess_struct& s, pred_struct& pre) {
         double x0[LOESS_MAX_PREDICTORS];
         for (long k = 0; k < p; ++k) x0[k] = points[k * m + i] / s.divisor[k];
         double radius = 0;
-        if (!search.Find(x0, weight.data(), s.in.y, radius, scratch.neighbours, scratch.error) ||
+        if (!search.Find(x0, radius, scratch.neighbours, scratch.error) ||
             !regression.Solve(scratch.neighbours, scratch.solution, scratch.error)) {
           failure.Record(i, scratch.error);
           continue;

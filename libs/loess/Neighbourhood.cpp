@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "LocalSums.h"
+#include "NeighbourLoops.h"
 
 namespace loesslib {
 
@@ -13,46 +13,53 @@ namespace {
 const char* const kZeroWidth =
     "zero-width neighbourhood: too many cases share the same predictor values; make the span bigger";
 
-}  // namespace
-
-NeighbourSearch::NeighbourSearch(const double* x, long n, const LocalSettings& settings)
-    : x_(x), n_(n), settings_(settings), q_(NeighbourCount(n, settings)) {
-  for (int k = settings.p - 1; k >= 0; --k) {
-    if (settings.parametric[k]) continue;
-    ++localCount_;
-    local_ = k;
-  }
-  if (!x) return;
-  visitOrder_.resize(static_cast<std::size_t>(n));
-  std::iota(visitOrder_.begin(), visitOrder_.end(), 0L);
-  if (localCount_ == 1) {
-    order_ = visitOrder_;
-    const double* along = x + local_ * n;
-    std::stable_sort(order_.begin(), order_.end(), [&](long a, long b) { return along[a] < along[b]; });
-    sorted_.resize(order_.size());
-    for (std::size_t i = 0; i < order_.size(); ++i) sorted_[i] = along[order_[i]];
-    visitOrder_ = order_;
-    return;
-  }
-  // Two predictors: strips across the second, each walked along the first, one way then the
-  // other, so consecutive cases lie close together.
-  const double* first = x;
-  const double* second = x + n;
+// Two predictors: strips across the second, each walked along the first, one way then the
+// other, so consecutive cases lie close together.
+void StripOrder(const double* first, const double* second, long n, std::vector<long>& order) {
   const auto [low, high] = std::minmax_element(second, second + n);
   const double strips = std::max(1.0, std::round(std::sqrt(static_cast<double>(n) / 2)));
   const double height = (*high - *low) / strips;
   const auto strip = [&](long i) {
     return height > 0 ? std::min(strips - 1, std::floor((second[i] - *low) / height)) : 0.0;
   };
-  std::stable_sort(visitOrder_.begin(), visitOrder_.end(), [&](long a, long b) {
+  std::stable_sort(order.begin(), order.end(), [&](long a, long b) {
     const double sa = strip(a), sb = strip(b);
     if (sa != sb) return sa < sb;
     return std::fmod(sa, 2) == 0 ? first[a] < first[b] : first[a] > first[b];
   });
 }
 
+}  // namespace
+
+NeighbourSearch::NeighbourSearch(const double* x, const double* y, long n, const LocalSettings& settings)
+    : n_(n), settings_(settings), q_(NeighbourCount(n, settings)), order_(static_cast<std::size_t>(n)) {
+  for (int k = settings.p - 1; k >= 0; --k) {
+    if (settings.parametric[k]) continue;
+    ++localCount_;
+    local_ = k;
+  }
+  std::iota(order_.begin(), order_.end(), 0L);
+  if (localCount_ == 1) {
+    const double* along = x + local_ * n;
+    std::stable_sort(order_.begin(), order_.end(), [&](long a, long b) { return along[a] < along[b]; });
+  } else {
+    StripOrder(x, x + n, n, order_);
+  }
+  for (int k = 0; k < settings.p; ++k) x_[k] = Arranged(x + k * n);
+  y_ = Arranged(y);
+}
+
+std::vector<double> NeighbourSearch::Arranged(const double* values) const {
+  std::vector<double> arranged(order_.size() + 4, 0.0);
+  for (std::size_t i = 0; i < order_.size(); ++i) arranged[i] = values[order_[i]];
+  return arranged;
+}
+
+void NeighbourSearch::SetWeights(const double* w) { w_ = Arranged(w); }
+
 double NeighbourSearch::WindowRadius(double centre) const {
-  const auto at = [&](long i) { return sorted_[static_cast<std::size_t>(i)]; };
+  const std::vector<double>& sorted = x_[local_];
+  const auto at = [&](long i) { return sorted[static_cast<std::size_t>(i)]; };
   if (settings_.span > 1) {
     // Every case is a neighbour; the radius grows with the span beyond the farthest one.
     const double below = centre - at(0), above = at(n_ - 1) - centre;
@@ -83,38 +90,38 @@ void NeighbourSearch::WindowRun(double centre, double r2, long& first, long& las
   };
   // Squared distances fall towards the centre and rise beyond it, so each side is one
   // partition of the sorted values.
-  const auto middle = std::lower_bound(sorted_.begin(), sorted_.end(), centre);
-  first = std::partition_point(sorted_.begin(), middle, [&](double v) { return !inside(v); }) - sorted_.begin();
-  last = std::partition_point(middle, sorted_.end(), inside) - sorted_.begin();
+  const auto begin = x_[local_].begin(), end = begin + n_;
+  const auto middle = std::lower_bound(begin, end, centre);
+  first = std::partition_point(begin, middle, [&](double v) { return !inside(v); }) - begin;
+  last = std::partition_point(middle, end, inside) - begin;
 }
 
 double NeighbourSearch::SelectedRadius(const double* x0, Neighbours& out) const {
   const double* distance = out.distance.data();
   if (settings_.span > 1) return std::sqrt(*std::max_element(distance, distance + n_) * settings_.span);
-  out.selection.resize(static_cast<std::size_t>(n_) + 1);
+  out.selection.resize(static_cast<std::size_t>(n_));
   double* selection = out.selection.data();
   long rank = q_ - 1;  // of the radius among the cases kept for selection
-  long kept = n_;
+  long kept = 0;
   if (out.lastRadius > 0) {
-    // The bracket, widened by a relative 1e-9 for the rounding of distances; the counts below
-    // check that the radius fell inside it.
+    // The bracket, widened by a relative 1e-9 for the rounding of distances; the counts check
+    // that the radius fell inside it.
     const double moved = std::hypot(x0[0] - out.lastCentre[0], x0[1] - out.lastCentre[1]);
     const double inner = std::max(0.0, out.lastRadius - moved) * (1 - 1e-9);
     const double outer = (out.lastRadius + moved) * (1 + 1e-9);
     const double inner2 = inner * inner, outer2 = outer * outer;
     long below = 0, between = 0;
-    for (long j = 0; j < n_; ++j) {
-      const double d2 = distance[j];
-      selection[between] = d2;
-      between += (d2 >= inner2 && d2 <= outer2) ? 1 : 0;
-      below += d2 < inner2 ? 1 : 0;
-    }
+    CountBracket(distance, n_, inner2, outer2, below, between);
     if (below <= rank && rank < below + between) {
+      for (long j = 0; j < n_; ++j)
+        if (distance[j] >= inner2 && distance[j] <= outer2) selection[kept++] = distance[j];
       rank -= below;
-      kept = between;
     }
   }
-  if (kept == n_) std::copy(distance, distance + n_, selection);
+  if (kept == 0) {
+    std::copy(distance, distance + n_, selection);
+    kept = n_;
+  }
   std::nth_element(selection, selection + rank, selection + kept);
   out.lastCentre[0] = x0[0];
   out.lastCentre[1] = x0[1];
@@ -122,16 +129,12 @@ double NeighbourSearch::SelectedRadius(const double* x0, Neighbours& out) const 
   return out.lastRadius;
 }
 
-bool NeighbourSearch::Find(const double* x0, const double* w, const double* y, double& radius, Neighbours& out,
-                           std::string& error) const {
+bool NeighbourSearch::Find(const double* x0, double& radius, Neighbours& out, std::string& error) const {
   const int p = settings_.p;
   const std::size_t room = static_cast<std::size_t>(n_) + 4;
   for (int k = 0; k < p; ++k) out.offset[k].resize(room);
   out.weight.resize(room);
-  out.response.resize(room);
-  out.distance.resize(room);
-  double* distance = out.distance.data();
-  long m = 0;
+  long first = 0;
   if (localCount_ == 1) {
     const double centre = x0[local_];
     if (!(radius > 0)) radius = WindowRadius(centre);
@@ -139,53 +142,26 @@ bool NeighbourSearch::Find(const double* x0, const double* w, const double* y, d
       error = kZeroWidth;
       return false;
     }
-    long first = 0, last = 0;
+    long last = 0;
     WindowRun(centre, radius * radius, first, last);
-    m = last - first;
-    const long* cases = order_.data() + first;
-    for (int k = 0; k < p; ++k) {
-      const double* column = x_ + k * n_;
-      double* offset = out.offset[k].data();
-      for (long i = 0; i < m; ++i) offset[i] = column[cases[i]] - x0[k];
-    }
-    for (long i = 0; i < m; ++i) {
-      out.weight[static_cast<std::size_t>(i)] = w[cases[i]];
-      out.response[static_cast<std::size_t>(i)] = y[cases[i]];
-    }
-    ApplyTricube(out.offset[local_].data(), false, m, radius, out.weight.data());
+    out.count = last - first;
+    for (int k = 0; k < p; ++k) Offsets(x_[k].data() + first, out.Padded(), x0[k], out.offset[k].data());
+    TricubeWeights(out.offset[local_].data(), out.count, radius, w_.data() + first, out.weight.data());
   } else {
-    const double *x = x_, *z = x_ + n_;
-    for (long j = 0; j < n_; ++j) {
-      const double dx = x[j] - x0[0], dz = z[j] - x0[1];
-      distance[j] = dx * dx + dz * dz;
-    }
+    out.distance.resize(room);
+    out.count = n_;
+    Offsets(x_[0].data(), out.Padded(), x0[0], out.offset[0].data());
+    Offsets(x_[1].data(), out.Padded(), x0[1], out.offset[1].data());
+    SquaredDistances(out.offset[0].data(), out.offset[1].data(), n_, out.distance.data());
     if (!(radius > 0)) radius = SelectedRadius(x0, out);
     if (!(radius > 0)) {
       error = kZeroWidth;
       return false;
     }
-    // Only the cases strictly inside the radius are kept, without a branch per case: each is
-    // written, and the next one overwrites it unless it was inside.
-    const double r2 = radius * radius;
-    double *dx = out.offset[0].data(), *dz = out.offset[1].data(), *weight = out.weight.data(),
-           *response = out.response.data();
-    for (long j = 0; j < n_; ++j) {
-      const double d2 = distance[j];
-      dx[m] = x[j] - x0[0];
-      dz[m] = z[j] - x0[1];
-      weight[m] = w[j];
-      response[m] = y[j];
-      distance[m] = d2;
-      m += d2 < r2 ? 1 : 0;
-    }
-    ApplyTricube(distance, true, m, radius, out.weight.data());
+    TricubeWeightsWithin(out.distance.data(), n_, radius, w_.data(), out.weight.data());
   }
-  out.count = m;
-  for (long i = m; i < out.Padded(); ++i) {
-    const auto at = static_cast<std::size_t>(i);
-    for (int k = 0; k < p; ++k) out.offset[k][at] = 0;
-    out.weight[at] = out.response[at] = 0;
-  }
+  std::fill(out.weight.begin() + out.count, out.weight.begin() + out.Padded(), 0.0);
+  out.response = y_.data() + first;
   return true;
 }
 

@@ -16,52 +16,55 @@
 
 namespace loesslib {
 
-// One centre's neighbours, side by side, padded with cases of weight 0 to a multiple of 4; and
-// the scratch that finding them needs. One per thread.
+// One centre's neighbours, side by side, padded to a multiple of 4 with entries of weight 0;
+// and the scratch that finding them needs. One per thread.
 struct Neighbours {
-  long count = 0;   // real neighbours; the padded length is Padded()
-  std::vector<double> offset[2];  // the neighbour's predictor value minus the centre's
-  std::vector<double> weight;
-  std::vector<double> response;
+  long count = 0;                 // entries; the padded length is Padded()
+  const double* response = nullptr;  // theirs (kept by the search)
+  std::vector<double> offset[2];  // their predictor values minus the centre's
+  std::vector<double> weight;     // tricube weight times their own; 0 outside the radius
   std::vector<double> distance;   // squared, to every case (two predictors of distance)
   std::vector<double> selection;  // those the radius is selected from
-  double lastCentre[2] = {0, 0};   // the last centre whose radius was selected
-  double lastRadius = 0;           // its radius; 0 before the first
+  double lastCentre[2] = {0, 0};  // the last centre whose radius was selected
+  double lastRadius = 0;          // its radius; 0 before the first
 
   long Padded() const { return (count + 3) / 4 * 4; }
 };
 
 class NeighbourSearch {
  public:
-  // x: n x p predictor values (already scaled), column after column; not copied.
-  NeighbourSearch(const double* x, long n, const LocalSettings& settings);
+  // x: n x p predictor values (already scaled), column after column; y: n responses. Both are
+  // copied in the order the search keeps.
+  NeighbourSearch(const double* x, const double* y, long n, const LocalSettings& settings);
 
-  // The neighbours of centre x0 with the cases' weights w and responses y (y may be null). The
-  // radius is found when it is not positive on entry and then returned, so later fits at the
-  // same centre can reuse it. False, with the reason, for a neighbourhood of zero width.
-  bool Find(const double* x0, const double* w, const double* y, double& radius, Neighbours& out,
-            std::string& error) const;
+  // The cases' own weights (n, in case order) for the fits that follow.
+  void SetWeights(const double* w);
 
-  // The cases in an order in which each is near the one before, for visiting them all: the
-  // radii bracket each other closely then.
-  const std::vector<long>& VisitOrder() const { return visitOrder_; }
+  // The neighbours of centre x0. The radius is found when it is not positive on entry and then
+  // returned, so later fits at the same centre can reuse it. False, with the reason, for a
+  // neighbourhood of zero width.
+  bool Find(const double* x0, double& radius, Neighbours& out, std::string& error) const;
+
+  // The cases in the order the search keeps them, in which each is near the one before: a
+  // good order to visit them all, since the radii then bracket each other closely.
+  const std::vector<long>& VisitOrder() const { return order_; }
 
  private:
-  // Sorted-window search: the radius and the run [first, last) of the sorted cases inside it.
+  // One predictor of distance: the radius, and the run [first, last) of the cases inside it.
   double WindowRadius(double centre) const;
   void WindowRun(double centre, double r2, long& first, long& last) const;
-  // Two predictors of distance: the radius selected among all squared distances, then the cases inside.
+  // Two predictors of distance: the radius selected among the squared distances to all cases.
   double SelectedRadius(const double* x0, Neighbours& out) const;
+  // The kept cases' values of one of theirs given in case order, padded with 4 zeros.
+  std::vector<double> Arranged(const double* values) const;
 
-  const double* x_;
   long n_;
   LocalSettings settings_;
   long q_;
   int localCount_ = 0;  // predictors of distance
   int local_ = 0;       // the one predictor of distance, when only one
-  std::vector<long> order_;     // cases sorted along it
-  std::vector<double> sorted_;  // its values in that order
-  std::vector<long> visitOrder_;
+  std::vector<long> order_;
+  std::vector<double> x_[2], y_, w_;  // arranged
 };
 
 }  // namespace loesslib
