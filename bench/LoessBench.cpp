@@ -8,13 +8,14 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LoessBenchData.h"
@@ -76,21 +77,41 @@ struct Model {
   Model& operator=(const Model&) = delete;
 };
 
-// R's seconds over the library's per iteration, as a rate Google Benchmark divides by the time.
-void CompareWithR(benchmark::State& state, const std::string& task) {
-  const auto r = RSeconds().find(task);
-  if (r == RSeconds().end()) return;
-  state.counters["R_s"] = r->second;
-  state.counters["x_R"] = benchmark::Counter(r->second, benchmark::Counter::kIsIterationInvariantRate);
-}
+// Times each iteration's work on the wall clock, and reports R's seconds for the task and R's
+// time over the library's.
+class AgainstR {
+ public:
+  AgainstR(benchmark::State& state, std::string task) : state_(state), task_(std::move(task)) {}
+  ~AgainstR() {
+    const auto r = RSeconds().find(task_);
+    if (r == RSeconds().end() || state_.iterations() == 0) return;
+    state_.counters["R_s"] = r->second;
+    state_.counters["x_R"] = r->second / (seconds_ / static_cast<double>(state_.iterations()));
+  }
+  AgainstR(const AgainstR&) = delete;
+  AgainstR& operator=(const AgainstR&) = delete;
+  template <class Work>
+  void Time(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    seconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+
+ private:
+  benchmark::State& state_;
+  std::string task_;
+  double seconds_ = 0;
+};
 
 void BM_LoessFit(benchmark::State& state) {
   const long p = state.range(0);
   const int symmetric = static_cast<int>(state.range(1));
   Model model(p, symmetric);
+  AgainstR timing(state, "fit" + std::to_string(p) + " " + Family(symmetric));
   for (auto _ : state)
-    if (!loess(&model.s)) state.SkipWithError(loess_error());
-  CompareWithR(state, "fit" + std::to_string(p) + " " + Family(symmetric));
+    timing.Time([&] {
+      if (!loess(&model.s)) state.SkipWithError(loess_error());
+    });
 }
 BENCHMARK(BM_LoessFit)->ArgNames({"p", "symmetric"})->ArgsProduct({{1, 2}, {0, 1}})->Unit(benchmark::kMillisecond)
     ->UseRealTime();
@@ -101,12 +122,13 @@ void BM_LoessGrid(benchmark::State& state) {
   if (!loess(&model.s)) std::abort();
   const std::vector<double> grid = TheData().Grid();
   const long m = loessbench::kGridSide * loessbench::kGridSide;
-  for (auto _ : state) {
-    pred_struct pre{};
-    if (!predict(grid.data(), m, &model.s, &pre, 0)) state.SkipWithError(loess_error());
-    pred_free_mem(&pre);
-  }
-  CompareWithR(state, std::string("grid2 ") + Family(symmetric));
+  AgainstR timing(state, std::string("grid2 ") + Family(symmetric));
+  for (auto _ : state)
+    timing.Time([&] {
+      pred_struct pre{};
+      if (!predict(grid.data(), m, &model.s, &pre, 0)) state.SkipWithError(loess_error());
+      pred_free_mem(&pre);
+    });
 }
 BENCHMARK(BM_LoessGrid)->ArgNames({"symmetric"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -16,11 +16,12 @@ const char* const kZeroWidth =
 // Two predictors: strips across the second, each walked along the first, one way then the
 // other, so consecutive cases lie close together.
 void StripOrder(const double* first, const double* second, long n, std::vector<long>& order) {
-  const auto [low, high] = std::minmax_element(second, second + n);
+  const auto range = std::minmax_element(second, second + n);
+  const double low = *range.first;
   const double strips = std::max(1.0, std::round(std::sqrt(static_cast<double>(n) / 2)));
-  const double height = (*high - *low) / strips;
+  const double height = (*range.second - low) / strips;
   const auto strip = [&](long i) {
-    return height > 0 ? std::min(strips - 1, std::floor((second[i] - *low) / height)) : 0.0;
+    return height > 0 ? std::min(strips - 1, std::floor((second[i] - low) / height)) : 0.0;
   };
   std::stable_sort(order.begin(), order.end(), [&](long a, long b) {
     const double sa = strip(a), sb = strip(b);
