@@ -4,12 +4,10 @@
 //
 // The radius is the distance to the q-th nearest case (q = n * span). With one predictor of
 // distance the cases are kept sorted along it, so the nearest q form a window found by
-// bisection and the neighbours are a run of that order. With two, the cases are kept in strips
-// across the second predictor, sorted along the first within each, so the cases within a reach
-// of the centre lie in one run per strip; the q-th smallest squared distance among them is
-// selected. The radius moves no more than the centre does, so the last centre's radius
-// brackets the next one's: only the cases within the bracket's outer edge are looked at, and
-// the selection runs over the few inside the bracket.
+// bisection and the neighbours are a run of that order; with two, the squared distances to
+// every case are computed and the q-th smallest is selected. The radius moves no more than the
+// centre does, so the last centre's radius brackets the next one's and the selection runs over
+// the few cases whose distances fall inside that bracket.
 
 #include <string>
 #include <vector>
@@ -22,11 +20,10 @@ namespace loesslib {
 // and the scratch that finding them needs. One per thread.
 struct Neighbours {
   long count = 0;                 // entries; the padded length is Padded()
-  const double* response = nullptr;  // theirs
+  const double* response = nullptr;  // theirs (kept by the search)
   std::vector<double> offset[2];  // their predictor values minus the centre's
   std::vector<double> weight;     // tricube weight times their own; 0 outside the radius
-  std::vector<double> distance;   // squared (two predictors of distance)
-  std::vector<double> caseWeight, responses;  // the cases' own (two predictors of distance)
+  std::vector<double> distance;   // squared, to every case (two predictors of distance)
   std::vector<double> selection;  // those the radius is selected from
   double lastCentre[2] = {0, 0};  // the last centre whose radius was selected
   double lastRadius = 0;          // its radius; 0 before the first
@@ -50,16 +47,13 @@ class NeighbourSearch {
 
   // The cases in the order the search keeps them, in which each is near the one before: a
   // good order to visit them all, since the radii then bracket each other closely.
-  const std::vector<long>& VisitOrder() const { return visitOrder_; }
+  const std::vector<long>& VisitOrder() const { return order_; }
 
  private:
   // One predictor of distance: the radius, and the run [first, last) of the cases inside it.
   double WindowRadius(double centre) const;
   void WindowRun(double centre, double r2, long& first, long& last) const;
-  // Two predictors of distance: the cases within reach of x0 (all for an infinite reach, and
-  // maybe a few more) into out, with their squared distances.
-  void Gather(const double* x0, double reach, Neighbours& out) const;
-  // The radius selected among the squared distances, gathering again when its bracket fails.
+  // Two predictors of distance: the radius selected among the squared distances to all cases.
   double SelectedRadius(const double* x0, Neighbours& out) const;
   // The kept cases' values of one of theirs given in case order, padded with 4 zeros.
   std::vector<double> Arranged(const double* values) const;
@@ -70,12 +64,7 @@ class NeighbourSearch {
   int localCount_ = 0;  // predictors of distance
   int local_ = 0;       // the one predictor of distance, when only one
   std::vector<long> order_;
-  std::vector<long> visitOrder_;
   std::vector<double> x_[2], y_, w_;  // arranged
-  // Two predictors of distance: where each strip starts in the order (one past the last at the
-  // end) and the lowest and highest value of the second predictor in it.
-  std::vector<long> stripStart_;
-  std::vector<double> stripLow_, stripHigh_;
 };
 
 }  // namespace loesslib
