@@ -54,24 +54,28 @@ LOESS_VECTOR_CLONES void TricubeWeightsWithin(const double* __restrict distance,
     if (!(distance[i] < r2)) weight[i] = 0;
 }
 
-LOESS_VECTOR_CLONES void CountBracket(const double* __restrict values, long m, double low, double high, long& below,
-                                      long& between) {
+LOESS_VECTOR_CLONES long CollectBracket(const double* __restrict values, long m, double low, double high, long& below,
+                                        double* __restrict between) {
   const Quad lowQuad = {low, low, low, low}, highQuad = {high, high, high, high};
-  QuadMask under = {0, 0, 0, 0}, inside = {0, 0, 0, 0};
+  QuadMask under = {0, 0, 0, 0};
+  long count = 0;
   long i = 0;
   for (; i + 4 <= m; i += 4) {
     Quad v;
     std::memcpy(&v, values + i, sizeof v);
-    // Each holding comparison adds -1 to its lane.
-    under += v < lowQuad;
-    inside += (v >= lowQuad) & (v <= highQuad);
+    under += v < lowQuad;  // each holding comparison adds -1 to its lane
+    // Few values fall in the bracket: whole vectors are passed over until one does.
+    const QuadMask inside = (v >= lowQuad) & (v <= highQuad);
+    if ((inside[0] | inside[1] | inside[2] | inside[3]) == 0) continue;
+    for (int lane = 0; lane < 4; ++lane)
+      if (inside[lane]) between[count++] = v[lane];
   }
   below = -(under[0] + under[1] + under[2] + under[3]);
-  between = -(inside[0] + inside[1] + inside[2] + inside[3]);
   for (; i < m; ++i) {
     below += values[i] < low ? 1 : 0;
-    between += values[i] >= low && values[i] <= high ? 1 : 0;
+    if (values[i] >= low && values[i] <= high) between[count++] = values[i];
   }
+  return count;
 }
 
 }  // namespace loesslib

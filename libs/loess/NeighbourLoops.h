@@ -15,7 +15,8 @@ void TricubeWeights(const double* offset, long m, double radius, const double* w
 // The same from squared distances, with weight 0 for those not strictly below radius^2.
 void TricubeWeightsWithin(const double* distance, long m, double radius, const double* w, double* weight);
 
-// How many of the m values lie below low, and how many in [low, high].
-void CountBracket(const double* values, long m, double low, double high, long& below, long& between);
+// How many of the m values lie below low; those in [low, high] are copied to between, and
+// their count returned.
+long CollectBracket(const double* values, long m, double low, double high, long& below, double* between);
 
 }  // namespace loesslib

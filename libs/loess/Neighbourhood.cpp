@@ -110,13 +110,11 @@ double NeighbourSearch::SelectedRadius(const double* x0, Neighbours& out) const 
     const double moved = std::hypot(x0[0] - out.lastCentre[0], x0[1] - out.lastCentre[1]);
     const double inner = std::max(0.0, out.lastRadius - moved) * (1 - 1e-9);
     const double outer = (out.lastRadius + moved) * (1 + 1e-9);
-    const double inner2 = inner * inner, outer2 = outer * outer;
-    long below = 0, between = 0;
-    CountBracket(distance, n_, inner2, outer2, below, between);
+    long below = 0;
+    const long between = CollectBracket(distance, n_, inner * inner, outer * outer, below, selection);
     if (below <= rank && rank < below + between) {
-      for (long j = 0; j < n_; ++j)
-        if (distance[j] >= inner2 && distance[j] <= outer2) selection[kept++] = distance[j];
       rank -= below;
+      kept = between;
     }
   }
   if (kept == 0) {
