@@ -9,9 +9,9 @@ namespace loesslib {
 namespace {
 
 // Passed by reference: a vector of this size by value would depend on the processor's options.
-void Load(Quad& q, const double* values, long i) { std::memcpy(&q, values + i, sizeof q); }
+[[gnu::always_inline]] inline void Load(Quad& q, const double* values, long i) { std::memcpy(&q, values + i, sizeof q); }
 
-double Total(const Quad& q) { return (q[0] + q[1]) + (q[2] + q[3]); }
+[[gnu::always_inline]] inline double Total(const Quad& q) { return (q[0] + q[1]) + (q[2] + q[3]); }
 
 template <int P, int D>
 [[gnu::always_inline]] inline void SumPowersOf(const Neighbours& nb, LocalSums& sums) {
@@ -54,8 +54,9 @@ template <int P, int D>
 }
 
 template <int P, int D>
-[[gnu::always_inline]] inline void SumRowProductsOf(const Neighbours& nb, const double (&coefficient)[kMaxDegree + 1][kMaxDegree + 1],
-                      double& squares, double& value) {
+[[gnu::always_inline]] inline void SumRowProductsOf(const Neighbours& nb,
+                                                    const double (&coefficient)[kMaxDegree + 1][kMaxDegree + 1],
+                                                    double& squares, double& value) {
   Quad sumSquares = {0, 0, 0, 0}, sumValue = {0, 0, 0, 0};
   const Quad zero = {0, 0, 0, 0};
   for (long i = 0; i < nb.Padded(); i += 4) {
