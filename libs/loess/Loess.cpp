@@ -171,10 +171,11 @@ int Fit(loess_struct& s) {
     const bool rows = iteration == 0;
     if (!FitPass(search, regression, x, s, weight, rows, radius, fitted, squares, diagonal, error)) return Fail(error);
     // Summed in case order, so the statistics do not depend on the threads either.
-    for (std::size_t i = 0; i < cases && rows; ++i) {
-      trace += diagonal[i];
-      sumOfSquares += squares[i];
-    }
+    if (rows)
+      for (std::size_t i = 0; i < cases; ++i) {
+        trace += diagonal[i];
+        sumOfSquares += squares[i];
+      }
     for (std::size_t i = 0; i < cases; ++i) {
       s.out.fitted_values[i] = fitted[i];
       s.out.fitted_residuals[i] = s.in.y[i] - fitted[i];
