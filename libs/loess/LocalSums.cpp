@@ -20,10 +20,10 @@ template <int P, int D>
   const Quad zero = {0, 0, 0, 0};
   for (long i = 0; i < nb.Padded(); i += 4) {
     Quad dx, w, y, dz = zero;
-    Load(dx, nb.offset[0].data(), i);
-    Load(w, nb.weight.data(), i);
+    Load(dx, nb.offset[0], i);
+    Load(w, nb.weight, i);
     Load(y, nb.response, i);
-    if (P == 2) Load(dz, nb.offset[1].data(), i);
+    if (P == 2) Load(dz, nb.offset[1], i);
     Quad wx = w;  // w dx^a
 #pragma GCC unroll 5
     for (int a = 0; a <= kTop; ++a) {
@@ -61,10 +61,10 @@ template <int P, int D>
   const Quad zero = {0, 0, 0, 0};
   for (long i = 0; i < nb.Padded(); i += 4) {
     Quad dx, w, y, dz = zero;
-    Load(dx, nb.offset[0].data(), i);
-    Load(w, nb.weight.data(), i);
+    Load(dx, nb.offset[0], i);
+    Load(w, nb.weight, i);
     Load(y, nb.response, i);
-    if (P == 2) Load(dz, nb.offset[1].data(), i);
+    if (P == 2) Load(dz, nb.offset[1], i);
     // Horner's scheme in dx, each power's coefficient a polynomial in dz.
     Quad c = zero;
 #pragma GCC unroll 3

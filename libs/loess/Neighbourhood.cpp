@@ -40,12 +40,13 @@ NeighbourSearch::NeighbourSearch(const double* x, const double* y, long n, const
     local_ = k;
   }
   std::iota(order_.begin(), order_.end(), 0L);
-  if (localCount_ == 1) {
-    const double* along = x + local_ * n;
-    std::stable_sort(order_.begin(), order_.end(), [&](long a, long b) { return along[a] < along[b]; });
-  } else {
-    StripOrder(x, x + n, n, order_);
-  }
+  visitOrder_ = order_;
+  const double* along = x + local_ * n;  // the first predictor when both are local
+  std::stable_sort(order_.begin(), order_.end(), [&](long a, long b) { return along[a] < along[b]; });
+  if (localCount_ == 1)
+    visitOrder_ = order_;
+  else
+    StripOrder(x, x + n, n, visitOrder_);
   for (int k = 0; k < settings.p; ++k) x_[k] = Arranged(x + k * n);
   y_ = Arranged(y);
 }
@@ -97,27 +98,50 @@ void NeighbourSearch::WindowRun(double centre, double r2, long& first, long& las
   last = std::partition_point(middle, end, inside) - begin;
 }
 
+void NeighbourSearch::Reach(double centre, double reach, long& first, long& last) const {
+  const double margin = reach + 1e-9 * (reach + std::fabs(centre));
+  const auto begin = x_[0].begin(), end = begin + n_;
+  first = std::lower_bound(begin, end, centre - margin) - begin;
+  last = std::upper_bound(begin + first, end, centre + margin) - begin;
+}
+
+void NeighbourSearch::Measure(const double* x0, long first, long last, Neighbours& out) const {
+  // Offsets 4 past the run, so that any run inside it can be read to its padded length.
+  Offsets(x_[0].data() + first, last - first + 4, x0[0], out.offsets[0].data());
+  Offsets(x_[1].data() + first, last - first + 4, x0[1], out.offsets[1].data());
+  SquaredDistances(out.offsets[0].data(), out.offsets[1].data(), last - first, out.distance.data());
+  out.measuredFirst = first;
+  out.measuredLast = last;
+}
+
 double NeighbourSearch::SelectedRadius(const double* x0, Neighbours& out) const {
   const double* distance = out.distance.data();
-  if (settings_.span > 1) return std::sqrt(*std::max_element(distance, distance + n_) * settings_.span);
-  out.selection.resize(static_cast<std::size_t>(n_));
+  if (settings_.span > 1) {
+    Measure(x0, 0, n_, out);
+    return std::sqrt(*std::max_element(distance, distance + n_) * settings_.span);
+  }
   double* selection = out.selection.data();
   long rank = q_ - 1;  // of the radius among the cases kept for selection
   long kept = 0;
   if (out.lastRadius > 0) {
     // The bracket, widened by a relative 1e-9 for the rounding of distances; the counts check
-    // that the radius fell inside it.
+    // that the radius fell inside it. Cases beyond its outer edge along the first predictor are
+    // beyond it.
     const double moved = std::hypot(x0[0] - out.lastCentre[0], x0[1] - out.lastCentre[1]);
     const double inner = std::max(0.0, out.lastRadius - moved) * (1 - 1e-9);
     const double outer = (out.lastRadius + moved) * (1 + 1e-9);
+    long first = 0, last = 0;
+    Reach(x0[0], outer, first, last);
+    Measure(x0, first, last, out);
     long below = 0;
-    const long between = CollectBracket(distance, n_, inner * inner, outer * outer, below, selection);
+    const long between = CollectBracket(distance, last - first, inner * inner, outer * outer, below, selection);
     if (below <= rank && rank < below + between) {
       rank -= below;
       kept = between;
     }
   }
   if (kept == 0) {
+    Measure(x0, 0, n_, out);
     std::copy(distance, distance + n_, selection);
     kept = n_;
   }
@@ -130,10 +154,10 @@ double NeighbourSearch::SelectedRadius(const double* x0, Neighbours& out) const 
 
 bool NeighbourSearch::Find(const double* x0, double& radius, Neighbours& out, std::string& error) const {
   const int p = settings_.p;
-  const std::size_t room = static_cast<std::size_t>(n_) + 4;
-  for (int k = 0; k < p; ++k) out.offset[k].resize(room);
-  out.weight.resize(room);
-  long first = 0;
+  const std::size_t room = static_cast<std::size_t>(n_) + 8;
+  for (std::vector<double>* v : {&out.offsets[0], &out.offsets[1], &out.weights, &out.distance, &out.selection})
+    v->resize(room);
+  long first = 0, last = 0;
   if (localCount_ == 1) {
     const double centre = x0[local_];
     if (!(radius > 0)) radius = WindowRadius(centre);
@@ -141,25 +165,32 @@ bool NeighbourSearch::Find(const double* x0, double& radius, Neighbours& out, st
       error = kZeroWidth;
       return false;
     }
-    long last = 0;
     WindowRun(centre, radius * radius, first, last);
     out.count = last - first;
-    for (int k = 0; k < p; ++k) Offsets(x_[k].data() + first, out.Padded(), x0[k], out.offset[k].data());
-    TricubeWeights(out.offset[local_].data(), out.count, radius, w_.data() + first, out.weight.data());
+    for (int k = 0; k < p; ++k) {
+      Offsets(x_[k].data() + first, out.Padded(), x0[k], out.offsets[k].data());
+      out.offset[k] = out.offsets[k].data();
+    }
+    TricubeWeights(out.offsets[local_].data(), out.count, radius, w_.data() + first, out.weights.data());
   } else {
-    out.distance.resize(room);
-    out.count = n_;
-    Offsets(x_[0].data(), out.Padded(), x0[0], out.offset[0].data());
-    Offsets(x_[1].data(), out.Padded(), x0[1], out.offset[1].data());
-    SquaredDistances(out.offset[0].data(), out.offset[1].data(), n_, out.distance.data());
-    if (!(radius > 0)) radius = SelectedRadius(x0, out);
+    const bool measured = !(radius > 0);
+    if (measured) radius = SelectedRadius(x0, out);
     if (!(radius > 0)) {
       error = kZeroWidth;
       return false;
     }
-    TricubeWeightsWithin(out.distance.data(), n_, radius, w_.data(), out.weight.data());
+    // The neighbours are the run within the radius alone, so the cases summed, and so the
+    // rounding, do not depend on the last centre's bracket.
+    Reach(x0[0], radius, first, last);
+    if (!measured || first < out.measuredFirst || last > out.measuredLast) Measure(x0, first, last, out);
+    const std::size_t shift = static_cast<std::size_t>(first - out.measuredFirst);
+    out.count = last - first;
+    out.offset[0] = out.offsets[0].data() + shift;
+    out.offset[1] = out.offsets[1].data() + shift;
+    TricubeWeightsWithin(out.distance.data() + shift, out.count, radius, w_.data() + first, out.weights.data());
   }
-  std::fill(out.weight.begin() + out.count, out.weight.begin() + out.Padded(), 0.0);
+  std::fill(out.weights.begin() + out.count, out.weights.begin() + out.Padded(), 0.0);
+  out.weight = out.weights.data();
   out.response = y_.data() + first;
   return true;
 }

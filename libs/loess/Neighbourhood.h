@@ -4,10 +4,12 @@
 //
 // The radius is the distance to the q-th nearest case (q = n * span). With one predictor of
 // distance the cases are kept sorted along it, so the nearest q form a window found by
-// bisection and the neighbours are a run of that order; with two, the squared distances to
-// every case are computed and the q-th smallest is selected. The radius moves no more than the
-// centre does, so the last centre's radius brackets the next one's and the selection runs over
-// the few cases whose distances fall inside that bracket.
+// bisection and the neighbours are a run of that order. With two, the cases are kept sorted
+// along the first, so those within a reach of the centre lie in the run whose first predictor
+// is within it; the squared distances over that run are computed and the q-th smallest is
+// selected. The radius moves no more than the centre does, so the last centre's radius brackets
+// the next one's: the run within the bracket's outer edge is measured, and the selection runs
+// over the few cases inside the bracket.
 
 #include <string>
 #include <vector>
@@ -19,11 +21,14 @@ namespace loesslib {
 // One centre's neighbours, side by side, padded to a multiple of 4 with entries of weight 0;
 // and the scratch that finding them needs. One per thread.
 struct Neighbours {
-  long count = 0;                 // entries; the padded length is Padded()
-  const double* response = nullptr;  // theirs (kept by the search)
-  std::vector<double> offset[2];  // their predictor values minus the centre's
-  std::vector<double> weight;     // tricube weight times their own; 0 outside the radius
-  std::vector<double> distance;   // squared, to every case (two predictors of distance)
+  long count = 0;  // entries; each array below can be read to Padded()
+  const double* offset[2] = {nullptr, nullptr};  // their predictor values minus the centre's
+  const double* weight = nullptr;    // tricube weight times their own; 0 outside the radius
+  const double* response = nullptr;  // theirs
+
+  std::vector<double> offsets[2], weights;  // what offset and weight point into
+  std::vector<double> distance;   // squared, over the measured run (two predictors of distance)
+  long measuredFirst = 0, measuredLast = 0;  // that run in the search's order
   std::vector<double> selection;  // those the radius is selected from
   double lastCentre[2] = {0, 0};  // the last centre whose radius was selected
   double lastRadius = 0;          // its radius; 0 before the first
@@ -45,15 +50,20 @@ class NeighbourSearch {
   // neighbourhood of zero width.
   bool Find(const double* x0, double& radius, Neighbours& out, std::string& error) const;
 
-  // The cases in the order the search keeps them, in which each is near the one before: a
-  // good order to visit them all, since the radii then bracket each other closely.
-  const std::vector<long>& VisitOrder() const { return order_; }
+  // The cases in an order in which each is near the one before: a good order to visit them
+  // all, since the radii then bracket each other closely.
+  const std::vector<long>& VisitOrder() const { return visitOrder_; }
 
  private:
   // One predictor of distance: the radius, and the run [first, last) of the cases inside it.
   double WindowRadius(double centre) const;
   void WindowRun(double centre, double r2, long& first, long& last) const;
-  // Two predictors of distance: the radius selected among the squared distances to all cases.
+  // Two predictors of distance: the run [first, last) of cases whose first predictor is within
+  // reach of the centre's (with a margin for rounding), and the offsets and squared distances
+  // over such a run.
+  void Reach(double centre, double reach, long& first, long& last) const;
+  void Measure(const double* x0, long first, long last, Neighbours& out) const;
+  // The radius selected among the squared distances; the run measured last covers it.
   double SelectedRadius(const double* x0, Neighbours& out) const;
   // The kept cases' values of one of theirs given in case order, padded with 4 zeros.
   std::vector<double> Arranged(const double* values) const;
@@ -64,6 +74,7 @@ class NeighbourSearch {
   int localCount_ = 0;  // predictors of distance
   int local_ = 0;       // the one predictor of distance, when only one
   std::vector<long> order_;
+  std::vector<long> visitOrder_;
   std::vector<double> x_[2], y_, w_;  // arranged
 };
 
