@@ -120,32 +120,31 @@ struct Scratch {
 // later ones only the values. Each case's radius is found by the first pass and reused.
 bool FitPass(loesslib::NeighbourSearch& search, const loesslib::LocalRegression& regression,
              const std::vector<double>& x, const loess_struct& s, const std::vector<double>& weight, bool rows,
-             std::vector<double>& radius, std::vector<double>& fitted, std::vector<double>& squares,
-             std::vector<double>& diagonal, std::string& error) {
+             std::vector<Scratch>& scratches, std::vector<double>& radius, std::vector<double>& fitted,
+             std::vector<double>& squares, std::vector<double>& diagonal, std::string& error) {
   const long n = s.in.n, p = s.in.p;
   search.SetWeights(weight.data());
   loesslib::FirstFailure failure;
-  loesslib::ForEachBlock(n, [&] {
-    return [&, scratch = Scratch()](long begin, long end) mutable {
-      for (long visit = begin; visit < end; ++visit) {
-        const long i = search.VisitOrder()[static_cast<std::size_t>(visit)];
-        const auto at = static_cast<std::size_t>(i);
-        double x0[LOESS_MAX_PREDICTORS];
-        for (long k = 0; k < p; ++k) x0[k] = x[static_cast<std::size_t>(k * n + i)];
-        if (!search.Find(x0, radius[at], scratch.neighbours, scratch.error) ||
-            !regression.Solve(scratch.neighbours, scratch.solution, scratch.error)) {
-          failure.Record(i, scratch.error);
-          continue;
-        }
-        if (!rows) {
-          fitted[at] = regression.Value(scratch.solution);
-          continue;
-        }
-        regression.RowSums(scratch.neighbours, scratch.solution, squares[at], fitted[at]);
-        // The case is its own neighbour at offset 0, where the local polynomial is g[0].
-        diagonal[at] = weight[at] * scratch.solution.g[0];
+  loesslib::ForEachBlock(n, static_cast<int>(scratches.size()), [&](int worker, long begin, long end) {
+    Scratch& scratch = scratches[static_cast<std::size_t>(worker)];
+    for (long visit = begin; visit < end; ++visit) {
+      const long i = search.VisitOrder()[static_cast<std::size_t>(visit)];
+      const auto at = static_cast<std::size_t>(i);
+      double x0[LOESS_MAX_PREDICTORS];
+      for (long k = 0; k < p; ++k) x0[k] = x[static_cast<std::size_t>(k * n + i)];
+      if (!search.Find(x0, radius[at], scratch.neighbours, scratch.error) ||
+          !regression.Solve(scratch.neighbours, scratch.solution, scratch.error)) {
+        failure.Record(i, scratch.error);
+        continue;
       }
-    };
+      if (!rows) {
+        fitted[at] = regression.Value(scratch.solution);
+        continue;
+      }
+      regression.RowSums(scratch.neighbours, scratch.solution, squares[at], fitted[at]);
+      // The case is its own neighbour at offset 0, where the local polynomial is g[0].
+      diagonal[at] = weight[at] * scratch.solution.g[0];
+    }
   });
   if (failure.Any()) error = failure.Reason();
   return !failure.Any();
@@ -163,13 +162,16 @@ int Fit(loess_struct& s) {
   const loesslib::LocalRegression regression(settings);
   std::vector<double> robust(cases, 1.0), weight(cases), radius(cases, 0.0), fitted(cases), squares(cases),
       diagonal(cases);
+  // Kept for every pass, so the threads' scratch is allocated once.
+  std::vector<Scratch> scratches(static_cast<std::size_t>(loesslib::Workers(n)));
   const int iterations = IsSymmetric(s) ? s.control.iterations : 1;
   std::string error;
   double trace = 0, sumOfSquares = 0;
   for (int iteration = 0; iteration < iterations; ++iteration) {
     for (std::size_t i = 0; i < cases; ++i) weight[i] = s.in.weights[i] * robust[i];
     const bool rows = iteration == 0;
-    if (!FitPass(search, regression, x, s, weight, rows, radius, fitted, squares, diagonal, error)) return Fail(error);
+    if (!FitPass(search, regression, x, s, weight, rows, scratches, radius, fitted, squares, diagonal, error))
+      return Fail(error);
     // Summed in case order, so the statistics do not depend on the threads either.
     if (rows)
       for (std::size_t i = 0; i < cases; ++i) {
@@ -215,20 +217,20 @@ int Predict(const double* points, long m, loess_struct& s, pred_struct& pre) {
   pre.m = m;
   if (!pre.fit) throw std::bad_alloc();
   loesslib::FirstFailure failure;
-  loesslib::ForEachBlock(m, [&] {
-    return [&, scratch = Scratch()](long begin, long end) mutable {
-      for (long i = begin; i < end; ++i) {
-        double x0[LOESS_MAX_PREDICTORS];
-        for (long k = 0; k < p; ++k) x0[k] = points[k * m + i] / s.divisor[k];
-        double radius = 0;
-        if (!search.Find(x0, radius, scratch.neighbours, scratch.error) ||
-            !regression.Solve(scratch.neighbours, scratch.solution, scratch.error)) {
-          failure.Record(i, scratch.error);
-          continue;
-        }
-        pre.fit[i] = regression.Value(scratch.solution);
+  std::vector<Scratch> scratches(static_cast<std::size_t>(loesslib::Workers(m)));
+  loesslib::ForEachBlock(m, static_cast<int>(scratches.size()), [&](int worker, long begin, long end) {
+    Scratch& scratch = scratches[static_cast<std::size_t>(worker)];
+    for (long i = begin; i < end; ++i) {
+      double x0[LOESS_MAX_PREDICTORS];
+      for (long k = 0; k < p; ++k) x0[k] = points[k * m + i] / s.divisor[k];
+      double radius = 0;
+      if (!search.Find(x0, radius, scratch.neighbours, scratch.error) ||
+          !regression.Solve(scratch.neighbours, scratch.solution, scratch.error)) {
+        failure.Record(i, scratch.error);
+        continue;
       }
-    };
+      pre.fit[i] = regression.Value(scratch.solution);
+    }
   });
   if (failure.Any()) return Fail(failure.Reason());
   return 1;

@@ -155,8 +155,12 @@ double NeighbourSearch::SelectedRadius(const double* x0, Neighbours& out) const 
 bool NeighbourSearch::Find(const double* x0, double& radius, Neighbours& out, std::string& error) const {
   const int p = settings_.p;
   const std::size_t room = static_cast<std::size_t>(n_) + 8;
-  for (std::vector<double>* v : {&out.offsets[0], &out.offsets[1], &out.weights, &out.distance, &out.selection})
-    v->resize(room);
+  for (int k = 0; k < p; ++k) out.offsets[k].resize(room);
+  out.weights.resize(room);
+  if (localCount_ == 2) {
+    out.distance.resize(room);
+    out.selection.resize(room);
+  }
   long first = 0, last = 0;
   if (localCount_ == 1) {
     const double centre = x0[local_];

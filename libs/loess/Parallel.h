@@ -17,21 +17,26 @@ namespace loesslib {
 // LOESS_THREADS when it holds a positive number, else the processors this process may run on.
 int ThreadCount();
 
-// Calls work(begin, end) for consecutive blocks that cover [0, count), on up to ThreadCount()
-// threads; makeWork() is called once on each thread, so every thread has its own scratch. An
-// exception on any thread stops the others from taking more blocks and is rethrown here.
-template <class MakeWork>
-void ForEachBlock(long count, MakeWork makeWork) {
-  constexpr long kBlock = 32;
+constexpr long kBlock = 32;  // points a thread takes at a time
+
+// The threads ForEachBlock runs for count points: ThreadCount(), but no more than blocks.
+inline int Workers(long count) {
+  return static_cast<int>(std::max(1L, std::min<long>(ThreadCount(), (count + kBlock - 1) / kBlock)));
+}
+
+// Calls work(worker, begin, end) for consecutive blocks that cover [0, count), on up to
+// `workers` threads numbered 0 to workers - 1, so each can keep its own scratch between calls.
+// An exception on any thread stops the others from taking more blocks and is rethrown here.
+template <class Work>
+void ForEachBlock(long count, int workers, Work work) {
   const long blocks = (count + kBlock - 1) / kBlock;
   std::atomic<long> next{0};
   std::exception_ptr failure;
   std::mutex failureLock;
-  const auto run = [&] {
+  const auto run = [&](int worker) {
     try {
-      auto work = makeWork();
       for (long b = next.fetch_add(1); b < blocks; b = next.fetch_add(1))
-        work(b * kBlock, std::min(count, (b + 1) * kBlock));
+        work(worker, b * kBlock, std::min(count, (b + 1) * kBlock));
     } catch (...) {
       const std::lock_guard<std::mutex> guard(failureLock);
       if (!failure) failure = std::current_exception();
@@ -39,15 +44,14 @@ void ForEachBlock(long count, MakeWork makeWork) {
     }
   };
   std::vector<std::thread> helpers;
-  const long threads = std::min<long>(ThreadCount(), blocks);
-  for (long t = 1; t < threads; ++t) {
+  for (int t = 1; t < workers && t < blocks; ++t) {
     try {
-      helpers.emplace_back(run);
+      helpers.emplace_back(run, t);
     } catch (const std::system_error&) {
       break;  // fewer threads: the blocks are shared among those that run
     }
   }
-  run();
+  run(0);
   for (std::thread& helper : helpers) helper.join();
   if (failure) std::rethrow_exception(failure);
 }
