@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "LocalRegression.h"
+#include "LocalSettings.h"
+#include "Neighbourhood.h"
+#include "Parallel.h"
 #include "Robustness.h"
 #include "TrimmedScale.h"
 #include "loess_api.h"
@@ -80,10 +83,12 @@ std::string Check(const loess_struct& s) {
     weightSum += in.weights[i];
   }
   if (!(weightSum > 0)) return "all weights are zero";
-  loesslib::LocalRegression terms(nullptr, in.n, Settings(s));
-  if (s.model.span <= 1 && terms.Neighbours() < terms.Terms())
-    return "span too small: a neighbourhood of " + std::to_string(terms.Neighbours()) + " cases cannot fit " +
-           std::to_string(terms.Terms()) + " local parameters";
+  const loesslib::LocalSettings settings = Settings(s);
+  const long neighbours = loesslib::NeighbourCount(in.n, settings);
+  const int terms = loesslib::TermCount(settings);
+  if (s.model.span <= 1 && neighbours < terms)
+    return "span too small: a neighbourhood of " + std::to_string(neighbours) + " cases cannot fit " +
+           std::to_string(terms) + " local parameters";
   return {};
 }
 
@@ -103,51 +108,91 @@ bool ScaledPredictors(loess_struct& s, std::vector<double>& x) {
   return true;
 }
 
+// What one thread keeps between the points it evaluates.
+struct Scratch {
+  loesslib::Neighbours neighbours;
+  loesslib::LocalSolution solution;
+  std::string error;
+};
+
+// The local fits of one pass over the cases. The first pass also gives each case's operator
+// row sums (its diagonal entry and sum of squares), from which the statistics follow; the
+// later ones only the values. Each case's radius is found by the first pass and reused.
+bool FitPass(loesslib::NeighbourSearch& search, const loesslib::LocalRegression& regression,
+             const std::vector<double>& x, const loess_struct& s, const std::vector<double>& weight, bool rows,
+             std::vector<Scratch>& scratches, std::vector<double>& radius, std::vector<double>& fitted,
+             std::vector<double>& squares, std::vector<double>& diagonal, std::string& error) {
+  const long n = s.in.n, p = s.in.p;
+  search.SetWeights(weight.data());
+  loesslib::FirstFailure failure;
+  loesslib::ForEachBlock(n, static_cast<int>(scratches.size()), [&](int worker, long begin, long end) {
+    Scratch& scratch = scratches[static_cast<std::size_t>(worker)];
+    for (long visit = begin; visit < end; ++visit) {
+      const long i = search.VisitOrder()[static_cast<std::size_t>(visit)];
+      const auto at = static_cast<std::size_t>(i);
+      double x0[LOESS_MAX_PREDICTORS];
+      for (long k = 0; k < p; ++k) x0[k] = x[static_cast<std::size_t>(k * n + i)];
+      if (!search.Find(x0, radius[at], scratch.neighbours, scratch.error) ||
+          !regression.Solve(scratch.neighbours, scratch.solution, scratch.error)) {
+        failure.Record(i, scratch.error);
+        continue;
+      }
+      if (!rows) {
+        fitted[at] = regression.Value(scratch.solution);
+        continue;
+      }
+      regression.RowSums(scratch.neighbours, scratch.solution, squares[at], fitted[at]);
+      // The case is its own neighbour at offset 0, where the local polynomial is g[0].
+      diagonal[at] = weight[at] * scratch.solution.g[0];
+    }
+  });
+  if (failure.Any()) error = failure.Reason();
+  return !failure.Any();
+}
+
 int Fit(loess_struct& s) {
   s.out.enp = -1;
   if (const std::string problem = Check(s); !problem.empty()) return Fail(problem);
-  const long n = s.in.n, p = s.in.p;
+  const long n = s.in.n;
+  const auto cases = static_cast<std::size_t>(n);
   std::vector<double> x;
   if (!ScaledPredictors(s, x)) return Fail("a predictor has no spread in its middle 80% of values: it cannot be normalized");
-  loesslib::LocalRegression regression(x.data(), n, Settings(s));
-  std::vector<double> robust(static_cast<std::size_t>(n), 1.0), weight(static_cast<std::size_t>(n));
-  // Each case's neighbourhood depends on the predictors only: found once, kept for the
-  // robustness iterations.
-  std::vector<double> radius(static_cast<std::size_t>(n), 0.0);
+  const loesslib::LocalSettings settings = Settings(s);
+  loesslib::NeighbourSearch search(x.data(), s.in.y, n, settings);
+  const loesslib::LocalRegression regression(settings);
+  std::vector<double> robust(cases, 1.0), weight(cases), radius(cases, 0.0), fitted(cases), squares(cases),
+      diagonal(cases);
+  // Kept for every pass, so the threads' scratch is allocated once.
+  std::vector<Scratch> scratches(static_cast<std::size_t>(loesslib::Workers(n)));
   const int iterations = IsSymmetric(s) ? s.control.iterations : 1;
-  std::vector<double> row;
   std::string error;
   double trace = 0, sumOfSquares = 0;
-  double x0[LOESS_MAX_PREDICTORS];
   for (int iteration = 0; iteration < iterations; ++iteration) {
-    for (long i = 0; i < n; ++i) weight[static_cast<std::size_t>(i)] = s.in.weights[i] * robust[static_cast<std::size_t>(i)];
-    for (long i = 0; i < n; ++i) {
-      for (long k = 0; k < p; ++k) x0[k] = x[static_cast<std::size_t>(k * n + i)];
-      double& caseRadius = radius[static_cast<std::size_t>(i)];
-      double value = 0;
-      // The operator's trace and sum of squares need its rows, which only the first pass forms.
-      if (iteration == 0) {
-        if (!regression.Row(x0, weight.data(), caseRadius, row, error)) return Fail(error);
-        value = loesslib::Dot(row.data(), s.in.y, static_cast<std::size_t>(n));
-        sumOfSquares += loesslib::Dot(row.data(), row.data(), static_cast<std::size_t>(n));
-        trace += row[static_cast<std::size_t>(i)];
-      } else if (!regression.Value(x0, weight.data(), s.in.y, caseRadius, value, error)) {
-        return Fail(error);
+    for (std::size_t i = 0; i < cases; ++i) weight[i] = s.in.weights[i] * robust[i];
+    const bool rows = iteration == 0;
+    if (!FitPass(search, regression, x, s, weight, rows, scratches, radius, fitted, squares, diagonal, error))
+      return Fail(error);
+    // Summed in case order, so the statistics do not depend on the threads either.
+    if (rows)
+      for (std::size_t i = 0; i < cases; ++i) {
+        trace += diagonal[i];
+        sumOfSquares += squares[i];
       }
-      s.out.fitted_values[i] = value;
-      s.out.fitted_residuals[i] = s.in.y[i] - value;
+    for (std::size_t i = 0; i < cases; ++i) {
+      s.out.fitted_values[i] = fitted[i];
+      s.out.fitted_residuals[i] = s.in.y[i] - fitted[i];
     }
     if (iteration + 1 < iterations && !loesslib::BisquareWeights(s.out.fitted_residuals, n, robust)) break;
   }
-  std::memcpy(s.out.robust, robust.data(), static_cast<std::size_t>(n) * sizeof(double));
+  std::memcpy(s.out.robust, robust.data(), cases * sizeof(double));
   s.out.trace_hat = trace;
   s.out.one_delta = static_cast<double>(n) - 2 * trace + sumOfSquares;
   // For a robust fit the scale counts each case by its robustness weight, so outliers do not
   // inflate it.
   double residualSquares = 0;
-  for (long i = 0; i < n; ++i) {
+  for (std::size_t i = 0; i < cases; ++i) {
     const double r = s.out.fitted_residuals[i];
-    residualSquares += s.in.weights[i] * robust[static_cast<std::size_t>(i)] * r * r;
+    residualSquares += s.in.weights[i] * robust[i] * r * r;
   }
   s.out.s = s.out.one_delta > 0 ? std::sqrt(residualSquares / s.out.one_delta) : 0;
   s.out.enp = sumOfSquares;
@@ -162,19 +207,32 @@ int Predict(const double* points, long m, loess_struct& s, pred_struct& pre) {
   if (!AllFinite(points, m * p)) return Fail("a point to predict at is not finite");
   std::vector<double> x;
   if (!ScaledPredictors(s, x)) return Fail("a predictor has no spread in its middle 80% of values: it cannot be normalized");
-  loesslib::LocalRegression regression(x.data(), n, Settings(s));
+  const loesslib::LocalSettings settings = Settings(s);
+  loesslib::NeighbourSearch search(x.data(), s.in.y, n, settings);
+  const loesslib::LocalRegression regression(settings);
   std::vector<double> weight(static_cast<std::size_t>(n));
   for (long i = 0; i < n; ++i) weight[static_cast<std::size_t>(i)] = s.in.weights[i] * s.out.robust[i];
+  search.SetWeights(weight.data());
   pre.fit = Allocate(m > 0 ? m : 1);
   pre.m = m;
   if (!pre.fit) throw std::bad_alloc();
-  std::string error;
-  double x0[LOESS_MAX_PREDICTORS];
-  for (long i = 0; i < m; ++i) {
-    for (long k = 0; k < p; ++k) x0[k] = points[k * m + i] / s.divisor[k];
-    double radius = 0;
-    if (!regression.Value(x0, weight.data(), s.in.y, radius, pre.fit[i], error)) return Fail(error);
-  }
+  loesslib::FirstFailure failure;
+  std::vector<Scratch> scratches(static_cast<std::size_t>(loesslib::Workers(m)));
+  loesslib::ForEachBlock(m, static_cast<int>(scratches.size()), [&](int worker, long begin, long end) {
+    Scratch& scratch = scratches[static_cast<std::size_t>(worker)];
+    for (long i = begin; i < end; ++i) {
+      double x0[LOESS_MAX_PREDICTORS];
+      for (long k = 0; k < p; ++k) x0[k] = points[k * m + i] / s.divisor[k];
+      double radius = 0;
+      if (!search.Find(x0, radius, scratch.neighbours, scratch.error) ||
+          !regression.Solve(scratch.neighbours, scratch.solution, scratch.error)) {
+        failure.Record(i, scratch.error);
+        continue;
+      }
+      pre.fit[i] = regression.Value(scratch.solution);
+    }
+  });
+  if (failure.Any()) return Fail(failure.Reason());
   return 1;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -169,6 +171,142 @@ TEST(LoessLibrary, PredictsOnlyFromAFittedModelAndCopiesTheFittedState) {
   EXPECT_EQ(fromCopy.fit[1], original[1]);
   lib().freePrediction(&fromCopy);
   lib().free(&copy);
+}
+
+// A fit's every output, and its predictions at a few points, for comparing two runs.
+struct Outputs {
+  std::vector<double> fitted, robust, predicted;
+  double enp = 0, s = 0, oneDelta = 0, trace = 0;
+};
+
+struct Setting {
+  long p;
+  int degree;
+  double span;
+  bool symmetric;
+  bool parametricFirst;
+};
+
+Outputs FitAndPredict(const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& points,
+                      const Setting& setting, bool normalize = true) {
+  Model model(x, y, setting.p);
+  model.s.model.degree = setting.degree;
+  model.s.model.span = setting.span;
+  model.s.model.family = setting.symmetric ? "symmetric" : "gaussian";
+  model.s.model.parametric[0] = setting.parametricFirst;
+  model.s.model.normalize = normalize;
+  Outputs out;
+  if (lib().fit(&model.s) != 1) {
+    ADD_FAILURE() << lib().error();
+    return out;
+  }
+  const std::size_t n = y.size();
+  out.fitted.assign(model.s.out.fitted_values, model.s.out.fitted_values + n);
+  out.robust.assign(model.s.out.robust, model.s.out.robust + n);
+  out.enp = model.s.out.enp;
+  out.s = model.s.out.s;
+  out.oneDelta = model.s.out.one_delta;
+  out.trace = model.s.out.trace_hat;
+  out.predicted = model.Predict(points);
+  return out;
+}
+
+// Scattered cases with an outlier every 40th, on a pattern that repeats values of x.
+void MakeCases(long n, std::vector<double>& x, std::vector<double>& z, std::vector<double>& y) {
+  for (long i = 0; i < n; ++i) {
+    const double u = std::fmod(std::fabs(std::sin(static_cast<double>(i) * 12.9898) * 43758.5453), 1.0);
+    x.push_back(static_cast<double>(i % 23));
+    z.push_back(10 * std::fmod(static_cast<double>(i) * 0.618034, 1.0));
+    y.push_back(std::sin(x.back() / 4) + 0.2 * z.back() + u + (i % 40 == 3 ? 5 : 0));
+  }
+}
+
+// Sets LOESS_THREADS for one scope.
+struct Threads {
+  explicit Threads(const char* count) { setenv("LOESS_THREADS", count, 1); }
+  ~Threads() { unsetenv("LOESS_THREADS"); }
+};
+
+// Each value is computed alone whichever thread takes it, so one thread and eight give the
+// same bits, statistics included.
+TEST(LoessLibrary, GivesTheSameBitsOnOneThreadAndOnEight) {
+  std::vector<double> x, z, y;
+  MakeCases(700, x, z, y);
+  std::vector<double> both = x;
+  both.insert(both.end(), z.begin(), z.end());
+  const std::vector<double> points1 = {-1, 0.5, 7.25, 11, 22, 30};
+  const std::vector<double> points2 = {-1, 0.5, 7.25, 11, 22, 30, 5, 0, 9.5, 2.5, 5, 12};
+  const Setting settings[] = {{1, 2, 0.75, true, false}, {1, 1, 0.3, false, false}, {2, 2, 0.75, true, false},
+                              {2, 1, 0.4, false, false}, {2, 2, 0.6, true, true},    {2, 2, 1.5, false, false}};
+  for (const Setting& setting : settings) {
+    const std::vector<double>& predictors = setting.p == 1 ? x : both;
+    const std::vector<double>& points = setting.p == 1 ? points1 : points2;
+    Outputs one, eight;
+    {
+      const Threads threads("1");
+      one = FitAndPredict(predictors, y, points, setting);
+    }
+    {
+      const Threads threads("8");
+      eight = FitAndPredict(predictors, y, points, setting);
+    }
+    const std::string name = "p " + std::to_string(setting.p) + " span " + std::to_string(setting.span);
+    ASSERT_EQ(one.fitted.size(), y.size()) << name;
+    ASSERT_EQ(one.predicted.size(), points.size() / static_cast<std::size_t>(setting.p)) << name;
+    EXPECT_EQ(std::memcmp(one.fitted.data(), eight.fitted.data(), y.size() * sizeof(double)), 0) << name;
+    EXPECT_EQ(std::memcmp(one.robust.data(), eight.robust.data(), y.size() * sizeof(double)), 0) << name;
+    EXPECT_EQ(one.predicted, eight.predicted) << name;
+    EXPECT_EQ(one.enp, eight.enp) << name;
+    EXPECT_EQ(one.s, eight.s) << name;
+    EXPECT_EQ(one.oneDelta, eight.oneDelta) << name;
+    EXPECT_EQ(one.trace, eight.trace) << name;
+  }
+
+  // Cases met by helper threads fail: the caller still gets the reason.
+  std::vector<double> tied(x.size(), 1.0);
+  for (std::size_t i = 0; i < 200; ++i) tied[i] = 2 + static_cast<double>(i);
+  std::string reasons[2];
+  for (int run = 0; run < 2; ++run) {
+    const Threads threads(run == 0 ? "1" : "8");
+    Model model(tied, y, 1);
+    model.s.model.span = 0.5;
+    EXPECT_EQ(lib().fit(&model.s), 0);
+    reasons[run] = lib().error();
+  }
+  EXPECT_NE(reasons[0].find("zero-width"), std::string::npos) << reasons[0];
+  EXPECT_EQ(reasons[0], reasons[1]);
+}
+
+// A second predictor without spread adds only local terms of 0, so the fit is the first
+// predictor's alone; but its neighbours come from the squared distances of two predictors
+// instead of the sorted window of one. On x values repeated many times (ties at the window's
+// ends), small and large spans and both families, the two searches must agree.
+TEST(LoessLibrary, FindsTheSameNeighboursWithOnePredictorOfDistanceAsWithTwo) {
+  std::vector<double> x, z, y;
+  MakeCases(230, x, z, y);
+  std::vector<double> flat = x;
+  flat.insert(flat.end(), x.size(), 0.0);
+  const std::vector<double> points1 = {-2, 0, 3.5, 11, 22, 25};
+  const std::vector<double> points2 = {-2, 0, 3.5, 11, 22, 25, 0, 0, 0, 0, 0, 0};
+  for (const double span : {0.2, 0.5, 0.75, 1.3})
+    for (const int degree : {1, 2})
+      for (const bool symmetric : {false, true}) {
+        const std::string name = "span " + std::to_string(span) + " degree " + std::to_string(degree) +
+                                 (symmetric ? " symmetric" : " gaussian");
+        const Outputs one = FitAndPredict(x, y, points1, {1, degree, span, symmetric, false});
+        const Outputs two = FitAndPredict(flat, y, points2, {2, degree, span, symmetric, false}, false);
+        ASSERT_EQ(one.fitted.size(), two.fitted.size()) << name;
+        for (std::size_t i = 0; i < y.size(); ++i) {
+          ExpectClose(two.fitted[i], one.fitted[i], 1e-9, name + " fitted");
+          ExpectClose(two.robust[i], one.robust[i], 1e-9, name + " robustness weight");
+        }
+        ExpectClose(two.trace, one.trace, 1e-9, name + " trace");
+        ExpectClose(two.enp, one.enp, 1e-9, name + " enp");
+        ExpectClose(two.oneDelta, one.oneDelta, 1e-9, name + " one delta");
+        ASSERT_EQ(two.predicted.size(), one.predicted.size()) << name;
+        for (std::size_t i = 0; i < one.predicted.size(); ++i)
+          ExpectClose(two.predicted[i], one.predicted[i], 1e-9, name + " predicted");
+      }
 }
 
 }  // namespace
