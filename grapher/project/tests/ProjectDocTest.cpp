@@ -89,7 +89,7 @@ TEST(ProjectDoc, SavesAreWrittenInPiecesWithTheStoredBytesAndShowTheirProgress) 
 
   ASSERT_TRUE(CProjectDoc::Open((folder / "run.gpw").string(), shell));
   EXPECT_EQ(shell.headings.back(), "Opening run.gpw");
-  ExpectProgressTo(shell.updates, 2 * saved.size());  // reading, then loading
+  ExpectProgressTo(shell.updates, saved.size());  // read as it is loaded
 }
 
 TEST(ProjectDoc, OpeningRemovesAKilledSavesTemporaryAndRefusesAHugeFileUnread) {
