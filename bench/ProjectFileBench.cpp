@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "LargeCcaRun.h"
-#include "PeakMemory.h"
 #include "project/document/ProjectDoc.h"
 #include "project/testing/ExampleProjects.h"
+#include "project/testing/PeakMemory.h"
 #include "project/testing/ScriptedProjectShell.h"
 
 namespace {
@@ -53,12 +53,12 @@ struct LargeProject {
     folder = benchdata::RunLargeCca("gradix_project_file_bench", 25000, 5000, 24);
     if (folder.empty()) return;
     const auto start = std::chrono::steady_clock::now();
-    const benchdata::PeakMemory memory;
+    const testfiles::PeakMemory memory;
     project = testfiles::ProjectFromCon(folder / "run.con", shell);
     if (!project) return;
     creationSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    creationRise = benchdata::Megabytes(memory.Rise());
-    values = benchdata::Megabytes(ValueBytes(*project));
+    creationRise = testfiles::Megabytes(memory.Rise());
+    values = testfiles::Megabytes(ValueBytes(*project));
     path = project->GetPathName();
   }
   ~LargeProject() { fs::remove_all(folder); }
@@ -98,14 +98,14 @@ void BM_OpenLargeProject(benchmark::State& state) {
     state.SkipWithError("the engine run or the project failed");
     return;
   }
-  const benchdata::PeakMemory memory;
+  const testfiles::PeakMemory memory;
   for (auto _ : state) {
     std::unique_ptr<grapher::CProjectDoc> opened = grapher::CProjectDoc::Open(scene.path, scene.shell);
     if (!opened) state.SkipWithError("the open failed");
     benchmark::DoNotOptimize(opened.get());
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(scene.path)));
-  ReportMemory(state, "open", benchdata::Megabytes(memory.Rise()), scene.values);
+  ReportMemory(state, "open", testfiles::Megabytes(memory.Rise()), scene.values);
 }
 BENCHMARK(BM_OpenLargeProject)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "project/archive/Archive.h"
 #include "project/document/ProjectDoc.h"
@@ -13,6 +18,7 @@
 #include "project/links/IdsMap.h"
 #include "project/log/LogRtf.h"
 #include "project/testing/EngineRuns.h"
+#include "project/testing/PeakMemory.h"
 #include "project/testing/ScriptedProjectShell.h"
 #include "project/testing/TempFiles.h"
 #include "project/tests/RecordingMessages.h"
@@ -105,6 +111,38 @@ TEST(ProjectDoc, OpeningRemovesAKilledSavesTemporaryAndRefusesAHugeFileUnread) {
   EXPECT_EQ(shell.shown[0], "Failed to open document.\r\n" + huge.string() + "\r\nThe file is too large");
   EXPECT_FALSE(fs::exists(folder / "huge.gpw.tmp-Ab3xYz"));
   EXPECT_TRUE(fs::exists(folder / "huge.gpw.tmp-notours"));
+  fs::remove_all(folder);
+}
+
+TEST(ProjectDoc, OpeningNeedsLittleMoreMemoryThanTheValuesItLoads) {
+  Shell shell;
+  const fs::path folder = EngineRun("");
+  const fs::path path = folder / "large.gpw";
+  constexpr int kColumns = 6;
+  constexpr std::size_t kColumnBytes = std::size_t(16) << 20;
+  {
+    CProjectDoc project(shell);
+    ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
+    // Columns far larger than the rest of the project.
+    for (int k = 0; k < kColumns; ++k)
+      project.GetImportedCollection().AddFloatVariable(std::vector<float>(kColumnBytes / 4, k + 0.5f),
+                                                       "Big" + std::to_string(k));
+    ASSERT_TRUE(project.Save(path.string()));
+  }
+  // Opened in a child process, whose peak nothing before the open has raised; it tells how many
+  // MB its resident memory rose by.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const testfiles::PeakMemory memory;
+    const bool opened = CProjectDoc::Open(path.string(), shell) != nullptr;
+    _exit(opened ? static_cast<int>(std::min<std::uint64_t>(memory.Rise() >> 20, 254)) : 255);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_NE(WEXITSTATUS(status), 255) << "the open failed";
+  EXPECT_LE(WEXITSTATUS(status), 1.2 * kColumns * (kColumnBytes >> 20));
   fs::remove_all(folder);
 }
 

@@ -1,12 +1,12 @@
 #pragma once
-// The resident memory a phase of a benchmark needs: the kernel's high-water mark of this process
+// The resident memory a phase of a program needs: the kernel's high-water mark of this process
 // is reset to the present size before the phase and read after it.
 
 #include <cstdint>
 #include <fstream>
 #include <string>
 
-namespace benchdata {
+namespace testfiles {
 
 // A "VmRSS:" or "VmHWM:" line of /proc/self/status in bytes; 0 where there is none.
 inline std::uint64_t StatusBytes(const std::string& field) {
@@ -40,4 +40,4 @@ class PeakMemory {
 
 inline double Megabytes(std::uint64_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
 
-}  // namespace benchdata
+}  // namespace testfiles
