@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <new>
-#include <optional>
 
 #include "InputFile.h"
 #include "project/archive/Archive.h"
