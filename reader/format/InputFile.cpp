@@ -34,46 +34,68 @@ std::optional<std::string> inputFileProblem(const std::string& path) {
   return std::nullopt;
 }
 
-std::optional<std::vector<std::uint8_t>> readInputFile(const std::string& path, std::string& error,
-                                                       std::size_t maxBytes, const ReadProgress& progress) {
+InputFileReader::~InputFileReader() {
+  if (file_) std::fclose(file_);
+}
+
+bool InputFileReader::open(const std::string& path, std::string& error, std::size_t maxBytes) {
   if (auto problem = inputFileProblem(path)) {
     error = *problem;
-    return std::nullopt;
+    return false;
   }
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) {
+  file_ = std::fopen(path.c_str(), "rb");
+  if (!file_) {
     error = std::strerror(errno);
-    return std::nullopt;
+    return false;
   }
-  auto refuse = [&](const char* why) -> std::optional<std::vector<std::uint8_t>> {
-    error = why;
-    std::fclose(file);
-    return std::nullopt;
-  };
   // A file above the limit is refused by its size, before a byte is read or a buffer is made.
   struct stat status {};
-  if (fstat(fileno(file), &status) != 0 || status.st_size < 0) return refuse("File access error");
-  if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) return refuse("The file is too large");
+  if (fstat(fileno(file_), &status) != 0 || status.st_size < 0) {
+    error = "File access error";
+    return false;
+  }
+  size_ = static_cast<std::uint64_t>(status.st_size);
+  if (size_ > maxBytes) {
+    error = "The file is too large";
+    return false;
+  }
+  return true;
+}
+
+std::size_t InputFileReader::read(void* data, std::size_t count) {
+  return file_ ? std::fread(data, 1, count, file_) : 0;
+}
+
+bool InputFileReader::failed() const { return !file_ || std::ferror(file_) != 0; }
+
+std::optional<std::vector<std::uint8_t>> readInputFile(const std::string& path, std::string& error,
+                                                       std::size_t maxBytes, const ReadProgress& progress) {
+  InputFileReader file;
+  if (!file.open(path, error, maxBytes)) return std::nullopt;
+  auto refuse = [&](const char* why) -> std::optional<std::vector<std::uint8_t>> {
+    error = why;
+    return std::nullopt;
+  };
   std::vector<std::uint8_t> bytes;
   try {
     // Sized once from the file and filled in bounded pieces. A file that grows while it is read
     // is read on, piece by piece, and still held to the limit.
     constexpr std::size_t kPiece = std::size_t(1) << 22;
-    bytes.reserve(static_cast<std::size_t>(status.st_size));
+    bytes.reserve(static_cast<std::size_t>(file.size()));
     preferHugePages(bytes.data(), bytes.capacity());
-    bytes.resize(static_cast<std::size_t>(status.st_size));
+    bytes.resize(static_cast<std::size_t>(file.size()));
     std::size_t filled = 0;
     for (;;) {
       if (filled == bytes.size()) {
-        const int next = std::fgetc(file);
-        if (next == EOF) break;
+        std::uint8_t next = 0;
+        if (file.read(&next, 1) == 0) break;
         if (filled >= maxBytes) return refuse("The file is too large");
         bytes.resize(std::min(maxBytes, filled + kPiece));
-        bytes[filled++] = static_cast<std::uint8_t>(next);
+        bytes[filled++] = next;
         continue;
       }
       const std::size_t wanted = std::min(kPiece, bytes.size() - filled);
-      const std::size_t n = std::fread(bytes.data() + filled, 1, wanted, file);
+      const std::size_t n = file.read(bytes.data() + filled, wanted);
       filled += n;
       if (progress) progress(filled, std::max(filled, bytes.size()));
       if (n < wanted) break;
@@ -82,8 +104,7 @@ std::optional<std::vector<std::uint8_t>> readInputFile(const std::string& path, 
   } catch (const std::bad_alloc&) {
     return refuse("Not enough memory to read the file");
   }
-  if (std::ferror(file) != 0) return refuse("File access error");
-  std::fclose(file);
+  if (file.failed()) return refuse("File access error");
   return bytes;
 }
 

@@ -5,6 +5,7 @@
 // and stream failures become the caller's message, never an uncaught exception.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <istream>
 #include <optional>
@@ -21,6 +22,30 @@ inline constexpr std::size_t kMaxInputFile = std::size_t(1) << 30;
 // Why the path cannot be read as an input file ("not a regular file", "no such file"), or
 // nothing when it is a regular file.
 std::optional<std::string> inputFileProblem(const std::string& path);
+
+// A file from outside read in pieces as they are needed, so that a reader can check its first
+// bytes before reading on and put the rest straight where it belongs. Refused, before a byte is
+// read, for the same reasons as readInputFile: not regular, not openable, or above the limit.
+class InputFileReader {
+ public:
+  InputFileReader() = default;
+  ~InputFileReader();
+  InputFileReader(const InputFileReader&) = delete;
+  InputFileReader& operator=(const InputFileReader&) = delete;
+
+  // False, with `error` set, when the file cannot be read or holds more than maxBytes.
+  bool open(const std::string& path, std::string& error, std::size_t maxBytes = kMaxInputFile);
+  // The file's size when it was opened.
+  std::uint64_t size() const { return size_; }
+  // Up to `count` bytes into `data`; fewer only at the end of the file or when reading failed.
+  std::size_t read(void* data, std::size_t count);
+  // A read failed, as opposed to meeting the end of the file.
+  bool failed() const;
+
+ private:
+  std::FILE* file_ = nullptr;
+  std::uint64_t size_ = 0;
+};
 
 // Told after each piece how many of the file's bytes have been read.
 using ReadProgress = std::function<void(std::uint64_t done, std::uint64_t total)>;

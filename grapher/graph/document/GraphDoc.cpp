@@ -6,7 +6,6 @@
 #include <cstring>
 #include <ctime>
 #include <new>
-#include <optional>
 #include <set>
 
 #include "graph/drawing/DrawingToolCache.h"
@@ -181,6 +180,10 @@ std::vector<std::uint8_t> CGraphDoc::SaveBytes() {
 
 void CGraphDoc::LoadBytes(const std::vector<std::uint8_t>& bytes) {
   Archive ar(bytes, &GraphClasses());
+  Load(ar);
+}
+
+void CGraphDoc::Load(Archive& ar) {
   ReadHeader(ar);
   // The history's commands and the layout's entries point at the diagrams about to go.
   executor_.Clear();
@@ -193,16 +196,20 @@ bool CGraphDoc::OnOpenDocument(const std::string& path, std::string& error) {
   // What a save that was killed left beside the graph goes.
   platform::SafeFileWriter::removeStaleTemporaries(path);
   // Only a regular file is read: a folder or a device is refused, not read until memory runs out.
+  fmtio::InputFileReader file;
   std::string problem;
-  const std::optional<std::vector<std::uint8_t>> bytes = fmtio::readInputFile(path, problem);
-  if (!bytes) {
+  if (!file.open(path, problem)) {
     error = "Cannot read the file " + path + ": " + problem;
     return false;
   }
   try {
-    LoadBytes(*bytes);
+    // Loaded as it is read, so a file that is no graph is refused by its header, not read whole.
+    Archive ar([&file](std::uint8_t* data, std::size_t size) { return file.read(data, size); }, file.size(),
+               &GraphClasses());
+    Load(ar);
   } catch (const ArchiveError& e) {
-    error = "The file " + path + " is not a valid graph file: " + e.what();
+    error = file.failed() ? "Cannot read the file " + path + ": File access error"
+                          : "The file " + path + " is not a valid graph file: " + e.what();
     return false;
   } catch (const std::bad_alloc&) {
     error = "The file " + path + " cannot be loaded: not enough memory";

@@ -124,6 +124,7 @@ class CGraphDoc : public CObjectIdSource, public grapher::ProjectGraph {
  private:
   void WriteHeader(Archive& ar) const;
   static void ReadHeader(Archive& ar);
+  void Load(Archive& ar);
 
   CCommandExecutor executor_{kUndoDepth};
   int lockedCount_ = 0;

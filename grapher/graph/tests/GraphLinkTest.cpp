@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
 #include "graph/document/GraphDoc.h"
 #include "graph/tests/GraphLinkFixture.h"
 #include "project/CommandIds.h"
+#include "project/testing/PeakMemory.h"
+#include "project/testing/TempFiles.h"
 #include "project/variables/VarCollection.h"
 
 namespace graph {
@@ -26,6 +32,25 @@ TEST_F(GraphLinkTest, AMovedProjectThatCannotBeFoundLeavesTheLinkEmpty) {
   EXPECT_EQ(back.GetProjectDoc(), nullptr);
   EXPECT_FALSE(back.OnOpenGraphProject());
   EXPECT_EQ(back.Link().GetPath(), "");
+}
+
+TEST_F(GraphLinkTest, FilesOfZerosAreRefusedByTheirFirstBytesUnread) {
+  // Sparse files within the size limit: a gigabyte long, no disk used.
+  const std::string graphPath = (folder / "zeros.gph").string();
+  const std::string projectPath = (folder / "zeros.gpw").string();
+  for (const std::string& path : {graphPath, projectPath}) {
+    testfiles::Write(path, "");
+    std::filesystem::resize_file(path, std::uintmax_t(1000) << 20);
+  }
+  const testfiles::PeakMemory memory;
+  CGraphDoc graph;
+  std::string error;
+  EXPECT_FALSE(graph.OnOpenDocument(graphPath, error));
+  EXPECT_EQ(error, "The file " + graphPath + " is not a valid graph file: not a graph file");
+  EXPECT_FALSE(grapher::CProjectDoc::Open(projectPath, projectShell));
+  ASSERT_FALSE(projectShell.shown.empty());
+  EXPECT_EQ(projectShell.shown.back(), "Failed to open document.\r\n" + projectPath + "\r\nNot a project file");
+  EXPECT_LT(memory.Rise(), std::uint64_t(64) << 20);
 }
 
 TEST_F(GraphLinkTest, ForwardedCommandsFollowTheProjectsRules) {

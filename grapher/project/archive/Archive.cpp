@@ -28,7 +28,10 @@ Archive Archive::Counting() {
 }
 
 Archive::Archive(std::vector<std::uint8_t> bytes, const SerialClassRegistry* registry)
-    : storing_(false), bytes_(std::move(bytes)), registry_(registry) {}
+    : storing_(false), bytes_(std::move(bytes)), loadSize_(bytes_.size()), registry_(registry) {}
+
+Archive::Archive(Source source, std::uint64_t size, const SerialClassRegistry* registry)
+    : storing_(false), source_(std::move(source)), loadSize_(size), registry_(registry) {}
 
 void Archive::Fail(ArchiveError::Kind kind, const std::string& what) { throw ArchiveError(kind, what); }
 
@@ -45,9 +48,33 @@ void Archive::Put(const void* data, std::size_t size) {
 
 void Archive::Take(void* data, std::size_t size) {
   if (size > Remaining()) Fail(ArchiveError::Kind::EndOfFile, "Unexpected end of file");
-  std::memcpy(data, bytes_.data() + position_, size);
-  position_ += size;
-  if (position_ >= nextReport_) Report(position_);
+  auto* out = static_cast<std::uint8_t*>(data);
+  const std::size_t held = std::min(size, bytes_.size() - position_);
+  if (held > 0) std::memcpy(out, bytes_.data() + position_, held);
+  position_ += held;
+  if (held < size) {
+    // Only a source has more: what is held is used up.
+    handedOver_ += bytes_.size();
+    bytes_.clear();
+    position_ = 0;
+    const std::size_t rest = size - held;
+    if (rest >= kPieceBytes) {
+      Pull(out + held, rest);
+      handedOver_ += rest;
+    } else {
+      bytes_.resize(static_cast<std::size_t>(std::min<std::uint64_t>(kPieceBytes, Remaining())));
+      Pull(bytes_.data(), bytes_.size());
+      std::memcpy(out + held, bytes_.data(), rest);
+      position_ = rest;
+    }
+  }
+  if (Size() >= nextReport_) Report(Size());
+}
+
+void Archive::Pull(void* data, std::size_t size) {
+  // A source that ends early was cut short, as by a file that shrank while it was read.
+  if (!source_ || source_(static_cast<std::uint8_t*>(data), size) != size)
+    Fail(ArchiveError::Kind::EndOfFile, "Unexpected end of file");
 }
 
 void Archive::HandOver() {
@@ -146,8 +173,8 @@ void Archive::Io(std::string& value) {
     if (length == 0xFFFF) length = Read<std::uint32_t>();
   }
   if (length > Remaining()) Fail(ArchiveError::Kind::EndOfFile, "String runs past the end of file");
-  value.assign(reinterpret_cast<const char*>(bytes_.data() + position_), length);
-  position_ += length;
+  value.resize(length);
+  Take(value.data(), length);
 }
 
 void Archive::WriteListCount(std::uint32_t count) {
@@ -203,8 +230,8 @@ const SerialClass& Archive::ReadNewClass(const SerialClass* expected) {
   const std::uint16_t schema = Read<std::uint16_t>();
   const std::uint16_t length = Read<std::uint16_t>();
   if (length > Remaining()) Fail(ArchiveError::Kind::EndOfFile, "Class name runs past the end of file");
-  std::string name(reinterpret_cast<const char*>(bytes_.data() + position_), length);
-  position_ += length;
+  std::string name(length, '\0');
+  Take(name.data(), length);
   const SerialClass* found = registry_ ? registry_->Find(name) : nullptr;
   if (!found && expected && name == expected->name) found = expected;
   if (!found) Fail(ArchiveError::Kind::BadClass, "Unknown class \"" + name + "\" in file");

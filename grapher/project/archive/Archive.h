@@ -2,9 +2,9 @@
 // The binary form of the graphing program's project and graph files: little-endian words,
 // bools as 4-byte words, the framework's length-prefixed strings and its object records.
 // One archive either stores (into a byte buffer, or in pieces to a sink such as a file) or loads
-// from a buffer; every class writes and reads its members through one Serialize in one order,
-// calling Io for both directions. Nothing read is trusted: each count is checked against the
-// bytes left and every failure is an ArchiveError.
+// (from a buffer, or in pieces from a source such as a file); every class writes and reads its
+// members through one Serialize in one order, calling Io for both directions. Nothing read is
+// trusted: each count is checked against the bytes left and every failure is an ArchiveError.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -28,9 +28,11 @@ class Archive {
 
   // Takes the bytes of a storing archive, piece by piece in the order they were stored.
   using Sink = std::function<void(const std::uint8_t* data, std::size_t size)>;
+  // Gives up to `size` of the next bytes to load; fewer only at their end or when reading failed.
+  using Source = std::function<std::size_t(std::uint8_t* data, std::size_t size)>;
   // Told how many of the expected bytes have been stored or loaded so far.
   using Progress = std::function<void(std::uint64_t done, std::uint64_t total)>;
-  // The size of the pieces a sink is handed (the last one may be shorter).
+  // The size of the pieces a sink is handed (the last one may be shorter) and a source is asked for.
   static constexpr std::size_t kPieceBytes = std::size_t(1) << 20;
 
   // An archive that stores into its own buffer.
@@ -44,15 +46,19 @@ class Archive {
   // An archive that loads from a copy of the bytes; classes met in object records are looked up
   // in the registry (the expected class of each record is always known).
   explicit Archive(std::vector<std::uint8_t> bytes, const SerialClassRegistry* registry = nullptr);
+  // An archive that loads the `size` bytes of the source as they are needed, holding no more than
+  // a piece of them: a run of words as long as a piece is read straight into its place.
+  Archive(Source source, std::uint64_t size, const SerialClassRegistry* registry = nullptr);
 
   bool IsStoring() const { return storing_; }
   bool IsLoading() const { return !storing_; }
-  // The bytes stored and not yet handed to a sink (all of them without one), or those loaded from.
+  // The bytes stored and not yet handed to a sink (all of them without one), or those loaded from
+  // (without a source).
   const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
-  std::size_t Remaining() const { return bytes_.size() - position_; }
+  std::uint64_t Remaining() const { return storing_ ? 0 : loadSize_ - Size(); }
   bool AtEnd() const { return Remaining() == 0; }
   // The bytes stored so far, or loaded so far.
-  std::uint64_t Size() const { return storing_ ? handedOver_ + bytes_.size() : position_; }
+  std::uint64_t Size() const { return storing_ ? handedOver_ + bytes_.size() : handedOver_ + position_; }
   // Hands the bytes still held to the sink.
   void Finish();
   // Reports to `progress` each time about a two-hundredth more of `total` bytes is done.
@@ -182,6 +188,7 @@ class Archive {
  private:
   void Put(const void* data, std::size_t size);
   void Take(void* data, std::size_t size);
+  void Pull(void* data, std::size_t size);
   void HandOver();
   void Report(std::uint64_t done);
   void WriteTag(std::uint32_t index, bool isClass);
@@ -195,9 +202,12 @@ class Archive {
   bool storing_ = true;
   bool counting_ = false;
   std::vector<std::uint8_t> bytes_;
-  std::size_t position_ = 0;
+  std::size_t position_ = 0;  // in bytes_, when loading
   Sink sink_;
-  std::uint64_t handedOver_ = 0;  // bytes given to the sink or, when counting, counted
+  Source source_;
+  std::uint64_t loadSize_ = 0;
+  // Bytes given to the sink or, when counting, counted; when loading, those before bytes_.
+  std::uint64_t handedOver_ = 0;
   Progress progress_;
   std::uint64_t progressTotal_ = 0;
   std::uint64_t nextReport_ = UINT64_MAX;

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <new>
-#include <optional>
 
 #include "InputFile.h"
 #include "project/archive/Archive.h"
@@ -627,28 +626,26 @@ bool CProjectDoc::OnOpenDocument(const std::string& path) {
   platform::SafeFileWriter::removeStaleTemporaries(path);
   std::string failure;
   {
-    // The box shows the reading of the file as its first half and the loading as its second; it
-    // goes before any message or question.
+    // The box goes before any message or question.
     const std::unique_ptr<FileProgress> box = shell_.BeginFileProgress("Opening " + fs::path(path).filename().string());
-    auto update = [&box](std::uint64_t done, std::uint64_t total, bool loading) {
-      if (box) box->Update(loading ? total + done : done, 2 * total);
-    };
     // Only a regular file is read: a folder or a device is refused, not read until memory runs out.
+    fmtio::InputFileReader file;
     std::string problem;
-    std::optional<std::vector<std::uint8_t>> bytes = fmtio::readInputFile(
-        path, problem, fmtio::kMaxInputFile,
-        [&update](std::uint64_t done, std::uint64_t total) { update(done, total, false); });
-    if (!bytes) {
+    if (!file.open(path, problem)) {
       failure = problem;
     } else {
+      // Loaded as it is read, so the file is never held beside the values made of it, and a file
+      // that is no project is refused by its header before the rest is read.
       SerialClassRegistry registry;
-      const std::uint64_t size = bytes->size();
-      Archive archive(std::move(*bytes), &registry);
-      if (box) archive.SetProgress([&update](std::uint64_t done, std::uint64_t total) { update(done, total, true); }, size);
+      Archive archive([&file](std::uint8_t* data, std::size_t size) { return file.read(data, size); }, file.size(),
+                      &registry);
+      if (box)
+        archive.SetProgress([&box](std::uint64_t done, std::uint64_t total) { box->Update(done, total); },
+                            file.size());
       try {
         Serialize(archive);
       } catch (const ArchiveError& error) {
-        failure = error.what();
+        failure = file.failed() ? "File access error" : error.what();
       } catch (const std::bad_alloc&) {
         failure = "Not enough memory";
       }

@@ -5,10 +5,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <new>
+#include <vector>
 
 #include "InputFile.h"
 #include "project/imports/ReaderLibrary.h"
+#include "project/imports/ReleasableTable.h"
 #include "project/Label.h"
 #include "project/numeric/FormatText.h"
 #include "project/variables/VarCollection.h"
@@ -36,20 +39,32 @@ std::string PortableName(std::string name, bool& hadDrive) {
 }
 
 // Hands the first `rows` rows of each column of a row-major table to `take`, as its own vector.
-// A block of columns is gathered per pass over the rows, so the table is read a cache line at a
-// time rather than a value per line.
+// The columns grow a band of rows at a time and each band's memory goes back once it is copied,
+// so the values are not held twice. Within a band a block of columns is gathered per pass over
+// the rows, so the table is read a cache line at a time rather than a value per line.
 template <class Take>
-void ForEachColumn(const std::vector<float>& table, int columns, int rows, Take take) {
+void ForEachColumn(ReleasableTable& table, int columns, int rows, Take take) {
+  constexpr int kBand = 256;
   constexpr int kBlock = 16;
-  for (int first = 0; first < columns; first += kBlock) {
-    const int width = std::min(kBlock, columns - first);
-    std::vector<std::vector<float>> block(width, std::vector<float>(rows));
-    for (int row = 0; row < rows; ++row) {
-      const float* line = table.data() + static_cast<std::size_t>(row) * columns + first;
-      for (int k = 0; k < width; ++k) block[k][row] = line[k];
+  std::vector<std::vector<float>> gathered(columns);
+  for (std::vector<float>& column : gathered) column.reserve(rows);
+  float block[kBlock][kBand];
+  for (int firstRow = 0; firstRow < rows; firstRow += kBand) {
+    const int height = std::min(kBand, rows - firstRow);
+    for (int first = 0; first < columns; first += kBlock) {
+      const int width = std::min(kBlock, columns - first);
+      for (int r = 0; r < height; ++r) {
+        const float* line = table.data() + static_cast<std::size_t>(firstRow + r) * columns + first;
+        for (int k = 0; k < width; ++k) block[k][r] = line[k];
+      }
+      for (int k = 0; k < width; ++k) {
+        std::vector<float>& column = gathered[first + k];
+        column.insert(column.end(), block[k], block[k] + height);
+      }
     }
-    for (int k = 0; k < width; ++k) take(first + k, std::move(block[k]));
+    table.ReleaseFirst(static_cast<std::size_t>(firstRow + height) * columns);
   }
+  for (int j = 0; j < columns; ++j) take(j, std::move(gathered[j]));
 }
 
 }  // namespace
@@ -64,7 +79,7 @@ struct CDataFile::Call {
   std::vector<int> mask{0};
   std::vector<int> blockOfSample{0};
   int nBlocks = 0;
-  std::vector<float> values{0};
+  std::unique_ptr<ReleasableTable> values = std::make_unique<ReleasableTable>(1);
   int readFlag = 0;
   std::vector<int> present{0};
 };
@@ -132,13 +147,13 @@ bool CDataFile::CallReader(Call& call) {
   char message[kMessageLength + 1] = {};
   const int sampleCapacity = kSampleCapacity;
   const int variableCapacity = kVariableCapacity;
-  const int valueCapacity = static_cast<int>(call.values.size());
+  const int valueCapacity = static_cast<int>(call.values->size());
   int nMask = static_cast<int>(call.mask.size());
   const int result = entry(fileName.data(), kFileNameField, message, kMessageLength, &call.nSamples, &call.nVars,
                            &sampleCapacity, sampleLabelsA_.data(), 4, sampleLabelsB_.data(), 4, &variableCapacity,
                            variableLabelsA_.data(), 4, variableLabelsB_.data(), 4, &call.blockFlag, &call.nInteractions,
                            call.interactionFirst.data(), call.interactionSecond.data(), &nMask, call.mask.data(),
-                           call.blockOfSample.data(), &call.nBlocks, call.values.data(), &valueCapacity,
+                           call.blockOfSample.data(), &call.nBlocks, call.values->data(), &valueCapacity,
                            &call.readFlag, call.present.data());
   if (result != 1) {
     Fail(CutTrailingBlanks(std::string(message, kMessageLength)));
@@ -196,11 +211,12 @@ std::string CDataFile::GetSampleLabel(int index) const {
   return std::string(&sampleLabelsA_[index * 4], 4) + std::string(&sampleLabelsB_[index * 4], 4);
 }
 
-bool CDataFile::ReadAll(std::vector<float>& values, std::vector<int>& present, const char* outOfMemory, int memoryHelp,
-                        const char* readError, int readHelp) {
+bool CDataFile::ReadAll(std::unique_ptr<ReleasableTable>& values, std::vector<int>& present, const char* outOfMemory,
+                        int memoryHelp, const char* readError, int readHelp) {
   Call call;
   try {
-    call.values.assign(static_cast<std::size_t>(std::max(sampleCount_, 1)) * std::max(variableCount_, 1), 0.0f);
+    call.values = std::make_unique<ReleasableTable>(static_cast<std::size_t>(std::max(sampleCount_, 1)) *
+                                                    std::max(variableCount_, 1));
     call.present.assign(std::max(sampleCount_, 1), 0);
   } catch (const std::bad_alloc&) {
     messages_.Show(Format(outOfMemory, sampleCount_, variableCount_, path_.c_str()), UserMessages::Icon::Exclamation,
@@ -220,7 +236,7 @@ bool CDataFile::ReadAll(std::vector<float>& values, std::vector<int>& present, c
 }
 
 bool CDataFile::ReadData(CVarCollection& collection, std::vector<bool>& mask, int& count) {
-  std::vector<float> values;
+  std::unique_ptr<ReleasableTable> values;
   std::vector<int> present;
   if (!ReadAll(values, present, "Out of memory reading data [%i * %i] from:\r\n%s", 537, "Error reading data file\r\n%s\r\n",
                538))
@@ -234,7 +250,7 @@ bool CDataFile::ReadData(CVarCollection& collection, std::vector<bool>& mask, in
     }
     collection.AddLabelsVariable(labels, "Samp.Labels");
   }
-  ForEachColumn(values, variableCount_, sampleCount_, [&](int j, std::vector<float> column) {
+  ForEachColumn(*values, variableCount_, sampleCount_, [&](int j, std::vector<float> column) {
     collection.AddFloatVariable(std::move(column), GetVariableLabel(j));
   });
   mask.assign(sampleCount_, false);
@@ -263,7 +279,8 @@ bool CDataFile::CountBlocks(const CIndexList& conditioning, const CInteractionLi
     if (index >= 0 && index < terms) call.mask[index] = 1;
   call.blockOfSample.assign(std::max(sampleCount_, 1), 0);
   call.present.assign(std::max(sampleCount_, 1), 0);
-  call.values.assign(static_cast<std::size_t>(std::max(terms, 1)) * std::max(sampleCount_, 1), 0.0f);
+  call.values =
+      std::make_unique<ReleasableTable>(static_cast<std::size_t>(std::max(terms, 1)) * std::max(sampleCount_, 1));
   if (!CallReader(call)) {
     messages_.Show("Error parsing covariable file:\r\n" + path_ + "\r\n" + message_, UserMessages::Icon::Exclamation, 535);
     return false;
@@ -273,7 +290,7 @@ bool CDataFile::CountBlocks(const CIndexList& conditioning, const CInteractionLi
 }
 
 bool CDataFile::ImportVariables(ImportTarget& project, ListSelectDialog& dialog) {
-  std::vector<float> values;
+  std::unique_ptr<ReleasableTable> values;
   std::vector<int> present;
   if (!ReadAll(values, present, "Out of memory reading data [%i*%i] from:\r\n%s", 539, "Error reading data file:\r\n%s\r\n",
                540))
@@ -292,7 +309,7 @@ bool CDataFile::ImportVariables(ImportTarget& project, ListSelectDialog& dialog)
   CVarCollection& imported = project.GetImportedCollection();
   imported.SetType(CVarCollection::kImported + (1 << 16));
   const int indexId = imported.AddIndexVariable(numbers, "An Index");
-  ForEachColumn(values, variableCount_, rows, [&](int j, std::vector<float> column) {
+  ForEachColumn(*values, variableCount_, rows, [&](int j, std::vector<float> column) {
     if (!checked[j]) return;
     const int id = imported.AddFloatVariable(std::move(column), names[j]);
     project.GetImportedPairs().Add({id, indexId});

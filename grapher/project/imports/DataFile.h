@@ -2,6 +2,7 @@
 // One data file of a project: found beside the CON file, probed, read into a variable
 // collection, its permutation blocks counted, or chosen variables imported. All reading goes
 // through the reader library.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 namespace grapher {
 
 class CVarCollection;
+class ReleasableTable;
 
 // The list-selection dialog (Select From List): a title, a prompt and a check list of names.
 class ListSelectDialog {
@@ -62,8 +64,8 @@ class CDataFile {
  private:
   struct Call;
   bool CallReader(Call& call);
-  bool ReadAll(std::vector<float>& values, std::vector<int>& present, const char* outOfMemory, int memoryHelp,
-               const char* readError, int readHelp);
+  bool ReadAll(std::unique_ptr<ReleasableTable>& values, std::vector<int>& present, const char* outOfMemory,
+               int memoryHelp, const char* readError, int readHelp);
   bool Exists(const std::string& path);
   void Fail(const std::string& message);
 

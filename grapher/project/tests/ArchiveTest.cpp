@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "project/archive/Archive.h"
@@ -379,4 +381,56 @@ TEST(Archive, StoringInPiecesOrOnlyCountingGivesTheSameBytesWithProgress) {
   EXPECT_TRUE(in.AtEnd());
   EXPECT_LE(reported.size(), 210u);
   EXPECT_EQ(reported.back(), whole.Bytes().size());
+}
+
+TEST(Archive, LoadingFromASourceGivesWhatWasStoredAndFailsWhereTheSourceEndsEarly) {
+  // A string across the first piece's edge, a list of words longer than a piece and an object
+  // record after it.
+  std::string text(Archive::kPieceBytes - 3, 'a');
+  text.back() = 'z';
+  std::vector<float> values(Archive::kPieceBytes / 4 + 5);
+  for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<float>(i) * 0.25f;
+  Point point;
+  point.value = 42;
+  Archive out;
+  out.Io(text);
+  out.Write<std::int32_t>(17);
+  out.IoList(values);
+  out.WriteObject(&point);
+  const Bytes stored = out.Bytes();
+
+  // The stored bytes handed out as asked for, but for the last `cut` of them.
+  auto source = [&stored](std::size_t cut) -> Archive::Source {
+    return [&stored, cut, given = std::size_t(0)](std::uint8_t* data, std::size_t size) mutable {
+      const std::size_t n = std::min(size, stored.size() - cut - given);
+      std::memcpy(data, stored.data() + given, n);
+      given += n;
+      return n;
+    };
+  };
+  auto load = [&](Archive& in) {
+    std::string loadedText;
+    in.Io(loadedText);
+    EXPECT_EQ(loadedText, text);
+    EXPECT_EQ(in.Read<std::int32_t>(), 17);
+    std::vector<float> loaded;
+    in.IoList(loaded);
+    EXPECT_EQ(loaded, values);
+    const std::unique_ptr<Point> back(in.ReadObjectOf<Point>());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->value, 42);
+  };
+  Archive in(source(0), stored.size());
+  load(in);
+  EXPECT_TRUE(in.AtEnd());
+
+  // A file cut short while it is read: within the list, or in the record after it.
+  for (std::size_t cut : {std::size_t(100), std::size_t(1)}) {
+    EXPECT_EQ(FailureOf([&] {
+                Archive shortened(source(cut), stored.size());
+                load(shortened);
+              }),
+              ArchiveError::Kind::EndOfFile)
+        << cut;
+  }
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "project/imports/DataFile.h"
 #include "project/imports/DataTable.h"
 #include "project/imports/DeleteImport.h"
+#include "project/numeric/FormatText.h"
 #include "project/testing/EngineRuns.h"
 #include "project/testing/TempFiles.h"
 #include "project/tests/ImportedData.h"
@@ -152,6 +155,36 @@ TEST(DataFile, ReadsGappedSampleNumbersIntoACollection) {
   EXPECT_EQ(sums, (std::vector<float>{3, 0, 2}));
   table.GetGroupSums(sums, second, true);
   EXPECT_EQ(sums, (std::vector<float>{1, 0, 1}));
+}
+
+TEST(DataFile, ColumnsOfALongTableHoldEveryRowInOrder) {
+  // More samples than the rows copied into columns at a time, in several bands and a part.
+  constexpr int kSamples = 600;
+  std::string text = "long\n(I5,3F6.1)\n3\n";
+  auto value = [](int sample, int variable) { return static_cast<float>(sample * 3 + variable) / 2; };
+  for (int i = 1; i <= kSamples; ++i)
+    text += Format("%5d%6.1f%6.1f%6.1f\n", i, value(i, 0), value(i, 1), value(i, 2));
+  text += "    0   0.0   0.0   0.0\nV1      V2      V3\n";
+  for (int i = 1; i <= kSamples; ++i) text += Format("S%-7d", i) + (i % 10 == 0 ? "\n" : "");
+  const fs::path folder = testfiles::FreshFolder();
+  testfiles::Write(folder / "long.dta", text);
+  RecordingMessages messages;
+  CDataFile file(messages);
+  ASSERT_TRUE(file.Open("long.dta", (folder / "a.con").string())) << file.GetMessage();
+  CVarCollection collection;
+  collection.SetType(CVarCollection::kSpeciesData);
+  std::vector<bool> mask;
+  int count = 0;
+  ASSERT_TRUE(file.ReadData(collection, mask, count));
+  ASSERT_EQ(count, kSamples);
+  for (int j = 0; j < 3; ++j) {
+    std::vector<float> column;
+    ASSERT_TRUE(collection.GetFloatValues(CVarCollection::kSpeciesData | (j + 2), column));
+    std::vector<float> expected;
+    for (int i = 1; i <= kSamples; ++i) expected.push_back(value(i, j));
+    EXPECT_EQ(column, expected) << j;
+  }
+  fs::remove_all(folder);
 }
 
 TEST(DataFile, TableLabelsFallBackOnTheSolutionOrNumbers) {

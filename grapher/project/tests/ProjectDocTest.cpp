@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "project/archive/Archive.h"
 #include "project/document/ProjectDoc.h"
@@ -19,6 +24,7 @@
 #include "project/selections/SamplesGroup.h"
 #include "project/selections/SeriesCollection.h"
 #include "project/testing/EngineRuns.h"
+#include "project/testing/PeakMemory.h"
 #include "project/testing/ScriptedProjectShell.h"
 #include "project/testing/TempFiles.h"
 #include "project/tests/RecordingMessages.h"
@@ -95,7 +101,7 @@ TEST(ProjectDoc, SavesAreWrittenInPiecesWithTheStoredBytesAndShowTheirProgress) 
 
   ASSERT_TRUE(CProjectDoc::Open((folder / "run.gpw").string(), shell));
   EXPECT_EQ(shell.headings.back(), "Opening run.gpw");
-  ExpectProgressTo(shell.updates, 2 * saved.size());  // reading, then loading
+  ExpectProgressTo(shell.updates, saved.size());  // read as it is loaded
 }
 
 TEST(ProjectDoc, OpeningRemovesAKilledSavesTemporaryAndRefusesAHugeFileUnread) {
@@ -113,6 +119,38 @@ TEST(ProjectDoc, OpeningRemovesAKilledSavesTemporaryAndRefusesAHugeFileUnread) {
   EXPECT_FALSE(fs::exists(folder / ".huge.gpw.gradix-save-Ab3xYz"));
   EXPECT_TRUE(fs::exists(folder / "huge.gpw.tmp-backup"));
   EXPECT_TRUE(fs::exists(folder / "huge.gpw.tmp-020301"));
+  fs::remove_all(folder);
+}
+
+TEST(ProjectDoc, OpeningNeedsLittleMoreMemoryThanTheValuesItLoads) {
+  Shell shell;
+  const fs::path folder = EngineRun("");
+  const fs::path path = folder / "large.gpw";
+  constexpr int kColumns = 6;
+  constexpr std::size_t kColumnBytes = std::size_t(16) << 20;
+  {
+    CProjectDoc project(shell);
+    ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
+    // Columns far larger than the rest of the project.
+    for (int k = 0; k < kColumns; ++k)
+      project.GetImportedCollection().AddFloatVariable(std::vector<float>(kColumnBytes / 4, k + 0.5f),
+                                                       "Big" + std::to_string(k));
+    ASSERT_TRUE(project.Save(path.string()));
+  }
+  // Opened in a child process, whose peak nothing before the open has raised; it tells how many
+  // MB its resident memory rose by.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const testfiles::PeakMemory memory;
+    const bool opened = CProjectDoc::Open(path.string(), shell) != nullptr;
+    _exit(opened ? static_cast<int>(std::min<std::uint64_t>(memory.Rise() >> 20, 254)) : 255);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_NE(WEXITSTATUS(status), 255) << "the open failed";
+  EXPECT_LE(WEXITSTATUS(status), 1.2 * kColumns * (kColumnBytes >> 20));
   fs::remove_all(folder);
 }
 
