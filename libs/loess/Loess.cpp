@@ -187,12 +187,26 @@ int Fit(loess_struct& s) {
   std::memcpy(s.out.robust, robust.data(), cases * sizeof(double));
   s.out.trace_hat = trace;
   s.out.one_delta = static_cast<double>(n) - 2 * trace + sumOfSquares;
-  // For a robust fit the scale counts each case by its robustness weight, so outliers do not
-  // inflate it.
   double residualSquares = 0;
-  for (std::size_t i = 0; i < cases; ++i) {
-    const double r = s.out.fitted_residuals[i];
-    residualSquares += s.in.weights[i] * robust[i] * r * r;
+  std::vector<double> pseudo;
+  if (iterations > 1 && loesslib::Pseudovalues(s.in.y, s.out.fitted_values, s.in.weights, robust, n, pseudo)) {
+    // A robust fit's residuals do not measure its errors' spread (the outliers' would swamp it,
+    // the weighted ones understate it): the scale comes from the residuals of a least-squares
+    // fit to its pseudovalues, which have that spread.
+    search.SetResponses(pseudo.data());
+    weight.assign(s.in.weights, s.in.weights + n);
+    if (!FitPass(search, regression, x, s, weight, false, scratches, radius, fitted, squares, diagonal, error))
+      return Fail(error);
+    for (std::size_t i = 0; i < cases; ++i) {
+      const double r = pseudo[i] - fitted[i];
+      residualSquares += s.in.weights[i] * r * r;
+    }
+  } else {
+    // A least-squares fit, or a robust one exact at most cases: the residuals' own scale.
+    for (std::size_t i = 0; i < cases; ++i) {
+      const double r = s.out.fitted_residuals[i];
+      residualSquares += s.in.weights[i] * r * r;
+    }
   }
   s.out.s = s.out.one_delta > 0 ? std::sqrt(residualSquares / s.out.one_delta) : 0;
   s.out.enp = sumOfSquares;

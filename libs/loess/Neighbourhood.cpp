@@ -59,6 +59,8 @@ std::vector<double> NeighbourSearch::Arranged(const double* values) const {
 
 void NeighbourSearch::SetWeights(const double* w) { w_ = Arranged(w); }
 
+void NeighbourSearch::SetResponses(const double* y) { y_ = Arranged(y); }
+
 double NeighbourSearch::WindowRadius(double centre) const {
   const std::vector<double>& sorted = x_[local_];
   const auto at = [&](long i) { return sorted[static_cast<std::size_t>(i)]; };

@@ -44,6 +44,8 @@ class NeighbourSearch {
 
   // The cases' own weights (n, in case order) for the fits that follow.
   void SetWeights(const double* w);
+  // Other responses (n, in case order) for the fits that follow.
+  void SetResponses(const double* y);
 
   // The neighbours of centre x0. The radius is found when it is not positive on entry and then
   // returned, so later fits at the same centre can reuse it. False, with the reason, for a

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 namespace loesslib {
 
@@ -32,6 +34,29 @@ bool BisquareWeights(const double* residuals, long n, std::vector<double>& weigh
     else
       w = (1 - u * u) * (1 - u * u);
   }
+  return true;
+}
+
+bool Pseudovalues(const double* y, const double* fitted, const double* prior, const std::vector<double>& robust,
+                  long n, std::vector<double>& pseudo) {
+  const auto cases = static_cast<std::size_t>(n);
+  std::vector<double> absolute(cases);
+  for (std::size_t i = 0; i < cases; ++i) absolute[i] = std::fabs(y[i] - fitted[i]) * std::sqrt(prior[i]);
+  const double median = Median(absolute);
+  if (!(median > 0)) return false;
+  // With u a residual over six median residuals, the bisquare's influence u (1 - u^2)^2 has
+  // the slope (1 - u^2)(1 - 5 u^2); the first factor is taken from the robustness weight the
+  // fit used (the bisquare of the residual before), as its square root.
+  const double cut = 36 * median * median / 5;
+  double slopes = 0;
+  for (std::size_t i = 0; i < cases; ++i) {
+    const double r = y[i] - fitted[i];
+    slopes += (1 - r * r * prior[i] / cut) * std::sqrt(robust[i]);
+  }
+  if (!(slopes != 0) || !std::isfinite(slopes)) return false;
+  const double factor = static_cast<double>(n) / slopes;
+  pseudo.resize(cases);
+  for (std::size_t i = 0; i < cases; ++i) pseudo[i] = fitted[i] + factor * robust[i] * (y[i] - fitted[i]);
   return true;
 }
 

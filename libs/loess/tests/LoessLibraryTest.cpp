@@ -58,8 +58,7 @@ TEST(LoessLibrary, ExportsTheSevenEntriesOnly) {
 }
 
 // Every fit of the R reference: fitted values, operator trace, equivalent number of
-// parameters and predictions (beyond the data too) within 1e-8 relative; the residual scale
-// for the gaussian family.
+// parameters, residual scale and predictions (beyond the data too) within 1e-8 relative.
 TEST(LoessLibrary, MatchesTheReferenceFits) {
   std::ifstream file(LOESS_REFERENCE);
   const std::vector<Line> lines = models::testing::ReadLines(file);
@@ -96,7 +95,7 @@ TEST(LoessLibrary, MatchesTheReferenceFits) {
     ExpectClose(s.out.trace_hat, stats[0], 1e-8, name + " trace");
     ExpectClose(s.out.enp, stats[1], 1e-8, name + " enp");
     ExpectClose(s.out.one_delta, stats[2], 1e-8, name + " one delta");
-    if (d[7] == 0) ExpectClose(s.out.s, stats[3], 1e-8, name + " residual scale");
+    ExpectClose(s.out.s, stats[3], 1e-8, name + " residual scale");
     const std::vector<double> values = model.Predict(points);
     ASSERT_EQ(values.size(), predicted.size()) << name << ": " << lib().error();
     for (std::size_t i = 0; i < values.size(); ++i) ExpectClose(values[i], predicted[i], 1e-8, name + " predict");
