@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -58,15 +59,17 @@ TEST(LoessLibrary, ExportsTheSevenEntriesOnly) {
 }
 
 // Every fit of the R reference: fitted values, operator trace, equivalent number of
-// parameters, residual scale and predictions (beyond the data too) within 1e-8 relative.
+// parameters, residual scale and predictions (beyond the data too) within 1e-8 relative,
+// with unit prior weights and unequal ones.
 TEST(LoessLibrary, MatchesTheReferenceFits) {
   std::ifstream file(LOESS_REFERENCE);
   const std::vector<Line> lines = models::testing::ReadLines(file);
-  ASSERT_GT(lines.size(), 5u);
+  ASSERT_GT(lines.size(), 6u);
   const std::vector<double> x = Numbers(lines[0], 1), z = Numbers(lines[1], 1), y = Numbers(lines[2], 1);
   const std::vector<double> newx = Numbers(lines[3], 1), newz = Numbers(lines[4], 1);
+  const std::vector<double> weights = Numbers(lines[5], 1);
   int fits = 0;
-  for (std::size_t k = 5; k + 3 < lines.size() && lines[k][0] == "fit"; k += 4, ++fits) {
+  for (std::size_t k = 6; k + 3 < lines.size() && lines[k][0] == "fit"; k += 4, ++fits) {
     const std::vector<double> d = Numbers(lines[k], 1);
     const long p = static_cast<long>(d[0]);
     const std::string name = "fit " + std::to_string(fits + 1);
@@ -85,6 +88,7 @@ TEST(LoessLibrary, MatchesTheReferenceFits) {
     s.model.drop_square[1] = d[6] != 0;
     s.model.family = d[7] != 0 ? "symmetric" : "gaussian";
     s.model.normalize = d[8] != 0;
+    if (d[9] != 0) std::copy(weights.begin(), weights.end(), s.in.weights);
     ASSERT_EQ(lib().fit(&s), 1) << name << ": " << lib().error();
     const std::vector<double> fitted = Numbers(lines[k + 1], 1), stats = Numbers(lines[k + 2], 1),
                               predicted = Numbers(lines[k + 3], 1);
@@ -100,7 +104,7 @@ TEST(LoessLibrary, MatchesTheReferenceFits) {
     ASSERT_EQ(values.size(), predicted.size()) << name << ": " << lib().error();
     for (std::size_t i = 0; i < values.size(); ++i) ExpectClose(values[i], predicted[i], 1e-8, name + " predict");
   }
-  EXPECT_EQ(fits, 12);
+  EXPECT_EQ(fits, 15);
 }
 
 TEST(LoessLibrary, ReferenceScriptStillGivesTheKeptNumbers) {
