@@ -1,10 +1,16 @@
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "models/gam/GamModel.h"
 #include "models/gam/GamSummary.h"
 #include "models/loess/LoessModel.h"
 #include "models/loess/LoessSummary.h"
 #include "models/tests/ModelFixture.h"
+#include "models/tests/ReferenceLines.h"
 #include "project/numeric/FormatText.h"
 
 namespace models::testing {
@@ -133,6 +139,29 @@ TEST_F(AdditiveAndLoessSummary, LoessTextsAndClipboard) {
   EXPECT_EQ(LoessSummaryClipboardText(t),
             "Loess Model\t \nResponse\ty\nPredictor(s)\tx*z\nDistribution\tsymmetric\nSpan\t0.670\nDegree\t1\nN\t30\n"
             "ENP\t" + t.enp + "\nRSE\t" + t.rse + "\nR2\t" + t.r2 + "\n");
+}
+
+// A robust fit's residual standard error is R's, whose pseudovalues give the spread of the
+// errors that the fit's own residuals understate (reference/loess_summary_reference.R).
+TEST_F(AdditiveAndLoessSummary, RobustLoessShowsRsResidualStandardError) {
+  std::ifstream file(MODELS_REFERENCE_DIR "/loess_summary_reference.txt");
+  ASSERT_TRUE(file);
+  std::map<std::string, std::vector<double>> kept;
+  for (const Line& line : ReadLines(file)) kept[line[0]] = Numbers(line, 1);
+  ASSERT_EQ(kept["loess"].size(), 2u);
+  CLoessModel model(shell);
+  ASSERT_TRUE(Load(model, Floats(kept["y"]), Floats(kept["x"])));
+  ASSERT_TRUE(model.Fit()) << messages.Texts();
+  ExpectClose(model.Structure().out.s, kept["loess"][1], 1e-8, "residual standard error");
+  const LoessSummaryTexts t = MakeLoessSummary(model);
+  EXPECT_EQ(t.distribution, "symmetric");
+  EXPECT_EQ(t.enp, grapher::Format("%.1f", kept["loess"][0]));
+  EXPECT_EQ(t.rse, grapher::Format("%.4f", kept["loess"][1]));
+}
+
+TEST(LoessSummaryReferenceScript, RerunGivesTheKeptNumbers) {
+  if (std::system("Rscript --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "R is not installed";
+  ExpectRerunMatches("loess_summary_reference");
 }
 
 }  // namespace
