@@ -3,11 +3,12 @@
 #include <array>
 
 #include <QClipboard>
-#include <QLineEdit>
 #include <QImage>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextCursor>
+#include <QTimer>
 #include <QStatusBar>
 #include <QWhatsThis>
 
@@ -16,6 +17,8 @@
 #include "forms/PlotForms.h"
 #include "forms/trees/MultiSelectTree.h"
 #include "forms/XYDiagramForm.h"
+#include "graph/document/diagram.h"
+#include "graph/plot/PlotRequest.h"
 #include "models/ModelShell.h"
 
 namespace {
