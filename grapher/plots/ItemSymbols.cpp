@@ -13,6 +13,7 @@
 #include "graph/parts/DiagrComposite.h"
 #include "graph/plot/PlotContents.h"
 #include "graph/services/ShellServices.h"
+#include "plots/ItemLegend.h"
 #include "plots/OrdinationFrame.h"
 #include "plots/PieValues.h"
 #include "project/document/ProjectDoc.h"
@@ -136,7 +137,7 @@ DrawnSymbols DrawItemSymbols(const PlotHost& host, CPlotContents& contents, int 
       }
       size = record.symbolSize;
       symbol = std::make_unique<CGrSymbol>(contents.Diagram(), points[i], record);
-      if (style.legendItems && !zero) contents.legend.AddSymbolItem(c, classRecord, NameOf(names, c));
+      if (style.legendItems && !zero) contents.legend.AddSymbolItem(c, classRecord, ClassItemText(names, c, itemKind));
     }
     const int id = symbol->GetId();
     symbols.Add(std::move(symbol));

@@ -61,10 +61,8 @@ bool CPlotCompVectors::CreateObjects(CPlotContents& contents, CDiagrComposite& r
     auto arrow = std::make_unique<CGrArrow>(contents.Diagram(), from, to, record);
     const int id = arrow->GetId();
     arrows->Add(std::move(arrow));
-    if (f.legendOn) {
-      const auto& names = data.classes.GetClassNames();
-      contents.legend.AddArrowItem(classes[i], record, classes[i] < static_cast<int>(names.size()) ? names[classes[i]] : "");
-    }
+    if (f.legendOn)
+      contents.legend.AddArrowItem(classes[i], record, ClassItemText(data.classes.GetClassNames(), classes[i], itemKind));
     f.Register(data.items[i], id);
     if (labelMode != 0) {
       CPosition at = to;

@@ -1,17 +1,24 @@
 // The census of the main window's own commands and the graph window's: the application's
 // commands, the File, View, Graph and Help menus, the tool bars and the graph view's popups.
+#include <array>
+
 #include <QClipboard>
 #include <QImage>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextCursor>
+#include <QTimer>
 #include <QStatusBar>
 #include <QWhatsThis>
 
 #include "app/tests/CommandCensus.h"
 #include "app/views/PropertiesSheetLink.h"
+#include "forms/PlotForms.h"
 #include "forms/trees/MultiSelectTree.h"
 #include "forms/XYDiagramForm.h"
+#include "graph/document/diagram.h"
+#include "graph/plot/PlotRequest.h"
 #include "models/ModelShell.h"
 
 namespace {
@@ -95,6 +102,44 @@ std::vector<graph::CGrObject*> selection(CensusSession& session) {
 // An XY diagram of the first sample score against a species, made through its dialog as a
 // user would, in place of the session's graph; with a fitted model when one is named (a
 // CXYDiagramDlg model code).
+// Undo as the Edit menu gives it, once the menu has enabled it.
+void undoFromMenu(CensusSession& session) {
+  session.refreshCommands();
+  QAction* undo = session.window().action(cmd::kUndo);
+  ASSERT_TRUE(undo->isEnabled());
+  undo->trigger();
+}
+
+// Triggers "Range of axes...", choosing a fixed range with the limits typed into its four fields
+// (horizontal from, to, vertical from, to) and OK; any other window is cancelled. The titles of
+// the windows that opened.
+QStringList triggerFillingAxesRange(QAction& action, const std::array<const char*, 4>& limits) {
+  QStringList seen;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    seen << dialog->windowTitle();
+    auto* form = dynamic_cast<gradplot::AxesRangeForm*>(dialog);
+    if (!form) {
+      dialog->reject();
+      return;
+    }
+    const QList<QRadioButton*> radios = form->findChildren<QRadioButton*>();
+    const QList<QLineEdit*> edits = form->findChildren<QLineEdit*>();
+    if (radios.size() != 2 || edits.size() != 4) {
+      form->reject();
+      return;
+    }
+    radios[1]->click();
+    for (int i = 0; i < 4; ++i) edits[i]->setText(QString::fromLatin1(limits[static_cast<std::size_t>(i)]));
+    form->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  });
+  timer.start(30);
+  action.trigger();
+  return seen;
+}
+
 void makeXYGraph(CensusSession& session, int model = -1) {
   bool answered = false;
   QTimer timer;
@@ -460,24 +505,33 @@ const std::vector<CensusRow>& graphRows() {
        },
        .effectIn = kSelected},
       {.id = cmd::kRecreateGraph, .name = "Recreate graph", .menu = "&Graph", .toolBar = kMainBar, .popup = Popup::kOutside,
-       .enabledIn = kNever,  // an ordination diagram is rebuilt by its project's commands
+       .enabledIn = kWithGraph,
        .effect = [](CensusSession& session, QAction& action) {
-         makeXYGraph(session);
-         ASSERT_TRUE(action.isEnabled());
          const auto before = session.graphBytes();
          action.trigger();
          std::string undo;
          ASSERT_TRUE(waitFor([&] { return session.graph()->Executor().GetUndoDescription(undo); }, 5000));
-         ASSERT_TRUE(gradplot::UndoInViews(*session.graph()));
+         undoFromMenu(session);
          EXPECT_EQ(session.graphBytes(), before);
        },
        .effectIn = kGraph},
       {.id = cmd::kRangeOfAxes, .name = "Range of axes", .menu = "&Graph", .toolBar = kMainBar, .popup = Popup::kOutside,
-       .enabledIn = kNever,
+       .enabledIn = kWithGraph,
        .effect = [](CensusSession& session, QAction& action) {
-         makeXYGraph(session);
-         ASSERT_TRUE(action.isEnabled());
-         EXPECT_FALSE(triggerAnswering(action, Reply::kCancel).isEmpty()) << "no dialog opened";
+         // The species-and-samples diagram given the same fixed scale another diagram could have.
+         const auto before = session.graphBytes();
+         const QStringList seen = triggerFillingAxesRange(action, {"-1.5", "2", "-1", "1.25"});
+         ASSERT_EQ(seen.size(), 1) << seen.join(" / ").toStdString();
+         EXPECT_EQ(seen.front(), "Range of diagram axes");
+         const graph::CDiagram& diagram = *session.graph()->GetFirstDiagram();
+         float h = 0, hEnd = 0, v = 0, vEnd = 0;
+         ASSERT_TRUE(waitFor([&] {
+           return diagram.GetAxesRanges(h, hEnd, v, vEnd) && h == -1.5f && hEnd == 2.0f && v == -1.0f && vEnd == 1.25f;
+         }, 5000)) << h << " " << hEnd << " " << v << " " << vEnd;
+         EXPECT_TRUE(diagram.Request().fixedAxesRange);
+         undoFromMenu(session);
+         EXPECT_EQ(session.graphBytes(), before);
+         EXPECT_FALSE(session.graph()->GetFirstDiagram()->Request().fixedAxesRange);
        },
        .effectIn = kGraph},
       {.id = cmd::kResidualPlots, .name = "Residual plots", .menu = "&Graph", .popup = Popup::kOutside,

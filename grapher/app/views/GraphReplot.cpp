@@ -31,7 +31,7 @@ bool CanDescribeContents(const graph::CGraphDoc& doc) {
 
 bool CanReplot(const graph::CGraphDoc& doc) {
   const graph::CDiagram* diagram = doc.GetFirstDiagram();
-  return doc.GetProjectDoc() && diagram && diagram->Contents() && diagram->Contents()->IsXY();
+  return doc.GetProjectDoc() && diagram && diagram->Contents();
 }
 
 bool CanPlotResiduals(const graph::CGraphDoc& doc) {

@@ -11,8 +11,8 @@ namespace gradplot {
 
 // "Describe contents ...": a diagram none of whose components shows items of kind 6.
 bool CanDescribeContents(const graph::CGraphDoc& doc);
-// "Recreate graph" and "Range of axes...": the project is open and the first diagram shows XY
-// contents.
+// "Recreate graph" and "Range of axes...": the project is open and the first diagram has plot
+// contents, XY or ordination alike (both are rebuilt from the diagram's request).
 bool CanReplot(const graph::CGraphDoc& doc);
 // "Residual plots ...": the project is open and the first diagram has a fitted model.
 bool CanPlotResiduals(const graph::CGraphDoc& doc);

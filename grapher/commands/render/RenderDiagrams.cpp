@@ -29,6 +29,7 @@
 #include "graph/drawing/DrawingToolCache.h"
 #include "graph/services/ShellServices.h"
 #include "graph/settings/DiagramSettingsFile.h"
+#include "graph/settings/GlobalSettings.h"
 #include "plots/PlotContentsOrd.h"
 #include "plots/render/XYRequests.h"
 #include "plots/testing/StubPlotHost.h"
@@ -135,6 +136,22 @@ bool Render(grapher::CProjectDoc& project, std::uint32_t mask, const QString& na
             int circleVariable = 0) {
   graph::plots::RequestOrdination(graph::Shell().CurrentPlotRequest(), mask, circleVariable);
   return Render(project, name, output);
+}
+
+// The samples on a fixed range whose limits lie beside nice ticks, every tick labelled, the
+// vertical labels turned: a figure given the scale of another, as for a paper.
+bool RenderFixedRangeAllTicks(grapher::CProjectDoc& project, const Output& output) {
+  graph::CGlobalSettings& settings = graph::StubShell().GlobalSettings();
+  settings.allTicksLabelled = settings.rotateVertLabels = true;
+  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
+  graph::plots::RequestOrdination(request, kSamples);
+  request.fixedAxesRange = true;
+  request.horizontalFrom = -2.48f, request.horizontalTo = 3.23f;
+  request.verticalFrom = -2.9f, request.verticalTo = 3.05f;
+  const bool ok = Render(project, "samples-fixed-range-all-ticks", output);
+  request.fixedAxesRange = false;
+  settings.allTicksLabelled = false;
+  return ok;
 }
 
 // An XY diagram of the request that fill makes.
@@ -282,6 +299,7 @@ int main(int argc, char** argv) {
   cca.GetInfo().settings.sampleEnvelopes = false;
   ok = Render(cca, kSpecies | kSamples | kEnv, "triplot", output) && ok;
   ok = Render(cca, kEtBi, "t-value-biplot", output, graph::plots::kExampleCircleVariable) && ok;
+  ok = RenderFixedRangeAllTicks(cca, output) && ok;
   const std::unique_ptr<grapher::CProjectDoc> selected =
       WithSelections(cca, QFileInfo(QString::fromLocal8Bit(argv[2])).absolutePath(), shell);
   if (!selected) return 1;

@@ -2,10 +2,15 @@
 // labels and titles.
 #include "graph/plot/PlotContents.h"
 
+#include <string>
+#include <vector>
+
 #include "graph/plot/TickExtents.h"
+#include "graph/plot/TickLabelSpacing.h"
 
 #include "graph/attributes/DiagrAttributes.h"
 #include "graph/document/diagram.h"
+#include "graph/legend/LegendItem.h"
 #include "graph/objects/grlabel.h"
 #include "graph/objects/grline.h"
 #include "graph/parts/DiagrComposite.h"
@@ -152,17 +157,43 @@ bool CPlotContents::CreateAxes(CDiagrComposite& root) {
               rotated ? kBottom : kBaseline, rotated);
     if (titlesOutsideLabels) outerTitles();
   } else {
-    for (std::size_t i = 0; i < h.size(); ++i) b.Label(*hl, lowered(h[i], y0, d), text(h[i]), hIds[i], kCentre, kTop, false);
+    // Every tick labelled, less those whose label would overprint a neighbour's.
+    const float fontSize = attributes.axisLabels.fontSize;
+    const float gap = 0.25f * fontSize;
+    const auto width = [&attributes](const std::string& label) { return LegendTextWidth(label, attributes.axisLabels); };
+    std::vector<AxisSpan> spans;
+    for (float t : h) {
+      const float x = b.P(t, y0).x, w = width(text(t));
+      spans.push_back({x - w / 2, x + w / 2});
+    }
+    const std::vector<bool> hShown = ClearTickLabels(spans, gap);
+    for (std::size_t i = 0; i < h.size(); ++i)
+      if (hShown[i]) b.Label(*hl, lowered(h[i], y0, d), text(h[i]), hIds[i], kCentre, kTop, false);
+
+    struct VerticalLabel {
+      CPosition at;
+      unsigned h, v;
+    };
+    std::vector<VerticalLabel> placed;
+    spans.clear();
     for (std::size_t i = 0; i < v.size(); ++i) {
       const bool first = i == 0, last = i + 1 == v.size();
       CPosition at = leftOf(x0, v[i], d, 0.005f);
       if (rotated) {
-        b.Label(*vl, at, text(v[i]), vIds[i], first ? kLeft : last ? kRight : kCentre, kBottom, true);
+        // Turned text runs up the axis: the first label starts at its tick, the last ends there.
+        const float w = width(text(v[i]));
+        placed.push_back({at, first ? kLeft : last ? kRight : kCentre, kBottom});
+        spans.push_back(first ? AxisSpan{at.y, at.y + w} : last ? AxisSpan{at.y - w, at.y} : AxisSpan{at.y - w / 2, at.y + w / 2});
       } else {
         if (!first && !last) at.y -= labelFontSize / 2;
-        b.Label(*vl, at, text(v[i]), vIds[i], kRight, last ? kTop : kBaseline, false);
+        placed.push_back({at, kRight, last ? kTop : kBaseline});
+        // Hanging from its top, or standing on its baseline with the descenders below it.
+        spans.push_back(last ? AxisSpan{at.y - fontSize, at.y} : AxisSpan{at.y - fontSize / 4, at.y + fontSize});
       }
     }
+    const std::vector<bool> vShown = ClearTickLabels(spans, gap);
+    for (std::size_t i = 0; i < v.size(); ++i)
+      if (vShown[i]) b.Label(*vl, placed[i].at, text(v[i]), vIds[i], placed[i].h, placed[i].v, rotated);
     outerTitles();
   }
   labels->Add(std::move(hl));

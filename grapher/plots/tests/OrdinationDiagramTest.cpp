@@ -7,6 +7,8 @@
 
 #include "graph/document/diagram.h"
 #include "graph/document/GraphDoc.h"
+#include "graph/legend/LegendItem.h"
+#include "graph/legend/LegendSection.h"
 #include "graph/objects/grline.h"
 #include "graph/objects/GrPieSymbol.h"
 #include "graph/objects/grsymbol.h"
@@ -136,7 +138,14 @@ TEST_F(OrdinationDiagramTest, EachItemMaskBuildsItsComponents) {
     ASSERT_NE(d, nullptr) << (StubShell().log.empty() ? "" : StubShell().log.back().text);
     EXPECT_EQ(Names(*d), c.components);
     std::vector<std::string> sections;
-    for (const auto& section : Contents(*d).legend.Sections()) sections.push_back(section->Title());
+    for (const auto& section : Contents(*d).legend.Sections()) {
+      sections.push_back(section->Title());
+      // The items are unclassified: one entry, which says what they are beside its symbol or arrow.
+      ASSERT_EQ(section->Items().size(), 1u) << section->Title();
+      const std::string& text = section->Items().front()->Text();
+      EXPECT_EQ(section->Title() == "SPECIES" ? "Species" : section->Title() == "SAMPLES" ? "Samples" : "Env. variables",
+                text);
+    }
     EXPECT_EQ(sections, c.legend);
     ASSERT_NE(d->Root()->FindById(CLegend::kCompositeId), nullptr);
     EXPECT_GT(graph->IdsMap().GetCount(), 0);

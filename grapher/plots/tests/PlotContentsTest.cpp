@@ -2,13 +2,17 @@
 
 #include <cmath>
 
+#include "draw/RecordingContext.h"
+#include "draw/TextMeasurer.h"
 #include "graph/attributes/DiagrAttributes.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "graph/document/diagram.h"
 #include "graph/objects/grlabel.h"
 #include "graph/objects/grline.h"
 #include "graph/objects/grsymbol.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/plot/TickExtents.h"
+#include "graph/plot/TickLabelSpacing.h"
 #include "graph/services/ShellServices.h"
 #include "plots/PlotContentsOrd.h"
 #include "plots/testing/StubPlotHost.h"
@@ -17,7 +21,7 @@ namespace graph::plots {
 
 namespace {
 
-// Contents whose ticks are given: the world -1..1 lies on the page 0.2..0.8.
+// Contents whose ticks are given: the ticks' extent lies on the page at 0.2..0.8, or where given.
 class GivenTicks final : public CPlotContents {
  public:
   GivenTicks(std::vector<float> h, std::vector<float> v) {
@@ -27,9 +31,10 @@ class GivenTicks final : public CPlotContents {
   const char* ClassName() const override { return "GivenTicks"; }
   bool SetupWorldTransform() override {
     const CRect1 world(horizontalTicks.front(), verticalTicks.front(), horizontalTicks.back(), verticalTicks.back());
-    worldToPage = *world.CalcTransform1(CRect1(0.2f, 0.2f, 0.8f, 0.8f), false, 1.0f);
+    worldToPage = *world.CalcTransform1(page, false, 1.0f);
     return true;
   }
+  CRect1 page{0.2f, 0.2f, 0.8f, 0.8f};
 };
 
 // A component of one symbol in the middle, with one legend item.
@@ -55,8 +60,10 @@ struct Built {
   std::unique_ptr<CDiagrComposite> root;
   GivenTicks* contents = nullptr;
 
-  Built(std::vector<float> h, std::vector<float> v, bool component = true) {
+  Built(std::vector<float> h, std::vector<float> v, bool component = true,
+        const CRect1& page = CRect1(0.2f, 0.2f, 0.8f, 0.8f)) {
     auto c = std::make_unique<GivenTicks>(std::move(h), std::move(v));
+    c->page = page;
     contents = c.get();
     diagram.SetContents(std::move(c));
     if (component) contents->AddComponent(std::make_unique<OneSymbol>());
@@ -139,6 +146,66 @@ TEST_F(PlotContentsTest, TickLabelsTakeOneFormatFromTheSteps) {
     EXPECT_EQ(b.Labels("Axes.Labels.Horizontal"), c.labels);
     EXPECT_EQ(b.Labels("Axes.Labels.Vertical"), c.labels);
   }
+}
+
+// A short axis and a fixed range whose limits lie near nice ticks: every tick labelled, the
+// labels drawn as the tests measure text do not overprint one another, and the limits keep theirs.
+TEST_F(PlotContentsTest, TickLabelsThatWouldOverprintAreLeftOut) {
+  const std::vector<float> fixed{-0.48f, -0.4f, -0.2f, 0, 0.2f, 0.23f};
+  const std::vector<float> shortAxis{-0.8f, -0.6f, -0.4f, -0.2f, 0, 0.2f, 0.4f, 0.6f, 0.8f};
+  for (const bool rotated : {true, false}) {
+    SCOPED_TRACE(rotated);
+    StubShell().settings.rotateVertLabels = rotated;
+    // The horizontal axis takes the fixed range, the vertical one is short.
+    Built b(fixed, shortAxis, true, CRect1(0.2f, 0.4f, 0.8f, 0.7f));
+    b.contents->labelAllTickmarks = true;
+    ASSERT_TRUE(b.Build());
+    const auto h = b.Labels("Axes.Labels.Horizontal"), v = b.Labels("Axes.Labels.Vertical");
+    EXPECT_EQ(h.front(), "-0.48");
+    EXPECT_EQ(h.back(), "0.23");
+    EXPECT_LT(h.size(), fixed.size());
+    EXPECT_GE(h.size(), 3u);
+    EXPECT_EQ(v.front(), "-0.80");
+    EXPECT_EQ(v.back(), "0.80");
+    EXPECT_LT(v.size(), shortAxis.size());
+
+    draw::FixedTextMeasurer measurer;
+    draw::RecordingContext dc{draw::DeviceProfile{}, measurer};
+    CGdiCache cache;
+    cache.InitBkModeColor(dc);
+    CScaling s;
+    s.xscale = 10000, s.yscale = -10000, s.yoffset = 10000;
+    std::vector<CGrLabel*> labels;
+    for (const char* axis : {"Axes.Labels.Horizontal", "Axes.Labels.Vertical"})
+      for (CDiagrPart* part : b.Find(axis)->Children())
+        if (auto* label = dynamic_cast<CGrLabel*>(part)) {
+          ASSERT_TRUE(label->Draw(dc, s, cache));
+          labels.push_back(label);
+        }
+    for (std::size_t i = 0; i < labels.size(); ++i)
+      for (std::size_t j = i + 1; j < labels.size(); ++j) {
+        const draw::Rect a = labels[i]->deviceRect, c = labels[j]->deviceRect;
+        const bool apart = a.right <= c.left || c.right <= a.left || a.bottom <= c.top || c.bottom <= a.top;
+        EXPECT_TRUE(apart) << labels[i]->Label().GetText() << " overprints " << labels[j]->Label().GetText();
+      }
+  }
+}
+
+TEST(TickLabelSpacing, TheEndsStayAndTheTicksBetweenKeepClear) {
+  struct Case {
+    const char* what;
+    std::vector<AxisSpan> spans;
+    std::vector<bool> kept;
+  };
+  const Case cases[] = {
+      {"apart", {{0, 1}, {2, 3}, {4, 5}}, {true, true, true}},
+      {"every other one", {{0, 2}, {1.5f, 3.5f}, {3, 5}, {4.5f, 6.5f}, {6, 8}}, {true, false, true, false, true}},
+      {"a nice tick beside the end limit", {{0, 1}, {2, 3}, {4, 5}, {4.8f, 5.8f}}, {true, true, false, true}},
+      {"within the gap", {{0, 1}, {1.1f, 2}, {3, 4}}, {true, false, true}},
+      {"too short for both ends", {{0, 2}, {1, 3}}, {true, false}},
+      {"one tick", {{0, 1}}, {true}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ClearTickLabels(c.spans, 0.25f), c.kept) << c.what;
 }
 
 TEST_F(PlotContentsTest, TitlesOutsideTheLabelsLeaveTheExtremeTickLabelsFree) {

@@ -40,7 +40,7 @@ TEST(GraphItemTest, PaneAndMenuTextsOfSamplesAndVariables) {
 using ReplotTest = testing::EditorTest;
 
 TEST_F(ReplotTest, TheFirstDiagramsRequestGoesToTheProjectWithTheChosenRange) {
-  // Without the project, and for ordination contents, the graph is not rebuilt from here.
+  // Without the project the graph is not rebuilt from here.
   EXPECT_FALSE(CanReplot(doc));
   EXPECT_FALSE(CanPlotResiduals(doc));
   EXPECT_TRUE(CanDescribeContents(doc));

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "graph/attributes/DiagrAttributes.h"
 #include "graph/document/diagram.h"
 #include "graph/document/GraphDoc.h"
+#include "graph/objects/grlabel.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
 #include "plots/xy/components/ResponseModel.h"
@@ -97,9 +99,14 @@ bool CPlotCompXYModel2D::CreateObjects(CPlotContents& contents, CDiagrComposite&
   const grapher::CProjectDoc* project = contents.Project();
   const bool legendWanted = project && project->GetInfo().settings.insertLegend && multiple;
   CGraphDoc* document = Diagram() ? Diagram()->GetDocument() : nullptr;
+  // The labels of the curves drawn before, which this curve's label keeps clear of.
+  std::vector<CRect1> placed;
+  root.ForEachLeaf([&placed](CGrObject& object) {
+    if (const auto* label = dynamic_cast<const CGrLabel*>(&object)) placed.push_back(label->GetBoundingRect());
+  });
   const XYDrawing drawing{contents.GetScaling(),       contents.GetEnclosingRectangle(false, false), Diagram(),
                           &contents.DefaultAttributes(), document ? &document->IdsMap() : nullptr,
-                          legendWanted ? &contents.legend : nullptr};
+                          legendWanted ? &contents.legend : nullptr, &placed};
   auto composite = std::make_unique<CDiagrComposite>(name, 0x600);
   curve_.CreateObjects(drawing, *composite, &verticalTitle, multiple, itemKind, responseVariable);
   root.Add(std::move(composite));

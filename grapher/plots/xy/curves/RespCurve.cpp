@@ -1,6 +1,8 @@
 #include "plots/xy/curves/RespCurve.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 #include "graph/attributes/DiagrAttributes.h"
 #include "graph/legend/Legend.h"
@@ -25,6 +27,28 @@ void IoValues(Archive& ar, std::vector<float>& values) {
   std::vector<float> loaded(static_cast<std::size_t>(n));
   for (float& v : loaded) ar.IoBounded(v, -kMostCoordinate, kMostCoordinate);
   values = std::move(loaded);
+}
+
+bool Overlap(const CRect1& a, const CRect1& b) {
+  return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+// Where a curve's label goes: the visible points from the highest down (the earlier of equal
+// heights first), the first at which the label covers no label placed before; the highest when
+// every one does. Flat curves that share their highest point so get their labels apart.
+std::size_t LabelAnchor(const std::vector<CPosition>& world, const std::vector<bool>& visible, CGrLabel& label,
+                        const std::vector<CRect1>* placed) {
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < world.size(); ++i)
+    if (visible[i]) order.push_back(i);
+  std::stable_sort(order.begin(), order.end(), [&world](std::size_t a, std::size_t b) { return world[a].y > world[b].y; });
+  if (!placed) return order.front();
+  for (std::size_t i : order) {
+    label.position = world[i];
+    const CRect1 box = label.GetBoundingRect();
+    if (std::none_of(placed->begin(), placed->end(), [&box](const CRect1& other) { return Overlap(box, other); })) return i;
+  }
+  return order.front();
 }
 
 }  // namespace
@@ -69,34 +93,32 @@ bool CRespCurve::CreateObjects(const XYDrawing& drawing, CDiagrComposite& parent
   while (i < n && !visible[i]) ++i;
   if (i == n) return false;
 
-  std::size_t anchor = i;
-  int labelOwner = -1;
+  std::vector<int> lineOf(n, -1);  // the id of the polyline through each point, -1: none
   while (i < n) {
     std::vector<CPosition> run;
-    bool holdsAnchor = false;
-    for (; i < n && visible[i]; ++i) {
-      if (world[i].y > world[anchor].y) anchor = i;
-      holdsAnchor = holdsAnchor || anchor == i;
-      run.push_back(world[i]);
-    }
+    const std::size_t start = i;
+    for (; i < n && visible[i]; ++i) run.push_back(world[i]);
     if (run.size() >= 2) {
       auto line = std::make_unique<CGrPolyLine>(drawing.ids, run, lineAttr);
       const int id = line->GetId();
       curve->Add(std::move(line));
+      std::fill(lineOf.begin() + static_cast<std::ptrdiff_t>(start), lineOf.begin() + static_cast<std::ptrdiff_t>(i), id);
       if (responseId != -1 && drawing.idsMap) drawing.idsMap->Add(responseId, id);
       if (drawing.legend && title) {
         drawing.legend->SelectSection("Response Curves");
         drawing.legend->AddLineItem(responseId, lineAttr, *title);
         drawing.legend->ResetCurrentSection();
       }
-      if (holdsAnchor) labelOwner = id;
     }
     while (i < n && !visible[i]) ++i;
   }
   if (curve->GetCount() == 0) return false;
   if (title && multipleResponses) {
-    auto label = std::make_unique<CGrLabel>(drawing.ids, world[anchor], *title, labelOwner, attributes.itemLabels[kResponseKind],
-                                            kAlignCentre, kAlignBaseline, false);
+    const CAttributes& labelAttr = attributes.itemLabels[kResponseKind];
+    CGrLabel probe(nullptr, CPosition(), *title, -1, labelAttr, kAlignCentre, kAlignBaseline, false);
+    const std::size_t anchor = LabelAnchor(world, visible, probe, drawing.placedLabels);
+    auto label = std::make_unique<CGrLabel>(drawing.ids, world[anchor], *title, lineOf[anchor], labelAttr, kAlignCentre,
+                                            kAlignBaseline, false);
     if (responseId != -1 && drawing.idsMap) drawing.idsMap->Add(responseId, label->GetId());
     curve->Add(std::move(label));
   }

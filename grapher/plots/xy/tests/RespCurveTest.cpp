@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "graph/attributes/DiagrAttributes.h"
 #include "graph/legend/Legend.h"
 #include "graph/objects/grlabel.h"
@@ -75,6 +77,41 @@ TEST_F(RespCurveTest, WithSeveralResponsesTheCurveIsLabelledAtItsHighestVisibleP
   EXPECT_EQ(label->position, CPosition(0.6f, 0.9f));
   EXPECT_EQ(label->GetLabelledObject(), composite->Children()[1]);
   EXPECT_EQ(idsMap.GetCount(), 0);  // no response identifier
+}
+
+// Two nearly flat curves peak at the same point: the second label moves along its curve, to the
+// highest place where it covers neither the first label nor an axis label already there.
+TEST_F(RespCurveTest, ALabelTakesTheHighestPlaceWhereItCoversNoOtherLabel) {
+  const std::vector<float> x{0, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1};
+  const std::vector<float> flat{0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.52f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
+  const std::vector<float> lower{0.48f, 0.48f, 0.48f, 0.48f, 0.49f, 0.52f, 0.49f, 0.48f, 0.48f, 0.48f, 0.48f};
+  std::vector<CRect1> placed{CRect1(0.75f, 0.4f, 1.0f, 0.6f)};  // something on the right already
+  XYDrawing drawing = Drawing(nullptr);
+  drawing.placedLabels = &placed;
+  const std::string first = "Gani.dac", second = "Dare.rat";
+  CRespCurve a, b;
+  a.SetData(x, flat, false, 0, 1, {}, {});
+  b.SetData(x, lower, false, 0, 1, {}, {});
+  ASSERT_TRUE(a.CreateObjects(drawing, parent, &first, true, 0, -1));
+  const auto labelOf = [this](std::size_t curve) {
+    return dynamic_cast<const CGrLabel*>(parent.Children().at(curve)->GetComposite()->Children().back());
+  };
+  const CGrLabel* firstLabel = labelOf(0);
+  ASSERT_NE(firstLabel, nullptr);
+  EXPECT_EQ(firstLabel->position, CPosition(0.5f, 0.52f));  // nothing in the way at the peak
+  placed.push_back(firstLabel->GetBoundingRect());
+  ASSERT_TRUE(b.CreateObjects(drawing, parent, &second, true, 0, -1));
+  const CGrLabel* secondLabel = labelOf(1);
+  ASSERT_NE(secondLabel, nullptr);
+  const CRect1 box = secondLabel->GetBoundingRect();
+  for (const CRect1& other : placed)
+    EXPECT_TRUE(box.right <= other.left || other.right <= box.left || box.top <= other.bottom || other.top <= box.bottom)
+        << box.left << ".." << box.right << " covers " << other.left << ".." << other.right;
+  // Still on its own curve, and named by the polyline it sits on.
+  const auto point = std::find(x.begin(), x.end(), secondLabel->position.x);
+  ASSERT_NE(point, x.end());
+  EXPECT_EQ(secondLabel->position.y, lower[static_cast<std::size_t>(point - x.begin())]);
+  EXPECT_EQ(secondLabel->GetLabelledObject(), parent.Children()[1]->GetComposite()->Children()[0]);
 }
 
 TEST_F(RespCurveTest, ABandCutsTheCurveAndHoldsItsPoints) {
