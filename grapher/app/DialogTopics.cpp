@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <typeindex>
+#include <typeinfo>
 #include <utility>
 
 #include "app/TipDialog.h"

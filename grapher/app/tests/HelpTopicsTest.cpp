@@ -3,10 +3,11 @@
 // test finds its own) and its dialogs' topics. F1 and What's This inside a dialog show them.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDialog>
-#include <QFile>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QPoint>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,7 @@
 #include "forms/PromptForms.h"
 #include "HelpService.h"
 #include "HelpTopics.h"
+#include "HelpWindow.h"
 #include "MessageBox.h"
 #include "project/prompts/EditTextDlg.h"
 
