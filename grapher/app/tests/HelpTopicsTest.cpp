@@ -35,17 +35,23 @@ const fs::path kSourceHelp = fs::path(GRADIX_SOURCE_DIR) / "grapher/app/help";
 
 // Message help ids lie in 500..749. A statement that shows a message or carries its help id
 // (a message call, a problem or message record, a help constant, a case of the message texts)
-// passes every such number in it; array sizes and indices ([512]) are not ids.
+// passes every such number in it; array sizes and indices ([512]) are not ids, and a number
+// added to a hexadecimal base passes the sum.
 std::set<long> messageTopicsIn(std::string text) {
   text = std::regex_replace(text, std::regex(R"(//[^\n]*)"), "");
   static const std::regex carrier(
       R"(\b(Show|AskYesNo|ShowAndLog|ShowModelMessage|Stop|fail|ReadAll|Insert|RefuseNegative|NewGraph|MessageText)\(|)"
       R"(\b(Problem|Message)\{|\bcase\s|\bhelpId\s*=|Help\w*(\[\d*\])?\s*=)");
   static const std::regex number(R"((^|[^\w.\[])(5\d\d|6\d\d|7[0-4]\d)(?![\w.]))");
+  static const std::regex offset(R"(\b0x([0-9A-Fa-f]+)\s*\+\s*(\d+))");
   std::set<long> ids;
   std::stringstream statements(text);
   for (std::string statement; std::getline(statements, statement, ';');) {
     if (!std::regex_search(statement, carrier)) continue;
+    for (std::smatch sum; std::regex_search(statement, sum, offset);) {
+      ids.insert(std::stol(sum[1].str(), nullptr, 16) + std::stol(sum[2].str()));
+      statement = sum.prefix().str() + sum.suffix().str();
+    }
     for (auto it = std::sregex_iterator(statement.begin(), statement.end(), number); it != std::sregex_iterator(); ++it)
       ids.insert(std::stol((*it)[2].str()));
   }
@@ -76,8 +82,8 @@ TEST(GradPlotHelpTopics, TheScanFindsTheIdsMessagesPass) {
                             "if (!AskYesNo(q, 536)) return; Insert(v, -1, 532);\n"
                             "static const int kHelp[4] = {665, 666}; constexpr int kConHelp = 531;\n"
                             "result.helpId = 518; return Problem{\"x\", kTo, 502}; case 672: return \"a\";\n"
-                            "notes.ShowAndLog(s, text, any ? 559 : 558, line);"),
-            (std::set<long>{502, 518, 531, 532, 536, 558, 559, 665, 666, 672, 714}));
+                            "notes.ShowAndLog(s, text, any ? 559 : 558, line); AskYesNo(q, 0x30000 + 655);"),
+            (std::set<long>{502, 518, 531, 532, 536, 558, 559, 665, 666, 672, 714, 0x3028F}));
   // Sizes, indices, reservations and comments carry no id.
   EXPECT_EQ(messageTopicsIn("char text[512]; numbers.reserve(500); Show(buffer[600], 0); header[508] = 1;\n"
                             "// Show(x, 613);\nauto c = Make(name, 512); Show(text, icon, 1000);"),
