@@ -49,7 +49,7 @@ void DialogHelp::ShowDialogHelp(QWidget& dialog) {
     box->helpButton()->click();
     return;
   }
-  if (const unsigned long topic = DialogTopic(dialog))
+  if (const unsigned long topic = TopicOf(dialog))
     help_.showContext(topic);
   else
     help_.showContents();

@@ -18,8 +18,9 @@ class DialogHelp : public QObject {
   // Watches every event of the application while it lives.
   explicit DialogHelp(platform::HelpService& help, QObject* parent = nullptr);
 
-  // The topic What's This shows for `control`: the nearest help context set on it or on a
-  // widget it lies in (platform::ContextHelpMode::setContext), else its dialog's; 0 for none.
+  // The topic What's This shows for `control` (and F1 for a dialog): the nearest help context
+  // set on it or on a widget it lies in, its dialog included (platform::ContextHelpMode::setContext,
+  // SetDialogTopic), else its dialog class's; 0 for none.
   static unsigned long TopicOf(const QWidget& control);
 
  protected:

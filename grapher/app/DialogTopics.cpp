@@ -49,7 +49,6 @@ const std::vector<std::pair<std::type_index, int>>& Dialogs() {
       {typeid(EditFloatForm), 161},
       {typeid(VisualAttributesDialog), 162},
       {typeid(ManualClassifyForm), 163},
-      {typeid(NameChoiceForm), 164},
       {typeid(ClassMembersForm), 165},
       {typeid(GlmOptionsSheet), 166},
       {typeid(BinomialTotalForm), 167},

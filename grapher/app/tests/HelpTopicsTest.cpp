@@ -20,6 +20,7 @@
 #include "app/DialogHelp.h"
 #include "app/DialogTopics.h"
 #include "ContextHelpMode.h"
+#include "forms/DialogTopic.h"
 #include "forms/PromptForms.h"
 #include "HelpService.h"
 #include "HelpTopics.h"
@@ -58,6 +59,20 @@ std::set<long> messageTopicsIn(std::string text) {
   return ids;
 }
 
+// Dialogs built in place, or forms that are one of two dialogs, name their numbers to
+// SetDialogTopic (as a literal or a choice of two).
+std::set<unsigned long> dialogTopicsIn(const std::string& text) {
+  static const std::regex call(R"(SetDialogTopic\([^;]*;)");
+  static const std::regex number(R"(\b(\d{3,4})\b)");
+  std::set<unsigned long> ids;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), call); it != std::sregex_iterator(); ++it) {
+    const std::string statement = it->str();
+    for (auto n = std::sregex_iterator(statement.begin(), statement.end(), number); n != std::sregex_iterator(); ++n)
+      ids.insert(gradplot::kDialogTopicBase + std::stoul((*n)[1].str()));
+  }
+  return ids;
+}
+
 // The program's own sources, by path; tests, test helpers and render programs show no boxes.
 std::map<std::string, std::string> sourcesOfTheGrapher() {
   const fs::path root = fs::path(GRADIX_SOURCE_DIR) / "grapher";
@@ -84,6 +99,9 @@ TEST(GradPlotHelpTopics, TheScanFindsTheIdsMessagesPass) {
                             "result.helpId = 518; return Problem{\"x\", kTo, 502}; case 672: return \"a\";\n"
                             "notes.ShowAndLog(s, text, any ? 559 : 558, line); AskYesNo(q, 0x30000 + 655);"),
             (std::set<long>{502, 518, 531, 532, 536, 558, 559, 665, 666, 672, 714, 0x3028F}));
+  EXPECT_EQ(dialogTopicsIn("SetDialogTopic(dialog, 164);\n  SetDialogTopic(*this, kind == kGroup ? 197 : 202);\n"
+                           "SetDialogTopic(QWidget& dialog, int number) {}"),
+            (std::set<unsigned long>{0x200A4, 0x200C5, 0x200CA}));
   // Sizes, indices, reservations and comments carry no id.
   EXPECT_EQ(messageTopicsIn("char text[512]; numbers.reserve(500); Show(buffer[600], 0); header[508] = 1;\n"
                             "// Show(x, 613);\nauto c = Make(name, 512); Show(text, icon, 1000);"),
@@ -92,8 +110,10 @@ TEST(GradPlotHelpTopics, TheScanFindsTheIdsMessagesPass) {
 
 TEST(GradPlotHelpTopics, EveryIdTheGrapherShowsHasATopicInTheSourcesAndBesideTheProgram) {
   std::map<unsigned long, std::string> used;  // id -> where it is used
-  for (const auto& [where, text] : sourcesOfTheGrapher())
+  for (const auto& [where, text] : sourcesOfTheGrapher()) {
     for (long id : messageTopicsIn(text)) used.emplace(static_cast<unsigned long>(id), "a message in " + where);
+    for (unsigned long id : dialogTopicsIn(text)) used.emplace(id, "a dialog in " + where);
+  }
   for (unsigned long id : gradplot::DialogTopics()) used.emplace(id, "a dialog");
   ASSERT_GT(used.size(), 150u);
 
@@ -133,7 +153,7 @@ TEST(GradPlotHelpTopics, F1AndWhatsThisInsideADialogShowItsTopics) {
   dialog.close();
 }
 
-TEST(GradPlotHelpTopics, F1InAMessageBoxIsItsHelpButtonAndInAnUnlistedDialogTheContents) {
+TEST(GradPlotHelpTopics, F1InAMessageBoxIsItsHelpButtonAndInAPlainDialogItsOwnTopicOrTheContents) {
   HelpFixture f;
   platform::MessageBox box(nullptr, "GradPlot", "Remove series?", platform::MessageIcon::Question,
                            platform::MessageBox::Buttons::YesNo, [&f] { f.help.showContext(718); });
@@ -146,6 +166,10 @@ TEST(GradPlotHelpTopics, F1InAMessageBoxIsItsHelpButtonAndInAnUnlistedDialogTheC
   plain.show();
   QTest::keyClick(&plain, Qt::Key_F1);
   EXPECT_TRUE(f.shown().contains("GradPlot draws the results")) << f.shown().toStdString();
+  // A dialog built in place names its own topic.
+  gradplot::SetDialogTopic(plain, 195);
+  QTest::keyClick(&plain, Qt::Key_F1);
+  EXPECT_TRUE(f.shown().contains("Joins classes of a classification")) << f.shown().toStdString();
   plain.close();
 }
 
