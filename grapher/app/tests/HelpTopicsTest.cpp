@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPoint>
 #include <QTest>
+#include <QWhatsThis>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -141,14 +142,19 @@ TEST(GradPlotHelpTopics, F1AndWhatsThisInsideADialogShowItsTopics) {
   QTest::keyClick(dialog.Edit(), Qt::Key_F1);
   EXPECT_TRUE(f.shown().contains("Asks for one line of text")) << f.shown().toStdString();
 
-  // What's This on a control shows its dialog's topic, or the control's own context when it has one.
+  // Shift+F1 and a click on a control show its dialog's topic, or the control's own context when
+  // it has one; the click ends the mode and leaves the control as it was.
   f.help.quit();
+  QTest::keyClick(dialog.Edit(), Qt::Key_F1, Qt::ShiftModifier);
+  ASSERT_TRUE(QWhatsThis::inWhatsThisMode());
+  QTest::mouseClick(dialog.Edit(), Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
+  EXPECT_TRUE(f.shown().contains("Asks for one line of text")) << f.shown().toStdString();
+  EXPECT_EQ(dialog.Edit()->text(), "text");
+  platform::ContextHelpMode::setContext(dialog.Edit(), 719);
   QHelpEvent whatsThis(QEvent::WhatsThis, {1, 1}, dialog.Edit()->mapToGlobal(QPoint(1, 1)));
   QCoreApplication::sendEvent(dialog.Edit(), &whatsThis);
   EXPECT_TRUE(whatsThis.isAccepted());
-  EXPECT_TRUE(f.shown().contains("Asks for one line of text")) << f.shown().toStdString();
-  platform::ContextHelpMode::setContext(dialog.Edit(), 719);
-  QCoreApplication::sendEvent(dialog.Edit(), &whatsThis);
   EXPECT_TRUE(f.shown().contains("One Y variable for an XYZ diagram")) << f.shown().toStdString();
   dialog.close();
 }
