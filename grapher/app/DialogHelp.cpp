@@ -4,19 +4,16 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QVariant>
 #include <QWhatsThis>
 
 #include "app/DialogTopics.h"
+#include "ContextHelpMode.h"
 #include "HelpService.h"
 #include "HelpWindow.h"
 #include "MessageBox.h"
 
 namespace gradplot {
 namespace {
-
-// The property platform::ContextHelpMode::setContext gives a control.
-constexpr const char* kContextProperty = "helpContext";
 
 // The dialog a widget lies in; none for the main window and for the help window itself.
 QDialog* DialogOf(QObject* object) {
@@ -37,8 +34,7 @@ DialogHelp::DialogHelp(platform::HelpService& help, QObject* parent) : QObject(p
 
 unsigned long DialogHelp::TopicOf(const QWidget& control) {
   for (const QWidget* widget = &control; widget; widget = widget->parentWidget()) {
-    const QVariant context = widget->property(kContextProperty);
-    if (context.isValid()) return static_cast<unsigned long>(context.toULongLong());
+    if (const unsigned long context = platform::ContextHelpMode::contextOf(*widget)) return context;
     if (widget->isWindow()) return DialogTopic(*widget);
   }
   return 0;
