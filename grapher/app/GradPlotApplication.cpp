@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "app/CommandLine.h"
+#include "app/DialogHelp.h"
 #include "app/HandOver.h"
 #include "app/MainWindow.h"
 #include "app/QtShell.h"
@@ -136,6 +137,7 @@ int runGradPlot(const QStringList& arguments) {
 
   platform::HelpService help(platform::HelpService::besideProgram("gradplot"), QStringLiteral("GradPlot Help"));
   QtUserMessages::ConnectHelp([&help](int helpId) { help.showContext(static_cast<unsigned long>(helpId)); });
+  const DialogHelp dialogHelp(help);
   const QString tipsFile = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tips.txt"));
 
   // Label boxes, hit tests and legends measure text with the desktop's fonts, as it is drawn.

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "DisplayText.h"
+#include "forms/DialogTopic.h"
 #include "forms/FormParts.h"
 
 namespace gradplot {
@@ -198,6 +199,7 @@ void ClassifyFromDataForm::accept() {
 bool AskIntervalCount(QWidget* parent, int& intervals, int maximum) {
   QDialog dialog(parent);
   dialog.setWindowTitle(QObject::tr("Classes with specified number of intervals"));
+  SetDialogTopic(dialog, 193);
   auto* layout = new QFormLayout(&dialog);
   auto* count = new QSpinBox(&dialog);
   count->setRange(2, std::max(2, maximum));
@@ -271,6 +273,7 @@ void ClassLimitsForm::accept() {
 NameChoiceForm::NameChoiceForm(Kind kind, const std::vector<std::string>& names, QWidget* parent)
     : QDialog(parent), list_(new QListWidget(this)) {
   auto* layout = new QVBoxLayout(this);
+  SetDialogTopic(*this, kind == kGroup ? 197 : 202);
   if (kind == kGroup) {
     setWindowTitle(tr("Classification From Group"));
     list_->setToolTip(tr("Select one of the defined groups to create new classification"));
@@ -473,6 +476,7 @@ void ClassMembersForm::accept() {
 bool AskClassName(QWidget* parent, std::string& name, bool& continueWithMembers, bool rename) {
   QDialog dialog(parent);
   dialog.setWindowTitle(rename ? Text(grapher::RenameClassTitle(name)) : QObject::tr("Add New Class"));
+  SetDialogTopic(dialog, 164);
   auto* layout = new QVBoxLayout(&dialog);
   auto* edit = new QLineEdit(Text(name), &dialog);
   edit->setMaxLength(80);
@@ -496,6 +500,7 @@ bool AskClassName(QWidget* parent, std::string& name, bool& continueWithMembers,
 std::vector<int> AskClassesToMerge(QWidget* parent, const std::vector<std::string>& names) {
   QDialog dialog(parent);
   dialog.setWindowTitle(QObject::tr("Merge Classes"));
+  SetDialogTopic(dialog, 195);
   auto* layout = new QVBoxLayout(&dialog);
   layout->addWidget(new QLabel(QObject::tr("Select classes to be merged:"), &dialog));
   auto* list = new QListWidget(&dialog);

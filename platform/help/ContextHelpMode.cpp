@@ -23,6 +23,10 @@ void ContextHelpMode::setContext(QWidget* control, unsigned long contextId) {
   control->setProperty(kContextProperty, QVariant::fromValue(static_cast<qulonglong>(contextId)));
 }
 
+unsigned long ContextHelpMode::contextOf(const QWidget& control) {
+  return static_cast<unsigned long>(control.property(kContextProperty).toULongLong());
+}
+
 void ContextHelpMode::start() {
   if (active_) return;
   active_ = true;

@@ -19,6 +19,8 @@ class ContextHelpMode : public QObject {
 
   // The context id that a click on `control` (or a control inside it) shows in the mode.
   static void setContext(QWidget* control, unsigned long contextId);
+  // The context id set on `control` itself; 0 for none.
+  static unsigned long contextOf(const QWidget& control);
 
   bool isActive() const { return active_; }
   void start();

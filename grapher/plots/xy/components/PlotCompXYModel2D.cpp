@@ -68,7 +68,7 @@ bool CPlotCompXYModel2D::Setup(CPlotContentsXY& contents, const std::string& kin
     int distinct = 0;
     float low = 0, high = 0;
     if (grapher::CountDistinctValues(model->First(), distinct, low, high) && distinct == 2 &&
-        Host().Questions().AskYesNo(kTwoDistinctValues, 0x30000 + 655))
+        Host().Questions().AskYesNo(kTwoDistinctValues, 655))
       return false;
   }
   return SetFittedModel(std::move(model), type, data.x, data.y,

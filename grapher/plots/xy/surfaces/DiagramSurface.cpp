@@ -36,7 +36,7 @@ std::unique_ptr<CSurface> FitDiagramSurface(const PlotHost& host, CModel& model,
     hooks.acceptModel = [&host, askTwoValuedPredictors](CModel& fitted) {
       if (!fitted.ShowSummary()) return false;
       if (askTwoValuedPredictors && BothPredictorsTwoValued(fitted))
-        return !host.Questions().AskYesNo(kTwoDistinctEach, 0x30000 + 657);
+        return !host.Questions().AskYesNo(kTwoDistinctEach, 657);
       return true;
     };
   if (global.approveContourLevels)

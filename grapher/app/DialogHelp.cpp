@@ -1,0 +1,92 @@
+#include "app/DialogHelp.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QWhatsThis>
+
+#include "app/DialogTopics.h"
+#include "ContextHelpMode.h"
+#include "HelpService.h"
+#include "HelpWindow.h"
+#include "MessageBox.h"
+
+namespace gradplot {
+namespace {
+
+// The dialog a widget lies in; none for the main window and for the help window itself.
+QDialog* DialogOf(QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (!widget) return nullptr;
+  auto* dialog = qobject_cast<QDialog*>(widget->window());
+  if (!dialog || qobject_cast<platform::HelpWindow*>(dialog)) return nullptr;
+  return dialog;
+}
+
+bool IsF1(const QEvent& event) { return static_cast<const QKeyEvent&>(event).key() == Qt::Key_F1; }
+
+}  // namespace
+
+DialogHelp::DialogHelp(platform::HelpService& help, QObject* parent) : QObject(parent), help_(help) {
+  qApp->installEventFilter(this);
+}
+
+unsigned long DialogHelp::TopicOf(const QWidget& control) {
+  for (const QWidget* widget = &control; widget; widget = widget->parentWidget()) {
+    if (const unsigned long context = platform::ContextHelpMode::contextOf(*widget)) return context;
+    if (widget->isWindow()) return DialogTopic(*widget);
+  }
+  return 0;
+}
+
+void DialogHelp::ShowDialogHelp(QWidget& dialog) {
+  if (auto* box = qobject_cast<platform::MessageBox*>(&dialog); box && box->helpButton()) {
+    box->helpButton()->click();
+    return;
+  }
+  if (const unsigned long topic = TopicOf(dialog))
+    help_.showContext(topic);
+  else
+    help_.showContents();
+}
+
+bool DialogHelp::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ShortcutOverride:
+      // F1 in a dialog is the dialog's own key, not a shortcut the dialog shares with the main window.
+      if (IsF1(*event) && DialogOf(watched)) {
+        event->accept();
+        return true;
+      }
+      break;
+    case QEvent::KeyPress:
+      if (IsF1(*event)) {
+        if (QDialog* dialog = DialogOf(watched)) {
+          if (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ShiftModifier)
+            QWhatsThis::enterWhatsThisMode();
+          else
+            ShowDialogHelp(*dialog);
+          return true;
+        }
+      }
+      break;
+    case QEvent::QueryWhatsThis:
+    case QEvent::WhatsThis:
+      if (DialogOf(watched) && static_cast<QWidget*>(watched)->whatsThis().isEmpty()) {
+        event->accept();
+        if (event->type() == QEvent::WhatsThis) {
+          // One click answers; the help window and the dialog take clicks again.
+          QWhatsThis::leaveWhatsThisMode();
+          help_.showContext(TopicOf(*static_cast<QWidget*>(watched)));
+        }
+        return true;
+      }
+      break;
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace gradplot
