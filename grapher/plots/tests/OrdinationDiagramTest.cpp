@@ -146,6 +146,38 @@ TEST_F(OrdinationDiagramTest, EachItemMaskBuildsItsComponents) {
   }
 }
 
+// The engine's default scaling of a CCA favours species: a diagram of the species alone shows
+// their scores as the SOL file holds them, one of the samples alone rescales theirs by the
+// square root of each axis's eigenvalue.
+TEST_F(OrdinationDiagramTest, SingleKindDiagramsFollowTheScalingOfTheRun) {
+  ASSERT_EQ(project->GetConInfo().scalingCode, 7);
+  const std::vector<float>& eigen = project->GetSolInfo().eigenvalues;
+  const struct {
+    std::uint32_t mask;
+    float horizontal;
+    float vertical;
+  } cases[] = {{kSpecies, 1.0f, 1.0f}, {kSamples, std::sqrt(eigen[0]), std::sqrt(eigen[1])}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mask);
+    CDiagram* d = Plot(c.mask);
+    ASSERT_NE(d, nullptr);
+    const auto& component = dynamic_cast<CPlotComponentOrd&>(*Contents(*d).Components().front());
+    PlotData data;
+    ASSERT_TRUE(component.GetPlotData(data));
+    const int set = component.shortName == "Spec" ? CSolInfo::kSpec : Contents(*d).displayCodes[CSolInfo::kSamE]
+                                                                          ? CSolInfo::kSamE
+                                                                          : CSolInfo::kSamp;
+    const std::vector<float> x = Scores(set, 0);
+    const std::vector<float> y = Scores(set, 1);
+    ASSERT_FALSE(data.items.empty());
+    for (std::size_t i = 0; i < data.items.size(); ++i) {
+      const int item = data.items[i];
+      EXPECT_NEAR(component.ranges.horizontal.GetScale() * data.x[i], c.horizontal * x[item], 1e-5) << item;
+      EXPECT_NEAR(component.ranges.vertical.GetScale() * data.y[i], c.vertical * y[item], 1e-5) << item;
+    }
+  }
+}
+
 TEST_F(OrdinationDiagramTest, SymbolsLieAtTheScoresThroughTheTransform) {
   CDiagram* d = Plot(kSamples);
   ASSERT_NE(d, nullptr);
