@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <numeric>
 
+#include "graph/describe/DiagramInterpretation.h"
 #include "graph/document/diagram.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/objects/grline.h"
@@ -175,6 +176,40 @@ TEST_F(OrdinationDiagramTest, SingleKindDiagramsFollowTheScalingOfTheRun) {
       EXPECT_NEAR(component.ranges.horizontal.GetScale() * data.x[i], c.horizontal * x[item], 1e-5) << item;
       EXPECT_NEAR(component.ranges.vertical.GetScale() * data.y[i], c.vertical * y[item], 1e-5) << item;
     }
+  }
+}
+
+// The graph's description and the interpretation of its contents name the kinds of scores the
+// diagram shows, in the order of its components.
+TEST_F(OrdinationDiagramTest, DescriptionsNameTheDiagramsItems) {
+  const struct {
+    std::uint32_t mask;
+    std::string summary;
+    std::vector<std::string> paragraphs;  // the names that open the paragraphs of single kinds
+  } cases[] = {
+      {kSpecies, "with species", {"Species points"}},
+      {kSamples, "with samples", {"Sample points"}},
+      {kSpecies | kSamples, "with species, samples", {"Species points", "Sample points"}},
+      {kSpecies | kEnv, "with species, env. variables", {"Species points", "Env. variable arrows"}},
+      {kSpecies | kSamples | kEnv, "with species, env. variables, samples",
+       {"Species points", "Env. variable arrows", "Sample points"}},
+      {kSpecies | kRegr, "with species, env. variables", {"Species points", "Regression coefficient arrows"}},
+      {kEtBi, "with T-value biplot", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.summary);
+    ASSERT_NE(Plot(c.mask), nullptr);
+    const std::string summary = graph->DescriptionSummary();
+    EXPECT_EQ(summary.substr(summary.find("; ") + 2), c.summary);
+    std::vector<CPlotCompInfo> infos;
+    ASSERT_TRUE(graph->Diagrams().front()->GetComponentsInfo(infos));
+    std::string description;
+    ASSERT_TRUE(graph->GetDescription(description));
+    std::vector<std::string> opened;
+    for (const InterpretationBlock& block : InterpretDiagram(infos, &project->GetConInfo(), &description, false))
+      if (block.kind == InterpretationBlock::Kind::kBullet) opened.push_back(block.text.substr(0, block.text.find(':')));
+    opened.resize(std::min(opened.size(), c.paragraphs.size()));
+    EXPECT_EQ(opened, c.paragraphs);
   }
 }
 
