@@ -36,7 +36,6 @@ class CPlotComponentOrd : public CPlotComponent {
 
   void Serialize(Archive& ar) override;
   void SetDiagram(CDiagram* diagram) override;
-  int GetItemKind() const override { return itemKind; }
   bool IsCentroid() const override { return shortName == "CenE" || shortName == "PCenE"; }
 
   // Takes the score set (a row of the solution's section table) on the two axes (0-based).

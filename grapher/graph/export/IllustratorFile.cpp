@@ -14,8 +14,8 @@
 namespace graph {
 namespace {
 
-// The file's points per tenth of a millimetre of the page.
-constexpr double kPointsPerTenthMm = 0.2777778;
+// The file's points per tenth of a millimetre of the page: 72 points to the inch of 254 tenths.
+constexpr double kPointsPerTenthMm = 72.0 / 254.0;
 
 constexpr std::array<const char*, 13> kFonts = {
     "Courier",          "Courier-Bold",         "Courier-BoldOblique", "Courier-Oblique", "Helvetica",

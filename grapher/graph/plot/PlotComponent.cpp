@@ -33,7 +33,7 @@ std::unique_ptr<CPlotComponent> CPlotComponent::Clone() const {
 }
 
 CPlotCompInfo CPlotComponent::GetInfo() const {
-  return CPlotCompInfo{displayCode, GetItemKind(), componentCode, IsPassive(), this};
+  return CPlotCompInfo{displayCode, componentCode, componentCode, IsPassive(), this};
 }
 
 bool CPlotComponent::IsPassive() const {

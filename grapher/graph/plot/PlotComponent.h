@@ -43,9 +43,9 @@ class CPlotComponent : public CObject {
   // A deep copy through the stored form, which every field takes part in.
   virtual std::unique_ptr<CPlotComponent> Clone() const;
   virtual std::string GetName() const { return name; }
+  // The record's item kind is the component code, which is what a description reads: 1 species,
+  // 2 points, 3 and 7 variable arrows, 4 t-values, 6 undescribed (XY components).
   virtual CPlotCompInfo GetInfo() const;
-  // The item kind a description reads: 0-3 for score sets, 4 for responses.
-  virtual int GetItemKind() const { return 4; }
   // A samples component that shows centroids of nominal variables.
   virtual bool IsCentroid() const { return false; }
   // The text an XY component holds for symbol plots.

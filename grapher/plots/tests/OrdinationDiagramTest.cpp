@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <numeric>
 
+#include "graph/describe/DiagramInterpretation.h"
 #include "graph/document/diagram.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/legend/LegendItem.h"
@@ -152,6 +153,72 @@ TEST_F(OrdinationDiagramTest, EachItemMaskBuildsItsComponents) {
     EXPECT_EQ(Contents(*d).state, 2);
     for (const auto& component : Contents(*d).Components())
       EXPECT_NE(Find(*d, component->name), nullptr) << component->name;
+  }
+}
+
+// The engine's default scaling of a CCA favours species: a diagram of the species alone shows
+// their scores as the SOL file holds them, one of the samples alone rescales theirs by the
+// square root of each axis's eigenvalue.
+TEST_F(OrdinationDiagramTest, SingleKindDiagramsFollowTheScalingOfTheRun) {
+  ASSERT_EQ(project->GetConInfo().scalingCode, 7);
+  const std::vector<float>& eigen = project->GetSolInfo().eigenvalues;
+  const struct {
+    std::uint32_t mask;
+    float horizontal;
+    float vertical;
+  } cases[] = {{kSpecies, 1.0f, 1.0f}, {kSamples, std::sqrt(eigen[0]), std::sqrt(eigen[1])}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mask);
+    CDiagram* d = Plot(c.mask);
+    ASSERT_NE(d, nullptr);
+    const auto& component = dynamic_cast<CPlotComponentOrd&>(*Contents(*d).Components().front());
+    PlotData data;
+    ASSERT_TRUE(component.GetPlotData(data));
+    const int set = component.shortName == "Spec" ? CSolInfo::kSpec : Contents(*d).displayCodes[CSolInfo::kSamE]
+                                                                          ? CSolInfo::kSamE
+                                                                          : CSolInfo::kSamp;
+    const std::vector<float> x = Scores(set, 0);
+    const std::vector<float> y = Scores(set, 1);
+    ASSERT_FALSE(data.items.empty());
+    for (std::size_t i = 0; i < data.items.size(); ++i) {
+      const int item = data.items[i];
+      EXPECT_NEAR(component.ranges.horizontal.GetScale() * data.x[i], c.horizontal * x[item], 1e-5) << item;
+      EXPECT_NEAR(component.ranges.vertical.GetScale() * data.y[i], c.vertical * y[item], 1e-5) << item;
+    }
+  }
+}
+
+// The graph's description and the interpretation of its contents name the kinds of scores the
+// diagram shows, in the order of its components.
+TEST_F(OrdinationDiagramTest, DescriptionsNameTheDiagramsItems) {
+  const struct {
+    std::uint32_t mask;
+    std::string summary;
+    std::vector<std::string> paragraphs;  // the names that open the paragraphs of single kinds
+  } cases[] = {
+      {kSpecies, "with species", {"Species points"}},
+      {kSamples, "with samples", {"Sample points"}},
+      {kSpecies | kSamples, "with species, samples", {"Species points", "Sample points"}},
+      {kSpecies | kEnv, "with species, env. variables", {"Species points", "Env. variable arrows"}},
+      {kSpecies | kSamples | kEnv, "with species, env. variables, samples",
+       {"Species points", "Env. variable arrows", "Sample points"}},
+      {kSpecies | kRegr, "with species, env. variables", {"Species points", "Regression coefficient arrows"}},
+      {kEtBi, "with T-value biplot", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.summary);
+    ASSERT_NE(Plot(c.mask), nullptr);
+    const std::string summary = graph->DescriptionSummary();
+    EXPECT_EQ(summary.substr(summary.find("; ") + 2), c.summary);
+    std::vector<CPlotCompInfo> infos;
+    ASSERT_TRUE(graph->Diagrams().front()->GetComponentsInfo(infos));
+    std::string description;
+    ASSERT_TRUE(graph->GetDescription(description));
+    std::vector<std::string> opened;
+    for (const InterpretationBlock& block : InterpretDiagram(infos, &project->GetConInfo(), &description, false))
+      if (block.kind == InterpretationBlock::Kind::kBullet) opened.push_back(block.text.substr(0, block.text.find(':')));
+    opened.resize(std::min(opened.size(), c.paragraphs.size()));
+    EXPECT_EQ(opened, c.paragraphs);
   }
 }
 

@@ -152,6 +152,7 @@ bool CProjectDoc::CreateFromConFile(const std::string& conPath) {
   if (!solution_.Read(conInfo_.solFileName, solutionVariables_, conInfo_.fileGiven[1], conInfo_.fileGiven[3], constrained,
                       shell_))
     return false;
+  conInfo_.TakeRunScaling(solution_.runScaling);
   if (!conInfo_.fileGiven[2]) {
     solutionVariables_.SetRemovalAllowed(true);
     solutionVariables_.SetSecondFlag(true);

@@ -26,6 +26,10 @@ CTxtParser::Callback ConMessageBox(UserMessages& messages) {
   };
 }
 
+// The scaling the engine uses when no dialogue asks for one (its own default, 2 for both kinds
+// of method).
+constexpr int kDefaultScaling = 2;
+
 int ScalingCode(int answer, bool linear) {
   const int code = answer > 0 ? answer - 1 : 2 - answer;  // 1, 2, 3, -1, -2, -3 -> 0..5
   return linear ? code : code + 6;
@@ -174,7 +178,7 @@ bool CConInfo::ReadAnalysisOptions(CTxtParser& parser, bool longDialogue) {
   const bool detrended = analysisType >= 7;
   if (!longDialogue) {
     if (detrended) detrending = 1;
-    scalingCode = detrended ? 9 : IsLinear() ? 1 : 6;
+    scalingCode = detrended ? 9 : ScalingCode(kDefaultScaling, IsLinear());
     return true;
   }
   const bool mayRelate = analysisType == 2 || analysisType == 3 || analysisType == 5 || analysisType == 6;
@@ -420,6 +424,10 @@ std::string CConInfo::BuildModelTerms(const std::vector<std::string>& envLabels,
     if (covariables != "()") model += " | " + covariables;
   }
   return model;
+}
+
+void CConInfo::TakeRunScaling(int scaling) {
+  if (scaling != 0 && scaling >= -3 && scaling <= 3) scalingCode = ScalingCode(scaling, IsLinear());
 }
 
 bool CConInfo::GetScalingFactors(bool speciesSide, int axisA, int axisB, const std::vector<float>& eigenvalues,

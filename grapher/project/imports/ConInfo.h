@@ -34,6 +34,10 @@ class CConInfo {
   // "(env. terms) | (covariable terms)" for the model formula.
   std::string BuildModelTerms(const std::vector<std::string>& envLabels, bool detailed,
                               const std::vector<std::string>& covariableLabels) const;
+  // The scaling the run used, as the SOL file's header prints it (-3..3 without 0), replaces the
+  // one taken from the CON file, which a short dialogue leaves to the engine's defaults; other
+  // values leave the scaling as it is.
+  void TakeRunScaling(int scaling);
   // Factors that convert one side's scores (species or samples) to the scaling that favours it.
   bool GetScalingFactors(bool speciesSide, int axisA, int axisB, const std::vector<float>& eigenvalues, float& factorA,
                          float& factorB) const;

@@ -43,6 +43,16 @@ const char* const kSolError = "Error parsing SOL file";
 
 std::string Marker(int row) { return std::string(" ") + kTable[row].tag + ": "; }
 
+// The number after "Scaling:" and its field separator on the header's analysis line; 0 without.
+int ScalingOfAnalysisLine(const std::string& line) {
+  const std::size_t at = line.find("Scaling:");
+  if (at == std::string::npos || at + 9 > line.size()) return 0;
+  const std::string value = line.substr(at + 9, 3);
+  const std::size_t first = value.find_first_not_of(' ');
+  if (first == std::string::npos) return 0;
+  return static_cast<int>(ParseLeadingInt(value.substr(first)).value_or(0));
+}
+
 void SetFloatValues(CVarCollection& collection, int id, const std::vector<float>& values) {
   if (auto* variable = dynamic_cast<CVarFloat*>(collection.GetVariable(id))) variable->SetValues(values);
 }
@@ -106,9 +116,12 @@ bool CSolInfo::Read(const std::string& solPath, CVarCollection& collection, bool
     {
       CTxtParser parser(solPath, messageBox);
       // The compact layout keeps its scores as integers of a multiplier: only the tabbed one is read.
-      if (parser.ReadLineQuiet() && parser.ReadLineQuiet() && parser.GetLine().compare(0, 7, " GRADIX") == 0)
-        return fail("The SOL file is in the compact layout, which cannot be imported.\r\n"
-                    "Choose the tabbed layout in the engine's initialization file and run the analysis again.");
+      if (parser.ReadLineQuiet() && parser.ReadLineQuiet()) {
+        if (parser.GetLine().compare(0, 7, " GRADIX") == 0)
+          return fail("The SOL file is in the compact layout, which cannot be imported.\r\n"
+                      "Choose the tabbed layout in the engine's initialization file and run the analysis again.");
+        runScaling = ScalingOfAnalysisLine(parser.GetLine());
+      }
       std::vector<std::string> markers;
       const int count = passiveGiven ? kSections : envGiven ? 14 : 6;
       for (int row = 0; row < count; ++row) {

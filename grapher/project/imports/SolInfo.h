@@ -64,6 +64,9 @@ class CSolInfo {
   std::vector<float> origin;
   std::vector<float> centroid;
   bool constrainedWithEnv = false;
+  // The scaling the run used, from the analysis line of the file's header; 0 when it has none.
+  // Read with the file and not stored: the project keeps it in its CON settings.
+  int runScaling = 0;
 
  private:
   bool ParseSection(CTxtParser& parser, int row, CVarCollection& collection, UserMessages& messages);

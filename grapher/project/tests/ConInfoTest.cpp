@@ -102,7 +102,7 @@ TEST(ConInfo, ShortDialogueDefaults) {
     int type;
     int code;
     int detrending;
-  } cases[] = {{5, 6, 0}, {7, 9, 1}, {1, 1, 0}};
+  } cases[] = {{5, 7, 0}, {7, 9, 1}, {1, 1, 0}};
   for (const auto& c : cases) {
     ConFolder f;
     const std::string con = "     2 = first line\n     0 = long dialogue?\n" + Name("spe.dta") + Name("S") +
@@ -114,6 +114,21 @@ TEST(ConInfo, ShortDialogueDefaults) {
     EXPECT_EQ(f.info.scalingCode, c.code);
     EXPECT_EQ(f.info.detrending, c.detrending);
     EXPECT_EQ(f.info.speciesStandardization, c.type == 1 ? 3 : 1);
+  }
+}
+
+TEST(ConInfo, TheRunsScalingReplacesTheConAnswer) {
+  const struct {
+    int type;
+    int scaling;
+    int code;
+  } cases[] = {{5, 2, 7}, {5, 1, 6}, {7, -1, 9}, {1, -2, 4}, {2, 3, 2}, {5, 0, 8}, {5, 4, 8}, {1, -4, 8}};
+  for (const auto& c : cases) {
+    CConInfo info;
+    info.analysisType = c.type;
+    info.scalingCode = 8;
+    info.TakeRunScaling(c.scaling);
+    EXPECT_EQ(info.scalingCode, c.code) << c.type << " " << c.scaling;
   }
 }
 

@@ -77,12 +77,12 @@ TEST(EngineImport, EveryAnalysisInBothDialogues) {
       {"partial CCA", {.analysis = Analysis::Cca, .covariables = "valley_cov.dta", .longDialogue = true}, 5, 0, 7},
       {"hybrid CCA", {.analysis = Analysis::HybridCca, .longDialogue = true, .laterAnswers = "2\n"}, 6, 2, 7},
       {"PCA", {.analysis = Analysis::Pca, .environment = ""}, 1, 0, 1},
-      {"CA", {.analysis = Analysis::Ca, .environment = ""}, 4, 0, 6},
+      {"CA", {.analysis = Analysis::Ca, .environment = ""}, 4, 0, 7},
       {"DCA", {.analysis = Analysis::Dca, .environment = ""}, 7, 0, 9},
       {"RDA", {.analysis = Analysis::Rda}, 2, 0, 1},
-      {"CCA", {.analysis = Analysis::Cca}, 5, 0, 6},
-      {"partial CCA", {.analysis = Analysis::Cca, .covariables = "valley_cov.dta"}, 5, 0, 6},
-      {"hybrid CCA", {.analysis = Analysis::HybridCca, .laterAnswers = "2\n"}, 6, 2, 6},
+      {"CCA", {.analysis = Analysis::Cca}, 5, 0, 7},
+      {"partial CCA", {.analysis = Analysis::Cca, .covariables = "valley_cov.dta"}, 5, 0, 7},
+      {"hybrid CCA", {.analysis = Analysis::HybridCca, .laterAnswers = "2\n"}, 6, 2, 7},
       {"DCCA", {.analysis = Analysis::Dcca}, 8, 0, 9},
   };
   for (const EngineRun& r : runs) {
@@ -115,6 +115,9 @@ TEST(EngineImport, EveryAnalysisInBothDialogues) {
     CSolInfo sol;
     ASSERT_TRUE(sol.Read(con.solFileName, solution, con.fileGiven[1], con.fileGiven[3], con.IsConstrained(), messages))
         << label << "\n" << messages.Texts();
+    // The header's scaling is the one the CON file gave or the engine chose by default.
+    con.TakeRunScaling(sol.runScaling);
+    EXPECT_EQ(con.scalingCode, r.scalingCode) << label;
 
     const std::string solText = testfiles::Read(folder / "run.sol");
     const std::string print = testfiles::Read(folder / "run.out");

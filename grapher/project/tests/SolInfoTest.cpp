@@ -73,6 +73,26 @@ TEST(SolInfo, MissingSectionsAreReportedSampFirst) {
   EXPECT_NE(compact.messages.shown.at(0).text.find("compact layout"), std::string::npos);
 }
 
+TEST(SolInfo, TheRunsScalingComesFromTheAnalysisLine) {
+  const std::string sections = Section("Spec", "EIG", {Row(1, "Ab.cd", kFour + "\t 1.00\t 2.00")}) +
+                               Section("Samp", "", {Row(1, "  R01", kFour + "\t 1.00\t 2.00")});
+  const std::string header = " title\n  CCA\t Canonical axes:\t 4\n";
+  const struct {
+    std::string analysisLine;
+    int scaling;
+  } cases[] = {
+      {"  CCA\t Canonical axes:\t 4\t Covariables:\t  2\t Scaling:\t 2\t          \t          ", 2},
+      {"  RDA; Canonical axes:; 2; Covariables:;  1; Scaling:;-3;          ;          ", -3},
+      {"  CCA\t Canonical axes:\t 4", 0},
+      {"  CCA\t Canonical axes:\t 4\t Covariables:\t  2\t Scaling:\t  ", 0},
+  };
+  for (const auto& c : cases) {
+    SolFile file(" title\n" + c.analysisLine + "\n" + sections.substr(header.size()));
+    ASSERT_TRUE(file.Read()) << c.analysisLine << "\n" << file.messages.Texts();
+    EXPECT_EQ(file.info.runScaling, c.scaling) << c.analysisLine;
+  }
+}
+
 TEST(SolInfo, ASectionCutByTheEndOfTheFileIsTruncated) {
   const std::string spec = Section("Spec", "EIG", {Row(1, "Ab.cd", kFour + "\t 1.00\t 2.00")});
   const std::string samp = Section("Samp", "", {Row(1, "  R01", kFour + "\t 1.00\t 2.00"), Row(2, "  R02", kFour + "\t 1.00\t 2.00")});

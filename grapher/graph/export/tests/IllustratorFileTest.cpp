@@ -44,17 +44,17 @@ class IllustratorFileTest : public ::testing::Test {
 
 TEST_F(IllustratorFileTest, A4PageBoxesAndTheEmptyGraphsBox) {
   const AiPage page = AiPageOf(2100, 2970);
-  EXPECT_EQ(page.width, 583);
-  EXPECT_EQ(page.height, 825);
+  EXPECT_EQ(page.width, 595);  // A4, 210 x 297 mm, in points
+  EXPECT_EQ(page.height, 842);
   const std::string text = BuildIllustratorFile(doc.Layout(), page, AiDrawingRect(page, SetupBmpRectangles(doc)));
   EXPECT_TRUE(text.starts_with("%!PS-Adobe-3.0\n%%Creator: GradPlot for Windows 4.0\n"));
   const std::string box = LineStarting(text, "%%BoundingBox:");
-  EXPECT_EQ(box, "%%BoundingBox:  291  412  292  413");
+  EXPECT_EQ(box, "%%BoundingBox:  297  421  298  421");
   EXPECT_EQ(box.size(), std::string("%%BoundingBox:    0    0  700  550").size());
-  EXPECT_EQ(LineStarting(text, "%AI3_TemplateBox:"), "%AI3_TemplateBox: 291 412 291 412");
+  EXPECT_EQ(LineStarting(text, "%AI3_TemplateBox:"), "%AI3_TemplateBox: 297 421 297 421");
   EXPECT_EQ(LineStarting(text, "%%PageOrigin:"), "%%PageOrigin:0 0");
-  EXPECT_EQ(LineStarting(text, "%AI3_TileBox:"), "%AI3_TileBox: 0 0 583 825");
-  EXPECT_EQ(LineStarting(text, "%AI3_PaperRect:"), "%AI3_PaperRect:-18 843 601 -18");
+  EXPECT_EQ(LineStarting(text, "%AI3_TileBox:"), "%AI3_TileBox: 0 0 595 842");
+  EXPECT_EQ(LineStarting(text, "%AI3_PaperRect:"), "%AI3_PaperRect:-18 860 613 -18");
   EXPECT_EQ(LineStarting(text, "%AI3_Margins:"), "%AI3_Margins:18 -18 -18 18");
   EXPECT_EQ(LineStarting(text, "%%+ procset Adobe_Illustrator_AI3"), "%%+ procset Adobe_Illustrator_AI3 1.0 1");
   EXPECT_NE(text.find("%AI3_BeginEncoding: _SymbolMT SymbolMT\n[/_SymbolMT/SymbolMT 0 0 0 TZ\n"
@@ -82,8 +82,8 @@ TEST_F(IllustratorFileTest, ADiagramIsWrittenOnThePageAndGrowsTheBox) {
   EXPECT_GT(top - bottom, 10);
   EXPECT_GE(left, 0);
   EXPECT_GE(bottom, 0);
-  EXPECT_LE(right, 583);
-  EXPECT_LE(top, 825);
+  EXPECT_LE(right, 595);
+  EXPECT_LE(top, 842);
 }
 
 TEST_F(IllustratorFileTest, TheFileHasCrLfLinesAndIsLoggedOnceSaved) {

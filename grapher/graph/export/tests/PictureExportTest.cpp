@@ -132,8 +132,9 @@ TEST_F(PictureExport, TheIllustratorPictureIsAsLargeAsTheOthersAndOnItsPage) {
   EXPECT_GE(ai[1], 0);
   EXPECT_LE(ai[2], 595);
   EXPECT_LE(ai[3], 842);
-  EXPECT_NEAR((ai[2] - ai[0]) / (x1 - x0 + 1), 1, 0.05);
-  EXPECT_NEAR((ai[3] - ai[1]) / (y1 - y0 + 1), 1, 0.05);
+  // Within a pixel or two: a page unit of the wrong length shows as a picture 2 % too small.
+  EXPECT_NEAR((ai[2] - ai[0]) / (x1 - x0 + 1), 1, 0.01);
+  EXPECT_NEAR((ai[3] - ai[1]) / (y1 - y0 + 1), 1, 0.01);
 }
 
 TEST_F(PictureExport, AnEmptyGraphOrAnUnallocatablePictureIsRefusedWithItsMessage) {

@@ -29,7 +29,6 @@ class CPlotComponentXY : public CPlotComponent {
 
   void Serialize(Archive& ar) override;
   void SetDiagram(CDiagram* diagram) override;
-  int GetItemKind() const override { return itemKind; }
 
   virtual Role GetRole() const = 0;
   // The model's type code: 0 none, 1 symbols of a surface, 2 loess, 3 GLM, 4 GAM.
