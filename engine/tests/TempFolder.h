@@ -1,6 +1,7 @@
 #pragma once
 // A fresh folder for one test's files, so that no test depends on another's leftovers.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,16 +13,19 @@
 
 namespace testfolder {
 
-// The folders made by this process, removed with their files when it ends.
+// The folders made by this process, removed with their files when it ends; a child forked by a
+// death test leaves them to the process that made them.
 class MadeFolders {
  public:
   ~MadeFolders() {
+    if (::getpid() != owner_) return;
     std::error_code ignored;
     for (const auto& folder : folders_) std::filesystem::remove_all(folder, ignored);
   }
   void add(const std::filesystem::path& folder) { folders_.push_back(folder); }
 
  private:
+  pid_t owner_ = ::getpid();
   std::vector<std::filesystem::path> folders_;
 };
 

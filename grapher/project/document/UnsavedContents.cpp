@@ -1,7 +1,6 @@
 #include "project/document/UnsavedContents.h"
 
 #include <cstdint>
-#include <string_view>
 #include <utility>
 
 #include "project/archive/Archive.h"
@@ -10,11 +9,16 @@ namespace grapher {
 
 UnsavedContents::UnsavedContents(std::vector<Kind> kinds) : kinds_(std::move(kinds)) {}
 
-std::size_t UnsavedContents::Fingerprint(const Kind& kind) const {
-  Archive archive;
+std::uint64_t UnsavedContents::Fingerprint(const Kind& kind) const {
+  // FNV-1a over the stored bytes as they come, so that a large kind (a project's imported
+  // variables) needs no copy of its stored form.
+  std::uint64_t hash = 14695981039346656037ull;
+  Archive archive([&hash](const std::uint8_t* data, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 1099511628211ull;
+  });
   kind.store(archive);
-  const std::vector<std::uint8_t>& bytes = archive.Bytes();
-  return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  archive.Finish();
+  return hash;
 }
 
 void UnsavedContents::MarkSaved() {

@@ -2,7 +2,7 @@
 // Tells which kinds of a document's contents changed since it was last saved or opened, by a
 // fingerprint of each kind's stored form, so that the question before closing can name what No
 // would discard.
-#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,10 +26,10 @@ class UnsavedContents {
   std::vector<std::string> Changed() const;
 
  private:
-  std::size_t Fingerprint(const Kind& kind) const;
+  std::uint64_t Fingerprint(const Kind& kind) const;
 
   std::vector<Kind> kinds_;
-  std::vector<std::size_t> saved_;
+  std::vector<std::uint64_t> saved_;
 };
 
 // "a", "a and b", "a, b and c".

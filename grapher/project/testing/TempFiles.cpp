@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <unistd.h>
+
 namespace testfiles {
 
 namespace {
@@ -20,6 +22,7 @@ class ProcessFolder {
     path_ = pattern;
   }
   ~ProcessFolder() {
+    if (::getpid() != owner_) return;  // a forked child leaves it to its parent
     std::error_code ignored;
     fs::remove_all(path_, ignored);
   }
@@ -28,6 +31,7 @@ class ProcessFolder {
   const fs::path& path() const { return path_; }
 
  private:
+  pid_t owner_ = ::getpid();
   fs::path path_;
 };
 
