@@ -75,14 +75,16 @@ TEST_F(IllustratorFileTest, ADiagramIsWrittenOnThePageAndGrowsTheBox) {
   const std::string objects = text.substr(body, trailer - body);
   EXPECT_NE(objects.find("GradPlot Diagram"), std::string::npos);
   EXPECT_NE(objects.find("Symbol"), std::string::npos);
-  // The symbol and its label widen the box beyond the page's centre point, within the page.
+  // The box is the objects' own extent and the 2.5 mm (7 point) margin, no larger than the other
+  // pictures and none of the rest of the page.
   int left = 0, bottom = 0, right = 0, top = 0;
   std::istringstream(LineStarting(text, "%%BoundingBox:").substr(14)) >> left >> bottom >> right >> top;
+  const std::optional<ExportGeometry> g = SetupBmpRectangles(doc);
+  ASSERT_TRUE(g);
   EXPECT_GT(right - left, 20);
   EXPECT_GT(top - bottom, 10);
-  EXPECT_GE(left, 0);
-  EXPECT_GE(bottom, 0);
-  EXPECT_LE(right, 583);
+  EXPECT_LE(right - left, g->width * 0.2777778 + 2);
+  EXPECT_LE(top - bottom, g->height * 0.2777778 + 2);
   EXPECT_LE(top, 825);
 }
 

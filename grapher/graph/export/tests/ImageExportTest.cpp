@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,8 @@
 #include "graph/export/ImageExport.h"
 #include "graph/export/PngFile.h"
 #include "graph/export/tests/ReadLittleEndian.h"
+#include "graph/objects/grline.h"
+#include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
 
@@ -148,20 +151,28 @@ TEST_F(ImageExportTest, PicturesTooLargeOrEmptyAreRefused) {
   EXPECT_FALSE(SetupBmpRectangles(doc));  // no diagram: an empty frame
 }
 
-TEST_F(ImageExportTest, ThePictureCoversTheFrameAndAMargin) {
-  doc.AppendDiagram(testing::HandBuiltDiagram(doc, "Axis"));
-  const std::optional<ExportGeometry> g = SetupBmpRectangles(doc);
-  ASSERT_TRUE(g);
-  // The frame's bottom-right corner, on the page with y downwards, rounded up plus 2.5 mm.
-  const CRect1 frame = doc.GetBoundingRect();
-  const CScaling s = *frame.CalcTransform1(CRect1(0, 2970, 2100, 0), true, 1);
-  const CPosition corner = CPosition(frame.right, frame.bottom).Transform(s);
-  EXPECT_EQ(g->width, static_cast<int>(std::ceil(corner.x)) + 25);
-  EXPECT_EQ(g->height, static_cast<int>(std::ceil(corner.y)) + 25);
-  EXPECT_LE(g->width, 2100 + 25);
-  EXPECT_LE(g->height, 2970 + 25);
-  EXPECT_LT(g->drawing.left, g->drawing.right);
-  EXPECT_LT(g->drawing.top, g->drawing.bottom);
+// The frame is fitted to the page at its bottom edge; a wide or a tall frame keeps none of the
+// page beside it, only the margin on all four sides.
+TEST_F(ImageExportTest, ThePictureIsTheFrameAndAMarginOnEverySide) {
+  struct Case {
+    float width, height;
+  };
+  for (const Case c : {Case{1, 1}, Case{3, 1}, Case{1, 3}}) {
+    CGraphDoc graph;
+    graph.page.pageWidth = 2100;
+    graph.page.pageHeight = 2970;
+    auto diagram = testing::HandBuiltDiagram(graph, "Axis");
+    CDiagram& d = *diagram;
+    auto root = std::make_unique<CDiagrComposite>("GradPlot Diagram", 0);
+    root->Add(std::make_unique<CGrLine>(&d, CPosition(0.5f, 0.5f), CPosition(0.5f + c.width, 0.5f + c.height), CAttributes()));
+    d.SetRoot(std::move(root));
+    graph.AppendDiagram(std::move(diagram));
+    const std::optional<ExportGeometry> g = SetupBmpRectangles(graph);
+    ASSERT_TRUE(g);
+    const double fit = std::min(2100 / c.width, 2970 / c.height);
+    EXPECT_NEAR(g->width, c.width * fit + 2 * kPictureMargin, 5) << c.width << " x " << c.height;
+    EXPECT_NEAR(g->height, c.height * fit + 2 * kPictureMargin, 5) << c.width << " x " << c.height;
+  }
 }
 
 }  // namespace

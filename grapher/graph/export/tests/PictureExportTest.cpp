@@ -2,19 +2,25 @@
 
 #include <QImage>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <utility>
 
 #include "draw/qt/QtTextMeasurer.h"
 #include "graph/export/ExportGeometry.h"
 #include "graph/export/IllustratorFile.h"
 #include "graph/export/ImageExport.h"
+#include "graph/export/Metafiles.h"
+#include "graph/export/tests/ReadLittleEndian.h"
 #include "graph/export/qt/ClipboardPicture.h"
 #include "graph/export/qt/PictureExport.h"
 #include "graph/export/tests/ExampleDiagrams.h"
 #include "graph/objects/grlabel.h"
+#include "graph/objects/grline.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
@@ -90,6 +96,69 @@ TEST_F(PictureExport, EightBitEdgesOfBlackTextStayGrey) {
   EXPECT_GT(greys, 20);
 }
 
+// The blank rows above and below and the blank columns left and right of a picture.
+struct BlankEdges {
+  int top = 0, bottom = 0, left = 0, right = 0;
+};
+
+BlankEdges BlankEdgesOf(const QImage& image) {
+  const auto blankRow = [&image](int y) {
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y) != QColor(Qt::white)) return false;
+    return true;
+  };
+  const auto blankColumn = [&image](int x) {
+    for (int y = 0; y < image.height(); ++y)
+      if (image.pixelColor(x, y) != QColor(Qt::white)) return false;
+    return true;
+  };
+  BlankEdges e;
+  while (e.top < image.height() && blankRow(e.top)) ++e.top;
+  while (e.bottom < image.height() && blankRow(image.height() - 1 - e.bottom)) ++e.bottom;
+  while (e.left < image.width() && blankColumn(e.left)) ++e.left;
+  while (e.right < image.width() && blankColumn(image.width() - 1 - e.right)) ++e.right;
+  return e;
+}
+
+// A wide diagram laid out at the page's bottom edge: every picture is the diagram and its
+// 2.5 mm margin (about 10 pixels at 100 DPI), none of the page above it.
+TEST_F(PictureExport, EveryPictureIsTheDrawnObjectsAndTheirMarginOnly) {
+  doc.AppendDiagram(testing::BiplotDiagram(doc));
+  CDiagram& diagram = *doc.Diagrams().front();
+  CAttributes line;
+  diagram.Root()->Add(std::make_unique<CGrLine>(&diagram, CPosition(-1.5f, 0.4f), CPosition(2.5f, 0.4f), line));
+  const std::optional<ExportGeometry> geometry = SetupBmpRectangles(doc);
+  ASSERT_TRUE(geometry);
+  EXPECT_LT(geometry->height * 2, geometry->width);
+  for (const auto& [format, name] : {std::pair{PixelFileFormat::kPng, "w.png"}, std::pair{PixelFileFormat::kBmp24, "w24.bmp"},
+                                     std::pair{PixelFileFormat::kBmp8, "w8.bmp"}}) {
+    ASSERT_TRUE(ExportPixelPicture(doc, "G", PathOf(name), format, 100, PixelSize(*geometry, 100), measurer));
+    const BlankEdges e = BlankEdgesOf(QImage(QString::fromStdString(PathOf(name))));
+    for (const int blank : {e.top, e.bottom, e.left, e.right}) {
+      EXPECT_GE(blank, 6) << name;
+      EXPECT_LE(blank, 14) << name;
+    }
+  }
+
+  // The metafiles' frame is the drawn extent (their header's bounds, 0.1 mm; text as a whole
+  // line box) and the margin.
+  ASSERT_TRUE(ExportMetafile(doc, "G", PathOf("w.emf"), true, measurer));
+  std::ifstream in(PathOf("w.emf"), std::ios::binary);
+  const std::string emf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GE(emf.size(), 40u);
+  const auto at = [&emf](std::size_t offset) { return static_cast<std::int32_t>(U32(emf, offset)); };
+  EXPECT_NEAR(at(8) * 10 - at(24), 10 * kPictureMargin, 200);    // left
+  EXPECT_NEAR(at(12) * 10 - at(28), 10 * kPictureMargin, 200);   // top
+  EXPECT_NEAR(at(32) - at(16) * 10, 10 * kPictureMargin, 200);   // right
+  EXPECT_NEAR(at(36) - at(20) * 10, 10 * kPictureMargin, 200);   // bottom
+  ASSERT_TRUE(ExportMetafile(doc, "G", PathOf("w.wmf"), false, measurer));
+  std::ifstream wmfIn(PathOf("w.wmf"), std::ios::binary);
+  const std::string wmf((std::istreambuf_iterator<char>(wmfIn)), std::istreambuf_iterator<char>());
+  ASSERT_GE(wmf.size(), 22u);
+  EXPECT_EQ(U16(wmf, 10), at(32) * 1000 / 2540);
+  EXPECT_EQ(U16(wmf, 12), at(36) * 1000 / 2540);
+}
+
 // The drawn extent Ghostscript finds in an Illustrator file: x0, y0, x1, y1 in points.
 std::array<double, 4> GhostscriptBox(const std::filesystem::path& ai, const std::filesystem::path& report) {
   const std::string command = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox '" + std::string(AI_OPERATORS) + "' '" +
@@ -134,6 +203,17 @@ TEST_F(PictureExport, TheIllustratorPictureIsAsLargeAsTheOthersAndOnItsPage) {
   EXPECT_LE(ai[3], 842);
   EXPECT_NEAR((ai[2] - ai[0]) / (x1 - x0 + 1), 1, 0.05);
   EXPECT_NEAR((ai[3] - ai[1]) / (y1 - y0 + 1), 1, 0.05);
+  // Its bounding box is that extent and the 2.5 mm (7 point) margin, labels by their line box.
+  std::ifstream file(PathOf("b.ai"));
+  std::string line;
+  while (std::getline(file, line) && !line.starts_with("%%BoundingBox:")) {
+  }
+  std::array<int, 4> box{};
+  std::istringstream(line.substr(14)) >> box[0] >> box[1] >> box[2] >> box[3];
+  EXPECT_NEAR(box[0], ai[0] - 7, 14);
+  EXPECT_NEAR(box[1], ai[1] - 7, 14);
+  EXPECT_NEAR(box[2], ai[2] + 7, 14);
+  EXPECT_NEAR(box[3], ai[3] + 7, 14);
 }
 
 TEST_F(PictureExport, AnEmptyGraphOrAnUnallocatablePictureIsRefusedWithItsMessage) {
