@@ -108,6 +108,11 @@ CRect1 CGrPieSymbol::GetBoundingRect() const {
   return box;
 }
 
+void CGrPieSymbol::CollectColors(std::vector<draw::ColorRef>& colours) const {
+  CGrPlanar::CollectColors(colours);
+  for (const PieSlice& slice : slices_) colours.push_back(slice.fillColor.GetRGB());
+}
+
 bool CGrPieSymbol::WriteAI(std::string& out, const CScaling& s, CRect1& bounds) const {
   const CPosition c = position.Transform(s);
   const double r = s.ScaleX(attributes.symbolSize);

@@ -2,15 +2,19 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "graph/export/BmpFile.h"
 #include "graph/export/ExportGeometry.h"
 #include "graph/export/ImageExport.h"
 #include "graph/export/PngFile.h"
 #include "graph/export/tests/ReadLittleEndian.h"
+#include "graph/objects/GrPieSymbol.h"
 #include "graph/objects/grline.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
@@ -149,6 +153,45 @@ TEST_F(ImageExportTest, PicturesTooLargeOrEmptyAreRefused) {
   EXPECT_FALSE(AllocatePicture(0, 10));
   EXPECT_FALSE(AllocatePicture(2000000000, 2000000000));
   EXPECT_FALSE(SetupBmpRectangles(doc));  // no diagram: an empty frame
+}
+
+// Each class level its own solid colour.
+class WedgeFills : public CClassFills {
+ public:
+  static constexpr std::array<draw::ColorRef, 5> kColours = {draw::Rgb(0, 160, 0), draw::Rgb(255, 140, 0),
+                                                             draw::Rgb(128, 0, 128), draw::Rgb(0, 200, 200),
+                                                             draw::Rgb(0, 0, 128)};
+  void GetClassFill(int level, bool, CColor& colour, int& fillType) const override {
+    colour.SetRGB(kColours[static_cast<std::size_t>(level) % kColours.size()]);
+    fillType = 1;
+  }
+};
+
+TEST_F(ImageExportTest, AnEightBitBitmapsColourTableHoldsThePieWedgesColours) {
+  auto diagram = testing::HandBuiltDiagram(doc, "Axis");
+  CAttributes outline;
+  outline.mask = kAllAttributes & ~kAttrSize;
+  outline.drawColor.SetRGB(draw::Rgb(255, 0, 0));
+  std::vector<float> values{1, 1, 1, 1, 1};
+  auto pie = std::make_unique<CGrPieSymbol>(diagram.get(), CPosition(0.5f, 0.5f), outline, 5,
+                                            std::vector<int>{0, 1, 2, 3, 4}, values, false, WedgeFills());
+  const std::vector<PieSlice> wedges = pie->Slices();
+  ASSERT_EQ(wedges.size(), 5u);
+  diagram->Root()->Add(std::move(pie));
+  doc.AppendDiagram(std::move(diagram));
+  const std::string path = (folder / "pie.bmp").string();
+  ASSERT_TRUE(ExportBmp(doc, "G", path, Marked(), 100, false));
+  std::ifstream in(path, std::ios::binary);
+  const std::string bmp((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GE(bmp.size(), 1078u);
+  std::vector<draw::ColorRef> table;
+  for (std::size_t at = 54; at < 1078; at += 4)  // blue, green, red, reserved
+    table.push_back(draw::Rgb(static_cast<unsigned char>(bmp[at + 2]), static_cast<unsigned char>(bmp[at + 1]),
+                              static_cast<unsigned char>(bmp[at])));
+  // The colours as drawn: stored as CMYK percentages, they come back near the ones given.
+  for (const PieSlice& wedge : wedges)
+    EXPECT_NE(std::find(table.begin(), table.end(), wedge.fillColor.GetRGB()), table.end())
+        << std::hex << wedge.fillColor.GetRGB();
 }
 
 // The frame is fitted to the page at its bottom edge; a wide or a tall frame keeps none of the
