@@ -139,6 +139,10 @@ TEST(ExportText, NamesContentsAndLogLines) {
   EXPECT_EQ(DefaultExportName("/data/run.one/graph.grf", "x", ".png"), "/data/run.one/graph.png");
   EXPECT_EQ(DefaultExportName("", "Graph2", ".wmf"), "Graph2.wmf");
   EXPECT_EQ(DefaultExportName("/data/run.one/graph", "", ".bmp"), "/data/run.one/graph.bmp");
+  // A graph without a file of its own is proposed in its project's folder.
+  EXPECT_EQ(DefaultExportPath("", "Graph1", "/data/run.one/valley.gpj", ".wmf"), "/data/run.one/Graph1.wmf");
+  EXPECT_EQ(DefaultExportPath("/data/b/g.grf", "Graph1", "/data/a/p.gpj", ".png"), "/data/b/g.png");
+  EXPECT_EQ(DefaultExportPath("", "Graph1", "", ".bmp"), "Graph1.bmp");
   CGraphDoc empty;
   EXPECT_EQ(ExportContents(empty), "unknown");
   EXPECT_EQ(ExportLogText("PNG Format", "G", "a; b", "/t/g.png", PixelFacts{300, 10, 20}),

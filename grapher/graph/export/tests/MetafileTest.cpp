@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 
@@ -10,6 +11,7 @@
 #include "draw/RecordingContext.h"
 #include "graph/drawing/DrawingToolCache.h"
 #include "graph/export/MetafileObjects.h"
+#include "graph/export/MetafileType.h"
 #include "graph/export/Metafiles.h"
 #include "graph/export/tests/ReadLittleEndian.h"
 #include "graph/services/ShellServices.h"
@@ -214,6 +216,22 @@ TEST(Metafiles, ExportsOfAGraphAreLoggedOnceSaved) {
   char key[4] = {};
   in.read(key, 4);
   EXPECT_EQ(std::memcmp(key, "\xD7\xCD\xC6\x9A", 4), 0);
+}
+
+}  // namespace
+}  // namespace graph
+
+namespace graph {
+namespace {
+
+TEST(MetafileType, TheExtensionNamesTheTypeAndTheTypeTheExtension) {
+  EXPECT_EQ(EnhancedByExtension("/a/g.emf"), true);
+  EXPECT_EQ(EnhancedByExtension("/a/g.WMF"), false);
+  EXPECT_EQ(EnhancedByExtension("/a.emf/g"), std::nullopt);
+  EXPECT_EQ(EnhancedByExtension("/a/g.png"), std::nullopt);
+  EXPECT_EQ(WithMetafileExtension("/a/Graph1.wmf", true), "/a/Graph1.emf");
+  EXPECT_EQ(WithMetafileExtension("/a/Graph1.EMF", false), "/a/Graph1.wmf");
+  EXPECT_EQ(WithMetafileExtension("/a/Graph1", true), "/a/Graph1.emf");
 }
 
 }  // namespace
