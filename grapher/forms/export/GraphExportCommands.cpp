@@ -32,7 +32,8 @@ class WaitCursor {
 
 QString DefaultName(const graph::CGraphDoc& doc, const std::string& title, const char* ext) {
   const grapher::CProjectDoc* project = doc.GetProjectDoc();
-  return platform::displayPath(graph::DefaultExportPath(doc.PathName(), title, project ? project->GetPathName() : "", ext));
+  const std::string projectPath = project ? project->GetPathName() : "";
+  return platform::displayPath(graph::DefaultExportPath(doc.PathName(), title, projectPath, ext));
 }
 
 std::string ChosenPath(const QFileDialog& dialog) { return platform::pathOf(dialog.selectedFiles().value(0)); }

@@ -35,8 +35,9 @@ SaveAsMetafileDialog::SaveAsMetafileDialog(const QString& defaultName, bool show
     const bool enhanced = graph::IsEnhancedMetafileType(MetafileType());
     setDefaultSuffix(enhanced ? "emf" : "wmf");
     const QString name = selectedFiles().value(0);
-    if (!name.isEmpty() && !QFileInfo(name).isDir())
-      selectFile(QFileInfo(QString::fromStdString(graph::WithMetafileExtension(platform::pathOf(name), enhanced))).fileName());
+    if (name.isEmpty() || QFileInfo(name).isDir()) return;
+    const std::string renamed = graph::WithMetafileExtension(platform::pathOf(name), enhanced);
+    selectFile(QFileInfo(platform::displayPath(renamed)).fileName());
   });
   connect(this, &QFileDialog::currentChanged, this, [this](const QString& path) {
     if (const std::optional<bool> enhanced = graph::EnhancedByExtension(platform::pathOf(path))) SetEnhanced(*enhanced);

@@ -40,7 +40,7 @@ class CGrPieSymbol : public CGrPlanar {
   CRect1 GetBoundingRect() const override;
   // The outline's and every wedge's colour.
   void CollectColors(std::vector<draw::ColorRef>& colours) const override;
-  // Hatched slices are written as plain fills, each reported to the project log.
+  // Hatched slices are written as their hatch clipped to the wedge.
   bool WriteAI(std::string& out, const CScaling& scaling, CRect1& bounds) const override;
   std::string Describe() const override;
   std::string GetTypeName() const override { return "Pie"; }

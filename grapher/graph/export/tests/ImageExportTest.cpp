@@ -207,7 +207,8 @@ TEST_F(ImageExportTest, ThePictureIsTheFrameAndAMarginOnEverySide) {
     auto diagram = testing::HandBuiltDiagram(graph, "Axis");
     CDiagram& d = *diagram;
     auto root = std::make_unique<CDiagrComposite>("GradPlot Diagram", 0);
-    root->Add(std::make_unique<CGrLine>(&d, CPosition(0.5f, 0.5f), CPosition(0.5f + c.width, 0.5f + c.height), CAttributes()));
+    root->Add(std::make_unique<CGrLine>(&d, CPosition(0.5f, 0.5f), CPosition(0.5f + c.width, 0.5f + c.height),
+                                        CAttributes()));
     d.SetRoot(std::move(root));
     graph.AppendDiagram(std::move(diagram));
     const std::optional<ExportGeometry> g = SetupBmpRectangles(graph);

@@ -21,6 +21,7 @@
 #include "graph/export/tests/ExampleDiagrams.h"
 #include "graph/objects/grlabel.h"
 #include "graph/objects/grline.h"
+#include "graph/objects/grplanar.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
@@ -130,7 +131,8 @@ TEST_F(PictureExport, EveryPictureIsTheDrawnObjectsAndTheirMarginOnly) {
   const std::optional<ExportGeometry> geometry = SetupBmpRectangles(doc);
   ASSERT_TRUE(geometry);
   EXPECT_LT(geometry->height * 2, geometry->width);
-  for (const auto& [format, name] : {std::pair{PixelFileFormat::kPng, "w.png"}, std::pair{PixelFileFormat::kBmp24, "w24.bmp"},
+  for (const auto& [format, name] : {std::pair{PixelFileFormat::kPng, "w.png"},
+                                     std::pair{PixelFileFormat::kBmp24, "w24.bmp"},
                                      std::pair{PixelFileFormat::kBmp8, "w8.bmp"}}) {
     ASSERT_TRUE(ExportPixelPicture(doc, "G", PathOf(name), format, 100, PixelSize(*geometry, 100), measurer));
     const BlankEdges e = BlankEdgesOf(QImage(QString::fromStdString(PathOf(name))));
@@ -214,6 +216,38 @@ TEST_F(PictureExport, TheIllustratorPictureIsAsLargeAsTheOthersAndOnItsPage) {
   EXPECT_NEAR(box[1], ai[1] - 7, 14);
   EXPECT_NEAR(box[2], ai[2] + 7, 14);
   EXPECT_NEAR(box[3], ai[3] + 7, 14);
+}
+
+// Ghostscript draws a hatched bar of an Illustrator file as lines with white between them,
+// as the PNG export shows it, not as a solid area.
+TEST_F(PictureExport, TheIllustratorFileHatchesAHatchedBar) {
+  if (std::system("command -v gs > /dev/null 2>&1") != 0) GTEST_SKIP() << "Ghostscript is not installed";
+  doc.AppendDiagram(testing::EmptyDiagram(doc, "Axis"));
+  CDiagram& diagram = *doc.Diagrams().front();
+  CAttributes hatch = testing::ColouredAttributes(draw::Rgb(0, 0, 200));
+  hatch.fillType = 7;  // a cross
+  diagram.Root()->Add(std::make_unique<CGrBar>(&diagram, CPosition(0.1f, 0.1f), CSize1(0.8f, 0.8f), hatch));
+  ASSERT_TRUE(ExportIllustrator(doc, "G", PathOf("h.ai")));
+  const std::string command = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r72 -sPAPERSIZE=a4 -dFIXEDMEDIA "
+                              "'-sOutputFile=" + PathOf("h.png") + "' '" + std::string(AI_OPERATORS) + "' '" +
+                              PathOf("h.ai") + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const QImage page(QString::fromStdString(PathOf("h.png")));
+  ASSERT_FALSE(page.isNull());
+  int x0 = page.width(), y0 = page.height(), x1 = -1, y1 = -1;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (page.pixelColor(x, y) != QColor(Qt::white)) {
+        x0 = std::min(x0, x), x1 = std::max(x1, x);
+        y0 = std::min(y0, y), y1 = std::max(y1, y);
+      }
+  ASSERT_GT(x1 - x0, 100);
+  // Inside the outline: both ink and paper.
+  int ink = 0, all = 0;
+  for (int y = y0 + 5; y < y1 - 5; ++y)
+    for (int x = x0 + 5; x < x1 - 5; ++x, ++all) ink += page.pixelColor(x, y) != QColor(Qt::white);
+  EXPECT_GT(ink, all / 10);
+  EXPECT_LT(ink, all * 8 / 10);
 }
 
 TEST_F(PictureExport, AnEmptyGraphOrAnUnallocatablePictureIsRefusedWithItsMessage) {
