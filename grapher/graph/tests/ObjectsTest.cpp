@@ -391,7 +391,7 @@ TEST(PieTest, IllustratorSlicesAndTheirProblems) {
   ASSERT_EQ(StubShell().log.size(), 0u);  // fill types 0 and 1 are plain
 }
 
-// A hatched bar or wedge is its hatch lines clipped to its own path, then its outline alone.
+// A hatched bar, wedge or symbol is its hatch lines clipped to its own path, then its outline alone.
 TEST(PieTest, HatchedFillsAreClippedHatchLinesUnderTheOutline) {
   CAttributes attr;
   attr.mask = kAllAttributes;
@@ -401,10 +401,13 @@ TEST(PieTest, HatchedFillsAreClippedHatchLinesUnderTheOutline) {
   std::vector<float> values{1, 3};
   const CGrPieSymbol pie(nullptr, {1, 1}, attr, 3, {0, 2}, values, false, GreyFills());  // level 2 hatched
   const CGrBar bar(nullptr, {1, 1}, attr.size, attr);
+  attr.symbolType = 3;  // a square
+  const CGrSymbol square(nullptr, {1, 1}, attr);
   const StubShellLog stubLog;
   CScaling s;
   s.xscale = s.yscale = 100;
-  for (const CGrObject* object : {static_cast<const CGrObject*>(&pie), static_cast<const CGrObject*>(&bar)}) {
+  for (const CGrObject* object : {static_cast<const CGrObject*>(&pie), static_cast<const CGrObject*>(&bar),
+                                  static_cast<const CGrObject*>(&square)}) {
     std::string out;
     CRect1 bounds(100, 100, 100, 100);
     ASSERT_TRUE(object->WriteAI(out, s, bounds));
