@@ -31,7 +31,9 @@ class WaitCursor {
 };
 
 QString DefaultName(const graph::CGraphDoc& doc, const std::string& title, const char* ext) {
-  return platform::displayPath(graph::DefaultExportName(doc.PathName(), title, ext));
+  const grapher::CProjectDoc* project = doc.GetProjectDoc();
+  const std::string projectPath = project ? project->GetPathName() : "";
+  return platform::displayPath(graph::DefaultExportPath(doc.PathName(), title, projectPath, ext));
 }
 
 std::string ChosenPath(const QFileDialog& dialog) { return platform::pathOf(dialog.selectedFiles().value(0)); }
@@ -75,8 +77,10 @@ void ExportMetafileCommand(graph::CGraphDoc& doc, const std::string& title, bool
   if (dialog.exec() != QDialog::Accepted) return;
   const WaitCursor wait;
   const draw::QtTextMeasurer measurer;
-  graph::ExportMetafile(doc, title, ChosenPath(dialog), graph::IsEnhancedMetafileType(dialog.MetafileType()),
-                        measurer);
+  // The file's extension decides the format; a name without one took the chosen type's.
+  const std::string path = ChosenPath(dialog);
+  const bool enhanced = graph::EnhancedByExtension(path).value_or(graph::IsEnhancedMetafileType(dialog.MetafileType()));
+  graph::ExportMetafile(doc, title, path, enhanced, measurer);
 }
 
 void ExportBitmapCommand(graph::CGraphDoc& doc, const std::string& title, int& defaultDpi, bool showTips,

@@ -35,7 +35,7 @@ SaveAsBitmapDialog::SaveAsBitmapDialog(const QString& defaultName, graph::Bitmap
   size->addWidget(width_);
   size->addWidget(new QLabel(tr("X"), panel));
   size->addWidget(height_);
-  size->addWidget(new QLabel(tr("points"), panel));
+  size->addWidget(new QLabel(tr("pixels"), panel));
   size->addStretch();
   grid->addLayout(size, 1, 1, 1, 2);
   auto* depthLabel = new QLabel(tr("Color depth:"), panel);

@@ -1,6 +1,6 @@
 #pragma once
 // The file dialog of the metafile export, extended with the choice between an enhanced and a
-// placeable metafile.
+// placeable metafile that keeps the file's extension in step with the type.
 #include <QFileDialog>
 #include <string>
 
@@ -16,6 +16,8 @@ class SaveAsMetafileDialog : public QFileDialog {
   std::string MetafileType() const;
 
  private:
+  void SetEnhanced(bool enhanced);
+
   QComboBox* type_;
 };
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <ctime>
 #include <new>
+#include <optional>
 #include <set>
 
 #include "graph/drawing/DrawingToolCache.h"
@@ -258,10 +259,16 @@ void CGraphDoc::CollectColors(std::vector<draw::ColorRef>& colours) const {
 }
 
 CRect1 CGraphDoc::GetBoundingRect() const {
-  CRect1 r(0, 0, 0, 0);
+  std::optional<CRect1> r;
   for (const auto& d : diagrams_)
-    if (d->Root()) r.Union(d->Root()->GetBoundingRect());
-  return r;
+    if (d->Root()) {
+      const CRect1 own = d->Root()->GetBoundingRect();
+      if (r)
+        r->Union(own);
+      else
+        r = own;
+    }
+  return r.value_or(CRect1(0, 0, 0, 0));
 }
 
 CGrObject* CGraphDoc::HitTest(draw::Point point) const {

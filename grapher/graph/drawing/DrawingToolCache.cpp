@@ -1,5 +1,6 @@
 #include "graph/drawing/DrawingToolCache.h"
 
+#include <array>
 #include <cstring>
 
 namespace graph {
@@ -26,6 +27,13 @@ constexpr std::array<draw::PatternBits, CGdiCache::kPatternCount> kPatterns = {{
 }  // namespace
 
 const draw::PatternBits& CGdiCache::Pattern(int n) { return kPatterns.at(static_cast<std::size_t>(n)); }
+
+int CGdiCache::HatchStyle(int n) {
+  // By fill type: horizontal lines, rising diagonals (two), falling diagonals (two), a cross, two
+  // diagonal crosses and three grids of dots.
+  static constexpr std::array<int, kPatternCount> kHatches = {0, 0, 0, 3, 3, 2, 2, 4, 5, 5, 4, 4, 4};
+  return n >= 0 && n < kPatternCount ? kHatches[static_cast<std::size_t>(n)] : 4;
+}
 
 void CGdiCache::Reset() {
   pens_.clear();

@@ -17,6 +17,9 @@ class CGdiCache {
   static constexpr int kPatternCount = 13;
   // Pattern n (of the fill type n, for 2 to 12) as 16 rows of 16 pixels.
   static const draw::PatternBits& Pattern(int n);
+  // The line hatch nearest fill type n, numbered as the metafiles number them: 0 horizontal,
+  // 1 vertical, 2 falling and 3 rising diagonals, 4 a cross, 5 a diagonal cross.
+  static int HatchStyle(int n);
 
   CGdiCache() { Reset(); }
 

@@ -47,8 +47,8 @@ class EmfWriter : public MetafileRecords {
     const std::uint32_t headerRecord = kHeaderSize + static_cast<std::uint32_t>(description.size()) * 2;
     Put32(head, kHeader), Put32(head, headerRecord);
     bounds_.Put(head);
-    PutSigned32(head, 0), PutSigned32(head, 0), PutSigned32(head, 10 * g.width + 500),
-        PutSigned32(head, 10 * g.height + 500);
+    // The frame is the picture, margin included (0.01 mm).
+    PutSigned32(head, 0), PutSigned32(head, 0), PutSigned32(head, 10 * g.width), PutSigned32(head, 10 * g.height);
     Put32(head, 0x464D4520), Put32(head, 0x10000);
     Put32(head, static_cast<std::uint32_t>(headerRecord + body_.size()));
     Put32(head, records_ + 1);

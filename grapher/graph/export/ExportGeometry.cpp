@@ -20,14 +20,20 @@ std::optional<ExportGeometry> SetupBmpRectangles(const CGraphDoc& doc) {
   const CRect1 contents = first->Contents()->GetEnclosingRectangle();
   const CPosition topLeft = CPosition(contents.left, contents.top).Transform(*scaling);
   const CPosition bottomRight = CPosition(contents.right, contents.bottom).Transform(*scaling);
-  const CPosition frameCorner = CPosition(frame.right, frame.bottom).Transform(*scaling);
-  const double width = std::ceil(frameCorner.x) + 25;
-  const double height = std::ceil(frameCorner.y) + 25;
+  // The frame is fitted to the page at its bottom edge; the picture keeps only the frame and the
+  // margin around it, so everything moves by the frame's top-left corner less the margin.
+  const CPosition frameStart = CPosition(frame.left, frame.top).Transform(*scaling);
+  const CPosition frameEnd = CPosition(frame.right, frame.bottom).Transform(*scaling);
+  const double originX = std::floor(frameStart.x) - kPictureMargin;
+  const double originY = std::floor(frameStart.y) - kPictureMargin;
+  const double width = std::ceil(frameEnd.x) + kPictureMargin - originX;
+  const double height = std::ceil(frameEnd.y) + kPictureMargin - originY;
   // A frame far outside the page would overflow the picture size.
   if (!(width > 0 && height > 0 && width < 1e7 && height < 1e7)) return std::nullopt;
+  const auto x = [originX](double v) { return static_cast<int>(v) - static_cast<int>(originX); };
+  const auto y = [originY](double v) { return static_cast<int>(v) - static_cast<int>(originY); };
   ExportGeometry g;
-  g.drawing = {static_cast<int>(topLeft.x), static_cast<int>(topLeft.y), static_cast<int>(bottomRight.x),
-               static_cast<int>(bottomRight.y)};
+  g.drawing = {x(topLeft.x), y(topLeft.y), x(bottomRight.x), y(bottomRight.y)};
   g.width = static_cast<int>(width);
   g.height = static_cast<int>(height);
   return g;

@@ -1,6 +1,6 @@
 #pragma once
-// What a picture export covers: the drawn objects from the page origin to their right and bottom
-// extent plus a 2.5 mm margin, in tenths of a millimetre with y downwards.
+// What a picture export covers: the drawn objects' extent on all four sides plus a 2.5 mm margin,
+// in tenths of a millimetre with y downwards, not the page they are laid out on.
 
 #include <optional>
 
@@ -10,8 +10,11 @@ namespace graph {
 
 class CGraphDoc;
 
+// The blank margin around the drawn objects, in tenths of a millimetre.
+inline constexpr int kPictureMargin = 25;
+
 struct ExportGeometry {
-  // The rectangle the graph is drawn into.
+  // The rectangle the graph is drawn into, relative to the picture's top-left corner.
   draw::Rect drawing;
   // The picture's size; it replaces the page size for the export.
   int width = 0;

@@ -14,6 +14,14 @@ std::string DefaultExportName(const std::string& pathName, const std::string& ti
   return name + ext;
 }
 
+std::string DefaultExportPath(const std::string& graphPath, const std::string& title, const std::string& projectPath,
+                              const std::string& ext) {
+  const std::string name = DefaultExportName(graphPath, title, ext);
+  const std::size_t slash = projectPath.rfind('/');
+  if (!graphPath.empty() || slash == std::string::npos) return name;
+  return projectPath.substr(0, slash + 1) + name;
+}
+
 std::string ExportContents(const CGraphDoc& doc) {
   std::string description;
   return doc.GetDescription(description) ? doc.DescriptionSummary() : "unknown";

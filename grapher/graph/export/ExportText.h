@@ -12,6 +12,10 @@ class CGraphDoc;
 // The document's path, else its title, else "NewGraph", with its extension replaced by ext
 // (".ai", ".png", ...); the folder stays.
 std::string DefaultExportName(const std::string& pathName, const std::string& title, const std::string& ext);
+// The name an export dialog proposes: the default name, placed in the graph's folder (that of
+// its project while the graph has no file of its own) so that the dialog opens there.
+std::string DefaultExportPath(const std::string& graphPath, const std::string& title, const std::string& projectPath,
+                              const std::string& ext);
 
 // The first two lines of the graph's description joined by "; ", or "unknown" without one.
 std::string ExportContents(const CGraphDoc& doc);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "files/SafeFileWriter.h"
 #include "graph/document/GraphDoc.h"
@@ -135,12 +136,20 @@ CRect1 AiDrawingRect(const AiPage& page, const std::optional<ExportGeometry>& ge
 }
 
 std::string BuildIllustratorFile(const CGraphLayout& layout, const AiPage& page, const CRect1& drawing) {
-  const float cx = page.width / 2.0f;
-  const float cy = page.height / 2.0f;
-  CRect1 bounds(cx, cy, cx, cy);
+  // Empty until the first object is written: the box is the objects' own extent.
+  constexpr float kFar = std::numeric_limits<float>::max();
+  CRect1 bounds(kFar, kFar, -kFar, -kFar);
   std::string body;
   // A writer's failure is not reported: the file is completed with what was written.
   layout.WriteAI(body, drawing, bounds);
+  if (bounds.left > bounds.right || bounds.bottom > bounds.top) {
+    const float cx = page.width / 2.0f;
+    const float cy = page.height / 2.0f;
+    bounds = CRect1(cx, cy, cx, cy);
+  } else {
+    const auto margin = static_cast<float>(kPictureMargin * kPointsPerTenthMm);
+    bounds = CRect1(bounds.left - margin, bounds.bottom - margin, bounds.right + margin, bounds.top + margin);
+  }
 
   // The box is known before the header is assembled; the 4-character fields keep the line as
   // long as a placeholder rewritten in place would be.

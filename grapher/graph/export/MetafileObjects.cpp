@@ -37,11 +37,8 @@ draw::Brush BrushFor(const DrawCommand& c) {
 }
 
 std::uint32_t HatchOf(const draw::Brush& brush) {
-  // By fill type: horizontal lines, rising diagonals (two), falling diagonals (two), a cross, two
-  // diagonal crosses and three grids of dots.
-  static constexpr std::uint32_t kHatches[CGdiCache::kPatternCount] = {0, 0, 0, 3, 3, 2, 2, 4, 5, 5, 4, 4, 4};
   for (int n = 0; n < CGdiCache::kPatternCount; ++n)
-    if (CGdiCache::Pattern(n) == brush.pattern) return kHatches[n];
+    if (CGdiCache::Pattern(n) == brush.pattern) return static_cast<std::uint32_t>(CGdiCache::HatchStyle(n));
   return 4;
 }
 

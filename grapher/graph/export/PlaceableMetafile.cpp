@@ -42,7 +42,7 @@ class WmfWriter : public MetafileRecords {
     Coord(0), Coord(0);
     End();
     Begin(kSetWindowExt);
-    Coord(g.height + 50), Coord(g.width + 50);  // the frame of the placeable header
+    Coord(g.height), Coord(g.width);  // the frame of the placeable header
     End();
     std::swap(body_, setup);
     const auto total = static_cast<std::uint32_t>(words + setup.size() / 2);
@@ -189,7 +189,7 @@ std::string PlaceableMetafile(const std::vector<DrawCommand>& commands, const Ex
   Put32(head, 0x9AC6CDD7);
   Put16(head, 0);
   PutSigned16(head, 0), PutSigned16(head, 0);
-  PutSigned16(head, (10 * geometry.width + 500) * 1000 / 2540), PutSigned16(head, (10 * geometry.height + 500) * 1000 / 2540);
+  PutSigned16(head, 10 * geometry.width * 1000 / 2540), PutSigned16(head, 10 * geometry.height * 1000 / 2540);
   Put16(head, 1000);
   Put32(head, 0);
   std::uint16_t checksum = 0;

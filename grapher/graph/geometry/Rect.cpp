@@ -25,14 +25,11 @@ bool CRect1::Contains(const CPosition& p) const {
 }
 
 void CRect1::Extend(const CPosition& p) {
-  if (p.x < left)
-    left = p.x;
-  else if (p.x > right)
-    right = p.x;
-  if (p.y < bottom)
-    bottom = p.y;
-  else if (p.y > top)
-    top = p.y;
+  // Both sides are checked, so an inverted (empty) rectangle takes the first point whole.
+  left = std::min(left, p.x);
+  right = std::max(right, p.x);
+  bottom = std::min(bottom, p.y);
+  top = std::max(top, p.y);
 }
 
 void CRect1::Union(const CRect1& o) {

@@ -6,10 +6,9 @@
 #include "graph/attributes/AiFormat.h"
 #include "graph/drawing/DrawingToolCache.h"
 #include "graph/geometry/RoundNearest.h"
+#include "graph/objects/AiHatch.h"
 #include "graph/objects/grsymbol.h"
 #include "graph/objects/ObjectDrawing.h"
-#include "graph/services/ShellServices.h"
-#include "project/ProjectLog.h"
 
 namespace graph {
 
@@ -108,6 +107,11 @@ CRect1 CGrPieSymbol::GetBoundingRect() const {
   return box;
 }
 
+void CGrPieSymbol::CollectColors(std::vector<draw::ColorRef>& colours) const {
+  CGrPlanar::CollectColors(colours);
+  for (const PieSlice& slice : slices_) colours.push_back(slice.fillColor.GetRGB());
+}
+
 bool CGrPieSymbol::WriteAI(std::string& out, const CScaling& s, CRect1& bounds) const {
   const CPosition c = position.Transform(s);
   const double r = s.ScaleX(attributes.symbolSize);
@@ -125,24 +129,31 @@ bool CGrPieSymbol::WriteAI(std::string& out, const CScaling& s, CRect1& bounds) 
   }
   const double toRadians = 0.005555555555555556 * 3.141592;
   double angle = 0;
+  const CRect1 circle(static_cast<float>(c.x - r), static_cast<float>(c.y - r), static_cast<float>(c.x + r),
+                      static_cast<float>(c.y + r));
   for (const PieSlice& slice : slices_) {
     const bool stroke = attributes.drawColor.defined;
-    const bool fill = slice.fillColor.defined && slice.fillType != 0;
+    const bool hatched = slice.fillColor.defined && IsHatchedFill(slice.fillType);
+    const bool fill = slice.fillColor.defined && slice.fillType != 0 && !hatched;
     const char paint = stroke && fill ? 'b' : stroke ? 's' : fill ? 'f' : 'n';
-    slice.fillColor.WriteAI(out, false);
-    if (slice.fillType != 0 && slice.fillType != 1)
-      grapher::AddToProjectLog("Patterned fill style for pie-slices is ignored!\r\n", grapher::kLogSkipped);
     const double t0 = angle * toRadians;
     const double t1 = (angle + slice.fraction * 360) * toRadians;
-    out += " " + pair(c.x, c.y) + " m";
+    std::string path = " " + pair(c.x, c.y) + " m";
     int count = 0;
     double t = t0;
     for (; t <= t1; t += 0.05, ++count) {
-      if (count % 4 == 0) out += "\n ";
-      out += pair(c.x + r * std::cos(t), c.y + r * std::sin(t)) + " l ";
+      if (count % 4 == 0) path += "\n ";
+      path += pair(c.x + r * std::cos(t), c.y + r * std::sin(t)) + " l ";
     }
-    if (t - t1 < 0.04) out += " " + pair(c.x + r * std::cos(t1), c.y + r * std::sin(t1)) + " l\n";
-    out += std::string(" ") + paint + "\n";
+    if (t - t1 < 0.04) path += " " + pair(c.x + r * std::cos(t1), c.y + r * std::sin(t1)) + " l\n";
+    // A hatched wedge: its hatch first, then its outline over it in the symbol's pen.
+    if (hatched) {
+      WriteAiHatch(out, path, circle, slice.fillType, slice.fillColor);
+      attributes.lineAttr.WriteAI(out, s);
+      attributes.drawColor.WriteAI(out, true);
+    }
+    slice.fillColor.WriteAI(out, false);
+    out += path + " " + paint + "\n";
     angle += slice.fraction * 360;
   }
   out += "U\n";

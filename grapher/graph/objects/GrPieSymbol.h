@@ -38,7 +38,9 @@ class CGrPieSymbol : public CGrPlanar {
   std::unique_ptr<CDiagrPart> Clone() const override { return std::make_unique<CGrPieSymbol>(*this); }
   bool Draw(draw::DeviceContext& dc, const CScaling& scaling, CGdiCache& cache) override;
   CRect1 GetBoundingRect() const override;
-  // Hatched slices are written as plain fills, each reported to the project log.
+  // The outline's and every wedge's colour.
+  void CollectColors(std::vector<draw::ColorRef>& colours) const override;
+  // Hatched slices are written as their hatch clipped to the wedge.
   bool WriteAI(std::string& out, const CScaling& scaling, CRect1& bounds) const override;
   std::string Describe() const override;
   std::string GetTypeName() const override { return "Pie"; }

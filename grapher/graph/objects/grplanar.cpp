@@ -2,6 +2,7 @@
 
 #include "graph/attributes/AiFormat.h"
 #include "graph/drawing/DrawingToolCache.h"
+#include "graph/objects/AiHatch.h"
 #include "graph/objects/ObjectDrawing.h"
 
 namespace graph {
@@ -67,13 +68,16 @@ bool CGrBar::WriteAI(std::string& out, const CScaling& s, CRect1& bounds) const 
   bounds.Extend({p.x + w, p.y + h});
   auto pair = [](float x, float y) { return Fixed(x, 3, 7) + " " + Fixed(y, 3, 7); };
   out += "% Bar\nu\n";
+  const std::string path = " " + pair(p.x, p.y) + " m " + pair(p.x + w, p.y) + " L\n" + " " + pair(p.x + w, p.y + h) +
+                           " L " + pair(p.x, p.y + h) + " L\n" + " " + pair(p.x, p.y) + " L";
+  // A hatch is drawn first, then the outline alone over it.
+  const bool hatched = attributes.fillColor.defined && IsHatchedFill(attributes.fillType);
+  if (hatched) WriteAiHatch(out, path, CRect1(p.x, p.y, p.x + w, p.y + h), attributes.fillType, attributes.fillColor);
   attributes.lineAttr.WriteAI(out, s);
   attributes.drawColor.WriteAI(out, true);
   attributes.fillColor.WriteAI(out, false);
-  out += " " + pair(p.x, p.y) + " m " + pair(p.x + w, p.y) + " L\n";
-  out += " " + pair(p.x + w, p.y + h) + " L " + pair(p.x, p.y + h) + " L\n";
-  out += " " + pair(p.x, p.y) + " L";
-  out += std::string(" ") + PaintOperator(attributes) + "\nU\n";
+  const char paint = !hatched ? PaintOperator(attributes) : attributes.drawColor.defined ? 's' : 'n';
+  out += path + " " + paint + "\nU\n";
   return true;
 }
 

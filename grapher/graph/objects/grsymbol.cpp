@@ -5,6 +5,7 @@
 #include "graph/attributes/AiFormat.h"
 #include "graph/drawing/DrawingToolCache.h"
 #include "graph/geometry/RoundNearest.h"
+#include "graph/objects/AiHatch.h"
 #include "graph/objects/ObjectDrawing.h"
 
 namespace graph {
@@ -107,14 +108,27 @@ bool CGrSymbol::WriteAI(std::string& out, const CScaling& s, CRect1& bounds) con
   attributes.fillColor.WriteAI(out, false);
   const char paint = static_cast<char>(std::toupper(PaintOperator(attributes)));
   const std::string close = std::string(" ") + static_cast<char>(std::tolower(paint)) + "\n";
+  const bool hatched = attributes.fillColor.defined && IsHatchedFill(attributes.fillType);
+  // A closed shape; a hatched one gets its hatch first and then only its outline.
+  auto shape = [&](const std::string& path) {
+    if (!hatched) {
+      out += path + close;
+      return;
+    }
+    WriteAiHatch(out, path, CRect1(float(x - r), float(y - r), float(x + r), float(y + r)), attributes.fillType,
+                 attributes.fillColor);
+    attributes.lineAttr.WriteAI(out, s);
+    attributes.drawColor.WriteAI(out, true);
+    out += path + (attributes.drawColor.defined ? " s\n" : " n\n");
+  };
   using Corner = std::pair<double, double>;
   auto at = [](const Corner& c) { return P(c.first, c.second); };
   // Four corners: two to a line, then back to the first.
   auto quad = [&](Corner a, Corner b, Corner c, Corner d) {
-    out += " " + at(a) + " m " + at(b) + " L\n " + at(c) + " L " + at(d) + " L\n " + at(a) + " L" + close;
+    shape(" " + at(a) + " m " + at(b) + " L\n " + at(c) + " L " + at(d) + " L\n " + at(a) + " L");
   };
   auto triangle = [&](Corner a, Corner b, Corner c) {
-    out += " " + at(a) + " m\n " + at(b) + " L " + at(c) + " L\n " + at(a) + " L" + close;
+    shape(" " + at(a) + " m\n " + at(b) + " L " + at(c) + " L\n " + at(a) + " L");
   };
   auto strokes = [&](double a, double b, double c2, double d, double e, double f, double g, double k2) {
     if (!attributes.drawColor.defined) return;
@@ -126,7 +140,7 @@ bool CGrSymbol::WriteAI(std::string& out, const CScaling& s, CRect1& bounds) con
       if (attributes.drawColor.defined)
         out += " 1 w\n " + P(x - 1, y) + " m " + P(x + 1, y) + " L S\n " + P(x, y - 1) + " m " + P(x, y + 1) + " L S\n";
       break;
-    case 2: out += AiCirclePath(float(x), float(y), float(r)) + close; break;
+    case 2: shape(AiCirclePath(float(x), float(y), float(r))); break;
     case 3: quad({x - r, y - r}, {x + r, y - r}, {x + r, y + r}, {x - r, y + r}); break;
     case 4: quad({x - r, y}, {x, y - r}, {x + r, y}, {x, y + r}); break;
     case 5: strokes(x - r, y, x + r, y, x, y - r, x, y + r); break;
@@ -138,9 +152,9 @@ bool CGrSymbol::WriteAI(std::string& out, const CScaling& s, CRect1& bounds) con
     case 11: {
       const Corner star[] = {{x, y + r},      {x + r2, y + r2}, {x + r, y},  {x + r2, y - r2},
                              {x, y - r},      {x - r2, y - r2}, {x - r, y},  {x - r2, y + r2}};
-      out += " " + P(x - r2, y + r2) + " m\n";
-      for (int i = 0; i < 8; i += 2) out += " " + at(star[i]) + " L " + at(star[i + 1]) + " L\n";
-      out += " " + P(x, y + r) + " L" + close;
+      std::string path = " " + P(x - r2, y + r2) + " m\n";
+      for (int i = 0; i < 8; i += 2) path += " " + at(star[i]) + " L " + at(star[i + 1]) + " L\n";
+      shape(path + " " + P(x, y + r) + " L");
       break;
     }
     case 12: quad({x - r / 2, y - r}, {x + r / 2, y - r}, {x + r / 2, y + r}, {x - r / 2, y + r}); break;

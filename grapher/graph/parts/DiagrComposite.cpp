@@ -131,7 +131,9 @@ void CDiagrComposite::Move(float dx, float dy) {
 }
 
 CRect1 CDiagrComposite::GetBoundingRect() const {
-  CRect1 r(0, 0, 0, 0);
+  // The children's own extent; the origin counts only for a composite with nothing in it.
+  if (children_.empty()) return CRect1(0, 0, 0, 0);
+  CRect1 r = children_.front()->GetBoundingRect();
   for (const CDiagrPart* child : children_) r.Union(child->GetBoundingRect());
   return r;
 }

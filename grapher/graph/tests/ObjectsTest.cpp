@@ -389,11 +389,45 @@ TEST(PieTest, IllustratorSlicesAndTheirProblems) {
   EXPECT_TRUE(out.starts_with("% Pie\nu\n"));
   EXPECT_TRUE(out.ends_with(" b\nU\n"));
   ASSERT_EQ(StubShell().log.size(), 0u);  // fill types 0 and 1 are plain
-  CGrPieSymbol hatched(nullptr, {1, 1}, attr, 3, {0, 2}, values, false, GreyFills());
-  hatched.WriteAI(out, s, bounds);
-  ASSERT_EQ(StubShell().log.size(), 1u);
-  EXPECT_EQ(StubShell().log[0].text, "Patterned fill style for pie-slices is ignored!\r\n");
-  EXPECT_EQ(StubShell().log[0].type, grapher::kLogSkipped);
+}
+
+// A hatched bar, wedge or symbol is its hatch lines clipped to its own path, then its outline alone.
+TEST(PieTest, HatchedFillsAreClippedHatchLinesUnderTheOutline) {
+  CAttributes attr;
+  attr.mask = kAllAttributes;
+  attr.symbolSize = 0.1f;
+  attr.size = CSize1(0.2f, 0.1f);
+  attr.fillType = 3;
+  std::vector<float> values{1, 3};
+  const CGrPieSymbol pie(nullptr, {1, 1}, attr, 3, {0, 2}, values, false, GreyFills());  // level 2 hatched
+  const CGrBar bar(nullptr, {1, 1}, attr.size, attr);
+  attr.symbolType = 3;  // a square
+  const CGrSymbol square(nullptr, {1, 1}, attr);
+  const StubShellLog stubLog;
+  CScaling s;
+  s.xscale = s.yscale = 100;
+  for (const CGrObject* object : {static_cast<const CGrObject*>(&pie), static_cast<const CGrObject*>(&bar),
+                                  static_cast<const CGrObject*>(&square)}) {
+    std::string out;
+    CRect1 bounds(100, 100, 100, 100);
+    ASSERT_TRUE(object->WriteAI(out, s, bounds));
+    const std::size_t group = out.find("q\n");
+    const std::size_t clip = out.find(" W n\n");
+    const std::size_t end = out.find("Q\n");
+    ASSERT_LT(group, clip) << object->ClassName();
+    ASSERT_LT(clip, end) << object->ClassName();
+    const std::string lines = out.substr(clip, end - clip);
+    std::size_t strokes = 0;
+    for (std::size_t at = lines.find(" L S\n"); at != std::string::npos; at = lines.find(" L S\n", at + 1)) ++strokes;
+    EXPECT_GE(strokes, 3u) << object->ClassName();
+    // The hatched area is not filled solid afterwards: its outline is stroked alone.
+    const std::string after = out.substr(end);
+    const std::size_t stroked = after.find(" s\n");
+    ASSERT_NE(stroked, std::string::npos) << object->ClassName();
+    EXPECT_GT(after.find(" b\n"), stroked) << object->ClassName();
+    EXPECT_GT(after.find(" f\n"), stroked) << object->ClassName();
+  }
+  EXPECT_TRUE(StubShell().log.empty());
 }
 
 }  // namespace

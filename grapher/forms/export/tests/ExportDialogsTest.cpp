@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStringList>
 
 #include "forms/export/SaveAsBitmapDialog.h"
 #include "forms/export/SaveAsMetafileDialog.h"
@@ -40,13 +42,31 @@ TEST(SaveAsBitmapDialog, APngHasNoColourDepthControls) {
   EXPECT_TRUE(dialog.ResolutionBox()->toolTip().isEmpty());
 }
 
-TEST(SaveAsMetafileDialog, OffersEnhancedFirstAndPlaceable) {
+TEST(SaveAsMetafileDialog, TheTypeFollowsTheNameAndTheNameTheType) {
   platformtest::qtApp();
-  SaveAsMetafileDialog dialog("/tmp/g.wmf", true);
-  EXPECT_EQ(dialog.windowTitle(), "Export Metafile");
-  EXPECT_EQ(dialog.MetafileType(), "Enhanced metafile");
-  dialog.TypeBox()->setCurrentIndex(1);
-  EXPECT_EQ(dialog.MetafileType(), "Placeable metafile");
+  SaveAsMetafileDialog placeable("/tmp/Graph1.wmf", true);
+  EXPECT_EQ(placeable.windowTitle(), "Export Metafile");
+  EXPECT_EQ(placeable.TypeBox()->itemText(0), "Enhanced metafile");
+  EXPECT_EQ(placeable.MetafileType(), "Placeable metafile");
+  EXPECT_EQ(placeable.defaultSuffix(), "wmf");
+  placeable.TypeBox()->setCurrentIndex(0);
+  EXPECT_EQ(QFileInfo(placeable.selectedFiles().value(0)).fileName(), "Graph1.emf");
+  EXPECT_EQ(placeable.defaultSuffix(), "emf");
+
+  SaveAsMetafileDialog enhanced("/tmp/Graph1.EMF", false);
+  EXPECT_EQ(enhanced.MetafileType(), "Enhanced metafile");
+  enhanced.TypeBox()->setCurrentIndex(1);
+  EXPECT_EQ(QFileInfo(enhanced.selectedFiles().value(0)).fileName(), "Graph1.wmf");
+}
+
+TEST(SaveAsBitmapDialog, NamesTheImageSizeInPixels) {
+  platformtest::qtApp();
+  graph::BitmapExportOptions options(100, 50, 96, false);
+  SaveAsBitmapDialog dialog("/tmp/g.bmp", options, false);
+  QStringList texts;
+  for (const QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
+  EXPECT_TRUE(texts.contains("pixels"));
+  EXPECT_FALSE(texts.contains("points"));
 }
 
 }  // namespace

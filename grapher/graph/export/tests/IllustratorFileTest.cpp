@@ -75,11 +75,16 @@ TEST_F(IllustratorFileTest, ADiagramIsWrittenOnThePageAndGrowsTheBox) {
   const std::string objects = text.substr(body, trailer - body);
   EXPECT_NE(objects.find("GradPlot Diagram"), std::string::npos);
   EXPECT_NE(objects.find("Symbol"), std::string::npos);
-  // The symbol and its label widen the box beyond the page's centre point, within the page.
+  // The box is the objects' own extent and the 2.5 mm (7 point) margin, no larger than the other
+  // pictures and none of the rest of the page.
   int left = 0, bottom = 0, right = 0, top = 0;
   std::istringstream(LineStarting(text, "%%BoundingBox:").substr(14)) >> left >> bottom >> right >> top;
+  const std::optional<ExportGeometry> g = SetupBmpRectangles(doc);
+  ASSERT_TRUE(g);
   EXPECT_GT(right - left, 20);
   EXPECT_GT(top - bottom, 10);
+  EXPECT_LE(right - left, g->width * 72.0 / 254 + 2);
+  EXPECT_LE(top - bottom, g->height * 72.0 / 254 + 2);
   EXPECT_GE(left, 0);
   EXPECT_GE(bottom, 0);
   EXPECT_LE(right, 595);
@@ -137,6 +142,10 @@ TEST(ExportText, NamesContentsAndLogLines) {
   EXPECT_EQ(DefaultExportName("/data/run.one/graph.grf", "x", ".png"), "/data/run.one/graph.png");
   EXPECT_EQ(DefaultExportName("", "Graph2", ".wmf"), "Graph2.wmf");
   EXPECT_EQ(DefaultExportName("/data/run.one/graph", "", ".bmp"), "/data/run.one/graph.bmp");
+  // A graph without a file of its own is proposed in its project's folder.
+  EXPECT_EQ(DefaultExportPath("", "Graph1", "/data/run.one/valley.gpj", ".wmf"), "/data/run.one/Graph1.wmf");
+  EXPECT_EQ(DefaultExportPath("/data/b/g.grf", "Graph1", "/data/a/p.gpj", ".png"), "/data/b/g.png");
+  EXPECT_EQ(DefaultExportPath("", "Graph1", "", ".bmp"), "Graph1.bmp");
   CGraphDoc empty;
   EXPECT_EQ(ExportContents(empty), "unknown");
   EXPECT_EQ(ExportLogText("PNG Format", "G", "a; b", "/t/g.png", PixelFacts{300, 10, 20}),

@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "graph/export/BmpFile.h"
 #include "graph/export/ExportGeometry.h"
 #include "graph/export/ImageExport.h"
 #include "graph/export/PngFile.h"
 #include "graph/export/tests/ReadLittleEndian.h"
+#include "graph/objects/GrPieSymbol.h"
+#include "graph/objects/grline.h"
+#include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
 
@@ -148,20 +155,68 @@ TEST_F(ImageExportTest, PicturesTooLargeOrEmptyAreRefused) {
   EXPECT_FALSE(SetupBmpRectangles(doc));  // no diagram: an empty frame
 }
 
-TEST_F(ImageExportTest, ThePictureCoversTheFrameAndAMargin) {
-  doc.AppendDiagram(testing::HandBuiltDiagram(doc, "Axis"));
-  const std::optional<ExportGeometry> g = SetupBmpRectangles(doc);
-  ASSERT_TRUE(g);
-  // The frame's bottom-right corner, on the page with y downwards, rounded up plus 2.5 mm.
-  const CRect1 frame = doc.GetBoundingRect();
-  const CScaling s = *frame.CalcTransform1(CRect1(0, 2970, 2100, 0), true, 1);
-  const CPosition corner = CPosition(frame.right, frame.bottom).Transform(s);
-  EXPECT_EQ(g->width, static_cast<int>(std::ceil(corner.x)) + 25);
-  EXPECT_EQ(g->height, static_cast<int>(std::ceil(corner.y)) + 25);
-  EXPECT_LE(g->width, 2100 + 25);
-  EXPECT_LE(g->height, 2970 + 25);
-  EXPECT_LT(g->drawing.left, g->drawing.right);
-  EXPECT_LT(g->drawing.top, g->drawing.bottom);
+// Each class level its own solid colour.
+class WedgeFills : public CClassFills {
+ public:
+  static constexpr std::array<draw::ColorRef, 5> kColours = {draw::Rgb(0, 160, 0), draw::Rgb(255, 140, 0),
+                                                             draw::Rgb(128, 0, 128), draw::Rgb(0, 200, 200),
+                                                             draw::Rgb(0, 0, 128)};
+  void GetClassFill(int level, bool, CColor& colour, int& fillType) const override {
+    colour.SetRGB(kColours[static_cast<std::size_t>(level) % kColours.size()]);
+    fillType = 1;
+  }
+};
+
+TEST_F(ImageExportTest, AnEightBitBitmapsColourTableHoldsThePieWedgesColours) {
+  auto diagram = testing::HandBuiltDiagram(doc, "Axis");
+  CAttributes outline;
+  outline.mask = kAllAttributes & ~kAttrSize;
+  outline.drawColor.SetRGB(draw::Rgb(255, 0, 0));
+  std::vector<float> values{1, 1, 1, 1, 1};
+  auto pie = std::make_unique<CGrPieSymbol>(diagram.get(), CPosition(0.5f, 0.5f), outline, 5,
+                                            std::vector<int>{0, 1, 2, 3, 4}, values, false, WedgeFills());
+  const std::vector<PieSlice> wedges = pie->Slices();
+  ASSERT_EQ(wedges.size(), 5u);
+  diagram->Root()->Add(std::move(pie));
+  doc.AppendDiagram(std::move(diagram));
+  const std::string path = (folder / "pie.bmp").string();
+  ASSERT_TRUE(ExportBmp(doc, "G", path, Marked(), 100, false));
+  std::ifstream in(path, std::ios::binary);
+  const std::string bmp((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GE(bmp.size(), 1078u);
+  std::vector<draw::ColorRef> table;
+  for (std::size_t at = 54; at < 1078; at += 4)  // blue, green, red, reserved
+    table.push_back(draw::Rgb(static_cast<unsigned char>(bmp[at + 2]), static_cast<unsigned char>(bmp[at + 1]),
+                              static_cast<unsigned char>(bmp[at])));
+  // The colours as drawn: stored as CMYK percentages, they come back near the ones given.
+  for (const PieSlice& wedge : wedges)
+    EXPECT_NE(std::find(table.begin(), table.end(), wedge.fillColor.GetRGB()), table.end())
+        << std::hex << wedge.fillColor.GetRGB();
+}
+
+// The frame is fitted to the page at its bottom edge; a wide or a tall frame keeps none of the
+// page beside it, only the margin on all four sides.
+TEST_F(ImageExportTest, ThePictureIsTheFrameAndAMarginOnEverySide) {
+  struct Case {
+    float width, height;
+  };
+  for (const Case c : {Case{1, 1}, Case{3, 1}, Case{1, 3}}) {
+    CGraphDoc graph;
+    graph.page.pageWidth = 2100;
+    graph.page.pageHeight = 2970;
+    auto diagram = testing::HandBuiltDiagram(graph, "Axis");
+    CDiagram& d = *diagram;
+    auto root = std::make_unique<CDiagrComposite>("GradPlot Diagram", 0);
+    root->Add(std::make_unique<CGrLine>(&d, CPosition(0.5f, 0.5f), CPosition(0.5f + c.width, 0.5f + c.height),
+                                        CAttributes()));
+    d.SetRoot(std::move(root));
+    graph.AppendDiagram(std::move(diagram));
+    const std::optional<ExportGeometry> g = SetupBmpRectangles(graph);
+    ASSERT_TRUE(g);
+    const double fit = std::min(2100 / c.width, 2970 / c.height);
+    EXPECT_NEAR(g->width, c.width * fit + 2 * kPictureMargin, 5) << c.width << " x " << c.height;
+    EXPECT_NEAR(g->height, c.height * fit + 2 * kPictureMargin, 5) << c.width << " x " << c.height;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 
@@ -10,6 +11,7 @@
 #include "draw/RecordingContext.h"
 #include "graph/drawing/DrawingToolCache.h"
 #include "graph/export/MetafileObjects.h"
+#include "graph/export/MetafileType.h"
 #include "graph/export/Metafiles.h"
 #include "graph/export/tests/ReadLittleEndian.h"
 #include "graph/services/ShellServices.h"
@@ -50,7 +52,8 @@ TEST(EnhancedMetafile, RecordsChainToTheEndAndTheHeaderCountsThem) {
   EXPECT_EQ(U32(emf, 0), 1u);
   EXPECT_EQ(U32(emf, 40), 0x464D4520u);
   EXPECT_EQ(U32(emf, 48), emf.size());
-  EXPECT_EQ(U32(emf, 32), 10u * 1025 + 500);  // frame right in 0.01 mm
+  EXPECT_EQ(U32(emf, 32), 10u * 1025);  // frame right in 0.01 mm: the picture, margin included
+  EXPECT_EQ(U32(emf, 36), 10u * 825);
   std::vector<std::uint32_t> types;
   for (std::size_t at = 0; at < emf.size();) {
     const std::uint32_t size = U32(emf, at + 4);
@@ -73,7 +76,8 @@ TEST(PlaceableMetafile, HeaderChecksumUnitsAndRecords) {
   ASSERT_GE(wmf.size(), 40u);
   EXPECT_EQ(U32(wmf, 0), 0x9AC6CDD7u);
   EXPECT_EQ(U16(wmf, 14), 1000);
-  EXPECT_EQ(U16(wmf, 10), (10 * 1025 + 500) * 1000 / 2540);
+  EXPECT_EQ(U16(wmf, 10), 10 * 1025 * 1000 / 2540);
+  EXPECT_EQ(U16(wmf, 12), 10 * 825 * 1000 / 2540);
   std::uint16_t checksum = 0;
   for (std::size_t i = 0; i < 20; i += 2) checksum ^= U16(wmf, i);
   EXPECT_EQ(U16(wmf, 20), checksum);
@@ -212,6 +216,22 @@ TEST(Metafiles, ExportsOfAGraphAreLoggedOnceSaved) {
   char key[4] = {};
   in.read(key, 4);
   EXPECT_EQ(std::memcmp(key, "\xD7\xCD\xC6\x9A", 4), 0);
+}
+
+}  // namespace
+}  // namespace graph
+
+namespace graph {
+namespace {
+
+TEST(MetafileType, TheExtensionNamesTheTypeAndTheTypeTheExtension) {
+  EXPECT_EQ(EnhancedByExtension("/a/g.emf"), true);
+  EXPECT_EQ(EnhancedByExtension("/a/g.WMF"), false);
+  EXPECT_EQ(EnhancedByExtension("/a.emf/g"), std::nullopt);
+  EXPECT_EQ(EnhancedByExtension("/a/g.png"), std::nullopt);
+  EXPECT_EQ(WithMetafileExtension("/a/Graph1.wmf", true), "/a/Graph1.emf");
+  EXPECT_EQ(WithMetafileExtension("/a/Graph1.EMF", false), "/a/Graph1.wmf");
+  EXPECT_EQ(WithMetafileExtension("/a/Graph1", true), "/a/Graph1.emf");
 }
 
 }  // namespace

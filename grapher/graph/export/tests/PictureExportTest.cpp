@@ -1,20 +1,28 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <utility>
 
 #include "draw/qt/QtTextMeasurer.h"
 #include "graph/export/ExportGeometry.h"
 #include "graph/export/IllustratorFile.h"
 #include "graph/export/ImageExport.h"
+#include "graph/export/Metafiles.h"
+#include "graph/export/tests/ReadLittleEndian.h"
 #include "graph/export/qt/ClipboardPicture.h"
 #include "graph/export/qt/PictureExport.h"
 #include "graph/export/tests/ExampleDiagrams.h"
 #include "graph/objects/grlabel.h"
+#include "graph/objects/grline.h"
+#include "graph/objects/grplanar.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
@@ -90,6 +98,70 @@ TEST_F(PictureExport, EightBitEdgesOfBlackTextStayGrey) {
   EXPECT_GT(greys, 20);
 }
 
+// The blank rows above and below and the blank columns left and right of a picture.
+struct BlankEdges {
+  int top = 0, bottom = 0, left = 0, right = 0;
+};
+
+BlankEdges BlankEdgesOf(const QImage& image) {
+  const auto blankRow = [&image](int y) {
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y) != QColor(Qt::white)) return false;
+    return true;
+  };
+  const auto blankColumn = [&image](int x) {
+    for (int y = 0; y < image.height(); ++y)
+      if (image.pixelColor(x, y) != QColor(Qt::white)) return false;
+    return true;
+  };
+  BlankEdges e;
+  while (e.top < image.height() && blankRow(e.top)) ++e.top;
+  while (e.bottom < image.height() && blankRow(image.height() - 1 - e.bottom)) ++e.bottom;
+  while (e.left < image.width() && blankColumn(e.left)) ++e.left;
+  while (e.right < image.width() && blankColumn(image.width() - 1 - e.right)) ++e.right;
+  return e;
+}
+
+// A wide diagram laid out at the page's bottom edge: every picture is the diagram and its
+// 2.5 mm margin (about 10 pixels at 100 DPI), none of the page above it.
+TEST_F(PictureExport, EveryPictureIsTheDrawnObjectsAndTheirMarginOnly) {
+  doc.AppendDiagram(testing::BiplotDiagram(doc));
+  CDiagram& diagram = *doc.Diagrams().front();
+  CAttributes line;
+  diagram.Root()->Add(std::make_unique<CGrLine>(&diagram, CPosition(-1.5f, 0.4f), CPosition(2.5f, 0.4f), line));
+  const std::optional<ExportGeometry> geometry = SetupBmpRectangles(doc);
+  ASSERT_TRUE(geometry);
+  EXPECT_LT(geometry->height * 2, geometry->width);
+  for (const auto& [format, name] : {std::pair{PixelFileFormat::kPng, "w.png"},
+                                     std::pair{PixelFileFormat::kBmp24, "w24.bmp"},
+                                     std::pair{PixelFileFormat::kBmp8, "w8.bmp"}}) {
+    ASSERT_TRUE(ExportPixelPicture(doc, "G", PathOf(name), format, 100, PixelSize(*geometry, 100), measurer));
+    const BlankEdges e = BlankEdgesOf(QImage(QString::fromStdString(PathOf(name))));
+    for (const int blank : {e.top, e.bottom, e.left, e.right}) {
+      EXPECT_GE(blank, 6) << name;
+      EXPECT_LE(blank, 14) << name;
+    }
+  }
+
+  // The metafiles' frame is the drawn extent (their header's bounds, 0.1 mm; text as a whole
+  // line box) and the margin.
+  ASSERT_TRUE(ExportMetafile(doc, "G", PathOf("w.emf"), true, measurer));
+  std::ifstream in(PathOf("w.emf"), std::ios::binary);
+  const std::string emf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GE(emf.size(), 40u);
+  const auto at = [&emf](std::size_t offset) { return static_cast<std::int32_t>(U32(emf, offset)); };
+  EXPECT_NEAR(at(8) * 10 - at(24), 10 * kPictureMargin, 200);    // left
+  EXPECT_NEAR(at(12) * 10 - at(28), 10 * kPictureMargin, 200);   // top
+  EXPECT_NEAR(at(32) - at(16) * 10, 10 * kPictureMargin, 200);   // right
+  EXPECT_NEAR(at(36) - at(20) * 10, 10 * kPictureMargin, 200);   // bottom
+  ASSERT_TRUE(ExportMetafile(doc, "G", PathOf("w.wmf"), false, measurer));
+  std::ifstream wmfIn(PathOf("w.wmf"), std::ios::binary);
+  const std::string wmf((std::istreambuf_iterator<char>(wmfIn)), std::istreambuf_iterator<char>());
+  ASSERT_GE(wmf.size(), 22u);
+  EXPECT_EQ(U16(wmf, 10), at(32) * 1000 / 2540);
+  EXPECT_EQ(U16(wmf, 12), at(36) * 1000 / 2540);
+}
+
 // The drawn extent Ghostscript finds in an Illustrator file: x0, y0, x1, y1 in points.
 std::array<double, 4> GhostscriptBox(const std::filesystem::path& ai, const std::filesystem::path& report) {
   const std::string command = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox '" + std::string(AI_OPERATORS) + "' '" +
@@ -135,6 +207,49 @@ TEST_F(PictureExport, TheIllustratorPictureIsAsLargeAsTheOthersAndOnItsPage) {
   // Within a pixel or two: a page unit of the wrong length shows as a picture 2 % too small.
   EXPECT_NEAR((ai[2] - ai[0]) / (x1 - x0 + 1), 1, 0.01);
   EXPECT_NEAR((ai[3] - ai[1]) / (y1 - y0 + 1), 1, 0.01);
+  // Its bounding box is that extent and the 2.5 mm (7 point) margin, labels by their line box.
+  std::ifstream file(PathOf("b.ai"));
+  std::string line;
+  while (std::getline(file, line) && !line.starts_with("%%BoundingBox:")) {
+  }
+  std::array<int, 4> box{};
+  std::istringstream(line.substr(14)) >> box[0] >> box[1] >> box[2] >> box[3];
+  EXPECT_NEAR(box[0], ai[0] - 7, 14);
+  EXPECT_NEAR(box[1], ai[1] - 7, 14);
+  EXPECT_NEAR(box[2], ai[2] + 7, 14);
+  EXPECT_NEAR(box[3], ai[3] + 7, 14);
+}
+
+// Ghostscript draws a hatched bar of an Illustrator file as lines with white between them,
+// as the PNG export shows it, not as a solid area.
+TEST_F(PictureExport, TheIllustratorFileHatchesAHatchedBar) {
+  if (std::system("command -v gs > /dev/null 2>&1") != 0) GTEST_SKIP() << "Ghostscript is not installed";
+  doc.AppendDiagram(testing::EmptyDiagram(doc, "Axis"));
+  CDiagram& diagram = *doc.Diagrams().front();
+  CAttributes hatch = testing::ColouredAttributes(draw::Rgb(0, 0, 200));
+  hatch.fillType = 7;  // a cross
+  diagram.Root()->Add(std::make_unique<CGrBar>(&diagram, CPosition(0.1f, 0.1f), CSize1(0.8f, 0.8f), hatch));
+  ASSERT_TRUE(ExportIllustrator(doc, "G", PathOf("h.ai")));
+  const std::string command = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r72 -sPAPERSIZE=a4 -dFIXEDMEDIA "
+                              "'-sOutputFile=" + PathOf("h.png") + "' '" + std::string(AI_OPERATORS) + "' '" +
+                              PathOf("h.ai") + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const QImage page(QString::fromStdString(PathOf("h.png")));
+  ASSERT_FALSE(page.isNull());
+  int x0 = page.width(), y0 = page.height(), x1 = -1, y1 = -1;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (page.pixelColor(x, y) != QColor(Qt::white)) {
+        x0 = std::min(x0, x), x1 = std::max(x1, x);
+        y0 = std::min(y0, y), y1 = std::max(y1, y);
+      }
+  ASSERT_GT(x1 - x0, 100);
+  // Inside the outline: both ink and paper.
+  int ink = 0, all = 0;
+  for (int y = y0 + 5; y < y1 - 5; ++y)
+    for (int x = x0 + 5; x < x1 - 5; ++x, ++all) ink += page.pixelColor(x, y) != QColor(Qt::white);
+  EXPECT_GT(ink, all / 10);
+  EXPECT_LT(ink, all * 8 / 10);
 }
 
 TEST_F(PictureExport, AnEmptyGraphOrAnUnallocatablePictureIsRefusedWithItsMessage) {

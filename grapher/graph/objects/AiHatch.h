@@ -1,0 +1,19 @@
+#pragma once
+// Hatched fills in Illustrator files: the shape's own path clips the lines of the fill type's
+// hatch, stroked in the fill colour, as the screen and the other pictures draw them.
+
+#include <string>
+
+#include "graph/attributes/color.h"
+#include "graph/geometry/Rect.h"
+
+namespace graph {
+
+// Fill types 2 to 12 are patterns; 0 is hollow, the rest solid.
+bool IsHatchedFill(int fillType);
+
+// path: the shape's construction in points, without a paint operator; box: a rectangle that
+// holds the shape. Writes a clipped group the outline is drawn over afterwards.
+void WriteAiHatch(std::string& out, const std::string& path, const CRect1& box, int fillType, const CColor& colour);
+
+}  // namespace graph
