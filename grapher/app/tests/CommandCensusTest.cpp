@@ -30,6 +30,10 @@ CensusEffect writesProposedFile(const char* name) {
     const std::string log = session.window().projects().front()->GetLogDoc()->GetText();
     EXPECT_NE(log.find("Exporting in "), std::string::npos);
     EXPECT_NE(log.find(path.toStdString()), std::string::npos) << log;
+    // The open Log window shows the entry at once, not only after the project is opened again.
+    const gradplot::LogView* shown = session.logView();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->toPlainText().contains(path)) << shown->toPlainText().toStdString();
   };
 }
 
