@@ -10,7 +10,10 @@
 #include <QMenuBar>
 #include <QPoint>
 #include <QSize>
+#include <QString>
 #include <QStyle>
+#include <QVariant>
+#include <QWidget>
 
 #include "app/MainWindow.h"
 #include "project/CommandIds.h"

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
