@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QList>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -12,11 +17,15 @@
 #include <QRect>
 #include <QWidget>
 #include <cstddef>
+#include <cstdlib>
 #include <optional>
 #include <set>
 #include <string>
 
+#include "app/GradPlotApplication.h"
 #include "app/MainWindowGeometry.h"
+#include "app/MainWindowPlacement.h"
+#include "IniSettingsStore.h"
 #include "app/tests/WindowTestSupport.h"
 #include "project/CommandIds.h"
 
@@ -105,6 +114,41 @@ TEST(GradPlotWorkspaceWindows, TheMainWindowComesBackWhereItWasUnlessThatIsOffEv
   EXPECT_TRUE(kept.maximized);
   EXPECT_EQ(QRect(kept.left, kept.top, kept.width, kept.height), QRect(60, 70, 640, 480));
   f.window.close();
+}
+
+TEST(GradPlotWorkspaceWindows, TheProgramStartsWhereItLastEndedAndStoresWhereItEnds) {
+  QTemporaryDir home;
+  ASSERT_TRUE(QDir(home.path()).mkpath("runtime"));
+  QFile::setPermissions(home.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  setenv("XDG_RUNTIME_DIR", home.filePath("runtime").toLocal8Bit().constData(), 1);
+  setenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit().constData(), 1);
+  const QString file = platform::IniSettingsStore::userFile(QStringLiteral("gradplot"));
+  ASSERT_TRUE(file.startsWith(home.path()));
+  {
+    platform::IniSettingsStore placement(file, QStringLiteral("Main Window"));
+    gradplot::writeMainWindowPlacement({30, 40, 800, 600, false}, placement);
+    platform::IniSettingsStore tip(file, QStringLiteral("Tip"));
+    tip.setValue("StartUp", "1");  // no tip of the day
+    ASSERT_TRUE(placement.sync() && tip.sync());
+  }
+  QRect started;
+  const ModalReplies replies(QDialogButtonBox::No);
+  QTimer ending;
+  QObject::connect(&ending, &QTimer::timeout, [&started] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* window = qobject_cast<gradplot::MainWindow*>(top);
+      if (!window || !window->isVisible() || QApplication::activeModalWidget()) continue;
+      started = window->geometry();
+      window->setGeometry(50, 60, 820, 610);
+      window->close();
+      QApplication::quit();
+    }
+  });
+  ending.start(100);
+  gradplot::runGradPlot({QStringLiteral("gradplot")});
+  EXPECT_EQ(started, QRect(30, 40, 800, 600));
+  platform::IniSettingsStore placement(file, QStringLiteral("Main Window"));
+  EXPECT_EQ(gradplot::readMainWindowPlacement(placement), (gradplot::MainWindowPlacement{50, 60, 820, 610, false}));
 }
 
 }  // namespace
