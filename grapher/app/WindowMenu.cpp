@@ -1,5 +1,6 @@
-// The Window menu of the main window: Cascade and Tile over the workspace's windows, then one entry per open window, the active one checked, each bringing its window
-// forward. New windows are placed wholly inside the workspace.
+// The Window menu of the main window: Cascade and Tile over the workspace's windows, then one
+// entry per open window, the active one checked, each bringing its window forward. New windows
+// are placed wholly inside the workspace.
 #include <algorithm>
 
 #include <QAction>
@@ -58,6 +59,7 @@ void MainWindow::buildWindowMenu() {
 
 void MainWindow::placeInWorkspace(QMdiSubWindow& window) {
   const QSize room = area_->viewport()->size();
+  if (room.isEmpty()) return;  // a workspace not laid out yet has no edges to keep to
   const QSize size = window.size().boundedTo(room);
   if (size != window.size()) window.resize(size);
   const QPoint at = window.pos();
