@@ -37,6 +37,20 @@ CensusEffect writesProposedFile(const char* name) {
   };
 }
 
+// Every two of the workspace's windows, all piled at one place first, stand as the test asks.
+CensusEffect arrangesWindows(const std::function<bool(const QMdiSubWindow&, const QMdiSubWindow&)>& apart) {
+  return [apart](CensusSession& session, QAction& action) {
+    const QList<QMdiSubWindow*> windows = session.window().mdiArea()->subWindowList();
+    ASSERT_GE(windows.size(), 3);
+    for (QMdiSubWindow* window : windows) window->move(0, 0);
+    action.trigger();
+    for (int i = 0; i < windows.size(); ++i)
+      for (int j = i + 1; j < windows.size(); ++j)
+        EXPECT_TRUE(apart(*windows[i], *windows[j])) << windows[i]->windowTitle().toStdString() << " and "
+                                                     << windows[j]->windowTitle().toStdString();
+  };
+}
+
 CensusEffect togglesBar(const char* title) {
   return [title](CensusSession& session, QAction& action) {
     QToolBar* bar = toolBarNamed(session.window(), title);
@@ -234,6 +248,14 @@ const std::vector<CensusRow>& applicationRows() {
          EXPECT_TRUE(QWhatsThis::inWhatsThisMode());
          QWhatsThis::leaveWhatsThisMode();
        }},
+      {.id = cmd::kWindowCascade, .name = "Cascade", .menu = "&Window", .enabledIn = kAlways,
+       .effect = arrangesWindows([](const QMdiSubWindow& a, const QMdiSubWindow& b) { return a.pos() != b.pos(); }),
+       .effectIn = kGraph},
+      {.id = cmd::kWindowTile, .name = "Tile", .menu = "&Window", .enabledIn = kAlways,
+       .effect = arrangesWindows([](const QMdiSubWindow& a, const QMdiSubWindow& b) {
+         return !a.geometry().intersects(b.geometry());
+       }),
+       .effectIn = kGraph},
       {.id = cmd::kAbout, .name = "About", .menu = "&Help", .toolBar = kMainBar, .enabledIn = kAlways,
        .effect = opensDialog("About GradPlot")},
       {.id = cmd::kTipOfDay, .name = "Tip of the Day", .menu = "&Help", .enabledIn = kAlways,
