@@ -11,6 +11,8 @@
 #include "app/DialogHelp.h"
 #include "app/HandOver.h"
 #include "app/MainWindow.h"
+#include "app/MainWindowGeometry.h"
+#include "app/MainWindowPlacement.h"
 #include "app/QtShell.h"
 #include "app/SplashWindow.h"
 #include "app/TipBook.h"
@@ -125,6 +127,7 @@ int runGradPlot(const QStringList& arguments) {
   platform::IniSettingsStore settingsStore(settingsFile, QStringLiteral("Settings"));
   platform::IniSettingsStore tipStore(settingsFile, QStringLiteral("Tip"));
   platform::IniSettingsStore recentStore(settingsFile, QStringLiteral("Recent File List"));
+  platform::IniSettingsStore placementStore(settingsFile, QStringLiteral("Main Window"));
   AppOptions options = readOptions(optionsStore);
   graph::CGlobalSettings settings;
   graph::LoadGlobalSettings(settingsStore, settings);
@@ -157,6 +160,7 @@ int runGradPlot(const QStringList& arguments) {
   window.usePlotHost(graph::plots::PlotHost(window.shell(), plotMessages, models, &plotDialogs));
   acceptHandOvers(instance, window);
   window.resize(1100, 760);
+  restorePlacement(window, readMainWindowPlacement(placementStore));
   window.show();
   if (splash) splash->raise();
 
@@ -184,8 +188,10 @@ int runGradPlot(const QStringList& arguments) {
     recentStore.sync();  // takes in what another instance stored meanwhile
     writeRecentFiles(mergedRecentFiles(recentRead, recent, readRecentFiles(recentStore)), recentStore);
   }
+  writeMainWindowPlacement(placementOf(window), placementStore);
   optionsStore.sync();
   settingsStore.sync();
+  placementStore.sync();
   tipStore.sync();
   recentStore.sync();
   return status;

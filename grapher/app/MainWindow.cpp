@@ -287,6 +287,7 @@ void MainWindow::buildMenus() {
   buildObjectMenu();
   buildToolMenu();
 
+  buildWindowMenu();
   QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
   addCommand(helpMenu, cmd::kHelpTopics, QStringLiteral("&Help Topics"), QKeySequence(Qt::Key_F1), [this] { help_.showContents(); });
   addCommand(helpMenu, cmd::kContextHelp, QStringLiteral("&What's This?\tShift+F1"), QKeySequence(Qt::SHIFT | Qt::Key_F1),
@@ -527,6 +528,7 @@ void MainWindow::addProjectWindows(std::unique_ptr<grapher::CProjectDoc> doc) {
   area_->addSubWindow(project->log);
   project->log->resize(area_->width() / 2, area_->height() / 3);
   project->log->show();
+  placeInWorkspace(*project->log);
 
   auto* status = new ProjectStatusView(*raw, options_.showTips);
   project->status = area_->addSubWindow(status);
@@ -647,6 +649,7 @@ graph::CGraphDoc* MainWindow::addGraphWindow(std::unique_ptr<graph::CGraphDoc> d
     closeGraph(*raw);
   });
   graph->frame->show();
+  placeInWorkspace(*graph->frame);
   graph::CGraphDoc* shown = graph->doc.get();
   graphs_.push_back(std::move(graph));
   return shown;

@@ -208,6 +208,10 @@ class MainWindow : public QMainWindow {
   void updateObjectCommands();
   void attributePlot(int model);
   void copyGraphLabels();
+  // Window: Cascade, Tile and the list of open windows; each new window placed
+  // wholly inside the workspace (WindowMenu.cpp).
+  void buildWindowMenu();
+  void placeInWorkspace(QMdiSubWindow& window);
   // Enables Save, Print and Zoom when there is something for them (ObjectMenu.cpp).
   void updateDocumentCommands();
 

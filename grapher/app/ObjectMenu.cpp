@@ -32,11 +32,12 @@ GraphView* MainWindow::activeGraphView() const {
 }
 
 void MainWindow::buildUndoCommands(QMenu* edit) {
+  // A graph's tree view edits the graph: undo and redo act on the graph there too.
   addCommand(edit, cmd::kUndo, QStringLiteral("Can't undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), [this] {
-    if (GraphView* view = activeGraphView(); view && UndoInViews(view->Document())) view->Activate();
+    if (graph::CGraphDoc* doc = activeGraphDocument(); doc && UndoInViews(*doc)) activateGraphViews(area_->activeSubWindow());
   })->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)});
   addCommand(edit, cmd::kRedo, QStringLiteral("Can't redo"), QKeySequence(Qt::CTRL | Qt::Key_Y), [this] {
-    if (GraphView* view = activeGraphView(); view && RedoInViews(view->Document())) view->Activate();
+    if (graph::CGraphDoc* doc = activeGraphDocument(); doc && RedoInViews(*doc)) activateGraphViews(area_->activeSubWindow());
   });
 }
 
@@ -109,8 +110,9 @@ void MainWindow::updateObjectCommands() {
     if (!text.empty() && command->text() != QString::fromLatin1(text.c_str())) command->setText(QString::fromLatin1(text.c_str()));
   };
   bool undo = false, redo = false;
-  set(cmd::kUndo, false, view ? view->Document().UndoMenuText(undo) : "Can't undo");
-  set(cmd::kRedo, false, view ? view->Document().RedoMenuText(redo) : "Can't redo");
+  graph::CGraphDoc* doc = activeGraphDocument();
+  set(cmd::kUndo, false, doc ? doc->UndoMenuText(undo) : "Can't undo");
+  set(cmd::kRedo, false, doc ? doc->RedoMenuText(redo) : "Can't redo");
   action(cmd::kUndo)->setEnabled(undo);
   action(cmd::kRedo)->setEnabled(redo);
 

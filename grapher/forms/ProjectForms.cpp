@@ -4,7 +4,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMimeData>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -167,11 +170,39 @@ void LogView::UpdateCommands() {
   paste_->setEnabled(log_ && data && data->hasText());
 }
 
+LogView::~LogView() {
+  if (log_) log_->SetEntryAdded(nullptr);
+}
+
 void LogView::Show(grapher::CLogDoc& log) {
+  if (log_ && log_ != &log) log_->SetEntryAdded(nullptr);
   log_ = &log;
   clear();
   for (const grapher::LogEntry& entry : log.GetEntries()) Append(entry);
+  log.SetEntryAdded([this](const grapher::LogEntry& entry) { Append(entry); });
   UpdateCommands();
+}
+
+QAction* LogView::CommandOfKey(const QKeyEvent& key) const {
+  const QKeySequence pressed(key.keyCombination());
+  for (QAction* command : {cut_, copy_, paste_, delete_, selectAll_})
+    if (command->shortcuts().contains(pressed)) return command;
+  return nullptr;
+}
+
+bool LogView::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride && CommandOfKey(*static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
+  return QTextEdit::event(event);
+}
+
+void LogView::keyPressEvent(QKeyEvent* event) {
+  QAction* command = CommandOfKey(*event);
+  if (!command) return QTextEdit::keyPressEvent(event);
+  if (command->isEnabled()) command->trigger();
+  event->accept();
 }
 
 std::pair<std::size_t, std::size_t> LogView::Selection() const {

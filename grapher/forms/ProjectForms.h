@@ -12,6 +12,8 @@
 #include "project/log/LogDoc.h"
 
 class QAction;
+class QEvent;
+class QKeyEvent;
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
@@ -53,11 +55,12 @@ class ImportPRCForm : public QDialog {
 };
 
 // The log's text with each entry in its type's face, effects and colour, indented after its
-// first line. The user selects text and edits it only through the commands, which change the log
-// and show it again.
+// first line, and each new entry as it is added. The user selects text and edits it only through
+// the commands, which change the log and show it again.
 class LogView : public QTextEdit {
  public:
   explicit LogView(QWidget* parent = nullptr);
+  ~LogView() override;
   void Show(grapher::CLogDoc& log);
   void Append(const grapher::LogEntry& entry);
 
@@ -72,7 +75,14 @@ class LogView : public QTextEdit {
   QAction* DeleteAction() const { return delete_; }
   QAction* SelectAllAction() const { return selectAll_; }
 
+ protected:
+  // While the view has the focus its commands take their keys, which the main window's commands
+  // of the same keys would otherwise make ambiguous.
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
+  QAction* CommandOfKey(const QKeyEvent& key) const;
   QAction* AddCommand(const QString& text, const QList<QKeySequence>& keys, void (LogView::*command)());
   void UpdateCommands();
   // The selection as offsets into the log's text.

@@ -135,6 +135,12 @@ class CensusSession {
       }
     return nullptr;
   }
+  // The open project's Log window, left as it is.
+  gradplot::LogView* logView() const {
+    for (QMdiSubWindow* sub : f.window.mdiArea()->subWindowList())
+      if (auto* log = dynamic_cast<gradplot::LogView*>(sub->widget())) return log;
+    return nullptr;
+  }
   // The label selected on entering kSelected.
   graph::CGrLabel* label() const { return label_; }
 

@@ -37,6 +37,24 @@ CensusEffect writesProposedFile(const char* name) {
     const std::string log = session.window().projects().front()->GetLogDoc()->GetText();
     EXPECT_NE(log.find("Exporting in "), std::string::npos);
     EXPECT_NE(log.find(path.toStdString()), std::string::npos) << log;
+    // The open Log window shows the entry at once, not only after the project is opened again.
+    const gradplot::LogView* shown = session.logView();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->toPlainText().contains(path)) << shown->toPlainText().toStdString();
+  };
+}
+
+// Every two of the workspace's windows, all piled at one place first, stand as the test asks.
+CensusEffect arrangesWindows(const std::function<bool(const QMdiSubWindow&, const QMdiSubWindow&)>& apart) {
+  return [apart](CensusSession& session, QAction& action) {
+    const QList<QMdiSubWindow*> windows = session.window().mdiArea()->subWindowList();
+    ASSERT_GE(windows.size(), 3);
+    for (QMdiSubWindow* window : windows) window->move(0, 0);
+    action.trigger();
+    for (int i = 0; i < windows.size(); ++i)
+      for (int j = i + 1; j < windows.size(); ++j)
+        EXPECT_TRUE(apart(*windows[i], *windows[j])) << windows[i]->windowTitle().toStdString() << " and "
+                                                     << windows[j]->windowTitle().toStdString();
   };
 }
 
@@ -275,6 +293,14 @@ const std::vector<CensusRow>& applicationRows() {
          EXPECT_TRUE(QWhatsThis::inWhatsThisMode());
          QWhatsThis::leaveWhatsThisMode();
        }},
+      {.id = cmd::kWindowCascade, .name = "Cascade", .menu = "&Window", .enabledIn = kAlways,
+       .effect = arrangesWindows([](const QMdiSubWindow& a, const QMdiSubWindow& b) { return a.pos() != b.pos(); }),
+       .effectIn = kGraph},
+      {.id = cmd::kWindowTile, .name = "Tile", .menu = "&Window", .enabledIn = kAlways,
+       .effect = arrangesWindows([](const QMdiSubWindow& a, const QMdiSubWindow& b) {
+         return !a.geometry().intersects(b.geometry());
+       }),
+       .effectIn = kGraph},
       {.id = cmd::kAbout, .name = "About", .menu = "&Help", .toolBar = kMainBar, .enabledIn = kAlways,
        .effect = opensDialog("About GradPlot")},
       {.id = cmd::kTipOfDay, .name = "Tip of the Day", .menu = "&Help", .enabledIn = kAlways,

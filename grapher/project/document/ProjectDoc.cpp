@@ -187,10 +187,12 @@ bool CProjectDoc::CreateFromConFile(const std::string& conPath) {
                                     "Select nominal pas. variables", "Move nominal pas. variables to right list",
                                     "Non-nominal variables", "Nominal variables");
   SetPathName(fs::path(conPath).replace_extension(".gpw").string());
+  std::string path = GetPathName();
+  if (!shell_.AskSavePath(*this, path)) return false;
 
-  // The entry is made before the first save, so the saved log holds it.
+  // The entry names the file the user chose and is made before the first save, so the saved log holds it.
   std::string description;
-  std::string line = "Created project \"" + GetPathName() + "\"\r\n";
+  std::string line = "Created project \"" + path + "\"\r\n";
   if (GetDescription(description)) {
     std::vector<std::string> lines;
     for (std::size_t start = 0; start <= description.size();) {
@@ -205,7 +207,7 @@ bool CProjectDoc::CreateFromConFile(const std::string& conPath) {
     line += "\r\n";
   }
   Log(line, kLogNote);
-  return DoSave(true);
+  return Save(path);
 }
 
 bool CProjectDoc::ReadDataFiles() {

@@ -35,6 +35,7 @@ bool CLogDoc::AddMessage(const std::string& text, LogType type, bool timeStamp) 
   const bool wanted = type == kLogGraph ? options_.logGraphs : type == kLogNote ? options_.logSettings : options_.logProblems;
   if (!wanted) return true;
   entries_.push_back({(timeStamp ? TimeStamp(clock_()) : std::string()) + text, type});
+  if (entryAdded_) entryAdded_(entries_.back());
   return true;
 }
 

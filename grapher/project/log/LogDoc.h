@@ -4,6 +4,7 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "project/log/LogEntry.h"
@@ -22,6 +23,8 @@ struct LogOptions {
 class CLogDoc : public ProjectLogSink {
  public:
   using Clock = std::function<std::tm()>;
+  // Told of each entry as it is added, so an open view shows it at once.
+  using EntryAdded = std::function<void(const LogEntry&)>;
 
   // The clock gives the local time of a stamp (the system's when none is given).
   explicit CLogDoc(Clock clock = nullptr);
@@ -35,6 +38,8 @@ class CLogDoc : public ProjectLogSink {
 
   void SetHasView(bool hasView) { hasView_ = hasView; }
   void SetOptions(const LogOptions& options) { options_ = options; }
+  // One listener at a time; null for none.
+  void SetEntryAdded(EntryAdded entryAdded) { entryAdded_ = std::move(entryAdded); }
   const std::vector<LogEntry>& GetEntries() const { return entries_; }
   // Text the user edited in the view, as plain entries.
   void SetEntries(std::vector<LogEntry> entries);
@@ -64,6 +69,7 @@ class CLogDoc : public ProjectLogSink {
   bool hasView_ = true;
   LogOptions options_;
   std::vector<LogEntry> entries_;
+  EntryAdded entryAdded_;
   bool modified_ = false;
 };
 

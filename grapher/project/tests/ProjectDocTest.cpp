@@ -552,6 +552,33 @@ TEST(ProjectDoc, FailedSavesKeepTheOldFileAndTheGraphsPath) {
   EXPECT_FALSE(fs::exists(folder / "missing" / "x.gpw.tmp"));
 }
 
+TEST(ProjectDoc, CreationEntryNamesTheFileChosenInTheSaveDialog) {
+  struct Choosing : Shell {
+    bool AskSavePath(const CDocument&, std::string& path) override {
+      if (chosen.empty()) return false;
+      path = chosen;
+      return true;
+    }
+    std::string chosen;
+  } shell;
+  const fs::path folder = EngineRun("");
+  {
+    CProjectDoc cancelled(shell);
+    EXPECT_FALSE(cancelled.CreateFromConFile((folder / "run.con").string()));
+    EXPECT_FALSE(fs::exists(folder / "run.gpw"));
+  }
+  shell.chosen = (folder / "renamed.gpw").string();
+  CProjectDoc project(shell);
+  ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
+  EXPECT_EQ(project.GetPathName(), shell.chosen);
+  auto reopened = CProjectDoc::Open(shell.chosen, shell);
+  ASSERT_TRUE(reopened);
+  const std::string entry = reopened->GetLogDoc()->GetEntries().at(0).text;
+  EXPECT_NE(entry.find("Created project \"" + shell.chosen + "\""), std::string::npos) << entry;
+  EXPECT_EQ(entry.find("run.gpw"), std::string::npos) << entry;
+  fs::remove_all(folder);
+}
+
 TEST(DocumentFramework, TemplatesOpenWholeDocumentsAndAskBeforeClosing) {
   struct Prompts : DocumentPrompts {
     bool AskSavePath(const CDocument&, std::string& path) override {
