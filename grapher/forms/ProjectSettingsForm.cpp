@@ -87,7 +87,7 @@ ProjectSettingsForm::ProjectSettingsForm(CProjectSettingsSheet& sheet, grapher::
   frame_->AddPage(MakeAppearance(), tr("Appearance"));
   frame_->AddPage(MakeRules(), tr("Inclusion Rules"));
   frame_->AddPage(MakeRules2(), tr("Inclusion Rules 2"));
-  frame_->canLeave = [this] { return tabs_.Current() != CProjectSettingsSheet::kAppearance || ValidateAppearance(); };
+  frame_->canLeave = [this] { return ValidatePage(tabs_.Current()); };
   frame_->pageShown = [this](int page) {
     sheet_.OnPageShown(page);
     Recount();
@@ -339,8 +339,8 @@ QWidget* ProjectSettingsForm::MakeRules() {
       wFrom->setValue(ranges.weightFrom);
       wTo->setValue(ranges.weightTo);
     };
-    connect(wFrom, &QSpinBox::valueChanged, this, [wSync] { wSync(true); });
-    connect(wTo, &QSpinBox::valueChanged, this, [wSync] { wSync(false); });
+    connect(wFrom, &QSpinBox::valueChanged, this, [wSync, recount] { wSync(true); recount(); });
+    connect(wTo, &QSpinBox::valueChanged, this, [wSync, recount] { wSync(false); recount(); });
     weightLayout->addWidget(new QLabel(tr("From:"), weight));
     weightLayout->addWidget(wFrom);
     weightLayout->addWidget(new QLabel(tr("To:"), weight));
@@ -401,23 +401,22 @@ QWidget* ProjectSettingsForm::MakeRules2() {
 
   struct Rule {
     QString title;
-    CInclusionRules2Page::Interval* interval;
-    const CInclusionRules2Page::EditScale* scale;
+    CInclusionRules2Page::Rule rule;
     bool correlations;
     bool environmental;
     QString fromTip, toTip;
   };
   const Rule rules[] = {
-      {tr("Env. Variables T-Values Outside of Range:"), &r.envTVal, &CInclusionRules2Page::kTValue, false, true,
+      {tr("Env. Variables T-Values Outside of Range:"), CInclusionRules2Page::kEnvTValues, false, true,
        tr("Minimum value of exclusion interval for T-values of env. variables"),
        tr("Upper value of exclusion interval for T-values of env. variables")},
-      {tr("Env. Variables Correlations Outside of Range:"), &r.envCorE, &CInclusionRules2Page::kCorrelation, true, true,
+      {tr("Env. Variables Correlations Outside of Range:"), CInclusionRules2Page::kEnvCorrelations, true, true,
        tr("Minimum value of exclusion interval for correl. of env. variables with axes"),
        tr("Maximum value of exclusion interval for correl. of env. variables with axes")},
-      {tr("Supplem. Variables T-Values Outside of Range:"), &r.pasTVal, &CInclusionRules2Page::kTValue, false, false,
+      {tr("Supplem. Variables T-Values Outside of Range:"), CInclusionRules2Page::kSupplTValues, false, false,
        tr("Minimum value of exclusion interval for T-values of supplem. variables"),
        tr("Upper value of exclusion interval for T-values of supplem. variables")},
-      {tr("Supplem. Variables Correlations Outside of Range:"), &r.pasCorE, &CInclusionRules2Page::kCorrelation, true,
+      {tr("Supplem. Variables Correlations Outside of Range:"), CInclusionRules2Page::kSupplCorrelations, true,
        false, tr("Minimum value of exclusion interval for correl. of suppl. variables with axes"),
        tr("Maximum value of exclusion interval for correl. of suppl. variables with axes")}};
   int row = 1;
@@ -430,19 +429,21 @@ QWidget* ProjectSettingsForm::MakeRules2() {
       edit->SetEditWidth(6);
       edit->setToolTip(end == 0 ? rule.fromTip : rule.toTip);
       // Loaded values in the general format; the page's own writes in its format.
-      edit->SetText(platform::bytesOf(QString::number((*rule.interval)[static_cast<std::size_t>(end)], 'g', 6)));
-      float& value = (*rule.interval)[static_cast<std::size_t>(end)];
-      const auto* scale = rule.scale;
-      edit->typed = [this, &value, scale](const std::string& text) {
-        value = CInclusionRules2Page::ReadEdit(text, *scale);
+      const float& value = r.Limits(rule.rule)[static_cast<std::size_t>(end)];
+      edit->SetText(platform::bytesOf(QString::number(value, 'g', 6)));
+      const CInclusionRules2Page::Rule which = rule.rule;
+      edit->typed = [this, &r, which, end](const std::string& text) {
+        r.Type(which, end, text);
         Recount();
       };
-      edit->stepped = [this, edit, &value, scale](int step) {
-        const int position = CInclusionRules2Page::SpinPosition(value, *scale) + step;
-        const float proposed = static_cast<float>(position) / static_cast<float>(scale->scale);
-        if (proposed < scale->minimum || proposed > scale->maximum) return;
-        value = proposed;
-        edit->SetText(CInclusionRules2Page::FormatEdit(value, *scale));
+      edit->stepped = [this, &r, edit, &value, which, end](int step) {
+        const auto& scale = CInclusionRules2Page::Scale(which);
+        const int position = CInclusionRules2Page::SpinPosition(value, scale) + step;
+        const float proposed = static_cast<float>(position) / static_cast<float>(scale.scale);
+        if (proposed < scale.minimum || proposed > scale.maximum) return;
+        const std::string text = CInclusionRules2Page::FormatEdit(proposed, scale);
+        edit->SetText(text);
+        r.Type(which, end, text);
         Recount();
       };
       line->addWidget(new QLabel(end == 0 ? tr("From:") : tr("To:"), box));
@@ -468,16 +469,19 @@ void ProjectSettingsForm::Recount() {
   for (const auto& refresh : refreshers_) refresh();
 }
 
-bool ProjectSettingsForm::ValidateAppearance() {
+bool ProjectSettingsForm::ValidatePage(int page) {
   std::string message;
-  if (sheet_.appearance.Validate(message)) return true;
+  if (page == CProjectSettingsSheet::kAppearance) sheet_.appearance.Validate(message);
+  if (page == CProjectSettingsSheet::kInclusionRules2) message = sheet_.rules2.Validate().value_or("");
+  if (message.empty()) return true;
   messages_.Show(message, grapher::UserMessages::Icon::Exclamation, 0);
   return false;
 }
 
 void ProjectSettingsForm::accept() {
-  if (!ValidateAppearance()) {
-    tabs_.RequestSelect(CProjectSettingsSheet::kAppearance);
+  for (const int page : {int(CProjectSettingsSheet::kAppearance), int(CProjectSettingsSheet::kInclusionRules2)}) {
+    if (ValidatePage(page)) continue;
+    tabs_.RequestSelect(page);
     frame_->Sync();
     return;
   }

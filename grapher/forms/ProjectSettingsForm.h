@@ -42,7 +42,8 @@ class ProjectSettingsForm : public QDialog {
   QWidget* MakeRules();
   QWidget* MakeRules2();
   void Recount();
-  bool ValidateAppearance();
+  // False, with the message shown, while a page holds a value OK must refuse.
+  bool ValidatePage(int page);
 
   grapher::CProjectSettingsSheet& sheet_;
   grapher::UserMessages& messages_;

@@ -139,8 +139,13 @@ TEST(SettingsPages, ExclusionIntervalsShowAndStore) {
   page.Store(settings);
   EXPECT_EQ(CInclusionRules2Page(Reloaded(settings)).envCorE, page.envCorE);
 
-  EXPECT_EQ(CInclusionRules2Page::ReadEdit("1.7", CInclusionRules2Page::kCorrelation), 1.0f);
-  EXPECT_EQ(CInclusionRules2Page::ReadEdit("-250", CInclusionRules2Page::kTValue), -100.0f);
+  // A refused text keeps the last good limit and holds OK until it is corrected.
+  page.Type(CInclusionRules2Page::kEnvCorrelations, 1, "1.7");
+  EXPECT_EQ(page.Validate(), "Env. variables correlations, To: please enter a number between -1 and 1.");
+  EXPECT_EQ(page.envCorE[1], 0.5f);
+  page.Type(CInclusionRules2Page::kEnvCorrelations, 1, "0.6");
+  EXPECT_EQ(page.Validate(), std::nullopt);
+  EXPECT_EQ(page.envCorE[1], 0.6f);
   EXPECT_EQ(CInclusionRules2Page::FormatEdit(0.5f, CInclusionRules2Page::kCorrelation), "0.50");
   EXPECT_EQ(CInclusionRules2Page::SpinPosition(-0.125f, CInclusionRules2Page::kCorrelation), -13);
 }
