@@ -69,13 +69,6 @@ QSpinBox* Percent(QWidget* parent, int& value, const QString& tip, const std::fu
   return spin;
 }
 
-bool ReadInt(const QString& text, int& value) {
-  bool ok = false;
-  const int v = text.trimmed().toInt(&ok);
-  if (ok) value = v;
-  return ok;
-}
-
 }  // namespace
 
 ProjectSettingsForm::ProjectSettingsForm(CProjectSettingsSheet& sheet, grapher::UserMessages& messages,
@@ -248,15 +241,16 @@ QWidget* ProjectSettingsForm::MakeAppearance() {
   itemsWrap_ = new SpinEdit(legend);
   sectionsWrap_->setToolTip(tr("How many sections are in a row (for horizontal layout) or in one column?"));
   itemsWrap_->setToolTip(tr("How many items are in a row (for horizontal section layout) or in one column?"));
-  for (auto [edit, value, most] : {std::tuple{sectionsWrap_, &a.sectionsWrap, 8}, std::tuple{itemsWrap_, &a.itemsWrap, 32}}) {
+  for (auto [edit, which, value, most] :
+       {std::tuple{sectionsWrap_, grapher::CAppearancePage::kSectionsWrap, &a.sectionsWrap, 8},
+        std::tuple{itemsWrap_, grapher::CAppearancePage::kItemsWrap, &a.itemsWrap, 32}}) {
     edit->SetEditWidth(3);
     edit->SetText(std::to_string(*value));
-    edit->typed = [value = value](const std::string& text) {
-      if (!ReadInt(platform::displayText(text), *value)) *value = 0;
-    };
-    edit->stepped = [edit = edit, value = value, most = most](int step) {
-      *value = std::clamp(*value + step, 1, most);
-      edit->SetText(std::to_string(*value));
+    edit->typed = [&a, which = which](const std::string& text) { a.TypeWrap(which, text); };
+    edit->stepped = [&a, edit = edit, which = which, value = value, most = most](int step) {
+      const std::string text = std::to_string(std::clamp(*value + step, 1, most));
+      edit->SetText(text);
+      a.TypeWrap(which, text);
     };
   }
   legendLayout->addWidget(new QLabel(tr("Legend position"), legend), 0, 0);

@@ -25,8 +25,8 @@ std::optional<Number> wholeText(const std::string& text) {
 // the exponent form.
 std::string limitText(double limit) {
   char text[64];
-  std::snprintf(text, sizeof text, std::fabs(limit) < 1e7 ? "%.6f" : "%g", limit);
-  if (std::fabs(limit) >= 1e7) return text;
+  std::snprintf(text, sizeof text, std::fabs(limit) < 1e15 ? "%.6f" : "%g", limit);
+  if (std::fabs(limit) >= 1e15) return text;
   std::string trimmed = text;
   trimmed.erase(trimmed.find_last_not_of('0') + 1);
   if (trimmed.back() == '.') trimmed.pop_back();

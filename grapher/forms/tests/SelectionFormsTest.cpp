@@ -178,7 +178,7 @@ TEST(ProjectSettingsForm, RemembersThePageCountsLiveAndCancelChangesNothing) {
   form.SectionsWrap()->Edit()->setText("9");
   emit form.SectionsWrap()->Edit()->textEdited("9");
   form.accept();
-  EXPECT_EQ(messages.shown.back().text, "Please enter an integer between 1 and 8.");
+  EXPECT_EQ(messages.shown.back().text, "Wrap after (sections): please enter a whole number between 1 and 8.");
   EXPECT_FALSE(legendTold);
   form.SectionsWrap()->Edit()->setText("2");
   emit form.SectionsWrap()->Edit()->textEdited("2");

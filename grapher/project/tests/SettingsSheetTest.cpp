@@ -93,13 +93,20 @@ TEST(SettingsPages, LegendLayoutFollowsPositionAndWrapsAreChecked) {
   EXPECT_FALSE(page.Validate(message));
   page.itemsWrap = 32;
   EXPECT_TRUE(page.Validate(message));
+  page.TypeWrap(CAppearancePage::kSectionsWrap, "abc");
+  EXPECT_FALSE(page.Validate(message));
+  EXPECT_EQ(message, "Wrap after (sections): please enter a whole number between 1 and 8.");
+  EXPECT_EQ(page.sectionsWrap, 8);
+  page.TypeWrap(CAppearancePage::kSectionsWrap, "3");
+  EXPECT_TRUE(page.Validate(message));
+  EXPECT_EQ(page.sectionsWrap, 3);
 
   // The legend off still stores the layout shown.
   CProjectSettings settings;
   page.insertLegend = false;
   page.speciesLabels = 0;
   page.Store(settings);
-  EXPECT_EQ(settings.sectionsWrap, 8);
+  EXPECT_EQ(settings.sectionsWrap, 3);
   EXPECT_EQ(Reloaded(settings).speciesLabels, 1);
 }
 
