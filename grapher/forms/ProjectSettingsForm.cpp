@@ -10,10 +10,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <cstdlib>
 
 #include "DisplayText.h"
@@ -54,19 +55,6 @@ std::vector<QRadioButton*> Radios(QWidget* parent, QLayout* layout, const QStrin
   }
   QObject::connect(group, &QButtonGroup::idClicked, parent, [&index](int id) { index = id; });
   return buttons;
-}
-
-QSpinBox* Percent(QWidget* parent, int& value, const QString& tip, const std::function<void()>& changed) {
-  auto* spin = new QSpinBox(parent);
-  spin->setRange(0, 100);
-  spin->setWrapping(true);
-  spin->setValue(value);
-  spin->setToolTip(tip);
-  QObject::connect(spin, &QSpinBox::valueChanged, parent, [&value, changed](int v) {
-    value = v;
-    changed();
-  });
-  return spin;
 }
 
 }  // namespace
@@ -299,46 +287,54 @@ QWidget* ProjectSettingsForm::MakeRules() {
   // One kind's fit, lower-axis and weight controls; refreshers enable them as the data allow.
   auto kind = [&](CInclusionRulesPage::Ranges& ranges, bool samples, int column) {
     const QString who = samples ? tr("sample") : tr("species");
+    // The kind's percentage edits; after a typed or stepped value the others show what followed.
+    auto edits = std::make_shared<std::array<SpinEdit*, CInclusionRulesPage::kPercentages>>();
+    auto showOthers = [&ranges, edits](int typed) {
+      for (int w = 0; w < CInclusionRulesPage::kPercentages; ++w)
+        if (w != typed)
+          (*edits)[w]->SetText(std::to_string(ranges.*CInclusionRulesPage::Member(CInclusionRulesPage::Percentage(w))));
+    };
+    auto percent = [this, &r, &ranges, samples, edits, showOthers](QWidget* box, CInclusionRulesPage::Percentage which,
+                                                                    const QString& tip) {
+      auto* edit = new SpinEdit(box);
+      edit->SetEditWidth(3);
+      edit->setToolTip(tip);
+      edit->SetText(std::to_string(ranges.*CInclusionRulesPage::Member(which)));
+      (*edits)[which] = edit;
+      edit->typed = [this, &r, samples, which, showOthers](const std::string& text) {
+        r.TypePercentage(samples, which, text);
+        showOthers(which);
+        Recount();
+      };
+      edit->stepped = [this, &r, &ranges, edit, samples, which, showOthers](int step) {
+        const std::string text = std::to_string(std::clamp(ranges.*CInclusionRulesPage::Member(which) + step, 0, 100));
+        edit->SetText(text);
+        r.TypePercentage(samples, which, text);
+        showOthers(which);
+        Recount();
+      };
+      return edit;
+    };
     auto* fit = new QGroupBox(samples ? tr("Samples Fit Range") : tr("Species Fit Range"), page);
     auto* fitLayout = new QHBoxLayout(fit);
-    QSpinBox* from = Percent(fit, ranges.fitFrom, tr("Minimum fit on scale 0 to 100 a %1 must have to pass").arg(who), recount);
-    QSpinBox* to = Percent(fit, ranges.fitTo, tr("Maximum fit on scale 0 to 100 a %1 must have to pass").arg(who), recount);
-    auto sync = [&ranges, from, to](bool fromChanged) {
-      CInclusionRulesPage::SyncRange(ranges.fitFrom, ranges.fitTo, fromChanged);
-      const QSignalBlocker a(from), b(to);
-      from->setValue(ranges.fitFrom);
-      to->setValue(ranges.fitTo);
-    };
-    connect(from, &QSpinBox::valueChanged, this, [sync, recount] { sync(true); recount(); });
-    connect(to, &QSpinBox::valueChanged, this, [sync, recount] { sync(false); recount(); });
     fitLayout->addWidget(new QLabel(tr("From:"), fit));
-    fitLayout->addWidget(from);
+    fitLayout->addWidget(percent(fit, CInclusionRulesPage::kFitFrom,
+                                 tr("Minimum fit on scale 0 to 100 a %1 must have to pass").arg(who)));
     fitLayout->addWidget(new QLabel(tr("To:"), fit));
-    fitLayout->addWidget(to);
-    if (samples) sampleFitFrom_ = from;
+    fitLayout->addWidget(percent(fit, CInclusionRulesPage::kFitTo,
+                                 tr("Maximum fit on scale 0 to 100 a %1 must have to pass").arg(who)));
     auto* axis = new QGroupBox(samples ? tr("Lower Axis Minimum Fit: Samples") : tr("Lower Axis Minimum Fit: Species"), page);
     auto* axisLayout = new QHBoxLayout(axis);
-    QSpinBox* minimum = Percent(axis, ranges.minAxisFit,
-                                tr("Minimum fit in respect to horizontal axis a %1 must have to pass").arg(who), recount);
-    axisLayout->addWidget(minimum);
+    axisLayout->addWidget(percent(axis, CInclusionRulesPage::kMinAxisFit,
+                                  tr("Minimum fit in respect to horizontal axis a %1 must have to pass").arg(who)));
     auto* weight = new QGroupBox(samples ? tr("Samples Weight Range") : tr("Species Weight Range"), page);
     auto* weightLayout = new QHBoxLayout(weight);
-    QSpinBox* wFrom = Percent(weight, ranges.weightFrom,
-                              tr("Minimum weight a %1 must have to pass (highest weight is set to 100)").arg(who), recount);
-    QSpinBox* wTo = Percent(weight, ranges.weightTo,
-                            tr("Maximum weight a %1 must have to pass (highest weight is set to 100)").arg(who), recount);
-    auto wSync = [&ranges, wFrom, wTo](bool fromChanged) {
-      CInclusionRulesPage::SyncRange(ranges.weightFrom, ranges.weightTo, fromChanged);
-      const QSignalBlocker a(wFrom), b(wTo);
-      wFrom->setValue(ranges.weightFrom);
-      wTo->setValue(ranges.weightTo);
-    };
-    connect(wFrom, &QSpinBox::valueChanged, this, [wSync, recount] { wSync(true); recount(); });
-    connect(wTo, &QSpinBox::valueChanged, this, [wSync, recount] { wSync(false); recount(); });
     weightLayout->addWidget(new QLabel(tr("From:"), weight));
-    weightLayout->addWidget(wFrom);
+    weightLayout->addWidget(percent(weight, CInclusionRulesPage::kWeightFrom,
+                                    tr("Minimum weight a %1 must have to pass (highest weight is set to 100)").arg(who)));
     weightLayout->addWidget(new QLabel(tr("To:"), weight));
-    weightLayout->addWidget(wTo);
+    weightLayout->addWidget(percent(weight, CInclusionRulesPage::kWeightTo,
+                                    tr("Maximum weight a %1 must have to pass (highest weight is set to 100)").arg(who)));
     layout->addWidget(fit, 1, column);
     layout->addWidget(axis, 2, column);
     layout->addWidget(weight, 3, column);
@@ -466,6 +462,7 @@ void ProjectSettingsForm::Recount() {
 bool ProjectSettingsForm::ValidatePage(int page) {
   std::string message;
   if (page == CProjectSettingsSheet::kAppearance) sheet_.appearance.Validate(message);
+  if (page == CProjectSettingsSheet::kInclusionRules) message = sheet_.rules.Validate().value_or("");
   if (page == CProjectSettingsSheet::kInclusionRules2) message = sheet_.rules2.Validate().value_or("");
   if (message.empty()) return true;
   messages_.Show(message, grapher::UserMessages::Icon::Exclamation, 0);
@@ -473,7 +470,8 @@ bool ProjectSettingsForm::ValidatePage(int page) {
 }
 
 void ProjectSettingsForm::accept() {
-  for (const int page : {int(CProjectSettingsSheet::kAppearance), int(CProjectSettingsSheet::kInclusionRules2)}) {
+  for (const int page : {int(CProjectSettingsSheet::kAppearance), int(CProjectSettingsSheet::kInclusionRules),
+                         int(CProjectSettingsSheet::kInclusionRules2)}) {
     if (ValidatePage(page)) continue;
     tabs_.RequestSelect(page);
     frame_->Sync();

@@ -12,7 +12,6 @@
 
 class QComboBox;
 class QLabel;
-class QSpinBox;
 
 namespace gradplot {
 
@@ -54,7 +53,6 @@ class ProjectSettingsForm : public QDialog {
   QLabel* sampleCount_ = nullptr;
   QLabel* envCount_ = nullptr;
   QLabel* supplCount_ = nullptr;
-  QSpinBox* sampleFitFrom_ = nullptr;
   QComboBox* sampleGroups_ = nullptr;
   SpinEdit* sectionsWrap_ = nullptr;
   SpinEdit* itemsWrap_ = nullptr;

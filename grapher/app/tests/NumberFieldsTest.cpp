@@ -24,6 +24,7 @@
 #include "project/scores/ScoresBag.h"
 #include "project/settings/AppearancePage.h"
 #include "project/settings/InclusionRules2Page.h"
+#include "project/settings/InclusionRulesPage.h"
 
 namespace {
 
@@ -55,6 +56,14 @@ Take Rules2(grapher::CInclusionRules2Page::Rule rule, int end) {
   };
 }
 
+Take FitAndWeight(bool samples, grapher::CInclusionRulesPage::Percentage which) {
+  return [samples, which](const std::string& typed) {
+    grapher::CInclusionRulesPage page{grapher::CProjectSettings()};
+    page.TypePercentage(samples, which, typed);
+    return page.Validate();
+  };
+}
+
 Take Wrap(grapher::CAppearancePage::Wrap which) {
   return [which](const std::string& typed) -> std::optional<std::string> {
     grapher::CAppearancePage page{grapher::CProjectSettings()};
@@ -76,6 +85,12 @@ std::vector<Field> Fields() {
          zoom.typePercent(typed);
          return zoom.problem();
        }},
+      {"Species Fit Range From", "a whole number between 0 and 100", "20", "150",
+       FitAndWeight(false, grapher::CInclusionRulesPage::kFitFrom)},
+      {"Samples Lower Axis Minimum Fit", "a whole number between 0 and 100", "5", "-5",
+       FitAndWeight(true, grapher::CInclusionRulesPage::kMinAxisFit)},
+      {"Samples Weight Range To", "a whole number between 0 and 100", "100", "101",
+       FitAndWeight(true, grapher::CInclusionRulesPage::kWeightTo)},
       {"Env. variables t-values, From", "a number between -100 and 100", "-2.5", "101", Rules2(Rules::kEnvTValues, 0)},
       {"Env. variables correlations, To", "a number between -1 and 1", "0.4", "1.5", Rules2(Rules::kEnvCorrelations, 1)},
       {"Supplem. variables t-values, To", "a number between -100 and 100", "3", "-150", Rules2(Rules::kSupplTValues, 1)},

@@ -110,6 +110,21 @@ TEST(SettingsPages, LegendLayoutFollowsPositionAndWrapsAreChecked) {
   EXPECT_EQ(Reloaded(settings).speciesLabels, 1);
 }
 
+TEST(SettingsPages, TypedPercentagesAreWholeNumbersAndTheRangesOtherEndFollows) {
+  CInclusionRulesPage page{CProjectSettings()};
+  page.TypePercentage(true, CInclusionRulesPage::kWeightFrom, "60");
+  page.TypePercentage(true, CInclusionRulesPage::kWeightTo, "30");
+  EXPECT_EQ(page.samples.weightFrom, 30) << "the from end follows down";
+  EXPECT_EQ(page.samples.weightTo, 30);
+  EXPECT_EQ(page.Validate(), std::nullopt);
+  page.TypePercentage(false, CInclusionRulesPage::kFitTo, "150");
+  EXPECT_EQ(page.Validate(), "Species Fit Range To: please enter a whole number between 0 and 100.");
+  EXPECT_EQ(page.species.fitTo, 100);
+  page.TypePercentage(false, CInclusionRulesPage::kFitTo, "15");
+  EXPECT_EQ(page.Validate(), std::nullopt);
+  EXPECT_EQ(page.species.fitTo, 15);
+}
+
 TEST(SettingsPages, FitPercentagesRoundAndHoldToTheScale) {
   struct Case {
     float fraction;
