@@ -3,9 +3,11 @@
 #include <QAbstractItemView>
 #include <QFileSystemModel>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QTimer>
+#include <QTreeView>
 
 #include "DisplayText.h"
 
@@ -34,6 +36,16 @@ PreviewFileDialog::PreviewFileDialog(PreviewKind kind, bool showTips, QWidget* p
     grid->addWidget(preview_, row + 1, 0, 1, -1);
   }
   showPreview({});
+  // The detail view's size, type and date columns fit their contents; the name takes the rest.
+  for (auto* tree : findChildren<QTreeView*>()) {
+    QHeaderView* header = tree->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+  }
+  // The side bar is wide enough for its entries' names.
+  if (auto* sidebar = findChild<QAbstractItemView*>(QStringLiteral("sidebar")))
+    sidebar->setMinimumWidth(sidebar->sizeHintForColumn(0) + 2 * sidebar->frameWidth() + 8);
   // The views update their selection after the dialog reports the new current file: the
   // preview reads the selection once they have.
   for (auto* view : findChildren<QAbstractItemView*>())

@@ -2,9 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
+#include "FieldValidation.h"
+
 namespace gradplot {
+namespace {
+
+const platform::NumberField kPercentField{"Scaling [%]", ZoomChoice::kLeast, ZoomChoice::kMost, true};
+
+}  // namespace
 
 ZoomChoice::ZoomChoice(double factor, int pageWidthPercent, int wholePagePercent)
     : pageWidth_(pageWidthPercent), wholePage_(wholePagePercent), button_(-1) {
@@ -17,6 +25,7 @@ ZoomChoice::ZoomChoice(double factor, int pageWidthPercent, int wholePagePercent
     }
   const double percent = std::clamp(std::trunc(factor * 100.0), double(kLeast), double(kMost));
   percent_ = std::isnan(percent) ? kLeast : static_cast<int>(percent);
+  text_ = std::to_string(percent_);
 }
 
 int ZoomChoice::buttonPercent(int button) const {
@@ -30,15 +39,23 @@ void ZoomChoice::chooseButton(int button) {
   if (button < 0 || button > 7) return;
   button_ = button;
   percent_ = buttonPercent(button);
+  text_ = std::to_string(percent_);
 }
 
-void ZoomChoice::typePercent(int percent) {
+void ZoomChoice::typePercent(const std::string& text) {
   button_ = -1;
-  percent_ = percent;
+  text_ = text;
+  double value = 0;
+  if (!platform::numberField(kPercentField, text, value)) percent_ = static_cast<int>(value);
+}
+
+std::optional<std::string> ZoomChoice::problem() const {
+  double value = 0;
+  return platform::numberField(kPercentField, text_, value);
 }
 
 std::optional<double> ZoomChoice::factor() const {
-  if (percent_ < kLeast || percent_ > kMost) return std::nullopt;
+  if (problem()) return std::nullopt;
   return percent_ * 0.01;
 }
 

@@ -5,10 +5,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
+
+#include "MessageBox.h"
 
 namespace gradplot {
 
@@ -36,9 +38,7 @@ ZoomDialog::ZoomDialog(double& factor, int pageWidthPercent, int wholePagePercen
     buttons_->addButton(radio, i);
     grid->addWidget(radio, i % 6, i / 6);
   }
-  percent_ = new QSpinBox(this);
-  percent_->setRange(ZoomChoice::kLeast, ZoomChoice::kMost);
-  percent_->setValue(choice_.percent());
+  percent_ = new QLineEdit(QString::fromStdString(choice_.percentText()), this);
   if (showTips) percent_->setToolTip(QStringLiteral("Specify zoom value numerically"));
   auto* label = new QLabel(QStringLiteral("&Scaling [%]:"), this);
   label->setBuddy(percent_);
@@ -50,13 +50,13 @@ ZoomDialog::ZoomDialog(double& factor, int pageWidthPercent, int wholePagePercen
     if (guard_) return;
     guard_ = true;
     choice_.chooseButton(id);
-    percent_->setValue(choice_.percent());
+    percent_->setText(QString::fromStdString(choice_.percentText()));
     guard_ = false;
   });
-  connect(percent_, &QSpinBox::valueChanged, this, [this](int value) {
+  connect(percent_, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (guard_) return;
     guard_ = true;
-    choice_.typePercent(value);
+    choice_.typePercent(text.toStdString());
     // A typed value is no preset: no button stays checked.
     buttons_->setExclusive(false);
     for (QAbstractButton* button : buttons_->buttons()) button->setChecked(false);
@@ -79,7 +79,13 @@ ZoomDialog::ZoomDialog(double& factor, int pageWidthPercent, int wholePagePercen
 
 void ZoomDialog::accept() {
   const auto chosen = choice_.factor();
-  if (!chosen) return;  // the box keeps its value within range
+  if (!chosen) {
+    platform::MessageBox(this, windowTitle(), QString::fromStdString(*choice_.problem()),
+                         platform::MessageIcon::Warning, platform::MessageBox::Buttons::Ok)
+        .answer();
+    percent_->setFocus();
+    return;
+  }
   factor_ = *chosen;
   QDialog::accept();
 }

@@ -5,7 +5,7 @@
 #include "app/ZoomChoice.h"
 
 class QButtonGroup;
-class QSpinBox;
+class QLineEdit;
 
 namespace gradplot {
 
@@ -16,14 +16,14 @@ class ZoomDialog : public QDialog {
   ZoomDialog(double& factor, int pageWidthPercent, int wholePagePercent, bool showTips, QWidget* parent = nullptr);
   const ZoomChoice& choice() const { return choice_; }
   QButtonGroup* buttons() const { return buttons_; }
-  QSpinBox* percent() const { return percent_; }
+  QLineEdit* percent() const { return percent_; }
   void accept() override;
 
  private:
   double& factor_;
   ZoomChoice choice_;
   QButtonGroup* buttons_;
-  QSpinBox* percent_;
+  QLineEdit* percent_;
   bool guard_ = true;  // the buttons and the box must not set each other
 };
 

@@ -15,11 +15,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "DisplayText.h"
+#include "FieldValidation.h"
 #include "forms/DialogTopic.h"
 #include "forms/FormParts.h"
 
@@ -188,7 +188,7 @@ void ClassifyFromDataForm::ShowChoice() {
 void ClassifyFromDataForm::accept() {
   const grapher::ClassSource* source = model_.ChosenSource();
   if (!source) return;
-  auto ask = [this](int& intervals, int maximum, int) { return AskIntervalCount(this, intervals, maximum); };
+  auto ask = [this](int& intervals, int maximum, int) { return AskIntervalCount(this, messages_, intervals, maximum); };
   auto confirm = [this, source](std::vector<float>& limits) {
     ClassLimitsForm form(*source, limits, messages_, this);
     return form.exec() == QDialog::Accepted;
@@ -196,14 +196,12 @@ void ClassifyFromDataForm::accept() {
   if (model_.Create(classes_, ask, confirm, messages_)) QDialog::accept();
 }
 
-bool AskIntervalCount(QWidget* parent, int& intervals, int maximum) {
+bool AskIntervalCount(QWidget* parent, grapher::UserMessages& messages, int& intervals, int maximum) {
   QDialog dialog(parent);
   dialog.setWindowTitle(QObject::tr("Classes with specified number of intervals"));
   SetDialogTopic(dialog, 193);
   auto* layout = new QFormLayout(&dialog);
-  auto* count = new QSpinBox(&dialog);
-  count->setRange(2, std::max(2, maximum));
-  count->setValue(intervals);
+  auto* count = new QLineEdit(QString::number(intervals), &dialog);
   count->setToolTip(QObject::tr("Requested number of intervals"));
   auto* most = new QLabel(QString::number(maximum), &dialog);
   most->setToolTip(QObject::tr("Number of distinct values in variable: therefore a maximum number of intervals"));
@@ -211,9 +209,17 @@ bool AskIntervalCount(QWidget* parent, int& intervals, int maximum) {
   layout->addRow(QObject::tr("Maximum number of classes:"), most);
   layout->addRow(OkCancel(&dialog, QObject::tr("Continue creation of a new classification, using specified number of intervals"),
                           QObject::tr("Cancel creation of the new classification")));
-  if (dialog.exec() != QDialog::Accepted) return false;
-  intervals = count->value();
-  return true;
+  const platform::NumberField field{"Number of intervals", 2, static_cast<double>(std::max(2, maximum)), true};
+  while (dialog.exec() == QDialog::Accepted) {
+    double value = 0;
+    const auto refused = platform::numberField(field, count->text().toStdString(), value);
+    if (!refused) {
+      intervals = static_cast<int>(value);
+      return true;
+    }
+    messages.Show(*refused, kWarn, 0);
+  }
+  return false;
 }
 
 ClassLimitsForm::ClassLimitsForm(const grapher::ClassSource& source, std::vector<float>& limits,

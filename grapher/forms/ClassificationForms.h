@@ -21,7 +21,6 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class QSpinBox;
 class QTreeWidget;
 
 namespace gradplot {
@@ -67,8 +66,9 @@ class ClassifyFromDataForm : public QDialog {
   QPushButton* create_;
 };
 
-// "Classes with specified number of intervals": true on OK with the count.
-bool AskIntervalCount(QWidget* parent, int& intervals, int maximum);
+// "Classes with specified number of intervals": true on OK with the count; a text that is no
+// whole number in 2..maximum is refused with its message and the dialog stays open.
+bool AskIntervalCount(QWidget* parent, grapher::UserMessages& messages, int& intervals, int maximum);
 
 class ClassLimitsForm : public QDialog {
  public:

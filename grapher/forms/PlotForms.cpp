@@ -132,6 +132,9 @@ LblAndTransForm::LblAndTransForm(graph::plots::CLblAndTransDlg& model, grapher::
     captions_[which] = new QLabel(Latin1(v.constantCaption));
     constants_[which] = new QLineEdit(Latin1(v.constantText));
     constants_[which]->setToolTip(tr("Constant parameter used in optional transformations as specified above"));
+    connect(constants_[which], &QLineEdit::textEdited, this, [this, which](const QString& text) {
+      TypeConstant(which, text);
+    });
     jitter_[which] = new QCheckBox(tr("Jitter values"));
     jitter_[which]->setToolTip(tr("Randomly jitter values by small extent to prevent absolute overlap of symbols"));
     for (QWidget* w : std::initializer_list<QWidget*>{captions_[which], constants_[which], jitter_[which]})
@@ -154,6 +157,14 @@ void LblAndTransForm::Choose(int which, int transform) {
   constants_[which]->setText(Latin1(v.constantText));
   if (which == 0) labels_[0]->setText(Latin1(model_.xLabel));
   if (which == 1) labels_[1]->setText(Latin1(model_.yLabel));
+}
+
+void LblAndTransForm::TypeConstant(int which, const QString& text) {
+  model_.xLabel = Bytes(labels_[0]->text());
+  model_.yLabel = Bytes(labels_[1]->text());
+  model_.TypeConstant(static_cast<graph::plots::CLblAndTransDlg::Which>(which), Bytes(text));
+  labels_[0]->setText(Latin1(model_.xLabel));
+  labels_[1]->setText(Latin1(model_.yLabel));
 }
 
 void LblAndTransForm::accept() {

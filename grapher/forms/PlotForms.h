@@ -46,6 +46,7 @@ class LblAndTransForm : public QDialog {
 
  private:
   void Choose(int which, int transform);
+  void TypeConstant(int which, const QString& text);
 
   graph::plots::CLblAndTransDlg& model_;
   grapher::UserMessages& messages_;

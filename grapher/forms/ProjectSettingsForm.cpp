@@ -10,10 +10,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <cstdlib>
 
 #include "DisplayText.h"
@@ -56,26 +57,6 @@ std::vector<QRadioButton*> Radios(QWidget* parent, QLayout* layout, const QStrin
   return buttons;
 }
 
-QSpinBox* Percent(QWidget* parent, int& value, const QString& tip, const std::function<void()>& changed) {
-  auto* spin = new QSpinBox(parent);
-  spin->setRange(0, 100);
-  spin->setWrapping(true);
-  spin->setValue(value);
-  spin->setToolTip(tip);
-  QObject::connect(spin, &QSpinBox::valueChanged, parent, [&value, changed](int v) {
-    value = v;
-    changed();
-  });
-  return spin;
-}
-
-bool ReadInt(const QString& text, int& value) {
-  bool ok = false;
-  const int v = text.trimmed().toInt(&ok);
-  if (ok) value = v;
-  return ok;
-}
-
 }  // namespace
 
 ProjectSettingsForm::ProjectSettingsForm(CProjectSettingsSheet& sheet, grapher::UserMessages& messages,
@@ -87,7 +68,7 @@ ProjectSettingsForm::ProjectSettingsForm(CProjectSettingsSheet& sheet, grapher::
   frame_->AddPage(MakeAppearance(), tr("Appearance"));
   frame_->AddPage(MakeRules(), tr("Inclusion Rules"));
   frame_->AddPage(MakeRules2(), tr("Inclusion Rules 2"));
-  frame_->canLeave = [this] { return tabs_.Current() != CProjectSettingsSheet::kAppearance || ValidateAppearance(); };
+  frame_->canLeave = [this] { return ValidatePage(tabs_.Current()); };
   frame_->pageShown = [this](int page) {
     sheet_.OnPageShown(page);
     Recount();
@@ -248,15 +229,16 @@ QWidget* ProjectSettingsForm::MakeAppearance() {
   itemsWrap_ = new SpinEdit(legend);
   sectionsWrap_->setToolTip(tr("How many sections are in a row (for horizontal layout) or in one column?"));
   itemsWrap_->setToolTip(tr("How many items are in a row (for horizontal section layout) or in one column?"));
-  for (auto [edit, value, most] : {std::tuple{sectionsWrap_, &a.sectionsWrap, 8}, std::tuple{itemsWrap_, &a.itemsWrap, 32}}) {
+  for (auto [edit, which, value, most] :
+       {std::tuple{sectionsWrap_, grapher::CAppearancePage::kSectionsWrap, &a.sectionsWrap, 8},
+        std::tuple{itemsWrap_, grapher::CAppearancePage::kItemsWrap, &a.itemsWrap, 32}}) {
     edit->SetEditWidth(3);
     edit->SetText(std::to_string(*value));
-    edit->typed = [value = value](const std::string& text) {
-      if (!ReadInt(platform::displayText(text), *value)) *value = 0;
-    };
-    edit->stepped = [edit = edit, value = value, most = most](int step) {
-      *value = std::clamp(*value + step, 1, most);
-      edit->SetText(std::to_string(*value));
+    edit->typed = [&a, which = which](const std::string& text) { a.TypeWrap(which, text); };
+    edit->stepped = [&a, edit = edit, which = which, value = value, most = most](int step) {
+      const std::string text = std::to_string(std::clamp(*value + step, 1, most));
+      edit->SetText(text);
+      a.TypeWrap(which, text);
     };
   }
   legendLayout->addWidget(new QLabel(tr("Legend position"), legend), 0, 0);
@@ -305,46 +287,54 @@ QWidget* ProjectSettingsForm::MakeRules() {
   // One kind's fit, lower-axis and weight controls; refreshers enable them as the data allow.
   auto kind = [&](CInclusionRulesPage::Ranges& ranges, bool samples, int column) {
     const QString who = samples ? tr("sample") : tr("species");
+    // The kind's percentage edits; after a typed or stepped value the others show what followed.
+    auto edits = std::make_shared<std::array<SpinEdit*, CInclusionRulesPage::kPercentages>>();
+    auto showOthers = [&ranges, edits](int typed) {
+      for (int w = 0; w < CInclusionRulesPage::kPercentages; ++w)
+        if (w != typed)
+          (*edits)[w]->SetText(std::to_string(ranges.*CInclusionRulesPage::Member(CInclusionRulesPage::Percentage(w))));
+    };
+    auto percent = [this, &r, &ranges, samples, edits, showOthers](QWidget* box, CInclusionRulesPage::Percentage which,
+                                                                    const QString& tip) {
+      auto* edit = new SpinEdit(box);
+      edit->SetEditWidth(3);
+      edit->setToolTip(tip);
+      edit->SetText(std::to_string(ranges.*CInclusionRulesPage::Member(which)));
+      (*edits)[which] = edit;
+      edit->typed = [this, &r, samples, which, showOthers](const std::string& text) {
+        r.TypePercentage(samples, which, text);
+        showOthers(which);
+        Recount();
+      };
+      edit->stepped = [this, &r, &ranges, edit, samples, which, showOthers](int step) {
+        const std::string text = std::to_string(std::clamp(ranges.*CInclusionRulesPage::Member(which) + step, 0, 100));
+        edit->SetText(text);
+        r.TypePercentage(samples, which, text);
+        showOthers(which);
+        Recount();
+      };
+      return edit;
+    };
     auto* fit = new QGroupBox(samples ? tr("Samples Fit Range") : tr("Species Fit Range"), page);
     auto* fitLayout = new QHBoxLayout(fit);
-    QSpinBox* from = Percent(fit, ranges.fitFrom, tr("Minimum fit on scale 0 to 100 a %1 must have to pass").arg(who), recount);
-    QSpinBox* to = Percent(fit, ranges.fitTo, tr("Maximum fit on scale 0 to 100 a %1 must have to pass").arg(who), recount);
-    auto sync = [&ranges, from, to](bool fromChanged) {
-      CInclusionRulesPage::SyncRange(ranges.fitFrom, ranges.fitTo, fromChanged);
-      const QSignalBlocker a(from), b(to);
-      from->setValue(ranges.fitFrom);
-      to->setValue(ranges.fitTo);
-    };
-    connect(from, &QSpinBox::valueChanged, this, [sync, recount] { sync(true); recount(); });
-    connect(to, &QSpinBox::valueChanged, this, [sync, recount] { sync(false); recount(); });
     fitLayout->addWidget(new QLabel(tr("From:"), fit));
-    fitLayout->addWidget(from);
+    fitLayout->addWidget(percent(fit, CInclusionRulesPage::kFitFrom,
+                                 tr("Minimum fit on scale 0 to 100 a %1 must have to pass").arg(who)));
     fitLayout->addWidget(new QLabel(tr("To:"), fit));
-    fitLayout->addWidget(to);
-    if (samples) sampleFitFrom_ = from;
+    fitLayout->addWidget(percent(fit, CInclusionRulesPage::kFitTo,
+                                 tr("Maximum fit on scale 0 to 100 a %1 must have to pass").arg(who)));
     auto* axis = new QGroupBox(samples ? tr("Lower Axis Minimum Fit: Samples") : tr("Lower Axis Minimum Fit: Species"), page);
     auto* axisLayout = new QHBoxLayout(axis);
-    QSpinBox* minimum = Percent(axis, ranges.minAxisFit,
-                                tr("Minimum fit in respect to horizontal axis a %1 must have to pass").arg(who), recount);
-    axisLayout->addWidget(minimum);
+    axisLayout->addWidget(percent(axis, CInclusionRulesPage::kMinAxisFit,
+                                  tr("Minimum fit in respect to horizontal axis a %1 must have to pass").arg(who)));
     auto* weight = new QGroupBox(samples ? tr("Samples Weight Range") : tr("Species Weight Range"), page);
     auto* weightLayout = new QHBoxLayout(weight);
-    QSpinBox* wFrom = Percent(weight, ranges.weightFrom,
-                              tr("Minimum weight a %1 must have to pass (highest weight is set to 100)").arg(who), recount);
-    QSpinBox* wTo = Percent(weight, ranges.weightTo,
-                            tr("Maximum weight a %1 must have to pass (highest weight is set to 100)").arg(who), recount);
-    auto wSync = [&ranges, wFrom, wTo](bool fromChanged) {
-      CInclusionRulesPage::SyncRange(ranges.weightFrom, ranges.weightTo, fromChanged);
-      const QSignalBlocker a(wFrom), b(wTo);
-      wFrom->setValue(ranges.weightFrom);
-      wTo->setValue(ranges.weightTo);
-    };
-    connect(wFrom, &QSpinBox::valueChanged, this, [wSync] { wSync(true); });
-    connect(wTo, &QSpinBox::valueChanged, this, [wSync] { wSync(false); });
     weightLayout->addWidget(new QLabel(tr("From:"), weight));
-    weightLayout->addWidget(wFrom);
+    weightLayout->addWidget(percent(weight, CInclusionRulesPage::kWeightFrom,
+                                    tr("Minimum weight a %1 must have to pass (highest weight is set to 100)").arg(who)));
     weightLayout->addWidget(new QLabel(tr("To:"), weight));
-    weightLayout->addWidget(wTo);
+    weightLayout->addWidget(percent(weight, CInclusionRulesPage::kWeightTo,
+                                    tr("Maximum weight a %1 must have to pass (highest weight is set to 100)").arg(who)));
     layout->addWidget(fit, 1, column);
     layout->addWidget(axis, 2, column);
     layout->addWidget(weight, 3, column);
@@ -401,23 +391,22 @@ QWidget* ProjectSettingsForm::MakeRules2() {
 
   struct Rule {
     QString title;
-    CInclusionRules2Page::Interval* interval;
-    const CInclusionRules2Page::EditScale* scale;
+    CInclusionRules2Page::Rule rule;
     bool correlations;
     bool environmental;
     QString fromTip, toTip;
   };
   const Rule rules[] = {
-      {tr("Env. Variables T-Values Outside of Range:"), &r.envTVal, &CInclusionRules2Page::kTValue, false, true,
+      {tr("Env. Variables T-Values Outside of Range:"), CInclusionRules2Page::kEnvTValues, false, true,
        tr("Minimum value of exclusion interval for T-values of env. variables"),
        tr("Upper value of exclusion interval for T-values of env. variables")},
-      {tr("Env. Variables Correlations Outside of Range:"), &r.envCorE, &CInclusionRules2Page::kCorrelation, true, true,
+      {tr("Env. Variables Correlations Outside of Range:"), CInclusionRules2Page::kEnvCorrelations, true, true,
        tr("Minimum value of exclusion interval for correl. of env. variables with axes"),
        tr("Maximum value of exclusion interval for correl. of env. variables with axes")},
-      {tr("Supplem. Variables T-Values Outside of Range:"), &r.pasTVal, &CInclusionRules2Page::kTValue, false, false,
+      {tr("Supplem. Variables T-Values Outside of Range:"), CInclusionRules2Page::kSupplTValues, false, false,
        tr("Minimum value of exclusion interval for T-values of supplem. variables"),
        tr("Upper value of exclusion interval for T-values of supplem. variables")},
-      {tr("Supplem. Variables Correlations Outside of Range:"), &r.pasCorE, &CInclusionRules2Page::kCorrelation, true,
+      {tr("Supplem. Variables Correlations Outside of Range:"), CInclusionRules2Page::kSupplCorrelations, true,
        false, tr("Minimum value of exclusion interval for correl. of suppl. variables with axes"),
        tr("Maximum value of exclusion interval for correl. of suppl. variables with axes")}};
   int row = 1;
@@ -430,19 +419,21 @@ QWidget* ProjectSettingsForm::MakeRules2() {
       edit->SetEditWidth(6);
       edit->setToolTip(end == 0 ? rule.fromTip : rule.toTip);
       // Loaded values in the general format; the page's own writes in its format.
-      edit->SetText(platform::bytesOf(QString::number((*rule.interval)[static_cast<std::size_t>(end)], 'g', 6)));
-      float& value = (*rule.interval)[static_cast<std::size_t>(end)];
-      const auto* scale = rule.scale;
-      edit->typed = [this, &value, scale](const std::string& text) {
-        value = CInclusionRules2Page::ReadEdit(text, *scale);
+      const float& value = r.Limits(rule.rule)[static_cast<std::size_t>(end)];
+      edit->SetText(platform::bytesOf(QString::number(value, 'g', 6)));
+      const CInclusionRules2Page::Rule which = rule.rule;
+      edit->typed = [this, &r, which, end](const std::string& text) {
+        r.Type(which, end, text);
         Recount();
       };
-      edit->stepped = [this, edit, &value, scale](int step) {
-        const int position = CInclusionRules2Page::SpinPosition(value, *scale) + step;
-        const float proposed = static_cast<float>(position) / static_cast<float>(scale->scale);
-        if (proposed < scale->minimum || proposed > scale->maximum) return;
-        value = proposed;
-        edit->SetText(CInclusionRules2Page::FormatEdit(value, *scale));
+      edit->stepped = [this, &r, edit, &value, which, end](int step) {
+        const auto& scale = CInclusionRules2Page::Scale(which);
+        const int position = CInclusionRules2Page::SpinPosition(value, scale) + step;
+        const float proposed = static_cast<float>(position) / static_cast<float>(scale.scale);
+        if (proposed < scale.minimum || proposed > scale.maximum) return;
+        const std::string text = CInclusionRules2Page::FormatEdit(proposed, scale);
+        edit->SetText(text);
+        r.Type(which, end, text);
         Recount();
       };
       line->addWidget(new QLabel(end == 0 ? tr("From:") : tr("To:"), box));
@@ -468,16 +459,21 @@ void ProjectSettingsForm::Recount() {
   for (const auto& refresh : refreshers_) refresh();
 }
 
-bool ProjectSettingsForm::ValidateAppearance() {
+bool ProjectSettingsForm::ValidatePage(int page) {
   std::string message;
-  if (sheet_.appearance.Validate(message)) return true;
+  if (page == CProjectSettingsSheet::kAppearance) sheet_.appearance.Validate(message);
+  if (page == CProjectSettingsSheet::kInclusionRules) message = sheet_.rules.Validate().value_or("");
+  if (page == CProjectSettingsSheet::kInclusionRules2) message = sheet_.rules2.Validate().value_or("");
+  if (message.empty()) return true;
   messages_.Show(message, grapher::UserMessages::Icon::Exclamation, 0);
   return false;
 }
 
 void ProjectSettingsForm::accept() {
-  if (!ValidateAppearance()) {
-    tabs_.RequestSelect(CProjectSettingsSheet::kAppearance);
+  for (const int page : {int(CProjectSettingsSheet::kAppearance), int(CProjectSettingsSheet::kInclusionRules),
+                         int(CProjectSettingsSheet::kInclusionRules2)}) {
+    if (ValidatePage(page)) continue;
+    tabs_.RequestSelect(page);
     frame_->Sync();
     return;
   }

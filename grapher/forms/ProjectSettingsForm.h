@@ -12,7 +12,6 @@
 
 class QComboBox;
 class QLabel;
-class QSpinBox;
 
 namespace gradplot {
 
@@ -42,7 +41,8 @@ class ProjectSettingsForm : public QDialog {
   QWidget* MakeRules();
   QWidget* MakeRules2();
   void Recount();
-  bool ValidateAppearance();
+  // False, with the message shown, while a page holds a value OK must refuse.
+  bool ValidatePage(int page);
 
   grapher::CProjectSettingsSheet& sheet_;
   grapher::UserMessages& messages_;
@@ -53,7 +53,6 @@ class ProjectSettingsForm : public QDialog {
   QLabel* sampleCount_ = nullptr;
   QLabel* envCount_ = nullptr;
   QLabel* supplCount_ = nullptr;
-  QSpinBox* sampleFitFrom_ = nullptr;
   QComboBox* sampleGroups_ = nullptr;
   SpinEdit* sectionsWrap_ = nullptr;
   SpinEdit* itemsWrap_ = nullptr;

@@ -36,11 +36,8 @@ EditFloatForm::EditFloatForm(grapher::CEditFloatDlg& model, QWidget* parent)
 }
 
 void EditFloatForm::accept() {
-  if (!model_.SetValueText(edit_->text().toStdString())) {
-    QMessageBox::warning(this, windowTitle(),
-                         tr("Please enter a number from %1 to %2.")
-                             .arg(QString::fromStdString(model_.GetMinimumText()),
-                                  QString::fromStdString(model_.GetMaximumText())));
+  if (const auto message = model_.TakeText(edit_->text().toStdString())) {
+    QMessageBox::warning(this, windowTitle(), QString::fromStdString(*message));
     return;
   }
   QDialog::accept();

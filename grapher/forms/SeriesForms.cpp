@@ -178,6 +178,9 @@ SeriesCollectionsForm::SeriesCollectionsForm(grapher::CSeriesCollectionsDlg& mod
   for (const Action& a : actions) {
     QPushButton* button = Button(this, a.text, a.tip);
     if (a.run == &grapher::CSeriesCollectionsDlg::OnFromClass) button->setEnabled(model_.CanBuildFromClass());
+    if (a.run == &grapher::CSeriesCollectionsDlg::OnModify || a.run == &grapher::CSeriesCollectionsDlg::OnRename ||
+        a.run == &grapher::CSeriesCollectionsDlg::OnDelete || a.run == &grapher::CSeriesCollectionsDlg::OnCopy)
+      needSelection_.push_back(button);
     connect(button, &QPushButton::clicked, this, [this, run = a.run] { Run(run); });
     layout->addWidget(button, row++, 1);
   }
@@ -186,9 +189,7 @@ SeriesCollectionsForm::SeriesCollectionsForm(grapher::CSeriesCollectionsDlg& mod
   layout->addWidget(close, 8, 1);
   connect(list_, &QListWidget::currentRowChanged, this, [this](int r) {
     model_.Select(r);
-    const QSignalBlocker blocker(used_);
-    used_->setEnabled(model_.CanUse());
-    used_->setChecked(model_.IsUsed());
+    EnableForSelection();
   });
   connect(used_, &QCheckBox::toggled, this, [this](bool on) { model_.SetUsed(on); });
   Refill();
@@ -204,9 +205,14 @@ void SeriesCollectionsForm::Refill() {
   list_->clear();
   for (const std::string& name : model_.GetNames()) list_->addItem(platform::displayText(name));
   list_->setCurrentRow(model_.GetSelected());
-  const QSignalBlocker usedBlocker(used_);
+  EnableForSelection();
+}
+
+void SeriesCollectionsForm::EnableForSelection() {
+  const QSignalBlocker blocker(used_);
   used_->setEnabled(model_.CanUse());
   used_->setChecked(model_.IsUsed());
+  for (QPushButton* button : needSelection_) button->setEnabled(model_.CanUse());
 }
 
 QtSeriesEnvironment::QtSeriesEnvironment(QWidget* parent, std::vector<int> itemNumbers,

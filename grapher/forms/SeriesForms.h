@@ -2,6 +2,7 @@
 // The series dialogs: the collections manager (201), the series editor (199) and the add-items
 // dialog (200), each over its model in grapher/project/series.
 #include <functional>
+#include <vector>
 #include <QDialog>
 
 #include "forms/QtUserMessages.h"
@@ -58,10 +59,13 @@ class SeriesCollectionsForm : public QDialog {
 
  private:
   void Run(bool (grapher::CSeriesCollectionsDlg::*action)());
+  // The check box and the buttons that act on the selected collection follow the selection.
+  void EnableForSelection();
 
   grapher::CSeriesCollectionsDlg& model_;
   QListWidget* list_;
   QCheckBox* used_;
+  std::vector<QPushButton*> needSelection_;
 };
 
 // The series dialogs' environment in windows: the forms above, the text prompt and the clipboard.

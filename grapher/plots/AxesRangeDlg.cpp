@@ -1,29 +1,12 @@
 #include "plots/AxesRangeDlg.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
+#include <tuple>
 
+#include "FieldValidation.h"
 #include "project/numeric/FormatText.h"
 #include "project/numeric/NumberFormat.h"
 
 namespace graph::plots {
-
-namespace {
-
-// A number within the limit, or none for text that is no number or lies outside.
-std::optional<float> ReadLimit(const std::string& text) {
-  const char* begin = text.c_str();
-  char* end = nullptr;
-  errno = 0;
-  const double value = std::strtod(begin, &end);
-  while (end && *end == ' ') ++end;
-  if (end == begin || *end != '\0' || errno == ERANGE || !std::isfinite(value)) return std::nullopt;
-  if (value < -CAxesRangeDlg::kLimit || value > CAxesRangeDlg::kLimit) return std::nullopt;
-  return static_cast<float>(value);
-}
-
-}  // namespace
 
 std::string LimitText(float value) { return grapher::FormatTrimmed(value); }
 
@@ -44,13 +27,17 @@ CAxesRangeDlg::CAxesRangeDlg(float& hFrom_, float& hTo_, float& vFrom_, float& v
 
 std::optional<CAxesRangeDlg::Problem> CAxesRangeDlg::Exchange(const std::string& hFromText, const std::string& hToText,
                                                               const std::string& vFromText, const std::string& vToText) {
-  const std::pair<const std::string*, Edit> edits[] = {
-      {&hFromText, kHorizontalFrom}, {&hToText, kHorizontalTo}, {&vFromText, kVerticalFrom}, {&vToText, kVerticalTo}};
+  const std::tuple<const std::string*, Edit, const char*> edits[] = {
+      {&hFromText, kHorizontalFrom, "Horizontal axis From"},
+      {&hToText, kHorizontalTo, "Horizontal axis To"},
+      {&vFromText, kVerticalFrom, "Vertical axis From"},
+      {&vToText, kVerticalTo, "Vertical axis To"}};
   float values[4] = {};
   for (int i = 0; i < 4; ++i) {
-    const std::optional<float> value = ReadLimit(*edits[i].first);
-    if (!value) return Problem{"Please enter a number between -1000000 and 1000000.", edits[i].second, 0};
-    values[i] = *value;
+    const auto& [text, edit, name] = edits[i];
+    double value = 0;
+    if (auto message = platform::numberField({name, -kLimit, kLimit}, *text, value)) return Problem{*message, edit, 0};
+    values[i] = static_cast<float>(value);
   }
   if (radio == 1) {
     if (values[0] >= values[1]) return Problem{"Error: TO must be larger than FROM", kHorizontalTo, 502};

@@ -1,8 +1,8 @@
 #include "plots/LblAndTransDlg.h"
 
 #include <cmath>
-#include <cstdlib>
 
+#include "FieldValidation.h"
 #include "graph/plot/PlotContents.h"
 #include "plots/xy/contents/PlotContentsXY.h"
 #include "project/numeric/FormatText.h"
@@ -16,6 +16,12 @@ namespace {
 
 constexpr float kExpLimit = 17;
 constexpr double kPositive = 1e-7;
+constexpr double kConstantLimit = 1e6;
+
+double ConstantOf(const std::string& text) {
+  double value = 0;
+  return platform::numberField({"", -kConstantLimit, kConstantLimit}, text, value) ? 0 : value;
+}
 
 }  // namespace
 
@@ -52,41 +58,75 @@ float CLblAndTransDlg::DefaultLogConstant(float minimum) {
   return d >= 1 ? d : 1;
 }
 
+const std::string& CLblAndTransDlg::Title(Which which) const {
+  static const std::string none;
+  return which == kX ? contents_.horizontalTitle : which == kY ? contents_.verticalTitle : none;
+}
+
+std::string CLblAndTransDlg::ProposedLabel(const std::string& title, int transform, const std::string& constantText) {
+  const double c = ConstantOf(constantText);
+  const std::string shown = grapher::FormatTrimmed(static_cast<float>(c));
+  switch (transform) {
+    case kLog:
+      return c == 0 ? grapher::Format("LOG(%s)", title.c_str())
+                    : grapher::Format("LOG(%s + %s)", title.c_str(), shown.c_str());
+    case kExp:
+      return c == 0 ? grapher::Format("EXP(%s)", title.c_str())
+                    : grapher::Format("EXP(%s) - %s", title.c_str(), shown.c_str());
+    case kPower:
+      return c == 0.5 ? grapher::Format("SQRT(%s)", title.c_str())
+                      : grapher::Format("(%s)^%s", title.c_str(), shown.c_str());
+    default:
+      return title;
+  }
+}
+
 void CLblAndTransDlg::ChooseTransform(Which which, int transform) {
   Variable& v = variables[which];
   if (!v.HasValues()) return;
   v.transform = transform;
-  const std::string title = which == kX ? contents_.horizontalTitle : which == kY ? contents_.verticalTitle : "";
-  std::string label = title;
   switch (transform) {
-    case kLog: {
-      const float c0 = DefaultLogConstant(v.minimum);
+    case kLog:
       v.constantCaption = "Add value:";
-      v.constantText = grapher::FormatTrimmed(c0);
-      label = c0 == 0 ? grapher::Format("LOG(%s)", title.c_str())
-                      : grapher::Format("LOG(%s + %s)", title.c_str(), v.constantText.c_str());
+      v.constantText = grapher::FormatTrimmed(DefaultLogConstant(v.minimum));
       break;
-    }
     case kExp:
       v.constantCaption = "Subtract value:";
       v.constantText = "0.0";
-      label = grapher::Format("EXP(%s)", title.c_str());
       break;
-    case kPower: {
-      const bool positive = v.minimum > -kPositive;
+    case kPower:
       v.constantCaption = "Exponent value:";
-      v.constantText = positive ? "0.5" : "2";
-      label = grapher::Format(positive ? "SQRT(%s)" : "(%s)^2", title.c_str());
+      v.constantText = v.minimum > -kPositive ? "0.5" : "2";
       break;
-    }
     default:
       v.constantCaption = " ";
       v.constantText = " ";
       break;
   }
+  const std::string& title = Title(which);
   if (title.empty()) return;
-  if (which == kX && horizontal_) xLabel = label;
-  if (which == kY && vertical_) yLabel = label;
+  if (which == kX && horizontal_) xLabel = ProposedLabel(title, transform, v.constantText);
+  if (which == kY && vertical_) yLabel = ProposedLabel(title, transform, v.constantText);
+}
+
+void CLblAndTransDlg::TypeConstant(Which which, const std::string& text) {
+  Variable& v = variables[which];
+  const std::string& title = Title(which);
+  std::string* label = which == kX && horizontal_ ? &xLabel : which == kY && vertical_ ? &yLabel : nullptr;
+  if (label && !title.empty() && *label == ProposedLabel(title, v.transform, v.constantText))
+    *label = ProposedLabel(title, v.transform, text);
+  v.constantText = text;
+}
+
+std::optional<std::string> CLblAndTransDlg::ReadConstant(Which which, double& value) const {
+  static const char* const kNames[] = {"Horizontal axis", "Vertical axis", "Attribute"};
+  const Variable& v = variables[which];
+  value = 0;
+  if (v.transform == kNone) return std::nullopt;
+  std::string caption = v.constantCaption;
+  if (!caption.empty() && caption.back() == ':') caption.pop_back();
+  return platform::numberField({std::string(kNames[which]) + ", " + caption, -kConstantLimit, kConstantLimit},
+                               v.constantText, value);
 }
 
 std::optional<std::string> CLblAndTransDlg::CheckConstant(int transform, double c, float m, int* helpId) {
@@ -116,7 +156,9 @@ std::optional<CLblAndTransDlg::Problem> CLblAndTransDlg::Validate() const {
     const Variable& v = variables[i];
     if (!v.HasValues()) continue;
     int helpId = 0;
-    if (auto message = CheckConstant(v.transform, std::atof(v.constantText.c_str()), v.minimum, &helpId))
+    double c = 0;
+    if (auto message = ReadConstant(static_cast<Which>(i), c)) return Problem{*message, static_cast<Which>(i), 0};
+    if (auto message = CheckConstant(v.transform, c, v.minimum, &helpId))
       return Problem{*message, static_cast<Which>(i), helpId};
   }
   return std::nullopt;
@@ -135,7 +177,7 @@ bool CLblAndTransDlg::Apply() {
   for (int i = 0; i < 3; ++i) {
     Variable& v = variables[i];
     if (!v.HasValues()) continue;
-    appliedConstants[i] = std::atof(v.constantText.c_str());
+    ReadConstant(static_cast<Which>(i), appliedConstants[static_cast<std::size_t>(i)]);
     grapher::TransformValues(*v.values, v.transform, appliedConstants[i]);
     if (v.jitter && !noJitter_) grapher::JitterValues(*v.values, 0.02);
   }

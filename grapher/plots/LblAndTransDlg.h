@@ -44,6 +44,8 @@ class CLblAndTransDlg {
   bool LabelEnabled(Which which) const { return which == kX ? horizontal_ : which == kY ? vertical_ : false; }
   // A transform chosen: the constant's caption and text and, for an axis with a title, its label.
   void ChooseTransform(Which which, int transform);
+  // The constant typed: an axis label that is still the one proposed follows the new constant.
+  void TypeConstant(Which which, const std::string& text);
   std::optional<Problem> Validate() const;
   // OK: labels into the contents, values transformed (and jittered); false with a problem.
   bool Apply();
@@ -62,6 +64,12 @@ class CLblAndTransDlg {
   std::array<double, 3> appliedConstants{};
 
  private:
+  const std::string& Title(Which which) const;
+  // The label proposed for a transform of the axis title with the constant's text.
+  static std::string ProposedLabel(const std::string& title, int transform, const std::string& constantText);
+  // The constant of a variable with a transform: the message naming the field when it is no number.
+  std::optional<std::string> ReadConstant(Which which, double& value) const;
+
   CPlotContents& contents_;
   bool horizontal_;
   bool vertical_;

@@ -1,43 +1,67 @@
 #include "FieldValidation.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 
 namespace platform {
+namespace {
+
+// The text between the blanks around it, a leading '+' allowed, read whole; nothing otherwise.
+template <typename Number>
+std::optional<Number> wholeText(const std::string& text) {
+  const std::size_t start = text.find_first_not_of(' ');
+  if (start == std::string::npos) return std::nullopt;
+  const char* first = text.data() + start;
+  const char* last = text.data() + text.find_last_not_of(' ') + 1;
+  if (*first == '+') ++first;
+  Number parsed{};
+  const auto [stop, error] = std::from_chars(first, last, parsed);
+  if (error != std::errc() || stop != last) return std::nullopt;
+  return parsed;
+}
+
+// A limit as the user would type it: fixed notation without trailing zeros, or for a huge one
+// the exponent form.
+std::string limitText(double limit) {
+  char text[64];
+  std::snprintf(text, sizeof text, std::fabs(limit) < 1e15 ? "%.6f" : "%g", limit);
+  if (std::fabs(limit) >= 1e15) return text;
+  std::string trimmed = text;
+  trimmed.erase(trimmed.find_last_not_of('0') + 1);
+  if (trimmed.back() == '.') trimmed.pop_back();
+  return trimmed == "-0" ? "0" : trimmed;
+}
+
+}  // namespace
 
 std::optional<std::string> integerField(const std::string& text, int low, int high, int& value) {
-  const std::size_t start = text.find_first_not_of(' ');
-  bool number = start != std::string::npos;
-  int parsed = 0;
-  if (number) {
-    const char* first = text.data() + start;
-    const char* last = text.data() + text.find_last_not_of(' ') + 1;
-    if (*first == '+') ++first;
-    const auto [stop, error] = std::from_chars(first, last, parsed);
-    number = error == std::errc() && stop == last;
-  }
-  if (!number) return std::string("Please enter an integer.");
-  if (parsed < low || parsed > high)
+  const auto parsed = wholeText<int>(text);
+  if (!parsed) return std::string("Please enter an integer.");
+  if (*parsed < low || *parsed > high)
     return "Please enter an integer between " + std::to_string(low) + " and " + std::to_string(high) + ".";
-  value = parsed;
+  value = *parsed;
   return std::nullopt;
 }
 
 std::optional<std::string> realField(const std::string& text, double low, double high, const std::string& lowText,
                                      const std::string& highText, double& value) {
-  const std::size_t start = text.find_first_not_of(' ');
-  bool number = start != std::string::npos;
-  double parsed = 0;
-  if (number) {
-    const char* first = text.data() + start;
-    const char* last = text.data() + text.find_last_not_of(' ') + 1;
-    if (*first == '+') ++first;
-    const auto [stop, error] = std::from_chars(first, last, parsed);
-    number = error == std::errc() && stop == last;
-  }
-  if (!number) return std::string("Please enter a number.");
-  if (!(parsed >= low && parsed <= high)) return "Please enter a number between " + lowText + " and " + highText + ".";
-  value = parsed;
+  const auto parsed = wholeText<double>(text);
+  if (!parsed) return std::string("Please enter a number.");
+  if (!(*parsed >= low && *parsed <= high)) return "Please enter a number between " + lowText + " and " + highText + ".";
+  value = *parsed;
   return std::nullopt;
+}
+
+std::optional<std::string> numberField(const NumberField& field, const std::string& text, double& value) {
+  const auto parsed = wholeText<double>(text);
+  if (parsed && *parsed >= field.low - field.slack && *parsed <= field.high + field.slack &&
+      (!field.whole || std::floor(*parsed) == *parsed)) {
+    value = *parsed;
+    return std::nullopt;
+  }
+  return field.name + ": please enter " + (field.whole ? "a whole number" : "a number") + " between " +
+         limitText(field.low) + " and " + limitText(field.high) + ".";
 }
 
 std::optional<std::string> textField(const std::string& text, int maxLength) {

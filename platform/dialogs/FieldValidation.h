@@ -12,6 +12,19 @@ std::optional<std::string> integerField(const std::string& text, int low, int hi
 std::optional<std::string> realField(const std::string& text, double low, double high, const std::string& lowText,
                                      const std::string& highText, double& value);
 
+// A number field as the user sees it: the name it has on screen and the values it takes.
+struct NumberField {
+  std::string name;
+  double low;
+  double high;
+  bool whole = false;  // integers only
+  double slack = 0;    // how far past a limit a typed value may lie (rounding of a shown limit)
+};
+
+// The whole text (blanks around it allowed) as a number within the field's range; otherwise the
+// message that names the field and its range, with value unchanged.
+std::optional<std::string> numberField(const NumberField& field, const std::string& text, double& value);
+
 // A text field of at most maxLength characters.
 std::optional<std::string> textField(const std::string& text, int maxLength);
 

@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QImage>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QDialogButtonBox>
 #include <QTest>
@@ -235,10 +236,11 @@ TEST(GradPlotWindows, ZoomDialogFollowsButtonsAndTyping) {
   double zoom = 1.234;
   gradplot::ZoomDialog dialog(zoom, 83, 61, false);
   EXPECT_EQ(dialog.buttons()->checkedId(), -1);
-  EXPECT_EQ(dialog.percent()->value(), 123);
+  EXPECT_EQ(dialog.percent()->text(), "123");
   dialog.buttons()->button(6)->click();
-  EXPECT_EQ(dialog.percent()->value(), 61);
-  dialog.percent()->setValue(80);
+  EXPECT_EQ(dialog.percent()->text(), "61");
+  dialog.percent()->clear();
+  QTest::keyClicks(dialog.percent(), "80");
   EXPECT_EQ(dialog.buttons()->checkedId(), -1);
   dialog.accept();
   EXPECT_DOUBLE_EQ(zoom, 0.8);

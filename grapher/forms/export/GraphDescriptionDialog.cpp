@@ -60,6 +60,7 @@ GraphDescriptionDialog::GraphDescriptionDialog(std::vector<graph::Interpretation
   connect(copy_, &QPushButton::clicked, this, &GraphDescriptionDialog::OnCopy);
 
   for (const graph::InterpretationBlock& block : blocks_) Append(block);
+  text_->document()->setModified(false);
   QTextCursor start(text_->document());
   text_->setTextCursor(start);
   text_->ensureCursorVisible();
@@ -121,6 +122,13 @@ void GraphDescriptionDialog::Append(const graph::InterpretationBlock& block) {
 }
 
 std::unique_ptr<QMimeData> GraphDescriptionDialog::ClipboardData() const {
+  // Text the user edited is copied as it stands, in the view's own rich-text form.
+  if (text_->document()->isModified()) {
+    auto edited = std::make_unique<QMimeData>();
+    edited->setHtml(text_->document()->toHtml());
+    edited->setText(text_->document()->toPlainText());
+    return edited;
+  }
   std::map<int, graph::RtfPicture> pictures;
   for (const graph::InterpretationBlock& block : blocks_) {
     const QImage picture = DescriptionPicture(block.picture);

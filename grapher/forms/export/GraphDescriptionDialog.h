@@ -18,7 +18,8 @@ class GraphDescriptionDialog : public QDialog {
   GraphDescriptionDialog(std::vector<graph::InterpretationBlock> blocks, bool showTips, QWidget* parent = nullptr);
   QTextEdit* Text() const { return text_; }
   QPushButton* CopyButton() const { return copy_; }
-  // What "&Copy" places on the clipboard.
+  // What "&Copy" places on the clipboard: the generated description as rich text with its
+  // pictures, or, once the user has edited it, the text as the view shows it.
   std::unique_ptr<QMimeData> ClipboardData() const;
   void OnCopy();
 

@@ -233,8 +233,10 @@ Properties2Form::Properties2Form(graph::CPropertiesPage2& p, bool showTips, QWid
   auto* axes = new QGridLayout;
   axes->addWidget(Label(this, "Relative horizontal space reserved for vertical axis:"), 0, 0);
   axes->addWidget(IntSpin(this, p.vertAxisSpace, 2, 25, showTips, "Relative hor. extent reserved for vertical axis (as percentage of plot size)"), 0, 1);
+  axes->addWidget(Label(this, "%"), 0, 2);
   axes->addWidget(Label(this, "Relative vertical space reserved for horizontal axis:"), 1, 0);
   axes->addWidget(IntSpin(this, p.horzAxisSpace, 2, 25, showTips, "Relative vert.extent reserved for horizontal axis (as percentage of plot size)"), 1, 1);
+  axes->addWidget(Label(this, "%"), 1, 2);
 
   auto* margins = new QGridLayout;
   const std::pair<const char*, std::string*> kMargins[] = {

@@ -168,7 +168,7 @@ TEST(BinomialTotalForm, VariableNeedsASelectionAndTheConstantTheLargestResponse)
   form.accept();
   EXPECT_EQ(form.result(), QDialog::Rejected);
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text, "Please enter a number between 6 and 1e+09.");
+  EXPECT_EQ(messages.shown[0].text, "Constant total: please enter a number between 6 and 1000000000.");
 
   form.VariableChoice()->setChecked(true);
   EXPECT_TRUE(form.Tree()->isEnabled());

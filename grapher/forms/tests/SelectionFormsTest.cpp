@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "forms/ClassificationForms.h"
@@ -131,6 +137,27 @@ TEST(ClassificationForms, ManualClassificationKeepsOpenUntilAllClassified) {
   EXPECT_EQ(messages.shown.back().text, "Cannot apply classification - 3 items not classified");
 }
 
+TEST(ClassificationForms, IntervalCountOutsideTheVariablesValuesIsRefusedByName) {
+  RecordingMessages messages;
+  int intervals = 2;
+  // OK with each text in turn; the box stays open after a refused one.
+  std::vector<QString> typed{"600", "3"};
+  std::function<void()> answer = [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return QTimer::singleShot(20, answer);
+    dialog->findChild<QLineEdit*>()->setText(typed.front());
+    typed.erase(typed.begin());
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+      if (button->text().remove('&') == "OK") button->click();
+    if (!typed.empty()) QTimer::singleShot(20, answer);
+  };
+  QTimer::singleShot(20, answer);
+  ASSERT_TRUE(AskIntervalCount(nullptr, messages, intervals, 5));
+  EXPECT_EQ(intervals, 3);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "Number of intervals: please enter a whole number between 2 and 5.");
+}
+
 TEST(ClassificationForms, BadLimitsKeepTheBoundariesOpen) {
   grapher::ClassSource source{{1, 2, 3, 4}, {1, 2, 3, 4}, "pH"};
   std::vector<float> limits{2};
@@ -178,7 +205,7 @@ TEST(ProjectSettingsForm, RemembersThePageCountsLiveAndCancelChangesNothing) {
   form.SectionsWrap()->Edit()->setText("9");
   emit form.SectionsWrap()->Edit()->textEdited("9");
   form.accept();
-  EXPECT_EQ(messages.shown.back().text, "Please enter an integer between 1 and 8.");
+  EXPECT_EQ(messages.shown.back().text, "Wrap after (sections): please enter a whole number between 1 and 8.");
   EXPECT_FALSE(legendTold);
   form.SectionsWrap()->Edit()->setText("2");
   emit form.SectionsWrap()->Edit()->textEdited("2");

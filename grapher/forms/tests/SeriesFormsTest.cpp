@@ -86,11 +86,16 @@ TEST(SeriesForms, ManagerCopiesAndPastesThroughTheClipboard) {
   SeriesCollectionsForm form(model);
   EXPECT_EQ(form.windowTitle(), " Series Collections for Samples");
   EXPECT_FALSE(form.UsedCheck()->isEnabled());
-  auto click = [&](const QString& text) {
+  auto button = [&](const QString& text) {
     for (QPushButton* b : form.findChildren<QPushButton*>())
-      if (b->text() == text) b->click();
+      if (b->text() == text) return b;
+    return static_cast<QPushButton*>(nullptr);
   };
+  auto click = [&](const QString& text) { button(text)->click(); };
+  const QString onSelected[] = {"&Modify ...", "&Rename ...", "&Delete", "C&opy"};
+  for (const QString& text : onSelected) EXPECT_FALSE(button(text)->isEnabled()) << text.toStdString();
   click("&Create ...");
+  for (const QString& text : onSelected) EXPECT_TRUE(button(text)->isEnabled()) << text.toStdString();
   ASSERT_EQ(form.List()->count(), 1);
   EXPECT_EQ(form.List()->item(0)->text(), "Renamed");
   form.UsedCheck()->setChecked(true);

@@ -34,17 +34,19 @@ bool CAttrSpinValue::Step(int change) {
 void CAttrSpinValue::Type(const std::string& text) {
   text_ = text;
   double value;
-  if (platform::realField(text, limits_.min, limits_.max, "", "", value)) return;
+  if (platform::numberField(Field(), text, value)) return;
   position_ = grapher::RoundClamp(value * limits_.scale, 0, kSpinMax);
   mixed_ = false;
 }
+
+platform::NumberField CAttrSpinValue::Field() const { return {limits_.name, limits_.min, limits_.max}; }
 
 std::optional<float> CAttrSpinValue::Value(std::string* message) const {
   const std::size_t start = text_.find_first_not_of(' ');
   if (start == std::string::npos || text_.substr(start, 1) == "?") return std::nullopt;
   double value;
-  if (platform::realField(text_, limits_.min, limits_.max, "", "", value)) {
-    if (message) *message = limits_.message;
+  if (auto refused = platform::numberField(Field(), text_, value)) {
+    if (message) *message = *refused;
     return std::nullopt;
   }
   if (mixed_) return std::nullopt;

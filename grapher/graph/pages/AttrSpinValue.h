@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "FieldValidation.h"
+
 namespace graph {
 
 class CAttrSpinValue {
@@ -14,7 +16,7 @@ class CAttrSpinValue {
     int scale;             // spin position = value x scale
     const char* format;    // after a spin step
     int mixedPosition;     // the spin's position while the value is mixed
-    const char* message;   // when the text is out of range on leaving the page
+    const char* name;      // the field as the message on leaving the page names it
   };
   static constexpr int kSpinMax = 500;
 
@@ -34,6 +36,8 @@ class CAttrSpinValue {
   bool Mixed() const { return mixed_; }
 
  private:
+  platform::NumberField Field() const;
+
   Limits limits_;
   std::string text_;
   int position_ = 0;

@@ -1,7 +1,6 @@
 #include "graph/pages/DiagramPropertiesPages.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "FieldValidation.h"
 #include "graph/pages/PageText.h"
@@ -28,23 +27,14 @@ float RealOf(const std::string& text) {
 // The first message of a chain of field checks.
 struct Checks {
   std::optional<std::string> message;
-  void Int(const std::string& text, int lo, int hi) {
-    int v;
-    if (!message) message = platform::integerField(text, lo, hi, v);
-  }
-  void Real(const std::string& text, double lo, double hi, const char* loText, const char* hiText) {
+  void Number(const platform::NumberField& field, const std::string& text) {
     double v;
-    if (!message) message = platform::realField(text, lo, hi, loText, hiText, v);
+    if (!message) message = platform::numberField(field, text, v);
   }
   void Fail(bool failed, const char* text) {
     if (!message && failed) message = text;
   }
 };
-
-// A tick-length text: empty, or beginning as a number does.
-bool BeginsLikeNumber(const std::string& text) {
-  return text.empty() || std::strchr("+-.0123456789 *eE", text[0]) != nullptr;
-}
 
 }  // namespace
 
@@ -78,9 +68,9 @@ std::optional<std::string> CPropertiesPage1::StepTension(int position, int chang
 
 std::optional<std::string> CPropertiesPage1::Validate() const {
   Checks c;
-  c.Int(expansion, 2, 5);
-  c.Real(tension, 0.01, 10, "0.01", "10");
-  c.Int(resolution, 5, 100);
+  c.Number({"Expansion ratio", 2, 5, true}, expansion);
+  c.Number({"Tension", 0.01, 10}, tension);
+  c.Number({"Plotting resolution", 5, 100, true}, resolution);
   return c.message;
 }
 
@@ -129,20 +119,17 @@ CPropertiesPage2::CPropertiesPage2(const CGlobalSettings& s)
 
 std::optional<std::string> CPropertiesPage2::Validate() const {
   Checks c;
-  c.Real(sizeMin, 0.0001, 1, "0.0001", "1");
-  c.Real(sizeMax, 0.0001, 1, "0.0001", "1");
-  c.Fail(outerTick.size() > 15 || innerTick.size() > 15, "Please enter no more than 15 characters.");
-  c.Int(vertAxisSpace, 2, 25);
-  c.Int(horzAxisSpace, 2, 25);
-  for (const std::string* margin : {&marginLeft, &marginRight, &marginTop, &marginBottom}) c.Int(*margin, 0, 50);
-  const double inner = LeadingNumber(innerTick);
-  const double outer = LeadingNumber(outerTick);
-  c.Fail(!BeginsLikeNumber(innerTick), "Invalid entry for inner tickmarks length!\r\nMust be a number!");
-  c.Fail(!innerTick.empty() && !(inner >= 0 && inner <= 100),
-         "Invalid value of inner tickmarks length!\r\nMust be between 0 and 100!");
-  c.Fail(!BeginsLikeNumber(outerTick), "Invalid entry for outer tickmarks length!\r\nMust be a number!");
-  c.Fail(!outerTick.empty() && !(outer >= 0 && outer <= 10),
-         "Invalid value for outer tickmarks length!\r\nMust be between 0 and 10!");
+  c.Number({"Symbols size From", 0.0001, 1}, sizeMin);
+  c.Number({"Symbols size To", 0.0001, 1}, sizeMax);
+  c.Number({"Horizontal space for vertical axis [%]", 2, 25, true}, vertAxisSpace);
+  c.Number({"Vertical space for horizontal axis [%]", 2, 25, true}, horzAxisSpace);
+  c.Number({"Left margin [%]", 0, 50, true}, marginLeft);
+  c.Number({"Right margin [%]", 0, 50, true}, marginRight);
+  c.Number({"Top margin [%]", 0, 50, true}, marginTop);
+  c.Number({"Bottom margin [%]", 0, 50, true}, marginBottom);
+  // An empty tick length draws no tickmarks on that side.
+  if (!innerTick.empty()) c.Number({"Inner tickmarks length [%]", 0, 100}, innerTick);
+  if (!outerTick.empty()) c.Number({"Outer tickmarks length [%]", 0, 10}, outerTick);
   c.Fail(!(RealOf(sizeMin) < RealOf(sizeMax)), "Maximum value for symbol size must\r\nbe larger than the minimum one!");
   return c.message;
 }
@@ -150,8 +137,8 @@ std::optional<std::string> CPropertiesPage2::Validate() const {
 void CPropertiesPage2::Store(CGlobalSettings& s) const {
   s.allTicksLabelled = allTicksLabelled;
   s.rotateVertLabels = rotateVertLabels;
-  s.innerTickLength = static_cast<float>(LeadingNumber(innerTick) * 0.01);
-  s.outerTickLength = static_cast<float>(LeadingNumber(outerTick) * 0.01);
+  s.innerTickLength = RealOf(innerTick) * 0.01f;
+  s.outerTickLength = RealOf(outerTick) * 0.01f;
   s.zeroSymbols = zeroSymbols;
   s.plotArea.bottom = IntOf(marginBottom) * 0.01f;
   s.plotArea.left = IntOf(marginLeft) * 0.01f;

@@ -37,7 +37,7 @@ class CFontPage : public CAttributePage {
   int strikeOut = kUnchecked;
   int charSet = kNoScript;  // the chosen script's character set
   bool fontMixed = true;
-  CAttrSpinValue size{{0.005f, 0.5f, 1000, "%.3f", 20, "Invalid font size value!\r\nMust be between 0.005 and 0.5!"}};
+  CAttrSpinValue size{{0.005f, 0.5f, 1000, "%.3f", 20, "Font size"}};
 
   const std::vector<CFontFace>& Faces() const { return faces_; }
   // The scripts of the chosen face; none while the font is mixed.

@@ -14,7 +14,7 @@ class CLinePage : public CAttributePage {
   static constexpr std::array<int, 4> kStyleCodes = {0, 2, 1, 5};
 
   int style = -1;  // radio index, -1 none
-  CAttrSpinValue width{{0.0001f, 0.05f, 10000, "%.4f", 0, "Invalid line width value!\r\nMust be between 0.0001 and 0.05!"}};
+  CAttrSpinValue width{{0.0001f, 0.05f, 10000, "%.4f", 0, "Line width"}};
 
   void ChooseStyle(int index);
   // Spin steps and typing take Solid when no style was chosen.
@@ -36,7 +36,7 @@ class CSymbolPage : public CAttributePage {
   static constexpr int kTypes = 13;  // Empty, Point, ..., Box: the type codes 0..12
 
   int type = -1;  // -1 none
-  CAttrSpinValue size{{0.001f, 0.5f, 1000, "%.3f", 0, "Invalid symbol size value!\r\nMust be between 0.001 and 0.5!"}};
+  CAttrSpinValue size{{0.001f, 0.5f, 1000, "%.3f", 0, "Symbol size"}};
 
   void ChooseType(int index);
   bool StepSize(int change);

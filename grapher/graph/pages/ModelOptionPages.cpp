@@ -11,10 +11,9 @@ namespace {
 
 float LeadingReal(const std::string& text) { return static_cast<float>(LeadingNumber(text)); }
 
-std::optional<std::string> CheckReal(const std::string& text, double lo, double hi, const char* loText,
-                                     const char* hiText) {
+std::optional<std::string> CheckReal(const platform::NumberField& field, const std::string& text) {
   double value;
-  return platform::realField(text, lo, hi, loText, hiText, value);
+  return platform::numberField(field, text, value);
 }
 
 }  // namespace
@@ -31,7 +30,7 @@ CGlmOptionsPage::CGlmOptionsPage(const CGlmOptions& r, bool two)
                                                              CGlmOptions::kMaxThreshold))),
       twoPredictors(two) {}
 
-std::optional<std::string> CGlmOptionsPage::Validate() const { return CheckReal(threshold, 0.0001, 0.1, "0.0001", "0.1"); }
+std::optional<std::string> CGlmOptionsPage::Validate() const { return CheckReal({"Threshold to enter", 0.0001, 0.1}, threshold); }
 
 void CGlmOptionsPage::Store(CGlmOptions& r) const {
   r.binomialTotalMode = binomialMode;
@@ -64,8 +63,8 @@ std::optional<int> CGamOptionsPage::SpinPositionOf(const std::string& text) {
 }
 
 std::optional<std::string> CGamOptionsPage::Validate() const {
-  if (auto message = CheckReal(df1, 1, 6, "1", "6")) return message;
-  return CheckReal(df2, 1, 6, "1", "6");
+  if (auto message = CheckReal({"DF of the first predictor", 1, 6}, df1)) return message;
+  return CheckReal({"DF of the second predictor", 1, 6}, df2);
 }
 
 void CGamOptionsPage::Store(CGamOptions& r) const {
@@ -103,7 +102,7 @@ void CLoessOptionsPage::ChooseQuadratic() {
   dropSquareOpen_ = true;
 }
 
-std::optional<std::string> CLoessOptionsPage::Validate() const { return CheckReal(span, 0.01, 10, "0.01", "10"); }
+std::optional<std::string> CLoessOptionsPage::Validate() const { return CheckReal({"Alpha (span)", 0.01, 10}, span); }
 
 void CLoessOptionsPage::Store(CLoessOptions& r) const {
   r.parametric[0] = parametric == kFirst;

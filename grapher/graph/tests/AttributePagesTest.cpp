@@ -92,7 +92,7 @@ TEST(AttributePagesTest, LineStylesAndSpinEdits) {
   page.Update(out);
   EXPECT_EQ(out.lineAttr.width, 0.004f);
   page.TypeWidth("0.06");
-  EXPECT_EQ(page.Validate(), "Invalid line width value!\r\nMust be between 0.0001 and 0.05!");
+  EXPECT_EQ(page.Validate(), "Line width: please enter a number between 0.0001 and 0.05.");
   page.TypeWidth("0.002");
   EXPECT_EQ(page.style, 0);  // typing a width takes Solid when no style was chosen
   EXPECT_EQ(page.width.Position(), 20);
@@ -104,7 +104,7 @@ TEST(AttributePagesTest, LineStylesAndSpinEdits) {
   font.SetAttributes(nullptr);
   EXPECT_EQ(font.size.Position(), 20);
   font.TypeSize("0.7");
-  EXPECT_EQ(font.Validate(), "Invalid font size value!\r\nMust be between 0.005 and 0.5!");
+  EXPECT_EQ(font.Validate(), "Font size: please enter a number between 0.005 and 0.5.");
   CSymbolPage symbol;
   CAttributes big;
   big.mask = kAttrSymbolType | kAttrSymbolSize;

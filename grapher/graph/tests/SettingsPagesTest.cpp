@@ -28,9 +28,9 @@ TEST(SettingsPagesTest, PropertiesPage1StoresAndValidates) {
   EXPECT_TRUE(s.modified);
   for (auto [field, text, message] :
        std::vector<std::tuple<std::string CPropertiesPage1::*, const char*, const char*>>{
-           {&CPropertiesPage1::expansion, "6", "Please enter an integer between 2 and 5."},
-           {&CPropertiesPage1::tension, "0.001", "Please enter a number between 0.01 and 10."},
-           {&CPropertiesPage1::resolution, "101", "Please enter an integer between 5 and 100."}}) {
+           {&CPropertiesPage1::expansion, "6", "Expansion ratio: please enter a whole number between 2 and 5."},
+           {&CPropertiesPage1::tension, "0.001", "Tension: please enter a number between 0.01 and 10."},
+           {&CPropertiesPage1::resolution, "101", "Plotting resolution: please enter a whole number between 5 and 100."}}) {
     CPropertiesPage1 bad(s);
     bad.*field = text;
     EXPECT_EQ(bad.Validate(), message);
@@ -52,7 +52,7 @@ TEST(SettingsPagesTest, PropertiesPage2OpensWithinItsRanges) {
   EXPECT_EQ(page.outerTick, "0.5");
   EXPECT_EQ(page.innerTick, "0.3");
   EXPECT_FALSE(page.Validate());
-  page.innerTick = "4abc";  // begins like a number: atof reads the 4
+  page.innerTick = "4";
   page.Store(s);
   EXPECT_FLOAT_EQ(s.vertAxisSpace, 0.02f);
   EXPECT_EQ(s.plotArea.right, 1.0f);
@@ -77,13 +77,13 @@ TEST(SettingsPagesTest, PropertiesPage2Messages) {
     const char* message;
   };
   for (const Case& c : std::vector<Case>{
-           {&CPropertiesPage2::innerTick, "x1", "Invalid entry for inner tickmarks length!\r\nMust be a number!"},
-           {&CPropertiesPage2::innerTick, "101", "Invalid value of inner tickmarks length!\r\nMust be between 0 and 100!"},
-           {&CPropertiesPage2::outerTick, "a", "Invalid entry for outer tickmarks length!\r\nMust be a number!"},
-           {&CPropertiesPage2::outerTick, "11", "Invalid value for outer tickmarks length!\r\nMust be between 0 and 10!"},
+           {&CPropertiesPage2::innerTick, "4abc", "Inner tickmarks length [%]: please enter a number between 0 and 100."},
+           {&CPropertiesPage2::innerTick, "101", "Inner tickmarks length [%]: please enter a number between 0 and 100."},
+           {&CPropertiesPage2::outerTick, "a", "Outer tickmarks length [%]: please enter a number between 0 and 10."},
+           {&CPropertiesPage2::outerTick, "11", "Outer tickmarks length [%]: please enter a number between 0 and 10."},
            {&CPropertiesPage2::sizeMin, "0.5", "Maximum value for symbol size must\r\nbe larger than the minimum one!"},
-           {&CPropertiesPage2::marginTop, "51", "Please enter an integer between 0 and 50."},
-           {&CPropertiesPage2::horzAxisSpace, "1", "Please enter an integer between 2 and 25."},
+           {&CPropertiesPage2::marginTop, "51", "Top margin [%]: please enter a whole number between 0 and 50."},
+           {&CPropertiesPage2::horzAxisSpace, "1", "Vertical space for horizontal axis [%]: please enter a whole number between 2 and 25."},
            {&CPropertiesPage2::outerTick, "", nullptr}}) {
     CPropertiesPage2 page(s);
     page.*c.field = c.text;
@@ -118,7 +118,7 @@ TEST(SettingsPagesTest, GlmPageLeavesTheRecordUntilStored) {
   EXPECT_FLOAT_EQ(record.entryThreshold, 0.0001f);
   EXPECT_EQ(record.degree, 3);
   page.threshold = "0.2";
-  EXPECT_EQ(page.Validate(), "Please enter a number between 0.0001 and 0.1.");
+  EXPECT_EQ(page.Validate(), "Threshold to enter: please enter a number between 0.0001 and 0.1.");
 }
 
 TEST(SettingsPagesTest, GamAndLoessPagesShowValuesInRange) {
@@ -134,7 +134,7 @@ TEST(SettingsPagesTest, GamAndLoessPagesShowValuesInRange) {
   EXPECT_EQ(CGamOptionsPage::Step(60, 1), std::nullopt);
   EXPECT_EQ(CGamOptionsPage::SpinPositionOf("2.34"), 23);
   page.df2 = "7";
-  EXPECT_EQ(page.Validate(), "Please enter a number between 1 and 6.");
+  EXPECT_EQ(page.Validate(), "DF of the second predictor: please enter a number between 1 and 6.");
   page.df2 = "3";
   page.Store(gam);
   EXPECT_EQ(gam.df1, 1.0f);

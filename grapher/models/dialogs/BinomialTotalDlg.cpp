@@ -87,9 +87,7 @@ std::string CBinomialTotalDlg::ConstantText() const { return grapher::Format("%g
 
 std::optional<std::string> CBinomialTotalDlg::SetConstantText(const std::string& text) {
   double value = 0;
-  if (auto message = platform::realField(text, minimum_, kMaxTotal, grapher::Format("%g", minimum_),
-                                         grapher::Format("%g", kMaxTotal), value))
-    return message;
+  if (auto message = platform::numberField({"Constant total", minimum_, kMaxTotal}, text, value)) return message;
   constant_ = static_cast<float>(value);
   return std::nullopt;
 }

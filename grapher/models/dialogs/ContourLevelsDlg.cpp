@@ -21,10 +21,12 @@ void CContourLevelsDlg::Select(int index) {
 }
 
 std::optional<CContourLevelsDlg::Message> CContourLevelsDlg::Insert(float value, int ignored, int helpId) {
-  const double tolerance = (static_cast<double>(upper_) - lower_) * 1e-5;
+  // Relative to the response's range, and to the value itself when the range is empty (one
+  // level on a flat surface), so that an equal level is always a duplicate.
+  const double tolerance = std::max((static_cast<double>(upper_) - lower_) * 1e-5, std::fabs(value) * 1e-6);
   for (int i = 0; i < static_cast<int>(levels_.size()); ++i) {
     if (i == ignored) continue;
-    if (std::fabs(static_cast<double>(levels_[static_cast<std::size_t>(i)]) - value) < tolerance)
+    if (std::fabs(static_cast<double>(levels_[static_cast<std::size_t>(i)]) - value) <= tolerance)
       return Message{"Error: Specified level (" + grapher::FormatTrimmed(value) + ") already in the list!", helpId};
   }
   if (ignored >= 0)

@@ -22,8 +22,9 @@ std::array<std::string, 4> CRescalingDlg::RangeTexts(Set set) const {
 std::optional<std::string> CRescalingDlg::SetFactorTexts(const std::array<std::string, 3>& texts) {
   std::array<float, 3> taken = factors_;
   for (int s = 0; s < 3; ++s) {
-    grapher::CEditFloatDlg field(&taken[s], &kMinFactor, &kMaxFactor);
-    if (!field.SetValueText(texts[s])) return std::string("Please enter a number between 0.01 and 100.");
+    static const char* const kNames[] = {"Species scores", "Sample scores", "Explanatory variables"};
+    grapher::CEditFloatDlg field(&taken[s], &kMinFactor, &kMaxFactor, kNames[s]);
+    if (auto message = field.TakeText(texts[s])) return message;
     taken[s] = field.GetValue();
   }
   factors_ = taken;

@@ -12,6 +12,8 @@ void CResidPlotDlg::SetPlotAgainst(int choice) {
 }
 
 std::optional<std::string> CResidPlotDlg::SetLabel(const std::string& text) {
+  // The label names the plot and the saved variables (label + ".Fitted"): it cannot be blank.
+  if (text.find_first_not_of(" \t") == std::string::npos) return std::string("Please enter the created data label.");
   if (auto message = platform::textField(text, kMaxLabel)) return message;
   label = text;
   return std::nullopt;

@@ -15,7 +15,7 @@ class CResidPlotDlg {
   // 0 predictor(s), 1 fitted values.
   void SetPlotAgainst(int choice);
   bool IsLoessEnabled() const { return loessEnabled_; }
-  // The data label as typed; the message when it is longer than the field takes.
+  // The data label as typed; the message when it is blank or longer than the field takes.
   std::optional<std::string> SetLabel(const std::string& label);
 
   bool addLoess = true;

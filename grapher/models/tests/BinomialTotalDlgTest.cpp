@@ -68,8 +68,8 @@ TEST(BinomialTotalDlg, ConstantAtLeastTheLargestResponseOrAChosenVariable) {
   EXPECT_TRUE(dlg.ChoosesConstant());
   EXPECT_FALSE(dlg.TreeEnabled());
   EXPECT_EQ(dlg.ConstantText(), "5");
-  EXPECT_EQ(dlg.SetConstantText("4.5"), "Please enter a number between 5 and 1e+09.");
-  EXPECT_EQ(dlg.SetConstantText("2e9"), "Please enter a number between 5 and 1e+09.");
+  EXPECT_EQ(dlg.SetConstantText("4.5"), "Constant total: please enter a number between 5 and 1000000000.");
+  EXPECT_EQ(dlg.SetConstantText("2e9"), "Constant total: please enter a number between 5 and 1000000000.");
   EXPECT_FALSE(dlg.SetConstantText("12"));
   bool isConstant = false;
   float constant = 0;

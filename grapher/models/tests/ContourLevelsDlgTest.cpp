@@ -32,6 +32,14 @@ TEST(ContourLevelsDlg, DuplicatesAreRefusedWithinAShareOfTheRange) {
   EXPECT_EQ(levels, (std::vector<float>{0.25f, 1, 2, 2.0002f}));
 }
 
+TEST(ContourLevelsDlg, AFlatSurfaceStillRefusesAnEqualLevel) {
+  std::vector<float> levels{3};
+  CContourLevelsDlg dlg(levels, 3, 3);
+  ASSERT_TRUE(dlg.Add(3));
+  EXPECT_FALSE(dlg.Add(3.1f));
+  EXPECT_EQ(dlg.Texts(), (std::vector<std::string>{"3", "3.1"}));
+}
+
 TEST(ContourLevelsDlg, DeletingMovesTheSelectionAndAnEmptyListIsRefused) {
   std::vector<float> levels{1, 2, 3};
   CContourLevelsDlg dlg(levels, 0, 10);

@@ -26,7 +26,7 @@ TEST(RescalingDlg, FactorsInRangeAreAppliedToSetsWithRanges) {
   EXPECT_EQ(texts[3], "1.5");
 
   for (const char* bad : {"0.005", "150", "x"}) {
-    EXPECT_EQ(dlg.SetFactorTexts({bad, "1", "1"}), "Please enter a number between 0.01 and 100.") << bad;
+    EXPECT_EQ(dlg.SetFactorTexts({bad, "1", "1"}), "Species scores: please enter a number between 0.01 and 100.") << bad;
     EXPECT_EQ(dlg.Factor(CRescalingDlg::kSpecies), 2);
   }
   ASSERT_EQ(dlg.SetFactorTexts({"0.5", "3", "100"}), std::nullopt);
@@ -53,6 +53,10 @@ TEST(ResidPlotDlg, TwoPredictorsAgainstPredictorsAlwaysAddLoess) {
   EXPECT_FALSE(two.IsLoessEnabled());
 
   EXPECT_NE(two.SetLabel(std::string(33, 'r')), std::nullopt);
+  for (const char* blank : {"", "  "}) {
+    EXPECT_EQ(two.SetLabel(blank), "Please enter the created data label.");
+    EXPECT_EQ(two.label, "Residuals");
+  }
   EXPECT_EQ(two.label, "Residuals");
   EXPECT_EQ(two.SetLabel("Resid. of y"), std::nullopt);
   EXPECT_EQ(two.label, "Resid. of y");

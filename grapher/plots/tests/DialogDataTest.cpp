@@ -99,6 +99,31 @@ TEST(LblAndTransDlg, ConstantsProposedAndChecked) {
   EXPECT_TRUE(dlg.ExpAllowed(CLblAndTransDlg::kAttribute));
 }
 
+TEST(LblAndTransDlg, TheProposedLabelFollowsTheTypedConstant) {
+  const testing::StubPlotHost plotHost;
+  CPlotContentsOrd contents(plotHost.Host());
+  contents.horizontalTitle = "Samp.1";
+  contents.verticalTitle = "Samp.2";
+  std::vector<float> x{0, 3};
+  std::vector<float> y{0, 3};
+  CLblAndTransDlg dlg(contents, true, true, "", &x, &y, nullptr, true);
+  dlg.ChooseTransform(CLblAndTransDlg::kX, CLblAndTransDlg::kLog);
+  dlg.TypeConstant(CLblAndTransDlg::kX, "2.5");
+  EXPECT_EQ(dlg.xLabel, "LOG(Samp.1 + 2.5)");
+  dlg.ChooseTransform(CLblAndTransDlg::kY, CLblAndTransDlg::kLog);
+  dlg.yLabel = "My own";
+  dlg.TypeConstant(CLblAndTransDlg::kY, "3");
+  EXPECT_EQ(dlg.yLabel, "My own") << "a label the user wrote stays";
+
+  dlg.TypeConstant(CLblAndTransDlg::kX, "1,9");
+  const auto problem = dlg.Validate();
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(problem->message, "Horizontal axis, Add value: please enter a number between -1000000 and 1000000.");
+  EXPECT_EQ(problem->which, CLblAndTransDlg::kX);
+  EXPECT_FALSE(dlg.Apply());
+  EXPECT_EQ(x, (std::vector<float>{0, 3})) << "nothing transformed";
+}
+
 TEST(LblAndTransDlg, OkWritesLabelsAndTransformsValues) {
   const testing::StubPlotHost plotHost;
   CPlotContentsOrd contents(plotHost.Host());

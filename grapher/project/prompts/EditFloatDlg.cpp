@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "project/imports/TxtParser.h"
+#include "FieldValidation.h"
 #include "project/numeric/NumberFormat.h"
 
 namespace grapher {
@@ -24,17 +24,14 @@ CEditFloatDlg::CEditFloatDlg(const float* value, const float* minimum, const flo
   if (maximum) maximum_ = *maximum;
 }
 
-bool CEditFloatDlg::Accepts(double value) const {
-  const double low = minimum_ ? *minimum_ : -std::numeric_limits<float>::max();
-  const double high = maximum_ ? *maximum_ : std::numeric_limits<float>::max();
-  return value >= low - tolerance_ && value <= high + tolerance_;
-}
-
-bool CEditFloatDlg::SetValueText(const std::string& text) {
-  const auto value = ParseLeadingReal(text);
-  if (!value || !Accepts(*value)) return false;
-  value_ = static_cast<float>(*value);
-  return true;
+std::optional<std::string> CEditFloatDlg::TakeText(const std::string& text) {
+  const platform::NumberField field{title_.empty() ? "Value" : title_,
+                                    minimum_ ? *minimum_ : -std::numeric_limits<float>::max(),
+                                    maximum_ ? *maximum_ : std::numeric_limits<float>::max(), false, tolerance_};
+  double value = 0;
+  if (auto message = platform::numberField(field, text, value)) return message;
+  value_ = static_cast<float>(value);
+  return std::nullopt;
 }
 
 std::string CEditFloatDlg::GetValueText() const { return FormatTrimmed(value_); }

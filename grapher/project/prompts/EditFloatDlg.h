@@ -13,9 +13,9 @@ class CEditFloatDlg {
   CEditFloatDlg(const float* value, const float* minimum, const float* maximum, std::string title = std::string(),
                 std::string prompt = std::string());
 
-  // Takes the typed text; false, with the value unchanged, for no number or one out of range.
-  bool SetValueText(const std::string& text);
-  bool Accepts(double value) const;
+  // Takes the typed text; for no number or one out of range, the message naming the field (its
+  // title) and the range, with the value unchanged.
+  std::optional<std::string> TakeText(const std::string& text);
 
   float GetValue() const { return value_; }
   const std::string& GetPrompt() const { return prompt_; }

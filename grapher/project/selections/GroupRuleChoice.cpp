@@ -1,9 +1,9 @@
 #include "project/selections/GroupRuleChoice.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
+#include <optional>
 
+#include "FieldValidation.h"
 #include "project/numeric/FormatText.h"
 #include "project/numeric/NumberFormat.h"
 #include "project/selections/ObjectListChoice.h"
@@ -16,14 +16,12 @@ namespace {
 
 const char* const kOrdinals[] = {"first", "second", "third", "fourth"};
 
-bool ReadDecimal(const std::string& text, float& value) {
-  char* end = nullptr;
-  errno = 0;
-  const double v = std::strtod(text.c_str(), &end);
-  while (end && (*end == ' ' || *end == '\t')) ++end;
-  if (end == text.c_str() || *end != '\0' || errno == ERANGE || !std::isfinite(v)) return false;
+// A bound of the rule's interval: the message naming it when the text is no number.
+std::optional<std::string> ReadBound(const char* name, const std::string& text, float& value) {
+  double v = 0;
+  if (auto message = platform::numberField({name, -1e30, 1e30}, text, v)) return message;
   value = static_cast<float>(v);
-  return true;
+  return std::nullopt;
 }
 
 // The data kind (species 0, environmental 2, supplementary 3) whose variable a rule reads.
@@ -133,8 +131,8 @@ void CGroupRuleChoice::SetInterval(const std::string& fromText, const std::strin
   fromText_ = fromText;
   toText_ = toText;
   from_ = to_ = 0;
-  ReadDecimal(fromText, from_);
-  ReadDecimal(toText, to_);
+  ReadBound("From", fromText, from_);
+  ReadBound("To", toText, to_);
   passing_.clear();
   for (std::size_t i = 0; i < values_.size() && i < items_.size(); ++i)
     if (from_ <= values_[i] && values_[i] <= to_) passing_.emplace_back(labels_[i], items_[i]);
@@ -144,8 +142,9 @@ std::string CGroupRuleChoice::PassCountText() const { return Format("%i ", stati
 
 bool CGroupRuleChoice::Store(std::string& message) {
   float from = 0, to = 0;
-  if (!ReadDecimal(fromText_, from) || !ReadDecimal(toText_, to)) {
-    message = "Please enter a number.";
+  const auto refused = ReadBound("From", fromText_, from);
+  if (auto problem = refused ? refused : ReadBound("To", toText_, to)) {
+    message = *problem;
     return false;
   }
   std::vector<int> members;

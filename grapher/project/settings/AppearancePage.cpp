@@ -1,8 +1,14 @@
 #include "project/settings/AppearancePage.h"
 
+#include "FieldValidation.h"
 #include "project/document/ProjectSettings.h"
 
 namespace grapher {
+namespace {
+
+const platform::NumberField kWrapFields[] = {{"Wrap after (sections)", 1, 8, true}, {"Wrap after ... items", 1, 32, true}};
+
+}  // namespace
 
 const std::array<std::string, 4>& CAppearancePage::PositionNames() {
   static const std::array<std::string, 4> names{"Left side", "Right side", "Top edge", "Bottom edge"};
@@ -38,14 +44,22 @@ CAppearancePage::CAppearancePage(const CProjectSettings& s)
       itemsLayout(s.itemsLayout),
       itemsWrap(s.itemsWrap) {}
 
+void CAppearancePage::TypeWrap(Wrap which, const std::string& text) {
+  double value = 0;
+  refused_[which] = platform::numberField(kWrapFields[which], text, value);
+  if (!refused_[which]) (which == kSectionsWrap ? sectionsWrap : itemsWrap) = static_cast<int>(value);
+}
+
 bool CAppearancePage::Validate(std::string& message) const {
-  if (sectionsWrap < 1 || sectionsWrap > 8) {
-    message = "Please enter an integer between 1 and 8.";
-    return false;
-  }
-  if (itemsWrap < 1 || itemsWrap > 32) {
-    message = "Please enter an integer between 1 and 32.";
-    return false;
+  const int values[] = {sectionsWrap, itemsWrap};
+  for (const Wrap which : {kSectionsWrap, kItemsWrap}) {
+    double value = 0;
+    const auto problem = refused_[which] ? refused_[which]
+                                         : platform::numberField(kWrapFields[which], std::to_string(values[which]), value);
+    if (problem) {
+      message = *problem;
+      return false;
+    }
   }
   return true;
 }

@@ -2,6 +2,7 @@
 // The "Appearance" page of the project settings: labelling of the four item kinds, species as
 // symbols, and the legend with its position and layout.
 #include <array>
+#include <optional>
 #include <string>
 
 namespace grapher {
@@ -17,7 +18,11 @@ class CAppearancePage {
   static std::array<int, 4> DefaultLayout(int position);
 
   explicit CAppearancePage(const CProjectSettings& settings);
-  // The wrap values within 1..8 and 1..32; else the message to show.
+  enum Wrap { kSectionsWrap, kItemsWrap };
+  // Text typed into a wrap edit: a whole number in range is taken at once; any other text is
+  // remembered, and refused by Validate until it is corrected.
+  void TypeWrap(Wrap which, const std::string& text);
+  // The wrap values within 1..8 and 1..32; else the message, naming the field, to show.
   bool Validate(std::string& message) const;
   void Store(CProjectSettings& settings) const;
 
@@ -33,6 +38,9 @@ class CAppearancePage {
   int sectionsWrap = 1;
   int itemsLayout = 2;
   int itemsWrap = 8;
+
+ private:
+  std::array<std::optional<std::string>, 2> refused_;
 };
 
 }  // namespace grapher

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "FieldValidation.h"
 #include "project/document/ProjectSettings.h"
 #include "project/numeric/FormatText.h"
 
@@ -35,10 +35,31 @@ bool Passes(float value, const CInclusionRules2Page::Interval& interval) {
 
 }  // namespace
 
-float CInclusionRules2Page::ReadEdit(const std::string& text, const EditScale& scale) {
-  float value = 0;
-  if (std::sscanf(text.c_str(), "%f", &value) != 1 || !std::isfinite(value)) value = 0;
-  return std::clamp(value, scale.minimum, scale.maximum);
+const CInclusionRules2Page::EditScale& CInclusionRules2Page::Scale(Rule rule) {
+  return rule == kEnvCorrelations || rule == kSupplCorrelations ? kCorrelation : kTValue;
+}
+
+CInclusionRules2Page::Interval& CInclusionRules2Page::Limits(Rule rule) {
+  Interval* limits[kRules] = {&envTVal, &envCorE, &pasTVal, &pasCorE};
+  return *limits[rule];
+}
+
+void CInclusionRules2Page::Type(Rule rule, int end, const std::string& text) {
+  static const char* const kNames[kRules] = {"Env. variables t-values", "Env. variables correlations",
+                                             "Supplem. variables t-values", "Supplem. variables correlations"};
+  const EditScale& scale = Scale(rule);
+  const platform::NumberField field{Format("%s, %s", kNames[rule], end == 0 ? "From" : "To"), scale.minimum,
+                                    scale.maximum};
+  double value = 0;
+  auto& refused = refused_[static_cast<std::size_t>(2 * rule + end)];
+  refused = platform::numberField(field, text, value);
+  if (!refused) Limits(rule)[static_cast<std::size_t>(end)] = static_cast<float>(value);
+}
+
+std::optional<std::string> CInclusionRules2Page::Validate() const {
+  for (const auto& refused : refused_)
+    if (refused) return refused;
+  return std::nullopt;
 }
 
 std::string CInclusionRules2Page::FormatEdit(float value, const EditScale& scale) {

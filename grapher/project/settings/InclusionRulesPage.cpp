@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "FieldValidation.h"
 #include "project/document/ProjectSettings.h"
 #include "project/numeric/FormatText.h"
 
@@ -32,6 +33,32 @@ void CInclusionRulesPage::SyncRange(int& from, int& to, bool fromChanged) {
     to = from;
   else
     from = to;
+}
+
+int CInclusionRulesPage::Ranges::*CInclusionRulesPage::Member(Percentage which) {
+  static constexpr int Ranges::*kMembers[kPercentages] = {&Ranges::fitFrom, &Ranges::fitTo, &Ranges::minAxisFit,
+                                                          &Ranges::weightFrom, &Ranges::weightTo};
+  return kMembers[which];
+}
+
+void CInclusionRulesPage::TypePercentage(bool ofSamples, Percentage which, const std::string& text) {
+  static const char* const kNames[kPercentages] = {"Fit Range From", "Fit Range To", "Lower Axis Minimum Fit",
+                                                   "Weight Range From", "Weight Range To"};
+  const platform::NumberField field{std::string(ofSamples ? "Samples " : "Species ") + kNames[which], 0, 100, true};
+  double value = 0;
+  auto& refused = refused_[static_cast<std::size_t>((ofSamples ? kPercentages : 0) + which)];
+  refused = platform::numberField(field, text, value);
+  if (refused) return;
+  Ranges& ranges = ofSamples ? samples : species;
+  ranges.*Member(which) = static_cast<int>(value);
+  if (which == kFitFrom || which == kFitTo) SyncRange(ranges.fitFrom, ranges.fitTo, which == kFitFrom);
+  if (which == kWeightFrom || which == kWeightTo) SyncRange(ranges.weightFrom, ranges.weightTo, which == kWeightFrom);
+}
+
+std::optional<std::string> CInclusionRulesPage::Validate() const {
+  for (const auto& refused : refused_)
+    if (refused) return refused;
+  return std::nullopt;
 }
 
 CInclusionRulesPage::CInclusionRulesPage(const CProjectSettings& s) {

@@ -1,7 +1,9 @@
 #pragma once
 // The "Inclusion Rules" page: fit, lower-axis fit and weight ranges of species and samples as
 // whole percentages, the group each kind is limited to, and the live count of passing items.
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +37,15 @@ class CInclusionRulesPage {
   explicit CInclusionRulesPage(const CProjectSettings& settings);
   void Store(CProjectSettings& settings) const;
 
+  enum Percentage { kFitFrom, kFitTo, kMinAxisFit, kWeightFrom, kWeightTo, kPercentages };
+  static int Ranges::*Member(Percentage which);
+  // Text typed into a percentage of species (samples false) or samples: a whole number within
+  // 0..100 is taken at once, and the other end of its range follows; any other text is
+  // remembered, and refused by Validate until it is corrected.
+  void TypePercentage(bool samples, Percentage which, const std::string& text);
+  // The message for the first percentage whose text was refused.
+  std::optional<std::string> Validate() const;
+
   // The passing count of species (samples false) or samples, "??" when no rule can be judged;
   // mask: the chosen group's membership over the items, or null.
   static std::string CountText(const Ranges& ranges, const RuleValues& axisFit, const RuleValues& fit,
@@ -42,6 +53,9 @@ class CInclusionRulesPage {
 
   Ranges species;
   Ranges samples;
+
+ private:
+  std::array<std::optional<std::string>, 2 * kPercentages> refused_;
 };
 
 }  // namespace grapher

@@ -165,14 +165,14 @@ TEST(Prompts, ValueLimitsTextLengthAndClipboardCopy) {
   CEditFloatDlg limited(nullptr, &zero, &one);
   EXPECT_EQ(limited.GetPrompt(), "Specify the value:");
   EXPECT_EQ(limited.GetMaximumText(), "1");
-  EXPECT_TRUE(limited.SetValueText("1.0000005"));
-  EXPECT_FALSE(limited.SetValueText("1.00001"));
+  EXPECT_FALSE(limited.TakeText("1.0000005"));
+  EXPECT_EQ(limited.TakeText("1.00001"), "Value: please enter a number between 0 and 1.");
   EXPECT_FLOAT_EQ(limited.GetValue(), 1.0000005f);
-  EXPECT_FALSE(limited.SetValueText("abc"));
+  EXPECT_TRUE(limited.TakeText("abc"));
   CEditFloatDlg open(&one, nullptr, nullptr, "t", "p");
   EXPECT_EQ(open.GetMinimumText(), "unlimited");
   EXPECT_EQ(open.GetMaximumText(), "unlimited");
-  EXPECT_TRUE(open.SetValueText("-3e38"));
+  EXPECT_FALSE(open.TakeText("-3e38"));
 
   CEditTextDlg text("old", "Enter the new group name:");
   text.SetText(std::string(300, 'x'));

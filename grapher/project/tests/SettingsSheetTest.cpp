@@ -93,14 +93,36 @@ TEST(SettingsPages, LegendLayoutFollowsPositionAndWrapsAreChecked) {
   EXPECT_FALSE(page.Validate(message));
   page.itemsWrap = 32;
   EXPECT_TRUE(page.Validate(message));
+  page.TypeWrap(CAppearancePage::kSectionsWrap, "abc");
+  EXPECT_FALSE(page.Validate(message));
+  EXPECT_EQ(message, "Wrap after (sections): please enter a whole number between 1 and 8.");
+  EXPECT_EQ(page.sectionsWrap, 8);
+  page.TypeWrap(CAppearancePage::kSectionsWrap, "3");
+  EXPECT_TRUE(page.Validate(message));
+  EXPECT_EQ(page.sectionsWrap, 3);
 
   // The legend off still stores the layout shown.
   CProjectSettings settings;
   page.insertLegend = false;
   page.speciesLabels = 0;
   page.Store(settings);
-  EXPECT_EQ(settings.sectionsWrap, 8);
+  EXPECT_EQ(settings.sectionsWrap, 3);
   EXPECT_EQ(Reloaded(settings).speciesLabels, 1);
+}
+
+TEST(SettingsPages, TypedPercentagesAreWholeNumbersAndTheRangesOtherEndFollows) {
+  CInclusionRulesPage page{CProjectSettings()};
+  page.TypePercentage(true, CInclusionRulesPage::kWeightFrom, "60");
+  page.TypePercentage(true, CInclusionRulesPage::kWeightTo, "30");
+  EXPECT_EQ(page.samples.weightFrom, 30) << "the from end follows down";
+  EXPECT_EQ(page.samples.weightTo, 30);
+  EXPECT_EQ(page.Validate(), std::nullopt);
+  page.TypePercentage(false, CInclusionRulesPage::kFitTo, "150");
+  EXPECT_EQ(page.Validate(), "Species Fit Range To: please enter a whole number between 0 and 100.");
+  EXPECT_EQ(page.species.fitTo, 100);
+  page.TypePercentage(false, CInclusionRulesPage::kFitTo, "15");
+  EXPECT_EQ(page.Validate(), std::nullopt);
+  EXPECT_EQ(page.species.fitTo, 15);
 }
 
 TEST(SettingsPages, FitPercentagesRoundAndHoldToTheScale) {
@@ -139,8 +161,13 @@ TEST(SettingsPages, ExclusionIntervalsShowAndStore) {
   page.Store(settings);
   EXPECT_EQ(CInclusionRules2Page(Reloaded(settings)).envCorE, page.envCorE);
 
-  EXPECT_EQ(CInclusionRules2Page::ReadEdit("1.7", CInclusionRules2Page::kCorrelation), 1.0f);
-  EXPECT_EQ(CInclusionRules2Page::ReadEdit("-250", CInclusionRules2Page::kTValue), -100.0f);
+  // A refused text keeps the last good limit and holds OK until it is corrected.
+  page.Type(CInclusionRules2Page::kEnvCorrelations, 1, "1.7");
+  EXPECT_EQ(page.Validate(), "Env. variables correlations, To: please enter a number between -1 and 1.");
+  EXPECT_EQ(page.envCorE[1], 0.5f);
+  page.Type(CInclusionRules2Page::kEnvCorrelations, 1, "0.6");
+  EXPECT_EQ(page.Validate(), std::nullopt);
+  EXPECT_EQ(page.envCorE[1], 0.6f);
   EXPECT_EQ(CInclusionRules2Page::FormatEdit(0.5f, CInclusionRules2Page::kCorrelation), "0.50");
   EXPECT_EQ(CInclusionRules2Page::SpinPosition(-0.125f, CInclusionRules2Page::kCorrelation), -13);
 }

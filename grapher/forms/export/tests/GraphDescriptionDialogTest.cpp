@@ -3,6 +3,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFragment>
@@ -52,6 +53,16 @@ TEST(GraphDescriptionDialog, ShowsTheTextWithItsPicturesAndCopiesRichText) {
   EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
   EXPECT_EQ(rtf.count("{\\pict\\pngblip"), 3);
   EXPECT_TRUE(data->text().startsWith("Diagram Interpretation\n"));
+}
+
+TEST(GraphDescriptionDialog, CopiesTheTextAsTheUserEditedIt) {
+  platformtest::qtApp();
+  GraphDescriptionDialog dialog(SpeciesAndSamplesOfACca(false), false);
+  QTextCursor cursor(dialog.Text()->document());
+  cursor.insertText("My note. ");
+  const std::unique_ptr<QMimeData> data = dialog.ClipboardData();
+  EXPECT_TRUE(data->text().startsWith("My note. Diagram Interpretation\n")) << data->text().toStdString();
+  EXPECT_TRUE(data->html().contains("My note. "));
 }
 
 TEST(GraphDescriptionDialog, WithoutPicturesNothingButTheText) {

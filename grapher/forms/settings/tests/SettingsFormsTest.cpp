@@ -179,7 +179,7 @@ TEST(SettingsFormsTest, AttributePageRefusesToBeLeftWithABadSize) {
   QTest::mouseClick(sheet.Frame()->Tabs(), Qt::LeftButton, {}, TabCentre(sheet.Frame()->Tabs(), 0));
   EXPECT_EQ(pages.tabs.Current(), CAttributePages::kFontTab);
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text, "Invalid font size value!\r\nMust be between 0.005 and 0.5!");
+  EXPECT_EQ(messages.shown[0].text, "Font size: please enter a number between 0.005 and 0.5.");
 }
 
 TEST(SettingsFormsTest, DiagramSettingsSheet) {

@@ -59,7 +59,7 @@ class ScriptedDialogs final : public PlotDialogs {
   bool EditValue(grapher::CEditFloatDlg& prompt) override {
     titles.push_back(prompt.GetTitle() + " | " + prompt.GetPrompt());
     offered.push_back(prompt.GetValue());
-    if (answer) prompt.SetValueText(*answer);
+    if (answer) prompt.TakeText(*answer);
     return answer.has_value();
   }
   std::vector<std::string> titles;
