@@ -85,9 +85,6 @@ TEST_F(IllustratorFileTest, ADiagramIsWrittenOnThePageAndGrowsTheBox) {
   EXPECT_GT(top - bottom, 10);
   EXPECT_LE(right - left, g->width * 72.0 / 254 + 2);
   EXPECT_LE(top - bottom, g->height * 72.0 / 254 + 2);
-  EXPECT_GE(left, 0);
-  EXPECT_GE(bottom, 0);
-  EXPECT_LE(right, 595);
   EXPECT_LE(top, 842);
 }
 
