@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "ChooseFile.h"
 #include "LogView.h"
 #include "MessageBox.h"
 #include "MainWindow.h"
@@ -354,8 +355,7 @@ TEST_F(MainWindowTest, SaveAsRefusesAProjectOpenInAnotherWindow) {
   QTimer dialogs;
   QObject::connect(&dialogs, &QTimer::timeout, [&] {
     if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-      dialog->selectFile(chosen);
-      static_cast<QDialog*>(dialog)->accept();
+      platformtest::chooseFile(*dialog, chosen);
     }
   });
   dialogs.start(10);
@@ -385,8 +385,7 @@ TEST_F(MainWindowTest, CommandStatesFollowTheProjectAtOnce) {
   QObject::connect(&dialogs, &QTimer::timeout, [&] {
     if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); dialog && !answered) {
       answered = true;
-      dialog->selectFile(named);
-      static_cast<QDialog*>(dialog)->accept();
+      platformtest::chooseFile(*dialog, named);
     }
   });
   dialogs.start(10);

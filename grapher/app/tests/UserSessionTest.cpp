@@ -22,6 +22,7 @@
 #include <functional>
 #include <typeinfo>
 
+#include "ChooseFile.h"
 #include "app/GradPlotApplication.h"
 #include "app/GraphWindow.h"
 #include "app/tests/WindowTestSupport.h"
@@ -46,8 +47,18 @@ using gradplottest::waitFor;
 // its text; the tip of the day is closed.
 class StandingAnswers {
  public:
+  // Each answer runs from a timer of its own, so that a window it brings up (Qt's own question
+  // inside a file dialog's OK) is answered in turn: a timer never fires again while its own
+  // handler runs.
   StandingAnswers() {
-    QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (pending_) return;
+      pending_ = true;
+      QTimer::singleShot(0, &timer_, [this] {
+        pending_ = false;
+        answer();
+      });
+    });
     timer_.start(40);
   }
   QString folder;
@@ -83,20 +94,13 @@ class StandingAnswers {
       dialog->reject();
     }
   }
-  // Takes the file asked for, in a folder or under a name when one is set, or the proposed
-  // one. The dialog is accepted only once it holds that file: accepted earlier, it would take
-  // the name it proposed.
+  // Takes the file asked for, in a folder or under a name when one is set, or the proposed one.
   void answerFiles(QFileDialog& files) {
     const QString proposed = QFileInfo(files.selectedFiles().value(0)).fileName();
-    if (!folder.isEmpty()) {
-      const QString wanted = QDir(folder).filePath(fileName.isEmpty() ? proposed : fileName);
-      if (QFileInfo(files.selectedFiles().value(0)) != QFileInfo(wanted)) {
-        files.selectFile(wanted);
-        return;
-      }
-    }
-    static_cast<QDialog&>(files).accept();
+    if (folder.isEmpty()) static_cast<QDialog&>(files).accept();
+    else platformtest::chooseFile(files, QDir(folder).filePath(fileName.isEmpty() ? proposed : fileName));
   }
+  bool pending_ = false;
   QTimer timer_;
 };
 

@@ -63,8 +63,18 @@ inline void acceptNextSaveDialog() {
 // what each said, in order: a message box's text, another dialog's title.
 class ModalReplies {
  public:
+  // Each answer runs from a timer of its own, so that a window it brings up (a question after a
+  // button, Qt's own box inside a file dialog's OK) is answered in turn: a timer never fires
+  // again while its own handler runs.
   explicit ModalReplies(QDialogButtonBox::StandardButton button) : button_(button) {
-    QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (pending_) return;
+      pending_ = true;
+      QTimer::singleShot(0, &timer_, [this] {
+        pending_ = false;
+        answer();
+      });
+    });
     timer_.start(40);
   }
   QStringList said;
@@ -89,6 +99,7 @@ class ModalReplies {
     }
   }
   QDialogButtonBox::StandardButton button_;
+  bool pending_ = false;
   QTimer timer_;
 };
 

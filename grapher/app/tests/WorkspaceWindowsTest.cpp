@@ -135,6 +135,11 @@ TEST(GradPlotWorkspaceWindows, TheProgramStartsWhereItLastEndedAndStoresWhereItE
   const ModalReplies replies(QDialogButtonBox::No);
   QTimer ending;
   QObject::connect(&ending, &QTimer::timeout, [&started] {
+    // A quit before the program's own event loop runs is lost: it is asked again until it ends.
+    if (started.isValid()) {
+      QApplication::quit();
+      return;
+    }
     for (QWidget* top : QApplication::topLevelWidgets()) {
       auto* window = qobject_cast<gradplot::MainWindow*>(top);
       if (!window || !window->isVisible() || QApplication::activeModalWidget()) continue;

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <fstream>
 
+#include "testing/ChooseFile.h"
 #include "DisplayText.h"
 #include "forms/LinkForms.h"
 #include "project/tests/RecordingMessages.h"
@@ -72,8 +73,7 @@ TEST(QtLinkFinder, AMovedProjectIsFoundThroughTheFileDialogWithTheLinksTitleAndF
     ASSERT_NE(dialog, nullptr);
     title = dialog->windowTitle();
     filters = dialog->nameFilters();
-    dialog->selectFile(platform::displayPath(moved));
-    static_cast<QDialog*>(dialog)->accept();  // the file dialog checks the chosen file
+    platformtest::chooseFile(*dialog, platform::displayPath(moved));  // the file dialog checks the chosen file
   });
   RecordingFinder finder;
   grapher::CPersLinkPD link;

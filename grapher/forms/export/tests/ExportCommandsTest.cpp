@@ -19,6 +19,7 @@
 #include "graph/export/qt/ClipboardPicture.h"
 #include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
+#include "ChooseFile.h"
 #include "QtTestApp.h"
 
 namespace gradplot {
@@ -58,8 +59,7 @@ TEST_F(ExportCommands, PngAtTheChosenResolutionWhichBecomesTheDefault) {
   WhenShown<QFileDialog>([&](QFileDialog& d) {
     auto& dialog = dynamic_cast<SaveAsBitmapDialog&>(d);
     dialog.ResolutionBox()->setCurrentText(" 75");
-    dialog.selectFile(path);
-    static_cast<QDialog&>(dialog).accept();
+    platformtest::chooseFile(dialog, path);
   });
   int dpi = 100;
   ExportPngCommand(doc, "G", dpi, true, nullptr);
@@ -76,8 +76,7 @@ TEST_F(ExportCommands, AnEightBitBitmapAndAPlaceableMetafile) {
   WhenShown<QFileDialog>([&](QFileDialog& d) {
     auto& dialog = dynamic_cast<SaveAsBitmapDialog&>(d);
     dialog.DepthButton(0)->setChecked(true);
-    dialog.selectFile(PathOf("g.bmp"));
-    static_cast<QDialog&>(dialog).accept();
+    platformtest::chooseFile(dialog, PathOf("g.bmp"));
   });
   int dpi = 100;
   ExportBitmapCommand(doc, "G", dpi, false, nullptr);
@@ -86,8 +85,7 @@ TEST_F(ExportCommands, AnEightBitBitmapAndAPlaceableMetafile) {
   WhenShown<QFileDialog>([&](QFileDialog& d) {
     auto& dialog = dynamic_cast<SaveAsMetafileDialog&>(d);
     dialog.TypeBox()->setCurrentIndex(1);
-    dialog.selectFile(PathOf("g.wmf"));
-    static_cast<QDialog&>(dialog).accept();
+    platformtest::chooseFile(dialog, PathOf("g.wmf"));
   });
   ExportMetafileCommand(doc, "G", false, nullptr);
   ASSERT_EQ(graph::StubShell().log.size(), 2u);
