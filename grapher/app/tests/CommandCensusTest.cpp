@@ -549,12 +549,13 @@ const std::vector<CensusRow>& graphRows() {
          const QStringList seen = triggerFillingAxesRange(action, {"-1.5", "2", "-1", "1.25"});
          ASSERT_EQ(seen.size(), 1) << seen.join(" / ").toStdString();
          EXPECT_EQ(seen.front(), "Range of diagram axes");
-         const graph::CDiagram& diagram = *session.graph()->GetFirstDiagram();
+         // The rebuild replaces the diagram: it is looked up afresh each time.
          float h = 0, hEnd = 0, v = 0, vEnd = 0;
          ASSERT_TRUE(waitFor([&] {
-           return diagram.GetAxesRanges(h, hEnd, v, vEnd) && h == -1.5f && hEnd == 2.0f && v == -1.0f && vEnd == 1.25f;
+           return session.graph()->GetFirstDiagram()->GetAxesRanges(h, hEnd, v, vEnd) && h == -1.5f && hEnd == 2.0f &&
+                  v == -1.0f && vEnd == 1.25f;
          }, 5000)) << h << " " << hEnd << " " << v << " " << vEnd;
-         EXPECT_TRUE(diagram.Request().fixedAxesRange);
+         EXPECT_TRUE(session.graph()->GetFirstDiagram()->Request().fixedAxesRange);
          undoFromMenu(session);
          EXPECT_EQ(session.graphBytes(), before);
          EXPECT_FALSE(session.graph()->GetFirstDiagram()->Request().fixedAxesRange);

@@ -123,6 +123,13 @@ TEST(ProjectDoc, OpeningRemovesAKilledSavesTemporaryAndRefusesAHugeFileUnread) {
 }
 
 TEST(ProjectDoc, OpeningNeedsLittleMoreMemoryThanTheValuesItLoads) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer's shadow memory and quarantine add to the resident size";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "AddressSanitizer's shadow memory and quarantine add to the resident size";
+#endif
+#endif
   Shell shell;
   const fs::path folder = EngineRun("");
   const fs::path path = folder / "large.gpw";
