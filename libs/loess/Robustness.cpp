@@ -47,11 +47,11 @@ bool Pseudovalues(const double* y, const double* fitted, const double* prior, co
   // With u a residual over six median residuals, the bisquare's influence u (1 - u^2)^2 has
   // the slope (1 - u^2)(1 - 5 u^2); the first factor is taken from the robustness weight the
   // fit used (the bisquare of the residual before), as its square root.
-  const double cut = 36 * median * median / 5;
+  const double fifthOfSquaredCut = 36 * median * median / 5;  // so 1 - r^2 / it is 1 - 5 u^2
   double slopes = 0;
   for (std::size_t i = 0; i < cases; ++i) {
     const double r = y[i] - fitted[i];
-    slopes += (1 - r * r * prior[i] / cut) * std::sqrt(robust[i]);
+    slopes += (1 - r * r * prior[i] / fifthOfSquaredCut) * std::sqrt(robust[i]);
   }
   if (!(slopes != 0) || !std::isfinite(slopes)) return false;
   const double factor = static_cast<double>(n) / slopes;
