@@ -47,20 +47,6 @@ using gradplottest::waitFor;
 // its text; the tip of the day is closed.
 class StandingAnswers {
  public:
-  // Each answer runs from a timer of its own, so that a window it brings up (Qt's own question
-  // inside a file dialog's OK) is answered in turn: a timer never fires again while its own
-  // handler runs.
-  StandingAnswers() {
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      if (pending_) return;
-      pending_ = true;
-      QTimer::singleShot(0, &timer_, [this] {
-        pending_ = false;
-        answer();
-      });
-    });
-    timer_.start(40);
-  }
   QString folder;
   QString fileName;
   bool yes = true;
@@ -100,8 +86,7 @@ class StandingAnswers {
     if (folder.isEmpty()) static_cast<QDialog&>(files).accept();
     else platformtest::chooseFile(files, QDir(folder).filePath(fileName.isEmpty() ? proposed : fileName));
   }
-  bool pending_ = false;
-  QTimer timer_;
+  gradplottest::AnsweringTimer timer_{[this] { answer(); }};
 };
 
 gradplot::MainWindow* programWindow() {

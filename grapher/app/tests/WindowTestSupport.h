@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/MainWindow.h"
 #include "IniSettingsStore.h"
@@ -57,26 +58,36 @@ inline void acceptNextSaveDialog() {
   timer->start(50);
 }
 
+// Calls its answer every 40 ms while it lives, each time from a timer of its own, so that a window
+// an answer brings up (a question after a button, Qt's own box inside a file dialog's OK) is
+// answered in turn: a timer never fires again while its own handler runs.
+class AnsweringTimer {
+ public:
+  explicit AnsweringTimer(std::function<void()> answer) : answer_(std::move(answer)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (pending_) return;
+      pending_ = true;
+      QTimer::singleShot(0, &timer_, [this] {
+        pending_ = false;
+        answer_();
+      });
+    });
+    timer_.start(40);
+  }
+
+ private:
+  std::function<void()> answer_;
+  bool pending_ = false;
+  QTimer timer_;
+};
+
 // While it lives, answers every modal window the program or Qt shows: the program's message
 // boxes with the button given (OK where the box has no such button), Qt's message boxes by
 // closing them, file dialogs with the file they propose, any other dialog with Cancel. Records
 // what each said, in order: a message box's text, another dialog's title.
 class ModalReplies {
  public:
-  // Each answer runs from a timer of its own, so that a window it brings up (a question after a
-  // button, Qt's own box inside a file dialog's OK) is answered in turn: a timer never fires
-  // again while its own handler runs.
-  explicit ModalReplies(QDialogButtonBox::StandardButton button) : button_(button) {
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      if (pending_) return;
-      pending_ = true;
-      QTimer::singleShot(0, &timer_, [this] {
-        pending_ = false;
-        answer();
-      });
-    });
-    timer_.start(40);
-  }
+  explicit ModalReplies(QDialogButtonBox::StandardButton button) : button_(button) {}
   QStringList said;
 
  private:
@@ -99,8 +110,7 @@ class ModalReplies {
     }
   }
   QDialogButtonBox::StandardButton button_;
-  bool pending_ = false;
-  QTimer timer_;
+  AnsweringTimer timer_{[this] { answer(); }};
 };
 
 // Removes the folder of a file the test made (an example run's copy) when the test ends,
