@@ -233,7 +233,7 @@ void MainWindow::buildMenus() {
     if (auto* log = dynamic_cast<LogView*>(area_->activeSubWindow() ? area_->activeSubWindow()->widget() : nullptr)) log->Cut();
   });
   addCommand(edit, cmd::kEditCopy, QStringLiteral("&Copy\tCtrl+C"), {}, [this] {
-    if (GraphWindow* window = activeGraphWindow()) return CopyGraphCommand(window->document());
+    if (GraphWindow* window = activeGraphWindow()) return CopyGraphCommand(window->document(), this);
     if (auto* log = dynamic_cast<LogView*>(area_->activeSubWindow() ? area_->activeSubWindow()->widget() : nullptr)) log->Copy();
   });
   addCommand(edit, cmd::kEditPaste, QStringLiteral("&Paste\tCtrl+V"), {}, [this] {

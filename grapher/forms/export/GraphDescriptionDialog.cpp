@@ -14,8 +14,8 @@
 
 #include "DisplayText.h"
 #include "forms/export/DescriptionPictures.h"
+#include "forms/export/ExportMessages.h"
 #include "graph/describe/InterpretationRtf.h"
-#include "graph/services/ShellServices.h"
 
 namespace gradplot {
 namespace {
@@ -148,7 +148,7 @@ std::unique_ptr<QMimeData> GraphDescriptionDialog::ClipboardData() const {
 void GraphDescriptionDialog::OnCopy() {
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (!clipboard) {
-    graph::Shell().ShowMessage("Clipboard is not available for copying!");
+    ShowExportMessage(this, "Clipboard is not available for copying!");
     return;
   }
   clipboard->setMimeData(ClipboardData().release());

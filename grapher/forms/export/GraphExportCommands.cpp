@@ -6,6 +6,7 @@
 #include "DisplayText.h"
 #include "draw/qt/QtTextMeasurer.h"
 #include "FileDialogs.h"
+#include "forms/export/ExportMessages.h"
 #include "forms/export/GraphDescriptionDialog.h"
 #include "forms/export/SaveAsBitmapDialog.h"
 #include "forms/export/SaveAsMetafileDialog.h"
@@ -16,7 +17,6 @@
 #include "graph/export/MetafileType.h"
 #include "graph/export/qt/ClipboardPicture.h"
 #include "graph/export/qt/PictureExport.h"
-#include "graph/services/ShellServices.h"
 #include "project/document/ProjectDoc.h"
 
 namespace gradplot {
@@ -42,7 +42,7 @@ void PixelExport(graph::CGraphDoc& doc, const std::string& title, int& defaultDp
                  bool png) {
   const std::optional<graph::ExportGeometry> geometry = graph::SetupBmpRectangles(doc);
   if (!geometry) {
-    graph::Shell().ShowMessage(graph::kEmptyGraphMessage);
+    ShowExportMessage(parent, graph::kEmptyGraphMessage);
     return;
   }
   graph::BitmapExportOptions options(geometry->width * 0.1, geometry->height * 0.1, defaultDpi, png);
@@ -54,8 +54,8 @@ void PixelExport(graph::CGraphDoc& doc, const std::string& title, int& defaultDp
                                                                : graph::PixelFileFormat::kBmp8;
   const WaitCursor wait;
   const draw::QtTextMeasurer measurer;
-  graph::ExportPixelPicture(doc, title, ChosenPath(dialog), format, defaultDpi,
-                            {options.PixelWidth(), options.PixelHeight()}, measurer);
+  ShowExportResult(parent, graph::ExportPixelPicture(doc, title, ChosenPath(dialog), format, defaultDpi,
+                                                     {options.PixelWidth(), options.PixelHeight()}, measurer));
 }
 
 }  // namespace
@@ -65,11 +65,11 @@ void ExportIllustratorCommand(graph::CGraphDoc& doc, const std::string& title, Q
       parent, {DefaultName(doc, title, ".ai"), "Adobe Illustrator Files (*.ai)|*.ai|All Files (*.*)|*.*||", "ai",
                "Export in Adobe Illustrator format"});
   if (path.isEmpty()) {
-    graph::Shell().ShowMessage("Graph export cancelled!");
+    ShowExportMessage(parent, "Graph export cancelled!");
     return;
   }
   const WaitCursor wait;
-  graph::ExportIllustrator(doc, title, platform::pathOf(path));
+  ShowExportResult(parent, graph::ExportIllustrator(doc, title, platform::pathOf(path)));
 }
 
 void ExportMetafileCommand(graph::CGraphDoc& doc, const std::string& title, bool showTips, QWidget* parent) {
@@ -80,7 +80,7 @@ void ExportMetafileCommand(graph::CGraphDoc& doc, const std::string& title, bool
   // The file's extension decides the format; a name without one took the chosen type's.
   const std::string path = ChosenPath(dialog);
   const bool enhanced = graph::EnhancedByExtension(path).value_or(graph::IsEnhancedMetafileType(dialog.MetafileType()));
-  graph::ExportMetafile(doc, title, path, enhanced, measurer);
+  ShowExportResult(parent, graph::ExportMetafile(doc, title, path, enhanced, measurer));
 }
 
 void ExportBitmapCommand(graph::CGraphDoc& doc, const std::string& title, int& defaultDpi, bool showTips,
@@ -93,17 +93,17 @@ void ExportPngCommand(graph::CGraphDoc& doc, const std::string& title, int& defa
   PixelExport(doc, title, defaultDpi, showTips, parent, true);
 }
 
-void CopyGraphCommand(graph::CGraphDoc& doc) {
+void CopyGraphCommand(graph::CGraphDoc& doc, QWidget* parent) {
   QClipboard* clipboard = QApplication::clipboard();
   if (!clipboard) {
-    graph::Shell().ShowMessage("Clipboard not available for copying");
+    ShowExportMessage(parent, "Clipboard not available for copying");
     return;
   }
   const WaitCursor wait;
   const draw::QtTextMeasurer measurer;
   std::unique_ptr<QMimeData> data = graph::GraphClipboardData(doc, measurer);
   if (!data) {
-    graph::Shell().ShowMessage(graph::kEmptyGraphMessage);
+    ShowExportMessage(parent, graph::kEmptyGraphMessage);
     return;
   }
   clipboard->setMimeData(data.release());

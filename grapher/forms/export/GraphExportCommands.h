@@ -20,7 +20,7 @@ void ExportBitmapCommand(graph::CGraphDoc& doc, const std::string& title, int& d
                          QWidget* parent);
 void ExportPngCommand(graph::CGraphDoc& doc, const std::string& title, int& defaultDpi, bool showTips,
                       QWidget* parent);
-void CopyGraphCommand(graph::CGraphDoc& doc);
+void CopyGraphCommand(graph::CGraphDoc& doc, QWidget* parent);
 // showPictures is the application's "DescriptionBitmaps".
 void DescribeContentsCommand(graph::CGraphDoc& doc, bool showPictures, bool showTips, QWidget* parent);
 

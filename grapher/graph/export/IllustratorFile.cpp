@@ -9,7 +9,6 @@
 #include "graph/document/GraphDoc.h"
 #include "graph/export/ExportText.h"
 #include "graph/geometry/RoundNearest.h"
-#include "graph/services/ShellServices.h"
 #include "project/ProjectLog.h"
 
 namespace graph {
@@ -165,18 +164,15 @@ std::string BuildIllustratorFile(const CGraphLayout& layout, const AiPage& page,
   return out;
 }
 
-bool ExportIllustrator(CGraphDoc& doc, const std::string& title, const std::string& path) {
+ExportResult ExportIllustrator(CGraphDoc& doc, const std::string& title, const std::string& path) {
   const AiPage page = AiPageOf(doc.page.pageWidth, doc.page.pageHeight);
   // The same picture as the metafiles and bitmaps show, at its place on the page.
   const CRect1 drawing = AiDrawingRect(page, SetupBmpRectangles(doc));
   platform::SafeFileWriter file(path);
   file.write(WithCrLf(BuildIllustratorFile(doc.Layout(), page, drawing)));
-  if (!file.commit()) {
-    Shell().ShowMessage("Cannot create the file!");
-    return false;
-  }
+  if (!file.commit()) return ExportFailure("Cannot create the file!");
   grapher::AddToProjectLog(ExportLogText("Adobe Illustrator 3.0 format", title, ExportContents(doc), path), grapher::kLogGraph);
-  return true;
+  return {};
 }
 
 }  // namespace graph

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "graph/export/ExportGeometry.h"
+#include "graph/export/ExportResult.h"
 #include "graph/geometry/Rect.h"
 
 namespace graph {
@@ -28,8 +29,8 @@ CRect1 AiDrawingRect(const AiPage& page, const std::optional<ExportGeometry>& ge
 // The whole file with LF line ends, the layout drawn into the rectangle.
 std::string BuildIllustratorFile(const CGraphLayout& layout, const AiPage& page, const CRect1& drawing);
 
-// Writes the file (CR LF lines) and logs the export once it is saved; on failure shows
+// Writes the file (CR LF lines) and logs the export once it is saved; on failure gives
 // "Cannot create the file!" and logs nothing.
-bool ExportIllustrator(CGraphDoc& doc, const std::string& title, const std::string& path);
+ExportResult ExportIllustrator(CGraphDoc& doc, const std::string& title, const std::string& path);
 
 }  // namespace graph

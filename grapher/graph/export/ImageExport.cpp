@@ -7,7 +7,6 @@
 #include "graph/export/BmpFile.h"
 #include "graph/export/ExportText.h"
 #include "graph/export/PngFile.h"
-#include "graph/services/ShellServices.h"
 #include "project/ProjectLog.h"
 
 namespace graph {
@@ -39,35 +38,32 @@ std::optional<PixelImage> AllocatePicture(int width, int height) {
   }
 }
 
-bool ExportPng(const CGraphDoc& doc, const std::string& title, const std::string& path, const PixelImage& image,
-               int dpi) {
+ExportResult ExportPng(const CGraphDoc& doc, const std::string& title, const std::string& path,
+                       const PixelImage& image, int dpi) {
   const PngResult png = EncodePng(image);
-  for (const std::string& warning : png.warnings) Shell().ShowMessage(warning);
+  ExportResult result{png.warnings, {}};
   if (!png.ok) {
-    Shell().ShowMessage(png.error);
-    return false;
+    result.failure = png.error;
+    return result;
   }
   if (!Save(path, png.bytes)) {
-    Shell().ShowMessage("Cannot create PNG file:\r\n" + path + "!");
-    return false;
+    result.failure = "Cannot create PNG file:\r\n" + path + "!";
+    return result;
   }
   grapher::AddToProjectLog(
       ExportLogText("PNG Format", title, ExportContents(doc), path, PixelFacts{dpi, image.width, image.height}),
       grapher::kLogGraph, true);
-  return true;
+  return result;
 }
 
-bool ExportBmp(const CGraphDoc& doc, const std::string& title, const std::string& path, const PixelImage& image,
-               int dpi, bool trueColour) {
+ExportResult ExportBmp(const CGraphDoc& doc, const std::string& title, const std::string& path,
+                       const PixelImage& image, int dpi, bool trueColour) {
   const std::string bytes = trueColour ? EncodeBmp24(image, dpi) : EncodeBmp8(image, dpi, BitmapColourTable(GraphPalette(doc)));
-  if (!Save(path, bytes)) {
-    Shell().ShowMessage(kBmpFailureMessage);
-    return false;
-  }
+  if (!Save(path, bytes)) return ExportFailure(kBmpFailureMessage);
   grapher::AddToProjectLog(ExportLogText("Windows Bitmap Format", title, ExportContents(doc), path,
                                         PixelFacts{dpi, image.width, image.height}),
                           grapher::kLogGraph, true);
-  return true;
+  return {};
 }
 
 }  // namespace graph

@@ -1,10 +1,11 @@
 #pragma once
-// Saving a rendered graph as a PNG or bitmap file: the message of every failure, and the log
-// entry once the file is complete and closed.
+// Saving a rendered graph as a PNG or bitmap file: the message of every failure for the caller
+// to show, and the log entry once the file is complete and closed.
 
 #include <optional>
 #include <string>
 
+#include "graph/export/ExportResult.h"
 #include "graph/export/PixelImage.h"
 
 namespace graph {
@@ -17,10 +18,10 @@ std::optional<PixelImage> AllocatePicture(int width, int height);
 inline constexpr const char* kPngMemoryMessage = "Cannot create memory bitmap needed for exporting a PNG file!";
 inline constexpr const char* kBmpFailureMessage = "Cannot create the bitmap (DIB) file!";
 
-bool ExportPng(const CGraphDoc& doc, const std::string& title, const std::string& path, const PixelImage& image,
-               int dpi);
+ExportResult ExportPng(const CGraphDoc& doc, const std::string& title, const std::string& path,
+                       const PixelImage& image, int dpi);
 // 24 bits for true colour, else 8 bits with the graph's palette.
-bool ExportBmp(const CGraphDoc& doc, const std::string& title, const std::string& path, const PixelImage& image,
-               int dpi, bool trueColour);
+ExportResult ExportBmp(const CGraphDoc& doc, const std::string& title, const std::string& path,
+                       const PixelImage& image, int dpi, bool trueColour);
 
 }  // namespace graph

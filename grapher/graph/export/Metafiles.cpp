@@ -3,7 +3,6 @@
 #include "draw/RecordingContext.h"
 #include "files/SafeFileWriter.h"
 #include "graph/export/ExportText.h"
-#include "graph/services/ShellServices.h"
 #include "project/ProjectLog.h"
 
 namespace graph {
@@ -20,26 +19,21 @@ std::vector<draw::DrawCommand> RecordPicture(CGraphDoc& doc, const ExportGeometr
   return dc.Commands();
 }
 
-bool ExportMetafile(CGraphDoc& doc, const std::string& title, const std::string& path, bool enhanced,
-                    const draw::TextMeasurer& measurer) {
+ExportResult ExportMetafile(CGraphDoc& doc, const std::string& title, const std::string& path, bool enhanced,
+                            const draw::TextMeasurer& measurer) {
   const std::optional<ExportGeometry> geometry = SetupBmpRectangles(doc);
-  if (!geometry) {
-    Shell().ShowMessage(kEmptyGraphMessage);
-    return false;
-  }
+  if (!geometry) return ExportFailure(kEmptyGraphMessage);
   const std::vector<draw::DrawCommand> commands = RecordPicture(doc, *geometry, measurer);
   const std::string bytes =
       enhanced ? EnhancedMetafile(commands, *geometry, measurer) : PlaceableMetafile(commands, *geometry);
   platform::SafeFileWriter file(path);
   file.write(bytes);
-  if (bytes.empty() || !file.commit()) {
-    Shell().ShowMessage(enhanced ? "Cannot create the file!" : kPlaceableFailureMessage);
-    return false;
-  }
+  if (bytes.empty() || !file.commit())
+    return ExportFailure(enhanced ? "Cannot create the file!" : kPlaceableFailureMessage);
   grapher::AddToProjectLog(ExportLogText(enhanced ? "Windows Enhanced Metafile Format" : "Windows Placeable Metafile Format",
                                         title, ExportContents(doc), path),
                           grapher::kLogGraph, true);
-  return true;
+  return {};
 }
 
 }  // namespace graph

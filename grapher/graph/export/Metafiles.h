@@ -9,6 +9,7 @@
 #include "draw/DrawCommand.h"
 #include "draw/TextMeasurer.h"
 #include "graph/export/ExportGeometry.h"
+#include "graph/export/ExportResult.h"
 
 namespace graph {
 
@@ -24,9 +25,9 @@ std::string EnhancedMetafile(const std::vector<draw::DrawCommand>& commands, con
 // polygons and polylines. Empty when a coordinate does not fit 16 bits.
 std::string PlaceableMetafile(const std::vector<draw::DrawCommand>& commands, const ExportGeometry& geometry);
 
-// Saves the metafile and logs it once the file is complete; failures show a message.
-bool ExportMetafile(CGraphDoc& doc, const std::string& title, const std::string& path, bool enhanced,
-                    const draw::TextMeasurer& measurer);
+// Saves the metafile and logs it once the file is complete; a failure gives its message.
+ExportResult ExportMetafile(CGraphDoc& doc, const std::string& title, const std::string& path, bool enhanced,
+                            const draw::TextMeasurer& measurer);
 
 inline constexpr const char* kPlaceableFailureMessage = "Cannot create the place-able metafile!";
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "draw/qt/QtTextMeasurer.h"
+#include "graph/export/ExportResult.h"
 #include "graph/export/IllustratorFile.h"
 #include "graph/export/Metafiles.h"
 #include "graph/export/qt/PictureExport.h"
@@ -29,15 +30,21 @@ using plots::RequestResponseSurface;
 
 bool ExportAll(const QDir& folder, const std::string& name, CGraphDoc& doc, const draw::TextMeasurer& measurer) {
   const auto path = [&](const char* suffix) { return folder.filePath(QString::fromStdString(name + suffix)).toStdString(); };
-  bool ok = ExportIllustrator(doc, name, path(".ai"));
-  ok &= ExportMetafile(doc, name, path(".emf"), true, measurer);
-  ok &= ExportMetafile(doc, name, path(".wmf"), false, measurer);
+  bool ok = true;
+  // A writer's texts go to the error stream; only a failure fails the run.
+  const auto check = [&ok](const ExportResult& result) {
+    for (const std::string& message : result.Messages()) std::fprintf(stderr, "%s\n", message.c_str());
+    ok &= result.Written();
+  };
+  check(ExportIllustrator(doc, name, path(".ai")));
+  check(ExportMetafile(doc, name, path(".emf"), true, measurer));
+  check(ExportMetafile(doc, name, path(".wmf"), false, measurer));
   const std::optional<ExportGeometry> geometry = SetupBmpRectangles(doc);
   if (!geometry) return false;
   const draw::Size pixels = PixelSize(*geometry, 150);
-  ok &= ExportPixelPicture(doc, name, path(".png"), PixelFileFormat::kPng, 150, pixels, measurer);
-  ok &= ExportPixelPicture(doc, name, path("-24.bmp"), PixelFileFormat::kBmp24, 150, pixels, measurer);
-  ok &= ExportPixelPicture(doc, name, path("-8.bmp"), PixelFileFormat::kBmp8, 150, pixels, measurer);
+  check(ExportPixelPicture(doc, name, path(".png"), PixelFileFormat::kPng, 150, pixels, measurer));
+  check(ExportPixelPicture(doc, name, path("-24.bmp"), PixelFileFormat::kBmp24, 150, pixels, measurer));
+  check(ExportPixelPicture(doc, name, path("-8.bmp"), PixelFileFormat::kBmp8, 150, pixels, measurer));
   for (const char* file : {".png", "-24.bmp", "-8.bmp"}) {
     const QImage read(QString::fromStdString(path(file)));
     ok &= !read.isNull() && read.save(QString::fromStdString(path(file) + ".read.png"));

@@ -20,6 +20,7 @@
 #include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
 #include "ChooseFile.h"
+#include "MessageBox.h"
 #include "QtTestApp.h"
 
 namespace gradplot {
@@ -39,7 +40,14 @@ class ExportCommands : public ::testing::Test {
  protected:
   void SetUp() override {
     platformtest::qtApp();
-    graph::StubShell().messages.clear();
+    QObject::connect(&boxAnswerer, &QTimer::timeout, [this] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<platform::MessageBox*>(w); box && box->isVisible()) {
+          told << box->text();
+          box->accept();
+        }
+    });
+    boxAnswerer.start(20);
     folder = std::filesystem::temp_directory_path() / ("export-commands-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     doc.page.pageWidth = 2100;
@@ -52,6 +60,9 @@ class ExportCommands : public ::testing::Test {
   graph::CGraphDoc doc;
   std::filesystem::path folder;
   graph::StubShellLog stubLog;
+  // Every message box a command shows is answered with OK, its text kept here.
+  QTimer boxAnswerer;
+  QStringList told;
 };
 
 TEST_F(ExportCommands, PngAtTheChosenResolutionWhichBecomesTheDefault) {
@@ -90,27 +101,38 @@ TEST_F(ExportCommands, AnEightBitBitmapAndAPlaceableMetafile) {
   ExportMetafileCommand(doc, "G", false, nullptr);
   ASSERT_EQ(graph::StubShell().log.size(), 2u);
   EXPECT_TRUE(graph::StubShell().log[1].text.starts_with("Exporting in Windows Placeable Metafile Format"));
-  EXPECT_TRUE(graph::StubShell().messages.empty());
+  EXPECT_TRUE(told.isEmpty());
 }
 
 TEST_F(ExportCommands, ACancelledIllustratorExportSaysSoAndWritesNothing) {
   WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
   ExportIllustratorCommand(doc, "G", nullptr);
-  EXPECT_EQ(graph::StubShell().messages, std::vector<std::string>{"Graph export cancelled!"});
+  EXPECT_EQ(told, QStringList{"Graph export cancelled!"});
   EXPECT_TRUE(graph::StubShell().log.empty());
   EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
+TEST_F(ExportCommands, AFileThatCannotBeWrittenShowsTheWritersMessageAndLogsNothing) {
+  const QString png = PathOf("missing/g.png");
+  WhenShown<QFileDialog>([&](QFileDialog& dialog) { platformtest::chooseFile(dialog, png); });
+  int dpi = 100;
+  ExportPngCommand(doc, "G", dpi, false, nullptr);
+  WhenShown<QFileDialog>([&](QFileDialog& dialog) { platformtest::chooseFile(dialog, PathOf("missing/g.ai")); });
+  ExportIllustratorCommand(doc, "G", nullptr);
+  EXPECT_EQ(told, (QStringList{"Cannot create PNG file:\n" + png + "!", "Cannot create the file!"}));
+  EXPECT_TRUE(graph::StubShell().log.empty());
+}
+
 TEST_F(ExportCommands, CopyPutsThePictureAndTheMetafileOnTheClipboard) {
-  CopyGraphCommand(doc);
+  CopyGraphCommand(doc, nullptr);
   const QMimeData* data = QApplication::clipboard()->mimeData();
   ASSERT_TRUE(data);
   EXPECT_TRUE(data->hasImage());
   EXPECT_TRUE(data->hasFormat(graph::kEnhancedMetafileMimeType));
   graph::CGraphDoc empty;
   empty.page = doc.page;
-  CopyGraphCommand(empty);
-  EXPECT_EQ(graph::StubShell().messages, std::vector<std::string>{graph::kEmptyGraphMessage});
+  CopyGraphCommand(empty, nullptr);
+  EXPECT_EQ(told, QStringList{graph::kEmptyGraphMessage});
 }
 
 TEST_F(ExportCommands, DescribeShowsTheFirstDiagramWithoutItsProject) {

@@ -18,7 +18,6 @@ class IllustratorFileTest : public ::testing::Test {
  protected:
   IllustratorFileTest() {
     testing::RegisterFakeClasses();
-    StubShell().messages.clear();
     folder = std::filesystem::temp_directory_path() /
              ("aiexport-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(folder);
@@ -92,7 +91,7 @@ TEST_F(IllustratorFileTest, TheFileHasCrLfLinesAndIsLoggedOnceSaved) {
   doc.AppendDiagram(testing::HandBuiltDiagram(doc, "Axis"));
   const std::filesystem::path path = folder / DefaultExportName("", "", ".ai");
   EXPECT_EQ(path.filename(), "NewGraph.ai");
-  ASSERT_TRUE(ExportIllustrator(doc, "Graph1", path.string()));
+  ASSERT_TRUE(ExportIllustrator(doc, "Graph1", path.string()).Written());
   const std::string bytes = Read(path);
   EXPECT_EQ(bytes.size(), [&] {
     std::size_t lf = 0;
@@ -110,9 +109,9 @@ TEST_F(IllustratorFileTest, TheFileHasCrLfLinesAndIsLoggedOnceSaved) {
   EXPECT_EQ(StubShell().log[0].type, grapher::kLogGraph);
 }
 
-TEST_F(IllustratorFileTest, AFailedSaveShowsTheMessageAndLogsNothing) {
-  EXPECT_FALSE(ExportIllustrator(doc, "G", (folder / "missing" / "g.ai").string()));
-  EXPECT_EQ(StubShell().messages, std::vector<std::string>{"Cannot create the file!"});
+TEST_F(IllustratorFileTest, AFailedSaveGivesItsMessageAndLogsNothing) {
+  EXPECT_EQ(ExportIllustrator(doc, "G", (folder / "missing" / "g.ai").string()).Messages(),
+            std::vector<std::string>{"Cannot create the file!"});
   EXPECT_TRUE(StubShell().log.empty());
 }
 
@@ -128,7 +127,7 @@ TEST_F(IllustratorFileTest, ABiplotAndAContourPlotMatchTheirStoredFiles) {
     graph.page = doc.page;
     graph.AppendDiagram(c.build(graph));
     const std::filesystem::path path = folder / c.name;
-    ASSERT_TRUE(ExportIllustrator(graph, "G", path.string()));
+    ASSERT_TRUE(ExportIllustrator(graph, "G", path.string()).Written());
     const std::filesystem::path golden = std::filesystem::path(GOLDEN_DIR) / c.name;
     if (std::getenv("GRADIX_UPDATE_GOLDEN")) std::filesystem::copy_file(path, golden, std::filesystem::copy_options::overwrite_existing);
     EXPECT_EQ(Read(path), Read(golden)) << c.name;

@@ -115,7 +115,6 @@ TEST(BmpFile, EightBitPixelsTakeTheNearestPaletteColour) {
 class ImageExportTest : public ::testing::Test {
  protected:
   ImageExportTest() {
-    StubShell().messages.clear();
     folder = std::filesystem::temp_directory_path() /
              ("imgexport-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(folder);
@@ -130,22 +129,20 @@ class ImageExportTest : public ::testing::Test {
 
 TEST_F(ImageExportTest, FilesAreLoggedOnlyWhenSaved) {
   const std::string png = (folder / "g.png").string();
-  ASSERT_TRUE(ExportPng(doc, "G", png, Marked(), 300));
+  ASSERT_TRUE(ExportPng(doc, "G", png, Marked(), 300).Written());
   EXPECT_EQ(std::filesystem::file_size(png), EncodePng(Marked()).bytes.size());
   ASSERT_EQ(StubShell().log.size(), 1u);
   EXPECT_EQ(StubShell().log[0].text,
             "Exporting in PNG Format a GradPlot graph\r\n  Name: \"G\"\r\n  Contents: unknown\r\n Into file \"" + png +
                 "\"  Resolution: 300 DPI    Size: 5 pixels wide * 3 pixels tall\r\n");
   const std::string bmp = (folder / "g.bmp").string();
-  ASSERT_TRUE(ExportBmp(doc, "G", bmp, Marked(), 100, false));
+  ASSERT_TRUE(ExportBmp(doc, "G", bmp, Marked(), 100, false).Written());
   EXPECT_EQ(std::filesystem::file_size(bmp), 1078u + 8 * 3);
   EXPECT_TRUE(StubShell().log[1].text.starts_with("Exporting in Windows Bitmap Format a GradPlot graph\r\n"));
 
   const std::string missing = (folder / "no" / "g.png").string();
-  EXPECT_FALSE(ExportPng(doc, "G", missing, Marked(), 300));
-  EXPECT_FALSE(ExportBmp(doc, "G", missing, Marked(), 100, true));
-  EXPECT_EQ(StubShell().messages,
-            (std::vector<std::string>{"Cannot create PNG file:\r\n" + missing + "!", kBmpFailureMessage}));
+  EXPECT_EQ(ExportPng(doc, "G", missing, Marked(), 300).Messages(), std::vector<std::string>{"Cannot create PNG file:\r\n" + missing + "!"});
+  EXPECT_EQ(ExportBmp(doc, "G", missing, Marked(), 100, true).Messages(), std::vector<std::string>{kBmpFailureMessage});
   EXPECT_EQ(StubShell().log.size(), 2u);
 }
 
@@ -180,7 +177,7 @@ TEST_F(ImageExportTest, AnEightBitBitmapsColourTableHoldsThePieWedgesColours) {
   diagram->Root()->Add(std::move(pie));
   doc.AppendDiagram(std::move(diagram));
   const std::string path = (folder / "pie.bmp").string();
-  ASSERT_TRUE(ExportBmp(doc, "G", path, Marked(), 100, false));
+  ASSERT_TRUE(ExportBmp(doc, "G", path, Marked(), 100, false).Written());
   std::ifstream in(path, std::ios::binary);
   const std::string bmp((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ASSERT_GE(bmp.size(), 1078u);

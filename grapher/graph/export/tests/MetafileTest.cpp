@@ -197,18 +197,17 @@ TEST(PlaceableMetafile, CoordinatesBeyond16BitsAreRefused) {
 
 TEST(Metafiles, ExportsOfAGraphAreLoggedOnceSaved) {
   const StubShellLog stubLog;
-  StubShell().messages.clear();
   const std::filesystem::path folder = testfiles::FreshFolder();
   CGraphDoc doc;
   doc.page.pageWidth = 2100;
   doc.page.pageHeight = 2970;
-  EXPECT_FALSE(ExportMetafile(doc, "G", (folder / "g.emf").string(), true, measurer));
-  EXPECT_EQ(StubShell().messages, std::vector<std::string>{kEmptyGraphMessage});
+  EXPECT_EQ(ExportMetafile(doc, "G", (folder / "g.emf").string(), true, measurer).Messages(),
+            std::vector<std::string>{kEmptyGraphMessage});
   doc.AppendDiagram(testing::HandBuiltDiagram(doc, "Axis"));
-  ASSERT_TRUE(ExportMetafile(doc, "G", (folder / "g.emf").string(), true, measurer));
-  ASSERT_TRUE(ExportMetafile(doc, "G", (folder / "g.wmf").string(), false, measurer));
-  EXPECT_FALSE(ExportMetafile(doc, "G", (folder / "no" / "g.wmf").string(), false, measurer));
-  EXPECT_EQ(StubShell().messages.back(), kPlaceableFailureMessage);
+  ASSERT_TRUE(ExportMetafile(doc, "G", (folder / "g.emf").string(), true, measurer).Written());
+  ASSERT_TRUE(ExportMetafile(doc, "G", (folder / "g.wmf").string(), false, measurer).Written());
+  EXPECT_EQ(ExportMetafile(doc, "G", (folder / "no" / "g.wmf").string(), false, measurer).failure,
+            kPlaceableFailureMessage);
   ASSERT_EQ(StubShell().log.size(), 2u);
   EXPECT_TRUE(StubShell().log[0].text.starts_with("Exporting in Windows Enhanced Metafile Format a GradPlot graph\r\n"));
   EXPECT_TRUE(StubShell().log[1].text.starts_with("Exporting in Windows Placeable Metafile Format a GradPlot graph\r\n"));

@@ -35,7 +35,6 @@ class PictureExport : public ::testing::Test {
  protected:
   void SetUp() override {
     platformtest::qtApp();
-    StubShell().messages.clear();
     folder = std::filesystem::temp_directory_path() / ("picture-export-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     doc.page.pageWidth = 2100;
@@ -62,7 +61,8 @@ TEST_F(PictureExport, EachFormatIsWrittenThenLoggedAndReadsBackAtThatSize) {
                         Case{PixelFileFormat::kBmp24, "g24.bmp", "Exporting in Windows Bitmap Format"},
                         Case{PixelFileFormat::kBmp8, "g8.bmp", "Exporting in Windows Bitmap Format"}}) {
     StubShell().log.clear();
-    ASSERT_TRUE(ExportPixelPicture(doc, "G", PathOf(c.name), c.format, 100, pixels, measurer)) << c.name;
+    ASSERT_TRUE(ExportPixelPicture(doc, "G", PathOf(c.name), c.format, 100, pixels, measurer).Messages().empty())
+        << c.name;
     const QImage back(QString::fromStdString(PathOf(c.name)));
     ASSERT_FALSE(back.isNull()) << c.name;
     EXPECT_EQ(back.size(), QSize(240, 180)) << c.name;
@@ -72,14 +72,13 @@ TEST_F(PictureExport, EachFormatIsWrittenThenLoggedAndReadsBackAtThatSize) {
     EXPECT_NE(StubShell().log[0].text.find("Resolution: 100 DPI    Size: 240 pixels wide * 180 pixels tall"),
               std::string::npos);
   }
-  EXPECT_TRUE(StubShell().messages.empty());
 }
 
 TEST_F(PictureExport, EightBitEdgesOfBlackTextStayGrey) {
   doc.AppendDiagram(testing::HandBuiltDiagram(doc, "Axis"));
   const draw::Size pixels{480, 360};
-  ASSERT_TRUE(ExportPixelPicture(doc, "G", PathOf("t.bmp"), PixelFileFormat::kBmp24, 100, pixels, measurer));
-  ASSERT_TRUE(ExportPixelPicture(doc, "G", PathOf("e.bmp"), PixelFileFormat::kBmp8, 100, pixels, measurer));
+  ASSERT_TRUE(ExportPixelPicture(doc, "G", PathOf("t.bmp"), PixelFileFormat::kBmp24, 100, pixels, measurer).Written());
+  ASSERT_TRUE(ExportPixelPicture(doc, "G", PathOf("e.bmp"), PixelFileFormat::kBmp8, 100, pixels, measurer).Written());
   const QImage trueColour(QString::fromStdString(PathOf("t.bmp")));
   const QImage eightBit(QString::fromStdString(PathOf("e.bmp")));
   ASSERT_EQ(trueColour.size(), eightBit.size());
@@ -135,7 +134,7 @@ TEST_F(PictureExport, EveryPictureIsTheDrawnObjectsAndTheirMarginOnly) {
   for (const auto& [format, name] : {std::pair{PixelFileFormat::kPng, "w.png"},
                                      std::pair{PixelFileFormat::kBmp24, "w24.bmp"},
                                      std::pair{PixelFileFormat::kBmp8, "w8.bmp"}}) {
-    ASSERT_TRUE(ExportPixelPicture(doc, "G", PathOf(name), format, 100, PixelSize(*geometry, 100), measurer));
+    ASSERT_TRUE(ExportPixelPicture(doc, "G", PathOf(name), format, 100, PixelSize(*geometry, 100), measurer).Written());
     const BlankEdges e = BlankEdgesOf(QImage(QString::fromStdString(PathOf(name))));
     for (const int blank : {e.top, e.bottom, e.left, e.right}) {
       EXPECT_GE(blank, 6) << name;
@@ -145,7 +144,7 @@ TEST_F(PictureExport, EveryPictureIsTheDrawnObjectsAndTheirMarginOnly) {
 
   // The metafiles' frame is the drawn extent (their header's bounds, 0.1 mm; text as a whole
   // line box) and the margin.
-  ASSERT_TRUE(ExportMetafile(doc, "G", PathOf("w.emf"), true, measurer));
+  ASSERT_TRUE(ExportMetafile(doc, "G", PathOf("w.emf"), true, measurer).Written());
   std::ifstream in(PathOf("w.emf"), std::ios::binary);
   const std::string emf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ASSERT_GE(emf.size(), 40u);
@@ -154,7 +153,7 @@ TEST_F(PictureExport, EveryPictureIsTheDrawnObjectsAndTheirMarginOnly) {
   EXPECT_NEAR(at(12) * 10 - at(28), 10 * kPictureMargin, 200);   // top
   EXPECT_NEAR(at(32) - at(16) * 10, 10 * kPictureMargin, 200);   // right
   EXPECT_NEAR(at(36) - at(20) * 10, 10 * kPictureMargin, 200);   // bottom
-  ASSERT_TRUE(ExportMetafile(doc, "G", PathOf("w.wmf"), false, measurer));
+  ASSERT_TRUE(ExportMetafile(doc, "G", PathOf("w.wmf"), false, measurer).Written());
   std::ifstream wmfIn(PathOf("w.wmf"), std::ios::binary);
   const std::string wmf((std::istreambuf_iterator<char>(wmfIn)), std::istreambuf_iterator<char>());
   ASSERT_GE(wmf.size(), 22u);
@@ -186,8 +185,8 @@ TEST_F(PictureExport, TheIllustratorPictureIsAsLargeAsTheOthersAndOnItsPage) {
   const std::optional<ExportGeometry> geometry = SetupBmpRectangles(doc);
   ASSERT_TRUE(geometry);
   ASSERT_TRUE(ExportPixelPicture(doc, "G", PathOf("b.png"), PixelFileFormat::kPng, 72, PixelSize(*geometry, 72),
-                                 measurer));
-  ASSERT_TRUE(ExportIllustrator(doc, "G", PathOf("b.ai")));
+                                 measurer).Written());
+  ASSERT_TRUE(ExportIllustrator(doc, "G", PathOf("b.ai")).Written());
   const QImage png(QString::fromStdString(PathOf("b.png")));
   int x0 = png.width(), y0 = png.height(), x1 = -1, y1 = -1;
   for (int y = 0; y < png.height(); ++y)
@@ -229,7 +228,7 @@ TEST_F(PictureExport, TheIllustratorFileHatchesAHatchedBar) {
   CAttributes hatch = testing::ColouredAttributes(draw::Rgb(0, 0, 200));
   hatch.fillType = 7;  // a cross
   diagram.Root()->Add(std::make_unique<CGrBar>(&diagram, CPosition(0.1f, 0.1f), CSize1(0.8f, 0.8f), hatch));
-  ASSERT_TRUE(ExportIllustrator(doc, "G", PathOf("h.ai")));
+  ASSERT_TRUE(ExportIllustrator(doc, "G", PathOf("h.ai")).Written());
   const std::string command = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r72 -sPAPERSIZE=a4 -dFIXEDMEDIA "
                               "'-sOutputFile=" + PathOf("h.png") + "' '" + std::string(AI_OPERATORS) + "' '" +
                               PathOf("h.ai") + "'";
@@ -253,14 +252,14 @@ TEST_F(PictureExport, TheIllustratorFileHatchesAHatchedBar) {
 }
 
 TEST_F(PictureExport, AnEmptyGraphOrAnUnallocatablePictureIsRefusedWithItsMessage) {
-  EXPECT_FALSE(ExportPixelPicture(doc, "G", PathOf("e.png"), PixelFileFormat::kPng, 100, {10, 10}, measurer));
-  EXPECT_EQ(StubShell().messages.back(), kEmptyGraphMessage);
+  EXPECT_EQ(ExportPixelPicture(doc, "G", PathOf("e.png"), PixelFileFormat::kPng, 100, {10, 10}, measurer).failure,
+            kEmptyGraphMessage);
   doc.AppendDiagram(testing::HandBuiltDiagram(doc, "Axis"));
   const draw::Size huge{2000000000, 2000000000};
-  EXPECT_FALSE(ExportPixelPicture(doc, "G", PathOf("h.png"), PixelFileFormat::kPng, 100, huge, measurer));
-  EXPECT_EQ(StubShell().messages.back(), kPngMemoryMessage);
-  EXPECT_FALSE(ExportPixelPicture(doc, "G", PathOf("h.bmp"), PixelFileFormat::kBmp8, 100, huge, measurer));
-  EXPECT_EQ(StubShell().messages.back(), kBmpFailureMessage);
+  EXPECT_EQ(ExportPixelPicture(doc, "G", PathOf("h.png"), PixelFileFormat::kPng, 100, huge, measurer).failure,
+            kPngMemoryMessage);
+  EXPECT_EQ(ExportPixelPicture(doc, "G", PathOf("h.bmp"), PixelFileFormat::kBmp8, 100, huge, measurer).failure,
+            kBmpFailureMessage);
   EXPECT_TRUE(StubShell().log.empty());
   EXPECT_FALSE(std::filesystem::exists(folder / "h.png"));
 }

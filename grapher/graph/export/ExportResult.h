@@ -1,0 +1,28 @@
+#pragma once
+// What an export has to tell the user, handed back to the command that runs it: the writers
+// show nothing themselves, so they stay free of any window and their failures can be checked.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace graph {
+
+struct [[nodiscard]] ExportResult {
+  // Texts shown whether or not the file was written (libpng's warnings), before the failure.
+  std::vector<std::string> warnings;
+  // The message box text of the failure; empty when the file was written and logged.
+  std::string failure;
+
+  bool Written() const { return failure.empty(); }
+  // Every text in the order the user sees it.
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> messages = warnings;
+    if (!failure.empty()) messages.push_back(failure);
+    return messages;
+  }
+};
+
+inline ExportResult ExportFailure(std::string text) { return {{}, std::move(text)}; }
+
+}  // namespace graph
