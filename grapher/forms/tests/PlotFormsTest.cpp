@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <typeindex>
 #include <vector>
 
@@ -34,30 +35,37 @@
 namespace {
 
 using formtest::button;
+using formtest::showActive;
 using formtest::typeOver;
 constexpr auto kOk = QDialogButtonBox::Ok;
 constexpr auto kCancel = QDialogButtonBox::Cancel;
 
-void ShowActive(QDialog& form) {
-  form.show();
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-}
-
-TEST(AxesRangeForm, AnUnorderedOrNonNumericLimitKeepsTheFormOpenOnItsField) {
+// "Range of diagram axes" over the limits -1..1 and -2..2.
+class AxesRangeFormTest : public ::testing::Test {
+ protected:
+  gradplot::AxesRangeForm& Open(bool fixedRange) {
+    fixed = fixedRange;
+    model = std::make_unique<graph::plots::CAxesRangeDlg>(hFrom, hTo, vFrom, vTo, fixed);
+    form = std::make_unique<gradplot::AxesRangeForm>(*model, messages);
+    EXPECT_TRUE(showActive(*form));
+    return *form;
+  }
   float hFrom = -1, hTo = 1, vFrom = -2, vTo = 2;
   bool fixed = false;
-  graph::plots::CAxesRangeDlg model(hFrom, hTo, vFrom, vTo, fixed);
   RecordingMessages messages;
-  gradplot::AxesRangeForm form(model, messages);
-  ShowActive(form);
+  std::unique_ptr<graph::plots::CAxesRangeDlg> model;
+  std::unique_ptr<gradplot::AxesRangeForm> form;
+};
+
+TEST_F(AxesRangeFormTest, AnUnorderedOrNonNumericLimitKeepsTheFormOpenOnItsField) {
+  gradplot::AxesRangeForm& form = Open(false);
   EXPECT_FALSE(form.Edit(0)->isEnabled());
   form.Fixed()->click();
   EXPECT_TRUE(form.Edit(3)->isEnabled());
 
   struct Case {
     const char* limits[4];
-    int field;  // that keeps the focus
+    int field;  // the one that keeps the focus
     const char* message;
     int helpId;
   };
@@ -89,13 +97,8 @@ TEST(AxesRangeForm, AnUnorderedOrNonNumericLimitKeepsTheFormOpenOnItsField) {
   EXPECT_EQ(std::vector<float>({hFrom, hTo, vFrom, vTo}), (std::vector<float>{-1.5f, 1.75f, 0, 2.5f}));
 }
 
-TEST(AxesRangeForm, ResettingTheRangeIgnoresTheOrderOfTheLimits) {
-  float hFrom = -1, hTo = 1, vFrom = -2, vTo = 2;
-  bool fixed = true;
-  graph::plots::CAxesRangeDlg model(hFrom, hTo, vFrom, vTo, fixed);
-  RecordingMessages messages;
-  gradplot::AxesRangeForm form(model, messages);
-  ShowActive(form);
+TEST_F(AxesRangeFormTest, ResettingTheRangeIgnoresTheOrderOfTheLimits) {
+  gradplot::AxesRangeForm& form = Open(true);
   EXPECT_EQ(form.Edit(1)->text(), "1");
   typeOver(form.Edit(0), "5");
   for (QRadioButton* radio : form.findChildren<QRadioButton*>())
@@ -127,7 +130,7 @@ TEST(LblAndTransForm, ABadConstantKeepsTheValuesUntilAGoodOneTransformsThem) {
   D model(contents, true, true, "", &x, &y, nullptr, true);
   RecordingMessages messages;
   gradplot::LblAndTransForm form(model, messages);
-  ShowActive(form);
+  ASSERT_TRUE(showActive(form));
   EXPECT_FALSE(form.Transform(D::kY, D::kExp)->isEnabled()) << "values beyond -17..17";
   EXPECT_FALSE(form.Transform(D::kAttribute, D::kNone)->isEnabled()) << "no attribute values";
 

@@ -9,10 +9,12 @@
 #include <QTreeWidget>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "forms/FormParts.h"
 #include "forms/PlotSetupForms.h"
+#include "forms/tests/CcaProjectTest.h"
 #include "forms/tests/UserActions.h"
 #include "graph/plot/PlotRequest.h"
 #include "project/document/ProjectDoc.h"
@@ -23,42 +25,21 @@
 namespace {
 
 using formtest::button;
+using formtest::showActive;
 using formtest::clickItem;
 using formtest::clickRow;
 using gradplot::SelectedRows;
 constexpr auto kOk = QDialogButtonBox::Ok;
 constexpr auto kCancel = QDialogButtonBox::Cancel;
 
-class PlotSetupFormsTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    run_ = new std::filesystem::path(testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Cca}));
-  }
-  static void TearDownTestSuite() {
-    std::filesystem::remove_all(*run_);
-    delete run_;
-  }
-  void SetUp() override {
-    ASSERT_FALSE(run_->empty());
-    ASSERT_TRUE(project.CreateFromConFile((*run_ / "run.con").string()));
-  }
-  static void Show(QDialog& form) {
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  }
-
-  inline static std::filesystem::path* run_ = nullptr;
-  ScriptedProjectShell shell;
-  grapher::CProjectDoc project{shell};
-  graph::CPlotRequest request;
-};
+using PlotSetupFormsTest = CcaProjectTest;
 
 TEST_F(PlotSetupFormsTest, SimpleDiagramTakesTheClickedTypeAndAxesOnOkOnly) {
   using D = grapher::CSimpleSetupDlg;
   D model(project);
   for (const auto answer : {kCancel, kOk}) {
     gradplot::SimpleSetupForm form(model, false);
-    Show(form);
+    ASSERT_TRUE(showActive(form));
     EXPECT_TRUE(form.Type(D::kSpeciesEnv)->isChecked());
     EXPECT_TRUE(form.Axes(D::kFirstSecond)->isChecked());
     form.Type(D::kSamples)->click();
@@ -84,7 +65,7 @@ TEST_F(PlotSetupFormsTest, SimpleDiagramWithoutEnvironmentalVariablesOffersNoneO
   using D = grapher::CSimpleSetupDlg;
   D model(caProject);
   gradplot::SimpleSetupForm form(model, false);
-  Show(form);
+  ASSERT_TRUE(showActive(form));
   EXPECT_TRUE(form.Type(D::kSpeciesSamples)->isChecked());
   for (int type : {D::kSpeciesEnv, D::kSamplesEnv, D::kEnv, D::kTriplot}) {
     EXPECT_FALSE(form.Type(type)->isEnabled()) << type;
@@ -101,7 +82,7 @@ TEST_F(PlotSetupFormsTest, TValueBiplotTakesTheClickedVariableAndTheSymbolsTick)
   grapher::CTBiplotOptionsDlg model(project, request);
   ASSERT_GT(model.Entries().size(), 2u);
   gradplot::TBiplotOptionsForm form(model, false);
-  Show(form);
+  ASSERT_TRUE(showActive(form));
   ASSERT_EQ(form.Variables()->count(), static_cast<int>(model.Entries().size()));
   EXPECT_EQ(SelectedRows(form.Variables()), std::vector<int>{0}) << "(None) proposed";
   EXPECT_TRUE(form.Symbols()->isChecked());
@@ -114,85 +95,90 @@ TEST_F(PlotSetupFormsTest, TValueBiplotTakesTheClickedVariableAndTheSymbolsTick)
 
   // A list left without a chosen row stores none.
   gradplot::TBiplotOptionsForm again(model, false);
-  Show(again);
+  ASSERT_TRUE(showActive(again));
   clickRow(again.Variables(), 2, Qt::ControlModifier);
   ASSERT_TRUE(SelectedRows(again.Variables()).empty());
   button(again, kOk)->click();
   EXPECT_EQ(model.selected, -1);
 }
 
-TEST_F(PlotSetupFormsTest, SpeciesResponseOkFillsTheRequestWithTheClickedAxisSpeciesAndModel) {
+// "Multiple Species Response Curves" opened on the project as the test leaves it.
+class SpeciesResponseFormTest : public CcaProjectTest {
+ protected:
   using D = grapher::CSpecRespDlg;
-  D model(project, request);
-  ASSERT_GE(model.Species().size(), 3u);
-  gradplot::SpecRespForm form(model, false);
-  Show(form);
-  QPushButton* ok = button(form, kOk);
-  EXPECT_TRUE(form.Model(D::kGlm)->isChecked());
-  EXPECT_TRUE(form.Predictor(D::kAxis)->isChecked());
-  EXPECT_FALSE(form.Environmental()->isEnabled());
+  void Open() {
+    model = std::make_unique<D>(project, request);
+    form = std::make_unique<gradplot::SpecRespForm>(*model, false);
+    EXPECT_TRUE(showActive(*form));
+    ok = button(*form, kOk);
+  }
+  std::unique_ptr<D> model;
+  std::unique_ptr<gradplot::SpecRespForm> form;
+  QPushButton* ok = nullptr;
+};
+
+TEST_F(SpeciesResponseFormTest, OkFillsTheRequestWithTheClickedAxisSpeciesAndModel) {
+  Open();
+  ASSERT_GE(model->Species().size(), 3u);
+  EXPECT_TRUE(form->Model(D::kGlm)->isChecked());
+  EXPECT_TRUE(form->Predictor(D::kAxis)->isChecked());
+  EXPECT_FALSE(form->Environmental()->isEnabled());
   EXPECT_FALSE(ok->isEnabled());
-  form.Model(D::kGam)->click();
-  clickRow(form.Axes(), 0);
+  form->Model(D::kGam)->click();
+  clickRow(form->Axes(), 0);
   EXPECT_FALSE(ok->isEnabled()) << "no species yet";
-  clickRow(form.Species(), 0);
-  clickRow(form.Species(), 2);
-  EXPECT_EQ(SelectedRows(form.Species()), (std::vector<int>{0, 2}));
+  clickRow(form->Species(), 0);
+  clickRow(form->Species(), 2);
+  EXPECT_EQ(SelectedRows(form->Species()), (std::vector<int>{0, 2}));
   ASSERT_TRUE(ok->isEnabled());
   ok->click();
-  EXPECT_EQ(form.result(), QDialog::Accepted);
+  EXPECT_EQ(form->result(), QDialog::Accepted);
   EXPECT_EQ(request.diagramType, 3);
-  EXPECT_EQ(request.horizontalTitle, model.Axes()[0].text);
+  EXPECT_EQ(request.horizontalTitle, model->Axes()[0].text);
   EXPECT_EQ(request.xDataSource, 0);
-  EXPECT_EQ(request.verticalTitles, (std::vector<std::string>{model.Species()[0].text, model.Species()[2].text}));
+  EXPECT_EQ(request.verticalTitles, (std::vector<std::string>{model->Species()[0].text, model->Species()[2].text}));
   EXPECT_EQ(request.responseModels, (std::vector<std::int32_t>{4, 4}));
 }
 
-TEST_F(PlotSetupFormsTest, SpeciesResponseByAnEnvironmentalVariableAndAGroupOfSpecies) {
+TEST_F(SpeciesResponseFormTest, ByAnEnvironmentalVariableAndAGroupOfSpecies) {
   auto wet = std::make_unique<grapher::CSpeciesGroup>();
   ASSERT_TRUE(wet->Init(project, 0, "Wet"));
   wet->SetMembers({1, 3});
   project.GetSpeciesGroups().push_back(std::move(wet));
-  using D = grapher::CSpecRespDlg;
-  D model(project, request);
-  ASSERT_GE(model.EnvironmentalVariables().size(), 2u);
-  gradplot::SpecRespForm form(model, false);
-  Show(form);
-  QPushButton* ok = button(form, kOk);
-  ASSERT_EQ(form.Groups()->count(), 2);
-  clickRow(form.Groups(), 1);
-  EXPECT_EQ(SelectedRows(form.Species()), (std::vector<int>{0, 2}));
-  clickRow(form.Axes(), 1);
+  Open();
+  ASSERT_GE(model->EnvironmentalVariables().size(), 2u);
+  ASSERT_EQ(form->Groups()->count(), 2);
+  clickRow(form->Groups(), 1);
+  EXPECT_EQ(SelectedRows(form->Species()), (std::vector<int>{0, 2}));
+  clickRow(form->Axes(), 1);
   EXPECT_TRUE(ok->isEnabled());
 
   // The other predictor drops the axis; OK waits for a variable.
-  form.Predictor(D::kEnvironmental)->click();
-  EXPECT_FALSE(form.Axes()->isEnabled());
-  EXPECT_TRUE(form.Axes()->selectedItems().isEmpty());
-  EXPECT_TRUE(form.Environmental()->isEnabled());
+  form->Predictor(D::kEnvironmental)->click();
+  EXPECT_FALSE(form->Axes()->isEnabled());
+  EXPECT_TRUE(form->Axes()->selectedItems().isEmpty());
+  EXPECT_TRUE(form->Environmental()->isEnabled());
   EXPECT_FALSE(ok->isEnabled());
-  clickRow(form.Environmental(), 1);
+  clickRow(form->Environmental(), 1);
   ASSERT_TRUE(ok->isEnabled());
 
   // "NOT USED" keeps the species chosen.
-  clickRow(form.Groups(), 0);
-  EXPECT_EQ(SelectedRows(form.Species()), (std::vector<int>{0, 2}));
+  clickRow(form->Groups(), 0);
+  EXPECT_EQ(SelectedRows(form->Species()), (std::vector<int>{0, 2}));
   ok->click();
-  EXPECT_EQ(form.result(), QDialog::Accepted);
+  EXPECT_EQ(form->result(), QDialog::Accepted);
   EXPECT_EQ(request.xDataSource, 2);
-  EXPECT_EQ(request.horizontalTitle, model.EnvironmentalVariables()[1].text);
-  EXPECT_EQ(request.xVariable, model.EnvironmentalVariables()[1].data);
+  EXPECT_EQ(request.horizontalTitle, model->EnvironmentalVariables()[1].text);
+  EXPECT_EQ(request.xVariable, model->EnvironmentalVariables()[1].data);
   EXPECT_EQ(request.responseModels, (std::vector<std::int32_t>{3, 3})) << "GLM proposed";
 }
 
-TEST_F(PlotSetupFormsTest, SpeciesResponseCancelLeavesTheRequestAlone) {
-  grapher::CSpecRespDlg model(project, request);
-  gradplot::SpecRespForm form(model, false);
-  Show(form);
-  clickRow(form.Axes(), 0);
-  clickRow(form.Species(), 1);
-  button(form, kCancel)->click();
-  EXPECT_EQ(form.result(), QDialog::Rejected);
+TEST_F(SpeciesResponseFormTest, CancelLeavesTheRequestAlone) {
+  Open();
+  clickRow(form->Axes(), 0);
+  clickRow(form->Species(), 1);
+  button(*form, kCancel)->click();
+  EXPECT_EQ(form->result(), QDialog::Rejected);
   EXPECT_EQ(request.diagramType, graph::CPlotRequest().diagramType);
   EXPECT_TRUE(request.responseVariables.empty());
 }
@@ -206,7 +192,7 @@ TEST_F(PlotSetupFormsTest, AttributePlotOfDataTakesTheClickedVariableMethodLabel
   using D = grapher::CAttrPlotOptionsDlg;
   D model(project, true);
   gradplot::AttrPlotOptionsForm form(model, false);
-  Show(form);
+  ASSERT_TRUE(showActive(form));
   QPushButton* ok = button(form, kOk);
   QTreeWidgetItem* environmental = Folder(form.Tree(), "Environmental variables");
   ASSERT_TRUE(environmental);
@@ -239,7 +225,7 @@ TEST_F(PlotSetupFormsTest, AttributePlotOfResultsOffersNoScatterOfTheSymbolsOwnK
   using D = grapher::CAttrPlotOptionsDlg;
   D model(project, false);
   gradplot::AttrPlotOptionsForm form(model, false);
-  Show(form);
+  ASSERT_TRUE(showActive(form));
   QTreeWidgetItem* species = Folder(form.Tree(), "Species");
   ASSERT_TRUE(species && species->childCount() > 0);
   clickItem(form.Tree(), species->child(0));

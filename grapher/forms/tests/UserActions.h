@@ -1,6 +1,6 @@
 #pragma once
-// What a user does to a shown form, for the form tests: clicks a row of a list or an item of a
-// tree, types over a field's text, presses OK.
+// What a user does to a form, for the form tests: shows it, clicks a row of a list or an item
+// of a tree, types over a field's text, presses a button of its OK and Cancel.
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -10,6 +10,13 @@
 #include <QTreeWidget>
 
 namespace formtest {
+
+// Shown and active, so that clicks, keys and the focus reach it; false when it never got so.
+inline bool showActive(QDialog& form) {
+  form.show();
+  form.activateWindow();
+  return QTest::qWaitForWindowActive(&form);
+}
 
 inline void clickRow(QListWidget* list, int row, Qt::KeyboardModifiers keys = {}) {
   QListWidgetItem* item = list->item(row);
