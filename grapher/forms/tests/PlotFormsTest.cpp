@@ -119,18 +119,29 @@ QCheckBox* Tick(const QDialog& form, const char* text, int nth) {
   return nullptr;
 }
 
-TEST(LblAndTransForm, ABadConstantKeepsTheValuesUntilAGoodOneTransformsThem) {
+// "Labels and Transformations" of both axes of contents whose titles the test sets.
+class LblAndTransFormTest : public ::testing::Test {
+ protected:
   using D = graph::plots::CLblAndTransDlg;
+  gradplot::LblAndTransForm& Open() {
+    model = std::make_unique<D>(contents, true, true, "", &x, &y, nullptr, true);
+    form = std::make_unique<gradplot::LblAndTransForm>(*model, messages);
+    EXPECT_TRUE(showActive(*form));
+    return *form;
+  }
   const graph::plots::testing::StubPlotHost plotHost;
-  graph::plots::CPlotContentsOrd contents(plotHost.Host());
-  contents.horizontalTitle = "Axis 1";
-  contents.verticalTitle = "Axis 2";
+  graph::plots::CPlotContentsOrd contents{plotHost.Host()};
   std::vector<float> x{0, 1, 3};
   std::vector<float> y{-20, -1, 5};
-  D model(contents, true, true, "", &x, &y, nullptr, true);
   RecordingMessages messages;
-  gradplot::LblAndTransForm form(model, messages);
-  ASSERT_TRUE(showActive(form));
+  std::unique_ptr<D> model;
+  std::unique_ptr<gradplot::LblAndTransForm> form;
+};
+
+TEST_F(LblAndTransFormTest, ABadConstantKeepsTheValuesUntilAGoodOneTransformsThem) {
+  contents.horizontalTitle = "Axis 1";
+  contents.verticalTitle = "Axis 2";
+  gradplot::LblAndTransForm& form = Open();
   EXPECT_FALSE(form.Transform(D::kY, D::kExp)->isEnabled()) << "values beyond -17..17";
   EXPECT_FALSE(form.Transform(D::kAttribute, D::kNone)->isEnabled()) << "no attribute values";
 
@@ -163,9 +174,23 @@ TEST(LblAndTransForm, ABadConstantKeepsTheValuesUntilAGoodOneTransformsThem) {
   EXPECT_TRUE(contents.showHorizontalTitle);
   EXPECT_EQ(contents.horizontalTitle, "LOG(Axis 1 + 2)");
   EXPECT_EQ(contents.verticalTitle, "Cubed");
-  EXPECT_TRUE(model.variables[D::kX].jitter);
+  EXPECT_TRUE(model->variables[D::kX].jitter);
   EXPECT_FLOAT_EQ(x[2], static_cast<float>(std::log(5.0)));
   EXPECT_EQ(y, (std::vector<float>{-8000, -1, 125}));
+}
+
+TEST_F(LblAndTransFormTest, ATransformKeepsTheLabelsTypedForAxesWithoutTitles) {
+  gradplot::LblAndTransForm& form = Open();
+  typeOver(form.Label(D::kX), "Depth");
+  typeOver(form.Label(D::kY), "Cover");
+  form.Transform(D::kX, D::kLog)->click();
+  form.Transform(D::kY, D::kPower)->click();
+  EXPECT_EQ(form.Label(D::kX)->text(), "Depth");
+  EXPECT_EQ(form.Label(D::kY)->text(), "Cover");
+  button(form, kOk)->click();
+  EXPECT_EQ(form.result(), QDialog::Accepted);
+  EXPECT_EQ(contents.horizontalTitle, "Depth");
+  EXPECT_EQ(contents.verticalTitle, "Cover");
 }
 
 // Answers the modal dialogs opened meanwhile: the first with the given button, any later one
