@@ -150,19 +150,28 @@ LblAndTransForm::LblAndTransForm(graph::plots::CLblAndTransDlg& model, grapher::
   layout->addWidget(buttons);
 }
 
+// A label the model has no title to propose from keeps what the user typed.
 void LblAndTransForm::Choose(int which, int transform) {
+  TakeLabels();
   model_.ChooseTransform(static_cast<graph::plots::CLblAndTransDlg::Which>(which), transform);
   const auto& v = model_.variables[which];
   captions_[which]->setText(Latin1(v.constantCaption));
   constants_[which]->setText(Latin1(v.constantText));
-  if (which == 0) labels_[0]->setText(Latin1(model_.xLabel));
-  if (which == 1) labels_[1]->setText(Latin1(model_.yLabel));
+  ShowLabels();
 }
 
 void LblAndTransForm::TypeConstant(int which, const QString& text) {
+  TakeLabels();
+  model_.TypeConstant(static_cast<graph::plots::CLblAndTransDlg::Which>(which), Bytes(text));
+  ShowLabels();
+}
+
+void LblAndTransForm::TakeLabels() {
   model_.xLabel = Bytes(labels_[0]->text());
   model_.yLabel = Bytes(labels_[1]->text());
-  model_.TypeConstant(static_cast<graph::plots::CLblAndTransDlg::Which>(which), Bytes(text));
+}
+
+void LblAndTransForm::ShowLabels() {
   labels_[0]->setText(Latin1(model_.xLabel));
   labels_[1]->setText(Latin1(model_.yLabel));
 }
@@ -174,8 +183,7 @@ void LblAndTransForm::accept() {
   }
   model_.showX = show_[0]->isChecked() ? 1 : 0;
   model_.showY = show_[1]->isChecked() ? 1 : 0;
-  model_.xLabel = Bytes(labels_[0]->text());
-  model_.yLabel = Bytes(labels_[1]->text());
+  TakeLabels();
   if (auto problem = model_.Validate()) {
     messages_.Show(problem->message, grapher::UserMessages::Icon::Exclamation, problem->helpId);
     constants_[problem->which]->setFocus();

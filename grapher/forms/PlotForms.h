@@ -47,6 +47,9 @@ class LblAndTransForm : public QDialog {
  private:
   void Choose(int which, int transform);
   void TypeConstant(int which, const QString& text);
+  // The label fields into the model before it proposes labels, and back after.
+  void TakeLabels();
+  void ShowLabels();
 
   graph::plots::CLblAndTransDlg& model_;
   grapher::UserMessages& messages_;

@@ -8,31 +8,22 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <memory>
 
+#include "forms/tests/CcaProjectTest.h"
 #include "forms/trees/MultiSelectTree.h"
 #include "forms/XYDiagramForm.h"
-#include "graph/plot/PlotRequest.h"
-#include "project/document/ProjectDoc.h"
-#include "project/testing/EngineRuns.h"
-#include "project/testing/ScriptedProjectShell.h"
 #include "project/tests/RecordingMessages.h"
 
 namespace {
 
 using XY = grapher::CXYDiagramDlg;
 
-class XYDiagramFormTest : public ::testing::Test {
+class XYDiagramFormTest : public CcaProjectTest {
  protected:
-  static void SetUpTestSuite() {
-    run_ = new std::filesystem::path(testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Cca}));
-  }
-  static void TearDownTestSuite() {
-    std::filesystem::remove_all(*run_);
-    delete run_;
-  }
   void SetUp() override {
-    ASSERT_FALSE(run_->empty());
-    ASSERT_TRUE(project.CreateFromConFile((*run_ / "GRADIX.CON").string()));
+    CcaProjectTest::SetUp();
+    if (HasFatalFailure()) return;
     dialog = std::make_unique<XY>(project, request, messages);
     form = std::make_unique<gradplot::XYDiagramForm>(*dialog, false);
     form->show();
@@ -51,10 +42,6 @@ class XYDiagramFormTest : public ::testing::Test {
   }
   QPushButton* Ok() { return form->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok); }
 
-  inline static std::filesystem::path* run_ = nullptr;
-  ScriptedProjectShell shell;
-  grapher::CProjectDoc project{shell};
-  graph::CPlotRequest request;
   RecordingMessages messages;
   std::unique_ptr<XY> dialog;
   std::unique_ptr<gradplot::XYDiagramForm> form;
