@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "project/settings/InclusionRules2Page.h"
 #include "project/settings/InclusionRulesPage.h"
 #include "project/testing/EngineRuns.h"
+#include "project/testing/ExampleProjects.h"
 #include "project/testing/ScriptedProjectShell.h"
 
 namespace {
@@ -77,15 +79,12 @@ Take Wrap(grapher::CAppearancePage::Wrap which) {
   };
 }
 
-// A partial RDA of the example, with four Regr axes for the PRC dialog's curves; made once.
+// A partial RDA of the example, with four Regr axes for the PRC dialog's curves.
 struct PartialRda {
-  PartialRda() {
-    const auto folder =
-        testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Rda, .covariables = "valley_cov.dta"});
-    EXPECT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
-  }
   ScriptedProjectShell shell;
-  grapher::CProjectDoc project{shell};
+  std::unique_ptr<grapher::CProjectDoc> project = testfiles::ProjectFromCon(
+      testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Rda, .covariables = "valley_cov.dta"}) / "run.con",
+      shell);
 };
 
 std::vector<Field> Fields() {
@@ -148,7 +147,8 @@ std::vector<Field> Fields() {
       {"Principal curves to create", "a whole number between 1 and 4", "4", "5",
        [](const std::string& typed) {
          static PartialRda rda;
-         const grapher::CImportPRCDlg dialog(rda.project, rda.shell);
+         if (!rda.project) return std::optional<std::string>("no project");
+         const grapher::CImportPRCDlg dialog(*rda.project, rda.shell);
          int curves = 0;
          return dialog.ReadCurves(typed, curves);
        }},
