@@ -18,12 +18,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "NumberEdit.h"
 #include "forms/PromptForms.h"
 #include "forms/QtUserMessages.h"
 
@@ -97,8 +98,8 @@ void ImportClipboardForm::accept() {
 }
 
 ImportPRCForm::ImportPRCForm(grapher::CImportPRCDlg& model, QWidget* parent)
-    : QDialog(parent), model_(model), list_(new QListWidget(this)), curves_(new QSpinBox(this)),
-      path_(new QLineEdit(this)) {
+    : QDialog(parent), model_(model), list_(new QListWidget(this)),
+      curves_(new platform::NumberEdit(1, std::max(1, model.GetMostCurves()), this)), path_(new QLineEdit(this)) {
   setWindowTitle(tr("Create PRC Scores"));
   auto* layout = new QGridLayout(this);
   layout->addWidget(new QLabel(tr("1) Select variables representing interaction Time*Treatment:"), this), 0, 0, 1, 2);
@@ -107,7 +108,7 @@ ImportPRCForm::ImportPRCForm(grapher::CImportPRCDlg& model, QWidget* parent)
   for (const auto& entry : model_.GetEntries()) list_->addItem(platform::displayText(entry.text));
   layout->addWidget(list_, 1, 0, 1, 2);
   layout->addWidget(new QLabel(tr("2) Specify how many principal\ncurves to create:"), this), 2, 0);
-  curves_->setRange(1, std::max(1, model_.GetMostCurves()));
+  curves_->setValue(0);  // no count until the user gives one
   curves_->setToolTip(tr("How many principal response curves (corresponding to RDA axes) to import"));
   layout->addWidget(curves_, 2, 1);
   layout->addWidget(new QLabel(tr("3) Specify name of Gradix log file:"), this), 3, 0, 1, 2);
@@ -135,7 +136,7 @@ void ImportPRCForm::accept() {
   for (int row = 0; row < list_->count(); ++row)
     if (list_->item(row)->isSelected()) rows.push_back(row);
   const QByteArray path = path_->text().toLocal8Bit();
-  if (model_.OnOK(rows, curves_->value(), path.toStdString())) QDialog::accept();
+  if (model_.OnOK(rows, curves_->text().toStdString(), path.toStdString())) QDialog::accept();
 }
 
 LogView::LogView(QWidget* parent) : QTextEdit(parent) {

@@ -19,7 +19,10 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class QSpinBox;
+
+namespace platform {
+class NumberEdit;
+}
 
 namespace gradplot {
 
@@ -43,14 +46,14 @@ class ImportPRCForm : public QDialog {
  public:
   ImportPRCForm(grapher::CImportPRCDlg& model, QWidget* parent = nullptr);
   QListWidget* List() const { return list_; }
-  QSpinBox* Curves() const { return curves_; }
+  platform::NumberEdit* Curves() const { return curves_; }
   QLineEdit* LogPath() const { return path_; }
   void accept() override;
 
  private:
   grapher::CImportPRCDlg& model_;
   QListWidget* list_;
-  QSpinBox* curves_;
+  platform::NumberEdit* curves_;
   QLineEdit* path_;
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,12 +20,17 @@
 #include "plots/LblAndTransDlg.h"
 #include "plots/PlotContentsOrd.h"
 #include "plots/testing/StubPlotHost.h"
+#include "project/commands/ImportPRCDlg.h"
+#include "project/document/ProjectDoc.h"
 #include "project/document/ProjectSettings.h"
 #include "project/prompts/EditFloatDlg.h"
 #include "project/scores/ScoresBag.h"
 #include "project/settings/AppearancePage.h"
 #include "project/settings/InclusionRules2Page.h"
 #include "project/settings/InclusionRulesPage.h"
+#include "project/testing/EngineRuns.h"
+#include "project/testing/ExampleProjects.h"
+#include "project/testing/ScriptedProjectShell.h"
 
 namespace {
 
@@ -72,6 +78,14 @@ Take Wrap(grapher::CAppearancePage::Wrap which) {
     return page.Validate(message) ? std::nullopt : std::optional(message);
   };
 }
+
+// A partial RDA of the example, with four Regr axes for the PRC dialog's curves.
+struct PartialRda {
+  ScriptedProjectShell shell;
+  std::unique_ptr<grapher::CProjectDoc> project = testfiles::ProjectFromCon(
+      testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Rda, .covariables = "valley_cov.dta"}) / "run.con",
+      shell);
+};
 
 std::vector<Field> Fields() {
   using graph::CPropertiesPage1;
@@ -129,6 +143,14 @@ std::vector<Field> Fields() {
          const float value = 1, low = 0.1f, high = 10;
          grapher::CEditFloatDlg prompt(&value, &low, &high, "Aspect ratio");
          return prompt.TakeText(typed);
+       }},
+      {"Principal curves to create", "a whole number between 1 and 4", "4", "5",
+       [](const std::string& typed) {
+         static PartialRda rda;
+         if (!rda.project) return std::optional<std::string>("no project");
+         const grapher::CImportPRCDlg dialog(*rda.project, rda.shell);
+         int curves = 0;
+         return dialog.ReadCurves(typed, curves);
        }},
       {"Expansion ratio", "a whole number between 2 and 5", "3", "6", PageText(&CPropertiesPage1::expansion)},
       {"Tension", "a number between 0.01 and 10", "0.5", "0", PageText(&CPropertiesPage1::tension)},

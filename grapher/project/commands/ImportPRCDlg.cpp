@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "FieldValidation.h"
 #include "project/document/ProjectDoc.h"
 #include "project/imports/TxtParser.h"
 
@@ -30,9 +31,18 @@ bool CImportPRCDlg::Stop(const std::string& text, int helpId) {
   return false;
 }
 
-bool CImportPRCDlg::OnOK(const std::vector<int>& selectedRows, int curves, const std::string& logPath) {
-  if (curves < 1 || curves > mostCurves_)
-    return Stop("Specify from 1 to " + std::to_string(mostCurves_) + " curves.", 0);
+std::optional<std::string> CImportPRCDlg::ReadCurves(const std::string& text, int& curves) const {
+  const platform::NumberField field{"Principal curves to create", 1, static_cast<double>(mostCurves_), true};
+  double value = 0;
+  if (auto refused = platform::numberField(field, text, value)) return refused;
+  curves = static_cast<int>(value);
+  return std::nullopt;
+}
+
+bool CImportPRCDlg::OnOK(const std::vector<int>& selectedRows, const std::string& curvesText,
+                         const std::string& logPath) {
+  int curves = 0;
+  if (auto refused = ReadCurves(curvesText, curves)) return Stop(*refused, 0);
   std::error_code error;
   if (logPath.empty() || !std::filesystem::is_regular_file(logPath, error))
     return Stop("Invalid name was specified for Gradix log file!", 600);

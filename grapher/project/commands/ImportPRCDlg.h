@@ -3,6 +3,7 @@
 // regression coefficients of chosen variables, scaled by the species data's total standard
 // deviation (TAU) over each variable's standard deviation, both read from the engine's print
 // file of the analysis.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,12 @@ class CImportPRCDlg {
   CImportPRCDlg(CProjectDoc& project, UserMessages& messages);
   const std::vector<Entry>& GetEntries() const { return entries_; }
   int GetMostCurves() const { return mostCurves_; }
-  // OK with the chosen list rows; true when the scores were made and the dialog closes.
-  bool OnOK(const std::vector<int>& selectedRows, int curves, const std::string& logPath);
+  // The typed number of curves, a whole number from 1 to GetMostCurves(); otherwise the message
+  // that refuses it, with curves unchanged.
+  std::optional<std::string> ReadCurves(const std::string& text, int& curves) const;
+  // OK with the chosen list rows and the typed number of curves; true when the scores were made
+  // and the dialog closes.
+  bool OnOK(const std::vector<int>& selectedRows, const std::string& curvesText, const std::string& logPath);
 
  private:
   bool Stop(const std::string& text, int helpId);

@@ -4,6 +4,7 @@
 #include "project/selections/ClassifyFromData.h"
 #include "project/selections/ClassLimits.h"
 #include "project/selections/ManualClassification.h"
+#include "project/selections/SamplesGroup.h"
 #include "project/selections/TextClipboard.h"
 #include "project/tests/RecordingMessages.h"
 #include "project/tests/SolutionProject.h"
@@ -203,6 +204,31 @@ TEST(ClassificationsManager, DeletingMovesTheUsedIndexAndPasteRefusesShortOrBadT
   }
   EXPECT_EQ(messages.shown[messages.shown.size() - 2].text, "No classification is available in Clipboard!");
   EXPECT_EQ(messages.shown.back().helpId, 529);
+  EXPECT_EQ(list.size(), 2u);
+}
+
+TEST(ClassificationsManager, NewFromGroupAddsItsClassificationAndLeavesTheUsedOneAsItWas) {
+  CSamplesGroup wet;
+  ASSERT_TRUE(wet.Init(ClassProject(), 1, "wet"));
+  wet.SetMembers({1, 2});
+  CClassificationsManager::List list;
+  int current = -1;
+  ScriptedClassDialogs dialogs;
+  RecordingMessages messages;
+  CClassificationsManager manager(list, current, 1, ClassProject(), {&wet}, false, dialogs, messages, [] {});
+  ASSERT_TRUE(manager.CanCreateFromGroup());
+
+  ASSERT_TRUE(manager.OnNewFromGroup());  // none in use stays none
+  EXPECT_EQ(current, -1);
+  manager.SetUsed(true);
+  ASSERT_TRUE(manager.OnNewFromGroup());  // the first stays in use; the new one is selected
+  EXPECT_EQ(current, 0);
+  EXPECT_EQ(manager.GetSelected(), 1);
+  EXPECT_FALSE(manager.IsUsed());
+  EXPECT_EQ(manager.Names(), (std::vector<std::string>{"Group \"wet\"", "Group \"wet\""}));
+
+  dialogs.ok = false;  // Cancel in the choice of a group
+  EXPECT_FALSE(manager.OnNewFromGroup());
   EXPECT_EQ(list.size(), 2u);
 }
 

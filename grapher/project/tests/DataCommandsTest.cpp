@@ -72,11 +72,14 @@ TEST(DataCommands, PrcScoresAreCoefficientTimesTauOverDeviation) {
   ASSERT_EQ(dialog.GetEntries().size(), 7u);
   EXPECT_EQ(dialog.GetEntries()[0].text, "[1] Moisture");
   const std::string log = (run.folder / "run.out").string();
-  EXPECT_FALSE(dialog.OnOK({0}, 2, log));
+  // The count is checked first; the dialog opens with 0, which is not a count.
+  EXPECT_FALSE(dialog.OnOK({0, 2}, "0", log));
+  EXPECT_EQ(run.shell.shown.back(), "Principal curves to create: please enter a whole number between 1 and 4.");
+  EXPECT_FALSE(dialog.OnOK({0}, "2", log));
   EXPECT_EQ(run.shell.shownHelpIds.back(), 601);
-  EXPECT_FALSE(dialog.OnOK({0, 2}, 2, (run.folder / "missing.out").string()));
+  EXPECT_FALSE(dialog.OnOK({0, 2}, "2", (run.folder / "missing.out").string()));
   EXPECT_EQ(run.shell.shownHelpIds.back(), 600);
-  ASSERT_TRUE(dialog.OnOK({2, 0}, 2, log)) << run.shell.shown.back();
+  ASSERT_TRUE(dialog.OnOK({2, 0}, "2", log)) << run.shell.shown.back();
   EXPECT_EQ(run.shell.shown.back(), "Created PRC1 to PRC2 scores were placed among Imported variables");
 
   // TAU and the standard deviations straight from the print file; coefficients from the SOL file.
@@ -114,7 +117,7 @@ TEST(DataCommands, PrcScoresAreCoefficientTimesTauOverDeviation) {
   std::string small = print;
   small.replace(small.find("TAU =") + 5, 12, "    0.00005 ");
   testfiles::Write(run.folder / "small.out", small);
-  EXPECT_FALSE(dialog.OnOK({0, 2}, 1, (run.folder / "small.out").string()));
+  EXPECT_FALSE(dialog.OnOK({0, 2}, "1", (run.folder / "small.out").string()));
   EXPECT_EQ(run.shell.shownHelpIds.back(), 604);
 }
 
