@@ -15,6 +15,7 @@
 #include "forms/FormParts.h"
 #include "forms/settings/FormTip.h"
 #include "forms/trees/MultiSelectTree.h"
+#include "forms/trees/TreeModel.h"
 
 namespace gradplot {
 

@@ -52,13 +52,18 @@ void GraphTreeView::Rebuild() {
 }
 
 void GraphTreeView::MarkSelection() {
-  // A set and one selection of all items at once: a rubber band in a large graph selects
-  // thousands of objects.
+  // A set, and one selection of all items in runs of siblings: a rubber band in a large graph
+  // selects thousands of objects, and the view asks of every item whether it is selected.
   const std::unordered_set<const graph::CDiagrPart*> selected(selection_.Objects().begin(), selection_.Objects().end());
   QItemSelection items;
-  for (const QStandardItem* item : Model().Items())
-    if (const GraphTreeNode* node = NodeOf(item); node->kind == GraphTreeNode::kObject && selected.count(node->part) > 0)
+  for (const QStandardItem* item : Model().Items()) {
+    const GraphTreeNode* node = NodeOf(item);
+    if (node->kind != GraphTreeNode::kObject || selected.count(node->part) == 0) continue;
+    if (!items.isEmpty() && items.back().parent() == item->index().parent() && items.back().bottom() + 1 == item->row())
+      items.back() = QItemSelectionRange(items.back().topLeft(), item->index());
+    else
       items.select(item->index(), item->index());
+  }
   selectionModel()->select(items, QItemSelectionModel::ClearAndSelect);
 }
 

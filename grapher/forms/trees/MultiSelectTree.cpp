@@ -13,7 +13,7 @@ namespace gradplot {
 
 TreeItem TreeViewAccess::NextSibling(TreeItem item) const {
   const QStandardItem* q = Q(item);
-  const QStandardItem* parent = q->parent() ? q->parent() : Model().invisibleRootItem();
+  const QStandardItem* parent = q->parent() ? q->parent() : model_.invisibleRootItem();
   return q->row() + 1 < parent->rowCount() ? parent->child(q->row() + 1) : nullptr;
 }
 

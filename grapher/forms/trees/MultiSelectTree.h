@@ -20,9 +20,9 @@ namespace gradplot {
 // expansion, selection and current item.
 class TreeViewAccess : public TreeAccess {
  public:
-  explicit TreeViewAccess(QTreeView& tree) : tree_(tree) {}
+  TreeViewAccess(QTreeView& tree, TreeModel& model) : tree_(tree), model_(model) {}
   static QStandardItem* Q(TreeItem item) { return const_cast<QStandardItem*>(static_cast<const QStandardItem*>(item)); }
-  TreeItem FirstRoot() const override { return Model().item(0); }
+  TreeItem FirstRoot() const override { return model_.item(0); }
   TreeItem Parent(TreeItem item) const override { return Q(item)->parent(); }
   TreeItem FirstChild(TreeItem item) const override { return Q(item)->child(0); }
   TreeItem NextSibling(TreeItem item) const override;
@@ -30,12 +30,12 @@ class TreeViewAccess : public TreeAccess {
   bool IsSelected(TreeItem item) const override;
   // An item made unselectable (its flags) never shows as selected, whatever the rules say.
   void SetSelected(TreeItem item, bool selected) override;
-  TreeItem Caret() const override { return Model().ItemOf(tree_.currentIndex()); }
+  TreeItem Caret() const override { return model_.ItemOf(tree_.currentIndex()); }
   void SetCaret(TreeItem item) override;
 
  private:
-  TreeModel& Model() const { return TreeModel::Of(tree_); }
   QTreeView& tree_;
+  TreeModel& model_;
 };
 
 class MultiSelectTree : public QTreeView {
@@ -73,7 +73,7 @@ class MultiSelectTree : public QTreeView {
   void MoveBranch(QStandardItem* dragged, QStandardItem* target, DropPlace place);
 
   TreeModel* model_;
-  TreeViewAccess access_{*this};
+  TreeViewAccess access_{*this, *model_};
   gradplot::MultiSelection selection_{access_};
   TreeDrag drag_{selection_};
   QBasicTimer scrollTimer_;
