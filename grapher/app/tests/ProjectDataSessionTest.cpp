@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <deque>
 #include <filesystem>
 #include <fstream>
