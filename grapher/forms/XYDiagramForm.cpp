@@ -8,14 +8,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
-#include <QTreeWidgetItemIterator>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <functional>
 
 #include "forms/FormParts.h"
 #include "forms/settings/FormTip.h"
 #include "forms/trees/MultiSelectTree.h"
+#include "forms/trees/TreeModel.h"
 
 namespace gradplot {
 
@@ -23,12 +23,7 @@ namespace {
 
 using XYDlg = grapher::CXYDiagramDlg;
 
-// Where a widget item keeps the model item it shows.
-constexpr int kXYItemRole = Qt::UserRole + 1;
-
-const grapher::XYTreeItem* XYItemOf(const QTreeWidgetItem* item) {
-  return item ? reinterpret_cast<const grapher::XYTreeItem*>(item->data(0, kXYItemRole).value<quintptr>()) : nullptr;
-}
+const grapher::XYTreeItem* XYItemOf(const QStandardItem* item) { return TreeModel::NodeOf<grapher::XYTreeItem>(item); }
 
 // The Y tree: any number of variables, never a group; nothing is dragged.
 class XYResponseTree : public MultiSelectTree {
@@ -36,47 +31,41 @@ class XYResponseTree : public MultiSelectTree {
   std::function<void()> changed;
 
  protected:
-  bool MaySelect(QTreeWidgetItem* item) override {
+  bool MaySelect(QStandardItem* item) override {
     const grapher::XYTreeItem* node = XYItemOf(item);
     return node && XYDlg::IsSelectable(*node);
   }
-  bool CanDrag(QTreeWidgetItem*) override { return false; }
+  bool CanDrag(QStandardItem*) override { return false; }
   void OnSelectionChanged() override {
     if (changed) changed();
   }
 };
 
-QTreeWidgetItem* AddXYItems(QTreeWidgetItem* item, const grapher::XYTreeItem& node) {
-  item->setText(0, Latin1(node.text));
-  item->setData(0, kXYItemRole, QVariant::fromValue(reinterpret_cast<quintptr>(&node)));
-  item->setIcon(0, MultiSelectTree::Image(node.children.empty() && node.parent ? 7 : node.parent ? 2 : 0));
+// The item of a model item with the items of its branch, not yet in a tree.
+QStandardItem* NewXYBranch(const grapher::XYTreeItem& node) {
+  QStandardItem* item = TreeModel::NewItem(Latin1(node.text), node.children.empty() && node.parent ? 7 : node.parent ? 2 : 0);
+  TreeModel::SetNode(*item, &node);
   // Roots and groups never show as chosen, not even inside a Shift range.
   if (!XYDlg::IsSelectable(node)) item->setFlags(Qt::ItemIsEnabled);
   if (node.bold) {
-    QFont bold = item->font(0);
+    QFont bold = item->font();
     bold.setBold(true);
-    item->setFont(0, bold);
+    item->setFont(bold);
   }
-  for (const grapher::XYTreeItem& child : node.children) AddXYItems(new QTreeWidgetItem(item), child);
+  for (const grapher::XYTreeItem& child : node.children) item->appendRow(NewXYBranch(child));
   return item;
 }
 
-QTreeWidget* XYSingleTree() {
-  auto* tree = new QTreeWidget;
+QTreeView* XYSingleTree() {
+  auto* tree = new QTreeView;
+  tree->setModel(new TreeModel(tree));
   tree->setHeaderHidden(true);
   tree->setSelectionMode(QAbstractItemView::SingleSelection);
   tree->setIconSize(QSize(13, 13));
   return tree;
 }
 
-// A refused caret: the former choice comes back.
-void RestoreXYCaret(QTreeWidget* tree, QTreeWidgetItem* previous) {
-  const QSignalBlocker blocker(tree);
-  tree->clearSelection();
-  tree->setCurrentItem(previous);
-}
-
-QGroupBox* XYTreeBox(const char* title, QTreeWidget* tree) {
+QGroupBox* XYTreeBox(const char* title, QTreeView* tree) {
   auto* box = new QGroupBox(QString::fromLatin1(title));
   auto* layout = new QVBoxLayout(box);
   tree->setMinimumSize(240, 260);
@@ -157,10 +146,9 @@ XYDiagramForm::XYDiagramForm(grapher::CXYDiagramDlg& model, bool showTips, QWidg
   Fill(x_, XYDlg::kXTree);
   Fill(y_, XYDlg::kYTree);
   Fill(attribute_, XYDlg::kAttributeTree);
-  connect(x_, &QTreeWidget::currentItemChanged, this,
-          [this](QTreeWidgetItem* now, QTreeWidgetItem* before) { ChangeSingle(x_, now, before); });
-  connect(attribute_, &QTreeWidget::currentItemChanged, this,
-          [this](QTreeWidgetItem* now, QTreeWidgetItem* before) { ChangeSingle(attribute_, now, before); });
+  for (QTreeView* single : {x_, attribute_})
+    connect(single->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this, single](const QModelIndex& now, const QModelIndex& before) { ChangeSingle(single, now, before); });
   static_cast<XYResponseTree*>(y_)->changed = [this] { YChanged(); };
   labelling_[model.labelling]->setChecked(true);
   models_[model.model]->setChecked(true);
@@ -168,58 +156,60 @@ XYDiagramForm::XYDiagramForm(grapher::CXYDiagramDlg& model, bool showTips, QWidg
   Refresh();
 }
 
-QTreeWidgetItem* XYDiagramForm::ItemOf(QTreeWidget* tree, const grapher::XYTreeItem* item) const {
-  for (QTreeWidgetItemIterator it(tree); item && *it; ++it)
-    if (XYItemOf(*it) == item) return *it;
-  return nullptr;
+QStandardItem* XYDiagramForm::ItemOf(const QTreeView* tree, const grapher::XYTreeItem* item) {
+  return TreeModel::Of(*tree).ItemOfNode(item);
 }
 
-void XYDiagramForm::Fill(QTreeWidget* tree, XYDlg::Tree which) {
+void XYDiagramForm::Fill(QTreeView* tree, XYDlg::Tree which) {
   filling_ = true;
-  tree->clear();
+  TreeModel& items = TreeModel::Of(*tree);
+  items.setRowCount(0);
   // A click beside every item: the rebuilt tree starts without a Shift anchor.
   if (tree == y_) y_->Rules().Click(nullptr, false, false);
-  for (const grapher::XYTreeItem& root : model_.Roots(which)) tree->addTopLevelItem(AddXYItems(new QTreeWidgetItem, root));
-  // Roots and groups open, the statistics stay folded; items open only once they are in the tree.
-  for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-    int depth = 0;
-    for (QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent()) ++depth;
-    (*it)->setExpanded(depth < 2 && (*it)->childCount() > 0);
-  }
+  for (const grapher::XYTreeItem& root : model_.Roots(which)) items.appendRow(NewXYBranch(root));
+  // Roots and groups open, the statistics stay folded.
+  for (const QStandardItem* item : items.Items())
+    tree->setExpanded(item->index(), item->hasChildren() && (!item->parent() || !item->parent()->parent()));
   ShowChoice(tree, which);
   filling_ = false;
 }
 
-void XYDiagramForm::ShowChoice(QTreeWidget* tree, XYDlg::Tree which) {
+void XYDiagramForm::ShowChoice(QTreeView* tree, XYDlg::Tree which) {
   const bool wasFilling = filling_;
   filling_ = true;
-  const QSignalBlocker blocker(tree);
-  tree->clearSelection();
-  QTreeWidgetItem* caret = ItemOf(tree, model_.Caret(which));
-  tree->setCurrentItem(caret, 0, QItemSelectionModel::NoUpdate);
+  QItemSelectionModel* selection = tree->selectionModel();
+  selection->clearSelection();
+  const QStandardItem* caret = ItemOf(tree, model_.Caret(which));
+  selection->setCurrentIndex(caret ? caret->index() : QModelIndex(), QItemSelectionModel::NoUpdate);
   if (which == XYDlg::kYTree) {
     for (const grapher::XYTreeItem* chosen : model_.YSelection())
-      if (QTreeWidgetItem* item = ItemOf(tree, chosen)) item->setSelected(true);
+      if (const QStandardItem* item = ItemOf(tree, chosen)) selection->select(item->index(), QItemSelectionModel::Select);
   } else if (caret) {
-    caret->setSelected(true);
+    selection->select(caret->index(), QItemSelectionModel::Select);
   }
   filling_ = wasFilling;
 }
 
-void XYDiagramForm::ChangeSingle(QTreeWidget* tree, QTreeWidgetItem* current, QTreeWidgetItem* previous) {
+void XYDiagramForm::ChangeSingle(QTreeView* tree, const QModelIndex& current, const QModelIndex& previous) {
   if (filling_) return;
-  const grapher::XYTreeItem* node = XYItemOf(current);
+  const grapher::XYTreeItem* node = XYItemOf(TreeModel::Of(*tree).ItemOf(current));
+  bool taken = false;
   if (tree == x_) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool taken = model_.SelectX(node);
+    taken = model_.SelectX(node);
     if (taken) {
       Fill(y_, XYDlg::kYTree);
       Fill(attribute_, XYDlg::kAttributeTree);
     }
     QApplication::restoreOverrideCursor();
-    if (!taken) RestoreXYCaret(tree, previous);
-  } else if (!model_.SelectAttribute(node)) {
-    RestoreXYCaret(tree, previous);
+  } else {
+    taken = model_.SelectAttribute(node);
+  }
+  if (!taken) {
+    // A refused caret: the former choice comes back.
+    filling_ = true;
+    tree->selectionModel()->setCurrentIndex(previous, QItemSelectionModel::ClearAndSelect);
+    filling_ = false;
   }
   Refresh();
 }
@@ -227,8 +217,8 @@ void XYDiagramForm::ChangeSingle(QTreeWidget* tree, QTreeWidgetItem* current, QT
 void XYDiagramForm::YChanged() {
   if (filling_) return;
   std::vector<const grapher::XYTreeItem*> chosen;
-  for (QTreeWidgetItem* item : y_->SelectedItems()) chosen.push_back(XYItemOf(item));
-  model_.SetYSelection(chosen, XYItemOf(y_->currentItem()));
+  for (const QStandardItem* item : y_->SelectedItems()) chosen.push_back(XYItemOf(item));
+  model_.SetYSelection(chosen, XYItemOf(y_->CurrentItem()));
   Refresh();
 }
 

@@ -9,8 +9,9 @@
 class QCheckBox;
 class QDialogButtonBox;
 class QRadioButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QModelIndex;
+class QStandardItem;
+class QTreeView;
 
 namespace gradplot {
 
@@ -19,28 +20,28 @@ class MultiSelectTree;
 class XYDiagramForm : public QDialog {
  public:
   XYDiagramForm(grapher::CXYDiagramDlg& model, bool showTips, QWidget* parent = nullptr);
-  QTreeWidget* XTree() const { return x_; }
+  QTreeView* XTree() const { return x_; }
   MultiSelectTree* YTree() const { return y_; }
-  QTreeWidget* AttributeTree() const { return attribute_; }
+  QTreeView* AttributeTree() const { return attribute_; }
   QRadioButton* Labelling(int code) const { return labelling_[code]; }
   QRadioButton* Model(int model) const { return models_[model]; }
   QCheckBox* Supplement() const { return supplement_; }
-  // The widget item that shows a model item; null when none does.
-  QTreeWidgetItem* ItemOf(QTreeWidget* tree, const grapher::XYTreeItem* item) const;
+  // The tree's item that shows a model item; null when none does.
+  static QStandardItem* ItemOf(const QTreeView* tree, const grapher::XYTreeItem* item);
   void accept() override;
 
  private:
-  void Fill(QTreeWidget* tree, grapher::CXYDiagramDlg::Tree which);
-  void ShowChoice(QTreeWidget* tree, grapher::CXYDiagramDlg::Tree which);
-  void ChangeSingle(QTreeWidget* tree, QTreeWidgetItem* current, QTreeWidgetItem* previous);
+  void Fill(QTreeView* tree, grapher::CXYDiagramDlg::Tree which);
+  void ShowChoice(QTreeView* tree, grapher::CXYDiagramDlg::Tree which);
+  void ChangeSingle(QTreeView* tree, const QModelIndex& current, const QModelIndex& previous);
   void YChanged();
   // Reads the controls, applies the model's rules and shows their outcome.
   void Refresh();
 
   grapher::CXYDiagramDlg& model_;
-  QTreeWidget* x_;
+  QTreeView* x_;
   MultiSelectTree* y_;
-  QTreeWidget* attribute_;
+  QTreeView* attribute_;
   std::array<QRadioButton*, 4> labelling_{};
   std::array<QRadioButton*, 5> models_{};
   QCheckBox* iso_;

@@ -96,9 +96,9 @@ int main(int argc, char** argv) {
     window.action(grapher::cmd::kTreeView)->trigger();
     window.mdiArea()->tileSubWindows();
     QApplication::processEvents();
-    if (gradplot::GraphTreeView* tree = window.activeTreeView(); tree && tree->topLevelItem(0)) {
-      QTreeWidgetItem* group = tree->topLevelItem(0)->child(0);
-      const QPointF at = tree->visualItemRect(group).center() + QPointF(20, 0);
+    if (gradplot::GraphTreeView* tree = window.activeTreeView(); tree && tree->Model().item(0)) {
+      const QStandardItem* group = tree->Model().item(0)->child(0);
+      const QPointF at = tree->visualRect(group->index()).center() + QPointF(20, 0);
       QMouseEvent press(QEvent::MouseButtonPress, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                         Qt::NoModifier);
       QApplication::sendEvent(tree->viewport(), &press);

@@ -16,6 +16,7 @@
 #include "app/views/PropertiesSheetLink.h"
 #include "forms/PlotForms.h"
 #include "forms/trees/MultiSelectTree.h"
+#include "forms/trees/TreeModel.h"
 #include "forms/XYDiagramForm.h"
 #include "graph/document/diagram.h"
 #include "graph/plot/PlotRequest.h"
@@ -165,11 +166,11 @@ void makeXYGraph(CensusSession& session, int model = -1) {
     auto* form = dynamic_cast<gradplot::XYDiagramForm*>(QApplication::activeModalWidget());
     if (!form || answered) return;
     answered = true;
-    QTreeWidgetItem* results = form->XTree()->findItems(QStringLiteral("Analysis Results"), Qt::MatchExactly).value(0);
-    form->XTree()->setCurrentItem(results->child(0)->child(0));
+    const QStandardItem* results = gradplot::TreeModel::Of(*form->XTree()).ItemAt({QStringLiteral("Analysis Results")});
+    form->XTree()->setCurrentIndex(results->child(0)->child(0)->index());
     gradplot::MultiSelectTree* y = form->YTree();
-    QTreeWidgetItem* species = y->FindChildItem(QStringLiteral("Data Files"), QStringLiteral("Species data"));
-    QTest::mouseClick(y->viewport(), Qt::LeftButton, {}, y->visualItemRect(species->child(1)).center() + QPoint(20, 0));
+    const QStandardItem* species = y->Model().ItemAt({QStringLiteral("Data Files"), QStringLiteral("Species data")});
+    QTest::mouseClick(y->viewport(), Qt::LeftButton, {}, y->visualRect(species->child(1)->index()).center() + QPoint(20, 0));
     if (model >= 0) form->Model(model)->click();
     form->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
   });

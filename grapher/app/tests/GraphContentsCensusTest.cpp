@@ -1,7 +1,6 @@
 // The census of the graph's tree window and of printing: View > Tree view, the tree's group menu
 // and File > Print and Print Preview.
 #include <QPrinterInfo>
-#include <QTreeWidgetItemIterator>
 
 #include "app/tests/CommandCensus.h"
 #include "app/trees/GraphTreeView.h"
@@ -36,12 +35,12 @@ CensusEffect movesTheGroup(int where) {
     gradplot::GraphTreeView* tree = session.window().openTreeView(*doc);
     ASSERT_TRUE(tree);
     tree->grab();
-    QTreeWidgetItem* group = nullptr;
-    for (QTreeWidgetItemIterator it(tree); *it && !group; ++it) {
-      const gradplot::GraphTreeNode* node = tree->NodeOf(*it);
-      if (node->kind == gradplot::GraphTreeNode::kComposite &&
+    const QStandardItem* group = nullptr;
+    for (const QStandardItem* item : tree->Model().Items()) {
+      const gradplot::GraphTreeNode* node = tree->NodeOf(item);
+      if (!group && node->kind == gradplot::GraphTreeNode::kComposite &&
           (where < 0 ? gradplot::CanMoveGroupUp(*node->part) : gradplot::CanMoveGroupDown(*node->part)))
-        group = *it;
+        group = item;
     }
     ASSERT_TRUE(group);
     graph::CDiagrPart* part = tree->NodeOf(group)->part;
@@ -55,8 +54,8 @@ CensusEffect movesTheGroup(int where) {
       menu->close();
       if (offered) action.trigger();
     });
-    tree->scrollToItem(group);
-    const QPoint at = tree->visualItemRect(group).center() + QPoint(20, 0);
+    tree->scrollTo(group->index());
+    const QPoint at = tree->visualRect(group->index()).center() + QPoint(20, 0);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
     QApplication::sendEvent(tree->viewport(), &event);
     ASSERT_TRUE(offered) << "not an enabled entry of the group's menu";

@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTest>
-#include <QTreeWidgetItemIterator>
 
 #include "app/GraphWindow.h"
 #include "app/QtShell.h"
@@ -45,22 +44,22 @@ class GradPlotGraphContents : public ::testing::Test {
   void TearDown() override { graph::SetShell(nullptr); }
 
   // The tree item of the first object the graph view hits at an object's centre.
-  static QTreeWidgetItem* ItemOf(gradplot::GraphTreeView& tree, const graph::CGrObject* object) {
-    for (QTreeWidgetItemIterator it(&tree); *it; ++it)
-      if (const gradplot::GraphTreeNode* node = tree.NodeOf(*it); node && node->part == object) return *it;
+  static QStandardItem* ItemOf(gradplot::GraphTreeView& tree, const graph::CGrObject* object) {
+    for (QStandardItem* item : tree.Model().Items())
+      if (const gradplot::GraphTreeNode* node = tree.NodeOf(item); node && node->part == object) return item;
     return nullptr;
   }
   // The item of the first graph object in the tree that is not locked.
-  static QTreeWidgetItem* FirstUnlockedObject(gradplot::GraphTreeView& tree) {
-    for (QTreeWidgetItemIterator it(&tree); *it; ++it)
-      if (const gradplot::GraphTreeNode* node = tree.NodeOf(*it);
+  static QStandardItem* FirstUnlockedObject(gradplot::GraphTreeView& tree) {
+    for (QStandardItem* item : tree.Model().Items())
+      if (const gradplot::GraphTreeNode* node = tree.NodeOf(item);
           node->kind == gradplot::GraphTreeNode::kObject && !node->part->IsLocked())
-        return *it;
+        return item;
     return nullptr;
   }
-  static QPoint LabelOf(gradplot::GraphTreeView& tree, QTreeWidgetItem* item) {
-    tree.scrollToItem(item);
-    return tree.visualItemRect(item).center() + QPoint(20, 0);
+  static QPoint LabelOf(QTreeView& tree, const QStandardItem* item) {
+    tree.scrollTo(item->index());
+    return tree.visualRect(item->index()).center() + QPoint(20, 0);
   }
 
   static std::string* projectFile_;
@@ -82,10 +81,10 @@ TEST_F(GradPlotGraphContents, TreeViewOpensFromTheViewMenuAndFollowsTheSelection
   EXPECT_EQ(f.window.mdiArea()->activeSubWindow()->windowTitle(), "Graph Contents <Graph1>");
   EXPECT_TRUE(treeCommand->isChecked());
   ASSERT_TRUE(QTest::qWaitForWindowExposed(tree));
-  ASSERT_EQ(tree->topLevelItem(0)->text(0), "Diagram");
+  ASSERT_EQ(tree->Model().item(0)->text(), "Diagram");
 
   // An object picked in the tree is selected in the graph view and shown in the sheet.
-  QTreeWidgetItem* picked = FirstUnlockedObject(*tree);
+  QStandardItem* picked = FirstUnlockedObject(*tree);
   ASSERT_TRUE(picked);
   QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, LabelOf(*tree, picked));
   const auto* object = static_cast<graph::CGrObject*>(tree->NodeOf(picked)->part);
@@ -97,8 +96,9 @@ TEST_F(GradPlotGraphContents, TreeViewOpensFromTheViewMenuAndFollowsTheSelection
   window->view().grab();
   graph::CGrObject* clicked = nullptr;
   QPoint at;
-  for (QTreeWidgetItemIterator it(tree); *it && !clicked; ++it) {
-    const gradplot::GraphTreeNode* node = tree->NodeOf(*it);
+  for (QStandardItem* item : tree->Model().Items()) {
+    if (clicked) break;
+    const gradplot::GraphTreeNode* node = tree->NodeOf(item);
     if (node->kind != gradplot::GraphTreeNode::kObject || node->part == object || node->part->IsLocked()) continue;
     const draw::Rect r = static_cast<graph::CGrObject*>(node->part)->deviceRect;
     at = QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
@@ -109,8 +109,8 @@ TEST_F(GradPlotGraphContents, TreeViewOpensFromTheViewMenuAndFollowsTheSelection
   QTest::mouseClick(window->view().viewport(), Qt::LeftButton, {}, at);
   EXPECT_EQ(f.window.propertiesSheet()->Model().Owner(), &window->view().Editor());
   EXPECT_EQ(tree->Selection().Objects(), std::vector<graph::CGrObject*>{clicked});
-  EXPECT_TRUE(ItemOf(*tree, clicked)->isSelected());
-  EXPECT_FALSE(picked->isSelected());
+  EXPECT_TRUE(tree->IsSelected(ItemOf(*tree, clicked)));
+  EXPECT_FALSE(tree->IsSelected(picked));
 
   // The command closes the tree from the graph window; closing the graph closes an open tree.
   treeCommand->trigger();
@@ -125,7 +125,7 @@ TEST_F(GradPlotGraphContents, TreeViewOpensFromTheViewMenuAndFollowsTheSelection
 }
 
 // Right-clicks the item and triggers the popup's entry with the text.
-void ChooseFromPopup(QTreeWidget& tree, QTreeWidgetItem* item, const QString& text, QStringList& texts) {
+void ChooseFromPopup(QTreeView& tree, const QStandardItem* item, const QString& text, QStringList& texts) {
   QTimer::singleShot(50, [&texts, text] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu) return;
@@ -137,8 +137,8 @@ void ChooseFromPopup(QTreeWidget& tree, QTreeWidgetItem* item, const QString& te
     menu->close();
     if (chosen) chosen->trigger();
   });
-  tree.scrollToItem(item);
-  const QPoint at = tree.visualItemRect(item).center() + QPoint(20, 0);
+  tree.scrollTo(item->index());
+  const QPoint at = tree.visualRect(item->index()).center() + QPoint(20, 0);
   QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree.viewport()->mapToGlobal(at));
   QApplication::sendEvent(tree.viewport(), &event);
 }
@@ -147,28 +147,28 @@ TEST_F(GradPlotGraphContents, AGroupsMenuMovesItWithinItsParentAndKeysActOnTheTr
   gradplot::GraphTreeView* tree = f.window.openTreeView(*doc);
   ASSERT_TRUE(tree);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(tree));
-  QTreeWidgetItem* diagram = tree->topLevelItem(0);
-  ASSERT_GE(diagram->childCount(), 2);
-  QTreeWidgetItem* first = diagram->child(0);
-  const QString firstName = first->text(0);
+  QStandardItem* diagram = tree->Model().item(0);
+  ASSERT_GE(diagram->rowCount(), 2);
+  QStandardItem* first = diagram->child(0);
+  const QString firstName = first->text();
   ASSERT_EQ(tree->NodeOf(first)->kind, gradplot::GraphTreeNode::kComposite);
 
   // The first group cannot move up; to the bottom it goes last.
   QStringList texts;
   ChooseFromPopup(*tree, first, "Move group &upwards", texts);
   EXPECT_EQ(texts, (QStringList{"Move group to &top", "Move group &upwards", "Move group &downwards", "Move group to &bottom"}));
-  EXPECT_EQ(tree->topLevelItem(0)->child(0)->text(0), firstName);
+  EXPECT_EQ(tree->Model().item(0)->child(0)->text(), firstName);
   texts.clear();
-  ChooseFromPopup(*tree, tree->topLevelItem(0)->child(0), "Move group to &bottom", texts);
-  diagram = tree->topLevelItem(0);
-  EXPECT_EQ(diagram->child(diagram->childCount() - 1)->text(0), firstName);
-  EXPECT_NE(diagram->child(0)->text(0), firstName);
+  ChooseFromPopup(*tree, tree->Model().item(0)->child(0), "Move group to &bottom", texts);
+  diagram = tree->Model().item(0);
+  EXPECT_EQ(diagram->child(diagram->rowCount() - 1)->text(), firstName);
+  EXPECT_NE(diagram->child(0)->text(), firstName);
   EXPECT_TRUE(doc->IsModified());
   // The group menu's commands wait for the next right-click on a group.
   EXPECT_TRUE(gradplottest::waitFor([&] { return !f.window.action(cmd::kMoveGroupToTop)->isEnabled(); }));
 
   // Ctrl+I in the tree selects every object of the picked one's kind, in the graph view too.
-  QTreeWidgetItem* picked = FirstUnlockedObject(*tree);
+  QStandardItem* picked = FirstUnlockedObject(*tree);
   ASSERT_TRUE(picked);
   QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, LabelOf(*tree, picked));
   ASSERT_EQ(tree->Selection().Count(), 1);

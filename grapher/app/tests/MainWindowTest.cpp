@@ -13,7 +13,7 @@
 #include <QSpinBox>
 #include <QDialogButtonBox>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "forms/settings/AttributeSheetForms.h"
 
@@ -27,6 +27,7 @@
 #include "forms/ProjectSettingsForm.h"
 #include "forms/QtUserMessages.h"
 #include "forms/trees/MultiSelectTree.h"
+#include "forms/trees/TreeModel.h"
 #include "forms/XYDiagramForm.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/document/GraphDoc.h"
@@ -349,13 +350,13 @@ void answerXYDiagram(bool& answered) {
     auto* form = dynamic_cast<gradplot::XYDiagramForm*>(QApplication::activeModalWidget());
     if (!form) return;
     timer->deleteLater();
-    QTreeWidgetItem* results = form->XTree()->findItems(QStringLiteral("Analysis Results"), Qt::MatchExactly).value(0);
+    const QStandardItem* results = gradplot::TreeModel::Of(*form->XTree()).ItemAt({QStringLiteral("Analysis Results")});
     ASSERT_TRUE(results);
-    form->XTree()->setCurrentItem(results->child(0)->child(0));
+    form->XTree()->setCurrentIndex(results->child(0)->child(0)->index());
     gradplot::MultiSelectTree* y = form->YTree();
-    QTreeWidgetItem* species = y->FindChildItem(QStringLiteral("Data Files"), QStringLiteral("Species data"));
+    const QStandardItem* species = y->Model().ItemAt({QStringLiteral("Data Files"), QStringLiteral("Species data")});
     ASSERT_TRUE(species);
-    const auto label = [y](QTreeWidgetItem* item) { return y->visualItemRect(item).center() + QPoint(20, 0); };
+    const auto label = [y](const QStandardItem* item) { return y->visualRect(item->index()).center() + QPoint(20, 0); };
     QTest::mouseClick(y->viewport(), Qt::LeftButton, {}, label(species->child(1)));
     QTest::mouseClick(y->viewport(), Qt::LeftButton, Qt::ControlModifier, label(species->child(2)));
     auto* ok = form->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <deque>
 #include <filesystem>
@@ -30,6 +31,7 @@
 #include "forms/ModelForms.h"
 #include "forms/SelectionForms.h"
 #include "forms/SummaryForms.h"
+#include "forms/trees/TreeModel.h"
 #include "forms/XYDiagramForm.h"
 #include "graph/document/diagram.h"
 #include "graph/document/GraphDoc.h"
@@ -117,32 +119,20 @@ QPushButton* ButtonNamed(QWidget& dialog, const QString& text) {
   return nullptr;
 }
 
-QTreeWidgetItem* ItemNamed(QTreeWidget& tree, const QString& text) {
-  const QList<QTreeWidgetItem*> found = tree.findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-  return found.isEmpty() ? nullptr : found.front();
+// The first item anywhere in the tree with the text; invalid when there is none.
+QModelIndex IndexNamed(const QTreeView& tree, const QString& text) {
+  const QAbstractItemModel& model = *tree.model();
+  return model.match(model.index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly | Qt::MatchRecursive).value(0);
 }
 
-// The child of a tree item at a path of texts from the top.
-QTreeWidgetItem* ItemAt(QTreeWidget& tree, const QStringList& path) {
-  QTreeWidgetItem* item = nullptr;
-  for (const QString& text : path) {
-    QTreeWidgetItem* next = nullptr;
-    const int count = item ? item->childCount() : tree.topLevelItemCount();
-    for (int i = 0; i < count && !next; ++i) {
-      QTreeWidgetItem* child = item ? item->child(i) : tree.topLevelItem(i);
-      if (child->text(0) == text) next = child;
-    }
-    if (!next) return nullptr;
-    item = next;
-  }
-  return item;
-}
+// The item of one of the program's trees at a path of texts from the top.
+QStandardItem* ItemAt(const QTreeView& tree, const QStringList& path) { return gradplot::TreeModel::Of(tree).ItemAt(path); }
 
 // A click on the item, as the mouse gives it.
-void ClickItem(QTreeWidget& tree, QTreeWidgetItem* item) {
-  for (QTreeWidgetItem* parent = item->parent(); parent; parent = parent->parent()) parent->setExpanded(true);
-  tree.scrollToItem(item);
-  QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(item).center());
+void ClickItem(QTreeView& tree, const QStandardItem* item) {
+  for (QModelIndex parent = item->index().parent(); parent.isValid(); parent = parent.parent()) tree.expand(parent);
+  tree.scrollTo(item->index());
+  QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(item->index()).center());
 }
 
 std::vector<std::string> ComponentNames(graph::CGraphDoc& graph) {
@@ -222,7 +212,8 @@ TEST(GradPlotUserSession, ProjectDataCommands) {
                        [](gradplot::ClassificationsForm& form) { ButtonNamed(form, "New from &data ...")->click(); }),
                    Answer<gradplot::ClassifyFromDataForm>([](gradplot::ClassifyFromDataForm& form) {
                      for (const char* name : kManagement)
-                       if (QTreeWidgetItem* item = ItemNamed(*form.Tree(), name)) item->setSelected(true);
+                       if (const QModelIndex item = IndexNamed(*form.Tree(), name); item.isValid())
+                         form.Tree()->selectionModel()->select(item, QItemSelectionModel::Select);
                      form.accept();
                    }),
                    Answer<gradplot::ManualClassifyForm>([](gradplot::ManualClassifyForm& form) { form.accept(); }),
@@ -246,10 +237,10 @@ TEST(GradPlotUserSession, ProjectDataCommands) {
 
   // A loess response surface of the moisture over the first two sample axes, then its residuals.
   ASSERT_TRUE(session.Run(cmd::kXYPlot, {Answer<gradplot::XYDiagramForm>([](gradplot::XYDiagramForm& form) {
-                    form.XTree()->setCurrentItem(ItemAt(*form.XTree(), {"Analysis Results", "Sample scores"})->child(0));
-                    QTreeWidgetItem* y = ItemAt(*form.YTree(), {"Analysis Results", "Sample scores"})->child(1);
+                    form.XTree()->setCurrentIndex(ItemAt(*form.XTree(), {"Analysis Results", "Sample scores"})->child(0)->index());
+                    const QStandardItem* y = ItemAt(*form.YTree(), {"Analysis Results", "Sample scores"})->child(1);
                     ClickItem(*form.YTree(), y);
-                    form.AttributeTree()->setCurrentItem(ItemNamed(*form.AttributeTree(), "Moisture"));
+                    form.AttributeTree()->setCurrentIndex(IndexNamed(*form.AttributeTree(), "Moisture"));
                     form.Model(grapher::CXYDiagramDlg::kLoess)->click();
                     form.accept();
                   })}));
@@ -267,10 +258,10 @@ TEST(GradPlotUserSession, ProjectDataCommands) {
   EXPECT_EQ(details->windowTitle(), QString::fromStdString("Project Details <" + project->GetTitle() + ">"));
   auto* tree = dynamic_cast<gradplot::ProjectTreeView*>(details->widget());
   ASSERT_TRUE(tree);
-  QTreeWidgetItem* moisture = ItemAt(*tree, {"Source Data", "Environmental Data", "Moisture"});
+  const QStandardItem* moisture = ItemAt(*tree, {"Source Data", "Environmental Data", "Moisture"});
   ASSERT_TRUE(moisture);
-  tree->onVariableSummary(static_cast<int>(gradplot::ProjectTreeView::ItemData(moisture)),
-                          gradplot::ProjectTreeView::ItemData(moisture->parent()));
+  tree->onVariableSummary(static_cast<int>(gradplot::TreeModel::ItemData(moisture)),
+                          gradplot::TreeModel::ItemData(moisture->parent()));
   EXPECT_TRUE(f.window.variableSummary()->isVisible());
   EXPECT_EQ(f.window.variableSummary()->Model().name, "Moisture");
   for (QMenu* menu : f.window.menuBar()->findChildren<QMenu*>()) emit menu->aboutToShow();

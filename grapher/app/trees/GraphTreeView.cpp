@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include <QItemSelection>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -33,43 +34,47 @@ GraphTreeView::GraphTreeView(graph::CGraphDoc& doc, SelectionSheet* sheet, QWidg
 
 GraphTreeView::~GraphTreeView() { DetachView(doc_, *this); }
 
-void GraphTreeView::AddItems(QTreeWidgetItem* parent, const GraphTreeNode& node) {
-  auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
-  item->setText(0, QString::fromLatin1(node.text.c_str()));
-  item->setIcon(0, Image(node.kind == GraphTreeNode::kObject ? kGraphObjectImage : 2));
-  nodes_[item] = &node;
-  for (const GraphTreeNode& child : node.children) AddItems(item, child);
+QStandardItem* GraphTreeView::NewBranch(const GraphTreeNode& node) {
+  QStandardItem* item =
+      TreeModel::NewItem(QString::fromLatin1(node.text.c_str()), node.kind == GraphTreeNode::kObject ? kGraphObjectImage : 2);
+  TreeModel::SetNode(*item, &node);
+  for (const GraphTreeNode& child : node.children) item->appendRow(NewBranch(child));
+  return item;
 }
 
 void GraphTreeView::Rebuild() {
-  clear();
-  nodes_.clear();
+  // The items hold the nodes, so the old items go before the nodes they hold.
+  Model().setRowCount(0);
   tree_ = BuildGraphTree(doc_);
-  for (const GraphTreeNode& root : tree_) AddItems(nullptr, root);
+  for (const GraphTreeNode& root : tree_) Model().appendRow(NewBranch(root));
   expandAll();
   MarkSelection();
 }
 
 void GraphTreeView::MarkSelection() {
-  // A set: a rubber band in a large graph selects thousands of objects.
+  // A set, and one selection of all items in runs of siblings: a rubber band in a large graph
+  // selects thousands of objects, and the view asks of every item whether it is selected.
   const std::unordered_set<const graph::CDiagrPart*> selected(selection_.Objects().begin(), selection_.Objects().end());
-  for (auto [item, node] : nodes_)
-    const_cast<QTreeWidgetItem*>(item)->setSelected(node->kind == GraphTreeNode::kObject && selected.count(node->part) > 0);
+  QItemSelection items;
+  for (const QStandardItem* item : Model().Items()) {
+    const GraphTreeNode* node = NodeOf(item);
+    if (node->kind != GraphTreeNode::kObject || selected.count(node->part) == 0) continue;
+    if (!items.isEmpty() && items.back().parent() == item->index().parent() && items.back().bottom() + 1 == item->row())
+      items.back() = QItemSelectionRange(items.back().topLeft(), item->index());
+    else
+      items.select(item->index(), item->index());
+  }
+  selectionModel()->select(items, QItemSelectionModel::ClearAndSelect);
 }
 
-const GraphTreeNode* GraphTreeView::NodeOf(const QTreeWidgetItem* item) const {
-  const auto it = nodes_.find(item);
-  return it == nodes_.end() ? nullptr : it->second;
-}
-
-bool GraphTreeView::MaySelect(QTreeWidgetItem* item) {
+bool GraphTreeView::MaySelect(QStandardItem* item) {
   const GraphTreeNode* node = NodeOf(item);
   return node && gradplot::MaySelect(*node);
 }
 
 void GraphTreeView::OnSelectionChanged() {
   std::vector<const GraphTreeNode*> items;
-  for (QTreeWidgetItem* item : SelectedItems())
+  for (QStandardItem* item : SelectedItems())
     if (const GraphTreeNode* node = NodeOf(item)) items.push_back(node);
   selection_.Assign(ObjectsOfItems(items));
   SelectionMade();
@@ -158,7 +163,7 @@ void GraphTreeView::AddCommands(QMenu& menu, std::initializer_list<int> ids) con
     if (QAction* command = commands_->Command(id)) menu.addAction(command);
 }
 
-void GraphTreeView::OnRightClickItem(QTreeWidgetItem* item, const QPoint&) {
+void GraphTreeView::OnRightClickItem(QStandardItem* item, const QPoint&) {
   const GraphTreeNode* node = NodeOf(item);
   if (!node) return;
   QMenu menu(this);
@@ -179,7 +184,7 @@ void GraphTreeView::OnRightClickItem(QTreeWidgetItem* item, const QPoint&) {
     return;
   }
   // The menu opens at the item's top left corner, not where the pointer is.
-  if (!menu.isEmpty()) menu.exec(viewport()->mapToGlobal(visualItemRect(item).topLeft()));
+  if (!menu.isEmpty()) menu.exec(viewport()->mapToGlobal(visualRect(item->index()).topLeft()));
 }
 
 bool GraphTreeView::event(QEvent* event) {

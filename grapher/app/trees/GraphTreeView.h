@@ -4,7 +4,6 @@
 // graph view's does and which the document's graph views show; a selection made in a graph view
 // shows here. Groups are reordered and objects locked or chosen alike from the item menus.
 
-#include <map>
 #include <memory>
 
 #include "app/trees/GraphTreeModel.h"
@@ -31,7 +30,7 @@ class GraphTreeView : public MultiSelectTree, public DocumentView, public graph:
   void Activate() { RefreshSheet(); }
   void OnDocumentUpdate(long hint) override;
   void OnSelectionShown(const DocumentView& from, const std::vector<graph::CGrObject*>& objects) override;
-  const GraphTreeNode* NodeOf(const QTreeWidgetItem* item) const;
+  static const GraphTreeNode* NodeOf(const QStandardItem* item) { return TreeModel::NodeOf<GraphTreeNode>(item); }
   // The item menus take the program's commands and summaries from here.
   void SetCommandSource(ViewCommandSource* commands) { commands_ = commands; }
 
@@ -55,15 +54,16 @@ class GraphTreeView : public MultiSelectTree, public DocumentView, public graph:
   void CommitAttrChange() override;
 
  protected:
-  bool MaySelect(QTreeWidgetItem* item) override;
-  bool CanDrag(QTreeWidgetItem*) override { return false; }
+  bool MaySelect(QStandardItem* item) override;
+  bool CanDrag(QStandardItem*) override { return false; }
   void OnSelectionChanged() override;
-  void OnRightClickItem(QTreeWidgetItem* item, const QPoint& at) override;
+  void OnRightClickItem(QStandardItem* item, const QPoint& at) override;
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void AddItems(QTreeWidgetItem* parent, const GraphTreeNode& node);
+  // The item of a node with the items of its branch, not yet in the tree.
+  static QStandardItem* NewBranch(const GraphTreeNode& node);
   void RefreshSheet();
   // The items of the selection's objects marked selected, every other item not.
   void MarkSelection();
@@ -73,7 +73,6 @@ class GraphTreeView : public MultiSelectTree, public DocumentView, public graph:
 
   graph::CGraphDoc& doc_;
   std::vector<GraphTreeNode> tree_;
-  std::map<const QTreeWidgetItem*, const GraphTreeNode*> nodes_;
   ViewSelection selection_;
   SheetLink sheetLink_;
   std::unique_ptr<graph::CCmdAttrChange> pending_;

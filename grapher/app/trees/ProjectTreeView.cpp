@@ -15,7 +15,6 @@ ProjectTreeView::ProjectTreeView(grapher::CProjectDoc& project, QWidget* parent)
 }
 
 void ProjectTreeView::Build() {
-  clear();
   // The slots' files in slot order: species, environmental, covariable, passive data.
   const auto& names = project_.GetConInfo().fileNames;
   for (int slot : {0, 1, 2, 3})
@@ -24,34 +23,33 @@ void ProjectTreeView::Build() {
   for (auto more : {BuildSourceBranch(project_), BuildImportedBranch(project_.GetImportedCollection())})
     entries.insert(entries.end(), more.begin(), more.end());
   for (const ProjectTreeEntry& e : entries) {
-    QTreeWidgetItem* item = AddItemAtPath(Latin1(e.root), Latin1(e.group), Latin1(e.text),
-                                          static_cast<quint32>(e.variableId), e.image);
-    if (e.groupData) item->parent()->setData(0, Qt::UserRole, e.groupData);
+    QStandardItem* item = Model().AddItemAtPath(Latin1(e.root), Latin1(e.group), Latin1(e.text),
+                                                static_cast<quint32>(e.variableId), e.image);
+    if (e.groupData) item->parent()->setData(e.groupData, kItemDataRole);
   }
   expandAll();
 }
 
 QSize ProjectTreeView::sizeHint() const {
   QRect all;
-  for (QTreeWidgetItemIterator it(const_cast<ProjectTreeView*>(this)); *it; ++it)
-    all = all.united(visualItemRect(*it));
+  for (const QStandardItem* item : Model().Items()) all = all.united(visualRect(item->index()));
   return {all.width() * 2, all.height() * 3 / 2};
 }
 
-std::optional<QString> ProjectTreeView::GetTipText(QTreeWidgetItem* item, ItemPart part) {
+std::optional<QString> ProjectTreeView::GetTipText(QStandardItem* item, ItemPart part) {
   if (part != ItemPart::kLabel) return std::nullopt;
-  const bool variable = item->parent() && item->parent()->parent() && item->childCount() == 0;
-  const std::string tip = ProjectTipText(ItemData(item), variable, ItemData(item->parent()),
-                                         item->text(0).toLatin1().toStdString(), dataFileNames_);
+  const bool variable = item->parent() && item->parent()->parent() && !item->hasChildren();
+  const std::string tip = ProjectTipText(TreeModel::ItemData(item), variable, TreeModel::ItemData(item->parent()),
+                                         item->text().toLatin1().toStdString(), dataFileNames_);
   if (tip.empty()) return std::nullopt;
   return Latin1(tip);
 }
 
-void ProjectTreeView::OnRightClickItem(QTreeWidgetItem* item, const QPoint&) {
-  if (!item->parent() || !item->parent()->parent() || item->childCount() > 0) return;
-  const int id = static_cast<int>(ItemData(item));
+void ProjectTreeView::OnRightClickItem(QStandardItem* item, const QPoint&) {
+  if (!item->parent() || !item->parent()->parent() || item->hasChildren()) return;
+  const int id = static_cast<int>(TreeModel::ItemData(item));
   if (id == 0 || id == -1 || !project_.FindVariable(id)) return;
-  if (onVariableSummary) onVariableSummary(id, ItemData(item->parent()));
+  if (onVariableSummary) onVariableSummary(id, TreeModel::ItemData(item->parent()));
 }
 
 }  // namespace gradplot

@@ -23,9 +23,9 @@ class ProjectTreeView : public MultiSelectTree {
   std::function<void(int variableId, quint32 groupData)> onVariableSummary;
 
  protected:
-  std::optional<QString> GetTipText(QTreeWidgetItem* item, ItemPart part) override;
-  void OnRightClickItem(QTreeWidgetItem* item, const QPoint& at) override;
-  bool CanDrag(QTreeWidgetItem*) override { return false; }
+  std::optional<QString> GetTipText(QStandardItem* item, ItemPart part) override;
+  void OnRightClickItem(QStandardItem* item, const QPoint& at) override;
+  bool CanDrag(QStandardItem*) override { return false; }
 
  private:
   void Build();

@@ -8,10 +8,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTreeView>
 #include <memory>
 
 #include "forms/tests/CcaProjectTest.h"
 #include "forms/trees/MultiSelectTree.h"
+#include "forms/trees/TreeModel.h"
 #include "forms/XYDiagramForm.h"
 #include "project/tests/RecordingMessages.h"
 
@@ -29,16 +31,14 @@ class XYDiagramFormTest : public CcaProjectTest {
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   }
-  QTreeWidgetItem* Group(QTreeWidget* tree, const char* root, const char* group) {
-    QTreeWidgetItem* r = tree->findItems(QString::fromLatin1(root), Qt::MatchExactly).value(0);
-    for (int i = 0; r && i < r->childCount(); ++i)
-      if (r->child(i)->text(0) == QLatin1String(group)) return r->child(i);
-    return nullptr;
+  static QStandardItem* Group(const QTreeView* tree, const char* root, const char* group) {
+    return gradplot::TreeModel::Of(*tree).ItemAt({QString::fromLatin1(root), QString::fromLatin1(group)});
   }
-  void ClickY(QTreeWidgetItem* item, Qt::KeyboardModifiers keys = {}) {
+  static QStandardItem* Current(const QTreeView* tree) { return gradplot::TreeModel::Of(*tree).ItemOf(tree->currentIndex()); }
+  void ClickY(const QStandardItem* item, Qt::KeyboardModifiers keys = {}) {
     gradplot::MultiSelectTree* y = form->YTree();
-    y->scrollToItem(item);
-    QTest::mouseClick(y->viewport(), Qt::LeftButton, keys, y->visualItemRect(item).center() + QPoint(20, 0));
+    y->scrollTo(item->index());
+    QTest::mouseClick(y->viewport(), Qt::LeftButton, keys, y->visualRect(item->index()).center() + QPoint(20, 0));
   }
   QPushButton* Ok() { return form->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok); }
 
@@ -48,48 +48,48 @@ class XYDiagramFormTest : public CcaProjectTest {
 };
 
 TEST_F(XYDiagramFormTest, GroupsAreNeverTheChoiceAndTheModelFollowsTheAttribute) {
-  QTreeWidget* x = form->XTree();
-  QTreeWidgetItem* samples = Group(x, "Analysis Results", "Sample scores");
+  QTreeView* x = form->XTree();
+  QStandardItem* samples = Group(x, "Analysis Results", "Sample scores");
   ASSERT_TRUE(samples);
-  x->setCurrentItem(samples->child(0));
-  EXPECT_EQ(dialog->Caret(XY::kXTree)->text, samples->child(0)->text(0).toStdString());
-  x->setCurrentItem(samples);
-  EXPECT_EQ(x->currentItem(), samples->child(0));
+  x->setCurrentIndex(samples->child(0)->index());
+  EXPECT_EQ(dialog->Caret(XY::kXTree)->text, samples->child(0)->text().toStdString());
+  x->setCurrentIndex(samples->index());
+  EXPECT_EQ(Current(x), samples->child(0));
 
   // A Shift range across a group selects the variables only.
-  QTreeWidgetItem* species = Group(form->YTree(), "Data Files", "Species data");
-  QTreeWidgetItem* environmental = Group(form->YTree(), "Data Files", "Environmental data");
+  QStandardItem* species = Group(form->YTree(), "Data Files", "Species data");
+  QStandardItem* environmental = Group(form->YTree(), "Data Files", "Environmental data");
   ASSERT_TRUE(species && environmental);
-  ClickY(species->child(species->childCount() - 1));
+  ClickY(species->child(species->rowCount() - 1));
   ClickY(environmental->child(0), Qt::ShiftModifier);
-  EXPECT_FALSE(environmental->isSelected());
+  EXPECT_FALSE(form->YTree()->IsSelected(environmental));
   ASSERT_EQ(dialog->YSelection().size(), 2u);
   EXPECT_TRUE(Ok()->isEnabled());
   EXPECT_FALSE(form->Supplement()->isEnabled());
 
   // An attribute makes "None" Symbol coding and disables it; taking it away enables it again.
-  QTreeWidget* attribute = form->AttributeTree();
-  attribute->setCurrentItem(Group(attribute, "Data Files", "Environmental data")->child(1));
+  QTreeView* attribute = form->AttributeTree();
+  attribute->setCurrentIndex(Group(attribute, "Data Files", "Environmental data")->child(1)->index());
   EXPECT_TRUE(form->Model(XY::kSymbolCoding)->isChecked());
   EXPECT_FALSE(form->Model(XY::kNoModel)->isEnabled());
   form->Model(XY::kGam)->click();
   EXPECT_TRUE(form->Supplement()->isEnabled());
   form->Model(XY::kSymbolCoding)->click();
-  attribute->setCurrentItem(attribute->topLevelItem(0));
+  attribute->setCurrentIndex(attribute->model()->index(0, 0));
   EXPECT_TRUE(form->Model(XY::kNoModel)->isEnabled());
   EXPECT_TRUE(form->Model(XY::kSymbolCoding)->isChecked());
   EXPECT_FALSE(Ok()->isEnabled());
 }
 
 TEST_F(XYDiagramFormTest, OkWithSeveralResponsesAndAnAttributeStaysOpenWithoutResponses) {
-  form->XTree()->setCurrentItem(Group(form->XTree(), "Analysis Results", "Sample scores")->child(0));
-  QTreeWidgetItem* species = Group(form->YTree(), "Data Files", "Species data");
+  form->XTree()->setCurrentIndex(Group(form->XTree(), "Analysis Results", "Sample scores")->child(0)->index());
+  QStandardItem* species = Group(form->YTree(), "Data Files", "Species data");
   ClickY(species->child(1));
   ClickY(species->child(2), Qt::ControlModifier);
   form->Labelling(XY::kValues)->click();
   EXPECT_TRUE(form->Labelling(XY::kLabels)->isChecked());  // values need an attribute
-  QTreeWidget* attribute = form->AttributeTree();
-  attribute->setCurrentItem(Group(attribute, "Data Files", "Environmental data")->child(0));
+  QTreeView* attribute = form->AttributeTree();
+  attribute->setCurrentIndex(Group(attribute, "Data Files", "Environmental data")->child(0)->index());
   ASSERT_TRUE(Ok()->isEnabled());
   Ok()->click();
   ASSERT_EQ(messages.shown.size(), 1u);

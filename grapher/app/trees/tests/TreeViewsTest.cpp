@@ -42,8 +42,8 @@ class TreeViewsTest : public ::testing::Test {
     doc.AppendDiagram(std::move(diagram));
     doc.page = {2100, 2970, 2000, 2870, 50, 50};
   }
-  QPoint LabelOf(QTreeWidgetItem* item, const GraphTreeView& view) {
-    return view.visualItemRect(item).center() + QPoint(20, 0);
+  QPoint LabelOf(const QStandardItem* item, const GraphTreeView& view) {
+    return view.visualRect(item->index()).center() + QPoint(20, 0);
   }
   graph::plots::testing::StubPlotHost plotHost;
   graph::CGraphDoc doc;
@@ -55,9 +55,9 @@ TEST_F(TreeViewsTest, SelectingItemsSelectsTheirObjectsAndLockedOnesAreRefused) 
   tree.resize(300, 300);
   tree.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
-  QTreeWidgetItem* diagram = tree.topLevelItem(0);
-  ASSERT_EQ(diagram->text(0), "Diagram");
-  QTreeWidgetItem* group = diagram->child(0);
+  QStandardItem* diagram = tree.Model().item(0);
+  ASSERT_EQ(diagram->text(), "Diagram");
+  QStandardItem* group = diagram->child(0);
   QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, LabelOf(group, tree));
   EXPECT_EQ(tree.Selection().Count(), 2);
   // Ctrl adds the other group's label.
@@ -69,9 +69,9 @@ TEST_F(TreeViewsTest, SelectingItemsSelectsTheirObjectsAndLockedOnesAreRefused) 
 
   static_cast<graph::CDiagrPart*>(labels->Children()[0])->SetLocked(true);
   tree.Rebuild();
-  QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, LabelOf(tree.topLevelItem(0)->child(0)->child(0), tree));
+  QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, LabelOf(tree.Model().item(0)->child(0)->child(0), tree));
   EXPECT_EQ(tree.Selection().Count(), 0);
-  QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, LabelOf(tree.topLevelItem(0), tree));
+  QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, LabelOf(tree.Model().item(0), tree));
   EXPECT_EQ(tree.Selection().Count(), 2);  // all but the locked one
 }
 
@@ -85,18 +85,18 @@ TEST_F(TreeViewsTest, ATreeFollowsObjectsAddedAndRemovedInAGraphView) {
   view.Editor().SetTool(kToolLine);
   view.Editor().ButtonDown({20, 20}, {});
   view.Editor().ButtonDown({120, 60}, {});
-  QTreeWidgetItem* added = tree.topLevelItem(0)->child(1);
-  ASSERT_EQ(added->childCount(), 2);
+  QStandardItem* added = tree.Model().item(0)->child(1);
+  ASSERT_EQ(added->rowCount(), 2);
   // The tree's selection of the new line goes when the graph view undoes the addition.
   QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, LabelOf(added->child(1), tree));
   ASSERT_EQ(tree.Selection().Count(), 1);
   ASSERT_TRUE(UndoInViews(doc));
   EXPECT_EQ(tree.Selection().Count(), 0);
-  EXPECT_EQ(tree.topLevelItem(0)->child(1)->childCount(), 1);
+  EXPECT_EQ(tree.Model().item(0)->child(1)->rowCount(), 1);
   // Groups move within their parent.
   EXPECT_FALSE(tree.MoveGroup(labels, -1));
   ASSERT_TRUE(tree.MoveGroup(labels, 2));
-  EXPECT_EQ(tree.topLevelItem(0)->child(1)->text(0), "Species labels");
+  EXPECT_EQ(tree.Model().item(0)->child(1)->text(), "Species labels");
   EXPECT_TRUE(doc.IsModified());
 }
 
@@ -110,18 +110,18 @@ TEST_F(TreeViewsTest, AGraphViewAndTheTreeShowEachOthersSelectionAndTheTreeEdits
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
   // A group picked in the tree selects its labels in the graph view.
-  QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, LabelOf(tree.topLevelItem(0)->child(0), tree));
+  QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, LabelOf(tree.Model().item(0)->child(0), tree));
   EXPECT_EQ(view.Editor().Selection().Parts(), labels->Children());
   // A click on the note in the graph view marks its item, and only that one, in the tree.
   view.grab();
-  auto* note = static_cast<graph::CGrObject*>(tree.topLevelItem(0)->child(1)->child(0) ? tree.NodeOf(tree.topLevelItem(0)->child(1)->child(0))->part : nullptr);
+  auto* note = static_cast<graph::CGrObject*>(tree.Model().item(0)->child(1)->child(0) ? tree.NodeOf(tree.Model().item(0)->child(1)->child(0))->part : nullptr);
   ASSERT_TRUE(note);
   const draw::Rect r = note->deviceRect;
   QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
   ASSERT_EQ(view.Editor().Selection().Objects(), std::vector<graph::CGrObject*>{note});
   EXPECT_EQ(tree.Selection().Objects(), std::vector<graph::CGrObject*>{note});
-  EXPECT_TRUE(tree.topLevelItem(0)->child(1)->child(0)->isSelected());
-  EXPECT_FALSE(tree.topLevelItem(0)->child(0)->isSelected());
+  EXPECT_TRUE(tree.IsSelected(tree.Model().item(0)->child(1)->child(0)));
+  EXPECT_FALSE(tree.IsSelected(tree.Model().item(0)->child(0)));
 
   // The one selected label's text changes from the tree, and its item says so.
   tree.textPrompt = [](const std::string& title, const std::string& prompt, const std::string&) {
@@ -131,8 +131,27 @@ TEST_F(TreeViewsTest, AGraphViewAndTheTreeShowEachOthersSelectionAndTheTreeEdits
   };
   ASSERT_TRUE(tree.ChangeText());
   EXPECT_EQ(static_cast<graph::CGrLabel*>(note)->Label().GetText(), "remark");
-  EXPECT_NE(tree.topLevelItem(0)->child(1)->child(0)->text(0).indexOf("remark"), -1);
+  EXPECT_NE(tree.Model().item(0)->child(1)->child(0)->text().indexOf("remark"), -1);
   EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(TreeViewsTest, ItemsNameTheirNodesAndARebuildOpensEveryBranchAndMarksTheSelectedObjects) {
+  GraphTreeView tree(doc, nullptr);
+  const QStandardItem* diagram = tree.Model().item(0);
+  ASSERT_EQ(diagram->rowCount(), 2);
+  EXPECT_EQ(tree.NodeOf(diagram)->kind, GraphTreeNode::kDiagram);
+  EXPECT_EQ(tree.NodeOf(diagram->child(0))->part, labels);
+  auto* second = static_cast<graph::CGrObject*>(labels->Children()[1]);
+
+  tree.collapse(diagram->index());
+  tree.OnSelectionShown(tree, {second});
+  tree.OnDocumentUpdate(kHintObjectsChanged);
+  for (const QStandardItem* item : tree.Model().Items())
+    EXPECT_TRUE(!item->hasChildren() || tree.isExpanded(item->index())) << item->text().toStdString();
+  const std::vector<QStandardItem*> selected = tree.SelectedItems();
+  ASSERT_EQ(selected.size(), 1u);
+  EXPECT_EQ(tree.NodeOf(selected[0])->part, second);
+  EXPECT_EQ(tree.Selection().Objects(), std::vector<graph::CGrObject*>{second});
 }
 
 TEST(MultiSelectTreeTest, AClickOnAnItemsIconOrFirstLetterSelectsItAndTheButtonLeftOfItExpands) {
@@ -140,25 +159,25 @@ TEST(MultiSelectTreeTest, AClickOnAnItemsIconOrFirstLetterSelectsItAndTheButtonL
   MultiSelectTree tree;
   tree.setIndentation(24);
   tree.resize(300, 300);
-  QTreeWidgetItem* deep = tree.AddItemAtPath("Species", "Group", "Achi mill", 1, 0);
-  QTreeWidgetItem* group = deep->parent();
+  QStandardItem* deep = tree.Model().AddItemAtPath("Species", "Group", "Achi mill", 1, 0);
+  QStandardItem* group = deep->parent();
   tree.expandAll();
   tree.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
   const int icon = tree.iconSize().width();
   // Items two and three levels down: on the icon, on the first letter.
-  for (QTreeWidgetItem* item : {group, deep}) {
-    const QRect row = tree.visualItemRect(item);
+  for (QStandardItem* item : {group, deep}) {
+    const QRect row = tree.visualRect(item->index());
     for (int x : {row.left() + 2, row.left() + icon + 6}) {
       tree.clearSelection();
       QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, QPoint(x, row.center().y()));
-      EXPECT_TRUE(item->isSelected()) << item->text(0).toStdString() << " at " << x - row.left();
+      EXPECT_TRUE(tree.IsSelected(item)) << item->text().toStdString() << " at " << x - row.left();
     }
   }
   // Left of the item lies its branch button, which folds the branch.
-  const QRect row = tree.visualItemRect(group);
+  const QRect row = tree.visualRect(group->index());
   QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, QPoint(row.left() - tree.indentation() / 2, row.center().y()));
-  EXPECT_FALSE(group->isExpanded());
+  EXPECT_FALSE(tree.isExpanded(group->index()));
 }
 
 }  // namespace

@@ -107,9 +107,10 @@ int main(int argc, char** argv) {
 
   gradplot::GraphTreeView tree(doc, nullptr);
   tree.resize(320, 520);
-  tree.topLevelItem(0)->child(3)->setExpanded(false);
-  tree.Rules().Click(tree.topLevelItem(0)->child(4)->child(0), false, false);
-  tree.Rules().Click(tree.topLevelItem(0)->child(4)->child(1), true, false);
+  const QStandardItem* diagram = tree.Model().item(0);
+  tree.collapse(diagram->child(3)->index());
+  tree.Rules().Click(diagram->child(4)->child(0), false, false);
+  tree.Rules().Click(diagram->child(4)->child(1), true, false);
   saved = platformtest::saveWindow(tree, folder, "gradplot-graph-tree", false) && saved;
 
   NoMessages messages;

@@ -113,7 +113,8 @@ TEST(ExampleGraphTest, EditingWithTwoViewsAndTheTreeOpenAndPrinting) {
     graph::CDiagrComposite* added = doc.GetFirstDiagram()->Root()->GetTailComposite();
     ASSERT_TRUE(added);
     ASSERT_EQ(added->GetCount(), 3);
-    EXPECT_EQ(tree.topLevelItem(0)->child(tree.topLevelItem(0)->childCount() - 1)->childCount(), 3);
+    const QStandardItem* diagram = tree.Model().item(0);
+    EXPECT_EQ(diagram->child(diagram->rowCount() - 1)->rowCount(), 3);
     view.grab();
 
     // Select the label, move it, nudge it; select all three in the tree, which the views show.
@@ -127,7 +128,7 @@ TEST(ExampleGraphTest, EditingWithTwoViewsAndTheTreeOpenAndPrinting) {
     QTest::keyClick(&view, Qt::Key_Left);
     EXPECT_EQ(doc.Executor().UndoCount(), 5u);  // three additions, a move and a nudge
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, {},
-                      tree.visualItemRect(tree.topLevelItem(0)->child(tree.topLevelItem(0)->childCount() - 1)).center());
+                      tree.visualRect(diagram->child(diagram->rowCount() - 1)->index()).center());
     ASSERT_EQ(tree.Selection().Count(), 3);
     EXPECT_EQ(editor.Selection().Count(), 3);
     EXPECT_EQ(other.Editor().Selection().Count(), 3);
