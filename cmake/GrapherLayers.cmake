@@ -2,6 +2,7 @@
 # folder or one below; a target links only libraries of its own layer or below, with no cycle;
 # a library is named gradplot_<layer>... so its layer shows where it is linked.
 set(GRAPHER_LAYERS project graph models plots commands forms app)
+include(${CMAKE_CURRENT_LIST_DIR}/TargetLinks.cmake)
 
 # The layer a path under the grapher folder belongs to, or "" outside the layers.
 function(grapher_layer_of grapher_dir path out_var)
@@ -34,40 +35,10 @@ function(grapher_check_includes grapher_dir)
   endif()
 endfunction()
 
-# Every target defined under the folder, its subfolders' included.
-function(grapher_targets_under dir out_var)
-  get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
-  get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
-  foreach(subdir IN LISTS subdirs)
-    grapher_targets_under("${subdir}" more)
-    list(APPEND targets ${more})
-  endforeach()
-  set(${out_var} ${targets} PARENT_SCOPE)
-endfunction()
-
-# The grapher libraries a target links directly.
-function(grapher_linked_libraries target out_var)
-  get_target_property(type ${target} TYPE)
-  set(links "")
-  if(NOT type STREQUAL "INTERFACE_LIBRARY")
-    get_target_property(links ${target} LINK_LIBRARIES)
-  endif()
-  get_target_property(interface_links ${target} INTERFACE_LINK_LIBRARIES)
-  set(linked "")
-  foreach(link IN LISTS links interface_links)
-    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
-    if(link MATCHES "^gradplot_" AND TARGET ${link})
-      list(APPEND linked ${link})
-    endif()
-  endforeach()
-  list(REMOVE_DUPLICATES linked)
-  set(${out_var} ${linked} PARENT_SCOPE)
-endfunction()
-
 # Fails on a library named for another layer than its folder's, a link to a library of a layer
 # above the target's own, or a cycle among the grapher's libraries.
 function(grapher_check_libraries grapher_dir)
-  grapher_targets_under("${grapher_dir}" targets)
+  gradix_targets_below("${grapher_dir}" targets)
   set(violations "")
   foreach(target IN LISTS targets)
     get_target_property(source_dir ${target} SOURCE_DIR)
@@ -77,7 +48,8 @@ function(grapher_check_libraries grapher_dir)
     if(type MATCHES "LIBRARY$" AND NOT target MATCHES "^gradplot_${own_layer}(_|$)")
       list(APPEND violations "  ${target} is a library of ${own_layer}/ but not named gradplot_${own_layer}...")
     endif()
-    grapher_linked_libraries(${target} linked)
+    gradix_linked_targets(${target} linked)
+    list(FILTER linked INCLUDE REGEX "^gradplot_")
     foreach(link IN LISTS linked)
       get_target_property(link_dir ${link} SOURCE_DIR)
       grapher_layer_of("${grapher_dir}" "${link_dir}" link_rank)

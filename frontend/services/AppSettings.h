@@ -31,7 +31,4 @@ void writeSettings(const AppSettings& settings, platform::SettingsStore& store);
 // values must not put its initial values over them.
 void writeChangedSettings(const AppSettings& before, const AppSettings& now, platform::SettingsStore& store);
 
-// The run-time's atoi: leading blanks, a sign, then digits; 0 when there are none.
-int leadingInteger(const std::string& text);
-
 }  // namespace gradwin

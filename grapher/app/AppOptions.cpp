@@ -1,6 +1,6 @@
 #include "app/AppOptions.h"
 
-#include "AppSettings.h"
+#include "LeadingInteger.h"
 
 namespace gradplot {
 namespace {
@@ -25,10 +25,10 @@ void forEachValue(AppOptions& o, Visit&& visit) {
 struct Reader {
   const platform::SettingsStore& store;
   void operator()(const char* name, bool& flag) const {
-    if (const auto text = store.value(name)) flag = gradwin::leadingInteger(*text) != 0;
+    if (const auto text = store.value(name)) flag = platform::leadingInteger(*text) != 0;
   }
   void operator()(const char* name, int& value) const {
-    if (const auto text = store.value(name)) value = gradwin::leadingInteger(*text);
+    if (const auto text = store.value(name)) value = platform::leadingInteger(*text);
   }
   void operator()(const char* name, std::string& value) const {
     if (const auto text = store.value(name)) value = *text;

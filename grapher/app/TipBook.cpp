@@ -4,7 +4,7 @@
 #include <ctime>
 #include <sys/stat.h>
 
-#include "AppSettings.h"
+#include "LeadingInteger.h"
 
 namespace gradplot {
 namespace {
@@ -19,8 +19,8 @@ bool skipped(char first) { return first == ' ' || first == '\t' || first == '\n'
 TipState readTipState(const platform::SettingsStore& store) {
   TipState state;
   if (!store.available()) return state;
-  if (const auto text = store.value("StartUp")) state.showAtStartup = gradwin::leadingInteger(*text) == 0;
-  if (const auto text = store.value("FilePos")) state.filePos = gradwin::leadingInteger(*text);
+  if (const auto text = store.value("StartUp")) state.showAtStartup = platform::leadingInteger(*text) == 0;
+  if (const auto text = store.value("FilePos")) state.filePos = platform::leadingInteger(*text);
   if (const auto text = store.value("TimeStamp")) state.timeStamp = *text;
   return state;
 }

@@ -33,17 +33,17 @@ std::string titleLine(const char* title) {
 }
 
 Result writeDataFile(const pastconv::LabelledTable& table, const char* path, bool condensed, const char* title) {
-  const tools::TableToWrite view{table.samples, table.variables, &table.variableNames, &table.sampleNames,
-                                 [&table](int i, int k) {
-                                   return table.values[static_cast<std::size_t>(i) * static_cast<std::size_t>(table.variables) +
-                                                       static_cast<std::size_t>(k)];
-                                 }};
-  tools::ValueField field;
-  if (!tools::valueFieldFor(view, field).empty()) return Result::NotANumber;
+  const datafile::TableToWrite view{table.samples, table.variables, &table.variableNames, &table.sampleNames,
+                                    [&table](int i, int k) {
+                                      return table.values[static_cast<std::size_t>(i) * static_cast<std::size_t>(table.variables) +
+                                                          static_cast<std::size_t>(k)];
+                                    }};
+  datafile::ValueField field;
+  if (!datafile::valueFieldFor(view, field).empty()) return Result::NotANumber;
   platform::SafeFileWriter out(path);
   if (!out.isOpen()) return Result::CannotWrite;
-  const std::string error = condensed ? tools::writeCondensedFormat(out, titleLine(title), view, field)
-                                      : tools::writeFullFormat(out, titleLine(title), view, field);
+  const std::string error = condensed ? datafile::writeCondensedFormat(out, titleLine(title), view, field)
+                                      : datafile::writeFullFormat(out, titleLine(title), view, field);
   if (!error.empty()) return Result::ValueTooWide;
   return out.commit() ? Result::Converted : Result::CannotWrite;
 }

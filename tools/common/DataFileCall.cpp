@@ -120,8 +120,8 @@ DataFileCall::ValueRead DataFileCall::readValues(const std::string& path, int& s
       continue;
     }
     if (outOfRoom) {
-      const std::string text = printed("The file's %llu bytes cannot hold the values of %i samples X %i variables!",
-                                       static_cast<unsigned long long>(bytes), samples, variables);
+      const std::string text = formatting::printed("The file's %llu bytes cannot hold the values of %i samples X %i variables!",
+                                                   static_cast<unsigned long long>(bytes), samples, variables);
       std::fill(message_.begin(), message_.end(), ' ');
       std::copy_n(text.begin(), std::min(text.size(), message_.size()), message_.begin());
       return ValueRead::Failed;

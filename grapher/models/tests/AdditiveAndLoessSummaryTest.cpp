@@ -10,8 +10,9 @@
 #include "models/loess/LoessModel.h"
 #include "models/loess/LoessSummary.h"
 #include "models/tests/ModelFixture.h"
-#include "models/tests/ReferenceLines.h"
 #include "project/numeric/FormatText.h"
+
+#include "ReferenceLines.h"
 
 namespace models::testing {
 namespace {

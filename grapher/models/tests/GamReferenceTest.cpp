@@ -8,7 +8,8 @@
 
 #include "models/gam/GamModel.h"
 #include "models/tests/ModelFixture.h"
-#include "models/tests/ReferenceLines.h"
+
+#include "ReferenceLines.h"
 
 namespace models::testing {
 namespace {

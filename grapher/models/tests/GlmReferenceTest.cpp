@@ -7,7 +7,8 @@
 #include <sstream>
 
 #include "models/tests/ModelFixture.h"
-#include "models/tests/ReferenceLines.h"
+
+#include "ReferenceLines.h"
 
 namespace models::testing {
 namespace {

@@ -11,11 +11,12 @@
 #include "models/gam/GamModel.h"
 #include "models/loess/LoessModel.h"
 #include "models/tests/ModelFixture.h"
-#include "models/tests/ReferenceLines.h"
 #include "project/document/ProjectDoc.h"
 #include "project/testing/EngineRuns.h"
 #include "project/testing/ScriptedProjectShell.h"
 #include "project/variables/Variable.h"
+
+#include "ReferenceLines.h"
 
 namespace models::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "models/tests/ReferenceLines.h"
+#include "ReferenceLines.h"
 #include "SharedLibrary.h"
 
 #if defined(__has_feature)

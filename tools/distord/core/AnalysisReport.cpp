@@ -18,16 +18,16 @@ std::string analysisReport(const DistordOptions& options, const ReportFacts& fac
   std::string text = "Principal Coordinates Analysis on ";
   text += options.matrixInput ? "matrix with distances:\r\n" : "Gradix(TM) data file:\r\n";
   text += options.inputPath;
-  text += tools::printed("\r\nThere are %i samples", facts.samples);
+  text += formatting::printed("\r\nThere are %i samples", facts.samples);
   if (options.matrixInput) {
     text += "\r\n";
   } else {
-    text += tools::printed(" and %i species\r\n", facts.species);
+    text += formatting::printed(" and %i species\r\n", facts.species);
     text += "Analysis is based on matrix of " + distanceName(options.distanceType) + " distances\r\n";
     if (options.transformation == Transformation::Log) text += "Original data were first transformed: x' = log(x+1)\r\n";
     if (options.transformation == Transformation::SquareRoot) text += "Original data were first transformed: x' = sqrt(x)\r\n";
     if (options.minOccurrences > 1)
-      text += tools::printed("Species with less than %i occurrences were ignored\r\n", options.minOccurrences);
+      text += formatting::printed("Species with less than %i occurrences were ignored\r\n", options.minOccurrences);
   }
   text += std::string(37, '*') + "\r\n";
   if (options.lingoesCorrection) text += "PCoA corrected for negative eigenvalues (Lingoes correction)\r\n";
@@ -35,9 +35,9 @@ std::string analysisReport(const DistordOptions& options, const ReportFacts& fac
   for (std::size_t i = 0; i < coordinates.eigenvalues.size(); ++i) {
     if (i % kEigenvaluesPerLine == 0) text += "\r\n";
     const double value = coordinates.eigenvalues[i];
-    text += tools::printed(" %11.6f", std::fabs(value) > 1e-6 ? value : 0.0);
+    text += formatting::printed(" %11.6f", std::fabs(value) > 1e-6 ? value : 0.0);
   }
-  text += tools::printed("\r\nFirst %i are considered positive and sample\r\ncoordinates on these axes are stored in:\r\n",
+  text += formatting::printed("\r\nFirst %i are considered positive and sample\r\ncoordinates on these axes are stored in:\r\n",
                   coordinates.axes);
   text += options.outputPath;
   return text;

@@ -53,8 +53,8 @@ DistanceMatrix matrixFromData(const DistordOptions& options, GradDatCEntry reade
   if (options.minOccurrences > 1 && options.minOccurrences < table.samples) {
     const int omitted = omitRareSpecies(table, options.minOccurrences, kept);
     if (omitted == table.species)
-      throw CalculationStop(tools::printed("%i species were omitted!", omitted) + "\r\nNo species were left!");
-    if (omitted > 0) prompt.tell(tools::printed("%i species were omitted!", omitted), MessageIcon::Information);
+      throw CalculationStop(formatting::printed("%i species were omitted!", omitted) + "\r\nNo species were left!");
+    if (omitted > 0) prompt.tell(formatting::printed("%i species were omitted!", omitted), MessageIcon::Information);
   }
   return computeDistances(table, options.distanceType, kept);
 }

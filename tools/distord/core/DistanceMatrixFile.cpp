@@ -82,7 +82,7 @@ void requireZeroDiagonal(const DistanceMatrix& matrix) {
   for (float d : matrix.distances) largest = std::max(largest, std::fabs(d));
   for (int i = 0; i < matrix.samples; ++i)
     if (std::fabs(matrix.at(i, i)) > 1e-6f * largest)
-      throw CalculationStop(tools::printed(
+      throw CalculationStop(formatting::printed(
           "Error reading distance matrix:\r\nThe distance of sample %i to itself (row %i) is %g, not 0:\r\n"
           "the rows do not match the sample names!",
           i + 1, i + 2, static_cast<double>(matrix.at(i, i))));
@@ -101,14 +101,14 @@ DistanceMatrix readDistanceMatrix(fmtio::LineSource& lines) {
   std::string row;
   for (int i = 0; i < matrix.samples; ++i) {
     const int lineNumber = i + 2;
-    if (!lines.next(row)) throw CalculationStop(tools::printed("Error reading distance matrix, at row %i!", lineNumber));
+    if (!lines.next(row)) throw CalculationStop(formatting::printed("Error reading distance matrix, at row %i!", lineNumber));
     // Rows one field longer than the header are led by their labels, whose corner cell the
     // header left out (as R's write.table does): the first row decides, the others follow it.
     const int fields = fieldCount(row);
     if (i == 0 && fields == matrix.samples + 1) labelledRows = true;
     if (fields > matrix.samples + (labelledRows ? 1 : 0))
-      throw CalculationStop(tools::printed("Error reading distance matrix:\r\nRow %i has %i fields, more than %s%i distances!",
-                                           lineNumber, fields, labelledRows ? "a label and " : "", matrix.samples));
+      throw CalculationStop(formatting::printed("Error reading distance matrix:\r\nRow %i has %i fields, more than %s%i distances!",
+                                                lineNumber, fields, labelledRows ? "a label and " : "", matrix.samples));
     std::size_t position = 0;
     std::string_view field;
     if (labelledRows) nextField(row, position, field);
@@ -117,7 +117,7 @@ DistanceMatrix readDistanceMatrix(fmtio::LineSource& lines) {
         float value = 0.0f;
         if (!nextField(row, position, field) || !parseDistance(field, value))
           throw CalculationStop(
-              tools::printed("Error reading distance matrix:\r\nCannot parse column %i on row %i!", j + 1, lineNumber));
+              formatting::printed("Error reading distance matrix:\r\nCannot parse column %i on row %i!", j + 1, lineNumber));
         matrix.distances.push_back(value);
       }
     } catch (const std::bad_alloc&) {

@@ -52,14 +52,14 @@ void checkSamples(const SampleTable& table, const std::vector<char>& kept) {
         if (!(y >= 0.0f)) throw CalculationStop("Negative data values not allowed for this distance type!");
         sum += y;
       }
-      if (sum < kEmptySample) throw CalculationStop(tools::printed("One or more empty sample(s) in data\r\nFirst is sample %i!", i + 1));
+      if (sum < kEmptySample) throw CalculationStop(formatting::printed("One or more empty sample(s) in data\r\nFirst is sample %i!", i + 1));
     }
 }
 
 // One quotient of a measure; a zero denominator leaves the pair's distance undefined.
 double quotient(double numerator, double denominator, int i, int j) {
   if (denominator == 0.0)
-    throw CalculationStop(tools::printed("Distance between samples %i and %i is undefined:\r\nits denominator is zero!", i + 1, j + 1));
+    throw CalculationStop(formatting::printed("Distance between samples %i and %i is undefined:\r\nits denominator is zero!", i + 1, j + 1));
   return numerator / denominator;
 }
 
@@ -140,7 +140,7 @@ DistanceMatrix computeDistances(const SampleTable& table, int type, const std::v
     for (int j = i + 1; j < table.samples; ++j) {
       const float d = static_cast<float>(pairDistance(table, kept, totals, type, i, j));
       if (!std::isfinite(d))
-        throw CalculationStop(tools::printed("Distance between samples %i and %i is not a finite number!", i + 1, j + 1));
+        throw CalculationStop(formatting::printed("Distance between samples %i and %i is not a finite number!", i + 1, j + 1));
       matrix.at(i, j) = d;
       matrix.at(j, i) = d;
     }

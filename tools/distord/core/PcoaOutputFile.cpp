@@ -17,28 +17,28 @@ constexpr int kLabelsPerLine = 10;
 // aligned and at least one blank parts the fields.
 int fieldWidth(const std::vector<double>& scores) {
   int width = kUsualWidth;
-  for (const double score : scores) width = std::max(width, static_cast<int>(tools::printed("%.5f", score).size()) + 1);
+  for (const double score : scores) width = std::max(width, static_cast<int>(formatting::printed("%.5f", score).size()) + 1);
   return width;
 }
 
 std::string formatLine(int axes, int width) {
-  if (axes <= kScoresPerLine) return tools::printed("(I5,1X,6F%i.5)", width);
-  return tools::printed("(I5,1X,6F%i.5,%i(/6X,(6F%i.5)))", width, (axes - 1) / kScoresPerLine, width);
+  if (axes <= kScoresPerLine) return formatting::printed("(I5,1X,6F%i.5)", width);
+  return formatting::printed("(I5,1X,6F%i.5,%i(/6X,(6F%i.5)))", width, (axes - 1) / kScoresPerLine, width);
 }
 
 // One record: the sample number, then the values six to a line.
 void appendRecord(std::string& text, int number, int width, int axes, auto valueOf) {
-  text += tools::printed("%5i ", number);
+  text += formatting::printed("%5i ", number);
   for (int a = 0; a < axes; ++a) {
     if (a > 0 && a % kScoresPerLine == 0) text += "\n      ";
-    text += tools::printed("%*.5f", width, valueOf(a));
+    text += formatting::printed("%*.5f", width, valueOf(a));
   }
 }
 
 void appendLabels(std::string& text, const std::vector<std::string>& labels) {
   for (std::size_t i = 0; i < labels.size(); ++i) {
     if (i % kLabelsPerLine == 0) text += '\n';
-    text += tools::printed("%-8.8s", labels[i].c_str());
+    text += formatting::printed("%-8.8s", labels[i].c_str());
   }
 }
 
@@ -48,10 +48,10 @@ std::string pcoaOutputText(const OutputHeading& heading, const PrincipalCoordina
                            const std::vector<std::string>& sampleNames) {
   const int axes = coordinates.axes;
   const int width = fieldWidth(coordinates.scores);
-  std::string text = tools::printed("PCoA from file %.35s, %s distances\n", heading.inputPath.c_str(),
+  std::string text = formatting::printed("PCoA from file %.35s, %s distances\n", heading.inputPath.c_str(),
                              heading.distanceName.c_str());
   text += formatLine(axes, width) + "\n";
-  text += tools::printed("%i\n", axes);
+  text += formatting::printed("%i\n", axes);
   for (std::size_t i = 0; i < sampleNames.size(); ++i) {
     appendRecord(text, static_cast<int>(i) + 1, width, axes,
                  [&](int a) { return coordinates.score(static_cast<int>(i), a); });

@@ -12,7 +12,7 @@ namespace distord {
 SampleTable readSourceData(const std::string& path, GradDatCEntry reader) {
   // The reader takes the name from a fixed field: a longer path is refused, never cut.
   if (path.size() > static_cast<std::size_t>(tools::kFileNameField))
-    throw CalculationStop(tools::printed("The path of the input file is longer than %i characters!", tools::kFileNameField));
+    throw CalculationStop(formatting::printed("The path of the input file is longer than %i characters!", tools::kFileNameField));
   std::optional<tools::DataFileCall> call = tools::DataFileCall::prepare(reader, path);
   if (!call) throw CalculationStop("");  // no room for the labels: the read fails without a message
 
@@ -20,7 +20,7 @@ SampleTable readSourceData(const std::string& path, GradDatCEntry reader) {
   if (!call->probe(samples, variables))
     throw CalculationStop("Error reading source datafile:\r\n" + call->message());
   if (variables < 2 || samples < 3)
-    throw CalculationStop(tools::printed("Data too small (%i samples X %i variables)!", samples, variables));
+    throw CalculationStop(formatting::printed("Data too small (%i samples X %i variables)!", samples, variables));
 
   SampleTable table;
   table.samples = samples;
@@ -45,13 +45,13 @@ SampleTable readSourceData(const std::string& path, GradDatCEntry reader) {
   }
   if (samplesAgain != samples || variablesAgain != variables)
     throw CalculationStop("Error parsing data the second time:\r\n" +
-                          tools::printed("the file now holds %i samples and %i variables, not %i and %i!", samplesAgain,
+                          formatting::printed("the file now holds %i samples and %i variables, not %i and %i!", samplesAgain,
                                   variablesAgain, samples, variables));
   // The reader stores the rows of the samples it finds one after another: with a gap in the
   // sample numbers, row i would not be sample i.
   const auto missing = std::count(present.begin(), present.end(), 0);
   if (missing > 0)
-    throw CalculationStop(tools::printed("The sequence of samples is not contiguous, with %i samples missing\r\n"
+    throw CalculationStop(formatting::printed("The sequence of samples is not contiguous, with %i samples missing\r\n"
                                   "Distord cannot analyse such a datafile!",
                                   static_cast<int>(missing)));
   return table;

@@ -21,8 +21,8 @@ std::string probeAll(const MergeRequest& request, GradDatCEntry reader, MergeSta
       return error;
     if (t == 0) state.samples = probe.samples;
     else if (probe.samples != state.samples)
-      return tools::printed("Error reading file %i:\r\n%s\r\nNumber of samples (%i) different from the first file (%i)",
-                            static_cast<int>(t) + 1, request.files[t].c_str(), probe.samples, state.samples);
+      return formatting::printed("Error reading file %i:\r\n%s\r\nNumber of samples (%i) different from the first file (%i)",
+                                 static_cast<int>(t) + 1, request.files[t].c_str(), probe.samples, state.samples);
     state.variableCounts.push_back(probe.variables);
   }
   return {};
@@ -49,11 +49,11 @@ std::string mergeAll(const MergeRequest& request, GradDatCEntry reader, MergeSta
 }
 
 std::string resultMessage(const MergeRequest& request, const MergeState& state) {
-  std::string text = tools::printed("Merged %i data tables, number of variables = %i.", state.tables, state.merged());
+  std::string text = formatting::printed("Merged %i data tables, number of variables = %i.", state.tables, state.merged());
   text += request.tabSeparated ? "\r\nTable was stored in TAB-separated values format."
                                : "\r\nTable was stored in Gradix(TM) full format.";
   if (state.omitted > 0)
-    text += tools::printed("\r\n(%i variables with < %i occurrences omitted)", state.omitted, request.minOccurrences);
+    text += formatting::printed("\r\n(%i variables with < %i occurrences omitted)", state.omitted, request.minOccurrences);
   return text;
 }
 
@@ -67,9 +67,9 @@ bool runMerge(const MergeRequest& request, GradDatCEntry reader, platform::UserP
   bool silent = false;
   std::string error = probeAll(request, reader, state, silent);
   if (error.empty() && !silent && state.samples < request.minOccurrences)
-    error = tools::printed("Requested minimum number of occurrences (%i) is larger than\r\nthe actual number of "
-                           "samples (%i): please decrease it!",
-                           request.minOccurrences, state.samples);
+    error = formatting::printed("Requested minimum number of occurrences (%i) is larger than\r\nthe actual number of "
+                                "samples (%i): please decrease it!",
+                                request.minOccurrences, state.samples);
   if (silent) return false;
   if (!error.empty()) {
     prompt.tell(error, MessageIcon::Warning);

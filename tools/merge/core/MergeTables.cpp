@@ -18,14 +18,14 @@ bool accessible(const std::string& path) {
 }
 
 std::string longPath(const std::string& path) {
-  return tools::printed("File %s\r\nhas a path longer than %i characters!", path.c_str(), tools::kFileNameField);
+  return formatting::printed("File %s\r\nhas a path longer than %i characters!", path.c_str(), tools::kFileNameField);
 }
 
 }  // namespace
 
 std::string probeDataFile(GradDatCEntry reader, const std::string& path, Probe& probe, bool& silent) {
   silent = false;
-  if (!accessible(path)) return tools::printed("File %s\r\n is not accessible!", path.c_str());
+  if (!accessible(path)) return formatting::printed("File %s\r\n is not accessible!", path.c_str());
   if (path.size() > static_cast<std::size_t>(tools::kFileNameField)) return longPath(path);
   std::optional<tools::DataFileCall> call = tools::DataFileCall::prepare(reader, path);
   if (!call) {
@@ -35,7 +35,7 @@ std::string probeDataFile(GradDatCEntry reader, const std::string& path, Probe& 
   if (!call->probe(probe.samples, probe.variables))
     return "Error reading datafile:\r\n" + path + "\r\n" + call->message();
   if (probe.variables < 1 || probe.samples < 3)
-    return tools::printed("Error reading file:\r\n%s\r\nTable size too small (%i samples X %i variables)!", path.c_str(),
+    return formatting::printed("Error reading file:\r\n%s\r\nTable size too small (%i samples X %i variables)!", path.c_str(),
                    probe.samples, probe.variables);
   return {};
 }
@@ -63,12 +63,12 @@ std::string readTable(GradDatCEntry reader, const std::string& path, int index, 
       break;
   }
   if (samples != n || variables != p)
-    return tools::printed("Error reading datafile:\r\n%s\r\nThe file changed since it was first read (%i samples X %i "
+    return formatting::printed("Error reading datafile:\r\n%s\r\nThe file changed since it was first read (%i samples X %i "
                    "variables, before %i X %i)",
                    path.c_str(), samples, variables, n, p);
   const auto missing = std::count(present.begin(), present.end(), 0);
   if (missing > 0)
-    return tools::printed("Error reading file '%s'\r\nThe sequence of samples is not contiguous, with %i samples missing\r\n"
+    return formatting::printed("Error reading file '%s'\r\nThe sequence of samples is not contiguous, with %i samples missing\r\n"
                    "GradMerge cannot combine such datafiles!",
                    path.c_str(), static_cast<int>(missing));
 
@@ -79,7 +79,7 @@ std::string readTable(GradDatCEntry reader, const std::string& path, int index, 
       const std::string name = call->sampleName(i);
       const std::string& stored = state.sampleNames[static_cast<std::size_t>(i)];
       if (name != stored)
-        return tools::printed("Error reading data: %s\r\nName of sample %i (%s) does not match\r\nthe original one (%s)",
+        return formatting::printed("Error reading data: %s\r\nName of sample %i (%s) does not match\r\nthe original one (%s)",
                        path.c_str(), i + 1, name.c_str(), stored.c_str());
     }
   }

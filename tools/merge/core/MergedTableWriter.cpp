@@ -24,7 +24,7 @@ void writeTabTable(platform::SafeFileWriter& out, const MergeState& state) {
   out.write(line + "\n");
   for (int i = 0; i < state.samples; ++i) {
     line = tabField(state.sampleNames[static_cast<std::size_t>(i)]);
-    for (int v = 0; v < state.merged(); ++v) line += tools::printed("\t%.5f", state.value(i, v));
+    for (int v = 0; v < state.merged(); ++v) line += formatting::printed("\t%.5f", state.value(i, v));
     out.write(line + "\n");
   }
 }
@@ -34,15 +34,15 @@ void writeTabTable(platform::SafeFileWriter& out, const MergeState& state) {
 std::string writeMergedTable(const MergeState& state, const std::string& path, bool tabSeparated) {
   if (state.merged() == 0)
     return "No variable passes the specified minimum number\r\nof occurrences. No file will be produced!";
-  const tools::TableToWrite table{state.samples, state.merged(), &state.variableNames, &state.sampleNames,
-                                  [&state](int i, int v) { return state.value(i, v); }};
-  tools::ValueField field;
+  const datafile::TableToWrite table{state.samples, state.merged(), &state.variableNames, &state.sampleNames,
+                                     [&state](int i, int v) { return state.value(i, v); }};
+  datafile::ValueField field;
   if (!tabSeparated) {
     if (state.merged() > kMaxDataFileVariables)
-      return tools::printed("The merged table has %i variables, more than the %i of a data file:\r\n"
-                            "store it in TAB-separated values format instead!",
-                            state.merged(), kMaxDataFileVariables);
-    if (std::string error = tools::valueFieldFor(table, field); !error.empty()) return error;
+      return formatting::printed("The merged table has %i variables, more than the %i of a data file:\r\n"
+                                 "store it in TAB-separated values format instead!",
+                                 state.merged(), kMaxDataFileVariables);
+    if (std::string error = datafile::valueFieldFor(table, field); !error.empty()) return error;
   }
 
   platform::SafeFileWriter out(path);
@@ -50,9 +50,9 @@ std::string writeMergedTable(const MergeState& state, const std::string& path, b
   if (tabSeparated) {
     writeTabTable(out, state);
   } else {
-    const std::string title = tools::printed("This table created by merging %i tables. %i samples, %i variables",
-                                             state.tables, state.samples, state.merged());
-    if (std::string error = tools::writeFullFormat(out, title, table, field); !error.empty()) return error;
+    const std::string title = formatting::printed("This table created by merging %i tables. %i samples, %i variables",
+                                                  state.tables, state.samples, state.merged());
+    if (std::string error = datafile::writeFullFormat(out, title, table, field); !error.empty()) return error;
   }
   if (!out.commit()) return "Cannot create specified output file!\r\n(" + out.error() + ")";
   return {};

@@ -7,9 +7,10 @@
 #include "graph/document/diagram.h"
 #include "models/glm/GlmModel.h"
 #include "models/loess/LoessModel.h"
-#include "models/tests/ReferenceLines.h"
 #include "plots/xy/curves/CurvePrediction.h"
 #include "project/variables/VarFloat.h"
+
+#include "ReferenceLines.h"
 
 namespace graph::plots {
 

@@ -7,7 +7,7 @@
 
 #include "SafeFileWriter.h"
 
-namespace tools {
+namespace datafile {
 
 struct TableToWrite {
   int samples = 0;
@@ -41,4 +41,4 @@ std::string writeFullFormat(platform::SafeFileWriter& out, const std::string& ti
 std::string writeCondensedFormat(platform::SafeFileWriter& out, const std::string& title, const TableToWrite& table,
                                  const ValueField& field);
 
-}  // namespace tools
+}  // namespace datafile

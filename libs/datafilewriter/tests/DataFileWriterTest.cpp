@@ -19,7 +19,7 @@ struct Table {
     for (int k = 1; k <= p; ++k) variableNames.push_back("Var" + std::to_string(k));
     for (int i = 1; i <= n; ++i) sampleNames.push_back("Samp" + std::to_string(i));
   }
-  tools::TableToWrite view() const {
+  datafile::TableToWrite view() const {
     return {samples, variables, &variableNames, &sampleNames,
             [this](int i, int k) { return values[static_cast<std::size_t>(i * variables + k)]; }};
   }
@@ -32,11 +32,11 @@ std::string path(const std::string& name) {
 }
 
 std::string written(const Table& table, bool condensed, const std::string& name = "out.dta") {
-  tools::ValueField field;
-  EXPECT_EQ(tools::valueFieldFor(table.view(), field), "");
+  datafile::ValueField field;
+  EXPECT_EQ(datafile::valueFieldFor(table.view(), field), "");
   platform::SafeFileWriter out(path(name));
-  const std::string error = condensed ? tools::writeCondensedFormat(out, "title", table.view(), field)
-                                      : tools::writeFullFormat(out, "title", table.view(), field);
+  const std::string error = condensed ? datafile::writeCondensedFormat(out, "title", table.view(), field)
+                                      : datafile::writeFullFormat(out, "title", table.view(), field);
   EXPECT_EQ(error, "");
   EXPECT_TRUE(out.commit());
   std::ifstream in(path(name));
@@ -61,8 +61,8 @@ TEST(DataFileWriter, TheWidthRuleFollowsTheNaturalLogarithmOfTheLargestValue) {
   const Case cases[] = {{0.0f, 1, 9}, {0.5f, 1, 9}, {-2.5f, 1, 9}, {123.4f, 5, 13}, {-1e6f, 14, 22}};
   for (const Case& c : cases) {
     const Table table(2, 2, {0.25f, c.largest, 0.0f, 0.1f});
-    tools::ValueField field;
-    EXPECT_EQ(tools::valueFieldFor(table.view(), field), "");
+    datafile::ValueField field;
+    EXPECT_EQ(datafile::valueFieldFor(table.view(), field), "");
     EXPECT_EQ(field.digits, c.digits) << c.largest;
     EXPECT_EQ(field.width, c.width) << c.largest;
   }
@@ -91,19 +91,19 @@ TEST(DataFileWriter, FormatLineSwitchesAfterOneLineOfValues) {
 }
 
 TEST(DataFileWriter, RefusesValuesItCannotWrite) {
-  tools::ValueField field;
-  EXPECT_EQ(tools::valueFieldFor(Table(2, 1, {1.0f, NAN}).view(), field),
+  datafile::ValueField field;
+  EXPECT_EQ(datafile::valueFieldFor(Table(2, 1, {1.0f, NAN}).view(), field),
             "Value of variable 1 in sample 2 is not a finite number!");
-  EXPECT_EQ(tools::valueFieldFor(Table(2, 1, {1.0f, INFINITY}).view(), field),
+  EXPECT_EQ(datafile::valueFieldFor(Table(2, 1, {1.0f, INFINITY}).view(), field),
             "Value of variable 1 in sample 2 is not a finite number!");
   // e^66 and more need 67 digits: a field of 75 characters, wider than the line's 74.
   const Table huge(2, 1, {1.0f, 1e29f * 1e0f});
-  EXPECT_EQ(tools::valueFieldFor(huge.view(), field), "");
+  EXPECT_EQ(datafile::valueFieldFor(huge.view(), field), "");
   EXPECT_EQ(field.digits, 67);
   platform::SafeFileWriter out(path("huge.dta"));
-  EXPECT_EQ(tools::writeFullFormat(out, "t", huge.view(), field),
+  EXPECT_EQ(datafile::writeFullFormat(out, "t", huge.view(), field),
             "Values of 67 digits before the decimal point need a field wider than a line!");
-  EXPECT_EQ(tools::writeCondensedFormat(out, "t", huge.view(), field),
+  EXPECT_EQ(datafile::writeCondensedFormat(out, "t", huge.view(), field),
             "Values of 67 digits before the decimal point need a field wider than a line!");
 }
 

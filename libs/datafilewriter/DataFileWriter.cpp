@@ -6,8 +6,10 @@
 
 #include "Printed.h"
 
-namespace tools {
+namespace datafile {
 namespace {
+
+using formatting::printed;
 
 constexpr int kFullLineWidth = 74;      // values after the sample number's six columns
 constexpr int kCondensedColumns = 80;  // the reader's limit for a condensed record
@@ -139,4 +141,4 @@ std::string writeCondensedFormat(platform::SafeFileWriter& out, const std::strin
   return {};
 }
 
-}  // namespace tools
+}  // namespace datafile

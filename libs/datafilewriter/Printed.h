@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-namespace tools {
+namespace formatting {
 
 template <class... Values>
 std::string printed(const char* pattern, Values... values) {
@@ -15,4 +15,4 @@ std::string printed(const char* pattern, Values... values) {
   return text;
 }
 
-}  // namespace tools
+}  // namespace formatting

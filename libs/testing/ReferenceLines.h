@@ -1,6 +1,7 @@
 #pragma once
-// Reading the kept numbers of the R reference scripts in reference/, and rerunning a script to
-// check its kept numbers still come out.
+// Reading the kept numbers of the R reference scripts, and rerunning a script to check its kept
+// numbers still come out. A test names its scripts' folder in MODELS_REFERENCE_DIR; the response
+// models' tests and the loess library's share these checks, hence their namespace.
 
 #include <gtest/gtest.h>
 

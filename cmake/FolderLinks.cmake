@@ -1,0 +1,45 @@
+# The top folders link only downwards: the shared folders never link a program's, and one
+# program's folder never links another's (their common ground belongs in a shared folder). A
+# test may link programs together to test them together. Fails the configure step, listing every
+# link that breaks this.
+include(${CMAKE_CURRENT_LIST_DIR}/TargetLinks.cmake)
+set(GRADIX_SHARED_FOLDERS reader engine libs platform examples)
+set(GRADIX_PROGRAM_FOLDERS frontend grapher tools)
+
+# The top folder of a target's sources, or "" for the root.
+function(gradix_top_folder target out_var)
+  get_target_property(dir ${target} SOURCE_DIR)
+  file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${dir}")
+  string(REGEX REPLACE "/.*" "" top "${relative}")
+  set(${out_var} "${top}" PARENT_SCOPE)
+endfunction()
+
+function(gradix_check_folder_links)
+  set(violations "")
+  foreach(folder IN LISTS GRADIX_SHARED_FOLDERS GRADIX_PROGRAM_FOLDERS)
+    if(NOT EXISTS "${PROJECT_SOURCE_DIR}/${folder}/CMakeLists.txt")
+      continue()
+    endif()
+    gradix_targets_below("${PROJECT_SOURCE_DIR}/${folder}" targets)
+    foreach(target IN LISTS targets)
+      get_target_property(test ${target} GRADIX_TEST)
+      gradix_linked_targets(${target} linked)
+      foreach(link IN LISTS linked)
+        gradix_top_folder(${link} link_folder)
+        if(NOT link_folder IN_LIST GRADIX_PROGRAM_FOLDERS OR link_folder STREQUAL folder)
+          continue()
+        endif()
+        if(folder IN_LIST GRADIX_SHARED_FOLDERS OR NOT test)
+          list(APPEND violations "  ${target} (${folder}/) links ${link} (${link_folder}/)")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+  if(violations)
+    list(REMOVE_DUPLICATES violations)
+    list(JOIN violations "\n" listing)
+    message(FATAL_ERROR "Links from a shared folder to a program's, or between programs' folders:\n${listing}")
+  endif()
+endfunction()
+
+gradix_check_folder_links()

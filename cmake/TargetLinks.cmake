@@ -1,0 +1,36 @@
+# What the link checks ask of the build: the targets a folder defines and the targets each links.
+include_guard(GLOBAL)
+
+# Every target defined in a folder and the folders below it.
+function(gradix_targets_below dir out_var)
+  get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    gradix_targets_below("${subdir}" more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out_var} ${targets} PARENT_SCOPE)
+endfunction()
+
+# The targets of this build that a target links directly, privately or in its interface;
+# imported targets and plain library files are left out.
+function(gradix_linked_targets target out_var)
+  get_target_property(type ${target} TYPE)
+  set(links "")
+  if(NOT type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(links ${target} LINK_LIBRARIES)
+  endif()
+  get_target_property(interface_links ${target} INTERFACE_LINK_LIBRARIES)
+  set(linked "")
+  foreach(link IN LISTS links interface_links)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+    if(TARGET "${link}")
+      get_target_property(imported ${link} IMPORTED)
+      if(NOT imported)
+        list(APPEND linked ${link})
+      endif()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES linked)
+  set(${out_var} ${linked} PARENT_SCOPE)
+endfunction()
