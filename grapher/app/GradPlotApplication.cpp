@@ -149,13 +149,12 @@ int runGradPlot(const QStringList& arguments) {
   MainWindow window(options, settings, help, {tipStore, tipsFile, recent});
   shown = &window;
   graph::SetShell(&window.shell());
-  QtModelShell models(&window, settings.glmOptions, settings.gamOptions, settings.loessOptions,
-                      settings.showModelSummary, options.showTips);
   // Dialogs that plot contents open while a diagram is built, and the messages of the response
   // models fitted for it.
   QtUserMessages plotMessages(&window);
+  QtModelShell models(&window, plotMessages, settings.glmOptions, settings.gamOptions, settings.loessOptions,
+                      settings.showModelSummary, options.showTips);
   QtPlotDialogs plotDialogs(plotMessages, &window, options.showTips);
-  graph::SetModelMessages(&plotMessages);
   // The plots of the window's graphs ask these forms and dialogs.
   window.usePlotHost(graph::plots::PlotHost(window.shell(), plotMessages, models, &plotDialogs));
   acceptHandOvers(instance, window);
@@ -175,7 +174,6 @@ int runGradPlot(const QStringList& arguments) {
     QTimer::singleShot(0, &window, [&window] { window.showTipOfDay(); });
 
   const int status = QApplication::exec();
-  graph::SetModelMessages(nullptr);
   graph::SetShell(nullptr);
   draw::SetDesktopTextMeasurer(nullptr);
   QtUserMessages::ConnectHelp({});

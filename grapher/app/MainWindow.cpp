@@ -417,15 +417,16 @@ void MainWindow::updateGraphCommands() {
   updateDocumentCommands();
 }
 
-void MainWindow::postProjectRequest(graph::CGraphDoc& doc, graph::ProjectRequest request, long param) {
+void MainWindow::postProjectRequest(graph::CGraphDoc& doc, graph::ProjectRequest request, long param,
+                                    const graph::CPlotRequest& plot) {
   const auto found = std::find_if(graphs_.begin(), graphs_.end(), [&doc](const auto& open) { return open->doc.get() == &doc; });
   if (found == graphs_.end()) return;
-  QTimer::singleShot(0, this, [this, id = (*found)->id, request, param] {
+  QTimer::singleShot(0, this, [this, id = (*found)->id, request, param, plot] {
     // The graph may have closed meanwhile; then the request goes with it.
     for (const auto& graph : graphs_)
       if (graph->id == id) {
         grapher::CProjectDoc* project = graph->doc->GetProjectDoc();
-        if (project && projectRequestHandler_) projectRequestHandler_(*project, *graph->doc, request, param);
+        if (project && projectRequestHandler_) projectRequestHandler_(*project, *graph->doc, request, param, plot);
         return;
       }
   });
@@ -610,7 +611,7 @@ graph::CGraphDoc* MainWindow::openGraph(const std::string& named) {
       area_->setActiveSubWindow(graph->frame);
       return graph->doc.get();
     }
-  auto doc = std::make_unique<graph::CGraphDoc>();
+  auto doc = std::make_unique<graph::CGraphDoc>(*shell_);
   std::string error;
   if (!doc->OnOpenDocument(path, error)) {
     shell_->Show(error.empty() ? "Cannot open the graph file\r\n" + path : error, grapher::UserMessages::Icon::Exclamation, 0);

@@ -13,6 +13,7 @@
 #include "app/ActiveProject.h"
 #include "app/AppOptions.h"
 #include "app/HandOver.h"
+#include "app/ShellWindow.h"
 #include "CommandActions.h"
 #include "graph/services/ShellServices.h"
 #include "graph/settings/GlobalSettings.h"
@@ -48,7 +49,7 @@ class PropertiesSheetLink;
 class QtShell;
 class ViewCommandSource;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public ShellWindow {
   Q_OBJECT
  public:
   struct Stores {
@@ -65,8 +66,8 @@ class MainWindow : public QMainWindow {
   bool newProject(const std::string& conFile = std::string());
   // Opens a graph (".gph") or a project file; brings it forward when it is open already.
   bool openFile(const QString& path);
-  grapher::CProjectDoc* openProject(const std::string& path);
-  graph::CGraphDoc* openGraph(const std::string& path);
+  grapher::CProjectDoc* openProject(const std::string& path) override;
+  graph::CGraphDoc* openGraph(const std::string& path) override;
   // A graph a project command made, in a new window titled "Graph<n>".
   graph::CGraphDoc* showNewGraph(std::unique_ptr<graph::CGraphDoc> doc);
   std::string graphTitle(const graph::CGraphDoc& doc) const;
@@ -76,18 +77,16 @@ class MainWindow : public QMainWindow {
   // runs it on the active project.
   bool projectCommandEnabled(int commandId);
   void runProjectCommand(int commandId);
-  // The project commands about the project's windows: "&Project Details", "Close &graphs of
-  // active project" and "&Manage graphs ...".
-  static bool isProjectWindowCommand(int commandId);
-  bool projectWindowCommandEnabled(grapher::CProjectDoc& project, int commandId) const;
-  void runProjectWindowCommand(grapher::CProjectDoc& project, int commandId);
-  ProjectDetails& projectDetails() { return *details_; }
+  // The project commands about the project's windows (see isProjectWindowCommand).
+  bool projectWindowCommandEnabled(grapher::CProjectDoc& project, int commandId) const override;
+  void runProjectWindowCommand(grapher::CProjectDoc& project, int commandId) override;
+  ProjectDetails& projectDetails() override { return *details_; }
   // A project's title in its windows: numbered when another open project has the same.
   std::string projectTitle(const grapher::CProjectDoc& project) const;
-  // A graph view's requests: the graph rebuilt from the current plot request (recreate: with
+  // A graph view's requests: the graph rebuilt from the plot request it posted (recreate: with
   // its project's current labelling), or a residual plot of the request.
-  bool rebuildGraph(graph::CGraphDoc& graph, bool recreate);
-  bool residualPlot(grapher::CProjectDoc& project);
+  bool rebuildGraph(graph::CGraphDoc& graph, bool recreate, const graph::CPlotRequest& plot);
+  bool residualPlot(grapher::CProjectDoc& project, const graph::CPlotRequest& plot);
   // At start-up: the project open when the program last ended, when the options ask for it; a
   // project no longer there leaves the workspace empty and is said.
   void reopenLastProject();
@@ -95,12 +94,14 @@ class MainWindow : public QMainWindow {
   void receiveHandOver(const HandOverRequest& request);
   void bringForward();
 
-  grapher::CProjectDoc* findProject(const std::string& path) const;
-  std::vector<graph::CGraphDoc*> graphs() const;
+  grapher::CProjectDoc* findProject(const std::string& path) const override;
+  std::vector<graph::CGraphDoc*> graphs() const override;
   std::vector<grapher::CProjectDoc*> projects() const;
-  ActiveProject& activeProject() { return active_; }
-  AppOptions& options() { return options_; }
-  graph::CGlobalSettings& globalSettings() { return settings_; }
+  ActiveProject& activeProject() override { return active_; }
+  AppOptions& options() override { return options_; }
+  graph::CGlobalSettings& globalSettings() override { return settings_; }
+  QWidget* dialogParent() override { return this; }
+  std::unique_ptr<grapher::PlotCommandShell> plotWindows() override;
   QtShell& shell() { return *shell_; }
   // The host the plots of this window's graphs are made for (its services must outlive the
   // graphs); registered for the plot classes, so graph files and new diagrams make them for it.
@@ -140,10 +141,11 @@ class MainWindow : public QMainWindow {
 
   // A graph's request to its project, delivered once the current command has ended to the
   // handler (the project's answer) when the graph is still open and its project too.
-  using ProjectRequestHandler =
-      std::function<void(grapher::CProjectDoc&, graph::CGraphDoc&, graph::ProjectRequest, long)>;
+  using ProjectRequestHandler = std::function<void(grapher::CProjectDoc&, graph::CGraphDoc&, graph::ProjectRequest,
+                                                   long, const graph::CPlotRequest&)>;
   void setProjectRequestHandler(ProjectRequestHandler handler) { projectRequestHandler_ = std::move(handler); }
-  void postProjectRequest(graph::CGraphDoc& doc, graph::ProjectRequest request, long param);
+  void postProjectRequest(graph::CGraphDoc& doc, graph::ProjectRequest request, long param,
+                          const graph::CPlotRequest& plot) override;
   FloatSummaryDialog* variableSummary() const { return variableSummary_; }
 
  protected:

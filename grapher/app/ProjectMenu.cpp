@@ -78,11 +78,12 @@ void MainWindow::buildProjectMenu() {
   updateProjectCommands();
   // The graph views' requests, answered by the graph's project.
   setProjectRequestHandler(
-      [this](grapher::CProjectDoc& project, graph::CGraphDoc& graph, graph::ProjectRequest request, long param) {
+      [this](grapher::CProjectDoc& project, graph::CGraphDoc& graph, graph::ProjectRequest request, long param,
+             const graph::CPlotRequest& plot) {
         if (request == graph::kRecreateGraph)
-          rebuildGraph(graph, param == 1);
+          rebuildGraph(graph, param == 1, plot);
         else
-          residualPlot(project);
+          residualPlot(project, plot);
       });
   connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateProjectCommands);
 }
@@ -145,10 +146,6 @@ void MainWindow::runProjectCommand(int commandId) {
   if (project && shell_->IsProjectCommandEnabled(*project, commandId)) shell_->ExecuteProjectCommand(*project, commandId);
 }
 
-bool MainWindow::isProjectWindowCommand(int commandId) {
-  return commandId == cmd::kProjectDetails || commandId == cmd::kCloseProjectGraphs || commandId == cmd::kManageGraphs;
-}
-
 bool MainWindow::projectWindowCommandEnabled(grapher::CProjectDoc& project, int commandId) const {
   switch (commandId) {
     case cmd::kProjectDetails: return true;
@@ -199,16 +196,18 @@ bool MainWindow::runPlotCommand(int commandId) {
   return grapher::CPlotCommands(*project, plots, *shell_).Execute(commandId);
 }
 
-bool MainWindow::rebuildGraph(graph::CGraphDoc& graph, bool recreate) {
+bool MainWindow::rebuildGraph(graph::CGraphDoc& graph, bool recreate, const graph::CPlotRequest& plot) {
   grapher::CProjectDoc* project = graph.GetProjectDoc();
   if (!project) return false;
   QtPlotShell plots(*this);
-  return grapher::CPlotCommands(*project, plots, *shell_).RecreateGraph(graph, recreate);
+  return grapher::CPlotCommands(*project, plots, *shell_).RecreateGraph(graph, recreate, plot);
 }
 
-bool MainWindow::residualPlot(grapher::CProjectDoc& project) {
+bool MainWindow::residualPlot(grapher::CProjectDoc& project, const graph::CPlotRequest& plot) {
   QtPlotShell plots(*this);
-  return grapher::CPlotCommands(project, plots, *shell_).ResidualPlot();
+  return grapher::CPlotCommands(project, plots, *shell_).ResidualPlot(plot);
 }
+
+std::unique_ptr<grapher::PlotCommandShell> MainWindow::plotWindows() { return std::make_unique<QtPlotShell>(*this); }
 
 }  // namespace gradplot

@@ -1,6 +1,7 @@
 #include "app/QtPlotShell.h"
 
 #include "app/MainWindow.h"
+#include "app/QtShell.h"
 #include "app/views/DocumentViews.h"
 #include "forms/PlotSetupForms.h"
 #include "forms/XYDiagramForm.h"
@@ -42,5 +43,7 @@ std::string QtPlotShell::GraphTitle(const graph::CGraphDoc& graph) const { retur
 void QtPlotShell::UpdateGraphViews(graph::CGraphDoc& graph) { UpdateAllViews(graph, kHintObjectsChanged); }
 
 const graph::plots::PlotHost& QtPlotShell::Plots() const { return window_.plotHost(); }
+
+graph::CShellServices& QtPlotShell::GraphHost() { return window_.shell(); }
 
 }  // namespace gradplot

@@ -19,6 +19,7 @@ class QtPlotShell final : public grapher::PlotCommandShell {
   std::string GraphTitle(const graph::CGraphDoc& graph) const override;
   void UpdateGraphViews(graph::CGraphDoc& graph) override;
   const graph::plots::PlotHost& Plots() const override;
+  graph::CShellServices& GraphHost() override;
 
  private:
   MainWindow& window_;

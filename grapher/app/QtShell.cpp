@@ -3,16 +3,16 @@
 #include <QFileInfo>
 
 #include "app/FileProgressBox.h"
-#include "app/MainWindow.h"
+#include "app/ActiveProject.h"
+#include "app/AppOptions.h"
 #include "app/ProjectDetails.h"
-#include "app/QtPlotShell.h"
 #include "app/SaveQuestion.h"
+#include "app/ShellWindow.h"
 #include "commands/PlotCommands.h"
 #include "DisplayText.h"
 #include "FileDialogs.h"
 #include "forms/QtProjectDialogs.h"
 #include "graph/document/GraphDoc.h"
-#include "graph/plot/PlotRequest.h"
 #include "MessageBox.h"
 #include "project/CommandIds.h"
 #include "project/commands/ProjectCommands.h"
@@ -25,27 +25,27 @@ namespace gradplot {
 // A graph's link to its project: the project file opened as a project of the program.
 class QtShell::ProjectLink final : public QtLinkFinder {
  public:
-  explicit ProjectLink(MainWindow& window) : QtLinkFinder(&window), window_(window) {}
+  explicit ProjectLink(ShellWindow& window) : QtLinkFinder(window.dialogParent()), window_(window) {}
   void* OpenDocument(const std::string& path) override { return window_.openProject(path); }
   std::string PathOf(const void* document) override {
     return static_cast<const grapher::CProjectDoc*>(document)->GetPathName();
   }
 
  private:
-  MainWindow& window_;
+  ShellWindow& window_;
 };
 
-QtShell::QtShell(MainWindow& window)
+QtShell::QtShell(ShellWindow& window)
     : window_(window),
-      messages_(&window),
-      opener_(std::make_unique<ProjectLink>(window)),
-      request_(std::make_unique<graph::CPlotRequest>()) {}
+      parent_(window.dialogParent()),
+      messages_(parent_),
+      opener_(std::make_unique<ProjectLink>(window)) {}
 
 QtShell::~QtShell() = default;
 
 bool QtShell::AskSavePath(const grapher::CDocument& document, std::string& path) {
   const QString chosen = platform::askSaveFile(
-      &window_, {platform::displayPath(path.empty() ? document.GetTitle() : path),
+      parent_, {platform::displayPath(path.empty() ? document.GetTitle() : path),
                  "GradPlot Projects (*.gpw)|*.gpw|All Files (*.*)|*.*||", QStringLiteral("gpw"), QStringLiteral("Save As")});
   if (chosen.isEmpty()) return false;
   path = platform::pathOf(chosen);
@@ -53,7 +53,7 @@ bool QtShell::AskSavePath(const grapher::CDocument& document, std::string& path)
 }
 
 int QtShell::AskSaveChanges(const grapher::CDocument& document, const std::string& note) {
-  return askSaveChanges(&window_, platform::displayPath(document.GetTitle()), platform::displayText(note));
+  return askSaveChanges(parent_, platform::displayPath(document.GetTitle()), platform::displayText(note));
 }
 
 grapher::ShellOptions QtShell::GetOptions() const {
@@ -76,7 +76,7 @@ bool QtShell::ChooseConFile(std::string& path) {
     return true;
   }
   const QString chosen = platform::askOpenFile(
-      &window_, {QString(), "Gradix Projects (*.con)|*.con|All Files (*.*)|*.*||", QString(),
+      parent_, {QString(), "Gradix Projects (*.con)|*.con|All Files (*.*)|*.*||", QString(),
                  QStringLiteral("Import Gradix Project")});
   if (chosen.isEmpty()) return false;
   path = platform::pathOf(chosen);
@@ -98,11 +98,11 @@ bool QtShell::FindFile(const std::string& title, const std::string& filter, cons
 bool QtShell::ManageDependentGraphs(const std::vector<std::string>& names, std::vector<bool>& open,
                                     std::vector<bool>& remove) {
   grapher::CProjectDoc* project = window_.activeProject().get();
-  return gradplot::ManageDependentGraphs(&window_, names, open, remove, project ? project->GetPathName() : std::string());
+  return gradplot::ManageDependentGraphs(parent_, names, open, remove, project ? project->GetPathName() : std::string());
 }
 
 std::unique_ptr<grapher::FileProgress> QtShell::BeginFileProgress(const std::string& text) {
-  return std::make_unique<FileProgressBox>(platform::displayText(text), &window_);
+  return std::make_unique<FileProgressBox>(platform::displayText(text), parent_);
 }
 
 graph::CGlobalSettings& QtShell::GlobalSettings() { return window_.globalSettings(); }
@@ -116,21 +116,22 @@ grapher::LinkOpener& QtShell::ProjectOpener() { return *opener_; }
 grapher::CProjectDoc* QtShell::FindOpenProject(const std::string& path) { return window_.findProject(path); }
 
 std::unique_ptr<QtProjectDialogs> QtShell::ProjectDialogsFor(grapher::CProjectDoc& project) {
-  return MakeProjectDialogs(&window_, messages_, [this, &project] { window_.projectDetails().refresh(project); });
+  return MakeProjectDialogs(parent_, messages_, [this, &project] { window_.projectDetails().refresh(project); });
 }
 
 bool QtShell::IsProjectCommandEnabled(grapher::CProjectDoc& project, int commandId) {
   if (commandId == grapher::cmd::kProjectSettings) return true;  // every open project has its settings
-  if (MainWindow::isProjectWindowCommand(commandId)) return window_.projectWindowCommandEnabled(project, commandId);
+  if (isProjectWindowCommand(commandId)) return window_.projectWindowCommandEnabled(project, commandId);
   if (grapher::CPlotCommands::Handles(commandId)) {
-    QtPlotShell plots(window_);
-    return grapher::CPlotCommands(project, plots, *this).IsEnabled(commandId);
+    const std::unique_ptr<grapher::PlotCommandShell> plots = window_.plotWindows();
+    return grapher::CPlotCommands(project, *plots, *this).IsEnabled(commandId);
   }
   return grapher::CProjectCommands(project, *ProjectDialogsFor(project), messages_).IsEnabled(commandId);
 }
 
-void QtShell::PostProjectRequest(graph::CGraphDoc& graph, graph::ProjectRequest request, long param) {
-  window_.postProjectRequest(graph, request, param);
+void QtShell::PostProjectRequest(graph::CGraphDoc& graph, graph::ProjectRequest request, long param,
+                                 const graph::CPlotRequest& plot) {
+  window_.postProjectRequest(graph, request, param, plot);
 }
 
 void QtShell::ExecuteProjectCommand(grapher::CProjectDoc& project, int commandId) {
@@ -138,20 +139,20 @@ void QtShell::ExecuteProjectCommand(grapher::CProjectDoc& project, int commandId
     RunProjectSettings(project);
     return;
   }
-  if (MainWindow::isProjectWindowCommand(commandId)) {
+  if (isProjectWindowCommand(commandId)) {
     window_.runProjectWindowCommand(project, commandId);
     return;
   }
   if (grapher::CPlotCommands::Handles(commandId)) {
-    QtPlotShell plots(window_);
-    grapher::CPlotCommands(project, plots, *this).Execute(commandId);
+    const std::unique_ptr<grapher::PlotCommandShell> plots = window_.plotWindows();
+    grapher::CPlotCommands(project, *plots, *this).Execute(commandId);
     return;
   }
   grapher::CProjectCommands(project, *ProjectDialogsFor(project), messages_).Execute(commandId);
 }
 
 void QtShell::RunProjectSettings(grapher::CProjectDoc& project) {
-  const auto dialogs = MakeProjectDialogs(&window_, messages_, [] {});
+  const auto dialogs = MakeProjectDialogs(parent_, messages_, [] {});
   // The legend choice becomes the default of projects made from now on.
   dialogs->RunProjectSettings(project, [this](bool insertLegend, int legendPosition) {
     graph::CGlobalSettings& settings = window_.globalSettings();

@@ -1,7 +1,7 @@
 #pragma once
-// The services the graph model, the projects and the readers ask of the running program, given
-// by the main window: message boxes with help, file dialogs, the open documents, the active
-// project's log, the global settings and the current plot request.
+// The services the graphs, the projects and the readers ask of the running program: message
+// boxes with help, file dialogs, and through the window it serves the open documents, the
+// active project, the global settings and the queue of the graphs' requests.
 #include <memory>
 
 #include "forms/LinkForms.h"
@@ -9,18 +9,14 @@
 #include "graph/services/ShellServices.h"
 #include "project/document/ProjectShell.h"
 
-namespace graph {
-class CPlotRequest;
-}
-
 namespace gradplot {
 
-class MainWindow;
 class QtProjectDialogs;
+class ShellWindow;
 
 class QtShell final : public graph::CShellServices, public grapher::ProjectShell {
  public:
-  explicit QtShell(MainWindow& window);
+  explicit QtShell(ShellWindow& window);
   ~QtShell() override;
 
   // The CON file the next new project imports without asking (command line or hand-over).
@@ -45,13 +41,13 @@ class QtShell final : public graph::CShellServices, public grapher::ProjectShell
   // graph::CShellServices
   graph::CGlobalSettings& GlobalSettings() override;
   void GetClassFill(int level, bool secondTable, graph::CColor& colour, int& fillType) const override;
-  graph::CPlotRequest& CurrentPlotRequest() override { return *request_; }
   grapher::LinkOpener& ProjectOpener() override;
   grapher::CProjectDoc* FindOpenProject(const std::string& path) override;
   bool IsProjectCommandEnabled(grapher::CProjectDoc& project, int commandId) override;
   void ExecuteProjectCommand(grapher::CProjectDoc& project, int commandId) override;
   void ShowMessage(const std::string& text) override { Show(text, Icon::Exclamation, 0); }
-  void PostProjectRequest(graph::CGraphDoc& graph, graph::ProjectRequest request, long param) override;
+  void PostProjectRequest(graph::CGraphDoc& graph, graph::ProjectRequest request, long param,
+                          const graph::CPlotRequest& plot) override;
 
  private:
   void RunProjectSettings(grapher::CProjectDoc& project);
@@ -60,10 +56,10 @@ class QtShell final : public graph::CShellServices, public grapher::ProjectShell
 
   class ProjectLink;
 
-  MainWindow& window_;
+  ShellWindow& window_;
+  QWidget* parent_;
   QtUserMessages messages_;
   std::unique_ptr<ProjectLink> opener_;
-  std::unique_ptr<graph::CPlotRequest> request_;
   std::string pendingConFile_;
 };
 

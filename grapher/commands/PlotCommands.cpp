@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <optional>
 
 #include "commands/AttrPlotOptionsDlg.h"
 #include "commands/SimpleSetupDlg.h"
@@ -14,6 +13,7 @@
 #include "graph/parts/DiagrComposite.h"
 #include "graph/plot/PlotRequest.h"
 #include "graph/services/ShellServices.h"
+#include "graph/settings/GlobalSettings.h"
 #include "plots/PlotHost.h"
 #include "plots/xy/components/ResponseModel.h"
 #include "project/document/ProjectDoc.h"
@@ -65,32 +65,21 @@ bool HasAddedObjects(const graph::CGraphDoc& graph) {
   return false;
 }
 
-// While a one-diagram graph is rebuilt the program's defaults are the diagram's own layout and
-// no model or contour settings are asked for again; the defaults come back afterwards.
-class DiagramDefaults {
- public:
-  explicit DiagramDefaults(const graph::CGraphDoc& graph) {
-    if (graph.Diagrams().size() != 1) return;
-    graph::CGlobalSettings& settings = graph::Shell().GlobalSettings();
-    saved_ = settings;
-    if (const graph::CPlotContents* contents = graph.Diagrams().front()->Contents()) {
-      settings.plotArea = contents->plotArea;
-      settings.vertAxisSpace = contents->verticalAxisSpace;
-      settings.horzAxisSpace = contents->horizontalAxisSpace;
-      settings.allTicksLabelled = contents->labelAllTickmarks;
-    }
-    settings.approveModelSettings = false;
-    settings.approveContourLevels = false;
+// The settings a one-diagram graph is rebuilt with: the diagram's own layout, and no model or
+// contour settings asked for again.
+graph::CGlobalSettings RebuildSettings(const graph::CGraphDoc& graph, const graph::CGlobalSettings& defaults) {
+  graph::CGlobalSettings settings = defaults;
+  if (graph.Diagrams().size() != 1) return settings;
+  if (const graph::CPlotContents* contents = graph.Diagrams().front()->Contents()) {
+    settings.plotArea = contents->plotArea;
+    settings.vertAxisSpace = contents->verticalAxisSpace;
+    settings.horzAxisSpace = contents->horizontalAxisSpace;
+    settings.allTicksLabelled = contents->labelAllTickmarks;
   }
-  ~DiagramDefaults() {
-    if (saved_) graph::Shell().GlobalSettings() = *saved_;
-  }
-  DiagramDefaults(const DiagramDefaults&) = delete;
-  DiagramDefaults& operator=(const DiagramDefaults&) = delete;
-
- private:
-  std::optional<graph::CGlobalSettings> saved_;
-};
+  settings.approveModelSettings = false;
+  settings.approveContourLevels = false;
+  return settings;
+}
 
 // The default-options sheet of a response model kind (2 loess, 3 GLM, 4 GAM), shown through a
 // model made for it; false for another kind or on Cancel.
@@ -106,16 +95,17 @@ void DiscardGraph(std::unique_ptr<graph::CGraphDoc> graph, CProjectDoc& project,
   project.SetModified(projectModified);
 }
 
-// A graph made from the current request for the project, or null.
-std::unique_ptr<graph::CGraphDoc> MakeGraph(CProjectDoc& project) {
-  const bool modified = project.IsModified();
-  auto graph = std::make_unique<graph::CGraphDoc>();
-  if (graph->OnNewDocument()) return graph;
-  DiscardGraph(std::move(graph), project, modified);
+}  // namespace
+
+std::unique_ptr<graph::CGraphDoc> CPlotCommands::MakeGraph(const graph::CPlotRequest& request,
+                                                           const graph::CGlobalSettings* settings) const {
+  graph::CShellServices& host = shell_.GraphHost();
+  const bool modified = project_.IsModified();
+  auto graph = std::make_unique<graph::CGraphDoc>(host);
+  if (graph->OnNewDocument(request, settings ? *settings : host.GlobalSettings())) return graph;
+  DiscardGraph(std::move(graph), project_, modified);
   return nullptr;
 }
-
-}  // namespace
 
 CPlotCommands::CPlotCommands(CProjectDoc& project, PlotCommandShell& shell, UserMessages& messages)
     : project_(project), shell_(shell), messages_(messages) {}
@@ -197,15 +187,14 @@ std::uint32_t CPlotCommands::OrdinationMask(int kinds) const {
   return mask;
 }
 
-void CPlotCommands::AxisTitles() const {
+void CPlotCommands::AxisTitles(graph::CPlotRequest& request) const {
   const CProjectSettings& s = project_.GetInfo().settings;
-  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
   request.horizontalTitle = AxisTitle(s.horizontalAxis);
   request.verticalTitles = {AxisTitle(s.verticalAxis)};
 }
 
-bool CPlotCommands::NewGraph(int failureMessage) const {
-  std::unique_ptr<graph::CGraphDoc> graph = MakeGraph(project_);
+bool CPlotCommands::NewGraph(const graph::CPlotRequest& request, int failureMessage) const {
+  std::unique_ptr<graph::CGraphDoc> graph = MakeGraph(request);
   if (!graph) {
     messages_.Show(MessageText(failureMessage), Icon::Exclamation, failureMessage);
     return false;
@@ -215,14 +204,13 @@ bool CPlotCommands::NewGraph(int failureMessage) const {
 }
 
 bool CPlotCommands::OrdinationDiagram(int command) {
-  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
-  request.Reset();
+  graph::CPlotRequest request;
   request.diagramType = 0;
   request.itemMask = OrdinationMask(OrdinationKinds(command));
   request.sourceProject = &project_;
-  AxisTitles();
+  AxisTitles(request);
   request.fixedAxesRange = false;
-  return NewGraph(672);
+  return NewGraph(request, 672);
 }
 
 bool CPlotCommands::SimplePlot() {
@@ -232,15 +220,14 @@ bool CPlotCommands::SimplePlot() {
   if (!shell_.RunSimpleSetup(dialog)) return false;
   int first = 0, second = 1;
   const std::uint32_t mask = dialog.GetSelection(first, second);
-  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
-  request.Reset();
+  graph::CPlotRequest request;
   request.diagramType = 0;
   request.itemMask = mask;
   request.sourceProject = &project_;
   s.horizontalAxis = first;
   s.verticalAxis = second;
-  AxisTitles();
-  const bool made = NewGraph(673);
+  AxisTitles(request);
+  const bool made = NewGraph(request, 673);
   s.horizontalAxis = horizontal;
   s.verticalAxis = vertical;
   return made;
@@ -248,13 +235,12 @@ bool CPlotCommands::SimplePlot() {
 
 bool CPlotCommands::TValueBiplot(bool supplementary) {
   const CProjectSettings& s = project_.GetInfo().settings;
-  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
-  request.Reset();
+  graph::CPlotRequest request;
   request.diagramType = 0;
   const std::uint32_t other = static_cast<std::uint32_t>((supplementary ? s.supplLabels : s.envLabels) & 3);
   request.itemMask = (other << 2 | static_cast<std::uint32_t>(s.speciesLabels & 3)) << (supplementary ? 16 : 8);
   request.sourceProject = &project_;
-  AxisTitles();
+  AxisTitles(request);
   request.explanatoryAsSymbols = true;
   CTBiplotOptionsDlg dialog(project_, request);
   if (!shell_.RunTBiplotOptions(dialog)) {
@@ -263,40 +249,33 @@ bool CPlotCommands::TValueBiplot(bool supplementary) {
   }
   dialog.Apply();
   request.fixedAxesRange = false;
-  return NewGraph(685);
+  return NewGraph(request, 685);
 }
 
 bool CPlotCommands::RegressionBiplot() {
   const CProjectSettings& s = project_.GetInfo().settings;
-  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
-  request.Reset();
+  graph::CPlotRequest request;
   request.diagramType = 0;
   request.itemMask = static_cast<std::uint32_t>(s.envLabels & 3) << 12 | static_cast<std::uint32_t>(s.speciesLabels & 3);
   request.sourceProject = &project_;
-  AxisTitles();
+  AxisTitles(request);
   request.fixedAxesRange = false;
-  return NewGraph(693);
+  return NewGraph(request, 693);
 }
 
 bool CPlotCommands::SpeciesResponse() {
-  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
-  request.Reset();
+  graph::CPlotRequest request;
   CSpecRespDlg dialog(project_, request);
   if (!shell_.RunSpeciesResponse(dialog)) {
     messages_.Show(MessageText(682), Icon::Information, 682);
     return false;
   }
-  graph::CGlobalSettings& settings = graph::Shell().GlobalSettings();
-  const graph::CGlobalSettings saved = settings;
-  // The curves share the defaults just approved; no curve asks again.
-  settings.approveModelSettings = false;
-  if (request.responseModels.empty() || !EditModelDefaults(request.responseModels.front(), shell_.Plots().Models())) {
-    settings = saved;
+  if (request.responseModels.empty() || !EditModelDefaults(request.responseModels.front(), shell_.Plots().Models()))
     return false;
-  }
-  std::unique_ptr<graph::CGraphDoc> graph = MakeGraph(project_);
-  // The approved defaults stay; only the flag comes back.
-  settings.approveModelSettings = saved.approveModelSettings;
+  // The curves share the defaults just approved; no curve asks again.
+  graph::CGlobalSettings settings = shell_.GraphHost().GlobalSettings();
+  settings.approveModelSettings = false;
+  std::unique_ptr<graph::CGraphDoc> graph = MakeGraph(request, &settings);
   if (!graph) {
     messages_.Show(MessageText(681), Icon::Exclamation, 681);
     return false;
@@ -306,8 +285,7 @@ bool CPlotCommands::SpeciesResponse() {
 }
 
 bool CPlotCommands::AttributePlot(bool data) {
-  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
-  request.Reset();
+  graph::CPlotRequest request;
   CAttrPlotOptionsDlg dialog(project_, data);
   CAttrPlotOptionsDlg::Selection chosen;
   if (!shell_.RunAttributePlotOptions(dialog) || !dialog.GetSelection(chosen)) {
@@ -325,15 +303,14 @@ bool CPlotCommands::AttributePlot(bool data) {
   request.sourceProject = &project_;
   request.binomialTotalVariable = -1;
   request.constantBinomialTotal = -1.0f;
-  AxisTitles();
+  AxisTitles(request);
   const CVarBase* variable = project_.FindVariable(chosen.id);
   request.attributeName = variable ? variable->GetName() : dialog.SelectedName();
-  return NewGraph(data ? 676 : 678);
+  return NewGraph(request, data ? 676 : 678);
 }
 
 bool CPlotCommands::XYPlot() {
-  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
-  request.Reset();
+  graph::CPlotRequest request;
   CXYDiagramDlg dialog(project_, request, messages_);
   if (!shell_.RunXYDiagram(dialog)) {
     messages_.Show(MessageText(680), Icon::Information, 680);
@@ -345,11 +322,12 @@ bool CPlotCommands::XYPlot() {
     return false;
   }
   request.itemMask = 0;
-  return NewGraph(679);
+  return NewGraph(request, 679);
 }
 
-bool CPlotCommands::RecreateGraph(graph::CGraphDoc& graph, bool recreate) {
-  bool replace = !graph::Shell().GlobalSettings().cloneOnReplot;
+bool CPlotCommands::RecreateGraph(graph::CGraphDoc& graph, bool recreate, const graph::CPlotRequest& plot) {
+  const graph::CGlobalSettings& defaults = shell_.GraphHost().GlobalSettings();
+  bool replace = !defaults.cloneOnReplot;
   if (replace && HasAddedObjects(graph)) {
     char text[512];
     std::snprintf(text, sizeof text,
@@ -358,7 +336,7 @@ bool CPlotCommands::RecreateGraph(graph::CGraphDoc& graph, bool recreate) {
                   shell_.GraphTitle(graph).c_str());
     replace = messages_.AskYesNo(text, 690);
   }
-  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
+  graph::CPlotRequest request = plot;
   request.sourceProject = &project_;
   if (recreate && request.diagramType == 0) {
     const CProjectSettings& s = project_.GetInfo().settings;
@@ -366,11 +344,8 @@ bool CPlotCommands::RecreateGraph(graph::CGraphDoc& graph, bool recreate) {
     request.ApplyLabelSettings(modes);
   }
   const bool modified = project_.IsModified();
-  std::unique_ptr<graph::CGraphDoc> made;
-  {
-    const DiagramDefaults defaults(graph);
-    made = MakeGraph(project_);
-  }
+  const graph::CGlobalSettings settings = RebuildSettings(graph, defaults);
+  std::unique_ptr<graph::CGraphDoc> made = MakeGraph(request, &settings);
   if (!made) {
     messages_.Show(MessageText(691), Icon::Exclamation, 691);
     return false;
@@ -391,9 +366,10 @@ bool CPlotCommands::RecreateGraph(graph::CGraphDoc& graph, bool recreate) {
   return true;
 }
 
-bool CPlotCommands::ResidualPlot() {
-  graph::Shell().CurrentPlotRequest().sourceProject = &project_;
-  return NewGraph(692);
+bool CPlotCommands::ResidualPlot(const graph::CPlotRequest& plot) {
+  graph::CPlotRequest request = plot;
+  request.sourceProject = &project_;
+  return NewGraph(request, 692);
 }
 
 bool CPlotCommands::CreateAttributePlot(int variableId, int model) {
@@ -424,8 +400,7 @@ bool CPlotCommands::CreateAttributePlot(int variableId, int model) {
     }
     default: return false;
   }
-  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
-  request.Reset();
+  graph::CPlotRequest request;
   request.SetAttributePlot(dataCollection ? 1 : 2, variableId, 4, model, 0);
   request.explanatoryOrItemIndex = indexVariable;
   request.attributeDataSource = dataCollection;
@@ -433,9 +408,9 @@ bool CPlotCommands::CreateAttributePlot(int variableId, int model) {
   request.sourceProject = &project_;
   request.binomialTotalVariable = -1;
   request.constantBinomialTotal = -1.0f;
-  AxisTitles();
+  AxisTitles(request);
   request.attributeName = variable->GetName();
-  NewGraph(683);
+  NewGraph(request, 683);
   return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The project's diagram commands: each fills the program's current plot request from the
-// project (usually after an options dialog) and opens a new graph made from it, linked to the
-// project; with the rules that enable them, the answers to the graph views' requests to rebuild
-// a graph or make a residual plot, and the attribute plot of one variable asked for by a view.
+// The project's diagram commands: each fills a plot request from the project (usually after an
+// options dialog) and opens a new graph made from it, linked to the project; with the rules that
+// enable them, the answers to the graph views' requests to rebuild a graph or make a residual
+// plot, and the attribute plot of one variable asked for by a view.
 // Every failure leaves the project as it was and says so.
 #include <cstdint>
 #include <memory>
@@ -12,7 +12,10 @@
 #include "project/UserMessages.h"
 
 namespace graph {
+class CGlobalSettings;
 class CGraphDoc;
+class CPlotRequest;
+class CShellServices;
 }
 namespace graph::plots {
 class PlotHost;
@@ -43,6 +46,8 @@ class PlotCommandShell {
   // The host the graphs' plots are made for; the species-response command edits its models'
   // default options.
   virtual const graph::plots::PlotHost& Plots() const = 0;
+  // The host new graphs are made with; its settings are the defaults they are built from.
+  virtual graph::CShellServices& GraphHost() = 0;
 };
 
 class CPlotCommands {
@@ -59,17 +64,21 @@ class CPlotCommands {
 
   // A view's request to rebuild its graph (recreate: with the project's current labelling) from
   // the request the view filled; an undoable change of the old graph unless graphs are kept.
-  bool RecreateGraph(graph::CGraphDoc& graph, bool recreate);
+  bool RecreateGraph(graph::CGraphDoc& graph, bool recreate, const graph::CPlotRequest& plot);
   // A view's residual plot, from the request the view filled.
-  bool ResidualPlot();
+  bool ResidualPlot(const graph::CPlotRequest& plot);
   // The attribute plot of one project variable with a model (1 symbols .. 4 GAM).
   bool CreateAttributePlot(int variableId, int model);
 
  private:
   bool HasAxes(int section) const;
   std::uint32_t OrdinationMask(int kinds) const;
-  void AxisTitles() const;
-  bool NewGraph(int failureMessage) const;
+  void AxisTitles(graph::CPlotRequest& request) const;
+  // A graph of the request for the project, built with the settings given (the host's when
+  // none), or null.
+  std::unique_ptr<graph::CGraphDoc> MakeGraph(const graph::CPlotRequest& request,
+                                              const graph::CGlobalSettings* settings = nullptr) const;
+  bool NewGraph(const graph::CPlotRequest& request, int failureMessage) const;
   bool OrdinationDiagram(int command);
   bool SimplePlot();
   bool TValueBiplot(bool supplementary);

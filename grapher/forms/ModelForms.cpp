@@ -267,32 +267,32 @@ void ResidPlotForm::accept() {
 }
 
 bool QtModelShell::EditGlmOptions(graph::CGlmOptions& options, const std::string& caption) {
-  GlmOptionsSheet sheet(options, caption, graph::ModelMessages(), showTips_, parent_);
+  GlmOptionsSheet sheet(options, caption, messages_, showTips_, parent_);
   return sheet.exec() == QDialog::Accepted;
 }
 
 bool QtModelShell::EditGamOptions(graph::CGamOptions& options, const std::string& caption) {
-  GamOptionsSheet sheet(options, caption, graph::ModelMessages(), showTips_, parent_);
+  GamOptionsSheet sheet(options, caption, messages_, showTips_, parent_);
   return sheet.exec() == QDialog::Accepted;
 }
 
 bool QtModelShell::EditLoessOptions(graph::CLoessOptions& options, const std::string& caption) {
-  LoessOptionsSheet sheet(options, caption, graph::ModelMessages(), showTips_, parent_);
+  LoessOptionsSheet sheet(options, caption, messages_, showTips_, parent_);
   return sheet.exec() == QDialog::Accepted;
 }
 
 bool QtModelShell::ShowGamSummary(const models::CGamModel& model) {
-  GamSummaryForm form(model, graph::ModelMessages(), showTips_, parent_);
+  GamSummaryForm form(model, messages_, showTips_, parent_);
   return form.exec() == QDialog::Accepted;
 }
 
 bool QtModelShell::ShowLoessSummary(const models::CLoessModel& model) {
-  LoessSummaryForm form(model, graph::ModelMessages(), showTips_, parent_);
+  LoessSummaryForm form(model, messages_, showTips_, parent_);
   return form.exec() == QDialog::Accepted;
 }
 
 bool QtModelShell::ShowGlmSummary(const models::CGlmModel& model) {
-  GlmSummaryForm form(model, graph::ModelMessages(), showTips_, parent_);
+  GlmSummaryForm form(model, messages_, showTips_, parent_);
   return form.exec() == QDialog::Accepted;
 }
 

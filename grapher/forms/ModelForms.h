@@ -83,18 +83,22 @@ class ResidPlotForm : public QDialog {
   QCheckBox* save_;
 };
 
-// The models' shell in windows: the models' options sheets and summaries, the selection report
-// and the clipboard, over the application's default options and its summary and tooltip settings.
+// The models' shell in windows: the models' message boxes, options sheets and summaries, the
+// selection report and the clipboard, over the application's default options and its summary and
+// tooltip settings.
 class QtModelShell : public models::ModelShell {
  public:
-  QtModelShell(QWidget* parent, graph::CGlmOptions& defaults, graph::CGamOptions& gamDefaults,
-               graph::CLoessOptions& loessDefaults, const bool& showModelSummary, const bool& showTips)
+  QtModelShell(QWidget* parent, grapher::UserMessages& messages, graph::CGlmOptions& defaults,
+               graph::CGamOptions& gamDefaults, graph::CLoessOptions& loessDefaults, const bool& showModelSummary,
+               const bool& showTips)
       : parent_(parent),
+        messages_(messages),
         defaults_(defaults),
         gamDefaults_(gamDefaults),
         loessDefaults_(loessDefaults),
         showModelSummary_(showModelSummary),
         showTips_(showTips) {}
+  grapher::UserMessages& Messages() override { return messages_; }
   bool EditGlmOptions(graph::CGlmOptions& options, const std::string& caption) override;
   bool EditGamOptions(graph::CGamOptions& options, const std::string& caption) override;
   bool EditLoessOptions(graph::CLoessOptions& options, const std::string& caption) override;
@@ -110,6 +114,7 @@ class QtModelShell : public models::ModelShell {
 
  private:
   QWidget* parent_;
+  grapher::UserMessages& messages_;
   graph::CGlmOptions& defaults_;
   graph::CGamOptions& gamDefaults_;
   graph::CLoessOptions& loessDefaults_;

@@ -1,6 +1,10 @@
 #include "models/ModelShell.h"
 
+#include "graph/plot/Model.h"
+
 namespace models {
+
+grapher::UserMessages& StubModelShell::Messages() { return messages ? *messages : graph::SilentModelMessages(); }
 
 bool StubModelShell::EditGlmOptions(graph::CGlmOptions& options, const std::string& caption) {
   sheetCaptions.push_back(caption);

@@ -1,6 +1,6 @@
 #pragma once
-// What the response models ask of the graphing program's shell beyond message boxes and the
-// project log: their option sheets, summaries and selection reports, the clipboard, and the
+// What the response models ask of the graphing program's shell beyond the project log: their
+// message boxes, option sheets, summaries and selection reports, the clipboard, and the
 // application's default options and summary setting. Every model is made with the shell it
 // asks: the program's window forms, or a stub that answers as a test or render program sets it.
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graph/settings/ModelOptions.h"
+#include "project/UserMessages.h"
 
 namespace models {
 
@@ -18,6 +19,8 @@ class CLoessModel;
 class ModelShell {
  public:
   virtual ~ModelShell() = default;
+  // The message boxes of the models' set-up and fits.
+  virtual grapher::UserMessages& Messages() = 0;
   // The GLM options sheet on the record, with its caption; true on OK (the record then holds
   // the page's values).
   virtual bool EditGlmOptions(graph::CGlmOptions& options, const std::string& caption) = 0;
@@ -42,6 +45,7 @@ class ModelShell {
 
 class StubModelShell final : public ModelShell {
  public:
+  grapher::UserMessages& Messages() override;
   bool EditGlmOptions(graph::CGlmOptions& options, const std::string& caption) override;
   bool ShowGlmSummary(const CGlmModel&) override { return summaryAnswer; }
   bool EditGamOptions(graph::CGamOptions& options, const std::string& caption) override;
@@ -64,6 +68,8 @@ class StubModelShell final : public ModelShell {
   graph::CGlmOptions defaultGlmOptions;
   graph::CGamOptions defaultGamOptions;
   graph::CLoessOptions defaultLoessOptions;
+  // The models' message boxes; none shown while null.
+  grapher::UserMessages* messages = nullptr;
   bool showModelSummary = false;
   bool summaryAnswer = true;
   bool reportAnswer = false;

@@ -149,7 +149,7 @@ bool CPlotCompModel::CreateObjects(CPlotContents& contents, CDiagrComposite& roo
                                                  OutsideMember::EndsLine},
                     *series);
 
-  const CGlobalSettings& global = Host().Settings();
+  const CGlobalSettings& global = contents.Settings();
   const std::optional<PieValues> pies = SetupOrdinationPies(*this, f);
   const bool samplePies = itemKind == kSamples;
   SymbolStyle style;

@@ -276,7 +276,7 @@ bool CPlotContentsOrd::Create() {
     AddComponent(std::move(c), !head);
   }
   if (attributeLabelling) return CreateAttributePlot(unimodal, n);
-  if (Host().Settings().transformDlg)
+  if (Settings().transformDlg)
     if (PlotDialogs* dialogs = Host().Dialogs())
       dialogs->LabelsAndTransformations(*this, true, true, std::string(), nullptr, nullptr, nullptr, true);
   if (n > 0) {
@@ -331,7 +331,7 @@ bool CPlotContentsOrd::CreateAttributePlot(bool unimodal, int n) {
     return false;
   }
   c->labelMode = attributeLabelling - 1;
-  c->SetFlattenInfo(Host().Settings().flattenInfo);
+  c->SetFlattenInfo(Settings().flattenInfo);
   CPlotCompModel* attribute = c.get();
   AddComponent(std::move(c));
   RescaleScores();
@@ -380,7 +380,7 @@ bool CPlotContentsOrd::RescaleScores() {
     }
     return e;
   };
-  const CGlobalSettings& global = Host().Settings();
+  const CGlobalSettings& global = Settings();
   if (k > 1 && rescalingAllowed) {
     if (unimodal && scaling == 7) {
       species.RescaleOptimally(box);

@@ -40,6 +40,10 @@ class CPlotContentsOrd : public CPlotContents {
   std::array<std::uint8_t, kRows> displayCodes{};
   bool rescalingAllowed = true;
 
+ protected:
+  // Outside a graph, the host's settings.
+  const CGlobalSettings& SettingsOutsideGraph() const override { return host_.Settings(); }
+
  private:
   std::unique_ptr<CPlotComponentOrd> MakeComponent(int row, bool unimodal);
 

@@ -69,18 +69,16 @@ int main(int argc, char** argv) {
     project->Save(project->GetPathName());
     window.openFile(QString::fromLocal8Bit(project->GetPathName().c_str()));
     // A samples diagram of the open project, saved and opened as a graph.
-    graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
-    request.Reset();
+    graph::CPlotRequest request;
     request.sourceProject = window.projects().front();
     request.itemMask = 0xC;
     const std::string graphFile = work.filePath("samples.gph").toStdString();
     {
-      graph::CGraphDoc samples;
+      graph::CGraphDoc samples(window.shell());
       std::string error;
-      if (!samples.OnNewDocument() || !samples.OnSaveDocument(graphFile, error)) return 1;
+      if (!samples.OnNewDocument(request) || !samples.OnSaveDocument(graphFile, error)) return 1;
       samples.OnCloseDocument();
     }
-    request.sourceProject = nullptr;
     window.openFile(QString::fromStdString(graphFile));
     window.mdiArea()->tileSubWindows();
   }

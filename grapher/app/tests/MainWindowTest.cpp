@@ -154,19 +154,18 @@ TEST_F(GradPlotMainWindow, ProjectSettingsStoreIntoTheActiveProjectAndTheLegendD
   EXPECT_FALSE(f.window.action(32801)->isEnabled());
 }
 
-// A samples diagram of the open project, saved as a graph file in the folder.
-std::string saveSamplesGraph(grapher::CProjectDoc& project, const QTemporaryDir& folder) {
-  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
-  request.Reset();
+// A samples diagram of the open project, made for the window's shell and saved as a graph file
+// in the folder.
+std::string saveSamplesGraph(gradplot::MainWindow& window, grapher::CProjectDoc& project, const QTemporaryDir& folder) {
+  graph::CPlotRequest request;
   request.sourceProject = &project;
   request.diagramType = 0;
   request.itemMask = 0xC;
   const std::string path = folder.filePath("samples.gph").toStdString();
-  graph::CGraphDoc made;
+  graph::CGraphDoc made(window.shell());
   std::string error;
-  const bool saved = made.OnNewDocument() && made.OnSaveDocument(path, error);
+  const bool saved = made.OnNewDocument(request) && made.OnSaveDocument(path, error);
   made.OnCloseDocument();
-  request.sourceProject = nullptr;
   return saved ? path : std::string();
 }
 
@@ -176,7 +175,7 @@ TEST_F(GradPlotMainWindow, AGraphExportsFromTheMenuAndItsRequestsDieWithIt) {
   graph::SetShell(&f.window.shell());
   ASSERT_TRUE(f.window.openFile(QString::fromStdString(*projectFile_)));
   grapher::CProjectDoc* project = f.window.projects().front();
-  const std::string path = saveSamplesGraph(*project, f.folder);
+  const std::string path = saveSamplesGraph(f.window, *project, f.folder);
   ASSERT_FALSE(path.empty());
   graph::CGraphDoc* doc = f.window.openGraph(path);
   ASSERT_TRUE(doc);
@@ -200,16 +199,17 @@ TEST_F(GradPlotMainWindow, AGraphExportsFromTheMenuAndItsRequestsDieWithIt) {
   // before its graph closes is dropped.
   std::vector<long> answered;
   f.window.setProjectRequestHandler(
-      [&](grapher::CProjectDoc& to, graph::CGraphDoc& from, graph::ProjectRequest request, long param) {
+      [&](grapher::CProjectDoc& to, graph::CGraphDoc& from, graph::ProjectRequest request, long param,
+          const graph::CPlotRequest&) {
         EXPECT_EQ(&to, project);
         EXPECT_EQ(&from, doc);
         EXPECT_EQ(request, graph::kRecreateGraph);
         answered.push_back(param);
       });
-  graph::Shell().PostProjectRequest(*doc, graph::kRecreateGraph, 1);
+  doc->Host().PostProjectRequest(*doc, graph::kRecreateGraph, 1, doc->GetFirstDiagram()->Request());
   EXPECT_TRUE(answered.empty());
   ASSERT_TRUE(gradplottest::waitFor([&] { return !answered.empty(); }));
-  graph::Shell().PostProjectRequest(*doc, graph::kRecreateGraph, 0);
+  doc->Host().PostProjectRequest(*doc, graph::kRecreateGraph, 0, doc->GetFirstDiagram()->Request());
   delete f.window.mdiArea()->activeSubWindow();
   EXPECT_TRUE(f.window.graphs().empty());
   gradplottest::waitFor([] { return false; }, 300);
@@ -332,8 +332,7 @@ TEST_F(GradPlotMainWindow, ProjectMenuOpensGraphsAndRecreatingIsUndone) {
   // and undo brings the old diagram back.
   const std::uint32_t before = doc->GetFirstDiagram()->Request().itemMask;
   project->GetInfo().settings.sampleLabels = 3;
-  graph::Shell().CurrentPlotRequest() = doc->GetFirstDiagram()->Request();
-  graph::Shell().PostProjectRequest(*doc, graph::kRecreateGraph, 1);
+  doc->Host().PostProjectRequest(*doc, graph::kRecreateGraph, 1, doc->GetFirstDiagram()->Request());
   ASSERT_TRUE(gradplottest::waitFor([&] { return doc->GetFirstDiagram()->Request().itemMask != before; }));
   EXPECT_EQ(f.window.graphs().size(), 2u);
   EXPECT_EQ(doc->GetFirstDiagram()->Request().itemMask, 0xCu);

@@ -62,6 +62,7 @@ class ScriptedPlotCommandDialogs final : public grapher::PlotCommandShell {
   std::string GraphTitle(const graph::CGraphDoc& graph) const override { return windows_.GraphTitle(graph); }
   void UpdateGraphViews(graph::CGraphDoc& graph) override { windows_.UpdateGraphViews(graph); }
   const graph::plots::PlotHost& Plots() const override { return windows_.Plots(); }
+  graph::CShellServices& GraphHost() override { return windows_.GraphHost(); }
 
   bool ok = true;
   std::vector<std::string> asked;

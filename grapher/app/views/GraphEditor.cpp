@@ -167,7 +167,7 @@ void GraphEditor::CreateObject(draw::Point point) {
   graph::CDiagram* diagram = doc_.GetFirstDiagram();
   if (!diagram || !diagram->Root()) return;
   const CPosition at = ToDiagram(*diagram, point);
-  const graph::CDiagrAttributes& defaults = graph::Shell().GlobalSettings().diagrAttributes;
+  const graph::CDiagrAttributes& defaults = doc_.Host().GlobalSettings().diagrAttributes;
   std::unique_ptr<graph::CGrObject> object;
   if (tool_ == kToolLabel) {
     host_.SetCapture(false);

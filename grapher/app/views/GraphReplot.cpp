@@ -14,8 +14,8 @@ namespace {
 
 constexpr int kUndescribedItemKind = 6;
 
-void PostRebuild(graph::CGraphDoc& doc, long param) {
-  graph::Shell().PostProjectRequest(doc, graph::kRecreateGraph, param);
+void PostRebuild(graph::CGraphDoc& doc, long param, const graph::CPlotRequest& request) {
+  doc.Host().PostProjectRequest(doc, graph::kRecreateGraph, param, request);
 }
 
 }  // namespace
@@ -41,13 +41,11 @@ bool CanPlotResiduals(const graph::CGraphDoc& doc) {
 }
 
 void RequestRecreate(graph::CGraphDoc& doc) {
-  graph::Shell().CurrentPlotRequest() = doc.GetFirstDiagram()->Request();
-  PostRebuild(doc, 1);
+  PostRebuild(doc, 1, doc.GetFirstDiagram()->Request());
 }
 
 void RequestAxesRange(graph::CGraphDoc& doc, bool fixed, float hFrom, float hTo, float vFrom, float vTo) {
-  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
-  request = doc.GetFirstDiagram()->Request();
+  graph::CPlotRequest request = doc.GetFirstDiagram()->Request();
   request.fixedAxesRange = fixed;
   if (fixed) {
     request.horizontalFrom = hFrom;
@@ -55,7 +53,7 @@ void RequestAxesRange(graph::CGraphDoc& doc, bool fixed, float hFrom, float hTo,
     request.verticalFrom = vFrom;
     request.verticalTo = vTo;
   }
-  PostRebuild(doc, 0);
+  PostRebuild(doc, 0, request);
 }
 
 }  // namespace gradplot

@@ -108,7 +108,7 @@ void GraphView::paintEvent(QPaintEvent* event) {
     draw::PainterContext dc(painter, draw::PainterContext::ProfileOf(*viewport(), true), draw::DesktopTextMeasurer());
     PrepareMapping(dc.GetMapping());
     const draw::Size page = ZoomedPage();
-    const draw::ColorRef background = graph::Shell().GlobalSettings().background;
+    const draw::ColorRef background = doc_.Host().GlobalSettings().background;
     dc.SetBkColor(background);
     dc.FillRect({0, 0, page.cx, page.cy}, draw::Brush::Solid(background));
     doc_.Draw(dc, 0, 0, page.cx, page.cy, cache_);

@@ -129,8 +129,8 @@ const graph::CModel* ChooseResidualModel(const std::vector<const graph::CModel*>
   return chosen >= 0 && chosen < static_cast<int>(models.size()) ? models[static_cast<std::size_t>(chosen)] : nullptr;
 }
 
-bool FailResidualPlot() {
-  graph::Shell().ShowMessage(kResidualPlotFailure);
+bool FailResidualPlot(graph::CGraphDoc& doc) {
+  doc.Host().ShowMessage(kResidualPlotFailure);
   return false;
 }
 
@@ -172,27 +172,26 @@ bool PlotResiduals(graph::CGraphDoc& doc, ResidualPlotDialogs& dialogs) {
   dialog.label = DefaultResidualName(*model);
   if (!dialogs.EditResidualPlot(dialog)) return false;
 
-  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
-  request = diagram->Request();
+  graph::CPlotRequest request = diagram->Request();
   int itemKind = 0;
   const std::optional<ResidualColumns> columns = ResidualColumnsOf(*model, dialog, itemKind);
   grapher::CVarCollection* created = nullptr;
-  if (!columns || !project->GetCollection(kCreatedVariablesKind, created)) return FailResidualPlot();
+  if (!columns || !project->GetCollection(kCreatedVariablesKind, created)) return FailResidualPlot(doc);
   const std::optional<ResidualVariableIds> ids = AddResidualVariables(*created, *columns);
-  if (!ids) return FailResidualPlot();
+  if (!ids) return FailResidualPlot(doc);
   project->SetModified();
   if (dialog.save) {
     grapher::CVarCollection* imported = nullptr;
-    if (!project->GetCollection(kImportedVariablesKind, imported)) return FailResidualPlot();
+    if (!project->GetCollection(kImportedVariablesKind, imported)) return FailResidualPlot(doc);
     imported->SetType(grapher::CVarCollection::kImported + (itemKind << 16));
     const std::optional<ResidualVariableIds> copies = AddResidualVariables(*imported, *columns);
-    if (!copies) return FailResidualPlot();
+    if (!copies) return FailResidualPlot(doc);
     // Fitted values without a registered index could be listed but never plotted or summarised.
     project->GetImportedPairs().Add({copies->residuals, copies->index});
     project->GetImportedPairs().Add({copies->fitted, copies->index});
   }
   SetResidualRequest(request, dialog, twoPredictors, itemKind, *columns, *ids);
-  graph::Shell().PostProjectRequest(doc, graph::kCreateResidualPlot, 0);
+  doc.Host().PostProjectRequest(doc, graph::kCreateResidualPlot, 0, request);
   return true;
 }
 

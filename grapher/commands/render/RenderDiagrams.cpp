@@ -71,8 +71,10 @@ void ClassifySamples(grapher::CProjectDoc& project) {
   info.currentSeries[1] = 0;
 }
 
-// Where the graphs go: NAME.png in the folder, and NAME.gph beside it when documents are saved.
+// Where the graphs go: NAME.png in the folder, and NAME.gph beside it when documents are saved;
+// with the stub shell the graphs are made for, whose settings the program sets.
 struct Output {
+  graph::CStubShell& host;
   QDir folder;
   const draw::TextMeasurer& measurer;
   bool documents = false;
@@ -119,11 +121,11 @@ std::unique_ptr<grapher::CProjectDoc> WithSelections(grapher::CProjectDoc& proje
   return grapher::CProjectDoc::Open(path, shell);
 }
 
-// The diagram of the current request.
-bool Render(grapher::CProjectDoc& project, const QString& name, const Output& output) {
-  graph::Shell().CurrentPlotRequest().sourceProject = &project;
-  graph::CGraphDoc doc;
-  if (!doc.OnNewDocument()) {
+// The diagram of the request.
+bool Render(grapher::CProjectDoc& project, graph::CPlotRequest request, const QString& name, const Output& output) {
+  request.sourceProject = &project;
+  graph::CGraphDoc doc(output.host);
+  if (!doc.OnNewDocument(request)) {
     std::fprintf(stderr, "No diagram for %s\n", qPrintable(name));
     return false;
   }
@@ -134,22 +136,22 @@ bool Render(grapher::CProjectDoc& project, const QString& name, const Output& ou
 
 bool Render(grapher::CProjectDoc& project, std::uint32_t mask, const QString& name, const Output& output,
             int circleVariable = 0) {
-  graph::plots::RequestOrdination(graph::Shell().CurrentPlotRequest(), mask, circleVariable);
-  return Render(project, name, output);
+  graph::CPlotRequest request;
+  graph::plots::RequestOrdination(request, mask, circleVariable);
+  return Render(project, request, name, output);
 }
 
 // The samples on a fixed range whose limits lie beside nice ticks, every tick labelled, the
 // vertical labels turned: a figure given the scale of another, as for a paper.
 bool RenderFixedRangeAllTicks(grapher::CProjectDoc& project, const Output& output) {
-  graph::CGlobalSettings& settings = graph::StubShell().GlobalSettings();
+  graph::CGlobalSettings& settings = output.host.settings;
   settings.allTicksLabelled = settings.rotateVertLabels = true;
-  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
+  graph::CPlotRequest request;
   graph::plots::RequestOrdination(request, kSamples);
   request.fixedAxesRange = true;
   request.horizontalFrom = -2.48f, request.horizontalTo = 3.23f;
   request.verticalFrom = -2.9f, request.verticalTo = 3.05f;
-  const bool ok = Render(project, "samples-fixed-range-all-ticks", output);
-  request.fixedAxesRange = false;
+  const bool ok = Render(project, request, "samples-fixed-range-all-ticks", output);
   settings.allTicksLabelled = false;
   return ok;
 }
@@ -157,10 +159,10 @@ bool RenderFixedRangeAllTicks(grapher::CProjectDoc& project, const Output& outpu
 // An XY diagram of the request that fill makes.
 bool RenderXY(grapher::CProjectDoc& project, void (*fill)(graph::CPlotRequest&, const grapher::CProjectDoc&),
               const QString& name, const Output& output) {
-  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
+  graph::CPlotRequest request;
   request.sourceProject = &project;
   fill(request, project);
-  return Render(project, name, output);
+  return Render(project, request, name, output);
 }
 
 // The project's diagram commands with their dialogs answered as a user would; each new graph
@@ -198,6 +200,7 @@ class ScriptedPlots final : public grapher::PlotCommandShell {
   std::string GraphTitle(const graph::CGraphDoc&) const override { return "Graph"; }
   void UpdateGraphViews(graph::CGraphDoc&) override {}
   const graph::plots::PlotHost& Plots() const override { return host_; }
+  graph::CShellServices& GraphHost() override { return output_.host; }
 
   std::pair<std::string, std::string> attribute;
   int method = grapher::CAttrPlotOptionsDlg::kSymbols;
@@ -272,7 +275,8 @@ bool RenderAttributePies(const graph::plots::PlotHost& host, grapher::CProjectDo
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   // Diagrams make their contents by class name, for this program's stub host.
-  graph::plots::testing::StubPlotHost plotHost;
+  graph::CStubShell host;
+  graph::plots::testing::StubPlotHost plotHost(host);
   const bool documents = argc > 1 && std::strcmp(argv[1], "--documents") == 0;
   if (documents) {
     --argc;
@@ -285,7 +289,7 @@ int main(int argc, char** argv) {
   }
   const draw::QtTextMeasurer measurer;
   draw::SetDesktopTextMeasurer(&measurer);
-  const Output output{QDir(QString::fromLocal8Bit(argv[1])), measurer, documents};
+  const Output output{host, QDir(QString::fromLocal8Bit(argv[1])), measurer, documents};
   if (!output.folder.mkpath(".")) return 1;
   QuietShell shell;
   const std::unique_ptr<grapher::CProjectDoc> made = testfiles::ProjectFromCon(argv[2], shell);
@@ -306,14 +310,14 @@ int main(int argc, char** argv) {
   ok = Render(*selected, kSpecies | kSamples, "selections-biplot", output) && ok;
   selected->ChooseGroup(1, -1);
   // Smaller pies than the default, as a user would set them, so that thirty do not hide each other.
-  graph::StubShell().settings.diagrAttributes.samplePies.symbolSize = 0.025f;
-  graph::StubShell().settings.diagrAttributes.speciesPies.symbolSize = 0.025f;
+  host.settings.diagrAttributes.samplePies.symbolSize = 0.025f;
+  host.settings.diagrAttributes.speciesPies.symbolSize = 0.025f;
   selected->GetInfo().settings.samplePies = true;
   ok = Render(*selected, kSamples, "sample-pies", output) && ok;
   selected->GetInfo().settings.speciesPies = true;
   ok = Render(*selected, kSpecies, "species-pies", output) && ok;
   // XY diagrams fit their models with the default options, asking nothing.
-  graph::CGlobalSettings& settings = graph::StubShell().GlobalSettings();
+  graph::CGlobalSettings& settings = host.settings;
   settings.approveModelSettings = settings.showModelSummary = false;
   ok = RenderXY(*selected, graph::plots::RequestSpeciesScatter, "xy-sample-pies", output) && ok;
   ok = RenderAttributePies(plotHost.Host(), *selected, output) && ok;
@@ -328,8 +332,6 @@ int main(int argc, char** argv) {
   settings.banking45 = false;
   ok = RenderXY(cca, graph::plots::RequestResponseSurface, "xyz-loess-contours", output) && ok;
   ok = RenderCommands(plotHost, cca, output) && ok;
-  graph::Shell().CurrentPlotRequest().Reset();
-  graph::Shell().CurrentPlotRequest().diagramType = 0;
   // The linear methods' biplots, the species as arrows among the samples: an RDA's, a PCA's.
   const char* biplots[] = {"linear-biplot", "pca-biplot"};
   for (int arg = 3; arg < argc && arg < 5; ++arg) {
@@ -338,7 +340,6 @@ int main(int argc, char** argv) {
     linear->GetInfo().settings = grapher::CProjectSettings(true, graph::CPlotContents::kLegendBottom);
     ok = Render(*linear, kSpecies | kSamples, biplots[arg - 3], output) && ok;
   }
-  graph::Shell().CurrentPlotRequest().sourceProject = nullptr;
   if (documents) {
     ok = selected->Save(output.folder.filePath("selections.gpw").toStdString()) && ok;
     const std::string settingsPath = output.folder.filePath("diagram-settings.gpo").toStdString();

@@ -34,9 +34,12 @@ struct RecordingPlotShell : PlotCommandShell {
   std::string GraphTitle(const graph::CGraphDoc&) const override { return "Graph1"; }
   void UpdateGraphViews(graph::CGraphDoc&) override { ++updates; }
   const graph::plots::PlotHost& Plots() const override { return plotHost.Host(); }
+  graph::CShellServices& GraphHost() override { return graphHost; }
 
-  // The graphs' plots, and the models they fit, are made for this host.
-  graph::plots::testing::StubPlotHost plotHost;
+  // The host of the graphs, whose settings they are built with; their plots, and the models they
+  // fit, are made for the plot host on the same stub.
+  graph::CStubShell graphHost;
+  graph::plots::testing::StubPlotHost plotHost{graphHost};
 
   std::function<bool(CSimpleSetupDlg&)> simpleSetup;
   std::function<bool(CTBiplotOptionsDlg&)> tBiplot;
@@ -63,18 +66,15 @@ class PlotCommandsTest : public ::testing::Test {
   }
   ~PlotCommandsTest() override {
     for (auto& graph : shell.graphs) graph->OnCloseDocument();
-    graph::Shell().CurrentPlotRequest().sourceProject = nullptr;
-    graph::StubShell().projects.clear();
   }
 
   CProjectDoc& Open(const std::filesystem::path& run) {
     project = std::make_unique<CProjectDoc>(projectShell);
     EXPECT_TRUE(project->CreateFromConFile((run / "run.con").string()));
-    graph::StubShell().projects = {{project->GetPathName(), project.get()}};
+    shell.graphHost.projects = {{project->GetPathName(), project.get()}};
     commands = std::make_unique<CPlotCommands>(*project, shell, messages);
     return *project;
   }
-  graph::CPlotRequest& Request() { return graph::Shell().CurrentPlotRequest(); }
   // Takes every species out of the first sample, which leaves it without diversity.
   void EmptyFirstSample() {
     CVarCollection* species = nullptr;

@@ -151,16 +151,19 @@ TEST_F(PlotCommandsTest, TValueBiplotOptionsListTheVariablesAndStoreTheChoice) {
   EXPECT_EQ(made.explanatoryOrItemIndex, 2);
   EXPECT_FALSE(made.explanatoryAsSymbols);
 
-  shell.tBiplot = [](CTBiplotOptionsDlg& d) {
-    d.selected = 0;
-    d.Apply();
-    EXPECT_EQ(graph::Shell().CurrentPlotRequest().explanatoryOrItemIndex, 0);
-    return false;
-  };
+  shell.tBiplot = [](CTBiplotOptionsDlg&) { return false; };
   EXPECT_FALSE(commands->Execute(cmd::kTValueBiplot));
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "Creation of T-value biplot was cancelled!");
   EXPECT_EQ(shell.graphs.size(), 1u);
+
+  // "(None)" stores no variable in the request.
+  graph::CPlotRequest request;
+  request.explanatoryOrItemIndex = 5;
+  CTBiplotOptionsDlg none(*project, request);
+  none.selected = 0;
+  none.Apply();
+  EXPECT_EQ(request.explanatoryOrItemIndex, 0);
 }
 
 TEST_F(PlotCommandsTest, RegressionBiplotAndItsFailureMessage) {
@@ -171,10 +174,7 @@ TEST_F(PlotCommandsTest, RegressionBiplotAndItsFailureMessage) {
   // A residual plot whose request cannot be drawn leaves the project and the graphs alone.
   const std::size_t links = project->GetGraphLinkPaths().size();
   project->SetModified(false);
-  Request().Reset();
-  Request().diagramType = 0;
-  Request().itemMask = 0;
-  EXPECT_FALSE(commands->ResidualPlot());
+  EXPECT_FALSE(commands->ResidualPlot(graph::CPlotRequest()));
   EXPECT_EQ(messages.Texts(), "Failure while creating the residual plot!\n");
   EXPECT_EQ(shell.graphs.size(), 1u);
   EXPECT_EQ(project->GetGraphLinkPaths().size(), links);
@@ -184,7 +184,8 @@ TEST_F(PlotCommandsTest, RegressionBiplotAndItsFailureMessage) {
 TEST_F(PlotCommandsTest, SpeciesResponseRequestCarriesTheModelInEveryResponse) {
   Open(*cca);
   ASSERT_TRUE(commands->IsEnabled(cmd::kSpeciesResponse));
-  CSpecRespDlg dialog(*project, Request());
+  graph::CPlotRequest request;
+  CSpecRespDlg dialog(*project, request);
   ASSERT_GE(dialog.Species().size(), 3u);
   ASSERT_FALSE(dialog.Axes().empty());
   EXPECT_EQ(dialog.Axes()[0].text, "Axis 1 (constrained)");
@@ -201,7 +202,7 @@ TEST_F(PlotCommandsTest, SpeciesResponseRequestCarriesTheModelInEveryResponse) {
   dialog.SelectAxis(0);
   dialog.model = CSpecRespDlg::kGam;
   dialog.Apply();
-  const graph::CPlotRequest& r = Request();
+  const graph::CPlotRequest& r = request;
   EXPECT_EQ(r.diagramType, 3);
   EXPECT_EQ(r.responseModels, (std::vector<std::int32_t>{4, 4}));
   EXPECT_EQ(r.responseDataSources, (std::vector<std::int32_t>{1, 1}));
@@ -223,10 +224,10 @@ TEST_F(PlotCommandsTest, SpeciesResponseRequestCarriesTheModelInEveryResponse) {
   };
   shell.plotHost.models.sheetAnswer = false;
   shell.plotHost.models.sheetCaptions.clear();
-  graph::Shell().GlobalSettings().approveModelSettings = true;
+  shell.graphHost.settings.approveModelSettings = true;
   EXPECT_FALSE(commands->Execute(cmd::kSpeciesResponse));
   EXPECT_EQ(shell.plotHost.models.sheetCaptions.size(), 1u);
-  EXPECT_TRUE(graph::Shell().GlobalSettings().approveModelSettings);
+  EXPECT_TRUE(shell.graphHost.settings.approveModelSettings);
   EXPECT_TRUE(shell.graphs.empty());
   EXPECT_EQ(messages.shown.size(), 1u);
 }
@@ -235,7 +236,7 @@ TEST_F(PlotCommandsTest, RecreatingReplacesTheGraphUndoablyAndKeepsTheGlobalSett
   Open(*cca);
   ASSERT_TRUE(commands->Execute(32774)) << messages.Texts();
   graph::CGraphDoc& graph = *shell.graphs.back();
-  graph::CGlobalSettings& settings = graph::Shell().GlobalSettings();
+  graph::CGlobalSettings& settings = shell.graphHost.settings;
   settings.approveModelSettings = true;
   settings.plotArea = {0.1f, 0.1f, 0.9f, 0.9f};
   const std::uint32_t before = graph.GetFirstDiagram()->Request().itemMask;
@@ -243,8 +244,7 @@ TEST_F(PlotCommandsTest, RecreatingReplacesTheGraphUndoablyAndKeepsTheGlobalSett
 
   // The samples now labelled by names: the view's request is rebuilt with the new setting.
   project->GetInfo().settings.sampleLabels = 3;
-  Request() = graph.GetFirstDiagram()->Request();
-  ASSERT_TRUE(commands->RecreateGraph(graph, true)) << messages.Texts();
+  ASSERT_TRUE(commands->RecreateGraph(graph, true, graph.GetFirstDiagram()->Request())) << messages.Texts();
   EXPECT_EQ(shell.graphs.size(), 1u);
   EXPECT_EQ(project->GetGraphLinkPaths().size(), 1u);
   EXPECT_EQ(shell.updates, 1);
@@ -256,8 +256,7 @@ TEST_F(PlotCommandsTest, RecreatingReplacesTheGraphUndoablyAndKeepsTheGlobalSett
 
   // Keeping graphs: the rebuilt graph opens beside the old one.
   settings.cloneOnReplot = true;
-  Request() = graph.GetFirstDiagram()->Request();
-  ASSERT_TRUE(commands->RecreateGraph(graph, false));
+  ASSERT_TRUE(commands->RecreateGraph(graph, false, graph.GetFirstDiagram()->Request()));
   EXPECT_EQ(shell.graphs.size(), 2u);
   settings.cloneOnReplot = false;
   EXPECT_TRUE(messages.shown.empty());
@@ -272,7 +271,7 @@ const graph::plots::CPlotCompModel* AttributeComponent(const graph::CGraphDoc& g
 
 TEST_F(PlotCommandsTest, AttributePlotOfOneVariableAsSymbolsOrAGlmSurface) {
   Open(*cca);
-  graph::Shell().GlobalSettings().approveModelSettings = false;
+  shell.graphHost.settings.approveModelSettings = false;
   int id = -1;
   std::string name;
   ASSERT_TRUE(project->GetDataCollection(2)->GetFloatVariableAt(0, id, name));
@@ -414,7 +413,7 @@ TEST_F(PlotCommandsTest, SampleStatisticsBecomeProjectVariablesOnceAndReportDege
 
 TEST_F(PlotCommandsTest, DataAttributePlotCommandAndItsCancelMessage) {
   Open(*cca);
-  graph::Shell().GlobalSettings().approveModelSettings = false;
+  shell.graphHost.settings.approveModelSettings = false;
   ASSERT_TRUE(commands->IsEnabled(cmd::kDataAttributePlot));
   ASSERT_TRUE(commands->IsEnabled(cmd::kResultsAttributePlot));
   EXPECT_FALSE(commands->Execute(cmd::kDataAttributePlot));
@@ -453,8 +452,8 @@ struct BinomialTotalAnswer final : graph::plots::PlotDialogs {
 
 TEST_F(PlotCommandsTest, BinomialAttributeSurfacesTakeTheirTotalsByMode) {
   Open(*cca);
-  graph::Shell().GlobalSettings().approveModelSettings = false;
-  graph::Shell().GlobalSettings().showModelSummary = false;
+  shell.graphHost.settings.approveModelSettings = false;
+  shell.graphHost.settings.showModelSummary = false;
   int id = -1;
   std::string name;
   ASSERT_TRUE(project->GetDataCollection(0)->GetFloatVariableAt(0, id, name));
@@ -484,8 +483,8 @@ TEST_F(PlotCommandsTest, BinomialAttributeSurfacesTakeTheirTotalsByMode) {
   commands->CreateAttributePlot(id, 3);
   EXPECT_EQ(dialogs.asked, 1);
   EXPECT_EQ(shell.graphs.size(), graphs);
-  ASSERT_FALSE(graph::StubShell().messages.empty());
-  EXPECT_EQ(graph::StubShell().messages.back(), "Creation of attribute plot was cancelled!");
+  ASSERT_FALSE(shell.graphHost.messages.empty());
+  EXPECT_EQ(shell.graphHost.messages.back(), "Creation of attribute plot was cancelled!");
 }
 
 TEST_F(PlotCommandsTest, AttributeSymbolPlotsDrawSeriesPiesAndEnvelopesOfTheSamples) {
@@ -494,7 +493,7 @@ TEST_F(PlotCommandsTest, AttributeSymbolPlotsDrawSeriesPiesAndEnvelopesOfTheSamp
   info.settings.insertLegend = true;
   info.settings.sampleEnvelopes = true;
   info.settings.samplePies = true;
-  graph::StubShell().messages.clear();
+  shell.graphHost.messages.clear();
   auto classify = [&info](int kind, int items, int classes) {
     auto c = std::make_unique<CClassInfo>();
     c->SetItemCount(items);
@@ -534,8 +533,8 @@ TEST_F(PlotCommandsTest, AttributeSymbolPlotsDrawSeriesPiesAndEnvelopesOfTheSamp
   };
   // Without a species classification the samples keep their symbols, sized by the attribute.
   ASSERT_TRUE(commands->CreateAttributePlot(id, 1)) << messages.Texts();
-  ASSERT_EQ(graph::StubShell().messages.size(), 1u);
-  EXPECT_EQ(graph::StubShell().messages[0], "No species classification active!\r\nCannot plot sample pie symbols!");
+  ASSERT_EQ(shell.graphHost.messages.size(), 1u);
+  EXPECT_EQ(shell.graphHost.messages[0], "No species classification active!\r\nCannot plot sample pie symbols!");
   const graph::CGraphDoc& plain = *shell.graphs.back();
   EXPECT_EQ(count(plain, "Series", static_cast<graph::CGrPolyLine*>(nullptr)), 2);
   EXPECT_EQ(count(plain, "Data Attribute Symbols", static_cast<graph::CGrSymbol*>(nullptr)), 30);
@@ -556,7 +555,7 @@ TEST_F(PlotCommandsTest, AttributeSymbolPlotsDrawSeriesPiesAndEnvelopesOfTheSamp
   ASSERT_TRUE(component->GetPlotData(data));
   const std::vector<float> sizes = graph::plots::ComputeSymbolSizes(data.attribute, component->symbolSizeMin,
                                                              component->symbolSizeMax,
-                                                             graph::Shell().GlobalSettings().symbolDiameter);
+                                                             shell.graphHost.settings.symbolDiameter);
   graph::CDiagrComposite* found = nullptr;
   graph::CDiagrComposite* parent = nullptr;
   ASSERT_TRUE(pies.GetFirstDiagram()->Root()->FindComposite("Data Attribute Symbols", found, parent));

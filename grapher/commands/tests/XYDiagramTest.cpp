@@ -40,16 +40,20 @@ const XYTreeItem* XYFirstOf(const std::vector<XYTreeItem>& roots, const std::str
 
 class XYDiagramTest : public PlotCommandsTest {
  protected:
+  // A dialog on a fresh request, which Request() then shows.
   std::unique_ptr<XY> NewDialog() {
     if (!project) Open(*cca);
-    Request().Reset();
-    return std::make_unique<XY>(*project, Request(), messages);
+    request_ = graph::CPlotRequest();
+    return std::make_unique<XY>(*project, request_, messages);
   }
+  graph::CPlotRequest& Request() { return request_; }
   const XYTreeItem* Y(const XY& d, const std::vector<std::string>& path) { return XYItemAt(d.Roots(XY::kYTree), path); }
   const XYTreeItem* X(const XY& d, const std::vector<std::string>& path) { return XYItemAt(d.Roots(XY::kXTree), path); }
   const XYTreeItem* Z(const XY& d, const std::vector<std::string>& path) {
     return XYItemAt(d.Roots(XY::kAttributeTree), path);
   }
+
+  graph::CPlotRequest request_;
 };
 
 TEST_F(XYDiagramTest, TreesOfferDataResultsAndStatisticsAndXNarrowsTheOthers) {
@@ -329,7 +333,6 @@ TEST_F(XYDiagramTest, CommandMakesAnXYGraphOrSaysWhyNot) {
   EXPECT_EQ(messages.shown[0].icon, UserMessages::Icon::Information);
 
   // A sample statistic against the first sample score.
-  Request().itemMask = 0x33;
   shell.xyDiagram = [this](XY& d) {
     EXPECT_TRUE(d.SelectX(&X(d, {"Data Files", "Species data", "Sample Stats"})->children[7]));
     d.SetYSelection({&Y(d, {"Analysis Results", "Sample scores"})->children[1]}, nullptr);

@@ -61,18 +61,19 @@ std::uint32_t HighestId(const std::vector<std::unique_ptr<CDiagram>>& diagrams, 
 
 }  // namespace
 
-CGraphDoc::CGraphDoc() { link_.SetOpener(&Shell().ProjectOpener()); }
+CGraphDoc::CGraphDoc(CShellServices& host) : host_(&host) { link_.SetOpener(&host_->ProjectOpener()); }
 CGraphDoc::~CGraphDoc() = default;
 
-bool CGraphDoc::OnNewDocument() {
-  const CPlotRequest& request = Shell().CurrentPlotRequest();
+bool CGraphDoc::OnNewDocument(const CPlotRequest& request) { return OnNewDocument(request, host_->GlobalSettings()); }
+
+bool CGraphDoc::OnNewDocument(const CPlotRequest& request, const CGlobalSettings& settings) {
   if (!request.sourceProject) {
-    Shell().ShowMessage("We do not create embedded graphs!");
+    host_->ShowMessage("We do not create embedded graphs!");
     return false;
   }
   grapher::CProjectDoc* project = request.sourceProject;
   SetProjectDoc(project);
-  if (!AddDiagram(request.itemMask)) return false;
+  if (!AppendDiagram(std::make_unique<CDiagram>()).CreatePlot(request, settings)) return false;
   SetModifiedFlag();
   creationTime_ = static_cast<std::uint32_t>(std::time(nullptr));
   sourceCaption_ = project->GetConFilePath() + " [" + project->GetAnalysisTypeName() + "]";
@@ -100,11 +101,6 @@ void CGraphDoc::OnCloseDocument() {
     project->DetachGraph(*this);
     link_.Detach(project);
   }
-}
-
-bool CGraphDoc::AddDiagram(std::uint32_t itemMask) {
-  CDiagram& diagram = AppendDiagram(std::make_unique<CDiagram>());
-  return diagram.CreatePlot(itemMask);
 }
 
 CDiagram& CGraphDoc::AppendDiagram(std::unique_ptr<CDiagram> diagram) {
@@ -135,8 +131,8 @@ void CGraphDoc::ReadHeader(Archive& ar) {
 }
 
 void CGraphDoc::Serialize(Archive& ar) {
-  // Reading the link may open the project, through the shell installed now.
-  link_.SetOpener(&Shell().ProjectOpener());
+  // Reading the link may open the project, through the host's opener.
+  link_.SetOpener(&host_->ProjectOpener());
   link_.Serialize(ar);
   if (ar.IsStoring()) {
     ar.WriteListCount(static_cast<std::uint32_t>(diagrams_.size()));
@@ -218,7 +214,7 @@ bool CGraphDoc::OnOpenDocument(const std::string& path, std::string& error) {
   }
   pathName_ = path;
   modified_ = false;
-  if (grapher::CProjectDoc* project = Shell().FindOpenProject(link_.GetPath())) {
+  if (grapher::CProjectDoc* project = host_->FindOpenProject(link_.GetPath())) {
     project->AttachGraph(*this);
     link_.Attach(project);
   }
@@ -385,7 +381,7 @@ void CGraphDoc::Draw(draw::DeviceContext& dc, int left, int top, int right, int 
   try {
     layout_.Draw(dc, left, top, right, bottom, cache);
   } catch (const std::exception&) {
-    Shell().ShowMessage("Cannot render the graph on the output device!");
+    host_->ShowMessage("Cannot render the graph on the output device!");
   }
 }
 
@@ -460,13 +456,13 @@ bool CGraphDoc::IsProjectCommandEnabled(int commandId) {
   grapher::CProjectDoc* project = GetProjectDoc();
   if (commandId == grapher::cmd::kOpenGraphProject) return project == nullptr;
   if (!project) return false;
-  return kEnabledWithProject.count(commandId) != 0 || Shell().IsProjectCommandEnabled(*project, commandId);
+  return kEnabledWithProject.count(commandId) != 0 || host_->IsProjectCommandEnabled(*project, commandId);
 }
 
 bool CGraphDoc::ForwardProjectCommand(int commandId) {
   grapher::CProjectDoc* project = GetProjectDoc();
   if (!project || !IsProjectCommandEnabled(commandId)) return false;
-  Shell().ExecuteProjectCommand(*project, commandId);
+  host_->ExecuteProjectCommand(*project, commandId);
   return true;
 }
 

@@ -22,6 +22,7 @@ using grapher::CPersLinkPD;
 
 class CGdiCache;
 class CGrObject;
+class CShellServices;
 
 class CGraphDoc : public CObjectIdSource, public grapher::ProjectGraph {
  public:
@@ -39,14 +40,18 @@ class CGraphDoc : public CObjectIdSource, public grapher::ProjectGraph {
 
   static constexpr std::size_t kUndoDepth = 32;
 
+  // The host is the program's side of the graph: its settings, messages and open projects.
+  explicit CGraphDoc(CShellServices& host);
+  // On the locator's shell, for the export writers not handed a host yet.
   CGraphDoc();
   ~CGraphDoc();
   CGraphDoc(const CGraphDoc&) = delete;
   CGraphDoc& operator=(const CGraphDoc&) = delete;
 
-  // A new graph from the shell's current plot request; false, after saying why, without a
-  // source project, or when the plot cannot be built.
-  bool OnNewDocument();
+  // A new graph of the request, built with the host's settings or the ones given; false, after
+  // saying why, without a source project, or when the plot cannot be built.
+  bool OnNewDocument(const CPlotRequest& request);
+  bool OnNewDocument(const CPlotRequest& request, const CGlobalSettings& settings);
   // Reads a graph file and finds its project when it is open.
   bool OnOpenDocument(const std::string& path, std::string& error);
   // Writes the graph file through a temporary file beside it and logs the save once the file
@@ -69,8 +74,8 @@ class CGraphDoc : public CObjectIdSource, public grapher::ProjectGraph {
   // The project is closing: the link keeps its path only.
   void OnProjectClosing() override;
   std::string GetPathName() const override { return pathName_; }
+  CShellServices& Host() const { return *host_; }
 
-  bool AddDiagram(std::uint32_t itemMask);
   // Adds a diagram built elsewhere, on the whole page.
   CDiagram& AppendDiagram(std::unique_ptr<CDiagram> diagram);
   CDiagram* GetFirstDiagram() const { return diagrams_.empty() ? nullptr : diagrams_.front().get(); }
@@ -126,6 +131,7 @@ class CGraphDoc : public CObjectIdSource, public grapher::ProjectGraph {
   static void ReadHeader(Archive& ar);
   void Load(Archive& ar);
 
+  CShellServices* host_;
   CCommandExecutor executor_{kUndoDepth};
   int lockedCount_ = 0;
   CIdsMap idsMap_;

@@ -1,9 +1,9 @@
 #include "graph/document/diagram.h"
 
 #include "graph/document/GraphDoc.h"
+#include "graph/services/ShellServices.h"
 #include "graph/objects/GraphClasses.h"
 #include "graph/parts/DiagrComposite.h"
-#include "graph/services/ShellServices.h"
 
 namespace graph {
 
@@ -50,25 +50,31 @@ void CDiagram::Serialize(Archive& ar) {
   request_.Serialize(ar);
 }
 
-bool CDiagram::CreatePlot(std::uint32_t itemMask) {
-  const CPlotRequest& current = Shell().CurrentPlotRequest();
+bool CDiagram::CreatePlot(const CPlotRequest& request, const CGlobalSettings& settings) {
   if (!contents_) {
-    const grapher::SerialClass* kind = GraphClasses().Find(current.diagramType < 3 ? "CPlotContentsOrd" : "CPlotContentsXY");
+    const grapher::SerialClass* kind = GraphClasses().Find(request.diagramType < 3 ? "CPlotContentsOrd" : "CPlotContentsXY");
     std::unique_ptr<grapher::SerialObject> made = kind ? kind->create() : nullptr;
     contents_.reset(dynamic_cast<CPlotContents*>(made.get()));
     if (!contents_) return false;
     made.release();
   }
-  request_ = current;
-  bool ok = contents_->Initialize(this, itemMask);
+  request_ = request;
+  buildSettings_ = &settings;
+  bool ok = contents_->Initialize(this, request.itemMask);
   if (ok) {
     root_.reset();
     CDiagrComposite* root = nullptr;
     ok = contents_->Create() && contents_->SetupWorldTransform() && contents_->CreateComposite(root);
     root_.reset(root);
   }
+  buildSettings_ = nullptr;
   if (!ok) contents_.reset();
   return ok;
+}
+
+const CGlobalSettings* CDiagram::Settings() const {
+  if (buildSettings_) return buildSettings_;
+  return document_ ? &document_->Host().GlobalSettings() : nullptr;
 }
 
 void CDiagram::AttachContents() {

@@ -16,6 +16,7 @@
 #include "graph/parts/ObjectIdSource.h"
 #include "graph/plot/PlotContents.h"
 #include "graph/plot/PlotRequest.h"
+#include "graph/settings/GlobalSettings.h"
 #include "project/rules/RuleDiagram.h"
 #include "project/variables/VarCollection.h"
 #include "project/variables/Variable.h"
@@ -37,9 +38,12 @@ class CDiagram : public CObject, public CObjectIdSource, public grapher::RuleDia
   void Serialize(Archive& ar) override;
   int NextObjectId() override;
 
-  // Builds the plot from the shell's current request; false (without contents or tree) when a
-  // step of the contents fails.
-  bool CreatePlot(std::uint32_t itemMask);
+  // Builds the plot the request asks for, with the layout and approval settings given; false
+  // (without contents or tree) when a step of the contents fails.
+  bool CreatePlot(const CPlotRequest& request, const CGlobalSettings& settings);
+  // The settings the plot is built with: those of the build while it runs, else the graph's
+  // host's; null outside both.
+  const CGlobalSettings* Settings() const;
   void AttachContents();
   // Becomes a working copy of source: contents cloned, values copied, the tree moved out.
   void TakeOver(CDiagram& source);
@@ -96,6 +100,7 @@ class CDiagram : public CObject, public CObjectIdSource, public grapher::RuleDia
   std::unique_ptr<CPlotContents> contents_;
   grapher::CVarCollection variables_;
   CScaling screenTransform_;
+  const CGlobalSettings* buildSettings_ = nullptr;
 };
 
 }  // namespace graph

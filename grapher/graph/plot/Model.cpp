@@ -17,8 +17,6 @@ class SilentMessages final : public grapher::UserMessages {
   bool AskYesNo(const std::string&, int) override { return false; }
 };
 
-grapher::UserMessages* installedMessages = nullptr;
-
 bool AllFinite(const std::vector<float>& values) {
   for (float v : values)
     if (!std::isfinite(v)) return false;
@@ -43,12 +41,12 @@ void Fail(const std::string& what) { throw grapher::ArchiveError(grapher::Archiv
 
 }  // namespace
 
-grapher::UserMessages& ModelMessages() {
+grapher::UserMessages& SilentModelMessages() {
   static SilentMessages silent;
-  return installedMessages ? *installedMessages : silent;
+  return silent;
 }
 
-void SetModelMessages(grapher::UserMessages* messages) { installedMessages = messages; }
+grapher::UserMessages& CModel::Messages() const { return SilentModelMessages(); }
 
 bool SerializeFloatVector(std::vector<float>& values, Archive& ar) {
   ar.IoList(values);
@@ -91,7 +89,7 @@ bool CModel::SetData(const CDiagram& diagram, int responseId, int firstId, int s
                      const grapher::CAvailability& cases, const std::vector<float>* weights,
                      const std::vector<std::uint8_t>* mask) {
   using Icon = grapher::UserMessages::Icon;
-  grapher::UserMessages& messages = ModelMessages();
+  grapher::UserMessages& messages = Messages();
   cases_ = std::make_unique<grapher::CAvailability>(cases);
   std::vector<float> values;
   diagram.GetFloatValues(responseId, values);

@@ -46,6 +46,9 @@ class CModel : public CObject {
   virtual bool GetResiduals(std::vector<float>& fitted, std::vector<float>& residuals,
                             const grapher::CAvailability*& cases) const;
   virtual std::string GetDescription() const { return {}; }
+  // The message boxes the model shows while it is set up and fitted: its shell's; none for a
+  // model without one.
+  virtual grapher::UserMessages& Messages() const;
   virtual std::unique_ptr<CModel> Clone() const { return nullptr; }
   virtual bool GetBinomialTotals(std::vector<float>& totals) const;
 
@@ -83,9 +86,7 @@ class CModel : public CObject {
 // A float vector as a 4-byte count and 4-byte values.
 bool SerializeFloatVector(std::vector<float>& values, Archive& ar);
 
-// The message boxes of the models; the shell installs its own (null goes back to one that shows
-// nothing and answers No).
-grapher::UserMessages& ModelMessages();
-void SetModelMessages(grapher::UserMessages* messages);
+// Message boxes that show nothing and answer No, for models no one watches.
+grapher::UserMessages& SilentModelMessages();
 
 }  // namespace graph

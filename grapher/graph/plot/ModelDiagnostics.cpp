@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "graph/plot/Model.h"
-#include "graph/services/ShellServices.h"
 #include "project/numeric/FormatText.h"
 #include "project/ProjectLog.h"
 
@@ -46,13 +44,13 @@ std::string ReplacementLine(const ModelDiagnostic& entry) {
   return line + grapher::Format(" (%i times in this fit)", entry.count) + (crlf ? "\r\n" : "");
 }
 
-void ReportModelDiagnostics(ModelDiagnostics& diagnostics) {
+void ReportModelDiagnostics(ModelDiagnostics& diagnostics, grapher::UserMessages& messages) {
   using Icon = grapher::UserMessages::Icon;
   for (const ModelDiagnostic& entry : diagnostics.Entries()) {
     if (!entry.message.empty())
-      ModelMessages().Show(entry.message,
-                           entry.severity == ModelDiagnostic::Severity::Information ? Icon::Information : Icon::Exclamation,
-                           entry.helpId);
+      messages.Show(entry.message,
+                    entry.severity == ModelDiagnostic::Severity::Information ? Icon::Information : Icon::Exclamation,
+                    entry.helpId);
     if (!entry.logLine.empty())
       grapher::AddToProjectLog(ReplacementLine(entry),
                               entry.severity == ModelDiagnostic::Severity::Error ? grapher::kLogFailure : grapher::kLogSkipped);
@@ -60,10 +58,11 @@ void ReportModelDiagnostics(ModelDiagnostics& diagnostics) {
   diagnostics.Clear();
 }
 
-void ShowModelMessage(ModelDiagnostic::Severity severity, const std::string& message, int helpId) {
+void ShowModelMessage(ModelDiagnostic::Severity severity, const std::string& message, int helpId,
+                      grapher::UserMessages& messages) {
   ModelDiagnostics notes;
   notes.Show(severity, message, helpId);
-  ReportModelDiagnostics(notes);
+  ReportModelDiagnostics(notes, messages);
 }
 
 }  // namespace graph

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "project/UserMessages.h"
+
 namespace graph {
 
 struct ModelDiagnostic {
@@ -53,10 +55,11 @@ class ModelDiagnostics {
 std::string ReplacementLine(const ModelDiagnostic& entry);
 
 // One message box on its own, as a collection of one.
-void ShowModelMessage(ModelDiagnostic::Severity severity, const std::string& message, int helpId);
+void ShowModelMessage(ModelDiagnostic::Severity severity, const std::string& message, int helpId,
+                      grapher::UserMessages& messages);
 
-// Shows the messages (through ModelMessages) and writes the log lines (to the shell's project
+// Shows the messages (in the model's message boxes) and writes the log lines (to the project
 // log) of the collection, in order, then empties it.
-void ReportModelDiagnostics(ModelDiagnostics& diagnostics);
+void ReportModelDiagnostics(ModelDiagnostics& diagnostics, grapher::UserMessages& messages);
 
 }  // namespace graph

@@ -14,7 +14,7 @@
 #include "graph/objects/grlabel.h"
 #include "graph/objects/grline.h"
 #include "graph/parts/DiagrComposite.h"
-#include "graph/services/ShellServices.h"
+#include "graph/settings/GlobalSettings.h"
 #include "project/numeric/FormatText.h"
 #include "project/numeric/NumberFormat.h"
 
@@ -99,7 +99,7 @@ bool CPlotContents::CreateAxes(CDiagrComposite& root) {
   if (x0 < 0 && 0 < x1) b.Line(*zero, b.P(0, y0), b.P(0, y1), attributes.zeroLines);
   if (zero->GetCount() > 0) lines->Add(std::move(zero));
 
-  const CGlobalSettings& global = Shell().GlobalSettings();
+  const CGlobalSettings& global = Settings();
   float outer = global.outerTickLength;
   float inner = global.innerTickLength;
   GrowTickExtents(outer, inner, attributes.frameLines.lineAttr.width);

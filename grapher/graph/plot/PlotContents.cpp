@@ -5,7 +5,7 @@
 #include "graph/document/diagram.h"
 #include "graph/objects/GraphClasses.h"
 #include "graph/parts/DiagrComposite.h"
-#include "graph/services/ShellServices.h"
+#include "graph/settings/GlobalSettings.h"
 #include "project/document/ProjectDoc.h"
 
 namespace graph {
@@ -77,7 +77,7 @@ bool CPlotContents::Initialize(CDiagram* diagram, std::uint32_t) {
     verticalAxis = settings.verticalAxis;
     legendPosition = settings.legendPosition;
   }
-  const CGlobalSettings& global = Shell().GlobalSettings();
+  const CGlobalSettings& global = Settings();
   labelFontSize = global.diagrAttributes.axisLabels.fontSize;
   verticalAxisSpace = global.vertAxisSpace;
   horizontalAxisSpace = global.horzAxisSpace;
@@ -107,7 +107,17 @@ grapher::CProjectDoc* CPlotContents::Project() const {
   return diagram_ ? diagram_->Request().sourceProject : nullptr;
 }
 
-const CDiagrAttributes& CPlotContents::DefaultAttributes() const { return Shell().GlobalSettings().diagrAttributes; }
+const CGlobalSettings& CPlotContents::Settings() const {
+  const CGlobalSettings* settings = diagram_ ? diagram_->Settings() : nullptr;
+  return settings ? *settings : SettingsOutsideGraph();
+}
+
+const CGlobalSettings& CPlotContents::SettingsOutsideGraph() const {
+  static const CGlobalSettings factoryDefaults;
+  return factoryDefaults;
+}
+
+const CDiagrAttributes& CPlotContents::DefaultAttributes() const { return Settings().diagrAttributes; }
 
 // A deep copy through the archive form, which every stored field takes part in.
 std::unique_ptr<CPlotContents> CPlotContents::Clone() const {

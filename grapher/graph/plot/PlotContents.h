@@ -25,6 +25,7 @@ namespace graph {
 class CDiagram;
 class CDiagrAttributes;
 class CDiagrComposite;
+class CGlobalSettings;
 
 class CPlotContents : public CObject {
  public:
@@ -51,7 +52,9 @@ class CPlotContents : public CObject {
   // The project the diagram was made from; null when the request names none.
   grapher::CProjectDoc* Project() const;
   const CScaling& GetScaling() const { return worldToPage; }
-  // The attribute records of axes, labels and legend (the global settings' table).
+  // The settings the diagram is built with (see CDiagram::Settings), else those outside a graph.
+  const CGlobalSettings& Settings() const;
+  // The attribute records of axes, labels and legend (the settings' table).
   const CDiagrAttributes& DefaultAttributes() const;
   // The page rectangle of the plot between the outer ticks; withAxes adds the axes' space and
   // labels, withMarginsAndLegend the outer margins and the legend. The unit square while the
@@ -98,6 +101,10 @@ class CPlotContents : public CObject {
 
   const std::vector<std::unique_ptr<CPlotComponent>>& Components() const { return components_; }
   std::vector<std::unique_ptr<CPlotComponent>>& Components() { return components_; }
+
+ protected:
+  // The settings of contents outside a graph: the factory defaults.
+  virtual const CGlobalSettings& SettingsOutsideGraph() const;
 
  private:
   std::vector<std::unique_ptr<CPlotComponent>> components_;

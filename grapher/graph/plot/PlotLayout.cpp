@@ -6,7 +6,6 @@
 #include "graph/attributes/DiagrAttributes.h"
 #include "graph/document/diagram.h"
 #include "graph/parts/DiagrComposite.h"
-#include "graph/services/ShellServices.h"
 #include "project/document/ProjectDoc.h"
 
 namespace graph {
@@ -62,7 +61,7 @@ bool CPlotContents::CreateLegend(CDiagrComposite& root) {
     legend.SetLayout(s.sectionsLayout, s.sectionsWrap, s.itemsLayout, s.itemsWrap);
   }
   if (legendPosition < kLegendLeft || legendPosition > kLegendBottom) return false;
-  legend.CreateComposite(diagram_, &root, CPosition(0, 1), Shell().LegendFrameAttributes());
+  legend.CreateComposite(diagram_, &root, CPosition(0, 1), DefaultAttributes().legendFrame);
   std::unique_ptr<CDiagrPart> composite(root.DetachById(CLegend::kCompositeId));
   if (!composite) return false;
   const float w = legend.CalcWidth();

@@ -1,6 +1,6 @@
 #include "graph/services/ShellServices.h"
 
-#include "graph/plot/PlotRequest.h"
+#include "graph/document/GraphDoc.h"
 #include "project/document/ProjectDoc.h"
 
 namespace graph {
@@ -9,16 +9,12 @@ namespace {
 CShellServices* installed = nullptr;
 }  // namespace
 
-CStubShell::CStubShell() : request_(std::make_shared<CPlotRequest>()) {}
-
 void ClassFillOf(const CGlobalSettings& settings, int level, bool secondTable, CColor& colour, int& fillType) {
   const CDiagrAttributes& table = settings.diagrAttributes;
   const CAttributes& entry = (secondTable ? table.sampleWedges : table.speciesWedges)[static_cast<std::size_t>(level % CClassFills::kLevels)];
   colour = entry.fillColor;
   fillType = entry.fillType;
 }
-
-CPlotRequest& CStubShell::CurrentPlotRequest() { return *request_; }
 
 std::string CStubShell::PathOf(const void* document) {
   return static_cast<const grapher::CProjectDoc*>(document)->GetPathName();
@@ -40,5 +36,7 @@ StubShellLog::~StubShellLog() { grapher::SetProjectLogSink(previous_); }
 
 CShellServices& Shell() { return installed ? *installed : StubShell(); }
 void SetShell(CShellServices* shell) { installed = shell; }
+
+CGraphDoc::CGraphDoc() : CGraphDoc(Shell()) {}
 
 }  // namespace graph

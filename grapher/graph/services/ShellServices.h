@@ -1,15 +1,16 @@
 #pragma once
-// What the graph model asks of the graphing program's shell: the global diagram settings it
-// reads, its project and messages. The program installs its own; until then a stub collects
-// messages and holds default global settings, which tests inspect.
+// What a graph asks of the graphing program that hosts it: the global diagram settings it is
+// built with, its project and messages. Every graph document is made with its host; a stub host
+// collects messages and holds default global settings, which tests inspect. The locator at the
+// end serves only the export writers, which are not handed a host yet.
 
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "graph/attributes/Attributes.h"
 #include "graph/objects/GrPieSymbol.h"
+#include "graph/plot/PlotRequest.h"
 #include "graph/settings/GlobalSettings.h"
 #include "project/links/PersistentLink.h"
 #include "project/ProjectLog.h"
@@ -21,11 +22,10 @@ class CProjectDoc;
 namespace graph {
 
 class CGraphDoc;
-class CPlotRequest;
 
 // What a graph asks of its project once the command that asks has ended: its rebuilding from
-// the current plot request (parameter 0 after a new range of axes, 1 to recreate it), or a
-// residual plot of its model.
+// the plot request posted with it (parameter 0 after a new range of axes, 1 to recreate it), or
+// a residual plot of that request.
 enum ProjectRequest : int { kRecreateGraph = 0x465, kCreateResidualPlot = 0x466 };
 
 class CShellServices : public CClassFills {
@@ -33,10 +33,6 @@ class CShellServices : public CClassFills {
   virtual ~CShellServices() = default;
   // The program-wide defaults new diagrams are built from.
   virtual CGlobalSettings& GlobalSettings() = 0;
-  // The attributes of the legend's frame in the global settings.
-  CAttributes LegendFrameAttributes() { return GlobalSettings().diagrAttributes.legendFrame; }
-  // The request the next diagram is made from.
-  virtual CPlotRequest& CurrentPlotRequest() = 0;
   // How a graph's project link finds and opens its project file.
   virtual grapher::LinkOpener& ProjectOpener() = 0;
   // The project document of that path when it is open.
@@ -45,17 +41,18 @@ class CShellServices : public CClassFills {
   virtual bool IsProjectCommandEnabled(grapher::CProjectDoc& project, int commandId) = 0;
   virtual void ExecuteProjectCommand(grapher::CProjectDoc& project, int commandId) = 0;
   virtual void ShowMessage(const std::string& text) = 0;
-  // Queues the request; it names the graph, so it is dropped when the graph closes first.
-  virtual void PostProjectRequest(CGraphDoc& graph, ProjectRequest request, long param) = 0;
+  // Queues the request with the plot it asks for; it names the graph, so it is dropped when the
+  // graph closes first.
+  virtual void PostProjectRequest(CGraphDoc& graph, ProjectRequest request, long param, const CPlotRequest& plot) = 0;
 };
 
 // The pie wedge fill of a class level from the species (first) or sample (second) wedge table.
 void ClassFillOf(const CGlobalSettings& settings, int level, bool secondTable, CColor& colour, int& fillType);
 
-// The stand-in used until the program installs its shell; as a project log it keeps the lines.
+// The host of graphs that tests and render programs make: it records messages and posted
+// requests and holds the settings they set; as a project log it keeps the lines.
 class CStubShell final : public CShellServices, public grapher::LinkOpener, public grapher::ProjectLogSink {
  public:
-  CStubShell();
   bool AddMessage(const std::string& text, grapher::LogType type, bool) override {
     log.push_back({text, type});
     return true;
@@ -64,7 +61,6 @@ class CStubShell final : public CShellServices, public grapher::LinkOpener, publ
   void GetClassFill(int level, bool secondTable, CColor& colour, int& fillType) const override {
     ClassFillOf(settings, level, secondTable, colour, fillType);
   }
-  CPlotRequest& CurrentPlotRequest() override;
   grapher::LinkOpener& ProjectOpener() override { return *this; }
   grapher::CProjectDoc* FindOpenProject(const std::string& path) override;
   bool IsProjectCommandEnabled(grapher::CProjectDoc&, int commandId) override {
@@ -78,8 +74,8 @@ class CStubShell final : public CShellServices, public grapher::LinkOpener, publ
   void* OpenDocument(const std::string& path) override { return FindOpenProject(path); }
   std::string PathOf(const void* document) override;
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
-  void PostProjectRequest(CGraphDoc& graph, ProjectRequest request, long param) override {
-    projectRequests.push_back({&graph, request, param});
+  void PostProjectRequest(CGraphDoc& graph, ProjectRequest request, long param, const CPlotRequest& plot) override {
+    projectRequests.push_back({&graph, request, param, plot});
   }
 
   struct LogLine {
@@ -92,6 +88,7 @@ class CStubShell final : public CShellServices, public grapher::LinkOpener, publ
     CGraphDoc* graph;
     ProjectRequest request;
     long param;
+    CPlotRequest plot;
   };
   std::vector<PostedRequest> projectRequests;
   // Pie wedges take the species (first) and sample (second) wedge tables of these.
@@ -100,11 +97,9 @@ class CStubShell final : public CShellServices, public grapher::LinkOpener, publ
   std::vector<std::pair<std::string, grapher::CProjectDoc*>> projects;
   std::set<int> enabledProjectCommands;
   std::vector<int> executedProjectCommands;
-
- private:
-  std::shared_ptr<CPlotRequest> request_;
 };
 
+// The locator, for the export writers only: the installed shell, else the shared stub.
 CShellServices& Shell();
 // Installs the program's shell (not owned); null goes back to the stub.
 void SetShell(CShellServices* shell);

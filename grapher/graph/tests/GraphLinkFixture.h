@@ -26,7 +26,6 @@ class GraphLinkTest : public ::testing::Test {
     EXPECT_FALSE(folder.empty());
   }
   ~GraphLinkTest() override {
-    Shell().CurrentPlotRequest().sourceProject = nullptr;
     StubShell().projects.clear();
     std::filesystem::remove_all(folder);
   }

@@ -66,7 +66,7 @@ bool CGamModel::SetData(const graph::CDiagram& diagram, int responseId, int firs
   if (Second() && !EnoughDistinct(*Second()))
     notes.Show(Severity::Information, "Second predictor does not have a sufficient number\r\nof distinct values!", 547);
   dataReady = notes.Empty();
-  graph::ReportModelDiagnostics(notes);
+  graph::ReportModelDiagnostics(notes, Messages());
   return dataReady;
 }
 
@@ -85,7 +85,7 @@ bool CGamModel::Fit() {
   if (!dataReady) return false;
   graph::ModelDiagnostics notes;
   const bool fitted = options_.selection ? SelectAIC(notes) : FitDirect(notes);
-  graph::ReportModelDiagnostics(notes);
+  graph::ReportModelDiagnostics(notes, Messages());
   return fitted;
 }
 
@@ -189,7 +189,7 @@ bool CGamModel::Predict(std::vector<float>& out, const std::vector<float>& first
                                                FormatFormula(options_.df1, options_.df2).c_str()));
     predicted = false;
   }
-  graph::ReportModelDiagnostics(notes);
+  graph::ReportModelDiagnostics(notes, Messages());
   if (predicted) out.assign(fit.fitted.begin() + CaseCount(), fit.fitted.end());
   return predicted;
 }
@@ -201,7 +201,7 @@ bool CGamModel::ShowSummary() {
 
 bool CGamModel::ShowMultipleSummary(const std::vector<graph::CModel*>& models) {
   if (models.empty()) return false;
-  graph::ShowModelMessage(Severity::Warning, "Here we will create CMultGamSummaryDlg object", 0);
+  graph::ShowModelMessage(Severity::Warning, "Here we will create CMultGamSummaryDlg object", 0, Messages());
   return true;
 }
 
@@ -217,6 +217,8 @@ bool CGamModel::StoreAsDefaultOptions() {
   shell_->DefaultGamOptions() = options_;
   return true;
 }
+
+grapher::UserMessages& CGamModel::Messages() const { return shell_->Messages(); }
 
 std::string CGamModel::GetDescription() const {
   return grapher::Format("GAM %s for %s", Second() ? "surface" : "curve", ResponseName().c_str());

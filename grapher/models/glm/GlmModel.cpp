@@ -54,7 +54,7 @@ bool CGlmModel::Fit() {
   if (!dataReady) return false;
   graph::ModelDiagnostics notes;
   const bool fitted = options_.selection ? SelectStepwise(notes) : FitDirect(nullptr, nullptr, nullptr, notes);
-  graph::ReportModelDiagnostics(notes);
+  graph::ReportModelDiagnostics(notes, Messages());
   return fitted;
 }
 
@@ -190,7 +190,7 @@ bool CGlmModel::Predict(std::vector<float>& out, const std::vector<float>& first
   graph::ModelDiagnostics notes;
   for (std::size_t i = 0; i < first.size(); ++i)
     out.push_back(static_cast<float>(PredictAt(first[i], second ? (*second)[i] : 0.0, notes)));
-  graph::ReportModelDiagnostics(notes);
+  graph::ReportModelDiagnostics(notes, Messages());
   return true;
 }
 
@@ -201,7 +201,7 @@ bool CGlmModel::ShowSummary() {
 
 bool CGlmModel::ShowMultipleSummary(const std::vector<graph::CModel*>& models) {
   if (models.empty()) return false;
-  graph::ShowModelMessage(Severity::Warning, "Here we will create CMultGlmSummaryDlg object", 0);
+  graph::ShowModelMessage(Severity::Warning, "Here we will create CMultGlmSummaryDlg object", 0, Messages());
   return true;
 }
 
@@ -217,6 +217,8 @@ bool CGlmModel::StoreAsDefaultOptions() {
   shell_->DefaultGlmOptions() = options_;
   return true;
 }
+
+grapher::UserMessages& CGlmModel::Messages() const { return shell_->Messages(); }
 
 std::string CGlmModel::GetDescription() const {
   return grapher::Format("GLM %s for %s", Second() ? "surface" : "curve", ResponseName().c_str());

@@ -30,6 +30,7 @@ class CGlmModel : public CGlmOrGamModel {
   bool EditDefaultOptions() override;
   bool StoreAsDefaultOptions() override;
   std::string GetDescription() const override;
+  grapher::UserMessages& Messages() const override;
   std::unique_ptr<graph::CModel> Clone() const override;
   int GetParameterCount() const override;
 

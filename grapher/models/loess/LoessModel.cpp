@@ -20,22 +20,22 @@ constexpr int kLibraryErrorHelp = 632;
 
 // The library is needed from set-up on; without it the message names the file and the
 // loader's reason, in a box and in the project's log.
-const LoessEntries* Library() {
+const LoessEntries* Library(grapher::UserMessages& messages) {
   std::string error;
   const LoessEntries* entries = LoessLibrary(error);
   if (!entries) {
     graph::ModelDiagnostics notes;
     notes.ShowAndLog(Severity::Error, error, kLibraryErrorHelp, error + "\r\n");
-    graph::ReportModelDiagnostics(notes);
+    graph::ReportModelDiagnostics(notes, messages);
   }
   return entries;
 }
 
-void ShowLibraryError() {
+void ShowLibraryError(grapher::UserMessages& messages) {
   std::string error;
   const LoessEntries* entries = LoessLibrary(error);
   const std::string reason = entries ? entries->error() : error;
-  graph::ShowModelMessage(Severity::Error, "Error in LOESS library:\r\n" + reason, kLibraryErrorHelp);
+  graph::ShowModelMessage(Severity::Error, "Error in LOESS library:\r\n" + reason, kLibraryErrorHelp, messages);
 }
 
 int LocalParameters(const graph::CLoessOptions& options, bool twoPredictors) {
@@ -96,7 +96,8 @@ bool CLoessModel::SetData(const graph::CDiagram& diagram, int responseId, int fi
   const bool two = Second() != nullptr;
   if (CaseCount() <= LoessCaseThreshold(options_, two)) {
     graph::ShowModelMessage(Severity::Error,
-                            "The number of available data points is\r\ninsufficient for fitting loess model!", 630);
+                            "The number of available data points is\r\ninsufficient for fitting loess model!", 630,
+                            Messages());
     return false;
   }
   const int distinct = std::max(DistinctCount(&First()), DistinctCount(Second()));
@@ -106,14 +107,14 @@ bool CLoessModel::SetData(const graph::CDiagram& diagram, int responseId, int fi
             : grapher::Format("Number of distinct predictor values (%i) not sufficient\r\nfor fitting the specified "
                               "LOESS model",
                               distinct);
-    graph::ShowModelMessage(Severity::Error, text, 631);
+    graph::ShowModelMessage(Severity::Error, text, 631, Messages());
     return false;
   }
   return Setup();
 }
 
 bool CLoessModel::Setup() {
-  const LoessEntries* entries = Library();
+  const LoessEntries* entries = Library(Messages());
   if (!entries) return false;
   Release();
   const int n = CaseCount();
@@ -122,7 +123,7 @@ bool CLoessModel::Setup() {
   if (Second()) x.insert(x.end(), Second()->begin(), Second()->begin() + n);
   const std::vector<double> y(Response().begin(), Response().begin() + n);
   if (!entries->setup(x.data(), y.data(), n, p, &structure_)) {
-    ShowLibraryError();
+    ShowLibraryError(Messages());
     structure_ = loess_struct{};
     return false;
   }
@@ -165,7 +166,7 @@ bool CLoessModel::EditSettings(graph::CDiagram*, bool showDialog, const std::str
 }
 
 void CLoessModel::ReportLibraryError() const {
-  ShowLibraryError();
+  ShowLibraryError(Messages());
   structure_.out.enp = -1;
 }
 
@@ -257,7 +258,7 @@ bool CLoessModel::ShowSummary() {
 
 bool CLoessModel::ShowMultipleSummary(const std::vector<graph::CModel*>& models) {
   if (models.empty()) return false;
-  graph::ShowModelMessage(Severity::Error, "Here we will create CMultLoessSummaryDlg object", 0);
+  graph::ShowModelMessage(Severity::Error, "Here we will create CMultLoessSummaryDlg object", 0, Messages());
   return true;
 }
 
@@ -273,6 +274,8 @@ bool CLoessModel::StoreAsDefaultOptions() {
   shell_->DefaultLoessOptions() = options_;
   return true;
 }
+
+grapher::UserMessages& CLoessModel::Messages() const { return shell_->Messages(); }
 
 std::string CLoessModel::GetDescription() const {
   return grapher::Format("LOESS %s for %s", Second() ? "surface" : "curve", ResponseName().c_str());
@@ -290,7 +293,7 @@ std::unique_ptr<graph::CModel> CLoessModel::Clone() const {
       copy->fitOnDemand_ = fitOnDemand_;
     } else {
       copy->structure_ = loess_struct{};
-      ShowLibraryError();
+      ShowLibraryError(Messages());
     }
   }
   return copy;

@@ -41,6 +41,7 @@ class CLoessModel : public graph::CModel {
   bool GetResiduals(std::vector<float>& fitted, std::vector<float>& residuals,
                     const grapher::CAvailability*& cases) const override;
   std::string GetDescription() const override;
+  grapher::UserMessages& Messages() const override;
   std::unique_ptr<graph::CModel> Clone() const override;
 
   const graph::CLoessOptions& Options() const { return options_; }

@@ -9,6 +9,16 @@ namespace {
 
 using ModelBase = ModelTest;
 
+// A bare model whose message boxes the test records.
+class WatchedModel final : public graph::CModel {
+ public:
+  explicit WatchedModel(grapher::UserMessages& messages) : messages_(messages) {}
+  grapher::UserMessages& Messages() const override { return messages_; }
+
+ private:
+  grapher::UserMessages& messages_;
+};
+
 TEST_F(ModelBase, SetDataRefusals) {
   struct Case {
     std::vector<float> y, x;
@@ -34,7 +44,7 @@ TEST_F(ModelBase, SetDataRefusals) {
   };
   for (const Case& c : cases) {
     messages.shown.clear();
-    graph::CModel model;
+    WatchedModel model(messages);
     const int y = Add("y", c.y), x = Add("x", c.x);
     const grapher::CAvailability all(1, static_cast<int>(c.y.size()), 1);
     const bool ok = model.SetData(diagram, y, x, c.second ? x : -1, all, c.weights.empty() ? nullptr : &c.weights,
@@ -56,7 +66,7 @@ TEST_F(ModelBase, DiagnosticsAreShownAndLoggedInOrderWithReplacementsCounted) {
   reused.Replaced(" gInvPoiss(p): too big argument p=%f\r\n", 45);
   reused.Show(Severity::Information, "note", 551);
   fit.Append(reused);
-  graph::ReportModelDiagnostics(fit);
+  graph::ReportModelDiagnostics(fit, messages);
   EXPECT_TRUE(fit.Empty());
   ASSERT_EQ(messages.shown.size(), 2u);
   EXPECT_EQ(messages.shown[0].icon, grapher::UserMessages::Icon::Exclamation);

@@ -35,11 +35,10 @@ inline std::unique_ptr<graph::CModel> Reload(const std::vector<std::uint8_t>& by
 class ModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    graph::SetModelMessages(&messages);
+    shell.messages = &messages;
     graph::SetShell(nullptr);
     RegisterModelClasses(shell);
   }
-  void TearDown() override { graph::SetModelMessages(nullptr); }
 
   int Add(const std::string& name, const std::vector<float>& values) {
     grapher::CVarFloat v(name, static_cast<int>(values.size()));

@@ -64,17 +64,16 @@ bool ExportHandBuilt(const QDir& folder, const std::string& name, std::unique_pt
   return ExportAll(folder, name, doc, measurer);
 }
 
-// The graph the current request makes of the project, exported.
-bool ExportRequested(const QDir& folder, const std::string& name, grapher::CProjectDoc& project,
+// The graph the request makes of the project, exported.
+bool ExportRequested(const QDir& folder, const std::string& name, grapher::CProjectDoc& project, CPlotRequest request,
                      const draw::TextMeasurer& measurer) {
-  StubShell().CurrentPlotRequest().sourceProject = &project;
-  CGraphDoc doc;
-  const bool made = doc.OnNewDocument();
+  request.sourceProject = &project;
+  CGraphDoc doc(StubShell());
+  const bool made = doc.OnNewDocument(request);
   SetA4Page(doc);
   if (!made) std::fprintf(stderr, "No diagram for %s\n", name.c_str());
   const bool ok = made && ExportAll(folder, name, doc, measurer);
   doc.OnCloseDocument();
-  StubShell().CurrentPlotRequest().sourceProject = nullptr;
   return ok;
 }
 
@@ -87,17 +86,15 @@ bool ExportEngineRun(const plots::PlotHost& host, const QDir& folder, const char
     std::fprintf(stderr, "No project from %s\n", conFile);
     return false;
   }
-  CPlotRequest& request = StubShell().CurrentPlotRequest();
-  request.Reset();
-  request.diagramType = 0;
+  CPlotRequest request;
   request.itemMask = 0x33;  // species and environmental variables, labelled
-  bool ok = ExportRequested(folder, "rda-biplot", *project, measurer);
+  bool ok = ExportRequested(folder, "rda-biplot", *project, request, measurer);
   // The surface is fitted with the default options, asking nothing.
   CGlobalSettings& settings = host.Settings();
   settings.approveModelSettings = settings.showModelSummary = false;
   settings.approveContourLevels = false;
   RequestResponseSurface(request, *project);
-  ok = ExportRequested(folder, "loess-contours", *project, measurer) && ok;
+  ok = ExportRequested(folder, "loess-contours", *project, request, measurer) && ok;
   return ok;
 }
 

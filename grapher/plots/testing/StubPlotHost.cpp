@@ -4,13 +4,16 @@
 
 namespace graph::plots::testing {
 
-StubPlotHost::StubPlotHost(PlotDialogs* dialogs) : host_(StubShell(), questions, models, dialogs) {
+StubPlotHost::StubPlotHost(PlotDialogs* dialogs) : StubPlotHost(StubShell(), dialogs) {}
+
+StubPlotHost::StubPlotHost(CShellServices& shell, PlotDialogs* dialogs)
+    : shell_(shell), host_(shell_, questions, models, dialogs) {
   questions.answer = false;
   RegisterPlotClasses(host_);
 }
 
 void StubPlotHost::UseDialogs(PlotDialogs* dialogs) {
-  host_ = PlotHost(StubShell(), questions, models, dialogs);
+  host_ = PlotHost(shell_, questions, models, dialogs);
   RegisterPlotClasses(host_);
 }
 

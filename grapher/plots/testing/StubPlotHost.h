@@ -1,6 +1,6 @@
 #pragma once
-// The host of the plots that tests and render programs make: the stub shell's settings and
-// messages, questions answered No as a silent user would (or as a test scripts them), a stub
+// The host of the plots that tests and render programs make: a stub shell's settings and
+// messages (the locator's unless one is given), questions answered No as a silent user would (or as a test scripts them), a stub
 // models' shell, and dialogs only where a test scripts them.
 
 #include "models/ModelShell.h"
@@ -14,6 +14,7 @@ class StubPlotHost {
   // Registers the plot classes for this host, which must then outlive the plots made for it;
   // they ask the dialogs when given.
   explicit StubPlotHost(PlotDialogs* dialogs = nullptr);
+  explicit StubPlotHost(CShellServices& shell, PlotDialogs* dialogs = nullptr);
   StubPlotHost(const StubPlotHost&) = delete;
   StubPlotHost& operator=(const StubPlotHost&) = delete;
 
@@ -25,6 +26,7 @@ class StubPlotHost {
   RecordingMessages questions;
 
  private:
+  CShellServices& shell_;
   PlotHost host_;
 };
 

@@ -14,10 +14,9 @@ using testing::GraphLinkTest;
 TEST_F(GraphLinkTest, ANewGraphFollowsItsProjectThroughRenamesAndClosing) {
   // A new graph makes its contents by class name, for this host.
   const plots::testing::StubPlotHost plotHost;
-  CPlotRequest& request = Shell().CurrentPlotRequest();
-  request.Reset();
+  CPlotRequest request;
   CGraphDoc embedded;
-  EXPECT_FALSE(embedded.OnNewDocument());
+  EXPECT_FALSE(embedded.OnNewDocument(request));
 
   auto project = OpenProject();
   const std::string projectPath = project->GetPathName();
@@ -25,7 +24,7 @@ TEST_F(GraphLinkTest, ANewGraphFollowsItsProjectThroughRenamesAndClosing) {
   request.diagramType = 0;
   request.itemMask = 0xC;  // the samples
   CGraphDoc graph;
-  ASSERT_TRUE(graph.OnNewDocument());
+  ASSERT_TRUE(graph.OnNewDocument(request));
   EXPECT_EQ(graph.GetProjectDoc(), project.get());
   EXPECT_EQ(graph.Link().GetPath(), projectPath);
   EXPECT_EQ(graph.SourceCaption(), (folder / "run.con").string() + " [CCA]");

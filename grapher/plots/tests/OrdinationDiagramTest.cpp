@@ -58,22 +58,20 @@ class EngineDiagramTest : public ::testing::Test {
     project = std::make_unique<CProjectDoc>(projectShell);
     EXPECT_TRUE(project->CreateFromConFile((folder / "run.con").string()));
     StubShell().projects = {{project->GetPathName(), project.get()}};
-    Shell().CurrentPlotRequest().Reset();
-    Shell().CurrentPlotRequest().sourceProject = project.get();
+    request.sourceProject = project.get();
   }
   ~EngineDiagramTest() override {
-    Shell().CurrentPlotRequest().sourceProject = nullptr;
     StubShell().projects.clear();
     graph.reset();
     project.reset();
     fs::remove_all(folder);
   }
 
-  // A new graph of the mask; its diagram, or null.
+  // A new graph of the request with the mask; its diagram, or null.
   CDiagram* Plot(std::uint32_t mask) {
     graph = std::make_unique<CGraphDoc>();
-    Shell().CurrentPlotRequest().itemMask = mask;
-    if (!graph->OnNewDocument()) return nullptr;
+    request.itemMask = mask;
+    if (!graph->OnNewDocument(request)) return nullptr;
     return graph->Diagrams().front().get();
   }
   static CPlotContentsOrd& Contents(CDiagram& d) { return dynamic_cast<CPlotContentsOrd&>(*d.Contents()); }
@@ -110,6 +108,8 @@ class EngineDiagramTest : public ::testing::Test {
   fs::path folder;
   ScriptedProjectShell projectShell;
   std::unique_ptr<CProjectDoc> project;
+  // What Plot asks for, of the project.
+  CPlotRequest request;
   std::unique_ptr<CGraphDoc> graph;
 };
 
@@ -305,7 +305,7 @@ TEST_F(OrdinationDiagramTest, TValueBiplotWithVanDobbenCircles) {
   for (int variable = 1; variable <= 10; ++variable) {
     SCOPED_TRACE(variable);
     StubShell().messages.clear();
-    Shell().CurrentPlotRequest().explanatoryOrItemIndex = variable;
+    request.explanatoryOrItemIndex = variable;
     CDiagram* d = Plot(kEtBi);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(Names(*d), std::vector<std::string>{"EtBi:CPlotCompVectors"});
@@ -344,16 +344,16 @@ TEST_F(OrdinationDiagramTest, TValueBiplotWithVanDobbenCircles) {
 
   // A variable outside the diagram: a message, and the diagram still made.
   StubShell().messages.clear();
-  Shell().CurrentPlotRequest().explanatoryOrItemIndex = 999;
+  request.explanatoryOrItemIndex = 999;
   ASSERT_NE(Plot(kEtBi), nullptr);
   ASSERT_EQ(StubShell().messages.size(), 1u);
   EXPECT_EQ(StubShell().messages[0], "Cannot plot the Van Dobben circles:\r\nSelected variable is not present in diagram!");
 }
 
 TEST_F(OrdinationDiagramTest, TheRenderSheetsTValueBiplotDrawsItsCircles) {
-  RequestOrdination(Shell().CurrentPlotRequest(), kEtBi, kExampleCircleVariable);
+  RequestOrdination(request, kEtBi, kExampleCircleVariable);
   graph = std::make_unique<CGraphDoc>();
-  ASSERT_TRUE(graph->OnNewDocument());
+  ASSERT_TRUE(graph->OnNewDocument(request));
   CDiagrComposite* circles = Find(*graph->Diagrams().front(), "VanDobben Circles");
   ASSERT_NE(circles, nullptr);
   EXPECT_EQ(circles->GetCount(), 2);
@@ -545,7 +545,7 @@ TEST_F(OrdinationDiagramTest, SpeciesClassifiedByAnImportedTraitShowTheirClasses
   graph.reset();
   project = std::move(reopened);
   StubShell().projects = {{project->GetPathName(), project.get()}};
-  Shell().CurrentPlotRequest().sourceProject = project.get();
+  request.sourceProject = project.get();
 
   // The biplot of species and environmental variables draws each species with its class's symbol.
   CDiagram* d = Plot(kSpecies | kEnv);
@@ -573,7 +573,7 @@ TEST_F(OrdinationDiagramTest, SpeciesClassifiedByAnImportedTraitShowTheirClasses
 
 TEST_F(OrdinationDiagramTest, AttributePlotsOfVariablesStandWhereTheProjectsAttributeDisplaySays) {
   const CSolInfo& sol = project->GetSolInfo();
-  CPlotRequest& r = Shell().CurrentPlotRequest();
+  CPlotRequest& r = request;
   r.diagramType = 2;
   r.attributeItemKind = CPlotComponentOrd::kEnvironmental;
   r.attributeVariable = sol.variablesPerItem[CSolInfo::kBipE][2];
@@ -642,7 +642,7 @@ class AttributeContoursTest : public OrdinationDiagramTest {
     return dynamic_cast<grapher::CVarFloat&>(*project->GetDataCollection(2)->GetVariable(EnvironmentalId(name)));
   }
   const CPlotCompModel* Contours(const std::string& variable) {
-    CPlotRequest& r = Shell().CurrentPlotRequest();
+    CPlotRequest& r = request;
     r.diagramType = 1;
     r.attributeItemKind = CPlotComponentOrd::kSamples;
     r.attributeDataSource = 2;

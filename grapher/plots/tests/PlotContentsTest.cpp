@@ -6,6 +6,7 @@
 #include "draw/TextMeasurer.h"
 #include "graph/attributes/DiagrAttributes.h"
 #include "graph/drawing/DrawingToolCache.h"
+#include "graph/document/GraphDoc.h"
 #include "graph/document/diagram.h"
 #include "graph/objects/grlabel.h"
 #include "graph/objects/grline.h"
@@ -55,7 +56,9 @@ class OneSymbol final : public CPlotComponent {
   bool makes_;
 };
 
+// A diagram of the given contents in a graph on the stub shell, whose settings it is built with.
 struct Built {
+  CGraphDoc document{StubShell()};
   CDiagram diagram;
   std::unique_ptr<CDiagrComposite> root;
   GivenTicks* contents = nullptr;
@@ -65,6 +68,7 @@ struct Built {
     auto c = std::make_unique<GivenTicks>(std::move(h), std::move(v));
     c->page = page;
     contents = c.get();
+    diagram.SetDocument(&document);
     diagram.SetContents(std::move(c));
     if (component) contents->AddComponent(std::make_unique<OneSymbol>());
     contents->SetupWorldTransform();

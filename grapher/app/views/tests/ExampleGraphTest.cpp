@@ -71,16 +71,14 @@ TEST(ExampleGraphTest, EditingWithTwoViewsAndTheTreeOpenAndPrinting) {
   ScriptedProjectShell projectShell;
   grapher::CProjectDoc project(projectShell);
   ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
-  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
-  request.Reset();
+  graph::CPlotRequest request;
   request.sourceProject = &project;
   request.diagramType = 0;
   request.itemMask = 0xC;  // the samples
   graph::StubShell().projects = {{project.GetPathName(), &project}};
   {
-    graph::CGraphDoc doc;
-    ASSERT_TRUE(doc.OnNewDocument());
-    request.sourceProject = nullptr;
+    graph::CGraphDoc doc(graph::StubShell());
+    ASSERT_TRUE(doc.OnNewDocument(request));
     doc.page = {2100, 2970, 2000, 2870, 50, 50};
     GraphView view(doc, nullptr), other(doc, nullptr);
     GraphTreeView tree(doc, nullptr);
@@ -185,6 +183,7 @@ class KeptResidualGraphs final : public grapher::PlotCommandShell {
   std::string GraphTitle(const graph::CGraphDoc&) const override { return "Residuals"; }
   void UpdateGraphViews(graph::CGraphDoc&) override {}
   const graph::plots::PlotHost& Plots() const override { return plots; }
+  graph::CShellServices& GraphHost() override { return graph::StubShell(); }
   const graph::plots::PlotHost& plots;
   std::vector<std::unique_ptr<graph::CGraphDoc>> graphs;
 };
@@ -213,8 +212,7 @@ TEST(ExampleGraphTest, TheResidualPlotOfAFittedCurveShowsItsResidualsAgainstItsF
   settings.approveModelSettings = false;
   settings.showModelSummary = false;
   // The first species against the samples' first axis, with a GLM curve.
-  graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
-  request.Reset();
+  graph::CPlotRequest request;
   request.sourceProject = &project;
   request.diagramType = 3;
   request.xItemKind = 1;
@@ -233,9 +231,8 @@ TEST(ExampleGraphTest, TheResidualPlotOfAFittedCurveShowsItsResidualsAgainstItsF
   request.responseModels = {3};
   request.verticalTitles = {name};
   {
-    graph::CGraphDoc curve;
-    ASSERT_TRUE(curve.OnNewDocument());
-    request.sourceProject = nullptr;
+    graph::CGraphDoc curve(graph::StubShell());
+    ASSERT_TRUE(curve.OnNewDocument(request));
     curve.page = {2100, 2970, 2000, 2870, 50, 50};
     ASSERT_TRUE(CanPlotResiduals(curve));
     std::vector<const graph::CModel*> models;
@@ -249,7 +246,8 @@ TEST(ExampleGraphTest, TheResidualPlotOfAFittedCurveShowsItsResidualsAgainstItsF
     ASSERT_EQ(graph::StubShell().projectRequests.size(), 1u);
     KeptResidualGraphs kept(plotHost.Host());
     RecordingMessages messages;
-    ASSERT_TRUE(grapher::CPlotCommands(project, kept, messages).ResidualPlot()) << messages.Texts();
+    const graph::CPlotRequest& posted = graph::StubShell().projectRequests.front().plot;
+    ASSERT_TRUE(grapher::CPlotCommands(project, kept, messages).ResidualPlot(posted)) << messages.Texts();
     ASSERT_EQ(kept.graphs.size(), 1u);
     graph::CGraphDoc& plot = *kept.graphs.front();
     plot.page = curve.page;
@@ -275,7 +273,6 @@ TEST(ExampleGraphTest, TheResidualPlotOfAFittedCurveShowsItsResidualsAgainstItsF
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     view.grab();
-    graph::Shell().CurrentPlotRequest().sourceProject = nullptr;
   }
   graph::StubShell().projectRequests.clear();
   graph::StubShell().projects.clear();

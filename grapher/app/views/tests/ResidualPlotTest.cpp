@@ -176,7 +176,7 @@ TEST_F(ResidualPlotTest, AgainstTheFittedValuesTheRequestNamesTheCreatedVariable
   EXPECT_EQ(posted[0].graph, &doc);
   EXPECT_EQ(posted[0].request, graph::kCreateResidualPlot);
   EXPECT_EQ(posted[0].param, 0);
-  const graph::CPlotRequest& r = graph::Shell().CurrentPlotRequest();
+  const graph::CPlotRequest& r = posted[0].plot;
   int residuals = -1, fitted = -1, index = -1;
   Collection(6).FindByName("GLM(Carex).Residuals", residuals);
   Collection(6).FindByName("GLM(Carex).Fitted", fitted);
@@ -197,7 +197,8 @@ TEST_F(ResidualPlotTest, AgainstThePredictorTheDiagramsHorizontalVariableStaysWi
   AddFittedLine();
   dialogs.edit = [](models::CResidPlotDlg& d) { return d.SetLabel("Fit").has_value() == false; };
   ASSERT_TRUE(PlotResiduals(doc, dialogs));
-  const graph::CPlotRequest& r = graph::Shell().CurrentPlotRequest();
+  ASSERT_FALSE(graph::StubShell().projectRequests.empty());
+  const graph::CPlotRequest& r = graph::StubShell().projectRequests.back().plot;
   EXPECT_EQ(r.xVariable, 0x1000001);
   EXPECT_EQ(r.xItemIndex, 0x1000002);
   EXPECT_EQ(r.horizontalTitle, "Axis 1");

@@ -57,7 +57,7 @@ TEST_F(ReplotTest, TheFirstDiagramsRequestGoesToTheProjectWithTheChosenRange) {
   EXPECT_EQ(posted[0].param, 0);
   EXPECT_EQ(posted[1].param, 1);
   // Recreating takes the diagram's own request, range and all.
-  const graph::CPlotRequest& current = graph::Shell().CurrentPlotRequest();
+  const graph::CPlotRequest& current = posted[1].plot;
   EXPECT_EQ(current.itemMask, 0xCu);
   EXPECT_FALSE(current.fixedAxesRange);
   EXPECT_FLOAT_EQ(current.horizontalFrom, -3);
@@ -66,14 +66,17 @@ TEST_F(ReplotTest, TheFirstDiagramsRequestGoesToTheProjectWithTheChosenRange) {
 
 TEST_F(ReplotTest, AFixedRangeIsStoredAndTheAutomaticOneKeepsTheLimits) {
   doc.GetFirstDiagram()->Request().horizontalFrom = -3;
+  const auto& posted = graph::StubShell().projectRequests;
   RequestAxesRange(doc, true, -2, 2, -1.5f, 1.5f);
-  const graph::CPlotRequest& current = graph::Shell().CurrentPlotRequest();
-  EXPECT_TRUE(current.fixedAxesRange);
-  EXPECT_FLOAT_EQ(current.horizontalFrom, -2);
-  EXPECT_FLOAT_EQ(current.verticalTo, 1.5f);
+  ASSERT_FALSE(posted.empty());
+  const graph::CPlotRequest fixed = posted.back().plot;
+  EXPECT_TRUE(fixed.fixedAxesRange);
+  EXPECT_FLOAT_EQ(fixed.horizontalFrom, -2);
+  EXPECT_FLOAT_EQ(fixed.verticalTo, 1.5f);
   RequestAxesRange(doc, false, -2, 2, -1.5f, 1.5f);
-  EXPECT_FALSE(current.fixedAxesRange);
-  EXPECT_FLOAT_EQ(current.horizontalFrom, -3);
+  const graph::CPlotRequest& automatic = posted.back().plot;
+  EXPECT_FALSE(automatic.fixedAxesRange);
+  EXPECT_FLOAT_EQ(automatic.horizontalFrom, -3);
   graph::StubShell().projectRequests.clear();
 }
 

@@ -62,7 +62,7 @@ bool CPlotCompXYModel2D::Setup(CPlotContentsXY& contents, const std::string& kin
   cases.included = GetEffectiveAvailability();
   cases.itemKind = itemKind;
   if (!SetModelCases(Host(), *model, *diagram_, *project, cases, totalsVariable) || !model->Fit()) return false;
-  const CGlobalSettings& settings = Host().Settings();
+  const CGlobalSettings& settings = contents.Settings();
   if (settings.showModelSummary) {
     if (!model->ShowSummary()) return false;
     int distinct = 0;

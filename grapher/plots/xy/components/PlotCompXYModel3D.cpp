@@ -108,7 +108,7 @@ bool CPlotCompXYModel3D::CreateSymbols(CPlotContents& contents, CDiagrComposite&
   GatherData(data, true);
   // Label mode 3 prints the attribute values.
   if (labelMode != 0) FormatLabels(data);
-  const CGlobalSettings& global = Host().Settings();
+  const CGlobalSettings& global = contents.Settings();
   XYSymbolLayer layer;
   layer.symbolsName = "Data Attribute Symbols";
   layer.labelsName = "Data Attribute Labels";

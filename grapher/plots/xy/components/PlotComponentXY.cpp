@@ -124,7 +124,7 @@ bool CPlotComponentXY::Setup(CPlotContentsXY& contents, const std::string& kindT
   attributeVariable =
       withAttribute ? CopyPlottedVariable(diagram, *project, itemKind, z, label + ".Attribute", attributeItems, true) : -1;
 
-  if (Host().Settings().transformDlg && !TransformValues(contents, response, withAttribute)) return false;
+  if (contents.Settings().transformDlg && !TransformValues(contents, response, withAttribute)) return false;
 
   const int n = labelItems.GetLength();
   std::vector<std::uint8_t> flags(static_cast<std::size_t>(n), 1);

@@ -1,7 +1,7 @@
 #include "plots/xy/components/ResponseModel.h"
 
 #include "graph/document/diagram.h"
-#include "graph/services/ShellServices.h"
+#include "graph/settings/GlobalSettings.h"
 #include "models/gam/GamModel.h"
 #include "models/glm/GlmModel.h"
 #include "models/loess/LoessModel.h"
@@ -32,7 +32,9 @@ std::unique_ptr<CModel> NewResponseModel(const PlotHost& host, int type, CDiagra
   std::unique_ptr<CModel> model = MakeResponseModel(type, host.Models());
   if (!model) return nullptr;
   model->EditSettings(&diagram, false, std::string());
-  if (host.Settings().approveModelSettings && !model->EditSettings(&diagram, true, title)) return nullptr;
+  const CGlobalSettings* settings = diagram.Settings();
+  const bool approve = (settings ? *settings : host.Settings()).approveModelSettings;
+  if (approve && !model->EditSettings(&diagram, true, title)) return nullptr;
   return model;
 }
 

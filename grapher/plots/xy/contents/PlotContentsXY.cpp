@@ -219,7 +219,7 @@ bool CPlotContentsXY::SetupWorldTransform() {
   const CRect1 data(h.front(), v.front(), h.back(), v.back());
   float aspect = 1;
   bool banked = false;
-  if (Host().Settings().banking45) {
+  if (Settings().banking45) {
     const double heightOverWidth = std::fabs(data.top - data.bottom) / (data.right - data.left);
     if (const auto factor = BankingFactor()) {
       const auto accepted = ConfirmBankingRatio(Host(), SuggestedBankingRatio(*factor, heightOverWidth));

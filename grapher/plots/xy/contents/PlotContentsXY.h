@@ -43,6 +43,10 @@ class CPlotContentsXY : public CPlotContents {
   float verticalConstant = 0;
   bool verticalJitter = false;
 
+ protected:
+  // Outside a graph, the host's settings.
+  const CGlobalSettings& SettingsOutsideGraph() const override { return host_.Settings(); }
+
  private:
   // The mean banking factor of the drawn lines (curves when there are curves and symbols); none
   // when a surface is drawn.

@@ -2,7 +2,7 @@
 
 #include "graph/plot/Model.h"
 #include "graph/plot/PlotContents.h"
-#include "graph/services/ShellServices.h"
+#include "graph/settings/GlobalSettings.h"
 #include "graph/settings/ModelOptions.h"
 #include "models/dialogs/ContourLevelsDlg.h"
 #include "models/glm/GlmOrGamModel.h"
@@ -27,7 +27,7 @@ bool BothPredictorsTwoValued(CModel& model) {
 
 std::unique_ptr<CSurface> FitDiagramSurface(const PlotHost& host, CModel& model, const CPlotContents& contents,
                                             const CFlattenInfo& smoothing, bool askTwoValuedPredictors) {
-  const CGlobalSettings& global = host.Settings();
+  const CGlobalSettings& global = contents.Settings();
   const auto* glmOrGam = dynamic_cast<const models::CGlmOrGamModel*>(&model);
   const SurfaceSettings settings{global.plotResolution, global.limitFittedRange, global.plotExtrapolated, smoothing,
                                  glmOrGam && glmOrGam->CommonOptions().family == kFamilyBinomial};

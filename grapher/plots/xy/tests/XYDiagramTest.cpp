@@ -91,15 +91,13 @@ class XYDiagramTest : public ::testing::Test {
     EXPECT_TRUE(project->CreateFromConFile((folder / "run.con").string()));
     project->GetInfo().settings.insertLegend = true;
     StubShell().projects = {{project->GetPathName(), project.get()}};
-    CPlotRequest& r = Shell().CurrentPlotRequest();
-    r.Reset();
+    CPlotRequest& r = request;
     r.sourceProject = project.get();
     r.diagramType = 3;
     r.xItemKind = 1;
     r.attributeVariable = 0;
   }
   ~XYDiagramTest() override {
-    Shell().CurrentPlotRequest().sourceProject = nullptr;
     StubShell().projects.clear();
     graph.reset();
     project.reset();
@@ -115,14 +113,14 @@ class XYDiagramTest : public ::testing::Test {
   }
   // Sample scores on an axis as the horizontal variable.
   void SampleAxisAsX(int axis) {
-    CPlotRequest& r = Shell().CurrentPlotRequest();
+    CPlotRequest& r = request;
     r.xVariable = project->GetSolInfo().variablesPerItem[CSolInfo::kSamp][axis];
     r.xItemIndex = project->GetSolInfo().indexVariablePerItem[CSolInfo::kSamp];
     r.xDataSource = 0;
     r.horizontalTitle = "Axis " + std::to_string(axis + 1);
   }
   void AddResponse(int id, const std::string& name, int itemIndex, int dataSource, int model) {
-    CPlotRequest& r = Shell().CurrentPlotRequest();
+    CPlotRequest& r = request;
     r.responseVariables.push_back(id);
     r.responseItemIndices.push_back(itemIndex);
     r.responseDataSources.push_back(dataSource);
@@ -135,7 +133,7 @@ class XYDiagramTest : public ::testing::Test {
   }
   CDiagram* Plot() {
     graph = std::make_unique<CGraphDoc>();
-    if (!graph->OnNewDocument()) return nullptr;
+    if (!graph->OnNewDocument(request)) return nullptr;
     return graph->Diagrams().front().get();
   }
   static CPlotContentsXY& Contents(CDiagram& d) { return dynamic_cast<CPlotContentsXY&>(*d.Contents()); }
@@ -161,11 +159,13 @@ class XYDiagramTest : public ::testing::Test {
   testing::StubPlotHost plotHost{&dialogs};
   ScriptedProjectShell projectShell;
   std::unique_ptr<CProjectDoc> project;
+  // What Plot asks for, of the project.
+  CPlotRequest request;
   std::unique_ptr<CGraphDoc> graph;
 };
 
 TEST_F(XYDiagramTest, ASpeciesAgainstAnEnvironmentalVariableIsAScatterOfEverySample) {
-  CPlotRequest& r = Shell().CurrentPlotRequest();
+  CPlotRequest& r = request;
   const auto [x, xName] = DataVariable(2, 0);
   r.xVariable = x;
   r.xDataSource = 2;
@@ -282,7 +282,7 @@ TEST_F(XYDiagramTest, ABankedDiagramsTitlesStandBelowAndLeftOfItsTickLabels) {
 TEST_F(XYDiagramTest, CurvesSupplementedWithDataTakeTheBinomialProportions) {
   SampleAxisAsX(0);
   AddSpecies(0, CPlotCompXYModel2D::kGlm);
-  Shell().CurrentPlotRequest().supplementWithData = true;
+  request.supplementWithData = true;
   plotHost.models.defaultGlmOptions.family = kFamilyBinomial;
   plotHost.models.defaultGlmOptions.binomialTotalMode = kBinarize;
   CDiagram* d = Plot();
@@ -295,7 +295,7 @@ TEST_F(XYDiagramTest, CurvesSupplementedWithDataTakeTheBinomialProportions) {
 
 TEST_F(XYDiagramTest, ALoessSurfaceOfASpeciesOverTwoAxesIsDrawnAsContours) {
   SampleAxisAsX(0);
-  CPlotRequest& r = Shell().CurrentPlotRequest();
+  CPlotRequest& r = request;
   AddResponse(project->GetSolInfo().variablesPerItem[CSolInfo::kSamp][1], "Axis 2",
               project->GetSolInfo().indexVariablePerItem[CSolInfo::kSamp], 0, 0);
   const auto [z, zName] = DataVariable(0, 0);
@@ -351,16 +351,16 @@ TEST_F(XYDiagramTest, BinomialTotalsAreChosenInTheDialogOverTheFittedSamples) {
   plotHost.models.defaultGlmOptions.binomialTotalMode = kAskForTotal;
   // The dialog offers the data files that hold every fitted sample (0-based items of the masks).
   dialogs.acceptTotal = true;
-  Shell().CurrentPlotRequest().constantBinomialTotal = -1;
+  request.constantBinomialTotal = -1;
   ASSERT_NE(Plot(), nullptr);
   EXPECT_EQ(dialogs.binomialDialogs, 1);
   EXPECT_EQ(dialogs.offered, (std::vector<std::string>{"Species", "Environmental variables"}));
 
   // A constant in the request needs no dialog; Cancel in the dialog drops the response.
-  Shell().CurrentPlotRequest().constantBinomialTotal = 1000;
+  request.constantBinomialTotal = 1000;
   ASSERT_NE(Plot(), nullptr);
   EXPECT_EQ(dialogs.binomialDialogs, 1);
-  Shell().CurrentPlotRequest().constantBinomialTotal = -1;
+  request.constantBinomialTotal = -1;
   dialogs.acceptTotal = false;
   EXPECT_EQ(Plot(), nullptr);
   EXPECT_EQ(StubShell().messages.back(), "Creation of an attribute plot component was cancelled!");
@@ -407,7 +407,7 @@ TEST_F(XYDiagramTest, SamplePiesShowTheSpeciesClassesAndNeedAClassification) {
 
 TEST_F(XYDiagramTest, SurfaceSymbolsAreSizedByTheAttributeAndBecomePiesOfTheSpecies) {
   SampleAxisAsX(0);
-  CPlotRequest& r = Shell().CurrentPlotRequest();
+  CPlotRequest& r = request;
   AddResponse(project->GetSolInfo().variablesPerItem[CSolInfo::kSamp][1], "Axis 2",
               project->GetSolInfo().indexVariablePerItem[CSolInfo::kSamp], 0, 0);
   const auto [z, zName] = DataVariable(0, 0);

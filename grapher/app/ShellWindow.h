@@ -1,0 +1,59 @@
+#pragma once
+// What the program's shell asks of the main window it serves: the open documents, the options
+// and global settings, the project windows' commands, the windows of the plot commands and the
+// queue of the graphs' requests to their projects. The main window implements it and hands
+// itself to its shell.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "graph/services/ShellServices.h"
+#include "project/CommandIds.h"
+
+class QWidget;
+
+namespace grapher {
+class CProjectDoc;
+class PlotCommandShell;
+}  // namespace grapher
+namespace graph {
+class CGlobalSettings;
+class CGraphDoc;
+class CPlotRequest;
+}  // namespace graph
+
+namespace gradplot {
+
+class ActiveProject;
+class ProjectDetails;
+struct AppOptions;
+
+// The project commands about the project's windows: "&Project Details", "Close &graphs of active
+// project" and "&Manage graphs ...".
+inline bool isProjectWindowCommand(int commandId) {
+  namespace cmd = grapher::cmd;
+  return commandId == cmd::kProjectDetails || commandId == cmd::kCloseProjectGraphs || commandId == cmd::kManageGraphs;
+}
+
+class ShellWindow {
+ public:
+  virtual ~ShellWindow() = default;
+  // The parent of the shell's dialogs.
+  virtual QWidget* dialogParent() = 0;
+  virtual AppOptions& options() = 0;
+  virtual graph::CGlobalSettings& globalSettings() = 0;
+  virtual grapher::CProjectDoc* openProject(const std::string& path) = 0;
+  virtual grapher::CProjectDoc* findProject(const std::string& path) const = 0;
+  virtual graph::CGraphDoc* openGraph(const std::string& path) = 0;
+  virtual std::vector<graph::CGraphDoc*> graphs() const = 0;
+  virtual ActiveProject& activeProject() = 0;
+  virtual ProjectDetails& projectDetails() = 0;
+  virtual bool projectWindowCommandEnabled(grapher::CProjectDoc& project, int commandId) const = 0;
+  virtual void runProjectWindowCommand(grapher::CProjectDoc& project, int commandId) = 0;
+  // The windows a project's diagram commands open.
+  virtual std::unique_ptr<grapher::PlotCommandShell> plotWindows() = 0;
+  virtual void postProjectRequest(graph::CGraphDoc& doc, graph::ProjectRequest request, long param,
+                                  const graph::CPlotRequest& plot) = 0;
+};
+
+}  // namespace gradplot
