@@ -78,7 +78,6 @@ void BM_SampleStatisticSymbolPlot(benchmark::State& state) {
       return;
     }
   }
-  graph::Shell().CurrentPlotRequest().sourceProject = nullptr;
 }
 BENCHMARK(BM_SampleStatisticSymbolPlot)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -32,7 +32,7 @@ struct Scene {
     }
     geometry = *SetupBmpRectangles(doc);
   }
-  CGraphDoc doc;
+  CGraphDoc doc{graph::StubShell()};
   ExportGeometry geometry;
 };
 

@@ -35,7 +35,7 @@ struct Scene {
     image = QImage(view->viewport()->size(), QImage::Format_RGB32);
     view->viewport()->render(&image);
   }
-  CGraphDoc doc;
+  CGraphDoc doc{graph::StubShell()};
   std::unique_ptr<gradplot::GraphView> view;
   QImage image;
 };

@@ -37,11 +37,10 @@ struct Scene {
 
   // A new graph of the project's species and samples; false when none was made.
   bool Build(graph::CGraphDoc& doc) {
-    graph::CPlotRequest& request = graph::Shell().CurrentPlotRequest();
-    request.Reset();
+    graph::CPlotRequest request;
     request.itemMask = kSpeciesAndSamples;
     request.sourceProject = project.get();
-    return doc.OnNewDocument();
+    return doc.OnNewDocument(request);
   }
   void Draw(graph::CGraphDoc& doc) {
     image.fill(Qt::white);
@@ -73,7 +72,7 @@ void BM_BuildDiagram(benchmark::State& state) {
   Scene* s = TheScene(state);
   if (!s) return;
   for (auto _ : state) {
-    graph::CGraphDoc doc;
+    graph::CGraphDoc doc{graph::StubShell()};
     if (!s->Build(doc)) state.SkipWithError("no diagram");
     state.PauseTiming();
     doc.OnCloseDocument();
@@ -85,7 +84,7 @@ BENCHMARK(BM_BuildDiagram)->Unit(benchmark::kMillisecond);
 void BM_DrawDiagram(benchmark::State& state) {
   Scene* s = TheScene(state);
   if (!s) return;
-  graph::CGraphDoc doc;
+  graph::CGraphDoc doc{graph::StubShell()};
   if (!s->Build(doc)) return state.SkipWithError("no diagram");
   for (auto _ : state) s->Draw(doc);
   doc.OnCloseDocument();
@@ -97,7 +96,7 @@ void BM_BuildAndDrawDiagram(benchmark::State& state) {
   if (!s) return;
   int registered = 0;
   for (auto _ : state) {
-    graph::CGraphDoc doc;
+    graph::CGraphDoc doc{graph::StubShell()};
     if (!s->Build(doc)) state.SkipWithError("no diagram");
     s->Draw(doc);
     state.PauseTiming();

@@ -53,7 +53,7 @@ void BM_GamSurfaceOf1000PointsFittedTracedDrawn(benchmark::State& state) {
   const draw::QtTextMeasurer measurer;
   graph::plots::testing::StubPlotHost plotHost;
   for (auto _ : state) {
-    CGraphDoc doc;
+    CGraphDoc doc{graph::StubShell()};
     doc.page.pageWidth = 2100;
     doc.page.pageHeight = 2970;
     CDiagram& diagram = doc.AppendDiagram(graph::testing::HandBuiltPlotDiagram(plotHost.Host(), doc, "Surface", true));

@@ -37,7 +37,7 @@ void drawAndExport(graph::CGraphDoc& doc) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static const graph::plots::testing::StubPlotHost plotHost;
   if (const char* seed = std::getenv("GRADIX_FUZZ_SEED")) {
-    graph::CGraphDoc doc;
+    graph::CGraphDoc doc{graph::StubShell()};
     doc.AppendDiagram(graph::testing::HandBuiltPlotDiagram(plotHost.Host(), doc, "Axis"));
     doc.AppendDiagram(graph::testing::HandBuiltPlotDiagram(plotHost.Host(), doc, "Gradient", true));
     const std::vector<std::uint8_t> bytes = doc.SaveBytes();
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::vector<std::uint8_t> first;
   {
-    graph::CGraphDoc doc;
+    graph::CGraphDoc doc{graph::StubShell()};
     try {
       doc.LoadBytes(std::vector<std::uint8_t>(data, data + size));
     } catch (const grapher::ArchiveError&) {
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     drawAndExport(doc);
     first = doc.SaveBytes();
   }
-  graph::CGraphDoc again;
+  graph::CGraphDoc again{graph::StubShell()};
   again.LoadBytes(first);
   if (again.SaveBytes() != first) std::abort();
   return 0;

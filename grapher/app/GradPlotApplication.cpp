@@ -148,7 +148,6 @@ int runGradPlot(const QStringList& arguments) {
   draw::SetDesktopTextMeasurer(&measurer);
   MainWindow window(options, settings, help, {tipStore, tipsFile, recent});
   shown = &window;
-  graph::SetShell(&window.shell());
   // Dialogs that plot contents open while a diagram is built, and the messages of the response
   // models fitted for it.
   QtUserMessages plotMessages(&window);
@@ -174,7 +173,6 @@ int runGradPlot(const QStringList& arguments) {
     QTimer::singleShot(0, &window, [&window] { window.showTipOfDay(); });
 
   const int status = QApplication::exec();
-  graph::SetShell(nullptr);
   draw::SetDesktopTextMeasurer(nullptr);
   QtUserMessages::ConnectHelp({});
   platform::SettingsSnapshot optionsNow, settingsNow;

@@ -56,7 +56,6 @@ int main(int argc, char** argv) {
                               {tips, QStringLiteral(GRADIX_SOURCE_DIR "/grapher/app/tips.txt"), recent});
   window.usePlotHost(plots.Host());
   gradplot::QtUserMessages::ConnectHelp([&help](int id) { help.showContext(static_cast<unsigned long>(id)); });
-  graph::SetShell(&window.shell());
   window.resize(1100, 760);
   window.show();
 

@@ -83,8 +83,7 @@ enum class Popup { kNone, kOverSelection, kOutside };
 // A session of the real main window on the bundled example, brought into a state.
 class CensusSession {
  public:
-  CensusSession() { graph::SetShell(&f.window.shell()); }
-  ~CensusSession() { graph::SetShell(nullptr); }
+  CensusSession() = default;
   CensusSession(const CensusSession&) = delete;
   CensusSession& operator=(const CensusSession&) = delete;
 

@@ -26,7 +26,6 @@ TEST(GradPlotExit, TheProjectIsAskedAboutAfterItsGraphsNamingWhatNoDiscards) {
   ASSERT_FALSE(projectFile.empty());
   const gradplottest::FolderOfFileRemoved removed(projectFile);
   WindowFixture f;
-  graph::SetShell(&f.window.shell());
   ASSERT_TRUE(f.window.openFile(QString::fromStdString(projectFile)));
   grapher::CProjectDoc& project = *f.window.projects().front();
   constexpr int kGraphs = 3;
@@ -55,7 +54,6 @@ TEST(GradPlotExit, TheProjectIsAskedAboutAfterItsGraphsNamingWhatNoDiscards) {
   }
   EXPECT_TRUE(f.window.graphs().empty());
   EXPECT_TRUE(f.window.projects().empty());
-  graph::SetShell(nullptr);
 }
 
 }  // namespace

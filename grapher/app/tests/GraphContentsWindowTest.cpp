@@ -34,14 +34,12 @@ class GradPlotGraphContents : public ::testing::Test {
   static void TearDownTestSuite() { delete projectFile_; }
   void SetUp() override {
     ASSERT_FALSE(projectFile_->empty());
-    graph::SetShell(&f.window.shell());
     ASSERT_TRUE(f.window.openFile(QString::fromStdString(*projectFile_)));
     ASSERT_TRUE(f.window.runPlotCommand(cmd::kOrdinationSamples));
     ASSERT_EQ(f.window.graphs().size(), 1u);
     doc = f.window.graphs().front();
     ASSERT_TRUE(f.window.activeGraphWindow());
   }
-  void TearDown() override { graph::SetShell(nullptr); }
 
   // The tree item of the first object the graph view hits at an object's centre.
   static QStandardItem* ItemOf(gradplot::GraphTreeView& tree, const graph::CGrObject* object) {

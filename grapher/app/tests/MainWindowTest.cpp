@@ -172,7 +172,6 @@ std::string saveSamplesGraph(gradplot::MainWindow& window, grapher::CProjectDoc&
 TEST_F(GradPlotMainWindow, AGraphExportsFromTheMenuAndItsRequestsDieWithIt) {
   ASSERT_FALSE(projectFile_->empty());
   WindowFixture f;
-  graph::SetShell(&f.window.shell());
   ASSERT_TRUE(f.window.openFile(QString::fromStdString(*projectFile_)));
   grapher::CProjectDoc* project = f.window.projects().front();
   const std::string path = saveSamplesGraph(f.window, *project, f.folder);
@@ -214,7 +213,6 @@ TEST_F(GradPlotMainWindow, AGraphExportsFromTheMenuAndItsRequestsDieWithIt) {
   EXPECT_TRUE(f.window.graphs().empty());
   gradplottest::waitFor([] { return false; }, 300);
   EXPECT_EQ(answered, std::vector<long>{1});
-  graph::SetShell(nullptr);
 }
 
 TEST(GradPlotWindows, ZoomBoxItemsAndDisabledWithoutAGraph) {
@@ -314,7 +312,6 @@ void acceptNextDialog() {
 TEST_F(GradPlotMainWindow, ProjectMenuOpensGraphsAndRecreatingIsUndone) {
   ASSERT_FALSE(projectFile_->empty());
   WindowFixture f;
-  graph::SetShell(&f.window.shell());
   ASSERT_TRUE(f.window.openFile(QString::fromStdString(*projectFile_)));
   grapher::CProjectDoc* project = f.window.projects().front();
   ASSERT_TRUE(f.window.runPlotCommand(32774));
@@ -338,7 +335,6 @@ TEST_F(GradPlotMainWindow, ProjectMenuOpensGraphsAndRecreatingIsUndone) {
   EXPECT_EQ(doc->GetFirstDiagram()->Request().itemMask, 0xCu);
   ASSERT_TRUE(gradplot::UndoInViews(*doc));
   EXPECT_EQ(doc->GetFirstDiagram()->Request().itemMask, before);
-  graph::SetShell(nullptr);
 }
 
 // The XY diagram dialog answered as a user would: the first sample score as X, two species
@@ -369,7 +365,6 @@ void answerXYDiagram(bool& answered) {
 TEST_F(GradPlotMainWindow, XYPlotCommandMakesAnXYGraphFromTheDialog) {
   ASSERT_FALSE(projectFile_->empty());
   WindowFixture f;
-  graph::SetShell(&f.window.shell());
   ASSERT_TRUE(f.window.openFile(QString::fromStdString(*projectFile_)));
   QAction* command = f.window.action(32832);
   ASSERT_TRUE(command);
@@ -386,7 +381,6 @@ TEST_F(GradPlotMainWindow, XYPlotCommandMakesAnXYGraphFromTheDialog) {
   EXPECT_EQ(made.responseVariables.size(), 2u);
   EXPECT_EQ(made.responseDataSources, (std::vector<std::int32_t>{1, 1}));
   EXPECT_EQ(made.responseModels, (std::vector<std::int32_t>{0, 0}));
-  graph::SetShell(nullptr);
 }
 
 }  // namespace

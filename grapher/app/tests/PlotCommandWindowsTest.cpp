@@ -133,13 +133,11 @@ class GradPlotDiagramCommands : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_FALSE(projectFile_->empty());
-    graph::SetShell(&f.window.shell());
     ASSERT_TRUE(f.window.openFile(QString::fromStdString(*projectFile_)));
     project = f.window.projects().front();
     // The species response curves share the model defaults as their sheet proposes them.
     f.plots.models.sheetAnswer = true;
   }
-  void TearDown() override { graph::SetShell(nullptr); }
 
   static std::string* projectFile_;
   WindowFixture f;

@@ -153,7 +153,6 @@ class ProjectSession {
     return file;
   }
   ProjectSession() {
-    graph::SetShell(&f.window.shell());
     // Model options are taken as their sheets propose them.
     f.plots.models.sheetAnswer = true;
     if (!projectFile().empty() && f.window.openFile(QString::fromStdString(projectFile())))

@@ -295,7 +295,7 @@ TEST_F(PlotCommandsTest, AttributePlotOfOneVariableAsSymbolsOrAGlmSurface) {
 
   // A graph keeps its fitted surface through its file.
   const std::vector<std::uint8_t> bytes = shell.graphs[1]->SaveBytes();
-  graph::CGraphDoc loaded;
+  graph::CGraphDoc loaded{graph::StubShell()};
   loaded.LoadBytes(bytes);
   const graph::plots::CPlotCompModel* back = AttributeComponent(loaded);
   ASSERT_TRUE(back && back->GetModel() && back->Surface());

@@ -62,7 +62,7 @@ std::uint32_t HighestId(const std::vector<std::unique_ptr<CDiagram>>& diagrams, 
 }  // namespace
 
 CGraphDoc::CGraphDoc(CShellServices& host) : host_(&host) { link_.SetOpener(&host_->ProjectOpener()); }
-CGraphDoc::~CGraphDoc() = default;
+CGraphDoc::~CGraphDoc(graph::StubShell()) = default;
 
 bool CGraphDoc::OnNewDocument(const CPlotRequest& request) { return OnNewDocument(request, host_->GlobalSettings()); }
 
@@ -227,7 +227,7 @@ bool CGraphDoc::OnSaveDocument(const std::string& path, std::string& error) {
   // A graph file is small, so what would be written is read back first: a graph the program
   // could not open again never replaces the file on disk.
   try {
-    CGraphDoc().LoadBytes(bytes);
+    CGraphDoc(Host()).LoadBytes(bytes);
   } catch (const ArchiveError& e) {
     error = "Cannot save the graph file " + path + ": the graph would be written in a form that cannot be read back (" +
             e.what() + ")";

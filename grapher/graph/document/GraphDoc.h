@@ -42,8 +42,6 @@ class CGraphDoc : public CObjectIdSource, public grapher::ProjectGraph {
 
   // The host is the program's side of the graph: its settings, messages and open projects.
   explicit CGraphDoc(CShellServices& host);
-  // On the locator's shell, for the export writers not handed a host yet.
-  CGraphDoc();
   ~CGraphDoc();
   CGraphDoc(const CGraphDoc&) = delete;
   CGraphDoc& operator=(const CGraphDoc&) = delete;

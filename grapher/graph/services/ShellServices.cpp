@@ -6,7 +6,6 @@
 namespace graph {
 
 namespace {
-CShellServices* installed = nullptr;
 }  // namespace
 
 void ClassFillOf(const CGlobalSettings& settings, int level, bool secondTable, CColor& colour, int& fillType) {
@@ -33,10 +32,5 @@ CStubShell& StubShell() {
 
 StubShellLog::StubShellLog() : previous_(grapher::SetProjectLogSink(&StubShell())) { StubShell().log.clear(); }
 StubShellLog::~StubShellLog() { grapher::SetProjectLogSink(previous_); }
-
-CShellServices& Shell() { return installed ? *installed : StubShell(); }
-void SetShell(CShellServices* shell) { installed = shell; }
-
-CGraphDoc::CGraphDoc() : CGraphDoc(Shell()) {}
 
 }  // namespace graph

@@ -100,9 +100,6 @@ class CStubShell final : public CShellServices, public grapher::LinkOpener, publ
 };
 
 // The locator, for the export writers only: the installed shell, else the shared stub.
-CShellServices& Shell();
-// Installs the program's shell (not owned); null goes back to the stub.
-void SetShell(CShellServices* shell);
 CStubShell& StubShell();
 
 // While it lives the project log is the stub shell's, emptied first.

@@ -41,7 +41,7 @@ TEST(ExecutorTest, KeepsTheNewestThirtyTwo) {
 }
 
 TEST(ExecutorTest, UndoRedoAndTheMenuTexts) {
-  CGraphDoc doc;
+  CGraphDoc doc{graph::StubShell()};
   bool enabled = true;
   EXPECT_EQ(doc.UndoMenuText(enabled), "Can't undo");
   EXPECT_FALSE(enabled);
@@ -234,9 +234,9 @@ TEST_F(GraphCommandsTest, ALockedLegendGoesWithItsFrame) {
 }
 
 TEST(AxesRangeTest, UndoAndRedoSwapTheDiagramSets) {
-  CGraphDoc doc;
+  CGraphDoc doc{graph::StubShell()};
   doc.AppendDiagram(testing::HandBuiltDiagram(doc, "old"));
-  CGraphDoc rebuilt;
+  CGraphDoc rebuilt{graph::StubShell()};
   rebuilt.AppendDiagram(testing::HandBuiltDiagram(rebuilt, "new"));
   rebuilt.AppendDiagram(testing::HandBuiltDiagram(rebuilt, "newer"));
   auto command = std::make_unique<CCmdAxesRange>();

@@ -104,7 +104,7 @@ TEST(DiagramVariablesTest, AbsentIdsAndOtherTypesAnswerNothing) {
 TEST(DiagramVariablesTest, AGraphWithDiagramVariablesReopensByteForByte) {
   testing::RegisterFakeClasses();
   const Sources s;
-  CGraphDoc doc;
+  CGraphDoc doc{graph::StubShell()};
   CDiagram& d = doc.AppendDiagram(HandBuiltDiagram(doc, "Axis"));
   const int scores = d.AddFloatVariable(s.scores, "Scores", &s.keys);
   d.AddIndexVariable(s.keys, "Items");
@@ -113,7 +113,7 @@ TEST(DiagramVariablesTest, AGraphWithDiagramVariablesReopensByteForByte) {
   doc.SetCreationTime(0);
   const std::vector<std::uint8_t> bytes = doc.SaveBytes();
 
-  CGraphDoc back;
+  CGraphDoc back{graph::StubShell()};
   back.LoadBytes(bytes);
   const CDiagram& read = *back.GetFirstDiagram();
   std::vector<float> values;

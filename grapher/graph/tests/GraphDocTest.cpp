@@ -52,7 +52,7 @@ class GraphDocTest : public ::testing::Test {
 };
 
 TEST_F(GraphDocTest, TheHeaderCarriesMarkDescriptionAndTrailer) {
-  CGraphDoc doc;
+  CGraphDoc doc{graph::StubShell()};
   doc.AppendDiagram(HandBuiltDiagram(doc, "A"));
   doc.AppendDiagram(HandBuiltDiagram(doc, "B"));
   doc.Layout().SetAt(doc.Diagrams()[1].get(), CRect1(0.5f, 0, 1, 1));
@@ -70,7 +70,7 @@ TEST_F(GraphDocTest, TheHeaderCarriesMarkDescriptionAndTrailer) {
   std::memcpy(&firstLeftOfSecond, &bytes[end - 5 - 16], 4);
   EXPECT_EQ(firstLeftOfSecond, 0.5f);
 
-  CGraphDoc back;
+  CGraphDoc back{graph::StubShell()};
   back.LoadBytes(bytes);
   ASSERT_EQ(back.Diagrams().size(), 2u);
   CRect1 rect;
@@ -83,13 +83,13 @@ TEST_F(GraphDocTest, TheHeaderCarriesMarkDescriptionAndTrailer) {
   std::vector<std::uint8_t> project = bytes;
   project[508] = '4';
   project[509] = '1';
-  CGraphDoc refused;
+  CGraphDoc refused{graph::StubShell()};
   EXPECT_THROW(refused.LoadBytes(project), ArchiveError);
 }
 
 TEST_F(GraphDocTest, LongDescriptionsAreCutTo503Characters) {
   for (const auto& [length, stored] : {std::pair{503u, 503u}, std::pair{504u, 503u}}) {
-    CGraphDoc doc;
+    CGraphDoc doc{graph::StubShell()};
     DescribedDiagram(doc);
     std::string base;
     ASSERT_TRUE(doc.GetDescription(base));
@@ -103,14 +103,14 @@ TEST_F(GraphDocTest, LongDescriptionsAreCutTo503Characters) {
 }
 
 TEST_F(GraphDocTest, Descriptions) {
-  CGraphDoc doc;
+  CGraphDoc doc{graph::StubShell()};
   DescribedDiagram(doc);
   std::string text;
   ASSERT_TRUE(doc.GetDescription(text));
   EXPECT_EQ(text, "Ordination diagram [Axis 1 x Axis 2]\r\nwith species, samples\r\n"
                   "Created 01 January 1970, 00:00 from Gradix project:\r\n ");
 
-  CGraphDoc xy;
+  CGraphDoc xy{graph::StubShell()};
   CDiagram& d = xy.AppendDiagram(HandBuiltDiagram(xy, "pH", true));
   FakeModel glm("GLM of Poisson");
   FakeModel gam("GAM of x");
@@ -124,12 +124,12 @@ TEST_F(GraphDocTest, Descriptions) {
 }
 
 TEST_F(GraphDocTest, ReadingRecountsLocksAndKeepsIdsFresh) {
-  CGraphDoc doc;
+  CGraphDoc doc{graph::StubShell()};
   CDiagram& d = doc.AppendDiagram(HandBuiltDiagram(doc, "A"));
   d.Root()->Children()[0]->SetLocked(true);
   EXPECT_EQ(doc.LockedCount(), 0);
   std::vector<std::uint8_t> bytes = doc.SaveBytes();
-  CGraphDoc back;
+  CGraphDoc back{graph::StubShell()};
   back.LoadBytes(bytes);
   EXPECT_EQ(back.LockedCount(), 1);
   EXPECT_EQ(back.ObjectIdCounter(), 2u);
@@ -137,11 +137,11 @@ TEST_F(GraphDocTest, ReadingRecountsLocksAndKeepsIdsFresh) {
 }
 
 TEST_F(GraphDocTest, BadCountsAreRefused) {
-  CGraphDoc doc;
+  CGraphDoc doc{graph::StubShell()};
   doc.AppendDiagram(HandBuiltDiagram(doc, "A"));
   const std::vector<std::uint8_t> bytes = doc.SaveBytes();
   for (std::size_t cut : {bytes.size() - 1, std::size_t{520}, std::size_t{600}}) {
-    CGraphDoc truncated;
+    CGraphDoc truncated{graph::StubShell()};
     EXPECT_THROW(truncated.LoadBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + cut)), ArchiveError);
   }
   CIdsMap map;
@@ -158,7 +158,7 @@ TEST_F(GraphDocTest, BadCountsAreRefused) {
 }
 
 TEST_F(GraphDocTest, DamagedFilesAreRefusedOrReadNeverMisused) {
-  CGraphDoc doc;
+  CGraphDoc doc{graph::StubShell()};
   doc.AppendDiagram(HandBuiltDiagram(doc, "A"));
   CDiagram& d = *doc.Diagrams()[0];
   d.Contents()->legend.SelectSection("Classes");
@@ -170,7 +170,7 @@ TEST_F(GraphDocTest, DamagedFilesAreRefusedOrReadNeverMisused) {
     for (std::uint8_t value : {std::uint8_t{0xFF}, std::uint8_t{0x7F}, std::uint8_t{0x00}}) {
       std::vector<std::uint8_t> damaged = bytes;
       damaged[at] = value;
-      CGraphDoc back;
+      CGraphDoc back{graph::StubShell()};
       try {
         back.LoadBytes(damaged);
       } catch (const ArchiveError&) {
@@ -193,7 +193,7 @@ TEST_F(GraphDocTest, DamagedFilesAreRefusedOrReadNeverMisused) {
 TEST_F(GraphDocTest, GroupsNestedTooDeepAreRefused) {
   // Groups within groups, as grouping a group again and again makes them.
   auto nested = [](int depth) {
-    CGraphDoc doc;
+    CGraphDoc doc{graph::StubShell()};
     CDiagram& d = doc.AppendDiagram(HandBuiltDiagram(doc, "A"));
     CDiagrComposite* inner = d.Root();
     for (int k = 0; k < depth; ++k) {
@@ -204,9 +204,9 @@ TEST_F(GraphDocTest, GroupsNestedTooDeepAreRefused) {
     }
     return doc.SaveBytes();
   };
-  CGraphDoc shallow;
+  CGraphDoc shallow{graph::StubShell()};
   EXPECT_NO_THROW(shallow.LoadBytes(nested(50)));
-  CGraphDoc deep;
+  CGraphDoc deep{graph::StubShell()};
   EXPECT_THROW(deep.LoadBytes(nested(Archive::kMostNesting)), ArchiveError);
 }
 
@@ -224,7 +224,7 @@ TEST_F(GraphDocTest, IdMapsGrowAndDecodeSamples) {
 }
 
 TEST_F(GraphDocTest, LayoutPlacesDiagramsAndDrawsInListOrder) {
-  CGraphDoc doc;
+  CGraphDoc doc{graph::StubShell()};
   CDiagram& left = doc.AppendDiagram(HandBuiltDiagram(doc, "L"));
   CDiagram& right = doc.AppendDiagram(HandBuiltDiagram(doc, "R"));
   doc.Layout().SetAt(&left, CRect1(0, 0, 0.5f, 1));
@@ -256,12 +256,12 @@ TEST_F(GraphDocTest, LayoutPlacesDiagramsAndDrawsInListOrder) {
 }
 
 TEST_F(GraphDocTest, ReadingIntoAFullDocumentStartsAfresh) {
-  CGraphDoc saved;
+  CGraphDoc saved{graph::StubShell()};
   saved.AppendDiagram(HandBuiltDiagram(saved, "A"));
   saved.AppendDiagram(HandBuiltDiagram(saved, "B"));
   const std::vector<std::uint8_t> bytes = saved.SaveBytes();
 
-  CGraphDoc doc;
+  CGraphDoc doc{graph::StubShell()};
   CDiagram& old = doc.AppendDiagram(HandBuiltDiagram(doc, "old"));
   auto move = std::make_unique<CCmdMoveGraphObject>();
   move->SetObject(old.Root()->Children()[0], 0.1f, 0);
@@ -279,7 +279,7 @@ TEST_F(GraphDocTest, ReadingIntoAFullDocumentStartsAfresh) {
 }
 
 TEST_F(GraphDocTest, SavingReplacesTheFileOrReportsWhy) {
-  CGraphDoc doc;
+  CGraphDoc doc{graph::StubShell()};
   doc.AppendDiagram(HandBuiltDiagram(doc, "A"));
   const std::string path = (folder / "g.gr").string();
   std::ofstream(path) << "old";
@@ -297,7 +297,7 @@ TEST_F(GraphDocTest, ASaveThatWouldNotLoadAgainKeepsTheFile) {
   struct Unregistered final : CPlotComponent {
     const char* ClassName() const override { return "NoGraphFileKnowsThis"; }
   };
-  CGraphDoc doc;
+  CGraphDoc doc{graph::StubShell()};
   CDiagram& d = doc.AppendDiagram(HandBuiltDiagram(doc, "A"));
   d.Contents()->AddComponent(std::make_unique<Unregistered>());
   const std::string path = (folder / "g.gph").string();
@@ -347,7 +347,7 @@ TEST(DiagramStoredValues, TwoOfOneNameAreRefused) {
 }
 
 TEST_F(GraphDocTest, LegendLockOfADiagram) {
-  CGraphDoc doc;
+  CGraphDoc doc{graph::StubShell()};
   CDiagram& d = doc.AppendDiagram(HandBuiltDiagram(doc, "A"));
   EXPECT_FALSE(d.HasLegendContent());
   CAttributes attr;

@@ -18,7 +18,7 @@ using testing::GraphLinkTest;
 
 TEST_F(GraphLinkTest, AMovedProjectThatCannotBeFoundLeavesTheLinkEmpty) {
   auto project = OpenProject();
-  CGraphDoc graph;
+  CGraphDoc graph{graph::StubShell()};
   graph.SetProjectDoc(project.get());
   const std::string path = (folder / "g.gph").string();
   std::string error;
@@ -27,7 +27,7 @@ TEST_F(GraphLinkTest, AMovedProjectThatCannotBeFoundLeavesTheLinkEmpty) {
   project->OnCloseDocument();
   StubShell().projects.clear();
 
-  CGraphDoc back;
+  CGraphDoc back{graph::StubShell()};
   ASSERT_TRUE(back.OnOpenDocument(path, error)) << error;
   EXPECT_EQ(back.GetProjectDoc(), nullptr);
   EXPECT_FALSE(back.OnOpenGraphProject());
@@ -43,7 +43,7 @@ TEST_F(GraphLinkTest, FilesOfZerosAreRefusedByTheirFirstBytesUnread) {
     std::filesystem::resize_file(path, std::uintmax_t(1000) << 20);
   }
   const testfiles::PeakMemory memory;
-  CGraphDoc graph;
+  CGraphDoc graph{graph::StubShell()};
   std::string error;
   EXPECT_FALSE(graph.OnOpenDocument(graphPath, error));
   EXPECT_EQ(error, "The file " + graphPath + " is not a valid graph file: not a graph file");
@@ -55,7 +55,7 @@ TEST_F(GraphLinkTest, FilesOfZerosAreRefusedByTheirFirstBytesUnread) {
 
 TEST_F(GraphLinkTest, ForwardedCommandsFollowTheProjectsRules) {
   auto project = OpenProject();
-  CGraphDoc graph;
+  CGraphDoc graph{graph::StubShell()};
   EXPECT_FALSE(graph.IsProjectCommandEnabled(32774));
   graph.SetProjectDoc(project.get());
   StubShell().enabledProjectCommands = {32774};
@@ -74,7 +74,7 @@ TEST_F(GraphLinkTest, ForwardedCommandsFollowTheProjectsRules) {
 
 TEST_F(GraphLinkTest, ObjectsResolveToTheOpenProjectsVariables) {
   auto project = OpenProject();
-  CGraphDoc graph;
+  CGraphDoc graph{graph::StubShell()};
   graph.SetProjectDoc(project.get());
   grapher::CVarCollection* species = nullptr;
   ASSERT_TRUE(project->GetCollection(1, species));

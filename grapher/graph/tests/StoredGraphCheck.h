@@ -16,12 +16,12 @@ inline void ExpectStoredFormKept(CGraphDoc& graph, const std::string& path) {
   std::string error;
   ASSERT_TRUE(graph.OnSaveDocument(path, error)) << error;
   const std::vector<std::uint8_t> first = graph.SaveBytes();
-  CGraphDoc back;
+  CGraphDoc back{graph::StubShell()};
   ASSERT_TRUE(back.OnOpenDocument(path, error)) << error;
   EXPECT_EQ(back.SaveBytes(), first);
   std::vector<std::uint8_t> damaged = first;
   damaged.resize(damaged.size() * 2 / 3);
-  CGraphDoc broken;
+  CGraphDoc broken{graph::StubShell()};
   EXPECT_ANY_THROW(broken.LoadBytes(damaged));
 }
 

@@ -44,7 +44,7 @@ TEST_F(AdditiveEndToEnd, CurvesAndSurfaceOfASpeciesSurviveTheGraphFile) {
   const int n = static_cast<int>(axis1->Values().size());
 
   graph::GraphClasses().Add<ModelComponent>(graph::CObject::kSchema);
-  graph::CGraphDoc doc;
+  graph::CGraphDoc doc{graph::StubShell()};
   graph::CDiagram& diagram = doc.AppendDiagram(graph::testing::HandBuiltDiagram(doc, "Axis"));
   const int y = diagram.AddFloatVariable(*response, yName + ".Response");
   const int x = diagram.AddFloatVariable(*axis1, "Samp.1.HorAxis");
@@ -89,7 +89,7 @@ TEST_F(AdditiveEndToEnd, CurvesAndSurfaceOfASpeciesSurviveTheGraphFile) {
   std::string error;
   const fs::path file = run / "models.gph";
   ASSERT_TRUE(doc.OnSaveDocument(file.string(), error)) << error;
-  graph::CGraphDoc reopened;
+  graph::CGraphDoc reopened{graph::StubShell()};
   ASSERT_TRUE(reopened.OnOpenDocument(file.string(), error)) << error;
   std::vector<const graph::CModel*> models;
   ASSERT_EQ(reopened.Diagrams()[0]->CollectModels(models), 3);

@@ -66,7 +66,7 @@ TEST_F(EndToEnd, UnimodalSpeciesCurveOnAnEngineRun) {
   for (std::size_t i = 0; i < referenceX.size(); ++i) ASSERT_NEAR(axis->Values()[i], sign * referenceX[i], 1e-6);
 
   graph::GraphClasses().Add<ModelComponent>(graph::CObject::kSchema);
-  graph::CGraphDoc doc;
+  graph::CGraphDoc doc{graph::StubShell()};
   graph::CDiagram& diagram = doc.AppendDiagram(graph::testing::HandBuiltDiagram(doc, "Axis"));
   auto model = std::make_unique<CGlmModel>(shell);
   model->Options().family = graph::kFamilyPoisson;
@@ -89,7 +89,7 @@ TEST_F(EndToEnd, UnimodalSpeciesCurveOnAnEngineRun) {
   std::string error;
   const fs::path first = run / "curve.gph", second = run / "curve-again.gph";
   ASSERT_TRUE(doc.OnSaveDocument(first.string(), error)) << error;
-  graph::CGraphDoc reopened;
+  graph::CGraphDoc reopened{graph::StubShell()};
   ASSERT_TRUE(reopened.OnOpenDocument(first.string(), error)) << error;
   ASSERT_TRUE(reopened.OnSaveDocument(second.string(), error)) << error;
   EXPECT_EQ(testfiles::Read(second), testfiles::Read(first));

@@ -36,7 +36,6 @@ class ModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     shell.messages = &messages;
-    graph::SetShell(nullptr);
     RegisterModelClasses(shell);
   }
 

@@ -58,7 +58,7 @@ void SetA4Page(CGraphDoc& doc) { doc.page = {2100, 2970, 2000, 2870, 50, 50}; }
 
 bool ExportHandBuilt(const QDir& folder, const std::string& name, std::unique_ptr<CDiagram> (*build)(CGraphDoc&),
                      const draw::TextMeasurer& measurer) {
-  CGraphDoc doc;
+  CGraphDoc doc{graph::StubShell()};
   SetA4Page(doc);
   doc.AppendDiagram(build(doc));
   return ExportAll(folder, name, doc, measurer);

@@ -71,7 +71,7 @@ std::unique_ptr<CDiagram> ScatterDiagram(const PlotHost& host, CGraphDoc& doc, c
 }  // namespace
 
 void DrawGraphSheet(const PlotHost& host, draw::DeviceContext& dc, int width, int height) {
-  CGraphDoc doc;
+  CGraphDoc doc{graph::StubShell()};
   CDiagram& left = doc.AppendDiagram(ScatterDiagram(host, doc, "Samples (axes 1 x 2)", 1, false));
   CDiagram& right = doc.AppendDiagram(ScatterDiagram(host, doc, "Environmental variables", 3, true));
   doc.Layout().SetAt(&left, CRect1(0, 0, 0.47f, 1));  // a gap between the two

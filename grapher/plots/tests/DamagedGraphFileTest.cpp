@@ -46,7 +46,7 @@ TEST(DamagedGraphFiles, AreRefusedWithTheReasonOrSaveAFileThatOpensAgain) {
     const std::string path = entry.path().string();
     SCOPED_TRACE(name);
     std::string error;
-    CGraphDoc doc;
+    CGraphDoc doc{graph::StubShell()};
     if (name.starts_with("crash-")) {
       refused = true;
       EXPECT_FALSE(doc.OnOpenDocument(path, error));
@@ -56,7 +56,7 @@ TEST(DamagedGraphFiles, AreRefusedWithTheReasonOrSaveAFileThatOpensAgain) {
       ASSERT_TRUE(doc.OnOpenDocument(path, error)) << error;
       const std::string saved = (scratch.Path() / name).string();
       ASSERT_TRUE(doc.OnSaveDocument(saved, error)) << error;
-      CGraphDoc again;
+      CGraphDoc again{graph::StubShell()};
       EXPECT_TRUE(again.OnOpenDocument(saved, error)) << error;
     }
   }

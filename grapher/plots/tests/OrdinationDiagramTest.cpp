@@ -69,7 +69,7 @@ class EngineDiagramTest : public ::testing::Test {
 
   // A new graph of the request with the mask; its diagram, or null.
   CDiagram* Plot(std::uint32_t mask) {
-    graph = std::make_unique<CGraphDoc>();
+    graph = std::make_unique<CGraphDoc>(graph::StubShell());
     request.itemMask = mask;
     if (!graph->OnNewDocument(request)) return nullptr;
     return graph->Diagrams().front().get();
@@ -352,7 +352,7 @@ TEST_F(OrdinationDiagramTest, TValueBiplotWithVanDobbenCircles) {
 
 TEST_F(OrdinationDiagramTest, TheRenderSheetsTValueBiplotDrawsItsCircles) {
   RequestOrdination(request, kEtBi, kExampleCircleVariable);
-  graph = std::make_unique<CGraphDoc>();
+  graph = std::make_unique<CGraphDoc>(graph::StubShell());
   ASSERT_TRUE(graph->OnNewDocument(request));
   CDiagrComposite* circles = Find(*graph->Diagrams().front(), "VanDobben Circles");
   ASSERT_NE(circles, nullptr);
@@ -474,7 +474,7 @@ TEST_F(OrdinationDiagramTest, PieSymbolsShareTheDataByClassesOfTheOtherKind) {
     for (const auto& item : items) {
       CColor colour;
       int fillType = 0;
-      Shell().GetClassFill(item->key, !c.samples, colour, fillType);
+      graph::StubShell().GetClassFill(item->key, !c.samples, colour, fillType);
       EXPECT_TRUE(item->swatchAttr.mask & kAttrFillColor);
       EXPECT_EQ(item->swatchAttr.fillColor.GetRGB(), colour.GetRGB());
       EXPECT_EQ(item->swatchAttr.fillType, fillType);
@@ -485,7 +485,7 @@ TEST_F(OrdinationDiagramTest, PieSymbolsShareTheDataByClassesOfTheOtherKind) {
   const std::string path = (folder / "pies.gph").string();
   std::string error;
   ASSERT_TRUE(graph->OnSaveDocument(path, error)) << error;
-  CGraphDoc back;
+  CGraphDoc back{graph::StubShell()};
   ASSERT_TRUE(back.OnOpenDocument(path, error)) << error;
   EXPECT_EQ(back.SaveBytes(), graph->SaveBytes());
 

@@ -48,7 +48,7 @@ TEST(SavedSeedsTest, GraphsLoadWithTheirPlots) {
   ASSERT_FALSE(files.empty());
   for (const fs::path& path : files) {
     SCOPED_TRACE(path.string());
-    graph::CGraphDoc doc;
+    graph::CGraphDoc doc{graph::StubShell()};
     ASSERT_NO_THROW(doc.LoadBytes(Bytes(path)));
     ASSERT_FALSE(doc.Diagrams().empty());
     for (const auto& diagram : doc.Diagrams()) EXPECT_NE(diagram->Contents(), nullptr);

@@ -116,7 +116,7 @@ class GraphTreeTest : public ::testing::Test {
       doc.AppendDiagram(std::move(diagram));
     }
   }
-  graph::CGraphDoc doc;
+  graph::CGraphDoc doc{graph::StubShell()};
   std::vector<graph::CDiagrComposite*> groups;
 };
 

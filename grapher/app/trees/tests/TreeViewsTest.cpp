@@ -46,7 +46,7 @@ class TreeViewsTest : public ::testing::Test {
     return view.visualRect(item->index()).center() + QPoint(20, 0);
   }
   graph::plots::testing::StubPlotHost plotHost;
-  graph::CGraphDoc doc;
+  graph::CGraphDoc doc{graph::StubShell()};
   graph::CDiagrComposite* labels = nullptr;
 };
 

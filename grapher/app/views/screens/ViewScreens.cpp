@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
   bool saved = true;
 
   const graph::plots::testing::StubPlotHost plotHost;
-  CGraphDoc doc;
+  CGraphDoc doc{graph::StubShell()};
   BuildGraph(plotHost.Host(), doc);
   gradplot::GraphView view(doc, nullptr);
   view.resize(620, 760);

@@ -96,7 +96,7 @@ class EditorTest : public ::testing::Test {
 
   draw::FixedTextMeasurer measurer;
   graph::plots::testing::StubPlotHost plotHost;
-  graph::CGraphDoc doc;
+  graph::CGraphDoc doc{graph::StubShell()};
   FakeHost host;
   GraphEditor editor{doc, host};
   graph::CGrSymbol* symbol = nullptr;

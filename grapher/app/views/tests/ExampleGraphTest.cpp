@@ -77,7 +77,7 @@ TEST(ExampleGraphTest, EditingWithTwoViewsAndTheTreeOpenAndPrinting) {
   request.itemMask = 0xC;  // the samples
   graph::StubShell().projects = {{project.GetPathName(), &project}};
   {
-    graph::CGraphDoc doc(graph::StubShell());
+    graph::CGraphDoc doc{graph::StubShell()};
     ASSERT_TRUE(doc.OnNewDocument(request));
     doc.page = {2100, 2970, 2000, 2870, 50, 50};
     GraphView view(doc, nullptr), other(doc, nullptr);
@@ -231,7 +231,7 @@ TEST(ExampleGraphTest, TheResidualPlotOfAFittedCurveShowsItsResidualsAgainstItsF
   request.responseModels = {3};
   request.verticalTitles = {name};
   {
-    graph::CGraphDoc curve(graph::StubShell());
+    graph::CGraphDoc curve{graph::StubShell()};
     ASSERT_TRUE(curve.OnNewDocument(request));
     curve.page = {2100, 2970, 2000, 2870, 50, 50};
     ASSERT_TRUE(CanPlotResiduals(curve));

@@ -43,7 +43,6 @@ class ScriptedResidualDialogs final : public ResidualPlotDialogs {
 class ResidualPlotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    graph::SetShell(nullptr);
     graph::StubShell().projectRequests.clear();
     graph::StubShell().messages.clear();
     for (auto [kind, type] : {std::pair{6, grapher::CVarCollection::kCreated}, std::pair{5, grapher::CVarCollection::kImported}}) {
@@ -111,7 +110,7 @@ class ResidualPlotTest : public ::testing::Test {
   graph::plots::testing::StubPlotHost plotHost;
   ScriptedProjectShell shell;
   grapher::CProjectDoc project{shell};
-  graph::CGraphDoc doc;
+  graph::CGraphDoc doc{graph::StubShell()};
   graph::CDiagram data;
   ScriptedResidualDialogs dialogs;
 };

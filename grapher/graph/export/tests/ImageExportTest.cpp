@@ -122,7 +122,7 @@ class ImageExportTest : public ::testing::Test {
     doc.page.pageHeight = 2970;
   }
   ~ImageExportTest() override { std::filesystem::remove_all(folder); }
-  CGraphDoc doc;
+  CGraphDoc doc{graph::StubShell()};
   std::filesystem::path folder;
   StubShellLog stubLog;
 };
@@ -198,7 +198,7 @@ TEST_F(ImageExportTest, ThePictureIsTheFrameAndAMarginOnEverySide) {
     float width, height;
   };
   for (const Case c : {Case{1, 1}, Case{3, 1}, Case{1, 3}}) {
-    CGraphDoc graph;
+    CGraphDoc graph{graph::StubShell()};
     graph.page.pageWidth = 2100;
     graph.page.pageHeight = 2970;
     auto diagram = testing::HandBuiltDiagram(graph, "Axis");

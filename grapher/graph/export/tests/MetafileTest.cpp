@@ -198,7 +198,7 @@ TEST(PlaceableMetafile, CoordinatesBeyond16BitsAreRefused) {
 TEST(Metafiles, ExportsOfAGraphAreLoggedOnceSaved) {
   const StubShellLog stubLog;
   const std::filesystem::path folder = testfiles::FreshFolder();
-  CGraphDoc doc;
+  CGraphDoc doc{graph::StubShell()};
   doc.page.pageWidth = 2100;
   doc.page.pageHeight = 2970;
   EXPECT_EQ(ExportMetafile(doc, "G", (folder / "g.emf").string(), true, measurer).Messages(),

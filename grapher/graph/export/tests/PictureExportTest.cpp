@@ -44,7 +44,7 @@ class PictureExport : public ::testing::Test {
   std::string PathOf(const char* name) const { return (folder / name).string(); }
 
   draw::QtTextMeasurer measurer;
-  CGraphDoc doc;
+  CGraphDoc doc{graph::StubShell()};
   std::filesystem::path folder;
   StubShellLog stubLog;
 };

@@ -15,7 +15,7 @@ namespace {
 TEST(PictureRenderer, TheDrawnGraphReadsBackFromThePng) {
   platformtest::qtApp();
   const draw::QtTextMeasurer measurer;
-  CGraphDoc doc;
+  CGraphDoc doc{graph::StubShell()};
   doc.page.pageWidth = 2100;
   doc.page.pageHeight = 2970;
   doc.AppendDiagram(testing::HandBuiltDiagram(doc, "Axis"));

@@ -19,7 +19,6 @@ namespace {
 class CurveComponentTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetShell(nullptr);
     x = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     y = {0.5f, 1.6f, 3.1f, 3.9f, 4.4f, 4.1f, 2.8f, 1.7f, 0.4f};
     const auto add = [&](const char* name, const std::vector<float>& v) {

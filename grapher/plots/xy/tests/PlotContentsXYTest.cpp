@@ -70,7 +70,6 @@ class ScriptedDialogs final : public PlotDialogs {
 class PlotContentsXYTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetShell(nullptr);
     StubShell().messages.clear();
     StubShell().GlobalSettings() = CGlobalSettings();
     contents.SetDiagram(&diagram);

@@ -80,7 +80,6 @@ class XYDiagramTest : public ::testing::Test {
     info.currentClassification[0] = 0;
   }
   XYDiagramTest() {
-    SetShell(nullptr);
     StubShell().messages.clear();
     StubShell().GlobalSettings() = CGlobalSettings();
     StubShell().GlobalSettings().approveModelSettings = false;
@@ -132,7 +131,7 @@ class XYDiagramTest : public ::testing::Test {
     AddResponse(id, name, 0, 1, model);
   }
   CDiagram* Plot() {
-    graph = std::make_unique<CGraphDoc>();
+    graph = std::make_unique<CGraphDoc>(graph::StubShell());
     if (!graph->OnNewDocument(request)) return nullptr;
     return graph->Diagrams().front().get();
   }
