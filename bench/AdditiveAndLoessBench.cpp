@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "models/gam/GamModel.h"
 #include "models/loess/LoessModel.h"
 #include "project/variables/VarFloat.h"

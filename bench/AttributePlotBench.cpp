@@ -23,28 +23,29 @@ namespace fs = std::filesystem;
 
 // The options dialog answered with the statistic as symbols; each graph is kept until the next.
 struct AttributePlots final : grapher::PlotCommandShell {
-  bool RunSimpleSetup(grapher::CSimpleSetupDlg&) override { return false; }
-  bool RunTBiplotOptions(grapher::CTBiplotOptionsDlg&) override { return false; }
-  bool RunSpeciesResponse(grapher::CSpecRespDlg&) override { return false; }
-  bool RunAttributePlotOptions(grapher::CAttrPlotOptionsDlg& dialog) override {
+  bool RunSimpleSetup(grapher::SimpleSetupDlg&) override { return false; }
+  bool RunTBiplotOptions(grapher::TBiplotOptionsDlg&) override { return false; }
+  bool RunSpeciesResponse(grapher::SpecRespDlg&) override { return false; }
+  bool RunAttributePlotOptions(grapher::AttrPlotOptionsDlg& dialog) override {
     const auto& folders = dialog.Folders();
     for (std::size_t f = 0; f < folders.size(); ++f)
       if (folders[f].text == "Sample Stats") dialog.Select(static_cast<int>(f), 0);
-    dialog.method = grapher::CAttrPlotOptionsDlg::kSymbols;
+    dialog.method = grapher::AttrPlotOptionsDlg::kSymbols;
     return dialog.CanAccept();
   }
-  bool RunXYDiagram(grapher::CXYDiagramDlg&) override { return false; }
-  graph::CGraphDoc* ShowGraph(std::unique_ptr<graph::CGraphDoc> made) override {
+  bool RunXYDiagram(grapher::XYDiagramDlg&) override { return false; }
+  graph::GraphDoc* ShowGraph(std::unique_ptr<graph::GraphDoc> made) override {
     if (graph) graph->OnCloseDocument();
     graph = std::move(made);
     return graph.get();
   }
-  std::string GraphTitle(const graph::CGraphDoc&) const override { return "Graph1"; }
-  void UpdateGraphViews(graph::CGraphDoc&) override {}
+  std::string GraphTitle(const graph::GraphDoc&) const override { return "Graph1"; }
+  void UpdateGraphViews(graph::GraphDoc&) override {}
   const graph::plots::PlotHost& Plots() const override { return plotHost.Host(); }
+  graph::ShellServices& GraphHost() override { return graph::StubShell(); }
   // The graphs' plots are made for this host.
   graph::plots::testing::StubPlotHost plotHost;
-  std::unique_ptr<graph::CGraphDoc> graph;
+  std::unique_ptr<graph::GraphDoc> graph;
 };
 
 struct Scene {
@@ -60,7 +61,7 @@ struct Scene {
 
   fs::path folder;
   ScriptedProjectShell shell;
-  std::unique_ptr<grapher::CProjectDoc> project;
+  std::unique_ptr<grapher::ProjectDoc> project;
   AttributePlots plots;
   RecordingMessages messages;
 };
@@ -71,7 +72,7 @@ void BM_SampleStatisticSymbolPlot(benchmark::State& state) {
     state.SkipWithError("the engine run or the project failed");
     return;
   }
-  grapher::CPlotCommands commands(*scene.project, scene.plots, scene.messages);
+  grapher::PlotCommands commands(*scene.project, scene.plots, scene.messages);
   for (auto _ : state) {
     if (!commands.Execute(grapher::cmd::kDataAttributePlot)) {
       state.SkipWithError("no attribute plot");

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "models/glm/GlmModel.h"
 #include "project/variables/VarFloat.h"
 

@@ -9,6 +9,7 @@
 #include "graph/export/Metafiles.h"
 #include "graph/export/PngFile.h"
 #include "graph/export/qt/PictureRenderer.h"
+#include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
 #include "OffscreenApp.h"
 
@@ -21,18 +22,18 @@ struct Scene {
     doc.page.pageWidth = 2100;
     doc.page.pageHeight = 2970;
     CDiagram& d = doc.AppendDiagram(testing::HandBuiltDiagram(doc, "Axis"));
-    CAttributes attr;
+    ObjectAttributes attr;
     attr.mask = kAllAttributes & ~kAttrSize;
     attr.symbolType = 3;
     for (int i = 0; i < 5000; ++i) {
       const float x = 0.05f + 0.9f * static_cast<float>((i * 7919) % 5000) / 5000.0f;
       const float y = 0.05f + 0.9f * static_cast<float>((i * 104729) % 4999) / 4999.0f;
-      auto symbol = std::make_unique<CGrSymbol>(&d, CPosition(x, y), attr);
+      auto symbol = std::make_unique<CGrSymbol>(&d, Position(x, y), attr);
       d.Root()->Add(std::move(symbol));
     }
     geometry = *SetupBmpRectangles(doc);
   }
-  CGraphDoc doc{graph::StubShell()};
+  GraphDoc doc{graph::StubShell()};
   ExportGeometry geometry;
 };
 

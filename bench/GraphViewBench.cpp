@@ -8,6 +8,7 @@
 
 #include "app/views/GraphView.h"
 #include "draw/qt/QtTextMeasurer.h"
+#include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
 #include "OffscreenApp.h"
 
@@ -19,13 +20,13 @@ struct Scene {
   Scene() {
     doc.page = {2100, 2970, 2000, 2870, 50, 50};
     CDiagram& d = doc.AppendDiagram(testing::HandBuiltDiagram(doc, "Axis"));
-    CAttributes attr;
+    ObjectAttributes attr;
     attr.mask = kAllAttributes & ~kAttrSize;
     attr.symbolType = 3;
     for (int i = 0; i < 5000; ++i) {
       const float x = 0.05f + 0.9f * static_cast<float>((i * 7919) % 5000) / 5000.0f;
       const float y = 0.05f + 0.9f * static_cast<float>((i * 104729) % 4999) / 4999.0f;
-      d.Root()->Add(std::make_unique<CGrSymbol>(&d, CPosition(x, y), attr));
+      d.Root()->Add(std::make_unique<CGrSymbol>(&d, Position(x, y), attr));
     }
     view = std::make_unique<gradplot::GraphView>(doc, nullptr);
     view->resize(1000, 800);
@@ -35,7 +36,7 @@ struct Scene {
     image = QImage(view->viewport()->size(), QImage::Format_RGB32);
     view->viewport()->render(&image);
   }
-  CGraphDoc doc{graph::StubShell()};
+  GraphDoc doc{graph::StubShell()};
   std::unique_ptr<gradplot::GraphView> view;
   QImage image;
 };

@@ -28,9 +28,9 @@ struct Items {
 
 void FillAndMove(benchmark::State& state) {
   static const Items items;
-  grapher::CObjectsList list;
+  grapher::ObjectsList list;
   for (auto _ : state) {
-    grapher::CObjectListChoice choice(items.numbers, items.labels, list);
+    grapher::ObjectListChoice choice(items.numbers, items.labels, list);
     gradplot::ObjectListForm form(choice, list);
     // Every other entry, highlighted in one step as a drag or Ctrl+A with exceptions would.
     QItemSelection highlighted;

@@ -13,7 +13,7 @@
 #include "draw/qt/QtTextMeasurer.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/drawing/DrawingToolCache.h"
-#include "graph/plot/PlotRequest.h"
+#include "graph/plotbase/PlotRequest.h"
 #include "graph/services/ShellServices.h"
 #include "LargeCcaRun.h"
 #include "OffscreenApp.h"
@@ -36,23 +36,23 @@ struct Scene {
   ~Scene() { fs::remove_all(folder); }
 
   // A new graph of the project's species and samples; false when none was made.
-  bool Build(graph::CGraphDoc& doc) {
-    graph::CPlotRequest request;
+  bool Build(graph::GraphDoc& doc) {
+    graph::PlotRequest request;
     request.itemMask = kSpeciesAndSamples;
     request.sourceProject = project.get();
     return doc.OnNewDocument(request);
   }
-  void Draw(graph::CGraphDoc& doc) {
+  void Draw(graph::GraphDoc& doc) {
     image.fill(Qt::white);
     QPainter painter(&image);
     draw::PainterContext dc(painter, draw::PainterContext::ProfileOf(image, false), measurer);
-    graph::CGdiCache cache;
+    graph::DrawingToolCache cache;
     doc.Draw(dc, 10, 10, image.width() - 10, image.height() - 10, cache);
   }
 
   fs::path folder;
   ScriptedProjectShell shell;
-  std::unique_ptr<grapher::CProjectDoc> project;
+  std::unique_ptr<grapher::ProjectDoc> project;
   draw::QtTextMeasurer measurer;
   QImage image;
 };
@@ -72,7 +72,7 @@ void BM_BuildDiagram(benchmark::State& state) {
   Scene* s = TheScene(state);
   if (!s) return;
   for (auto _ : state) {
-    graph::CGraphDoc doc{graph::StubShell()};
+    graph::GraphDoc doc{graph::StubShell()};
     if (!s->Build(doc)) state.SkipWithError("no diagram");
     state.PauseTiming();
     doc.OnCloseDocument();
@@ -84,7 +84,7 @@ BENCHMARK(BM_BuildDiagram)->Unit(benchmark::kMillisecond);
 void BM_DrawDiagram(benchmark::State& state) {
   Scene* s = TheScene(state);
   if (!s) return;
-  graph::CGraphDoc doc{graph::StubShell()};
+  graph::GraphDoc doc{graph::StubShell()};
   if (!s->Build(doc)) return state.SkipWithError("no diagram");
   for (auto _ : state) s->Draw(doc);
   doc.OnCloseDocument();
@@ -96,7 +96,7 @@ void BM_BuildAndDrawDiagram(benchmark::State& state) {
   if (!s) return;
   int registered = 0;
   for (auto _ : state) {
-    graph::CGraphDoc doc{graph::StubShell()};
+    graph::GraphDoc doc{graph::StubShell()};
     if (!s->Build(doc)) state.SkipWithError("no diagram");
     s->Draw(doc);
     state.PauseTiming();

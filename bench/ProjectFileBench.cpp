@@ -25,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The bytes of the numbers the project's variables hold (floats and indices, 4 bytes each).
-std::uint64_t ValueBytes(const grapher::CProjectDoc& project) {
+std::uint64_t ValueBytes(const grapher::ProjectDoc& project) {
   std::vector<const grapher::CVarCollection*> collections{&project.GetSolution()};
   for (int kind : {0, 2, 3, 4}) collections.push_back(project.GetDataCollection(kind));
   std::uint64_t bytes = 0;
@@ -34,7 +34,7 @@ std::uint64_t ValueBytes(const grapher::CProjectDoc& project) {
     std::string name;
     for (int n = 0; collection->GetVariableAt(n, id, name); ++n) {
       const int type = collection->GetVariableType(id);
-      if (type == grapher::CVarBase::kFloat || type == grapher::CVarBase::kIndex)
+      if (type == grapher::VarBase::kFloat || type == grapher::VarBase::kIndex)
         bytes += 4 * static_cast<std::uint64_t>(collection->GetVariableLength(id));
     }
   }
@@ -65,7 +65,7 @@ struct LargeProject {
 
   fs::path folder;
   ScriptedProjectShell shell;
-  std::unique_ptr<grapher::CProjectDoc> project;
+  std::unique_ptr<grapher::ProjectDoc> project;
   std::string path;
   double creationSeconds = 0;
   double creationRise = 0;  // MB
@@ -100,7 +100,7 @@ void BM_OpenLargeProject(benchmark::State& state) {
   }
   const testfiles::PeakMemory memory;
   for (auto _ : state) {
-    std::unique_ptr<grapher::CProjectDoc> opened = grapher::CProjectDoc::Open(scene.path, scene.shell);
+    std::unique_ptr<grapher::ProjectDoc> opened = grapher::ProjectDoc::Open(scene.path, scene.shell);
     if (!opened) state.SkipWithError("the open failed");
     benchmark::DoNotOptimize(opened.get());
   }

@@ -10,6 +10,7 @@
 #include "draw/qt/QtTextMeasurer.h"
 #include "graph/envelopes/EnclosingHull.h"
 #include "graph/export/qt/PictureRenderer.h"
+#include "graph/services/ShellServices.h"
 #include "graph/settings/GlobalSettings.h"
 #include "models/gam/GamModel.h"
 #include "OffscreenApp.h"
@@ -33,10 +34,10 @@ void BM_TraceTenLevelsOn100By100(benchmark::State& state) {
     for (int j = 0; j < 100; ++j) values.push_back(Bumps(grid.x0 + i * grid.Dx(), grid.y0 + j * grid.Dy()));
   std::vector<float> levels;
   for (int k = 0; k < 10; ++k) levels.push_back(-1.4f + 0.3f * k);
-  const CEnclosingHull hull({-1.8f, 1.9f, 1.7f, -1.9f}, {-1.9f, -1.7f, 1.9f, 1.8f});
+  const EnclosingHull hull({-1.8f, 1.9f, 1.7f, -1.9f}, {-1.9f, -1.7f, 1.9f, 1.8f});
   for (auto _ : state) {
-    CSurface surface;
-    surface.Create(grid, levels, values, CFlattenInfo(), 0.0004f * 16, false, &hull);
+    ContourSurface surface;
+    surface.Create(grid, levels, values, FlattenInfo(), 0.0004f * 16, false, &hull);
     benchmark::DoNotOptimize(surface.Isolines().size());
   }
 }
@@ -53,7 +54,7 @@ void BM_GamSurfaceOf1000PointsFittedTracedDrawn(benchmark::State& state) {
   const draw::QtTextMeasurer measurer;
   graph::plots::testing::StubPlotHost plotHost;
   for (auto _ : state) {
-    CGraphDoc doc{graph::StubShell()};
+    GraphDoc doc{graph::StubShell()};
     doc.page.pageWidth = 2100;
     doc.page.pageHeight = 2970;
     CDiagram& diagram = doc.AppendDiagram(graph::testing::HandBuiltPlotDiagram(plotHost.Host(), doc, "Surface", true));
@@ -65,18 +66,18 @@ void BM_GamSurfaceOf1000PointsFittedTracedDrawn(benchmark::State& state) {
     const int zId = add("z", z), xId = add("x", x), yId = add("y", y);
     models::CGamModel model(plotHost.models);
     model.SetData(diagram, zId, xId, yId, grapher::CAvailability(1, 1000, 1), nullptr, nullptr);
-    CSurface surface;
+    ContourSurface surface;
     SurfaceSettings settings;
     if (CreateResponseSurface(model, settings, SurfaceHooks(), surface) != SurfaceOutcome::Created) {
       state.SkipWithError("no surface");
       return;
     }
     // Data [-2, 2] onto the diagram's unit square.
-    CScaling toWorld;
+    Scaling toWorld;
     toWorld.xscale = toWorld.yscale = 0.225;
     toWorld.xoffset = toWorld.yoffset = 0.5;
-    const CGlobalSettings settingsTable;
-    surface.CreateComposite(XYDrawing{toWorld, CRect1(0.05f, 0.05f, 0.95f, 0.95f), &diagram,
+    const DiagramSettings settingsTable;
+    surface.CreateComposite(XYDrawing{toWorld, WorldRect(0.05f, 0.05f, 0.95f, 0.95f), &diagram,
                                       &settingsTable.diagrAttributes},
                             *diagram.Root(), 0);
     const ExportGeometry geometry = *SetupBmpRectangles(doc);

@@ -28,7 +28,7 @@ std::string contents(const std::string& path) {
 // The file saved from the settings that the file at path loads into the defaults, or false.
 bool resaved(const std::string& path, const std::string& savedPath) {
   SilentMessages messages;
-  graph::CGlobalSettings settings;
+  graph::DiagramSettings settings;
   if (!graph::LoadDiagramSettings(path, settings, messages)) return false;
   if (!graph::SaveDiagramSettings(savedPath, settings, messages)) std::abort();
   return true;
@@ -40,7 +40,7 @@ bool resaved(const std::string& path, const std::string& savedPath) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   if (const char* seed = std::getenv("GRADIX_FUZZ_SEED")) {
     SilentMessages messages;
-    graph::CGlobalSettings settings;
+    graph::DiagramSettings settings;
     std::exit(graph::SaveDiagramSettings(seed, settings, messages) ? 0 : 1);
   }
   return 0;

@@ -10,14 +10,15 @@
 
 #include "draw/RecordingContext.h"
 #include "graph/drawing/DrawingToolCache.h"
+#include "graph/services/ShellServices.h"
 #include "plots/testing/StubPlotHost.h"
 #include "plots/tests/PlotDiagramFixtures.h"
 
 namespace {
 
-void drawAndExport(graph::CGraphDoc& doc) {
+void drawAndExport(graph::GraphDoc& doc) {
   draw::FixedTextMeasurer measurer;
-  graph::CGdiCache cache;
+  graph::DrawingToolCache cache;
   draw::RecordingContext screen{draw::DeviceProfile{}, measurer};
   doc.Draw(screen, 0, 0, 800, 600, cache);
   draw::DeviceProfile printer;
@@ -26,8 +27,8 @@ void drawAndExport(graph::CGraphDoc& doc) {
   draw::RecordingContext print{printer, measurer};
   doc.Draw(print, 0, 0, 4800, 6800, cache);
   std::string ai;
-  graph::CRect1 bounds;
-  doc.Layout().WriteAI(ai, graph::CRect1(0, 0, 595, 842), bounds);
+  graph::WorldRect bounds;
+  doc.Layout().WriteAI(ai, graph::WorldRect(0, 0, 595, 842), bounds);
 }
 
 }  // namespace
@@ -37,7 +38,7 @@ void drawAndExport(graph::CGraphDoc& doc) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static const graph::plots::testing::StubPlotHost plotHost;
   if (const char* seed = std::getenv("GRADIX_FUZZ_SEED")) {
-    graph::CGraphDoc doc{graph::StubShell()};
+    graph::GraphDoc doc{graph::StubShell()};
     doc.AppendDiagram(graph::testing::HandBuiltPlotDiagram(plotHost.Host(), doc, "Axis"));
     doc.AppendDiagram(graph::testing::HandBuiltPlotDiagram(plotHost.Host(), doc, "Gradient", true));
     const std::vector<std::uint8_t> bytes = doc.SaveBytes();
@@ -51,7 +52,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::vector<std::uint8_t> first;
   {
-    graph::CGraphDoc doc{graph::StubShell()};
+    graph::GraphDoc doc{graph::StubShell()};
     try {
       doc.LoadBytes(std::vector<std::uint8_t>(data, data + size));
     } catch (const grapher::ArchiveError&) {
@@ -60,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     drawAndExport(doc);
     first = doc.SaveBytes();
   }
-  graph::CGraphDoc again{graph::StubShell()};
+  graph::GraphDoc again{graph::StubShell()};
   again.LoadBytes(first);
   if (again.SaveBytes() != first) std::abort();
   return 0;

@@ -27,12 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzzing::writeFile("run.con", files[0]);
   fuzzing::writeFile("run.sol", files.size() > 1 ? files[1] : std::string_view());
   Silent messages;
-  grapher::CConInfo con;
+  grapher::ConInfo con;
   con.ReadConFile("run.con", messages);
   for (const bool constrained : {false, true}) {
     grapher::CVarCollection solution;
     solution.SetType(grapher::CVarCollection::kSolution);
-    grapher::CSolInfo sol;
+    grapher::SolInfo sol;
     if (sol.Read("run.sol", solution, constrained, constrained, constrained, messages)) sol.CheckVariables(solution);
   }
   return 0;

@@ -20,7 +20,7 @@ bool loads(const std::vector<std::uint8_t>& bytes, std::vector<std::uint8_t>& sa
     s.options.saveLogs = true;
     return s;
   }();
-  grapher::CProjectDoc project(shell);
+  grapher::ProjectDoc project(shell);
   grapher::SerialClassRegistry registry;
   grapher::Archive in(bytes, &registry);
   try {
@@ -40,8 +40,8 @@ bool loads(const std::vector<std::uint8_t>& bytes, std::vector<std::uint8_t>& sa
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   if (const char* seed = std::getenv("GRADIX_FUZZ_SEED")) {
     ScriptedProjectShell shell;
-    grapher::CProjectDoc project(shell);
-    auto group = std::make_unique<grapher::CSamplesGroup>();
+    grapher::ProjectDoc project(shell);
+    auto group = std::make_unique<grapher::SamplesGroup>();
     group->SetMembers({1, 3});
     project.GetSampleGroups().push_back(std::move(group));
     grapher::Archive out;

@@ -13,12 +13,12 @@ ActiveProject::~ActiveProject() {
   if (project_) grapher::SetProjectLogSink(nullptr);
 }
 
-void ActiveProject::activate(grapher::CProjectDoc* project) {
+void ActiveProject::activate(grapher::ProjectDoc* project) {
   project_ = project;
   grapher::SetProjectLogSink(project ? project->GetLogDoc() : nullptr);
 }
 
-void ActiveProject::forget(grapher::CProjectDoc* project) {
+void ActiveProject::forget(grapher::ProjectDoc* project) {
   if (project_ == project) activate(nullptr);
 }
 

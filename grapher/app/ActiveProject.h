@@ -6,7 +6,7 @@
 #include "project/log/LogDoc.h"
 
 namespace grapher {
-class CProjectDoc;
+class ProjectDoc;
 }
 
 namespace gradplot {
@@ -20,14 +20,14 @@ class ActiveProject {
   ActiveProject(const ActiveProject&) = delete;
   ActiveProject& operator=(const ActiveProject&) = delete;
 
-  grapher::CProjectDoc* get() const { return project_; }
+  grapher::ProjectDoc* get() const { return project_; }
   // Makes the project (null for none) the active one and its log the readers' log.
-  void activate(grapher::CProjectDoc* project);
+  void activate(grapher::ProjectDoc* project);
   // A project that closes stops being active.
-  void forget(grapher::CProjectDoc* project);
+  void forget(grapher::ProjectDoc* project);
 
  private:
-  grapher::CProjectDoc* project_ = nullptr;
+  grapher::ProjectDoc* project_ = nullptr;
 };
 
 }  // namespace gradplot

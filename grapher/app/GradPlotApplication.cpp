@@ -22,7 +22,7 @@
 #include "forms/ModelForms.h"
 #include "forms/PlotForms.h"
 #include "forms/QtUserMessages.h"
-#include "graph/plot/Model.h"
+#include "graph/plotbase/Model.h"
 #include "graph/settings/SettingsStorage.h"
 #include "HelpService.h"
 #include "IniSettingsStore.h"
@@ -129,7 +129,7 @@ int runGradPlot(const QStringList& arguments) {
   platform::IniSettingsStore recentStore(settingsFile, QStringLiteral("Recent File List"));
   platform::IniSettingsStore placementStore(settingsFile, QStringLiteral("Main Window"));
   AppOptions options = readOptions(optionsStore);
-  graph::CGlobalSettings settings;
+  graph::DiagramSettings settings;
   graph::LoadGlobalSettings(settingsStore, settings);
   const QStringList recentRead = readRecentFiles(recentStore);
   QStringList recent = recentRead;

@@ -23,7 +23,7 @@ namespace {
 const char* const kGraphFilter = "GradPlot Graphs (*.gph)|*.gph|All Files (*.*)|*.*||";
 
 // A new graph is offered a file named after its window, in its project's folder.
-QString proposedGraphPath(const graph::CGraphDoc& doc, const std::string& title) {
+QString proposedGraphPath(const graph::GraphDoc& doc, const std::string& title) {
   if (!doc.PathName().empty()) return platform::displayPath(doc.PathName());
   const QString name = platform::displayText(title) + QStringLiteral(".gph");
   const std::string project = doc.Link().GetPath();
@@ -40,13 +40,13 @@ void MainWindow::buildDocumentFileCommands(QMenu* file) {
   addCommand(file, cmd::kFileSaveAs, QStringLiteral("Save &As..."), {}, [this] { saveActiveDocument(true); });
 }
 
-MainWindow::Graph* MainWindow::findGraph(const graph::CGraphDoc& doc) const {
+MainWindow::Graph* MainWindow::findGraph(const graph::GraphDoc& doc) const {
   for (const auto& graph : graphs_)
     if (graph->doc.get() == &doc) return graph.get();
   return nullptr;
 }
 
-bool MainWindow::saveGraph(graph::CGraphDoc& doc, bool saveAs) {
+bool MainWindow::saveGraph(graph::GraphDoc& doc, bool saveAs) {
   Graph* graph = findGraph(doc);
   if (!graph) return false;
   std::string path = doc.PathName();
@@ -67,7 +67,7 @@ bool MainWindow::saveGraph(graph::CGraphDoc& doc, bool saveAs) {
   return true;
 }
 
-bool MainWindow::saveModifiedGraph(graph::CGraphDoc& doc) {
+bool MainWindow::saveModifiedGraph(graph::GraphDoc& doc) {
   const Graph* graph = findGraph(doc);
   if (!graph || !doc.IsModified()) return true;
   switch (askSaveChanges(this, platform::displayText(graph->title))) {
@@ -97,17 +97,17 @@ void MainWindow::closeAllDocuments() {
 
 void MainWindow::saveActiveDocument(bool saveAs) {
   // A graph's tree window saves its graph, as the graph's own window does.
-  if (graph::CGraphDoc* doc = activeGraphDocument()) {
+  if (graph::GraphDoc* doc = activeGraphDocument()) {
     saveGraph(*doc, saveAs);
     return;
   }
-  if (grapher::CProjectDoc* project = active_.get()) {
+  if (grapher::ProjectDoc* project = active_.get()) {
     if (project->DoSave(saveAs)) addRecent(platform::displayPath(project->GetPathName()));
   }
 }
 
 void MainWindow::closeActiveDocument() {
-  if (graph::CGraphDoc* doc = activeGraphDocument()) {
+  if (graph::GraphDoc* doc = activeGraphDocument()) {
     if (Graph* graph = findGraph(*doc); graph && graph->frame) graph->frame->close();
     return;
   }

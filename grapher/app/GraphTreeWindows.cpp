@@ -21,7 +21,7 @@ namespace cmd = grapher::cmd;
 
 void MainWindow::buildTreeCommands(QMenu* view) {
   QAction* tree = addCommand(view, cmd::kTreeView, QStringLiteral("T&ree view"), {}, [this] {
-    graph::CGraphDoc* doc = activeGraphDocument();
+    graph::GraphDoc* doc = activeGraphDocument();
     if (!doc) return;
     if (!closeTreeView(*doc)) openTreeView(*doc);
     updateTreeCommands();
@@ -44,7 +44,7 @@ void MainWindow::buildTreeCommands(QMenu* view) {
 }
 
 void MainWindow::updateTreeCommands() {
-  graph::CGraphDoc* doc = activeGraphDocument();
+  graph::GraphDoc* doc = activeGraphDocument();
   action(cmd::kTreeView)->setEnabled(doc != nullptr);
   action(cmd::kTreeView)->setChecked(doc && treeView(*doc));
   GraphTreeView* tree = activeTreeView();
@@ -56,9 +56,9 @@ void MainWindow::updateTreeCommands() {
     if (frame) frame->setWindowTitle(platform::displayText(graphContentsWindowTitle(graphTitle(*shown))));
 }
 
-GraphTreeView* MainWindow::openTreeView(graph::CGraphDoc& doc) {
+GraphTreeView* MainWindow::openTreeView(graph::GraphDoc& doc) {
   if (GraphTreeView* open = treeView(doc)) return open;
-  const std::vector<graph::CGraphDoc*> open = graphs();
+  const std::vector<graph::GraphDoc*> open = graphs();
   if (std::find(open.begin(), open.end(), &doc) == open.end()) return nullptr;
   auto* tree = new GraphTreeView(doc, propertiesLink_.get());
   tree->SetCommandSource(viewCommandSource());
@@ -81,7 +81,7 @@ GraphTreeView* MainWindow::openTreeView(graph::CGraphDoc& doc) {
   return tree;
 }
 
-bool MainWindow::closeTreeView(graph::CGraphDoc& doc) {
+bool MainWindow::closeTreeView(graph::GraphDoc& doc) {
   const auto found = treeFrames_.find(&doc);
   if (found == treeFrames_.end()) return false;
   QMdiSubWindow* frame = found->second;
@@ -92,7 +92,7 @@ bool MainWindow::closeTreeView(graph::CGraphDoc& doc) {
   return frame != nullptr;
 }
 
-GraphTreeView* MainWindow::treeView(graph::CGraphDoc& doc) const {
+GraphTreeView* MainWindow::treeView(graph::GraphDoc& doc) const {
   const auto found = treeFrames_.find(&doc);
   return found != treeFrames_.end() && found->second ? static_cast<GraphTreeView*>(found->second->widget()) : nullptr;
 }
@@ -104,7 +104,7 @@ GraphTreeView* MainWindow::activeTreeView() const {
   return nullptr;
 }
 
-graph::CGraphDoc* MainWindow::activeGraphDocument() const {
+graph::GraphDoc* MainWindow::activeGraphDocument() const {
   if (GraphWindow* window = activeGraphWindow()) return &window->document();
   if (GraphTreeView* tree = activeTreeView()) return &tree->Document();
   return nullptr;

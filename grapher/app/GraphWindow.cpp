@@ -10,7 +10,7 @@
 
 namespace gradplot {
 
-GraphWindow::GraphWindow(graph::CGraphDoc& doc, SelectionSheet* sheet, QWidget* parent)
+GraphWindow::GraphWindow(graph::GraphDoc& doc, SelectionSheet* sheet, QWidget* parent)
     : QWidget(parent), view_(new GraphView(doc, sheet, this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -43,7 +43,7 @@ void GraphWindow::updateStatus() {
   item_->setText(QString::fromLatin1(view_->ItemStatus().c_str()));
 }
 
-graph::CGraphDoc& GraphWindow::document() const { return view_->Document(); }
+graph::GraphDoc& GraphWindow::document() const { return view_->Document(); }
 
 double GraphWindow::zoom() const { return view_->Zoom().Factor(); }
 

@@ -8,7 +8,7 @@
 class QLabel;
 
 namespace graph {
-class CGraphDoc;
+class GraphDoc;
 }
 
 namespace gradplot {
@@ -20,8 +20,8 @@ class GraphWindow : public QWidget {
   Q_OBJECT
  public:
   // The sheet is the program's Properties sheet, which follows the view's selection.
-  GraphWindow(graph::CGraphDoc& doc, SelectionSheet* sheet, QWidget* parent = nullptr);
-  graph::CGraphDoc& document() const;
+  GraphWindow(graph::GraphDoc& doc, SelectionSheet* sheet, QWidget* parent = nullptr);
+  graph::GraphDoc& document() const;
   GraphView& view() const { return *view_; }
 
   double zoom() const;

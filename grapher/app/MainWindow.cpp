@@ -45,7 +45,7 @@
 #include "forms/settings/AttributeSheetForms.h"
 #include "forms/settings/DiagramSettingsDialog.h"
 #include "forms/SummaryForms.h"
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/settings/DiagramSettingsFile.h"
 #include "MessageBox.h"
@@ -148,7 +148,7 @@ void MainWindow::usePlotHost(const graph::plots::PlotHost& host) {
   graph::plots::RegisterPlotClasses(host);
 }
 
-MainWindow::MainWindow(AppOptions& options, graph::CGlobalSettings& settings, platform::HelpService& help, Stores stores)
+MainWindow::MainWindow(AppOptions& options, graph::DiagramSettings& settings, platform::HelpService& help, Stores stores)
     : options_(options), settings_(settings), help_(help), stores_(stores), shell_(std::make_unique<QtShell>(*this)) {
   setWindowTitle(QStringLiteral("GradPlot"));
   setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
@@ -328,7 +328,7 @@ void MainWindow::buildToolBars() {
 
 void MainWindow::buildExportMenu(QMenu* file) {
   QMenu* exports = file->addMenu(QStringLiteral("E&xport"));
-  const auto title = [this](const graph::CGraphDoc& doc) { return graphTitle(doc); };
+  const auto title = [this](const graph::GraphDoc& doc) { return graphTitle(doc); };
   addCommand(exports, cmd::kExportIllustrator, QStringLiteral("Adobe Illustrator ..."), {}, [this, title] {
     if (GraphWindow* window = activeGraphWindow()) ExportIllustratorCommand(window->document(), title(window->document()), this);
   });
@@ -385,12 +385,12 @@ void MainWindow::buildGraphMenu() {
 }
 
 void MainWindow::chooseAxesRange(GraphWindow& window) {
-  graph::CGraphDoc& doc = window.document();
+  graph::GraphDoc& doc = window.document();
   const graph::CDiagram& diagram = *doc.GetFirstDiagram();
   float hFrom = -1, hTo = 1, vFrom = -1, vTo = 1;
   diagram.GetAxesRanges(hFrom, hTo, vFrom, vTo);
   bool fixed = diagram.Request().fixedAxesRange;
-  graph::plots::CAxesRangeDlg model(hFrom, hTo, vFrom, vTo, fixed);
+  graph::plots::AxesRangeDlg model(hFrom, hTo, vFrom, vTo, fixed);
   AxesRangeForm form(model, *shell_, this);
   if (form.exec() != QDialog::Accepted) return;
   window.view().Editor().Selection().Clear();
@@ -400,7 +400,7 @@ void MainWindow::chooseAxesRange(GraphWindow& window) {
 
 void MainWindow::updateGraphCommands() {
   GraphWindow* window = activeGraphWindow();
-  graph::CGraphDoc* doc = window ? &window->document() : nullptr;
+  graph::GraphDoc* doc = window ? &window->document() : nullptr;
   for (int id : {cmd::kExportIllustrator, cmd::kExportMetafile, cmd::kExportBitmap, cmd::kExportPng}) action(id)->setEnabled(doc != nullptr);
   action(cmd::kDescribeContents)->setEnabled(doc && CanDescribeContents(*doc));
   action(cmd::kRecreateGraph)->setEnabled(doc && CanReplot(*doc));
@@ -417,15 +417,15 @@ void MainWindow::updateGraphCommands() {
   updateDocumentCommands();
 }
 
-void MainWindow::postProjectRequest(graph::CGraphDoc& doc, graph::ProjectRequest request, long param,
-                                    const graph::CPlotRequest& plot) {
+void MainWindow::postProjectRequest(graph::GraphDoc& doc, graph::ProjectRequest request, long param,
+                                    const graph::PlotRequest& plot) {
   const auto found = std::find_if(graphs_.begin(), graphs_.end(), [&doc](const auto& open) { return open->doc.get() == &doc; });
   if (found == graphs_.end()) return;
   QTimer::singleShot(0, this, [this, id = (*found)->id, request, param, plot] {
     // The graph may have closed meanwhile; then the request goes with it.
     for (const auto& graph : graphs_)
       if (graph->id == id) {
-        grapher::CProjectDoc* project = graph->doc->GetProjectDoc();
+        grapher::ProjectDoc* project = graph->doc->GetProjectDoc();
         if (project && projectRequestHandler_) projectRequestHandler_(*project, *graph->doc, request, param, plot);
         return;
       }
@@ -470,10 +470,10 @@ void MainWindow::subWindowActivated(QMdiSubWindow* window) {
   activateGraphViews(window);
   for (auto& project : projects_)
     if (project->status == window || project->log == window) active_.activate(project->doc.get());
-  if (grapher::CProjectDoc* project = details_ ? details_->projectOf(window) : nullptr) active_.activate(project);
+  if (grapher::ProjectDoc* project = details_ ? details_->projectOf(window) : nullptr) active_.activate(project);
   for (auto& graph : graphs_)
     if (graph->frame == window)
-      if (grapher::CProjectDoc* project = graph->doc->GetProjectDoc()) active_.activate(project);
+      if (grapher::ProjectDoc* project = graph->doc->GetProjectDoc()) active_.activate(project);
   updateZoomBox();
   updateProjectCommands();
 }
@@ -483,7 +483,7 @@ void MainWindow::applyLogOptions() {
 }
 
 bool MainWindow::newProject(const std::string& conFile) {
-  auto doc = std::make_unique<grapher::CProjectDoc>(*shell_);
+  auto doc = std::make_unique<grapher::ProjectDoc>(*shell_);
   if (!conFile.empty()) shell_->setPendingConFile(fullPath(conFile));
   const bool made = doc->OnNewDocument();
   shell_->setPendingConFile({});
@@ -493,27 +493,27 @@ bool MainWindow::newProject(const std::string& conFile) {
   return true;
 }
 
-grapher::CProjectDoc* MainWindow::findProject(const std::string& path) const {
+grapher::ProjectDoc* MainWindow::findProject(const std::string& path) const {
   for (const auto& project : projects_)
     if (project->doc->GetPathName() == path) return project->doc.get();
   return nullptr;
 }
 
-grapher::CProjectDoc* MainWindow::openProject(const std::string& named) {
+grapher::ProjectDoc* MainWindow::openProject(const std::string& named) {
   const std::string path = fullPath(named);
-  if (grapher::CProjectDoc* open = findProject(path)) return open;
-  std::unique_ptr<grapher::CProjectDoc> doc = grapher::CProjectDoc::Open(path, *shell_);
+  if (grapher::ProjectDoc* open = findProject(path)) return open;
+  std::unique_ptr<grapher::ProjectDoc> doc = grapher::ProjectDoc::Open(path, *shell_);
   if (!doc) return nullptr;
-  grapher::CProjectDoc* project = doc.get();
+  grapher::ProjectDoc* project = doc.get();
   addRecent(platform::displayPath(path));
   addProjectWindows(std::move(doc));
   return project;
 }
 
-void MainWindow::addProjectWindows(std::unique_ptr<grapher::CProjectDoc> doc) {
+void MainWindow::addProjectWindows(std::unique_ptr<grapher::ProjectDoc> doc) {
   auto project = std::make_unique<Project>();
   project->doc = std::move(doc);
-  grapher::CProjectDoc* raw = project->doc.get();
+  grapher::ProjectDoc* raw = project->doc.get();
   std::vector<std::string> taken;
   for (const auto& open : projects_) taken.push_back(open->title);
   project->title = distinctTitle(raw->GetTitle(), taken);
@@ -544,7 +544,7 @@ void MainWindow::addProjectWindows(std::unique_ptr<grapher::CProjectDoc> doc) {
   updateProjectCommands();
 }
 
-std::string MainWindow::projectTitle(const grapher::CProjectDoc& project) const {
+std::string MainWindow::projectTitle(const grapher::ProjectDoc& project) const {
   for (const auto& open : projects_)
     if (open->doc.get() == &project) return open->title;
   return project.GetTitle();
@@ -592,47 +592,47 @@ bool MainWindow::closeProject(Project& project) {
   return true;
 }
 
-std::vector<grapher::CProjectDoc*> MainWindow::projects() const {
-  std::vector<grapher::CProjectDoc*> open;
+std::vector<grapher::ProjectDoc*> MainWindow::projects() const {
+  std::vector<grapher::ProjectDoc*> open;
   for (const auto& project : projects_) open.push_back(project->doc.get());
   return open;
 }
 
-std::vector<graph::CGraphDoc*> MainWindow::graphs() const {
-  std::vector<graph::CGraphDoc*> open;
+std::vector<graph::GraphDoc*> MainWindow::graphs() const {
+  std::vector<graph::GraphDoc*> open;
   for (const auto& graph : graphs_) open.push_back(graph->doc.get());
   return open;
 }
 
-graph::CGraphDoc* MainWindow::openGraph(const std::string& named) {
+graph::GraphDoc* MainWindow::openGraph(const std::string& named) {
   const std::string path = fullPath(named);
   for (const auto& graph : graphs_)
     if (graph->doc->GetPathName() == path) {
       area_->setActiveSubWindow(graph->frame);
       return graph->doc.get();
     }
-  auto doc = std::make_unique<graph::CGraphDoc>(*shell_);
+  auto doc = std::make_unique<graph::GraphDoc>(*shell_);
   std::string error;
   if (!doc->OnOpenDocument(path, error)) {
     shell_->Show(error.empty() ? "Cannot open the graph file\r\n" + path : error, grapher::UserMessages::Icon::Exclamation, 0);
     return nullptr;
   }
-  graph::CGraphDoc* opened = addGraphWindow(std::move(doc), gradplot::graphTitle(path));
+  graph::GraphDoc* opened = addGraphWindow(std::move(doc), gradplot::graphTitle(path));
   addRecent(platform::displayPath(path));
   return opened;
 }
 
-graph::CGraphDoc* MainWindow::showNewGraph(std::unique_ptr<graph::CGraphDoc> doc) {
+graph::GraphDoc* MainWindow::showNewGraph(std::unique_ptr<graph::GraphDoc> doc) {
   return addGraphWindow(std::move(doc), "Graph" + std::to_string(++newGraphs_));
 }
 
-std::string MainWindow::graphTitle(const graph::CGraphDoc& doc) const {
+std::string MainWindow::graphTitle(const graph::GraphDoc& doc) const {
   for (const auto& graph : graphs_)
     if (graph->doc.get() == &doc) return graph->title;
   return std::string();
 }
 
-graph::CGraphDoc* MainWindow::addGraphWindow(std::unique_ptr<graph::CGraphDoc> doc, const std::string& title) {
+graph::GraphDoc* MainWindow::addGraphWindow(std::unique_ptr<graph::GraphDoc> doc, const std::string& title) {
   auto graph = std::make_unique<Graph>();
   graph->doc = std::move(doc);
   graph->title = title;
@@ -651,7 +651,7 @@ graph::CGraphDoc* MainWindow::addGraphWindow(std::unique_ptr<graph::CGraphDoc> d
   });
   graph->frame->show();
   placeInWorkspace(*graph->frame);
-  graph::CGraphDoc* shown = graph->doc.get();
+  graph::GraphDoc* shown = graph->doc.get();
   graphs_.push_back(std::move(graph));
   return shown;
 }
@@ -672,7 +672,7 @@ void MainWindow::closeGraph(Graph& graph) {
 bool MainWindow::openFile(const QString& path) {
   const std::string bytes = platform::pathOf(path);
   if (path.endsWith(QStringLiteral(".gph"), Qt::CaseInsensitive)) return openGraph(bytes) != nullptr;
-  grapher::CProjectDoc* project = openProject(bytes);
+  grapher::ProjectDoc* project = openProject(bytes);
   if (!project) return false;
   for (auto& open : projects_)
     if (open->doc.get() == project) area_->setActiveSubWindow(open->status);

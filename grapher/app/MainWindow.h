@@ -29,10 +29,10 @@ class QPrinter;
 class QToolBar;
 
 namespace grapher {
-class CProjectDoc;
+class ProjectDoc;
 }
 namespace graph {
-class CGraphDoc;
+class GraphDoc;
 }
 
 namespace gradplot {
@@ -59,18 +59,18 @@ class MainWindow : public QMainWindow, public ShellWindow {
   };
   static constexpr int kRecentFiles = 8;
 
-  MainWindow(AppOptions& options, graph::CGlobalSettings& settings, platform::HelpService& help, Stores stores);
+  MainWindow(AppOptions& options, graph::DiagramSettings& settings, platform::HelpService& help, Stores stores);
   ~MainWindow() override;
 
   // A new project imported from the CON file (asked for when empty); false when not made.
   bool newProject(const std::string& conFile = std::string());
   // Opens a graph (".gph") or a project file; brings it forward when it is open already.
   bool openFile(const QString& path);
-  grapher::CProjectDoc* openProject(const std::string& path) override;
-  graph::CGraphDoc* openGraph(const std::string& path) override;
+  grapher::ProjectDoc* openProject(const std::string& path) override;
+  graph::GraphDoc* openGraph(const std::string& path) override;
   // A graph a project command made, in a new window titled "Graph<n>".
-  graph::CGraphDoc* showNewGraph(std::unique_ptr<graph::CGraphDoc> doc);
-  std::string graphTitle(const graph::CGraphDoc& doc) const;
+  graph::GraphDoc* showNewGraph(std::unique_ptr<graph::GraphDoc> doc);
+  std::string graphTitle(const graph::GraphDoc& doc) const;
   // A diagram command of the active project; false when it made nothing.
   bool runPlotCommand(int commandId);
   // A command of the "Project" menu: a graph window forwards it to its project, any other window
@@ -78,15 +78,15 @@ class MainWindow : public QMainWindow, public ShellWindow {
   bool projectCommandEnabled(int commandId);
   void runProjectCommand(int commandId);
   // The project commands about the project's windows (see isProjectWindowCommand).
-  bool projectWindowCommandEnabled(grapher::CProjectDoc& project, int commandId) const override;
-  void runProjectWindowCommand(grapher::CProjectDoc& project, int commandId) override;
+  bool projectWindowCommandEnabled(grapher::ProjectDoc& project, int commandId) const override;
+  void runProjectWindowCommand(grapher::ProjectDoc& project, int commandId) override;
   ProjectDetails& projectDetails() override { return *details_; }
   // A project's title in its windows: numbered when another open project has the same.
-  std::string projectTitle(const grapher::CProjectDoc& project) const;
+  std::string projectTitle(const grapher::ProjectDoc& project) const;
   // A graph view's requests: the graph rebuilt from the plot request it posted (recreate: with
   // its project's current labelling), or a residual plot of the request.
-  bool rebuildGraph(graph::CGraphDoc& graph, bool recreate, const graph::CPlotRequest& plot);
-  bool residualPlot(grapher::CProjectDoc& project, const graph::CPlotRequest& plot);
+  bool rebuildGraph(graph::GraphDoc& graph, bool recreate, const graph::PlotRequest& plot);
+  bool residualPlot(grapher::ProjectDoc& project, const graph::PlotRequest& plot);
   // At start-up: the project open when the program last ended, when the options ask for it; a
   // project no longer there leaves the workspace empty and is said.
   void reopenLastProject();
@@ -94,12 +94,12 @@ class MainWindow : public QMainWindow, public ShellWindow {
   void receiveHandOver(const HandOverRequest& request);
   void bringForward();
 
-  grapher::CProjectDoc* findProject(const std::string& path) const override;
-  std::vector<graph::CGraphDoc*> graphs() const override;
-  std::vector<grapher::CProjectDoc*> projects() const;
+  grapher::ProjectDoc* findProject(const std::string& path) const override;
+  std::vector<graph::GraphDoc*> graphs() const override;
+  std::vector<grapher::ProjectDoc*> projects() const;
   ActiveProject& activeProject() override { return active_; }
   AppOptions& options() override { return options_; }
-  graph::CGlobalSettings& globalSettings() override { return settings_; }
+  graph::DiagramSettings& globalSettings() override { return settings_; }
   QWidget* dialogParent() override { return this; }
   std::unique_ptr<grapher::PlotCommandShell> plotWindows() override;
   QtShell& shell() { return *shell_; }
@@ -113,12 +113,12 @@ class MainWindow : public QMainWindow, public ShellWindow {
   QAction* action(int commandId) const;
   GraphWindow* activeGraphWindow() const;
   // The graph of the active window: a graph window or a graph's tree.
-  graph::CGraphDoc* activeGraphDocument() const;
+  graph::GraphDoc* activeGraphDocument() const;
 
   // View > Tree view: the graph's tree in a window of its own, which closes with the graph.
-  GraphTreeView* openTreeView(graph::CGraphDoc& doc);
-  bool closeTreeView(graph::CGraphDoc& doc);
-  GraphTreeView* treeView(graph::CGraphDoc& doc) const;
+  GraphTreeView* openTreeView(graph::GraphDoc& doc);
+  bool closeTreeView(graph::GraphDoc& doc);
+  GraphTreeView* treeView(graph::GraphDoc& doc) const;
   GraphTreeView* activeTreeView() const;
   // The active graph's page on the printer at its true size; false without a graph window.
   bool printActiveGraph(QPrinter& printer);
@@ -126,7 +126,7 @@ class MainWindow : public QMainWindow, public ShellWindow {
 
   // Saves the graph under its path, or under one the user chooses when it has none or saveAs
   // is set; false when cancelled or failed (the failure said).
-  bool saveGraph(graph::CGraphDoc& doc, bool saveAs);
+  bool saveGraph(graph::GraphDoc& doc, bool saveAs);
   // Asks about every modified graph by name, then about every modified project, naming what No
   // would discard of it: Yes saves, No discards; false when the user cancels or a save fails.
   bool saveAllModified();
@@ -141,11 +141,11 @@ class MainWindow : public QMainWindow, public ShellWindow {
 
   // A graph's request to its project, delivered once the current command has ended to the
   // handler (the project's answer) when the graph is still open and its project too.
-  using ProjectRequestHandler = std::function<void(grapher::CProjectDoc&, graph::CGraphDoc&, graph::ProjectRequest,
-                                                   long, const graph::CPlotRequest&)>;
+  using ProjectRequestHandler = std::function<void(grapher::ProjectDoc&, graph::GraphDoc&, graph::ProjectRequest,
+                                                   long, const graph::PlotRequest&)>;
   void setProjectRequestHandler(ProjectRequestHandler handler) { projectRequestHandler_ = std::move(handler); }
-  void postProjectRequest(graph::CGraphDoc& doc, graph::ProjectRequest request, long param,
-                          const graph::CPlotRequest& plot) override;
+  void postProjectRequest(graph::GraphDoc& doc, graph::ProjectRequest request, long param,
+                          const graph::PlotRequest& plot) override;
   FloatSummaryDialog* variableSummary() const { return variableSummary_; }
 
  protected:
@@ -164,14 +164,14 @@ class MainWindow : public QMainWindow, public ShellWindow {
   // A command of the "Project" menu, run on the active project and enabled by its rules.
   void addProjectCommand(QMenu* menu, int id, const char* text);
   void buildProjectDataMenus(QMenu* menu);
-  void closeProjectGraphs(grapher::CProjectDoc& project);
+  void closeProjectGraphs(grapher::ProjectDoc& project);
   void buildToolBars();
   void buildZoomBox();
   void updateZoomBox();
   void subWindowActivated(QMdiSubWindow* window);
-  void addProjectWindows(std::unique_ptr<grapher::CProjectDoc> doc);
+  void addProjectWindows(std::unique_ptr<grapher::ProjectDoc> doc);
   bool closeProject(Project& project);
-  graph::CGraphDoc* addGraphWindow(std::unique_ptr<graph::CGraphDoc> doc, const std::string& title);
+  graph::GraphDoc* addGraphWindow(std::unique_ptr<graph::GraphDoc> doc, const std::string& title);
   void closeGraph(Graph& graph);
   void addRecent(const QString& path);
   void updateRecentMenu();
@@ -199,9 +199,9 @@ class MainWindow : public QMainWindow, public ShellWindow {
   void saveActiveDocument(bool saveAs);
   void closeActiveDocument();
   // Asks about the graph when it is modified; false when it must stay open.
-  bool saveModifiedGraph(graph::CGraphDoc& doc);
+  bool saveModifiedGraph(graph::GraphDoc& doc);
   void closeAllDocuments();
-  Graph* findGraph(const graph::CGraphDoc& doc) const;
+  Graph* findGraph(const graph::GraphDoc& doc) const;
   // Undo, redo, the object commands and the graph tools (ObjectMenu.cpp).
   void buildUndoCommands(QMenu* edit);
   void buildObjectEditCommands(QMenu* edit);
@@ -218,7 +218,7 @@ class MainWindow : public QMainWindow, public ShellWindow {
   void updateDocumentCommands();
 
   AppOptions& options_;
-  graph::CGlobalSettings& settings_;
+  graph::DiagramSettings& settings_;
   platform::HelpService& help_;
   Stores stores_;
   ActiveProject active_;
@@ -235,7 +235,7 @@ class MainWindow : public QMainWindow, public ShellWindow {
   PropertiesSheet* properties_ = nullptr;
   std::unique_ptr<PropertiesSheetLink> propertiesLink_;  // how the graph views reach the sheet
   std::unique_ptr<ViewCommands> viewCommands_;  // how the graph views' popup menus reach the commands
-  std::map<graph::CGraphDoc*, QPointer<QMdiSubWindow>> treeFrames_;
+  std::map<graph::GraphDoc*, QPointer<QMdiSubWindow>> treeFrames_;
   std::unique_ptr<ProjectDetails> details_;
   std::vector<int> projectCommandIds_;
   std::vector<QMenu*> projectSubmenus_;

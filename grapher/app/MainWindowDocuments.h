@@ -13,7 +13,7 @@
 namespace gradplot {
 
 struct MainWindow::Project {
-  std::unique_ptr<grapher::CProjectDoc> doc;
+  std::unique_ptr<grapher::ProjectDoc> doc;
   std::string title;  // distinct among the open projects
   QPointer<QMdiSubWindow> status;
   QPointer<QMdiSubWindow> log;  // a LogFrame
@@ -22,7 +22,7 @@ struct MainWindow::Project {
 
 struct MainWindow::Graph {
   int id = 0;  // how a request made while the graph was open finds it later
-  std::unique_ptr<graph::CGraphDoc> doc;
+  std::unique_ptr<graph::GraphDoc> doc;
   std::string title;
   QPointer<QMdiSubWindow> frame;
   GraphWindow* window = nullptr;

@@ -34,10 +34,10 @@ GraphView* MainWindow::activeGraphView() const {
 void MainWindow::buildUndoCommands(QMenu* edit) {
   // A graph's tree view edits the graph: undo and redo act on the graph there too.
   addCommand(edit, cmd::kUndo, QStringLiteral("Can't undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), [this] {
-    if (graph::CGraphDoc* doc = activeGraphDocument(); doc && UndoInViews(*doc)) activateGraphViews(area_->activeSubWindow());
+    if (graph::GraphDoc* doc = activeGraphDocument(); doc && UndoInViews(*doc)) activateGraphViews(area_->activeSubWindow());
   })->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)});
   addCommand(edit, cmd::kRedo, QStringLiteral("Can't redo"), QKeySequence(Qt::CTRL | Qt::Key_Y), [this] {
-    if (graph::CGraphDoc* doc = activeGraphDocument(); doc && RedoInViews(*doc)) activateGraphViews(area_->activeSubWindow());
+    if (graph::GraphDoc* doc = activeGraphDocument(); doc && RedoInViews(*doc)) activateGraphViews(area_->activeSubWindow());
   });
 }
 
@@ -110,7 +110,7 @@ void MainWindow::updateObjectCommands() {
     if (!text.empty() && command->text() != QString::fromLatin1(text.c_str())) command->setText(QString::fromLatin1(text.c_str()));
   };
   bool undo = false, redo = false;
-  graph::CGraphDoc* doc = activeGraphDocument();
+  graph::GraphDoc* doc = activeGraphDocument();
   set(cmd::kUndo, false, doc ? doc->UndoMenuText(undo) : "Can't undo");
   set(cmd::kRedo, false, doc ? doc->RedoMenuText(redo) : "Can't redo");
   action(cmd::kUndo)->setEnabled(undo);
@@ -159,10 +159,10 @@ void MainWindow::updateDocumentCommands() {
 
 void MainWindow::attributePlot(int model) {
   GraphView* view = activeGraphView();
-  grapher::CProjectDoc* project = view ? view->Document().GetProjectDoc() : nullptr;
+  grapher::ProjectDoc* project = view ? view->Document().GetProjectDoc() : nullptr;
   if (!project || view->CurrentItem().kind != GraphItem::Kind::kVariable) return;
   QtPlotShell plots(*this);
-  grapher::CPlotCommands(*project, plots, *shell_).CreateAttributePlot(view->CurrentItem().itemCode, model);
+  grapher::PlotCommands(*project, plots, *shell_).CreateAttributePlot(view->CurrentItem().itemCode, model);
 }
 
 void MainWindow::copyGraphLabels() {

@@ -53,7 +53,7 @@ void MainWindow::printWithDialog() {
 bool MainWindow::printActiveGraph(QPrinter& printer) {
   GraphWindow* window = activeGraphWindow();
   if (!window) return false;
-  graph::CGraphDoc& doc = window->document();
+  graph::GraphDoc& doc = window->document();
   PrintGraph(doc, printer);
   TakePageFromPrinter(doc, printer);
   UpdateAllViews(doc);

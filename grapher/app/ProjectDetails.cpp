@@ -22,21 +22,21 @@ ProjectDetails::~ProjectDetails() {
   for (Window& window : windows_) delete window.frame;
 }
 
-QMdiSubWindow* ProjectDetails::windowOf(const grapher::CProjectDoc& project) const {
+QMdiSubWindow* ProjectDetails::windowOf(const grapher::ProjectDoc& project) const {
   for (const Window& window : windows_)
     if (window.project == &project && window.frame) return window.frame;
   return nullptr;
 }
 
-bool ProjectDetails::isOpen(const grapher::CProjectDoc& project) const { return windowOf(project) != nullptr; }
+bool ProjectDetails::isOpen(const grapher::ProjectDoc& project) const { return windowOf(project) != nullptr; }
 
-grapher::CProjectDoc* ProjectDetails::projectOf(const QMdiSubWindow* frame) const {
+grapher::ProjectDoc* ProjectDetails::projectOf(const QMdiSubWindow* frame) const {
   for (const Window& window : windows_)
     if (frame && window.frame == frame) return window.project;
   return nullptr;
 }
 
-bool ProjectDetails::open(grapher::CProjectDoc& project, const std::string& title) {
+bool ProjectDetails::open(grapher::ProjectDoc& project, const std::string& title) {
   if (isOpen(project)) return false;
   std::erase_if(windows_, [&project](const Window& window) { return window.project == &project; });
   auto* tree = new ProjectTreeView(project);
@@ -53,7 +53,7 @@ bool ProjectDetails::open(grapher::CProjectDoc& project, const std::string& titl
   return true;
 }
 
-bool ProjectDetails::close(const grapher::CProjectDoc& project) {
+bool ProjectDetails::close(const grapher::ProjectDoc& project) {
   QMdiSubWindow* frame = windowOf(project);
   std::erase_if(windows_, [&project](const Window& window) { return window.project == &project; });
   if (!frame) return false;
@@ -61,7 +61,7 @@ bool ProjectDetails::close(const grapher::CProjectDoc& project) {
   return true;
 }
 
-void ProjectDetails::refresh(grapher::CProjectDoc& project) {
+void ProjectDetails::refresh(grapher::ProjectDoc& project) {
   for (const Window& window : windows_)
     if (window.project == &project && window.frame) {
       const std::string title = window.title;
@@ -71,7 +71,7 @@ void ProjectDetails::refresh(grapher::CProjectDoc& project) {
     }
 }
 
-void ProjectDetails::showSummary(grapher::CProjectDoc& project, int variableId, quint32 groupData) {
+void ProjectDetails::showSummary(grapher::ProjectDoc& project, int variableId, quint32 groupData) {
   const VariableSummaryRequest request = SummaryRequestOf(project, variableId, groupData);
   const auto* mask = request.withMask ? &request.mask : nullptr;
   const auto* items = request.withMask ? nullptr : &request.items;
@@ -84,7 +84,7 @@ void ProjectDetails::showSummary(grapher::CProjectDoc& project, int variableId, 
       }
       const auto& labels = static_cast<const grapher::CVarLabels&>(*request.variable).Values();
       std::vector<std::string> texts;
-      for (const grapher::CLabel& label : labels) texts.push_back(label.GetText());
+      for (const grapher::TaggedLabel& label : labels) texts.push_back(label.GetText());
       grapher::LabelVSummary model;
       model.SetInfo(texts, request.variable->GetName(), request.variable->GetCount(), mask, items);
       LabelSummaryDialog dialog(model, messages_, area_.window());

@@ -11,7 +11,7 @@ class QMdiSubWindow;
 class QWidget;
 
 namespace grapher {
-class CProjectDoc;
+class ProjectDoc;
 class UserMessages;
 }  // namespace grapher
 
@@ -26,22 +26,22 @@ class ProjectDetails {
                  const bool& showTips);
   ~ProjectDetails();
 
-  bool isOpen(const grapher::CProjectDoc& project) const;
+  bool isOpen(const grapher::ProjectDoc& project) const;
   // `title` is the project's window title; false when the window is open already.
-  bool open(grapher::CProjectDoc& project, const std::string& title);
-  bool close(const grapher::CProjectDoc& project);
+  bool open(grapher::ProjectDoc& project, const std::string& title);
+  bool close(const grapher::ProjectDoc& project);
   // After the project's variables changed: an open window is built again.
-  void refresh(grapher::CProjectDoc& project);
-  grapher::CProjectDoc* projectOf(const QMdiSubWindow* window) const;
-  QMdiSubWindow* windowOf(const grapher::CProjectDoc& project) const;
+  void refresh(grapher::ProjectDoc& project);
+  grapher::ProjectDoc* projectOf(const QMdiSubWindow* window) const;
+  QMdiSubWindow* windowOf(const grapher::ProjectDoc& project) const;
 
  private:
   struct Window {
-    grapher::CProjectDoc* project;
+    grapher::ProjectDoc* project;
     QPointer<QMdiSubWindow> frame;
     std::string title;
   };
-  void showSummary(grapher::CProjectDoc& project, int variableId, quint32 groupData);
+  void showSummary(grapher::ProjectDoc& project, int variableId, quint32 groupData);
 
   QMdiArea& area_;
   FloatSummaryDialog& numericSummary_;

@@ -78,8 +78,8 @@ void MainWindow::buildProjectMenu() {
   updateProjectCommands();
   // The graph views' requests, answered by the graph's project.
   setProjectRequestHandler(
-      [this](grapher::CProjectDoc& project, graph::CGraphDoc& graph, graph::ProjectRequest request, long param,
-             const graph::CPlotRequest& plot) {
+      [this](grapher::ProjectDoc& project, graph::GraphDoc& graph, graph::ProjectRequest request, long param,
+             const graph::PlotRequest& plot) {
         if (request == graph::kRecreateGraph)
           rebuildGraph(graph, param == 1, plot);
         else
@@ -127,13 +127,13 @@ void MainWindow::updateProjectCommands() {
   const bool withProject = activeGraphWindow() ? activeGraphWindow()->document().GetProjectDoc() != nullptr
                                                : active_.get() != nullptr;
   for (QMenu* sub : projectSubmenus_) sub->menuAction()->setEnabled(withProject);
-  grapher::CProjectDoc* project = activeGraphWindow() ? activeGraphWindow()->document().GetProjectDoc() : active_.get();
+  grapher::ProjectDoc* project = activeGraphWindow() ? activeGraphWindow()->document().GetProjectDoc() : active_.get();
   action(cmd::kProjectDetails)->setChecked(project && details_ && details_->isOpen(*project));
 }
 
 bool MainWindow::projectCommandEnabled(int commandId) {
   if (GraphWindow* graph = activeGraphWindow()) return graph->document().IsProjectCommandEnabled(commandId);
-  grapher::CProjectDoc* project = active_.get();
+  grapher::ProjectDoc* project = active_.get();
   return project && shell_->IsProjectCommandEnabled(*project, commandId);
 }
 
@@ -142,11 +142,11 @@ void MainWindow::runProjectCommand(int commandId) {
     graph->document().ForwardProjectCommand(commandId);
     return;
   }
-  grapher::CProjectDoc* project = active_.get();
+  grapher::ProjectDoc* project = active_.get();
   if (project && shell_->IsProjectCommandEnabled(*project, commandId)) shell_->ExecuteProjectCommand(*project, commandId);
 }
 
-bool MainWindow::projectWindowCommandEnabled(grapher::CProjectDoc& project, int commandId) const {
+bool MainWindow::projectWindowCommandEnabled(grapher::ProjectDoc& project, int commandId) const {
   switch (commandId) {
     case cmd::kProjectDetails: return true;
     case cmd::kCloseProjectGraphs: return !project.GetOpenLinkedGraphs().empty();
@@ -155,7 +155,7 @@ bool MainWindow::projectWindowCommandEnabled(grapher::CProjectDoc& project, int 
   }
 }
 
-void MainWindow::runProjectWindowCommand(grapher::CProjectDoc& project, int commandId) {
+void MainWindow::runProjectWindowCommand(grapher::ProjectDoc& project, int commandId) {
   switch (commandId) {
     case cmd::kProjectDetails:
       if (!details_->close(project)) details_->open(project, projectTitle(project));
@@ -166,7 +166,7 @@ void MainWindow::runProjectWindowCommand(grapher::CProjectDoc& project, int comm
   }
 }
 
-void MainWindow::closeProjectGraphs(grapher::CProjectDoc& project) {
+void MainWindow::closeProjectGraphs(grapher::ProjectDoc& project) {
   std::vector<grapher::ProjectGraph*> linked = project.GetOpenLinkedGraphs();
   bool askEach = false;
   if (std::any_of(linked.begin(), linked.end(), [](const grapher::ProjectGraph* graph) { return graph->IsModified(); })) {
@@ -190,22 +190,22 @@ void MainWindow::closeProjectGraphs(grapher::CProjectDoc& project) {
 }
 
 bool MainWindow::runPlotCommand(int commandId) {
-  grapher::CProjectDoc* project = active_.get();
+  grapher::ProjectDoc* project = active_.get();
   if (!project) return false;
   QtPlotShell plots(*this);
-  return grapher::CPlotCommands(*project, plots, *shell_).Execute(commandId);
+  return grapher::PlotCommands(*project, plots, *shell_).Execute(commandId);
 }
 
-bool MainWindow::rebuildGraph(graph::CGraphDoc& graph, bool recreate, const graph::CPlotRequest& plot) {
-  grapher::CProjectDoc* project = graph.GetProjectDoc();
+bool MainWindow::rebuildGraph(graph::GraphDoc& graph, bool recreate, const graph::PlotRequest& plot) {
+  grapher::ProjectDoc* project = graph.GetProjectDoc();
   if (!project) return false;
   QtPlotShell plots(*this);
-  return grapher::CPlotCommands(*project, plots, *shell_).RecreateGraph(graph, recreate, plot);
+  return grapher::PlotCommands(*project, plots, *shell_).RecreateGraph(graph, recreate, plot);
 }
 
-bool MainWindow::residualPlot(grapher::CProjectDoc& project, const graph::CPlotRequest& plot) {
+bool MainWindow::residualPlot(grapher::ProjectDoc& project, const graph::PlotRequest& plot) {
   QtPlotShell plots(*this);
-  return grapher::CPlotCommands(project, plots, *shell_).ResidualPlot(plot);
+  return grapher::PlotCommands(project, plots, *shell_).ResidualPlot(plot);
 }
 
 std::unique_ptr<grapher::PlotCommandShell> MainWindow::plotWindows() { return std::make_unique<QtPlotShell>(*this); }

@@ -28,8 +28,8 @@ DataSetTexts dataSetTexts(const DataSetFacts& facts) {
   return texts;
 }
 
-std::vector<DataSetFacts> projectDataSets(const grapher::CProjectDoc& project) {
-  const grapher::CConInfo& con = project.GetConInfo();
+std::vector<DataSetFacts> projectDataSets(const grapher::ProjectDoc& project) {
+  const grapher::ConInfo& con = project.GetConInfo();
   const auto at = [](const auto& values, int slot, auto fallback) {
     return static_cast<std::size_t>(slot) < values.size() ? values[static_cast<std::size_t>(slot)] : fallback;
   };

@@ -5,7 +5,7 @@
 #include <vector>
 
 namespace grapher {
-class CProjectDoc;
+class ProjectDoc;
 }
 
 namespace gradplot {
@@ -33,6 +33,6 @@ DataSetTexts dataSetTexts(const DataSetFacts& facts);
 
 // The data sets of the project in the list's order: species data always, the others when
 // their file took part in the analysis.
-std::vector<DataSetFacts> projectDataSets(const grapher::CProjectDoc& project);
+std::vector<DataSetFacts> projectDataSets(const grapher::ProjectDoc& project);
 
 }  // namespace gradplot

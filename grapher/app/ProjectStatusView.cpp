@@ -22,7 +22,7 @@ QLineEdit* readOnlyField(QWidget* parent, const char* tip, bool showTips) {
 
 }  // namespace
 
-ProjectStatusView::ProjectStatusView(const grapher::CProjectDoc& project, bool showTips, QWidget* parent)
+ProjectStatusView::ProjectStatusView(const grapher::ProjectDoc& project, bool showTips, QWidget* parent)
     : QWidget(parent), sets_(projectDataSets(project)) {
   setWindowTitle(QStringLiteral("Project Summary"));
   auto* analysis = new QGroupBox(QStringLiteral("Analysis"), this);

@@ -15,7 +15,7 @@ namespace gradplot {
 class ProjectStatusView : public QWidget {
   Q_OBJECT
  public:
-  ProjectStatusView(const grapher::CProjectDoc& project, bool showTips, QWidget* parent = nullptr);
+  ProjectStatusView(const grapher::ProjectDoc& project, bool showTips, QWidget* parent = nullptr);
   QLineEdit* field(int index) const { return fields_[static_cast<std::size_t>(index)]; }  // method, samples, ...
   QCheckBox* accessible() const { return accessible_; }
 

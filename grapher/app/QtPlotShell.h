@@ -10,16 +10,16 @@ class MainWindow;
 class QtPlotShell final : public grapher::PlotCommandShell {
  public:
   explicit QtPlotShell(MainWindow& window) : window_(window) {}
-  bool RunSimpleSetup(grapher::CSimpleSetupDlg& dialog) override;
-  bool RunTBiplotOptions(grapher::CTBiplotOptionsDlg& dialog) override;
-  bool RunSpeciesResponse(grapher::CSpecRespDlg& dialog) override;
-  bool RunAttributePlotOptions(grapher::CAttrPlotOptionsDlg& dialog) override;
-  bool RunXYDiagram(grapher::CXYDiagramDlg& dialog) override;
-  graph::CGraphDoc* ShowGraph(std::unique_ptr<graph::CGraphDoc> graph) override;
-  std::string GraphTitle(const graph::CGraphDoc& graph) const override;
-  void UpdateGraphViews(graph::CGraphDoc& graph) override;
+  bool RunSimpleSetup(grapher::SimpleSetupDlg& dialog) override;
+  bool RunTBiplotOptions(grapher::TBiplotOptionsDlg& dialog) override;
+  bool RunSpeciesResponse(grapher::SpecRespDlg& dialog) override;
+  bool RunAttributePlotOptions(grapher::AttrPlotOptionsDlg& dialog) override;
+  bool RunXYDiagram(grapher::XYDiagramDlg& dialog) override;
+  graph::GraphDoc* ShowGraph(std::unique_ptr<graph::GraphDoc> graph) override;
+  std::string GraphTitle(const graph::GraphDoc& graph) const override;
+  void UpdateGraphViews(graph::GraphDoc& graph) override;
   const graph::plots::PlotHost& Plots() const override;
-  graph::CShellServices& GraphHost() override;
+  graph::ShellServices& GraphHost() override;
 
  private:
   MainWindow& window_;

@@ -10,7 +10,7 @@ int QtResidualPlotDialogs::ChooseModel(const std::vector<std::string>& descripti
   return form.exec() == QDialog::Accepted ? form.Chosen() : -1;
 }
 
-bool QtResidualPlotDialogs::EditResidualPlot(models::CResidPlotDlg& dialog) {
+bool QtResidualPlotDialogs::EditResidualPlot(models::ResidPlotDlg& dialog) {
   ResidPlotForm form(dialog, messages_, parent_);
   return form.exec() == QDialog::Accepted;
 }

@@ -14,7 +14,7 @@ class QtResidualPlotDialogs final : public ResidualPlotDialogs {
  public:
   QtResidualPlotDialogs(grapher::UserMessages& messages, QWidget* parent) : messages_(messages), parent_(parent) {}
   int ChooseModel(const std::vector<std::string>& descriptions) override;
-  bool EditResidualPlot(models::CResidPlotDlg& dialog) override;
+  bool EditResidualPlot(models::ResidPlotDlg& dialog) override;
 
  private:
   grapher::UserMessages& messages_;

@@ -28,7 +28,7 @@ class QtShell::ProjectLink final : public QtLinkFinder {
   explicit ProjectLink(ShellWindow& window) : QtLinkFinder(window.dialogParent()), window_(window) {}
   void* OpenDocument(const std::string& path) override { return window_.openProject(path); }
   std::string PathOf(const void* document) override {
-    return static_cast<const grapher::CProjectDoc*>(document)->GetPathName();
+    return static_cast<const grapher::ProjectDoc*>(document)->GetPathName();
   }
 
  private:
@@ -43,7 +43,7 @@ QtShell::QtShell(ShellWindow& window)
 
 QtShell::~QtShell() = default;
 
-bool QtShell::AskSavePath(const grapher::CDocument& document, std::string& path) {
+bool QtShell::AskSavePath(const grapher::Document& document, std::string& path) {
   const QString chosen = platform::askSaveFile(
       parent_, {platform::displayPath(path.empty() ? document.GetTitle() : path),
                  "GradPlot Projects (*.gpw)|*.gpw|All Files (*.*)|*.*||", QStringLiteral("gpw"), QStringLiteral("Save As")});
@@ -52,7 +52,7 @@ bool QtShell::AskSavePath(const grapher::CDocument& document, std::string& path)
   return true;
 }
 
-int QtShell::AskSaveChanges(const grapher::CDocument& document, const std::string& note) {
+int QtShell::AskSaveChanges(const grapher::Document& document, const std::string& note) {
   return askSaveChanges(parent_, platform::displayPath(document.GetTitle()), platform::displayText(note));
 }
 
@@ -62,7 +62,7 @@ grapher::ShellOptions QtShell::GetOptions() const {
   options.showProjectStatusOnOpen = o.showProjectStatOnOpen;
   options.reopenGraphsWithProject = o.reopenGraphsWithProject;
   options.saveLogs = o.saveLogs;
-  const graph::CGlobalSettings& settings = window_.globalSettings();
+  const graph::DiagramSettings& settings = window_.globalSettings();
   options.legendOption = settings.insertLegend;
   options.legendMode = settings.legendPosition;
   return options;
@@ -84,7 +84,7 @@ bool QtShell::ChooseConFile(std::string& path) {
 }
 
 std::vector<grapher::ProjectGraph*> QtShell::OpenGraphs() const {
-  const std::vector<graph::CGraphDoc*> graphs = window_.graphs();
+  const std::vector<graph::GraphDoc*> graphs = window_.graphs();
   return {graphs.begin(), graphs.end()};
 }
 
@@ -97,7 +97,7 @@ bool QtShell::FindFile(const std::string& title, const std::string& filter, cons
 
 bool QtShell::ManageDependentGraphs(const std::vector<std::string>& names, std::vector<bool>& open,
                                     std::vector<bool>& remove) {
-  grapher::CProjectDoc* project = window_.activeProject().get();
+  grapher::ProjectDoc* project = window_.activeProject().get();
   return gradplot::ManageDependentGraphs(parent_, names, open, remove, project ? project->GetPathName() : std::string());
 }
 
@@ -105,36 +105,36 @@ std::unique_ptr<grapher::FileProgress> QtShell::BeginFileProgress(const std::str
   return std::make_unique<FileProgressBox>(platform::displayText(text), parent_);
 }
 
-graph::CGlobalSettings& QtShell::GlobalSettings() { return window_.globalSettings(); }
+graph::DiagramSettings& QtShell::GlobalSettings() { return window_.globalSettings(); }
 
-void QtShell::GetClassFill(int level, bool secondTable, graph::CColor& colour, int& fillType) const {
+void QtShell::GetClassFill(int level, bool secondTable, graph::Color& colour, int& fillType) const {
   graph::ClassFillOf(window_.globalSettings(), level, secondTable, colour, fillType);
 }
 
 grapher::LinkOpener& QtShell::ProjectOpener() { return *opener_; }
 
-grapher::CProjectDoc* QtShell::FindOpenProject(const std::string& path) { return window_.findProject(path); }
+grapher::ProjectDoc* QtShell::FindOpenProject(const std::string& path) { return window_.findProject(path); }
 
-std::unique_ptr<QtProjectDialogs> QtShell::ProjectDialogsFor(grapher::CProjectDoc& project) {
+std::unique_ptr<QtProjectDialogs> QtShell::ProjectDialogsFor(grapher::ProjectDoc& project) {
   return MakeProjectDialogs(parent_, messages_, [this, &project] { window_.projectDetails().refresh(project); });
 }
 
-bool QtShell::IsProjectCommandEnabled(grapher::CProjectDoc& project, int commandId) {
+bool QtShell::IsProjectCommandEnabled(grapher::ProjectDoc& project, int commandId) {
   if (commandId == grapher::cmd::kProjectSettings) return true;  // every open project has its settings
   if (isProjectWindowCommand(commandId)) return window_.projectWindowCommandEnabled(project, commandId);
-  if (grapher::CPlotCommands::Handles(commandId)) {
+  if (grapher::PlotCommands::Handles(commandId)) {
     const std::unique_ptr<grapher::PlotCommandShell> plots = window_.plotWindows();
-    return grapher::CPlotCommands(project, *plots, *this).IsEnabled(commandId);
+    return grapher::PlotCommands(project, *plots, *this).IsEnabled(commandId);
   }
-  return grapher::CProjectCommands(project, *ProjectDialogsFor(project), messages_).IsEnabled(commandId);
+  return grapher::ProjectCommands(project, *ProjectDialogsFor(project), messages_).IsEnabled(commandId);
 }
 
-void QtShell::PostProjectRequest(graph::CGraphDoc& graph, graph::ProjectRequest request, long param,
-                                 const graph::CPlotRequest& plot) {
+void QtShell::PostProjectRequest(graph::GraphDoc& graph, graph::ProjectRequest request, long param,
+                                 const graph::PlotRequest& plot) {
   window_.postProjectRequest(graph, request, param, plot);
 }
 
-void QtShell::ExecuteProjectCommand(grapher::CProjectDoc& project, int commandId) {
+void QtShell::ExecuteProjectCommand(grapher::ProjectDoc& project, int commandId) {
   if (commandId == grapher::cmd::kProjectSettings) {
     RunProjectSettings(project);
     return;
@@ -143,19 +143,19 @@ void QtShell::ExecuteProjectCommand(grapher::CProjectDoc& project, int commandId
     window_.runProjectWindowCommand(project, commandId);
     return;
   }
-  if (grapher::CPlotCommands::Handles(commandId)) {
+  if (grapher::PlotCommands::Handles(commandId)) {
     const std::unique_ptr<grapher::PlotCommandShell> plots = window_.plotWindows();
-    grapher::CPlotCommands(project, *plots, *this).Execute(commandId);
+    grapher::PlotCommands(project, *plots, *this).Execute(commandId);
     return;
   }
-  grapher::CProjectCommands(project, *ProjectDialogsFor(project), messages_).Execute(commandId);
+  grapher::ProjectCommands(project, *ProjectDialogsFor(project), messages_).Execute(commandId);
 }
 
-void QtShell::RunProjectSettings(grapher::CProjectDoc& project) {
+void QtShell::RunProjectSettings(grapher::ProjectDoc& project) {
   const auto dialogs = MakeProjectDialogs(parent_, messages_, [] {});
   // The legend choice becomes the default of projects made from now on.
   dialogs->RunProjectSettings(project, [this](bool insertLegend, int legendPosition) {
-    graph::CGlobalSettings& settings = window_.globalSettings();
+    graph::DiagramSettings& settings = window_.globalSettings();
     settings.insertLegend = insertLegend;
     settings.legendPosition = legendPosition;
     settings.modified = true;

@@ -14,7 +14,7 @@ namespace gradplot {
 class QtProjectDialogs;
 class ShellWindow;
 
-class QtShell final : public graph::CShellServices, public grapher::ProjectShell {
+class QtShell final : public graph::ShellServices, public grapher::ProjectShell {
  public:
   explicit QtShell(ShellWindow& window);
   ~QtShell() override;
@@ -25,8 +25,8 @@ class QtShell final : public graph::CShellServices, public grapher::ProjectShell
   // grapher::ProjectShell
   void Show(const std::string& text, Icon icon, int helpId) override { messages_.Show(text, icon, helpId); }
   bool AskYesNo(const std::string& text, int helpId) override { return messages_.AskYesNo(text, helpId); }
-  bool AskSavePath(const grapher::CDocument& document, std::string& path) override;
-  int AskSaveChanges(const grapher::CDocument& document, const std::string& note) override;
+  bool AskSavePath(const grapher::Document& document, std::string& path) override;
+  int AskSaveChanges(const grapher::Document& document, const std::string& note) override;
   grapher::ShellOptions GetOptions() const override;
   std::time_t Now() const override;
   bool ChooseConFile(std::string& path) override;
@@ -38,21 +38,21 @@ class QtShell final : public graph::CShellServices, public grapher::ProjectShell
                              std::vector<bool>& remove) override;
   std::unique_ptr<grapher::FileProgress> BeginFileProgress(const std::string& text) override;
 
-  // graph::CShellServices
-  graph::CGlobalSettings& GlobalSettings() override;
-  void GetClassFill(int level, bool secondTable, graph::CColor& colour, int& fillType) const override;
+  // graph::ShellServices
+  graph::DiagramSettings& GlobalSettings() override;
+  void GetClassFill(int level, bool secondTable, graph::Color& colour, int& fillType) const override;
   grapher::LinkOpener& ProjectOpener() override;
-  grapher::CProjectDoc* FindOpenProject(const std::string& path) override;
-  bool IsProjectCommandEnabled(grapher::CProjectDoc& project, int commandId) override;
-  void ExecuteProjectCommand(grapher::CProjectDoc& project, int commandId) override;
+  grapher::ProjectDoc* FindOpenProject(const std::string& path) override;
+  bool IsProjectCommandEnabled(grapher::ProjectDoc& project, int commandId) override;
+  void ExecuteProjectCommand(grapher::ProjectDoc& project, int commandId) override;
   void ShowMessage(const std::string& text) override { Show(text, Icon::Exclamation, 0); }
-  void PostProjectRequest(graph::CGraphDoc& graph, graph::ProjectRequest request, long param,
-                          const graph::CPlotRequest& plot) override;
+  void PostProjectRequest(graph::GraphDoc& graph, graph::ProjectRequest request, long param,
+                          const graph::PlotRequest& plot) override;
 
  private:
-  void RunProjectSettings(grapher::CProjectDoc& project);
+  void RunProjectSettings(grapher::ProjectDoc& project);
   // The project's dialogs; an import or a deletion rebuilds the project's details window.
-  std::unique_ptr<QtProjectDialogs> ProjectDialogsFor(grapher::CProjectDoc& project);
+  std::unique_ptr<QtProjectDialogs> ProjectDialogsFor(grapher::ProjectDoc& project);
 
   class ProjectLink;
 

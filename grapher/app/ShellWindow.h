@@ -13,13 +13,13 @@
 class QWidget;
 
 namespace grapher {
-class CProjectDoc;
+class ProjectDoc;
 class PlotCommandShell;
 }  // namespace grapher
 namespace graph {
-class CGlobalSettings;
-class CGraphDoc;
-class CPlotRequest;
+class DiagramSettings;
+class GraphDoc;
+class PlotRequest;
 }  // namespace graph
 
 namespace gradplot {
@@ -41,19 +41,19 @@ class ShellWindow {
   // The parent of the shell's dialogs.
   virtual QWidget* dialogParent() = 0;
   virtual AppOptions& options() = 0;
-  virtual graph::CGlobalSettings& globalSettings() = 0;
-  virtual grapher::CProjectDoc* openProject(const std::string& path) = 0;
-  virtual grapher::CProjectDoc* findProject(const std::string& path) const = 0;
-  virtual graph::CGraphDoc* openGraph(const std::string& path) = 0;
-  virtual std::vector<graph::CGraphDoc*> graphs() const = 0;
+  virtual graph::DiagramSettings& globalSettings() = 0;
+  virtual grapher::ProjectDoc* openProject(const std::string& path) = 0;
+  virtual grapher::ProjectDoc* findProject(const std::string& path) const = 0;
+  virtual graph::GraphDoc* openGraph(const std::string& path) = 0;
+  virtual std::vector<graph::GraphDoc*> graphs() const = 0;
   virtual ActiveProject& activeProject() = 0;
   virtual ProjectDetails& projectDetails() = 0;
-  virtual bool projectWindowCommandEnabled(grapher::CProjectDoc& project, int commandId) const = 0;
-  virtual void runProjectWindowCommand(grapher::CProjectDoc& project, int commandId) = 0;
+  virtual bool projectWindowCommandEnabled(grapher::ProjectDoc& project, int commandId) const = 0;
+  virtual void runProjectWindowCommand(grapher::ProjectDoc& project, int commandId) = 0;
   // The windows a project's diagram commands open.
   virtual std::unique_ptr<grapher::PlotCommandShell> plotWindows() = 0;
-  virtual void postProjectRequest(graph::CGraphDoc& doc, graph::ProjectRequest request, long param,
-                                  const graph::CPlotRequest& plot) = 0;
+  virtual void postProjectRequest(graph::GraphDoc& doc, graph::ProjectRequest request, long param,
+                                  const graph::PlotRequest& plot) = 0;
 };
 
 }  // namespace gradplot

@@ -23,10 +23,10 @@ struct ResultFolder {
 };
 
 const ResultFolder kResultFolders[] = {
-    {"Samples", 1, CSolInfo::kSamp, {1, 24, 25, 13, 21, 5, 30, 31, 3, 27}},
-    {"Species", 0, CSolInfo::kSpec, {0, 22, 23, 4, 28, 29, 2, 26, 8, 32, 33, 16, 34, 35}},
-    {"Environmental variables", 2, CSolInfo::kBipE, {6, 7, 9, 10, 11, 12}},
-    {"Passive variables", 3, CSolInfo::kPassiveBipE, {14, 15, 17, 18, 19, 20}},
+    {"Samples", 1, SolInfo::kSamp, {1, 24, 25, 13, 21, 5, 30, 31, 3, 27}},
+    {"Species", 0, SolInfo::kSpec, {0, 22, 23, 4, 28, 29, 2, 26, 8, 32, 33, 16, 34, 35}},
+    {"Environmental variables", 2, SolInfo::kBipE, {6, 7, 9, 10, 11, 12}},
+    {"Passive variables", 3, SolInfo::kPassiveBipE, {14, 15, 17, 18, 19, 20}},
 };
 
 // Data-mode folders by data collection: the code and the project's collection kind.
@@ -38,8 +38,8 @@ struct DataFolder {
 const DataFolder kDataFolders[] = {
     {"Species", 1, 0}, {"Environmental variables", 2, 2}, {"Passive variables", 4, 3}, {"Covariables", 3, 4}};
 
-std::vector<CAttrPlotOptionsDlg::Item> FloatItems(const CVarCollection& collection) {
-  std::vector<CAttrPlotOptionsDlg::Item> items;
+std::vector<AttrPlotOptionsDlg::Item> FloatItems(const CVarCollection& collection) {
+  std::vector<AttrPlotOptionsDlg::Item> items;
   int id = 0;
   std::string name;
   for (int n = 0; collection.GetFloatVariableAt(n, id, name); ++n) items.push_back({name, id, false});
@@ -50,13 +50,13 @@ bool IsStatistic(int id) { return id >= 0x10000000 && id <= 0x1FFFFFFF; }
 
 }  // namespace
 
-CAttrPlotOptionsDlg::CAttrPlotOptionsDlg(CProjectDoc& project, bool dataMode) : project_(project), dataMode_(dataMode) {
-  const CSolInfo& sol = project.GetSolInfo();
+AttrPlotOptionsDlg::AttrPlotOptionsDlg(ProjectDoc& project, bool dataMode) : project_(project), dataMode_(dataMode) {
+  const SolInfo& sol = project.GetSolInfo();
   const int v = project.GetInfo().settings.verticalAxis;
   const auto columns = [&](int section) { return static_cast<int>(sol.variablesPerItem[section].size()); };
-  envScores_ = columns(CSolInfo::kBipE) >= v + 1 && columns(12) >= v + 1;
-  passiveScores_ = columns(CSolInfo::kPassiveBipE) >= v + 1 && columns(20) >= v + 1;
-  speciesScores_ = columns(CSolInfo::kSpec) >= v + 1;
+  envScores_ = columns(SolInfo::kBipE) >= v + 1 && columns(12) >= v + 1;
+  passiveScores_ = columns(SolInfo::kPassiveBipE) >= v + 1 && columns(20) >= v + 1;
+  speciesScores_ = columns(SolInfo::kSpec) >= v + 1;
   if (dataMode) {
     itemKind_ = 1;
     for (const DataFolder& d : kDataFolders) {
@@ -87,7 +87,7 @@ CAttrPlotOptionsDlg::CAttrPlotOptionsDlg(CProjectDoc& project, bool dataMode) : 
   }
 }
 
-bool CAttrPlotOptionsDlg::Select(int folder, int item) {
+bool AttrPlotOptionsDlg::Select(int folder, int item) {
   if (folder < 0 || folder >= static_cast<int>(folders_.size())) return false;
   const Folder& f = folders_[folder];
   if (item < 0 || item >= static_cast<int>(f.items.size())) return false;
@@ -104,7 +104,7 @@ bool CAttrPlotOptionsDlg::Select(int folder, int item) {
   return true;
 }
 
-bool CAttrPlotOptionsDlg::IsCheckEnabled(int check) const {
+bool AttrPlotOptionsDlg::IsCheckEnabled(int check) const {
   const bool symbols = method == kSymbols;
   switch (check) {
     case kAddSpecies: return speciesScores_ && !(symbols && itemKind_ == 0);
@@ -115,7 +115,7 @@ bool CAttrPlotOptionsDlg::IsCheckEnabled(int check) const {
   }
 }
 
-bool CAttrPlotOptionsDlg::GetSelection(Selection& out) {
+bool AttrPlotOptionsDlg::GetSelection(Selection& out) {
   if (selectedId_ == -1 || labelling < kNoLabels || labelling > kValues || method < kSymbols || method > kGam)
     return false;
   int id = selectedId_;
@@ -126,9 +126,9 @@ bool CAttrPlotOptionsDlg::GetSelection(Selection& out) {
   out.kind = dataMode_ ? dataCollection_ : itemKind_;
   out.indexVariable = 0;
   if (!dataMode_) {
-    const CSolInfo& sol = project_.GetSolInfo();
+    const SolInfo& sol = project_.GetSolInfo();
     out.indexVariable = -1;
-    for (int section = 0; section < CSolInfo::kItems && out.indexVariable < 0; ++section) {
+    for (int section = 0; section < SolInfo::kItems && out.indexVariable < 0; ++section) {
       const std::vector<int>& ids = sol.variablesPerItem[section];
       if (std::find(ids.begin(), ids.end(), id) != ids.end()) out.indexVariable = sol.indexVariablePerItem[section];
     }

@@ -8,9 +8,9 @@
 
 namespace grapher {
 
-class CProjectDoc;
+class ProjectDoc;
 
-class CAttrPlotOptionsDlg {
+class AttrPlotOptionsDlg {
  public:
   enum Labelling { kNoLabels, kIndices, kLabels, kValues };
   enum Method { kSymbols, kLoess, kGlm, kGam };
@@ -33,7 +33,7 @@ class CAttrPlotOptionsDlg {
     int indexVariable = 0;  // results mode: of the variable's score set
   };
 
-  CAttrPlotOptionsDlg(CProjectDoc& project, bool dataMode);
+  AttrPlotOptionsDlg(ProjectDoc& project, bool dataMode);
 
   const std::vector<Folder>& Folders() const { return folders_; }
   // Only an item of a folder can be chosen; false leaves the choice as it was.
@@ -50,7 +50,7 @@ class CAttrPlotOptionsDlg {
   bool checks[kChecks] = {};
 
  private:
-  CProjectDoc& project_;
+  ProjectDoc& project_;
   bool dataMode_;
   std::vector<Folder> folders_;
   int selectedId_ = -1;

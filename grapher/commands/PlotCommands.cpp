@@ -11,7 +11,7 @@
 #include "graph/commands/CmdAxesRange.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/parts/DiagrComposite.h"
-#include "graph/plot/PlotRequest.h"
+#include "graph/plotbase/PlotRequest.h"
 #include "graph/services/ShellServices.h"
 #include "graph/settings/GlobalSettings.h"
 #include "plots/PlotHost.h"
@@ -26,7 +26,7 @@ using Icon = UserMessages::Icon;
 
 // Section of the solution whose axes each item kind needs: species, samples, environmental and
 // supplementary variables.
-constexpr int kKindSections[4] = {CSolInfo::kSpec, CSolInfo::kSamp, CSolInfo::kBipE, CSolInfo::kPassiveBipE};
+constexpr int kKindSections[4] = {SolInfo::kSpec, SolInfo::kSamp, SolInfo::kBipE, SolInfo::kPassiveBipE};
 constexpr int kStBi = 8, kEtBi = 9, kPassiveStBi = 16, kPassiveEtBi = 17;
 
 constexpr int kOrdinationKinds[] = {1, 2, 4, 8, 3, 5, 6, 9, 10, 12, 7, 11, 15};
@@ -56,7 +56,7 @@ const char* MessageText(int id) {
 std::string AxisTitle(int axis) { return "Axis " + std::to_string(axis + 1); }
 
 // Objects the user added to a graph are lost when it is rebuilt.
-bool HasAddedObjects(const graph::CGraphDoc& graph) {
+bool HasAddedObjects(const graph::GraphDoc& graph) {
   for (const auto& diagram : graph.Diagrams()) {
     if (!diagram->Root()) continue;
     const graph::CDiagrComposite* tail = diagram->Root()->GetTailComposite();
@@ -67,10 +67,10 @@ bool HasAddedObjects(const graph::CGraphDoc& graph) {
 
 // The settings a one-diagram graph is rebuilt with: the diagram's own layout, and no model or
 // contour settings asked for again.
-graph::CGlobalSettings RebuildSettings(const graph::CGraphDoc& graph, const graph::CGlobalSettings& defaults) {
-  graph::CGlobalSettings settings = defaults;
+graph::DiagramSettings RebuildSettings(const graph::GraphDoc& graph, const graph::DiagramSettings& defaults) {
+  graph::DiagramSettings settings = defaults;
   if (graph.Diagrams().size() != 1) return settings;
-  if (const graph::CPlotContents* contents = graph.Diagrams().front()->Contents()) {
+  if (const graph::PlotContents* contents = graph.Diagrams().front()->Contents()) {
     settings.plotArea = contents->plotArea;
     settings.vertAxisSpace = contents->verticalAxisSpace;
     settings.horzAxisSpace = contents->horizontalAxisSpace;
@@ -89,7 +89,7 @@ bool EditModelDefaults(int kind, models::ModelShell& shell) {
 }
 
 // Closes a graph that was made only to be discarded: its project keeps no trace of it.
-void DiscardGraph(std::unique_ptr<graph::CGraphDoc> graph, CProjectDoc& project, bool projectModified) {
+void DiscardGraph(std::unique_ptr<graph::GraphDoc> graph, ProjectDoc& project, bool projectModified) {
   project.ForgetUnsavedGraph(*graph);
   graph->OnCloseDocument();
   project.SetModified(projectModified);
@@ -97,25 +97,25 @@ void DiscardGraph(std::unique_ptr<graph::CGraphDoc> graph, CProjectDoc& project,
 
 }  // namespace
 
-std::unique_ptr<graph::CGraphDoc> CPlotCommands::MakeGraph(const graph::CPlotRequest& request,
-                                                           const graph::CGlobalSettings* settings) const {
-  graph::CShellServices& host = shell_.GraphHost();
+std::unique_ptr<graph::GraphDoc> PlotCommands::MakeGraph(const graph::PlotRequest& request,
+                                                           const graph::DiagramSettings* settings) const {
+  graph::ShellServices& host = shell_.GraphHost();
   const bool modified = project_.IsModified();
-  auto graph = std::make_unique<graph::CGraphDoc>(host);
+  auto graph = std::make_unique<graph::GraphDoc>(host);
   if (graph->OnNewDocument(request, settings ? *settings : host.GlobalSettings())) return graph;
   DiscardGraph(std::move(graph), project_, modified);
   return nullptr;
 }
 
-CPlotCommands::CPlotCommands(CProjectDoc& project, PlotCommandShell& shell, UserMessages& messages)
+PlotCommands::PlotCommands(ProjectDoc& project, PlotCommandShell& shell, UserMessages& messages)
     : project_(project), shell_(shell), messages_(messages) {}
 
-int CPlotCommands::OrdinationKinds(int command) {
+int PlotCommands::OrdinationKinds(int command) {
   const bool ordination = command >= cmd::kOrdinationSpecies && command <= cmd::kTriplotBoth;
   return ordination ? kOrdinationKinds[command - cmd::kOrdinationSpecies] : 0;
 }
 
-bool CPlotCommands::Handles(int command) {
+bool PlotCommands::Handles(int command) {
   switch (command) {
     case cmd::kDataAttributePlot:
     case cmd::kResultsAttributePlot:
@@ -130,12 +130,12 @@ bool CPlotCommands::Handles(int command) {
   }
 }
 
-bool CPlotCommands::HasAxes(int section) const {
+bool PlotCommands::HasAxes(int section) const {
   const CProjectSettings& s = project_.GetInfo().settings;
   return project_.GetSolInfo().axesPerItem[section] > std::max(s.horizontalAxis, s.verticalAxis);
 }
 
-bool CPlotCommands::IsEnabled(int command) const {
+bool PlotCommands::IsEnabled(int command) const {
   if (const int kinds = OrdinationKinds(command)) {
     for (int kind = 0; kind < 4; ++kind)
       if ((kinds & (1 << kind)) && !HasAxes(kKindSections[kind])) return false;
@@ -157,12 +157,12 @@ bool CPlotCommands::IsEnabled(int command) const {
     }
     case cmd::kTValueBiplot: return HasAxes(kStBi) && HasAxes(kEtBi);
     case cmd::kTValueBiplotSupplementary: return HasAxes(kPassiveStBi) && HasAxes(kPassiveEtBi);
-    case cmd::kRegressionBiplot: return HasAxes(CSolInfo::kRegr) && HasAxes(CSolInfo::kSpec);
+    case cmd::kRegressionBiplot: return HasAxes(SolInfo::kRegr) && HasAxes(SolInfo::kSpec);
     default: return false;
   }
 }
 
-bool CPlotCommands::Execute(int command) {
+bool PlotCommands::Execute(int command) {
   if (!IsEnabled(command)) return false;
   if (OrdinationKinds(command)) return OrdinationDiagram(command);
   switch (command) {
@@ -178,7 +178,7 @@ bool CPlotCommands::Execute(int command) {
   }
 }
 
-std::uint32_t CPlotCommands::OrdinationMask(int kinds) const {
+std::uint32_t PlotCommands::OrdinationMask(int kinds) const {
   const CProjectSettings& s = project_.GetInfo().settings;
   const int modes[4] = {s.speciesLabels, s.sampleLabels, s.envLabels, s.supplLabels};
   std::uint32_t mask = 0;
@@ -187,14 +187,14 @@ std::uint32_t CPlotCommands::OrdinationMask(int kinds) const {
   return mask;
 }
 
-void CPlotCommands::AxisTitles(graph::CPlotRequest& request) const {
+void PlotCommands::AxisTitles(graph::PlotRequest& request) const {
   const CProjectSettings& s = project_.GetInfo().settings;
   request.horizontalTitle = AxisTitle(s.horizontalAxis);
   request.verticalTitles = {AxisTitle(s.verticalAxis)};
 }
 
-bool CPlotCommands::NewGraph(const graph::CPlotRequest& request, int failureMessage) const {
-  std::unique_ptr<graph::CGraphDoc> graph = MakeGraph(request);
+bool PlotCommands::NewGraph(const graph::PlotRequest& request, int failureMessage) const {
+  std::unique_ptr<graph::GraphDoc> graph = MakeGraph(request);
   if (!graph) {
     messages_.Show(MessageText(failureMessage), Icon::Exclamation, failureMessage);
     return false;
@@ -203,8 +203,8 @@ bool CPlotCommands::NewGraph(const graph::CPlotRequest& request, int failureMess
   return true;
 }
 
-bool CPlotCommands::OrdinationDiagram(int command) {
-  graph::CPlotRequest request;
+bool PlotCommands::OrdinationDiagram(int command) {
+  graph::PlotRequest request;
   request.diagramType = 0;
   request.itemMask = OrdinationMask(OrdinationKinds(command));
   request.sourceProject = &project_;
@@ -213,14 +213,14 @@ bool CPlotCommands::OrdinationDiagram(int command) {
   return NewGraph(request, 672);
 }
 
-bool CPlotCommands::SimplePlot() {
+bool PlotCommands::SimplePlot() {
   CProjectSettings& s = project_.GetInfo().settings;
   const int horizontal = s.horizontalAxis, vertical = s.verticalAxis;
-  CSimpleSetupDlg dialog(project_);
+  SimpleSetupDlg dialog(project_);
   if (!shell_.RunSimpleSetup(dialog)) return false;
   int first = 0, second = 1;
   const std::uint32_t mask = dialog.GetSelection(first, second);
-  graph::CPlotRequest request;
+  graph::PlotRequest request;
   request.diagramType = 0;
   request.itemMask = mask;
   request.sourceProject = &project_;
@@ -233,16 +233,16 @@ bool CPlotCommands::SimplePlot() {
   return made;
 }
 
-bool CPlotCommands::TValueBiplot(bool supplementary) {
+bool PlotCommands::TValueBiplot(bool supplementary) {
   const CProjectSettings& s = project_.GetInfo().settings;
-  graph::CPlotRequest request;
+  graph::PlotRequest request;
   request.diagramType = 0;
   const std::uint32_t other = static_cast<std::uint32_t>((supplementary ? s.supplLabels : s.envLabels) & 3);
   request.itemMask = (other << 2 | static_cast<std::uint32_t>(s.speciesLabels & 3)) << (supplementary ? 16 : 8);
   request.sourceProject = &project_;
   AxisTitles(request);
   request.explanatoryAsSymbols = true;
-  CTBiplotOptionsDlg dialog(project_, request);
+  TBiplotOptionsDlg dialog(project_, request);
   if (!shell_.RunTBiplotOptions(dialog)) {
     messages_.Show(MessageText(684), Icon::Exclamation, 684);
     return false;
@@ -252,9 +252,9 @@ bool CPlotCommands::TValueBiplot(bool supplementary) {
   return NewGraph(request, 685);
 }
 
-bool CPlotCommands::RegressionBiplot() {
+bool PlotCommands::RegressionBiplot() {
   const CProjectSettings& s = project_.GetInfo().settings;
-  graph::CPlotRequest request;
+  graph::PlotRequest request;
   request.diagramType = 0;
   request.itemMask = static_cast<std::uint32_t>(s.envLabels & 3) << 12 | static_cast<std::uint32_t>(s.speciesLabels & 3);
   request.sourceProject = &project_;
@@ -263,9 +263,9 @@ bool CPlotCommands::RegressionBiplot() {
   return NewGraph(request, 693);
 }
 
-bool CPlotCommands::SpeciesResponse() {
-  graph::CPlotRequest request;
-  CSpecRespDlg dialog(project_, request);
+bool PlotCommands::SpeciesResponse() {
+  graph::PlotRequest request;
+  SpecRespDlg dialog(project_, request);
   if (!shell_.RunSpeciesResponse(dialog)) {
     messages_.Show(MessageText(682), Icon::Information, 682);
     return false;
@@ -273,9 +273,9 @@ bool CPlotCommands::SpeciesResponse() {
   if (request.responseModels.empty() || !EditModelDefaults(request.responseModels.front(), shell_.Plots().Models()))
     return false;
   // The curves share the defaults just approved; no curve asks again.
-  graph::CGlobalSettings settings = shell_.GraphHost().GlobalSettings();
+  graph::DiagramSettings settings = shell_.GraphHost().GlobalSettings();
   settings.approveModelSettings = false;
-  std::unique_ptr<graph::CGraphDoc> graph = MakeGraph(request, &settings);
+  std::unique_ptr<graph::GraphDoc> graph = MakeGraph(request, &settings);
   if (!graph) {
     messages_.Show(MessageText(681), Icon::Exclamation, 681);
     return false;
@@ -284,10 +284,10 @@ bool CPlotCommands::SpeciesResponse() {
   return true;
 }
 
-bool CPlotCommands::AttributePlot(bool data) {
-  graph::CPlotRequest request;
-  CAttrPlotOptionsDlg dialog(project_, data);
-  CAttrPlotOptionsDlg::Selection chosen;
+bool PlotCommands::AttributePlot(bool data) {
+  graph::PlotRequest request;
+  AttrPlotOptionsDlg dialog(project_, data);
+  AttrPlotOptionsDlg::Selection chosen;
   if (!shell_.RunAttributePlotOptions(dialog) || !dialog.GetSelection(chosen)) {
     const int cancelled = data ? 675 : 677;
     messages_.Show(MessageText(cancelled), Icon::Information, cancelled);
@@ -304,14 +304,14 @@ bool CPlotCommands::AttributePlot(bool data) {
   request.binomialTotalVariable = -1;
   request.constantBinomialTotal = -1.0f;
   AxisTitles(request);
-  const CVarBase* variable = project_.FindVariable(chosen.id);
+  const VarBase* variable = project_.FindVariable(chosen.id);
   request.attributeName = variable ? variable->GetName() : dialog.SelectedName();
   return NewGraph(request, data ? 676 : 678);
 }
 
-bool CPlotCommands::XYPlot() {
-  graph::CPlotRequest request;
-  CXYDiagramDlg dialog(project_, request, messages_);
+bool PlotCommands::XYPlot() {
+  graph::PlotRequest request;
+  XYDiagramDlg dialog(project_, request, messages_);
   if (!shell_.RunXYDiagram(dialog)) {
     messages_.Show(MessageText(680), Icon::Information, 680);
     return false;
@@ -325,8 +325,8 @@ bool CPlotCommands::XYPlot() {
   return NewGraph(request, 679);
 }
 
-bool CPlotCommands::RecreateGraph(graph::CGraphDoc& graph, bool recreate, const graph::CPlotRequest& plot) {
-  const graph::CGlobalSettings& defaults = shell_.GraphHost().GlobalSettings();
+bool PlotCommands::RecreateGraph(graph::GraphDoc& graph, bool recreate, const graph::PlotRequest& plot) {
+  const graph::DiagramSettings& defaults = shell_.GraphHost().GlobalSettings();
   bool replace = !defaults.cloneOnReplot;
   if (replace && HasAddedObjects(graph)) {
     char text[512];
@@ -336,7 +336,7 @@ bool CPlotCommands::RecreateGraph(graph::CGraphDoc& graph, bool recreate, const 
                   shell_.GraphTitle(graph).c_str());
     replace = messages_.AskYesNo(text, 690);
   }
-  graph::CPlotRequest request = plot;
+  graph::PlotRequest request = plot;
   request.sourceProject = &project_;
   if (recreate && request.diagramType == 0) {
     const CProjectSettings& s = project_.GetInfo().settings;
@@ -344,8 +344,8 @@ bool CPlotCommands::RecreateGraph(graph::CGraphDoc& graph, bool recreate, const 
     request.ApplyLabelSettings(modes);
   }
   const bool modified = project_.IsModified();
-  const graph::CGlobalSettings settings = RebuildSettings(graph, defaults);
-  std::unique_ptr<graph::CGraphDoc> made = MakeGraph(request, &settings);
+  const graph::DiagramSettings settings = RebuildSettings(graph, defaults);
+  std::unique_ptr<graph::GraphDoc> made = MakeGraph(request, &settings);
   if (!made) {
     messages_.Show(MessageText(691), Icon::Exclamation, 691);
     return false;
@@ -354,7 +354,7 @@ bool CPlotCommands::RecreateGraph(graph::CGraphDoc& graph, bool recreate, const 
     shell_.ShowGraph(std::move(made));
     return true;
   }
-  auto command = std::make_unique<graph::CCmdAxesRange>();
+  auto command = std::make_unique<graph::CmdAxesRange>();
   const bool ready = command->Init(&graph, made.get());
   DiscardGraph(std::move(made), project_, modified);
   if (!ready || !graph.Executor().Execute(std::move(command))) {
@@ -366,22 +366,22 @@ bool CPlotCommands::RecreateGraph(graph::CGraphDoc& graph, bool recreate, const 
   return true;
 }
 
-bool CPlotCommands::ResidualPlot(const graph::CPlotRequest& plot) {
-  graph::CPlotRequest request = plot;
+bool PlotCommands::ResidualPlot(const graph::PlotRequest& plot) {
+  graph::PlotRequest request = plot;
   request.sourceProject = &project_;
   return NewGraph(request, 692);
 }
 
-bool CPlotCommands::CreateAttributePlot(int variableId, int model) {
-  const CVarBase* variable = project_.FindVariable(variableId);
+bool PlotCommands::CreateAttributePlot(int variableId, int model) {
+  const VarBase* variable = project_.FindVariable(variableId);
   if (!variable) return false;
   int indexVariable = 0;
   int dataCollection = 0;
   switch (static_cast<unsigned>(variableId) >> 24) {
     case 1: {
-      const CSolInfo& sol = project_.GetSolInfo();
+      const SolInfo& sol = project_.GetSolInfo();
       indexVariable = -1;
-      for (int item = 0; item < CSolInfo::kItems && indexVariable < 0; ++item) {
+      for (int item = 0; item < SolInfo::kItems && indexVariable < 0; ++item) {
         const std::vector<int>& ids = sol.variablesPerItem[item];
         if (std::find(ids.begin(), ids.end(), variableId) != ids.end()) indexVariable = sol.indexVariablePerItem[item];
       }
@@ -391,7 +391,7 @@ bool CPlotCommands::CreateAttributePlot(int variableId, int model) {
     case 2: dataCollection = (variableId >> 16) & 0xF; break;
     case 3: indexVariable = variableId + 1; break;
     case 4: {
-      const CInteractionList& pairs = project_.GetImportedPairs();
+      const InteractionList& pairs = project_.GetImportedPairs();
       indexVariable = -1;
       for (int p = 0; p < pairs.GetCount() && indexVariable < 0; ++p)
         if (pairs.GetAt(p).first == variableId) indexVariable = pairs.GetAt(p).second;
@@ -400,7 +400,7 @@ bool CPlotCommands::CreateAttributePlot(int variableId, int model) {
     }
     default: return false;
   }
-  graph::CPlotRequest request;
+  graph::PlotRequest request;
   request.SetAttributePlot(dataCollection ? 1 : 2, variableId, 4, model, 0);
   request.explanatoryOrItemIndex = indexVariable;
   request.attributeDataSource = dataCollection;

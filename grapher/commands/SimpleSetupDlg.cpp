@@ -8,29 +8,29 @@ namespace grapher {
 
 namespace {
 
-int VariablesOf(const CSolInfo& sol, int section) { return static_cast<int>(sol.variablesPerItem[section].size()); }
+int VariablesOf(const SolInfo& sol, int section) { return static_cast<int>(sol.variablesPerItem[section].size()); }
 
 }  // namespace
 
-CSimpleSetupDlg::CSimpleSetupDlg(const CProjectDoc& project) : project_(project) {
-  const CSolInfo& sol = project.GetSolInfo();
-  const int e = VariablesOf(sol, CSolInfo::kBipE);
+SimpleSetupDlg::SimpleSetupDlg(const ProjectDoc& project) : project_(project) {
+  const SolInfo& sol = project.GetSolInfo();
+  const int e = VariablesOf(sol, SolInfo::kBipE);
   environmental_ = e > 1;
-  usableAxes_ = std::min(VariablesOf(sol, CSolInfo::kSpec), VariablesOf(sol, CSolInfo::kSamp));
+  usableAxes_ = std::min(VariablesOf(sol, SolInfo::kSpec), VariablesOf(sol, SolInfo::kSamp));
   if (environmental_) usableAxes_ = std::min(usableAxes_, e);
   itemTypes = e < 2 ? kSpeciesSamples : kSpeciesEnv;
 }
 
-bool CSimpleSetupDlg::IsTypeEnabled(int type) const {
+bool SimpleSetupDlg::IsTypeEnabled(int type) const {
   const bool withEnv = type == kSpeciesEnv || type == kSamplesEnv || type == kEnv || type == kTriplot;
   return type >= 0 && type < kTypeCount && (environmental_ || !withEnv);
 }
 
-bool CSimpleSetupDlg::IsAxesEnabled(int choice) const {
+bool SimpleSetupDlg::IsAxesEnabled(int choice) const {
   return choice == kFirstSecond || (choice > kFirstSecond && choice < kAxesCount && usableAxes_ >= 3);
 }
 
-std::uint32_t CSimpleSetupDlg::GetSelection(int& first, int& second) const {
+std::uint32_t SimpleSetupDlg::GetSelection(int& first, int& second) const {
   if (itemTypes < 0 || itemTypes >= kTypeCount || axes < 0 || axes >= kAxesCount) return 0;
   static constexpr int kPairs[kAxesCount][2] = {{0, 1}, {0, 2}, {1, 2}};
   first = kPairs[axes][0];

@@ -5,14 +5,14 @@
 
 namespace grapher {
 
-class CProjectDoc;
+class ProjectDoc;
 
-class CSimpleSetupDlg {
+class SimpleSetupDlg {
  public:
   enum Type { kSpeciesEnv, kSpeciesSamples, kSamplesEnv, kSpecies, kEnv, kSamples, kTriplot, kTypeCount };
   enum Axes { kFirstSecond, kFirstThird, kSecondThird, kAxesCount };
 
-  explicit CSimpleSetupDlg(const CProjectDoc& project);
+  explicit SimpleSetupDlg(const ProjectDoc& project);
 
   bool IsTypeEnabled(int type) const;
   bool IsAxesEnabled(int axes) const;
@@ -24,7 +24,7 @@ class CSimpleSetupDlg {
   int axes = kFirstSecond;
 
  private:
-  const CProjectDoc& project_;
+  const ProjectDoc& project_;
   bool environmental_;
   int usableAxes_;
 };

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "graph/plot/PlotRequest.h"
+#include "graph/plotbase/PlotRequest.h"
 #include "project/document/ProjectDoc.h"
 
 namespace grapher {
 
 namespace {
 
-std::vector<CSpecRespDlg::Entry> FloatVariables(const CVarCollection* collection, int minimum) {
-  std::vector<CSpecRespDlg::Entry> entries;
+std::vector<SpecRespDlg::Entry> FloatVariables(const CVarCollection* collection, int minimum) {
+  std::vector<SpecRespDlg::Entry> entries;
   if (!collection || collection->GetFloatCount() < minimum) return entries;
   int id = 0;
   std::string name;
@@ -19,7 +19,7 @@ std::vector<CSpecRespDlg::Entry> FloatVariables(const CVarCollection* collection
   return entries;
 }
 
-void AddAxes(std::vector<CSpecRespDlg::Entry>& entries, const std::vector<int>& ids, const char* format) {
+void AddAxes(std::vector<SpecRespDlg::Entry>& entries, const std::vector<int>& ids, const char* format) {
   for (std::size_t a = 0; a < ids.size(); ++a) {
     char text[48];
     std::snprintf(text, sizeof text, format, static_cast<int>(a) + 1);
@@ -29,13 +29,13 @@ void AddAxes(std::vector<CSpecRespDlg::Entry>& entries, const std::vector<int>& 
 
 }  // namespace
 
-CSpecRespDlg::CSpecRespDlg(const CProjectDoc& project, graph::CPlotRequest& request)
+SpecRespDlg::SpecRespDlg(const ProjectDoc& project, graph::PlotRequest& request)
     : project_(project), request_(request) {
   species_ = FloatVariables(project.GetDataCollection(0), 2);
   env_ = FloatVariables(project.GetDataCollection(2), 1);
-  const CSolInfo& sol = project.GetSolInfo();
-  const std::vector<int>& samE = sol.variablesPerItem[CSolInfo::kSamE];
-  const std::vector<int>& samp = sol.variablesPerItem[CSolInfo::kSamp];
+  const SolInfo& sol = project.GetSolInfo();
+  const std::vector<int>& samE = sol.variablesPerItem[SolInfo::kSamE];
+  const std::vector<int>& samp = sol.variablesPerItem[SolInfo::kSamp];
   if (project.GetConInfo().IsConstrained()) {
     AddAxes(axes_, samE, "Axis %i (constrained)");
     AddAxes(axes_, samp, "Axis %i");
@@ -49,11 +49,11 @@ CSpecRespDlg::CSpecRespDlg(const CProjectDoc& project, graph::CPlotRequest& requ
   SetPredictor(kAxis);
 }
 
-int CSpecRespDlg::DataOf(const std::vector<Entry>& list, int row) const {
+int SpecRespDlg::DataOf(const std::vector<Entry>& list, int row) const {
   return row >= 0 && static_cast<std::size_t>(row) < list.size() ? list[row].data : 0;
 }
 
-void CSpecRespDlg::SetPredictor(int predictor) {
+void SpecRespDlg::SetPredictor(int predictor) {
   if (predictor == kEnvironmental && env_.empty()) return;
   predictor_ = predictor;
   if (predictor == kAxis) {
@@ -65,19 +65,19 @@ void CSpecRespDlg::SetPredictor(int predictor) {
   }
 }
 
-void CSpecRespDlg::SelectAxis(int row) {
+void SpecRespDlg::SelectAxis(int row) {
   if (predictor_ != kAxis) return;
   axisRow_ = row;
   predictorId_ = DataOf(axes_, row);
 }
 
-void CSpecRespDlg::SelectEnvironmental(int row) {
+void SpecRespDlg::SelectEnvironmental(int row) {
   if (predictor_ != kEnvironmental) return;
   envRow_ = row;
   predictorId_ = DataOf(env_, row);
 }
 
-void CSpecRespDlg::SelectSpecies(const std::vector<int>& rows) {
+void SpecRespDlg::SelectSpecies(const std::vector<int>& rows) {
   speciesRows_.clear();
   for (int row : rows)
     if (row >= 0 && static_cast<std::size_t>(row) < species_.size()) speciesRows_.push_back(row);
@@ -85,24 +85,24 @@ void CSpecRespDlg::SelectSpecies(const std::vector<int>& rows) {
   speciesRows_.erase(std::unique(speciesRows_.begin(), speciesRows_.end()), speciesRows_.end());
 }
 
-void CSpecRespDlg::SelectGroup(int row) {
+void SpecRespDlg::SelectGroup(int row) {
   if (row <= 0 || static_cast<std::size_t>(row) >= groups_.size()) return;
-  const CObjectsGroup& group = *project_.GetSpeciesGroups()[static_cast<std::size_t>(groups_[row].data)];
+  const ObjectsGroup& group = *project_.GetSpeciesGroups()[static_cast<std::size_t>(groups_[row].data)];
   // The species data's columns are the species in the order of the species scores' items.
   std::vector<int> items;
-  const CSolInfo& sol = project_.GetSolInfo();
-  project_.GetSolution().GetIndexValues(sol.indexVariablePerItem[CSolInfo::kSpec], items);
+  const SolInfo& sol = project_.GetSolInfo();
+  project_.GetSolution().GetIndexValues(sol.indexVariablePerItem[SolInfo::kSpec], items);
   std::vector<int> rows;
   for (std::size_t c = 0; c < species_.size() && c < items.size(); ++c)
     if (group.Contains(items[c])) rows.push_back(static_cast<int>(c));
   SelectSpecies(rows);
 }
 
-void CSpecRespDlg::Apply() {
-  graph::CPlotRequest& r = request_;
+void SpecRespDlg::Apply() {
+  graph::PlotRequest& r = request_;
   r.diagramType = 3;
   r.itemMask = 0;
-  r.sourceProject = const_cast<CProjectDoc*>(&project_);
+  r.sourceProject = const_cast<ProjectDoc*>(&project_);
   r.unusedInFileValue = 0;
   r.unusedInFileList.clear();
   r.labelling = 3;
@@ -123,8 +123,8 @@ void CSpecRespDlg::Apply() {
     r.horizontalTitle = axes_[static_cast<std::size_t>(axisRow_)].text;
     r.xDataSource = 0;
     r.xItemIndex = 0;
-    const CSolInfo& sol = project_.GetSolInfo();
-    for (int section = 0; section < CSolInfo::kItems; ++section) {
+    const SolInfo& sol = project_.GetSolInfo();
+    for (int section = 0; section < SolInfo::kItems; ++section) {
       const std::vector<int>& vars = sol.variablesPerItem[section];
       if (std::find(vars.begin(), vars.end(), predictorId_) != vars.end()) {
         r.xItemIndex = sol.indexVariablePerItem[section];

@@ -5,14 +5,14 @@
 #include <vector>
 
 namespace graph {
-class CPlotRequest;
+class PlotRequest;
 }
 
 namespace grapher {
 
-class CProjectDoc;
+class ProjectDoc;
 
-class CSpecRespDlg {
+class SpecRespDlg {
  public:
   enum Model { kLoess, kGlm, kGam };
   enum Predictor { kAxis, kEnvironmental };
@@ -21,7 +21,7 @@ class CSpecRespDlg {
     int data;
   };
 
-  CSpecRespDlg(const CProjectDoc& project, graph::CPlotRequest& request);
+  SpecRespDlg(const ProjectDoc& project, graph::PlotRequest& request);
 
   const std::vector<Entry>& EnvironmentalVariables() const { return env_; }
   const std::vector<Entry>& Axes() const { return axes_; }
@@ -50,8 +50,8 @@ class CSpecRespDlg {
  private:
   int DataOf(const std::vector<Entry>& list, int row) const;
 
-  const CProjectDoc& project_;
-  graph::CPlotRequest& request_;
+  const ProjectDoc& project_;
+  graph::PlotRequest& request_;
   std::vector<Entry> env_, axes_, species_, groups_;
   int predictor_ = kAxis;
   int axisRow_ = -1;

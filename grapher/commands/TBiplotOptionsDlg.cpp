@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "graph/plot/PlotRequest.h"
+#include "graph/plotbase/PlotRequest.h"
 #include "project/document/ProjectDoc.h"
 
 namespace grapher {
 
-CTBiplotOptionsDlg::CTBiplotOptionsDlg(const CProjectDoc& project, graph::CPlotRequest& request)
+TBiplotOptionsDlg::TBiplotOptionsDlg(const ProjectDoc& project, graph::PlotRequest& request)
     : symbols(request.explanatoryAsSymbols), request_(request) {
   entries_.push_back({"(None)", 0});
   const bool passive = (request.itemMask & 0xF0000u) != 0;
-  const CSolInfo& sol = project.GetSolInfo();
+  const SolInfo& sol = project.GetSolInfo();
   const CVarCollection& solution = project.GetSolution();
   std::vector<int> tItems, biplotItems;
   solution.GetIndexValues(sol.indexVariablePerItem[passive ? 17 : 9], tItems);
-  solution.GetIndexValues(sol.indexVariablePerItem[passive ? CSolInfo::kPassiveBipE : CSolInfo::kBipE], biplotItems);
-  std::vector<CLabel> labels;
+  solution.GetIndexValues(sol.indexVariablePerItem[passive ? SolInfo::kPassiveBipE : SolInfo::kBipE], biplotItems);
+  std::vector<TaggedLabel> labels;
   solution.GetLabels(passive ? sol.passiveLabelsId : sol.envLabelsId, labels);
   for (int item : tItems) {
     const auto at = std::find(biplotItems.begin(), biplotItems.end(), item);
@@ -29,7 +29,7 @@ CTBiplotOptionsDlg::CTBiplotOptionsDlg(const CProjectDoc& project, graph::CPlotR
   }
 }
 
-void CTBiplotOptionsDlg::Apply() {
+void TBiplotOptionsDlg::Apply() {
   request_.explanatoryOrItemIndex =
       selected >= 0 && static_cast<std::size_t>(selected) < entries_.size() ? entries_[selected].itemNumber : 0;
   request_.explanatoryAsSymbols = symbols;

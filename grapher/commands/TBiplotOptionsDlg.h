@@ -6,21 +6,21 @@
 #include <vector>
 
 namespace graph {
-class CPlotRequest;
+class PlotRequest;
 }
 
 namespace grapher {
 
-class CProjectDoc;
+class ProjectDoc;
 
-class CTBiplotOptionsDlg {
+class TBiplotOptionsDlg {
  public:
   struct Entry {
     std::string text;
     int itemNumber;  // 0 for "(None)"
   };
 
-  CTBiplotOptionsDlg(const CProjectDoc& project, graph::CPlotRequest& request);
+  TBiplotOptionsDlg(const ProjectDoc& project, graph::PlotRequest& request);
 
   // "(None)", then "[%2i] %s" for every variable with both t-value and biplot scores.
   const std::vector<Entry>& Entries() const { return entries_; }
@@ -31,7 +31,7 @@ class CTBiplotOptionsDlg {
   bool symbols;
 
  private:
-  graph::CPlotRequest& request_;
+  graph::PlotRequest& request_;
   std::vector<Entry> entries_;
 };
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <iterator>
 
-#include "graph/plot/PlotRequest.h"
+#include "graph/plotbase/PlotRequest.h"
 #include "project/document/ProjectDoc.h"
 
 namespace grapher {
@@ -39,8 +39,8 @@ struct XYResultGroup {
 const XYResultGroup kXYResultGroups[] = {
     {"Sample scores", 1, {1, 24, 25, 13, 21, 5, 30, 31, 3, 27}, -1},
     {"Species scores", 0, {0, 22, 23, 4, 28, 29, 2, 26, 8, 32, 33, 16, 34, 35}, -1},
-    {"Env. variables scores", 2, {6, 7, 9, 10, 11, 12}, CSolInfo::kBipE},
-    {"Pas. variables scores", 3, {14, 15, 17, 18, 19, 20}, CSolInfo::kPassiveBipE},
+    {"Env. variables scores", 2, {6, 7, 9, 10, 11, 12}, SolInfo::kBipE},
+    {"Pas. variables scores", 3, {14, 15, 17, 18, 19, 20}, SolInfo::kPassiveBipE},
 };
 
 constexpr const char* kXYImportedGroups[] = {"For species", "For samples", "For env. variables", "For suppl. variables"};
@@ -88,7 +88,7 @@ constexpr const char* kOneResponseForXYZ = "Cannot create XYZ diagram if more th
 
 }  // namespace
 
-CXYDiagramDlg::CXYDiagramDlg(CProjectDoc& project, graph::CPlotRequest& request, UserMessages& messages)
+XYDiagramDlg::XYDiagramDlg(ProjectDoc& project, graph::PlotRequest& request, UserMessages& messages)
     : project_(project), request_(request), messages_(messages) {
   Build(kXTree, -1);
   Build(kYTree, -1);
@@ -96,12 +96,12 @@ CXYDiagramDlg::CXYDiagramDlg(CProjectDoc& project, graph::CPlotRequest& request,
   ApplyRules();
 }
 
-bool CXYDiagramDlg::IsSelectable(const XYTreeItem& item) {
+bool XYDiagramDlg::IsSelectable(const XYTreeItem& item) {
   if (!item.parent) return item.datum == kNoAttribute && item.children.empty();
   return item.children.empty() && item.parent->parent;
 }
 
-void CXYDiagramDlg::AddDataFiles(std::vector<XYTreeItem>& roots) const {
+void XYDiagramDlg::AddDataFiles(std::vector<XYTreeItem>& roots) const {
   XYTreeItem root = Branch(kDataRoot);
   for (const XYDataGroup& g : kXYDataGroups) {
     const CVarCollection* collection = project_.GetDataCollection(g.collection);
@@ -127,8 +127,8 @@ void CXYDiagramDlg::AddDataFiles(std::vector<XYTreeItem>& roots) const {
   if (!root.children.empty()) roots.push_back(std::move(root));
 }
 
-void CXYDiagramDlg::AddResults(std::vector<XYTreeItem>& roots, int kind) const {
-  const CSolInfo& sol = project_.GetSolInfo();
+void XYDiagramDlg::AddResults(std::vector<XYTreeItem>& roots, int kind) const {
+  const SolInfo& sol = project_.GetSolInfo();
   const CVarCollection& solution = project_.GetSolution();
   XYTreeItem root = Branch(kResultsRoot);
   for (const XYResultGroup& r : kXYResultGroups) {
@@ -145,9 +145,9 @@ void CXYDiagramDlg::AddResults(std::vector<XYTreeItem>& roots, int kind) const {
   if (!root.children.empty()) roots.push_back(std::move(root));
 }
 
-void CXYDiagramDlg::AddImported(std::vector<XYTreeItem>& roots, int kind) const {
+void XYDiagramDlg::AddImported(std::vector<XYTreeItem>& roots, int kind) const {
   const CVarCollection& imported = project_.GetImportedCollection();
-  const CInteractionList& pairs = project_.GetImportedPairs();
+  const InteractionList& pairs = project_.GetImportedPairs();
   XYTreeItem root = Branch(kImportedRoot);
   int id = 0;
   std::string name;
@@ -166,7 +166,7 @@ void CXYDiagramDlg::AddImported(std::vector<XYTreeItem>& roots, int kind) const 
   if (!root.children.empty()) roots.push_back(std::move(root));
 }
 
-void CXYDiagramDlg::Build(Tree tree, int kind) {
+void XYDiagramDlg::Build(Tree tree, int kind) {
   std::vector<int> remembered;
   if (tree == kYTree) {
     for (const XYTreeItem* item : ySelected_) remembered.push_back(item->datum);
@@ -186,7 +186,7 @@ void CXYDiagramDlg::Build(Tree tree, int kind) {
   Reselect(tree, remembered);
 }
 
-void CXYDiagramDlg::Reselect(Tree tree, const std::vector<int>& data) {
+void XYDiagramDlg::Reselect(Tree tree, const std::vector<int>& data) {
   const std::vector<const XYTreeItem*> candidates = ReselectCandidates(trees_[tree]);
   std::vector<const XYTreeItem*> found;
   for (int datum : data) {
@@ -199,7 +199,7 @@ void CXYDiagramDlg::Reselect(Tree tree, const std::vector<int>& data) {
   if (tree == kYTree) SetYSelection(found, found.front());
 }
 
-bool CXYDiagramDlg::SelectX(const XYTreeItem* item) {
+bool XYDiagramDlg::SelectX(const XYTreeItem* item) {
   if (!item || !IsSelectable(*item)) return false;
   carets_[kXTree] = item;
   Decoded decoded;
@@ -210,14 +210,14 @@ bool CXYDiagramDlg::SelectX(const XYTreeItem* item) {
   return true;
 }
 
-bool CXYDiagramDlg::SelectAttribute(const XYTreeItem* item) {
+bool XYDiagramDlg::SelectAttribute(const XYTreeItem* item) {
   if (!item || !IsSelectable(*item)) return false;
   carets_[kAttributeTree] = item;
   ApplyRules();
   return true;
 }
 
-void CXYDiagramDlg::SetYSelection(const std::vector<const XYTreeItem*>& selected, const XYTreeItem* caret) {
+void XYDiagramDlg::SetYSelection(const std::vector<const XYTreeItem*>& selected, const XYTreeItem* caret) {
   ySelected_.clear();
   // Kept in the tree's depth-first order, whatever order the caller had.
   EachDepthFirst(trees_[kYTree], [&](const XYTreeItem& item) {
@@ -228,11 +228,11 @@ void CXYDiagramDlg::SetYSelection(const std::vector<const XYTreeItem*>& selected
   ApplyRules();
 }
 
-bool CXYDiagramDlg::HasAttribute() const {
+bool XYDiagramDlg::HasAttribute() const {
   return carets_[kAttributeTree] && carets_[kAttributeTree]->datum != kNoAttribute;
 }
 
-void CXYDiagramDlg::ApplyRules() {
+void XYDiagramDlg::ApplyRules() {
   if (model == kNoModel || model == kSymbolCoding) supplement = 0;
   if (HasAttribute()) {
     if (model == kNoModel) model = kSymbolCoding;
@@ -241,19 +241,19 @@ void CXYDiagramDlg::ApplyRules() {
   }
 }
 
-bool CXYDiagramDlg::CanAccept() const {
+bool XYDiagramDlg::CanAccept() const {
   if (!carets_[kXTree] || ySelected_.empty()) return false;
   if (labelling < kNoLabels || labelling > kValues || model < kNoModel || model > kGam) return false;
   return model != kSymbolCoding || HasAttribute();
 }
 
-int CXYDiagramDlg::CreatedVariable(const std::string& name) const {
+int XYDiagramDlg::CreatedVariable(const std::string& name) const {
   CVarCollection* created = nullptr;
   int id = 0;
   return project_.GetCollection(6, created) && created->FindByName(name, id) ? id : 0;
 }
 
-bool CXYDiagramDlg::Decode(const XYTreeItem& item, bool create, Decoded& out) {
+bool XYDiagramDlg::Decode(const XYTreeItem& item, bool create, Decoded& out) {
   if (!IsSelectable(item) || !item.parent) return false;
   const std::string& group = item.parent->text;
   out = {item.datum, 1, 0, false};
@@ -293,17 +293,17 @@ bool CXYDiagramDlg::Decode(const XYTreeItem& item, bool create, Decoded& out) {
   return true;
 }
 
-int CXYDiagramDlg::ItemIndexVariable(int id) const {
+int XYDiagramDlg::ItemIndexVariable(int id) const {
   if (id >= 0x1000000 && id <= 0x100FFFF) {
-    const CSolInfo& sol = project_.GetSolInfo();
-    for (int section = 0; section < CSolInfo::kItems; ++section) {
+    const SolInfo& sol = project_.GetSolInfo();
+    for (int section = 0; section < SolInfo::kItems; ++section) {
       const std::vector<int>& ids = sol.variablesPerItem[section];
       if (std::find(ids.begin(), ids.end(), id) != ids.end()) return sol.indexVariablePerItem[section];
     }
     return 0;
   }
   if (project_.GetImportedCollection().GetVariable(id)) {
-    const CInteractionList& pairs = project_.GetImportedPairs();
+    const InteractionList& pairs = project_.GetImportedPairs();
     for (int p = 0; p < pairs.GetCount(); ++p)
       if (pairs.GetAt(p).first == id) return pairs.GetAt(p).second;
     return 0;
@@ -316,13 +316,13 @@ int CXYDiagramDlg::ItemIndexVariable(int id) const {
   const std::string name = created->GetVariableName(id);
   const std::string prefix = name.substr(0, name.find('.'));
   const std::pair<const char*, int> kPrefixSections[] = {
-      {"Samp", CSolInfo::kSamp}, {"Spec", CSolInfo::kSpec}, {"EnvV", CSolInfo::kBipE}, {"PasV", CSolInfo::kPassiveBipE}};
+      {"Samp", SolInfo::kSamp}, {"Spec", SolInfo::kSpec}, {"EnvV", SolInfo::kBipE}, {"PasV", SolInfo::kPassiveBipE}};
   for (const auto& [text, section] : kPrefixSections)
     if (prefix == text) return project_.GetSolInfo().indexVariablePerItem[section];
   return 0;
 }
 
-CXYDiagramDlg::Outcome CXYDiagramDlg::Accept() {
+XYDiagramDlg::Outcome XYDiagramDlg::Accept() {
   ApplyRules();
   if (ySelected_.size() > 1 && HasAttribute()) {
     messages_.Show(kOneResponseForXYZ, UserMessages::Icon::Exclamation, 719);
@@ -341,7 +341,7 @@ CXYDiagramDlg::Outcome CXYDiagramDlg::Accept() {
     if (!Decode(*ySelected_[i], true, ys[i])) return kFailed;
   if (HasAttribute() && !Decode(*carets_[kAttributeTree], true, attribute)) return kFailed;
 
-  graph::CPlotRequest& r = request_;
+  graph::PlotRequest& r = request_;
   r.diagramType = 3;
   r.itemMask = 0;
   r.sourceProject = &project_;

@@ -13,12 +13,12 @@
 #include "project/UserMessages.h"
 
 namespace graph {
-class CPlotRequest;
+class PlotRequest;
 }
 
 namespace grapher {
 
-class CProjectDoc;
+class ProjectDoc;
 
 // A root, group or variable of a tree. A variable's datum is its id, a statistic code, -1 for
 // "No attribute used", -2 for "Constant" or -3 for "Order".
@@ -30,7 +30,7 @@ struct XYTreeItem {
   const XYTreeItem* parent = nullptr;
 };
 
-class CXYDiagramDlg {
+class XYDiagramDlg {
  public:
   enum Tree { kAttributeTree, kYTree, kXTree, kTrees };
   enum Labelling { kNoLabels, kIndices, kLabels, kValues };
@@ -45,9 +45,9 @@ class CXYDiagramDlg {
     bool result = false;
   };
 
-  CXYDiagramDlg(CProjectDoc& project, graph::CPlotRequest& request, UserMessages& messages);
-  CXYDiagramDlg(const CXYDiagramDlg&) = delete;
-  CXYDiagramDlg& operator=(const CXYDiagramDlg&) = delete;
+  XYDiagramDlg(ProjectDoc& project, graph::PlotRequest& request, UserMessages& messages);
+  XYDiagramDlg(const XYDiagramDlg&) = delete;
+  XYDiagramDlg& operator=(const XYDiagramDlg&) = delete;
 
   // The roots of a tree; rebuilt (and so replaced) when X changes.
   const std::vector<XYTreeItem>& Roots(Tree tree) const { return trees_[tree]; }
@@ -93,8 +93,8 @@ class CXYDiagramDlg {
   void Reselect(Tree tree, const std::vector<int>& data);
   int CreatedVariable(const std::string& name) const;
 
-  CProjectDoc& project_;
-  graph::CPlotRequest& request_;
+  ProjectDoc& project_;
+  graph::PlotRequest& request_;
   UserMessages& messages_;
   std::vector<XYTreeItem> trees_[kTrees];
   const XYTreeItem* carets_[kTrees] = {};

@@ -19,7 +19,7 @@ constexpr int kCategoryRole = Qt::UserRole;
 constexpr int kIndexRole = Qt::UserRole + 1;
 }  // namespace
 
-BinomialTotalForm::BinomialTotalForm(models::CBinomialTotalDlg& model, grapher::UserMessages& messages, bool showTips,
+BinomialTotalForm::BinomialTotalForm(models::BinomialTotalDlg& model, grapher::UserMessages& messages, bool showTips,
                                      QWidget* parent)
     : QDialog(parent), model_(model), messages_(messages), tree_(new QTreeWidget),
       variable_(new QRadioButton(tr("&Specified variable"))), constant_(new QRadioButton(tr("Specified &value"))),

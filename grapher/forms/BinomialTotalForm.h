@@ -15,7 +15,7 @@ namespace gradplot {
 
 class BinomialTotalForm : public QDialog {
  public:
-  BinomialTotalForm(models::CBinomialTotalDlg& model, grapher::UserMessages& messages, bool showTips,
+  BinomialTotalForm(models::BinomialTotalDlg& model, grapher::UserMessages& messages, bool showTips,
                     QWidget* parent = nullptr);
   QTreeWidget* Tree() const { return tree_; }
   QRadioButton* VariableChoice() const { return variable_; }
@@ -26,7 +26,7 @@ class BinomialTotalForm : public QDialog {
  private:
   void Refresh();
 
-  models::CBinomialTotalDlg& model_;
+  models::BinomialTotalDlg& model_;
   grapher::UserMessages& messages_;
   QTreeWidget* tree_;
   QRadioButton* variable_;

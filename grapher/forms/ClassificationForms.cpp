@@ -32,7 +32,7 @@ QString Text(const std::string& bytes) { return platform::displayText(bytes); }
 
 }  // namespace
 
-ClassificationsForm::ClassificationsForm(grapher::CClassificationsManager& model, grapher::TextClipboard& clipboard,
+ClassificationsForm::ClassificationsForm(grapher::ClassificationsManager& model, grapher::TextClipboard& clipboard,
                                          QWidget* parent)
     : QDialog(parent), model_(model), list_(new QListWidget(this)),
       used_(new QCheckBox(tr("&Use this classification in diagrams"), this)) {
@@ -93,7 +93,7 @@ void ClassificationsForm::Refill() {
   for (QPushButton* b : needSelection_) b->setEnabled(model_.HasSelection());
 }
 
-ClassifyFromDataForm::ClassifyFromDataForm(grapher::CClassifyFromData& model, grapher::CClassInfo& classes,
+ClassifyFromDataForm::ClassifyFromDataForm(grapher::ClassifyFromDataDlg& model, grapher::CClassInfo& classes,
                                            grapher::UserMessages& messages, QWidget* parent)
     : QDialog(parent), model_(model), classes_(classes), messages_(messages), tree_(new QTreeWidget(this)),
       caption_(new QLabel(this)), distinct_(new QLabel(this)), from_(new QLabel(this)), to_(new QLabel(this)),
@@ -139,7 +139,7 @@ ClassifyFromDataForm::ClassifyFromDataForm(grapher::CClassifyFromData& model, gr
       {"Intervals with similar count", "Divide range of variable values into intervals with same number of samples"},
       {"Use selected thresholds", "Specify limits of intervals into which range of the variable is divided"},
       {"Combine dummy variables", "Reconstruct factor corresponding to set of selected dummy (0/1) variables"}};
-  for (int s = 0; s < grapher::CClassifyFromData::kStrategies; ++s) {
+  for (int s = 0; s < grapher::ClassifyFromDataDlg::kStrategies; ++s) {
     auto* button = new QRadioButton(tr(kStrategies[s].first), strategyBox);
     button->setToolTip(tr(kStrategies[s].second));
     group->addButton(button, s);
@@ -152,7 +152,7 @@ ClassifyFromDataForm::ClassifyFromDataForm(grapher::CClassifyFromData& model, gr
   create_ = buttons->button(QDialogButtonBox::Ok);
   layout->addWidget(buttons, 2, 0, 1, 2);
   connect(group, &QButtonGroup::idClicked, this, [this](int s) {
-    model_.SetStrategy(static_cast<grapher::CClassifyFromData::Strategy>(s));
+    model_.SetStrategy(static_cast<grapher::ClassifyFromDataDlg::Strategy>(s));
   });
   connect(tree_, &QTreeWidget::itemSelectionChanged, this, &ClassifyFromDataForm::TakeChoice);
   ShowChoice();
@@ -178,8 +178,8 @@ void ClassifyFromDataForm::ShowChoice() {
   from_->setText(Text(model_.FromText()));
   to_->setText(Text(model_.ToText()));
   missing_->setText(Text(model_.MissingText()));
-  for (int s = 0; s < grapher::CClassifyFromData::kStrategies; ++s) {
-    strategies_[static_cast<std::size_t>(s)]->setEnabled(model_.IsEnabled(static_cast<grapher::CClassifyFromData::Strategy>(s)));
+  for (int s = 0; s < grapher::ClassifyFromDataDlg::kStrategies; ++s) {
+    strategies_[static_cast<std::size_t>(s)]->setEnabled(model_.IsEnabled(static_cast<grapher::ClassifyFromDataDlg::Strategy>(s)));
     strategies_[static_cast<std::size_t>(s)]->setChecked(model_.HasChoice() && s == model_.GetStrategy());
   }
   create_->setEnabled(model_.HasChoice());
@@ -303,7 +303,7 @@ int NameChoiceForm::Chosen() const {
   return selected.isEmpty() ? -1 : list_->row(selected.front());
 }
 
-ManualClassifyForm::ManualClassifyForm(grapher::CManualClassification& model, grapher::CClassInfo& classes,
+ManualClassifyForm::ManualClassifyForm(grapher::ManualClassification& model, grapher::CClassInfo& classes,
                                        const std::vector<int>& numbers, const std::vector<std::string>& labels,
                                        grapher::UserMessages& messages, QWidget* parent)
     : QDialog(parent), model_(model), classes_(classes), numbers_(numbers), labels_(labels), messages_(messages),
@@ -421,7 +421,7 @@ void ManualClassifyForm::accept() {
   QDialog::accept();
 }
 
-ClassMembersForm::ClassMembersForm(grapher::CManualClassification& model, int classIndex,
+ClassMembersForm::ClassMembersForm(grapher::ManualClassification& model, int classIndex,
                                    const std::vector<int>& numbers, const std::vector<std::string>& labels,
                                    QWidget* parent)
     : QDialog(parent), model_(model), class_(classIndex), left_(new QListWidget(this)), right_(new QListWidget(this)),

@@ -27,14 +27,14 @@ namespace gradplot {
 
 class ClassificationsForm : public QDialog {
  public:
-  ClassificationsForm(grapher::CClassificationsManager& model, grapher::TextClipboard& clipboard,
+  ClassificationsForm(grapher::ClassificationsManager& model, grapher::TextClipboard& clipboard,
                       QWidget* parent = nullptr);
   QListWidget* List() const { return list_; }
   QCheckBox* UsedCheck() const { return used_; }
   void Refill();
 
  private:
-  grapher::CClassificationsManager& model_;
+  grapher::ClassificationsManager& model_;
   QListWidget* list_;
   QCheckBox* used_;
   std::vector<QPushButton*> needSelection_;
@@ -44,7 +44,7 @@ class ClassificationsForm : public QDialog {
 
 class ClassifyFromDataForm : public QDialog {
  public:
-  ClassifyFromDataForm(grapher::CClassifyFromData& model, grapher::CClassInfo& classes, grapher::UserMessages& messages,
+  ClassifyFromDataForm(grapher::ClassifyFromDataDlg& model, grapher::CClassInfo& classes, grapher::UserMessages& messages,
                        QWidget* parent = nullptr);
   QTreeWidget* Tree() const { return tree_; }
   void accept() override;
@@ -53,7 +53,7 @@ class ClassifyFromDataForm : public QDialog {
   void TakeChoice();
   void ShowChoice();
 
-  grapher::CClassifyFromData& model_;
+  grapher::ClassifyFromDataDlg& model_;
   grapher::CClassInfo& classes_;
   grapher::UserMessages& messages_;
   QTreeWidget* tree_;
@@ -105,7 +105,7 @@ class NameChoiceForm : public QDialog {
 
 class ManualClassifyForm : public QDialog {
  public:
-  ManualClassifyForm(grapher::CManualClassification& model, grapher::CClassInfo& classes,
+  ManualClassifyForm(grapher::ManualClassification& model, grapher::CClassInfo& classes,
                      const std::vector<int>& numbers, const std::vector<std::string>& labels,
                      grapher::UserMessages& messages, QWidget* parent = nullptr);
   QTreeWidget* Tree() const { return tree_; }
@@ -122,7 +122,7 @@ class ManualClassifyForm : public QDialog {
   void OnRename();
   void OnMerge();
 
-  grapher::CManualClassification& model_;
+  grapher::ManualClassification& model_;
   grapher::CClassInfo& classes_;
   std::vector<int> numbers_;
   std::vector<std::string> labels_;
@@ -135,7 +135,7 @@ class ManualClassifyForm : public QDialog {
 
 class ClassMembersForm : public QDialog {
  public:
-  ClassMembersForm(grapher::CManualClassification& model, int classIndex, const std::vector<int>& numbers,
+  ClassMembersForm(grapher::ManualClassification& model, int classIndex, const std::vector<int>& numbers,
                    const std::vector<std::string>& labels, QWidget* parent = nullptr);
   QListWidget* Left() const { return left_; }
   QListWidget* Right() const { return right_; }
@@ -145,7 +145,7 @@ class ClassMembersForm : public QDialog {
   void Move(QListWidget* from, QListWidget* to);
   void UpdateButtons();
 
-  grapher::CManualClassification& model_;
+  grapher::ManualClassification& model_;
   int class_;
   QListWidget* left_;
   QListWidget* right_;

@@ -11,7 +11,7 @@
 
 namespace gradplot {
 
-ContourLevelsForm::ContourLevelsForm(models::CContourLevelsDlg& model, grapher::UserMessages& messages, bool showTips,
+ContourLevelsForm::ContourLevelsForm(models::ContourLevelsDlg& model, grapher::UserMessages& messages, bool showTips,
                                      QWidget* parent, Prompt prompt)
     : QDialog(parent), model_(model), messages_(messages), prompt_(std::move(prompt)), list_(new QListWidget),
       delete_(new QPushButton(tr("&Delete"))), change_(new QPushButton(tr("&Change..."))) {
@@ -19,8 +19,8 @@ ContourLevelsForm::ContourLevelsForm(models::CContourLevelsDlg& model, grapher::
   if (!prompt_) {
     prompt_ = [this](float initial) -> std::optional<float> {
       const float lower = model_.Lower(), upper = model_.Upper();
-      grapher::CEditFloatDlg data(&initial, &lower, &upper, models::CContourLevelsDlg::kPromptTitle,
-                                  models::CContourLevelsDlg::kPromptText);
+      grapher::EditFloatDlg data(&initial, &lower, &upper, models::ContourLevelsDlg::kPromptTitle,
+                                  models::ContourLevelsDlg::kPromptText);
       EditFloatForm form(data, this);
       if (form.exec() != QDialog::Accepted) return std::nullopt;
       return data.GetValue();

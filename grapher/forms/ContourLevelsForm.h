@@ -18,7 +18,7 @@ class ContourLevelsForm : public QDialog {
   // Asks for a value (the "Edit Value" prompt within the dialog's limits); nothing for Cancel.
   using Prompt = std::function<std::optional<float>(float initial)>;
 
-  ContourLevelsForm(models::CContourLevelsDlg& model, grapher::UserMessages& messages, bool showTips,
+  ContourLevelsForm(models::ContourLevelsDlg& model, grapher::UserMessages& messages, bool showTips,
                     QWidget* parent = nullptr, Prompt prompt = {});
   QListWidget* List() const { return list_; }
   QPushButton* DeleteButton() const { return delete_; }
@@ -35,7 +35,7 @@ class ContourLevelsForm : public QDialog {
   void Edit(float initial, bool change);
   void Refill();
 
-  models::CContourLevelsDlg& model_;
+  models::ContourLevelsDlg& model_;
   grapher::UserMessages& messages_;
   Prompt prompt_;
   QListWidget* list_;

@@ -10,7 +10,7 @@
 
 namespace gradplot {
 
-DeleteImportForm::DeleteImportForm(grapher::CDeleteImportDlg& model, QWidget* parent)
+DeleteImportForm::DeleteImportForm(grapher::DeleteImportDlg& model, QWidget* parent)
     : QDialog(parent), model_(model), list_(new QListWidget(this)) {
   setWindowTitle(tr("Delete Imported Variables"));
   auto* layout = new QVBoxLayout(this);

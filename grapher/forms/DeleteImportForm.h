@@ -1,5 +1,5 @@
 #pragma once
-// Dialog 225 "Delete Imported Variables": shows the imported variables of CDeleteImportDlg and
+// Dialog 225 "Delete Imported Variables": shows the imported variables of DeleteImportDlg and
 // forwards the chosen rows to it.
 #include <QDialog>
 
@@ -11,12 +11,12 @@ namespace gradplot {
 
 class DeleteImportForm : public QDialog {
  public:
-  DeleteImportForm(grapher::CDeleteImportDlg& model, QWidget* parent = nullptr);
+  DeleteImportForm(grapher::DeleteImportDlg& model, QWidget* parent = nullptr);
   QListWidget* List() const { return list_; }
   void OnDelete();
 
  private:
-  grapher::CDeleteImportDlg& model_;
+  grapher::DeleteImportDlg& model_;
   QListWidget* list_;
 };
 

@@ -17,7 +17,7 @@
 
 namespace gradplot {
 
-ManageGraphsForm::ManageGraphsForm(grapher::CReEstablishDlg& model, QWidget* parent, grapher::UserMessages* messages,
+ManageGraphsForm::ManageGraphsForm(grapher::ReEstablishDlg& model, QWidget* parent, grapher::UserMessages* messages,
                                    const std::string& projectPath)
     : QDialog(parent),
       model_(model),
@@ -84,7 +84,7 @@ void ManageGraphsForm::accept() {
 
 bool ManageDependentGraphs(QWidget* parent, const std::vector<std::string>& names, std::vector<bool>& open,
                            std::vector<bool>& remove, const std::string& projectPath) {
-  grapher::CReEstablishDlg model(names);
+  grapher::ReEstablishDlg model(names);
   ManageGraphsForm form(model, parent, nullptr, projectPath);
   if (form.exec() != QDialog::Accepted) return false;
   open = model.OpenFlags();

@@ -19,7 +19,7 @@ class ManageGraphsForm : public QDialog {
  public:
   // The title names the project when its path is known; questions go to messages (the form's own
   // message boxes when none is given).
-  ManageGraphsForm(grapher::CReEstablishDlg& model, QWidget* parent = nullptr,
+  ManageGraphsForm(grapher::ReEstablishDlg& model, QWidget* parent = nullptr,
                    grapher::UserMessages* messages = nullptr, const std::string& projectPath = std::string());
   QListWidget* List() const { return list_; }
   QPushButton* DeleteButton() const { return delete_; }
@@ -30,7 +30,7 @@ class ManageGraphsForm : public QDialog {
   void StoreChecks();
   void OnDelete();
 
-  grapher::CReEstablishDlg& model_;
+  grapher::ReEstablishDlg& model_;
   std::unique_ptr<grapher::UserMessages> ownMessages_;
   grapher::UserMessages& messages_;
   QListWidget* list_;

@@ -112,9 +112,9 @@ ReportForm::ReportForm(const std::string& report, QWidget* parent) : QDialog(par
   layout->addWidget(buttons);
 }
 
-RescalingForm::RescalingForm(models::CRescalingDlg& model, grapher::UserMessages& messages, QWidget* parent)
+RescalingForm::RescalingForm(models::RescalingDlg& model, grapher::UserMessages& messages, QWidget* parent)
     : QDialog(parent), model_(model), messages_(messages) {
-  using Set = models::CRescalingDlg::Set;
+  using Set = models::RescalingDlg::Set;
   setWindowTitle(tr("Rescaling of ordination scores"));
   auto* layout = new QVBoxLayout(this);
   auto* intro = new QLabel(
@@ -183,7 +183,7 @@ void RescalingForm::accept() {
   QDialog::accept();
 }
 
-ResidPlotForm::ResidPlotForm(models::CResidPlotDlg& model, grapher::UserMessages& messages, QWidget* parent)
+ResidPlotForm::ResidPlotForm(models::ResidPlotDlg& model, grapher::UserMessages& messages, QWidget* parent)
     : QDialog(parent),
       model_(model),
       messages_(messages),
@@ -223,7 +223,7 @@ ResidPlotForm::ResidPlotForm(models::CResidPlotDlg& model, grapher::UserMessages
   loess_->setChecked(model_.addLoess);
   loess_->setEnabled(model_.IsLoessEnabled());
   save_->setChecked(model_.save);
-  label_->setMaxLength(models::CResidPlotDlg::kMaxLabel);
+  label_->setMaxLength(models::ResidPlotDlg::kMaxLabel);
   optionsLayout->addWidget(loess_, 0, 0, 1, 2);
   optionsLayout->addWidget(new QLabel(tr("Created data label: ")), 1, 0);
   optionsLayout->addWidget(label_, 1, 1);
@@ -266,17 +266,17 @@ void ResidPlotForm::accept() {
   QDialog::accept();
 }
 
-bool QtModelShell::EditGlmOptions(graph::CGlmOptions& options, const std::string& caption) {
+bool QtModelShell::EditGlmOptions(graph::GlmOptions& options, const std::string& caption) {
   GlmOptionsSheet sheet(options, caption, messages_, showTips_, parent_);
   return sheet.exec() == QDialog::Accepted;
 }
 
-bool QtModelShell::EditGamOptions(graph::CGamOptions& options, const std::string& caption) {
+bool QtModelShell::EditGamOptions(graph::GamOptions& options, const std::string& caption) {
   GamOptionsSheet sheet(options, caption, messages_, showTips_, parent_);
   return sheet.exec() == QDialog::Accepted;
 }
 
-bool QtModelShell::EditLoessOptions(graph::CLoessOptions& options, const std::string& caption) {
+bool QtModelShell::EditLoessOptions(graph::LoessOptions& options, const std::string& caption) {
   LoessOptionsSheet sheet(options, caption, messages_, showTips_, parent_);
   return sheet.exec() == QDialog::Accepted;
 }

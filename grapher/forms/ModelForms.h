@@ -52,19 +52,19 @@ class ReportForm : public QDialog {
 
 class RescalingForm : public QDialog {
  public:
-  RescalingForm(models::CRescalingDlg& model, grapher::UserMessages& messages, QWidget* parent = nullptr);
-  QLineEdit* FactorEdit(models::CRescalingDlg::Set set) const { return factors_[set]; }
+  RescalingForm(models::RescalingDlg& model, grapher::UserMessages& messages, QWidget* parent = nullptr);
+  QLineEdit* FactorEdit(models::RescalingDlg::Set set) const { return factors_[set]; }
   void accept() override;
 
  private:
-  models::CRescalingDlg& model_;
+  models::RescalingDlg& model_;
   grapher::UserMessages& messages_;
   std::array<QLineEdit*, 3> factors_{};
 };
 
 class ResidPlotForm : public QDialog {
  public:
-  ResidPlotForm(models::CResidPlotDlg& model, grapher::UserMessages& messages, QWidget* parent = nullptr);
+  ResidPlotForm(models::ResidPlotDlg& model, grapher::UserMessages& messages, QWidget* parent = nullptr);
   QCheckBox* AddLoess() const { return loess_; }
   QRadioButton* AgainstPredictors() const { return against_[0]; }
   QRadioButton* AgainstFitted() const { return against_[1]; }
@@ -74,7 +74,7 @@ class ResidPlotForm : public QDialog {
  private:
   void OnPlotAgainst(int choice);
 
-  models::CResidPlotDlg& model_;
+  models::ResidPlotDlg& model_;
   grapher::UserMessages& messages_;
   QCheckBox* loess_;
   std::array<QRadioButton*, 2> against_{};
@@ -88,8 +88,8 @@ class ResidPlotForm : public QDialog {
 // tooltip settings.
 class QtModelShell : public models::ModelShell {
  public:
-  QtModelShell(QWidget* parent, grapher::UserMessages& messages, graph::CGlmOptions& defaults,
-               graph::CGamOptions& gamDefaults, graph::CLoessOptions& loessDefaults, const bool& showModelSummary,
+  QtModelShell(QWidget* parent, grapher::UserMessages& messages, graph::GlmOptions& defaults,
+               graph::GamOptions& gamDefaults, graph::LoessOptions& loessDefaults, const bool& showModelSummary,
                const bool& showTips)
       : parent_(parent),
         messages_(messages),
@@ -99,25 +99,25 @@ class QtModelShell : public models::ModelShell {
         showModelSummary_(showModelSummary),
         showTips_(showTips) {}
   grapher::UserMessages& Messages() override { return messages_; }
-  bool EditGlmOptions(graph::CGlmOptions& options, const std::string& caption) override;
-  bool EditGamOptions(graph::CGamOptions& options, const std::string& caption) override;
-  bool EditLoessOptions(graph::CLoessOptions& options, const std::string& caption) override;
+  bool EditGlmOptions(graph::GlmOptions& options, const std::string& caption) override;
+  bool EditGamOptions(graph::GamOptions& options, const std::string& caption) override;
+  bool EditLoessOptions(graph::LoessOptions& options, const std::string& caption) override;
   bool ShowGlmSummary(const models::CGlmModel& model) override;
   bool ShowGamSummary(const models::CGamModel& model) override;
   bool ShowLoessSummary(const models::CLoessModel& model) override;
   bool ShowReport(const std::string& report) override;
   bool CopyToClipboard(const std::string& text) override;
-  graph::CGlmOptions& DefaultGlmOptions() override { return defaults_; }
-  graph::CGamOptions& DefaultGamOptions() override { return gamDefaults_; }
-  graph::CLoessOptions& DefaultLoessOptions() override { return loessDefaults_; }
+  graph::GlmOptions& DefaultGlmOptions() override { return defaults_; }
+  graph::GamOptions& DefaultGamOptions() override { return gamDefaults_; }
+  graph::LoessOptions& DefaultLoessOptions() override { return loessDefaults_; }
   bool ShowModelSummary() const override { return showModelSummary_; }
 
  private:
   QWidget* parent_;
   grapher::UserMessages& messages_;
-  graph::CGlmOptions& defaults_;
-  graph::CGamOptions& gamDefaults_;
-  graph::CLoessOptions& loessDefaults_;
+  graph::GlmOptions& defaults_;
+  graph::GamOptions& gamDefaults_;
+  graph::LoessOptions& loessDefaults_;
   const bool& showModelSummary_;
   const bool& showTips_;
 };

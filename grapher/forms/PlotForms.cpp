@@ -25,7 +25,7 @@ std::string Bytes(const QString& s) { return s.toLatin1().toStdString(); }
 
 }  // namespace
 
-AxesRangeForm::AxesRangeForm(graph::plots::CAxesRangeDlg& model, grapher::UserMessages& messages, QWidget* parent)
+AxesRangeForm::AxesRangeForm(graph::plots::AxesRangeDlg& model, grapher::UserMessages& messages, QWidget* parent)
     : QDialog(parent),
       model_(model),
       messages_(messages),
@@ -76,16 +76,16 @@ void AxesRangeForm::accept() {
   if (auto problem = model_.Exchange(Bytes(edits_[0]->text()), Bytes(edits_[1]->text()), Bytes(edits_[2]->text()),
                                      Bytes(edits_[3]->text()))) {
     messages_.Show(problem->message, grapher::UserMessages::Icon::Exclamation, problem->helpId);
-    edits_[problem->focus - graph::plots::CAxesRangeDlg::kHorizontalFrom]->setFocus();
+    edits_[problem->focus - graph::plots::AxesRangeDlg::kHorizontalFrom]->setFocus();
     return;
   }
   model_.Apply();
   QDialog::accept();
 }
 
-LblAndTransForm::LblAndTransForm(graph::plots::CLblAndTransDlg& model, grapher::UserMessages& messages, QWidget* parent)
+LblAndTransForm::LblAndTransForm(graph::plots::LblAndTransDlg& model, grapher::UserMessages& messages, QWidget* parent)
     : QDialog(parent), model_(model), messages_(messages) {
-  using D = graph::plots::CLblAndTransDlg;
+  using D = graph::plots::LblAndTransDlg;
   setWindowTitle(tr("Labels and Transformations"));
   auto* layout = new QVBoxLayout(this);
   const char* titles[3] = {"Horizontal Axis", "Vertical Axis", "Attribute "};
@@ -153,7 +153,7 @@ LblAndTransForm::LblAndTransForm(graph::plots::CLblAndTransDlg& model, grapher::
 // A label the model has no title to propose from keeps what the user typed.
 void LblAndTransForm::Choose(int which, int transform) {
   TakeLabels();
-  model_.ChooseTransform(static_cast<graph::plots::CLblAndTransDlg::Which>(which), transform);
+  model_.ChooseTransform(static_cast<graph::plots::LblAndTransDlg::Which>(which), transform);
   const auto& v = model_.variables[which];
   captions_[which]->setText(Latin1(v.constantCaption));
   constants_[which]->setText(Latin1(v.constantText));
@@ -162,7 +162,7 @@ void LblAndTransForm::Choose(int which, int transform) {
 
 void LblAndTransForm::TypeConstant(int which, const QString& text) {
   TakeLabels();
-  model_.TypeConstant(static_cast<graph::plots::CLblAndTransDlg::Which>(which), Bytes(text));
+  model_.TypeConstant(static_cast<graph::plots::LblAndTransDlg::Which>(which), Bytes(text));
   ShowLabels();
 }
 
@@ -193,32 +193,32 @@ void LblAndTransForm::accept() {
   QDialog::accept();
 }
 
-bool QtPlotDialogs::LabelsAndTransformations(graph::CPlotContents& contents, bool horizontal, bool vertical,
+bool QtPlotDialogs::LabelsAndTransformations(graph::PlotContents& contents, bool horizontal, bool vertical,
                                              const std::string& attributeName, std::vector<float>* x,
                                              std::vector<float>* y, std::vector<float>* attribute, bool noJitter) {
-  graph::plots::CLblAndTransDlg model(contents, horizontal, vertical, attributeName, x, y, attribute, noJitter);
+  graph::plots::LblAndTransDlg model(contents, horizontal, vertical, attributeName, x, y, attribute, noJitter);
   LblAndTransForm form(model, messages_, parent_);
   return form.exec() == QDialog::Accepted;
 }
 
-bool QtPlotDialogs::ApproveRescaling(grapher::CScoresBag& species, grapher::CScoresBag& samples,
-                                     grapher::CScoresBag& explanatory) {
-  models::CRescalingDlg model(species, samples, explanatory);
+bool QtPlotDialogs::ApproveRescaling(grapher::ScoresBag& species, grapher::ScoresBag& samples,
+                                     grapher::ScoresBag& explanatory) {
+  models::RescalingDlg model(species, samples, explanatory);
   RescalingForm form(model, messages_, parent_);
   return form.exec() == QDialog::Accepted;
 }
 
-bool QtPlotDialogs::EditValue(grapher::CEditFloatDlg& prompt) {
+bool QtPlotDialogs::EditValue(grapher::EditFloatDlg& prompt) {
   EditFloatForm form(prompt, parent_);
   return form.exec() == QDialog::Accepted;
 }
 
-bool QtPlotDialogs::ChooseBinomialTotal(models::CBinomialTotalDlg& dialog) {
+bool QtPlotDialogs::ChooseBinomialTotal(models::BinomialTotalDlg& dialog) {
   BinomialTotalForm form(dialog, messages_, showTips_, parent_);
   return form.exec() == QDialog::Accepted;
 }
 
-void QtPlotDialogs::ApproveContourLevels(models::CContourLevelsDlg& dialog) {
+void QtPlotDialogs::ApproveContourLevels(models::ContourLevelsDlg& dialog) {
   ContourLevelsForm form(dialog, messages_, showTips_, parent_);
   form.exec();
 }

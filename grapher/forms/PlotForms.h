@@ -21,7 +21,7 @@ namespace gradplot {
 
 class AxesRangeForm : public QDialog {
  public:
-  AxesRangeForm(graph::plots::CAxesRangeDlg& model, grapher::UserMessages& messages, QWidget* parent = nullptr);
+  AxesRangeForm(graph::plots::AxesRangeDlg& model, grapher::UserMessages& messages, QWidget* parent = nullptr);
   QRadioButton* Fixed() const { return fixed_; }
   QLineEdit* Edit(int index) const { return edits_[index]; }
   void accept() override;
@@ -29,7 +29,7 @@ class AxesRangeForm : public QDialog {
  private:
   void Enable();
 
-  graph::plots::CAxesRangeDlg& model_;
+  graph::plots::AxesRangeDlg& model_;
   grapher::UserMessages& messages_;
   QRadioButton* automatic_;
   QRadioButton* fixed_;
@@ -38,7 +38,7 @@ class AxesRangeForm : public QDialog {
 
 class LblAndTransForm : public QDialog {
  public:
-  LblAndTransForm(graph::plots::CLblAndTransDlg& model, grapher::UserMessages& messages, QWidget* parent = nullptr);
+  LblAndTransForm(graph::plots::LblAndTransDlg& model, grapher::UserMessages& messages, QWidget* parent = nullptr);
   QRadioButton* Transform(int which, int transform) const { return radios_[which][transform]; }
   QLineEdit* Constant(int which) const { return constants_[which]; }
   QLineEdit* Label(int which) const { return labels_[which]; }
@@ -51,7 +51,7 @@ class LblAndTransForm : public QDialog {
   void TakeLabels();
   void ShowLabels();
 
-  graph::plots::CLblAndTransDlg& model_;
+  graph::plots::LblAndTransDlg& model_;
   grapher::UserMessages& messages_;
   std::array<std::array<QRadioButton*, 4>, 3> radios_{};
   std::array<QLineEdit*, 3> constants_{};
@@ -66,14 +66,14 @@ class QtPlotDialogs final : public graph::plots::PlotDialogs {
  public:
   QtPlotDialogs(grapher::UserMessages& messages, QWidget* parent, bool showTips = false)
       : messages_(messages), parent_(parent), showTips_(showTips) {}
-  bool LabelsAndTransformations(graph::CPlotContents& contents, bool horizontal, bool vertical,
+  bool LabelsAndTransformations(graph::PlotContents& contents, bool horizontal, bool vertical,
                                 const std::string& attributeName, std::vector<float>* x, std::vector<float>* y,
                                 std::vector<float>* attribute, bool noJitter) override;
-  bool ApproveRescaling(grapher::CScoresBag& species, grapher::CScoresBag& samples,
-                        grapher::CScoresBag& explanatory) override;
-  bool EditValue(grapher::CEditFloatDlg& prompt) override;
-  bool ChooseBinomialTotal(models::CBinomialTotalDlg& dialog) override;
-  void ApproveContourLevels(models::CContourLevelsDlg& dialog) override;
+  bool ApproveRescaling(grapher::ScoresBag& species, grapher::ScoresBag& samples,
+                        grapher::ScoresBag& explanatory) override;
+  bool EditValue(grapher::EditFloatDlg& prompt) override;
+  bool ChooseBinomialTotal(models::BinomialTotalDlg& dialog) override;
+  void ApproveContourLevels(models::ContourLevelsDlg& dialog) override;
 
  private:
   grapher::UserMessages& messages_;

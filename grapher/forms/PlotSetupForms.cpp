@@ -32,7 +32,7 @@ int CurrentRow(const QListWidget* list) {
 
 }  // namespace
 
-SimpleSetupForm::SimpleSetupForm(grapher::CSimpleSetupDlg& model, bool showTips, QWidget* parent)
+SimpleSetupForm::SimpleSetupForm(grapher::SimpleSetupDlg& model, bool showTips, QWidget* parent)
     : QDialog(parent), model_(model) {
   setWindowTitle(tr("Create Simple Diagram"));
   auto* layout = new QHBoxLayout(this);
@@ -48,7 +48,7 @@ SimpleSetupForm::SimpleSetupForm(grapher::CSimpleSetupDlg& model, bool showTips,
                             "Creates diagram showing relation among the explanatory (env.) variables",
                             "Creates diagram showing similarity of samples in their composition",
                             "This diagram is useful only if the size of your data is rather small"};
-  for (int t = 0; t < grapher::CSimpleSetupDlg::kTypeCount; ++t) {
+  for (int t = 0; t < grapher::SimpleSetupDlg::kTypeCount; ++t) {
     types_[t] = new QRadioButton(QString::fromLatin1(typeTexts[t]));
     Tip(types_[t], showTips, typeTips[t]);
     types_[t]->setEnabled(model.IsTypeEnabled(t));
@@ -61,7 +61,7 @@ SimpleSetupForm::SimpleSetupForm(grapher::CSimpleSetupDlg& model, bool showTips,
   const char* axesTips[] = {"Plot second ordination axis in vertical direction and first axis horizontally",
                             "Plot first ordination axis in horizontal direction and third axis vertically",
                             "Plot third ordination axis horizontally against second ordination axis"};
-  for (int a = 0; a < grapher::CSimpleSetupDlg::kAxesCount; ++a) {
+  for (int a = 0; a < grapher::SimpleSetupDlg::kAxesCount; ++a) {
     axes_[a] = new QRadioButton(QString::fromLatin1(axesTexts[a]));
     Tip(axes_[a], showTips, axesTips[a]);
     axes_[a]->setEnabled(model.IsAxesEnabled(a));
@@ -78,14 +78,14 @@ SimpleSetupForm::SimpleSetupForm(grapher::CSimpleSetupDlg& model, bool showTips,
 }
 
 void SimpleSetupForm::accept() {
-  for (int t = 0; t < grapher::CSimpleSetupDlg::kTypeCount; ++t)
+  for (int t = 0; t < grapher::SimpleSetupDlg::kTypeCount; ++t)
     if (types_[t]->isChecked()) model_.itemTypes = t;
-  for (int a = 0; a < grapher::CSimpleSetupDlg::kAxesCount; ++a)
+  for (int a = 0; a < grapher::SimpleSetupDlg::kAxesCount; ++a)
     if (axes_[a]->isChecked()) model_.axes = a;
   QDialog::accept();
 }
 
-TBiplotOptionsForm::TBiplotOptionsForm(grapher::CTBiplotOptionsDlg& model, bool showTips, QWidget* parent)
+TBiplotOptionsForm::TBiplotOptionsForm(grapher::TBiplotOptionsDlg& model, bool showTips, QWidget* parent)
     : QDialog(parent),
       model_(model),
       list_(new QListWidget),
@@ -113,7 +113,7 @@ void TBiplotOptionsForm::accept() {
   QDialog::accept();
 }
 
-SpecRespForm::SpecRespForm(grapher::CSpecRespDlg& model, bool showTips, QWidget* parent)
+SpecRespForm::SpecRespForm(grapher::SpecRespDlg& model, bool showTips, QWidget* parent)
     : QDialog(parent),
       model_(model),
       env_(new QListWidget),
@@ -207,7 +207,7 @@ SpecRespForm::SpecRespForm(grapher::CSpecRespDlg& model, bool showTips, QWidget*
 // The lists and buttons as the model has them; the lists' own signals are ignored meanwhile.
 void SpecRespForm::Show() {
   showing_ = true;
-  const bool byAxis = model_.Predictor() == grapher::CSpecRespDlg::kAxis;
+  const bool byAxis = model_.Predictor() == grapher::SpecRespDlg::kAxis;
   predictors_[byAxis ? 0 : 1]->setChecked(true);
   predictors_[1]->setEnabled(model_.HasEnvironmentalVariables());
   axes_->setEnabled(byAxis);
@@ -226,9 +226,9 @@ void SpecRespForm::accept() {
   QDialog::accept();
 }
 
-AttrPlotOptionsForm::AttrPlotOptionsForm(grapher::CAttrPlotOptionsDlg& model, bool showTips, QWidget* parent)
+AttrPlotOptionsForm::AttrPlotOptionsForm(grapher::AttrPlotOptionsDlg& model, bool showTips, QWidget* parent)
     : QDialog(parent), model_(model), tree_(new QTreeWidget) {
-  using D = grapher::CAttrPlotOptionsDlg;
+  using D = grapher::AttrPlotOptionsDlg;
   setWindowTitle(tr("Attribute Plot Options"));
   auto* layout = new QGridLayout(this);
   tree_->setHeaderHidden(true);
@@ -311,13 +311,13 @@ void AttrPlotOptionsForm::Update() {
     if (labelling_[i]->isChecked()) model_.labelling = i;
     if (methods_[i]->isChecked()) model_.method = i;
   }
-  for (int c = 0; c < grapher::CAttrPlotOptionsDlg::kChecks; ++c) checks_[c]->setEnabled(model_.IsCheckEnabled(c));
+  for (int c = 0; c < grapher::AttrPlotOptionsDlg::kChecks; ++c) checks_[c]->setEnabled(model_.IsCheckEnabled(c));
   buttons_->button(QDialogButtonBox::Ok)->setEnabled(model_.CanAccept());
 }
 
 void AttrPlotOptionsForm::accept() {
   Update();
-  for (int c = 0; c < grapher::CAttrPlotOptionsDlg::kChecks; ++c) model_.checks[c] = checks_[c]->isChecked();
+  for (int c = 0; c < grapher::AttrPlotOptionsDlg::kChecks; ++c) model_.checks[c] = checks_[c]->isChecked();
   QDialog::accept();
 }
 

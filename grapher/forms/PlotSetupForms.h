@@ -19,33 +19,33 @@ namespace gradplot {
 
 class SimpleSetupForm : public QDialog {
  public:
-  SimpleSetupForm(grapher::CSimpleSetupDlg& model, bool showTips, QWidget* parent = nullptr);
+  SimpleSetupForm(grapher::SimpleSetupDlg& model, bool showTips, QWidget* parent = nullptr);
   QRadioButton* Type(int type) const { return types_[type]; }
   QRadioButton* Axes(int axes) const { return axes_[axes]; }
   void accept() override;
 
  private:
-  grapher::CSimpleSetupDlg& model_;
-  std::array<QRadioButton*, grapher::CSimpleSetupDlg::kTypeCount> types_{};
-  std::array<QRadioButton*, grapher::CSimpleSetupDlg::kAxesCount> axes_{};
+  grapher::SimpleSetupDlg& model_;
+  std::array<QRadioButton*, grapher::SimpleSetupDlg::kTypeCount> types_{};
+  std::array<QRadioButton*, grapher::SimpleSetupDlg::kAxesCount> axes_{};
 };
 
 class TBiplotOptionsForm : public QDialog {
  public:
-  TBiplotOptionsForm(grapher::CTBiplotOptionsDlg& model, bool showTips, QWidget* parent = nullptr);
+  TBiplotOptionsForm(grapher::TBiplotOptionsDlg& model, bool showTips, QWidget* parent = nullptr);
   QListWidget* Variables() const { return list_; }
   QCheckBox* Symbols() const { return symbols_; }
   void accept() override;
 
  private:
-  grapher::CTBiplotOptionsDlg& model_;
+  grapher::TBiplotOptionsDlg& model_;
   QListWidget* list_;
   QCheckBox* symbols_;
 };
 
 class SpecRespForm : public QDialog {
  public:
-  SpecRespForm(grapher::CSpecRespDlg& model, bool showTips, QWidget* parent = nullptr);
+  SpecRespForm(grapher::SpecRespDlg& model, bool showTips, QWidget* parent = nullptr);
   QListWidget* Axes() const { return axes_; }
   QListWidget* Environmental() const { return env_; }
   QListWidget* Species() const { return species_; }
@@ -57,7 +57,7 @@ class SpecRespForm : public QDialog {
  private:
   void Show();
 
-  grapher::CSpecRespDlg& model_;
+  grapher::SpecRespDlg& model_;
   QListWidget* env_;
   QListWidget* axes_;
   QListWidget* species_;
@@ -70,7 +70,7 @@ class SpecRespForm : public QDialog {
 
 class AttrPlotOptionsForm : public QDialog {
  public:
-  AttrPlotOptionsForm(grapher::CAttrPlotOptionsDlg& model, bool showTips, QWidget* parent = nullptr);
+  AttrPlotOptionsForm(grapher::AttrPlotOptionsDlg& model, bool showTips, QWidget* parent = nullptr);
   QTreeWidget* Tree() const { return tree_; }
   QRadioButton* Labelling(int code) const { return labelling_[code]; }
   QRadioButton* Method(int method) const { return methods_[method]; }
@@ -80,11 +80,11 @@ class AttrPlotOptionsForm : public QDialog {
  private:
   void Update();
 
-  grapher::CAttrPlotOptionsDlg& model_;
+  grapher::AttrPlotOptionsDlg& model_;
   QTreeWidget* tree_;
   std::array<QRadioButton*, 4> labelling_{};
   std::array<QRadioButton*, 4> methods_{};
-  std::array<QCheckBox*, grapher::CAttrPlotOptionsDlg::kChecks> checks_{};
+  std::array<QCheckBox*, grapher::AttrPlotOptionsDlg::kChecks> checks_{};
   QDialogButtonBox* buttons_;
 };
 

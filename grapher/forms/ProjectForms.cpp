@@ -30,7 +30,7 @@
 
 namespace gradplot {
 
-ImportClipboardForm::ImportClipboardForm(grapher::CImportClipboardDlg& model, QWidget* parent)
+ImportClipboardForm::ImportClipboardForm(grapher::ImportClipboardDlg& model, QWidget* parent)
     : QDialog(parent), model_(model) {
   setWindowTitle(tr("Import data from Clipboard"));
   auto* layout = new QGridLayout(this);
@@ -97,7 +97,7 @@ void ImportClipboardForm::accept() {
   if (model_.OnImport()) QDialog::accept();
 }
 
-ImportPRCForm::ImportPRCForm(grapher::CImportPRCDlg& model, QWidget* parent)
+ImportPRCForm::ImportPRCForm(grapher::ImportPRCDlg& model, QWidget* parent)
     : QDialog(parent), model_(model), list_(new QListWidget(this)),
       curves_(new platform::NumberEdit(1, std::max(1, model.GetMostCurves()), this)), path_(new QLineEdit(this)) {
   setWindowTitle(tr("Create PRC Scores"));
@@ -175,7 +175,7 @@ LogView::~LogView() {
   if (log_) log_->SetEntryAdded(nullptr);
 }
 
-void LogView::Show(grapher::CLogDoc& log) {
+void LogView::Show(grapher::LogDoc& log) {
   if (log_ && log_ != &log) log_->SetEntryAdded(nullptr);
   log_ = &log;
   clear();

@@ -28,13 +28,13 @@ namespace gradplot {
 
 class ImportClipboardForm : public QDialog {
  public:
-  ImportClipboardForm(grapher::CImportClipboardDlg& model, QWidget* parent = nullptr);
+  ImportClipboardForm(grapher::ImportClipboardDlg& model, QWidget* parent = nullptr);
   void accept() override;
 
  private:
   void UpdateButtons();
 
-  grapher::CImportClipboardDlg& model_;
+  grapher::ImportClipboardDlg& model_;
   QRadioButton* types_[4];
   QCheckBox* index_;
   QListWidget* names_;
@@ -44,14 +44,14 @@ class ImportClipboardForm : public QDialog {
 
 class ImportPRCForm : public QDialog {
  public:
-  ImportPRCForm(grapher::CImportPRCDlg& model, QWidget* parent = nullptr);
+  ImportPRCForm(grapher::ImportPRCDlg& model, QWidget* parent = nullptr);
   QListWidget* List() const { return list_; }
   platform::NumberEdit* Curves() const { return curves_; }
   QLineEdit* LogPath() const { return path_; }
   void accept() override;
 
  private:
-  grapher::CImportPRCDlg& model_;
+  grapher::ImportPRCDlg& model_;
   QListWidget* list_;
   platform::NumberEdit* curves_;
   QLineEdit* path_;
@@ -64,7 +64,7 @@ class LogView : public QTextEdit {
  public:
   explicit LogView(QWidget* parent = nullptr);
   ~LogView() override;
-  void Show(grapher::CLogDoc& log);
+  void Show(grapher::LogDoc& log);
   void Append(const grapher::LogEntry& entry);
 
   void Cut();
@@ -92,7 +92,7 @@ class LogView : public QTextEdit {
   std::pair<std::size_t, std::size_t> Selection() const;
   void Redisplay(int caret);
 
-  grapher::CLogDoc* log_ = nullptr;
+  grapher::LogDoc* log_ = nullptr;
   QAction* cut_;
   QAction* copy_;
   QAction* paste_;

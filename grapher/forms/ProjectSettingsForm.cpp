@@ -24,9 +24,9 @@
 namespace gradplot {
 namespace {
 
-using grapher::CInclusionRules2Page;
-using grapher::CInclusionRulesPage;
-using grapher::CProjectSettingsSheet;
+using grapher::InclusionRules2Page;
+using grapher::InclusionRulesPage;
+using grapher::ProjectSettingsSheet;
 
 QCheckBox* Check(QWidget* parent, const QString& text, bool& value, const QString& tip,
                  const std::function<void()>& changed = {}) {
@@ -59,7 +59,7 @@ std::vector<QRadioButton*> Radios(QWidget* parent, QLayout* layout, const QStrin
 
 }  // namespace
 
-ProjectSettingsForm::ProjectSettingsForm(CProjectSettingsSheet& sheet, grapher::UserMessages& messages,
+ProjectSettingsForm::ProjectSettingsForm(ProjectSettingsSheet& sheet, grapher::UserMessages& messages,
                                          LegendDefaults legendDefaults, QWidget* parent)
     : QDialog(parent), sheet_(sheet), messages_(messages), legendDefaults_(std::move(legendDefaults)),
       frame_(new SheetFrame(tabs_, this)) {
@@ -73,7 +73,7 @@ ProjectSettingsForm::ProjectSettingsForm(CProjectSettingsSheet& sheet, grapher::
     sheet_.OnPageShown(page);
     Recount();
   };
-  const int start = std::clamp(CProjectSettingsSheet::RememberedPage(), 0, CProjectSettingsSheet::kPages - 1);
+  const int start = std::clamp(ProjectSettingsSheet::RememberedPage(), 0, ProjectSettingsSheet::kPages - 1);
   tabs_.RequestSelect(start);
   frame_->Sync();
   sheet_.OnPageShown(start);
@@ -92,7 +92,7 @@ QWidget* ProjectSettingsForm::MakeContents() {
   auto& c = sheet_.contents;
   auto* layout = new QGridLayout(page);
   auto* axes = new QComboBox(page);
-  for (const std::string& name : grapher::CContentsPage::AxisPairNames()) axes->addItem(platform::displayText(name));
+  for (const std::string& name : grapher::ContentsPage::AxisPairNames()) axes->addItem(platform::displayText(name));
   axes->setCurrentIndex(c.axisPair);
   axes->setToolTip(tr("Select which ordination axes are plotted in horizontal and vertical direction"));
   connect(axes, &QComboBox::activated, this, [this](int index) { sheet_.SetAxisPair(index); });
@@ -157,7 +157,7 @@ QWidget* ProjectSettingsForm::MakeContents() {
   const QString kinds[] = {tr("Env. variables"), tr("Supplem. variables")};
   for (int k = 0; k < 2; ++k) {
     auto* display = new QComboBox(attribute);
-    for (const std::string& name : grapher::CContentsPage::AttributeDisplayNames())
+    for (const std::string& name : grapher::ContentsPage::AttributeDisplayNames())
       display->addItem(platform::displayText(name));
     // A stored value outside the list shows no entry and is kept unless one is chosen.
     display->setCurrentIndex(c.attributeDisplay[static_cast<std::size_t>(k)]);
@@ -210,18 +210,18 @@ QWidget* ProjectSettingsForm::MakeAppearance() {
   auto* legend = new QGroupBox(tr("Legend"), page);
   auto* legendLayout = new QGridLayout(legend);
   auto* position = new QListWidget(legend);
-  for (const std::string& name : grapher::CAppearancePage::PositionNames()) position->addItem(platform::displayText(name));
+  for (const std::string& name : grapher::AppearancePage::PositionNames()) position->addItem(platform::displayText(name));
   position->setCurrentRow(a.legendPosition);
   position->setToolTip(tr("Edge of the graph at which the legend area is aligned"));
   position->setMaximumHeight(position->sizeHintForRow(0) * 4 + 2 * position->frameWidth() + 4);
   connect(position, &QListWidget::currentRowChanged, this, [this](int row) { sheet_.appearance.legendPosition = row; });
   auto* sections = new QComboBox(legend);
-  for (const std::string& name : grapher::CAppearancePage::SectionsLayoutNames()) sections->addItem(platform::displayText(name));
+  for (const std::string& name : grapher::AppearancePage::SectionsLayoutNames()) sections->addItem(platform::displayText(name));
   sections->setCurrentIndex(a.sectionsLayout);
   sections->setToolTip(tr("Specify layout for sections corresponding do different kinds of items"));
   connect(sections, &QComboBox::activated, this, [this](int i) { sheet_.appearance.sectionsLayout = i; });
   auto* items = new QComboBox(legend);
-  for (const std::string& name : grapher::CAppearancePage::ItemsLayoutNames()) items->addItem(platform::displayText(name));
+  for (const std::string& name : grapher::AppearancePage::ItemsLayoutNames()) items->addItem(platform::displayText(name));
   items->setCurrentIndex(a.itemsLayout);
   items->setToolTip(tr("Layout of items within individual sections and presence of section labels"));
   connect(items, &QComboBox::activated, this, [this](int i) { sheet_.appearance.itemsLayout = i; });
@@ -230,8 +230,8 @@ QWidget* ProjectSettingsForm::MakeAppearance() {
   sectionsWrap_->setToolTip(tr("How many sections are in a row (for horizontal layout) or in one column?"));
   itemsWrap_->setToolTip(tr("How many items are in a row (for horizontal section layout) or in one column?"));
   for (auto [edit, which, value, most] :
-       {std::tuple{sectionsWrap_, grapher::CAppearancePage::kSectionsWrap, &a.sectionsWrap, 8},
-        std::tuple{itemsWrap_, grapher::CAppearancePage::kItemsWrap, &a.itemsWrap, 32}}) {
+       {std::tuple{sectionsWrap_, grapher::AppearancePage::kSectionsWrap, &a.sectionsWrap, 8},
+        std::tuple{itemsWrap_, grapher::AppearancePage::kItemsWrap, &a.itemsWrap, 32}}) {
     edit->SetEditWidth(3);
     edit->SetText(std::to_string(*value));
     edit->typed = [&a, which = which](const std::string& text) { a.TypeWrap(which, text); };
@@ -285,21 +285,21 @@ QWidget* ProjectSettingsForm::MakeRules() {
 
   const auto recount = [this] { Recount(); };
   // One kind's fit, lower-axis and weight controls; refreshers enable them as the data allow.
-  auto kind = [&](CInclusionRulesPage::Ranges& ranges, bool samples, int column) {
+  auto kind = [&](InclusionRulesPage::Ranges& ranges, bool samples, int column) {
     const QString who = samples ? tr("sample") : tr("species");
     // The kind's percentage edits; after a typed or stepped value the others show what followed.
-    auto edits = std::make_shared<std::array<SpinEdit*, CInclusionRulesPage::kPercentages>>();
+    auto edits = std::make_shared<std::array<SpinEdit*, InclusionRulesPage::kPercentages>>();
     auto showOthers = [&ranges, edits](int typed) {
-      for (int w = 0; w < CInclusionRulesPage::kPercentages; ++w)
+      for (int w = 0; w < InclusionRulesPage::kPercentages; ++w)
         if (w != typed)
-          (*edits)[w]->SetText(std::to_string(ranges.*CInclusionRulesPage::Member(CInclusionRulesPage::Percentage(w))));
+          (*edits)[w]->SetText(std::to_string(ranges.*InclusionRulesPage::Member(InclusionRulesPage::Percentage(w))));
     };
-    auto percent = [this, &r, &ranges, samples, edits, showOthers](QWidget* box, CInclusionRulesPage::Percentage which,
+    auto percent = [this, &r, &ranges, samples, edits, showOthers](QWidget* box, InclusionRulesPage::Percentage which,
                                                                     const QString& tip) {
       auto* edit = new SpinEdit(box);
       edit->SetEditWidth(3);
       edit->setToolTip(tip);
-      edit->SetText(std::to_string(ranges.*CInclusionRulesPage::Member(which)));
+      edit->SetText(std::to_string(ranges.*InclusionRulesPage::Member(which)));
       (*edits)[which] = edit;
       edit->typed = [this, &r, samples, which, showOthers](const std::string& text) {
         r.TypePercentage(samples, which, text);
@@ -307,7 +307,7 @@ QWidget* ProjectSettingsForm::MakeRules() {
         Recount();
       };
       edit->stepped = [this, &r, &ranges, edit, samples, which, showOthers](int step) {
-        const std::string text = std::to_string(std::clamp(ranges.*CInclusionRulesPage::Member(which) + step, 0, 100));
+        const std::string text = std::to_string(std::clamp(ranges.*InclusionRulesPage::Member(which) + step, 0, 100));
         edit->SetText(text);
         r.TypePercentage(samples, which, text);
         showOthers(which);
@@ -318,22 +318,22 @@ QWidget* ProjectSettingsForm::MakeRules() {
     auto* fit = new QGroupBox(samples ? tr("Samples Fit Range") : tr("Species Fit Range"), page);
     auto* fitLayout = new QHBoxLayout(fit);
     fitLayout->addWidget(new QLabel(tr("From:"), fit));
-    fitLayout->addWidget(percent(fit, CInclusionRulesPage::kFitFrom,
+    fitLayout->addWidget(percent(fit, InclusionRulesPage::kFitFrom,
                                  tr("Minimum fit on scale 0 to 100 a %1 must have to pass").arg(who)));
     fitLayout->addWidget(new QLabel(tr("To:"), fit));
-    fitLayout->addWidget(percent(fit, CInclusionRulesPage::kFitTo,
+    fitLayout->addWidget(percent(fit, InclusionRulesPage::kFitTo,
                                  tr("Maximum fit on scale 0 to 100 a %1 must have to pass").arg(who)));
     auto* axis = new QGroupBox(samples ? tr("Lower Axis Minimum Fit: Samples") : tr("Lower Axis Minimum Fit: Species"), page);
     auto* axisLayout = new QHBoxLayout(axis);
-    axisLayout->addWidget(percent(axis, CInclusionRulesPage::kMinAxisFit,
+    axisLayout->addWidget(percent(axis, InclusionRulesPage::kMinAxisFit,
                                   tr("Minimum fit in respect to horizontal axis a %1 must have to pass").arg(who)));
     auto* weight = new QGroupBox(samples ? tr("Samples Weight Range") : tr("Species Weight Range"), page);
     auto* weightLayout = new QHBoxLayout(weight);
     weightLayout->addWidget(new QLabel(tr("From:"), weight));
-    weightLayout->addWidget(percent(weight, CInclusionRulesPage::kWeightFrom,
+    weightLayout->addWidget(percent(weight, InclusionRulesPage::kWeightFrom,
                                     tr("Minimum weight a %1 must have to pass (highest weight is set to 100)").arg(who)));
     weightLayout->addWidget(new QLabel(tr("To:"), weight));
-    weightLayout->addWidget(percent(weight, CInclusionRulesPage::kWeightTo,
+    weightLayout->addWidget(percent(weight, InclusionRulesPage::kWeightTo,
                                     tr("Maximum weight a %1 must have to pass (highest weight is set to 100)").arg(who)));
     layout->addWidget(fit, 1, column);
     layout->addWidget(axis, 2, column);
@@ -391,22 +391,22 @@ QWidget* ProjectSettingsForm::MakeRules2() {
 
   struct Rule {
     QString title;
-    CInclusionRules2Page::Rule rule;
+    InclusionRules2Page::Rule rule;
     bool correlations;
     bool environmental;
     QString fromTip, toTip;
   };
   const Rule rules[] = {
-      {tr("Env. Variables T-Values Outside of Range:"), CInclusionRules2Page::kEnvTValues, false, true,
+      {tr("Env. Variables T-Values Outside of Range:"), InclusionRules2Page::kEnvTValues, false, true,
        tr("Minimum value of exclusion interval for T-values of env. variables"),
        tr("Upper value of exclusion interval for T-values of env. variables")},
-      {tr("Env. Variables Correlations Outside of Range:"), CInclusionRules2Page::kEnvCorrelations, true, true,
+      {tr("Env. Variables Correlations Outside of Range:"), InclusionRules2Page::kEnvCorrelations, true, true,
        tr("Minimum value of exclusion interval for correl. of env. variables with axes"),
        tr("Maximum value of exclusion interval for correl. of env. variables with axes")},
-      {tr("Supplem. Variables T-Values Outside of Range:"), CInclusionRules2Page::kSupplTValues, false, false,
+      {tr("Supplem. Variables T-Values Outside of Range:"), InclusionRules2Page::kSupplTValues, false, false,
        tr("Minimum value of exclusion interval for T-values of supplem. variables"),
        tr("Upper value of exclusion interval for T-values of supplem. variables")},
-      {tr("Supplem. Variables Correlations Outside of Range:"), CInclusionRules2Page::kSupplCorrelations, true,
+      {tr("Supplem. Variables Correlations Outside of Range:"), InclusionRules2Page::kSupplCorrelations, true,
        false, tr("Minimum value of exclusion interval for correl. of suppl. variables with axes"),
        tr("Maximum value of exclusion interval for correl. of suppl. variables with axes")}};
   int row = 1;
@@ -421,17 +421,17 @@ QWidget* ProjectSettingsForm::MakeRules2() {
       // Loaded values in the general format; the page's own writes in its format.
       const float& value = r.Limits(rule.rule)[static_cast<std::size_t>(end)];
       edit->SetText(platform::bytesOf(QString::number(value, 'g', 6)));
-      const CInclusionRules2Page::Rule which = rule.rule;
+      const InclusionRules2Page::Rule which = rule.rule;
       edit->typed = [this, &r, which, end](const std::string& text) {
         r.Type(which, end, text);
         Recount();
       };
       edit->stepped = [this, &r, edit, &value, which, end](int step) {
-        const auto& scale = CInclusionRules2Page::Scale(which);
-        const int position = CInclusionRules2Page::SpinPosition(value, scale) + step;
+        const auto& scale = InclusionRules2Page::Scale(which);
+        const int position = InclusionRules2Page::SpinPosition(value, scale) + step;
         const float proposed = static_cast<float>(position) / static_cast<float>(scale.scale);
         if (proposed < scale.minimum || proposed > scale.maximum) return;
-        const std::string text = CInclusionRules2Page::FormatEdit(proposed, scale);
+        const std::string text = InclusionRules2Page::FormatEdit(proposed, scale);
         edit->SetText(text);
         r.Type(which, end, text);
         Recount();
@@ -461,17 +461,17 @@ void ProjectSettingsForm::Recount() {
 
 bool ProjectSettingsForm::ValidatePage(int page) {
   std::string message;
-  if (page == CProjectSettingsSheet::kAppearance) sheet_.appearance.Validate(message);
-  if (page == CProjectSettingsSheet::kInclusionRules) message = sheet_.rules.Validate().value_or("");
-  if (page == CProjectSettingsSheet::kInclusionRules2) message = sheet_.rules2.Validate().value_or("");
+  if (page == ProjectSettingsSheet::kAppearance) sheet_.appearance.Validate(message);
+  if (page == ProjectSettingsSheet::kInclusionRules) message = sheet_.rules.Validate().value_or("");
+  if (page == ProjectSettingsSheet::kInclusionRules2) message = sheet_.rules2.Validate().value_or("");
   if (message.empty()) return true;
   messages_.Show(message, grapher::UserMessages::Icon::Exclamation, 0);
   return false;
 }
 
 void ProjectSettingsForm::accept() {
-  for (const int page : {int(CProjectSettingsSheet::kAppearance), int(CProjectSettingsSheet::kInclusionRules),
-                         int(CProjectSettingsSheet::kInclusionRules2)}) {
+  for (const int page : {int(ProjectSettingsSheet::kAppearance), int(ProjectSettingsSheet::kInclusionRules),
+                         int(ProjectSettingsSheet::kInclusionRules2)}) {
     if (ValidatePage(page)) continue;
     tabs_.RequestSelect(page);
     frame_->Sync();

@@ -22,10 +22,10 @@ class ProjectSettingsForm : public QDialog {
  public:
   using LegendDefaults = std::function<void(bool insertLegend, int legendPosition)>;
 
-  ProjectSettingsForm(grapher::CProjectSettingsSheet& sheet, grapher::UserMessages& messages,
+  ProjectSettingsForm(grapher::ProjectSettingsSheet& sheet, grapher::UserMessages& messages,
                       LegendDefaults legendDefaults, QWidget* parent = nullptr);
   SheetFrame* Frame() const { return frame_; }
-  graph::CTabStrip& Tabs() { return tabs_; }
+  graph::TabStrip& Tabs() { return tabs_; }
   QLabel* SampleCount() const { return sampleCount_; }
   QLabel* SpeciesCount() const { return speciesCount_; }
   QLabel* EnvironmentalCount() const { return envCount_; }
@@ -44,10 +44,10 @@ class ProjectSettingsForm : public QDialog {
   // False, with the message shown, while a page holds a value OK must refuse.
   bool ValidatePage(int page);
 
-  grapher::CProjectSettingsSheet& sheet_;
+  grapher::ProjectSettingsSheet& sheet_;
   grapher::UserMessages& messages_;
   LegendDefaults legendDefaults_;
-  graph::CTabStrip tabs_{grapher::CProjectSettingsSheet::kPages};
+  graph::TabStrip tabs_{grapher::ProjectSettingsSheet::kPages};
   SheetFrame* frame_;
   QLabel* speciesCount_ = nullptr;
   QLabel* sampleCount_ = nullptr;

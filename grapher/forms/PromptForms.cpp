@@ -13,7 +13,7 @@
 #include "forms/QtUserMessages.h"
 
 namespace gradplot {
-EditFloatForm::EditFloatForm(grapher::CEditFloatDlg& model, QWidget* parent)
+EditFloatForm::EditFloatForm(grapher::EditFloatDlg& model, QWidget* parent)
     : QDialog(parent), model_(model), edit_(new QLineEdit(this)) {
   setWindowTitle(model.GetTitle().empty() ? tr("Edit Value") : platform::displayText(model.GetTitle()));
   auto* layout = new QGridLayout(this);
@@ -43,14 +43,14 @@ void EditFloatForm::accept() {
   QDialog::accept();
 }
 
-EditTextForm::EditTextForm(grapher::CEditTextDlg& model, QWidget* parent)
+EditTextForm::EditTextForm(grapher::EditTextDlg& model, QWidget* parent)
     : QDialog(parent), model_(model), edit_(new QLineEdit(this)) {
   setWindowTitle(model.GetTitle().empty() ? tr("Edit text") : platform::displayText(model.GetTitle()));
   auto* layout = new QVBoxLayout(this);
   auto* prompt = new QLabel(platform::displayText(model.GetPrompt()), this);
   prompt->setToolTip(tr("Change the text here"));
   layout->addWidget(prompt);
-  edit_->setMaxLength(static_cast<int>(grapher::CEditTextDlg::kMostCharacters));
+  edit_->setMaxLength(static_cast<int>(grapher::EditTextDlg::kMostCharacters));
   edit_->setText(platform::displayText(model.GetText()));
   edit_->setToolTip(tr("Change the text here"));
   layout->addWidget(edit_);
@@ -66,16 +66,16 @@ void EditTextForm::accept() {
   QDialog::accept();
 }
 
-void CCheckLB::AddItem(const QString& text, bool checked) {
+void CheckListWidget::AddItem(const QString& text, bool checked) {
   auto* item = new QListWidgetItem(text, this);
   item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
   item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
 }
 
-bool CCheckLB::IsChecked(int row) const { return item(row) && item(row)->checkState() == Qt::Checked; }
+bool CheckListWidget::IsChecked(int row) const { return item(row) && item(row)->checkState() == Qt::Checked; }
 
 bool PromptForText(QWidget* parent, std::string& text, const std::string& prompt, const std::string& title) {
-  grapher::CEditTextDlg model(text, prompt, title);
+  grapher::EditTextDlg model(text, prompt, title);
   EditTextForm form(model, parent);
   if (form.exec() != QDialog::Accepted) return false;
   text = model.GetText();

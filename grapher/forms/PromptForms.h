@@ -12,30 +12,30 @@ namespace gradplot {
 
 class EditFloatForm : public QDialog {
  public:
-  EditFloatForm(grapher::CEditFloatDlg& model, QWidget* parent = nullptr);
+  EditFloatForm(grapher::EditFloatDlg& model, QWidget* parent = nullptr);
   QLineEdit* Edit() const { return edit_; }
   void accept() override;
 
  private:
-  grapher::CEditFloatDlg& model_;
+  grapher::EditFloatDlg& model_;
   QLineEdit* edit_;
 };
 
 class EditTextForm : public QDialog {
  public:
-  EditTextForm(grapher::CEditTextDlg& model, QWidget* parent = nullptr);
+  EditTextForm(grapher::EditTextDlg& model, QWidget* parent = nullptr);
   QLineEdit* Edit() const { return edit_; }
   void accept() override;
 
  private:
-  grapher::CEditTextDlg& model_;
+  grapher::EditTextDlg& model_;
   QLineEdit* edit_;
 };
 
 // A list of names with check boxes.
-class CCheckLB : public QListWidget {
+class CheckListWidget : public QListWidget {
  public:
-  explicit CCheckLB(QWidget* parent = nullptr) : QListWidget(parent) {}
+  explicit CheckListWidget(QWidget* parent = nullptr) : QListWidget(parent) {}
   void AddItem(const QString& text, bool checked);
   bool IsChecked(int row) const;
 };

@@ -34,23 +34,23 @@ bool QtProjectDialogs::Run(const std::string& title, const std::string& prompt, 
   return true;
 }
 
-bool QtProjectDialogs::EditObjectsList(grapher::CObjectsList& list, grapher::CProjectDoc& project) {
+bool QtProjectDialogs::EditObjectsList(grapher::ObjectsList& list, grapher::ProjectDoc& project) {
   return EditMembers(list, project);
 }
 
-bool QtProjectDialogs::EditMembers(grapher::CObjectsList& list, const grapher::SelectionProject& project) {
+bool QtProjectDialogs::EditMembers(grapher::ObjectsList& list, const grapher::SelectionProject& project) {
   std::vector<int> items;
   std::vector<std::string> labels;
   grapher::ReadListItems(project, list, items, labels);
-  grapher::CObjectListChoice choice(items, labels, list);
+  grapher::ObjectListChoice choice(items, labels, list);
   ObjectListForm form(choice, list, parent_);
   if (form.exec() != QDialog::Accepted) return false;
   list.SetMembers(choice.Members());
   return true;
 }
 
-bool QtProjectDialogs::DefineGroupByRule(grapher::CObjectsGroup& group, const grapher::SelectionProject& project) {
-  grapher::CGroupRuleChoice choice(group, project);
+bool QtProjectDialogs::DefineGroupByRule(grapher::ObjectsGroup& group, const grapher::SelectionProject& project) {
+  grapher::GroupRuleChoice choice(group, project);
   ModifyGroupForm form(choice, messages_, parent_);
   return form.exec() == QDialog::Accepted;
 }
@@ -61,29 +61,29 @@ bool QtProjectDialogs::PromptText(std::string& text, const std::string& prompt, 
 
 bool QtProjectDialogs::AskYesNo(const std::string& text, int helpId) { return messages_.AskYesNo(text, helpId); }
 
-bool QtProjectDialogs::RunGroups(grapher::CProjectDoc& project, int itemType) {
+bool QtProjectDialogs::RunGroups(grapher::ProjectDoc& project, int itemType) {
   auto modified = [&project] { project.SetModified(); };
   std::unique_ptr<grapher::GroupList> list;
   if (itemType == 1)
-    list = std::make_unique<grapher::GroupListOf<grapher::CSamplesGroup>>(project.GetSampleGroups(), project.ChosenGroup(1));
+    list = std::make_unique<grapher::GroupListOf<grapher::SamplesGroup>>(project.GetSampleGroups(), project.ChosenGroup(1));
   else
-    list = std::make_unique<grapher::GroupListOf<grapher::CSpeciesGroup>>(project.GetSpeciesGroups(), project.ChosenGroup(0));
-  grapher::CGroupsManager manager(*list, project, itemType, *this, messages_, modified);
+    list = std::make_unique<grapher::GroupListOf<grapher::SpeciesGroup>>(project.GetSpeciesGroups(), project.ChosenGroup(0));
+  grapher::GroupsManager manager(*list, project, itemType, *this, messages_, modified);
   GroupsManagerForm form(manager, clipboard_, parent_);
   form.exec();
   return true;
 }
 
-bool QtProjectDialogs::RunClassifications(grapher::CProjectDoc& project, int itemType) {
+bool QtProjectDialogs::RunClassifications(grapher::ProjectDoc& project, int itemType) {
   if (itemType < 0 || itemType >= grapher::CProjectInfo::kItemTypes) return false;
-  std::vector<const grapher::CObjectsGroup*> groups;
+  std::vector<const grapher::ObjectsGroup*> groups;
   if (itemType == 1)
     for (const auto& g : project.GetSampleGroups()) groups.push_back(g.get());
   if (itemType == 0)
     for (const auto& g : project.GetSpeciesGroups()) groups.push_back(g.get());
   auto& info = project.GetInfo();
   const bool fromData = grapher::HasImportedVariablesOf(project.GetImportedCollection(), itemType);
-  grapher::CClassificationsManager manager(info.classifications[static_cast<std::size_t>(itemType)],
+  grapher::ClassificationsManager manager(info.classifications[static_cast<std::size_t>(itemType)],
                                            info.currentClassification[static_cast<std::size_t>(itemType)], itemType,
                                            project, groups, fromData, *this, messages_, [&project] { project.SetModified(); });
   project_ = &project;
@@ -95,7 +95,7 @@ bool QtProjectDialogs::RunClassifications(grapher::CProjectDoc& project, int ite
 
 bool QtProjectDialogs::ClassifyFromData(grapher::CClassInfo& classes, int itemType) {
   if (!project_) return false;
-  grapher::CClassifyFromData model(*project_, itemType, &project_->GetImportedCollection(), &project_->GetImportedPairs());
+  grapher::ClassifyFromDataDlg model(*project_, itemType, &project_->GetImportedCollection(), &project_->GetImportedPairs());
   ClassifyFromDataForm form(model, classes, messages_, parent_);
   return form.exec() == QDialog::Accepted;
 }
@@ -103,7 +103,7 @@ bool QtProjectDialogs::ClassifyFromData(grapher::CClassInfo& classes, int itemTy
 bool QtProjectDialogs::ClassifyByHand(grapher::CClassInfo& classes, const std::vector<std::string>& labels) {
   std::vector<int> numbers;
   for (std::size_t i = 0; i < labels.size(); ++i) numbers.push_back(static_cast<int>(i) + 1);
-  grapher::CManualClassification model(classes);
+  grapher::ManualClassification model(classes);
   ManualClassifyForm form(model, classes, numbers, labels, messages_, parent_);
   return form.exec() == QDialog::Accepted;
 }
@@ -113,7 +113,7 @@ int QtProjectDialogs::ChooseGroup(const std::vector<std::string>& names) {
   return form.exec() == QDialog::Accepted ? form.Chosen() : -1;
 }
 
-bool QtProjectDialogs::RunSeriesCollections(grapher::CProjectDoc& project, int itemType) {
+bool QtProjectDialogs::RunSeriesCollections(grapher::ProjectDoc& project, int itemType) {
   if (itemType < 0 || itemType >= grapher::CProjectInfo::kItemTypes) return false;
   std::vector<int> numbers;
   std::vector<std::string> labels;
@@ -126,7 +126,7 @@ bool QtProjectDialogs::RunSeriesCollections(grapher::CProjectDoc& project, int i
     names.push_back(c->GetName());
   }
   QtSeriesEnvironment environment(parent_, numbers, labels, names, messages_, [&project] { project.SetModified(); });
-  grapher::CSeriesCollectionsDlg model(info.seriesCollections[static_cast<std::size_t>(itemType)],
+  grapher::SeriesCollectionsDlg model(info.seriesCollections[static_cast<std::size_t>(itemType)],
                                        info.currentSeries[static_cast<std::size_t>(itemType)], itemType, numbers,
                                        classifications, environment, messages_);
   SeriesCollectionsForm form(model, parent_);
@@ -134,17 +134,17 @@ bool QtProjectDialogs::RunSeriesCollections(grapher::CProjectDoc& project, int i
   return true;
 }
 
-bool QtProjectDialogs::RunImportPRC(grapher::CImportPRCDlg& dialog) {
+bool QtProjectDialogs::RunImportPRC(grapher::ImportPRCDlg& dialog) {
   ImportPRCForm form(dialog, parent_);
   return form.exec() == QDialog::Accepted;
 }
 
-bool QtProjectDialogs::RunImportClipboard(grapher::CImportClipboardDlg& dialog) {
+bool QtProjectDialogs::RunImportClipboard(grapher::ImportClipboardDlg& dialog) {
   ImportClipboardForm form(dialog, parent_);
   return form.exec() == QDialog::Accepted;
 }
 
-bool QtProjectDialogs::RunDeleteImport(grapher::CDeleteImportDlg& dialog) {
+bool QtProjectDialogs::RunDeleteImport(grapher::DeleteImportDlg& dialog) {
   DeleteImportForm form(dialog, parent_);
   return form.exec() == QDialog::Accepted;
 }
@@ -165,11 +165,11 @@ void QtProjectDialogs::RefreshTreeView() {
   if (refreshTree_) refreshTree_();
 }
 
-bool QtProjectDialogs::RunProjectSettings(grapher::CProjectDoc& project, std::function<void(bool, int)> legendDefaults) {
-  std::vector<const grapher::CObjectsGroup*> species, samples;
+bool QtProjectDialogs::RunProjectSettings(grapher::ProjectDoc& project, std::function<void(bool, int)> legendDefaults) {
+  std::vector<const grapher::ObjectsGroup*> species, samples;
   for (const auto& g : project.GetSpeciesGroups()) species.push_back(g.get());
   for (const auto& g : project.GetSampleGroups()) samples.push_back(g.get());
-  grapher::CProjectSettingsSheet sheet(project.GetInfo().settings, project, project.GetConInfo().analysisType,
+  grapher::ProjectSettingsSheet sheet(project.GetInfo().settings, project, project.GetConInfo().analysisType,
                                        {species, &project.ChosenGroup(0)}, {samples, &project.ChosenGroup(1)});
   ProjectSettingsForm form(sheet, messages_, std::move(legendDefaults), parent_);
   if (form.exec() != QDialog::Accepted) return false;

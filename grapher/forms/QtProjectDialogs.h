@@ -15,7 +15,7 @@
 class QWidget;
 
 namespace grapher {
-class CProjectDoc;
+class ProjectDoc;
 }
 
 namespace gradplot {
@@ -38,20 +38,20 @@ class QtProjectDialogs : public grapher::ProjectDialogs,
   bool Run(const std::string& title, const std::string& prompt, const std::vector<std::string>& names,
            std::vector<bool>& checked) override;
   // ProjectDialogs.
-  bool EditObjectsList(grapher::CObjectsList& list, grapher::CProjectDoc& project) override;
-  bool RunClassifications(grapher::CProjectDoc& project, int itemType) override;
-  bool RunSeriesCollections(grapher::CProjectDoc& project, int itemType) override;
-  bool RunGroups(grapher::CProjectDoc& project, int itemType) override;
-  bool RunImportPRC(grapher::CImportPRCDlg& dialog) override;
-  bool RunImportClipboard(grapher::CImportClipboardDlg& dialog) override;
-  bool RunDeleteImport(grapher::CDeleteImportDlg& dialog) override;
+  bool EditObjectsList(grapher::ObjectsList& list, grapher::ProjectDoc& project) override;
+  bool RunClassifications(grapher::ProjectDoc& project, int itemType) override;
+  bool RunSeriesCollections(grapher::ProjectDoc& project, int itemType) override;
+  bool RunGroups(grapher::ProjectDoc& project, int itemType) override;
+  bool RunImportPRC(grapher::ImportPRCDlg& dialog) override;
+  bool RunImportClipboard(grapher::ImportClipboardDlg& dialog) override;
+  bool RunDeleteImport(grapher::DeleteImportDlg& dialog) override;
   bool ChooseDataFile(std::string& path) override;
   bool GetClipboardText(std::string& text) override;
   bool PutClipboardText(const std::string& text) override;
   void RefreshTreeView() override;
   // SelectionDialogs.
-  bool EditMembers(grapher::CObjectsList& list, const grapher::SelectionProject& project) override;
-  bool DefineGroupByRule(grapher::CObjectsGroup& group, const grapher::SelectionProject& project) override;
+  bool EditMembers(grapher::ObjectsList& list, const grapher::SelectionProject& project) override;
+  bool DefineGroupByRule(grapher::ObjectsGroup& group, const grapher::SelectionProject& project) override;
   bool PromptText(std::string& text, const std::string& prompt, const std::string& title) override;
   bool AskYesNo(const std::string& text, int helpId) override;
   // ClassificationDialogs, for the project whose classifications are being managed.
@@ -61,14 +61,14 @@ class QtProjectDialogs : public grapher::ProjectDialogs,
 
   // "Project Settings" (command 32801): true on OK; the project is marked modified when a stored
   // value or a chosen group changed, and the legend choice becomes the program's default.
-  bool RunProjectSettings(grapher::CProjectDoc& project, std::function<void(bool, int)> legendDefaults);
+  bool RunProjectSettings(grapher::ProjectDoc& project, std::function<void(bool, int)> legendDefaults);
 
  private:
   QWidget* parent_;
   grapher::UserMessages& messages_;
   std::function<void()> refreshTree_;
   QtTextClipboard clipboard_;
-  grapher::CProjectDoc* project_ = nullptr;  // while its classifications are managed
+  grapher::ProjectDoc* project_ = nullptr;  // while its classifications are managed
   std::vector<int> classItems_;
 };
 

@@ -4,17 +4,17 @@
 
 namespace gradplot {
 
-bool CDib::Load(const QString& path) {
+bool ScaledImage::Load(const QString& path) {
   QImage image;
   return image.load(path) && Attach(image);
 }
 
-bool CDib::Attach(const QImage& image) {
+bool ScaledImage::Attach(const QImage& image) {
   image_ = image;
   return !image_.isNull();
 }
 
-bool CDib::Draw(QPainter& painter, const QRect& destination, const QRect& source) const {
+bool ScaledImage::Draw(QPainter& painter, const QRect& destination, const QRect& source) const {
   if (image_.isNull()) return false;
   const QRect from = source.isNull() ? image_.rect() : source;
   const QRect to = destination.isNull() ? from : destination;

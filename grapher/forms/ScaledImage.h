@@ -9,7 +9,7 @@ class QPainter;
 
 namespace gradplot {
 
-class CDib {
+class ScaledImage {
  public:
   bool Load(const QString& path);
   bool Attach(const QImage& image);

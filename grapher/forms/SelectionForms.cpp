@@ -23,7 +23,7 @@
 namespace gradplot {
 namespace {
 
-using grapher::CGroupsManager;
+using grapher::GroupsManager;
 
 void Fill(QListWidget* list, const std::vector<grapher::ObjectEntry>& entries) {
   QStringList texts;
@@ -37,7 +37,7 @@ void Fill(QListWidget* list, const std::vector<grapher::ObjectEntry>& entries) {
 
 }  // namespace
 
-ObjectListForm::ObjectListForm(grapher::CObjectListChoice& model, const grapher::CObjectsList& list, QWidget* parent)
+ObjectListForm::ObjectListForm(grapher::ObjectListChoice& model, const grapher::ObjectsList& list, QWidget* parent)
     : QDialog(parent), model_(model), pool_(new QListWidget(this)), selection_(new QListWidget(this)),
       select_(new QPushButton(tr("Select >>"), this)), deselect_(new QPushButton(tr("<< Deselect"), this)) {
   setWindowTitle(platform::displayText(list.GetTitle()));
@@ -96,7 +96,7 @@ void ObjectListForm::UpdateButtons() {
 
 CheckListForm::CheckListForm(const std::string& title, const std::string& prompt,
                              const std::vector<std::string>& names, QWidget* parent)
-    : QDialog(parent), list_(new CCheckLB(this)) {
+    : QDialog(parent), list_(new CheckListWidget(this)) {
   setWindowTitle(platform::displayText(title));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(prompt.empty() ? tr("Select one or more items from the list:")
@@ -141,7 +141,7 @@ int ModelSelectForm::Chosen() const {
   return selected.isEmpty() ? -1 : selected.front()->data(Qt::UserRole).toInt();
 }
 
-ModifyGroupForm::ModifyGroupForm(grapher::CGroupRuleChoice& model, grapher::UserMessages& messages, QWidget* parent)
+ModifyGroupForm::ModifyGroupForm(grapher::GroupRuleChoice& model, grapher::UserMessages& messages, QWidget* parent)
     : QDialog(parent), model_(model), messages_(messages), range_(new QLabel(this)), from_(new QLineEdit(this)),
       to_(new QLineEdit(this)), kind_(new QLabel(this)), variables_(new QComboBox(this)), count_(new QLabel(this)),
       passing_(new QComboBox(this)) {
@@ -154,11 +154,11 @@ ModifyGroupForm::ModifyGroupForm(grapher::CGroupRuleChoice& model, grapher::User
   auto* rulesBox = new QGroupBox(tr("Members have"), this);
   auto* rulesLayout = new QGridLayout(rulesBox);
   auto* group = new QButtonGroup(this);
-  for (int rule = grapher::CGroupRuleChoice::kFirstRule; rule <= grapher::CGroupRuleChoice::kLastRule; ++rule) {
-    auto* button = new QRadioButton(platform::displayText(grapher::CGroupRuleChoice::RuleText(rule)), rulesBox);
+  for (int rule = grapher::GroupRuleChoice::kFirstRule; rule <= grapher::GroupRuleChoice::kLastRule; ++rule) {
+    auto* button = new QRadioButton(platform::displayText(grapher::GroupRuleChoice::RuleText(rule)), rulesBox);
     button->setEnabled(model_.IsApplicable(rule));
     group->addButton(button, rule);
-    const int index = rule - grapher::CGroupRuleChoice::kFirstRule;
+    const int index = rule - grapher::GroupRuleChoice::kFirstRule;
     rulesLayout->addWidget(button, index % 12, index / 12);
     rules_.push_back(button);
   }
@@ -250,7 +250,7 @@ void ModifyGroupForm::accept() {
   QDialog::accept();
 }
 
-GroupsManagerForm::GroupsManagerForm(CGroupsManager& model, grapher::TextClipboard& clipboard, QWidget* parent)
+GroupsManagerForm::GroupsManagerForm(GroupsManager& model, grapher::TextClipboard& clipboard, QWidget* parent)
     : QDialog(parent), model_(model), clipboard_(clipboard), list_(new QListWidget(this)), count_(new QLabel(this)) {
   setWindowTitle(platform::displayText(model_.Caption()));
   auto* layout = new QGridLayout(this);
@@ -264,7 +264,7 @@ GroupsManagerForm::GroupsManagerForm(CGroupsManager& model, grapher::TextClipboa
   layout->addLayout(countLine, 5, 0);
 
   struct Spec {
-    CGroupsManager::Operation operation;
+    GroupsManager::Operation operation;
     const char* text;
     const char* tip;
   };
@@ -281,22 +281,22 @@ GroupsManagerForm::GroupsManagerForm(CGroupsManager& model, grapher::TextClipboa
     layout->addWidget(group, row, 1);
   };
   box(tr("Create ..."),
-      {{CGroupsManager::kBySelection, "By &Selection ...", "Select group members from a list of all existing items"},
-       {CGroupsManager::kByRule, "By &Rule ...",
+      {{GroupsManager::kBySelection, "By &Selection ...", "Select group members from a list of all existing items"},
+       {GroupsManager::kByRule, "By &Rule ...",
         "Select group members based on their particular properties (range of values)"},
-       {CGroupsManager::kOverlap, "As &Overlap", "Create group from items present in both selected groups"},
-       {CGroupsManager::kUnion, "As &Union", "Create group from items present in at least one of the selected two groups"},
-       {CGroupsManager::kComplement, "As &Complement", "Create group from items absent in the currently selected group"}},
+       {GroupsManager::kOverlap, "As &Overlap", "Create group from items present in both selected groups"},
+       {GroupsManager::kUnion, "As &Union", "Create group from items present in at least one of the selected two groups"},
+       {GroupsManager::kComplement, "As &Complement", "Create group from items absent in the currently selected group"}},
       1);
   box(tr("Modify ..."),
-      {{CGroupsManager::kModifyByRule, "&By Rule ...", "Modify rule for the selected group or apply a new rule"},
-       {CGroupsManager::kModifyManually, "&Manually ...", "Manually change membership of items in the selected group"}},
+      {{GroupsManager::kModifyByRule, "&By Rule ...", "Modify rule for the selected group or apply a new rule"},
+       {GroupsManager::kModifyManually, "&Manually ...", "Manually change membership of items in the selected group"}},
       2);
   box(tr("Other Operations "),
-      {{CGroupsManager::kDelete, "&Delete group(s)", "Delete the highlighted group from this project"},
-       {CGroupsManager::kRename, "R&ename ...", "Change name of the selected group"},
-       {CGroupsManager::kCopy, "Copy", "Export definition of selected group onto Clipboard"},
-       {CGroupsManager::kPaste, "&Paste", "Import group definition from Clipboard"}},
+      {{GroupsManager::kDelete, "&Delete group(s)", "Delete the highlighted group from this project"},
+       {GroupsManager::kRename, "R&ename ...", "Change name of the selected group"},
+       {GroupsManager::kCopy, "Copy", "Export definition of selected group onto Clipboard"},
+       {GroupsManager::kPaste, "&Paste", "Import group definition from Clipboard"}},
       3);
   auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
   close->button(QDialogButtonBox::Close)->setToolTip(tr("Close the Groups Manager"));
@@ -333,21 +333,21 @@ void GroupsManagerForm::SelectPosition(int position) {
   UpdateButtons();
 }
 
-void GroupsManagerForm::Run(CGroupsManager::Operation operation) {
+void GroupsManagerForm::Run(GroupsManager::Operation operation) {
   const std::vector<int> selected = Selected();
   switch (operation) {
-    case CGroupsManager::kModifyByRule: model_.ModifyByRule(selected.front()); break;
-    case CGroupsManager::kModifyManually: model_.ModifyManually(selected.front()); break;
-    case CGroupsManager::kRename: {
+    case GroupsManager::kModifyByRule: model_.ModifyByRule(selected.front()); break;
+    case GroupsManager::kModifyManually: model_.ModifyManually(selected.front()); break;
+    case GroupsManager::kRename: {
       const int row = SelectedRows(list_).front();
       if (model_.Rename(selected.front())) Refill(row);
       break;
     }
-    case CGroupsManager::kDelete:
+    case GroupsManager::kDelete:
       if (model_.Delete(selected)) Refill(0);
       break;
-    case CGroupsManager::kCopy: model_.Copy(selected.front(), clipboard_); break;
-    case CGroupsManager::kPaste: {
+    case GroupsManager::kCopy: model_.Copy(selected.front(), clipboard_); break;
+    case GroupsManager::kPaste: {
       const int added = model_.Paste(clipboard_);
       if (added >= 0) {
         Refill(-1);
@@ -368,8 +368,8 @@ void GroupsManagerForm::Run(CGroupsManager::Operation operation) {
 
 void GroupsManagerForm::UpdateButtons() {
   const std::vector<int> selected = Selected();
-  for (int op = 0; op <= CGroupsManager::kPaste; ++op)
-    buttons_[op]->setEnabled(CGroupsManager::IsEnabled(static_cast<CGroupsManager::Operation>(op),
+  for (int op = 0; op <= GroupsManager::kPaste; ++op)
+    buttons_[op]->setEnabled(GroupsManager::IsEnabled(static_cast<GroupsManager::Operation>(op),
                                                        static_cast<int>(selected.size())));
   count_->setText(platform::displayText(model_.MemberCountText(selected)));
 }

@@ -21,11 +21,11 @@ class QRadioButton;
 
 namespace gradplot {
 
-class CCheckLB;
+class CheckListWidget;
 
 class ObjectListForm : public QDialog {
  public:
-  ObjectListForm(grapher::CObjectListChoice& model, const grapher::CObjectsList& list, QWidget* parent = nullptr);
+  ObjectListForm(grapher::ObjectListChoice& model, const grapher::ObjectsList& list, QWidget* parent = nullptr);
   QListWidget* Pool() const { return pool_; }
   QListWidget* Selection() const { return selection_; }
   QPushButton* SelectButton() const { return select_; }
@@ -34,7 +34,7 @@ class ObjectListForm : public QDialog {
   void Move(QListWidget* from, QListWidget* to, bool selecting);
   void UpdateButtons();
 
-  grapher::CObjectListChoice& model_;
+  grapher::ObjectListChoice& model_;
   QListWidget* pool_;
   QListWidget* selection_;
   QPushButton* select_;
@@ -46,11 +46,11 @@ class CheckListForm : public QDialog {
  public:
   CheckListForm(const std::string& title, const std::string& prompt, const std::vector<std::string>& names,
                 QWidget* parent = nullptr);
-  CCheckLB* List() const { return list_; }
+  CheckListWidget* List() const { return list_; }
   std::vector<bool> Flags() const;
 
  private:
-  CCheckLB* list_;
+  CheckListWidget* list_;
 };
 
 // "Select Model": the position of the chosen description, -1 for none.
@@ -66,8 +66,8 @@ class ModelSelectForm : public QDialog {
 
 class ModifyGroupForm : public QDialog {
  public:
-  ModifyGroupForm(grapher::CGroupRuleChoice& model, grapher::UserMessages& messages, QWidget* parent = nullptr);
-  QRadioButton* RuleButton(int rule) const { return rules_[static_cast<std::size_t>(rule - grapher::CGroupRuleChoice::kFirstRule)]; }
+  ModifyGroupForm(grapher::GroupRuleChoice& model, grapher::UserMessages& messages, QWidget* parent = nullptr);
+  QRadioButton* RuleButton(int rule) const { return rules_[static_cast<std::size_t>(rule - grapher::GroupRuleChoice::kFirstRule)]; }
   QLineEdit* From() const { return from_; }
   QLineEdit* To() const { return to_; }
   QComboBox* Passing() const { return passing_; }
@@ -78,7 +78,7 @@ class ModifyGroupForm : public QDialog {
   void ShowRule();
   void ShowPassing();
 
-  grapher::CGroupRuleChoice& model_;
+  grapher::GroupRuleChoice& model_;
   grapher::UserMessages& messages_;
   std::vector<QRadioButton*> rules_;
   QLabel* range_;
@@ -93,24 +93,24 @@ class ModifyGroupForm : public QDialog {
 
 class GroupsManagerForm : public QDialog {
  public:
-  GroupsManagerForm(grapher::CGroupsManager& model, grapher::TextClipboard& clipboard, QWidget* parent = nullptr);
+  GroupsManagerForm(grapher::GroupsManager& model, grapher::TextClipboard& clipboard, QWidget* parent = nullptr);
   QListWidget* List() const { return list_; }
-  QPushButton* Button(grapher::CGroupsManager::Operation operation) const { return buttons_[operation]; }
+  QPushButton* Button(grapher::GroupsManager::Operation operation) const { return buttons_[operation]; }
   QLabel* MemberCount() const { return count_; }
   // Positions in the project's list of the selected entries, in list order.
   std::vector<int> Selected() const;
   void Refill(int selectRow);
 
  private:
-  void Run(grapher::CGroupsManager::Operation operation);
+  void Run(grapher::GroupsManager::Operation operation);
   void SelectPosition(int position);
   void UpdateButtons();
 
-  grapher::CGroupsManager& model_;
+  grapher::GroupsManager& model_;
   grapher::TextClipboard& clipboard_;
   QListWidget* list_;
   QLabel* count_;
-  QPushButton* buttons_[grapher::CGroupsManager::kPaste + 1];
+  QPushButton* buttons_[grapher::GroupsManager::kPaste + 1];
 };
 
 }  // namespace gradplot

@@ -17,7 +17,7 @@
 #include "forms/PromptForms.h"
 
 namespace gradplot {
-AddSeriesItemsForm::AddSeriesItemsForm(grapher::CAddSeriesItemsDlg& model, QWidget* parent)
+AddSeriesItemsForm::AddSeriesItemsForm(grapher::AddSeriesItemsDlg& model, QWidget* parent)
     : QDialog(parent), model_(model), list_(new QListWidget(this)) {
   setWindowTitle(tr("Add Series Items"));
   auto* layout = new QVBoxLayout(this);
@@ -39,7 +39,7 @@ void AddSeriesItemsForm::accept() {
   if (model_.OnAdd(SelectedRows(list_))) QDialog::accept();
 }
 
-SeriesForm::SeriesForm(grapher::CSeriesDlg& model, QWidget* parent)
+SeriesForm::SeriesForm(grapher::SeriesDlg& model, QWidget* parent)
     : QDialog(parent), model_(model), series_(new QListWidget(this)), items_(new QListWidget(this)) {
   setWindowTitle(platform::displayText(model_.GetTitle()));
   auto* layout = new QGridLayout(this);
@@ -149,7 +149,7 @@ void SeriesForm::accept() {
   QDialog::accept();
 }
 
-SeriesCollectionsForm::SeriesCollectionsForm(grapher::CSeriesCollectionsDlg& model, QWidget* parent)
+SeriesCollectionsForm::SeriesCollectionsForm(grapher::SeriesCollectionsDlg& model, QWidget* parent)
     : QDialog(parent), model_(model), list_(new QListWidget(this)) {
   setWindowTitle(platform::displayText(model_.GetTitle()));
   auto* layout = new QGridLayout(this);
@@ -161,25 +161,25 @@ SeriesCollectionsForm::SeriesCollectionsForm(grapher::CSeriesCollectionsDlg& mod
   struct Action {
     QString text;
     QString tip;
-    bool (grapher::CSeriesCollectionsDlg::*run)();
+    bool (grapher::SeriesCollectionsDlg::*run)();
   };
   const Action actions[] = {
-      {tr("&Create ..."), tr("Manually define a new series collection"), &grapher::CSeriesCollectionsDlg::OnCreate},
+      {tr("&Create ..."), tr("Manually define a new series collection"), &grapher::SeriesCollectionsDlg::OnCreate},
       {tr("&From class ..."), tr("Create collection with series corresponding to classes of a classification"),
-       &grapher::CSeriesCollectionsDlg::OnFromClass},
+       &grapher::SeriesCollectionsDlg::OnFromClass},
       {tr("&Modify ..."), tr("Change definition of a series collection select in the above list"),
-       &grapher::CSeriesCollectionsDlg::OnModify},
-      {tr("&Rename ..."), tr("Rename the currently selected series collection"), &grapher::CSeriesCollectionsDlg::OnRename},
-      {tr("&Delete"), tr("Delete the currently selected series collection"), &grapher::CSeriesCollectionsDlg::OnDelete},
-      {tr("C&opy"), tr("Export definition of series collection to Clipboard"), &grapher::CSeriesCollectionsDlg::OnCopy},
-      {tr("&Paste"), tr("Import new series collection from Clipboard"), &grapher::CSeriesCollectionsDlg::OnPaste},
+       &grapher::SeriesCollectionsDlg::OnModify},
+      {tr("&Rename ..."), tr("Rename the currently selected series collection"), &grapher::SeriesCollectionsDlg::OnRename},
+      {tr("&Delete"), tr("Delete the currently selected series collection"), &grapher::SeriesCollectionsDlg::OnDelete},
+      {tr("C&opy"), tr("Export definition of series collection to Clipboard"), &grapher::SeriesCollectionsDlg::OnCopy},
+      {tr("&Paste"), tr("Import new series collection from Clipboard"), &grapher::SeriesCollectionsDlg::OnPaste},
   };
   int row = 0;
   for (const Action& a : actions) {
     QPushButton* button = Button(this, a.text, a.tip);
-    if (a.run == &grapher::CSeriesCollectionsDlg::OnFromClass) button->setEnabled(model_.CanBuildFromClass());
-    if (a.run == &grapher::CSeriesCollectionsDlg::OnModify || a.run == &grapher::CSeriesCollectionsDlg::OnRename ||
-        a.run == &grapher::CSeriesCollectionsDlg::OnDelete || a.run == &grapher::CSeriesCollectionsDlg::OnCopy)
+    if (a.run == &grapher::SeriesCollectionsDlg::OnFromClass) button->setEnabled(model_.CanBuildFromClass());
+    if (a.run == &grapher::SeriesCollectionsDlg::OnModify || a.run == &grapher::SeriesCollectionsDlg::OnRename ||
+        a.run == &grapher::SeriesCollectionsDlg::OnDelete || a.run == &grapher::SeriesCollectionsDlg::OnCopy)
       needSelection_.push_back(button);
     connect(button, &QPushButton::clicked, this, [this, run = a.run] { Run(run); });
     layout->addWidget(button, row++, 1);
@@ -196,7 +196,7 @@ SeriesCollectionsForm::SeriesCollectionsForm(grapher::CSeriesCollectionsDlg& mod
   resize(460, 320);
 }
 
-void SeriesCollectionsForm::Run(bool (grapher::CSeriesCollectionsDlg::*action)()) {
+void SeriesCollectionsForm::Run(bool (grapher::SeriesCollectionsDlg::*action)()) {
   if ((model_.*action)()) Refill();
 }
 
@@ -227,12 +227,12 @@ QtSeriesEnvironment::QtSeriesEnvironment(QWidget* parent, std::vector<int> itemN
       modified_(std::move(modified)) {}
 
 bool QtSeriesEnvironment::EditSeries(grapher::CSeriesCollection& collection) {
-  grapher::CSeriesDlg model(collection, itemNumbers_, itemLabels_, *this, messages_);
+  grapher::SeriesDlg model(collection, itemNumbers_, itemLabels_, *this, messages_);
   SeriesForm form(model, parent_);
   return form.exec() == QDialog::Accepted;
 }
 
-bool QtSeriesEnvironment::AddSeriesItems(grapher::CAddSeriesItemsDlg& dialog) {
+bool QtSeriesEnvironment::AddSeriesItems(grapher::AddSeriesItemsDlg& dialog) {
   AddSeriesItemsForm form(dialog, parent_);
   return form.exec() == QDialog::Accepted;
 }

@@ -19,18 +19,18 @@ namespace gradplot {
 
 class AddSeriesItemsForm : public QDialog {
  public:
-  AddSeriesItemsForm(grapher::CAddSeriesItemsDlg& model, QWidget* parent = nullptr);
+  AddSeriesItemsForm(grapher::AddSeriesItemsDlg& model, QWidget* parent = nullptr);
   QListWidget* List() const { return list_; }
   void accept() override;
 
  private:
-  grapher::CAddSeriesItemsDlg& model_;
+  grapher::AddSeriesItemsDlg& model_;
   QListWidget* list_;
 };
 
 class SeriesForm : public QDialog {
  public:
-  SeriesForm(grapher::CSeriesDlg& model, QWidget* parent = nullptr);
+  SeriesForm(grapher::SeriesDlg& model, QWidget* parent = nullptr);
   QListWidget* SeriesList() const { return series_; }
   QListWidget* ItemList() const { return items_; }
   void accept() override;
@@ -43,7 +43,7 @@ class SeriesForm : public QDialog {
   void TakeItemOrder();
   void FillItems();
 
-  grapher::CSeriesDlg& model_;
+  grapher::SeriesDlg& model_;
   QListWidget* series_;
   QListWidget* items_;
   QPushButton* addItems_;
@@ -52,17 +52,17 @@ class SeriesForm : public QDialog {
 
 class SeriesCollectionsForm : public QDialog {
  public:
-  SeriesCollectionsForm(grapher::CSeriesCollectionsDlg& model, QWidget* parent = nullptr);
+  SeriesCollectionsForm(grapher::SeriesCollectionsDlg& model, QWidget* parent = nullptr);
   QListWidget* List() const { return list_; }
   QCheckBox* UsedCheck() const { return used_; }
   void Refill();
 
  private:
-  void Run(bool (grapher::CSeriesCollectionsDlg::*action)());
+  void Run(bool (grapher::SeriesCollectionsDlg::*action)());
   // The check box and the buttons that act on the selected collection follow the selection.
   void EnableForSelection();
 
-  grapher::CSeriesCollectionsDlg& model_;
+  grapher::SeriesCollectionsDlg& model_;
   QListWidget* list_;
   QCheckBox* used_;
   std::vector<QPushButton*> needSelection_;
@@ -75,7 +75,7 @@ class QtSeriesEnvironment : public grapher::SeriesEnvironment {
                       std::vector<std::string> classificationNames, grapher::UserMessages& messages,
                       std::function<void()> modified);
   bool EditSeries(grapher::CSeriesCollection& collection) override;
-  bool AddSeriesItems(grapher::CAddSeriesItemsDlg& dialog) override;
+  bool AddSeriesItems(grapher::AddSeriesItemsDlg& dialog) override;
   bool ChooseClassification(int& index) override;
   bool PromptText(std::string& text, const std::string& prompt, const std::string& title) override;
   bool GetClipboardText(std::string& text) override;

@@ -21,7 +21,7 @@ namespace gradplot {
 
 namespace {
 
-using XYDlg = grapher::CXYDiagramDlg;
+using XYDlg = grapher::XYDiagramDlg;
 
 const grapher::XYTreeItem* XYItemOf(const QStandardItem* item) { return TreeModel::NodeOf<grapher::XYTreeItem>(item); }
 
@@ -75,7 +75,7 @@ QGroupBox* XYTreeBox(const char* title, QTreeView* tree) {
 
 }  // namespace
 
-XYDiagramForm::XYDiagramForm(grapher::CXYDiagramDlg& model, bool showTips, QWidget* parent)
+XYDiagramForm::XYDiagramForm(grapher::XYDiagramDlg& model, bool showTips, QWidget* parent)
     : QDialog(parent),
       model_(model),
       x_(XYSingleTree()),

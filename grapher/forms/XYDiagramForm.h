@@ -19,7 +19,7 @@ class MultiSelectTree;
 
 class XYDiagramForm : public QDialog {
  public:
-  XYDiagramForm(grapher::CXYDiagramDlg& model, bool showTips, QWidget* parent = nullptr);
+  XYDiagramForm(grapher::XYDiagramDlg& model, bool showTips, QWidget* parent = nullptr);
   QTreeView* XTree() const { return x_; }
   MultiSelectTree* YTree() const { return y_; }
   QTreeView* AttributeTree() const { return attribute_; }
@@ -31,14 +31,14 @@ class XYDiagramForm : public QDialog {
   void accept() override;
 
  private:
-  void Fill(QTreeView* tree, grapher::CXYDiagramDlg::Tree which);
-  void ShowChoice(QTreeView* tree, grapher::CXYDiagramDlg::Tree which);
+  void Fill(QTreeView* tree, grapher::XYDiagramDlg::Tree which);
+  void ShowChoice(QTreeView* tree, grapher::XYDiagramDlg::Tree which);
   void ChangeSingle(QTreeView* tree, const QModelIndex& current, const QModelIndex& previous);
   void YChanged();
   // Reads the controls, applies the model's rules and shows their outcome.
   void Refresh();
 
-  grapher::CXYDiagramDlg& model_;
+  grapher::XYDiagramDlg& model_;
   QTreeView* x_;
   MultiSelectTree* y_;
   QTreeView* attribute_;

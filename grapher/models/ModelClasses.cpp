@@ -11,10 +11,10 @@ namespace models {
 
 void RegisterModelClasses(ModelShell& shell) {
   graph::ClassRegistry& r = graph::GraphClasses();
-  r.Add<graph::CModel>(graph::CObject::kSchema);
-  r.Add<CGlmModel>(graph::CObject::kSchema, std::ref(shell));
-  r.Add<CGamModel>(graph::CObject::kSchema, std::ref(shell));
-  r.Add<CLoessModel>(graph::CObject::kSchema, std::ref(shell));
+  r.Add<graph::CModel>(graph::GraphObject::kSchema);
+  r.Add<CGlmModel>(graph::GraphObject::kSchema, std::ref(shell));
+  r.Add<CGamModel>(graph::GraphObject::kSchema, std::ref(shell));
+  r.Add<CLoessModel>(graph::GraphObject::kSchema, std::ref(shell));
 }
 
 }  // namespace models

@@ -23,22 +23,22 @@ class ModelShell {
   virtual grapher::UserMessages& Messages() = 0;
   // The GLM options sheet on the record, with its caption; true on OK (the record then holds
   // the page's values).
-  virtual bool EditGlmOptions(graph::CGlmOptions& options, const std::string& caption) = 0;
+  virtual bool EditGlmOptions(graph::GlmOptions& options, const std::string& caption) = 0;
   // The GLM summary; true when the user keeps the model (OK), false for Skip.
   virtual bool ShowGlmSummary(const CGlmModel& model) = 0;
   // The GAM options sheet and summary, as for the GLM.
-  virtual bool EditGamOptions(graph::CGamOptions& options, const std::string& caption) = 0;
+  virtual bool EditGamOptions(graph::GamOptions& options, const std::string& caption) = 0;
   virtual bool ShowGamSummary(const CGamModel& model) = 0;
   // The loess options sheet and summary, as for the GLM.
-  virtual bool EditLoessOptions(graph::CLoessOptions& options, const std::string& caption) = 0;
+  virtual bool EditLoessOptions(graph::LoessOptions& options, const std::string& caption) = 0;
   virtual bool ShowLoessSummary(const CLoessModel& model) = 0;
   // A model selection report; true when the user wants it copied (Yes).
   virtual bool ShowReport(const std::string& report) = 0;
   virtual bool CopyToClipboard(const std::string& text) = 0;
   // The application's default GLM options, which every new model starts from.
-  virtual graph::CGlmOptions& DefaultGlmOptions() = 0;
-  virtual graph::CGamOptions& DefaultGamOptions() = 0;
-  virtual graph::CLoessOptions& DefaultLoessOptions() = 0;
+  virtual graph::GlmOptions& DefaultGlmOptions() = 0;
+  virtual graph::GamOptions& DefaultGamOptions() = 0;
+  virtual graph::LoessOptions& DefaultLoessOptions() = 0;
   // Whether model summaries and selection reports are shown.
   virtual bool ShowModelSummary() const = 0;
 };
@@ -46,11 +46,11 @@ class ModelShell {
 class StubModelShell final : public ModelShell {
  public:
   grapher::UserMessages& Messages() override;
-  bool EditGlmOptions(graph::CGlmOptions& options, const std::string& caption) override;
+  bool EditGlmOptions(graph::GlmOptions& options, const std::string& caption) override;
   bool ShowGlmSummary(const CGlmModel&) override { return summaryAnswer; }
-  bool EditGamOptions(graph::CGamOptions& options, const std::string& caption) override;
+  bool EditGamOptions(graph::GamOptions& options, const std::string& caption) override;
   bool ShowGamSummary(const CGamModel&) override { return summaryAnswer; }
-  bool EditLoessOptions(graph::CLoessOptions& options, const std::string& caption) override;
+  bool EditLoessOptions(graph::LoessOptions& options, const std::string& caption) override;
   bool ShowLoessSummary(const CLoessModel&) override { return summaryAnswer; }
   bool ShowReport(const std::string& report) override {
     reports.push_back(report);
@@ -60,14 +60,14 @@ class StubModelShell final : public ModelShell {
     clipboard = text;
     return clipboardWorks;
   }
-  graph::CGlmOptions& DefaultGlmOptions() override { return defaultGlmOptions; }
-  graph::CGamOptions& DefaultGamOptions() override { return defaultGamOptions; }
-  graph::CLoessOptions& DefaultLoessOptions() override { return defaultLoessOptions; }
+  graph::GlmOptions& DefaultGlmOptions() override { return defaultGlmOptions; }
+  graph::GamOptions& DefaultGamOptions() override { return defaultGamOptions; }
+  graph::LoessOptions& DefaultLoessOptions() override { return defaultLoessOptions; }
   bool ShowModelSummary() const override { return showModelSummary; }
 
-  graph::CGlmOptions defaultGlmOptions;
-  graph::CGamOptions defaultGamOptions;
-  graph::CLoessOptions defaultLoessOptions;
+  graph::GlmOptions defaultGlmOptions;
+  graph::GamOptions defaultGamOptions;
+  graph::LoessOptions defaultLoessOptions;
   // The models' message boxes; none shown while null.
   grapher::UserMessages* messages = nullptr;
   bool showModelSummary = false;
@@ -76,9 +76,9 @@ class StubModelShell final : public ModelShell {
   bool clipboardWorks = true;
   // The sheet's answer and the values it writes on OK.
   bool sheetAnswer = false;
-  graph::CGlmOptions sheetValues;
-  graph::CGamOptions gamSheetValues;
-  graph::CLoessOptions loessSheetValues;
+  graph::GlmOptions sheetValues;
+  graph::GamOptions gamSheetValues;
+  graph::LoessOptions loessSheetValues;
   std::vector<std::string> sheetCaptions;
   std::vector<std::string> reports;
   std::string clipboard;

@@ -10,7 +10,7 @@ namespace graph::plots {
 
 std::string LimitText(float value) { return grapher::FormatTrimmed(value); }
 
-CAxesRangeDlg::CAxesRangeDlg(float& hFrom_, float& hTo_, float& vFrom_, float& vTo_, bool& fixed)
+AxesRangeDlg::AxesRangeDlg(float& hFrom_, float& hTo_, float& vFrom_, float& vTo_, bool& fixed)
     : radio(fixed ? 1 : 0),
       callerHFrom_(hFrom_),
       callerHTo_(hTo_),
@@ -25,7 +25,7 @@ CAxesRangeDlg::CAxesRangeDlg(float& hFrom_, float& hTo_, float& vFrom_, float& v
   vTo = callerVTo_;
 }
 
-std::optional<CAxesRangeDlg::Problem> CAxesRangeDlg::Exchange(const std::string& hFromText, const std::string& hToText,
+std::optional<AxesRangeDlg::Problem> AxesRangeDlg::Exchange(const std::string& hFromText, const std::string& hToText,
                                                               const std::string& vFromText, const std::string& vToText) {
   const std::tuple<const std::string*, Edit, const char*> edits[] = {
       {&hFromText, kHorizontalFrom, "Horizontal axis From"},
@@ -50,7 +50,7 @@ std::optional<CAxesRangeDlg::Problem> CAxesRangeDlg::Exchange(const std::string&
   return std::nullopt;
 }
 
-void CAxesRangeDlg::Apply() {
+void AxesRangeDlg::Apply() {
   callerFixed_ = radio != 0;
   if (!callerFixed_) return;
   callerHFrom_ = hFrom;

@@ -6,7 +6,7 @@
 
 namespace graph::plots {
 
-class CAxesRangeDlg {
+class AxesRangeDlg {
  public:
   // The edits, in order, and the limit every value must keep within.
   enum Edit : int { kHorizontalFrom = 1267, kHorizontalTo = 1268, kVerticalFrom = 1269, kVerticalTo = 1270 };
@@ -19,7 +19,7 @@ class CAxesRangeDlg {
   };
 
   // A pair whose from is not below its to opens with from = to - 1 (the caller's value too).
-  CAxesRangeDlg(float& hFrom, float& hTo, float& vFrom, float& vTo, bool& fixed);
+  AxesRangeDlg(float& hFrom, float& hTo, float& vFrom, float& vTo, bool& fixed);
 
   // The four limit edits are enabled only for the fixed range.
   bool EditsEnabled() const { return radio == 1; }

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <memory>
 
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "graph/drawing/LabelPlacement.h"
 #include "graph/envelopes/Envelopes.h"
-#include "graph/objects/grlabel.h"
+#include "graph/objects/GrLabel.h"
 #include "graph/objects/GrPieSymbol.h"
-#include "graph/objects/grpolyline.h"
-#include "graph/objects/grsymbol.h"
+#include "graph/objects/GrPolyLine.h"
+#include "graph/objects/GrSymbol.h"
 #include "graph/parts/DiagrComposite.h"
-#include "graph/plot/PlotContents.h"
+#include "graph/plotbase/PlotContents.h"
 #include "graph/services/ShellServices.h"
 #include "plots/ItemLegend.h"
 #include "plots/OrdinationFrame.h"
@@ -33,10 +33,10 @@ const std::string& NameOf(const std::vector<std::string>& names, int index) {
 }
 
 // An area item per class of the pie's slices, filled like its slice.
-void AddSliceItems(const CGrPieSymbol& pie, const CAttributes& record, const std::vector<std::string>& names,
-                   CLegend& legend) {
+void AddSliceItems(const CGrPieSymbol& pie, const ObjectAttributes& record, const std::vector<std::string>& names,
+                   Legend& legend) {
   for (const PieSlice& slice : pie.Slices()) {
-    CAttributes area = record;
+    ObjectAttributes area = record;
     area.fillColor = slice.fillColor;
     area.fillType = slice.fillType;
     area.mask |= kAttrFillColor | kAttrFillType;
@@ -45,9 +45,9 @@ void AddSliceItems(const CGrPieSymbol& pie, const CAttributes& record, const std
 }
 
 // The label of a symbol of the given size at a page point.
-std::unique_ptr<CGrLabel> LabelOf(CPlotContents& contents, const SymbolStyle& style, const CPosition& point, float size,
+std::unique_ptr<CGrLabel> LabelOf(PlotContents& contents, const SymbolStyle& style, const Position& point, float size,
                                   const std::string& text, int symbolId) {
-  CPosition at = point;
+  Position at = point;
   LabelPlacement place;
   if (style.labelsAwayFrom) {
     place = GetLabelPlacement(*style.labelsAwayFrom, at, std::max(size, 0.002f));
@@ -61,8 +61,8 @@ std::unique_ptr<CGrLabel> LabelOf(CPlotContents& contents, const SymbolStyle& st
 
 }  // namespace
 
-int CreateSeriesLines(CPlotContents& contents, const SeriesLinesRequest& request, CDiagrComposite& into) {
-  const grapher::CProjectDoc* project = contents.Project();
+int CreateSeriesLines(PlotContents& contents, const SeriesLinesRequest& request, CDiagrComposite& into) {
+  const grapher::ProjectDoc* project = contents.Project();
   const int kind = request.itemKind;
   if (!project || kind < 0 || kind >= CDiagrAttributes::kSeriesKinds) return 0;
   const grapher::CProjectInfo& info = project->GetInfo();
@@ -71,20 +71,20 @@ int CreateSeriesLines(CPlotContents& contents, const SeriesLinesRequest& request
   const grapher::CSeriesCollection& series = *info.seriesCollections[kind][current];
   const auto& table = contents.DefaultAttributes().series[kind];
   const bool incomplete = info.settings.plotIncomplSeries;
-  const std::vector<CPosition>& points = *request.points;
+  const std::vector<Position>& points = *request.points;
   int made = 0;
   for (int s = 0; s < series.GetCount(); ++s) {
     if (series.GetSeriesLength(s) < 2) continue;
     std::vector<int> positions;
     if (!series.GetSeriesPositions(s, *request.items, true, positions) && !incomplete) continue;
-    std::vector<std::optional<CPosition>> members;
+    std::vector<std::optional<Position>> members;
     for (int p : positions)
       members.push_back(p >= 0 && p < static_cast<int>(points.size())
                             ? std::optional(points[static_cast<std::size_t>(p)])
                             : std::nullopt);
     const auto line = SeriesLinePoints(members, request.plot, incomplete, request.outside);
     if (!line) continue;
-    const CAttributes& record = table[static_cast<std::size_t>(SeriesAttributeIndex(s, static_cast<int>(table.size())))];
+    const ObjectAttributes& record = table[static_cast<std::size_t>(SeriesAttributeIndex(s, static_cast<int>(table.size())))];
     auto polyline = std::make_unique<CGrPolyLine>(contents.Diagram(), *line, record);
     polyline->SetName(series.GetSeries(s).name);
     into.Add(std::move(polyline));
@@ -104,8 +104,8 @@ int ClassRow(const grapher::CClassInfo& classes, std::size_t item) {
   return c >= 0 && c < CDiagrAttributes::kClasses ? c : 0;
 }
 
-DrawnSymbols DrawItemSymbols(const PlotHost& host, CPlotContents& contents, int itemKind, const PlotData& data,
-                             const std::vector<CPosition>& points, const CRect1& plot, const SymbolStyle& style,
+DrawnSymbols DrawItemSymbols(const PlotHost& host, PlotContents& contents, int itemKind, const PlotData& data,
+                             const std::vector<Position>& points, const WorldRect& plot, const SymbolStyle& style,
                              CDiagrComposite& symbols, CDiagrComposite& labels) {
   DrawnSymbols drawn;
   const auto& names = data.classes.GetClassNames();
@@ -118,7 +118,7 @@ DrawnSymbols DrawItemSymbols(const PlotHost& host, CPlotContents& contents, int 
     std::unique_ptr<CGrObject> symbol;
     float size = 0;
     if (!slices.empty()) {
-      CAttributes record = *style.pieRecord;
+      ObjectAttributes record = *style.pieRecord;
       if (i < style.sizes.size()) record.symbolSize = style.sizes[i];
       size = record.symbolSize;
       auto pie = std::make_unique<CGrPieSymbol>(contents.Diagram(), points[i], record, style.pies->LevelCount(),
@@ -127,8 +127,8 @@ DrawnSymbols DrawItemSymbols(const PlotHost& host, CPlotContents& contents, int 
       if (style.legendItems) AddSliceItems(*pie, record, style.pies->ClassNames(), contents.legend);
       symbol = std::move(pie);
     } else {
-      const CAttributes& classRecord = (*style.classRecords)[static_cast<std::size_t>(c)];
-      CAttributes record = classRecord;
+      const ObjectAttributes& classRecord = (*style.classRecords)[static_cast<std::size_t>(c)];
+      ObjectAttributes record = classRecord;
       if (zero) {
         record.symbolType = style.zeroMode == kZeroAsCross ? kCrossSymbolType : kHiddenSymbolType;
         if (style.zeroMode == kZeroAsCross) record.symbolSize = kCrossSymbolSize;
@@ -154,10 +154,10 @@ DrawnSymbols DrawItemSymbols(const PlotHost& host, CPlotContents& contents, int 
   return drawn;
 }
 
-void CreateClassEnvelopes(const PlotHost& host, CPlotContents& contents, int itemKind, const DrawnSymbols& drawn,
+void CreateClassEnvelopes(const PlotHost& host, PlotContents& contents, int itemKind, const DrawnSymbols& drawn,
                           const grapher::CClassInfo& classes, const CDiagrAttributes::ClassList& records,
-                          const CRect1& plot, const std::string& componentName, CDiagrComposite& composite) {
-  const grapher::CProjectDoc* project = contents.Project();
+                          const WorldRect& plot, const std::string& componentName, CDiagrComposite& composite) {
+  const grapher::ProjectDoc* project = contents.Project();
   if (drawn.x.empty() || !project || !EnvelopesWanted(project->GetInfo().settings, itemKind)) return;
   EnvelopeClasses envelopeClasses;
   envelopeClasses.classOfPoint = drawn.classes;
@@ -166,7 +166,7 @@ void CreateClassEnvelopes(const PlotHost& host, CPlotContents& contents, int ite
     envelopeClasses.attributes.push_back(records[c < records.size() ? c : 0]);
   const bool legendOn = project->GetInfo().settings.insertLegend;
   // The points are page points already.
-  if (!CreateEnvelopes(drawn.x, drawn.y, envelopeClasses, CScaling(), plot, contents.Diagram(), composite,
+  if (!CreateEnvelopes(drawn.x, drawn.y, envelopeClasses, Scaling(), plot, contents.Diagram(), composite,
                        legendOn ? &contents.legend : nullptr, EnvelopeOptions{}))
     host.ShowMessage(componentName + ":\r\n Cannot create symbol envelopes");
 }

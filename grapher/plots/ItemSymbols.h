@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "graph/attributes/DiagrAttributes.h"
-#include "graph/geometry/position.h"
-#include "graph/geometry/Rect.h"
+#include "graph/geometry/Position.h"
+#include "graph/geometry/WorldRect.h"
 #include "plots/PlotComponentOrd.h"
 #include "plots/PlotHost.h"
 #include "plots/xy/items/SeriesLine.h"
 
 namespace graph {
 class CDiagrComposite;
-class CPlotContents;
+class PlotContents;
 }  // namespace graph
 
 namespace graph::plots {
@@ -28,26 +28,26 @@ class PieValues;
 struct SeriesLinesRequest {
   int itemKind = 0;
   const std::vector<int>* items = nullptr;
-  const std::vector<CPosition>* points = nullptr;
-  CRect1 plot;
+  const std::vector<Position>* points = nullptr;
+  WorldRect plot;
   bool legendOn = false;
   std::optional<std::string> legendKindName;
   OutsideMember outside = OutsideMember::DropsLine;
 };
-int CreateSeriesLines(CPlotContents& contents, const SeriesLinesRequest& request, CDiagrComposite& into);
+int CreateSeriesLines(PlotContents& contents, const SeriesLinesRequest& request, CDiagrComposite& into);
 
 // How the items' symbols look.
 struct SymbolStyle {
   const CDiagrAttributes::ClassList* classRecords = nullptr;
-  const CAttributes* labelRecord = nullptr;  // none: no labels
+  const ObjectAttributes* labelRecord = nullptr;  // none: no labels
   std::vector<float> sizes;                  // per item; empty: the class record's size
   std::vector<bool> zero;                    // per item: the zero symbol of zeroMode instead
   int zeroMode = 0;
   const PieValues* pies = nullptr;           // pies in place of the symbols of items with data
-  const CAttributes* pieRecord = nullptr;
+  const ObjectAttributes* pieRecord = nullptr;
   bool legendItems = false;  // a class symbol (or slice class) item in the legend's current section
   // Labels move outwards from this page point; none: they sit beside the symbol.
-  std::optional<CPosition> labelsAwayFrom;
+  std::optional<Position> labelsAwayFrom;
 };
 
 // The page points and classes of the drawn symbols.
@@ -61,14 +61,14 @@ int ClassRow(const grapher::CClassInfo& classes, std::size_t item);
 
 // A symbol or pie for every item whose page point lies inside the plot, into symbols, and its
 // label into labels; each recorded in the graph's id map.
-DrawnSymbols DrawItemSymbols(const PlotHost& host, CPlotContents& contents, int itemKind, const PlotData& data,
-                             const std::vector<CPosition>& points, const CRect1& plot, const SymbolStyle& style,
+DrawnSymbols DrawItemSymbols(const PlotHost& host, PlotContents& contents, int itemKind, const PlotData& data,
+                             const std::vector<Position>& points, const WorldRect& plot, const SymbolStyle& style,
                              CDiagrComposite& symbols, CDiagrComposite& labels);
 
 // When the project asks for them for the item kind, the envelopes of the drawn symbols' classes
 // into the composite; a failure is reported under the component's name.
-void CreateClassEnvelopes(const PlotHost& host, CPlotContents& contents, int itemKind, const DrawnSymbols& drawn,
+void CreateClassEnvelopes(const PlotHost& host, PlotContents& contents, int itemKind, const DrawnSymbols& drawn,
                           const grapher::CClassInfo& classes, const CDiagrAttributes::ClassList& records,
-                          const CRect1& plot, const std::string& componentName, CDiagrComposite& composite);
+                          const WorldRect& plot, const std::string& componentName, CDiagrComposite& composite);
 
 }  // namespace graph::plots

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "FieldValidation.h"
-#include "graph/plot/PlotContents.h"
+#include "graph/plotbase/PlotContents.h"
 #include "plots/xy/contents/PlotContentsXY.h"
 #include "project/numeric/FormatText.h"
 #include "project/numeric/NumberFormat.h"
@@ -25,7 +25,7 @@ double ConstantOf(const std::string& text) {
 
 }  // namespace
 
-CLblAndTransDlg::CLblAndTransDlg(CPlotContents& contents, bool horizontal, bool vertical, std::string attribute,
+LblAndTransDlg::LblAndTransDlg(PlotContents& contents, bool horizontal, bool vertical, std::string attribute,
                                  std::vector<float>* x, std::vector<float>* y, std::vector<float>* a, bool noJitter)
     : attributeName(std::move(attribute)), contents_(contents), horizontal_(horizontal), vertical_(vertical),
       noJitter_(noJitter) {
@@ -47,23 +47,23 @@ CLblAndTransDlg::CLblAndTransDlg(CPlotContents& contents, bool horizontal, bool 
   }
 }
 
-bool CLblAndTransDlg::ExpAllowed(Which which) const {
+bool LblAndTransDlg::ExpAllowed(Which which) const {
   const Variable& v = variables[which];
   return v.HasValues() && v.minimum > -kExpLimit && v.maximum < kExpLimit;
 }
 
-float CLblAndTransDlg::DefaultLogConstant(float minimum) {
+float LblAndTransDlg::DefaultLogConstant(float minimum) {
   const float d = 1 - minimum;
   if (d < kPositive) return 0;
   return d >= 1 ? d : 1;
 }
 
-const std::string& CLblAndTransDlg::Title(Which which) const {
+const std::string& LblAndTransDlg::Title(Which which) const {
   static const std::string none;
   return which == kX ? contents_.horizontalTitle : which == kY ? contents_.verticalTitle : none;
 }
 
-std::string CLblAndTransDlg::ProposedLabel(const std::string& title, int transform, const std::string& constantText) {
+std::string LblAndTransDlg::ProposedLabel(const std::string& title, int transform, const std::string& constantText) {
   const double c = ConstantOf(constantText);
   const std::string shown = grapher::FormatTrimmed(static_cast<float>(c));
   switch (transform) {
@@ -81,7 +81,7 @@ std::string CLblAndTransDlg::ProposedLabel(const std::string& title, int transfo
   }
 }
 
-void CLblAndTransDlg::ChooseTransform(Which which, int transform) {
+void LblAndTransDlg::ChooseTransform(Which which, int transform) {
   Variable& v = variables[which];
   if (!v.HasValues()) return;
   v.transform = transform;
@@ -109,7 +109,7 @@ void CLblAndTransDlg::ChooseTransform(Which which, int transform) {
   if (which == kY && vertical_) yLabel = ProposedLabel(title, transform, v.constantText);
 }
 
-void CLblAndTransDlg::TypeConstant(Which which, const std::string& text) {
+void LblAndTransDlg::TypeConstant(Which which, const std::string& text) {
   Variable& v = variables[which];
   const std::string& title = Title(which);
   std::string* label = which == kX && horizontal_ ? &xLabel : which == kY && vertical_ ? &yLabel : nullptr;
@@ -118,7 +118,7 @@ void CLblAndTransDlg::TypeConstant(Which which, const std::string& text) {
   v.constantText = text;
 }
 
-std::optional<std::string> CLblAndTransDlg::ReadConstant(Which which, double& value) const {
+std::optional<std::string> LblAndTransDlg::ReadConstant(Which which, double& value) const {
   static const char* const kNames[] = {"Horizontal axis", "Vertical axis", "Attribute"};
   const Variable& v = variables[which];
   value = 0;
@@ -129,7 +129,7 @@ std::optional<std::string> CLblAndTransDlg::ReadConstant(Which which, double& va
                                v.constantText, value);
 }
 
-std::optional<std::string> CLblAndTransDlg::CheckConstant(int transform, double c, float m, int* helpId) {
+std::optional<std::string> LblAndTransDlg::CheckConstant(int transform, double c, float m, int* helpId) {
   auto fail = [helpId](std::string text, int id) {
     if (helpId) *helpId = id;
     return std::optional<std::string>(std::move(text));
@@ -151,7 +151,7 @@ std::optional<std::string> CLblAndTransDlg::CheckConstant(int transform, double 
   return std::nullopt;
 }
 
-std::optional<CLblAndTransDlg::Problem> CLblAndTransDlg::Validate() const {
+std::optional<LblAndTransDlg::Problem> LblAndTransDlg::Validate() const {
   for (int i = 0; i < 3; ++i) {
     const Variable& v = variables[i];
     if (!v.HasValues()) continue;
@@ -164,7 +164,7 @@ std::optional<CLblAndTransDlg::Problem> CLblAndTransDlg::Validate() const {
   return std::nullopt;
 }
 
-bool CLblAndTransDlg::Apply() {
+bool LblAndTransDlg::Apply() {
   if (Validate()) return false;
   if (horizontal_) {
     contents_.showHorizontalTitle = showX == 1;

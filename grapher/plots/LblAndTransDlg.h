@@ -8,12 +8,12 @@
 #include <vector>
 
 namespace graph {
-class CPlotContents;
+class PlotContents;
 }  // namespace graph
 
 namespace graph::plots {
 
-class CLblAndTransDlg {
+class LblAndTransDlg {
  public:
   enum Transform : int { kNone = 0, kLog = 1, kExp = 2, kPower = 3 };
   enum Which : int { kX = 0, kY = 1, kAttribute = 2 };
@@ -36,7 +36,7 @@ class CLblAndTransDlg {
     int helpId;
   };
 
-  CLblAndTransDlg(CPlotContents& contents, bool horizontal, bool vertical, std::string attributeName,
+  LblAndTransDlg(PlotContents& contents, bool horizontal, bool vertical, std::string attributeName,
                   std::vector<float>* x, std::vector<float>* y, std::vector<float>* attribute, bool noJitter);
 
   // The exponential transform is offered only for values within -17..17.
@@ -70,7 +70,7 @@ class CLblAndTransDlg {
   // The constant of a variable with a transform: the message naming the field when it is no number.
   std::optional<std::string> ReadConstant(Which which, double& value) const;
 
-  CPlotContents& contents_;
+  PlotContents& contents_;
   bool horizontal_;
   bool vertical_;
   bool noJitter_;

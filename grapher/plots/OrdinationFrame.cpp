@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "graph/attributes/DiagrAttributes.h"
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "graph/document/GraphDoc.h"
-#include "graph/objects/grsymbol.h"
+#include "graph/objects/GrSymbol.h"
 #include "graph/parts/DiagrComposite.h"
-#include "graph/plot/PlotContents.h"
+#include "graph/plotbase/PlotContents.h"
 #include "graph/services/ShellServices.h"
 #include "plots/PlotComponentOrd.h"
 #include "project/document/ProjectDoc.h"
@@ -24,7 +24,7 @@ constexpr draw::ColorRef kNegativeArea = 0x7E000B;  // RGB(11, 0, 126)
 
 }  // namespace
 
-OrdinationFrame::OrdinationFrame(CPlotContents& contents_, const CPlotComponentOrd& component_)
+OrdinationFrame::OrdinationFrame(PlotContents& contents_, const PlotComponentOrd& component_)
     : contents(contents_),
       component(component_),
       attributes(contents_.DefaultAttributes()),
@@ -35,17 +35,17 @@ OrdinationFrame::OrdinationFrame(CPlotContents& contents_, const CPlotComponentO
       sy(component_.ranges.vertical.GetScale()),
       legendOn(project && project->GetInfo().settings.insertLegend) {}
 
-void RegisterItemObject(const CPlotContents& contents, int itemKind, int item, int objectId) {
+void RegisterItemObject(const PlotContents& contents, int itemKind, int item, int objectId) {
   CDiagram* diagram = contents.Diagram();
-  CGraphDoc* document = diagram ? diagram->GetDocument() : nullptr;
+  GraphDoc* document = diagram ? diagram->GetDocument() : nullptr;
   if (!document) return;
-  if (itemKind == CPlotComponentOrd::kSamples) {
+  if (itemKind == PlotComponentOrd::kSamples) {
     document->IdsMap().AddSample(item + 1, objectId);
     return;
   }
   // Species, environmental and supplementary variables are named by their data variables.
   static constexpr int kCollections[4] = {0, 0, 2, 3};
-  const grapher::CProjectDoc* project = contents.Project();
+  const grapher::ProjectDoc* project = contents.Project();
   const grapher::CVarCollection* data =
       project && itemKind >= 0 && itemKind < 4 ? project->GetDataCollection(kCollections[itemKind]) : nullptr;
   int id = -1;
@@ -57,7 +57,7 @@ void OrdinationFrame::Register(int item, int objectId) const {
   RegisterItemObject(contents, component.itemKind, item, objectId);
 }
 
-const CAttributes& OrdinationFrame::ClassRecord(bool arrows, int itemClass) const {
+const ObjectAttributes& OrdinationFrame::ClassRecord(bool arrows, int itemClass) const {
   const int c = itemClass >= 0 && itemClass < CDiagrAttributes::kClasses ? itemClass : 0;
   return arrows ? attributes.arrows[component.itemKind][c] : attributes.symbols[component.itemKind][c];
 }
@@ -71,14 +71,14 @@ bool EnvelopesWanted(const grapher::CProjectSettings& s, int itemKind) {
   }
 }
 
-std::optional<PieValues> SetupOrdinationPies(CPlotComponentOrd& component, const OrdinationFrame& frame) {
+std::optional<PieValues> SetupOrdinationPies(PlotComponentOrd& component, const OrdinationFrame& frame) {
   grapher::CClassInfo sliceClasses;
   grapher::CAvailability slices;
   if (!frame.project || !component.SetupPies(frame.contents.horizontalAxis, frame.contents.verticalAxis, sliceClasses,
                                              slices))
     return std::nullopt;
   std::optional<PieValues> pies = PieValues::Make(*frame.project, component.itemKind, slices, sliceClasses);
-  if (!pies) component.displayCode &= ~CPlotComponent::kPies;
+  if (!pies) component.displayCode &= ~PlotComponent::kPies;
   return pies;
 }
 
@@ -92,7 +92,7 @@ void AppendIfFilled(CDiagrComposite& parent, CDiagrComposite* child) {
 CirclesResult CreateVanDobbenCircles(const OrdinationFrame& frame, const std::vector<int>& items,
                                      const std::vector<float>& x, const std::vector<float>& y,
                                      const std::vector<int>& classes, CDiagrComposite& into) {
-  const CPlotComponentOrd& c = frame.component;
+  const PlotComponentOrd& c = frame.component;
   if (!c.tValueSet || c.circleVariable <= 0) return CirclesResult::kNone;
   std::size_t at = items.size();
   for (std::size_t i = 0; i < items.size(); ++i)
@@ -101,7 +101,7 @@ CirclesResult CreateVanDobbenCircles(const OrdinationFrame& frame, const std::ve
     c.Host().ShowMessage("Cannot plot the Van Dobben circles:\r\nSelected variable is not present in diagram!");
     return CirclesResult::kNotPlotted;
   }
-  const CPosition centre(x[at] / 2, y[at] / 2);
+  const Position centre(x[at] / 2, y[at] / 2);
   const float radius = std::hypot(centre.x, centre.y);
   if (radius < 0.0001f) {
     c.Host().ShowMessage("Cannot plot the Van Dobben circles:\r\nSelected variable has a negligible variance!");
@@ -113,13 +113,13 @@ CirclesResult CreateVanDobbenCircles(const OrdinationFrame& frame, const std::ve
   for (const auto& [sign, colour, text, side] :
        {std::tuple{1.0f, kPositiveArea, "Positive response area", "positive"},
         std::tuple{-1.0f, kNegativeArea, "Negative response area", "negative"}}) {
-    const CPosition p = frame.Page(CPosition(sign * centre.x, sign * centre.y));
-    if (!frame.r.Contains(CPosition(p.x - pageRadius, p.y - pageRadius)) ||
-        !frame.r.Contains(CPosition(p.x + pageRadius, p.y + pageRadius))) {
+    const Position p = frame.Page(Position(sign * centre.x, sign * centre.y));
+    if (!frame.r.Contains(Position(p.x - pageRadius, p.y - pageRadius)) ||
+        !frame.r.Contains(Position(p.x + pageRadius, p.y + pageRadius))) {
       leftOut.push_back(side);
       continue;
     }
-    CAttributes attr = frame.ClassRecord(false, at < classes.size() ? classes[at] : 0);
+    ObjectAttributes attr = frame.ClassRecord(false, at < classes.size() ? classes[at] : 0);
     attr.symbolType = 2;
     attr.symbolSize = pageRadius;
     attr.drawColor.SetRGB(colour);

@@ -5,58 +5,58 @@
 #include <optional>
 #include <string>
 
-#include "graph/geometry/position.h"
-#include "graph/geometry/Rect.h"
-#include "graph/geometry/scaling.h"
+#include "graph/geometry/Position.h"
+#include "graph/geometry/WorldRect.h"
+#include "graph/geometry/Scaling.h"
 #include "plots/PieValues.h"
 
 namespace grapher {
-class CProjectDoc;
+class ProjectDoc;
 class CProjectSettings;
 }  // namespace grapher
 
 namespace graph {
-class CAttributes;
+class ObjectAttributes;
 class CDiagrAttributes;
 class CDiagrComposite;
-class CPlotContents;
+class PlotContents;
 }  // namespace graph
 
 namespace graph::plots {
 
-class CPlotComponentOrd;
+class PlotComponentOrd;
 
 struct OrdinationFrame {
-  OrdinationFrame(CPlotContents& contents, const CPlotComponentOrd& component);
+  OrdinationFrame(PlotContents& contents, const PlotComponentOrd& component);
 
   // The page point of scores, scaled by the component's range scales.
-  CPosition P(float x, float y) const { return scaling.Transform(CPosition(sx * x, sy * y)); }
-  CPosition Page(const CPosition& world) const { return scaling.Transform(world); }
+  Position P(float x, float y) const { return scaling.Transform(Position(sx * x, sy * y)); }
+  Position Page(const Position& world) const { return scaling.Transform(world); }
   // Records which graph object shows an item (0-based).
   void Register(int item, int objectId) const;
   // The class record of an item class, in the given table of the item kind.
-  const CAttributes& ClassRecord(bool arrows, int itemClass) const;
+  const ObjectAttributes& ClassRecord(bool arrows, int itemClass) const;
 
-  CPlotContents& contents;
-  const CPlotComponentOrd& component;
+  PlotContents& contents;
+  const PlotComponentOrd& component;
   const CDiagrAttributes& attributes;
-  grapher::CProjectDoc* project;
-  CRect1 r;
-  CScaling scaling;
+  grapher::ProjectDoc* project;
+  WorldRect r;
+  Scaling scaling;
   float sx = 1, sy = 1;
   bool legendOn = false;
 };
 
 // Records in the graph's id map which object shows an item (0-based) of a kind: samples by
 // number, variables by their data variable.
-void RegisterItemObject(const CPlotContents& contents, int itemKind, int item, int objectId);
+void RegisterItemObject(const PlotContents& contents, int itemKind, int item, int objectId);
 
 // Whether the project's settings ask for envelopes around the classes of an item kind.
 bool EnvelopesWanted(const grapher::CProjectSettings& settings, int itemKind);
 
 // The pies of an ordination component's items on the contents' axes, when the project asks for
 // them and its data allow them; otherwise the display code shows no pies.
-std::optional<PieValues> SetupOrdinationPies(CPlotComponentOrd& component, const OrdinationFrame& frame);
+std::optional<PieValues> SetupOrdinationPies(PlotComponentOrd& component, const OrdinationFrame& frame);
 
 // Adds the composite's named parts in order when they hold any, then the composite to the root.
 void AppendIfFilled(CDiagrComposite& parent, CDiagrComposite* child);

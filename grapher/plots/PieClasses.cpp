@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "graph/plot/PlotComponent.h"
+#include "graph/plotbase/PlotComponent.h"
 #include "graph/services/ShellServices.h"
 #include "plots/PlotComponentOrd.h"
 #include "plots/SolutionColumns.h"
@@ -15,13 +15,13 @@
 namespace graph::plots {
 
 using grapher::CAvailability;
-using grapher::CSolInfo;
+using grapher::SolInfo;
 
 namespace {
 
 // The items of a kind whose value in a solution column passes a range rule; the values pair with
 // the column's item-index variable.
-CAvailability ItemsPassingRange(const grapher::CProjectDoc& project, int kind, int set, const std::vector<float>& values,
+CAvailability ItemsPassingRange(const grapher::ProjectDoc& project, int kind, int set, const std::vector<float>& values,
                                 grapher::CIRInRelativeRange&& rule, float from, float to) {
   const grapher::CVarIndex* index = IndexOfSet(project, set);
   std::vector<std::uint8_t> flags;
@@ -41,14 +41,14 @@ CAvailability ItemsPassingRange(const grapher::CProjectDoc& project, int kind, i
 
 }  // namespace
 
-bool DrawsPies(const CPlotComponent& component) {
-  const int display = component.displayCode & ~CPlotComponent::kPies;
-  return display == CPlotComponent::kSymbols || (display == CPlotComponent::kAttributeModel && !component.GetModel());
+bool DrawsPies(const PlotComponent& component) {
+  const int display = component.displayCode & ~PlotComponent::kPies;
+  return display == PlotComponent::kSymbols || (display == PlotComponent::kAttributeModel && !component.GetModel());
 }
 
-bool PieSliceItems(const PlotHost& host, const grapher::CProjectDoc& project, int itemKind, int hAxis, int vAxis,
+bool PieSliceItems(const PlotHost& host, const grapher::ProjectDoc& project, int itemKind, int hAxis, int vAxis,
                    grapher::CClassInfo& classes, CAvailability& slices) {
-  using Kind = CPlotComponentOrd::ItemKind;
+  using Kind = PlotComponentOrd::ItemKind;
   if (itemKind != Kind::kSpecies && itemKind != Kind::kSamples) return false;
   const grapher::CVarCollection* species = project.GetDataCollection(0);
   int speciesCount = 0, id = 0;
@@ -75,7 +75,7 @@ bool PieSliceItems(const PlotHost& host, const grapher::CProjectDoc& project, in
   int length = 0;
   info.enforced[other].GetMask(enforced, length);
   slices = slices.Intersect(CAvailability(other, flags)).Union(CAvailability(other, enforced).Intersect(slices));
-  if (const grapher::CObjectsGroup* group = project.GetChosenGroup(other)) {
+  if (const grapher::ObjectsGroup* group = project.GetChosenGroup(other)) {
     std::vector<std::uint8_t> members(slices.GetLength(), 0);
     for (int member : group->GetMembers())
       if (member >= 1 && member <= static_cast<int>(members.size())) members[member - 1] = 1;
@@ -85,7 +85,7 @@ bool PieSliceItems(const PlotHost& host, const grapher::CProjectDoc& project, in
   const bool speciesSlices = other == Kind::kSpecies;
   std::vector<float> fitH, fitV, fit;
   if (project.GetItemFits(speciesSlices ? 1 : 0, hAxis, vAxis, fitH, fitV, fit)) {
-    const int set = speciesSlices ? CSolInfo::kCFit : CSolInfo::kSqRL;
+    const int set = speciesSlices ? SolInfo::kCFit : SolInfo::kSqRL;
     const auto& plane = speciesSlices ? s.speciesFit : s.sampleFit;
     const float minimum = speciesSlices ? s.speciesMinAxisFit : s.sampleMinAxisFit;
     slices = slices.Intersect(ItemsPassingRange(project, other, set, fit, grapher::CIRInAbsoluteRange(), plane[0], plane[1]))

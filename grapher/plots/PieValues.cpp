@@ -20,7 +20,7 @@ PieValues::PieValues(const grapher::DataTableProject& project, bool samplesPlott
   }
 }
 
-std::optional<PieValues> PieValues::Make(const grapher::CProjectDoc& project, int itemKind,
+std::optional<PieValues> PieValues::Make(const grapher::ProjectDoc& project, int itemKind,
                                          const grapher::CAvailability& slices, const grapher::CClassInfo& sliceClasses) {
   const bool samples = itemKind == 1;
   const grapher::CProjectSettings& s = project.GetInfo().settings;

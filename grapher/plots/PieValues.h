@@ -9,7 +9,7 @@
 #include "project/selections/ClassInfo.h"
 
 namespace grapher {
-class CProjectDoc;
+class ProjectDoc;
 }  // namespace grapher
 
 namespace graph::plots {
@@ -22,7 +22,7 @@ class PieValues {
             const grapher::CClassInfo& sliceClasses, bool presences);
 
   // The pies of a component's items when the project's species data allow them.
-  static std::optional<PieValues> Make(const grapher::CProjectDoc& project, int itemKind,
+  static std::optional<PieValues> Make(const grapher::ProjectDoc& project, int itemKind,
                                        const grapher::CAvailability& slices, const grapher::CClassInfo& sliceClasses);
 
   // Pies need a table of at least two samples and two species.
@@ -36,7 +36,7 @@ class PieValues {
   bool SamplesPlotted() const { return samplesPlotted_; }
 
  private:
-  grapher::CDataTable table_;
+  grapher::DataTable table_;
   bool samplesPlotted_;
   bool presences_;
   std::vector<int> slices_;  // the table's rows (species) or columns (samples) of the slices

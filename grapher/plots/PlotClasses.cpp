@@ -16,14 +16,14 @@ namespace graph::plots {
 
 void RegisterPlotClasses(const PlotHost& host) {
   ClassRegistry& r = GraphClasses();
-  r.Add<CPlotContentsOrd>(CObject::kSchema, host);
-  r.Add<CPlotContentsXY>(CObject::kSchema, host);
-  r.Add<CPlotCompXYModel2D>(CObject::kSchema, host);
-  r.Add<CPlotCompXYModel3D>(CObject::kSchema, host);
-  r.Add<CPlotCompXYSymbols>(CObject::kSchema, host);
-  r.Add<CPlotCompSymbols>(CObject::kSchema, host);
-  r.Add<CPlotCompVectors>(CObject::kSchema, host);
-  r.Add<CPlotCompModel>(CObject::kSchema, host);
+  r.Add<CPlotContentsOrd>(GraphObject::kSchema, host);
+  r.Add<CPlotContentsXY>(GraphObject::kSchema, host);
+  r.Add<CPlotCompXYModel2D>(GraphObject::kSchema, host);
+  r.Add<CPlotCompXYModel3D>(GraphObject::kSchema, host);
+  r.Add<CPlotCompXYSymbols>(GraphObject::kSchema, host);
+  r.Add<CPlotCompSymbols>(GraphObject::kSchema, host);
+  r.Add<CPlotCompVectors>(GraphObject::kSchema, host);
+  r.Add<CPlotCompModel>(GraphObject::kSchema, host);
   // The fitted models that the components keep.
   models::RegisterModelClasses(host.Models());
 }

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <optional>
 
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/parts/DiagrComposite.h"
-#include "graph/plot/PlotContents.h"
+#include "graph/plotbase/PlotContents.h"
 #include "plots/ItemLegend.h"
 #include "plots/ItemSymbols.h"
 #include "plots/OrdinationFrame.h"
@@ -51,14 +51,14 @@ std::vector<float> ComputeSymbolSizes(const std::vector<float>& values, float sm
 }
 
 CPlotCompModel::CPlotCompModel(const PlotHost& host)
-    : CPlotComponentOrd(host),
+    : PlotComponentOrd(host),
       symbolSizeMin(host.Settings().symbolSizeMin),
       symbolSizeMax(host.Settings().symbolSizeMax) {
   displayCode = kAttributeModel;
 }
 
 void CPlotCompModel::Serialize(Archive& ar) {
-  CPlotComponentOrd::Serialize(ar);
+  PlotComponentOrd::Serialize(ar);
   smoothing_.Serialize(ar);
   ar.Io(symbolSizeMax);
   ar.Io(symbolSizeMin);
@@ -72,11 +72,11 @@ void CPlotCompModel::Serialize(Archive& ar) {
   ar.Io(binomialTotalVariable);
   bool hasSurface = surface_ != nullptr;
   ar.Io(hasSurface);
-  if (!ar.IsStoring()) surface_ = hasSurface ? std::make_unique<CSurface>(1e-6f) : nullptr;
+  if (!ar.IsStoring()) surface_ = hasSurface ? std::make_unique<ContourSurface>(1e-6f) : nullptr;
   if (surface_) surface_->Serialize(ar);
 }
 
-bool CPlotCompModel::SetupModel(const CPlotContents& contents, const std::string& attribute,
+bool CPlotCompModel::SetupModel(const PlotContents& contents, const std::string& attribute,
                                 const std::vector<float>& values, const grapher::CAvailability& items, int type) {
   if (type < kSymbolPlot || type > kGam || !diagram_) return false;
   plotType_ = type;
@@ -94,7 +94,7 @@ bool CPlotCompModel::SetupModel(const CPlotContents& contents, const std::string
 }
 
 bool CPlotCompModel::SetupBinomialTotals(const grapher::CAvailability& selected) {
-  grapher::CProjectDoc* project = Project();
+  grapher::ProjectDoc* project = Project();
   if (!project) return false;
   const std::optional<int> totals = graph::plots::SetupBinomialTotals(Host(), *model_, *diagram_, *project, selected,
                                                                       itemKind, kAttributePlotTotalsCancelled);
@@ -102,7 +102,7 @@ bool CPlotCompModel::SetupBinomialTotals(const grapher::CAvailability& selected)
   return totals.has_value();
 }
 
-bool CPlotCompModel::FitSurface(const CPlotContents& contents) {
+bool CPlotCompModel::FitSurface(const PlotContents& contents) {
   PlotData data;
   if (!GetPlotData(data) || data.items.empty() || data.attribute.size() != data.items.size()) return false;
   Scale(data.x, ranges.horizontal.GetScale());
@@ -119,7 +119,7 @@ bool CPlotCompModel::FitSurface(const CPlotContents& contents) {
   return surface_ != nullptr;
 }
 
-bool CPlotCompModel::CreateObjects(CPlotContents& contents, CDiagrComposite& root) {
+bool CPlotCompModel::CreateObjects(PlotContents& contents, CDiagrComposite& root) {
   PlotData data;
   if (!GetPlotData(data)) return false;
   if (labelMode != 0) FormatLabels(data);
@@ -141,7 +141,7 @@ bool CPlotCompModel::CreateObjects(CPlotContents& contents, CDiagrComposite& roo
 
   const std::size_t n = data.items.size();
   if (data.attribute.size() != n) return false;
-  std::vector<CPosition> points(n);
+  std::vector<Position> points(n);
   for (std::size_t i = 0; i < n; ++i) points[i] = f.P(data.x[i], data.y[i]);
   const std::string kindName = ItemSectionTitle(itemKind, true);
   auto series = std::make_unique<CDiagrComposite>("Series", 0);
@@ -149,7 +149,7 @@ bool CPlotCompModel::CreateObjects(CPlotContents& contents, CDiagrComposite& roo
                                                  OutsideMember::EndsLine},
                     *series);
 
-  const CGlobalSettings& global = contents.Settings();
+  const DiagramSettings& global = contents.Settings();
   const std::optional<PieValues> pies = SetupOrdinationPies(*this, f);
   const bool samplePies = itemKind == kSamples;
   SymbolStyle style;

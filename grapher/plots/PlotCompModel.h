@@ -8,21 +8,21 @@
 #include <vector>
 
 #include "graph/geometry/FlattenInfo.h"
-#include "graph/plot/Model.h"
+#include "graph/plotbase/Model.h"
 #include "plots/PlotComponentOrd.h"
 #include "plots/xy/contours/Surface.h"
 #include "plots/xy/surfaces/AttributeSymbolSizes.h"
 
 namespace graph::plots {
 
-class CPlotCompModel : public CPlotComponentOrd {
+class CPlotCompModel : public PlotComponentOrd {
  public:
   enum PlotType : int { kSymbolPlot = 1, kLoess, kGlm, kGam };
 
   explicit CPlotCompModel(const PlotHost& host);
   const char* ClassName() const override { return "CPlotCompModel"; }
   void Serialize(Archive& ar) override;
-  bool CreateObjects(CPlotContents& contents, CDiagrComposite& root) override;
+  bool CreateObjects(PlotContents& contents, CDiagrComposite& root) override;
   const CModel* GetModel() const override { return model_.get(); }
 
   // Takes the attribute (one value per item set in `items`), names the component after it and,
@@ -30,10 +30,10 @@ class CPlotCompModel : public CPlotComponentOrd {
   // the contents' axes.
   // False for a type outside 1-4, a model that cannot be set up or fitted, or a cancelled
   // approval of the model's settings.
-  bool SetupModel(const CPlotContents& contents, const std::string& attribute, const std::vector<float>& values,
+  bool SetupModel(const PlotContents& contents, const std::string& attribute, const std::vector<float>& values,
                   const grapher::CAvailability& items, int type);
-  void SetFlattenInfo(const CFlattenInfo& smoothing) { smoothing_ = smoothing; }
-  const CSurface* Surface() const { return surface_.get(); }
+  void SetFlattenInfo(const FlattenInfo& smoothing) { smoothing_ = smoothing; }
+  const ContourSurface* Surface() const { return surface_.get(); }
   int PlotKind() const { return plotType_; }
 
   std::string plotName;
@@ -42,14 +42,14 @@ class CPlotCompModel : public CPlotComponentOrd {
   int binomialTotalVariable = -1;
 
  private:
-  bool FitSurface(const CPlotContents& contents);
+  bool FitSurface(const PlotContents& contents);
   // The totals of a binomial model over the selected items; false when the user cancels them.
   bool SetupBinomialTotals(const grapher::CAvailability& selected);
 
   int plotType_ = kSymbolPlot;
   std::unique_ptr<CModel> model_;
-  std::unique_ptr<CSurface> surface_;
-  CFlattenInfo smoothing_;
+  std::unique_ptr<ContourSurface> surface_;
+  FlattenInfo smoothing_;
 };
 
 // The symbol sizes of an attribute plot: from the smallest size at the smallest value to the

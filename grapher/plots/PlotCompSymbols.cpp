@@ -4,21 +4,21 @@
 
 #include "graph/attributes/DiagrAttributes.h"
 #include "graph/parts/DiagrComposite.h"
-#include "graph/plot/PlotContents.h"
+#include "graph/plotbase/PlotContents.h"
 #include "plots/ItemLegend.h"
 #include "plots/ItemSymbols.h"
 #include "plots/OrdinationFrame.h"
 
 namespace graph::plots {
 
-bool CPlotCompSymbols::CreateObjects(CPlotContents& contents, CDiagrComposite& root) {
+bool CPlotCompSymbols::CreateObjects(PlotContents& contents, CDiagrComposite& root) {
   PlotData data;
   GetPlotData(data);
   if (labelMode != 0) FormatLabels(data);
   const OrdinationFrame f(contents, *this);
   const std::size_t n = data.items.size();
   std::vector<int> classes(n, 0);
-  std::vector<CPosition> points(n);
+  std::vector<Position> points(n);
   for (std::size_t i = 0; i < n; ++i) {
     classes[i] = ClassRow(data.classes, i);
     points[i] = f.P(data.x[i], data.y[i]);

@@ -5,11 +5,11 @@
 
 namespace graph::plots {
 
-class CPlotCompSymbols : public CPlotComponentOrd {
+class CPlotCompSymbols : public PlotComponentOrd {
  public:
-  explicit CPlotCompSymbols(const PlotHost& host) : CPlotComponentOrd(host) { displayCode = kSymbols; }
+  explicit CPlotCompSymbols(const PlotHost& host) : PlotComponentOrd(host) { displayCode = kSymbols; }
   const char* ClassName() const override { return "CPlotCompSymbols"; }
-  bool CreateObjects(CPlotContents& contents, CDiagrComposite& root) override;
+  bool CreateObjects(PlotContents& contents, CDiagrComposite& root) override;
 };
 
 }  // namespace graph::plots

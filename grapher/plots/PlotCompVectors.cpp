@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "graph/attributes/DiagrAttributes.h"
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "graph/drawing/LabelPlacement.h"
-#include "graph/objects/grlabel.h"
-#include "graph/objects/grline.h"
+#include "graph/objects/GrLabel.h"
+#include "graph/objects/GrLine.h"
 #include "graph/parts/DiagrComposite.h"
 #include "plots/ComponentNames.h"
 #include "plots/ItemLegend.h"
@@ -21,20 +21,20 @@ constexpr float kShortestArrow = 1e-6f;
 }  // namespace
 
 bool CPlotCompVectors::ComputeRanges() {
-  CPlotComponentOrd::ComputeRanges();
+  PlotComponentOrd::ComputeRanges();
   ranges.horizontal.Update(0);
   ranges.vertical.Update(0);
   return true;
 }
 
-bool CPlotCompVectors::CreateObjects(CPlotContents& contents, CDiagrComposite& root) {
+bool CPlotCompVectors::CreateObjects(PlotContents& contents, CDiagrComposite& root) {
   PlotData data;
   GetPlotData(data);
   if (labelMode != 0) FormatLabels(data);
   const OrdinationFrame f(contents, *this);
   float hFrom = 0, hTo = 0, vFrom = 0, vTo = 0;
   if (!contents.GetHorAxisRange(hFrom, hTo) || !contents.GetVerAxisRange(vFrom, vTo)) return false;
-  CPosition o(0, 0);
+  Position o(0, 0);
   if (componentCode == kCodeVariableArrows)
     if (auto* ord = dynamic_cast<CPlotContentsOrd*>(&contents)) ord->GetCentroidShift(o.x, o.y);
   // No arrows when their origin is not in the graph.
@@ -49,15 +49,15 @@ bool CPlotCompVectors::CreateObjects(CPlotContents& contents, CDiagrComposite& r
   auto arrows = std::make_unique<CDiagrComposite>("Arrows", 0);
   auto labels = std::make_unique<CDiagrComposite>("Labels", 0);
   if (f.legendOn) contents.legend.SelectSection(ItemSectionTitle(itemKind, true));
-  const CPosition from = f.Page(o);
+  const Position from = f.Page(o);
   for (std::size_t i = 0; i < data.items.size(); ++i) {
-    const CPosition tip(f.sx * data.x[i] + o.x, f.sy * data.y[i] + o.y);
+    const Position tip(f.sx * data.x[i] + o.x, f.sy * data.y[i] + o.y);
     if (tip.x < hFrom || tip.x > hTo || tip.y < vFrom || tip.y > vTo) continue;
-    const CPosition to = f.Page(tip);
+    const Position to = f.Page(tip);
     if (!f.r.Contains(to) || !f.r.Contains(from)) continue;
     // A variable without scores (an aliased dummy) has no direction to show.
     if (std::hypot(to.x - from.x, to.y - from.y) < kShortestArrow) continue;
-    const CAttributes& record = f.ClassRecord(true, classes[i]);
+    const ObjectAttributes& record = f.ClassRecord(true, classes[i]);
     auto arrow = std::make_unique<CGrArrow>(contents.Diagram(), from, to, record);
     const int id = arrow->GetId();
     arrows->Add(std::move(arrow));
@@ -65,7 +65,7 @@ bool CPlotCompVectors::CreateObjects(CPlotContents& contents, CDiagrComposite& r
       contents.legend.AddArrowItem(classes[i], record, ClassItemText(data.classes.GetClassNames(), classes[i], itemKind));
     f.Register(data.items[i], id);
     if (labelMode != 0) {
-      CPosition at = to;
+      Position at = to;
       const LabelPlacement place = GetLabelPlacement(from, at, record.lineAttr.width);
       auto label = std::make_unique<CGrLabel>(contents.Diagram(), at, data.labels[i].GetText(), id,
                                               f.attributes.itemLabels[itemKind], place.horizontal, place.vertical, false);

@@ -5,11 +5,11 @@
 
 namespace graph::plots {
 
-class CPlotCompVectors : public CPlotComponentOrd {
+class CPlotCompVectors : public PlotComponentOrd {
  public:
-  explicit CPlotCompVectors(const PlotHost& host) : CPlotComponentOrd(host) { displayCode = kArrows; }
+  explicit CPlotCompVectors(const PlotHost& host) : PlotComponentOrd(host) { displayCode = kArrows; }
   const char* ClassName() const override { return "CPlotCompVectors"; }
-  bool CreateObjects(CPlotContents& contents, CDiagrComposite& root) override;
+  bool CreateObjects(PlotContents& contents, CDiagrComposite& root) override;
   // Every arrow starts at the origin, so both ranges include 0.
   bool ComputeRanges() override;
 };

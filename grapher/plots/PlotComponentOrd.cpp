@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "plots/ComponentNames.h"
 #include "plots/PieClasses.h"
 #include "plots/RangeRules.h"
@@ -19,7 +19,7 @@
 namespace graph::plots {
 
 using grapher::CAvailability;
-using grapher::CSolInfo;
+using grapher::SolInfo;
 
 std::vector<float> SelectedValues(const CAvailability& selected, const CAvailability& source, const std::vector<float>& values) {
   std::vector<float> filtered;
@@ -28,12 +28,12 @@ std::vector<float> SelectedValues(const CAvailability& selected, const CAvailabi
   return filtered;
 }
 
-std::vector<int> ItemNumbersOfKind(const grapher::CProjectDoc& project, int kind) {
+std::vector<int> ItemNumbersOfKind(const grapher::ProjectDoc& project, int kind) {
   const grapher::CVarIndex* index = IndexOfSet(project, LabelRowOfKind(kind));
   return index ? index->Values() : std::vector<int>();
 }
 
-grapher::CClassInfo ClassesOfItems(const grapher::CClassInfo& classification, const grapher::CProjectDoc* project,
+grapher::CClassInfo ClassesOfItems(const grapher::CClassInfo& classification, const grapher::ProjectDoc* project,
                                    int itemKind, const grapher::CAvailability& items) {
   std::vector<int> numbers;
   items.GetIndices(numbers, true);
@@ -48,8 +48,8 @@ grapher::CClassInfo ClassesOfItems(const grapher::CClassInfo& classification, co
   return classes;
 }
 
-void CPlotComponentOrd::Serialize(Archive& ar) {
-  CPlotComponent::Serialize(ar);
+void PlotComponentOrd::Serialize(Archive& ar) {
+  PlotComponent::Serialize(ar);
   ar.IoBounded(itemKind, 0, 3);
   for (int* v : {&xVariable, &yVariable, &labelsVariable, &attributeVariable}) ar.Io(*v);
   ar.Io(horizontalTitle);
@@ -63,28 +63,28 @@ void CPlotComponentOrd::Serialize(Archive& ar) {
     a->Serialize(ar);
 }
 
-void CPlotComponentOrd::SetDiagram(CDiagram* diagram) {
+void PlotComponentOrd::SetDiagram(CDiagram* diagram) {
   rules.SetDiagram(diagram);
   diagram_ = diagram;
 }
 
-grapher::CProjectDoc* CPlotComponentOrd::Project() const {
+grapher::ProjectDoc* PlotComponentOrd::Project() const {
   return diagram_ ? diagram_->Request().sourceProject : nullptr;
 }
 
-bool CPlotComponentOrd::HorizontalFlip() const {
-  const grapher::CProjectDoc* project = Project();
+bool PlotComponentOrd::HorizontalFlip() const {
+  const grapher::ProjectDoc* project = Project();
   return project && project->GetInfo().settings.flipHorizontal;
 }
 
-bool CPlotComponentOrd::VerticalFlip() const {
-  const grapher::CProjectDoc* project = Project();
+bool PlotComponentOrd::VerticalFlip() const {
+  const grapher::ProjectDoc* project = Project();
   return project && project->GetInfo().settings.flipVertical;
 }
 
-int CPlotComponentOrd::AddScoreVariable(int scoreSet, int axis, const std::string& variableName,
+int PlotComponentOrd::AddScoreVariable(int scoreSet, int axis, const std::string& variableName,
                                         CAvailability* items) {
-  const grapher::CProjectDoc* project = Project();
+  const grapher::ProjectDoc* project = Project();
   const grapher::CVarFloat* column = project ? ScoreColumn(*project, scoreSet, axis) : nullptr;
   const grapher::CVarIndex* index = project ? IndexOfSet(*project, scoreSet) : nullptr;
   if (!column || !index || column->Values().size() != index->Values().size()) return -1;
@@ -92,14 +92,14 @@ int CPlotComponentOrd::AddScoreVariable(int scoreSet, int axis, const std::strin
   return diagram_->AddFloatVariable(*column, variableName, index);
 }
 
-bool CPlotComponentOrd::Setup(const std::string& shortName_, const std::string& name_, int scoreSet, int hAxis,
+bool PlotComponentOrd::Setup(const std::string& shortName_, const std::string& name_, int scoreSet, int hAxis,
                               int vAxis, int kind) {
   labelMode = 2;
   shortName = shortName_;
   name = name_;
   itemKind = kind;
   componentCode = ComponentCodeOf(shortName);
-  grapher::CProjectDoc* project = Project();
+  grapher::ProjectDoc* project = Project();
   if (!project || !diagram_) return true;
   const grapher::CProjectSettings& settings = project->GetInfo().settings;
   if (shortName == "StBi" || shortName == "EtBi") tValueSet = activeTValueSet = true;
@@ -107,7 +107,7 @@ bool CPlotComponentOrd::Setup(const std::string& shortName_, const std::string& 
     tValueSet = true;
     activeTValueSet = false;
   }
-  const CPlotRequest& request = diagram_->Request();
+  const PlotRequest& request = diagram_->Request();
   if (shortName == "EnvVAttr" || shortName == "PasVAttr") {
     const int display = shortName == "EnvVAttr" ? settings.environmentalAttributeDisplay : settings.supplementaryAttributeDisplay;
     componentCode = display == 0 ? kCodeVariableArrows : display == 1 ? kCodePoints : kUnsetCode;
@@ -115,10 +115,10 @@ bool CPlotComponentOrd::Setup(const std::string& shortName_, const std::string& 
   if (tValueSet && (shortName == "EtBi" || shortName == "PEtBi")) circleVariable = request.explanatoryOrItemIndex;
   xVariable = AddScoreVariable(scoreSet, hAxis, shortName + ".HorAxis", &xItems);
   horizontalTitle = request.horizontalTitle;
-  const CSolInfo& sol = project->GetSolInfo();
-  const bool samE = scoreSet == CSolInfo::kSamE || scoreSet == CSolInfo::kPassiveSamE;
+  const SolInfo& sol = project->GetSolInfo();
+  const bool samE = scoreSet == SolInfo::kSamE || scoreSet == SolInfo::kPassiveSamE;
   if (kind == kSamples && samE && vAxis >= sol.axesPerItem[scoreSet])
-    yVariable = AddScoreVariable(CSolInfo::kSamp, vAxis, shortName + ".VerAxis.Unconstr", &yItems);
+    yVariable = AddScoreVariable(SolInfo::kSamp, vAxis, shortName + ".VerAxis.Unconstr", &yItems);
   else
     yVariable = AddScoreVariable(scoreSet, vAxis, shortName + ".VerAxis", &yItems);
   verticalTitle = request.verticalTitles.empty() ? std::string() : request.verticalTitles.front();
@@ -151,18 +151,18 @@ bool CPlotComponentOrd::Setup(const std::string& shortName_, const std::string& 
   return true;
 }
 
-bool CPlotComponentOrd::AddRule(const std::vector<float>& values, int indexSet, const std::string& suffix,
+bool PlotComponentOrd::AddRule(const std::vector<float>& values, int indexSet, const std::string& suffix,
                                 bool absolute, float from, float to, bool invert, const std::string& indexName) {
-  const grapher::CProjectDoc* project = Project();
+  const grapher::ProjectDoc* project = Project();
   const grapher::CVarIndex* index = project ? IndexOfSet(*project, indexSet) : nullptr;
   if (!index || !diagram_) return false;
   return AddRangeRule(*diagram_, rules, values, *index,
                       RangeRule{suffix, shortName + suffix, indexName, absolute, from, to, invert});
 }
 
-bool CPlotComponentOrd::AddScoreRule(int scoreSet, const std::string& suffix, bool absolute, float from, float to,
+bool PlotComponentOrd::AddScoreRule(int scoreSet, const std::string& suffix, bool absolute, float from, float to,
                                      int axis) {
-  const grapher::CProjectDoc* project = Project();
+  const grapher::ProjectDoc* project = Project();
   const grapher::CVarFloat* column = project ? ScoreColumn(*project, scoreSet, axis) : nullptr;
   if (!column) return false;
   return AddRule(column->Values(), scoreSet, suffix, absolute, from, to, false, grapher::CInclusionRule::kRuleIndexName);
@@ -172,9 +172,9 @@ float LargerMagnitude(float horizontal, float vertical) {
   return std::fabs(horizontal) > std::fabs(vertical) ? horizontal : vertical;
 }
 
-bool CPlotComponentOrd::AddMaxAbsScoreRule(int scoreSet, const std::string& suffix, bool absolute, float from,
+bool PlotComponentOrd::AddMaxAbsScoreRule(int scoreSet, const std::string& suffix, bool absolute, float from,
                                            float to, int hAxis, int vAxis, bool invert) {
-  const grapher::CProjectDoc* project = Project();
+  const grapher::ProjectDoc* project = Project();
   const grapher::CVarFloat* h = project ? ScoreColumn(*project, scoreSet, hAxis) : nullptr;
   const grapher::CVarFloat* v = project ? ScoreColumn(*project, scoreSet, vAxis) : nullptr;
   if (!h || !v || h->Values().size() != v->Values().size()) return false;
@@ -183,12 +183,12 @@ bool CPlotComponentOrd::AddMaxAbsScoreRule(int scoreSet, const std::string& suff
   return AddRule(values, scoreSet, suffix, absolute, from, to, invert, grapher::CInclusionRule::kRuleIndexName);
 }
 
-bool CPlotComponentOrd::AddFitRules(bool species, int hAxis, int vAxis) {
-  const grapher::CProjectDoc* project = Project();
+bool PlotComponentOrd::AddFitRules(bool species, int hAxis, int vAxis) {
+  const grapher::ProjectDoc* project = Project();
   std::vector<float> fitH, fitV, fit;
   if (!project || !project->GetItemFits(species ? 1 : 0, hAxis, vAxis, fitH, fitV, fit)) return false;
   const grapher::CProjectSettings& s = project->GetInfo().settings;
-  const int set = species ? CSolInfo::kCFit : CSolInfo::kSqRL;
+  const int set = species ? SolInfo::kCFit : SolInfo::kSqRL;
   const grapher::CVarIndex* index = IndexOfSet(*project, set);
   if (!index || index->Values().size() != fit.size()) return false;
   grapher::CVarFloat vertical;
@@ -200,7 +200,7 @@ bool CPlotComponentOrd::AddFitRules(bool species, int hAxis, int vAxis) {
   return AddRule(fit, set, ".Fit", true, plane[0], plane[1], false, "Fit Rule index") && h;
 }
 
-void CPlotComponentOrd::SetGroupSelection(const std::vector<int>& items, bool keepListed) {
+void PlotComponentOrd::SetGroupSelection(const std::vector<int>& items, bool keepListed) {
   const int n = std::max(labelItems.GetLength(), xItems.GetLength());
   std::vector<std::uint8_t> flags(n, keepListed ? 0 : 1);
   for (int item : items)
@@ -208,7 +208,7 @@ void CPlotComponentOrd::SetGroupSelection(const std::vector<int>& items, bool ke
   groupSelection = CAvailability(itemKind, flags);
 }
 
-void CPlotComponentOrd::SetExplicitSelection(const std::vector<int>& items) {
+void PlotComponentOrd::SetExplicitSelection(const std::vector<int>& items) {
   int n = 0;
   for (int item : items) n = std::max(n, item);
   std::vector<std::uint8_t> flags(n, 0);
@@ -217,7 +217,7 @@ void CPlotComponentOrd::SetExplicitSelection(const std::vector<int>& items) {
   explicitSelection = CAvailability(itemKind, flags);
 }
 
-CAvailability CPlotComponentOrd::GetSelectedItems() const {
+CAvailability PlotComponentOrd::GetSelectedItems() const {
   CAvailability selected = unsuppressedItems;
   for (const auto& rule : rules.Rules()) {
     std::vector<std::uint8_t> mask;
@@ -231,12 +231,12 @@ CAvailability CPlotComponentOrd::GetSelectedItems() const {
   return selected;
 }
 
-int CPlotComponentOrd::GetSelectedCount() const {
+int PlotComponentOrd::GetSelectedCount() const {
   if (labelItems.GetLength() == 0) return -1;
   return GetSelectedItems().GetCount();
 }
 
-bool CPlotComponentOrd::GetPlotData(PlotData& data) const {
+bool PlotComponentOrd::GetPlotData(PlotData& data) const {
   const CAvailability selected = GetSelectedItems();
   std::vector<float> values;
   data = PlotData();
@@ -244,7 +244,7 @@ bool CPlotComponentOrd::GetPlotData(PlotData& data) const {
   if (diagram_ && diagram_->GetFloatValues(yVariable, values)) data.y = SelectedValues(selected, yItems, values);
   if (attributeVariable >= 0 && diagram_ && diagram_->GetFloatValues(attributeVariable, values))
     data.attribute = SelectedValues(selected, attributeItems, values);
-  std::vector<grapher::CLabel> labels;
+  std::vector<grapher::TaggedLabel> labels;
   CAvailability both;
   if (diagram_ && diagram_->GetLabels(labelsVariable, labels)) selected.FilterLabels(labels, labelItems, data.labels, both);
   if (HorizontalFlip())
@@ -259,12 +259,12 @@ bool CPlotComponentOrd::GetPlotData(PlotData& data) const {
     data.y.clear();
     data.items.clear();
   }
-  if (data.labels.size() != data.items.size()) data.labels.assign(data.items.size(), grapher::CLabel());
+  if (data.labels.size() != data.items.size()) data.labels.assign(data.items.size(), grapher::TaggedLabel());
   data.classes = ClassesOfItems(classification, Project(), itemKind, selected);
   return true;
 }
 
-bool CPlotComponentOrd::ComputeRanges() {
+bool PlotComponentOrd::ComputeRanges() {
   PlotData data;
   GetPlotData(data);
   ranges.horizontal.Compute(data.x);
@@ -285,14 +285,14 @@ bool FormatPlotLabels(PlotData& data, int labelMode) {
   return true;
 }
 
-bool CPlotComponentOrd::SetupPies(int hAxis, int vAxis, grapher::CClassInfo& classes, CAvailability& slices) {
-  const grapher::CProjectDoc* project = Project();
+bool PlotComponentOrd::SetupPies(int hAxis, int vAxis, grapher::CClassInfo& classes, CAvailability& slices) {
+  const grapher::ProjectDoc* project = Project();
   if (!project || !DrawsPies(*this) || !PieSliceItems(Host(), *project, itemKind, hAxis, vAxis, classes, slices))
     return false;
   displayCode |= kPies;
   return true;
 }
 
-bool CPlotComponentOrd::FormatLabels(PlotData& data) const { return FormatPlotLabels(data, labelMode); }
+bool PlotComponentOrd::FormatLabels(PlotData& data) const { return FormatPlotLabels(data, labelMode); }
 
 }  // namespace graph::plots

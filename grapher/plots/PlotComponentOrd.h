@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "graph/plot/PlotComponent.h"
+#include "graph/plotbase/PlotComponent.h"
 #include "plots/PlotHost.h"
 #include "project/Label.h"
 #include "project/lists/Availability.h"
 
 namespace grapher {
-class CProjectDoc;
-class CSolInfo;
+class ProjectDoc;
+class SolInfo;
 }  // namespace grapher
 
 namespace graph::plots {
@@ -21,17 +21,17 @@ namespace graph::plots {
 // The values of the selected items of a component, in item order.
 struct PlotData {
   std::vector<float> x, y, attribute;
-  std::vector<grapher::CLabel> labels;
+  std::vector<grapher::TaggedLabel> labels;
   std::vector<int> items;  // 0-based item indices
   grapher::CClassInfo classes;
 };
 
-class CPlotComponentOrd : public CPlotComponent {
+class PlotComponentOrd : public PlotComponent {
  public:
   // Item kinds.
   enum ItemKind : int { kSpecies, kSamples, kEnvironmental, kSupplementary };
 
-  explicit CPlotComponentOrd(const PlotHost& host) : host_(host) {}
+  explicit PlotComponentOrd(const PlotHost& host) : host_(host) {}
   const PlotHost& Host() const { return host_; }
 
   void Serialize(Archive& ar) override;
@@ -79,7 +79,7 @@ class CPlotComponentOrd : public CPlotComponent {
   int circleVariable = 0;  // 1-based item of the variable whose circles are drawn, 0 none
 
  protected:
-  grapher::CProjectDoc* Project() const;
+  grapher::ProjectDoc* Project() const;
   // A score column copied into the diagram, ordered by item; -1 when the set lacks the axis.
   int AddScoreVariable(int scoreSet, int axis, const std::string& name, grapher::CAvailability* items);
   bool AddRule(const std::vector<float>& values, int indexSet, const std::string& suffix, bool absolute, float from,
@@ -105,11 +105,11 @@ std::vector<float> SelectedValues(const grapher::CAvailability& selected, const 
                             const std::vector<float>& values);
 
 // The project's items of a kind (1-based numbers, in the order of its index variable).
-std::vector<int> ItemNumbersOfKind(const grapher::CProjectDoc& project, int kind);
+std::vector<int> ItemNumbersOfKind(const grapher::ProjectDoc& project, int kind);
 
 // The classification of a kind's items reduced to the given items, in their order; without a
 // project the classification's own items count as numbered from 1.
-grapher::CClassInfo ClassesOfItems(const grapher::CClassInfo& classification, const grapher::CProjectDoc* project,
+grapher::CClassInfo ClassesOfItems(const grapher::CClassInfo& classification, const grapher::ProjectDoc* project,
                                    int itemKind, const grapher::CAvailability& items);
 
 }  // namespace graph::plots

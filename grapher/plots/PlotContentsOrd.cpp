@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "graph/document/diagram.h"
-#include "graph/plot/AttributeMask.h"
+#include "graph/document/Diagram.h"
+#include "graph/plotbase/AttributeMask.h"
 #include "graph/services/ShellServices.h"
 #include "plots/ComponentNames.h"
 #include "plots/PlotCompModel.h"
@@ -18,7 +18,7 @@
 
 namespace graph::plots {
 
-using grapher::CSolInfo;
+using grapher::SolInfo;
 
 namespace {
 
@@ -40,12 +40,12 @@ constexpr int kTableOfSource[5] = {-1, 0, 2, 4, 3};
 
 // The values of a solution variable paired with the item numbers of its score set, in item
 // order, and the items that have one.
-bool ExpandResultValues(const grapher::CProjectDoc& project, int indexId, int valuesId, std::vector<float>& values,
+bool ExpandResultValues(const grapher::ProjectDoc& project, int indexId, int valuesId, std::vector<float>& values,
                         grapher::CAvailability& items) {
   std::vector<int> numbers;
   std::vector<float> raw;
-  const grapher::CVarBase* index = project.FindVariable(indexId);
-  const grapher::CVarBase* variable = project.FindVariable(valuesId);
+  const grapher::VarBase* index = project.FindVariable(indexId);
+  const grapher::VarBase* variable = project.FindVariable(valuesId);
   const grapher::CVarCollection& solution = project.GetSolution();
   if (!index || !variable || !solution.GetIndexValues(indexId, numbers) || !solution.GetFloatValues(valuesId, raw))
     return false;
@@ -66,7 +66,7 @@ bool ExpandResultValues(const grapher::CProjectDoc& project, int indexId, int va
 
 // The values of a variable over the samples of a data file: one of the file's variables or a
 // statistic of its samples.
-bool DataValues(const grapher::CProjectDoc& project, int source, int id, std::vector<float>& values,
+bool DataValues(const grapher::ProjectDoc& project, int source, int id, std::vector<float>& values,
                 grapher::CAvailability& items) {
   if (source < 1 || source > 4) return false;
   const auto* variable = dynamic_cast<const grapher::CVarFloat*>(project.FindVariable(id));
@@ -107,7 +107,7 @@ CPlotContentsOrd::CPlotContentsOrd(const PlotHost& host) : host_(host) {
 }
 
 void CPlotContentsOrd::Serialize(Archive& ar) {
-  CPlotContents::Serialize(ar);
+  PlotContents::Serialize(ar);
   std::int32_t n = kRows;
   ar.Io(n);
   ar.RefuseUnless(n == kRows);
@@ -119,11 +119,11 @@ void CPlotContentsOrd::Serialize(Archive& ar) {
 }
 
 bool CPlotContentsOrd::Initialize(CDiagram* diagram, std::uint32_t m) {
-  if (!CPlotContents::Initialize(diagram, m)) return false;
+  if (!PlotContents::Initialize(diagram, m)) return false;
   horizontalTitle = grapher::Format("Axis %i", horizontalAxis + 1);
   verticalTitle = grapher::Format("Axis %i", verticalAxis + 1);
   displayCodes.fill(0);
-  const grapher::CProjectDoc* project = Project();
+  const grapher::ProjectDoc* project = Project();
   const bool samE = project && project->GetSolInfo().axesPerItem[kSamE] > 0 && !project->GetInfo().settings.forceSamp;
   displayCodes[kSpec] = Bits(m, 0);
   displayCodes[kBipE] = displayCodes[kCenE] = Bits(m, 4);
@@ -150,7 +150,7 @@ bool CPlotContentsOrd::Initialize(CDiagram* diagram, std::uint32_t m) {
 }
 
 void CPlotContentsOrd::AdjustToAxes() {
-  const grapher::CProjectDoc* project = Project();
+  const grapher::ProjectDoc* project = Project();
   if (!project) return;
   const std::vector<int>& axes = project->GetSolInfo().axesPerItem;
   const int lo = std::min(horizontalAxis, verticalAxis) + 1;
@@ -164,12 +164,12 @@ void CPlotContentsOrd::AdjustToAxes() {
     if (row != kSamE && row != kPSamE && displayCodes[row] && axes[row] < hi) displayCodes[row] = 0;
 }
 
-std::unique_ptr<CPlotComponentOrd> CPlotContentsOrd::MakeComponent(int row, bool unimodal) {
-  grapher::CProjectDoc& project = *Project();
+std::unique_ptr<PlotComponentOrd> CPlotContentsOrd::MakeComponent(int row, bool unimodal) {
+  grapher::ProjectDoc& project = *Project();
   const grapher::CProjectSettings& s = project.GetInfo().settings;
-  const CPlotRequest& request = Diagram()->Request();
-  std::unique_ptr<CPlotComponentOrd> c;
-  auto setup = [&](std::unique_ptr<CPlotComponentOrd> made, const char* shortName, const char* name, int kind) {
+  const PlotRequest& request = Diagram()->Request();
+  std::unique_ptr<PlotComponentOrd> c;
+  auto setup = [&](std::unique_ptr<PlotComponentOrd> made, const char* shortName, const char* name, int kind) {
     made->AttachDiagram(Diagram());
     made->Setup(shortName, name, row, horizontalAxis, verticalAxis, kind);
     c = std::move(made);
@@ -177,12 +177,12 @@ std::unique_ptr<CPlotComponentOrd> CPlotContentsOrd::MakeComponent(int row, bool
   auto speciesRules = [&] {
     if (unimodal) c->AddScoreRule(kSpeciesWeights, ".Weight", false, s.speciesW[0] * 100, s.speciesW[1] * 100, 0);
     c->AddFitRules(true, horizontalAxis, verticalAxis);
-    if (const grapher::CObjectsGroup* group = project.GetChosenGroup(0)) c->SetExplicitSelection(group->GetMembers());
+    if (const grapher::ObjectsGroup* group = project.GetChosenGroup(0)) c->SetExplicitSelection(group->GetMembers());
   };
   auto sampleRules = [&] {
     if (unimodal) c->AddScoreRule(kSampleWeights, ".Weight", false, s.sampleW[0] * 100, s.sampleW[1] * 100, 0);
     c->AddFitRules(false, horizontalAxis, verticalAxis);
-    if (const grapher::CObjectsGroup* group = project.GetChosenGroup(1)) c->SetExplicitSelection(group->GetMembers());
+    if (const grapher::ObjectsGroup* group = project.GetChosenGroup(1)) c->SetExplicitSelection(group->GetMembers());
   };
   auto variableRules = [&](bool passive) {
     const auto& t = passive ? s.PasTVal : s.EnvTVal;
@@ -190,8 +190,8 @@ std::unique_ptr<CPlotComponentOrd> CPlotContentsOrd::MakeComponent(int row, bool
     c->AddMaxAbsScoreRule(passive ? kPasTValues : kTValues, ".tVal", true, t[0], t[1], horizontalAxis, verticalAxis, true);
     c->AddMaxAbsScoreRule(passive ? kPasCorE : kCorE, ".CorE", true, r[0], r[1], horizontalAxis, verticalAxis, true);
   };
-  const grapher::CObjectsList& nominalEnv = project.GetInfo().nominalEnvironmental;
-  const grapher::CObjectsList& nominalSuppl = project.GetInfo().nominalSupplementary;
+  const grapher::ObjectsList& nominalEnv = project.GetInfo().nominalEnvironmental;
+  const grapher::ObjectsList& nominalSuppl = project.GetInfo().nominalSupplementary;
   switch (row) {
     case kSpec:
       if (!unimodal && !s.ArrowsAsSymbols)
@@ -219,7 +219,7 @@ std::unique_ptr<CPlotComponentOrd> CPlotContentsOrd::MakeComponent(int row, bool
     case kEtBi:
     case kPEtBi: {
       const bool env = row == kEtBi;
-      std::unique_ptr<CPlotComponentOrd> made;
+      std::unique_ptr<PlotComponentOrd> made;
       if (request.explanatoryAsSymbols)
         made = std::make_unique<CPlotCompSymbols>(Host());
       else
@@ -254,8 +254,8 @@ std::unique_ptr<CPlotComponentOrd> CPlotContentsOrd::MakeComponent(int row, bool
 }
 
 bool CPlotContentsOrd::Create() {
-  CPlotContents::Create();
-  grapher::CProjectDoc* project = Project();
+  PlotContents::Create();
+  grapher::ProjectDoc* project = Project();
   if (!project) return false;
   const bool unimodal = project->GetConInfo().analysisType > 3;
   int n = static_cast<int>(std::count_if(displayCodes.begin(), displayCodes.end(), [](std::uint8_t c) { return c != 0; })) +
@@ -263,7 +263,7 @@ bool CPlotContentsOrd::Create() {
   if (n == 0) return false;
   for (int row = 0; row < kRows; ++row) {
     if (!displayCodes[row]) continue;
-    std::unique_ptr<CPlotComponentOrd> c = MakeComponent(row, unimodal);
+    std::unique_ptr<PlotComponentOrd> c = MakeComponent(row, unimodal);
     if (!c) return false;
     if (c->xVariable < 0 || c->yVariable < 0)
       grapher::AddToProjectLog(c->GetName() + ": the solution file holds no such scores - left out\r\n", grapher::kLogSkipped);
@@ -288,30 +288,30 @@ bool CPlotContentsOrd::Create() {
 }
 
 bool CPlotContentsOrd::CreateAttributePlot(bool unimodal, int n) {
-  grapher::CProjectDoc& project = *Project();
+  grapher::ProjectDoc& project = *Project();
   const grapher::CProjectSettings& s = project.GetInfo().settings;
-  const CPlotRequest& request = Diagram()->Request();
+  const PlotRequest& request = Diagram()->Request();
   auto c = std::make_unique<CPlotCompModel>(Host());
   c->AttachDiagram(Diagram());
   switch (request.attributeItemKind) {
-    case CPlotComponentOrd::kSpecies:
+    case PlotComponentOrd::kSpecies:
       c->Setup("SpecAttr", "Species attribute: ", kSpec, horizontalAxis, verticalAxis, 0);
       if (unimodal) c->AddScoreRule(kSpeciesWeights, ".Weight", false, s.speciesW[0] * 100, s.speciesW[1] * 100, 0);
       c->AddFitRules(true, horizontalAxis, verticalAxis);
-      if (const grapher::CObjectsGroup* group = project.GetChosenGroup(0)) c->SetExplicitSelection(group->GetMembers());
+      if (const grapher::ObjectsGroup* group = project.GetChosenGroup(0)) c->SetExplicitSelection(group->GetMembers());
       break;
-    case CPlotComponentOrd::kSamples: {
+    case PlotComponentOrd::kSamples: {
       const std::vector<int>& axes = project.GetSolInfo().axesPerItem;
       const bool samE = axes[kSamE] > horizontalAxis && !s.forceSamp;
       c->Setup("SampAttr", "Sample attribute: ", samE ? kSamE : kSamp, horizontalAxis, verticalAxis, 1);
       if (unimodal) c->AddScoreRule(kSampleWeights, ".Weight", false, s.sampleW[0] * 100, s.sampleW[1] * 100, 0);
       c->AddFitRules(false, horizontalAxis, verticalAxis);
-      if (const grapher::CObjectsGroup* group = project.GetChosenGroup(1)) c->SetExplicitSelection(group->GetMembers());
+      if (const grapher::ObjectsGroup* group = project.GetChosenGroup(1)) c->SetExplicitSelection(group->GetMembers());
       break;
     }
-    case CPlotComponentOrd::kEnvironmental:
-    case CPlotComponentOrd::kSupplementary: {
-      const bool env = request.attributeItemKind == CPlotComponentOrd::kEnvironmental;
+    case PlotComponentOrd::kEnvironmental:
+    case PlotComponentOrd::kSupplementary: {
+      const bool env = request.attributeItemKind == PlotComponentOrd::kEnvironmental;
       const int scoreSet = AttributeScoreSet(env, env ? s.environmentalAttributeDisplay : s.supplementaryAttributeDisplay);
       if (scoreSet < 0) return false;
       c->Setup(env ? "EnvVAttr" : "PasVAttr", env ? "Environmental variables attribute: " : "Passive variables attribute: ",
@@ -342,17 +342,17 @@ bool CPlotContentsOrd::CreateAttributePlot(bool unimodal, int n) {
           ? DataValues(project, request.attributeDataSource, request.attributeVariable, values, items)
           : ExpandResultValues(project, request.explanatoryOrItemIndex, request.attributeVariable, values, items);
   if (!found) return false;
-  const grapher::CVarBase* variable = project.FindVariable(request.attributeVariable);
+  const grapher::VarBase* variable = project.FindVariable(request.attributeVariable);
   const std::string name = !request.attributeName.empty() ? request.attributeName : variable ? variable->GetName() : "";
   return attribute->SetupModel(*this, name, values, items, attributeModel);
 }
 
 bool CPlotContentsOrd::RescaleScores() {
-  const grapher::CProjectDoc* project = Project();
+  const grapher::ProjectDoc* project = Project();
   if (!project) return false;
-  grapher::CScoresBag species, points, variables;
+  grapher::ScoresBag species, points, variables;
   for (const auto& component : Components()) {
-    auto* c = dynamic_cast<CPlotComponentOrd*>(component.get());
+    auto* c = dynamic_cast<PlotComponentOrd*>(component.get());
     if (!c) continue;
     c->ComputeRanges();
     const bool tVariables = c->shortName == "EtBi" || c->shortName == "PEtBi";
@@ -365,14 +365,14 @@ bool CPlotContentsOrd::RescaleScores() {
       variables.Add(c->ranges);
   }
   const int k = (species.GetCount() > 0) + (points.GetCount() > 0) + (variables.GetCount() > 0);
-  const grapher::CConInfo& con = project->GetConInfo();
-  const grapher::CSolInfo& sol = project->GetSolInfo();
+  const grapher::ConInfo& con = project->GetConInfo();
+  const grapher::SolInfo& sol = project->GetSolInfo();
   const bool unimodal = con.analysisType > 3;
   const int scaling = con.scalingCode;
-  const grapher::CScoresExtent box{-0.95f, 0.95f, -0.95f, 0.95f};
+  const grapher::ScoresExtent box{-0.95f, 0.95f, -0.95f, 0.95f};
   // The extent of the points as seen from the origin the arrows start at.
   auto pointsFromOrigin = [&] {
-    grapher::CScoresExtent e = points.GetJointExtent();
+    grapher::ScoresExtent e = points.GetJointExtent();
     float ox = 0, oy = 0;
     if (sol.HasOrigin() && sol.GetOrigin(horizontalAxis, verticalAxis, ox, oy)) {
       e.xmin -= ox, e.xmax -= ox;
@@ -380,7 +380,7 @@ bool CPlotContentsOrd::RescaleScores() {
     }
     return e;
   };
-  const CGlobalSettings& global = Settings();
+  const DiagramSettings& global = Settings();
   if (k > 1 && rescalingAllowed) {
     if (unimodal && scaling == 7) {
       species.RescaleOptimally(box);
@@ -420,11 +420,11 @@ bool CPlotContentsOrd::RescaleScores() {
 }
 
 bool CPlotContentsOrd::GetCentroidShift(float& dx, float& dy) const {
-  const grapher::CProjectDoc* project = Project();
+  const grapher::ProjectDoc* project = Project();
   if (Components().size() < 2 || !project || !project->GetSolInfo().HasOrigin()) return false;
   bool arrows = false, others = false;
-  const CPlotComponent* first = nullptr;
-  const CPlotComponent* lastPoints = nullptr;
+  const PlotComponent* first = nullptr;
+  const PlotComponent* lastPoints = nullptr;
   for (const auto& c : Components()) {
     const int code = c->componentCode;
     arrows |= code == kCodeVariableArrows;
@@ -433,7 +433,7 @@ bool CPlotContentsOrd::GetCentroidShift(float& dx, float& dy) const {
     if (code == kCodePoints && !first) lastPoints = c.get();
   }
   if (!arrows || !others) return false;
-  const CPlotComponent* scaled = first ? first : lastPoints;
+  const PlotComponent* scaled = first ? first : lastPoints;
   const float factor = scaled ? scaled->ranges.horizontal.GetScale() : 1.0f;
   float ox = 0, oy = 0;
   if (!project->GetSolInfo().GetOrigin(horizontalAxis, verticalAxis, ox, oy)) return false;
@@ -449,7 +449,7 @@ bool CPlotContentsOrd::SetupWorldTransform() {
   const bool shift = GetCentroidShift(dx, dy);
   for (const auto& c : Components()) {
     if (!c->ranges.horizontal.IsValid() || !c->ranges.vertical.IsValid()) continue;
-    grapher::CScoresExtent e = grapher::GetExtent(c->ranges);
+    grapher::ScoresExtent e = grapher::GetExtent(c->ranges);
     if (shift && c->componentCode == kCodeVariableArrows) {
       e.xmin += dx, e.xmax += dx;
       e.ymin += dy, e.ymax += dy;
@@ -464,7 +464,7 @@ bool CPlotContentsOrd::SetupWorldTransform() {
   }
   worldXMin = xmin, worldXMax = xmax, worldYMin = ymin, worldYMax = ymax;
   const bool all = labelAllTickmarks;
-  CRect1 target(plotArea.left + verticalAxisSpace, plotArea.bottom + horizontalAxisSpace,
+  WorldRect target(plotArea.left + verticalAxisSpace, plotArea.bottom + horizontalAxisSpace,
                 plotArea.right - verticalAxisSpace, plotArea.top - horizontalAxisSpace);
   target.left += labelFontSize * (showVerticalTitle && !verticalTitle.empty() && all ? 2 : 1);
   target.bottom += labelFontSize * (showHorizontalTitle && !horizontalTitle.empty() && all ? 2 : 1);
@@ -475,8 +475,8 @@ bool CPlotContentsOrd::SetupWorldTransform() {
   } else if (!grapher::GetNiceAxisRange(xmin, xmax, h, 5, 0.02) || !grapher::GetNiceAxisRange(ymin, ymax, v, 5, 0.02)) {
     return false;
   }
-  const CRect1 world(h.front(), v.front(), h.back(), v.back());
-  const std::optional<CScaling> transform = world.CalcTransform1(target, keepAspectRatio, 1.0f);
+  const WorldRect world(h.front(), v.front(), h.back(), v.back());
+  const std::optional<Scaling> transform = world.CalcTransform1(target, keepAspectRatio, 1.0f);
   if (!transform) return false;
   horizontalTicks = std::move(h);
   verticalTicks = std::move(v);

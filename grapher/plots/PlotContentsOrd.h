@@ -7,14 +7,14 @@
 #include <array>
 #include <cstdint>
 
-#include "graph/plot/PlotContents.h"
+#include "graph/plotbase/PlotContents.h"
 #include "plots/PlotHost.h"
 
 namespace graph::plots {
 
-class CPlotComponentOrd;
+class PlotComponentOrd;
 
-class CPlotContentsOrd : public CPlotContents {
+class CPlotContentsOrd : public PlotContents {
  public:
   static constexpr int kRows = 22;
 
@@ -42,10 +42,10 @@ class CPlotContentsOrd : public CPlotContents {
 
  protected:
   // Outside a graph, the host's settings.
-  const CGlobalSettings& SettingsOutsideGraph() const override { return host_.Settings(); }
+  const DiagramSettings& SettingsOutsideGraph() const override { return host_.Settings(); }
 
  private:
-  std::unique_ptr<CPlotComponentOrd> MakeComponent(int row, bool unimodal);
+  std::unique_ptr<PlotComponentOrd> MakeComponent(int row, bool unimodal);
 
   PlotHost host_;
 };

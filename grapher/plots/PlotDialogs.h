@@ -8,15 +8,15 @@
 #include "project/scores/ScoresBag.h"
 
 namespace grapher {
-class CEditFloatDlg;
+class EditFloatDlg;
 }  // namespace grapher
 namespace models {
-class CBinomialTotalDlg;
-class CContourLevelsDlg;
+class BinomialTotalDlg;
+class ContourLevelsDlg;
 }  // namespace models
 
 namespace graph {
-class CPlotContents;
+class PlotContents;
 }  // namespace graph
 
 namespace graph::plots {
@@ -25,18 +25,18 @@ class PlotDialogs {
  public:
   virtual ~PlotDialogs() = default;
   // Labels and transformations of the values (each may be null); true after OK.
-  virtual bool LabelsAndTransformations(CPlotContents& contents, bool horizontal, bool vertical,
+  virtual bool LabelsAndTransformations(PlotContents& contents, bool horizontal, bool vertical,
                                         const std::string& attributeName, std::vector<float>* x,
                                         std::vector<float>* y, std::vector<float>* attribute, bool noJitter) = 0;
   // The rescaling of species, sample and explanatory-variable scores; true after OK.
-  virtual bool ApproveRescaling(grapher::CScoresBag& species, grapher::CScoresBag& samples,
-                                grapher::CScoresBag& explanatory) = 0;
+  virtual bool ApproveRescaling(grapher::ScoresBag& species, grapher::ScoresBag& samples,
+                                grapher::ScoresBag& explanatory) = 0;
   // The "Edit Value" prompt on its data (the banking ratio of XY diagrams); true after OK.
-  virtual bool EditValue(grapher::CEditFloatDlg&) { return true; }
+  virtual bool EditValue(grapher::EditFloatDlg&) { return true; }
   // "Binomial Total Selection" on its data; true after OK.
-  virtual bool ChooseBinomialTotal(models::CBinomialTotalDlg&) { return true; }
+  virtual bool ChooseBinomialTotal(models::BinomialTotalDlg&) { return true; }
   // "Values of Contour Levels" on its data, which change the caller's levels on OK.
-  virtual void ApproveContourLevels(models::CContourLevelsDlg&) {}
+  virtual void ApproveContourLevels(models::ContourLevelsDlg&) {}
 };
 
 }  // namespace graph::plots

@@ -22,12 +22,12 @@ class PlotDialogs;
 // A handle on the program's services, copied into each plot object; they must outlive it.
 class PlotHost {
  public:
-  PlotHost(CShellServices& shell, grapher::UserMessages& questions, models::ModelShell& models,
+  PlotHost(ShellServices& shell, grapher::UserMessages& questions, models::ModelShell& models,
            PlotDialogs* dialogs)
       : shell_(&shell), questions_(&questions), models_(&models), dialogs_(dialogs) {}
 
-  CGlobalSettings& Settings() const { return shell_->GlobalSettings(); }
-  const CClassFills& ClassFills() const { return *shell_; }
+  DiagramSettings& Settings() const { return shell_->GlobalSettings(); }
+  const ClassFillSource& ClassFills() const { return *shell_; }
   void ShowMessage(const std::string& text) const { shell_->ShowMessage(text); }
   grapher::UserMessages& Questions() const { return *questions_; }
   models::ModelShell& Models() const { return *models_; }
@@ -35,7 +35,7 @@ class PlotHost {
   PlotDialogs* Dialogs() const { return dialogs_; }
 
  private:
-  CShellServices* shell_;
+  ShellServices* shell_;
   grapher::UserMessages* questions_;
   models::ModelShell* models_;
   PlotDialogs* dialogs_;

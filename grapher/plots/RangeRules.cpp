@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "project/rules/AbsoluteRangeRule.h"
 #include "project/rules/InclusionRuleCollection.h"
 #include "project/rules/RelativeRangeRule.h"

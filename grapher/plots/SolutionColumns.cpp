@@ -6,16 +6,16 @@
 
 namespace graph::plots {
 
-using grapher::CSolInfo;
+using grapher::SolInfo;
 
-const grapher::CVarIndex* IndexOfSet(const grapher::CProjectDoc& project, int set) {
-  const CSolInfo& sol = project.GetSolInfo();
+const grapher::CVarIndex* IndexOfSet(const grapher::ProjectDoc& project, int set) {
+  const SolInfo& sol = project.GetSolInfo();
   if (set < 0 || set >= static_cast<int>(sol.indexVariablePerItem.size())) return nullptr;
   return dynamic_cast<const grapher::CVarIndex*>(project.GetSolution().GetVariable(sol.indexVariablePerItem[set]));
 }
 
-const grapher::CVarFloat* ScoreColumn(const grapher::CProjectDoc& project, int set, int column) {
-  const CSolInfo& sol = project.GetSolInfo();
+const grapher::CVarFloat* ScoreColumn(const grapher::ProjectDoc& project, int set, int column) {
+  const SolInfo& sol = project.GetSolInfo();
   if (set < 0 || set >= static_cast<int>(sol.variablesPerItem.size()) || column < 0 ||
       column >= static_cast<int>(sol.variablesPerItem[set].size()))
     return nullptr;
@@ -23,11 +23,11 @@ const grapher::CVarFloat* ScoreColumn(const grapher::CProjectDoc& project, int s
 }
 
 int LabelRowOfKind(int kind) {
-  static constexpr int kRows[4] = {CSolInfo::kSpec, CSolInfo::kSamp, CSolInfo::kBipE, CSolInfo::kPassiveBipE};
+  static constexpr int kRows[4] = {SolInfo::kSpec, SolInfo::kSamp, SolInfo::kBipE, SolInfo::kPassiveBipE};
   return kind >= 0 && kind < 4 ? kRows[kind] : -1;
 }
 
-int LabelsIdOfKind(const CSolInfo& sol, int kind) {
+int LabelsIdOfKind(const SolInfo& sol, int kind) {
   switch (kind) {
     case 0: return sol.speciesLabelsId;
     case 1: return sol.sampleLabelsId;

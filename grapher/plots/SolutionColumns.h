@@ -3,8 +3,8 @@
 // one of its score columns, each checked against the section table.
 
 namespace grapher {
-class CProjectDoc;
-class CSolInfo;
+class ProjectDoc;
+class SolInfo;
 class CVarFloat;
 class CVarIndex;
 }  // namespace grapher
@@ -12,13 +12,13 @@ class CVarIndex;
 namespace graph::plots {
 
 // The item-index variable of a row of the section table; null when the row has none.
-const grapher::CVarIndex* IndexOfSet(const grapher::CProjectDoc& project, int set);
+const grapher::CVarIndex* IndexOfSet(const grapher::ProjectDoc& project, int set);
 // A column of a row; null beyond the row's columns.
-const grapher::CVarFloat* ScoreColumn(const grapher::CProjectDoc& project, int set, int column);
+const grapher::CVarFloat* ScoreColumn(const grapher::ProjectDoc& project, int set, int column);
 // The row whose item numbers and labels stand for an item kind (species, samples, environmental
 // and supplementary variables); -1 for another kind.
 int LabelRowOfKind(int kind);
 // The solution's labels variable of an item kind.
-int LabelsIdOfKind(const grapher::CSolInfo& sol, int kind);
+int LabelsIdOfKind(const grapher::SolInfo& sol, int kind);
 
 }  // namespace graph::plots

@@ -4,7 +4,7 @@
 
 namespace grapher {
 
-void CLabel::Trim() {
+void TaggedLabel::Trim() {
   const char* blanks = " \t\r\n\v\f";
   const auto first = text_.find_first_not_of(blanks);
   if (first == std::string::npos) {
@@ -14,7 +14,7 @@ void CLabel::Trim() {
   text_ = text_.substr(first, text_.find_last_not_of(blanks) - first + 1);
 }
 
-void CLabel::Serialize(Archive& archive) {
+void TaggedLabel::Serialize(Archive& archive) {
   archive.Io(text_);
   std::int32_t tag = tag_;
   archive.Io(tag);

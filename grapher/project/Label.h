@@ -6,12 +6,12 @@ namespace grapher {
 
 class Archive;
 
-class CLabel {
+class TaggedLabel {
  public:
-  CLabel() = default;
-  explicit CLabel(int tag) : tag_(tag) {}
-  CLabel(std::string text, int tag) : text_(std::move(text)), tag_(tag) {}
-  virtual ~CLabel() = default;
+  TaggedLabel() = default;
+  explicit TaggedLabel(int tag) : tag_(tag) {}
+  TaggedLabel(std::string text, int tag) : text_(std::move(text)), tag_(tag) {}
+  virtual ~TaggedLabel() = default;
 
   const std::string& GetText() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }
@@ -23,7 +23,7 @@ class CLabel {
   // The text as an archive string, then the tag as a 4-byte word.
   void Serialize(Archive& archive);
 
-  bool operator==(const CLabel& other) const { return text_ == other.text_ && tag_ == other.tag_; }
+  bool operator==(const TaggedLabel& other) const { return text_ == other.text_ && tag_ == other.tag_; }
 
  private:
   std::string text_;

@@ -25,7 +25,7 @@
 #include "forms/QtUserMessages.h"
 #include "forms/SummaryForms.h"
 #include "graph/document/GraphDoc.h"
-#include "graph/plot/PlotRequest.h"
+#include "graph/plotbase/PlotRequest.h"
 #include "graph/services/ShellServices.h"
 #include "IniSettingsStore.h"
 #include "plots/testing/StubPlotHost.h"
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   splash->close();
 
   gradplot::AppOptions options;
-  graph::CGlobalSettings settings;
+  graph::DiagramSettings settings;
   platform::HelpService help(GRADIX_SOURCE_DIR "/grapher/app/help", QStringLiteral("GradPlot Help"));
   platform::IniSettingsStore tips(work.filePath("gradplot.ini"), QStringLiteral("Tip"));
   QStringList recent;
@@ -61,19 +61,19 @@ int main(int argc, char** argv) {
 
   if (argc > 2) {
     ScriptedProjectShell shell;
-    const std::unique_ptr<grapher::CProjectDoc> project = testfiles::ProjectFromCon(argv[2], shell);
+    const std::unique_ptr<grapher::ProjectDoc> project = testfiles::ProjectFromCon(argv[2], shell);
     if (!project) return 1;
     project->GetLogDoc()->AddMessage("Project settings changed: labels of species shown\r\n", grapher::kLogNote, false);
     project->GetLogDoc()->AddMessage("Horizontal range of scores is negligible\r\n", grapher::kLogSkipped, false);
     project->Save(project->GetPathName());
     window.openFile(QString::fromLocal8Bit(project->GetPathName().c_str()));
     // A samples diagram of the open project, saved and opened as a graph.
-    graph::CPlotRequest request;
+    graph::PlotRequest request;
     request.sourceProject = window.projects().front();
     request.itemMask = 0xC;
     const std::string graphFile = work.filePath("samples.gph").toStdString();
     {
-      graph::CGraphDoc samples(window.shell());
+      graph::GraphDoc samples(window.shell());
       std::string error;
       if (!samples.OnNewDocument(request) || !samples.OnSaveDocument(graphFile, error)) return 1;
       samples.OnCloseDocument();

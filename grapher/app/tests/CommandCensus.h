@@ -38,7 +38,7 @@
 #include "app/views/GraphView.h"
 #include "forms/ProjectForms.h"
 #include "graph/document/GraphDoc.h"
-#include "graph/objects/grlabel.h"
+#include "graph/objects/GrLabel.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
 #include "MessageBox.h"
@@ -124,7 +124,7 @@ class CensusSession {
   graph::plots::testing::StubPlotHost& plots() { return f.plots; }
   QTemporaryDir& folder() { return f.folder; }
   gradplot::GraphWindow* graphWindow() { return f.window.activeGraphWindow(); }
-  graph::CGraphDoc* graph() { return graphWindow() ? &graphWindow()->document() : nullptr; }
+  graph::GraphDoc* graph() { return graphWindow() ? &graphWindow()->document() : nullptr; }
   // The active project's log window brought forward; null without a project.
   gradplot::LogView* activateLog() {
     for (QMdiSubWindow* sub : f.window.mdiArea()->subWindowList())
@@ -405,7 +405,7 @@ inline CensusEffect opensDialog(const char* title) {
 // The graph changes, and undoing the document's last command gives it back byte for byte.
 inline CensusEffect changesGraphUndoably() {
   return [](CensusSession& session, QAction& action) {
-    graph::CGraphDoc* doc = session.graph();
+    graph::GraphDoc* doc = session.graph();
     ASSERT_TRUE(doc);
     const auto before = session.graphBytes();
     action.trigger();

@@ -18,8 +18,8 @@
 #include "forms/trees/MultiSelectTree.h"
 #include "forms/trees/TreeModel.h"
 #include "forms/XYDiagramForm.h"
-#include "graph/document/diagram.h"
-#include "graph/plot/PlotRequest.h"
+#include "graph/document/Diagram.h"
+#include "graph/plotbase/PlotRequest.h"
 #include "models/ModelShell.h"
 
 namespace {
@@ -120,7 +120,7 @@ std::vector<graph::CGrObject*> selection(CensusSession& session) {
 
 // An XY diagram of the first sample score against a species, made through its dialog as a
 // user would, in place of the session's graph; with a fitted model when one is named (a
-// CXYDiagramDlg model code).
+// XYDiagramDlg model code).
 // Undo as the Edit menu gives it, once the menu has enabled it.
 void undoFromMenu(CensusSession& session) {
   session.refreshCommands();
@@ -566,7 +566,7 @@ const std::vector<CensusRow>& graphRows() {
        .enabledIn = kNever,  // a diagram without a fitted model has no residuals
        .effect = [](CensusSession& session, QAction& action) {
          session.plots().models.sheetAnswer = true;  // the model's options accepted as they stand
-         makeXYGraph(session, grapher::CXYDiagramDlg::kGlm);
+         makeXYGraph(session, grapher::XYDiagramDlg::kGlm);
          session.plots().models.sheetAnswer = false;
          ASSERT_TRUE(action.isEnabled());
          EXPECT_FALSE(triggerAnswering(action, Reply::kCancel).isEmpty()) << "no dialog opened";
@@ -581,7 +581,7 @@ const std::vector<CensusRow>& graphRows() {
          reopenWithoutProject(session);
          ASSERT_TRUE(action.isEnabled());
          EXPECT_TRUE(session.popupEntries(Popup::kOutside).contains(&action));
-         graph::CGraphDoc* doc = session.graph();
+         graph::GraphDoc* doc = session.graph();
          action.trigger();
          EXPECT_TRUE(doc->GetProjectDoc());
          EXPECT_EQ(session.window().projects().size(), 1u);

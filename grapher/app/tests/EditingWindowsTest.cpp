@@ -20,7 +20,7 @@
 #include "app/views/GraphView.h"
 #include "forms/ProjectForms.h"
 #include "graph/document/GraphDoc.h"
-#include "graph/objects/grlabel.h"
+#include "graph/objects/GrLabel.h"
 #include "project/CommandIds.h"
 #include "project/ProjectLog.h"
 
@@ -84,7 +84,7 @@ TEST(GradPlotEditingWindows, LogWindowShowsNewEntriesAndTakesItsEditingKeys) {
 }
 
 // A movable label of the graph, or null.
-graph::CGrLabel* movableLabel(graph::CGraphDoc& doc) {
+graph::CGrLabel* movableLabel(graph::GraphDoc& doc) {
   int count = 0;
   std::vector<graph::CGrObject*> all;
   doc.SelectInRect({-100000, -100000, 100000, 100000}, count, all);
@@ -103,7 +103,7 @@ TEST(GradPlotEditingWindows, UndoAndRedoActOnTheGraphWhileItsTreeViewIsActive) {
   ASSERT_TRUE(f.window.runPlotCommand(cmd::kOrdinationSpeciesSamples));
   gradplot::GraphWindow* graphWindow = f.window.activeGraphWindow();
   ASSERT_TRUE(graphWindow);
-  graph::CGraphDoc& doc = graphWindow->document();
+  graph::GraphDoc& doc = graphWindow->document();
   graphWindow->grab();  // drawn once, so that the objects know their places
   graph::CGrLabel* label = movableLabel(doc);
   ASSERT_TRUE(label);

@@ -27,11 +27,11 @@ TEST(GradPlotExit, TheProjectIsAskedAboutAfterItsGraphsNamingWhatNoDiscards) {
   const gradplottest::FolderOfFileRemoved removed(projectFile);
   WindowFixture f;
   ASSERT_TRUE(f.window.openFile(QString::fromStdString(projectFile)));
-  grapher::CProjectDoc& project = *f.window.projects().front();
+  grapher::ProjectDoc& project = *f.window.projects().front();
   constexpr int kGraphs = 3;
   for (int i = 0; i < kGraphs; ++i) ASSERT_TRUE(f.window.runPlotCommand(32774));
   project.GetInfo().classifications[1].push_back(std::make_unique<grapher::CClassInfo>());
-  project.GetSampleGroups().push_back(std::make_unique<grapher::CSamplesGroup>());
+  project.GetSampleGroups().push_back(std::make_unique<grapher::SamplesGroup>());
   project.GetInfo().seriesCollections[1].push_back(std::make_unique<grapher::CSeriesCollection>());
   project.SetModified();
 

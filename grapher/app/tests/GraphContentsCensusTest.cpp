@@ -12,7 +12,7 @@ using namespace gradplottest;
 
 CensusEffect togglesTheTree() {
   return [](CensusSession& session, QAction& action) {
-    graph::CGraphDoc* doc = session.graph();
+    graph::GraphDoc* doc = session.graph();
     ASSERT_TRUE(doc);
     changesWindowCount(1)(session, action);
     gradplot::GraphTreeView* tree = session.window().activeTreeView();
@@ -30,7 +30,7 @@ CensusEffect togglesTheTree() {
 // The group menu of the tree's first group that can move so offers the command, which moves it.
 CensusEffect movesTheGroup(int where) {
   return [where](CensusSession& session, QAction& action) {
-    graph::CGraphDoc* doc = session.graph();
+    graph::GraphDoc* doc = session.graph();
     ASSERT_TRUE(doc);
     gradplot::GraphTreeView* tree = session.window().openTreeView(*doc);
     ASSERT_TRUE(tree);

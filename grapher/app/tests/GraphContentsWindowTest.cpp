@@ -19,7 +19,7 @@
 #include "forms/settings/AttributeSheetForms.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/parts/DiagrComposite.h"
-#include "graph/parts/grobject.h"
+#include "graph/parts/GrObject.h"
 #include "graph/services/ShellServices.h"
 #include "project/CommandIds.h"
 
@@ -62,7 +62,7 @@ class GradPlotGraphContents : public ::testing::Test {
 
   static std::string* projectFile_;
   WindowFixture f;
-  graph::CGraphDoc* doc = nullptr;
+  graph::GraphDoc* doc = nullptr;
 };
 std::string* GradPlotGraphContents::projectFile_ = nullptr;
 

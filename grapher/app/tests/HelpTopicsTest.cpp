@@ -42,7 +42,7 @@ const fs::path kSourceHelp = fs::path(GRADIX_SOURCE_DIR) / "grapher/app/help";
 std::set<long> messageTopicsIn(std::string text) {
   text = std::regex_replace(text, std::regex(R"(//[^\n]*)"), "");
   static const std::regex carrier(
-      R"(\b(Show|AskYesNo|ShowAndLog|ShowModelMessage|Stop|fail|ReadAll|Insert|RefuseNegative|NewGraph|MessageText)\(|)"
+      R"(\b(Show|AskYesNo|AddMessageBoxAndLogLine|AddMessageBox|ShowModelMessage|Stop|fail|ReadAll|Insert|RefuseNegative|NewGraph|MessageText)\(|)"
       R"(\b(Problem|Message)\{|\bcase\s|\bhelpId\s*=|Help\w*(\[\d*\])?\s*=)");
   static const std::regex number(R"((^|[^\w.\[])(5\d\d|6\d\d|7[0-4]\d)(?![\w.]))");
   static const std::regex offset(R"(\b0x([0-9A-Fa-f]+)\s*\+\s*(\d+))");
@@ -98,7 +98,7 @@ TEST(GradPlotHelpTopics, TheScanFindsTheIdsMessagesPass) {
                             "if (!AskYesNo(q, 536)) return; Insert(v, -1, 532);\n"
                             "static const int kHelp[4] = {665, 666}; constexpr int kConHelp = 531;\n"
                             "result.helpId = 518; return Problem{\"x\", kTo, 502}; case 672: return \"a\";\n"
-                            "notes.ShowAndLog(s, text, any ? 559 : 558, line); AskYesNo(q, 0x30000 + 655);"),
+                            "notes.AddMessageBoxAndLogLine(s, text, any ? 559 : 558, line); AskYesNo(q, 0x30000 + 655);"),
             (std::set<long>{502, 518, 531, 532, 536, 558, 559, 665, 666, 672, 714, 0x3028F}));
   EXPECT_EQ(dialogTopicsIn("SetDialogTopic(dialog, 164);\n  SetDialogTopic(*this, kind == kGroup ? 197 : 202);\n"
                            "SetDialogTopic(QWidget& dialog, int number) {}"),
@@ -134,7 +134,7 @@ struct HelpFixture {
 
 TEST(GradPlotHelpTopics, F1AndWhatsThisInsideADialogShowItsTopics) {
   HelpFixture f;
-  grapher::CEditTextDlg model("text", "Name:", "Edit text");
+  grapher::EditTextDlg model("text", "Name:", "Edit text");
   gradplot::EditTextForm dialog(model);
   dialog.show();
   EXPECT_NE(gradplot::DialogTopic(dialog), 0u);

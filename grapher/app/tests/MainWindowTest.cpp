@@ -31,8 +31,8 @@
 #include "forms/XYDiagramForm.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/document/GraphDoc.h"
-#include "graph/plot/PlotRequest.h"
-#include "graph/plot/PlotRequest.h"
+#include "graph/plotbase/PlotRequest.h"
+#include "graph/plotbase/PlotRequest.h"
 #include "graph/services/ShellServices.h"
 #include "HelpWindow.h"
 #include "MessageBox.h"
@@ -55,7 +55,7 @@ TEST_F(GradPlotMainWindow, TheLogClosesOnlyWithItsProjectAndActivatesIt) {
   WindowFixture f;
   ASSERT_TRUE(f.window.openFile(QString::fromStdString(*projectFile_)));
   ASSERT_EQ(f.window.projects().size(), 1u);
-  grapher::CProjectDoc* project = f.window.projects().front();
+  grapher::ProjectDoc* project = f.window.projects().front();
   const QList<QMdiSubWindow*> windows = f.window.mdiArea()->subWindowList();
   ASSERT_EQ(windows.size(), 2);
   QMdiSubWindow* log = windows[0]->windowTitle().startsWith("Log <") ? windows[0] : windows[1];
@@ -120,7 +120,7 @@ TEST_F(GradPlotMainWindow, ProjectSettingsStoreIntoTheActiveProjectAndTheLegendD
   WindowFixture f;
   EXPECT_FALSE(f.window.action(32801)->isEnabled());
   ASSERT_TRUE(f.window.openFile(QString::fromStdString(*projectFile_)));
-  grapher::CProjectDoc* project = f.window.projects().front();
+  grapher::ProjectDoc* project = f.window.projects().front();
   ASSERT_TRUE(f.window.action(32801)->isEnabled());
   f.settings.legendPosition = 2;
 
@@ -156,13 +156,13 @@ TEST_F(GradPlotMainWindow, ProjectSettingsStoreIntoTheActiveProjectAndTheLegendD
 
 // A samples diagram of the open project, made for the window's shell and saved as a graph file
 // in the folder.
-std::string saveSamplesGraph(gradplot::MainWindow& window, grapher::CProjectDoc& project, const QTemporaryDir& folder) {
-  graph::CPlotRequest request;
+std::string saveSamplesGraph(gradplot::MainWindow& window, grapher::ProjectDoc& project, const QTemporaryDir& folder) {
+  graph::PlotRequest request;
   request.sourceProject = &project;
   request.diagramType = 0;
   request.itemMask = 0xC;
   const std::string path = folder.filePath("samples.gph").toStdString();
-  graph::CGraphDoc made(window.shell());
+  graph::GraphDoc made(window.shell());
   std::string error;
   const bool saved = made.OnNewDocument(request) && made.OnSaveDocument(path, error);
   made.OnCloseDocument();
@@ -173,10 +173,10 @@ TEST_F(GradPlotMainWindow, AGraphExportsFromTheMenuAndItsRequestsDieWithIt) {
   ASSERT_FALSE(projectFile_->empty());
   WindowFixture f;
   ASSERT_TRUE(f.window.openFile(QString::fromStdString(*projectFile_)));
-  grapher::CProjectDoc* project = f.window.projects().front();
+  grapher::ProjectDoc* project = f.window.projects().front();
   const std::string path = saveSamplesGraph(f.window, *project, f.folder);
   ASSERT_FALSE(path.empty());
-  graph::CGraphDoc* doc = f.window.openGraph(path);
+  graph::GraphDoc* doc = f.window.openGraph(path);
   ASSERT_TRUE(doc);
   EXPECT_EQ(doc->GetProjectDoc(), project);
   for (QMdiSubWindow* window : f.window.mdiArea()->subWindowList())
@@ -198,8 +198,8 @@ TEST_F(GradPlotMainWindow, AGraphExportsFromTheMenuAndItsRequestsDieWithIt) {
   // before its graph closes is dropped.
   std::vector<long> answered;
   f.window.setProjectRequestHandler(
-      [&](grapher::CProjectDoc& to, graph::CGraphDoc& from, graph::ProjectRequest request, long param,
-          const graph::CPlotRequest&) {
+      [&](grapher::ProjectDoc& to, graph::GraphDoc& from, graph::ProjectRequest request, long param,
+          const graph::PlotRequest&) {
         EXPECT_EQ(&to, project);
         EXPECT_EQ(&from, doc);
         EXPECT_EQ(request, graph::kRecreateGraph);
@@ -313,10 +313,10 @@ TEST_F(GradPlotMainWindow, ProjectMenuOpensGraphsAndRecreatingIsUndone) {
   ASSERT_FALSE(projectFile_->empty());
   WindowFixture f;
   ASSERT_TRUE(f.window.openFile(QString::fromStdString(*projectFile_)));
-  grapher::CProjectDoc* project = f.window.projects().front();
+  grapher::ProjectDoc* project = f.window.projects().front();
   ASSERT_TRUE(f.window.runPlotCommand(32774));
   ASSERT_EQ(f.window.graphs().size(), 1u);
-  graph::CGraphDoc* doc = f.window.graphs().front();
+  graph::GraphDoc* doc = f.window.graphs().front();
   EXPECT_EQ(doc->GetProjectDoc(), project);
   EXPECT_EQ(f.window.graphTitle(*doc), "Graph1");
 
@@ -374,7 +374,7 @@ TEST_F(GradPlotMainWindow, XYPlotCommandMakesAnXYGraphFromTheDialog) {
   command->trigger();
   ASSERT_TRUE(answered);
   ASSERT_EQ(f.window.graphs().size(), 1u);
-  const graph::CPlotRequest& made = f.window.graphs().front()->GetFirstDiagram()->Request();
+  const graph::PlotRequest& made = f.window.graphs().front()->GetFirstDiagram()->Request();
   EXPECT_EQ(made.diagramType, 3);
   EXPECT_EQ(made.itemMask, 0u);
   EXPECT_EQ(made.xItemKind, 1);

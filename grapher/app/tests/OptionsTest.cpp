@@ -55,7 +55,7 @@ TEST(GradPlotOptions, ChangedValuesComeBackAndNonZeroIsTrue) {
 
 TEST(GradPlotProjectLog, TypesOutsideTheLogAndFilteredMessages) {
   ScriptedProjectShell shell;
-  grapher::CProjectDoc project(shell);
+  grapher::ProjectDoc project(shell);
   gradplot::ActiveProject active;
   EXPECT_FALSE(grapher::AddToProjectLog("no project\r\n", grapher::kLogNote));
   active.activate(&project);

@@ -33,45 +33,45 @@ using PlotMessageIcon = grapher::UserMessages::Icon;
 class ScriptedPlotCommandDialogs final : public grapher::PlotCommandShell {
  public:
   explicit ScriptedPlotCommandDialogs(gradplot::MainWindow& window) : windows_(window) {}
-  bool RunSimpleSetup(grapher::CSimpleSetupDlg&) override { return Answer("simple setup"); }
-  bool RunTBiplotOptions(grapher::CTBiplotOptionsDlg&) override { return Answer("t-value biplot options"); }
-  bool RunSpeciesResponse(grapher::CSpecRespDlg& dialog) override {
+  bool RunSimpleSetup(grapher::SimpleSetupDlg&) override { return Answer("simple setup"); }
+  bool RunTBiplotOptions(grapher::TBiplotOptionsDlg&) override { return Answer("t-value biplot options"); }
+  bool RunSpeciesResponse(grapher::SpecRespDlg& dialog) override {
     dialog.SelectAxis(0);
     dialog.SelectSpecies({0});
     dialog.Apply();
     return Answer("species response") && dialog.CanAccept();
   }
-  bool RunAttributePlotOptions(grapher::CAttrPlotOptionsDlg& dialog) override {
+  bool RunAttributePlotOptions(grapher::AttrPlotOptionsDlg& dialog) override {
     dialog.Select(0, 0);
     return Answer("attribute plot options") && dialog.CanAccept();
   }
   // OK plots the first variable that can be chosen against the first that can be a response.
-  bool RunXYDiagram(grapher::CXYDiagramDlg& dialog) override {
+  bool RunXYDiagram(grapher::XYDiagramDlg& dialog) override {
     if (!Answer("XY(Z) diagram")) return false;
-    const grapher::XYTreeItem* x = FirstChoice(dialog.Roots(grapher::CXYDiagramDlg::kXTree));
+    const grapher::XYTreeItem* x = FirstChoice(dialog.Roots(grapher::XYDiagramDlg::kXTree));
     if (!x || !dialog.SelectX(x)) return false;
-    const grapher::XYTreeItem* y = FirstChoice(dialog.Roots(grapher::CXYDiagramDlg::kYTree));
+    const grapher::XYTreeItem* y = FirstChoice(dialog.Roots(grapher::XYDiagramDlg::kYTree));
     if (!y) return false;
     dialog.SetYSelection({y}, y);
-    return dialog.Accept() == grapher::CXYDiagramDlg::kFilled;
+    return dialog.Accept() == grapher::XYDiagramDlg::kFilled;
   }
-  graph::CGraphDoc* ShowGraph(std::unique_ptr<graph::CGraphDoc> graph) override {
+  graph::GraphDoc* ShowGraph(std::unique_ptr<graph::GraphDoc> graph) override {
     shown = windows_.ShowGraph(std::move(graph));
     return shown;
   }
-  std::string GraphTitle(const graph::CGraphDoc& graph) const override { return windows_.GraphTitle(graph); }
-  void UpdateGraphViews(graph::CGraphDoc& graph) override { windows_.UpdateGraphViews(graph); }
+  std::string GraphTitle(const graph::GraphDoc& graph) const override { return windows_.GraphTitle(graph); }
+  void UpdateGraphViews(graph::GraphDoc& graph) override { windows_.UpdateGraphViews(graph); }
   const graph::plots::PlotHost& Plots() const override { return windows_.Plots(); }
-  graph::CShellServices& GraphHost() override { return windows_.GraphHost(); }
+  graph::ShellServices& GraphHost() override { return windows_.GraphHost(); }
 
   bool ok = true;
   std::vector<std::string> asked;
-  graph::CGraphDoc* shown = nullptr;
+  graph::GraphDoc* shown = nullptr;
 
  private:
   static const grapher::XYTreeItem* FirstChoice(const std::vector<grapher::XYTreeItem>& items) {
     for (const grapher::XYTreeItem& item : items) {
-      if (grapher::CXYDiagramDlg::IsSelectable(item)) return &item;
+      if (grapher::XYDiagramDlg::IsSelectable(item)) return &item;
       if (const grapher::XYTreeItem* inside = FirstChoice(item.children)) return inside;
     }
     return nullptr;
@@ -115,7 +115,7 @@ const PlotCommandRow kPlotCommandRows[] = {
 };
 
 // The MDI window that shows the graph, or null.
-gradplot::GraphWindow* WindowOfGraph(WindowFixture& f, const graph::CGraphDoc* graph) {
+gradplot::GraphWindow* WindowOfGraph(WindowFixture& f, const graph::GraphDoc* graph) {
   for (QMdiSubWindow* sub : f.window.mdiArea()->subWindowList())
     if (auto* window = qobject_cast<gradplot::GraphWindow*>(sub->widget()); window && &window->document() == graph)
       return window;
@@ -141,7 +141,7 @@ class GradPlotDiagramCommands : public ::testing::Test {
 
   static std::string* projectFile_;
   WindowFixture f;
-  grapher::CProjectDoc* project = nullptr;
+  grapher::ProjectDoc* project = nullptr;
   RecordingMessages messages;
 };
 std::string* GradPlotDiagramCommands::projectFile_ = nullptr;
@@ -153,7 +153,7 @@ TEST_F(GradPlotDiagramCommands, EachOpensItsGraphWindowOnOkAndSaysSoOnCancel) {
   ASSERT_TRUE(menu);
   emit menu->aboutToShow();
   ScriptedPlotCommandDialogs dialogs(f.window);
-  grapher::CPlotCommands commands(*project, dialogs, messages);
+  grapher::PlotCommands commands(*project, dialogs, messages);
   for (const PlotCommandRow& row : kPlotCommandRows) {
     SCOPED_TRACE(row.command);
     ASSERT_TRUE(f.window.action(row.command));
@@ -170,7 +170,7 @@ TEST_F(GradPlotDiagramCommands, EachOpensItsGraphWindowOnOkAndSaysSoOnCancel) {
       EXPECT_EQ(dialogs.asked, row.dialog ? std::vector<std::string>{row.dialog} : std::vector<std::string>{});
       if (ok) {
         ASSERT_EQ(f.window.graphs().size(), before + 1) << messages.Texts();
-        graph::CGraphDoc* graph = dialogs.shown;
+        graph::GraphDoc* graph = dialogs.shown;
         ASSERT_TRUE(graph);
         EXPECT_EQ(graph->GetProjectDoc(), project);
         EXPECT_TRUE(WindowOfGraph(f, graph));
@@ -192,8 +192,8 @@ TEST_F(GradPlotDiagramCommands, EachOpensItsGraphWindowOnOkAndSaysSoOnCancel) {
 
 TEST_F(GradPlotDiagramCommands, ANewRangeOfAxesRebuildsTheGraphInPlaceAndUndoTakesItBack) {
   ScriptedPlotCommandDialogs dialogs(f.window);
-  ASSERT_TRUE(grapher::CPlotCommands(*project, dialogs, messages).Execute(32774));
-  graph::CGraphDoc* doc = dialogs.shown;
+  ASSERT_TRUE(grapher::PlotCommands(*project, dialogs, messages).Execute(32774));
+  graph::GraphDoc* doc = dialogs.shown;
   ASSERT_TRUE(doc);
   float hFrom = 0, hTo = 0, vFrom = 0, vTo = 0;
   ASSERT_TRUE(doc->GetFirstDiagram()->GetAxesRanges(hFrom, hTo, vFrom, vTo));

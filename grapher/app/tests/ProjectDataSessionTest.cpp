@@ -33,10 +33,10 @@
 #include "forms/SummaryForms.h"
 #include "forms/trees/TreeModel.h"
 #include "forms/XYDiagramForm.h"
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "graph/document/GraphDoc.h"
-#include "graph/plot/PlotComponent.h"
-#include "graph/plot/PlotContents.h"
+#include "graph/plotbase/PlotComponent.h"
+#include "graph/plotbase/PlotContents.h"
 #include "graph/services/ShellServices.h"
 #include "models/ModelShell.h"
 #include "project/CommandIds.h"
@@ -135,7 +135,7 @@ void ClickItem(QTreeView& tree, const QStandardItem* item) {
   QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(item->index()).center());
 }
 
-std::vector<std::string> ComponentNames(graph::CGraphDoc& graph) {
+std::vector<std::string> ComponentNames(graph::GraphDoc& graph) {
   std::vector<std::string> names;
   if (graph::CDiagram* diagram = graph.GetFirstDiagram(); diagram && diagram->Contents())
     for (const auto& component : diagram->Contents()->Components()) names.push_back(component->GetName());
@@ -158,7 +158,6 @@ class ProjectSession {
     if (!projectFile().empty() && f.window.openFile(QString::fromStdString(projectFile())))
       project = f.window.projects().front();
   }
-  ~ProjectSession() { graph::SetShell(nullptr); }
 
   // Runs a command of the "Project" menu (or the graph menu) as the user picks it, with the
   // dialogs answered by the steps; true when every step was taken and nothing else came up.
@@ -179,21 +178,21 @@ class ProjectSession {
                                            << (answers.Done() ? "" : " (steps left)");
     return ::testing::AssertionSuccess();
   }
-  graph::CGraphDoc* NewestGraph() { return f.window.graphs().empty() ? nullptr : f.window.graphs().back(); }
-  void Activate(graph::CGraphDoc* graph) {
+  graph::GraphDoc* NewestGraph() { return f.window.graphs().empty() ? nullptr : f.window.graphs().back(); }
+  void Activate(graph::GraphDoc* graph) {
     for (QMdiSubWindow* sub : f.window.mdiArea()->subWindowList())
       if (auto* window = qobject_cast<gradplot::GraphWindow*>(sub->widget()); window && &window->document() == graph)
         f.window.mdiArea()->setActiveSubWindow(sub);
   }
 
   WindowFixture f;
-  grapher::CProjectDoc* project = nullptr;
+  grapher::ProjectDoc* project = nullptr;
 };
 
 TEST(GradPlotUserSession, ProjectDataCommands) {
   ProjectSession session;
   auto& f = session.f;
-  grapher::CProjectDoc* project = session.project;
+  grapher::ProjectDoc* project = session.project;
   ASSERT_TRUE(project);
   // The management dummies are nominal: the triplot shows them as centroids.
   ASSERT_TRUE(session.Run(cmd::kNominalEnvironmental, {Answer<gradplot::ObjectListForm>([](gradplot::ObjectListForm& form) {
@@ -240,11 +239,11 @@ TEST(GradPlotUserSession, ProjectDataCommands) {
                     const QStandardItem* y = ItemAt(*form.YTree(), {"Analysis Results", "Sample scores"})->child(1);
                     ClickItem(*form.YTree(), y);
                     form.AttributeTree()->setCurrentIndex(IndexNamed(*form.AttributeTree(), "Moisture"));
-                    form.Model(grapher::CXYDiagramDlg::kLoess)->click();
+                    form.Model(grapher::XYDiagramDlg::kLoess)->click();
                     form.accept();
                   })}));
   ASSERT_EQ(f.window.graphs().size(), before + 2);
-  graph::CGraphDoc* surface = session.NewestGraph();
+  graph::GraphDoc* surface = session.NewestGraph();
   session.Activate(surface);
   ASSERT_TRUE(session.Run(cmd::kResidualPlots, {Answer<QDialog>([](QDialog& dialog) { dialog.accept(); })},
                           [&] { return f.window.graphs().size() == before + 3; }));
@@ -272,10 +271,10 @@ TEST(GradPlotUserSession, ProjectDataCommands) {
 TEST(GradPlotUserSession, GraphWindowsForwardProjectCommands) {
   ProjectSession session;
   auto& f = session.f;
-  grapher::CProjectDoc* project = session.project;
+  grapher::ProjectDoc* project = session.project;
   ASSERT_TRUE(project);
   ASSERT_TRUE(session.Run(cmd::kOrdinationSamples, {}));
-  graph::CGraphDoc* samples = session.NewestGraph();
+  graph::GraphDoc* samples = session.NewestGraph();
   ASSERT_TRUE(samples);
   session.Activate(samples);
   ASSERT_TRUE(session.Run(cmd::kGroupsOfSamples, {Answer<gradplot::GroupsManagerForm>([](gradplot::GroupsManagerForm& form) {
@@ -294,16 +293,16 @@ TEST(GradPlotUserSession, GraphWindowsForwardProjectCommands) {
 // summary for other kinds, and nothing for an id the project does not know.
 TEST(GradPlotUserSession, DetailsSummariesFindTheItemsOfEachGroup) {
   ProjectSession session;
-  grapher::CProjectDoc* project = session.project;
+  grapher::ProjectDoc* project = session.project;
   ASSERT_TRUE(project);
-  const grapher::CSolInfo& solution = project->GetSolInfo();
+  const grapher::SolInfo& solution = project->GetSolInfo();
   const grapher::CVarCollection* environmental = project->GetDataCollection(2);
   ASSERT_TRUE(environmental);
   int moisture = 0;
   std::string name;
   ASSERT_TRUE(environmental->GetFloatVariableAt(0, moisture, name));
-  const int sampleScores = solution.variablesPerItem[grapher::CSolInfo::kSamp].front();
-  const int sampleIndex = solution.indexVariablePerItem[grapher::CSolInfo::kSamp];
+  const int sampleScores = solution.variablesPerItem[grapher::SolInfo::kSamp].front();
+  const int sampleIndex = solution.indexVariablePerItem[grapher::SolInfo::kSamp];
   std::vector<int> sampleNumbers;
   ASSERT_TRUE(project->GetSolution().GetIndexValues(sampleIndex, sampleNumbers));
   using Kind = gradplot::VariableSummaryRequest::Kind;
@@ -315,9 +314,9 @@ TEST(GradPlotUserSession, DetailsSummariesFindTheItemsOfEachGroup) {
   };
   const Case cases[] = {
       {moisture, gradplot::kDataGroupData + 1, Kind::kFloat, true},
-      {sampleScores, gradplot::kSectionGroupData + grapher::CSolInfo::kSamp, Kind::kFloat, false},
+      {sampleScores, gradplot::kSectionGroupData + grapher::SolInfo::kSamp, Kind::kFloat, false},
       {solution.sampleLabelsId, 0, Kind::kLabels, false},
-      {sampleIndex, gradplot::kSectionGroupData + grapher::CSolInfo::kSamp, Kind::kOther, false},
+      {sampleIndex, gradplot::kSectionGroupData + grapher::SolInfo::kSamp, Kind::kOther, false},
       {987654, gradplot::kSectionGroupData, Kind::kNone, false},
   };
   for (const Case& c : cases) {
@@ -337,7 +336,7 @@ TEST(GradPlotUserSession, DetailsSummariesFindTheItemsOfEachGroup) {
 TEST(GradPlotUserSession, ProjectsOfOneFileNameGetDistinctTitles) {
   ProjectSession session;
   auto& f = session.f;
-  grapher::CProjectDoc* project = session.project;
+  grapher::ProjectDoc* project = session.project;
   ASSERT_TRUE(project);
   const std::filesystem::path copy =
       std::filesystem::path(f.folder.path().toStdString()) / std::filesystem::path(ProjectSession::projectFile()).filename();

@@ -65,7 +65,7 @@ TEST(GradPlotProjectPaths, RelativePathsAreKeptInFullAndTheNextStartReopensThePr
     ASSERT_TRUE(f.window.newProject((runFolder.dirName() + "/run.con").toStdString()));
     EXPECT_EQ(answers.said, QStringList{"Save As"});
     ASSERT_EQ(f.window.projects().size(), 1u);
-    const grapher::CProjectDoc& imported = *f.window.projects().front();
+    const grapher::ProjectDoc& imported = *f.window.projects().front();
     EXPECT_TRUE(namesInFull(imported.GetPathName(), runFolder.filePath("run.gpw")));
     EXPECT_TRUE(namesInFull(imported.GetConFilePath(), runFolder.filePath("run.con")));
   }

@@ -31,7 +31,7 @@
 #include "forms/settings/AttributeSheetForms.h"
 #include "forms/settings/ColorButton.h"
 #include "graph/document/GraphDoc.h"
-#include "graph/objects/grlabel.h"
+#include "graph/objects/GrLabel.h"
 #include "graph/parts/DiagrComposite.h"
 #include "MessageBox.h"
 #include "project/CommandIds.h"
@@ -132,7 +132,7 @@ QPoint centreOf(const graph::CGrObject& object) {
   return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-graph::CGrLabel* findLabel(graph::CGraphDoc& doc, const std::function<bool(graph::CGrLabel&)>& wanted) {
+graph::CGrLabel* findLabel(graph::GraphDoc& doc, const std::function<bool(graph::CGrLabel&)>& wanted) {
   graph::CGrLabel* found = nullptr;
   doc.GetFirstDiagram()->Root()->ForEachLeaf([&](graph::CGrObject& object) {
     if (auto* label = dynamic_cast<graph::CGrLabel*>(&object); label && !found && wanted(*label)) found = label;
@@ -140,8 +140,8 @@ graph::CGrLabel* findLabel(graph::CGraphDoc& doc, const std::function<bool(graph
   return found;
 }
 
-graph::CColor drawColourOf(const graph::CGrObject& object) {
-  graph::CColor colour;
+graph::Color drawColourOf(const graph::CGrObject& object) {
+  graph::Color colour;
   object.GetDrawColor(colour);
   return colour;
 }
@@ -149,8 +149,8 @@ graph::CColor drawColourOf(const graph::CGrObject& object) {
 // What the first session leaves for the second to find.
 struct Edits {
   int labelId = -1;
-  graph::CPosition moved;
-  graph::CColor colour;
+  graph::Position moved;
+  graph::Color colour;
   QString graphFile;
 };
 
@@ -160,13 +160,13 @@ void firstSession(gradplot::MainWindow& window, StandingAnswers& answers, const 
   ASSERT_TRUE(waitFor([&window] { return window.activeGraphWindow() != nullptr; }));
   gradplot::GraphWindow* graphWindow = window.activeGraphWindow();
   gradplot::GraphView& view = graphWindow->view();
-  graph::CGraphDoc& doc = graphWindow->document();
+  graph::GraphDoc& doc = graphWindow->document();
   graphWindow->grab();
   graph::CGrLabel* label = findLabel(doc, [](graph::CGrLabel& l) { return l.IsMovable() && l.GetLabelledObject(); });
   ASSERT_TRUE(label);
   edits.labelId = label->GetId();
-  const graph::CPosition before = label->position;
-  const graph::CColor original = drawColourOf(*label);
+  const graph::Position before = label->position;
+  const graph::Color original = drawColourOf(*label);
 
   // Dragged by the mouse well beyond a third of its size.
   const QPoint from = centreOf(*label), to = from + QPoint(60, 30);
@@ -238,7 +238,7 @@ void firstSession(gradplot::MainWindow& window, StandingAnswers& answers, const 
 
 void secondSession(gradplot::MainWindow& window, StandingAnswers& answers, const QString& folder, const Edits& edits) {
   ASSERT_EQ(window.graphs().size(), 1u);
-  graph::CGraphDoc& doc = *window.graphs().front();
+  graph::GraphDoc& doc = *window.graphs().front();
   EXPECT_EQ(doc.GetProjectDoc(), nullptr);
   trigger(window, cmd::kOpenGraphProject);
   ASSERT_TRUE(doc.GetProjectDoc());

@@ -169,7 +169,7 @@ struct WindowFixture {
 
   QTemporaryDir folder;
   gradplot::AppOptions options;
-  graph::CGlobalSettings settings;
+  graph::DiagramSettings settings;
   platform::IniSettingsStore tips;
   QStringList recent;
   platform::HelpService help;

@@ -4,7 +4,7 @@
 
 #include "graph/document/GraphDoc.h"
 #include "graph/parts/DiagrComposite.h"
-#include "graph/parts/grobject.h"
+#include "graph/parts/GrObject.h"
 #include "project/numeric/FormatText.h"
 
 namespace gradplot {
@@ -43,7 +43,7 @@ std::string DiagramItemText(int index, int count) {
   return count == 1 ? std::string("Diagram") : grapher::Format("Diagram %i", index + 1);
 }
 
-std::vector<GraphTreeNode> BuildGraphTree(const graph::CGraphDoc& doc) {
+std::vector<GraphTreeNode> BuildGraphTree(const graph::GraphDoc& doc) {
   std::vector<GraphTreeNode> roots;
   const int count = static_cast<int>(doc.Diagrams().size());
   for (int i = 0; i < count; ++i) {

@@ -9,7 +9,7 @@
 namespace graph {
 class CDiagram;
 class CDiagrPart;
-class CGraphDoc;
+class GraphDoc;
 class CGrObject;
 }  // namespace graph
 
@@ -27,7 +27,7 @@ inline constexpr int kGraphObjectImage = 4;
 
 // "Diagram" for the only diagram, else "Diagram %i" from 1.
 std::string DiagramItemText(int index, int count);
-std::vector<GraphTreeNode> BuildGraphTree(const graph::CGraphDoc& doc);
+std::vector<GraphTreeNode> BuildGraphTree(const graph::GraphDoc& doc);
 // A locked object's item cannot be selected; diagrams and unlocked objects can.
 bool MaySelect(const GraphTreeNode& node);
 // The objects of the selected items in order, each once: a diagram or composite stands for its

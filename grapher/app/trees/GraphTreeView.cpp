@@ -11,7 +11,7 @@
 #include "graph/commands/GraphCommands.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/parts/DiagrComposite.h"
-#include "graph/parts/grobject.h"
+#include "graph/parts/GrObject.h"
 
 namespace gradplot {
 namespace cmd = grapher::cmd;
@@ -26,7 +26,7 @@ bool IsObjectCommandKey(const QKeyEvent& key) {
 
 }  // namespace
 
-GraphTreeView::GraphTreeView(graph::CGraphDoc& doc, SelectionSheet* sheet, QWidget* parent)
+GraphTreeView::GraphTreeView(graph::GraphDoc& doc, SelectionSheet* sheet, QWidget* parent)
     : MultiSelectTree(parent), doc_(doc), sheetLink_(sheet, *this) {
   AttachView(doc_, *this);
   Rebuild();
@@ -214,9 +214,9 @@ void GraphTreeView::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-graph::CCmdAttrChange* GraphTreeView::BeginAttrChange() {
+graph::CmdAttrChange* GraphTreeView::BeginAttrChange() {
   if (selection_.Empty()) return nullptr;
-  pending_ = std::make_unique<graph::CCmdAttrChange>();
+  pending_ = std::make_unique<graph::CmdAttrChange>();
   pending_->SetObjects(selection_.Objects());
   return pending_.get();
 }

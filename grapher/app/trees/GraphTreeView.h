@@ -14,17 +14,17 @@
 #include "forms/trees/MultiSelectTree.h"
 
 namespace graph {
-class CGraphDoc;
+class GraphDoc;
 }
 
 namespace gradplot {
 
 class GraphTreeView : public MultiSelectTree, public DocumentView, public graph::AttrChangeOwner {
  public:
-  GraphTreeView(graph::CGraphDoc& doc, SelectionSheet* sheet, QWidget* parent = nullptr);
+  GraphTreeView(graph::GraphDoc& doc, SelectionSheet* sheet, QWidget* parent = nullptr);
   ~GraphTreeView() override;
 
-  graph::CGraphDoc& Document() const { return doc_; }
+  graph::GraphDoc& Document() const { return doc_; }
   const ViewSelection& Selection() const { return selection_; }
   void Rebuild();
   void Activate() { RefreshSheet(); }
@@ -49,8 +49,8 @@ class GraphTreeView : public MultiSelectTree, public DocumentView, public graph:
   // Asks the user for a text; tests put their answer here instead of a dialog.
   TextQuestion textPrompt;
 
-  graph::CCmdAttrChange* BeginAttrChange() override;
-  graph::CCmdAttrChange* PendingAttrChange() override { return pending_.get(); }
+  graph::CmdAttrChange* BeginAttrChange() override;
+  graph::CmdAttrChange* PendingAttrChange() override { return pending_.get(); }
   void CommitAttrChange() override;
 
  protected:
@@ -71,11 +71,11 @@ class GraphTreeView : public MultiSelectTree, public DocumentView, public graph:
   void SelectionMade();
   void AddCommands(QMenu& menu, std::initializer_list<int> ids) const;
 
-  graph::CGraphDoc& doc_;
+  graph::GraphDoc& doc_;
   std::vector<GraphTreeNode> tree_;
   ViewSelection selection_;
   SheetLink sheetLink_;
-  std::unique_ptr<graph::CCmdAttrChange> pending_;
+  std::unique_ptr<graph::CmdAttrChange> pending_;
   ViewCommandSource* commands_ = nullptr;
   graph::CDiagrPart* group_ = nullptr;
 };

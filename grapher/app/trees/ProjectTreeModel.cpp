@@ -9,13 +9,13 @@
 
 namespace gradplot {
 
-using grapher::CSolInfo;
+using grapher::SolInfo;
 
 namespace {
 
 constexpr int kImageRoot = 0, kImageResult = 4, kImageIndex = 5, kImageLabels = 6, kImageValues = 7;
 
-const char* const kDescriptions[CSolInfo::kSections][3] = {
+const char* const kDescriptions[SolInfo::kSections][3] = {
     {"Species scores", "Species weights", "Species N2 diversity"},
     {"Sample scores", "Sample weights", "Sample N2 diversity"},
     {"Species tolerances", "Species root mean square tolerance", ""},
@@ -49,7 +49,7 @@ const char* const kImportedGroups[] = {"For species", "For samples", "For env.va
 // The data-file slots by the project's data kinds: species, environmental, covariable, passive.
 constexpr int kSlotKinds[] = {0, 2, 4, 3};
 
-int Count(const CSolInfo& s, int item) {
+int Count(const SolInfo& s, int item) {
   return item >= 0 && item < static_cast<int>(s.variablesPerItem.size()) ? static_cast<int>(s.variablesPerItem[item].size()) : 0;
 }
 
@@ -57,21 +57,21 @@ int Count(const CSolInfo& s, int item) {
 
 DecodedItem DecodeItemData(std::uint32_t data) {
   const int low = static_cast<int>(data & 0xFFFFu);
-  if (data >= kSectionGroupData && low < CSolInfo::kSections) return {ProjectItemKind::kSectionGroup, low};
+  if (data >= kSectionGroupData && low < SolInfo::kSections) return {ProjectItemKind::kSectionGroup, low};
   if ((data & 0xFFFF0000u) == kDataGroupData && low <= 3) return {ProjectItemKind::kDataGroup, low};
   if ((data & 0xFFFF0000u) == kImportedGroupData && low <= 3) return {ProjectItemKind::kImportedGroup, low};
   return {ProjectItemKind::kVariable, static_cast<int>(data)};
 }
 
 std::string SectionGroupText(int section) {
-  return std::string(CSolInfo::SectionTag(section)) + (section >= 14 ? ".Pas" : "") + " scores";
+  return std::string(SolInfo::SectionTag(section)) + (section >= 14 ? ".Pas" : "") + " scores";
 }
 
 const char* SectionDescription(int section, int column) {
-  return section >= 0 && section < CSolInfo::kSections && column >= 0 && column < 3 ? kDescriptions[section][column] : "";
+  return section >= 0 && section < SolInfo::kSections && column >= 0 && column < 3 ? kDescriptions[section][column] : "";
 }
 
-std::vector<ProjectTreeEntry> BuildResultsBranch(const CSolInfo& solution, const grapher::CVarCollection& variables) {
+std::vector<ProjectTreeEntry> BuildResultsBranch(const SolInfo& solution, const grapher::CVarCollection& variables) {
   std::vector<ProjectTreeEntry> entries;
   const auto add = [&](const std::string& group, std::uint32_t data, int id, int image) {
     entries.push_back({kResultsRoot, group, variables.GetVariableName(id), data, image, id});
@@ -80,13 +80,13 @@ std::vector<ProjectTreeEntry> BuildResultsBranch(const CSolInfo& solution, const
   add("Labels", 0, solution.sampleLabelsId, kImageLabels);
   if (solution.envLabelsId != -1) add("Labels", 0, solution.envLabelsId, kImageLabels);
   if (solution.passiveLabelsId != -1) add("Labels", 0, solution.passiveLabelsId, kImageLabels);
-  for (int s = 0; s < CSolInfo::kSections; ++s) {
+  for (int s = 0; s < SolInfo::kSections; ++s) {
     if (Count(solution, s) <= 0) continue;
     const std::string group = SectionGroupText(s);
     const std::uint32_t data = kSectionGroupData + static_cast<std::uint32_t>(s);
     for (int id : solution.variablesPerItem[s]) add(group, data, id, kImageResult);
     for (int column = 1; column <= 2; ++column) {
-      const int extra = CSolInfo::ExtraColumnItem(s, column);
+      const int extra = SolInfo::ExtraColumnItem(s, column);
       if (Count(solution, extra) > 0) add(group, data, solution.variablesPerItem[extra].front(), kImageResult);
     }
     if (s < static_cast<int>(solution.indexVariablePerItem.size())) add(group, data, solution.indexVariablePerItem[s], kImageIndex);
@@ -94,7 +94,7 @@ std::vector<ProjectTreeEntry> BuildResultsBranch(const CSolInfo& solution, const
   return entries;
 }
 
-std::vector<ProjectTreeEntry> BuildSourceBranch(const grapher::CProjectDoc& project) {
+std::vector<ProjectTreeEntry> BuildSourceBranch(const grapher::ProjectDoc& project) {
   std::vector<ProjectTreeEntry> entries;
   for (int slot = 0; slot < 4; ++slot) {
     const grapher::CVarCollection* collection = project.GetDataCollection(kSlotKinds[slot]);
@@ -143,8 +143,8 @@ std::string ProjectTipText(std::uint32_t itemData, bool isVariable, std::uint32_
   if (point != std::string::npos && point + 1 < name.size() && std::isdigit(static_cast<unsigned char>(name[point + 1])))
     return grapher::Format("%s on axis %c", description, name[point + 1]);
   for (int column = 1; column <= 2; ++column) {
-    const int extra = CSolInfo::ExtraColumnItem(s, column);
-    if (extra >= 0 && name == CSolInfo::ExtraColumnName(extra)) return SectionDescription(s, column);
+    const int extra = SolInfo::ExtraColumnItem(s, column);
+    if (extra >= 0 && name == SolInfo::ExtraColumnName(extra)) return SectionDescription(s, column);
   }
   return {};
 }

@@ -8,8 +8,8 @@
 #include <vector>
 
 namespace grapher {
-class CProjectDoc;
-class CSolInfo;
+class ProjectDoc;
+class SolInfo;
 class CVarCollection;
 }  // namespace grapher
 
@@ -42,9 +42,9 @@ inline constexpr const char* kImportedRoot = "Imported Variables";
 // "<tag>[.Pas] scores" of solution section s (0 to 21).
 std::string SectionGroupText(int section);
 const char* SectionDescription(int section, int column);
-std::vector<ProjectTreeEntry> BuildResultsBranch(const grapher::CSolInfo& solution,
+std::vector<ProjectTreeEntry> BuildResultsBranch(const grapher::SolInfo& solution,
                                                  const grapher::CVarCollection& variables);
-std::vector<ProjectTreeEntry> BuildSourceBranch(const grapher::CProjectDoc& project);
+std::vector<ProjectTreeEntry> BuildSourceBranch(const grapher::ProjectDoc& project);
 std::vector<ProjectTreeEntry> BuildImportedBranch(const grapher::CVarCollection& imported);
 
 // The tip of a group item (its data) or of a variable item named `name` under a group; empty
@@ -55,7 +55,7 @@ std::string ProjectTipText(std::uint32_t itemData, bool isVariable, std::uint32_
 }  // namespace gradplot
 
 namespace grapher {
-class CVarBase;
+class VarBase;
 }
 
 namespace gradplot {
@@ -66,11 +66,11 @@ namespace gradplot {
 struct VariableSummaryRequest {
   enum class Kind { kNone, kLabels, kFloat, kOther };
   Kind kind = Kind::kNone;
-  const grapher::CVarBase* variable = nullptr;
+  const grapher::VarBase* variable = nullptr;
   bool withMask = false;
   std::vector<unsigned char> mask;
   std::vector<int> items;
 };
-VariableSummaryRequest SummaryRequestOf(grapher::CProjectDoc& project, int variableId, std::uint32_t groupData);
+VariableSummaryRequest SummaryRequestOf(grapher::ProjectDoc& project, int variableId, std::uint32_t groupData);
 
 }  // namespace gradplot

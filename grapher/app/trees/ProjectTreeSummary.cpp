@@ -6,38 +6,38 @@
 
 namespace gradplot {
 
-using grapher::CSolInfo;
+using grapher::SolInfo;
 
 namespace {
 
 // The section whose item-index variable numbers the values of a variable under "Labels".
-int SectionOfLabels(const CSolInfo& solution, int variableId) {
-  if (variableId == solution.speciesLabelsId) return CSolInfo::kSpec;
-  if (variableId == solution.sampleLabelsId) return CSolInfo::kSamp;
-  if (variableId == solution.envLabelsId) return CSolInfo::kBipE;
-  if (variableId == solution.passiveLabelsId) return CSolInfo::kPassiveBipE;
+int SectionOfLabels(const SolInfo& solution, int variableId) {
+  if (variableId == solution.speciesLabelsId) return SolInfo::kSpec;
+  if (variableId == solution.sampleLabelsId) return SolInfo::kSamp;
+  if (variableId == solution.envLabelsId) return SolInfo::kBipE;
+  if (variableId == solution.passiveLabelsId) return SolInfo::kPassiveBipE;
   return -1;
 }
 
 // The values of an index variable of the project; empty when it cannot be found.
-std::vector<int> IndexValues(const grapher::CProjectDoc& project, int indexId) {
+std::vector<int> IndexValues(const grapher::ProjectDoc& project, int indexId) {
   const auto* index = dynamic_cast<const grapher::CVarIndex*>(project.FindVariable(indexId));
   return index ? index->Values() : std::vector<int>();
 }
 
 }  // namespace
 
-VariableSummaryRequest SummaryRequestOf(grapher::CProjectDoc& project, int variableId, std::uint32_t groupData) {
+VariableSummaryRequest SummaryRequestOf(grapher::ProjectDoc& project, int variableId, std::uint32_t groupData) {
   VariableSummaryRequest request;
   if (variableId == 0 || variableId == -1) return request;
   request.variable = project.FindVariable(variableId);
   if (!request.variable) return request;
   const int type = request.variable->GetType();
-  if (type != grapher::CVarBase::kLabels && type != grapher::CVarBase::kFloat) {
+  if (type != grapher::VarBase::kLabels && type != grapher::VarBase::kFloat) {
     request.kind = VariableSummaryRequest::Kind::kOther;
     return request;
   }
-  const CSolInfo& solution = project.GetSolInfo();
+  const SolInfo& solution = project.GetSolInfo();
   const DecodedItem group = DecodeItemData(groupData);
   if (groupData == 0) {
     const int section = SectionOfLabels(solution, variableId);
@@ -50,7 +50,7 @@ VariableSummaryRequest SummaryRequestOf(grapher::CProjectDoc& project, int varia
   } else if (group.kind == ProjectItemKind::kSectionGroup) {
     request.items = IndexValues(project, solution.indexVariablePerItem[static_cast<std::size_t>(group.index)]);
   } else if (group.kind == ProjectItemKind::kImportedGroup) {
-    const grapher::CInteractionList& pairs = project.GetImportedPairs();
+    const grapher::InteractionList& pairs = project.GetImportedPairs();
     int indexId = -1;
     for (int p = 0; p < pairs.GetCount(); ++p)
       if (pairs.GetAt(p).first == variableId) indexId = pairs.GetAt(p).second;
@@ -59,7 +59,7 @@ VariableSummaryRequest SummaryRequestOf(grapher::CProjectDoc& project, int varia
   } else {
     return request;
   }
-  request.kind = type == grapher::CVarBase::kLabels ? VariableSummaryRequest::Kind::kLabels
+  request.kind = type == grapher::VarBase::kLabels ? VariableSummaryRequest::Kind::kLabels
                                                    : VariableSummaryRequest::Kind::kFloat;
   return request;
 }

@@ -9,7 +9,7 @@ namespace {
 QString Latin1(const std::string& text) { return QString::fromLatin1(text.c_str()); }
 }  // namespace
 
-ProjectTreeView::ProjectTreeView(grapher::CProjectDoc& project, QWidget* parent)
+ProjectTreeView::ProjectTreeView(grapher::ProjectDoc& project, QWidget* parent)
     : MultiSelectTree(parent), project_(project) {
   Build();
 }

@@ -7,15 +7,15 @@
 #include "forms/trees/MultiSelectTree.h"
 
 namespace grapher {
-class CProjectDoc;
+class ProjectDoc;
 }
 
 namespace gradplot {
 
 class ProjectTreeView : public MultiSelectTree {
  public:
-  ProjectTreeView(grapher::CProjectDoc& project, QWidget* parent = nullptr);
-  grapher::CProjectDoc& Document() const { return project_; }
+  ProjectTreeView(grapher::ProjectDoc& project, QWidget* parent = nullptr);
+  grapher::ProjectDoc& Document() const { return project_; }
   // The size that shows every visible item's text with room to spare.
   QSize sizeHint() const override;
 
@@ -29,7 +29,7 @@ class ProjectTreeView : public MultiSelectTree {
 
  private:
   void Build();
-  grapher::CProjectDoc& project_;
+  grapher::ProjectDoc& project_;
   std::vector<std::string> dataFileNames_;
 };
 

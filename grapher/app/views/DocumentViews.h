@@ -5,7 +5,7 @@
 #include <vector>
 
 namespace graph {
-class CGraphDoc;
+class GraphDoc;
 class CGrObject;
 }  // namespace graph
 
@@ -24,15 +24,15 @@ class DocumentView {
 };
 
 // Registers a view for the document's updates until it detaches.
-void AttachView(graph::CGraphDoc& doc, DocumentView& view);
-void DetachView(graph::CGraphDoc& doc, DocumentView& view);
-std::vector<DocumentView*> ViewsOf(const graph::CGraphDoc& doc);
-void UpdateAllViews(graph::CGraphDoc& doc, long hint = 0);
+void AttachView(graph::GraphDoc& doc, DocumentView& view);
+void DetachView(graph::GraphDoc& doc, DocumentView& view);
+std::vector<DocumentView*> ViewsOf(const graph::GraphDoc& doc);
+void UpdateAllViews(graph::GraphDoc& doc, long hint = 0);
 // Tells the document's other views what one of them selected.
-void ShowSelectionInViews(const graph::CGraphDoc& doc, const DocumentView& from,
+void ShowSelectionInViews(const graph::GraphDoc& doc, const DocumentView& from,
                           const std::vector<graph::CGrObject*>& objects);
 // Undo and redo of the document's last edit, with every view updated after it.
-bool UndoInViews(graph::CGraphDoc& doc);
-bool RedoInViews(graph::CGraphDoc& doc);
+bool UndoInViews(graph::GraphDoc& doc);
+bool RedoInViews(graph::GraphDoc& doc);
 
 }  // namespace gradplot

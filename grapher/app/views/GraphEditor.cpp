@@ -7,8 +7,8 @@
 #include "app/views/DocumentViews.h"
 #include "graph/commands/GraphCommands.h"
 #include "graph/document/GraphDoc.h"
-#include "graph/objects/grlabel.h"
-#include "graph/objects/grline.h"
+#include "graph/objects/GrLabel.h"
+#include "graph/objects/GrLine.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
 #include "project/numeric/FormatText.h"
@@ -16,7 +16,7 @@
 namespace gradplot {
 
 using graph::CGrLabel;
-using graph::CPosition;
+using graph::Position;
 
 namespace {
 
@@ -41,7 +41,7 @@ void GraphEditor::SetTool(int tool) {
   host_.Repaint();
 }
 
-CPosition GraphEditor::ToDiagram(const graph::CDiagram& diagram, draw::Point device) const {
+Position GraphEditor::ToDiagram(const graph::CDiagram& diagram, draw::Point device) const {
   return diagram.ScreenTransform().Inverse(host_.ToLogical(device));
 }
 
@@ -117,8 +117,8 @@ void GraphEditor::FinishDrag(draw::Point point) {
     }
     const graph::CDiagram* diagram = doc_.Layout().FindDiagramOf(hit_);
     if (!diagram) return;
-    const CPosition from = ToDiagram(*diagram, down_), to = ToDiagram(*diagram, point);
-    auto move = std::make_unique<graph::CCmdMoveGraphObject>();
+    const Position from = ToDiagram(*diagram, down_), to = ToDiagram(*diagram, point);
+    auto move = std::make_unique<graph::CmdMoveGraphObject>();
     if (move->SetObject(hit_, to.x - from.x, to.y - from.y)) ExecuteAndUpdate(std::move(move), 0);
     host_.Repaint();
     return;
@@ -166,7 +166,7 @@ graph::CDiagrComposite* GraphEditor::AddedObjectsOf(graph::CDiagram& diagram,
 void GraphEditor::CreateObject(draw::Point point) {
   graph::CDiagram* diagram = doc_.GetFirstDiagram();
   if (!diagram || !diagram->Root()) return;
-  const CPosition at = ToDiagram(*diagram, point);
+  const Position at = ToDiagram(*diagram, point);
   const graph::CDiagrAttributes& defaults = doc_.Host().GlobalSettings().diagrAttributes;
   std::unique_ptr<graph::CGrObject> object;
   if (tool_ == kToolLabel) {
@@ -182,7 +182,7 @@ void GraphEditor::CreateObject(draw::Point point) {
     host_.SetCapture(true);
     return;
   } else {
-    const CPosition from = ToDiagram(*diagram, anchor_);
+    const Position from = ToDiagram(*diagram, anchor_);
     if (tool_ == kToolArrow)
       object = std::make_unique<graph::CGrArrow>(diagram, from, at, defaults.frameLines);
     else
@@ -194,7 +194,7 @@ void GraphEditor::CreateObject(draw::Point point) {
   std::unique_ptr<graph::CDiagrComposite> made;
   graph::CDiagrComposite* target = AddedObjectsOf(*diagram, made);
   if (made) diagram->Root()->Add(std::move(made));
-  auto add = std::make_unique<graph::CCmdAddGraphObject>();
+  auto add = std::make_unique<graph::CmdAddGraphObject>();
   if (add->Init(std::move(object), target)) ExecuteAndUpdate(std::move(add), kHintObjectsChanged);
 }
 
@@ -207,11 +207,11 @@ bool GraphEditor::Nudge(NudgeKey key, bool shift, int repeatCount) {
   float step = shift ? 0.05f : 0.001f;
   if (repeatCount > 0 && repeatCount < 6) step *= static_cast<float>(repeatCount);
   // The object and the page in diagram units, y upwards.
-  const CPosition objectTopLeft = ToDiagram(*diagram, {rect.left, rect.top});
-  const CPosition objectBottomRight = ToDiagram(*diagram, {rect.right, rect.bottom});
+  const Position objectTopLeft = ToDiagram(*diagram, {rect.left, rect.top});
+  const Position objectBottomRight = ToDiagram(*diagram, {rect.right, rect.bottom});
   const draw::Size page = host_.ZoomedPage();
-  const CPosition pageTopLeft = ToDiagram(*diagram, host_.ToDevice({0, 0}));
-  const CPosition pageBottomRight = ToDiagram(*diagram, host_.ToDevice({page.cx, page.cy}));
+  const Position pageTopLeft = ToDiagram(*diagram, host_.ToDevice({0, 0}));
+  const Position pageBottomRight = ToDiagram(*diagram, host_.ToDevice({page.cx, page.cy}));
   float room = 0;
   switch (key) {
     case NudgeKey::kLeft: room = objectTopLeft.x - pageTopLeft.x; break;
@@ -229,11 +229,11 @@ bool GraphEditor::Nudge(NudgeKey key, bool shift, int repeatCount) {
     case NudgeKey::kDown: dy = -step; break;
   }
   if (std::fabs(dx) < 0.0001f && std::fabs(dy) < 0.0001f) return false;
-  auto move = std::make_unique<graph::CCmdMoveGraphObject>();
+  auto move = std::make_unique<graph::CmdMoveGraphObject>();
   return move->SetObject(object, dx, dy) && ExecuteAndUpdate(std::move(move), 0);
 }
 
-bool GraphEditor::ExecuteAndUpdate(std::unique_ptr<graph::CCommand> command, long hint) {
+bool GraphEditor::ExecuteAndUpdate(std::unique_ptr<graph::Command> command, long hint) {
   if (!doc_.Execute(std::move(command))) return false;
   UpdateAllViews(doc_, hint);
   return true;
@@ -241,7 +241,7 @@ bool GraphEditor::ExecuteAndUpdate(std::unique_ptr<graph::CCommand> command, lon
 
 bool GraphEditor::DeleteSelection() {
   if (selection_.Empty()) return false;
-  auto command = std::make_unique<graph::CCmdDeleteGraphObject>();
+  auto command = std::make_unique<graph::CmdDeleteGraphObject>();
   if (!command->SetObjects(selection_.Parts())) return false;
   if (!doc_.Execute(std::move(command))) return false;
   selection_.Clear();
@@ -252,7 +252,7 @@ bool GraphEditor::DeleteSelection() {
 
 bool GraphEditor::LockSelection() {
   if (selection_.Empty()) return false;
-  auto command = std::make_unique<graph::CCmdLockGraphObject>();
+  auto command = std::make_unique<graph::CmdLockGraphObject>();
   if (!command->SetObjects(selection_.Objects()) || !doc_.Execute(std::move(command))) return false;
   selection_.Clear();
   host_.SelectionChanged();
@@ -274,7 +274,7 @@ void GraphEditor::SelectSimilar(bool suchlike) {
 
 bool IsLabel(const graph::CGrObject* object) { return dynamic_cast<const CGrLabel*>(object) != nullptr; }
 
-bool ChangeLabelText(graph::CGraphDoc& doc, graph::CGrObject* object, const TextQuestion& ask) {
+bool ChangeLabelText(graph::GraphDoc& doc, graph::CGrObject* object, const TextQuestion& ask) {
   CGrLabel* label = AsLabel(object);
   if (!label) return false;
   const std::string& text = label->Label().GetText();
@@ -366,9 +366,9 @@ bool GraphEditor::OnDocumentUpdate() {
   return dropped;
 }
 
-graph::CCmdAttrChange* GraphEditor::BeginAttrChange() {
+graph::CmdAttrChange* GraphEditor::BeginAttrChange() {
   if (selection_.Empty()) return nullptr;
-  pending_ = std::make_unique<graph::CCmdAttrChange>();
+  pending_ = std::make_unique<graph::CmdAttrChange>();
   pending_->SetObjects(selection_.Objects());
   return pending_.get();
 }

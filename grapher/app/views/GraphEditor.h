@@ -12,13 +12,13 @@
 #include "app/views/StatusPanes.h"
 #include "app/views/ViewSelection.h"
 #include "draw/DrawTypes.h"
-#include "graph/geometry/position.h"
+#include "graph/geometry/Position.h"
 #include "graph/pages/AttributePage.h"
 
 namespace graph {
 class CDiagram;
 class CDiagrComposite;
-class CGraphDoc;
+class GraphDoc;
 }  // namespace graph
 
 namespace gradplot {
@@ -47,7 +47,7 @@ using TextQuestion =
 bool IsLabel(const graph::CGrObject* object);
 // A label's text edited in the text dialog; on OK the graph is marked modified and its views
 // updated. False for any other object and when the user cancels.
-bool ChangeLabelText(graph::CGraphDoc& doc, graph::CGrObject* object, const TextQuestion& ask);
+bool ChangeLabelText(graph::GraphDoc& doc, graph::CGrObject* object, const TextQuestion& ask);
 
 struct Modifiers {
   bool shift = false;
@@ -65,7 +65,7 @@ struct DragFeedback {
 
 class GraphEditor : public graph::AttrChangeOwner {
  public:
-  GraphEditor(graph::CGraphDoc& doc, EditorHost& host) : doc_(doc), host_(host) {}
+  GraphEditor(graph::GraphDoc& doc, EditorHost& host) : doc_(doc), host_(host) {}
   ~GraphEditor() override;
 
   int Tool() const { return tool_; }
@@ -102,13 +102,13 @@ class GraphEditor : public graph::AttrChangeOwner {
   bool SelectLabelledObject();
 
   // A device point in the coordinates of a diagram.
-  graph::CPosition ToDiagram(const graph::CDiagram& diagram, draw::Point device) const;
+  graph::Position ToDiagram(const graph::CDiagram& diagram, draw::Point device) const;
   // After an update of the document: removed objects leave the selection and the drag.
   bool OnDocumentUpdate();
 
   // The Properties sheet's change of the selection's attributes.
-  graph::CCmdAttrChange* BeginAttrChange() override;
-  graph::CCmdAttrChange* PendingAttrChange() override { return pending_.get(); }
+  graph::CmdAttrChange* BeginAttrChange() override;
+  graph::CmdAttrChange* PendingAttrChange() override { return pending_.get(); }
   void CommitAttrChange() override;
 
  private:
@@ -121,9 +121,9 @@ class GraphEditor : public graph::AttrChangeOwner {
   graph::CDiagrComposite* AddedObjectsOf(graph::CDiagram& diagram, std::unique_ptr<graph::CDiagrComposite>& made);
   void FinishDrag(draw::Point point);
   void ClickObject(Modifiers keys);
-  bool ExecuteAndUpdate(std::unique_ptr<graph::CCommand> command, long hint);
+  bool ExecuteAndUpdate(std::unique_ptr<graph::Command> command, long hint);
 
-  graph::CGraphDoc& doc_;
+  graph::GraphDoc& doc_;
   EditorHost& host_;
   int tool_ = kToolSelect;
   ViewSelection selection_;
@@ -134,7 +134,7 @@ class GraphEditor : public graph::AttrChangeOwner {
   graph::CGrObject* hit_ = nullptr;
   draw::Rect hitRect_;
   bool hitRectSet_ = false;
-  std::unique_ptr<graph::CCmdAttrChange> pending_;
+  std::unique_ptr<graph::CmdAttrChange> pending_;
 };
 
 }  // namespace gradplot

@@ -3,21 +3,21 @@
 #include <algorithm>
 
 #include "graph/document/GraphDoc.h"
-#include "graph/parts/grobject.h"
+#include "graph/parts/GrObject.h"
 #include "project/document/ProjectDoc.h"
 #include "project/numeric/FormatText.h"
 
 namespace gradplot {
 
-GraphItem FindGraphItem(graph::CGraphDoc& doc, const graph::CGrObject* object) {
+GraphItem FindGraphItem(graph::GraphDoc& doc, const graph::CGrObject* object) {
   GraphItem item;
-  const grapher::CProjectDoc* project = doc.GetProjectDoc();
+  const grapher::ProjectDoc* project = doc.GetProjectDoc();
   int code = 0;
   if (!object || !project || !doc.IdsMap().FindItemCode(object->GetId(), code)) return item;
   int sample = 0;
   if (grapher::CIdsMap::DecodeSample(code, sample)) {
     std::vector<int> numbers;
-    std::vector<grapher::CLabel> labels;
+    std::vector<grapher::TaggedLabel> labels;
     project->GetSolutionSamples(numbers, labels);
     const auto position = std::find(numbers.begin(), numbers.end(), sample) - numbers.begin();
     item.kind = GraphItem::Kind::kSample;

@@ -12,32 +12,32 @@
 
 namespace gradplot {
 
-void DrawPageAtTrueSize(graph::CGraphDoc& doc, QPainter& painter, const QPaintDevice& device) {
+void DrawPageAtTrueSize(graph::GraphDoc& doc, QPainter& painter, const QPaintDevice& device) {
   draw::PainterContext dc(painter, draw::PainterContext::ProfileOf(device, false), draw::DesktopTextMeasurer());
   const int dpiX = device.logicalDpiX(), dpiY = device.logicalDpiY();
   dc.GetMapping().SetMode(draw::kMapLoMetric, dpiX, dpiY);
   dc.GetMapping().SetMode(draw::kMapIsotropic, dpiX, dpiY);
   dc.GetMapping().SetViewportExt({dpiX, dpiY});
-  graph::CGdiCache cache;
+  graph::DrawingToolCache cache;
   doc.Draw(dc, 0, 0, doc.page.printableWidth, doc.page.printableHeight, cache);
 }
 
-void EnsurePageSetup(graph::CGraphDoc& doc) {
+void EnsurePageSetup(graph::GraphDoc& doc) {
   if (doc.page.printableWidth > 0 && doc.page.printableHeight > 0) return;
   const QPrinter printer;
   doc.page = draw::PageSetupFromLayout(printer.pageLayout());
 }
 
-void PreparePrinter(graph::CGraphDoc& doc, QPrinter& printer) {
+void PreparePrinter(graph::GraphDoc& doc, QPrinter& printer) {
   EnsurePageSetup(doc);
   printer.setPageLayout(draw::LayoutFromPageSetup(doc.page));
 }
 
-void TakePageFromPrinter(graph::CGraphDoc& doc, const QPrinter& printer) {
+void TakePageFromPrinter(graph::GraphDoc& doc, const QPrinter& printer) {
   doc.page = draw::PageSetupFromLayout(printer.pageLayout());
 }
 
-void PrintGraph(graph::CGraphDoc& doc, QPrinter& printer) {
+void PrintGraph(graph::GraphDoc& doc, QPrinter& printer) {
   QPainter painter;
   if (!painter.begin(&printer)) return;
   if (printer.colorMode() == QPrinter::GrayScale) {
@@ -57,7 +57,7 @@ void PrintGraph(graph::CGraphDoc& doc, QPrinter& printer) {
   painter.end();
 }
 
-int PreviewGraph(graph::CGraphDoc& doc, QWidget* parent) {
+int PreviewGraph(graph::GraphDoc& doc, QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
   PreparePrinter(doc, printer);
   QPrintPreviewDialog preview(&printer, parent);

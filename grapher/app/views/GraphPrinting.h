@@ -8,23 +8,23 @@ class QPrinter;
 class QWidget;
 
 namespace graph {
-class CGraphDoc;
+class GraphDoc;
 }
 
 namespace gradplot {
 
 // The page from the painter's origin on, in tenths of a millimetre at the device's resolution.
-void DrawPageAtTrueSize(graph::CGraphDoc& doc, QPainter& painter, const QPaintDevice& device);
+void DrawPageAtTrueSize(graph::GraphDoc& doc, QPainter& painter, const QPaintDevice& device);
 // A document without a page takes the default printer's.
-void EnsurePageSetup(graph::CGraphDoc& doc);
+void EnsurePageSetup(graph::GraphDoc& doc);
 // The printer starts from the document's own page.
-void PreparePrinter(graph::CGraphDoc& doc, QPrinter& printer);
+void PreparePrinter(graph::GraphDoc& doc, QPrinter& printer);
 // The printer's page becomes the document's (after the print dialog may have changed it).
-void TakePageFromPrinter(graph::CGraphDoc& doc, const QPrinter& printer);
+void TakePageFromPrinter(graph::GraphDoc& doc, const QPrinter& printer);
 // One page; a printer set to grey scale gets the page in grey, as a monochrome device shows it.
-void PrintGraph(graph::CGraphDoc& doc, QPrinter& printer);
+void PrintGraph(graph::GraphDoc& doc, QPrinter& printer);
 // The print preview dialog over the document's page, which takes the page the preview ends with;
 // returns the dialog's result.
-int PreviewGraph(graph::CGraphDoc& doc, QWidget* parent);
+int PreviewGraph(graph::GraphDoc& doc, QWidget* parent);
 
 }  // namespace gradplot

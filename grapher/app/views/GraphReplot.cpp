@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "graph/document/GraphDoc.h"
-#include "graph/plot/PlotContents.h"
-#include "graph/plot/PlotRequest.h"
+#include "graph/plotbase/PlotContents.h"
+#include "graph/plotbase/PlotRequest.h"
 #include "graph/services/ShellServices.h"
 
 namespace gradplot {
@@ -14,38 +14,38 @@ namespace {
 
 constexpr int kUndescribedItemKind = 6;
 
-void PostRebuild(graph::CGraphDoc& doc, long param, const graph::CPlotRequest& request) {
+void PostRebuild(graph::GraphDoc& doc, long param, const graph::PlotRequest& request) {
   doc.Host().PostProjectRequest(doc, graph::kRecreateGraph, param, request);
 }
 
 }  // namespace
 
-bool CanDescribeContents(const graph::CGraphDoc& doc) {
+bool CanDescribeContents(const graph::GraphDoc& doc) {
   const graph::CDiagram* diagram = doc.GetFirstDiagram();
   if (!diagram) return false;
-  std::vector<graph::CPlotCompInfo> components;
+  std::vector<graph::PlotCompInfo> components;
   diagram->GetComponentsInfo(components);
   return std::none_of(components.begin(), components.end(),
-                      [](const graph::CPlotCompInfo& info) { return info.itemKind == kUndescribedItemKind; });
+                      [](const graph::PlotCompInfo& info) { return info.itemKind == kUndescribedItemKind; });
 }
 
-bool CanReplot(const graph::CGraphDoc& doc) {
+bool CanReplot(const graph::GraphDoc& doc) {
   const graph::CDiagram* diagram = doc.GetFirstDiagram();
   return doc.GetProjectDoc() && diagram && diagram->Contents();
 }
 
-bool CanPlotResiduals(const graph::CGraphDoc& doc) {
+bool CanPlotResiduals(const graph::GraphDoc& doc) {
   const graph::CDiagram* diagram = doc.GetFirstDiagram();
   std::vector<const graph::CModel*> models;
   return doc.GetProjectDoc() && diagram && diagram->CollectModels(models) > 0;
 }
 
-void RequestRecreate(graph::CGraphDoc& doc) {
+void RequestRecreate(graph::GraphDoc& doc) {
   PostRebuild(doc, 1, doc.GetFirstDiagram()->Request());
 }
 
-void RequestAxesRange(graph::CGraphDoc& doc, bool fixed, float hFrom, float hTo, float vFrom, float vTo) {
-  graph::CPlotRequest request = doc.GetFirstDiagram()->Request();
+void RequestAxesRange(graph::GraphDoc& doc, bool fixed, float hFrom, float hTo, float vFrom, float vTo) {
+  graph::PlotRequest request = doc.GetFirstDiagram()->Request();
   request.fixedAxesRange = fixed;
   if (fixed) {
     request.horizontalFrom = hFrom;

@@ -4,23 +4,23 @@
 // the rules that enable them and the description's.
 
 namespace graph {
-class CGraphDoc;
+class GraphDoc;
 }
 
 namespace gradplot {
 
 // "Describe contents ...": a diagram none of whose components shows items of kind 6.
-bool CanDescribeContents(const graph::CGraphDoc& doc);
+bool CanDescribeContents(const graph::GraphDoc& doc);
 // "Recreate graph" and "Range of axes...": the project is open and the first diagram has plot
 // contents, XY or ordination alike (both are rebuilt from the diagram's request).
-bool CanReplot(const graph::CGraphDoc& doc);
+bool CanReplot(const graph::GraphDoc& doc);
 // "Residual plots ...": the project is open and the first diagram has a fitted model.
-bool CanPlotResiduals(const graph::CGraphDoc& doc);
+bool CanPlotResiduals(const graph::GraphDoc& doc);
 
 // The first diagram's request becomes the current plot request and the project is asked to
 // recreate the graph.
-void RequestRecreate(graph::CGraphDoc& doc);
+void RequestRecreate(graph::GraphDoc& doc);
 // As RequestRecreate, with the range the axes-range dialog chose (its limits only when fixed).
-void RequestAxesRange(graph::CGraphDoc& doc, bool fixed, float hFrom, float hTo, float vFrom, float vTo);
+void RequestAxesRange(graph::GraphDoc& doc, bool fixed, float hFrom, float hTo, float vFrom, float vTo);
 
 }  // namespace gradplot

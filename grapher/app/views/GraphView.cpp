@@ -17,7 +17,7 @@
 namespace gradplot {
 namespace cmd = grapher::cmd;
 
-GraphView::GraphView(graph::CGraphDoc& doc, SelectionSheet* sheet, QWidget* parent)
+GraphView::GraphView(graph::GraphDoc& doc, SelectionSheet* sheet, QWidget* parent)
     : QAbstractScrollArea(parent), doc_(doc), editor_(doc, *this), sheetLink_(sheet, editor_) {
   EnsurePageSetup(doc_);
   viewport()->setMouseTracking(true);
@@ -274,7 +274,7 @@ void GraphView::OnDocumentUpdate(long) {
 std::string GraphView::CoordinateStatus() const {
   const graph::CDiagram* first = doc_.GetFirstDiagram();
   if (!first) return {};
-  const graph::CPosition p = editor_.ToDiagram(*first, lastPointer_);
+  const graph::Position p = editor_.ToDiagram(*first, lastPointer_);
   return CoordinateText(p.x, p.y);
 }
 

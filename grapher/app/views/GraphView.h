@@ -18,7 +18,7 @@
 class QAction;
 
 namespace graph {
-class CGraphDoc;
+class GraphDoc;
 }
 
 namespace gradplot {
@@ -43,10 +43,10 @@ std::optional<std::string> AskTextInDialog(QWidget* parent, const std::string& t
 class GraphView : public QAbstractScrollArea, public DocumentView, private EditorHost {
  public:
   // The sheet may be null (no Properties sheet in this program run).
-  GraphView(graph::CGraphDoc& doc, SelectionSheet* sheet, QWidget* parent = nullptr);
+  GraphView(graph::GraphDoc& doc, SelectionSheet* sheet, QWidget* parent = nullptr);
   ~GraphView() override;
 
-  graph::CGraphDoc& Document() const { return doc_; }
+  graph::GraphDoc& Document() const { return doc_; }
   GraphEditor& Editor() { return editor_; }
   const ViewZoom& Zoom() const { return zoom_; }
   FitZooms CalcFitZooms() const;
@@ -104,11 +104,11 @@ class GraphView : public QAbstractScrollArea, public DocumentView, private Edito
   void AddCommands(class QMenu& menu, std::initializer_list<int> ids) const;
   void AddItemEntries(class QMenu& menu, graph::CGrObject* hit);
 
-  graph::CGraphDoc& doc_;
+  graph::GraphDoc& doc_;
   GraphEditor editor_;
   SheetLink sheetLink_;
   ViewZoom zoom_;
-  graph::CGdiCache cache_;
+  graph::DrawingToolCache cache_;
   draw::Point lastPointer_{-1, -1};
   ViewCommandSource* commands_ = nullptr;
   GraphItem currentItem_;

@@ -9,7 +9,7 @@ namespace gradplot {
 class PropertiesSheetLink final : public SelectionSheet {
  public:
   explicit PropertiesSheetLink(PropertiesSheet& sheet) : sheet_(sheet) {}
-  void SetSelection(const graph::CCompAttributes* attributes, graph::AttrChangeOwner* owner) override {
+  void SetSelection(const graph::CompAttributes* attributes, graph::AttrChangeOwner* owner) override {
     sheet_.SetSelection(attributes, owner);
   }
   void OnViewClosing(graph::AttrChangeOwner* owner) override { sheet_.OnViewClosing(owner); }

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <optional>
 
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "graph/document/GraphDoc.h"
-#include "graph/plot/Model.h"
-#include "graph/plot/PlotRequest.h"
+#include "graph/plotbase/Model.h"
+#include "graph/plotbase/PlotRequest.h"
 #include "graph/services/ShellServices.h"
 #include "models/dialogs/ResidPlotDlg.h"
 #include "project/document/ProjectDoc.h"
@@ -57,7 +57,7 @@ std::optional<ResidualVariableIds> AddResidualVariables(grapher::CVarCollection&
 
 // The residuals and fitted values of the model's cases, in the dialog's residual form; none when
 // the model has no fit or its cases do not match its values.
-std::optional<ResidualColumns> ResidualColumnsOf(const graph::CModel& model, const models::CResidPlotDlg& dialog,
+std::optional<ResidualColumns> ResidualColumnsOf(const graph::CModel& model, const models::ResidPlotDlg& dialog,
                                                  int& itemKind) {
   ResidualColumns columns;
   std::vector<float> raw;
@@ -76,7 +76,7 @@ std::optional<ResidualColumns> ResidualColumnsOf(const graph::CModel& model, con
 
 // The request of the chosen plot, made from the first diagram's own request (already the
 // current one), whose predictors it keeps.
-void SetResidualRequest(graph::CPlotRequest& r, const models::CResidPlotDlg& dialog, bool twoPredictors, int itemKind,
+void SetResidualRequest(graph::PlotRequest& r, const models::ResidPlotDlg& dialog, bool twoPredictors, int itemKind,
                         const ResidualColumns& columns, const ResidualVariableIds& ids) {
   // Predictors come from an XY diagram's request; an ordination diagram's axes are not variables
   // it names, so its models' residuals go against the fitted values.
@@ -129,7 +129,7 @@ const graph::CModel* ChooseResidualModel(const std::vector<const graph::CModel*>
   return chosen >= 0 && chosen < static_cast<int>(models.size()) ? models[static_cast<std::size_t>(chosen)] : nullptr;
 }
 
-bool FailResidualPlot(graph::CGraphDoc& doc) {
+bool FailResidualPlot(graph::GraphDoc& doc) {
   doc.Host().ShowMessage(kResidualPlotFailure);
   return false;
 }
@@ -159,8 +159,8 @@ std::string DefaultResidualName(const graph::CModel& model) {
   return std::string(kind) + "(" + model.ResponseName() + ")";
 }
 
-bool PlotResiduals(graph::CGraphDoc& doc, ResidualPlotDialogs& dialogs) {
-  grapher::CProjectDoc* project = doc.GetProjectDoc();
+bool PlotResiduals(graph::GraphDoc& doc, ResidualPlotDialogs& dialogs) {
+  grapher::ProjectDoc* project = doc.GetProjectDoc();
   graph::CDiagram* diagram = doc.GetFirstDiagram();
   if (!project || !diagram) return false;
   std::vector<const graph::CModel*> models;
@@ -168,11 +168,11 @@ bool PlotResiduals(graph::CGraphDoc& doc, ResidualPlotDialogs& dialogs) {
   const graph::CModel* model = ChooseResidualModel(models, dialogs);
   if (!model) return false;
   const bool twoPredictors = model->Second() != nullptr;
-  models::CResidPlotDlg dialog(twoPredictors);
+  models::ResidPlotDlg dialog(twoPredictors);
   dialog.label = DefaultResidualName(*model);
   if (!dialogs.EditResidualPlot(dialog)) return false;
 
-  graph::CPlotRequest request = diagram->Request();
+  graph::PlotRequest request = diagram->Request();
   int itemKind = 0;
   const std::optional<ResidualColumns> columns = ResidualColumnsOf(*model, dialog, itemKind);
   grapher::CVarCollection* created = nullptr;

@@ -7,12 +7,12 @@
 #include <vector>
 
 namespace graph {
-class CGraphDoc;
+class GraphDoc;
 class CModel;
 }  // namespace graph
 
 namespace models {
-class CResidPlotDlg;
+class ResidPlotDlg;
 }
 
 namespace gradplot {
@@ -24,7 +24,7 @@ class ResidualPlotDialogs {
   // "Select Model": the position of the chosen description; -1 for none or Cancel.
   virtual int ChooseModel(const std::vector<std::string>& descriptions) = 0;
   // "Create Residual Plot"; false on Cancel.
-  virtual bool EditResidualPlot(models::CResidPlotDlg& dialog) = 0;
+  virtual bool EditResidualPlot(models::ResidPlotDlg& dialog) = 0;
 };
 
 // The word that ends the residual variable's name: 0 raw, 1 absolute, 2 square-rooted absolute.
@@ -36,6 +36,6 @@ std::string DefaultResidualName(const graph::CModel& model);
 
 // Runs the command on the graph; true when the project was asked for the residual plot. A
 // failure after the dialog's OK is shown through the shell.
-bool PlotResiduals(graph::CGraphDoc& doc, ResidualPlotDialogs& dialogs);
+bool PlotResiduals(graph::GraphDoc& doc, ResidualPlotDialogs& dialogs);
 
 }  // namespace gradplot

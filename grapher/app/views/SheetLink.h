@@ -19,7 +19,7 @@ namespace gradplot {
 class SelectionSheet {
  public:
   virtual ~SelectionSheet() = default;
-  virtual void SetSelection(const graph::CCompAttributes* attributes, graph::AttrChangeOwner* owner) = 0;
+  virtual void SetSelection(const graph::CompAttributes* attributes, graph::AttrChangeOwner* owner) = 0;
   virtual void OnViewClosing(graph::AttrChangeOwner* owner) = 0;
   virtual graph::AttrChangeOwner* Owner() const = 0;
 };

@@ -4,7 +4,7 @@
 
 #include "graph/document/GraphDoc.h"
 #include "graph/parts/DiagrComposite.h"
-#include "graph/parts/grobject.h"
+#include "graph/parts/GrObject.h"
 
 namespace gradplot {
 
@@ -22,7 +22,7 @@ void ViewSelection::Toggle(graph::CGrObject* object) {
     objects_.push_back(object);
 }
 
-bool ViewSelection::DropRemoved(const graph::CGraphDoc& doc) {
+bool ViewSelection::DropRemoved(const graph::GraphDoc& doc) {
   const auto inDocument = [&doc](const graph::CGrObject* object) {
     for (const auto& diagram : doc.Diagrams())
       if (diagram->Root() && diagram->Root()->ContainsObject(object)) return true;

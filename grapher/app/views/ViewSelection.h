@@ -7,7 +7,7 @@
 
 namespace graph {
 class CDiagrPart;
-class CGraphDoc;
+class GraphDoc;
 class CGrObject;
 }  // namespace graph
 
@@ -26,7 +26,7 @@ class ViewSelection {
   void Toggle(graph::CGrObject* object);
   void Assign(std::vector<graph::CGrObject*> objects) { objects_ = std::move(objects); }
   // Keeps only objects of the document's diagrams; true when any was dropped.
-  bool DropRemoved(const graph::CGraphDoc& doc);
+  bool DropRemoved(const graph::GraphDoc& doc);
 
  private:
   std::vector<graph::CGrObject*> objects_;

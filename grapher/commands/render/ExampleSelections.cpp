@@ -16,9 +16,9 @@ namespace {
 
 // "Modify Group" answered with the samples whose fit on the first axis is 0.2 or more.
 struct FitRuleDialogs final : grapher::SelectionDialogs {
-  bool EditMembers(grapher::CObjectsList&, const grapher::SelectionProject&) override { return false; }
-  bool DefineGroupByRule(grapher::CObjectsGroup& group, const grapher::SelectionProject& project) override {
-    grapher::CGroupRuleChoice choice(group, project);
+  bool EditMembers(grapher::ObjectsList&, const grapher::SelectionProject&) override { return false; }
+  bool DefineGroupByRule(grapher::ObjectsGroup& group, const grapher::SelectionProject& project) override {
+    grapher::GroupRuleChoice choice(group, project);
     choice.SelectRule(5);
     choice.SetInterval("0.2", choice.ToText());
     std::string message;
@@ -33,26 +33,26 @@ bool Failed(const char* step) {
   return false;
 }
 
-bool ClassifySpeciesByHeight(grapher::CProjectDoc& project, const std::string& traitsFile,
+bool ClassifySpeciesByHeight(grapher::ProjectDoc& project, const std::string& traitsFile,
                              grapher::UserMessages& messages) {
   std::ifstream in(traitsFile, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   int columns = 0, lines = 0;
   if (!in || !grapher::CheckClipboardTable(text.str(), columns, lines, messages)) return Failed("reading the traits");
-  grapher::CImportClipboardDlg import(project);
+  grapher::ImportClipboardDlg import(project);
   if (!import.ParseText(columns, lines, text.str())) return Failed("parsing the traits");
   import.SetIndexColumn(true);
   import.SetItemType(0);
   if (!import.OnImport()) return Failed("importing the traits");
 
-  grapher::CClassifyFromData fromData(project, 0, &project.GetImportedCollection(), &project.GetImportedPairs());
+  grapher::ClassifyFromDataDlg fromData(project, 0, &project.GetImportedCollection(), &project.GetImportedPairs());
   const auto& nodes = fromData.Nodes();
   std::string message;
   if (nodes.empty() || nodes.back().heading != "Imported variables" ||
       !fromData.Choose({{static_cast<int>(nodes.size()) - 1, 0}}, message))
     return Failed("choosing the height");
-  fromData.SetStrategy(grapher::CClassifyFromData::kSameLength);
+  fromData.SetStrategy(grapher::ClassifyFromDataDlg::kSameLength);
   auto classes = std::make_unique<grapher::CClassInfo>();
   const auto fourIntervals = [](int& intervals, int, int) { return (intervals = 4) > 0; };
   if (!fromData.Create(*classes, fourIntervals, [](std::vector<float>&) { return true; }, messages))
@@ -66,12 +66,12 @@ bool ClassifySpeciesByHeight(grapher::CProjectDoc& project, const std::string& t
 
 }  // namespace
 
-bool AddExampleSelections(grapher::CProjectDoc& project, const std::string& traitsFile, grapher::UserMessages& messages) {
+bool AddExampleSelections(grapher::ProjectDoc& project, const std::string& traitsFile, grapher::UserMessages& messages) {
   if (!ClassifySpeciesByHeight(project, traitsFile, messages)) return false;
   FitRuleDialogs dialogs;
-  grapher::GroupListOf<grapher::CSamplesGroup> groups(project.GetSampleGroups(), project.ChosenGroup(1));
-  grapher::CGroupsManager manager(groups, project, 1, dialogs, messages, [&project] { project.SetModified(); });
-  const int group = manager.Create(grapher::CGroupsManager::kByRule, {});
+  grapher::GroupListOf<grapher::SamplesGroup> groups(project.GetSampleGroups(), project.ChosenGroup(1));
+  grapher::GroupsManager manager(groups, project, 1, dialogs, messages, [&project] { project.SetModified(); });
+  const int group = manager.Create(grapher::GroupsManager::kByRule, {});
   if (group < 0) return Failed("the sample group");
   project.ChooseGroup(1, group);
   grapher::CProjectInfo& info = project.GetInfo();

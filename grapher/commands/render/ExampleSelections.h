@@ -5,10 +5,10 @@
 #include <string>
 
 namespace grapher {
-class CProjectDoc;
+class ProjectDoc;
 class UserMessages;
 }  // namespace grapher
 
 // traitsFile: a tab-separated table of species numbers and heights. False, with the step that
 // failed on standard error, when any step fails.
-bool AddExampleSelections(grapher::CProjectDoc& project, const std::string& traitsFile, grapher::UserMessages& messages);
+bool AddExampleSelections(grapher::ProjectDoc& project, const std::string& traitsFile, grapher::UserMessages& messages);

@@ -52,10 +52,10 @@ struct QuietShell final : ScriptedProjectShell {
 };
 
 // Samples in three classes along their order, each class also a series.
-void ClassifySamples(grapher::CProjectDoc& project) {
+void ClassifySamples(grapher::ProjectDoc& project) {
   grapher::CProjectInfo& info = project.GetInfo();
   std::vector<int> numbers;
-  project.GetSolution().GetIndexValues(project.GetSolInfo().indexVariablePerItem[grapher::CSolInfo::kSamp], numbers);
+  project.GetSolution().GetIndexValues(project.GetSolInfo().indexVariablePerItem[grapher::SolInfo::kSamp], numbers);
   auto classes = std::make_unique<grapher::CClassInfo>();
   classes->SetItemCount(static_cast<int>(numbers.size()));
   classes->SetClassCount(3);
@@ -74,18 +74,18 @@ void ClassifySamples(grapher::CProjectDoc& project) {
 // Where the graphs go: NAME.png in the folder, and NAME.gph beside it when documents are saved;
 // with the stub shell the graphs are made for, whose settings the program sets.
 struct Output {
-  graph::CStubShell& host;
+  graph::StubShellServices& host;
   QDir folder;
   const draw::TextMeasurer& measurer;
   bool documents = false;
 
-  bool Write(graph::CGraphDoc& doc, const QString& name) const {
+  bool Write(graph::GraphDoc& doc, const QString& name) const {
     QImage image(900, 900, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
       QPainter painter(&image);
       draw::PainterContext dc(painter, draw::PainterContext::ProfileOf(image, false), measurer);
-      graph::CGdiCache cache;
+      graph::DrawingToolCache cache;
       doc.Draw(dc, 10, 10, 890, 890, cache);
     }
     const QString picture = folder.filePath(name + QStringLiteral(".png"));
@@ -95,7 +95,7 @@ struct Output {
   }
 
  private:
-  bool Save(graph::CGraphDoc& doc, const QString& name) const {
+  bool Save(graph::GraphDoc& doc, const QString& name) const {
     // A fixed creation time, so that the files of two runs differ only where the program does.
     doc.SetCreationTime(kCreationTime);
     const QString path = folder.filePath(name + QStringLiteral(".gph"));
@@ -113,18 +113,18 @@ struct Output {
 };
 
 // The project with the example's selections, saved and reopened; null when a step fails.
-std::unique_ptr<grapher::CProjectDoc> WithSelections(grapher::CProjectDoc& project, const QString& folder,
+std::unique_ptr<grapher::ProjectDoc> WithSelections(grapher::ProjectDoc& project, const QString& folder,
                                                      grapher::ProjectShell& shell) {
   if (!AddExampleSelections(project, QDir(folder).filePath("valley_traits.txt").toStdString(), shell)) return nullptr;
   const std::string path = QDir(folder).filePath("selections.gpw").toStdString();
   if (!project.Save(path)) return nullptr;
-  return grapher::CProjectDoc::Open(path, shell);
+  return grapher::ProjectDoc::Open(path, shell);
 }
 
 // The diagram of the request.
-bool Render(grapher::CProjectDoc& project, graph::CPlotRequest request, const QString& name, const Output& output) {
+bool Render(grapher::ProjectDoc& project, graph::PlotRequest request, const QString& name, const Output& output) {
   request.sourceProject = &project;
-  graph::CGraphDoc doc(output.host);
+  graph::GraphDoc doc(output.host);
   if (!doc.OnNewDocument(request)) {
     std::fprintf(stderr, "No diagram for %s\n", qPrintable(name));
     return false;
@@ -134,19 +134,19 @@ bool Render(grapher::CProjectDoc& project, graph::CPlotRequest request, const QS
   return written;
 }
 
-bool Render(grapher::CProjectDoc& project, std::uint32_t mask, const QString& name, const Output& output,
+bool Render(grapher::ProjectDoc& project, std::uint32_t mask, const QString& name, const Output& output,
             int circleVariable = 0) {
-  graph::CPlotRequest request;
+  graph::PlotRequest request;
   graph::plots::RequestOrdination(request, mask, circleVariable);
   return Render(project, request, name, output);
 }
 
 // The samples on a fixed range whose limits lie beside nice ticks, every tick labelled, the
 // vertical labels turned: a figure given the scale of another, as for a paper.
-bool RenderFixedRangeAllTicks(grapher::CProjectDoc& project, const Output& output) {
-  graph::CGlobalSettings& settings = output.host.settings;
+bool RenderFixedRangeAllTicks(grapher::ProjectDoc& project, const Output& output) {
+  graph::DiagramSettings& settings = output.host.settings;
   settings.allTicksLabelled = settings.rotateVertLabels = true;
-  graph::CPlotRequest request;
+  graph::PlotRequest request;
   graph::plots::RequestOrdination(request, kSamples);
   request.fixedAxesRange = true;
   request.horizontalFrom = -2.48f, request.horizontalTo = 3.23f;
@@ -157,9 +157,9 @@ bool RenderFixedRangeAllTicks(grapher::CProjectDoc& project, const Output& outpu
 }
 
 // An XY diagram of the request that fill makes.
-bool RenderXY(grapher::CProjectDoc& project, void (*fill)(graph::CPlotRequest&, const grapher::CProjectDoc&),
+bool RenderXY(grapher::ProjectDoc& project, void (*fill)(graph::PlotRequest&, const grapher::ProjectDoc&),
               const QString& name, const Output& output) {
-  graph::CPlotRequest request;
+  graph::PlotRequest request;
   request.sourceProject = &project;
   fill(request, project);
   return Render(project, request, name, output);
@@ -170,16 +170,16 @@ bool RenderXY(grapher::CProjectDoc& project, void (*fill)(graph::CPlotRequest&, 
 class ScriptedPlots final : public grapher::PlotCommandShell {
  public:
   ScriptedPlots(const graph::plots::PlotHost& host, const Output& output) : host_(host), output_(output) {}
-  bool RunSimpleSetup(grapher::CSimpleSetupDlg&) override { return false; }
-  bool RunTBiplotOptions(grapher::CTBiplotOptionsDlg&) override { return false; }
-  bool RunSpeciesResponse(grapher::CSpecRespDlg& dialog) override {
+  bool RunSimpleSetup(grapher::SimpleSetupDlg&) override { return false; }
+  bool RunTBiplotOptions(grapher::TBiplotOptionsDlg&) override { return false; }
+  bool RunSpeciesResponse(grapher::SpecRespDlg& dialog) override {
     dialog.SelectAxis(0);
     dialog.SelectSpecies({0, 1, 2, 3});
-    dialog.model = grapher::CSpecRespDlg::kGlm;
+    dialog.model = grapher::SpecRespDlg::kGlm;
     dialog.Apply();
     return dialog.CanAccept();
   }
-  bool RunAttributePlotOptions(grapher::CAttrPlotOptionsDlg& dialog) override {
+  bool RunAttributePlotOptions(grapher::AttrPlotOptionsDlg& dialog) override {
     const auto& folders = dialog.Folders();
     for (std::size_t f = 0; f < folders.size(); ++f)
       if (folders[f].text == attribute.first) {
@@ -187,23 +187,23 @@ class ScriptedPlots final : public grapher::PlotCommandShell {
           if (folders[f].items[i].text == attribute.second) dialog.Select(static_cast<int>(f), static_cast<int>(i));
       }
     dialog.method = method;
-    dialog.labelling = grapher::CAttrPlotOptionsDlg::kNoLabels;
-    dialog.checks[grapher::CAttrPlotOptionsDlg::kAddEnvironmental] = addEnvironmental;
+    dialog.labelling = grapher::AttrPlotOptionsDlg::kNoLabels;
+    dialog.checks[grapher::AttrPlotOptionsDlg::kAddEnvironmental] = addEnvironmental;
     return dialog.CanAccept();
   }
-  bool RunXYDiagram(grapher::CXYDiagramDlg&) override { return false; }
-  graph::CGraphDoc* ShowGraph(std::unique_ptr<graph::CGraphDoc> graph) override {
+  bool RunXYDiagram(grapher::XYDiagramDlg&) override { return false; }
+  graph::GraphDoc* ShowGraph(std::unique_ptr<graph::GraphDoc> graph) override {
     drawn = output_.Write(*graph, next);
     graph->OnCloseDocument();
     return nullptr;
   }
-  std::string GraphTitle(const graph::CGraphDoc&) const override { return "Graph"; }
-  void UpdateGraphViews(graph::CGraphDoc&) override {}
+  std::string GraphTitle(const graph::GraphDoc&) const override { return "Graph"; }
+  void UpdateGraphViews(graph::GraphDoc&) override {}
   const graph::plots::PlotHost& Plots() const override { return host_; }
-  graph::CShellServices& GraphHost() override { return output_.host; }
+  graph::ShellServices& GraphHost() override { return output_.host; }
 
   std::pair<std::string, std::string> attribute;
-  int method = grapher::CAttrPlotOptionsDlg::kSymbols;
+  int method = grapher::AttrPlotOptionsDlg::kSymbols;
   bool addEnvironmental = false;
   QString next;
   bool drawn = false;
@@ -223,7 +223,7 @@ struct AttributePlot {
   const char* file;
 };
 
-bool RenderAttributePlot(grapher::CPlotCommands& commands, ScriptedPlots& plots, const AttributePlot& p) {
+bool RenderAttributePlot(grapher::PlotCommands& commands, ScriptedPlots& plots, const AttributePlot& p) {
   plots.attribute = {p.folder, p.item};
   plots.method = p.method;
   plots.addEnvironmental = p.env;
@@ -234,20 +234,20 @@ bool RenderAttributePlot(grapher::CPlotCommands& commands, ScriptedPlots& plots,
   return false;
 }
 
-bool RenderCommands(graph::plots::testing::StubPlotHost& host, grapher::CProjectDoc& project, const Output& output) {
+bool RenderCommands(graph::plots::testing::StubPlotHost& host, grapher::ProjectDoc& project, const Output& output) {
   ScriptedPlots plots(host.Host(), output);
   QuietShell messages;
-  grapher::CPlotCommands commands(project, plots, messages);
+  grapher::PlotCommands commands(project, plots, messages);
   host.Host().Settings().approveModelSettings = false;
   // The species response curves take the default options as the sheet shows them.
   host.models.sheetAnswer = true;
   const AttributePlot attributePlots[] = {
-      {grapher::cmd::kDataAttributePlot, "Sample Stats", "N2 diversity", grapher::CAttrPlotOptionsDlg::kSymbols,
+      {grapher::cmd::kDataAttributePlot, "Sample Stats", "N2 diversity", grapher::AttrPlotOptionsDlg::kSymbols,
        false, "data-attribute-symbols"},
-      {grapher::cmd::kResultsAttributePlot, "Species", "Spec.W", grapher::CAttrPlotOptionsDlg::kSymbols,
+      {grapher::cmd::kResultsAttributePlot, "Species", "Spec.W", grapher::AttrPlotOptionsDlg::kSymbols,
        true, "results-attribute-symbols"},
       {grapher::cmd::kDataAttributePlot, "Environmental variables", "Moisture",
-       grapher::CAttrPlotOptionsDlg::kGlm, false, "attribute-glm-contours"},
+       grapher::AttrPlotOptionsDlg::kGlm, false, "attribute-glm-contours"},
   };
   bool ok = true;
   for (const AttributePlot& p : attributePlots) ok = RenderAttributePlot(commands, plots, p) && ok;
@@ -261,13 +261,13 @@ bool RenderCommands(graph::plots::testing::StubPlotHost& host, grapher::CProject
 }
 
 // The species' weights as pies of the samples' valley parts in which they occur.
-bool RenderAttributePies(const graph::plots::PlotHost& host, grapher::CProjectDoc& project, const Output& output) {
+bool RenderAttributePies(const graph::plots::PlotHost& host, grapher::ProjectDoc& project, const Output& output) {
   ScriptedPlots plots(host, output);
   QuietShell messages;
-  grapher::CPlotCommands commands(project, plots, messages);
+  grapher::PlotCommands commands(project, plots, messages);
   return RenderAttributePlot(commands, plots,
                              {grapher::cmd::kResultsAttributePlot, "Species", "Spec.W",
-                              grapher::CAttrPlotOptionsDlg::kSymbols, false, "results-attribute-pies"});
+                              grapher::AttrPlotOptionsDlg::kSymbols, false, "results-attribute-pies"});
 }
 
 }  // namespace
@@ -275,7 +275,7 @@ bool RenderAttributePies(const graph::plots::PlotHost& host, grapher::CProjectDo
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   // Diagrams make their contents by class name, for this program's stub host.
-  graph::CStubShell host;
+  graph::StubShellServices host;
   graph::plots::testing::StubPlotHost plotHost(host);
   const bool documents = argc > 1 && std::strcmp(argv[1], "--documents") == 0;
   if (documents) {
@@ -292,10 +292,10 @@ int main(int argc, char** argv) {
   const Output output{host, QDir(QString::fromLocal8Bit(argv[1])), measurer, documents};
   if (!output.folder.mkpath(".")) return 1;
   QuietShell shell;
-  const std::unique_ptr<grapher::CProjectDoc> made = testfiles::ProjectFromCon(argv[2], shell);
+  const std::unique_ptr<grapher::ProjectDoc> made = testfiles::ProjectFromCon(argv[2], shell);
   if (!made) return 1;
-  grapher::CProjectDoc& cca = *made;
-  cca.GetInfo().settings = grapher::CProjectSettings(true, graph::CPlotContents::kLegendBottom);
+  grapher::ProjectDoc& cca = *made;
+  cca.GetInfo().settings = grapher::CProjectSettings(true, graph::PlotContents::kLegendBottom);
   ClassifySamples(cca);
   bool ok = Render(cca, kSpecies | kSamples, "species-samples-classes-series", output);
   cca.GetInfo().settings.sampleEnvelopes = true;
@@ -304,7 +304,7 @@ int main(int argc, char** argv) {
   ok = Render(cca, kSpecies | kSamples | kEnv, "triplot", output) && ok;
   ok = Render(cca, kEtBi, "t-value-biplot", output, graph::plots::kExampleCircleVariable) && ok;
   ok = RenderFixedRangeAllTicks(cca, output) && ok;
-  const std::unique_ptr<grapher::CProjectDoc> selected =
+  const std::unique_ptr<grapher::ProjectDoc> selected =
       WithSelections(cca, QFileInfo(QString::fromLocal8Bit(argv[2])).absolutePath(), shell);
   if (!selected) return 1;
   ok = Render(*selected, kSpecies | kSamples, "selections-biplot", output) && ok;
@@ -317,7 +317,7 @@ int main(int argc, char** argv) {
   selected->GetInfo().settings.speciesPies = true;
   ok = Render(*selected, kSpecies, "species-pies", output) && ok;
   // XY diagrams fit their models with the default options, asking nothing.
-  graph::CGlobalSettings& settings = host.settings;
+  graph::DiagramSettings& settings = host.settings;
   settings.approveModelSettings = settings.showModelSummary = false;
   ok = RenderXY(*selected, graph::plots::RequestSpeciesScatter, "xy-sample-pies", output) && ok;
   ok = RenderAttributePies(plotHost.Host(), *selected, output) && ok;
@@ -335,9 +335,9 @@ int main(int argc, char** argv) {
   // The linear methods' biplots, the species as arrows among the samples: an RDA's, a PCA's.
   const char* biplots[] = {"linear-biplot", "pca-biplot"};
   for (int arg = 3; arg < argc && arg < 5; ++arg) {
-    const std::unique_ptr<grapher::CProjectDoc> linear = testfiles::ProjectFromCon(argv[arg], shell);
+    const std::unique_ptr<grapher::ProjectDoc> linear = testfiles::ProjectFromCon(argv[arg], shell);
     if (!linear) return 1;
-    linear->GetInfo().settings = grapher::CProjectSettings(true, graph::CPlotContents::kLegendBottom);
+    linear->GetInfo().settings = grapher::CProjectSettings(true, graph::PlotContents::kLegendBottom);
     ok = Render(*linear, kSpecies | kSamples, biplots[arg - 3], output) && ok;
   }
   if (documents) {

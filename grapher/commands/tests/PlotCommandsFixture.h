@@ -9,7 +9,7 @@
 
 #include "commands/PlotCommands.h"
 #include "graph/document/GraphDoc.h"
-#include "graph/plot/PlotRequest.h"
+#include "graph/plotbase/PlotRequest.h"
 #include "graph/services/ShellServices.h"
 #include "plots/testing/StubPlotHost.h"
 #include "project/document/ProjectDoc.h"
@@ -22,31 +22,31 @@ namespace grapher {
 
 // Graphs kept as the program's windows would keep them; dialogs answered by the test.
 struct RecordingPlotShell : PlotCommandShell {
-  bool RunSimpleSetup(CSimpleSetupDlg& d) override { return simpleSetup ? simpleSetup(d) : false; }
-  bool RunTBiplotOptions(CTBiplotOptionsDlg& d) override { return tBiplot ? tBiplot(d) : false; }
-  bool RunSpeciesResponse(CSpecRespDlg& d) override { return speciesResponse ? speciesResponse(d) : false; }
-  bool RunAttributePlotOptions(CAttrPlotOptionsDlg& d) override { return attributeOptions ? attributeOptions(d) : false; }
-  bool RunXYDiagram(CXYDiagramDlg& d) override { return xyDiagram ? xyDiagram(d) : false; }
-  graph::CGraphDoc* ShowGraph(std::unique_ptr<graph::CGraphDoc> graph) override {
+  bool RunSimpleSetup(SimpleSetupDlg& d) override { return simpleSetup ? simpleSetup(d) : false; }
+  bool RunTBiplotOptions(TBiplotOptionsDlg& d) override { return tBiplot ? tBiplot(d) : false; }
+  bool RunSpeciesResponse(SpecRespDlg& d) override { return speciesResponse ? speciesResponse(d) : false; }
+  bool RunAttributePlotOptions(AttrPlotOptionsDlg& d) override { return attributeOptions ? attributeOptions(d) : false; }
+  bool RunXYDiagram(XYDiagramDlg& d) override { return xyDiagram ? xyDiagram(d) : false; }
+  graph::GraphDoc* ShowGraph(std::unique_ptr<graph::GraphDoc> graph) override {
     graphs.push_back(std::move(graph));
     return graphs.back().get();
   }
-  std::string GraphTitle(const graph::CGraphDoc&) const override { return "Graph1"; }
-  void UpdateGraphViews(graph::CGraphDoc&) override { ++updates; }
+  std::string GraphTitle(const graph::GraphDoc&) const override { return "Graph1"; }
+  void UpdateGraphViews(graph::GraphDoc&) override { ++updates; }
   const graph::plots::PlotHost& Plots() const override { return plotHost.Host(); }
-  graph::CShellServices& GraphHost() override { return graphHost; }
+  graph::ShellServices& GraphHost() override { return graphHost; }
 
   // The host of the graphs, whose settings they are built with; their plots, and the models they
   // fit, are made for the plot host on the same stub.
-  graph::CStubShell graphHost;
+  graph::StubShellServices graphHost;
   graph::plots::testing::StubPlotHost plotHost{graphHost};
 
-  std::function<bool(CSimpleSetupDlg&)> simpleSetup;
-  std::function<bool(CTBiplotOptionsDlg&)> tBiplot;
-  std::function<bool(CSpecRespDlg&)> speciesResponse;
-  std::function<bool(CAttrPlotOptionsDlg&)> attributeOptions;
-  std::function<bool(CXYDiagramDlg&)> xyDiagram;
-  std::vector<std::unique_ptr<graph::CGraphDoc>> graphs;
+  std::function<bool(SimpleSetupDlg&)> simpleSetup;
+  std::function<bool(TBiplotOptionsDlg&)> tBiplot;
+  std::function<bool(SpecRespDlg&)> speciesResponse;
+  std::function<bool(AttrPlotOptionsDlg&)> attributeOptions;
+  std::function<bool(XYDiagramDlg&)> xyDiagram;
+  std::vector<std::unique_ptr<graph::GraphDoc>> graphs;
   int updates = 0;
 };
 
@@ -68,11 +68,11 @@ class PlotCommandsTest : public ::testing::Test {
     for (auto& graph : shell.graphs) graph->OnCloseDocument();
   }
 
-  CProjectDoc& Open(const std::filesystem::path& run) {
-    project = std::make_unique<CProjectDoc>(projectShell);
+  ProjectDoc& Open(const std::filesystem::path& run) {
+    project = std::make_unique<ProjectDoc>(projectShell);
     EXPECT_TRUE(project->CreateFromConFile((run / "run.con").string()));
     shell.graphHost.projects = {{project->GetPathName(), project.get()}};
-    commands = std::make_unique<CPlotCommands>(*project, shell, messages);
+    commands = std::make_unique<PlotCommands>(*project, shell, messages);
     return *project;
   }
   // Takes every species out of the first sample, which leaves it without diversity.
@@ -95,8 +95,8 @@ class PlotCommandsTest : public ::testing::Test {
   ScriptedProjectShell projectShell;
   RecordingMessages messages;
   RecordingPlotShell shell;
-  std::unique_ptr<CProjectDoc> project;
-  std::unique_ptr<CPlotCommands> commands;
+  std::unique_ptr<ProjectDoc> project;
+  std::unique_ptr<PlotCommands> commands;
 };
 
 }  // namespace grapher

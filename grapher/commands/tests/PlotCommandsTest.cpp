@@ -9,13 +9,14 @@
 #include "commands/SpecRespDlg.h"
 #include "commands/TBiplotOptionsDlg.h"
 #include "commands/tests/PlotCommandsFixture.h"
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "graph/objects/GrPieSymbol.h"
-#include "graph/objects/grpolyline.h"
-#include "graph/objects/grsymbol.h"
+#include "graph/objects/GrPolyLine.h"
+#include "graph/objects/GrSymbol.h"
 #include "graph/parts/DiagrComposite.h"
-#include "graph/parts/grobject.h"
-#include "graph/plot/PlotContents.h"
+#include "graph/parts/GrObject.h"
+#include "graph/plotbase/PlotContents.h"
+#include "graph/services/ShellServices.h"
 #include "graph/settings/ModelOptions.h"
 #include "models/ModelShell.h"
 #include "plots/PlotCompModel.h"
@@ -42,7 +43,7 @@ TEST_F(PlotCommandsTest, OrdinationCommandsShowTheirKindsWithTheProjectsLabellin
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.command);
-    EXPECT_EQ(CPlotCommands::OrdinationKinds(row.command), row.kinds);
+    EXPECT_EQ(PlotCommands::OrdinationKinds(row.command), row.kinds);
     // The example has no supplementary variables.
     const bool enabled = (row.kinds & 8) == 0;
     ASSERT_EQ(commands->IsEnabled(row.command), enabled);
@@ -51,7 +52,7 @@ TEST_F(PlotCommandsTest, OrdinationCommandsShowTheirKindsWithTheProjectsLabellin
       continue;
     }
     ASSERT_TRUE(commands->Execute(row.command)) << messages.Texts();
-    const graph::CPlotRequest& made = shell.graphs.back()->GetFirstDiagram()->Request();
+    const graph::PlotRequest& made = shell.graphs.back()->GetFirstDiagram()->Request();
     EXPECT_EQ(made.diagramType, 0);
     EXPECT_EQ(made.itemMask, row.mask);
     EXPECT_EQ(made.horizontalTitle, "Axis 1");
@@ -66,7 +67,7 @@ TEST_F(PlotCommandsTest, OrdinationCommandsShowTheirKindsWithTheProjectsLabellin
 TEST_F(PlotCommandsTest, DiagramsNeedMoreAxesThanTheHigherOfTheChosenPair) {
   Open(*cca);
   CProjectSettings& s = project->GetInfo().settings;
-  const int speciesAxes = project->GetSolInfo().axesPerItem[CSolInfo::kSpec];
+  const int speciesAxes = project->GetSolInfo().axesPerItem[SolInfo::kSpec];
   ASSERT_GE(speciesAxes, 2);
   s.horizontalAxis = 0;
   s.verticalAxis = speciesAxes;
@@ -82,20 +83,20 @@ TEST_F(PlotCommandsTest, DiagramsNeedMoreAxesThanTheHigherOfTheChosenPair) {
 
 TEST_F(PlotCommandsTest, SimpleSetupChoicesFollowTheSolution) {
   Open(*cca);
-  CSimpleSetupDlg dialog(*project);
-  EXPECT_EQ(dialog.itemTypes, CSimpleSetupDlg::kSpeciesEnv);
-  for (int type = 0; type < CSimpleSetupDlg::kTypeCount; ++type) EXPECT_TRUE(dialog.IsTypeEnabled(type));
+  SimpleSetupDlg dialog(*project);
+  EXPECT_EQ(dialog.itemTypes, SimpleSetupDlg::kSpeciesEnv);
+  for (int type = 0; type < SimpleSetupDlg::kTypeCount; ++type) EXPECT_TRUE(dialog.IsTypeEnabled(type));
   int first = -1, second = -1;
   struct Row {
     int type;
     std::uint32_t mask;
   };
-  for (const Row& row : {Row{CSimpleSetupDlg::kSpeciesEnv, 0x33}, Row{CSimpleSetupDlg::kSpeciesSamples, 0x0B},
-                         Row{CSimpleSetupDlg::kTriplot, 0x3B}, Row{CSimpleSetupDlg::kSamples, 0x08}}) {
+  for (const Row& row : {Row{SimpleSetupDlg::kSpeciesEnv, 0x33}, Row{SimpleSetupDlg::kSpeciesSamples, 0x0B},
+                         Row{SimpleSetupDlg::kTriplot, 0x3B}, Row{SimpleSetupDlg::kSamples, 0x08}}) {
     dialog.itemTypes = row.type;
     EXPECT_EQ(dialog.GetSelection(first, second), row.mask) << row.type;
   }
-  dialog.axes = CSimpleSetupDlg::kSecondThird;
+  dialog.axes = SimpleSetupDlg::kSecondThird;
   dialog.GetSelection(first, second);
   EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 2);
@@ -104,27 +105,27 @@ TEST_F(PlotCommandsTest, SimpleSetupChoicesFollowTheSolution) {
 
   // The CA has no environmental scores: only the choices without them.
   Open(*ca);
-  CSimpleSetupDlg withoutEnv(*project);
-  EXPECT_EQ(withoutEnv.itemTypes, CSimpleSetupDlg::kSpeciesSamples);
+  SimpleSetupDlg withoutEnv(*project);
+  EXPECT_EQ(withoutEnv.itemTypes, SimpleSetupDlg::kSpeciesSamples);
   for (int type : {0, 2, 4, 6}) EXPECT_FALSE(withoutEnv.IsTypeEnabled(type));
   for (int type : {1, 3, 5}) EXPECT_TRUE(withoutEnv.IsTypeEnabled(type));
 }
 
 TEST_F(PlotCommandsTest, SimplePlotUsesTheChosenAxesAndRestoresTheProjectsPair) {
   Open(*cca);
-  shell.simpleSetup = [](CSimpleSetupDlg& d) {
-    d.itemTypes = CSimpleSetupDlg::kSpeciesSamples;
-    d.axes = CSimpleSetupDlg::kFirstThird;
+  shell.simpleSetup = [](SimpleSetupDlg& d) {
+    d.itemTypes = SimpleSetupDlg::kSpeciesSamples;
+    d.axes = SimpleSetupDlg::kFirstThird;
     return true;
   };
   ASSERT_TRUE(commands->Execute(cmd::kSimplePlot)) << messages.Texts();
-  const graph::CPlotRequest& made = shell.graphs.back()->GetFirstDiagram()->Request();
+  const graph::PlotRequest& made = shell.graphs.back()->GetFirstDiagram()->Request();
   EXPECT_EQ(made.itemMask, 0x0Bu);
   EXPECT_EQ(made.horizontalTitle, "Axis 1");
   EXPECT_EQ(made.verticalTitles, std::vector<std::string>{"Axis 3"});
   EXPECT_EQ(project->GetInfo().settings.verticalAxis, 1);
 
-  shell.simpleSetup = [](CSimpleSetupDlg&) { return false; };
+  shell.simpleSetup = [](SimpleSetupDlg&) { return false; };
   EXPECT_FALSE(commands->Execute(cmd::kSimplePlot));
   EXPECT_EQ(shell.graphs.size(), 1u);
   EXPECT_TRUE(messages.shown.empty());
@@ -134,7 +135,7 @@ TEST_F(PlotCommandsTest, TValueBiplotOptionsListTheVariablesAndStoreTheChoice) {
   Open(*cca);
   ASSERT_TRUE(commands->IsEnabled(cmd::kTValueBiplot));
   int entries = 0;
-  shell.tBiplot = [&](CTBiplotOptionsDlg& d) {
+  shell.tBiplot = [&](TBiplotOptionsDlg& d) {
     entries = static_cast<int>(d.Entries().size());
     EXPECT_EQ(d.Entries()[0].text, "(None)");
     EXPECT_EQ(d.Entries()[0].itemNumber, 0);
@@ -146,21 +147,21 @@ TEST_F(PlotCommandsTest, TValueBiplotOptionsListTheVariablesAndStoreTheChoice) {
   };
   ASSERT_TRUE(commands->Execute(cmd::kTValueBiplot)) << messages.Texts();
   EXPECT_GT(entries, 2);
-  const graph::CPlotRequest& made = shell.graphs.back()->GetFirstDiagram()->Request();
+  const graph::PlotRequest& made = shell.graphs.back()->GetFirstDiagram()->Request();
   EXPECT_EQ(made.itemMask, (3u << 2 | 3u) << 8);
   EXPECT_EQ(made.explanatoryOrItemIndex, 2);
   EXPECT_FALSE(made.explanatoryAsSymbols);
 
-  shell.tBiplot = [](CTBiplotOptionsDlg&) { return false; };
+  shell.tBiplot = [](TBiplotOptionsDlg&) { return false; };
   EXPECT_FALSE(commands->Execute(cmd::kTValueBiplot));
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "Creation of T-value biplot was cancelled!");
   EXPECT_EQ(shell.graphs.size(), 1u);
 
   // "(None)" stores no variable in the request.
-  graph::CPlotRequest request;
+  graph::PlotRequest request;
   request.explanatoryOrItemIndex = 5;
-  CTBiplotOptionsDlg none(*project, request);
+  TBiplotOptionsDlg none(*project, request);
   none.selected = 0;
   none.Apply();
   EXPECT_EQ(request.explanatoryOrItemIndex, 0);
@@ -174,7 +175,7 @@ TEST_F(PlotCommandsTest, RegressionBiplotAndItsFailureMessage) {
   // A residual plot whose request cannot be drawn leaves the project and the graphs alone.
   const std::size_t links = project->GetGraphLinkPaths().size();
   project->SetModified(false);
-  EXPECT_FALSE(commands->ResidualPlot(graph::CPlotRequest()));
+  EXPECT_FALSE(commands->ResidualPlot(graph::PlotRequest()));
   EXPECT_EQ(messages.Texts(), "Failure while creating the residual plot!\n");
   EXPECT_EQ(shell.graphs.size(), 1u);
   EXPECT_EQ(project->GetGraphLinkPaths().size(), links);
@@ -184,8 +185,8 @@ TEST_F(PlotCommandsTest, RegressionBiplotAndItsFailureMessage) {
 TEST_F(PlotCommandsTest, SpeciesResponseRequestCarriesTheModelInEveryResponse) {
   Open(*cca);
   ASSERT_TRUE(commands->IsEnabled(cmd::kSpeciesResponse));
-  graph::CPlotRequest request;
-  CSpecRespDlg dialog(*project, request);
+  graph::PlotRequest request;
+  SpecRespDlg dialog(*project, request);
   ASSERT_GE(dialog.Species().size(), 3u);
   ASSERT_FALSE(dialog.Axes().empty());
   EXPECT_EQ(dialog.Axes()[0].text, "Axis 1 (constrained)");
@@ -196,29 +197,29 @@ TEST_F(PlotCommandsTest, SpeciesResponseRequestCarriesTheModelInEveryResponse) {
   dialog.SelectGroup(0);  // "NOT USED"
   EXPECT_EQ(dialog.SpeciesRows(), (std::vector<int>{0, 2}));
   ASSERT_TRUE(dialog.CanAccept());
-  dialog.SetPredictor(CSpecRespDlg::kEnvironmental);
+  dialog.SetPredictor(SpecRespDlg::kEnvironmental);
   EXPECT_FALSE(dialog.CanAccept());
-  dialog.SetPredictor(CSpecRespDlg::kAxis);
+  dialog.SetPredictor(SpecRespDlg::kAxis);
   dialog.SelectAxis(0);
-  dialog.model = CSpecRespDlg::kGam;
+  dialog.model = SpecRespDlg::kGam;
   dialog.Apply();
-  const graph::CPlotRequest& r = request;
+  const graph::PlotRequest& r = request;
   EXPECT_EQ(r.diagramType, 3);
   EXPECT_EQ(r.responseModels, (std::vector<std::int32_t>{4, 4}));
   EXPECT_EQ(r.responseDataSources, (std::vector<std::int32_t>{1, 1}));
   EXPECT_EQ(r.verticalTitles, (std::vector<std::string>{dialog.Species()[0].text, dialog.Species()[2].text}));
   EXPECT_EQ(r.horizontalTitle, "Axis 1 (constrained)");
-  EXPECT_EQ(r.xItemIndex, project->GetSolInfo().indexVariablePerItem[CSolInfo::kSamE]);
+  EXPECT_EQ(r.xItemIndex, project->GetSolInfo().indexVariablePerItem[SolInfo::kSamE]);
   EXPECT_EQ(r.xDataSource, 0);
 
   // Cancelled: its message; the defaults sheet cancelled: nothing, settings as they were.
-  shell.speciesResponse = [](CSpecRespDlg&) { return false; };
+  shell.speciesResponse = [](SpecRespDlg&) { return false; };
   EXPECT_FALSE(commands->Execute(cmd::kSpeciesResponse));
   EXPECT_EQ(messages.Texts(), "Creation of species responses diagram cancelled!\n");
-  shell.speciesResponse = [](CSpecRespDlg& d) {
+  shell.speciesResponse = [](SpecRespDlg& d) {
     d.SelectAxis(0);
     d.SelectSpecies({1});
-    d.model = CSpecRespDlg::kLoess;
+    d.model = SpecRespDlg::kLoess;
     d.Apply();
     return true;
   };
@@ -235,8 +236,8 @@ TEST_F(PlotCommandsTest, SpeciesResponseRequestCarriesTheModelInEveryResponse) {
 TEST_F(PlotCommandsTest, RecreatingReplacesTheGraphUndoablyAndKeepsTheGlobalSettings) {
   Open(*cca);
   ASSERT_TRUE(commands->Execute(32774)) << messages.Texts();
-  graph::CGraphDoc& graph = *shell.graphs.back();
-  graph::CGlobalSettings& settings = shell.graphHost.settings;
+  graph::GraphDoc& graph = *shell.graphs.back();
+  graph::DiagramSettings& settings = shell.graphHost.settings;
   settings.approveModelSettings = true;
   settings.plotArea = {0.1f, 0.1f, 0.9f, 0.9f};
   const std::uint32_t before = graph.GetFirstDiagram()->Request().itemMask;
@@ -263,7 +264,7 @@ TEST_F(PlotCommandsTest, RecreatingReplacesTheGraphUndoablyAndKeepsTheGlobalSett
 }
 
 // The attribute component of the graph's only diagram.
-const graph::plots::CPlotCompModel* AttributeComponent(const graph::CGraphDoc& graph) {
+const graph::plots::CPlotCompModel* AttributeComponent(const graph::GraphDoc& graph) {
   for (const auto& c : graph.GetFirstDiagram()->Contents()->Components())
     if (const auto* model = dynamic_cast<const graph::plots::CPlotCompModel*>(c.get())) return model;
   return nullptr;
@@ -277,7 +278,7 @@ TEST_F(PlotCommandsTest, AttributePlotOfOneVariableAsSymbolsOrAGlmSurface) {
   ASSERT_TRUE(project->GetDataCollection(2)->GetFloatVariableAt(0, id, name));
   ASSERT_TRUE(commands->CreateAttributePlot(id, 1)) << messages.Texts();
   ASSERT_EQ(shell.graphs.size(), 1u) << messages.Texts();
-  const graph::CPlotRequest& made = shell.graphs[0]->GetFirstDiagram()->Request();
+  const graph::PlotRequest& made = shell.graphs[0]->GetFirstDiagram()->Request();
   EXPECT_EQ(made.diagramType, 1);
   EXPECT_EQ(made.attributeDataSource, 2);
   EXPECT_EQ(made.MaskLabelling(), 4);
@@ -295,7 +296,7 @@ TEST_F(PlotCommandsTest, AttributePlotOfOneVariableAsSymbolsOrAGlmSurface) {
 
   // A graph keeps its fitted surface through its file.
   const std::vector<std::uint8_t> bytes = shell.graphs[1]->SaveBytes();
-  graph::CGraphDoc loaded{graph::StubShell()};
+  graph::GraphDoc loaded{graph::StubShell()};
   loaded.LoadBytes(bytes);
   const graph::plots::CPlotCompModel* back = AttributeComponent(loaded);
   ASSERT_TRUE(back && back->GetModel() && back->Surface());
@@ -308,7 +309,7 @@ TEST_F(PlotCommandsTest, AttributePlotOfOneVariableAsSymbolsOrAGlmSurface) {
 }
 
 // The folder and item of a text in the dialog's tree.
-bool Choose(CAttrPlotOptionsDlg& dialog, const std::string& folder, const std::string& item) {
+bool Choose(AttrPlotOptionsDlg& dialog, const std::string& folder, const std::string& item) {
   const auto& folders = dialog.Folders();
   for (std::size_t f = 0; f < folders.size(); ++f) {
     if (folders[f].text != folder) continue;
@@ -318,7 +319,7 @@ bool Choose(CAttrPlotOptionsDlg& dialog, const std::string& folder, const std::s
   return false;
 }
 
-std::vector<std::string> FolderNames(const CAttrPlotOptionsDlg& dialog) {
+std::vector<std::string> FolderNames(const AttrPlotOptionsDlg& dialog) {
   std::vector<std::string> names;
   for (const auto& f : dialog.Folders()) names.push_back(f.text);
   return names;
@@ -326,36 +327,36 @@ std::vector<std::string> FolderNames(const CAttrPlotOptionsDlg& dialog) {
 
 TEST_F(PlotCommandsTest, AttributePlotOptionsOfferTheVariablesAndSampleStatistics) {
   Open(*cca);
-  CAttrPlotOptionsDlg data(*project, true);
+  AttrPlotOptionsDlg data(*project, true);
   EXPECT_EQ(FolderNames(data), (std::vector<std::string>{"Species", "Sample Stats", "Environmental variables"}));
   EXPECT_FALSE(data.CanAccept());
   EXPECT_FALSE(data.Select(0, 999));
-  EXPECT_FALSE(data.IsCheckEnabled(CAttrPlotOptionsDlg::kAddSamples));  // symbols of samples already
-  data.method = CAttrPlotOptionsDlg::kGlm;
-  EXPECT_TRUE(data.IsCheckEnabled(CAttrPlotOptionsDlg::kAddSamples));
-  EXPECT_TRUE(data.IsCheckEnabled(CAttrPlotOptionsDlg::kAddSpecies));
+  EXPECT_FALSE(data.IsCheckEnabled(AttrPlotOptionsDlg::kAddSamples));  // symbols of samples already
+  data.method = AttrPlotOptionsDlg::kGlm;
+  EXPECT_TRUE(data.IsCheckEnabled(AttrPlotOptionsDlg::kAddSamples));
+  EXPECT_TRUE(data.IsCheckEnabled(AttrPlotOptionsDlg::kAddSpecies));
 
-  CAttrPlotOptionsDlg results(*project, false);
+  AttrPlotOptionsDlg results(*project, false);
   EXPECT_EQ(FolderNames(results), (std::vector<std::string>{"Samples", "Species", "Environmental variables"}));
   ASSERT_TRUE(results.Select(1, 0));
-  results.method = CAttrPlotOptionsDlg::kSymbols;
-  EXPECT_FALSE(results.IsCheckEnabled(CAttrPlotOptionsDlg::kAddSpecies));
-  EXPECT_TRUE(results.IsCheckEnabled(CAttrPlotOptionsDlg::kAddSamples));
-  results.checks[CAttrPlotOptionsDlg::kAddSamples] = true;
-  results.labelling = CAttrPlotOptionsDlg::kLabels;
-  CAttrPlotOptionsDlg::Selection chosen;
+  results.method = AttrPlotOptionsDlg::kSymbols;
+  EXPECT_FALSE(results.IsCheckEnabled(AttrPlotOptionsDlg::kAddSpecies));
+  EXPECT_TRUE(results.IsCheckEnabled(AttrPlotOptionsDlg::kAddSamples));
+  results.checks[AttrPlotOptionsDlg::kAddSamples] = true;
+  results.labelling = AttrPlotOptionsDlg::kLabels;
+  AttrPlotOptionsDlg::Selection chosen;
   ASSERT_TRUE(results.GetSelection(chosen));
   EXPECT_EQ(chosen.kind, 0);
   EXPECT_EQ(chosen.labelling, 3);
   EXPECT_EQ(chosen.method, 1);
   EXPECT_EQ(chosen.itemMask, 2u << 2);
-  EXPECT_EQ(chosen.indexVariable, project->GetSolInfo().indexVariablePerItem[CSolInfo::kSpec]);
+  EXPECT_EQ(chosen.indexVariable, project->GetSolInfo().indexVariablePerItem[SolInfo::kSpec]);
 
   // With the vertical axis beyond the environmental scores, no environmental folder or scatter.
-  project->GetInfo().settings.verticalAxis = project->GetSolInfo().axesPerItem[CSolInfo::kBipE];
-  CAttrPlotOptionsDlg beyond(*project, false);
+  project->GetInfo().settings.verticalAxis = project->GetSolInfo().axesPerItem[SolInfo::kBipE];
+  AttrPlotOptionsDlg beyond(*project, false);
   for (const std::string& name : FolderNames(beyond)) EXPECT_NE(name, "Environmental variables");
-  EXPECT_FALSE(beyond.IsCheckEnabled(CAttrPlotOptionsDlg::kAddEnvironmental));
+  EXPECT_FALSE(beyond.IsCheckEnabled(AttrPlotOptionsDlg::kAddEnvironmental));
 }
 
 TEST_F(PlotCommandsTest, SampleStatisticsBecomeProjectVariablesOnceAndReportDegenerateSamples) {
@@ -367,9 +368,9 @@ TEST_F(PlotCommandsTest, SampleStatisticsBecomeProjectVariablesOnceAndReportDege
     float first;
   };
   for (const Row& row : {Row{"N2 diversity", 0}, Row{"N1 richness", 0}, Row{"N2/N1 evenness", 1}}) {
-    CAttrPlotOptionsDlg dialog(*project, true);
+    AttrPlotOptionsDlg dialog(*project, true);
     ASSERT_TRUE(Choose(dialog, "Sample Stats", row.statistic));
-    CAttrPlotOptionsDlg::Selection chosen;
+    AttrPlotOptionsDlg::Selection chosen;
     ASSERT_TRUE(dialog.GetSelection(chosen)) << row.statistic;
     EXPECT_EQ(chosen.kind, 1);
     std::vector<float> values;
@@ -388,9 +389,9 @@ TEST_F(PlotCommandsTest, SampleStatisticsBecomeProjectVariablesOnceAndReportDege
   CVarCollection* created = nullptr;
   ASSERT_TRUE(project->GetCollection(6, created));
   const int count = created->GetVariableCount();
-  CAttrPlotOptionsDlg again(*project, true);
+  AttrPlotOptionsDlg again(*project, true);
   ASSERT_TRUE(Choose(again, "Sample Stats", "N2 diversity"));
-  CAttrPlotOptionsDlg::Selection chosen;
+  AttrPlotOptionsDlg::Selection chosen;
   ASSERT_TRUE(again.GetSelection(chosen));
   EXPECT_EQ(created->GetVariableCount(), count);
 
@@ -404,7 +405,7 @@ TEST_F(PlotCommandsTest, SampleStatisticsBecomeProjectVariablesOnceAndReportDege
     ASSERT_TRUE(species->GetFloatVariableAt(1, id, name));
     ASSERT_TRUE(species->RemoveVariable(id));
   }
-  CAttrPlotOptionsDlg single(*project, true);
+  AttrPlotOptionsDlg single(*project, true);
   ASSERT_TRUE(Choose(single, "Sample Stats", "Shannon'diversity"));
   EXPECT_FALSE(single.GetSelection(chosen));
   EXPECT_EQ(created->GetVariableCount(), count);
@@ -418,14 +419,14 @@ TEST_F(PlotCommandsTest, DataAttributePlotCommandAndItsCancelMessage) {
   ASSERT_TRUE(commands->IsEnabled(cmd::kResultsAttributePlot));
   EXPECT_FALSE(commands->Execute(cmd::kDataAttributePlot));
   EXPECT_EQ(messages.Texts(), "Creation of data attribute plot cancelled!\n");
-  shell.attributeOptions = [](CAttrPlotOptionsDlg& d) {
+  shell.attributeOptions = [](AttrPlotOptionsDlg& d) {
     EXPECT_TRUE(Choose(d, "Sample Stats", "Sample total"));
-    d.labelling = CAttrPlotOptionsDlg::kLabels;
-    d.method = CAttrPlotOptionsDlg::kSymbols;
+    d.labelling = AttrPlotOptionsDlg::kLabels;
+    d.method = AttrPlotOptionsDlg::kSymbols;
     return true;
   };
   ASSERT_TRUE(commands->Execute(cmd::kDataAttributePlot)) << messages.Texts();
-  const graph::CPlotRequest& made = shell.graphs.back()->GetFirstDiagram()->Request();
+  const graph::PlotRequest& made = shell.graphs.back()->GetFirstDiagram()->Request();
   EXPECT_EQ(made.diagramType, 1);
   EXPECT_EQ(made.attributeName, "Sample total");
   EXPECT_EQ(made.MaskLabelling(), 3);
@@ -438,12 +439,12 @@ TEST_F(PlotCommandsTest, DataAttributePlotCommandAndItsCancelMessage) {
 
 // The binomial-total dialog, cancelled or accepted as the test sets it.
 struct BinomialTotalAnswer final : graph::plots::PlotDialogs {
-  bool LabelsAndTransformations(graph::CPlotContents&, bool, bool, const std::string&, std::vector<float>*,
+  bool LabelsAndTransformations(graph::PlotContents&, bool, bool, const std::string&, std::vector<float>*,
                                 std::vector<float>*, std::vector<float>*, bool) override {
     return true;
   }
-  bool ApproveRescaling(CScoresBag&, CScoresBag&, CScoresBag&) override { return true; }
-  bool ChooseBinomialTotal(models::CBinomialTotalDlg&) override {
+  bool ApproveRescaling(ScoresBag&, ScoresBag&, ScoresBag&) override { return true; }
+  bool ChooseBinomialTotal(models::BinomialTotalDlg&) override {
     ++asked;
     return false;
   }
@@ -460,7 +461,7 @@ TEST_F(PlotCommandsTest, BinomialAttributeSurfacesTakeTheirTotalsByMode) {
   std::vector<float> abundances;
   ASSERT_TRUE(project->GetDataCollection(0)->GetFloatValues(id, abundances));
   const float largest = *std::max_element(abundances.begin(), abundances.end());
-  graph::CGlmOptions& options = shell.plotHost.models.defaultGlmOptions;
+  graph::GlmOptions& options = shell.plotHost.models.defaultGlmOptions;
   options.family = graph::kFamilyBinomial;
   BinomialTotalAnswer dialogs;
   shell.plotHost.UseDialogs(&dialogs);
@@ -518,7 +519,7 @@ TEST_F(PlotCommandsTest, AttributeSymbolPlotsDrawSeriesPiesAndEnvelopesOfTheSamp
   std::string name;
   ASSERT_TRUE(project->GetDataCollection(2)->GetFloatVariableAt(0, id, name));
 
-  const auto count = [](const graph::CGraphDoc& graph, const std::string& composite, auto kind) {
+  const auto count = [](const graph::GraphDoc& graph, const std::string& composite, auto kind) {
     graph::CDiagrComposite* found = nullptr;
     graph::CDiagrComposite* parent = nullptr;
     int n = 0;
@@ -526,7 +527,7 @@ TEST_F(PlotCommandsTest, AttributeSymbolPlotsDrawSeriesPiesAndEnvelopesOfTheSamp
       found->ForEachLeaf([&n](graph::CGrObject& o) { n += dynamic_cast<decltype(kind)>(&o) != nullptr; });
     return n;
   };
-  const auto sections = [](const graph::CGraphDoc& graph) {
+  const auto sections = [](const graph::GraphDoc& graph) {
     std::vector<std::string> titles;
     for (const auto& section : graph.GetFirstDiagram()->Contents()->legend.Sections()) titles.push_back(section->Title());
     return titles;
@@ -535,7 +536,7 @@ TEST_F(PlotCommandsTest, AttributeSymbolPlotsDrawSeriesPiesAndEnvelopesOfTheSamp
   ASSERT_TRUE(commands->CreateAttributePlot(id, 1)) << messages.Texts();
   ASSERT_EQ(shell.graphHost.messages.size(), 1u);
   EXPECT_EQ(shell.graphHost.messages[0], "No species classification active!\r\nCannot plot sample pie symbols!");
-  const graph::CGraphDoc& plain = *shell.graphs.back();
+  const graph::GraphDoc& plain = *shell.graphs.back();
   EXPECT_EQ(count(plain, "Series", static_cast<graph::CGrPolyLine*>(nullptr)), 2);
   EXPECT_EQ(count(plain, "Data Attribute Symbols", static_cast<graph::CGrSymbol*>(nullptr)), 30);
   EXPECT_EQ(count(plain, "Envelopes", static_cast<graph::CGrPolyLine*>(nullptr)), 2);
@@ -544,13 +545,13 @@ TEST_F(PlotCommandsTest, AttributeSymbolPlotsDrawSeriesPiesAndEnvelopesOfTheSamp
   // With one, every sample is a pie of its species by class, sized like its symbol was.
   classify(0, 32, 3);
   ASSERT_TRUE(commands->CreateAttributePlot(id, 1)) << messages.Texts();
-  const graph::CGraphDoc& pies = *shell.graphs.back();
+  const graph::GraphDoc& pies = *shell.graphs.back();
   EXPECT_EQ(count(pies, "Data Attribute Symbols", static_cast<graph::CGrPieSymbol*>(nullptr)), 30);
   EXPECT_EQ(count(pies, "Series", static_cast<graph::CGrPolyLine*>(nullptr)), 2);
   EXPECT_EQ(sections(pies), (std::vector<std::string>{"SERIES OF SAMPLES", "SAMPLE PIES CLASSES"}));
   const graph::plots::CPlotCompModel* component = AttributeComponent(pies);
   ASSERT_TRUE(component);
-  EXPECT_NE(component->displayCode & graph::CPlotComponent::kPies, 0);
+  EXPECT_NE(component->displayCode & graph::PlotComponent::kPies, 0);
   graph::plots::PlotData data;
   ASSERT_TRUE(component->GetPlotData(data));
   const std::vector<float> sizes = graph::plots::ComputeSymbolSizes(data.attribute, component->symbolSizeMin,

@@ -3,14 +3,14 @@
 // created as project variables with aliases for the ones they replace.
 #include "commands/tests/PlotCommandsFixture.h"
 #include "commands/XYDiagramDlg.h"
-#include "graph/plot/PlotContents.h"
+#include "graph/plotbase/PlotContents.h"
 #include "project/tests/RecordingLog.h"
 #include "project/variables/VarFloat.h"
 
 namespace grapher {
 namespace {
 
-using XY = CXYDiagramDlg;
+using XY = XYDiagramDlg;
 
 // The item at a path of texts from a root; null when absent.
 const XYTreeItem* XYItemAt(const std::vector<XYTreeItem>& roots, const std::vector<std::string>& path) {
@@ -43,17 +43,17 @@ class XYDiagramTest : public PlotCommandsTest {
   // A dialog on a fresh request, which Request() then shows.
   std::unique_ptr<XY> NewDialog() {
     if (!project) Open(*cca);
-    request_ = graph::CPlotRequest();
+    request_ = graph::PlotRequest();
     return std::make_unique<XY>(*project, request_, messages);
   }
-  graph::CPlotRequest& Request() { return request_; }
+  graph::PlotRequest& Request() { return request_; }
   const XYTreeItem* Y(const XY& d, const std::vector<std::string>& path) { return XYItemAt(d.Roots(XY::kYTree), path); }
   const XYTreeItem* X(const XY& d, const std::vector<std::string>& path) { return XYItemAt(d.Roots(XY::kXTree), path); }
   const XYTreeItem* Z(const XY& d, const std::vector<std::string>& path) {
     return XYItemAt(d.Roots(XY::kAttributeTree), path);
   }
 
-  graph::CPlotRequest request_;
+  graph::PlotRequest request_;
 };
 
 TEST_F(XYDiagramTest, TreesOfferDataResultsAndStatisticsAndXNarrowsTheOthers) {
@@ -75,7 +75,7 @@ TEST_F(XYDiagramTest, TreesOfferDataResultsAndStatisticsAndXNarrowsTheOthers) {
   ASSERT_TRUE(samples);
   EXPECT_EQ(samples->children.back().text, "Order");
   EXPECT_EQ(samples->children.back().datum, -3);
-  EXPECT_EQ(samples->children.front().datum, project->GetSolInfo().variablesPerItem[CSolInfo::kSamp].front());
+  EXPECT_EQ(samples->children.front().datum, project->GetSolInfo().variablesPerItem[SolInfo::kSamp].front());
 
   // Only variables can be chosen.
   EXPECT_FALSE(d->SelectX(stats));
@@ -192,7 +192,7 @@ TEST_F(XYDiagramTest, OptionRulesFollowTheAttributeAndTheModel) {
 
 TEST_F(XYDiagramTest, OkWritesTheXYRequestWithoutAndWithAnAttribute) {
   auto d = NewDialog();
-  const CSolInfo& sol = project->GetSolInfo();
+  const SolInfo& sol = project->GetSolInfo();
   const XYTreeItem* x = XYFirstOf(d->Roots(XY::kXTree), "Analysis Results", "Sample scores");
   ASSERT_TRUE(d->SelectX(x));
   const XYTreeItem* species = &Y(*d, {"Data Files", "Species data"})->children[1];  // after "Sample Stats"
@@ -206,7 +206,7 @@ TEST_F(XYDiagramTest, OkWritesTheXYRequestWithoutAndWithAnAttribute) {
   d->colourCode = 1;
   ASSERT_EQ(d->Accept(), XY::kFilled);
   EXPECT_TRUE(d->Filled());
-  graph::CPlotRequest& r = Request();
+  graph::PlotRequest& r = Request();
   EXPECT_EQ(r.diagramType, 3);
   EXPECT_EQ(r.sourceProject, project.get());
   EXPECT_EQ(r.unusedInFileValue, 0);
@@ -216,7 +216,7 @@ TEST_F(XYDiagramTest, OkWritesTheXYRequestWithoutAndWithAnAttribute) {
   EXPECT_TRUE(r.colourCodeContents);
   EXPECT_EQ(r.xVariable, x->datum);
   EXPECT_EQ(r.xItemKind, 1);
-  EXPECT_EQ(r.xItemIndex, sol.indexVariablePerItem[CSolInfo::kSamp]);
+  EXPECT_EQ(r.xItemIndex, sol.indexVariablePerItem[SolInfo::kSamp]);
   EXPECT_EQ(r.xDataSource, 0);
   EXPECT_EQ(r.horizontalTitle, x->text);
   // Depth-first order: the species data come before the scores.
@@ -226,7 +226,7 @@ TEST_F(XYDiagramTest, OkWritesTheXYRequestWithoutAndWithAnAttribute) {
   ASSERT_TRUE(created->FindByName("Samp.Const", sampConst));
   EXPECT_EQ(r.responseVariables, (std::vector<std::int32_t>{species->datum, sampConst}));
   EXPECT_EQ(r.verticalTitles, (std::vector<std::string>{species->text, "Constant"}));
-  EXPECT_EQ(r.responseItemIndices, (std::vector<std::int32_t>{0, sol.indexVariablePerItem[CSolInfo::kSamp]}));
+  EXPECT_EQ(r.responseItemIndices, (std::vector<std::int32_t>{0, sol.indexVariablePerItem[SolInfo::kSamp]}));
   EXPECT_EQ(r.responseDataSources, (std::vector<std::int32_t>{1, 0}));
   EXPECT_EQ(r.responseModels, (std::vector<std::int32_t>{2, 2}));
   EXPECT_EQ(r.attributeVariable, 0);
@@ -248,7 +248,7 @@ TEST_F(XYDiagramTest, OkWritesTheXYRequestWithoutAndWithAnAttribute) {
   EXPECT_EQ(r.explanatoryOrItemIndex, 0);
   EXPECT_EQ(r.attributeName, env->text);
   EXPECT_EQ(r.responseModels, std::vector<std::int32_t>{0});
-  EXPECT_EQ(r.responseItemIndices, std::vector<std::int32_t>{sol.indexVariablePerItem[CSolInfo::kSamp]});
+  EXPECT_EQ(r.responseItemIndices, std::vector<std::int32_t>{sol.indexVariablePerItem[SolInfo::kSamp]});
 }
 
 TEST_F(XYDiagramTest, SeveralYVariablesWithAnAttributeAreRefusedAndCleared) {
@@ -319,14 +319,14 @@ TEST_F(XYDiagramTest, ConstantOfSpeciesScoresIsTheProjectsSpecConst) {
   ASSERT_TRUE(project->GetCollection(6, created));
   ASSERT_TRUE(created->FindByName("Spec.Const", specConst));
   EXPECT_EQ(Request().responseVariables, std::vector<std::int32_t>{specConst});
-  EXPECT_EQ(Request().responseItemIndices, std::vector<std::int32_t>{project->GetSolInfo().indexVariablePerItem[CSolInfo::kSpec]});
+  EXPECT_EQ(Request().responseItemIndices, std::vector<std::int32_t>{project->GetSolInfo().indexVariablePerItem[SolInfo::kSpec]});
   EXPECT_EQ(Request().responseItemKind, 0);
 }
 
 TEST_F(XYDiagramTest, CommandMakesAnXYGraphOrSaysWhyNot) {
   Open(*cca);
   EXPECT_TRUE(commands->IsEnabled(cmd::kXYPlot));
-  EXPECT_TRUE(CPlotCommands::Handles(cmd::kXYPlot));
+  EXPECT_TRUE(PlotCommands::Handles(cmd::kXYPlot));
   EXPECT_FALSE(commands->Execute(cmd::kXYPlot));
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "Creation of XY(Z) diagram cancelled!");
@@ -340,7 +340,7 @@ TEST_F(XYDiagramTest, CommandMakesAnXYGraphOrSaysWhyNot) {
   };
   ASSERT_TRUE(commands->Execute(cmd::kXYPlot)) << messages.Texts();
   ASSERT_EQ(shell.graphs.size(), 1u);
-  const graph::CPlotRequest& made = shell.graphs.back()->GetFirstDiagram()->Request();
+  const graph::PlotRequest& made = shell.graphs.back()->GetFirstDiagram()->Request();
   EXPECT_EQ(made.diagramType, 3);
   EXPECT_EQ(made.itemMask, 0u);
   EXPECT_EQ(made.horizontalTitle, "Sample variance");

@@ -30,15 +30,15 @@ class WaitCursor {
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-QString DefaultName(const graph::CGraphDoc& doc, const std::string& title, const char* ext) {
-  const grapher::CProjectDoc* project = doc.GetProjectDoc();
+QString DefaultName(const graph::GraphDoc& doc, const std::string& title, const char* ext) {
+  const grapher::ProjectDoc* project = doc.GetProjectDoc();
   const std::string projectPath = project ? project->GetPathName() : "";
   return platform::displayPath(graph::DefaultExportPath(doc.PathName(), title, projectPath, ext));
 }
 
 std::string ChosenPath(const QFileDialog& dialog) { return platform::pathOf(dialog.selectedFiles().value(0)); }
 
-void PixelExport(graph::CGraphDoc& doc, const std::string& title, int& defaultDpi, bool showTips, QWidget* parent,
+void PixelExport(graph::GraphDoc& doc, const std::string& title, int& defaultDpi, bool showTips, QWidget* parent,
                  bool png) {
   const std::optional<graph::ExportGeometry> geometry = graph::SetupBmpRectangles(doc);
   if (!geometry) {
@@ -60,7 +60,7 @@ void PixelExport(graph::CGraphDoc& doc, const std::string& title, int& defaultDp
 
 }  // namespace
 
-void ExportIllustratorCommand(graph::CGraphDoc& doc, const std::string& title, QWidget* parent) {
+void ExportIllustratorCommand(graph::GraphDoc& doc, const std::string& title, QWidget* parent) {
   const QString path = platform::askSaveFile(
       parent, {DefaultName(doc, title, ".ai"), "Adobe Illustrator Files (*.ai)|*.ai|All Files (*.*)|*.*||", "ai",
                "Export in Adobe Illustrator format"});
@@ -72,7 +72,7 @@ void ExportIllustratorCommand(graph::CGraphDoc& doc, const std::string& title, Q
   ShowExportResult(parent, graph::ExportIllustrator(doc, title, platform::pathOf(path)));
 }
 
-void ExportMetafileCommand(graph::CGraphDoc& doc, const std::string& title, bool showTips, QWidget* parent) {
+void ExportMetafileCommand(graph::GraphDoc& doc, const std::string& title, bool showTips, QWidget* parent) {
   SaveAsMetafileDialog dialog(DefaultName(doc, title, ".wmf"), showTips, parent);
   if (dialog.exec() != QDialog::Accepted) return;
   const WaitCursor wait;
@@ -83,17 +83,17 @@ void ExportMetafileCommand(graph::CGraphDoc& doc, const std::string& title, bool
   ShowExportResult(parent, graph::ExportMetafile(doc, title, path, enhanced, measurer));
 }
 
-void ExportBitmapCommand(graph::CGraphDoc& doc, const std::string& title, int& defaultDpi, bool showTips,
+void ExportBitmapCommand(graph::GraphDoc& doc, const std::string& title, int& defaultDpi, bool showTips,
                          QWidget* parent) {
   PixelExport(doc, title, defaultDpi, showTips, parent, false);
 }
 
-void ExportPngCommand(graph::CGraphDoc& doc, const std::string& title, int& defaultDpi, bool showTips,
+void ExportPngCommand(graph::GraphDoc& doc, const std::string& title, int& defaultDpi, bool showTips,
                       QWidget* parent) {
   PixelExport(doc, title, defaultDpi, showTips, parent, true);
 }
 
-void CopyGraphCommand(graph::CGraphDoc& doc, QWidget* parent) {
+void CopyGraphCommand(graph::GraphDoc& doc, QWidget* parent) {
   QClipboard* clipboard = QApplication::clipboard();
   if (!clipboard) {
     ShowExportMessage(parent, "Clipboard not available for copying");
@@ -109,11 +109,11 @@ void CopyGraphCommand(graph::CGraphDoc& doc, QWidget* parent) {
   clipboard->setMimeData(data.release());
 }
 
-void DescribeContentsCommand(graph::CGraphDoc& doc, bool showPictures, bool showTips, QWidget* parent) {
-  std::vector<graph::CPlotCompInfo> components;
+void DescribeContentsCommand(graph::GraphDoc& doc, bool showPictures, bool showTips, QWidget* parent) {
+  std::vector<graph::PlotCompInfo> components;
   if (const graph::CDiagram* diagram = doc.GetFirstDiagram(); diagram && diagram->Contents())
     diagram->Contents()->GetComponentsInfo(components);
-  const grapher::CProjectDoc* project = doc.GetProjectDoc();
+  const grapher::ProjectDoc* project = doc.GetProjectDoc();
   std::string description;
   const bool described = doc.GetDescription(description);
   GraphDescriptionDialog dialog(

@@ -7,21 +7,21 @@
 class QWidget;
 
 namespace graph {
-class CGraphDoc;
+class GraphDoc;
 }
 
 namespace gradplot {
 
-void ExportIllustratorCommand(graph::CGraphDoc& doc, const std::string& title, QWidget* parent);
-void ExportMetafileCommand(graph::CGraphDoc& doc, const std::string& title, bool showTips, QWidget* parent);
+void ExportIllustratorCommand(graph::GraphDoc& doc, const std::string& title, QWidget* parent);
+void ExportMetafileCommand(graph::GraphDoc& doc, const std::string& title, bool showTips, QWidget* parent);
 // defaultDpi is the application's "DefaultBmpDpi": the dialog starts from it and the chosen
 // resolution becomes it.
-void ExportBitmapCommand(graph::CGraphDoc& doc, const std::string& title, int& defaultDpi, bool showTips,
+void ExportBitmapCommand(graph::GraphDoc& doc, const std::string& title, int& defaultDpi, bool showTips,
                          QWidget* parent);
-void ExportPngCommand(graph::CGraphDoc& doc, const std::string& title, int& defaultDpi, bool showTips,
+void ExportPngCommand(graph::GraphDoc& doc, const std::string& title, int& defaultDpi, bool showTips,
                       QWidget* parent);
-void CopyGraphCommand(graph::CGraphDoc& doc, QWidget* parent);
+void CopyGraphCommand(graph::GraphDoc& doc, QWidget* parent);
 // showPictures is the application's "DescriptionBitmaps".
-void DescribeContentsCommand(graph::CGraphDoc& doc, bool showPictures, bool showTips, QWidget* parent);
+void DescribeContentsCommand(graph::GraphDoc& doc, bool showPictures, bool showTips, QWidget* parent);
 
 }  // namespace gradplot

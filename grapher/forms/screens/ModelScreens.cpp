@@ -11,7 +11,7 @@
 #include "forms/LoessSummaryForm.h"
 #include "forms/screens/Screens.h"
 #include "forms/settings/ModelOptionsSheet.h"
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "models/gam/GamModel.h"
 #include "models/loess/LoessModel.h"
 #include "project/imports/DataFile.h"
@@ -40,11 +40,11 @@ struct MeadowProject : grapher::DataTableProject, grapher::ImportTarget {
   std::vector<std::uint8_t> GetDataSampleMask(int kind) const override {
     return kind == 0 || kind == 2 ? std::vector<std::uint8_t>{1, 1, 1, 1} : std::vector<std::uint8_t>{};
   }
-  void GetSolutionSamples(std::vector<int>&, std::vector<grapher::CLabel>&) const override {}
+  void GetSolutionSamples(std::vector<int>&, std::vector<grapher::TaggedLabel>&) const override {}
   grapher::CVarCollection& GetImportedCollection() override { return imported; }
-  grapher::CInteractionList& GetImportedPairs() override { return pairs; }
+  grapher::InteractionList& GetImportedPairs() override { return pairs; }
   grapher::CVarCollection species, environment, imported;
-  grapher::CInteractionList pairs;
+  grapher::InteractionList pairs;
 };
 
 }  // namespace
@@ -82,7 +82,7 @@ bool SaveModelScreens(const QDir& folder) {
   }
   models::CLoessModel loess(modelShell);
   if (loess.SetData(diagram, yId, xId, zId, cases, nullptr, nullptr) && loess.Fit()) {
-    graph::CLoessOptions options = loess.Options();
+    graph::LoessOptions options = loess.Options();
     gradplot::LoessOptionsSheet sheet(options, "Loess Settings", messages, true);
     saved = platformtest::saveWindow(sheet, folder, "gradplot-loess-options", false) && saved;
     gradplot::LoessSummaryForm summary(loess, messages, true);
@@ -92,7 +92,7 @@ bool SaveModelScreens(const QDir& folder) {
   }
 
   MeadowProject project;
-  models::CBinomialTotalDlg binomial(project, project, 11, {0, 1, 2, 3}, models::CBinomialTotalDlg::kSampleItems);
+  models::BinomialTotalDlg binomial(project, project, 11, {0, 1, 2, 3}, models::BinomialTotalDlg::kSampleItems);
   gradplot::BinomialTotalForm binomialForm(binomial, messages, true);
   binomialForm.VariableChoice()->setChecked(true);
   binomialForm.Tree()->expandAll();
@@ -100,7 +100,7 @@ bool SaveModelScreens(const QDir& folder) {
   saved = platformtest::saveWindow(binomialForm, folder, "gradplot-binomial-total", false) && saved;
 
   std::vector<float> levels{0.5f, 1, 2.5f, 5, 7.25f};
-  models::CContourLevelsDlg contour(levels, 0, 10);
+  models::ContourLevelsDlg contour(levels, 0, 10);
   gradplot::ContourLevelsForm contourForm(contour, messages, true);
   contourForm.List()->setCurrentRow(2);
   saved = platformtest::saveWindow(contourForm, folder, "gradplot-contour-levels", false) && saved;

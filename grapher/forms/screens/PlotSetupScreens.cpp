@@ -7,34 +7,34 @@
 #include "forms/PlotSetupForms.h"
 #include "forms/screens/Screens.h"
 #include "forms/XYDiagramForm.h"
-#include "graph/plot/PlotRequest.h"
+#include "graph/plotbase/PlotRequest.h"
 #include "project/document/ProjectDoc.h"
 #include "project/tests/RecordingMessages.h"
 #include "Screenshots.h"
 
-bool SavePlotSetupScreens(const QDir& folder, grapher::CProjectDoc& project) {
+bool SavePlotSetupScreens(const QDir& folder, grapher::ProjectDoc& project) {
   bool saved = true;
   auto save = [&](QWidget& w, const char* name) { saved = platformtest::saveWindow(w, folder, name, false) && saved; };
 
-  grapher::CSimpleSetupDlg simple(project);
+  grapher::SimpleSetupDlg simple(project);
   gradplot::SimpleSetupForm simpleForm(simple, true);
   save(simpleForm, "gradplot-simple-diagram");
 
-  graph::CPlotRequest request;
+  graph::PlotRequest request;
   request.itemMask = (3u << 2 | 3u) << 8;
   request.explanatoryAsSymbols = true;
-  grapher::CTBiplotOptionsDlg tBiplot(project, request);
+  grapher::TBiplotOptionsDlg tBiplot(project, request);
   gradplot::TBiplotOptionsForm tBiplotForm(tBiplot, true);
   tBiplotForm.Variables()->setCurrentRow(2);
   save(tBiplotForm, "gradplot-tvalue-biplot-options");
 
-  grapher::CSpecRespDlg response(project, request);
+  grapher::SpecRespDlg response(project, request);
   gradplot::SpecRespForm responseForm(response, true);
   responseForm.Axes()->setCurrentRow(0);
   for (int row : {0, 2, 3}) responseForm.Species()->item(row)->setSelected(true);
   save(responseForm, "gradplot-species-response");
 
-  grapher::CAttrPlotOptionsDlg attribute(project, true);
+  grapher::AttrPlotOptionsDlg attribute(project, true);
   gradplot::AttrPlotOptionsForm attributeForm(attribute, true);
   QTreeWidgetItem* stats = attributeForm.Tree()->topLevelItem(1);
   stats->setExpanded(true);
@@ -44,8 +44,8 @@ bool SavePlotSetupScreens(const QDir& folder, grapher::CProjectDoc& project) {
 
   // Sample scores against the first axis, two species as responses, a loess model each.
   RecordingMessages messages;
-  grapher::CXYDiagramDlg xy(project, request, messages);
-  using XY = grapher::CXYDiagramDlg;
+  grapher::XYDiagramDlg xy(project, request, messages);
+  using XY = grapher::XYDiagramDlg;
   xy.SelectX(&xy.Roots(XY::kXTree)[1].children[0].children[0]);
   const grapher::XYTreeItem& species = xy.Roots(XY::kYTree)[0].children[0];
   xy.SetYSelection({&species.children[1], &species.children[3]}, &species.children[1]);

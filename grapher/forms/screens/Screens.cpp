@@ -14,7 +14,7 @@
 #include "forms/screens/Screens.h"
 #include "forms/SeriesForms.h"
 #include "forms/settings/ModelOptionsSheet.h"
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "models/glm/GlmModel.h"
 #include "plots/PlotContentsOrd.h"
 #include "plots/testing/StubPlotHost.h"
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   for (const char* name : {"Moisture", "SoilDpth", "pH", "Hayfield", "Pasture"})
     imports.pairs.Add({imports.collection.AddFloatVariable({1, 2, 3}, name), index});
   NoMessages messages;
-  grapher::CDeleteImportDlg deleteImport(imports, messages);
+  grapher::DeleteImportDlg deleteImport(imports, messages);
   gradplot::DeleteImportForm deleteForm(deleteImport);
   deleteForm.List()->item(1)->setSelected(true);
   saved = platformtest::saveWindow(deleteForm, folder, "gradplot-delete-import", false) && saved;
@@ -60,39 +60,39 @@ int main(int argc, char** argv) {
   transects.AddSeries({"North slope", {1, 4, 2, 7, 9}});
   transects.AddSeries({"Valley floor", {3, 5, 6}});
   transects.AddSeries({"South slope", {12, 11, 10, 8}});
-  grapher::CSeriesDlg editor(transects, samples, labels, environment, messages);
+  grapher::SeriesDlg editor(transects, samples, labels, environment, messages);
   gradplot::SeriesForm editorForm(editor);
   saved = platformtest::saveWindow(editorForm, folder, "gradplot-series-editor", false) && saved;
 
   std::vector<int> items{1, 4};
-  grapher::CAddSeriesItemsDlg addItems(items, samples, labels, messages);
+  grapher::AddSeriesItemsDlg addItems(items, samples, labels, messages);
   gradplot::AddSeriesItemsForm addForm(addItems);
   addForm.List()->item(2)->setSelected(true);
   saved = platformtest::saveWindow(addForm, folder, "gradplot-series-add-items", false) && saved;
 
-  grapher::CSeriesCollectionsDlg::Collections collections;
+  grapher::SeriesCollectionsDlg::Collections collections;
   collections.push_back(std::make_unique<grapher::CSeriesCollection>());
   collections.back()->Copy(transects);
   int current = 0;
-  grapher::CSeriesCollectionsDlg manager(collections, current, 1, samples, {}, environment, messages);
+  grapher::SeriesCollectionsDlg manager(collections, current, 1, samples, {}, environment, messages);
   gradplot::SeriesCollectionsForm managerForm(manager);
   saved = platformtest::saveWindow(managerForm, folder, "gradplot-series-collections", false) && saved;
 
   const float low = 0, high = 1, value = 0.25f;
-  grapher::CEditFloatDlg valuePrompt(&value, &low, &high, "Edit Value");
+  grapher::EditFloatDlg valuePrompt(&value, &low, &high, "Edit Value");
   gradplot::EditFloatForm valueForm(valuePrompt);
   saved = platformtest::saveWindow(valueForm, folder, "gradplot-edit-value", false) && saved;
-  grapher::CEditTextDlg textPrompt("Wet meadows", "Enter the new group name:");
+  grapher::EditTextDlg textPrompt("Wet meadows", "Enter the new group name:");
   gradplot::EditTextForm textForm(textPrompt);
   saved = platformtest::saveWindow(textForm, folder, "gradplot-edit-text", false) && saved;
-  gradplot::CCheckLB checks;
+  gradplot::CheckListWidget checks;
   for (const char* name : {"Moisture", "SoilDpth", "pH"}) checks.AddItem(name, true);
   checks.AddItem("Hayfield", false);
   checks.resize(240, 120);
   saved = platformtest::saveWindow(checks, folder, "gradplot-check-list", false) && saved;
 
-  grapher::CReEstablishDlg graphs({"/home/ana/valley/valley-species.gph",
-                                   grapher::CProjectDoc::LinkDisplayName(
+  grapher::ReEstablishDlg graphs({"/home/ana/valley/valley-species.gph",
+                                   grapher::ProjectDoc::LinkDisplayName(
                                        "/home/ana/projects/2026/meadow-survey/ordination/graphs/samples-by-moisture.gph"),
                                    "/home/ana/valley/valley-biplot.gph"});
   gradplot::ManageGraphsForm graphsForm(graphs);
@@ -126,23 +126,23 @@ int main(int argc, char** argv) {
     } else {
       saved = false;
     }
-    grapher::CScoresRangePair speciesRange, sampleRange;
+    grapher::ScoresRangePair speciesRange, sampleRange;
     speciesRange.horizontal.Compute({-2.4f, 3.1f});
     speciesRange.vertical.Compute({-1.7f, 2.2f});
     sampleRange.horizontal.Compute({-1.2f, 1.5f});
     sampleRange.vertical.Compute({-0.9f, 1.1f});
-    grapher::CScoresBag species, samples, explanatory;
+    grapher::ScoresBag species, samples, explanatory;
     species.Add(speciesRange);
     samples.Add(sampleRange);
-    models::CRescalingDlg rescaling(species, samples, explanatory);
+    models::RescalingDlg rescaling(species, samples, explanatory);
     gradplot::RescalingForm rescalingForm(rescaling, messages);
     saved = platformtest::saveWindow(rescalingForm, folder, "gradplot-rescaling", false) && saved;
-    models::CResidPlotDlg resid(true);
+    models::ResidPlotDlg resid(true);
     gradplot::ResidPlotForm residForm(resid, messages);
     saved = platformtest::saveWindow(residForm, folder, "gradplot-residual-plot", false) && saved;
     float hFrom = -1.5f, hTo = 1.7f, vFrom = -2, vTo = 2;
     bool fixedRange = true;
-    graph::plots::CAxesRangeDlg axesRange(hFrom, hTo, vFrom, vTo, fixedRange);
+    graph::plots::AxesRangeDlg axesRange(hFrom, hTo, vFrom, vTo, fixedRange);
     gradplot::AxesRangeForm axesRangeForm(axesRange, messages);
     saved = platformtest::saveWindow(axesRangeForm, folder, "gradplot-axes-range", false) && saved;
     const graph::plots::testing::StubPlotHost plotHost;
@@ -150,8 +150,8 @@ int main(int argc, char** argv) {
     contents.horizontalTitle = "Axis 1";
     contents.verticalTitle = "Axis 2";
     std::vector<float> x{-1.2f, 0.4f, 2.5f}, y{0.1f, 0.7f, 1.9f}, attribute{-3, 0, 12};
-    graph::plots::CLblAndTransDlg transforms(contents, true, true, "pH", &x, &y, &attribute, false);
-    transforms.ChooseTransform(graph::plots::CLblAndTransDlg::kAttribute, graph::plots::CLblAndTransDlg::kLog);
+    graph::plots::LblAndTransDlg transforms(contents, true, true, "pH", &x, &y, &attribute, false);
+    transforms.ChooseTransform(graph::plots::LblAndTransDlg::kAttribute, graph::plots::LblAndTransDlg::kLog);
     gradplot::LblAndTransForm transformsForm(transforms, messages);
     saved = platformtest::saveWindow(transformsForm, folder, "gradplot-labels-transformations", false) && saved;
   }
@@ -160,27 +160,27 @@ int main(int argc, char** argv) {
   // argument (scripts/screenshots.sh runs the engine on the example for it).
   if (argc > 2) {
     ScriptedProjectShell shell;
-    const std::unique_ptr<grapher::CProjectDoc> project = testfiles::ProjectFromCon(argv[2], shell);
+    const std::unique_ptr<grapher::ProjectDoc> project = testfiles::ProjectFromCon(argv[2], shell);
     if (!project) return 1;
-    grapher::CLogDoc& log = *project->GetLogDoc();
+    grapher::LogDoc& log = *project->GetLogDoc();
     log.AddMessage("Saved graph file \"valley-species.gph\" containing:\r\n  Species; CCA axes 1 and 2\r\n", grapher::kLogGraph, true);
     log.AddMessage("Project settings changed: labels of species shown\r\n", grapher::kLogNote, true);
     log.AddMessage("Horizontal range of scores is negligible (values around 0.000000)\r\n", grapher::kLogSkipped, true);
     log.AddMessage("Cannot import series collection: too short text\r\n", grapher::kLogFailure, true);
     project->Save(project->GetPathName());
-    auto reopened = grapher::CProjectDoc::Open(project->GetPathName(), shell);
+    auto reopened = grapher::ProjectDoc::Open(project->GetPathName(), shell);
     if (!reopened) return 1;
     gradplot::LogView view;
     view.Show(*reopened->GetLogDoc());
     view.resize(620, 300);
     saved = platformtest::saveWindow(view, folder, "gradplot-project-log", false) && saved;
 
-    grapher::CImportClipboardDlg clipboard(*reopened);
+    grapher::ImportClipboardDlg clipboard(*reopened);
     clipboard.ParseText(3, 4, "Plot\tHeight\tCover\r\n1\t12.5\t40\r\n2\t8\t55\r\n3\t15\t20\r\n");
     gradplot::ImportClipboardForm clipboardForm(clipboard);
     saved = platformtest::saveWindow(clipboardForm, folder, "gradplot-import-clipboard", false) && saved;
 
-    grapher::CImportPRCDlg prc(*reopened, messages);
+    grapher::ImportPRCDlg prc(*reopened, messages);
     gradplot::ImportPRCForm prcForm(prc);
     prcForm.List()->item(0)->setSelected(true);
     prcForm.List()->item(2)->setSelected(true);

@@ -5,7 +5,7 @@
 #include "project/UserMessages.h"
 
 namespace grapher {
-class CProjectDoc;
+class ProjectDoc;
 }
 
 // Message boxes that never show: the screenshots are taken without anyone to answer them.
@@ -16,5 +16,5 @@ struct NoMessages : grapher::UserMessages {
 
 bool SaveSettingsScreens(const QDir& folder);
 bool SaveModelScreens(const QDir& folder);
-bool SaveSelectionScreens(const QDir& folder, grapher::CProjectDoc& project);
-bool SavePlotSetupScreens(const QDir& folder, grapher::CProjectDoc& project);
+bool SaveSelectionScreens(const QDir& folder, grapher::ProjectDoc& project);
+bool SavePlotSetupScreens(const QDir& folder, grapher::ProjectDoc& project);

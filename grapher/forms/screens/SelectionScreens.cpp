@@ -28,8 +28,8 @@ struct NoClipboard : grapher::TextClipboard {
 };
 
 struct NoDialogs : grapher::SelectionDialogs, grapher::ClassificationDialogs {
-  bool EditMembers(grapher::CObjectsList&, const grapher::SelectionProject&) override { return false; }
-  bool DefineGroupByRule(grapher::CObjectsGroup&, const grapher::SelectionProject&) override { return false; }
+  bool EditMembers(grapher::ObjectsList&, const grapher::SelectionProject&) override { return false; }
+  bool DefineGroupByRule(grapher::ObjectsGroup&, const grapher::SelectionProject&) override { return false; }
   bool PromptText(std::string&, const std::string&, const std::string&) override { return false; }
   bool AskYesNo(const std::string&, int) override { return false; }
   bool ClassifyFromData(grapher::CClassInfo&, int) override { return false; }
@@ -39,7 +39,7 @@ struct NoDialogs : grapher::SelectionDialogs, grapher::ClassificationDialogs {
 
 }  // namespace
 
-bool SaveSelectionScreens(const QDir& folder, grapher::CProjectDoc& project) {
+bool SaveSelectionScreens(const QDir& folder, grapher::ProjectDoc& project) {
   bool saved = true;
   QuietMessages messages;
   NoClipboard clipboard;
@@ -48,13 +48,13 @@ bool SaveSelectionScreens(const QDir& folder, grapher::CProjectDoc& project) {
 
   // Two sample groups: the first five samples, and those high on the first axis.
   auto& groups = project.GetSampleGroups();
-  groups.push_back(std::make_unique<grapher::CSamplesGroup>());
+  groups.push_back(std::make_unique<grapher::SamplesGroup>());
   groups.back()->Init(project, 1, "Wet meadows");
-  groups.back()->SetRuleDefinition(grapher::CObjectsGroup::kChosen, 0, 0, -1, {1, 2, 3, 4, 5});
-  groups.push_back(std::make_unique<grapher::CSamplesGroup>());
+  groups.back()->SetRuleDefinition(grapher::ObjectsGroup::kChosen, 0, 0, -1, {1, 2, 3, 4, 5});
+  groups.push_back(std::make_unique<grapher::SamplesGroup>());
   groups.back()->Init(project, 1, "High on axis 1");
   {
-    grapher::CGroupRuleChoice rule(*groups.back(), project);
+    grapher::GroupRuleChoice rule(*groups.back(), project);
     rule.SelectRule(21);
     rule.SetInterval("0", rule.ToText());
     std::string message;
@@ -62,8 +62,8 @@ bool SaveSelectionScreens(const QDir& folder, grapher::CProjectDoc& project) {
     gradplot::ModifyGroupForm form(rule, messages);
     save(form, "gradplot-modify-group");
   }
-  grapher::GroupListOf<grapher::CSamplesGroup> list(groups, project.ChosenGroup(1));
-  grapher::CGroupsManager manager(list, project, 1, dialogs, messages, [] {});
+  grapher::GroupListOf<grapher::SamplesGroup> list(groups, project.ChosenGroup(1));
+  grapher::GroupsManager manager(list, project, 1, dialogs, messages, [] {});
   {
     gradplot::GroupsManagerForm form(manager, clipboard);
     save(form, "gradplot-groups-manager");
@@ -72,7 +72,7 @@ bool SaveSelectionScreens(const QDir& folder, grapher::CProjectDoc& project) {
     std::vector<int> items;
     std::vector<std::string> labels;
     grapher::ReadListItems(project, *groups.front(), items, labels);
-    grapher::CObjectListChoice choice(items, labels, *groups.front());
+    grapher::ObjectListChoice choice(items, labels, *groups.front());
     gradplot::ObjectListForm form(choice, *groups.front());
     save(form, "gradplot-select-objects");
   }
@@ -87,13 +87,13 @@ bool SaveSelectionScreens(const QDir& folder, grapher::CProjectDoc& project) {
   auto& info = project.GetInfo();
   auto byGroup = groups.front()->CreateClassification(project);
   info.classifications[1].push_back(std::move(byGroup));
-  grapher::CClassificationsManager classes(info.classifications[1], info.currentClassification[1], 1, project,
+  grapher::ClassificationsManager classes(info.classifications[1], info.currentClassification[1], 1, project,
                                            {groups.front().get(), groups.back().get()}, false, dialogs, messages, [] {});
   {
     gradplot::ClassificationsForm form(classes, clipboard);
     save(form, "gradplot-classifications");
   }
-  grapher::CClassifyFromData fromData(project, 1, &project.GetImportedCollection(), &project.GetImportedPairs());
+  grapher::ClassifyFromDataDlg fromData(project, 1, &project.GetImportedCollection(), &project.GetImportedPairs());
   grapher::CClassInfo built;
   {
     gradplot::ClassifyFromDataForm form(fromData, built, messages);
@@ -118,7 +118,7 @@ bool SaveSelectionScreens(const QDir& folder, grapher::CProjectDoc& project) {
     std::vector<std::string> labels;
     grapher::ClassificationItems(project, 1, numbers, labels);
     grapher::CClassInfo& first = *info.classifications[1].front();
-    grapher::CManualClassification manual(first);
+    grapher::ManualClassification manual(first);
     gradplot::ManualClassifyForm form(manual, first, numbers, labels, messages);
     form.Tree()->expandAll();
     save(form, "gradplot-manual-classification");
@@ -128,17 +128,17 @@ bool SaveSelectionScreens(const QDir& folder, grapher::CProjectDoc& project) {
   }
 
   // The settings sheet, page by page.
-  std::vector<const grapher::CObjectsGroup*> samples;
+  std::vector<const grapher::ObjectsGroup*> samples;
   for (const auto& g : groups) samples.push_back(g.get());
-  for (int page = 0; page < grapher::CProjectSettingsSheet::kPages; ++page) {
-    grapher::CProjectSettingsSheet::RememberedPage() = page;
-    grapher::CProjectSettingsSheet sheet(project.GetInfo().settings, project, project.GetConInfo().analysisType, {},
+  for (int page = 0; page < grapher::ProjectSettingsSheet::kPages; ++page) {
+    grapher::ProjectSettingsSheet::RememberedPage() = page;
+    grapher::ProjectSettingsSheet sheet(project.GetInfo().settings, project, project.GetConInfo().analysisType, {},
                                          {samples, &project.ChosenGroup(1)});
     gradplot::ProjectSettingsForm form(sheet, messages, {});
     static const char* const kNames[] = {"gradplot-project-settings-contents", "gradplot-project-settings-appearance",
                                          "gradplot-project-settings-rules", "gradplot-project-settings-rules2"};
     save(form, kNames[page]);
   }
-  grapher::CProjectSettingsSheet::RememberedPage() = 0;
+  grapher::ProjectSettingsSheet::RememberedPage() = 0;
   return saved;
 }

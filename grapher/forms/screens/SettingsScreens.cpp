@@ -10,7 +10,7 @@
 namespace {
 
 // Saves each page of a sheet, shown through its tab strip.
-bool SavePages(QWidget& window, graph::CTabStrip& tabs, gradplot::SheetFrame& frame, const QDir& folder,
+bool SavePages(QWidget& window, graph::TabStrip& tabs, gradplot::SheetFrame& frame, const QDir& folder,
                const QString& name, const QStringList& pages) {
   bool saved = true;
   for (int page = 0; page < pages.size(); ++page) {
@@ -44,7 +44,7 @@ bool SaveSettingsScreens(const QDir& folder) {
   bool saved = true;
   const QStringList attributePages{"color", "line", "fill", "symbol", "font"};
 
-  graph::CGlobalSettings settings;
+  graph::DiagramSettings settings;
   settings.glmOptions.selection = true;
   gradplot::DiagramSettingsDialog::LastPage() = 0;
   gradplot::DiagramSettingsDialog diagramSettings(settings, messages, true);
@@ -54,7 +54,7 @@ bool SaveSettingsScreens(const QDir& folder) {
 
   // Symbols of two classes: every attribute applies, the colours differ.
   graph::CDiagrAttributes table;
-  graph::CCompAttributes selection;
+  graph::CompAttributes selection;
   selection.Merge(table.symbols[1][0]);
   selection.Merge(table.symbols[1][5]);
   selection.mask |= graph::kAttrFont | graph::kAttrFontSize;

@@ -36,10 +36,10 @@ const ColorPageForm::Texts kFillTexts{"Displays currently selected fill color an
 
 }  // namespace
 
-ColorPageForm::ColorPageForm(graph::CColorPage& page, bool showTips, QWidget* parent)
+ColorPageForm::ColorPageForm(graph::ColorPage& page, bool showTips, QWidget* parent)
     : ColorPageForm(page, showTips, kColourTexts, parent) {}
 
-ColorPageForm::ColorPageForm(graph::CColorPage& page, bool showTips, const Texts& texts, QWidget* parent)
+ColorPageForm::ColorPageForm(graph::ColorPage& page, bool showTips, const Texts& texts, QWidget* parent)
     : QWidget(parent), extra_(new QWidget(this)), page_(page), empty_(new QCheckBox(tr("&Empty color"), this)),
       swatch_(new ColorButton(this)) {
   auto* layout = new QGridLayout(this);
@@ -66,7 +66,7 @@ ColorPageForm::ColorPageForm(graph::CColorPage& page, bool showTips, const Texts
   connect(empty_, &QCheckBox::clicked, this, [this] {
     if (guard_) return;
     // A click never leads to the indeterminate state.
-    page_.SetEmpty(empty_->checkState() == Qt::Unchecked ? graph::CColorPage::kNotEmpty : graph::CColorPage::kEmpty);
+    page_.SetEmpty(empty_->checkState() == Qt::Unchecked ? graph::ColorPage::kNotEmpty : graph::ColorPage::kEmpty);
     Refresh();
   });
   auto* custom = new QPushButton(tr("&Custom color ..."), this);
@@ -94,8 +94,8 @@ ColorPageForm::ColorPageForm(graph::CColorPage& page, bool showTips, const Texts
 void ColorPageForm::Refresh() {
   guard_ = true;
   for (int i = 0; i < 32; ++i) palette_[static_cast<std::size_t>(i)]->SetSelected(page_.selected == i);
-  empty_->setCheckState(page_.empty == graph::CColorPage::kEmptyMixed ? Qt::PartiallyChecked
-                        : page_.empty == graph::CColorPage::kEmpty   ? Qt::Checked
+  empty_->setCheckState(page_.empty == graph::ColorPage::kEmptyMixed ? Qt::PartiallyChecked
+                        : page_.empty == graph::ColorPage::kEmpty   ? Qt::Checked
                                                                      : Qt::Unchecked);
   guard_ = false;
   ShowSwatch();
@@ -104,11 +104,11 @@ void ColorPageForm::Refresh() {
 void ColorPageForm::ShowSwatch() {
   swatch_->SetColour(page_.current);
   swatch_->SetLook(page_.mixed                              ? ColorButton::Look::Mixed
-                   : page_.empty == graph::CColorPage::kEmpty ? ColorButton::Look::Empty
+                   : page_.empty == graph::ColorPage::kEmpty ? ColorButton::Look::Empty
                                                             : ColorButton::Look::Colour);
 }
 
-FillPageForm::FillPageForm(graph::CFillPage& page, bool showTips, QWidget* parent)
+FillPageForm::FillPageForm(graph::FillPage& page, bool showTips, QWidget* parent)
     : ColorPageForm(page, showTips, kFillTexts, parent), fill_(page), styles_(new QListWidget(extra_)) {
   auto* layout = new QVBoxLayout(extra_);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -138,7 +138,7 @@ void FillPageForm::ShowSwatch() {
   Swatch()->SetPattern(PatternOf(fill_.style < 0 ? graph::kFillSolid : fill_.style));
 }
 
-LinePageForm::LinePageForm(graph::CLinePage& page, bool showTips, QWidget* parent)
+LinePageForm::LinePageForm(graph::LinePage& page, bool showTips, QWidget* parent)
     : QWidget(parent), page_(page), styles_(new QButtonGroup(this)), width_(new SpinEdit(this)) {
   auto* layout = new QVBoxLayout(this);
   auto* box = new QGroupBox(tr("Line style"), this);
@@ -183,7 +183,7 @@ void LinePageForm::Refresh() {
   width_->SetText(page_.width.Text());
 }
 
-SymbolPageForm::SymbolPageForm(graph::CSymbolPage& page, bool showTips, QWidget* parent)
+SymbolPageForm::SymbolPageForm(graph::SymbolPage& page, bool showTips, QWidget* parent)
     : QWidget(parent), page_(page), types_(new QButtonGroup(this)), size_(new SpinEdit(this)) {
   auto* layout = new QVBoxLayout(this);
   auto* box = new QGroupBox(tr("Symbol type"), this);
@@ -197,7 +197,7 @@ SymbolPageForm::SymbolPageForm(graph::CSymbolPage& page, bool showTips, QWidget*
       "45 degrees rotated cross mark", "Upwards pointing triangle", "Downwards pointing triangle",
       "Left pointing triangle",    "Right pointint triangle",     "Star symbol",
       "Rectangle twice taller than wide"};
-  for (int i = 0; i < graph::CSymbolPage::kTypes; ++i) {
+  for (int i = 0; i < graph::SymbolPage::kTypes; ++i) {
     auto* radio = new QRadioButton(tr(kNames[i]), box);
     Tip(radio, showTips, kTips[i]);
     types_->addButton(radio, i);
@@ -228,7 +228,7 @@ void SymbolPageForm::Refresh() {
   size_->SetText(page_.size.Text());
 }
 
-FontPageForm::FontPageForm(graph::CFontPage& page, bool showTips, QWidget* parent)
+FontPageForm::FontPageForm(graph::FontPage& page, bool showTips, QWidget* parent)
     : QWidget(parent), page_(page), faces_(new QComboBox(this)), styles_(new QComboBox(this)),
       strikeOut_(new QCheckBox(tr("Stri&keout"), this)), underline_(new QCheckBox(tr("&Underline"), this)),
       size_(new SpinEdit(this)), scripts_(new QComboBox(this)),
@@ -242,9 +242,9 @@ FontPageForm::FontPageForm(graph::CFontPage& page, bool showTips, QWidget* paren
     grid->addWidget(label, 0, column);
   }
   size_->SetEditWidth(6);
-  for (const graph::CFontFace& face : page_.Faces()) faces_->addItem(QString::fromStdString(face.name));
+  for (const graph::FontFace& face : page_.Faces()) faces_->addItem(QString::fromStdString(face.name));
   faces_->setMaxVisibleItems(12);
-  for (const char* name : graph::CFontPage::kStyleNames) styles_->addItem(tr(name));
+  for (const char* name : graph::FontPage::kStyleNames) styles_->addItem(tr(name));
   grid->addWidget(faces_, 1, 0);
   grid->addWidget(styles_, 1, 1);
   grid->addWidget(size_, 1, 2);
@@ -309,13 +309,13 @@ void FontPageForm::Refresh() {
   faces_->setCurrentIndex(page_.face.empty() ? -1 : faces_->findText(QString::fromStdString(page_.face)));
   styles_->setCurrentIndex(page_.style);
   scripts_->clear();
-  for (const graph::CFontScript& script : page_.Scripts())
+  for (const graph::FontScript& script : page_.Scripts())
     scripts_->addItem(QString::fromStdString(script.name), script.charSet);
   scripts_->setCurrentIndex(scripts_->findData(page_.charSet));
   for (auto [box, state] : {std::pair{strikeOut_, page_.strikeOut}, std::pair{underline_, page_.underline}}) {
-    box->setTristate(state == graph::CFontPage::kIndeterminate);
-    box->setCheckState(state == graph::CFontPage::kChecked         ? Qt::Checked
-                       : state == graph::CFontPage::kIndeterminate ? Qt::PartiallyChecked
+    box->setTristate(state == graph::FontPage::kIndeterminate);
+    box->setCheckState(state == graph::FontPage::kChecked         ? Qt::Checked
+                       : state == graph::FontPage::kIndeterminate ? Qt::PartiallyChecked
                                                                    : Qt::Unchecked);
   }
   size_->SetText(page_.size.Text());

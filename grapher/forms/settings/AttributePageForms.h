@@ -33,18 +33,18 @@ class ColorPageForm : public QWidget {
     const char* customTip;
   };
 
-  ColorPageForm(graph::CColorPage& page, bool showTips, QWidget* parent = nullptr);
+  ColorPageForm(graph::ColorPage& page, bool showTips, QWidget* parent = nullptr);
   virtual void Refresh();
   ColorButton* PaletteButton(int entry) const { return palette_[static_cast<std::size_t>(entry)]; }
   ColorButton* Swatch() const { return swatch_; }
 
  protected:
-  ColorPageForm(graph::CColorPage& page, bool showTips, const Texts& texts, QWidget* parent);
+  ColorPageForm(graph::ColorPage& page, bool showTips, const Texts& texts, QWidget* parent);
   virtual void ShowSwatch();
   QWidget* extra_;  // room for the fill page's style list
 
  private:
-  graph::CColorPage& page_;
+  graph::ColorPage& page_;
   std::array<ColorButton*, 32> palette_{};
   QCheckBox* empty_;
   ColorButton* swatch_;
@@ -53,7 +53,7 @@ class ColorPageForm : public QWidget {
 
 class FillPageForm : public ColorPageForm {
  public:
-  FillPageForm(graph::CFillPage& page, bool showTips, QWidget* parent = nullptr);
+  FillPageForm(graph::FillPage& page, bool showTips, QWidget* parent = nullptr);
   void Refresh() override;
   QListWidget* Styles() const { return styles_; }
 
@@ -61,46 +61,46 @@ class FillPageForm : public ColorPageForm {
   void ShowSwatch() override;
 
  private:
-  graph::CFillPage& fill_;
+  graph::FillPage& fill_;
   QListWidget* styles_;
   bool guard_ = false;
 };
 
 class LinePageForm : public QWidget {
  public:
-  LinePageForm(graph::CLinePage& page, bool showTips, QWidget* parent = nullptr);
+  LinePageForm(graph::LinePage& page, bool showTips, QWidget* parent = nullptr);
   void Refresh();
   QButtonGroup* Styles() const { return styles_; }
   SpinEdit* Width() const { return width_; }
 
  private:
-  graph::CLinePage& page_;
+  graph::LinePage& page_;
   QButtonGroup* styles_;
   SpinEdit* width_;
 };
 
 class SymbolPageForm : public QWidget {
  public:
-  SymbolPageForm(graph::CSymbolPage& page, bool showTips, QWidget* parent = nullptr);
+  SymbolPageForm(graph::SymbolPage& page, bool showTips, QWidget* parent = nullptr);
   void Refresh();
   SpinEdit* Size() const { return size_; }
 
  private:
-  graph::CSymbolPage& page_;
+  graph::SymbolPage& page_;
   QButtonGroup* types_;
   SpinEdit* size_;
 };
 
 class FontPageForm : public QWidget {
  public:
-  FontPageForm(graph::CFontPage& page, bool showTips, QWidget* parent = nullptr);
+  FontPageForm(graph::FontPage& page, bool showTips, QWidget* parent = nullptr);
   void Refresh();
   SpinEdit* Size() const { return size_; }
   QComboBox* Faces() const { return faces_; }
 
  private:
   void ShowSample();
-  graph::CFontPage& page_;
+  graph::FontPage& page_;
   QComboBox* faces_;
   QComboBox* styles_;
   QCheckBox* strikeOut_;

@@ -17,7 +17,7 @@
 namespace gradplot {
 namespace {
 
-using Pages = graph::CAttributePages;
+using Pages = graph::AttributePages;
 
 }  // namespace
 
@@ -74,7 +74,7 @@ void PropertiesSheet::ShareShortcuts(const QList<QAction*>& frameActions) {
     if (!action->shortcuts().contains(QKeySequence(Qt::Key_Delete))) addAction(action);
 }
 
-void PropertiesSheet::SetSelection(const graph::CCompAttributes* attributes, graph::AttrChangeOwner* owner) {
+void PropertiesSheet::SetSelection(const graph::CompAttributes* attributes, graph::AttrChangeOwner* owner) {
   model_.SetSelection(attributes, owner);
   if (isActiveWindow()) Activate();
 }
@@ -138,7 +138,7 @@ VisualAttributesDialog::VisualAttributesDialog(graph::CDiagrAttributes& table, g
   layout->addWidget(buttons);
 }
 
-void VisualAttributesDialog::Fill(QTreeWidgetItem* parent, const graph::CDiagrAttributesTree::Node& node) {
+void VisualAttributesDialog::Fill(QTreeWidgetItem* parent, const graph::DiagrAttributesTree::Node& node) {
   auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
   item->setText(0, QString::fromStdString(node.label));
   item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(node.record)));
@@ -147,7 +147,7 @@ void VisualAttributesDialog::Fill(QTreeWidgetItem* parent, const graph::CDiagrAt
 
 void VisualAttributesDialog::Select(QTreeWidgetItem* item) {
   pages_.StoreValues();
-  pages_.SetRecord(item ? static_cast<graph::CAttributes*>(item->data(0, Qt::UserRole).value<void*>()) : nullptr);
+  pages_.SetRecord(item ? static_cast<graph::ObjectAttributes*>(item->data(0, Qt::UserRole).value<void*>()) : nullptr);
   sheet_->Refresh();
 }
 

@@ -25,7 +25,7 @@ class SymbolPageForm;
 
 class AttributeSheetWidget : public QWidget {
  public:
-  AttributeSheetWidget(graph::CAttributePages& pages, grapher::UserMessages& messages, bool showTips,
+  AttributeSheetWidget(graph::AttributePages& pages, grapher::UserMessages& messages, bool showTips,
                        QWidget* parent = nullptr);
   // Shows the models again: tabs, enabled pages and every page's values.
   void Refresh();
@@ -34,7 +34,7 @@ class AttributeSheetWidget : public QWidget {
   SheetFrame* Frame() const { return frame_; }
 
  private:
-  graph::CAttributePages& pages_;
+  graph::AttributePages& pages_;
   grapher::UserMessages& messages_;
   SheetFrame* frame_;
   ColorPageForm* color_;
@@ -47,10 +47,10 @@ class AttributeSheetWidget : public QWidget {
 class PropertiesSheet : public QDialog {
  public:
   PropertiesSheet(grapher::UserMessages& messages, bool showTips, QWidget* parent = nullptr);
-  graph::CPropertiesSheetModel& Model() { return model_; }
+  graph::PropertiesSheetModel& Model() { return model_; }
   AttributeSheetWidget* Sheet() const { return sheet_; }
   // The selection of a view changed (null attributes: nothing selected).
-  void SetSelection(const graph::CCompAttributes* attributes, graph::AttrChangeOwner* owner);
+  void SetSelection(const graph::CompAttributes* attributes, graph::AttrChangeOwner* owner);
   void OnViewClosing(graph::AttrChangeOwner* owner);
   // The pages' changes as one command of the owning view; false when refused.
   bool ApplyChanges();
@@ -68,7 +68,7 @@ class PropertiesSheet : public QDialog {
  private:
   void Activate();
   grapher::UserMessages& messages_;
-  graph::CPropertiesSheetModel model_;
+  graph::PropertiesSheetModel model_;
   AttributeSheetWidget* sheet_;
   QPushButton* apply_;
 };
@@ -79,17 +79,17 @@ class VisualAttributesDialog : public QDialog {
                          QWidget* parent = nullptr);
   QTreeWidget* Tree() const { return tree_; }
   AttributeSheetWidget* Sheet() const { return sheet_; }
-  graph::CEmbeddedAttributeSheet& Pages() { return pages_; }
+  graph::EmbeddedAttributeSheet& Pages() { return pages_; }
   void accept() override;
 
  private:
-  void Fill(QTreeWidgetItem* parent, const graph::CDiagrAttributesTree::Node& node);
+  void Fill(QTreeWidgetItem* parent, const graph::DiagrAttributesTree::Node& node);
   void Select(QTreeWidgetItem* item);
 
   graph::CDiagrAttributes& table_;
   grapher::UserMessages& messages_;
-  graph::CDiagrAttributesTree model_;
-  graph::CEmbeddedAttributeSheet pages_;
+  graph::DiagrAttributesTree model_;
+  graph::EmbeddedAttributeSheet pages_;
   QTreeWidget* tree_;
   AttributeSheetWidget* sheet_;
 };

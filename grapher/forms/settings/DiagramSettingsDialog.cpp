@@ -13,7 +13,7 @@ int& DiagramSettingsDialog::LastPage() {
   return page;
 }
 
-DiagramSettingsDialog::DiagramSettingsDialog(graph::CGlobalSettings& settings, grapher::UserMessages& messages,
+DiagramSettingsDialog::DiagramSettingsDialog(graph::DiagramSettings& settings, grapher::UserMessages& messages,
                                              bool showTips, QWidget* parent)
     : QDialog(parent), settings_(settings), messages_(messages), page1_(settings), page2_(settings),
       gam_(settings.gamOptions, true), glm_(settings.glmOptions, true), loess_(settings.loessOptions, true),

@@ -17,13 +17,13 @@ class SheetFrame;
 class DiagramSettingsDialog : public QDialog {
  public:
   enum Page : int { kProperties1, kProperties2, kGam, kGlm, kLoess, kPageCount };
-  DiagramSettingsDialog(graph::CGlobalSettings& settings, grapher::UserMessages& messages, bool showTips,
+  DiagramSettingsDialog(graph::DiagramSettings& settings, grapher::UserMessages& messages, bool showTips,
                         QWidget* parent = nullptr);
   SheetFrame* Frame() const { return frame_; }
-  graph::CTabStrip& Tabs() { return tabs_; }
-  graph::CPropertiesPage1& Page1() { return page1_; }
-  graph::CPropertiesPage2& Page2() { return page2_; }
-  graph::CGlmOptionsPage& Glm() { return glm_; }
+  graph::TabStrip& Tabs() { return tabs_; }
+  graph::PropertiesPage1& Page1() { return page1_; }
+  graph::PropertiesPage2& Page2() { return page2_; }
+  graph::GlmOptionsPage& Glm() { return glm_; }
   void accept() override;
   // The page the sheet opens at, recorded when "Properties 1" or the GLM page is shown.
   static int& LastPage();
@@ -31,14 +31,14 @@ class DiagramSettingsDialog : public QDialog {
  private:
   std::optional<std::string> Validate(int page) const;
 
-  graph::CGlobalSettings& settings_;
+  graph::DiagramSettings& settings_;
   grapher::UserMessages& messages_;
-  graph::CPropertiesPage1 page1_;
-  graph::CPropertiesPage2 page2_;
-  graph::CGamOptionsPage gam_;
-  graph::CGlmOptionsPage glm_;
-  graph::CLoessOptionsPage loess_;
-  graph::CTabStrip tabs_{kPageCount};
+  graph::PropertiesPage1 page1_;
+  graph::PropertiesPage2 page2_;
+  graph::GamOptionsPage gam_;
+  graph::GlmOptionsPage glm_;
+  graph::LoessOptionsPage loess_;
+  graph::TabStrip tabs_{kPageCount};
   SheetFrame* frame_;
 };
 

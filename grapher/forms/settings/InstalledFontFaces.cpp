@@ -8,7 +8,7 @@ namespace {
 
 struct ScriptOfWritingSystem {
   QFontDatabase::WritingSystem system;
-  graph::CFontScript script;
+  graph::FontScript script;
 };
 
 // A font records its script as a character-set number; a Latin family serves the four
@@ -33,12 +33,12 @@ const ScriptOfWritingSystem kScripts[] = {
 
 }  // namespace
 
-std::vector<graph::CFontFace> InstalledFontFaces() {
-  std::vector<graph::CFontFace> faces;
+std::vector<graph::FontFace> InstalledFontFaces() {
+  std::vector<graph::FontFace> faces;
   for (const QString& family : QFontDatabase::families()) {
     // The stored face name holds 31 characters.
     if (!QFontDatabase::isScalable(family) || family.size() >= 32) continue;
-    graph::CFontFace face{family.toStdString(), {}};
+    graph::FontFace face{family.toStdString(), {}};
     const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
     for (const ScriptOfWritingSystem& entry : kScripts)
       if (systems.contains(entry.system)) face.scripts.push_back(entry.script);

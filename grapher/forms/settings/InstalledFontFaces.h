@@ -8,6 +8,6 @@
 
 namespace gradplot {
 
-std::vector<graph::CFontFace> InstalledFontFaces();
+std::vector<graph::FontFace> InstalledFontFaces();
 
 }  // namespace gradplot

@@ -48,28 +48,28 @@ class ModelOptionsSheet : public QDialog {
   RecordT& record_;
   grapher::UserMessages& messages_;
   PageT page_;
-  graph::CTabStrip tabs_{1};
+  graph::TabStrip tabs_{1};
   SheetFrame* frame_;
   FormT* form_;
 };
 
-class GlmOptionsSheet : public ModelOptionsSheet<graph::CGlmOptions, graph::CGlmOptionsPage, GlmPageForm> {
+class GlmOptionsSheet : public ModelOptionsSheet<graph::GlmOptions, graph::GlmOptionsPage, GlmPageForm> {
  public:
-  GlmOptionsSheet(graph::CGlmOptions& record, const std::string& caption, grapher::UserMessages& messages,
+  GlmOptionsSheet(graph::GlmOptions& record, const std::string& caption, grapher::UserMessages& messages,
                   bool showTips, QWidget* parent = nullptr)
       : ModelOptionsSheet(record, caption, QStringLiteral("GLM Options"), messages, showTips, parent) {}
 };
 
-class GamOptionsSheet : public ModelOptionsSheet<graph::CGamOptions, graph::CGamOptionsPage, GamPageForm> {
+class GamOptionsSheet : public ModelOptionsSheet<graph::GamOptions, graph::GamOptionsPage, GamPageForm> {
  public:
-  GamOptionsSheet(graph::CGamOptions& record, const std::string& caption, grapher::UserMessages& messages,
+  GamOptionsSheet(graph::GamOptions& record, const std::string& caption, grapher::UserMessages& messages,
                   bool showTips, QWidget* parent = nullptr)
       : ModelOptionsSheet(record, caption, QStringLiteral("GAM Options"), messages, showTips, parent) {}
 };
 
-class LoessOptionsSheet : public ModelOptionsSheet<graph::CLoessOptions, graph::CLoessOptionsPage, LoessPageForm> {
+class LoessOptionsSheet : public ModelOptionsSheet<graph::LoessOptions, graph::LoessOptionsPage, LoessPageForm> {
  public:
-  LoessOptionsSheet(graph::CLoessOptions& record, const std::string& caption, grapher::UserMessages& messages,
+  LoessOptionsSheet(graph::LoessOptions& record, const std::string& caption, grapher::UserMessages& messages,
                     bool showTips, QWidget* parent = nullptr)
       : ModelOptionsSheet(record, caption, QStringLiteral("Loess Model Options"), messages, showTips, parent) {}
 };

@@ -136,7 +136,7 @@ QGroupBox* BinomialGroup(QWidget* parent, int& mode, bool showTips) {
 
 }  // namespace
 
-Properties1Form::Properties1Form(graph::CPropertiesPage1& p, bool showTips, QWidget* parent)
+Properties1Form::Properties1Form(graph::PropertiesPage1& p, bool showTips, QWidget* parent)
     : QWidget(parent), page_(p) {
   auto* creation = new QVBoxLayout;
   creation->addWidget(Check(this, "&Clone diagram on re-plot or change of axes range", p.cloneOnReplot, showTips,
@@ -175,7 +175,7 @@ Properties1Form::Properties1Form(graph::CPropertiesPage1& p, bool showTips, QWid
   Tip(tension_->Edit(), showTips, "Smoothness (and inprecision) of curve replacing originally estimated contour");
   tension_->typed = [this](const std::string& text) { page_.tension = text; };
   tension_->stepped = [this](int step) {
-    const int position = page_.TensionSpinPosition().value_or(graph::CPropertiesPage1::kTensionSpinMin);
+    const int position = page_.TensionSpinPosition().value_or(graph::PropertiesPage1::kTensionSpinMin);
     if (const auto text = page_.StepTension(position, step)) {
       page_.tension = *text;
       tension_->SetText(*text);
@@ -196,7 +196,7 @@ void Properties1Form::Refresh() {
   tension_->setEnabled(page_.smoothing);
 }
 
-Properties2Form::Properties2Form(graph::CPropertiesPage2& p, bool showTips, QWidget* parent) : QWidget(parent) {
+Properties2Form::Properties2Form(graph::PropertiesPage2& p, bool showTips, QWidget* parent) : QWidget(parent) {
   auto* symbols = new QGridLayout;
   symbols->addWidget(Label(this, "Symbols size in attribute plots    From:"), 0, 0);
   symbols->addWidget(RealSpin(this, p.sizeMin, 0.0001, 1, 10000, "%.4f", showTips,
@@ -259,7 +259,7 @@ Properties2Form::Properties2Form(graph::CPropertiesPage2& p, bool showTips, QWid
   layout->addStretch();
 }
 
-GlmPageForm::GlmPageForm(graph::CGlmOptionsPage& p, bool showTips, QWidget* parent) : QWidget(parent), page_(p) {
+GlmPageForm::GlmPageForm(graph::GlmOptionsPage& p, bool showTips, QWidget* parent) : QWidget(parent), page_(p) {
   auto* degreeLayout = new QVBoxLayout;
   auto* degree = Group(this, "Degree", degreeLayout);
   Radios(degree, degreeLayout, {" &Linear", " &Quadratic", " &Cubic"}, p.degreeIndex, showTips,
@@ -310,7 +310,7 @@ void GlmPageForm::Refresh() {
   interaction_->setEnabled(page_.InteractionEnabled());
 }
 
-GamPageForm::GamPageForm(graph::CGamOptionsPage& p, bool showTips, QWidget* parent)
+GamPageForm::GamPageForm(graph::GamOptionsPage& p, bool showTips, QWidget* parent)
     : QWidget(parent), df1_(new SpinEdit(this)), df2_(new SpinEdit(this)) {
   auto* smooth = new QGridLayout;
   const std::tuple<SpinEdit*, std::string*, const char*, const char*> kDf[] = {
@@ -320,14 +320,14 @@ GamPageForm::GamPageForm(graph::CGamOptionsPage& p, bool showTips, QWidget* pare
     auto [spin, field, label, tip] = kDf[i];
     spin->SetEditWidth(5);
     spin->SetText(*field);
-    positions_[i] = graph::CGamOptionsPage::SpinPosition(static_cast<float>(std::atof(field->c_str())));
+    positions_[i] = graph::GamOptionsPage::SpinPosition(static_cast<float>(std::atof(field->c_str())));
     Tip(spin->Edit(), showTips, tip);
     spin->typed = [this, i, field = field](const std::string& text) {
       *field = text;
-      if (const auto position = graph::CGamOptionsPage::SpinPositionOf(text)) positions_[i] = *position;
+      if (const auto position = graph::GamOptionsPage::SpinPositionOf(text)) positions_[i] = *position;
     };
     spin->stepped = [this, i, spin = spin, field = field](int step) {
-      if (const auto text = graph::CGamOptionsPage::Step(positions_[i], step)) {
+      if (const auto text = graph::GamOptionsPage::Step(positions_[i], step)) {
         positions_[i] += step;
         *field = *text;
         spin->SetText(*text);
@@ -352,7 +352,7 @@ GamPageForm::GamPageForm(graph::CGamOptionsPage& p, bool showTips, QWidget* pare
   grid->setRowStretch(2, 1);
 }
 
-LoessPageForm::LoessPageForm(graph::CLoessOptionsPage& p, bool showTips, QWidget* parent) : QWidget(parent), page_(p) {
+LoessPageForm::LoessPageForm(graph::LoessOptionsPage& p, bool showTips, QWidget* parent) : QWidget(parent), page_(p) {
   auto* degreeLayout = new QVBoxLayout;
   auto* degreeBox = Group(this, "Local Polynomial Degree", degreeLayout);
   degreeIndex_ = p.quadratic ? 1 : 0;

@@ -17,12 +17,12 @@ class SpinEdit;
 
 class Properties1Form : public QWidget {
  public:
-  Properties1Form(graph::CPropertiesPage1& page, bool showTips, QWidget* parent = nullptr);
+  Properties1Form(graph::PropertiesPage1& page, bool showTips, QWidget* parent = nullptr);
   void Refresh();
   SpinEdit* Tension() const { return tension_; }
 
  private:
-  graph::CPropertiesPage1& page_;
+  graph::PropertiesPage1& page_;
   QCheckBox* smoothing_;
   SpinEdit* expansion_;
   SpinEdit* tension_;
@@ -30,18 +30,18 @@ class Properties1Form : public QWidget {
 
 class Properties2Form : public QWidget {
  public:
-  Properties2Form(graph::CPropertiesPage2& page, bool showTips, QWidget* parent = nullptr);
+  Properties2Form(graph::PropertiesPage2& page, bool showTips, QWidget* parent = nullptr);
 };
 
 class GlmPageForm : public QWidget {
  public:
-  GlmPageForm(graph::CGlmOptionsPage& page, bool showTips, QWidget* parent = nullptr);
+  GlmPageForm(graph::GlmOptionsPage& page, bool showTips, QWidget* parent = nullptr);
   void Refresh();
   QLineEdit* Threshold() const { return threshold_; }
   QButtonGroup* Method() const { return method_; }
 
  private:
-  graph::CGlmOptionsPage& page_;
+  graph::GlmOptionsPage& page_;
   QButtonGroup* method_;
   QLineEdit* threshold_;
   QCheckBox* interaction_;
@@ -49,7 +49,7 @@ class GlmPageForm : public QWidget {
 
 class GamPageForm : public QWidget {
  public:
-  GamPageForm(graph::CGamOptionsPage& page, bool showTips, QWidget* parent = nullptr);
+  GamPageForm(graph::GamOptionsPage& page, bool showTips, QWidget* parent = nullptr);
 
  private:
   SpinEdit* df1_;
@@ -59,12 +59,12 @@ class GamPageForm : public QWidget {
 
 class LoessPageForm : public QWidget {
  public:
-  LoessPageForm(graph::CLoessOptionsPage& page, bool showTips, QWidget* parent = nullptr);
+  LoessPageForm(graph::LoessOptionsPage& page, bool showTips, QWidget* parent = nullptr);
   void Refresh();
   QButtonGroup* Degree() const { return degree_; }
 
  private:
-  graph::CLoessOptionsPage& page_;
+  graph::LoessOptionsPage& page_;
   int degreeIndex_;
   QButtonGroup* degree_;
   QButtonGroup* parametric_;

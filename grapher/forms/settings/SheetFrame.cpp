@@ -7,7 +7,7 @@
 
 namespace gradplot {
 
-SheetTabBar::SheetTabBar(graph::CTabStrip& tabs, QWidget* parent) : QTabBar(parent), tabs_(tabs) {
+SheetTabBar::SheetTabBar(graph::TabStrip& tabs, QWidget* parent) : QTabBar(parent), tabs_(tabs) {
   setDrawBase(true);
   setExpanding(false);
   setUsesScrollButtons(false);  // every tab stays readable: the sheet is as wide as its tabs
@@ -29,7 +29,7 @@ void SheetTabBar::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
-SheetFrame::SheetFrame(graph::CTabStrip& tabs, QWidget* parent)
+SheetFrame::SheetFrame(graph::TabStrip& tabs, QWidget* parent)
     : QWidget(parent), tabs_(tabs), bar_(new SheetTabBar(tabs, this)), stack_(new QStackedWidget(this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,6 @@
 #pragma once
 // Our property-sheet frame: a tab bar whose tabs can be disabled over a stack of pages. The tab
-// state lives in a CTabStrip; clicks and arrow keys go through it, so disabled tabs are passed
+// state lives in a TabStrip; clicks and arrow keys go through it, so disabled tabs are passed
 // over and a page that refuses to be left keeps the focus.
 
 #include <QTabBar>
@@ -15,7 +15,7 @@ namespace gradplot {
 
 class SheetTabBar : public QTabBar {
  public:
-  SheetTabBar(graph::CTabStrip& tabs, QWidget* parent);
+  SheetTabBar(graph::TabStrip& tabs, QWidget* parent);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -23,12 +23,12 @@ class SheetTabBar : public QTabBar {
   void wheelEvent(QWheelEvent*) override {}
 
  private:
-  graph::CTabStrip& tabs_;
+  graph::TabStrip& tabs_;
 };
 
 class SheetFrame : public QWidget {
  public:
-  SheetFrame(graph::CTabStrip& tabs, QWidget* parent = nullptr);
+  SheetFrame(graph::TabStrip& tabs, QWidget* parent = nullptr);
 
   void AddPage(QWidget* page, const QString& title);
   // Shows the strip's state: current tab and disabled tabs.
@@ -41,7 +41,7 @@ class SheetFrame : public QWidget {
   std::function<void(int)> pageShown;
 
  private:
-  graph::CTabStrip& tabs_;
+  graph::TabStrip& tabs_;
   SheetTabBar* bar_;
   QStackedWidget* stack_;
 };

@@ -17,7 +17,7 @@
 #include "forms/GamSummaryForm.h"
 #include "forms/LoessSummaryForm.h"
 #include "forms/settings/ModelOptionsSheet.h"
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "models/gam/GamModel.h"
 #include "models/loess/LoessModel.h"
 #include "project/imports/DataFile.h"
@@ -87,7 +87,7 @@ TEST(LoessSummaryForm, ShowsTheFitAndCopiesIt) {
 }
 
 TEST(LoessOptionsSheet, OkStoresTheCheckedPageAndCancelNothing) {
-  graph::CLoessOptions record;
+  graph::LoessOptions record;
   RecordingMessages messages;
   {
     LoessOptionsSheet sheet(record, "Loess Settings", messages, false);
@@ -102,19 +102,19 @@ TEST(LoessOptionsSheet, OkStoresTheCheckedPageAndCancelNothing) {
   }
   EXPECT_EQ(record.span, 0.5f);
   EXPECT_EQ(record.degree, 2);
-  graph::CGamOptions gamRecord;
+  graph::GamOptions gamRecord;
   {
     GamOptionsSheet gam(gamRecord, "GAM Settings", messages, false);
     EXPECT_EQ(gam.windowTitle(), "GAM Settings");
     gam.Page().df1 = "2.5";
     gam.reject();
   }
-  EXPECT_EQ(gamRecord.df1, graph::CGamOptions().df1) << "Cancel leaves the record alone";
+  EXPECT_EQ(gamRecord.df1, graph::GamOptions().df1) << "Cancel leaves the record alone";
 }
 
 TEST(ContourLevelsForm, PromptReopensOnADuplicateAndOkNeedsALevel) {
   std::vector<float> levels{2, 4};
-  models::CContourLevelsDlg model(levels, 0, 10);
+  models::ContourLevelsDlg model(levels, 0, 10);
   RecordingMessages messages;
   std::deque<std::optional<float>> answers{2.00005f, 3.5f};
   std::vector<float> asked;
@@ -149,16 +149,16 @@ struct Samples : grapher::DataTableProject, grapher::ImportTarget {
   std::vector<std::uint8_t> GetDataSampleMask(int kind) const override {
     return kind == 2 ? std::vector<std::uint8_t>{1, 1, 1} : std::vector<std::uint8_t>{};
   }
-  void GetSolutionSamples(std::vector<int>&, std::vector<grapher::CLabel>&) const override {}
+  void GetSolutionSamples(std::vector<int>&, std::vector<grapher::TaggedLabel>&) const override {}
   grapher::CVarCollection& GetImportedCollection() override { return imported; }
-  grapher::CInteractionList& GetImportedPairs() override { return pairs; }
+  grapher::InteractionList& GetImportedPairs() override { return pairs; }
   grapher::CVarCollection environment, imported;
-  grapher::CInteractionList pairs;
+  grapher::InteractionList pairs;
 };
 
 TEST(BinomialTotalForm, VariableNeedsASelectionAndTheConstantTheLargestResponse) {
   Samples project;
-  models::CBinomialTotalDlg model(project, project, 6, {0, 1, 2}, models::CBinomialTotalDlg::kSampleItems);
+  models::BinomialTotalDlg model(project, project, 6, {0, 1, 2}, models::BinomialTotalDlg::kSampleItems);
   RecordingMessages messages;
   BinomialTotalForm form(model, messages, false);
   ASSERT_EQ(form.Tree()->topLevelItemCount(), 1);

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "graph/plot/PlotRequest.h"
+#include "graph/plotbase/PlotRequest.h"
 #include "project/document/ProjectDoc.h"
 #include "project/testing/EngineRuns.h"
 #include "project/testing/ScriptedProjectShell.h"
@@ -26,6 +26,6 @@ class CcaProjectTest : public ::testing::Test {
 
   inline static std::filesystem::path* run_ = nullptr;
   ScriptedProjectShell shell;
-  grapher::CProjectDoc project{shell};
-  graph::CPlotRequest request;
+  grapher::ProjectDoc project{shell};
+  graph::PlotRequest request;
 };

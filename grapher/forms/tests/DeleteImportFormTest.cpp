@@ -16,7 +16,7 @@ TEST(DeleteImportForm, ListsImportsAndDeletesTheSelectedOnes) {
   imports.pairs.Add({a, index});
   imports.pairs.Add({b, index});
   RecordingMessages messages;
-  grapher::CDeleteImportDlg model(imports, messages);
+  grapher::DeleteImportDlg model(imports, messages);
   gradplot::DeleteImportForm form(model);
   ASSERT_EQ(form.List()->count(), 2);
   EXPECT_EQ(form.List()->item(1)->text(), "b");
@@ -26,6 +26,6 @@ TEST(DeleteImportForm, ListsImportsAndDeletesTheSelectedOnes) {
   form.List()->item(0)->setSelected(true);
   form.OnDelete();
   EXPECT_EQ(form.result(), QDialog::Accepted);
-  EXPECT_EQ(imports.collection.GetVariableType(a), grapher::CVarBase::kNoKind);
-  EXPECT_EQ(imports.collection.GetVariableType(index), grapher::CVarBase::kIndex);
+  EXPECT_EQ(imports.collection.GetVariableType(a), grapher::VarBase::kNoKind);
+  EXPECT_EQ(imports.collection.GetVariableType(index), grapher::VarBase::kIndex);
 }

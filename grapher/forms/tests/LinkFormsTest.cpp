@@ -18,7 +18,7 @@ using namespace gradplot;
 namespace {
 
 TEST(ManageGraphsForm, DeletedRowsLeaveTheListAndTheOtherMarksStay) {
-  grapher::CReEstablishDlg model({"a.gph", "b.gph", "c.gph", "d.gph"});
+  grapher::ReEstablishDlg model({"a.gph", "b.gph", "c.gph", "d.gph"});
   RecordingMessages messages;
   ManageGraphsForm form(model, nullptr, &messages, "/data/valley.gpw");
   EXPECT_EQ(form.windowTitle(), "Project /data/valley.gpw");
@@ -76,7 +76,7 @@ TEST(QtLinkFinder, AMovedProjectIsFoundThroughTheFileDialogWithTheLinksTitleAndF
     platformtest::chooseFile(*dialog, platform::displayPath(moved));  // the file dialog checks the chosen file
   });
   RecordingFinder finder;
-  grapher::CPersLinkPD link;
+  grapher::GraphToProjectLink link;
   link.SetOpener(&finder);
   link.SetPath("/gone/valley.gpw");
   EXPECT_EQ(link.Locate(), moved);

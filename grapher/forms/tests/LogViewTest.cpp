@@ -24,7 +24,7 @@ struct LogViewTest : testing::Test {
     cursor.setPosition(to, QTextCursor::KeepAnchor);
     view.setTextCursor(cursor);
   }
-  grapher::CLogDoc log{[] { return std::tm{}; }};
+  grapher::LogDoc log{[] { return std::tm{}; }};
   LogView view;
 };
 

@@ -16,7 +16,7 @@
 #include "forms/settings/ModelOptionsSheet.h"
 #include "forms/settings/SettingsPageForms.h"
 #include "forms/settings/SheetFrame.h"
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "models/glm/GlmModel.h"
 #include "project/scores/ScoresRange.h"
 #include "project/tests/RecordingMessages.h"
@@ -66,7 +66,7 @@ TEST(GlmSummaryForm, ShowsTheFitAndCopiesIt) {
 }
 
 TEST(GlmOptionsSheet, OkStoresTheCheckedPageAndCancelNothing) {
-  graph::CGlmOptions record;
+  graph::GlmOptions record;
   record.degree = 2;
   record.selection = true;
   record.entryThreshold = 0.05f;
@@ -110,31 +110,31 @@ TEST(ReportForm, ShowsTheReportInAFixedPitchFont) {
 }
 
 TEST(RescalingForm, FactorsOutOfRangeAreRefused) {
-  grapher::CScoresRangePair pair;
+  grapher::ScoresRangePair pair;
   pair.horizontal.Compute({-1, 2});
   pair.vertical.Compute({-1, 1});
-  grapher::CScoresBag species, samples, explanatory;
+  grapher::ScoresBag species, samples, explanatory;
   species.Add(pair);
-  models::CRescalingDlg model(species, samples, explanatory);
+  models::RescalingDlg model(species, samples, explanatory);
   RecordingMessages messages;
   RescalingForm form(model, messages);
-  EXPECT_FALSE(form.FactorEdit(models::CRescalingDlg::kSamples)->isEnabled());
-  EXPECT_EQ(form.FactorEdit(models::CRescalingDlg::kSamples)->toolTip(),
+  EXPECT_FALSE(form.FactorEdit(models::RescalingDlg::kSamples)->isEnabled());
+  EXPECT_EQ(form.FactorEdit(models::RescalingDlg::kSamples)->toolTip(),
             "Coefficient which to multiple original sample scores (incl. centroids) by");
   for (const char* bad : {"0.005", "150"}) {
-    form.FactorEdit(models::CRescalingDlg::kSpecies)->setText(bad);
+    form.FactorEdit(models::RescalingDlg::kSpecies)->setText(bad);
     form.accept();
     EXPECT_NE(form.result(), QDialog::Accepted) << bad;
   }
   EXPECT_EQ(messages.shown.size(), 2u);
-  form.FactorEdit(models::CRescalingDlg::kSpecies)->setText("2.5");
+  form.FactorEdit(models::RescalingDlg::kSpecies)->setText("2.5");
   form.accept();
   EXPECT_EQ(form.result(), QDialog::Accepted);
   EXPECT_EQ(species.GetScale(), 2.5f);
 }
 
 TEST(ResidPlotForm, TwoPredictorsAgainstPredictorsKeepLoess) {
-  models::CResidPlotDlg model(true);
+  models::ResidPlotDlg model(true);
   RecordingMessages messages;
   ResidPlotForm form(model, messages);
   EXPECT_EQ(form.Label()->text(), "Residuals");

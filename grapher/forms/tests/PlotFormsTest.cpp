@@ -45,7 +45,7 @@ class AxesRangeFormTest : public ::testing::Test {
  protected:
   gradplot::AxesRangeForm& Open(bool fixedRange) {
     fixed = fixedRange;
-    model = std::make_unique<graph::plots::CAxesRangeDlg>(hFrom, hTo, vFrom, vTo, fixed);
+    model = std::make_unique<graph::plots::AxesRangeDlg>(hFrom, hTo, vFrom, vTo, fixed);
     form = std::make_unique<gradplot::AxesRangeForm>(*model, messages);
     EXPECT_TRUE(showActive(*form));
     return *form;
@@ -53,7 +53,7 @@ class AxesRangeFormTest : public ::testing::Test {
   float hFrom = -1, hTo = 1, vFrom = -2, vTo = 2;
   bool fixed = false;
   RecordingMessages messages;
-  std::unique_ptr<graph::plots::CAxesRangeDlg> model;
+  std::unique_ptr<graph::plots::AxesRangeDlg> model;
   std::unique_ptr<gradplot::AxesRangeForm> form;
 };
 
@@ -122,7 +122,7 @@ QCheckBox* Tick(const QDialog& form, const char* text, int nth) {
 // "Labels and Transformations" of both axes of contents whose titles the test sets.
 class LblAndTransFormTest : public ::testing::Test {
  protected:
-  using D = graph::plots::CLblAndTransDlg;
+  using D = graph::plots::LblAndTransDlg;
   gradplot::LblAndTransForm& Open() {
     model = std::make_unique<D>(contents, true, true, "", &x, &y, nullptr, true);
     form = std::make_unique<gradplot::LblAndTransForm>(*model, messages);
@@ -217,11 +217,11 @@ class DialogAnswers {
 struct NoData : grapher::DataTableProject, grapher::ImportTarget {
   const grapher::CVarCollection* GetDataCollection(int) const override { return nullptr; }
   std::vector<std::uint8_t> GetDataSampleMask(int) const override { return {}; }
-  void GetSolutionSamples(std::vector<int>&, std::vector<grapher::CLabel>&) const override {}
+  void GetSolutionSamples(std::vector<int>&, std::vector<grapher::TaggedLabel>&) const override {}
   grapher::CVarCollection& GetImportedCollection() override { return imported; }
-  grapher::CInteractionList& GetImportedPairs() override { return pairs; }
+  grapher::InteractionList& GetImportedPairs() override { return pairs; }
   grapher::CVarCollection imported;
-  grapher::CInteractionList pairs;
+  grapher::InteractionList pairs;
 };
 
 TEST(QtPlotDialogs, EachOpensItsFormAndReportsOkAndCancel) {
@@ -242,29 +242,29 @@ TEST(QtPlotDialogs, EachOpensItsFormAndReportsOkAndCancel) {
        }},
       {"rescaling", typeid(gradplot::RescalingForm),
        [](Dialogs& dialogs) {
-         grapher::CScoresRangePair pair;
+         grapher::ScoresRangePair pair;
          pair.horizontal.Compute({-1, 2});
          pair.vertical.Compute({-1, 1});
-         grapher::CScoresBag species, samples, explanatory;
+         grapher::ScoresBag species, samples, explanatory;
          species.Add(pair);
          return dialogs.ApproveRescaling(species, samples, explanatory);
        }},
       {"value", typeid(gradplot::EditFloatForm),
        [](Dialogs& dialogs) {
          const float value = 0.5f, lowest = 0, highest = 1;
-         grapher::CEditFloatDlg prompt(&value, &lowest, &highest);
+         grapher::EditFloatDlg prompt(&value, &lowest, &highest);
          return dialogs.EditValue(prompt);
        }},
       {"binomial total", typeid(gradplot::BinomialTotalForm),
        [](Dialogs& dialogs) {
          NoData project;
-         models::CBinomialTotalDlg dialog(project, project, 6, {0, 1}, models::CBinomialTotalDlg::kSampleItems);
+         models::BinomialTotalDlg dialog(project, project, 6, {0, 1}, models::BinomialTotalDlg::kSampleItems);
          return dialogs.ChooseBinomialTotal(dialog);
        }},
       {"contour levels", typeid(gradplot::ContourLevelsForm),
        [](Dialogs& dialogs) {
          std::vector<float> levels{4, 2};
-         models::CContourLevelsDlg dialog(levels, 0, 10);
+         models::ContourLevelsDlg dialog(levels, 0, 10);
          dialogs.ApproveContourLevels(dialog);
          return levels == std::vector<float>{2, 4};
        }},

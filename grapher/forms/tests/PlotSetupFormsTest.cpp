@@ -16,7 +16,7 @@
 #include "forms/PlotSetupForms.h"
 #include "forms/tests/CcaProjectTest.h"
 #include "forms/tests/UserActions.h"
-#include "graph/plot/PlotRequest.h"
+#include "graph/plotbase/PlotRequest.h"
 #include "project/document/ProjectDoc.h"
 #include "project/selections/SpeciesGroup.h"
 #include "project/testing/EngineRuns.h"
@@ -35,7 +35,7 @@ constexpr auto kCancel = QDialogButtonBox::Cancel;
 using PlotSetupFormsTest = CcaProjectTest;
 
 TEST_F(PlotSetupFormsTest, SimpleDiagramTakesTheClickedTypeAndAxesOnOkOnly) {
-  using D = grapher::CSimpleSetupDlg;
+  using D = grapher::SimpleSetupDlg;
   D model(project);
   for (const auto answer : {kCancel, kOk}) {
     gradplot::SimpleSetupForm form(model, false);
@@ -60,9 +60,9 @@ TEST_F(PlotSetupFormsTest, SimpleDiagramWithoutEnvironmentalVariablesOffersNoneO
   const std::filesystem::path ca = testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Ca, .environment = ""});
   ASSERT_FALSE(ca.empty());
   ScriptedProjectShell caShell;
-  grapher::CProjectDoc caProject(caShell);
+  grapher::ProjectDoc caProject(caShell);
   ASSERT_TRUE(caProject.CreateFromConFile((ca / "run.con").string()));
-  using D = grapher::CSimpleSetupDlg;
+  using D = grapher::SimpleSetupDlg;
   D model(caProject);
   gradplot::SimpleSetupForm form(model, false);
   ASSERT_TRUE(showActive(form));
@@ -79,7 +79,7 @@ TEST_F(PlotSetupFormsTest, SimpleDiagramWithoutEnvironmentalVariablesOffersNoneO
 TEST_F(PlotSetupFormsTest, TValueBiplotTakesTheClickedVariableAndTheSymbolsTick) {
   request.itemMask = (3u << 2 | 3u) << 8;
   request.explanatoryAsSymbols = true;
-  grapher::CTBiplotOptionsDlg model(project, request);
+  grapher::TBiplotOptionsDlg model(project, request);
   ASSERT_GT(model.Entries().size(), 2u);
   gradplot::TBiplotOptionsForm form(model, false);
   ASSERT_TRUE(showActive(form));
@@ -105,7 +105,7 @@ TEST_F(PlotSetupFormsTest, TValueBiplotTakesTheClickedVariableAndTheSymbolsTick)
 // "Multiple Species Response Curves" opened on the project as the test leaves it.
 class SpeciesResponseFormTest : public CcaProjectTest {
  protected:
-  using D = grapher::CSpecRespDlg;
+  using D = grapher::SpecRespDlg;
   void Open() {
     model = std::make_unique<D>(project, request);
     form = std::make_unique<gradplot::SpecRespForm>(*model, false);
@@ -141,7 +141,7 @@ TEST_F(SpeciesResponseFormTest, OkFillsTheRequestWithTheClickedAxisSpeciesAndMod
 }
 
 TEST_F(SpeciesResponseFormTest, ByAnEnvironmentalVariableAndAGroupOfSpecies) {
-  auto wet = std::make_unique<grapher::CSpeciesGroup>();
+  auto wet = std::make_unique<grapher::SpeciesGroup>();
   ASSERT_TRUE(wet->Init(project, 0, "Wet"));
   wet->SetMembers({1, 3});
   project.GetSpeciesGroups().push_back(std::move(wet));
@@ -179,7 +179,7 @@ TEST_F(SpeciesResponseFormTest, CancelLeavesTheRequestAlone) {
   clickRow(form->Species(), 1);
   button(*form, kCancel)->click();
   EXPECT_EQ(form->result(), QDialog::Rejected);
-  EXPECT_EQ(request.diagramType, graph::CPlotRequest().diagramType);
+  EXPECT_EQ(request.diagramType, graph::PlotRequest().diagramType);
   EXPECT_TRUE(request.responseVariables.empty());
 }
 
@@ -189,7 +189,7 @@ QTreeWidgetItem* Folder(QTreeWidget* tree, const char* text) {
 }
 
 TEST_F(PlotSetupFormsTest, AttributePlotOfDataTakesTheClickedVariableMethodLabelsAndScatters) {
-  using D = grapher::CAttrPlotOptionsDlg;
+  using D = grapher::AttrPlotOptionsDlg;
   D model(project, true);
   gradplot::AttrPlotOptionsForm form(model, false);
   ASSERT_TRUE(showActive(form));
@@ -222,7 +222,7 @@ TEST_F(PlotSetupFormsTest, AttributePlotOfDataTakesTheClickedVariableMethodLabel
 }
 
 TEST_F(PlotSetupFormsTest, AttributePlotOfResultsOffersNoScatterOfTheSymbolsOwnKind) {
-  using D = grapher::CAttrPlotOptionsDlg;
+  using D = grapher::AttrPlotOptionsDlg;
   D model(project, false);
   gradplot::AttrPlotOptionsForm form(model, false);
   ASSERT_TRUE(showActive(form));

@@ -38,11 +38,11 @@ SolutionProject& Project() {
 }
 
 struct NoDialogs : grapher::SelectionDialogs {
-  bool EditMembers(grapher::CObjectsList& list, const grapher::SelectionProject&) override {
+  bool EditMembers(grapher::ObjectsList& list, const grapher::SelectionProject&) override {
     list.SetMembers({1, 2});
     return true;
   }
-  bool DefineGroupByRule(grapher::CObjectsGroup&, const grapher::SelectionProject&) override { return false; }
+  bool DefineGroupByRule(grapher::ObjectsGroup&, const grapher::SelectionProject&) override { return false; }
   bool PromptText(std::string&, const std::string&, const std::string&) override { return false; }
   bool AskYesNo(const std::string&, int) override { return true; }
 };
@@ -62,9 +62,9 @@ struct HeldClipboard : grapher::TextClipboard {
 }  // namespace
 
 TEST(SelectionForms, ObjectListMovesHighlightedEntriesOnly) {
-  grapher::CObjectsList list;
+  grapher::ObjectsList list;
   list.SetMembers({3});
-  grapher::CObjectListChoice choice({1, 2, 3, 4}, {"a", "b", "c", "d"}, list);
+  grapher::ObjectListChoice choice({1, 2, 3, 4}, {"a", "b", "c", "d"}, list);
   ObjectListForm form(choice, list);
   ASSERT_EQ(form.Pool()->count(), 3);
   EXPECT_EQ(form.Selection()->item(0)->text(), "[ 3] c");
@@ -86,30 +86,30 @@ TEST(SelectionForms, CheckListStartsTickedAndModelChoiceMayBeNone) {
 }
 
 TEST(SelectionForms, GroupsManagerEnablesByTheSelection) {
-  std::vector<std::unique_ptr<grapher::CSamplesGroup>> groups;
+  std::vector<std::unique_ptr<grapher::SamplesGroup>> groups;
   int chosen = -1;
-  grapher::GroupListOf<grapher::CSamplesGroup> list(groups, chosen);
+  grapher::GroupListOf<grapher::SamplesGroup> list(groups, chosen);
   NoDialogs dialogs;
   RecordingMessages messages;
-  grapher::CGroupsManager manager(list, Project(), 1, dialogs, messages, [] {});
+  grapher::GroupsManager manager(list, Project(), 1, dialogs, messages, [] {});
   HeldClipboard clipboard;
   GroupsManagerForm form(manager, clipboard);
   EXPECT_EQ(form.windowTitle(), "Sample Groups Manager");
-  form.Button(grapher::CGroupsManager::kBySelection)->click();
-  form.Button(grapher::CGroupsManager::kBySelection)->click();
+  form.Button(grapher::GroupsManager::kBySelection)->click();
+  form.Button(grapher::GroupsManager::kBySelection)->click();
   ASSERT_EQ(form.List()->count(), 2);
-  EXPECT_TRUE(form.Button(grapher::CGroupsManager::kComplement)->isEnabled());
+  EXPECT_TRUE(form.Button(grapher::GroupsManager::kComplement)->isEnabled());
   EXPECT_EQ(form.MemberCount()->text(), "2");
   form.List()->selectAll();
-  EXPECT_TRUE(form.Button(grapher::CGroupsManager::kOverlap)->isEnabled());
-  EXPECT_FALSE(form.Button(grapher::CGroupsManager::kRename)->isEnabled());
+  EXPECT_TRUE(form.Button(grapher::GroupsManager::kOverlap)->isEnabled());
+  EXPECT_FALSE(form.Button(grapher::GroupsManager::kRename)->isEnabled());
   EXPECT_EQ(form.MemberCount()->text(), " ");
 }
 
 TEST(SelectionForms, ModifyGroupShowsPassingItemsLive) {
-  grapher::CSamplesGroup group;
+  grapher::SamplesGroup group;
   group.Init(Project(), 1, "g");
-  grapher::CGroupRuleChoice choice(group, Project());
+  grapher::GroupRuleChoice choice(group, Project());
   RecordingMessages messages;
   ModifyGroupForm form(choice, messages);
   form.RuleButton(21)->click();
@@ -125,7 +125,7 @@ TEST(SelectionForms, ModifyGroupShowsPassingItemsLive) {
 TEST(ClassificationForms, ManualClassificationKeepsOpenUntilAllClassified) {
   grapher::CClassInfo classes;
   classes.SetItemCount(3);
-  grapher::CManualClassification model(classes);
+  grapher::ManualClassification model(classes);
   RecordingMessages messages;
   ManualClassifyForm form(model, classes, {1, 2, 3}, {"a", "b", "c"}, messages);
   for (int k = 0; k < 64; ++k) model.AddClass("c");
@@ -177,16 +177,16 @@ TEST(ClassificationForms, BadLimitsKeepTheBoundariesOpen) {
 
 TEST(ProjectSettingsForm, RemembersThePageCountsLiveAndCancelChangesNothing) {
   grapher::CProjectSettings settings;
-  grapher::CSamplesGroup group;
+  grapher::SamplesGroup group;
   group.Init(Project(), 1, "few");
   group.SetMembers({1, 2});
   int chosen = -1;
   RecordingMessages messages;
   bool legendTold = false;
   {
-    grapher::CProjectSettingsSheet sheet(settings, Project(), 5, {}, {{&group}, &chosen});
+    grapher::ProjectSettingsSheet sheet(settings, Project(), 5, {}, {{&group}, &chosen});
     ProjectSettingsForm form(sheet, messages, [&](bool, int) { legendTold = true; });
-    form.Tabs().RequestSelect(grapher::CProjectSettingsSheet::kInclusionRules);
+    form.Tabs().RequestSelect(grapher::ProjectSettingsSheet::kInclusionRules);
     form.Frame()->Sync();
     form.SampleGroups()->setCurrentIndex(1);
     emit form.SampleGroups()->activated(1);
@@ -195,12 +195,12 @@ TEST(ProjectSettingsForm, RemembersThePageCountsLiveAndCancelChangesNothing) {
   }
   EXPECT_EQ(chosen, -1);
   EXPECT_FALSE(legendTold);
-  EXPECT_EQ(grapher::CProjectSettingsSheet::RememberedPage(), grapher::CProjectSettingsSheet::kInclusionRules);
+  EXPECT_EQ(grapher::ProjectSettingsSheet::RememberedPage(), grapher::ProjectSettingsSheet::kInclusionRules);
 
-  grapher::CProjectSettingsSheet sheet(settings, Project(), 5, {}, {{&group}, &chosen});
+  grapher::ProjectSettingsSheet sheet(settings, Project(), 5, {}, {{&group}, &chosen});
   ProjectSettingsForm form(sheet, messages, [&](bool, int) { legendTold = true; });
-  EXPECT_EQ(form.Tabs().Current(), grapher::CProjectSettingsSheet::kInclusionRules);
-  form.Tabs().RequestSelect(grapher::CProjectSettingsSheet::kAppearance);
+  EXPECT_EQ(form.Tabs().Current(), grapher::ProjectSettingsSheet::kInclusionRules);
+  form.Tabs().RequestSelect(grapher::ProjectSettingsSheet::kAppearance);
   form.Frame()->Sync();
   form.SectionsWrap()->Edit()->setText("9");
   emit form.SectionsWrap()->Edit()->textEdited("9");

@@ -25,7 +25,7 @@ struct Scripted : QtSeriesEnvironment {
     c.AddSeries({"made", {2, 4}});
     return true;
   }
-  bool AddSeriesItems(grapher::CAddSeriesItemsDlg& dialog) override { return dialog.OnAdd({0}); }
+  bool AddSeriesItems(grapher::AddSeriesItemsDlg& dialog) override { return dialog.OnAdd({0}); }
   bool PromptText(std::string& text, const std::string&, const std::string&) override {
     text = "Renamed";
     return true;
@@ -45,7 +45,7 @@ TEST(SeriesForms, EditorAddsRenamesReordersAndDeletes) {
   collection.AddSeries({"North", {1, 2, 3}});
   RecordingMessages answers;
   Scripted environment(answers);
-  grapher::CSeriesDlg model(collection, {1, 2, 3, 4}, {"R1", "R2", "R3", "R4"}, environment, answers);
+  grapher::SeriesDlg model(collection, {1, 2, 3, 4}, {"R1", "R2", "R3", "R4"}, environment, answers);
   SeriesForm form(model);
   EXPECT_EQ(form.windowTitle(), "Series Collection: \"Valley\"");
   ASSERT_EQ(form.ItemList()->count(), 3);
@@ -78,11 +78,11 @@ TEST(SeriesForms, EditorAddsRenamesReordersAndDeletes) {
 }
 
 TEST(SeriesForms, ManagerCopiesAndPastesThroughTheClipboard) {
-  grapher::CSeriesCollectionsDlg::Collections collections;
+  grapher::SeriesCollectionsDlg::Collections collections;
   int current = -1;
   RecordingMessages answers;
   Scripted environment(answers);
-  grapher::CSeriesCollectionsDlg model(collections, current, 1, {1, 2, 3, 4}, {}, environment, answers);
+  grapher::SeriesCollectionsDlg model(collections, current, 1, {1, 2, 3, 4}, {}, environment, answers);
   SeriesCollectionsForm form(model);
   EXPECT_EQ(form.windowTitle(), " Series Collections for Samples");
   EXPECT_FALSE(form.UsedCheck()->isEnabled());
@@ -115,12 +115,12 @@ TEST(SeriesForms, ManagerCopiesAndPastesThroughTheClipboard) {
 
 TEST(SeriesForms, ValuePromptRefusesValuesOutOfRange) {
   const float zero = 0, one = 1;
-  grapher::CEditFloatDlg model(nullptr, &zero, &one);
+  grapher::EditFloatDlg model(nullptr, &zero, &one);
   EditFloatForm form(model);
   form.Edit()->setText("1.0000005");
   form.accept();
   EXPECT_EQ(form.result(), QDialog::Accepted);
-  grapher::CEditTextDlg textModel("Group 1", "Enter the new group name:");
+  grapher::EditTextDlg textModel("Group 1", "Enter the new group name:");
   EditTextForm textForm(textModel);
   textForm.Edit()->setText("Wet");
   textForm.accept();

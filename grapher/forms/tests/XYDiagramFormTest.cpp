@@ -19,7 +19,7 @@
 
 namespace {
 
-using XY = grapher::CXYDiagramDlg;
+using XY = grapher::XYDiagramDlg;
 
 class XYDiagramFormTest : public CcaProjectTest {
  protected:

@@ -4,7 +4,7 @@
 
 namespace graph {
 
-const grapher::SerialClass& CObject::GetRuntimeClass() const {
+const grapher::SerialClass& GraphObject::GetRuntimeClass() const {
   static std::map<std::string, grapher::SerialClass> classes;
   const std::string name = ClassName();
   auto it = classes.find(name);

@@ -17,7 +17,7 @@ using grapher::ArchiveError;
 // from damage and is refused on loading.
 inline constexpr float kMostCoordinate = 1e15f;
 
-class CObject : public grapher::SerialObject {
+class GraphObject : public grapher::SerialObject {
  public:
   static constexpr std::uint16_t kSchema = 256;
   virtual const char* ClassName() const = 0;

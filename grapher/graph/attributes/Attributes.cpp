@@ -23,7 +23,7 @@ void SerializeFont(Archive& ar, draw::LogFont& f) {
 
 }  // namespace
 
-void CAttributes::SetDefaults() {
+void ObjectAttributes::SetDefaults() {
   mask = kAttrDrawColor;
   fillType = kFillHollow;
   symbolSize = 0.02f;
@@ -36,7 +36,7 @@ void CAttributes::SetDefaults() {
   font.SetFace("Arial");
 }
 
-void CAttributes::Serialize(Archive& ar) {
+void ObjectAttributes::Serialize(Archive& ar) {
   ar.Io(mask);
   ar.IoBounded(fillType, kFillHollow, kLastFillPattern);
   ar.IoBounded(symbolSize, -kMostCoordinate, kMostCoordinate);
@@ -50,7 +50,7 @@ void CAttributes::Serialize(Archive& ar) {
   drawColor.Serialize(ar);
 }
 
-void CAttributes::CopyFontAttributes(draw::LogFont& to, const draw::LogFont& from) {
+void ObjectAttributes::CopyFontAttributes(draw::LogFont& to, const draw::LogFont& from) {
   to.weight = from.weight;
   to.italic = from.italic;
   to.underline = from.underline;
@@ -59,13 +59,13 @@ void CAttributes::CopyFontAttributes(draw::LogFont& to, const draw::LogFont& fro
   to.faceName = from.faceName;
 }
 
-bool CAttributes::FontAttributesEqual(const draw::LogFont& a, const draw::LogFont& b) {
+bool ObjectAttributes::FontAttributesEqual(const draw::LogFont& a, const draw::LogFont& b) {
   return a.weight == b.weight && a.italic == b.italic && a.underline == b.underline &&
          a.strikeOut == b.strikeOut && a.charSet == b.charSet &&
          strcasecmp(a.Face().c_str(), b.Face().c_str()) == 0;
 }
 
-void CAttributes::CopyMasked(const CAttributes& o, unsigned bits) {
+void ObjectAttributes::CopyMasked(const ObjectAttributes& o, unsigned bits) {
   const unsigned m = bits & mask;
   if (m & kAttrDrawColor) drawColor = o.drawColor;
   if (m & kAttrFillColor) fillColor = o.fillColor;
@@ -78,7 +78,7 @@ void CAttributes::CopyMasked(const CAttributes& o, unsigned bits) {
   if (m & kAttrSize) size = o.size;
 }
 
-unsigned CAttributes::CompareMasked(const CAttributes& o) const {
+unsigned ObjectAttributes::CompareMasked(const ObjectAttributes& o) const {
   unsigned equal = 0;
   if (drawColor == o.drawColor) equal |= kAttrDrawColor;
   if (fillColor == o.fillColor) equal |= kAttrFillColor;
@@ -92,7 +92,7 @@ unsigned CAttributes::CompareMasked(const CAttributes& o) const {
   return equal & mask;
 }
 
-std::string CAttributes::GetSymbolTypeName() const {
+std::string ObjectAttributes::GetSymbolTypeName() const {
   static const char* const kNames[] = {"empty",         "dot",          "circle",        "square",
                                        "diamond",       "cross",        "x-mark",        "up triangle",
                                        "down triangle", "left triangle", "right triangle", "star",

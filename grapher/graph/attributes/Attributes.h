@@ -5,9 +5,9 @@
 #include <string>
 
 #include "draw/DrawTypes.h"
-#include "graph/attributes/color.h"
-#include "graph/attributes/lineattr.h"
-#include "graph/geometry/Size.h"
+#include "graph/attributes/Color.h"
+#include "graph/attributes/LineAttr.h"
+#include "graph/geometry/WorldSize.h"
 
 namespace graph {
 
@@ -36,26 +36,26 @@ inline constexpr int kLastFillPattern = 12;
 // Symbol types: 0 empty, 1 to 12 the shapes.
 inline constexpr int kLastSymbolType = 12;
 
-class CAttributes {
+class ObjectAttributes {
  public:
   unsigned mask = kAttrDrawColor;
   int fillType = kFillHollow;
   float symbolSize = 0.02f;
   float fontSize = 0.03f;
-  CSize1 size;
+  WorldSize size;
   int symbolType = 0;
   draw::LogFont font;
-  CLineAttr lineAttr;
-  CColor fillColor;
-  CColor drawColor;
+  LineAttr lineAttr;
+  Color fillColor;
+  Color drawColor;
 
-  CAttributes() { SetDefaults(); }
+  ObjectAttributes() { SetDefaults(); }
 
   void SetDefaults();
   void Serialize(Archive& ar);
   void SetFaceName(const char* face) { font.SetFace(face); }
-  void CopyMasked(const CAttributes& other, unsigned bits);
-  unsigned CompareMasked(const CAttributes& other) const;
+  void CopyMasked(const ObjectAttributes& other, unsigned bits);
+  unsigned CompareMasked(const ObjectAttributes& other) const;
   std::string GetSymbolTypeName() const;
 
   // The attribute part of a font: face, weight, italic, underline, strike-out, character set.

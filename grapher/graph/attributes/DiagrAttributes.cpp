@@ -24,34 +24,34 @@ constexpr draw::ColorRef kSeriesColours[] = {
     Rgb(237, 96, 0),   Rgb(183, 242, 67), Rgb(116, 106, 96),  Rgb(134, 123, 203),
     Rgb(209, 110, 138), Rgb(65, 171, 196), Rgb(255, 188, 0),  Rgb(14, 21, 28)};
 
-CAttributes Record(unsigned mask) {
-  CAttributes a;
+ObjectAttributes Record(unsigned mask) {
+  ObjectAttributes a;
   a.mask = mask;
   return a;
 }
 
 // A colour given alone is both the draw and the fill colour.
-void SetColour(CAttributes& a, draw::ColorRef rgb) {
+void SetColour(ObjectAttributes& a, draw::ColorRef rgb) {
   a.drawColor.SetRGB(rgb);
   a.fillColor.SetRGB(rgb);
 }
 
-void SetSymbol(CAttributes& a, int type, draw::ColorRef rgb, bool hollow) {
+void SetSymbol(ObjectAttributes& a, int type, draw::ColorRef rgb, bool hollow) {
   a.symbolType = type;
   SetColour(a, rgb);
   if (hollow) a.fillColor.defined = false;
 }
 
-CAttributes FirstSymbol(int type, draw::ColorRef rgb, float size) {
-  CAttributes a = Record(kSymbolMask);
+ObjectAttributes FirstSymbol(int type, draw::ColorRef rgb, float size) {
+  ObjectAttributes a = Record(kSymbolMask);
   a.fillType = kFillSolid;
   a.symbolSize = size;
   SetSymbol(a, type, rgb, false);
   return a;
 }
 
-CAttributes FirstArrow(draw::ColorRef rgb) {
-  CAttributes a = Record(kArrowMask);
+ObjectAttributes FirstArrow(draw::ColorRef rgb) {
+  ObjectAttributes a = Record(kArrowMask);
   SetColour(a, rgb);
   return a;
 }
@@ -101,7 +101,7 @@ void SetWedges(CDiagrAttributes::ClassList& list) {
   static constexpr int kFillTypes[] = {1, 2, 12, 3, 7, 5, 11, 8};
   static constexpr draw::ColorRef kColours[] = {Rgb(14, 21, 28),  Rgb(223, 0, 36),  Rgb(38, 169, 19),  Rgb(11, 0, 126),
                                                 Rgb(237, 96, 0),  Rgb(157, 0, 174), Rgb(65, 171, 196), Rgb(116, 106, 96)};
-  CAttributes first = Record(kWedgeMask);
+  ObjectAttributes first = Record(kWedgeMask);
   first.fillType = kFillSolid;
   first.fillColor.SetRGB(Rgb(255, 255, 255));
   list.fill(first);
@@ -111,8 +111,8 @@ void SetWedges(CDiagrAttributes::ClassList& list) {
   }
 }
 
-CAttributes Pie() {
-  CAttributes a = Record(kPieMask);
+ObjectAttributes Pie() {
+  ObjectAttributes a = Record(kPieMask);
   a.symbolSize = 0.05f;
   a.symbolType = CDiagrAttributes::kPieCircle;
   return a;
@@ -133,7 +133,7 @@ CDiagrAttributes::CDiagrAttributes() {
   legendFrame.lineAttr.width = 0.003f;
   samplePies = speciesPies = Pie();
 
-  CAttributes extrapolated = Record(kLineMask);
+  ObjectAttributes extrapolated = Record(kLineMask);
   extrapolated.lineAttr.SetStyle(1, extrapolated.lineAttr.width);
   contours.fill(Record(kLineMask));
   extrapolatedContours.fill(extrapolated);
@@ -154,12 +154,12 @@ CDiagrAttributes::CDiagrAttributes() {
   SetPairedSymbols(symbols[2], Rgb(223, 0, 36), Rgb(141, 23, 53), kUpTriangle, kRightTriangle);
   symbols[3].fill(FirstSymbol(kDiamond, Rgb(113, 114, 118), 0.015f));
   SetPairedSymbols(symbols[3], Rgb(113, 114, 118), Rgb(237, 96, 0), kDownTriangle, kLeftTriangle);
-  CAttributes response = FirstSymbol(kCircle, Rgb(14, 21, 28), 0.008f);
+  ObjectAttributes response = FirstSymbol(kCircle, Rgb(14, 21, 28), 0.008f);
   response.fillColor.SetRGB(Rgb(113, 114, 118));
   symbols[4].fill(response);
   SetResponseSymbols(symbols[4]);
 
-  CAttributes speciesArrow = FirstArrow(Rgb(11, 0, 126));
+  ObjectAttributes speciesArrow = FirstArrow(Rgb(11, 0, 126));
   speciesArrow.lineAttr.width = 0.0f;
   arrows[0].fill(speciesArrow);
   SetColours(arrows[0], {Rgb(11, 0, 126), Rgb(65, 171, 196), Rgb(32, 53, 71), Rgb(0, 165, 128)});
@@ -171,7 +171,7 @@ CDiagrAttributes::CDiagrAttributes() {
   SetColours(arrows[3], {Rgb(113, 114, 118), Rgb(237, 96, 0)});
   arrows[4].fill(Record(kArrowMask));
 
-  CAttributes firstSeries = Record(kLineMask);
+  ObjectAttributes firstSeries = Record(kLineMask);
   firstSeries.drawColor.SetRGB(Rgb(237, 96, 0));
   firstSeries.lineAttr.width = 0.003f;
   for (auto& kind : series) {
@@ -188,17 +188,17 @@ void CDiagrAttributes::Serialize(Archive& ar) {
   ar.Io(version);
   for (auto& pair : colourPairs)
     for (draw::ColorRef& c : pair) ar.Io(c);
-  for (CAttributes* a : {&frameLines, &zeroLines, &tickMarks, &axisLabels, &plotTitle, &legendText, &legendFrame})
+  for (ObjectAttributes* a : {&frameLines, &zeroLines, &tickMarks, &axisLabels, &plotTitle, &legendText, &legendFrame})
     a->Serialize(ar);
   for (int k = 0; k < kKinds; ++k)
-    for (CAttributes* a : {&itemLabels[k], &contours[k], &extrapolatedContours[k]}) a->Serialize(ar);
+    for (ObjectAttributes* a : {&itemLabels[k], &contours[k], &extrapolatedContours[k]}) a->Serialize(ar);
   for (int k = 0; k < kKinds; ++k) {
-    for (CAttributes& a : symbols[k]) a.Serialize(ar);
-    for (CAttributes& a : arrows[k]) a.Serialize(ar);
+    for (ObjectAttributes& a : symbols[k]) a.Serialize(ar);
+    for (ObjectAttributes& a : arrows[k]) a.Serialize(ar);
   }
   for (draw::ColorRef& c : responseColours) ar.Io(c);
   for (auto& kind : series)
-    for (CAttributes& a : kind) a.Serialize(ar);
+    for (ObjectAttributes& a : kind) a.Serialize(ar);
   for (int c = 0; c < kClasses; ++c) {
     speciesWedges[c].Serialize(ar);
     sampleWedges[c].Serialize(ar);
@@ -209,7 +209,7 @@ void CDiagrAttributes::Serialize(Archive& ar) {
 
 bool CDiagrAttributes::KeepPiesCircular() {
   bool kept = true;
-  for (CAttributes* pie : {&samplePies, &speciesPies})
+  for (ObjectAttributes* pie : {&samplePies, &speciesPies})
     if (pie->symbolType != kPieCircle) {
       pie->symbolType = kPieCircle;
       kept = false;

@@ -9,7 +9,7 @@
 
 namespace graph {
 
-class CDiagrAttributes : public CObject {
+class CDiagrAttributes : public GraphObject {
  public:
   static constexpr std::uint32_t kVersion = 0x102;
   // Item kinds: species, samples, environmental variables, passive variables, response.
@@ -19,28 +19,28 @@ class CDiagrAttributes : public CObject {
   static constexpr int kSeries = 16;
   static constexpr int kPieCircle = 2;
 
-  using ClassList = std::array<CAttributes, kClasses>;
+  using ClassList = std::array<ObjectAttributes, kClasses>;
 
   std::uint32_t version = kVersion;
-  CAttributes frameLines;
-  CAttributes zeroLines;
-  CAttributes tickMarks;
-  CAttributes axisLabels;
+  ObjectAttributes frameLines;
+  ObjectAttributes zeroLines;
+  ObjectAttributes tickMarks;
+  ObjectAttributes axisLabels;
   std::array<ClassList, kKinds> arrows;
   std::array<ClassList, kKinds> symbols;
-  std::array<CAttributes, kKinds> itemLabels;
-  std::array<CAttributes, kKinds> contours;
-  std::array<CAttributes, kKinds> extrapolatedContours;
-  std::array<std::array<CAttributes, kSeries>, kSeriesKinds> series;
+  std::array<ObjectAttributes, kKinds> itemLabels;
+  std::array<ObjectAttributes, kKinds> contours;
+  std::array<ObjectAttributes, kKinds> extrapolatedContours;
+  std::array<std::array<ObjectAttributes, kSeries>, kSeriesKinds> series;
   std::array<std::array<draw::ColorRef, 2>, kKinds> colourPairs;
   std::array<draw::ColorRef, kClasses> responseColours;
   ClassList speciesWedges;
   ClassList sampleWedges;
-  CAttributes samplePies;
-  CAttributes speciesPies;
-  CAttributes legendFrame;
-  CAttributes legendText;
-  CAttributes plotTitle;
+  ObjectAttributes samplePies;
+  ObjectAttributes speciesPies;
+  ObjectAttributes legendFrame;
+  ObjectAttributes legendText;
+  ObjectAttributes plotTitle;
 
   CDiagrAttributes();
   const char* ClassName() const override { return "CDiagrAttributes"; }

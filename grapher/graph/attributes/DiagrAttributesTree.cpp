@@ -5,7 +5,7 @@
 namespace graph {
 namespace {
 
-using Node = CDiagrAttributesTree::Node;
+using Node = DiagrAttributesTree::Node;
 
 std::string Numbered(const char* format, int n) {
   char text[32];
@@ -13,16 +13,16 @@ std::string Numbered(const char* format, int n) {
   return text;
 }
 
-Node Leaf(std::string label, CAttributes& record) { return Node{std::move(label), &record, {}}; }
+Node Leaf(std::string label, ObjectAttributes& record) { return Node{std::move(label), &record, {}}; }
 
 template <std::size_t N>
-Node NumberedGroup(std::string label, const char* format, std::array<CAttributes, N>& records) {
+Node NumberedGroup(std::string label, const char* format, std::array<ObjectAttributes, N>& records) {
   Node group{std::move(label), nullptr, {}};
   for (std::size_t i = 0; i < N; ++i) group.children.push_back(Leaf(Numbered(format, static_cast<int>(i) + 1), records[i]));
   return group;
 }
 
-Node PieGroup(std::string label, CAttributes& pie, CDiagrAttributes::ClassList& wedges) {
+Node PieGroup(std::string label, ObjectAttributes& pie, CDiagrAttributes::ClassList& wedges) {
   Node group = NumberedGroup(std::move(label), "Class %i", wedges);
   group.children.insert(group.children.begin(), Leaf("Size and outline", pie));
   return group;
@@ -30,7 +30,7 @@ Node PieGroup(std::string label, CAttributes& pie, CDiagrAttributes::ClassList& 
 
 }  // namespace
 
-CDiagrAttributesTree::CDiagrAttributesTree(const CDiagrAttributes& table) : working_(table) {
+DiagrAttributesTree::DiagrAttributesTree(const CDiagrAttributes& table) : working_(table) {
   for (std::size_t c = 0; c < curves_.size(); ++c) {
     curves_[c].mask = kAttrDrawColor;
     curves_[c].drawColor.SetRGB(working_.responseColours[c]);
@@ -38,7 +38,7 @@ CDiagrAttributesTree::CDiagrAttributesTree(const CDiagrAttributes& table) : work
   Build();
 }
 
-void CDiagrAttributesTree::Build() {
+void DiagrAttributesTree::Build() {
   CDiagrAttributes& w = working_;
   roots_.push_back({"Axes", nullptr,
                     {Leaf("Frame Lines", w.frameLines), Leaf("Zero Lines", w.zeroLines),
@@ -64,7 +64,7 @@ void CDiagrAttributesTree::Build() {
   roots_.push_back(NumberedGroup("Color of multiple responses", "Curve %2i", curves_));
 }
 
-const Node* CDiagrAttributesTree::At(const std::vector<int>& path) const {
+const Node* DiagrAttributesTree::At(const std::vector<int>& path) const {
   const std::vector<Node>* level = &roots_;
   const Node* node = nullptr;
   for (int i : path) {
@@ -75,11 +75,11 @@ const Node* CDiagrAttributesTree::At(const std::vector<int>& path) const {
   return node;
 }
 
-void CDiagrAttributesTree::Commit(CDiagrAttributes& table, grapher::UserMessages& messages) {
+void DiagrAttributesTree::Commit(CDiagrAttributes& table, grapher::UserMessages& messages) {
   // A colour goes through the record as CMYK percentages; only an edited one is taken back, so
   // an untouched curve keeps its exact RGB.
   for (std::size_t c = 0; c < curves_.size(); ++c)
-    if (!(curves_[c].drawColor == CColor::FromRGB(working_.responseColours[c])))
+    if (!(curves_[c].drawColor == Color::FromRGB(working_.responseColours[c])))
       working_.responseColours[c] = curves_[c].drawColor.GetRGB();
   table = working_;
   if (!table.KeepPiesCircular())

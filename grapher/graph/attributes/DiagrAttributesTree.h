@@ -12,17 +12,17 @@
 
 namespace graph {
 
-class CDiagrAttributesTree {
+class DiagrAttributesTree {
  public:
   struct Node {
     std::string label;
-    CAttributes* record = nullptr;  // null for a group
+    ObjectAttributes* record = nullptr;  // null for a group
     std::vector<Node> children;
   };
 
-  explicit CDiagrAttributesTree(const CDiagrAttributes& table);
-  CDiagrAttributesTree(const CDiagrAttributesTree&) = delete;
-  CDiagrAttributesTree& operator=(const CDiagrAttributesTree&) = delete;
+  explicit DiagrAttributesTree(const CDiagrAttributes& table);
+  DiagrAttributesTree(const DiagrAttributesTree&) = delete;
+  DiagrAttributesTree& operator=(const DiagrAttributesTree&) = delete;
 
   const std::vector<Node>& Roots() const { return roots_; }
   // The node at a path of child indices from the roots; null when there is none.
@@ -38,7 +38,7 @@ class CDiagrAttributesTree {
 
   CDiagrAttributes working_;
   // The response colours, as records whose only attribute is the draw colour.
-  std::array<CAttributes, CDiagrAttributes::kClasses> curves_;
+  std::array<ObjectAttributes, CDiagrAttributes::kClasses> curves_;
   std::vector<Node> roots_;
 };
 

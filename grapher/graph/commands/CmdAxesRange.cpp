@@ -2,26 +2,26 @@
 
 namespace graph {
 
-bool CCmdAxesRange::Init(CGraphDoc* target, CGraphDoc* rebuilt) {
+bool CmdAxesRange::Init(GraphDoc* target, GraphDoc* rebuilt) {
   target_ = target;
   if (!rebuilt) return false;
   after_ = rebuilt->CreateMemento();
   return true;
 }
 
-bool CCmdAxesRange::Do() {
+bool CmdAxesRange::Do() {
   if (!target_ || !after_) return false;
   before_ = target_->CreateMemento();
   return target_->SetMemento(*after_);
 }
 
-bool CCmdAxesRange::Undo() {
+bool CmdAxesRange::Undo() {
   if (!target_ || !before_ || !after_) return false;
   after_ = target_->CreateMemento();
   return target_->SetMemento(*before_);
 }
 
-bool CCmdAxesRange::Log(std::string& out) const {
+bool CmdAxesRange::Log(std::string& out) const {
   out += "[ChangeAxesRange]\n\n";
   return true;
 }

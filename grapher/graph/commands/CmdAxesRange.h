@@ -9,19 +9,19 @@
 
 namespace graph {
 
-class CCmdAxesRange final : public CCommand {
+class CmdAxesRange final : public Command {
  public:
   // The after-state is taken from the rebuilt document, which the caller then closes.
-  bool Init(CGraphDoc* target, CGraphDoc* rebuilt);
+  bool Init(GraphDoc* target, GraphDoc* rebuilt);
   bool Do() override;
   bool Undo() override;
   std::string Describe() const override { return "Change range of axes"; }
   bool Log(std::string& out) const override;
 
  private:
-  CGraphDoc* target_ = nullptr;
-  std::unique_ptr<CGraphDoc::Memento> before_;
-  std::unique_ptr<CGraphDoc::Memento> after_;
+  GraphDoc* target_ = nullptr;
+  std::unique_ptr<GraphDoc::Memento> before_;
+  std::unique_ptr<GraphDoc::Memento> after_;
 };
 
 }  // namespace graph

@@ -2,16 +2,16 @@
 
 namespace graph {
 
-void CCommandExecutor::Trim(std::deque<std::unique_ptr<CCommand>>& stack) {
+void CommandExecutor::Trim(std::deque<std::unique_ptr<Command>>& stack) {
   while (stack.size() > depth_) stack.pop_back();
 }
 
-void CCommandExecutor::Clear() {
+void CommandExecutor::Clear() {
   undo_.clear();
   redo_.clear();
 }
 
-bool CCommandExecutor::Execute(std::unique_ptr<CCommand> command) {
+bool CommandExecutor::Execute(std::unique_ptr<Command> command) {
   if (!command->Do() || !command->CanUndo()) return false;
   undo_.push_front(std::move(command));
   Trim(undo_);
@@ -19,9 +19,9 @@ bool CCommandExecutor::Execute(std::unique_ptr<CCommand> command) {
   return true;
 }
 
-bool CCommandExecutor::Undo() {
+bool CommandExecutor::Undo() {
   if (undo_.empty()) return false;
-  std::unique_ptr<CCommand> command = std::move(undo_.front());
+  std::unique_ptr<Command> command = std::move(undo_.front());
   undo_.pop_front();
   if (!command->Undo()) return false;
   redo_.push_front(std::move(command));
@@ -29,9 +29,9 @@ bool CCommandExecutor::Undo() {
   return true;
 }
 
-bool CCommandExecutor::Redo() {
+bool CommandExecutor::Redo() {
   if (redo_.empty()) return false;
-  std::unique_ptr<CCommand> command = std::move(redo_.front());
+  std::unique_ptr<Command> command = std::move(redo_.front());
   redo_.pop_front();
   if (!command->Do()) {
     redo_.clear();
@@ -42,13 +42,13 @@ bool CCommandExecutor::Redo() {
   return true;
 }
 
-bool CCommandExecutor::GetUndoDescription(std::string& text) const {
+bool CommandExecutor::GetUndoDescription(std::string& text) const {
   if (undo_.empty()) return false;
   text = undo_.front()->Describe();
   return true;
 }
 
-bool CCommandExecutor::GetRedoDescription(std::string& text) const {
+bool CommandExecutor::GetRedoDescription(std::string& text) const {
   if (redo_.empty()) return false;
   text = redo_.front()->Describe();
   return true;

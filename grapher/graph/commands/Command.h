@@ -8,9 +8,9 @@
 
 namespace graph {
 
-class CCommand {
+class Command {
  public:
-  virtual ~CCommand() = default;
+  virtual ~Command() = default;
   virtual bool CanUndo() const { return true; }
   virtual bool Undo() = 0;
   virtual bool Do() = 0;
@@ -20,12 +20,12 @@ class CCommand {
   virtual bool Log(std::string& out) const = 0;
 };
 
-class CCommandExecutor {
+class CommandExecutor {
  public:
-  explicit CCommandExecutor(std::size_t depth = 32) : depth_(depth) {}
+  explicit CommandExecutor(std::size_t depth = 32) : depth_(depth) {}
 
   // Performs the command and keeps it when it can be undone; a new command clears redo.
-  bool Execute(std::unique_ptr<CCommand> command);
+  bool Execute(std::unique_ptr<Command> command);
   // False when nothing is to be undone or the command could not undo itself (it is dropped).
   bool Undo();
   // False when nothing is to be redone or the command failed (the rest of redo is dropped).
@@ -38,10 +38,10 @@ class CCommandExecutor {
   std::size_t RedoCount() const { return redo_.size(); }
 
  private:
-  void Trim(std::deque<std::unique_ptr<CCommand>>& stack);
+  void Trim(std::deque<std::unique_ptr<Command>>& stack);
   std::size_t depth_;
-  std::deque<std::unique_ptr<CCommand>> undo_;  // newest first
-  std::deque<std::unique_ptr<CCommand>> redo_;
+  std::deque<std::unique_ptr<Command>> undo_;  // newest first
+  std::deque<std::unique_ptr<Command>> redo_;
 };
 
 }  // namespace graph

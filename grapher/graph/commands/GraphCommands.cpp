@@ -4,9 +4,9 @@
 
 #include "graph/attributes/AiFormat.h"
 #include "graph/legend/Legend.h"
-#include "graph/objects/grplanar.h"
+#include "graph/objects/GrPlanar.h"
 #include "graph/parts/DiagrComposite.h"
-#include "graph/parts/grobject.h"
+#include "graph/parts/GrObject.h"
 
 namespace graph {
 
@@ -22,7 +22,7 @@ std::string TypeName(const CDiagrPart* part) {
 bool IsLegendFrameMove(const std::vector<CDiagrPart*>& selection, CDiagrPart*& frame, CDiagrComposite*& content) {
   if (selection.size() != 1 || !dynamic_cast<CGrBar*>(selection[0])) return false;
   CDiagrComposite* legend = selection[0]->GetParent();
-  if (!legend || legend->GetId() != CLegend::kCompositeId || legend->GetCount() != 2) return false;
+  if (!legend || legend->GetId() != Legend::kCompositeId || legend->GetCount() != 2) return false;
   CDiagrComposite* found = legend->GetTailComposite();
   if (!found) found = legend->GetHeadComposite();
   if (!found || !found->IsGroupLocked()) return false;
@@ -33,11 +33,11 @@ bool IsLegendFrameMove(const std::vector<CDiagrPart*>& selection, CDiagrPart*& f
 
 // Adding ---------------------------------------------------------------------------------------
 
-CCmdAddGraphObject::~CCmdAddGraphObject() {
+CmdAddGraphObject::~CmdAddGraphObject() {
   if (ownsObject_) delete object_;
 }
 
-bool CCmdAddGraphObject::Init(std::unique_ptr<CGrObject> object, CDiagrComposite* composite) {
+bool CmdAddGraphObject::Init(std::unique_ptr<CGrObject> object, CDiagrComposite* composite) {
   if (ownsObject_) delete object_;
   object_ = object.release();
   composite_ = composite;
@@ -45,7 +45,7 @@ bool CCmdAddGraphObject::Init(std::unique_ptr<CGrObject> object, CDiagrComposite
   return true;
 }
 
-bool CCmdAddGraphObject::Do() {
+bool CmdAddGraphObject::Do() {
   if (!object_ || !composite_) return false;
   composite_->Add(object_, true, true);
   composite_->GetRoot()->RecomputeAttributes();
@@ -53,7 +53,7 @@ bool CCmdAddGraphObject::Do() {
   return true;
 }
 
-bool CCmdAddGraphObject::Undo() {
+bool CmdAddGraphObject::Undo() {
   if (!object_ || !object_->GetParent()) return false;
   CDiagrComposite* root = object_->GetParent()->GetRoot();
   object_->GetParent()->Remove(object_);
@@ -62,18 +62,18 @@ bool CCmdAddGraphObject::Undo() {
   return true;
 }
 
-std::string CCmdAddGraphObject::Describe() const { return "Add " + (object_ ? object_->GetTypeName() : ""); }
+std::string CmdAddGraphObject::Describe() const { return "Add " + (object_ ? object_->GetTypeName() : ""); }
 
-bool CCmdAddGraphObject::Log(std::string& out) const {
+bool CmdAddGraphObject::Log(std::string& out) const {
   out += "[AddGraphObject] 1 object\n\n";
   return true;
 }
 
 // Deleting -------------------------------------------------------------------------------------
 
-CCmdDeleteGraphObject::~CCmdDeleteGraphObject() { Release(); }
+CmdDeleteGraphObject::~CmdDeleteGraphObject() { Release(); }
 
-void CCmdDeleteGraphObject::Release() {
+void CmdDeleteGraphObject::Release() {
   if (!ownsObjects_) return;
   // What Do took out of the tree, each part once.
   for (const Place& place : removed_) delete place.part;
@@ -81,7 +81,7 @@ void CCmdDeleteGraphObject::Release() {
   ownsObjects_ = false;
 }
 
-bool CCmdDeleteGraphObject::SetObjects(const std::vector<CDiagrPart*>& selection) {
+bool CmdDeleteGraphObject::SetObjects(const std::vector<CDiagrPart*>& selection) {
   Release();
   objects_.clear();
   legendContent_ = nullptr;
@@ -96,7 +96,7 @@ bool CCmdDeleteGraphObject::SetObjects(const std::vector<CDiagrPart*>& selection
   return true;
 }
 
-bool CCmdDeleteGraphObject::Do() {
+bool CmdDeleteGraphObject::Do() {
   if (objects_.empty() || !objects_.front()->GetParent()) return false;
   CDiagrComposite* root = objects_.front()->GetParent()->GetRoot();
   removed_.clear();
@@ -114,7 +114,7 @@ bool CCmdDeleteGraphObject::Do() {
   return true;
 }
 
-bool CCmdDeleteGraphObject::Undo() {
+bool CmdDeleteGraphObject::Undo() {
   if (objects_.empty() || removed_.empty()) return false;
   // Backwards, so each index is valid again when its part goes back.
   for (auto it = removed_.rbegin(); it != removed_.rend(); ++it) it->parent->Insert(it->part, it->index);
@@ -124,20 +124,20 @@ bool CCmdDeleteGraphObject::Undo() {
   return true;
 }
 
-std::string CCmdDeleteGraphObject::Describe() const {
+std::string CmdDeleteGraphObject::Describe() const {
   if (objects_.size() >= 2) return "Delete Objects";
   if (legendContent_) return "Delete legend";
   return "Delete " + (objects_.empty() ? std::string() : TypeName(objects_.front()));
 }
 
-bool CCmdDeleteGraphObject::Log(std::string& out) const {
+bool CmdDeleteGraphObject::Log(std::string& out) const {
   out += "[DeleteGraphObject]: " + std::to_string(objects_.size()) + " objects(s)\n\n";
   return true;
 }
 
 // Moving ---------------------------------------------------------------------------------------
 
-bool CCmdMoveGraphObject::SetObjects(const std::vector<CDiagrPart*>& selection, float dx, float dy) {
+bool CmdMoveGraphObject::SetObjects(const std::vector<CDiagrPart*>& selection, float dx, float dy) {
   objects_.clear();
   positions_.clear();
   movedFlags_.clear();
@@ -146,13 +146,13 @@ bool CCmdMoveGraphObject::SetObjects(const std::vector<CDiagrPart*>& selection, 
   for (CDiagrPart* part : selection) {
     const auto* object = dynamic_cast<const CGrObject*>(part);
     objects_.push_back(part);
-    positions_.push_back(object ? object->position : CPosition());
+    positions_.push_back(object ? object->position : Position());
     movedFlags_.push_back(object ? object->GetMovedFlag() : -1);
   }
   return true;
 }
 
-bool CCmdMoveGraphObject::Do() {
+bool CmdMoveGraphObject::Do() {
   CDiagrPart* frame = nullptr;
   movedContent_ = nullptr;
   if (IsLegendFrameMove(objects_, frame, movedContent_)) {
@@ -164,7 +164,7 @@ bool CCmdMoveGraphObject::Do() {
   return true;
 }
 
-bool CCmdMoveGraphObject::Undo() {
+bool CmdMoveGraphObject::Undo() {
   if (objects_.empty()) return false;
   // Each part moves back by what it moved (a polyline moves its points, not its position); the
   // saved position and flag then undo any rounding and the flag the move set. The legend's
@@ -180,12 +180,12 @@ bool CCmdMoveGraphObject::Undo() {
   return true;
 }
 
-std::string CCmdMoveGraphObject::Describe() const {
+std::string CmdMoveGraphObject::Describe() const {
   if (objects_.size() >= 2) return "Move Objects";
   return "Move " + (objects_.empty() ? std::string() : TypeName(objects_.front()));
 }
 
-bool CCmdMoveGraphObject::Log(std::string& out) const {
+bool CmdMoveGraphObject::Log(std::string& out) const {
   out += "[MoveGraphObject]: " + std::to_string(objects_.size()) + " objects(s) moved by [" + Fixed(dx_, 6) + "," +
          Fixed(dy_, 6) + "]\n\n";
   return true;
@@ -193,36 +193,36 @@ bool CCmdMoveGraphObject::Log(std::string& out) const {
 
 // Locking ---------------------------------------------------------------------------------------
 
-bool CCmdLockGraphObject::SetObjects(const std::vector<CGrObject*>& selection) {
+bool CmdLockGraphObject::SetObjects(const std::vector<CGrObject*>& selection) {
   objects_ = selection;
   wasLocked_.clear();
   for (const CGrObject* object : objects_) wasLocked_.push_back(object->IsLocked());
   return !objects_.empty();
 }
 
-bool CCmdLockGraphObject::Do() {
+bool CmdLockGraphObject::Do() {
   for (CGrObject* object : objects_) object->SetLocked(true);
   return !objects_.empty();
 }
 
-bool CCmdLockGraphObject::Undo() {
+bool CmdLockGraphObject::Undo() {
   for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->SetLocked(wasLocked_[i]);
   return !objects_.empty();
 }
 
-std::string CCmdLockGraphObject::Describe() const {
+std::string CmdLockGraphObject::Describe() const {
   if (objects_.size() >= 2) return "Lock Objects";
   return "Lock " + (objects_.empty() ? std::string() : TypeName(objects_.front()));
 }
 
-bool CCmdLockGraphObject::Log(std::string& out) const {
+bool CmdLockGraphObject::Log(std::string& out) const {
   out += "[LockGraphObject]: " + std::to_string(objects_.size()) + " object(s)\n\n";
   return true;
 }
 
 // Attribute changes ----------------------------------------------------------------------------
 
-bool CCmdAttrChange::SetObjects(const std::vector<CGrObject*>& selection) {
+bool CmdAttrChange::SetObjects(const std::vector<CGrObject*>& selection) {
   if (!objects_.empty()) {
     objects_.clear();
     saved_.clear();
@@ -235,57 +235,57 @@ bool CCmdAttrChange::SetObjects(const std::vector<CGrObject*>& selection) {
   return true;
 }
 
-void CCmdAttrChange::Note(unsigned bit, unsigned partner, const char* name) {
+void CmdAttrChange::Note(unsigned bit, unsigned partner, const char* name) {
   const unsigned before = newAttributes_.mask;
   description_ = before == 0 || (partner != 0 && before == partner) ? name : "Change Attributes";
   newAttributes_.mask |= bit;
 }
 
-void CCmdAttrChange::SetDrawColor(const CColor& c) {
+void CmdAttrChange::SetDrawColor(const Color& c) {
   newAttributes_.drawColor = c;
   Note(kAttrDrawColor, 0, "Set Draw Color");
 }
-void CCmdAttrChange::SetFillColor(const CColor& c) {
+void CmdAttrChange::SetFillColor(const Color& c) {
   newAttributes_.fillColor = c;
   Note(kAttrFillColor, kAttrFillType, "Set Fill Attributes");
 }
-void CCmdAttrChange::SetFillType(int fillType) {
+void CmdAttrChange::SetFillType(int fillType) {
   newAttributes_.fillType = fillType;
   Note(kAttrFillType, kAttrFillColor, "Set Fill Attributes");
 }
-void CCmdAttrChange::SetLineAttr(const CLineAttr& line) {
+void CmdAttrChange::SetLineAttr(const LineAttr& line) {
   newAttributes_.lineAttr = line;
   Note(kAttrLine, 0, "Set Line Style");
 }
-void CCmdAttrChange::SetFont(const draw::LogFont& font) {
-  CAttributes::CopyFontAttributes(newAttributes_.font, font);
+void CmdAttrChange::SetFont(const draw::LogFont& font) {
+  ObjectAttributes::CopyFontAttributes(newAttributes_.font, font);
   Note(kAttrFont, kAttrFontSize, "Change Typeface");
 }
-void CCmdAttrChange::SetFontSize(float size) {
+void CmdAttrChange::SetFontSize(float size) {
   newAttributes_.fontSize = size;
   Note(kAttrFontSize, kAttrFont, "Change Typeface");
 }
-void CCmdAttrChange::SetSymbolType(int type) {
+void CmdAttrChange::SetSymbolType(int type) {
   newAttributes_.symbolType = type;
   Note(kAttrSymbolType, kAttrSymbolSize, "Change Symbol");
 }
-void CCmdAttrChange::SetSymbolSize(float size) {
+void CmdAttrChange::SetSymbolSize(float size) {
   newAttributes_.symbolSize = size;
   Note(kAttrSymbolSize, kAttrSymbolType, "Change Symbol");
 }
 
-bool CCmdAttrChange::Do() {
+bool CmdAttrChange::Do() {
   for (CGrObject* object : objects_) object->attributes.CopyMasked(newAttributes_, newAttributes_.mask);
   return true;
 }
 
-bool CCmdAttrChange::Undo() {
+bool CmdAttrChange::Undo() {
   if (objects_.empty()) return false;
   for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->attributes = saved_[i];
   return true;
 }
 
-bool CCmdAttrChange::Log(std::string& out) const {
+bool CmdAttrChange::Log(std::string& out) const {
   out += "[AttrChange]: " + std::to_string(objects_.size()) + " object(s)\n  Attributes:";
   const std::pair<unsigned, const char*> names[] = {
       {kAttrDrawColor, " DrawCol"}, {kAttrFillColor, " FillCol"},  {kAttrFillType, " FillType"},

@@ -6,7 +6,7 @@
 
 #include "graph/attributes/Attributes.h"
 #include "graph/commands/Command.h"
-#include "graph/geometry/position.h"
+#include "graph/geometry/Position.h"
 
 namespace graph {
 
@@ -18,9 +18,9 @@ class CGrObject;
 // it; frame and content are set when it is.
 bool IsLegendFrameMove(const std::vector<CDiagrPart*>& selection, CDiagrPart*& frame, CDiagrComposite*& content);
 
-class CCmdAddGraphObject final : public CCommand {
+class CmdAddGraphObject final : public Command {
  public:
-  ~CCmdAddGraphObject() override;
+  ~CmdAddGraphObject() override;
   bool Init(std::unique_ptr<CGrObject> object, CDiagrComposite* composite);
   bool Do() override;
   bool Undo() override;
@@ -33,9 +33,9 @@ class CCmdAddGraphObject final : public CCommand {
   bool ownsObject_ = false;
 };
 
-class CCmdDeleteGraphObject final : public CCommand {
+class CmdDeleteGraphObject final : public Command {
  public:
-  ~CCmdDeleteGraphObject() override;
+  ~CmdDeleteGraphObject() override;
   bool SetObjects(const std::vector<CDiagrPart*>& selection);
   bool Do() override;
   // Puts every part back at its former place in its parent.
@@ -56,7 +56,7 @@ class CCmdDeleteGraphObject final : public CCommand {
   bool ownsObjects_ = false;
 };
 
-class CCmdMoveGraphObject final : public CCommand {
+class CmdMoveGraphObject final : public Command {
  public:
   bool SetObjects(const std::vector<CDiagrPart*>& selection, float dx, float dy);
   bool SetObject(CDiagrPart* object, float dx, float dy) { return SetObjects({object}, dx, dy); }
@@ -67,7 +67,7 @@ class CCmdMoveGraphObject final : public CCommand {
 
  private:
   std::vector<CDiagrPart*> objects_;
-  std::vector<CPosition> positions_;
+  std::vector<Position> positions_;
   std::vector<int> movedFlags_;
   CDiagrComposite* movedContent_ = nullptr;  // the legend content the last Do took along
   float dx_ = 0;
@@ -75,7 +75,7 @@ class CCmdMoveGraphObject final : public CCommand {
 };
 
 // Locks objects; undo gives each its lock back as it was.
-class CCmdLockGraphObject final : public CCommand {
+class CmdLockGraphObject final : public Command {
  public:
   bool SetObjects(const std::vector<CGrObject*>& selection);
   bool Do() override;
@@ -88,14 +88,14 @@ class CCmdLockGraphObject final : public CCommand {
   std::vector<bool> wasLocked_;
 };
 
-class CCmdAttrChange final : public CCommand {
+class CmdAttrChange final : public Command {
  public:
-  CCmdAttrChange() { newAttributes_.mask = 0; }
+  CmdAttrChange() { newAttributes_.mask = 0; }
   bool SetObjects(const std::vector<CGrObject*>& selection);
-  void SetDrawColor(const CColor& c);
-  void SetFillColor(const CColor& c);
+  void SetDrawColor(const Color& c);
+  void SetFillColor(const Color& c);
   void SetFillType(int fillType);
-  void SetLineAttr(const CLineAttr& line);
+  void SetLineAttr(const LineAttr& line);
   void SetFont(const draw::LogFont& font);
   void SetFontSize(float size);
   void SetSymbolType(int type);
@@ -104,14 +104,14 @@ class CCmdAttrChange final : public CCommand {
   bool Undo() override;
   std::string Describe() const override { return description_; }
   bool Log(std::string& out) const override;
-  const CAttributes& NewAttributes() const { return newAttributes_; }
+  const ObjectAttributes& NewAttributes() const { return newAttributes_; }
 
  private:
   // Names the change by the attribute set and its partner, then adds the bit.
   void Note(unsigned bit, unsigned partner, const char* name);
   std::vector<CGrObject*> objects_;
-  std::vector<CAttributes> saved_;
-  CAttributes newAttributes_;
+  std::vector<ObjectAttributes> saved_;
+  ObjectAttributes newAttributes_;
   std::string description_ = "No Change";
 };
 

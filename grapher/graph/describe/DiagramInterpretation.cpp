@@ -38,9 +38,9 @@ constexpr const char* kSpeciesPies =
     "(measured either by number of presences or sum of abundances) of the current species in the particular class "
     "of samples.";
 
-bool Pies(const CPlotCompInfo& c) { return (c.displayCode & 0x10) != 0; }
+bool Pies(const PlotCompInfo& c) { return (c.displayCode & 0x10) != 0; }
 
-int ClassOf(const CPlotCompInfo& c) {
+int ClassOf(const PlotCompInfo& c) {
   switch (c.displayCode & 0xF) {
     case 1: return c.itemKind == 4 ? 2 : 0;
     case 2: return c.itemKind == 4 ? 2 : c.itemKind == 7 ? 4 : 1;
@@ -50,7 +50,7 @@ int ClassOf(const CPlotCompInfo& c) {
   }
 }
 
-std::string PluralName(const CPlotCompInfo& c) {
+std::string PluralName(const PlotCompInfo& c) {
   switch (c.itemKind) {
     case 1: return c.displayCode == 1 ? "species points" : c.displayCode == 17 ? "species pies" : "species arrows";
     case 2:
@@ -76,7 +76,7 @@ struct Noun {
   std::string many;
 };
 
-Noun NounOf(const CPlotCompInfo& c) {
+Noun NounOf(const PlotCompInfo& c) {
   switch (c.itemKind) {
     case 1: return {"species", "species"};
     case 2:
@@ -95,12 +95,12 @@ Noun NounOf(const CPlotCompInfo& c) {
   }
 }
 
-const char* Word(const CPlotCompInfo& c) { return c.passive ? "suppl." : "env."; }
+const char* Word(const PlotCompInfo& c) { return c.passive ? "suppl." : "env."; }
 
 bool IsOneOf(int v, std::initializer_list<int> values) { return std::find(values.begin(), values.end(), v) != values.end(); }
 
 struct Setting {
-  const grapher::CConInfo* con;
+  const grapher::ConInfo* con;
   bool unimodal;
   bool speciesPresent;
   bool samplesPresent;
@@ -125,7 +125,7 @@ std::string SpeciesArrows(const std::string& name, const Setting& s, bool points
   return t;
 }
 
-std::string VariableArrows(const std::string& name, const CPlotCompInfo& c, const Setting& s) {
+std::string VariableArrows(const std::string& name, const PlotCompInfo& c, const Setting& s) {
   const char* w = Word(c);
   std::string t = Format(
       "%s: each arrow points in the expected direction of the steepest increase of values of %s variable", {name, w});
@@ -148,7 +148,7 @@ std::string DistancePhrase(const Setting& s) {
 }
 
 // The paragraph of one component and its picture; no text for the classes without one.
-std::pair<std::string, int> ComponentText(const CPlotCompInfo& c, const Setting& s) {
+std::pair<std::string, int> ComponentText(const PlotCompInfo& c, const Setting& s) {
   const std::string name = Capitalised(PluralName(c));
   switch (ClassOf(c)) {
     case 3: {
@@ -267,7 +267,7 @@ std::string Projection(const Noun& a, const Noun& b) {
          "with average value of that species";
 }
 
-std::pair<std::string, int> PairText(const CPlotCompInfo& a, const CPlotCompInfo& b, const Setting& s) {
+std::pair<std::string, int> PairText(const PlotCompInfo& a, const PlotCompInfo& b, const Setting& s) {
   const int ca = ClassOf(a);
   const int cb = ClassOf(b);
   if (ca < 0 || cb < 0 || ca == 3 || cb == 3 || !s.con) return {"", 0};
@@ -373,12 +373,12 @@ std::vector<std::string> NonEmptyLines(const std::string& text) {
 
 }  // namespace
 
-bool IsCentroidComponent(const CPlotCompInfo& info) {
+bool IsCentroidComponent(const PlotCompInfo& info) {
   return info.itemKind == 2 && info.component && info.component->IsCentroid();
 }
 
-std::vector<InterpretationBlock> InterpretDiagram(const std::vector<CPlotCompInfo>& components,
-                                                  const grapher::CConInfo* con, const std::string* description,
+std::vector<InterpretationBlock> InterpretDiagram(const std::vector<PlotCompInfo>& components,
+                                                  const grapher::ConInfo* con, const std::string* description,
                                                   bool showPictures) {
   std::vector<Block> out;
   out.push_back({Block::Kind::kHeading, "Diagram Interpretation\r\n", 0});
@@ -393,7 +393,7 @@ std::vector<InterpretationBlock> InterpretDiagram(const std::vector<CPlotCompInf
       out.push_back({Block::Kind::kPlain, lines[0] + (lines.size() > 1 ? " " + lines[1] : "") + "\r\n", 0});
   }
   const auto kinds = [&](int kind) {
-    return std::any_of(components.begin(), components.end(), [&](const CPlotCompInfo& c) { return c.itemKind == kind; });
+    return std::any_of(components.begin(), components.end(), [&](const PlotCompInfo& c) { return c.itemKind == kind; });
   };
   const Setting s{con, con && con->analysisType > 3, kinds(1), kinds(2)};
   std::vector<Block> paragraphs;
@@ -403,7 +403,7 @@ std::vector<InterpretationBlock> InterpretDiagram(const std::vector<CPlotCompInf
     paragraphs.push_back({Block::Kind::kBullet, paragraph.first + ".\r\n", showPictures ? paragraph.second : 0});
   };
   const std::size_t n = components.size();
-  for (const CPlotCompInfo& c : components) add(ComponentText(c, s));
+  for (const PlotCompInfo& c : components) add(ComponentText(c, s));
   for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = i + 1; j < n; ++j) add(PairText(components[i], components[j], s));
   // The sentence announces paragraphs: without any it would end the text in mid-air.

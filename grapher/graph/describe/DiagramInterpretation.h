@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "graph/plot/PlotContents.h"
+#include "graph/plotbase/PlotContents.h"
 
 namespace grapher {
-class CConInfo;
+class ConInfo;
 }
 
 namespace graph {
@@ -23,12 +23,12 @@ struct InterpretationBlock {
 };
 
 // The symbols stand for classes of nominal environmental or supplementary variables.
-bool IsCentroidComponent(const CPlotCompInfo& info);
+bool IsCentroidComponent(const PlotCompInfo& info);
 
 // con is null when the graph's project is not open; description null without one. Pictures
 // are named only when showPictures (the "DescriptionBitmaps" option) is on.
-std::vector<InterpretationBlock> InterpretDiagram(const std::vector<CPlotCompInfo>& components,
-                                                  const grapher::CConInfo* con, const std::string* description,
+std::vector<InterpretationBlock> InterpretDiagram(const std::vector<PlotCompInfo>& components,
+                                                  const grapher::ConInfo* con, const std::string* description,
                                                   bool showPictures);
 
 }  // namespace graph

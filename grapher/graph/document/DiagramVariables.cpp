@@ -1,6 +1,6 @@
 // The diagram's own variables: copies of project variables that plot construction keeps, in the
 // diagram's collection whose ids all carry its type.
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 
 #include "project/variables/VarFloat.h"
 #include "project/variables/VarIndex.h"
@@ -12,8 +12,8 @@ namespace {
 // Adds a copy of source's values through add, reordered by keys when given; -1 when the copy
 // cannot be found again.
 template <class Concrete, class T, class AddFn>
-int AddCopy(grapher::CVarCollection& variables, const grapher::CVariable<T>& source,
-            const grapher::CVariable<int>* keys, AddFn add) {
+int AddCopy(grapher::CVarCollection& variables, const grapher::Variable<T>& source,
+            const grapher::Variable<int>* keys, AddFn add) {
   std::vector<T> values;
   if (!source.GetValues(values)) return -1;
   const int id = add(values);
@@ -25,21 +25,21 @@ int AddCopy(grapher::CVarCollection& variables, const grapher::CVariable<T>& sou
 
 }  // namespace
 
-int CDiagram::AddFloatVariable(const grapher::CVariable<float>& source, const std::string& name,
-                               const grapher::CVariable<int>* keys) {
+int CDiagram::AddFloatVariable(const grapher::Variable<float>& source, const std::string& name,
+                               const grapher::Variable<int>* keys) {
   return AddCopy<grapher::CVarFloat>(variables_, source, keys,
                                      [&](const std::vector<float>& v) { return variables_.AddFloatVariable(v, name); });
 }
 
-int CDiagram::AddIndexVariable(const grapher::CVariable<int>& source, const std::string& name,
-                               const grapher::CVariable<int>* keys) {
+int CDiagram::AddIndexVariable(const grapher::Variable<int>& source, const std::string& name,
+                               const grapher::Variable<int>* keys) {
   return AddCopy<grapher::CVarIndex>(variables_, source, keys,
                                      [&](const std::vector<int>& v) { return variables_.AddIndexVariable(v, name); });
 }
 
-int CDiagram::AddLabelsVariable(const grapher::CVariable<grapher::CLabel>& source, const std::string& name,
-                                const grapher::CVariable<int>* keys) {
-  return AddCopy<grapher::CVarLabels>(variables_, source, keys, [&](const std::vector<grapher::CLabel>& v) {
+int CDiagram::AddLabelsVariable(const grapher::Variable<grapher::TaggedLabel>& source, const std::string& name,
+                                const grapher::Variable<int>* keys) {
+  return AddCopy<grapher::CVarLabels>(variables_, source, keys, [&](const std::vector<grapher::TaggedLabel>& v) {
     return variables_.AddLabelsVariable(v, name);
   });
 }
@@ -48,7 +48,7 @@ bool CDiagram::GetFloatValues(int id, std::vector<float>& values) const { return
 
 bool CDiagram::GetIndexValues(int id, std::vector<int>& values) const { return variables_.GetIndexValues(id, values); }
 
-bool CDiagram::GetLabels(int id, std::vector<grapher::CLabel>& labels) const { return variables_.GetLabels(id, labels); }
+bool CDiagram::GetLabels(int id, std::vector<grapher::TaggedLabel>& labels) const { return variables_.GetLabels(id, labels); }
 
 int CDiagram::GetVariableSize(int id) const { return variables_.GetVariableLength(id); }
 

@@ -12,7 +12,7 @@
 #include "graph/drawing/DrawingToolCache.h"
 #include "graph/objects/GraphClasses.h"
 #include "graph/parts/DiagrComposite.h"
-#include "graph/parts/grobject.h"
+#include "graph/parts/GrObject.h"
 #include "graph/services/ShellServices.h"
 #include "InputFile.h"
 #include "project/CommandIds.h"
@@ -61,17 +61,17 @@ std::uint32_t HighestId(const std::vector<std::unique_ptr<CDiagram>>& diagrams, 
 
 }  // namespace
 
-CGraphDoc::CGraphDoc(CShellServices& host) : host_(&host) { link_.SetOpener(&host_->ProjectOpener()); }
-CGraphDoc::~CGraphDoc(graph::StubShell()) = default;
+GraphDoc::GraphDoc(ShellServices& host) : host_(&host) { link_.SetOpener(&host_->ProjectOpener()); }
+GraphDoc::~GraphDoc() = default;
 
-bool CGraphDoc::OnNewDocument(const CPlotRequest& request) { return OnNewDocument(request, host_->GlobalSettings()); }
+bool GraphDoc::OnNewDocument(const PlotRequest& request) { return OnNewDocument(request, host_->GlobalSettings()); }
 
-bool CGraphDoc::OnNewDocument(const CPlotRequest& request, const CGlobalSettings& settings) {
+bool GraphDoc::OnNewDocument(const PlotRequest& request, const DiagramSettings& settings) {
   if (!request.sourceProject) {
     host_->ShowMessage("We do not create embedded graphs!");
     return false;
   }
-  grapher::CProjectDoc* project = request.sourceProject;
+  grapher::ProjectDoc* project = request.sourceProject;
   SetProjectDoc(project);
   if (!AppendDiagram(std::make_unique<CDiagram>()).CreatePlot(request, settings)) return false;
   SetModifiedFlag();
@@ -80,32 +80,32 @@ bool CGraphDoc::OnNewDocument(const CPlotRequest& request, const CGlobalSettings
   return true;
 }
 
-grapher::CProjectDoc* CGraphDoc::GetProjectDoc() const {
-  return static_cast<grapher::CProjectDoc*>(const_cast<CPersLinkPD&>(link_).GetDocument(false));
+grapher::ProjectDoc* GraphDoc::GetProjectDoc() const {
+  return static_cast<grapher::ProjectDoc*>(const_cast<GraphToProjectLink&>(link_).GetDocument(false));
 }
 
-void CGraphDoc::SetProjectDoc(grapher::CProjectDoc* project) {
+void GraphDoc::SetProjectDoc(grapher::ProjectDoc* project) {
   if (!GetProjectDoc() && project) project->AttachGraph(*this);
   link_.Attach(project);
 }
 
-void CGraphDoc::OnProjectRenamed(const std::string& newPath) {
+void GraphDoc::OnProjectRenamed(const std::string& newPath) {
   if (newPath != link_.GetPath()) SetModifiedFlag();
   link_.SetPath(newPath);
 }
 
-void CGraphDoc::OnProjectClosing() { link_.Detach(GetProjectDoc()); }
+void GraphDoc::OnProjectClosing() { link_.Detach(GetProjectDoc()); }
 
-void CGraphDoc::OnCloseDocument() {
-  if (grapher::CProjectDoc* project = GetProjectDoc()) {
+void GraphDoc::OnCloseDocument() {
+  if (grapher::ProjectDoc* project = GetProjectDoc()) {
     project->DetachGraph(*this);
     link_.Detach(project);
   }
 }
 
-CDiagram& CGraphDoc::AppendDiagram(std::unique_ptr<CDiagram> diagram) {
+CDiagram& GraphDoc::AppendDiagram(std::unique_ptr<CDiagram> diagram) {
   diagram->SetDocument(this);
-  CRect1 rect;
+  WorldRect rect;
   layout_.AddDiagram(diagram.get(), rect);
   diagrams_.push_back(std::move(diagram));
   return *diagrams_.back();
@@ -113,7 +113,7 @@ CDiagram& CGraphDoc::AppendDiagram(std::unique_ptr<CDiagram> diagram) {
 
 // The file ------------------------------------------------------------------------------------
 
-void CGraphDoc::WriteHeader(Archive& ar) const {
+void GraphDoc::WriteHeader(Archive& ar) const {
   std::array<char, kHeaderSize> header{};
   std::memcpy(header.data(), kMark, 4);
   std::string description;
@@ -123,14 +123,14 @@ void CGraphDoc::WriteHeader(Archive& ar) const {
   ar.IoBytes(reinterpret_cast<std::uint8_t*>(header.data()), header.size());
 }
 
-void CGraphDoc::ReadHeader(Archive& ar) {
+void GraphDoc::ReadHeader(Archive& ar) {
   std::array<char, kHeaderSize> header{};
   ar.IoBytes(reinterpret_cast<std::uint8_t*>(header.data()), header.size());
   if (std::memcmp(header.data(), kMark, 4) != 0 || std::memcmp(header.data() + kTrailerOffset, kTrailer, 4) != 0)
     throw ArchiveError("not a graph file");
 }
 
-void CGraphDoc::Serialize(Archive& ar) {
+void GraphDoc::Serialize(Archive& ar) {
   // Reading the link may open the project, through the host's opener.
   link_.SetOpener(&host_->ProjectOpener());
   link_.Serialize(ar);
@@ -151,7 +151,7 @@ void CGraphDoc::Serialize(Archive& ar) {
   std::uint32_t layoutCount = static_cast<std::uint32_t>(layout_.GetCount());
   ar.Io(layoutCount);
   for (const auto& d : diagrams_) {
-    CRect1 rect;
+    WorldRect rect;
     if (ar.IsStoring()) layout_.Lookup(d.get(), rect);
     rect.Serialize(ar);
     if (ar.IsLoading()) {
@@ -168,19 +168,19 @@ void CGraphDoc::Serialize(Archive& ar) {
   ar.Io(creationTime_);
 }
 
-std::vector<std::uint8_t> CGraphDoc::SaveBytes() {
+std::vector<std::uint8_t> GraphDoc::SaveBytes() {
   Archive ar;
   WriteHeader(ar);
   Serialize(ar);
   return ar.Bytes();
 }
 
-void CGraphDoc::LoadBytes(const std::vector<std::uint8_t>& bytes) {
+void GraphDoc::LoadBytes(const std::vector<std::uint8_t>& bytes) {
   Archive ar(bytes, &GraphClasses());
   Load(ar);
 }
 
-void CGraphDoc::Load(Archive& ar) {
+void GraphDoc::Load(Archive& ar) {
   ReadHeader(ar);
   // The history's commands and the layout's entries point at the diagrams about to go.
   executor_.Clear();
@@ -189,7 +189,7 @@ void CGraphDoc::Load(Archive& ar) {
   Serialize(ar);
 }
 
-bool CGraphDoc::OnOpenDocument(const std::string& path, std::string& error) {
+bool GraphDoc::OnOpenDocument(const std::string& path, std::string& error) {
   // What a save that was killed left beside the graph goes.
   platform::SafeFileWriter::removeStaleTemporaries(path);
   // Only a regular file is read: a folder or a device is refused, not read until memory runs out.
@@ -214,20 +214,20 @@ bool CGraphDoc::OnOpenDocument(const std::string& path, std::string& error) {
   }
   pathName_ = path;
   modified_ = false;
-  if (grapher::CProjectDoc* project = host_->FindOpenProject(link_.GetPath())) {
+  if (grapher::ProjectDoc* project = host_->FindOpenProject(link_.GetPath())) {
     project->AttachGraph(*this);
     link_.Attach(project);
   }
   return true;
 }
 
-bool CGraphDoc::OnSaveDocument(const std::string& path, std::string& error) {
-  grapher::CProjectDoc* project = GetProjectDoc();
+bool GraphDoc::OnSaveDocument(const std::string& path, std::string& error) {
+  grapher::ProjectDoc* project = GetProjectDoc();
   const std::vector<std::uint8_t> bytes = SaveBytes();
   // A graph file is small, so what would be written is read back first: a graph the program
   // could not open again never replaces the file on disk.
   try {
-    CGraphDoc(Host()).LoadBytes(bytes);
+    GraphDoc(Host()).LoadBytes(bytes);
   } catch (const ArchiveError& e) {
     error = "Cannot save the graph file " + path + ": the graph would be written in a form that cannot be read back (" +
             e.what() + ")";
@@ -249,51 +249,51 @@ bool CGraphDoc::OnSaveDocument(const std::string& path, std::string& error) {
 
 // Queries over the diagrams -------------------------------------------------------------------
 
-void CGraphDoc::CollectColors(std::vector<draw::ColorRef>& colours) const {
+void GraphDoc::CollectColors(std::vector<draw::ColorRef>& colours) const {
   for (const auto& d : diagrams_)
     if (d->Root()) d->Root()->CollectColors(colours);
 }
 
-CRect1 CGraphDoc::GetBoundingRect() const {
-  std::optional<CRect1> r;
+WorldRect GraphDoc::GetBoundingRect() const {
+  std::optional<WorldRect> r;
   for (const auto& d : diagrams_)
     if (d->Root()) {
-      const CRect1 own = d->Root()->GetBoundingRect();
+      const WorldRect own = d->Root()->GetBoundingRect();
       if (r)
         r->Union(own);
       else
         r = own;
     }
-  return r.value_or(CRect1(0, 0, 0, 0));
+  return r.value_or(WorldRect(0, 0, 0, 0));
 }
 
-CGrObject* CGraphDoc::HitTest(draw::Point point) const {
+CGrObject* GraphDoc::HitTest(draw::Point point) const {
   for (const auto& d : diagrams_)
     if (CGrObject* hit = d->Root() ? d->Root()->FindHit(point) : nullptr) return hit;
   return nullptr;
 }
 
-void CGraphDoc::SelectInRect(const draw::Rect& rect, int& count, std::vector<CGrObject*>& selection) const {
+void GraphDoc::SelectInRect(const draw::Rect& rect, int& count, std::vector<CGrObject*>& selection) const {
   layout_.SelectInRect(rect, count, selection);
 }
 
-void CGraphDoc::SelectSimilar(const CGrObject& object, std::vector<CGrObject*>& selection) const {
+void GraphDoc::SelectSimilar(const CGrObject& object, std::vector<CGrObject*>& selection) const {
   for (const auto& d : diagrams_)
     if (d->Root()) d->Root()->FindSameClass(object, selection);
 }
 
-void CGraphDoc::SelectSuchlike(const CGrObject& object, std::vector<CGrObject*>& selection) const {
+void GraphDoc::SelectSuchlike(const CGrObject& object, std::vector<CGrObject*>& selection) const {
   for (const auto& d : diagrams_)
     if (d->Root()) d->Root()->FindSimilar(object, selection);
 }
 
-void CGraphDoc::CountLockedObjects() {
+void GraphDoc::CountLockedObjects() {
   lockedCount_ = 0;
   for (const auto& d : diagrams_)
     if (d->Root()) d->Root()->CountLocked(lockedCount_);
 }
 
-void CGraphDoc::UnlockAll() {
+void GraphDoc::UnlockAll() {
   for (const auto& d : diagrams_)
     if (d->Root()) d->Root()->UnlockAll();
   lockedCount_ = 0;
@@ -302,46 +302,46 @@ void CGraphDoc::UnlockAll() {
 // Undo and redo --------------------------------------------------------------------------------
 
 // Every edit may lock, unlock, add or remove locked objects: the count follows each.
-bool CGraphDoc::Execute(std::unique_ptr<CCommand> command) {
+bool GraphDoc::Execute(std::unique_ptr<Command> command) {
   const bool done = executor_.Execute(std::move(command));
   if (done) SetModifiedFlag();
   CountLockedObjects();
   return done;
 }
 
-bool CGraphDoc::OnEditUndo() {
+bool GraphDoc::OnEditUndo() {
   const bool done = executor_.Undo();
   SetModifiedFlag();
   CountLockedObjects();
   return done;
 }
 
-bool CGraphDoc::OnEditRedo() {
+bool GraphDoc::OnEditRedo() {
   const bool done = executor_.Redo();
   SetModifiedFlag();
   CountLockedObjects();
   return done;
 }
 
-std::string CGraphDoc::UndoMenuText(bool& enabled) const {
+std::string GraphDoc::UndoMenuText(bool& enabled) const {
   std::string description;
   enabled = executor_.GetUndoDescription(description);
   return enabled ? "Undo " + description + "\tCtrl+Z" : "Can't undo";
 }
 
-std::string CGraphDoc::RedoMenuText(bool& enabled) const {
+std::string GraphDoc::RedoMenuText(bool& enabled) const {
   std::string description;
   enabled = executor_.GetRedoDescription(description);
   return enabled ? "Redo " + description + "\tCtrl+Y" : "Can't redo";
 }
 
-std::unique_ptr<CGraphDoc::Memento> CGraphDoc::CreateMemento() {
+std::unique_ptr<GraphDoc::Memento> GraphDoc::CreateMemento() {
   auto memento = std::make_unique<Memento>();
   memento->link = link_;
   for (const auto& d : diagrams_) {
     auto copy = std::make_unique<CDiagram>();
     copy->TakeOver(*d);
-    CRect1 rect;
+    WorldRect rect;
     layout_.Lookup(d.get(), rect);
     memento->rectangles.push_back(rect);
     memento->diagrams.push_back(std::move(copy));
@@ -354,7 +354,7 @@ std::unique_ptr<CGraphDoc::Memento> CGraphDoc::CreateMemento() {
   return memento;
 }
 
-bool CGraphDoc::SetMemento(Memento& memento) {
+bool GraphDoc::SetMemento(Memento& memento) {
   link_ = memento.link;
   for (const auto& d : diagrams_) layout_.RemoveDiagram(d.get());
   diagrams_.clear();
@@ -375,7 +375,7 @@ bool CGraphDoc::SetMemento(Memento& memento) {
 
 // Drawing and description ---------------------------------------------------------------------
 
-void CGraphDoc::Draw(draw::DeviceContext& dc, int left, int top, int right, int bottom, CGdiCache& cache) {
+void GraphDoc::Draw(draw::DeviceContext& dc, int left, int top, int right, int bottom, DrawingToolCache& cache) {
   cache.Reset();
   cache.InitBkModeColor(dc);
   try {
@@ -385,7 +385,7 @@ void CGraphDoc::Draw(draw::DeviceContext& dc, int left, int top, int right, int 
   }
 }
 
-std::string CGraphDoc::DescriptionSummary() const {
+std::string GraphDoc::DescriptionSummary() const {
   std::string description;
   GetDescription(description);
   const std::size_t first = description.find("\r\n");
@@ -395,26 +395,26 @@ std::string CGraphDoc::DescriptionSummary() const {
   return line1 + "; " + line2;
 }
 
-bool CGraphDoc::GetDescription(std::string& text) const {
-  std::vector<CPlotCompInfo> infos;
+bool GraphDoc::GetDescription(std::string& text) const {
+  std::vector<PlotCompInfo> infos;
   if (diagrams_.size() != 1 || !diagrams_.front()->GetComponentsInfo(infos)) return false;
-  const CPlotContents& contents = *diagrams_.front()->Contents();
+  const PlotContents& contents = *diagrams_.front()->Contents();
   if (!contents.IsXY()) {
     text = "Ordination diagram [" + contents.horizontalTitle + " x " + contents.verticalTitle + "]\r\nwith";
-    const CPlotCompInfo* special = nullptr;
-    for (const CPlotCompInfo& info : infos) {
+    const PlotCompInfo* special = nullptr;
+    for (const PlotCompInfo& info : infos) {
       if ((info.displayCode & 0xF) == 4) {
         special = &info;
         text += " " + info.component->GetName();
         break;
       }
     }
-    if (std::any_of(infos.begin(), infos.end(), [](const CPlotCompInfo& i) { return i.itemKind == 4; })) {
+    if (std::any_of(infos.begin(), infos.end(), [](const PlotCompInfo& i) { return i.itemKind == 4; })) {
       text += " T-value biplot";
     } else {
       bool first = !special;
       std::set<std::string> written;
-      for (const CPlotCompInfo& info : infos) {
+      for (const PlotCompInfo& info : infos) {
         if (&info == special) continue;
         const std::string separator = first ? " " : ", ";
         first = false;
@@ -430,7 +430,7 @@ bool CGraphDoc::GetDescription(std::string& text) const {
     text = "XY diagram [" + contents.verticalTitle + " ~ " + contents.horizontalTitle + "]\r\n";
     int count = 0;
     const CModel* last = nullptr;
-    for (const CPlotCompInfo& info : infos) {
+    for (const PlotCompInfo& info : infos) {
       if (const CModel* model = info.component ? info.component->GetModel() : nullptr) {
         ++count;
         last = model;
@@ -452,22 +452,22 @@ bool CGraphDoc::GetDescription(std::string& text) const {
 
 // Forwarded project commands -------------------------------------------------------------------
 
-bool CGraphDoc::IsProjectCommandEnabled(int commandId) {
-  grapher::CProjectDoc* project = GetProjectDoc();
+bool GraphDoc::IsProjectCommandEnabled(int commandId) {
+  grapher::ProjectDoc* project = GetProjectDoc();
   if (commandId == grapher::cmd::kOpenGraphProject) return project == nullptr;
   if (!project) return false;
   return kEnabledWithProject.count(commandId) != 0 || host_->IsProjectCommandEnabled(*project, commandId);
 }
 
-bool CGraphDoc::ForwardProjectCommand(int commandId) {
-  grapher::CProjectDoc* project = GetProjectDoc();
+bool GraphDoc::ForwardProjectCommand(int commandId) {
+  grapher::ProjectDoc* project = GetProjectDoc();
   if (!project || !IsProjectCommandEnabled(commandId)) return false;
   host_->ExecuteProjectCommand(*project, commandId);
   return true;
 }
 
-bool CGraphDoc::OnOpenGraphProject() {
-  auto* project = static_cast<grapher::CProjectDoc*>(link_.GetDocument(true));
+bool GraphDoc::OnOpenGraphProject() {
+  auto* project = static_cast<grapher::ProjectDoc*>(link_.GetDocument(true));
   if (!project) return false;
   project->AttachGraph(*this);
   project->ReattachOpenGraphs();

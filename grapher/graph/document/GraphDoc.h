@@ -9,7 +9,7 @@
 
 #include "draw/PageSetup.h"
 #include "graph/commands/Command.h"
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "graph/document/GraphLayout.h"
 #include "project/document/ProjectShell.h"
 #include "project/links/IdsMap.h"
@@ -18,19 +18,19 @@
 namespace graph {
 
 using grapher::CIdsMap;
-using grapher::CPersLinkPD;
+using grapher::GraphToProjectLink;
 
-class CGdiCache;
+class DrawingToolCache;
 class CGrObject;
-class CShellServices;
+class ShellServices;
 
-class CGraphDoc : public CObjectIdSource, public grapher::ProjectGraph {
+class GraphDoc : public ObjectIdSource, public grapher::ProjectGraph {
  public:
   // A snapshot of the whole graph, for the axes-range command.
   struct Memento {
-    CPersLinkPD link;
+    GraphToProjectLink link;
     std::vector<std::unique_ptr<CDiagram>> diagrams;
-    std::vector<CRect1> rectangles;
+    std::vector<WorldRect> rectangles;
     std::uint32_t objectIdCounter = 0;
     bool treeViewOpen = false;
     CIdsMap idsMap;
@@ -41,15 +41,15 @@ class CGraphDoc : public CObjectIdSource, public grapher::ProjectGraph {
   static constexpr std::size_t kUndoDepth = 32;
 
   // The host is the program's side of the graph: its settings, messages and open projects.
-  explicit CGraphDoc(CShellServices& host);
-  ~CGraphDoc();
-  CGraphDoc(const CGraphDoc&) = delete;
-  CGraphDoc& operator=(const CGraphDoc&) = delete;
+  explicit GraphDoc(ShellServices& host);
+  ~GraphDoc();
+  GraphDoc(const GraphDoc&) = delete;
+  GraphDoc& operator=(const GraphDoc&) = delete;
 
   // A new graph of the request, built with the host's settings or the ones given; false, after
   // saying why, without a source project, or when the plot cannot be built.
-  bool OnNewDocument(const CPlotRequest& request);
-  bool OnNewDocument(const CPlotRequest& request, const CGlobalSettings& settings);
+  bool OnNewDocument(const PlotRequest& request);
+  bool OnNewDocument(const PlotRequest& request, const DiagramSettings& settings);
   // Reads a graph file and finds its project when it is open.
   bool OnOpenDocument(const std::string& path, std::string& error);
   // Writes the graph file through a temporary file beside it and logs the save once the file
@@ -62,29 +62,29 @@ class CGraphDoc : public CObjectIdSource, public grapher::ProjectGraph {
   void LoadBytes(const std::vector<std::uint8_t>& bytes);
 
   // The project link: registers this graph with the project when it was not linked yet.
-  void SetProjectDoc(grapher::CProjectDoc* project) override;
+  void SetProjectDoc(grapher::ProjectDoc* project) override;
   // The open project, without asking for its file; null while it is closed.
-  grapher::CProjectDoc* GetProjectDoc() const;
-  const CPersLinkPD& Link() const { return link_; }
+  grapher::ProjectDoc* GetProjectDoc() const;
+  const GraphToProjectLink& Link() const { return link_; }
   // The project was saved under newPath: the link follows, and the graph is modified when the
   // path changed.
   void OnProjectRenamed(const std::string& newPath) override;
   // The project is closing: the link keeps its path only.
   void OnProjectClosing() override;
   std::string GetPathName() const override { return pathName_; }
-  CShellServices& Host() const { return *host_; }
+  ShellServices& Host() const { return *host_; }
 
   // Adds a diagram built elsewhere, on the whole page.
   CDiagram& AppendDiagram(std::unique_ptr<CDiagram> diagram);
   CDiagram* GetFirstDiagram() const { return diagrams_.empty() ? nullptr : diagrams_.front().get(); }
   const std::vector<std::unique_ptr<CDiagram>>& Diagrams() const { return diagrams_; }
-  CGraphLayout& Layout() { return layout_; }
+  GraphLayout& Layout() { return layout_; }
   int NextObjectId() override { return static_cast<int>(++objectIdCounter_); }
   std::uint32_t ObjectIdCounter() const { return objectIdCounter_; }
   CIdsMap& IdsMap() { return idsMap_; }
 
   void CollectColors(std::vector<draw::ColorRef>& colours) const;
-  CRect1 GetBoundingRect() const;
+  WorldRect GetBoundingRect() const;
   CGrObject* HitTest(draw::Point point) const;
   void SelectInRect(const draw::Rect& rect, int& count, std::vector<CGrObject*>& selection) const;
   void SelectSimilar(const CGrObject& object, std::vector<CGrObject*>& selection) const;
@@ -93,8 +93,8 @@ class CGraphDoc : public CObjectIdSource, public grapher::ProjectGraph {
   void UnlockAll();
   int LockedCount() const { return lockedCount_; }
 
-  CCommandExecutor& Executor() { return executor_; }
-  bool Execute(std::unique_ptr<CCommand> command);
+  CommandExecutor& Executor() { return executor_; }
+  bool Execute(std::unique_ptr<Command> command);
   bool OnEditUndo();
   bool OnEditRedo();
   // The menu texts and whether the items are enabled.
@@ -104,7 +104,7 @@ class CGraphDoc : public CObjectIdSource, public grapher::ProjectGraph {
   bool SetMemento(Memento& memento);
 
   // A drawing pass: the cache is emptied and bound to the context before any object draws.
-  void Draw(draw::DeviceContext& dc, int left, int top, int right, int bottom, CGdiCache& cache);
+  void Draw(draw::DeviceContext& dc, int left, int top, int right, int bottom, DrawingToolCache& cache);
   bool GetDescription(std::string& text) const;
   // The first two lines of the description joined by "; ", as the log names a saved or
   // exported graph's contents.
@@ -129,13 +129,13 @@ class CGraphDoc : public CObjectIdSource, public grapher::ProjectGraph {
   static void ReadHeader(Archive& ar);
   void Load(Archive& ar);
 
-  CShellServices* host_;
-  CCommandExecutor executor_{kUndoDepth};
+  ShellServices* host_;
+  CommandExecutor executor_{kUndoDepth};
   int lockedCount_ = 0;
   CIdsMap idsMap_;
-  CPersLinkPD link_;
+  GraphToProjectLink link_;
   std::vector<std::unique_ptr<CDiagram>> diagrams_;
-  CGraphLayout layout_;
+  GraphLayout layout_;
   std::uint32_t objectIdCounter_ = 0;
   std::uint32_t creationTime_ = 0;
   std::string sourceCaption_;

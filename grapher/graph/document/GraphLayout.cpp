@@ -2,23 +2,23 @@
 
 #include <algorithm>
 
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "graph/parts/DiagrComposite.h"
 
 namespace graph {
 
-CRect1& CGraphLayout::AddDiagram(CDiagram* diagram, CRect1& rect) {
-  rect = CRect1();
+WorldRect& GraphLayout::AddDiagram(CDiagram* diagram, WorldRect& rect) {
+  rect = WorldRect();
   RemoveDiagram(diagram);
   entries_.emplace_back(diagram, rect);
   return entries_.back().second;
 }
 
-void CGraphLayout::RemoveDiagram(const CDiagram* diagram) {
+void GraphLayout::RemoveDiagram(const CDiagram* diagram) {
   std::erase_if(entries_, [&](const auto& e) { return e.first == diagram; });
 }
 
-bool CGraphLayout::Lookup(const CDiagram* diagram, CRect1& rect) const {
+bool GraphLayout::Lookup(const CDiagram* diagram, WorldRect& rect) const {
   for (const auto& [d, r] : entries_) {
     if (d == diagram) {
       rect = r;
@@ -28,7 +28,7 @@ bool CGraphLayout::Lookup(const CDiagram* diagram, CRect1& rect) const {
   return false;
 }
 
-void CGraphLayout::SetAt(CDiagram* diagram, const CRect1& rect) {
+void GraphLayout::SetAt(CDiagram* diagram, const WorldRect& rect) {
   for (auto& [d, r] : entries_) {
     if (d == diagram) {
       r = rect;
@@ -38,29 +38,29 @@ void CGraphLayout::SetAt(CDiagram* diagram, const CRect1& rect) {
   entries_.emplace_back(diagram, rect);
 }
 
-CDiagram* CGraphLayout::FindDiagramOf(const CGrObject* object) const {
+CDiagram* GraphLayout::FindDiagramOf(const CGrObject* object) const {
   for (const auto& [d, r] : entries_)
     if (d->Root() && d->Root()->ContainsObject(object)) return d;
   return nullptr;
 }
 
-void CGraphLayout::SelectInRect(const draw::Rect& rect, int& count, std::vector<CGrObject*>& selection) const {
+void GraphLayout::SelectInRect(const draw::Rect& rect, int& count, std::vector<CGrObject*>& selection) const {
   for (const auto& [d, r] : entries_)
     if (d->Root()) d->Root()->CollectInRect(rect, count, selection);
 }
 
-CRect1 CGraphLayout::MapOnto(const CRect1& f, float left, float bottom, float width, float height) {
-  return CRect1(left + width * f.left, bottom + height * f.bottom, left + width * f.right, bottom + height * f.top);
+WorldRect GraphLayout::MapOnto(const WorldRect& f, float left, float bottom, float width, float height) {
+  return WorldRect(left + width * f.left, bottom + height * f.bottom, left + width * f.right, bottom + height * f.top);
 }
 
-void CGraphLayout::Draw(draw::DeviceContext& dc, int left, int top, int right, int bottom, CGdiCache& cache) const {
+void GraphLayout::Draw(draw::DeviceContext& dc, int left, int top, int right, int bottom, DrawingToolCache& cache) const {
   const float width = static_cast<float>(right - left);
   const float height = static_cast<float>(top - bottom);
   for (const auto& [d, r] : entries_)
     d->Draw(dc, MapOnto(r, static_cast<float>(left), static_cast<float>(bottom), width, height), cache);
 }
 
-bool CGraphLayout::WriteAI(std::string& out, const CRect1& page, CRect1& bounds) const {
+bool GraphLayout::WriteAI(std::string& out, const WorldRect& page, WorldRect& bounds) const {
   const float width = page.right - page.left;
   const float height = page.top - page.bottom;
   for (const auto& [d, r] : entries_)

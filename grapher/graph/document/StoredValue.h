@@ -8,7 +8,7 @@
 
 namespace graph {
 
-class CStoredValue : public CObject {
+class CStoredValue : public GraphObject {
  public:
   const char* ClassName() const override { return "CStoredValue"; }
   void Serialize(Archive& ar) override;

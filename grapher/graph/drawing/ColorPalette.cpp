@@ -4,17 +4,17 @@
 
 namespace graph {
 
-CColorPalette::CColorPalette() {
+ColorPalette::ColorPalette() {
   AddColor(draw::Rgb(255, 255, 255));
   AddColor(draw::Rgb(255, 0, 0));
 }
 
-void CColorPalette::Reset() {
+void ColorPalette::Reset() {
   entries_.clear();
   palette_.clear();
 }
 
-bool CColorPalette::AddColor(draw::ColorRef colour) {
+bool ColorPalette::AddColor(draw::ColorRef colour) {
   for (Entry& e : entries_)
     if (e.colour == colour) {
       ++e.count;
@@ -24,7 +24,7 @@ bool CColorPalette::AddColor(draw::ColorRef colour) {
   return true;
 }
 
-bool CColorPalette::CreatePalette() {
+bool ColorPalette::CreatePalette() {
   if (entries_.empty()) return false;
   std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.count > b.count; });
   palette_.clear();

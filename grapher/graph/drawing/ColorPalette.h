@@ -10,7 +10,7 @@
 
 namespace graph {
 
-class CColorPalette {
+class ColorPalette {
  public:
   static constexpr std::size_t kPaletteSize = 64;  // a true-colour display has no palette of its own
 
@@ -20,7 +20,7 @@ class CColorPalette {
   };
 
   // Starts with white and red, each used once.
-  CColorPalette();
+  ColorPalette();
   // No entries (the defaults are not added again) and no palette.
   void Reset();
   // Counts one use of the colour; true when it is new.

@@ -8,7 +8,7 @@ namespace graph {
 namespace {
 
 // Rows from top to bottom, most significant bit leftmost, 1 white (background).
-constexpr std::array<draw::PatternBits, CGdiCache::kPatternCount> kPatterns = {{
+constexpr std::array<draw::PatternBits, DrawingToolCache::kPatternCount> kPatterns = {{
     {0xffff, 0xffff, 0xffff, 0xffff, 0xffff, 0xffff, 0xffff, 0xffff, 0xffff, 0xffff, 0xffff, 0xffff, 0xffff, 0xffff, 0xffff, 0xffff},
     {0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000},
     {0xffff, 0xffff, 0xffff, 0x0000, 0x0000, 0xffff, 0xffff, 0xffff, 0xffff, 0xffff, 0xffff, 0x0000, 0x0000, 0xffff, 0xffff, 0xffff},
@@ -26,16 +26,16 @@ constexpr std::array<draw::PatternBits, CGdiCache::kPatternCount> kPatterns = {{
 
 }  // namespace
 
-const draw::PatternBits& CGdiCache::Pattern(int n) { return kPatterns.at(static_cast<std::size_t>(n)); }
+const draw::PatternBits& DrawingToolCache::Pattern(int n) { return kPatterns.at(static_cast<std::size_t>(n)); }
 
-int CGdiCache::HatchStyle(int n) {
+int DrawingToolCache::HatchStyle(int n) {
   // By fill type: horizontal lines, rising diagonals (two), falling diagonals (two), a cross, two
   // diagonal crosses and three grids of dots.
   static constexpr std::array<int, kPatternCount> kHatches = {0, 0, 0, 3, 3, 2, 2, 4, 5, 5, 4, 4, 4};
   return n >= 0 && n < kPatternCount ? kHatches[static_cast<std::size_t>(n)] : 4;
 }
 
-void CGdiCache::Reset() {
+void DrawingToolCache::Reset() {
   pens_.clear();
   brushes_.clear();
   fonts_.clear();
@@ -44,24 +44,24 @@ void CGdiCache::Reset() {
   bkMode_ = draw::kOpaque;
 }
 
-void CGdiCache::InitBkModeColor(draw::DeviceContext& dc) {
+void DrawingToolCache::InitBkModeColor(draw::DeviceContext& dc) {
   dc_ = &dc;
   bkColor_ = dc.BkColor();
   bkMode_ = dc.BkModeValue();
 }
 
-bool CGdiCache::ShouldGrey() const {
+bool DrawingToolCache::ShouldGrey() const {
   return dc_ && dc_->Profile().printing && dc_->Profile().separateAttributeDevice &&
          dc_->Profile().numColors == 2;
 }
 
-draw::ColorRef CGdiCache::GreyIfNeeded(draw::ColorRef c) const {
+draw::ColorRef DrawingToolCache::GreyIfNeeded(draw::ColorRef c) const {
   if (!ShouldGrey()) return c;
   const int g = (30 * draw::RedOf(c) + 59 * draw::GreenOf(c) + 11 * draw::BlueOf(c)) / 100;
   return static_cast<draw::ColorRef>(g) * 0x010101;
 }
 
-const draw::Pen& CGdiCache::GetPen(int style, int width, draw::ColorRef colour) {
+const draw::Pen& DrawingToolCache::GetPen(int style, int width, draw::ColorRef colour) {
   colour = GreyIfNeeded(colour);
   const Key key{style, colour, width};
   auto it = pens_.find(key);
@@ -73,11 +73,11 @@ const draw::Pen& CGdiCache::GetPen(int style, int width, draw::ColorRef colour) 
   return it->second;
 }
 
-const draw::Brush& CGdiCache::Brush(const Key& key, const draw::Brush& brush) {
+const draw::Brush& DrawingToolCache::Brush(const Key& key, const draw::Brush& brush) {
   return brushes_.try_emplace(key, brush).first->second;
 }
 
-const draw::Brush& CGdiCache::GetBrush(int fillType, const CColor& colour) {
+const draw::Brush& DrawingToolCache::GetBrush(int fillType, const Color& colour) {
   if (!colour.defined || fillType <= 0) return GetHollowBrush();
   const draw::ColorRef rgb = GreyIfNeeded(colour.GetRGB());
   if (fillType == 1 || fillType >= kPatternCount) return GetSolidBrush(rgb);
@@ -86,14 +86,14 @@ const draw::Brush& CGdiCache::GetBrush(int fillType, const CColor& colour) {
   return brush;
 }
 
-const draw::Brush& CGdiCache::GetSolidBrush(draw::ColorRef colour) {
+const draw::Brush& DrawingToolCache::GetSolidBrush(draw::ColorRef colour) {
   colour = GreyIfNeeded(colour);
   return Brush({kSolid, colour, 0}, draw::Brush::Solid(colour | draw::kPaletteRelative));
 }
 
-const draw::Brush& CGdiCache::GetHollowBrush() { return Brush({kHollow, 0, 0}, draw::Brush::Hollow()); }
+const draw::Brush& DrawingToolCache::GetHollowBrush() { return Brush({kHollow, 0, 0}, draw::Brush::Hollow()); }
 
-const draw::Brush& CGdiCache::GetPatternBrush(int fillType, draw::ColorRef colour) {
+const draw::Brush& DrawingToolCache::GetPatternBrush(int fillType, draw::ColorRef colour) {
   if (fillType < 0 || fillType >= kPatternCount) return GetSolidBrush(colour);
   colour = GreyIfNeeded(colour);
   draw::Brush brush = draw::Brush::Pattern(Pattern(fillType));
@@ -101,13 +101,13 @@ const draw::Brush& CGdiCache::GetPatternBrush(int fillType, draw::ColorRef colou
   return Brush({kPattern, colour, fillType}, brush);
 }
 
-const draw::LogFont& CGdiCache::GetFont(const draw::LogFont& font) {
+const draw::LogFont& DrawingToolCache::GetFont(const draw::LogFont& font) {
   std::array<std::uint8_t, sizeof(draw::LogFont)> key;
   std::memcpy(key.data(), &font, key.size());
   return fonts_.try_emplace(key, font).first->second;
 }
 
-void CGdiCache::SetBkMode(draw::DeviceContext& dc, int mode) {
+void DrawingToolCache::SetBkMode(draw::DeviceContext& dc, int mode) {
   if (dc_ == &dc && bkMode_ == mode) return;
   dc_ = &dc;
   bkMode_ = mode;

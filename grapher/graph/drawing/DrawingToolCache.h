@@ -8,11 +8,11 @@
 #include <tuple>
 
 #include "draw/DeviceContext.h"
-#include "graph/attributes/color.h"
+#include "graph/attributes/Color.h"
 
 namespace graph {
 
-class CGdiCache {
+class DrawingToolCache {
  public:
   static constexpr int kPatternCount = 13;
   // Pattern n (of the fill type n, for 2 to 12) as 16 rows of 16 pixels.
@@ -21,7 +21,7 @@ class CGdiCache {
   // 1 vertical, 2 falling and 3 rising diagonals, 4 a cross, 5 a diagonal cross.
   static int HatchStyle(int n);
 
-  CGdiCache() { Reset(); }
+  DrawingToolCache() { Reset(); }
 
   void Reset();
   // Binds the cache to the context of a drawing pass and notes its background.
@@ -30,7 +30,7 @@ class CGdiCache {
   const draw::Pen& GetPen(int style, int width, draw::ColorRef colour);
   // Fill types: undefined colours and 0 (or below) hollow, 1 (or above 12) solid, 2 to 12 a
   // pattern whose lines take the colour through the context's text colour.
-  const draw::Brush& GetBrush(int fillType, const CColor& colour);
+  const draw::Brush& GetBrush(int fillType, const Color& colour);
   const draw::Brush& GetSolidBrush(draw::ColorRef colour);
   const draw::Brush& GetHollowBrush();
   const draw::Brush& GetPatternBrush(int fillType, draw::ColorRef colour);

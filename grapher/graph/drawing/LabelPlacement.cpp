@@ -6,7 +6,7 @@
 
 namespace graph {
 
-LabelPlacement GetLabelPlacement(const CPosition& anchor, CPosition& point, float offset) {
+LabelPlacement GetLabelPlacement(const Position& anchor, Position& point, float offset) {
   if (offset < 0.002f) offset = 0.002f;
   const float dx = point.x - anchor.x;
   const float dy = point.y - anchor.y;

@@ -2,7 +2,7 @@
 // Where a label goes at the end of a line from an anchor: its alignment flags and the point
 // moved away from the anchor by an offset (diagram coordinates, y upwards).
 
-#include "graph/geometry/position.h"
+#include "graph/geometry/Position.h"
 
 namespace graph {
 
@@ -11,6 +11,6 @@ struct LabelPlacement {
   unsigned vertical = 0;
 };
 
-LabelPlacement GetLabelPlacement(const CPosition& anchor, CPosition& point, float offset);
+LabelPlacement GetLabelPlacement(const Position& anchor, Position& point, float offset);
 
 }  // namespace graph

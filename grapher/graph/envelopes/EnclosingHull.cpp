@@ -115,13 +115,13 @@ bool CanBuildHull(const std::vector<float>& x, const std::vector<float>& y) {
   return false;
 }
 
-CEnclosingHull::CEnclosingHull(const std::vector<float>& x, const std::vector<float>& y) {
+EnclosingHull::EnclosingHull(const std::vector<float>& x, const std::vector<float>& y) {
   if (x.size() != y.size()) throw HullError("coordinate lists of different lengths");
   BuildOutline(x, y);
   BuildInsideTest();
 }
 
-void CEnclosingHull::BuildOutline(std::vector<float> fx, std::vector<float> fy) {
+void EnclosingHull::BuildOutline(std::vector<float> fx, std::vector<float> fy) {
   std::vector<double> x, y;
   for (std::size_t i = 0; i < fx.size(); ++i) {
     bool duplicate = false;
@@ -177,7 +177,7 @@ void CEnclosingHull::BuildOutline(std::vector<float> fx, std::vector<float> fy) 
   outlineY_.push_back(outlineY_.front());
 }
 
-void CEnclosingHull::BuildInsideTest() {
+void EnclosingHull::BuildInsideTest() {
   if (outlineX_.size() < 4) throw HullError("fewer than 3 outline vertices");
   const std::size_t n = outlineX_.size() - 1;
   for (std::size_t i = 0; i < n; ++i) centreX_ += outlineX_[i], centreY_ += outlineY_[i];
@@ -201,7 +201,7 @@ void CEnclosingHull::BuildInsideTest() {
   }
 }
 
-bool CEnclosingHull::Contains(float x, float y) const {
+bool EnclosingHull::Contains(float x, float y) const {
   double angle = PseudoAngle(x - centreX_, y - centreY_);
   if (angle < wrap_) angle += 4;
   // The edge that ends at the first vertex beyond the point's angle (the first vertex's edge
@@ -214,7 +214,7 @@ bool CEnclosingHull::Contains(float x, float y) const {
   return v.a * x + v.b * y + v.c < tolerance_;
 }
 
-bool CEnclosingHull::GetOutline(std::vector<float>& x, std::vector<float>& y) const {
+bool EnclosingHull::GetOutline(std::vector<float>& x, std::vector<float>& y) const {
   if (outlineX_.size() < 3 || outlineX_.size() != outlineY_.size()) return false;
   x = outlineX_;
   y = outlineY_;

@@ -17,11 +17,11 @@ class HullError : public std::runtime_error {
 // Whether a hull can be tried: 3 points that differ, not all on the line of the first two.
 bool CanBuildHull(const std::vector<float>& x, const std::vector<float>& y);
 
-class CEnclosingHull {
+class EnclosingHull {
  public:
   // Throws HullError when the outline or the inside test cannot be built.
-  CEnclosingHull(const std::vector<float>& x, const std::vector<float>& y);
-  virtual ~CEnclosingHull() = default;
+  EnclosingHull(const std::vector<float>& x, const std::vector<float>& y);
+  virtual ~EnclosingHull() = default;
 
   bool Contains(float x, float y) const;
   // The closed outline, counter-clockwise from the vertex of largest x - y.

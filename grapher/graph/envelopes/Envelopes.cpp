@@ -4,16 +4,16 @@
 
 #include "graph/envelopes/EnclosingHull.h"
 #include "graph/legend/Legend.h"
-#include "graph/objects/grpolyline.h"
+#include "graph/objects/GrPolyLine.h"
 #include "graph/parts/DiagrComposite.h"
 
 namespace graph {
 
 bool CreateEnvelopes(const std::vector<float>& x, const std::vector<float>& y, const EnvelopeClasses& classes,
-                     const CScaling& scaling, const CRect1& clip, CObjectIdSource* ids,
-                     CDiagrComposite& parent, CLegend* legend, const EnvelopeOptions& options) {
+                     const Scaling& scaling, const WorldRect& clip, ObjectIdSource* ids,
+                     CDiagrComposite& parent, Legend* legend, const EnvelopeOptions& options) {
   if (x.size() < 3 || y.size() != x.size() || !options.projectOpen) return false;
-  CAttributes envelope;
+  ObjectAttributes envelope;
   envelope.mask = kAttrDrawColor | kAttrLine;
   envelope.lineAttr.width = 0.002f;
   auto envelopes = std::make_unique<CDiagrComposite>("Envelopes", 0);
@@ -21,7 +21,7 @@ bool CreateEnvelopes(const std::vector<float>& x, const std::vector<float>& y, c
     std::vector<float> cx, cy;
     for (std::size_t i = 0; i < x.size() && i < classes.classOfPoint.size(); ++i) {
       if (classes.classOfPoint[i] != static_cast<int>(c)) continue;
-      const CPosition p = scaling.Transform(CPosition(x[i], y[i]));
+      const Position p = scaling.Transform(Position(x[i], y[i]));
       if (!clip.Contains(p)) continue;
       cx.push_back(p.x);
       cy.push_back(p.y);
@@ -29,13 +29,13 @@ bool CreateEnvelopes(const std::vector<float>& x, const std::vector<float>& y, c
     if (!CanBuildHull(cx, cy)) continue;
     std::vector<float> ox, oy;
     try {
-      CEnclosingHull(cx, cy).GetOutline(ox, oy);
+      EnclosingHull(cx, cy).GetOutline(ox, oy);
     } catch (const HullError&) {
       continue;
     }
-    std::vector<CPosition> outline;
+    std::vector<Position> outline;
     for (std::size_t i = 0; i < ox.size(); ++i) outline.emplace_back(ox[i], oy[i]);
-    CAttributes attr = envelope;
+    ObjectAttributes attr = envelope;
     if (c < classes.attributes.size()) attr.drawColor = classes.attributes[c].drawColor;
     auto line = std::make_unique<CGrPolyLine>(ids, outline, attr);
     line->SetName("Envelope of class \"" + classes.names[c] + "\"");

@@ -6,19 +6,19 @@
 #include <vector>
 
 #include "graph/attributes/Attributes.h"
-#include "graph/geometry/Rect.h"
+#include "graph/geometry/WorldRect.h"
 
 namespace graph {
 
 class CDiagrComposite;
-class CLegend;
-class CObjectIdSource;
+class Legend;
+class ObjectIdSource;
 
 // The classification of the points: each point's class, and each class's name and attributes.
 struct EnvelopeClasses {
   std::vector<int> classOfPoint;
   std::vector<std::string> names;
-  std::vector<CAttributes> attributes;
+  std::vector<ObjectAttributes> attributes;
 };
 
 struct EnvelopeOptions {
@@ -28,7 +28,7 @@ struct EnvelopeOptions {
 
 // True when at least one envelope was made; the composite is added to parent then.
 bool CreateEnvelopes(const std::vector<float>& x, const std::vector<float>& y, const EnvelopeClasses& classes,
-                     const CScaling& scaling, const CRect1& clip, CObjectIdSource* ids,
-                     CDiagrComposite& parent, CLegend* legend, const EnvelopeOptions& options);
+                     const Scaling& scaling, const WorldRect& clip, ObjectIdSource* ids,
+                     CDiagrComposite& parent, Legend* legend, const EnvelopeOptions& options);
 
 }  // namespace graph

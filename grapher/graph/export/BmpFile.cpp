@@ -96,10 +96,10 @@ std::string EncodeBmp8(const PixelImage& image, int dpi, const std::vector<draw:
   return out;
 }
 
-std::vector<draw::ColorRef> GraphPalette(const CGraphDoc& doc) {
+std::vector<draw::ColorRef> GraphPalette(const GraphDoc& doc) {
   std::vector<draw::ColorRef> colours;
   doc.CollectColors(colours);
-  CColorPalette palette;
+  ColorPalette palette;
   for (draw::ColorRef c : colours) palette.AddColor(c & 0x00FFFFFF);
   palette.CreatePalette();
   return palette.Palette();

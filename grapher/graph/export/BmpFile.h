@@ -10,7 +10,7 @@
 
 namespace graph {
 
-class CGraphDoc;
+class GraphDoc;
 
 std::string EncodeBmp24(const PixelImage& image, int dpi);
 
@@ -20,7 +20,7 @@ std::string EncodeBmp24(const PixelImage& image, int dpi);
 std::string EncodeBmp8(const PixelImage& image, int dpi, const std::vector<draw::ColorRef>& palette);
 
 // The graph's colours counted by use, most used first, as its views realise them.
-std::vector<draw::ColorRef> GraphPalette(const CGraphDoc& doc);
+std::vector<draw::ColorRef> GraphPalette(const GraphDoc& doc);
 
 // The 256 colours of an 8-bit file of a graph drawn with antialiasing: the graph's own colours,
 // a ramp of greys (the edges of black text and lines on white) and each colour blended with

@@ -8,22 +8,22 @@
 
 namespace graph {
 
-std::optional<ExportGeometry> SetupBmpRectangles(const CGraphDoc& doc) {
+std::optional<ExportGeometry> SetupBmpRectangles(const GraphDoc& doc) {
   const int pageWidth = doc.page.pageWidth;
   const int pageHeight = doc.page.pageHeight;
-  const CRect1 frame = doc.GetBoundingRect();
-  const CRect1 page(0, static_cast<float>(pageHeight), static_cast<float>(pageWidth), 0);
-  const std::optional<CScaling> scaling = frame.CalcTransform1(page, true, 1);
+  const WorldRect frame = doc.GetBoundingRect();
+  const WorldRect page(0, static_cast<float>(pageHeight), static_cast<float>(pageWidth), 0);
+  const std::optional<Scaling> scaling = frame.CalcTransform1(page, true, 1);
   const CDiagram* first = doc.GetFirstDiagram();
   if (!scaling || !first || !first->Contents()) return std::nullopt;
 
-  const CRect1 contents = first->Contents()->GetEnclosingRectangle();
-  const CPosition topLeft = CPosition(contents.left, contents.top).Transform(*scaling);
-  const CPosition bottomRight = CPosition(contents.right, contents.bottom).Transform(*scaling);
+  const WorldRect contents = first->Contents()->GetEnclosingRectangle();
+  const Position topLeft = Position(contents.left, contents.top).Transform(*scaling);
+  const Position bottomRight = Position(contents.right, contents.bottom).Transform(*scaling);
   // The frame is fitted to the page at its bottom edge; the picture keeps only the frame and the
   // margin around it, so everything moves by the frame's top-left corner less the margin.
-  const CPosition frameStart = CPosition(frame.left, frame.top).Transform(*scaling);
-  const CPosition frameEnd = CPosition(frame.right, frame.bottom).Transform(*scaling);
+  const Position frameStart = Position(frame.left, frame.top).Transform(*scaling);
+  const Position frameEnd = Position(frame.right, frame.bottom).Transform(*scaling);
   const double originX = std::floor(frameStart.x) - kPictureMargin;
   const double originY = std::floor(frameStart.y) - kPictureMargin;
   const double width = std::ceil(frameEnd.x) + kPictureMargin - originX;
@@ -39,12 +39,12 @@ std::optional<ExportGeometry> SetupBmpRectangles(const CGraphDoc& doc) {
   return g;
 }
 
-void DrawPicture(CGraphDoc& doc, const ExportGeometry& geometry, draw::DeviceContext& dc, int deviceWidth,
+void DrawPicture(GraphDoc& doc, const ExportGeometry& geometry, draw::DeviceContext& dc, int deviceWidth,
                  int deviceHeight) {
   dc.SetMapMode(draw::kMapIsotropic);
   dc.GetMapping().SetWindowExt({geometry.width, geometry.height});
   dc.GetMapping().SetViewportExt({deviceWidth, deviceHeight});
-  CGdiCache cache;
+  DrawingToolCache cache;
   const draw::Rect& r = geometry.drawing;
   doc.Draw(dc, r.left, r.top, r.right, r.bottom, cache);
 }

@@ -8,7 +8,7 @@
 
 namespace graph {
 
-class CGraphDoc;
+class GraphDoc;
 
 // The blank margin around the drawn objects, in tenths of a millimetre.
 inline constexpr int kPictureMargin = 25;
@@ -22,11 +22,11 @@ struct ExportGeometry {
 };
 
 // None when the graph's frame has no width or height (nothing to export).
-std::optional<ExportGeometry> SetupBmpRectangles(const CGraphDoc& doc);
+std::optional<ExportGeometry> SetupBmpRectangles(const GraphDoc& doc);
 
 // A drawing pass of the picture onto a device of that many units: the picture's size is the
 // isotropic window, the device the viewport.
-void DrawPicture(CGraphDoc& doc, const ExportGeometry& geometry, draw::DeviceContext& dc, int deviceWidth,
+void DrawPicture(GraphDoc& doc, const ExportGeometry& geometry, draw::DeviceContext& dc, int deviceWidth,
                  int deviceHeight);
 
 // The pixel size of the picture at dpi, as the export dialogs give it.

@@ -22,7 +22,7 @@ std::string DefaultExportPath(const std::string& graphPath, const std::string& t
   return projectPath.substr(0, slash + 1) + name;
 }
 
-std::string ExportContents(const CGraphDoc& doc) {
+std::string ExportContents(const GraphDoc& doc) {
   std::string description;
   return doc.GetDescription(description) ? doc.DescriptionSummary() : "unknown";
 }

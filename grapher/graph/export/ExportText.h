@@ -7,7 +7,7 @@
 
 namespace graph {
 
-class CGraphDoc;
+class GraphDoc;
 
 // The document's path, else its title, else "NewGraph", with its extension replaced by ext
 // (".ai", ".png", ...); the folder stays.
@@ -18,7 +18,7 @@ std::string DefaultExportPath(const std::string& graphPath, const std::string& t
                               const std::string& ext);
 
 // The first two lines of the graph's description joined by "; ", or "unknown" without one.
-std::string ExportContents(const CGraphDoc& doc);
+std::string ExportContents(const GraphDoc& doc);
 
 // The log entry of an export; the resolution part only for pixel images.
 struct PixelFacts {

@@ -126,28 +126,28 @@ AiPage AiPageOf(int paperWidth, int paperHeight) {
   return {RoundNearest(paperWidth * kPointsPerTenthMm), RoundNearest(paperHeight * kPointsPerTenthMm)};
 }
 
-CRect1 AiDrawingRect(const AiPage& page, const std::optional<ExportGeometry>& geometry) {
-  if (!geometry) return CRect1(1, 1, static_cast<float>(page.width - 1), static_cast<float>(page.height - 1));
+WorldRect AiDrawingRect(const AiPage& page, const std::optional<ExportGeometry>& geometry) {
+  if (!geometry) return WorldRect(1, 1, static_cast<float>(page.width - 1), static_cast<float>(page.height - 1));
   const draw::Rect& r = geometry->drawing;
   const auto x = [](int v) { return static_cast<float>(v * kPointsPerTenthMm); };
   const auto y = [&page](int v) { return static_cast<float>(page.height - v * kPointsPerTenthMm); };
-  return CRect1(x(r.left), y(r.bottom), x(r.right), y(r.top));
+  return WorldRect(x(r.left), y(r.bottom), x(r.right), y(r.top));
 }
 
-std::string BuildIllustratorFile(const CGraphLayout& layout, const AiPage& page, const CRect1& drawing) {
+std::string BuildIllustratorFile(const GraphLayout& layout, const AiPage& page, const WorldRect& drawing) {
   // Empty until the first object is written: the box is the objects' own extent.
   constexpr float kFar = std::numeric_limits<float>::max();
-  CRect1 bounds(kFar, kFar, -kFar, -kFar);
+  WorldRect bounds(kFar, kFar, -kFar, -kFar);
   std::string body;
   // A writer's failure is not reported: the file is completed with what was written.
   layout.WriteAI(body, drawing, bounds);
   if (bounds.left > bounds.right || bounds.bottom > bounds.top) {
     const float cx = page.width / 2.0f;
     const float cy = page.height / 2.0f;
-    bounds = CRect1(cx, cy, cx, cy);
+    bounds = WorldRect(cx, cy, cx, cy);
   } else {
     const auto margin = static_cast<float>(kPictureMargin * kPointsPerTenthMm);
-    bounds = CRect1(bounds.left - margin, bounds.bottom - margin, bounds.right + margin, bounds.top + margin);
+    bounds = WorldRect(bounds.left - margin, bounds.bottom - margin, bounds.right + margin, bounds.top + margin);
   }
 
   // The box is known before the header is assembled; the 4-character fields keep the line as
@@ -164,10 +164,10 @@ std::string BuildIllustratorFile(const CGraphLayout& layout, const AiPage& page,
   return out;
 }
 
-ExportResult ExportIllustrator(CGraphDoc& doc, const std::string& title, const std::string& path) {
+ExportResult ExportIllustrator(GraphDoc& doc, const std::string& title, const std::string& path) {
   const AiPage page = AiPageOf(doc.page.pageWidth, doc.page.pageHeight);
   // The same picture as the metafiles and bitmaps show, at its place on the page.
-  const CRect1 drawing = AiDrawingRect(page, SetupBmpRectangles(doc));
+  const WorldRect drawing = AiDrawingRect(page, SetupBmpRectangles(doc));
   platform::SafeFileWriter file(path);
   file.write(WithCrLf(BuildIllustratorFile(doc.Layout(), page, drawing)));
   if (!file.commit()) return ExportFailure("Cannot create the file!");

@@ -7,12 +7,12 @@
 
 #include "graph/export/ExportGeometry.h"
 #include "graph/export/ExportResult.h"
-#include "graph/geometry/Rect.h"
+#include "graph/geometry/WorldRect.h"
 
 namespace graph {
 
-class CGraphDoc;
-class CGraphLayout;
+class GraphDoc;
+class GraphLayout;
 
 // The page in points from the paper size in tenths of a millimetre.
 struct AiPage {
@@ -24,13 +24,13 @@ AiPage AiPageOf(int paperWidth, int paperHeight);
 // Where the graph is drawn on the page, in points with y upwards: the rectangle the other
 // picture exports draw it into, in the page's units from its top left corner; without one (a
 // graph without contents) the whole page inside a one-point border.
-CRect1 AiDrawingRect(const AiPage& page, const std::optional<ExportGeometry>& geometry);
+WorldRect AiDrawingRect(const AiPage& page, const std::optional<ExportGeometry>& geometry);
 
 // The whole file with LF line ends, the layout drawn into the rectangle.
-std::string BuildIllustratorFile(const CGraphLayout& layout, const AiPage& page, const CRect1& drawing);
+std::string BuildIllustratorFile(const GraphLayout& layout, const AiPage& page, const WorldRect& drawing);
 
 // Writes the file (CR LF lines) and logs the export once it is saved; on failure gives
 // "Cannot create the file!" and logs nothing.
-ExportResult ExportIllustrator(CGraphDoc& doc, const std::string& title, const std::string& path);
+ExportResult ExportIllustrator(GraphDoc& doc, const std::string& title, const std::string& path);
 
 }  // namespace graph

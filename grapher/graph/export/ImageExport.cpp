@@ -38,7 +38,7 @@ std::optional<PixelImage> AllocatePicture(int width, int height) {
   }
 }
 
-ExportResult ExportPng(const CGraphDoc& doc, const std::string& title, const std::string& path,
+ExportResult ExportPng(const GraphDoc& doc, const std::string& title, const std::string& path,
                        const PixelImage& image, int dpi) {
   const PngResult png = EncodePng(image);
   ExportResult result{png.warnings, {}};
@@ -56,7 +56,7 @@ ExportResult ExportPng(const CGraphDoc& doc, const std::string& title, const std
   return result;
 }
 
-ExportResult ExportBmp(const CGraphDoc& doc, const std::string& title, const std::string& path,
+ExportResult ExportBmp(const GraphDoc& doc, const std::string& title, const std::string& path,
                        const PixelImage& image, int dpi, bool trueColour) {
   const std::string bytes = trueColour ? EncodeBmp24(image, dpi) : EncodeBmp8(image, dpi, BitmapColourTable(GraphPalette(doc)));
   if (!Save(path, bytes)) return ExportFailure(kBmpFailureMessage);

@@ -10,7 +10,7 @@
 
 namespace graph {
 
-class CGraphDoc;
+class GraphDoc;
 
 // A white picture of that size; none when it cannot be allocated (too large).
 std::optional<PixelImage> AllocatePicture(int width, int height);
@@ -18,10 +18,10 @@ std::optional<PixelImage> AllocatePicture(int width, int height);
 inline constexpr const char* kPngMemoryMessage = "Cannot create memory bitmap needed for exporting a PNG file!";
 inline constexpr const char* kBmpFailureMessage = "Cannot create the bitmap (DIB) file!";
 
-ExportResult ExportPng(const CGraphDoc& doc, const std::string& title, const std::string& path,
+ExportResult ExportPng(const GraphDoc& doc, const std::string& title, const std::string& path,
                        const PixelImage& image, int dpi);
 // 24 bits for true colour, else 8 bits with the graph's palette.
-ExportResult ExportBmp(const CGraphDoc& doc, const std::string& title, const std::string& path,
+ExportResult ExportBmp(const GraphDoc& doc, const std::string& title, const std::string& path,
                        const PixelImage& image, int dpi, bool trueColour);
 
 }  // namespace graph

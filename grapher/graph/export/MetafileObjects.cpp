@@ -37,8 +37,8 @@ draw::Brush BrushFor(const DrawCommand& c) {
 }
 
 std::uint32_t HatchOf(const draw::Brush& brush) {
-  for (int n = 0; n < CGdiCache::kPatternCount; ++n)
-    if (CGdiCache::Pattern(n) == brush.pattern) return static_cast<std::uint32_t>(CGdiCache::HatchStyle(n));
+  for (int n = 0; n < DrawingToolCache::kPatternCount; ++n)
+    if (DrawingToolCache::Pattern(n) == brush.pattern) return static_cast<std::uint32_t>(DrawingToolCache::HatchStyle(n));
   return 4;
 }
 

@@ -7,7 +7,7 @@
 
 namespace graph {
 
-std::vector<draw::DrawCommand> RecordPicture(CGraphDoc& doc, const ExportGeometry& geometry,
+std::vector<draw::DrawCommand> RecordPicture(GraphDoc& doc, const ExportGeometry& geometry,
                                              const draw::TextMeasurer& measurer) {
   draw::DeviceProfile reference;
   reference.printing = true;
@@ -19,7 +19,7 @@ std::vector<draw::DrawCommand> RecordPicture(CGraphDoc& doc, const ExportGeometr
   return dc.Commands();
 }
 
-ExportResult ExportMetafile(CGraphDoc& doc, const std::string& title, const std::string& path, bool enhanced,
+ExportResult ExportMetafile(GraphDoc& doc, const std::string& title, const std::string& path, bool enhanced,
                             const draw::TextMeasurer& measurer) {
   const std::optional<ExportGeometry> geometry = SetupBmpRectangles(doc);
   if (!geometry) return ExportFailure(kEmptyGraphMessage);

@@ -14,7 +14,7 @@
 namespace graph {
 
 // The graph's drawing pass as primitives, in tenths of a millimetre of the picture.
-std::vector<draw::DrawCommand> RecordPicture(CGraphDoc& doc, const ExportGeometry& geometry,
+std::vector<draw::DrawCommand> RecordPicture(GraphDoc& doc, const ExportGeometry& geometry,
                                              const draw::TextMeasurer& measurer);
 
 // Text advances come from the measurer, as the reference device would space them.
@@ -26,7 +26,7 @@ std::string EnhancedMetafile(const std::vector<draw::DrawCommand>& commands, con
 std::string PlaceableMetafile(const std::vector<draw::DrawCommand>& commands, const ExportGeometry& geometry);
 
 // Saves the metafile and logs it once the file is complete; a failure gives its message.
-ExportResult ExportMetafile(CGraphDoc& doc, const std::string& title, const std::string& path, bool enhanced,
+ExportResult ExportMetafile(GraphDoc& doc, const std::string& title, const std::string& path, bool enhanced,
                             const draw::TextMeasurer& measurer);
 
 inline constexpr const char* kPlaceableFailureMessage = "Cannot create the place-able metafile!";

@@ -4,7 +4,7 @@
 
 namespace graph {
 
-void CFlattenInfo::Serialize(Archive& ar) {
+void FlattenInfo::Serialize(Archive& ar) {
   ar.Io(enabled);
   ar.Io(tension);
   ar.Io(pointsPerSegment);

@@ -4,7 +4,7 @@
 #include "graph/archive/GraphObject.h"
 namespace graph {
 
-struct CFlattenInfo {
+struct FlattenInfo {
   // Bounds on points per segment that settings and files may carry: fewer than 2 cannot
   // hold the output, very many only exhaust memory.
   static constexpr int kMinPointsPerSegment = 2;

@@ -9,11 +9,11 @@
 namespace graph {
 
 namespace {
-float Distance(const CPosition& a, const CPosition& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float Distance(const Position& a, const Position& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 }  // namespace
 
-bool CPolyLine::Join(const CPolyLine& other, bool atEnd, bool reversed) {
-  std::vector<CPosition> run = other.points_;
+bool PolyLine::Join(const PolyLine& other, bool atEnd, bool reversed) {
+  std::vector<Position> run = other.points_;
   if (reversed) std::reverse(run.begin(), run.end());
   const float tol = 0.01f * width_;
   if (atEnd) {
@@ -26,15 +26,15 @@ bool CPolyLine::Join(const CPolyLine& other, bool atEnd, bool reversed) {
   return true;
 }
 
-bool CPolyLine::IsNearFirst(const CPosition& p, float tol) const {
+bool PolyLine::IsNearFirst(const Position& p, float tol) const {
   return !points_.empty() && Distance(points_.front(), p) < tol;
 }
 
-bool CPolyLine::IsNearLast(const CPosition& p, float tol) const {
+bool PolyLine::IsNearLast(const Position& p, float tol) const {
   return !points_.empty() && Distance(points_.back(), p) < tol;
 }
 
-float CPolyLine::GetBoxArea() const {
+float PolyLine::GetBoxArea() const {
   if (points_.size() < 3) return 0;
   const auto [minX, maxX] = std::minmax_element(points_.begin(), points_.end(),
                                                 [](auto& a, auto& b) { return a.x < b.x; });
@@ -43,11 +43,11 @@ float CPolyLine::GetBoxArea() const {
   return (maxY->y - minY->y) * (maxX->x - minX->x);
 }
 
-bool CPolyLine::IsClosed() const {
+bool PolyLine::IsClosed() const {
   return points_.size() >= 4 && IsNearFirst(points_.back(), 0.01f * width_);
 }
 
-bool CPolyLine::RemoveNearPoints() {
+bool PolyLine::RemoveNearPoints() {
   bool removed = false;
   bool again = true;
   while (again && points_.size() >= 2) {
@@ -63,25 +63,25 @@ bool CPolyLine::RemoveNearPoints() {
   return removed;
 }
 
-bool CPolyLine::Flatten(const CFlattenInfo& info) {
-  if (info.pointsPerSegment < CFlattenInfo::kMinPointsPerSegment ||
-      info.pointsPerSegment > CFlattenInfo::kMaxPointsPerSegment)
+bool PolyLine::Flatten(const FlattenInfo& info) {
+  if (info.pointsPerSegment < FlattenInfo::kMinPointsPerSegment ||
+      info.pointsPerSegment > FlattenInfo::kMaxPointsPerSegment)
     return true;
-  std::vector<CPosition> smooth = TensionSpline(points_, info.tension, info.pointsPerSegment);
+  std::vector<Position> smooth = TensionSpline(points_, info.tension, info.pointsPerSegment);
   if (!smooth.empty()) points_ = std::move(smooth);
   return true;
 }
 
-void CPolyLine::Serialize(Archive& ar) {
+void PolyLine::Serialize(Archive& ar) {
   ar.Io(width_);
   if (ar.IsStoring()) {
     ar.Write<std::uint32_t>(static_cast<std::uint32_t>(points_.size()));
-    for (CPosition& p : points_) p.Serialize(ar);
+    for (Position& p : points_) p.Serialize(ar);
   } else {
     const std::uint32_t n = ar.Read<std::uint32_t>();
     if (n > ar.Remaining() / 8) throw ArchiveError("point count larger than the file");
     for (std::uint32_t i = 0; i < n; ++i) {
-      CPosition p;
+      Position p;
       p.Serialize(ar);
       points_.push_back(p);
     }

@@ -56,10 +56,10 @@ double Evaluate(double t, const std::vector<double>& s, const std::vector<double
 
 }  // namespace
 
-std::vector<CPosition> TensionSpline(const std::vector<CPosition>& points, float tension,
+std::vector<Position> TensionSpline(const std::vector<Position>& points, float tension,
                                      int pointsPerSegment) {
   std::vector<double> x, y;
-  for (const CPosition& p : points) {
+  for (const Position& p : points) {
     if (!x.empty() && std::fabs(p.x - x.back()) < 1e-6 && std::fabs(p.y - y.back()) < 1e-6)
       continue;
     x.push_back(p.x);
@@ -78,7 +78,7 @@ std::vector<CPosition> TensionSpline(const std::vector<CPosition>& points, float
   const std::size_t n = static_cast<std::size_t>(pointsPerSegment) * points.size();
   std::size_t total = n - 1;
   if (m >= n - 1) total = m + 1;
-  std::vector<CPosition> out;
+  std::vector<Position> out;
   out.reserve(total + 1);
   double t = s[0];
   std::size_t previousEnd = 0;
@@ -96,7 +96,7 @@ std::vector<CPosition> TensionSpline(const std::vector<CPosition>& points, float
   out.emplace_back(static_cast<float>(x.back()), static_cast<float>(y.back()));
   // A curve that left the floats is no smoothing: the caller keeps its points.
   const bool finite = std::all_of(out.begin(), out.end(),
-                                  [](const CPosition& p) { return std::isfinite(p.x) && std::isfinite(p.y); });
+                                  [](const Position& p) { return std::isfinite(p.x) && std::isfinite(p.y); });
   if (!finite) return {};
   return out;
 }

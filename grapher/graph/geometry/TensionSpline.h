@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "graph/geometry/position.h"
+#include "graph/geometry/Position.h"
 
 namespace graph {
 
@@ -11,7 +11,7 @@ namespace graph {
 // ending exactly on the last distinct input point; empty when fewer than two distinct points
 // remain after dropping consecutive duplicates, and empty rather than holding a point that is
 // not finite.
-std::vector<CPosition> TensionSpline(const std::vector<CPosition>& points, float tension,
+std::vector<Position> TensionSpline(const std::vector<Position>& points, float tension,
                                      int pointsPerSegment);
 
 }  // namespace graph

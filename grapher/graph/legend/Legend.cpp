@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "graph/archive/GraphObject.h"
-#include "graph/objects/grplanar.h"
+#include "graph/objects/GrPlanar.h"
 #include "graph/parts/DiagrComposite.h"
 
 namespace graph {
@@ -12,20 +12,20 @@ namespace {
 constexpr std::int32_t kVersionMark = 256;
 }  // namespace
 
-CLegendSection* CLegend::Current() const {
+LegendSection* Legend::Current() const {
   return current_ >= 0 && current_ < GetSectionCount() ? sections_[static_cast<std::size_t>(current_)].get() : nullptr;
 }
 
-int CLegend::FindSection(const std::string& title) const {
+int Legend::FindSection(const std::string& title) const {
   for (int i = 0; i < GetSectionCount(); ++i)
     if (sections_[static_cast<std::size_t>(i)]->Title() == title) return i;
   return -1;
 }
 
-bool CLegend::SelectSection(const std::string& title) {
+bool Legend::SelectSection(const std::string& title) {
   current_ = FindSection(title);
   if (current_ < 0) {
-    auto section = std::make_unique<CLegendSection>();
+    auto section = std::make_unique<LegendSection>();
     section->SetTitle(title);
     sections_.push_back(std::move(section));
     current_ = GetSectionCount() - 1;
@@ -34,52 +34,52 @@ bool CLegend::SelectSection(const std::string& title) {
 }
 
 template <typename Slot>
-bool CLegend::AddItem(int key, const std::string& text, Slot slot) {
-  CLegendSection* section = Current();
+bool Legend::AddItem(int key, const std::string& text, Slot slot) {
+  LegendSection* section = Current();
   if (!section) return true;
-  CLegendItem* item = section->FindItem(key);
+  LegendItem* item = section->FindItem(key);
   if (!item) item = &section->AddItem(key, text);
   slot(*item);
   return true;
 }
 
-bool CLegend::AddSymbolItem(int key, const CAttributes& attr, const std::string& text) {
-  return AddItem(key, text, [&](CLegendItem& item) {
+bool Legend::AddSymbolItem(int key, const ObjectAttributes& attr, const std::string& text) {
+  return AddItem(key, text, [&](LegendItem& item) {
     if (item.hasSymbol) return;  // the first attributes given for a kind stay
     item.hasSymbol = true;
     item.symbolAttr = attr;
   });
 }
 
-bool CLegend::AddLineItem(int key, const CAttributes& attr, const std::string& text) {
-  return AddItem(key, text, [&](CLegendItem& item) {
+bool Legend::AddLineItem(int key, const ObjectAttributes& attr, const std::string& text) {
+  return AddItem(key, text, [&](LegendItem& item) {
     if (item.hasLine) return;  // the first attributes given for a kind stay
     item.hasLine = true;
     item.lineAttr = attr;
   });
 }
 
-bool CLegend::AddArrowItem(int key, const CAttributes& attr, const std::string& text) {
-  return AddItem(key, text, [&](CLegendItem& item) {
+bool Legend::AddArrowItem(int key, const ObjectAttributes& attr, const std::string& text) {
+  return AddItem(key, text, [&](LegendItem& item) {
     if (item.hasArrow) return;  // the first attributes given for a kind stay
     item.hasArrow = true;
     item.lineAttr = attr;
   });
 }
 
-bool CLegend::AddAreaItem(int key, const CAttributes& attr, const std::string& text) {
-  return AddItem(key, text, [&](CLegendItem& item) {
+bool Legend::AddAreaItem(int key, const ObjectAttributes& attr, const std::string& text) {
+  return AddItem(key, text, [&](LegendItem& item) {
     if (item.hasSwatch) return;  // the first attributes given for a kind stay
     item.hasSwatch = true;
     item.swatchAttr = attr;
   });
 }
 
-bool CLegend::SetItemColor(int key, draw::ColorRef colour) {
-  CLegendSection* section = Current();
-  CLegendItem* item = section ? section->FindItem(key) : nullptr;
+bool Legend::SetItemColor(int key, draw::ColorRef colour) {
+  LegendSection* section = Current();
+  LegendItem* item = section ? section->FindItem(key) : nullptr;
   if (!item) return false;
-  auto paint = [&](CAttributes& a) {
+  auto paint = [&](ObjectAttributes& a) {
     a.drawColor.SetRGB(colour);
     a.fillColor.SetRGB(colour);
   };
@@ -89,12 +89,12 @@ bool CLegend::SetItemColor(int key, draw::ColorRef colour) {
   return item->hasLine || item->hasArrow || item->hasSwatch || item->hasSymbol;
 }
 
-bool CLegend::SetAttributes(const CAttributes& attr) {
+bool Legend::SetAttributes(const ObjectAttributes& attr) {
   for (auto& section : sections_) section->SetAttributes(attr);
   return !sections_.empty();
 }
 
-bool CLegend::SetLayout(int orientation, int sectionsPerLine, int sectionKind, int itemsPerLine) {
+bool Legend::SetLayout(int orientation, int sectionsPerLine, int sectionKind, int itemsPerLine) {
   if (sections_.empty()) return false;
   orientation_ = orientation;
   sectionsPerLine_ = std::max(1, sectionsPerLine);
@@ -105,8 +105,8 @@ bool CLegend::SetLayout(int orientation, int sectionsPerLine, int sectionKind, i
   return true;
 }
 
-std::vector<std::vector<CLegendSection*>> CLegend::Lines() const {
-  std::vector<std::vector<CLegendSection*>> lines;
+std::vector<std::vector<LegendSection*>> Legend::Lines() const {
+  std::vector<std::vector<LegendSection*>> lines;
   for (std::size_t i = 0; i < sections_.size(); ++i) {
     if (i % static_cast<std::size_t>(sectionsPerLine_) == 0) lines.emplace_back();
     lines.back().push_back(sections_[i].get());
@@ -114,37 +114,37 @@ std::vector<std::vector<CLegendSection*>> CLegend::Lines() const {
   return lines;
 }
 
-float CLegend::CalcWidth() const {
+float Legend::CalcWidth() const {
   float width = 0;
   for (const auto& line : Lines()) {
     float part = 0;
-    for (const CLegendSection* s : line)
+    for (const LegendSection* s : line)
       part = orientation_ == 1 ? std::max(part, s->Width()) : part + s->Width();
     width = orientation_ == 1 ? width + part : std::max(width, part);
   }
   return sections_.empty() ? width : width + 2 * sections_.front()->Attributes().fontSize;
 }
 
-float CLegend::CalcHeight() const {
+float Legend::CalcHeight() const {
   float height = 0;
   for (const auto& line : Lines()) {
     float part = 0;
-    for (const CLegendSection* s : line)
+    for (const LegendSection* s : line)
       part = orientation_ == 1 ? part + s->Height() : std::max(part, s->Height());
     height = orientation_ == 1 ? std::max(height, part) : height + part;
   }
   return height;
 }
 
-int CLegend::GetItemCount() const {
+int Legend::GetItemCount() const {
   int n = 0;
   for (const auto& section : sections_) n += static_cast<int>(section->Items().size());
   return n;
 }
 
-void CLegend::CopyTo(CLegend& other) const {
+void Legend::CopyTo(Legend& other) const {
   other.sections_.clear();
-  for (const auto& section : sections_) other.sections_.push_back(std::make_unique<CLegendSection>(*section));
+  for (const auto& section : sections_) other.sections_.push_back(std::make_unique<LegendSection>(*section));
   other.compositeId_ = compositeId_;
   other.current_ = current_;
   other.orientation_ = orientation_;
@@ -152,16 +152,16 @@ void CLegend::CopyTo(CLegend& other) const {
   other.frame = frame;
 }
 
-bool CLegend::CreateComposite(CObjectIdSource* ids, CDiagrComposite* parent, const CPosition& position,
-                              const CAttributes& frameAttributes) {
+bool Legend::CreateComposite(ObjectIdSource* ids, CDiagrComposite* parent, const Position& position,
+                              const ObjectAttributes& frameAttributes) {
   if (!parent || sections_.empty()) return false;
   const float width = CalcWidth();
   const float height = CalcHeight();
   const float m = sections_.front()->Attributes().fontSize;
   auto legend = std::make_unique<CDiagrComposite>("Legend", kCompositeId);
-  auto frame = std::make_unique<CGrBar>(ids, CPosition(position.x, position.y - height), CSize1(width, height),
+  auto frame = std::make_unique<CGrBar>(ids, Position(position.x, position.y - height), WorldSize(width, height),
                                         frameAttributes);
-  frame->SetSize(CSize1(width, height));  // the frame's record may carry a size of its own
+  frame->SetSize(WorldSize(width, height));  // the frame's record may carry a size of its own
   legend->Add(std::move(frame));
   auto* contents = new CDiagrComposite("Legend Contents", 0);
   float x = position.x + m;
@@ -170,7 +170,7 @@ bool CLegend::CreateComposite(CObjectIdSource* ids, CDiagrComposite* parent, con
     float extent = 0;
     if (orientation_ == 1) {
       y = position.y;
-      for (CLegendSection* s : line) {
+      for (LegendSection* s : line) {
         s->CreateObjects(ids, *contents, x, y);
         y -= s->Height();
         extent = std::max(extent, s->Width());
@@ -178,7 +178,7 @@ bool CLegend::CreateComposite(CObjectIdSource* ids, CDiagrComposite* parent, con
       x += extent;
     } else {
       x = position.x + m;
-      for (CLegendSection* s : line) {
+      for (LegendSection* s : line) {
         s->CreateObjects(ids, *contents, x, y);
         x += s->Width();
         extent = std::max(extent, s->Height());
@@ -195,7 +195,7 @@ bool CLegend::CreateComposite(CObjectIdSource* ids, CDiagrComposite* parent, con
   return true;
 }
 
-void CLegend::Serialize(Archive& ar) {
+void Legend::Serialize(Archive& ar) {
   ar.Io(compositeId_);
   ar.Io(current_);
   ar.Io(sectionsPerLine_);
@@ -219,7 +219,7 @@ void CLegend::Serialize(Archive& ar) {
   if (n < 0 || static_cast<std::size_t>(n) > ar.Remaining() / 100) throw ArchiveError("legend section count out of range");
   sections_.clear();
   for (std::int32_t i = 0; i < n; ++i) {
-    auto section = std::make_unique<CLegendSection>();
+    auto section = std::make_unique<LegendSection>();
     section->Serialize(ar);
     section->SetAttributes(section->Attributes());
     sections_.push_back(std::move(section));

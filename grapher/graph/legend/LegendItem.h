@@ -9,37 +9,37 @@
 namespace graph {
 
 class CDiagrComposite;
-class CObjectIdSource;
+class ObjectIdSource;
 
 // The width of a text in diagram units, measured at a large font height on the screen.
-float LegendTextWidth(const std::string& text, const CAttributes& attr);
+float LegendTextWidth(const std::string& text, const ObjectAttributes& attr);
 
-class CLegendItem {
+class LegendItem {
  public:
   int key = 0;
-  CAttributes symbolAttr;
-  CAttributes lineAttr;
-  CAttributes swatchAttr;
+  ObjectAttributes symbolAttr;
+  ObjectAttributes lineAttr;
+  ObjectAttributes swatchAttr;
   bool hasSymbol = false;
   bool hasLine = false;
   bool hasArrow = false;
   bool hasSwatch = false;
 
   const std::string& Text() const { return text_; }
-  const CAttributes& TextAttributes() const { return textAttr_; }
+  const ObjectAttributes& TextAttributes() const { return textAttr_; }
   float TextWidth() const { return textWidth_; }
   void SetText(const std::string& text);
-  void SetTextAttributes(const CAttributes& attr);
+  void SetTextAttributes(const ObjectAttributes& attr);
 
   float Width() const;
   float Height() const { return 2 * textAttr_.fontSize; }
   // Makes the item's objects with their top-left corner at (x, y).
-  void CreateObjects(CObjectIdSource* ids, CDiagrComposite& parent, float x, float y) const;
+  void CreateObjects(ObjectIdSource* ids, CDiagrComposite& parent, float x, float y) const;
   void Serialize(Archive& ar);
 
  private:
   std::string text_;
-  CAttributes textAttr_;
+  ObjectAttributes textAttr_;
   float textWidth_ = 0;
 };
 

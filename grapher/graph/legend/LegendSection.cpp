@@ -3,37 +3,37 @@
 #include <algorithm>
 
 #include "graph/archive/GraphObject.h"
-#include "graph/objects/grlabel.h"
+#include "graph/objects/GrLabel.h"
 #include "graph/parts/DiagrComposite.h"
 
 namespace graph {
 
-CLegendSection::CLegendSection() { attr_.fontSize = -1.0f; }
+LegendSection::LegendSection() { attr_.fontSize = -1.0f; }
 
-CLegendSection::CLegendSection(const CLegendSection& o)
+LegendSection::LegendSection(const LegendSection& o)
     : layout(o.layout), title_(o.title_), attr_(o.attr_), itemsPerLine_(o.itemsPerLine_), titleWidth_(o.titleWidth_) {
-  for (const auto& item : o.items_) items_.push_back(std::make_unique<CLegendItem>(*item));
+  for (const auto& item : o.items_) items_.push_back(std::make_unique<LegendItem>(*item));
 }
 
-void CLegendSection::SetTitle(const std::string& title) {
+void LegendSection::SetTitle(const std::string& title) {
   title_ = title;
   titleWidth_ = LegendTextWidth(title_, attr_);
 }
 
-void CLegendSection::SetAttributes(const CAttributes& attr) {
+void LegendSection::SetAttributes(const ObjectAttributes& attr) {
   attr_ = attr;
   titleWidth_ = LegendTextWidth(title_, attr_);
   for (auto& item : items_) item->SetTextAttributes(attr_);
 }
 
-CLegendItem* CLegendSection::FindItem(int key) const {
+LegendItem* LegendSection::FindItem(int key) const {
   for (const auto& item : items_)
     if (item->key == key) return item.get();
   return nullptr;
 }
 
-CLegendItem& CLegendSection::AddItem(int key, const std::string& text) {
-  auto item = std::make_unique<CLegendItem>();
+LegendItem& LegendSection::AddItem(int key, const std::string& text) {
+  auto item = std::make_unique<LegendItem>();
   item->key = key;
   item->SetTextAttributes(attr_);
   item->SetText(text);
@@ -41,9 +41,9 @@ CLegendItem& CLegendSection::AddItem(int key, const std::string& text) {
   return *items_.back();
 }
 
-int CLegendSection::Lines() const { return (static_cast<int>(items_.size()) - 1) / itemsPerLine_ + 1; }
+int LegendSection::Lines() const { return (static_cast<int>(items_.size()) - 1) / itemsPerLine_ + 1; }
 
-float CLegendSection::Width() const {
+float LegendSection::Width() const {
   const int k = itemsPerLine_;
   float width = 0;
   if (layout == kTitledRows || layout == kUntitledRows) {
@@ -66,7 +66,7 @@ float CLegendSection::Width() const {
   return width;
 }
 
-float CLegendSection::Height() const {
+float LegendSection::Height() const {
   if (items_.empty()) return 0;
   const float h = items_.front()->Height();
   const int n = static_cast<int>(items_.size());
@@ -79,13 +79,13 @@ float CLegendSection::Height() const {
   return height;
 }
 
-void CLegendSection::CreateObjects(CObjectIdSource* ids, CDiagrComposite& parent, float x, float y) {
+void LegendSection::CreateObjects(ObjectIdSource* ids, CDiagrComposite& parent, float x, float y) {
   std::stable_sort(items_.begin(), items_.end(), [](const auto& a, const auto& b) { return a->key < b->key; });
   auto* section = new CDiagrComposite(title_.empty() ? "Legend Section" : "Section \"" + title_ + "\"", 0);
   const float f = attr_.fontSize;
   if ((layout == kTitledRows || layout == kTitledColumns) && !title_.empty()) {
     const std::string text = layout == kTitledRows ? "  " + title_ : title_;
-    section->Add(std::make_unique<CGrLabel>(ids, CPosition(x, y - 0.5f * f), text, -1, attr_, draw::kAlignLeft,
+    section->Add(std::make_unique<CGrLabel>(ids, Position(x, y - 0.5f * f), text, -1, attr_, draw::kAlignLeft,
                                             draw::kAlignTop, false));
   }
   if (layout == kTitledRows || layout == kTitledColumns) y -= 2 * f;
@@ -110,7 +110,7 @@ void CLegendSection::CreateObjects(CObjectIdSource* ids, CDiagrComposite& parent
   parent.Add(section, true, true);
 }
 
-void CLegendSection::Serialize(Archive& ar) {
+void LegendSection::Serialize(Archive& ar) {
   attr_.Serialize(ar);
   ar.Io(title_);
   ar.Io(layout);
@@ -125,7 +125,7 @@ void CLegendSection::Serialize(Archive& ar) {
   if (n < 0 || static_cast<std::size_t>(n) > ar.Remaining() / 500) throw ArchiveError("legend item count out of range");
   items_.clear();
   for (std::int32_t i = 0; i < n; ++i) {
-    auto item = std::make_unique<CLegendItem>();
+    auto item = std::make_unique<LegendItem>();
     item->Serialize(ar);
     item->SetTextAttributes(item->TextAttributes());
     items_.push_back(std::move(item));

@@ -9,31 +9,31 @@
 
 namespace graph {
 
-class CLegendSection {
+class LegendSection {
  public:
   enum Layout { kTitledColumns = 0, kUntitledColumns = 1, kTitledRows = 2, kUntitledRows = 3 };
 
-  CLegendSection();
-  CLegendSection(const CLegendSection& other);
-  CLegendSection& operator=(const CLegendSection&) = delete;
+  LegendSection();
+  LegendSection(const LegendSection& other);
+  LegendSection& operator=(const LegendSection&) = delete;
 
   const std::string& Title() const { return title_; }
   void SetTitle(const std::string& title);
-  const CAttributes& Attributes() const { return attr_; }
+  const ObjectAttributes& Attributes() const { return attr_; }
   // The section and its items take the record; widths are measured again.
-  void SetAttributes(const CAttributes& attr);
+  void SetAttributes(const ObjectAttributes& attr);
   int layout = kTitledRows;
   // At least one item a line.
   void SetItemsPerLine(int n) { itemsPerLine_ = std::max(1, n); }
 
-  const std::vector<std::unique_ptr<CLegendItem>>& Items() const { return items_; }
-  CLegendItem* FindItem(int key) const;
-  CLegendItem& AddItem(int key, const std::string& text);
+  const std::vector<std::unique_ptr<LegendItem>>& Items() const { return items_; }
+  LegendItem* FindItem(int key) const;
+  LegendItem& AddItem(int key, const std::string& text);
 
   float Width() const;
   // A section without items is 0 high.
   float Height() const;
-  void CreateObjects(CObjectIdSource* ids, CDiagrComposite& parent, float x, float y);
+  void CreateObjects(ObjectIdSource* ids, CDiagrComposite& parent, float x, float y);
   void Serialize(Archive& ar);
 
  private:
@@ -41,10 +41,10 @@ class CLegendSection {
   float TitleWidth(const std::string& prefix) const { return LegendTextWidth(prefix + title_, attr_); }
 
   std::string title_;
-  CAttributes attr_;
+  ObjectAttributes attr_;
   int itemsPerLine_ = 4;
   float titleWidth_ = -1;
-  std::vector<std::unique_ptr<CLegendItem>> items_;
+  std::vector<std::unique_ptr<LegendItem>> items_;
 };
 
 }  // namespace graph

@@ -17,7 +17,7 @@ std::string Segment(double x0, double y0, double x1, double y1) {
 }
 
 // Lines y = slope * x + c (slope 0, 1 or -1) across the box, or vertical ones for slope 2.
-void WriteLines(std::string& out, const CRect1& b, int slope) {
+void WriteLines(std::string& out, const WorldRect& b, int slope) {
   if (slope == 2) {
     for (double x = std::floor(b.left / kSpacing) * kSpacing; x <= b.right; x += kSpacing)
       out += Segment(x, b.bottom, x, b.top);
@@ -32,14 +32,14 @@ void WriteLines(std::string& out, const CRect1& b, int slope) {
 
 }  // namespace
 
-bool IsHatchedFill(int fillType) { return fillType >= 2 && fillType < CGdiCache::kPatternCount; }
+bool IsHatchedFill(int fillType) { return fillType >= 2 && fillType < DrawingToolCache::kPatternCount; }
 
-void WriteAiHatch(std::string& out, const std::string& path, const CRect1& box, int fillType, const CColor& colour) {
-  CRect1 b = box;
+void WriteAiHatch(std::string& out, const std::string& path, const WorldRect& box, int fillType, const Color& colour) {
+  WorldRect b = box;
   b.Normalize();
   out += "q\n" + path + " W n\n" + Fixed(kLineWidth, 2) + " w\n[] 0 d\n";
   colour.WriteAI(out, true);
-  switch (CGdiCache::HatchStyle(fillType)) {
+  switch (DrawingToolCache::HatchStyle(fillType)) {
     case 0: WriteLines(out, b, 0); break;
     case 1: WriteLines(out, b, 2); break;
     case 2: WriteLines(out, b, -1); break;

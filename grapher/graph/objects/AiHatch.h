@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "graph/attributes/color.h"
-#include "graph/geometry/Rect.h"
+#include "graph/attributes/Color.h"
+#include "graph/geometry/WorldRect.h"
 
 namespace graph {
 
@@ -14,6 +14,6 @@ bool IsHatchedFill(int fillType);
 
 // path: the shape's construction in points, without a paint operator; box: a rectangle that
 // holds the shape. Writes a clipped group the outline is drawn over afterwards.
-void WriteAiHatch(std::string& out, const std::string& path, const CRect1& box, int fillType, const CColor& colour);
+void WriteAiHatch(std::string& out, const std::string& path, const WorldRect& box, int fillType, const Color& colour);
 
 }  // namespace graph

@@ -21,7 +21,7 @@ std::vector<int> MakeDashPattern(bool compact, int w, unsigned type) {
   }
 }
 
-void CDashedLine::MoveTo(draw::Point p) {
+void DashedLine::MoveTo(draw::Point p) {
   index_ = 0;
   remaining_ = pattern_.empty() ? 0 : pattern_[0];
   current_ = p;
@@ -64,7 +64,7 @@ draw::Point PointAt(draw::Point a, draw::Point b, double t) {
 
 }  // namespace
 
-void CDashedLine::LineTo(draw::Point end) {
+void DashedLine::LineTo(draw::Point end) {
   if (pattern_.empty()) {
     dc_.LineTo(end);
     current_ = end;
@@ -87,7 +87,7 @@ void CDashedLine::LineTo(draw::Point end) {
   current_ = end;
 }
 
-void CDashedLine::Walk(draw::Point end) {
+void DashedLine::Walk(draw::Point end) {
   const int dx = end.x - current_.x;
   const int dy = end.y - current_.y;
   const int major = std::max(std::abs(dx), std::abs(dy));

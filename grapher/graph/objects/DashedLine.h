@@ -11,9 +11,9 @@ namespace graph {
 // Alternating dash and gap lengths in device units for a line of width w; empty for type 0.
 std::vector<int> MakeDashPattern(bool compact, int width, unsigned type);
 
-class CDashedLine {
+class DashedLine {
  public:
-  CDashedLine(draw::DeviceContext& dc, std::vector<int> pattern)
+  DashedLine(draw::DeviceContext& dc, std::vector<int> pattern)
       : dc_(dc), pattern_(std::move(pattern)) {}
   void MoveTo(draw::Point p);
   // Walks the segment pixel by pixel only where it lies within reach of any page; beyond it

@@ -19,14 +19,14 @@ constexpr unsigned char kTimesBoldItalicWidths[92] = {60, 120, 120, 120, 120, 12
 constexpr unsigned char kCourierWidths[92] = {60, 120, 120, 120, 120, 120, 120, 120, 120, 120, 120, 120, 120, 120, 120, 120, 130, 130, 130, 130, 130, 130, 130, 130, 130, 130, 120, 120, 120, 120, 120, 120, 120, 180, 180, 180, 180, 180, 180, 180, 180, 180, 180, 180, 180, 200, 180, 180, 180, 180, 180, 180, 180, 180, 180, 200, 180, 180, 180, 120, 120, 120, 120, 120, 120, 160, 160, 160, 160, 160, 80, 160, 160, 80, 80, 160, 80, 150, 160, 160, 160, 160, 160, 160, 80, 160, 160, 150, 160, 160, 160, 120};
 constexpr unsigned char kSymbolWidths[92] = {150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150, 150};
 
-const CFontInfo kHelvetica(kHelveticaWidths, 140, 278);
-const CFontInfo kHelveticaBold(kHelveticaBoldWidths, 130, 278);
-const CFontInfo kTimesRoman(kTimesRomanWidths, 130, 273);
-const CFontInfo kTimesItalic(kTimesItalicWidths, 140, 273);
-const CFontInfo kTimesBold(kTimesBoldWidths, 130, 268);
-const CFontInfo kTimesBoldItalic(kTimesBoldItalicWidths, 130, 273);
-const CFontInfo kCourier(kCourierWidths, 140, 293);
-const CFontInfo kSymbol(kSymbolWidths, 150, 278);
+const FontInfo kHelvetica(kHelveticaWidths, 140, 278);
+const FontInfo kHelveticaBold(kHelveticaBoldWidths, 130, 278);
+const FontInfo kTimesRoman(kTimesRomanWidths, 130, 273);
+const FontInfo kTimesItalic(kTimesItalicWidths, 140, 273);
+const FontInfo kTimesBold(kTimesBoldWidths, 130, 268);
+const FontInfo kTimesBoldItalic(kTimesBoldItalicWidths, 130, 273);
+const FontInfo kCourier(kCourierWidths, 140, 293);
+const FontInfo kSymbol(kSymbolWidths, 150, 278);
 
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -35,12 +35,12 @@ std::string Lower(std::string s) {
 
 }  // namespace
 
-CFontInfo::CFontInfo(const unsigned char (&widths)[92], int defaultWidth, int height)
+FontInfo::FontInfo(const unsigned char (&widths)[92], int defaultWidth, int height)
     : defaultWidth_(defaultWidth), height_(height) {
   std::memcpy(widths_, widths, sizeof widths_);
 }
 
-const CFontInfo& CFontInfo::MapFontName(const draw::LogFont& font, std::string& psName) {
+const FontInfo& FontInfo::MapFontName(const draw::LogFont& font, std::string& psName) {
   const std::string face = Lower(font.Face());
   const bool bold = font.weight >= 700;
   const bool italic = font.italic == 1;
@@ -60,7 +60,7 @@ const CFontInfo& CFontInfo::MapFontName(const draw::LogFont& font, std::string& 
   return bold ? kHelveticaBold : kHelvetica;
 }
 
-float CFontInfo::GetTextWidth(const std::string& text, float size) const {
+float FontInfo::GetTextWidth(const std::string& text, float size) const {
   int sum = 0;
   for (unsigned char c : text) sum += c >= 32 && c <= 123 ? widths_[c - 32] : defaultWidth_;
   return size / 256 * sum;

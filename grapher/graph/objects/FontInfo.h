@@ -7,14 +7,14 @@
 
 namespace graph {
 
-class CFontInfo {
+class FontInfo {
  public:
   // The PostScript name for a font and the metrics record behind it.
-  static const CFontInfo& MapFontName(const draw::LogFont& font, std::string& psName);
+  static const FontInfo& MapFontName(const draw::LogFont& font, std::string& psName);
   float GetTextWidth(const std::string& text, float size) const;
   float GetHeight(float size) const { return size / 256 * height_; }
 
-  CFontInfo(const unsigned char (&widths)[92], int defaultWidth, int height);
+  FontInfo(const unsigned char (&widths)[92], int defaultWidth, int height);
 
  private:
   unsigned char widths_[92];

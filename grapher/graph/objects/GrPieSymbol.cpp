@@ -7,14 +7,14 @@
 #include "graph/drawing/DrawingToolCache.h"
 #include "graph/geometry/RoundNearest.h"
 #include "graph/objects/AiHatch.h"
-#include "graph/objects/grsymbol.h"
+#include "graph/objects/GrSymbol.h"
 #include "graph/objects/ObjectDrawing.h"
 
 namespace graph {
 
-CGrPieSymbol::CGrPieSymbol(CObjectIdSource* ids, const CPosition& centre, const CAttributes& attr,
+CGrPieSymbol::CGrPieSymbol(ObjectIdSource* ids, const Position& centre, const ObjectAttributes& attr,
                            int levelCount, const std::vector<int>& levels, std::vector<float>& values,
-                           bool secondTable, const CClassFills& fills)
+                           bool secondTable, const ClassFillSource& fills)
     : CGrPlanar(ids) {
   attributes.mask = 0x45;
   position = centre;
@@ -31,7 +31,7 @@ CGrPieSymbol::CGrPieSymbol(CObjectIdSource* ids, const CPosition& centre, const 
     PieSlice slice;
     slice.classIndex = k;
     slice.fraction = static_cast<float>(sums[static_cast<std::size_t>(k)] / total);
-    fills.GetClassFill(k % CClassFills::kLevels, secondTable, slice.fillColor, slice.fillType);
+    fills.GetClassFill(k % ClassFillSource::kLevels, secondTable, slice.fillColor, slice.fillType);
     slices_.push_back(slice);
   }
 }
@@ -69,7 +69,7 @@ bool PieAngleArc(draw::DeviceContext& dc, int cx, int cy, int radius, float star
   return true;
 }
 
-bool CGrPieSymbol::Draw(draw::DeviceContext& dc, const CScaling& s, CGdiCache& cache) {
+bool CGrPieSymbol::Draw(draw::DeviceContext& dc, const Scaling& s, DrawingToolCache& cache) {
   const draw::Point c = position.ToDevice(s);
   const int ri = RoundNearest(s.ScaleX(attributes.symbolSize));
   const draw::Pen pen = dc.SelectPen(cache.GetPen(ObjectPenStyle(attributes),
@@ -77,7 +77,7 @@ bool CGrPieSymbol::Draw(draw::DeviceContext& dc, const CScaling& s, CGdiCache& c
                                                   attributes.drawColor.GetRGB()));
   const draw::Brush brush = dc.CurrentBrush();
   if (slices_.empty()) {
-    dc.SelectBrush(cache.GetBrush(12, CColor::FromRGB(draw::Rgb(223, 0, 36))));
+    dc.SelectBrush(cache.GetBrush(12, Color::FromRGB(draw::Rgb(223, 0, 36))));
     dc.Ellipse({c.x - ri, c.y - ri, c.x + ri, c.y + ri});
   }
   float angle = 0;
@@ -100,9 +100,9 @@ bool CGrPieSymbol::Draw(draw::DeviceContext& dc, const CScaling& s, CGdiCache& c
   return true;
 }
 
-CRect1 CGrPieSymbol::GetBoundingRect() const {
+WorldRect CGrPieSymbol::GetBoundingRect() const {
   const float r = attributes.symbolSize;
-  CRect1 box(position.x - r, position.y - r, position.x + r, position.y + r);
+  WorldRect box(position.x - r, position.y - r, position.x + r, position.y + r);
   box.Normalize();
   return box;
 }
@@ -112,8 +112,8 @@ void CGrPieSymbol::CollectColors(std::vector<draw::ColorRef>& colours) const {
   for (const PieSlice& slice : slices_) colours.push_back(slice.fillColor.GetRGB());
 }
 
-bool CGrPieSymbol::WriteAI(std::string& out, const CScaling& s, CRect1& bounds) const {
-  const CPosition c = position.Transform(s);
+bool CGrPieSymbol::WriteAI(std::string& out, const Scaling& s, WorldRect& bounds) const {
+  const Position c = position.Transform(s);
   const double r = s.ScaleX(attributes.symbolSize);
   bounds.Extend({static_cast<float>(c.x - r), static_cast<float>(c.y - r)});
   bounds.Extend({static_cast<float>(c.x + r), static_cast<float>(c.y + r)});
@@ -122,14 +122,14 @@ bool CGrPieSymbol::WriteAI(std::string& out, const CScaling& s, CRect1& bounds) 
   attributes.lineAttr.WriteAI(out, s);
   attributes.drawColor.WriteAI(out, true);
   if (slices_.empty()) {
-    const CColor red = CColor::FromRGB(draw::Rgb(223, 0, 36));
+    const Color red = Color::FromRGB(draw::Rgb(223, 0, 36));
     red.WriteAI(out, true);
     red.WriteAI(out, false);
     out += AiCirclePath(c.x, c.y, static_cast<float>(r)) + " b\n";
   }
   const double toRadians = 0.005555555555555556 * 3.141592;
   double angle = 0;
-  const CRect1 circle(static_cast<float>(c.x - r), static_cast<float>(c.y - r), static_cast<float>(c.x + r),
+  const WorldRect circle(static_cast<float>(c.x - r), static_cast<float>(c.y - r), static_cast<float>(c.x + r),
                       static_cast<float>(c.y + r));
   for (const PieSlice& slice : slices_) {
     const bool stroke = attributes.drawColor.defined;

@@ -3,25 +3,25 @@
 
 #include <vector>
 
-#include "graph/objects/grplanar.h"
+#include "graph/objects/GrPlanar.h"
 
 namespace graph {
 
 struct PieSlice {
   int classIndex = -1;
   int fillType = 1;
-  CColor fillColor;
+  Color fillColor;
   float fraction = 0;
 };
 
 // The fill of each class level, from the global settings' two class-attribute tables.
-class CClassFills {
+class ClassFillSource {
  public:
   static constexpr int kLevels = 64;
-  virtual void GetClassFill(int level, bool secondTable, CColor& colour, int& fillType) const = 0;
+  virtual void GetClassFill(int level, bool secondTable, Color& colour, int& fillType) const = 0;
 
  protected:
-  ~CClassFills() = default;
+  ~ClassFillSource() = default;
 };
 
 class CGrPieSymbol : public CGrPlanar {
@@ -29,19 +29,19 @@ class CGrPieSymbol : public CGrPlanar {
   CGrPieSymbol() { attributes.mask = 0x45; }
   // levels gives each item's level; negative values count as 0. Levels of 64 and more take the
   // class tables cyclically.
-  CGrPieSymbol(CObjectIdSource* ids, const CPosition& centre, const CAttributes& attr, int levelCount,
+  CGrPieSymbol(ObjectIdSource* ids, const Position& centre, const ObjectAttributes& attr, int levelCount,
                const std::vector<int>& levels, std::vector<float>& values, bool secondTable,
-               const CClassFills& fills);
+               const ClassFillSource& fills);
 
   const char* ClassName() const override { return "CGrPieSymbol"; }
   void Serialize(Archive& ar) override;
   std::unique_ptr<CDiagrPart> Clone() const override { return std::make_unique<CGrPieSymbol>(*this); }
-  bool Draw(draw::DeviceContext& dc, const CScaling& scaling, CGdiCache& cache) override;
-  CRect1 GetBoundingRect() const override;
+  bool Draw(draw::DeviceContext& dc, const Scaling& scaling, DrawingToolCache& cache) override;
+  WorldRect GetBoundingRect() const override;
   // The outline's and every wedge's colour.
   void CollectColors(std::vector<draw::ColorRef>& colours) const override;
   // Hatched slices are written as their hatch clipped to the wedge.
-  bool WriteAI(std::string& out, const CScaling& scaling, CRect1& bounds) const override;
+  bool WriteAI(std::string& out, const Scaling& scaling, WorldRect& bounds) const override;
   std::string Describe() const override;
   std::string GetTypeName() const override { return "Pie"; }
 

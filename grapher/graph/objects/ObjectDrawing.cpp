@@ -7,18 +7,18 @@
 
 namespace graph {
 
-int ObjectPenStyle(const CAttributes& a) {
+int ObjectPenStyle(const ObjectAttributes& a) {
   return a.drawColor.defined ? a.lineAttr.GetStyle() : draw::kPenNull;
 }
 
-void StrokeVertices(draw::DeviceContext& dc, CGdiCache& cache, const CAttributes& a,
-                    const CScaling& scaling, const std::vector<draw::Point>& vertices) {
+void StrokeVertices(draw::DeviceContext& dc, DrawingToolCache& cache, const ObjectAttributes& a,
+                    const Scaling& scaling, const std::vector<draw::Point>& vertices) {
   if (vertices.size() < 2) return;
   const int style = ObjectPenStyle(a);
   const int w = a.lineAttr.GetDeviceWidth(scaling);
   const draw::ColorRef colour = a.drawColor.GetRGB();
   if (w > 1 && style != draw::kPenSolid && style != draw::kPenNull) {
-    CDashedLine dashes(dc, MakeDashPattern(false, w, style == draw::kPenDash ? 1 : 2));
+    DashedLine dashes(dc, MakeDashPattern(false, w, style == draw::kPenDash ? 1 : 2));
     dc.BeginPath();
     dashes.MoveTo(vertices[0]);
     for (std::size_t i = 1; i < vertices.size(); ++i) dashes.LineTo(vertices[i]);

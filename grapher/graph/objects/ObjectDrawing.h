@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "graph/drawing/DrawingToolCache.h"
-#include "graph/parts/grobject.h"
+#include "graph/parts/GrObject.h"
 
 namespace graph {
 
 // The object's pen style: its line style, or the null pen without a drawing colour.
-int ObjectPenStyle(const CAttributes& a);
+int ObjectPenStyle(const ObjectAttributes& a);
 
 // Strokes a line through device vertices in the object's style; wide dashed and dotted lines
 // are laid out dash by dash and stroked with a flat-ended geometric pen.
-void StrokeVertices(draw::DeviceContext& dc, CGdiCache& cache, const CAttributes& a,
-                    const CScaling& scaling, const std::vector<draw::Point>& vertices);
+void StrokeVertices(draw::DeviceContext& dc, DrawingToolCache& cache, const ObjectAttributes& a,
+                    const Scaling& scaling, const std::vector<draw::Point>& vertices);
 
 // A text shown in a description: quoted, cut to 30 characters and "..." when longer.
 std::string QuotedText(const std::string& text);

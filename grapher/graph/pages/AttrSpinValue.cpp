@@ -9,7 +9,7 @@
 
 namespace graph {
 
-void CAttrSpinValue::Show(float value, bool mixed) {
+void AttrSpinValue::Show(float value, bool mixed) {
   mixed_ = mixed || std::isnan(value);
   if (mixed_) {
     text_ = "?";
@@ -21,7 +21,7 @@ void CAttrSpinValue::Show(float value, bool mixed) {
   position_ = grapher::RoundClamp(value * static_cast<double>(limits_.scale), 0, kSpinMax);
 }
 
-bool CAttrSpinValue::Step(int change) {
+bool AttrSpinValue::Step(int change) {
   const int next = position_ + change;
   const double value = static_cast<double>(next) / limits_.scale;
   if (next < 0 || next > kSpinMax || value < limits_.min - 1e-9 || value > limits_.max + 1e-9) return false;
@@ -31,7 +31,7 @@ bool CAttrSpinValue::Step(int change) {
   return true;
 }
 
-void CAttrSpinValue::Type(const std::string& text) {
+void AttrSpinValue::Type(const std::string& text) {
   text_ = text;
   double value;
   if (platform::numberField(Field(), text, value)) return;
@@ -39,9 +39,9 @@ void CAttrSpinValue::Type(const std::string& text) {
   mixed_ = false;
 }
 
-platform::NumberField CAttrSpinValue::Field() const { return {limits_.name, limits_.min, limits_.max}; }
+platform::NumberField AttrSpinValue::Field() const { return {limits_.name, limits_.min, limits_.max}; }
 
-std::optional<float> CAttrSpinValue::Value(std::string* message) const {
+std::optional<float> AttrSpinValue::Value(std::string* message) const {
   const std::size_t start = text_.find_first_not_of(' ');
   if (start == std::string::npos || text_.substr(start, 1) == "?") return std::nullopt;
   double value;

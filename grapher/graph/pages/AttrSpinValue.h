@@ -9,7 +9,7 @@
 
 namespace graph {
 
-class CAttrSpinValue {
+class AttrSpinValue {
  public:
   struct Limits {
     float min, max;
@@ -20,7 +20,7 @@ class CAttrSpinValue {
   };
   static constexpr int kSpinMax = 500;
 
-  explicit CAttrSpinValue(Limits limits) : limits_(limits) {}
+  explicit AttrSpinValue(Limits limits) : limits_(limits) {}
 
   // A record's value, kept within the range; a mixed value shows "?".
   void Show(float value, bool mixed);

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "graph/attributes/compattributes.h"
+#include "graph/attributes/CompAttributes.h"
 #include "graph/commands/GraphCommands.h"
 
 namespace graph {
@@ -16,34 +16,34 @@ class AttrChangeOwner {
  public:
   virtual ~AttrChangeOwner() = default;
   // Makes the pending command for the view's selection; null when there is none.
-  virtual CCmdAttrChange* BeginAttrChange() = 0;
-  virtual CCmdAttrChange* PendingAttrChange() = 0;
+  virtual CmdAttrChange* BeginAttrChange() = 0;
+  virtual CmdAttrChange* PendingAttrChange() = 0;
   virtual void CommitAttrChange() = 0;
 };
 
-class CAttributePage {
+class AttributePage {
  public:
-  virtual ~CAttributePage() = default;
+  virtual ~AttributePage() = default;
   // Shows a record; null shows every attribute as mixed. Earlier edits are discarded.
-  void SetAttributes(const CCompAttributes* record) {
+  void SetAttributes(const CompAttributes* record) {
     changed = false;
     Load(record ? *record : MixedRecord(), record ? record->uniform : 0u);
   }
   // Hands the changed, non-mixed values to the pending command.
-  virtual void Apply(CCmdAttrChange& command) = 0;
+  virtual void Apply(CmdAttrChange& command) = 0;
   // Writes the changed, non-mixed values into a record; clears the changed flag.
-  virtual void Update(CAttributes& record) = 0;
+  virtual void Update(ObjectAttributes& record) = 0;
   // A message when an edit cannot be taken; the page keeps the focus then.
   virtual std::optional<std::string> Validate() const { return std::nullopt; }
 
   bool changed = false;
 
  protected:
-  virtual void Load(const CAttributes& record, unsigned uniform) = 0;
+  virtual void Load(const ObjectAttributes& record, unsigned uniform) = 0;
 
  private:
-  static const CCompAttributes& MixedRecord() {
-    static const CCompAttributes none;
+  static const CompAttributes& MixedRecord() {
+    static const CompAttributes none;
     return none;
   }
 };

@@ -2,7 +2,7 @@
 
 namespace graph {
 
-CAttributePage& CAttributePages::Page(int tab) {
+AttributePage& AttributePages::Page(int tab) {
   switch (tab) {
     case kLineTab: return line;
     case kFillTab: return fill;
@@ -12,13 +12,13 @@ CAttributePage& CAttributePages::Page(int tab) {
   }
 }
 
-std::optional<std::string> CAttributePages::Validate() const {
-  for (const CAttributePage* page : std::initializer_list<const CAttributePage*>{&color, &line, &fill, &symbol, &font})
+std::optional<std::string> AttributePages::Validate() const {
+  for (const AttributePage* page : std::initializer_list<const AttributePage*>{&color, &line, &fill, &symbol, &font})
     if (auto message = page->Validate()) return message;
   return std::nullopt;
 }
 
-void CAttributePages::Show(const CCompAttributes* record, const std::array<bool, kTabCount>& enabledTabs,
+void AttributePages::Show(const CompAttributes* record, const std::array<bool, kTabCount>& enabledTabs,
                            int (*fallback)(int)) {
   enabled_ = enabledTabs;
   for (int tab = 0; tab < kTabCount; ++tab) {
@@ -33,7 +33,7 @@ void CAttributePages::Show(const CCompAttributes* record, const std::array<bool,
     if (!enabledTabs[static_cast<std::size_t>(tab)]) tabs.EnableTab(tab, false);
 }
 
-bool CEmbeddedAttributeSheet::SetRecord(CAttributes* record) {
+bool EmbeddedAttributeSheet::SetRecord(ObjectAttributes* record) {
   record_ = record;
   working_.Reset();
   if (record) working_.Merge(*record);
@@ -45,9 +45,9 @@ bool CEmbeddedAttributeSheet::SetRecord(CAttributes* record) {
   return true;
 }
 
-bool CEmbeddedAttributeSheet::StoreValues() {
+bool EmbeddedAttributeSheet::StoreValues() {
   if (!record_) return false;
-  for (CAttributePage* page : std::initializer_list<CAttributePage*>{&color, &fill, &font, &line, &symbol})
+  for (AttributePage* page : std::initializer_list<AttributePage*>{&color, &fill, &font, &line, &symbol})
     page->Update(working_);
   const unsigned mask = record_->mask;
   *record_ = working_;
@@ -55,14 +55,14 @@ bool CEmbeddedAttributeSheet::StoreValues() {
   return true;
 }
 
-void CPropertiesSheetModel::SetSelection(const CCompAttributes* attributes, AttrChangeOwner* owner) {
+void PropertiesSheetModel::SetSelection(const CompAttributes* attributes, AttrChangeOwner* owner) {
   selection_.reset();
   if (attributes) selection_ = *attributes;
   owner_ = owner;
   refresh_ = true;
 }
 
-void CPropertiesSheetModel::OnViewClosing(AttrChangeOwner* owner) {
+void PropertiesSheetModel::OnViewClosing(AttrChangeOwner* owner) {
   if (owner != owner_ || !owner) return;
   owner_ = nullptr;
   selection_.reset();
@@ -70,7 +70,7 @@ void CPropertiesSheetModel::OnViewClosing(AttrChangeOwner* owner) {
   refresh_ = true;
 }
 
-void CPropertiesSheetModel::Activate() {
+void PropertiesSheetModel::Activate() {
   if (!refresh_) return;
   refresh_ = false;
   const bool any = selection_.has_value();
@@ -80,11 +80,11 @@ void CPropertiesSheetModel::Activate() {
        [](int) { return int(kColorTab); });
 }
 
-bool CPropertiesSheetModel::Apply() {
+bool PropertiesSheetModel::Apply() {
   if (!owner_ || !selection_) return false;
-  CCmdAttrChange* command = owner_->BeginAttrChange();
+  CmdAttrChange* command = owner_->BeginAttrChange();
   if (!command) return false;
-  for (CAttributePage* page : std::initializer_list<CAttributePage*>{&color, &line, &fill, &symbol, &font})
+  for (AttributePage* page : std::initializer_list<AttributePage*>{&color, &line, &fill, &symbol, &font})
     page->Apply(*command);
   owner_->CommitAttrChange();
   return true;

@@ -16,21 +16,21 @@
 
 namespace graph {
 
-class CAttributePages {
+class AttributePages {
  public:
   enum Tab : int { kColorTab, kLineTab, kFillTab, kSymbolTab, kFontTab, kTabCount };
   static constexpr const char* kTabNames[] = {"Color", "Line", "Fill", "Symbol", "Font"};
 
-  explicit CAttributePages(std::vector<CFontFace> faces) : font(std::move(faces)) {}
+  explicit AttributePages(std::vector<FontFace> faces) : font(std::move(faces)) {}
 
-  CColorPage color;
-  CLinePage line;
-  CFillPage fill;
-  CSymbolPage symbol;
-  CFontPage font;
-  CTabStrip tabs{kTabCount};
+  ColorPage color;
+  LinePage line;
+  FillPage fill;
+  SymbolPage symbol;
+  FontPage font;
+  TabStrip tabs{kTabCount};
 
-  CAttributePage& Page(int tab);
+  AttributePage& Page(int tab);
   // A page whose record does not have its attribute shows nothing and cannot be edited; its
   // tab is disabled too, except the last enabled one, which a tab strip always keeps.
   bool PageEnabled(int tab) const { return enabled_[static_cast<std::size_t>(tab)]; }
@@ -40,31 +40,31 @@ class CAttributePages {
  protected:
   // Shows the record on the pages whose tab is in `enabledTabs`, clears the others; a disabled
   // current page gives way to `fallback(current)`.
-  void Show(const CCompAttributes* record, const std::array<bool, kTabCount>& enabledTabs, int (*fallback)(int));
+  void Show(const CompAttributes* record, const std::array<bool, kTabCount>& enabledTabs, int (*fallback)(int));
 
  private:
   std::array<bool, kTabCount> enabled_{};
 };
 
-class CEmbeddedAttributeSheet : public CAttributePages {
+class EmbeddedAttributeSheet : public AttributePages {
  public:
-  using CAttributePages::CAttributePages;
+  using AttributePages::AttributePages;
   // Shows a record of the table (null for a group of the tree).
-  bool SetRecord(CAttributes* record);
+  bool SetRecord(ObjectAttributes* record);
   // The pages' values into the record; false without a record.
   bool StoreValues();
 
  private:
-  CAttributes* record_ = nullptr;
-  CCompAttributes working_;
+  ObjectAttributes* record_ = nullptr;
+  CompAttributes working_;
 };
 
-class CPropertiesSheetModel : public CAttributePages {
+class PropertiesSheetModel : public AttributePages {
  public:
-  using CAttributePages::CAttributePages;
+  using AttributePages::AttributePages;
   // A new selection of a view (null attributes for none); the pages take it when the sheet is
   // next activated.
-  void SetSelection(const CCompAttributes* attributes, AttrChangeOwner* owner);
+  void SetSelection(const CompAttributes* attributes, AttrChangeOwner* owner);
   // The owner's view closes: the pages show nothing.
   void OnViewClosing(AttrChangeOwner* owner);
   void Activate();
@@ -74,7 +74,7 @@ class CPropertiesSheetModel : public CAttributePages {
   AttrChangeOwner* Owner() const { return owner_; }
 
  private:
-  std::optional<CCompAttributes> selection_;
+  std::optional<CompAttributes> selection_;
   AttrChangeOwner* owner_ = nullptr;
   bool refresh_ = false;
 };

@@ -18,7 +18,7 @@ const std::array<const char*, 13> kFillStyleNames = {
     "Left-diagonal close lines", "Left-diagonal wide lines", "Wide cross-lines", "Wide x-lines", "Close x-lines",
     "Wide dots",   "Close dots",     "Close cross-lines"};
 
-void CColorPage::ShowColour(const CColor& colour, bool colourMixed, bool searchPalette) {
+void ColorPage::ShowColour(const Color& colour, bool colourMixed, bool searchPalette) {
   mixed = colourMixed;
   current = colour.GetRGB();
   selected = chosen_ = -1;
@@ -32,11 +32,11 @@ void CColorPage::ShowColour(const CColor& colour, bool colourMixed, bool searchP
   empty = mixed ? kEmptyMixed : colour.defined ? kNotEmpty : kEmpty;
 }
 
-void CColorPage::Load(const CAttributes& record, unsigned uniform) {
+void ColorPage::Load(const ObjectAttributes& record, unsigned uniform) {
   ShowColour(record.drawColor, !(uniform & kAttrDrawColor), true);
 }
 
-void CColorPage::ClickPalette(int entry) {
+void ColorPage::ClickPalette(int entry) {
   if (entry < 0 || entry >= static_cast<int>(kAttributePalette.size())) return;
   selected = chosen_ = entry;
   empty = kNotEmpty;
@@ -45,7 +45,7 @@ void CColorPage::ClickPalette(int entry) {
   changed = true;
 }
 
-void CColorPage::SetEmpty(int state) {
+void ColorPage::SetEmpty(int state) {
   mixed = false;
   if (state == kNotEmpty && chosen_ >= 0) {
     ClickPalette(chosen_);
@@ -56,7 +56,7 @@ void CColorPage::SetEmpty(int state) {
   changed = true;
 }
 
-void CColorPage::SetCustom(draw::ColorRef colour) {
+void ColorPage::SetCustom(draw::ColorRef colour) {
   selected = chosen_ = -1;
   empty = kNotEmpty;
   current = colour;
@@ -64,30 +64,30 @@ void CColorPage::SetCustom(draw::ColorRef colour) {
   changed = true;
 }
 
-CColor CColorPage::Colour() const {
-  CColor c = CColor::FromRGB(current);
+Color ColorPage::Colour() const {
+  Color c = Color::FromRGB(current);
   c.defined = empty != kEmpty;
   return c;
 }
 
-void CColorPage::Apply(CCmdAttrChange& command) {
+void ColorPage::Apply(CmdAttrChange& command) {
   if (changed && !mixed) command.SetDrawColor(Colour());
   changed = false;
 }
 
-void CColorPage::Update(CAttributes& record) {
+void ColorPage::Update(ObjectAttributes& record) {
   if (changed && !mixed) record.drawColor = Colour();
   changed = false;
 }
 
-void CFillPage::Load(const CAttributes& record, unsigned uniform) {
+void FillPage::Load(const ObjectAttributes& record, unsigned uniform) {
   const bool colourMixed = !(uniform & kAttrFillColor);
   ShowColour(record.fillColor, colourMixed, !colourMixed);
   typeMixed = !(uniform & kAttrFillType);
   style = typeMixed || record.fillType < 0 || record.fillType > kLastFillPattern ? -1 : record.fillType;
 }
 
-void CFillPage::ChooseStyle(int index) {
+void FillPage::ChooseStyle(int index) {
   if (index < 0 || index > kLastFillPattern) return;
   if (index == kFillHollow) {
     empty = kEmpty;
@@ -100,7 +100,7 @@ void CFillPage::ChooseStyle(int index) {
   changed = true;
 }
 
-void CFillPage::Apply(CCmdAttrChange& command) {
+void FillPage::Apply(CmdAttrChange& command) {
   if (changed && !(mixed && typeMixed)) {
     if (!mixed && empty != kEmptyMixed) command.SetFillColor(Colour());
     if (!typeMixed && style >= 0) command.SetFillType(style);
@@ -108,7 +108,7 @@ void CFillPage::Apply(CCmdAttrChange& command) {
   changed = false;
 }
 
-void CFillPage::Update(CAttributes& record) {
+void FillPage::Update(ObjectAttributes& record) {
   if (changed) {
     if (!mixed && empty != kEmptyMixed) record.fillColor = Colour();
     if (!typeMixed && style >= 0) record.fillType = style;

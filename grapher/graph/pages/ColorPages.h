@@ -13,7 +13,7 @@ extern const std::array<draw::ColorRef, 32> kAttributePalette;
 // The fill styles in list order; the index is the fill type.
 extern const std::array<const char*, 13> kFillStyleNames;
 
-class CColorPage : public CAttributePage {
+class ColorPage : public AttributePage {
  public:
   enum EmptyState : int { kNotEmpty, kEmpty, kEmptyMixed };
 
@@ -27,30 +27,30 @@ class CColorPage : public CAttributePage {
   void SetEmpty(int state);
   void SetCustom(draw::ColorRef colour);
   // The colour to take: undefined when the empty box is checked.
-  CColor Colour() const;
-  void Apply(CCmdAttrChange& command) override;
-  void Update(CAttributes& record) override;
+  Color Colour() const;
+  void Apply(CmdAttrChange& command) override;
+  void Update(ObjectAttributes& record) override;
 
  protected:
-  void Load(const CAttributes& record, unsigned uniform) override;
-  void ShowColour(const CColor& colour, bool colourMixed, bool searchPalette);
+  void Load(const ObjectAttributes& record, unsigned uniform) override;
+  void ShowColour(const Color& colour, bool colourMixed, bool searchPalette);
 
  private:
   int chosen_ = -1;  // the palette button chosen last, kept while the colour is empty
 };
 
-class CFillPage : public CColorPage {
+class FillPage : public ColorPage {
  public:
   int style = -1;  // list index, -1 none
   bool typeMixed = true;
 
   // "Empty" shows as "Solid" with the empty-colour box checked.
   void ChooseStyle(int index);
-  void Apply(CCmdAttrChange& command) override;
-  void Update(CAttributes& record) override;
+  void Apply(CmdAttrChange& command) override;
+  void Update(ObjectAttributes& record) override;
 
  protected:
-  void Load(const CAttributes& record, unsigned uniform) override;
+  void Load(const ObjectAttributes& record, unsigned uniform) override;
 };
 
 }  // namespace graph

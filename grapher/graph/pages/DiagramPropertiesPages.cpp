@@ -38,7 +38,7 @@ struct Checks {
 
 }  // namespace
 
-CPropertiesPage1::CPropertiesPage1(const CGlobalSettings& s)
+PropertiesPage1::PropertiesPage1(const DiagramSettings& s)
     : cloneOnReplot(s.cloneOnReplot),
       transformDlg(s.transformDlg),
       approveModelSettings(s.approveModelSettings),
@@ -54,19 +54,19 @@ CPropertiesPage1::CPropertiesPage1(const CGlobalSettings& s)
       expansion(Int(s.flattenInfo.pointsPerSegment)),
       tension(TrimmedNumber("%.2f", s.flattenInfo.tension)) {}
 
-std::optional<int> CPropertiesPage1::TensionSpinPosition() const {
+std::optional<int> PropertiesPage1::TensionSpinPosition() const {
   const double value = LeadingNumber(tension);
   if (!(value >= 0.01 && value <= 10)) return std::nullopt;
   return grapher::RoundClamp(value * 100, kTensionSpinMin, kTensionSpinMax);
 }
 
-std::optional<std::string> CPropertiesPage1::StepTension(int position, int change) const {
+std::optional<std::string> PropertiesPage1::StepTension(int position, int change) const {
   const int next = position + change;
   if (next < kTensionSpinMin || next > kTensionSpinMax) return std::nullopt;
   return TrimmedNumber("%.2f", next * 0.01);
 }
 
-std::optional<std::string> CPropertiesPage1::Validate() const {
+std::optional<std::string> PropertiesPage1::Validate() const {
   Checks c;
   c.Number({"Expansion ratio", 2, 5, true}, expansion);
   c.Number({"Tension", 0.01, 10}, tension);
@@ -74,7 +74,7 @@ std::optional<std::string> CPropertiesPage1::Validate() const {
   return c.message;
 }
 
-void CPropertiesPage1::Store(CGlobalSettings& s) const {
+void PropertiesPage1::Store(DiagramSettings& s) const {
   s.cloneOnReplot = cloneOnReplot;
   s.transformDlg = transformDlg;
   s.approveModelSettings = approveModelSettings;
@@ -92,7 +92,7 @@ void CPropertiesPage1::Store(CGlobalSettings& s) const {
   s.modified = true;
 }
 
-CPropertiesPage2::CPropertiesPage2(const CGlobalSettings& s)
+PropertiesPage2::PropertiesPage2(const DiagramSettings& s)
     : outerTick(TrimmedNumber("%.1f", s.outerTickLength * 100.0)),
       innerTick(TrimmedNumber("%.1f", s.innerTickLength * 100.0)),
       zeroSymbols(s.zeroSymbols),
@@ -117,7 +117,7 @@ CPropertiesPage2::CPropertiesPage2(const CGlobalSettings& s)
   sizeMax = TrimmedNumber("%.4f", hi);
 }
 
-std::optional<std::string> CPropertiesPage2::Validate() const {
+std::optional<std::string> PropertiesPage2::Validate() const {
   Checks c;
   c.Number({"Symbols size From", 0.0001, 1}, sizeMin);
   c.Number({"Symbols size To", 0.0001, 1}, sizeMax);
@@ -134,7 +134,7 @@ std::optional<std::string> CPropertiesPage2::Validate() const {
   return c.message;
 }
 
-void CPropertiesPage2::Store(CGlobalSettings& s) const {
+void PropertiesPage2::Store(DiagramSettings& s) const {
   s.allTicksLabelled = allTicksLabelled;
   s.rotateVertLabels = rotateVertLabels;
   s.innerTickLength = RealOf(innerTick) * 0.01f;

@@ -10,9 +10,9 @@
 
 namespace graph {
 
-class CPropertiesPage1 {
+class PropertiesPage1 {
  public:
-  explicit CPropertiesPage1(const CGlobalSettings& settings);
+  explicit PropertiesPage1(const DiagramSettings& settings);
 
   bool cloneOnReplot, transformDlg, approveModelSettings, showModelSummary, rescaleScores, showRescalingCoefs,
       banking45, limitFittedRange, plotExtrapolated, approveContourLevels;
@@ -30,12 +30,12 @@ class CPropertiesPage1 {
   // The first failing field's message (expansion, tension, resolution), else nothing.
   std::optional<std::string> Validate() const;
   // Writes the fields back (after Validate passed) and marks the settings modified.
-  void Store(CGlobalSettings& settings) const;
+  void Store(DiagramSettings& settings) const;
 };
 
-class CPropertiesPage2 {
+class PropertiesPage2 {
  public:
-  explicit CPropertiesPage2(const CGlobalSettings& settings);
+  explicit PropertiesPage2(const DiagramSettings& settings);
 
   std::string sizeMin, sizeMax;      // the sizes themselves
   std::string outerTick, innerTick;  // percent, at most 15 characters
@@ -47,7 +47,7 @@ class CPropertiesPage2 {
   // The first failure in the page's order: ranges, then the tick texts (703-706), then the
   // symbol sizes (707).
   std::optional<std::string> Validate() const;
-  void Store(CGlobalSettings& settings) const;
+  void Store(DiagramSettings& settings) const;
 };
 
 }  // namespace graph

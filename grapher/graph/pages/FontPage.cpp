@@ -4,12 +4,12 @@
 
 namespace graph {
 
-void CFontPage::Load(const CAttributes& record, unsigned uniform) {
+void FontPage::Load(const ObjectAttributes& record, unsigned uniform) {
   size.Show(record.fontSize, !(uniform & kAttrFontSize));
   const draw::LogFont& f = record.font;
   const std::string name = f.Face();
   fontMixed = !(uniform & kAttrFont) ||
-              std::none_of(faces_.begin(), faces_.end(), [&](const CFontFace& listed) { return listed.name == name; });
+              std::none_of(faces_.begin(), faces_.end(), [&](const FontFace& listed) { return listed.name == name; });
   if (fontMixed) {
     face.clear();
     style = -1;
@@ -26,7 +26,7 @@ void CFontPage::Load(const CAttributes& record, unsigned uniform) {
   strikeOut = f.strikeOut ? kChecked : kUnchecked;
 }
 
-void CFontPage::Chosen() {
+void FontPage::Chosen() {
   if (!face.empty() && style >= 0) {
     fontMixed = false;
     if (underline == kIndeterminate) underline = kUnchecked;
@@ -35,54 +35,54 @@ void CFontPage::Chosen() {
   changed = true;
 }
 
-void CFontPage::RefillScripts() {
+void FontPage::RefillScripts() {
   const auto listed =
-      std::find_if(faces_.begin(), faces_.end(), [&](const CFontFace& candidate) { return candidate.name == face; });
-  scripts_ = listed == faces_.end() ? std::vector<CFontScript>{} : listed->scripts;
-  if (std::none_of(scripts_.begin(), scripts_.end(), [&](const CFontScript& s) { return s.charSet == charSet; }))
+      std::find_if(faces_.begin(), faces_.end(), [&](const FontFace& candidate) { return candidate.name == face; });
+  scripts_ = listed == faces_.end() ? std::vector<FontScript>{} : listed->scripts;
+  if (std::none_of(scripts_.begin(), scripts_.end(), [&](const FontScript& s) { return s.charSet == charSet; }))
     charSet = kNoScript;
 }
 
-void CFontPage::ChooseFace(const std::string& name) {
+void FontPage::ChooseFace(const std::string& name) {
   face = name;
   RefillScripts();
   Chosen();
 }
 
-void CFontPage::ChooseStyle(int index) {
+void FontPage::ChooseStyle(int index) {
   if (index < kRegular || index > kBoldItalic) return;
   style = index;
   Chosen();
 }
 
-void CFontPage::SetUnderline(bool on) {
+void FontPage::SetUnderline(bool on) {
   underline = on ? kChecked : kUnchecked;
   Chosen();
 }
 
-void CFontPage::SetStrikeOut(bool on) {
+void FontPage::SetStrikeOut(bool on) {
   strikeOut = on ? kChecked : kUnchecked;
   Chosen();
 }
 
-void CFontPage::ChooseCharSet(int set) {
-  if (std::none_of(scripts_.begin(), scripts_.end(), [&](const CFontScript& s) { return s.charSet == set; })) return;
+void FontPage::ChooseCharSet(int set) {
+  if (std::none_of(scripts_.begin(), scripts_.end(), [&](const FontScript& s) { return s.charSet == set; })) return;
   charSet = set;
   Chosen();
 }
 
-bool CFontPage::StepSize(int change) {
+bool FontPage::StepSize(int change) {
   if (!size.Step(change)) return false;
   changed = true;
   return true;
 }
 
-void CFontPage::TypeSize(const std::string& text) {
+void FontPage::TypeSize(const std::string& text) {
   size.Type(text);
   changed = true;
 }
 
-draw::LogFont CFontPage::Font() const {
+draw::LogFont FontPage::Font() const {
   draw::LogFont f;
   f.SetFace(face.size() >= 2 ? face : "Arial");
   f.weight = style == kBold || style == kBoldItalic ? 700 : 400;
@@ -93,7 +93,7 @@ draw::LogFont CFontPage::Font() const {
   return f;
 }
 
-void CFontPage::Apply(CCmdAttrChange& command) {
+void FontPage::Apply(CmdAttrChange& command) {
   const std::optional<float> s = size.Value(nullptr);
   if (changed) {
     if (!fontMixed) command.SetFont(Font());
@@ -102,16 +102,16 @@ void CFontPage::Apply(CCmdAttrChange& command) {
   changed = false;
 }
 
-void CFontPage::Update(CAttributes& record) {
+void FontPage::Update(ObjectAttributes& record) {
   const std::optional<float> s = size.Value(nullptr);
   if (changed) {
-    if (!fontMixed) CAttributes::CopyFontAttributes(record.font, Font());
+    if (!fontMixed) ObjectAttributes::CopyFontAttributes(record.font, Font());
     if (s) record.fontSize = *s;
   }
   changed = false;
 }
 
-std::optional<std::string> CFontPage::Validate() const {
+std::optional<std::string> FontPage::Validate() const {
   std::string message;
   size.Value(&message);
   return message.empty() ? std::nullopt : std::optional(message);

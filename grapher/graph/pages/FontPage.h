@@ -10,17 +10,17 @@
 namespace graph {
 
 // A script a face offers, by the character-set number that a font records.
-struct CFontScript {
+struct FontScript {
   std::string name;
   int charSet = 0;
 };
 
-struct CFontFace {
+struct FontFace {
   std::string name;
-  std::vector<CFontScript> scripts;
+  std::vector<FontScript> scripts;
 };
 
-class CFontPage : public CAttributePage {
+class FontPage : public AttributePage {
  public:
   enum Style : int { kRegular, kBold, kItalic, kBoldItalic };
   enum Check : int { kUnchecked, kChecked, kIndeterminate };
@@ -29,7 +29,7 @@ class CFontPage : public CAttributePage {
   static constexpr int kDefaultCharSet = 1;
 
   // The faces the page lists; a record's face that is not among them shows as mixed.
-  explicit CFontPage(std::vector<CFontFace> faces) : faces_(std::move(faces)) {}
+  explicit FontPage(std::vector<FontFace> faces) : faces_(std::move(faces)) {}
 
   std::string face;  // empty: none chosen
   int style = -1;
@@ -37,11 +37,11 @@ class CFontPage : public CAttributePage {
   int strikeOut = kUnchecked;
   int charSet = kNoScript;  // the chosen script's character set
   bool fontMixed = true;
-  CAttrSpinValue size{{0.005f, 0.5f, 1000, "%.3f", 20, "Font size"}};
+  AttrSpinValue size{{0.005f, 0.5f, 1000, "%.3f", 20, "Font size"}};
 
-  const std::vector<CFontFace>& Faces() const { return faces_; }
+  const std::vector<FontFace>& Faces() const { return faces_; }
   // The scripts of the chosen face; none while the font is mixed.
-  const std::vector<CFontScript>& Scripts() const { return scripts_; }
+  const std::vector<FontScript>& Scripts() const { return scripts_; }
   // A choice of face, style, check box or script: with a face and a style the font is no
   // longer mixed and indeterminate boxes become unchecked.
   void ChooseFace(const std::string& name);
@@ -53,19 +53,19 @@ class CFontPage : public CAttributePage {
   void TypeSize(const std::string& text);
   // The font the sample shows and a change applies.
   draw::LogFont Font() const;
-  void Apply(CCmdAttrChange& command) override;
-  void Update(CAttributes& record) override;
+  void Apply(CmdAttrChange& command) override;
+  void Update(ObjectAttributes& record) override;
   std::optional<std::string> Validate() const override;
 
  protected:
-  void Load(const CAttributes& record, unsigned uniform) override;
+  void Load(const ObjectAttributes& record, unsigned uniform) override;
 
  private:
   void Chosen();
   // Lists the scripts of the face; the chosen one stays chosen when the face has it.
   void RefillScripts();
-  std::vector<CFontFace> faces_;
-  std::vector<CFontScript> scripts_;
+  std::vector<FontFace> faces_;
+  std::vector<FontScript> scripts_;
 };
 
 }  // namespace graph

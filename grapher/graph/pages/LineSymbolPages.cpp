@@ -2,14 +2,14 @@
 
 namespace graph {
 
-void CLinePage::Load(const CAttributes& record, unsigned uniform) {
+void LinePage::Load(const ObjectAttributes& record, unsigned uniform) {
   const bool mixed = !(uniform & kAttrLine);
   const int code = record.lineAttr.GetStyle();
   style = mixed ? -1 : code == 2 ? 1 : code == 1 ? 2 : code == 5 ? 3 : 0;
   width.Show(record.lineAttr.width, mixed);
 }
 
-void CLinePage::ChooseStyle(int index) {
+void LinePage::ChooseStyle(int index) {
   if (index < 0 || index >= static_cast<int>(kStyleCodes.size())) return;
   style = index;
   const std::optional<float> w = width.Value(nullptr);
@@ -17,70 +17,70 @@ void CLinePage::ChooseStyle(int index) {
   changed = true;
 }
 
-bool CLinePage::StepWidth(int change) {
+bool LinePage::StepWidth(int change) {
   if (!width.Step(change)) return false;
   if (style < 0) style = 0;
   changed = true;
   return true;
 }
 
-void CLinePage::TypeWidth(const std::string& text) {
+void LinePage::TypeWidth(const std::string& text) {
   const bool wasMixed = width.Mixed();
   width.Type(text);
   if (wasMixed && !width.Mixed() && style < 0) style = 0;
   changed = true;
 }
 
-std::optional<CLineAttr> CLinePage::Line() const {
+std::optional<LineAttr> LinePage::Line() const {
   const std::optional<float> w = width.Value(nullptr);
   if (style < 0 || !w || !(*w > 0)) return std::nullopt;
-  CLineAttr line;
+  LineAttr line;
   line.SetStyle(kStyleCodes[static_cast<std::size_t>(style)], *w);
   return line;
 }
 
-void CLinePage::Apply(CCmdAttrChange& command) {
+void LinePage::Apply(CmdAttrChange& command) {
   if (changed)
     if (const auto line = Line()) command.SetLineAttr(*line);
   changed = false;
 }
 
-void CLinePage::Update(CAttributes& record) {
+void LinePage::Update(ObjectAttributes& record) {
   if (changed)
     if (const auto line = Line()) record.lineAttr = *line;
   changed = false;
 }
 
-std::optional<std::string> CLinePage::Validate() const {
+std::optional<std::string> LinePage::Validate() const {
   std::string message;
   width.Value(&message);
   return message.empty() ? std::nullopt : std::optional(message);
 }
 
-void CSymbolPage::Load(const CAttributes& record, unsigned uniform) {
+void SymbolPage::Load(const ObjectAttributes& record, unsigned uniform) {
   const bool typeMixed = !(uniform & kAttrSymbolType);
   type = typeMixed || record.symbolType < 0 || record.symbolType >= kTypes ? -1 : record.symbolType;
   size.Show(record.symbolSize, !(uniform & kAttrSymbolSize));
 }
 
-void CSymbolPage::ChooseType(int index) {
+void SymbolPage::ChooseType(int index) {
   if (index < 0 || index >= kTypes) return;
   type = index;
   changed = true;
 }
 
-bool CSymbolPage::StepSize(int change) {
+bool SymbolPage::StepSize(int change) {
   if (!size.Step(change)) return false;
   changed = true;
   return true;
 }
 
-void CSymbolPage::TypeSize(const std::string& text) {
+void SymbolPage::TypeSize(const std::string& text) {
   size.Type(text);
   changed = true;
 }
 
-void CSymbolPage::Apply(CCmdAttrChange& command) {
+void SymbolPage::Apply(CmdAttrChange& command) {
   if (changed) {
     if (type >= 0) command.SetSymbolType(type);
     if (const auto s = size.Value(nullptr)) command.SetSymbolSize(*s);
@@ -88,7 +88,7 @@ void CSymbolPage::Apply(CCmdAttrChange& command) {
   changed = false;
 }
 
-void CSymbolPage::Update(CAttributes& record) {
+void SymbolPage::Update(ObjectAttributes& record) {
   if (changed) {
     if (type >= 0) record.symbolType = type;
     if (const auto s = size.Value(nullptr)) record.symbolSize = *s;
@@ -96,7 +96,7 @@ void CSymbolPage::Update(CAttributes& record) {
   changed = false;
 }
 
-std::optional<std::string> CSymbolPage::Validate() const {
+std::optional<std::string> SymbolPage::Validate() const {
   std::string message;
   size.Value(&message);
   return message.empty() ? std::nullopt : std::optional(message);

@@ -18,56 +18,56 @@ std::optional<std::string> CheckReal(const platform::NumberField& field, const s
 
 }  // namespace
 
-CGlmOptionsPage::CGlmOptionsPage(const CGlmOptions& r, bool two)
+GlmOptionsPage::GlmOptionsPage(const GlmOptions& r, bool two)
     : family(r.family),
       degreeIndex(std::clamp(r.degree, 1, 3) - 1),
       binomialMode(r.binomialTotalMode),
       interaction(two && r.interaction),
       selection(r.selection),
       aic(r.UsesAic()),
-      threshold(TrimmedNumber("%f", r.UsesAic() ? CGlmOptions::kMinThreshold
-                                                : std::clamp(r.entryThreshold, CGlmOptions::kMinThreshold,
-                                                             CGlmOptions::kMaxThreshold))),
+      threshold(TrimmedNumber("%f", r.UsesAic() ? GlmOptions::kMinThreshold
+                                                : std::clamp(r.entryThreshold, GlmOptions::kMinThreshold,
+                                                             GlmOptions::kMaxThreshold))),
       twoPredictors(two) {}
 
-std::optional<std::string> CGlmOptionsPage::Validate() const { return CheckReal({"Threshold to enter", 0.0001, 0.1}, threshold); }
+std::optional<std::string> GlmOptionsPage::Validate() const { return CheckReal({"Threshold to enter", 0.0001, 0.1}, threshold); }
 
-void CGlmOptionsPage::Store(CGlmOptions& r) const {
+void GlmOptionsPage::Store(GlmOptions& r) const {
   r.binomialTotalMode = binomialMode;
   r.degree = degreeIndex + 1;
   r.family = family;
   r.interaction = interaction;
   r.selection = selection;
-  r.entryThreshold = aic ? CGlmOptions::kAicThreshold : LeadingReal(threshold);
+  r.entryThreshold = aic ? GlmOptions::kAicThreshold : LeadingReal(threshold);
 }
 
-CGamOptionsPage::CGamOptionsPage(const CGamOptions& r, bool two)
+GamOptionsPage::GamOptionsPage(const GamOptions& r, bool two)
     : family(r.family),
       binomialMode(r.binomialTotalMode),
       selection(r.selection),
-      df1(TrimmedNumber("%.1f", CGamOptions::LimitDf(r.df1))),
-      df2(TrimmedNumber("%.1f", CGamOptions::LimitDf(r.df2))),
+      df1(TrimmedNumber("%.1f", GamOptions::LimitDf(r.df1))),
+      df2(TrimmedNumber("%.1f", GamOptions::LimitDf(r.df2))),
       twoPredictors(two) {}
 
-int CGamOptionsPage::SpinPosition(float df) { return grapher::RoundClamp(df * 10.0, kSpinMin, kSpinMax); }
+int GamOptionsPage::SpinPosition(float df) { return grapher::RoundClamp(df * 10.0, kSpinMin, kSpinMax); }
 
-std::optional<std::string> CGamOptionsPage::Step(int position, int change) {
+std::optional<std::string> GamOptionsPage::Step(int position, int change) {
   const double value = (position + change) * 0.1;
   if (value < 1 - 1e-9 || value > 6 + 1e-9) return std::nullopt;
   return TrimmedNumber("%.1f", value);
 }
 
-std::optional<int> CGamOptionsPage::SpinPositionOf(const std::string& text) {
+std::optional<int> GamOptionsPage::SpinPositionOf(const std::string& text) {
   if (text.empty()) return std::nullopt;
   return SpinPosition(LeadingReal(text));
 }
 
-std::optional<std::string> CGamOptionsPage::Validate() const {
+std::optional<std::string> GamOptionsPage::Validate() const {
   if (auto message = CheckReal({"DF of the first predictor", 1, 6}, df1)) return message;
   return CheckReal({"DF of the second predictor", 1, 6}, df2);
 }
 
-void CGamOptionsPage::Store(CGamOptions& r) const {
+void GamOptionsPage::Store(GamOptions& r) const {
   r.binomialTotalMode = binomialMode;
   r.family = family;
   r.selection = selection;
@@ -77,34 +77,34 @@ void CGamOptionsPage::Store(CGamOptions& r) const {
 
 namespace {
 
-int ChosenPredictor(const bool flags[2]) { return flags[0] ? CLoessOptionsPage::kFirst : flags[1] ? CLoessOptionsPage::kSecond : CLoessOptionsPage::kNone; }
+int ChosenPredictor(const bool flags[2]) { return flags[0] ? LoessOptionsPage::kFirst : flags[1] ? LoessOptionsPage::kSecond : LoessOptionsPage::kNone; }
 
 }  // namespace
 
-CLoessOptionsPage::CLoessOptionsPage(const CLoessOptions& r, bool two)
+LoessOptionsPage::LoessOptionsPage(const LoessOptions& r, bool two)
     : quadratic(r.degree == 2),
-      span(TrimmedNumber("%f", CLoessOptions::LimitSpan(r.span))),
+      span(TrimmedNumber("%f", LoessOptions::LimitSpan(r.span))),
       parametric(two ? ChosenPredictor(r.parametric) : kNone),
       dropSquare(r.degree == 2 ? ChosenPredictor(r.dropSquare) : kNone),
       normalize(r.normalize),
       robust(r.robust),
       twoPredictors(two) {}
 
-void CLoessOptionsPage::ChooseLinear() {
+void LoessOptionsPage::ChooseLinear() {
   quadratic = false;
   if (!twoPredictors) return;
   dropSquare = kNone;
   dropSquareOpen_ = false;
 }
 
-void CLoessOptionsPage::ChooseQuadratic() {
+void LoessOptionsPage::ChooseQuadratic() {
   quadratic = true;
   dropSquareOpen_ = true;
 }
 
-std::optional<std::string> CLoessOptionsPage::Validate() const { return CheckReal({"Alpha (span)", 0.01, 10}, span); }
+std::optional<std::string> LoessOptionsPage::Validate() const { return CheckReal({"Alpha (span)", 0.01, 10}, span); }
 
-void CLoessOptionsPage::Store(CLoessOptions& r) const {
+void LoessOptionsPage::Store(LoessOptions& r) const {
   r.parametric[0] = parametric == kFirst;
   r.parametric[1] = parametric == kSecond;
   r.dropSquare[0] = dropSquare == kFirst;

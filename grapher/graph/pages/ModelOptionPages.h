@@ -10,9 +10,9 @@
 
 namespace graph {
 
-class CGlmOptionsPage {
+class GlmOptionsPage {
  public:
-  CGlmOptionsPage(const CGlmOptions& record, bool twoPredictors);
+  GlmOptionsPage(const GlmOptions& record, bool twoPredictors);
 
   int family, degreeIndex, binomialMode;
   bool interaction, selection;
@@ -25,12 +25,12 @@ class CGlmOptionsPage {
   bool InteractionEnabled() const { return twoPredictors; }
   // The threshold is checked even while it is disabled.
   std::optional<std::string> Validate() const;
-  void Store(CGlmOptions& record) const;
+  void Store(GlmOptions& record) const;
 };
 
-class CGamOptionsPage {
+class GamOptionsPage {
  public:
-  CGamOptionsPage(const CGamOptions& record, bool twoPredictors);
+  GamOptionsPage(const GamOptions& record, bool twoPredictors);
 
   static constexpr int kSpinMin = 10;
   static constexpr int kSpinMax = 60;
@@ -46,12 +46,12 @@ class CGamOptionsPage {
   // The spin position that follows a typed text; nothing for an empty text.
   static std::optional<int> SpinPositionOf(const std::string& text);
   std::optional<std::string> Validate() const;
-  void Store(CGamOptions& record) const;
+  void Store(GamOptions& record) const;
 };
 
-class CLoessOptionsPage {
+class LoessOptionsPage {
  public:
-  CLoessOptionsPage(const CLoessOptions& record, bool twoPredictors);
+  LoessOptionsPage(const LoessOptions& record, bool twoPredictors);
 
   enum Predictor : int { kNone, kFirst, kSecond };
   bool quadratic;
@@ -68,7 +68,7 @@ class CLoessOptionsPage {
   void ChooseLinear();
   void ChooseQuadratic();
   std::optional<std::string> Validate() const;
-  void Store(CLoessOptions& record) const;
+  void Store(LoessOptions& record) const;
 
  private:
   bool dropSquareOpen_ = true;

@@ -4,11 +4,11 @@
 
 namespace graph {
 
-bool CTabStrip::IsTabEnabled(int tab) const {
+bool TabStrip::IsTabEnabled(int tab) const {
   return tab >= 0 && tab < count_ && std::find(disabled_.begin(), disabled_.end(), tab) == disabled_.end();
 }
 
-bool CTabStrip::EnableTab(int tab, bool enable) {
+bool TabStrip::EnableTab(int tab, bool enable) {
   if (tab < 0 || tab >= count_) return false;
   if (IsTabEnabled(tab) == enable) return true;
   if (enable) {
@@ -24,7 +24,7 @@ bool CTabStrip::EnableTab(int tab, bool enable) {
   return true;
 }
 
-int CTabStrip::FindEnabled(int start, bool forward) const {
+int TabStrip::FindEnabled(int start, bool forward) const {
   for (int step = 0; step < count_; ++step) {
     const int tab = ((forward ? start + step : start - step) % count_ + count_) % count_;
     if (IsTabEnabled(tab)) return tab;
@@ -32,33 +32,33 @@ int CTabStrip::FindEnabled(int start, bool forward) const {
   return -1;
 }
 
-bool CTabStrip::SelectAsUser(int tab) {
+bool TabStrip::SelectAsUser(int tab) {
   if (tab < 0 || tab >= count_) return false;
   if (tab != current_ && canLeave && !canLeave()) return false;
   MakeCurrent(tab);
   return true;
 }
 
-void CTabStrip::MakeCurrent(int tab) {
+void TabStrip::MakeCurrent(int tab) {
   const bool changed = tab != current_;
   current_ = tab;
   if (changed && selected) selected(tab);
 }
 
-void CTabStrip::Step(bool forward) {
+void TabStrip::Step(bool forward) {
   if (count_ == 0) return;
   const int target = Redirect(((forward ? current_ + 1 : current_ - 1) + count_) % count_);
   if (target >= 0) SelectAsUser(target);
 }
 
-int CTabStrip::RequestSelect(int tab) {
+int TabStrip::RequestSelect(int tab) {
   const int target = Redirect(tab);
   if (target < 0) return -1;
   MakeCurrent(target);
   return 0;
 }
 
-int CTabStrip::Redirect(int tab) const {
+int TabStrip::Redirect(int tab) const {
   if (IsTabEnabled(tab)) return tab;
   if (tab < 0 || tab >= count_) return -1;
   const int d = tab - current_;

@@ -8,9 +8,9 @@
 
 namespace graph {
 
-class CTabStrip {
+class TabStrip {
  public:
-  explicit CTabStrip(int count) : count_(count) {}
+  explicit TabStrip(int count) : count_(count) {}
 
   int Count() const { return count_; }
   int Current() const { return current_; }

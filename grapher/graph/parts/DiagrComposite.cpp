@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "graph/parts/grobject.h"
+#include "graph/parts/GrObject.h"
 
 namespace graph {
 
@@ -47,7 +47,7 @@ std::unique_ptr<CDiagrPart> CDiagrComposite::Clone() const {
   return std::make_unique<CDiagrComposite>(*this);
 }
 
-bool CDiagrComposite::Draw(draw::DeviceContext& dc, const CScaling& scaling, CGdiCache& cache) {
+bool CDiagrComposite::Draw(draw::DeviceContext& dc, const Scaling& scaling, DrawingToolCache& cache) {
   for (CDiagrPart* child : children_)
     if (!child->Draw(dc, scaling, cache)) return false;
   return true;
@@ -60,12 +60,12 @@ bool CDiagrComposite::SetOnChildren(unsigned bit, Set set) {
   return true;
 }
 
-bool CDiagrComposite::SetDrawColor(const CColor& c) {
+bool CDiagrComposite::SetDrawColor(const Color& c) {
   if (!SetOnChildren(kAttrDrawColor, [&](CDiagrPart& p) { p.SetDrawColor(c); })) return false;
   attributes_.drawColor = c;
   return true;
 }
-bool CDiagrComposite::SetFillColor(const CColor& c) {
+bool CDiagrComposite::SetFillColor(const Color& c) {
   if (!SetOnChildren(kAttrFillColor, [&](CDiagrPart& p) { p.SetFillColor(c); })) return false;
   attributes_.fillColor = c;
   return true;
@@ -75,14 +75,14 @@ bool CDiagrComposite::SetFillType(int v) {
   attributes_.fillType = v;
   return true;
 }
-bool CDiagrComposite::SetLineAttr(const CLineAttr& v) {
+bool CDiagrComposite::SetLineAttr(const LineAttr& v) {
   if (!SetOnChildren(kAttrLine, [&](CDiagrPart& p) { p.SetLineAttr(v); })) return false;
   attributes_.lineAttr = v;
   return true;
 }
 bool CDiagrComposite::SetFont(const draw::LogFont& v) {
   if (!SetOnChildren(kAttrFont, [&](CDiagrPart& p) { p.SetFont(v); })) return false;
-  CAttributes::CopyFontAttributes(attributes_.font, v);
+  ObjectAttributes::CopyFontAttributes(attributes_.font, v);
   return true;
 }
 bool CDiagrComposite::SetFontSize(float v) {
@@ -95,7 +95,7 @@ bool CDiagrComposite::SetSymbolSize(float v) {
   attributes_.symbolSize = v;
   return true;
 }
-bool CDiagrComposite::SetSize(const CSize1& v) {
+bool CDiagrComposite::SetSize(const WorldSize& v) {
   if (!SetOnChildren(kAttrSize, [&](CDiagrPart& p) { p.SetSize(v); })) return false;
   attributes_.size = v;
   return true;
@@ -109,31 +109,31 @@ bool CDiagrComposite::SetSymbolType(int v) {
 namespace {
 // A value the whole group shares: the bit in both the mask and the uniform mask.
 template <typename T>
-bool Shared(const CCompAttributes& a, unsigned bit, const T& value, T& out) {
+bool Shared(const CompAttributes& a, unsigned bit, const T& value, T& out) {
   if (!(a.mask & bit) || !(a.uniform & bit)) return false;
   out = value;
   return true;
 }
 }  // namespace
 
-bool CDiagrComposite::GetDrawColor(CColor& out) const { return Shared(attributes_, kAttrDrawColor, attributes_.drawColor, out); }
-bool CDiagrComposite::GetFillColor(CColor& out) const { return Shared(attributes_, kAttrFillColor, attributes_.fillColor, out); }
+bool CDiagrComposite::GetDrawColor(Color& out) const { return Shared(attributes_, kAttrDrawColor, attributes_.drawColor, out); }
+bool CDiagrComposite::GetFillColor(Color& out) const { return Shared(attributes_, kAttrFillColor, attributes_.fillColor, out); }
 bool CDiagrComposite::GetFillType(int& out) const { return Shared(attributes_, kAttrFillType, attributes_.fillType, out); }
-bool CDiagrComposite::GetLineAttr(CLineAttr& out) const { return Shared(attributes_, kAttrLine, attributes_.lineAttr, out); }
+bool CDiagrComposite::GetLineAttr(LineAttr& out) const { return Shared(attributes_, kAttrLine, attributes_.lineAttr, out); }
 bool CDiagrComposite::GetFont(draw::LogFont& out) const { return Shared(attributes_, kAttrFont, attributes_.font, out); }
 bool CDiagrComposite::GetFontSize(float& out) const { return Shared(attributes_, kAttrFontSize, attributes_.fontSize, out); }
 bool CDiagrComposite::GetSymbolSize(float& out) const { return Shared(attributes_, kAttrSymbolSize, attributes_.symbolSize, out); }
-bool CDiagrComposite::GetSize(CSize1& out) const { return Shared(attributes_, kAttrSize, attributes_.size, out); }
+bool CDiagrComposite::GetSize(WorldSize& out) const { return Shared(attributes_, kAttrSize, attributes_.size, out); }
 bool CDiagrComposite::GetSymbolType(int& out) const { return Shared(attributes_, kAttrSymbolType, attributes_.symbolType, out); }
 
 void CDiagrComposite::Move(float dx, float dy) {
   for (CDiagrPart* child : children_) child->Move(dx, dy);
 }
 
-CRect1 CDiagrComposite::GetBoundingRect() const {
+WorldRect CDiagrComposite::GetBoundingRect() const {
   // The children's own extent; the origin counts only for a composite with nothing in it.
-  if (children_.empty()) return CRect1(0, 0, 0, 0);
-  CRect1 r = children_.front()->GetBoundingRect();
+  if (children_.empty()) return WorldRect(0, 0, 0, 0);
+  WorldRect r = children_.front()->GetBoundingRect();
   for (const CDiagrPart* child : children_) r.Union(child->GetBoundingRect());
   return r;
 }
@@ -142,7 +142,7 @@ void CDiagrComposite::CollectColors(std::vector<draw::ColorRef>& colours) const 
   for (const CDiagrPart* child : children_) child->CollectColors(colours);
 }
 
-bool CDiagrComposite::WriteAI(std::string& out, const CScaling& scaling, CRect1& bounds) const {
+bool CDiagrComposite::WriteAI(std::string& out, const Scaling& scaling, WorldRect& bounds) const {
   out += "\n u\n% " + GetName() + "\n";
   for (const CDiagrPart* child : children_)
     if (!child->WriteAI(out, scaling, bounds)) return false;

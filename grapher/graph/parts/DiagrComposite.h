@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "graph/attributes/compattributes.h"
-#include "graph/parts/diagrpart.h"
+#include "graph/attributes/CompAttributes.h"
+#include "graph/parts/DiagrPart.h"
 
 namespace graph {
 
@@ -27,33 +27,33 @@ class CDiagrComposite : public CDiagrPart {
 
   CDiagrComposite* GetComposite() override { return this; }
   std::unique_ptr<CDiagrPart> Clone() const override;
-  bool Draw(draw::DeviceContext& dc, const CScaling& scaling, CGdiCache& cache) override;
+  bool Draw(draw::DeviceContext& dc, const Scaling& scaling, DrawingToolCache& cache) override;
   bool IsApplicable(unsigned bits) const override { return (attributes_.mask & bits) == bits; }
   bool IsUniform(unsigned bits) const override { return (attributes_.uniform & bits) == bits; }
-  bool SetDrawColor(const CColor& c) override;
-  bool SetFillColor(const CColor& c) override;
+  bool SetDrawColor(const Color& c) override;
+  bool SetFillColor(const Color& c) override;
   bool SetFillType(int fillType) override;
-  bool SetLineAttr(const CLineAttr& line) override;
+  bool SetLineAttr(const LineAttr& line) override;
   bool SetFont(const draw::LogFont& font) override;
   bool SetFontSize(float size) override;
   bool SetSymbolSize(float size) override;
-  bool SetSize(const CSize1& size) override;
+  bool SetSize(const WorldSize& size) override;
   bool SetSymbolType(int type) override;
-  bool GetDrawColor(CColor& out) const override;
-  bool GetFillColor(CColor& out) const override;
+  bool GetDrawColor(Color& out) const override;
+  bool GetFillColor(Color& out) const override;
   bool GetFillType(int& out) const override;
-  bool GetLineAttr(CLineAttr& out) const override;
+  bool GetLineAttr(LineAttr& out) const override;
   bool GetFont(draw::LogFont& out) const override;
   bool GetFontSize(float& out) const override;
   bool GetSymbolSize(float& out) const override;
-  bool GetSize(CSize1& out) const override;
+  bool GetSize(WorldSize& out) const override;
   bool GetSymbolType(int& out) const override;
   void Move(float dx, float dy) override;
-  CRect1 GetBoundingRect() const override;
+  WorldRect GetBoundingRect() const override;
   void CollectColors(std::vector<draw::ColorRef>& colours) const override;
-  bool WriteAI(std::string& out, const CScaling& scaling, CRect1& bounds) const override;
+  bool WriteAI(std::string& out, const Scaling& scaling, WorldRect& bounds) const override;
 
-  const CCompAttributes& Attributes() const { return attributes_; }
+  const CompAttributes& Attributes() const { return attributes_; }
   const std::vector<CDiagrPart*>& Children() const { return children_; }
   int GetCount() const { return static_cast<int>(children_.size()); }
 
@@ -105,7 +105,7 @@ class CDiagrComposite : public CDiagrPart {
   bool SetOnChildren(unsigned bit, Set set);
   bool MoveWithin(CDiagrPart* part, int to);
 
-  CCompAttributes attributes_;
+  CompAttributes attributes_;
   std::vector<CDiagrPart*> children_;
   bool ownsChildren_ = true;
 };

@@ -3,12 +3,12 @@
 
 namespace graph {
 
-class CObjectIdSource {
+class ObjectIdSource {
  public:
   virtual int NextObjectId() = 0;
 
  protected:
-  ~CObjectIdSource() = default;
+  ~ObjectIdSource() = default;
 };
 
 }  // namespace graph

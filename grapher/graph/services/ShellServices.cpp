@@ -8,25 +8,25 @@ namespace graph {
 namespace {
 }  // namespace
 
-void ClassFillOf(const CGlobalSettings& settings, int level, bool secondTable, CColor& colour, int& fillType) {
+void ClassFillOf(const DiagramSettings& settings, int level, bool secondTable, Color& colour, int& fillType) {
   const CDiagrAttributes& table = settings.diagrAttributes;
-  const CAttributes& entry = (secondTable ? table.sampleWedges : table.speciesWedges)[static_cast<std::size_t>(level % CClassFills::kLevels)];
+  const ObjectAttributes& entry = (secondTable ? table.sampleWedges : table.speciesWedges)[static_cast<std::size_t>(level % ClassFillSource::kLevels)];
   colour = entry.fillColor;
   fillType = entry.fillType;
 }
 
-std::string CStubShell::PathOf(const void* document) {
-  return static_cast<const grapher::CProjectDoc*>(document)->GetPathName();
+std::string StubShellServices::PathOf(const void* document) {
+  return static_cast<const grapher::ProjectDoc*>(document)->GetPathName();
 }
 
-grapher::CProjectDoc* CStubShell::FindOpenProject(const std::string& path) {
+grapher::ProjectDoc* StubShellServices::FindOpenProject(const std::string& path) {
   for (const auto& [known, project] : projects)
     if (known == path) return project;
   return nullptr;
 }
 
-CStubShell& StubShell() {
-  static CStubShell stub;
+StubShellServices& StubShell() {
+  static StubShellServices stub;
   return stub;
 }
 

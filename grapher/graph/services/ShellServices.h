@@ -10,63 +10,63 @@
 
 #include "graph/attributes/Attributes.h"
 #include "graph/objects/GrPieSymbol.h"
-#include "graph/plot/PlotRequest.h"
+#include "graph/plotbase/PlotRequest.h"
 #include "graph/settings/GlobalSettings.h"
 #include "project/links/PersistentLink.h"
 #include "project/ProjectLog.h"
 
 namespace grapher {
-class CProjectDoc;
+class ProjectDoc;
 }  // namespace grapher
 
 namespace graph {
 
-class CGraphDoc;
+class GraphDoc;
 
 // What a graph asks of its project once the command that asks has ended: its rebuilding from
 // the plot request posted with it (parameter 0 after a new range of axes, 1 to recreate it), or
 // a residual plot of that request.
 enum ProjectRequest : int { kRecreateGraph = 0x465, kCreateResidualPlot = 0x466 };
 
-class CShellServices : public CClassFills {
+class ShellServices : public ClassFillSource {
  public:
-  virtual ~CShellServices() = default;
+  virtual ~ShellServices() = default;
   // The program-wide defaults new diagrams are built from.
-  virtual CGlobalSettings& GlobalSettings() = 0;
+  virtual DiagramSettings& GlobalSettings() = 0;
   // How a graph's project link finds and opens its project file.
   virtual grapher::LinkOpener& ProjectOpener() = 0;
   // The project document of that path when it is open.
-  virtual grapher::CProjectDoc* FindOpenProject(const std::string& path) = 0;
+  virtual grapher::ProjectDoc* FindOpenProject(const std::string& path) = 0;
   // The open project's own enabling rule and handler of a command the graph forwards.
-  virtual bool IsProjectCommandEnabled(grapher::CProjectDoc& project, int commandId) = 0;
-  virtual void ExecuteProjectCommand(grapher::CProjectDoc& project, int commandId) = 0;
+  virtual bool IsProjectCommandEnabled(grapher::ProjectDoc& project, int commandId) = 0;
+  virtual void ExecuteProjectCommand(grapher::ProjectDoc& project, int commandId) = 0;
   virtual void ShowMessage(const std::string& text) = 0;
   // Queues the request with the plot it asks for; it names the graph, so it is dropped when the
   // graph closes first.
-  virtual void PostProjectRequest(CGraphDoc& graph, ProjectRequest request, long param, const CPlotRequest& plot) = 0;
+  virtual void PostProjectRequest(GraphDoc& graph, ProjectRequest request, long param, const PlotRequest& plot) = 0;
 };
 
 // The pie wedge fill of a class level from the species (first) or sample (second) wedge table.
-void ClassFillOf(const CGlobalSettings& settings, int level, bool secondTable, CColor& colour, int& fillType);
+void ClassFillOf(const DiagramSettings& settings, int level, bool secondTable, Color& colour, int& fillType);
 
 // The host of graphs that tests and render programs make: it records messages and posted
 // requests and holds the settings they set; as a project log it keeps the lines.
-class CStubShell final : public CShellServices, public grapher::LinkOpener, public grapher::ProjectLogSink {
+class StubShellServices final : public ShellServices, public grapher::LinkOpener, public grapher::ProjectLogSink {
  public:
   bool AddMessage(const std::string& text, grapher::LogType type, bool) override {
     log.push_back({text, type});
     return true;
   }
-  CGlobalSettings& GlobalSettings() override { return settings; }
-  void GetClassFill(int level, bool secondTable, CColor& colour, int& fillType) const override {
+  DiagramSettings& GlobalSettings() override { return settings; }
+  void GetClassFill(int level, bool secondTable, Color& colour, int& fillType) const override {
     ClassFillOf(settings, level, secondTable, colour, fillType);
   }
   grapher::LinkOpener& ProjectOpener() override { return *this; }
-  grapher::CProjectDoc* FindOpenProject(const std::string& path) override;
-  bool IsProjectCommandEnabled(grapher::CProjectDoc&, int commandId) override {
+  grapher::ProjectDoc* FindOpenProject(const std::string& path) override;
+  bool IsProjectCommandEnabled(grapher::ProjectDoc&, int commandId) override {
     return enabledProjectCommands.count(commandId) != 0;
   }
-  void ExecuteProjectCommand(grapher::CProjectDoc&, int commandId) override { executedProjectCommands.push_back(commandId); }
+  void ExecuteProjectCommand(grapher::ProjectDoc&, int commandId) override { executedProjectCommands.push_back(commandId); }
   // The link's opener: only the listed projects exist; a moved file is not looked for.
   bool FileExists(const std::string& path) override { return FindOpenProject(path) != nullptr; }
   bool FindFile(const std::string&, const std::string&, const std::string&, std::string&) override { return false; }
@@ -74,7 +74,7 @@ class CStubShell final : public CShellServices, public grapher::LinkOpener, publ
   void* OpenDocument(const std::string& path) override { return FindOpenProject(path); }
   std::string PathOf(const void* document) override;
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
-  void PostProjectRequest(CGraphDoc& graph, ProjectRequest request, long param, const CPlotRequest& plot) override {
+  void PostProjectRequest(GraphDoc& graph, ProjectRequest request, long param, const PlotRequest& plot) override {
     projectRequests.push_back({&graph, request, param, plot});
   }
 
@@ -85,22 +85,22 @@ class CStubShell final : public CShellServices, public grapher::LinkOpener, publ
   std::vector<LogLine> log;
   std::vector<std::string> messages;
   struct PostedRequest {
-    CGraphDoc* graph;
+    GraphDoc* graph;
     ProjectRequest request;
     long param;
-    CPlotRequest plot;
+    PlotRequest plot;
   };
   std::vector<PostedRequest> projectRequests;
   // Pie wedges take the species (first) and sample (second) wedge tables of these.
-  CGlobalSettings settings;
+  DiagramSettings settings;
   // The open projects, by path.
-  std::vector<std::pair<std::string, grapher::CProjectDoc*>> projects;
+  std::vector<std::pair<std::string, grapher::ProjectDoc*>> projects;
   std::set<int> enabledProjectCommands;
   std::vector<int> executedProjectCommands;
 };
 
 // The locator, for the export writers only: the installed shell, else the shared stub.
-CStubShell& StubShell();
+StubShellServices& StubShell();
 
 // While it lives the project log is the stub shell's, emptied first.
 class StubShellLog {

@@ -27,7 +27,7 @@ std::string HeaderProblem(const std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-bool SaveDiagramSettings(const std::string& path, CGlobalSettings& settings, grapher::UserMessages& messages) {
+bool SaveDiagramSettings(const std::string& path, DiagramSettings& settings, grapher::UserMessages& messages) {
   platform::SafeFileWriter writer(path);
   if (!writer.isOpen()) {
     messages.Show("Cannot open the specified file with diagram setings", Icon::Exclamation, 513);
@@ -48,7 +48,7 @@ bool SaveDiagramSettings(const std::string& path, CGlobalSettings& settings, gra
   return true;
 }
 
-bool LoadDiagramSettings(const std::string& path, CGlobalSettings& settings, grapher::UserMessages& messages) {
+bool LoadDiagramSettings(const std::string& path, DiagramSettings& settings, grapher::UserMessages& messages) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) {
     messages.Show("Cannot open the specified file with diagram settings", Icon::Exclamation, 511);
@@ -65,7 +65,7 @@ bool LoadDiagramSettings(const std::string& path, CGlobalSettings& settings, gra
     messages.Show(problem, Icon::Information, 509);
     return false;
   }
-  CGlobalSettings loaded = settings;
+  DiagramSettings loaded = settings;
   try {
     grapher::Archive archive(std::vector<std::uint8_t>(bytes.begin() + kGpoHeaderSize, bytes.end()));
     loaded.SerializeDiagramSettings(archive);

@@ -8,11 +8,11 @@ namespace {
 
 void IoZeroSymbols(grapher::Archive& ar, int& zeroSymbols) {
   ar.Io(zeroSymbols);
-  if (ar.IsLoading() && (zeroSymbols < CGlobalSettings::kZeroNormal || zeroSymbols > CGlobalSettings::kZeroCross))
-    zeroSymbols = CGlobalSettings::kZeroNormal;
+  if (ar.IsLoading() && (zeroSymbols < DiagramSettings::kZeroNormal || zeroSymbols > DiagramSettings::kZeroCross))
+    zeroSymbols = DiagramSettings::kZeroNormal;
 }
 
-void IoPlotArea(grapher::Archive& ar, CRect1& r) {
+void IoPlotArea(grapher::Archive& ar, WorldRect& r) {
   for (float* v : {&r.left, &r.bottom, &r.right, &r.top}) ar.Io(*v);
 }
 
@@ -21,7 +21,7 @@ float Limit(float value, float lo, float hi) { return std::isnan(value) ? lo : s
 
 }  // namespace
 
-void CGlobalSettings::Serialize(grapher::Archive& ar) {
+void DiagramSettings::Serialize(grapher::Archive& ar) {
   std::uint16_t version = kVersion;
   ar.Io(version);
   if (version != kVersion && version != kVersionWithoutDiameter) throw grapher::ArchiveError("settings version");
@@ -55,7 +55,7 @@ void CGlobalSettings::Serialize(grapher::Archive& ar) {
   modified = false;
 }
 
-void CGlobalSettings::SerializeDiagramSettings(grapher::Archive& ar) {
+void DiagramSettings::SerializeDiagramSettings(grapher::Archive& ar) {
   diagrAttributes.Serialize(ar);
   ar.Io(background);
   IoPlotArea(ar, plotArea);
@@ -78,14 +78,14 @@ void CGlobalSettings::SerializeDiagramSettings(grapher::Archive& ar) {
   ar.Io(symbolDiameter);
 }
 
-void CGlobalSettings::LimitToPageRanges() {
+void DiagramSettings::LimitToPageRanges() {
   LimitDiagramPart();
   loessOptions.Limit();
   glmOptions.Limit();
   gamOptions.Limit();
 }
 
-void CGlobalSettings::LimitDiagramPart() {
+void DiagramSettings::LimitDiagramPart() {
   plotArea.left = Limit(plotArea.left, 0.0f, 0.5f);
   plotArea.bottom = Limit(plotArea.bottom, 0.0f, 0.5f);
   plotArea.right = Limit(plotArea.right, 0.5f, 1.0f);

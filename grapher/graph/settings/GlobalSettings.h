@@ -7,19 +7,19 @@
 
 #include "graph/attributes/DiagrAttributes.h"
 #include "graph/geometry/FlattenInfo.h"
-#include "graph/geometry/Rect.h"
+#include "graph/geometry/WorldRect.h"
 #include "graph/settings/ModelOptions.h"
 
 namespace graph {
 
-class CGlobalSettings {
+class DiagramSettings {
  public:
   static constexpr std::uint16_t kVersion = 0x0101;
   static constexpr std::uint16_t kVersionWithoutDiameter = 0x0100;
   enum ZeroSymbols : int { kZeroNormal, kZeroHidden, kZeroCross };
 
   CDiagrAttributes diagrAttributes;
-  CRect1 plotArea{0.025f, 0.025f, 0.975f, 0.975f};
+  WorldRect plotArea{0.025f, 0.025f, 0.975f, 0.975f};
   float vertAxisSpace = 0.01f;
   float horzAxisSpace = 0.01f;
   draw::ColorRef background = 0xFFFFFF;
@@ -33,16 +33,16 @@ class CGlobalSettings {
   bool banking45 = false;
   bool cloneOnReplot = false;
   bool transformDlg = false;
-  CLoessOptions loessOptions;
-  CGlmOptions glmOptions;
-  CGamOptions gamOptions;
+  LoessOptions loessOptions;
+  GlmOptions glmOptions;
+  GamOptions gamOptions;
   int zeroSymbols = kZeroCross;
   bool plotExtrapolated = false;
   bool limitFittedRange = false;
   bool approveContourLevels = true;
   bool approveModelSettings = true;
   bool showModelSummary = true;
-  CFlattenInfo flattenInfo;  // on, tension 0.1, 3 points per segment
+  FlattenInfo flattenInfo;  // on, tension 0.1, 3 points per segment
   int plotResolution = 40;
   bool insertLegend = false;
   int legendPosition = 3;

@@ -28,19 +28,19 @@ bool InRange(float value, float lo, float hi) { return value >= lo && value <= h
 
 }  // namespace
 
-void CGlmOrGamOptions::SerializeCommon(grapher::Archive& ar) {
+void GlmOrGamOptions::SerializeCommon(grapher::Archive& ar) {
   ar.Io(family);
   IoStrictFlag(ar, selection);
   ar.Io(binomialTotalMode);
 }
 
-void CGlmOrGamOptions::LimitCommon() {
+void GlmOrGamOptions::LimitCommon() {
   if (family < kFamilyGaussian || family > kFamilyGammaLog) family = kFamilyGaussian;
   if (binomialTotalMode < kBinarize || binomialTotalMode > kAskForTotal) binomialTotalMode = kMaximumTotal;
 }
 
-void CGlmOptions::Serialize(grapher::Archive& ar) {
-  SerializeWhole<CGlmOptions>(ar, *this, [](grapher::Archive& a, CGlmOptions& r) {
+void GlmOptions::Serialize(grapher::Archive& ar) {
+  SerializeWhole<GlmOptions>(ar, *this, [](grapher::Archive& a, GlmOptions& r) {
     r.SerializeCommon(a);
     a.Io(r.degree);
     a.Io(r.entryThreshold);
@@ -48,7 +48,7 @@ void CGlmOptions::Serialize(grapher::Archive& ar) {
   });
 }
 
-void CGlmOptions::Limit() {
+void GlmOptions::Limit() {
   LimitCommon();
   if (degree < 1 || degree > 3) degree = 1;
   if (UsesAic())
@@ -57,27 +57,27 @@ void CGlmOptions::Limit() {
     entryThreshold = std::isnan(entryThreshold) || entryThreshold < kMinThreshold ? kMinThreshold : kMaxThreshold;
 }
 
-void CGamOptions::Serialize(grapher::Archive& ar) {
-  SerializeWhole<CGamOptions>(ar, *this, [](grapher::Archive& a, CGamOptions& r) {
+void GamOptions::Serialize(grapher::Archive& ar) {
+  SerializeWhole<GamOptions>(ar, *this, [](grapher::Archive& a, GamOptions& r) {
     r.SerializeCommon(a);
     a.Io(r.df1);
     a.Io(r.df2);
   });
 }
 
-float CGamOptions::LimitDf(float df) {
+float GamOptions::LimitDf(float df) {
   if (!(df >= kMinDf)) return kMinDf;
   return df > kMaxDf ? kMaxDf : df;
 }
 
-void CGamOptions::Limit() {
+void GamOptions::Limit() {
   LimitCommon();
   df1 = LimitDf(df1);
   df2 = LimitDf(df2);
 }
 
-void CLoessOptions::Serialize(grapher::Archive& ar) {
-  SerializeWhole<CLoessOptions>(ar, *this, [](grapher::Archive& a, CLoessOptions& r) {
+void LoessOptions::Serialize(grapher::Archive& ar) {
+  SerializeWhole<LoessOptions>(ar, *this, [](grapher::Archive& a, LoessOptions& r) {
     a.Io(r.degree);
     a.Io(r.span);
     for (bool* flag : {&r.dropSquare[0], &r.dropSquare[1], &r.parametric[0], &r.parametric[1], &r.normalize, &r.robust})
@@ -85,9 +85,9 @@ void CLoessOptions::Serialize(grapher::Archive& ar) {
   });
 }
 
-float CLoessOptions::LimitSpan(float value) { return InRange(value, kMinSpan, kMaxSpan) ? value : kDefaultSpan; }
+float LoessOptions::LimitSpan(float value) { return InRange(value, kMinSpan, kMaxSpan) ? value : kDefaultSpan; }
 
-void CLoessOptions::Limit() {
+void LoessOptions::Limit() {
   if (degree != 1 && degree != 2) degree = 1;
   span = LimitSpan(span);
 }

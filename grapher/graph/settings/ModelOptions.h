@@ -12,7 +12,7 @@ enum ModelFamily : int { kFamilyGaussian, kFamilyBinomial, kFamilyPoisson, kFami
 enum BinomialTotalMode : int { kBinarize, kMaximumTotal, kAskForTotal };
 
 // The part the generalised linear and additive models' records share.
-struct CGlmOrGamOptions {
+struct GlmOrGamOptions {
   int family = kFamilyGaussian;
   int binomialTotalMode = kMaximumTotal;
   bool selection = false;  // stepwise (GLM) or by AIC (GAM) instead of as specified
@@ -23,7 +23,7 @@ struct CGlmOrGamOptions {
   void LimitCommon();
 };
 
-struct CGlmOptions : CGlmOrGamOptions {
+struct GlmOptions : GlmOrGamOptions {
   static constexpr float kAicThreshold = -1.0f;  // entry threshold that selects by AIC
   static constexpr float kMinThreshold = 0.0001f;
   static constexpr float kMaxThreshold = 0.1f;
@@ -40,7 +40,7 @@ struct CGlmOptions : CGlmOrGamOptions {
   void Limit();
 };
 
-struct CGamOptions : CGlmOrGamOptions {
+struct GamOptions : GlmOrGamOptions {
   static constexpr float kMinDf = 1.0f;
   static constexpr float kMaxDf = 6.0f;
 
@@ -53,7 +53,7 @@ struct CGamOptions : CGlmOrGamOptions {
   void Limit();
 };
 
-struct CLoessOptions {
+struct LoessOptions {
   static constexpr float kDefaultSpan = 0.67f;
   static constexpr float kMinSpan = 0.01f;
   static constexpr float kMaxSpan = 10.0f;

@@ -39,13 +39,13 @@ std::optional<std::vector<std::uint8_t>> FromHex(const std::string& text) {
 
 }  // namespace
 
-bool LoadGlobalSettings(const platform::SettingsStore& store, CGlobalSettings& settings) {
+bool LoadGlobalSettings(const platform::SettingsStore& store, DiagramSettings& settings) {
   if (!store.available()) return false;
   const std::optional<std::string> text = store.value(kValueName);
   if (!text) return false;
   std::optional<std::vector<std::uint8_t>> bytes = FromHex(*text);
   if (!bytes || bytes->size() < 2) return false;
-  CGlobalSettings loaded = settings;
+  DiagramSettings loaded = settings;
   try {
     grapher::Archive archive(std::move(*bytes));
     loaded.Serialize(archive);
@@ -57,7 +57,7 @@ bool LoadGlobalSettings(const platform::SettingsStore& store, CGlobalSettings& s
   return true;
 }
 
-void SaveGlobalSettings(CGlobalSettings& settings, platform::SettingsStore& store) {
+void SaveGlobalSettings(DiagramSettings& settings, platform::SettingsStore& store) {
   grapher::Archive archive;
   settings.Serialize(archive);
   if (store.available()) store.setValue(kValueName, ToHex(archive.Bytes()));

@@ -9,7 +9,7 @@ namespace graph {
 
 // False, with the settings unchanged, when the value is missing, shorter than 2 bytes, not
 // hexadecimal or damaged; values read are limited to the settings pages' ranges.
-bool LoadGlobalSettings(const platform::SettingsStore& store, CGlobalSettings& settings);
-void SaveGlobalSettings(CGlobalSettings& settings, platform::SettingsStore& store);
+bool LoadGlobalSettings(const platform::SettingsStore& store, DiagramSettings& settings);
+void SaveGlobalSettings(DiagramSettings& settings, platform::SettingsStore& store);
 
 }  // namespace graph

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "graph/commands/Command.h"
-#include "graph/objects/grline.h"
+#include "graph/objects/GrLine.h"
 #include "graph/pages/AttributeSheets.h"
 
 namespace graph {
@@ -11,8 +11,8 @@ namespace {
 
 using draw::Rgb;
 
-CCompAttributes Uniform(const CAttributes& a) {
-  CCompAttributes c;
+CompAttributes Uniform(const ObjectAttributes& a) {
+  CompAttributes c;
   c.Merge(a);
   return c;
 }
@@ -20,74 +20,74 @@ CCompAttributes Uniform(const CAttributes& a) {
 // A colour is kept as whole CMYK percentages, so only a colour that comes back within 2 of an
 // entry's red, green and blue snaps to it.
 TEST(AttributePagesTest, ColourPageSnapsToThePalette) {
-  CAttributes a;
+  ObjectAttributes a;
   a.drawColor.SetRGB(Rgb(12, 1, 125));
-  const CCompAttributes record = Uniform(a);
-  CColorPage page;
+  const CompAttributes record = Uniform(a);
+  ColorPage page;
   page.SetAttributes(&record);
   EXPECT_EQ(page.selected, 17);
   EXPECT_EQ(page.current, Rgb(11, 0, 126));
   EXPECT_FALSE(page.mixed);
-  CAttributes untouched = a;
+  ObjectAttributes untouched = a;
   page.Update(untouched);  // nothing edited: the record stays
   EXPECT_EQ(untouched.drawColor, a.drawColor);
 
-  page.SetEmpty(CColorPage::kEmpty);
+  page.SetEmpty(ColorPage::kEmpty);
   page.Update(untouched);
   EXPECT_FALSE(untouched.drawColor.defined);
-  page.SetEmpty(CColorPage::kNotEmpty);  // back to the chosen button
+  page.SetEmpty(ColorPage::kNotEmpty);  // back to the chosen button
   EXPECT_EQ(page.selected, 17);
   page.SetAttributes(nullptr);
   EXPECT_TRUE(page.mixed);
-  EXPECT_EQ(page.empty, CColorPage::kEmptyMixed);
+  EXPECT_EQ(page.empty, ColorPage::kEmptyMixed);
   EXPECT_EQ(kAttributePalette[31], Rgb(3, 33, 47));
 }
 
 TEST(AttributePagesTest, FillPageEmptyStyleAndMixedValues) {
-  CAttributes a;
+  ObjectAttributes a;
   a.mask = kAttrFillColor | kAttrFillType;
   a.fillType = 3;
-  const CCompAttributes record = Uniform(a);
-  CFillPage page;
+  const CompAttributes record = Uniform(a);
+  FillPage page;
   page.SetAttributes(&record);
   EXPECT_EQ(page.style, 3);
   page.ChooseStyle(0);
   EXPECT_EQ(page.style, 1);
-  EXPECT_EQ(page.empty, CColorPage::kEmpty);
-  CAttributes out = a;
+  EXPECT_EQ(page.empty, ColorPage::kEmpty);
+  ObjectAttributes out = a;
   page.Update(out);
   EXPECT_EQ(out.fillType, 1);
   EXPECT_FALSE(out.fillColor.defined);
 
-  CCompAttributes mixed = record;
+  CompAttributes mixed = record;
   mixed.uniform &= ~(kAttrFillColor | kAttrFillType);
   page.SetAttributes(&mixed);
   EXPECT_EQ(page.style, -1);
-  CCmdAttrChange command;
+  CmdAttrChange command;
   page.changed = true;
   page.Apply(command);
   EXPECT_EQ(command.NewAttributes().mask, 0u);  // a mixed "?" is never applied
 }
 
 TEST(AttributePagesTest, LineStylesAndSpinEdits) {
-  CLinePage page;
+  LinePage page;
   for (auto [index, code] : std::vector<std::pair<int, int>>{{0, 0}, {1, 2}, {2, 1}, {3, 5}}) {
-    CAttributes out;
+    ObjectAttributes out;
     out.mask = kAttrDrawColor | kAttrLine;
     page.changed = false;
     page.ChooseStyle(index);
     page.Update(out);
     EXPECT_EQ(out.lineAttr.GetStyle(), code) << index;
-    const CCompAttributes back = Uniform(out);
+    const CompAttributes back = Uniform(out);
     page.SetAttributes(&back);
     EXPECT_EQ(page.style, index);
   }
-  CCompAttributes mixed;
+  CompAttributes mixed;
   mixed.uniform = 0;
   page.SetAttributes(&mixed);
   EXPECT_EQ(page.width.Text(), "?");
   EXPECT_FALSE(page.Validate());
-  CAttributes out;
+  ObjectAttributes out;
   out.lineAttr.width = 0.004f;
   page.Update(out);
   EXPECT_EQ(out.lineAttr.width, 0.004f);
@@ -100,33 +100,33 @@ TEST(AttributePagesTest, LineStylesAndSpinEdits) {
   EXPECT_EQ(page.width.Text(), "0.0021");
   EXPECT_FALSE(page.StepWidth(500));
 
-  CFontPage font({{"DejaVu Sans", {}}, {"Liberation Serif", {}}});
+  FontPage font({{"DejaVu Sans", {}}, {"Liberation Serif", {}}});
   font.SetAttributes(nullptr);
   EXPECT_EQ(font.size.Position(), 20);
   font.TypeSize("0.7");
   EXPECT_EQ(font.Validate(), "Font size: please enter a number between 0.005 and 0.5.");
-  CSymbolPage symbol;
-  CAttributes big;
+  SymbolPage symbol;
+  ObjectAttributes big;
   big.mask = kAttrSymbolType | kAttrSymbolSize;
   big.symbolSize = 0.9f;
-  const CCompAttributes bigRecord = Uniform(big);
+  const CompAttributes bigRecord = Uniform(big);
   symbol.SetAttributes(&bigRecord);
   EXPECT_EQ(symbol.size.Text(), "0.5");
   EXPECT_EQ(symbol.size.Position(), 500);
 }
 
 TEST(AttributePagesTest, FontPageFacesAndStyles) {
-  const CFontScript western{"Western", 0}, greek{"Greek", 161}, cyrillic{"Cyrillic", 204};
-  CFontPage page({{"DejaVu Sans", {western, greek, cyrillic}}, {"Liberation Serif", {western, greek}}});
-  CAttributes a;
+  const FontScript western{"Western", 0}, greek{"Greek", 161}, cyrillic{"Cyrillic", 204};
+  FontPage page({{"DejaVu Sans", {western, greek, cyrillic}}, {"Liberation Serif", {western, greek}}});
+  ObjectAttributes a;
   a.mask = kAttrFont | kAttrFontSize;
   a.SetFaceName("Liberation Serif");
   a.font.weight = 700;
   a.font.italic = 1;
-  CCompAttributes record = Uniform(a);
+  CompAttributes record = Uniform(a);
   page.SetAttributes(&record);
   EXPECT_FALSE(page.fontMixed);
-  EXPECT_EQ(page.style, CFontPage::kBoldItalic);
+  EXPECT_EQ(page.style, FontPage::kBoldItalic);
   EXPECT_EQ(page.Scripts().size(), 2u);
   EXPECT_EQ(page.charSet, 0);
   page.ChooseCharSet(204);  // not a script of this face
@@ -137,24 +137,24 @@ TEST(AttributePagesTest, FontPageFacesAndStyles) {
   EXPECT_EQ(page.charSet, 161);
   page.ChooseCharSet(204);
   page.ChooseFace("Liberation Serif");  // lacks Cyrillic: no script, the default character set
-  EXPECT_EQ(page.charSet, CFontPage::kNoScript);
-  EXPECT_EQ(page.Font().charSet, CFontPage::kDefaultCharSet);
+  EXPECT_EQ(page.charSet, FontPage::kNoScript);
+  EXPECT_EQ(page.Font().charSet, FontPage::kDefaultCharSet);
   a.SetFaceName("Gone Sans");
   record = Uniform(a);
   page.SetAttributes(&record);
   EXPECT_TRUE(page.fontMixed);
-  EXPECT_EQ(page.underline, CFontPage::kIndeterminate);
+  EXPECT_EQ(page.underline, FontPage::kIndeterminate);
   EXPECT_TRUE(page.Scripts().empty());
-  CAttributes out = a;
+  ObjectAttributes out = a;
   page.TypeSize("0.05");
   page.Update(out);
   EXPECT_EQ(out.font.Face(), "Gone Sans");  // a missing face is not applied
   EXPECT_EQ(out.fontSize, 0.05f);
   page.ChooseFace("DejaVu Sans");
   EXPECT_TRUE(page.fontMixed);  // no style yet
-  page.ChooseStyle(CFontPage::kRegular);
+  page.ChooseStyle(FontPage::kRegular);
   EXPECT_FALSE(page.fontMixed);
-  EXPECT_EQ(page.underline, CFontPage::kUnchecked);
+  EXPECT_EQ(page.underline, FontPage::kUnchecked);
   page.Update(out);
   EXPECT_EQ(out.font.Face(), "DejaVu Sans");
   EXPECT_EQ(out.font.weight, 400);
@@ -162,24 +162,24 @@ TEST(AttributePagesTest, FontPageFacesAndStyles) {
 }
 
 TEST(AttributePagesTest, EmbeddedSheetEnablesThePagesOfTheRecord) {
-  CEmbeddedAttributeSheet sheet(std::vector<CFontFace>{{"DejaVu Sans", {}}});
-  CAttributes line;
+  EmbeddedAttributeSheet sheet(std::vector<FontFace>{{"DejaVu Sans", {}}});
+  ObjectAttributes line;
   line.mask = kAttrDrawColor | kAttrLine;
-  sheet.tabs.SelectAsUser(CAttributePages::kFontTab);
+  sheet.tabs.SelectAsUser(AttributePages::kFontTab);
   sheet.SetRecord(&line);
-  EXPECT_TRUE(sheet.PageEnabled(CAttributePages::kColorTab));
-  EXPECT_TRUE(sheet.PageEnabled(CAttributePages::kLineTab));
-  EXPECT_FALSE(sheet.PageEnabled(CAttributePages::kFillTab));
-  EXPECT_FALSE(sheet.tabs.IsTabEnabled(CAttributePages::kFontTab));
-  EXPECT_EQ(sheet.tabs.Current(), CAttributePages::kColorTab);
+  EXPECT_TRUE(sheet.PageEnabled(AttributePages::kColorTab));
+  EXPECT_TRUE(sheet.PageEnabled(AttributePages::kLineTab));
+  EXPECT_FALSE(sheet.PageEnabled(AttributePages::kFillTab));
+  EXPECT_FALSE(sheet.tabs.IsTabEnabled(AttributePages::kFontTab));
+  EXPECT_EQ(sheet.tabs.Current(), AttributePages::kColorTab);
   sheet.color.ClickPalette(4);
   ASSERT_TRUE(sheet.StoreValues());
   EXPECT_EQ(line.drawColor.GetRGB(), Rgb(0, 0, 255));
   EXPECT_EQ(line.mask, kAttrDrawColor | kAttrLine);
 
   sheet.SetRecord(nullptr);  // a group of the tree: every page disabled
-  for (int tab = 0; tab < CAttributePages::kTabCount; ++tab) EXPECT_FALSE(sheet.PageEnabled(tab));
-  EXPECT_EQ(sheet.tabs.Current(), CAttributePages::kColorTab);
+  for (int tab = 0; tab < AttributePages::kTabCount; ++tab) EXPECT_FALSE(sheet.PageEnabled(tab));
+  EXPECT_EQ(sheet.tabs.Current(), AttributePages::kColorTab);
   EXPECT_FALSE(sheet.StoreValues());
 }
 
@@ -187,34 +187,34 @@ TEST(AttributePagesTest, EmbeddedSheetEnablesThePagesOfTheRecord) {
 class LineView : public AttrChangeOwner {
  public:
   LineView() {
-    CAttributes a;
+    ObjectAttributes a;
     a.mask = kAttrDrawColor | kAttrLine;
-    line = std::make_unique<CGrLine>(nullptr, CPosition(0, 0), CPosition(1, 1), a);
+    line = std::make_unique<CGrLine>(nullptr, Position(0, 0), Position(1, 1), a);
   }
-  CCmdAttrChange* BeginAttrChange() override {
-    pending = std::make_unique<CCmdAttrChange>();
+  CmdAttrChange* BeginAttrChange() override {
+    pending = std::make_unique<CmdAttrChange>();
     pending->SetObjects({line.get()});
     return pending.get();
   }
-  CCmdAttrChange* PendingAttrChange() override { return pending.get(); }
+  CmdAttrChange* PendingAttrChange() override { return pending.get(); }
   void CommitAttrChange() override {
     if (pending) executor.Execute(std::move(pending));
   }
   std::unique_ptr<CGrLine> line;
-  std::unique_ptr<CCmdAttrChange> pending;
-  CCommandExecutor executor;
+  std::unique_ptr<CmdAttrChange> pending;
+  CommandExecutor executor;
 };
 
 TEST(AttributePagesTest, PropertiesSheetMakesOneUndoableCommand) {
   LineView view;
-  CPropertiesSheetModel sheet(std::vector<CFontFace>{{"DejaVu Sans", {}}});
+  PropertiesSheetModel sheet(std::vector<FontFace>{{"DejaVu Sans", {}}});
   EXPECT_FALSE(sheet.Apply());
-  const CCompAttributes selection = Uniform(view.line->attributes);
+  const CompAttributes selection = Uniform(view.line->attributes);
   sheet.SetSelection(&selection, &view);
   sheet.Activate();
-  EXPECT_TRUE(sheet.tabs.IsTabEnabled(CAttributePages::kColorTab));
-  EXPECT_TRUE(sheet.tabs.IsTabEnabled(CAttributePages::kLineTab));
-  for (int tab : {CAttributePages::kFillTab, CAttributePages::kSymbolTab, CAttributePages::kFontTab})
+  EXPECT_TRUE(sheet.tabs.IsTabEnabled(AttributePages::kColorTab));
+  EXPECT_TRUE(sheet.tabs.IsTabEnabled(AttributePages::kLineTab));
+  for (int tab : {AttributePages::kFillTab, AttributePages::kSymbolTab, AttributePages::kFontTab})
     EXPECT_FALSE(sheet.tabs.IsTabEnabled(tab));
   sheet.color.ClickPalette(2);
   ASSERT_TRUE(sheet.Apply());

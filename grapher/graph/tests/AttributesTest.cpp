@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "graph/archive/GraphObject.h"
-#include "graph/attributes/compattributes.h"
-#include "graph/geometry/scaling.h"
+#include "graph/attributes/CompAttributes.h"
+#include "graph/geometry/Scaling.h"
 
 namespace graph {
 namespace {
@@ -12,23 +12,23 @@ namespace {
 const ClassRegistry kNoClasses;
 
 TEST(AttributesTest, Defaults) {
-  const CAttributes a;
+  const ObjectAttributes a;
   EXPECT_EQ(a.mask, 1u);
   EXPECT_EQ(a.fillType, 0);
   EXPECT_EQ(a.symbolSize, 0.02f);
   EXPECT_EQ(a.fontSize, 0.03f);
-  EXPECT_EQ(a.size, CSize1(0.01f, 0.01f));
+  EXPECT_EQ(a.size, WorldSize(0.01f, 0.01f));
   EXPECT_EQ(a.GetSymbolTypeName(), "empty");
   EXPECT_EQ(a.font.weight, 400);
   EXPECT_EQ(a.font.Face(), "Arial");
   EXPECT_TRUE(a.lineAttr.IsSolid());
   EXPECT_EQ(a.lineAttr.width, 0.002f);
-  EXPECT_EQ(a.drawColor, CColor());
+  EXPECT_EQ(a.drawColor, Color());
   EXPECT_TRUE(a.fillColor.defined);
 }
 
 TEST(AttributesTest, RecordsHaveTheirSizesAndRoundTrip) {
-  CCompAttributes c;
+  CompAttributes c;
   c.mask = 0x2FF;
   c.uniform = 5;
   c.fillType = 7;
@@ -38,12 +38,12 @@ TEST(AttributesTest, RecordsHaveTheirSizesAndRoundTrip) {
   c.fillColor.SetRGB(draw::Rgb(255, 0, 0));
   c.drawColor.defined = false;
   Archive plain;
-  static_cast<CAttributes&>(c).Serialize(plain);
+  static_cast<ObjectAttributes&>(c).Serialize(plain);
   EXPECT_EQ(plain.Bytes().size(), 120u);
   Archive out;
   c.Serialize(out);
   ASSERT_EQ(out.Bytes().size(), 124u);
-  CCompAttributes back;
+  CompAttributes back;
   Archive in(out.Bytes(), &kNoClasses);
   back.Serialize(in);
   EXPECT_EQ(back.mask, c.mask);
@@ -55,7 +55,7 @@ TEST(AttributesTest, RecordsHaveTheirSizesAndRoundTrip) {
 }
 
 TEST(AttributesTest, FaceNamesReadFromFilesEndWithANul) {
-  CAttributes a;
+  ObjectAttributes a;
   Archive out;
   a.Serialize(out);
   std::vector<std::uint8_t> bytes = out.Bytes();
@@ -68,19 +68,19 @@ TEST(AttributesTest, FaceNamesReadFromFilesEndWithANul) {
 }
 
 TEST(AttributesTest, CopyAndCompareFollowTheMask) {
-  CAttributes source;
+  ObjectAttributes source;
   source.mask = kAllAttributes;
   source.font.height = 99;
   source.font.weight = 700;
   source.SetFaceName("Times");
-  CAttributes target;
+  ObjectAttributes target;
   target.mask = kAttrFont;
   target.CopyMasked(source, kAttrFont | kAttrFontSize);
   EXPECT_EQ(target.font.weight, 700);
   EXPECT_EQ(target.font.Face(), "Times");
   EXPECT_EQ(target.font.height, 0);
 
-  CAttributes a, b;
+  ObjectAttributes a, b;
   a.mask = b.mask = kAttrFont | kAttrFontSize;
   a.SetFaceName("ARIAL");
   b.fontSize = 0.030001f;
@@ -88,10 +88,10 @@ TEST(AttributesTest, CopyAndCompareFollowTheMask) {
 }
 
 TEST(CompAttributesTest, MergingFindsWhatIsUniform) {
-  CAttributes red, blue;
+  ObjectAttributes red, blue;
   red.drawColor.SetRGB(draw::Rgb(255, 0, 0));
   blue.drawColor.SetRGB(draw::Rgb(0, 0, 255));
-  CCompAttributes c;
+  CompAttributes c;
   c.Merge(red);
   c.Merge(blue);
   EXPECT_EQ(c.drawColor, red.drawColor);
@@ -108,7 +108,7 @@ TEST(ColorTest, RgbAndCmyk) {
   };
   for (const Case& t : {Case{draw::Rgb(255, 255, 255), 0, 0, 0, 0}, Case{draw::Rgb(0, 0, 0), 0, 0, 0, 100},
                         Case{draw::Rgb(128, 128, 128), 0, 0, 0, 50}, Case{draw::Rgb(255, 0, 0), 0, 100, 100, 0}}) {
-    CColor c;
+    Color c;
     c.defined = false;
     c.SetRGB(t.rgb);
     EXPECT_TRUE(c.defined);
@@ -117,25 +117,25 @@ TEST(ColorTest, RgbAndCmyk) {
       EXPECT_EQ(c.GetRGB(), t.rgb);
     }
   }
-  EXPECT_EQ(CColor::FromRGB(draw::Rgb(128, 128, 128)).GetRGB(), draw::Rgb(128, 128, 128));
-  EXPECT_TRUE(CColor::FromRGB(draw::Rgb(10, 10, 10)).IsNearRGB(draw::Rgb(12, 9, 10)));
+  EXPECT_EQ(Color::FromRGB(draw::Rgb(128, 128, 128)).GetRGB(), draw::Rgb(128, 128, 128));
+  EXPECT_TRUE(Color::FromRGB(draw::Rgb(10, 10, 10)).IsNearRGB(draw::Rgb(12, 9, 10)));
 }
 
 TEST(ColorTest, IllustratorOperators) {
   std::string out;
-  CColor undefined;
+  Color undefined;
   undefined.defined = false;
   undefined.WriteAI(out, false);
-  CColor::FromRGB(draw::Rgb(255, 0, 0)).WriteAI(out, true);
+  Color::FromRGB(draw::Rgb(255, 0, 0)).WriteAI(out, true);
   EXPECT_EQ(out, "0 0 0 0 k\n0.00 1.00 1.00 0.00 K\n");
 }
 
 TEST(LineAttrTest, StylesAndIllustratorOperators) {
-  CLineAttr line;
+  LineAttr line;
   line.SetDash(0.004f, 0.004f);
   EXPECT_EQ(line.GetStyle(), 0);
   std::string out;
-  CScaling s;
+  Scaling s;
   s.xscale = 100;
   line.WriteAI(out, s);
   EXPECT_EQ(out, "[] 0 d\n0.20 w\n");
@@ -151,7 +151,7 @@ TEST(LineAttrTest, StylesAndIllustratorOperators) {
 }
 
 TEST(LineAttrTest, Equality) {
-  CLineAttr a, b;
+  LineAttr a, b;
   a.SetStyle(5, 0.001f);
   b.SetStyle(5, 0.009f);
   EXPECT_TRUE(a.IsEqual(b));

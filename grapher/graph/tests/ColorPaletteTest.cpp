@@ -8,7 +8,7 @@ namespace {
 using draw::Rgb;
 
 TEST(ColorPaletteTest, StartsWithWhiteAndRedAndCountsRepeats) {
-  CColorPalette p;
+  ColorPalette p;
   ASSERT_EQ(p.Entries().size(), 2u);
   EXPECT_EQ(p.Entries()[0].colour, Rgb(255, 255, 255));
   EXPECT_EQ(p.Entries()[1].colour, 0x0000FFu);
@@ -24,7 +24,7 @@ TEST(ColorPaletteTest, StartsWithWhiteAndRedAndCountsRepeats) {
 }
 
 TEST(ColorPaletteTest, PaletteHoldsTheMostUsedSixtyFour) {
-  CColorPalette p;
+  ColorPalette p;
   for (int c = 0; c < 100; ++c)
     for (int use = 0; use < (c % 10 == 0 ? 5 : 1); ++use) p.AddColor(Rgb(c, 0, 7));
   ASSERT_TRUE(p.CreatePalette());

@@ -3,16 +3,17 @@
 #include "graph/commands/CmdAxesRange.h"
 #include "graph/commands/GraphCommands.h"
 #include "graph/legend/Legend.h"
-#include "graph/objects/grline.h"
-#include "graph/objects/grplanar.h"
-#include "graph/objects/grpolyline.h"
+#include "graph/objects/GrLine.h"
+#include "graph/objects/GrPlanar.h"
+#include "graph/objects/GrPolyLine.h"
+#include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
 
 namespace graph {
 namespace {
 
 // Counts how many of its kind are alive; its undo can be made to fail.
-class CountedCommand final : public CCommand {
+class CountedCommand final : public Command {
  public:
   explicit CountedCommand(int n, bool undoFails = false) : n_(n), undoFails_(undoFails) { ++alive; }
   ~CountedCommand() override { --alive; }
@@ -29,7 +30,7 @@ class CountedCommand final : public CCommand {
 
 TEST(ExecutorTest, KeepsTheNewestThirtyTwo) {
   {
-    CCommandExecutor executor(32);
+    CommandExecutor executor(32);
     for (int i = 1; i <= 33; ++i) ASSERT_TRUE(executor.Execute(std::make_unique<CountedCommand>(i)));
     EXPECT_EQ(executor.UndoCount(), 32u);
     EXPECT_EQ(CountedCommand::alive, 32);
@@ -41,7 +42,7 @@ TEST(ExecutorTest, KeepsTheNewestThirtyTwo) {
 }
 
 TEST(ExecutorTest, UndoRedoAndTheMenuTexts) {
-  CGraphDoc doc{graph::StubShell()};
+  GraphDoc doc{graph::StubShell()};
   bool enabled = true;
   EXPECT_EQ(doc.UndoMenuText(enabled), "Can't undo");
   EXPECT_FALSE(enabled);
@@ -66,25 +67,25 @@ class GraphCommandsTest : public ::testing::Test {
   GraphCommandsTest() {
     attr.mask = kAllAttributes & ~kAttrSize;
     for (int i = 0; i < 3; ++i) {
-      auto s = std::make_unique<CGrSymbol>(nullptr, CPosition(0.1f * i, 0.1f), attr);
+      auto s = std::make_unique<CGrSymbol>(nullptr, Position(0.1f * i, 0.1f), attr);
       symbols.push_back(s.get());
       root.Add(std::move(s));
     }
   }
-  CAttributes attr;
+  ObjectAttributes attr;
   CDiagrComposite root{"GradPlot Diagram", 0};
   std::vector<CGrSymbol*> symbols;
-  CCommandExecutor executor;
+  CommandExecutor executor;
 };
 
 TEST_F(GraphCommandsTest, AttributeChangesAreNamedByWhatTheyChange) {
-  auto fill = std::make_unique<CCmdAttrChange>();
+  auto fill = std::make_unique<CmdAttrChange>();
   fill->SetObjects({symbols[0], symbols[1]});
-  fill->SetFillColor(CColor::FromRGB(draw::Rgb(255, 0, 0)));
+  fill->SetFillColor(Color::FromRGB(draw::Rgb(255, 0, 0)));
   fill->SetFillType(1);
   EXPECT_EQ(fill->Describe(), "Set Fill Attributes");
-  CCmdAttrChange mixed;
-  mixed.SetDrawColor(CColor());
+  CmdAttrChange mixed;
+  mixed.SetDrawColor(Color());
   mixed.SetFont(draw::LogFont{});
   EXPECT_EQ(mixed.Describe(), "Change Attributes");
   std::string log;
@@ -97,12 +98,12 @@ TEST_F(GraphCommandsTest, AttributeChangesAreNamedByWhatTheyChange) {
   EXPECT_EQ(symbols[1]->attributes.fillType, 1);
   EXPECT_EQ(symbols[0]->attributes.fillColor.GetRGB(), draw::Rgb(255, 0, 0));
   ASSERT_TRUE(executor.Undo());
-  EXPECT_EQ(symbols[0]->attributes.fillColor, CColor());
+  EXPECT_EQ(symbols[0]->attributes.fillColor, Color());
   EXPECT_EQ(symbols[1]->attributes.fillType, 0);
 }
 
 TEST_F(GraphCommandsTest, UndoingADeletionRestoresThePlaces) {
-  auto del = std::make_unique<CCmdDeleteGraphObject>();
+  auto del = std::make_unique<CmdDeleteGraphObject>();
   del->SetObjects({symbols[0], symbols[2]});
   EXPECT_EQ(del->Describe(), "Delete Objects");
   ASSERT_TRUE(executor.Execute(std::move(del)));
@@ -114,8 +115,8 @@ TEST_F(GraphCommandsTest, UndoingADeletionRestoresThePlaces) {
 }
 
 TEST_F(GraphCommandsTest, AddingAndMoving) {
-  auto add = std::make_unique<CCmdAddGraphObject>();
-  auto line = std::make_unique<CGrLine>(nullptr, CPosition(0, 0), CPosition(1, 1), attr);
+  auto add = std::make_unique<CmdAddGraphObject>();
+  auto line = std::make_unique<CGrLine>(nullptr, Position(0, 0), Position(1, 1), attr);
   CGrLine* added = line.get();
   add->Init(std::move(line), &root);
   EXPECT_EQ(add->Describe(), "Add Line");
@@ -124,7 +125,7 @@ TEST_F(GraphCommandsTest, AddingAndMoving) {
   ASSERT_TRUE(executor.Undo());
   EXPECT_EQ(root.GetCount(), 3);
 
-  auto move = std::make_unique<CCmdMoveGraphObject>();
+  auto move = std::make_unique<CmdMoveGraphObject>();
   move->SetObject(symbols[1], 0.5f, 0.25f);
   EXPECT_EQ(move->Describe(), "Move Symbol");
   ASSERT_TRUE(executor.Execute(std::move(move)));
@@ -136,7 +137,7 @@ TEST_F(GraphCommandsTest, AddingAndMoving) {
 
 TEST_F(GraphCommandsTest, LockingIsUndoneObjectByObject) {
   symbols[0]->SetLocked(true);
-  auto lock = std::make_unique<CCmdLockGraphObject>();
+  auto lock = std::make_unique<CmdLockGraphObject>();
   ASSERT_TRUE(lock->SetObjects({symbols[0], symbols[1]}));
   EXPECT_EQ(lock->Describe(), "Lock Objects");
   ASSERT_TRUE(executor.Execute(std::move(lock)));
@@ -146,15 +147,15 @@ TEST_F(GraphCommandsTest, LockingIsUndoneObjectByObject) {
   EXPECT_FALSE(symbols[1]->IsLocked());
   ASSERT_TRUE(executor.Redo());
   EXPECT_TRUE(symbols[1]->IsLocked());
-  EXPECT_FALSE(CCmdLockGraphObject().SetObjects({}));
+  EXPECT_FALSE(CmdLockGraphObject().SetObjects({}));
 }
 
 TEST_F(GraphCommandsTest, UndoingAPolylineMoveRestoresItsPoints) {
-  const std::vector<CPosition> points = {{0.25f, 0.5f}, {0.75f, 1.5f}, {1.25f, 0.125f}};
+  const std::vector<Position> points = {{0.25f, 0.5f}, {0.75f, 1.5f}, {1.25f, 0.125f}};
   auto owned = std::make_unique<CGrPolyLine>(nullptr, points, attr);
   CGrPolyLine* line = owned.get();
   root.Add(std::move(owned));
-  auto move = std::make_unique<CCmdMoveGraphObject>();
+  auto move = std::make_unique<CmdMoveGraphObject>();
   move->SetObject(line, 0.5f, -0.25f);
   ASSERT_TRUE(executor.Execute(std::move(move)));
   ASSERT_TRUE(executor.Undo());
@@ -176,7 +177,7 @@ TEST_F(GraphCommandsTest, ASelectionHoldsEachPartOnce) {
   EXPECT_EQ(count, 0);
 
   // A selection that names a part twice still deletes, restores and frees it once.
-  auto del = std::make_unique<CCmdDeleteGraphObject>();
+  auto del = std::make_unique<CmdDeleteGraphObject>();
   del->SetObjects({symbols[0], symbols[0], symbols[2]});
   ASSERT_TRUE(executor.Execute(std::move(del)));
   EXPECT_EQ(root.Children(), (std::vector<CDiagrPart*>{symbols[1]}));
@@ -186,7 +187,7 @@ TEST_F(GraphCommandsTest, ASelectionHoldsEachPartOnce) {
 }
 
 TEST_F(GraphCommandsTest, ALockedLegendGoesWithItsFrame) {
-  CLegend legend;
+  Legend legend;
   legend.SelectSection("Classes");
   legend.AddSymbolItem(1, attr, "one");
   legend.SetAttributes(attr);
@@ -195,9 +196,9 @@ TEST_F(GraphCommandsTest, ALockedLegendGoesWithItsFrame) {
   CDiagrPart* frame = legendComposite->Children()[0];
   CDiagrComposite* content = legendComposite->GetTailComposite();
   auto* firstItem = static_cast<CGrObject*>(content->GetHeadComposite()->GetTailComposite()->Children()[0]);
-  const CPosition itemBefore = firstItem->position;
+  const Position itemBefore = firstItem->position;
 
-  auto move = std::make_unique<CCmdMoveGraphObject>();
+  auto move = std::make_unique<CmdMoveGraphObject>();
   move->SetObject(frame, 0.1f, 0);
   ASSERT_TRUE(executor.Execute(std::move(move)));
   EXPECT_FLOAT_EQ(firstItem->position.x, itemBefore.x + 0.1f);
@@ -205,7 +206,7 @@ TEST_F(GraphCommandsTest, ALockedLegendGoesWithItsFrame) {
   EXPECT_FLOAT_EQ(firstItem->position.x, itemBefore.x);
   EXPECT_FLOAT_EQ(static_cast<CGrObject*>(frame)->position.x, 0.1f);
 
-  auto del = std::make_unique<CCmdDeleteGraphObject>();
+  auto del = std::make_unique<CmdDeleteGraphObject>();
   del->SetObjects({frame});
   EXPECT_EQ(del->Describe(), "Delete legend");
   ASSERT_TRUE(executor.Execute(std::move(del)));
@@ -214,7 +215,7 @@ TEST_F(GraphCommandsTest, ALockedLegendGoesWithItsFrame) {
   EXPECT_EQ(legendComposite->Children(), (std::vector<CDiagrPart*>{frame, content}));
 
   // Unlocked after the move: undo still brings the content back with the frame.
-  auto locked = std::make_unique<CCmdMoveGraphObject>();
+  auto locked = std::make_unique<CmdMoveGraphObject>();
   locked->SetObject(frame, 0.1f, 0);
   ASSERT_TRUE(executor.Execute(std::move(locked)));
   content->SetGroupLocked(false);
@@ -227,19 +228,19 @@ TEST_F(GraphCommandsTest, ALockedLegendGoesWithItsFrame) {
   EXPECT_FLOAT_EQ(static_cast<CGrObject*>(frame)->position.x, 0.1f);
 
   // an unlocked legend's frame moves alone
-  auto alone = std::make_unique<CCmdMoveGraphObject>();
+  auto alone = std::make_unique<CmdMoveGraphObject>();
   alone->SetObject(frame, 0.1f, 0);
   ASSERT_TRUE(executor.Execute(std::move(alone)));
   EXPECT_FLOAT_EQ(firstItem->position.x, itemBefore.x);
 }
 
 TEST(AxesRangeTest, UndoAndRedoSwapTheDiagramSets) {
-  CGraphDoc doc{graph::StubShell()};
+  GraphDoc doc{graph::StubShell()};
   doc.AppendDiagram(testing::HandBuiltDiagram(doc, "old"));
-  CGraphDoc rebuilt{graph::StubShell()};
+  GraphDoc rebuilt{graph::StubShell()};
   rebuilt.AppendDiagram(testing::HandBuiltDiagram(rebuilt, "new"));
   rebuilt.AppendDiagram(testing::HandBuiltDiagram(rebuilt, "newer"));
-  auto command = std::make_unique<CCmdAxesRange>();
+  auto command = std::make_unique<CmdAxesRange>();
   ASSERT_TRUE(command->Init(&doc, &rebuilt));
   ASSERT_TRUE(doc.Execute(std::move(command)));
   auto titles = [&] {
@@ -258,7 +259,7 @@ TEST(AxesRangeTest, UndoAndRedoSwapTheDiagramSets) {
   EXPECT_EQ(doc.Layout().GetCount(), 1);
   ASSERT_TRUE(doc.OnEditRedo());
   EXPECT_EQ(titles(), (std::vector<std::string>{"new", "newer"}));
-  EXPECT_FALSE(CCmdAxesRange().Init(&doc, nullptr));
+  EXPECT_FALSE(CmdAxesRange().Init(&doc, nullptr));
 }
 
 }  // namespace

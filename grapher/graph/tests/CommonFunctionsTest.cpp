@@ -25,15 +25,15 @@ TEST(HitTestTest, PointsNearSegments) {
 
 TEST(LabelPlacementTest, AlignmentFollowsTheDirection) {
   struct Case {
-    CPosition point;
+    Position point;
     unsigned horizontal, vertical;
-    CPosition moved;
+    Position moved;
   };
   const float o = 0.01f;
   for (const Case& c : {Case{{1, 0.00001f}, draw::kAlignLeft, draw::kAlignBaseline, {1 + o, 0.00001f}},
                         Case{{-1, 0.5f}, draw::kAlignRight, draw::kAlignBottom, {-1 - o, 0.5f + o}},
                         Case{{0.2f, -1}, draw::kAlignCenter, draw::kAlignTop, {0.2f, -1 - o}}}) {
-    CPosition p = c.point;
+    Position p = c.point;
     const LabelPlacement placement = GetLabelPlacement({0, 0}, p, o);
     EXPECT_EQ(placement.horizontal, c.horizontal);
     EXPECT_EQ(placement.vertical, c.vertical);

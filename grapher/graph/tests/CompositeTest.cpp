@@ -16,21 +16,21 @@ TestSymbol* AddSymbol(CDiagrComposite& c, draw::ColorRef colour, draw::Rect rect
 
 TEST(CompositeTest, AnEmptyCompositeRefusesSetters) {
   CDiagrComposite empty("group", 1);
-  EXPECT_FALSE(empty.SetDrawColor(CColor()));
+  EXPECT_FALSE(empty.SetDrawColor(Color()));
   EXPECT_FALSE(empty.SetSymbolSize(0.1f));
-  EXPECT_EQ(empty.GetBoundingRect(), CRect1(0, 0, 0, 0));
+  EXPECT_EQ(empty.GetBoundingRect(), WorldRect(0, 0, 0, 0));
 }
 
 TEST(CompositeTest, DifferentColoursHaveNoCommonColour) {
   CDiagrComposite group("group", 1);
   TestSymbol* red = AddSymbol(group, draw::Rgb(255, 0, 0));
   TestSymbol* blue = AddSymbol(group, draw::Rgb(0, 0, 255));
-  CColor c;
+  Color c;
   EXPECT_FALSE(group.GetDrawColor(c));
   EXPECT_TRUE(group.IsApplicable(kAttrDrawColor));
   EXPECT_FALSE(group.IsApplicable(kAttrFont));
   EXPECT_FALSE(group.SetFont(draw::LogFont{}));
-  const CColor green = CColor::FromRGB(draw::Rgb(0, 255, 0));
+  const Color green = Color::FromRGB(draw::Rgb(0, 255, 0));
   ASSERT_TRUE(group.SetDrawColor(green));
   EXPECT_EQ(red->attributes.drawColor, green);
   EXPECT_EQ(blue->attributes.drawColor, green);
@@ -124,10 +124,10 @@ TEST(CompositeTest, DrawingTwiceRecordsTheSameList) {
   CDiagrComposite root("root", 1);
   AddSymbol(root, draw::Rgb(255, 0, 0))->position = {0.2f, 0.4f};
   AddSymbol(root, draw::Rgb(0, 0, 255))->attributes.fillType = 5;
-  CScaling s;
+  Scaling s;
   s.xscale = s.yscale = 100;
   draw::FixedTextMeasurer measurer;
-  CGdiCache cache;
+  DrawingToolCache cache;
   auto draw = [&] {
     draw::RecordingContext dc{draw::DeviceProfile{}, measurer};
     cache.Reset();

@@ -15,7 +15,7 @@ std::vector<std::uint8_t> Store(CDiagrAttributes& table) {
   return out.Bytes();
 }
 
-void ExpectColour(const CColor& c, draw::ColorRef rgb) {
+void ExpectColour(const Color& c, draw::ColorRef rgb) {
   EXPECT_TRUE(c.defined);
   EXPECT_TRUE(c.IsNearRGB(rgb)) << std::hex << c.GetRGB() << " " << rgb;
 }
@@ -36,7 +36,7 @@ TEST(DiagrAttributesTest, DefaultsOfTheSingleRecords) {
   EXPECT_EQ(t.legendFrame.fillType, 1);
   ExpectColour(t.legendFrame.fillColor, Rgb(65, 171, 196));
   EXPECT_EQ(t.legendFrame.lineAttr.width, 0.003f);
-  for (const CAttributes* pie : {&t.samplePies, &t.speciesPies}) {
+  for (const ObjectAttributes* pie : {&t.samplePies, &t.speciesPies}) {
     EXPECT_EQ(pie->mask, 101u);
     EXPECT_EQ(pie->symbolType, 2);
     EXPECT_EQ(pie->symbolSize, 0.05f);
@@ -70,7 +70,7 @@ TEST(DiagrAttributesTest, DefaultClassLists) {
            {3, 4, 9, Rgb(113, 114, 118), true, 0.015f},   {3, 5, 8, Rgb(237, 96, 0), false, 0.015f},
            {4, 3, 4, Rgb(113, 114, 118), false, 0.008f},  {4, 16, 12, Rgb(11, 0, 126), true, 0.008f}}) {
     SCOPED_TRACE(testing::Message() << "kind " << s.kind << " class " << s.cls);
-    const CAttributes& a = t.symbols[s.kind][s.cls - 1];
+    const ObjectAttributes& a = t.symbols[s.kind][s.cls - 1];
     EXPECT_EQ(a.mask, 231u);
     EXPECT_EQ(a.fillType, 1);
     EXPECT_EQ(a.symbolType, s.type);
@@ -125,7 +125,7 @@ TEST(DiagrAttributesTest, StoredOrderAndRoundTrip) {
             (std::vector<std::uint8_t>{0x02, 0x01, 0, 0, 0x03, 0x02, 0x01, 0}));
   // Frame, zero, ticks, axis labels, then the plot title.
   Archive titleFirst;
-  for (CAttributes* a : {&t.frameLines, &t.zeroLines, &t.tickMarks, &t.axisLabels, &t.plotTitle}) a->Serialize(titleFirst);
+  for (ObjectAttributes* a : {&t.frameLines, &t.zeroLines, &t.tickMarks, &t.axisLabels, &t.plotTitle}) a->Serialize(titleFirst);
   EXPECT_TRUE(std::equal(titleFirst.Bytes().begin(), titleFirst.Bytes().end(), bytes.begin() + 44));
 
   CDiagrAttributes back;
@@ -144,7 +144,7 @@ TEST(DiagrAttributesTest, StoredOrderAndRoundTrip) {
 
 TEST(DiagrAttributesTest, TreeLabelsAndRecords) {
   const CDiagrAttributes table;
-  CDiagrAttributesTree tree(table);
+  DiagrAttributesTree tree(table);
   const auto& roots = tree.Roots();
   std::vector<std::string> labels;
   for (const auto& n : roots) labels.push_back(n.label);
@@ -171,24 +171,24 @@ TEST(DiagrAttributesTest, CommitCopiesTheEditsAndKeepsPiesCircular) {
   const std::vector<std::uint8_t> before = Store(table);
   ::RecordingMessages messages;
   {
-    CDiagrAttributesTree cancelled(table);
+    DiagrAttributesTree cancelled(table);
     cancelled.At({4, 1, 2})->record->symbolType = 3;
   }
   EXPECT_EQ(Store(table), before);
 
-  CDiagrAttributesTree tree(table);
+  DiagrAttributesTree tree(table);
   tree.At({4, 1, 2})->record->symbolType = 3;
   tree.At({9, 1})->record->drawColor.SetRGB(Rgb(1, 2, 3));
   tree.Commit(table, messages);
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_EQ(table.symbols[1][2].symbolType, 3);
-  EXPECT_TRUE(CColor::FromRGB(table.responseColours[1]).IsNearRGB(Rgb(1, 2, 3)));
+  EXPECT_TRUE(Color::FromRGB(table.responseColours[1]).IsNearRGB(Rgb(1, 2, 3)));
   EXPECT_EQ(table.responseColours[0], Rgb(11, 0, 126));  // untouched curves keep their exact RGB
   table.symbols[1][2].symbolType = 4;
   table.responseColours[1] = Rgb(223, 0, 36);
   EXPECT_EQ(Store(table), before);
 
-  CDiagrAttributesTree pies(table);
+  DiagrAttributesTree pies(table);
   pies.At({8, 1, 0})->record->symbolType = 3;
   pies.At({8, 1, 0})->record->symbolSize = 0.07f;
   pies.Commit(table, messages);

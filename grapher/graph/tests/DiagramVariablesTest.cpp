@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
 #include "project/rules/AbsoluteRangeRule.h"
 #include "project/rules/RuleDiagram.h"
@@ -10,7 +11,7 @@
 namespace graph {
 namespace {
 
-using grapher::CLabel;
+using grapher::TaggedLabel;
 using testing::HandBuiltDiagram;
 
 // Sources as plot construction finds them in a project: scores of three items and the items'
@@ -19,7 +20,7 @@ struct Sources {
   Sources() {
     scores.SetValues({0.5f, -1.25f, 2.0f});
     keys.SetValues({3, 1, 2});
-    names.SetValues({CLabel("Gamma", -1), CLabel("Alpha", 4), CLabel("Beta", -1)});
+    names.SetValues({TaggedLabel("Gamma", -1), TaggedLabel("Alpha", 4), TaggedLabel("Beta", -1)});
   }
   grapher::CVarFloat scores;
   grapher::CVarIndex keys;
@@ -44,9 +45,9 @@ TEST(DiagramVariablesTest, CopiesTakeTheDiagramsIdsAndFollowTheKeys) {
   std::vector<int> indices;
   ASSERT_TRUE(d.GetIndexValues(items, indices));
   EXPECT_EQ(indices, (std::vector<int>{1, 2, 3}));
-  std::vector<CLabel> names;
+  std::vector<TaggedLabel> names;
   ASSERT_TRUE(d.GetLabels(labels, names));
-  EXPECT_EQ(names.front(), CLabel("Alpha", 4));
+  EXPECT_EQ(names.front(), TaggedLabel("Alpha", 4));
   EXPECT_EQ(d.GetVariableName(plain), "Axis 1");
 
   // Fewer keys than values cut the copy to the keys.
@@ -104,7 +105,7 @@ TEST(DiagramVariablesTest, AbsentIdsAndOtherTypesAnswerNothing) {
 TEST(DiagramVariablesTest, AGraphWithDiagramVariablesReopensByteForByte) {
   testing::RegisterFakeClasses();
   const Sources s;
-  CGraphDoc doc{graph::StubShell()};
+  GraphDoc doc{graph::StubShell()};
   CDiagram& d = doc.AppendDiagram(HandBuiltDiagram(doc, "Axis"));
   const int scores = d.AddFloatVariable(s.scores, "Scores", &s.keys);
   d.AddIndexVariable(s.keys, "Items");
@@ -113,7 +114,7 @@ TEST(DiagramVariablesTest, AGraphWithDiagramVariablesReopensByteForByte) {
   doc.SetCreationTime(0);
   const std::vector<std::uint8_t> bytes = doc.SaveBytes();
 
-  CGraphDoc back{graph::StubShell()};
+  GraphDoc back{graph::StubShell()};
   back.LoadBytes(bytes);
   const CDiagram& read = *back.GetFirstDiagram();
   std::vector<float> values;

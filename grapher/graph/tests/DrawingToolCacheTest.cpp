@@ -15,7 +15,7 @@ class DrawingToolCacheTest : public ::testing::Test {
   }
   draw::FixedTextMeasurer measurer;
   std::unique_ptr<draw::RecordingContext> dc;
-  CGdiCache cache;
+  DrawingToolCache cache;
 };
 
 TEST_F(DrawingToolCacheTest, DashedPensAreOnePixelWide) {
@@ -32,10 +32,10 @@ TEST_F(DrawingToolCacheTest, DashedPensAreOnePixelWide) {
 
 TEST_F(DrawingToolCacheTest, BrushesByFillType) {
   Bind({});
-  CColor undefined;
+  Color undefined;
   undefined.defined = false;
   EXPECT_EQ(cache.GetBrush(1, undefined).kind, draw::Brush::Kind::kHollow);
-  const CColor red = CColor::FromRGB(draw::Rgb(255, 0, 0));
+  const Color red = Color::FromRGB(draw::Rgb(255, 0, 0));
   EXPECT_EQ(cache.GetBrush(0, red).kind, draw::Brush::Kind::kHollow);
   EXPECT_EQ(cache.GetBrush(-3, red).kind, draw::Brush::Kind::kHollow);
   EXPECT_EQ(cache.GetBrush(1, red).kind, draw::Brush::Kind::kSolid);
@@ -48,7 +48,7 @@ TEST_F(DrawingToolCacheTest, BrushesByFillType) {
   EXPECT_EQ(&cache.GetBrush(4, red), &first);
   EXPECT_EQ(dc->TextColor(), draw::Rgb(255, 0, 0));
   EXPECT_EQ(cache.BrushCount(), before + 1);
-  EXPECT_EQ(first.pattern, CGdiCache::Pattern(4));
+  EXPECT_EQ(first.pattern, DrawingToolCache::Pattern(4));
 }
 
 TEST_F(DrawingToolCacheTest, PreviewsOfTwoColourPrintersAreGrey) {

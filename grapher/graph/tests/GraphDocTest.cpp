@@ -10,9 +10,9 @@
 #include "draw/RecordingContext.h"
 #include "graph/commands/GraphCommands.h"
 #include "graph/document/StoredValue.h"
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "graph/drawing/DrawingToolCache.h"
-#include "graph/plot/PlotComponent.h"
+#include "graph/plotbase/PlotComponent.h"
 #include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
 
@@ -40,11 +40,11 @@ class GraphDocTest : public ::testing::Test {
   ~GraphDocTest() override { std::filesystem::remove_all(folder); }
 
   // One ordination diagram with a species and a samples component.
-  void DescribedDiagram(CGraphDoc& doc) {
+  void DescribedDiagram(GraphDoc& doc) {
     CDiagram& d = doc.AppendDiagram(HandBuiltDiagram(doc, "Axis"));
-    d.Contents()->AddComponent(std::make_unique<FakeComponent>("Species", CPlotCompInfo{0, 1, 0, false, nullptr}));
-    d.Contents()->AddComponent(std::make_unique<FakeComponent>("Samples", CPlotCompInfo{0, 2, 0, false, nullptr}));
-    d.Contents()->AddComponent(std::make_unique<FakeComponent>("More", CPlotCompInfo{0, 1, 0, false, nullptr}));
+    d.Contents()->AddComponent(std::make_unique<FakeComponent>("Species", PlotCompInfo{0, 1, 0, false, nullptr}));
+    d.Contents()->AddComponent(std::make_unique<FakeComponent>("Samples", PlotCompInfo{0, 2, 0, false, nullptr}));
+    d.Contents()->AddComponent(std::make_unique<FakeComponent>("More", PlotCompInfo{0, 1, 0, false, nullptr}));
     doc.SetCreationTime(0);
   }
 
@@ -52,10 +52,10 @@ class GraphDocTest : public ::testing::Test {
 };
 
 TEST_F(GraphDocTest, TheHeaderCarriesMarkDescriptionAndTrailer) {
-  CGraphDoc doc{graph::StubShell()};
+  GraphDoc doc{graph::StubShell()};
   doc.AppendDiagram(HandBuiltDiagram(doc, "A"));
   doc.AppendDiagram(HandBuiltDiagram(doc, "B"));
-  doc.Layout().SetAt(doc.Diagrams()[1].get(), CRect1(0.5f, 0, 1, 1));
+  doc.Layout().SetAt(doc.Diagrams()[1].get(), WorldRect(0.5f, 0, 1, 1));
   const std::vector<std::uint8_t> bytes = doc.SaveBytes();
   EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), std::string("$G4\0", 4));
   EXPECT_EQ(bytes[4], 0);  // two diagrams: no description
@@ -70,12 +70,12 @@ TEST_F(GraphDocTest, TheHeaderCarriesMarkDescriptionAndTrailer) {
   std::memcpy(&firstLeftOfSecond, &bytes[end - 5 - 16], 4);
   EXPECT_EQ(firstLeftOfSecond, 0.5f);
 
-  CGraphDoc back{graph::StubShell()};
+  GraphDoc back{graph::StubShell()};
   back.LoadBytes(bytes);
   ASSERT_EQ(back.Diagrams().size(), 2u);
-  CRect1 rect;
+  WorldRect rect;
   ASSERT_TRUE(back.Layout().Lookup(back.Diagrams()[1].get(), rect));
-  EXPECT_EQ(rect, CRect1(0.5f, 0, 1, 1));
+  EXPECT_EQ(rect, WorldRect(0.5f, 0, 1, 1));
   EXPECT_EQ(back.Diagrams()[0]->Request().horizontalTitle, "A");
   EXPECT_EQ(back.Diagrams()[0]->GetDocument(), &back);
   EXPECT_EQ(back.SaveBytes(), bytes);
@@ -83,13 +83,13 @@ TEST_F(GraphDocTest, TheHeaderCarriesMarkDescriptionAndTrailer) {
   std::vector<std::uint8_t> project = bytes;
   project[508] = '4';
   project[509] = '1';
-  CGraphDoc refused{graph::StubShell()};
+  GraphDoc refused{graph::StubShell()};
   EXPECT_THROW(refused.LoadBytes(project), ArchiveError);
 }
 
 TEST_F(GraphDocTest, LongDescriptionsAreCutTo503Characters) {
   for (const auto& [length, stored] : {std::pair{503u, 503u}, std::pair{504u, 503u}}) {
-    CGraphDoc doc{graph::StubShell()};
+    GraphDoc doc{graph::StubShell()};
     DescribedDiagram(doc);
     std::string base;
     ASSERT_TRUE(doc.GetDescription(base));
@@ -103,19 +103,19 @@ TEST_F(GraphDocTest, LongDescriptionsAreCutTo503Characters) {
 }
 
 TEST_F(GraphDocTest, Descriptions) {
-  CGraphDoc doc{graph::StubShell()};
+  GraphDoc doc{graph::StubShell()};
   DescribedDiagram(doc);
   std::string text;
   ASSERT_TRUE(doc.GetDescription(text));
   EXPECT_EQ(text, "Ordination diagram [Axis 1 x Axis 2]\r\nwith species, samples\r\n"
                   "Created 01 January 1970, 00:00 from Gradix project:\r\n ");
 
-  CGraphDoc xy{graph::StubShell()};
+  GraphDoc xy{graph::StubShell()};
   CDiagram& d = xy.AppendDiagram(HandBuiltDiagram(xy, "pH", true));
   FakeModel glm("GLM of Poisson");
   FakeModel gam("GAM of x");
-  d.Contents()->AddComponent(std::make_unique<FakeComponent>("first", CPlotCompInfo{}, &glm));
-  d.Contents()->AddComponent(std::make_unique<FakeComponent>("second", CPlotCompInfo{}, &gam));
+  d.Contents()->AddComponent(std::make_unique<FakeComponent>("first", PlotCompInfo{}, &glm));
+  d.Contents()->AddComponent(std::make_unique<FakeComponent>("second", PlotCompInfo{}, &gam));
   xy.GetDescription(text);
   EXPECT_TRUE(text.starts_with("XY diagram [pH 2 ~ pH 1]\r\n2 GAM models\r\nCreated "));
 
@@ -124,12 +124,12 @@ TEST_F(GraphDocTest, Descriptions) {
 }
 
 TEST_F(GraphDocTest, ReadingRecountsLocksAndKeepsIdsFresh) {
-  CGraphDoc doc{graph::StubShell()};
+  GraphDoc doc{graph::StubShell()};
   CDiagram& d = doc.AppendDiagram(HandBuiltDiagram(doc, "A"));
   d.Root()->Children()[0]->SetLocked(true);
   EXPECT_EQ(doc.LockedCount(), 0);
   std::vector<std::uint8_t> bytes = doc.SaveBytes();
-  CGraphDoc back{graph::StubShell()};
+  GraphDoc back{graph::StubShell()};
   back.LoadBytes(bytes);
   EXPECT_EQ(back.LockedCount(), 1);
   EXPECT_EQ(back.ObjectIdCounter(), 2u);
@@ -137,11 +137,11 @@ TEST_F(GraphDocTest, ReadingRecountsLocksAndKeepsIdsFresh) {
 }
 
 TEST_F(GraphDocTest, BadCountsAreRefused) {
-  CGraphDoc doc{graph::StubShell()};
+  GraphDoc doc{graph::StubShell()};
   doc.AppendDiagram(HandBuiltDiagram(doc, "A"));
   const std::vector<std::uint8_t> bytes = doc.SaveBytes();
   for (std::size_t cut : {bytes.size() - 1, std::size_t{520}, std::size_t{600}}) {
-    CGraphDoc truncated{graph::StubShell()};
+    GraphDoc truncated{graph::StubShell()};
     EXPECT_THROW(truncated.LoadBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + cut)), ArchiveError);
   }
   CIdsMap map;
@@ -158,11 +158,11 @@ TEST_F(GraphDocTest, BadCountsAreRefused) {
 }
 
 TEST_F(GraphDocTest, DamagedFilesAreRefusedOrReadNeverMisused) {
-  CGraphDoc doc{graph::StubShell()};
+  GraphDoc doc{graph::StubShell()};
   doc.AppendDiagram(HandBuiltDiagram(doc, "A"));
   CDiagram& d = *doc.Diagrams()[0];
   d.Contents()->legend.SelectSection("Classes");
-  d.Contents()->legend.AddSymbolItem(1, CAttributes(), "one");
+  d.Contents()->legend.AddSymbolItem(1, ObjectAttributes(), "one");
   d.Contents()->horizontalTicks = {0, 1};
   const std::vector<std::uint8_t> bytes = doc.SaveBytes();
   int refused = 0;
@@ -170,7 +170,7 @@ TEST_F(GraphDocTest, DamagedFilesAreRefusedOrReadNeverMisused) {
     for (std::uint8_t value : {std::uint8_t{0xFF}, std::uint8_t{0x7F}, std::uint8_t{0x00}}) {
       std::vector<std::uint8_t> damaged = bytes;
       damaged[at] = value;
-      CGraphDoc back{graph::StubShell()};
+      GraphDoc back{graph::StubShell()};
       try {
         back.LoadBytes(damaged);
       } catch (const ArchiveError&) {
@@ -180,11 +180,11 @@ TEST_F(GraphDocTest, DamagedFilesAreRefusedOrReadNeverMisused) {
       // What loads is drawn and exported: no stored value may make either loop or overflow.
       draw::FixedTextMeasurer measurer;
       draw::RecordingContext dc{draw::DeviceProfile{}, measurer};
-      CGdiCache cache;
+      DrawingToolCache cache;
       back.Draw(dc, 0, 0, 800, 600, cache);
       std::string ai;
-      CRect1 bounds;
-      back.Layout().WriteAI(ai, CRect1(0, 0, 595, 842), bounds);
+      WorldRect bounds;
+      back.Layout().WriteAI(ai, WorldRect(0, 0, 595, 842), bounds);
     }
   }
   EXPECT_GT(refused, 0);
@@ -193,7 +193,7 @@ TEST_F(GraphDocTest, DamagedFilesAreRefusedOrReadNeverMisused) {
 TEST_F(GraphDocTest, GroupsNestedTooDeepAreRefused) {
   // Groups within groups, as grouping a group again and again makes them.
   auto nested = [](int depth) {
-    CGraphDoc doc{graph::StubShell()};
+    GraphDoc doc{graph::StubShell()};
     CDiagram& d = doc.AppendDiagram(HandBuiltDiagram(doc, "A"));
     CDiagrComposite* inner = d.Root();
     for (int k = 0; k < depth; ++k) {
@@ -204,9 +204,9 @@ TEST_F(GraphDocTest, GroupsNestedTooDeepAreRefused) {
     }
     return doc.SaveBytes();
   };
-  CGraphDoc shallow{graph::StubShell()};
+  GraphDoc shallow{graph::StubShell()};
   EXPECT_NO_THROW(shallow.LoadBytes(nested(50)));
-  CGraphDoc deep{graph::StubShell()};
+  GraphDoc deep{graph::StubShell()};
   EXPECT_THROW(deep.LoadBytes(nested(Archive::kMostNesting)), ArchiveError);
 }
 
@@ -224,16 +224,16 @@ TEST_F(GraphDocTest, IdMapsGrowAndDecodeSamples) {
 }
 
 TEST_F(GraphDocTest, LayoutPlacesDiagramsAndDrawsInListOrder) {
-  CGraphDoc doc{graph::StubShell()};
+  GraphDoc doc{graph::StubShell()};
   CDiagram& left = doc.AppendDiagram(HandBuiltDiagram(doc, "L"));
   CDiagram& right = doc.AppendDiagram(HandBuiltDiagram(doc, "R"));
-  doc.Layout().SetAt(&left, CRect1(0, 0, 0.5f, 1));
-  doc.Layout().SetAt(&right, CRect1(0.5f, 0, 1, 1));
+  doc.Layout().SetAt(&left, WorldRect(0, 0, 0.5f, 1));
+  doc.Layout().SetAt(&right, WorldRect(0.5f, 0, 1, 1));
   auto empty = std::make_unique<CDiagram>();  // no contents: draws nothing
   doc.AppendDiagram(std::move(empty));
   draw::FixedTextMeasurer measurer;
   draw::RecordingContext dc{draw::DeviceProfile{}, measurer};
-  CGdiCache cache;
+  DrawingToolCache cache;
   doc.Draw(dc, 0, 0, 200, 100, cache);  // a screen page 200 wide, y downwards
   ASSERT_EQ(dc.Commands().size(), 4u);
   EXPECT_LT(dc.Commands()[0].points[0].x, 100);   // the left diagram's symbol
@@ -250,20 +250,20 @@ TEST_F(GraphDocTest, LayoutPlacesDiagramsAndDrawsInListOrder) {
   EXPECT_DOUBLE_EQ(left.ScreenTransform().xscale, 100);  // printing leaves it
 
   doc.Layout().RemoveDiagram(&left);
-  CRect1 rect(9, 9, 9, 9);
+  WorldRect rect(9, 9, 9, 9);
   EXPECT_FALSE(doc.Layout().Lookup(&left, rect));
-  EXPECT_EQ(rect, CRect1(9, 9, 9, 9));
+  EXPECT_EQ(rect, WorldRect(9, 9, 9, 9));
 }
 
 TEST_F(GraphDocTest, ReadingIntoAFullDocumentStartsAfresh) {
-  CGraphDoc saved{graph::StubShell()};
+  GraphDoc saved{graph::StubShell()};
   saved.AppendDiagram(HandBuiltDiagram(saved, "A"));
   saved.AppendDiagram(HandBuiltDiagram(saved, "B"));
   const std::vector<std::uint8_t> bytes = saved.SaveBytes();
 
-  CGraphDoc doc{graph::StubShell()};
+  GraphDoc doc{graph::StubShell()};
   CDiagram& old = doc.AppendDiagram(HandBuiltDiagram(doc, "old"));
-  auto move = std::make_unique<CCmdMoveGraphObject>();
+  auto move = std::make_unique<CmdMoveGraphObject>();
   move->SetObject(old.Root()->Children()[0], 0.1f, 0);
   ASSERT_TRUE(doc.Execute(std::move(move)));
   doc.LoadBytes(bytes);
@@ -273,13 +273,13 @@ TEST_F(GraphDocTest, ReadingIntoAFullDocumentStartsAfresh) {
   EXPECT_FALSE(doc.OnEditUndo());
   draw::FixedTextMeasurer measurer;
   draw::RecordingContext dc{draw::DeviceProfile{}, measurer};
-  CGdiCache cache;
+  DrawingToolCache cache;
   doc.Draw(dc, 0, 0, 200, 100, cache);
   EXPECT_EQ(dc.Commands().size(), 4u);  // each diagram's symbol and label, once
 }
 
 TEST_F(GraphDocTest, SavingReplacesTheFileOrReportsWhy) {
-  CGraphDoc doc{graph::StubShell()};
+  GraphDoc doc{graph::StubShell()};
   doc.AppendDiagram(HandBuiltDiagram(doc, "A"));
   const std::string path = (folder / "g.gr").string();
   std::ofstream(path) << "old";
@@ -294,10 +294,10 @@ TEST_F(GraphDocTest, SavingReplacesTheFileOrReportsWhy) {
 // A graph whose file the program could not read again (here it holds a component of a class no
 // graph file knows) is not saved over the file, which stays as it was.
 TEST_F(GraphDocTest, ASaveThatWouldNotLoadAgainKeepsTheFile) {
-  struct Unregistered final : CPlotComponent {
+  struct Unregistered final : PlotComponent {
     const char* ClassName() const override { return "NoGraphFileKnowsThis"; }
   };
-  CGraphDoc doc{graph::StubShell()};
+  GraphDoc doc{graph::StubShell()};
   CDiagram& d = doc.AppendDiagram(HandBuiltDiagram(doc, "A"));
   d.Contents()->AddComponent(std::make_unique<Unregistered>());
   const std::string path = (folder / "g.gph").string();
@@ -347,10 +347,10 @@ TEST(DiagramStoredValues, TwoOfOneNameAreRefused) {
 }
 
 TEST_F(GraphDocTest, LegendLockOfADiagram) {
-  CGraphDoc doc{graph::StubShell()};
+  GraphDoc doc{graph::StubShell()};
   CDiagram& d = doc.AppendDiagram(HandBuiltDiagram(doc, "A"));
   EXPECT_FALSE(d.HasLegendContent());
-  CAttributes attr;
+  ObjectAttributes attr;
   d.Contents()->legend.SelectSection("Classes");
   d.Contents()->legend.AddSymbolItem(1, attr, "one");
   ASSERT_TRUE(d.Contents()->legend.CreateComposite(&d, d.Root(), {0.1f, 0.9f}, attr));

@@ -8,10 +8,10 @@
 
 #include "graph/document/GraphDoc.h"
 #include "graph/objects/GraphClasses.h"
-#include "graph/objects/grlabel.h"
-#include "graph/objects/grsymbol.h"
+#include "graph/objects/GrLabel.h"
+#include "graph/objects/GrSymbol.h"
 #include "graph/parts/DiagrComposite.h"
-#include "graph/plot/PlotContents.h"
+#include "graph/plotbase/PlotContents.h"
 
 namespace graph::testing {
 
@@ -22,16 +22,16 @@ class FakeModel final : public CModel {
   std::string description;
 };
 
-class FakeComponent final : public CPlotComponent {
+class FakeComponent final : public PlotComponent {
  public:
   FakeComponent() = default;
-  FakeComponent(std::string name, CPlotCompInfo info, const CModel* model = nullptr)
+  FakeComponent(std::string name, PlotCompInfo info, const CModel* model = nullptr)
       : name_(std::move(name)), info_(info), model_(model) {}
   const char* ClassName() const override { return "FakeComponent"; }
   void Serialize(Archive&) override {}
   std::string GetName() const override { return name_; }
-  CPlotCompInfo GetInfo() const override {
-    CPlotCompInfo i = info_;
+  PlotCompInfo GetInfo() const override {
+    PlotCompInfo i = info_;
     i.component = this;
     return i;
   }
@@ -41,13 +41,13 @@ class FakeComponent final : public CPlotComponent {
 
  private:
   std::string name_;
-  CPlotCompInfo info_;
+  PlotCompInfo info_;
   const CModel* model_ = nullptr;
 };
 
 // Contents laid out as those of an ordination diagram or, with xy, of an XY diagram, before any
 // component is added.
-class FakeContents final : public CPlotContents {
+class FakeContents final : public PlotContents {
  public:
   explicit FakeContents(bool xy = false) {
     contentsKind = xy ? 1 : 0;
@@ -70,8 +70,8 @@ inline void RegisterFakeClasses() {
 }
 
 // A diagram with the given contents and a small tree of a symbol and its label, built by hand.
-inline std::unique_ptr<CDiagram> HandBuiltDiagram(CGraphDoc& doc, const std::string& title,
-                                                  std::unique_ptr<CPlotContents> contents) {
+inline std::unique_ptr<CDiagram> HandBuiltDiagram(GraphDoc& doc, const std::string& title,
+                                                  std::unique_ptr<PlotContents> contents) {
   auto diagram = std::make_unique<CDiagram>();
   diagram->SetDocument(&doc);
   contents->horizontalTitle = title + " 1";
@@ -79,20 +79,20 @@ inline std::unique_ptr<CDiagram> HandBuiltDiagram(CGraphDoc& doc, const std::str
   contents->SetupWorldTransform();
   diagram->SetContents(std::move(contents));
   auto root = std::make_unique<CDiagrComposite>("GradPlot Diagram", 0);
-  CAttributes attr;
+  ObjectAttributes attr;
   attr.mask = kAllAttributes & ~kAttrSize;
   attr.symbolType = 3;
-  auto symbol = std::make_unique<CGrSymbol>(diagram.get(), CPosition(0.3f, 0.4f), attr);
+  auto symbol = std::make_unique<CGrSymbol>(diagram.get(), Position(0.3f, 0.4f), attr);
   const int id = symbol->GetId();
   root->Add(std::move(symbol));
-  root->Add(std::make_unique<CGrLabel>(diagram.get(), CPosition(0.32f, 0.4f), title, id, attr, 0, 24, false));
+  root->Add(std::make_unique<CGrLabel>(diagram.get(), Position(0.32f, 0.4f), title, id, attr, 0, 24, false));
   diagram->SetRoot(std::move(root));
   diagram->Request().horizontalTitle = title;
   return diagram;
 }
 
 // The same over fake contents, which graph files of the tests can carry.
-inline std::unique_ptr<CDiagram> HandBuiltDiagram(CGraphDoc& doc, const std::string& title, bool xy = false) {
+inline std::unique_ptr<CDiagram> HandBuiltDiagram(GraphDoc& doc, const std::string& title, bool xy = false) {
   RegisterFakeClasses();
   return HandBuiltDiagram(doc, title, std::make_unique<FakeContents>(xy));
 }

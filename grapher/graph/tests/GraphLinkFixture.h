@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "graph/plot/PlotRequest.h"
+#include "graph/plotbase/PlotRequest.h"
 #include "graph/services/ShellServices.h"
 #include "project/document/ProjectDoc.h"
 #include "project/testing/EngineRuns.h"
@@ -30,8 +30,8 @@ class GraphLinkTest : public ::testing::Test {
     std::filesystem::remove_all(folder);
   }
 
-  std::unique_ptr<grapher::CProjectDoc> OpenProject() {
-    auto project = std::make_unique<grapher::CProjectDoc>(projectShell);
+  std::unique_ptr<grapher::ProjectDoc> OpenProject() {
+    auto project = std::make_unique<grapher::ProjectDoc>(projectShell);
     EXPECT_TRUE(project->CreateFromConFile((folder / "run.con").string()));
     StubShell().projects = {{project->GetPathName(), project.get()}};
     return project;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "graph/document/GraphDoc.h"
+#include "graph/services/ShellServices.h"
 #include "graph/tests/GraphLinkFixture.h"
 #include "project/CommandIds.h"
 #include "project/testing/PeakMemory.h"
@@ -18,7 +19,7 @@ using testing::GraphLinkTest;
 
 TEST_F(GraphLinkTest, AMovedProjectThatCannotBeFoundLeavesTheLinkEmpty) {
   auto project = OpenProject();
-  CGraphDoc graph{graph::StubShell()};
+  GraphDoc graph{graph::StubShell()};
   graph.SetProjectDoc(project.get());
   const std::string path = (folder / "g.gph").string();
   std::string error;
@@ -27,7 +28,7 @@ TEST_F(GraphLinkTest, AMovedProjectThatCannotBeFoundLeavesTheLinkEmpty) {
   project->OnCloseDocument();
   StubShell().projects.clear();
 
-  CGraphDoc back{graph::StubShell()};
+  GraphDoc back{graph::StubShell()};
   ASSERT_TRUE(back.OnOpenDocument(path, error)) << error;
   EXPECT_EQ(back.GetProjectDoc(), nullptr);
   EXPECT_FALSE(back.OnOpenGraphProject());
@@ -43,11 +44,11 @@ TEST_F(GraphLinkTest, FilesOfZerosAreRefusedByTheirFirstBytesUnread) {
     std::filesystem::resize_file(path, std::uintmax_t(1000) << 20);
   }
   const testfiles::PeakMemory memory;
-  CGraphDoc graph{graph::StubShell()};
+  GraphDoc graph{graph::StubShell()};
   std::string error;
   EXPECT_FALSE(graph.OnOpenDocument(graphPath, error));
   EXPECT_EQ(error, "The file " + graphPath + " is not a valid graph file: not a graph file");
-  EXPECT_FALSE(grapher::CProjectDoc::Open(projectPath, projectShell));
+  EXPECT_FALSE(grapher::ProjectDoc::Open(projectPath, projectShell));
   ASSERT_FALSE(projectShell.shown.empty());
   EXPECT_EQ(projectShell.shown.back(), "Failed to open document.\r\n" + projectPath + "\r\nNot a project file");
   EXPECT_LT(memory.Rise(), std::uint64_t(64) << 20);
@@ -55,7 +56,7 @@ TEST_F(GraphLinkTest, FilesOfZerosAreRefusedByTheirFirstBytesUnread) {
 
 TEST_F(GraphLinkTest, ForwardedCommandsFollowTheProjectsRules) {
   auto project = OpenProject();
-  CGraphDoc graph{graph::StubShell()};
+  GraphDoc graph{graph::StubShell()};
   EXPECT_FALSE(graph.IsProjectCommandEnabled(32774));
   graph.SetProjectDoc(project.get());
   StubShell().enabledProjectCommands = {32774};
@@ -74,7 +75,7 @@ TEST_F(GraphLinkTest, ForwardedCommandsFollowTheProjectsRules) {
 
 TEST_F(GraphLinkTest, ObjectsResolveToTheOpenProjectsVariables) {
   auto project = OpenProject();
-  CGraphDoc graph{graph::StubShell()};
+  GraphDoc graph{graph::StubShell()};
   graph.SetProjectDoc(project.get());
   grapher::CVarCollection* species = nullptr;
   ASSERT_TRUE(project->GetCollection(1, species));
@@ -87,7 +88,7 @@ TEST_F(GraphLinkTest, ObjectsResolveToTheOpenProjectsVariables) {
   graph.IdsMap().AddSample(4, 13);
 
   int code = 0;
-  const grapher::CVarBase* variable = nullptr;
+  const grapher::VarBase* variable = nullptr;
   const std::vector<bool>* mask = nullptr;
   std::string kind;
   ASSERT_TRUE(graph.IdsMap().FindItemCode(11, code));

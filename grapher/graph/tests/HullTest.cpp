@@ -5,14 +5,14 @@
 #include "graph/envelopes/EnclosingHull.h"
 #include "graph/envelopes/Envelopes.h"
 #include "graph/legend/Legend.h"
-#include "graph/objects/grpolyline.h"
+#include "graph/objects/GrPolyLine.h"
 #include "graph/parts/DiagrComposite.h"
 
 namespace graph {
 namespace {
 
 TEST(HullTest, ATriangleClosesOnItsFirstVertex) {
-  const CEnclosingHull hull({0, 1, 0}, {0, 0, 1});
+  const EnclosingHull hull({0, 1, 0}, {0, 0, 1});
   std::vector<float> x, y;
   ASSERT_TRUE(hull.GetOutline(x, y));
   EXPECT_EQ(x.size(), 4u);
@@ -22,7 +22,7 @@ TEST(HullTest, ATriangleClosesOnItsFirstVertex) {
 }
 
 TEST(HullTest, PointsOnEdgesBecomeVertices) {
-  const CEnclosingHull hull({0, 2, 2, 0, 1, 1}, {0, 0, 2, 2, 0, 1});
+  const EnclosingHull hull({0, 2, 2, 0, 1, 1}, {0, 0, 2, 2, 0, 1});
   std::vector<float> x, y;
   hull.GetOutline(x, y);
   EXPECT_EQ(x.size(), 6u);  // four corners, the edge point, and the first again
@@ -44,7 +44,7 @@ TEST(HullTest, DegenerateSetsFail) {
   EXPECT_TRUE(CanBuildHull(x, y));
   std::vector<float> twoX(x.begin(), x.end() - 1), twoY(y.begin(), y.end() - 1);
   EXPECT_FALSE(CanBuildHull(twoX, twoY));
-  EXPECT_THROW(CEnclosingHull(twoX, twoY), HullError);
+  EXPECT_THROW(EnclosingHull(twoX, twoY), HullError);
   EXPECT_FALSE(CanBuildHull({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 1, 2},
                            {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 1, 2}));
   EXPECT_FALSE(CanBuildHull({0, 1, 2, 3}, {1, 1, 1, 1}));
@@ -59,7 +59,7 @@ TEST(HullTest, ManyPointsOnACircle) {
     x.push_back(static_cast<float>(r * std::cos(a)));
     y.push_back(static_cast<float>(r * std::sin(a)));
   }
-  const CEnclosingHull hull(x, y);
+  const EnclosingHull hull(x, y);
   std::vector<float> ox, oy;
   hull.GetOutline(ox, oy);
   EXPECT_EQ(ox.size(), 201u);
@@ -77,20 +77,20 @@ TEST(EnvelopeTest, OneEnvelopePerClassInsideTheClip) {
   classes.attributes.resize(3);
   classes.attributes[1].drawColor.SetRGB(draw::Rgb(0, 0, 255));
   CDiagrComposite root("root", 1);
-  CLegend legend;
+  Legend legend;
   legend.SelectSection("Envelopes");
-  ASSERT_TRUE(CreateEnvelopes(x, y, classes, CScaling(), CRect1(), nullptr, root, &legend, {true, true}));
+  ASSERT_TRUE(CreateEnvelopes(x, y, classes, Scaling(), WorldRect(), nullptr, root, &legend, {true, true}));
   const CDiagrComposite* envelopes = root.GetTailComposite();
   ASSERT_EQ(envelopes->GetCount(), 2);  // the class outside the clip has none
   EXPECT_EQ(envelopes->Children()[1]->GetName(), "Envelope of class \"high\"");
-  CColor colour;
+  Color colour;
   envelopes->Children()[1]->GetDrawColor(colour);
   EXPECT_EQ(colour.GetRGB(), draw::Rgb(0, 0, 255));
   EXPECT_EQ(legend.GetItemCount(), 2);
   CDiagrComposite none("root", 1);
-  EXPECT_FALSE(CreateEnvelopes(x, y, classes, CScaling(), CRect1(4, 4, 4.5f, 4.5f), nullptr, none, nullptr, {}));
+  EXPECT_FALSE(CreateEnvelopes(x, y, classes, Scaling(), WorldRect(4, 4, 4.5f, 4.5f), nullptr, none, nullptr, {}));
   EXPECT_EQ(none.GetCount(), 0);
-  EXPECT_FALSE(CreateEnvelopes(x, y, classes, CScaling(), CRect1(), nullptr, none, nullptr, {false, false}));
+  EXPECT_FALSE(CreateEnvelopes(x, y, classes, Scaling(), WorldRect(), nullptr, none, nullptr, {false, false}));
 }
 
 }  // namespace

@@ -3,19 +3,19 @@
 #include "draw/RecordingContext.h"
 #include "graph/drawing/DrawingToolCache.h"
 #include "graph/objects/FontInfo.h"
-#include "graph/objects/grlabel.h"
+#include "graph/objects/GrLabel.h"
 
 namespace graph {
 namespace {
 
 CGrLabel MakeLabel(const std::string& text, unsigned h, unsigned v, bool vertical = false) {
-  CAttributes attr;
+  ObjectAttributes attr;
   attr.mask = kAllAttributes;
   return CGrLabel(nullptr, {0.5f, 0.5f}, text, -1, attr, h, v, vertical);
 }
 
 TEST(LabelTest, BoundingRectangleAndDescription) {
-  const CRect1 r = MakeLabel("abcdefghij", draw::kAlignLeft, draw::kAlignTop).GetBoundingRect();
+  const WorldRect r = MakeLabel("abcdefghij", draw::kAlignLeft, draw::kAlignTop).GetBoundingRect();
   EXPECT_FLOAT_EQ(r.left, 0.5f);
   EXPECT_FLOAT_EQ(r.right, 0.725f);
   EXPECT_FLOAT_EQ(r.bottom, 0.44f);
@@ -68,13 +68,13 @@ TEST(FontInfoTest, PostScriptNames) {
     f.weight = c.weight;
     f.italic = static_cast<std::uint8_t>(c.italic);
     std::string ps;
-    CFontInfo::MapFontName(f, ps);
+    FontInfo::MapFontName(f, ps);
     EXPECT_EQ(ps, c.ps);
   }
   draw::LogFont arial;
   arial.SetFace("Arial");
   std::string ps;
-  const CFontInfo& helvetica = CFontInfo::MapFontName(arial, ps);
+  const FontInfo& helvetica = FontInfo::MapFontName(arial, ps);
   EXPECT_FLOAT_EQ(helvetica.GetTextWidth("aW", 256), 380);
   EXPECT_FLOAT_EQ(helvetica.GetHeight(256), 278);
   EXPECT_EQ(EscapeAIText("\xE9" "a(b)\\"), "\\351a\\(b\\)\\\\");
@@ -83,12 +83,12 @@ TEST(FontInfoTest, PostScriptNames) {
 TEST(LabelTest, DrawsTransparentTextWithItsBox) {
   draw::FixedTextMeasurer measurer;
   draw::RecordingContext dc{draw::DeviceProfile{}, measurer};
-  CGdiCache cache;
+  DrawingToolCache cache;
   cache.InitBkModeColor(dc);
   CGrLabel label = MakeLabel("ab", draw::kAlignLeft, draw::kAlignTop);
   label.attributes.fillType = 1;
   label.attributes.fillColor.SetRGB(draw::Rgb(255, 255, 0));
-  CScaling s;
+  Scaling s;
   s.xscale = s.yscale = 100;
   ASSERT_TRUE(label.Draw(dc, s, cache));
   ASSERT_EQ(dc.Commands().size(), 2u);

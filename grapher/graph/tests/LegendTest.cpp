@@ -8,26 +8,26 @@ namespace graph {
 namespace {
 
 // The fixed measurer gives a text 0.75 of the font size a character.
-CAttributes TextAttributes() {
-  CAttributes a;
+ObjectAttributes TextAttributes() {
+  ObjectAttributes a;
   a.mask = kAllAttributes;
   a.fontSize = 0.02f;
   return a;
 }
 
 TEST(LegendTest, ItemsCollectTheirKinds) {
-  CLegend legend;
-  EXPECT_TRUE(legend.AddSymbolItem(1, CAttributes(), "lost"));  // no section yet
+  Legend legend;
+  EXPECT_TRUE(legend.AddSymbolItem(1, ObjectAttributes(), "lost"));  // no section yet
   EXPECT_EQ(legend.GetItemCount(), 0);
   legend.SelectSection("Classes");
   legend.SetAttributes(TextAttributes());
-  CAttributes first, second;
+  ObjectAttributes first, second;
   first.symbolType = 3;
   second.symbolType = 4;
   legend.AddSymbolItem(1, first, "one");
   legend.AddSymbolItem(1, second, "other");
   legend.AddLineItem(1, second, "other");
-  const CLegendItem& item = *legend.Sections()[0]->Items()[0];
+  const LegendItem& item = *legend.Sections()[0]->Items()[0];
   EXPECT_EQ(item.symbolAttr.symbolType, 3);
   EXPECT_TRUE(item.hasLine);
   EXPECT_EQ(item.Text(), "one");
@@ -38,17 +38,17 @@ TEST(LegendTest, ItemsCollectTheirKinds) {
 }
 
 TEST(LegendTest, ItemAndSectionMetrics) {
-  CLegend legend;
+  Legend legend;
   legend.SelectSection("");
   legend.SetAttributes(TextAttributes());
-  legend.AddSymbolItem(1, CAttributes(), "abcd");
-  legend.AddAreaItem(1, CAttributes(), "abcd");
-  const CLegendItem& item = *legend.Sections()[0]->Items()[0];
+  legend.AddSymbolItem(1, ObjectAttributes(), "abcd");
+  legend.AddAreaItem(1, ObjectAttributes(), "abcd");
+  const LegendItem& item = *legend.Sections()[0]->Items()[0];
   const float u = 1.2f * 0.02f;
   EXPECT_FLOAT_EQ(item.TextWidth(), 4 * 0.75f * 0.02f);
   EXPECT_FLOAT_EQ(item.Width(), 6 * u + item.TextWidth() + 0.5f * u);
   EXPECT_FLOAT_EQ(item.Height(), 0.04f);
-  legend.SetLayout(1, 0, CLegendSection::kTitledColumns, 0);  // per-line counts become 1
+  legend.SetLayout(1, 0, LegendSection::kTitledColumns, 0);  // per-line counts become 1
   EXPECT_EQ(legend.SectionsPerLine(), 1);
   EXPECT_FLOAT_EQ(legend.Sections()[0]->Height(), 0.04f + 0.04f);  // the title line stays
   legend.SelectSection("empty");
@@ -56,47 +56,47 @@ TEST(LegendTest, ItemAndSectionMetrics) {
 }
 
 TEST(LegendTest, SevenSectionsAtSixPerLineMakeTwoColumns) {
-  CLegend legend;
+  Legend legend;
   for (int s = 0; s < 7; ++s) {
     legend.SelectSection("S" + std::to_string(s));
-    legend.AddSymbolItem(0, CAttributes(), "x");
+    legend.AddSymbolItem(0, ObjectAttributes(), "x");
   }
   legend.SetAttributes(TextAttributes());
-  legend.SetLayout(1, 6, CLegendSection::kUntitledRows, 4);
+  legend.SetLayout(1, 6, LegendSection::kUntitledRows, 4);
   const float w = legend.Sections()[0]->Width();
   const float h = legend.Sections()[0]->Height();
   EXPECT_FLOAT_EQ(legend.CalcWidth(), 2 * w + 2 * 0.02f);
   EXPECT_FLOAT_EQ(legend.CalcHeight(), 6 * h);
-  legend.SetLayout(0, 6, CLegendSection::kUntitledRows, 4);
+  legend.SetLayout(0, 6, LegendSection::kUntitledRows, 4);
   EXPECT_FLOAT_EQ(legend.CalcWidth(), 6 * w + 2 * 0.02f);
   EXPECT_FLOAT_EQ(legend.CalcHeight(), 2 * h);
 
   CDiagrComposite root("root", 1);
-  ASSERT_TRUE(legend.CreateComposite(nullptr, &root, {0.1f, 0.9f}, CAttributes()));
+  ASSERT_TRUE(legend.CreateComposite(nullptr, &root, {0.1f, 0.9f}, ObjectAttributes()));
   auto* composite = root.GetTailComposite();
   ASSERT_NE(composite, nullptr);
-  EXPECT_EQ(composite->GetId(), CLegend::kCompositeId);
+  EXPECT_EQ(composite->GetId(), Legend::kCompositeId);
   EXPECT_EQ(composite->GetName(), "Legend");
   EXPECT_EQ(composite->GetCount(), 2);
   EXPECT_TRUE(composite->GetTailComposite()->IsGroupLocked());
   int locked = 0;
   composite->GetTailComposite()->CountLocked(locked);
   EXPECT_EQ(locked, 14);  // a symbol and a label for each of 7 items
-  EXPECT_FALSE(legend.CreateComposite(nullptr, nullptr, {0, 0}, CAttributes()));
+  EXPECT_FALSE(legend.CreateComposite(nullptr, nullptr, {0, 0}, ObjectAttributes()));
 }
 
 TEST(LegendTest, ArchiveKeepsTheFrameAndReadsOlderFiles) {
-  CLegend legend;
+  Legend legend;
   legend.SelectSection("Species");
   legend.SetAttributes(TextAttributes());
-  legend.AddArrowItem(3, CAttributes(), "Arrows");
-  legend.frame = CRect1(0.1f, 0.2f, 0.3f, 0.4f);
-  legend.SetLayout(0, 2, CLegendSection::kTitledColumns, 3);
+  legend.AddArrowItem(3, ObjectAttributes(), "Arrows");
+  legend.frame = WorldRect(0.1f, 0.2f, 0.3f, 0.4f);
+  legend.SetLayout(0, 2, LegendSection::kTitledColumns, 3);
   const ClassRegistry none;
   Archive out;
   legend.Serialize(out);
   Archive in(out.Bytes(), &none);
-  CLegend back;
+  Legend back;
   back.Serialize(in);
   EXPECT_TRUE(in.AtEnd());
   EXPECT_EQ(back.frame, legend.frame);
@@ -108,7 +108,7 @@ TEST(LegendTest, ArchiveKeepsTheFrameAndReadsOlderFiles) {
   std::vector<std::uint8_t> old(out.Bytes().begin(), out.Bytes().begin() + 12);
   for (std::uint8_t b : {0, 0, 0, 0, 0, 0, 0, 0}) old.push_back(b);  // orientation 0, no sections
   Archive oldIn(old, &none);
-  CLegend older;
+  Legend older;
   older.Serialize(oldIn);
   EXPECT_EQ(older.Orientation(), 0);
   EXPECT_EQ(older.GetSectionCount(), 0);

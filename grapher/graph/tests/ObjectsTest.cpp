@@ -9,12 +9,12 @@
 #include "graph/drawing/DrawingToolCache.h"
 #include "graph/objects/DashedLine.h"
 #include "graph/objects/GraphClasses.h"
-#include "graph/objects/grlabel.h"
-#include "graph/objects/grline.h"
+#include "graph/objects/GrLabel.h"
+#include "graph/objects/GrLine.h"
 #include "graph/objects/GrPieSymbol.h"
-#include "graph/objects/grplanar.h"
-#include "graph/objects/grpolyline.h"
-#include "graph/objects/grsymbol.h"
+#include "graph/objects/GrPlanar.h"
+#include "graph/objects/GrPolyLine.h"
+#include "graph/objects/GrSymbol.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
 
@@ -33,9 +33,9 @@ class ObjectsTest : public ::testing::Test {
   }
   draw::FixedTextMeasurer measurer;
   std::unique_ptr<draw::RecordingContext> dc;
-  CGdiCache cache;
-  CScaling scaling;
-  CAttributes attr;
+  DrawingToolCache cache;
+  Scaling scaling;
+  ObjectAttributes attr;
 };
 
 TEST_F(ObjectsTest, ApplicableMasks) {
@@ -102,7 +102,7 @@ TEST_F(ObjectsTest, DottedPolylinesCarryThePatternRoundCorners) {
 }
 
 TEST_F(ObjectsTest, ShapelessObjectsLetTheDiagramGoOn) {
-  CAttributes symbolAttr;
+  ObjectAttributes symbolAttr;
   symbolAttr.mask = kAllAttributes;
   symbolAttr.symbolType = 3;
   std::unique_ptr<CGrObject> shapeless[] = {std::make_unique<CGrPolyLine>(), std::make_unique<CGrPlanar>()};
@@ -110,15 +110,15 @@ TEST_F(ObjectsTest, ShapelessObjectsLetTheDiagramGoOn) {
     // Inside a nested group, between two symbols, with a symbol after the group.
     CDiagrComposite root("root", 1);
     auto group = std::make_unique<CDiagrComposite>("group", 2);
-    group->Add(std::make_unique<CGrSymbol>(nullptr, CPosition(0.1f, 0.1f), symbolAttr));
+    group->Add(std::make_unique<CGrSymbol>(nullptr, Position(0.1f, 0.1f), symbolAttr));
     const char* name = object->ClassName();
     group->Add(std::move(object));
-    group->Add(std::make_unique<CGrSymbol>(nullptr, CPosition(0.2f, 0.1f), symbolAttr));
+    group->Add(std::make_unique<CGrSymbol>(nullptr, Position(0.2f, 0.1f), symbolAttr));
     root.Add(std::move(group));
-    root.Add(std::make_unique<CGrSymbol>(nullptr, CPosition(0.3f, 0.1f), symbolAttr));
+    root.Add(std::make_unique<CGrSymbol>(nullptr, Position(0.3f, 0.1f), symbolAttr));
     EXPECT_EQ(DrawOn(root).size(), 3u) << name;
     std::string ai;
-    CRect1 bounds;
+    WorldRect bounds;
     EXPECT_TRUE(root.WriteAI(ai, scaling, bounds)) << name;
   }
   CGrPolyLine never;
@@ -154,7 +154,7 @@ TEST_F(ObjectsTest, Descriptions) {
   auto* arrow = new CGrArrow(nullptr, {0, 0}, {1, 0}, attr);
   arrow->SetId(5);
   root.Add(arrow, true, true);
-  root.Add(std::make_unique<CGrLabel>(nullptr, CPosition(1, 0), std::string(31, 'x'), 5, attr, 0, 24, false));
+  root.Add(std::make_unique<CGrLabel>(nullptr, Position(1, 0), std::string(31, 'x'), 5, attr, 0, 24, false));
   EXPECT_EQ(arrow->Describe(), "Arrow for \"" + std::string(30, 'x') + "...\"");
   EXPECT_EQ(CGrLine(nullptr, {0, 0}, {1, 0.5f}, attr).Describe(), "Line from [0.000,0.000] to [1.000,0.500]");
   EXPECT_EQ(CGrBitmap().Describe(), "Bitmap");
@@ -174,18 +174,18 @@ TEST_F(ObjectsTest, EveryClassRoundTripsWithItsParent) {
   attr.mask = kAllAttributes;
   attr.symbolType = 4;
   CDiagrComposite root("GradPlot Diagram", 1);
-  root.Add(std::make_unique<CGrLine>(nullptr, CPosition(0, 0), CPosition(1, 1), attr));
-  root.Add(std::make_unique<CGrArrow>(nullptr, CPosition(0, 0), CPosition(1, 0), attr));
+  root.Add(std::make_unique<CGrLine>(nullptr, Position(0, 0), Position(1, 1), attr));
+  root.Add(std::make_unique<CGrArrow>(nullptr, Position(0, 0), Position(1, 0), attr));
   root.Add(std::make_unique<CGrPlanar>());
-  root.Add(std::make_unique<CGrBar>(nullptr, CPosition(0.1f, 0.2f), CSize1(0.1f, 0.3f), attr));
+  root.Add(std::make_unique<CGrBar>(nullptr, Position(0.1f, 0.2f), WorldSize(0.1f, 0.3f), attr));
   root.Add(std::make_unique<CGrBitmap>());
-  root.Add(std::make_unique<CGrSymbol>(nullptr, CPosition(0.3f, 0.3f), attr));
-  auto label = std::make_unique<CGrLabel>(nullptr, CPosition(0.3f, 0.3f), "sp1", 7, attr, 2, 8, true);
+  root.Add(std::make_unique<CGrSymbol>(nullptr, Position(0.3f, 0.3f), attr));
+  auto label = std::make_unique<CGrLabel>(nullptr, Position(0.3f, 0.3f), "sp1", 7, attr, 2, 8, true);
   label->Move(0.1f, 0);
   root.Add(std::move(label));
-  root.Add(std::make_unique<CGrPolyLine>(nullptr, std::vector<CPosition>{{0, 0}, {1, 1}, {2, 0}}, attr));
+  root.Add(std::make_unique<CGrPolyLine>(nullptr, std::vector<Position>{{0, 0}, {1, 1}, {2, 0}}, attr));
   std::vector<float> values{1, 2};
-  root.Add(std::make_unique<CGrPieSymbol>(nullptr, CPosition(0.5f, 0.5f), attr, 2, std::vector<int>{0, 1}, values,
+  root.Add(std::make_unique<CGrPieSymbol>(nullptr, Position(0.5f, 0.5f), attr, 2, std::vector<int>{0, 1}, values,
                                           false, StubShell()));
   Archive out;
   out.WriteObject(&root);
@@ -230,12 +230,12 @@ TEST_F(ObjectsTest, StoredValuesOutOfRangeAreRefused) {
   attr.lineAttr.SetStyle(2, 0.0031f);
   std::vector<float> values{1, 3};
   CDiagrComposite root("GradPlot Diagram", 1);
-  auto pie = std::make_unique<CGrPieSymbol>(nullptr, CPosition(0.5f, 0.625f), attr, 2, std::vector<int>{0, 1}, values,
+  auto pie = std::make_unique<CGrPieSymbol>(nullptr, Position(0.5f, 0.625f), attr, 2, std::vector<int>{0, 1}, values,
                                             false, StubShell());
   const std::int32_t sliceFill = pie->Slices()[1].fillType;
   root.Add(std::move(pie));
-  root.Add(std::make_unique<CGrSymbol>(nullptr, CPosition(0.3f, 0.3f), attr));
-  root.Add(std::make_unique<CGrLabel>(nullptr, CPosition(0.3f, 0.3f), "sp1", 77, attr, draw::kAlignRight,
+  root.Add(std::make_unique<CGrSymbol>(nullptr, Position(0.3f, 0.3f), attr));
+  root.Add(std::make_unique<CGrLabel>(nullptr, Position(0.3f, 0.3f), "sp1", 77, attr, draw::kAlignRight,
                                       draw::kAlignBottom, false));
   Archive out;
   out.WriteObject(&root);
@@ -285,12 +285,12 @@ TEST_F(ObjectsTest, FarValuesDrawWithinTheDeviceRange) {
   attr.mask = kAllAttributes;
   attr.fontSize = 3.6e9f;
   attr.symbolSize = 1e12f;
-  CGrLabel label(nullptr, CPosition(1e12f, -1e12f), "far", 0, attr, 0, 8, false);
+  CGrLabel label(nullptr, Position(1e12f, -1e12f), "far", 0, attr, 0, 8, false);
   EXPECT_FALSE(DrawOn(label).empty());
-  CGrSymbol symbol(nullptr, CPosition(-1e12f, 1e12f), attr);
+  CGrSymbol symbol(nullptr, Position(-1e12f, 1e12f), attr);
   DrawOn(symbol);
   std::vector<float> values{1, 2};
-  CGrPieSymbol pie(nullptr, CPosition(1e12f, 1e12f), attr, 2, {0, 1}, values, false, StubShell());
+  CGrPieSymbol pie(nullptr, Position(1e12f, 1e12f), attr, 2, {0, 1}, values, false, StubShell());
   DrawOn(pie);  // A diagram whose axes have no extent scales by not-a-number.
   scaling.xscale = std::numeric_limits<double>::quiet_NaN();
   EXPECT_FALSE(DrawOn(label).empty());
@@ -314,16 +314,16 @@ namespace graph {
 namespace {
 
 // Level k is filled with grey k and fill type k % 13.
-class GreyFills final : public CClassFills {
+class GreyFills final : public ClassFillSource {
  public:
-  void GetClassFill(int level, bool, CColor& colour, int& fillType) const override {
+  void GetClassFill(int level, bool, Color& colour, int& fillType) const override {
     colour.SetRGB(draw::Rgb(level, level, level));
     fillType = level % 13;
   }
 };
 
 TEST(PieTest, SlicesShareTheCircleByLevel) {
-  CAttributes attr;
+  ObjectAttributes attr;
   attr.mask = kAllAttributes;
   attr.symbolSize = 0.1f;
   std::vector<float> values{1, 1, 2, -5};
@@ -334,9 +334,9 @@ TEST(PieTest, SlicesShareTheCircleByLevel) {
   EXPECT_FLOAT_EQ(pie.Slices()[1].fraction, 0.75f);
   draw::FixedTextMeasurer measurer;
   draw::RecordingContext dc{draw::DeviceProfile{}, measurer};
-  CGdiCache cache;
+  DrawingToolCache cache;
   cache.InitBkModeColor(dc);
-  CScaling s;
+  Scaling s;
   s.xscale = s.yscale = 100;
   ASSERT_TRUE(pie.Draw(dc, s, cache));
   ASSERT_EQ(dc.Commands().size(), 2u);
@@ -348,23 +348,23 @@ TEST(PieTest, SlicesShareTheCircleByLevel) {
   std::vector<float> far{1, 1};
   CGrPieSymbol cyclic(nullptr, {1, 1}, attr, 70, {65, 3}, far, false, GreyFills());
   EXPECT_EQ(cyclic.Slices()[1].classIndex, 65);
-  EXPECT_EQ(cyclic.Slices()[1].fillColor, CColor::FromRGB(draw::Rgb(1, 1, 1)));
+  EXPECT_EQ(cyclic.Slices()[1].fillColor, Color::FromRGB(draw::Rgb(1, 1, 1)));
 }
 
 TEST(PieTest, EmptyPiesAreHatchedInRed) {
-  CAttributes attr;
+  ObjectAttributes attr;
   std::vector<float> zeros{0, 0};
   CGrPieSymbol pie(nullptr, {0.5f, 0.5f}, attr, 2, {0, 1}, zeros, true, GreyFills());
   EXPECT_TRUE(pie.Slices().empty());
   draw::FixedTextMeasurer measurer;
   draw::RecordingContext dc{draw::DeviceProfile{}, measurer};
-  CGdiCache cache;
+  DrawingToolCache cache;
   cache.InitBkModeColor(dc);
-  pie.Draw(dc, CScaling(), cache);
+  pie.Draw(dc, Scaling(), cache);
   ASSERT_EQ(dc.Commands().size(), 1u);
   EXPECT_EQ(dc.Commands()[0].kind, draw::DrawCommand::Kind::kEllipse);
-  EXPECT_EQ(dc.Commands()[0].brush.pattern, CGdiCache::Pattern(12));
-  EXPECT_TRUE(CColor::FromRGB(draw::Rgb(223, 0, 36)).IsNearRGB(dc.Commands()[0].textColor));
+  EXPECT_EQ(dc.Commands()[0].brush.pattern, DrawingToolCache::Pattern(12));
+  EXPECT_TRUE(Color::FromRGB(draw::Rgb(223, 0, 36)).IsNearRGB(dc.Commands()[0].textColor));
 }
 
 }  // namespace
@@ -374,18 +374,18 @@ namespace graph {
 namespace {
 
 TEST(PieTest, IllustratorSlicesAndTheirProblems) {
-  CAttributes attr;
+  ObjectAttributes attr;
   attr.mask = kAllAttributes;
   attr.symbolSize = 0.1f;
   std::vector<float> values{1, 3};
   CGrPieSymbol pie(nullptr, {1, 1}, attr, 2, {0, 1}, values, false, GreyFills());  // level 1 hatched
   const StubShellLog stubLog;
   std::string out;
-  CRect1 bounds(100, 100, 100, 100);
-  CScaling s;
+  WorldRect bounds(100, 100, 100, 100);
+  Scaling s;
   s.xscale = s.yscale = 100;
   ASSERT_TRUE(pie.WriteAI(out, s, bounds));
-  EXPECT_EQ(bounds, CRect1(90, 90, 110, 110));
+  EXPECT_EQ(bounds, WorldRect(90, 90, 110, 110));
   EXPECT_TRUE(out.starts_with("% Pie\nu\n"));
   EXPECT_TRUE(out.ends_with(" b\nU\n"));
   ASSERT_EQ(StubShell().log.size(), 0u);  // fill types 0 and 1 are plain
@@ -393,10 +393,10 @@ TEST(PieTest, IllustratorSlicesAndTheirProblems) {
 
 // A hatched bar, wedge or symbol is its hatch lines clipped to its own path, then its outline alone.
 TEST(PieTest, HatchedFillsAreClippedHatchLinesUnderTheOutline) {
-  CAttributes attr;
+  ObjectAttributes attr;
   attr.mask = kAllAttributes;
   attr.symbolSize = 0.1f;
-  attr.size = CSize1(0.2f, 0.1f);
+  attr.size = WorldSize(0.2f, 0.1f);
   attr.fillType = 3;
   std::vector<float> values{1, 3};
   const CGrPieSymbol pie(nullptr, {1, 1}, attr, 3, {0, 2}, values, false, GreyFills());  // level 2 hatched
@@ -404,12 +404,12 @@ TEST(PieTest, HatchedFillsAreClippedHatchLinesUnderTheOutline) {
   attr.symbolType = 3;  // a square
   const CGrSymbol square(nullptr, {1, 1}, attr);
   const StubShellLog stubLog;
-  CScaling s;
+  Scaling s;
   s.xscale = s.yscale = 100;
   for (const CGrObject* object : {static_cast<const CGrObject*>(&pie), static_cast<const CGrObject*>(&bar),
                                   static_cast<const CGrObject*>(&square)}) {
     std::string out;
-    CRect1 bounds(100, 100, 100, 100);
+    WorldRect bounds(100, 100, 100, 100);
     ASSERT_TRUE(object->WriteAI(out, s, bounds));
     const std::size_t group = out.find("q\n");
     const std::size_t clip = out.find(" W n\n");
@@ -437,14 +437,14 @@ namespace graph {
 namespace {
 
 TEST(IllustratorTest, SymbolsAndLines) {
-  CAttributes attr;
+  ObjectAttributes attr;
   attr.mask = kAllAttributes & ~kAttrSize;
   attr.symbolType = 7;
   attr.symbolSize = 0.1f;
-  CScaling s;
+  Scaling s;
   s.xscale = s.yscale = 100;
   std::string out;
-  CRect1 bounds(100, 100, 100, 100);
+  WorldRect bounds(100, 100, 100, 100);
   CGrSymbol(nullptr, {1, 1}, attr).WriteAI(out, s, bounds);
   EXPECT_EQ(out,
             "% Symbol\nu\n[] 0 d\n0.20 w\n0.00 0.00 0.00 1.00 K\n0.00 0.00 0.00 1.00 k\n"
@@ -456,17 +456,17 @@ TEST(IllustratorTest, SymbolsAndLines) {
   out.clear();
   CGrLine(nullptr, {0, 0}, {0.5f, 0.25f}, attr).WriteAI(out, s, bounds);
   EXPECT_EQ(out, "[] 0 d\n0.20 w\n0.00 0.00 0.00 1.00 K\n\n% Single line\n u\n  0.000   0.000 m\n 50.000  25.000 L\n S\n U\n");
-  EXPECT_EQ(bounds, CRect1(0, 0, 110, 110));
+  EXPECT_EQ(bounds, WorldRect(0, 0, 110, 110));
 }
 
 TEST(IllustratorTest, AHairlineArrowKeepsTheHeadItIsDrawnWith) {
-  CAttributes attr;
+  ObjectAttributes attr;
   attr.mask = kAllAttributes & ~kAttrSize;
   attr.lineAttr.SetStyle(0, 0);
-  CScaling s;
+  Scaling s;
   s.xscale = s.yscale = 100;
   std::string out;
-  CRect1 bounds(0, 0, 0, 0);
+  WorldRect bounds(0, 0, 0, 0);
   CGrArrow(nullptr, {0, 0}, {1, 0}, attr).WriteAI(out, s, bounds);
   // 0.001 diagram units make a head 0.75 long and 0.5 wide at this scale, as on the screen.
   const std::string head = "  u\n0.000 w\n 100.000   0.000 m  99.250  -0.250 L\n  99.250   0.250 L 100.000   0.000 L\n b\n U\n";

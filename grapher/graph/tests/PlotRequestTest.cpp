@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "graph/archive/GraphObject.h"
-#include "graph/plot/AttributeMask.h"
-#include "graph/plot/PlotRequest.h"
+#include "graph/plotbase/AttributeMask.h"
+#include "graph/plotbase/PlotRequest.h"
 
 namespace graph {
 namespace {
 
-std::vector<std::uint8_t> Store(CPlotRequest& request) {
+std::vector<std::uint8_t> Store(PlotRequest& request) {
   Archive out;
   request.Serialize(out);
   return out.Bytes();
 }
 
 TEST(PlotRequestTest, ResetKeepsTheTypeAndTheXItem) {
-  CPlotRequest r;
+  PlotRequest r;
   r.diagramType = 3;
   r.xItemKind = 1;
   r.xItemIndex = 77;
@@ -43,11 +43,11 @@ TEST(PlotRequestTest, ResetKeepsTheTypeAndTheXItem) {
 }
 
 TEST(PlotRequestTest, ArchiveOrderAndSize) {
-  CPlotRequest reset;
+  PlotRequest reset;
   reset.Reset();
   EXPECT_EQ(Store(reset).size(), 130u);
 
-  CPlotRequest r;
+  PlotRequest r;
   r.Reset();
   r.responseVariables = {7};
   r.verticalTitles = {"Axis 2"};
@@ -56,7 +56,7 @@ TEST(PlotRequestTest, ArchiveOrderAndSize) {
   r.horizontalTitle = "pH";
   r.verticalFrom = 2.5f;
   int project = 0;
-  r.sourceProject = reinterpret_cast<grapher::CProjectDoc*>(&project);
+  r.sourceProject = reinterpret_cast<grapher::ProjectDoc*>(&project);
   const std::vector<std::uint8_t> bytes = Store(r);
   EXPECT_EQ(bytes[4], 1);    // the response variables' count follows the reserved list's
   EXPECT_EQ(bytes[8], 7);
@@ -66,7 +66,7 @@ TEST(PlotRequestTest, ArchiveOrderAndSize) {
   EXPECT_EQ(bytes[39], 0x11);
   const ClassRegistry none;
   Archive in(bytes, &none);
-  CPlotRequest back;
+  PlotRequest back;
   back.sourceProject = r.sourceProject;
   back.Serialize(in);
   EXPECT_TRUE(in.AtEnd());
@@ -79,7 +79,7 @@ TEST(PlotRequestTest, ArchiveOrderAndSize) {
 }
 
 TEST(PlotRequestTest, RebuiltMasksTakeTheCurrentLabelSettings) {
-  CPlotRequest r;
+  PlotRequest r;
   r.itemMask = 3u << 2 | 3u << 14 | 1u << 24;
   const int settings[4] = {3, 2, 1, 1};  // samples now shown by indices
   r.ApplyLabelSettings(settings);
@@ -87,7 +87,7 @@ TEST(PlotRequestTest, RebuiltMasksTakeTheCurrentLabelSettings) {
 }
 
 TEST(PlotRequestTest, AttributePlotsWithModelsShowValues) {
-  CPlotRequest r;
+  PlotRequest r;
   r.SetAttributePlot(1, 42, 2, 3, 0);  // labelling "indices", model GLM
   EXPECT_EQ(r.labelling, 4);
   EXPECT_EQ(r.itemMask, 0x44000000u);
@@ -112,7 +112,7 @@ TEST(PlotRequestTest, AttributeMaskDecodesWhatItEncodes) {
 }
 
 TEST(PlotRequestTest, LimitsApplyOnlyToAFixedRange) {
-  CPlotRequest r;
+  PlotRequest r;
   r.horizontalFrom = -5;
   float a = 9, b = 9, c = 9, d = 9;
   EXPECT_FALSE(r.GetFixedRange(a, b, c, d));

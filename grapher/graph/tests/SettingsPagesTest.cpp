@@ -8,10 +8,10 @@ namespace graph {
 namespace {
 
 TEST(SettingsPagesTest, PropertiesPage1StoresAndValidates) {
-  CGlobalSettings s;
+  DiagramSettings s;
   s.flattenInfo.enabled = false;
   s.flattenInfo.tension = 0.25f;
-  CPropertiesPage1 page(s);
+  PropertiesPage1 page(s);
   EXPECT_EQ(page.tension, "0.25");
   EXPECT_EQ(page.resolution, "40");
   EXPECT_EQ(page.TensionSpinPosition(), 25);
@@ -27,23 +27,23 @@ TEST(SettingsPagesTest, PropertiesPage1StoresAndValidates) {
   EXPECT_TRUE(s.banking45);
   EXPECT_TRUE(s.modified);
   for (auto [field, text, message] :
-       std::vector<std::tuple<std::string CPropertiesPage1::*, const char*, const char*>>{
-           {&CPropertiesPage1::expansion, "6", "Expansion ratio: please enter a whole number between 2 and 5."},
-           {&CPropertiesPage1::tension, "0.001", "Tension: please enter a number between 0.01 and 10."},
-           {&CPropertiesPage1::resolution, "101", "Plotting resolution: please enter a whole number between 5 and 100."}}) {
-    CPropertiesPage1 bad(s);
+       std::vector<std::tuple<std::string PropertiesPage1::*, const char*, const char*>>{
+           {&PropertiesPage1::expansion, "6", "Expansion ratio: please enter a whole number between 2 and 5."},
+           {&PropertiesPage1::tension, "0.001", "Tension: please enter a number between 0.01 and 10."},
+           {&PropertiesPage1::resolution, "101", "Plotting resolution: please enter a whole number between 5 and 100."}}) {
+    PropertiesPage1 bad(s);
     bad.*field = text;
     EXPECT_EQ(bad.Validate(), message);
   }
 }
 
 TEST(SettingsPagesTest, PropertiesPage2OpensWithinItsRanges) {
-  CGlobalSettings s;
+  DiagramSettings s;
   s.symbolSizeMin = 0.05f;
   s.symbolSizeMax = 0.03f;
   s.plotArea.right = 1.0f;
   s.plotArea.left = 0.5f;
-  CPropertiesPage2 page(s);
+  PropertiesPage2 page(s);
   EXPECT_EQ(page.vertAxisSpace, "2");  // 0.01 is below the page's 2 %
   EXPECT_EQ(page.sizeMin, "0.015");
   EXPECT_EQ(page.sizeMax, "0.03");
@@ -70,22 +70,22 @@ TEST(SettingsPagesTest, SpinStepsOfTextEdits) {
 }
 
 TEST(SettingsPagesTest, PropertiesPage2Messages) {
-  const CGlobalSettings s;
+  const DiagramSettings s;
   struct Case {
-    std::string CPropertiesPage2::*field;
+    std::string PropertiesPage2::*field;
     const char* text;
     const char* message;
   };
   for (const Case& c : std::vector<Case>{
-           {&CPropertiesPage2::innerTick, "4abc", "Inner tickmarks length [%]: please enter a number between 0 and 100."},
-           {&CPropertiesPage2::innerTick, "101", "Inner tickmarks length [%]: please enter a number between 0 and 100."},
-           {&CPropertiesPage2::outerTick, "a", "Outer tickmarks length [%]: please enter a number between 0 and 10."},
-           {&CPropertiesPage2::outerTick, "11", "Outer tickmarks length [%]: please enter a number between 0 and 10."},
-           {&CPropertiesPage2::sizeMin, "0.5", "Maximum value for symbol size must\r\nbe larger than the minimum one!"},
-           {&CPropertiesPage2::marginTop, "51", "Top margin [%]: please enter a whole number between 0 and 50."},
-           {&CPropertiesPage2::horzAxisSpace, "1", "Vertical space for horizontal axis [%]: please enter a whole number between 2 and 25."},
-           {&CPropertiesPage2::outerTick, "", nullptr}}) {
-    CPropertiesPage2 page(s);
+           {&PropertiesPage2::innerTick, "4abc", "Inner tickmarks length [%]: please enter a number between 0 and 100."},
+           {&PropertiesPage2::innerTick, "101", "Inner tickmarks length [%]: please enter a number between 0 and 100."},
+           {&PropertiesPage2::outerTick, "a", "Outer tickmarks length [%]: please enter a number between 0 and 10."},
+           {&PropertiesPage2::outerTick, "11", "Outer tickmarks length [%]: please enter a number between 0 and 10."},
+           {&PropertiesPage2::sizeMin, "0.5", "Maximum value for symbol size must\r\nbe larger than the minimum one!"},
+           {&PropertiesPage2::marginTop, "51", "Top margin [%]: please enter a whole number between 0 and 50."},
+           {&PropertiesPage2::horzAxisSpace, "1", "Vertical space for horizontal axis [%]: please enter a whole number between 2 and 25."},
+           {&PropertiesPage2::outerTick, "", nullptr}}) {
+    PropertiesPage2 page(s);
     page.*c.field = c.text;
     if (c.message)
       EXPECT_EQ(page.Validate(), c.message) << c.text;
@@ -95,12 +95,12 @@ TEST(SettingsPagesTest, PropertiesPage2Messages) {
 }
 
 TEST(SettingsPagesTest, GlmPageLeavesTheRecordUntilStored) {
-  CGlmOptions record;
+  GlmOptions record;
   record.selection = true;
   record.entryThreshold = -1;
   record.interaction = true;
   {
-    CGlmOptionsPage page(record, false);
+    GlmOptionsPage page(record, false);
     EXPECT_TRUE(page.aic);
     EXPECT_EQ(page.threshold, "0.0001");
     EXPECT_FALSE(page.ThresholdEnabled());
@@ -109,7 +109,7 @@ TEST(SettingsPagesTest, GlmPageLeavesTheRecordUntilStored) {
     EXPECT_FALSE(page.InteractionEnabled());
   }
   EXPECT_EQ(record.entryThreshold, -1.0f);  // cancelled: still selects by AIC
-  CGlmOptionsPage page(record, true);
+  GlmOptionsPage page(record, true);
   EXPECT_TRUE(page.interaction);
   page.aic = false;
   EXPECT_TRUE(page.ThresholdEnabled());
@@ -122,17 +122,17 @@ TEST(SettingsPagesTest, GlmPageLeavesTheRecordUntilStored) {
 }
 
 TEST(SettingsPagesTest, GamAndLoessPagesShowValuesInRange) {
-  CGamOptions gam;
+  GamOptions gam;
   gam.df1 = 0.5f;
   gam.df2 = 2.5f;
-  CGamOptionsPage page(gam, true);
+  GamOptionsPage page(gam, true);
   EXPECT_EQ(page.df1, "1");
   EXPECT_EQ(page.df2, "2.5");
   EXPECT_EQ(gam.df1, 0.5f);  // the record changes only when stored
-  EXPECT_EQ(CGamOptionsPage::SpinPosition(0.5f), 10);
-  EXPECT_EQ(CGamOptionsPage::Step(59, 1), "6");
-  EXPECT_EQ(CGamOptionsPage::Step(60, 1), std::nullopt);
-  EXPECT_EQ(CGamOptionsPage::SpinPositionOf("2.34"), 23);
+  EXPECT_EQ(GamOptionsPage::SpinPosition(0.5f), 10);
+  EXPECT_EQ(GamOptionsPage::Step(59, 1), "6");
+  EXPECT_EQ(GamOptionsPage::Step(60, 1), std::nullopt);
+  EXPECT_EQ(GamOptionsPage::SpinPositionOf("2.34"), 23);
   page.df2 = "7";
   EXPECT_EQ(page.Validate(), "DF of the second predictor: please enter a number between 1 and 6.");
   page.df2 = "3";
@@ -140,28 +140,28 @@ TEST(SettingsPagesTest, GamAndLoessPagesShowValuesInRange) {
   EXPECT_EQ(gam.df1, 1.0f);
   EXPECT_EQ(gam.df2, 3.0f);
 
-  CLoessOptions loess;
+  LoessOptions loess;
   loess.span = 25;
   loess.parametric[1] = true;
   loess.dropSquare[0] = true;  // ignored for a linear model
-  CLoessOptionsPage lp(loess, true);
+  LoessOptionsPage lp(loess, true);
   EXPECT_EQ(lp.span, "0.67");
-  EXPECT_EQ(lp.parametric, CLoessOptionsPage::kSecond);
-  EXPECT_EQ(lp.dropSquare, CLoessOptionsPage::kNone);
-  EXPECT_TRUE(lp.DropSquareChoiceEnabled(CLoessOptionsPage::kSecond));
-  lp.dropSquare = CLoessOptionsPage::kFirst;
+  EXPECT_EQ(lp.parametric, LoessOptionsPage::kSecond);
+  EXPECT_EQ(lp.dropSquare, LoessOptionsPage::kNone);
+  EXPECT_TRUE(lp.DropSquareChoiceEnabled(LoessOptionsPage::kSecond));
+  lp.dropSquare = LoessOptionsPage::kFirst;
   lp.ChooseLinear();
-  EXPECT_EQ(lp.dropSquare, CLoessOptionsPage::kNone);
-  EXPECT_FALSE(lp.DropSquareChoiceEnabled(CLoessOptionsPage::kFirst));
+  EXPECT_EQ(lp.dropSquare, LoessOptionsPage::kNone);
+  EXPECT_FALSE(lp.DropSquareChoiceEnabled(LoessOptionsPage::kFirst));
   lp.ChooseQuadratic();
-  lp.dropSquare = CLoessOptionsPage::kSecond;
+  lp.dropSquare = LoessOptionsPage::kSecond;
   lp.Store(loess);
   EXPECT_EQ(loess.degree, 2);
   EXPECT_FLOAT_EQ(loess.span, 0.67f);
   EXPECT_FALSE(loess.dropSquare[0]);
   EXPECT_TRUE(loess.dropSquare[1]);
-  EXPECT_FALSE(CLoessOptionsPage(loess, false).ParametricChoiceEnabled(CLoessOptionsPage::kFirst));
-  EXPECT_EQ(CLoessOptionsPage(loess, false).parametric, CLoessOptionsPage::kNone);
+  EXPECT_FALSE(LoessOptionsPage(loess, false).ParametricChoiceEnabled(LoessOptionsPage::kFirst));
+  EXPECT_EQ(LoessOptionsPage(loess, false).parametric, LoessOptionsPage::kNone);
 }
 
 }  // namespace

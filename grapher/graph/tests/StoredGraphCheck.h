@@ -9,19 +9,20 @@
 #include <vector>
 
 #include "graph/document/GraphDoc.h"
+#include "graph/services/ShellServices.h"
 
 namespace graph::testing {
 
-inline void ExpectStoredFormKept(CGraphDoc& graph, const std::string& path) {
+inline void ExpectStoredFormKept(GraphDoc& graph, const std::string& path) {
   std::string error;
   ASSERT_TRUE(graph.OnSaveDocument(path, error)) << error;
   const std::vector<std::uint8_t> first = graph.SaveBytes();
-  CGraphDoc back{graph::StubShell()};
+  GraphDoc back{graph::StubShell()};
   ASSERT_TRUE(back.OnOpenDocument(path, error)) << error;
   EXPECT_EQ(back.SaveBytes(), first);
   std::vector<std::uint8_t> damaged = first;
   damaged.resize(damaged.size() * 2 / 3);
-  CGraphDoc broken{graph::StubShell()};
+  GraphDoc broken{graph::StubShell()};
   EXPECT_ANY_THROW(broken.LoadBytes(damaged));
 }
 

@@ -6,7 +6,7 @@ namespace graph {
 namespace {
 
 TEST(TabStripTest, DisablingMovesOnAndKeepsTheLastEnabledTab) {
-  CTabStrip tabs(4);
+  TabStrip tabs(4);
   std::vector<int> shown;
   tabs.selected = [&](int tab) { shown.push_back(tab); };
   EXPECT_TRUE(tabs.EnableTab(2, true));  // never disabled: nothing changes
@@ -24,7 +24,7 @@ TEST(TabStripTest, DisablingMovesOnAndKeepsTheLastEnabledTab) {
 }
 
 TEST(TabStripTest, KeysClicksAndRequestsPassOverDisabledTabs) {
-  CTabStrip tabs(5);
+  TabStrip tabs(5);
   tabs.EnableTab(3, false);
   tabs.EnableTab(4, false);
   tabs.SelectAsUser(2);

@@ -5,7 +5,7 @@
 #include "graph/archive/GraphObject.h"
 #include "graph/drawing/DrawingToolCache.h"
 #include "graph/parts/DiagrComposite.h"
-#include "graph/parts/grobject.h"
+#include "graph/parts/GrObject.h"
 
 namespace graph::testing {
 
@@ -18,7 +18,7 @@ class TestSymbol : public CGrObject {
   }
   const char* ClassName() const override { return "TestSymbol"; }
   std::unique_ptr<CDiagrPart> Clone() const override { return std::make_unique<TestSymbol>(*this); }
-  bool Draw(draw::DeviceContext& dc, const CScaling& scaling, CGdiCache& cache) override {
+  bool Draw(draw::DeviceContext& dc, const Scaling& scaling, DrawingToolCache& cache) override {
     const draw::Point p = position.ToDevice(scaling);
     const draw::Pen pen = dc.SelectPen(cache.GetPen(0, 1, attributes.drawColor.GetRGB()));
     const draw::Brush brush = dc.SelectBrush(cache.GetBrush(attributes.fillType, attributes.fillColor));

@@ -20,14 +20,14 @@ int ImportedItemKind(int id) { return (id >> 16) & 0xF; }
 
 }  // namespace
 
-CBinomialTotalDlg::CBinomialTotalDlg(const grapher::DataTableProject& data, grapher::ImportTarget& imports,
+BinomialTotalDlg::BinomialTotalDlg(const grapher::DataTableProject& data, grapher::ImportTarget& imports,
                                      float minimum, const std::vector<int>& cases, int itemKind)
     : minimum_(minimum), constant_(minimum) {
   if (itemKind == kSampleItems) OfferDataCollections(data, cases);
   OfferImported(imports, cases, itemKind);
 }
 
-void CBinomialTotalDlg::OfferDataCollections(const grapher::DataTableProject& project, const std::vector<int>& cases) {
+void BinomialTotalDlg::OfferDataCollections(const grapher::DataTableProject& project, const std::vector<int>& cases) {
   // Data kinds of the project (species, environmental, supplementary, covariable), in the
   // order offered, with the category's name and kind code.
   const struct {
@@ -48,22 +48,22 @@ void CBinomialTotalDlg::OfferDataCollections(const grapher::DataTableProject& pr
     int id = 0;
     std::string name;
     for (int n = 0; collection->GetVariableAt(n, id, name); ++n)
-      if (collection->GetVariableType(id) == grapher::CVarBase::kFloat) category.variables.push_back({id, name});
+      if (collection->GetVariableType(id) == grapher::VarBase::kFloat) category.variables.push_back({id, name});
     categories_.push_back(std::move(category));
   }
 }
 
-void CBinomialTotalDlg::OfferImported(grapher::ImportTarget& project, const std::vector<int>& cases, int itemKind) {
+void BinomialTotalDlg::OfferImported(grapher::ImportTarget& project, const std::vector<int>& cases, int itemKind) {
   const grapher::CVarCollection& imported = project.GetImportedCollection();
-  const grapher::CInteractionList& links = project.GetImportedPairs();
+  const grapher::InteractionList& links = project.GetImportedPairs();
   Category category{"Imported variables", 5, {}};
   int id = 0;
   std::string name;
   for (int n = 0; imported.GetVariableAt(n, id, name); ++n) {
-    if (imported.GetVariableType(id) != grapher::CVarBase::kFloat || ImportedItemKind(id) != itemKind) continue;
+    if (imported.GetVariableType(id) != grapher::VarBase::kFloat || ImportedItemKind(id) != itemKind) continue;
     for (int k = 0; k < links.GetCount(); ++k) {
       const auto& [variable, index] = links.GetAt(k);
-      if (variable != id || imported.GetVariableType(index) != grapher::CVarBase::kIndex) continue;
+      if (variable != id || imported.GetVariableType(index) != grapher::VarBase::kIndex) continue;
       std::vector<int> numbers;
       imported.GetIndexValues(index, numbers);
       const std::set<int> present(numbers.begin(), numbers.end());
@@ -75,7 +75,7 @@ void CBinomialTotalDlg::OfferImported(grapher::ImportTarget& project, const std:
   if (!category.variables.empty()) categories_.push_back(std::move(category));
 }
 
-void CBinomialTotalDlg::SelectVariable(int category, int index) {
+void BinomialTotalDlg::SelectVariable(int category, int index) {
   if (category < 0 || category >= static_cast<int>(categories_.size())) return;
   const Category& c = categories_[static_cast<std::size_t>(category)];
   if (index < 0 || index >= static_cast<int>(c.variables.size())) return;
@@ -83,16 +83,16 @@ void CBinomialTotalDlg::SelectVariable(int category, int index) {
   chosenKind_ = c.kind;
 }
 
-std::string CBinomialTotalDlg::ConstantText() const { return grapher::Format("%g", constant_); }
+std::string BinomialTotalDlg::ConstantText() const { return grapher::Format("%g", constant_); }
 
-std::optional<std::string> CBinomialTotalDlg::SetConstantText(const std::string& text) {
+std::optional<std::string> BinomialTotalDlg::SetConstantText(const std::string& text) {
   double value = 0;
   if (auto message = platform::numberField({"Constant total", minimum_, kMaxTotal}, text, value)) return message;
   constant_ = static_cast<float>(value);
   return std::nullopt;
 }
 
-bool CBinomialTotalDlg::GetSelection(bool& isConstant, float& constant, int& variableId, int& kind) const {
+bool BinomialTotalDlg::GetSelection(bool& isConstant, float& constant, int& variableId, int& kind) const {
   isConstant = constantChosen_;
   if (constantChosen_) {
     constant = constant_;

@@ -14,7 +14,7 @@ class ImportTarget;
 
 namespace models {
 
-class CBinomialTotalDlg {
+class BinomialTotalDlg {
  public:
   static constexpr int kDialogId = 167;
   static constexpr float kMaxTotal = 1e9f;
@@ -35,7 +35,7 @@ class CBinomialTotalDlg {
   // The project's data files and its imported variables (the project document is both);
   // minimum: the largest response, the smallest total accepted; cases: the 0-based item
   // indices of the model's cases.
-  CBinomialTotalDlg(const grapher::DataTableProject& data, grapher::ImportTarget& imports, float minimum,
+  BinomialTotalDlg(const grapher::DataTableProject& data, grapher::ImportTarget& imports, float minimum,
                     const std::vector<int>& cases, int itemKind);
 
   const std::vector<Category>& Categories() const { return categories_; }

@@ -7,20 +7,20 @@
 
 namespace models {
 
-CContourLevelsDlg::CContourLevelsDlg(std::vector<float>& levels, float lower, float upper)
+ContourLevelsDlg::ContourLevelsDlg(std::vector<float>& levels, float lower, float upper)
     : caller_(levels), levels_(levels), lower_(lower), upper_(upper) {}
 
-std::vector<std::string> CContourLevelsDlg::Texts() const {
+std::vector<std::string> ContourLevelsDlg::Texts() const {
   std::vector<std::string> texts;
   for (float level : levels_) texts.push_back(grapher::FormatTrimmed(level));
   return texts;
 }
 
-void CContourLevelsDlg::Select(int index) {
+void ContourLevelsDlg::Select(int index) {
   selection_ = index >= 0 && index < static_cast<int>(levels_.size()) ? index : -1;
 }
 
-std::optional<CContourLevelsDlg::Message> CContourLevelsDlg::Insert(float value, int ignored, int helpId) {
+std::optional<ContourLevelsDlg::Message> ContourLevelsDlg::Insert(float value, int ignored, int helpId) {
   // Relative to the response's range, and to the value itself when the range is empty (one
   // level on a flat surface), so that an equal level is always a duplicate.
   const double tolerance = std::max((static_cast<double>(upper_) - lower_) * 1e-5, std::fabs(value) * 1e-6);
@@ -38,21 +38,21 @@ std::optional<CContourLevelsDlg::Message> CContourLevelsDlg::Insert(float value,
   return std::nullopt;
 }
 
-std::optional<CContourLevelsDlg::Message> CContourLevelsDlg::Add(float value) { return Insert(value, -1, 532); }
+std::optional<ContourLevelsDlg::Message> ContourLevelsDlg::Add(float value) { return Insert(value, -1, 532); }
 
-std::optional<CContourLevelsDlg::Message> CContourLevelsDlg::Change(float value) {
+std::optional<ContourLevelsDlg::Message> ContourLevelsDlg::Change(float value) {
   if (selection_ < 0) return std::nullopt;
   return Insert(value, selection_, 533);
 }
 
-void CContourLevelsDlg::Delete() {
+void ContourLevelsDlg::Delete() {
   if (selection_ < 0) return;
   levels_.erase(levels_.begin() + selection_);
   const int last = static_cast<int>(levels_.size()) - 1;
   selection_ = std::min(selection_, last);
 }
 
-std::optional<CContourLevelsDlg::Message> CContourLevelsDlg::Ok() {
+std::optional<ContourLevelsDlg::Message> ContourLevelsDlg::Ok() {
   if (levels_.empty()) return Message{"There must be specified at least one contour level!", 534};
   std::vector<float> sorted = levels_;
   std::sort(sorted.begin(), sorted.end());

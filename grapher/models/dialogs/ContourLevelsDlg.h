@@ -9,7 +9,7 @@
 
 namespace models {
 
-class CContourLevelsDlg {
+class ContourLevelsDlg {
  public:
   static constexpr int kDialogId = 160;
   static constexpr const char* kPromptTitle = "Add Contour Level";
@@ -21,7 +21,7 @@ class CContourLevelsDlg {
   };
 
   // levels is not owned; lower and upper bound the values the prompt accepts.
-  CContourLevelsDlg(std::vector<float>& levels, float lower, float upper);
+  ContourLevelsDlg(std::vector<float>& levels, float lower, float upper);
 
   float Lower() const { return lower_; }
   float Upper() const { return upper_; }

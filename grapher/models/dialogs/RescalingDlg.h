@@ -10,14 +10,14 @@
 
 namespace models {
 
-class CRescalingDlg {
+class RescalingDlg {
  public:
   enum Set { kSpecies, kSamples, kExplanatory };
   static constexpr float kMinFactor = 0.01f;
   static constexpr float kMaxFactor = 100.0f;
 
   // The sets are not owned; each factor starts as its set's scale (1.0 for a set without ranges).
-  CRescalingDlg(grapher::CScoresBag& species, grapher::CScoresBag& samples, grapher::CScoresBag& explanatory);
+  RescalingDlg(grapher::ScoresBag& species, grapher::ScoresBag& samples, grapher::ScoresBag& explanatory);
 
   bool HasRanges(Set set) const { return sets_[set]->GetCount() > 0; }
   float Factor(Set set) const { return factors_[set]; }
@@ -32,7 +32,7 @@ class CRescalingDlg {
   void Apply();
 
  private:
-  std::array<grapher::CScoresBag*, 3> sets_;
+  std::array<grapher::ScoresBag*, 3> sets_;
   std::array<float, 3> factors_;
 };
 

@@ -6,11 +6,11 @@
 
 namespace models {
 
-class CResidPlotDlg {
+class ResidPlotDlg {
  public:
   static constexpr int kMaxLabel = 32;
 
-  explicit CResidPlotDlg(bool twoPredictors) : twoPredictors_(twoPredictors) {}
+  explicit ResidPlotDlg(bool twoPredictors) : twoPredictors_(twoPredictors) {}
 
   // 0 predictor(s), 1 fitted values.
   void SetPlotAgainst(int choice);

@@ -33,7 +33,7 @@ void CGamModel::Serialize(graph::Archive& ar) {
   if (ar.IsLoading()) {
     CheckStoredFit();
     const auto dfInRange = [](float df) {
-      return df >= graph::CGamOptions::kMinDf && df <= graph::CGamOptions::kMaxDf;
+      return df >= graph::GamOptions::kMinDf && df <= graph::GamOptions::kMaxDf;
     };
     const bool inRange = options_.family >= 0 && options_.family <= 4 && options_.binomialTotalMode >= 0 &&
                          options_.binomialTotalMode <= 2 && dfInRange(options_.df1) && dfInRange(options_.df2) &&
@@ -59,12 +59,12 @@ bool CGamModel::SetData(const graph::CDiagram& diagram, int responseId, int firs
   if (!CGlmOrGamModel::SetData(diagram, responseId, firstId, secondId, cases, weights, mask)) return false;
   graph::ModelDiagnostics notes;
   if (!EnoughDistinct(First()))
-    notes.Show(Severity::Information,
+    notes.AddMessageBox(Severity::Information,
                grapher::Format("%s does not have sufficient number\r\n of distinct values!",
                                Second() ? "First predictor" : "Predictor"),
                546);
   if (Second() && !EnoughDistinct(*Second()))
-    notes.Show(Severity::Information, "Second predictor does not have a sufficient number\r\nof distinct values!", 547);
+    notes.AddMessageBox(Severity::Information, "Second predictor does not have a sufficient number\r\nof distinct values!", 547);
   dataReady = notes.Empty();
   graph::ReportModelDiagnostics(notes, Messages());
   return dataReady;
@@ -140,11 +140,11 @@ bool CGamModel::FitDirect(graph::ModelDiagnostics& notes) {
   const std::string formula = FormatFormula(options_.df1, options_.df2);
   AdditiveResult fit;
   if (!FitAdditive(PrepareInput(options_.df1, options_.df2, nullptr, nullptr), fit, notes)) {
-    notes.Log(Severity::Error, grapher::Format("Error fitting generalized additive model: %s\r\n", formula.c_str()));
+    notes.AddLogLine(Severity::Error, grapher::Format("Error fitting generalized additive model: %s\r\n", formula.c_str()));
     return false;
   }
   const auto refuse = [&](const std::string& text) {
-    notes.ShowAndLog(Severity::Error, text, 0, text);
+    notes.AddMessageBoxAndLogLine(Severity::Error, text, 0, text);
     return false;
   };
   if (fit.deviance < -1e-7)
@@ -185,7 +185,7 @@ bool CGamModel::Predict(std::vector<float>& out, const std::vector<float>& first
   bool predicted = CheckBinomialTotals(notes);
   const std::vector<float>* newSecond = Second() ? second : nullptr;
   if (predicted && !FitAdditive(PrepareInput(options_.df1, options_.df2, &first, newSecond), fit, notes)) {
-    notes.Log(Severity::Error, grapher::Format("Error fitting generalized additive model: %s\r\n",
+    notes.AddLogLine(Severity::Error, grapher::Format("Error fitting generalized additive model: %s\r\n",
                                                FormatFormula(options_.df1, options_.df2).c_str()));
     predicted = false;
   }
@@ -206,8 +206,8 @@ bool CGamModel::ShowMultipleSummary(const std::vector<graph::CModel*>& models) {
 }
 
 bool CGamModel::EditDefaultOptions() {
-  graph::CGamOptions& defaults = shell_->DefaultGamOptions();
-  graph::CGamOptions edited = defaults;
+  graph::GamOptions& defaults = shell_->DefaultGamOptions();
+  graph::GamOptions edited = defaults;
   if (!shell_->EditGamOptions(edited, "GAM Options")) return false;
   defaults = edited;
   return true;

@@ -38,10 +38,10 @@ class CGamModel : public CGlmOrGamModel {
   std::unique_ptr<graph::CModel> Clone() const override;
   int GetParameterCount() const override;
 
-  const graph::CGlmOrGamOptions& CommonOptions() const override { return options_; }
-  graph::CGlmOrGamOptions& CommonOptions() override { return options_; }
-  const graph::CGamOptions& Options() const { return options_; }
-  graph::CGamOptions& Options() { return options_; }
+  const graph::GlmOrGamOptions& CommonOptions() const override { return options_; }
+  graph::GlmOrGamOptions& CommonOptions() override { return options_; }
+  const graph::GamOptions& Options() const { return options_; }
+  graph::GamOptions& Options() { return options_; }
 
   // The fit with the options' degrees of freedom.
   bool FitDirect(graph::ModelDiagnostics& notes);
@@ -58,7 +58,7 @@ class CGamModel : public CGlmOrGamModel {
                              const std::vector<float>* newSecond) const;
 
   ModelShell* shell_;
-  graph::CGamOptions options_;
+  graph::GamOptions options_;
 };
 
 // The degrees of freedom AIC selection tries for an option's value: 1, 2, ... up to it (at

@@ -51,11 +51,11 @@ bool CGamModel::SelectAIC(graph::ModelDiagnostics& notes) {
     const std::string formula = FormatFormula(c.df1, c.df2);
     AdditiveResult fit;
     if (!FitAdditive(PrepareInput(c.df1, c.df2, nullptr, nullptr), fit, notes)) {
-      notes.Log(Severity::Error, "GAM selection: estimation failed for: " + formula + "\r\n");
+      notes.AddLogLine(Severity::Error, "GAM selection: estimation failed for: " + formula + "\r\n");
       continue;
     }
     if (fit.deviance < -1e-7) {
-      notes.Log(Severity::Error, "GAM selection: negative deviance estimate for: " + formula + "\r\n");
+      notes.AddLogLine(Severity::Error, "GAM selection: negative deviance estimate for: " + formula + "\r\n");
       continue;
     }
     any = true;
@@ -64,12 +64,12 @@ bool CGamModel::SelectAIC(graph::ModelDiagnostics& notes) {
     if (nullAic == kNoNullModel && fit.nullDeviance >= 0) nullAic = fit.nullDeviance + 2 * fit.dispersion;
   }
   if (!any) {
-    notes.Show(Severity::Error,
+    notes.AddMessageBox(Severity::Error,
                grapher::Format("%s: No additive model was successfully fitted!", ResponseName().c_str()), 0);
     return false;
   }
   if (nullAic > 1e15) {
-    notes.Show(Severity::Error,
+    notes.AddMessageBox(Severity::Error,
                grapher::Format("%s: Cannot estimate reliably the null model deviance!", ResponseName().c_str()), 0);
     return false;
   }
@@ -79,7 +79,7 @@ bool CGamModel::SelectAIC(graph::ModelDiagnostics& notes) {
   if (nullAic < candidates[best].aic) {
     const std::string text = grapher::Format(
         "Response: %s\r\n No candidate Additive Model had AIC value\r\n lower than the null model!", ResponseName().c_str());
-    notes.ShowAndLog(Severity::Information, text, 551, text + "\r\n");
+    notes.AddMessageBoxAndLogLine(Severity::Information, text, 551, text + "\r\n");
     return false;
   }
 
@@ -98,7 +98,7 @@ bool CGamModel::SelectAIC(graph::ModelDiagnostics& notes) {
   // What the fits had to say comes before the report that sums them up.
   graph::ReportModelDiagnostics(notes, Messages());
   if (shell_->ShowModelSummary() && shell_->ShowReport(report) && !shell_->CopyToClipboard(report))
-    notes.Show(Severity::Warning, "Cannot copy the model selection report to Clipboard!", 552);
+    notes.AddMessageBox(Severity::Warning, "Cannot copy the model selection report to Clipboard!", 552);
 
   options_.df1 = static_cast<float>(candidates[best].df1);
   if (two) options_.df2 = static_cast<float>(candidates[best].df2);

@@ -26,7 +26,7 @@ void NonlinearityTest(const CGamModel& model, int term, double df, GamSummaryTex
 }  // namespace
 
 GamSummaryTexts MakeGamSummary(const CGamModel& model) {
-  const graph::CGamOptions& o = model.Options();
+  const graph::GamOptions& o = model.Options();
   GamSummaryTexts t;
   t.twoPredictors = model.Second() != nullptr;
   t.response = model.ResponseName();

@@ -129,7 +129,7 @@ bool FitAdditive(const AdditiveInput& in, AdditiveResult& out, graph::ModelDiagn
       }
     }
     if (spline::bakfit(st, z.data(), w.data()) != 0) {
-      notes.Show(graph::ModelDiagnostic::Severity::Error,
+      notes.AddMessageBox(graph::ModelDiagnostic::Severity::Error,
                  "GAM estimation: Failed to estimate smoother\r\nTry to change the number of estimation points (grid dimension)!",
                  549);
       return false;

@@ -69,16 +69,16 @@ bool StartBinomial(std::vector<double>& y, std::vector<double>& a, std::vector<d
     const int number = static_cast<int>(i) + 1;
     if (!(m[i] >= 0)) {  // a total that is not a number is no count of trials either
       const std::string text = grapher::Format("Estimating GLM:\r\nNo trials in case %i: %f successess", number, m[i]);
-      notes.ShowAndLog(Severity::Error, text, 564, text + "!\r\n");
+      notes.AddMessageBoxAndLogLine(Severity::Error, text, 564, text + "!\r\n");
       return false;
     }
     if (m[i] == 0) {
-      notes.Log(Severity::Warning, grapher::Format("bIEBinomNew: No trials in case %i, replaced with 1!\r\n", number));
+      notes.AddLogLine(Severity::Warning, grapher::Format("bIEBinomNew: No trials in case %i, replaced with 1!\r\n", number));
       m[i] = 1;
     }
     if (y[i] < 0 || y[i] > m[i]) {
       const std::string text = grapher::Format("Estimating GLM:\r\ncase %i has %f successes for %f trials", number, y[i], m[i]);
-      notes.ShowAndLog(Severity::Error, text, 565, text + "!\r\n");
+      notes.AddMessageBoxAndLogLine(Severity::Error, text, 565, text + "!\r\n");
       return false;
     }
     y[i] /= m[i];
@@ -103,7 +103,7 @@ bool RefuseNegative(const std::vector<double>& y, int helpId, bool log, Notes& n
   for (std::size_t i = 0; i < y.size(); ++i) {
     if (y[i] >= 0) continue;
     const std::string text = grapher::Format("Estimating GLM:\r\ncase %i has response value %f", static_cast<int>(i) + 1, y[i]);
-    notes.ShowAndLog(Severity::Error, text, helpId, log ? text + "!\r\n" : std::string());
+    notes.AddMessageBoxAndLogLine(Severity::Error, text, helpId, log ? text + "!\r\n" : std::string());
     return true;
   }
   return false;

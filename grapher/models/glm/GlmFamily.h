@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "graph/plot/ModelDiagnostics.h"
+#include "graph/plotbase/ModelDiagnostics.h"
 
 namespace models {
 

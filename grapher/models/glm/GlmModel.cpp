@@ -108,7 +108,7 @@ bool CGlmModel::FitDirect(const IrlsResult* made, const std::vector<std::string>
   const std::string formula = Formula(options_.degree, options_.interaction);
   const int columns = ParameterCount(Second() != nullptr, options_.degree, options_.interaction);
   if (columns == 0 || !Family()) {
-    notes.Log(Severity::Error, grapher::Format("Fitting GLM: %s - failed to setup design matrix\r\n", formula.c_str()));
+    notes.AddLogLine(Severity::Error, grapher::Format("Fitting GLM: %s - failed to setup design matrix\r\n", formula.c_str()));
     return false;
   }
   if (!CheckBinomialTotals(notes)) return false;
@@ -121,12 +121,12 @@ bool CGlmModel::FitDirect(const IrlsResult* made, const std::vector<std::string>
   }
   if (!made && !Estimate(options_.degree, options_.interaction, false, fit, &names, notes)) {
     const std::string text = grapher::Format("GLM estimation failed: %s\r\n", formula.c_str());
-    notes.ShowAndLog(Severity::Error, text, 0, text);
+    notes.AddMessageBoxAndLogLine(Severity::Error, text, 0, text);
     return false;
   }
   if (fit.deviance < -1e-7) {
     const std::string text = grapher::Format("GLM estimation failed: %s\r\n", formula.c_str()) + "Estimated model deviance is negative!";
-    notes.ShowAndLog(Severity::Error, text, 0, text);
+    notes.AddMessageBoxAndLogLine(Severity::Error, text, 0, text);
     return false;
   }
   termNames = names;
@@ -206,8 +206,8 @@ bool CGlmModel::ShowMultipleSummary(const std::vector<graph::CModel*>& models) {
 }
 
 bool CGlmModel::EditDefaultOptions() {
-  graph::CGlmOptions& defaults = shell_->DefaultGlmOptions();
-  graph::CGlmOptions edited = defaults;
+  graph::GlmOptions& defaults = shell_->DefaultGlmOptions();
+  graph::GlmOptions edited = defaults;
   if (!shell_->EditGlmOptions(edited, "GLM Options")) return false;
   defaults = edited;
   return true;

@@ -34,10 +34,10 @@ class CGlmModel : public CGlmOrGamModel {
   std::unique_ptr<graph::CModel> Clone() const override;
   int GetParameterCount() const override;
 
-  const graph::CGlmOrGamOptions& CommonOptions() const override { return options_; }
-  graph::CGlmOrGamOptions& CommonOptions() override { return options_; }
-  const graph::CGlmOptions& Options() const { return options_; }
-  graph::CGlmOptions& Options() { return options_; }
+  const graph::GlmOrGamOptions& CommonOptions() const override { return options_; }
+  graph::GlmOrGamOptions& CommonOptions() override { return options_; }
+  const graph::GlmOptions& Options() const { return options_; }
+  graph::GlmOptions& Options() { return options_; }
 
   // The inverse link of the linear predictor at one point; replaced link arguments go into notes.
   double PredictAt(double x, double y, graph::ModelDiagnostics& notes) const;
@@ -66,7 +66,7 @@ class CGlmModel : public CGlmOrGamModel {
   void SetStatistics(bool nullFitted);
 
   ModelShell* shell_;
-  graph::CGlmOptions options_;
+  graph::GlmOptions options_;
 };
 
 }  // namespace models

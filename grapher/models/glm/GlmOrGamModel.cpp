@@ -53,7 +53,7 @@ bool CGlmOrGamModel::SetData(const graph::CDiagram& diagram, int responseId, int
   if (!CModel::SetData(diagram, responseId, firstId, secondId, cases, weights, mask)) return false;
   if (CaseCount() < GetParameterCount() + 1) {
     graph::ModelDiagnostics notes;
-    notes.Show(graph::ModelDiagnostic::Severity::Warning, "Insufficient number of observations for model estimation!",
+    notes.AddMessageBox(graph::ModelDiagnostic::Severity::Warning, "Insufficient number of observations for model estimation!",
                563);
     graph::ReportModelDiagnostics(notes, Messages());
   }
@@ -74,7 +74,7 @@ bool CGlmOrGamModel::UsesBinomialTotals() const {
 
 bool CGlmOrGamModel::CheckBinomialTotals(graph::ModelDiagnostics& notes) const {
   if (!UsesBinomialTotals() || !totals_ || totals_->size() == static_cast<std::size_t>(CaseCount())) return true;
-  notes.ShowAndLog(graph::ModelDiagnostic::Severity::Error,
+  notes.AddMessageBoxAndLogLine(graph::ModelDiagnostic::Severity::Error,
                    grapher::Format("Cannot fit regression model: %i binomial totals given for %i cases!",
                                    static_cast<int>(totals_->size()), CaseCount()),
                    564, grapher::Format("Binomial totals do not match the cases of %s!\r\n", ResponseName().c_str()));

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "graph/plot/Model.h"
-#include "graph/plot/ModelDiagnostics.h"
+#include "graph/plotbase/Model.h"
+#include "graph/plotbase/ModelDiagnostics.h"
 #include "graph/settings/ModelOptions.h"
 #include "models/glm/GlmDesign.h"
 #include "models/glm/GlmFamily.h"
@@ -41,8 +41,8 @@ class CGlmOrGamModel : public graph::CModel {
   void CopyTo(CGlmOrGamModel& other) const;
 
   // The options' common part, owned by the derived class.
-  virtual const graph::CGlmOrGamOptions& CommonOptions() const = 0;
-  virtual graph::CGlmOrGamOptions& CommonOptions() = 0;
+  virtual const graph::GlmOrGamOptions& CommonOptions() const = 0;
+  virtual graph::GlmOrGamOptions& CommonOptions() = 0;
 
   // False, with a message, when a binomial fit would count its trials from totals that do not
   // give one value per case.

@@ -66,13 +66,13 @@ bool CGlmModel::SelectStepwise(graph::ModelDiagnostics& notes) {
     } else {
       const std::string text = built ? grapher::Format("GLM Selection: estimation failed for model %s", formula.c_str())
                                      : grapher::Format("GLM Selection: design matrix setup failed for model %s!", formula.c_str());
-      notes.ShowAndLog(Severity::Warning, text, 557, text + "\r\n");
+      notes.AddMessageBoxAndLogLine(Severity::Warning, text, 557, text + "\r\n");
     }
   }
   if (!candidates[0].ok) {
     bool any = false;
     for (const Candidate& c : candidates) any = any || c.ok;
-    notes.Show(Severity::Error,
+    notes.AddMessageBox(Severity::Error,
                any ? "Estimation of null model (with no predictor) failed!\r\nCannot continue without this reference model."
                    : "Failed to estimate any of the candidate models!\r\nCannot therefore continue with selection.",
                any ? 559 : 558);
@@ -124,7 +124,7 @@ bool CGlmModel::SelectStepwise(graph::ModelDiagnostics& notes) {
   // What the fits had to say comes before the report that sums them up.
   graph::ReportModelDiagnostics(notes, Messages());
   if (shell_->ShowModelSummary() && shell_->ShowReport(report) && !shell_->CopyToClipboard(report))
-    notes.Show(Severity::Warning, "Cannot copy model selection report onto Clipboard!", 560);
+    notes.AddMessageBox(Severity::Warning, "Cannot copy model selection report onto Clipboard!", 560);
   options_.degree = candidates[selected].design.degree;
   options_.interaction = candidates[selected].design.interaction;
   options_.selection = false;

@@ -171,14 +171,14 @@ bool FitIrls(const IrlsInput& in, IrlsResult& out, graph::ModelDiagnostics& note
 void NoteIrls(const std::string& names, int columns, const IrlsResult& fit, bool withErrors,
               graph::ModelDiagnostics& notes) {
   using Severity = graph::ModelDiagnostic::Severity;
-  if (!fit.converged) notes.Log(Severity::Warning, "Convergence not obtained in GLM estimation: " + names + "!\r\n");
+  if (!fit.converged) notes.AddLogLine(Severity::Warning, "Convergence not obtained in GLM estimation: " + names + "!\r\n");
   if (fit.rank < columns)
-    notes.Show(Severity::Warning,
+    notes.AddMessageBox(Severity::Warning,
                grapher::Format("%i regression parameter(s) cannot be\r\n estimated because of collinearities",
                                columns - fit.rank),
                562);
   if (withErrors && fit.errorsFailed)
-    notes.Log(Severity::Error,
+    notes.AddLogLine(Severity::Error,
               "Error with GLM: " + names + "!\r\n Cannot estimate standard errors of model parameters!\r\n");
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "graph/geometry/RoundNearest.h"
-#include "graph/plot/ModelDiagnostics.h"
+#include "graph/plotbase/ModelDiagnostics.h"
 #include "models/loess/LoessLibrary.h"
 #include "models/ModelShell.h"
 #include "project/numeric/FormatText.h"
@@ -25,7 +25,7 @@ const LoessEntries* Library(grapher::UserMessages& messages) {
   const LoessEntries* entries = LoessLibrary(error);
   if (!entries) {
     graph::ModelDiagnostics notes;
-    notes.ShowAndLog(Severity::Error, error, kLibraryErrorHelp, error + "\r\n");
+    notes.AddMessageBoxAndLogLine(Severity::Error, error, kLibraryErrorHelp, error + "\r\n");
     graph::ReportModelDiagnostics(notes, messages);
   }
   return entries;
@@ -38,7 +38,7 @@ void ShowLibraryError(grapher::UserMessages& messages) {
   graph::ShowModelMessage(Severity::Error, "Error in LOESS library:\r\n" + reason, kLibraryErrorHelp, messages);
 }
 
-int LocalParameters(const graph::CLoessOptions& options, bool twoPredictors) {
+int LocalParameters(const graph::LoessOptions& options, bool twoPredictors) {
   if (twoPredictors) return options.degree == 2 ? 6 : 3;
   return options.degree == 2 ? 3 : 2;
 }
@@ -53,7 +53,7 @@ int DistinctCount(const std::vector<float>* values) {
 
 }  // namespace
 
-int LoessCaseThreshold(const graph::CLoessOptions& options, bool twoPredictors) {
+int LoessCaseThreshold(const graph::LoessOptions& options, bool twoPredictors) {
   return graph::RoundNearest(1.2 * LocalParameters(options, twoPredictors) / options.span + 0.5);
 }
 
@@ -79,8 +79,8 @@ void CLoessModel::Serialize(graph::Archive& ar) {
   bool setUp = setUp_;
   ar.Io(setUp);
   if (!ar.IsLoading()) return;
-  const graph::CLoessOptions stored = options_;
-  graph::CLoessOptions limited = stored;
+  const graph::LoessOptions stored = options_;
+  graph::LoessOptions limited = stored;
   limited.Limit();
   if (limited.degree != stored.degree || limited.span != stored.span)
     throw grapher::ArchiveError("A stored loess model's options are out of range");
@@ -263,8 +263,8 @@ bool CLoessModel::ShowMultipleSummary(const std::vector<graph::CModel*>& models)
 }
 
 bool CLoessModel::EditDefaultOptions() {
-  graph::CLoessOptions& defaults = shell_->DefaultLoessOptions();
-  graph::CLoessOptions edited = defaults;
+  graph::LoessOptions& defaults = shell_->DefaultLoessOptions();
+  graph::LoessOptions edited = defaults;
   if (!shell_->EditLoessOptions(edited, "Loess Model Options")) return false;
   defaults = edited;
   return true;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "graph/plot/Model.h"
+#include "graph/plotbase/Model.h"
 #include "graph/settings/ModelOptions.h"
 #include "loess_api.h"
 #include "models/ModelShell.h"
@@ -44,7 +44,7 @@ class CLoessModel : public graph::CModel {
   grapher::UserMessages& Messages() const override;
   std::unique_ptr<graph::CModel> Clone() const override;
 
-  const graph::CLoessOptions& Options() const { return options_; }
+  const graph::LoessOptions& Options() const { return options_; }
   bool IsSetUp() const { return setUp_; }
   // Fitted, after fitting on demand when the model was read from a graph file.
   bool IsFitted() const;
@@ -66,7 +66,7 @@ class CLoessModel : public graph::CModel {
   void Release();
 
   ModelShell* shell_;
-  graph::CLoessOptions options_;
+  graph::LoessOptions options_;
   // The fitted state is refreshed from const queries of a model read from a graph file.
   mutable loess_struct structure_{};
   bool setUp_ = false;
@@ -74,6 +74,6 @@ class CLoessModel : public graph::CModel {
 };
 
 // How many cases the options need (more than the returned number) for one or two predictors.
-int LoessCaseThreshold(const graph::CLoessOptions& options, bool twoPredictors);
+int LoessCaseThreshold(const graph::LoessOptions& options, bool twoPredictors);
 
 }  // namespace models

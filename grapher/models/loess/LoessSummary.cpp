@@ -6,7 +6,7 @@
 namespace models {
 
 LoessSummaryTexts MakeLoessSummary(const CLoessModel& model) {
-  const graph::CLoessOptions& o = model.Options();
+  const graph::LoessOptions& o = model.Options();
   const loess_struct& s = model.Structure();
   LoessSummaryTexts t;
   t.response = model.ResponseName();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
 #include "models/gam/GamModel.h"
 #include "models/gam/GamSummary.h"
@@ -30,21 +31,21 @@ TEST_F(AdditiveEndToEnd, CurvesAndSurfaceOfASpeciesSurviveTheGraphFile) {
   const fs::path run = testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Cca});
   ASSERT_FALSE(run.empty());
   ScriptedProjectShell projectShell;
-  grapher::CProjectDoc project(projectShell);
+  grapher::ProjectDoc project(projectShell);
   ASSERT_TRUE(project.CreateFromConFile((run / "GRADIX.CON").string()));
   int yId = -1, xId = -1, zId = -1;
   std::string yName;
   ASSERT_TRUE(project.GetDataCollection(0)->GetFloatVariableAt(0, yId, yName));
   ASSERT_TRUE(project.GetSolution().FindByName("Samp.1", xId));
   ASSERT_TRUE(project.GetSolution().FindByName("Samp.2", zId));
-  const auto* response = dynamic_cast<const grapher::CVariable<float>*>(project.GetDataCollection(0)->GetVariable(yId));
-  const auto* axis1 = dynamic_cast<const grapher::CVariable<float>*>(project.GetSolution().GetVariable(xId));
-  const auto* axis2 = dynamic_cast<const grapher::CVariable<float>*>(project.GetSolution().GetVariable(zId));
+  const auto* response = dynamic_cast<const grapher::Variable<float>*>(project.GetDataCollection(0)->GetVariable(yId));
+  const auto* axis1 = dynamic_cast<const grapher::Variable<float>*>(project.GetSolution().GetVariable(xId));
+  const auto* axis2 = dynamic_cast<const grapher::Variable<float>*>(project.GetSolution().GetVariable(zId));
   ASSERT_TRUE(response && axis1 && axis2);
   const int n = static_cast<int>(axis1->Values().size());
 
-  graph::GraphClasses().Add<ModelComponent>(graph::CObject::kSchema);
-  graph::CGraphDoc doc{graph::StubShell()};
+  graph::GraphClasses().Add<ModelComponent>(graph::GraphObject::kSchema);
+  graph::GraphDoc doc{graph::StubShell()};
   graph::CDiagram& diagram = doc.AppendDiagram(graph::testing::HandBuiltDiagram(doc, "Axis"));
   const int y = diagram.AddFloatVariable(*response, yName + ".Response");
   const int x = diagram.AddFloatVariable(*axis1, "Samp.1.HorAxis");
@@ -89,7 +90,7 @@ TEST_F(AdditiveEndToEnd, CurvesAndSurfaceOfASpeciesSurviveTheGraphFile) {
   std::string error;
   const fs::path file = run / "models.gph";
   ASSERT_TRUE(doc.OnSaveDocument(file.string(), error)) << error;
-  graph::CGraphDoc reopened{graph::StubShell()};
+  graph::GraphDoc reopened{graph::StubShell()};
   ASSERT_TRUE(reopened.OnOpenDocument(file.string(), error)) << error;
   std::vector<const graph::CModel*> models;
   ASSERT_EQ(reopened.Diagrams()[0]->CollectModels(models), 3);

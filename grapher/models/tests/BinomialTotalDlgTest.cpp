@@ -31,15 +31,15 @@ struct BinomialTotalDlgProject : grapher::DataTableProject, grapher::ImportTarge
     if (kind == 0) return {1, 1, 1, 0, 1};
     return kind == 2 ? std::vector<std::uint8_t>{1, 1, 1, 1, 1} : std::vector<std::uint8_t>{};
   }
-  void GetSolutionSamples(std::vector<int>&, std::vector<grapher::CLabel>&) const override {}
+  void GetSolutionSamples(std::vector<int>&, std::vector<grapher::TaggedLabel>&) const override {}
   grapher::CVarCollection& GetImportedCollection() override { return imported; }
-  grapher::CInteractionList& GetImportedPairs() override { return pairs; }
+  grapher::InteractionList& GetImportedPairs() override { return pairs; }
 
   grapher::CVarCollection species, environment, imported;
-  grapher::CInteractionList pairs;
+  grapher::InteractionList pairs;
 };
 
-std::vector<std::string> Names(const CBinomialTotalDlg& dlg) {
+std::vector<std::string> Names(const BinomialTotalDlg& dlg) {
   std::vector<std::string> names;
   for (const auto& c : dlg.Categories()) {
     names.push_back(c.name);
@@ -50,21 +50,21 @@ std::vector<std::string> Names(const CBinomialTotalDlg& dlg) {
 
 TEST(BinomialTotalDlg, OffersOnlyVariablesWithAValueForEveryCase) {
   BinomialTotalDlgProject project;
-  const CBinomialTotalDlg allCases(project, project, 5, {0, 1, 2, 3, 4}, CBinomialTotalDlg::kSampleItems);
+  const BinomialTotalDlg allCases(project, project, 5, {0, 1, 2, 3, 4}, BinomialTotalDlg::kSampleItems);
   EXPECT_EQ(Names(allCases),
             (std::vector<std::string>{"Environmental variables", "  Trials", "Imported variables", "  Total"}));
-  const CBinomialTotalDlg firstThree(project, project, 5, {0, 1, 2}, CBinomialTotalDlg::kSampleItems);
+  const BinomialTotalDlg firstThree(project, project, 5, {0, 1, 2}, BinomialTotalDlg::kSampleItems);
   EXPECT_EQ(Names(firstThree), (std::vector<std::string>{"Species", "  Carex", "Environmental variables", "  Trials",
                                                          "Imported variables", "  Total", "  Partial"}));
   // Species items: only imported variables of species items could be offered; there are none.
-  const CBinomialTotalDlg species(project, project, 5, {0, 1}, CBinomialTotalDlg::kSpeciesItems);
+  const BinomialTotalDlg species(project, project, 5, {0, 1}, BinomialTotalDlg::kSpeciesItems);
   EXPECT_FALSE(species.HasVariables());
   EXPECT_FALSE(species.VariableChoiceEnabled());
 }
 
 TEST(BinomialTotalDlg, ConstantAtLeastTheLargestResponseOrAChosenVariable) {
   BinomialTotalDlgProject project;
-  CBinomialTotalDlg dlg(project, project, 5, {0, 1, 2, 3, 4}, CBinomialTotalDlg::kSampleItems);
+  BinomialTotalDlg dlg(project, project, 5, {0, 1, 2, 3, 4}, BinomialTotalDlg::kSampleItems);
   EXPECT_TRUE(dlg.ChoosesConstant());
   EXPECT_FALSE(dlg.TreeEnabled());
   EXPECT_EQ(dlg.ConstantText(), "5");

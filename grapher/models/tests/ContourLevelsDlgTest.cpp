@@ -7,7 +7,7 @@ namespace {
 
 TEST(ContourLevelsDlg, DuplicatesAreRefusedWithinAShareOfTheRange) {
   std::vector<float> levels{5, 2, 0.25f};
-  CContourLevelsDlg dlg(levels, 0, 10);
+  ContourLevelsDlg dlg(levels, 0, 10);
   EXPECT_EQ(dlg.Texts(), (std::vector<std::string>{"5", "2", "0.25"})) << "listed in the given order";
   EXPECT_FALSE(dlg.CanDeleteOrChange());
   const auto refused = dlg.Add(2.00005f);
@@ -34,7 +34,7 @@ TEST(ContourLevelsDlg, DuplicatesAreRefusedWithinAShareOfTheRange) {
 
 TEST(ContourLevelsDlg, AFlatSurfaceStillRefusesAnEqualLevel) {
   std::vector<float> levels{3};
-  CContourLevelsDlg dlg(levels, 3, 3);
+  ContourLevelsDlg dlg(levels, 3, 3);
   ASSERT_TRUE(dlg.Add(3));
   EXPECT_FALSE(dlg.Add(3.1f));
   EXPECT_EQ(dlg.Texts(), (std::vector<std::string>{"3", "3.1"}));
@@ -42,7 +42,7 @@ TEST(ContourLevelsDlg, AFlatSurfaceStillRefusesAnEqualLevel) {
 
 TEST(ContourLevelsDlg, DeletingMovesTheSelectionAndAnEmptyListIsRefused) {
   std::vector<float> levels{1, 2, 3};
-  CContourLevelsDlg dlg(levels, 0, 10);
+  ContourLevelsDlg dlg(levels, 0, 10);
   dlg.Select(1);
   dlg.Delete();
   EXPECT_EQ(dlg.Texts(), (std::vector<std::string>{"1", "3"}));

@@ -8,26 +8,26 @@ namespace models {
 namespace {
 
 TEST(RescalingDlg, FactorsInRangeAreAppliedToSetsWithRanges) {
-  grapher::CScoresRangePair pair;
+  grapher::ScoresRangePair pair;
   pair.horizontal.Compute({-1, 2});
   pair.vertical.Compute({-0.5f, 1.5f});
   pair.horizontal.SetScale(2);
   pair.vertical.SetScale(2);
-  grapher::CScoresBag species, samples, explanatory;
+  grapher::ScoresBag species, samples, explanatory;
   species.Add(pair);
-  CRescalingDlg dlg(species, samples, explanatory);
-  EXPECT_EQ(dlg.Factor(CRescalingDlg::kSpecies), 2);
-  EXPECT_EQ(dlg.Factor(CRescalingDlg::kSamples), 1);
-  EXPECT_FALSE(dlg.HasRanges(CRescalingDlg::kSamples));
-  EXPECT_EQ(dlg.RangeTexts(CRescalingDlg::kSamples)[0], "");
+  RescalingDlg dlg(species, samples, explanatory);
+  EXPECT_EQ(dlg.Factor(RescalingDlg::kSpecies), 2);
+  EXPECT_EQ(dlg.Factor(RescalingDlg::kSamples), 1);
+  EXPECT_FALSE(dlg.HasRanges(RescalingDlg::kSamples));
+  EXPECT_EQ(dlg.RangeTexts(RescalingDlg::kSamples)[0], "");
   // The extent at factor 1.
-  const auto texts = dlg.RangeTexts(CRescalingDlg::kSpecies);
+  const auto texts = dlg.RangeTexts(RescalingDlg::kSpecies);
   EXPECT_EQ(texts[0], "-1");
   EXPECT_EQ(texts[3], "1.5");
 
   for (const char* bad : {"0.005", "150", "x"}) {
     EXPECT_EQ(dlg.SetFactorTexts({bad, "1", "1"}), "Species scores: please enter a number between 0.01 and 100.") << bad;
-    EXPECT_EQ(dlg.Factor(CRescalingDlg::kSpecies), 2);
+    EXPECT_EQ(dlg.Factor(RescalingDlg::kSpecies), 2);
   }
   ASSERT_EQ(dlg.SetFactorTexts({"0.5", "3", "100"}), std::nullopt);
   dlg.Apply();
@@ -36,14 +36,14 @@ TEST(RescalingDlg, FactorsInRangeAreAppliedToSetsWithRanges) {
 }
 
 TEST(ResidPlotDlg, TwoPredictorsAgainstPredictorsAlwaysAddLoess) {
-  CResidPlotDlg one(false);
+  ResidPlotDlg one(false);
   EXPECT_TRUE(one.IsLoessEnabled());
   EXPECT_EQ(one.label, "Residuals");
   one.addLoess = false;
   one.SetPlotAgainst(0);
   EXPECT_FALSE(one.addLoess);
 
-  CResidPlotDlg two(true);
+  ResidPlotDlg two(true);
   EXPECT_FALSE(two.IsLoessEnabled());
   two.SetPlotAgainst(1);
   EXPECT_TRUE(two.IsLoessEnabled());

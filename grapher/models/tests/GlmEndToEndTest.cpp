@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "graph/objects/GraphClasses.h"
+#include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
 #include "models/glm/GlmSummary.h"
 #include "models/tests/ModelComponent.h"
@@ -46,7 +47,7 @@ TEST_F(EndToEnd, UnimodalSpeciesCurveOnAnEngineRun) {
   const fs::path run = testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Cca});
   ASSERT_FALSE(run.empty());
   ScriptedProjectShell projectShell;
-  grapher::CProjectDoc project(projectShell);
+  grapher::ProjectDoc project(projectShell);
   ASSERT_TRUE(project.CreateFromConFile((run / "GRADIX.CON").string()));
 
   const fs::path reference = fs::path(MODELS_REFERENCE_DIR) / "unimodal_reference.txt";
@@ -57,16 +58,16 @@ TEST_F(EndToEnd, UnimodalSpeciesCurveOnAnEngineRun) {
   std::string yName;
   ASSERT_TRUE(project.GetDataCollection(0)->GetFloatVariableAt(species, yId, yName));
   ASSERT_TRUE(project.GetSolution().FindByName("Samp.1", xId));
-  const auto* response = dynamic_cast<const grapher::CVariable<float>*>(project.GetDataCollection(0)->GetVariable(yId));
-  const auto* axis = dynamic_cast<const grapher::CVariable<float>*>(project.GetSolution().GetVariable(xId));
+  const auto* response = dynamic_cast<const grapher::Variable<float>*>(project.GetDataCollection(0)->GetVariable(yId));
+  const auto* axis = dynamic_cast<const grapher::Variable<float>*>(project.GetSolution().GetVariable(xId));
   ASSERT_TRUE(response && axis);
   // The axis's sign is the eigenvector's, which the reference cannot know.
   ASSERT_EQ(axis->Values().size(), referenceX.size());
   const double sign = axis->Values()[0] * referenceX[0] < 0 ? -1 : 1;
   for (std::size_t i = 0; i < referenceX.size(); ++i) ASSERT_NEAR(axis->Values()[i], sign * referenceX[i], 1e-6);
 
-  graph::GraphClasses().Add<ModelComponent>(graph::CObject::kSchema);
-  graph::CGraphDoc doc{graph::StubShell()};
+  graph::GraphClasses().Add<ModelComponent>(graph::GraphObject::kSchema);
+  graph::GraphDoc doc{graph::StubShell()};
   graph::CDiagram& diagram = doc.AppendDiagram(graph::testing::HandBuiltDiagram(doc, "Axis"));
   auto model = std::make_unique<CGlmModel>(shell);
   model->Options().family = graph::kFamilyPoisson;
@@ -89,7 +90,7 @@ TEST_F(EndToEnd, UnimodalSpeciesCurveOnAnEngineRun) {
   std::string error;
   const fs::path first = run / "curve.gph", second = run / "curve-again.gph";
   ASSERT_TRUE(doc.OnSaveDocument(first.string(), error)) << error;
-  graph::CGraphDoc reopened{graph::StubShell()};
+  graph::GraphDoc reopened{graph::StubShell()};
   ASSERT_TRUE(reopened.OnOpenDocument(first.string(), error)) << error;
   ASSERT_TRUE(reopened.OnSaveDocument(second.string(), error)) << error;
   EXPECT_EQ(testfiles::Read(second), testfiles::Read(first));

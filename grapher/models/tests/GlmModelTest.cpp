@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "graph/services/ShellServices.h"
 #include "models/gam/GamModel.h"
 #include "models/glm/GlmSummary.h"
 #include "models/numerics/Distributions.h"

@@ -59,7 +59,7 @@ TEST_F(Selection, TheChosenModelIsTheDirectFitOfItsDesign) {
     CGlmModel selected(shell), direct(shell);
     for (CGlmModel* model : {&selected, &direct}) {
       model->Options().family = graph::kFamilyGammaLog;
-      model->Options().entryThreshold = aic ? graph::CGlmOptions::kAicThreshold : 0.05f;
+      model->Options().entryThreshold = aic ? graph::GlmOptions::kAicThreshold : 0.05f;
       ASSERT_TRUE(Load(*model, y, x));
     }
     selected.Options().selection = true;
@@ -87,7 +87,7 @@ TEST_F(Selection, AicTieKeepsTheSmallerModel) {
   CGlmModel model(shell);
   model.Options().selection = true;
   model.Options().degree = 2;
-  model.Options().entryThreshold = graph::CGlmOptions::kAicThreshold;
+  model.Options().entryThreshold = graph::GlmOptions::kAicThreshold;
   shell.showModelSummary = true;
   ASSERT_TRUE(Load(model, {1, 2, 1.5f, 5, 6.5f, 5.5f}, {1, 1, 1, 2, 2, 2}));
   ASSERT_TRUE(model.Fit());

@@ -48,7 +48,7 @@ TEST_F(Loess, NeedsEnoughCasesAndDistinctValues) {
   for (const auto& c : table) {
     messages.shown.clear();
     CLoessModel model(shell);
-    graph::CLoessOptions options = model.Options();
+    graph::LoessOptions options = model.Options();
     options.degree = c.degree;
     options.span = c.span;
     shell.defaultLoessOptions = options;
@@ -62,7 +62,7 @@ TEST_F(Loess, NeedsEnoughCasesAndDistinctValues) {
     EXPECT_EQ(messages.shown[0].helpId, c.help);
   }
   EXPECT_EQ(LoessCaseThreshold(shell.defaultLoessOptions, true), 15);
-  shell.defaultLoessOptions = graph::CLoessOptions();
+  shell.defaultLoessOptions = graph::LoessOptions();
   EXPECT_EQ(LoessCaseThreshold(shell.defaultLoessOptions, false), 4);
   CLoessModel curve(shell);
   EXPECT_FALSE(Load(curve, Steps(5, 5), Steps(5, 2)));
@@ -101,7 +101,7 @@ TEST_F(Loess, FittedCurveGivesResidualsRangeAndPredictionsOfTheFit) {
 TEST_F(Loess, FlagsOfAnAbsentPredictorOrSquareAreLeftOutButAllParametricFails) {
   Wave d;
   CLoessModel model(shell);
-  graph::CLoessOptions options;
+  graph::LoessOptions options;
   options.degree = 1;
   options.dropSquare[0] = options.dropSquare[1] = true;
   options.parametric[1] = true;

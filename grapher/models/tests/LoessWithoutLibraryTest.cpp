@@ -1,4 +1,5 @@
 // This test program has no libloess.so beside it, as a program installed without it.
+#include "graph/services/ShellServices.h"
 #include "models/loess/LoessModel.h"
 #include "models/tests/ModelFixture.h"
 

@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "graph/objects/GraphClasses.h"
+#include "graph/services/ShellServices.h"
 #include "models/tests/ModelFixture.h"
 
 namespace models::testing {
@@ -61,10 +62,10 @@ TEST_F(ModelBase, DiagnosticsAreShownAndLoggedInOrderWithReplacementsCounted) {
   using Severity = graph::ModelDiagnostic::Severity;
   graph::ModelDiagnostics fit, reused;
   for (double eta : {40.0, 50.0, 60.0}) fit.Replaced(" gInvPoiss(p): too big argument p=%f\r\n", eta);
-  fit.ShowAndLog(Severity::Error, "refused", 565, "refused!\r\n");
+  fit.AddMessageBoxAndLogLine(Severity::Error, "refused", 565, "refused!\r\n");
   fit.Replaced(" gInvPoiss(p): too small argument p=%f\r\n", -37);
   reused.Replaced(" gInvPoiss(p): too big argument p=%f\r\n", 45);
-  reused.Show(Severity::Information, "note", 551);
+  reused.AddMessageBox(Severity::Information, "note", 551);
   fit.Append(reused);
   graph::ReportModelDiagnostics(fit, messages);
   EXPECT_TRUE(fit.Empty());

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "graph/objects/GraphClasses.h"
-#include "graph/plot/Model.h"
-#include "graph/plot/PlotContents.h"
+#include "graph/plotbase/Model.h"
+#include "graph/plotbase/PlotContents.h"
 
 namespace models::testing {
 
-class ModelComponent final : public graph::CPlotComponent {
+class ModelComponent final : public graph::PlotComponent {
  public:
   ModelComponent() = default;
   explicit ModelComponent(std::unique_ptr<graph::CModel> model) : model_(std::move(model)) {}
@@ -22,7 +22,7 @@ class ModelComponent final : public graph::CPlotComponent {
       model_ = ar.ReadOwned<graph::CModel>();
   }
   std::string GetName() const override { return "Curve"; }
-  graph::CPlotCompInfo GetInfo() const override { return {0, 0, 0, false, this}; }
+  graph::PlotCompInfo GetInfo() const override { return {0, 0, 0, false, this}; }
   const graph::CModel* GetModel() const override { return model_.get(); }
 
  private:

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "graph/objects/GraphClasses.h"
 #include "graph/services/ShellServices.h"
 #include "models/glm/GlmModel.h"

@@ -40,14 +40,14 @@ class SpeciesModelsAgainstR : public ModelTest {
     ModelTest::SetUp();
     run_ = testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Cca});
     ASSERT_FALSE(run_.empty());
-    grapher::CProjectDoc project(projectShell_);
+    grapher::ProjectDoc project(projectShell_);
     ASSERT_TRUE(project.CreateFromConFile((run_ / "GRADIX.CON").string()));
     int yId = -1, xId = -1;
     std::string yName;
     ASSERT_TRUE(project.GetDataCollection(0)->GetFloatVariableAt(static_cast<int>(Kept("species").at(0)), yId, yName));
     ASSERT_TRUE(project.GetSolution().FindByName("Samp.1", xId));
-    const auto* y = dynamic_cast<const grapher::CVariable<float>*>(project.GetDataCollection(0)->GetVariable(yId));
-    const auto* x = dynamic_cast<const grapher::CVariable<float>*>(project.GetSolution().GetVariable(xId));
+    const auto* y = dynamic_cast<const grapher::Variable<float>*>(project.GetDataCollection(0)->GetVariable(yId));
+    const auto* x = dynamic_cast<const grapher::Variable<float>*>(project.GetSolution().GetVariable(xId));
     ASSERT_TRUE(y && x);
     // The reference has the axis's values; their sign is the eigenvector's, which it cannot know.
     const std::vector<double> keptY = Kept("y"), keptX = Kept("x");

@@ -15,7 +15,7 @@
 #include "graph/export/Metafiles.h"
 #include "graph/export/qt/PictureExport.h"
 #include "graph/export/tests/ExampleDiagrams.h"
-#include "graph/plot/PlotRequest.h"
+#include "graph/plotbase/PlotRequest.h"
 #include "graph/services/ShellServices.h"
 #include "plots/render/XYRequests.h"
 #include "plots/testing/StubPlotHost.h"
@@ -28,7 +28,7 @@ namespace {
 using namespace graph;
 using plots::RequestResponseSurface;
 
-bool ExportAll(const QDir& folder, const std::string& name, CGraphDoc& doc, const draw::TextMeasurer& measurer) {
+bool ExportAll(const QDir& folder, const std::string& name, GraphDoc& doc, const draw::TextMeasurer& measurer) {
   const auto path = [&](const char* suffix) { return folder.filePath(QString::fromStdString(name + suffix)).toStdString(); };
   bool ok = true;
   // A writer's texts go to the error stream; only a failure fails the run.
@@ -54,21 +54,21 @@ bool ExportAll(const QDir& folder, const std::string& name, CGraphDoc& doc, cons
 }
 
 // An A4 page, as a graph's window gives its graph from the printer.
-void SetA4Page(CGraphDoc& doc) { doc.page = {2100, 2970, 2000, 2870, 50, 50}; }
+void SetA4Page(GraphDoc& doc) { doc.page = {2100, 2970, 2000, 2870, 50, 50}; }
 
-bool ExportHandBuilt(const QDir& folder, const std::string& name, std::unique_ptr<CDiagram> (*build)(CGraphDoc&),
+bool ExportHandBuilt(const QDir& folder, const std::string& name, std::unique_ptr<CDiagram> (*build)(GraphDoc&),
                      const draw::TextMeasurer& measurer) {
-  CGraphDoc doc{graph::StubShell()};
+  GraphDoc doc{graph::StubShell()};
   SetA4Page(doc);
   doc.AppendDiagram(build(doc));
   return ExportAll(folder, name, doc, measurer);
 }
 
 // The graph the request makes of the project, exported.
-bool ExportRequested(const QDir& folder, const std::string& name, grapher::CProjectDoc& project, CPlotRequest request,
+bool ExportRequested(const QDir& folder, const std::string& name, grapher::ProjectDoc& project, PlotRequest request,
                      const draw::TextMeasurer& measurer) {
   request.sourceProject = &project;
-  CGraphDoc doc(StubShell());
+  GraphDoc doc(StubShell());
   const bool made = doc.OnNewDocument(request);
   SetA4Page(doc);
   if (!made) std::fprintf(stderr, "No diagram for %s\n", name.c_str());
@@ -81,16 +81,16 @@ bool ExportRequested(const QDir& folder, const std::string& name, grapher::CProj
 bool ExportEngineRun(const plots::PlotHost& host, const QDir& folder, const char* conFile,
                      const draw::TextMeasurer& measurer) {
   ScriptedProjectShell shell;
-  const std::unique_ptr<grapher::CProjectDoc> project = testfiles::ProjectFromCon(conFile, shell);
+  const std::unique_ptr<grapher::ProjectDoc> project = testfiles::ProjectFromCon(conFile, shell);
   if (!project) {
     std::fprintf(stderr, "No project from %s\n", conFile);
     return false;
   }
-  CPlotRequest request;
+  PlotRequest request;
   request.itemMask = 0x33;  // species and environmental variables, labelled
   bool ok = ExportRequested(folder, "rda-biplot", *project, request, measurer);
   // The surface is fitted with the default options, asking nothing.
-  CGlobalSettings& settings = host.Settings();
+  DiagramSettings& settings = host.Settings();
   settings.approveModelSettings = settings.showModelSummary = false;
   settings.approveContourLevels = false;
   RequestResponseSurface(request, *project);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "graph/attributes/color.h"
+#include "graph/attributes/Color.h"
 #include "graph/drawing/DrawingToolCache.h"
 #include "graph/objects/ObjectDrawing.h"
 
@@ -34,9 +34,9 @@ void Cross(draw::DeviceContext& dc, draw::Point p) {
   dc.SelectPen(previous);
 }
 
-void DrawPatterns(draw::DeviceContext& dc, CGdiCache& cache) {
+void DrawPatterns(draw::DeviceContext& dc, DrawingToolCache& cache) {
   Caption(dc, {20, 10}, "Fill types 0-12 in red and in blue (0 hollow, 1 solid)");
-  const CColor colours[] = {CColor::FromRGB(draw::Rgb(220, 0, 0)), CColor::FromRGB(draw::Rgb(0, 0, 200))};
+  const Color colours[] = {Color::FromRGB(draw::Rgb(220, 0, 0)), Color::FromRGB(draw::Rgb(0, 0, 200))};
   for (int row = 0; row < 2; ++row) {
     for (int fill = 0; fill <= 12; ++fill) {
       const draw::Rect box{20 + fill * 66, 35 + row * 70, 76 + fill * 66, 91 + row * 70};
@@ -48,7 +48,7 @@ void DrawPatterns(draw::DeviceContext& dc, CGdiCache& cache) {
   }
 }
 
-void DrawLineStyles(draw::DeviceContext& dc, CGdiCache& cache) {
+void DrawLineStyles(draw::DeviceContext& dc, DrawingToolCache& cache) {
   Caption(dc, {20, 200}, "Pen styles solid, dashed, dotted, null at device widths 0, 1 and 3");
   const char* names[] = {"solid", "dashed", "dotted", "null"};
   const int styles[] = {draw::kPenSolid, draw::kPenDash, draw::kPenDot, draw::kPenNull};
@@ -57,11 +57,11 @@ void DrawLineStyles(draw::DeviceContext& dc, CGdiCache& cache) {
     for (int w = 0; w < 3; ++w) {
       // Through the objects' own stroking, which lays out wide dashes itself: the cache
       // hands out dashed pens one pixel wide only.
-      CAttributes line;
+      ObjectAttributes line;
       line.mask = kAllAttributes & ~kAttrSize;
       line.drawColor.SetRGB(draw::Rgb(0, 90, 0));
       line.lineAttr.SetStyle(styles[s], static_cast<float>(w == 2 ? 3 : w));
-      StrokeVertices(dc, cache, line, CScaling(), {{100 + w * 260, 236 + s * 30}, {330 + w * 260, 236 + s * 30}});
+      StrokeVertices(dc, cache, line, Scaling(), {{100 + w * 260, 236 + s * 30}, {330 + w * 260, 236 + s * 30}});
     }
   }
   for (int w = 0; w < 3; ++w) Caption(dc, {100 + w * 260, 345}, "width " + std::to_string(w == 2 ? 3 : w));
@@ -92,7 +92,7 @@ void DrawAlignments(draw::DeviceContext& dc) {
 }  // namespace
 
 void DrawBasicsSheet(draw::DeviceContext& dc) {
-  CGdiCache cache;
+  DrawingToolCache cache;
   cache.InitBkModeColor(dc);
   DrawPatterns(dc, cache);
   DrawLineStyles(dc, cache);

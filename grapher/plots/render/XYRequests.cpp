@@ -8,31 +8,31 @@ namespace graph::plots {
 
 namespace {
 
-using grapher::CSolInfo;
+using grapher::SolInfo;
 
-std::pair<int, std::string> DataVariable(const grapher::CProjectDoc& project, int set, int n) {
+std::pair<int, std::string> DataVariable(const grapher::ProjectDoc& project, int set, int n) {
   int id = -1;
   std::string name;
   project.GetDataCollection(set)->GetFloatVariableAt(n, id, name);
   return {id, name};
 }
 
-void Start(CPlotRequest& r, const grapher::CProjectDoc& project) {
-  grapher::CProjectDoc* source = r.sourceProject;
+void Start(PlotRequest& r, const grapher::ProjectDoc& project) {
+  grapher::ProjectDoc* source = r.sourceProject;
   r.Reset();
   r.sourceProject = source;
   r.diagramType = 3;
   r.xItemKind = 1;
   r.attributeVariable = 0;
   r.isoScaling = false;
-  const CSolInfo& sol = project.GetSolInfo();
-  r.xVariable = sol.variablesPerItem[CSolInfo::kSamp][0];
-  r.xItemIndex = sol.indexVariablePerItem[CSolInfo::kSamp];
+  const SolInfo& sol = project.GetSolInfo();
+  r.xVariable = sol.variablesPerItem[SolInfo::kSamp][0];
+  r.xItemIndex = sol.indexVariablePerItem[SolInfo::kSamp];
   r.xDataSource = 0;
   r.horizontalTitle = "Axis 1";
 }
 
-void AddSpecies(CPlotRequest& r, const grapher::CProjectDoc& project, int n, int model) {
+void AddSpecies(PlotRequest& r, const grapher::ProjectDoc& project, int n, int model) {
   const auto [id, name] = DataVariable(project, 0, n);
   r.responseVariables.push_back(id);
   r.responseItemIndices.push_back(0);
@@ -43,8 +43,8 @@ void AddSpecies(CPlotRequest& r, const grapher::CProjectDoc& project, int n, int
 
 }  // namespace
 
-void RequestOrdination(CPlotRequest& request, std::uint32_t itemMask, int circleVariable) {
-  grapher::CProjectDoc* source = request.sourceProject;
+void RequestOrdination(PlotRequest& request, std::uint32_t itemMask, int circleVariable) {
+  grapher::ProjectDoc* source = request.sourceProject;
   request.Reset();
   request.sourceProject = source;
   request.diagramType = 0;
@@ -53,7 +53,7 @@ void RequestOrdination(CPlotRequest& request, std::uint32_t itemMask, int circle
   request.explanatoryOrItemIndex = circleVariable;
 }
 
-void RequestSpeciesScatter(CPlotRequest& r, const grapher::CProjectDoc& project) {
+void RequestSpeciesScatter(PlotRequest& r, const grapher::ProjectDoc& project) {
   Start(r, project);
   const auto [x, name] = DataVariable(project, 2, 0);
   r.xVariable = x;
@@ -64,18 +64,18 @@ void RequestSpeciesScatter(CPlotRequest& r, const grapher::CProjectDoc& project)
   AddSpecies(r, project, 0, 0);
 }
 
-void RequestResponseCurves(CPlotRequest& r, const grapher::CProjectDoc& project) {
+void RequestResponseCurves(PlotRequest& r, const grapher::ProjectDoc& project) {
   Start(r, project);
   AddSpecies(r, project, 0, 3);
   AddSpecies(r, project, 1, 4);
   AddSpecies(r, project, 2, 2);
 }
 
-void RequestResponseSurface(CPlotRequest& r, const grapher::CProjectDoc& project) {
+void RequestResponseSurface(PlotRequest& r, const grapher::ProjectDoc& project) {
   Start(r, project);
-  const CSolInfo& sol = project.GetSolInfo();
-  r.responseVariables = {sol.variablesPerItem[CSolInfo::kSamp][1]};
-  r.responseItemIndices = {sol.indexVariablePerItem[CSolInfo::kSamp]};
+  const SolInfo& sol = project.GetSolInfo();
+  r.responseVariables = {sol.variablesPerItem[SolInfo::kSamp][1]};
+  r.responseItemIndices = {sol.indexVariablePerItem[SolInfo::kSamp]};
   r.responseDataSources = {0};
   r.responseModels = {0};
   r.verticalTitles = {"Axis 2"};

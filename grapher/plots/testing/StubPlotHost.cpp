@@ -6,7 +6,7 @@ namespace graph::plots::testing {
 
 StubPlotHost::StubPlotHost(PlotDialogs* dialogs) : StubPlotHost(StubShell(), dialogs) {}
 
-StubPlotHost::StubPlotHost(CShellServices& shell, PlotDialogs* dialogs)
+StubPlotHost::StubPlotHost(ShellServices& shell, PlotDialogs* dialogs)
     : shell_(shell), host_(shell_, questions, models, dialogs) {
   questions.answer = false;
   RegisterPlotClasses(host_);

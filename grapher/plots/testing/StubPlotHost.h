@@ -14,7 +14,7 @@ class StubPlotHost {
   // Registers the plot classes for this host, which must then outlive the plots made for it;
   // they ask the dialogs when given.
   explicit StubPlotHost(PlotDialogs* dialogs = nullptr);
-  explicit StubPlotHost(CShellServices& shell, PlotDialogs* dialogs = nullptr);
+  explicit StubPlotHost(ShellServices& shell, PlotDialogs* dialogs = nullptr);
   StubPlotHost(const StubPlotHost&) = delete;
   StubPlotHost& operator=(const StubPlotHost&) = delete;
 
@@ -26,7 +26,7 @@ class StubPlotHost {
   RecordingMessages questions;
 
  private:
-  CShellServices& shell_;
+  ShellServices& shell_;
   PlotHost host_;
 };
 

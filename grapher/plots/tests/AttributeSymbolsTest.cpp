@@ -31,10 +31,10 @@ TEST(AttributeSymbolsTest, SizesFollowTheAreaOrTheDiameter) {
 }
 
 TEST(AttributeSymbolsTest, ZeroSymbolsOnlyWithoutNegativeValues) {
-  EXPECT_EQ(ZeroSymbolItems({0, 2, 3}, CGlobalSettings::kZeroCross), (std::vector<bool>{true, false, false}));
-  EXPECT_EQ(ZeroSymbolItems({0, 2, -1}, CGlobalSettings::kZeroCross), (std::vector<bool>{false, false, false}));
-  EXPECT_EQ(ZeroSymbolItems({0, 2, 3}, CGlobalSettings::kZeroNormal), (std::vector<bool>{false, false, false}));
-  EXPECT_EQ(ZeroSymbolItems({0.0000005f, 2}, CGlobalSettings::kZeroHidden), (std::vector<bool>{true, false}));
+  EXPECT_EQ(ZeroSymbolItems({0, 2, 3}, DiagramSettings::kZeroCross), (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(ZeroSymbolItems({0, 2, -1}, DiagramSettings::kZeroCross), (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(ZeroSymbolItems({0, 2, 3}, DiagramSettings::kZeroNormal), (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(ZeroSymbolItems({0.0000005f, 2}, DiagramSettings::kZeroHidden), (std::vector<bool>{true, false}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "graph/document/GraphDoc.h"
+#include "graph/services/ShellServices.h"
 #include "plots/testing/StubPlotHost.h"
 
 namespace graph {
@@ -46,7 +47,7 @@ TEST(DamagedGraphFiles, AreRefusedWithTheReasonOrSaveAFileThatOpensAgain) {
     const std::string path = entry.path().string();
     SCOPED_TRACE(name);
     std::string error;
-    CGraphDoc doc{graph::StubShell()};
+    GraphDoc doc{graph::StubShell()};
     if (name.starts_with("crash-")) {
       refused = true;
       EXPECT_FALSE(doc.OnOpenDocument(path, error));
@@ -56,7 +57,7 @@ TEST(DamagedGraphFiles, AreRefusedWithTheReasonOrSaveAFileThatOpensAgain) {
       ASSERT_TRUE(doc.OnOpenDocument(path, error)) << error;
       const std::string saved = (scratch.Path() / name).string();
       ASSERT_TRUE(doc.OnSaveDocument(saved, error)) << error;
-      CGraphDoc again{graph::StubShell()};
+      GraphDoc again{graph::StubShell()};
       EXPECT_TRUE(again.OnOpenDocument(saved, error)) << error;
     }
   }

@@ -14,7 +14,7 @@ namespace {
 TEST(AxesRangeDlg, OrderedLimitsOnlyForTheFixedRange) {
   float hFrom = 1, hTo = 1, vFrom = -1, vTo = 1;
   bool fixed = true;
-  CAxesRangeDlg dlg(hFrom, hTo, vFrom, vTo, fixed);
+  AxesRangeDlg dlg(hFrom, hTo, vFrom, vTo, fixed);
   // Equal stored limits open as from = to - 1.
   EXPECT_EQ(dlg.hFrom, 0);
   EXPECT_EQ(hFrom, 0);
@@ -23,10 +23,10 @@ TEST(AxesRangeDlg, OrderedLimitsOnlyForTheFixedRange) {
   auto problem = dlg.Exchange("2", "1", "-1", "1");
   ASSERT_TRUE(problem);
   EXPECT_EQ(problem->message, "Error: TO must be larger than FROM");
-  EXPECT_EQ(problem->focus, CAxesRangeDlg::kHorizontalTo);
+  EXPECT_EQ(problem->focus, AxesRangeDlg::kHorizontalTo);
   problem = dlg.Exchange("-1", "1", "3", "3");
   ASSERT_TRUE(problem);
-  EXPECT_EQ(problem->focus, CAxesRangeDlg::kVerticalTo);
+  EXPECT_EQ(problem->focus, AxesRangeDlg::kVerticalTo);
   EXPECT_EQ(problem->helpId, 503);
   for (const char* bad : {"2000000", "x", "", "1e40"}) EXPECT_TRUE(dlg.Exchange(bad, "1", "-1", "1")) << bad;
 
@@ -52,11 +52,11 @@ TEST(LblAndTransDlg, ConstantsProposedAndChecked) {
   std::vector<float> x{-3, 0, 2};
   std::vector<float> y{-20, 5};
   std::vector<float> a{0, 1};
-  CLblAndTransDlg dlg(contents, true, true, "pH", &x, &y, &a, true);
-  EXPECT_EQ(CLblAndTransDlg::DefaultLogConstant(-3), 4);
-  EXPECT_EQ(CLblAndTransDlg::DefaultLogConstant(0.5f), 1);
-  EXPECT_EQ(CLblAndTransDlg::DefaultLogConstant(2), 0);
-  dlg.ChooseTransform(CLblAndTransDlg::kX, CLblAndTransDlg::kLog);
+  LblAndTransDlg dlg(contents, true, true, "pH", &x, &y, &a, true);
+  EXPECT_EQ(LblAndTransDlg::DefaultLogConstant(-3), 4);
+  EXPECT_EQ(LblAndTransDlg::DefaultLogConstant(0.5f), 1);
+  EXPECT_EQ(LblAndTransDlg::DefaultLogConstant(2), 0);
+  dlg.ChooseTransform(LblAndTransDlg::kX, LblAndTransDlg::kLog);
   EXPECT_EQ(dlg.variables[0].constantText, "4");
   EXPECT_EQ(dlg.variables[0].constantCaption, "Add value:");
   EXPECT_EQ(dlg.xLabel, "LOG(Axis 1 + 4)");
@@ -68,35 +68,35 @@ TEST(LblAndTransDlg, ConstantsProposedAndChecked) {
     const char* message;  // null: accepted
   };
   const Case cases[] = {
-      {CLblAndTransDlg::kLog, 3.5, -3, nullptr},
-      {CLblAndTransDlg::kLog, 3, -3, "C must be > 3.000000 to make variable values positive"},
-      {CLblAndTransDlg::kPower, 2, -1, nullptr},
-      {CLblAndTransDlg::kPower, 3, -1, nullptr},
-      {CLblAndTransDlg::kPower, 4, -1, nullptr},
-      {CLblAndTransDlg::kPower, 2.999995, -1, nullptr},
-      {CLblAndTransDlg::kPower, 2.5, -1, "C must be 2, 3, or 4"},
-      {CLblAndTransDlg::kPower, 0.5, -1, "C must be 2, 3, or 4"},
-      {CLblAndTransDlg::kPower, 5, -1, "C must be 2, 3, or 4"},
-      {CLblAndTransDlg::kPower, 0.1, 0, "C must be in range 0.25 to 4"},
-      {CLblAndTransDlg::kPower, -0.5, 1, nullptr},
-      {CLblAndTransDlg::kPower, 0, 1, "C must be in range -4 to -0.25 or 0.25 to 4"},
-      {CLblAndTransDlg::kExp, 100, -1, nullptr},
+      {LblAndTransDlg::kLog, 3.5, -3, nullptr},
+      {LblAndTransDlg::kLog, 3, -3, "C must be > 3.000000 to make variable values positive"},
+      {LblAndTransDlg::kPower, 2, -1, nullptr},
+      {LblAndTransDlg::kPower, 3, -1, nullptr},
+      {LblAndTransDlg::kPower, 4, -1, nullptr},
+      {LblAndTransDlg::kPower, 2.999995, -1, nullptr},
+      {LblAndTransDlg::kPower, 2.5, -1, "C must be 2, 3, or 4"},
+      {LblAndTransDlg::kPower, 0.5, -1, "C must be 2, 3, or 4"},
+      {LblAndTransDlg::kPower, 5, -1, "C must be 2, 3, or 4"},
+      {LblAndTransDlg::kPower, 0.1, 0, "C must be in range 0.25 to 4"},
+      {LblAndTransDlg::kPower, -0.5, 1, nullptr},
+      {LblAndTransDlg::kPower, 0, 1, "C must be in range -4 to -0.25 or 0.25 to 4"},
+      {LblAndTransDlg::kExp, 100, -1, nullptr},
   };
   for (const Case& c : cases) {
-    const auto message = CLblAndTransDlg::CheckConstant(c.transform, c.c, c.minimum);
+    const auto message = LblAndTransDlg::CheckConstant(c.transform, c.c, c.minimum);
     EXPECT_EQ(message.value_or(""), c.message ? c.message : "") << c.c;
   }
   // Whatever the check accepts the transform takes: a power near 3 cubes negative values.
   std::vector<float> negative{-2};
   dlg.variables[0].values = &negative;
   dlg.variables[0].minimum = -2;
-  dlg.variables[0].transform = CLblAndTransDlg::kPower;
+  dlg.variables[0].transform = LblAndTransDlg::kPower;
   dlg.variables[0].constantText = "2.999995";
   ASSERT_TRUE(dlg.Apply());
   EXPECT_FLOAT_EQ(negative[0], -8);
 
-  EXPECT_FALSE(dlg.ExpAllowed(CLblAndTransDlg::kY));
-  EXPECT_TRUE(dlg.ExpAllowed(CLblAndTransDlg::kAttribute));
+  EXPECT_FALSE(dlg.ExpAllowed(LblAndTransDlg::kY));
+  EXPECT_TRUE(dlg.ExpAllowed(LblAndTransDlg::kAttribute));
 }
 
 TEST(LblAndTransDlg, TheProposedLabelFollowsTheTypedConstant) {
@@ -106,20 +106,20 @@ TEST(LblAndTransDlg, TheProposedLabelFollowsTheTypedConstant) {
   contents.verticalTitle = "Samp.2";
   std::vector<float> x{0, 3};
   std::vector<float> y{0, 3};
-  CLblAndTransDlg dlg(contents, true, true, "", &x, &y, nullptr, true);
-  dlg.ChooseTransform(CLblAndTransDlg::kX, CLblAndTransDlg::kLog);
-  dlg.TypeConstant(CLblAndTransDlg::kX, "2.5");
+  LblAndTransDlg dlg(contents, true, true, "", &x, &y, nullptr, true);
+  dlg.ChooseTransform(LblAndTransDlg::kX, LblAndTransDlg::kLog);
+  dlg.TypeConstant(LblAndTransDlg::kX, "2.5");
   EXPECT_EQ(dlg.xLabel, "LOG(Samp.1 + 2.5)");
-  dlg.ChooseTransform(CLblAndTransDlg::kY, CLblAndTransDlg::kLog);
+  dlg.ChooseTransform(LblAndTransDlg::kY, LblAndTransDlg::kLog);
   dlg.yLabel = "My own";
-  dlg.TypeConstant(CLblAndTransDlg::kY, "3");
+  dlg.TypeConstant(LblAndTransDlg::kY, "3");
   EXPECT_EQ(dlg.yLabel, "My own") << "a label the user wrote stays";
 
-  dlg.TypeConstant(CLblAndTransDlg::kX, "1,9");
+  dlg.TypeConstant(LblAndTransDlg::kX, "1,9");
   const auto problem = dlg.Validate();
   ASSERT_TRUE(problem);
   EXPECT_EQ(problem->message, "Horizontal axis, Add value: please enter a number between -1000000 and 1000000.");
-  EXPECT_EQ(problem->which, CLblAndTransDlg::kX);
+  EXPECT_EQ(problem->which, LblAndTransDlg::kX);
   EXPECT_FALSE(dlg.Apply());
   EXPECT_EQ(x, (std::vector<float>{0, 3})) << "nothing transformed";
 }
@@ -130,9 +130,9 @@ TEST(LblAndTransDlg, OkWritesLabelsAndTransformsValues) {
   contents.horizontalTitle = "Axis 1";
   contents.verticalTitle = "Axis 2";
   std::vector<float> x{0, 1};
-  CLblAndTransDlg dlg(contents, true, true, "", &x, nullptr, nullptr, true);
+  LblAndTransDlg dlg(contents, true, true, "", &x, nullptr, nullptr, true);
   EXPECT_EQ(dlg.variables[1].transform, -1);  // no values: nothing chosen
-  dlg.ChooseTransform(CLblAndTransDlg::kX, CLblAndTransDlg::kExp);
+  dlg.ChooseTransform(LblAndTransDlg::kX, LblAndTransDlg::kExp);
   dlg.variables[0].constantText = "1";
   dlg.showX = 1;
   dlg.yLabel = "Second";

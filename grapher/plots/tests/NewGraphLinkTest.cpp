@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "graph/document/GraphDoc.h"
+#include "graph/services/ShellServices.h"
 #include "graph/tests/GraphLinkFixture.h"
 #include "plots/testing/StubPlotHost.h"
 #include "project/CommandIds.h"
@@ -14,8 +15,8 @@ using testing::GraphLinkTest;
 TEST_F(GraphLinkTest, ANewGraphFollowsItsProjectThroughRenamesAndClosing) {
   // A new graph makes its contents by class name, for this host.
   const plots::testing::StubPlotHost plotHost;
-  CPlotRequest request;
-  CGraphDoc embedded{graph::StubShell()};
+  PlotRequest request;
+  GraphDoc embedded{graph::StubShell()};
   EXPECT_FALSE(embedded.OnNewDocument(request));
 
   auto project = OpenProject();
@@ -23,7 +24,7 @@ TEST_F(GraphLinkTest, ANewGraphFollowsItsProjectThroughRenamesAndClosing) {
   request.sourceProject = project.get();
   request.diagramType = 0;
   request.itemMask = 0xC;  // the samples
-  CGraphDoc graph{graph::StubShell()};
+  GraphDoc graph{graph::StubShell()};
   ASSERT_TRUE(graph.OnNewDocument(request));
   EXPECT_EQ(graph.GetProjectDoc(), project.get());
   EXPECT_EQ(graph.Link().GetPath(), projectPath);
@@ -55,7 +56,7 @@ TEST_F(GraphLinkTest, ANewGraphFollowsItsProjectThroughRenamesAndClosing) {
   EXPECT_EQ(project->GetGraphLinkPaths(), std::vector<std::string>{renamed});
 
   // Reopened, the graph finds its open project again; the project closing unbinds it.
-  CGraphDoc back{graph::StubShell()};
+  GraphDoc back{graph::StubShell()};
   ASSERT_TRUE(back.OnOpenDocument(renamed, error)) << error;
   EXPECT_EQ(back.GetProjectDoc(), project.get());
   EXPECT_EQ(project->GetOpenLinkedGraphs(), std::vector<grapher::ProjectGraph*>{&back});

@@ -6,13 +6,13 @@
 #include <numeric>
 
 #include "graph/describe/DiagramInterpretation.h"
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/legend/LegendItem.h"
 #include "graph/legend/LegendSection.h"
-#include "graph/objects/grline.h"
+#include "graph/objects/GrLine.h"
 #include "graph/objects/GrPieSymbol.h"
-#include "graph/objects/grsymbol.h"
+#include "graph/objects/GrSymbol.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
 #include "graph/settings/ModelOptions.h"
@@ -39,8 +39,8 @@ namespace graph::plots {
 namespace {
 
 namespace fs = std::filesystem;
-using grapher::CProjectDoc;
-using grapher::CSolInfo;
+using grapher::ProjectDoc;
+using grapher::SolInfo;
 
 constexpr std::uint32_t kSpecies = 0x3, kSamples = 0xC, kEnv = 0x30, kEtBi = 0xC00, kRegr = 0x3000;
 
@@ -55,7 +55,7 @@ class EngineDiagramTest : public ::testing::Test {
     folder = testfiles::CopyOfExampleRun(
         {.analysis = kAnalysis, .environment = kAnalysis == testfiles::Analysis::Pca ? "" : "valley_env.dta"});
     EXPECT_FALSE(folder.empty());
-    project = std::make_unique<CProjectDoc>(projectShell);
+    project = std::make_unique<ProjectDoc>(projectShell);
     EXPECT_TRUE(project->CreateFromConFile((folder / "run.con").string()));
     StubShell().projects = {{project->GetPathName(), project.get()}};
     request.sourceProject = project.get();
@@ -69,7 +69,7 @@ class EngineDiagramTest : public ::testing::Test {
 
   // A new graph of the request with the mask; its diagram, or null.
   CDiagram* Plot(std::uint32_t mask) {
-    graph = std::make_unique<CGraphDoc>(graph::StubShell());
+    graph = std::make_unique<GraphDoc>(graph::StubShell());
     request.itemMask = mask;
     if (!graph->OnNewDocument(request)) return nullptr;
     return graph->Diagrams().front().get();
@@ -87,7 +87,7 @@ class EngineDiagramTest : public ::testing::Test {
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(Names(*d), (std::vector<std::string>{"Spec:CPlotCompVectors", "Samp:CPlotCompSymbols"}));
     EXPECT_NE(Find(*d, "Arrows"), nullptr);
-    const CPlotComponent& species = *Contents(*d).Components().front();
+    const PlotComponent& species = *Contents(*d).Components().front();
     EXPECT_LE(species.ranges.horizontal.GetMinimum(), 0);
     EXPECT_GE(species.ranges.horizontal.GetMaximum(), 0);
   }
@@ -107,10 +107,10 @@ class EngineDiagramTest : public ::testing::Test {
   testing::StubPlotHost plotHost;
   fs::path folder;
   ScriptedProjectShell projectShell;
-  std::unique_ptr<CProjectDoc> project;
+  std::unique_ptr<ProjectDoc> project;
   // What Plot asks for, of the project.
-  CPlotRequest request;
-  std::unique_ptr<CGraphDoc> graph;
+  PlotRequest request;
+  std::unique_ptr<GraphDoc> graph;
 };
 
 using OrdinationDiagramTest = EngineDiagramTest<testfiles::Analysis::Cca>;
@@ -148,7 +148,7 @@ TEST_F(OrdinationDiagramTest, EachItemMaskBuildsItsComponents) {
                 text);
     }
     EXPECT_EQ(sections, c.legend);
-    ASSERT_NE(d->Root()->FindById(CLegend::kCompositeId), nullptr);
+    ASSERT_NE(d->Root()->FindById(Legend::kCompositeId), nullptr);
     EXPECT_GT(graph->IdsMap().GetCount(), 0);
     EXPECT_EQ(Contents(*d).state, 2);
     for (const auto& component : Contents(*d).Components())
@@ -171,12 +171,12 @@ TEST_F(OrdinationDiagramTest, SingleKindDiagramsFollowTheScalingOfTheRun) {
     SCOPED_TRACE(c.mask);
     CDiagram* d = Plot(c.mask);
     ASSERT_NE(d, nullptr);
-    const auto& component = dynamic_cast<CPlotComponentOrd&>(*Contents(*d).Components().front());
+    const auto& component = dynamic_cast<PlotComponentOrd&>(*Contents(*d).Components().front());
     PlotData data;
     ASSERT_TRUE(component.GetPlotData(data));
-    const int set = component.shortName == "Spec" ? CSolInfo::kSpec : Contents(*d).displayCodes[CSolInfo::kSamE]
-                                                                          ? CSolInfo::kSamE
-                                                                          : CSolInfo::kSamp;
+    const int set = component.shortName == "Spec" ? SolInfo::kSpec : Contents(*d).displayCodes[SolInfo::kSamE]
+                                                                          ? SolInfo::kSamE
+                                                                          : SolInfo::kSamp;
     const std::vector<float> x = Scores(set, 0);
     const std::vector<float> y = Scores(set, 1);
     ASSERT_FALSE(data.items.empty());
@@ -210,7 +210,7 @@ TEST_F(OrdinationDiagramTest, DescriptionsNameTheDiagramsItems) {
     ASSERT_NE(Plot(c.mask), nullptr);
     const std::string summary = graph->DescriptionSummary();
     EXPECT_EQ(summary.substr(summary.find("; ") + 2), c.summary);
-    std::vector<CPlotCompInfo> infos;
+    std::vector<PlotCompInfo> infos;
     ASSERT_TRUE(graph->Diagrams().front()->GetComponentsInfo(infos));
     std::string description;
     ASSERT_TRUE(graph->GetDescription(description));
@@ -226,7 +226,7 @@ TEST_F(OrdinationDiagramTest, SymbolsLieAtTheScoresThroughTheTransform) {
   CDiagram* d = Plot(kSamples);
   ASSERT_NE(d, nullptr);
   CPlotContentsOrd& contents = Contents(*d);
-  const auto& c = dynamic_cast<CPlotComponentOrd&>(*contents.Components().front());
+  const auto& c = dynamic_cast<PlotComponentOrd&>(*contents.Components().front());
   const std::vector<float> x = Scores(c.shortName == "Samp" && contents.displayCodes[13] ? 13 : 1, 0);
   CDiagrComposite* symbols = Find(*d, "Symbols");
   ASSERT_NE(symbols, nullptr);
@@ -236,8 +236,8 @@ TEST_F(OrdinationDiagramTest, SymbolsLieAtTheScoresThroughTheTransform) {
   const std::vector<float> xs = Scores(set, 0);
   // Above the legend's shift the symbols are the scores under the diagram's transform.
   for (std::size_t i = 0; i < xs.size(); ++i) {
-    const CPosition p = contents.GetScaling().Transform(
-        CPosition(c.ranges.horizontal.GetScale() * xs[i], c.ranges.vertical.GetScale() * y[i]));
+    const Position p = contents.GetScaling().Transform(
+        Position(c.ranges.horizontal.GetScale() * xs[i], c.ranges.vertical.GetScale() * y[i]));
     const auto* symbol = dynamic_cast<const CGrSymbol*>(symbols->Children()[i]);
     ASSERT_NE(symbol, nullptr);
     EXPECT_NEAR(symbol->position.x, p.x, 1e-5);
@@ -248,7 +248,7 @@ TEST_F(OrdinationDiagramTest, SymbolsLieAtTheScoresThroughTheTransform) {
 TEST_F(OrdinationDiagramTest, FlippedAxisNegatesTheScores) {
   CDiagram* d = Plot(kSamples);
   ASSERT_NE(d, nullptr);
-  auto& c = dynamic_cast<CPlotComponentOrd&>(*Contents(*d).Components().front());
+  auto& c = dynamic_cast<PlotComponentOrd&>(*Contents(*d).Components().front());
   PlotData plain;
   ASSERT_TRUE(c.GetPlotData(plain));
   project->GetInfo().settings.flipHorizontal = true;
@@ -270,9 +270,9 @@ TEST_F(OrdinationDiagramTest, MissingAxesAndEmptyDiagrams) {
   diagram.Request().sourceProject = project.get();
   CPlotContentsOrd contents(plotHost.Host());
   ASSERT_TRUE(contents.Initialize(&diagram, kSamples | kSpecies));
-  EXPECT_EQ(contents.displayCodes[CSolInfo::kSamE], 0);
-  EXPECT_EQ(contents.displayCodes[CSolInfo::kSamp], 0);
-  EXPECT_EQ(contents.displayCodes[CSolInfo::kSpec], 0);
+  EXPECT_EQ(contents.displayCodes[SolInfo::kSamE], 0);
+  EXPECT_EQ(contents.displayCodes[SolInfo::kSamp], 0);
+  EXPECT_EQ(contents.displayCodes[SolInfo::kSpec], 0);
   EXPECT_FALSE(contents.Create());
   EXPECT_EQ(Plot(kSamples), nullptr);
 
@@ -352,7 +352,7 @@ TEST_F(OrdinationDiagramTest, TValueBiplotWithVanDobbenCircles) {
 
 TEST_F(OrdinationDiagramTest, TheRenderSheetsTValueBiplotDrawsItsCircles) {
   RequestOrdination(request, kEtBi, kExampleCircleVariable);
-  graph = std::make_unique<CGraphDoc>(graph::StubShell());
+  graph = std::make_unique<GraphDoc>(graph::StubShell());
   ASSERT_TRUE(graph->OnNewDocument(request));
   CDiagrComposite* circles = Find(*graph->Diagrams().front(), "VanDobben Circles");
   ASSERT_NE(circles, nullptr);
@@ -361,10 +361,10 @@ TEST_F(OrdinationDiagramTest, TheRenderSheetsTValueBiplotDrawsItsCircles) {
 
 TEST_F(OrdinationDiagramTest, AVariableWithoutScoresGetsNoArrow) {
   // The first environmental variable's biplot scores made zero, as an aliased dummy's are.
-  const CSolInfo& sol = project->GetSolInfo();
+  const SolInfo& sol = project->GetSolInfo();
   for (int axis : {0, 1}) {
     auto* column = dynamic_cast<grapher::CVarFloat*>(
-        project->GetSolution().GetVariable(sol.variablesPerItem[CSolInfo::kBipE][axis]));
+        project->GetSolution().GetVariable(sol.variablesPerItem[SolInfo::kBipE][axis]));
     ASSERT_NE(column, nullptr);
     std::vector<float> v = column->Values();
     v[0] = 0;
@@ -372,7 +372,7 @@ TEST_F(OrdinationDiagramTest, AVariableWithoutScoresGetsNoArrow) {
   }
   CDiagram* d = Plot(kEnv);
   ASSERT_NE(d, nullptr);
-  const auto& c = dynamic_cast<CPlotComponentOrd&>(*Contents(*d).Components().front());
+  const auto& c = dynamic_cast<PlotComponentOrd&>(*Contents(*d).Components().front());
   PlotData data;
   ASSERT_TRUE(c.GetPlotData(data));
   ASSERT_EQ(data.items.front(), 0);
@@ -391,7 +391,7 @@ TEST_F(OrdinationDiagramTest, AVariableWithoutScoresGetsNoArrow) {
 
 // The shares of each class in the values of one sample (by species) or of one species (by
 // samples), worked out from the project's species data.
-std::vector<float> ExpectedShares(const CProjectDoc& project, bool samples, int item, const std::vector<int>& classOf,
+std::vector<float> ExpectedShares(const ProjectDoc& project, bool samples, int item, const std::vector<int>& classOf,
                                   int classes, bool presences, const std::vector<bool>& skipped) {
   const grapher::CVarCollection& data = *project.GetDataCollection(0);
   std::vector<std::vector<float>> columns;  // per species, its values over samples
@@ -448,8 +448,8 @@ TEST_F(OrdinationDiagramTest, PieSymbolsShareTheDataByClassesOfTheOtherKind) {
     info.settings.samplePiesByPresence = info.settings.speciesPiesByPresence = c.presences;
     CDiagram* d = Plot(c.mask);
     ASSERT_NE(d, nullptr);
-    const auto& component = dynamic_cast<const CPlotComponentOrd&>(*Contents(*d).Components().front());
-    EXPECT_EQ(component.displayCode, CPlotComponent::kSymbols | CPlotComponent::kPies);
+    const auto& component = dynamic_cast<const PlotComponentOrd&>(*Contents(*d).Components().front());
+    EXPECT_EQ(component.displayCode, PlotComponent::kSymbols | PlotComponent::kPies);
     CDiagrComposite* symbols = Find(*d, "Symbols");
     ASSERT_NE(symbols, nullptr);
     PlotData data;
@@ -472,7 +472,7 @@ TEST_F(OrdinationDiagramTest, PieSymbolsShareTheDataByClassesOfTheOtherKind) {
     const auto& items = Contents(*d).legend.Sections()[section]->Items();
     EXPECT_EQ(items.size(), c.samples ? 3u : 2u);
     for (const auto& item : items) {
-      CColor colour;
+      Color colour;
       int fillType = 0;
       graph::StubShell().GetClassFill(item->key, !c.samples, colour, fillType);
       EXPECT_TRUE(item->swatchAttr.mask & kAttrFillColor);
@@ -485,7 +485,7 @@ TEST_F(OrdinationDiagramTest, PieSymbolsShareTheDataByClassesOfTheOtherKind) {
   const std::string path = (folder / "pies.gph").string();
   std::string error;
   ASSERT_TRUE(graph->OnSaveDocument(path, error)) << error;
-  CGraphDoc back{graph::StubShell()};
+  GraphDoc back{graph::StubShell()};
   ASSERT_TRUE(back.OnOpenDocument(path, error)) << error;
   EXPECT_EQ(back.SaveBytes(), graph->SaveBytes());
 
@@ -495,19 +495,19 @@ TEST_F(OrdinationDiagramTest, PieSymbolsShareTheDataByClassesOfTheOtherKind) {
   ASSERT_NE(d, nullptr);
   ASSERT_EQ(StubShell().messages.size(), 1u);
   EXPECT_EQ(StubShell().messages[0], "No species classification active!\r\nCannot plot sample pie symbols!");
-  EXPECT_EQ(Contents(*d).Components().front()->displayCode, CPlotComponent::kSymbols);
+  EXPECT_EQ(Contents(*d).Components().front()->displayCode, PlotComponent::kSymbols);
   EXPECT_NE(dynamic_cast<const CGrSymbol*>(Find(*d, "Symbols")->Children()[0]), nullptr);
 }
 
 TEST_F(OrdinationDiagramTest, SpeciesClassifiedByAnImportedTraitShowTheirClassesInABiplot) {
   // The species' heights come in through the clipboard import, under their species numbers.
-  grapher::CImportClipboardDlg import(*project);
+  grapher::ImportClipboardDlg import(*project);
   ASSERT_TRUE(import.ParseText(2, 33, testfiles::Read(fs::path(GRADIX_EXAMPLES_DIR) / "valley_traits.txt")));
   import.SetIndexColumn(true);
   import.SetItemType(0);
   ASSERT_TRUE(import.OnImport());
 
-  grapher::CClassifyFromData fromData(*project, 0, &project->GetImportedCollection(), &project->GetImportedPairs());
+  grapher::ClassifyFromDataDlg fromData(*project, 0, &project->GetImportedCollection(), &project->GetImportedPairs());
   int node = -1;
   for (std::size_t n = 0; n < fromData.Nodes().size(); ++n)
     if (fromData.Nodes()[n].heading == "Imported variables") node = static_cast<int>(n);
@@ -515,7 +515,7 @@ TEST_F(OrdinationDiagramTest, SpeciesClassifiedByAnImportedTraitShowTheirClasses
   ASSERT_EQ(fromData.Nodes()[node].variables.at(0).name, "Height");
   std::string message;
   ASSERT_TRUE(fromData.Choose({{node, 0}}, message)) << message;
-  fromData.SetStrategy(grapher::CClassifyFromData::kSameLength);
+  fromData.SetStrategy(grapher::ClassifyFromDataDlg::kSameLength);
   auto classes = std::make_unique<grapher::CClassInfo>();
   ASSERT_TRUE(fromData.Create(
       *classes, [](int& intervals, int, int) { return (intervals = 4) > 0; }, [](std::vector<float>&) { return true; },
@@ -537,7 +537,7 @@ TEST_F(OrdinationDiagramTest, SpeciesClassifiedByAnImportedTraitShowTheirClasses
   // Saved with the project and reopened unchanged.
   const std::string path = (folder / "traits.gpw").string();
   ASSERT_TRUE(project->Save(path));
-  std::unique_ptr<CProjectDoc> reopened = CProjectDoc::Open(path, projectShell);
+  std::unique_ptr<ProjectDoc> reopened = ProjectDoc::Open(path, projectShell);
   ASSERT_TRUE(reopened);
   ASSERT_EQ(reopened->GetInfo().classifications[0].size(), 1u);
   EXPECT_EQ(reopened->GetInfo().classifications[0][0]->GetClasses(), classOf);
@@ -550,7 +550,7 @@ TEST_F(OrdinationDiagramTest, SpeciesClassifiedByAnImportedTraitShowTheirClasses
   // The biplot of species and environmental variables draws each species with its class's symbol.
   CDiagram* d = Plot(kSpecies | kEnv);
   ASSERT_NE(d, nullptr);
-  const auto& species = dynamic_cast<const CPlotComponentOrd&>(*Contents(*d).Components().front());
+  const auto& species = dynamic_cast<const PlotComponentOrd&>(*Contents(*d).Components().front());
   ASSERT_EQ(species.shortName, "Spec");
   PlotData data;
   species.GetPlotData(data);
@@ -559,10 +559,10 @@ TEST_F(OrdinationDiagramTest, SpeciesClassifiedByAnImportedTraitShowTheirClasses
   ASSERT_EQ(static_cast<std::size_t>(symbols->GetCount()), data.items.size());
   const CDiagrAttributes& attributes = Contents(*d).DefaultAttributes();
   for (std::size_t i = 0; i < data.items.size(); ++i) {
-    const CAttributes& record = attributes.symbols[0][classOf[data.items[i]]];
+    const ObjectAttributes& record = attributes.symbols[0][classOf[data.items[i]]];
     const auto* symbol = dynamic_cast<const CGrSymbol*>(symbols->Children()[i]);
     ASSERT_NE(symbol, nullptr);
-    const CAttributes& drawn = symbol->attributes;
+    const ObjectAttributes& drawn = symbol->attributes;
     EXPECT_EQ(drawn.symbolType, record.symbolType) << "species " << data.items[i] + 1;
     EXPECT_EQ(drawn.fillColor.GetRGB(), record.fillColor.GetRGB()) << "species " << data.items[i] + 1;
   }
@@ -572,12 +572,12 @@ TEST_F(OrdinationDiagramTest, SpeciesClassifiedByAnImportedTraitShowTheirClasses
 }
 
 TEST_F(OrdinationDiagramTest, AttributePlotsOfVariablesStandWhereTheProjectsAttributeDisplaySays) {
-  const CSolInfo& sol = project->GetSolInfo();
-  CPlotRequest& r = request;
+  const SolInfo& sol = project->GetSolInfo();
+  PlotRequest& r = request;
   r.diagramType = 2;
-  r.attributeItemKind = CPlotComponentOrd::kEnvironmental;
-  r.attributeVariable = sol.variablesPerItem[CSolInfo::kBipE][2];
-  r.explanatoryOrItemIndex = sol.indexVariablePerItem[CSolInfo::kBipE];
+  r.attributeItemKind = PlotComponentOrd::kEnvironmental;
+  r.attributeVariable = sol.variablesPerItem[SolInfo::kBipE][2];
+  r.explanatoryOrItemIndex = sol.indexVariablePerItem[SolInfo::kBipE];
   struct Case {
     int display;
     int scoreSet;
@@ -607,12 +607,12 @@ TEST_F(OrdinationDiagramTest, AttributePlotsOfVariablesStandWhereTheProjectsAttr
 // The contour levels the user keeps: the proposal without its third level.
 class DropThirdLevel final : public PlotDialogs {
  public:
-  bool LabelsAndTransformations(CPlotContents&, bool, bool, const std::string&, std::vector<float>*,
+  bool LabelsAndTransformations(PlotContents&, bool, bool, const std::string&, std::vector<float>*,
                                 std::vector<float>*, std::vector<float>*, bool) override {
     return true;
   }
-  bool ApproveRescaling(grapher::CScoresBag&, grapher::CScoresBag&, grapher::CScoresBag&) override { return true; }
-  void ApproveContourLevels(models::CContourLevelsDlg& dialog) override {
+  bool ApproveRescaling(grapher::ScoresBag&, grapher::ScoresBag&, grapher::ScoresBag&) override { return true; }
+  void ApproveContourLevels(models::ContourLevelsDlg& dialog) override {
     proposed = dialog.Levels();
     dialog.Select(2);
     dialog.Delete();
@@ -627,7 +627,7 @@ class AttributeContoursTest : public OrdinationDiagramTest {
  protected:
   AttributeContoursTest() : saved_(StubShell().settings) {
     plotHost.UseDialogs(&dialogs);
-    CGlobalSettings& g = StubShell().settings;
+    DiagramSettings& g = StubShell().settings;
     g.approveModelSettings = g.showModelSummary = g.approveContourLevels = g.limitFittedRange = false;
   }
   ~AttributeContoursTest() override {
@@ -642,9 +642,9 @@ class AttributeContoursTest : public OrdinationDiagramTest {
     return dynamic_cast<grapher::CVarFloat&>(*project->GetDataCollection(2)->GetVariable(EnvironmentalId(name)));
   }
   const CPlotCompModel* Contours(const std::string& variable) {
-    CPlotRequest& r = request;
+    PlotRequest& r = request;
     r.diagramType = 1;
-    r.attributeItemKind = CPlotComponentOrd::kSamples;
+    r.attributeItemKind = PlotComponentOrd::kSamples;
     r.attributeDataSource = 2;
     r.attributeVariable = EnvironmentalId(variable);
     r.attributeName = variable;
@@ -654,7 +654,7 @@ class AttributeContoursTest : public OrdinationDiagramTest {
     return dynamic_cast<const CPlotCompModel*>(Contents(*d).Components().back().get());
   }
   DropThirdLevel dialogs;
-  CGlobalSettings saved_;
+  DiagramSettings saved_;
 };
 
 TEST_F(AttributeContoursTest, TheSurfaceCoversTheAxesAndTheUserApprovesLevelsAndSummary) {

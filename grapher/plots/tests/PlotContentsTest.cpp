@@ -7,13 +7,13 @@
 #include "graph/attributes/DiagrAttributes.h"
 #include "graph/drawing/DrawingToolCache.h"
 #include "graph/document/GraphDoc.h"
-#include "graph/document/diagram.h"
-#include "graph/objects/grlabel.h"
-#include "graph/objects/grline.h"
-#include "graph/objects/grsymbol.h"
+#include "graph/document/Diagram.h"
+#include "graph/objects/GrLabel.h"
+#include "graph/objects/GrLine.h"
+#include "graph/objects/GrSymbol.h"
 #include "graph/parts/DiagrComposite.h"
-#include "graph/plot/TickExtents.h"
-#include "graph/plot/TickLabelSpacing.h"
+#include "graph/plotbase/TickExtents.h"
+#include "graph/plotbase/TickLabelSpacing.h"
 #include "graph/services/ShellServices.h"
 #include "plots/PlotContentsOrd.h"
 #include "plots/testing/StubPlotHost.h"
@@ -23,7 +23,7 @@ namespace graph::plots {
 namespace {
 
 // Contents whose ticks are given: the ticks' extent lies on the page at 0.2..0.8, or where given.
-class GivenTicks final : public CPlotContents {
+class GivenTicks final : public PlotContents {
  public:
   GivenTicks(std::vector<float> h, std::vector<float> v) {
     horizontalTicks = std::move(h);
@@ -31,24 +31,24 @@ class GivenTicks final : public CPlotContents {
   }
   const char* ClassName() const override { return "GivenTicks"; }
   bool SetupWorldTransform() override {
-    const CRect1 world(horizontalTicks.front(), verticalTicks.front(), horizontalTicks.back(), verticalTicks.back());
+    const WorldRect world(horizontalTicks.front(), verticalTicks.front(), horizontalTicks.back(), verticalTicks.back());
     worldToPage = *world.CalcTransform1(page, false, 1.0f);
     return true;
   }
-  CRect1 page{0.2f, 0.2f, 0.8f, 0.8f};
+  WorldRect page{0.2f, 0.2f, 0.8f, 0.8f};
 };
 
 // A component of one symbol in the middle, with one legend item.
-class OneSymbol final : public CPlotComponent {
+class OneSymbol final : public PlotComponent {
  public:
   explicit OneSymbol(bool makes = true) : makes_(makes) {}
   const char* ClassName() const override { return "OneSymbol"; }
-  bool CreateObjects(CPlotContents& contents, CDiagrComposite& root) override {
+  bool CreateObjects(PlotContents& contents, CDiagrComposite& root) override {
     if (!makes_) return false;
-    CAttributes attr;
+    ObjectAttributes attr;
     contents.legend.SelectSection("SAMPLES");
     contents.legend.AddSymbolItem(0, attr, "Class");
-    root.Add(std::make_unique<CGrSymbol>(contents.Diagram(), CPosition(0.5f, 0.5f), attr));
+    root.Add(std::make_unique<CGrSymbol>(contents.Diagram(), Position(0.5f, 0.5f), attr));
     return true;
   }
 
@@ -58,13 +58,13 @@ class OneSymbol final : public CPlotComponent {
 
 // A diagram of the given contents in a graph on the stub shell, whose settings it is built with.
 struct Built {
-  CGraphDoc document{StubShell()};
+  GraphDoc document{StubShell()};
   CDiagram diagram;
   std::unique_ptr<CDiagrComposite> root;
   GivenTicks* contents = nullptr;
 
   Built(std::vector<float> h, std::vector<float> v, bool component = true,
-        const CRect1& page = CRect1(0.2f, 0.2f, 0.8f, 0.8f)) {
+        const WorldRect& page = WorldRect(0.2f, 0.2f, 0.8f, 0.8f)) {
     auto c = std::make_unique<GivenTicks>(std::move(h), std::move(v));
     c->page = page;
     contents = c.get();
@@ -96,16 +96,16 @@ class PlotContentsTest : public ::testing::Test {
  protected:
   PlotContentsTest() : saved_(StubShell().settings) {}
   ~PlotContentsTest() override { StubShell().settings = saved_; }
-  CGlobalSettings saved_;
+  DiagramSettings saved_;
 };
 
 TEST_F(PlotContentsTest, RootAxesAndLegendAtTheBottomEdge) {
   Built b({-1, 0, 1}, {-1, 0, 1});
-  b.contents->legendPosition = CPlotContents::kLegendBottom;
-  const CRect1 plot = b.contents->GetEnclosingRectangle(false, false);
+  b.contents->legendPosition = PlotContents::kLegendBottom;
+  const WorldRect plot = b.contents->GetEnclosingRectangle(false, false);
   ASSERT_TRUE(b.Build());
   EXPECT_EQ(b.root->GetName(), "GradPlot Diagram");
-  CDiagrPart* legend = b.root->FindById(CLegend::kCompositeId);
+  CDiagrPart* legend = b.root->FindById(Legend::kCompositeId);
   ASSERT_NE(legend, nullptr);
   EXPECT_EQ(legend->GetId(), 0x1234CDEF);
   // The whole diagram moved up by the legend's height and the gap; the frame ends at the page's
@@ -130,7 +130,7 @@ TEST_F(PlotContentsTest, NoComponentObjectsNoDiagramNoLegend) {
   float lo = 0, hi = 0;
   const testing::StubPlotHost plotHost;
   EXPECT_FALSE(CPlotContentsOrd(plotHost.Host()).GetHorAxisRange(lo, hi));
-  std::vector<CPlotCompInfo> infos{CPlotCompInfo{}};
+  std::vector<PlotCompInfo> infos{PlotCompInfo{}};
   EXPECT_FALSE(CPlotContentsOrd(plotHost.Host()).GetComponentsInfo(infos));
   EXPECT_TRUE(infos.empty());
 }
@@ -161,7 +161,7 @@ TEST_F(PlotContentsTest, TickLabelsThatWouldOverprintAreLeftOut) {
     SCOPED_TRACE(rotated);
     StubShell().settings.rotateVertLabels = rotated;
     // The horizontal axis takes the fixed range, the vertical one is short.
-    Built b(fixed, shortAxis, true, CRect1(0.2f, 0.4f, 0.8f, 0.7f));
+    Built b(fixed, shortAxis, true, WorldRect(0.2f, 0.4f, 0.8f, 0.7f));
     b.contents->labelAllTickmarks = true;
     ASSERT_TRUE(b.Build());
     const auto h = b.Labels("Axes.Labels.Horizontal"), v = b.Labels("Axes.Labels.Vertical");
@@ -175,9 +175,9 @@ TEST_F(PlotContentsTest, TickLabelsThatWouldOverprintAreLeftOut) {
 
     draw::FixedTextMeasurer measurer;
     draw::RecordingContext dc{draw::DeviceProfile{}, measurer};
-    CGdiCache cache;
+    DrawingToolCache cache;
     cache.InitBkModeColor(dc);
-    CScaling s;
+    Scaling s;
     s.xscale = 10000, s.yscale = -10000, s.yoffset = 10000;
     std::vector<CGrLabel*> labels;
     for (const char* axis : {"Axes.Labels.Horizontal", "Axes.Labels.Vertical"})
@@ -216,7 +216,7 @@ TEST_F(PlotContentsTest, TitlesOutsideTheLabelsLeaveTheExtremeTickLabelsFree) {
   for (bool outside : {false, true}) {
     SCOPED_TRACE(outside);
     Built b({-3, 0, 3}, {-1, 5});
-    CPlotContents& c = *b.contents;
+    PlotContents& c = *b.contents;
     c.showHorizontalTitle = c.showVerticalTitle = true;
     c.horizontalTitle = "Axis 1";
     c.verticalTitle = "Response";
@@ -227,8 +227,8 @@ TEST_F(PlotContentsTest, TitlesOutsideTheLabelsLeaveTheExtremeTickLabelsFree) {
       const auto& children = b.Find(composite)->Children();
       return dynamic_cast<const CGrLabel*>(last ? children.back() : children.front())->position;
     };
-    const CPosition hTick = label("Axes.Labels.Horizontal", false), hTitle = label("Axes.Labels.Horizontal", true);
-    const CPosition vTick = label("Axes.Labels.Vertical", false), vTitle = label("Axes.Labels.Vertical", true);
+    const Position hTick = label("Axes.Labels.Horizontal", false), hTitle = label("Axes.Labels.Horizontal", true);
+    const Position vTick = label("Axes.Labels.Vertical", false), vTitle = label("Axes.Labels.Vertical", true);
     if (outside) {
       EXPECT_LE(hTitle.y, hTick.y - c.labelFontSize);
       EXPECT_LE(vTitle.x, vTick.x - c.labelFontSize);
@@ -265,7 +265,7 @@ TEST_F(PlotContentsTest, TickExtentsGrowToTheFrameAndLongInnerTicksMakeAGrid) {
   EXPECT_EQ(grid->GetCount(), 1 + 3);  // interior ticks only
   // The tick marks reach outwards only: below the plot or left of it (the frame's lower left).
   const auto* base = dynamic_cast<const CGrLine*>(b.Find("Axes.Rectangle")->Children().front());
-  const CRect1 plot(base->position.x, base->position.y, 1, 1);
+  const WorldRect plot(base->position.x, base->position.y, 1, 1);
   for (CDiagrPart* part : b.Find("Axes.Tickmarks")->Children()) {
     auto* line = dynamic_cast<CGrLine*>(part);
     ASSERT_NE(line, nullptr);

@@ -12,9 +12,9 @@
 namespace graph::testing {
 
 // Ordination contents or, with xy, XY contents for the host under the fixture's symbol and label.
-inline std::unique_ptr<CDiagram> HandBuiltPlotDiagram(const plots::PlotHost& host, CGraphDoc& doc,
+inline std::unique_ptr<CDiagram> HandBuiltPlotDiagram(const plots::PlotHost& host, GraphDoc& doc,
                                                       const std::string& title, bool xy = false) {
-  std::unique_ptr<CPlotContents> contents;
+  std::unique_ptr<PlotContents> contents;
   if (xy)
     contents = std::make_unique<plots::CPlotContentsXY>(host);
   else

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "graph/services/ShellServices.h"
 #include "plots/PlotCompSymbols.h"
 #include "plots/testing/StubPlotHost.h"
 #include "plots/tests/PlotDiagramFixtures.h"
@@ -24,21 +25,21 @@ TEST(PlotGraphFileTest, ContentsOfEachKindDescribeTheDiagramAndLoadAsTheirClass)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.className);
-    CGraphDoc doc{graph::StubShell()};
+    GraphDoc doc{graph::StubShell()};
     CDiagram& d = doc.AppendDiagram(testing::HandBuiltPlotDiagram(plotHost.Host(), doc, "pH", c.xy));
     d.Contents()->AddComponent(
-        std::make_unique<testing::FakeComponent>("Species", CPlotCompInfo{0, 1, 0, false, nullptr}, &glm));
+        std::make_unique<testing::FakeComponent>("Species", PlotCompInfo{0, 1, 0, false, nullptr}, &glm));
     std::string text;
     ASSERT_TRUE(doc.GetDescription(text));
     EXPECT_TRUE(text.starts_with(c.description)) << text;
 
-    CGraphDoc back{graph::StubShell()};
+    GraphDoc back{graph::StubShell()};
     back.LoadBytes(doc.SaveBytes());
     ASSERT_EQ(back.Diagrams().size(), 1u);
     EXPECT_STREQ(back.Diagrams()[0]->Contents()->ClassName(), c.className);
     // The fake component keeps nothing, so the loaded graph is the one to store stably.
     const std::vector<std::uint8_t> bytes = back.SaveBytes();
-    CGraphDoc again{graph::StubShell()};
+    GraphDoc again{graph::StubShell()};
     again.LoadBytes(bytes);
     EXPECT_EQ(again.SaveBytes(), bytes);
   }
@@ -50,13 +51,13 @@ TEST(PlotGraphFileTest, PlotsReadFromAFileAreMadeForTheRegisteredHost) {
   std::vector<std::uint8_t> bytes;
   {
     const plots::testing::StubPlotHost writer;
-    CGraphDoc doc{graph::StubShell()};
+    GraphDoc doc{graph::StubShell()};
     CDiagram& d = doc.AppendDiagram(testing::HandBuiltPlotDiagram(writer.Host(), doc, "pH"));
     d.Contents()->AddComponent(std::make_unique<plots::CPlotCompSymbols>(writer.Host()));
     bytes = doc.SaveBytes();
   }
   const plots::testing::StubPlotHost reader;
-  CGraphDoc back{graph::StubShell()};
+  GraphDoc back{graph::StubShell()};
   back.LoadBytes(bytes);
   ASSERT_EQ(back.Diagrams().size(), 1u);
   const auto& contents = dynamic_cast<const plots::CPlotContentsOrd&>(*back.Diagrams()[0]->Contents());

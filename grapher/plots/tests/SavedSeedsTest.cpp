@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "graph/document/GraphDoc.h"
+#include "graph/services/ShellServices.h"
 #include "graph/settings/DiagramSettingsFile.h"
 #include "graph/settings/GlobalSettings.h"
 #include "plots/testing/StubPlotHost.h"
@@ -48,7 +49,7 @@ TEST(SavedSeedsTest, GraphsLoadWithTheirPlots) {
   ASSERT_FALSE(files.empty());
   for (const fs::path& path : files) {
     SCOPED_TRACE(path.string());
-    graph::CGraphDoc doc{graph::StubShell()};
+    graph::GraphDoc doc{graph::StubShell()};
     ASSERT_NO_THROW(doc.LoadBytes(Bytes(path)));
     ASSERT_FALSE(doc.Diagrams().empty());
     for (const auto& diagram : doc.Diagrams()) EXPECT_NE(diagram->Contents(), nullptr);
@@ -61,7 +62,7 @@ TEST(SavedSeedsTest, ProjectsLoadWithTheirSelections) {
   for (const fs::path& path : files) {
     SCOPED_TRACE(path.string());
     ScriptedProjectShell shell;
-    grapher::CProjectDoc project(shell);
+    grapher::ProjectDoc project(shell);
     grapher::SerialClassRegistry registry;
     grapher::Archive in(Bytes(path), &registry);
     ASSERT_NO_THROW(project.Serialize(in));
@@ -78,7 +79,7 @@ TEST(SavedSeedsTest, DiagramSettingsLoad) {
   for (const fs::path& path : files) {
     SCOPED_TRACE(path.string());
     ScriptedProjectShell messages;
-    graph::CGlobalSettings settings;
+    graph::DiagramSettings settings;
     EXPECT_TRUE(graph::LoadDiagramSettings(path.string(), settings, messages));
     EXPECT_TRUE(messages.shown.empty());
   }

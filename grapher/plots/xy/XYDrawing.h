@@ -6,26 +6,26 @@
 
 #include <vector>
 
-#include "graph/geometry/Rect.h"
-#include "graph/geometry/scaling.h"
+#include "graph/geometry/WorldRect.h"
+#include "graph/geometry/Scaling.h"
 #include "project/links/IdsMap.h"
 
 namespace graph {
 class CDiagrAttributes;
-class CLegend;
-class CObjectIdSource;
+class Legend;
+class ObjectIdSource;
 }  // namespace graph
 
 namespace graph::plots {
 
 struct XYDrawing {
-  CScaling dataToWorld;
-  CRect1 plot;
-  CObjectIdSource* ids = nullptr;
+  Scaling dataToWorld;
+  WorldRect plot;
+  ObjectIdSource* ids = nullptr;
   const CDiagrAttributes* attributes = nullptr;
   grapher::CIdsMap* idsMap = nullptr;
-  CLegend* legend = nullptr;  // none: no legend items
-  const std::vector<CRect1>* placedLabels = nullptr;  // none: no labels to keep clear of
+  Legend* legend = nullptr;  // none: no legend items
+  const std::vector<WorldRect>* placedLabels = nullptr;  // none: no labels to keep clear of
 };
 
 }  // namespace graph::plots

@@ -68,18 +68,18 @@ bool CheckClipboardTable(const std::string& text, int& headerFields, int& lineCo
   return true;
 }
 
-CImportClipboardDlg::CImportClipboardDlg(CProjectDoc& project) : project_(project) {}
+ImportClipboardDlg::ImportClipboardDlg(ProjectDoc& project) : project_(project) {}
 
-int CImportClipboardDlg::ItemCount(int itemType) const {
-  const CSolInfo& sol = project_.GetSolInfo();
-  static const int kSections[4] = {CSolInfo::kSpec, CSolInfo::kSamp, CSolInfo::kBipE, CSolInfo::kPassiveBipE};
+int ImportClipboardDlg::ItemCount(int itemType) const {
+  const SolInfo& sol = project_.GetSolInfo();
+  static const int kSections[4] = {SolInfo::kSpec, SolInfo::kSamp, SolInfo::kBipE, SolInfo::kPassiveBipE};
   if (itemType < 0 || itemType > 3) return -1;
   const int section = kSections[itemType];
   if (itemType >= 2 && sol.axesPerItem[section] < 1) return -1;
   return sol.rowsPerItem[section];
 }
 
-bool CImportClipboardDlg::ParseText(int columns, int lines, const std::string& text) {
+bool ImportClipboardDlg::ParseText(int columns, int lines, const std::string& text) {
   if (columns <= 0 || lines <= 1 || text.empty()) return false;
   rows_ = lines - 1;
   columns_.assign(columns, std::vector<float>(rows_, 0.0f));
@@ -139,28 +139,28 @@ bool CImportClipboardDlg::ParseText(int columns, int lines, const std::string& t
   return false;
 }
 
-bool CImportClipboardDlg::IsItemTypeEnabled(int itemType) const {
+bool ImportClipboardDlg::IsItemTypeEnabled(int itemType) const {
   const int count = ItemCount(itemType);
   if (indexColumn_) return itemType <= 1 || count >= 0;
   return count >= 0 && count == rows_;
 }
 
-bool CImportClipboardDlg::IsImportEnabled() const {
+bool ImportClipboardDlg::IsImportEnabled() const {
   if (indexColumn_) return true;
   for (int type = 0; type < 4; ++type)
     if (IsItemTypeEnabled(type)) return true;
   return false;
 }
 
-std::string CImportClipboardDlg::RenameTitle(int position) const {
+std::string ImportClipboardDlg::RenameTitle(int position) const {
   return "Variable " + std::to_string(position + (indexColumn_ ? 0 : 1));
 }
 
-void CImportClipboardDlg::Rename(int position, const std::string& name) {
+void ImportClipboardDlg::Rename(int position, const std::string& name) {
   if (position >= 0 && position < static_cast<int>(names_.size())) names_[position] = name;
 }
 
-bool CImportClipboardDlg::OnImport() {
+bool ImportClipboardDlg::OnImport() {
   if (itemType_ < 0 || itemType_ > 3 || !IsItemTypeEnabled(itemType_)) return false;
   std::vector<int> index;
   std::string indexName;
@@ -169,8 +169,8 @@ bool CImportClipboardDlg::OnImport() {
     for (float v : columns_[0]) index.push_back(static_cast<int>(RoundNearest(v)));
     indexName = !names_[0].empty() ? names_[0] : second.empty() ? "Import.Index" : second + ".Index";
   } else {
-    const CSolInfo& sol = project_.GetSolInfo();
-    static const int kSections[4] = {CSolInfo::kSpec, CSolInfo::kSamp, CSolInfo::kBipE, CSolInfo::kPassiveBipE};
+    const SolInfo& sol = project_.GetSolInfo();
+    static const int kSections[4] = {SolInfo::kSpec, SolInfo::kSamp, SolInfo::kBipE, SolInfo::kPassiveBipE};
     const int indexId = sol.indexVariablePerItem[kSections[itemType_]];
     project_.GetSolution().GetIndexValues(indexId, index);
     indexName = names_[0].empty() ? "Imported." + project_.GetSolution().GetVariableName(indexId) : names_[0] + ".Index";

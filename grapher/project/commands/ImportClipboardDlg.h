@@ -10,7 +10,7 @@
 
 namespace grapher {
 
-class CProjectDoc;
+class ProjectDoc;
 
 // The number of tab characters + 1.
 int CountTabFields(const std::string& line);
@@ -20,11 +20,11 @@ std::vector<std::string> ClipboardLines(const std::string& text);
 // dropped), at least one and at most 25,000 data lines. Shows the reason and returns false.
 bool CheckClipboardTable(const std::string& text, int& headerFields, int& lineCount, UserMessages& messages);
 
-class CImportClipboardDlg {
+class ImportClipboardDlg {
  public:
   static constexpr int kDialogId = 224;
 
-  explicit CImportClipboardDlg(CProjectDoc& project);
+  explicit ImportClipboardDlg(ProjectDoc& project);
   bool ParseText(int columns, int lines, const std::string& text);
 
   bool IsIndexColumn() const { return indexColumn_; }
@@ -43,7 +43,7 @@ class CImportClipboardDlg {
  private:
   int ItemCount(int itemType) const;  // -1 when the project has no such items
 
-  CProjectDoc& project_;
+  ProjectDoc& project_;
   bool indexColumn_ = false;
   int itemType_ = -1;
   std::vector<std::vector<float>> columns_;

@@ -9,14 +9,14 @@
 
 namespace grapher {
 
-CImportPRCDlg::CImportPRCDlg(CProjectDoc& project, UserMessages& messages) : project_(project), messages_(messages) {
-  const CSolInfo& sol = project.GetSolInfo();
-  mostCurves_ = sol.axesPerItem[CSolInfo::kRegr];
+ImportPRCDlg::ImportPRCDlg(ProjectDoc& project, UserMessages& messages) : project_(project), messages_(messages) {
+  const SolInfo& sol = project.GetSolInfo();
+  mostCurves_ = sol.axesPerItem[SolInfo::kRegr];
   std::vector<int> numbers;
   std::vector<int> envNumbers;
-  std::vector<CLabel> labels;
-  project.GetSolution().GetIndexValues(sol.indexVariablePerItem[CSolInfo::kRegr], numbers);
-  project.GetSolution().GetIndexValues(sol.indexVariablePerItem[CSolInfo::kBipE], envNumbers);
+  std::vector<TaggedLabel> labels;
+  project.GetSolution().GetIndexValues(sol.indexVariablePerItem[SolInfo::kRegr], numbers);
+  project.GetSolution().GetIndexValues(sol.indexVariablePerItem[SolInfo::kBipE], envNumbers);
   project.GetSolution().GetLabels(sol.envLabelsId, labels);
   for (int number : numbers) {
     const auto at = std::find(envNumbers.begin(), envNumbers.end(), number);
@@ -26,12 +26,12 @@ CImportPRCDlg::CImportPRCDlg(CProjectDoc& project, UserMessages& messages) : pro
   }
 }
 
-bool CImportPRCDlg::Stop(const std::string& text, int helpId) {
+bool ImportPRCDlg::Stop(const std::string& text, int helpId) {
   messages_.Show(text, UserMessages::Icon::Exclamation, helpId);
   return false;
 }
 
-std::optional<std::string> CImportPRCDlg::ReadCurves(const std::string& text, int& curves) const {
+std::optional<std::string> ImportPRCDlg::ReadCurves(const std::string& text, int& curves) const {
   const platform::NumberField field{"Principal curves to create", 1, static_cast<double>(mostCurves_), true};
   double value = 0;
   if (auto refused = platform::numberField(field, text, value)) return refused;
@@ -39,7 +39,7 @@ std::optional<std::string> CImportPRCDlg::ReadCurves(const std::string& text, in
   return std::nullopt;
 }
 
-bool CImportPRCDlg::OnOK(const std::vector<int>& selectedRows, const std::string& curvesText,
+bool ImportPRCDlg::OnOK(const std::vector<int>& selectedRows, const std::string& curvesText,
                          const std::string& logPath) {
   int curves = 0;
   if (auto refused = ReadCurves(curvesText, curves)) return Stop(*refused, 0);
@@ -55,7 +55,7 @@ bool CImportPRCDlg::OnOK(const std::vector<int>& selectedRows, const std::string
 
   double tau = 0;
   try {
-    CTxtParser parser(logPath, [this](const std::string& title, const std::string& text, bool, int) {
+    TxtParser parser(logPath, [this](const std::string& title, const std::string& text, bool, int) {
       messages_.Show("Problem with Log File:\r\n" + title + (text.empty() ? "" : "\r\n" + text),
                      UserMessages::Icon::Exclamation, 599);
     });
@@ -103,15 +103,15 @@ bool CImportPRCDlg::OnOK(const std::vector<int>& selectedRows, const std::string
                     std::to_string(foundCount) + " out of " + std::to_string(selected.size()) + "!",
                 609);
 
-  const CSolInfo& sol = project_.GetSolInfo();
+  const SolInfo& sol = project_.GetSolInfo();
   std::vector<int> rows;
-  project_.GetSolution().GetIndexValues(sol.indexVariablePerItem[CSolInfo::kRegr], rows);
+  project_.GetSolution().GetIndexValues(sol.indexVariablePerItem[SolInfo::kRegr], rows);
   CVarCollection& imported = project_.GetImportedCollection();
   imported.SetType(CVarCollection::kImported + (2 << 16));
   const int indexId = imported.AddIndexVariable(selected, "PRC.index");
   for (int k = 1; k <= curves; ++k) {
     std::vector<float> coefficients;
-    project_.GetSolution().GetFloatValues(sol.variablesPerItem[CSolInfo::kRegr][k - 1], coefficients);
+    project_.GetSolution().GetFloatValues(sol.variablesPerItem[SolInfo::kRegr][k - 1], coefficients);
     // One value per selected variable, in the order of PRC.index, so each pairs with its item.
     std::vector<float> scores;
     for (std::size_t s = 0; s < selected.size(); ++s) {

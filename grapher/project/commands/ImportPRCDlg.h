@@ -11,9 +11,9 @@
 
 namespace grapher {
 
-class CProjectDoc;
+class ProjectDoc;
 
-class CImportPRCDlg {
+class ImportPRCDlg {
  public:
   static constexpr int kDialogId = 236;
   struct Entry {
@@ -21,7 +21,7 @@ class CImportPRCDlg {
     int itemNumber;
   };
 
-  CImportPRCDlg(CProjectDoc& project, UserMessages& messages);
+  ImportPRCDlg(ProjectDoc& project, UserMessages& messages);
   const std::vector<Entry>& GetEntries() const { return entries_; }
   int GetMostCurves() const { return mostCurves_; }
   // The typed number of curves, a whole number from 1 to GetMostCurves(); otherwise the message
@@ -34,7 +34,7 @@ class CImportPRCDlg {
  private:
   bool Stop(const std::string& text, int helpId);
 
-  CProjectDoc& project_;
+  ProjectDoc& project_;
   UserMessages& messages_;
   std::vector<Entry> entries_;
   int mostCurves_ = 0;

@@ -24,14 +24,14 @@ const std::pair<const char*, int> kSampleStatistics[] = {
 
 }  // namespace
 
-CProjectCommands::CProjectCommands(CProjectDoc& project, ProjectDialogs& dialogs, UserMessages& messages)
+ProjectCommands::ProjectCommands(ProjectDoc& project, ProjectDialogs& dialogs, UserMessages& messages)
     : project_(project), dialogs_(dialogs), messages_(messages) {}
 
-bool CProjectCommands::IsEnabled(int command) const {
-  const CSolInfo& sol = project_.GetSolInfo();
-  const bool envBiplot = sol.axesPerItem[CSolInfo::kBipE] > 0;
-  const bool passiveBiplot = sol.axesPerItem[CSolInfo::kPassiveBipE] > 0;
-  const CConInfo& con = project_.GetConInfo();
+bool ProjectCommands::IsEnabled(int command) const {
+  const SolInfo& sol = project_.GetSolInfo();
+  const bool envBiplot = sol.axesPerItem[SolInfo::kBipE] > 0;
+  const bool passiveBiplot = sol.axesPerItem[SolInfo::kPassiveBipE] > 0;
+  const ConInfo& con = project_.GetConInfo();
   auto byType = [&](int type) { return type == 2 ? envBiplot : type == 3 ? passiveBiplot : true; };
   if (command >= cmd::kSuppressSpecies && command <= cmd::kSuppressSupplementary) return byType(command - cmd::kSuppressSpecies);
   if (command >= cmd::kEnforceSpecies && command <= cmd::kEnforceSupplementary) return byType(command - cmd::kEnforceSpecies);
@@ -42,7 +42,7 @@ bool CProjectCommands::IsEnabled(int command) const {
     case cmd::kNominalSupplementary: return passiveBiplot && sol.axesPerItem[20] > 0;
     case cmd::kGroupsOfSpecies: case cmd::kGroupsOfSamples: case cmd::kImportDataFile: return true;
     case cmd::kDeleteImported: return project_.GetImportedPairCount() > 0;
-    case cmd::kSetupPRC: return con.IsConstrained() && con.fileGiven[2] && sol.axesPerItem[CSolInfo::kRegr] > 0;
+    case cmd::kSetupPRC: return con.IsConstrained() && con.fileGiven[2] && sol.axesPerItem[SolInfo::kRegr] > 0;
     case cmd::kExportStatistics: {
       const CVarCollection* species = project_.GetDataCollection(0);
       return con.fileGiven[0] && !project_.GetSampleMask(0).empty() && species && species->GetFloatCount() > 2;
@@ -55,13 +55,13 @@ bool CProjectCommands::IsEnabled(int command) const {
   }
 }
 
-bool CProjectCommands::EditList(CObjectsList& list) {
+bool ProjectCommands::EditList(ObjectsList& list) {
   if (!dialogs_.EditObjectsList(list, project_)) return false;
   project_.SetModified();
   return true;
 }
 
-bool CProjectCommands::Execute(int command) {
+bool ProjectCommands::Execute(int command) {
   if (!IsEnabled(command)) return false;
   CProjectInfo& info = project_.GetInfo();
   if (command >= cmd::kSuppressSpecies && command <= cmd::kSuppressSupplementary)
@@ -81,14 +81,14 @@ bool CProjectCommands::Execute(int command) {
     case cmd::kImportDataFile: return ImportFromDataFile();
     case cmd::kExportStatistics: return ExportStatistics();
     case cmd::kDeleteImported: {
-      CDeleteImportDlg dialog(project_, messages_);
+      DeleteImportDlg dialog(project_, messages_);
       if (!dialogs_.RunDeleteImport(dialog)) return false;
       project_.SetModified();
       dialogs_.RefreshTreeView();
       return true;
     }
     case cmd::kSetupPRC: {
-      CImportPRCDlg dialog(project_, messages_);
+      ImportPRCDlg dialog(project_, messages_);
       if (!dialogs_.RunImportPRC(dialog)) return false;
       project_.SetModified();
       dialogs_.RefreshTreeView();
@@ -98,13 +98,13 @@ bool CProjectCommands::Execute(int command) {
   }
 }
 
-bool CProjectCommands::ImportFromClipboard() {
+bool ProjectCommands::ImportFromClipboard() {
   std::string text;
   if (!dialogs_.GetClipboardText(text)) return false;
   int fields = 0;
   int lines = 0;
   if (!CheckClipboardTable(text, fields, lines, messages_)) return false;
-  CImportClipboardDlg dialog(project_);
+  ImportClipboardDlg dialog(project_);
   if (!dialog.ParseText(fields, lines, text) || !dialogs_.RunImportClipboard(dialog)) {
     messages_.Show("The data on the Clipboard are incompatible with this project!", UserMessages::Icon::Exclamation, 698);
     return false;
@@ -114,10 +114,10 @@ bool CProjectCommands::ImportFromClipboard() {
   return true;
 }
 
-bool CProjectCommands::ImportFromDataFile() {
+bool ProjectCommands::ImportFromDataFile() {
   std::string path;
   if (!dialogs_.ChooseDataFile(path)) return false;
-  CDataFile file(messages_);
+  DataFile file(messages_);
   // Imports report success and change the project only when something was added.
   if (!file.Open(path, project_.GetConFilePath()) || !file.ImportVariables(project_, dialogs_)) return false;
   project_.SetModified();
@@ -126,7 +126,7 @@ bool CProjectCommands::ImportFromDataFile() {
   return true;
 }
 
-std::vector<std::pair<std::string, int>> CProjectCommands::AvailableStatistics() const {
+std::vector<std::pair<std::string, int>> ProjectCommands::AvailableStatistics() const {
   std::vector<std::pair<std::string, int>> statistics;
   for (const auto& [name, code] : kSampleStatistics) statistics.emplace_back(name, code);
   const auto& groups = project_.GetSpeciesGroups();
@@ -137,7 +137,7 @@ std::vector<std::pair<std::string, int>> CProjectCommands::AvailableStatistics()
   return statistics;
 }
 
-std::string CProjectCommands::StatisticsText(const std::vector<int>& codes) const {
+std::string ProjectCommands::StatisticsText(const std::vector<int>& codes) const {
   const auto available = AvailableStatistics();
   std::vector<std::vector<float>> columns;
   std::string text = "Indices";
@@ -170,7 +170,7 @@ std::string CProjectCommands::StatisticsText(const std::vector<int>& codes) cons
   return text;
 }
 
-bool CProjectCommands::ExportStatistics() {
+bool ProjectCommands::ExportStatistics() {
   const auto available = AvailableStatistics();
   std::vector<std::string> names;
   for (const auto& s : available) names.push_back(s.first);

@@ -11,30 +11,30 @@
 
 namespace grapher {
 
-class CProjectDoc;
-class CObjectsList;
-class CImportClipboardDlg;
-class CImportPRCDlg;
-class CDeleteImportDlg;
+class ProjectDoc;
+class ObjectsList;
+class ImportClipboardDlg;
+class ImportPRCDlg;
+class DeleteImportDlg;
 
 class ProjectDialogs : public ListSelectDialog {
  public:
-  virtual bool EditObjectsList(CObjectsList& list, CProjectDoc& project) = 0;  // 146
-  virtual bool RunClassifications(CProjectDoc& project, int itemType) = 0;    // 191
-  virtual bool RunSeriesCollections(CProjectDoc& project, int itemType) = 0;  // 201
-  virtual bool RunGroups(CProjectDoc& project, int itemType) = 0;             // 178
-  virtual bool RunImportPRC(CImportPRCDlg& dialog) = 0;                       // 236
-  virtual bool RunImportClipboard(CImportClipboardDlg& dialog) = 0;           // 224
-  virtual bool RunDeleteImport(CDeleteImportDlg& dialog) = 0;                 // 225
+  virtual bool EditObjectsList(ObjectsList& list, ProjectDoc& project) = 0;  // 146
+  virtual bool RunClassifications(ProjectDoc& project, int itemType) = 0;    // 191
+  virtual bool RunSeriesCollections(ProjectDoc& project, int itemType) = 0;  // 201
+  virtual bool RunGroups(ProjectDoc& project, int itemType) = 0;             // 178
+  virtual bool RunImportPRC(ImportPRCDlg& dialog) = 0;                       // 236
+  virtual bool RunImportClipboard(ImportClipboardDlg& dialog) = 0;           // 224
+  virtual bool RunDeleteImport(DeleteImportDlg& dialog) = 0;                 // 225
   virtual bool ChooseDataFile(std::string& path) = 0;                         // "Import Data File"
   virtual bool GetClipboardText(std::string& text) = 0;
   virtual bool PutClipboardText(const std::string& text) = 0;
   virtual void RefreshTreeView() = 0;
 };
 
-class CProjectCommands {
+class ProjectCommands {
  public:
-  CProjectCommands(CProjectDoc& project, ProjectDialogs& dialogs, UserMessages& messages);
+  ProjectCommands(ProjectDoc& project, ProjectDialogs& dialogs, UserMessages& messages);
   bool IsEnabled(int command) const;
   bool Execute(int command);
 
@@ -44,12 +44,12 @@ class CProjectCommands {
   std::string StatisticsText(const std::vector<int>& codes) const;
 
  private:
-  bool EditList(CObjectsList& list);
+  bool EditList(ObjectsList& list);
   bool ImportFromClipboard();
   bool ImportFromDataFile();
   bool ExportStatistics();
 
-  CProjectDoc& project_;
+  ProjectDoc& project_;
   ProjectDialogs& dialogs_;
   UserMessages& messages_;
 };

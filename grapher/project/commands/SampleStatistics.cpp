@@ -13,11 +13,11 @@ namespace {
 
 class GroupMembers : public ItemMembership {
  public:
-  explicit GroupMembers(const CObjectsList& list) : list_(list) {}
+  explicit GroupMembers(const ObjectsList& list) : list_(list) {}
   bool Contains(int itemNumber) const override { return list_.Contains(itemNumber); }
 
  private:
-  const CObjectsList& list_;
+  const ObjectsList& list_;
 };
 
 bool IsDiversity(int base) { return base >= 0x11010000 && base <= 0x11090000; }
@@ -49,7 +49,7 @@ void RemoveUnkept(CVarCollection& created, const std::string& name, const std::v
 
 // Graphs made before keep finding their variables: each removed id leads to its replacement, and
 // so do aliases that led to the removed id, as an alias is followed only once.
-void AddAliases(CInteractionList& aliases, const std::vector<int>& removed, int replacement) {
+void AddAliases(InteractionList& aliases, const std::vector<int>& removed, int replacement) {
   for (int old : removed) {
     for (int i = 0; i < aliases.GetCount(); ++i)
       if (aliases.GetAt(i).second == old) aliases.SetAt(i, {aliases.GetAt(i).first, replacement});
@@ -59,10 +59,10 @@ void AddAliases(CInteractionList& aliases, const std::vector<int>& removed, int 
 
 }  // namespace
 
-bool ComputeSampleStatistic(const CProjectDoc& project, int code, std::vector<float>& values, int& degenerate) {
+bool ComputeSampleStatistic(const ProjectDoc& project, int code, std::vector<float>& values, int& degenerate) {
   const StatisticDataSet* set = DataSetOf(code);
   if (!set) return false;
-  const CDataTable table(project, set->tableKind);
+  const DataTable table(project, set->tableKind);
   degenerate = 0;
   // The statistics are the same for every data set.
   const int base = 0x11000000 | (code & 0x00FF0000);
@@ -118,10 +118,10 @@ bool ComputeSampleStatistic(const CProjectDoc& project, int code, std::vector<fl
   }
 }
 
-bool CreateSampleStatistic(CProjectDoc& project, int code, const std::string& name, int& id) {
+bool CreateSampleStatistic(ProjectDoc& project, int code, const std::string& name, int& id) {
   std::vector<float> values;
   int degenerate = 0;
-  const CDataTable table(project, 0);
+  const DataTable table(project, 0);
   if (!ComputeSampleStatistic(project, code, values, degenerate)) {
     AddToProjectLog("Cannot calculate data statistics for " + std::to_string(table.GetSampleCount()) + " samples\r\n", kLogSkipped);
     return false;
@@ -133,7 +133,7 @@ bool CreateSampleStatistic(CProjectDoc& project, int code, const std::string& na
   int earlier = -1;
   if (created->FindByName(name, earlier)) {
     // Its index variable follows it.
-    if (created->GetVariableType(earlier + 1) == CVarBase::kIndex) created->RemoveVariable(earlier + 1);
+    if (created->GetVariableType(earlier + 1) == VarBase::kIndex) created->RemoveVariable(earlier + 1);
     created->RemoveVariable(earlier);
   }
   std::vector<int> samples;
@@ -145,7 +145,7 @@ bool CreateSampleStatistic(CProjectDoc& project, int code, const std::string& na
   return true;
 }
 
-bool CreateStatisticVariables(CProjectDoc& project, int code, const std::vector<StatisticIds>& kept,
+bool CreateStatisticVariables(ProjectDoc& project, int code, const std::vector<StatisticIds>& kept,
                               StatisticIds& made) {
   const StatisticDataSet* set = DataSetOf(code);
   CVarCollection* created = nullptr;
@@ -154,7 +154,7 @@ bool CreateStatisticVariables(CProjectDoc& project, int code, const std::vector<
   std::snprintf(name, sizeof name, "%#X", static_cast<unsigned>(code));
   std::vector<float> values;
   int failed = 0;
-  const CDataTable table(project, set->tableKind);
+  const DataTable table(project, set->tableKind);
   if (!ComputeSampleStatistic(project, code, values, failed)) {
     // Nothing can be formed, so no sample has a value.
     AddToProjectLog("Cannot calculate data statistics for " + std::to_string(table.GetSampleCount()) + " samples\r\n", kLogSkipped);

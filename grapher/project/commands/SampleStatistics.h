@@ -6,7 +6,7 @@
 
 namespace grapher {
 
-class CProjectDoc;
+class ProjectDoc;
 
 // Codes: the top byte 0x11 (species data), bits 16-23 the statistic, the low bits a group.
 inline constexpr int kStatisticGroupCount = 0x110C0000;
@@ -15,12 +15,12 @@ inline constexpr int kStatisticGroupShare = 0x110D0000;
 // The values of the statistic and the number of samples for which it could not be formed.
 // False for an unknown code or group, and for a diversity statistic of fewer than two species,
 // which has no meaning.
-bool ComputeSampleStatistic(const CProjectDoc& project, int code, std::vector<float>& values, int& degenerate);
+bool ComputeSampleStatistic(const ProjectDoc& project, int code, std::vector<float>& values, int& degenerate);
 
 // A statistic kept as a created variable of the project under the name, followed by the index
 // variable of its samples; an earlier one of that name goes. False, creating nothing and logging
 // why, when the statistic cannot be formed. The id is the new variable's.
-bool CreateSampleStatistic(CProjectDoc& project, int code, const std::string& name, int& id);
+bool CreateSampleStatistic(ProjectDoc& project, int code, const std::string& name, int& id);
 
 // A statistic of the data set its code names (top byte 0x11 species, 0x12 environmental, 0x14
 // passive data), kept as a created variable named by the code ("%#X") and followed by the index
@@ -32,7 +32,7 @@ struct StatisticIds {
   int statistic = -1;
   int index = -1;
 };
-bool CreateStatisticVariables(CProjectDoc& project, int code, const std::vector<StatisticIds>& kept,
+bool CreateStatisticVariables(ProjectDoc& project, int code, const std::vector<StatisticIds>& kept,
                               StatisticIds& made);
 
 }  // namespace grapher

@@ -33,12 +33,12 @@ std::string CreationTime(std::time_t when) {
                 local.tm_min);
 }
 
-void IoPairs(Archive& archive, CInteractionList& pairs) { pairs.Serialize(archive); }
+void IoPairs(Archive& archive, InteractionList& pairs) { pairs.Serialize(archive); }
 
 }  // namespace
 
 // Opens linked graph files through the shell.
-class CProjectDoc::GraphOpener : public LinkOpener {
+class ProjectDoc::GraphOpener : public LinkOpener {
  public:
   explicit GraphOpener(ProjectShell& shell) : shell_(shell) {}
   bool FileExists(const std::string& path) override { return fs::exists(path); }
@@ -56,11 +56,11 @@ class CProjectDoc::GraphOpener : public LinkOpener {
   ProjectShell& shell_;
 };
 
-CProjectDoc::CProjectDoc(ProjectShell& shell)
-    : CDocument(&shell),
+ProjectDoc::ProjectDoc(ProjectShell& shell)
+    : Document(&shell),
       shell_(shell),
       opener_(std::make_unique<GraphOpener>(shell)),
-      log_(std::make_unique<CLogDoc>([&shell] {
+      log_(std::make_unique<LogDoc>([&shell] {
         const std::time_t now = shell.Now();
         std::tm local{};
         localtime_r(&now, &local);
@@ -74,7 +74,7 @@ CProjectDoc::CProjectDoc(ProjectShell& shell)
   unsaved_.MarkSaved();
 }
 
-std::vector<UnsavedContents::Kind> CProjectDoc::UserContents() {
+std::vector<UnsavedContents::Kind> ProjectDoc::UserContents() {
   return {
       {"classifications", [this](Archive& a) { for (auto& list : info_.classifications) a.IoOwnedList(list); }},
       {"groups",
@@ -108,20 +108,20 @@ std::vector<UnsavedContents::Kind> CProjectDoc::UserContents() {
   };
 }
 
-std::string CProjectDoc::UnsavedChangesNote() {
+std::string ProjectDoc::UnsavedChangesNote() {
   std::vector<std::string> changed = unsaved_.Changed();
   if (log_ && log_->IsModified() && shell_.GetOptions().saveLogs) changed.push_back("log");
   if (changed.empty()) return std::string();
   return "No discards the project's unsaved " + JoinedNames(changed) + ".";
 }
 
-CProjectDoc::~CProjectDoc() = default;
+ProjectDoc::~ProjectDoc() = default;
 
-void CProjectDoc::Log(const std::string& text, LogType type) const {
+void ProjectDoc::Log(const std::string& text, LogType type) const {
   if (log_) log_->AddMessage(text, type, true);
 }
 
-CVarCollection* CProjectDoc::CollectionOfSlot(int slot) {
+CVarCollection* ProjectDoc::CollectionOfSlot(int slot) {
   switch (slot) {
     case 0: return &species_;
     case 1: return &environmental_;
@@ -131,16 +131,16 @@ CVarCollection* CProjectDoc::CollectionOfSlot(int slot) {
   }
 }
 
-const CVarCollection* CProjectDoc::CollectionOfSlot(int slot) const {
-  return const_cast<CProjectDoc*>(this)->CollectionOfSlot(slot);
+const CVarCollection* ProjectDoc::CollectionOfSlot(int slot) const {
+  return const_cast<ProjectDoc*>(this)->CollectionOfSlot(slot);
 }
 
-bool CProjectDoc::OnNewDocument() {
+bool ProjectDoc::OnNewDocument() {
   std::string conPath;
   return shell_.ChooseConFile(conPath) && CreateFromConFile(conPath);
 }
 
-bool CProjectDoc::CreateFromConFile(const std::string& conPath) {
+bool ProjectDoc::CreateFromConFile(const std::string& conPath) {
   conPath_ = conPath;
   if (!conInfo_.ReadConFile(conPath, shell_)) return false;
   SetModified();
@@ -179,11 +179,11 @@ bool CProjectDoc::CreateFromConFile(const std::string& conPath) {
 
   info_.InitItemLists(solution_);
   if (solution_.axesPerItem[12] > 0)
-    info_.nominalEnvironmental.Init(solution_.envLabelsId, solution_.indexVariablePerItem[CSolInfo::kBipE],
+    info_.nominalEnvironmental.Init(solution_.envLabelsId, solution_.indexVariablePerItem[SolInfo::kBipE],
                                     "Select nominal env. variables", "Move nominal env. variables to right list",
                                     "Non-nominal variables", "Nominal variables");
   if (solution_.axesPerItem[20] > 0)
-    info_.nominalSupplementary.Init(solution_.passiveLabelsId, solution_.indexVariablePerItem[CSolInfo::kPassiveBipE],
+    info_.nominalSupplementary.Init(solution_.passiveLabelsId, solution_.indexVariablePerItem[SolInfo::kPassiveBipE],
                                     "Select nominal pas. variables", "Move nominal pas. variables to right list",
                                     "Non-nominal variables", "Nominal variables");
   SetPathName(fs::path(conPath).replace_extension(".gpw").string());
@@ -210,7 +210,7 @@ bool CProjectDoc::CreateFromConFile(const std::string& conPath) {
   return Save(path);
 }
 
-bool CProjectDoc::ReadDataFiles() {
+bool ProjectDoc::ReadDataFiles() {
   static const int kHelp[4] = {665, 666, 667, 668};
   std::size_t longest = 0;
   for (int slot = 0; slot < 4; ++slot) {
@@ -224,7 +224,7 @@ bool CProjectDoc::ReadDataFiles() {
       Log(text + "\r\n", kLogSkipped);
       continue;
     }
-    CDataFile file(shell_);
+    DataFile file(shell_);
     if (!file.Open(conInfo_.fileNames[slot], conPath_)) {
       shell_.Show("Error parsing data file:\r\n" + conInfo_.fileNames[slot] + "\r\n" + file.GetMessage(),
                   UserMessages::Icon::Exclamation, kHelp[slot]);
@@ -239,23 +239,23 @@ bool CProjectDoc::ReadDataFiles() {
   return true;
 }
 
-bool CProjectDoc::CreateConstOrderVariables() {
+bool ProjectDoc::CreateConstOrderVariables() {
   struct Made {
     int section;
     const char* prefix;
     bool wanted;
   };
-  for (const auto& [section, what] : {std::pair{CSolInfo::kSamp, "sample"}, std::pair{CSolInfo::kSpec, "species"}}) {
+  for (const auto& [section, what] : {std::pair{SolInfo::kSamp, "sample"}, std::pair{SolInfo::kSpec, "species"}}) {
     if (solution_.axesPerItem[section] >= 1) continue;
     shell_.Show("Cannot create the project:\r\nthe SOL file holds no " + std::string(what) + " scores (all are zero)",
                 UserMessages::Icon::Exclamation, 0);
     return false;
   }
-  const Made made[] = {{CSolInfo::kSamp, "Samp", true},
-                       {CSolInfo::kSpec, "Spec", true},
-                       {CSolInfo::kBipE, "EnvV", conInfo_.fileGiven[1] && solution_.axesPerItem[CSolInfo::kBipE] > 0},
-                       {CSolInfo::kPassiveBipE, "PasV",
-                        conInfo_.fileGiven[3] && solution_.axesPerItem[CSolInfo::kPassiveBipE] > 0}};
+  const Made made[] = {{SolInfo::kSamp, "Samp", true},
+                       {SolInfo::kSpec, "Spec", true},
+                       {SolInfo::kBipE, "EnvV", conInfo_.fileGiven[1] && solution_.axesPerItem[SolInfo::kBipE] > 0},
+                       {SolInfo::kPassiveBipE, "PasV",
+                        conInfo_.fileGiven[3] && solution_.axesPerItem[SolInfo::kPassiveBipE] > 0}};
   for (const Made& m : made) {
     if (!m.wanted) continue;
     std::vector<int> numbers;
@@ -266,21 +266,21 @@ bool CProjectDoc::CreateConstOrderVariables() {
   return true;
 }
 
-CVarBase* CProjectDoc::FindVariable(int id) const {
+VarBase* ProjectDoc::FindVariable(int id) const {
   const CVarCollection* order[] = {&solutionVariables_, &species_, &environmental_, &supplementary_,
                                    &covariables_,       &imported_, &createdVariables_};
-  auto find = [&order](int key) -> CVarBase* {
+  auto find = [&order](int key) -> VarBase* {
     for (const CVarCollection* c : order)
-      if (CVarBase* v = c->GetVariable(key)) return v;
+      if (VarBase* v = c->GetVariable(key)) return v;
     return nullptr;
   };
-  if (CVarBase* found = find(id)) return found;
+  if (VarBase* found = find(id)) return found;
   for (int i = 0; i < aliases_.GetCount(); ++i)
     if (aliases_.GetAt(i).first == id) return find(aliases_.GetAt(i).second);
   return nullptr;
 }
 
-bool CProjectDoc::GetCollection(int kind, CVarCollection*& collection) {
+bool ProjectDoc::GetCollection(int kind, CVarCollection*& collection) {
   CVarCollection* const kinds[] = {&species_, &environmental_, &covariables_, &supplementary_, &imported_,
                                    &createdVariables_};
   if (kind < 1 || kind > 6) return false;
@@ -288,14 +288,14 @@ bool CProjectDoc::GetCollection(int kind, CVarCollection*& collection) {
   return true;
 }
 
-std::string CProjectDoc::GetAnalysisTypeName() const {
+std::string ProjectDoc::GetAnalysisTypeName() const {
   static const char* const kNames[] = {"PCA", "RDA", "Hybrid RDA", "CA", "CCA", "Hybrid CCA", "DCA", "DCCA", "Hybrid DCCA"};
   const int type = conInfo_.analysisType;
   const bool partial = conInfo_.fileGiven[2] && covariables_.GetFloatCount() > 0;
   return std::string(partial ? "Partial " : "") + (type >= 1 && type <= 9 ? kNames[type - 1] : "Invalid");
 }
 
-bool CProjectDoc::GetModelFormula(std::string& text) const {
+bool ProjectDoc::GetModelFormula(std::string& text) const {
   if (!conInfo_.IsConstrained()) {
     text = "Indirect method";
     return false;
@@ -305,15 +305,15 @@ bool CProjectDoc::GetModelFormula(std::string& text) const {
     int id = 0;
     std::string name;
     for (int n = 0; c.GetVariableAt(n, id, name); ++n)
-      if (c.GetVariableType(id) == CVarBase::kFloat) labels.push_back(name);
+      if (c.GetVariableType(id) == VarBase::kFloat) labels.push_back(name);
     return labels;
   };
   std::vector<std::string> env = names(environmental_);
   bool detailed = true;
   if (env.empty()) {
-    std::vector<CLabel> labels;
+    std::vector<TaggedLabel> labels;
     solutionVariables_.GetLabels(solution_.envLabelsId, labels);
-    for (const CLabel& l : labels) env.push_back(l.GetText());
+    for (const TaggedLabel& l : labels) env.push_back(l.GetText());
     detailed = false;
   }
   const std::vector<std::string> covariables = conInfo_.fileGiven[2] ? names(covariables_) : std::vector<std::string>();
@@ -322,7 +322,7 @@ bool CProjectDoc::GetModelFormula(std::string& text) const {
   return true;
 }
 
-std::string CProjectDoc::DataFileDescription() const {
+std::string ProjectDoc::DataFileDescription() const {
   static const char* const kParts[4] = {"Species data: ", ", Env. data: ", ", Covar. data: ", ", Suppl. data: "};
   std::string text = kParts[0] + (conInfo_.fileGiven[0] ? GetFileNameFromPath(conInfo_.fileNames[0]) : "UNKNOWN");
   for (int slot = 1; slot < 4; ++slot)
@@ -330,7 +330,7 @@ std::string CProjectDoc::DataFileDescription() const {
   return text;
 }
 
-bool CProjectDoc::GetDescription(std::string& text) const {
+bool ProjectDoc::GetDescription(std::string& text) const {
   text = "Created " + CreationTime(created_) + " from Gradix project file (" + GetAnalysisTypeName() + "):\r\n" +
          conPath_ + "\r\n" + DataFileDescription();
   std::string formula;
@@ -338,17 +338,17 @@ bool CProjectDoc::GetDescription(std::string& text) const {
   return true;
 }
 
-const CObjectsGroup* CProjectDoc::GetChosenGroup(int kind) const {
+const ObjectsGroup* ProjectDoc::GetChosenGroup(int kind) const {
   const int position = kind == 0 ? currentSpeciesGroup_ : currentSampleGroup_;
   if (position < 0) return nullptr;
   if (kind == 0) return position < static_cast<int>(speciesGroups_.size()) ? speciesGroups_[position].get() : nullptr;
   return position < static_cast<int>(sampleGroups_.size()) ? sampleGroups_[position].get() : nullptr;
 }
 
-bool CProjectDoc::GetItemFits(int itemKind, int axisA, int axisB, std::vector<float>& fitA, std::vector<float>& fitB,
+bool ProjectDoc::GetItemFits(int itemKind, int axisA, int axisB, std::vector<float>& fitA, std::vector<float>& fitB,
                               std::vector<float>& fitBoth) const {
   const bool speciesSide = itemKind == 1;
-  const int section = speciesSide ? CSolInfo::kCFit : CSolInfo::kSqRL;
+  const int section = speciesSide ? SolInfo::kCFit : SolInfo::kSqRL;
   const std::vector<int>& axesIds = solution_.variablesPerItem[section];
   if (axisA < 0 || axisB < 0 || std::max(axisA, axisB) >= static_cast<int>(axesIds.size())) return false;
   std::vector<float> total;
@@ -386,7 +386,7 @@ bool CProjectDoc::GetItemFits(int itemKind, int axisA, int axisB, std::vector<fl
   return true;
 }
 
-const CVarCollection* CProjectDoc::GetDataCollection(int kind) const {
+const CVarCollection* ProjectDoc::GetDataCollection(int kind) const {
   switch (kind) {
     case 0: return &species_;
     case 2: return &environmental_;
@@ -396,27 +396,27 @@ const CVarCollection* CProjectDoc::GetDataCollection(int kind) const {
   }
 }
 
-std::vector<std::uint8_t> CProjectDoc::GetDataSampleMask(int kind) const {
+std::vector<std::uint8_t> ProjectDoc::GetDataSampleMask(int kind) const {
   const int slot = kind == 0 ? 0 : kind == 2 ? 1 : kind == 3 ? 3 : kind == 4 ? 2 : -1;
   if (slot < 0) return {};
   return std::vector<std::uint8_t>(masks_[slot].begin(), masks_[slot].end());
 }
 
-void CProjectDoc::GetSolutionSamples(std::vector<int>& numbers, std::vector<CLabel>& labels) const {
-  solutionVariables_.GetIndexValues(solution_.indexVariablePerItem[CSolInfo::kSamp], numbers);
+void ProjectDoc::GetSolutionSamples(std::vector<int>& numbers, std::vector<TaggedLabel>& labels) const {
+  solutionVariables_.GetIndexValues(solution_.indexVariablePerItem[SolInfo::kSamp], numbers);
   solutionVariables_.GetLabels(solution_.sampleLabelsId, labels);
 }
 
-void CProjectDoc::AttachGraph(ProjectGraph& graph) {
+void ProjectDoc::AttachGraph(ProjectGraph& graph) {
   const std::string path = graph.GetPathName();
-  for (CPersLinkGD& link : graphLinks_) {
+  for (ProjectToGraphLink& link : graphLinks_) {
     if (!path.empty() && link.GetPath() == path) {
       link.Attach(&graph);
       SetModified();
       return;
     }
   }
-  for (CPersLinkGD& link : graphLinks_)
+  for (ProjectToGraphLink& link : graphLinks_)
     if (link.GetDocument(false) == &graph) return;
   graphLinks_.emplace_back();
   graphLinks_.back().SetOpener(opener_.get());
@@ -424,27 +424,27 @@ void CProjectDoc::AttachGraph(ProjectGraph& graph) {
   SetModified();
 }
 
-void CProjectDoc::DetachGraph(ProjectGraph& graph) {
-  for (CPersLinkGD& link : graphLinks_)
+void ProjectDoc::DetachGraph(ProjectGraph& graph) {
+  for (ProjectToGraphLink& link : graphLinks_)
     if (link.GetDocument(false) == &graph) link.Detach(&graph);
 }
 
-void CProjectDoc::ForgetUnsavedGraph(ProjectGraph& graph) {
-  std::erase_if(graphLinks_, [&graph](CPersLinkGD& link) {
+void ProjectDoc::ForgetUnsavedGraph(ProjectGraph& graph) {
+  std::erase_if(graphLinks_, [&graph](ProjectToGraphLink& link) {
     return link.GetPath().empty() && link.GetDocument(false) == &graph;
   });
 }
 
-void CProjectDoc::OnGraphRenamed(ProjectGraph& graph, const std::string& newPath) {
-  for (CPersLinkGD& link : graphLinks_) {
+void ProjectDoc::OnGraphRenamed(ProjectGraph& graph, const std::string& newPath) {
+  for (ProjectToGraphLink& link : graphLinks_) {
     if (link.GetDocument(false) != &graph) continue;
     if (link.GetPath() != newPath) SetModified();
     link.SetPath(newPath);
   }
 }
 
-void CProjectDoc::ReattachOpenGraphs() {
-  for (CPersLinkGD& link : graphLinks_) {
+void ProjectDoc::ReattachOpenGraphs() {
+  for (ProjectToGraphLink& link : graphLinks_) {
     if (link.GetPath().empty() || link.GetDocument(false)) continue;
     for (ProjectGraph* graph : shell_.OpenGraphs()) {
       if (graph->GetPathName() != link.GetPath()) continue;
@@ -455,12 +455,12 @@ void CProjectDoc::ReattachOpenGraphs() {
   }
 }
 
-std::string CProjectDoc::LinkDisplayName(const std::string& path) {
+std::string ProjectDoc::LinkDisplayName(const std::string& path) {
   if (path.size() < 61) return path;
   return path.substr(0, 20) + "..." + path.substr(path.size() - 36);
 }
 
-bool CProjectDoc::ReEstablishGraphLinks(bool showDialog) {
+bool ProjectDoc::ReEstablishGraphLinks(bool showDialog) {
   ReattachOpenGraphs();
   std::vector<int> listed;
   std::vector<std::string> names;
@@ -486,25 +486,25 @@ bool CProjectDoc::ReEstablishGraphLinks(bool showDialog) {
   return true;
 }
 
-std::vector<std::string> CProjectDoc::GetGraphLinkPaths() const {
+std::vector<std::string> ProjectDoc::GetGraphLinkPaths() const {
   std::vector<std::string> paths;
-  for (const CPersLinkGD& link : graphLinks_) paths.push_back(link.GetPath());
+  for (const ProjectToGraphLink& link : graphLinks_) paths.push_back(link.GetPath());
   return paths;
 }
 
-bool CProjectDoc::HasClosedGraphLinks() {
+bool ProjectDoc::HasClosedGraphLinks() {
   return std::any_of(graphLinks_.begin(), graphLinks_.end(),
-                     [](CPersLinkGD& link) { return !link.GetPath().empty() && !link.GetDocument(false); });
+                     [](ProjectToGraphLink& link) { return !link.GetPath().empty() && !link.GetDocument(false); });
 }
 
-std::vector<ProjectGraph*> CProjectDoc::GetOpenLinkedGraphs() {
+std::vector<ProjectGraph*> ProjectDoc::GetOpenLinkedGraphs() {
   std::vector<ProjectGraph*> graphs;
-  for (CPersLinkGD& link : graphLinks_)
+  for (ProjectToGraphLink& link : graphLinks_)
     if (auto* graph = static_cast<ProjectGraph*>(link.GetDocument(false))) graphs.push_back(graph);
   return graphs;
 }
 
-void CProjectDoc::Serialize(Archive& archive) {
+void ProjectDoc::Serialize(Archive& archive) {
   std::uint8_t header[kHeaderSize] = {};
   int version = kVersion;
   if (archive.IsStoring()) {
@@ -538,9 +538,9 @@ void CProjectDoc::Serialize(Archive& archive) {
   archive.Io(conPath_);
   if (archive.IsStoring()) {
     const auto withPath = std::count_if(graphLinks_.begin(), graphLinks_.end(),
-                                        [](const CPersLinkGD& l) { return !l.GetPath().empty(); });
+                                        [](const ProjectToGraphLink& l) { return !l.GetPath().empty(); });
     archive.Write<std::int32_t>(static_cast<std::int32_t>(withPath));
-    for (CPersLinkGD& link : graphLinks_)
+    for (ProjectToGraphLink& link : graphLinks_)
       if (!link.GetPath().empty()) link.Serialize(archive);
   } else {
     std::int32_t links = 0;
@@ -580,7 +580,7 @@ void CProjectDoc::Serialize(Archive& archive) {
   if (withLog && log_) log_->SerializeLog(archive);
 }
 
-bool CProjectDoc::OnSaveDocument(const std::string& path) {
+bool ProjectDoc::OnSaveDocument(const std::string& path) {
   std::string failure;
   {
     // The box stays until the file is on the disk and goes before any message.
@@ -612,19 +612,19 @@ bool CProjectDoc::OnSaveDocument(const std::string& path) {
   }
   unsaved_.MarkSaved();
   // The open graphs learn the project's path only once the file is there.
-  for (CPersLinkGD& link : graphLinks_)
+  for (ProjectToGraphLink& link : graphLinks_)
     if (auto* graph = static_cast<ProjectGraph*>(link.GetDocument(false))) graph->OnProjectRenamed(path);
   return true;
 }
 
-bool CProjectDoc::Save(const std::string& path) {
+bool ProjectDoc::Save(const std::string& path) {
   if (!OnSaveDocument(path)) return false;
   SetPathName(path);
   SetModified(false);
   return true;
 }
 
-bool CProjectDoc::OnOpenDocument(const std::string& path) {
+bool ProjectDoc::OnOpenDocument(const std::string& path) {
   // What a save that was killed left beside the project goes.
   platform::SafeFileWriter::removeStaleTemporaries(path);
   std::string failure;
@@ -666,20 +666,20 @@ bool CProjectDoc::OnOpenDocument(const std::string& path) {
   return true;
 }
 
-std::unique_ptr<CProjectDoc> CProjectDoc::Open(const std::string& path, ProjectShell& shell, bool fromGraph) {
-  auto project = std::make_unique<CProjectDoc>(shell);
+std::unique_ptr<ProjectDoc> ProjectDoc::Open(const std::string& path, ProjectShell& shell, bool fromGraph) {
+  auto project = std::make_unique<ProjectDoc>(shell);
   project->openingFromGraph_ = fromGraph;
   if (!project->OnOpenDocument(path)) return nullptr;
   return project;
 }
 
-bool CProjectDoc::SaveModified() {
+bool ProjectDoc::SaveModified() {
   if (log_ && log_->IsModified() && shell_.GetOptions().saveLogs) SetModified();
-  return CDocument::SaveModified();
+  return Document::SaveModified();
 }
 
-void CProjectDoc::OnCloseDocument() {
-  for (CPersLinkGD& link : graphLinks_) {
+void ProjectDoc::OnCloseDocument() {
+  for (ProjectToGraphLink& link : graphLinks_) {
     if (auto* graph = static_cast<ProjectGraph*>(link.GetDocument(false))) {
       graph->OnProjectClosing();
       link.Detach(graph);

@@ -25,15 +25,15 @@
 
 namespace grapher {
 
-class CProjectDoc : public CDocument, public SelectionProject, public ImportTarget {
+class ProjectDoc : public Document, public SelectionProject, public ImportTarget {
  public:
   static constexpr int kHeaderSize = 512;
   static constexpr int kDescriptionLength = 503;
 
-  explicit CProjectDoc(ProjectShell& shell);
-  ~CProjectDoc() override;
-  CProjectDoc(const CProjectDoc&) = delete;
-  CProjectDoc& operator=(const CProjectDoc&) = delete;
+  explicit ProjectDoc(ProjectShell& shell);
+  ~ProjectDoc() override;
+  ProjectDoc(const ProjectDoc&) = delete;
+  ProjectDoc& operator=(const ProjectDoc&) = delete;
 
   // A new project from the CON file the shell names.
   bool OnNewDocument() override;
@@ -50,12 +50,12 @@ class CProjectDoc : public CDocument, public SelectionProject, public ImportTarg
   // the project's unsaved classifications, groups and series."; empty when none of them changed.
   std::string UnsavedChangesNote() override;
   // A project read from its file; null when the file cannot be read whole.
-  static std::unique_ptr<CProjectDoc> Open(const std::string& path, ProjectShell& shell, bool fromGraph = false);
+  static std::unique_ptr<ProjectDoc> Open(const std::string& path, ProjectShell& shell, bool fromGraph = false);
   // Saves under the path and takes it as the project's path.
   bool Save(const std::string& path);
   void Serialize(Archive& archive);
 
-  CVarBase* FindVariable(int id) const;
+  VarBase* FindVariable(int id) const;
   bool GetCollection(int kind, CVarCollection*& collection);
   bool GetDescription(std::string& text) const;
   std::string GetAnalysisTypeName() const;
@@ -82,30 +82,30 @@ class CProjectDoc : public CDocument, public SelectionProject, public ImportTarg
   // SelectionProject, DataTableProject and ImportTarget.
   const CVarCollection* GetDataCollection(int kind) const override;
   std::vector<std::uint8_t> GetDataSampleMask(int kind) const override;
-  void GetSolutionSamples(std::vector<int>& numbers, std::vector<CLabel>& labels) const override;
-  const CSolInfo& GetSolInfo() const override { return solution_; }
+  void GetSolutionSamples(std::vector<int>& numbers, std::vector<TaggedLabel>& labels) const override;
+  const SolInfo& GetSolInfo() const override { return solution_; }
   const CVarCollection& GetSolution() const override { return solutionVariables_; }
   bool GetItemFits(int itemKind, int axisA, int axisB, std::vector<float>& fitA, std::vector<float>& fitB,
                    std::vector<float>& fitBoth) const override;
   bool UsesLinearCombinations() const override { return !info_.settings.forceSamp; }
   CVarCollection& GetImportedCollection() override { return imported_; }
-  CInteractionList& GetImportedPairs() override { return importedPairs_; }
+  InteractionList& GetImportedPairs() override { return importedPairs_; }
 
-  CConInfo& GetConInfo() { return conInfo_; }
-  const CConInfo& GetConInfo() const { return conInfo_; }
+  ConInfo& GetConInfo() { return conInfo_; }
+  const ConInfo& GetConInfo() const { return conInfo_; }
   int GetImportedPairCount() const { return importedPairs_.GetCount(); }
   CProjectInfo& GetInfo() { return info_; }
   const CProjectInfo& GetInfo() const { return info_; }
-  CLogDoc* GetLogDoc() const { return log_.get(); }
-  CInteractionList& GetAliases() { return aliases_; }
-  std::vector<std::unique_ptr<CSamplesGroup>>& GetSampleGroups() { return sampleGroups_; }
-  std::vector<std::unique_ptr<CSpeciesGroup>>& GetSpeciesGroups() { return speciesGroups_; }
-  const std::vector<std::unique_ptr<CSpeciesGroup>>& GetSpeciesGroups() const { return speciesGroups_; }
+  LogDoc* GetLogDoc() const { return log_.get(); }
+  InteractionList& GetAliases() { return aliases_; }
+  std::vector<std::unique_ptr<SamplesGroup>>& GetSampleGroups() { return sampleGroups_; }
+  std::vector<std::unique_ptr<SpeciesGroup>>& GetSpeciesGroups() { return speciesGroups_; }
+  const std::vector<std::unique_ptr<SpeciesGroup>>& GetSpeciesGroups() const { return speciesGroups_; }
   // The position of the group of species (0) or samples (1) that diagrams are limited to; -1 none.
   int& ChosenGroup(int itemType) { return itemType == 0 ? currentSpeciesGroup_ : currentSampleGroup_; }
   const std::vector<bool>& GetSampleMask(int slot) const { return masks_.at(slot); }
   // The chosen group of species (kind 0) or samples (1); null when none is chosen.
-  const CObjectsGroup* GetChosenGroup(int kind) const;
+  const ObjectsGroup* GetChosenGroup(int kind) const;
   void ChooseGroup(int kind, int position) { (kind == 0 ? currentSpeciesGroup_ : currentSampleGroup_) = position; }
 
  private:
@@ -122,13 +122,13 @@ class CProjectDoc : public CDocument, public SelectionProject, public ImportTarg
   std::unique_ptr<GraphOpener> opener_;
   CProjectInfo info_;
   std::array<std::vector<bool>, 4> masks_;
-  std::vector<std::unique_ptr<CSamplesGroup>> sampleGroups_;
-  std::vector<std::unique_ptr<CSpeciesGroup>> speciesGroups_;
+  std::vector<std::unique_ptr<SamplesGroup>> sampleGroups_;
+  std::vector<std::unique_ptr<SpeciesGroup>> speciesGroups_;
   int currentSampleGroup_ = -1;
   int currentSpeciesGroup_ = -1;
-  CInteractionList importedPairs_;
-  std::unique_ptr<CLogDoc> log_;
-  CInteractionList aliases_;
+  InteractionList importedPairs_;
+  std::unique_ptr<LogDoc> log_;
+  InteractionList aliases_;
   CVarCollection solutionVariables_;
   CVarCollection species_;
   CVarCollection covariables_;
@@ -136,12 +136,12 @@ class CProjectDoc : public CDocument, public SelectionProject, public ImportTarg
   CVarCollection supplementary_;
   CVarCollection createdVariables_;
   CVarCollection imported_;
-  CSolInfo solution_;
+  SolInfo solution_;
   bool treeViewOpen_ = false;
-  CConInfo conInfo_;
+  ConInfo conInfo_;
   std::string conPath_;
   std::time_t created_ = 0;
-  std::vector<CPersLinkGD> graphLinks_;
+  std::vector<ProjectToGraphLink> graphLinks_;
   bool openingFromGraph_ = false;
   UnsavedContents unsaved_;
 };

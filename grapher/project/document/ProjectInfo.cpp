@@ -46,7 +46,7 @@ void CProjectInfo::Serialize(Archive& archive) {
   }
 }
 
-void CProjectInfo::InitItemLists(const CSolInfo& solution) {
+void CProjectInfo::InitItemLists(const SolInfo& solution) {
   struct Kind {
     int type;
     int labelsId;
@@ -54,10 +54,10 @@ void CProjectInfo::InitItemLists(const CSolInfo& solution) {
     const char* word;
   };
   const Kind kinds[] = {
-      {1, solution.sampleLabelsId, CSolInfo::kSamp, "samples"},
-      {0, solution.speciesLabelsId, CSolInfo::kSpec, "species"},
-      {2, solution.envLabelsId, CSolInfo::kBipE, "env. variables"},
-      {3, solution.passiveLabelsId, CSolInfo::kPassiveBipE, "pas. variables"},
+      {1, solution.sampleLabelsId, SolInfo::kSamp, "samples"},
+      {0, solution.speciesLabelsId, SolInfo::kSpec, "species"},
+      {2, solution.envLabelsId, SolInfo::kBipE, "env. variables"},
+      {3, solution.passiveLabelsId, SolInfo::kPassiveBipE, "pas. variables"},
   };
   for (const Kind& k : kinds) {
     if (k.type >= 2 && solution.axesPerItem[k.section] < 1) continue;

@@ -14,7 +14,7 @@
 
 namespace grapher {
 
-class CSolInfo;
+class SolInfo;
 
 class CProjectInfo : public SerialObject {
  public:
@@ -24,17 +24,17 @@ class CProjectInfo : public SerialObject {
   const SerialClass& GetRuntimeClass() const override { return Class(); }
   void Serialize(Archive& archive) override;
   // Sets up the suppressed and enforced lists from the solution after a project is created.
-  void InitItemLists(const CSolInfo& solution);
+  void InitItemLists(const SolInfo& solution);
 
   CProjectSettings settings;
   std::array<std::vector<std::unique_ptr<CClassInfo>>, kItemTypes> classifications;
   std::array<int, kItemTypes> currentClassification{-1, -1, -1, -1};
   std::array<std::vector<std::unique_ptr<CSeriesCollection>>, kItemTypes> seriesCollections;
   std::array<int, kItemTypes> currentSeries{-1, -1, -1, -1};
-  CObjectsList nominalEnvironmental;
-  CObjectsList nominalSupplementary;
-  std::array<CObjectsList, kItemTypes> suppressed;
-  std::array<CObjectsList, kItemTypes> enforced;
+  ObjectsList nominalEnvironmental;
+  ObjectsList nominalSupplementary;
+  std::array<ObjectsList, kItemTypes> suppressed;
+  std::array<ObjectsList, kItemTypes> enforced;
 };
 
 }  // namespace grapher

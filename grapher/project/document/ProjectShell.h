@@ -13,7 +13,7 @@
 
 namespace grapher {
 
-class CProjectDoc;
+class ProjectDoc;
 
 // What a project needs of an open graph document made from it.
 class ProjectGraph {
@@ -21,7 +21,7 @@ class ProjectGraph {
   virtual ~ProjectGraph() = default;
   virtual std::string GetPathName() const = 0;
   virtual bool IsModified() const = 0;
-  virtual void SetProjectDoc(CProjectDoc* project) = 0;
+  virtual void SetProjectDoc(ProjectDoc* project) = 0;
   virtual void OnProjectRenamed(const std::string& path) = 0;
   virtual void OnProjectClosing() = 0;
 };

@@ -4,17 +4,17 @@
 
 namespace grapher {
 
-CDocument* CDocTemplate::OpenNew() {
-  std::unique_ptr<CDocument> document = factory_();
+Document* DocTemplate::OpenNew() {
+  std::unique_ptr<Document> document = factory_();
   if (!document || !document->OnNewDocument()) return nullptr;
   documents_.push_back(std::move(document));
   return documents_.back().get();
 }
 
-CDocument* CDocTemplate::OpenDocumentFile(const std::string& path) {
+Document* DocTemplate::OpenDocumentFile(const std::string& path) {
   for (const auto& open : documents_)
     if (open->GetPathName() == path) return open.get();
-  std::unique_ptr<CDocument> document = factory_();
+  std::unique_ptr<Document> document = factory_();
   if (!document || !document->OnOpenDocument(path)) return nullptr;
   document->SetPathName(path);
   document->SetModified(false);
@@ -22,7 +22,7 @@ CDocument* CDocTemplate::OpenDocumentFile(const std::string& path) {
   return documents_.back().get();
 }
 
-bool CDocTemplate::CloseDocument(CDocument* document, bool force) {
+bool DocTemplate::CloseDocument(Document* document, bool force) {
   const auto at = std::find_if(documents_.begin(), documents_.end(), [document](const auto& d) { return d.get() == document; });
   if (at == documents_.end()) return false;
   if (!force && !document->SaveModified()) return false;

@@ -10,25 +10,25 @@
 
 namespace grapher {
 
-class CDocTemplate {
+class DocTemplate {
  public:
-  using Factory = std::function<std::unique_ptr<CDocument>()>;
+  using Factory = std::function<std::unique_ptr<Document>()>;
 
-  CDocTemplate(std::string name, Factory factory) : name_(std::move(name)), factory_(std::move(factory)) {}
+  DocTemplate(std::string name, Factory factory) : name_(std::move(name)), factory_(std::move(factory)) {}
 
   // A new document, or null when its OnNewDocument fails.
-  CDocument* OpenNew();
+  Document* OpenNew();
   // The document of that path (the open one when there is one), or null when it fails to open.
-  CDocument* OpenDocumentFile(const std::string& path);
+  Document* OpenDocumentFile(const std::string& path);
   // Closes a document after SaveModified (unless forced); false when the user cancels.
-  bool CloseDocument(CDocument* document, bool force = false);
-  const std::vector<std::unique_ptr<CDocument>>& GetDocuments() const { return documents_; }
+  bool CloseDocument(Document* document, bool force = false);
+  const std::vector<std::unique_ptr<Document>>& GetDocuments() const { return documents_; }
   const std::string& GetName() const { return name_; }
 
  private:
   std::string name_;
   Factory factory_;
-  std::vector<std::unique_ptr<CDocument>> documents_;
+  std::vector<std::unique_ptr<Document>> documents_;
 };
 
 }  // namespace grapher

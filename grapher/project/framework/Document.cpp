@@ -6,7 +6,7 @@
 
 namespace grapher {
 
-bool CDocument::DoSave(bool saveAs) {
+bool Document::DoSave(bool saveAs) {
   std::string path = path_;
   if ((saveAs || path.empty()) && (!prompts_ || !prompts_->AskSavePath(*this, path))) return false;
   if (!OnSaveDocument(path)) return false;
@@ -15,22 +15,22 @@ bool CDocument::DoSave(bool saveAs) {
   return true;
 }
 
-bool CDocument::SaveModified() {
+bool Document::SaveModified() {
   if (!modified_ || !prompts_) return true;
   const int answer = prompts_->AskSaveChanges(*this, UnsavedChangesNote());
   if (answer < 0) return false;
   return answer == 0 || DoSave();
 }
 
-std::string CDocument::GetTitle() const { return path_.empty() ? "Untitled" : GetFileNameFromPath(path_); }
+std::string Document::GetTitle() const { return path_.empty() ? "Untitled" : GetFileNameFromPath(path_); }
 
-void CDocument::AddView(DocumentView* view) {
+void Document::AddView(DocumentView* view) {
   if (view && std::find(views_.begin(), views_.end(), view) == views_.end()) views_.push_back(view);
 }
 
-void CDocument::RemoveView(DocumentView* view) { views_.erase(std::remove(views_.begin(), views_.end(), view), views_.end()); }
+void Document::RemoveView(DocumentView* view) { views_.erase(std::remove(views_.begin(), views_.end(), view), views_.end()); }
 
-void CDocument::UpdateAllViews(long hint) {
+void Document::UpdateAllViews(long hint) {
   for (DocumentView* view : views_) view->OnUpdate(*this, hint);
 }
 

@@ -7,13 +7,13 @@
 
 namespace grapher {
 
-class CDocument;
+class Document;
 
 // A view of a document; hint values tell views what changed.
 class DocumentView {
  public:
   virtual ~DocumentView() = default;
-  virtual void OnUpdate(CDocument& document, long hint) = 0;
+  virtual void OnUpdate(Document& document, long hint) = 0;
 };
 
 // What the framework asks of the user while saving and closing.
@@ -21,18 +21,18 @@ class DocumentPrompts {
  public:
   virtual ~DocumentPrompts() = default;
   // The save-as file dialog; false on cancel.
-  virtual bool AskSavePath(const CDocument& document, std::string& path) = 0;
+  virtual bool AskSavePath(const Document& document, std::string& path) = 0;
   // "Save changes to ...?", followed by the note of what No would discard when there is one:
   // 1 yes, 0 no, -1 cancel.
-  virtual int AskSaveChanges(const CDocument& document, const std::string& note) = 0;
+  virtual int AskSaveChanges(const Document& document, const std::string& note) = 0;
 };
 
-class CDocument {
+class Document {
  public:
-  explicit CDocument(DocumentPrompts* prompts = nullptr) : prompts_(prompts) {}
-  virtual ~CDocument() = default;
-  CDocument(const CDocument&) = delete;
-  CDocument& operator=(const CDocument&) = delete;
+  explicit Document(DocumentPrompts* prompts = nullptr) : prompts_(prompts) {}
+  virtual ~Document() = default;
+  Document(const Document&) = delete;
+  Document& operator=(const Document&) = delete;
 
   virtual bool OnNewDocument() { return true; }
   virtual bool OnOpenDocument(const std::string& path) = 0;

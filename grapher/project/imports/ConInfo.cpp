@@ -19,7 +19,7 @@ const char* const kNameDelimiters = "\n\t=";
 const char* const kConError = "Error parsing CON file";
 
 // The CON message box: the title over the text, help context 531 whatever the reader passes.
-CTxtParser::Callback ConMessageBox(UserMessages& messages) {
+TxtParser::Callback ConMessageBox(UserMessages& messages) {
   return [&messages](const std::string& title, const std::string& text, bool warning, int) {
     messages.Show(title.empty() ? text : title + "\r\n" + text,
                   warning ? UserMessages::Icon::Information : UserMessages::Icon::Exclamation, kConHelp);
@@ -60,7 +60,7 @@ std::string TermLabel(const std::vector<std::string>& labels, int index) {
 
 }  // namespace
 
-CConInfo::CConInfo()
+ConInfo::ConInfo()
     : fileGiven(kSlots, false),
       fileNames(kSlots),
       filePresent(kSlots, false),
@@ -70,10 +70,10 @@ CConInfo::CConInfo()
       fileKinds(kSlots, 0),
       deletions(kDeletionLists) {}
 
-bool CConInfo::ReadConFile(const std::string& conPath, UserMessages& messages) {
+bool ConInfo::ReadConFile(const std::string& conPath, UserMessages& messages) {
   std::vector<bool> select(kSlots, false);
   try {
-    CTxtParser parser(conPath, ConMessageBox(messages));
+    TxtParser parser(conPath, ConMessageBox(messages));
     if (!ReadAnswers(parser, conPath, messages, select)) return false;
   } catch (const FileOpenError& error) {
     const std::string text = error.what();
@@ -85,7 +85,7 @@ bool CConInfo::ReadConFile(const std::string& conPath, UserMessages& messages) {
   return true;
 }
 
-bool CConInfo::ReadAnswers(CTxtParser& parser, const std::string& conPath, UserMessages& messages,
+bool ConInfo::ReadAnswers(TxtParser& parser, const std::string& conPath, UserMessages& messages,
                            std::vector<bool>& select) {
   int answer = 0;
   if (!parser.ReadInt(answer, "1st line of CON file", 0, 2, 1, -1)) return false;
@@ -113,7 +113,7 @@ bool CConInfo::ReadAnswers(CTxtParser& parser, const std::string& conPath, UserM
   std::string solName;
   if (!parser.ReadName(solName, "Gradix Solution", true, kNameDelimiters, -1)) return false;
   if (solName.empty()) return fail("SOL file name is empty!");
-  CDataFile locator(messages);
+  DataFile locator(messages);
   if (!locator.Locate(solName, conPath, solFileName)) return fail("Cannot find SOL file:\r\n" + solName);
 
   if (!parser.ReadInt(analysisType, "analysis type", 1, 9, kNoForbidden, -1)) return false;
@@ -174,7 +174,7 @@ bool CConInfo::ReadAnswers(CTxtParser& parser, const std::string& conPath, UserM
   return ReadVariableChoice(parser, kSupplementarySlot, "pas.variables", longDialogue, select);
 }
 
-bool CConInfo::ReadAnalysisOptions(CTxtParser& parser, bool longDialogue) {
+bool ConInfo::ReadAnalysisOptions(TxtParser& parser, bool longDialogue) {
   const bool detrended = analysisType >= 7;
   if (!longDialogue) {
     if (detrended) detrending = 1;
@@ -207,20 +207,20 @@ bool CConInfo::ReadAnalysisOptions(CTxtParser& parser, bool longDialogue) {
   return parser.SkipLines(0);  // diagnostics
 }
 
-bool CConInfo::ReadVariableChoice(CTxtParser& parser, int slot, const std::string& what, bool longDialogue,
+bool ConInfo::ReadVariableChoice(TxtParser& parser, int slot, const std::string& what, bool longDialogue,
                                   std::vector<bool>& select) {
   int answer = 0;
   if (!parser.ReadInt(answer, "Delete/select " + what, -1, 1, kNoForbidden, -1)) return false;
   select[slot] = answer == 1;
   if (answer != 0 && !parser.ReadIndices(deletions[slot], "list of deleted " + what, -1)) return false;
   if (!longDialogue) return true;
-  CInteractionList& interactions = slot == kCovariableSlot      ? covariableInteractions
+  InteractionList& interactions = slot == kCovariableSlot      ? covariableInteractions
                                    : slot == kEnvironmentalSlot ? envInteractions
                                                                 : supplementaryInteractions;
   return parser.ReadInteractions(interactions, "interactions of " + what, -1);
 }
 
-bool CConInfo::ReadTransformation(CTxtParser& parser, UserMessages& messages) {
+bool ConInfo::ReadTransformation(TxtParser& parser, UserMessages& messages) {
   if (!parser.ReadInt(transformation, "species data transformation", 0, 3, kNoForbidden, -1)) return false;
   if (transformation == 1) {
     if (!parser.ReadLine()) return false;
@@ -250,7 +250,7 @@ bool CConInfo::ReadTransformation(CTxtParser& parser, UserMessages& messages) {
   return true;
 }
 
-bool CConInfo::ReadWeightsAndStandardization(CTxtParser& parser, bool longDialogue) {
+bool ConInfo::ReadWeightsAndStandardization(TxtParser& parser, bool longDialogue) {
   if (!longDialogue) {
     if (IsLinear()) {
       speciesStandardization = 3;
@@ -276,7 +276,7 @@ bool CConInfo::ReadWeightsAndStandardization(CTxtParser& parser, bool longDialog
   return true;
 }
 
-bool CConInfo::ReadPermutationPart(CTxtParser& parser, const std::string& conPath, UserMessages& messages) {
+bool ConInfo::ReadPermutationPart(TxtParser& parser, const std::string& conPath, UserMessages& messages) {
   if (!parser.ReadInt(permutationType, "permutation type", 0, 4, kNoForbidden, -1)) return false;
   if (permutationType == 0)
     return parser.ReadName(permutationFile, "permutation specification", false, kNameDelimiters, -1);
@@ -288,7 +288,7 @@ bool CConInfo::ReadPermutationPart(CTxtParser& parser, const std::string& conPat
                     UserMessages::Icon::Exclamation, kConHelp);
       return false;
     }
-    CDataFile covariables(messages);
+    DataFile covariables(messages);
     int samples = 0;
     int variables = 0;
     if (!fileGiven[kCovariableSlot] || !covariables.Open(fileNames[kCovariableSlot], conPath) ||
@@ -309,7 +309,7 @@ bool CConInfo::ReadPermutationPart(CTxtParser& parser, const std::string& conPat
   return true;
 }
 
-bool CConInfo::ReadBlockDesign(CTxtParser& parser) {
+bool ConInfo::ReadBlockDesign(TxtParser& parser) {
   if (!parser.ReadInt(permutationRestriction, "permutation restriction", -2, 3, 0, -1)) return false;
   const int restriction = std::abs(permutationRestriction);
   for (int block = 0; block < blockCount; ++block) {
@@ -360,13 +360,13 @@ bool CConInfo::ReadBlockDesign(CTxtParser& parser) {
   return true;
 }
 
-void CConInfo::ProbeDataFiles(const std::string& conPath, UserMessages& messages, const std::vector<bool>& select) {
+void ConInfo::ProbeDataFiles(const std::string& conPath, UserMessages& messages, const std::vector<bool>& select) {
   for (int slot = 0; slot < kSlots; ++slot) {
     filePresent[slot] = false;
     fileProblems[slot].clear();
     fileKinds[slot] = 0;
     if (!fileGiven[slot]) continue;
-    CDataFile file(messages);
+    DataFile file(messages);
     if (!file.Open(fileNames[slot], conPath)) {
       fileProblems[slot] = file.GetMessage().empty() ? "The reader could not open it" : file.GetMessage();
       continue;
@@ -384,7 +384,7 @@ void CConInfo::ProbeDataFiles(const std::string& conPath, UserMessages& messages
     if (!select[slot] || !fileGiven[slot] || !filePresent[slot]) continue;
     // The list named the kept variables; a number beyond the file would turn the complement
     // into a deletion of the wrong variables, so it is dropped.
-    CIndexList& list = deletions[slot];
+    IndexList& list = deletions[slot];
     for (int i = list.GetCount() - 1; i >= 0; --i) {
       if (list.GetAt(i) < variableCounts[slot]) continue;
       messages.Show(Format("Warning\r\nThe list of selected %s names variable %i, but the file holds only %i "
@@ -397,9 +397,9 @@ void CConInfo::ProbeDataFiles(const std::string& conPath, UserMessages& messages
   }
 }
 
-std::string CConInfo::BuildModelTerms(const std::vector<std::string>& envLabels, bool detailed,
+std::string ConInfo::BuildModelTerms(const std::vector<std::string>& envLabels, bool detailed,
                                       const std::vector<std::string>& covariableLabels) const {
-  auto part = [](const std::vector<std::string>& labels, const CIndexList& deleted, const CInteractionList& interactions,
+  auto part = [](const std::vector<std::string>& labels, const IndexList& deleted, const InteractionList& interactions,
                  std::size_t labelLimit, std::size_t termLimit) {
     std::string text = "(";
     AppendTerms(text, static_cast<int>(labels.size()), labelLimit,
@@ -426,11 +426,11 @@ std::string CConInfo::BuildModelTerms(const std::vector<std::string>& envLabels,
   return model;
 }
 
-void CConInfo::TakeRunScaling(int scaling) {
+void ConInfo::TakeRunScaling(int scaling) {
   if (scaling != 0 && scaling >= -3 && scaling <= 3) scalingCode = ScalingCode(scaling, IsLinear());
 }
 
-bool CConInfo::GetScalingFactors(bool speciesSide, int axisA, int axisB, const std::vector<float>& eigenvalues,
+bool ConInfo::GetScalingFactors(bool speciesSide, int axisA, int axisB, const std::vector<float>& eigenvalues,
                                  float& factorA, float& factorB) const {
   if (analysisType >= 7 && detrending == 1) return false;
   const int favoured = scalingCode % 3;  // 0 samples, 1 species, 2 symmetric
@@ -445,9 +445,9 @@ bool CConInfo::GetScalingFactors(bool speciesSide, int axisA, int axisB, const s
   return true;
 }
 
-void CConInfo::Serialize(Archive& archive) {
-  CConInfo loaded;
-  CConInfo& target = archive.IsStoring() ? *this : loaded;
+void ConInfo::Serialize(Archive& archive) {
+  ConInfo loaded;
+  ConInfo& target = archive.IsStoring() ? *this : loaded;
   archive.IoList(target.fileGiven);
   archive.IoList(target.filePresent);
   archive.IoList(target.sampleCounts);
@@ -472,8 +472,8 @@ void CConInfo::Serialize(Archive& archive) {
   archive.Io(target.solFileName);
   std::int32_t lists = static_cast<std::int32_t>(target.deletions.size());
   archive.IoCount(lists, 4);
-  if (archive.IsLoading()) target.deletions.assign(lists, CIndexList());
-  for (CIndexList& list : target.deletions) list.Serialize(archive);
+  if (archive.IsLoading()) target.deletions.assign(lists, IndexList());
+  for (IndexList& list : target.deletions) list.Serialize(archive);
   for (int* value : {&target.analysisType, &target.hybridAxes, &target.transformation}) IoInt(archive, *value);
   archive.Io(target.logA);
   archive.Io(target.logB);

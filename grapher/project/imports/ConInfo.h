@@ -14,10 +14,10 @@
 namespace grapher {
 
 class Archive;
-class CTxtParser;
-class CLabel;
+class TxtParser;
+class TaggedLabel;
 
-class CConInfo {
+class ConInfo {
  public:
   static constexpr int kSpeciesSlot = 0;
   static constexpr int kEnvironmentalSlot = 1;
@@ -25,7 +25,7 @@ class CConInfo {
   static constexpr int kSupplementarySlot = 3;
   static constexpr int kDeletedSamples = 4;  // the deletion list of the samples
 
-  CConInfo();
+  ConInfo();
 
   // Fills the settings from a CON file; every problem is shown through the CON message box.
   bool ReadConFile(const std::string& conPath, UserMessages& messages);
@@ -55,14 +55,14 @@ class CConInfo {
   std::vector<int> variableCounts;
   std::string solFileName;
   std::vector<int> fileKinds;  // 0 none, 1 condensed, 2 full, 3 free, 4 a SOL file read as data
-  std::vector<CIndexList> deletions;
-  CWeightList sampleWeights;
-  CWeightList speciesWeights;
-  CIndexList lowWeightSamples;
-  CIndexList lowWeightSpecies;
-  CInteractionList envInteractions;
-  CInteractionList covariableInteractions;
-  CInteractionList supplementaryInteractions;
+  std::vector<IndexList> deletions;
+  WeightList sampleWeights;
+  WeightList speciesWeights;
+  IndexList lowWeightSamples;
+  IndexList lowWeightSpecies;
+  InteractionList envInteractions;
+  InteractionList covariableInteractions;
+  InteractionList supplementaryInteractions;
   int analysisType = 7;
   int hybridAxes = 2;
   int transformation = 0;
@@ -81,7 +81,7 @@ class CConInfo {
   int globalTestKind = 0;
   std::string permutationFile;
   bool leverageSeeds = false;
-  CIndexList conditioningCovariables;
+  IndexList conditioningCovariables;
   int blockCount = 1;
   int permutationType = 1;
   int permutationRestriction = 1;
@@ -95,14 +95,14 @@ class CConInfo {
   bool readingStopped = false;
 
  private:
-  bool ReadAnswers(CTxtParser& parser, const std::string& conPath, UserMessages& messages, std::vector<bool>& select);
-  bool ReadAnalysisOptions(CTxtParser& parser, bool longDialogue);
-  bool ReadVariableChoice(CTxtParser& parser, int slot, const std::string& what, bool longDialogue,
+  bool ReadAnswers(TxtParser& parser, const std::string& conPath, UserMessages& messages, std::vector<bool>& select);
+  bool ReadAnalysisOptions(TxtParser& parser, bool longDialogue);
+  bool ReadVariableChoice(TxtParser& parser, int slot, const std::string& what, bool longDialogue,
                           std::vector<bool>& select);
-  bool ReadTransformation(CTxtParser& parser, UserMessages& messages);
-  bool ReadWeightsAndStandardization(CTxtParser& parser, bool longDialogue);
-  bool ReadPermutationPart(CTxtParser& parser, const std::string& conPath, UserMessages& messages);
-  bool ReadBlockDesign(CTxtParser& parser);
+  bool ReadTransformation(TxtParser& parser, UserMessages& messages);
+  bool ReadWeightsAndStandardization(TxtParser& parser, bool longDialogue);
+  bool ReadPermutationPart(TxtParser& parser, const std::string& conPath, UserMessages& messages);
+  bool ReadBlockDesign(TxtParser& parser);
   void ProbeDataFiles(const std::string& conPath, UserMessages& messages, const std::vector<bool>& select);
 };
 

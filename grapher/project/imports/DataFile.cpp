@@ -69,7 +69,7 @@ void ForEachColumn(ReleasableTable& table, int columns, int rows, Take take) {
 
 }  // namespace
 
-struct CDataFile::Call {
+struct DataFile::Call {
   int nSamples = 0;
   int nVars = 0;
   int blockFlag = 0;
@@ -84,19 +84,19 @@ struct CDataFile::Call {
   std::vector<int> present{0};
 };
 
-CDataFile::CDataFile(UserMessages& messages)
+DataFile::DataFile(UserMessages& messages)
     : messages_(messages),
       sampleLabelsA_(kSampleCapacity * 4, ' '),
       sampleLabelsB_(kSampleCapacity * 4, ' '),
       variableLabelsA_(kVariableCapacity * 4, ' '),
       variableLabelsB_(kVariableCapacity * 4, ' ') {}
 
-void CDataFile::Fail(const std::string& message) {
+void DataFile::Fail(const std::string& message) {
   message_ = message;
   failed_ = true;
 }
 
-bool CDataFile::Exists(const std::string& path) {
+bool DataFile::Exists(const std::string& path) {
   // Only a regular file: opening a FIFO would block and a device may never end.
   if (const auto problem = fmtio::inputFileProblem(path)) {
     Fail(*problem);
@@ -105,7 +105,7 @@ bool CDataFile::Exists(const std::string& path) {
   return true;
 }
 
-bool CDataFile::Locate(const std::string& name, const std::string& conPath, std::string& resolved) {
+bool DataFile::Locate(const std::string& name, const std::string& conPath, std::string& resolved) {
   bool hadDrive = false;
   std::string portable = PortableName(name, hadDrive);
   const fs::path conFolder = fs::path(conPath).parent_path();
@@ -131,7 +131,7 @@ bool CDataFile::Locate(const std::string& name, const std::string& conPath, std:
   return true;
 }
 
-bool CDataFile::CallReader(Call& call) {
+bool DataFile::CallReader(Call& call) {
   std::string error;
   const GradDatCEntry entry = ReaderLibrary::Entry(error);
   if (!entry) {
@@ -162,7 +162,7 @@ bool CDataFile::CallReader(Call& call) {
   return true;
 }
 
-bool CDataFile::Open(const std::string& name, const std::string& conPath) {
+bool DataFile::Open(const std::string& name, const std::string& conPath) {
   std::string resolved;
   if (!Locate(name, conPath, resolved)) return false;
   path_ = resolved;
@@ -188,30 +188,30 @@ bool CDataFile::Open(const std::string& name, const std::string& conPath) {
   return true;
 }
 
-bool CDataFile::GetSizes(int& samples, int& variables) const {
+bool DataFile::GetSizes(int& samples, int& variables) const {
   samples = sampleCount_;
   variables = variableCount_;
   return sampleCount_ != 0 && variableCount_ != 0;
 }
 
-bool CDataFile::GetFormat(bool& solAsData, bool& fullFormat, bool& freeFormat) const {
+bool DataFile::GetFormat(bool& solAsData, bool& fullFormat, bool& freeFormat) const {
   solAsData = solAsData_;
   fullFormat = fullFormat_;
   freeFormat = freeFormat_;
   return sampleCount_ != 0 && variableCount_ != 0;
 }
 
-std::string CDataFile::GetVariableLabel(int index) const {
+std::string DataFile::GetVariableLabel(int index) const {
   if (index < 0 || index >= kVariableCapacity) return std::string();
   return std::string(&variableLabelsA_[index * 4], 4) + std::string(&variableLabelsB_[index * 4], 4);
 }
 
-std::string CDataFile::GetSampleLabel(int index) const {
+std::string DataFile::GetSampleLabel(int index) const {
   if (index < 0 || index >= kSampleCapacity) return std::string();
   return std::string(&sampleLabelsA_[index * 4], 4) + std::string(&sampleLabelsB_[index * 4], 4);
 }
 
-bool CDataFile::ReadAll(std::unique_ptr<ReleasableTable>& values, std::vector<int>& present, const char* outOfMemory,
+bool DataFile::ReadAll(std::unique_ptr<ReleasableTable>& values, std::vector<int>& present, const char* outOfMemory,
                         int memoryHelp, const char* readError, int readHelp) {
   Call call;
   try {
@@ -235,16 +235,16 @@ bool CDataFile::ReadAll(std::unique_ptr<ReleasableTable>& values, std::vector<in
   return true;
 }
 
-bool CDataFile::ReadData(CVarCollection& collection, std::vector<bool>& mask, int& count) {
+bool DataFile::ReadData(CVarCollection& collection, std::vector<bool>& mask, int& count) {
   std::unique_ptr<ReleasableTable> values;
   std::vector<int> present;
   if (!ReadAll(values, present, "Out of memory reading data [%i * %i] from:\r\n%s", 537, "Error reading data file\r\n%s\r\n",
                538))
     return false;
   if (!solAsData_) {
-    std::vector<CLabel> labels;
+    std::vector<TaggedLabel> labels;
     for (int number = 1; number <= sampleCount_; ++number) {
-      CLabel label(GetSampleLabel(number - 1), number);
+      TaggedLabel label(GetSampleLabel(number - 1), number);
       label.Trim();
       labels.push_back(label);
     }
@@ -259,7 +259,7 @@ bool CDataFile::ReadData(CVarCollection& collection, std::vector<bool>& mask, in
   return true;
 }
 
-bool CDataFile::CountBlocks(const CIndexList& conditioning, const CInteractionList& interactions, int& blocks) {
+bool DataFile::CountBlocks(const IndexList& conditioning, const InteractionList& interactions, int& blocks) {
   Call call;
   call.nSamples = sampleCount_;
   call.nVars = variableCount_;
@@ -289,7 +289,7 @@ bool CDataFile::CountBlocks(const CIndexList& conditioning, const CInteractionLi
   return true;
 }
 
-bool CDataFile::ImportVariables(ImportTarget& project, ListSelectDialog& dialog) {
+bool DataFile::ImportVariables(ImportTarget& project, ListSelectDialog& dialog) {
   std::unique_ptr<ReleasableTable> values;
   std::vector<int> present;
   if (!ReadAll(values, present, "Out of memory reading data [%i*%i] from:\r\n%s", 539, "Error reading data file:\r\n%s\r\n",

@@ -30,16 +30,16 @@ class ImportTarget {
  public:
   virtual ~ImportTarget() = default;
   virtual CVarCollection& GetImportedCollection() = 0;
-  virtual CInteractionList& GetImportedPairs() = 0;
+  virtual InteractionList& GetImportedPairs() = 0;
 };
 
-class CDataFile {
+class DataFile {
  public:
   static constexpr int kSampleCapacity = 25000;
   static constexpr int kVariableCapacity = 5000;
   static constexpr int kFileNameField = 260;
 
-  explicit CDataFile(UserMessages& messages);
+  explicit DataFile(UserMessages& messages);
 
   // Resolves a name from a CON file ("\" separates folders, a drive letter is dropped) against
   // the CON file's folder; false, with the reason kept, when no file is found.
@@ -50,7 +50,7 @@ class CDataFile {
   // Adds "Samp.Labels" (unless the file is a SOL file) and one float variable per variable;
   // mask receives one flag per sample number.
   bool ReadData(CVarCollection& collection, std::vector<bool>& mask, int& count);
-  bool CountBlocks(const CIndexList& conditioning, const CInteractionList& interactions, int& blocks);
+  bool CountBlocks(const IndexList& conditioning, const InteractionList& interactions, int& blocks);
   // False when reading fails, the user cancels or checks nothing.
   bool ImportVariables(ImportTarget& project, ListSelectDialog& dialog);
 

@@ -15,7 +15,7 @@ bool IsNonZero(float value) { return std::fabs(static_cast<double>(value)) > kZe
 
 }  // namespace
 
-CDataTable::CDataTable(const DataTableProject& project, int kind) {
+DataTable::DataTable(const DataTableProject& project, int kind) {
   const std::vector<std::uint8_t> mask = project.GetDataSampleMask(kind);
   sampleAvailability_ = CAvailability(1, mask);
   sampleCount_ = sampleAvailability_.GetCount();
@@ -35,12 +35,12 @@ CDataTable::CDataTable(const DataTableProject& project, int kind) {
 
   std::vector<int> present;
   sampleAvailability_.GetIndices(present, true);
-  std::vector<CLabel> labels;
+  std::vector<TaggedLabel> labels;
   bool haveLabels = false;
   int id = 0;
   std::string name;
   for (int n = 0; collection && collection->GetVariableAt(n, id, name); ++n) {
-    if (collection->GetVariableType(id) == CVarBase::kLabels) {
+    if (collection->GetVariableType(id) == VarBase::kLabels) {
       collection->GetLabels(id, labels);
       for (int number : present)
         sampleLabels_.push_back(number - 1 < static_cast<int>(labels.size()) ? labels[number - 1].GetText() : "");
@@ -52,13 +52,13 @@ CDataTable::CDataTable(const DataTableProject& project, int kind) {
   std::vector<int> solutionNumbers;
   project.GetSolutionSamples(solutionNumbers, labels);
   if (!solutionNumbers.empty() && solutionNumbers == present && labels.size() == present.size()) {
-    for (const CLabel& label : labels) sampleLabels_.push_back(label.GetText());
+    for (const TaggedLabel& label : labels) sampleLabels_.push_back(label.GetText());
   } else {
     for (int i = 1; i <= sampleCount_; ++i) sampleLabels_.push_back("Sam" + std::to_string(i));
   }
 }
 
-bool CDataTable::GetSampleValues(int sample, std::vector<float>& values, std::string& label) const {
+bool DataTable::GetSampleValues(int sample, std::vector<float>& values, std::string& label) const {
   values.clear();
   if (sample < 0 || sample >= sampleCount_) return false;
   for (int v = 0; v < variableCount_; ++v) values.push_back(Value(v, sample));
@@ -66,19 +66,19 @@ bool CDataTable::GetSampleValues(int sample, std::vector<float>& values, std::st
   return true;
 }
 
-int CDataTable::GetSampleSpeciesCount(int sample) const {
+int DataTable::GetSampleSpeciesCount(int sample) const {
   int count = 0;
   for (int v = 0; v < variableCount_; ++v) count += IsNonZero(Value(v, sample)) ? 1 : 0;
   return count;
 }
 
-double CDataTable::GetSampleTotal(int sample) const {
+double DataTable::GetSampleTotal(int sample) const {
   double total = 0;
   for (int v = 0; v < variableCount_; ++v) total += Value(v, sample);
   return total;
 }
 
-double CDataTable::GetSampleVariance(int sample) const {
+double DataTable::GetSampleVariance(int sample) const {
   if (variableCount_ < 2) return 0;
   const double mean = GetSampleTotal(sample) / variableCount_;
   double squares = 0;
@@ -86,7 +86,7 @@ double CDataTable::GetSampleVariance(int sample) const {
   return squares / (variableCount_ - 1);
 }
 
-bool CDataTable::Diversity(int type, bool logForm, std::vector<float>& values, int& degenerate) const {
+bool DataTable::Diversity(int type, bool logForm, std::vector<float>& values, int& degenerate) const {
   if (variableCount_ < 2 || type < 0 || type > 2) return false;
   values.clear();
   degenerate = 0;
@@ -121,15 +121,15 @@ bool CDataTable::Diversity(int type, bool logForm, std::vector<float>& values, i
   return true;
 }
 
-bool CDataTable::GetSampleLogDiversity(int type, std::vector<float>& values, int& degenerate) const {
+bool DataTable::GetSampleLogDiversity(int type, std::vector<float>& values, int& degenerate) const {
   return Diversity(type, true, values, degenerate);
 }
 
-bool CDataTable::GetSampleDiversity(int type, std::vector<float>& values, int& degenerate) const {
+bool DataTable::GetSampleDiversity(int type, std::vector<float>& values, int& degenerate) const {
   return Diversity(type, false, values, degenerate);
 }
 
-bool CDataTable::GetVariableValues(int variable, std::vector<float>& values, std::string& name) const {
+bool DataTable::GetVariableValues(int variable, std::vector<float>& values, std::string& name) const {
   values.clear();
   if (variable < 0 || variable >= variableCount_) return false;
   for (int s = 0; s < sampleCount_; ++s) values.push_back(Value(variable, s));
@@ -137,11 +137,11 @@ bool CDataTable::GetVariableValues(int variable, std::vector<float>& values, std
   return true;
 }
 
-std::string CDataTable::GetVariableName(int variable) const {
+std::string DataTable::GetVariableName(int variable) const {
   return variable >= 0 && variable < variableCount_ ? variableNames_[variable] : std::string();
 }
 
-bool CDataTable::GetGroupSums(std::vector<float>& sums, const ItemMembership& group, bool countMode) const {
+bool DataTable::GetGroupSums(std::vector<float>& sums, const ItemMembership& group, bool countMode) const {
   std::vector<double> totals(sampleCount_, 0.0);
   for (int v = 0; v < variableCount_; ++v) {
     if (!group.Contains(v + 1)) continue;

@@ -22,7 +22,7 @@ class DataTableProject {
   virtual const CVarCollection* GetDataCollection(int kind) const = 0;
   virtual std::vector<std::uint8_t> GetDataSampleMask(int kind) const = 0;
   // The item numbers and labels of the solution's "Samp" rows (empty when absent).
-  virtual void GetSolutionSamples(std::vector<int>& numbers, std::vector<CLabel>& labels) const = 0;
+  virtual void GetSolutionSamples(std::vector<int>& numbers, std::vector<TaggedLabel>& labels) const = 0;
 };
 
 // Membership of 1-based item numbers in a group of species.
@@ -32,9 +32,9 @@ class ItemMembership {
   virtual bool Contains(int itemNumber) const = 0;
 };
 
-class CDataTable {
+class DataTable {
  public:
-  CDataTable(const DataTableProject& project, int kind);
+  DataTable(const DataTableProject& project, int kind);
 
   int GetSampleCount() const { return sampleCount_; }
   int GetVariableCount() const { return variableCount_; }

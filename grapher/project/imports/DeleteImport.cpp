@@ -4,7 +4,7 @@
 
 namespace grapher {
 
-CDeleteImportDlg::CDeleteImportDlg(ImportTarget& project, UserMessages& messages)
+DeleteImportDlg::DeleteImportDlg(ImportTarget& project, UserMessages& messages)
     : project_(project), messages_(messages) {
   const CVarCollection& imported = project_.GetImportedCollection();
   int id = 0;
@@ -12,14 +12,14 @@ CDeleteImportDlg::CDeleteImportDlg(ImportTarget& project, UserMessages& messages
   for (int n = 0; imported.GetFloatVariableAt(n, id, name); ++n) entries_.push_back({name, id});
 }
 
-bool CDeleteImportDlg::OnDelete(const std::vector<int>& selectedRows) {
+bool DeleteImportDlg::OnDelete(const std::vector<int>& selectedRows) {
   if (selectedRows.empty()) {
     messages_.Show("To delete variables, you must first\r\nselect them in the list!", UserMessages::Icon::Information, 0);
     return false;
   }
   if (!messages_.AskYesNo("The selected variable(s) will be deleted! Continue?", 0)) return false;
   CVarCollection& imported = project_.GetImportedCollection();
-  CInteractionList& pairs = project_.GetImportedPairs();
+  InteractionList& pairs = project_.GetImportedPairs();
   for (int row : selectedRows) {
     if (row < 0 || row >= static_cast<int>(entries_.size())) continue;
     const int id = entries_[row].id;
@@ -32,7 +32,7 @@ bool CDeleteImportDlg::OnDelete(const std::vector<int>& selectedRows) {
   std::string name;
   for (int n = 0; imported.GetVariableAt(n, id, name); ++n) ids.push_back(id);
   for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
-    if (imported.GetVariableType(*it) != CVarBase::kIndex) continue;
+    if (imported.GetVariableType(*it) != VarBase::kIndex) continue;
     bool used = false;
     for (int i = 0; i < pairs.GetCount(); ++i) used = used || pairs.GetAt(i).second == *it;
     if (!used) imported.RemoveVariable(*it);

@@ -10,7 +10,7 @@
 
 namespace grapher {
 
-class CDeleteImportDlg {
+class DeleteImportDlg {
  public:
   static constexpr int kDialogId = 225;
   struct Entry {
@@ -18,7 +18,7 @@ class CDeleteImportDlg {
     int id;
   };
 
-  CDeleteImportDlg(ImportTarget& project, UserMessages& messages);
+  DeleteImportDlg(ImportTarget& project, UserMessages& messages);
 
   const std::vector<Entry>& GetEntries() const { return entries_; }
   // Delete with the chosen list rows; true when the dialog closes.

@@ -22,7 +22,7 @@ struct SectionRow {
   bool splitLabel;
 };
 
-constexpr SectionRow kTable[CSolInfo::kSections] = {
+constexpr SectionRow kTable[SolInfo::kSections] = {
     {"Spec", 22, 23, false, true, true},   {"Samp", 24, 25, true, true, false},  {"Tol ", 26, -1, false, false, true},
     {"Het ", 27, -1, false, false, false}, {"CFit", 28, 29, false, false, true}, {"SqRL", 30, 31, false, false, false},
     {"Regr", -1, -1, false, false, false}, {"tVal", -1, -1, false, false, false}, {"StBi", 32, 33, false, false, true},
@@ -33,7 +33,7 @@ constexpr SectionRow kTable[CSolInfo::kSections] = {
     {"SamE", -1, -1, false, true, false},
 };
 
-const char* const kExtraNames[CSolInfo::kItems - CSolInfo::kSections] = {
+const char* const kExtraNames[SolInfo::kItems - SolInfo::kSections] = {
     "Spec.W",   "Spec.N2",   "Samp.W",   "Samp.N2", "Tol.RMS", "Het.RMS",     "CFit.Var",
     "CFit.Expl", "SqRL.Tot", "SqRL.Fit", "StBi.EC", "StBi.E",  "StBi.EC.Pas", "StBi.E.Pas"};
 
@@ -60,7 +60,7 @@ void SetFloatValues(CVarCollection& collection, int id, const std::vector<float>
 }  // namespace
 
 std::string GetSolSectionName(int row) {
-  if (row < 0 || row >= CSolInfo::kSections) return std::string();
+  if (row < 0 || row >= SolInfo::kSections) return std::string();
   return std::string(kTable[row].tag) + (row > 13 ? ".Pas" : "");
 }
 
@@ -70,20 +70,20 @@ bool IsNearZero(const std::vector<float>& values) {
   return true;
 }
 
-const char* CSolInfo::SectionTag(int section) {
+const char* SolInfo::SectionTag(int section) {
   return section >= 0 && section < kSections ? kTable[section].tag : "";
 }
 
-int CSolInfo::ExtraColumnItem(int section, int column) {
+int SolInfo::ExtraColumnItem(int section, int column) {
   if (section < 0 || section >= kSections) return -1;
   return column == 1 ? kTable[section].fifthItem : column == 2 ? kTable[section].sixthItem : -1;
 }
 
-const char* CSolInfo::ExtraColumnName(int item) {
+const char* SolInfo::ExtraColumnName(int item) {
   return item >= kSections && item < kItems ? kExtraNames[item - kSections] : "";
 }
 
-CSolInfo::CSolInfo()
+SolInfo::SolInfo()
     : axesPerItem(kItems, 0),
       rowsPerItem(kItems, 0),
       indexVariablePerItem(kItems, -1),
@@ -96,7 +96,7 @@ CSolInfo::CSolInfo()
       origin(4, -1000.0f),
       centroid(4, -1000.0f) {}
 
-bool CSolInfo::Read(const std::string& solPath, CVarCollection& collection, bool envGiven, bool passiveGiven,
+bool SolInfo::Read(const std::string& solPath, CVarCollection& collection, bool envGiven, bool passiveGiven,
                     bool constrained, UserMessages& messages) {
   if (target_) return false;
   target_ = &collection;
@@ -106,7 +106,7 @@ bool CSolInfo::Read(const std::string& solPath, CVarCollection& collection, bool
     messages.Show(std::string(kSolError) + "\r\n" + text, UserMessages::Icon::Exclamation, kSolHelp);
     return false;
   };
-  const CTxtParser::Callback messageBox = [&messages](const std::string& title, const std::string& text, bool warning,
+  const TxtParser::Callback messageBox = [&messages](const std::string& title, const std::string& text, bool warning,
                                                       int) {
     messages.Show(title.empty() ? text : title + "\r\n" + text,
                   warning ? UserMessages::Icon::Information : UserMessages::Icon::Exclamation, kSolHelp);
@@ -114,7 +114,7 @@ bool CSolInfo::Read(const std::string& solPath, CVarCollection& collection, bool
   try {
     std::vector<int> found;
     {
-      CTxtParser parser(solPath, messageBox);
+      TxtParser parser(solPath, messageBox);
       // The compact layout keeps its scores as integers of a multiplier: only the tabbed one is read.
       if (parser.ReadLineQuiet() && parser.ReadLineQuiet()) {
         if (parser.GetLine().compare(0, 7, " GRADIX") == 0)
@@ -137,7 +137,7 @@ bool CSolInfo::Read(const std::string& solPath, CVarCollection& collection, bool
     if (envGiven && !found[kBipE]) return fail("File does not contain BipE scores");
     if (passiveGiven && !found[kPassiveBipE]) return fail("File does not contain BipE scores for passive variables");
 
-    CTxtParser parser(solPath, messageBox);
+    TxtParser parser(solPath, messageBox);
     for (int row = 0; row < kSections; ++row) {
       if (!found[row]) continue;
       axesPerItem[row] = 0;
@@ -151,7 +151,7 @@ bool CSolInfo::Read(const std::string& solPath, CVarCollection& collection, bool
   return true;
 }
 
-bool CSolInfo::ReadHeaderRow(CTxtParser& parser, std::string& missing) {
+bool SolInfo::ReadHeaderRow(TxtParser& parser, std::string& missing) {
   missing.clear();
   const auto keyword = parser.FirstToken(true);
   if (!keyword) return false;
@@ -180,7 +180,7 @@ bool CSolInfo::ReadHeaderRow(CTxtParser& parser, std::string& missing) {
   return true;
 }
 
-bool CSolInfo::ParseSection(CTxtParser& parser, int row, CVarCollection& collection, UserMessages& messages) {
+bool SolInfo::ParseSection(TxtParser& parser, int row, CVarCollection& collection, UserMessages& messages) {
   const SectionRow& section = kTable[row];
   const std::string name = GetSolSectionName(row);
   const std::string description = name + " scores" + (row > 13 ? " (passive variables)" : "");
@@ -203,7 +203,7 @@ bool CSolInfo::ParseSection(CTxtParser& parser, int row, CVarCollection& collect
   std::vector<float> fifth;
   std::vector<float> sixth;
   std::vector<int> numbers;
-  std::vector<CLabel> labels;
+  std::vector<TaggedLabel> labels;
   numbers.reserve(500);
   // The engine ends every section with a blank line: a section that runs into the end of the
   // file was cut short, and reading on would give a project with fewer items than the run.
@@ -211,7 +211,7 @@ bool CSolInfo::ParseSection(CTxtParser& parser, int row, CVarCollection& collect
     if (!parser.ReadLineQuiet()) return lineError(errorTitle + " - the file ends inside the section (truncated)");
     if (parser.IsBlankLine()) break;
     int number = 0;
-    CLabel label;
+    TaggedLabel label;
     float values[4];
     float extra5 = 0;
     float extra6 = 0;
@@ -278,7 +278,7 @@ bool CSolInfo::ParseSection(CTxtParser& parser, int row, CVarCollection& collect
   return true;
 }
 
-bool CSolInfo::AdjustTolerances(bool speciesSide, CVarCollection& collection) {
+bool SolInfo::AdjustTolerances(bool speciesSide, CVarCollection& collection) {
   const int section = speciesSide ? kTol : kHet;
   const int n2Item = speciesSide ? 23 : 25;
   if (axesPerItem[n2Item] < 1 || axesPerItem[section] < 1) return false;
@@ -294,7 +294,7 @@ bool CSolInfo::AdjustTolerances(bool speciesSide, CVarCollection& collection) {
   return true;
 }
 
-bool CSolInfo::SupplementSamE(CVarCollection& collection) {
+bool SolInfo::SupplementSamE(CVarCollection& collection) {
   const int axes = axesPerItem[kSamE];
   const int rows = rowsPerItem[kSamE];
   if (axes < 1 || axes > axesPerItem[kSamp] || rows < 1 || rows >= rowsPerItem[kSamp]) return false;
@@ -319,7 +319,7 @@ bool CSolInfo::SupplementSamE(CVarCollection& collection) {
   return true;
 }
 
-bool CSolInfo::DropTValueColumns(CVarCollection& collection) {
+bool SolInfo::DropTValueColumns(CVarCollection& collection) {
   bool removed = false;
   for (int item : {33, 32, 35, 34}) {
     if (axesPerItem[item] < 1 || variablesPerItem[item].empty()) continue;
@@ -332,7 +332,7 @@ bool CSolInfo::DropTValueColumns(CVarCollection& collection) {
   return removed;
 }
 
-void CSolInfo::CheckVariables(const CVarCollection& collection) const {
+void SolInfo::CheckVariables(const CVarCollection& collection) const {
   auto fail = [](const char* what) { throw ArchiveError(ArchiveError::Kind::BadIndex, what); };
   auto lengthOf = [&](int id, int kind) {
     if (collection.GetVariableType(id) != kind) fail("Solution id names no variable of its kind");
@@ -343,27 +343,27 @@ void CSolInfo::CheckVariables(const CVarCollection& collection) const {
     if (axesPerItem[item] < 0 || axesPerItem[item] > static_cast<int>(ids.size()) || ids.size() > 4)
       fail("Solution axis count does not fit its list");
     if (ids.empty()) continue;
-    const int rows = lengthOf(indexVariablePerItem[item], CVarBase::kIndex);
+    const int rows = lengthOf(indexVariablePerItem[item], VarBase::kIndex);
     if (rowsPerItem[item] < 0 || rowsPerItem[item] > rows) fail("Solution row count exceeds its index");
     for (int id : ids)
-      if (lengthOf(id, CVarBase::kFloat) != rows) fail("Solution scores of a length other than their index");
+      if (lengthOf(id, VarBase::kFloat) != rows) fail("Solution scores of a length other than their index");
   }
   for (int id : {speciesLabelsId, sampleLabelsId, envLabelsId, passiveLabelsId})
-    if (id != -1) lengthOf(id, CVarBase::kLabels);
+    if (id != -1) lengthOf(id, VarBase::kLabels);
 }
 
-bool CSolInfo::HasOrigin() const { return centroid[0] > -999 && centroid[1] > -999; }
+bool SolInfo::HasOrigin() const { return centroid[0] > -999 && centroid[1] > -999; }
 
-bool CSolInfo::GetOrigin(int axisA, int axisB, float& x, float& y) const {
+bool SolInfo::GetOrigin(int axisA, int axisB, float& x, float& y) const {
   if (!HasOrigin() || axisA < 0 || axisB < 0 || axisA >= 4 || axisB >= 4) return false;
   x = centroid[axisA];
   y = centroid[axisB];
   return true;
 }
 
-void CSolInfo::Serialize(Archive& archive) {
-  CSolInfo loaded;
-  CSolInfo& target = archive.IsStoring() ? *this : loaded;
+void SolInfo::Serialize(Archive& archive) {
+  SolInfo loaded;
+  SolInfo& target = archive.IsStoring() ? *this : loaded;
   archive.IoList(target.axesPerItem);
   archive.IoList(target.rowsPerItem);
   archive.IoList(target.indexVariablePerItem);

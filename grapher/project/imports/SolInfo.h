@@ -10,7 +10,7 @@
 namespace grapher {
 
 class Archive;
-class CTxtParser;
+class TxtParser;
 class CVarCollection;
 
 // The section's tag (with ".Pas" for the supplementary variables' sections, rows 14-21).
@@ -18,14 +18,14 @@ std::string GetSolSectionName(int row);
 // True for no values or when none exceeds 0.00001 in magnitude.
 bool IsNearZero(const std::vector<float>& values);
 
-class CSolInfo {
+class SolInfo {
  public:
   static constexpr int kSections = 22;
   static constexpr int kItems = 36;
   enum Section { kSpec = 0, kSamp = 1, kTol = 2, kHet = 3, kCFit = 4, kSqRL = 5, kRegr = 6, kBipE = 11, kSamE = 13,
                  kPassiveBipE = 19, kPassiveSamE = 21 };
 
-  CSolInfo();
+  SolInfo();
 
   // A section's four-character tag; the pseudo-section of its extra column 1 or 2 (-1 for none)
   // and that column's variable name.
@@ -69,8 +69,8 @@ class CSolInfo {
   int runScaling = 0;
 
  private:
-  bool ParseSection(CTxtParser& parser, int row, CVarCollection& collection, UserMessages& messages);
-  bool ReadHeaderRow(CTxtParser& parser, std::string& missing);
+  bool ParseSection(TxtParser& parser, int row, CVarCollection& collection, UserMessages& messages);
+  bool ReadHeaderRow(TxtParser& parser, std::string& missing);
 
   CVarCollection* target_ = nullptr;
   std::string solPath_;

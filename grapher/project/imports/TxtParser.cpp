@@ -57,24 +57,24 @@ std::string TrimSpaces(const std::string& text) {
   return rest;
 }
 
-CTxtParser::CTxtParser(const std::string& path, Callback callback) : path_(path), callback_(std::move(callback)) {
+TxtParser::TxtParser(const std::string& path, Callback callback) : path_(path), callback_(std::move(callback)) {
   // Only a regular file: opening a FIFO would block and a device may never end.
   if (const auto problem = fmtio::inputFileProblem(path)) throw FileOpenError(*problem);
   file_ = std::fopen(path.c_str(), "rb");
   if (!file_) throw FileOpenError(std::strerror(errno));
 }
 
-CTxtParser::~CTxtParser() {
+TxtParser::~TxtParser() {
   if (file_) std::fclose(file_);
 }
 
-void CTxtParser::Report(const std::string& title, const std::string& text, bool warning, int helpId) const {
+void TxtParser::Report(const std::string& title, const std::string& text, bool warning, int helpId) const {
   if (callback_) callback_(title, text, warning, helpId);
 }
 
-std::string CTxtParser::LinePlace() const { return Format("Line %i in file %s", lineCount_ + 1, path_.c_str()); }
+std::string TxtParser::LinePlace() const { return Format("Line %i in file %s", lineCount_ + 1, path_.c_str()); }
 
-bool CTxtParser::ReadLineQuiet() {
+bool TxtParser::ReadLineQuiet() {
   if (tooLong_) return false;
   std::string line;
   int c = 0;
@@ -101,7 +101,7 @@ bool CTxtParser::ReadLineQuiet() {
   return true;
 }
 
-bool CTxtParser::ReadLine() {
+bool TxtParser::ReadLine() {
   if (ReadLineQuiet()) return true;
   if (tooLong_) {
     Report("Parse error", Format("Reading line %i in file %s:\r\n", lineCount_ + 2, path_.c_str()) + "Line too long",
@@ -113,21 +113,21 @@ bool CTxtParser::ReadLine() {
   return false;
 }
 
-bool CTxtParser::IsBlankLine() const { return line_.find_first_not_of(kWhiteSpace) == std::string::npos; }
+bool TxtParser::IsBlankLine() const { return line_.find_first_not_of(kWhiteSpace) == std::string::npos; }
 
-bool CTxtParser::SkipLines(int n) {
+bool TxtParser::SkipLines(int n) {
   for (int i = 0; i <= n; ++i)
     if (!ReadLine()) return false;
   return true;
 }
 
-bool CTxtParser::FindLine(const std::string& prefix, bool caseSensitive) {
+bool TxtParser::FindLine(const std::string& prefix, bool caseSensitive) {
   while (ReadLine())
     if (StartsWith(line_, prefix, caseSensitive)) return true;
   return false;
 }
 
-std::optional<std::string> CTxtParser::TokenAt(std::size_t& position, const std::string& delimiters) const {
+std::optional<std::string> TxtParser::TokenAt(std::size_t& position, const std::string& delimiters) const {
   const std::size_t start = line_.find_first_not_of(delimiters, std::min(position, line_.size()));
   if (start == std::string::npos) {
     position = line_.size();
@@ -138,7 +138,7 @@ std::optional<std::string> CTxtParser::TokenAt(std::size_t& position, const std:
   return line_.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
-std::optional<std::string> CTxtParser::FirstToken(bool skipWhiteSpace) {
+std::optional<std::string> TxtParser::FirstToken(bool skipWhiteSpace) {
   scan_ = cursor_;
   if (skipWhiteSpace) {
     const std::size_t first = line_.find_first_not_of(kWhiteSpace, scan_);
@@ -147,21 +147,21 @@ std::optional<std::string> CTxtParser::FirstToken(bool skipWhiteSpace) {
   return TokenAt(scan_, delimiters_);
 }
 
-std::optional<std::string> CTxtParser::NextToken() { return TokenAt(scan_, delimiters_); }
+std::optional<std::string> TxtParser::NextToken() { return TokenAt(scan_, delimiters_); }
 
-bool CTxtParser::SetColumn(int column) {
+bool TxtParser::SetColumn(int column) {
   if (column < 0 || static_cast<std::size_t>(column) >= line_.size()) return false;
   cursor_ = static_cast<std::size_t>(column);
   return true;
 }
 
-int CTxtParser::Tokenize(std::vector<std::string>& tokens) {
+int TxtParser::Tokenize(std::vector<std::string>& tokens) {
   tokens.clear();
   for (auto token = FirstToken(false); token; token = NextToken()) tokens.push_back(*token);
   return static_cast<int>(tokens.size());
 }
 
-bool CTxtParser::FindSections(const std::vector<std::string>& markers, std::vector<int>& found) {
+bool TxtParser::FindSections(const std::vector<std::string>& markers, std::vector<int>& found) {
   found.assign(markers.size(), 0);
   if (markers.empty()) return true;
   std::size_t next = 0;
@@ -177,7 +177,7 @@ bool CTxtParser::FindSections(const std::vector<std::string>& markers, std::vect
   return true;
 }
 
-bool CTxtParser::ReadFourReals(float values[4]) {
+bool TxtParser::ReadFourReals(float values[4]) {
   for (int k = 0; k < 4; ++k) {
     const auto token = NextToken();
     const auto value = token ? ParseLeadingReal(*token) : std::nullopt;
@@ -187,7 +187,7 @@ bool CTxtParser::ReadFourReals(float values[4]) {
   return true;
 }
 
-bool CTxtParser::ReadName(std::string& name, const std::string& what, bool allowEmpty, const std::string& delimiters,
+bool TxtParser::ReadName(std::string& name, const std::string& what, bool allowEmpty, const std::string& delimiters,
                           int helpId) {
   if (!ReadLine()) return false;
   const std::string saved = delimiters_;
@@ -209,7 +209,7 @@ bool CTxtParser::ReadName(std::string& name, const std::string& what, bool allow
   return true;
 }
 
-bool CTxtParser::ReadInt(int& value, const std::string& what, int min, int max, int forbidden, int helpId) {
+bool TxtParser::ReadInt(int& value, const std::string& what, int min, int max, int forbidden, int helpId) {
   if (!ReadLine()) return false;
   const auto token = FirstToken(true);
   const auto number = token ? ParseLeadingInt(*token) : std::nullopt;
@@ -232,7 +232,7 @@ bool CTxtParser::ReadInt(int& value, const std::string& what, int min, int max, 
   return true;
 }
 
-bool CTxtParser::ReadReal(float& value, const std::string& what, float min, float max, int helpId) {
+bool TxtParser::ReadReal(float& value, const std::string& what, float min, float max, int helpId) {
   if (!ReadLine()) return false;
   const auto token = FirstToken(true);
   const auto number = token ? ParseLeadingReal(*token) : std::nullopt;
@@ -250,7 +250,7 @@ bool CTxtParser::ReadReal(float& value, const std::string& what, float min, floa
   return true;
 }
 
-bool CTxtParser::ReadIntPair(int& first, int& second, const std::string& what, int min, int max, int helpId) {
+bool TxtParser::ReadIntPair(int& first, int& second, const std::string& what, int min, int max, int helpId) {
   if (!ReadLine()) return false;
   const auto a = FirstToken(true);
   const auto b = a ? NextToken() : std::nullopt;
@@ -273,7 +273,7 @@ bool CTxtParser::ReadIntPair(int& first, int& second, const std::string& what, i
   return true;
 }
 
-bool CTxtParser::ReadIndices(CIndexList& list, const std::string& what, int helpId) {
+bool TxtParser::ReadIndices(IndexList& list, const std::string& what, int helpId) {
   (void)what;
   list.Clear();
   for (;;) {
@@ -289,7 +289,7 @@ bool CTxtParser::ReadIndices(CIndexList& list, const std::string& what, int help
   }
 }
 
-bool CTxtParser::ReadInteractions(CInteractionList& list, const std::string& what, int helpId) {
+bool TxtParser::ReadInteractions(InteractionList& list, const std::string& what, int helpId) {
   (void)what;
   list.Clear();
   for (;;) {
@@ -306,8 +306,8 @@ bool CTxtParser::ReadInteractions(CInteractionList& list, const std::string& wha
   }
 }
 
-bool CTxtParser::ReadWeights(CWeightList& list, const std::string& what, int helpId) {
-  list = CWeightList();
+bool TxtParser::ReadWeights(WeightList& list, const std::string& what, int helpId) {
+  list = WeightList();
   int previous = -1;
   auto give = [&](int item, float weight) {
     int position = 0;
@@ -344,7 +344,7 @@ bool CTxtParser::ReadWeights(CWeightList& list, const std::string& what, int hel
   }
 }
 
-bool CTxtParser::ReadScoreLine(bool compactLabel, int& number, CLabel& label, float values[4], float* fifth,
+bool TxtParser::ReadScoreLine(bool compactLabel, int& number, TaggedLabel& label, float values[4], float* fifth,
                                float* sixth, const std::string& what, int helpId) {
   const char* title = "Parsing Error";
   if (line_.size() < 57) {
@@ -371,7 +371,7 @@ bool CTxtParser::ReadScoreLine(bool compactLabel, int& number, CLabel& label, fl
     read[k] = static_cast<float>(*value);
   }
   number = itemNumber;
-  label = CLabel(TrimSpaces(text), itemNumber - 1);
+  label = TaggedLabel(TrimSpaces(text), itemNumber - 1);
   std::copy(read, read + 4, values);
   if (fifth) *fifth = read[4];
   if (sixth) *sixth = read[5];

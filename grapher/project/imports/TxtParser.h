@@ -22,15 +22,15 @@ class FileOpenError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class CTxtParser {
+class TxtParser {
  public:
   // title, text, warning flag, help id.
   using Callback = std::function<void(const std::string&, const std::string&, bool, int)>;
 
-  CTxtParser(const std::string& path, Callback callback);
-  virtual ~CTxtParser();
-  CTxtParser(const CTxtParser&) = delete;
-  CTxtParser& operator=(const CTxtParser&) = delete;
+  TxtParser(const std::string& path, Callback callback);
+  virtual ~TxtParser();
+  TxtParser(const TxtParser&) = delete;
+  TxtParser& operator=(const TxtParser&) = delete;
 
   void SetDelimiters(const std::string& delimiters) { delimiters_ = delimiters; }
   // 0-based index of the current line, -1 before the first.
@@ -61,11 +61,11 @@ class CTxtParser {
   bool ReadReal(float& value, const std::string& what, float min, float max, int helpId);
   bool ReadIntPair(int& first, int& second, const std::string& what, int min, int max, int helpId);
 
-  bool ReadIndices(CIndexList& list, const std::string& what, int helpId);
-  bool ReadInteractions(CInteractionList& list, const std::string& what, int helpId);
-  bool ReadWeights(CWeightList& list, const std::string& what, int helpId);
+  bool ReadIndices(IndexList& list, const std::string& what, int helpId);
+  bool ReadInteractions(InteractionList& list, const std::string& what, int helpId);
+  bool ReadWeights(WeightList& list, const std::string& what, int helpId);
   // Parses the current line as a fixed-column score row of a SOL file.
-  bool ReadScoreLine(bool compactLabel, int& number, CLabel& label, float values[4], float* fifth, float* sixth,
+  bool ReadScoreLine(bool compactLabel, int& number, TaggedLabel& label, float values[4], float* fifth, float* sixth,
                      const std::string& what, int helpId);
 
   // "Line %i in file %s" for the line just read, with the text that follows.

@@ -37,10 +37,10 @@ bool CIdsMap::FindItemCode(int objectId, int& itemCode) const {
   return true;
 }
 
-bool CIdsMap::ResolveVariable(int itemCode, const CProjectDoc* project, const CVarBase*& variable,
+bool CIdsMap::ResolveVariable(int itemCode, const ProjectDoc* project, const VarBase*& variable,
                               const std::vector<bool>*& sampleMask, std::string& kindName) {
   if (!project) return false;
-  const CVarBase* found = project->FindVariable(itemCode);
+  const VarBase* found = project->FindVariable(itemCode);
   if (!found) return false;
   variable = found;
   sampleMask = nullptr;

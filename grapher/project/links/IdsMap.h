@@ -8,8 +8,8 @@
 
 namespace grapher {
 
-class CProjectDoc;
-class CVarBase;
+class ProjectDoc;
+class VarBase;
 
 class CIdsMap : public SerialObject {
  public:
@@ -28,7 +28,7 @@ class CIdsMap : public SerialObject {
   // The project's variable behind an item code; for the data files' variables also the file's
   // sample mask and the kind's name ("species", "env.variable", "covariable", "pas.variable"),
   // else no mask and "variable". False without a project or when it lacks the variable.
-  static bool ResolveVariable(int itemCode, const CProjectDoc* project, const CVarBase*& variable,
+  static bool ResolveVariable(int itemCode, const ProjectDoc* project, const VarBase*& variable,
                               const std::vector<bool>*& sampleMask, std::string& kindName);
   int GetCapacity() const { return capacity_; }
   int GetCount() const { return static_cast<int>(objectIds_.size()); }

@@ -17,9 +17,9 @@ std::string Upper(std::string text) {
 
 }  // namespace
 
-bool CPersistentLink::SetLocateOnLoad(bool flag) { return std::exchange(locateOnLoad_, flag); }
+bool PersistentLink::SetLocateOnLoad(bool flag) { return std::exchange(locateOnLoad_, flag); }
 
-std::string CPersistentLink::Locate() {
+std::string PersistentLink::Locate() {
   if (!opener_) return path_;
   if (path_.empty() || !opener_->FileExists(path_)) {
     std::string chosen;
@@ -41,23 +41,23 @@ std::string CPersistentLink::Locate() {
   return path_;
 }
 
-void* CPersistentLink::GetDocument(bool locate) {
+void* PersistentLink::GetDocument(bool locate) {
   if (!document_ && locate) Locate();
   return document_;
 }
 
-void CPersistentLink::Attach(void* document) {
+void PersistentLink::Attach(void* document) {
   document_ = document;
   if (opener_ && document) path_ = opener_->PathOf(document);
 }
 
-void CPersistentLink::Detach(void* document) {
+void PersistentLink::Detach(void* document) {
   if (!document) return;
   if (opener_) path_ = opener_->PathOf(document);
   document_ = nullptr;
 }
 
-void CPersistentLink::Serialize(Archive& archive) {
+void PersistentLink::Serialize(Archive& archive) {
   archive.Io(path_);
   if (archive.IsLoading()) GetDocument(locateOnLoad_);
 }

@@ -23,9 +23,9 @@ class LinkOpener {
   virtual std::string PathOf(const void* document) = 0;
 };
 
-class CPersistentLink {
+class PersistentLink {
  public:
-  virtual ~CPersistentLink() = default;
+  virtual ~PersistentLink() = default;
   // Opens the linked file (asking for it when it has moved); returns the path, empty when lost.
   virtual std::string Locate();
   virtual void* GetDocument(bool locate);
@@ -51,7 +51,7 @@ class CPersistentLink {
 };
 
 // The project's link to a graph made from it.
-class CPersLinkGD : public CPersistentLink {
+class ProjectToGraphLink : public PersistentLink {
  protected:
   const char* DialogTitle() const override { return "Find GradPlot Graph File"; }
   const char* DialogFilter() const override { return "GradPlot Graph Files (*.gph)|*.gph||"; }
@@ -59,7 +59,7 @@ class CPersLinkGD : public CPersistentLink {
 };
 
 // A graph's link to its project.
-class CPersLinkPD : public CPersistentLink {
+class GraphToProjectLink : public PersistentLink {
  protected:
   const char* DialogTitle() const override { return "Find GradPlot Project File"; }
   const char* DialogFilter() const override { return "GradPlot Project Files (*.gpw)|*.gpw||"; }

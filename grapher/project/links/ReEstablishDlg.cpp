@@ -4,33 +4,33 @@
 
 namespace grapher {
 
-CReEstablishDlg::CReEstablishDlg(std::vector<std::string> names)
+ReEstablishDlg::ReEstablishDlg(std::vector<std::string> names)
     : names_(std::move(names)), open_(names_.size(), false), deleted_(names_.size(), false) {}
 
-std::size_t CReEstablishDlg::LinkOfRow(std::size_t row) const {
+std::size_t ReEstablishDlg::LinkOfRow(std::size_t row) const {
   for (std::size_t link = 0; link < names_.size(); ++link)
     if (!deleted_[link] && row-- == 0) return link;
   return names_.size();
 }
 
-std::vector<std::string> CReEstablishDlg::RowNames() const {
+std::vector<std::string> ReEstablishDlg::RowNames() const {
   std::vector<std::string> rows;
   for (std::size_t link = 0; link < names_.size(); ++link)
     if (!deleted_[link]) rows.push_back(names_[link]);
   return rows;
 }
 
-bool CReEstablishDlg::IsChecked(std::size_t row) const {
+bool ReEstablishDlg::IsChecked(std::size_t row) const {
   const std::size_t link = LinkOfRow(row);
   return link < names_.size() && open_[link];
 }
 
-void CReEstablishDlg::SetChecked(std::size_t row, bool checked) {
+void ReEstablishDlg::SetChecked(std::size_t row, bool checked) {
   const std::size_t link = LinkOfRow(row);
   if (link < names_.size()) open_[link] = checked;
 }
 
-bool CReEstablishDlg::OnDelete(std::size_t row) {
+bool ReEstablishDlg::OnDelete(std::size_t row) {
   const std::size_t link = LinkOfRow(row);
   if (link >= names_.size()) return false;
   deleted_[link] = true;
@@ -38,8 +38,8 @@ bool CReEstablishDlg::OnDelete(std::size_t row) {
   return true;
 }
 
-bool CReEstablishDlg::IsToOpen(std::size_t link) const { return link < open_.size() && open_[link]; }
+bool ReEstablishDlg::IsToOpen(std::size_t link) const { return link < open_.size() && open_[link]; }
 
-bool CReEstablishDlg::IsToDelete(std::size_t link) const { return link < deleted_.size() && deleted_[link]; }
+bool ReEstablishDlg::IsToDelete(std::size_t link) const { return link < deleted_.size() && deleted_[link]; }
 
 }  // namespace grapher

@@ -7,9 +7,9 @@
 
 namespace grapher {
 
-class CReEstablishDlg {
+class ReEstablishDlg {
  public:
-  explicit CReEstablishDlg(std::vector<std::string> names);
+  explicit ReEstablishDlg(std::vector<std::string> names);
 
   // The links still listed, in order.
   std::vector<std::string> RowNames() const;

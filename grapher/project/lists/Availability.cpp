@@ -114,8 +114,8 @@ bool CAvailability::FilterValues(const std::vector<float>& values, const CAvaila
   return Filter(values, source, out, outMask);
 }
 
-bool CAvailability::FilterLabels(const std::vector<CLabel>& labels, const CAvailability& source,
-                                 std::vector<CLabel>& out, CAvailability& outMask) const {
+bool CAvailability::FilterLabels(const std::vector<TaggedLabel>& labels, const CAvailability& source,
+                                 std::vector<TaggedLabel>& out, CAvailability& outMask) const {
   return Filter(labels, source, out, outMask);
 }
 

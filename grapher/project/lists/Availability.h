@@ -46,7 +46,7 @@ class CAvailability : public SerialObject {
   // that are also available here, outMask the intersection.
   bool FilterValues(const std::vector<float>& values, const CAvailability& source, std::vector<float>& out,
                     CAvailability& outMask) const;
-  bool FilterLabels(const std::vector<CLabel>& labels, const CAvailability& source, std::vector<CLabel>& out,
+  bool FilterLabels(const std::vector<TaggedLabel>& labels, const CAvailability& source, std::vector<TaggedLabel>& out,
                     CAvailability& outMask) const;
 
  private:

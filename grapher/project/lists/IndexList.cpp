@@ -6,32 +6,32 @@
 
 namespace grapher {
 
-bool CIndexList::Add(int index) {
+bool IndexList::Add(int index) {
   items_.push_back(index);
   return true;
 }
 
-bool CIndexList::Contains(int index) const { return std::find(items_.begin(), items_.end(), index) != items_.end(); }
+bool IndexList::Contains(int index) const { return std::find(items_.begin(), items_.end(), index) != items_.end(); }
 
-bool CIndexList::Find(int index, int& position) const {
+bool IndexList::Find(int index, int& position) const {
   const auto it = std::find(items_.begin(), items_.end(), index);
   if (it == items_.end()) return false;
   position = static_cast<int>(it - items_.begin());
   return true;
 }
 
-bool CIndexList::RemoveAt(int position) {
+bool IndexList::RemoveAt(int position) {
   items_.erase(items_.begin() + position);
   return true;
 }
 
-bool CIndexList::MakeZeroBased() {
+bool IndexList::MakeZeroBased() {
   for (int& item : items_)
     if (--item < 0) return false;
   return true;
 }
 
-bool CIndexList::Complement(int n) {
+bool IndexList::Complement(int n) {
   if (GetCount() > n) return false;
   std::vector<int> rest;
   for (int i = 0; i < n; ++i)
@@ -40,7 +40,7 @@ bool CIndexList::Complement(int n) {
   return true;
 }
 
-void CIndexList::Serialize(Archive& archive) {
+void IndexList::Serialize(Archive& archive) {
   archive.IoList(items_);
 }
 

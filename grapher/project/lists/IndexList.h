@@ -7,9 +7,9 @@ namespace grapher {
 
 class Archive;
 
-class CIndexList {
+class IndexList {
  public:
-  explicit CIndexList(int reserve = 0) { items_.reserve(reserve > 0 ? reserve : 0); }
+  explicit IndexList(int reserve = 0) { items_.reserve(reserve > 0 ? reserve : 0); }
 
   int GetCount() const { return static_cast<int>(items_.size()); }
   bool Add(int index);
@@ -26,7 +26,7 @@ class CIndexList {
   const std::vector<int>& Items() const { return items_; }
   void Serialize(Archive& archive);
 
-  bool operator==(const CIndexList&) const = default;
+  bool operator==(const IndexList&) const = default;
 
  private:
   std::vector<int> items_;

@@ -6,24 +6,24 @@
 
 namespace grapher {
 
-bool CInteractionList::Add(Pair pair) {
+bool InteractionList::Add(Pair pair) {
   pairs_.push_back(pair);
   return true;
 }
 
-bool CInteractionList::RemoveAt(int position) {
+bool InteractionList::RemoveAt(int position) {
   pairs_.erase(pairs_.begin() + position);
   return true;
 }
 
-bool CInteractionList::Find(Pair pair, int& position) const {
+bool InteractionList::Find(Pair pair, int& position) const {
   const auto it = std::find(pairs_.begin(), pairs_.end(), pair);
   if (it == pairs_.end()) return false;
   position = static_cast<int>(it - pairs_.begin());
   return true;
 }
 
-bool CInteractionList::MakeZeroBased() {
+bool InteractionList::MakeZeroBased() {
   for (Pair& pair : pairs_) {
     --pair.first;
     --pair.second;
@@ -32,7 +32,7 @@ bool CInteractionList::MakeZeroBased() {
   return true;
 }
 
-void CInteractionList::Serialize(Archive& archive) {
+void InteractionList::Serialize(Archive& archive) {
   std::int32_t n = GetCount();
   archive.IoCount(n, 8);
   if (archive.IsStoring()) {

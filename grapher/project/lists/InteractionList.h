@@ -7,10 +7,10 @@ namespace grapher {
 
 class Archive;
 
-class CInteractionList {
+class InteractionList {
  public:
   using Pair = std::pair<int, int>;
-  explicit CInteractionList(int reserve = 0) { pairs_.reserve(reserve > 0 ? reserve : 0); }
+  explicit InteractionList(int reserve = 0) { pairs_.reserve(reserve > 0 ? reserve : 0); }
 
   int GetCount() const { return static_cast<int>(pairs_.size()); }
   bool Add(Pair pair);
@@ -23,7 +23,7 @@ class CInteractionList {
   bool MakeZeroBased();
   void Serialize(Archive& archive);
 
-  bool operator==(const CInteractionList&) const = default;
+  bool operator==(const InteractionList&) const = default;
 
  private:
   std::vector<Pair> pairs_;

@@ -6,31 +6,31 @@
 
 namespace grapher {
 
-bool CWeightList::Add(Pair pair) {
+bool WeightList::Add(Pair pair) {
   pairs_.push_back(pair);
   return true;
 }
 
-bool CWeightList::Find(int index, int& position) const {
+bool WeightList::Find(int index, int& position) const {
   const auto it = std::find_if(pairs_.begin(), pairs_.end(), [index](const Pair& p) { return p.first == index; });
   if (it == pairs_.end()) return false;
   position = static_cast<int>(it - pairs_.begin());
   return true;
 }
 
-bool CWeightList::RemoveAt(int position) {
+bool WeightList::RemoveAt(int position) {
   pairs_.erase(pairs_.begin() + position);
   return true;
 }
 
-bool CWeightList::MakeZeroBased() {
+bool WeightList::MakeZeroBased() {
   for (Pair& pair : pairs_)
     if (--pair.first < 0) return false;
   return true;
 }
 
 template <class Predicate>
-int CWeightList::Extract(CIndexList& list, Predicate isMoved) {
+int WeightList::Extract(IndexList& list, Predicate isMoved) {
   int moved = 0;
   for (int i = GetCount() - 1; i >= 0; --i) {
     if (!isMoved(pairs_[i].second)) continue;
@@ -42,15 +42,15 @@ int CWeightList::Extract(CIndexList& list, Predicate isMoved) {
 }
 
 // Both thresholds are single-precision, like the weights they are compared with.
-int CWeightList::ExtractZeroWeights(CIndexList& list) {
+int WeightList::ExtractZeroWeights(IndexList& list) {
   return Extract(list, [](float w) { return w < 0.0001f; });
 }
 
-int CWeightList::ExtractLowWeights(CIndexList& list) {
+int WeightList::ExtractLowWeights(IndexList& list) {
   return Extract(list, [](float w) { return w >= 0.0001f && w <= 0.0105f; });
 }
 
-void CWeightList::Serialize(Archive& archive) {
+void WeightList::Serialize(Archive& archive) {
   std::int32_t n = GetCount();
   archive.IoCount(n, 8);
   if (archive.IsStoring()) {

@@ -9,10 +9,10 @@ namespace grapher {
 
 class Archive;
 
-class CWeightList {
+class WeightList {
  public:
   using Pair = std::pair<int, float>;
-  explicit CWeightList(int reserve = 0) { pairs_.reserve(reserve > 0 ? reserve : 0); }
+  explicit WeightList(int reserve = 0) { pairs_.reserve(reserve > 0 ? reserve : 0); }
 
   int GetCount() const { return static_cast<int>(pairs_.size()); }
   bool Add(Pair pair);
@@ -23,15 +23,15 @@ class CWeightList {
   bool MakeZeroBased();
   // Move the pairs of weight below 0.0001 (zero) or from 0.0001 to 0.0105 (low) into the list,
   // from the last pair to the first; return the number moved.
-  int ExtractZeroWeights(CIndexList& list);
-  int ExtractLowWeights(CIndexList& list);
+  int ExtractZeroWeights(IndexList& list);
+  int ExtractLowWeights(IndexList& list);
   void Serialize(Archive& archive);
 
-  bool operator==(const CWeightList&) const = default;
+  bool operator==(const WeightList&) const = default;
 
  private:
   template <class Predicate>
-  int Extract(CIndexList& list, Predicate isMoved);
+  int Extract(IndexList& list, Predicate isMoved);
 
   std::vector<Pair> pairs_;
 };

@@ -18,9 +18,9 @@ std::tm LocalNow() {
 
 }  // namespace
 
-CLogDoc::CLogDoc(Clock clock) : clock_(clock ? std::move(clock) : Clock(LocalNow)) {}
+LogDoc::LogDoc(Clock clock) : clock_(clock ? std::move(clock) : Clock(LocalNow)) {}
 
-std::string CLogDoc::TimeStamp(const std::tm& time) {
+std::string LogDoc::TimeStamp(const std::tm& time) {
   static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -30,7 +30,7 @@ std::string CLogDoc::TimeStamp(const std::tm& time) {
   return text;
 }
 
-bool CLogDoc::AddMessage(const std::string& text, LogType type, bool timeStamp) {
+bool LogDoc::AddMessage(const std::string& text, LogType type, bool timeStamp) {
   if (!hasView_ || !IsLogType(type)) return false;
   const bool wanted = type == kLogGraph ? options_.logGraphs : type == kLogNote ? options_.logSettings : options_.logProblems;
   if (!wanted) return true;
@@ -39,32 +39,32 @@ bool CLogDoc::AddMessage(const std::string& text, LogType type, bool timeStamp) 
   return true;
 }
 
-bool CLogDoc::SetProjectDoc(void* project) {
+bool LogDoc::SetProjectDoc(void* project) {
   project_ = project;
   return true;
 }
 
-void CLogDoc::SetEntries(std::vector<LogEntry> entries) {
+void LogDoc::SetEntries(std::vector<LogEntry> entries) {
   entries_ = std::move(entries);
   modified_ = true;
 }
 
-std::string CLogDoc::GetText() const {
+std::string LogDoc::GetText() const {
   std::string text;
   for (const LogEntry& entry : entries_) text += entry.text;
   return text;
 }
 
-std::size_t CLogDoc::Clamp(std::size_t offset) const { return std::min(offset, GetText().size()); }
+std::size_t LogDoc::Clamp(std::size_t offset) const { return std::min(offset, GetText().size()); }
 
-std::string CLogDoc::GetText(std::size_t from, std::size_t to) const {
+std::string LogDoc::GetText(std::size_t from, std::size_t to) const {
   from = Clamp(from);
   to = Clamp(to);
   if (from > to) std::swap(from, to);
   return GetText().substr(from, to - from);
 }
 
-std::size_t CLogDoc::SplitAt(std::size_t offset) {
+std::size_t LogDoc::SplitAt(std::size_t offset) {
   std::size_t start = 0;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     const std::size_t length = entries_[i].text.size();
@@ -80,7 +80,7 @@ std::size_t CLogDoc::SplitAt(std::size_t offset) {
   return entries_.size();
 }
 
-void CLogDoc::DeleteText(std::size_t from, std::size_t to) {
+void LogDoc::DeleteText(std::size_t from, std::size_t to) {
   from = Clamp(from);
   to = Clamp(to);
   if (from > to) std::swap(from, to);
@@ -92,14 +92,14 @@ void CLogDoc::DeleteText(std::size_t from, std::size_t to) {
   modified_ = true;
 }
 
-void CLogDoc::InsertText(std::size_t at, const std::string& text) {
+void LogDoc::InsertText(std::size_t at, const std::string& text) {
   if (text.empty()) return;
   const std::size_t index = SplitAt(Clamp(at));
   entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(index), LogEntry{text, 0});
   modified_ = true;
 }
 
-std::size_t CLogDoc::OffsetOfShown(std::size_t shown) const {
+std::size_t LogDoc::OffsetOfShown(std::size_t shown) const {
   const std::string text = GetText();
   std::size_t offset = 0;
   for (; offset < text.size() && shown > 0; ++offset) {
@@ -110,7 +110,7 @@ std::size_t CLogDoc::OffsetOfShown(std::size_t shown) const {
   return offset;
 }
 
-void CLogDoc::SerializeLog(Archive& archive) {
+void LogDoc::SerializeLog(Archive& archive) {
   if (archive.IsStoring()) {
     std::string rtf = WriteLogRtf(entries_);
     archive.IoBytes(reinterpret_cast<std::uint8_t*>(rtf.data()), rtf.size());

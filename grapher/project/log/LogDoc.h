@@ -20,14 +20,14 @@ struct LogOptions {
   bool logProblems = true;  // kLogSkipped and kLogFailure
 };
 
-class CLogDoc : public ProjectLogSink {
+class LogDoc : public ProjectLogSink {
  public:
   using Clock = std::function<std::tm()>;
   // Told of each entry as it is added, so an open view shows it at once.
   using EntryAdded = std::function<void(const LogEntry&)>;
 
   // The clock gives the local time of a stamp (the system's when none is given).
-  explicit CLogDoc(Clock clock = nullptr);
+  explicit LogDoc(Clock clock = nullptr);
 
   // False without a view or for a type that is none of the log's; true when written or filtered out.
   bool AddMessage(const std::string& text, LogType type, bool timeStamp) override;

@@ -12,7 +12,7 @@ std::string LimitText(const float* limit) { return limit ? FormatTrimmed(*limit)
 
 }  // namespace
 
-CEditFloatDlg::CEditFloatDlg(const float* value, const float* minimum, const float* maximum, std::string title,
+EditFloatDlg::EditFloatDlg(const float* value, const float* minimum, const float* maximum, std::string title,
                              std::string prompt)
     : value_(value ? *value : 0.0f),
       minimumText_(LimitText(minimum)),
@@ -24,7 +24,7 @@ CEditFloatDlg::CEditFloatDlg(const float* value, const float* minimum, const flo
   if (maximum) maximum_ = *maximum;
 }
 
-std::optional<std::string> CEditFloatDlg::TakeText(const std::string& text) {
+std::optional<std::string> EditFloatDlg::TakeText(const std::string& text) {
   const platform::NumberField field{title_.empty() ? "Value" : title_,
                                     minimum_ ? *minimum_ : -std::numeric_limits<float>::max(),
                                     maximum_ ? *maximum_ : std::numeric_limits<float>::max(), false, tolerance_};
@@ -34,6 +34,6 @@ std::optional<std::string> CEditFloatDlg::TakeText(const std::string& text) {
   return std::nullopt;
 }
 
-std::string CEditFloatDlg::GetValueText() const { return FormatTrimmed(value_); }
+std::string EditFloatDlg::GetValueText() const { return FormatTrimmed(value_); }
 
 }  // namespace grapher

@@ -6,11 +6,11 @@
 
 namespace grapher {
 
-class CEditFloatDlg {
+class EditFloatDlg {
  public:
   static constexpr int kDialogId = 161;
 
-  CEditFloatDlg(const float* value, const float* minimum, const float* maximum, std::string title = std::string(),
+  EditFloatDlg(const float* value, const float* minimum, const float* maximum, std::string title = std::string(),
                 std::string prompt = std::string());
 
   // Takes the typed text; for no number or one out of range, the message naming the field (its

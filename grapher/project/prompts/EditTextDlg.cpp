@@ -2,7 +2,7 @@
 
 namespace grapher {
 
-void CEditTextDlg::SetText(std::string text) {
+void EditTextDlg::SetText(std::string text) {
   if (text.size() > kMostCharacters) text.resize(kMostCharacters);
   text_ = std::move(text);
 }

@@ -4,12 +4,12 @@
 
 namespace grapher {
 
-class CEditTextDlg {
+class EditTextDlg {
  public:
   static constexpr int kDialogId = 172;
   static constexpr std::size_t kMostCharacters = 255;
 
-  CEditTextDlg(std::string text, std::string prompt, std::string title = std::string())
+  EditTextDlg(std::string text, std::string prompt, std::string title = std::string())
       : text_(std::move(text)), prompt_(std::move(prompt)), title_(std::move(title)) {}
 
   // Keeps at most 255 characters, as the edit field does.

@@ -43,21 +43,21 @@ void WidenNegligible(float& lo, float& hi, float refLo, float refHi, float other
 
 }  // namespace
 
-CScoresExtent GetExtent(const CScoresRangePair& pair) {
+ScoresExtent GetExtent(const ScoresRangePair& pair) {
   return {pair.horizontal.GetMinimum() * pair.horizontal.GetScale(),
           pair.horizontal.GetMaximum() * pair.horizontal.GetScale(),
           pair.vertical.GetMinimum() * pair.vertical.GetScale(), pair.vertical.GetMaximum() * pair.vertical.GetScale()};
 }
 
-bool FitScaleToExtent(CScoresRangePair& pair, const CScoresExtent& reference) {
-  CScoresExtent e = GetExtent(pair);
+bool FitScaleToExtent(ScoresRangePair& pair, const ScoresExtent& reference) {
+  ScoresExtent e = GetExtent(pair);
   WidenNegligible(e.xmin, e.xmax, reference.xmin, reference.xmax, reference.ymin, reference.ymax,
                   "Horizontal range of scores is negligible (values around %f)\r\n");
   Balance(e.xmin, e.xmax);
   WidenNegligible(e.ymin, e.ymax, reference.ymin, reference.ymax, reference.xmin, reference.xmax,
                   "Vertical range of scores is negligible (values around %f)\r\n");
   Balance(e.ymin, e.ymax);
-  CScoresExtent q = reference;
+  ScoresExtent q = reference;
   Balance(q.xmin, q.xmax);
   Balance(q.ymin, q.ymax);
   const float k = std::min({q.xmax / e.xmax, q.ymax / e.ymax, q.xmin / e.xmin, q.ymin / e.ymin});
@@ -68,33 +68,33 @@ bool FitScaleToExtent(CScoresRangePair& pair, const CScoresExtent& reference) {
   return true;
 }
 
-bool CScoresBag::Add(CScoresRangePair& pair) {
+bool ScoresBag::Add(ScoresRangePair& pair) {
   pairs_.push_back(&pair);
   return true;
 }
 
-bool CScoresBag::SetScale(float scale) {
-  for (CScoresRangePair* pair : pairs_) {
+bool ScoresBag::SetScale(float scale) {
+  for (ScoresRangePair* pair : pairs_) {
     pair->horizontal.SetScale(scale);
     pair->vertical.SetScale(scale);
   }
   return true;
 }
 
-bool CScoresBag::MultiplyScales(float horizontal, float vertical) {
-  for (CScoresRangePair* pair : pairs_) {
+bool ScoresBag::MultiplyScales(float horizontal, float vertical) {
+  for (ScoresRangePair* pair : pairs_) {
     pair->horizontal.SetScale(pair->horizontal.GetScale() * horizontal);
     pair->vertical.SetScale(pair->vertical.GetScale() * vertical);
   }
   return true;
 }
 
-float CScoresBag::GetScale() const { return pairs_.empty() ? 1.0f : pairs_.front()->horizontal.GetScale(); }
+float ScoresBag::GetScale() const { return pairs_.empty() ? 1.0f : pairs_.front()->horizontal.GetScale(); }
 
-CScoresExtent CScoresBag::GetJointExtent() const {
-  CScoresExtent joint{-0.0001f, 0.0001f, -0.0001f, 0.0001f};
-  for (const CScoresRangePair* pair : pairs_) {
-    const CScoresExtent e = GetExtent(*pair);
+ScoresExtent ScoresBag::GetJointExtent() const {
+  ScoresExtent joint{-0.0001f, 0.0001f, -0.0001f, 0.0001f};
+  for (const ScoresRangePair* pair : pairs_) {
+    const ScoresExtent e = GetExtent(*pair);
     joint.xmin = std::min(joint.xmin, e.xmin);
     joint.xmax = std::max(joint.xmax, e.xmax);
     joint.ymin = std::min(joint.ymin, e.ymin);
@@ -103,10 +103,10 @@ CScoresExtent CScoresBag::GetJointExtent() const {
   return joint;
 }
 
-bool CScoresBag::RescaleOptimally(const CScoresExtent& reference) {
+bool ScoresBag::RescaleOptimally(const ScoresExtent& reference) {
   if (pairs_.empty()) return true;
-  const CScoresExtent joint = GetJointExtent();
-  CScoresRangePair temporary;
+  const ScoresExtent joint = GetJointExtent();
+  ScoresRangePair temporary;
   temporary.horizontal.SetLimits(joint.xmin, joint.xmax);
   temporary.vertical.SetLimits(joint.ymin, joint.ymax);
   FitScaleToExtent(temporary, reference);

@@ -7,33 +7,33 @@
 
 namespace grapher {
 
-struct CScoresExtent {
+struct ScoresExtent {
   float xmin = 0;
   float xmax = 0;
   float ymin = 0;
   float ymax = 0;
 };
 
-class CScoresBag {
+class ScoresBag {
  public:
-  virtual ~CScoresBag() = default;
+  virtual ~ScoresBag() = default;
 
-  bool Add(CScoresRangePair& pair);
+  bool Add(ScoresRangePair& pair);
   int GetCount() const { return static_cast<int>(pairs_.size()); }
   bool SetScale(float scale);
   bool MultiplyScales(float horizontal, float vertical);
   // The horizontal scale of the first pair; 1.0 for an empty bag.
   float GetScale() const;
-  CScoresExtent GetJointExtent() const;
-  bool RescaleOptimally(const CScoresExtent& reference);
+  ScoresExtent GetJointExtent() const;
+  bool RescaleOptimally(const ScoresExtent& reference);
 
  private:
-  std::vector<CScoresRangePair*> pairs_;
+  std::vector<ScoresRangePair*> pairs_;
 };
 
 // The scaled extent of a pair.
-CScoresExtent GetExtent(const CScoresRangePair& pair);
+ScoresExtent GetExtent(const ScoresRangePair& pair);
 // Chooses one scale for both ranges of the pair so that its extent fits the reference.
-bool FitScaleToExtent(CScoresRangePair& pair, const CScoresExtent& reference);
+bool FitScaleToExtent(ScoresRangePair& pair, const ScoresExtent& reference);
 
 }  // namespace grapher

@@ -4,7 +4,7 @@
 
 namespace grapher {
 
-bool CScoresRange::Compute(const std::vector<float>& values) {
+bool ScoresRange::Compute(const std::vector<float>& values) {
   valid_ = true;
   count_ = static_cast<int>(values.size());
   if (values.empty()) return false;
@@ -18,27 +18,27 @@ bool CScoresRange::Compute(const std::vector<float>& values) {
   return true;
 }
 
-bool CScoresRange::SetLimits(float minimum, float maximum) {
+bool ScoresRange::SetLimits(float minimum, float maximum) {
   valid_ = true;
   minimum_ = minimum;
   maximum_ = maximum;
   return true;
 }
 
-float CScoresRange::SetScale(float scale) {
+float ScoresRange::SetScale(float scale) {
   const float previous = scale_;
   scale_ = scale;
   return previous;
 }
 
-void CScoresRange::Update(float value) {
+void ScoresRange::Update(float value) {
   if (value < minimum_)
     minimum_ = value;
   else if (value > maximum_)
     maximum_ = value;
 }
 
-void CScoresRange::Serialize(Archive& archive) {
+void ScoresRange::Serialize(Archive& archive) {
   std::int32_t validWord = valid_ ? 1 : 0;
   archive.Io(validWord);
   float minimum = minimum_, maximum = maximum_, mean = mean_, scale = scale_;

@@ -7,9 +7,9 @@ namespace grapher {
 
 class Archive;
 
-class CScoresRange {
+class ScoresRange {
  public:
-  virtual ~CScoresRange() = default;
+  virtual ~ScoresRange() = default;
 
   // valid := true; false for no values (the rest unchanged).
   bool Compute(const std::vector<float>& values);
@@ -36,9 +36,9 @@ class CScoresRange {
 };
 
 // A plot component's two ranges: horizontal first, vertical second.
-struct CScoresRangePair {
-  CScoresRange horizontal;
-  CScoresRange vertical;
+struct ScoresRangePair {
+  ScoresRange horizontal;
+  ScoresRange vertical;
 };
 
 }  // namespace grapher

@@ -11,13 +11,13 @@ bool ClassificationItems(const SelectionProject& project, int itemType, std::vec
   numbers.clear();
   labels.clear();
   if (itemType < 0 || itemType > 3) return false;
-  const CSolInfo& sol = project.GetSolInfo();
-  static const int kSections[] = {CSolInfo::kSpec, CSolInfo::kSamp, CSolInfo::kBipE, CSolInfo::kPassiveBipE};
+  const SolInfo& sol = project.GetSolInfo();
+  static const int kSections[] = {SolInfo::kSpec, SolInfo::kSamp, SolInfo::kBipE, SolInfo::kPassiveBipE};
   const int labelIds[] = {sol.speciesLabelsId, sol.sampleLabelsId, sol.envLabelsId, sol.passiveLabelsId};
   const CVarCollection& solution = project.GetSolution();
   if (!solution.GetIndexValues(sol.indexVariablePerItem[static_cast<std::size_t>(kSections[itemType])], numbers))
     return false;
-  std::vector<CLabel> texts;
+  std::vector<TaggedLabel> texts;
   solution.GetLabels(labelIds[itemType], texts);
   for (std::size_t i = 0; i < numbers.size(); ++i)
     labels.push_back(i < texts.size() ? texts[i].GetText() : std::to_string(numbers[i]));

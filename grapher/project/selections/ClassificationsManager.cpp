@@ -8,9 +8,9 @@ namespace {
 constexpr auto kWarn = UserMessages::Icon::Exclamation;
 }
 
-CClassificationsManager::CClassificationsManager(List& list, int& current, int itemType,
+ClassificationsManager::ClassificationsManager(List& list, int& current, int itemType,
                                                  const SelectionProject& project,
-                                                 std::vector<const CObjectsGroup*> groups, bool fromData,
+                                                 std::vector<const ObjectsGroup*> groups, bool fromData,
                                                  ClassificationDialogs& dialogs, UserMessages& messages,
                                                  std::function<void()> markModified)
     : list_(list), current_(current), itemType_(itemType), project_(project), groups_(std::move(groups)),
@@ -20,22 +20,22 @@ CClassificationsManager::CClassificationsManager(List& list, int& current, int i
   selected_ = list_.empty() ? -1 : 0;
 }
 
-std::string CClassificationsManager::Caption() const {
+std::string ClassificationsManager::Caption() const {
   static const char* const kTypes[] = {"Species", "Samples", "Env.Variables", "Suppl.Variables"};
   return std::string("Available Classifications of ") + kTypes[itemType_ >= 0 && itemType_ < 4 ? itemType_ : 0];
 }
 
-std::vector<std::string> CClassificationsManager::Names() const {
+std::vector<std::string> ClassificationsManager::Names() const {
   std::vector<std::string> names;
   for (const auto& c : list_) names.push_back(c->GetName());
   return names;
 }
 
-void CClassificationsManager::Select(int position) {
+void ClassificationsManager::Select(int position) {
   selected_ = position >= 0 && position < static_cast<int>(list_.size()) ? position : -1;
 }
 
-void CClassificationsManager::SetUsed(bool used) {
+void ClassificationsManager::SetUsed(bool used) {
   if (selected_ < 0) return;
   if (used) {
     current_ = selected_;
@@ -45,13 +45,13 @@ void CClassificationsManager::SetUsed(bool used) {
   markModified_();
 }
 
-void CClassificationsManager::Append(std::unique_ptr<CClassInfo> classes) {
+void ClassificationsManager::Append(std::unique_ptr<CClassInfo> classes) {
   list_.push_back(std::move(classes));
   selected_ = static_cast<int>(list_.size()) - 1;
   markModified_();
 }
 
-bool CClassificationsManager::OnNewFromData() {
+bool ClassificationsManager::OnNewFromData() {
   if (!CanCreateFromData()) return false;
   auto classes = std::make_unique<CClassInfo>();
   classes->SetItemCount(static_cast<int>(numbers_.size()));
@@ -61,10 +61,10 @@ bool CClassificationsManager::OnNewFromData() {
   return true;
 }
 
-bool CClassificationsManager::OnNewFromGroup() {
+bool ClassificationsManager::OnNewFromGroup() {
   if (!CanCreateFromGroup()) return false;
   std::vector<std::string> names;
-  for (const CObjectsGroup* g : groups_) names.push_back(g->GetName());
+  for (const ObjectsGroup* g : groups_) names.push_back(g->GetName());
   const int chosen = dialogs_.ChooseGroup(names);
   if (chosen < 0 || chosen >= static_cast<int>(groups_.size())) return false;
   auto classes = groups_[static_cast<std::size_t>(chosen)]->CreateClassification(project_);
@@ -76,7 +76,7 @@ bool CClassificationsManager::OnNewFromGroup() {
   return true;
 }
 
-bool CClassificationsManager::OnNewSelect() {
+bool ClassificationsManager::OnNewSelect() {
   auto classes = std::make_unique<CClassInfo>();
   classes->SetItemCount(static_cast<int>(numbers_.size()));
   if (!dialogs_.ClassifyByHand(*classes, labels_)) return false;
@@ -85,13 +85,13 @@ bool CClassificationsManager::OnNewSelect() {
   return true;
 }
 
-bool CClassificationsManager::OnEdit() {
+bool ClassificationsManager::OnEdit() {
   if (selected_ < 0 || !dialogs_.ClassifyByHand(*list_[static_cast<std::size_t>(selected_)], labels_)) return false;
   markModified_();
   return true;
 }
 
-bool CClassificationsManager::OnRename() {
+bool ClassificationsManager::OnRename() {
   if (selected_ < 0) return false;
   CClassInfo& classes = *list_[static_cast<std::size_t>(selected_)];
   std::string name = classes.GetName();
@@ -101,7 +101,7 @@ bool CClassificationsManager::OnRename() {
   return true;
 }
 
-bool CClassificationsManager::OnDelete() {
+bool ClassificationsManager::OnDelete() {
   if (selected_ < 0) return false;
   const int deleted = selected_;
   if (!messages_.AskYesNo("Delete the classification \r\n\"" + list_[static_cast<std::size_t>(deleted)]->GetName() + "\"?",
@@ -115,7 +115,7 @@ bool CClassificationsManager::OnDelete() {
   return true;
 }
 
-bool CClassificationsManager::OnCopy(TextClipboard& clipboard) {
+bool ClassificationsManager::OnCopy(TextClipboard& clipboard) {
   if (selected_ < 0) return false;
   std::string text;
   if (!list_[static_cast<std::size_t>(selected_)]->ExportText(numbers_, text)) {
@@ -130,7 +130,7 @@ bool CClassificationsManager::OnCopy(TextClipboard& clipboard) {
   return true;
 }
 
-bool CClassificationsManager::OnPaste(TextClipboard& clipboard) {
+bool ClassificationsManager::OnPaste(TextClipboard& clipboard) {
   std::string text;
   if (!clipboard.GetText(text) || text.size() <= 7) {
     messages_.Show("No classification is available in Clipboard!", kWarn, 528);

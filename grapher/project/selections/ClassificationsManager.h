@@ -13,7 +13,7 @@
 
 namespace grapher {
 
-class CObjectsGroup;
+class ObjectsGroup;
 class SelectionProject;
 
 // The dialogs the manager opens; the shell gives them their window form.
@@ -29,14 +29,14 @@ class ClassificationDialogs {
   virtual bool PromptText(std::string& text, const std::string& prompt, const std::string& title) = 0;
 };
 
-class CClassificationsManager {
+class ClassificationsManager {
  public:
   using List = std::vector<std::unique_ptr<CClassInfo>>;
 
   // groups: the project's groups of the type (species and samples only); fromData: whether the
   // type has variables to classify from.
-  CClassificationsManager(List& list, int& current, int itemType, const SelectionProject& project,
-                          std::vector<const CObjectsGroup*> groups, bool fromData, ClassificationDialogs& dialogs,
+  ClassificationsManager(List& list, int& current, int itemType, const SelectionProject& project,
+                          std::vector<const ObjectsGroup*> groups, bool fromData, ClassificationDialogs& dialogs,
                           UserMessages& messages, std::function<void()> markModified);
 
   std::string Caption() const;
@@ -65,7 +65,7 @@ class CClassificationsManager {
   int& current_;
   int itemType_;
   const SelectionProject& project_;
-  std::vector<const CObjectsGroup*> groups_;
+  std::vector<const ObjectsGroup*> groups_;
   bool fromData_;
   ClassificationDialogs& dialogs_;
   UserMessages& messages_;

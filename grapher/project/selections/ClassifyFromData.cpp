@@ -19,13 +19,13 @@ namespace {
 bool NearZeroOrOne(float v) { return std::fabs(v) <= 0.00001f || std::fabs(v - 1.0f) <= 0.00001f; }
 
 void AddFloatVariables(const CVarCollection* collection, const std::vector<int>& dataItems, const std::string& heading,
-                       std::vector<CClassifyFromData::Node>& nodes) {
+                       std::vector<ClassifyFromDataDlg::Node>& nodes) {
   if (!collection) return;
-  CClassifyFromData::Node node{heading, {}};
+  ClassifyFromDataDlg::Node node{heading, {}};
   int id = 0;
   std::string name;
   for (int n = 0; collection->GetFloatVariableAt(n, id, name); ++n) {
-    CClassifyFromData::Variable variable{name, id, {}};
+    ClassifyFromDataDlg::Variable variable{name, id, {}};
     collection->GetFloatValues(id, variable.source.values);
     variable.source.dataItems = dataItems;
     variable.source.name = name;
@@ -36,8 +36,8 @@ void AddFloatVariables(const CVarCollection* collection, const std::vector<int>&
 
 }  // namespace
 
-CClassifyFromData::CClassifyFromData(const SelectionProject& project, int itemType, const CVarCollection* imported,
-                                     const CInteractionList* pairs) {
+ClassifyFromDataDlg::ClassifyFromDataDlg(const SelectionProject& project, int itemType, const CVarCollection* imported,
+                                     const InteractionList* pairs) {
   std::vector<std::string> labels;
   ClassificationItems(project, itemType, items_, labels);
   if (itemType == 1) {
@@ -62,7 +62,7 @@ CClassifyFromData::CClassifyFromData(const SelectionProject& project, int itemTy
   if (!node.variables.empty()) nodes_.push_back(std::move(node));
 }
 
-int CClassifyFromData::Missing(const Variable& variable) const {
+int ClassifyFromDataDlg::Missing(const Variable& variable) const {
   std::vector<int> present(variable.source.dataItems);
   std::sort(present.begin(), present.end());
   int missing = 0;
@@ -71,7 +71,7 @@ int CClassifyFromData::Missing(const Variable& variable) const {
   return missing;
 }
 
-bool CClassifyFromData::Choose(const std::vector<std::pair<int, int>>& chosen, std::string& message) {
+bool ClassifyFromDataDlg::Choose(const std::vector<std::pair<int, int>>& chosen, std::string& message) {
   chosen_.clear();
   dummies_ = false;
   for (const auto& [node, position] : chosen)
@@ -102,22 +102,22 @@ bool CClassifyFromData::Choose(const std::vector<std::pair<int, int>>& chosen, s
   return true;
 }
 
-std::string CClassifyFromData::CaptionText() const {
+std::string ClassifyFromDataDlg::CaptionText() const {
   if (!HasChoice()) return "No variable selected!";
   if (dummies_) return Format("%i nominal variables selected", static_cast<int>(chosen_.size()));
   return "Selected variable properties:";
 }
 
-std::string CClassifyFromData::DistinctText() const {
+std::string ClassifyFromDataDlg::DistinctText() const {
   if (!HasChoice() || dummies_) return "??";
   return distinctOverflow_ ? ">64" : Format("%i", distinct_);
 }
 
-std::string CClassifyFromData::FromText() const { return HasChoice() && !dummies_ ? FormatTrimmed(min_) : "??"; }
-std::string CClassifyFromData::ToText() const { return HasChoice() && !dummies_ ? FormatTrimmed(max_) : "??"; }
-std::string CClassifyFromData::MissingText() const { return HasChoice() ? Format("%i", missing_) : "??"; }
+std::string ClassifyFromDataDlg::FromText() const { return HasChoice() && !dummies_ ? FormatTrimmed(min_) : "??"; }
+std::string ClassifyFromDataDlg::ToText() const { return HasChoice() && !dummies_ ? FormatTrimmed(max_) : "??"; }
+std::string ClassifyFromDataDlg::MissingText() const { return HasChoice() ? Format("%i", missing_) : "??"; }
 
-bool CClassifyFromData::IsEnabled(Strategy strategy) const {
+bool ClassifyFromDataDlg::IsEnabled(Strategy strategy) const {
   if (!HasChoice()) return false;
   if (dummies_) return strategy == kDummies;
   const int distinct = distinctOverflow_ ? 64 : distinct_;
@@ -128,11 +128,11 @@ bool CClassifyFromData::IsEnabled(Strategy strategy) const {
   }
 }
 
-void CClassifyFromData::SetStrategy(Strategy strategy) {
+void ClassifyFromDataDlg::SetStrategy(Strategy strategy) {
   if (IsEnabled(strategy)) strategy_ = strategy;
 }
 
-bool CClassifyFromData::Create(CClassInfo& classes, const AskIntervals& askIntervals, const ConfirmLimits& confirm,
+bool ClassifyFromDataDlg::Create(CClassInfo& classes, const AskIntervals& askIntervals, const ConfirmLimits& confirm,
                                UserMessages& messages) {
   if (!HasChoice() || !IsEnabled(strategy_)) return false;
   const ClassSource& source = chosen_.front()->source;

@@ -9,11 +9,11 @@
 
 namespace grapher {
 
-class CInteractionList;
+class InteractionList;
 class CVarCollection;
 class SelectionProject;
 
-class CClassifyFromData {
+class ClassifyFromDataDlg {
  public:
   enum Strategy { kAllDistinct, kSameLength, kSimilarCount, kThresholds, kDummies, kStrategies };
   struct Variable {
@@ -29,8 +29,8 @@ class CClassifyFromData {
   using AskIntervals = std::function<bool(int& intervals, int maximum, int items)>;
 
   // imported and pairs may be null when the project has no imported variables.
-  CClassifyFromData(const SelectionProject& project, int itemType, const CVarCollection* imported,
-                    const CInteractionList* pairs);
+  ClassifyFromDataDlg(const SelectionProject& project, int itemType, const CVarCollection* imported,
+                    const InteractionList* pairs);
 
   const std::vector<Node>& Nodes() const { return nodes_; }
   // Variables as (node, position) pairs; false with the message when several are not all dummies

@@ -12,9 +12,9 @@ class GroupList {
  public:
   virtual ~GroupList() = default;
   virtual int Count() const = 0;
-  virtual CObjectsGroup& At(int position) = 0;
-  virtual std::unique_ptr<CObjectsGroup> MakeGroup() const = 0;
-  virtual void Append(std::unique_ptr<CObjectsGroup> group) = 0;
+  virtual ObjectsGroup& At(int position) = 0;
+  virtual std::unique_ptr<ObjectsGroup> MakeGroup() const = 0;
+  virtual void Append(std::unique_ptr<ObjectsGroup> group) = 0;
   virtual void Erase(int position) = 0;
   virtual int& ChosenPosition() = 0;
 };
@@ -25,9 +25,9 @@ class GroupListOf : public GroupList {
  public:
   GroupListOf(std::vector<std::unique_ptr<Group>>& groups, int& chosen) : groups_(groups), chosen_(chosen) {}
   int Count() const override { return static_cast<int>(groups_.size()); }
-  CObjectsGroup& At(int position) override { return *groups_.at(static_cast<std::size_t>(position)); }
-  std::unique_ptr<CObjectsGroup> MakeGroup() const override { return std::make_unique<Group>(); }
-  void Append(std::unique_ptr<CObjectsGroup> group) override {
+  ObjectsGroup& At(int position) override { return *groups_.at(static_cast<std::size_t>(position)); }
+  std::unique_ptr<ObjectsGroup> MakeGroup() const override { return std::make_unique<Group>(); }
+  void Append(std::unique_ptr<ObjectsGroup> group) override {
     groups_.push_back(std::unique_ptr<Group>(static_cast<Group*>(group.release())));
   }
   void Erase(int position) override { groups_.erase(groups_.begin() + position); }

@@ -29,7 +29,7 @@ int DataKind(int rule) { return rule == 14 ? 0 : rule == 15 ? 2 : 3; }
 
 }  // namespace
 
-CGroupRuleChoice::CGroupRuleChoice(CObjectsGroup& group, const SelectionProject& project)
+GroupRuleChoice::GroupRuleChoice(ObjectsGroup& group, const SelectionProject& project)
     : group_(group), project_(project), name_(group.GetName()), itemWord_(group.GetItemWord()) {
   for (int rule = kFirstRule; rule <= kLastRule; ++rule) applicable_.push_back(group.IsRuleApplicable(rule, project));
   from_ = group.GetRangeFrom();
@@ -51,7 +51,7 @@ CGroupRuleChoice::CGroupRuleChoice(CObjectsGroup& group, const SelectionProject&
   SelectRule(rule_);
 }
 
-std::string CGroupRuleChoice::RuleText(int rule) {
+std::string GroupRuleChoice::RuleText(int rule) {
   switch (rule) {
     case 2: return "average value";
     case 3: return "median value";
@@ -72,9 +72,9 @@ std::string CGroupRuleChoice::RuleText(int rule) {
   return std::string();
 }
 
-bool CGroupRuleChoice::OffersVariables() const { return IsApplicable(14) || IsApplicable(15) || IsApplicable(16); }
+bool GroupRuleChoice::OffersVariables() const { return IsApplicable(14) || IsApplicable(15) || IsApplicable(16); }
 
-std::string CGroupRuleChoice::VariableKind() const {
+std::string GroupRuleChoice::VariableKind() const {
   switch (rule_) {
     case 14: return "species";
     case 15: return "env.variable";
@@ -83,7 +83,7 @@ std::string CGroupRuleChoice::VariableKind() const {
   }
 }
 
-void CGroupRuleChoice::SelectRule(int rule) {
+void GroupRuleChoice::SelectRule(int rule) {
   if (rule < kFirstRule || rule > kLastRule) return;
   rule_ = rule;
   variables_.clear();
@@ -103,12 +103,12 @@ void CGroupRuleChoice::SelectRule(int rule) {
   SelectVariable(variable_);
 }
 
-void CGroupRuleChoice::SelectVariable(int variableId) {
+void GroupRuleChoice::SelectVariable(int variableId) {
   variable_ = variableId;
   Compute(variableId, 0.0000001);
 }
 
-void CGroupRuleChoice::Compute(int variableId, double tolerance) {
+void GroupRuleChoice::Compute(int variableId, double tolerance) {
   float min = 0, max = 0;
   values_.clear();
   if (!group_.ComputeRuleValues(rule_, project_, values_, min, max, variableId)) {
@@ -127,7 +127,7 @@ void CGroupRuleChoice::Compute(int variableId, double tolerance) {
   SetInterval(fromText_, toText_);
 }
 
-void CGroupRuleChoice::SetInterval(const std::string& fromText, const std::string& toText) {
+void GroupRuleChoice::SetInterval(const std::string& fromText, const std::string& toText) {
   fromText_ = fromText;
   toText_ = toText;
   from_ = to_ = 0;
@@ -138,9 +138,9 @@ void CGroupRuleChoice::SetInterval(const std::string& fromText, const std::strin
     if (from_ <= values_[i] && values_[i] <= to_) passing_.emplace_back(labels_[i], items_[i]);
 }
 
-std::string CGroupRuleChoice::PassCountText() const { return Format("%i ", static_cast<int>(passing_.size())); }
+std::string GroupRuleChoice::PassCountText() const { return Format("%i ", static_cast<int>(passing_.size())); }
 
-bool CGroupRuleChoice::Store(std::string& message) {
+bool GroupRuleChoice::Store(std::string& message) {
   float from = 0, to = 0;
   const auto refused = ReadBound("From", fromText_, from);
   if (auto problem = refused ? refused : ReadBound("To", toText_, to)) {

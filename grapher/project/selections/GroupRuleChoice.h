@@ -7,15 +7,15 @@
 
 namespace grapher {
 
-class CObjectsGroup;
+class ObjectsGroup;
 class SelectionProject;
 
-class CGroupRuleChoice {
+class GroupRuleChoice {
  public:
   static constexpr int kFirstRule = 2;
   static constexpr int kLastRule = 24;
 
-  CGroupRuleChoice(CObjectsGroup& group, const SelectionProject& project);
+  GroupRuleChoice(ObjectsGroup& group, const SelectionProject& project);
 
   static std::string RuleText(int rule);
   bool IsApplicable(int rule) const { return applicable_[static_cast<std::size_t>(rule - kFirstRule)]; }
@@ -51,7 +51,7 @@ class CGroupRuleChoice {
  private:
   void Compute(int variableId, double tolerance);
 
-  CObjectsGroup& group_;
+  ObjectsGroup& group_;
   const SelectionProject& project_;
   std::vector<bool> applicable_;
   std::vector<int> items_;

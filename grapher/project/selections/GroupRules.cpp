@@ -31,17 +31,17 @@ bool AlignValuesToItems(const std::vector<float>& values, const std::vector<int>
 namespace rules {
 
 std::vector<int> ItemsOfType(const SelectionProject& project, int itemType) {
-  const CSolInfo& sol = project.GetSolInfo();
+  const SolInfo& sol = project.GetSolInfo();
   std::vector<int> items;
-  const int section = itemType == 0 ? CSolInfo::kSpec : CSolInfo::kSamp;
+  const int section = itemType == 0 ? SolInfo::kSpec : SolInfo::kSamp;
   project.GetSolution().GetIndexValues(sol.indexVariablePerItem[section], items);
   return items;
 }
 
 bool SolutionValues(const SelectionProject& project, int item, int axis, const std::vector<int>& items,
                     std::vector<float>& out) {
-  const CSolInfo& sol = project.GetSolInfo();
-  if (item < 0 || item >= CSolInfo::kItems || axis < 0 || axis >= static_cast<int>(sol.variablesPerItem[item].size()))
+  const SolInfo& sol = project.GetSolInfo();
+  if (item < 0 || item >= SolInfo::kItems || axis < 0 || axis >= static_cast<int>(sol.variablesPerItem[item].size()))
     return false;
   std::vector<float> values;
   std::vector<int> from;
@@ -79,9 +79,9 @@ bool FitValues(const SelectionProject& project, int itemKind, int rule, const st
     default:
       return false;
   }
-  const CSolInfo& sol = project.GetSolInfo();
+  const SolInfo& sol = project.GetSolInfo();
   std::vector<int> from;
-  const int section = itemKind == 1 ? CSolInfo::kCFit : CSolInfo::kSqRL;
+  const int section = itemKind == 1 ? SolInfo::kCFit : SolInfo::kSqRL;
   return project.GetSolution().GetIndexValues(sol.indexVariablePerItem[section], from) &&
          AlignValuesToItems(values, from, out, items);
 }

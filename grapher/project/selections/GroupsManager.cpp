@@ -7,12 +7,12 @@
 
 namespace grapher {
 
-CGroupsManager::CGroupsManager(GroupList& groups, const SelectionProject& project, int itemType,
+GroupsManager::GroupsManager(GroupList& groups, const SelectionProject& project, int itemType,
                                SelectionDialogs& dialogs, UserMessages& messages, std::function<void()> markModified)
     : groups_(groups), project_(project), itemType_(itemType), dialogs_(dialogs), messages_(messages),
       markModified_(std::move(markModified)) {}
 
-bool CGroupsManager::IsEnabled(Operation operation, int selectedCount) {
+bool GroupsManager::IsEnabled(Operation operation, int selectedCount) {
   switch (operation) {
     case kOverlap:
     case kUnion: return selectedCount == 2;
@@ -26,11 +26,11 @@ bool CGroupsManager::IsEnabled(Operation operation, int selectedCount) {
   }
 }
 
-std::string CGroupsManager::Caption() const {
+std::string GroupsManager::Caption() const {
   return itemType_ == 1 ? "Sample Groups Manager" : "Species Groups Manager";
 }
 
-std::vector<std::pair<std::string, int>> CGroupsManager::Entries() {
+std::vector<std::pair<std::string, int>> GroupsManager::Entries() {
   std::vector<std::pair<std::string, int>> entries;
   for (int i = 0; i < groups_.Count(); ++i) entries.emplace_back(groups_.At(i).GetName(), i);
   std::stable_sort(entries.begin(), entries.end(),
@@ -38,17 +38,17 @@ std::vector<std::pair<std::string, int>> CGroupsManager::Entries() {
   return entries;
 }
 
-std::string CGroupsManager::MemberCountText(const std::vector<int>& selected) {
+std::string GroupsManager::MemberCountText(const std::vector<int>& selected) {
   if (selected.size() != 1) return " ";
   return Format("%i", groups_.At(selected.front()).GetCount());
 }
 
-std::string CGroupsManager::NewGroupName() {
+std::string GroupsManager::NewGroupName() {
   const auto group = groups_.MakeGroup();
   return Format("Group of %s %i", group->GetItemWord().c_str(), groups_.Count() + 1);
 }
 
-int CGroupsManager::Create(Operation operation, const std::vector<int>& selected) {
+int GroupsManager::Create(Operation operation, const std::vector<int>& selected) {
   if (!IsEnabled(operation, static_cast<int>(selected.size()))) return -1;
   auto group = groups_.MakeGroup();
   if (!group->Init(project_, itemType_, NewGroupName())) return -1;
@@ -66,15 +66,15 @@ int CGroupsManager::Create(Operation operation, const std::vector<int>& selected
   return made ? Add(std::move(group)) : -1;
 }
 
-int CGroupsManager::Add(std::unique_ptr<CObjectsGroup> group) {
+int GroupsManager::Add(std::unique_ptr<ObjectsGroup> group) {
   groups_.Append(std::move(group));
   markModified_();
   return groups_.Count() - 1;
 }
 
-bool CGroupsManager::ModifyByRule(int position) {
-  CObjectsGroup& group = groups_.At(position);
-  if (group.GetDefinition() == CObjectsGroup::kChosen &&
+bool GroupsManager::ModifyByRule(int position) {
+  ObjectsGroup& group = groups_.At(position);
+  if (group.GetDefinition() == ObjectsGroup::kChosen &&
       !messages_.AskYesNo("This command will first clear the contents\r\nof the selected group! Continue?", 594))
     return false;
   if (!group.DefineByRule(project_, dialogs_)) return false;
@@ -82,9 +82,9 @@ bool CGroupsManager::ModifyByRule(int position) {
   return true;
 }
 
-bool CGroupsManager::ModifyManually(int position) {
-  CObjectsGroup& group = groups_.At(position);
-  if (group.GetDefinition() >= CObjectsGroup::kFirstRule &&
+bool GroupsManager::ModifyManually(int position) {
+  ObjectsGroup& group = groups_.At(position);
+  if (group.GetDefinition() >= ObjectsGroup::kFirstRule &&
       !messages_.AskYesNo("This command will remove the rule\r\ncurrently assigned to group! Continue?", 593))
     return false;
   if (!group.SelectMembers(project_, dialogs_)) return false;
@@ -92,13 +92,13 @@ bool CGroupsManager::ModifyManually(int position) {
   return true;
 }
 
-bool CGroupsManager::Rename(int position) {
+bool GroupsManager::Rename(int position) {
   if (!groups_.At(position).Rename(dialogs_)) return false;
   markModified_();
   return true;
 }
 
-bool CGroupsManager::Delete(std::vector<int> positions) {
+bool GroupsManager::Delete(std::vector<int> positions) {
   if (positions.empty() ||
       !messages_.AskYesNo("Selected group will be deleted immediately!\r\nDo you want to continue?", 592))
     return false;
@@ -111,7 +111,7 @@ bool CGroupsManager::Delete(std::vector<int> positions) {
   return true;
 }
 
-bool CGroupsManager::Copy(int position, TextClipboard& clipboard) {
+bool GroupsManager::Copy(int position, TextClipboard& clipboard) {
   std::string text;
   if (!groups_.At(position).ExportText(text) || text.empty()) {
     messages_.Show("Cannot create group description needed for export!", UserMessages::Icon::Exclamation, 597);
@@ -125,7 +125,7 @@ bool CGroupsManager::Copy(int position, TextClipboard& clipboard) {
   return true;
 }
 
-int CGroupsManager::Paste(TextClipboard& clipboard) {
+int GroupsManager::Paste(TextClipboard& clipboard) {
   std::string text;
   if (clipboard.GetText(text) && text.size() > 5) {
     auto group = groups_.MakeGroup();

@@ -16,12 +16,12 @@ namespace grapher {
 class SelectionDialogs;
 class SelectionProject;
 
-class CGroupsManager {
+class GroupsManager {
  public:
   enum Operation { kBySelection, kByRule, kOverlap, kUnion, kComplement, kModifyByRule, kModifyManually, kDelete,
                    kRename, kCopy, kPaste };
 
-  CGroupsManager(GroupList& groups, const SelectionProject& project, int itemType, SelectionDialogs& dialogs,
+  GroupsManager(GroupList& groups, const SelectionProject& project, int itemType, SelectionDialogs& dialogs,
                  UserMessages& messages, std::function<void()> markModified);
 
   static bool IsEnabled(Operation operation, int selectedCount);
@@ -43,7 +43,7 @@ class CGroupsManager {
   int Paste(TextClipboard& clipboard);
 
  private:
-  int Add(std::unique_ptr<CObjectsGroup> group);
+  int Add(std::unique_ptr<ObjectsGroup> group);
 
   GroupList& groups_;
   const SelectionProject& project_;

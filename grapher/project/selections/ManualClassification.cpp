@@ -6,7 +6,7 @@
 
 namespace grapher {
 
-CManualClassification::CManualClassification(const CClassInfo& classes)
+ManualClassification::ManualClassification(const CClassInfo& classes)
     : itemClasses_(static_cast<std::size_t>(std::max(classes.GetItemCount(), 0)), CClassInfo::kUnclassified) {
   if (classes.GetClassCount() < 2) return;
   const auto& stored = classes.GetClasses();
@@ -17,30 +17,30 @@ CManualClassification::CManualClassification(const CClassInfo& classes)
     if (c >= names_.size()) c = CClassInfo::kUnclassified;
 }
 
-int CManualClassification::UnclassifiedCount() const {
+int ManualClassification::UnclassifiedCount() const {
   return static_cast<int>(std::count(itemClasses_.begin(), itemClasses_.end(), CClassInfo::kUnclassified));
 }
 
-std::string CManualClassification::ProposedName() const { return Format("Class %i", GetClassCount() + 1); }
+std::string ManualClassification::ProposedName() const { return Format("Class %i", GetClassCount() + 1); }
 
-std::vector<int> CManualClassification::MembersOf(int classIndex) const {
+std::vector<int> ManualClassification::MembersOf(int classIndex) const {
   std::vector<int> members;
   for (std::size_t i = 0; i < itemClasses_.size(); ++i)
     if (itemClasses_[i] == classIndex) members.push_back(static_cast<int>(i));
   return members;
 }
 
-bool CManualClassification::AddClass(const std::string& name) {
+bool ManualClassification::AddClass(const std::string& name) {
   if (!CanAdd()) return false;
   names_.push_back(name);
   return true;
 }
 
-void CManualClassification::RenameClass(int classIndex, const std::string& name) {
+void ManualClassification::RenameClass(int classIndex, const std::string& name) {
   if (classIndex >= 0 && classIndex < GetClassCount()) names_[static_cast<std::size_t>(classIndex)] = name;
 }
 
-int CManualClassification::DeleteClass(int classIndex) {
+int ManualClassification::DeleteClass(int classIndex) {
   if (classIndex < 0 || classIndex >= GetClassCount()) return -1;
   for (auto& c : itemClasses_) {
     if (c == CClassInfo::kUnclassified) continue;
@@ -53,12 +53,12 @@ int CManualClassification::DeleteClass(int classIndex) {
   return std::min(classIndex, GetClassCount() - 1);
 }
 
-void CManualClassification::Reset() {
+void ManualClassification::Reset() {
   names_.clear();
   std::fill(itemClasses_.begin(), itemClasses_.end(), CClassInfo::kUnclassified);
 }
 
-void CManualClassification::SetMembers(int classIndex, const std::vector<int>& members) {
+void ManualClassification::SetMembers(int classIndex, const std::vector<int>& members) {
   if (classIndex < 0 || classIndex >= GetClassCount()) return;
   for (auto& c : itemClasses_)
     if (c == classIndex) c = CClassInfo::kUnclassified;
@@ -66,7 +66,7 @@ void CManualClassification::SetMembers(int classIndex, const std::vector<int>& m
     if (item >= 0 && item < GetItemCount()) itemClasses_[static_cast<std::size_t>(item)] = static_cast<std::uint8_t>(classIndex);
 }
 
-bool CManualClassification::Merge(std::vector<int> chosen) {
+bool ManualClassification::Merge(std::vector<int> chosen) {
   std::sort(chosen.begin(), chosen.end());
   chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
   if (chosen.size() < 2 || chosen.front() < 0 || chosen.back() >= GetClassCount()) return false;
@@ -92,7 +92,7 @@ bool CManualClassification::Merge(std::vector<int> chosen) {
   return true;
 }
 
-bool CManualClassification::Apply(CClassInfo& classes, std::string& message) const {
+bool ManualClassification::Apply(CClassInfo& classes, std::string& message) const {
   const int unclassified = UnclassifiedCount();
   if (GetClassCount() > 0 && unclassified > 0) {
     message = Format("Cannot apply classification - %i items not classified", unclassified);

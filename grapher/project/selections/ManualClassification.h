@@ -9,12 +9,12 @@
 
 namespace grapher {
 
-class CManualClassification {
+class ManualClassification {
  public:
   // More items than this are listed without their class members.
   static constexpr int kMostListedItems = 2000;
 
-  explicit CManualClassification(const CClassInfo& classes);
+  explicit ManualClassification(const CClassInfo& classes);
 
   int GetClassCount() const { return static_cast<int>(names_.size()); }
   int GetItemCount() const { return static_cast<int>(itemClasses_.size()); }

@@ -9,10 +9,10 @@
 
 namespace grapher {
 
-bool ReadListItems(const SelectionProject& project, const CObjectsList& list, std::vector<int>& items,
+bool ReadListItems(const SelectionProject& project, const ObjectsList& list, std::vector<int>& items,
                    std::vector<std::string>& labels) {
   const CVarCollection& solution = project.GetSolution();
-  std::vector<CLabel> texts;
+  std::vector<TaggedLabel> texts;
   items.clear();
   labels.clear();
   if (!solution.GetIndexValues(list.GetIndexVarId(), items)) return false;
@@ -21,8 +21,8 @@ bool ReadListItems(const SelectionProject& project, const CObjectsList& list, st
   return true;
 }
 
-CObjectListChoice::CObjectListChoice(const std::vector<int>& items, const std::vector<std::string>& labels,
-                                     const CObjectsList& list) {
+ObjectListChoice::ObjectListChoice(const std::vector<int>& items, const std::vector<std::string>& labels,
+                                     const ObjectsList& list) {
   const int count = static_cast<int>(items.size());
   // A sorted copy of the members, so that thousands of items are placed without a scan each.
   std::vector<int> members = list.GetMembers();
@@ -38,7 +38,7 @@ CObjectListChoice::CObjectListChoice(const std::vector<int>& items, const std::v
   std::stable_sort(selection_.begin(), selection_.end(), byText);
 }
 
-void CObjectListChoice::Move(std::vector<ObjectEntry>& from, std::vector<ObjectEntry>& to,
+void ObjectListChoice::Move(std::vector<ObjectEntry>& from, std::vector<ObjectEntry>& to,
                              std::vector<int> positions) {
   std::sort(positions.begin(), positions.end());
   positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
@@ -56,13 +56,13 @@ void CObjectListChoice::Move(std::vector<ObjectEntry>& from, std::vector<ObjectE
   std::inplace_merge(to.begin(), to.begin() + firstMoved, to.end(), byText);
 }
 
-void CObjectListChoice::Select(std::vector<int> poolPositions) { Move(pool_, selection_, std::move(poolPositions)); }
+void ObjectListChoice::Select(std::vector<int> poolPositions) { Move(pool_, selection_, std::move(poolPositions)); }
 
-void CObjectListChoice::Deselect(std::vector<int> selectionPositions) {
+void ObjectListChoice::Deselect(std::vector<int> selectionPositions) {
   Move(selection_, pool_, std::move(selectionPositions));
 }
 
-std::vector<int> CObjectListChoice::Members() const {
+std::vector<int> ObjectListChoice::Members() const {
   std::vector<int> members;
   members.reserve(selection_.size());
   for (const ObjectEntry& e : selection_) members.push_back(e.item);

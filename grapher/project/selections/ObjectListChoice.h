@@ -6,7 +6,7 @@
 
 namespace grapher {
 
-class CObjectsList;
+class ObjectsList;
 class SelectionProject;
 
 struct ObjectEntry {
@@ -15,12 +15,12 @@ struct ObjectEntry {
 };
 
 // The item numbers and labels of the list's two variables; the labels as long as the numbers.
-bool ReadListItems(const SelectionProject& project, const CObjectsList& list, std::vector<int>& items,
+bool ReadListItems(const SelectionProject& project, const ObjectsList& list, std::vector<int>& items,
                    std::vector<std::string>& labels);
 
-class CObjectListChoice {
+class ObjectListChoice {
  public:
-  CObjectListChoice(const std::vector<int>& items, const std::vector<std::string>& labels, const CObjectsList& list);
+  ObjectListChoice(const std::vector<int>& items, const std::vector<std::string>& labels, const ObjectsList& list);
 
   const std::vector<ObjectEntry>& Pool() const { return pool_; }
   const std::vector<ObjectEntry>& Selection() const { return selection_; }

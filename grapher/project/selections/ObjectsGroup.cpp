@@ -23,13 +23,13 @@ bool Fail(const std::string& message) {
 
 }  // namespace
 
-bool CObjectsGroup::IsRuleApplicable(int, const SelectionProject&) const { return false; }
+bool ObjectsGroup::IsRuleApplicable(int, const SelectionProject&) const { return false; }
 
-bool CObjectsGroup::ComputeRuleValues(int, const SelectionProject&, std::vector<float>&, float&, float&, int) const {
+bool ObjectsGroup::ComputeRuleValues(int, const SelectionProject&, std::vector<float>&, float&, float&, int) const {
   return false;
 }
 
-bool CObjectsGroup::Extent(const std::vector<float>& values, float& min, float& max) {
+bool ObjectsGroup::Extent(const std::vector<float>& values, float& min, float& max) {
   if (values.empty()) return false;
   min = max = values[0];
   for (float v : values) {
@@ -41,16 +41,16 @@ bool CObjectsGroup::Extent(const std::vector<float>& values, float& min, float& 
   return true;
 }
 
-void CObjectsGroup::SetCaptions(const SelectionProject& project) {
-  const CSolInfo& sol = project.GetSolInfo();
+void ObjectsGroup::SetCaptions(const SelectionProject& project) {
+  const SolInfo& sol = project.GetSolInfo();
   const bool species = itemType_ == 0;
   const std::string word = species ? "species" : "samples";
-  CObjectsList::Init(species ? sol.speciesLabelsId : sol.sampleLabelsId,
-                     sol.indexVariablePerItem[species ? CSolInfo::kSpec : CSolInfo::kSamp], "Group of " + word,
+  ObjectsList::Init(species ? sol.speciesLabelsId : sol.sampleLabelsId,
+                     sol.indexVariablePerItem[species ? SolInfo::kSpec : SolInfo::kSamp], "Group of " + word,
                      "Select " + word + " to become group members", "Not selected " + word, "Selected " + word);
 }
 
-bool CObjectsGroup::Init(const SelectionProject& project, int itemType, const std::string& name) {
+bool ObjectsGroup::Init(const SelectionProject& project, int itemType, const std::string& name) {
   itemType_ = itemType;
   name_ = name;
   definition_ = kUndefined;
@@ -59,7 +59,7 @@ bool CObjectsGroup::Init(const SelectionProject& project, int itemType, const st
   return true;
 }
 
-bool CObjectsGroup::SelectMembers(const SelectionProject& project, SelectionDialogs& dialogs) {
+bool ObjectsGroup::SelectMembers(const SelectionProject& project, SelectionDialogs& dialogs) {
   if (definition_ >= kFirstRule && definition_ <= kLastRule &&
       !dialogs.AskYesNo("This operation will cancel usage of the rule\r\non which is this group based!\r\n Do you want "
                         "to continue?",
@@ -71,11 +71,11 @@ bool CObjectsGroup::SelectMembers(const SelectionProject& project, SelectionDial
   return ok;
 }
 
-bool CObjectsGroup::DefineByRule(const SelectionProject& project, SelectionDialogs& dialogs) {
+bool ObjectsGroup::DefineByRule(const SelectionProject& project, SelectionDialogs& dialogs) {
   return dialogs.DefineGroupByRule(*this, project);
 }
 
-void CObjectsGroup::SetRuleDefinition(int rule, float from, float to, int ruleVariableId, const std::vector<int>& members) {
+void ObjectsGroup::SetRuleDefinition(int rule, float from, float to, int ruleVariableId, const std::vector<int>& members) {
   rangeFrom_ = from;
   rangeTo_ = to;
   definition_ = rule;
@@ -83,9 +83,9 @@ void CObjectsGroup::SetRuleDefinition(int rule, float from, float to, int ruleVa
   SetMembers(members);
 }
 
-bool CObjectsGroup::Combine(const CObjectsGroup& a, const CObjectsGroup& b, int mode) {
+bool ObjectsGroup::Combine(const ObjectsGroup& a, const ObjectsGroup& b, int mode) {
   int largest = 0;
-  for (const CObjectsGroup* g : {&a, &b})
+  for (const ObjectsGroup* g : {&a, &b})
     for (int m : g->GetMembers()) largest = std::max(largest, m);
   std::vector<int> members;
   for (int item = 0; item <= largest; ++item) {
@@ -98,7 +98,7 @@ bool CObjectsGroup::Combine(const CObjectsGroup& a, const CObjectsGroup& b, int 
   return true;
 }
 
-bool CObjectsGroup::SetComplement(const SelectionProject& project, const CObjectsGroup& other) {
+bool ObjectsGroup::SetComplement(const SelectionProject& project, const ObjectsGroup& other) {
   std::vector<int> members;
   for (int item : rules::ItemsOfType(project, itemType_))
     if (!other.Contains(item)) members.push_back(item);
@@ -107,11 +107,11 @@ bool CObjectsGroup::SetComplement(const SelectionProject& project, const CObject
   return true;
 }
 
-bool CObjectsGroup::Rename(SelectionDialogs& dialogs) {
+bool ObjectsGroup::Rename(SelectionDialogs& dialogs) {
   return dialogs.PromptText(name_, "Enter the new group name:", std::string());
 }
 
-bool CObjectsGroup::ExportText(std::string& text) const {
+bool ObjectsGroup::ExportText(std::string& text) const {
   if ((itemType_ != 0 && itemType_ != 1) || definition_ < kChosen || definition_ > kLastRule) return false;
   text = std::to_string(itemType_) + "\r\n" + (name_.empty() ? "Group" : name_) + "\r\n" +
          std::to_string(members_.size()) + "\r\n";
@@ -119,7 +119,7 @@ bool CObjectsGroup::ExportText(std::string& text) const {
   return true;
 }
 
-bool CObjectsGroup::ImportText(const SelectionProject& project, const std::string& text) {
+bool ObjectsGroup::ImportText(const SelectionProject& project, const std::string& text) {
   if (text.size() <= 8) return Fail("Group definition read error: too short text\r\n");
   if (CountLineFeeds(text) < 3) return Fail(kIncorrectGroupFormat);
   PieceReader pieces(text);
@@ -153,7 +153,7 @@ bool CObjectsGroup::ImportText(const SelectionProject& project, const std::strin
   return true;
 }
 
-std::unique_ptr<CClassInfo> CObjectsGroup::CreateClassification(const SelectionProject& project) const {
+std::unique_ptr<CClassInfo> ObjectsGroup::CreateClassification(const SelectionProject& project) const {
   if (itemType_ != 0 && itemType_ != 1) return nullptr;
   const std::vector<int> items = rules::ItemsOfType(project, itemType_);
   auto classification = std::make_unique<CClassInfo>();
@@ -166,7 +166,7 @@ std::unique_ptr<CClassInfo> CObjectsGroup::CreateClassification(const SelectionP
   return classification;
 }
 
-bool CObjectsGroup::CoversAllItems(const std::vector<int>& itemNumbers, const SelectionProject& project) const {
+bool ObjectsGroup::CoversAllItems(const std::vector<int>& itemNumbers, const SelectionProject& project) const {
   const std::vector<int> items = rules::ItemsOfType(project, itemType_);
   if (itemNumbers.size() < items.size()) return false;
   for (int item : items)
@@ -174,8 +174,8 @@ bool CObjectsGroup::CoversAllItems(const std::vector<int>& itemNumbers, const Se
   return true;
 }
 
-void CObjectsGroup::Serialize(Archive& archive) {
-  CObjectsList::Serialize(archive);
+void ObjectsGroup::Serialize(Archive& archive) {
+  ObjectsList::Serialize(archive);
   std::int32_t definition = definition_, itemType = itemType_, ruleVariable = ruleVariableId_;
   std::string name = name_;
   float from = rangeFrom_, to = rangeTo_;

@@ -13,7 +13,7 @@ class CClassInfo;
 class SelectionDialogs;
 class SelectionProject;
 
-class CObjectsGroup : public CObjectsList {
+class ObjectsGroup : public ObjectsList {
  public:
   static constexpr int kUndefined = 0;
   static constexpr int kChosen = 1;
@@ -29,8 +29,8 @@ class CObjectsGroup : public CObjectsList {
   bool Init(const SelectionProject& project, int itemType, const std::string& name);
   bool SelectMembers(const SelectionProject& project, SelectionDialogs& dialogs);
   bool DefineByRule(const SelectionProject& project, SelectionDialogs& dialogs);
-  bool Combine(const CObjectsGroup& a, const CObjectsGroup& b, int mode);
-  bool SetComplement(const SelectionProject& project, const CObjectsGroup& other);
+  bool Combine(const ObjectsGroup& a, const ObjectsGroup& b, int mode);
+  bool SetComplement(const SelectionProject& project, const ObjectsGroup& other);
   bool Rename(SelectionDialogs& dialogs);
   bool ExportText(std::string& text) const;
   bool ImportText(const SelectionProject& project, const std::string& text);

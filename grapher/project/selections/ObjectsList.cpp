@@ -7,7 +7,7 @@
 
 namespace grapher {
 
-void CObjectsList::Init(int labelsVarId, int indexVarId, std::string title, std::string prompt,
+void ObjectsList::Init(int labelsVarId, int indexVarId, std::string title, std::string prompt,
                         std::string notSelectedHeading, std::string selectedHeading) {
   labelsVarId_ = labelsVarId;
   indexVarId_ = indexVarId;
@@ -17,9 +17,9 @@ void CObjectsList::Init(int labelsVarId, int indexVarId, std::string title, std:
   selectedHeading_ = std::move(selectedHeading);
 }
 
-bool CObjectsList::Contains(int item) const { return std::find(members_.begin(), members_.end(), item) != members_.end(); }
+bool ObjectsList::Contains(int item) const { return std::find(members_.begin(), members_.end(), item) != members_.end(); }
 
-void CObjectsList::SetMembers(const std::vector<int>& members) {
+void ObjectsList::SetMembers(const std::vector<int>& members) {
   // Each number once, in the given order, without a scan of the list per member.
   std::unordered_set<int> seen;
   members_.clear();
@@ -27,7 +27,7 @@ void CObjectsList::SetMembers(const std::vector<int>& members) {
     if (seen.insert(m).second) members_.push_back(m);
 }
 
-bool CObjectsList::GetMask(std::vector<std::uint8_t>& mask, int& length) const {
+bool ObjectsList::GetMask(std::vector<std::uint8_t>& mask, int& length) const {
   for (int m : members_) length = std::max(length, m);
   mask.assign(std::max(length, 0), 0);
   for (int m : members_)
@@ -35,7 +35,7 @@ bool CObjectsList::GetMask(std::vector<std::uint8_t>& mask, int& length) const {
   return true;
 }
 
-void CObjectsList::Serialize(Archive& archive) {
+void ObjectsList::Serialize(Archive& archive) {
   std::int32_t indexId = indexVarId_;
   std::int32_t labelsId = labelsVarId_;
   std::string prompt = prompt_, notSelected = notSelectedHeading_, selected = selectedHeading_, title = title_;

@@ -9,12 +9,12 @@ namespace grapher {
 
 class Archive;
 
-class CObjectsList {
+class ObjectsList {
  public:
   // Item numbers run from 1 to the most samples a data file holds.
   static constexpr int kMostItemNumber = 25000;
 
-  virtual ~CObjectsList() = default;
+  virtual ~ObjectsList() = default;
 
   void Init(int labelsVarId, int indexVarId, std::string title, std::string prompt, std::string notSelectedHeading,
             std::string selectedHeading);

@@ -19,23 +19,23 @@ bool UsesSamE(const SelectionProject& project) {
 }
 
 bool SamEHasAllRows(const SelectionProject& project) {
-  const CSolInfo& sol = project.GetSolInfo();
-  return sol.rowsPerItem[CSolInfo::kSamE] == sol.rowsPerItem[CSolInfo::kSamp];
+  const SolInfo& sol = project.GetSolInfo();
+  return sol.rowsPerItem[SolInfo::kSamE] == sol.rowsPerItem[SolInfo::kSamp];
 }
 
 }  // namespace
 
-bool CSamplesGroup::IsRuleApplicable(int rule, const SelectionProject& project) const {
+bool SamplesGroup::IsRuleApplicable(int rule, const SelectionProject& project) const {
   const bool sqrlTotal = Axes(project, 30) > 0;
   switch (rule) {
     case 2: case 3: case 4: case 14:
       return FloatVariables(project.GetDataCollection(0)) > 1;
     case 5: case 6: case 9:
-      return Axes(project, CSolInfo::kSqRL) > 1 && sqrlTotal;
+      return Axes(project, SolInfo::kSqRL) > 1 && sqrlTotal;
     case 7: case 10:
-      return Axes(project, CSolInfo::kSqRL) > 2 && sqrlTotal;
+      return Axes(project, SolInfo::kSqRL) > 2 && sqrlTotal;
     case 8: case 11:
-      return Axes(project, CSolInfo::kSqRL) > 3 && sqrlTotal;
+      return Axes(project, SolInfo::kSqRL) > 3 && sqrlTotal;
     case 12:
       return Axes(project, 24) > 0;
     case 13:
@@ -46,22 +46,22 @@ bool CSamplesGroup::IsRuleApplicable(int rule, const SelectionProject& project) 
              CoversAllItems(MaskToItems(project.GetDataSampleMask(kind)), project);
     }
     case 17: case 18: case 19:
-      return Axes(project, CSolInfo::kHet) > rule - 17;
+      return Axes(project, SolInfo::kHet) > rule - 17;
     case 20:
-      return Axes(project, CSolInfo::kHet) == 4;
+      return Axes(project, SolInfo::kHet) == 4;
     case 21: case 22: case 23: case 24: {
       const int axis = rule - 21;
       if (UsesSamE(project))
-        return (rule == 24 ? Axes(project, CSolInfo::kSamE) == 4 : Axes(project, CSolInfo::kSamE) > axis) &&
+        return (rule == 24 ? Axes(project, SolInfo::kSamE) == 4 : Axes(project, SolInfo::kSamE) > axis) &&
                SamEHasAllRows(project);
-      return rule == 24 ? Axes(project, CSolInfo::kSamp) == 4 : Axes(project, CSolInfo::kSamp) > axis;
+      return rule == 24 ? Axes(project, SolInfo::kSamp) == 4 : Axes(project, SolInfo::kSamp) > axis;
     }
     default:
       return false;
   }
 }
 
-bool CSamplesGroup::ComputeRuleValues(int rule, const SelectionProject& project, std::vector<float>& values, float& min,
+bool SamplesGroup::ComputeRuleValues(int rule, const SelectionProject& project, std::vector<float>& values, float& min,
                                       float& max, int variableId) const {
   if (rule != 3 && !IsRuleApplicable(rule, project)) return false;
   const std::vector<int> samples = rules::ItemsOfType(project, 1);
@@ -78,7 +78,7 @@ bool CSamplesGroup::ComputeRuleValues(int rule, const SelectionProject& project,
     if (rule == 2 && !species.empty())
       for (float& v : values) v /= static_cast<float>(species.size());
   } else if (rule == 3) {
-    const CDataTable table(project, 0);
+    const DataTable table(project, 0);
     std::vector<float> medians;
     for (int s = 0; s < table.GetSampleCount(); ++s) {
       std::vector<float> row;
@@ -94,11 +94,11 @@ bool CSamplesGroup::ComputeRuleValues(int rule, const SelectionProject& project,
   } else if (rule >= 14 && rule <= 16) {
     found = rules::DataVariableValues(project, rule == 14 ? 0 : rule == 15 ? 2 : 3, variableId, samples, values);
   } else if (rule >= 17 && rule <= 20) {
-    found = rules::SolutionValues(project, CSolInfo::kHet, rule - 17, samples, values);
+    found = rules::SolutionValues(project, SolInfo::kHet, rule - 17, samples, values);
   } else {
     const int axis = rule - 21;
-    const bool samE = UsesSamE(project) && Axes(project, CSolInfo::kSamE) > axis;
-    found = rules::SolutionValues(project, samE ? CSolInfo::kSamE : CSolInfo::kSamp, axis, samples, values);
+    const bool samE = UsesSamE(project) && Axes(project, SolInfo::kSamE) > axis;
+    found = rules::SolutionValues(project, samE ? SolInfo::kSamE : SolInfo::kSamp, axis, samples, values);
   }
   return found && Extent(values, min, max);
 }

@@ -4,9 +4,9 @@
 
 namespace grapher {
 
-class CSamplesGroup : public CObjectsGroup {
+class SamplesGroup : public ObjectsGroup {
  public:
-  CSamplesGroup() { itemType_ = 1; }
+  SamplesGroup() { itemType_ = 1; }
   std::string GetItemWord() const override { return "samples"; }
   bool IsRuleApplicable(int rule, const SelectionProject& project) const override;
   bool ComputeRuleValues(int rule, const SelectionProject& project, std::vector<float>& values, float& min, float& max,

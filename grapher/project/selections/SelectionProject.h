@@ -8,11 +8,11 @@
 
 namespace grapher {
 
-class CSolInfo;
+class SolInfo;
 
 class SelectionProject : public DataTableProject {
  public:
-  virtual const CSolInfo& GetSolInfo() const = 0;
+  virtual const SolInfo& GetSolInfo() const = 0;
   virtual const CVarCollection& GetSolution() const = 0;
   // Fits of species (itemKind 1) or samples (0) on axes a and b (0-based) and in their plane.
   virtual bool GetItemFits(int itemKind, int axisA, int axisB, std::vector<float>& fitA, std::vector<float>& fitB,

@@ -6,7 +6,7 @@
 
 namespace grapher {
 
-void CSeries::Serialize(Archive& archive) {
+void Series::Serialize(Archive& archive) {
   std::string loadedName = name;
   archive.Io(loadedName);
   std::vector<int> loaded = items;
@@ -15,7 +15,7 @@ void CSeries::Serialize(Archive& archive) {
   items = std::move(loaded);
 }
 
-bool CSeries::GetPositions(const std::vector<int>& itemList, bool zeroBased, std::vector<int>& positions) const {
+bool Series::GetPositions(const std::vector<int>& itemList, bool zeroBased, std::vector<int>& positions) const {
   positions.clear();
   bool all = true;
   for (int item : items) {

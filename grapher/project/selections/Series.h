@@ -7,7 +7,7 @@ namespace grapher {
 
 class Archive;
 
-class CSeries {
+class Series {
  public:
   std::string name = "Series";
   std::vector<int> items;

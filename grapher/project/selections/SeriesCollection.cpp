@@ -24,7 +24,7 @@ CSeriesCollection::CSeriesCollection(const CClassInfo& classification, const std
     : itemType_(itemType), name_("Series from \"" + classification.GetName() + "\"") {
   const std::vector<std::uint8_t>& classes = classification.GetClasses();
   for (int k = 0; k < classification.GetClassCount(); ++k) {
-    CSeries series;
+    Series series;
     series.name = k < static_cast<int>(classification.GetClassNames().size()) ? classification.GetClassNames()[k] : "";
     for (std::size_t i = 0; i < classes.size() && i < itemNumbers.size(); ++i)
       if (classes[i] == k) series.items.push_back(itemNumbers[i]);
@@ -60,7 +60,7 @@ bool CSeriesCollection::ExportText(const std::vector<int>&, std::string& text) c
   text = std::to_string(itemType_) + "\r\n" + (name_.empty() ? "Series Collection" : name_) + "\r\n" +
          std::to_string(series_.size()) + "\r\n";
   for (std::size_t s = 0; s < series_.size(); ++s) {
-    const CSeries& series = *series_[s];
+    const Series& series = *series_[s];
     text += (series.name.empty() ? "Series " + std::to_string(s + 1) : series.name) + "\r\n";
     text += std::to_string(series.items.size()) + "\r\n";
     for (int item : series.items) text += std::to_string(item) + "\r\n";
@@ -78,7 +78,7 @@ bool CSeriesCollection::ImportText(const std::vector<int>& itemNumbers, const st
   long declared = 0;
   if (!pieces.NextNumber(declared) || declared < 1 || declared > 32767) return Fail(kIncorrectSeriesFormat);
   while (!pieces.AtEnd()) {
-    CSeries series;
+    Series series;
     long count = 0;
     if (!pieces.Next(series.name) || !pieces.NextNumber(count)) return Fail(kIncorrectSeriesFormat);
     for (long i = 0; i < count; ++i) {
@@ -105,9 +105,9 @@ void CSeriesCollection::Serialize(Archive& archive) {
     for (auto& s : series_) s->Serialize(archive);
     return;
   }
-  std::vector<std::unique_ptr<CSeries>> loaded;
+  std::vector<std::unique_ptr<Series>> loaded;
   for (std::int32_t i = 0; i < n; ++i) {
-    loaded.push_back(std::make_unique<CSeries>());
+    loaded.push_back(std::make_unique<Series>());
     loaded.back()->Serialize(archive);
   }
   itemType_ = itemType;

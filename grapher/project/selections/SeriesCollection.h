@@ -33,15 +33,15 @@ class CSeriesCollection : public SerialObject {
   void SetItemType(int itemType) { itemType_ = itemType; }
   const std::string& GetName() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
-  CSeries& GetSeries(int index) { return *series_.at(index); }
-  const CSeries& GetSeries(int index) const { return *series_.at(index); }
-  void AddSeries(CSeries series) { series_.push_back(std::make_unique<CSeries>(std::move(series))); }
+  Series& GetSeries(int index) { return *series_.at(index); }
+  const Series& GetSeries(int index) const { return *series_.at(index); }
+  void AddSeries(Series series) { series_.push_back(std::make_unique<Series>(std::move(series))); }
   void RemoveSeries(int index) { series_.erase(series_.begin() + index); }
 
  private:
   int itemType_ = 1;
   std::string name_;
-  std::vector<std::unique_ptr<CSeries>> series_;
+  std::vector<std::unique_ptr<Series>> series_;
 };
 
 }  // namespace grapher

@@ -8,34 +8,34 @@
 
 namespace grapher {
 
-bool CSpeciesGroup::IsRuleApplicable(int rule, const SelectionProject& project) const {
+bool SpeciesGroup::IsRuleApplicable(int rule, const SelectionProject& project) const {
   const std::vector<int>& axes = project.GetSolInfo().axesPerItem;
   const CVarCollection* species = project.GetDataCollection(0);
   switch (rule) {
     case 2: case 3: case 4:
       return species && species->GetFloatCount() > 1;
     case 5: case 6: case 9:
-      return axes[CSolInfo::kCFit] > 1;
+      return axes[SolInfo::kCFit] > 1;
     case 7: case 10:
-      return axes[CSolInfo::kCFit] > 2;
+      return axes[SolInfo::kCFit] > 2;
     case 8: case 11:
-      return axes[CSolInfo::kCFit] > 3;
+      return axes[SolInfo::kCFit] > 3;
     case 12:
       return axes[22] > 0;
     case 13:
       return axes[23] > 0;
     case 17: case 18: case 19:
-      return axes[CSolInfo::kTol] > rule - 17;
+      return axes[SolInfo::kTol] > rule - 17;
     case 20:
-      return axes[CSolInfo::kTol] == 4;
+      return axes[SolInfo::kTol] == 4;
     case 21: case 22: case 23: case 24:
-      return axes[CSolInfo::kSpec] > rule - 21;
+      return axes[SolInfo::kSpec] > rule - 21;
     default:
       return false;
   }
 }
 
-bool CSpeciesGroup::ComputeRuleValues(int rule, const SelectionProject& project, std::vector<float>& values, float& min,
+bool SpeciesGroup::ComputeRuleValues(int rule, const SelectionProject& project, std::vector<float>& values, float& min,
                                       float& max, int) const {
   if (!IsRuleApplicable(rule, project)) return false;
   const std::vector<int> species = rules::ItemsOfType(project, 0);
@@ -65,9 +65,9 @@ bool CSpeciesGroup::ComputeRuleValues(int rule, const SelectionProject& project,
   } else if (rule == 12 || rule == 13) {
     found = rules::SolutionValues(project, rule == 12 ? 22 : 23, 0, species, values);
   } else if (rule >= 17 && rule <= 20) {
-    found = rules::SolutionValues(project, CSolInfo::kTol, rule - 17, species, values);
+    found = rules::SolutionValues(project, SolInfo::kTol, rule - 17, species, values);
   } else {
-    found = rules::SolutionValues(project, CSolInfo::kSpec, rule - 21, species, values);
+    found = rules::SolutionValues(project, SolInfo::kSpec, rule - 21, species, values);
   }
   return found && Extent(values, min, max);
 }

@@ -4,9 +4,9 @@
 
 namespace grapher {
 
-class CSpeciesGroup : public CObjectsGroup {
+class SpeciesGroup : public ObjectsGroup {
  public:
-  CSpeciesGroup() { itemType_ = 0; }
+  SpeciesGroup() { itemType_ = 0; }
   std::string GetItemWord() const override { return "species"; }
   bool IsRuleApplicable(int rule, const SelectionProject& project) const override;
   bool ComputeRuleValues(int rule, const SelectionProject& project, std::vector<float>& values, float& min, float& max,

@@ -4,7 +4,7 @@
 
 namespace grapher {
 
-CAddSeriesItemsDlg::CAddSeriesItemsDlg(std::vector<int>& seriesItems, const std::vector<int>& itemNumbers,
+AddSeriesItemsDlg::AddSeriesItemsDlg(std::vector<int>& seriesItems, const std::vector<int>& itemNumbers,
                                        const std::vector<std::string>& itemLabels, UserMessages& messages)
     : seriesItems_(seriesItems), messages_(messages) {
   for (std::size_t i = 0; i < itemNumbers.size(); ++i) {
@@ -14,7 +14,7 @@ CAddSeriesItemsDlg::CAddSeriesItemsDlg(std::vector<int>& seriesItems, const std:
   }
 }
 
-bool CAddSeriesItemsDlg::OnAdd(const std::vector<int>& selectedRows) {
+bool AddSeriesItemsDlg::OnAdd(const std::vector<int>& selectedRows) {
   if (selectedRows.empty())
     return messages_.AskYesNo("No items will be added because\r\nnone were selected - continue?", 0);
   for (int row : selectedRows)

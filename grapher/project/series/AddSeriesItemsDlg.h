@@ -8,11 +8,11 @@
 
 namespace grapher {
 
-class CAddSeriesItemsDlg {
+class AddSeriesItemsDlg {
  public:
   static constexpr int kDialogId = 200;
 
-  CAddSeriesItemsDlg(std::vector<int>& seriesItems, const std::vector<int>& itemNumbers,
+  AddSeriesItemsDlg(std::vector<int>& seriesItems, const std::vector<int>& itemNumbers,
                      const std::vector<std::string>& itemLabels, UserMessages& messages);
   const std::vector<std::string>& GetAvailableLabels() const { return labels_; }
   // Add with the chosen rows; true when the dialog closes.

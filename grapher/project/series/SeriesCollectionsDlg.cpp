@@ -5,7 +5,7 @@
 
 namespace grapher {
 
-CSeriesCollectionsDlg::CSeriesCollectionsDlg(Collections& collections, int& current, int itemType,
+SeriesCollectionsDlg::SeriesCollectionsDlg(Collections& collections, int& current, int itemType,
                                              const std::vector<int>& itemNumbers,
                                              const std::vector<const CClassInfo*>& classifications,
                                              SeriesEnvironment& environment, UserMessages& messages)
@@ -18,22 +18,22 @@ CSeriesCollectionsDlg::CSeriesCollectionsDlg(Collections& collections, int& curr
       messages_(messages),
       selected_(collections.empty() ? -1 : 0) {}
 
-std::string CSeriesCollectionsDlg::GetTitle() const {
+std::string SeriesCollectionsDlg::GetTitle() const {
   static const char* const kTypes[] = {"Species", "Samples", "Env.Variables", "Suppl.Variables"};
   return std::string(" Series Collections for ") + (itemType_ >= 0 && itemType_ <= 3 ? kTypes[itemType_] : "");
 }
 
-std::vector<std::string> CSeriesCollectionsDlg::GetNames() const {
+std::vector<std::string> SeriesCollectionsDlg::GetNames() const {
   std::vector<std::string> names;
   for (const auto& c : collections_) names.push_back(c->GetName());
   return names;
 }
 
-void CSeriesCollectionsDlg::Select(int index) {
+void SeriesCollectionsDlg::Select(int index) {
   selected_ = index >= 0 && index < static_cast<int>(collections_.size()) ? index : -1;
 }
 
-void CSeriesCollectionsDlg::SetUsed(bool used) {
+void SeriesCollectionsDlg::SetUsed(bool used) {
   if (selected_ < 0) return;
   if (used)
     current_ = selected_;
@@ -41,13 +41,13 @@ void CSeriesCollectionsDlg::SetUsed(bool used) {
     current_ = -1;
 }
 
-void CSeriesCollectionsDlg::Append(std::unique_ptr<CSeriesCollection> collection) {
+void SeriesCollectionsDlg::Append(std::unique_ptr<CSeriesCollection> collection) {
   collections_.push_back(std::move(collection));
   selected_ = static_cast<int>(collections_.size()) - 1;
   environment_.SetModified();
 }
 
-bool CSeriesCollectionsDlg::OnCreate() {
+bool SeriesCollectionsDlg::OnCreate() {
   std::string name = "New Collection";
   if (!environment_.PromptText(name, "Series Collection Name:", std::string())) return false;
   auto collection = std::make_unique<CSeriesCollection>();
@@ -58,7 +58,7 @@ bool CSeriesCollectionsDlg::OnCreate() {
   return true;
 }
 
-bool CSeriesCollectionsDlg::OnFromClass() {
+bool SeriesCollectionsDlg::OnFromClass() {
   int index = -1;
   if (!CanBuildFromClass() || !environment_.ChooseClassification(index) || index < 0 ||
       index >= static_cast<int>(classifications_.size()))
@@ -69,7 +69,7 @@ bool CSeriesCollectionsDlg::OnFromClass() {
   return true;
 }
 
-bool CSeriesCollectionsDlg::OnModify() {
+bool SeriesCollectionsDlg::OnModify() {
   if (selected_ < 0) return false;
   CSeriesCollection copy;
   copy.Copy(*collections_[selected_]);
@@ -79,7 +79,7 @@ bool CSeriesCollectionsDlg::OnModify() {
   return true;
 }
 
-bool CSeriesCollectionsDlg::OnRename() {
+bool SeriesCollectionsDlg::OnRename() {
   if (selected_ < 0) return false;
   std::string name = collections_[selected_]->GetName();
   if (!environment_.PromptText(name, "Modify Series Collection name:", std::string())) return false;
@@ -88,7 +88,7 @@ bool CSeriesCollectionsDlg::OnRename() {
   return true;
 }
 
-bool CSeriesCollectionsDlg::OnDelete() {
+bool SeriesCollectionsDlg::OnDelete() {
   if (selected_ < 0) return false;
   if (!messages_.AskYesNo("Delete the series collection\r\n \"" + collections_[selected_]->GetName() + "\"?", 711))
     return false;
@@ -103,7 +103,7 @@ bool CSeriesCollectionsDlg::OnDelete() {
   return true;
 }
 
-bool CSeriesCollectionsDlg::OnCopy() {
+bool SeriesCollectionsDlg::OnCopy() {
   if (selected_ < 0) return false;
   std::string text;
   if (!collections_[selected_]->ExportText(itemNumbers_, text)) {
@@ -118,7 +118,7 @@ bool CSeriesCollectionsDlg::OnCopy() {
   return true;
 }
 
-bool CSeriesCollectionsDlg::OnPaste() {
+bool SeriesCollectionsDlg::OnPaste() {
   std::string text;
   if (!environment_.GetClipboardText(text) || text.size() <= 11) {
     messages_.Show("There is no valid series collection on Clipboard!", UserMessages::Icon::Exclamation, 715);

@@ -13,12 +13,12 @@ class CClassInfo;
 class CSeriesCollection;
 class SeriesEnvironment;
 
-class CSeriesCollectionsDlg {
+class SeriesCollectionsDlg {
  public:
   static constexpr int kDialogId = 201;
   using Collections = std::vector<std::unique_ptr<CSeriesCollection>>;
 
-  CSeriesCollectionsDlg(Collections& collections, int& current, int itemType, const std::vector<int>& itemNumbers,
+  SeriesCollectionsDlg(Collections& collections, int& current, int itemType, const std::vector<int>& itemNumbers,
                         const std::vector<const CClassInfo*>& classifications, SeriesEnvironment& environment,
                         UserMessages& messages);
 

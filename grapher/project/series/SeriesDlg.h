@@ -11,11 +11,11 @@ namespace grapher {
 class CSeriesCollection;
 class SeriesEnvironment;
 
-class CSeriesDlg {
+class SeriesDlg {
  public:
   static constexpr int kDialogId = 199;
 
-  CSeriesDlg(CSeriesCollection& collection, const std::vector<int>& itemNumbers,
+  SeriesDlg(CSeriesCollection& collection, const std::vector<int>& itemNumbers,
              const std::vector<std::string>& itemLabels, SeriesEnvironment& environment, UserMessages& messages);
 
   std::string GetTitle() const;

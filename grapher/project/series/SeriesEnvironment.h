@@ -6,8 +6,8 @@
 namespace grapher {
 
 class CSeriesCollection;
-class CSeriesDlg;
-class CAddSeriesItemsDlg;
+class SeriesDlg;
+class AddSeriesItemsDlg;
 
 class SeriesEnvironment {
  public:
@@ -15,7 +15,7 @@ class SeriesEnvironment {
   // The series editor (dialog 199) on a collection; true on OK.
   virtual bool EditSeries(CSeriesCollection& collection) = 0;
   // The add-items dialog (200); true on OK.
-  virtual bool AddSeriesItems(CAddSeriesItemsDlg& dialog) = 0;
+  virtual bool AddSeriesItems(AddSeriesItemsDlg& dialog) = 0;
   // The classification choice (dialog 202): the index of the chosen classification.
   virtual bool ChooseClassification(int& index) = 0;
   virtual bool PromptText(std::string& text, const std::string& prompt, const std::string& title) = 0;

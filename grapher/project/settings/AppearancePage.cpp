@@ -10,28 +10,28 @@ const platform::NumberField kWrapFields[] = {{"Wrap after (sections)", 1, 8, tru
 
 }  // namespace
 
-const std::array<std::string, 4>& CAppearancePage::PositionNames() {
+const std::array<std::string, 4>& AppearancePage::PositionNames() {
   static const std::array<std::string, 4> names{"Left side", "Right side", "Top edge", "Bottom edge"};
   return names;
 }
 
-const std::array<std::string, 2>& CAppearancePage::SectionsLayoutNames() {
+const std::array<std::string, 2>& AppearancePage::SectionsLayoutNames() {
   static const std::array<std::string, 2> names{"Horizontal", "Vertical"};
   return names;
 }
 
-const std::array<std::string, 4>& CAppearancePage::ItemsLayoutNames() {
+const std::array<std::string, 4>& AppearancePage::ItemsLayoutNames() {
   static const std::array<std::string, 4> names{"Vertical w. heading", "Vertical", "Horizontal w. heading",
                                                 "Horizontal"};
   return names;
 }
 
-std::array<int, 4> CAppearancePage::DefaultLayout(int position) {
+std::array<int, 4> AppearancePage::DefaultLayout(int position) {
   if (position == 2 || position == 3) return {0, 1, 2, 8};
   return {1, 1, 2, 4};
 }
 
-CAppearancePage::CAppearancePage(const CProjectSettings& s)
+AppearancePage::AppearancePage(const CProjectSettings& s)
     : sampleLabels(s.sampleLabels - 1),
       speciesLabels(s.speciesLabels - 1),
       envLabels(s.envLabels - 1),
@@ -44,13 +44,13 @@ CAppearancePage::CAppearancePage(const CProjectSettings& s)
       itemsLayout(s.itemsLayout),
       itemsWrap(s.itemsWrap) {}
 
-void CAppearancePage::TypeWrap(Wrap which, const std::string& text) {
+void AppearancePage::TypeWrap(Wrap which, const std::string& text) {
   double value = 0;
   refused_[which] = platform::numberField(kWrapFields[which], text, value);
   if (!refused_[which]) (which == kSectionsWrap ? sectionsWrap : itemsWrap) = static_cast<int>(value);
 }
 
-bool CAppearancePage::Validate(std::string& message) const {
+bool AppearancePage::Validate(std::string& message) const {
   const int values[] = {sectionsWrap, itemsWrap};
   for (const Wrap which : {kSectionsWrap, kItemsWrap}) {
     double value = 0;
@@ -64,7 +64,7 @@ bool CAppearancePage::Validate(std::string& message) const {
   return true;
 }
 
-void CAppearancePage::Store(CProjectSettings& s) const {
+void AppearancePage::Store(CProjectSettings& s) const {
   s.speciesLabels = speciesLabels + 1;
   s.sampleLabels = sampleLabels + 1;
   s.envLabels = envLabels + 1;

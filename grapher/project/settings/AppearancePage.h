@@ -9,7 +9,7 @@ namespace grapher {
 
 class CProjectSettings;
 
-class CAppearancePage {
+class AppearancePage {
  public:
   static const std::array<std::string, 4>& PositionNames();
   static const std::array<std::string, 2>& SectionsLayoutNames();
@@ -17,7 +17,7 @@ class CAppearancePage {
   // Sections layout, sections wrap, items layout and items wrap a legend position starts with.
   static std::array<int, 4> DefaultLayout(int position);
 
-  explicit CAppearancePage(const CProjectSettings& settings);
+  explicit AppearancePage(const CProjectSettings& settings);
   enum Wrap { kSectionsWrap, kItemsWrap };
   // Text typed into a wrap edit: a whole number in range is taken at once; any other text is
   // remembered, and refused by Validate until it is corrected.

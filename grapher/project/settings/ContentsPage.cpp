@@ -4,31 +4,31 @@
 
 namespace grapher {
 
-const std::array<std::string, CContentsPage::kAxisPairs>& CContentsPage::AxisPairNames() {
+const std::array<std::string, ContentsPage::kAxisPairs>& ContentsPage::AxisPairNames() {
   static const std::array<std::string, kAxisPairs> names{"First and second axis",  "First and third axis",
                                                          "First and fourth axis",  "Second and third axis",
                                                          "Second and fourth axis", "Third and fourth axis"};
   return names;
 }
 
-const std::array<std::string, CContentsPage::kAttributeDisplays>& CContentsPage::AttributeDisplayNames() {
+const std::array<std::string, ContentsPage::kAttributeDisplays>& ContentsPage::AttributeDisplayNames() {
   static const std::array<std::string, kAttributeDisplays> names{"Biplot scores", "Centroids", "Correlations",
                                                                  "Regression coefficients"};
   return names;
 }
 
-int CContentsPage::AxisPairIndex(int horizontal, int vertical) {
+int ContentsPage::AxisPairIndex(int horizontal, int vertical) {
   if (horizontal == 0) return vertical == 1 ? 0 : vertical == 2 ? 1 : 2;
   if (horizontal == 1) return vertical == 2 ? 3 : 4;
   return 5;
 }
 
-std::pair<int, int> CContentsPage::AxisPair(int index) {
+std::pair<int, int> ContentsPage::AxisPair(int index) {
   static const std::pair<int, int> pairs[kAxisPairs] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
   return pairs[index >= 0 && index < kAxisPairs ? index : 0];
 }
 
-CContentsPage::CContentsPage(const CProjectSettings& s)
+ContentsPage::ContentsPage(const CProjectSettings& s)
     : axisPair(AxisPairIndex(s.horizontalAxis, s.verticalAxis)),
       flipHorizontal(s.flipHorizontal),
       flipVertical(s.flipVertical),
@@ -41,7 +41,7 @@ CContentsPage::CContentsPage(const CProjectSettings& s)
       envelopes{s.speciesEnvelopes, s.sampleEnvelopes, s.envEnvelopes, s.supplEnvelopes},
       attributeDisplay{s.environmentalAttributeDisplay, s.supplementaryAttributeDisplay} {}
 
-void CContentsPage::Store(CProjectSettings& s) const {
+void ContentsPage::Store(CProjectSettings& s) const {
   const auto [horizontal, vertical] = AxisPair(axisPair);
   s.horizontalAxis = horizontal;
   s.verticalAxis = vertical;

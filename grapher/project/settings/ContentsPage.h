@@ -10,7 +10,7 @@ namespace grapher {
 
 class CProjectSettings;
 
-class CContentsPage {
+class ContentsPage {
  public:
   static constexpr int kAxisPairs = 6;
   static const std::array<std::string, kAxisPairs>& AxisPairNames();
@@ -22,7 +22,7 @@ class CContentsPage {
   static constexpr int kAttributeDisplays = 4;
   static const std::array<std::string, kAttributeDisplays>& AttributeDisplayNames();
 
-  explicit CContentsPage(const CProjectSettings& settings);
+  explicit ContentsPage(const CProjectSettings& settings);
   void Store(CProjectSettings& settings) const;
 
   int axisPair = 0;

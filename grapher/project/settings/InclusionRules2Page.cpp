@@ -11,14 +11,14 @@ namespace grapher {
 namespace {
 
 // An interval whose from is not below its to excludes nothing and is shown as 0 and 0.
-CInclusionRules2Page::Interval Shown(float from, float to, float limit) {
+InclusionRules2Page::Interval Shown(float from, float to, float limit) {
   from = std::clamp(from, -limit, limit);
   to = std::clamp(to, -limit, limit);
   if (!(from < to)) return {0, 0};
   return {from, to};
 }
 
-void StoreInterval(const CInclusionRules2Page::Interval& shown, float& from, float& to) {
+void StoreInterval(const InclusionRules2Page::Interval& shown, float& from, float& to) {
   if (std::fabs(shown[1] - shown[0]) < 0.001f) {
     from = 0.01f;
     to = 0;
@@ -28,23 +28,23 @@ void StoreInterval(const CInclusionRules2Page::Interval& shown, float& from, flo
   }
 }
 
-bool Passes(float value, const CInclusionRules2Page::Interval& interval) {
+bool Passes(float value, const InclusionRules2Page::Interval& interval) {
   if (!(interval[1] > interval[0])) return true;
   return value <= interval[0] - 0.00001f || value >= interval[1] + 0.00001f;
 }
 
 }  // namespace
 
-const CInclusionRules2Page::EditScale& CInclusionRules2Page::Scale(Rule rule) {
+const InclusionRules2Page::EditScale& InclusionRules2Page::Scale(Rule rule) {
   return rule == kEnvCorrelations || rule == kSupplCorrelations ? kCorrelation : kTValue;
 }
 
-CInclusionRules2Page::Interval& CInclusionRules2Page::Limits(Rule rule) {
+InclusionRules2Page::Interval& InclusionRules2Page::Limits(Rule rule) {
   Interval* limits[kRules] = {&envTVal, &envCorE, &pasTVal, &pasCorE};
   return *limits[rule];
 }
 
-void CInclusionRules2Page::Type(Rule rule, int end, const std::string& text) {
+void InclusionRules2Page::Type(Rule rule, int end, const std::string& text) {
   static const char* const kNames[kRules] = {"Env. variables t-values", "Env. variables correlations",
                                              "Supplem. variables t-values", "Supplem. variables correlations"};
   const EditScale& scale = Scale(rule);
@@ -56,34 +56,34 @@ void CInclusionRules2Page::Type(Rule rule, int end, const std::string& text) {
   if (!refused) Limits(rule)[static_cast<std::size_t>(end)] = static_cast<float>(value);
 }
 
-std::optional<std::string> CInclusionRules2Page::Validate() const {
+std::optional<std::string> InclusionRules2Page::Validate() const {
   for (const auto& refused : refused_)
     if (refused) return refused;
   return std::nullopt;
 }
 
-std::string CInclusionRules2Page::FormatEdit(float value, const EditScale& scale) {
+std::string InclusionRules2Page::FormatEdit(float value, const EditScale& scale) {
   return Format(scale.format, static_cast<double>(value));
 }
 
-int CInclusionRules2Page::SpinPosition(float value, const EditScale& scale) {
+int InclusionRules2Page::SpinPosition(float value, const EditScale& scale) {
   return static_cast<int>(std::round(static_cast<double>(value) * scale.scale));
 }
 
-CInclusionRules2Page::CInclusionRules2Page(const CProjectSettings& s)
+InclusionRules2Page::InclusionRules2Page(const CProjectSettings& s)
     : envCorE(Shown(s.EnvCorE[0], s.EnvCorE[1], 1.0f)),
       envTVal(Shown(s.EnvTVal[0], s.EnvTVal[1], 100.0f)),
       pasCorE(Shown(s.PasCorE[0], s.PasCorE[1], 1.0f)),
       pasTVal(Shown(s.PasTVal[0], s.PasTVal[1], 100.0f)) {}
 
-void CInclusionRules2Page::Store(CProjectSettings& s) const {
+void InclusionRules2Page::Store(CProjectSettings& s) const {
   StoreInterval(envCorE, s.EnvCorE[0], s.EnvCorE[1]);
   StoreInterval(pasCorE, s.PasCorE[0], s.PasCorE[1]);
   StoreInterval(envTVal, s.EnvTVal[0], s.EnvTVal[1]);
   StoreInterval(pasTVal, s.PasTVal[0], s.PasTVal[1]);
 }
 
-std::string CInclusionRules2Page::CountText(const Interval& correlations, const Interval& tValues,
+std::string InclusionRules2Page::CountText(const Interval& correlations, const Interval& tValues,
                                             const RuleValues& corE, const RuleValues& tVal) {
   if (!corE && !tVal) return "  ";
   const std::size_t n = corE ? corE->size() : tVal->size();

@@ -11,7 +11,7 @@ namespace grapher {
 
 class CProjectSettings;
 
-class CInclusionRules2Page {
+class InclusionRules2Page {
  public:
   using Interval = std::array<float, 2>;
   // The limits, spin scale and format of a correlation or t-value edit.
@@ -38,7 +38,7 @@ class CInclusionRules2Page {
   // The spin position of a value: value x scale rounded half away from zero.
   static int SpinPosition(float value, const EditScale& scale);
 
-  explicit CInclusionRules2Page(const CProjectSettings& settings);
+  explicit InclusionRules2Page(const CProjectSettings& settings);
   void Store(CProjectSettings& settings) const;
 
   // Passing variables of one kind, "  " when neither rule can be judged.

@@ -9,12 +9,12 @@
 
 namespace grapher {
 
-int CInclusionRulesPage::Percent(float fraction) {
+int InclusionRulesPage::Percent(float fraction) {
   const double rounded = std::round(static_cast<double>(fraction) * 100.0);
   return static_cast<int>(std::clamp(rounded, 0.0, 100.0));
 }
 
-CInclusionRulesPage::GroupChoice CInclusionRulesPage::MakeGroupChoice(const std::vector<std::string>& groupNames,
+InclusionRulesPage::GroupChoice InclusionRulesPage::MakeGroupChoice(const std::vector<std::string>& groupNames,
                                                                        int chosen) {
   GroupChoice choice;
   if (groupNames.empty()) {
@@ -27,7 +27,7 @@ CInclusionRulesPage::GroupChoice CInclusionRulesPage::MakeGroupChoice(const std:
   return choice;
 }
 
-void CInclusionRulesPage::SyncRange(int& from, int& to, bool fromChanged) {
+void InclusionRulesPage::SyncRange(int& from, int& to, bool fromChanged) {
   if (to >= from) return;
   if (fromChanged)
     to = from;
@@ -35,13 +35,13 @@ void CInclusionRulesPage::SyncRange(int& from, int& to, bool fromChanged) {
     from = to;
 }
 
-int CInclusionRulesPage::Ranges::*CInclusionRulesPage::Member(Percentage which) {
+int InclusionRulesPage::Ranges::*InclusionRulesPage::Member(Percentage which) {
   static constexpr int Ranges::*kMembers[kPercentages] = {&Ranges::fitFrom, &Ranges::fitTo, &Ranges::minAxisFit,
                                                           &Ranges::weightFrom, &Ranges::weightTo};
   return kMembers[which];
 }
 
-void CInclusionRulesPage::TypePercentage(bool ofSamples, Percentage which, const std::string& text) {
+void InclusionRulesPage::TypePercentage(bool ofSamples, Percentage which, const std::string& text) {
   static const char* const kNames[kPercentages] = {"Fit Range From", "Fit Range To", "Lower Axis Minimum Fit",
                                                    "Weight Range From", "Weight Range To"};
   const platform::NumberField field{std::string(ofSamples ? "Samples " : "Species ") + kNames[which], 0, 100, true};
@@ -55,13 +55,13 @@ void CInclusionRulesPage::TypePercentage(bool ofSamples, Percentage which, const
   if (which == kWeightFrom || which == kWeightTo) SyncRange(ranges.weightFrom, ranges.weightTo, which == kWeightFrom);
 }
 
-std::optional<std::string> CInclusionRulesPage::Validate() const {
+std::optional<std::string> InclusionRulesPage::Validate() const {
   for (const auto& refused : refused_)
     if (refused) return refused;
   return std::nullopt;
 }
 
-CInclusionRulesPage::CInclusionRulesPage(const CProjectSettings& s) {
+InclusionRulesPage::InclusionRulesPage(const CProjectSettings& s) {
   samples = {Percent(s.sampleFit[0]), Percent(s.sampleFit[1]), Percent(s.sampleMinAxisFit), Percent(s.sampleW[0]),
              Percent(s.sampleW[1])};
   species = {Percent(s.speciesFit[0]), Percent(s.speciesFit[1]), Percent(s.speciesMinAxisFit), Percent(s.speciesW[0]),
@@ -72,7 +72,7 @@ CInclusionRulesPage::CInclusionRulesPage(const CProjectSettings& s) {
   }
 }
 
-void CInclusionRulesPage::Store(CProjectSettings& s) const {
+void InclusionRulesPage::Store(CProjectSettings& s) const {
   auto f = [](int percent) { return static_cast<float>(percent * 0.01); };
   s.sampleFit = {f(samples.fitFrom), f(samples.fitTo)};
   s.speciesFit = {f(species.fitFrom), f(species.fitTo)};
@@ -84,7 +84,7 @@ void CInclusionRulesPage::Store(CProjectSettings& s) const {
   s.speciesW[1] = f(species.weightTo);
 }
 
-std::string CInclusionRulesPage::CountText(const Ranges& r, const RuleValues& axisFit, const RuleValues& fit,
+std::string InclusionRulesPage::CountText(const Ranges& r, const RuleValues& axisFit, const RuleValues& fit,
                                            const RuleValues& weights, const std::vector<std::uint8_t>* mask,
                                            bool samples) {
   if (!axisFit && !fit && !weights) return "??";

@@ -14,7 +14,7 @@ namespace grapher {
 
 class CProjectSettings;
 
-class CInclusionRulesPage {
+class InclusionRulesPage {
  public:
   // Percentages of one item kind.
   struct Ranges {
@@ -34,7 +34,7 @@ class CInclusionRulesPage {
   // After one end of a range changed, the other follows when to would fall below from.
   static void SyncRange(int& from, int& to, bool fromChanged);
 
-  explicit CInclusionRulesPage(const CProjectSettings& settings);
+  explicit InclusionRulesPage(const CProjectSettings& settings);
   void Store(CProjectSettings& settings) const;
 
   enum Percentage { kFitFrom, kFitTo, kMinAxisFit, kWeightFrom, kWeightTo, kPercentages };

@@ -8,7 +8,7 @@ namespace {
 
 std::vector<std::string> Names(const SheetGroups& groups) {
   std::vector<std::string> names;
-  for (const CObjectsGroup* g : groups.groups) names.push_back(g->GetName());
+  for (const ObjectsGroup* g : groups.groups) names.push_back(g->GetName());
   return names;
 }
 
@@ -24,19 +24,19 @@ std::vector<std::uint8_t> StoredForm(const CProjectSettings& settings) {
 
 }  // namespace
 
-int& CProjectSettingsSheet::RememberedPage() {
+int& ProjectSettingsSheet::RememberedPage() {
   static int page = 0;
   return page;
 }
 
-CProjectSettingsSheet::CProjectSettingsSheet(CProjectSettings& settings, const SelectionProject& project,
+ProjectSettingsSheet::ProjectSettingsSheet(CProjectSettings& settings, const SelectionProject& project,
                                              int analysisType, SheetGroups speciesGroups, SheetGroups sampleGroups)
     : contents(settings),
       appearance(settings),
       rules(settings),
       rules2(settings),
-      speciesGroups(CInclusionRulesPage::MakeGroupChoice(Names(speciesGroups), Chosen(speciesGroups))),
-      sampleGroups(CInclusionRulesPage::MakeGroupChoice(Names(sampleGroups), Chosen(sampleGroups))),
+      speciesGroups(InclusionRulesPage::MakeGroupChoice(Names(speciesGroups), Chosen(speciesGroups))),
+      sampleGroups(InclusionRulesPage::MakeGroupChoice(Names(sampleGroups), Chosen(sampleGroups))),
       settings_(settings),
       project_(project),
       analysisType_(analysisType),
@@ -45,7 +45,7 @@ CProjectSettingsSheet::CProjectSettingsSheet(CProjectSettings& settings, const S
       horizontal_(settings.horizontalAxis),
       vertical_(settings.verticalAxis) {}
 
-void CProjectSettingsSheet::OnPageShown(int page) {
+void ProjectSettingsSheet::OnPageShown(int page) {
   if (page < 0 || page >= kPages) return;
   RememberedPage() = page;
   if (page == kInclusionRules) rulesShown_ = true;
@@ -55,15 +55,15 @@ void CProjectSettingsSheet::OnPageShown(int page) {
   }
 }
 
-void CProjectSettingsSheet::SetAxisPair(int index) {
+void ProjectSettingsSheet::SetAxisPair(int index) {
   contents.axisPair = index;
-  const auto [horizontal, vertical] = CContentsPage::AxisPair(index);
+  const auto [horizontal, vertical] = ContentsPage::AxisPair(index);
   horizontal_ = horizontal;
   vertical_ = vertical;
 }
 
-std::vector<std::uint8_t> CProjectSettingsSheet::Mask(const SheetGroups& groups,
-                                                      const CInclusionRulesPage::GroupChoice& choice,
+std::vector<std::uint8_t> ProjectSettingsSheet::Mask(const SheetGroups& groups,
+                                                      const InclusionRulesPage::GroupChoice& choice,
                                                       std::size_t n) const {
   const int chosen = choice.HasGroups() ? choice.ChosenGroup() : -1;
   if (chosen < 0 || chosen >= static_cast<int>(groups.groups.size())) return {};
@@ -73,33 +73,33 @@ std::vector<std::uint8_t> CProjectSettingsSheet::Mask(const SheetGroups& groups,
   return mask;
 }
 
-std::string CProjectSettingsSheet::SpeciesCount() const {
+std::string ProjectSettingsSheet::SpeciesCount() const {
   const auto& d = items_;
   const std::size_t n = d.speciesAxisFit ? d.speciesAxisFit->size() : d.speciesFit ? d.speciesFit->size()
                         : d.speciesWeights                          ? d.speciesWeights->size() : 0;
   const auto mask = Mask(species_, speciesGroups, n);
-  return CInclusionRulesPage::CountText(rules.species, d.speciesAxisFit, d.speciesFit, d.speciesWeights,
+  return InclusionRulesPage::CountText(rules.species, d.speciesAxisFit, d.speciesFit, d.speciesWeights,
                                         mask.empty() ? nullptr : &mask, false);
 }
 
-std::string CProjectSettingsSheet::SampleCount() const {
+std::string ProjectSettingsSheet::SampleCount() const {
   const auto& d = items_;
   const std::size_t n = d.sampleAxisFit ? d.sampleAxisFit->size() : d.sampleFit ? d.sampleFit->size()
                         : d.sampleWeights                         ? d.sampleWeights->size() : 0;
   const auto mask = Mask(samples_, sampleGroups, n);
-  return CInclusionRulesPage::CountText(rules.samples, d.sampleAxisFit, d.sampleFit, d.sampleWeights,
+  return InclusionRulesPage::CountText(rules.samples, d.sampleAxisFit, d.sampleFit, d.sampleWeights,
                                         mask.empty() ? nullptr : &mask, true);
 }
 
-std::string CProjectSettingsSheet::EnvironmentalCount() const {
-  return CInclusionRules2Page::CountText(rules2.envCorE, rules2.envTVal, variables_.envCorE, variables_.envTVal);
+std::string ProjectSettingsSheet::EnvironmentalCount() const {
+  return InclusionRules2Page::CountText(rules2.envCorE, rules2.envTVal, variables_.envCorE, variables_.envTVal);
 }
 
-std::string CProjectSettingsSheet::SupplementaryCount() const {
-  return CInclusionRules2Page::CountText(rules2.pasCorE, rules2.pasTVal, variables_.pasCorE, variables_.pasTVal);
+std::string ProjectSettingsSheet::SupplementaryCount() const {
+  return InclusionRules2Page::CountText(rules2.pasCorE, rules2.pasTVal, variables_.pasCorE, variables_.pasTVal);
 }
 
-bool CProjectSettingsSheet::StoreNewValues() {
+bool ProjectSettingsSheet::StoreNewValues() {
   bool changed = false;
   if (rulesShown_) {
     for (auto [groups, choice] : {std::pair{&species_, &speciesGroups}, std::pair{&samples_, &sampleGroups}}) {

@@ -14,22 +14,22 @@
 
 namespace grapher {
 
-class CObjectsGroup;
+class ObjectsGroup;
 class SelectionProject;
 
 struct SheetGroups {
-  std::vector<const CObjectsGroup*> groups;
+  std::vector<const ObjectsGroup*> groups;
   int* chosen = nullptr;  // the project's stored position, -1 for none
 };
 
-class CProjectSettingsSheet {
+class ProjectSettingsSheet {
  public:
   enum Page { kContents, kAppearance, kInclusionRules, kInclusionRules2, kPages };
 
   // The page the next sheet opens on.
   static int& RememberedPage();
 
-  CProjectSettingsSheet(CProjectSettings& settings, const SelectionProject& project, int analysisType,
+  ProjectSettingsSheet(CProjectSettings& settings, const SelectionProject& project, int analysisType,
                         SheetGroups speciesGroups, SheetGroups sampleGroups);
 
   // A page became current: it is remembered and the rule data follow the current axis pair.
@@ -48,15 +48,15 @@ class CProjectSettingsSheet {
   // anything stored changed, so that the project is to be marked modified.
   bool StoreNewValues();
 
-  CContentsPage contents;
-  CAppearancePage appearance;
-  CInclusionRulesPage rules;
-  CInclusionRules2Page rules2;
-  CInclusionRulesPage::GroupChoice speciesGroups;
-  CInclusionRulesPage::GroupChoice sampleGroups;
+  ContentsPage contents;
+  AppearancePage appearance;
+  InclusionRulesPage rules;
+  InclusionRules2Page rules2;
+  InclusionRulesPage::GroupChoice speciesGroups;
+  InclusionRulesPage::GroupChoice sampleGroups;
 
  private:
-  std::vector<std::uint8_t> Mask(const SheetGroups& groups, const CInclusionRulesPage::GroupChoice& choice,
+  std::vector<std::uint8_t> Mask(const SheetGroups& groups, const InclusionRulesPage::GroupChoice& choice,
                                  std::size_t n) const;
 
   CProjectSettings& settings_;

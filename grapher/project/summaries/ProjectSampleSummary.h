@@ -7,7 +7,7 @@
 
 namespace grapher {
 
-class CProjectDoc;
+class ProjectDoc;
 
 struct ProjectSampleSummary {
   std::string label;  // the sample's label in the species data
@@ -16,6 +16,6 @@ struct ProjectSampleSummary {
 };
 
 // sampleNumber is the sample's 1-based number in the data files.
-ProjectSampleSummary SummariseSample(const CProjectDoc& project, int sampleNumber);
+ProjectSampleSummary SummariseSample(const ProjectDoc& project, int sampleNumber);
 
 }  // namespace grapher

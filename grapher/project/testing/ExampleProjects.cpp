@@ -6,8 +6,8 @@
 
 namespace testfiles {
 
-std::unique_ptr<grapher::CProjectDoc> ProjectFromCon(const std::filesystem::path& con, grapher::ProjectShell& shell) {
-  auto project = std::make_unique<grapher::CProjectDoc>(shell);
+std::unique_ptr<grapher::ProjectDoc> ProjectFromCon(const std::filesystem::path& con, grapher::ProjectShell& shell) {
+  auto project = std::make_unique<grapher::ProjectDoc>(shell);
   if (!project->CreateFromConFile(con.string())) return nullptr;
   return project;
 }

@@ -7,14 +7,14 @@
 #include "project/testing/ExampleRun.h"
 
 namespace grapher {
-class CProjectDoc;
+class ProjectDoc;
 class ProjectShell;
 }  // namespace grapher
 
 namespace testfiles {
 
 // The project of a CON file; null when it cannot be made.
-std::unique_ptr<grapher::CProjectDoc> ProjectFromCon(const std::filesystem::path& con, grapher::ProjectShell& shell);
+std::unique_ptr<grapher::ProjectDoc> ProjectFromCon(const std::filesystem::path& con, grapher::ProjectShell& shell);
 
 // The project file made beside a copy of the example's run; empty when the run or the project
 // failed.

@@ -13,8 +13,8 @@ struct ScriptedProjectShell : grapher::ProjectShell {
   grapher::ShellOptions GetOptions() const override { return options; }
   std::time_t Now() const override;
   bool ChooseConFile(std::string&) override { return false; }
-  bool AskSavePath(const grapher::CDocument&, std::string&) override { return true; }
-  int AskSaveChanges(const grapher::CDocument&, const std::string&) override { return 0; }
+  bool AskSavePath(const grapher::Document&, std::string&) override { return true; }
+  int AskSaveChanges(const grapher::Document&, const std::string&) override { return 0; }
   std::vector<grapher::ProjectGraph*> OpenGraphs() const override { return open; }
   grapher::ProjectGraph* OpenGraph(const std::string& path) override;
   bool FindFile(const std::string&, const std::string&, const std::string&, std::string&) override { return false; }

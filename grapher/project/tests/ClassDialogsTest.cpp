@@ -28,13 +28,13 @@ struct ClassClipboard : TextClipboard {
 };
 
 // Six items in six classes "A".."F", item i in class i.
-CManualClassification SixClasses() {
+ManualClassification SixClasses() {
   CClassInfo classes;
   classes.SetItemCount(6);
   classes.SetClassCountField(6);
   classes.ClassNames() = {"A", "B", "C", "D", "E", "F"};
   for (int i = 0; i < 6; ++i) classes.Classes()[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
-  return CManualClassification(classes);
+  return ManualClassification(classes);
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ TEST(ClassLimits, ProposedIntervalsAndClassListing) {
 }
 
 TEST(ManualClassification, MergingClasses245OfSixRenumbersTheRest) {
-  CManualClassification work = SixClasses();
+  ManualClassification work = SixClasses();
   ASSERT_TRUE(work.Merge({4, 1, 3}));
   EXPECT_EQ(work.GetNames(), (std::vector<std::string>{"A", "Merged Classes", "C", "F"}));
   EXPECT_EQ(work.GetItemClasses(), (std::vector<std::uint8_t>{0, 1, 2, 1, 1, 3}));
@@ -97,7 +97,7 @@ TEST(ManualClassification, MergingClasses245OfSixRenumbersTheRest) {
 TEST(ManualClassification, AddDeleteAndApply) {
   CClassInfo classes;
   classes.SetItemCount(3);
-  CManualClassification work(classes);
+  ManualClassification work(classes);
   EXPECT_EQ(work.GetClassCount(), 0);
   EXPECT_EQ(work.UnclassifiedCount(), 3);
   EXPECT_EQ(work.ProposedName(), "Class 1");
@@ -128,14 +128,14 @@ TEST(ManualClassification, AddDeleteAndApply) {
 }
 
 TEST(ManualClassification, WorkingCopyKeepsTheClassesAndLargeSetsListNamesOnly) {
-  CManualClassification work = SixClasses();
+  ManualClassification work = SixClasses();
   work.DeleteClass(1);
   EXPECT_EQ(work.GetItemClasses(), (std::vector<std::uint8_t>{0, 255, 1, 2, 3, 4}));
   CClassInfo big;
   big.SetItemCount(2000);
-  EXPECT_TRUE(CManualClassification(big).ListsMembers());
+  EXPECT_TRUE(ManualClassification(big).ListsMembers());
   big.SetItemCount(2001);
-  EXPECT_FALSE(CManualClassification(big).ListsMembers());
+  EXPECT_FALSE(ManualClassification(big).ListsMembers());
 }
 
 TEST(ClassCaptions, NamesAreCutAndIndicesPadded) {
@@ -169,12 +169,12 @@ SolutionProject& ClassProject() {
 }  // namespace
 
 TEST(ClassificationsManager, DeletingMovesTheUsedIndexAndPasteRefusesShortOrBadText) {
-  CClassificationsManager::List list;
+  ClassificationsManager::List list;
   int current = -1;
   ScriptedClassDialogs dialogs;
   RecordingMessages messages;
   int modified = 0;
-  CClassificationsManager manager(list, current, 1, ClassProject(), {}, false, dialogs, messages, [&] { ++modified; });
+  ClassificationsManager manager(list, current, 1, ClassProject(), {}, false, dialogs, messages, [&] { ++modified; });
   EXPECT_EQ(manager.Caption(), "Available Classifications of Samples");
   EXPECT_TRUE(manager.CanCreateFromData());
   EXPECT_FALSE(manager.CanCreateFromGroup());
@@ -208,14 +208,14 @@ TEST(ClassificationsManager, DeletingMovesTheUsedIndexAndPasteRefusesShortOrBadT
 }
 
 TEST(ClassificationsManager, NewFromGroupAddsItsClassificationAndLeavesTheUsedOneAsItWas) {
-  CSamplesGroup wet;
+  SamplesGroup wet;
   ASSERT_TRUE(wet.Init(ClassProject(), 1, "wet"));
   wet.SetMembers({1, 2});
-  CClassificationsManager::List list;
+  ClassificationsManager::List list;
   int current = -1;
   ScriptedClassDialogs dialogs;
   RecordingMessages messages;
-  CClassificationsManager manager(list, current, 1, ClassProject(), {&wet}, false, dialogs, messages, [] {});
+  ClassificationsManager manager(list, current, 1, ClassProject(), {&wet}, false, dialogs, messages, [] {});
   ASSERT_TRUE(manager.CanCreateFromGroup());
 
   ASSERT_TRUE(manager.OnNewFromGroup());  // none in use stays none
@@ -233,10 +233,10 @@ TEST(ClassificationsManager, NewFromGroupAddsItsClassificationAndLeavesTheUsedOn
 }
 
 TEST(ClassifyFromData, EnvironmentalVariableIntoFourIntervals) {
-  CClassifyFromData dialog(ClassProject(), 1, nullptr, nullptr);
+  ClassifyFromDataDlg dialog(ClassProject(), 1, nullptr, nullptr);
   std::string message;
   EXPECT_EQ(dialog.CaptionText(), "No variable selected!");
-  EXPECT_FALSE(dialog.IsEnabled(CClassifyFromData::kSameLength));
+  EXPECT_FALSE(dialog.IsEnabled(ClassifyFromDataDlg::kSameLength));
   int node = -1;
   for (std::size_t n = 0; n < dialog.Nodes().size(); ++n)
     if (dialog.Nodes()[n].heading == "Environmental data") node = static_cast<int>(n);
@@ -244,8 +244,8 @@ TEST(ClassifyFromData, EnvironmentalVariableIntoFourIntervals) {
   ASSERT_TRUE(dialog.Choose({{node, 0}}, message));
   EXPECT_EQ(dialog.CaptionText(), "Selected variable properties:");
   EXPECT_EQ(dialog.MissingText(), "0");
-  ASSERT_TRUE(dialog.IsEnabled(CClassifyFromData::kSameLength));
-  dialog.SetStrategy(CClassifyFromData::kSameLength);
+  ASSERT_TRUE(dialog.IsEnabled(ClassifyFromDataDlg::kSameLength));
+  dialog.SetStrategy(ClassifyFromDataDlg::kSameLength);
   CClassInfo classes;
   RecordingMessages messages;
   int offered = 0;
@@ -269,6 +269,6 @@ TEST(ClassifyFromData, EnvironmentalVariableIntoFourIntervals) {
   const int last = static_cast<int>(dialog.Nodes()[static_cast<std::size_t>(node)].variables.size()) - 1;
   ASSERT_TRUE(dialog.Choose({{node, last - 1}, {node, last}}, message));
   EXPECT_EQ(dialog.CaptionText(), "2 nominal variables selected");
-  EXPECT_EQ(dialog.GetStrategy(), CClassifyFromData::kDummies);
-  EXPECT_FALSE(dialog.IsEnabled(CClassifyFromData::kAllDistinct));
+  EXPECT_EQ(dialog.GetStrategy(), ClassifyFromDataDlg::kDummies);
+  EXPECT_FALSE(dialog.IsEnabled(ClassifyFromDataDlg::kAllDistinct));
 }

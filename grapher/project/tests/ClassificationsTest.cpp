@@ -140,7 +140,7 @@ TEST(Classifications, ByAVariableOfTheEngineRun) {
   p.environment.GetFloatValues(depth, source.values);
   source.dataItems = MaskToItems(p.environmentMask);
   source.name = "SoilDpth";
-  const std::vector<int> samples = p.Items(CSolInfo::kSamp);
+  const std::vector<int> samples = p.Items(SolInfo::kSamp);
   CClassInfo classes;
   BuildFromThresholds(classes, samples, source, {20, 40});
   for (std::size_t i = 0; i < samples.size(); ++i) {

@@ -93,7 +93,7 @@ TEST(VarCollection, StoresAndLoadsWholeAndCopiesKeepNames) {
   c.SetSecondFlag(false);
   c.AddIndexVariable({1, 2, 4}, "Samp.index");
   c.AddFloatVariable({0.5f, -1}, "Samp.1");
-  c.AddLabelsVariable({CLabel("s1", 1)}, "Samp.Labels");
+  c.AddLabelsVariable({TaggedLabel("s1", 1)}, "Samp.Labels");
   c.AddFloatVariable({7}, "Spec.1");
   c.RemoveVariable(CVarCollection::kSolution | 2);
   const Bytes stored = Store(c);

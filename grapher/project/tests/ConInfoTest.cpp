@@ -62,7 +62,7 @@ struct ConFolder {
     return info.ReadConFile((folder / "a.con").string(), messages);
   }
   fs::path folder;
-  CConInfo info;
+  ConInfo info;
   RecordingMessages messages;
 };
 
@@ -124,7 +124,7 @@ TEST(ConInfo, TheRunsScalingReplacesTheConAnswer) {
     int code;
   } cases[] = {{5, 2, 7}, {5, 1, 6}, {7, -1, 9}, {1, -2, 4}, {2, 3, 2}, {5, 0, 8}, {5, 4, 8}, {1, -4, 8}};
   for (const auto& c : cases) {
-    CConInfo info;
+    ConInfo info;
     info.analysisType = c.type;
     info.scalingCode = 8;
     info.TakeRunScaling(c.scaling);
@@ -168,8 +168,8 @@ TEST(ConInfo, WeightsTransformationsAndPermutations) {
   EXPECT_EQ(f.info.deletions[0].Items(), std::vector<int>{3});
   EXPECT_EQ(f.info.lowWeightSpecies.Items(), std::vector<int>{6});
   EXPECT_EQ(f.info.speciesWeights.GetCount(), 1);
-  EXPECT_EQ(f.info.sampleWeights.GetAt(0), (CWeightList::Pair{1, 0.5f}));
-  EXPECT_EQ(f.info.envInteractions.GetAt(0), (CInteractionList::Pair{0, 1}));
+  EXPECT_EQ(f.info.sampleWeights.GetAt(0), (WeightList::Pair{1, 0.5f}));
+  EXPECT_EQ(f.info.envInteractions.GetAt(0), (InteractionList::Pair{0, 1}));
   EXPECT_TRUE(f.info.forwardSelection);
   EXPECT_FALSE(f.info.automaticSelection);
   EXPECT_TRUE(f.info.permutationTest);
@@ -200,7 +200,7 @@ TEST(ConInfo, MissingLogConstantsAndFilesAreReported) {
 }
 
 TEST(ConInfo, ModelTermsAndScalingFactors) {
-  CConInfo info;
+  ConInfo info;
   info.envInteractions.Add({0, 1});
   info.fileGiven[2] = info.filePresent[2] = true;
   EXPECT_EQ(info.BuildModelTerms({"pH", "Ca"}, true, {"Year"}), "(pH+Ca+pH:Ca) | (Year)");
@@ -241,7 +241,7 @@ TEST(ConInfo, StoredFormRoundTripsAndChecksSizes) {
   f.info.permutationFile = "perm.txt";
   Archive out;
   f.info.Serialize(out);
-  CConInfo loaded;
+  ConInfo loaded;
   Archive in(out.Bytes());
   loaded.Serialize(in);
   EXPECT_TRUE(in.AtEnd());
@@ -252,7 +252,7 @@ TEST(ConInfo, StoredFormRoundTripsAndChecksSizes) {
   std::vector<std::uint8_t> threeSlots = out.Bytes();
   threeSlots[0] = 3;  // the file-given count
   threeSlots.erase(threeSlots.begin() + 4, threeSlots.begin() + 8);
-  CConInfo kept;
+  ConInfo kept;
   kept.analysisType = 2;
   Archive bad(threeSlots);
   EXPECT_THROW(kept.Serialize(bad), ArchiveError);

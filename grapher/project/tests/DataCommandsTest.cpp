@@ -27,7 +27,7 @@ struct PartialRda {
   }
   fs::path folder;
   ScriptedProjectShell shell;
-  CProjectDoc project{shell};
+  ProjectDoc project{shell};
 };
 
 // The tab-separated fields of the print file's line that begins with the text.
@@ -67,7 +67,7 @@ TEST(DataCommands, ASamplesSummaryAcrossTheDataSets) {
 
 TEST(DataCommands, PrcScoresAreCoefficientTimesTauOverDeviation) {
   PartialRda run;
-  CImportPRCDlg dialog(run.project, run.shell);
+  ImportPRCDlg dialog(run.project, run.shell);
   ASSERT_EQ(dialog.GetMostCurves(), 4);
   ASSERT_EQ(dialog.GetEntries().size(), 7u);
   EXPECT_EQ(dialog.GetEntries()[0].text, "[1] Moisture");
@@ -144,7 +144,7 @@ TEST(DataCommands, ClipboardTableChecks) {
 TEST(DataCommands, ClipboardImportOfVariables) {
   PartialRda run;
   RecordingLog log;
-  CImportClipboardDlg withIndex(run.project);
+  ImportClipboardDlg withIndex(run.project);
   ASSERT_TRUE(withIndex.ParseText(3, 5, "Plot\tA\tB\r\n1\t0.5\t2\r\n2\tx\t3\r\n3\t1\t\r\n4\t2\t5\r\n"));
   EXPECT_TRUE(withIndex.IsIndexColumn());
   EXPECT_EQ(withIndex.GetItemType(), 1);
@@ -162,16 +162,16 @@ TEST(DataCommands, ClipboardImportOfVariables) {
   EXPECT_EQ(run.project.GetImportedPairs().GetCount(), 2);
 
   // Not item numbers: a repeated number, or a first value not above 0.9999.
-  CImportClipboardDlg repeated(run.project);
+  ImportClipboardDlg repeated(run.project);
   EXPECT_FALSE(repeated.ParseText(2, 4, "n\tv\n1\t1\n3\t2\n3\t3\n"));
-  CImportClipboardDlg fromZero(run.project);
+  ImportClipboardDlg fromZero(run.project);
   EXPECT_FALSE(fromZero.ParseText(2, 4, "n\tv\n0\t1\n1\t2\n2\t3\n"));
 
   // Without item numbers the row count chooses the type: 7 rows are the environmental variables.
   std::string seven = "\tScore\n";
   for (int i = 0; i < 7; ++i) seven += "0\t" + std::to_string(i) + "\n";
   seven += "\t\n";
-  CImportClipboardDlg variables(run.project);
+  ImportClipboardDlg variables(run.project);
   ASSERT_TRUE(variables.ParseText(2, 9, seven));
   EXPECT_EQ(variables.GetRowCount(), 7);
   EXPECT_EQ(variables.GetItemType(), 2);
@@ -192,16 +192,16 @@ struct ScriptedDialogs : ProjectDialogs {
     checked = check.empty() ? checked : check;
     return true;
   }
-  bool EditObjectsList(CObjectsList& list, CProjectDoc&) override {
+  bool EditObjectsList(ObjectsList& list, ProjectDoc&) override {
     list.SetMembers({2});
     return true;
   }
-  bool RunClassifications(CProjectDoc&, int) override { return false; }
-  bool RunSeriesCollections(CProjectDoc&, int) override { return false; }
-  bool RunGroups(CProjectDoc&, int) override { return false; }
-  bool RunImportPRC(CImportPRCDlg&) override { return false; }
-  bool RunImportClipboard(CImportClipboardDlg& dialog) override { return dialog.OnImport(); }
-  bool RunDeleteImport(CDeleteImportDlg&) override { return false; }
+  bool RunClassifications(ProjectDoc&, int) override { return false; }
+  bool RunSeriesCollections(ProjectDoc&, int) override { return false; }
+  bool RunGroups(ProjectDoc&, int) override { return false; }
+  bool RunImportPRC(ImportPRCDlg&) override { return false; }
+  bool RunImportClipboard(ImportClipboardDlg& dialog) override { return dialog.OnImport(); }
+  bool RunDeleteImport(DeleteImportDlg&) override { return false; }
   bool ChooseDataFile(std::string& path) override {
     path = file;
     return true;
@@ -228,7 +228,7 @@ struct ScriptedDialogs : ProjectDialogs {
 TEST(DataCommands, EnablingImportsAndStatistics) {
   PartialRda run;
   ScriptedDialogs dialogs;
-  CProjectCommands commands(run.project, dialogs, run.shell);
+  ProjectCommands commands(run.project, dialogs, run.shell);
   EXPECT_TRUE(commands.IsEnabled(cmd::kSetupPRC));
   EXPECT_TRUE(commands.IsEnabled(cmd::kSuppressSpecies + 2));   // env. variables have biplot scores
   EXPECT_FALSE(commands.IsEnabled(cmd::kSuppressSpecies + 3));  // no supplementary variables

@@ -27,14 +27,14 @@ const char* const kGappedFile =
 struct DataFileProject : DataTableProject {
   const CVarCollection* GetDataCollection(int) const override { return &collection; }
   std::vector<std::uint8_t> GetDataSampleMask(int) const override { return mask; }
-  void GetSolutionSamples(std::vector<int>& numbers, std::vector<CLabel>& labels) const override {
+  void GetSolutionSamples(std::vector<int>& numbers, std::vector<TaggedLabel>& labels) const override {
     numbers = solutionNumbers;
     labels = solutionLabels;
   }
   CVarCollection collection;
   std::vector<std::uint8_t> mask;
   std::vector<int> solutionNumbers;
-  std::vector<CLabel> solutionLabels;
+  std::vector<TaggedLabel> solutionLabels;
 };
 
 struct ScriptedSelection : ListSelectDialog {
@@ -58,7 +58,7 @@ TEST(DataFile, LocatesNamesBesideTheConFile) {
   testfiles::Write(folder / "spe.dta", "x");
   const std::string con = (folder / "a.con").string();
   RecordingMessages messages;
-  CDataFile file(messages);
+  DataFile file(messages);
   std::string resolved;
   ASSERT_TRUE(file.Locate("data\\spe.dta", con, resolved));
   EXPECT_EQ(resolved, (folder / "data" / "spe.dta").string());
@@ -82,7 +82,7 @@ TEST(DataFile, ReadsGappedSampleNumbersIntoACollection) {
   const fs::path folder = testfiles::FreshFolder();
   testfiles::Write(folder / "gap.dta", kGappedFile);
   RecordingMessages messages;
-  CDataFile file(messages);
+  DataFile file(messages);
   ASSERT_TRUE(file.Open("gap.dta", (folder / "a.con").string())) << file.GetMessage();
   int samples = 0, variables = 0;
   ASSERT_TRUE(file.GetSizes(samples, variables));
@@ -105,12 +105,12 @@ TEST(DataFile, ReadsGappedSampleNumbersIntoACollection) {
   ASSERT_TRUE(project.collection.GetFloatValues(CVarCollection::kSpeciesData | 2, alpha));
   EXPECT_EQ(alpha, (std::vector<float>{1, 0, 2, 0}));
   EXPECT_EQ(project.collection.GetVariableName(CVarCollection::kSpeciesData | 2), "Alpha");  // float names are trimmed
-  std::vector<CLabel> labels;
+  std::vector<TaggedLabel> labels;
   ASSERT_TRUE(project.collection.GetLabels(CVarCollection::kSpeciesData | 1, labels));
-  EXPECT_EQ(labels[3], CLabel("S4", 4));
+  EXPECT_EQ(labels[3], TaggedLabel("S4", 4));
 
   project.mask = {1, 1, 0, 1};
-  const CDataTable table(project, 0);
+  const DataTable table(project, 0);
   EXPECT_EQ(table.GetSampleCount(), 3);
   EXPECT_EQ(table.GetVariableCount(), 2);
   std::vector<float> values;
@@ -169,7 +169,7 @@ TEST(DataFile, ColumnsOfALongTableHoldEveryRowInOrder) {
   const fs::path folder = testfiles::FreshFolder();
   testfiles::Write(folder / "long.dta", text);
   RecordingMessages messages;
-  CDataFile file(messages);
+  DataFile file(messages);
   ASSERT_TRUE(file.Open("long.dta", (folder / "a.con").string())) << file.GetMessage();
   CVarCollection collection;
   collection.SetType(CVarCollection::kSpeciesData);
@@ -191,24 +191,24 @@ TEST(DataFile, TableLabelsFallBackOnTheSolutionOrNumbers) {
   DataFileProject project;
   project.collection.AddFloatVariable({1, 2}, "x");
   project.mask = {1, 0, 1};
-  EXPECT_EQ(CDataTable(project, 2).GetSampleAvailability().GetMask(), project.mask);
+  EXPECT_EQ(DataTable(project, 2).GetSampleAvailability().GetMask(), project.mask);
   std::vector<float> values;
   std::string label;
-  CDataTable(project, 2).GetSampleValues(1, values, label);
+  DataTable(project, 2).GetSampleValues(1, values, label);
   EXPECT_EQ(label, "Sam2");
   project.solutionNumbers = {1, 3};
-  project.solutionLabels = {CLabel("R1", 1), CLabel("R3", 3)};
-  CDataTable(project, 2).GetSampleValues(1, values, label);
+  project.solutionLabels = {TaggedLabel("R1", 1), TaggedLabel("R3", 3)};
+  DataTable(project, 2).GetSampleValues(1, values, label);
   EXPECT_EQ(label, "R3");
   int degenerate = 0;
-  EXPECT_FALSE(CDataTable(project, 2).GetSampleDiversity(0, values, degenerate));  // one variable only
+  EXPECT_FALSE(DataTable(project, 2).GetSampleDiversity(0, values, degenerate));  // one variable only
 }
 
 TEST(DataFile, ImportsCheckedVariablesUnderAnIndex) {
   const fs::path folder = testfiles::FreshFolder();
   testfiles::Write(folder / "gap.dta", kGappedFile);
   RecordingMessages messages;
-  CDataFile file(messages);
+  DataFile file(messages);
   ASSERT_TRUE(file.Open("gap.dta", (folder / "a.con").string()));
   ImportedData project;
   ScriptedSelection dialog;
@@ -229,14 +229,14 @@ TEST(DataFile, ImportsCheckedVariablesUnderAnIndex) {
   ASSERT_TRUE(project.collection.GetFloatValues(0x4010002, beta));
   EXPECT_EQ(beta, (std::vector<float>{3, 0, 2}));
   ASSERT_EQ(project.pairs.GetCount(), 1);
-  EXPECT_EQ(project.pairs.GetAt(0), (CInteractionList::Pair{0x4010002, 0x4010001}));
+  EXPECT_EQ(project.pairs.GetAt(0), (InteractionList::Pair{0x4010002, 0x4010001}));
 }
 
 TEST(DataFile, ReaderFailuresAndSolFiles) {
   const fs::path folder = testfiles::FreshFolder();
   testfiles::Write(folder / "bad.dta", "title\n(I5,F6.1)\n1\n    1   x.x\n");
   RecordingMessages messages;
-  CDataFile bad(messages);
+  DataFile bad(messages);
   EXPECT_FALSE(bad.Open("bad.dta", (folder / "a.con").string()));
   EXPECT_TRUE(bad.HasFailed());
   EXPECT_FALSE(bad.GetMessage().empty());
@@ -244,7 +244,7 @@ TEST(DataFile, ReaderFailuresAndSolFiles) {
 
   const fs::path run = testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Ca, .environment = ""});
   ASSERT_FALSE(run.empty());
-  CDataFile sol(messages);
+  DataFile sol(messages);
   ASSERT_TRUE(sol.Open("run.sol", (run / "a.con").string())) << sol.GetMessage();
   bool solAsData = false, full = true, free = true;
   sol.GetFormat(solAsData, full, free);
@@ -265,7 +265,7 @@ TEST(DataFile, DeleteImportRemovesUnusedIndexVariables) {
   project.pairs.Add({c, index2});
 
   RecordingMessages messages;
-  CDeleteImportDlg dialog(project, messages);
+  DeleteImportDlg dialog(project, messages);
   ASSERT_EQ(dialog.GetEntries().size(), 3u);
   EXPECT_EQ(dialog.GetEntries()[1].name, "b");
   EXPECT_FALSE(dialog.OnDelete({}));
@@ -275,9 +275,9 @@ TEST(DataFile, DeleteImportRemovesUnusedIndexVariables) {
   EXPECT_EQ(imported.GetVariableCount(), 5);
   messages.answer = true;
   ASSERT_TRUE(dialog.OnDelete({0, 1}));
-  EXPECT_EQ(imported.GetVariableType(a), CVarBase::kNoKind);
-  EXPECT_EQ(imported.GetVariableType(index1), CVarBase::kNoKind);  // its last user went
-  EXPECT_EQ(imported.GetVariableType(index2), CVarBase::kIndex);   // c still uses it
+  EXPECT_EQ(imported.GetVariableType(a), VarBase::kNoKind);
+  EXPECT_EQ(imported.GetVariableType(index1), VarBase::kNoKind);  // its last user went
+  EXPECT_EQ(imported.GetVariableType(index2), VarBase::kIndex);   // c still uses it
   ASSERT_EQ(project.pairs.GetCount(), 1);
-  EXPECT_EQ(project.pairs.GetAt(0), (CInteractionList::Pair{c, index2}));
+  EXPECT_EQ(project.pairs.GetAt(0), (InteractionList::Pair{c, index2}));
 }

@@ -92,7 +92,7 @@ TEST(EngineImport, EveryAnalysisInBothDialogues) {
     fs::copy_file(folder / "GRADIX.CON", folder / "run.con");
 
     RecordingMessages messages;
-    CConInfo con;
+    ConInfo con;
     ASSERT_TRUE(con.ReadConFile((folder / "run.con").string(), messages)) << label << "\n" << messages.Texts();
     EXPECT_TRUE(messages.shown.empty()) << label << "\n" << messages.Texts();
     EXPECT_EQ(con.analysisType, r.type) << label;
@@ -112,7 +112,7 @@ TEST(EngineImport, EveryAnalysisInBothDialogues) {
 
     CVarCollection solution;
     solution.SetType(CVarCollection::kSolution);
-    CSolInfo sol;
+    SolInfo sol;
     ASSERT_TRUE(sol.Read(con.solFileName, solution, con.fileGiven[1], con.fileGiven[3], con.IsConstrained(), messages))
         << label << "\n" << messages.Texts();
     // The header's scaling is the one the CON file gave or the engine chose by default.
@@ -130,7 +130,7 @@ TEST(EngineImport, EveryAnalysisInBothDialogues) {
       for (int k = 0; k < 4; ++k) EXPECT_NEAR(sol.speciesEnvCorrelations[k], r2[k], 0.0006) << label;
     }
     int sections = 0;
-    for (int row = 0; row < CSolInfo::kSections; ++row) {
+    for (int row = 0; row < SolInfo::kSections; ++row) {
       if (sol.variablesPerItem[row].empty()) continue;
       ++sections;
       const std::vector<std::vector<double>> rows = SectionRows(solText, GetSolSectionName(row).substr(0, 4));
@@ -163,7 +163,7 @@ TEST(EngineImport, NewSizesAndMoreAnalysesWithoutATest) {
   const fs::path folder = testfiles::RunEngine("0\n1\n1\n100 0\n100\n20 20\n0\n" + cca.DataAnswers());
   ASSERT_FALSE(folder.empty());
   RecordingMessages messages;
-  CConInfo con;
+  ConInfo con;
   ASSERT_TRUE(con.ReadConFile((folder / "GRADIX.CON").string(), messages)) << messages.Texts();
   EXPECT_TRUE(messages.shown.empty()) << messages.Texts();
   EXPECT_EQ(con.analysisType, 5);
@@ -224,7 +224,7 @@ TEST(EngineImport, ConFilesInTheFrontEndsForm) {
     ASSERT_EQ(std::system(command.c_str()), 0) << c.name << "\n" << testfiles::Read(folder / "screen.txt");
 
     RecordingMessages messages;
-    CConInfo con;
+    ConInfo con;
     ASSERT_TRUE(con.ReadConFile((folder / "front.con").string(), messages)) << c.name << "\n" << messages.Texts();
     EXPECT_TRUE(messages.shown.empty()) << messages.Texts();
     EXPECT_EQ(con.analysisType, c.type) << c.name;
@@ -233,12 +233,12 @@ TEST(EngineImport, ConFilesInTheFrontEndsForm) {
     EXPECT_EQ(con.deletions[1].Items(), std::vector<int>{6}) << c.name;
     if (con.fileGiven[2]) {
       ASSERT_EQ(con.covariableInteractions.GetCount(), 1);
-      EXPECT_EQ(con.covariableInteractions.GetAt(0), (CInteractionList::Pair{0, 1}));
+      EXPECT_EQ(con.covariableInteractions.GetAt(0), (InteractionList::Pair{0, 1}));
     }
     CVarCollection solution;
     solution.SetType(CVarCollection::kSolution);
-    CSolInfo sol;
+    SolInfo sol;
     ASSERT_TRUE(sol.Read(con.solFileName, solution, true, false, true, messages)) << c.name << "\n" << messages.Texts();
-    EXPECT_GT(sol.axesPerItem[CSolInfo::kBipE], 0) << c.name;
+    EXPECT_GT(sol.axesPerItem[SolInfo::kBipE], 0) << c.name;
   }
 }

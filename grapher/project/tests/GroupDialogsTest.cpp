@@ -20,11 +20,11 @@ SolutionProject& GroupProject() {
 }
 
 struct PickingDialogs : SelectionDialogs {
-  bool EditMembers(CObjectsList& list, const SelectionProject&) override {
+  bool EditMembers(ObjectsList& list, const SelectionProject&) override {
     list.SetMembers(members);
     return true;
   }
-  bool DefineGroupByRule(CObjectsGroup&, const SelectionProject&) override { return false; }
+  bool DefineGroupByRule(ObjectsGroup&, const SelectionProject&) override { return false; }
   bool PromptText(std::string&, const std::string&, const std::string&) override { return false; }
   bool AskYesNo(const std::string&, int) override { return true; }
   std::vector<int> members{1, 2, 3};
@@ -44,19 +44,19 @@ struct GroupClipboard : TextClipboard {
 
 struct Manager {
   Manager() : list(groups, chosen), manager(list, GroupProject(), 1, dialogs, messages, [this] { ++modified; }) {}
-  std::vector<std::unique_ptr<CSamplesGroup>> groups;
+  std::vector<std::unique_ptr<SamplesGroup>> groups;
   int chosen = -1;
-  GroupListOf<CSamplesGroup> list;
+  GroupListOf<SamplesGroup> list;
   PickingDialogs dialogs;
   RecordingMessages messages;
   int modified = 0;
-  CGroupsManager manager;
+  GroupsManager manager;
 };
 
 }  // namespace
 
 TEST(GroupsManager, OperationsNeedTheirNumberOfSelectedGroups) {
-  using M = CGroupsManager;
+  using M = GroupsManager;
   struct Case {
     M::Operation operation;
     bool one, two;
@@ -75,18 +75,18 @@ TEST(GroupsManager, OperationsNeedTheirNumberOfSelectedGroups) {
 TEST(GroupsManager, NewGroupsAreNamedCombinedAndDeletionClearsTheStoredChoice) {
   Manager m;
   EXPECT_EQ(m.manager.Caption(), "Sample Groups Manager");
-  for (int i = 0; i < 3; ++i) ASSERT_EQ(m.manager.Create(CGroupsManager::kBySelection, {}), i);
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(m.manager.Create(GroupsManager::kBySelection, {}), i);
   EXPECT_EQ(m.manager.NewGroupName(), "Group of samples 4");
   m.dialogs.members = {3, 4};
-  const int second = m.manager.Create(CGroupsManager::kBySelection, {});
-  EXPECT_EQ(m.manager.Create(CGroupsManager::kOverlap, {0, second}), 4);
+  const int second = m.manager.Create(GroupsManager::kBySelection, {});
+  EXPECT_EQ(m.manager.Create(GroupsManager::kOverlap, {0, second}), 4);
   EXPECT_EQ(m.groups[4]->GetMembers(), std::vector<int>{3});
-  EXPECT_EQ(m.manager.Create(CGroupsManager::kUnion, {0, second}), 5);
+  EXPECT_EQ(m.manager.Create(GroupsManager::kUnion, {0, second}), 5);
   EXPECT_EQ(m.groups[5]->GetMembers(), (std::vector<int>{1, 2, 3, 4}));
-  EXPECT_EQ(m.manager.Create(CGroupsManager::kOverlap, {0}), -1);
+  EXPECT_EQ(m.manager.Create(GroupsManager::kOverlap, {0}), -1);
   EXPECT_EQ(m.manager.MemberCountText({5}), "4");
   EXPECT_EQ(m.manager.MemberCountText({4, 5}), " ");
-  EXPECT_EQ(m.manager.Create(CGroupsManager::kByRule, {}), -1);  // cancelled: nothing added
+  EXPECT_EQ(m.manager.Create(GroupsManager::kByRule, {}), -1);  // cancelled: nothing added
   EXPECT_EQ(m.groups.size(), 6u);
 
   struct Case {
@@ -96,7 +96,7 @@ TEST(GroupsManager, NewGroupsAreNamedCombinedAndDeletionClearsTheStoredChoice) {
   };
   for (const Case& c : {Case{2, {2}, -1}, Case{3, {1, 4}, -1}, Case{1, {2}, 1}}) {
     Manager fresh;
-    for (int i = 0; i < 5; ++i) fresh.manager.Create(CGroupsManager::kBySelection, {});
+    for (int i = 0; i < 5; ++i) fresh.manager.Create(GroupsManager::kBySelection, {});
     fresh.chosen = c.chosen;
     ASSERT_TRUE(fresh.manager.Delete(c.deleted));
     EXPECT_EQ(fresh.chosen, c.after) << c.chosen;
@@ -106,7 +106,7 @@ TEST(GroupsManager, NewGroupsAreNamedCombinedAndDeletionClearsTheStoredChoice) {
 
 TEST(GroupsManager, ClipboardTextRoundTripsAndShortTextIsRefusedUnread) {
   Manager m;
-  m.manager.Create(CGroupsManager::kBySelection, {});
+  m.manager.Create(GroupsManager::kBySelection, {});
   GroupClipboard clipboard;
   ASSERT_TRUE(m.manager.Copy(0, clipboard));
   EXPECT_EQ(m.messages.shown.back().helpId, 595);
@@ -122,9 +122,9 @@ TEST(GroupsManager, ClipboardTextRoundTripsAndShortTextIsRefusedUnread) {
 }
 
 TEST(GroupRuleChoice, IntervalListsPassingItemsAndStoresThem) {
-  CSamplesGroup group;
+  SamplesGroup group;
   group.Init(GroupProject(), 1, "g");
-  CGroupRuleChoice choice(group, GroupProject());
+  GroupRuleChoice choice(group, GroupProject());
   choice.SelectRule(21);  // scores on the first axis
   const std::string top = choice.ToText();
   ASSERT_FALSE(choice.Passing().empty());
@@ -141,13 +141,13 @@ TEST(GroupRuleChoice, IntervalListsPassingItemsAndStoresThem) {
 
   choice.SetInterval("0", top);
   ASSERT_TRUE(choice.Store(message));
-  const std::vector<float> scores = GroupProject().Axis(CSolInfo::kSamp, 0);
+  const std::vector<float> scores = GroupProject().Axis(SolInfo::kSamp, 0);
   int positive = 0;
   for (float s : scores) positive += s >= 0 ? 1 : 0;
   EXPECT_EQ(group.GetCount(), positive);
 
   // Reopened, the stored interval shows; another rule brings its full range.
-  CGroupRuleChoice again(group, GroupProject());
+  GroupRuleChoice again(group, GroupProject());
   EXPECT_EQ(again.GetRule(), 21);
   EXPECT_EQ(again.FromText(), "0");
   again.SelectRule(22);
@@ -157,9 +157,9 @@ TEST(GroupRuleChoice, IntervalListsPassingItemsAndStoresThem) {
 }
 
 TEST(GroupRuleChoice, VariableRulesOfferTheDataVariables) {
-  CSamplesGroup group;
+  SamplesGroup group;
   group.Init(GroupProject(), 1, "g");
-  CGroupRuleChoice choice(group, GroupProject());
+  GroupRuleChoice choice(group, GroupProject());
   ASSERT_TRUE(choice.IsApplicable(15));
   choice.SelectRule(15);
   EXPECT_EQ(choice.VariableKind(), "env.variable");
@@ -168,15 +168,15 @@ TEST(GroupRuleChoice, VariableRulesOfferTheDataVariables) {
   std::string message;
   ASSERT_TRUE(choice.Store(message));
   EXPECT_EQ(group.GetRuleVariableId(), choice.Variables().front().second);
-  EXPECT_EQ(CGroupRuleChoice::RuleText(6), "fit on second ordin. axis");
-  EXPECT_EQ(CGroupRuleChoice::RuleText(24), "scores on fourth ordin. axis");
+  EXPECT_EQ(GroupRuleChoice::RuleText(6), "fit on second ordin. axis");
+  EXPECT_EQ(GroupRuleChoice::RuleText(24), "scores on fourth ordin. axis");
 }
 
 TEST(ObjectListChoice, EntriesSplitByMembershipAndMove) {
-  CSamplesGroup group;
+  SamplesGroup group;
   group.Init(GroupProject(), 1, "g");
   group.SetMembers({2});
-  CObjectListChoice choice({1, 2, 3}, {"a", "b", "c"}, group);
+  ObjectListChoice choice({1, 2, 3}, {"a", "b", "c"}, group);
   ASSERT_EQ(choice.Selection().size(), 1u);
   EXPECT_EQ(choice.Selection()[0].text, "[ 2] b");
   choice.Select({});

@@ -14,11 +14,11 @@ using namespace grapher;
 namespace {
 
 struct ScriptedDialogs : SelectionDialogs {
-  bool EditMembers(CObjectsList& list, const SelectionProject&) override {
+  bool EditMembers(ObjectsList& list, const SelectionProject&) override {
     list.SetMembers(members);
     return ok;
   }
-  bool DefineGroupByRule(CObjectsGroup&, const SelectionProject&) override { return ok; }
+  bool DefineGroupByRule(ObjectsGroup&, const SelectionProject&) override { return ok; }
   bool PromptText(std::string& text, const std::string& prompt, const std::string&) override {
     asked = prompt;
     text = newText;
@@ -40,8 +40,8 @@ SolutionProject& Project() {
   return project;
 }
 
-CSamplesGroup SamplesGroupOf(const std::vector<int>& members) {
-  CSamplesGroup group;
+SamplesGroup SamplesGroupOf(const std::vector<int>& members) {
+  SamplesGroup group;
   group.Init(Project(), 1, "g");
   ScriptedDialogs dialogs;
   dialogs.members = members;
@@ -52,7 +52,7 @@ CSamplesGroup SamplesGroupOf(const std::vector<int>& members) {
 }  // namespace
 
 TEST(Groups, ListsMasksAndCombinations) {
-  CSamplesGroup group = SamplesGroupOf({3, 12});
+  SamplesGroup group = SamplesGroupOf({3, 12});
   std::vector<std::uint8_t> mask;
   int length = 10;
   ASSERT_TRUE(group.GetMask(mask, length));
@@ -62,9 +62,9 @@ TEST(Groups, ListsMasksAndCombinations) {
   EXPECT_EQ(mask[2], 1);
   EXPECT_EQ(mask[11], 1);
 
-  CSamplesGroup empty;
+  SamplesGroup empty;
   empty.Init(Project(), 1, "none");
-  CSamplesGroup combined;
+  SamplesGroup combined;
   combined.Init(Project(), 1, "c");
   combined.Combine(SamplesGroupOf({7, 2, 5}), empty, 1);
   EXPECT_TRUE(combined.GetMembers().empty());
@@ -72,14 +72,14 @@ TEST(Groups, ListsMasksAndCombinations) {
   EXPECT_EQ(combined.GetMembers(), (std::vector<int>{2, 5, 7}));
   EXPECT_EQ(combined.GetDefinition(), 1);
   combined.SetComplement(Project(), empty);
-  EXPECT_EQ(combined.GetMembers(), Project().Items(CSolInfo::kSamp));
+  EXPECT_EQ(combined.GetMembers(), Project().Items(SolInfo::kSamp));
   combined.SetComplement(Project(), SamplesGroupOf({1, 30}));
   EXPECT_EQ(combined.GetCount(), 28);
   EXPECT_EQ(combined.GetMembers().front(), 2);
 }
 
 TEST(Groups, SelectRenameAndCaptions) {
-  CSpeciesGroup group;
+  SpeciesGroup group;
   ASSERT_TRUE(group.Init(Project(), 0, "g"));
   EXPECT_EQ(group.GetTitle(), "Group of species");
   EXPECT_EQ(group.GetPrompt(), "Select species to become group members");
@@ -99,22 +99,22 @@ TEST(Groups, SelectRenameAndCaptions) {
   EXPECT_TRUE(group.Rename(dialogs));
   EXPECT_EQ(dialogs.asked, "Enter the new group name:");
   EXPECT_EQ(group.GetName(), "Wet species");
-  EXPECT_FALSE(CSpeciesGroup().Init(Project(), 2, "x"));
+  EXPECT_FALSE(SpeciesGroup().Init(Project(), 2, "x"));
 }
 
 TEST(Groups, TextFormRoundTripsAndImportFaults) {
   RecordingLog log;
-  CSamplesGroup group = SamplesGroupOf({4, 2, 9});
+  SamplesGroup group = SamplesGroupOf({4, 2, 9});
   std::string text;
   ASSERT_TRUE(group.ExportText(text));
   EXPECT_EQ(text, "1\r\ng\r\n3\r\n4\r\n2\r\n9\r\n");
-  CSamplesGroup back;
+  SamplesGroup back;
   back.Init(Project(), 1, "");
   ASSERT_TRUE(back.ImportText(Project(), text));
   std::string again;
   ASSERT_TRUE(back.ExportText(again));
   EXPECT_EQ(again, text);
-  EXPECT_FALSE(CSamplesGroup().ExportText(text));  // definition 0
+  EXPECT_FALSE(SamplesGroup().ExportText(text));  // definition 0
 
   const struct {
     std::string text;
@@ -128,14 +128,14 @@ TEST(Groups, TextFormRoundTripsAndImportFaults) {
   };
   for (const auto& f : faults) {
     log.lines.clear();
-    CSamplesGroup target;
+    SamplesGroup target;
     target.Init(Project(), 1, "");
     EXPECT_FALSE(target.ImportText(Project(), f.text)) << f.text;
     ASSERT_EQ(log.lines.size(), 1u) << f.text;
     EXPECT_EQ(log.lines[0], f.message);
   }
   log.lines.clear();
-  CSamplesGroup partial;
+  SamplesGroup partial;
   partial.Init(Project(), 1, "");
   ASSERT_TRUE(partial.ImportText(Project(), "1\r\nmine\r\n2\r\n99\r\n5\r\n"));
   EXPECT_EQ(partial.GetMembers(), std::vector<int>{5});
@@ -143,7 +143,7 @@ TEST(Groups, TextFormRoundTripsAndImportFaults) {
 }
 
 TEST(Groups, ClassificationOfMembersAndStoredForm) {
-  CSamplesGroup group = SamplesGroupOf({1, 2});
+  SamplesGroup group = SamplesGroupOf({1, 2});
   group.Init(Project(), 1, std::string(24, 'a'));
   group.SetMembers({1, 2});
   auto classes = group.CreateClassification(Project());
@@ -157,7 +157,7 @@ TEST(Groups, ClassificationOfMembersAndStoredForm) {
 
   Archive out;
   group.Serialize(out);
-  CSamplesGroup loaded;
+  SamplesGroup loaded;
   Archive in(out.Bytes());
   loaded.Serialize(in);
   EXPECT_TRUE(in.AtEnd());
@@ -168,9 +168,9 @@ TEST(Groups, ClassificationOfMembersAndStoredForm) {
 
 TEST(Groups, RulesOverTheEngineSolution) {
   SolutionProject& p = Project();
-  CSpeciesGroup species;
+  SpeciesGroup species;
   species.Init(p, 0, "s");
-  CSamplesGroup samples;
+  SamplesGroup samples;
   samples.Init(p, 1, "m");
   EXPECT_TRUE(species.IsRuleApplicable(21, p));
   EXPECT_TRUE(species.IsRuleApplicable(2, p));
@@ -183,7 +183,7 @@ TEST(Groups, RulesOverTheEngineSolution) {
   float min = 0, max = 0;
   // Species scores on axis 2, straight from the SOL file's species-score ("Spec") section.
   ASSERT_TRUE(species.ComputeRuleValues(22, p, values, min, max, -1));
-  const std::vector<float> axis2 = p.Axis(CSolInfo::kSpec, 1);
+  const std::vector<float> axis2 = p.Axis(SolInfo::kSpec, 1);
   EXPECT_EQ(values, axis2);
   EXPECT_EQ(max, *std::max_element(axis2.begin(), axis2.end()));
 
@@ -211,8 +211,8 @@ TEST(Groups, RulesOverTheEngineSolution) {
   // The members a rule range selects: sample scores on axis 1 from 0 upwards.
   ASSERT_TRUE(samples.ComputeRuleValues(21, p, values, min, max, -1));
   std::vector<int> members;
-  const std::vector<int> items = p.Items(CSolInfo::kSamp);
-  const std::vector<float> axis1 = p.Axis(CSolInfo::kSamp, 0);
+  const std::vector<int> items = p.Items(SolInfo::kSamp);
+  const std::vector<float> axis1 = p.Axis(SolInfo::kSamp, 0);
   for (std::size_t i = 0; i < items.size(); ++i)
     if (values[i] >= 0 && values[i] <= max) members.push_back(items[i]);
   std::vector<int> direct;
@@ -224,7 +224,7 @@ TEST(Groups, RulesOverTheEngineSolution) {
   // Linear-combination scores stand in when the project uses them.
   p.linearCombinations = true;
   ASSERT_TRUE(samples.ComputeRuleValues(21, p, values, min, max, -1));
-  EXPECT_EQ(values, p.Axis(CSolInfo::kSamE, 0));
+  EXPECT_EQ(values, p.Axis(SolInfo::kSamE, 0));
   p.linearCombinations = false;
 }
 

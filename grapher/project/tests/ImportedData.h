@@ -7,7 +7,7 @@
 
 struct ImportedData : grapher::ImportTarget {
   grapher::CVarCollection& GetImportedCollection() override { return collection; }
-  grapher::CInteractionList& GetImportedPairs() override { return pairs; }
+  grapher::InteractionList& GetImportedPairs() override { return pairs; }
   grapher::CVarCollection collection;
-  grapher::CInteractionList pairs;
+  grapher::InteractionList pairs;
 };

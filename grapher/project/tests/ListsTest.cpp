@@ -22,28 +22,28 @@ Bytes Store(T& object) {
   return out.Bytes();
 }
 
-CIndexList ListOf(std::initializer_list<int> items) {
-  CIndexList list;
+IndexList ListOf(std::initializer_list<int> items) {
+  IndexList list;
   for (int i : items) list.Add(i);
   return list;
 }
 }  // namespace
 
 TEST(IndexList, ComplementAndZeroBasing) {
-  CIndexList list = ListOf({1, 3});
+  IndexList list = ListOf({1, 3});
   EXPECT_TRUE(list.Complement(5));
   EXPECT_EQ(list.Items(), (std::vector<int>{0, 2, 4}));
-  CIndexList tooLong = ListOf({0, 2});
+  IndexList tooLong = ListOf({0, 2});
   EXPECT_FALSE(tooLong.Complement(1));
   EXPECT_EQ(tooLong.Items(), (std::vector<int>{0, 2}));
-  CIndexList empty;
+  IndexList empty;
   EXPECT_TRUE(empty.Complement(0));
   EXPECT_EQ(empty.GetCount(), 0);
 
-  CIndexList good = ListOf({3, 1, 7});
+  IndexList good = ListOf({3, 1, 7});
   EXPECT_TRUE(good.MakeZeroBased());
   EXPECT_EQ(good.Items(), (std::vector<int>{2, 0, 6}));
-  CIndexList bad = ListOf({2, 0, 5});
+  IndexList bad = ListOf({2, 0, 5});
   EXPECT_FALSE(bad.MakeZeroBased());
   EXPECT_EQ(bad.Items(), (std::vector<int>{1, -1, 5}));
 
@@ -56,7 +56,7 @@ TEST(IndexList, ComplementAndZeroBasing) {
 }
 
 TEST(InteractionList, PairsZeroBasedAndStored) {
-  CInteractionList list;
+  InteractionList list;
   list.Add({2, 3});
   list.Add({1, 5});
   int position = 0;
@@ -64,18 +64,18 @@ TEST(InteractionList, PairsZeroBasedAndStored) {
   EXPECT_EQ(position, 1);
   EXPECT_FALSE(list.Find({5, 1}, position));
   EXPECT_TRUE(list.MakeZeroBased());
-  EXPECT_EQ(list.GetAt(0), (CInteractionList::Pair{1, 2}));
-  CInteractionList loaded;
+  EXPECT_EQ(list.GetAt(0), (InteractionList::Pair{1, 2}));
+  InteractionList loaded;
   Archive in(Store(list));
   loaded.Serialize(in);
   EXPECT_EQ(loaded, list);
-  CInteractionList bad;
+  InteractionList bad;
   bad.Add({1, 0});
   EXPECT_FALSE(bad.MakeZeroBased());
 }
 
 TEST(WeightList, ZeroAndLowWeightsMoveOutInReverse) {
-  CWeightList weights;
+  WeightList weights;
   weights.Add({4, 0.0f});
   weights.Add({7, 0.01f});
   weights.Add({9, 0.5f});
@@ -83,8 +83,8 @@ TEST(WeightList, ZeroAndLowWeightsMoveOutInReverse) {
   weights.Add({3, 0.0105f});
   weights.Add({5, 0.0106f});
   weights.Add({6, 0.0001f});
-  CIndexList zero;
-  CIndexList low;
+  IndexList zero;
+  IndexList low;
   EXPECT_EQ(weights.ExtractZeroWeights(zero), 2);
   EXPECT_EQ(zero.Items(), (std::vector<int>{2, 4}));
   EXPECT_EQ(weights.ExtractLowWeights(low), 3);
@@ -96,7 +96,7 @@ TEST(WeightList, ZeroAndLowWeightsMoveOutInReverse) {
 }
 
 TEST(WeightList, StoredBitForBit) {
-  CWeightList weights;
+  WeightList weights;
   weights.Add({1, 0.1f});
   weights.Add({2, -3.4e-38f});
   const Bytes stored = Store(weights);
@@ -104,7 +104,7 @@ TEST(WeightList, StoredBitForBit) {
   float first = 0;
   std::memcpy(&first, stored.data() + 8, 4);
   EXPECT_EQ(std::memcmp(&first, &weights.GetAt(0).second, 4), 0);
-  CWeightList loaded;
+  WeightList loaded;
   Archive in(stored);
   loaded.Serialize(in);
   EXPECT_EQ(Store(loaded), stored);
@@ -157,9 +157,9 @@ TEST(Availability, IntersectionUnionSubsetAndFilter) {
   // Fewer values than the source's available items: the walk stops at the values' end.
   ASSERT_TRUE(here.FilterValues({10, 20}, source, out, outMask));
   EXPECT_EQ(out, (std::vector<float>{20}));
-  std::vector<CLabel> labels;
-  ASSERT_TRUE(here.FilterLabels({CLabel("a", 1), CLabel("b", 2), CLabel("d", 4)}, source, labels, outMask));
-  EXPECT_EQ(labels, (std::vector<CLabel>{CLabel("b", 2), CLabel("d", 4)}));
+  std::vector<TaggedLabel> labels;
+  ASSERT_TRUE(here.FilterLabels({TaggedLabel("a", 1), TaggedLabel("b", 2), TaggedLabel("d", 4)}, source, labels, outMask));
+  EXPECT_EQ(labels, (std::vector<TaggedLabel>{TaggedLabel("b", 2), TaggedLabel("d", 4)}));
 }
 
 TEST(Availability, StoredAsWordsOfOneOrZero) {

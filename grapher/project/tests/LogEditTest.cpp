@@ -5,15 +5,15 @@
 namespace grapher {
 namespace {
 
-CLogDoc TwoEntries() {
-  CLogDoc log([] { return std::tm{}; });
+LogDoc TwoEntries() {
+  LogDoc log([] { return std::tm{}; });
   log.AddMessage("Saved\r\n", kLogGraph, false);
   log.AddMessage("Bad line\r\n", kLogSkipped, false);
   return log;
 }
 
 TEST(LogEdit, DeletingAcrossEntriesKeepsTheTypesOfWhatRemains) {
-  CLogDoc log = TwoEntries();
+  LogDoc log = TwoEntries();
   EXPECT_EQ(log.GetText(9, 3), "ed\r\nBa");  // ends in either order
   log.DeleteText(3, 9);
   EXPECT_EQ(log.GetEntries(), (std::vector<LogEntry>{{"Sav", 1}, {"d line\r\n", 3}}));
@@ -23,7 +23,7 @@ TEST(LogEdit, DeletingAcrossEntriesKeepsTheTypesOfWhatRemains) {
 }
 
 TEST(LogEdit, PastedTextIsPlainAndGoesWhereTheCaretIs) {
-  CLogDoc log = TwoEntries();
+  LogDoc log = TwoEntries();
   log.InsertText(2, "xy");
   log.InsertText(1000, "end");
   EXPECT_EQ(log.GetEntries(),
@@ -31,7 +31,7 @@ TEST(LogEdit, PastedTextIsPlainAndGoesWhereTheCaretIs) {
 }
 
 TEST(LogEdit, ShownPositionsCountALineEndPairAsOneCharacter) {
-  const CLogDoc log = TwoEntries();
+  const LogDoc log = TwoEntries();
   // "Saved\n" is shown as six characters; the second entry starts after the pair.
   EXPECT_EQ(log.OffsetOfShown(5), 5u);
   EXPECT_EQ(log.OffsetOfShown(6), 7u);

@@ -40,11 +40,11 @@ struct Graph : ProjectGraph {
   explicit Graph(std::string path) : path(std::move(path)) {}
   std::string GetPathName() const override { return path; }
   bool IsModified() const override { return false; }
-  void SetProjectDoc(CProjectDoc* p) override { project = p; }
+  void SetProjectDoc(ProjectDoc* p) override { project = p; }
   void OnProjectRenamed(const std::string& newPath) override { projectPath = newPath; }
   void OnProjectClosing() override { closing = true; }
   std::string path;
-  CProjectDoc* project = nullptr;
+  ProjectDoc* project = nullptr;
   std::string projectPath;
   bool closing = false;
 };
@@ -89,7 +89,7 @@ void ExpectProgressTo(const std::vector<std::pair<std::uint64_t, std::uint64_t>>
 TEST(ProjectDoc, SavesAreWrittenInPiecesWithTheStoredBytesAndShowTheirProgress) {
   ProgressShell shell;
   const fs::path folder = EngineRun("");
-  CProjectDoc project(shell);
+  ProjectDoc project(shell);
   ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
   const Bytes saved = ReadBytes(folder / "run.gpw");
   // The file holds exactly what the project stores into memory.
@@ -99,7 +99,7 @@ TEST(ProjectDoc, SavesAreWrittenInPiecesWithTheStoredBytesAndShowTheirProgress) 
   ASSERT_EQ(shell.headings, std::vector<std::string>{"Saving run.gpw"});
   ExpectProgressTo(shell.updates, saved.size());
 
-  ASSERT_TRUE(CProjectDoc::Open((folder / "run.gpw").string(), shell));
+  ASSERT_TRUE(ProjectDoc::Open((folder / "run.gpw").string(), shell));
   EXPECT_EQ(shell.headings.back(), "Opening run.gpw");
   ExpectProgressTo(shell.updates, saved.size());  // read as it is loaded
 }
@@ -113,7 +113,7 @@ TEST(ProjectDoc, OpeningRemovesAKilledSavesTemporaryAndRefusesAHugeFileUnread) {
   testfiles::Write(folder / ".huge.gpw.gradix-save-Ab3xYz", "half a file");
   testfiles::Write(folder / "huge.gpw.tmp-backup", "the user's own");
   testfiles::Write(folder / "huge.gpw.tmp-020301", "the user's own");
-  EXPECT_FALSE(CProjectDoc::Open(huge.string(), shell));
+  EXPECT_FALSE(ProjectDoc::Open(huge.string(), shell));
   ASSERT_EQ(shell.shown.size(), 1u);
   EXPECT_EQ(shell.shown[0], "Failed to open document.\r\n" + huge.string() + "\r\nThe file is too large");
   EXPECT_FALSE(fs::exists(folder / ".huge.gpw.gradix-save-Ab3xYz"));
@@ -136,7 +136,7 @@ TEST(ProjectDoc, OpeningNeedsLittleMoreMemoryThanTheValuesItLoads) {
   constexpr int kColumns = 6;
   constexpr std::size_t kColumnBytes = std::size_t(16) << 20;
   {
-    CProjectDoc project(shell);
+    ProjectDoc project(shell);
     ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
     // Columns far larger than the rest of the project.
     for (int k = 0; k < kColumns; ++k)
@@ -150,7 +150,7 @@ TEST(ProjectDoc, OpeningNeedsLittleMoreMemoryThanTheValuesItLoads) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     const testfiles::PeakMemory memory;
-    const bool opened = CProjectDoc::Open(path.string(), shell) != nullptr;
+    const bool opened = ProjectDoc::Open(path.string(), shell) != nullptr;
     _exit(opened ? static_cast<int>(std::min<std::uint64_t>(memory.Rise() >> 20, 254)) : 255);
   }
   int status = 0;
@@ -164,7 +164,7 @@ TEST(ProjectDoc, OpeningNeedsLittleMoreMemoryThanTheValuesItLoads) {
 TEST(ProjectDoc, MadeFromAnEngineRunAndSavedByteForByte) {
   Shell shell;
   const fs::path folder = EngineRun("");
-  CProjectDoc project(shell);
+  ProjectDoc project(shell);
   ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string())) << (shell.shown.empty() ? "" : shell.shown[0]);
   const fs::path saved = folder / "run.gpw";
   EXPECT_EQ(project.GetPathName(), saved.string());
@@ -188,7 +188,7 @@ TEST(ProjectDoc, MadeFromAnEngineRunAndSavedByteForByte) {
                 "(Moisture+SoilDpth+pH+Hayfield+Pasture+Fallow+Reserve)\r\n");
 
   // Reopened and saved again: the same bytes.
-  auto reopened = CProjectDoc::Open(saved.string(), shell);
+  auto reopened = ProjectDoc::Open(saved.string(), shell);
   ASSERT_TRUE(reopened);
   // The saved log begins with the entry of the project's creation.
   ASSERT_FALSE(reopened->GetLogDoc()->GetEntries().empty());
@@ -209,7 +209,7 @@ TEST(ProjectDoc, MadeFromAnEngineRunAndSavedByteForByte) {
 TEST(ProjectDoc, ServicesVariablesAndCollections) {
   Shell shell;
   const fs::path folder = EngineRun("valley_cov.dta");
-  CProjectDoc project(shell);
+  ProjectDoc project(shell);
   ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
   EXPECT_EQ(project.GetAnalysisTypeName(), "Partial CCA");
   std::string formula;
@@ -234,7 +234,7 @@ TEST(ProjectDoc, ServicesVariablesAndCollections) {
   EXPECT_EQ(project.FindVariable(777), project.FindVariable(id));
   EXPECT_EQ(project.FindVariable(778), nullptr);
   // An object id map resolves a data variable with its file's mask.
-  const CVarBase* variable = nullptr;
+  const VarBase* variable = nullptr;
   const std::vector<bool>* mask = nullptr;
   std::string kind;
   ASSERT_TRUE(CIdsMap::ResolveVariable(CVarCollection::kCovariableData | 1, &project, variable, mask, kind));
@@ -254,7 +254,7 @@ TEST(ProjectDoc, GraphLinksAndTheirStoredForm) {
   Shell shell;
   shell.options.saveLogs = false;
   const fs::path folder = EngineRun("");
-  CProjectDoc project(shell);
+  ProjectDoc project(shell);
   ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
   Graph a((folder / "a.gph").string()), unnamed(""), c(std::string(60, 'c'));
   project.AttachGraph(a);
@@ -268,14 +268,14 @@ TEST(ProjectDoc, GraphLinksAndTheirStoredForm) {
   project.OnCloseDocument();
   EXPECT_TRUE(a.closing);
 
-  auto reopened = CProjectDoc::Open((folder / "links.gpw").string(), shell);
+  auto reopened = ProjectDoc::Open((folder / "links.gpw").string(), shell);
   ASSERT_TRUE(reopened);
   // The link without a path was not written; both graphs are closed, so the dialog lists the
   // two others, the long path shortened, and the first is deleted there.
   ASSERT_EQ(shell.listed.size(), 2u);
   EXPECT_EQ(shell.listed[0], (folder / "a.gph").string().size() < 61 ? (folder / "a.gph").string() : shell.listed[0]);
   EXPECT_EQ(shell.listed[1], std::string(20, 'd') + "..." + std::string(36, 'd'));
-  EXPECT_EQ(CProjectDoc::LinkDisplayName(std::string(60, 'x')), std::string(60, 'x'));
+  EXPECT_EQ(ProjectDoc::LinkDisplayName(std::string(60, 'x')), std::string(60, 'x'));
   EXPECT_EQ(reopened->GetGraphLinkPaths().size(), 1u);
 }
 
@@ -283,12 +283,12 @@ TEST(ProjectDoc, HeaderVersionsAndDamagedFiles) {
   Shell shell;
   shell.options.saveLogs = false;
   const fs::path folder = EngineRun("");
-  CProjectDoc project(shell);
+  ProjectDoc project(shell);
   ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
   const Bytes good = ReadBytes(folder / "run.gpw");
   auto openBytes = [&](const Bytes& bytes) {
     testfiles::Write(folder / "x.gpw", std::string(bytes.begin(), bytes.end()));
-    return CProjectDoc::Open((folder / "x.gpw").string(), shell);
+    return ProjectDoc::Open((folder / "x.gpw").string(), shell);
   };
   ASSERT_TRUE(openBytes(good));
   Bytes wrong = good;
@@ -328,7 +328,7 @@ TEST(ProjectDoc, NoSampleScoresIsSaid) {
     text += line + "\n";
   }
   testfiles::Write(folder / "run.sol", text);
-  CProjectDoc project(shell);
+  ProjectDoc project(shell);
   EXPECT_FALSE(project.CreateFromConFile((folder / "run.con").string()));
   ASSERT_FALSE(shell.shown.empty());
   EXPECT_EQ(shell.shown.back(), "Cannot create the project:\r\nthe SOL file holds no sample scores (all are zero)");
@@ -350,9 +350,9 @@ TEST(ProjectDoc, AnUnreadableDataFileIsSaidWithTheReadersReason) {
     Shell shell;
     const fs::path folder = EngineRun("");
     c.spoil(folder / "valley_env.dta");
-    CProjectDoc project(shell);
+    ProjectDoc project(shell);
     ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string())) << c.what;
-    EXPECT_FALSE(project.GetConInfo().filePresent[CConInfo::kEnvironmentalSlot]) << c.what;
+    EXPECT_FALSE(project.GetConInfo().filePresent[ConInfo::kEnvironmentalSlot]) << c.what;
     const std::string opening = "Data file not read:\r\nvalley_env.dta\r\n";
     const auto said = std::find_if(shell.shown.begin(), shell.shown.end(),
                                    [&opening](const std::string& text) { return text.rfind(opening, 0) == 0; });
@@ -373,11 +373,11 @@ TEST(ProjectDoc, AnUnreadableDataFileIsSaidWithTheReadersReason) {
 TEST(ProjectDoc, TheNoteBeforeClosingNamesWhatIsUnsaved) {
   Shell shell;
   const fs::path folder = EngineRun("");
-  CProjectDoc project(shell);
+  ProjectDoc project(shell);
   ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
   EXPECT_EQ(project.UnsavedChangesNote(), "");
 
-  project.GetSampleGroups().push_back(std::make_unique<CSamplesGroup>());
+  project.GetSampleGroups().push_back(std::make_unique<SamplesGroup>());
   EXPECT_EQ(project.UnsavedChangesNote(), "No discards the project's unsaved groups.");
   project.GetInfo().seriesCollections[1].push_back(std::make_unique<CSeriesCollection>());
   auto classification = std::make_unique<CClassInfo>();
@@ -394,7 +394,7 @@ TEST(ProjectDoc, TheNoteBeforeClosingNamesWhatIsUnsaved) {
   const std::string saved = (folder / "kept.gpw").string();
   ASSERT_TRUE(project.Save(saved));
   EXPECT_EQ(project.UnsavedChangesNote(), "");
-  auto reopened = CProjectDoc::Open(saved, shell);
+  auto reopened = ProjectDoc::Open(saved, shell);
   ASSERT_TRUE(reopened);
   EXPECT_EQ(reopened->UnsavedChangesNote(), "");
   reopened->GetSpeciesGroups().clear();
@@ -427,26 +427,26 @@ TEST(ProjectDoc, DamagedIdsCountsMembersAndSerialsAreRefused) {
   Shell shell;
   shell.options.saveLogs = false;
   const fs::path folder = EngineRun("");
-  CProjectDoc project(shell);
+  ProjectDoc project(shell);
   ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
-  auto group = std::make_unique<CSamplesGroup>();
+  auto group = std::make_unique<SamplesGroup>();
   group->SetMembers({2, 5});
   project.GetSampleGroups().push_back(std::move(group));
   ASSERT_TRUE(project.Save((folder / "run.gpw").string()));
   const Bytes good = ReadBytes(folder / "run.gpw");
   auto opens = [&](const Bytes& bytes) {
     testfiles::Write(folder / "x.gpw", std::string(bytes.begin(), bytes.end()));
-    return CProjectDoc::Open((folder / "x.gpw").string(), shell) != nullptr;
+    return ProjectDoc::Open((folder / "x.gpw").string(), shell) != nullptr;
   };
   ASSERT_TRUE(opens(good));
 
-  const CSolInfo& sol = project.GetSolInfo();
-  const int fitId = sol.variablesPerItem[CSolInfo::kSqRL][0];
-  const int speciesScoreId = sol.variablesPerItem[CSolInfo::kSpec][0];
+  const SolInfo& sol = project.GetSolInfo();
+  const int fitId = sol.variablesPerItem[SolInfo::kSqRL][0];
+  const int speciesScoreId = sol.variablesPerItem[SolInfo::kSpec][0];
   std::vector<std::int32_t> axes(sol.axesPerItem.begin(), sol.axesPerItem.end());
   axes.insert(axes.begin(), static_cast<std::int32_t>(axes.size()));
   std::vector<std::int32_t> moreAxes = axes;
-  moreAxes[1 + CSolInfo::kRegr] = static_cast<std::int32_t>(sol.variablesPerItem[CSolInfo::kRegr].size()) + 1;
+  moreAxes[1 + SolInfo::kRegr] = static_cast<std::int32_t>(sol.variablesPerItem[SolInfo::kRegr].size()) + 1;
   const struct {
     const char* what;
     Bytes from, to;
@@ -470,7 +470,7 @@ TEST(ProjectDoc, DamagedIdsCountsMembersAndSerialsAreRefused) {
   // A folder or a device is refused, not read without end.
   for (const fs::path& special : {folder, fs::path("/dev/zero")}) {
     shell.shown.clear();
-    EXPECT_FALSE(CProjectDoc::Open(special.string(), shell)) << special;
+    EXPECT_FALSE(ProjectDoc::Open(special.string(), shell)) << special;
     EXPECT_EQ(shell.shown.size(), 1u);
   }
 }
@@ -507,8 +507,8 @@ TEST(ProjectDoc, SettingsIdMapAndLogForms) {
   monday.tm_year = 104;
   monday.tm_hour = 9;
   monday.tm_min = 5;
-  EXPECT_EQ(CLogDoc::TimeStamp(monday), "[Mon 5 Jan 2004, 9:5] ");
-  CLogDoc log([&] { return monday; });
+  EXPECT_EQ(LogDoc::TimeStamp(monday), "[Mon 5 Jan 2004, 9:5] ");
+  LogDoc log([&] { return monday; });
   ASSERT_TRUE(log.AddMessage("saved\r\n", kLogGraph, true));
   log.SetOptions({true, true, false});
   EXPECT_TRUE(log.AddMessage("hidden\r\n", kLogSkipped, false));
@@ -532,7 +532,7 @@ TEST(ProjectDoc, ALongDescriptionIsCutInTheHeader) {
   const fs::path deep = run / std::string(200, 'a') / std::string(200, 'b');
   fs::create_directories(deep);
   for (const char* name : {"run.con", "run.sol", "valley_species.dta", "valley_env.dta"}) fs::copy_file(run / name, deep / name);
-  CProjectDoc project(shell);
+  ProjectDoc project(shell);
   ASSERT_TRUE(project.CreateFromConFile((deep / "run.con").string()));
   std::string description;
   project.GetDescription(description);
@@ -540,13 +540,13 @@ TEST(ProjectDoc, ALongDescriptionIsCutInTheHeader) {
   const Bytes bytes = ReadBytes(deep / "run.gpw");
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data()) + 4, 503), description.substr(0, 503));
   EXPECT_EQ(bytes[507], 0);
-  EXPECT_TRUE(CProjectDoc::Open((deep / "run.gpw").string(), shell));
+  EXPECT_TRUE(ProjectDoc::Open((deep / "run.gpw").string(), shell));
 }
 
 TEST(ProjectDoc, FailedSavesKeepTheOldFileAndTheGraphsPath) {
   Shell shell;
   const fs::path folder = EngineRun("");
-  CProjectDoc project(shell);
+  ProjectDoc project(shell);
   ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
   Graph graph((folder / "g.gph").string());
   project.AttachGraph(graph);
@@ -561,7 +561,7 @@ TEST(ProjectDoc, FailedSavesKeepTheOldFileAndTheGraphsPath) {
 
 TEST(ProjectDoc, CreationEntryNamesTheFileChosenInTheSaveDialog) {
   struct Choosing : Shell {
-    bool AskSavePath(const CDocument&, std::string& path) override {
+    bool AskSavePath(const Document&, std::string& path) override {
       if (chosen.empty()) return false;
       path = chosen;
       return true;
@@ -570,15 +570,15 @@ TEST(ProjectDoc, CreationEntryNamesTheFileChosenInTheSaveDialog) {
   } shell;
   const fs::path folder = EngineRun("");
   {
-    CProjectDoc cancelled(shell);
+    ProjectDoc cancelled(shell);
     EXPECT_FALSE(cancelled.CreateFromConFile((folder / "run.con").string()));
     EXPECT_FALSE(fs::exists(folder / "run.gpw"));
   }
   shell.chosen = (folder / "renamed.gpw").string();
-  CProjectDoc project(shell);
+  ProjectDoc project(shell);
   ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
   EXPECT_EQ(project.GetPathName(), shell.chosen);
-  auto reopened = CProjectDoc::Open(shell.chosen, shell);
+  auto reopened = ProjectDoc::Open(shell.chosen, shell);
   ASSERT_TRUE(reopened);
   const std::string entry = reopened->GetLogDoc()->GetEntries().at(0).text;
   EXPECT_NE(entry.find("Created project \"" + shell.chosen + "\""), std::string::npos) << entry;
@@ -588,16 +588,16 @@ TEST(ProjectDoc, CreationEntryNamesTheFileChosenInTheSaveDialog) {
 
 TEST(DocumentFramework, TemplatesOpenWholeDocumentsAndAskBeforeClosing) {
   struct Prompts : DocumentPrompts {
-    bool AskSavePath(const CDocument&, std::string& path) override {
+    bool AskSavePath(const Document&, std::string& path) override {
       path = "/chosen";
       return saveAs;
     }
-    int AskSaveChanges(const CDocument&, const std::string&) override { return answer; }
+    int AskSaveChanges(const Document&, const std::string&) override { return answer; }
     bool saveAs = true;
     int answer = -1;
   } prompts;
-  struct Doc : CDocument {
-    explicit Doc(Prompts& p) : CDocument(&p) {}
+  struct Doc : Document {
+    explicit Doc(Prompts& p) : Document(&p) {}
     bool OnOpenDocument(const std::string& path) override { return path != "/bad"; }
     bool OnSaveDocument(const std::string& path) override {
       saved = path;
@@ -606,13 +606,13 @@ TEST(DocumentFramework, TemplatesOpenWholeDocumentsAndAskBeforeClosing) {
     std::string saved;
   };
   struct View : DocumentView {
-    void OnUpdate(CDocument&, long hint) override { last = hint; }
+    void OnUpdate(Document&, long hint) override { last = hint; }
     long last = 0;
   } view;
-  CDocTemplate projects("Project", [&] { return std::make_unique<Doc>(prompts); });
+  DocTemplate projects("Project", [&] { return std::make_unique<Doc>(prompts); });
   EXPECT_EQ(projects.OpenDocumentFile("/bad"), nullptr);
   EXPECT_TRUE(projects.GetDocuments().empty());
-  CDocument* document = projects.OpenDocumentFile("/good.gpw");
+  Document* document = projects.OpenDocumentFile("/good.gpw");
   ASSERT_NE(document, nullptr);
   EXPECT_EQ(projects.OpenDocumentFile("/good.gpw"), document);
   EXPECT_EQ(document->GetTitle(), "good.gpw");
@@ -624,7 +624,7 @@ TEST(DocumentFramework, TemplatesOpenWholeDocumentsAndAskBeforeClosing) {
   prompts.answer = 1;
   EXPECT_TRUE(projects.CloseDocument(document));   // saved under its path, then closed
   EXPECT_TRUE(projects.GetDocuments().empty());
-  CDocument* fresh = projects.OpenNew();
+  Document* fresh = projects.OpenNew();
   ASSERT_NE(fresh, nullptr);
   EXPECT_TRUE(fresh->DoSave());
   EXPECT_EQ(fresh->GetPathName(), "/chosen");
@@ -651,7 +651,7 @@ TEST(ProjectDoc, ItemFitsAndMasksOfFilesOfDifferentLengths) {
   env += "R31     R32\n";
   testfiles::Write(folder / "valley_env.dta", env);
 
-  CProjectDoc project(shell);
+  ProjectDoc project(shell);
   ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string())) << (shell.shown.empty() ? "" : shell.shown[0]);
   EXPECT_EQ(project.GetSampleMask(0).size(), 32u);
   EXPECT_FALSE(project.GetSampleMask(0)[31]);

@@ -6,7 +6,7 @@ namespace grapher {
 namespace {
 
 TEST(ReEstablishDlg, RowsFollowDeletionsAndAnswersAreByLink) {
-  CReEstablishDlg dialog({"a.gph", "b.gph", "c.gph"});
+  ReEstablishDlg dialog({"a.gph", "b.gph", "c.gph"});
   dialog.SetChecked(0, true);
   dialog.SetChecked(2, true);
   ASSERT_TRUE(dialog.OnDelete(0));

@@ -162,19 +162,19 @@ TEST(InclusionRules, StoredFlagsAreTrueOnlyForOne) {
 
 TEST(Prompts, ValueLimitsTextLengthAndClipboardCopy) {
   const float zero = 0, one = 1;
-  CEditFloatDlg limited(nullptr, &zero, &one);
+  EditFloatDlg limited(nullptr, &zero, &one);
   EXPECT_EQ(limited.GetPrompt(), "Specify the value:");
   EXPECT_EQ(limited.GetMaximumText(), "1");
   EXPECT_FALSE(limited.TakeText("1.0000005"));
   EXPECT_EQ(limited.TakeText("1.00001"), "Value: please enter a number between 0 and 1.");
   EXPECT_FLOAT_EQ(limited.GetValue(), 1.0000005f);
   EXPECT_TRUE(limited.TakeText("abc"));
-  CEditFloatDlg open(&one, nullptr, nullptr, "t", "p");
+  EditFloatDlg open(&one, nullptr, nullptr, "t", "p");
   EXPECT_EQ(open.GetMinimumText(), "unlimited");
   EXPECT_EQ(open.GetMaximumText(), "unlimited");
   EXPECT_FALSE(open.TakeText("-3e38"));
 
-  CEditTextDlg text("old", "Enter the new group name:");
+  EditTextDlg text("old", "Enter the new group name:");
   text.SetText(std::string(300, 'x'));
   EXPECT_EQ(text.GetText().size(), 255u);
 

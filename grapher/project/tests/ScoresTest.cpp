@@ -16,8 +16,8 @@ struct RecordingLog : ProjectLogSink {
   std::vector<std::string> lines;
 };
 
-CScoresRangePair PairOf(float x0, float x1, float y0, float y1) {
-  CScoresRangePair pair;
+ScoresRangePair PairOf(float x0, float x1, float y0, float y1) {
+  ScoresRangePair pair;
   pair.horizontal.SetLimits(x0, x1);
   pair.vertical.SetLimits(y0, y1);
   return pair;
@@ -26,7 +26,7 @@ CScoresRangePair PairOf(float x0, float x1, float y0, float y1) {
 }  // namespace
 
 TEST(ScoresRange, ComputeAndStore) {
-  CScoresRange range;
+  ScoresRange range;
   EXPECT_FALSE(range.Compute({}));
   EXPECT_TRUE(range.IsValid());
   EXPECT_EQ(range.GetCount(), 0);
@@ -37,11 +37,11 @@ TEST(ScoresRange, ComputeAndStore) {
   EXPECT_EQ(range.GetCount(), 3);
 
   Archive out;
-  CScoresRange invalid;
+  ScoresRange invalid;
   invalid.Serialize(out);
   std::vector<std::uint8_t> bytes = out.Bytes();
   ASSERT_EQ(bytes.size(), 24u);
-  CScoresRange back;
+  ScoresRange back;
   back.SetLimits(1, 2);
   Archive in(bytes);
   back.Serialize(in);
@@ -53,21 +53,21 @@ TEST(ScoresRange, ComputeAndStore) {
 }
 
 TEST(ScoresBag, CommonRescaling) {
-  CScoresBag empty;
+  ScoresBag empty;
   EXPECT_EQ(empty.GetScale(), 1.0f);
-  const CScoresExtent box = empty.GetJointExtent();
+  const ScoresExtent box = empty.GetJointExtent();
   EXPECT_EQ(box.xmin, -0.0001f);
   EXPECT_EQ(box.ymax, 0.0001f);
   EXPECT_TRUE(empty.RescaleOptimally({-1, 1, -1, 1}));
 
-  CScoresRangePair pair = PairOf(-2, 4, -1, 1);
+  ScoresRangePair pair = PairOf(-2, 4, -1, 1);
   ASSERT_TRUE(FitScaleToExtent(pair, {-0.95f, 0.95f, -0.95f, 0.95f}));
   EXPECT_FLOAT_EQ(pair.horizontal.GetScale(), 0.2375f);
   EXPECT_FLOAT_EQ(pair.vertical.GetScale(), 0.2375f);
 
-  CScoresRangePair a = PairOf(-2, 1, -1, 1);
-  CScoresRangePair b = PairOf(-1, 4, -0.5f, 0.5f);
-  CScoresBag bag;
+  ScoresRangePair a = PairOf(-2, 1, -1, 1);
+  ScoresRangePair b = PairOf(-1, 4, -0.5f, 0.5f);
+  ScoresBag bag;
   bag.Add(a);
   bag.Add(b);
   ASSERT_TRUE(bag.RescaleOptimally({-0.95f, 0.95f, -0.95f, 0.95f}));
@@ -78,8 +78,8 @@ TEST(ScoresBag, CommonRescaling) {
   EXPECT_FLOAT_EQ(b.vertical.GetScale(), 0.95f);
 
   // A joint extent that already fits keeps (or gets back) scale 1.
-  CScoresRangePair small = PairOf(-0.8f, 0.8f, -0.8f, 0.8f);
-  CScoresBag fits;
+  ScoresRangePair small = PairOf(-0.8f, 0.8f, -0.8f, 0.8f);
+  ScoresBag fits;
   fits.Add(small);
   fits.SetScale(3);
   small.horizontal.SetScale(1);
@@ -91,7 +91,7 @@ TEST(ScoresBag, CommonRescaling) {
 TEST(ScoresBag, NegligibleRangeIsLoggedAndTakesTheReference) {
   RecordingLog log;
   ProjectLogSink* previous = SetProjectLogSink(&log);
-  CScoresRangePair flat = PairOf(3, 3, -1, 1);
+  ScoresRangePair flat = PairOf(3, 3, -1, 1);
   FitScaleToExtent(flat, {-2, 2, -1, 1});
   SetProjectLogSink(previous);
   ASSERT_EQ(log.lines.size(), 1u);

@@ -21,9 +21,9 @@ namespace {
 
 // The Modify Group dialog answered with the first axis's fits from 0.2 up.
 struct RuleDialogs : SelectionDialogs {
-  bool EditMembers(CObjectsList&, const SelectionProject&) override { return false; }
-  bool DefineGroupByRule(CObjectsGroup& group, const SelectionProject& project) override {
-    CGroupRuleChoice choice(group, project);
+  bool EditMembers(ObjectsList&, const SelectionProject&) override { return false; }
+  bool DefineGroupByRule(ObjectsGroup& group, const SelectionProject& project) override {
+    GroupRuleChoice choice(group, project);
     choice.SelectRule(5);
     choice.SetInterval("0.2", choice.ToText());
     std::string message;
@@ -44,30 +44,30 @@ std::vector<std::uint8_t> Stored(CProjectSettings settings) {
 TEST(SelectionsSaved, GroupsClassificationsSeriesRulesAndSuppressedItemsSurviveReopening) {
   ScriptedProjectShell shell;
   const fs::path folder = testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Cca});
-  CProjectDoc project(shell);
+  ProjectDoc project(shell);
   ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
 
   // A sample group by a rule on the first axis's fit.
   RuleDialogs dialogs;
   RecordingMessages messages;
-  GroupListOf<CSamplesGroup> groups(project.GetSampleGroups(), project.ChosenGroup(1));
-  CGroupsManager manager(groups, project, 1, dialogs, messages, [&project] { project.SetModified(); });
+  GroupListOf<SamplesGroup> groups(project.GetSampleGroups(), project.ChosenGroup(1));
+  GroupsManager manager(groups, project, 1, dialogs, messages, [&project] { project.SetModified(); });
   ASSERT_TRUE(project.GetSampleGroups().empty());
-  ASSERT_EQ(manager.Create(CGroupsManager::kByRule, {}), 0);
-  const CSamplesGroup& group = *project.GetSampleGroups()[0];
+  ASSERT_EQ(manager.Create(GroupsManager::kByRule, {}), 0);
+  const SamplesGroup& group = *project.GetSampleGroups()[0];
   EXPECT_EQ(group.GetName(), "Group of samples 1");
   EXPECT_EQ(group.GetDefinition(), 5);
   EXPECT_GT(group.GetCount(), 0);
 
   // Samples classified by moisture into four intervals of the same length.
-  CClassifyFromData fromData(project, 1, &project.GetImportedCollection(), &project.GetImportedPairs());
+  ClassifyFromDataDlg fromData(project, 1, &project.GetImportedCollection(), &project.GetImportedPairs());
   int env = -1;
   for (std::size_t n = 0; n < fromData.Nodes().size(); ++n)
     if (fromData.Nodes()[n].heading == "Environmental data") env = static_cast<int>(n);
   ASSERT_GE(env, 0);
   std::string message;
   ASSERT_TRUE(fromData.Choose({{env, 0}}, message));
-  fromData.SetStrategy(CClassifyFromData::kSameLength);
+  fromData.SetStrategy(ClassifyFromDataDlg::kSameLength);
   auto classes = std::make_unique<CClassInfo>();
   ASSERT_TRUE(fromData.Create(
       *classes,
@@ -85,9 +85,9 @@ TEST(SelectionsSaved, GroupsClassificationsSeriesRulesAndSuppressedItemsSurviveR
   info.seriesCollections[1].push_back(std::make_unique<CSeriesCollection>());
   info.seriesCollections[1].back()->AddSeries({"Transect", {1, 3, 5}});
   info.suppressed[0].SetMembers({2, 4});
-  CProjectSettingsSheet sheet(info.settings, project, project.GetConInfo().analysisType, {},
+  ProjectSettingsSheet sheet(info.settings, project, project.GetConInfo().analysisType, {},
                               {{project.GetSampleGroups()[0].get()}, &project.ChosenGroup(1)});
-  sheet.OnPageShown(CProjectSettingsSheet::kInclusionRules);
+  sheet.OnPageShown(ProjectSettingsSheet::kInclusionRules);
   sheet.rules.species.fitFrom = 10;
   sheet.rules2.envCorE = {-0.3f, 0.3f};
   sheet.sampleGroups.selected = 1;
@@ -97,9 +97,9 @@ TEST(SelectionsSaved, GroupsClassificationsSeriesRulesAndSuppressedItemsSurviveR
 
   const fs::path path = folder / "selections.gpw";
   ASSERT_TRUE(project.Save(path.string()));
-  auto reopened = CProjectDoc::Open(path.string(), shell);
+  auto reopened = ProjectDoc::Open(path.string(), shell);
   ASSERT_TRUE(reopened);
-  const CSamplesGroup& back = *reopened->GetSampleGroups().at(0);
+  const SamplesGroup& back = *reopened->GetSampleGroups().at(0);
   EXPECT_EQ(back.GetMembers(), group.GetMembers());
   EXPECT_EQ(back.GetDefinition(), 5);
   EXPECT_EQ(back.GetRangeFrom(), group.GetRangeFrom());

@@ -20,7 +20,7 @@ struct ScriptedEnvironment : SeriesEnvironment {
     if (addSeries) collection.AddSeries({"added", {1, 2}});
     return ok;
   }
-  bool AddSeriesItems(CAddSeriesItemsDlg& dialog) override { return dialog.OnAdd(rowsToAdd); }
+  bool AddSeriesItems(AddSeriesItemsDlg& dialog) override { return dialog.OnAdd(rowsToAdd); }
   bool ChooseClassification(int& index) override {
     index = 0;
     return ok;
@@ -47,9 +47,9 @@ struct ScriptedEnvironment : SeriesEnvironment {
   bool modified = false;
 };
 
-CSeriesCollection Collection(std::initializer_list<CSeries> series) {
+CSeriesCollection Collection(std::initializer_list<Series> series) {
   CSeriesCollection c;
-  for (const CSeries& s : series) c.AddSeries(s);
+  for (const Series& s : series) c.AddSeries(s);
   return c;
 }
 
@@ -120,7 +120,7 @@ TEST(Series, EditorAddsRenamesReordersAndDeletes) {
   c.SetName("Valley");
   ScriptedEnvironment environment;
   RecordingMessages messages;
-  CSeriesDlg editor(c, kItems, kLabels, environment, messages);
+  SeriesDlg editor(c, kItems, kLabels, environment, messages);
   EXPECT_EQ(editor.GetTitle(), "Series Collection: \"Valley\"");
   EXPECT_EQ(editor.GetShownLabels(), (std::vector<std::string>{"R1", "R2", "R3"}));
   editor.SetShownItems({3, 1, 2});  // dragged
@@ -143,7 +143,7 @@ TEST(Series, EditorAddsRenamesReordersAndDeletes) {
   EXPECT_EQ(c.GetCount(), 2);
 
   std::vector<int> items{2};
-  CAddSeriesItemsDlg add(items, kItems, kLabels, messages);
+  AddSeriesItemsDlg add(items, kItems, kLabels, messages);
   EXPECT_EQ(add.GetAvailableLabels().size(), 5u);
   messages.answer = false;
   EXPECT_FALSE(add.OnAdd({}));
@@ -151,7 +151,7 @@ TEST(Series, EditorAddsRenamesReordersAndDeletes) {
 }
 
 TEST(Series, ManagerCreatesCopiesPastesAndDeletes) {
-  CSeriesCollectionsDlg::Collections collections;
+  SeriesCollectionsDlg::Collections collections;
   int current = -1;
   CClassInfo classes;
   classes.SetItemCount(6);
@@ -160,7 +160,7 @@ TEST(Series, ManagerCreatesCopiesPastesAndDeletes) {
   classes.Classes() = {0, 0, 1, 1, 1, 0};
   ScriptedEnvironment environment;
   RecordingMessages messages;
-  CSeriesCollectionsDlg manager(collections, current, 1, kItems, {&classes}, environment, messages);
+  SeriesCollectionsDlg manager(collections, current, 1, kItems, {&classes}, environment, messages);
   EXPECT_EQ(manager.GetTitle(), " Series Collections for Samples");
   environment.addSeries = true;
   ASSERT_TRUE(manager.OnCreate());

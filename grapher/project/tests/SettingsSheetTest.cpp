@@ -18,7 +18,7 @@ struct FitProject : SolutionProject {
                    std::vector<float>& both) const override {
     if (kind != 0) return false;
     a.clear();
-    const std::size_t n = Items(CSolInfo::kSamp).size();
+    const std::size_t n = Items(SolInfo::kSamp).size();
     for (std::size_t i = 0; i < n; ++i) a.push_back(static_cast<float>(i) / static_cast<float>(n));
     b = both = a;
     return true;
@@ -47,12 +47,12 @@ TEST(SettingsPages, AxisPairsMapBothWays) {
     int horizontal, vertical, index;
   };
   for (const Case& c : {Case{0, 1, 0}, Case{0, 2, 1}, Case{0, 7, 2}, Case{1, 2, 3}, Case{1, 0, 4}, Case{2, 1, 5}})
-    EXPECT_EQ(CContentsPage::AxisPairIndex(c.horizontal, c.vertical), c.index);
+    EXPECT_EQ(ContentsPage::AxisPairIndex(c.horizontal, c.vertical), c.index);
   CProjectSettings settings;
   settings.horizontalAxis = 2;
   settings.verticalAxis = 1;
-  const CContentsPage page(settings);
-  EXPECT_EQ(CContentsPage::AxisPairNames()[static_cast<std::size_t>(page.axisPair)], "Third and fourth axis");
+  const ContentsPage page(settings);
+  EXPECT_EQ(ContentsPage::AxisPairNames()[static_cast<std::size_t>(page.axisPair)], "Third and fourth axis");
   page.Store(settings);
   EXPECT_EQ(settings.horizontalAxis, 2);
   EXPECT_EQ(settings.verticalAxis, 3);
@@ -62,10 +62,10 @@ TEST(SettingsPages, AttributeDisplayOfVariablesShowsAndStores) {
   CProjectSettings settings;
   settings.environmentalAttributeDisplay = 3;
   settings.supplementaryAttributeDisplay = 1;
-  CContentsPage page(settings);
-  EXPECT_EQ(CContentsPage::AttributeDisplayNames()[static_cast<std::size_t>(page.attributeDisplay[0])],
+  ContentsPage page(settings);
+  EXPECT_EQ(ContentsPage::AttributeDisplayNames()[static_cast<std::size_t>(page.attributeDisplay[0])],
             "Regression coefficients");
-  EXPECT_EQ(CContentsPage::AttributeDisplayNames()[static_cast<std::size_t>(page.attributeDisplay[1])], "Centroids");
+  EXPECT_EQ(ContentsPage::AttributeDisplayNames()[static_cast<std::size_t>(page.attributeDisplay[1])], "Centroids");
   page.attributeDisplay = {2, 0};
   page.Store(settings);
   EXPECT_EQ(settings.environmentalAttributeDisplay, 2);
@@ -73,16 +73,16 @@ TEST(SettingsPages, AttributeDisplayOfVariablesShowsAndStores) {
 }
 
 TEST(SettingsPages, LegendLayoutFollowsPositionAndWrapsAreChecked) {
-  EXPECT_EQ(CAppearancePage::DefaultLayout(3), (std::array<int, 4>{0, 1, 2, 8}));
-  EXPECT_EQ(CAppearancePage::DefaultLayout(2), (std::array<int, 4>{0, 1, 2, 8}));
-  EXPECT_EQ(CAppearancePage::DefaultLayout(1), (std::array<int, 4>{1, 1, 2, 4}));
+  EXPECT_EQ(AppearancePage::DefaultLayout(3), (std::array<int, 4>{0, 1, 2, 8}));
+  EXPECT_EQ(AppearancePage::DefaultLayout(2), (std::array<int, 4>{0, 1, 2, 8}));
+  EXPECT_EQ(AppearancePage::DefaultLayout(1), (std::array<int, 4>{1, 1, 2, 4}));
   const auto layout = [](const CProjectSettings& s) {
     return std::array<int, 4>{s.sectionsLayout, s.sectionsWrap, s.itemsLayout, s.itemsWrap};
   };
-  EXPECT_EQ(layout(CProjectSettings(true, 3)), CAppearancePage::DefaultLayout(3));
-  EXPECT_EQ(layout(CProjectSettings(true, 0)), CAppearancePage::DefaultLayout(0));
+  EXPECT_EQ(layout(CProjectSettings(true, 3)), AppearancePage::DefaultLayout(3));
+  EXPECT_EQ(layout(CProjectSettings(true, 0)), AppearancePage::DefaultLayout(0));
 
-  CAppearancePage page{CProjectSettings()};
+  AppearancePage page{CProjectSettings()};
   std::string message;
   for (int wrap : {0, 9}) {
     page.sectionsWrap = wrap;
@@ -93,11 +93,11 @@ TEST(SettingsPages, LegendLayoutFollowsPositionAndWrapsAreChecked) {
   EXPECT_FALSE(page.Validate(message));
   page.itemsWrap = 32;
   EXPECT_TRUE(page.Validate(message));
-  page.TypeWrap(CAppearancePage::kSectionsWrap, "abc");
+  page.TypeWrap(AppearancePage::kSectionsWrap, "abc");
   EXPECT_FALSE(page.Validate(message));
   EXPECT_EQ(message, "Wrap after (sections): please enter a whole number between 1 and 8.");
   EXPECT_EQ(page.sectionsWrap, 8);
-  page.TypeWrap(CAppearancePage::kSectionsWrap, "3");
+  page.TypeWrap(AppearancePage::kSectionsWrap, "3");
   EXPECT_TRUE(page.Validate(message));
   EXPECT_EQ(page.sectionsWrap, 3);
 
@@ -111,16 +111,16 @@ TEST(SettingsPages, LegendLayoutFollowsPositionAndWrapsAreChecked) {
 }
 
 TEST(SettingsPages, TypedPercentagesAreWholeNumbersAndTheRangesOtherEndFollows) {
-  CInclusionRulesPage page{CProjectSettings()};
-  page.TypePercentage(true, CInclusionRulesPage::kWeightFrom, "60");
-  page.TypePercentage(true, CInclusionRulesPage::kWeightTo, "30");
+  InclusionRulesPage page{CProjectSettings()};
+  page.TypePercentage(true, InclusionRulesPage::kWeightFrom, "60");
+  page.TypePercentage(true, InclusionRulesPage::kWeightTo, "30");
   EXPECT_EQ(page.samples.weightFrom, 30) << "the from end follows down";
   EXPECT_EQ(page.samples.weightTo, 30);
   EXPECT_EQ(page.Validate(), std::nullopt);
-  page.TypePercentage(false, CInclusionRulesPage::kFitTo, "150");
+  page.TypePercentage(false, InclusionRulesPage::kFitTo, "150");
   EXPECT_EQ(page.Validate(), "Species Fit Range To: please enter a whole number between 0 and 100.");
   EXPECT_EQ(page.species.fitTo, 100);
-  page.TypePercentage(false, CInclusionRulesPage::kFitTo, "15");
+  page.TypePercentage(false, InclusionRulesPage::kFitTo, "15");
   EXPECT_EQ(page.Validate(), std::nullopt);
   EXPECT_EQ(page.species.fitTo, 15);
 }
@@ -131,45 +131,45 @@ TEST(SettingsPages, FitPercentagesRoundAndHoldToTheScale) {
     int percent;
   };
   for (const Case& c : {Case{0.996f, 100}, Case{-0.2f, 0}, Case{0.125f, 13}, Case{1.7f, 100}, Case{0.3f, 30}})
-    EXPECT_EQ(CInclusionRulesPage::Percent(c.fraction), c.percent) << c.fraction;
+    EXPECT_EQ(InclusionRulesPage::Percent(c.fraction), c.percent) << c.fraction;
   CProjectSettings settings;
   settings.sampleFit = {0.8f, 0.5f};
-  const CInclusionRulesPage page(settings);
+  const InclusionRulesPage page(settings);
   EXPECT_EQ(page.samples.fitFrom, 80);
   EXPECT_EQ(page.samples.fitTo, 80);
   int from = 80, to = 50;
-  CInclusionRulesPage::SyncRange(from, to, true);
+  InclusionRulesPage::SyncRange(from, to, true);
   EXPECT_EQ(to, 80);
 }
 
 TEST(SettingsPages, ExclusionIntervalsShowAndStore) {
   CProjectSettings settings;  // every interval (0.01, 0): no exclusion
-  CInclusionRules2Page page(settings);
-  EXPECT_EQ(page.envCorE, (CInclusionRules2Page::Interval{0, 0}));
+  InclusionRules2Page page(settings);
+  EXPECT_EQ(page.envCorE, (InclusionRules2Page::Interval{0, 0}));
   page.Store(settings);
   EXPECT_EQ(settings.EnvCorE, (CProjectSettings::Range{0.01f, 0.0f}));
 
   page.envCorE = {0.3f, 0.3f};
   const RuleValues values = std::vector<float>{-0.5f, 0.3f, 0.9f};
-  EXPECT_EQ(CInclusionRules2Page::CountText(page.envCorE, page.envTVal, values, std::nullopt), "3");
+  EXPECT_EQ(InclusionRules2Page::CountText(page.envCorE, page.envTVal, values, std::nullopt), "3");
   page.Store(settings);
   EXPECT_EQ(settings.EnvCorE, (CProjectSettings::Range{0.01f, 0.0f}));
 
   page.envCorE = {-0.4f, 0.5f};
-  EXPECT_EQ(CInclusionRules2Page::CountText(page.envCorE, page.envTVal, values, std::nullopt), "2");
-  EXPECT_EQ(CInclusionRules2Page::CountText(page.envCorE, page.envTVal, std::nullopt, std::nullopt), "  ");
+  EXPECT_EQ(InclusionRules2Page::CountText(page.envCorE, page.envTVal, values, std::nullopt), "2");
+  EXPECT_EQ(InclusionRules2Page::CountText(page.envCorE, page.envTVal, std::nullopt, std::nullopt), "  ");
   page.Store(settings);
-  EXPECT_EQ(CInclusionRules2Page(Reloaded(settings)).envCorE, page.envCorE);
+  EXPECT_EQ(InclusionRules2Page(Reloaded(settings)).envCorE, page.envCorE);
 
   // A refused text keeps the last good limit and holds OK until it is corrected.
-  page.Type(CInclusionRules2Page::kEnvCorrelations, 1, "1.7");
+  page.Type(InclusionRules2Page::kEnvCorrelations, 1, "1.7");
   EXPECT_EQ(page.Validate(), "Env. variables correlations, To: please enter a number between -1 and 1.");
   EXPECT_EQ(page.envCorE[1], 0.5f);
-  page.Type(CInclusionRules2Page::kEnvCorrelations, 1, "0.6");
+  page.Type(InclusionRules2Page::kEnvCorrelations, 1, "0.6");
   EXPECT_EQ(page.Validate(), std::nullopt);
   EXPECT_EQ(page.envCorE[1], 0.6f);
-  EXPECT_EQ(CInclusionRules2Page::FormatEdit(0.5f, CInclusionRules2Page::kCorrelation), "0.50");
-  EXPECT_EQ(CInclusionRules2Page::SpinPosition(-0.125f, CInclusionRules2Page::kCorrelation), -13);
+  EXPECT_EQ(InclusionRules2Page::FormatEdit(0.5f, InclusionRules2Page::kCorrelation), "0.50");
+  EXPECT_EQ(InclusionRules2Page::SpinPosition(-0.125f, InclusionRules2Page::kCorrelation), -13);
 }
 
 TEST(SettingsPages, WeightsRelativeToAPositiveLargestOnlyAndZeroWeightNeverPasses) {
@@ -177,26 +177,26 @@ TEST(SettingsPages, WeightsRelativeToAPositiveLargestOnlyAndZeroWeightNeverPasse
   EXPECT_FALSE(RelativeWeights({0, 0, 0}).has_value());
   EXPECT_FALSE(RelativeWeights({-1, 0}).has_value());
 
-  CInclusionRulesPage::Ranges ranges;
+  InclusionRulesPage::Ranges ranges;
   ranges.weightFrom = 0;
   const RuleValues weights = std::vector<float>{0, 0.5f, 1};
-  EXPECT_EQ(CInclusionRulesPage::CountText(ranges, std::nullopt, std::nullopt, weights, nullptr, true), "2");
-  EXPECT_EQ(CInclusionRulesPage::CountText(ranges, std::nullopt, std::nullopt, weights, nullptr, false), "3");
-  EXPECT_EQ(CInclusionRulesPage::CountText(ranges, std::nullopt, std::nullopt, std::nullopt, nullptr, true), "??");
+  EXPECT_EQ(InclusionRulesPage::CountText(ranges, std::nullopt, std::nullopt, weights, nullptr, true), "2");
+  EXPECT_EQ(InclusionRulesPage::CountText(ranges, std::nullopt, std::nullopt, weights, nullptr, false), "3");
+  EXPECT_EQ(InclusionRulesPage::CountText(ranges, std::nullopt, std::nullopt, std::nullopt, nullptr, true), "??");
 }
 
 TEST(SettingsSheet, CountsFollowRulesGroupsAndAnalysisType) {
   CProjectSettings settings;
-  CSamplesGroup group;
+  SamplesGroup group;
   group.Init(SheetProject(), 1, "first three");
   group.SetMembers({1, 2, 3});
   int chosenSamples = -1;
-  CProjectSettingsSheet sheet(settings, SheetProject(), 2, {}, {{&group}, &chosenSamples});
+  ProjectSettingsSheet sheet(settings, SheetProject(), 2, {}, {{&group}, &chosenSamples});
   EXPECT_EQ(sheet.SampleCount(), "??");  // before the page is shown
-  sheet.OnPageShown(CProjectSettingsSheet::kInclusionRules);
-  EXPECT_EQ(CProjectSettingsSheet::RememberedPage(), CProjectSettingsSheet::kInclusionRules);
+  sheet.OnPageShown(ProjectSettingsSheet::kInclusionRules);
+  EXPECT_EQ(ProjectSettingsSheet::RememberedPage(), ProjectSettingsSheet::kInclusionRules);
   EXPECT_FALSE(sheet.Items().sampleWeights.has_value());  // a linear analysis has no weight rules
-  const std::size_t samples = SheetProject().Items(CSolInfo::kSamp).size();
+  const std::size_t samples = SheetProject().Items(SolInfo::kSamp).size();
   EXPECT_EQ(sheet.SampleCount(), std::to_string(samples));
   sheet.rules.samples.fitFrom = 50;  // fits i / n from 0.5 up
   EXPECT_EQ(sheet.SampleCount(), std::to_string(samples - (samples + 1) / 2));
@@ -210,16 +210,16 @@ TEST(SettingsSheet, CountsFollowRulesGroupsAndAnalysisType) {
   // Stored unchanged, nothing is modified except the chosen group.
   EXPECT_TRUE(sheet.StoreNewValues());
   EXPECT_EQ(chosenSamples, 0);
-  CProjectSettingsSheet same(settings, SheetProject(), 2, {}, {{&group}, &chosenSamples});
-  same.OnPageShown(CProjectSettingsSheet::kInclusionRules);
+  ProjectSettingsSheet same(settings, SheetProject(), 2, {}, {{&group}, &chosenSamples});
+  same.OnPageShown(ProjectSettingsSheet::kInclusionRules);
   EXPECT_FALSE(same.StoreNewValues());
-  CProjectSettingsSheet flipped(settings, SheetProject(), 2, {}, {{&group}, &chosenSamples});
+  ProjectSettingsSheet flipped(settings, SheetProject(), 2, {}, {{&group}, &chosenSamples});
   flipped.contents.flipVertical = true;
   EXPECT_TRUE(flipped.StoreNewValues());
 
-  CProjectSettingsSheet unimodal(settings, SheetProject(), 5, {}, {});
-  unimodal.OnPageShown(CProjectSettingsSheet::kInclusionRules2);
-  EXPECT_EQ(CProjectSettingsSheet::RememberedPage(), CProjectSettingsSheet::kInclusionRules2);
+  ProjectSettingsSheet unimodal(settings, SheetProject(), 5, {}, {});
+  unimodal.OnPageShown(ProjectSettingsSheet::kInclusionRules2);
+  EXPECT_EQ(ProjectSettingsSheet::RememberedPage(), ProjectSettingsSheet::kInclusionRules2);
   EXPECT_TRUE(unimodal.Items().sampleWeights.has_value());
   EXPECT_NE(unimodal.EnvironmentalCount(), "  ");
 }

@@ -37,7 +37,7 @@ struct SolFile {
   }
   std::string path;
   CVarCollection collection;
-  CSolInfo info;
+  SolInfo info;
   RecordingMessages messages;
 };
 
@@ -135,15 +135,15 @@ TEST(SolInfo, AxesOriginCentroidAndExtraColumns) {
   EXPECT_EQ(f.collection.GetVariableName(f.info.variablesPerItem[22][0]), "Spec.W");
   EXPECT_EQ(f.collection.GetVariableName(f.info.variablesPerItem[25][0]), "Samp.N2");
   EXPECT_EQ(f.info.indexVariablePerItem[24], f.info.indexVariablePerItem[1]);
-  std::vector<CLabel> labels;
+  std::vector<TaggedLabel> labels;
   ASSERT_TRUE(f.collection.GetLabels(f.info.speciesLabelsId, labels));
-  EXPECT_EQ(labels, (std::vector<CLabel>{CLabel("Abcd.efg", 1), CLabel("Ijkl.mno", 2)}));
+  EXPECT_EQ(labels, (std::vector<TaggedLabel>{TaggedLabel("Abcd.efg", 1), TaggedLabel("Ijkl.mno", 2)}));
   EXPECT_EQ(f.collection.GetVariableName(f.info.envLabelsId), "EnvV.Labels");
   EXPECT_FALSE(f.info.Read(f.path, f.collection, true, false, true, f.messages));  // read once only
 
   Archive out;
   f.info.Serialize(out);
-  CSolInfo loaded;
+  SolInfo loaded;
   Archive in(out.Bytes());
   loaded.Serialize(in);
   EXPECT_EQ(loaded.variablesPerItem, f.info.variablesPerItem);

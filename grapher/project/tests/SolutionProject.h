@@ -23,7 +23,7 @@ struct SolutionProject : grapher::SelectionProject {
     Read("valley_env.dta", environment, environmentMask);
   }
   void Read(const char* name, grapher::CVarCollection& into, std::vector<std::uint8_t>& mask) {
-    grapher::CDataFile file(messages);
+    grapher::DataFile file(messages);
     ASSERT_TRUE(file.Open(name, (folder / "run.con").string())) << file.GetMessage();
     std::vector<bool> present;
     int count = 0;
@@ -37,11 +37,11 @@ struct SolutionProject : grapher::SelectionProject {
   std::vector<std::uint8_t> GetDataSampleMask(int kind) const override {
     return kind == 0 ? speciesMask : kind == 2 ? environmentMask : std::vector<std::uint8_t>();
   }
-  void GetSolutionSamples(std::vector<int>& numbers, std::vector<grapher::CLabel>& labels) const override {
-    solution.GetIndexValues(sol.indexVariablePerItem[grapher::CSolInfo::kSamp], numbers);
+  void GetSolutionSamples(std::vector<int>& numbers, std::vector<grapher::TaggedLabel>& labels) const override {
+    solution.GetIndexValues(sol.indexVariablePerItem[grapher::SolInfo::kSamp], numbers);
     solution.GetLabels(sol.sampleLabelsId, labels);
   }
-  const grapher::CSolInfo& GetSolInfo() const override { return sol; }
+  const grapher::SolInfo& GetSolInfo() const override { return sol; }
   const grapher::CVarCollection& GetSolution() const override { return solution; }
   bool GetItemFits(int, int, int, std::vector<float>&, std::vector<float>&, std::vector<float>&) const override {
     return false;
@@ -67,6 +67,6 @@ struct SolutionProject : grapher::SelectionProject {
   grapher::CVarCollection environment;
   std::vector<std::uint8_t> speciesMask;
   std::vector<std::uint8_t> environmentMask;
-  grapher::CSolInfo sol;
+  grapher::SolInfo sol;
   bool linearCombinations = false;
 };

@@ -25,7 +25,7 @@ struct ParserOn {
   std::string path;
   std::filesystem::path written;
   std::vector<Reported> reported;
-  CTxtParser parser;
+  TxtParser parser;
 };
 
 }  // namespace
@@ -95,7 +95,7 @@ TEST(TxtParser, NamesLinesAndLineEnds) {
   EXPECT_FALSE(empty.parser.ReadName(name, "species data", false, "\n\t=", -1));
   EXPECT_EQ(empty.reported[0].title, "Error reading file name");
   EXPECT_EQ(empty.reported[0].text, "Line 1 in file " + empty.path + "\r\ndoes not contain valid name for species data file");
-  EXPECT_THROW(CTxtParser("/nonexistent/folder/x.con", nullptr), FileOpenError);
+  EXPECT_THROW(TxtParser("/nonexistent/folder/x.con", nullptr), FileOpenError);
 }
 
 TEST(TxtParser, OnlyRegularFilesWithBoundedLines) {
@@ -103,7 +103,7 @@ TEST(TxtParser, OnlyRegularFilesWithBoundedLines) {
   const std::filesystem::path fifo = testfiles::FreshFolder() / "fifo.con";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   for (const std::string& path : {std::string("/dev/zero"), fifo.parent_path().string(), fifo.string()})
-    EXPECT_THROW(CTxtParser(path, nullptr), FileOpenError) << path;
+    EXPECT_THROW(TxtParser(path, nullptr), FileOpenError) << path;
 
   ParserOn p(" 1\n" + std::string(fmtio::kMaxInputLine + 1, '7') + "\n 2\n");
   ASSERT_TRUE(p.parser.ReadLine());
@@ -115,10 +115,10 @@ TEST(TxtParser, OnlyRegularFilesWithBoundedLines) {
 
 TEST(TxtParser, WeightGroupsAndRanges) {
   ParserOn p("0.5\n3\n-7\n0\n1\n");
-  CWeightList weights;
+  WeightList weights;
   ASSERT_TRUE(p.parser.ReadWeights(weights, "species weights", -1));
   ASSERT_EQ(weights.GetCount(), 5);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(weights.GetAt(i), (CWeightList::Pair{2 + i, 0.5f}));
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(weights.GetAt(i), (WeightList::Pair{2 + i, 0.5f}));
 
   ParserOn refused("0.5\n-4\n");
   EXPECT_FALSE(refused.parser.ReadWeights(weights, "species weights", -1));
@@ -132,7 +132,7 @@ TEST(TxtParser, WeightGroupsAndRanges) {
   }
   ParserOn goesOn("1.0005\n2\n0\n1\n");
   ASSERT_TRUE(goesOn.parser.ReadWeights(weights, "w", -1));
-  EXPECT_EQ(weights.GetAt(0), (CWeightList::Pair{1, 1.0005f}));
+  EXPECT_EQ(weights.GetAt(0), (WeightList::Pair{1, 1.0005f}));
 
   ParserOn repeated("0.5\n2\n0\n0.7\n2\n-1\n0\n1\n");
   ASSERT_TRUE(repeated.parser.ReadWeights(weights, "w", -1));
@@ -146,14 +146,14 @@ TEST(TxtParser, WeightGroupsAndRanges) {
 
 TEST(TxtParser, IndexAndInteractionLists) {
   ParserOn p("3\n5\n3\n0\n2 3\n1 4\n2 3\n0 0\n");
-  CIndexList indices;
+  IndexList indices;
   ASSERT_TRUE(p.parser.ReadIndices(indices, "list", -1));
   EXPECT_EQ(indices.Items(), (std::vector<int>{4, 2}));
-  CInteractionList pairs;
+  InteractionList pairs;
   ASSERT_TRUE(p.parser.ReadInteractions(pairs, "pairs", -1));
   ASSERT_EQ(pairs.GetCount(), 2);
-  EXPECT_EQ(pairs.GetAt(0), (CInteractionList::Pair{0, 3}));
-  EXPECT_EQ(pairs.GetAt(1), (CInteractionList::Pair{1, 2}));
+  EXPECT_EQ(pairs.GetAt(0), (InteractionList::Pair{0, 3}));
+  EXPECT_EQ(pairs.GetAt(1), (InteractionList::Pair{1, 2}));
   ASSERT_EQ(p.reported.size(), 2u);
   EXPECT_NE(p.reported[0].text.find("Duplicated index specification (value 3)"), std::string::npos);
   EXPECT_NE(p.reported[1].text.find("Duplicated interaction specification (2 3)"), std::string::npos);
@@ -165,13 +165,13 @@ TEST(TxtParser, ScoreRows) {
   ParserOn p(row + "\t     0.07\t    12.07\n" + row.substr(0, 56) + "\n" + "    3\t  R03      \t   0.1000\t   0.2000\t   0.3000            \n");
   p.parser.SetDelimiters(" \t\n");
   int number = 0;
-  CLabel label;
+  TaggedLabel label;
   float v[4];
   float w = 0, n2 = 0;
   ASSERT_TRUE(p.parser.ReadLine());
   ASSERT_TRUE(p.parser.ReadScoreLine(true, number, label, v, &w, &n2, "Spec", -1));
   EXPECT_EQ(number, 1);
-  EXPECT_EQ(label, CLabel("Gani.beb", 0));
+  EXPECT_EQ(label, TaggedLabel("Gani.beb", 0));
   EXPECT_FLOAT_EQ(v[0], -0.6708f);
   EXPECT_FLOAT_EQ(v[3], 0.1217f);
   EXPECT_FLOAT_EQ(n2, 12.07f);

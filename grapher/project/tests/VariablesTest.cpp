@@ -23,7 +23,7 @@ Bytes Store(SerialObject& object) {
 
 TEST(Variables, KindsDefaultNamesAndSizes) {
   const struct {
-    std::unique_ptr<CVarBase> variable;
+    std::unique_ptr<VarBase> variable;
     int kind;
     const char* name;
   } cases[] = {{std::make_unique<CVarLabels>(), 0, "Labels"}, {std::make_unique<CVarFactor>(), 1, "Factor"},
@@ -34,7 +34,7 @@ TEST(Variables, KindsDefaultNamesAndSizes) {
     EXPECT_EQ(c.variable->GetName(), c.name);
     EXPECT_EQ(c.variable->Clone()->GetType(), c.kind);
   }
-  EXPECT_EQ(CVarBase("bare", 5).Clone(), nullptr);
+  EXPECT_EQ(VarBase("bare", 5).Clone(), nullptr);
 
   CVarFloat f("f", 3);
   f.SetValues({1, 2, 3});
@@ -44,13 +44,13 @@ TEST(Variables, KindsDefaultNamesAndSizes) {
   EXPECT_EQ(f.GetCount(), 0);
   CVarLabels labels;
   labels.SetSize(1);
-  EXPECT_EQ(labels.Values()[0], CLabel("", -1));
+  EXPECT_EQ(labels.Values()[0], TaggedLabel("", -1));
 }
 
 TEST(Variables, CloneBearsTheDefaultNameWithFlagsAndValues) {
   CVarLabels labels;
   labels.SetName("Samp.Labels");
-  labels.SetValues({CLabel("a", 1), CLabel("b", -1)});
+  labels.SetValues({TaggedLabel("a", 1), TaggedLabel("b", -1)});
   labels.SetSecondFlag(false);
   auto clone = labels.Clone();
   EXPECT_EQ(clone->GetName(), "Labels");
@@ -61,10 +61,10 @@ TEST(Variables, CloneBearsTheDefaultNameWithFlagsAndValues) {
 TEST(Variables, SortByKeys) {
   CVarIndex keys("k", 0);
   CVarLabels values;
-  values.SetValues({CLabel("a", -1), CLabel("b", -1), CLabel("c", -1)});
+  values.SetValues({TaggedLabel("a", -1), TaggedLabel("b", -1), TaggedLabel("c", -1)});
   keys.SetValues({3, 1, 2});
   values.SortByKeys(keys);
-  EXPECT_EQ(values.Values(), (std::vector<CLabel>{CLabel("b", -1), CLabel("c", -1), CLabel("a", -1)}));
+  EXPECT_EQ(values.Values(), (std::vector<TaggedLabel>{TaggedLabel("b", -1), TaggedLabel("c", -1), TaggedLabel("a", -1)}));
   CVarFloat floats;
   floats.SetValues({10, 20, 30});
   keys.SetValues({2, 1});
@@ -135,7 +135,7 @@ TEST(Variables, StoredFormsAreByteExact) {
 
   CVarLabels labels;
   labels.SetName("L");
-  labels.SetValues({CLabel("ab", 7)});
+  labels.SetValues({TaggedLabel("ab", 7)});
   labels.SetFirstFlag(false);
   EXPECT_EQ(Store(labels),
             (Bytes{1, 'L', 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 2, 'a', 'b', 7, 0, 0, 0}));
@@ -146,7 +146,7 @@ TEST(Variables, StoredFormsAreByteExact) {
   EXPECT_EQ(Store(flags), (Bytes{0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}));
 
   CVarFactor factor;
-  factor.SetValues({CLabel("lvl", -1)});
+  factor.SetValues({TaggedLabel("lvl", -1)});
   Archive in(Store(factor));
   CVarFactor back;
   back.Serialize(in);

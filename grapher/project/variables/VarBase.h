@@ -8,7 +8,7 @@ namespace grapher {
 
 class SerialObject;
 
-class CVarBase {
+class VarBase {
  public:
   static constexpr int kLabels = 0;
   static constexpr int kFactor = 1;
@@ -17,11 +17,11 @@ class CVarBase {
   static constexpr int kFloat = 4;
   static constexpr int kNoKind = 5;
 
-  CVarBase(std::string name, int kind) : name_(std::move(name)), kind_(kind) {}
-  virtual ~CVarBase() = default;
+  VarBase(std::string name, int kind) : name_(std::move(name)), kind_(kind) {}
+  virtual ~VarBase() = default;
   virtual int GetType() const { return kNoKind; }
   // A new variable of the same class with the same flags and values (the bare base gives none).
-  virtual std::unique_ptr<CVarBase> Clone() const { return nullptr; }
+  virtual std::unique_ptr<VarBase> Clone() const { return nullptr; }
   // The object interface through which collections store the variable.
   virtual SerialObject* AsSerialObject() { return nullptr; }
 

@@ -4,13 +4,13 @@
 
 namespace grapher {
 
-class CVarBool : public CSerialVariable<bool> {
+class CVarBool : public SerialVariable<bool> {
  public:
-  CVarBool() : CSerialVariable<bool>("Logical", kBool) {}
+  CVarBool() : SerialVariable<bool>("Logical", kBool) {}
   static const SerialClass& Class();
   const SerialClass& GetRuntimeClass() const override { return Class(); }
   int GetType() const override { return kBool; }
-  std::unique_ptr<CVarBase> Clone() const override { return CloneAs<CVarBool>(); }
+  std::unique_ptr<VarBase> Clone() const override { return CloneAs<CVarBool>(); }
 
 };
 

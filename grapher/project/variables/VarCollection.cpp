@@ -12,19 +12,19 @@
 namespace grapher {
 namespace {
 
-std::unique_ptr<CVarBase> MakeVariableOfKind(int kind) {
+std::unique_ptr<VarBase> MakeVariableOfKind(int kind) {
   switch (kind) {
-    case CVarBase::kLabels: return std::make_unique<CVarLabels>();
-    case CVarBase::kFactor: return std::make_unique<CVarFactor>();
-    case CVarBase::kBool: return std::make_unique<CVarBool>();
-    case CVarBase::kIndex: return std::make_unique<CVarIndex>();
-    case CVarBase::kFloat: return std::make_unique<CVarFloat>();
+    case VarBase::kLabels: return std::make_unique<CVarLabels>();
+    case VarBase::kFactor: return std::make_unique<CVarFactor>();
+    case VarBase::kBool: return std::make_unique<CVarBool>();
+    case VarBase::kIndex: return std::make_unique<CVarIndex>();
+    case VarBase::kFloat: return std::make_unique<CVarFloat>();
     default: return nullptr;
   }
 }
 
 template <class Concrete, class T>
-bool GetValuesOfKind(const CVarBase* variable, int kind, std::vector<T>& out) {
+bool GetValuesOfKind(const VarBase* variable, int kind, std::vector<T>& out) {
   if (!variable || variable->GetType() != kind) return false;
   return static_cast<const Concrete*>(variable)->GetValues(out);
 }
@@ -43,7 +43,7 @@ bool CVarCollection::SetType(int type) {
   return true;
 }
 
-int CVarCollection::Insert(std::unique_ptr<CVarBase> variable) {
+int CVarCollection::Insert(std::unique_ptr<VarBase> variable) {
   const int id = type_ | nextSerial_++;
   variables_[id] = std::move(variable);
   ++variableCount_;
@@ -59,7 +59,7 @@ int CVarCollection::AddIndexVariable(const std::vector<int>& values, const std::
 
 int CVarCollection::AddFloatVariable(std::vector<float> values, const std::string& name) {
   auto variable = std::make_unique<CVarFloat>();
-  CLabel trimmed(name, -1);
+  TaggedLabel trimmed(name, -1);
   trimmed.Trim();
   variable->SetName(trimmed.GetText());
   variable->SetValues(std::move(values));
@@ -69,7 +69,7 @@ int CVarCollection::AddFloatVariable(std::vector<float> values, const std::strin
   return id;
 }
 
-int CVarCollection::AddLabelsVariable(const std::vector<CLabel>& labels, const std::string& name) {
+int CVarCollection::AddLabelsVariable(const std::vector<TaggedLabel>& labels, const std::string& name) {
   auto variable = std::make_unique<CVarLabels>();
   variable->SetName(name);
   variable->SetValues(labels);
@@ -103,35 +103,35 @@ int CVarCollection::FindAllByName(const std::string& name, std::vector<int>& ids
   return static_cast<int>(ids.size());
 }
 
-CVarBase* CVarCollection::GetVariable(int id) const {
+VarBase* CVarCollection::GetVariable(int id) const {
   const auto it = variables_.find(id);
   return it == variables_.end() ? nullptr : it->second.get();
 }
 
 int CVarCollection::GetVariableType(int id) const {
-  const CVarBase* variable = GetVariable(id);
-  return variable ? variable->GetType() : CVarBase::kNoKind;
+  const VarBase* variable = GetVariable(id);
+  return variable ? variable->GetType() : VarBase::kNoKind;
 }
 
 bool CVarCollection::GetFloatValues(int id, std::vector<float>& out) const {
-  return GetValuesOfKind<CVarFloat>(GetVariable(id), CVarBase::kFloat, out);
+  return GetValuesOfKind<CVarFloat>(GetVariable(id), VarBase::kFloat, out);
 }
 
 bool CVarCollection::GetIndexValues(int id, std::vector<int>& out) const {
-  return GetValuesOfKind<CVarIndex>(GetVariable(id), CVarBase::kIndex, out);
+  return GetValuesOfKind<CVarIndex>(GetVariable(id), VarBase::kIndex, out);
 }
 
-bool CVarCollection::GetLabels(int id, std::vector<CLabel>& out) const {
-  return GetValuesOfKind<CVarLabels>(GetVariable(id), CVarBase::kLabels, out);
+bool CVarCollection::GetLabels(int id, std::vector<TaggedLabel>& out) const {
+  return GetValuesOfKind<CVarLabels>(GetVariable(id), VarBase::kLabels, out);
 }
 
 int CVarCollection::GetVariableLength(int id) const {
-  const CVarBase* variable = GetVariable(id);
+  const VarBase* variable = GetVariable(id);
   return variable ? variable->GetCount() : -1;
 }
 
 std::string CVarCollection::GetVariableName(int id) const {
-  const CVarBase* variable = GetVariable(id);
+  const VarBase* variable = GetVariable(id);
   return variable ? variable->GetName() : std::string();
 }
 
@@ -160,7 +160,7 @@ void CVarCollection::Copy(const CVarCollection& source) {
   floatCount_ = source.floatCount_;
   variables_.clear();
   for (const auto& [id, variable] : source.variables_) {
-    std::unique_ptr<CVarBase> clone = variable->Clone();
+    std::unique_ptr<VarBase> clone = variable->Clone();
     clone->SetName(variable->GetName());
     variables_[id] = std::move(clone);
   }
@@ -196,11 +196,11 @@ void CVarCollection::Serialize(Archive& archive) {
   const std::int32_t variableCount = archive.Read<std::int32_t>();
   std::int32_t entries = 0;
   archive.IoCount(entries, 8);
-  std::map<int, std::unique_ptr<CVarBase>> variables;
+  std::map<int, std::unique_ptr<VarBase>> variables;
   for (std::int32_t i = 0; i < entries; ++i) {
     const std::int32_t id = archive.Read<std::int32_t>();
     const std::int32_t kind = archive.Read<std::int32_t>();
-    std::unique_ptr<CVarBase> variable = MakeVariableOfKind(kind);
+    std::unique_ptr<VarBase> variable = MakeVariableOfKind(kind);
     if (!variable) continue;  // an entry of no known kind carries no data
     variable->AsSerialObject()->Serialize(archive);
     if (!variables.emplace(id, std::move(variable)).second)
@@ -222,7 +222,7 @@ void CVarCollection::Serialize(Archive& archive) {
       throw ArchiveError(ArchiveError::Kind::BadIndex, "Variable serial at or beyond the next serial");
   for (int id : floatOrder) {
     const auto it = variables.find(id);
-    if (it == variables.end() || it->second->GetType() != CVarBase::kFloat)
+    if (it == variables.end() || it->second->GetType() != VarBase::kFloat)
       throw ArchiveError(ArchiveError::Kind::BadIndex, "Float order names no float variable");
   }
 

@@ -48,16 +48,16 @@ class CVarCollection : public SerialObject {
   // Each returns the new variable's id.
   int AddIndexVariable(const std::vector<int>& values, const std::string& name);
   int AddFloatVariable(std::vector<float> values, const std::string& name);  // name trimmed
-  int AddLabelsVariable(const std::vector<CLabel>& labels, const std::string& name);
+  int AddLabelsVariable(const std::vector<TaggedLabel>& labels, const std::string& name);
   bool RemoveVariable(int id);
 
   bool FindByName(const std::string& name, int& id) const;
   int FindAllByName(const std::string& name, std::vector<int>& ids) const;
   int GetVariableType(int id) const;  // 5 when absent
-  CVarBase* GetVariable(int id) const;
+  VarBase* GetVariable(int id) const;
   bool GetFloatValues(int id, std::vector<float>& out) const;
   bool GetIndexValues(int id, std::vector<int>& out) const;
-  bool GetLabels(int id, std::vector<CLabel>& out) const;  // labels only, not factors
+  bool GetLabels(int id, std::vector<TaggedLabel>& out) const;  // labels only, not factors
   int GetVariableLength(int id) const;                      // -1 when absent
   std::string GetVariableName(int id) const;                // empty when absent
   // The n-th variable in id order; false beyond the end.
@@ -70,13 +70,13 @@ class CVarCollection : public SerialObject {
   void Copy(const CVarCollection& source);
 
  private:
-  int Insert(std::unique_ptr<CVarBase> variable);
+  int Insert(std::unique_ptr<VarBase> variable);
 
   bool removalAllowed_ = true;
   bool secondFlag_ = true;
   int variableCount_ = 0;
   std::string name_ = "Variables";
-  std::map<int, std::unique_ptr<CVarBase>> variables_;
+  std::map<int, std::unique_ptr<VarBase>> variables_;
   int type_ = 0;
   int nextSerial_ = 1;
   int floatCount_ = 0;

@@ -10,7 +10,7 @@ class CVarFactor : public CVarLabels {
   static const SerialClass& Class();
   const SerialClass& GetRuntimeClass() const override { return Class(); }
   int GetType() const override { return kFactor; }
-  std::unique_ptr<CVarBase> Clone() const override { return CloneAs<CVarFactor>(); }
+  std::unique_ptr<VarBase> Clone() const override { return CloneAs<CVarFactor>(); }
 };
 
 }  // namespace grapher

@@ -4,15 +4,15 @@
 
 namespace grapher {
 
-class CVarFloat : public CSerialVariable<float> {
+class CVarFloat : public SerialVariable<float> {
  public:
-  CVarFloat() : CSerialVariable<float>("Variable", kFloat) {}
+  CVarFloat() : SerialVariable<float>("Variable", kFloat) {}
   // n values of 0.
-  CVarFloat(std::string name, int n) : CSerialVariable<float>(std::move(name), kFloat) { SetSize(n); }
+  CVarFloat(std::string name, int n) : SerialVariable<float>(std::move(name), kFloat) { SetSize(n); }
   static const SerialClass& Class();
   const SerialClass& GetRuntimeClass() const override { return Class(); }
   int GetType() const override { return kFloat; }
-  std::unique_ptr<CVarBase> Clone() const override { return CloneAs<CVarFloat>(); }
+  std::unique_ptr<VarBase> Clone() const override { return CloneAs<CVarFloat>(); }
 
   // Statistics of the values taking part: all, or with a mask the first n values where n is the
   // number of mask bytes equal to 1 (the variable then holds the available items' values). False

@@ -4,15 +4,15 @@
 
 namespace grapher {
 
-class CVarIndex : public CSerialVariable<int> {
+class CVarIndex : public SerialVariable<int> {
  public:
-  CVarIndex() : CSerialVariable<int>("Index", kIndex) {}
+  CVarIndex() : SerialVariable<int>("Index", kIndex) {}
   // n values of 0.
-  CVarIndex(std::string name, int n) : CSerialVariable<int>(std::move(name), kIndex) { SetSize(n); }
+  CVarIndex(std::string name, int n) : SerialVariable<int>(std::move(name), kIndex) { SetSize(n); }
   static const SerialClass& Class();
   const SerialClass& GetRuntimeClass() const override { return Class(); }
   int GetType() const override { return kIndex; }
-  std::unique_ptr<CVarBase> Clone() const override { return CloneAs<CVarIndex>(); }
+  std::unique_ptr<VarBase> Clone() const override { return CloneAs<CVarIndex>(); }
 
 };
 

@@ -4,16 +4,16 @@
 
 namespace grapher {
 
-class CVarLabels : public CSerialVariable<CLabel> {
+class CVarLabels : public SerialVariable<TaggedLabel> {
  public:
-  CVarLabels() : CSerialVariable<CLabel>("Labels", kLabels) {}
+  CVarLabels() : SerialVariable<TaggedLabel>("Labels", kLabels) {}
   static const SerialClass& Class();
   const SerialClass& GetRuntimeClass() const override { return Class(); }
   int GetType() const override { return kLabels; }
-  std::unique_ptr<CVarBase> Clone() const override { return CloneAs<CVarLabels>(); }
+  std::unique_ptr<VarBase> Clone() const override { return CloneAs<CVarLabels>(); }
 
  protected:
-  CVarLabels(std::string name, int kind) : CSerialVariable<CLabel>(std::move(name), kind) {}
+  CVarLabels(std::string name, int kind) : SerialVariable<TaggedLabel>(std::move(name), kind) {}
 
 };
 

@@ -14,9 +14,9 @@
 namespace grapher {
 
 template <class T>
-class CVariable : public CVarBase {
+class Variable : public VarBase {
  public:
-  using CVarBase::CVarBase;
+  using VarBase::VarBase;
 
   // New values are 0, 0.0, false or an empty label with tag -1; returns the previous count.
   int SetSize(int n) {
@@ -38,7 +38,7 @@ class CVariable : public CVarBase {
 
   // Reorders the values by ascending keys (item numbers); cuts the values to the keys' count.
   // Surplus keys beyond the values are ignored.
-  bool SortByKeys(const CVariable<int>& keys) {
+  bool SortByKeys(const Variable<int>& keys) {
     const std::size_t m = std::min(keys.Values().size(), values_.size());
     std::vector<std::pair<int, T>> pairs;
     pairs.reserve(m);
@@ -51,7 +51,7 @@ class CVariable : public CVarBase {
   }
 
   // Copies the flags, count and values; the target keeps its name and kind.
-  void CopyTo(CVariable<T>& target) const {
+  void CopyTo(Variable<T>& target) const {
     target.firstFlag_ = firstFlag_;
     target.count_ = count_;
     target.values_ = values_;
@@ -114,16 +114,16 @@ class CVariable : public CVarBase {
   // Ints and floats are stored as they lie in memory, a whole variable in one piece.
   static constexpr bool kWords = std::is_same_v<T, int> || std::is_same_v<T, float>;
   // The fewest bytes one stored value takes (a label: an empty string and its tag).
-  static constexpr std::size_t kStoredElementBytes = std::is_same_v<T, CLabel> ? 5 : 4;
+  static constexpr std::size_t kStoredElementBytes = std::is_same_v<T, TaggedLabel> ? 5 : 4;
 
   static T EmptyValue() {
-    if constexpr (std::is_same_v<T, CLabel>)
-      return CLabel(-1);
+    if constexpr (std::is_same_v<T, TaggedLabel>)
+      return TaggedLabel(-1);
     else
       return T{};
   }
   static void IoValue(Archive& archive, T& value) {
-    if constexpr (std::is_same_v<T, CLabel>) {
+    if constexpr (std::is_same_v<T, TaggedLabel>) {
       value.Serialize(archive);
     } else if constexpr (std::is_same_v<T, int>) {
       std::int32_t word = value;
@@ -137,16 +137,16 @@ class CVariable : public CVarBase {
 
 // The object interface of a concrete variable: its stored form is the variable's own.
 template <class T>
-class CSerialVariable : public SerialObject, public CVariable<T> {
+class SerialVariable : public SerialObject, public Variable<T> {
  public:
-  using CVariable<T>::CVariable;
+  using Variable<T>::Variable;
   void Serialize(Archive& archive) override { this->SerializeVariable(archive); }
   SerialObject* AsSerialObject() override { return this; }
 
  protected:
   // A clone bears its class's default name, with this variable's flags and values.
   template <class Concrete>
-  std::unique_ptr<CVarBase> CloneAs() const {
+  std::unique_ptr<VarBase> CloneAs() const {
     auto clone = std::make_unique<Concrete>();
     this->CopyTo(*clone);
     return clone;

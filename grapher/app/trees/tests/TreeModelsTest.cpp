@@ -3,16 +3,17 @@
 #include "app/trees/GraphTreeModel.h"
 #include "app/trees/ProjectTreeModel.h"
 #include "graph/document/GraphDoc.h"
-#include "graph/objects/grlabel.h"
-#include "graph/objects/grsymbol.h"
+#include "graph/objects/GrLabel.h"
+#include "graph/objects/GrSymbol.h"
 #include "graph/parts/DiagrComposite.h"
+#include "graph/services/ShellServices.h"
 #include "project/imports/SolInfo.h"
 #include "project/variables/VarCollection.h"
 
 namespace gradplot {
 namespace {
 
-using grapher::CSolInfo;
+using grapher::SolInfo;
 
 TEST(ProjectTreeTest, GroupTextsAndItemData) {
   EXPECT_EQ(SectionGroupText(0), "Spec scores");
@@ -47,7 +48,7 @@ class ResultsBranchTest : public ::testing::Test {
     solution.variablesPerItem[2] = {variables.AddFloatVariable({1}, "Tol.1")};
     solution.indexVariablePerItem[2] = variables.AddIndexVariable({1}, "Tol.idx");
   }
-  CSolInfo solution;
+  SolInfo solution;
   grapher::CVarCollection variables;
 };
 
@@ -107,8 +108,8 @@ class GraphTreeTest : public ::testing::Test {
       diagram->SetDocument(&doc);
       auto root = std::make_unique<graph::CDiagrComposite>("GradPlot Diagram", 0);
       auto group = std::make_unique<graph::CDiagrComposite>("Samples", 0);
-      group->Add(std::make_unique<graph::CGrSymbol>(diagram.get(), graph::CPosition(0.1f, 0.1f), graph::CAttributes{}));
-      group->Add(std::make_unique<graph::CGrSymbol>(diagram.get(), graph::CPosition(0.2f, 0.1f), graph::CAttributes{}));
+      group->Add(std::make_unique<graph::CGrSymbol>(diagram.get(), graph::Position(0.1f, 0.1f), graph::ObjectAttributes{}));
+      group->Add(std::make_unique<graph::CGrSymbol>(diagram.get(), graph::Position(0.2f, 0.1f), graph::ObjectAttributes{}));
       groups.push_back(group.get());
       root->Add(std::move(group));
       root->Add(std::make_unique<graph::CDiagrComposite>("AddedObjects", 0));
@@ -116,7 +117,7 @@ class GraphTreeTest : public ::testing::Test {
       doc.AppendDiagram(std::move(diagram));
     }
   }
-  graph::CGraphDoc doc{graph::StubShell()};
+  graph::GraphDoc doc{graph::StubShell()};
   std::vector<graph::CDiagrComposite*> groups;
 };
 

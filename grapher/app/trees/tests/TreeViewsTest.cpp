@@ -6,9 +6,10 @@
 #include "app/views/GraphView.h"
 #include "forms/trees/MultiSelectTree.h"
 #include "graph/document/GraphDoc.h"
-#include "graph/objects/grlabel.h"
+#include "graph/objects/GrLabel.h"
 #include "graph/parts/DiagrComposite.h"
-#include "graph/plot/PlotContents.h"
+#include "graph/plotbase/PlotContents.h"
+#include "graph/services/ShellServices.h"
 #include "plots/PlotContentsOrd.h"
 #include "plots/testing/StubPlotHost.h"
 #include "testing/QtTestApp.h"
@@ -28,14 +29,14 @@ class TreeViewsTest : public ::testing::Test {
     diagram->SetContents(std::move(contents));
     auto root = std::make_unique<graph::CDiagrComposite>("GradPlot Diagram", 0);
     auto group = std::make_unique<graph::CDiagrComposite>("Species labels", 0);
-    graph::CAttributes attr;
+    graph::ObjectAttributes attr;
     for (const char* text : {"Achi mill", "Agro stol"})
-      group->Add(std::make_unique<graph::CGrLabel>(diagram.get(), graph::CPosition(0.4f, 0.4f), text, -1, attr,
+      group->Add(std::make_unique<graph::CGrLabel>(diagram.get(), graph::Position(0.4f, 0.4f), text, -1, attr,
                                                    draw::kAlignCenter, draw::kAlignBaseline, false));
     labels = group.get();
     root->Add(std::move(group));
     auto added = std::make_unique<graph::CDiagrComposite>("AddedObjects", 0);
-    added->Add(std::make_unique<graph::CGrLabel>(diagram.get(), graph::CPosition(0.6f, 0.6f), "note", -1, attr,
+    added->Add(std::make_unique<graph::CGrLabel>(diagram.get(), graph::Position(0.6f, 0.6f), "note", -1, attr,
                                                  draw::kAlignCenter, draw::kAlignBaseline, false));
     root->Add(std::move(added));
     diagram->SetRoot(std::move(root));
@@ -46,7 +47,7 @@ class TreeViewsTest : public ::testing::Test {
     return view.visualRect(item->index()).center() + QPoint(20, 0);
   }
   graph::plots::testing::StubPlotHost plotHost;
-  graph::CGraphDoc doc{graph::StubShell()};
+  graph::GraphDoc doc{graph::StubShell()};
   graph::CDiagrComposite* labels = nullptr;
 };
 

@@ -17,12 +17,12 @@
 #include "draw/qt/QtTextMeasurer.h"
 #include "forms/SummaryForms.h"
 #include "graph/document/GraphDoc.h"
-#include "graph/objects/grlabel.h"
-#include "graph/objects/grline.h"
-#include "graph/objects/grplanar.h"
-#include "graph/objects/grsymbol.h"
+#include "graph/objects/GrLabel.h"
+#include "graph/objects/GrLine.h"
+#include "graph/objects/GrPlanar.h"
+#include "graph/objects/GrSymbol.h"
 #include "graph/parts/DiagrComposite.h"
-#include "graph/plot/PlotContents.h"
+#include "graph/plotbase/PlotContents.h"
 #include "graph/services/ShellServices.h"
 #include "plots/PlotContentsOrd.h"
 #include "plots/testing/StubPlotHost.h"
@@ -38,7 +38,7 @@ using namespace graph;
 using plots::CPlotContentsOrd;
 
 // Sample symbols with their labels in a frame, a title, and a drawn arrow and note.
-void BuildGraph(const graph::plots::PlotHost& host, CGraphDoc& doc) {
+void BuildGraph(const graph::plots::PlotHost& host, GraphDoc& doc) {
   const CDiagrAttributes& defaults = host.Settings().diagrAttributes;
   auto diagram = std::make_unique<CDiagram>();
   diagram->SetDocument(&doc);
@@ -46,8 +46,8 @@ void BuildGraph(const graph::plots::PlotHost& host, CGraphDoc& doc) {
   contents->SetupWorldTransform();
   diagram->SetContents(std::move(contents));
   auto root = std::make_unique<CDiagrComposite>("GradPlot Diagram", 0);
-  root->Add(std::make_unique<CGrBar>(diagram.get(), CPosition(0, 0), CSize1(1, 1), defaults.frameLines));
-  root->Add(std::make_unique<CGrLabel>(diagram.get(), CPosition(0.5f, 0.96f), "Samples (axes 1 x 2)", -1,
+  root->Add(std::make_unique<CGrBar>(diagram.get(), Position(0, 0), WorldSize(1, 1), defaults.frameLines));
+  root->Add(std::make_unique<CGrLabel>(diagram.get(), Position(0.5f, 0.96f), "Samples (axes 1 x 2)", -1,
                                        defaults.plotTitle, draw::kAlignCenter, draw::kAlignTop, false));
   auto samples = std::make_unique<CDiagrComposite>("Samples", 0);
   auto names = std::make_unique<CDiagrComposite>("Sample labels", 0);
@@ -55,10 +55,10 @@ void BuildGraph(const graph::plots::PlotHost& host, CGraphDoc& doc) {
     const double radius = 0.1 + 0.022 * i, angle = i * 2.4;
     const float x = 0.5f + static_cast<float>(radius * std::cos(angle));
     const float y = 0.48f + static_cast<float>(radius * std::sin(angle));
-    auto symbol = std::make_unique<CGrSymbol>(diagram.get(), CPosition(x, y), defaults.symbols[1][i % 2]);
+    auto symbol = std::make_unique<CGrSymbol>(diagram.get(), Position(x, y), defaults.symbols[1][i % 2]);
     const int id = symbol->GetId();
     samples->Add(std::move(symbol));
-    auto label = std::make_unique<CGrLabel>(diagram.get(), CPosition(x + 0.02f, y), "Q" + std::to_string(i + 1), id,
+    auto label = std::make_unique<CGrLabel>(diagram.get(), Position(x + 0.02f, y), "Q" + std::to_string(i + 1), id,
                                             defaults.itemLabels[1], draw::kAlignLeft, draw::kAlignBaseline, false);
     label->SetMovable(true);
     names->Add(std::move(label));
@@ -66,10 +66,10 @@ void BuildGraph(const graph::plots::PlotHost& host, CGraphDoc& doc) {
   root->Add(std::move(samples));
   root->Add(std::move(names));
   auto added = std::make_unique<CDiagrComposite>("AddedObjects", 0);
-  auto arrow = std::make_unique<CGrArrow>(diagram.get(), CPosition(0.15f, 0.15f), CPosition(0.3f, 0.3f), defaults.frameLines);
+  auto arrow = std::make_unique<CGrArrow>(diagram.get(), Position(0.15f, 0.15f), Position(0.3f, 0.3f), defaults.frameLines);
   arrow->SetMovable(true);
   added->Add(std::move(arrow));
-  auto note = std::make_unique<CGrLabel>(diagram.get(), CPosition(0.15f, 0.11f), "wet meadows", -1, defaults.axisLabels,
+  auto note = std::make_unique<CGrLabel>(diagram.get(), Position(0.15f, 0.11f), "wet meadows", -1, defaults.axisLabels,
                                          draw::kAlignCenter, draw::kAlignBaseline, false);
   note->SetMovable(true);
   added->Add(std::move(note));
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
   bool saved = true;
 
   const graph::plots::testing::StubPlotHost plotHost;
-  CGraphDoc doc{graph::StubShell()};
+  GraphDoc doc{graph::StubShell()};
   BuildGraph(plotHost.Host(), doc);
   gradplot::GraphView view(doc, nullptr);
   view.resize(620, 760);
@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
 
   if (argc > 2) {
     ScriptedProjectShell shell;
-    const std::unique_ptr<grapher::CProjectDoc> project = testfiles::ProjectFromCon(argv[2], shell);
+    const std::unique_ptr<grapher::ProjectDoc> project = testfiles::ProjectFromCon(argv[2], shell);
     if (!project) return 1;
     gradplot::ProjectTreeView projectTree(*project);
     projectTree.resize(360, 640);

@@ -10,10 +10,11 @@
 #include "draw/RecordingContext.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/drawing/DrawingToolCache.h"
-#include "graph/objects/grlabel.h"
-#include "graph/objects/grsymbol.h"
+#include "graph/objects/GrLabel.h"
+#include "graph/objects/GrSymbol.h"
 #include "graph/parts/DiagrComposite.h"
-#include "graph/plot/PlotContents.h"
+#include "graph/plotbase/PlotContents.h"
+#include "graph/services/ShellServices.h"
 #include "plots/PlotContentsOrd.h"
 #include "plots/testing/StubPlotHost.h"
 
@@ -60,20 +61,20 @@ class EditorTest : public ::testing::Test {
     contents->SetupWorldTransform();
     diagram->SetContents(std::move(contents));
     auto root = std::make_unique<graph::CDiagrComposite>("GradPlot Diagram", 0);
-    graph::CAttributes attr;
+    graph::ObjectAttributes attr;
     attr.mask = graph::kAllAttributes & ~graph::kAttrSize;
     attr.symbolType = 3;
     attr.symbolSize = 0.03f;
     attr.fontSize = 0.04f;
-    auto symbol = std::make_unique<graph::CGrSymbol>(diagram.get(), graph::CPosition(0.3f, 0.4f), attr);
+    auto symbol = std::make_unique<graph::CGrSymbol>(diagram.get(), graph::Position(0.3f, 0.4f), attr);
     this->symbol = symbol.get();
     root->Add(std::move(symbol));
-    auto label = std::make_unique<graph::CGrLabel>(diagram.get(), graph::CPosition(0.5f, 0.5f), "moist", -1, attr,
+    auto label = std::make_unique<graph::CGrLabel>(diagram.get(), graph::Position(0.5f, 0.5f), "moist", -1, attr,
                                                    draw::kAlignCenter, draw::kAlignBaseline, false);
     label->SetMovable(true);
     this->label = label.get();
     root->Add(std::move(label));
-    auto fixed = std::make_unique<graph::CGrLabel>(diagram.get(), graph::CPosition(0.8f, 0.8f), "fixed", -1, attr,
+    auto fixed = std::make_unique<graph::CGrLabel>(diagram.get(), graph::Position(0.8f, 0.8f), "fixed", -1, attr,
                                                    draw::kAlignCenter, draw::kAlignBaseline, false);
     this->fixed = fixed.get();
     root->Add(std::move(fixed));
@@ -86,7 +87,7 @@ class EditorTest : public ::testing::Test {
   void Redraw() {
     draw::RecordingContext dc(draw::DeviceProfile{}, measurer);
     dc.GetMapping() = host.mapping;
-    graph::CGdiCache cache;
+    graph::DrawingToolCache cache;
     doc.Draw(dc, 0, 0, host.page.cx, host.page.cy, cache);
   }
 
@@ -96,7 +97,7 @@ class EditorTest : public ::testing::Test {
 
   draw::FixedTextMeasurer measurer;
   graph::plots::testing::StubPlotHost plotHost;
-  graph::CGraphDoc doc{graph::StubShell()};
+  graph::GraphDoc doc{graph::StubShell()};
   FakeHost host;
   GraphEditor editor{doc, host};
   graph::CGrSymbol* symbol = nullptr;

@@ -17,7 +17,7 @@
 #include "commands/PlotCommands.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/parts/DiagrComposite.h"
-#include "graph/plot/Model.h"
+#include "graph/plotbase/Model.h"
 #include "graph/services/ShellServices.h"
 #include "models/dialogs/ResidPlotDlg.h"
 #include "plots/testing/StubPlotHost.h"
@@ -41,7 +41,7 @@ fs::path ExampleCcaRun() {
 }
 
 // The first object of the composite that stands for a project item.
-const graph::CGrObject* FirstItemObject(graph::CGraphDoc& doc, const graph::CDiagrComposite& composite) {
+const graph::CGrObject* FirstItemObject(graph::GraphDoc& doc, const graph::CDiagrComposite& composite) {
   for (graph::CDiagrPart* part : composite.Children()) {
     int code = 0;
     if (const graph::CDiagrComposite* inner = part->GetComposite()) {
@@ -54,7 +54,7 @@ const graph::CGrObject* FirstItemObject(graph::CGraphDoc& doc, const graph::CDia
 }
 
 // Every selection shown anywhere holds objects of the document only.
-bool NoStaleSelection(const graph::CGraphDoc& doc, std::initializer_list<const ViewSelection*> selections) {
+bool NoStaleSelection(const graph::GraphDoc& doc, std::initializer_list<const ViewSelection*> selections) {
   for (const ViewSelection* s : selections) {
     ViewSelection copy = *s;
     if (copy.DropRemoved(doc)) return false;
@@ -69,15 +69,15 @@ TEST(ExampleGraphTest, EditingWithTwoViewsAndTheTreeOpenAndPrinting) {
   const fs::path folder = ExampleCcaRun();
   ASSERT_FALSE(folder.empty());
   ScriptedProjectShell projectShell;
-  grapher::CProjectDoc project(projectShell);
+  grapher::ProjectDoc project(projectShell);
   ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
-  graph::CPlotRequest request;
+  graph::PlotRequest request;
   request.sourceProject = &project;
   request.diagramType = 0;
   request.itemMask = 0xC;  // the samples
   graph::StubShell().projects = {{project.GetPathName(), &project}};
   {
-    graph::CGraphDoc doc{graph::StubShell()};
+    graph::GraphDoc doc{graph::StubShell()};
     ASSERT_TRUE(doc.OnNewDocument(request));
     doc.page = {2100, 2970, 2000, 2870, 50, 50};
     GraphView view(doc, nullptr), other(doc, nullptr);
@@ -171,27 +171,27 @@ TEST(ExampleGraphTest, EditingWithTwoViewsAndTheTreeOpenAndPrinting) {
 class KeptResidualGraphs final : public grapher::PlotCommandShell {
  public:
   explicit KeptResidualGraphs(const graph::plots::PlotHost& host) : plots(host) {}
-  bool RunSimpleSetup(grapher::CSimpleSetupDlg&) override { return false; }
-  bool RunTBiplotOptions(grapher::CTBiplotOptionsDlg&) override { return false; }
-  bool RunSpeciesResponse(grapher::CSpecRespDlg&) override { return false; }
-  bool RunAttributePlotOptions(grapher::CAttrPlotOptionsDlg&) override { return false; }
-  bool RunXYDiagram(grapher::CXYDiagramDlg&) override { return false; }
-  graph::CGraphDoc* ShowGraph(std::unique_ptr<graph::CGraphDoc> graph) override {
+  bool RunSimpleSetup(grapher::SimpleSetupDlg&) override { return false; }
+  bool RunTBiplotOptions(grapher::TBiplotOptionsDlg&) override { return false; }
+  bool RunSpeciesResponse(grapher::SpecRespDlg&) override { return false; }
+  bool RunAttributePlotOptions(grapher::AttrPlotOptionsDlg&) override { return false; }
+  bool RunXYDiagram(grapher::XYDiagramDlg&) override { return false; }
+  graph::GraphDoc* ShowGraph(std::unique_ptr<graph::GraphDoc> graph) override {
     graphs.push_back(std::move(graph));
     return graphs.back().get();
   }
-  std::string GraphTitle(const graph::CGraphDoc&) const override { return "Residuals"; }
-  void UpdateGraphViews(graph::CGraphDoc&) override {}
+  std::string GraphTitle(const graph::GraphDoc&) const override { return "Residuals"; }
+  void UpdateGraphViews(graph::GraphDoc&) override {}
   const graph::plots::PlotHost& Plots() const override { return plots; }
-  graph::CShellServices& GraphHost() override { return graph::StubShell(); }
+  graph::ShellServices& GraphHost() override { return graph::StubShell(); }
   const graph::plots::PlotHost& plots;
-  std::vector<std::unique_ptr<graph::CGraphDoc>> graphs;
+  std::vector<std::unique_ptr<graph::GraphDoc>> graphs;
 };
 
 class FittedValuesChoice final : public ResidualPlotDialogs {
  public:
   int ChooseModel(const std::vector<std::string>&) override { return -1; }
-  bool EditResidualPlot(models::CResidPlotDlg& dialog) override {
+  bool EditResidualPlot(models::ResidPlotDlg& dialog) override {
     dialog.SetPlotAgainst(1);
     return true;
   }
@@ -204,23 +204,23 @@ TEST(ExampleGraphTest, TheResidualPlotOfAFittedCurveShowsItsResidualsAgainstItsF
   const fs::path folder = ExampleCcaRun();
   ASSERT_FALSE(folder.empty());
   ScriptedProjectShell projectShell;
-  grapher::CProjectDoc project(projectShell);
+  grapher::ProjectDoc project(projectShell);
   ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
   graph::StubShell().projects = {{project.GetPathName(), &project}};
   graph::StubShell().projectRequests.clear();
-  graph::CGlobalSettings& settings = graph::StubShell().GlobalSettings();
+  graph::DiagramSettings& settings = graph::StubShell().GlobalSettings();
   settings.approveModelSettings = false;
   settings.showModelSummary = false;
   // The first species against the samples' first axis, with a GLM curve.
-  graph::CPlotRequest request;
+  graph::PlotRequest request;
   request.sourceProject = &project;
   request.diagramType = 3;
   request.xItemKind = 1;
   request.attributeVariable = 0;
   request.isoScaling = false;
-  const grapher::CSolInfo& sol = project.GetSolInfo();
-  request.xVariable = sol.variablesPerItem[grapher::CSolInfo::kSamp][0];
-  request.xItemIndex = sol.indexVariablePerItem[grapher::CSolInfo::kSamp];
+  const grapher::SolInfo& sol = project.GetSolInfo();
+  request.xVariable = sol.variablesPerItem[grapher::SolInfo::kSamp][0];
+  request.xItemIndex = sol.indexVariablePerItem[grapher::SolInfo::kSamp];
   request.horizontalTitle = "Axis 1";
   int species = -1;
   std::string name;
@@ -231,7 +231,7 @@ TEST(ExampleGraphTest, TheResidualPlotOfAFittedCurveShowsItsResidualsAgainstItsF
   request.responseModels = {3};
   request.verticalTitles = {name};
   {
-    graph::CGraphDoc curve{graph::StubShell()};
+    graph::GraphDoc curve{graph::StubShell()};
     ASSERT_TRUE(curve.OnNewDocument(request));
     curve.page = {2100, 2970, 2000, 2870, 50, 50};
     ASSERT_TRUE(CanPlotResiduals(curve));
@@ -246,10 +246,10 @@ TEST(ExampleGraphTest, TheResidualPlotOfAFittedCurveShowsItsResidualsAgainstItsF
     ASSERT_EQ(graph::StubShell().projectRequests.size(), 1u);
     KeptResidualGraphs kept(plotHost.Host());
     RecordingMessages messages;
-    const graph::CPlotRequest& posted = graph::StubShell().projectRequests.front().plot;
-    ASSERT_TRUE(grapher::CPlotCommands(project, kept, messages).ResidualPlot(posted)) << messages.Texts();
+    const graph::PlotRequest& posted = graph::StubShell().projectRequests.front().plot;
+    ASSERT_TRUE(grapher::PlotCommands(project, kept, messages).ResidualPlot(posted)) << messages.Texts();
     ASSERT_EQ(kept.graphs.size(), 1u);
-    graph::CGraphDoc& plot = *kept.graphs.front();
+    graph::GraphDoc& plot = *kept.graphs.front();
     plot.page = curve.page;
     auto& contents = dynamic_cast<graph::plots::CPlotContentsXY&>(*plot.GetFirstDiagram()->Contents());
     EXPECT_EQ(contents.horizontalTitle, "GLM(" + name + ").Fitted");

@@ -2,7 +2,7 @@
 
 #include "app/views/DocumentViews.h"
 #include "app/views/tests/EditorFixture.h"
-#include "graph/objects/grline.h"
+#include "graph/objects/GrLine.h"
 
 namespace gradplot {
 namespace {
@@ -53,7 +53,7 @@ TEST_F(GraphEditorTest, ClicksSelectAndShiftOrCtrlToggles) {
 TEST_F(GraphEditorTest, AnUnselectedLabelMovesOnlyBeyondAThirdOfItsSize) {
   const draw::Rect r = label->deviceRect;
   const int third = (r.right - r.left) / 3;
-  const graph::CPosition before = label->position;
+  const graph::Position before = label->position;
   draw::Point p = Centre(*label);
   editor.ButtonDown(p, {});
   editor.MouseMove({p.x + third - 1, p.y}, {});
@@ -70,7 +70,7 @@ TEST_F(GraphEditorTest, AnUnselectedLabelMovesOnlyBeyondAThirdOfItsSize) {
   EXPECT_TRUE(doc.IsModified());
 
   // A plot symbol is not movable: dragging it does nothing but select it.
-  const graph::CPosition symbolAt = symbol->position;
+  const graph::Position symbolAt = symbol->position;
   editor.Selection().Clear();
   p = Centre(*symbol);
   editor.ButtonDown(p, {});
@@ -95,7 +95,7 @@ TEST_F(GraphEditorTest, NudgesStepByTheKeysAndStopAtThePageEdge) {
       {NudgeKey::kDown, false, 6, 0, -0.001f},  // long repeats use the plain step
   };
   for (const Case& c : cases) {
-    const graph::CPosition before = label->position;
+    const graph::Position before = label->position;
     ASSERT_TRUE(editor.Nudge(c.key, c.shift, c.repeat));
     EXPECT_NEAR(label->position.x - before.x, c.dx, 1e-5);
     EXPECT_NEAR(label->position.y - before.y, c.dy, 1e-5);
@@ -111,7 +111,7 @@ TEST_F(GraphEditorTest, UpAtTheTopOfThePageMakesNoCommand) {
   // Carry the label up to the page's top by large steps.
   for (int i = 0; i < 40 && editor.Nudge(NudgeKey::kUp, true, 1); ++i) Redraw();
   const auto commands = doc.Executor().UndoCount();
-  const graph::CPosition top = label->position;
+  const graph::Position top = label->position;
   EXPECT_FALSE(editor.Nudge(NudgeKey::kUp, true, 1));
   EXPECT_EQ(doc.Executor().UndoCount(), commands);
   EXPECT_FLOAT_EQ(label->position.y, top.y);
@@ -215,8 +215,8 @@ TEST_F(GraphEditorTest, SimilarObjectsAndLocking) {
 }
 
 TEST_F(GraphEditorTest, AnObjectAndItsLabelSelectEachOther) {
-  graph::CAttributes attr = label->attributes;
-  auto naming = std::make_unique<graph::CGrLabel>(doc.GetFirstDiagram(), graph::CPosition(0.3f, 0.45f), "Spec1",
+  graph::ObjectAttributes attr = label->attributes;
+  auto naming = std::make_unique<graph::CGrLabel>(doc.GetFirstDiagram(), graph::Position(0.3f, 0.45f), "Spec1",
                                                   symbol->GetId(), attr, draw::kAlignCenter, draw::kAlignBaseline, false);
   graph::CGrLabel* named = naming.get();
   doc.GetFirstDiagram()->Root()->Add(std::move(naming));

@@ -23,7 +23,7 @@ namespace {
 // The Properties sheet as the views see it, remembering what it was given.
 class FakeSheet : public SelectionSheet {
  public:
-  void SetSelection(const graph::CCompAttributes* attributes, graph::AttrChangeOwner* o) override {
+  void SetSelection(const graph::CompAttributes* attributes, graph::AttrChangeOwner* o) override {
     shown = attributes != nullptr;
     owner = o;
     ++calls;

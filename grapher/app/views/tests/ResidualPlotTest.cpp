@@ -27,13 +27,13 @@ class ScriptedResidualDialogs final : public ResidualPlotDialogs {
     offered = descriptions;
     return chosenModel;
   }
-  bool EditResidualPlot(models::CResidPlotDlg& dialog) override {
+  bool EditResidualPlot(models::ResidPlotDlg& dialog) override {
     presetNames.push_back(dialog.label);
     return edit && edit(dialog);
   }
 
   int chosenModel = -1;
-  std::function<bool(models::CResidPlotDlg&)> edit = [](models::CResidPlotDlg&) { return true; };
+  std::function<bool(models::ResidPlotDlg&)> edit = [](models::ResidPlotDlg&) { return true; };
   std::vector<std::string> offered;
   std::vector<std::string> presetNames;
 };
@@ -53,7 +53,7 @@ class ResidualPlotTest : public ::testing::Test {
     auto diagram = std::make_unique<graph::CDiagram>();
     diagram->SetDocument(&doc);
     diagram->SetContents(std::make_unique<graph::plots::CPlotContentsOrd>(plotHost.Host()));
-    graph::CPlotRequest& own = diagram->Request();
+    graph::PlotRequest& own = diagram->Request();
     own.diagramType = 3;
     own.xItemKind = 1;
     own.xVariable = 0x1000001;
@@ -70,7 +70,7 @@ class ResidualPlotTest : public ::testing::Test {
     doc.SetProjectDoc(nullptr);
   }
 
-  graph::CPlotContents& Contents() { return *doc.GetFirstDiagram()->Contents(); }
+  graph::PlotContents& Contents() { return *doc.GetFirstDiagram()->Contents(); }
   int AddColumn(const std::string& name, const std::vector<float>& values) {
     grapher::CVarFloat v(name, static_cast<int>(values.size()));
     v.SetValues(values);
@@ -109,8 +109,8 @@ class ResidualPlotTest : public ::testing::Test {
 
   graph::plots::testing::StubPlotHost plotHost;
   ScriptedProjectShell shell;
-  grapher::CProjectDoc project{shell};
-  graph::CGraphDoc doc{graph::StubShell()};
+  grapher::ProjectDoc project{shell};
+  graph::GraphDoc doc{graph::StubShell()};
   graph::CDiagram data;
   ScriptedResidualDialogs dialogs;
 };
@@ -127,7 +127,7 @@ TEST_F(ResidualPlotTest, EachResidualFormIsStoredWithTheFittedValuesAndTheCasesI
       {2, "SqrtAbsResids", {std::sqrt(0.3f), std::sqrt(0.9f), std::sqrt(0.9f), std::sqrt(0.3f)}},
   };
   for (const auto& c : cases) {
-    dialogs.edit = [&c](models::CResidPlotDlg& d) {
+    dialogs.edit = [&c](models::ResidPlotDlg& d) {
       d.residualType = c.type;
       return true;
     };
@@ -161,7 +161,7 @@ TEST_F(ResidualPlotTest, EachResidualFormIsStoredWithTheFittedValuesAndTheCasesI
 
 TEST_F(ResidualPlotTest, AgainstTheFittedValuesTheRequestNamesTheCreatedVariablesAndGoesToTheProject) {
   AddFittedLine();
-  dialogs.edit = [](models::CResidPlotDlg& d) {
+  dialogs.edit = [](models::ResidPlotDlg& d) {
     d.plotAgainst = 1;
     d.addLoess = false;
     return true;
@@ -175,7 +175,7 @@ TEST_F(ResidualPlotTest, AgainstTheFittedValuesTheRequestNamesTheCreatedVariable
   EXPECT_EQ(posted[0].graph, &doc);
   EXPECT_EQ(posted[0].request, graph::kCreateResidualPlot);
   EXPECT_EQ(posted[0].param, 0);
-  const graph::CPlotRequest& r = posted[0].plot;
+  const graph::PlotRequest& r = posted[0].plot;
   int residuals = -1, fitted = -1, index = -1;
   Collection(6).FindByName("GLM(Carex).Residuals", residuals);
   Collection(6).FindByName("GLM(Carex).Fitted", fitted);
@@ -194,10 +194,10 @@ TEST_F(ResidualPlotTest, AgainstTheFittedValuesTheRequestNamesTheCreatedVariable
 
 TEST_F(ResidualPlotTest, AgainstThePredictorTheDiagramsHorizontalVariableStaysWithALoessSmoother) {
   AddFittedLine();
-  dialogs.edit = [](models::CResidPlotDlg& d) { return d.SetLabel("Fit").has_value() == false; };
+  dialogs.edit = [](models::ResidPlotDlg& d) { return d.SetLabel("Fit").has_value() == false; };
   ASSERT_TRUE(PlotResiduals(doc, dialogs));
   ASSERT_FALSE(graph::StubShell().projectRequests.empty());
-  const graph::CPlotRequest& r = graph::StubShell().projectRequests.back().plot;
+  const graph::PlotRequest& r = graph::StubShell().projectRequests.back().plot;
   EXPECT_EQ(r.xVariable, 0x1000001);
   EXPECT_EQ(r.xItemIndex, 0x1000002);
   EXPECT_EQ(r.horizontalTitle, "Axis 1");
@@ -207,7 +207,7 @@ TEST_F(ResidualPlotTest, AgainstThePredictorTheDiagramsHorizontalVariableStaysWi
 
 TEST_F(ResidualPlotTest, SavedCopiesAreImportedVariablesOfTheCasesItemType) {
   AddFittedLine();
-  dialogs.edit = [](models::CResidPlotDlg& d) {
+  dialogs.edit = [](models::ResidPlotDlg& d) {
     d.save = true;
     return true;
   };
@@ -219,10 +219,10 @@ TEST_F(ResidualPlotTest, SavedCopiesAreImportedVariablesOfTheCasesItemType) {
   imported.FindByName("GLM(Carex).Residuals", residuals);
   imported.FindByName("GLM(Carex).Fitted", fitted);
   imported.FindByName("GLM(Carex).Residuals.Index", index);
-  const grapher::CInteractionList& pairs = project.GetImportedPairs();
+  const grapher::InteractionList& pairs = project.GetImportedPairs();
   ASSERT_EQ(pairs.GetCount(), 2);
-  EXPECT_EQ(pairs.GetAt(0), (grapher::CInteractionList::Pair{residuals, index}));
-  EXPECT_EQ(pairs.GetAt(1), (grapher::CInteractionList::Pair{fitted, index}));
+  EXPECT_EQ(pairs.GetAt(0), (grapher::InteractionList::Pair{residuals, index}));
+  EXPECT_EQ(pairs.GetAt(1), (grapher::InteractionList::Pair{fitted, index}));
 }
 
 TEST_F(ResidualPlotTest, CancelledOrEmptyChoicesCreateAndAskNothing) {
@@ -239,7 +239,7 @@ TEST_F(ResidualPlotTest, CancelledOrEmptyChoicesCreateAndAskNothing) {
   EXPECT_EQ(dialogs.offered, (std::vector<std::string>{"GLM curve for Carex", "GLM curve for Salix"}));
   EXPECT_TRUE(dialogs.presetNames.empty());
   dialogs.chosenModel = 1;
-  dialogs.edit = [](models::CResidPlotDlg&) { return false; };
+  dialogs.edit = [](models::ResidPlotDlg&) { return false; };
   EXPECT_FALSE(PlotResiduals(doc, dialogs));
   EXPECT_EQ(dialogs.presetNames, (std::vector<std::string>{"GLM(Salix)"}));
   EXPECT_EQ(Collection(6).GetVariableCount(), 0);

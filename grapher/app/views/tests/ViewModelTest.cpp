@@ -5,7 +5,7 @@
 #include "app/views/StatusPanes.h"
 #include "app/views/tests/EditorFixture.h"
 #include "app/views/ViewZoom.h"
-#include "graph/plot/PlotRequest.h"
+#include "graph/plotbase/PlotRequest.h"
 #include "graph/services/ShellServices.h"
 #include "project/variables/VarFloat.h"
 
@@ -44,7 +44,7 @@ TEST_F(ReplotTest, TheFirstDiagramsRequestGoesToTheProjectWithTheChosenRange) {
   EXPECT_FALSE(CanReplot(doc));
   EXPECT_FALSE(CanPlotResiduals(doc));
   EXPECT_TRUE(CanDescribeContents(doc));
-  graph::CPlotRequest& own = doc.GetFirstDiagram()->Request();
+  graph::PlotRequest& own = doc.GetFirstDiagram()->Request();
   own.itemMask = 0xC;
   own.horizontalFrom = -3;
   graph::StubShell().projectRequests.clear();
@@ -57,7 +57,7 @@ TEST_F(ReplotTest, TheFirstDiagramsRequestGoesToTheProjectWithTheChosenRange) {
   EXPECT_EQ(posted[0].param, 0);
   EXPECT_EQ(posted[1].param, 1);
   // Recreating takes the diagram's own request, range and all.
-  const graph::CPlotRequest& current = posted[1].plot;
+  const graph::PlotRequest& current = posted[1].plot;
   EXPECT_EQ(current.itemMask, 0xCu);
   EXPECT_FALSE(current.fixedAxesRange);
   EXPECT_FLOAT_EQ(current.horizontalFrom, -3);
@@ -69,12 +69,12 @@ TEST_F(ReplotTest, AFixedRangeIsStoredAndTheAutomaticOneKeepsTheLimits) {
   const auto& posted = graph::StubShell().projectRequests;
   RequestAxesRange(doc, true, -2, 2, -1.5f, 1.5f);
   ASSERT_FALSE(posted.empty());
-  const graph::CPlotRequest fixed = posted.back().plot;
+  const graph::PlotRequest fixed = posted.back().plot;
   EXPECT_TRUE(fixed.fixedAxesRange);
   EXPECT_FLOAT_EQ(fixed.horizontalFrom, -2);
   EXPECT_FLOAT_EQ(fixed.verticalTo, 1.5f);
   RequestAxesRange(doc, false, -2, 2, -1.5f, 1.5f);
-  const graph::CPlotRequest& automatic = posted.back().plot;
+  const graph::PlotRequest& automatic = posted.back().plot;
   EXPECT_FALSE(automatic.fixedAxesRange);
   EXPECT_FLOAT_EQ(automatic.horizontalFrom, -3);
   graph::StubShell().projectRequests.clear();

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   gradplot::SaveAsMetafileDialog metafileDialog(name + ".wmf", true);
   saved &= platformtest::saveWindow(metafileDialog, folder, "gradplot_export_metafile", false);
 
-  grapher::CConInfo cca;
+  grapher::ConInfo cca;
   cca.analysisType = 5;
   cca.scalingCode = 9;
   const std::string description = "Ordination diagram [Axis 1 x Axis 2]\r\nwith Species and Samples\r\nCreated today";

@@ -57,7 +57,7 @@ class ExportCommands : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(folder); }
   QString PathOf(const char* name) const { return QString::fromStdString((folder / name).string()); }
 
-  graph::CGraphDoc doc{graph::StubShell()};
+  graph::GraphDoc doc{graph::StubShell()};
   std::filesystem::path folder;
   graph::StubShellLog stubLog;
   // Every message box a command shows is answered with OK, its text kept here.
@@ -129,7 +129,7 @@ TEST_F(ExportCommands, CopyPutsThePictureAndTheMetafileOnTheClipboard) {
   ASSERT_TRUE(data);
   EXPECT_TRUE(data->hasImage());
   EXPECT_TRUE(data->hasFormat(graph::kEnhancedMetafileMimeType));
-  graph::CGraphDoc empty{graph::StubShell()};
+  graph::GraphDoc empty{graph::StubShell()};
   empty.page = doc.page;
   CopyGraphCommand(empty, nullptr);
   EXPECT_EQ(told, QStringList{graph::kEmptyGraphMessage});

@@ -25,7 +25,7 @@ QStringList Pictures(const QTextDocument& document) {
 }
 
 std::vector<graph::InterpretationBlock> SpeciesAndSamplesOfACca(bool pictures) {
-  grapher::CConInfo cca;
+  grapher::ConInfo cca;
   cca.analysisType = 5;
   cca.scalingCode = 9;
   const std::string description = "Ordination diagram\r\nwith Species and Samples\r\nthird line";

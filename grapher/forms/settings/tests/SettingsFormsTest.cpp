@@ -16,18 +16,18 @@
 #include "forms/settings/SheetFrame.h"
 #include "forms/settings/SpinEdit.h"
 #include "graph/commands/Command.h"
-#include "graph/objects/grline.h"
+#include "graph/objects/GrLine.h"
 #include "project/tests/RecordingMessages.h"
 
 namespace gradplot {
 namespace {
 
-using graph::CAttributePages;
+using graph::AttributePages;
 
 QPoint TabCentre(QTabBar* bar, int tab) { return bar->tabRect(tab).center(); }
 
 TEST(SettingsFormsTest, TabBarPassesOverDisabledTabs) {
-  graph::CTabStrip tabs(3);
+  graph::TabStrip tabs(3);
   SheetFrame frame(tabs);
   for (const char* title : {"One", "Two", "Three"}) frame.AddPage(new QWidget, title);
   tabs.EnableTab(2, false);
@@ -46,38 +46,38 @@ TEST(SettingsFormsTest, TabBarPassesOverDisabledTabs) {
 class LineView : public graph::AttrChangeOwner {
  public:
   LineView() {
-    graph::CAttributes a;
+    graph::ObjectAttributes a;
     a.mask = graph::kAttrDrawColor | graph::kAttrLine;
-    line = std::make_unique<graph::CGrLine>(nullptr, graph::CPosition(0, 0), graph::CPosition(1, 1), a);
+    line = std::make_unique<graph::CGrLine>(nullptr, graph::Position(0, 0), graph::Position(1, 1), a);
   }
-  graph::CCmdAttrChange* BeginAttrChange() override {
-    pending = std::make_unique<graph::CCmdAttrChange>();
+  graph::CmdAttrChange* BeginAttrChange() override {
+    pending = std::make_unique<graph::CmdAttrChange>();
     pending->SetObjects({line.get()});
     return pending.get();
   }
-  graph::CCmdAttrChange* PendingAttrChange() override { return pending.get(); }
+  graph::CmdAttrChange* PendingAttrChange() override { return pending.get(); }
   void CommitAttrChange() override {
     if (pending) executor.Execute(std::move(pending));
   }
   std::unique_ptr<graph::CGrLine> line;
-  std::unique_ptr<graph::CCmdAttrChange> pending;
-  graph::CCommandExecutor executor;
+  std::unique_ptr<graph::CmdAttrChange> pending;
+  graph::CommandExecutor executor;
 };
 
 TEST(SettingsFormsTest, PropertiesSheetAppliesOneCommand) {
   ::RecordingMessages messages;
   LineView view;
   PropertiesSheet sheet(messages, false);
-  graph::CCompAttributes selection;
+  graph::CompAttributes selection;
   selection.Merge(view.line->attributes);
   sheet.SetSelection(&selection, &view);
   sheet.show();
   sheet.Model().Activate();
   sheet.Sheet()->Refresh();
   QTabBar* bar = sheet.Sheet()->Frame()->Tabs();
-  EXPECT_TRUE(bar->isTabEnabled(CAttributePages::kColorTab));
-  EXPECT_TRUE(bar->isTabEnabled(CAttributePages::kLineTab));
-  for (int tab : {CAttributePages::kFillTab, CAttributePages::kSymbolTab, CAttributePages::kFontTab})
+  EXPECT_TRUE(bar->isTabEnabled(AttributePages::kColorTab));
+  EXPECT_TRUE(bar->isTabEnabled(AttributePages::kLineTab));
+  for (int tab : {AttributePages::kFillTab, AttributePages::kSymbolTab, AttributePages::kFontTab})
     EXPECT_FALSE(bar->isTabEnabled(tab));
 
   auto* colours = sheet.Sheet()->Frame()->CurrentPage();
@@ -101,7 +101,7 @@ TEST(SettingsFormsTest, PropertiesSheetTakesTheFrameShortcutsButDelete) {
   ::RecordingMessages messages;
   LineView view;
   PropertiesSheet sheet(messages, false);
-  graph::CCompAttributes selection;
+  graph::CompAttributes selection;
   selection.Merge(view.line->attributes);
   sheet.SetSelection(&selection, &view);
   QAction save(QStringLiteral("Save")), remove(QStringLiteral("Delete"));
@@ -114,7 +114,7 @@ TEST(SettingsFormsTest, PropertiesSheetTakesTheFrameShortcutsButDelete) {
   sheet.show();
   sheet.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
-  sheet.Model().tabs.SelectAsUser(CAttributePages::kLineTab);
+  sheet.Model().tabs.SelectAsUser(AttributePages::kLineTab);
   sheet.Sheet()->Refresh();
   auto* linePage = dynamic_cast<LinePageForm*>(sheet.Sheet()->Frame()->CurrentPage());
   ASSERT_NE(linePage, nullptr);
@@ -147,9 +147,9 @@ TEST(SettingsFormsTest, VisualAttributesDialogEditsOneRecordOnOk) {
   VisualAttributesDialog dialog(table, messages, false);
   QTreeWidget* tree = dialog.Tree();
   tree->setCurrentItem(tree->topLevelItem(4)->child(1));  // a group: nothing to edit
-  for (int tab = 0; tab < CAttributePages::kTabCount; ++tab) EXPECT_FALSE(dialog.Pages().PageEnabled(tab));
+  for (int tab = 0; tab < AttributePages::kTabCount; ++tab) EXPECT_FALSE(dialog.Pages().PageEnabled(tab));
   tree->setCurrentItem(tree->topLevelItem(4)->child(1)->child(2));
-  EXPECT_TRUE(dialog.Pages().PageEnabled(CAttributePages::kSymbolTab));
+  EXPECT_TRUE(dialog.Pages().PageEnabled(AttributePages::kSymbolTab));
   dialog.Pages().symbol.ChooseType(3);
   tree->setCurrentItem(tree->topLevelItem(8)->child(1)->child(0));  // species pies
   dialog.Pages().symbol.ChooseType(4);
@@ -164,12 +164,12 @@ TEST(SettingsFormsTest, VisualAttributesDialogEditsOneRecordOnOk) {
 
 TEST(SettingsFormsTest, AttributePageRefusesToBeLeftWithABadSize) {
   ::RecordingMessages messages;
-  graph::CAttributes label;
+  graph::ObjectAttributes label;
   label.mask = graph::kAttrDrawColor | graph::kAttrFont | graph::kAttrFontSize;
-  graph::CEmbeddedAttributeSheet pages(std::vector<graph::CFontFace>{{"DejaVu Sans", {}}});
+  graph::EmbeddedAttributeSheet pages(std::vector<graph::FontFace>{{"DejaVu Sans", {}}});
   AttributeSheetWidget sheet(pages, messages, false);
   pages.SetRecord(&label);
-  pages.tabs.SelectAsUser(CAttributePages::kFontTab);
+  pages.tabs.SelectAsUser(AttributePages::kFontTab);
   sheet.Refresh();
   sheet.show();
   auto* font = dynamic_cast<FontPageForm*>(sheet.Frame()->CurrentPage());
@@ -177,14 +177,14 @@ TEST(SettingsFormsTest, AttributePageRefusesToBeLeftWithABadSize) {
   font->Size()->Edit()->selectAll();
   QTest::keyClicks(font->Size()->Edit(), "0.7");
   QTest::mouseClick(sheet.Frame()->Tabs(), Qt::LeftButton, {}, TabCentre(sheet.Frame()->Tabs(), 0));
-  EXPECT_EQ(pages.tabs.Current(), CAttributePages::kFontTab);
+  EXPECT_EQ(pages.tabs.Current(), AttributePages::kFontTab);
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "Font size: please enter a number between 0.005 and 0.5.");
 }
 
 TEST(SettingsFormsTest, DiagramSettingsSheet) {
   ::RecordingMessages messages;
-  graph::CGlobalSettings settings;
+  graph::DiagramSettings settings;
   settings.glmOptions.selection = true;
   settings.glmOptions.entryThreshold = -1;
   DiagramSettingsDialog::LastPage() = DiagramSettingsDialog::kGlm;

@@ -11,10 +11,10 @@ namespace {
 
 using Kind = InterpretationBlock::Kind;
 
-CPlotCompInfo Info(int display, int item, bool passive = false) { return {display, item, 0, passive, nullptr}; }
+PlotCompInfo Info(int display, int item, bool passive = false) { return {display, item, 0, passive, nullptr}; }
 
-grapher::CConInfo Analysis(int type, int scaling) {
-  grapher::CConInfo con;
+grapher::ConInfo Analysis(int type, int scaling) {
+  grapher::ConInfo con;
   con.analysisType = type;
   con.scalingCode = scaling;
   return con;
@@ -28,7 +28,7 @@ std::string Joined(const std::vector<InterpretationBlock>& blocks) {
 
 TEST(DiagramInterpretation, OpeningNotesDescriptionAndCounts) {
   const std::string description = "Ordination diagram [Axis 1 x Axis 2]\r\n\r\nwith Species\r\nCreated today";
-  const auto blocks = InterpretDiagram(std::vector<CPlotCompInfo>(7, Info(1, 2)), nullptr, &description, true);
+  const auto blocks = InterpretDiagram(std::vector<PlotCompInfo>(7, Info(1, 2)), nullptr, &description, true);
   ASSERT_GE(blocks.size(), 4u);
   EXPECT_EQ(blocks[0].kind, Kind::kHeading);
   EXPECT_EQ(blocks[0].text, "Diagram Interpretation\r\n");
@@ -41,9 +41,9 @@ TEST(DiagramInterpretation, OpeningNotesDescriptionAndCounts) {
     std::size_t count;
     const char* word;
   } cases[] = {{2, "two"}, {3, "three"}, {6, "six"}, {7, "several"}};
-  const grapher::CConInfo con = Analysis(5, 9);
+  const grapher::ConInfo con = Analysis(5, 9);
   for (const auto& c : cases) {
-    const auto b = InterpretDiagram(std::vector<CPlotCompInfo>(c.count, Info(1, 2)), &con, nullptr, true);
+    const auto b = InterpretDiagram(std::vector<PlotCompInfo>(c.count, Info(1, 2)), &con, nullptr, true);
     ASSERT_GE(b.size(), 3u);
     EXPECT_EQ(b[1].text.substr(0, 10 + std::strlen(c.word)), std::string("There are ") + c.word);
   }
@@ -53,9 +53,9 @@ TEST(DiagramInterpretation, OpeningNotesDescriptionAndCounts) {
 
 TEST(DiagramInterpretation, NoSentenceAnnouncesParagraphsThatDoNotFollow) {
   // Components without a text of their own (not described, or variables as points) and no pairs.
-  const grapher::CConInfo con = Analysis(5, 9);
-  for (const auto& components : {std::vector<CPlotCompInfo>{}, std::vector<CPlotCompInfo>{Info(8, 5)},
-                                 std::vector<CPlotCompInfo>{Info(1, 3)}, std::vector<CPlotCompInfo>(3, Info(8, 5))}) {
+  const grapher::ConInfo con = Analysis(5, 9);
+  for (const auto& components : {std::vector<PlotCompInfo>{}, std::vector<PlotCompInfo>{Info(8, 5)},
+                                 std::vector<PlotCompInfo>{Info(1, 3)}, std::vector<PlotCompInfo>(3, Info(8, 5))}) {
     const auto blocks = InterpretDiagram(components, &con, nullptr, true);
     ASSERT_EQ(blocks.size(), 1u) << Joined(blocks);
     EXPECT_EQ(blocks[0].kind, Kind::kHeading);
@@ -63,7 +63,7 @@ TEST(DiagramInterpretation, NoSentenceAnnouncesParagraphsThatDoNotFollow) {
 }
 
 TEST(DiagramInterpretation, SpeciesAndSamplesOfAUnimodalAnalysis) {
-  const grapher::CConInfo cca = Analysis(5, 9);
+  const grapher::ConInfo cca = Analysis(5, 9);
   const auto blocks = InterpretDiagram({Info(1, 1), Info(1, 2)}, &cca, nullptr, true);
   ASSERT_EQ(blocks.size(), 5u);
   EXPECT_EQ(blocks[2].kind, Kind::kBullet);
@@ -81,7 +81,7 @@ TEST(DiagramInterpretation, SpeciesAndSamplesOfAUnimodalAnalysis) {
 }
 
 TEST(DiagramInterpretation, ArrowPairsOfALinearAnalysisNameSpeciesFirst) {
-  const grapher::CConInfo rda = Analysis(2, 1);
+  const grapher::ConInfo rda = Analysis(2, 1);
   for (const auto& order : {std::vector{Info(2, 1), Info(2, 3)}, std::vector{Info(2, 3), Info(2, 1)}}) {
     const auto blocks = InterpretDiagram(order, &rda, nullptr, true);
     const std::string& pair = blocks.back().text;
@@ -98,7 +98,7 @@ TEST(DiagramInterpretation, ArrowPairsOfALinearAnalysisNameSpeciesFirst) {
 
 TEST(DiagramInterpretation, PairsNeedTheProjectAndTValueBiplotsNameTheVariables) {
   EXPECT_EQ(InterpretDiagram({Info(2, 1), Info(2, 3)}, nullptr, nullptr, true).size(), 5u);  // no pair paragraph
-  const grapher::CConInfo rda = Analysis(2, 1);
+  const grapher::ConInfo rda = Analysis(2, 1);
   const auto blocks = InterpretDiagram({Info(2, 4), Info(2, 3, true)}, &rda, nullptr, true);
   EXPECT_TRUE(blocks.back().text.starts_with(
       "This is a T-value biplot diagram. Both species and suppl. variables are represented by arrows."));

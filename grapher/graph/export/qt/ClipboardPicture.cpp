@@ -12,7 +12,7 @@ draw::Size ClipboardPixels(const ExportGeometry& geometry) {
   return {RoundNearest(geometry.width * 0.472441), RoundNearest(geometry.height * 0.472441)};
 }
 
-std::unique_ptr<QMimeData> GraphClipboardData(CGraphDoc& doc, const draw::TextMeasurer& measurer) {
+std::unique_ptr<QMimeData> GraphClipboardData(GraphDoc& doc, const draw::TextMeasurer& measurer) {
   const std::optional<ExportGeometry> geometry = SetupBmpRectangles(doc);
   if (!geometry) return nullptr;
   auto data = std::make_unique<QMimeData>();

@@ -16,6 +16,6 @@ inline constexpr const char* kEnhancedMetafileMimeType = "application/x-gradplot
 draw::Size ClipboardPixels(const ExportGeometry& geometry);
 
 // None when the graph gives no picture. The image is left out when it cannot be allocated.
-std::unique_ptr<QMimeData> GraphClipboardData(CGraphDoc& doc, const draw::TextMeasurer& measurer);
+std::unique_ptr<QMimeData> GraphClipboardData(GraphDoc& doc, const draw::TextMeasurer& measurer);
 
 }  // namespace graph

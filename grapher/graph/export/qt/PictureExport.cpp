@@ -6,7 +6,7 @@
 
 namespace graph {
 
-ExportResult ExportPixelPicture(CGraphDoc& doc, const std::string& title, const std::string& path,
+ExportResult ExportPixelPicture(GraphDoc& doc, const std::string& title, const std::string& path,
                                 PixelFileFormat format, int dpi, draw::Size pixels, const draw::TextMeasurer& measurer) {
   const std::optional<ExportGeometry> geometry = SetupBmpRectangles(doc);
   // Refused before any image is allocated.

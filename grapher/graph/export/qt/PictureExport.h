@@ -10,11 +10,11 @@
 
 namespace graph {
 
-class CGraphDoc;
+class GraphDoc;
 
 enum class PixelFileFormat { kPng, kBmp24, kBmp8 };
 
-ExportResult ExportPixelPicture(CGraphDoc& doc, const std::string& title, const std::string& path,
+ExportResult ExportPixelPicture(GraphDoc& doc, const std::string& title, const std::string& path,
                                 PixelFileFormat format, int dpi, draw::Size pixels, const draw::TextMeasurer& measurer);
 
 }  // namespace graph

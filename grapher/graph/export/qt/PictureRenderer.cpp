@@ -8,7 +8,7 @@
 
 namespace graph {
 
-std::optional<PixelImage> RenderPicture(CGraphDoc& doc, const ExportGeometry& geometry, draw::Size pixels,
+std::optional<PixelImage> RenderPicture(GraphDoc& doc, const ExportGeometry& geometry, draw::Size pixels,
                                         const draw::TextMeasurer& measurer) {
   std::optional<PixelImage> picture = AllocatePicture(pixels.cx, pixels.cy);
   if (!picture) return std::nullopt;

@@ -11,7 +11,7 @@
 namespace graph {
 
 // White behind the graph; none when the image cannot be allocated.
-std::optional<PixelImage> RenderPicture(CGraphDoc& doc, const ExportGeometry& geometry, draw::Size pixels,
+std::optional<PixelImage> RenderPicture(GraphDoc& doc, const ExportGeometry& geometry, draw::Size pixels,
                                         const draw::TextMeasurer& measurer);
 
 }  // namespace graph

@@ -36,7 +36,7 @@ class IllustratorFileTest : public ::testing::Test {
     return text.substr(at + 1, text.find('\n', at + 1) - at - 1);
   }
 
-  CGraphDoc doc{graph::StubShell()};
+  GraphDoc doc{graph::StubShell()};
   std::filesystem::path folder;
   StubShellLog stubLog;
 };
@@ -120,10 +120,10 @@ TEST_F(IllustratorFileTest, AFailedSaveGivesItsMessageAndLogsNothing) {
 TEST_F(IllustratorFileTest, ABiplotAndAContourPlotMatchTheirStoredFiles) {
   struct Case {
     const char* name;
-    std::unique_ptr<CDiagram> (*build)(CGraphDoc&);
+    std::unique_ptr<CDiagram> (*build)(GraphDoc&);
   };
   for (const Case& c : {Case{"biplot.ai", testing::BiplotDiagram}, Case{"contour.ai", testing::ContourDiagram}}) {
-    CGraphDoc graph{graph::StubShell()};
+    GraphDoc graph{graph::StubShell()};
     graph.page = doc.page;
     graph.AppendDiagram(c.build(graph));
     const std::filesystem::path path = folder / c.name;
@@ -142,7 +142,7 @@ TEST(ExportText, NamesContentsAndLogLines) {
   EXPECT_EQ(DefaultExportPath("", "Graph1", "/data/run.one/valley.gpj", ".wmf"), "/data/run.one/Graph1.wmf");
   EXPECT_EQ(DefaultExportPath("/data/b/g.grf", "Graph1", "/data/a/p.gpj", ".png"), "/data/b/g.png");
   EXPECT_EQ(DefaultExportPath("", "Graph1", "", ".bmp"), "Graph1.bmp");
-  CGraphDoc empty{graph::StubShell()};
+  GraphDoc empty{graph::StubShell()};
   EXPECT_EQ(ExportContents(empty), "unknown");
   EXPECT_EQ(ExportLogText("PNG Format", "G", "a; b", "/t/g.png", PixelFacts{300, 10, 20}),
             "Exporting in PNG Format a GradPlot graph\r\n  Name: \"G\"\r\n  Contents: a; b\r\n Into file "

@@ -15,7 +15,7 @@
 #include "graph/export/PngFile.h"
 #include "graph/export/tests/ReadLittleEndian.h"
 #include "graph/objects/GrPieSymbol.h"
-#include "graph/objects/grline.h"
+#include "graph/objects/GrLine.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
@@ -122,7 +122,7 @@ class ImageExportTest : public ::testing::Test {
     doc.page.pageHeight = 2970;
   }
   ~ImageExportTest() override { std::filesystem::remove_all(folder); }
-  CGraphDoc doc{graph::StubShell()};
+  GraphDoc doc{graph::StubShell()};
   std::filesystem::path folder;
   StubShellLog stubLog;
 };
@@ -153,12 +153,12 @@ TEST_F(ImageExportTest, PicturesTooLargeOrEmptyAreRefused) {
 }
 
 // Each class level its own solid colour.
-class WedgeFills : public CClassFills {
+class WedgeFills : public ClassFillSource {
  public:
   static constexpr std::array<draw::ColorRef, 5> kColours = {draw::Rgb(0, 160, 0), draw::Rgb(255, 140, 0),
                                                              draw::Rgb(128, 0, 128), draw::Rgb(0, 200, 200),
                                                              draw::Rgb(0, 0, 128)};
-  void GetClassFill(int level, bool, CColor& colour, int& fillType) const override {
+  void GetClassFill(int level, bool, Color& colour, int& fillType) const override {
     colour.SetRGB(kColours[static_cast<std::size_t>(level) % kColours.size()]);
     fillType = 1;
   }
@@ -166,11 +166,11 @@ class WedgeFills : public CClassFills {
 
 TEST_F(ImageExportTest, AnEightBitBitmapsColourTableHoldsThePieWedgesColours) {
   auto diagram = testing::HandBuiltDiagram(doc, "Axis");
-  CAttributes outline;
+  ObjectAttributes outline;
   outline.mask = kAllAttributes & ~kAttrSize;
   outline.drawColor.SetRGB(draw::Rgb(255, 0, 0));
   std::vector<float> values{1, 1, 1, 1, 1};
-  auto pie = std::make_unique<CGrPieSymbol>(diagram.get(), CPosition(0.5f, 0.5f), outline, 5,
+  auto pie = std::make_unique<CGrPieSymbol>(diagram.get(), Position(0.5f, 0.5f), outline, 5,
                                             std::vector<int>{0, 1, 2, 3, 4}, values, false, WedgeFills());
   const std::vector<PieSlice> wedges = pie->Slices();
   ASSERT_EQ(wedges.size(), 5u);
@@ -198,14 +198,14 @@ TEST_F(ImageExportTest, ThePictureIsTheFrameAndAMarginOnEverySide) {
     float width, height;
   };
   for (const Case c : {Case{1, 1}, Case{3, 1}, Case{1, 3}}) {
-    CGraphDoc graph{graph::StubShell()};
+    GraphDoc graph{graph::StubShell()};
     graph.page.pageWidth = 2100;
     graph.page.pageHeight = 2970;
     auto diagram = testing::HandBuiltDiagram(graph, "Axis");
     CDiagram& d = *diagram;
     auto root = std::make_unique<CDiagrComposite>("GradPlot Diagram", 0);
-    root->Add(std::make_unique<CGrLine>(&d, CPosition(0.5f, 0.5f), CPosition(0.5f + c.width, 0.5f + c.height),
-                                        CAttributes()));
+    root->Add(std::make_unique<CGrLine>(&d, Position(0.5f, 0.5f), Position(0.5f + c.width, 0.5f + c.height),
+                                        ObjectAttributes()));
     d.SetRoot(std::move(root));
     graph.AppendDiagram(std::move(diagram));
     const std::optional<ExportGeometry> g = SetupBmpRectangles(graph);

@@ -127,7 +127,7 @@ TEST(PlaceableMetafile, AnIndependentReaderDrawsIt) {
 std::vector<draw::DrawCommand> HatchedSquare() {
   draw::RecordingContext dc(draw::DeviceProfile{}, measurer);
   dc.SetTextColor(draw::Rgb(255, 0, 0));
-  draw::Brush hatch = draw::Brush::Pattern(CGdiCache::Pattern(7));
+  draw::Brush hatch = draw::Brush::Pattern(DrawingToolCache::Pattern(7));
   hatch.color = draw::Rgb(255, 0, 0);
   dc.SelectBrush(hatch);
   dc.SelectPen({draw::kPenNull, 0, 0, false});
@@ -156,8 +156,8 @@ TEST(Metafiles, HatchedFillsAreWrittenAsHatchedBrushes) {
   // Each fill type's pattern has the nearest hatch: lines across, rising or falling
   // diagonals, crosses.
   const std::uint32_t expected[] = {0, 3, 3, 2, 2, 4, 5, 5, 4, 4, 4};
-  for (int n = 2; n < CGdiCache::kPatternCount; ++n)
-    EXPECT_EQ(HatchOf(draw::Brush::Pattern(CGdiCache::Pattern(n))), expected[n - 2]) << "fill type " << n;
+  for (int n = 2; n < DrawingToolCache::kPatternCount; ++n)
+    EXPECT_EQ(HatchOf(draw::Brush::Pattern(DrawingToolCache::Pattern(n))), expected[n - 2]) << "fill type " << n;
 }
 
 // The office suite's reader (from the install script) draws the hatched square of both
@@ -198,7 +198,7 @@ TEST(PlaceableMetafile, CoordinatesBeyond16BitsAreRefused) {
 TEST(Metafiles, ExportsOfAGraphAreLoggedOnceSaved) {
   const StubShellLog stubLog;
   const std::filesystem::path folder = testfiles::FreshFolder();
-  CGraphDoc doc{graph::StubShell()};
+  GraphDoc doc{graph::StubShell()};
   doc.page.pageWidth = 2100;
   doc.page.pageHeight = 2970;
   EXPECT_EQ(ExportMetafile(doc, "G", (folder / "g.emf").string(), true, measurer).Messages(),

@@ -20,9 +20,9 @@
 #include "graph/export/qt/ClipboardPicture.h"
 #include "graph/export/qt/PictureExport.h"
 #include "graph/export/tests/ExampleDiagrams.h"
-#include "graph/objects/grlabel.h"
-#include "graph/objects/grline.h"
-#include "graph/objects/grplanar.h"
+#include "graph/objects/GrLabel.h"
+#include "graph/objects/GrLine.h"
+#include "graph/objects/GrPlanar.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
@@ -44,7 +44,7 @@ class PictureExport : public ::testing::Test {
   std::string PathOf(const char* name) const { return (folder / name).string(); }
 
   draw::QtTextMeasurer measurer;
-  CGraphDoc doc{graph::StubShell()};
+  GraphDoc doc{graph::StubShell()};
   std::filesystem::path folder;
   StubShellLog stubLog;
 };
@@ -126,8 +126,8 @@ BlankEdges BlankEdgesOf(const QImage& image) {
 TEST_F(PictureExport, EveryPictureIsTheDrawnObjectsAndTheirMarginOnly) {
   doc.AppendDiagram(testing::BiplotDiagram(doc));
   CDiagram& diagram = *doc.Diagrams().front();
-  CAttributes line;
-  diagram.Root()->Add(std::make_unique<CGrLine>(&diagram, CPosition(-1.5f, 0.4f), CPosition(2.5f, 0.4f), line));
+  ObjectAttributes line;
+  diagram.Root()->Add(std::make_unique<CGrLine>(&diagram, Position(-1.5f, 0.4f), Position(2.5f, 0.4f), line));
   const std::optional<ExportGeometry> geometry = SetupBmpRectangles(doc);
   ASSERT_TRUE(geometry);
   EXPECT_LT(geometry->height * 2, geometry->width);
@@ -180,7 +180,7 @@ TEST_F(PictureExport, TheIllustratorPictureIsAsLargeAsTheOthersAndOnItsPage) {
   if (std::system("command -v gs > /dev/null 2>&1") != 0) GTEST_SKIP() << "Ghostscript is not installed";
   doc.AppendDiagram(testing::BiplotDiagram(doc));
   CDiagram& diagram = *doc.Diagrams().front();
-  diagram.Root()->Add(std::make_unique<CGrLabel>(&diagram, CPosition(1.05f, 0.5f), "Note", -1, CAttributes(), 0, 24,
+  diagram.Root()->Add(std::make_unique<CGrLabel>(&diagram, Position(1.05f, 0.5f), "Note", -1, ObjectAttributes(), 0, 24,
                                                   false));
   const std::optional<ExportGeometry> geometry = SetupBmpRectangles(doc);
   ASSERT_TRUE(geometry);
@@ -225,9 +225,9 @@ TEST_F(PictureExport, TheIllustratorFileHatchesAHatchedBar) {
   if (std::system("command -v gs > /dev/null 2>&1") != 0) GTEST_SKIP() << "Ghostscript is not installed";
   doc.AppendDiagram(testing::EmptyDiagram(doc, "Axis"));
   CDiagram& diagram = *doc.Diagrams().front();
-  CAttributes hatch = testing::ColouredAttributes(draw::Rgb(0, 0, 200));
+  ObjectAttributes hatch = testing::ColouredAttributes(draw::Rgb(0, 0, 200));
   hatch.fillType = 7;  // a cross
-  diagram.Root()->Add(std::make_unique<CGrBar>(&diagram, CPosition(0.1f, 0.1f), CSize1(0.8f, 0.8f), hatch));
+  diagram.Root()->Add(std::make_unique<CGrBar>(&diagram, Position(0.1f, 0.1f), WorldSize(0.8f, 0.8f), hatch));
   ASSERT_TRUE(ExportIllustrator(doc, "G", PathOf("h.ai")).Written());
   const std::string command = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r72 -sPAPERSIZE=a4 -dFIXEDMEDIA "
                               "'-sOutputFile=" + PathOf("h.png") + "' '" + std::string(AI_OPERATORS) + "' '" +

@@ -6,6 +6,7 @@
 #include "graph/export/ImageExport.h"
 #include "graph/export/PngFile.h"
 #include "graph/export/qt/PictureRenderer.h"
+#include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
 #include "QtTestApp.h"
 
@@ -15,7 +16,7 @@ namespace {
 TEST(PictureRenderer, TheDrawnGraphReadsBackFromThePng) {
   platformtest::qtApp();
   const draw::QtTextMeasurer measurer;
-  CGraphDoc doc{graph::StubShell()};
+  GraphDoc doc{graph::StubShell()};
   doc.page.pageWidth = 2100;
   doc.page.pageHeight = 2970;
   doc.AppendDiagram(testing::HandBuiltDiagram(doc, "Axis"));

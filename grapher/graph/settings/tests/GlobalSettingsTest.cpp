@@ -29,7 +29,7 @@ struct MapStore : platform::SettingsStore {
   void setValue(const std::string& name, const std::string& value) override { values[name] = value; }
 };
 
-Bytes Stored(CGlobalSettings settings) {
+Bytes Stored(DiagramSettings settings) {
   grapher::Archive out;
   settings.Serialize(out);
   return out.Bytes();
@@ -65,7 +65,7 @@ void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
 bool Within(float v, float lo, float hi) { return v >= lo && v <= hi; }
 
 // What the settings pages can show.
-void ExpectInPageRanges(const CGlobalSettings& s) {
+void ExpectInPageRanges(const DiagramSettings& s) {
   EXPECT_TRUE(s.plotResolution >= 5 && s.plotResolution <= 100);
   EXPECT_TRUE(s.flattenInfo.pointsPerSegment >= 2 && s.flattenInfo.pointsPerSegment <= 5);
   EXPECT_TRUE(Within(s.flattenInfo.tension, 0.01f, 10));
@@ -81,8 +81,8 @@ void ExpectInPageRanges(const CGlobalSettings& s) {
 }
 
 TEST(GlobalSettingsTest, DefaultsAndTheStore) {
-  CGlobalSettings s;
-  EXPECT_EQ(s.plotArea, CRect1(0.025f, 0.025f, 0.975f, 0.975f));
+  DiagramSettings s;
+  EXPECT_EQ(s.plotArea, WorldRect(0.025f, 0.025f, 0.975f, 0.975f));
   EXPECT_EQ(s.zeroSymbols, 2);
   EXPECT_EQ(s.plotResolution, 40);
   EXPECT_EQ(s.legendPosition, 3);
@@ -90,7 +90,7 @@ TEST(GlobalSettingsTest, DefaultsAndTheStore) {
   EXPECT_EQ(s.flattenInfo.pointsPerSegment, 3);
 
   MapStore store;
-  CGlobalSettings none;
+  DiagramSettings none;
   EXPECT_FALSE(LoadGlobalSettings(store, none));
   s.modified = true;
   s.plotResolution = 77;
@@ -103,7 +103,7 @@ TEST(GlobalSettingsTest, DefaultsAndTheStore) {
   EXPECT_FALSE(s.modified);
   EXPECT_EQ(store.values.at("Global").substr(0, 4), "0101");
 
-  CGlobalSettings back;
+  DiagramSettings back;
   back.modified = true;
   ASSERT_TRUE(LoadGlobalSettings(store, back));
   EXPECT_FALSE(back.modified);
@@ -111,7 +111,7 @@ TEST(GlobalSettingsTest, DefaultsAndTheStore) {
   EXPECT_EQ(back.showRescalingCoefs, 5);
 
   // Set aside and back: every field returns, the GAM options too.
-  CGlobalSettings aside = back;
+  DiagramSettings aside = back;
   back.gamOptions.df2 = 1;
   back.modified = true;
   back = aside;
@@ -120,7 +120,7 @@ TEST(GlobalSettingsTest, DefaultsAndTheStore) {
 }
 
 TEST(GlobalSettingsTest, OlderVersionAndStoredValuesOutOfRange) {
-  CGlobalSettings s;
+  DiagramSettings s;
   s.symbolDiameter = false;
   s.zeroSymbols = 7;  // not a choice of the page
   Bytes bytes = Stored(s);
@@ -130,7 +130,7 @@ TEST(GlobalSettingsTest, OlderVersionAndStoredValuesOutOfRange) {
   older.erase(older.end() - 16, older.end() - 12);
   MapStore store;
   store.values["Global"] = Hex(older);
-  CGlobalSettings back;
+  DiagramSettings back;
   back.symbolDiameter = false;
   ASSERT_TRUE(LoadGlobalSettings(store, back));
   EXPECT_TRUE(back.symbolDiameter);
@@ -157,7 +157,7 @@ TEST(GlobalSettingsTest, OlderVersionAndStoredValuesOutOfRange) {
 }
 
 TEST(GlobalSettingsTest, RefusedStoresLeaveTheSettings) {
-  CGlobalSettings changed;
+  DiagramSettings changed;
   changed.plotResolution = 60;
   const Bytes good = Stored(changed);
   Bytes otherVersion = good;
@@ -166,7 +166,7 @@ TEST(GlobalSettingsTest, RefusedStoresLeaveTheSettings) {
                                   Hex(Bytes(good.begin(), good.end() - 1))}) {
     MapStore store;
     store.values["Global"] = text;
-    CGlobalSettings s;
+    DiagramSettings s;
     EXPECT_FALSE(LoadGlobalSettings(store, s)) << text.substr(0, 8);
     EXPECT_EQ(s.plotResolution, 40);
   }
@@ -175,7 +175,7 @@ TEST(GlobalSettingsTest, RefusedStoresLeaveTheSettings) {
 // Every byte of the settings' own fields, and a sample through the attribute table, damaged in
 // turn: the load is refused or gives values the pages can show.
 TEST(GlobalSettingsTest, DamagedStoreBytes) {
-  const Bytes good = Stored(CGlobalSettings{});
+  const Bytes good = Stored(DiagramSettings{});
   grapher::Archive table;
   CDiagrAttributes().Serialize(table);
   const std::size_t tableEnd = 2 + table.Bytes().size();
@@ -184,7 +184,7 @@ TEST(GlobalSettingsTest, DamagedStoreBytes) {
     damaged[i] ^= 0xFF;
     MapStore store;
     store.values["Global"] = Hex(damaged);
-    CGlobalSettings s;
+    DiagramSettings s;
     SCOPED_TRACE(i);
     if (LoadGlobalSettings(store, s)) ExpectInPageRanges(s);
   }
@@ -199,7 +199,7 @@ class DiagramSettingsFileTest : public testing::Test {
 };
 
 TEST_F(DiagramSettingsFileTest, HeaderAndLayout) {
-  CGlobalSettings s;
+  DiagramSettings s;
   s.modified = true;
   s.insertLegend = true;
   s.legendPosition = 6;
@@ -218,13 +218,13 @@ TEST_F(DiagramSettingsFileTest, HeaderAndLayout) {
 }
 
 TEST_F(DiagramSettingsFileTest, LoadReplacesOnlyTheDiagramPart) {
-  CGlobalSettings saved;
+  DiagramSettings saved;
   saved.plotResolution = 22;
   saved.background = 0x00FF00;
   saved.zeroSymbols = 7;
   ASSERT_TRUE(SaveDiagramSettings(path.string(), saved, messages));
 
-  CGlobalSettings s;
+  DiagramSettings s;
   s.glmOptions.degree = 3;
   s.loessOptions.span = 2;
   s.banking45 = true;
@@ -241,7 +241,7 @@ TEST_F(DiagramSettingsFileTest, LoadReplacesOnlyTheDiagramPart) {
 }
 
 TEST_F(DiagramSettingsFileTest, RefusedFilesChangeNothing) {
-  CGlobalSettings saved;
+  DiagramSettings saved;
   saved.plotResolution = 22;
   ASSERT_TRUE(SaveDiagramSettings(path.string(), saved, messages));
   const Bytes good = ReadFile(path);
@@ -265,7 +265,7 @@ TEST_F(DiagramSettingsFileTest, RefusedFilesChangeNothing) {
   for (const Case& c : cases) {
     WriteFile(path, c.bytes);
     messages.shown.clear();
-    CGlobalSettings s;
+    DiagramSettings s;
     EXPECT_FALSE(LoadDiagramSettings(path.string(), s, messages));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, c.text);
@@ -273,14 +273,14 @@ TEST_F(DiagramSettingsFileTest, RefusedFilesChangeNothing) {
     EXPECT_EQ(s.plotResolution, 40);
   }
   messages.shown.clear();
-  CGlobalSettings s;
+  DiagramSettings s;
   EXPECT_FALSE(LoadDiagramSettings((folder / "none.gpo").string(), s, messages));
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].helpId, 511);
 }
 
 TEST_F(DiagramSettingsFileTest, FailedSavesKeepTheOldFile) {
-  CGlobalSettings s;
+  DiagramSettings s;
   EXPECT_FALSE(SaveDiagramSettings((folder / "no" / "such.gpo").string(), s, messages));
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "Cannot open the specified file with diagram setings");
@@ -296,7 +296,7 @@ TEST_F(DiagramSettingsFileTest, FailedSavesKeepTheOldFile) {
 }
 
 TEST_F(DiagramSettingsFileTest, DamagedFileBytes) {
-  CGlobalSettings saved;
+  DiagramSettings saved;
   ASSERT_TRUE(SaveDiagramSettings(path.string(), saved, messages));
   const Bytes good = ReadFile(path);
   grapher::Archive table;
@@ -306,7 +306,7 @@ TEST_F(DiagramSettingsFileTest, DamagedFileBytes) {
     Bytes damaged = good;
     damaged[i] ^= 0xFF;
     WriteFile(path, damaged);
-    CGlobalSettings s;
+    DiagramSettings s;
     SCOPED_TRACE(i);
     if (LoadDiagramSettings(path.string(), s, messages)) ExpectInPageRanges(s);
   }

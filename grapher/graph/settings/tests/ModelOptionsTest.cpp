@@ -41,18 +41,18 @@ Record Load(std::vector<std::uint8_t> bytes) {
 }
 
 TEST(ModelOptionsTest, Defaults) {
-  const CGlmOptions glm;
+  const GlmOptions glm;
   EXPECT_EQ(glm.family, kFamilyGaussian);
   EXPECT_EQ(glm.binomialTotalMode, kMaximumTotal);
   EXPECT_FALSE(glm.selection);
   EXPECT_EQ(glm.degree, 1);
   EXPECT_FLOAT_EQ(glm.entryThreshold, 0.05f);
   EXPECT_FALSE(glm.interaction);
-  const CGamOptions gam;
+  const GamOptions gam;
   EXPECT_EQ(gam.binomialTotalMode, kMaximumTotal);
   EXPECT_EQ(gam.df1, 2.0f);
   EXPECT_EQ(gam.df2, 2.0f);
-  const CLoessOptions loess;
+  const LoessOptions loess;
   EXPECT_EQ(loess.degree, 1);
   EXPECT_FLOAT_EQ(loess.span, 0.67f);
   EXPECT_FALSE(loess.dropSquare[0] || loess.dropSquare[1] || loess.parametric[0] || loess.parametric[1]);
@@ -62,7 +62,7 @@ TEST(ModelOptionsTest, Defaults) {
 
 // The common part is stored family, selection, binomial mode: not in its field order.
 TEST(ModelOptionsTest, StoredOrders) {
-  CGlmOptions glm;
+  GlmOptions glm;
   glm.family = kFamilyPoisson;
   glm.binomialTotalMode = kAskForTotal;
   glm.selection = true;
@@ -71,7 +71,7 @@ TEST(ModelOptionsTest, StoredOrders) {
   glm.interaction = true;
   EXPECT_EQ(Store(glm), Words({2, 1, 2, 3, Bits(0.01f), 1}));
 
-  CGamOptions gam;
+  GamOptions gam;
   gam.family = kFamilyBinomial;
   gam.binomialTotalMode = kBinarize;
   gam.selection = true;
@@ -79,7 +79,7 @@ TEST(ModelOptionsTest, StoredOrders) {
   gam.df2 = 1.0f;
   EXPECT_EQ(Store(gam), Words({1, 1, 0, Bits(3.5f), Bits(1.0f)}));
 
-  CLoessOptions loess;
+  LoessOptions loess;
   loess.degree = 2;
   loess.span = 0.5f;
   loess.dropSquare[1] = true;
@@ -89,14 +89,14 @@ TEST(ModelOptionsTest, StoredOrders) {
 }
 
 TEST(ModelOptionsTest, RoundTripsKeepEveryValue) {
-  CGlmOptions glm;
+  GlmOptions glm;
   glm.family = kFamilyGammaLog;
   glm.binomialTotalMode = kBinarize;
   glm.selection = true;
   glm.degree = 2;
-  glm.entryThreshold = CGlmOptions::kAicThreshold;
+  glm.entryThreshold = GlmOptions::kAicThreshold;
   glm.interaction = true;
-  const CGlmOptions g = Load<CGlmOptions>(Store(glm));
+  const GlmOptions g = Load<GlmOptions>(Store(glm));
   EXPECT_EQ(g.family, kFamilyGammaLog);
   EXPECT_EQ(g.binomialTotalMode, kBinarize);
   EXPECT_TRUE(g.selection);
@@ -104,12 +104,12 @@ TEST(ModelOptionsTest, RoundTripsKeepEveryValue) {
   EXPECT_EQ(g.entryThreshold, -1.0f);
   EXPECT_TRUE(g.interaction);
 
-  CGamOptions gam;
+  GamOptions gam;
   gam.family = kFamilyGammaInverse;
   gam.binomialTotalMode = kAskForTotal;
   gam.df1 = 5.5f;
   gam.df2 = 1.5f;
-  const CGamOptions m = Load<CGamOptions>(Store(gam));
+  const GamOptions m = Load<GamOptions>(Store(gam));
   EXPECT_EQ(m.family, kFamilyGammaInverse);
   EXPECT_EQ(m.binomialTotalMode, kAskForTotal);
   EXPECT_FALSE(m.selection);
@@ -119,20 +119,20 @@ TEST(ModelOptionsTest, RoundTripsKeepEveryValue) {
 
 // Selection and interaction flags load true only from 1; loess flags from any non-zero word.
 TEST(ModelOptionsTest, FlagWords) {
-  const CGlmOptions glm = Load<CGlmOptions>(Words({0, 2, 1, 1, Bits(0.05f), 2}));
+  const GlmOptions glm = Load<GlmOptions>(Words({0, 2, 1, 1, Bits(0.05f), 2}));
   EXPECT_FALSE(glm.selection);
   EXPECT_FALSE(glm.interaction);
-  EXPECT_FALSE(Load<CGamOptions>(Words({0, 2, 1, Bits(2.0f), Bits(2.0f)})).selection);
-  const CLoessOptions loess = Load<CLoessOptions>(Words({1, Bits(0.67f), 7, 0, 0, 2, 0, 0}));
+  EXPECT_FALSE(Load<GamOptions>(Words({0, 2, 1, Bits(2.0f), Bits(2.0f)})).selection);
+  const LoessOptions loess = Load<LoessOptions>(Words({1, Bits(0.67f), 7, 0, 0, 2, 0, 0}));
   EXPECT_TRUE(loess.dropSquare[0]);
   EXPECT_TRUE(loess.parametric[1]);
   EXPECT_FALSE(loess.normalize);
 }
 
 TEST(ModelOptionsTest, ShortRecordLeavesTheRecordUnchanged) {
-  CGlmOptions glm;
+  GlmOptions glm;
   glm.degree = 3;
-  std::vector<std::uint8_t> bytes = Store(CGlmOptions{});
+  std::vector<std::uint8_t> bytes = Store(GlmOptions{});
   bytes.resize(bytes.size() - 1);
   Archive in(bytes);
   EXPECT_THROW(glm.Serialize(in), ArchiveError);
@@ -152,7 +152,7 @@ TEST(ModelOptionsTest, LimitToThePagesRanges) {
                                               {-1, 3, 4, 1e9f, 0, 1, 1, 0.1f},
                                               {1, 0, 2, 0.0f, 1, 0, 2, 0.0001f},
                                               {1, 0, 2, nan, 1, 0, 2, 0.0001f}}) {
-    CGlmOptions glm;
+    GlmOptions glm;
     glm.family = c.family;
     glm.binomialTotalMode = c.mode;
     glm.degree = c.degree;
@@ -164,11 +164,11 @@ TEST(ModelOptionsTest, LimitToThePagesRanges) {
     EXPECT_EQ(glm.entryThreshold, c.wantThreshold) << c.threshold;
   }
   for (auto [df, want] : std::vector<std::pair<float, float>>{{0.5f, 1}, {nan, 1}, {6.5f, 6}, {1e30f, 6}, {3.5f, 3.5f}})
-    EXPECT_EQ(CGamOptions::LimitDf(df), want) << df;
+    EXPECT_EQ(GamOptions::LimitDf(df), want) << df;
   for (auto [span, want] :
        std::vector<std::pair<float, float>>{{25.0f, 0.67f}, {0.001f, 0.67f}, {nan, 0.67f}, {10.0f, 10.0f}, {0.3f, 0.3f}})
-    EXPECT_EQ(CLoessOptions::LimitSpan(span), want) << span;
-  CLoessOptions loess;
+    EXPECT_EQ(LoessOptions::LimitSpan(span), want) << span;
+  LoessOptions loess;
   loess.degree = 1000000;
   loess.Limit();
   EXPECT_EQ(loess.degree, 1);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "graph/services/ShellServices.h"
 #include "models/dialogs/BinomialTotalDlg.h"
 #include "models/glm/GlmOrGamModel.h"
@@ -23,7 +23,7 @@ int StoreTotals(CDiagram& diagram, const std::vector<float>& totals, const std::
 }
 
 // The chosen variable's values of the cases; none when it lacks some.
-std::optional<std::vector<float>> VariableTotals(grapher::CProjectDoc& project, const CPlotRequest& request,
+std::optional<std::vector<float>> VariableTotals(grapher::ProjectDoc& project, const PlotRequest& request,
                                                  const grapher::CAvailability& included, int itemKind, std::size_t n) {
   std::vector<std::uint8_t> mask;
   const int set = DataSetOfSource(request.binomialTotalKind);
@@ -34,7 +34,7 @@ std::optional<std::vector<float>> VariableTotals(grapher::CProjectDoc& project, 
   } else {
     return std::nullopt;
   }
-  const auto* variable = dynamic_cast<const grapher::CVariable<float>*>(project.FindVariable(request.binomialTotalVariable));
+  const auto* variable = dynamic_cast<const grapher::Variable<float>*>(project.FindVariable(request.binomialTotalVariable));
   if (!variable || static_cast<std::size_t>(std::count(mask.begin(), mask.end(), 1)) < n) return std::nullopt;
   std::vector<float> totals;
   grapher::CAvailability both;
@@ -46,14 +46,14 @@ std::optional<std::vector<float>> VariableTotals(grapher::CProjectDoc& project, 
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> ImportedItemMask(grapher::CProjectDoc& project, int variable) {
+std::optional<std::vector<std::uint8_t>> ImportedItemMask(grapher::ProjectDoc& project, int variable) {
   const grapher::CVarCollection& imported = project.GetImportedCollection();
-  const grapher::CInteractionList& pairs = project.GetImportedPairs();
+  const grapher::InteractionList& pairs = project.GetImportedPairs();
   for (int k = 0; k < pairs.GetCount(); ++k) {
     const auto& [id, index] = pairs.GetAt(k);
     if (id != variable) continue;
     std::vector<int> numbers;
-    if (imported.GetVariableType(index) != grapher::CVarBase::kIndex || !imported.GetIndexValues(index, numbers))
+    if (imported.GetVariableType(index) != grapher::VarBase::kIndex || !imported.GetIndexValues(index, numbers))
       return std::nullopt;
     std::vector<std::uint8_t> mask(numbers.empty() ? 0 : static_cast<std::size_t>(*std::max_element(numbers.begin(), numbers.end())), 0);
     for (int number : numbers)
@@ -64,7 +64,7 @@ std::optional<std::vector<std::uint8_t>> ImportedItemMask(grapher::CProjectDoc& 
 }
 
 std::optional<int> SetupBinomialTotals(const PlotHost& host, CModel& model, CDiagram& diagram,
-                                       grapher::CProjectDoc& project, const grapher::CAvailability& included,
+                                       grapher::ProjectDoc& project, const grapher::CAvailability& included,
                                        int itemKind, const char* cancelMessage) {
   auto* binomial = dynamic_cast<models::CGlmOrGamModel*>(&model);
   const std::vector<float>*first = nullptr, *second = nullptr, *response = nullptr;
@@ -79,7 +79,7 @@ std::optional<int> SetupBinomialTotals(const PlotHost& host, CModel& model, CDia
   }
   if (mode != kMaximumTotal && mode != kAskForTotal) return -1;
 
-  CPlotRequest& request = diagram.Request();
+  PlotRequest& request = diagram.Request();
   const float ymax = response->empty() ? 0 : *std::max_element(response->begin(), response->end());
   float c = request.constantBinomialTotal;
   if (mode == kMaximumTotal && c <= 0) c = ymax;
@@ -100,7 +100,7 @@ std::optional<int> SetupBinomialTotals(const PlotHost& host, CModel& model, CDia
     // The dialog offers the variables that have a value for each case, by 0-based item.
     std::vector<int> cases;
     included.GetIndices(cases, false);
-    models::CBinomialTotalDlg dialog(project, project, ymax, cases, itemKind);
+    models::BinomialTotalDlg dialog(project, project, ymax, cases, itemKind);
     PlotDialogs* dialogs = host.Dialogs();
     if (dialogs && !dialogs->ChooseBinomialTotal(dialog)) {
       host.ShowMessage(cancelMessage);

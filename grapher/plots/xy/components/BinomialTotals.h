@@ -10,7 +10,7 @@
 #include "project/lists/Availability.h"
 
 namespace grapher {
-class CProjectDoc;
+class ProjectDoc;
 }  // namespace grapher
 
 namespace graph {
@@ -22,7 +22,7 @@ namespace graph::plots {
 
 // The items (1-based numbers) an imported variable has values for, by its item-index pair;
 // none when it is not imported with an index variable.
-std::optional<std::vector<std::uint8_t>> ImportedItemMask(grapher::CProjectDoc& project, int variable);
+std::optional<std::vector<std::uint8_t>> ImportedItemMask(grapher::ProjectDoc& project, int variable);
 
 // What the user is told on cancelling the totals of an XY diagram's or an attribute plot's model.
 inline constexpr const char* kXYTotalsCancelled = "Creation of an attribute plot component was cancelled!";
@@ -32,7 +32,7 @@ inline constexpr const char* kAttributePlotTotalsCancelled = "Creation of attrib
 // model of another family); none when the user cancels the dialog (after the cancel message).
 // included: the model's cases; itemKind: theirs.
 std::optional<int> SetupBinomialTotals(const PlotHost& host, CModel& model, CDiagram& diagram,
-                                       grapher::CProjectDoc& project, const grapher::CAvailability& included,
+                                       grapher::ProjectDoc& project, const grapher::CAvailability& included,
                                        int itemKind, const char* cancelMessage);
 
 }  // namespace graph::plots

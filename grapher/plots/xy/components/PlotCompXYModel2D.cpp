@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "graph/attributes/DiagrAttributes.h"
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "graph/document/GraphDoc.h"
-#include "graph/objects/grlabel.h"
+#include "graph/objects/GrLabel.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
 #include "plots/xy/components/ResponseModel.h"
@@ -17,10 +17,10 @@
 
 namespace graph::plots {
 
-CPlotCompXYModel2D::CPlotCompXYModel2D(const PlotHost& host) : CPlotComponentXY(host) { displayCode = 8; }
+CPlotCompXYModel2D::CPlotCompXYModel2D(const PlotHost& host) : PlotComponentXY(host) { displayCode = 8; }
 
 void CPlotCompXYModel2D::Serialize(Archive& ar) {
-  CPlotComponentXY::Serialize(ar);
+  PlotComponentXY::Serialize(ar);
   ar.Io(totalsVariable);
   ar.IoBounded(modelType_, kLoess, kGam);
   if (ar.IsStoring()) {
@@ -34,9 +34,9 @@ void CPlotCompXYModel2D::Serialize(Archive& ar) {
 
 bool CPlotCompXYModel2D::Setup(CPlotContentsXY& contents, const std::string& kindText, const std::string& title,
                                int response) {
-  if (!CPlotComponentXY::Setup(contents, kindText, title, response)) return false;
-  grapher::CProjectDoc* project = Project();
-  const CPlotRequest& request = diagram_->Request();
+  if (!PlotComponentXY::Setup(contents, kindText, title, response)) return false;
+  grapher::ProjectDoc* project = Project();
+  const PlotRequest& request = diagram_->Request();
   const int type = response < static_cast<int>(request.responseModels.size())
                        ? request.responseModels[static_cast<std::size_t>(response)]
                        : 0;
@@ -62,7 +62,7 @@ bool CPlotCompXYModel2D::Setup(CPlotContentsXY& contents, const std::string& kin
   cases.included = GetEffectiveAvailability();
   cases.itemKind = itemKind;
   if (!SetModelCases(Host(), *model, *diagram_, *project, cases, totalsVariable) || !model->Fit()) return false;
-  const CGlobalSettings& settings = contents.Settings();
+  const DiagramSettings& settings = contents.Settings();
   if (settings.showModelSummary) {
     if (!model->ShowSummary()) return false;
     int distinct = 0;
@@ -78,7 +78,7 @@ bool CPlotCompXYModel2D::Setup(CPlotContentsXY& contents, const std::string& kin
 bool CPlotCompXYModel2D::SetFittedModel(std::unique_ptr<CModel> model, int type, const std::vector<float>& x,
                                         const std::vector<float>& y, const CurveSettings& settings) {
   if (!model || type < kLoess || type > kGam) return false;
-  CRespCurve curve;
+  RespCurve curve;
   CurveRanges fitted;
   if (!PredictResponseCurve(*model, x, y, settings, curve, fitted)) return false;
   model_ = std::move(model);
@@ -93,14 +93,14 @@ bool CPlotCompXYModel2D::GetXYData(std::vector<float>& x, std::vector<float>& y)
   return curve_.GetPoints(x, y);
 }
 
-bool CPlotCompXYModel2D::CreateObjects(CPlotContents& contents, CDiagrComposite& root) {
+bool CPlotCompXYModel2D::CreateObjects(PlotContents& contents, CDiagrComposite& root) {
   const auto* xy = dynamic_cast<const CPlotContentsXY*>(&contents);
   const bool multiple = xy && xy->multipleResponses;
-  const grapher::CProjectDoc* project = contents.Project();
+  const grapher::ProjectDoc* project = contents.Project();
   const bool legendWanted = project && project->GetInfo().settings.insertLegend && multiple;
-  CGraphDoc* document = Diagram() ? Diagram()->GetDocument() : nullptr;
+  GraphDoc* document = Diagram() ? Diagram()->GetDocument() : nullptr;
   // The labels of the curves drawn before, which this curve's label keeps clear of.
-  std::vector<CRect1> placed;
+  std::vector<WorldRect> placed;
   root.ForEachLeaf([&placed](CGrObject& object) {
     if (const auto* label = dynamic_cast<const CGrLabel*>(&object)) placed.push_back(label->GetBoundingRect());
   });
@@ -114,8 +114,8 @@ bool CPlotCompXYModel2D::CreateObjects(CPlotContents& contents, CDiagrComposite&
 }
 
 // The stored form leaves out the response and the curve's band, which a copy keeps.
-std::unique_ptr<CPlotComponent> CPlotCompXYModel2D::Clone() const {
-  auto copy = CPlotComponent::Clone();
+std::unique_ptr<PlotComponent> CPlotCompXYModel2D::Clone() const {
+  auto copy = PlotComponent::Clone();
   if (auto* curve = dynamic_cast<CPlotCompXYModel2D*>(copy.get())) {
     curve->responseVariable = responseVariable;
     curve->curve_ = curve_;

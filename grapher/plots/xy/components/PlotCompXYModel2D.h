@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "graph/plot/Model.h"
+#include "graph/plotbase/Model.h"
 #include "plots/xy/components/PlotComponentXY.h"
 #include "plots/xy/curves/CurvePrediction.h"
 
 namespace graph::plots {
 
-class CPlotCompXYModel2D : public CPlotComponentXY {
+class CPlotCompXYModel2D : public PlotComponentXY {
  public:
   // Model types.
   enum : int { kLoess = 2, kGlm = 3, kGam = 4 };
@@ -23,9 +23,9 @@ class CPlotCompXYModel2D : public CPlotComponentXY {
   // After the XY component's form: totals variable, model type, the model as an object record,
   // then the curve. Loading refuses a model type other than 2 to 4 or a missing model.
   void Serialize(Archive& ar) override;
-  bool CreateObjects(CPlotContents& contents, CDiagrComposite& root) override;
+  bool CreateObjects(PlotContents& contents, CDiagrComposite& root) override;
   const CModel* GetModel() const override { return model_.get(); }
-  std::unique_ptr<CPlotComponent> Clone() const override;
+  std::unique_ptr<PlotComponent> Clone() const override;
   Role GetRole() const override { return Role::Curve; }
   int GetModelType() const override { return modelType_; }
   // The curve's points, as banking sees them.
@@ -40,7 +40,7 @@ class CPlotCompXYModel2D : public CPlotComponentXY {
   bool SetFittedModel(std::unique_ptr<CModel> model, int type, const std::vector<float>& x,
                       const std::vector<float>& y, const CurveSettings& settings);
 
-  const CRespCurve& Curve() const { return curve_; }
+  const RespCurve& Curve() const { return curve_; }
 
   int responseVariable = -1;  // the project's identifier of the response
   int totalsVariable = -1;
@@ -48,7 +48,7 @@ class CPlotCompXYModel2D : public CPlotComponentXY {
  private:
   int modelType_ = kGlm;
   std::unique_ptr<CModel> model_;
-  CRespCurve curve_;
+  RespCurve curve_;
 };
 
 }  // namespace graph::plots

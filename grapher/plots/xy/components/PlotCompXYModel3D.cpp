@@ -1,7 +1,7 @@
 #include "plots/xy/components/PlotCompXYModel3D.h"
 
 #include "graph/attributes/DiagrAttributes.h"
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
@@ -23,14 +23,14 @@ constexpr int kResponseKind = 4;
 }  // namespace
 
 CPlotCompXYModel3D::CPlotCompXYModel3D(const PlotHost& host)
-    : CPlotComponentXY(host),
+    : PlotComponentXY(host),
       smallestSymbol(host.Settings().symbolSizeMin),
       largestSymbol(host.Settings().symbolSizeMax) {
   displayCode = kAttributeModel;
 }
 
 void CPlotCompXYModel3D::Serialize(Archive& ar) {
-  CPlotComponentXY::Serialize(ar);
+  PlotComponentXY::Serialize(ar);
   ar.Io(totalsVariable);
   ar.IoBounded(modelType_, kSymbols, kGam);
   if (ar.IsStoring()) {
@@ -46,7 +46,7 @@ void CPlotCompXYModel3D::Serialize(Archive& ar) {
   ar.Io(hasSurface);
   ar.RefuseUnless(hasSurface == 0 || hasSurface == 1);
   if (hasSurface) {
-    if (!ar.IsStoring()) surface_ = std::make_unique<CSurface>(1e-6f);
+    if (!ar.IsStoring()) surface_ = std::make_unique<ContourSurface>(1e-6f);
     surface_->Serialize(ar);
   } else if (!ar.IsStoring()) {
     surface_.reset();
@@ -55,7 +55,7 @@ void CPlotCompXYModel3D::Serialize(Archive& ar) {
 
 bool CPlotCompXYModel3D::Setup(CPlotContentsXY& contents, const std::string& kindText, const std::string& title,
                                int response) {
-  const bool base = CPlotComponentXY::Setup(contents, kindText, title, response);
+  const bool base = PlotComponentXY::Setup(contents, kindText, title, response);
   if (GetIncludedCount() < 1) {
     grapher::AddToProjectLog(kNoDataLeft, grapher::kLogFailure);
     return false;
@@ -88,13 +88,13 @@ bool CPlotCompXYModel3D::CreateSurface(CPlotContentsXY& contents) {
   return surface_ != nullptr;
 }
 
-bool CPlotCompXYModel3D::CreateObjects(CPlotContents& contents, CDiagrComposite& root) {
+bool CPlotCompXYModel3D::CreateObjects(PlotContents& contents, CDiagrComposite& root) {
   auto composite = std::make_unique<CDiagrComposite>(name, 0x500);
   if (modelType_ == kSymbols) {
     if (!CreateSymbols(contents, *composite)) return false;
   } else {
     if (!surface_) return false;
-    CGraphDoc* document = Diagram() ? Diagram()->GetDocument() : nullptr;
+    GraphDoc* document = Diagram() ? Diagram()->GetDocument() : nullptr;
     const XYDrawing drawing{contents.GetScaling(),       contents.GetEnclosingRectangle(false, false), Diagram(),
                             &contents.DefaultAttributes(), document ? &document->IdsMap() : nullptr, nullptr};
     if (!surface_->CreateComposite(drawing, *composite, itemKind)) return false;
@@ -103,12 +103,12 @@ bool CPlotCompXYModel3D::CreateObjects(CPlotContents& contents, CDiagrComposite&
   return true;
 }
 
-bool CPlotCompXYModel3D::CreateSymbols(CPlotContents& contents, CDiagrComposite& composite) {
+bool CPlotCompXYModel3D::CreateSymbols(PlotContents& contents, CDiagrComposite& composite) {
   PlotData data;
   GatherData(data, true);
   // Label mode 3 prints the attribute values.
   if (labelMode != 0) FormatLabels(data);
-  const CGlobalSettings& global = contents.Settings();
+  const DiagramSettings& global = contents.Settings();
   XYSymbolLayer layer;
   layer.symbolsName = "Data Attribute Symbols";
   layer.labelsName = "Data Attribute Labels";

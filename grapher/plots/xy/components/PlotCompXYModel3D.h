@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "graph/geometry/FlattenInfo.h"
-#include "graph/plot/Model.h"
+#include "graph/plotbase/Model.h"
 #include "plots/xy/components/PlotComponentXY.h"
 #include "plots/xy/contours/Surface.h"
 
 namespace graph::plots {
 
-class CPlotCompXYModel3D : public CPlotComponentXY {
+class CPlotCompXYModel3D : public PlotComponentXY {
  public:
   enum : int { kSymbols = 1, kLoess = 2, kGlm = 3, kGam = 4 };
   static constexpr const char* kNoDataLeft = "No data points were left for fitting the response surface!\r\n";
@@ -24,25 +24,25 @@ class CPlotCompXYModel3D : public CPlotComponentXY {
   // surface follows, and the surface. Loading refuses a fitted type without its model.
   void Serialize(Archive& ar) override;
   bool Setup(CPlotContentsXY& contents, const std::string& kindText, const std::string& title, int response) override;
-  bool CreateObjects(CPlotContents& contents, CDiagrComposite& root) override;
+  bool CreateObjects(PlotContents& contents, CDiagrComposite& root) override;
   const CModel* GetModel() const override { return model_.get(); }
   Role GetRole() const override { return Role::Surface; }
   int GetModelType() const override { return modelType_; }
 
-  const CSurface* Surface() const { return surface_.get(); }
+  const ContourSurface* Surface() const { return surface_.get(); }
 
   int totalsVariable = -1;
-  CFlattenInfo smoothing;
+  FlattenInfo smoothing;
   float smallestSymbol;
   float largestSymbol;
 
  private:
   bool CreateSurface(CPlotContentsXY& contents);
-  bool CreateSymbols(CPlotContents& contents, CDiagrComposite& composite);
+  bool CreateSymbols(PlotContents& contents, CDiagrComposite& composite);
 
   int modelType_ = kSymbols;
   std::unique_ptr<CModel> model_;
-  std::unique_ptr<CSurface> surface_;
+  std::unique_ptr<ContourSurface> surface_;
 };
 
 }  // namespace graph::plots

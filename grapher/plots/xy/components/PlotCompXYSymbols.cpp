@@ -1,6 +1,6 @@
 #include "plots/xy/components/PlotCompXYSymbols.h"
 
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "graph/parts/DiagrComposite.h"
 #include "plots/xy/components/XYSymbolDrawing.h"
 #include "plots/xy/items/BinomialProportions.h"
@@ -9,7 +9,7 @@ namespace graph::plots {
 
 bool CPlotCompXYSymbols::Setup(CPlotContentsXY& contents, const std::string& kindText, const std::string& title,
                                int response) {
-  const bool made = CPlotComponentXY::Setup(contents, kindText, title, response);
+  const bool made = PlotComponentXY::Setup(contents, kindText, title, response);
   name += " scatter";
   ComputeRanges();
   return made;
@@ -39,7 +39,7 @@ bool CPlotCompXYSymbols::ApplyBinomialTotals(const std::vector<float>& totals) {
   return true;
 }
 
-bool CPlotCompXYSymbols::CreateObjects(CPlotContents& contents, CDiagrComposite& root) {
+bool CPlotCompXYSymbols::CreateObjects(PlotContents& contents, CDiagrComposite& root) {
   PlotData data;
   GatherData(data, false);
   // Symbols have no values to print: their labels number the items instead, for good.

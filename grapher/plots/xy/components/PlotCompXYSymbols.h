@@ -6,15 +6,15 @@
 
 namespace graph::plots {
 
-class CPlotCompXYSymbols : public CPlotComponentXY {
+class CPlotCompXYSymbols : public PlotComponentXY {
  public:
-  explicit CPlotCompXYSymbols(const PlotHost& host) : CPlotComponentXY(host) { displayCode = kSymbols; }
+  explicit CPlotCompXYSymbols(const PlotHost& host) : PlotComponentXY(host) { displayCode = kSymbols; }
   const char* ClassName() const override { return "CPlotCompXYSymbols"; }
   Role GetRole() const override { return Role::Symbols; }
   // The title gains " scatter"; the ranges follow the gathered values.
   bool Setup(CPlotContentsXY& contents, const std::string& kindText, const std::string& title, int response) override;
   bool GetXYData(std::vector<float>& x, std::vector<float>& y) const override;
-  bool CreateObjects(CPlotContents& contents, CDiagrComposite& root) override;
+  bool CreateObjects(PlotContents& contents, CDiagrComposite& root) override;
   // A binomial model's totals (one per included item): the plotted responses become proportions,
   // or presence and absence when every total is 1.
   bool ApplyBinomialTotals(const std::vector<float>& totals);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "graph/services/ShellServices.h"
 #include "plots/PieClasses.h"
 #include "plots/PlotDialogs.h"
@@ -36,8 +36,8 @@ bool AllFinite(const std::vector<float>& v) {
 
 }  // namespace
 
-void CPlotComponentXY::Serialize(Archive& ar) {
-  CPlotComponent::Serialize(ar);
+void PlotComponentXY::Serialize(Archive& ar) {
+  PlotComponent::Serialize(ar);
   for (grapher::CAvailability* a : {&enforcedItems, &labelItems, &unsuppressedItems, &xItems, &yItems, &attributeItems,
                                     &explicitSelection})
     a->Serialize(ar);
@@ -49,13 +49,13 @@ void CPlotComponentXY::Serialize(Archive& ar) {
   ar.Io(responseIndex);
 }
 
-void CPlotComponentXY::SetDiagram(CDiagram* diagram) {
+void PlotComponentXY::SetDiagram(CDiagram* diagram) {
   rules.SetDiagram(diagram);
   diagram_ = diagram;
 }
 
-bool CPlotComponentXY::PreparePieClasses(grapher::CClassInfo& classes, grapher::CAvailability& slices) {
-  const grapher::CProjectDoc* project = Project();
+bool PlotComponentXY::PreparePieClasses(grapher::CClassInfo& classes, grapher::CAvailability& slices) {
+  const grapher::ProjectDoc* project = Project();
   if (!project || !DrawsPies(*this)) return false;
   const grapher::CProjectSettings& s = project->GetInfo().settings;
   if (!PieSliceItems(Host(), *project, itemKind, s.horizontalAxis, s.verticalAxis, classes, slices)) return false;
@@ -63,18 +63,18 @@ bool CPlotComponentXY::PreparePieClasses(grapher::CClassInfo& classes, grapher::
   return true;
 }
 
-grapher::CProjectDoc* CPlotComponentXY::Project() const {
+grapher::ProjectDoc* PlotComponentXY::Project() const {
   return diagram_ ? diagram_->Request().sourceProject : nullptr;
 }
 
-void CPlotComponentXY::Log(const std::string& text) const { grapher::AddToProjectLog(text, grapher::kLogSkipped); }
+void PlotComponentXY::Log(const std::string& text) const { grapher::AddToProjectLog(text, grapher::kLogSkipped); }
 
-bool CPlotComponentXY::Setup(CPlotContentsXY& contents, const std::string& kindText, const std::string& title,
+bool PlotComponentXY::Setup(CPlotContentsXY& contents, const std::string& kindText, const std::string& title,
                              int response) {
-  grapher::CProjectDoc* project = Project();
+  grapher::ProjectDoc* project = Project();
   if (!project || !diagram_) return false;
   CDiagram& diagram = *diagram_;
-  const CPlotRequest& request = diagram.Request();
+  const PlotRequest& request = diagram.Request();
   itemKind = request.xItemKind;
   shortName = kindText;
   name = title;
@@ -137,12 +137,12 @@ bool CPlotComponentXY::Setup(CPlotContentsXY& contents, const std::string& kindT
   enforced.resize(static_cast<std::size_t>(n), 0);
   enforcedItems = CAvailability(itemKind, enforced);
   if (itemKind <= 1)
-    if (const grapher::CObjectsGroup* group = project->GetChosenGroup(itemKind)) SetGroup(group->GetMembers());
+    if (const grapher::ObjectsGroup* group = project->GetChosenGroup(itemKind)) SetGroup(group->GetMembers());
   responseIndex = response;
   return true;
 }
 
-bool CPlotComponentXY::TransformValues(CPlotContentsXY& contents, int response, bool withAttribute) {
+bool PlotComponentXY::TransformValues(CPlotContentsXY& contents, int response, bool withAttribute) {
   CDiagram& diagram = *diagram_;
   std::vector<float> x, y, z;
   diagram.GetFloatValues(horizontalVariable, x);
@@ -190,9 +190,9 @@ bool CPlotComponentXY::TransformValues(CPlotContentsXY& contents, int response, 
   return true;
 }
 
-bool CPlotComponentXY::AddColumnRule(int section, const std::string& ruleName, bool absolute, float from, float to,
+bool PlotComponentXY::AddColumnRule(int section, const std::string& ruleName, bool absolute, float from, float to,
                                      int column) {
-  const grapher::CProjectDoc* project = Project();
+  const grapher::ProjectDoc* project = Project();
   const grapher::CVarFloat* values = project ? ScoreColumn(*project, section, column) : nullptr;
   const grapher::CVarIndex* index = project ? IndexOfSet(*project, section) : nullptr;
   if (!values || !index || !diagram_) return false;
@@ -200,9 +200,9 @@ bool CPlotComponentXY::AddColumnRule(int section, const std::string& ruleName, b
                       RangeRule{ruleName, ruleName, grapher::CInclusionRule::kRuleIndexName, absolute, from, to, false});
 }
 
-bool CPlotComponentXY::AddAxesRule(int section, const std::string& ruleName, bool absolute, float from, float to,
+bool PlotComponentXY::AddAxesRule(int section, const std::string& ruleName, bool absolute, float from, float to,
                                    int axisA, int axisB, bool inverted) {
-  const grapher::CProjectDoc* project = Project();
+  const grapher::ProjectDoc* project = Project();
   const grapher::CVarFloat* a = project ? ScoreColumn(*project, section, axisA) : nullptr;
   const grapher::CVarFloat* b = project ? ScoreColumn(*project, section, axisB) : nullptr;
   const grapher::CVarIndex* index = project ? IndexOfSet(*project, section) : nullptr;
@@ -211,11 +211,11 @@ bool CPlotComponentXY::AddAxesRule(int section, const std::string& ruleName, boo
                       RangeRule{ruleName, ruleName, grapher::CInclusionRule::kRuleIndexName, absolute, from, to, inverted});
 }
 
-bool CPlotComponentXY::AddFitRules(bool species, int axisA, int axisB) {
-  const grapher::CProjectDoc* project = Project();
+bool PlotComponentXY::AddFitRules(bool species, int axisA, int axisB) {
+  const grapher::ProjectDoc* project = Project();
   std::vector<float> fitH, fitV, fit;
   if (!project || !diagram_ || !project->GetItemFits(species ? 1 : 0, axisA, axisB, fitH, fitV, fit)) return false;
-  const grapher::CVarIndex* index = IndexOfSet(*project, species ? grapher::CSolInfo::kCFit : grapher::CSolInfo::kSqRL);
+  const grapher::CVarIndex* index = IndexOfSet(*project, species ? grapher::SolInfo::kCFit : grapher::SolInfo::kSqRL);
   if (!index) return false;
   grapher::CVarFloat vertical;
   vertical.SetValues(fitV);
@@ -228,16 +228,16 @@ bool CPlotComponentXY::AddFitRules(bool species, int axisA, int axisB) {
          h;
 }
 
-void CPlotComponentXY::SetGroup(const std::vector<int>& members) {
+void PlotComponentXY::SetGroup(const std::vector<int>& members) {
   std::vector<std::uint8_t> flags(static_cast<std::size_t>(labelItems.GetLength()), 0);
   for (int item : members)
     if (item >= 1 && item <= static_cast<int>(flags.size())) flags[static_cast<std::size_t>(item - 1)] = 1;
   explicitSelection = CAvailability(itemKind, flags);
 }
 
-bool CPlotComponentXY::GetXYData(std::vector<float>&, std::vector<float>&) const { return false; }
+bool PlotComponentXY::GetXYData(std::vector<float>&, std::vector<float>&) const { return false; }
 
-grapher::CAvailability CPlotComponentXY::GetEffectiveAvailability() const {
+grapher::CAvailability PlotComponentXY::GetEffectiveAvailability() const {
   XYItemMasks masks{unsuppressedItems, enforcedItems, explicitSelection, labelItems, xItems, yItems,
                     attributeVariable != -1 ? &attributeItems : nullptr};
   std::vector<grapher::CAvailability> ruleMasks;
@@ -248,12 +248,12 @@ grapher::CAvailability CPlotComponentXY::GetEffectiveAvailability() const {
   return EffectiveItems(masks, ruleMasks);
 }
 
-int CPlotComponentXY::GetIncludedCount() const {
+int PlotComponentXY::GetIncludedCount() const {
   if (labelItems.GetLength() == 0) return -1;
   return GetEffectiveAvailability().GetCount();
 }
 
-bool CPlotComponentXY::GatherData(PlotData& data, bool withAttribute) const {
+bool PlotComponentXY::GatherData(PlotData& data, bool withAttribute) const {
   data = PlotData();
   if (!diagram_) return false;
   const CAvailability included = GetEffectiveAvailability();
@@ -262,7 +262,7 @@ bool CPlotComponentXY::GatherData(PlotData& data, bool withAttribute) const {
   if (diagram_->GetFloatValues(verticalVariable, values)) data.y = SelectedValues(included, yItems, values);
   if (withAttribute && attributeVariable != -1 && diagram_->GetFloatValues(attributeVariable, values))
     data.attribute = SelectedValues(included, attributeItems, values);
-  std::vector<grapher::CLabel> labels;
+  std::vector<grapher::TaggedLabel> labels;
   CAvailability both;
   if (diagram_->GetLabels(labelsVariable, labels)) included.FilterLabels(labels, labelItems, data.labels, both);
   included.GetIndices(data.items, false);
@@ -272,11 +272,11 @@ bool CPlotComponentXY::GatherData(PlotData& data, bool withAttribute) const {
     data = PlotData();
     return false;
   }
-  if (data.labels.size() != n) data.labels.assign(n, grapher::CLabel());
+  if (data.labels.size() != n) data.labels.assign(n, grapher::TaggedLabel());
   data.classes = ClassesOfItems(classification, Project(), itemKind, included);
   return true;
 }
 
-bool CPlotComponentXY::FormatLabels(PlotData& data) const { return FormatPlotLabels(data, labelMode); }
+bool PlotComponentXY::FormatLabels(PlotData& data) const { return FormatPlotLabels(data, labelMode); }
 
 }  // namespace graph::plots

@@ -5,26 +5,26 @@
 #include <string>
 #include <vector>
 
-#include "graph/plot/PlotComponent.h"
+#include "graph/plotbase/PlotComponent.h"
 #include "plots/PlotComponentOrd.h"
 #include "plots/PlotHost.h"
 #include "plots/xy/items/EffectiveItems.h"
 #include "project/lists/Availability.h"
 
 namespace grapher {
-class CProjectDoc;
+class ProjectDoc;
 }  // namespace grapher
 
 namespace graph::plots {
 
 class CPlotContentsXY;
 
-class CPlotComponentXY : public CPlotComponent {
+class PlotComponentXY : public PlotComponent {
  public:
   // What a component draws, which decides banking and recolouring of several responses.
   enum class Role { Symbols, Curve, Surface };
 
-  explicit CPlotComponentXY(const PlotHost& host) : host_(host) {}
+  explicit PlotComponentXY(const PlotHost& host) : host_(host) {}
   const PlotHost& Host() const { return host_; }
 
   void Serialize(Archive& ar) override;
@@ -79,7 +79,7 @@ class CPlotComponentXY : public CPlotComponent {
   int responseIndex = -1;
 
  protected:
-  grapher::CProjectDoc* Project() const;
+  grapher::ProjectDoc* Project() const;
   // The labels-and-transformations dialog for the first response without a choice, else the
   // choice made for it; values that would not be numbers are refused (logged).
   bool TransformValues(CPlotContentsXY& contents, int response, bool withAttribute);

@@ -1,6 +1,6 @@
 #include "plots/xy/components/ResponseModel.h"
 
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "graph/settings/GlobalSettings.h"
 #include "models/gam/GamModel.h"
 #include "models/glm/GlmModel.h"
@@ -32,13 +32,13 @@ std::unique_ptr<CModel> NewResponseModel(const PlotHost& host, int type, CDiagra
   std::unique_ptr<CModel> model = MakeResponseModel(type, host.Models());
   if (!model) return nullptr;
   model->EditSettings(&diagram, false, std::string());
-  const CGlobalSettings* settings = diagram.Settings();
+  const DiagramSettings* settings = diagram.Settings();
   const bool approve = (settings ? *settings : host.Settings()).approveModelSettings;
   if (approve && !model->EditSettings(&diagram, true, title)) return nullptr;
   return model;
 }
 
-bool SetModelCases(const PlotHost& host, CModel& model, CDiagram& diagram, grapher::CProjectDoc& project,
+bool SetModelCases(const PlotHost& host, CModel& model, CDiagram& diagram, grapher::ProjectDoc& project,
                    const ModelCases& cases, int& totals) {
   const auto add = [&diagram](const ModelColumn& column) {
     if (!column.values) return -1;

@@ -11,7 +11,7 @@
 #include "project/lists/Availability.h"
 
 namespace grapher {
-class CProjectDoc;
+class ProjectDoc;
 }  // namespace grapher
 
 namespace graph {
@@ -46,7 +46,7 @@ struct ModelCases {
 
 // False when the model refuses the values or the user cancels the binomial totals; totals
 // receives the diagram variable of a binomial fit's totals (-1 for other fits).
-bool SetModelCases(const PlotHost& host, CModel& model, CDiagram& diagram, grapher::CProjectDoc& project,
+bool SetModelCases(const PlotHost& host, CModel& model, CDiagram& diagram, grapher::ProjectDoc& project,
                    const ModelCases& cases, int& totals);
 
 }  // namespace graph::plots

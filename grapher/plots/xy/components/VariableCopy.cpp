@@ -1,6 +1,6 @@
 #include "plots/xy/components/VariableCopy.h"
 
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "project/document/ProjectDoc.h"
 #include "project/variables/VarFloat.h"
 #include "project/variables/VarIndex.h"
@@ -9,13 +9,13 @@ namespace graph::plots {
 
 namespace {
 
-const grapher::CVarIndex* ItemIndexOf(const grapher::CProjectDoc& project, int id) {
+const grapher::CVarIndex* ItemIndexOf(const grapher::ProjectDoc& project, int id) {
   return id == 0 || id == -1 ? nullptr : dynamic_cast<const grapher::CVarIndex*>(project.FindVariable(id));
 }
 
 // The item numbers of a variable: its index variable, or the 1-based positions of the samples
 // its data file holds.
-std::optional<grapher::CVarIndex> ItemNumbers(const grapher::CProjectDoc& project, const VariableSource& source) {
+std::optional<grapher::CVarIndex> ItemNumbers(const grapher::ProjectDoc& project, const VariableSource& source) {
   if (const grapher::CVarIndex* index = ItemIndexOf(project, source.itemIndex)) return *index;
   const int set = DataSetOfSource(source.dataSource);
   if (set < 0) return std::nullopt;
@@ -40,7 +40,7 @@ int DataSetOfSource(int dataSource) {
   }
 }
 
-std::optional<grapher::CAvailability> VariableAvailability(const grapher::CProjectDoc& project, int kind,
+std::optional<grapher::CAvailability> VariableAvailability(const grapher::ProjectDoc& project, int kind,
                                                            const VariableSource& source) {
   if (const grapher::CVarIndex* index = ItemIndexOf(project, source.itemIndex))
     return grapher::CAvailability(kind, *index);
@@ -49,9 +49,9 @@ std::optional<grapher::CAvailability> VariableAvailability(const grapher::CProje
   return grapher::CAvailability(kind, project.GetDataSampleMask(set));
 }
 
-int CopyPlottedVariable(CDiagram& diagram, const grapher::CProjectDoc& project, int kind, const VariableSource& source,
+int CopyPlottedVariable(CDiagram& diagram, const grapher::ProjectDoc& project, int kind, const VariableSource& source,
                         const std::string& name, grapher::CAvailability& items, bool padToItems) {
-  const auto* values = dynamic_cast<const grapher::CVariable<float>*>(project.FindVariable(source.variable));
+  const auto* values = dynamic_cast<const grapher::Variable<float>*>(project.FindVariable(source.variable));
   const std::optional<grapher::CVarIndex> numbers = ItemNumbers(project, source);
   const std::optional<grapher::CAvailability> available = VariableAvailability(project, kind, source);
   if (!values || !numbers || !available) return -1;

@@ -8,7 +8,7 @@
 #include "project/lists/Availability.h"
 
 namespace grapher {
-class CProjectDoc;
+class ProjectDoc;
 }  // namespace grapher
 
 namespace graph {
@@ -31,12 +31,12 @@ int DataSetOfSource(int dataSource);
 
 // The items listed by the item-index variable, else the samples of the data file; none when the
 // variable has neither.
-std::optional<grapher::CAvailability> VariableAvailability(const grapher::CProjectDoc& project, int kind,
+std::optional<grapher::CAvailability> VariableAvailability(const grapher::ProjectDoc& project, int kind,
                                                            const VariableSource& source);
 
 // Copies the variable into the diagram under name, in item order; padToItems first sizes it to
 // the item count (missing values 0). -1 when the variable or its items cannot be found.
-int CopyPlottedVariable(CDiagram& diagram, const grapher::CProjectDoc& project, int kind, const VariableSource& source,
+int CopyPlottedVariable(CDiagram& diagram, const grapher::ProjectDoc& project, int kind, const VariableSource& source,
                         const std::string& name, grapher::CAvailability& items, bool padToItems = false);
 
 }  // namespace graph::plots

@@ -3,9 +3,9 @@
 #include <memory>
 #include <optional>
 
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "graph/parts/DiagrComposite.h"
-#include "graph/plot/PlotContents.h"
+#include "graph/plotbase/PlotContents.h"
 #include "plots/ItemLegend.h"
 #include "plots/ItemSymbols.h"
 #include "plots/OrdinationFrame.h"
@@ -19,17 +19,17 @@ namespace graph::plots {
 namespace {
 
 // The pies of the component's items, when the project asks for them and its data allow them.
-std::optional<PieValues> SetupXYPies(CPlotComponentXY& component, const grapher::CProjectDoc& project) {
+std::optional<PieValues> SetupXYPies(PlotComponentXY& component, const grapher::ProjectDoc& project) {
   grapher::CClassInfo sliceClasses;
   grapher::CAvailability slices;
   if (!component.PreparePieClasses(sliceClasses, slices)) return std::nullopt;
   std::optional<PieValues> pies = PieValues::Make(project, component.itemKind, slices, sliceClasses);
-  if (!pies) component.displayCode &= ~CPlotComponent::kPies;
+  if (!pies) component.displayCode &= ~PlotComponent::kPies;
   return pies;
 }
 
 // The legend item of a recoloured response; the contents gives it the response's colour.
-void AddResponseItem(const CPlotComponentXY& component, const CAttributes& record, CLegend& legend) {
+void AddResponseItem(const PlotComponentXY& component, const ObjectAttributes& record, Legend& legend) {
   const CDiagram* diagram = component.Diagram();
   if (!diagram) return;
   const std::vector<std::int32_t>& responses = diagram->Request().responseVariables;
@@ -42,21 +42,21 @@ void AddResponseItem(const CPlotComponentXY& component, const CAttributes& recor
 
 }  // namespace
 
-bool DrawXYSymbols(CPlotComponentXY& component, CPlotContents& contents, const PlotData& data,
+bool DrawXYSymbols(PlotComponentXY& component, PlotContents& contents, const PlotData& data,
                    const XYSymbolLayer& layer, CDiagrComposite& composite) {
-  const CRect1 plot = contents.GetEnclosingRectangle(false, false);
-  const CScaling& scaling = contents.GetScaling();
+  const WorldRect plot = contents.GetEnclosingRectangle(false, false);
+  const Scaling& scaling = contents.GetScaling();
   const float sx = component.ranges.horizontal.GetScale(), sy = component.ranges.vertical.GetScale();
   const CDiagrAttributes& attributes = contents.DefaultAttributes();
-  const grapher::CProjectDoc* project = contents.Project();
+  const grapher::ProjectDoc* project = contents.Project();
   const bool legendOn = project && project->GetInfo().settings.insertLegend;
   const auto* xy = dynamic_cast<const CPlotContentsXY*>(&contents);
   const bool recolour = xy && xy->recolourResponses;
   const int kind = component.itemKind;
 
-  std::vector<CPosition> points(data.items.size());
+  std::vector<Position> points(data.items.size());
   for (std::size_t i = 0; i < points.size(); ++i)
-    points[i] = scaling.Transform(CPosition(data.x[i] * sx, data.y[i] * sy));
+    points[i] = scaling.Transform(Position(data.x[i] * sx, data.y[i] * sy));
   auto series = std::make_unique<CDiagrComposite>("Series", 0);
   CreateSeriesLines(contents, SeriesLinesRequest{kind, &data.items, &points, plot, legendOn,
                                                  ItemSectionTitle(kind, true), OutsideMember::DropsLine},
@@ -77,7 +77,7 @@ bool DrawXYSymbols(CPlotComponentXY& component, CPlotContents& contents, const P
   style.pieRecord = pies && pies->SamplesPlotted() ? &attributes.samplePies : &attributes.speciesPies;
   // Recoloured responses show one item per response instead of their classes.
   style.legendItems = legendOn && (!recolour || pies);
-  style.labelsAwayFrom = scaling.Transform(CPosition(0, 0));
+  style.labelsAwayFrom = scaling.Transform(Position(0, 0));
   auto symbols = std::make_unique<CDiagrComposite>(layer.symbolsName, 0);
   auto labels = std::make_unique<CDiagrComposite>(layer.labelsName, 0);
   const DrawnSymbols drawn =

@@ -10,12 +10,12 @@
 
 namespace graph {
 class CDiagrComposite;
-class CPlotContents;
+class PlotContents;
 }  // namespace graph
 
 namespace graph::plots {
 
-class CPlotComponentXY;
+class PlotComponentXY;
 
 struct XYSymbolLayer {
   std::string symbolsName = "Symbols";
@@ -28,7 +28,7 @@ struct XYSymbolLayer {
 
 // Draws the gathered items into the component's composite ("Series", the symbols and the labels,
 // and the envelopes); false, adding nothing, when no item lies inside the plot.
-bool DrawXYSymbols(CPlotComponentXY& component, CPlotContents& contents, const PlotData& data,
+bool DrawXYSymbols(PlotComponentXY& component, PlotContents& contents, const PlotData& data,
                    const XYSymbolLayer& layer, CDiagrComposite& composite);
 
 }  // namespace graph::plots

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "graph/attributes/DiagrAttributes.h"
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
 #include "graph/settings/GlobalSettings.h"
@@ -26,15 +26,15 @@ namespace graph::plots {
 
 namespace {
 
-const CPlotComponentXY* AsXY(const std::unique_ptr<CPlotComponent>& c) {
-  return dynamic_cast<const CPlotComponentXY*>(c.get());
+const PlotComponentXY* AsXY(const std::unique_ptr<PlotComponent>& c) {
+  return dynamic_cast<const PlotComponentXY*>(c.get());
 }
 
 // The ratio the user accepts for banking; none on Cancel. Without the host's dialogs the
 // suggestion is taken.
 std::optional<float> ConfirmBankingRatio(const PlotHost& host, float suggested) {
   const float low = kLeastBankingRatio, high = kMostBankingRatio;
-  grapher::CEditFloatDlg prompt(&suggested, &low, &high, "Aspect ratio for 45-deg. banking",
+  grapher::EditFloatDlg prompt(&suggested, &low, &high, "Aspect ratio for 45-deg. banking",
                                 "Accept or change the value:");
   PlotDialogs* dialogs = host.Dialogs();
   if (dialogs && !dialogs->EditValue(prompt)) return std::nullopt;
@@ -50,8 +50,8 @@ CPlotContentsXY::CPlotContentsXY(const PlotHost& host) : host_(host) {
 }
 
 bool CPlotContentsXY::Initialize(CDiagram* diagram, std::uint32_t itemMask) {
-  if (!CPlotContents::Initialize(diagram, itemMask)) return false;
-  const CPlotRequest& request = diagram->Request();
+  if (!PlotContents::Initialize(diagram, itemMask)) return false;
+  const PlotRequest& request = diagram->Request();
   horizontalTitle = "X";
   verticalTitle = "Y";
   keepAspectRatio = request.isoScaling;
@@ -62,10 +62,10 @@ bool CPlotContentsXY::Initialize(CDiagram* diagram, std::uint32_t itemMask) {
 }
 
 bool CPlotContentsXY::Create() {
-  CPlotContents::Create();
-  grapher::CProjectDoc* project = Project();
+  PlotContents::Create();
+  grapher::ProjectDoc* project = Project();
   if (!project || !Diagram()) return false;
-  const CPlotRequest& request = Diagram()->Request();
+  const PlotRequest& request = Diagram()->Request();
   horizontalTitle = request.horizontalTitle;
   const std::string first = request.verticalTitles.empty() ? std::string() : request.verticalTitles.front();
   if (request.attributeVariable != 0 && request.attributeVariable != -1) {
@@ -81,7 +81,7 @@ bool CPlotContentsXY::Create() {
   return made > 0;
 }
 
-void CPlotContentsXY::AddDefaultRules(CPlotComponentXY& c, const grapher::CProjectDoc& project) const {
+void CPlotContentsXY::AddDefaultRules(PlotComponentXY& c, const grapher::ProjectDoc& project) const {
   const grapher::CProjectSettings& s = project.GetInfo().settings;
   const bool weights = project.GetConInfo().analysisType >= 4;
   const int a = horizontalAxis, b = verticalAxis;
@@ -107,8 +107,8 @@ void CPlotContentsXY::AddDefaultRules(CPlotComponentXY& c, const grapher::CProje
   }
 }
 
-bool CPlotContentsXY::CreateResponseComponents(grapher::CProjectDoc& project, bool surface, int i) {
-  const CPlotRequest& request = Diagram()->Request();
+bool CPlotContentsXY::CreateResponseComponents(grapher::ProjectDoc& project, bool surface, int i) {
+  const PlotRequest& request = Diagram()->Request();
   if (i < 0 || i >= static_cast<int>(request.responseVariables.size())) return false;
   if (!project.FindVariable(request.xVariable) || !project.FindVariable(request.responseVariables[static_cast<std::size_t>(i)]) ||
       (surface && !project.FindVariable(request.attributeVariable)))
@@ -127,14 +127,14 @@ bool CPlotContentsXY::CreateResponseComponents(grapher::CProjectDoc& project, bo
   }
   const int responseModel =
       i < static_cast<int>(request.responseModels.size()) ? request.responseModels[static_cast<std::size_t>(i)] : 0;
-  std::unique_ptr<CPlotComponentXY> model;
+  std::unique_ptr<PlotComponentXY> model;
   if (surface && request.modelType != 0)
     model = std::make_unique<CPlotCompXYModel3D>(Host());
   else if (!surface && responseModel != 0)
     model = std::make_unique<CPlotCompXYModel2D>(Host());
   std::unique_ptr<CPlotCompXYSymbols> symbols;
   if (!model || request.supplementWithData) symbols = std::make_unique<CPlotCompXYSymbols>(Host());
-  for (CPlotComponentXY* c : {static_cast<CPlotComponentXY*>(model.get()), static_cast<CPlotComponentXY*>(symbols.get())})
+  for (PlotComponentXY* c : {static_cast<PlotComponentXY*>(model.get()), static_cast<PlotComponentXY*>(symbols.get())})
     if (c) {
       c->SetDiagram(Diagram());
       AddDefaultRules(*c, project);
@@ -165,16 +165,16 @@ bool CPlotContentsXY::CreateResponseComponents(grapher::CProjectDoc& project, bo
 std::optional<double> CPlotContentsXY::BankingFactor() const {
   bool curves = false, symbols = false;
   for (const auto& c : Components())
-    if (const CPlotComponentXY* xy = AsXY(c)) {
-      if (xy->GetRole() == CPlotComponentXY::Role::Surface) return std::nullopt;
-      curves |= xy->GetRole() == CPlotComponentXY::Role::Curve;
-      symbols |= xy->GetRole() == CPlotComponentXY::Role::Symbols;
+    if (const PlotComponentXY* xy = AsXY(c)) {
+      if (xy->GetRole() == PlotComponentXY::Role::Surface) return std::nullopt;
+      curves |= xy->GetRole() == PlotComponentXY::Role::Curve;
+      symbols |= xy->GetRole() == PlotComponentXY::Role::Symbols;
     }
   double sum = 0;
   int count = 0;
   for (const auto& c : Components()) {
-    const CPlotComponentXY* xy = AsXY(c);
-    if (!xy || (curves && symbols && xy->GetRole() != CPlotComponentXY::Role::Curve)) continue;
+    const PlotComponentXY* xy = AsXY(c);
+    if (!xy || (curves && symbols && xy->GetRole() != PlotComponentXY::Role::Curve)) continue;
     std::vector<float> x, y;
     double ratio = 0;
     if (xy->GetXYData(x, y) && grapher::GetBankingAspectRatio(x, y, ratio, 20, 0.5)) {
@@ -203,7 +203,7 @@ bool CPlotContentsXY::SetupWorldTransform() {
   if (extent) extent = WidenFlatExtent(*extent);
   if (!extent) return false;
 
-  CRect1 target = plotArea;
+  WorldRect target = plotArea;
   target.Inflate(-verticalAxisSpace, -horizontalAxisSpace);
   target.left += labelFontSize * (showVerticalTitle && !verticalTitle.empty() && labelAllTickmarks ? 2 : 1);
   target.bottom += labelFontSize * (showHorizontalTitle && !horizontalTitle.empty() && labelAllTickmarks ? 2 : 1);
@@ -216,7 +216,7 @@ bool CPlotContentsXY::SetupWorldTransform() {
              !grapher::GetNiceAxisRange(extent->ymin, extent->ymax, v, 5, 0.02)) {
     return false;
   }
-  const CRect1 data(h.front(), v.front(), h.back(), v.back());
+  const WorldRect data(h.front(), v.front(), h.back(), v.back());
   float aspect = 1;
   bool banked = false;
   if (Settings().banking45) {
@@ -235,7 +235,7 @@ bool CPlotContentsXY::SetupWorldTransform() {
     if (showVerticalTitle && !verticalTitle.empty()) target.left += labelFontSize;
     if (showHorizontalTitle && !horizontalTitle.empty()) target.bottom += labelFontSize;
   }
-  const std::optional<CScaling> transform = data.CalcTransform1(target, banked || keepAspectRatio, aspect);
+  const std::optional<Scaling> transform = data.CalcTransform1(target, banked || keepAspectRatio, aspect);
   if (!transform) return false;
   worldXMin = extent->xmin, worldXMax = extent->xmax, worldYMin = extent->ymin, worldYMax = extent->ymax;
   horizontalTicks = std::move(h);
@@ -247,25 +247,25 @@ bool CPlotContentsXY::SetupWorldTransform() {
 bool CPlotContentsXY::ShouldRecolour() const {
   if (!multipleResponses || !Diagram() || !Diagram()->Request().colourCodeContents) return false;
   for (const auto& c : Components()) {
-    const CPlotComponentXY* xy = AsXY(c);
-    const bool fittedModel = xy && xy->GetRole() != CPlotComponentXY::Role::Symbols && xy->GetModelType() > 1;
+    const PlotComponentXY* xy = AsXY(c);
+    const bool fittedModel = xy && xy->GetRole() != PlotComponentXY::Role::Symbols && xy->GetModelType() > 1;
     if (!fittedModel && c->classification.GetClassCount() > 1) return false;
   }
   return true;
 }
 
-void CPlotContentsXY::Recolour(const CPlotComponentXY& component, CDiagrComposite& root) {
+void CPlotContentsXY::Recolour(const PlotComponentXY& component, CDiagrComposite& root) {
   const auto& colours = DefaultAttributes().responseColours;
   const draw::ColorRef colour =
       colours[static_cast<std::size_t>(ResponseColourIndex(component.responseIndex, static_cast<int>(colours.size())))];
   if (CDiagrComposite* tail = root.GetTailComposite()) {
-    CColor c;
+    Color c;
     c.SetRGB(colour);
     tail->SetDrawColor(c);
     tail->SetFillColor(c);
   }
   if (legend.GetItemCount() == 0) return;
-  const bool curve = component.GetRole() == CPlotComponentXY::Role::Curve;
+  const bool curve = component.GetRole() == PlotComponentXY::Role::Curve;
   const int section = legend.FindSection(curve ? "Response Curves" : "SYMBOLS");
   const std::vector<std::int32_t>& responses = Diagram()->Request().responseVariables;
   const int index = component.responseIndex;
@@ -284,7 +284,7 @@ bool CPlotContentsXY::CreateComposite(CDiagrComposite*& root) {
   for (const auto& c : Components()) {
     if (!c->CreateObjects(*this, *composite)) continue;
     ++made;
-    if (const CPlotComponentXY* xy = AsXY(c); xy && recolourResponses) Recolour(*xy, *composite);
+    if (const PlotComponentXY* xy = AsXY(c); xy && recolourResponses) Recolour(*xy, *composite);
   }
   if (made == 0) {
     Host().ShowMessage(kNoActiveComponent);
@@ -295,8 +295,8 @@ bool CPlotContentsXY::CreateComposite(CDiagrComposite*& root) {
   return true;
 }
 
-std::unique_ptr<CPlotContents> CPlotContentsXY::Clone() const {
-  auto copy = CPlotContents::Clone();
+std::unique_ptr<PlotContents> CPlotContentsXY::Clone() const {
+  auto copy = PlotContents::Clone();
   if (auto* xy = dynamic_cast<CPlotContentsXY*>(copy.get())) {
     xy->multipleResponses = multipleResponses;
     xy->recolourResponses = recolourResponses;

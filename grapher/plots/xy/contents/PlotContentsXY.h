@@ -3,18 +3,18 @@
 // (optionally banked to 45 degrees with the user's consent) and the composite tree, several
 // responses coloured apart.
 
-#include "graph/plot/PlotContents.h"
+#include "graph/plotbase/PlotContents.h"
 #include "plots/PlotHost.h"
 
 namespace grapher {
-class CProjectDoc;
+class ProjectDoc;
 }  // namespace grapher
 
 namespace graph::plots {
 
-class CPlotComponentXY;
+class PlotComponentXY;
 
-class CPlotContentsXY : public CPlotContents {
+class CPlotContentsXY : public PlotContents {
  public:
   // The string shown when no component drew anything.
   static constexpr const char* kNoActiveComponent = "Cannot create the XY(Z) diagram:\r\nNo active component available!";
@@ -27,11 +27,11 @@ class CPlotContentsXY : public CPlotContents {
   // diagram); false, logged, when no response produced a component.
   bool Create() override;
   // Builds, sets up and adds the components of response i; false when none was added.
-  bool CreateResponseComponents(grapher::CProjectDoc& project, bool surface, int response);
+  bool CreateResponseComponents(grapher::ProjectDoc& project, bool surface, int response);
   bool SetupWorldTransform() override;
   bool CreateComposite(CDiagrComposite*& root) override;
   // The base's stored fields and the two flags of this construction.
-  std::unique_ptr<CPlotContents> Clone() const override;
+  std::unique_ptr<PlotContents> Clone() const override;
 
   bool multipleResponses = false;
   bool recolourResponses = false;
@@ -45,15 +45,15 @@ class CPlotContentsXY : public CPlotContents {
 
  protected:
   // Outside a graph, the host's settings.
-  const CGlobalSettings& SettingsOutsideGraph() const override { return host_.Settings(); }
+  const DiagramSettings& SettingsOutsideGraph() const override { return host_.Settings(); }
 
  private:
   // The mean banking factor of the drawn lines (curves when there are curves and symbols); none
   // when a surface is drawn.
   std::optional<double> BankingFactor() const;
   bool ShouldRecolour() const;
-  void AddDefaultRules(CPlotComponentXY& component, const grapher::CProjectDoc& project) const;
-  void Recolour(const CPlotComponentXY& component, CDiagrComposite& root);
+  void AddDefaultRules(PlotComponentXY& component, const grapher::ProjectDoc& project) const;
+  void Recolour(const PlotComponentXY& component, CDiagrComposite& root);
 
   PlotHost host_;
 };

@@ -11,30 +11,30 @@ struct Shape {
   float size;
 };
 
-bool StrictlyInside(const CRect1& r, const CPosition& p) {
+bool StrictlyInside(const WorldRect& r, const Position& p) {
   return p.x > r.left && p.x < r.right && p.y > r.bottom && p.y < r.top;
 }
 
 // A piece (or chord) runs along the line's main direction and is long enough for the text.
-bool Accepts(const Shape& shape, const CPosition& a, const CPosition& b) {
+bool Accepts(const Shape& shape, const Position& a, const Position& b) {
   const float dx = std::fabs(b.x - a.x);
   const float dy = std::fabs(b.y - a.y);
   if (shape.steep) return dy >= shape.size && (dx <= 0.0001f || dy / dx > 3);
   return dx >= 1.6f * shape.size && (dy <= 0.0001f || dx / dy > 3);
 }
 
-ContourLabelSpot OnPiece(const std::vector<CPosition>& p, std::size_t m, bool steep) {
+ContourLabelSpot OnPiece(const std::vector<Position>& p, std::size_t m, bool steep) {
   const float dx = p[m + 1].x - p[m].x;
   const float dy = p[m + 1].y - p[m].y;
   ContourLabelSpot spot;
-  spot.at = CPosition((p[m].x + p[m + 1].x) / 2, (p[m].y + p[m + 1].y) / 2);
+  spot.at = Position((p[m].x + p[m + 1].x) / 2, (p[m].y + p[m + 1].y) / 2);
   spot.vertical = steep ? kAlignBaseline : kAlignBottom;
   spot.horizontal = dx * dy > 0 ? kAlignRight : kAlignLeft;
   return spot;
 }
 
 // At the first point, the text pointing away from the line.
-ContourLabelSpot AtFirst(const std::vector<CPosition>& p, bool steep) {
+ContourLabelSpot AtFirst(const std::vector<Position>& p, bool steep) {
   ContourLabelSpot spot{p[0], kAlignLeft, kAlignBaseline};
   if (steep) {
     spot.horizontal = kAlignCentre;
@@ -45,9 +45,9 @@ ContourLabelSpot AtFirst(const std::vector<CPosition>& p, bool steep) {
   return spot;
 }
 
-ContourLabelSpot AtLast(const std::vector<CPosition>& p, bool steep) {
-  const CPosition& last = p.back();
-  const CPosition& before = p[p.size() - 2];
+ContourLabelSpot AtLast(const std::vector<Position>& p, bool steep) {
+  const Position& last = p.back();
+  const Position& before = p[p.size() - 2];
   ContourLabelSpot spot{last, kAlignLeft, kAlignBaseline};
   if (steep) {
     spot.horizontal = kAlignCentre;
@@ -59,7 +59,7 @@ ContourLabelSpot AtLast(const std::vector<CPosition>& p, bool steep) {
 }
 
 // The accepted piece nearest the middle piece b, searching outwards.
-std::optional<std::size_t> PieceNearMiddle(const std::vector<CPosition>& p, const Shape& shape, std::size_t b) {
+std::optional<std::size_t> PieceNearMiddle(const std::vector<Position>& p, const Shape& shape, std::size_t b) {
   for (std::size_t d = 0; d <= b; ++d) {
     if (Accepts(shape, p[b - d], p[b - d + 1])) return b - d;
     if (d > 0 && b + d + 1 < p.size() && Accepts(shape, p[b + d], p[b + d + 1])) return b + d;
@@ -68,7 +68,7 @@ std::optional<std::size_t> PieceNearMiddle(const std::vector<CPosition>& p, cons
 }
 
 // The same over chords k-1 .. k+2, which let a wiggly line carry its label on piece k.
-std::optional<std::size_t> ChordNearMiddle(const std::vector<CPosition>& p, const Shape& shape, std::size_t b) {
+std::optional<std::size_t> ChordNearMiddle(const std::vector<Position>& p, const Shape& shape, std::size_t b) {
   for (std::size_t d = 0; d < b; ++d) {
     const std::size_t low = b - d;
     if (low >= 1 && low + 2 < p.size() && Accepts(shape, p[low - 1], p[low + 2])) return low;
@@ -80,8 +80,8 @@ std::optional<std::size_t> ChordNearMiddle(const std::vector<CPosition>& p, cons
 
 }  // namespace
 
-std::optional<ContourLabelSpot> FindContourLabelSpot(const std::vector<CPosition>& p, float labelSize,
-                                                     bool extrapolated, const CRect1& plot) {
+std::optional<ContourLabelSpot> FindContourLabelSpot(const std::vector<Position>& p, float labelSize,
+                                                     bool extrapolated, const WorldRect& plot) {
   if (p.size() < 2) return std::nullopt;
   float sumX = 0, sumY = 0;
   for (std::size_t i = 1; i < p.size(); ++i) {
@@ -93,7 +93,7 @@ std::optional<ContourLabelSpot> FindContourLabelSpot(const std::vector<CPosition
 
   const bool open = std::hypot(p.back().x - p[0].x, p.back().y - p[0].y) > 0.01f;
   if (!extrapolated && open) {
-    CRect1 inner = plot;
+    WorldRect inner = plot;
     inner.left += 2.5f * labelSize;
     inner.right -= 2.5f * labelSize;
     inner.bottom += 2.5f * labelSize;

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "graph/geometry/position.h"
-#include "graph/geometry/Rect.h"
+#include "graph/geometry/Position.h"
+#include "graph/geometry/WorldRect.h"
 
 namespace graph::plots {
 
@@ -14,7 +14,7 @@ inline constexpr unsigned kAlignLeft = 0, kAlignRight = 2, kAlignCentre = 6;
 inline constexpr unsigned kAlignTop = 0, kAlignBottom = 8, kAlignBaseline = 24;
 
 struct ContourLabelSpot {
-  CPosition at;
+  Position at;
   unsigned horizontal = kAlignLeft;
   unsigned vertical = kAlignBaseline;
 };
@@ -23,7 +23,7 @@ struct ContourLabelSpot {
 // grid's border (extrapolated parts not drawn) takes its label at an end well inside the plot;
 // otherwise on the piece nearest the middle that runs along the line's main direction. None for
 // fewer than two points.
-std::optional<ContourLabelSpot> FindContourLabelSpot(const std::vector<CPosition>& points, float labelSize,
-                                                     bool extrapolated, const CRect1& plot);
+std::optional<ContourLabelSpot> FindContourLabelSpot(const std::vector<Position>& points, float labelSize,
+                                                     bool extrapolated, const WorldRect& plot);
 
 }  // namespace graph::plots

@@ -12,7 +12,7 @@ ContourTracer::ContourTracer(const SurfaceGrid& grid, const std::vector<float>& 
     : grid_(grid), values_(values), ny_(grid.ny), dx_(grid.Dx()), dy_(grid.Dy()),
       cells_(static_cast<std::size_t>(grid.nx - 1) * (grid.ny - 1)) {}
 
-std::vector<std::vector<CPosition>> ContourTracer::Trace(float level) {
+std::vector<std::vector<Position>> ContourTracer::Trace(float level) {
   // A node exactly on the level would give its cells an odd number of crossings; moving it a
   // millionth off keeps every cell at two or four. Zero is moved by the level instead, as
   // nodes of exactly zero cannot be moved by scaling.
@@ -21,7 +21,7 @@ std::vector<std::vector<CPosition>> ContourTracer::Trace(float level) {
     if (v == level) v = static_cast<float>(v * 1.000001);
   FindCrossings(level);
 
-  std::vector<std::vector<CPosition>> lines;
+  std::vector<std::vector<Position>> lines;
   const int nx = grid_.nx;
   for (int i = 0; i + 1 < nx; ++i)
     for (int j = 0; j + 1 < ny_; ++j) {
@@ -59,12 +59,12 @@ void ContourTracer::FindCellCrossings(int i, int j, float level) {
     // Not-a-number values never cross.
     if (!(std::min(a, b) <= level && level <= std::max(a, b)) || a == b) continue;
     const float f = (level - a) / (b - a);
-    CPosition at;
+    Position at;
     switch (s + 1) {
-      case 1: at = CPosition(left, bottom + f * (top - bottom)); break;
-      case 2: at = CPosition(left + f * (right - left), top); break;
-      case 3: at = CPosition(right, bottom + f * (top - bottom)); break;
-      default: at = CPosition(left + f * (right - left), bottom); break;
+      case 1: at = Position(left, bottom + f * (top - bottom)); break;
+      case 2: at = Position(left + f * (right - left), top); break;
+      case 3: at = Position(right, bottom + f * (top - bottom)); break;
+      default: at = Position(left + f * (right - left), bottom); break;
     }
     cell.crossing[cell.count++] = Crossing{at, s + 1};
   }
@@ -87,8 +87,8 @@ bool ContourTracer::OnBorder(int i, int j, int side) const {
   }
 }
 
-std::vector<CPosition> ContourTracer::TraceFrom(int i, int j, int index) {
-  std::vector<CPosition> points{cells_[CellIndex(i, j)].crossing[index].at};
+std::vector<Position> ContourTracer::TraceFrom(int i, int j, int index) {
+  std::vector<Position> points{cells_[CellIndex(i, j)].crossing[index].at};
   for (;;) {
     Cell& cell = cells_[CellIndex(i, j)];
     if (cell.used[index / 2]) break;

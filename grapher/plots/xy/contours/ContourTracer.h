@@ -13,12 +13,12 @@ class ContourTracer {
   // values: nx ny grid values, node (i, j) at i ny + j.
   ContourTracer(const SurfaceGrid& grid, const std::vector<float>& values);
   // The traced lines of the level, each as its points in order.
-  std::vector<std::vector<CPosition>> Trace(float level);
+  std::vector<std::vector<Position>> Trace(float level);
 
  private:
   // Sides of a cell: 1 left, 2 top, 3 right, 4 bottom.
   struct Crossing {
-    CPosition at;
+    Position at;
     int side = 0;
   };
   // A cell's crossings, paired 0-1 and 2-3; a pair is used once.
@@ -36,7 +36,7 @@ class ContourTracer {
   void FindCrossings(float level);
   void FindCellCrossings(int i, int j, float level);
   bool OnBorder(int i, int j, int side) const;
-  std::vector<CPosition> TraceFrom(int i, int j, int index);
+  std::vector<Position> TraceFrom(int i, int j, int index);
 
   SurfaceGrid grid_;
   std::vector<float> values_;

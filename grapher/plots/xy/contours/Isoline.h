@@ -11,25 +11,25 @@
 
 namespace graph::plots {
 
-class CIsoline {
+class Isoline {
  public:
-  using Segments = std::vector<std::unique_ptr<CPolyLine>>;
+  using Segments = std::vector<std::unique_ptr<PolyLine>>;
 
-  CIsoline(float level = 0, float tolerance = 0) : level_(level), tolerance_(tolerance) {}
-  virtual ~CIsoline() = default;
+  Isoline(float level = 0, float tolerance = 0) : level_(level), tolerance_(tolerance) {}
+  virtual ~Isoline() = default;
 
   // Joins the points to a piece of the chosen list whose end lies within 0.01 t of theirs,
   // else starts a new piece.
-  bool AddSegment(const std::vector<CPosition>& points, bool extrapolated);
+  bool AddSegment(const std::vector<Position>& points, bool extrapolated);
   int SegmentCount() const { return static_cast<int>(interpolated_.size() + extrapolated_.size()); }
   // Smooths, drops near points and empty pieces, joins pieces within t, removes small isles.
-  bool Finish(const CFlattenInfo& smoothing, float smallestIsleArea);
+  bool Finish(const FlattenInfo& smoothing, float smallestIsleArea);
   bool JoinSegments();
   bool RemoveSmallIsles(float smallestArea);
 
   // Loading refuses a count of pieces larger than the bytes left could hold.
   void Serialize(Archive& ar);
-  std::unique_ptr<CIsoline> Clone() const;
+  std::unique_ptr<Isoline> Clone() const;
 
   float Level() const { return level_; }
   float Tolerance() const { return tolerance_; }

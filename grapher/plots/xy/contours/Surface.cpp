@@ -5,8 +5,8 @@
 
 #include "graph/attributes/DiagrAttributes.h"
 #include "graph/envelopes/EnclosingHull.h"
-#include "graph/objects/grlabel.h"
-#include "graph/objects/grpolyline.h"
+#include "graph/objects/GrLabel.h"
+#include "graph/objects/GrPolyLine.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/parts/ObjectIdSource.h"
 #include "plots/xy/contours/ContourLabels.h"
@@ -21,7 +21,7 @@ bool Finite(float v) { return std::isfinite(v); }
 
 // Cuts a traced line where it leaves and re-enters the hull; the parts outside are kept only
 // when extrapolated lines are drawn.
-void AddSplit(CIsoline& isoline, const std::vector<CPosition>& points, const CEnclosingHull* hull, bool extrapolated) {
+void AddSplit(Isoline& isoline, const std::vector<Position>& points, const EnclosingHull* hull, bool extrapolated) {
   const std::size_t n = points.size();
   std::vector<bool> inside(n, true);
   if (hull)
@@ -36,7 +36,7 @@ void AddSplit(CIsoline& isoline, const std::vector<CPosition>& points, const CEn
       while (end + 1 < n && !inside[end]) ++end;
     }
     if (interpolated || extrapolated)
-      isoline.AddSegment(std::vector<CPosition>(points.begin() + static_cast<std::ptrdiff_t>(j),
+      isoline.AddSegment(std::vector<Position>(points.begin() + static_cast<std::ptrdiff_t>(j),
                                                 points.begin() + static_cast<std::ptrdiff_t>(end) + 1),
                          !interpolated);
     j = end;
@@ -45,15 +45,15 @@ void AddSplit(CIsoline& isoline, const std::vector<CPosition>& points, const CEn
 
 // The lines of one list and their labels, as two composites added to the level's when they
 // have children.
-void AddLines(const CIsoline::Segments& segments, const XYDrawing& drawing, const CAttributes& lineAttr,
-              const CAttributes& labelAttr, const std::string& text, const CRect1& plot, bool extrapolated,
+void AddLines(const Isoline::Segments& segments, const XYDrawing& drawing, const ObjectAttributes& lineAttr,
+              const ObjectAttributes& labelAttr, const std::string& text, const WorldRect& plot, bool extrapolated,
               const char* linesName, const char* labelsName, CDiagrComposite& level) {
   auto lines = std::make_unique<CDiagrComposite>(linesName, 0);
   auto labels = std::make_unique<CDiagrComposite>(labelsName, 0);
   for (const auto& segment : segments) {
-    std::vector<CPosition> world;
+    std::vector<Position> world;
     world.reserve(segment->Points().size());
-    for (const CPosition& p : segment->Points()) world.push_back(drawing.dataToWorld.Transform(p));
+    for (const Position& p : segment->Points()) world.push_back(drawing.dataToWorld.Transform(p));
     auto line = std::make_unique<CGrPolyLine>(drawing.ids, world, lineAttr);
     const int lineId = line->GetId();
     lines->Add(std::move(line));
@@ -67,9 +67,9 @@ void AddLines(const CIsoline::Segments& segments, const XYDrawing& drawing, cons
 
 }  // namespace
 
-bool CSurface::Create(const SurfaceGrid& grid, const std::vector<float>& levels, const std::vector<float>& values,
-                      const CFlattenInfo& smoothing, float smallestIsleArea, bool extrapolated,
-                      const CEnclosingHull* hull) {
+bool ContourSurface::Create(const SurfaceGrid& grid, const std::vector<float>& levels, const std::vector<float>& values,
+                      const FlattenInfo& smoothing, float smallestIsleArea, bool extrapolated,
+                      const EnclosingHull* hull) {
   if (grid.nx < 2 || grid.ny < 2 || values.size() != static_cast<std::size_t>(grid.nx) * grid.ny) return false;
   if (!Finite(grid.x0) || !Finite(grid.x1) || !Finite(grid.y0) || !Finite(grid.y1) || grid.x1 <= grid.x0 ||
       grid.y1 <= grid.y0 || !std::all_of(levels.begin(), levels.end(), Finite))
@@ -79,7 +79,7 @@ bool CSurface::Create(const SurfaceGrid& grid, const std::vector<float>& levels,
   const float tolerance = std::min(grid.Dx(), grid.Dy());
   ContourTracer tracer(grid, values);
   for (float level : levels) {
-    auto isoline = std::make_unique<CIsoline>(level, tolerance);
+    auto isoline = std::make_unique<Isoline>(level, tolerance);
     for (const auto& line : tracer.Trace(level)) AddSplit(*isoline, line, hull, extrapolated);
     isoline->Finish(smoothing, smallestIsleArea);
     if (isoline->SegmentCount() == 0) continue;
@@ -89,32 +89,32 @@ bool CSurface::Create(const SurfaceGrid& grid, const std::vector<float>& levels,
   return true;
 }
 
-CRect1 CSurface::WorldRange(const CScaling& dataToWorld) const {
-  CRect1 range;
+WorldRect ContourSurface::WorldRange(const Scaling& dataToWorld) const {
+  WorldRect range;
   bool first = true;
-  const auto extend = [&](const CPosition& p) {
-    const CPosition w = dataToWorld.Transform(p);
-    if (first) range = CRect1(w.x, w.y, w.x, w.y);
+  const auto extend = [&](const Position& p) {
+    const Position w = dataToWorld.Transform(p);
+    if (first) range = WorldRect(w.x, w.y, w.x, w.y);
     else range.Extend(w);
     first = false;
   };
   if (grid_.nx >= 2) {
-    extend(CPosition(grid_.x0, grid_.y0));
-    extend(CPosition(grid_.x1, grid_.y1));
+    extend(Position(grid_.x0, grid_.y0));
+    extend(Position(grid_.x1, grid_.y1));
   } else {
     // A surface read from a file knows its lines, not its grid.
     for (const auto& isoline : isolines_)
       for (const auto* list : {&isoline->Interpolated(), &isoline->Extrapolated()})
         for (const auto& segment : *list)
-          for (const CPosition& p : segment->Points()) extend(p);
+          for (const Position& p : segment->Points()) extend(p);
   }
   return range;
 }
 
-bool CSurface::CreateComposite(const XYDrawing& drawing, CDiagrComposite& target, int itemKind) const {
+bool ContourSurface::CreateComposite(const XYDrawing& drawing, CDiagrComposite& target, int itemKind) const {
   const CDiagrAttributes& attributes = *drawing.attributes;
   const auto kind = static_cast<std::size_t>(std::clamp(itemKind, 0, CDiagrAttributes::kKinds - 1));
-  const CRect1 plot = WorldRange(drawing.dataToWorld);
+  const WorldRect plot = WorldRange(drawing.dataToWorld);
   for (std::size_t k = 0; k < isolines_.size(); ++k) {
     const std::string text = grapher::FormatTrimmed(levels_[k]);
     auto level = std::make_unique<CDiagrComposite>("Contour level " + text, 0);
@@ -127,7 +127,7 @@ bool CSurface::CreateComposite(const XYDrawing& drawing, CDiagrComposite& target
   return true;
 }
 
-void CSurface::Serialize(Archive& ar) {
+void ContourSurface::Serialize(Archive& ar) {
   ar.IoBounded(tolerance_, 0, kMostCoordinate);
   std::int32_t n = static_cast<std::int32_t>(isolines_.size());
   ar.IoCount(n, 20);  // tolerance, level, two list counts and the stored level
@@ -138,10 +138,10 @@ void CSurface::Serialize(Archive& ar) {
     }
     return;
   }
-  std::vector<std::unique_ptr<CIsoline>> isolines;
+  std::vector<std::unique_ptr<Isoline>> isolines;
   std::vector<float> levels;
   for (std::int32_t k = 0; k < n; ++k) {
-    auto isoline = std::make_unique<CIsoline>();
+    auto isoline = std::make_unique<Isoline>();
     isoline->Serialize(ar);
     float level = 0;
     ar.IoBounded(level, -kMostCoordinate, kMostCoordinate);
@@ -152,7 +152,7 @@ void CSurface::Serialize(Archive& ar) {
   levels_ = std::move(levels);
 }
 
-void CSurface::CopyFrom(const CSurface& other) {
+void ContourSurface::CopyFrom(const ContourSurface& other) {
   isolines_.clear();
   for (const auto& isoline : other.isolines_) isolines_.push_back(isoline->Clone());
   levels_ = other.levels_;

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "graph/geometry/FlattenInfo.h"
-#include "graph/geometry/Rect.h"
-#include "graph/geometry/scaling.h"
+#include "graph/geometry/WorldRect.h"
+#include "graph/geometry/Scaling.h"
 #include "plots/xy/contours/Isoline.h"
 #include "plots/xy/XYDrawing.h"
 
 namespace graph {
 class CDiagrComposite;
-class CEnclosingHull;
+class EnclosingHull;
 }  // namespace graph
 
 namespace graph::plots {
@@ -27,35 +27,35 @@ struct SurfaceGrid {
   float Dy() const { return (y1 - y0) / static_cast<float>(ny - 1); }
 };
 
-class CSurface {
+class ContourSurface {
  public:
-  explicit CSurface(float tolerance = 1e-6f) : tolerance_(tolerance) {}
-  virtual ~CSurface() = default;
+  explicit ContourSurface(float tolerance = 1e-6f) : tolerance_(tolerance) {}
+  virtual ~ContourSurface() = default;
 
   // Traces every level. False, creating nothing, for a grid of fewer than 2 x 2 nodes, a value
   // count other than nx ny, or levels or a range that are not finite. Without a hull every
   // point counts as inside the data.
   bool Create(const SurfaceGrid& grid, const std::vector<float>& levels, const std::vector<float>& values,
-              const CFlattenInfo& smoothing, float smallestIsleArea, bool extrapolated,
-              const CEnclosingHull* hull);
+              const FlattenInfo& smoothing, float smallestIsleArea, bool extrapolated,
+              const EnclosingHull* hull);
   // One composite per level that has lines, each with its lines and value labels; labels keep
   // off the edges of the grid's range (the drawing's plot rectangle is not used).
   bool CreateComposite(const XYDrawing& drawing, CDiagrComposite& target, int itemKind) const;
 
   // Loading refuses counts larger than the bytes left could hold.
   void Serialize(Archive& ar);
-  void CopyFrom(const CSurface& other);
+  void CopyFrom(const ContourSurface& other);
 
-  const std::vector<std::unique_ptr<CIsoline>>& Isolines() const { return isolines_; }
+  const std::vector<std::unique_ptr<Isoline>>& Isolines() const { return isolines_; }
   const std::vector<float>& Levels() const { return levels_; }
   float Tolerance() const { return tolerance_; }
   const SurfaceGrid& Grid() const { return grid_; }
 
  private:
   // The grid's range in world units, where labels are kept off the edges.
-  CRect1 WorldRange(const CScaling& dataToWorld) const;
+  WorldRect WorldRange(const Scaling& dataToWorld) const;
 
-  std::vector<std::unique_ptr<CIsoline>> isolines_;
+  std::vector<std::unique_ptr<Isoline>> isolines_;
   std::vector<float> levels_;  // of each isoline, as the caller gave it
   float tolerance_;
   SurfaceGrid grid_;

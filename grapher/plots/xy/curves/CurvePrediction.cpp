@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "graph/archive/GraphObject.h"
-#include "graph/plot/Model.h"
+#include "graph/plotbase/Model.h"
 #include "plots/xy/curves/CurveGrid.h"
 
 namespace graph::plots {
 
 bool PredictResponseCurve(const CModel& model, const std::vector<float>& x, const std::vector<float>& y,
-                          const CurveSettings& settings, CRespCurve& curve, CurveRanges& ranges) {
+                          const CurveSettings& settings, RespCurve& curve, CurveRanges& ranges) {
   if (x.empty() || y.empty()) return false;
   const auto [xmin, xmax] = std::minmax_element(x.begin(), x.end());
   const auto [ymin, ymax] = std::minmax_element(y.begin(), y.end());

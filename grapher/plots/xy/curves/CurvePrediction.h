@@ -28,6 +28,6 @@ struct CurveRanges {
 // Predictions that are not finite (or beyond the magnitudes a graph file holds) are left out
 // of the curve with their grid values, so that nothing stored or drawn is unreadable.
 bool PredictResponseCurve(const CModel& model, const std::vector<float>& x, const std::vector<float>& y,
-                          const CurveSettings& settings, CRespCurve& curve, CurveRanges& ranges);
+                          const CurveSettings& settings, RespCurve& curve, CurveRanges& ranges);
 
 }  // namespace graph::plots

@@ -6,8 +6,8 @@
 
 #include "graph/attributes/DiagrAttributes.h"
 #include "graph/legend/Legend.h"
-#include "graph/objects/grlabel.h"
-#include "graph/objects/grpolyline.h"
+#include "graph/objects/GrLabel.h"
+#include "graph/objects/GrPolyLine.h"
 #include "graph/parts/DiagrComposite.h"
 #include "plots/xy/contours/ContourLabels.h"
 
@@ -29,15 +29,15 @@ void IoValues(Archive& ar, std::vector<float>& values) {
   values = std::move(loaded);
 }
 
-bool Overlap(const CRect1& a, const CRect1& b) {
+bool Overlap(const WorldRect& a, const WorldRect& b) {
   return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
 }
 
 // Where a curve's label goes: the visible points from the highest down (the earlier of equal
 // heights first), the first at which the label covers no label placed before; the highest when
 // every one does. Flat curves that share their highest point so get their labels apart.
-std::size_t LabelAnchor(const std::vector<CPosition>& world, const std::vector<bool>& visible, CGrLabel& label,
-                        const std::vector<CRect1>* placed) {
+std::size_t LabelAnchor(const std::vector<Position>& world, const std::vector<bool>& visible, CGrLabel& label,
+                        const std::vector<WorldRect>* placed) {
   std::vector<std::size_t> order;
   for (std::size_t i = 0; i < world.size(); ++i)
     if (visible[i]) order.push_back(i);
@@ -45,15 +45,15 @@ std::size_t LabelAnchor(const std::vector<CPosition>& world, const std::vector<b
   if (!placed) return order.front();
   for (std::size_t i : order) {
     label.position = world[i];
-    const CRect1 box = label.GetBoundingRect();
-    if (std::none_of(placed->begin(), placed->end(), [&box](const CRect1& other) { return Overlap(box, other); })) return i;
+    const WorldRect box = label.GetBoundingRect();
+    if (std::none_of(placed->begin(), placed->end(), [&box](const WorldRect& other) { return Overlap(box, other); })) return i;
   }
   return order.front();
 }
 
 }  // namespace
 
-bool CRespCurve::SetData(const std::vector<float>& x, const std::vector<float>& y, bool plotExtrapolated,
+bool RespCurve::SetData(const std::vector<float>& x, const std::vector<float>& y, bool plotExtrapolated,
                          float dataMin, float dataMax, std::optional<float> bandLow, std::optional<float> bandHigh) {
   x_ = x;
   y_ = y;
@@ -66,7 +66,7 @@ bool CRespCurve::SetData(const std::vector<float>& x, const std::vector<float>& 
   return true;
 }
 
-bool CRespCurve::GetPoints(std::vector<float>& x, std::vector<float>& y) const {
+bool RespCurve::GetPoints(std::vector<float>& x, std::vector<float>& y) const {
   if (x_.size() < 2 || y_.size() != x_.size()) return false;
   x = x_;
   y = y_;
@@ -75,18 +75,18 @@ bool CRespCurve::GetPoints(std::vector<float>& x, std::vector<float>& y) const {
   return true;
 }
 
-bool CRespCurve::CreateObjects(const XYDrawing& drawing, CDiagrComposite& parent, const std::string* title,
+bool RespCurve::CreateObjects(const XYDrawing& drawing, CDiagrComposite& parent, const std::string* title,
                                bool multipleResponses, int itemKind, int responseId) const {
   const CDiagrAttributes& attributes = *drawing.attributes;
-  const CAttributes& lineAttr =
+  const ObjectAttributes& lineAttr =
       attributes.contours[static_cast<std::size_t>(std::clamp(itemKind, 0, CDiagrAttributes::kKinds - 1))];
   auto curve = std::make_unique<CDiagrComposite>(title ? *title + " model" : "regression model", 0);
 
   const std::size_t n = std::min(x_.size(), y_.size());
-  std::vector<CPosition> world(n);
+  std::vector<Position> world(n);
   std::vector<bool> visible(n);
   for (std::size_t i = 0; i < n; ++i) {
-    world[i] = drawing.dataToWorld.Transform(CPosition(x_[i], y_[i]));
+    world[i] = drawing.dataToWorld.Transform(Position(x_[i], y_[i]));
     visible[i] = InBand(y_[i]) && drawing.plot.Contains(world[i]);
   }
   std::size_t i = 0;
@@ -95,7 +95,7 @@ bool CRespCurve::CreateObjects(const XYDrawing& drawing, CDiagrComposite& parent
 
   std::vector<int> lineOf(n, -1);  // the id of the polyline through each point, -1: none
   while (i < n) {
-    std::vector<CPosition> run;
+    std::vector<Position> run;
     const std::size_t start = i;
     for (; i < n && visible[i]; ++i) run.push_back(world[i]);
     if (run.size() >= 2) {
@@ -114,8 +114,8 @@ bool CRespCurve::CreateObjects(const XYDrawing& drawing, CDiagrComposite& parent
   }
   if (curve->GetCount() == 0) return false;
   if (title && multipleResponses) {
-    const CAttributes& labelAttr = attributes.itemLabels[kResponseKind];
-    CGrLabel probe(nullptr, CPosition(), *title, -1, labelAttr, kAlignCentre, kAlignBaseline, false);
+    const ObjectAttributes& labelAttr = attributes.itemLabels[kResponseKind];
+    CGrLabel probe(nullptr, Position(), *title, -1, labelAttr, kAlignCentre, kAlignBaseline, false);
     const std::size_t anchor = LabelAnchor(world, visible, probe, drawing.placedLabels);
     auto label = std::make_unique<CGrLabel>(drawing.ids, world[anchor], *title, lineOf[anchor], labelAttr, kAlignCentre,
                                             kAlignBaseline, false);
@@ -126,7 +126,7 @@ bool CRespCurve::CreateObjects(const XYDrawing& drawing, CDiagrComposite& parent
   return true;
 }
 
-void CRespCurve::Serialize(Archive& ar) {
+void RespCurve::Serialize(Archive& ar) {
   IoValues(ar, x_);
   IoValues(ar, y_);
   ar.RefuseUnless(x_.size() == y_.size());

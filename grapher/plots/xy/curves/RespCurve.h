@@ -15,7 +15,7 @@ class CDiagrComposite;
 
 namespace graph::plots {
 
-class CRespCurve {
+class RespCurve {
  public:
   // Clipping is on when both band limits are given.
   bool SetData(const std::vector<float>& x, const std::vector<float>& y, bool plotExtrapolated, float dataMin,

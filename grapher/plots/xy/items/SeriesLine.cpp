@@ -2,10 +2,10 @@
 
 namespace graph::plots {
 
-std::optional<std::vector<CPosition>> SeriesLinePoints(const std::vector<std::optional<CPosition>>& memberPoints,
-                                                       const CRect1& plot, bool drawIncomplete,
+std::optional<std::vector<Position>> SeriesLinePoints(const std::vector<std::optional<Position>>& memberPoints,
+                                                       const WorldRect& plot, bool drawIncomplete,
                                                        OutsideMember outside) {
-  std::vector<CPosition> points;
+  std::vector<Position> points;
   for (const auto& member : memberPoints) {
     if (member && plot.Contains(*member)) {
       points.push_back(*member);

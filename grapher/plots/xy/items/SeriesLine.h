@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "graph/geometry/position.h"
-#include "graph/geometry/Rect.h"
+#include "graph/geometry/Position.h"
+#include "graph/geometry/WorldRect.h"
 
 namespace graph::plots {
 
@@ -16,8 +16,8 @@ enum class OutsideMember { DropsLine, EndsLine };
 // memberPoints: a member's point, none when the member is not plotted. A member not plotted drops
 // the whole line, and one outside the plot drops or ends it, unless incomplete series are drawn
 // (then it is passed over). None when fewer than two points remain.
-std::optional<std::vector<CPosition>> SeriesLinePoints(const std::vector<std::optional<CPosition>>& memberPoints,
-                                                       const CRect1& plot, bool drawIncomplete,
+std::optional<std::vector<Position>> SeriesLinePoints(const std::vector<std::optional<Position>>& memberPoints,
+                                                       const WorldRect& plot, bool drawIncomplete,
                                                        OutsideMember outside = OutsideMember::DropsLine);
 
 // Series past the attribute table's 16 entries take the first entry.

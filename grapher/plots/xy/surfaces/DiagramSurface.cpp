@@ -1,7 +1,7 @@
 #include "plots/xy/surfaces/DiagramSurface.h"
 
-#include "graph/plot/Model.h"
-#include "graph/plot/PlotContents.h"
+#include "graph/plotbase/Model.h"
+#include "graph/plotbase/PlotContents.h"
 #include "graph/settings/GlobalSettings.h"
 #include "graph/settings/ModelOptions.h"
 #include "models/dialogs/ContourLevelsDlg.h"
@@ -25,9 +25,9 @@ bool BothPredictorsTwoValued(CModel& model) {
 
 }  // namespace
 
-std::unique_ptr<CSurface> FitDiagramSurface(const PlotHost& host, CModel& model, const CPlotContents& contents,
-                                            const CFlattenInfo& smoothing, bool askTwoValuedPredictors) {
-  const CGlobalSettings& global = contents.Settings();
+std::unique_ptr<ContourSurface> FitDiagramSurface(const PlotHost& host, CModel& model, const PlotContents& contents,
+                                            const FlattenInfo& smoothing, bool askTwoValuedPredictors) {
+  const DiagramSettings& global = contents.Settings();
   const auto* glmOrGam = dynamic_cast<const models::CGlmOrGamModel*>(&model);
   const SurfaceSettings settings{global.plotResolution, global.limitFittedRange, global.plotExtrapolated, smoothing,
                                  glmOrGam && glmOrGam->CommonOptions().family == kFamilyBinomial};
@@ -41,13 +41,13 @@ std::unique_ptr<CSurface> FitDiagramSurface(const PlotHost& host, CModel& model,
     };
   if (global.approveContourLevels)
     hooks.editLevels = [&host](LevelProposal& proposal) {
-      models::CContourLevelsDlg dialog(proposal.levels, proposal.low, proposal.high);
+      models::ContourLevelsDlg dialog(proposal.levels, proposal.low, proposal.high);
       if (PlotDialogs* dialogs = host.Dialogs()) dialogs->ApproveContourLevels(dialog);
     };
   float low = 0, high = 0;
   if (contents.GetHorAxisRange(low, high)) hooks.horizontalAxis = AxisSpan{low, high};
   if (contents.GetVerAxisRange(low, high)) hooks.verticalAxis = AxisSpan{low, high};
-  auto surface = std::make_unique<CSurface>(1e-6f);
+  auto surface = std::make_unique<ContourSurface>(1e-6f);
   const SurfaceOutcome outcome = CreateResponseSurface(model, settings, hooks, *surface);
   if (outcome == SurfaceOutcome::NegligibleRange) host.ShowMessage(kNegligibleSurfaceRange);
   if (outcome != SurfaceOutcome::Created) return nullptr;

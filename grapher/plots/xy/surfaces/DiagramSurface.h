@@ -11,7 +11,7 @@
 
 namespace graph {
 class CModel;
-class CPlotContents;
+class PlotContents;
 }  // namespace graph
 
 namespace graph::plots {
@@ -24,7 +24,7 @@ inline constexpr const char* kTwoDistinctEach =
 // Fits the model (which holds its data) and traces its surface on the contents' axes; null when
 // the fit, the user or the surface ends it. askTwoValuedPredictors: after the summary, whether
 // to go on when both predictors have only two distinct values (XY diagrams ask).
-std::unique_ptr<CSurface> FitDiagramSurface(const PlotHost& host, CModel& model, const CPlotContents& contents,
-                                            const CFlattenInfo& smoothing, bool askTwoValuedPredictors);
+std::unique_ptr<ContourSurface> FitDiagramSurface(const PlotHost& host, CModel& model, const PlotContents& contents,
+                                            const FlattenInfo& smoothing, bool askTwoValuedPredictors);
 
 }  // namespace graph::plots

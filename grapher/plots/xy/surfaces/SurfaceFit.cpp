@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "graph/envelopes/EnclosingHull.h"
-#include "graph/plot/Model.h"
+#include "graph/plotbase/Model.h"
 #include "plots/xy/surfaces/SurfaceGridSetup.h"
 
 namespace graph::plots {
@@ -12,11 +12,11 @@ namespace graph::plots {
 namespace {
 
 // The hull of the data points; none when they cannot carry one (then no line counts as outside).
-std::unique_ptr<CEnclosingHull> DataHull(std::vector<float> x1, const std::vector<float>& x2) {
+std::unique_ptr<EnclosingHull> DataHull(std::vector<float> x1, const std::vector<float>& x2) {
   SeparatePredictors(x1, x2);
   if (!CanBuildHull(x1, x2)) return nullptr;
   try {
-    return std::make_unique<CEnclosingHull>(x1, x2);
+    return std::make_unique<EnclosingHull>(x1, x2);
   } catch (const HullError&) {
     return nullptr;
   }
@@ -30,7 +30,7 @@ AxisSpan Span(const std::vector<float>& v) {
 }  // namespace
 
 SurfaceOutcome CreateResponseSurface(CModel& model, const SurfaceSettings& settings, const SurfaceHooks& hooks,
-                                     CSurface& surface) {
+                                     ContourSurface& surface) {
   const std::vector<float>*first = nullptr, *second = nullptr, *response = nullptr;
   if (!model.GetFitData(first, second, response) || !first || !second || !response || first->empty() ||
       response->empty())

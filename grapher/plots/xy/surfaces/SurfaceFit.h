@@ -20,7 +20,7 @@ struct SurfaceSettings {
   int resolution = 40;
   bool limitFittedRange = false;
   bool plotExtrapolated = false;
-  CFlattenInfo smoothing;
+  FlattenInfo smoothing;
   // Binomial models predict proportions: a limited range is then 0 to 1.
   bool binomialFamily = false;
 };
@@ -40,6 +40,6 @@ enum class SurfaceOutcome { Created, FitFailed, NotAccepted, PredictionFailed, N
 
 // The model holds its data (two predictors); the surface receives the contours.
 SurfaceOutcome CreateResponseSurface(CModel& model, const SurfaceSettings& settings, const SurfaceHooks& hooks,
-                                     CSurface& surface);
+                                     ContourSurface& surface);
 
 }  // namespace graph::plots

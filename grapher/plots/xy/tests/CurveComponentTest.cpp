@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "graph/objects/GraphClasses.h"
-#include "graph/objects/grpolyline.h"
+#include "graph/objects/GrPolyLine.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
 #include "models/glm/GlmModel.h"
@@ -64,7 +64,7 @@ TEST_F(CurveComponentTest, StoredCurvesReopenAndSaveAgainByteIdentical) {
   Archive out;
   out.WriteObject(&component);
   Archive in(out.Bytes(), &GraphClasses());
-  auto loaded = in.ReadOwned<CPlotComponent>();
+  auto loaded = in.ReadOwned<PlotComponent>();
   ASSERT_NE(loaded, nullptr);
   const auto* curve = dynamic_cast<const CPlotCompXYModel2D*>(loaded.get());
   ASSERT_NE(curve, nullptr);
@@ -77,7 +77,7 @@ TEST_F(CurveComponentTest, StoredCurvesReopenAndSaveAgainByteIdentical) {
   // Every cut of the stored form is refused, never half read.
   for (std::size_t cut = 1; cut < out.Bytes().size(); cut += 97) {
     Archive shortened(std::vector<std::uint8_t>(out.Bytes().begin(), out.Bytes().begin() + cut), &GraphClasses());
-    EXPECT_THROW(shortened.ReadOwned<CPlotComponent>(), grapher::ArchiveError) << cut;
+    EXPECT_THROW(shortened.ReadOwned<PlotComponent>(), grapher::ArchiveError) << cut;
   }
 }
 

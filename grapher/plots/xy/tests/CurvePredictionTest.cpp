@@ -4,7 +4,7 @@
 #include <fstream>
 #include <map>
 
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "models/glm/GlmModel.h"
 #include "models/loess/LoessModel.h"
 #include "plots/xy/curves/CurvePrediction.h"
@@ -39,7 +39,7 @@ class ConstantModel : public CModel {
 
 TEST(CurvePredictionTest, AConstantPredictionSpansTheDataOrTheScaleOfProportions) {
   for (bool binomial : {false, true}) {
-    CRespCurve curve;
+    RespCurve curve;
     CurveRanges ranges;
     ASSERT_TRUE(PredictResponseCurve(ConstantModel(0.5f, binomial), {0, 5, 10}, {0.2f, 0.5f, 0.8f}, CurveSettings(),
                                      curve, ranges));
@@ -50,7 +50,7 @@ TEST(CurvePredictionTest, AConstantPredictionSpansTheDataOrTheScaleOfProportions
 }
 
 TEST(CurvePredictionTest, ALimitedRangeClipsTheCurveAndHoldsTheRangesWithinTheData) {
-  CRespCurve curve;
+  RespCurve curve;
   CurveRanges ranges;
   CurveSettings settings;
   settings.limitFittedRange = true;
@@ -76,7 +76,7 @@ TEST(CurvePredictionTest, PredictionsThatAreNotFiniteAreLeftOut) {
       return true;
     }
   };
-  CRespCurve curve;
+  RespCurve curve;
   CurveRanges ranges;
   ASSERT_TRUE(PredictResponseCurve(Exploding(), {0, 10}, {0, 1}, CurveSettings(), curve, ranges));
   EXPECT_LT(curve.X().size(), 40u);
@@ -129,7 +129,7 @@ TEST(CurvePredictionTest, GlmCurvesEqualPredictionsFromRsCoefficients) {
     if (family == "binomial") model.SetBinomialTotals(Floats(columns["m"]));
     ASSERT_TRUE(model.Fit());
 
-    CRespCurve curve;
+    RespCurve curve;
     CurveRanges ranges;
     ASSERT_TRUE(PredictResponseCurve(model, data.x, data.y, CurveSettings(), curve, ranges));
     ASSERT_EQ(curve.X().size(), 40u);
@@ -155,7 +155,7 @@ TEST(CurvePredictionTest, LoessCurvesEqualRsPredictionsOnTheSameGrid) {
   models::CLoessModel model(shell);
   ASSERT_TRUE(data.Load(model));
   ASSERT_TRUE(model.Fit());
-  CRespCurve curve;
+  RespCurve curve;
   CurveRanges ranges;
   ASSERT_TRUE(PredictResponseCurve(model, data.x, data.y, CurveSettings(), curve, ranges));
   ASSERT_EQ(curve.X().size(), columns["grid"].size());

@@ -8,7 +8,7 @@ namespace graph::plots {
 
 namespace {
 
-using Points = std::vector<CPosition>;
+using Points = std::vector<Position>;
 
 struct JoinCase {
   const char* name;
@@ -26,7 +26,7 @@ TEST(IsolineTest, APieceMeetingAnotherWithinAHundredthOfTheToleranceJoinsItOnAdd
       {"end, reversed", {{3, 1}, {2 - e, 0}}, {{1, 0}, {2, 0}, {3, 1}}},
   };
   for (const auto& c : cases) {
-    CIsoline isoline(0.5f, 1);
+    Isoline isoline(0.5f, 1);
     isoline.AddSegment(first, false);
     isoline.AddSegment(c.second, false);
     ASSERT_EQ(isoline.SegmentCount(), 1) << c.name;
@@ -35,7 +35,7 @@ TEST(IsolineTest, APieceMeetingAnotherWithinAHundredthOfTheToleranceJoinsItOnAdd
 }
 
 TEST(IsolineTest, PiecesCloserThanTheToleranceJoinOnlyOnFinishingAndTheListsStayApart) {
-  CIsoline isoline(0.5f, 1);
+  Isoline isoline(0.5f, 1);
   isoline.AddSegment({{0, 0}, {1, 0}}, false);
   isoline.AddSegment({{1.5f, 0}, {3, 0}}, false);   // 0.5 apart: within t, beyond 0.01 t
   isoline.AddSegment({{10, 0}, {11, 0}}, false);    // farther than t
@@ -51,7 +51,7 @@ TEST(IsolineTest, SmallClosedIslesGoButOpenLinesOfAnySizeStay) {
   const Points tinyLoop{{0, 0}, {0.01f, 0}, {0.01f, 0.01f}, {0, 0.01f}, {0, 0}};
   const Points bigLoop{{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}};
   const Points tinyOpen{{5, 5}, {5.01f, 5}, {5.01f, 5.01f}, {5, 5.01f}};
-  CIsoline isoline(1, 0.001f);
+  Isoline isoline(1, 0.001f);
   isoline.AddSegment(tinyLoop, false);
   isoline.AddSegment(bigLoop, true);
   isoline.AddSegment(tinyOpen, false);
@@ -64,21 +64,21 @@ TEST(IsolineTest, SmallClosedIslesGoButOpenLinesOfAnySizeStay) {
 }
 
 TEST(IsolineTest, WithoutSmoothingOnlyPointsNearerThanATenthOfTheToleranceAreDropped) {
-  CIsoline isoline(1, 1);
+  Isoline isoline(1, 1);
   isoline.AddSegment({{0, 0}, {0.05f, 0}, {1, 0}, {2, 0.5f}}, false);
   isoline.Finish(NoSmoothing(), 0);
   EXPECT_EQ(isoline.Interpolated()[0]->Points(), (Points{{0, 0}, {1, 0}, {2, 0.5f}}));
 }
 
 TEST(IsolineTest, StoredFormRoundTripsAndDamagedCountsAreRefused) {
-  CIsoline isoline(2.5f, 0.25f);
+  Isoline isoline(2.5f, 0.25f);
   isoline.AddSegment({{0, 0}, {1, 1}, {2, 1}}, false);
   isoline.AddSegment({{5, 5}, {6, 6}}, true);
   grapher::Archive out;
   isoline.Serialize(out);
 
   grapher::Archive in(out.Bytes());
-  CIsoline loaded;
+  Isoline loaded;
   loaded.Serialize(in);
   EXPECT_TRUE(in.AtEnd());
   EXPECT_EQ(loaded.Level(), 2.5f);
@@ -94,7 +94,7 @@ TEST(IsolineTest, StoredFormRoundTripsAndDamagedCountsAreRefused) {
   damaged[8] = 0xFF;  // the interpolated count
   damaged[9] = 0xFF;
   grapher::Archive bad(damaged);
-  CIsoline refused;
+  Isoline refused;
   EXPECT_THROW(refused.Serialize(bad), grapher::ArchiveError);
 }
 

@@ -83,23 +83,23 @@ TEST(BinomialProportionsTest, CountsBecomeProportionsOrPresence) {
 }
 
 TEST(SeriesLineTest, AMemberOutsideThePlotDropsOrEndsTheLineUnlessIncompleteSeriesAreDrawn) {
-  const CRect1 plot(0, 0, 1, 1);
-  const std::vector<std::optional<CPosition>> members{CPosition(0.1f, 0.1f), CPosition(2, 0.5f), std::nullopt,
-                                                      CPosition(0.9f, 0.9f)};
+  const WorldRect plot(0, 0, 1, 1);
+  const std::vector<std::optional<Position>> members{Position(0.1f, 0.1f), Position(2, 0.5f), std::nullopt,
+                                                      Position(0.9f, 0.9f)};
   EXPECT_FALSE(SeriesLinePoints(members, plot, false));
   const auto bridged = SeriesLinePoints(members, plot, true);
   ASSERT_TRUE(bridged);
-  EXPECT_EQ(*bridged, (std::vector<CPosition>{{0.1f, 0.1f}, {0.9f, 0.9f}}));
-  EXPECT_FALSE(SeriesLinePoints({CPosition(0.5f, 0.5f), std::nullopt}, plot, true));
+  EXPECT_EQ(*bridged, (std::vector<Position>{{0.1f, 0.1f}, {0.9f, 0.9f}}));
+  EXPECT_FALSE(SeriesLinePoints({Position(0.5f, 0.5f), std::nullopt}, plot, true));
 
   // Attribute plots end the line at the first member outside; a member not plotted still drops it.
-  const std::vector<std::optional<CPosition>> thirdOutside{CPosition(0.1f, 0.1f), CPosition(0.2f, 0.2f),
-                                                           CPosition(2, 0.5f), CPosition(0.9f, 0.9f)};
+  const std::vector<std::optional<Position>> thirdOutside{Position(0.1f, 0.1f), Position(0.2f, 0.2f),
+                                                           Position(2, 0.5f), Position(0.9f, 0.9f)};
   const auto ended = SeriesLinePoints(thirdOutside, plot, false, OutsideMember::EndsLine);
   ASSERT_TRUE(ended);
-  EXPECT_EQ(*ended, (std::vector<CPosition>{{0.1f, 0.1f}, {0.2f, 0.2f}}));
+  EXPECT_EQ(*ended, (std::vector<Position>{{0.1f, 0.1f}, {0.2f, 0.2f}}));
   EXPECT_EQ(SeriesLinePoints(thirdOutside, plot, true, OutsideMember::EndsLine)->size(), 3u);
-  EXPECT_FALSE(SeriesLinePoints({CPosition(0.1f, 0.1f), std::nullopt, CPosition(0.2f, 0.2f), CPosition(0.3f, 0.3f)},
+  EXPECT_FALSE(SeriesLinePoints({Position(0.1f, 0.1f), std::nullopt, Position(0.2f, 0.2f), Position(0.3f, 0.3f)},
                                 plot, false, OutsideMember::EndsLine));
 
   EXPECT_EQ(SeriesAttributeIndex(20, 16), 0);

@@ -5,8 +5,8 @@
 
 namespace graph::plots {
 
-inline CFlattenInfo NoSmoothing() {
-  CFlattenInfo info;
+inline FlattenInfo NoSmoothing() {
+  FlattenInfo info;
   info.enabled = false;
   return info;
 }

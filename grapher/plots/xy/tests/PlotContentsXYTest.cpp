@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "graph/attributes/DiagrAttributes.h"
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "graph/objects/GraphClasses.h"
-#include "graph/objects/grpolyline.h"
+#include "graph/objects/GrPolyLine.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
 #include "graph/settings/GlobalSettings.h"
@@ -18,10 +18,10 @@ namespace graph::plots {
 namespace {
 
 // A component with fixed points that draws one composite named after it when asked to.
-class TestComponent final : public CPlotComponentXY {
+class TestComponent final : public PlotComponentXY {
  public:
   TestComponent(const PlotHost& host, Role role, std::vector<float> x, std::vector<float> y, bool draws = true)
-      : CPlotComponentXY(host), role_(role), x_(std::move(x)), y_(std::move(y)), draws_(draws) {
+      : PlotComponentXY(host), role_(role), x_(std::move(x)), y_(std::move(y)), draws_(draws) {
     ranges.horizontal.Compute(x_);
     ranges.vertical.Compute(y_);
   }
@@ -33,12 +33,12 @@ class TestComponent final : public CPlotComponentXY {
     y = y_;
     return true;
   }
-  bool CreateObjects(CPlotContents&, CDiagrComposite& root) override {
+  bool CreateObjects(PlotContents&, CDiagrComposite& root) override {
     if (!draws_) return false;
     auto drawn = std::make_unique<CDiagrComposite>("drawn", 0);
-    CAttributes line;
+    ObjectAttributes line;
     line.mask = kAttrDrawColor;
-    drawn->Add(std::make_unique<CGrPolyLine>(Diagram(), std::vector<CPosition>{{0, 0}, {1, 1}}, line));
+    drawn->Add(std::make_unique<CGrPolyLine>(Diagram(), std::vector<Position>{{0, 0}, {1, 1}}, line));
     root.Add(std::move(drawn));
     return true;
   }
@@ -51,12 +51,12 @@ class TestComponent final : public CPlotComponentXY {
 
 class ScriptedDialogs final : public PlotDialogs {
  public:
-  bool LabelsAndTransformations(CPlotContents&, bool, bool, const std::string&, std::vector<float>*,
+  bool LabelsAndTransformations(PlotContents&, bool, bool, const std::string&, std::vector<float>*,
                                 std::vector<float>*, std::vector<float>*, bool) override {
     return true;
   }
-  bool ApproveRescaling(grapher::CScoresBag&, grapher::CScoresBag&, grapher::CScoresBag&) override { return true; }
-  bool EditValue(grapher::CEditFloatDlg& prompt) override {
+  bool ApproveRescaling(grapher::ScoresBag&, grapher::ScoresBag&, grapher::ScoresBag&) override { return true; }
+  bool EditValue(grapher::EditFloatDlg& prompt) override {
     titles.push_back(prompt.GetTitle() + " | " + prompt.GetPrompt());
     offered.push_back(prompt.GetValue());
     if (answer) prompt.TakeText(*answer);
@@ -71,10 +71,10 @@ class PlotContentsXYTest : public ::testing::Test {
  protected:
   void SetUp() override {
     StubShell().messages.clear();
-    StubShell().GlobalSettings() = CGlobalSettings();
+    StubShell().GlobalSettings() = DiagramSettings();
     contents.SetDiagram(&diagram);
   }
-  void Add(CPlotComponentXY::Role role, std::vector<float> x, std::vector<float> y, bool draws = true,
+  void Add(PlotComponentXY::Role role, std::vector<float> x, std::vector<float> y, bool draws = true,
            int response = 0) {
     auto c = std::make_unique<TestComponent>(plotHost.Host(), role, std::move(x), std::move(y), draws);
     c->responseIndex = response;
@@ -91,20 +91,20 @@ TEST_F(PlotContentsXYTest, AFlatHorizontalExtentIsWidenedAroundItsValue) {
   for (float value : {1.0f, 7.0f}) {
     CPlotContentsXY xy(plotHost.Host());
     xy.SetDiagram(&diagram);
-    xy.AddComponent(std::make_unique<TestComponent>(plotHost.Host(), CPlotComponentXY::Role::Symbols,
+    xy.AddComponent(std::make_unique<TestComponent>(plotHost.Host(), PlotComponentXY::Role::Symbols,
                                                     std::vector<float>{value, value}, std::vector<float>{2, 5}));
     ASSERT_TRUE(xy.SetupWorldTransform());
     EXPECT_FLOAT_EQ(xy.worldXMin, value == 1 ? 0.5f : 6);
     EXPECT_FLOAT_EQ(xy.worldXMax, value == 1 ? 1.5f : 8);
   }
-  Add(CPlotComponentXY::Role::Symbols, {3, 3}, {4, 4});
+  Add(PlotComponentXY::Role::Symbols, {3, 3}, {4, 4});
   EXPECT_FALSE(contents.SetupWorldTransform());
 }
 
 TEST_F(PlotContentsXYTest, BankingAsksForTheRatioAndACancelKeepsTheDefaultAspect) {
   StubShell().GlobalSettings().banking45 = true;
-  Add(CPlotComponentXY::Role::Symbols, {0, 1, 2, 3, 4}, {0, 1, 0.2f, 0.8f, 0.5f});
-  Add(CPlotComponentXY::Role::Curve, {0, 1, 2, 3, 4}, {0, 0.25f, 0.5f, 0.75f, 1});
+  Add(PlotComponentXY::Role::Symbols, {0, 1, 2, 3, 4}, {0, 1, 0.2f, 0.8f, 0.5f});
+  Add(PlotComponentXY::Role::Curve, {0, 1, 2, 3, 4}, {0, 0.25f, 0.5f, 0.75f, 1});
   ASSERT_TRUE(contents.SetupWorldTransform());
   ASSERT_EQ(dialogs.titles.size(), 1u);
   EXPECT_EQ(dialogs.titles[0], "Aspect ratio for 45-deg. banking | Accept or change the value:");
@@ -121,13 +121,13 @@ TEST_F(PlotContentsXYTest, BankingAsksForTheRatioAndACancelKeepsTheDefaultAspect
   EXPECT_NEAR(contents.worldToPage.yscale / contents.worldToPage.xscale, 0.5 / heightOverWidth, 1e-3);
 
   // A surface switches banking off: no question.
-  Add(CPlotComponentXY::Role::Surface, {0, 4}, {0, 4});
+  Add(PlotComponentXY::Role::Surface, {0, 4}, {0, 4});
   ASSERT_TRUE(contents.SetupWorldTransform());
   EXPECT_EQ(dialogs.titles.size(), 2u);
 }
 
 TEST_F(PlotContentsXYTest, WithoutADrawnComponentTheDiagramIsRefusedWithItsMessage) {
-  Add(CPlotComponentXY::Role::Symbols, {0, 1}, {0, 1}, false);
+  Add(PlotComponentXY::Role::Symbols, {0, 1}, {0, 1}, false);
   CDiagrComposite* root = nullptr;
   EXPECT_FALSE(contents.CreateComposite(root));
   EXPECT_EQ(root, nullptr);
@@ -137,8 +137,8 @@ TEST_F(PlotContentsXYTest, WithoutADrawnComponentTheDiagramIsRefusedWithItsMessa
 
 TEST_F(PlotContentsXYTest, SeveralResponsesTakeTheirColoursCyclicallyFromTheTable) {
   contents.multipleResponses = true;
-  Add(CPlotComponentXY::Role::Curve, {0, 1}, {0, 1}, true, 1);
-  Add(CPlotComponentXY::Role::Curve, {0, 1}, {0, 1}, true, 65);
+  Add(PlotComponentXY::Role::Curve, {0, 1}, {0, 1}, true, 1);
+  Add(PlotComponentXY::Role::Curve, {0, 1}, {0, 1}, true, 65);
   CDiagrComposite* root = nullptr;
   ASSERT_TRUE(contents.CreateComposite(root));
   std::unique_ptr<CDiagrComposite> owned(root);
@@ -147,11 +147,11 @@ TEST_F(PlotContentsXYTest, SeveralResponsesTakeTheirColoursCyclicallyFromTheTabl
   std::vector<draw::ColorRef> drawn;
   for (CDiagrPart* part : root->Children())
     if (part->GetName() == "drawn") {
-      CColor c;
+      Color c;
       ASSERT_TRUE(part->GetComposite()->GetDrawColor(c));
       drawn.push_back(c.GetRGB());
     }
-  const draw::ColorRef second = CColor::FromRGB(colours[1]).GetRGB();
+  const draw::ColorRef second = Color::FromRGB(colours[1]).GetRGB();
   EXPECT_EQ(drawn, (std::vector<draw::ColorRef>{second, second}));
 }
 

@@ -4,8 +4,8 @@
 
 #include "graph/attributes/DiagrAttributes.h"
 #include "graph/legend/Legend.h"
-#include "graph/objects/grlabel.h"
-#include "graph/objects/grpolyline.h"
+#include "graph/objects/GrLabel.h"
+#include "graph/objects/GrPolyLine.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/parts/ObjectIdSource.h"
 #include "plots/xy/curves/RespCurve.h"
@@ -15,7 +15,7 @@ namespace graph::plots {
 
 namespace {
 
-struct Counter : CObjectIdSource {
+struct Counter : ObjectIdSource {
   int next = 0;
   int NextObjectId() override { return ++next; }
 };
@@ -23,7 +23,7 @@ struct Counter : CObjectIdSource {
 // Draws into the unit square, data and world alike.
 class RespCurveTest : public ::testing::Test {
  protected:
-  XYDrawing Drawing(CLegend* legend) { return XYDrawing{CScaling(), CRect1(0, 0, 1, 1), &ids, &attributes, &idsMap, legend}; }
+  XYDrawing Drawing(Legend* legend) { return XYDrawing{Scaling(), WorldRect(0, 0, 1, 1), &ids, &attributes, &idsMap, legend}; }
   std::vector<const CGrPolyLine*> Lines() const {
     std::vector<const CGrPolyLine*> lines;
     for (const CDiagrPart* part : parent.Children().at(0)->GetComposite()->Children())
@@ -39,9 +39,9 @@ class RespCurveTest : public ::testing::Test {
 };
 
 TEST_F(RespCurveTest, ACurveThatLeavesThePlotAndComesBackGivesTwoLinesAndOneLegendItem) {
-  CRespCurve curve;
+  RespCurve curve;
   curve.SetData({0, 0.2f, 0.4f, 0.6f, 0.8f, 1}, {0.2f, 0.5f, 1.4f, 1.2f, 0.9f, 0.3f}, false, 0, 1, {}, {});
-  CLegend legend;
+  Legend legend;
   ASSERT_TRUE(curve.CreateObjects(Drawing(&legend), parent, &title, false, 0, 17));
   EXPECT_EQ(parent.Children()[0]->GetName(), "Carex model");
   const auto lines = Lines();
@@ -56,7 +56,7 @@ TEST_F(RespCurveTest, ACurveThatLeavesThePlotAndComesBackGivesTwoLinesAndOneLege
 }
 
 TEST_F(RespCurveTest, ASingleVisiblePointDrawsNothing) {
-  CRespCurve curve;
+  RespCurve curve;
   curve.SetData({0, 0.5f, 1}, {2, 0.5f, 2}, false, 0, 1, {}, {});
   EXPECT_FALSE(curve.CreateObjects(Drawing(nullptr), parent, &title, true, 0, 17));
   EXPECT_EQ(parent.GetCount(), 0);
@@ -64,7 +64,7 @@ TEST_F(RespCurveTest, ASingleVisiblePointDrawsNothing) {
 }
 
 TEST_F(RespCurveTest, WithSeveralResponsesTheCurveIsLabelledAtItsHighestVisiblePoint) {
-  CRespCurve curve;
+  RespCurve curve;
   // The highest point (1.5) is outside the plot; of the visible ones 0.9 comes first, on the
   // second run.
   curve.SetData({0, 0.2f, 0.4f, 0.6f, 0.8f, 1}, {0.1f, 0.3f, 1.5f, 0.9f, 0.9f, 0.2f}, false, 0, 1, {}, {});
@@ -74,7 +74,7 @@ TEST_F(RespCurveTest, WithSeveralResponsesTheCurveIsLabelledAtItsHighestVisibleP
   const auto* label = dynamic_cast<const CGrLabel*>(composite->Children()[2]);
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->Label().GetText(), "Carex");
-  EXPECT_EQ(label->position, CPosition(0.6f, 0.9f));
+  EXPECT_EQ(label->position, Position(0.6f, 0.9f));
   EXPECT_EQ(label->GetLabelledObject(), composite->Children()[1]);
   EXPECT_EQ(idsMap.GetCount(), 0);  // no response identifier
 }
@@ -85,11 +85,11 @@ TEST_F(RespCurveTest, ALabelTakesTheHighestPlaceWhereItCoversNoOtherLabel) {
   const std::vector<float> x{0, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1};
   const std::vector<float> flat{0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.52f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
   const std::vector<float> lower{0.48f, 0.48f, 0.48f, 0.48f, 0.49f, 0.52f, 0.49f, 0.48f, 0.48f, 0.48f, 0.48f};
-  std::vector<CRect1> placed{CRect1(0.75f, 0.4f, 1.0f, 0.6f)};  // something on the right already
+  std::vector<WorldRect> placed{WorldRect(0.75f, 0.4f, 1.0f, 0.6f)};  // something on the right already
   XYDrawing drawing = Drawing(nullptr);
   drawing.placedLabels = &placed;
   const std::string first = "Gani.dac", second = "Dare.rat";
-  CRespCurve a, b;
+  RespCurve a, b;
   a.SetData(x, flat, false, 0, 1, {}, {});
   b.SetData(x, lower, false, 0, 1, {}, {});
   ASSERT_TRUE(a.CreateObjects(drawing, parent, &first, true, 0, -1));
@@ -98,13 +98,13 @@ TEST_F(RespCurveTest, ALabelTakesTheHighestPlaceWhereItCoversNoOtherLabel) {
   };
   const CGrLabel* firstLabel = labelOf(0);
   ASSERT_NE(firstLabel, nullptr);
-  EXPECT_EQ(firstLabel->position, CPosition(0.5f, 0.52f));  // nothing in the way at the peak
+  EXPECT_EQ(firstLabel->position, Position(0.5f, 0.52f));  // nothing in the way at the peak
   placed.push_back(firstLabel->GetBoundingRect());
   ASSERT_TRUE(b.CreateObjects(drawing, parent, &second, true, 0, -1));
   const CGrLabel* secondLabel = labelOf(1);
   ASSERT_NE(secondLabel, nullptr);
-  const CRect1 box = secondLabel->GetBoundingRect();
-  for (const CRect1& other : placed)
+  const WorldRect box = secondLabel->GetBoundingRect();
+  for (const WorldRect& other : placed)
     EXPECT_TRUE(box.right <= other.left || other.right <= box.left || box.top <= other.bottom || other.top <= box.bottom)
         << box.left << ".." << box.right << " covers " << other.left << ".." << other.right;
   // Still on its own curve, and named by the polyline it sits on.
@@ -115,7 +115,7 @@ TEST_F(RespCurveTest, ALabelTakesTheHighestPlaceWhereItCoversNoOtherLabel) {
 }
 
 TEST_F(RespCurveTest, ABandCutsTheCurveAndHoldsItsPoints) {
-  CRespCurve curve;
+  RespCurve curve;
   curve.SetData({0, 0.25f, 0.5f, 0.75f, 1}, {0.1f, 0.2f, 0.9f, 0.3f, 0.2f}, false, 0, 1, 0.0f, 0.5f);
   std::vector<float> x, y;
   ASSERT_TRUE(curve.GetPoints(x, y));
@@ -126,12 +126,12 @@ TEST_F(RespCurveTest, ABandCutsTheCurveAndHoldsItsPoints) {
 }
 
 TEST_F(RespCurveTest, StoredCurvesDrawUnclippedAndDamagedOnesAreRefused) {
-  CRespCurve curve;
+  RespCurve curve;
   curve.SetData({0, 0.5f, 1}, {0.1f, 0.9f, 0.2f}, true, 0.1f, 0.9f, 0.0f, 0.5f);
   grapher::Archive out;
   curve.Serialize(out);
   grapher::Archive in(out.Bytes());
-  CRespCurve loaded;
+  RespCurve loaded;
   loaded.Serialize(in);
   EXPECT_TRUE(in.AtEnd());
   EXPECT_FALSE(loaded.Clipped());
@@ -143,7 +143,7 @@ TEST_F(RespCurveTest, StoredCurvesDrawUnclippedAndDamagedOnesAreRefused) {
   std::vector<std::uint8_t> unequal = out.Bytes();
   unequal[16] = 2;  // the y count: 3 becomes 2, the rest misread
   grapher::Archive bad(unequal);
-  CRespCurve refused;
+  RespCurve refused;
   EXPECT_THROW(refused.Serialize(bad), grapher::ArchiveError);
 }
 

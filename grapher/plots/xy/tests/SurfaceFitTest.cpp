@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "graph/services/ShellServices.h"
 #include "models/glm/GlmModel.h"
 #include "plots/testing/StubPlotHost.h"
@@ -51,7 +51,7 @@ TEST_F(SurfaceFitTest, APeakGivesClosedCirclesAtTheApprovedLevels) {
     EXPECT_GT(proposal.levels.size(), 3u);
     proposal.levels = {6, 9};
   };
-  CSurface surface;
+  ContourSurface surface;
   ASSERT_EQ(CreateResponseSurface(model, settings, hooks, surface), SurfaceOutcome::Created);
   EXPECT_TRUE(asked);
   ASSERT_EQ(surface.Levels(), (std::vector<float>{6, 9}));
@@ -60,14 +60,14 @@ TEST_F(SurfaceFitTest, APeakGivesClosedCirclesAtTheApprovedLevels) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_TRUE(lines[0]->IsClosed());
     const float r = std::sqrt(10 - surface.Levels()[k]);
-    for (const CPosition& p : lines[0]->Points()) EXPECT_NEAR(std::hypot(p.x, p.y), r, 0.01f);
+    for (const Position& p : lines[0]->Points()) EXPECT_NEAR(std::hypot(p.x, p.y), r, 0.01f);
   }
 }
 
 TEST_F(SurfaceFitTest, ARejectedModelOrAFlatPredictionMakesNoSurface) {
   SurfaceHooks hooks;
   hooks.acceptModel = [](CModel&) { return false; };
-  CSurface surface;
+  ContourSurface surface;
   EXPECT_EQ(CreateResponseSurface(model, settings, hooks, surface), SurfaceOutcome::NotAccepted);
 
   // A prediction without range has no levels.
@@ -86,9 +86,9 @@ TEST_F(SurfaceFitTest, ARejectedModelOrAFlatPredictionMakesNoSurface) {
 
   // A diagram's surface says why it fails.
   StubShell().messages.clear();
-  const CGlobalSettings saved = StubShell().settings;
+  const DiagramSettings saved = StubShell().settings;
   StubShell().settings.showModelSummary = StubShell().settings.approveContourLevels = false;
-  EXPECT_EQ(FitDiagramSurface(plotHost.Host(), flat, CPlotContentsXY(plotHost.Host()), CFlattenInfo(), false), nullptr);
+  EXPECT_EQ(FitDiagramSurface(plotHost.Host(), flat, CPlotContentsXY(plotHost.Host()), FlattenInfo(), false), nullptr);
   StubShell().settings = saved;
   EXPECT_EQ(StubShell().messages, std::vector<std::string>{kNegligibleSurfaceRange});
   EXPECT_EQ(std::string(kNegligibleSurfaceRange),

@@ -5,8 +5,8 @@
 
 #include "graph/attributes/DiagrAttributes.h"
 #include "graph/envelopes/EnclosingHull.h"
-#include "graph/objects/grlabel.h"
-#include "graph/objects/grpolyline.h"
+#include "graph/objects/GrLabel.h"
+#include "graph/objects/GrPolyLine.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/parts/ObjectIdSource.h"
 #include "plots/xy/contours/ContourLabels.h"
@@ -19,7 +19,7 @@ namespace graph::plots {
 
 namespace {
 
-using Points = std::vector<CPosition>;
+using Points = std::vector<Position>;
 
 SurfaceGrid Grid(float lo, float hi, int n) { return SurfaceGrid{lo, hi, lo, hi, n, n}; }
 
@@ -31,12 +31,12 @@ std::vector<float> Values(const SurfaceGrid& g, const std::function<float(float,
 }
 
 // A hull a little larger than the grid, so that every traced point lies inside.
-CEnclosingHull HullAround(const SurfaceGrid& g) {
+EnclosingHull HullAround(const SurfaceGrid& g) {
   const float m = 0.01f * (g.x1 - g.x0);
-  return CEnclosingHull({g.x0 - m, g.x1 + m, g.x1 + m, g.x0 - m}, {g.y0 - m, g.y0 - m, g.y1 + m, g.y1 + m});
+  return EnclosingHull({g.x0 - m, g.x1 + m, g.x1 + m, g.x0 - m}, {g.y0 - m, g.y0 - m, g.y1 + m, g.y1 + m});
 }
 
-bool Same(const CPosition& a, const CPosition& b) { return std::fabs(a.x - b.x) < 1e-6f && std::fabs(a.y - b.y) < 1e-6f; }
+bool Same(const Position& a, const Position& b) { return std::fabs(a.x - b.x) < 1e-6f && std::fabs(a.y - b.y) < 1e-6f; }
 
 TEST(ContourTracerTest, ASaddleCellPairsLeftWithBottomAndRightWithTop) {
   // Corners: lower left 1, lower right 0, upper right 1, upper left 0.
@@ -44,7 +44,7 @@ TEST(ContourTracerTest, ASaddleCellPairsLeftWithBottomAndRightWithTop) {
   ContourTracer tracer(grid, {1, 0, 0, 1});
   const auto lines = tracer.Trace(0.5f);
   ASSERT_EQ(lines.size(), 2u);
-  const CPosition left(0, 0.5f), top(0.5f, 1), right(1, 0.5f), bottom(0.5f, 0);
+  const Position left(0, 0.5f), top(0.5f, 1), right(1, 0.5f), bottom(0.5f, 0);
   for (const Points& line : lines) {
     ASSERT_EQ(line.size(), 2u);
     const bool leftBottom = (Same(line[0], left) && Same(line[1], bottom)) || (Same(line[0], bottom) && Same(line[1], left));
@@ -60,44 +60,44 @@ TEST(ContourTracerTest, AValueOnTheLevelIsMovedOffSoItsCellsCrossTwice) {
   const auto lines = tracer.Trace(0.5f);
   ASSERT_EQ(lines.size(), 1u);
   ASSERT_EQ(lines[0].size(), 3u);
-  for (const CPosition& p : lines[0]) EXPECT_NEAR(p.x, 0.5f, 1e-5f);
+  for (const Position& p : lines[0]) EXPECT_NEAR(p.x, 0.5f, 1e-5f);
   EXPECT_FLOAT_EQ(std::min(lines[0].front().y, lines[0].back().y), 0);
   EXPECT_FLOAT_EQ(std::max(lines[0].front().y, lines[0].back().y), 1);
 }
 
 TEST(SurfaceTest, APlaneGivesOneStraightInterpolatedLineFromBorderToBorder) {
   const SurfaceGrid grid = Grid(0, 1, 3);
-  const CEnclosingHull hull = HullAround(grid);
-  CSurface surface;
+  const EnclosingHull hull = HullAround(grid);
+  ContourSurface surface;
   ASSERT_TRUE(surface.Create(grid, {0.5f}, Values(grid, [](float x, float) { return x; }), NoSmoothing(), 0, false,
                              &hull));
   ASSERT_EQ(surface.Isolines().size(), 1u);
-  const CIsoline& line = *surface.Isolines()[0];
+  const Isoline& line = *surface.Isolines()[0];
   ASSERT_EQ(line.Interpolated().size(), 1u);
   EXPECT_TRUE(line.Extrapolated().empty());
-  for (const CPosition& p : line.Interpolated()[0]->Points()) EXPECT_NEAR(p.x, 0.5f, 1e-5f);
+  for (const Position& p : line.Interpolated()[0]->Points()) EXPECT_NEAR(p.x, 0.5f, 1e-5f);
 }
 
 TEST(SurfaceTest, ContoursOfAParaboloidLieOnCirclesOfTheRootOfTheirLevel) {
   // z = x^2 + y^2 on 41 x 41 nodes (step 0.1): linear interpolation along a cell side is off by
   // at most step^2 / (8 r) from the circle, here under 0.003.
   const SurfaceGrid grid = Grid(-2, 2, 41);
-  const CEnclosingHull hull = HullAround(grid);
+  const EnclosingHull hull = HullAround(grid);
   const std::vector<float> levels{0.25f, 1, 2.25f, 3.24f};
   for (bool smooth : {false, true}) {
-    CFlattenInfo smoothing;
+    FlattenInfo smoothing;
     smoothing.enabled = smooth;
-    CSurface surface;
+    ContourSurface surface;
     ASSERT_TRUE(surface.Create(grid, levels, Values(grid, [](float x, float y) { return x * x + y * y; }), smoothing,
                                0, false, &hull));
     ASSERT_EQ(surface.Isolines().size(), levels.size());
     for (std::size_t k = 0; k < levels.size(); ++k) {
-      const CIsoline& isoline = *surface.Isolines()[k];
+      const Isoline& isoline = *surface.Isolines()[k];
       ASSERT_EQ(isoline.Interpolated().size(), 1u) << levels[k];
-      const CPolyLine& line = *isoline.Interpolated()[0];
+      const PolyLine& line = *isoline.Interpolated()[0];
       EXPECT_TRUE(line.IsClosed()) << levels[k];
       const float r = std::sqrt(levels[k]);
-      for (const CPosition& p : line.Points())
+      for (const Position& p : line.Points())
         EXPECT_NEAR(std::hypot(p.x, p.y), r, smooth ? 0.005f : 0.003f) << "level " << levels[k] << " smooth " << smooth;
     }
   }
@@ -105,7 +105,7 @@ TEST(SurfaceTest, ContoursOfAParaboloidLieOnCirclesOfTheRootOfTheirLevel) {
 
 TEST(SurfaceTest, APeakGivesAClosedLineThatEndsOnItsStart) {
   const SurfaceGrid grid = Grid(-2, 2, 21);
-  CSurface surface;
+  ContourSurface surface;
   ASSERT_TRUE(surface.Create(grid, {0.5f}, Values(grid, [](float x, float y) { return std::exp(-(x * x + y * y)); }),
                              NoSmoothing(), 0, true, nullptr));
   ASSERT_EQ(surface.Isolines().size(), 1u);
@@ -116,18 +116,18 @@ TEST(SurfaceTest, APeakGivesAClosedLineThatEndsOnItsStart) {
 
 TEST(SurfaceTest, ALevelOfZeroIsTracedJustAboveItAndLabelledZero) {
   const SurfaceGrid grid = Grid(-1, 1, 3);
-  CSurface surface;
+  ContourSurface surface;
   ASSERT_TRUE(surface.Create(grid, {0}, Values(grid, [](float x, float) { return x; }), NoSmoothing(), 0, true, nullptr));
   ASSERT_EQ(surface.Levels(), std::vector<float>{0});
-  for (const CPosition& p : surface.Isolines()[0]->Interpolated().at(0)->Points()) EXPECT_NEAR(p.x, 1e-6f, 1e-7f);
+  for (const Position& p : surface.Isolines()[0]->Interpolated().at(0)->Points()) EXPECT_NEAR(p.x, 1e-6f, 1e-7f);
 
-  struct Counter : CObjectIdSource {
+  struct Counter : ObjectIdSource {
     int next = 0;
     int NextObjectId() override { return ++next; }
   } ids;
   const CDiagrAttributes attributes;
   CDiagrComposite target("Surface", 0);
-  ASSERT_TRUE(surface.CreateComposite(XYDrawing{CScaling(), CRect1(), &ids, &attributes}, target, 1));
+  ASSERT_TRUE(surface.CreateComposite(XYDrawing{Scaling(), WorldRect(), &ids, &attributes}, target, 1));
   ASSERT_EQ(target.GetCount(), 1);
   const auto* level = target.Children()[0]->GetComposite();
   EXPECT_EQ(level->GetName(), "Contour level 0");
@@ -145,10 +145,10 @@ TEST(SurfaceTest, LinesOutsideTheHullAreDroppedOrKeptAsExtrapolated) {
   // The data cover the left half only; the line z = x at 0.5 lies wholly in the right half,
   // the line at -0.5 wholly in the left.
   const SurfaceGrid grid = Grid(-1, 1, 11);
-  const CEnclosingHull hull({-1.1f, 0, 0, -1.1f}, {-1.1f, -1.1f, 1.1f, 1.1f});
+  const EnclosingHull hull({-1.1f, 0, 0, -1.1f}, {-1.1f, -1.1f, 1.1f, 1.1f});
   const auto values = Values(grid, [](float x, float) { return x; });
   for (bool extrapolated : {false, true}) {
-    CSurface surface;
+    ContourSurface surface;
     ASSERT_TRUE(surface.Create(grid, {-0.5f, 0.5f}, values, NoSmoothing(), 0, extrapolated, &hull));
     ASSERT_EQ(surface.Isolines().size(), extrapolated ? 2u : 1u);
     EXPECT_EQ(surface.Isolines()[0]->Interpolated().size(), 1u);
@@ -160,8 +160,8 @@ TEST(SurfaceTest, LinesOutsideTheHullAreDroppedOrKeptAsExtrapolated) {
 }
 
 TEST(SurfaceTest, BadGridsAreRefused) {
-  CSurface surface;
-  const CFlattenInfo smoothing = NoSmoothing();
+  ContourSurface surface;
+  const FlattenInfo smoothing = NoSmoothing();
   EXPECT_FALSE(surface.Create(Grid(0, 1, 3), {0.5f}, std::vector<float>(8, 0), smoothing, 0, false, nullptr));
   EXPECT_FALSE(surface.Create(Grid(0, 1, 1), {0.5f}, std::vector<float>(1, 0), smoothing, 0, false, nullptr));
   EXPECT_FALSE(surface.Create(Grid(0, 1, 2), {NAN}, std::vector<float>(4, 0), smoothing, 0, false, nullptr));
@@ -175,13 +175,13 @@ TEST(SurfaceTest, BadGridsAreRefused) {
 
 TEST(SurfaceTest, StoredFormRoundTripsAndCopiesKeepEveryLine) {
   const SurfaceGrid grid = Grid(-2, 2, 21);
-  CSurface surface;
-  surface.Create(grid, {1, 2}, Values(grid, [](float x, float y) { return x * x + y * y; }), CFlattenInfo(), 0, true,
+  ContourSurface surface;
+  surface.Create(grid, {1, 2}, Values(grid, [](float x, float y) { return x * x + y * y; }), FlattenInfo(), 0, true,
                  nullptr);
   grapher::Archive out;
   surface.Serialize(out);
   grapher::Archive in(out.Bytes());
-  CSurface loaded(0);
+  ContourSurface loaded(0);
   loaded.Serialize(in);
   EXPECT_TRUE(in.AtEnd());
   EXPECT_EQ(loaded.Tolerance(), 1e-6f);
@@ -190,7 +190,7 @@ TEST(SurfaceTest, StoredFormRoundTripsAndCopiesKeepEveryLine) {
   loaded.Serialize(again);
   EXPECT_EQ(again.Bytes(), out.Bytes());
 
-  CSurface copy;
+  ContourSurface copy;
   copy.CopyFrom(surface);
   grapher::Archive copied;
   copy.Serialize(copied);
@@ -198,17 +198,17 @@ TEST(SurfaceTest, StoredFormRoundTripsAndCopiesKeepEveryLine) {
 
   for (std::size_t cut : {std::size_t{3}, out.Bytes().size() / 2, out.Bytes().size() - 1}) {
     grapher::Archive shortened(std::vector<std::uint8_t>(out.Bytes().begin(), out.Bytes().begin() + cut));
-    CSurface refused;
+    ContourSurface refused;
     EXPECT_THROW(refused.Serialize(shortened), grapher::ArchiveError) << cut;
   }
 }
 
 TEST(ContourLabelTest, LabelsSitAtAnInnerEndOrOnAPieceAlongTheLine) {
-  const CRect1 plot(0, 0, 1, 1);
+  const WorldRect plot(0, 0, 1, 1);
   // Two points: the middle.
   auto spot = FindContourLabelSpot({{0.2f, 0.2f}, {0.4f, 0.2f}}, 0.02f, true, plot);
   ASSERT_TRUE(spot);
-  EXPECT_EQ(spot->at, CPosition(0.3f, 0.2f));
+  EXPECT_EQ(spot->at, Position(0.3f, 0.2f));
   EXPECT_EQ(spot->vertical, kAlignBottom);
 
   // An open flat line without extrapolation: at its first point, which lies well inside.

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <filesystem>
 
-#include "graph/document/diagram.h"
+#include "graph/document/Diagram.h"
 #include "graph/document/GraphDoc.h"
-#include "graph/objects/grlabel.h"
+#include "graph/objects/GrLabel.h"
 #include "graph/objects/GrPieSymbol.h"
-#include "graph/objects/grpolyline.h"
-#include "graph/objects/grsymbol.h"
+#include "graph/objects/GrPolyLine.h"
+#include "graph/objects/GrSymbol.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
 #include "graph/settings/ModelOptions.h"
@@ -32,26 +32,26 @@ namespace graph::plots {
 namespace {
 
 namespace fs = std::filesystem;
-using grapher::CProjectDoc;
-using grapher::CSolInfo;
+using grapher::ProjectDoc;
+using grapher::SolInfo;
 
 // The dialogs a diagram opens while it is built, answered as a test sets them.
 class ScriptedDialogs final : public PlotDialogs {
  public:
-  bool LabelsAndTransformations(CPlotContents&, bool horizontal, bool, const std::string&, std::vector<float>* x,
+  bool LabelsAndTransformations(PlotContents&, bool horizontal, bool, const std::string&, std::vector<float>* x,
                                 std::vector<float>* y, std::vector<float>*, bool) override {
     transformations.push_back({horizontal, x != nullptr});
     if (y && spoilResponse) y->front() = std::log(-1.0f);
     return true;
   }
-  bool ApproveRescaling(grapher::CScoresBag&, grapher::CScoresBag&, grapher::CScoresBag&) override { return true; }
-  bool ChooseBinomialTotal(models::CBinomialTotalDlg& dialog) override {
+  bool ApproveRescaling(grapher::ScoresBag&, grapher::ScoresBag&, grapher::ScoresBag&) override { return true; }
+  bool ChooseBinomialTotal(models::BinomialTotalDlg& dialog) override {
     offered.clear();
     for (const auto& category : dialog.Categories()) offered.push_back(category.name);
     ++binomialDialogs;
     return acceptTotal;
   }
-  void ApproveContourLevels(models::CContourLevelsDlg& dialog) override {
+  void ApproveContourLevels(models::ContourLevelsDlg& dialog) override {
     proposed = dialog.Levels();
     dialog.Select(0);
     dialog.Delete();
@@ -81,16 +81,16 @@ class XYDiagramTest : public ::testing::Test {
   }
   XYDiagramTest() {
     StubShell().messages.clear();
-    StubShell().GlobalSettings() = CGlobalSettings();
+    StubShell().GlobalSettings() = DiagramSettings();
     StubShell().GlobalSettings().approveModelSettings = false;
     StubShell().GlobalSettings().showModelSummary = false;
     folder = testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Cca});
     EXPECT_FALSE(folder.empty());
-    project = std::make_unique<CProjectDoc>(projectShell);
+    project = std::make_unique<ProjectDoc>(projectShell);
     EXPECT_TRUE(project->CreateFromConFile((folder / "run.con").string()));
     project->GetInfo().settings.insertLegend = true;
     StubShell().projects = {{project->GetPathName(), project.get()}};
-    CPlotRequest& r = request;
+    PlotRequest& r = request;
     r.sourceProject = project.get();
     r.diagramType = 3;
     r.xItemKind = 1;
@@ -112,14 +112,14 @@ class XYDiagramTest : public ::testing::Test {
   }
   // Sample scores on an axis as the horizontal variable.
   void SampleAxisAsX(int axis) {
-    CPlotRequest& r = request;
-    r.xVariable = project->GetSolInfo().variablesPerItem[CSolInfo::kSamp][axis];
-    r.xItemIndex = project->GetSolInfo().indexVariablePerItem[CSolInfo::kSamp];
+    PlotRequest& r = request;
+    r.xVariable = project->GetSolInfo().variablesPerItem[SolInfo::kSamp][axis];
+    r.xItemIndex = project->GetSolInfo().indexVariablePerItem[SolInfo::kSamp];
     r.xDataSource = 0;
     r.horizontalTitle = "Axis " + std::to_string(axis + 1);
   }
   void AddResponse(int id, const std::string& name, int itemIndex, int dataSource, int model) {
-    CPlotRequest& r = request;
+    PlotRequest& r = request;
     r.responseVariables.push_back(id);
     r.responseItemIndices.push_back(itemIndex);
     r.responseDataSources.push_back(dataSource);
@@ -131,7 +131,7 @@ class XYDiagramTest : public ::testing::Test {
     AddResponse(id, name, 0, 1, model);
   }
   CDiagram* Plot() {
-    graph = std::make_unique<CGraphDoc>(graph::StubShell());
+    graph = std::make_unique<GraphDoc>(graph::StubShell());
     if (!graph->OnNewDocument(request)) return nullptr;
     return graph->Diagrams().front().get();
   }
@@ -157,14 +157,14 @@ class XYDiagramTest : public ::testing::Test {
   ScriptedDialogs dialogs;
   testing::StubPlotHost plotHost{&dialogs};
   ScriptedProjectShell projectShell;
-  std::unique_ptr<CProjectDoc> project;
+  std::unique_ptr<ProjectDoc> project;
   // What Plot asks for, of the project.
-  CPlotRequest request;
-  std::unique_ptr<CGraphDoc> graph;
+  PlotRequest request;
+  std::unique_ptr<GraphDoc> graph;
 };
 
 TEST_F(XYDiagramTest, ASpeciesAgainstAnEnvironmentalVariableIsAScatterOfEverySample) {
-  CPlotRequest& r = request;
+  PlotRequest& r = request;
   const auto [x, xName] = DataVariable(2, 0);
   r.xVariable = x;
   r.xDataSource = 2;
@@ -195,7 +195,7 @@ TEST_F(XYDiagramTest, SeriesThroughTheSamplesAndAGroupLimitTheScatter) {
   // Two series of samples in their order and a group of the first ten samples.
   grapher::CProjectInfo& info = project->GetInfo();
   std::vector<int> numbers;
-  project->GetSolution().GetIndexValues(project->GetSolInfo().indexVariablePerItem[CSolInfo::kSamp], numbers);
+  project->GetSolution().GetIndexValues(project->GetSolInfo().indexVariablePerItem[SolInfo::kSamp], numbers);
   auto classes = std::make_unique<grapher::CClassInfo>();
   classes->SetItemCount(static_cast<int>(numbers.size()));
   classes->SetClassCount(2);
@@ -217,7 +217,7 @@ TEST_F(XYDiagramTest, SeriesThroughTheSamplesAndAGroupLimitTheScatter) {
   EXPECT_LE(complete, 2);
   EXPECT_GE(Contents(*d).legend.FindSection("SERIES OF SAMPLES"), 0);
 
-  auto group = std::make_unique<grapher::CSamplesGroup>();
+  auto group = std::make_unique<grapher::SamplesGroup>();
   group->SetMembers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
   project->GetSampleGroups().push_back(std::move(group));
   project->ChooseGroup(1, 0);
@@ -294,9 +294,9 @@ TEST_F(XYDiagramTest, CurvesSupplementedWithDataTakeTheBinomialProportions) {
 
 TEST_F(XYDiagramTest, ALoessSurfaceOfASpeciesOverTwoAxesIsDrawnAsContours) {
   SampleAxisAsX(0);
-  CPlotRequest& r = request;
-  AddResponse(project->GetSolInfo().variablesPerItem[CSolInfo::kSamp][1], "Axis 2",
-              project->GetSolInfo().indexVariablePerItem[CSolInfo::kSamp], 0, 0);
+  PlotRequest& r = request;
+  AddResponse(project->GetSolInfo().variablesPerItem[SolInfo::kSamp][1], "Axis 2",
+              project->GetSolInfo().indexVariablePerItem[SolInfo::kSamp], 0, 0);
   const auto [z, zName] = DataVariable(0, 0);
   r.attributeVariable = z;
   r.attributeName = zName;
@@ -401,20 +401,20 @@ TEST_F(XYDiagramTest, SamplePiesShowTheSpeciesClassesAndNeedAClassification) {
   EXPECT_GT(pies, 0);
   EXPECT_EQ(pies, Count(*d, "Symbols"));
   EXPECT_GE(Contents(*d).legend.FindSection("SAMPLE PIES CLASSES"), 0);
-  EXPECT_NE(Contents(*d).Components().front()->displayCode & CPlotComponent::kPies, 0);
+  EXPECT_NE(Contents(*d).Components().front()->displayCode & PlotComponent::kPies, 0);
 }
 
 TEST_F(XYDiagramTest, SurfaceSymbolsAreSizedByTheAttributeAndBecomePiesOfTheSpecies) {
   SampleAxisAsX(0);
-  CPlotRequest& r = request;
-  AddResponse(project->GetSolInfo().variablesPerItem[CSolInfo::kSamp][1], "Axis 2",
-              project->GetSolInfo().indexVariablePerItem[CSolInfo::kSamp], 0, 0);
+  PlotRequest& r = request;
+  AddResponse(project->GetSolInfo().variablesPerItem[SolInfo::kSamp][1], "Axis 2",
+              project->GetSolInfo().indexVariablePerItem[SolInfo::kSamp], 0, 0);
   const auto [z, zName] = DataVariable(0, 0);
   r.attributeVariable = z;
   r.attributeName = zName;
   r.attributeDataSource = 1;
   r.modelType = CPlotCompXYModel3D::kSymbols;
-  StubShell().GlobalSettings().zeroSymbols = CGlobalSettings::kZeroCross;
+  StubShell().GlobalSettings().zeroSymbols = DiagramSettings::kZeroCross;
   const auto symbolsOf = [](CDiagram& d) {
     CDiagrComposite* found = nullptr;
     CDiagrComposite* parent = nullptr;
