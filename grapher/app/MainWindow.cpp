@@ -252,9 +252,9 @@ void MainWindow::buildMenus() {
   buildProjectMenu();
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   QMenu* bars = view->addMenu(QStringLiteral("Bars"));
-  QAction* mainBar = addCommand(bars, cmd::kViewMainToolbar, QStringLiteral("&Main toolbar"), {}, [this](){});
-  QAction* toolsBar = addCommand(bars, cmd::kViewGraphTools, QStringLiteral("&Graph tools"), {}, [this](){});
-  QAction* status = addCommand(bars, cmd::kViewStatusBar, QStringLiteral("&Status bar"), {}, [this](){});
+  QAction* mainBar = addCommand(bars, cmd::kViewMainToolbar, QStringLiteral("&Main toolbar"), {}, [] {});
+  QAction* toolsBar = addCommand(bars, cmd::kViewGraphTools, QStringLiteral("&Graph tools"), {}, [] {});
+  QAction* status = addCommand(bars, cmd::kViewStatusBar, QStringLiteral("&Status bar"), {}, [] {});
   for (QAction* bar : {mainBar, toolsBar, status}) {
     bar->setCheckable(true);
     bar->setChecked(true);

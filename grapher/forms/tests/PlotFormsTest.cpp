@@ -37,8 +37,8 @@ namespace {
 using formtest::button;
 using formtest::showActive;
 using formtest::typeOver;
-constexpr auto kOk = QDialogButtonBox::Ok;
-constexpr auto kCancel = QDialogButtonBox::Cancel;
+using formtest::kCancel;
+using formtest::kOk;
 
 // "Range of diagram axes" over the limits -1..1 and -2..2.
 class AxesRangeFormTest : public ::testing::Test {

@@ -29,8 +29,8 @@ using formtest::showActive;
 using formtest::clickItem;
 using formtest::clickRow;
 using gradplot::SelectedRows;
-constexpr auto kOk = QDialogButtonBox::Ok;
-constexpr auto kCancel = QDialogButtonBox::Cancel;
+using formtest::kCancel;
+using formtest::kOk;
 
 using PlotSetupFormsTest = CcaProjectTest;
 

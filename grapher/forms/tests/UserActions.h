@@ -39,6 +39,9 @@ inline void typeOver(QLineEdit* field, const QString& text) {
   QTest::keyClicks(field, text);
 }
 
+constexpr auto kOk = QDialogButtonBox::Ok;
+constexpr auto kCancel = QDialogButtonBox::Cancel;
+
 inline QPushButton* button(const QDialog& form, QDialogButtonBox::StandardButton which) {
   return form.findChild<QDialogButtonBox*>()->button(which);
 }
