@@ -1,12 +1,8 @@
 #include "graph/services/ShellServices.h"
 
-#include "graph/document/GraphDoc.h"
 #include "project/document/ProjectDoc.h"
 
 namespace graph {
-
-namespace {
-}  // namespace
 
 void ClassFillOf(const DiagramSettings& settings, int level, bool secondTable, Color& colour, int& fillType) {
   const CDiagrAttributes& table = settings.diagrAttributes;

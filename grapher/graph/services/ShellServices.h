@@ -1,8 +1,7 @@
 #pragma once
 // What a graph asks of the graphing program that hosts it: the global diagram settings it is
 // built with, its project and messages. Every graph document is made with its host; a stub host
-// collects messages and holds default global settings, which tests inspect. The locator at the
-// end serves only the export writers, which are not handed a host yet.
+// collects messages and holds default global settings, which tests and render programs use.
 
 #include <set>
 #include <string>
@@ -99,7 +98,7 @@ class StubShellServices final : public ShellServices, public grapher::LinkOpener
   std::vector<int> executedProjectCommands;
 };
 
-// The locator, for the export writers only: the installed shell, else the shared stub.
+// The one shared stub host, for tests and render programs.
 StubShellServices& StubShell();
 
 // While it lives the project log is the stub shell's, emptied first.
