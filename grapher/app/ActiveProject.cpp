@@ -1,7 +1,6 @@
 #include "app/ActiveProject.h"
 
 #include "project/document/ProjectDoc.h"
-#include "project/ProjectLog.h"
 
 namespace gradplot {
 
@@ -9,17 +8,12 @@ grapher::LogOptions logOptionsOf(const AppOptions& options) {
   return {options.logGraphs, options.logSettings, options.logProblems};
 }
 
-ActiveProject::~ActiveProject() {
-  if (project_) grapher::SetProjectLogSink(nullptr);
-}
-
-void ActiveProject::activate(grapher::ProjectDoc* project) {
-  project_ = project;
-  grapher::SetProjectLogSink(project ? project->GetLogDoc() : nullptr);
-}
-
 void ActiveProject::forget(grapher::ProjectDoc* project) {
   if (project_ == project) activate(nullptr);
+}
+
+bool ActiveProject::AddMessage(const std::string& text, grapher::LogType type, bool timeStamp) {
+  return project_ && project_->GetLogDoc()->AddMessage(text, type, timeStamp);
 }
 
 }  // namespace gradplot

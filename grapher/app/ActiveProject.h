@@ -1,9 +1,12 @@
 #pragma once
-// The project whose windows were activated last: its log takes the program's log messages,
-// filtered by the workspace options.
+// The project whose windows were activated last: as the program's project log it passes the
+// graphs' log messages on to that project's log, filtered by the workspace options.
+
+#include <string>
 
 #include "app/AppOptions.h"
 #include "project/log/LogDoc.h"
+#include "project/ProjectLog.h"
 
 namespace grapher {
 class ProjectDoc;
@@ -13,18 +16,19 @@ namespace gradplot {
 
 grapher::LogOptions logOptionsOf(const AppOptions& options);
 
-class ActiveProject {
+class ActiveProject final : public grapher::ProjectLogSink {
  public:
   ActiveProject() = default;
-  ~ActiveProject();
   ActiveProject(const ActiveProject&) = delete;
   ActiveProject& operator=(const ActiveProject&) = delete;
 
   grapher::ProjectDoc* get() const { return project_; }
-  // Makes the project (null for none) the active one and its log the readers' log.
-  void activate(grapher::ProjectDoc* project);
+  // Makes the project (null for none) the active one.
+  void activate(grapher::ProjectDoc* project) { project_ = project; }
   // A project that closes stops being active.
   void forget(grapher::ProjectDoc* project);
+  // False while no project is active.
+  bool AddMessage(const std::string& text, grapher::LogType type, bool timeStamp) override;
 
  private:
   grapher::ProjectDoc* project_ = nullptr;

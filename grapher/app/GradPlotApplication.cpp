@@ -151,7 +151,7 @@ int runGradPlot(const QStringList& arguments) {
   // Dialogs that plot contents open while a diagram is built, and the messages of the response
   // models fitted for it.
   QtUserMessages plotMessages(&window);
-  QtModelShell models(&window, plotMessages, settings.glmOptions, settings.gamOptions, settings.loessOptions,
+  QtModelShell models(&window, plotMessages, window.activeProject(), settings.glmOptions, settings.gamOptions, settings.loessOptions,
                       settings.showModelSummary, options.showTips);
   QtPlotDialogs plotDialogs(plotMessages, &window, options.showTips);
   // The plots of the window's graphs ask these forms and dialogs.

@@ -113,6 +113,8 @@ void QtShell::GetClassFill(int level, bool secondTable, graph::Color& colour, in
 
 grapher::LinkOpener& QtShell::ProjectOpener() { return *opener_; }
 
+grapher::ProjectLogSink& QtShell::ProjectLog() { return window_.activeProject(); }
+
 grapher::ProjectDoc* QtShell::FindOpenProject(const std::string& path) { return window_.findProject(path); }
 
 std::unique_ptr<QtProjectDialogs> QtShell::ProjectDialogsFor(grapher::ProjectDoc& project) {

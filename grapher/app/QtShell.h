@@ -46,6 +46,7 @@ class QtShell final : public graph::ShellServices, public grapher::ProjectShell 
   bool IsProjectCommandEnabled(grapher::ProjectDoc& project, int commandId) override;
   void ExecuteProjectCommand(grapher::ProjectDoc& project, int commandId) override;
   void ShowMessage(const std::string& text) override { Show(text, Icon::Exclamation, 0); }
+  grapher::ProjectLogSink& ProjectLog() override;
   void PostProjectRequest(graph::GraphDoc& graph, graph::ProjectRequest request, long param,
                           const graph::PlotRequest& plot) override;
 

@@ -88,17 +88,20 @@ class ResidPlotForm : public QDialog {
 // tooltip settings.
 class QtModelShell : public models::ModelShell {
  public:
-  QtModelShell(QWidget* parent, grapher::UserMessages& messages, graph::GlmOptions& defaults,
+  QtModelShell(QWidget* parent, grapher::UserMessages& messages, grapher::ProjectLogSink& log,
+               graph::GlmOptions& defaults,
                graph::GamOptions& gamDefaults, graph::LoessOptions& loessDefaults, const bool& showModelSummary,
                const bool& showTips)
       : parent_(parent),
         messages_(messages),
+        log_(log),
         defaults_(defaults),
         gamDefaults_(gamDefaults),
         loessDefaults_(loessDefaults),
         showModelSummary_(showModelSummary),
         showTips_(showTips) {}
   grapher::UserMessages& Messages() override { return messages_; }
+  grapher::ProjectLogSink& ProjectLog() override { return log_; }
   bool EditGlmOptions(graph::GlmOptions& options, const std::string& caption) override;
   bool EditGamOptions(graph::GamOptions& options, const std::string& caption) override;
   bool EditLoessOptions(graph::LoessOptions& options, const std::string& caption) override;
@@ -115,6 +118,7 @@ class QtModelShell : public models::ModelShell {
  private:
   QWidget* parent_;
   grapher::UserMessages& messages_;
+  grapher::ProjectLogSink& log_;
   graph::GlmOptions& defaults_;
   graph::GamOptions& gamDefaults_;
   graph::LoessOptions& loessDefaults_;

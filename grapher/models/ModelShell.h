@@ -1,13 +1,14 @@
 #pragma once
-// What the response models ask of the graphing program's shell beyond the project log: their
-// message boxes, option sheets, summaries and selection reports, the clipboard, and the
-// application's default options and summary setting. Every model is made with the shell it
+// What the response models ask of the graphing program's shell: their message boxes, the
+// project log their fits report to, option sheets, summaries and selection reports, the
+// clipboard, and the application's default options and summary setting. Every model is made with the shell it
 // asks: the program's window forms, or a stub that answers as a test or render program sets it.
 
 #include <string>
 #include <vector>
 
 #include "graph/settings/ModelOptions.h"
+#include "project/ProjectLog.h"
 #include "project/UserMessages.h"
 
 namespace models {
@@ -19,8 +20,9 @@ class CLoessModel;
 class ModelShell {
  public:
   virtual ~ModelShell() = default;
-  // The message boxes of the models' set-up and fits.
+  // The message boxes and the log of the models' set-up and fits.
   virtual grapher::UserMessages& Messages() = 0;
+  virtual grapher::ProjectLogSink& ProjectLog() = 0;
   // The GLM options sheet on the record, with its caption; true on OK (the record then holds
   // the page's values).
   virtual bool EditGlmOptions(graph::GlmOptions& options, const std::string& caption) = 0;
@@ -46,6 +48,7 @@ class ModelShell {
 class StubModelShell final : public ModelShell {
  public:
   grapher::UserMessages& Messages() override;
+  grapher::ProjectLogSink& ProjectLog() override { return projectLog ? *projectLog : grapher::NoProjectLog(); }
   bool EditGlmOptions(graph::GlmOptions& options, const std::string& caption) override;
   bool ShowGlmSummary(const CGlmModel&) override { return summaryAnswer; }
   bool EditGamOptions(graph::GamOptions& options, const std::string& caption) override;
@@ -70,6 +73,8 @@ class StubModelShell final : public ModelShell {
   graph::LoessOptions defaultLoessOptions;
   // The models' message boxes; none shown while null.
   grapher::UserMessages* messages = nullptr;
+  // The log of the models' fits; none kept while null.
+  grapher::ProjectLogSink* projectLog = nullptr;
   bool showModelSummary = false;
   bool summaryAnswer = true;
   bool reportAnswer = false;

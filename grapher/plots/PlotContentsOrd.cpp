@@ -266,7 +266,8 @@ bool CPlotContentsOrd::Create() {
     std::unique_ptr<PlotComponentOrd> c = MakeComponent(row, unimodal);
     if (!c) return false;
     if (c->xVariable < 0 || c->yVariable < 0)
-      grapher::AddToProjectLog(c->GetName() + ": the solution file holds no such scores - left out\r\n", grapher::kLogSkipped);
+      grapher::AddToProjectLog(host_.ProjectLog(), c->GetName() + ": the solution file holds no such scores - left out\r\n",
+                               grapher::kLogSkipped);
     if (c->GetSelectedCount() < 1) {
       --n;
       continue;
@@ -283,7 +284,7 @@ bool CPlotContentsOrd::Create() {
     RescaleScores();
     return true;
   }
-  grapher::AddToProjectLog("Ordination diagram has no contents - abandoned\r\n", grapher::kLogFailure);
+  grapher::AddToProjectLog(host_.ProjectLog(), "Ordination diagram has no contents - abandoned\r\n", grapher::kLogFailure);
   return false;
 }
 
@@ -327,7 +328,7 @@ bool CPlotContentsOrd::CreateAttributePlot(bool unimodal, int n) {
   }
   if (c->GetSelectedCount() < 1) {
     if (n > 1) return RescaleScores();
-    grapher::AddToProjectLog("Ordination diagram has no contents - abandoned\r\n", grapher::kLogFailure);
+    grapher::AddToProjectLog(host_.ProjectLog(), "Ordination diagram has no contents - abandoned\r\n", grapher::kLogFailure);
     return false;
   }
   c->labelMode = attributeLabelling - 1;
@@ -381,25 +382,26 @@ bool CPlotContentsOrd::RescaleScores() {
     return e;
   };
   const DiagramSettings& global = Settings();
+  grapher::ProjectLogSink& projectLog = host_.ProjectLog();
   if (k > 1 && rescalingAllowed) {
     if (unimodal && scaling == 7) {
-      species.RescaleOptimally(box);
-      points.RescaleOptimally(box);
+      species.RescaleOptimally(box, projectLog);
+      points.RescaleOptimally(box, projectLog);
       if (species.GetCount() > 0 && points.GetCount() > 0) {
         const float smaller = std::min(species.GetScale(), points.GetScale());
         species.SetScale(smaller);
         points.SetScale(smaller);
       }
     } else if (unimodal) {
-      if (points.GetCount() > 0) variables.RescaleOptimally(pointsFromOrigin());
+      if (points.GetCount() > 0) variables.RescaleOptimally(pointsFromOrigin(), projectLog);
     } else if (scaling == 0 || scaling == 3) {
       if (points.GetCount() > 0) {
-        species.RescaleOptimally(points.GetJointExtent());
-        variables.RescaleOptimally(pointsFromOrigin());
+        species.RescaleOptimally(points.GetJointExtent(), projectLog);
+        variables.RescaleOptimally(pointsFromOrigin(), projectLog);
       }
     } else if (scaling == 1 || scaling == 4) {
-      points.RescaleOptimally(box);
-      if (scaling == 4) species.RescaleOptimally(box);
+      points.RescaleOptimally(box, projectLog);
+      if (scaling == 4) species.RescaleOptimally(box, projectLog);
     } else if (scaling != 2 && scaling != 5) {
       return false;
     }

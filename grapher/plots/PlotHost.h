@@ -29,6 +29,7 @@ class PlotHost {
   DiagramSettings& Settings() const { return shell_->GlobalSettings(); }
   const ClassFillSource& ClassFills() const { return *shell_; }
   void ShowMessage(const std::string& text) const { shell_->ShowMessage(text); }
+  grapher::ProjectLogSink& ProjectLog() const { return shell_->ProjectLog(); }
   grapher::UserMessages& Questions() const { return *questions_; }
   models::ModelShell& Models() const { return *models_; }
   // Null where no one is asked.

@@ -2,18 +2,22 @@
 
 namespace grapher {
 namespace {
-ProjectLogSink* activeSink = nullptr;
+
+class DiscardingLog final : public ProjectLogSink {
+ public:
+  bool AddMessage(const std::string&, LogType, bool) override { return false; }
+};
+
+}  // namespace
+
+ProjectLogSink& NoProjectLog() {
+  static DiscardingLog none;
+  return none;
 }
 
-ProjectLogSink* SetProjectLogSink(ProjectLogSink* sink) {
-  ProjectLogSink* previous = activeSink;
-  activeSink = sink;
-  return previous;
-}
-
-bool AddToProjectLog(const std::string& text, LogType type, bool timeStamp) {
-  if (!IsLogType(type) || !activeSink) return false;
-  return activeSink->AddMessage(text, type, timeStamp);
+bool AddToProjectLog(ProjectLogSink& log, const std::string& text, LogType type, bool timeStamp) {
+  if (!IsLogType(type)) return false;
+  return log.AddMessage(text, type, timeStamp);
 }
 
 }  // namespace grapher

@@ -1,6 +1,7 @@
 #pragma once
-// Where readers, importers, exporters and graphs report to the user: the active project's log.
-// The shell installs the sink of the active project (none while no project with a log is active).
+// Where readers, importers, exporters and graphs report to the user: a project's log. Whoever
+// makes a reader or a graph passes it the log to write to: the project's own, or the program's
+// forwarder to the active project's.
 #include <string>
 
 namespace grapher {
@@ -19,11 +20,11 @@ class ProjectLogSink {
   virtual bool AddMessage(const std::string& text, LogType type, bool timeStamp) = 0;
 };
 
-// Installs the active project's log (null for none) and returns the previous one.
-ProjectLogSink* SetProjectLogSink(ProjectLogSink* sink);
+// A log that keeps nothing, for a project without one.
+ProjectLogSink& NoProjectLog();
 
-// Stores the text in the active project's log, with a time stamp when asked; false when the
-// type is none of the log's, no log exists or the log refuses it.
-bool AddToProjectLog(const std::string& text, LogType type, bool timeStamp = false);
+// Stores the text in the log, with a time stamp when asked; false when the type is none of the
+// log's or the log refuses it.
+bool AddToProjectLog(ProjectLogSink& log, const std::string& text, LogType type, bool timeStamp = false);
 
 }  // namespace grapher

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/GraphWindow.h"
+#include "app/QtShell.h"
 #include "app/tests/WindowTestSupport.h"
 #include "app/trees/GraphTreeView.h"
 #include "app/views/GraphView.h"
@@ -49,7 +50,7 @@ TEST(GradPlotEditingWindows, LogWindowShowsNewEntriesAndTakesItsEditingKeys) {
   auto* log = static_cast<gradplot::LogView*>(frame->widget());
 
   // What the program logs while the project is open shows at once.
-  ASSERT_TRUE(grapher::AddToProjectLog("Noted while open\r\n", grapher::kLogNote));
+  ASSERT_TRUE(grapher::AddToProjectLog(f.window.shell().ProjectLog(), "Noted while open\r\n", grapher::kLogNote));
   EXPECT_TRUE(log->toPlainText().contains("Noted while open"));
 
   // The keys reach the log, though the main window's Edit commands have the same keys.

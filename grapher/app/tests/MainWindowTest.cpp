@@ -65,7 +65,7 @@ TEST_F(GradPlotMainWindow, TheLogClosesOnlyWithItsProjectAndActivatesIt) {
   f.window.activeProject().activate(nullptr);
   f.window.mdiArea()->setActiveSubWindow(log);
   EXPECT_EQ(f.window.activeProject().get(), project);
-  EXPECT_TRUE(grapher::AddToProjectLog("Settings changed\r\n", grapher::kLogNote));
+  EXPECT_TRUE(grapher::AddToProjectLog(f.window.shell().ProjectLog(), "Settings changed\r\n", grapher::kLogNote));
   EXPECT_NE(project->GetLogDoc()->GetText().find("Settings changed"), std::string::npos);
 
   log->close();
@@ -75,7 +75,7 @@ TEST_F(GradPlotMainWindow, TheLogClosesOnlyWithItsProjectAndActivatesIt) {
   ASSERT_TRUE(gradplottest::waitFor([&f] { return f.window.projects().empty(); }));
   EXPECT_TRUE(f.window.mdiArea()->subWindowList().isEmpty());
   EXPECT_EQ(f.window.activeProject().get(), nullptr);
-  EXPECT_FALSE(grapher::AddToProjectLog("no project\r\n", grapher::kLogNote));
+  EXPECT_FALSE(grapher::AddToProjectLog(f.window.shell().ProjectLog(), "no project\r\n", grapher::kLogNote));
 }
 
 TEST_F(GradPlotMainWindow, AHandOverWaitsWhileADialogIsOpen) {

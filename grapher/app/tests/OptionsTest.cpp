@@ -57,19 +57,19 @@ TEST(GradPlotProjectLog, TypesOutsideTheLogAndFilteredMessages) {
   ScriptedProjectShell shell;
   grapher::ProjectDoc project(shell);
   gradplot::ActiveProject active;
-  EXPECT_FALSE(grapher::AddToProjectLog("no project\r\n", grapher::kLogNote));
+  EXPECT_FALSE(grapher::AddToProjectLog(active, "no project\r\n", grapher::kLogNote));
   active.activate(&project);
   gradplot::AppOptions options;
   options.logGraphs = false;
   project.GetLogDoc()->SetOptions(gradplot::logOptionsOf(options));
 
-  EXPECT_FALSE(grapher::AddToProjectLog("type five\r\n", static_cast<grapher::LogType>(5)));
-  EXPECT_TRUE(grapher::AddToProjectLog("graph saved\r\n", grapher::kLogGraph, true));
+  EXPECT_FALSE(grapher::AddToProjectLog(active, "type five\r\n", static_cast<grapher::LogType>(5)));
+  EXPECT_TRUE(grapher::AddToProjectLog(active, "graph saved\r\n", grapher::kLogGraph, true));
   EXPECT_TRUE(project.GetLogDoc()->GetEntries().empty());
-  EXPECT_TRUE(grapher::AddToProjectLog("settings changed\r\n", grapher::kLogNote));
+  EXPECT_TRUE(grapher::AddToProjectLog(active, "settings changed\r\n", grapher::kLogNote));
   EXPECT_EQ(project.GetLogDoc()->GetText(), "settings changed\r\n");
   active.forget(&project);
-  EXPECT_FALSE(grapher::AddToProjectLog("after closing\r\n", grapher::kLogNote));
+  EXPECT_FALSE(grapher::AddToProjectLog(active, "after closing\r\n", grapher::kLogNote));
 }
 
 }  // namespace

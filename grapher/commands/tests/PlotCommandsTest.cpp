@@ -22,7 +22,6 @@
 #include "plots/PlotCompModel.h"
 #include "plots/PlotDialogs.h"
 #include "project/numeric/FormatText.h"
-#include "project/tests/RecordingLog.h"
 #include "project/variables/VarFloat.h"
 
 namespace grapher {
@@ -361,7 +360,7 @@ TEST_F(PlotCommandsTest, AttributePlotOptionsOfferTheVariablesAndSampleStatistic
 
 TEST_F(PlotCommandsTest, SampleStatisticsBecomeProjectVariablesOnceAndReportDegenerateSamples) {
   Open(*cca);
-  RecordingLog log;
+  const std::vector<LogEntry>& log = project->GetLogDoc()->GetEntries();
   EmptyFirstSample();
   struct Row {
     const char* statistic;
@@ -383,7 +382,7 @@ TEST_F(PlotCommandsTest, SampleStatisticsBecomeProjectVariablesOnceAndReportDege
     ASSERT_TRUE(project->FindVariable(chosen.id + 1));
     EXPECT_EQ(project->FindVariable(chosen.id + 1)->GetName(), "Species.Data.Index");
   }
-  EXPECT_EQ(log.lines.back(), "3:1 degenerate values while creating sample statistic \"N2/N1 evenness\"\r\n");
+  EXPECT_EQ(log.back(), (LogEntry{"1 degenerate values while creating sample statistic \"N2/N1 evenness\"\r\n", kLogSkipped}));
 
   // Chosen again: the earlier variable of that name is replaced.
   CVarCollection* created = nullptr;
@@ -409,7 +408,7 @@ TEST_F(PlotCommandsTest, SampleStatisticsBecomeProjectVariablesOnceAndReportDege
   ASSERT_TRUE(Choose(single, "Sample Stats", "Shannon'diversity"));
   EXPECT_FALSE(single.GetSelection(chosen));
   EXPECT_EQ(created->GetVariableCount(), count);
-  EXPECT_EQ(log.lines.back().substr(0, 40), "3:Cannot calculate data statistics for 3");
+  EXPECT_EQ(log.back().text.substr(0, 38), "Cannot calculate data statistics for 3");
 }
 
 TEST_F(PlotCommandsTest, DataAttributePlotCommandAndItsCancelMessage) {

@@ -4,7 +4,6 @@
 #include "commands/tests/PlotCommandsFixture.h"
 #include "commands/XYDiagramDlg.h"
 #include "graph/plotbase/PlotContents.h"
-#include "project/tests/RecordingLog.h"
 #include "project/variables/VarFloat.h"
 
 namespace grapher {
@@ -270,7 +269,7 @@ TEST_F(XYDiagramTest, SeveralYVariablesWithAnAttributeAreRefusedAndCleared) {
 
 TEST_F(XYDiagramTest, StatisticsBecomeVariablesAndLaterOnesReplaceThemThroughAliases) {
   auto d = NewDialog();
-  RecordingLog log;
+  const std::vector<LogEntry>& log = project->GetLogDoc()->GetEntries();
   EmptyFirstSample();
   CVarCollection* created = nullptr;
   ASSERT_TRUE(project->GetCollection(6, created));
@@ -291,7 +290,7 @@ TEST_F(XYDiagramTest, StatisticsBecomeVariablesAndLaterOnesReplaceThemThroughAli
   EXPECT_EQ(Request().responseVariables, std::vector<std::int32_t>{first[1]});
   EXPECT_EQ(Request().horizontalTitle, "N2 diversity");
   EXPECT_EQ(created->GetVariableName(d->CreatedStatistics()[1].index), "Species.Data.Index");
-  EXPECT_EQ(log.lines.back(), "3:Cannot calculate data statistics for 1 samples\r\n");
+  EXPECT_EQ(log.back(), (LogEntry{"Cannot calculate data statistics for 1 samples\r\n", kLogSkipped}));
   EXPECT_EQ(project->GetAliases().GetCount(), 0);
 
   // A later dialog replaces both; the old ids lead to the new variables, also a second time.

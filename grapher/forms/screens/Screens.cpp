@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
   collections.push_back(std::make_unique<grapher::CSeriesCollection>());
   collections.back()->Copy(transects);
   int current = 0;
-  grapher::SeriesCollectionsDlg manager(collections, current, 1, samples, {}, environment, messages);
+  grapher::SeriesCollectionsDlg manager(collections, current, 1, samples, {}, environment, messages,
+                                        grapher::NoProjectLog());
   gradplot::SeriesCollectionsForm managerForm(manager);
   saved = platformtest::saveWindow(managerForm, folder, "gradplot-series-collections", false) && saved;
 

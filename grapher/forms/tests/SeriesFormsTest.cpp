@@ -82,7 +82,8 @@ TEST(SeriesForms, ManagerCopiesAndPastesThroughTheClipboard) {
   int current = -1;
   RecordingMessages answers;
   Scripted environment(answers);
-  grapher::SeriesCollectionsDlg model(collections, current, 1, {1, 2, 3, 4}, {}, environment, answers);
+  grapher::SeriesCollectionsDlg model(collections, current, 1, {1, 2, 3, 4}, {}, environment, answers,
+                                      grapher::NoProjectLog());
   SeriesCollectionsForm form(model);
   EXPECT_EQ(form.windowTitle(), " Series Collections for Samples");
   EXPECT_FALSE(form.UsedCheck()->isEnabled());

@@ -239,8 +239,9 @@ bool GraphDoc::OnSaveDocument(const std::string& path, std::string& error) {
     error = "Cannot save the graph file " + path + ": " + file.error();
     return false;
   }
-  grapher::AddToProjectLog("Saved graph file \"" + path + "\" containing:\r\n  " + DescriptionSummary() + "\r\n",
-                          grapher::kLogGraph, true);
+  grapher::AddToProjectLog(Host().ProjectLog(),
+                           "Saved graph file \"" + path + "\" containing:\r\n  " + DescriptionSummary() + "\r\n",
+                           grapher::kLogGraph, true);
   pathName_ = path;
   modified_ = false;
   if (project) project->OnGraphRenamed(*this, path);

@@ -9,6 +9,7 @@
 #include "graph/document/GraphDoc.h"
 #include "graph/export/ExportText.h"
 #include "graph/geometry/RoundNearest.h"
+#include "graph/services/ShellServices.h"
 #include "project/ProjectLog.h"
 
 namespace graph {
@@ -171,7 +172,9 @@ ExportResult ExportIllustrator(GraphDoc& doc, const std::string& title, const st
   platform::SafeFileWriter file(path);
   file.write(WithCrLf(BuildIllustratorFile(doc.Layout(), page, drawing)));
   if (!file.commit()) return ExportFailure("Cannot create the file!");
-  grapher::AddToProjectLog(ExportLogText("Adobe Illustrator 3.0 format", title, ExportContents(doc), path), grapher::kLogGraph);
+  grapher::AddToProjectLog(doc.Host().ProjectLog(),
+                           ExportLogText("Adobe Illustrator 3.0 format", title, ExportContents(doc), path),
+                           grapher::kLogGraph);
   return {};
 }
 

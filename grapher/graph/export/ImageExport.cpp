@@ -4,9 +4,11 @@
 #include <new>
 
 #include "files/SafeFileWriter.h"
+#include "graph/document/GraphDoc.h"
 #include "graph/export/BmpFile.h"
 #include "graph/export/ExportText.h"
 #include "graph/export/PngFile.h"
+#include "graph/services/ShellServices.h"
 #include "project/ProjectLog.h"
 
 namespace graph {
@@ -51,6 +53,7 @@ ExportResult ExportPng(const GraphDoc& doc, const std::string& title, const std:
     return result;
   }
   grapher::AddToProjectLog(
+      doc.Host().ProjectLog(),
       ExportLogText("PNG Format", title, ExportContents(doc), path, PixelFacts{dpi, image.width, image.height}),
       grapher::kLogGraph, true);
   return result;
@@ -60,9 +63,10 @@ ExportResult ExportBmp(const GraphDoc& doc, const std::string& title, const std:
                        const PixelImage& image, int dpi, bool trueColour) {
   const std::string bytes = trueColour ? EncodeBmp24(image, dpi) : EncodeBmp8(image, dpi, BitmapColourTable(GraphPalette(doc)));
   if (!Save(path, bytes)) return ExportFailure(kBmpFailureMessage);
-  grapher::AddToProjectLog(ExportLogText("Windows Bitmap Format", title, ExportContents(doc), path,
-                                        PixelFacts{dpi, image.width, image.height}),
-                          grapher::kLogGraph, true);
+  grapher::AddToProjectLog(doc.Host().ProjectLog(),
+                           ExportLogText("Windows Bitmap Format", title, ExportContents(doc), path,
+                                         PixelFacts{dpi, image.width, image.height}),
+                           grapher::kLogGraph, true);
   return {};
 }
 

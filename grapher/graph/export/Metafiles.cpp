@@ -2,7 +2,9 @@
 
 #include "draw/RecordingContext.h"
 #include "files/SafeFileWriter.h"
+#include "graph/document/GraphDoc.h"
 #include "graph/export/ExportText.h"
+#include "graph/services/ShellServices.h"
 #include "project/ProjectLog.h"
 
 namespace graph {
@@ -30,9 +32,10 @@ ExportResult ExportMetafile(GraphDoc& doc, const std::string& title, const std::
   file.write(bytes);
   if (bytes.empty() || !file.commit())
     return ExportFailure(enhanced ? "Cannot create the file!" : kPlaceableFailureMessage);
-  grapher::AddToProjectLog(ExportLogText(enhanced ? "Windows Enhanced Metafile Format" : "Windows Placeable Metafile Format",
-                                        title, ExportContents(doc), path),
-                          grapher::kLogGraph, true);
+  grapher::AddToProjectLog(doc.Host().ProjectLog(),
+                           ExportLogText(enhanced ? "Windows Enhanced Metafile Format" : "Windows Placeable Metafile Format",
+                                         title, ExportContents(doc), path),
+                           grapher::kLogGraph, true);
   return {};
 }
 

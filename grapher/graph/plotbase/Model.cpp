@@ -47,6 +47,7 @@ grapher::UserMessages& SilentModelMessages() {
 }
 
 grapher::UserMessages& CModel::Messages() const { return SilentModelMessages(); }
+grapher::ProjectLogSink& CModel::ProjectLog() const { return grapher::NoProjectLog(); }
 
 bool SerializeFloatVector(std::vector<float>& values, Archive& ar) {
   ar.IoList(values);

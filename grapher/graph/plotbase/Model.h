@@ -10,6 +10,7 @@
 
 #include "graph/archive/GraphObject.h"
 #include "project/lists/Availability.h"
+#include "project/ProjectLog.h"
 #include "project/UserMessages.h"
 
 namespace graph {
@@ -49,6 +50,8 @@ class CModel : public GraphObject {
   // The message boxes the model shows while it is set up and fitted: its shell's; none for a
   // model without one.
   virtual grapher::UserMessages& Messages() const;
+  // The project log its fits report to: its shell's; none for a model without one.
+  virtual grapher::ProjectLogSink& ProjectLog() const;
   virtual std::unique_ptr<CModel> Clone() const { return nullptr; }
   virtual bool GetBinomialTotals(std::vector<float>& totals) const;
 

@@ -44,7 +44,8 @@ std::string ReplacementLine(const ModelDiagnostic& entry) {
   return line + grapher::Format(" (%i times in this fit)", entry.count) + (crlf ? "\r\n" : "");
 }
 
-void ReportModelDiagnostics(ModelDiagnostics& diagnostics, grapher::UserMessages& messages) {
+void ReportModelDiagnostics(ModelDiagnostics& diagnostics, grapher::UserMessages& messages,
+                            grapher::ProjectLogSink& log) {
   using Icon = grapher::UserMessages::Icon;
   for (const ModelDiagnostic& entry : diagnostics.Entries()) {
     if (!entry.message.empty())
@@ -52,7 +53,7 @@ void ReportModelDiagnostics(ModelDiagnostics& diagnostics, grapher::UserMessages
                     entry.severity == ModelDiagnostic::Severity::Information ? Icon::Information : Icon::Exclamation,
                     entry.helpId);
     if (!entry.logLine.empty())
-      grapher::AddToProjectLog(ReplacementLine(entry),
+      grapher::AddToProjectLog(log, ReplacementLine(entry),
                               entry.severity == ModelDiagnostic::Severity::Error ? grapher::kLogFailure : grapher::kLogSkipped);
   }
   diagnostics.Clear();
@@ -62,7 +63,7 @@ void ShowModelMessage(ModelDiagnostic::Severity severity, const std::string& mes
                       grapher::UserMessages& messages) {
   ModelDiagnostics notes;
   notes.AddMessageBox(severity, message, helpId);
-  ReportModelDiagnostics(notes, messages);
+  ReportModelDiagnostics(notes, messages, grapher::NoProjectLog());
 }
 
 }  // namespace graph

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "project/ProjectLog.h"
 #include "project/UserMessages.h"
 
 namespace graph {
@@ -59,7 +60,8 @@ void ShowModelMessage(ModelDiagnostic::Severity severity, const std::string& mes
                       grapher::UserMessages& messages);
 
 // Shows the messages (in the model's message boxes) and writes the log lines (to the project
-// log) of the collection, in order, then empties it.
-void ReportModelDiagnostics(ModelDiagnostics& diagnostics, grapher::UserMessages& messages);
+// log it is given) of the collection, in order, then empties it.
+void ReportModelDiagnostics(ModelDiagnostics& diagnostics, grapher::UserMessages& messages,
+                            grapher::ProjectLogSink& log);
 
 }  // namespace graph

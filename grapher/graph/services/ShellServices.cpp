@@ -26,7 +26,4 @@ StubShellServices& StubShell() {
   return stub;
 }
 
-StubShellLog::StubShellLog() : previous_(grapher::SetProjectLogSink(&StubShell())) { StubShell().log.clear(); }
-StubShellLog::~StubShellLog() { grapher::SetProjectLogSink(previous_); }
-
 }  // namespace graph

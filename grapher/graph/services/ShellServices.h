@@ -1,7 +1,8 @@
 #pragma once
 // What a graph asks of the graphing program that hosts it: the global diagram settings it is
-// built with, its project and messages. Every graph document is made with its host; a stub host
-// collects messages and holds default global settings, which tests and render programs use.
+// built with, its project, the project log and messages. Every graph document is made with its
+// host; a stub host collects messages and log lines and holds default global settings, which
+// tests and render programs use.
 
 #include <set>
 #include <string>
@@ -40,6 +41,8 @@ class ShellServices : public ClassFillSource {
   virtual bool IsProjectCommandEnabled(grapher::ProjectDoc& project, int commandId) = 0;
   virtual void ExecuteProjectCommand(grapher::ProjectDoc& project, int commandId) = 0;
   virtual void ShowMessage(const std::string& text) = 0;
+  // The log of the project the user works in, which takes the graphs' saves, exports and notes.
+  virtual grapher::ProjectLogSink& ProjectLog() = 0;
   // Queues the request with the plot it asks for; it names the graph, so it is dropped when the
   // graph closes first.
   virtual void PostProjectRequest(GraphDoc& graph, ProjectRequest request, long param, const PlotRequest& plot) = 0;
@@ -73,6 +76,7 @@ class StubShellServices final : public ShellServices, public grapher::LinkOpener
   void* OpenDocument(const std::string& path) override { return FindOpenProject(path); }
   std::string PathOf(const void* document) override;
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  grapher::ProjectLogSink& ProjectLog() override { return *this; }
   void PostProjectRequest(GraphDoc& graph, ProjectRequest request, long param, const PlotRequest& plot) override {
     projectRequests.push_back({&graph, request, param, plot});
   }
@@ -100,17 +104,5 @@ class StubShellServices final : public ShellServices, public grapher::LinkOpener
 
 // The one shared stub host, for tests and render programs.
 StubShellServices& StubShell();
-
-// While it lives the project log is the stub shell's, emptied first.
-class StubShellLog {
- public:
-  StubShellLog();
-  ~StubShellLog();
-  StubShellLog(const StubShellLog&) = delete;
-  StubShellLog& operator=(const StubShellLog&) = delete;
-
- private:
-  grapher::ProjectLogSink* previous_;
-};
 
 }  // namespace graph

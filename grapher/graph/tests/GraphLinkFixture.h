@@ -20,6 +20,7 @@ class GraphLinkTest : public ::testing::Test {
  protected:
   GraphLinkTest() {
     StubShell().projects.clear();
+    StubShell().log.clear();
     StubShell().enabledProjectCommands.clear();
     StubShell().executedProjectCommands.clear();
     folder = testfiles::CopyOfExampleRun({.analysis = testfiles::Analysis::Cca});
@@ -39,7 +40,6 @@ class GraphLinkTest : public ::testing::Test {
 
   std::filesystem::path folder;
   ScriptedProjectShell projectShell;
-  StubShellLog stubLog;
 };
 
 }  // namespace graph::testing

@@ -379,7 +379,7 @@ TEST(PieTest, IllustratorSlicesAndTheirProblems) {
   attr.symbolSize = 0.1f;
   std::vector<float> values{1, 3};
   CGrPieSymbol pie(nullptr, {1, 1}, attr, 2, {0, 1}, values, false, GreyFills());  // level 1 hatched
-  const StubShellLog stubLog;
+  StubShell().log.clear();
   std::string out;
   WorldRect bounds(100, 100, 100, 100);
   Scaling s;
@@ -403,7 +403,7 @@ TEST(PieTest, HatchedFillsAreClippedHatchLinesUnderTheOutline) {
   const CGrBar bar(nullptr, {1, 1}, attr.size, attr);
   attr.symbolType = 3;  // a square
   const CGrSymbol square(nullptr, {1, 1}, attr);
-  const StubShellLog stubLog;
+  StubShell().log.clear();
   Scaling s;
   s.xscale = s.yscale = 100;
   for (const CGrObject* object : {static_cast<const CGrObject*>(&pie), static_cast<const CGrObject*>(&bar),

@@ -66,7 +66,7 @@ bool CGamModel::SetData(const graph::CDiagram& diagram, int responseId, int firs
   if (Second() && !EnoughDistinct(*Second()))
     notes.AddMessageBox(Severity::Information, "Second predictor does not have a sufficient number\r\nof distinct values!", 547);
   dataReady = notes.Empty();
-  graph::ReportModelDiagnostics(notes, Messages());
+  graph::ReportModelDiagnostics(notes, Messages(), ProjectLog());
   return dataReady;
 }
 
@@ -85,7 +85,7 @@ bool CGamModel::Fit() {
   if (!dataReady) return false;
   graph::ModelDiagnostics notes;
   const bool fitted = options_.selection ? SelectAIC(notes) : FitDirect(notes);
-  graph::ReportModelDiagnostics(notes, Messages());
+  graph::ReportModelDiagnostics(notes, Messages(), ProjectLog());
   return fitted;
 }
 
@@ -189,7 +189,7 @@ bool CGamModel::Predict(std::vector<float>& out, const std::vector<float>& first
                                                FormatFormula(options_.df1, options_.df2).c_str()));
     predicted = false;
   }
-  graph::ReportModelDiagnostics(notes, Messages());
+  graph::ReportModelDiagnostics(notes, Messages(), ProjectLog());
   if (predicted) out.assign(fit.fitted.begin() + CaseCount(), fit.fitted.end());
   return predicted;
 }
@@ -219,6 +219,7 @@ bool CGamModel::StoreAsDefaultOptions() {
 }
 
 grapher::UserMessages& CGamModel::Messages() const { return shell_->Messages(); }
+grapher::ProjectLogSink& CGamModel::ProjectLog() const { return shell_->ProjectLog(); }
 
 std::string CGamModel::GetDescription() const {
   return grapher::Format("GAM %s for %s", Second() ? "surface" : "curve", ResponseName().c_str());

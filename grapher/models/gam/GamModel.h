@@ -35,6 +35,7 @@ class CGamModel : public CGlmOrGamModel {
   bool StoreAsDefaultOptions() override;
   std::string GetDescription() const override;
   grapher::UserMessages& Messages() const override;
+  grapher::ProjectLogSink& ProjectLog() const override;
   std::unique_ptr<graph::CModel> Clone() const override;
   int GetParameterCount() const override;
 

@@ -96,7 +96,7 @@ bool CGamModel::SelectAIC(graph::ModelDiagnostics& notes) {
                   : grapher::Format("  s(X,%s)        %6.2f\r\n", DfText(c.df1).c_str(), c.aic);
   }
   // What the fits had to say comes before the report that sums them up.
-  graph::ReportModelDiagnostics(notes, Messages());
+  graph::ReportModelDiagnostics(notes, Messages(), ProjectLog());
   if (shell_->ShowModelSummary() && shell_->ShowReport(report) && !shell_->CopyToClipboard(report))
     notes.AddMessageBox(Severity::Warning, "Cannot copy the model selection report to Clipboard!", 552);
 

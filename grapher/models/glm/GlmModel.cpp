@@ -54,7 +54,7 @@ bool CGlmModel::Fit() {
   if (!dataReady) return false;
   graph::ModelDiagnostics notes;
   const bool fitted = options_.selection ? SelectStepwise(notes) : FitDirect(nullptr, nullptr, nullptr, notes);
-  graph::ReportModelDiagnostics(notes, Messages());
+  graph::ReportModelDiagnostics(notes, Messages(), ProjectLog());
   return fitted;
 }
 
@@ -190,7 +190,7 @@ bool CGlmModel::Predict(std::vector<float>& out, const std::vector<float>& first
   graph::ModelDiagnostics notes;
   for (std::size_t i = 0; i < first.size(); ++i)
     out.push_back(static_cast<float>(PredictAt(first[i], second ? (*second)[i] : 0.0, notes)));
-  graph::ReportModelDiagnostics(notes, Messages());
+  graph::ReportModelDiagnostics(notes, Messages(), ProjectLog());
   return true;
 }
 
@@ -219,6 +219,7 @@ bool CGlmModel::StoreAsDefaultOptions() {
 }
 
 grapher::UserMessages& CGlmModel::Messages() const { return shell_->Messages(); }
+grapher::ProjectLogSink& CGlmModel::ProjectLog() const { return shell_->ProjectLog(); }
 
 std::string CGlmModel::GetDescription() const {
   return grapher::Format("GLM %s for %s", Second() ? "surface" : "curve", ResponseName().c_str());

@@ -55,7 +55,7 @@ bool CGlmOrGamModel::SetData(const graph::CDiagram& diagram, int responseId, int
     graph::ModelDiagnostics notes;
     notes.AddMessageBox(graph::ModelDiagnostic::Severity::Warning, "Insufficient number of observations for model estimation!",
                563);
-    graph::ReportModelDiagnostics(notes, Messages());
+    graph::ReportModelDiagnostics(notes, Messages(), ProjectLog());
   }
   SetupFamily();
   dataReady = true;

@@ -122,7 +122,7 @@ bool CGlmModel::SelectStepwise(graph::ModelDiagnostics& notes) {
     }
   }
   // What the fits had to say comes before the report that sums them up.
-  graph::ReportModelDiagnostics(notes, Messages());
+  graph::ReportModelDiagnostics(notes, Messages(), ProjectLog());
   if (shell_->ShowModelSummary() && shell_->ShowReport(report) && !shell_->CopyToClipboard(report))
     notes.AddMessageBox(Severity::Warning, "Cannot copy model selection report onto Clipboard!", 560);
   options_.degree = candidates[selected].design.degree;

@@ -43,7 +43,7 @@ void UnimodalCurve(const CGlmModel& model, GlmSummaryTexts& t) {
   t.optimumInterval = undetermined ? "Cannot estimate" : grapher::Format(" (%.3f, %.3f)", o.lower, o.upper);
   graph::ModelDiagnostics notes;
   t.maximum = Location(model.PredictAt(o.optimum, 0, notes));
-  graph::ReportModelDiagnostics(notes, model.Messages());
+  graph::ReportModelDiagnostics(notes, model.Messages(), model.ProjectLog());
 }
 
 }  // namespace

@@ -20,13 +20,13 @@ constexpr int kLibraryErrorHelp = 632;
 
 // The library is needed from set-up on; without it the message names the file and the
 // loader's reason, in a box and in the project's log.
-const LoessEntries* Library(grapher::UserMessages& messages) {
+const LoessEntries* Library(grapher::UserMessages& messages, grapher::ProjectLogSink& log) {
   std::string error;
   const LoessEntries* entries = LoessLibrary(error);
   if (!entries) {
     graph::ModelDiagnostics notes;
     notes.AddMessageBoxAndLogLine(Severity::Error, error, kLibraryErrorHelp, error + "\r\n");
-    graph::ReportModelDiagnostics(notes, messages);
+    graph::ReportModelDiagnostics(notes, messages, log);
   }
   return entries;
 }
@@ -114,7 +114,7 @@ bool CLoessModel::SetData(const graph::CDiagram& diagram, int responseId, int fi
 }
 
 bool CLoessModel::Setup() {
-  const LoessEntries* entries = Library(Messages());
+  const LoessEntries* entries = Library(Messages(), ProjectLog());
   if (!entries) return false;
   Release();
   const int n = CaseCount();
@@ -276,6 +276,7 @@ bool CLoessModel::StoreAsDefaultOptions() {
 }
 
 grapher::UserMessages& CLoessModel::Messages() const { return shell_->Messages(); }
+grapher::ProjectLogSink& CLoessModel::ProjectLog() const { return shell_->ProjectLog(); }
 
 std::string CLoessModel::GetDescription() const {
   return grapher::Format("LOESS %s for %s", Second() ? "surface" : "curve", ResponseName().c_str());

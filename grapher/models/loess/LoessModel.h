@@ -42,6 +42,7 @@ class CLoessModel : public graph::CModel {
                     const grapher::CAvailability*& cases) const override;
   std::string GetDescription() const override;
   grapher::UserMessages& Messages() const override;
+  grapher::ProjectLogSink& ProjectLog() const override;
   std::unique_ptr<graph::CModel> Clone() const override;
 
   const graph::LoessOptions& Options() const { return options_; }

@@ -67,7 +67,7 @@ TEST_F(ModelBase, DiagnosticsAreShownAndLoggedInOrderWithReplacementsCounted) {
   reused.Replaced(" gInvPoiss(p): too big argument p=%f\r\n", 45);
   reused.AddMessageBox(Severity::Information, "note", 551);
   fit.Append(reused);
-  graph::ReportModelDiagnostics(fit, messages);
+  graph::ReportModelDiagnostics(fit, messages, graph::StubShell());
   EXPECT_TRUE(fit.Empty());
   ASSERT_EQ(messages.shown.size(), 2u);
   EXPECT_EQ(messages.shown[0].icon, grapher::UserMessages::Icon::Exclamation);

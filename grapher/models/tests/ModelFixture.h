@@ -36,6 +36,8 @@ class ModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     shell.messages = &messages;
+    shell.projectLog = &graph::StubShell();
+    graph::StubShell().log.clear();
     RegisterModelClasses(shell);
   }
 
@@ -57,7 +59,6 @@ class ModelTest : public ::testing::Test {
     return all;
   }
 
-  graph::StubShellLog stubLog;
   // The models' shell, which the models read back from files are given too.
   StubModelShell shell;
   graph::CDiagram diagram;

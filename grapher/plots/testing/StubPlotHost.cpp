@@ -9,6 +9,7 @@ StubPlotHost::StubPlotHost(PlotDialogs* dialogs) : StubPlotHost(StubShell(), dia
 StubPlotHost::StubPlotHost(ShellServices& shell, PlotDialogs* dialogs)
     : shell_(shell), host_(shell_, questions, models, dialogs) {
   questions.answer = false;
+  models.projectLog = &shell.ProjectLog();
   RegisterPlotClasses(host_);
 }
 

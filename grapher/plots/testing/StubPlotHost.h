@@ -1,7 +1,8 @@
 #pragma once
-// The host of the plots that tests and render programs make: a stub shell's settings and
-// messages (the locator's unless one is given), questions answered No as a silent user would (or as a test scripts them), a stub
-// models' shell, and dialogs only where a test scripts them.
+// The host of the plots that tests and render programs make: a stub shell's settings, messages
+// and project log (the shared stub's unless one is given), questions answered No as a silent
+// user would (or as a test scripts them), a stub models' shell logging to the same log, and
+// dialogs only where a test scripts them.
 
 #include "models/ModelShell.h"
 #include "plots/PlotHost.h"

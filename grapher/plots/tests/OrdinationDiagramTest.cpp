@@ -51,6 +51,7 @@ template <testfiles::Analysis kAnalysis>
 class EngineDiagramTest : public ::testing::Test {
  protected:
   EngineDiagramTest() {
+    StubShell().log.clear();
     StubShell().messages.clear();
     folder = testfiles::CopyOfExampleRun(
         {.analysis = kAnalysis, .environment = kAnalysis == testfiles::Analysis::Pca ? "" : "valley_env.dta"});
@@ -102,7 +103,6 @@ class EngineDiagramTest : public ::testing::Test {
     return v;
   }
 
-  StubShellLog stubLog;
   // Diagrams make their contents, and these their models, for this host.
   testing::StubPlotHost plotHost;
   fs::path folder;

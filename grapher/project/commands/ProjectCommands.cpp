@@ -147,7 +147,8 @@ std::string ProjectCommands::StatisticsText(const std::vector<int>& codes) const
     int degenerate = 0;
     if (at == available.end() || !ComputeSampleStatistic(project_, code, values, degenerate)) continue;
     if (degenerate > 0)
-      AddToProjectLog(std::to_string(degenerate) + " degenerate values while creating sample statistic \"" + at->first +
+      AddToProjectLog(project_.ProjectLog(),
+                      std::to_string(degenerate) + " degenerate values while creating sample statistic \"" + at->first +
                           "\"\r\n",
                       kLogSkipped);
     text += "\t" + at->first;

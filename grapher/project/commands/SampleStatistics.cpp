@@ -123,11 +123,15 @@ bool CreateSampleStatistic(ProjectDoc& project, int code, const std::string& nam
   int degenerate = 0;
   const DataTable table(project, 0);
   if (!ComputeSampleStatistic(project, code, values, degenerate)) {
-    AddToProjectLog("Cannot calculate data statistics for " + std::to_string(table.GetSampleCount()) + " samples\r\n", kLogSkipped);
+    AddToProjectLog(project.ProjectLog(),
+                    "Cannot calculate data statistics for " + std::to_string(table.GetSampleCount()) + " samples\r\n",
+                    kLogSkipped);
     return false;
   }
   if (degenerate > 0)
-    AddToProjectLog(std::to_string(degenerate) + " degenerate values while creating sample statistic \"" + name + "\"\r\n", kLogSkipped);
+    AddToProjectLog(project.ProjectLog(),
+                    std::to_string(degenerate) + " degenerate values while creating sample statistic \"" + name + "\"\r\n",
+                    kLogSkipped);
   CVarCollection* created = nullptr;
   if (!project.GetCollection(6, created)) return false;
   int earlier = -1;
@@ -157,10 +161,14 @@ bool CreateStatisticVariables(ProjectDoc& project, int code, const std::vector<S
   const DataTable table(project, set->tableKind);
   if (!ComputeSampleStatistic(project, code, values, failed)) {
     // Nothing can be formed, so no sample has a value.
-    AddToProjectLog("Cannot calculate data statistics for " + std::to_string(table.GetSampleCount()) + " samples\r\n", kLogSkipped);
+    AddToProjectLog(project.ProjectLog(),
+                    "Cannot calculate data statistics for " + std::to_string(table.GetSampleCount()) + " samples\r\n",
+                    kLogSkipped);
     return false;
   }
-  if (failed > 0) AddToProjectLog("Cannot calculate data statistics for " + std::to_string(failed) + " samples\r\n", kLogSkipped);
+  if (failed > 0)
+    AddToProjectLog(project.ProjectLog(),
+                    "Cannot calculate data statistics for " + std::to_string(failed) + " samples\r\n", kLogSkipped);
   std::vector<int> keptStatistics, keptIndices, removedStatistics, removedIndices;
   for (const StatisticIds& k : kept) {
     keptStatistics.push_back(k.statistic);

@@ -88,6 +88,7 @@ class ProjectDoc : public Document, public SelectionProject, public ImportTarget
   bool GetItemFits(int itemKind, int axisA, int axisB, std::vector<float>& fitA, std::vector<float>& fitB,
                    std::vector<float>& fitBoth) const override;
   bool UsesLinearCombinations() const override { return !info_.settings.forceSamp; }
+  ProjectLogSink& ProjectLog() const override { return *log_; }
   CVarCollection& GetImportedCollection() override { return imported_; }
   InteractionList& GetImportedPairs() override { return importedPairs_; }
 

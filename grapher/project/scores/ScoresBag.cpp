@@ -24,11 +24,11 @@ void Balance(float& lo, float& hi) {
 // Widens a negligible range to the reference's limits on this axis, else on the other axis,
 // else to -1..1, and reports it.
 void WidenNegligible(float& lo, float& hi, float refLo, float refHi, float otherLo, float otherHi,
-                     const char* message) {
+                     const char* message, ProjectLogSink& log) {
   if (hi - lo > kNegligible) return;
   char text[160];
   std::snprintf(text, sizeof text, message, refHi);
-  AddToProjectLog(text, kLogSkipped);
+  AddToProjectLog(log, text, kLogSkipped);
   lo = refLo;
   hi = refHi;
   if (hi - lo >= kNegligible) return;
@@ -49,13 +49,13 @@ ScoresExtent GetExtent(const ScoresRangePair& pair) {
           pair.vertical.GetMinimum() * pair.vertical.GetScale(), pair.vertical.GetMaximum() * pair.vertical.GetScale()};
 }
 
-bool FitScaleToExtent(ScoresRangePair& pair, const ScoresExtent& reference) {
+bool FitScaleToExtent(ScoresRangePair& pair, const ScoresExtent& reference, ProjectLogSink& log) {
   ScoresExtent e = GetExtent(pair);
   WidenNegligible(e.xmin, e.xmax, reference.xmin, reference.xmax, reference.ymin, reference.ymax,
-                  "Horizontal range of scores is negligible (values around %f)\r\n");
+                  "Horizontal range of scores is negligible (values around %f)\r\n", log);
   Balance(e.xmin, e.xmax);
   WidenNegligible(e.ymin, e.ymax, reference.ymin, reference.ymax, reference.xmin, reference.xmax,
-                  "Vertical range of scores is negligible (values around %f)\r\n");
+                  "Vertical range of scores is negligible (values around %f)\r\n", log);
   Balance(e.ymin, e.ymax);
   ScoresExtent q = reference;
   Balance(q.xmin, q.xmax);
@@ -103,13 +103,13 @@ ScoresExtent ScoresBag::GetJointExtent() const {
   return joint;
 }
 
-bool ScoresBag::RescaleOptimally(const ScoresExtent& reference) {
+bool ScoresBag::RescaleOptimally(const ScoresExtent& reference, ProjectLogSink& log) {
   if (pairs_.empty()) return true;
   const ScoresExtent joint = GetJointExtent();
   ScoresRangePair temporary;
   temporary.horizontal.SetLimits(joint.xmin, joint.xmax);
   temporary.vertical.SetLimits(joint.ymin, joint.ymax);
-  FitScaleToExtent(temporary, reference);
+  FitScaleToExtent(temporary, reference, log);
   return SetScale(temporary.horizontal.GetScale());
 }
 

@@ -3,6 +3,7 @@
 // extent into a reference extent. The pairs belong to the components, which outlive the bag.
 #include <vector>
 
+#include "project/ProjectLog.h"
 #include "project/scores/ScoresRange.h"
 
 namespace grapher {
@@ -25,7 +26,8 @@ class ScoresBag {
   // The horizontal scale of the first pair; 1.0 for an empty bag.
   float GetScale() const;
   ScoresExtent GetJointExtent() const;
-  bool RescaleOptimally(const ScoresExtent& reference);
+  // A negligible range is reported to the log.
+  bool RescaleOptimally(const ScoresExtent& reference, ProjectLogSink& log);
 
  private:
   std::vector<ScoresRangePair*> pairs_;
@@ -33,7 +35,8 @@ class ScoresBag {
 
 // The scaled extent of a pair.
 ScoresExtent GetExtent(const ScoresRangePair& pair);
-// Chooses one scale for both ranges of the pair so that its extent fits the reference.
-bool FitScaleToExtent(ScoresRangePair& pair, const ScoresExtent& reference);
+// Chooses one scale for both ranges of the pair so that its extent fits the reference; a
+// negligible range is widened and reported to the log.
+bool FitScaleToExtent(ScoresRangePair& pair, const ScoresExtent& reference, ProjectLogSink& log);
 
 }  // namespace grapher

@@ -121,7 +121,7 @@ bool BuildSelectedThresholds(CClassInfo& classes, const std::vector<int>& items,
 }
 
 bool BuildFromDummies(CClassInfo& classes, const std::vector<int>& items, const std::vector<ClassSource>& dummies,
-                      UserMessages& messages) {
+                      UserMessages& messages, ProjectLogSink& log) {
   if (static_cast<int>(dummies.size()) > kMostDummies)
     messages.Show("There are too many dummy variables selected!\r\nOnly the first 62 will be used.",
                   UserMessages::Icon::Exclamation, 0);
@@ -146,7 +146,8 @@ bool BuildFromDummies(CClassInfo& classes, const std::vector<int>& items, const 
       if (entry == other) {
         entry = static_cast<std::uint8_t>(d);
       } else if (entry != missing) {
-        AddToProjectLog("Sample " + std::to_string(items[i]) +
+        AddToProjectLog(log,
+                        "Sample " + std::to_string(items[i]) +
                             " has nonzero value for more than one\r\nof the selected dummy variables!\r\n",
                         kLogSkipped);
       }

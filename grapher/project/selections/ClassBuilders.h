@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "project/ProjectLog.h"
 #include "project/selections/ClassInfo.h"
 #include "project/UserMessages.h"
 
@@ -31,7 +32,8 @@ bool BuildSelectedThresholds(CClassInfo& classes, const std::vector<int>& items,
                              const ConfirmLimits& confirm);
 bool BuildFromThresholds(CClassInfo& classes, const std::vector<int>& items, const ClassSource& source,
                          const std::vector<float>& limits);
+// A sample with more than one dummy set is reported to the log.
 bool BuildFromDummies(CClassInfo& classes, const std::vector<int>& items, const std::vector<ClassSource>& dummies,
-                      UserMessages& messages);
+                      UserMessages& messages, ProjectLogSink& log);
 
 }  // namespace grapher

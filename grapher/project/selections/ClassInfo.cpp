@@ -11,8 +11,8 @@ namespace {
 
 const char* const kIncorrectClassFormat = "Classification read error: incorrect format\r\n";
 
-bool Fail(const char* message) {
-  AddToProjectLog(message, kLogFailure);
+bool Fail(ProjectLogSink& log, const char* message) {
+  AddToProjectLog(log, message, kLogFailure);
   return false;
 }
 
@@ -87,40 +87,40 @@ bool CClassInfo::ExportText(const std::vector<int>& itemNumbers, std::string& te
   return true;
 }
 
-bool CClassInfo::ImportText(const std::vector<int>& itemNumbers, const std::string& text) {
-  if (text.size() <= 7) return Fail("Classification read error: too short text\r\n");
+bool CClassInfo::ImportText(const std::vector<int>& itemNumbers, const std::string& text, ProjectLogSink& log) {
+  if (text.size() <= 7) return Fail(log, "Classification read error: too short text\r\n");
   PieceReader pieces(text);
   long declared = 0;
-  if (CountLineFeeds(text) <= 5 || !pieces.NextNumber(declared)) return Fail(kIncorrectClassFormat);
-  if (declared < static_cast<long>(itemNumbers.size())) return Fail("Classification read error: too few items\r\n");
+  if (CountLineFeeds(text) <= 5 || !pieces.NextNumber(declared)) return Fail(log, kIncorrectClassFormat);
+  if (declared < static_cast<long>(itemNumbers.size())) return Fail(log, "Classification read error: too few items\r\n");
   SetItemCount(static_cast<int>(itemNumbers.size()));
   std::fill(classes_.begin(), classes_.end(), kUnclassified);
   std::string name;
-  if (!pieces.Next(name)) return Fail(kIncorrectClassFormat);
-  if (name.size() > 127) return Fail("Classification read error: too long classification name\r\n");
+  if (!pieces.Next(name)) return Fail(log, kIncorrectClassFormat);
+  if (name.size() > 127) return Fail(log, "Classification read error: too long classification name\r\n");
   name_ = name;
   long classes = 0;
-  if (!pieces.NextNumber(classes) || classes < 1 || classes > kMostClasses) return Fail(kIncorrectClassFormat);
+  if (!pieces.NextNumber(classes) || classes < 1 || classes > kMostClasses) return Fail(log, kIncorrectClassFormat);
   SetClassCount(static_cast<int>(classes));
   classCount_ = static_cast<std::uint8_t>(classes);
   for (int k = 0; k < classes; ++k) {
     std::string className;
     long members = 0;
-    if (!pieces.Next(className) || className.size() > 127) return Fail(kIncorrectClassFormat);
+    if (!pieces.Next(className) || className.size() > 127) return Fail(log, kIncorrectClassFormat);
     classNames_[k] = className;
-    if (!pieces.NextNumber(members) || members < 0) return Fail(kIncorrectClassFormat);
+    if (!pieces.NextNumber(members) || members < 0) return Fail(log, kIncorrectClassFormat);
     for (long m = 0; m < members; ++m) {
       long number = 0;
-      if (!pieces.NextNumber(number) || number <= 0) return Fail(kIncorrectClassFormat);
+      if (!pieces.NextNumber(number) || number <= 0) return Fail(log, kIncorrectClassFormat);
       const auto at = std::find(itemNumbers.begin(), itemNumbers.end(), number);
       if (at == itemNumbers.end()) continue;
       std::uint8_t& entry = classes_[static_cast<std::size_t>(at - itemNumbers.begin())];
-      if (entry != kUnclassified) return Fail(kIncorrectClassFormat);
+      if (entry != kUnclassified) return Fail(log, kIncorrectClassFormat);
       entry = static_cast<std::uint8_t>(k);
     }
   }
   if (std::count(classes_.begin(), classes_.end(), kUnclassified) > 0)
-    return Fail("Classification read error: not all items classified\r\n");
+    return Fail(log, "Classification read error: not all items classified\r\n");
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "project/archive/SerialObject.h"
+#include "project/ProjectLog.h"
 
 namespace grapher {
 
@@ -24,7 +25,7 @@ class CClassInfo : public SerialObject {
   void Copy(const CClassInfo& other);
   bool CopySubset(const CClassInfo& source, const std::vector<int>& subsetItems, const std::vector<int>& sourceItems);
   bool ExportText(const std::vector<int>& itemNumbers, std::string& text) const;
-  bool ImportText(const std::vector<int>& itemNumbers, const std::string& text);
+  bool ImportText(const std::vector<int>& itemNumbers, const std::string& text, ProjectLogSink& log);
   // Drops the classes that no item has; the classes above move down.
   void RemoveEmptyClasses();
 

@@ -2,6 +2,7 @@
 
 #include "project/selections/ClassificationItems.h"
 #include "project/selections/ObjectsGroup.h"
+#include "project/selections/SelectionProject.h"
 
 namespace grapher {
 namespace {
@@ -137,7 +138,7 @@ bool ClassificationsManager::OnPaste(TextClipboard& clipboard) {
     return false;
   }
   auto classes = std::make_unique<CClassInfo>();
-  if (!classes->ImportText(numbers_, text)) {
+  if (!classes->ImportText(numbers_, text, project_.ProjectLog())) {
     messages_.Show("Failed to import classification from Clipboard!", kWarn, 529);
     return false;
   }

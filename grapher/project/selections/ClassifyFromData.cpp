@@ -37,7 +37,8 @@ void AddFloatVariables(const CVarCollection* collection, const std::vector<int>&
 }  // namespace
 
 ClassifyFromDataDlg::ClassifyFromDataDlg(const SelectionProject& project, int itemType, const CVarCollection* imported,
-                                     const InteractionList* pairs) {
+                                     const InteractionList* pairs)
+    : log_(project.ProjectLog()) {
   std::vector<std::string> labels;
   ClassificationItems(project, itemType, items_, labels);
   if (itemType == 1) {
@@ -150,7 +151,7 @@ bool ClassifyFromDataDlg::Create(CClassInfo& classes, const AskIntervals& askInt
     case kDummies: {
       std::vector<ClassSource> dummies;
       for (const Variable* v : chosen_) dummies.push_back(v->source);
-      return BuildFromDummies(classes, items_, dummies, messages);
+      return BuildFromDummies(classes, items_, dummies, messages, log_);
     }
     default: return false;
   }

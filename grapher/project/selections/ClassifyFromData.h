@@ -54,6 +54,7 @@ class ClassifyFromDataDlg {
  private:
   int Missing(const Variable& variable) const;
 
+  ProjectLogSink& log_;
   std::vector<int> items_;
   std::vector<Node> nodes_;
   std::vector<const Variable*> chosen_;

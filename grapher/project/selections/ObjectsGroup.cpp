@@ -16,8 +16,8 @@ namespace {
 
 const char* const kIncorrectGroupFormat = "Error reading group definition: incorrect format\r\n";
 
-bool Fail(const std::string& message) {
-  AddToProjectLog(message, kLogFailure);
+bool Fail(ProjectLogSink& log, const std::string& message) {
+  AddToProjectLog(log, message, kLogFailure);
   return false;
 }
 
@@ -120,34 +120,36 @@ bool ObjectsGroup::ExportText(std::string& text) const {
 }
 
 bool ObjectsGroup::ImportText(const SelectionProject& project, const std::string& text) {
-  if (text.size() <= 8) return Fail("Group definition read error: too short text\r\n");
-  if (CountLineFeeds(text) < 3) return Fail(kIncorrectGroupFormat);
+  ProjectLogSink& log = project.ProjectLog();
+  if (text.size() <= 8) return Fail(log, "Group definition read error: too short text\r\n");
+  if (CountLineFeeds(text) < 3) return Fail(log, kIncorrectGroupFormat);
   PieceReader pieces(text);
   long type = -1;
   if (!pieces.NextNumber(type) || (type != 0 && type != 1) || type != itemType_)
-    return Fail("Group read error: incorrect item type\r\n");
+    return Fail(log, "Group read error: incorrect item type\r\n");
   ruleVariableId_ = -1;
   rangeFrom_ = rangeTo_ = 0;
   members_.clear();
   SetCaptions(project);
   definition_ = kChosen;
   std::string name;
-  if (!pieces.Next(name)) return Fail(kIncorrectGroupFormat);
-  if (name.size() >= 128) return Fail("Group read error: too long name\r\n");
+  if (!pieces.Next(name)) return Fail(log, kIncorrectGroupFormat);
+  if (name.size() >= 128) return Fail(log, "Group read error: too long name\r\n");
   name_ = name;
   long count = 0;
-  if (!pieces.NextNumber(count) || count < 0) return Fail(kIncorrectGroupFormat);
+  if (!pieces.NextNumber(count) || count < 0) return Fail(log, kIncorrectGroupFormat);
   const std::vector<int> items = rules::ItemsOfType(project, itemType_);
-  if (items.empty()) return Fail("Error importing group definition!\r\n");
+  if (items.empty()) return Fail(log, "Error importing group definition!\r\n");
   for (long i = 0; i < count; ++i) {
     long number = 0;
-    if (!pieces.NextNumber(number) || number <= 0) return Fail(kIncorrectGroupFormat);
+    if (!pieces.NextNumber(number) || number <= 0) return Fail(log, kIncorrectGroupFormat);
     if (std::find(items.begin(), items.end(), number) == items.end()) {
-      AddToProjectLog("Importing group \"" + name_ + "\": index " + std::to_string(number) + " absent in this project\r\n",
+      AddToProjectLog(log,
+                      "Importing group \"" + name_ + "\": index " + std::to_string(number) + " absent in this project\r\n",
                       kLogSkipped);
       continue;
     }
-    if (Contains(static_cast<int>(number))) return Fail(kIncorrectGroupFormat);
+    if (Contains(static_cast<int>(number))) return Fail(log, kIncorrectGroupFormat);
     members_.push_back(static_cast<int>(number));
   }
   return true;

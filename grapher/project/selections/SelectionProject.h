@@ -1,10 +1,11 @@
 #pragma once
 // What groups, classifications and series need of the project: its solution, its data
 // collections and sample masks (through the data-table interface), the item fits and the
-// choice of linear-combination sample scores. The project document implements it.
+// choice of linear-combination sample scores, and its log. The project document implements it.
 #include <vector>
 
 #include "project/imports/DataTable.h"
+#include "project/ProjectLog.h"
 
 namespace grapher {
 
@@ -19,6 +20,8 @@ class SelectionProject : public DataTableProject {
                            std::vector<float>& fitBoth) const = 0;
   // Sample scores of the linear combinations (SamE) are used in place of Samp.
   virtual bool UsesLinearCombinations() const = 0;
+  // Where imports and classifications report skipped items and failures.
+  virtual ProjectLogSink& ProjectLog() const = 0;
 };
 
 }  // namespace grapher

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "project/archive/SerialObject.h"
+#include "project/ProjectLog.h"
 #include "project/selections/Series.h"
 
 namespace grapher {
@@ -26,8 +27,8 @@ class CSeriesCollection : public SerialObject {
   int GetCount() const { return static_cast<int>(series_.size()); }
   int GetSeriesLength(int index) const;
   bool GetSeriesPositions(int index, const std::vector<int>& itemList, bool zeroBased, std::vector<int>& positions) const;
-  bool ExportText(const std::vector<int>& itemNumbers, std::string& text) const;
-  bool ImportText(const std::vector<int>& itemNumbers, const std::string& text);
+  bool ExportText(const std::vector<int>& itemNumbers, std::string& text, ProjectLogSink& log) const;
+  bool ImportText(const std::vector<int>& itemNumbers, const std::string& text, ProjectLogSink& log);
 
   int GetItemType() const { return itemType_; }
   void SetItemType(int itemType) { itemType_ = itemType; }

@@ -8,7 +8,8 @@ namespace grapher {
 SeriesCollectionsDlg::SeriesCollectionsDlg(Collections& collections, int& current, int itemType,
                                              const std::vector<int>& itemNumbers,
                                              const std::vector<const CClassInfo*>& classifications,
-                                             SeriesEnvironment& environment, UserMessages& messages)
+                                             SeriesEnvironment& environment, UserMessages& messages,
+                                             ProjectLogSink& log)
     : collections_(collections),
       current_(current),
       itemType_(itemType),
@@ -16,6 +17,7 @@ SeriesCollectionsDlg::SeriesCollectionsDlg(Collections& collections, int& curren
       classifications_(classifications),
       environment_(environment),
       messages_(messages),
+      log_(log),
       selected_(collections.empty() ? -1 : 0) {}
 
 std::string SeriesCollectionsDlg::GetTitle() const {
@@ -106,7 +108,7 @@ bool SeriesCollectionsDlg::OnDelete() {
 bool SeriesCollectionsDlg::OnCopy() {
   if (selected_ < 0) return false;
   std::string text;
-  if (!collections_[selected_]->ExportText(itemNumbers_, text)) {
+  if (!collections_[selected_]->ExportText(itemNumbers_, text, log_)) {
     messages_.Show("Failed to export the selected series collection!", UserMessages::Icon::Exclamation, 714);
     return false;
   }
@@ -126,7 +128,7 @@ bool SeriesCollectionsDlg::OnPaste() {
   }
   auto collection = std::make_unique<CSeriesCollection>();
   collection->SetItemType(itemType_);
-  if (!collection->ImportText(itemNumbers_, text)) {
+  if (!collection->ImportText(itemNumbers_, text, log_)) {
     messages_.Show("Failed to import series collection definition!", UserMessages::Icon::Exclamation, 716);
     return false;
   }

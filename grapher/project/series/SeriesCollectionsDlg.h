@@ -1,10 +1,12 @@
 #pragma once
 // The data of the Series Collections manager (dialog 201) for one item type: the project's
-// collections of that type and the one used in the plots.
+// collections of that type and the one used in the plots. A pasted collection's faults go to
+// the project's log.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "project/ProjectLog.h"
 #include "project/UserMessages.h"
 
 namespace grapher {
@@ -20,7 +22,7 @@ class SeriesCollectionsDlg {
 
   SeriesCollectionsDlg(Collections& collections, int& current, int itemType, const std::vector<int>& itemNumbers,
                         const std::vector<const CClassInfo*>& classifications, SeriesEnvironment& environment,
-                        UserMessages& messages);
+                        UserMessages& messages, ProjectLogSink& log);
 
   std::string GetTitle() const;
   std::vector<std::string> GetNames() const;
@@ -49,6 +51,7 @@ class SeriesCollectionsDlg {
   std::vector<const CClassInfo*> classifications_;
   SeriesEnvironment& environment_;
   UserMessages& messages_;
+  ProjectLogSink& log_;
   int selected_ = -1;
 };
 

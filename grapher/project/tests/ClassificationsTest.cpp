@@ -34,7 +34,7 @@ TEST(Classifications, TextFormAndItsFaults) {
   ASSERT_TRUE(classes.ExportText({1, 2, 3, 4, 5}, text));
   EXPECT_EQ(text, "5\r\nClassification from values of pH\r\n3\r\npH-1\r\n2\r\n1\r\n2\r\npH-2\r\n2\r\n3\r\n4\r\npH-3\r\n1\r\n5\r\n");
   CClassInfo back;
-  ASSERT_TRUE(back.ImportText({1, 2, 3, 4, 5}, text));
+  ASSERT_TRUE(back.ImportText({1, 2, 3, 4, 5}, text, log));
   std::string again;
   ASSERT_TRUE(back.ExportText({1, 2, 3, 4, 5}, again));
   EXPECT_EQ(again, text);
@@ -43,7 +43,7 @@ TEST(Classifications, TextFormAndItsFaults) {
   // Declaring 12 items where the project has 10: the two it lacks are skipped.
   std::string twelve = "12\r\nc\r\n1\r\nall\r\n12\r\n";
   for (int i = 1; i <= 12; ++i) twelve += std::to_string(i) + "\r\n";
-  EXPECT_TRUE(back.ImportText(Numbers(10), twelve));
+  EXPECT_TRUE(back.ImportText(Numbers(10), twelve, log));
   const struct {
     std::string text;
     const char* message;
@@ -58,7 +58,7 @@ TEST(Classifications, TextFormAndItsFaults) {
   for (const auto& f : faults) {
     log.lines.clear();
     CClassInfo target;
-    EXPECT_FALSE(target.ImportText(Numbers(10), f.text)) << f.text;
+    EXPECT_FALSE(target.ImportText(Numbers(10), f.text, log)) << f.text;
     ASSERT_EQ(log.lines.size(), 1u) << f.text;
     EXPECT_EQ(log.lines[0], f.message);
   }
@@ -108,7 +108,7 @@ TEST(Classifications, DummiesStoredFormAndSubsets) {
   RecordingMessages messages;
   CClassInfo classes;
   BuildFromDummies(classes, {1, 2, 3, 4},
-                   {{{1, 0, 1}, {1, 2, 3}, "Hay"}, {{0, 0, 1}, {1, 2, 3}, "Pasture"}}, messages);
+                   {{{1, 0, 1}, {1, 2, 3}, "Hay"}, {{0, 0, 1}, {1, 2, 3}, "Pasture"}}, messages, log);
   EXPECT_EQ(classes.GetClassNames(), (std::vector<std::string>{"Hay", "OTHER", "MissingEntries"}));
   EXPECT_EQ(classes.GetClasses(), (std::vector<std::uint8_t>{0, 1, 0, 2}));
   ASSERT_EQ(log.lines.size(), 1u);

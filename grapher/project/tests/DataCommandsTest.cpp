@@ -11,7 +11,6 @@
 #include "project/testing/EngineRuns.h"
 #include "project/testing/ScriptedProjectShell.h"
 #include "project/testing/TempFiles.h"
-#include "project/tests/RecordingLog.h"
 #include "project/tests/RecordingMessages.h"
 
 using namespace grapher;
@@ -143,13 +142,16 @@ TEST(DataCommands, ClipboardTableChecks) {
 
 TEST(DataCommands, ClipboardImportOfVariables) {
   PartialRda run;
-  RecordingLog log;
+  const std::vector<LogEntry>& log = run.project.GetLogDoc()->GetEntries();
+  const std::size_t logged = log.size();
   ImportClipboardDlg withIndex(run.project);
   ASSERT_TRUE(withIndex.ParseText(3, 5, "Plot\tA\tB\r\n1\t0.5\t2\r\n2\tx\t3\r\n3\t1\t\r\n4\t2\t5\r\n"));
   EXPECT_TRUE(withIndex.IsIndexColumn());
   EXPECT_EQ(withIndex.GetItemType(), 1);
-  ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_EQ(log.lines[0], "3:2 empty or non-numeric fields on Clipboard were read as 0 (the first in line 3, column 2)\r\n");
+  ASSERT_EQ(log.size(), logged + 1);
+  EXPECT_EQ(log.back(),
+            (LogEntry{"2 empty or non-numeric fields on Clipboard were read as 0 (the first in line 3, column 2)\r\n",
+                      kLogSkipped}));
   ASSERT_TRUE(withIndex.OnImport());
   CVarCollection& imported = run.project.GetImportedCollection();
   int id = 0;

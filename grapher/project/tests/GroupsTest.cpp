@@ -103,7 +103,8 @@ TEST(Groups, SelectRenameAndCaptions) {
 }
 
 TEST(Groups, TextFormRoundTripsAndImportFaults) {
-  RecordingLog log;
+  RecordingLog& log = Project().log;
+  log.lines.clear();
   SamplesGroup group = SamplesGroupOf({4, 2, 9});
   std::string text;
   ASSERT_TRUE(group.ExportText(text));

@@ -3,18 +3,11 @@
 #include "project/archive/Archive.h"
 #include "project/ProjectLog.h"
 #include "project/scores/ScoresBag.h"
+#include "project/tests/RecordingLog.h"
 
 using namespace grapher;
 
 namespace {
-
-struct RecordingLog : ProjectLogSink {
-  bool AddMessage(const std::string& text, LogType type, bool) override {
-    lines.push_back(std::to_string(type) + text);
-    return true;
-  }
-  std::vector<std::string> lines;
-};
 
 ScoresRangePair PairOf(float x0, float x1, float y0, float y1) {
   ScoresRangePair pair;
@@ -58,10 +51,10 @@ TEST(ScoresBag, CommonRescaling) {
   const ScoresExtent box = empty.GetJointExtent();
   EXPECT_EQ(box.xmin, -0.0001f);
   EXPECT_EQ(box.ymax, 0.0001f);
-  EXPECT_TRUE(empty.RescaleOptimally({-1, 1, -1, 1}));
+  EXPECT_TRUE(empty.RescaleOptimally({-1, 1, -1, 1}, NoProjectLog()));
 
   ScoresRangePair pair = PairOf(-2, 4, -1, 1);
-  ASSERT_TRUE(FitScaleToExtent(pair, {-0.95f, 0.95f, -0.95f, 0.95f}));
+  ASSERT_TRUE(FitScaleToExtent(pair, {-0.95f, 0.95f, -0.95f, 0.95f}, NoProjectLog()));
   EXPECT_FLOAT_EQ(pair.horizontal.GetScale(), 0.2375f);
   EXPECT_FLOAT_EQ(pair.vertical.GetScale(), 0.2375f);
 
@@ -70,7 +63,7 @@ TEST(ScoresBag, CommonRescaling) {
   ScoresBag bag;
   bag.Add(a);
   bag.Add(b);
-  ASSERT_TRUE(bag.RescaleOptimally({-0.95f, 0.95f, -0.95f, 0.95f}));
+  ASSERT_TRUE(bag.RescaleOptimally({-0.95f, 0.95f, -0.95f, 0.95f}, NoProjectLog()));
   EXPECT_FLOAT_EQ(a.horizontal.GetScale(), 0.2375f);
   EXPECT_FLOAT_EQ(b.vertical.GetScale(), 0.2375f);
   bag.MultiplyScales(2, 4);
@@ -84,17 +77,18 @@ TEST(ScoresBag, CommonRescaling) {
   fits.SetScale(3);
   small.horizontal.SetScale(1);
   small.vertical.SetScale(1);
-  ASSERT_TRUE(fits.RescaleOptimally({-1, 1, -1, 1}));
+  ASSERT_TRUE(fits.RescaleOptimally({-1, 1, -1, 1}, NoProjectLog()));
   EXPECT_EQ(fits.GetScale(), 1.0f);
 }
 
 TEST(ScoresBag, NegligibleRangeIsLoggedAndTakesTheReference) {
   RecordingLog log;
-  ProjectLogSink* previous = SetProjectLogSink(&log);
   ScoresRangePair flat = PairOf(3, 3, -1, 1);
-  FitScaleToExtent(flat, {-2, 2, -1, 1});
-  SetProjectLogSink(previous);
+  FitScaleToExtent(flat, {-2, 2, -1, 1}, log);
   ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_EQ(log.lines[0], "3Horizontal range of scores is negligible (values around 2.000000)\r\n");
-  EXPECT_FALSE(AddToProjectLog("no project", kLogSkipped));
+  EXPECT_EQ(log.lines[0], "3:Horizontal range of scores is negligible (values around 2.000000)\r\n");
+  // A type the log does not know is refused, and so is all text where there is no log.
+  EXPECT_FALSE(AddToProjectLog(log, "unknown type", static_cast<LogType>(9)));
+  EXPECT_EQ(log.lines.size(), 1u);
+  EXPECT_FALSE(AddToProjectLog(NoProjectLog(), "no project", kLogSkipped));
 }

@@ -62,15 +62,15 @@ TEST(Series, TextFormRoundTripsAndFaults) {
   RecordingLog log;
   CSeriesCollection c = Collection({{"", {3, 1}}, {"B", {2}}});
   std::string text;
-  ASSERT_TRUE(c.ExportText(kItems, text));
+  ASSERT_TRUE(c.ExportText(kItems, text, log));
   EXPECT_EQ(text, "1\r\nSeries Collection\r\n2\r\nSeries 1\r\n2\r\n3\r\n1\r\nB\r\n1\r\n2\r\n");
   CSeriesCollection back;
-  ASSERT_TRUE(back.ImportText(kItems, text));
+  ASSERT_TRUE(back.ImportText(kItems, text, log));
   std::string again;
-  back.ExportText(kItems, again);
+  back.ExportText(kItems, again, log);
   EXPECT_EQ(again, text);
 
-  EXPECT_FALSE(CSeriesCollection().ExportText(kItems, text));
+  EXPECT_FALSE(CSeriesCollection().ExportText(kItems, text, log));
   EXPECT_EQ(log.lines.back(), "4:Cannot export empty series collection");
   const struct {
     std::string text;
@@ -84,7 +84,7 @@ TEST(Series, TextFormRoundTripsAndFaults) {
   for (const auto& f : faults) {
     log.lines.clear();
     CSeriesCollection target;
-    EXPECT_FALSE(target.ImportText(kItems, f.text)) << f.text;
+    EXPECT_FALSE(target.ImportText(kItems, f.text, log)) << f.text;
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(log.lines[0], f.message);
   }
@@ -160,7 +160,8 @@ TEST(Series, ManagerCreatesCopiesPastesAndDeletes) {
   classes.Classes() = {0, 0, 1, 1, 1, 0};
   ScriptedEnvironment environment;
   RecordingMessages messages;
-  SeriesCollectionsDlg manager(collections, current, 1, kItems, {&classes}, environment, messages);
+  RecordingLog log;
+  SeriesCollectionsDlg manager(collections, current, 1, kItems, {&classes}, environment, messages, log);
   EXPECT_EQ(manager.GetTitle(), " Series Collections for Samples");
   environment.addSeries = true;
   ASSERT_TRUE(manager.OnCreate());
@@ -176,8 +177,8 @@ TEST(Series, ManagerCreatesCopiesPastesAndDeletes) {
   ASSERT_TRUE(manager.OnPaste());
   EXPECT_EQ(collections.size(), 3u);
   std::string first, second;
-  collections[1]->ExportText(kItems, first);
-  collections[2]->ExportText(kItems, second);
+  collections[1]->ExportText(kItems, first, log);
+  collections[2]->ExportText(kItems, second, log);
   EXPECT_EQ(first, second);
   environment.clipboard = "short";
   EXPECT_FALSE(manager.OnPaste());

@@ -1,7 +1,7 @@
 #pragma once
 // A project made from a run of the console engine on the bundled example (a CCA of the species
-// with the environmental variables): its solution and its species and environmental data, for
-// the selection tests.
+// with the environmental variables): its solution, its species and environmental data and a
+// recorded log, for the selection tests.
 #include <gtest/gtest.h>
 
 #include "project/imports/ConInfo.h"
@@ -9,6 +9,7 @@
 #include "project/imports/SolInfo.h"
 #include "project/selections/SelectionProject.h"
 #include "project/testing/EngineRuns.h"
+#include "project/tests/RecordingLog.h"
 #include "project/tests/RecordingMessages.h"
 #include "project/variables/VarCollection.h"
 
@@ -47,6 +48,7 @@ struct SolutionProject : grapher::SelectionProject {
     return false;
   }
   bool UsesLinearCombinations() const override { return linearCombinations; }
+  grapher::ProjectLogSink& ProjectLog() const override { return log; }
 
   // The values of a solution section's axis, straight from the collection.
   std::vector<float> Axis(int section, int axis) const {
@@ -62,6 +64,7 @@ struct SolutionProject : grapher::SelectionProject {
 
   std::filesystem::path folder;
   RecordingMessages messages;
+  mutable RecordingLog log;
   grapher::CVarCollection solution;
   grapher::CVarCollection species;
   grapher::CVarCollection environment;

@@ -52,6 +52,7 @@ class ExportCommands : public ::testing::Test {
     std::filesystem::create_directories(folder);
     doc.page.pageWidth = 2100;
     doc.page.pageHeight = 2970;
+    graph::StubShell().log.clear();
     doc.AppendDiagram(graph::testing::HandBuiltDiagram(doc, "Axis"));
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
@@ -59,7 +60,6 @@ class ExportCommands : public ::testing::Test {
 
   graph::GraphDoc doc{graph::StubShell()};
   std::filesystem::path folder;
-  graph::StubShellLog stubLog;
   // Every message box a command shows is answered with OK, its text kept here.
   QTimer boxAnswerer;
   QStringList told;

@@ -23,6 +23,7 @@ class IllustratorFileTest : public ::testing::Test {
     std::filesystem::create_directories(folder);
     doc.page.pageWidth = 2100;
     doc.page.pageHeight = 2970;
+    StubShell().log.clear();
   }
   ~IllustratorFileTest() override { std::filesystem::remove_all(folder); }
 
@@ -38,7 +39,6 @@ class IllustratorFileTest : public ::testing::Test {
 
   GraphDoc doc{graph::StubShell()};
   std::filesystem::path folder;
-  StubShellLog stubLog;
 };
 
 TEST_F(IllustratorFileTest, A4PageBoxesAndTheEmptyGraphsBox) {

@@ -120,11 +120,11 @@ class ImageExportTest : public ::testing::Test {
     std::filesystem::create_directories(folder);
     doc.page.pageWidth = 2100;
     doc.page.pageHeight = 2970;
+    StubShell().log.clear();
   }
   ~ImageExportTest() override { std::filesystem::remove_all(folder); }
   GraphDoc doc{graph::StubShell()};
   std::filesystem::path folder;
-  StubShellLog stubLog;
 };
 
 TEST_F(ImageExportTest, FilesAreLoggedOnlyWhenSaved) {

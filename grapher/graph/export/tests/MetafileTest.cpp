@@ -196,7 +196,7 @@ TEST(PlaceableMetafile, CoordinatesBeyond16BitsAreRefused) {
 }
 
 TEST(Metafiles, ExportsOfAGraphAreLoggedOnceSaved) {
-  const StubShellLog stubLog;
+  StubShell().log.clear();
   const std::filesystem::path folder = testfiles::FreshFolder();
   GraphDoc doc{graph::StubShell()};
   doc.page.pageWidth = 2100;

@@ -39,6 +39,7 @@ class PictureExport : public ::testing::Test {
     std::filesystem::create_directories(folder);
     doc.page.pageWidth = 2100;
     doc.page.pageHeight = 2970;
+    StubShell().log.clear();
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
   std::string PathOf(const char* name) const { return (folder / name).string(); }
@@ -46,7 +47,6 @@ class PictureExport : public ::testing::Test {
   draw::QtTextMeasurer measurer;
   GraphDoc doc{graph::StubShell()};
   std::filesystem::path folder;
-  StubShellLog stubLog;
 };
 
 TEST_F(PictureExport, EachFormatIsWrittenThenLoggedAndReadsBackAtThatSize) {

@@ -57,7 +57,7 @@ bool CPlotCompXYModel3D::Setup(CPlotContentsXY& contents, const std::string& kin
                                int response) {
   const bool base = PlotComponentXY::Setup(contents, kindText, title, response);
   if (GetIncludedCount() < 1) {
-    grapher::AddToProjectLog(kNoDataLeft, grapher::kLogFailure);
+    grapher::AddToProjectLog(Host().ProjectLog(), kNoDataLeft, grapher::kLogFailure);
     return false;
   }
   if (!base) return false;

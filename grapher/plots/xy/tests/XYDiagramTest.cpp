@@ -80,6 +80,7 @@ class XYDiagramTest : public ::testing::Test {
     info.currentClassification[0] = 0;
   }
   XYDiagramTest() {
+    StubShell().log.clear();
     StubShell().messages.clear();
     StubShell().GlobalSettings() = DiagramSettings();
     StubShell().GlobalSettings().approveModelSettings = false;
@@ -152,7 +153,6 @@ class XYDiagramTest : public ::testing::Test {
   void ExpectStoredFormKept() { graph::testing::ExpectStoredFormKept(*graph, (folder / "xy.gph").string()); }
 
   fs::path folder;
-  StubShellLog stubLog;
   // Diagrams make their contents, and these their models, for this host, which asks the dialogs.
   ScriptedDialogs dialogs;
   testing::StubPlotHost plotHost{&dialogs};
