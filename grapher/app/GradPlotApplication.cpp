@@ -151,8 +151,8 @@ int runGradPlot(const QStringList& arguments) {
   // Dialogs that plot contents open while a diagram is built, and the messages of the response
   // models fitted for it.
   QtUserMessages plotMessages(&window);
-  QtModelShell models(&window, plotMessages, window.activeProject(), settings.glmOptions, settings.gamOptions, settings.loessOptions,
-                      settings.showModelSummary, options.showTips);
+  QtModelShell models(&window, plotMessages, window.activeProject(), settings.glmOptions, settings.gamOptions,
+                      settings.loessOptions, settings.showModelSummary, options.showTips);
   QtPlotDialogs plotDialogs(plotMessages, &window, options.showTips);
   // The plots of the window's graphs ask these forms and dialogs.
   window.usePlotHost(graph::plots::PlotHost(window.shell(), plotMessages, models, &plotDialogs));

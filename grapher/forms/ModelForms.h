@@ -89,9 +89,8 @@ class ResidPlotForm : public QDialog {
 class QtModelShell : public models::ModelShell {
  public:
   QtModelShell(QWidget* parent, grapher::UserMessages& messages, grapher::ProjectLogSink& log,
-               graph::GlmOptions& defaults,
-               graph::GamOptions& gamDefaults, graph::LoessOptions& loessDefaults, const bool& showModelSummary,
-               const bool& showTips)
+               graph::GlmOptions& defaults, graph::GamOptions& gamDefaults, graph::LoessOptions& loessDefaults,
+               const bool& showModelSummary, const bool& showTips)
       : parent_(parent),
         messages_(messages),
         log_(log),

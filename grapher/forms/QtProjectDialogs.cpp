@@ -127,8 +127,8 @@ bool QtProjectDialogs::RunSeriesCollections(grapher::ProjectDoc& project, int it
   }
   QtSeriesEnvironment environment(parent_, numbers, labels, names, messages_, [&project] { project.SetModified(); });
   grapher::SeriesCollectionsDlg model(info.seriesCollections[static_cast<std::size_t>(itemType)],
-                                       info.currentSeries[static_cast<std::size_t>(itemType)], itemType, numbers,
-                                       classifications, environment, messages_, project.ProjectLog());
+                                      info.currentSeries[static_cast<std::size_t>(itemType)], itemType, numbers,
+                                      classifications, environment, messages_, project.ProjectLog());
   SeriesCollectionsForm form(model, parent_);
   form.exec();
   return true;

@@ -1,8 +1,9 @@
 #pragma once
 // What the response models ask of the graphing program's shell: their message boxes, the
 // project log their fits report to, option sheets, summaries and selection reports, the
-// clipboard, and the application's default options and summary setting. Every model is made with the shell it
-// asks: the program's window forms, or a stub that answers as a test or render program sets it.
+// clipboard, and the application's default options and summary setting. Every model is made
+// with the shell it asks: the program's window forms, or a stub that answers as a test or render
+// program sets it.
 
 #include <string>
 #include <vector>

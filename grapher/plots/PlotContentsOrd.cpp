@@ -266,7 +266,8 @@ bool CPlotContentsOrd::Create() {
     std::unique_ptr<PlotComponentOrd> c = MakeComponent(row, unimodal);
     if (!c) return false;
     if (c->xVariable < 0 || c->yVariable < 0)
-      grapher::AddToProjectLog(host_.ProjectLog(), c->GetName() + ": the solution file holds no such scores - left out\r\n",
+      grapher::AddToProjectLog(host_.ProjectLog(),
+                               c->GetName() + ": the solution file holds no such scores - left out\r\n",
                                grapher::kLogSkipped);
     if (c->GetSelectedCount() < 1) {
       --n;
@@ -284,7 +285,8 @@ bool CPlotContentsOrd::Create() {
     RescaleScores();
     return true;
   }
-  grapher::AddToProjectLog(host_.ProjectLog(), "Ordination diagram has no contents - abandoned\r\n", grapher::kLogFailure);
+  grapher::AddToProjectLog(host_.ProjectLog(), "Ordination diagram has no contents - abandoned\r\n",
+                           grapher::kLogFailure);
   return false;
 }
 
@@ -328,7 +330,8 @@ bool CPlotContentsOrd::CreateAttributePlot(bool unimodal, int n) {
   }
   if (c->GetSelectedCount() < 1) {
     if (n > 1) return RescaleScores();
-    grapher::AddToProjectLog(host_.ProjectLog(), "Ordination diagram has no contents - abandoned\r\n", grapher::kLogFailure);
+    grapher::AddToProjectLog(host_.ProjectLog(), "Ordination diagram has no contents - abandoned\r\n",
+                             grapher::kLogFailure);
     return false;
   }
   c->labelMode = attributeLabelling - 1;

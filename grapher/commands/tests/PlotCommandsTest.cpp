@@ -382,7 +382,8 @@ TEST_F(PlotCommandsTest, SampleStatisticsBecomeProjectVariablesOnceAndReportDege
     ASSERT_TRUE(project->FindVariable(chosen.id + 1));
     EXPECT_EQ(project->FindVariable(chosen.id + 1)->GetName(), "Species.Data.Index");
   }
-  EXPECT_EQ(log.back(), (LogEntry{"1 degenerate values while creating sample statistic \"N2/N1 evenness\"\r\n", kLogSkipped}));
+  EXPECT_EQ(log.back(),
+            (LogEntry{"1 degenerate values while creating sample statistic \"N2/N1 evenness\"\r\n", kLogSkipped}));
 
   // Chosen again: the earlier variable of that name is replaced.
   CVarCollection* created = nullptr;

@@ -32,10 +32,11 @@ ExportResult ExportMetafile(GraphDoc& doc, const std::string& title, const std::
   file.write(bytes);
   if (bytes.empty() || !file.commit())
     return ExportFailure(enhanced ? "Cannot create the file!" : kPlaceableFailureMessage);
-  grapher::AddToProjectLog(doc.Host().ProjectLog(),
-                           ExportLogText(enhanced ? "Windows Enhanced Metafile Format" : "Windows Placeable Metafile Format",
-                                         title, ExportContents(doc), path),
-                           grapher::kLogGraph, true);
+  grapher::AddToProjectLog(
+      doc.Host().ProjectLog(),
+      ExportLogText(enhanced ? "Windows Enhanced Metafile Format" : "Windows Placeable Metafile Format", title,
+                    ExportContents(doc), path),
+      grapher::kLogGraph, true);
   return {};
 }
 

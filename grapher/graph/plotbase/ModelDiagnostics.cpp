@@ -53,8 +53,9 @@ void ReportModelDiagnostics(ModelDiagnostics& diagnostics, grapher::UserMessages
                     entry.severity == ModelDiagnostic::Severity::Information ? Icon::Information : Icon::Exclamation,
                     entry.helpId);
     if (!entry.logLine.empty())
-      grapher::AddToProjectLog(log, ReplacementLine(entry),
-                              entry.severity == ModelDiagnostic::Severity::Error ? grapher::kLogFailure : grapher::kLogSkipped);
+      grapher::AddToProjectLog(
+          log, ReplacementLine(entry),
+          entry.severity == ModelDiagnostic::Severity::Error ? grapher::kLogFailure : grapher::kLogSkipped);
   }
   diagnostics.Clear();
 }

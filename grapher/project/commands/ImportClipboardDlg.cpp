@@ -111,7 +111,8 @@ bool ImportClipboardDlg::ParseText(int columns, int lines, const std::string& te
   }
   if (unreadable > 0)
     AddToProjectLog(project_.ProjectLog(),
-                    std::to_string(unreadable) + " empty or non-numeric fields on Clipboard were read as 0 (the first in line " +
+                    std::to_string(unreadable) +
+                        " empty or non-numeric fields on Clipboard were read as 0 (the first in line " +
                         std::to_string(firstLine) + ", column " + std::to_string(firstColumn) + ")\r\n",
                     kLogSkipped);
 

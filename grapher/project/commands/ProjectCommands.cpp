@@ -147,10 +147,10 @@ std::string ProjectCommands::StatisticsText(const std::vector<int>& codes) const
     int degenerate = 0;
     if (at == available.end() || !ComputeSampleStatistic(project_, code, values, degenerate)) continue;
     if (degenerate > 0)
-      AddToProjectLog(project_.ProjectLog(),
-                      std::to_string(degenerate) + " degenerate values while creating sample statistic \"" + at->first +
-                          "\"\r\n",
-                      kLogSkipped);
+      AddToProjectLog(
+          project_.ProjectLog(),
+          std::to_string(degenerate) + " degenerate values while creating sample statistic \"" + at->first + "\"\r\n",
+          kLogSkipped);
     text += "\t" + at->first;
     columns.push_back(std::move(values));
   }

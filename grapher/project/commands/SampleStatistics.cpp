@@ -129,9 +129,10 @@ bool CreateSampleStatistic(ProjectDoc& project, int code, const std::string& nam
     return false;
   }
   if (degenerate > 0)
-    AddToProjectLog(project.ProjectLog(),
-                    std::to_string(degenerate) + " degenerate values while creating sample statistic \"" + name + "\"\r\n",
-                    kLogSkipped);
+    AddToProjectLog(
+        project.ProjectLog(),
+        std::to_string(degenerate) + " degenerate values while creating sample statistic \"" + name + "\"\r\n",
+        kLogSkipped);
   CVarCollection* created = nullptr;
   if (!project.GetCollection(6, created)) return false;
   int earlier = -1;

@@ -23,8 +23,8 @@ void Balance(float& lo, float& hi) {
 
 // Widens a negligible range to the reference's limits on this axis, else on the other axis,
 // else to -1..1, and reports it.
-void WidenNegligible(float& lo, float& hi, float refLo, float refHi, float otherLo, float otherHi,
-                     const char* message, ProjectLogSink& log) {
+void WidenNegligible(float& lo, float& hi, float refLo, float refHi, float otherLo, float otherHi, const char* message,
+                     ProjectLogSink& log) {
   if (hi - lo > kNegligible) return;
   char text[160];
   std::snprintf(text, sizeof text, message, refHi);

@@ -92,7 +92,8 @@ bool CClassInfo::ImportText(const std::vector<int>& itemNumbers, const std::stri
   PieceReader pieces(text);
   long declared = 0;
   if (CountLineFeeds(text) <= 5 || !pieces.NextNumber(declared)) return Fail(log, kIncorrectClassFormat);
-  if (declared < static_cast<long>(itemNumbers.size())) return Fail(log, "Classification read error: too few items\r\n");
+  if (declared < static_cast<long>(itemNumbers.size()))
+    return Fail(log, "Classification read error: too few items\r\n");
   SetItemCount(static_cast<int>(itemNumbers.size()));
   std::fill(classes_.begin(), classes_.end(), kUnclassified);
   std::string name;

@@ -37,7 +37,7 @@ void AddFloatVariables(const CVarCollection* collection, const std::vector<int>&
 }  // namespace
 
 ClassifyFromDataDlg::ClassifyFromDataDlg(const SelectionProject& project, int itemType, const CVarCollection* imported,
-                                     const InteractionList* pairs)
+                                         const InteractionList* pairs)
     : log_(project.ProjectLog()) {
   std::vector<std::string> labels;
   ClassificationItems(project, itemType, items_, labels);

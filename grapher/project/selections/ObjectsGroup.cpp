@@ -144,9 +144,9 @@ bool ObjectsGroup::ImportText(const SelectionProject& project, const std::string
     long number = 0;
     if (!pieces.NextNumber(number) || number <= 0) return Fail(log, kIncorrectGroupFormat);
     if (std::find(items.begin(), items.end(), number) == items.end()) {
-      AddToProjectLog(log,
-                      "Importing group \"" + name_ + "\": index " + std::to_string(number) + " absent in this project\r\n",
-                      kLogSkipped);
+      AddToProjectLog(
+          log, "Importing group \"" + name_ + "\": index " + std::to_string(number) + " absent in this project\r\n",
+          kLogSkipped);
       continue;
     }
     if (Contains(static_cast<int>(number))) return Fail(log, kIncorrectGroupFormat);

@@ -68,8 +68,7 @@ bool CSeriesCollection::ExportText(const std::vector<int>&, std::string& text, P
   return true;
 }
 
-bool CSeriesCollection::ImportText(const std::vector<int>& itemNumbers, const std::string& text,
-                                   ProjectLogSink& log) {
+bool CSeriesCollection::ImportText(const std::vector<int>& itemNumbers, const std::string& text, ProjectLogSink& log) {
   if (text.size() <= 9) return Fail(log, "Cannot import series collection: too short text\r\n");
   PieceReader pieces(text);
   long type = -1;

@@ -6,10 +6,9 @@
 namespace grapher {
 
 SeriesCollectionsDlg::SeriesCollectionsDlg(Collections& collections, int& current, int itemType,
-                                             const std::vector<int>& itemNumbers,
-                                             const std::vector<const CClassInfo*>& classifications,
-                                             SeriesEnvironment& environment, UserMessages& messages,
-                                             ProjectLogSink& log)
+                                           const std::vector<int>& itemNumbers,
+                                           const std::vector<const CClassInfo*>& classifications,
+                                           SeriesEnvironment& environment, UserMessages& messages, ProjectLogSink& log)
     : collections_(collections),
       current_(current),
       itemType_(itemType),

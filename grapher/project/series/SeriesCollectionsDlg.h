@@ -21,8 +21,8 @@ class SeriesCollectionsDlg {
   using Collections = std::vector<std::unique_ptr<CSeriesCollection>>;
 
   SeriesCollectionsDlg(Collections& collections, int& current, int itemType, const std::vector<int>& itemNumbers,
-                        const std::vector<const CClassInfo*>& classifications, SeriesEnvironment& environment,
-                        UserMessages& messages, ProjectLogSink& log);
+                       const std::vector<const CClassInfo*>& classifications, SeriesEnvironment& environment,
+                       UserMessages& messages, ProjectLogSink& log);
 
   std::string GetTitle() const;
   std::vector<std::string> GetNames() const;

@@ -107,8 +107,8 @@ TEST(Classifications, DummiesStoredFormAndSubsets) {
   RecordingLog log;
   RecordingMessages messages;
   CClassInfo classes;
-  BuildFromDummies(classes, {1, 2, 3, 4},
-                   {{{1, 0, 1}, {1, 2, 3}, "Hay"}, {{0, 0, 1}, {1, 2, 3}, "Pasture"}}, messages, log);
+  BuildFromDummies(classes, {1, 2, 3, 4}, {{{1, 0, 1}, {1, 2, 3}, "Hay"}, {{0, 0, 1}, {1, 2, 3}, "Pasture"}}, messages,
+                   log);
   EXPECT_EQ(classes.GetClassNames(), (std::vector<std::string>{"Hay", "OTHER", "MissingEntries"}));
   EXPECT_EQ(classes.GetClasses(), (std::vector<std::uint8_t>{0, 1, 0, 2}));
   ASSERT_EQ(log.lines.size(), 1u);

@@ -67,7 +67,9 @@ grapher::ProjectDoc* PlotComponentXY::Project() const {
   return diagram_ ? diagram_->Request().sourceProject : nullptr;
 }
 
-void PlotComponentXY::Log(const std::string& text) const { grapher::AddToProjectLog(host_.ProjectLog(), text, grapher::kLogSkipped); }
+void PlotComponentXY::Log(const std::string& text) const {
+  grapher::AddToProjectLog(host_.ProjectLog(), text, grapher::kLogSkipped);
+}
 
 bool PlotComponentXY::Setup(CPlotContentsXY& contents, const std::string& kindText, const std::string& title,
                              int response) {

@@ -77,7 +77,8 @@ bool CPlotContentsXY::Create() {
   int made = 0;
   for (int i = 0; i < n; ++i) made += CreateResponseComponents(*project, false, i) ? 1 : 0;
   multipleResponses = made > 1;
-  if (made == 0) grapher::AddToProjectLog(host_.ProjectLog(), "XY diagram has no contents - abandoned\r\n", grapher::kLogFailure);
+  if (made == 0)
+    grapher::AddToProjectLog(host_.ProjectLog(), "XY diagram has no contents - abandoned\r\n", grapher::kLogFailure);
   return made > 0;
 }
 
