@@ -17,6 +17,7 @@
 #include "graph/services/ShellServices.h"
 #include "LargeCcaRun.h"
 #include "OffscreenApp.h"
+#include "plots/testing/StubPlotHost.h"
 #include "project/document/ProjectDoc.h"
 #include "project/testing/ExampleProjects.h"
 #include "project/testing/ScriptedProjectShell.h"
@@ -31,9 +32,14 @@ struct Scene {
     folder = benchdata::RunLargeCca("gradix_diagram_bench");
     if (folder.empty()) return;
     project = testfiles::ProjectFromCon(folder / "run.con", shell);
+    // A graph reaches its project through the host's list of open projects.
+    if (project) graph::StubShell().projects = {{project->GetPathName(), project.get()}};
     image = QImage(1200, 1200, QImage::Format_RGB32);
   }
-  ~Scene() { fs::remove_all(folder); }
+  ~Scene() {
+    graph::StubShell().projects.clear();
+    fs::remove_all(folder);
+  }
 
   // A new graph of the project's species and samples; false when none was made.
   bool Build(graph::GraphDoc& doc) {
@@ -51,6 +57,8 @@ struct Scene {
   }
 
   fs::path folder;
+  // Registers the diagram's plot classes for the graphs the scene makes.
+  graph::plots::testing::StubPlotHost plotHost;
   ScriptedProjectShell shell;
   std::unique_ptr<grapher::ProjectDoc> project;
   draw::QtTextMeasurer measurer;
@@ -73,7 +81,10 @@ void BM_BuildDiagram(benchmark::State& state) {
   if (!s) return;
   for (auto _ : state) {
     graph::GraphDoc doc{graph::StubShell()};
-    if (!s->Build(doc)) state.SkipWithError("no diagram");
+    if (!s->Build(doc)) {
+      state.SkipWithError("no diagram");
+      break;
+    }
     state.PauseTiming();
     doc.OnCloseDocument();
     state.ResumeTiming();
@@ -97,7 +108,10 @@ void BM_BuildAndDrawDiagram(benchmark::State& state) {
   int registered = 0;
   for (auto _ : state) {
     graph::GraphDoc doc{graph::StubShell()};
-    if (!s->Build(doc)) state.SkipWithError("no diagram");
+    if (!s->Build(doc)) {
+      state.SkipWithError("no diagram");
+      break;
+    }
     s->Draw(doc);
     state.PauseTiming();
     registered = doc.IdsMap().GetCount();
