@@ -33,6 +33,20 @@ std::string limitText(double limit) {
   return trimmed == "-0" ? "0" : trimmed;
 }
 
+// For a text that reads as a number once its one comma is a point ("4,5" typed under a
+// comma-decimal locale), the advice to type a point, to follow "please"; nothing otherwise.
+std::optional<std::string> decimalCommaAdvice(const std::string& text) {
+  const std::size_t comma = text.find(',');
+  if (comma == std::string::npos || text.find(',', comma + 1) != std::string::npos) return std::nullopt;
+  std::string pointed = text;
+  pointed[comma] = '.';
+  if (!wholeText<double>(pointed)) return std::nullopt;
+  const std::size_t start = text.find_first_not_of(' ');
+  const std::string typed = text.substr(start, text.find_last_not_of(' ') + 1 - start);
+  pointed = pointed.substr(start, typed.size());
+  return "use a decimal point: " + pointed + ", not " + typed + ".";
+}
+
 }  // namespace
 
 std::optional<std::string> integerField(const std::string& text, int low, int high, int& value) {
@@ -47,7 +61,10 @@ std::optional<std::string> integerField(const std::string& text, int low, int hi
 std::optional<std::string> realField(const std::string& text, double low, double high, const std::string& lowText,
                                      const std::string& highText, double& value) {
   const auto parsed = wholeText<double>(text);
-  if (!parsed) return std::string("Please enter a number.");
+  if (!parsed) {
+    if (auto advice = decimalCommaAdvice(text)) return "Please " + *advice;
+    return std::string("Please enter a number.");
+  }
   if (!(*parsed >= low && *parsed <= high)) return "Please enter a number between " + lowText + " and " + highText + ".";
   value = *parsed;
   return std::nullopt;
@@ -60,6 +77,9 @@ std::optional<std::string> numberField(const NumberField& field, const std::stri
     value = *parsed;
     return std::nullopt;
   }
+  // In a whole-number field a comma more likely groups thousands than marks a fraction.
+  if (!parsed && !field.whole)
+    if (auto advice = decimalCommaAdvice(text)) return field.name + ": please " + *advice;
   return field.name + ": please enter " + (field.whole ? "a whole number" : "a number") + " between " +
          limitText(field.low) + " and " + limitText(field.high) + ".";
 }

@@ -35,7 +35,9 @@ TEST(FieldValidation, RealFieldsWithinTheirRange) {
   const Case cases[] = {{"0.01", nullptr, 0.01}, {" 10 ", nullptr, 10}, {"+2.5e0", nullptr, 2.5},
                         {"0.009", "Please enter a number between 0.01 and 10.", 0},
                         {"nan", "Please enter a number between 0.01 and 10.", 0},
-                        {"", "Please enter a number.", 0}, {"1,5", "Please enter a number.", 0}};
+                        {"", "Please enter a number.", 0},
+                        {" 4,5 ", "Please use a decimal point: 4.5, not 4,5.", 0},
+                        {"1,5,2", "Please enter a number.", 0}, {"a,5", "Please enter a number.", 0}};
   for (const Case& c : cases) {
     double value = -1;
     const auto message = platform::realField(c.text, 0.01, 10, "0.01", "10", value);
@@ -47,6 +49,20 @@ TEST(FieldValidation, RealFieldsWithinTheirRange) {
       EXPECT_DOUBLE_EQ(value, c.value);
     }
   }
+}
+
+TEST(FieldValidation, NamedNumberFieldsAskForAPointOrAWholeNumber) {
+  const platform::NumberField permutations{"Permutations", 2, 9999, true};
+  const platform::NumberField threshold{"Threshold", 0, 100};
+  double value = -1;
+  EXPECT_EQ(platform::numberField(threshold, "4,5", value), "Threshold: please use a decimal point: 4.5, not 4,5.");
+  for (const char* typed : {"99.9", "1,000", "99,5"})
+    EXPECT_EQ(platform::numberField(permutations, typed, value),
+              "Permutations: please enter a whole number between 2 and 9999.")
+        << typed;
+  EXPECT_EQ(value, -1);
+  EXPECT_FALSE(platform::numberField(permutations, "499", value));
+  EXPECT_EQ(value, 499);
 }
 
 TEST(FieldValidation, TextFieldsAreRefusedWhenTooLongNeverCut) {
