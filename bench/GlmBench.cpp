@@ -1,15 +1,26 @@
+// Generalised linear models of 25,000 cases over two predictors, cubic with interaction (10
+// design columns): one fit of a Poisson and of a normal model, and a stepwise selection. When
+// Rscript is installed R's glm.fit first fits the same response on the same design
+// (glm_timing.R), and each fit reports R's seconds and how many times faster it ran (x_R). Run it
+// on one processor (taskset -c 0) to compare like with like.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
+#include "RTiming.h"
 #include "graph/document/Diagram.h"
+#include "models/glm/GlmDesign.h"
 #include "models/glm/GlmModel.h"
 #include "project/variables/VarFloat.h"
 
 namespace {
 
 constexpr int kCases = 25000;
+constexpr int kDegree = 3;
 
 int AddVariable(graph::CDiagram& diagram, const char* name, const std::vector<float>& values) {
   grapher::CVarFloat v(name, static_cast<int>(values.size()));
@@ -19,8 +30,7 @@ int AddVariable(graph::CDiagram& diagram, const char* name, const std::vector<fl
 
 // Poisson counts over two gradients, with a unimodal response along the first.
 struct Surface {
-  Surface() {
-    std::vector<float> x(kCases), z(kCases), y(kCases);
+  Surface() : x(kCases), z(kCases), y(kCases) {
     for (int i = 0; i < kCases; ++i) {
       x[i] = -3 + 6.0f * i / kCases;
       z[i] = 2 * std::sin(i * 0.37f);
@@ -31,32 +41,56 @@ struct Surface {
     xId = AddVariable(diagram, "x", x);
     zId = AddVariable(diagram, "z", z);
   }
-  void Load(models::CGlmModel& model) const {
-    model.Options().family = graph::kFamilyPoisson;
-    model.Options().degree = 3;
+  void Load(models::CGlmModel& model, int family) const {
+    model.Options().family = family;
+    model.Options().degree = kDegree;
     model.Options().interaction = true;
     model.SetData(diagram, yId, xId, zId, grapher::CAvailability(1, kCases, 1), nullptr, nullptr);
   }
+  // The response and the models' own design, a case a line, for R.
+  std::string WriteForR(const std::filesystem::path& folder) const {
+    std::vector<double> design;
+    std::vector<std::string> names;
+    models::BuildDesign(x, &z, kDegree, true, "x", "z", design, names);
+    const int columns = models::ParameterCount(true, kDegree, true);
+    std::ofstream out(folder / "glm.txt");
+    out.precision(17);
+    for (int i = 0; i < kCases; ++i) {
+      out << y[i];
+      for (int j = 0; j < columns; ++j) out << ' ' << design[i + static_cast<std::size_t>(j) * kCases];
+      out << '\n';
+    }
+    return "'" + (folder / "glm.txt").string() + "'";
+  }
+  std::vector<float> x, z, y;
   graph::CDiagram diagram;
   int yId = 0, xId = 0, zId = 0;
 };
 
+const Surface& TheSurface() {
+  static const Surface surface;
+  return surface;
+}
+
 void BM_GlmFit(benchmark::State& state) {
-  const Surface surface;
+  const bool poisson = state.range(0) == 1;
   models::StubModelShell shell;
   models::CGlmModel model(shell);
-  surface.Load(model);
-  for (auto _ : state) benchmark::DoNotOptimize(model.Fit());
+  TheSurface().Load(model, poisson ? graph::kFamilyPoisson : graph::kFamilyGaussian);
+  benchdata::AgainstR timing(state, poisson ? "fit poisson" : "fit gaussian");
+  for (auto _ : state)
+    timing.Time([&] {
+      if (!model.Fit()) state.SkipWithError("the fit failed");
+    });
 }
-BENCHMARK(BM_GlmFit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GlmFit)->ArgNames({"poisson"})->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_GlmStepwiseSelection(benchmark::State& state) {
-  const Surface surface;
   for (auto _ : state) {
     state.PauseTiming();
     models::StubModelShell shell;
     models::CGlmModel model(shell);
-    surface.Load(model);
+    TheSurface().Load(model, graph::kFamilyPoisson);
     model.Options().selection = true;
     state.ResumeTiming();
     benchmark::DoNotOptimize(model.Fit());
@@ -65,3 +99,12 @@ void BM_GlmStepwiseSelection(benchmark::State& state) {
 BENCHMARK(BM_GlmStepwiseSelection)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchdata::TimeInR(GLM_TIMING_SCRIPT, [](const std::filesystem::path& folder) { return TheSurface().WriteForR(folder); }, 15);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -6,19 +6,14 @@
 // (taskset confines it) unless LOESS_THREADS says otherwise.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "LoessBenchData.h"
+#include "RTiming.h"
 #include "loess_api.h"
 
 namespace {
@@ -28,38 +23,19 @@ const loessbench::Data& TheData() {
   return data;
 }
 
-// R's seconds for each task, by "task family" (as loess_timing.R names them).
-std::map<std::string, double>& RSeconds() {
-  static std::map<std::string, double> seconds;
-  return seconds;
-}
-
-void TimeInR() {
-  if (std::system("Rscript --version > /dev/null 2>&1") != 0) {
-    std::fprintf(stderr, "Rscript is not installed: no comparison with R\n");
-    return;
-  }
-  char pattern[] = "/tmp/loess_bench_XXXXXX";
-  if (!mkdtemp(pattern)) return;
-  const std::filesystem::path folder(pattern);
-  const loessbench::Data& data = TheData();
-  {
-    std::ofstream cases(folder / "data.txt"), grid(folder / "grid.txt");
-    cases.precision(17);
-    grid.precision(17);
-    for (std::size_t i = 0; i < data.y.size(); ++i) cases << data.x[i] << ' ' << data.z[i] << ' ' << data.y[i] << '\n';
-    for (std::size_t i = 0; i < data.gridX.size(); ++i) grid << data.gridX[i] << ' ' << data.gridZ[i] << '\n';
-  }
-  std::fprintf(stderr, "Timing the same fits in R...\n");
-  const std::string command = "Rscript '" LOESS_TIMING_SCRIPT "' '" + (folder / "data.txt").string() + "' '" +
-                              (folder / "grid.txt").string() + "' 1 > '" + (folder / "r.txt").string() + "'";
-  if (std::system(command.c_str()) == 0) {
-    std::ifstream lines(folder / "r.txt");
-    std::string task, family;
-    double seconds = 0;
-    while (lines >> task >> family >> seconds) RSeconds()[task + " " + family] = seconds;
-  }
-  std::filesystem::remove_all(folder);
+void TimeLoessInR() {
+  benchdata::TimeInR(
+      LOESS_TIMING_SCRIPT,
+      [](const std::filesystem::path& folder) {
+        const loessbench::Data& data = TheData();
+        std::ofstream cases(folder / "data.txt"), grid(folder / "grid.txt");
+        cases.precision(17);
+        grid.precision(17);
+        for (std::size_t i = 0; i < data.y.size(); ++i) cases << data.x[i] << ' ' << data.z[i] << ' ' << data.y[i] << '\n';
+        for (std::size_t i = 0; i < data.gridX.size(); ++i) grid << data.gridX[i] << ' ' << data.gridZ[i] << '\n';
+        return "'" + (folder / "data.txt").string() + "' '" + (folder / "grid.txt").string() + "'";
+      },
+      1);
 }
 
 const char* Family(int symmetric) { return symmetric ? "symmetric" : "gaussian"; }
@@ -77,37 +53,11 @@ struct Model {
   Model& operator=(const Model&) = delete;
 };
 
-// Times each iteration's work on the wall clock, and reports R's seconds for the task and R's
-// time over the library's.
-class AgainstR {
- public:
-  AgainstR(benchmark::State& state, std::string task) : state_(state), task_(std::move(task)) {}
-  ~AgainstR() {
-    const auto r = RSeconds().find(task_);
-    if (r == RSeconds().end() || state_.iterations() == 0) return;
-    state_.counters["R_s"] = r->second;
-    state_.counters["x_R"] = r->second / (seconds_ / static_cast<double>(state_.iterations()));
-  }
-  AgainstR(const AgainstR&) = delete;
-  AgainstR& operator=(const AgainstR&) = delete;
-  template <class Work>
-  void Time(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    seconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-
- private:
-  benchmark::State& state_;
-  std::string task_;
-  double seconds_ = 0;
-};
-
 void BM_LoessFit(benchmark::State& state) {
   const long p = state.range(0);
   const int symmetric = static_cast<int>(state.range(1));
   Model model(p, symmetric);
-  AgainstR timing(state, "fit" + std::to_string(p) + " " + Family(symmetric));
+  benchdata::AgainstR timing(state, "fit" + std::to_string(p) + " " + Family(symmetric));
   for (auto _ : state)
     timing.Time([&] {
       if (!loess(&model.s)) state.SkipWithError(loess_error());
@@ -122,7 +72,7 @@ void BM_LoessGrid(benchmark::State& state) {
   if (!loess(&model.s)) std::abort();
   const std::vector<double> grid = TheData().Grid();
   const long m = loessbench::kGridSide * loessbench::kGridSide;
-  AgainstR timing(state, std::string("grid2 ") + Family(symmetric));
+  benchdata::AgainstR timing(state, std::string("grid2 ") + Family(symmetric));
   for (auto _ : state)
     timing.Time([&] {
       pred_struct pre{};
@@ -137,7 +87,7 @@ BENCHMARK(BM_LoessGrid)->ArgNames({"symmetric"})->Arg(0)->Arg(1)->Unit(benchmark
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  TimeInR();
+  TimeLoessInR();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -10,7 +10,7 @@ constexpr double kDevianceChangeTolerance = 1e-4;
 // Keeps the relative change finite when the old deviance is 0.
 constexpr double kDevianceChangeOffset = 1e-4;
 // Passes after which a fit of a family other than the normal one stops without converging (the
-// normal family's least-squares fit meets the criterion on its second pass).
+// normal family's fit is its first least-squares pass).
 constexpr int kMaxPasses = 15;
 // The smallest mean, linear predictor or mean-variance product the families divide by or take
 // the logarithm of; smaller ones are replaced by it.

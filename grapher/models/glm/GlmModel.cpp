@@ -91,6 +91,7 @@ bool CGlmModel::FitDesign(int degree, bool interaction, bool skipErrors, IrlsRes
   IrlsInput in = PrepareInput(skipErrors);
   in.columns = ParameterCount(Second() != nullptr, degree, interaction);
   in.design = design.data();
+  in.interceptOnly = degree == 0;
   if (names) *names = terms;
   return FitIrls(in, result, notes);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graph/settings/ModelOptions.h"
 #include "models/glm/FitConstants.h"
 #include "models/numerics/QrDecomposition.h"
 #include "models/numerics/WeightedLeastSquares.h"
@@ -63,6 +64,17 @@ bool Covariances(const Workspace& ws, int n, int rank, const std::vector<int>& p
   return info == 0;
 }
 
+// Every mean set to the response's mean under the prior weights; nothing changes without
+// weight.
+void StartAtWeightedMean(const std::vector<double>& y, const std::vector<double>& a, std::vector<double>& mu) {
+  double weighted = 0, total = 0;
+  for (std::size_t i = 0; i < mu.size(); ++i) {
+    weighted += a[i] * y[i];
+    total += a[i];
+  }
+  if (total > 0) std::fill(mu.begin(), mu.end(), weighted / total);
+}
+
 }  // namespace
 
 bool FitIrls(const IrlsInput& in, IrlsResult& out, graph::ModelDiagnostics& notes) {
@@ -82,6 +94,7 @@ bool FitIrls(const IrlsInput& in, IrlsResult& out, graph::ModelDiagnostics& note
   m = in.m;
   if (m.size() != y.size()) m.assign(y.size(), 1.0);
   if (!family.start(y, a, m, mu, notes)) return false;
+  if (in.interceptOnly) StartAtWeightedMean(y, a, mu);
 
   double dev = 0;
   for (int i = 0; i < n; ++i) {
@@ -104,14 +117,16 @@ bool FitIrls(const IrlsInput& in, IrlsResult& out, graph::ModelDiagnostics& note
   int c = p0, rank = 0;
   bool compactStale = true;
   for (int iteration = 0;; ++iteration) {
-    if (compactStale) {
+    // The design itself serves until a decomposition leaves columns out.
+    if (compactStale && c < p0) {
       for (int j = 0; j < c; ++j)
         std::copy_n(in.design + static_cast<std::size_t>(kept[j]) * n, n, ws.compact.begin() + static_cast<std::size_t>(j) * n);
       compactStale = false;
     }
+    const double* columns = c < p0 ? ws.compact.data() : in.design;
     ws.zw = z;
     rank = 0;
-    wqrls(ws.compact.data(), &n, &c, ws.zw.data(), w.data(), ws.b.data(), eta.data(), ws.qty.data(), ws.qr.data(),
+    wqrls(columns, &n, &c, ws.zw.data(), w.data(), ws.b.data(), eta.data(), ws.qty.data(), ws.qr.data(),
           ws.qraux.data(), &rank, ws.jpvt.data(), ws.w1.data(), ws.w2.data(), ws.w3.data());
     ++out.passes;
     passColumns = kept;
@@ -129,8 +144,10 @@ bool FitIrls(const IrlsInput& in, IrlsResult& out, graph::ModelDiagnostics& note
     const double devOld = dev;
     dev = 0;
     for (int i = 0; i < n; ++i) dev += family.deviance(y[i], mu[i], a[i]);
-    if (DevianceSettled(devOld, dev)) break;
-    if (iteration >= kMaxPasses && family.code != 0) {
+    // The normal family's identity link and constant variance make its first weighted least
+    // squares the fit: another pass would only solve the same system again.
+    if (family.code == graph::kFamilyGaussian || DevianceSettled(devOld, dev)) break;
+    if (iteration >= kMaxPasses) {
       out.converged = false;
       break;
     }

@@ -19,6 +19,9 @@ struct IrlsInput {
   std::vector<double> y, a, m;
   // Without standard errors (selection candidates and null models).
   bool skipErrors = false;
+  // The design is the constant column alone: the fit's means are the response's weighted mean,
+  // where the passes start, so that the first pass meets the convergence test.
+  bool interceptOnly = false;
 };
 
 struct IrlsResult {

@@ -17,7 +17,7 @@ std::vector<float> Range(int n, float from, float step) {
   return v;
 }
 
-TEST_F(Glm, NormalFamilyIsOrdinaryLeastSquaresInTwoPasses) {
+TEST_F(Glm, NormalFamilyIsOrdinaryLeastSquaresInOnePass) {
   const std::vector<double> x{0, 1, 2, 3, 4};
   const std::vector<double> design{1, 1, 1, 1, 1, 0, 1, 2, 3, 4};
   IrlsInput in;
@@ -31,13 +31,42 @@ TEST_F(Glm, NormalFamilyIsOrdinaryLeastSquaresInTwoPasses) {
   graph::ModelDiagnostics notes;
   ASSERT_TRUE(FitIrls(in, out, notes));
   EXPECT_TRUE(notes.Empty());
-  EXPECT_EQ(out.passes, 2);
+  EXPECT_EQ(out.passes, 1);
   EXPECT_NEAR(out.coefficients[0], 1.4, 1e-12);
   EXPECT_NEAR(out.coefficients[1], 0.8, 1e-12);
   EXPECT_NEAR(out.deviance, 3.6, 1e-12);
   EXPECT_NEAR(out.dispersion, 1.2, 1e-12);
   EXPECT_NEAR(out.variances[1], 1.2 / 10, 1e-12);
   EXPECT_EQ(out.residualDf, 3);
+}
+
+// The constant column alone: the passes start at the weighted mean, which is the fit, so the
+// first pass converges on the deviance of that mean.
+TEST_F(Glm, InterceptOnlyPoissonFitIsTheWeightedMeanInOnePass) {
+  const std::vector<double> design(6, 1.0);
+  IrlsInput in;
+  in.family = FindGlmFamily(graph::kFamilyPoisson);
+  in.n = 6;
+  in.columns = 1;
+  in.design = design.data();
+  in.y = {0, 3, 1, 7, 2, 5};
+  in.a = {1, 2, 1, 1, 0.5, 1};
+  in.interceptOnly = true;
+  IrlsResult out;
+  graph::ModelDiagnostics notes;
+  ASSERT_TRUE(FitIrls(in, out, notes));
+  double weighted = 0, total = 0;
+  for (int i = 0; i < 6; ++i) {
+    weighted += in.a[i] * in.y[i];
+    total += in.a[i];
+  }
+  const double mean = weighted / total;
+  double deviance = 0;
+  for (int i = 0; i < 6; ++i)
+    deviance += 2 * in.a[i] * ((mean - in.y[i]) + (in.y[i] == 0 ? 0 : in.y[i] * std::log(in.y[i] / mean)));
+  EXPECT_EQ(out.passes, 1);
+  EXPECT_NEAR(out.coefficients[0], std::log(mean), 1e-12);
+  EXPECT_NEAR(out.deviance, deviance, 1e-12 * deviance);
 }
 
 TEST_F(Glm, DirectFitStatisticsAndPrediction) {
