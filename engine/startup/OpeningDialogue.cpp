@@ -172,12 +172,12 @@ std::string iniNaming(const Engine& e, int line) {
   return e.ini.errorLine == 0 || e.ini.errorLine > line ? e.ini.path : std::string();
 }
 
-// The print file names each output file in full, as the screen did before it was opened;
-// `iniName` is the initialization file that gave `defaultName`.
-void printOutputName(Engine& e, const OpenedFile& file, OutputKind kind, const std::string& defaultName,
-                     const std::string& iniName) {
-  if (!file.opened) return;
-  e.print(outputAnnouncement(file.name, OutputRequest{kind, false, file.name == defaultName ? iniName : ""}));
+// The print file names each file that the initialization file made the run write (the
+// screen named every output file before it was opened); `iniName` gave `defaultName`.
+void printIniOutput(Engine& e, const OpenedFile& file, OutputKind kind, const std::string& defaultName,
+                    const std::string& iniName) {
+  if (file.opened && !iniName.empty() && file.name == defaultName)
+    e.print(outputAnnouncement(file.name, OutputRequest{kind, false, iniName}));
 }
 
 // The prompt offers skipping when there is a name to keep.
@@ -231,12 +231,12 @@ void startDlg(Engine& e, const std::string& conFile) {
   e.print(" the reference guide that comes with the program suite.");
   if (e.ini.errorLine != 0)
     for (const std::string& line : iniWarning(e)) e.print(line);
-  printOutputName(e, e.files.print, OutputKind::PrintFile, defaultPrint, iniNaming(e, 29));
+  printIniOutput(e, e.files.print, OutputKind::PrintFile, defaultPrint, iniNaming(e, 29));
 
   if (!e.dialogue.askFile(FileUse::Solution, s.solFile, " Type name of solution file for GradPlot or other program",
                           &e.files.sol, false, iniNaming(e, 30)))
     e.fail(47, "Error reading SOL file name");
-  printOutputName(e, e.files.sol, OutputKind::Solution, defaultSol, iniNaming(e, 30));
+  printIniOutput(e, e.files.sol, OutputKind::Solution, defaultSol, iniNaming(e, 30));
   if (s.solFile.empty()) {
     s.solLevel = 0;
     s.solLayout = 0;
@@ -251,7 +251,7 @@ void startDlg(Engine& e, const std::string& conFile) {
     const std::string iniName = iniNaming(e, 31);
     e.files.specEnv = openForWriting(c, s.specEnvFile, OutputRequest{OutputKind::SpecEnvTable, false, iniName});
     if (!e.files.specEnv.opened && c.library()) e.fail(48, "Error opening PUN file");
-    printOutputName(e, e.files.specEnv, OutputKind::SpecEnvTable, s.specEnvFile, iniName);
+    printIniOutput(e, e.files.specEnv, OutputKind::SpecEnvTable, s.specEnvFile, iniName);
   }
 }
 

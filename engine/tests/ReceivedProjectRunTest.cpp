@@ -114,10 +114,10 @@ TEST(ReceivedProjectRun, TheProjectsOwnRerunAsksNothingAndNamesItsFiles) {
             " (named by the initialization file " + ini + ")\n",
     };
     EXPECT_NE(log.find(" Initialization file: " + ini + "\n"), std::string::npos) << log;
-    for (const std::string& line : named) {
-      EXPECT_NE(log.find(line), std::string::npos) << line;
-      EXPECT_NE(print.find(line), std::string::npos) << line;
-    }
+    for (const std::string& line : named) EXPECT_NE(log.find(line), std::string::npos) << line;
+    // The print file names the initialization file's own, and no folder of the CON file's.
+    EXPECT_NE(print.find(named[2]), std::string::npos) << print;
+    EXPECT_EQ(print.find(named[1]), std::string::npos) << print;
     EXPECT_EQ(log.find("yes"), std::string::npos);
   }
 }
