@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "ConFile.h"
 #include "Dialogue.h"
@@ -44,6 +45,13 @@ std::string answerLine(const std::string& name, std::string_view prompt, bool li
   return " " + field + " = " + comment;
 }
 
+// The check of a file to be written: the print and SOL files are the run's outputs.
+std::optional<OutputRequest> outputRequest(FileUse use, bool typed, const std::string& defaultFrom) {
+  if (use != FileUse::Print && use != FileUse::Solution) return std::nullopt;
+  return OutputRequest{use == FileUse::Print ? OutputKind::PrintFile : OutputKind::Solution, typed,
+                       typed ? std::string() : defaultFrom};
+}
+
 }  // namespace
 
 bool Dialogue::readFileAnswer(std::string& answer) {
@@ -52,8 +60,10 @@ bool Dialogue::readFileAnswer(std::string& answer) {
   return true;
 }
 
-bool Dialogue::askFile(FileUse use, std::string& name, std::string_view prompt, OpenedFile* opened, bool required) {
+bool Dialogue::askFile(FileUse use, std::string& name, std::string_view prompt, OpenedFile* opened, bool required,
+                       const std::string& defaultFrom) {
   const std::string fallback = name;
+  bool typed = false;
   const bool writes = use == FileUse::Print || use == FileUse::Solution || use == FileUse::Output;
   bool endOfInput = false;
   std::string chosen;
@@ -81,9 +91,11 @@ bool Dialogue::askFile(FileUse use, std::string& name, std::string_view prompt, 
       console_.line(" File name longer than 255 characters, please try again");
       continue;
     }
-    if (takesDefault(answer) || asksForIniName(answer)) chosen = fallback;
+    const bool keepsDefault = takesDefault(answer) || asksForIniName(answer);
+    if (keepsDefault) chosen = fallback;
     else if (asksToSkip(answer)) chosen = "S";
     else chosen = trimmed(answer);
+    typed = console_.answersFromKeyboard() && !keepsDefault;
     if (writes && refusedAsInUse(chosen)) {
       if (console_.library()) return false;
       continue;
@@ -94,7 +106,8 @@ bool Dialogue::askFile(FileUse use, std::string& name, std::string_view prompt, 
 
   OpenedFile file{"S", nullptr, false};
   if (chosen != "S") {
-    file = writes ? openForWriting(console_, chosen) : openForReading(console_, chosen);
+    file = writes ? openForWriting(console_, chosen, outputRequest(use, typed, chosen == fallback ? defaultFrom : ""))
+                  : openForReading(console_, chosen);
     if (console_.library() && !file.opened) return false;
   }
   if (file.opened || !required) console_.log(answerLine(file.opened ? file.name : "S", prompt, console_.library()));

@@ -36,8 +36,10 @@ class Dialogue {
   // comment of the answer line. False only in the library build (end of the CON file, or
   // a file that does not open).
   // A required name that is skipped is asked again by the caller: it writes no answer line.
+  // A print or SOL file is checked before it is opened (OutputPermission.h); `defaultFrom`
+  // names the initialization file when the default name is its.
   bool askFile(FileUse use, std::string& name, std::string_view prompt, OpenedFile* opened = nullptr,
-               bool required = false);
+               bool required = false, const std::string& defaultFrom = {});
 
   // For a file to be written: what the name already is to the run ("print file" ...), or
   // empty when it is free. A name in use is refused at its question.

@@ -24,6 +24,9 @@ class Console {
   bool library() const { return build_ == EngineBuild::Library; }
   bool automated() const { return automated_; }
   void setAutomated(bool automated) { automated_ = automated; }
+  // A dry run of the dialogue: files to be written are named but not made (RunOutputs.h).
+  bool dryRun() const { return dryRun_; }
+  void setDryRun(bool dryRun) { dryRun_ = dryRun; }
 
   // Screen output: one line, or text that carries its own line ends (formatted output).
   void line(std::string_view text);
@@ -72,6 +75,7 @@ class Console {
  private:
   EngineBuild build_;
   bool automated_ = false;
+  bool dryRun_ = false;
   fmtio::StreamLineSource keyboard_;
   std::ostream& screen_;
   std::unique_ptr<fmtio::FileLineSource> replay_;

@@ -66,22 +66,26 @@ OpenedFile openForReading(Console& console, std::string name) {
   }
 }
 
-OpenedFile openForWriting(Console& console, std::string name) {
+OpenedFile openForWriting(Console& console, std::string name, std::optional<OutputRequest> request) {
   int failures = 0;
+  if (console.dryRun()) return OpenedFile{name, nullptr, true};
   for (;;) {
-    if (auto out = createForWriting(name)) return OpenedFile{name, std::move(out), true};
-    if (console.library()) return OpenedFile{name, nullptr, false};
-    // Unattended, the next answer line is no name to try instead.
-    if (console.automated()) console.stopMsg(" Error, cannot open file with name " + name, kConsoleOnlyStatus);
+    if (!request || permitOutput(console, name, *request)) {
+      if (auto out = createForWriting(name)) return OpenedFile{name, std::move(out), true};
+      if (console.library()) return OpenedFile{name, nullptr, false};
+      // Unattended, the next answer line is no name to try instead.
+      if (console.automated()) console.stopMsg(" Error, cannot open file with name " + name, kConsoleOnlyStatus);
+      console.line(" Error, cannot open file with name");
+      console.line(" " + name);
+    }
     countFailure(console, failures);
-    console.line(" Error, cannot open file with name");
-    console.line(" " + name);
     console.line(" Please try again");
     std::string answer;
     if (!console.readAnswer(answer)) {
       countFailure(console, failures);
       continue;
     }
+    if (request) request->typed = console.answersFromKeyboard();
     answer = nameField(console, answer);
     if (trimmed(answer).empty()) return OpenedFile{"S", nullptr, false};
     name = trimmed(answer);

@@ -2,12 +2,14 @@
 // Opening a file by name as the engine does: a file to read is only tested for opening
 // (its reader opens it again), a file to write is tested, made when the run first writes to
 // it and put in the earlier file's place when closed (DeferredFile.h). The console build
-// asks again for a name when a file does not open; the library build tries once.
+// asks again for a name when a file does not open or is refused; the library build tries once.
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Console.h"
+#include "OutputPermission.h"
 
 namespace engine {
 
@@ -25,7 +27,8 @@ struct OpenedFile {
 bool tryOpen(const std::string& name);
 
 OpenedFile openForReading(Console& console, std::string name);
-OpenedFile openForWriting(Console& console, std::string name);
+// With a request, the file is first checked and named on the screen (OutputPermission.h).
+OpenedFile openForWriting(Console& console, std::string name, std::optional<OutputRequest> request = std::nullopt);
 
 // The name part of an answer line: from a replayed file columns 2-256, the fixed name
 // field of the CON file; from the keyboard the whole line.

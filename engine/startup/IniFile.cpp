@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 #include "InputList.h"
@@ -120,10 +121,13 @@ int readValueLines(ValueLines& in, EngineSettings& s) {
 
 }  // namespace
 
-std::vector<std::string> iniCandidates() {
-  std::vector<std::string> names{"GRADIX.INI"};
+std::vector<std::string> iniCandidates(const std::string& currentFolder) {
+  const auto from = [&](const std::string& name) {
+    return currentFolder.empty() ? name : (std::filesystem::path(currentFolder) / name).string();
+  };
+  std::vector<std::string> names{from("GRADIX.INI")};
   if (const char* fromEnvironment = std::getenv("GRADIXINI"); fromEnvironment && *fromEnvironment)
-    names.emplace_back(fromEnvironment);
+    names.emplace_back(from(fromEnvironment));
   names.emplace_back("/etc/gradix/gradix.ini");
   return names;
 }

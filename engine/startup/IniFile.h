@@ -14,8 +14,9 @@ struct IniResult {
   int errorLine = 0;  // 0, or the value line (1-32) at which reading stopped
 };
 
-// The names tried, in order.
-std::vector<std::string> iniCandidates();
+// The names tried, in order; relative ones from `currentFolder` (empty: the current folder),
+// for a caller that looks ahead at a run in another folder.
+std::vector<std::string> iniCandidates(const std::string& currentFolder = {});
 
 // Reads the first candidate that opens into the settings. Values read before a failing
 // line stay in force.

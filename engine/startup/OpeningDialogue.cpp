@@ -8,6 +8,8 @@
 #include "EngineStop.h"
 #include "FormatWriter.h"
 #include "GradixVersion.h"
+#include "OutputPermission.h"
+#include "OutputTarget.h"
 
 namespace engine {
 namespace {
@@ -154,14 +156,28 @@ void changeSizes(Engine& e) {
 
 // A name that must not be skipped: asked again at the terminal, a stop otherwise.
 void askRequiredFile(Engine& e, FileUse use, std::string& name, const char* prompt, int readStatus,
-                     const char* readMessage, int missingStatus, const char* missingMessage, OpenedFile* opened) {
+                     const char* readMessage, int missingStatus, const char* missingMessage, OpenedFile* opened,
+                     const std::string& defaultFrom) {
   for (;;) {
-    if (!e.dialogue.askFile(use, name, prompt, opened, true)) e.fail(readStatus, readMessage);
+    if (!e.dialogue.askFile(use, name, prompt, opened, true, defaultFrom)) e.fail(readStatus, readMessage);
     if (!name.empty()) return;
     if (e.console.library()) e.fail(missingStatus, missingMessage);
     if (e.console.automated()) e.console.stopMsg(missingMessage, kConsoleOnlyStatus);
     e.console.line(" **** ERROR *** : File name required, please try again");
   }
+}
+
+// The initialization file, when the name of its value line is in force.
+std::string iniNaming(const Engine& e, int line) {
+  return e.ini.errorLine == 0 || e.ini.errorLine > line ? e.ini.path : std::string();
+}
+
+// The print file names each file that the initialization file made the run write (the
+// screen named every output file before it was opened); `iniName` gave `defaultName`.
+void printIniOutput(Engine& e, const OpenedFile& file, OutputKind kind, const std::string& defaultName,
+                    const std::string& iniName) {
+  if (file.opened && !iniName.empty() && file.name == defaultName)
+    e.print(outputAnnouncement(file.name, OutputRequest{kind, false, iniName}));
 }
 
 // The prompt offers skipping when there is a name to keep.
@@ -178,6 +194,7 @@ void startDlg(Engine& e, const std::string& conFile) {
   showDimensions(e);
 
   e.ini = readIni(e.settings);
+  if (!e.ini.path.empty()) c.line(" Initialization file: " + fullName(e.ini.path, "."));
   c.defaultLogName = e.settings.conFile;
   if (e.ini.errorLine != 0)
     for (const std::string& line : iniWarning(e)) c.line(line);
@@ -191,7 +208,7 @@ void startDlg(Engine& e, const std::string& conFile) {
 
   EngineSettings& s = e.settings;
   askRequiredFile(e, FileUse::Species, s.speciesFile, " Type name of file with species data", 41,
-                  "Error reading primary data file name", 42, "Missing species file name", nullptr);
+                  "Error reading primary data file name", 42, "Missing species file name", nullptr, {});
 
   c.line("");
   c.line(" If you wish to eliminate effects of external variables from the ordination");
@@ -206,17 +223,20 @@ void startDlg(Engine& e, const std::string& conFile) {
                           explanatoryPrompt(" type name of file with environmental data", s.environmentalFile)))
     e.fail(44, "Error reading env. variables file name");
 
+  const std::string defaultPrint = s.printFile, defaultSol = s.solFile;
   askRequiredFile(e, FileUse::Print, s.printFile, " Type name of print file ", 45, "Error reading print file name", 46,
-                  "Missing print file name", &e.files.print);
+                  "Missing print file name", &e.files.print, iniNaming(e, 29));
   for (const std::string& line : banner()) e.print(line);
   e.print(" For explanation of the input/output see the manual or");
   e.print(" the reference guide that comes with the program suite.");
   if (e.ini.errorLine != 0)
     for (const std::string& line : iniWarning(e)) e.print(line);
+  printIniOutput(e, e.files.print, OutputKind::PrintFile, defaultPrint, iniNaming(e, 29));
 
   if (!e.dialogue.askFile(FileUse::Solution, s.solFile, " Type name of solution file for GradPlot or other program",
-                          &e.files.sol))
+                          &e.files.sol, false, iniNaming(e, 30)))
     e.fail(47, "Error reading SOL file name");
+  printIniOutput(e, e.files.sol, OutputKind::Solution, defaultSol, iniNaming(e, 30));
   if (s.solFile.empty()) {
     s.solLevel = 0;
     s.solLayout = 0;
@@ -228,8 +248,10 @@ void startDlg(Engine& e, const std::string& conFile) {
       s.solLevel = 1;
       return;
     }
-    e.files.specEnv = openForWriting(c, s.specEnvFile);
+    const std::string iniName = iniNaming(e, 31);
+    e.files.specEnv = openForWriting(c, s.specEnvFile, OutputRequest{OutputKind::SpecEnvTable, false, iniName});
     if (!e.files.specEnv.opened && c.library()) e.fail(48, "Error opening PUN file");
+    printIniOutput(e, e.files.specEnv, OutputKind::SpecEnvTable, s.specEnvFile, iniName);
   }
 }
 

@@ -16,15 +16,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The start of an earlier run's output of each kind: only such a file is replaced.
+const std::string kEarlierSol = " run before\n CA  \t Canonical axes:\t 0\n";
+const std::string kEarlierTable = "Environment-by-species table, analysis 4 of the run before\n";
+const std::string kEarlierPrint =
+    " Program GRADIX Version 1.0\n\n\n\n For explanation of the input/output see the manual or\n run before\n";
+
 TEST(OutputSafetyRun, ARunThatStopsOnBadDataLeavesThePreviousResults) {
   const fs::path folder = typedrun::exampleFolder();
-  testfolder::write(folder / "run.sol", "results of the run before\n");
-  testfolder::write(folder / "SPEC_ENV.TAB", "table of the run before\n");
+  testfolder::write(folder / "run.sol", kEarlierSol);
+  testfolder::write(folder / "SPEC_ENV.TAB", kEarlierTable);
   testfolder::write(folder / "bad.dta", "title\n(I5,2F6.2)\n2\n    1  x.xx\n");
   const typedrun::Run r = typedrun::run("0\n\n0\nbad.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n", {}, folder);
   EXPECT_NE(r.outcome.exitStatus, 0) << r.outcome.output;
-  EXPECT_EQ(r.file("run.sol"), "results of the run before\n");
-  EXPECT_EQ(r.file("SPEC_ENV.TAB"), "table of the run before\n");
+  EXPECT_EQ(r.file("run.sol"), kEarlierSol);
+  EXPECT_EQ(r.file("SPEC_ENV.TAB"), kEarlierTable);
 }
 
 TEST(OutputSafetyRun, AnOutputNamedAsAFileOfTheRunIsRefusedAtItsQuestion) {
@@ -160,10 +166,14 @@ TEST(OutputSafetyRun, AnOutputThatCannotBeWrittenIsAFailureThatSaysWhy) {
   EXPECT_NE(r.file("run.sol").find(" Samp: "), std::string::npos);
 
   // Replayed, the screen goes to output.log: the reason comes on standard error as well.
+  // A name outside the project's folder is not the replayed file's to choose: typed at the
+  // terminal it was.
   const typedrun::Run replayed = typedrun::replay(r.folder, "  0 = no more analyses\n");
   EXPECT_EQ(replayed.outcome.exitStatus, 1);
-  EXPECT_EQ(replayed.outcome.output, reason + " See output.log\n");
-  EXPECT_NE(replayed.file("output.log").find(reason), std::string::npos);
+  const std::string refusal =
+      " /dev/full lies outside the project folder " + r.folder.string() + ": it is not written\n";
+  EXPECT_EQ(replayed.outcome.output, refusal + " See output.log\n");
+  EXPECT_NE(replayed.file("output.log").find(refusal), std::string::npos);
 }
 
 // Replays the CON file in the folder in a process whose files may grow to `sizeLimit` bytes
@@ -195,13 +205,14 @@ bool holdsTemporaries(const fs::path& folder) {
 TEST(OutputSafetyRun, ARunKilledWhileItWritesLeavesTheEarlierResultsWhole) {
   const fs::path folder = typedrun::exampleFolder();
   fs::copy_file(fs::path(GRADIX_EXAMPLES_DIR) / "valley.con", folder / "valley.con");
-  const char* outputs[] = {"valley.out", "valley.sol", "SPEC_ENV.TAB"};
-  for (const char* name : outputs) testfolder::write(folder / name, std::string("earlier ") + name + "\n");
+  const std::pair<const char*, const std::string&> outputs[] = {
+      {"valley.out", kEarlierPrint}, {"valley.sol", kEarlierSol}, {"SPEC_ENV.TAB", kEarlierTable}};
+  for (const auto& [name, earlier] : outputs) testfolder::write(folder / name, earlier);
 
   // Killed halfway through the SOL file (some 25 kB), after its screen log (some 12 kB) is
   // complete.
   ASSERT_EQ(replayWithSizeLimit(folder, "valley.con", 16000), SIGXFSZ);
-  for (const char* name : outputs) EXPECT_EQ(testfolder::read(folder / name), std::string("earlier ") + name + "\n");
+  for (const auto& [name, earlier] : outputs) EXPECT_EQ(testfolder::read(folder / name), earlier);
   EXPECT_TRUE(holdsTemporaries(folder));
 
   // Complete, the run replaces them, and the next run clears what the killed one left.

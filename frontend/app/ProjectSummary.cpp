@@ -55,6 +55,7 @@ std::vector<std::string> optionLines(const ProjectSummaryInput& in) {
   }
   if (in.analysisType >= 4 && in.analysisType <= 9 && in.downweightRare)
     lines.emplace_back("Downweighting of rare species");
+  lines.insert(lines.end(), in.outputFiles.begin(), in.outputFiles.end());
   return lines;
 }
 

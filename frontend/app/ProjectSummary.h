@@ -30,6 +30,7 @@ struct ProjectSummaryInput {
   bool resultsCurrent = false;      // the SOL file holds results newer than the settings
   bool runCurrent = false;          // the last successful run came after the settings last changed
   bool logHoldsEngineListing = false;
+  std::vector<std::string> outputFiles;  // what an analysis writes, one line each
 };
 
 struct GrapherLimits {

@@ -60,6 +60,9 @@ bool ProjectDocument::createSolutionPlaceholder() const {
   const std::filesystem::path sol = besideProject(settings_.solFile, folder());
   std::error_code error;
   if (std::filesystem::exists(sol, error)) return true;
+  // A name outside the project's folder, or hidden, waits for the user's consent at Analyze.
+  const engine::Placement placement = engine::placementOf(settings_.solFile, folder(), folder());
+  if (placement.outside || placement.hidden) return false;
   std::ofstream out(sol, std::ios::binary);
   out << kSolutionPlaceholder << '\n';
   out.close();

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "DocumentServices.h"
+#include "OutputTarget.h"
 #include "ProjectSettings.h"
 
 namespace gradwin {
@@ -45,7 +46,7 @@ class ProjectDocument {
   bool validate(bool show, bool warn);
 
   // Writes the CON file at the document's path (validated first) and makes sure the SOL
-  // file exists.
+  // file exists, when it lies in the project's folder and is not hidden.
   bool writeConFile();
   bool createSolutionPlaceholder() const;
 
@@ -73,7 +74,6 @@ class ProjectDocument {
   std::optional<ProjectSettings> snapshot_;
 };
 
-inline constexpr const char* kSolutionPlaceholder =
-    "Solution file of Gradix for Windows: contains ordination scores after analysis";
+inline constexpr const char* kSolutionPlaceholder = engine::kSolutionPlaceholderLine;
 
 }  // namespace gradwin

@@ -11,6 +11,7 @@
 #include "ConWriter.h"
 #include "DesignBlock.h"
 #include "FailureText.h"
+#include "ProjectOutputs.h"
 #include "ProjectValidation.h"
 #include "SolutionFile.h"
 
@@ -37,7 +38,7 @@ bool prepareProject(ProjectDocument& doc, RunHost& host, MessageBoxes& boxes) {
   if (!saved) return false;
   const fs::path sol = besideProject(doc.settings().solFile, doc.folder());
   if (doc.settings().solFile.empty() || !solutionHasResults(sol)) return true;
-  switch (boxes.show(kOverwriteQuestion, kBoxYesNoCancel | kBoxQuestion, 3092)) {
+  switch (boxes.show(overwriteQuestion(sol.string()), kBoxYesNoCancel | kBoxQuestion, 3092)) {
     case kButtonYes:
       return true;
     case kButtonNo: {
@@ -113,10 +114,14 @@ bool logPrintFile(const fs::path& printFile, bool written, bool succeeded, RunHo
 
 }  // namespace
 
+std::string overwriteQuestion(const std::string& solFile) {
+  return "Solution file used in this project\r\n" + solFile + "\r\n already exists - overwrite it?";
+}
+
 bool runEngine(ProjectDocument& doc, RunHost& host, EngineLoader& loader) {
   MessageBoxes* boxes = doc.services().boxes;
   if (!boxes) return false;
-  if (!prepareProject(doc, host, *boxes)) return false;
+  if (!prepareProject(doc, host, *boxes) || !confirmRunOutputs(doc, *boxes)) return false;
 
   EngineLoad load = loader.load();
   if (load.state == EngineLoad::State::NotLoaded) {

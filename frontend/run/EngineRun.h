@@ -13,7 +13,8 @@
 
 namespace gradwin::run {
 
-inline constexpr const char* kOverwriteQuestion = "Solution file used in this project\r\n already exists - overwrite it?";
+// The question before a SOL file that holds results is replaced; it names the file.
+std::string overwriteQuestion(const std::string& solFile);
 
 // What the run needs of the application.
 class RunHost {

@@ -3,11 +3,14 @@
 #include <fstream>
 #include <string>
 
+#include "OutputTarget.h"
 #include "ProjectDocument.h"
 
 namespace gradwin::run {
 
 bool solutionHasResults(const std::filesystem::path& solFile) {
+  // Any other file is no SOL file at all, whatever its first line.
+  if (engine::classifyTarget(solFile, engine::OutputKind::Solution) != engine::TargetState::OutputOfKind) return false;
   std::ifstream in(solFile, std::ios::binary);
   std::string first;
   if (!in || !std::getline(in, first)) return false;

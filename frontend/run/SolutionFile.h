@@ -5,7 +5,7 @@
 
 namespace gradwin::run {
 
-// False when the file is missing, unreadable, empty or holds only the placeholder line.
+// False when the file is missing, unreadable, no SOL file or holds only the placeholder line.
 bool solutionHasResults(const std::filesystem::path& solFile);
 
 }  // namespace gradwin::run

@@ -2,12 +2,14 @@
 // callback as it arrives (on standard error; the engine's screen goes to standard output).
 //   gradhost [-p PERMUTATIONS] CONFILE
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 #include <string>
 
 #include "EngineLibrary.h"
 #include "PrintingCallbacks.h"
+#include "RunOutputs.h"
 
 namespace {
 
@@ -16,6 +18,19 @@ int usage() {
                "  PERMUTATIONS: the tests of an interactive forward selection (negative: reduced model;"
                " default -499)\n";
   return 2;
+}
+
+// The library writes what the CON file and the initialization file name without asking: an
+// existing file that is no output of the run's kind, or a name outside the CON file's folder
+// or hidden, is refused before the call.
+bool outputsRefused(const std::string& conFile) {
+  const engine::RunOutputs outputs = engine::libraryRunOutputs(conFile);
+  const auto concerns =
+      engine::targetConcerns(outputs.files, ".", std::filesystem::absolute(conFile).parent_path());
+  for (const std::string& concern : concerns) std::cerr << "gradhost: " << concern << "\n";
+  if (concerns.empty()) return false;
+  std::cerr << "gradhost: the run is not started" << std::endl;
+  return true;
 }
 
 }  // namespace
@@ -38,6 +53,7 @@ int main(int argc, char** argv) {
     }
   }
   if (conFile.empty()) return usage();
+  if (outputsRefused(conFile)) return EXIT_FAILURE;
   try {
     gradhost::EngineLibrary library(gradhost::libraryBesideProgram());
     const gradhost::EngineResult result = library.run(conFile, permutations, gradhost::printingCallbacks());

@@ -121,5 +121,48 @@ TEST(HostProgram, ShowsEachCallbackAndTheStatus) {
       << missing.output;
 }
 
+// The library writes what it is told: gradhost checks a received project's output files first.
+TEST(HostProgram, RefusesOutputsThatAReceivedProjectMustNotWriteAndRerunsItsOwn) {
+  const fs::path folder = dataFolder() / "project";
+  fs::create_directory(folder);
+  for (const char* name : {"valley_species.dta", "valley_env.dta", "valley_cov.dta"})
+    fs::copy_file(folder.parent_path() / name, folder / name);
+  const std::string own = valleyCon();
+  // The CON file with the name field (columns 2-256) of one file answer changed.
+  const auto renamed = [&](const std::string& from, const std::string& to) {
+    std::string con = own, field = to;
+    field.resize(255, ' ');
+    con.replace(con.find("\n " + from + " ") + 2, field.size(), field);
+    return con;
+  };
+  const std::string outside = (folder.parent_path() / "valley.sol").string();
+  const struct {
+    std::string con, ini, concern;
+  } cases[] = {
+      {renamed("valley.sol", "../valley.sol"), "", outside + " lies outside the project folder " + folder.string()},
+      {own, "*GRADIX\n1\n \t\n \n \n0\n25\n2\n2\n2\n26\n4\n0\n0\n1\n0\n1\n0\n3\n4\n1\n0\n0\n1\n7\n"
+            " ANSWER.CON\n SPECIES.DTA\n \n \n GRADIX.OUT\n GRADIX.SOL\n .table\n2 2 2 2 2 2 2 2\n*ENDGRADIX\n",
+       (folder / ".table").string() + " is a hidden file"},
+  };
+  for (const auto& c : cases) {
+    testfolder::write(folder / "run.con", c.con);
+    fs::remove(folder / "GRADIX.INI");
+    if (!c.ini.empty()) testfolder::write(folder / "GRADIX.INI", c.ini);
+    const testprocess::Outcome run = testprocess::run(GRADHOST_PROGRAM, {"run.con"}, "", folder.string(), {"GRADIXINI="});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.output, "gradhost: " + c.concern + "\ngradhost: the run is not started\n");
+    EXPECT_FALSE(fs::exists(outside));
+    EXPECT_FALSE(fs::exists(folder / ".table"));
+  }
+  // The project's own files, written by a run before, are replaced without a word.
+  fs::remove(folder / "GRADIX.INI");
+  testfolder::write(folder / "run.con", own);
+  for (int pass = 0; pass < 2; ++pass) {
+    const testprocess::Outcome run = testprocess::run(GRADHOST_PROGRAM, {"run.con"}, "", folder.string(), {"GRADIXINI="});
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_NE(run.output.find(" The SOL file is " + (folder / "valley.sol").string() + "\n"), std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace librarytest

@@ -4,6 +4,7 @@
 
 #include "Analyze.h"
 #include "ProgressWindowBox.h"
+#include "ProjectOutputs.h"
 #include "ProjectValidation.h"
 #include "SolutionFile.h"
 #include "WizardDialog.h"
@@ -69,6 +70,7 @@ ProjectSummaryInput ConDocumentProject::summaryInput() const {
   in.hasPath = !doc_.path().empty();
   in.resultsCurrent = resultsCurrent(doc_);
   in.runCurrent = lastSuccessfulRun_ && *lastSuccessfulRun_ > doc_.projectTime();
+  if (in.hasPath) in.outputFiles = run::outputLines(run::projectOutputs(s, doc_.folder()), doc_.folder());
   return in;
 }
 

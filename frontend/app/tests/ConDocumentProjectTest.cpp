@@ -69,7 +69,14 @@ TEST(ConDocumentProjectTest, TheExampleOpensAndTheWizardChangesItsSummary) {
   project.view().optionsButton()->click();
   EXPECT_EQ(project.project().summaryInput().analysisType, 8);
   EXPECT_EQ(project.view().analysisField()->text(), "Partial DCCA");
-  EXPECT_EQ(project.view().optionList()->item(project.view().optionList()->count() - 1)->text(), "detrend by segments");
+  // The options end with the files an analysis writes.
+  const QListWidget& options = *project.view().optionList();
+  const int count = options.count();
+  ASSERT_GE(count, 4);
+  EXPECT_EQ(options.item(count - 4)->text(), "detrend by segments");
+  EXPECT_EQ(options.item(count - 3)->text(), "Writes print file gradix.out");
+  EXPECT_TRUE(options.item(count - 2)->text().startsWith("Writes SOL file "));
+  EXPECT_EQ(options.item(count - 1)->text(), "Writes environment-by-species table SPEC_ENV.TAB");
   EXPECT_TRUE(project.log().text().ends_with("] Settings changed\r\n"));
   EXPECT_TRUE(project.project().dirty());
 }

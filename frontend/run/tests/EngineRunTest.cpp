@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "ConWriter.h"
+#include "OutputTarget.h"
+#include "ProjectOutputs.h"
 #include "EngineRun.h"
 #include "ExampleProjects.h"
 #include "FakeHost.h"
@@ -101,10 +103,13 @@ TEST(EngineRun, TheLibraryFailuresNameTheLibraryFile) {
                                                  "[1453]\r\nError initializing libgrx10_64.so"}));
 }
 
+// A SOL file of an earlier run: the title, then the header line of the tabbed layout.
+constexpr const char* kEarlierScores = " valley\n DCA \t Canonical axes:\t 0\n";
+
 TEST(EngineRun, ASolutionWithResultsIsOverwrittenRenamedOrKeptAsTheUserAnswers) {
   AnalyzeRun r;
   const fs::path sol = r.folder / "valley.sol";
-  testfolder::write(sol, "scores\n");
+  testfolder::write(sol, kEarlierScores);
   r.boxes.answers = {gradwin::kButtonCancel, gradwin::kButtonNo, gradwin::kButtonNo, gradwin::kButtonYes};
   EXPECT_FALSE(r.run());  // Cancel
   EXPECT_FALSE(r.run());  // No, then the rename dialog cancelled
@@ -112,13 +117,15 @@ TEST(EngineRun, ASolutionWithResultsIsOverwrittenRenamedOrKeptAsTheUserAnswers) 
   r.host.renamedTo = (r.folder / "other.sol").string();
   EXPECT_TRUE(r.run());  // No, then renamed: the saved CON file names the new file
   EXPECT_NE(testfolder::read(r.folder / "project.con").find("other.sol"), std::string::npos);
-  testfolder::write(r.folder / "other.sol", "scores\n");
+  testfolder::write(r.folder / "other.sol", kEarlierScores);
   EXPECT_TRUE(r.run());  // Yes
   EXPECT_EQ(r.loader.calls, 2);
-  for (const auto& box : r.boxes.shown) {
-    EXPECT_EQ(box.text, kOverwriteQuestion);
-    EXPECT_EQ(box.help, 3092);
-  }
+  ASSERT_EQ(r.boxes.shown.size(), 4u);
+  for (const auto& box : r.boxes.shown) EXPECT_EQ(box.help, 3092);
+  // The question names the file it would replace.
+  EXPECT_EQ(r.boxes.shown[0].text, "Solution file used in this project\r\n" + sol.string() +
+                                       "\r\n already exists - overwrite it?");
+  EXPECT_EQ(r.boxes.shown[3].text, overwriteQuestion((r.folder / "other.sol").string()));
 }
 
 TEST(EngineRun, AnInconsistentOrUnsavedProjectDoesNotRun) {
@@ -167,12 +174,13 @@ TEST(EngineRun, OnlyThePrintFileOfThisCallIsLogged) {
   };
   AnalyzeRun r;
   const fs::path stale = r.folder / gradwin::kPrintFileName;
-  testfolder::write(stale, " report of an earlier run\n");
+  const std::string earlier = " Program GRADIX Version 1.0\n\n\n\n For explanation of the input/output see the manual or\n";
+  testfolder::write(stale, earlier);
   SilentLoader silent;
   EXPECT_FALSE(runEngine(r.doc, r.host, silent));
   EXPECT_TRUE(r.host.logged.empty());
   EXPECT_EQ(r.texts(), (std::vector<std::string>{"[1454]\r\nError [GRX3]:\r\nINFO MISSING"}));
-  EXPECT_EQ(testfolder::read(stale), " report of an earlier run\n");
+  EXPECT_EQ(testfolder::read(stale), earlier);
 
   // A run that rewrites the file is logged, though the old file was there.
   EXPECT_TRUE(r.run());
@@ -185,6 +193,49 @@ TEST(EngineRun, AnEmptyPrintFileOrNoLogCannotBeLoggedButTheRunSucceeds) {
   EXPECT_TRUE(r.run());
   EXPECT_EQ(r.boxes.shown.back().text, "[145a]\r\nCannot log the GRADIX output");
   EXPECT_FALSE(fs::exists(r.folder / gradwin::kPrintFileName));
+}
+
+// A received project may name output files that the run must not write unasked: one box
+// names every output file and each concern, and only Yes runs the engine.
+TEST(EngineRun, AReceivedProjectsOutputsNeedAnExplicitYes) {
+  const struct {
+    std::string sol;    // the project's SOL file
+    std::string table;  // the table a GRADIX.INI in the project's folder names, or none
+    std::string concern;
+    std::string untouched;  // a file the declined run leaves as it was, or does not make
+  } cases[] = {
+      {"../elsewhere.sol", "", "elsewhere.sol lies outside the project folder ", "../elsewhere.sol"},
+      {".hidden.sol", "", ".hidden.sol is a hidden file", ".hidden.sol"},
+      {"notes.txt", "", "notes.txt exists and is not a GRADIX SOL file", "notes.txt"},
+      {"valley.sol", "../table.tab", "table.tab lies outside the project folder ", "../table.tab"},
+  };
+  for (const auto& c : cases) {
+    for (const int answer : {gradwin::kButtonNo, gradwin::kButtonYes}) {
+      AnalyzeRun r;
+      testfolder::write(r.folder / "notes.txt", "my notes\n");
+      if (!c.table.empty())
+        testfolder::write(r.folder / "GRADIX.INI", "*GRADIX\n1\n \t\n \n \n0\n25\n2\n2\n2\n26\n4\n0\n0\n1\n0\n1\n0\n"
+                                                   "3\n4\n1\n0\n0\n1\n7\n ANSWER.CON\n SPECIES.DTA\n \n \n GRADIX.OUT\n"
+                                                   " GRADIX.SOL\n " + c.table + "\n2 2 2 2 2 2 2 2\n*ENDGRADIX\n");
+      r.doc.settings().solFile = c.sol;
+      r.boxes.answers = {answer};
+      EXPECT_EQ(r.run(), answer == gradwin::kButtonYes) << c.sol;
+      EXPECT_EQ(r.loader.calls, answer == gradwin::kButtonYes ? 1 : 0);
+      ASSERT_EQ(r.boxes.shown.size(), 1u) << c.sol;
+      const auto& box = r.boxes.shown[0];
+      EXPECT_EQ(box.style, gradwin::kBoxYesNo | gradwin::kBoxExclamation);
+      EXPECT_EQ(box.help, kOutputFilesHelp);
+      const fs::path folder = fs::path(engine::fullName(".", r.folder)).parent_path();
+      EXPECT_NE(box.text.find("print file: " + (folder / "gradix.out").string() + "\r\n"), std::string::npos) << box.text;
+      EXPECT_NE(box.text.find("SOL file: " + engine::fullName(c.sol, folder)), std::string::npos) << box.text;
+      EXPECT_NE(box.text.find(c.concern), std::string::npos) << box.text;
+      if (answer == gradwin::kButtonNo) {
+        const fs::path untouched = r.folder / c.untouched;
+        if (c.untouched == "notes.txt") EXPECT_EQ(testfolder::read(untouched), "my notes\n");
+        else EXPECT_FALSE(fs::exists(untouched)) << untouched;  // not even the SOL placeholder
+      }
+    }
+  }
 }
 
 }  // namespace

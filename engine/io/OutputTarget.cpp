@@ -1,0 +1,154 @@
+#include "OutputTarget.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string_view>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Enough of the file for its first lines; a file of another kind may have no line end.
+constexpr std::streamsize kHeadBytes = 4096;
+
+std::vector<std::string> firstLines(const fs::path& file, std::size_t count) {
+  std::ifstream in(file, std::ios::binary);
+  std::string head(static_cast<std::size_t>(kHeadBytes), '\0');
+  in.read(head.data(), kHeadBytes);
+  head.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (lines.size() < count && start < head.size()) {
+    const std::size_t end = std::min(head.find('\n', start), head.size());
+    std::string line = head.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  lines.resize(count);
+  return lines;
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+// Columns first..first+size-1 of a line, counted from 1.
+bool holdsAt(std::string_view line, std::size_t first, std::string_view text) {
+  return line.size() >= first - 1 + text.size() && line.substr(first - 1, text.size()) == text;
+}
+
+// The engine's listings (print file and screen) begin with its banner; after the banner's
+// four lines the print file names the manual, the screen shows the maximum dimensions.
+constexpr std::string_view kBannerStart = " Program GRADIX Version";
+
+bool isOutputOfKind(const fs::path& file, OutputKind kind) {
+  const std::vector<std::string> lines = firstLines(file, 5);
+  switch (kind) {
+    case OutputKind::Solution:
+      // The second line of either layout's header tells a SOL file (as its readers do).
+      return lines[0] == kSolutionPlaceholderLine || holdsAt(lines[1], 8, "Canonical") || holdsAt(lines[1], 2, "GRADIX");
+    case OutputKind::PrintFile:
+      return startsWith(lines[0], kBannerStart) && startsWith(lines[4], " For explanation of the input/output");
+    case OutputKind::ScreenLog:
+      return startsWith(lines[0], kBannerStart) && startsWith(lines[4], " **** Current maximum dimensions");
+    case OutputKind::SpecEnvTable:
+      return startsWith(lines[0], "Environment-by-species table, analysis");
+  }
+  return false;
+}
+
+fs::path resolved(const std::string& name, const fs::path& base) {
+  std::error_code error;
+  const fs::path absoluteBase = base.empty() ? fs::current_path(error) : fs::absolute(base, error);
+  return (absoluteBase / name).lexically_normal();
+}
+
+fs::path normalFolder(const fs::path& folder) {
+  fs::path normal = resolved(".", folder);
+  return normal.has_filename() ? normal : normal.parent_path();
+}
+
+bool within(const fs::path& folder, const fs::path& file) {
+  std::error_code error;
+  const fs::path outer = fs::weakly_canonical(folder, error);
+  if (error) return false;
+  const fs::path inner = fs::weakly_canonical(file, error);
+  if (error) return false;
+  const auto [end, rest] = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
+  return end == outer.end() && rest != inner.end();
+}
+
+}  // namespace
+
+const char* outputKindName(OutputKind kind) {
+  switch (kind) {
+    case OutputKind::Solution:
+      return "SOL file";
+    case OutputKind::PrintFile:
+      return "print file";
+    case OutputKind::SpecEnvTable:
+      return "environment-by-species table";
+    case OutputKind::ScreenLog:
+      return "screen log";
+  }
+  return "output file";
+}
+
+TargetState classifyTarget(const fs::path& target, OutputKind kind) {
+  struct stat info {};
+  if (::stat(target.c_str(), &info) != 0) {
+    // A dangling link names a file elsewhere that the run would make.
+    struct stat link {};
+    return ::lstat(target.c_str(), &link) == 0 ? TargetState::OtherFile : TargetState::Absent;
+  }
+  if (S_ISDIR(info.st_mode)) return TargetState::OtherFile;
+  if (!S_ISREG(info.st_mode)) return TargetState::NotRegular;
+  return isOutputOfKind(target, kind) ? TargetState::OutputOfKind : TargetState::OtherFile;
+}
+
+std::string fullName(const std::string& name, const fs::path& base) { return resolved(name, base).string(); }
+
+Placement placementOf(const std::string& name, const fs::path& base, const fs::path& projectFolder) {
+  Placement placement;
+  const fs::path given(name);
+  const fs::path full = resolved(name, base);
+  placement.outside = std::find(given.begin(), given.end(), "..") != given.end() || !within(projectFolder, full);
+  // A project may itself lie in a hidden folder: only the parts below it count then.
+  fs::path below = given;
+  if (given.is_absolute() && !placement.outside) below = full.lexically_relative(normalFolder(projectFolder));
+  for (const fs::path& part : below) {
+    const std::string text = part.string();
+    if (text != "." && text != ".." && !text.empty() && text[0] == '.') placement.hidden = true;
+  }
+  return placement;
+}
+
+std::string foreignFileText(const std::string& fullName, OutputKind kind) {
+  return fullName + " exists and is not a GRADIX " + outputKindName(kind);
+}
+
+std::string placementText(const std::string& fullName, const Placement& placement, const fs::path& projectFolder) {
+  const std::string folder = normalFolder(projectFolder).string();
+  if (placement.hidden && placement.outside)
+    return fullName + " is a hidden file outside the project folder " + folder;
+  if (placement.outside) return fullName + " lies outside the project folder " + folder;
+  if (placement.hidden) return fullName + " is a hidden file";
+  return {};
+}
+
+std::vector<std::string> targetConcerns(const std::vector<OutputTarget>& targets, const fs::path& base,
+                                        const fs::path& projectFolder) {
+  std::vector<std::string> concerns;
+  for (const OutputTarget& target : targets) {
+    const std::string full = fullName(target.name, base);
+    if (classifyTarget(full, target.kind) == TargetState::OtherFile) concerns.push_back(foreignFileText(full, target.kind));
+    if (std::string text = placementText(full, placementOf(target.name, base, projectFolder), projectFolder);
+        !text.empty())
+      concerns.push_back(std::move(text));
+  }
+  return concerns;
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// What a file that a run is about to write already is, and where it lies. A project received
+// from someone else names its own output files (the CON file, the initialization file beside
+// it): the run replaces an existing file only when it is an output of this suite of the same
+// kind, and a name outside the project's folder, or a hidden one, needs the user's consent.
+// Toolkit-free and free of the engine's state, so that the programs that call the engine
+// library check their targets the same way before the call.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class OutputKind {
+  Solution,      // the SOL file (a front-end's placeholder line counts as one)
+  PrintFile,     // the printed report
+  SpecEnvTable,  // the environment-by-species table
+  ScreenLog,     // output.log, the screen of an unattended run
+};
+
+// "SOL file", "print file", "environment-by-species table", "screen log".
+const char* outputKindName(OutputKind kind);
+
+enum class TargetState {
+  Absent,       // nothing of that name: the run makes it
+  OutputOfKind, // an earlier output of the same kind, replaced by the run
+  NotRegular,   // a device or a FIFO, written to directly and never replaced
+  OtherFile,    // anything else (a folder included): not to be replaced
+};
+
+TargetState classifyTarget(const std::filesystem::path& target, OutputKind kind);
+
+// The front-end's SOL file of a project not yet analysed.
+inline constexpr const char* kSolutionPlaceholderLine =
+    "Solution file of Gradix for Windows: contains ordination scores after analysis";
+
+struct Placement {
+  bool outside = false;  // not within the project's folder; a ".." in the name counts as outside
+  bool hidden = false;   // a part of the name as given starts with '.'
+};
+
+// Where `name` lies; a relative name is taken from `base`, the folder the run writes in.
+Placement placementOf(const std::string& name, const std::filesystem::path& base,
+                      const std::filesystem::path& projectFolder);
+
+// The name in full: absolute and without "." parts.
+std::string fullName(const std::string& name, const std::filesystem::path& base);
+
+// One output file of a run, as its callers check it.
+struct OutputTarget {
+  std::string name;  // as the run will open it
+  OutputKind kind;
+};
+
+// Why each target needs the user's consent, one line each ("/p/x.sol exists and is not a
+// GRADIX SOL file"); empty when the run may write them all.
+std::vector<std::string> targetConcerns(const std::vector<OutputTarget>& targets, const std::filesystem::path& base,
+                                        const std::filesystem::path& projectFolder);
+
+// The concern of one existing target of the wrong kind.
+std::string foreignFileText(const std::string& fullName, OutputKind kind);
+// The concern of a target outside the project's folder or hidden; empty when neither.
+std::string placementText(const std::string& fullName, const Placement& placement,
+                          const std::filesystem::path& projectFolder);
+
+}  // namespace engine

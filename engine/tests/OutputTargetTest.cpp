@@ -1,0 +1,104 @@
+// What an output file's target already is, and where a name lies, for the run's checks.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "OutputTarget.h"
+#include "TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::OutputKind;
+using engine::TargetState;
+
+TEST(OutputTarget, AnEarlierOutputIsKnownByItsKindAndAnythingElseIsNot) {
+  const fs::path folder = testfolder::fresh();
+  const std::string banner = " Program GRADIX Version 1.0\n performs\n analysis\n\n";
+  const struct {
+    const char* content;  // nullptr: no file
+    OutputKind kind;
+    TargetState expected;
+  } cases[] = {
+      {nullptr, OutputKind::Solution, TargetState::Absent},
+      {" any title\n CCA \t Canonical axes:\t 2\n", OutputKind::Solution, TargetState::OutputOfKind},
+      {" any title\r\n GRADIX options --   5   2\r\n", OutputKind::Solution, TargetState::OutputOfKind},
+      {"Solution file of Gradix for Windows: contains ordination scores after analysis\n", OutputKind::Solution,
+       TargetState::OutputOfKind},
+      {"export PATH=.\n", OutputKind::Solution, TargetState::OtherFile},
+      {"", OutputKind::Solution, TargetState::OtherFile},
+      {" title\n CCA \t Canonical axes:\t 2\n", OutputKind::PrintFile, TargetState::OtherFile},
+      {"Environment-by-species table, analysis 5.  2 Vars\n", OutputKind::SpecEnvTable, TargetState::OutputOfKind},
+      {"Environment-by-species table, analysis 5.  2 Vars\n", OutputKind::Solution, TargetState::OtherFile},
+  };
+  for (const auto& c : cases) {
+    const fs::path file = folder / "target";
+    fs::remove(file);
+    if (c.content) testfolder::write(file, c.content);
+    EXPECT_EQ(engine::classifyTarget(file, c.kind), c.expected) << (c.content ? c.content : "(none)");
+  }
+  // The print file and the screen log share the banner; what follows it tells them apart.
+  testfolder::write(folder / "run.out", banner + " For explanation of the input/output see the manual or\n");
+  testfolder::write(folder / "output.log", banner + " **** Current maximum dimensions (ask ...) ****\n");
+  EXPECT_EQ(engine::classifyTarget(folder / "run.out", OutputKind::PrintFile), TargetState::OutputOfKind);
+  EXPECT_EQ(engine::classifyTarget(folder / "run.out", OutputKind::ScreenLog), TargetState::OtherFile);
+  EXPECT_EQ(engine::classifyTarget(folder / "output.log", OutputKind::ScreenLog), TargetState::OutputOfKind);
+  EXPECT_EQ(engine::classifyTarget(folder / "output.log", OutputKind::PrintFile), TargetState::OtherFile);
+  // A folder is not replaced; a device is written to, never replaced; a dangling link leads
+  // to a file elsewhere.
+  EXPECT_EQ(engine::classifyTarget(folder, OutputKind::Solution), TargetState::OtherFile);
+  EXPECT_EQ(engine::classifyTarget("/dev/null", OutputKind::Solution), TargetState::NotRegular);
+  fs::create_symlink(folder / "nowhere" / "x.sol", folder / "dangling.sol");
+  EXPECT_EQ(engine::classifyTarget(folder / "dangling.sol", OutputKind::Solution), TargetState::OtherFile);
+}
+
+TEST(OutputTarget, ANameOutsideTheProjectFolderOrHiddenIsTold) {
+  const fs::path root = testfolder::fresh();
+  const fs::path project = root / "project", home = root / "home";
+  fs::create_directories(project / "results");
+  fs::create_directories(home);
+  fs::create_directory_symlink(home, project / "linked");
+  const struct {
+    std::string name;
+    bool outside, hidden;
+  } cases[] = {
+      {"run.sol", false, false},
+      {"results/run.sol", false, false},
+      {"./run.sol", false, false},
+      {(project / "run.sol").string(), false, false},
+      {"new/run.sol", false, false},
+      {".hidden.sol", false, true},
+      {"results/.x/run.sol", false, true},
+      {"../home/.bashrc", true, true},
+      {"../home/run.sol", true, false},
+      {"results/../run.sol", true, false},
+      {(home / "run.sol").string(), true, false},
+      {"/etc/passwd", true, false},
+      {"linked/run.sol", true, false},
+      {project.string(), true, false},
+  };
+  for (const auto& c : cases) {
+    const engine::Placement p = engine::placementOf(c.name, project, project);
+    EXPECT_EQ(p.outside, c.outside) << c.name;
+    EXPECT_EQ(p.hidden, c.hidden) << c.name;
+  }
+  EXPECT_EQ(engine::fullName("results/../run.sol", project), (project / "run.sol").string());
+}
+
+TEST(OutputTarget, TheConcernsNameEachFileInFull) {
+  const fs::path project = testfolder::fresh();
+  testfolder::write(project / "notes.txt", "my notes\n");
+  testfolder::write(project / "run.sol", " title\n CCA \t Canonical axes:\t 2\n");
+  const std::vector<engine::OutputTarget> own = {{"run.sol", OutputKind::Solution}, {"run.out", OutputKind::PrintFile}};
+  EXPECT_TRUE(engine::targetConcerns(own, project, project).empty());
+  const std::vector<engine::OutputTarget> received = {{"notes.txt", OutputKind::Solution},
+                                                      {"../.profile", OutputKind::SpecEnvTable}};
+  const std::string folder = project.string();
+  EXPECT_EQ(engine::targetConcerns(received, project, project),
+            (std::vector<std::string>{
+                folder + "/notes.txt exists and is not a GRADIX SOL file",
+                project.parent_path().string() + "/.profile is a hidden file outside the project folder " + folder}));
+}
+
+}  // namespace

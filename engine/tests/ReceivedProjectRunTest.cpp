@@ -1,0 +1,169 @@
+// A project received from someone else (its CON file, an initialization file beside it) makes
+// a run write nothing the user did not choose; the project's own re-run stays silent.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TypedRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A project folder beside a "home" folder, holding the example data and the CON file of a
+// CA (print file run.out, SOL file run.sol) recorded there.
+struct Received {
+  fs::path project, home;
+  std::string con;
+
+  Received() {
+    const fs::path root = testfolder::fresh();
+    project = root / "project";
+    home = root / "home";
+    fs::create_directories(home);
+    fs::create_directories(project);
+    for (const char* name : {"valley_species.dta", "valley_env.dta"})
+      fs::copy_file(fs::path(GRADIX_EXAMPLES_DIR) / name, project / name);
+    typedrun::run(typedrun::opening(false, false) + "4\n", {}, project);
+    con = testfolder::read(project / "GRADIX.CON");
+    fs::remove(project / "run.out");
+    fs::remove(project / "run.sol");
+    fs::remove(project / "SPEC_ENV.TAB");
+  }
+  // The recorded answers with the print or SOL file named otherwise.
+  std::string naming(const std::string& print, const std::string& sol) const {
+    std::string answers = con;
+    const auto rename = [&](const std::string& from, const std::string& comment, const std::string& to) {
+      const std::string line = typedrun::conName(from, comment);
+      answers.replace(answers.find(line), line.size(), typedrun::conName(to, comment));
+    };
+    rename("run.out", "print file", print);
+    rename("run.sol", "solution file for GradPlot or other prog", sol);
+    return answers;
+  }
+  typedrun::Run replay(const std::string& answers) const {
+    testfolder::write(project / "answers.con", answers);
+    return typedrun::run("", {"answers.con"}, project);
+  }
+};
+
+// An initialization paragraph of the defaults, with the table named `table`.
+std::string iniNamingTable(const std::string& table) {
+  std::string text = "*GRADIX\n1\n \t\n \n \n0\n25\n2\n2\n2\n26\n4\n0\n0\n1\n0\n1\n0\n3\n4\n1\n0\n0\n1\n7\n";
+  text += " ANSWER.CON\n SPECIES.DTA\n \n \n GRADIX.OUT\n GRADIX.SOL\n " + table + "\n2 2 2 2 2 2 2 2\n*ENDGRADIX\n";
+  return text;
+}
+
+TEST(ReceivedProjectRun, AReplayedRunRefusesEveryTargetItMustNotWriteAndSaysWhich) {
+  const Received r;
+  const std::string project = r.project.string(), home = r.home.string();
+  const std::string foreign = "echo gotcha\n";
+  testfolder::write(r.home / ".bashrc", foreign);
+  testfolder::write(r.home / "report.txt", foreign);
+  testfolder::write(r.project / "notes.txt", foreign);
+  const struct {
+    std::string print, sol, ini;  // ini: the table's name in a GRADIX.INI beside the project, or none
+    std::string refused;          // the file left as it was, or not made
+    std::string message;
+  } cases[] = {
+      {"run.out", "../home/.bashrc", "", home + "/.bashrc",
+       home + "/.bashrc exists and is not a GRADIX SOL file: it is not replaced"},
+      {"run.out", home + "/.bashrc", "", home + "/.bashrc",
+       home + "/.bashrc exists and is not a GRADIX SOL file: it is not replaced"},
+      {"run.out", "../home/new.sol", "", home + "/new.sol",
+       home + "/new.sol lies outside the project folder " + project + ": it is not written"},
+      {"run.out", home + "/abs.sol", "", home + "/abs.sol",
+       home + "/abs.sol lies outside the project folder " + project + ": it is not written"},
+      {home + "/report.txt", "run.sol", "", home + "/report.txt",
+       home + "/report.txt exists and is not a GRADIX print file: it is not replaced"},
+      {"run.out", "notes.txt", "", project + "/notes.txt",
+       project + "/notes.txt exists and is not a GRADIX SOL file: it is not replaced"},
+      {"run.out", ".run.sol", "", project + "/.run.sol", project + "/.run.sol is a hidden file: it is not written"},
+      {"run.out", "run.sol", "../home/table.tab", home + "/table.tab",
+       home + "/table.tab lies outside the project folder " + project + ": it is not written"},
+      {"run.out", "run.sol", home + "/report.txt", home + "/report.txt",
+       home + "/report.txt exists and is not a GRADIX environment-by-species table: it is not replaced"},
+  };
+  for (const auto& c : cases) {
+    fs::remove(r.project / "GRADIX.INI");
+    if (!c.ini.empty()) testfolder::write(r.project / "GRADIX.INI", iniNamingTable(c.ini));
+    const bool existed = fs::exists(c.refused);
+    const typedrun::Run run = r.replay(r.naming(c.print, c.sol));
+    EXPECT_EQ(run.outcome.exitStatus, 1) << c.message;
+    EXPECT_NE(run.outcome.output.find(" " + c.message + "\n"), std::string::npos) << run.outcome.output;
+    if (existed) EXPECT_EQ(testfolder::read(c.refused), foreign) << c.refused;
+    else EXPECT_FALSE(fs::exists(c.refused)) << c.refused;
+  }
+}
+
+TEST(ReceivedProjectRun, TheProjectsOwnRerunAsksNothingAndNamesItsFiles) {
+  const Received r;
+  testfolder::write(r.project / "GRADIX.INI", iniNamingTable("SPEC_ENV.TAB"));
+  for (int pass = 0; pass < 2; ++pass) {
+    const typedrun::Run run = r.replay(r.con);
+    ASSERT_EQ(run.outcome.exitStatus, 0) << run.file("output.log");
+    EXPECT_EQ(run.outcome.output, "");
+    const std::string log = run.file("output.log"), print = run.file("run.out");
+    const std::string ini = (r.project / "GRADIX.INI").string();
+    const std::string named[] = {
+        " The print file is " + (r.project / "run.out").string() + "\n",
+        " The SOL file is " + (r.project / "run.sol").string() + "\n",
+        " The environment-by-species table is " + (r.project / "SPEC_ENV.TAB").string() +
+            " (named by the initialization file " + ini + ")\n",
+    };
+    EXPECT_NE(log.find(" Initialization file: " + ini + "\n"), std::string::npos) << log;
+    for (const std::string& line : named) EXPECT_NE(log.find(line), std::string::npos) << line;
+    // The print file names the initialization file's own, and no folder of the CON file's.
+    EXPECT_NE(print.find(named[2]), std::string::npos) << print;
+    EXPECT_EQ(print.find(named[1]), std::string::npos) << print;
+    EXPECT_EQ(log.find("yes"), std::string::npos);
+  }
+}
+
+TEST(ReceivedProjectRun, AtTheTerminalAnOutsideNameIsWrittenOnlyAfterAnExplicitYes) {
+  const Received r;
+  testfolder::write(r.project / "answers.con", r.naming("run.out", "../home/chosen.sol"));
+  const fs::path sol = r.home / "chosen.sol";
+  // The answer file replayed from the terminal: the question about the SOL file is asked there.
+  for (const char* answer : {"no", "", "y"}) {
+    const typedrun::Run refused = typedrun::run(std::string("1\nanswers.con\n") + answer + "\n", {}, r.project);
+    EXPECT_EQ(refused.outcome.exitStatus, 1) << answer;
+    EXPECT_NE(refused.outcome.output.find(" Type yes to write it all the same\n"), std::string::npos);
+    EXPECT_NE(refused.outcome.output.find(" " + sol.lexically_normal().string() + " is not written\n"),
+              std::string::npos)
+        << refused.outcome.output;
+    EXPECT_FALSE(fs::exists(sol));
+  }
+  const typedrun::Run confirmed = typedrun::run("1\nanswers.con\nyes\n", {}, r.project);
+  EXPECT_EQ(confirmed.outcome.exitStatus, 0) << confirmed.outcome.output;
+  EXPECT_NE(testfolder::read(sol).find(" Samp: "), std::string::npos);
+
+  // A name typed at the terminal is the user's own choice: no question.
+  const typedrun::Run typed = typedrun::run(
+      "0\n\n0\nvalley_species.dta\n\n\nrun.out\n../home/typed.sol\n4\n", {}, r.project);
+  EXPECT_EQ(typed.outcome.exitStatus, 0) << typed.outcome.output;
+  EXPECT_EQ(typed.outcome.output.find("Type yes"), std::string::npos);
+  EXPECT_TRUE(fs::exists(r.home / "typed.sol"));
+}
+
+TEST(ReceivedProjectRun, TheScreenLogIsCheckedLikeTheOtherOutputFiles) {
+  const Received r;
+  testfolder::write(r.project / "output.log", "my own log\n");
+  const typedrun::Run foreign = r.replay(r.con);
+  EXPECT_EQ(foreign.outcome.exitStatus, 1);
+  EXPECT_EQ(foreign.outcome.output, " " + (r.project / "output.log").string() +
+                                        " exists and is not a GRADIX screen log: it is not replaced\n");
+  EXPECT_EQ(testfolder::read(r.project / "output.log"), "my own log\n");
+
+  // A device that refuses every write as full.
+  fs::remove(r.project / "output.log");
+  fs::create_symlink("/dev/full", r.project / "output.log");
+  const typedrun::Run full = r.replay(r.con);
+  EXPECT_EQ(full.outcome.exitStatus, 1);
+  EXPECT_NE(full.outcome.output.find(" Error writing file output.log: No space left on device\n"), std::string::npos)
+      << full.outcome.output;
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include "ProjectOutputs.h"
+
+#include "ConWriter.h"
+#include "EngineSettings.h"
+#include "IniFile.h"
+#include "ProjectValidation.h"
+
+namespace gradwin::run {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The table's value line of the initialization file.
+constexpr int kTableNameLine = 31;
+
+std::string shownName(const engine::OutputTarget& file, const fs::path& projectFolder) {
+  const engine::Placement placement = engine::placementOf(file.name, projectFolder, projectFolder);
+  if (placement.outside) return file.name;
+  return fs::path(file.name).lexically_relative(engine::fullName(".", projectFolder)).string();
+}
+
+}  // namespace
+
+ProjectOutputs projectOutputs(const ProjectSettings& settings, const fs::path& projectFolder) {
+  ProjectOutputs outputs;
+  const fs::path folder = engine::fullName(".", projectFolder);
+  outputs.files.push_back({engine::fullName(kPrintFileName, folder), engine::OutputKind::PrintFile});
+  if (settings.solFile.empty()) return outputs;
+  outputs.files.push_back({engine::fullName(besideProject(settings.solFile, folder).string(), folder),
+                           engine::OutputKind::Solution});
+  // The run reads the initialization file in the project's folder, its current one.
+  engine::EngineSettings engineSettings(engine::EngineBuild::Library);
+  const engine::IniResult ini = engine::readIni(engineSettings, engine::iniCandidates(folder.string()));
+  if (!ini.path.empty()) outputs.iniFile = engine::fullName(ini.path, folder);
+  if (engineSettings.solLevel == 2) {
+    outputs.files.push_back({engine::fullName(engineSettings.specEnvFile, folder), engine::OutputKind::SpecEnvTable});
+    if (!ini.path.empty() && (ini.errorLine == 0 || ini.errorLine > kTableNameLine)) outputs.tableIniFile = outputs.iniFile;
+  }
+  return outputs;
+}
+
+std::vector<std::string> outputLines(const ProjectOutputs& outputs, const fs::path& projectFolder) {
+  std::vector<std::string> lines;
+  for (const engine::OutputTarget& file : outputs.files) {
+    std::string line = std::string("Writes ") + engine::outputKindName(file.kind) + " " + shownName(file, projectFolder);
+    if (file.kind == engine::OutputKind::SpecEnvTable && !outputs.tableIniFile.empty())
+      line += " (" + fs::path(outputs.tableIniFile).filename().string() + ")";
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+bool confirmRunOutputs(const ProjectDocument& doc, MessageBoxes& boxes) {
+  const fs::path folder = doc.folder();
+  const ProjectOutputs outputs = projectOutputs(doc.settings(), folder);
+  const std::vector<std::string> concerns = engine::targetConcerns(outputs.files, folder, folder);
+  if (concerns.empty()) return true;
+  std::string text = "The analysis writes these files:";
+  for (const engine::OutputTarget& file : outputs.files) {
+    text += std::string("\r\n   ") + engine::outputKindName(file.kind) + ": " + file.name;
+    if (file.kind == engine::OutputKind::SpecEnvTable && !outputs.tableIniFile.empty())
+      text += " (named by " + outputs.tableIniFile + ")";
+  }
+  text += "\r\n";
+  for (const std::string& concern : concerns) text += "\r\n" + concern;
+  text += "\r\n\r\nWrite these files all the same?";
+  return boxes.show(text, kBoxYesNo | kBoxExclamation, kOutputFilesHelp) == kButtonYes;
+}
+
+}  // namespace gradwin::run

@@ -1,0 +1,36 @@
+#pragma once
+// The files an analysis of the project writes, in full: the print file beside the project,
+// the project's SOL file and, as the initialization file that the engine will read there
+// decides, the environment-by-species table. The project view lists them and Analyze asks
+// the user's consent for the ones a received project must not write unasked.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "MessageBoxes.h"
+#include "OutputTarget.h"
+#include "ProjectDocument.h"
+
+namespace gradwin::run {
+
+// The help topic of the question about the output files.
+inline constexpr int kOutputFilesHelp = 3190;
+
+struct ProjectOutputs {
+  std::vector<engine::OutputTarget> files;  // names in full
+  std::string iniFile;                      // the initialization file the run reads, or empty
+  std::string tableIniFile;                 // the initialization file that names the table, or empty
+};
+
+ProjectOutputs projectOutputs(const ProjectSettings& settings, const std::filesystem::path& projectFolder);
+
+// The project view's lines: "Writes print file gradix.out", ... (names beside the project
+// without their folder).
+std::vector<std::string> outputLines(const ProjectOutputs& outputs, const std::filesystem::path& projectFolder);
+
+// Before a run: an existing file that is not an output of its kind, or a name outside the
+// project's folder or hidden, is written only after the user answers Yes to a box that names
+// every output file and each concern. True when the run may go on.
+bool confirmRunOutputs(const ProjectDocument& doc, MessageBoxes& boxes);
+
+}  // namespace gradwin::run
