@@ -74,7 +74,7 @@ std::array<double, 4> innerVector(const std::array<double, 4>& d, const std::arr
   return v;
 }
 
-[[noreturn]] void stopNonFinite(Engine& e, int k, const std::string& what) {
+[[noreturn]] void stopNonFiniteScore(Engine& e, int k, const std::string& what) {
   const std::string text =
       fmtio::write("(' ***ABORT*** Axis',I2,': ',A,' is not a finite number')", {static_cast<long long>(k + 1), what});
   e.showAndPrint(text);
@@ -87,8 +87,8 @@ void requireFiniteScores(Engine& e, const AxisResult& r, int k) {
   const auto finite = [](const std::vector<double>& v) {
     return std::all_of(v.begin(), v.end(), [](double d) { return std::isfinite(d); });
   };
-  if (!finite(r.x)) stopNonFinite(e, k, "a sample score");
-  if (!finite(r.u)) stopNonFinite(e, k, "a species score");
+  if (!finite(r.x)) stopNonFiniteScore(e, k, "a sample score");
+  if (!finite(r.u)) stopNonFiniteScore(e, k, "a species score");
 }
 
 void zeroExit(AxisResult& r) {
@@ -197,7 +197,7 @@ AxisResult eigAxis(Engine& e, const AxisProblem& pr, int k) {
 
   // 7. The eigenvalue.
   r.eigenvalue = std::sqrt(eSquared);
-  if (!std::isfinite(r.eigenvalue)) stopNonFinite(e, k, "the eigenvalue");
+  if (!std::isfinite(r.eigenvalue)) stopNonFiniteScore(e, k, "the eigenvalue");
   if (report && rho > kTolerance) {
     const std::string warning = fmtio::write("(' *** BEWARE ***'/' Residual for axis',I2,' bigger than tolerance, which is',F10.7)",
                                              {static_cast<long long>(k + 1), kTolerance});

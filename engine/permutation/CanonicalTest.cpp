@@ -22,21 +22,21 @@ struct Model {
 };
 
 // n - q0 - p - 1: what the residual of the full model leaves to test against.
-int residualDegrees(const CanonicalTestInput& in, int p) { return in.data.n - in.data.covariables - p - 1; }
+int axesResidualDegrees(const CanonicalTestInput& in, int p) { return in.data.n - in.data.covariables - p - 1; }
 
-Untestable untestable(const CanonicalTestInput& in, int p) {
-  if (residualDegrees(in, p) <= 0) return Untestable::NoResidualDegrees;
+Untestable axesUntestable(const CanonicalTestInput& in, int p) {
+  if (axesResidualDegrees(in, p) <= 0) return Untestable::NoResidualDegrees;
   if (noResidualVariance(in.total - in.trace, in.total)) return Untestable::NoResidualVariance;
   return Untestable::No;
 }
 
-std::string summaryHeader() { return fmtio::write("(//' **** Summary of Monte Carlo test ****'/)"); }
+std::string axesSummaryHeader() { return fmtio::write("(//' **** Summary of Monte Carlo test ****'/)"); }
 
-std::string refusal(const CanonicalTestInput& in, int p, Untestable why) {
-  std::string text = summaryHeader() + fmtio::write("(' Test cannot be done: ',A)", {untestableReason(why)});
+std::string axesRefusal(const CanonicalTestInput& in, int p, Untestable why) {
+  std::string text = axesSummaryHeader() + fmtio::write("(' Test cannot be done: ',A)", {untestableReason(why)});
   if (why == Untestable::NoResidualDegrees)
     text += fmtio::write("(' (',I5,' samples -',I5,' covariables -',I5,' explanatory variables - 1 =',I5,')'/)",
-                         {in.data.n, in.data.covariables, p, residualDegrees(in, p)});
+                         {in.data.n, in.data.covariables, p, axesResidualDegrees(in, p)});
   else
     text += fmtio::write("(' (residual variance',G12.4,' of a total of',G12.4,')'/)", {in.total - in.trace, in.total});
   return text;
@@ -60,7 +60,7 @@ Model chooseModel(Engine& e, const CanonicalTestInput& in, int p, int& answer) {
 
 std::string summary(double first, double firstF, double firstP, double trace, double traceF, double traceP, int type,
                     int count, bool full) {
-  std::string text = summaryHeader();
+  std::string text = axesSummaryHeader();
   if (type != kAllAxes)
     text += fmtio::write(
         "(' Test of significance of first canonical axis:',' eigenvalue =',F9.3/47X,'F-ratio    =',F9.3/47X,"
@@ -76,7 +76,7 @@ std::string summary(double first, double firstF, double firstP, double trace, do
 }
 
 // Every test asks for its design anew.
-void endTest(Engine& e) {
+void endAxesTest(Engine& e) {
   PermutationState& s = e.permutation;
   if (s.design.fromFile()) s.file.close();
   s.design.nblock = 0;
@@ -98,12 +98,12 @@ CanonicalTestResult canonicalTest(Engine& e, const CanonicalTestInput& in) {
   askPermutations(e, answer, 97);
   const int count = std::max(std::abs(answer), 1);
   CanonicalTestResult r;
-  r.untestable = untestable(in, p);
+  r.untestable = axesUntestable(in, p);
   if (r.untestable != Untestable::No) {
-    const std::string report = refusal(in, p, r.untestable);
+    const std::string report = axesRefusal(in, p, r.untestable);
     e.console.text(report);
     e.printText(report);
-    endTest(e);
+    endAxesTest(e);
     return r;
   }
   Model model = chooseModel(e, in, p, answer);
@@ -120,7 +120,7 @@ CanonicalTestResult canonicalTest(Engine& e, const CanonicalTestInput& in) {
 
   const double first = type == kAllAxes ? 0.0 : in.firstEigenvalue;
   const double trace = type == kFirstAxis ? 0.0 : in.trace;
-  const double df = residualDegrees(in, p);
+  const double df = axesResidualDegrees(in, p);
   r.fullModel = model.full;
   r.permutations = count;
   r.traceF = trace / std::max(in.total - trace, kObservedFloor) * df / p;
@@ -146,7 +146,7 @@ CanonicalTestResult canonicalTest(Engine& e, const CanonicalTestInput& in) {
   e.console.text(report);
   e.printText(report);
 
-  endTest(e);
+  endAxesTest(e);
   return r;
 }
 

@@ -23,14 +23,14 @@ bool collinearWithBasis(const TestData& d) {
   return wnorm(x, d.sampleWeights.first(x.size()));
 }
 
-Untestable untestable(const CandidateTestInput& in, int df) {
+Untestable candidateUntestable(const CandidateTestInput& in, int df) {
   if (collinearWithBasis(in.data)) return Untestable::Collinear;
   if (df <= 0) return Untestable::NoResidualDegrees;
   if (noResidualVariance(in.total - in.extraFit, in.total)) return Untestable::NoResidualVariance;
   return Untestable::No;
 }
 
-std::string refusal(const CandidateTestInput& in, int df, Untestable why) {
+std::string candidateRefusal(const CandidateTestInput& in, int df, Untestable why) {
   std::string text = fmtio::write("(/' Test of variable ',I3,' cannot be done: ',A)", {in.number, untestableReason(why)});
   if (why == Untestable::NoResidualDegrees)
     text += fmtio::write("(' (',I5,' samples -',I5,' variables in the model - 2 =',I5,')')", {in.data.n, in.data.covariables, df});
@@ -53,8 +53,8 @@ CandidateTestResult testCandidate(Engine& e, const CandidateTestInput& in) {
   const int count = std::max(std::abs(answer), 1);
   const int n = in.data.n, q = in.data.covariables;
   const int df = n - q - 2;
-  if (const Untestable why = untestable(in, df); why != Untestable::No) {
-    showAndPrint(e, refusal(in, df, why));
+  if (const Untestable why = candidateUntestable(in, df); why != Untestable::No) {
+    showAndPrint(e, candidateRefusal(in, df, why));
     return {-1.0, -1.0, 0, why};
   }
   const double residual = in.total - in.extraFit;
