@@ -48,6 +48,19 @@ printf '0\n1\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n' > 
 (cd "$run" && GRADIXINI= "$build/engine/gradix" < typed.in > typed.out 2>&1)
 cp "$run/GRADIX.CON" "$out/con/engine.con"
 { cat "$run/GRADIX.CON"; printf '@@@@\n'; cat "$run/run.sol"; } > "$out/import/cca"
+# DCA runs, with and without downweighting of rare species (passive environmental data): their
+# CON files over the example data, for the engine fuzzer.
+for weighting in 0 1; do
+  mkdir "$run/dca$weighting"
+  cp "$examples"/*.dta "$run/dca$weighting"
+  printf '0\n1\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n7\n1\n26\n4\n0\n\n\n\n\n\n\n\n\n%s\n' \
+    "$weighting" > "$run/dca$weighting/typed.in"
+  (cd "$run/dca$weighting" && GRADIXINI= "$build/engine/gradix" < typed.in > typed.out 2>&1)
+  { sed -e 's/^ valley_species.dta / species.dta        /' -e 's/^ valley_env.dta / env.dta        /' \
+        "$run/dca$weighting/GRADIX.CON"
+    printf '@@@@\n'; cat "$examples/valley_species.dta"; printf '\n@@@@\n'; cat "$examples/valley_env.dta";
+    printf '\n@@@@\n'; } > "$out/engine/dca-weighting$weighting"
+done
 GRADIX_FUZZ_SEED="$out/project/seed.gpw" "$build/fuzz/fuzz_project_file"
 GRADIX_FUZZ_SEED="$out/graph/seed.gph" "$build/fuzz/fuzz_graph_file"
 GRADIX_FUZZ_SEED="$out/settings/seed.gpo" "$build/fuzz/fuzz_diagram_settings"

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Label.h"
+#include "TestRefusal.h"
 
 namespace engine {
 
@@ -31,6 +32,7 @@ struct TestReport {
   int position = 0;  // in the candidate list, from 1
   double fRatio = 0.0;
   int permutations = 0;
+  Untestable untestable = Untestable::No;  // a test that could not be done has no F or P
 };
 
 class CallerBridge {

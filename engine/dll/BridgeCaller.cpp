@@ -50,8 +50,11 @@ int BridgeCaller::selectionStep(const SelectionStep& step, int offered) {
 
 void BridgeCaller::testReport(const TestReport& report) {
   const std::string_view first = report.label.half(0), second = report.label.half(1);
-  GX_TESTREPORT(&report.pValue, first.data(), second.data(), &report.position, &report.fRatio, &report.permutations,
-                kHalfLength, kHalfLength);
+  const bool done = report.untestable == Untestable::No;
+  const double pValue = done ? report.pValue : -1.0, fRatio = done ? report.fRatio : -1.0;
+  const int permutations = done ? report.permutations : -static_cast<int>(report.untestable);
+  GX_TESTREPORT(&pValue, first.data(), second.data(), &report.position, &fRatio, &permutations, kHalfLength,
+                kHalfLength);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "Engine.h"
@@ -71,6 +72,23 @@ std::array<double, 4> innerVector(const std::array<double, 4>& d, const std::arr
     }
   }
   return v;
+}
+
+[[noreturn]] void stopNonFiniteScore(Engine& e, int k, const std::string& what) {
+  const std::string text =
+      fmtio::write("(' ***ABORT*** Axis',I2,': ',A,' is not a finite number')", {static_cast<long long>(k + 1), what});
+  e.showAndPrint(text);
+  if (e.console.library()) e.fail(kNonFiniteScoreStatus, text.substr(1, text.size() - 2));
+  e.console.stopShown(text, kNonFiniteScoreStatus);
+}
+
+// What is not a number must reach neither the segments of the next axis nor the summary.
+void requireFiniteScores(Engine& e, const AxisResult& r, int k) {
+  const auto finite = [](const std::vector<double>& v) {
+    return std::all_of(v.begin(), v.end(), [](double d) { return std::isfinite(d); });
+  };
+  if (!finite(r.x)) stopNonFiniteScore(e, k, "a sample score");
+  if (!finite(r.u)) stopNonFiniteScore(e, k, "a species score");
 }
 
 void zeroExit(AxisResult& r) {
@@ -179,6 +197,7 @@ AxisResult eigAxis(Engine& e, const AxisProblem& pr, int k) {
 
   // 7. The eigenvalue.
   r.eigenvalue = std::sqrt(eSquared);
+  if (!std::isfinite(r.eigenvalue)) stopNonFiniteScore(e, k, "the eigenvalue");
   if (report && rho > kTolerance) {
     const std::string warning = fmtio::write("(' *** BEWARE ***'/' Residual for axis',I2,' bigger than tolerance, which is',F10.7)",
                                              {static_cast<long long>(k + 1), kTolerance});
@@ -229,6 +248,7 @@ AxisResult eigAxis(Engine& e, const AxisProblem& pr, int k) {
     for (double& v : r.u) v /= size;
     for (double& v : r.canonical) v /= size;
   }
+  requireFiniteScores(e, r, k);
   return r;
 }
 

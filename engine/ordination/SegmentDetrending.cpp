@@ -10,8 +10,9 @@ std::vector<int> segAssign(std::span<const double> a, int slots) {
   if (!(width >= 1e-10)) width = 1.0;
   std::vector<int> seg(a.size());
   for (std::size_t i = 0; i < a.size(); ++i) {
-    const int s = static_cast<int>((a[i] - range.minimum) * (1.0 / width)) + 3;
-    seg[i] = std::clamp(s, 3, slots - 2);
+    // Bounded before it becomes an int: a score far beyond the range has no int value.
+    const double t = (a[i] - range.minimum) * (1.0 / width);
+    seg[i] = t >= 1.0 ? (t < slots - 4 ? static_cast<int>(t) + 3 : slots - 2) : 3;
   }
   return seg;
 }

@@ -19,8 +19,28 @@ constexpr double kTolerance = 0.0001;       // a permuted F this close below cou
 struct Model {
   bool full = false;
   double residual = 0.0;  // V
-  int degrees = 1;        // n - q0 - p - 1
 };
+
+// n - q0 - p - 1: what the residual of the full model leaves to test against.
+int axesResidualDegrees(const CanonicalTestInput& in, int p) { return in.data.n - in.data.covariables - p - 1; }
+
+Untestable axesUntestable(const CanonicalTestInput& in, int p) {
+  if (axesResidualDegrees(in, p) <= 0) return Untestable::NoResidualDegrees;
+  if (noResidualVariance(in.total - in.trace, in.total)) return Untestable::NoResidualVariance;
+  return Untestable::No;
+}
+
+std::string axesSummaryHeader() { return fmtio::write("(//' **** Summary of Monte Carlo test ****'/)"); }
+
+std::string axesRefusal(const CanonicalTestInput& in, int p, Untestable why) {
+  std::string text = axesSummaryHeader() + fmtio::write("(' Test cannot be done: ',A)", {untestableReason(why)});
+  if (why == Untestable::NoResidualDegrees)
+    text += fmtio::write("(' (',I5,' samples -',I5,' covariables -',I5,' explanatory variables - 1 =',I5,')'/)",
+                         {in.data.n, in.data.covariables, p, axesResidualDegrees(in, p)});
+  else
+    text += fmtio::write("(' (residual variance',G12.4,' of a total of',G12.4,')'/)", {in.total - in.trace, in.total});
+  return text;
+}
 
 Model chooseModel(Engine& e, const CanonicalTestInput& in, int p, int& answer) {
   const int n = in.data.n, q0 = in.data.covariables;
@@ -35,14 +55,12 @@ Model chooseModel(Engine& e, const CanonicalTestInput& in, int p, int& answer) {
     else showAndPrint(e, "\n *** Permutation under full model impossible\n *** Permutation under reduced model done instead\n\n");
     if (answer == 0) answer = 1;
   }
-  // Too few samples leave no residual degrees of freedom; one keeps the ratios in order.
-  model.degrees = std::max(n - q0 - p - 1, 1);
   return model;
 }
 
 std::string summary(double first, double firstF, double firstP, double trace, double traceF, double traceP, int type,
                     int count, bool full) {
-  std::string text = fmtio::write("(//' **** Summary of Monte Carlo test ****'/)");
+  std::string text = axesSummaryHeader();
   if (type != kAllAxes)
     text += fmtio::write(
         "(' Test of significance of first canonical axis:',' eigenvalue =',F9.3/47X,'F-ratio    =',F9.3/47X,"
@@ -55,6 +73,13 @@ std::string summary(double first, double firstF, double firstP, double trace, do
         {trace, traceF, traceP});
   text += fmtio::write("(' (',I5,' permutations under ',A,')'/)", {count, full ? "full model   " : "reduced model"});
   return text;
+}
+
+// Every test asks for its design anew.
+void endAxesTest(Engine& e) {
+  PermutationState& s = e.permutation;
+  if (s.design.fromFile()) s.file.close();
+  s.design.nblock = 0;
 }
 
 }  // namespace
@@ -72,6 +97,15 @@ CanonicalTestResult canonicalTest(Engine& e, const CanonicalTestInput& in) {
   if (type == kFirstAxis) answer = -std::abs(answer);
   askPermutations(e, answer, 97);
   const int count = std::max(std::abs(answer), 1);
+  CanonicalTestResult r;
+  r.untestable = axesUntestable(in, p);
+  if (r.untestable != Untestable::No) {
+    const std::string report = axesRefusal(in, p, r.untestable);
+    e.console.text(report);
+    e.printText(report);
+    endAxesTest(e);
+    return r;
+  }
   Model model = chooseModel(e, in, p, answer);
 
   const int n = in.data.n;
@@ -86,8 +120,7 @@ CanonicalTestResult canonicalTest(Engine& e, const CanonicalTestInput& in) {
 
   const double first = type == kAllAxes ? 0.0 : in.firstEigenvalue;
   const double trace = type == kFirstAxis ? 0.0 : in.trace;
-  const double df = model.degrees;
-  CanonicalTestResult r;
+  const double df = axesResidualDegrees(in, p);
   r.fullModel = model.full;
   r.permutations = count;
   r.traceF = trace / std::max(in.total - trace, kObservedFloor) * df / p;
@@ -113,9 +146,7 @@ CanonicalTestResult canonicalTest(Engine& e, const CanonicalTestInput& in) {
   e.console.text(report);
   e.printText(report);
 
-  // Every test asks for its design anew.
-  if (s.design.fromFile()) s.file.close();
-  s.design.nblock = 0;
+  endAxesTest(e);
   return r;
 }
 

@@ -5,6 +5,7 @@
 #include "DesignDialogue.h"
 #include "Engine.h"
 #include "PermutationFits.h"
+#include "TestRefusal.h"
 
 namespace engine {
 
@@ -26,6 +27,8 @@ struct CanonicalTestResult {
   double firstF = 0.0, traceF = 0.0;
   int permutations = 0;
   bool fullModel = false;
+  // A test that cannot be done has no F-ratios or P-values.
+  Untestable untestable = Untestable::No;
 };
 
 CanonicalTestResult canonicalTest(Engine& engine, const CanonicalTestInput& input);

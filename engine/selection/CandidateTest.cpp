@@ -23,6 +23,20 @@ bool collinearWithBasis(const TestData& d) {
   return wnorm(x, d.sampleWeights.first(x.size()));
 }
 
+Untestable candidateUntestable(const CandidateTestInput& in, int df) {
+  if (collinearWithBasis(in.data)) return Untestable::Collinear;
+  if (df <= 0) return Untestable::NoResidualDegrees;
+  if (noResidualVariance(in.total - in.extraFit, in.total)) return Untestable::NoResidualVariance;
+  return Untestable::No;
+}
+
+std::string candidateRefusal(const CandidateTestInput& in, int df, Untestable why) {
+  std::string text = fmtio::write("(/' Test of variable ',I3,' cannot be done: ',A)", {in.number, untestableReason(why)});
+  if (why == Untestable::NoResidualDegrees)
+    text += fmtio::write("(' (',I5,' samples -',I5,' variables in the model - 2 =',I5,')')", {in.data.n, in.data.covariables, df});
+  return text + "\n";
+}
+
 std::string pValueLine(double p, int number, double fRatio, int count) {
   return fmtio::write("(/' P-value',F7.4,' (variable ',I3,'; F-ratio=',F6.2,'; number of permutations= ',I5,')'//)",
                       {p, number, fRatio, count});
@@ -37,15 +51,12 @@ CandidateTestResult testCandidate(Engine& e, const CandidateTestInput& in) {
   if (!in.callersCount) askPermutations(e, answer, 96);
   e.printText(fmtio::write("(A,A,I5)", {" Number of permutations", "=", std::abs(answer)}));
   const int count = std::max(std::abs(answer), 1);
-  if (collinearWithBasis(in.data)) {
-    // Its extra fit is rounding noise: nothing to test.
-    showAndPrint(e, fmtio::write("(' Environmental variable ',I3,' collinear',' whence not tested')", {in.number}));
-    showAndPrint(e, pValueLine(1.0, in.number, 0.0, 0));
-    return {1.0, 0.0, 0};
-  }
-
   const int n = in.data.n, q = in.data.covariables;
   const int df = n - q - 2;
+  if (const Untestable why = candidateUntestable(in, df); why != Untestable::No) {
+    showAndPrint(e, candidateRefusal(in, df, why));
+    return {-1.0, -1.0, 0, why};
+  }
   const double residual = in.total - in.extraFit;
   const bool full = !(df <= 2 || answer <= 0 || residual <= kResidualFloor);
   if (!full) {
@@ -56,8 +67,7 @@ CandidateTestResult testCandidate(Engine& e, const CandidateTestInput& in) {
   double v = full ? residual : in.total;
   const bool leverage = (s.selectionOptions & 1) != 0;
   if (leverage) v = n * v / std::max(n - (q + (full ? 1 : 0)) - 1, 1);
-  // Too few samples leave no residual degrees of freedom; one keeps the ratios in order.
-  const double degrees = std::max(df, 1);
+  const double degrees = df;
   const double observed = in.extraFit / std::max(residual, kResidualFloor) * degrees;
   e.console.text(fmtio::write("(/'   No   F_ratio'/)"));
   e.console.text(fmtio::write("(' Data   ',1X,F6.2,8X,4F6.3/)", {observed}));

@@ -5,6 +5,7 @@
 
 #include "Engine.h"
 #include "PermutationFits.h"
+#include "TestRefusal.h"
 
 namespace engine {
 
@@ -24,6 +25,8 @@ struct CandidateTestResult {
   double pValue = 0.0;
   double fRatio = 0.0;  // of the data
   int permutations = 0;
+  // A test that cannot be done has no F-ratio or P-value (both -1) and no permutations.
+  Untestable untestable = Untestable::No;
 };
 
 // The lines go to the screen and the print file.

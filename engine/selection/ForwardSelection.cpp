@@ -197,8 +197,10 @@ void test(Selection& s, int j) {
   t.callersCount = s.in.callerSteps;
   t.threads = s.in.threads;
   const CandidateTestResult r = testCandidate(s.e, t);
-  s.pValues[static_cast<std::size_t>(j)] = r.pValue;
-  if (s.in.callerSteps) s.e.caller().testReport({r.pValue, s.set.labelAt(j), j + 1, r.fRatio, r.permutations});
+  // A test that could not be done leaves the candidate untested.
+  if (r.untestable == Untestable::No) s.pValues[static_cast<std::size_t>(j)] = r.pValue;
+  if (s.in.callerSteps)
+    s.e.caller().testReport({r.pValue, s.set.labelAt(j), j + 1, r.fRatio, r.permutations, r.untestable});
 }
 
 // Adds the candidate to the model. False when the basis refused it.

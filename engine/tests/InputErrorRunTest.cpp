@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "TypedRun.h"
@@ -30,6 +33,34 @@ TEST(InputErrorRun, AReadErrorNamesTheLineOfTheFileAndItsText) {
               std::string::npos)
         << c.what << "\n" << r.outcome.output;
   }
+}
+
+// Abundances whose squares no double holds: the rescaling of a DCA gets no number for them.
+std::string tooLargeToSquare() {
+  std::string text = "abundances near the largest double\n(I5,6F8.0)\n    6\n";
+  char record[80];
+  for (int i = 1; i <= 12; ++i) {
+    std::snprintf(record, sizeof record, "%5d", i);
+    text += record;
+    for (int j = 0; j < 6; ++j) {
+      const int a = std::max(0, 9 - std::abs(i - 2 * j - 1));
+      std::snprintf(record, sizeof record, a > 0 ? "%4dE154" : "%8d", a);
+      text += record;
+    }
+    text += "\n";
+  }
+  return text + "    0\nS1      S2      S3      S4      S5      S6\n";
+}
+
+TEST(InputErrorRun, AScoreThatIsNoNumberStopsTheRunAtItsAxis) {
+  const typedrun::fs::path folder = typedrun::exampleFolder();
+  testfolder::write(folder / "huge.dta", tooLargeToSquare());
+  const typedrun::Run r = typedrun::run("0\n\n0\nhuge.dta\n\n\nrun.out\nrun.sol\n7\n", {}, folder);
+  EXPECT_EQ(r.outcome.exitStatus, 1);
+  const std::string message = " ***ABORT*** Axis 1: a sample score is not a finite number\n";
+  EXPECT_NE(r.outcome.output.find(message), std::string::npos) << r.outcome.output;
+  EXPECT_NE(r.file("run.out").find(message), std::string::npos);
+  EXPECT_EQ(r.outcome.output.find("NEGATIVE VARIANCE"), std::string::npos);
 }
 
 TEST(InputErrorRun, AnUnattendedStopOnSpeciesDataSaysWhyOnStandardError) {

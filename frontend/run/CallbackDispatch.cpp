@@ -47,7 +47,12 @@ int selectionStep(int nCandidates, int* answer, int testFlag, const int* ranking
 int reserved() { return 0; }
 
 int testReport(double pValue, const char* firstHalf, const char* secondHalf, double fRatio, int permutations) {
-  const TestReport report{pValue, text(firstHalf), text(secondHalf), fRatio, permutations};
+  TestReport report{pValue, text(firstHalf), text(secondHalf), fRatio, permutations};
+  // A test that could not be done comes with minus its reason in place of its permutations.
+  if (permutations < 0) {
+    report.untestable = -permutations;
+    report.permutations = 0;
+  }
   return answered([&](EngineEvents& e) { return e.testReport(report); });
 }
 

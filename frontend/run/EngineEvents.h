@@ -33,6 +33,7 @@ struct TestReport {
   std::string firstHalf, secondHalf;
   double fRatio = 0.0;
   int permutations = 0;
+  int untestable = 0;  // why the test could not be done (ENGINE_UNTESTABLE_...); 0 when it was
 };
 
 // The answers; each returns 1 when it did its work, 0 when it could not (no window or box).

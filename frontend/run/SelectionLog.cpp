@@ -49,6 +49,7 @@ MarginalEffect marginal(const std::string& line) {
 
 struct PermutationTest {
   std::optional<double> pValue, fRatio;
+  bool untestable = false;
 };
 
 // " P-value 0.0050 (variable   1; F-ratio=  6.05; number of permutations=   199)"
@@ -85,6 +86,10 @@ bool readSteps(LineCursor& cursor, std::string stepLine, bool tests, int count, 
     } else if (startsWith(line, " P-value") && tested > 0) {
       results[tested] = permutationTest(line);
       tested = 0;
+    } else if (startsWith(line, " Test of variable") && tested > 0) {
+      // " Test of variable   7 cannot be done: no residual degrees of freedom"
+      results[tested] = {std::nullopt, std::nullopt, true};
+      tested = 0;
     } else if (startsWith(line, " Variance explained")) {
       if (line.size() <= 48 || first == 0) return false;
       const auto cumulative = real(std::string_view(line).substr(48));
@@ -96,6 +101,7 @@ bool readSteps(LineCursor& cursor, std::string stepLine, bool tests, int count, 
       if (const auto test = results.find(effect.number); tests && test != results.end()) {
         effect.pValue = test->second.pValue;
         effect.fRatio = test->second.fRatio;
+        effect.untestable = test->second.untestable;
       }
       log.conditional.push_back(effect);
       if (static_cast<int>(log.conditional.size()) >= count) return true;

@@ -22,6 +22,7 @@ struct ConditionalEffect {
   // the engine could not print the value (a field of asterisks).
   std::optional<double> pValue;
   std::optional<double> fRatio;
+  bool untestable = false;  // its test could not be done: it has neither
 };
 
 struct SelectionLog {

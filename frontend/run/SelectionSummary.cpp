@@ -28,9 +28,11 @@ struct Row {
 
 std::vector<Row> conditionalRows(const SelectionLog& log) {
   std::vector<Row> rows;
-  for (const ConditionalEffect& c : log.conditional)
+  for (const ConditionalEffect& c : log.conditional) {
     rows.push_back({labelOf(log, c.number), std::to_string(c.number), format("%.2f", c.addedFit),
                     optionalValue("%.3f", c.pValue), optionalValue("%.2f", c.fRatio)});
+    if (c.untestable) rows.back().p = rows.back().f = kUntestableCell;
+  }
   return rows;
 }
 

@@ -16,7 +16,9 @@ struct SummaryTable {
 // Best candidate first.
 SummaryTable marginalTable(const SelectionLog& log);
 // Steps in selection order; with tests the P and F columns follow ("?" for a value the
-// print file did not hold).
+// print file did not hold, kUntestableCell for a test that could not be done).
+inline constexpr const char* kUntestableCell = "untestable";
+
 SummaryTable conditionalTable(const SelectionLog& log, bool tests);
 
 std::string summaryClipboardText(const SelectionLog& log, bool tests);

@@ -1,5 +1,6 @@
 #pragma once
-// The four values of the permutation-test report as its dialog shows them.
+// The four values of the permutation-test report as its dialog shows them, or why the test
+// could not be done.
 #include <string>
 
 #include "EngineEvents.h"
@@ -11,6 +12,7 @@ struct TestReportText {
   std::string permutations;  // "%i"
   std::string fRatio;        // "%.3f"
   std::string pValue;        // "%6.4f"
+  std::string refusal;       // why the test could not be done; empty when it was done
 };
 
 TestReportText testReportText(const TestReport& report);

@@ -46,6 +46,12 @@ TestReportDialog::TestReportDialog(QWidget* parent, const run::TestReportText& r
   buttons->addWidget(helpButton);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(frame);
+  if (!report.refusal.empty()) {
+    auto* refusal = new QLabel(QString::fromLatin1(report.refusal));
+    refusal->setTextFormat(Qt::PlainText);
+    refusal->setWordWrap(true);
+    layout->addWidget(refusal);
+  }
   layout->addLayout(buttons);
   tagControls({{ok, 1}, {helpButton, 9}});
 }

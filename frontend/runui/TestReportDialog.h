@@ -1,5 +1,6 @@
 #pragma once
-// The result of one permutation test during a hand-driven forward selection.
+// The result of one permutation test during a hand-driven forward selection, or why the test
+// could not be done.
 #include <QDialog>
 
 #include "ControlHelp.h"

@@ -9,6 +9,28 @@
 extern "C" {
 #endif
 
+/* Why a candidate's permutation test could not be done: the test report then has P-value -1,
+ * F-ratio -1 and, in place of its number of permutations, minus one of these. */
+enum EngineUntestable {
+  ENGINE_UNTESTABLE_NO_RESIDUAL_DEGREES = 1,
+  ENGINE_UNTESTABLE_NO_RESIDUAL_VARIANCE = 2,
+  ENGINE_UNTESTABLE_COLLINEAR = 3
+};
+
+/* The reason as the engine's print file and the callers show it. */
+static inline const char* engineUntestableReason(int reason) {
+  switch (reason) {
+    case ENGINE_UNTESTABLE_NO_RESIDUAL_DEGREES:
+      return "no residual degrees of freedom";
+    case ENGINE_UNTESTABLE_NO_RESIDUAL_VARIANCE:
+      return "no residual variance";
+    case ENGINE_UNTESTABLE_COLLINEAR:
+      return "collinear with the variables selected";
+    default:
+      return "no reason given";
+  }
+}
+
 /* A label half: four characters and a terminating zero. */
 typedef char EngineLabelHalf[5];
 
@@ -25,7 +47,7 @@ typedef struct EngineCallbacks {
                        double totalFit, const double* pValues);
   /* Never called by the engine. */
   int (*reserved)(void);
-  /* The result of one permutation test of a candidate. */
+  /* The result of one permutation test of a candidate, or why it could not be done (above). */
   int (*testReport)(double pValue, const char* firstHalf, const char* secondHalf, double fRatio, int permutations);
   /* A progress text. */
   int (*progress)(const char* text);

@@ -46,8 +46,12 @@ int selectionStep(int nCandidates, int* answer, int testFlag, const int* ranking
 int reserved() { return 0; }
 
 int testReport(double pValue, const char* firstHalf, const char* secondHalf, double fRatio, int permutations) {
-  std::cerr << "[test report] " << firstHalf << secondHalf << ": F-ratio " << fRatio << ", P-value " << pValue
-            << " (" << permutations << " permutations)" << std::endl;
+  std::cerr << "[test report] " << firstHalf << secondHalf << ": ";
+  // A test that could not be done brings minus its reason in place of its permutations.
+  if (permutations < 0)
+    std::cerr << "the test cannot be done: " << engineUntestableReason(-permutations) << std::endl;
+  else
+    std::cerr << "F-ratio " << fRatio << ", P-value " << pValue << " (" << permutations << " permutations)" << std::endl;
   return 1;
 }
 

@@ -75,6 +75,15 @@ TEST_F(BridgeFixture, ATestReportGivesTheLabelHalvesAndResults) {
   EXPECT_EQ(recorded::calls().reports[0], (recorded::ReportCall{0.012, 7.25, "MOIS", "TURE", 499}));
 }
 
+TEST_F(BridgeFixture, ATestThatCouldNotBeDoneGivesItsReasonAndNoNumbers) {
+  caller.testReport({-1.0, Label::fromText("MOISTURE"), 2, -1.0, 0, Untestable::NoResidualDegrees});
+  caller.testReport({0.5, Label::fromText("pH"), 1, 3.0, 99, Untestable::Collinear});
+  ASSERT_EQ(recorded::calls().reports.size(), 2u);
+  EXPECT_EQ(recorded::calls().reports[0],
+            (recorded::ReportCall{-1.0, -1.0, "MOIS", "TURE", -ENGINE_UNTESTABLE_NO_RESIDUAL_DEGREES}));
+  EXPECT_EQ(recorded::calls().reports[1], (recorded::ReportCall{-1.0, -1.0, "pH  ", "    ", -ENGINE_UNTESTABLE_COLLINEAR}));
+}
+
 TEST_F(BridgeFixture, WithoutATableNothingArrivesAndTheDefaultStands) {
   word = nullptr;
   caller.progress("Processing data...");

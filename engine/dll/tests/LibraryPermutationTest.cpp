@@ -170,6 +170,29 @@ TEST(LibraryPermutations, TheCallerAnswersTheStepsAndHearsTheTests) {
   EXPECT_EQ(calls.progress, typed.calls.progress);
 }
 
+TEST(LibraryPermutations, ACandidateThatCannotBeTestedIsReportedWithItsReasonAndStaysUntested) {
+  gradhost::EngineLibrary library(GRADIX_LIBRARY);
+  const ConsoleRun console = typedRun(typedSelection());
+  const fs::path folder = dataFolder();
+  testfolder::write(folder / "run.con", interactive(console.con));
+  // The land-use classes sum to one: with three of them in the model the fourth, Reserve,
+  // has nothing of its own.
+  const LibraryRun run = runIn(library, folder, (folder / "run.con").string(), 29, {4, 5, 6, -7, 0});
+  ASSERT_EQ(run.result.status, 0) << run.result.text();
+  ASSERT_EQ(run.calls.reports.size(), 1u);
+  EXPECT_EQ(run.calls.reports[0], (recorded::ReportCall{-1.0, -1.0, "Rese", "rve ", -ENGINE_UNTESTABLE_COLLINEAR}));
+  ASSERT_EQ(run.calls.steps.size(), 5u);
+  const recorded::SelectionCall& after = run.calls.steps[4];
+  for (std::size_t j = 0; j < after.numbers.size(); ++j) {
+    if (after.numbers[j] == 7) {
+      EXPECT_EQ(after.pValues[j], -1.0);
+    }
+  }
+  const std::string print = run.file("run.out");
+  EXPECT_NE(print.find(" Test of variable   7 cannot be done: collinear with the variables selected\n"), std::string::npos);
+  EXPECT_EQ(print.find(" P-value"), std::string::npos);
+}
+
 TEST(LibraryPermutations, TheEndOfAnInteractiveSelectionIsAMessage) {
   gradhost::EngineLibrary library(GRADIX_LIBRARY);
   const ConsoleRun console = typedRun(typedSelection());

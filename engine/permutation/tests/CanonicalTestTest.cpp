@@ -188,6 +188,28 @@ TEST(CanonicalTest, CountsAndModels) {
   EXPECT_EQ(library.test(a), 97);
 }
 
+TEST(CanonicalTest, WithoutResidualDegreesOfFreedomTheTestIsRefusedWithoutFOrP) {
+  // A covariable and three explanatory variables span the four dimensions of five samples.
+  const Tables t = randomTables(4, 5, 6);
+  const Analysis a(t.species, 1, t.env, t.cov);
+  for (const char* answers : {"1\n\n-19\n", "1\n\n19\n"}) {
+    SCOPED_TRACE(answers);
+    TestRun r(answers);
+    ASSERT_EQ(r.test(a), 0);
+    EXPECT_EQ(r.result.untestable, Untestable::NoResidualDegrees);
+    const std::string refusal =
+        "\n **** Summary of Monte Carlo test ****\n\n Test cannot be done: no residual degrees of freedom\n"
+        " (    5 samples -    1 covariables -    3 explanatory variables - 1 =    0)\n";
+    EXPECT_NE(r.printed().find(refusal), std::string::npos) << r.printed();
+    EXPECT_TRUE(r.shown(refusal));
+    for (const char* number : {"F-ratio", "P-value", "permutations under"}) {
+      EXPECT_EQ(r.printed().find(number), std::string::npos) << number;
+      EXPECT_FALSE(r.shown(number)) << number;
+    }
+    EXPECT_EQ(r.engine.permutation.design.nblock, 0);
+  }
+}
+
 TEST(CanonicalTest, LeverageOfOneIsFloored) {
   // A covariable that singles out one sample gives it leverage 1.
   Tables t = randomTables(8, 12, 5);

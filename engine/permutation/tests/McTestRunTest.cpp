@@ -3,6 +3,7 @@
 // from its CON file.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -153,6 +154,48 @@ TEST(MonteCarloRun, AVariableRejectedAsCollinearTakesNoPartInTheTest) {
   // The same permutations give the same P-values as the analysis of the three alone.
   EXPECT_EQ(summaryValue(prints[1], "P-value    =", 0), summaryValue(prints[0], "P-value    =", 0));
   EXPECT_EQ(summaryValue(prints[1], "P-value    =", 1), summaryValue(prints[0], "P-value    =", 1));
+}
+
+// As many environmental variables as the valley has samples less one, each of its own.
+OwnFile oneVariableLessThanSamples() {
+  constexpr int kVariables = 29;
+  std::string text = "valley: one variable less than samples\n(I5,10F8.4/(5X,10F8.4))\n29\n";
+  char value[16];
+  // The records of the 30 samples, then the closing record of sample 0, as long as the others.
+  for (int i = 1; i <= 31; ++i) {
+    text += std::to_string(100000 + i % 31).substr(1);
+    for (int j = 1; j <= kVariables; ++j) {
+      const double noise = i == 31 ? 0.0 : std::fmod(std::sin(i * 12.9898 + j * 78.233) * 43758.5453, 1.0);
+      std::snprintf(value, sizeof value, "%8.4f", std::fabs(noise));
+      text += value;
+      if (j % 10 == 0 && j < kVariables) text += "\n     ";
+    }
+    text += "\n";
+  }
+  for (int j = 1; j <= kVariables; ++j) {
+    std::snprintf(value, sizeof value, "V%-7d", j);
+    text += value;
+    if (j % 10 == 0 || j == kVariables) text += "\n";
+  }
+  return {"many.dta", text};
+}
+
+TEST(MonteCarloRun, ATestWithoutResidualDegreesOfFreedomIsRefusedAndTheRunGoesOn) {
+  const OwnFile file = oneVariableLessThanSamples();
+  const fs::path folder = folderWith(file);
+  const testprocess::Outcome o = valley::runEngine(folder, {}, typedTest("5", false, "3\n1\n\n-99\n", file));
+  ASSERT_EQ(o.exitStatus, 0) << o.output;
+  const std::string print = testfolder::read(folder / "run.out");
+  const std::string refusal =
+      " **** Summary of Monte Carlo test ****\n\n Test cannot be done: no residual degrees of freedom\n"
+      " (   30 samples -    0 covariables -   29 explanatory variables - 1 =    0)\n";
+  EXPECT_NE(print.find(refusal), std::string::npos) << print;
+  EXPECT_NE(o.output.find(refusal), std::string::npos);
+  const std::string summary = print.substr(print.find(" **** Summary of Monte Carlo test ****"));
+  for (const char* number : {"F-ratio", "P-value", "permutations under"}) {
+    EXPECT_EQ(summary.find(number), std::string::npos) << number;
+    EXPECT_EQ(o.output.find(number, o.output.rfind(" *** Monte Carlo permutation test")), std::string::npos) << number;
+  }
 }
 
 // A permutation of the 30 samples as a record: i -> i * step mod 30, step prime to 30.

@@ -33,15 +33,17 @@ TEST(SelectionRun, TypedSelectionsPrintTheirSteps) {
     const char* steps;  // from the question whether to test on
     const char* printed;
     const char* logged;  // a line of the CON file
+    const char* absent;  // from the print file
   };
   const Case cases[] = {
       // The valley's land-use classes sum to one: once three of them are in the model the
-      // fourth adds nothing, and its test says so without permuting.
+      // fourth adds nothing, and its test says why it cannot be done, with no F or P.
       {"a candidate collinear with the selected ones", "1\n1\n\n4\n5\n6\n-7\n19\n0\n",
-       " Environmental variable   7 collinear whence not tested\n\n P-value 1.0000 (variable   7; F-ratio=  0.00;", nullptr},
+       " Environmental variable     7 tested\n Number of permutations=   19\n\n"
+       " Test of variable   7 cannot be done: collinear with the variables selected\n", nullptr, " P-value"},
       // Two split-plots a whole plot leave one row for a grid of split-plots: RETURN takes it.
       {"the grid rows of two split-plots at their default", "1\n2\n3\n2\n\n\n2\n\n\n-999\n19\n0\n",
-       "; number of permutations=    19)", "  1 = no. of rows of rectangle"},
+       "; number of permutations=    19)", "  1 = no. of rows of rectangle", nullptr},
   };
   const std::string defaults = defaultsBeforeSelection();
   for (const Case& c : cases) {
@@ -52,6 +54,9 @@ TEST(SelectionRun, TypedSelectionsPrintTheirSteps) {
     EXPECT_NE(testfolder::read(folder / "run.out").find(c.printed), std::string::npos);
     if (c.logged) {
       EXPECT_NE(testfolder::read(folder / "GRADIX.CON").find(c.logged), std::string::npos);
+    }
+    if (c.absent) {
+      EXPECT_EQ(testfolder::read(folder / "run.out").find(c.absent), std::string::npos);
     }
   }
 }

@@ -106,20 +106,20 @@ TEST(ForwardSelection, RankingKeysAndTies) {
 // Twelve samples: five species along the first variable; variables 2 and 3 are the same
 // noise, so that once one is chosen the other adds nothing.
 struct SelectionRun : AnalysisDialogueRun {
-  explicit SelectionRun(const std::string& typed, EngineBuild build = EngineBuild::Console)
-      : AnalysisDialogueRun(typed, build), prepared(table(), 1, env(), {}) {}
-  static Rows table() {
+  explicit SelectionRun(const std::string& typed, EngineBuild build = EngineBuild::Console, int samples = 12)
+      : AnalysisDialogueRun(typed, build), prepared(table(samples), 1, env(samples), {}) {}
+  static Rows table(int samples) {
     Rows rows;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < samples; ++i) {
       std::vector<double> row;
       for (int j = 0; j < 5; ++j) row.push_back(std::max(0.0, 6.0 - std::abs(i - 2.5 * j)) + (i * j) % 3);
       rows.push_back(row);
     }
     return rows;
   }
-  static Rows env() {
+  static Rows env(int samples) {
     Rows rows;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < samples; ++i) {
       const double noise = (i * 7) % 5 - 2.0;
       rows.push_back({static_cast<double>(i), noise, noise, static_cast<double>((i * 5) % 7)});
     }
@@ -132,7 +132,7 @@ struct SelectionRun : AnalysisDialogueRun {
     in.basis = prepared.basis;
     in.total = prepared.h.st.total;
     in.totalFit = 1.0;
-    in.samples = {12, prepared.h.data.species.isampno};
+    in.samples = {prepared.h.data.species.nsamp, prepared.h.data.species.isampno};
     return run([&] { result = forwSel(engine, in); });
   }
   Prepared prepared;
@@ -188,6 +188,21 @@ TEST(ForwardSelection, CandidateTestModels) {
   SelectionRun full("1\n1\n\n-1\n9\n0\n");
   ASSERT_EQ(full.select(), 0);
   EXPECT_EQ(full.printed().find("reduced model"), std::string::npos);
+}
+
+TEST(ForwardSelection, ACandidateWithoutResidualDegreesOfFreedomIsNotTested) {
+  // Four samples: with two variables in the model a third leaves n - q - 2 = 0.
+  SelectionRun r("1\n1\n\n1\n4\n-2\n19\n0\n", EngineBuild::Console, 4);
+  ASSERT_EQ(r.select(), 0);
+  EXPECT_EQ(r.result.selected, (std::vector<int>{1, 4}));
+  const std::string printed = r.printed();
+  EXPECT_NE(printed.find(" Environmental variable     2 tested\n Number of permutations=   19\n\n"
+                         " Test of variable   2 cannot be done: no residual degrees of freedom\n"
+                         " (    4 samples -    2 variables in the model - 2 =    0)\n"),
+            std::string::npos)
+      << printed;
+  EXPECT_EQ(printed.find(" P-value"), std::string::npos);
+  EXPECT_FALSE(r.shown("F_ratio"));
 }
 
 TEST(ForwardSelection, EveryCandidateAcceptedEndsWithItsEndLine) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "CallbackDispatch.h"
+#include "EngineCallbacks.h"
 #include "EngineCall.h"
 #include "FailureText.h"
 #include "ProgressFeed.h"
@@ -105,6 +106,7 @@ TEST(CallbackDispatch, TurnsTheEnginesArgumentsIntoValuesAndPassesTheAnswerBack)
     CallbackScope scope(events, ui);
     EXPECT_EQ(table.selectionStep(2, &answer, 1, ranking, numbers, fits, first, second, 0.05, 0.3, 1.1, p), 1);
     EXPECT_EQ(table.testReport(0.02, "pH  ", "    ", 1234.5, 99), 1);
+    EXPECT_EQ(table.testReport(-1.0, "Mois", "ture", -1.0, -ENGINE_UNTESTABLE_NO_RESIDUAL_DEGREES), 1);
     EXPECT_EQ(table.messageBox("No more variables to improve fit", "End of selection"), 1);
     EXPECT_EQ(table.progress("Processing data..."), 1);
     EXPECT_EQ(table.reserved(), 0);
@@ -122,7 +124,12 @@ TEST(CallbackDispatch, TurnsTheEnginesArgumentsIntoValuesAndPassesTheAnswerBack)
   EXPECT_DOUBLE_EQ(step.displayThreshold, 0.05);
   EXPECT_DOUBLE_EQ(step.selectedFit, 0.3);
   EXPECT_DOUBLE_EQ(step.totalFit, 1.1);
+  // A test that could not be done arrives with its reason, and no permutations.
+  ASSERT_EQ(events.reports.size(), 2u);
+  EXPECT_EQ(events.reports[0].untestable, 0);
+  EXPECT_EQ(events.reports[1].untestable, ENGINE_UNTESTABLE_NO_RESIDUAL_DEGREES);
   EXPECT_EQ(events.order, (std::vector<std::string>{"step", "report pH       F 1234.5 P 0.02 N 99",
+                                                    "report Moisture F -1 P -1 N 0",
                                                     "message End of selection: No more variables to improve fit",
                                                     "progress Processing data..."}));
 }

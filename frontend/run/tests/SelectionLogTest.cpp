@@ -91,6 +91,29 @@ TEST(SelectionLog, HandDrivenStepsRecordTheVariableAddedWithItsOwnTest) {
   EXPECT_FALSE(log->conditional[1].pValue);  // added without a test in its step
 }
 
+TEST(SelectionLog, ATestThatCouldNotBeDoneShowsNoNumberEvenWhenALaterTestHasOne) {
+  const std::string text = std::string(kRanking) +
+                           " Environmental variable     2 tested\n"
+                           "\n Test of variable   2 cannot be done: no residual degrees of freedom\n"
+                           " (    4 samples -    2 variables in the model - 2 =    0)\n"
+                           " Environmental variable     2 added to model\n"
+                           " Variance explained by the variables selected:    0.34\n"
+                           " Environmental variable     1 tested\n"
+                           " P-value 0.0100 (variable   1; F-ratio=  6.05; number of permutations=    99)\n"
+                           " Environmental variable     1 added to model\n"
+                           " Variance explained by the variables selected:    0.75\n";
+  const auto log = parseSelectionLog(text, true, 2);
+  ASSERT_TRUE(log);
+  ASSERT_EQ(log->conditional.size(), 2u);
+  EXPECT_TRUE(log->conditional[0].untestable);
+  EXPECT_FALSE(log->conditional[0].pValue || log->conditional[0].fRatio);
+  EXPECT_FALSE(log->conditional[1].untestable);
+  EXPECT_DOUBLE_EQ(*log->conditional[1].pValue, 0.01);
+  const SummaryTable table = conditionalTable(*log, true);
+  EXPECT_EQ(table.rows[0], (std::vector<std::string>{"SoilDpth", "2 ", "0.34", "untestable", "untestable"}));
+  EXPECT_NE(summaryClipboardText(*log, true).find("SoilDpth\t2\t0.34\tuntestable\tuntestable\n"), std::string::npos);
+}
+
 TEST(SelectionLog, TextsWithoutASelectionDoNotParse) {
   EXPECT_FALSE(parseSelectionLog("", true, 6));
   EXPECT_FALSE(parseSelectionLog(" **** Start of forward selection of variables ****\n", true, 6));

@@ -1,6 +1,7 @@
 // The forward-selection step dialog's lists and answers, and the test report's texts.
 #include <gtest/gtest.h>
 
+#include "EngineCallbacks.h"
 #include "SelectionStepModel.h"
 #include "TestReportText.h"
 
@@ -81,6 +82,19 @@ TEST(TestReportText, FormatsTheFourValues) {
   EXPECT_EQ(t.permutations, "499");
   EXPECT_EQ(t.fRatio, "1234.568");
   EXPECT_EQ(t.pValue, "0.0123");
+  EXPECT_TRUE(t.refusal.empty());
+}
+
+TEST(TestReportText, ATestThatCouldNotBeDoneShowsWhyAndNoNumber) {
+  TestReport refused{-1.0, "Mois", "ture", -1.0, 0, ENGINE_UNTESTABLE_NO_RESIDUAL_DEGREES};
+  const TestReportText t = testReportText(refused);
+  EXPECT_EQ(t.variable, "Moisture");
+  EXPECT_EQ(t.permutations, "0");
+  EXPECT_EQ(t.fRatio, "none");
+  EXPECT_EQ(t.pValue, "none");
+  EXPECT_EQ(t.refusal, "The test cannot be done: no residual degrees of freedom.");
+  refused.untestable = ENGINE_UNTESTABLE_COLLINEAR;
+  EXPECT_EQ(testReportText(refused).refusal, "The test cannot be done: collinear with the variables selected.");
 }
 
 }  // namespace

@@ -63,6 +63,8 @@ int main(int argc, char** argv) {
 
   runui::TestReportDialog report(nullptr, run::testReportText({0.005, "Mois", "ture", 6.0512, 499}), {});
   platformtest::saveWindow(report, folder, QStringLiteral("gradwin_run_test_report"));
+  runui::TestReportDialog refused(nullptr, run::testReportText({-1.0, "Mois", "ture", -1.0, 0, 1}), {});
+  platformtest::saveWindow(refused, folder, QStringLiteral("gradwin_run_test_report_refused"));
 
   runui::SelectionSummaryDialog summary(nullptr, exampleLog(), true, boxes, {});
   platformtest::saveWindow(summary, folder, QStringLiteral("gradwin_run_selection_summary"));

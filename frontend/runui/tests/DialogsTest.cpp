@@ -121,6 +121,13 @@ TEST(TestReportDialog, ShowsTheFourValues) {
   EXPECT_EQ(dialog.values(), (QStringList{"Moisture", "199", "1520.250", "0.0020"}));
 }
 
+TEST(TestReportDialog, ATestThatCouldNotBeDoneShowsWhyInPlaceOfNumbers) {
+  platformtest::qtApp();
+  runui::TestReportDialog dialog(nullptr, run::testReportText({-1.0, "Mois", "ture", -1.0, 0, 1}), {});
+  EXPECT_EQ(dialog.values(), (QStringList{"Moisture", "0", "none", "none"}));
+  EXPECT_NE(withText<QLabel>(dialog, "The test cannot be done: no residual degrees of freedom."), nullptr);
+}
+
 TEST(TestReportDialog, WhatsThisOnAValueOrItsLabelPopsUpTheirTopic) {
   platformtest::qtApp();
   Popups popups;
