@@ -7,6 +7,7 @@
 
 #include "app/GraphWindow.h"
 #include "app/MainWindow.h"
+#include "app/QtShell.h"
 #include "app/views/DocumentViews.h"
 #include "app/views/GraphPrinting.h"
 #include "FileDialogs.h"

@@ -21,7 +21,7 @@ constexpr std::streamoff kMaxFileSize = 16 * 1024 * 1024;
 constexpr const char* kSettingsUnreadable = "Cannot read diagram settings from the specified file";
 
 // The message, then the file and why it failed.
-std::string WithReason(const char* message, const char* action, const std::string& path, const std::string& reason) {
+std::string SettingsFileFailure(const char* message, const char* action, const std::string& path, const std::string& reason) {
   return std::string(message) + "\r\n" + grapher::CannotText(action, path, reason);
 }
 
@@ -39,7 +39,7 @@ std::string HeaderProblem(const std::vector<std::uint8_t>& bytes) {
 bool SaveDiagramSettings(const std::string& path, DiagramSettings& settings, grapher::UserMessages& messages) {
   platform::SafeFileWriter writer(path);
   if (!writer.isOpen()) {
-    messages.Show(WithReason("Cannot open the specified file with diagram setings", "open", path, writer.error()),
+    messages.Show(SettingsFileFailure("Cannot open the specified file with diagram setings", "open", path, writer.error()),
                   Icon::Exclamation, 513);
     return false;
   }
@@ -52,7 +52,7 @@ bool SaveDiagramSettings(const std::string& path, DiagramSettings& settings, gra
   bytes.append(archive.Bytes().begin(), archive.Bytes().end());
   writer.write(bytes);
   if (!writer.commit()) {
-    messages.Show(WithReason("Cannot write diagram settings to the specified file", "save", path, writer.error()),
+    messages.Show(SettingsFileFailure("Cannot write diagram settings to the specified file", "save", path, writer.error()),
                   Icon::Exclamation, 512);
     return false;
   }
@@ -63,14 +63,14 @@ bool LoadDiagramSettings(const std::string& path, DiagramSettings& settings, gra
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) {
     const std::string reason = std::strerror(errno);
-    messages.Show(WithReason("Cannot open the specified file with diagram settings", "open", path, reason),
+    messages.Show(SettingsFileFailure("Cannot open the specified file with diagram settings", "open", path, reason),
                   Icon::Exclamation, 511);
     return false;
   }
   const std::streamoff size = in.tellg();
   in.seekg(0);
   if (size > kMaxFileSize) {
-    messages.Show(WithReason(kSettingsUnreadable, "read", path, "the file is larger than any settings file"),
+    messages.Show(SettingsFileFailure(kSettingsUnreadable, "read", path, "the file is larger than any settings file"),
                   Icon::Exclamation, 510);
     return false;
   }
@@ -84,7 +84,7 @@ bool LoadDiagramSettings(const std::string& path, DiagramSettings& settings, gra
     grapher::Archive archive(std::vector<std::uint8_t>(bytes.begin() + kGpoHeaderSize, bytes.end()));
     loaded.SerializeDiagramSettings(archive);
   } catch (const grapher::ArchiveError&) {
-    messages.Show(WithReason(kSettingsUnreadable, "read", path, "the file is damaged or cut short"), Icon::Exclamation,
+    messages.Show(SettingsFileFailure(kSettingsUnreadable, "read", path, "the file is damaged or cut short"), Icon::Exclamation,
                   510);
     return false;
   }

@@ -298,7 +298,7 @@ TEST(DataCommands, EnablingImportsAndStatistics) {
 
 namespace {
 
-bool LogHas(const ProjectDoc& project, const std::string& part, int type) {
+bool ProjectLogHas(const ProjectDoc& project, const std::string& part, int type) {
   for (const LogEntry& entry : project.GetLogDoc()->GetEntries())
     if (entry.type == type && entry.text.find(part) != std::string::npos) return true;
   return false;
@@ -325,15 +325,15 @@ TEST(DataCommands, ImportOfADataFileReportsWhatWentWrongAndWhatItBrought) {
   ASSERT_FALSE(run.shell.shown.empty());
   EXPECT_EQ(run.shell.shown.back().rfind(refused, 0), 0u) << run.shell.shown.back();
   EXPECT_GT(run.shell.shown.back().size(), refused.size()) << "the reader's reason";
-  EXPECT_TRUE(LogHas(run.project, refused, kLogFailure));
+  EXPECT_TRUE(ProjectLogHas(run.project, refused, kLogFailure));
 
   dialogs.file = "few.dta";
   dialogs.check = {true};
   ASSERT_TRUE(commands.Execute(cmd::kImportDataFile)) << run.shell.shown.back();
-  EXPECT_TRUE(LogHas(run.project, "Variables imported from " + (run.folder / "few.dta").string(), kLogSkipped));
-  EXPECT_TRUE(LogHas(run.project, "2 of the project's 30 samples matched", kLogSkipped));
+  EXPECT_TRUE(ProjectLogHas(run.project, "Variables imported from " + (run.folder / "few.dta").string(), kLogSkipped));
+  EXPECT_TRUE(ProjectLogHas(run.project, "2 of the project's 30 samples matched", kLogSkipped));
   ASSERT_TRUE(commands.Execute(cmd::kImportDataFile));
-  EXPECT_TRUE(LogHas(run.project, "\"Moisture\" is imported already: the new variable is named \"Moisture#2\"", kLogSkipped));
+  EXPECT_TRUE(ProjectLogHas(run.project, "\"Moisture\" is imported already: the new variable is named \"Moisture#2\"", kLogSkipped));
   int id = 0;
   EXPECT_TRUE(run.project.GetImportedCollection().FindByName("Moisture#2", id));
 }
