@@ -11,6 +11,7 @@ int DialogEvents::message(const std::string& text, const std::string& caption) {
   if (!parent_) return 0;
   QMessageBox box(QMessageBox::Information, QString::fromLatin1(caption), QString::fromLatin1(text), QMessageBox::Ok,
                   parent_);
+  box.setTextFormat(Qt::PlainText);  // the engine's text may quote names from the data files
   runModal(box);
   return 1;
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "GradixVersion.h"
+#include "PlainText.h"
 
 namespace gradwin::runui {
 
@@ -31,7 +32,7 @@ ProgressWindow::ProgressWindow(QWidget* parent, const QString& heading, const QS
   QFont bold = title->font();
   bold.setBold(true);
   title->setFont(bold);
-  label_ = new QLabel;
+  label_ = platform::plainLabel();
   auto* group = new QGroupBox;
   auto* groupLayout = new QVBoxLayout(group);
   groupLayout->addWidget(title);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ControlTopics.h"
+#include "PlainText.h"
 
 namespace gradwin::runui {
 
@@ -26,7 +27,7 @@ TestReportDialog::TestReportDialog(QWidget* parent, const run::TestReportText& r
   int id = 101;
   for (const auto& [label, value] : rows) {
     auto* named = new QLabel(tr(label));
-    auto* shown = new QLabel(QString::fromLatin1(*value));
+    auto* shown = platform::plainLabel(QString::fromLatin1(*value));
     shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
     values_.push_back(shown);
     form->addRow(named, shown);

@@ -83,7 +83,9 @@ QLabel* PageForm::label(int id, const QString& text) {
 }
 
 QLabel* PageForm::shownText(int id) {
+  // What the model shows may come from the project's files: never markup.
   QLabel* l = label(id, QString());
+  l->setTextFormat(Qt::PlainText);
   texts_[id] = l;
   return l;
 }

@@ -1,4 +1,5 @@
 #include "app/FileProgressBox.h"
+#include "PlainText.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,7 +17,7 @@ FileProgressBox::FileProgressBox(const QString& text, QWidget* parent, std::chro
   setWindowTitle(QApplication::applicationName());
   setWindowModality(Qt::ApplicationModal);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(text));
+  layout->addWidget(platform::plainLabel(text));
   bar_->setRange(0, 1000);
   bar_->setValue(0);
   bar_->setMinimumWidth(320);

@@ -7,6 +7,7 @@
 
 #include "app/views/GraphView.h"
 #include "app/ZoomDialog.h"
+#include "PlainText.h"
 
 namespace gradplot {
 
@@ -21,7 +22,7 @@ GraphWindow::GraphWindow(graph::GraphDoc& doc, SelectionSheet* sheet, QWidget* p
   auto* status = new QStatusBar(this);
   status->setSizeGripEnabled(false);
   const auto pane = [this, status](const QString& widest, int stretch) {
-    auto* label = new QLabel(this);
+    auto* label = platform::plainLabel(QString(), this);
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widest) + 8);
     status->addWidget(label, stretch);
     return label;

@@ -61,6 +61,7 @@ namespace {
 
 const char* const kSettingsFilter = "GradPlot Diagram Settings(*.gpo)|*.gpo|All Files (*.*)|*.*||";
 const char* const kSettingsChanged = "Current diagram settings were changed:\r\nDo you want to save them first?";
+constexpr int kSettingsChangedHelp = 508;
 const char* const kUnlockLegend =
     "The legend's items will no longer move with its frame\r\nand may be edited one by one.\r\nUnlock the legend?";
 const char* const kNoValues = "Cannot summarize this kind of variable!";
@@ -766,7 +767,8 @@ void MainWindow::showAbout() {
 void MainWindow::loadDiagramSettings() {
   if (settings_.modified) {
     platform::MessageBox box(this, QStringLiteral("GradPlot"), platform::displayText(kSettingsChanged),
-                             platform::MessageIcon::Question, platform::MessageBox::Buttons::YesNoCancel);
+                             platform::MessageIcon::Question, platform::MessageBox::Buttons::YesNoCancel,
+                             [this] { help_.showContext(kSettingsChangedHelp); });
     const platform::MessageBox::Answer answer = box.answer();
     if (answer == platform::MessageBox::Answer::Cancel) return;
     if (answer == platform::MessageBox::Answer::Yes) saveDiagramSettings();

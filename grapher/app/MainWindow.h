@@ -120,7 +120,8 @@ class MainWindow : public QMainWindow, public ShellWindow {
   bool closeTreeView(graph::GraphDoc& doc);
   GraphTreeView* treeView(graph::GraphDoc& doc) const;
   GraphTreeView* activeTreeView() const;
-  // The active graph's page on the printer at its true size; false without a graph window.
+  // The active graph's page on the printer at its true size; false, with the reason shown, when
+  // there is no graph window or the print failed.
   bool printActiveGraph(QPrinter& printer);
   PropertiesSheet* propertiesSheet() const { return properties_; }
 

@@ -10,6 +10,7 @@
 #include <QTreeView>
 
 #include "DisplayText.h"
+#include "PlainText.h"
 
 namespace gradplot {
 
@@ -24,7 +25,7 @@ PreviewFileDialog::PreviewFileDialog(PreviewKind kind, bool showTips, QWidget* p
   setNameFilters({graph ? QStringLiteral("GradPlot Graphs (*.gph)") : QStringLiteral("GradPlot Projects (*.gpw)"),
                   QStringLiteral("All Files (*)")});
 
-  preview_ = new QLabel(this);
+  preview_ = platform::plainLabel(QString(), this);
   preview_->setWordWrap(true);
   preview_->setMinimumHeight(preview_->fontMetrics().lineSpacing() * 3);
   preview_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -7,6 +7,7 @@
 
 #include "app/GraphWindow.h"
 #include "app/MainWindow.h"
+#include "app/QtShell.h"
 #include "app/views/DocumentViews.h"
 #include "app/views/GraphPrinting.h"
 #include "FileDialogs.h"
@@ -54,16 +55,20 @@ bool MainWindow::printActiveGraph(QPrinter& printer) {
   GraphWindow* window = activeGraphWindow();
   if (!window) return false;
   graph::GraphDoc& doc = window->document();
-  PrintGraph(doc, printer);
+  const grapher::FileResult printed = PrintGraph(doc, printer);
   TakePageFromPrinter(doc, printer);
   UpdateAllViews(doc);
-  return true;
+  if (printed.Ok()) return true;
+  shell_->Show(PrintFailureText(printer, printed), grapher::UserMessages::Icon::Exclamation, 0);
+  return false;
 }
 
 void MainWindow::previewActiveGraph() {
   GraphWindow* window = activeGraphWindow();
   if (!window) return;
-  PreviewGraph(window->document(), this);
+  PreviewGraph(window->document(), this, [this](const std::string& failure) {
+    shell_->Show(failure, grapher::UserMessages::Icon::Exclamation, 0);
+  });
   UpdateAllViews(window->document());
 }
 

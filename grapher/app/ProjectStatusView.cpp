@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "DisplayText.h"
+#include "PlainText.h"
 #include "project/document/ProjectDoc.h"
 
 namespace gradplot {
@@ -80,7 +81,7 @@ ProjectStatusView::ProjectStatusView(const grapher::ProjectDoc& project, bool sh
     // A long formula shows from its start; the whole of it in the field's tip.
     fields_[5]->setText(platform::displayText(formula));
     fields_[5]->setCursorPosition(0);
-    fields_[5]->setToolTip(platform::displayText(formula));
+    fields_[5]->setToolTip(platform::plainToolTip(platform::displayText(formula)));
   }
   for (const DataSetFacts& set : sets_) dataSets_->addItem(QString::fromLatin1(dataSetName(set.slot)), set.slot);
   connect(dataSets_, &QComboBox::currentIndexChanged, this, &ProjectStatusView::showDataSet);

@@ -22,6 +22,7 @@
 #include "FieldValidation.h"
 #include "forms/DialogTopic.h"
 #include "forms/FormParts.h"
+#include "PlainText.h"
 
 namespace gradplot {
 namespace {
@@ -96,8 +97,9 @@ void ClassificationsForm::Refill() {
 ClassifyFromDataForm::ClassifyFromDataForm(grapher::ClassifyFromDataDlg& model, grapher::CClassInfo& classes,
                                            grapher::UserMessages& messages, QWidget* parent)
     : QDialog(parent), model_(model), classes_(classes), messages_(messages), tree_(new QTreeWidget(this)),
-      caption_(new QLabel(this)), distinct_(new QLabel(this)), from_(new QLabel(this)), to_(new QLabel(this)),
-      missing_(new QLabel(this)) {
+      caption_(platform::plainLabel(QString(), this)), distinct_(platform::plainLabel(QString(), this)),
+      from_(platform::plainLabel(QString(), this)), to_(platform::plainLabel(QString(), this)),
+      missing_(platform::plainLabel(QString(), this)) {
   setWindowTitle(tr("Classify From Data"));
   auto* layout = new QGridLayout(this);
   tree_->setHeaderHidden(true);
@@ -428,7 +430,7 @@ ClassMembersForm::ClassMembersForm(grapher::ManualClassification& model, int cla
       select_(new QPushButton(tr("Select >>"), this)), deselect_(new QPushButton(tr("<< Deselect"), this)) {
   setWindowTitle(tr("Class Members"));
   auto* layout = new QGridLayout(this);
-  layout->addWidget(new QLabel(Text(grapher::ClassMembersCaption(model_.GetNames()[static_cast<std::size_t>(classIndex)])), this),
+  layout->addWidget(platform::plainLabel(Text(grapher::ClassMembersCaption(model_.GetNames()[static_cast<std::size_t>(classIndex)])), this),
                     0, 0, 1, 3);
   left_->setToolTip(tr("Lists the not-yet-classified items available for inclusion into this class"));
   right_->setToolTip(tr("Lists current class members"));

@@ -8,6 +8,7 @@
 
 #include "forms/Clipboard.h"
 #include "forms/SummaryGrid.h"
+#include "PlainText.h"
 
 namespace gradplot {
 
@@ -31,8 +32,8 @@ GamSummaryForm::GamSummaryForm(const models::CGamModel& model, grapher::UserMess
        {"p:", &t.nonlinearP[1], "Sifnigicance level for second predictor non-linearity test"}},
       2, showTips, values);
   // The predictors' names head their tests' rows.
-  auto* first = new QLabel(QString::fromLatin1(t.predictorName[0].c_str()));
-  auto* second = new QLabel(QString::fromLatin1(t.predictorName[1].c_str()));
+  auto* first = platform::plainLabel(QString::fromLatin1(t.predictorName[0].c_str()));
+  auto* second = platform::plainLabel(QString::fromLatin1(t.predictorName[1].c_str()));
   auto* outer = new QGridLayout(tests);
   outer->addWidget(first, 0, 0);
   outer->addWidget(second, 1, 0);

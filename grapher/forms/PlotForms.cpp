@@ -16,6 +16,7 @@
 #include "forms/ModelForms.h"
 #include "forms/PromptForms.h"
 #include "models/dialogs/RescalingDlg.h"
+#include "PlainText.h"
 
 namespace gradplot {
 
@@ -112,7 +113,7 @@ LblAndTransForm::LblAndTransForm(graph::plots::LblAndTransDlg& model, grapher::U
       grid->addWidget(new QLabel(tr("Label:")), row, 1);
       grid->addWidget(labels_[which], row++, 2, 1, 3);
     } else {
-      auto* name = new QLabel(Latin1(model.attributeName));
+      auto* name = platform::plainLabel(Latin1(model.attributeName));
       name->setToolTip(tr("Shows (non-modifiable) name of concerned attribute variable, if appropriate"));
       grid->addWidget(new QLabel(tr("Attribute name:")), row, 0);
       grid->addWidget(name, row++, 1, 1, 4);
@@ -129,7 +130,7 @@ LblAndTransForm::LblAndTransForm(graph::plots::LblAndTransDlg& model, grapher::U
     if (v.transform >= 0) radios_[which][v.transform]->setChecked(true);
     connect(group, &QButtonGroup::idClicked, this, [this, which](int t) { Choose(which, t); });
     ++row;
-    captions_[which] = new QLabel(Latin1(v.constantCaption));
+    captions_[which] = platform::plainLabel(Latin1(v.constantCaption));
     constants_[which] = new QLineEdit(Latin1(v.constantText));
     constants_[which]->setToolTip(tr("Constant parameter used in optional transformations as specified above"));
     connect(constants_[which], &QLineEdit::textEdited, this, [this, which](const QString& text) {

@@ -118,7 +118,9 @@ ImportPRCForm::ImportPRCForm(grapher::ImportPRCDlg& model, QWidget* parent)
   browse->setToolTip(tr("Click to open File Open dialog box to locate text file with Gradix log"));
   layout->addWidget(browse, 5, 0);
   connect(browse, &QPushButton::clicked, this, [this] {
-    const QString chosen = QFileDialog::getOpenFileName(this, tr("Find Gradix Log File"), path_->text(),
+    // A typed name is found beside the project, and so the dialog starts there.
+    const QString start = QString::fromLocal8Bit(model_.WhereToLook(path_->text().toLocal8Bit().toStdString()));
+    const QString chosen = QFileDialog::getOpenFileName(this, tr("Find Gradix Log File"), start,
                                                         tr("Gradix Log File (*.log);;All Files (*.*)"));
     if (!chosen.isEmpty()) path_->setText(chosen);
   });

@@ -287,7 +287,8 @@ QWidget* ProjectSettingsForm::MakeRules() {
   // One kind's fit, lower-axis and weight controls; refreshers enable them as the data allow.
   auto kind = [&](InclusionRulesPage::Ranges& ranges, bool samples, int column) {
     const QString who = samples ? tr("sample") : tr("species");
-    // The kind's percentage edits; after a typed or stepped value the others show what followed.
+    // The kind's percentage edits; once an edit ends the others show what followed, never
+    // while a number is still being typed.
     auto edits = std::make_shared<std::array<SpinEdit*, InclusionRulesPage::kPercentages>>();
     auto showOthers = [&ranges, edits](int typed) {
       for (int w = 0; w < InclusionRulesPage::kPercentages; ++w)
@@ -301,17 +302,21 @@ QWidget* ProjectSettingsForm::MakeRules() {
       edit->setToolTip(tip);
       edit->SetText(std::to_string(ranges.*InclusionRulesPage::Member(which)));
       (*edits)[which] = edit;
-      edit->typed = [this, &r, samples, which, showOthers](const std::string& text) {
+      edit->typed = [this, &r, samples, which](const std::string& text) {
         r.TypePercentage(samples, which, text);
+        Recount();
+      };
+      const auto finish = [this, &r, samples, which, showOthers] {
+        r.FinishPercentage(samples, which);
         showOthers(which);
         Recount();
       };
-      edit->stepped = [this, &r, &ranges, edit, samples, which, showOthers](int step) {
+      edit->finished = finish;
+      edit->stepped = [&r, &ranges, edit, samples, which, finish](int step) {
         const std::string text = std::to_string(std::clamp(ranges.*InclusionRulesPage::Member(which) + step, 0, 100));
         edit->SetText(text);
         r.TypePercentage(samples, which, text);
-        showOthers(which);
-        Recount();
+        finish();
       };
       return edit;
     };

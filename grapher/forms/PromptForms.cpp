@@ -11,13 +11,14 @@
 
 #include "forms/FormParts.h"
 #include "forms/QtUserMessages.h"
+#include "PlainText.h"
 
 namespace gradplot {
 EditFloatForm::EditFloatForm(grapher::EditFloatDlg& model, QWidget* parent)
     : QDialog(parent), model_(model), edit_(new QLineEdit(this)) {
   setWindowTitle(model.GetTitle().empty() ? tr("Edit Value") : platform::displayText(model.GetTitle()));
   auto* layout = new QGridLayout(this);
-  auto* prompt = new QLabel(platform::displayText(model.GetPrompt()), this);
+  auto* prompt = platform::plainLabel(platform::displayText(model.GetPrompt()), this);
   prompt->setToolTip(tr("Edit the value below"));
   layout->addWidget(prompt, 0, 0, 1, 2);
   edit_->setText(QString::fromStdString(model.GetValueText()));
@@ -47,7 +48,7 @@ EditTextForm::EditTextForm(grapher::EditTextDlg& model, QWidget* parent)
     : QDialog(parent), model_(model), edit_(new QLineEdit(this)) {
   setWindowTitle(model.GetTitle().empty() ? tr("Edit text") : platform::displayText(model.GetTitle()));
   auto* layout = new QVBoxLayout(this);
-  auto* prompt = new QLabel(platform::displayText(model.GetPrompt()), this);
+  auto* prompt = platform::plainLabel(platform::displayText(model.GetPrompt()), this);
   prompt->setToolTip(tr("Change the text here"));
   layout->addWidget(prompt);
   edit_->setMaxLength(static_cast<int>(grapher::EditTextDlg::kMostCharacters));

@@ -149,8 +149,9 @@ bool QtProjectDialogs::RunDeleteImport(grapher::DeleteImportDlg& dialog) {
   return form.exec() == QDialog::Accepted;
 }
 
-bool QtProjectDialogs::ChooseDataFile(std::string& path) {
-  const QString chosen = QFileDialog::getOpenFileName(parent_, QObject::tr("Import Data File"), QString(),
+bool QtProjectDialogs::ChooseDataFile(const std::string& folder, std::string& path) {
+  const QString chosen = QFileDialog::getOpenFileName(parent_, QObject::tr("Import Data File"),
+                                                      QString::fromLocal8Bit(folder),
                                                       QObject::tr("Data files (*.dta);;All files (*)"));
   if (chosen.isEmpty()) return false;
   path = platform::pathOf(chosen);

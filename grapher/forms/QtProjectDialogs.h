@@ -45,7 +45,7 @@ class QtProjectDialogs : public grapher::ProjectDialogs,
   bool RunImportPRC(grapher::ImportPRCDlg& dialog) override;
   bool RunImportClipboard(grapher::ImportClipboardDlg& dialog) override;
   bool RunDeleteImport(grapher::DeleteImportDlg& dialog) override;
-  bool ChooseDataFile(std::string& path) override;
+  bool ChooseDataFile(const std::string& folder, std::string& path) override;
   bool GetClipboardText(std::string& text) override;
   bool PutClipboardText(const std::string& text) override;
   void RefreshTreeView() override;

@@ -19,6 +19,7 @@
 #include "DisplayText.h"
 #include "forms/FormParts.h"
 #include "forms/PromptForms.h"
+#include "PlainText.h"
 
 namespace gradplot {
 namespace {
@@ -42,9 +43,9 @@ ObjectListForm::ObjectListForm(grapher::ObjectListChoice& model, const grapher::
       select_(new QPushButton(tr("Select >>"), this)), deselect_(new QPushButton(tr("<< Deselect"), this)) {
   setWindowTitle(platform::displayText(list.GetTitle()));
   auto* layout = new QGridLayout(this);
-  layout->addWidget(new QLabel(platform::displayText(list.GetPrompt()), this), 0, 0, 1, 3);
-  auto* poolHeading = new QLabel(platform::displayText(list.GetNotSelectedHeading()), this);
-  auto* selectionHeading = new QLabel(platform::displayText(list.GetSelectedHeading()), this);
+  layout->addWidget(platform::plainLabel(platform::displayText(list.GetPrompt()), this), 0, 0, 1, 3);
+  auto* poolHeading = platform::plainLabel(platform::displayText(list.GetNotSelectedHeading()), this);
+  auto* selectionHeading = platform::plainLabel(platform::displayText(list.GetSelectedHeading()), this);
   const QString poolTip = tr("Lists pool of objects that can be selected (moved to the right-hand list)");
   const QString selectionTip = tr("List of selected objects. You can also move them into pool label on left");
   poolHeading->setToolTip(poolTip);
@@ -142,12 +143,12 @@ int ModelSelectForm::Chosen() const {
 }
 
 ModifyGroupForm::ModifyGroupForm(grapher::GroupRuleChoice& model, grapher::UserMessages& messages, QWidget* parent)
-    : QDialog(parent), model_(model), messages_(messages), range_(new QLabel(this)), from_(new QLineEdit(this)),
-      to_(new QLineEdit(this)), kind_(new QLabel(this)), variables_(new QComboBox(this)), count_(new QLabel(this)),
+    : QDialog(parent), model_(model), messages_(messages), range_(platform::plainLabel(QString(), this)), from_(new QLineEdit(this)),
+      to_(new QLineEdit(this)), kind_(platform::plainLabel(QString(), this)), variables_(new QComboBox(this)), count_(platform::plainLabel(QString(), this)),
       passing_(new QComboBox(this)) {
   setWindowTitle(tr("Modify Group"));
   auto* layout = new QGridLayout(this);
-  auto* name = new QLabel(platform::displayText(model_.GetName()), this);
+  auto* name = platform::plainLabel(platform::displayText(model_.GetName()), this);
   name->setToolTip(tr("Name of the group being created or modified"));
   layout->addWidget(name, 0, 0, 1, 2);
 
@@ -189,7 +190,7 @@ ModifyGroupForm::ModifyGroupForm(grapher::GroupRuleChoice& model, grapher::UserM
   auto* passLine = new QHBoxLayout;
   const QString passTip = tr("Estimates number of samples or species which will become group members");
   count_->setToolTip(passTip);
-  auto* word = new QLabel(platform::displayText(model_.GetItemWord()), this);
+  auto* word = platform::plainLabel(platform::displayText(model_.GetItemWord()), this);
   word->setToolTip(passTip);
   passLine->addWidget(count_);
   passLine->addWidget(word);

@@ -14,6 +14,7 @@
 #include "forms/FormParts.h"
 #include "project/numeric/FormatText.h"
 #include "project/numeric/NumberFormat.h"
+#include "PlainText.h"
 
 namespace gradplot {
 
@@ -63,9 +64,9 @@ FloatSummaryDialog::FloatSummaryDialog(grapher::UserMessages& messages, QWidget*
   auto* layout = new QVBoxLayout(this);
   auto* info = new QGroupBox("Information");
   auto* form = new QFormLayout(info);
-  form->addRow("Variable Name:", name_ = new QLabel);
-  form->addRow("Variable Type:", kind_ = new QLabel);
-  form->addRow("Variable Size:", size_ = new QLabel);
+  form->addRow("Variable Name:", name_ = platform::plainLabel());
+  form->addRow("Variable Type:", kind_ = platform::plainLabel());
+  form->addRow("Variable Size:", size_ = platform::plainLabel());
   name_->setToolTip("Variable name");
   kind_->setToolTip("Variable type");
   size_->setToolTip("Number of entries for this variable");
@@ -80,7 +81,7 @@ FloatSummaryDialog::FloatSummaryDialog(grapher::UserMessages& messages, QWidget*
                                       "0.75 quantile value for the variable"};
   for (int i = 0; i < 7; ++i) {
     grid->addWidget(new QLabel(kNames[i]), i % 4, (i / 4) * 2);
-    grid->addWidget(stats_[i] = new QLabel, i % 4, (i / 4) * 2 + 1);
+    grid->addWidget(stats_[i] = platform::plainLabel(), i % 4, (i / 4) * 2 + 1);
     stats_[i]->setToolTip(kTips[i]);
   }
   layout->addWidget(values);
@@ -127,9 +128,9 @@ LabelSummaryDialog::LabelSummaryDialog(const grapher::LabelVSummary& model, grap
   auto* layout = new QVBoxLayout(this);
   auto* info = new QGroupBox("Information");
   auto* form = new QFormLayout(info);
-  auto* name = new QLabel(Latin1(model.Name()));
+  auto* name = platform::plainLabel(Latin1(model.Name()));
   auto* kind = new QLabel("Labels");
-  auto* count = new QLabel(Latin1(model.CountText()));
+  auto* count = platform::plainLabel(Latin1(model.CountText()));
   name->setToolTip("Name of the variable with labels");
   kind->setToolTip("Variable type");
   count->setToolTip("Number of labels stored in this variable");
@@ -149,9 +150,9 @@ LabelSummaryDialog::LabelSummaryDialog(const grapher::LabelVSummary& model, grap
   copy->setToolTip("Copy labels and the indices as two TAB-separated columns onto Clipboard");
   connect(copy, &QPushButton::clicked, this, [this] {
     if (CopyToClipboard(model_.CopyText()))
-      messages_.Show("The indices and labels were copied onto Clipboard", grapher::UserMessages::Icon::Information, 0);
+      messages_.Show("The indices and labels were copied onto Clipboard", grapher::UserMessages::Icon::Information, 612);
     else
-      messages_.Show("Cannot copy the labels onto Windows Clipboard!", grapher::UserMessages::Icon::Exclamation, 0);
+      messages_.Show("Cannot copy the labels onto Windows Clipboard!", grapher::UserMessages::Icon::Exclamation, 611);
   });
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   layout->addWidget(buttons);
@@ -164,7 +165,7 @@ AnyVariableSummaryDialog::AnyVariableSummaryDialog(const std::string& name, int 
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   const std::pair<QLabel*, const char*> rows[] = {
-      {new QLabel(Latin1(name)), "Name of the summarized variable"},
+      {platform::plainLabel(Latin1(name)), "Name of the summarized variable"},
       {new QLabel(grapher::VariableKindText(kind)),
        "Type of the values this variable stores (indices, labels, real values, bool values)"},
       {new QLabel(QString::number(length)), "Number of entries (length) of this variable"}};
@@ -189,8 +190,8 @@ SampleSummaryDialog::SampleSummaryDialog(QWidget* parent) : QDialog(parent) {
   parts_[2] = MakePart("Supplementary variables ", grid, 2);
   parts_[3] = MakePart("Covariables ", grid, 3);
   auto* diversity = new QFormLayout;
-  diversity->addRow("N2 diversity: ", n2_ = new QLabel);
-  diversity->addRow("Shannon diversity: ", shannon_ = new QLabel);
+  diversity->addRow("N2 diversity: ", n2_ = platform::plainLabel());
+  diversity->addRow("Shannon diversity: ", shannon_ = platform::plainLabel());
   n2_->setToolTip("Displays value of Hill's N2 diversity number");
   shannon_->setToolTip("Displays value of Shannon-Wiener diversity index");
   grid->addLayout(diversity, 1, 0);
@@ -203,7 +204,7 @@ SampleSummaryDialog::SampleSummaryDialog(QWidget* parent) : QDialog(parent) {
 SampleSummaryDialog::Part SampleSummaryDialog::MakePart(const QString& title, QGridLayout* grid, int column) {
   auto* box = new QGroupBox(title);
   auto* layout = new QVBoxLayout(box);
-  Part part{new QLabel, new QLabel, new QLabel, new QListWidget};
+  Part part{platform::plainLabel(), platform::plainLabel(), platform::plainLabel(), new QListWidget};
   for (QWidget* w : {static_cast<QWidget*>(part.source), static_cast<QWidget*>(part.count),
                      static_cast<QWidget*>(part.caption), static_cast<QWidget*>(part.list)})
     layout->addWidget(w);

@@ -1,4 +1,5 @@
 #include "forms/SummaryGrid.h"
+#include "PlainText.h"
 
 namespace gradplot {
 
@@ -20,7 +21,7 @@ QGridLayout* SummaryGrid(const std::vector<SummaryValue>& values, int rows, bool
   auto* grid = new QGridLayout;
   for (int i = 0; i < static_cast<int>(values.size()); ++i) {
     const SummaryValue& v = values[static_cast<std::size_t>(i)];
-    auto* value = new QLabel(QString::fromLatin1(v.value->c_str()));
+    auto* value = platform::plainLabel(QString::fromLatin1(v.value->c_str()));
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     value->setMinimumWidth(90);

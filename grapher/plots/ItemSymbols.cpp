@@ -17,6 +17,8 @@
 #include "plots/OrdinationFrame.h"
 #include "plots/PieValues.h"
 #include "project/document/ProjectDoc.h"
+#include "project/ProjectLog.h"
+#include "project/UserMessages.h"
 
 namespace graph::plots {
 
@@ -156,7 +158,8 @@ DrawnSymbols DrawItemSymbols(const PlotHost& host, PlotContents& contents, int i
 
 void CreateClassEnvelopes(const PlotHost& host, PlotContents& contents, int itemKind, const DrawnSymbols& drawn,
                           const grapher::CClassInfo& classes, const CDiagrAttributes::ClassList& records,
-                          const WorldRect& plot, const std::string& componentName, CDiagrComposite& composite) {
+                          const WorldRect& plot, const std::string& componentName, CDiagrComposite& composite,
+                          int helpId) {
   const grapher::ProjectDoc* project = contents.Project();
   if (drawn.x.empty() || !project || !EnvelopesWanted(project->GetInfo().settings, itemKind)) return;
   EnvelopeClasses envelopeClasses;
@@ -166,9 +169,20 @@ void CreateClassEnvelopes(const PlotHost& host, PlotContents& contents, int item
     envelopeClasses.attributes.push_back(records[c < records.size() ? c : 0]);
   const bool legendOn = project->GetInfo().settings.insertLegend;
   // The points are page points already.
+  std::vector<std::string> leftOut;
   if (!CreateEnvelopes(drawn.x, drawn.y, envelopeClasses, Scaling(), plot, contents.Diagram(), composite,
-                       legendOn ? &contents.legend : nullptr, EnvelopeOptions{}))
-    host.ShowMessage(componentName + ":\r\n Cannot create symbol envelopes");
+                       legendOn ? &contents.legend : nullptr, EnvelopeOptions{}, &leftOut)) {
+    host.Questions().Show(componentName + ":\r\n Cannot create symbol envelopes", grapher::UserMessages::Icon::Information,
+                          helpId);
+    return;
+  }
+  if (leftOut.empty()) return;
+  std::string names;
+  for (const std::string& name : leftOut) names += (names.empty() ? "\"" : ", \"") + name + "\"";
+  grapher::AddToProjectLog(host.ProjectLog(),
+                           componentName + ": no envelope for the class" + (leftOut.size() > 1 ? "es " : " ") + names +
+                               " (fewer than three points not on one line)\r\n",
+                           grapher::kLogSkipped);
 }
 
 }  // namespace graph::plots

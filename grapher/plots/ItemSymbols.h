@@ -66,9 +66,11 @@ DrawnSymbols DrawItemSymbols(const PlotHost& host, PlotContents& contents, int i
                              CDiagrComposite& symbols, CDiagrComposite& labels);
 
 // When the project asks for them for the item kind, the envelopes of the drawn symbols' classes
-// into the composite; a failure is reported under the component's name.
+// into the composite; a failure is reported under the component's name with the component's
+// help context, and the classes left without an envelope are named in the project log.
 void CreateClassEnvelopes(const PlotHost& host, PlotContents& contents, int itemKind, const DrawnSymbols& drawn,
                           const grapher::CClassInfo& classes, const CDiagrAttributes::ClassList& records,
-                          const WorldRect& plot, const std::string& componentName, CDiagrComposite& composite);
+                          const WorldRect& plot, const std::string& componentName, CDiagrComposite& composite,
+                          int helpId);
 
 }  // namespace graph::plots

@@ -22,6 +22,8 @@ namespace graph::plots {
 
 namespace {
 
+constexpr int kAttributePlotEnvelopeHelp = 646;
+
 const char* TypeSuffix(int type) {
   switch (type) {
     case CPlotCompModel::kSymbolPlot: return " symbol plot";
@@ -169,7 +171,7 @@ bool CPlotCompModel::CreateObjects(PlotContents& contents, CDiagrComposite& root
   if (f.legendOn) contents.legend.ResetCurrentSection();
   if (symbols->GetCount() == 0) return false;
   CreateClassEnvelopes(Host(), contents, itemKind, drawn, data.classes, f.attributes.symbols[itemKind], f.r, name,
-                       *composite);
+                       *composite, kAttributePlotEnvelopeHelp);
   AppendIfFilled(*composite, series.release());
   composite->Add(symbols.release(), true, true);
   AppendIfFilled(*composite, labels.release());

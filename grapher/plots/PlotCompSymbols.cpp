@@ -10,6 +10,11 @@
 #include "plots/OrdinationFrame.h"
 
 namespace graph::plots {
+namespace {
+
+constexpr int kSymbolsEnvelopeHelp = 650;
+
+}  // namespace
 
 bool CPlotCompSymbols::CreateObjects(PlotContents& contents, CDiagrComposite& root) {
   PlotData data;
@@ -56,7 +61,7 @@ bool CPlotCompSymbols::CreateObjects(PlotContents& contents, CDiagrComposite& ro
   composite->Add(symbols.release(), true, true);
   AppendIfFilled(*composite, labels.release());
   CreateClassEnvelopes(Host(), contents, itemKind, drawn, data.classes, f.attributes.symbols[itemKind], f.r, name,
-                       *composite);
+                       *composite, kSymbolsEnvelopeHelp);
   root.Add(std::move(composite));
   return true;
 }

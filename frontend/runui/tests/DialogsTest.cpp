@@ -139,6 +139,20 @@ TEST(TestReportDialog, WhatsThisOnAValueOrItsLabelPopsUpTheirTopic) {
   EXPECT_TRUE(dialog.isVisible());
 }
 
+// A variable's name and the engine's progress text may hold anything the data files did: each
+// place shows it as plain text, never as markup.
+TEST(RunDialogs, FileTextShowsAsPlainText) {
+  platformtest::qtApp();
+  const QString markup = "<b>x</b>";
+  runui::TestReportDialog report(nullptr, run::testReportText({0.002, "<b>x", "</b>", 1520.25, 199}), {});
+  runui::ProgressWindow progress(nullptr, "RUNNING GRADIX", markup);
+  for (QWidget* place : std::initializer_list<QWidget*>{&report, &progress}) {
+    QLabel* shown = withText<QLabel>(*place, markup);
+    ASSERT_NE(shown, nullptr) << place->metaObject()->className();
+    EXPECT_EQ(shown->textFormat(), Qt::PlainText) << place->metaObject()->className();
+  }
+}
+
 TEST(SelectionSummaryDialog, ShowsBothTablesAndCopiesThemToTheClipboard) {
   platformtest::qtApp();
   fakes::RecordingBoxes boxes;

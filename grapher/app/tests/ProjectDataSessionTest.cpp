@@ -352,14 +352,15 @@ TEST(GradPlotUserSession, ProjectsOfOneFileNameGetDistinctTitles) {
     EXPECT_TRUE(titles.contains(QString::fromStdString(expected))) << expected << " in " << titles.join(", ").toStdString();
 }
 
-// The preview describes the file the user has just selected, not the one before.
+// The preview describes the file the user has just selected, not the one before; a description
+// is shown as it stands, never as markup (an image it named would be loaded).
 TEST(GradPlotUserSession, OpenPreviewFollowsTheSelection) {
   ProjectSession session;
   auto& f = session.f;
   const QString other = f.folder.filePath("other.gpw");
   {
     std::string header("@G4\0", 4);
-    std::string description = "Another project";
+    std::string description = "Another <b>project</b> <img src=\"nowhere.png\">";
     description.resize(504, '\0');
     std::ofstream(other.toStdString(), std::ios::binary) << header << description << std::string("41$\0", 4);
   }
@@ -374,6 +375,7 @@ TEST(GradPlotUserSession, OpenPreviewFollowsTheSelection) {
     EXPECT_TRUE(gradplottest::waitFor(
         [&] { return dialog.preview()->text().toStdString() == platform::displayText(expected).toStdString(); }, 3000))
         << name.toStdString() << ": " << dialog.preview()->text().toStdString();
+    EXPECT_EQ(dialog.preview()->textFormat(), Qt::PlainText);
   }
 }
 

@@ -5,6 +5,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "app/views/PrintedFile.h"
+#include "DisplayText.h"
 #include "draw/qt/PageLayout.h"
 #include "draw/qt/PainterContext.h"
 #include "graph/document/GraphDoc.h"
@@ -37,9 +39,12 @@ void TakePageFromPrinter(graph::GraphDoc& doc, const QPrinter& printer) {
   doc.page = draw::PageSetupFromLayout(printer.pageLayout());
 }
 
-void PrintGraph(graph::GraphDoc& doc, QPrinter& printer) {
+grapher::FileResult PrintGraph(graph::GraphDoc& doc, QPrinter& printer) {
+  const bool toFile = !printer.outputFileName().isEmpty();
+  const std::string file = platform::pathOf(printer.outputFileName());
   QPainter painter;
-  if (!painter.begin(&printer)) return;
+  if (!painter.begin(&printer))
+    return grapher::FileResult::Failed(toFile ? PrintFileOpenReason(file) : "the printer cannot be opened");
   if (printer.colorMode() == QPrinter::GrayScale) {
     const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
     QImage image(area.size(), QImage::Format_RGB32);
@@ -54,17 +59,27 @@ void PrintGraph(graph::GraphDoc& doc, QPrinter& printer) {
   } else {
     DrawPageAtTrueSize(doc, painter, printer);
   }
-  painter.end();
+  if (!painter.end()) return grapher::FileResult::Failed("the page could not be finished");
+  if (toFile && printer.outputFormat() == QPrinter::PdfFormat) return CheckPrintedPdf(file);
+  return grapher::FileResult::Done();
 }
 
-int PreviewGraph(graph::GraphDoc& doc, QWidget* parent) {
+std::string PrintFailureText(const QPrinter& printer, const grapher::FileResult& result) {
+  const QString target = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+  return grapher::CannotText("print to", platform::pathOf(target), result.Reason());
+}
+
+int PreviewGraph(graph::GraphDoc& doc, QWidget* parent, const std::function<void(const std::string&)>& report) {
   QPrinter printer(QPrinter::HighResolution);
   PreparePrinter(doc, printer);
   QPrintPreviewDialog preview(&printer, parent);
   // Large enough for the whole tool bar and a readable page.
   preview.resize(parent ? parent->size() * 0.8 : QSize(800, 900));
   preview.setMinimumSize(760, 600);
-  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&doc](QPrinter* p) { PrintGraph(doc, *p); });
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&doc, &report](QPrinter* p) {
+    const grapher::FileResult printed = PrintGraph(doc, *p);
+    if (!printed.Ok()) report(PrintFailureText(*p, printed));
+  });
   const int result = preview.exec();
   TakePageFromPrinter(doc, printer);
   return result;

@@ -2,6 +2,11 @@
 // Printing a graph: the page is the printable area of the document's printer page, drawn at its
 // true size whatever a view's zoom, without background fill and without selection trackers.
 
+#include <functional>
+#include <string>
+
+#include "project/FileResult.h"
+
 class QPaintDevice;
 class QPainter;
 class QPrinter;
@@ -22,9 +27,12 @@ void PreparePrinter(graph::GraphDoc& doc, QPrinter& printer);
 // The printer's page becomes the document's (after the print dialog may have changed it).
 void TakePageFromPrinter(graph::GraphDoc& doc, const QPrinter& printer);
 // One page; a printer set to grey scale gets the page in grey, as a monochrome device shows it.
-void PrintGraph(graph::GraphDoc& doc, QPrinter& printer);
+// A failure names its reason; a PDF file that was not written whole is removed.
+grapher::FileResult PrintGraph(graph::GraphDoc& doc, QPrinter& printer);
+// What a failed print is said to be: "Cannot print to <file or printer>: <reason>".
+std::string PrintFailureText(const QPrinter& printer, const grapher::FileResult& result);
 // The print preview dialog over the document's page, which takes the page the preview ends with;
-// returns the dialog's result.
-int PreviewGraph(graph::GraphDoc& doc, QWidget* parent);
+// returns the dialog's result. A print from the preview that fails is told to `report`.
+int PreviewGraph(graph::GraphDoc& doc, QWidget* parent, const std::function<void(const std::string&)>& report);
 
 }  // namespace gradplot

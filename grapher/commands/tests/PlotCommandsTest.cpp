@@ -488,6 +488,45 @@ TEST_F(PlotCommandsTest, BinomialAttributeSurfacesTakeTheirTotalsByMode) {
   EXPECT_EQ(shell.graphHost.messages.back(), "Creation of attribute plot was cancelled!");
 }
 
+// A class that gets no envelope is named in the log; when no class gets one, the box carries
+// the attribute plot's help context.
+TEST_F(PlotCommandsTest, EnvelopesLeftOutAreNamedAndTheirFailureHasItsHelp) {
+  Open(*cca);
+  CProjectInfo& info = project->GetInfo();
+  info.settings.sampleEnvelopes = true;
+  auto classify = [&info](auto classOf) {
+    auto c = std::make_unique<CClassInfo>();
+    c->SetItemCount(30);
+    int classes = 0;
+    for (int i = 0; i < 30; ++i) classes = std::max(classes, classOf(i) + 1);
+    c->SetClassCount(classes);
+    c->SetClassCountField(classes);
+    for (int i = 0; i < 30; ++i) c->Classes()[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(classOf(i));
+    info.classifications[1].clear();
+    info.classifications[1].push_back(std::move(c));
+    info.currentClassification[1] = 0;
+  };
+  int id = -1;
+  std::string name;
+  ASSERT_TRUE(project->GetDataCollection(2)->GetFloatVariableAt(0, id, name));
+  auto& questions = shell.plotHost.questions;
+
+  classify([](int i) { return i < 28 ? 0 : 1; });  // the second class holds two samples
+  ASSERT_TRUE(commands->CreateAttributePlot(id, 1)) << messages.Texts();
+  EXPECT_TRUE(questions.shown.empty());
+  const auto named = std::find_if(shell.graphHost.log.begin(), shell.graphHost.log.end(), [](const auto& entry) {
+    return entry.text.find("no envelope for the class ") != std::string::npos;
+  });
+  ASSERT_NE(named, shell.graphHost.log.end());
+  EXPECT_EQ(named->type, kLogSkipped);
+
+  classify([](int i) { return i / 2; });  // fifteen classes of two
+  ASSERT_TRUE(commands->CreateAttributePlot(id, 1)) << messages.Texts();
+  ASSERT_EQ(questions.shown.size(), 1u);
+  EXPECT_NE(questions.shown[0].text.find(":\r\n Cannot create symbol envelopes"), std::string::npos);
+  EXPECT_EQ(questions.shown[0].helpId, 646);
+}
+
 TEST_F(PlotCommandsTest, AttributeSymbolPlotsDrawSeriesPiesAndEnvelopesOfTheSamples) {
   Open(*cca);
   CProjectInfo& info = project->GetInfo();

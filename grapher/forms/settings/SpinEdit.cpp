@@ -28,6 +28,9 @@ SpinEdit::SpinEdit(QWidget* parent) : QWidget(parent), edit_(new QLineEdit(this)
   connect(edit_, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (!guard_ && typed) typed(text.toStdString());
   });
+  connect(edit_, &QLineEdit::editingFinished, this, [this] {
+    if (finished) finished();
+  });
 }
 
 void SpinEdit::SetEditWidth(int chars) {

@@ -18,6 +18,8 @@ class SpinEdit : public QWidget {
   // Up is +1, down -1.
   std::function<void(int)> stepped;
   std::function<void(const std::string&)> typed;
+  // The edit ended: focus left it or Return was pressed.
+  std::function<void()> finished;
 
  private:
   QLineEdit* edit_;

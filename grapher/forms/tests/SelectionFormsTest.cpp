@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -213,4 +215,57 @@ TEST(ProjectSettingsForm, RemembersThePageCountsLiveAndCancelChangesNothing) {
   EXPECT_TRUE(legendTold);
   EXPECT_TRUE(form.Changed());
   EXPECT_EQ(settings.sectionsWrap, 2);
+}
+
+// The range edits typed a character at a time, as a user does: the other end of a range
+// follows only once an edit ends, never to a number still being typed.
+TEST(ProjectSettingsForm, RangeEndsFollowOnlyWhenAnEditEnds) {
+  grapher::CProjectSettings settings;
+  RecordingMessages messages;
+  grapher::ProjectSettingsSheet sheet(settings, Project(), 5, {}, {});
+  ProjectSettingsForm form(sheet, messages, {});
+  form.Tabs().RequestSelect(grapher::ProjectSettingsSheet::kInclusionRules);
+  form.Frame()->Sync();
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  auto edit = [&form](const QString& tip) {
+    for (SpinEdit* spin : form.findChildren<SpinEdit*>())
+      if (spin->toolTip() == tip) return spin->Edit();
+    ADD_FAILURE() << tip.toStdString();
+    return static_cast<QLineEdit*>(nullptr);
+  };
+  struct Range {
+    QString fromTip, toTip;
+    const char *from, *to;
+  };
+  for (const Range& range :
+       {Range{"Minimum weight a species must have to pass (highest weight is set to 100)",
+              "Maximum weight a species must have to pass (highest weight is set to 100)", "50", "75"},
+        Range{"Minimum weight a sample must have to pass (highest weight is set to 100)",
+              "Maximum weight a sample must have to pass (highest weight is set to 100)", "20", "80"}}) {
+    QLineEdit* from = edit(range.fromTip);
+    QLineEdit* to = edit(range.toTip);
+    ASSERT_TRUE(from && to);
+    for (auto [field, text] : {std::pair{from, range.from}, std::pair{to, range.to}}) {
+      field->setFocus();
+      field->selectAll();
+      QTest::keyClicks(field, text);
+      QTest::keyClick(field, Qt::Key_Tab);
+    }
+    EXPECT_EQ(from->text(), range.from);
+    EXPECT_EQ(to->text(), range.to);
+  }
+  // A From typed above To raises To once the edit ends.
+  QLineEdit* weightFrom = edit("Minimum weight a species must have to pass (highest weight is set to 100)");
+  weightFrom->setFocus();
+  weightFrom->selectAll();
+  QTest::keyClicks(weightFrom, "90");
+  EXPECT_EQ(edit("Maximum weight a species must have to pass (highest weight is set to 100)")->text(), "75");
+  QTest::keyClick(weightFrom, Qt::Key_Tab);
+  EXPECT_EQ(edit("Maximum weight a species must have to pass (highest weight is set to 100)")->text(), "90");
+  form.accept();
+  EXPECT_EQ(settings.speciesW[0], 0.9f);
+  EXPECT_EQ(settings.speciesW[1], 0.9f);
+  EXPECT_EQ(settings.sampleW, (std::array<float, 2>{0.2f, 0.8f}));
 }

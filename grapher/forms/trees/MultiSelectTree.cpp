@@ -1,4 +1,5 @@
 #include "forms/trees/MultiSelectTree.h"
+#include "PlainText.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -73,7 +74,7 @@ bool MultiSelectTree::viewportEvent(QEvent* event) {
     const ItemPart part = PartAt(help->pos(), item);
     const auto tip = item ? GetTipText(item, part) : std::nullopt;
     if (tip)
-      QToolTip::showText(help->globalPos(), tip->left(79), viewport());
+      QToolTip::showText(help->globalPos(), platform::plainToolTip(tip->left(79)), viewport());
     else
       QToolTip::hideText();
     return true;

@@ -11,7 +11,8 @@ namespace graph {
 
 bool CreateEnvelopes(const std::vector<float>& x, const std::vector<float>& y, const EnvelopeClasses& classes,
                      const Scaling& scaling, const WorldRect& clip, ObjectIdSource* ids,
-                     CDiagrComposite& parent, Legend* legend, const EnvelopeOptions& options) {
+                     CDiagrComposite& parent, Legend* legend, const EnvelopeOptions& options,
+                     std::vector<std::string>* withoutEnvelope) {
   if (x.size() < 3 || y.size() != x.size() || !options.projectOpen) return false;
   ObjectAttributes envelope;
   envelope.mask = kAttrDrawColor | kAttrLine;
@@ -26,11 +27,18 @@ bool CreateEnvelopes(const std::vector<float>& x, const std::vector<float>& y, c
       cx.push_back(p.x);
       cy.push_back(p.y);
     }
-    if (!CanBuildHull(cx, cy)) continue;
+    const auto leaveOut = [&] {
+      if (withoutEnvelope && !cx.empty()) withoutEnvelope->push_back(classes.names[c]);
+    };
+    if (!CanBuildHull(cx, cy)) {
+      leaveOut();
+      continue;
+    }
     std::vector<float> ox, oy;
     try {
       EnclosingHull(cx, cy).GetOutline(ox, oy);
     } catch (const HullError&) {
+      leaveOut();
       continue;
     }
     std::vector<Position> outline;

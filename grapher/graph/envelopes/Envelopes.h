@@ -26,9 +26,12 @@ struct EnvelopeOptions {
   bool legendLines = false;
 };
 
-// True when at least one envelope was made; the composite is added to parent then.
+// True when at least one envelope was made; the composite is added to parent then. The names of
+// the classes with points in the clip that got no envelope (fewer than three distinct points,
+// all on one line) go to withoutEnvelope when given.
 bool CreateEnvelopes(const std::vector<float>& x, const std::vector<float>& y, const EnvelopeClasses& classes,
                      const Scaling& scaling, const WorldRect& clip, ObjectIdSource* ids,
-                     CDiagrComposite& parent, Legend* legend, const EnvelopeOptions& options);
+                     CDiagrComposite& parent, Legend* legend, const EnvelopeOptions& options,
+                     std::vector<std::string>* withoutEnvelope = nullptr);
 
 }  // namespace graph

@@ -1,10 +1,12 @@
 #include "graph/settings/DiagramSettingsFile.h"
 
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
+#include "project/FileResult.h"
 #include "SafeFileWriter.h"
 
 namespace graph {
@@ -15,6 +17,13 @@ using Icon = grapher::UserMessages::Icon;
 constexpr std::size_t kHeaderTextSize = sizeof kGpoHeader - 1;
 // Far above any real file; a larger one is not read into memory.
 constexpr std::streamoff kMaxFileSize = 16 * 1024 * 1024;
+
+constexpr const char* kSettingsUnreadable = "Cannot read diagram settings from the specified file";
+
+// The message, then the file and why it failed.
+std::string SettingsFileFailure(const char* message, const char* action, const std::string& path, const std::string& reason) {
+  return std::string(message) + "\r\n" + grapher::CannotText(action, path, reason);
+}
 
 std::string HeaderProblem(const std::vector<std::uint8_t>& bytes) {
   const char* text = reinterpret_cast<const char*>(bytes.data());
@@ -30,7 +39,8 @@ std::string HeaderProblem(const std::vector<std::uint8_t>& bytes) {
 bool SaveDiagramSettings(const std::string& path, DiagramSettings& settings, grapher::UserMessages& messages) {
   platform::SafeFileWriter writer(path);
   if (!writer.isOpen()) {
-    messages.Show("Cannot open the specified file with diagram setings", Icon::Exclamation, 513);
+    messages.Show(SettingsFileFailure("Cannot open the specified file with diagram setings", "open", path, writer.error()),
+                  Icon::Exclamation, 513);
     return false;
   }
   const bool modified = settings.modified;
@@ -42,7 +52,8 @@ bool SaveDiagramSettings(const std::string& path, DiagramSettings& settings, gra
   bytes.append(archive.Bytes().begin(), archive.Bytes().end());
   writer.write(bytes);
   if (!writer.commit()) {
-    messages.Show("Cannot write diagram settings to the specified file", Icon::Exclamation, 512);
+    messages.Show(SettingsFileFailure("Cannot write diagram settings to the specified file", "save", path, writer.error()),
+                  Icon::Exclamation, 512);
     return false;
   }
   return true;
@@ -51,13 +62,16 @@ bool SaveDiagramSettings(const std::string& path, DiagramSettings& settings, gra
 bool LoadDiagramSettings(const std::string& path, DiagramSettings& settings, grapher::UserMessages& messages) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) {
-    messages.Show("Cannot open the specified file with diagram settings", Icon::Exclamation, 511);
+    const std::string reason = std::strerror(errno);
+    messages.Show(SettingsFileFailure("Cannot open the specified file with diagram settings", "open", path, reason),
+                  Icon::Exclamation, 511);
     return false;
   }
   const std::streamoff size = in.tellg();
   in.seekg(0);
   if (size > kMaxFileSize) {
-    messages.Show("Cannot read diagram settings from the specified file", Icon::Exclamation, 510);
+    messages.Show(SettingsFileFailure(kSettingsUnreadable, "read", path, "the file is larger than any settings file"),
+                  Icon::Exclamation, 510);
     return false;
   }
   const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -70,7 +84,8 @@ bool LoadDiagramSettings(const std::string& path, DiagramSettings& settings, gra
     grapher::Archive archive(std::vector<std::uint8_t>(bytes.begin() + kGpoHeaderSize, bytes.end()));
     loaded.SerializeDiagramSettings(archive);
   } catch (const grapher::ArchiveError&) {
-    messages.Show("Cannot read diagram settings from the specified file", Icon::Exclamation, 510);
+    messages.Show(SettingsFileFailure(kSettingsUnreadable, "read", path, "the file is damaged or cut short"), Icon::Exclamation,
+                  510);
     return false;
   }
   loaded.LimitDiagramPart();

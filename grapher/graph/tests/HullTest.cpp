@@ -69,19 +69,22 @@ TEST(HullTest, ManyPointsOnACircle) {
 }
 
 TEST(EnvelopeTest, OneEnvelopePerClassInsideTheClip) {
-  const std::vector<float> x{0.1f, 0.3f, 0.2f, 0.6f, 0.8f, 0.7f, 5, 6, 5};
-  const std::vector<float> y{0.1f, 0.1f, 0.3f, 0.6f, 0.6f, 0.8f, 5, 5, 6};
+  const std::vector<float> x{0.1f, 0.3f, 0.2f, 0.6f, 0.8f, 0.7f, 5, 6, 5, 0.4f, 0.5f, 0.45f, 0.55f, 0.65f};
+  const std::vector<float> y{0.1f, 0.1f, 0.3f, 0.6f, 0.6f, 0.8f, 5, 5, 6, 0.9f, 0.9f, 0.2f, 0.3f, 0.4f};
   EnvelopeClasses classes;
-  classes.classOfPoint = {0, 0, 0, 1, 1, 1, 2, 2, 2};
-  classes.names = {"low", "high", "away"};
-  classes.attributes.resize(3);
+  classes.classOfPoint = {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 4, 4, 4};
+  classes.names = {"low", "high", "away", "pair", "line"};
+  classes.attributes.resize(5);
   classes.attributes[1].drawColor.SetRGB(draw::Rgb(0, 0, 255));
   CDiagrComposite root("root", 1);
   Legend legend;
   legend.SelectSection("Envelopes");
-  ASSERT_TRUE(CreateEnvelopes(x, y, classes, Scaling(), WorldRect(), nullptr, root, &legend, {true, true}));
+  std::vector<std::string> leftOut;
+  ASSERT_TRUE(CreateEnvelopes(x, y, classes, Scaling(), WorldRect(), nullptr, root, &legend, {true, true}, &leftOut));
   const CDiagrComposite* envelopes = root.GetTailComposite();
   ASSERT_EQ(envelopes->GetCount(), 2);  // the class outside the clip has none
+  // Two points, or points on one line, make no envelope: named, unlike the class outside.
+  EXPECT_EQ(leftOut, (std::vector<std::string>{"pair", "line"}));
   EXPECT_EQ(envelopes->Children()[1]->GetName(), "Envelope of class \"high\"");
   Color colour;
   envelopes->Children()[1]->GetDrawColor(colour);

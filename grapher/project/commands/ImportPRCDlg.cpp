@@ -5,7 +5,10 @@
 
 #include "FieldValidation.h"
 #include "project/document/ProjectDoc.h"
+#include "project/imports/ProjectPaths.h"
 #include "project/imports/TxtParser.h"
+#include "project/numeric/FormatText.h"
+#include "project/ProjectLog.h"
 
 namespace grapher {
 
@@ -39,8 +42,14 @@ std::optional<std::string> ImportPRCDlg::ReadCurves(const std::string& text, int
   return std::nullopt;
 }
 
+std::string ImportPRCDlg::WhereToLook(const std::string& typed) const {
+  const std::string& con = project_.GetConFilePath();
+  return typed.empty() ? ProjectFolderOf(con) : ResolveBesideProject(typed, con);
+}
+
 bool ImportPRCDlg::OnOK(const std::vector<int>& selectedRows, const std::string& curvesText,
-                         const std::string& logPath) {
+                         const std::string& typedPath) {
+  const std::string logPath = ResolveBesideProject(typedPath, project_.GetConFilePath());
   int curves = 0;
   if (auto refused = ReadCurves(curvesText, curves)) return Stop(*refused, 0);
   std::error_code error;
@@ -123,6 +132,9 @@ bool ImportPRCDlg::OnOK(const std::vector<int>& selectedRows, const std::string&
     const int id = imported.AddFloatVariable(scores, "PRC" + std::to_string(k));
     project_.GetImportedPairs().Add({id, indexId});
   }
+  AddToProjectLog(project_.ProjectLog(),
+                  "PRC scores made from the print file " + logPath + " (TAU = " + Format("%g", tau) + ")\r\n", kLogNote,
+                  true);
   messages_.Show(curves == 1 ? "Created PRC1 scores were placed among Imported variables"
                              : "Created PRC1 to PRC" + std::to_string(curves) + " scores were placed among Imported variables",
                  UserMessages::Icon::Information, 610);

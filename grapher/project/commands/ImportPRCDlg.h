@@ -27,9 +27,13 @@ class ImportPRCDlg {
   // The typed number of curves, a whole number from 1 to GetMostCurves(); otherwise the message
   // that refuses it, with curves unchanged.
   std::optional<std::string> ReadCurves(const std::string& text, int& curves) const;
-  // OK with the chosen list rows and the typed number of curves; true when the scores were made
-  // and the dialog closes.
+  // OK with the chosen list rows, the typed number of curves and the print file's name (a
+  // relative name is taken beside the project); true when the scores were made and the dialog
+  // closes. The log names the file read.
   bool OnOK(const std::vector<int>& selectedRows, const std::string& curvesText, const std::string& logPath);
+  // Where a typed name of the print file is looked for: beside the project; with no name, the
+  // project's folder.
+  std::string WhereToLook(const std::string& typed) const;
 
  private:
   bool Stop(const std::string& text, int helpId);

@@ -7,6 +7,9 @@
 #include "project/commands/ImportPRCDlg.h"
 #include "project/commands/SampleStatistics.h"
 #include "project/document/ProjectDoc.h"
+#include "project/FileResult.h"
+#include "project/imports/DataFile.h"
+#include "project/imports/ProjectPaths.h"
 #include "project/imports/DeleteImport.h"
 #include "project/numeric/NumberFormat.h"
 #include "project/ProjectLog.h"
@@ -116,14 +119,44 @@ bool ProjectCommands::ImportFromClipboard() {
 
 bool ProjectCommands::ImportFromDataFile() {
   std::string path;
-  if (!dialogs_.ChooseDataFile(path)) return false;
+  if (!dialogs_.ChooseDataFile(ProjectFolderOf(project_.GetConFilePath()), path)) return false;
   DataFile file(messages_);
-  // Imports report success and change the project only when something was added.
-  if (!file.Open(path, project_.GetConFilePath()) || !file.ImportVariables(project_, dialogs_)) return false;
+  // A file the reader refuses is named with the reader's reason, never passed over in silence.
+  const auto refusedText = [&] {
+    return CannotText("import the data file", file.GetPath().empty() ? path : file.GetPath(), file.GetMessage());
+  };
+  if (!file.Open(path, project_.GetConFilePath())) {
+    const std::string text = refusedText();
+    AddToProjectLog(project_.ProjectLog(), text + "\r\n", kLogFailure, true);
+    messages_.Show(text, UserMessages::Icon::Exclamation, 0);
+    return false;
+  }
+  // Imports report success and change the project only when something was added; a failed read
+  // has shown its box already.
+  if (!file.ImportVariables(project_, dialogs_)) {
+    if (file.HasFailed()) AddToProjectLog(project_.ProjectLog(), refusedText() + "\r\n", kLogFailure, true);
+    return false;
+  }
+  LogImport(file);
   project_.SetModified();
   messages_.Show("The data file was imported.", UserMessages::Icon::Information, 699);
   dialogs_.RefreshTreeView();
   return true;
+}
+
+void ProjectCommands::LogImport(const DataFile& file) {
+  const int projectSamples = project_.GetSolInfo().rowsPerItem[SolInfo::kSamp];
+  const auto& numbers = file.GetImportedSamples();
+  const auto matched = std::count_if(numbers.begin(), numbers.end(),
+                                     [projectSamples](int number) { return number >= 1 && number <= projectSamples; });
+  std::string text = "Variables imported from " + file.GetPath() + "\r\n";
+  if (matched < projectSamples)
+    text += "  " + std::to_string(matched) + " of the project's " + std::to_string(projectSamples) +
+            " samples matched; the others have no values\r\n";
+  for (const auto& [given, renamed] : file.GetRenamed())
+    text += "  \"" + given + "\" is imported already: the new variable is named \"" + renamed + "\"\r\n";
+  AddToProjectLog(project_.ProjectLog(), text, matched < projectSamples || !file.GetRenamed().empty() ? kLogSkipped : kLogNote,
+                  true);
 }
 
 std::vector<std::pair<std::string, int>> ProjectCommands::AvailableStatistics() const {

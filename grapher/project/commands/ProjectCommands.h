@@ -26,7 +26,8 @@ class ProjectDialogs : public ListSelectDialog {
   virtual bool RunImportPRC(ImportPRCDlg& dialog) = 0;                       // 236
   virtual bool RunImportClipboard(ImportClipboardDlg& dialog) = 0;           // 224
   virtual bool RunDeleteImport(DeleteImportDlg& dialog) = 0;                 // 225
-  virtual bool ChooseDataFile(std::string& path) = 0;                         // "Import Data File"
+  // "Import Data File", opening in the given folder (the project's).
+  virtual bool ChooseDataFile(const std::string& folder, std::string& path) = 0;
   virtual bool GetClipboardText(std::string& text) = 0;
   virtual bool PutClipboardText(const std::string& text) = 0;
   virtual void RefreshTreeView() = 0;
@@ -47,6 +48,9 @@ class ProjectCommands {
   bool EditList(ObjectsList& list);
   bool ImportFromClipboard();
   bool ImportFromDataFile();
+  // Notes in the log what an import brought: its file, how many of the project's samples it
+  // covers when not all, and the names it had to change.
+  void LogImport(const DataFile& file);
   bool ExportStatistics();
 
   ProjectDoc& project_;

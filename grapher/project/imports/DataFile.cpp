@@ -309,9 +309,17 @@ bool DataFile::ImportVariables(ImportTarget& project, ListSelectDialog& dialog) 
   CVarCollection& imported = project.GetImportedCollection();
   imported.SetType(CVarCollection::kImported + (1 << 16));
   const int indexId = imported.AddIndexVariable(numbers, "An Index");
+  importedSamples_ = numbers;
+  renamed_.clear();
   ForEachColumn(*values, variableCount_, rows, [&](int j, std::vector<float> column) {
     if (!checked[j]) return;
-    const int id = imported.AddFloatVariable(std::move(column), names[j]);
+    TaggedLabel trimmed(names[j], -1);
+    trimmed.Trim();
+    std::string name = trimmed.GetText();
+    int existing = 0;
+    for (int copy = 2; imported.FindByName(name, existing); ++copy) name = trimmed.GetText() + "#" + std::to_string(copy);
+    if (name != trimmed.GetText()) renamed_.emplace_back(trimmed.GetText(), name);
+    const int id = imported.AddFloatVariable(std::move(column), name);
     project.GetImportedPairs().Add({id, indexId});
   });
   return true;

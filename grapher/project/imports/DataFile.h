@@ -4,6 +4,7 @@
 // through the reader library.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "project/lists/IndexList.h"
@@ -51,8 +52,13 @@ class DataFile {
   // mask receives one flag per sample number.
   bool ReadData(CVarCollection& collection, std::vector<bool>& mask, int& count);
   bool CountBlocks(const IndexList& conditioning, const InteractionList& interactions, int& blocks);
-  // False when reading fails, the user cancels or checks nothing.
+  // False when reading fails, the user cancels or checks nothing. A name the imported
+  // variables hold already gets a number ("pH#2") so that each stays its own.
   bool ImportVariables(ImportTarget& project, ListSelectDialog& dialog);
+  // What the last import brought: the sample numbers it holds values for and the names it
+  // had to change, as (name in the file, name given).
+  const std::vector<int>& GetImportedSamples() const { return importedSamples_; }
+  const std::vector<std::pair<std::string, std::string>>& GetRenamed() const { return renamed_; }
 
   const std::string& GetMessage() const { return message_; }
   bool HasFailed() const { return failed_; }
@@ -82,6 +88,8 @@ class DataFile {
   bool solAsData_ = false;
   bool fullFormat_ = false;
   bool freeFormat_ = false;
+  std::vector<int> importedSamples_;
+  std::vector<std::pair<std::string, std::string>> renamed_;
 };
 
 }  // namespace grapher

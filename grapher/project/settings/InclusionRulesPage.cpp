@@ -51,6 +51,10 @@ void InclusionRulesPage::TypePercentage(bool ofSamples, Percentage which, const 
   if (refused) return;
   Ranges& ranges = ofSamples ? samples : species;
   ranges.*Member(which) = static_cast<int>(value);
+}
+
+void InclusionRulesPage::FinishPercentage(bool ofSamples, Percentage which) {
+  Ranges& ranges = ofSamples ? samples : species;
   if (which == kFitFrom || which == kFitTo) SyncRange(ranges.fitFrom, ranges.fitTo, which == kFitFrom);
   if (which == kWeightFrom || which == kWeightTo) SyncRange(ranges.weightFrom, ranges.weightTo, which == kWeightFrom);
 }

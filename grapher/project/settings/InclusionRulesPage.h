@@ -40,9 +40,12 @@ class InclusionRulesPage {
   enum Percentage { kFitFrom, kFitTo, kMinAxisFit, kWeightFrom, kWeightTo, kPercentages };
   static int Ranges::*Member(Percentage which);
   // Text typed into a percentage of species (samples false) or samples: a whole number within
-  // 0..100 is taken at once, and the other end of its range follows; any other text is
-  // remembered, and refused by Validate until it is corrected.
+  // 0..100 is taken at once; any other text is remembered, and refused by Validate until it is
+  // corrected. The other end of the range stays: the text may be a number still being typed.
   void TypePercentage(bool samples, Percentage which, const std::string& text);
+  // The edit of a percentage ended (focus left, Return, an arrow step): the other end of its
+  // range follows when to would fall below from.
+  void FinishPercentage(bool samples, Percentage which);
   // The message for the first percentage whose text was refused.
   std::optional<std::string> Validate() const;
 

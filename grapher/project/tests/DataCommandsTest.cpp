@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "project/commands/ImportClipboardDlg.h"
@@ -78,8 +79,15 @@ TEST(DataCommands, PrcScoresAreCoefficientTimesTauOverDeviation) {
   EXPECT_EQ(run.shell.shownHelpIds.back(), 601);
   EXPECT_FALSE(dialog.OnOK({0, 2}, "2", (run.folder / "missing.out").string()));
   EXPECT_EQ(run.shell.shownHelpIds.back(), 600);
-  ASSERT_TRUE(dialog.OnOK({2, 0}, "2", log)) << run.shell.shown.back();
+  // A bare name is the project's own print file, wherever the program was started.
+  ASSERT_TRUE(dialog.OnOK({2, 0}, "2", "run.out")) << run.shell.shown.back();
   EXPECT_EQ(run.shell.shown.back(), "Created PRC1 to PRC2 scores were placed among Imported variables");
+  const std::vector<LogEntry>& entries = run.project.GetLogDoc()->GetEntries();
+  ASSERT_FALSE(entries.empty());
+  EXPECT_NE(entries.back().text.find("PRC scores made from the print file " + log), std::string::npos)
+      << entries.back().text;
+  EXPECT_EQ(dialog.WhereToLook(""), run.folder.string());
+  EXPECT_EQ(dialog.WhereToLook("run.out"), log);
 
   // TAU and the standard deviations straight from the print file; coefficients from the SOL file.
   const std::string print = testfiles::Read(run.folder / "run.out");
@@ -204,7 +212,7 @@ struct ScriptedDialogs : ProjectDialogs {
   bool RunImportPRC(ImportPRCDlg&) override { return false; }
   bool RunImportClipboard(ImportClipboardDlg& dialog) override { return dialog.OnImport(); }
   bool RunDeleteImport(DeleteImportDlg&) override { return false; }
-  bool ChooseDataFile(std::string& path) override {
+  bool ChooseDataFile(const std::string&, std::string& path) override {
     path = file;
     return true;
   }
@@ -286,4 +294,46 @@ TEST(DataCommands, EnablingImportsAndStatistics) {
   EXPECT_EQ(dialogs.offered.size(), 9u);
   EXPECT_EQ(run.shell.shown.back(), "Selected data statistics were copied to Clipboard.");
   EXPECT_EQ(dialogs.clipboard.substr(0, 7), "Indices");
+}
+
+namespace {
+
+bool ProjectLogHas(const ProjectDoc& project, const std::string& part, int type) {
+  for (const LogEntry& entry : project.GetLogDoc()->GetEntries())
+    if (entry.type == type && entry.text.find(part) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace
+
+// A file the reader refuses is named with the reader's reason in a box and in the log; an
+// import that covers only some samples, or brings a name imported already, says so in the log.
+TEST(DataCommands, ImportOfADataFileReportsWhatWentWrongAndWhatItBrought) {
+  PartialRda run;
+  ScriptedDialogs dialogs;
+  ProjectCommands commands(run.project, dialogs, run.shell);
+  {
+    std::ofstream bad(run.folder / "bad.dta");
+    bad << "bad numbers\n(I5,2F6.2)\n2\n    1  1.00  2.00\n    2  abc   3.00\n    0  0.00  0.00\nA       B\nR01     R02\n";
+  }
+  std::ofstream(run.folder / "few.dta") << "few samples\n(I5,1F6.2)\n1\n    1  1.00\n    3  2.00\n    0  0.00\nMoisture\nR01     R02     R03\n";
+  run.project.SetModified(false);
+  dialogs.file = "bad.dta";
+  EXPECT_FALSE(commands.Execute(cmd::kImportDataFile));
+  EXPECT_FALSE(run.project.IsModified());
+  const std::string refused = "Cannot import the data file " + (run.folder / "bad.dta").string() + ": ";
+  ASSERT_FALSE(run.shell.shown.empty());
+  EXPECT_EQ(run.shell.shown.back().rfind(refused, 0), 0u) << run.shell.shown.back();
+  EXPECT_GT(run.shell.shown.back().size(), refused.size()) << "the reader's reason";
+  EXPECT_TRUE(ProjectLogHas(run.project, refused, kLogFailure));
+
+  dialogs.file = "few.dta";
+  dialogs.check = {true};
+  ASSERT_TRUE(commands.Execute(cmd::kImportDataFile)) << run.shell.shown.back();
+  EXPECT_TRUE(ProjectLogHas(run.project, "Variables imported from " + (run.folder / "few.dta").string(), kLogSkipped));
+  EXPECT_TRUE(ProjectLogHas(run.project, "2 of the project's 30 samples matched", kLogSkipped));
+  ASSERT_TRUE(commands.Execute(cmd::kImportDataFile));
+  EXPECT_TRUE(ProjectLogHas(run.project, "\"Moisture\" is imported already: the new variable is named \"Moisture#2\"", kLogSkipped));
+  int id = 0;
+  EXPECT_TRUE(run.project.GetImportedCollection().FindByName("Moisture#2", id));
 }

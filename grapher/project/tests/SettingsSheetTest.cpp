@@ -110,19 +110,37 @@ TEST(SettingsPages, LegendLayoutFollowsPositionAndWrapsAreChecked) {
   EXPECT_EQ(Reloaded(settings).speciesLabels, 1);
 }
 
-TEST(SettingsPages, TypedPercentagesAreWholeNumbersAndTheRangesOtherEndFollows) {
+TEST(SettingsPages, TypedPercentagesAreWholeNumbersAndTheOtherEndFollowsOnlyWhenAnEditEnds) {
   InclusionRulesPage page{CProjectSettings()};
   page.TypePercentage(true, InclusionRulesPage::kWeightFrom, "60");
+  page.FinishPercentage(true, InclusionRulesPage::kWeightFrom);
+  // Typed a character at a time: the partial "3" must not drag the from end down.
+  page.TypePercentage(true, InclusionRulesPage::kWeightTo, "3");
+  EXPECT_EQ(page.samples.weightFrom, 60);
+  EXPECT_EQ(page.samples.weightTo, 3);
   page.TypePercentage(true, InclusionRulesPage::kWeightTo, "30");
-  EXPECT_EQ(page.samples.weightFrom, 30) << "the from end follows down";
+  EXPECT_EQ(page.samples.weightFrom, 60);
+  page.FinishPercentage(true, InclusionRulesPage::kWeightTo);
+  EXPECT_EQ(page.samples.weightFrom, 30) << "the from end follows down once the edit ends";
   EXPECT_EQ(page.samples.weightTo, 30);
   EXPECT_EQ(page.Validate(), std::nullopt);
+
+  page.TypePercentage(false, InclusionRulesPage::kFitFrom, "20");
+  page.FinishPercentage(false, InclusionRulesPage::kFitFrom);
+  for (const char* typed : {"8", "80"}) page.TypePercentage(false, InclusionRulesPage::kFitTo, typed);
+  page.FinishPercentage(false, InclusionRulesPage::kFitTo);
+  EXPECT_EQ(page.species.fitFrom, 20);
+  EXPECT_EQ(page.species.fitTo, 80);
+
   page.TypePercentage(false, InclusionRulesPage::kFitTo, "150");
+  page.FinishPercentage(false, InclusionRulesPage::kFitTo);
   EXPECT_EQ(page.Validate(), "Species Fit Range To: please enter a whole number between 0 and 100.");
-  EXPECT_EQ(page.species.fitTo, 100);
+  EXPECT_EQ(page.species.fitTo, 80) << "a refused text changes nothing";
   page.TypePercentage(false, InclusionRulesPage::kFitTo, "15");
+  page.FinishPercentage(false, InclusionRulesPage::kFitTo);
   EXPECT_EQ(page.Validate(), std::nullopt);
   EXPECT_EQ(page.species.fitTo, 15);
+  EXPECT_EQ(page.species.fitFrom, 15);
 }
 
 TEST(SettingsPages, FitPercentagesRoundAndHoldToTheScale) {

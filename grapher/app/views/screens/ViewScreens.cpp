@@ -137,7 +137,9 @@ int main(int argc, char** argv) {
   {
     QPrinter printer;
     QPrintPreviewDialog preview(&printer);
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&doc](QPrinter* p) { gradplot::PrintGraph(doc, *p); });
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&doc, &saved](QPrinter* p) {
+      saved = gradplot::PrintGraph(doc, *p).Ok() && saved;
+    });
     preview.resize(700, 820);
     saved = platformtest::saveWindow(preview, folder, "gradplot-print-preview", false) && saved;
   }
@@ -145,7 +147,7 @@ int main(int argc, char** argv) {
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(folder.filePath("gradplot-graph-print.pdf"));
-    gradplot::PrintGraph(doc, pdf);
+    saved = gradplot::PrintGraph(doc, pdf).Ok() && saved;
   }
 
   if (argc > 2) {

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -158,11 +161,39 @@ TEST_F(GraphViewTest, PrintsOnePageToPdf) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
-  PrintGraph(doc, printer);
+  ASSERT_TRUE(PrintGraph(doc, printer).Ok());
   QFile pdf(path);
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   const QByteArray bytes = pdf.readAll();
   EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+}
+
+// A print that fails says why, naming the file; a PDF cut short (a full disk, here a size limit)
+// is not left behind.
+TEST_F(GraphViewTest, AFailedPrintToPdfNamesTheFileAndTheReason) {
+  const QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  const QString nowhere = folder.filePath("missing/graph.pdf");
+  printer.setOutputFileName(nowhere);
+  const grapher::FileResult unopened = PrintGraph(doc, printer);
+  ASSERT_FALSE(unopened.Ok());
+  EXPECT_EQ(PrintFailureText(printer, unopened), "Cannot print to " + nowhere.toStdString() + ": No such file or directory");
+
+  const QString cut = folder.filePath("cut.pdf");
+  printer.setOutputFileName(cut);
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const rlimit small{600, limit.rlim_max};
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const grapher::FileResult cutShort = PrintGraph(doc, printer);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, previousHandler);
+  ASSERT_FALSE(cutShort.Ok());
+  EXPECT_EQ(PrintFailureText(printer, cutShort), "Cannot print to " + cut.toStdString() + ": the file was not written whole");
+  EXPECT_FALSE(QFile::exists(cut));
 }
 
 }  // namespace

@@ -261,7 +261,10 @@ TEST_F(DiagramSettingsFileTest, RefusedFilesChangeNothing) {
       {foreign, "Cannot open settings file:\r\n Invalid file format", 509},
       {unterminated, "Cannot open settings file:\r\n Invalid file format", 509},
       {Bytes(good.begin(), good.begin() + 40), "Cannot open settings file:\r\n Invalid file format", 509},
-      {Bytes(good.begin(), good.end() - 1), "Cannot read diagram settings from the specified file", 510}};
+      {Bytes(good.begin(), good.end() - 1),
+       "Cannot read diagram settings from the specified file\r\nCannot read " + path.string() +
+           ": the file is damaged or cut short",
+       510}};
   for (const Case& c : cases) {
     WriteFile(path, c.bytes);
     messages.shown.clear();
@@ -277,19 +280,27 @@ TEST_F(DiagramSettingsFileTest, RefusedFilesChangeNothing) {
   EXPECT_FALSE(LoadDiagramSettings((folder / "none.gpo").string(), s, messages));
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].helpId, 511);
+  EXPECT_EQ(messages.shown[0].text, "Cannot open the specified file with diagram settings\r\nCannot open " +
+                                        (folder / "none.gpo").string() + ": No such file or directory");
 }
 
 TEST_F(DiagramSettingsFileTest, FailedSavesKeepTheOldFile) {
   DiagramSettings s;
   EXPECT_FALSE(SaveDiagramSettings((folder / "no" / "such.gpo").string(), s, messages));
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text, "Cannot open the specified file with diagram setings");
+  // Each failure names the file and its reason under the message.
+  const std::string unopened = "Cannot open the specified file with diagram setings\r\nCannot open " +
+                               (folder / "no" / "such.gpo").string() + ": ";
+  EXPECT_EQ(messages.shown[0].text.rfind(unopened, 0), 0u) << messages.shown[0].text;
+  EXPECT_GT(messages.shown[0].text.size(), unopened.size());
   // A folder in the file's place cannot be replaced: the save fails and the folder stays.
   std::filesystem::create_directory(path);
   std::ofstream(path / "kept") << "x";
   EXPECT_FALSE(SaveDiagramSettings(path.string(), s, messages));
   ASSERT_EQ(messages.shown.size(), 2u);
-  EXPECT_EQ(messages.shown[1].text, "Cannot write diagram settings to the specified file");
+  const std::string unsaved = "Cannot write diagram settings to the specified file\r\nCannot save " + path.string() + ": ";
+  EXPECT_EQ(messages.shown[1].text.rfind(unsaved, 0), 0u) << messages.shown[1].text;
+  EXPECT_GT(messages.shown[1].text.size(), unsaved.size());
   EXPECT_EQ(messages.shown[1].helpId, 512);
   EXPECT_TRUE(std::filesystem::exists(path / "kept"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);

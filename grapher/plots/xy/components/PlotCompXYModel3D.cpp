@@ -116,6 +116,7 @@ bool CPlotCompXYModel3D::CreateSymbols(PlotContents& contents, CDiagrComposite& 
   layer.sizes = AttributeSymbolSizes(data.attribute, smallestSymbol, largestSymbol, global.symbolDiameter);
   layer.zero = ZeroSymbolItems(data.attribute, global.zeroSymbols);
   layer.zeroMode = global.zeroSymbols;
+  layer.envelopeHelp = 656;
   return DrawXYSymbols(*this, contents, data, layer, composite);
 }
 

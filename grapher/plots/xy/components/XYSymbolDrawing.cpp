@@ -86,7 +86,7 @@ bool DrawXYSymbols(PlotComponentXY& component, PlotContents& contents, const Plo
   if (symbols->GetCount() == 0) return false;
 
   CreateClassEnvelopes(component.Host(), contents, kind, drawn, data.classes, attributes.symbols[layer.attributeKind],
-                       plot, component.GetName(), composite);
+                       plot, component.GetName(), composite, layer.envelopeHelp);
   if (legendOn && recolour && !pies) AddResponseItem(component, attributes.symbols[layer.attributeKind][0], contents.legend);
   AppendIfFilled(composite, series.release());
   composite.Add(symbols.release(), true, true);

@@ -24,6 +24,7 @@ struct XYSymbolLayer {
   std::vector<float> sizes;  // per item; empty: the class records' sizes
   std::vector<bool> zero;    // per item: the zero symbol of zeroMode instead
   int zeroMode = 0;
+  int envelopeHelp = 659;  // the help context of a failed envelope: the symbols component's
 };
 
 // Draws the gathered items into the component's composite ("Series", the symbols and the labels,
