@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <filesystem>
+#include <system_error>
+#include <utility>
 
 namespace gradwin {
 namespace {
@@ -16,8 +18,17 @@ bool startsUnregister(const std::string& option) {
 
 }  // namespace
 
+platform::Outcome regularFile(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) return platform::Outcome::failure("there is no such file");
+  if (std::filesystem::is_directory(status)) return platform::Outcome::failure("it is a folder, not a file");
+  if (!std::filesystem::is_regular_file(status)) return platform::Outcome::failure("it is not a regular file");
+  return platform::Outcome::success();
+}
+
 CommandLine readCommandLine(const std::vector<std::string>& arguments,
-                            const std::function<bool(const std::string&)>& fileExists) {
+                            const std::function<platform::Outcome(const std::string&)>& fileCheck) {
   CommandLine line;
   for (const std::string& token : arguments) {
     if (!token.empty() && token.front() == '-') {
@@ -27,7 +38,11 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments,
       }
       continue;
     }
-    if (token.empty() || !fileExists(token)) continue;
+    if (token.empty()) continue;
+    if (platform::Outcome file = fileCheck(token); !file) {
+      line.unopenable.push_back({token, std::move(file)});
+      continue;
+    }
     if (token.size() > kLongestCommandLinePath) {
       line.refusedTooLong = token;
       line.project.clear();

@@ -5,21 +5,33 @@
 #include <string>
 #include <vector>
 
+#include "Outcome.h"
+
 namespace gradwin {
+
+// A name on the command line that names no file to open, and why.
+struct UnopenableName {
+  std::string path;
+  platform::Outcome why;
+};
 
 struct CommandLine {
   bool unregister = false;
   std::string project;           // empty: none
   std::string refusedTooLong;    // an existing path too long for the project field
+  std::vector<UnopenableName> unopenable;  // told to the user, not silently passed over
 };
 
 inline constexpr std::size_t kLongestCommandLinePath = 255;
+
+// Whether `path` names an existing regular file; why not when it does not.
+platform::Outcome regularFile(const std::string& path);
 
 // `arguments` without the program name. An option begins with "-"; one that is a prefix of
 // "unregister" (any case) ends the reading at once. Paths longer than 255 characters are
 // refused, never cut.
 CommandLine readCommandLine(const std::vector<std::string>& arguments,
-                            const std::function<bool(const std::string&)>& fileExists);
+                            const std::function<platform::Outcome(const std::string&)>& fileCheck = regularFile);
 
 // A project file as the document templates match it: a name without extension is matched
 // as if it ended in ".con"; only project files match.

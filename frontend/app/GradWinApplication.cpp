@@ -11,6 +11,7 @@
 
 #include "HelpService.h"
 #include "AppSettings.h"
+#include "CannotText.h"
 #include "CommandLine.h"
 #include "IniSettingsStore.h"
 #include "MainWindow.h"
@@ -29,8 +30,6 @@ constexpr std::uint32_t kHandOverCode = 31671;
 constexpr int kHelpCommandLine = 3003;
 constexpr int kExitLockTimeout = 254;  // -2 as the shell sees it
 constexpr int kExitHandedOver = 253;   // -3
-
-bool isFile(const std::string& path) { return QFileInfo(QString::fromLocal8Bit(path.c_str())).isFile(); }
 
 std::vector<std::string> localArguments(const QStringList& arguments) {
   std::vector<std::string> result;
@@ -58,16 +57,23 @@ void acceptHandOvers(platform::SingleInstance& instance, MainWindow& window) {
 }
 
 int runGradWin(const QStringList& arguments) {
-  // A second instance hands over its first argument, as a full path, when it is a file.
+  // A second instance hands over its first argument, as a full path, when it is a file; a name
+  // that is none is not handed over, and this start says why.
   const QString first = arguments.isEmpty() ? QString() : arguments.first();
-  const QString handed = !first.isEmpty() && QFileInfo(first).isFile() ? QFileInfo(first).absoluteFilePath() : QString();
+  const bool named = !first.isEmpty() && !first.startsWith('-');
+  const platform::Outcome firstFile = named ? regularFile(first.toLocal8Bit().toStdString()) : platform::Outcome::success();
+  const QString handed = named && firstFile ? QFileInfo(first).absoluteFilePath() : QString();
   platform::SingleInstance instance(QStringLiteral("gradwin"), kHandOverCode);
   switch (instance.start(handed)) {
     case platform::SingleInstance::Start::LockTimeout: return kExitLockTimeout;
     case platform::SingleInstance::Start::HandedOver:
-      std::fprintf(stderr, "gradwin: already running on this display; %s\n",
-                   handed.isEmpty() ? "brought it forward"
-                                    : ("handed " + QFile::encodeName(handed) + " over to it").constData());
+      if (!firstFile)
+        std::fprintf(stderr, "gradwin: already running on this display; cannot hand %s over: %s\n",
+                     QFile::encodeName(QFileInfo(first).absoluteFilePath()).constData(), firstFile.reason().c_str());
+      else
+        std::fprintf(stderr, "gradwin: already running on this display; %s\n",
+                     handed.isEmpty() ? "brought it forward"
+                                      : ("handed " + QFile::encodeName(handed) + " over to it").constData());
       return kExitHandedOver;
     case platform::SingleInstance::Start::First: break;
   }
@@ -83,7 +89,7 @@ int runGradWin(const QStringList& arguments) {
   const ShellFiles shell =
       shellFiles(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString());
 
-  const CommandLine line = readCommandLine(localArguments(arguments), isFile);
+  const CommandLine line = readCommandLine(localArguments(arguments));
   AppSettings settings;
   if (line.unregister) {
     unregisterShell(shell);
@@ -107,6 +113,9 @@ int runGradWin(const QStringList& arguments) {
   window.show();
   if (splash) splash->raise();  // a desktop without a window manager puts the newer window on top
 
+  for (const UnopenableName& name : line.unopenable)
+    window.prompts().show({cannotText("open", name.path, name.why), LogButtons::Ok, LogIcon::Exclamation, 0x1001,
+                           kHelpCommandLine});
   if (!line.refusedTooLong.empty()) {
     window.prompts().show({"The file name on command line is too long:\r\n" + line.refusedTooLong, LogButtons::Ok,
                            LogIcon::Exclamation, 0x1001, kHelpCommandLine});

@@ -381,9 +381,11 @@ bool MainWindow::openProject(const QString& path) {
   return true;
 }
 
+// A new project whose setup is cancelled was never anything: its windows go.
 void MainWindow::newProject() {
-  openProject(QString());
-  if (ProjectWindows* project = projects_.empty() ? nullptr : projects_.back()) project->setupWizard();
+  if (!openProject(QString())) return;
+  ProjectWindows* project = projects_.back();
+  if (project->setupWizard() == ProjectPort::WizardEnd::Cancelled) project->discard();
 }
 
 // A failed save has said which file and why in its own box.

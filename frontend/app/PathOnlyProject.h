@@ -17,7 +17,7 @@ class PathOnlyProject : public ProjectPort {
   ProjectSummaryInput summaryInput() const override;
   bool saveAs(const std::string&) override { return false; }
   WizardEnd runSetupWizard(QWidget*) override { return WizardEnd::Cancelled; }
-  bool analyze(const RunHost&) override { return false; }
+  RunEnd analyze(const RunHost&) override { return RunEnd::Failed; }
   void showSelectionSummary(QWidget*, const std::optional<std::string>&) override {}
   bool readyForGrapher() override { return false; }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ProjectSummary.h"
+#include "RunEnd.h"
 
 class QWidget;
 
@@ -39,8 +40,8 @@ class ProjectPort {
     std::function<bool()> save;  // the program's Save command on this project; false: not saved
     std::function<void(std::string)> appendEngineOutput;  // the engine's report into the log
   };
-  // Runs the engine on the saved project, its report going to the log; true on success.
-  virtual bool analyze(const RunHost& host) = 0;
+  // Runs the engine on the saved project, its report going to the log.
+  virtual RunEnd analyze(const RunHost& host) = 0;
   // The forward-selection summary of the engine report the log keeps (none before a run).
   virtual void showSelectionSummary(QWidget* parent, const std::optional<std::string>& engineReport) = 0;
   // Whether the graphing program can open the project: it is complete and its file and its

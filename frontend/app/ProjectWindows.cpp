@@ -16,6 +16,16 @@ namespace {
 constexpr int kHelpProjectView = 1240;
 constexpr int kHelpLogClose = 3006;
 
+// What the log says when a run ends.
+const char* runEndMessage(RunEnd end) {
+  switch (end) {
+    case RunEnd::Succeeded: return "GRADIX call succeeded\n";
+    case RunEnd::Declined: return "GRADIX not started: the user declined to write its output files\n";
+    case RunEnd::Failed: break;
+  }
+  return "GRADIX call failed\n";
+}
+
 }  // namespace
 
 ProjectChildWindow::ProjectChildWindow(ProjectWindows& project, ProjectWindowKind kind)
@@ -105,17 +115,18 @@ void ProjectWindows::refresh() {
   emit changed();
 }
 
-void ProjectWindows::setupWizard() {
+ProjectPort::WizardEnd ProjectWindows::setupWizard() {
   const ProjectPort::WizardEnd end = project_->runSetupWizard(view_);
   if (end == ProjectPort::WizardEnd::Cancelled) {
     refresh();
     log_.logMessage("Settings change cancelled\n");
-    return;
+    return end;
   }
   refresh();
   log_.logMessage("Settings changed\n");
   if (end == ProjectPort::WizardEnd::FinishedNeedsName)
     QMetaObject::invokeMethod(this, [this] { services_.save(*this); }, Qt::QueuedConnection);
+  return end;
 }
 
 // The program's window shows that it waits for the engine; the run's own boxes and dialogs
@@ -124,12 +135,18 @@ void ProjectWindows::analyze() {
   QWidget* window = view_->window();
   window->setCursor(Qt::WaitCursor);
   log_.logMessage("Running GRADIX:\n");
+  bool reported = false;
   const ProjectPort::RunHost host{view_, services_.showProgressBox(), [this] { return services_.save(*this); },
-                                  [this](std::string text) { log_.appendEngineOutput(std::move(text)); }};
+                                  [this, &reported](std::string text) {
+                                    reported = true;
+                                    log_.appendEngineOutput(std::move(text));
+                                  }};
   running_ = true;
-  const bool succeeded = project_->analyze(host);
+  const RunEnd end = project_->analyze(host);
   running_ = false;
-  log_.logMessage(succeeded ? "GRADIX call succeeded\n" : "GRADIX call failed\n");
+  log_.logMessage(runEndMessage(end));
+  // The report is what the user wants to read, not the one line that ends the run.
+  if (reported && log_.reportLine()) logView_->showLineAtTop(*log_.reportLine());
   refresh();
   window->unsetCursor();
   emit runFinished();
@@ -137,7 +154,13 @@ void ProjectWindows::analyze() {
 
 void ProjectWindows::showSelectionSummary() { project_->showSelectionSummary(view_, log_.keptEngineOutput()); }
 
+void ProjectWindows::discard() {
+  discarded_ = true;
+  if (projectWindow_) projectWindow_->close();
+}
+
 bool ProjectWindows::canClose() {
+  if (discarded_) return true;
   if (project_->dirty()) {
     switch (services_.prompts.show({projectChangedQuestion(project_->path()), LogButtons::YesNoCancel, LogIcon::Question, 0, 0})) {
       case LogAnswer::Yes:

@@ -64,7 +64,7 @@ class ProjectWindows : public QObject {
   // Captions and the summary after the document changed (saved, renamed, edited).
   void refresh();
   // The project view's commands.
-  void setupWizard();
+  ProjectPort::WizardEnd setupWizard();
   void analyze();
   void showSelectionSummary();
   // Whether the project may close: a changed project and then a changed log may ask to be
@@ -72,6 +72,9 @@ class ProjectWindows : public QObject {
   bool canClose();
   // Whether the engine runs on this project now.
   bool running() const { return running_; }
+  // Closes the windows without a question: a new project whose setup was cancelled holds
+  // nothing to keep.
+  void discard();
   // The project view's window has gone: the log window follows and the project ends.
   void projectWindowClosed();
   bool projectWindowOpen() const { return projectWindow_ != nullptr; }
@@ -92,6 +95,7 @@ class ProjectWindows : public QObject {
   QPointer<ProjectChildWindow> projectWindow_;
   QPointer<ProjectChildWindow> logWindow_;
   bool running_ = false;
+  bool discarded_ = false;
 };
 
 }  // namespace gradwin

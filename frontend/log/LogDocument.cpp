@@ -1,5 +1,8 @@
 #include "LogDocument.h"
 
+#include <algorithm>
+
+#include "CannotText.h"
 #include "LimitedLog.h"
 #include "LineEnds.h"
 #include "LogFiles.h"
@@ -35,7 +38,10 @@ bool LogDocument::logMessage(std::string_view text) {
 void LogDocument::appendEngineOutput(std::string report) {
   if (options_.deleteOldLog) replaceWhole({});
   keptEngineOutput_ = std::move(report);
-  appendText(*keptEngineOutput_);
+  const auto startsAt = static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n'));
+  reportLine_.reset();
+  // A limited log may have cut the old text away: the report's line is not known then.
+  if (appendText(*keptEngineOutput_) && !options_.limitedPlatform) reportLine_ = startsAt;
 }
 
 bool LogDocument::appendText(std::string_view text) { return appendConverted(text, Change::Appended); }
@@ -77,12 +83,14 @@ void LogDocument::offerFullText(const std::string& text) {
                              LogButtons::YesNo, LogIcon::Information, kHelpNewTruncated)) != LogAnswer::Yes)
     return;
   const auto path = prompts_.saveFileName({"Full Analysis Log", "All Files (*.*)|*.*|", "out", "logfull.txt"});
-  if (path && !writeFullText(*path, text))
-    prompts_.show(plainBox("Cannot open specified file", LogButtons::Ok, LogIcon::Exclamation));
+  if (!path) return;
+  if (const platform::Outcome written = writeFullText(*path, text); !written)
+    prompts_.show(plainBox(cannotText("save", *path, written), LogButtons::Ok, LogIcon::Exclamation));
 }
 
 void LogDocument::replaceWhole(std::string text) {
   text_ = std::move(text);
+  reportLine_.reset();
   if (listener_) listener_(Change::Replaced, {});
 }
 
@@ -107,8 +115,8 @@ void LogDocument::saveLog() {
     prompts_.show(plainBox("Save cancelled", LogButtons::Ok, LogIcon::Exclamation));
     return;
   }
-  if (!writeLogLines(*path, text_)) {
-    prompts_.show({"Cannot open the log file", LogButtons::Ok, LogIcon::Exclamation, 0x1C01, kHelpLogFile});
+  if (const platform::Outcome written = writeLogLines(*path, text_); !written) {
+    prompts_.show({cannotText("save", *path, written), LogButtons::Ok, LogIcon::Exclamation, 0x1C01, kHelpLogFile});
     return;
   }
   changed_ = false;

@@ -53,6 +53,9 @@ class LogDocument {
   const std::string& text() const { return text_; }
   bool changed() const { return changed_; }
   const std::optional<std::string>& keptEngineOutput() const { return keptEngineOutput_; }
+  // The line (from 0) on which the last engine report begins; none before a report, and none
+  // once the log was cleared or replaced whole.
+  std::optional<std::size_t> reportLine() const { return reportLine_; }
 
  private:
   bool insertText(const std::string& text, Change change);
@@ -68,6 +71,7 @@ class LogDocument {
   std::string projectPath_;
   std::string text_;
   std::optional<std::string> keptEngineOutput_;
+  std::optional<std::size_t> reportLine_;
   bool changed_ = false;
 };
 

@@ -10,10 +10,11 @@ namespace gradwin {
 namespace {
 
 // Saved as every file of the suite is, so a link, a device and the old file's mode are kept.
-bool writeWhole(const std::string& path, const std::string& bytes) {
+platform::Outcome writeWhole(const std::string& path, const std::string& bytes) {
   platform::SafeFileWriter file(path);
   file.write(bytes);
-  return file.commit();
+  if (!file.commit()) return platform::Outcome::failure(file.error());
+  return platform::Outcome::success();
 }
 
 }  // namespace
@@ -23,7 +24,7 @@ std::string proposedLogPath(const std::string& projectPath) {
   return std::filesystem::path(projectPath).replace_extension(".log").string();
 }
 
-bool writeLogLines(const std::string& path, std::string_view logText) {
+platform::Outcome writeLogLines(const std::string& path, std::string_view logText) {
   std::string bytes;
   bytes.reserve(logText.size());
   for (const auto line : logLines(logText)) {
@@ -33,7 +34,7 @@ bool writeLogLines(const std::string& path, std::string_view logText) {
   return writeWhole(path, bytes);
 }
 
-bool writeFullText(const std::string& path, std::string_view text) {
+platform::Outcome writeFullText(const std::string& path, std::string_view text) {
   return writeWhole(path, withoutCarriageReturns(text));
 }
 

@@ -4,16 +4,18 @@
 #include <string>
 #include <string_view>
 
+#include "Outcome.h"
+
 namespace gradwin {
 
 // The proposed name of a project's saved log: the project's folder and name with ".log";
 // "gradix.log" for a project without a path.
 std::string proposedLogPath(const std::string& projectPath);
 
-// Every line of the log in full, each ended by "\n"; false when the file could not be written.
-bool writeLogLines(const std::string& path, std::string_view logText);
+// Every line of the log in full, each ended by "\n".
+platform::Outcome writeLogLines(const std::string& path, std::string_view logText);
 
 // The text as it is, with "\n" line ends.
-bool writeFullText(const std::string& path, std::string_view text);
+platform::Outcome writeFullText(const std::string& path, std::string_view text);
 
 }  // namespace gradwin

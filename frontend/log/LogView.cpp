@@ -2,6 +2,7 @@
 
 #include <QScrollBar>
 #include <QTextBlock>
+#include <algorithm>
 
 #include "FixedPitchFont.h"
 #include "LineEnds.h"
@@ -48,6 +49,11 @@ void LogView::keepLastLinesInView() {
   if (lines <= 2) return;
   QScrollBar* bar = verticalScrollBar();
   if (bar->value() < lines - 2) bar->setValue(lines - 2);
+}
+
+void LogView::showLineAtTop(std::size_t line) {
+  QScrollBar* bar = verticalScrollBar();
+  bar->setValue(static_cast<int>(std::min<std::size_t>(line, static_cast<std::size_t>(bar->maximum()))));
 }
 
 void LogView::openSearch(bool withReplace) {

@@ -17,6 +17,8 @@ class LogView : public QPlainTextEdit {
   ~LogView() override;
 
   LogDocument& log() { return log_; }
+  // Scrolls so that the line (from 0) stands at the top of the window.
+  void showLineAtTop(std::size_t line);
 
  public slots:
   void find();

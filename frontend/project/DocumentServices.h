@@ -1,6 +1,7 @@
 #pragma once
 // What the project model needs of the application; a null message-box service means there
-// is no main window, a null reader that the reader library could not be loaded.
+// is no main window; a reader library that could not be loaded, or none, fails each reading
+// with the reason.
 #include "MessageBoxes.h"
 #include "ProgressBox.h"
 

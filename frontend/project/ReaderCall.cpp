@@ -2,6 +2,8 @@
 
 #include <cfenv>
 
+#include "CannotText.h"
+
 namespace gradwin {
 
 ReaderCall::ReaderCall(int sampleCapacity, int varCapacity)
@@ -14,8 +16,9 @@ ReaderCall::ReaderCall(int sampleCapacity, int varCapacity)
       message_(kTextArea, ' ') {}
 
 int ReaderCall::run(ReaderLibrary* reader, const std::string& path, int& nSamples, int& nVars, Blocks* blocks) {
-  if (!reader) {
-    message_ = std::string(" Cannot load the reader library ") + kReaderLibraryName;
+  const platform::Outcome ready = reader ? reader->loaded() : platform::Outcome::failure("it was not loaded");
+  if (!ready) {
+    message_ = " " + cannotText("load the reader library", kReaderLibraryName, ready);
     return 0;
   }
   if (path.size() > static_cast<std::size_t>(kTextArea)) {

@@ -2,14 +2,12 @@
 
 namespace gradwin {
 
-std::unique_ptr<ReaderLibrary> ReaderLibrary::load(std::string& error) {
-  platform::LibraryEntries library(kReaderLibraryName);
-  const auto entry = library.take<GradDatEntry>("graddat");
-  if (!entry) {
-    error = std::string(kReaderLibraryName) + ": " + library.whyMissing();
-    return nullptr;
-  }
-  return std::unique_ptr<ReaderLibrary>(new ReaderLibrary(std::move(library), entry));
+ReaderLibrary::ReaderLibrary(const std::string& fileName)
+    : library_(fileName), entry_(library_.take<GradDatEntry>("graddat")) {}
+
+platform::Outcome ReaderLibrary::loaded() const {
+  if (entry_) return platform::Outcome::success();
+  return platform::Outcome::failure(library_.whyMissing());
 }
 
 }  // namespace gradwin

@@ -20,11 +20,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Validation, saving and the SOL-file question; false when the run must not go on.
-bool prepareProject(ProjectDocument& doc, RunHost& host, MessageBoxes& boxes) {
+// Validation, saving and the SOL-file question; nothing when the run may go on.
+std::optional<RunEnd> prepareProject(ProjectDocument& doc, RunHost& host, MessageBoxes& boxes) {
   if (!doc.validate(true, true)) {
     boxes.showNumbered("Project settings not consistent", kBoxExclamation, 5200, 3090);
-    return false;
+    return RunEnd::Failed;
   }
   doc.setDirty();
   // A save that failed must not let the engine replay the CON file of an earlier save; the
@@ -33,23 +33,24 @@ bool prepareProject(ProjectDocument& doc, RunHost& host, MessageBoxes& boxes) {
   std::error_code error;
   if (doc.path().empty() || !fs::exists(doc.path(), error)) {
     boxes.showNumbered("Cannot find the project file", kBoxExclamation, 5201, 3091);
-    return false;
+    return RunEnd::Failed;
   }
-  if (!saved) return false;
+  if (!saved) return RunEnd::Failed;
   const fs::path sol = besideProject(doc.settings().solFile, doc.folder());
-  if (doc.settings().solFile.empty() || !solutionHasResults(sol)) return true;
+  if (doc.settings().solFile.empty() || !solutionHasResults(sol)) return std::nullopt;
   switch (boxes.show(overwriteQuestion(sol.string()), kBoxYesNoCancel | kBoxQuestion, 3092)) {
     case kButtonYes:
-      return true;
+      return std::nullopt;
     case kButtonNo: {
-      const auto renamed = host.renameSolutionFile(doc.settings().solFile);
-      if (!renamed) return false;
+      const auto renamed = host.renameSolutionFile(sol);
+      if (!renamed) return RunEnd::Declined;
       doc.settings().solFile = *renamed;
       doc.setDirty();
-      return host.saveProject();
+      if (!host.saveProject()) return RunEnd::Failed;
+      return std::nullopt;
     }
     default:
-      return false;
+      return RunEnd::Declined;
   }
 }
 
@@ -118,20 +119,21 @@ std::string overwriteQuestion(const std::string& solFile) {
   return "Solution file used in this project\r\n" + solFile + "\r\n already exists - overwrite it?";
 }
 
-bool runEngine(ProjectDocument& doc, RunHost& host, EngineLoader& loader) {
+RunEnd runEngine(ProjectDocument& doc, RunHost& host, EngineLoader& loader) {
   MessageBoxes* boxes = doc.services().boxes;
-  if (!boxes) return false;
-  if (!prepareProject(doc, host, *boxes) || !confirmRunOutputs(doc, *boxes)) return false;
+  if (!boxes) return RunEnd::Failed;
+  if (const auto stopped = prepareProject(doc, host, *boxes)) return *stopped;
+  if (!confirmRunOutputs(doc, *boxes)) return RunEnd::Declined;
 
   EngineLoad load = loader.load();
   if (load.state == EngineLoad::State::NotLoaded) {
     boxes->showNumbered(std::string("Error loading ") + kEngineLibraryName + ":\r\n" + load.error, kBoxExclamation, 5202,
                         3093);
-    return false;
+    return RunEnd::Failed;
   }
   if (load.state == EngineLoad::State::NoEntry) {
     boxes->showNumbered(std::string("Error initializing ") + kEngineLibraryName, kBoxExclamation, 5203, 3094);
-    return false;
+    return RunEnd::Failed;
   }
   const fs::path folder = doc.path().parent_path();
   const fs::path printFile = folder / kPrintFileName;
@@ -146,7 +148,7 @@ bool runEngine(ProjectDocument& doc, RunHost& host, EngineLoader& loader) {
     boxes->showNumbered(engineFailureText(outcome.status, outcome.message), kBoxExclamation, exception ? 5205 : 5204,
                         exception ? 3096 : 3095);
   }
-  return logPrintFile(printFile, written, outcome.status == 0, host, *boxes);
+  return logPrintFile(printFile, written, outcome.status == 0, host, *boxes) ? RunEnd::Succeeded : RunEnd::Failed;
 }
 
 }  // namespace gradwin::run

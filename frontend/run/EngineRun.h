@@ -3,6 +3,7 @@
 // protect a SOL file that holds results, load the engine library for the call, run the
 // engine with the front-end's callbacks, report a failure with the engine's own message and
 // move the engine's print file into the project's log.
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "EngineCall.h"
 #include "EngineLibrary.h"
 #include "ProjectDocument.h"
+#include "RunEnd.h"
 
 namespace gradwin::run {
 
@@ -23,8 +25,9 @@ class RunHost {
   // The application's save command; for an untitled project it asks for a name first.
   // False when the project was not saved (the save has said why, or the user cancelled).
   virtual bool saveProject() = 0;
-  // The "Rename Solution File" dialog; none when the user cancelled it.
-  virtual std::optional<std::string> renameSolutionFile(const std::string& current) = 0;
+  // The "Rename Solution File" dialog, opened in the folder of `current` (the SOL file as the
+  // project resolves its name) and proposing its name; none when the user cancelled it.
+  virtual std::optional<std::string> renameSolutionFile(const std::filesystem::path& current) = 0;
   // Runs the call off the user-interface thread with the callback table answered on it,
   // input blocked and, when the settings ask for it, the progress box shown.
   virtual EngineOutcome runEngine(const std::function<EngineOutcome()>& call) = 0;
@@ -32,7 +35,6 @@ class RunHost {
   virtual bool appendEngineOutput(std::string text) = 0;
 };
 
-// True exactly when the engine returned 0 and its print file was read.
-bool runEngine(ProjectDocument& doc, RunHost& host, EngineLoader& loader);
+RunEnd runEngine(ProjectDocument& doc, RunHost& host, EngineLoader& loader);
 
 }  // namespace gradwin::run

@@ -8,9 +8,9 @@
 
 namespace gradwin::runui {
 
-bool analyzeProject(ProjectDocument& doc, const AnalyzeServices& services) {
+RunEnd analyzeProject(ProjectDocument& doc, const AnalyzeServices& services) {
   MessageBoxes* boxes = doc.services().boxes;
-  if (!boxes) return false;
+  if (!boxes) return RunEnd::Failed;
   DialogRunHost host(services, *boxes);
   run::LibraryLoader loader(platform::programFolder());
   return run::runEngine(doc, host, loader);

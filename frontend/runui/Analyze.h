@@ -7,6 +7,7 @@
 
 #include "ControlHelp.h"
 #include "ProjectDocument.h"
+#include "RunEnd.h"
 
 namespace gradwin::runui {
 
@@ -23,8 +24,8 @@ struct AnalyzeServices {
 
 // Runs the engine library on the project (validate, save, SOL-file question, the run with
 // its progress box and dialogs, failure box, print file into the log). The project's
-// message boxes are the document's. True when the engine succeeded and its report was read.
-bool analyzeProject(ProjectDocument& doc, const AnalyzeServices& services);
+// message boxes are the document's.
+RunEnd analyzeProject(ProjectDocument& doc, const AnalyzeServices& services);
 
 // The forward-selection summary of the engine report the log keeps (none before a run).
 void showSelectionSummary(const ProjectDocument& doc, const std::optional<std::string>& engineReport,

@@ -12,12 +12,14 @@ namespace gradwin::runui {
 
 bool DialogRunHost::saveProject() { return services_.saveProject && services_.saveProject(); }
 
-std::optional<std::string> DialogRunHost::renameSolutionFile(const std::string& current) {
-  QFileDialog dialog(services_.mainWindow, QObject::tr("Rename Solution File"), QString(),
-                     QObject::tr("Solution Files (*.sol)"));
+// In the folder the SOL file is in, never the one a file dialog showed last: a name kept from
+// there would put the results into another project's folder.
+std::optional<std::string> DialogRunHost::renameSolutionFile(const std::filesystem::path& current) {
+  QFileDialog dialog(services_.mainWindow, QObject::tr("Rename Solution File"),
+                     QString::fromLocal8Bit(current.parent_path().string()), QObject::tr("Solution Files (*.sol)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("sol"));
-  dialog.selectFile(QString::fromLocal8Bit(current));
+  dialog.selectFile(QString::fromLocal8Bit(current.filename().string()));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().front().toLocal8Bit().toStdString();
 }

@@ -12,7 +12,7 @@ class DialogRunHost : public run::RunHost {
   DialogRunHost(const AnalyzeServices& services, MessageBoxes& boxes) : services_(services), boxes_(boxes) {}
 
   bool saveProject() override;
-  std::optional<std::string> renameSolutionFile(const std::string& current) override;
+  std::optional<std::string> renameSolutionFile(const std::filesystem::path& current) override;
   run::EngineOutcome runEngine(const std::function<run::EngineOutcome()>& call) override;
   bool appendEngineOutput(std::string text) override;
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "FieldValidation.h"
+
 namespace gradwin::wizard {
 
 long IntegerValidator::value(std::string_view text) {
@@ -23,13 +25,14 @@ bool IntegerValidator::isValid(std::string_view text) const {
   return v >= min_ && v <= max_;
 }
 
-std::string IntegerValidator::errorText() const {
+std::string IntegerValidator::errorText(std::string_view text) const {
+  if (const auto fraction = platform::notAWholeNumber(std::string(text))) return *fraction;
   return "Value is not in the range " + std::to_string(min_) + " to " + std::to_string(max_) + ".";
 }
 
 bool IntegerValidator::check(std::string_view text, MessageBoxes* boxes) const {
   if (isValid(text)) return true;
-  if (boxes) boxes->show(errorText(), kBoxExclamation, 0);
+  if (boxes) boxes->show(errorText(text), kBoxExclamation, 0);
   return false;
 }
 

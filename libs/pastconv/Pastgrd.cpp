@@ -1,4 +1,6 @@
 // The exports of libpastconv.so.
+#include <algorithm>
+#include <cstring>
 #include <new>
 #include <string>
 #include <type_traits>
@@ -11,6 +13,7 @@
 
 static_assert(std::is_same_v<decltype(&_pastgrd), PastgrdEntry>);
 static_assert(std::is_same_v<decltype(&pastgrd_message), PastgrdMessageEntry>);
+static_assert(std::is_same_v<decltype(&pastgrd_reason), PastgrdReasonEntry>);
 
 namespace {
 
@@ -48,6 +51,22 @@ Result writeDataFile(const pastconv::LabelledTable& table, const char* path, boo
   return out.commit() ? Result::Converted : Result::CannotWrite;
 }
 
+// A cell as the message quotes it: short enough for a box.
+std::string quotedCell(const std::string& text) {
+  constexpr std::size_t kShown = 24;
+  return "\"" + (text.size() > kShown ? text.substr(0, kShown) + "..." : text) + "\"";
+}
+
+// Names the cell, and for a decimal comma what a number needs: a spreadsheet set to a language
+// that writes one copies its numbers so.
+std::string cellReason(Result result, const pastconv::StoppingCell& cell) {
+  const std::string place = "Row " + std::to_string(cell.row) + ", column " + std::to_string(cell.column);
+  if (result == Result::EmptyCell) return place + " of the table is empty.";
+  std::string reason = place + " of the table holds " + quotedCell(cell.text) + ", which is not a number.";
+  if (cell.text.find(',') != std::string::npos) reason += "\r\nNumbers need a decimal point, not a decimal comma.";
+  return reason;
+}
+
 Result convert(const char* textPath, const char* dataPath, const pastconv::TableLayout& layout, bool condensed,
                const char* title) {
   if (!textPath || !dataPath) return Result::CannotReadText;
@@ -70,6 +89,33 @@ extern "C" int _pastgrd(const char* textPath, const char* dataPath, int skipLine
   } catch (const std::bad_alloc&) {
     return static_cast<int>(Result::TooLarge);
   }
+}
+
+extern "C" int pastgrd_reason(const char* textPath, int skipLines, int generateVariableLabels, int generateSampleLabels,
+                              int emptyCellsAreZero, int samplesInColumns, char* reason, int size) {
+  const pastconv::TableLayout layout{skipLines, generateVariableLabels != 0, generateSampleLabels != 0,
+                                     emptyCellsAreZero != 0, samplesInColumns != 0};
+  Result result = Result::CannotReadText;
+  std::string text;
+  try {
+    std::string copied;
+    pastconv::LabelledTable table;
+    pastconv::StoppingCell cell;
+    if (textPath && readText(textPath, copied)) result = pastconv::parseTextTable(copied, layout, table, &cell);
+    if (result == Result::NotANumber || result == Result::EmptyCell)
+      text = cellReason(result, cell);
+    else if (result != Result::Converted)
+      text = pastgrd_message(static_cast<int>(result));
+  } catch (const std::bad_alloc&) {
+    result = Result::TooLarge;
+    text = pastgrd_message(static_cast<int>(result));
+  }
+  if (reason && size > 0) {
+    const std::size_t length = std::min(text.size(), static_cast<std::size_t>(size) - 1);
+    std::memcpy(reason, text.data(), length);
+    reason[length] = '\0';
+  }
+  return static_cast<int>(result);
 }
 
 extern "C" const char* pastgrd_message(int result) {

@@ -84,7 +84,7 @@ bool isBlank(const std::vector<std::string_view>& row) {
 
 }  // namespace
 
-Result parseTextTable(std::string_view text, const TableLayout& layout, LabelledTable& table) {
+Result parseTextTable(std::string_view text, const TableLayout& layout, LabelledTable& table, StoppingCell* stop) {
   const Grid grid = cellsOf(text, layout.skipLines);
   // A blank line inside the table is no sample of zeros: the copy was not what the user meant.
   if (std::any_of(grid.begin(), grid.end(), isBlank)) return Result::BlankRow;
@@ -113,10 +113,13 @@ Result parseTextTable(std::string_view text, const TableLayout& layout, Labelled
   for (std::size_t r = 0; r < bodyRows; ++r)
     for (std::size_t c = 0; c < bodyColumns; ++c) {
       const std::size_t sample = rowsAreSamples ? r : c, variable = rowsAreSamples ? c : r;
-      if (const Result result =
-              parseValue(cell(firstRow + r, firstColumn + c), layout.emptyCellsAreZero, table.values[sample * variables + variable]);
-          result != Result::Converted)
+      const std::string_view value = cell(firstRow + r, firstColumn + c);
+      if (const Result result = parseValue(value, layout.emptyCellsAreZero, table.values[sample * variables + variable]);
+          result != Result::Converted) {
+        if (stop)
+          *stop = {static_cast<std::size_t>(layout.skipLines) + firstRow + r + 1, firstColumn + c + 1, std::string(value)};
         return result;
+      }
     }
 
   for (std::size_t c = 0; c < bodyColumns; ++c) {

@@ -36,6 +36,15 @@ struct LabelledTable {
   std::vector<std::string> sampleNames;
 };
 
-Result parseTextTable(std::string_view text, const TableLayout& layout, LabelledTable& table);
+// The cell at which a reading stopped: its row and column in the text as copied (from 1).
+struct StoppingCell {
+  std::size_t row = 0;
+  std::size_t column = 0;
+  std::string text;
+};
+
+// `stop`, when given, receives the cell of a NotANumber or EmptyCell result.
+Result parseTextTable(std::string_view text, const TableLayout& layout, LabelledTable& table,
+                      StoppingCell* stop = nullptr);
 
 }  // namespace pastconv

@@ -84,6 +84,12 @@ std::optional<std::string> numberField(const NumberField& field, const std::stri
          limitText(field.low) + " and " + limitText(field.high) + ".";
 }
 
+std::optional<std::string> notAWholeNumber(const std::string& text) {
+  // Digits alone are a whole number however many there are: the range check answers for those.
+  if (!wholeText<double>(text) || text.find_first_not_of(" +-0123456789") == std::string::npos) return std::nullopt;
+  return std::string("Value must be a whole number.");
+}
+
 std::optional<std::string> textField(const std::string& text, int maxLength) {
   if (text.size() <= static_cast<std::size_t>(maxLength)) return std::nullopt;
   return "Please enter no more than " + std::to_string(maxLength) + " characters.";

@@ -25,6 +25,11 @@ struct NumberField {
 // message that names the field and its range, with value unchanged.
 std::optional<std::string> numberField(const NumberField& field, const std::string& text, double& value);
 
+// For a field of whole numbers given a number that is written otherwise ("99.9", "1.000",
+// "1e3"): the message that a whole number is wanted; nothing for any other text, which the
+// field's own check judges.
+std::optional<std::string> notAWholeNumber(const std::string& text);
+
 // A text field of at most maxLength characters.
 std::optional<std::string> textField(const std::string& text, int maxLength);
 

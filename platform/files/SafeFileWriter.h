@@ -32,7 +32,7 @@ class SafeFileWriter {
   void write(std::string_view text);
   // Closes the temporary file and renames it over the target; false when any write, the
   // close or the rename failed (the temporary file is then removed).
-  bool commit();
+  [[nodiscard]] bool commit();
   // The reason of the last failure, for messages.
   const std::string& error() const { return error_; }
 

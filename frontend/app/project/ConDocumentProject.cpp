@@ -112,7 +112,7 @@ bool ConDocumentProject::readyForGrapher() {
   return true;
 }
 
-bool ConDocumentProject::analyze(const RunHost& host) {
+RunEnd ConDocumentProject::analyze(const RunHost& host) {
   runui::AnalyzeServices services;
   services.mainWindow = host.parent ? host.parent->window() : nullptr;
   services.showProgressBox = host.showProgressBox;
@@ -123,9 +123,9 @@ bool ConDocumentProject::analyze(const RunHost& host) {
     return true;
   };
   services.help = {help_, help_};
-  if (!runui::analyzeProject(doc_, services)) return false;
-  lastSuccessfulRun_ = ProjectDocument::Clock::now();
-  return true;
+  const RunEnd end = runui::analyzeProject(doc_, services);
+  if (end == RunEnd::Succeeded) lastSuccessfulRun_ = ProjectDocument::Clock::now();
+  return end;
 }
 
 void ConDocumentProject::showSelectionSummary(QWidget* parent, const std::optional<std::string>& engineReport) {
@@ -150,12 +150,9 @@ class AppBoxes : public MessageBoxes {
 class ConDocumentSource : public ProjectSource {
  public:
   ConDocumentSource(std::function<LogAnswer(const LogBox&)> show, std::function<void(int)> help)
-      : boxes_(std::move(show)), help_(std::move(help)) {
-    std::string error;
-    reader_ = ReaderLibrary::load(error);
-  }
+      : boxes_(std::move(show)), help_(std::move(help)) {}
   std::unique_ptr<ProjectPort> open(const std::string& path) override {
-    auto project = std::make_unique<ConDocumentProject>(path, boxes_, &progress_, reader_.get(), help_);
+    auto project = std::make_unique<ConDocumentProject>(path, boxes_, &progress_, &reader_, help_);
     if (!project->opened()) return nullptr;
     return project;
   }
@@ -164,7 +161,7 @@ class ConDocumentSource : public ProjectSource {
   AppBoxes boxes_;
   runui::ProgressWindowBox progress_;
   std::function<void(int)> help_;
-  std::unique_ptr<ReaderLibrary> reader_;
+  ReaderLibrary reader_;  // a missing library fails each reading with the loader's reason
 };
 
 }  // namespace

@@ -31,7 +31,7 @@ class ConDocumentProject : public ProjectPort {
   ProjectSummaryInput summaryInput() const override;
   bool saveAs(const std::string& path) override;
   WizardEnd runSetupWizard(QWidget* parent) override;
-  bool analyze(const RunHost& host) override;
+  RunEnd analyze(const RunHost& host) override;
   void showSelectionSummary(QWidget* parent, const std::optional<std::string>& engineReport) override;
   bool readyForGrapher() override;
 

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "CannotText.h"
 #include "CommandLine.h"
 #include "GrapherLocation.h"
 #include "SameFile.h"
@@ -43,32 +44,47 @@ TEST(GrapherLocationTest, StoredThenOwnFolderThenAbsoluteSearchPath) {
 
 TEST(CommandLineTest, Table) {
   const std::set<std::string> files = {"a.con", "b.con", "proj", std::string(300, 'p') + ".con"};
-  const auto exists = [&](const std::string& path) { return files.count(path) > 0; };
+  const auto check = [&](const std::string& path) {
+    return files.count(path) > 0 ? platform::Outcome::success() : platform::Outcome::failure("there is no such file");
+  };
   struct Case {
     std::vector<std::string> arguments;
     bool unregister;
     std::string project;
     bool refused;
+    std::vector<std::string> unopenable;  // named, but no file: the user is told
   };
   const std::vector<Case> cases = {
-      {{}, false, "", false},
-      {{"a.con"}, false, "a.con", false},
-      {{"a.con", "b.con"}, false, "b.con", false},
-      {{"a.con", "missing.con"}, false, "a.con", false},
-      {{"-u", "a.con"}, true, "", false},
-      {{"-UnReg"}, true, "", false},
-      {{"a.con", "-unregister"}, true, "a.con", false},
-      {{"-unregisterx"}, false, "", false},
-      {{"-x", "proj"}, false, "proj", false},
-      {{"/tmp"}, false, "", false},
-      {{"a.con", std::string(300, 'p') + ".con"}, false, "", true},
+      {{}, false, "", false, {}},
+      {{"a.con"}, false, "a.con", false, {}},
+      {{"a.con", "b.con"}, false, "b.con", false, {}},
+      {{"a.con", "missing.con"}, false, "a.con", false, {"missing.con"}},
+      {{"missing.con"}, false, "", false, {"missing.con"}},
+      {{"-u", "a.con"}, true, "", false, {}},
+      {{"-UnReg"}, true, "", false, {}},
+      {{"a.con", "-unregister"}, true, "a.con", false, {}},
+      {{"-unregisterx"}, false, "", false, {}},
+      {{"-x", "proj"}, false, "proj", false, {}},
+      {{"/tmp"}, false, "", false, {"/tmp"}},
+      {{"a.con", std::string(300, 'p') + ".con"}, false, "", true, {}},
   };
   for (const Case& c : cases) {
-    const CommandLine line = readCommandLine(c.arguments, exists);
+    const CommandLine line = readCommandLine(c.arguments, check);
     EXPECT_EQ(line.unregister, c.unregister);
     EXPECT_EQ(line.project, c.project);
     EXPECT_EQ(!line.refusedTooLong.empty(), c.refused);
+    std::vector<std::string> unopenable;
+    for (const UnopenableName& name : line.unopenable) {
+      unopenable.push_back(name.path);
+      EXPECT_EQ(cannotText("open", name.path, name.why), "Cannot open " + name.path + ": there is no such file");
+    }
+    EXPECT_EQ(unopenable, c.unopenable);
   }
+  // The program's own check says why a name is no file to open.
+  const std::string folder = ::testing::TempDir();
+  EXPECT_EQ(regularFile(folder + "/gradwin-no-such.con").reason(), "there is no such file");
+  EXPECT_EQ(regularFile(folder).reason(), "it is a folder, not a file");
+  EXPECT_EQ(regularFile("/dev/null").reason(), "it is not a regular file");
   EXPECT_TRUE(matchesProjectTemplate("/data/proj"));
   EXPECT_TRUE(matchesProjectTemplate("/data/proj.CON"));
   EXPECT_FALSE(matchesProjectTemplate("/data/proj.log"));

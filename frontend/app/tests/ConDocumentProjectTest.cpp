@@ -109,8 +109,7 @@ TEST(ConDocumentProjectTest, TheGrapherNeedsACompleteProjectWithItsFilesOnDisk) 
       {"valley.con", true, "[145c]\r\nProject file not accessible!", 3105},
       {"valley_env.dta", true, "[145b]\r\nProject file is not complete!", 3104},
   };
-  std::string error;
-  const std::unique_ptr<ReaderLibrary> reader = ReaderLibrary::load(error);
+  ReaderLibrary reader;
   for (const Case& c : cases) {
     QTemporaryDir folder;
     const fs::path dir = folder.path().toStdString();
@@ -118,7 +117,7 @@ TEST(ConDocumentProjectTest, TheGrapherNeedsACompleteProjectWithItsFilesOnDisk) 
       fs::copy_file(fs::path(GRADIX_EXAMPLES_DIR) / name, dir / name);
     if (c.writeSolution) std::ofstream(dir / "valley.sol") << kSolutionPlaceholder << '\n';
     RecordingBoxes boxes;
-    ConDocumentProject project((dir / "valley.con").string(), boxes, nullptr, reader.get(), {});
+    ConDocumentProject project((dir / "valley.con").string(), boxes, nullptr, &reader, {});
     if (c.removed) fs::remove(dir / c.removed);
 
     EXPECT_EQ(project.readyForGrapher(), c.box == nullptr) << (c.removed ? c.removed : "");

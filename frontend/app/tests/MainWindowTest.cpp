@@ -14,6 +14,8 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWhatsThis>
@@ -40,6 +42,9 @@ struct ProjectRecord {
   std::vector<std::string> saves;  // the paths saved to
   int runs = 0;
   bool failSaves = false;
+  bool cancelWizard = false;
+  RunEnd runEnd = RunEnd::Succeeded;  // how each run ends
+  std::string report;                 // what each run hands to the log; empty: nothing
 };
 
 // A project whose wizard turns it into a principal components analysis and changes it.
@@ -64,14 +69,16 @@ class WizardProject : public ProjectPort {
     return true;
   }
   WizardEnd runSetupWizard(QWidget*) override {
+    if (record_.cancelWizard) return WizardEnd::Cancelled;
     analysisType = 1;
     dirty_ = true;
     return path_.empty() ? WizardEnd::FinishedNeedsName : WizardEnd::Finished;
   }
-  bool analyze(const RunHost& host) override {
-    if (!host.save()) return false;
+  RunEnd analyze(const RunHost& host) override {
+    if (!host.save()) return RunEnd::Failed;
     ++record_.runs;
-    return true;
+    if (!record_.report.empty()) host.appendEngineOutput(record_.report);
+    return record_.runEnd;
   }
   void showSelectionSummary(QWidget*, const std::optional<std::string>&) override {}
   bool readyForGrapher() override { return false; }
@@ -425,6 +432,49 @@ TEST_F(MainWindowTest, TheWindowMenuListsTheOpenWindows) {
   int entries = 0;
   for (QAction* act : menu->actions()) entries += act->text().startsWith("&") && act->text().at(1).isDigit();
   EXPECT_EQ(entries, 4);
+}
+
+// A new project whose setup the user cancels leaves no window behind, and asks nothing; an open
+// project keeps its windows.
+TEST_F(MainWindowTest, CancellingTheSetupOfANewProjectLeavesNothing) {
+  record.cancelWizard = true;
+  answerBoxes([](const QString&) { return QString("Cancel"); });
+  window.action(24331)->trigger();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window.projects().empty());
+  EXPECT_TRUE(window.mdiArea()->subWindowList().isEmpty());
+  EXPECT_TRUE(shown.isEmpty()) << shown.join('|').toStdString();
+
+  ASSERT_TRUE(window.openProject(folder.filePath("valley.con")));
+  window.projects().front()->view().optionsButton()->click();
+  EXPECT_EQ(window.projects().size(), 1u);
+  EXPECT_TRUE(window.projects().front()->log().text().ends_with("] Settings change cancelled\r\n"));
+}
+
+// After a run the log shows its report from the first line, not only the message that ends it;
+// the message says how the run ended.
+TEST_F(MainWindowTest, ARunShowsItsReportFromTheTopAndSaysHowItEnded) {
+  ASSERT_TRUE(window.openProject(folder.filePath("valley.con")));
+  ProjectWindows* project = window.projects().front();
+  for (int i = 1; i <= 300; ++i) record.report += " report line " + std::to_string(i) + "\n";
+  project->analyze();
+  EXPECT_TRUE(project->log().text().ends_with("] GRADIX call succeeded\r\n"));
+  int reportLine = -1;
+  for (QTextBlock block = project->logView().document()->begin(); block.isValid(); block = block.next())
+    if (block.text() == " report line 1") reportLine = block.blockNumber();
+  ASSERT_GT(reportLine, 0);
+  EXPECT_EQ(project->logView().verticalScrollBar()->value(), reportLine);
+
+  record.report.clear();
+  record.runEnd = RunEnd::Declined;
+  project->analyze();
+  EXPECT_TRUE(project->log().text().ends_with(
+      "] GRADIX not started: the user declined to write its output files\r\n"))
+      << project->log().text();
+  record.runEnd = RunEnd::Failed;
+  project->analyze();
+  EXPECT_TRUE(project->log().text().ends_with("] GRADIX call failed\r\n"));
 }
 
 // The tool bar shows pictures, with the words as tool tips.

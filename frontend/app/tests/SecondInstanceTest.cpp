@@ -1,5 +1,6 @@
 // Two gradwin processes on one display: the second hands its project to the first, says so
-// and exits with 253; on another display a start is a first instance of its own.
+// and exits with 253 (a name that is no file it does not hand over, and says why); on another
+// display a start is a first instance of its own.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -63,6 +64,16 @@ TEST(SecondInstanceTest, HandsTheProjectToTheFirstAndExits) {
   // The first instance opened the project: it heads its recent-files list.
   QSettings recent(home.filePath("config/gradix/GradWin.ini"), QSettings::IniFormat);
   EXPECT_EQ(recent.value("Recent File List/File1").toString(), QFileInfo(project).absoluteFilePath());
+
+  // A name that is no file is not handed over: the start says why, as gradplot's does.
+  const QString missing = home.filePath("missing.con");
+  QProcess refused;
+  refused.setProcessEnvironment(environment);
+  refused.start(GRADWIN_PROGRAM, {missing});
+  ASSERT_TRUE(refused.waitForFinished(60000));
+  EXPECT_EQ(refused.exitCode(), 253);
+  const QString said = QString::fromLocal8Bit(refused.readAllStandardError());
+  EXPECT_TRUE(said.contains("cannot hand " + missing + " over: there is no such file")) << said.toStdString();
 
   // The same user on another display: no hand-over, the start runs on.
   environment.insert("DISPLAY", ":6.0");

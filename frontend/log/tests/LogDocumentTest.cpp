@@ -71,17 +71,24 @@ TEST(LineEndsTest, TheFirstLineFeedDecidesForTheWholeText) {
 
 TEST_F(LogDocumentTest, EngineOutputIsKeptAndDeleteOldLogReplacesTheLog) {
   log.start();
+  EXPECT_FALSE(log.reportLine());
+  log.logMessage("Running GRADIX:\n");
   log.appendEngineOutput("first run\n");
   ASSERT_TRUE(log.keptEngineOutput());
   EXPECT_EQ(*log.keptEngineOutput(), "first run\n");
   EXPECT_NE(log.text().find("Log file created"), std::string::npos);
+  EXPECT_EQ(log.reportLine(), 2u);  // below the two messages
+  log.logMessage("GRADIX call succeeded\n");
+  EXPECT_EQ(log.reportLine(), 2u);
 
   log.setOptions(LogOptions{true, false});
   log.appendEngineOutput("second run\n");
   EXPECT_EQ(log.text(), "second run\r\n");
   EXPECT_EQ(*log.keptEngineOutput(), "second run\n");
+  EXPECT_EQ(log.reportLine(), 0u);
 
   log.clearLog();
+  EXPECT_FALSE(log.reportLine());
   EXPECT_FALSE(log.keptEngineOutput());
   EXPECT_EQ(log.text(), "[Mon Mar 11 10:22:17 2002] Log file cleared\r\n");
 }
@@ -127,7 +134,8 @@ TEST_F(LogDocumentTest, CancelledOrFailedSaveKeepsTheChangedFlagAndTheOldFile) {
   EXPECT_TRUE(log.changed());
   EXPECT_EQ(readFile(target), "previous\n");
   ASSERT_EQ(prompts.boxes.size(), 2u);
-  EXPECT_EQ(boxText(prompts.boxes[1]), "[1c01]\r\nCannot open the log file");
+  // The box says which file and why, as the lower layer knows it.
+  EXPECT_EQ(boxText(prompts.boxes[1]), "[1c01]\r\nCannot save " + target.string() + ": write error: File too large");
   EXPECT_EQ(prompts.boxes[1].helpContext, 3145);
   std::size_t leftovers = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++leftovers;

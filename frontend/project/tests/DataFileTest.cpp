@@ -103,6 +103,24 @@ TEST(DataFileInfo, SolutionFileHasNoSampleLabels) {
   for (const std::string& label : sol->sampleLabels) EXPECT_EQ(label, std::string(8, ' '));
 }
 
+// A reader library that cannot be loaded is named with the loader's reason, so the user can
+// tell a missing file from a broken one.
+TEST(DataFileInfo, AMissingReaderLibraryIsShownWithTheLoadersReason) {
+  fakes::Services services;
+  gradwin::ReaderLibrary missing("libgradix-no-such-reader.so");
+  ASSERT_FALSE(missing.loaded());
+  gradwin::DocumentServices document = services.forDocument();
+  document.reader = &missing;
+  const fs::path species = fs::path(GRADIX_EXAMPLES_DIR) / "valley_species.dta";
+  EXPECT_FALSE(gradwin::readDataFileInfo(species, "valley_species.dta", document));
+  ASSERT_EQ(services.boxes.shown.size(), 1u);
+  EXPECT_EQ(services.boxes.shown[0].text,
+            gradwin::numberedText("Data file:valley_species.dta\r\n Cannot load the reader library libgraddat.so: " +
+                                      missing.loaded().reason(),
+                                  5638));
+  EXPECT_NE(missing.loaded().reason().find("libgradix-no-such-reader.so"), std::string::npos);
+}
+
 TEST(DataFileInfo, FailuresAreShownWithTheirNumbers) {
   const fs::path dir = testfolder::make();
   fakes::Services services;

@@ -24,16 +24,12 @@ class RecordingProgress : public gradwin::ProgressBox {
 };
 
 struct Services {
-  Services() {
-    std::string error;
-    reader = gradwin::ReaderLibrary::load(error);
-    EXPECT_TRUE(reader) << error;
-  }
-  gradwin::DocumentServices forDocument() { return {&boxes, &progress, reader.get()}; }
+  Services() { EXPECT_TRUE(reader.loaded()) << reader.loaded().reason(); }
+  gradwin::DocumentServices forDocument() { return {&boxes, &progress, &reader}; }
 
   RecordingBoxes boxes;
   RecordingProgress progress;
-  std::unique_ptr<gradwin::ReaderLibrary> reader;
+  gradwin::ReaderLibrary reader;
 };
 
 }  // namespace fakes

@@ -58,7 +58,7 @@ struct AnalyzeRun {
     doc.settings() = examples::valleyBase();
     doc.setPath(folder / "project.con");
   }
-  bool run() { return runEngine(doc, host, loader); }
+  bool run() { return runEngine(doc, host, loader) == gradwin::RunEnd::Succeeded; }
   std::vector<std::string> texts() const {
     std::vector<std::string> t;
     for (const auto& b : boxes.shown) t.push_back(b.text);
@@ -111,9 +111,13 @@ TEST(EngineRun, ASolutionWithResultsIsOverwrittenRenamedOrKeptAsTheUserAnswers) 
   const fs::path sol = r.folder / "valley.sol";
   testfolder::write(sol, kEarlierScores);
   r.boxes.answers = {gradwin::kButtonCancel, gradwin::kButtonNo, gradwin::kButtonNo, gradwin::kButtonYes};
-  EXPECT_FALSE(r.run());  // Cancel
-  EXPECT_FALSE(r.run());  // No, then the rename dialog cancelled
+  // Cancel, and No with the rename dialog cancelled: the user declined, the engine never started.
+  EXPECT_EQ(runEngine(r.doc, r.host, r.loader), gradwin::RunEnd::Declined);
+  EXPECT_EQ(runEngine(r.doc, r.host, r.loader), gradwin::RunEnd::Declined);
   EXPECT_EQ(r.loader.calls, 0);
+  // The dialog opens where the bare name resolves, the project's folder, whatever folder a file
+  // dialog showed last.
+  EXPECT_EQ(r.host.renameOffered, std::vector<std::string>{sol.string()});
   r.host.renamedTo = (r.folder / "other.sol").string();
   EXPECT_TRUE(r.run());  // No, then renamed: the saved CON file names the new file
   EXPECT_NE(testfolder::read(r.folder / "project.con").find("other.sol"), std::string::npos);
@@ -177,7 +181,7 @@ TEST(EngineRun, OnlyThePrintFileOfThisCallIsLogged) {
   const std::string earlier = " Program GRADIX Version 1.0\n\n\n\n For explanation of the input/output see the manual or\n";
   testfolder::write(stale, earlier);
   SilentLoader silent;
-  EXPECT_FALSE(runEngine(r.doc, r.host, silent));
+  EXPECT_EQ(runEngine(r.doc, r.host, silent), gradwin::RunEnd::Failed);
   EXPECT_TRUE(r.host.logged.empty());
   EXPECT_EQ(r.texts(), (std::vector<std::string>{"[1454]\r\nError [GRX3]:\r\nINFO MISSING"}));
   EXPECT_EQ(testfolder::read(stale), earlier);

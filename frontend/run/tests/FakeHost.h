@@ -1,6 +1,7 @@
 #pragma once
 // The application as the engine run sees it, for tests: saving commits the document, the
 // engine runs on the test's thread with the recorded callbacks, the log keeps what it gets.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,8 +20,8 @@ class FakeHost : public gradwin::run::RunHost {
     ++saves;
     return doc_.commit() && !saveFails;
   }
-  std::optional<std::string> renameSolutionFile(const std::string&) override {
-    ++renames;
+  std::optional<std::string> renameSolutionFile(const std::filesystem::path& current) override {
+    renameOffered.push_back(current.string());
     return renamedTo;
   }
   gradwin::run::EngineOutcome runEngine(const std::function<gradwin::run::EngineOutcome()>& call) override {
@@ -38,7 +39,8 @@ class FakeHost : public gradwin::run::RunHost {
   std::optional<std::string> renamedTo;
   bool hasLog = true;
   bool saveFails = false;  // the save reports a failure (after writing, as a full disk may)
-  int saves = 0, renames = 0;
+  int saves = 0;
+  std::vector<std::string> renameOffered;  // the file each rename dialog proposed
   std::vector<std::string> logged;
 
  private:

@@ -28,7 +28,7 @@ struct LibraryRunProject {
   }
   bool analyze() {
     LibraryLoader loader(runtest::libraryFolder());
-    return runEngine(doc, host, loader);
+    return runEngine(doc, host, loader) == gradwin::RunEnd::Succeeded;
   }
   fs::path folder;
   fakes::RecordingBoxes boxes;

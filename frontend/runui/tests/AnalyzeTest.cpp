@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <filesystem>
 
@@ -46,24 +48,24 @@ struct AnalyzeProject {
 
 TEST(Analyze, RunsTheEngineLibraryTwiceWithTheSameScores) {
   AnalyzeProject p(runtest::partialCca());
-  ASSERT_TRUE(runui::analyzeProject(p.doc, p.services)) << (p.boxes.shown.empty() ? "" : p.boxes.shown[0].text);
+  ASSERT_EQ(runui::analyzeProject(p.doc, p.services), RunEnd::Succeeded) << (p.boxes.shown.empty() ? "" : p.boxes.shown[0].text);
   ASSERT_TRUE(p.report);
   EXPECT_NE(p.report->find(" Eigenvalues"), std::string::npos);
   EXPECT_TRUE(run::solutionHasResults(p.folder / "valley.sol"));
   const std::string first = testfolder::read(p.folder / "valley.sol");
   p.boxes.answers = {kButtonYes};
-  ASSERT_TRUE(runui::analyzeProject(p.doc, p.services));
+  ASSERT_EQ(runui::analyzeProject(p.doc, p.services), RunEnd::Succeeded);
   EXPECT_EQ(testfolder::read(p.folder / "valley.sol"), first);
 }
 
 TEST(Analyze, ABrokenProjectShowsTheEnginesStatusAndTheProgramGoesOn) {
   AnalyzeProject p(runtest::partialCca());
   testfolder::write(p.folder / "valley_env.dta", "valley env\n(I5,7F6.2)\n7\n    1  x.xx\n");
-  EXPECT_FALSE(runui::analyzeProject(p.doc, p.services));
+  EXPECT_EQ(runui::analyzeProject(p.doc, p.services), RunEnd::Failed);
   ASSERT_FALSE(p.boxes.shown.empty());
   EXPECT_EQ(p.boxes.shown.back().text.rfind("[1454]\r\nError [GRX", 0), 0u) << p.boxes.shown.back().text;
   AnalyzeProject good(runtest::partialCca());
-  EXPECT_TRUE(runui::analyzeProject(good.doc, good.services));
+  EXPECT_EQ(runui::analyzeProject(good.doc, good.services), RunEnd::Succeeded);
 }
 
 // The engine library asks each step of a hand-driven selection through the bridge.
@@ -87,7 +89,7 @@ TEST(Analyze, AHandDrivenSelectionThroughTheDialogsIsSummarised) {
       summary->accept();
     }
   });
-  ASSERT_TRUE(runui::analyzeProject(p.doc, p.services)) << (p.boxes.shown.empty() ? "" : p.boxes.shown[0].text);
+  ASSERT_EQ(runui::analyzeProject(p.doc, p.services), RunEnd::Succeeded) << (p.boxes.shown.empty() ? "" : p.boxes.shown[0].text);
   EXPECT_EQ(steps, 5);
   ASSERT_EQ(reports.size(), 2u);
   EXPECT_EQ(reports[0].rfind("Moisture 199 ", 0), 0u) << reports[0];
@@ -101,6 +103,27 @@ TEST(Analyze, AHandDrivenSelectionThroughTheDialogsIsSummarised) {
   EXPECT_EQ(lines[conditional + 1], "Variable\tVar.N\tLambdaA\tP\tF");
   EXPECT_TRUE(lines[conditional + 2].startsWith("Moisture\t1\t0.41\t"));
   EXPECT_TRUE(lines[conditional + 3].startsWith("pH\t3\t"));
+}
+
+// Another project's folder, the last one a file dialog showed, must not be where the SOL file
+// of this one is renamed to.
+TEST(Analyze, TheRenameDialogOpensInTheFolderOfTheSolutionFile) {
+  AnalyzeProject p(runtest::partialCca());
+  testfolder::write(p.folder / "valley.sol", "scores\n");
+  const fs::path other = testfolder::fresh();
+  QFileDialog(&p.mainWindow).setDirectory(QString::fromStdString(other.string()));  // the last folder shown
+  p.boxes.answers = {kButtonNo};
+  QString folder, name;
+  runuitest::ModalDriver driver([&](QWidget* modal) {
+    if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+      folder = dialog->directory().absolutePath();
+      name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+      dialog->reject();
+    }
+  });
+  EXPECT_EQ(runui::analyzeProject(p.doc, p.services), RunEnd::Declined);
+  EXPECT_EQ(folder.toStdString(), fs::canonical(p.folder).string());
+  EXPECT_EQ(name.toStdString(), "valley.sol");
 }
 
 TEST(Analyze, TheSummaryNeedsAReportThatHoldsASelection) {

@@ -188,6 +188,12 @@ TEST(ForwardSelection, KFollowsTheDataAndTheCountsAreChecked) {
     EXPECT_TRUE(page.killActive());
     EXPECT_EQ(p.texts().back(), "Value is not in the range 2 to 9999.");
   }
+  // A decimal number is not out of range: it is not a count.
+  for (const char* refused : {"99.9", "1.000"}) {
+    page.setText(ForwardSelectionPage::kPermutations, refused);
+    EXPECT_TRUE(page.killActive());
+    EXPECT_EQ(p.texts().back(), "Value must be a whole number.");
+  }
   page.setText(ForwardSelectionPage::kPermutations, "9999");
   page.clicked(ForwardSelectionPage::kFullModel);
   EXPECT_FALSE(page.killActive());

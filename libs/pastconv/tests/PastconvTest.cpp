@@ -15,6 +15,7 @@ struct Library {
   platform::SharedLibrary library = platform::SharedLibrary::loadFile(PASTCONV_LIBRARY);
   PastgrdEntry convert = library.entry<PastgrdEntry>("_pastgrd");
   PastgrdMessageEntry message = library.entry<PastgrdMessageEntry>("pastgrd_message");
+  PastgrdReasonEntry reason = library.entry<PastgrdReasonEntry>("pastgrd_reason");
 };
 
 const Library& pastconv() {
@@ -157,4 +158,40 @@ TEST(Pastconv, FailuresSayWhyAndLeaveNoTarget) {
   EXPECT_EQ(pastconv().convert(missing.c_str(), (folder() / "t.dta").c_str(), 0, 0, 0, 1, 0, 0, nullptr), 1);
   EXPECT_EQ(convert(kWithLabels, Options{}, "no/such/folder/t.dta"), 6);
   EXPECT_STREQ(pastconv().message(6), "The data file cannot be written.");
+}
+
+// A cell that stops the conversion is named by its row and column as copied, with what it holds;
+// a decimal comma, as spreadsheets in many languages copy numbers, is told as such.
+TEST(Pastconv, TheReasonNamesTheCellThatStopsTheTable) {
+  ASSERT_TRUE(pastconv().reason);
+  struct Case {
+    const char* text;
+    bool samplesInColumns;
+    int emptyCellsAreZero;
+    int result;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"\tA\tB\nS1\t1.5\t2\nS2\t3\t1,5\n", false, 1, 3,
+       "Row 3, column 3 of the table holds \"1,5\", which is not a number.\r\n"
+       "Numbers need a decimal point, not a decimal comma."},
+      {"\tS1\tS2\nA\t1\tx\n", true, 1, 3, "Row 2, column 3 of the table holds \"x\", which is not a number."},
+      {"\tA\nS1\tabcdefghijklmnopqrstuvwxyz0123\r\n", false, 1, 3,
+       "Row 2, column 2 of the table holds \"abcdefghijklmnopqrstuvwx...\", which is not a number."},
+      {"\tA\tB\nS1\t\t2\n", false, 0, 4, "Row 2, column 2 of the table is empty."},
+      {"\tA\tB\n", false, 1, 2, "The copied text holds no table of values."},
+      {"\tA\nS1\t1\n", false, 1, 0, ""},
+  };
+  for (const Case& c : cases) {
+    const fs::path source = folder() / "clipboard.txt";
+    std::ofstream(source, std::ios::binary) << c.text;
+    char reason[256];
+    EXPECT_EQ(pastconv().reason(source.c_str(), 0, 0, 0, c.emptyCellsAreZero, c.samplesInColumns, reason, sizeof reason),
+              c.result)
+        << c.text;
+    EXPECT_STREQ(reason, c.reason);
+    // A short buffer takes what fits, ended.
+    EXPECT_EQ(pastconv().reason(source.c_str(), 0, 0, 0, c.emptyCellsAreZero, c.samplesInColumns, reason, 4), c.result);
+    EXPECT_EQ(std::string(reason), std::string(c.reason).substr(0, 3));
+  }
 }

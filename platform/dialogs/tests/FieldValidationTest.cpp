@@ -26,6 +26,15 @@ TEST(FieldValidation, IntegerFieldsWithinTheirRange) {
   }
 }
 
+// A number with a decimal point in a field of whole numbers says so, rather than naming a range
+// the number may lie within.
+TEST(FieldValidation, AFractionInAWholeNumberFieldIsNamedSo) {
+  for (const char* text : {"99.9", "1.000", " 2.5 ", "1e3", "-0.5"})
+    EXPECT_EQ(platform::notAWholeNumber(text), "Value must be a whole number.") << text;
+  for (const char* text : {"99", "+7", "-3", "", "abc", "1,5", "99999999999999999999"})
+    EXPECT_FALSE(platform::notAWholeNumber(text)) << text;
+}
+
 TEST(FieldValidation, RealFieldsWithinTheirRange) {
   struct Case {
     const char* text;

@@ -72,8 +72,9 @@ std::optional<std::string> calculate(const DistordOptions& options, GradDatCEntr
     const PrincipalCoordinates coordinates = principalCoordinates(matrix, options.lingoesCorrection, prompt);
     const std::string output =
         pcoaOutputText({options.inputPath, distanceName(options.distanceType)}, coordinates, matrix.names);
-    if (!writePcoaOutput(options.outputPath, output))
-      throw CalculationStop("Cannot create the specified output file!");
+    // A full disk, a read-only folder and a lock each need something else of the user.
+    if (const platform::Outcome written = writePcoaOutput(options.outputPath, output); !written)
+      throw CalculationStop("Cannot create the specified output file!\r\n" + written.reason());
     return analysisReport(options, facts, coordinates);
   } catch (const CalculationStop& stop) {
     if (*stop.what() != '\0') prompt.tell(stop.what(), stop.icon());

@@ -21,6 +21,10 @@ constexpr int kMinimumSamples = 4;
 std::vector<std::string> sampleNames(fmtio::LineSource& lines, bool& labelledRows) {
   std::string header;
   if (!lines.next(header)) throw CalculationStop("Error parsing sample names!");
+  // Names separated by blanks (R's default export) or a data file taken for a matrix: told as
+  // such, not as a matrix of too few samples. Blanks cannot separate names that may hold them.
+  if (header.find('\t') == std::string::npos)
+    throw CalculationStop("Error reading distance matrix:\r\nNo TAB on row 1: the matrix must be TAB-separated!");
   labelledRows = !header.empty() && header.front() == '\t';
   std::vector<std::string> names;
   try {

@@ -66,10 +66,11 @@ std::string pcoaOutputText(const OutputHeading& heading, const PrincipalCoordina
   return text;
 }
 
-bool writePcoaOutput(const std::string& path, const std::string& text) {
+platform::Outcome writePcoaOutput(const std::string& path, const std::string& text) {
   platform::SafeFileWriter writer(path);
   writer.write(text);
-  return writer.commit();
+  if (!writer.commit()) return platform::Outcome::failure(writer.error());
+  return platform::Outcome::success();
 }
 
 }  // namespace distord

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Outcome.h"
 #include "PrincipalCoordinates.h"
 
 namespace distord {
@@ -16,7 +17,7 @@ struct OutputHeading {
 std::string pcoaOutputText(const OutputHeading& heading, const PrincipalCoordinates& coordinates,
                            const std::vector<std::string>& sampleNames);
 
-// Writes the text through a temporary file beside the target; false when that fails.
-bool writePcoaOutput(const std::string& path, const std::string& text);
+// Writes the text through a temporary file beside the target.
+platform::Outcome writePcoaOutput(const std::string& path, const std::string& text);
 
 }  // namespace distord

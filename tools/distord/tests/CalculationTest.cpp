@@ -148,5 +148,6 @@ TEST(Calculation, FailuresWriteNothing) {
   options = matrixOptions();
   options.outputPath = "/no/such/folder/out.dta";
   run = calculate(options);
-  EXPECT_EQ(run.prompt.texts(), std::vector<std::string>{"Cannot create the specified output file!"});
+  EXPECT_EQ(run.prompt.texts(), std::vector<std::string>{"Cannot create the specified output file!\r\n"
+                                                         "cannot create a temporary file beside it: No such file or directory"});
 }

@@ -72,6 +72,12 @@ TEST(DistanceMatrixFile, ErrorsNameTheRowByLineNumberAndTheColumn) {
   const Case cases[] = {
       {"", "Error parsing sample names!"},
       {"a\tb\tc\n0\t1\t1\n", "There are less than 4 samples in the data!"},
+      // R's write.table(m, file) with its defaults: blank-separated, labels quoted.
+      {"\"1\" \"2\" \"3\" \"4\" \"5\"\n\"1\" 0 0.108 0.384 0.695 0.843\n\"2\" 0.108 0 0.344 0.623 0.896\n",
+       "Error reading distance matrix:\r\nNo TAB on row 1: the matrix must be TAB-separated!"},
+      // A data file read with the matrix option ticked.
+      {"valley species\n(I5,8F6.1)\n8\n    1   2.0\n", "Error reading distance matrix:\r\nNo TAB on row 1: the matrix must be TAB-separated!"},
+      {"\n0\t1\n", "Error reading distance matrix:\r\nNo TAB on row 1: the matrix must be TAB-separated!"},
       {"a\tb\tc\td\t\n" + rows, "Error parsing sample names!"},
       {"a\tb\tc\td\n" + rows, "Error reading distance matrix, at row 5!"},
       {"a\tb\tc\td\n0\t1\t1\t1\n1\t0\t1\n", "Error reading distance matrix:\r\nCannot parse column 4 on row 3!"},

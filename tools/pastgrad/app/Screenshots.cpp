@@ -27,7 +27,9 @@ int main(int argc, char** argv) {
   pastgrad::TitleDialog title(pastgrad::kDefaultTitle);
   platformtest::saveWindow(title, folder, "pastgrad-title");
   platform::MessageBox box(nullptr, "Pastgrad Error",
-                           platform::displayText("The data file was not created:\r\nA cell of the table is not a number."),
+                           platform::displayText("The data file was not created:\r\nRow 3, column 2 of the table holds \"2,5\", "
+                                                 "which is not a number.\r\nNumbers need a decimal point, not a "
+                                                 "decimal comma."),
                            platform::MessageIcon::Warning, platform::MessageBox::Buttons::Ok);
   platformtest::saveWindow(box, folder, "pastgrad-message");
   help.showContext(104);

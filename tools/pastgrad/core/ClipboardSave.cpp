@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "SafeFileWriter.h"
@@ -26,6 +27,17 @@ bool targetCreatable(const std::string& path) {
       !std::filesystem::is_directory(status))
     return access(path.c_str(), W_OK) == 0;
   return platform::SafeFileWriter(path).isOpen();
+}
+
+// Why the conversion failed: a table that does not read is told with the cell that stops it.
+std::string failureReason(int result, const std::string& textPath, const PastgradOptions& options,
+                          const Conversion& conversion) {
+  char reason[512] = "";
+  if (conversion.reason &&
+      conversion.reason(textPath.c_str(), 0, options.noVarNames ? 1 : 0, options.noSamNames ? 1 : 0, 1,
+                        options.swap ? 1 : 0, reason, sizeof reason) != 0)
+    return reason;
+  return conversion.explain(result);
 }
 
 }  // namespace
@@ -60,7 +72,7 @@ bool saveClipboardTable(const ClipboardContent& clipboard, const PastgradOptions
                                         options.noSamNames ? 1 : 0, 1, options.useCondensed ? 1 : 0,
                                         options.swap ? 1 : 0, title ? title->c_str() : nullptr);
   if (result != 0) {
-    prompt.tellAs(kErrorCaption, std::string("The data file was not created:\r\n") + conversion.explain(result),
+    prompt.tellAs(kErrorCaption, "The data file was not created:\r\n" + failureReason(result, copy->path(), options, conversion),
                   MessageIcon::Warning);
     return false;
   }

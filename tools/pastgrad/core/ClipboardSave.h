@@ -30,6 +30,7 @@ class SaveDialogs {
 struct Conversion {
   PastgrdEntry convert = nullptr;
   PastgrdMessageEntry explain = nullptr;
+  PastgrdReasonEntry reason = nullptr;  // names the cell that stops the table
 };
 
 // True when the data file was created.

@@ -19,7 +19,8 @@ namespace {
 const pastgrad::Conversion& conversion() {
   static const platform::SharedLibrary library = platform::SharedLibrary::loadFile(PASTCONV_LIBRARY);
   static const pastgrad::Conversion entries{library.entry<PastgrdEntry>("_pastgrd"),
-                                            library.entry<PastgrdMessageEntry>("pastgrd_message")};
+                                            library.entry<PastgrdMessageEntry>("pastgrd_message"),
+                                            library.entry<PastgrdReasonEntry>("pastgrd_reason")};
   return entries;
 }
 
@@ -103,8 +104,10 @@ TEST(ClipboardSave, FailuresLeaveNoTargetAndNoTemporaryFile) {
 
   prompt.shown.clear();
   dialogs.target = (base / "table.dta").string();
-  EXPECT_FALSE(pastgrad::saveClipboardTable({true, std::string("\tA\nS1\tx\n")}, {}, dialogs, prompt, conversion()));
-  EXPECT_EQ(prompt.texts(), std::vector<std::string>{"The data file was not created:\r\nA cell of the table is not a number."});
+  EXPECT_FALSE(pastgrad::saveClipboardTable({true, std::string("\tA\nS1\t2,5\n")}, {}, dialogs, prompt, conversion()));
+  EXPECT_EQ(prompt.texts(), std::vector<std::string>{"The data file was not created:\r\nRow 2, column 2 of the table holds "
+                                                     "\"2,5\", which is not a number.\r\nNumbers need a decimal point, not "
+                                                     "a decimal comma."});
   EXPECT_FALSE(fs::exists(*dialogs.target));
   EXPECT_TRUE(temporaryFolderEmpty(base));
 

@@ -1,0 +1,15 @@
+#pragma once
+// The one form in which the front-end tells of a file operation that failed: what it could not
+// do, to which file, and why, in the lower layer's words.
+#include <string>
+#include <string_view>
+
+#include "Outcome.h"
+
+namespace gradwin {
+
+// "Cannot <action> <file>: <reason>", e.g. "Cannot save /data/valley.log: write error: No space
+// left on device".
+std::string cannotText(std::string_view action, std::string_view file, const platform::Outcome& failed);
+
+}  // namespace gradwin
