@@ -80,7 +80,7 @@ std::string CGrLine::Describe() const {
          "," + Number(End().y) + "]";
 }
 
-bool CGrLine::WriteAI(std::string& out, const Scaling& s, WorldRect& bounds) const {
+bool CGrLine::WriteAI(std::string& out, const Scaling& s, AiExtent& bounds) const {
   const Position p0 = position.Transform(s);
   const Position p1 = Offset(p0, s, attributes.size);
   bounds.Extend(p0);
@@ -139,7 +139,7 @@ std::string CGrArrow::Describe() const {
          "," + Number(End().y) + "]";
 }
 
-bool CGrArrow::WriteAI(std::string& out, const Scaling& s, WorldRect& bounds) const {
+bool CGrArrow::WriteAI(std::string& out, const Scaling& s, AiExtent& bounds) const {
   const Position p0 = position.Transform(s);
   const Position p1 = Offset(p0, s, attributes.size);
   const float width = s.ScaleX(attributes.lineAttr.width);
