@@ -100,6 +100,12 @@ CGrArrow::CGrArrow(ObjectIdSource* ids, const Position& from, const Position& to
   attributes.CopyMasked(attr, attr.mask);
 }
 
+void CGrArrow::TakeAttributes(const ObjectAttributes& change, unsigned bits) {
+  const bool headFollows = attributes.fillColor == attributes.drawColor && !(bits & kAttrFillColor);
+  CGrLine::TakeAttributes(change, bits);
+  if (headFollows && (bits & kAttrDrawColor)) attributes.fillColor = attributes.drawColor;
+}
+
 std::pair<Position, Position> CGrArrow::HeadCorners(const Position& p0, const Position& p1, float w) {
   const double wp = std::max(double(w), 0.001);
   const double h = 2.5 * wp;

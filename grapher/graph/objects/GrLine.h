@@ -47,6 +47,9 @@ class CGrArrow : public CGrLine {
   bool WriteAI(std::string& out, const Scaling& scaling, AiExtent& bounds) const override;
   std::string Describe() const override;
   std::string GetTypeName() const override { return "Arrow"; }
+  // An arrow is one colour: its head follows a new line colour unless it was set apart (a head
+  // colour of its own, or one set by the same change).
+  void TakeAttributes(const ObjectAttributes& change, unsigned bits) override;
 
   // The head's base corners for an arrow from p0 to p1 of line width w.
   static std::pair<Position, Position> HeadCorners(const Position& p0, const Position& p1, float w);
