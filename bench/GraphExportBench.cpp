@@ -48,7 +48,7 @@ void BM_PngAt300Dpi(benchmark::State& state) {
   const draw::QtTextMeasurer measurer;
   for (auto _ : state) {
     const auto picture = RenderPicture(s.doc, s.geometry, PixelSize(s.geometry, 300), measurer);
-    benchmark::DoNotOptimize(EncodePng(*picture).bytes.size());
+    benchmark::DoNotOptimize(EncodePng(*picture, 300).bytes.size());
   }
 }
 BENCHMARK(BM_PngAt300Dpi)->Unit(benchmark::kMillisecond);
@@ -58,7 +58,7 @@ void BM_PngEncodingAt300Dpi(benchmark::State& state) {
   Scene& s = TheScene();
   const draw::QtTextMeasurer measurer;
   const auto picture = RenderPicture(s.doc, s.geometry, PixelSize(s.geometry, 300), measurer);
-  for (auto _ : state) benchmark::DoNotOptimize(EncodePng(*picture).bytes.size());
+  for (auto _ : state) benchmark::DoNotOptimize(EncodePng(*picture, 300).bytes.size());
 }
 BENCHMARK(BM_PngEncodingAt300Dpi)->Unit(benchmark::kMillisecond);
 

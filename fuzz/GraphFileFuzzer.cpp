@@ -1,15 +1,19 @@
 // The graphing program's graph file: the input is the file. A file that loads is drawn on a
-// screen page and a printer page and exported as Illustrator text, then saved; the saved bytes
-// load again and save to the same bytes.
+// screen page and a printer page and exported as an Illustrator file and as both metafiles on an
+// A4 page, then saved; the saved bytes load again and save to the same bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "draw/RecordingContext.h"
 #include "graph/drawing/DrawingToolCache.h"
+#include "graph/export/ExportGeometry.h"
+#include "graph/export/IllustratorFile.h"
+#include "graph/export/Metafiles.h"
 #include "graph/services/ShellServices.h"
 #include "plots/testing/StubPlotHost.h"
 #include "plots/tests/PlotDiagramFixtures.h"
@@ -26,9 +30,15 @@ void drawAndExport(graph::GraphDoc& doc) {
   printer.rasterDisplay = false;
   draw::RecordingContext print{printer, measurer};
   doc.Draw(print, 0, 0, 4800, 6800, cache);
-  std::string ai;
-  graph::WorldRect bounds;
-  doc.Layout().WriteAI(ai, graph::WorldRect(0, 0, 595, 842), bounds);
+  doc.page.pageWidth = 2100;
+  doc.page.pageHeight = 2970;
+  const std::optional<graph::ExportGeometry> geometry = graph::SetupBmpRectangles(doc);
+  const graph::AiPage page = graph::AiPageOf(doc.page.pageWidth, doc.page.pageHeight);
+  graph::BuildIllustratorFile(doc.Layout(), page, graph::AiDrawingRect(page, geometry));
+  if (!geometry) return;
+  const std::vector<draw::DrawCommand> picture = graph::RecordPicture(doc, *geometry, measurer);
+  graph::EnhancedMetafile(picture, *geometry, measurer);
+  graph::PlaceableMetafile(picture, *geometry);
 }
 
 }  // namespace

@@ -215,6 +215,7 @@ class MainWindow : public QMainWindow, public ShellWindow {
   // wholly inside the workspace (WindowMenu.cpp).
   void buildWindowMenu();
   void placeInWorkspace(QMdiSubWindow& window);
+  void cascadeWindows();
   // Enables Save, Print and Zoom when there is something for them (ObjectMenu.cpp).
   void updateDocumentCommands();
 

@@ -16,6 +16,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "app/CascadeLayout.h"
 #include "app/MainWindow.h"
 #include "project/CommandIds.h"
 
@@ -48,13 +49,30 @@ void listWindows(QMenu& menu, QMdiArea& area) {
 
 void MainWindow::buildWindowMenu() {
   QMenu* menu = menuBar()->addMenu(QStringLiteral("&Window"));
-  addCommand(menu, cmd::kWindowCascade, QStringLiteral("&Cascade"), {}, [this] { area_->cascadeSubWindows(); });
+  addCommand(menu, cmd::kWindowCascade, QStringLiteral("&Cascade"), {}, [this] { cascadeWindows(); });
   addCommand(menu, cmd::kWindowTile, QStringLiteral("&Tile"), {}, [this] { area_->tileSubWindows(); });
   // With no window open they have nothing to arrange and do nothing. Minimized windows need no
   // command of their own: the workspace keeps them in a row along its bottom.
   for (int id : {cmd::kWindowCascade, cmd::kWindowTile}) action(id)->setEnabled(true);
   menu->addSeparator();
   connect(menu, &QMenu::aboutToShow, this, [this, menu] { listWindows(*menu, *area_); });
+}
+
+// The workspace's own cascade sizes each window to its contents' size hint, which leaves a graph
+// a thumbnail: the windows keep a size to work in instead. Minimized windows stay in their row.
+void MainWindow::cascadeWindows() {
+  QList<QMdiSubWindow*> windows;
+  for (QMdiSubWindow* window : area_->subWindowList(QMdiArea::StackingOrder))
+    if (window->isVisible() && !window->isMinimized()) windows.append(window);
+  const QSize room = area_->viewport()->size();
+  const int step = std::max(1, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.value(0)));
+  const std::vector<WindowBox> boxes = cascadeLayout(static_cast<int>(windows.size()), room.width(), room.height(), step);
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    QMdiSubWindow& window = *windows[static_cast<qsizetype>(i)];
+    if (window.isMaximized()) window.showNormal();
+    window.setGeometry(boxes[i].x, boxes[i].y, boxes[i].width, boxes[i].height);
+    window.raise();  // the active window, last in the stacking order, ends on top
+  }
 }
 
 void MainWindow::placeInWorkspace(QMdiSubWindow& window) {

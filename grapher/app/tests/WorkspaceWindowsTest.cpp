@@ -90,6 +90,9 @@ TEST(GradPlotWorkspaceWindows, NewWindowsOpenInsideTheWorkspaceAndTheWindowMenuA
   std::set<int> tops;
   for (const QMdiSubWindow* window : windows) {
     EXPECT_TRUE(room.contains(window->pos()));
+    // Large enough to work in: two thirds of the workspace at least.
+    EXPECT_GE(window->width(), room.width() * 2 / 3);
+    EXPECT_GE(window->height(), room.height() * 2 / 3);
     tops.insert(window->y());
   }
   EXPECT_EQ(tops.size(), static_cast<std::size_t>(windows.size()));

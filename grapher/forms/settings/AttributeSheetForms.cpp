@@ -55,7 +55,7 @@ void AttributeSheetWidget::Refresh() {
 }
 
 PropertiesSheet::PropertiesSheet(grapher::UserMessages& messages, bool showTips, QWidget* parent)
-    : QDialog(parent), messages_(messages), model_(InstalledFontFaces()),
+    : QDialog(parent), messages_(messages), model_(InstalledFontFaces(), DrawnFontFace),
       sheet_(new AttributeSheetWidget(model_, messages, showTips, this)), apply_(new QPushButton(tr("&Apply"), this)) {
   setWindowTitle(tr("Properties"));
   setModal(false);
@@ -112,7 +112,7 @@ void PropertiesSheet::showEvent(QShowEvent* event) {
 
 VisualAttributesDialog::VisualAttributesDialog(graph::CDiagrAttributes& table, grapher::UserMessages& messages,
                                                bool showTips, QWidget* parent)
-    : QDialog(parent), table_(table), messages_(messages), model_(table), pages_(InstalledFontFaces()),
+    : QDialog(parent), table_(table), messages_(messages), model_(table), pages_(InstalledFontFaces(), DrawnFontFace),
       tree_(new QTreeWidget(this)), sheet_(new AttributeSheetWidget(pages_, messages, showTips, this)) {
   setWindowTitle(tr("Visual Attributes Settings"));
   tree_->setHeaderHidden(true);

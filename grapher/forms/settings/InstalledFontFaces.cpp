@@ -1,6 +1,8 @@
 #include "forms/settings/InstalledFontFaces.h"
 
+#include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 
 namespace gradplot {
 
@@ -45,6 +47,11 @@ std::vector<graph::FontFace> InstalledFontFaces() {
     faces.push_back(std::move(face));
   }
   return faces;
+}
+
+std::string DrawnFontFace(const std::string& face) {
+  // As the drawing makes the font of a record.
+  return QFontInfo(QFont(QString::fromLatin1(face.c_str()))).family().toStdString();
 }
 
 }  // namespace gradplot

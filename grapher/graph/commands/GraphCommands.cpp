@@ -275,8 +275,16 @@ void CmdAttrChange::SetSymbolSize(float size) {
 }
 
 bool CmdAttrChange::Do() {
-  for (CGrObject* object : objects_) object->attributes.CopyMasked(newAttributes_, newAttributes_.mask);
-  return true;
+  const unsigned bits = newAttributes_.mask;
+  bool changed = false;
+  for (CGrObject* object : objects_) {
+    const ObjectAttributes before = object->attributes;
+    object->TakeAttributes(newAttributes_, bits);
+    const unsigned touched = object->attributes.mask & (bits | kAttrFillColor);
+    changed = changed || (object->attributes.CompareMasked(before) & touched) != touched;
+  }
+  // A change that leaves every object as it was is no edit: it makes no undo step.
+  return changed;
 }
 
 bool CmdAttrChange::Undo() {

@@ -106,7 +106,7 @@ void CDiagram::Draw(draw::DeviceContext& dc, const WorldRect& deviceRect, Drawin
   if (dc.Profile().rasterDisplay) screenTransform_ = *transform;
 }
 
-bool CDiagram::WriteAI(std::string& out, const WorldRect& deviceRect, WorldRect& bounds) const {
+bool CDiagram::WriteAI(std::string& out, const WorldRect& deviceRect, AiExtent& bounds) const {
   const std::optional<Scaling> transform = TransformOnto(deviceRect);
   return transform && root_ && root_->WriteAI(out, *transform, bounds);
 }

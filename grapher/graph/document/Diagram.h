@@ -23,6 +23,7 @@
 
 namespace graph {
 
+class AiExtent;
 class CDiagrComposite;
 class DrawingToolCache;
 class GraphDoc;
@@ -61,7 +62,7 @@ class CDiagram : public GraphObject, public ObjectIdSource, public grapher::Rule
   // Draws into a rectangle of the device (y may run either way); nothing without contents or
   // tree.
   void Draw(draw::DeviceContext& dc, const WorldRect& deviceRect, DrawingToolCache& cache);
-  bool WriteAI(std::string& out, const WorldRect& deviceRect, WorldRect& bounds) const;
+  bool WriteAI(std::string& out, const WorldRect& deviceRect, AiExtent& bounds) const;
   int CollectModels(std::vector<const CModel*>& models) const;
   bool GetAxesRanges(float& hMin, float& hMax, float& vMin, float& vMax) const;
   bool GetComponentsInfo(std::vector<PlotCompInfo>& infos) const;

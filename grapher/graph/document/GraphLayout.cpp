@@ -60,11 +60,11 @@ void GraphLayout::Draw(draw::DeviceContext& dc, int left, int top, int right, in
     d->Draw(dc, MapOnto(r, static_cast<float>(left), static_cast<float>(bottom), width, height), cache);
 }
 
-bool GraphLayout::WriteAI(std::string& out, const WorldRect& page, WorldRect& bounds) const {
-  const float width = page.right - page.left;
-  const float height = page.top - page.bottom;
+bool GraphLayout::WriteAI(std::string& out, const WorldRect& drawing, AiExtent& bounds) const {
+  const float width = drawing.right - drawing.left;
+  const float height = drawing.top - drawing.bottom;
   for (const auto& [d, r] : entries_)
-    if (!d->WriteAI(out, MapOnto(r, page.left, page.bottom, width, height), bounds)) return false;
+    if (!d->WriteAI(out, MapOnto(r, drawing.left, drawing.bottom, width, height), bounds)) return false;
   return true;
 }
 

@@ -10,6 +10,7 @@
 
 namespace graph {
 
+class AiExtent;
 class CDiagram;
 class DrawingToolCache;
 class CGrObject;
@@ -27,7 +28,8 @@ class GraphLayout {
   // Draws every diagram into its part of the page rectangle, in the order the diagrams were
   // entered (the document's list order).
   void Draw(draw::DeviceContext& dc, int left, int top, int right, int bottom, DrawingToolCache& cache) const;
-  bool WriteAI(std::string& out, const WorldRect& page, WorldRect& bounds) const;
+  // Writes every diagram into its part of the drawing rectangle, in points.
+  bool WriteAI(std::string& out, const WorldRect& drawing, AiExtent& bounds) const;
 
  private:
   static WorldRect MapOnto(const WorldRect& fractions, float left, float bottom, float width, float height);

@@ -19,7 +19,7 @@ std::string Headers(const PixelImage& image, int bitCount, int dpi) {
   const std::uint32_t colours = bitCount == 8 ? 256 : 0;
   const std::size_t imageSize = Stride(bitCount, image.width) * image.height;
   const std::uint32_t offset = 14 + 40 + 4 * colours;
-  const auto perMetre = static_cast<std::uint32_t>(dpi * 39.37008);
+  const std::uint32_t perMetre = PixelsPerMetre(dpi);
   std::string out;
   out.reserve(offset + imageSize);
   out += "BM";

@@ -1,11 +1,12 @@
 #include "graph/export/IllustratorFile.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 
 #include "files/SafeFileWriter.h"
+#include "graph/attributes/AiExtent.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/export/ExportText.h"
 #include "graph/geometry/RoundNearest.h"
@@ -17,6 +18,13 @@ namespace {
 
 // The file's points per tenth of a millimetre of the page: 72 points to the inch of 254 tenths.
 constexpr double kPointsPerTenthMm = 72.0 / 254.0;
+
+// The paper around the page, in points, as the paper rectangle gives it.
+constexpr int kPaperMargin = 18;
+
+// The bounding box's numbers fill four characters each.
+constexpr float kLeastBoxValue = -999;
+constexpr float kMostBoxValue = 9999;
 
 constexpr std::array<const char*, 13> kFonts = {
     "Courier",          "Courier-Bold",         "Courier-BoldOblique", "Courier-Oblique", "Helvetica",
@@ -82,8 +90,8 @@ std::string Header(const AiPage& page) {
   const int h = page.height;
   out += Format("%%AI3_TemplateBox: %i %i %i %i\n%%%%PageOrigin:%i %i\n%%AI3_TileBox: %i %i %i %i\n", w / 2, h / 2,
                 w / 2, h / 2, 0, 0, 0, 0, w, h);
-  out += Format("%%AI3_PaperRect:%i %i %i %i\n%%AI3_Margins:%i %i %i %i\n", -18, h + 18, w + 18, -18, 18, -18, -18,
-                18);
+  const int m = kPaperMargin;
+  out += Format("%%AI3_PaperRect:%i %i %i %i\n%%AI3_Margins:%i %i %i %i\n", -m, h + m, w + m, -m, m, -m, -m, m);
   return out;
 }
 
@@ -136,19 +144,23 @@ WorldRect AiDrawingRect(const AiPage& page, const std::optional<ExportGeometry>&
 }
 
 std::string BuildIllustratorFile(const GraphLayout& layout, const AiPage& page, const WorldRect& drawing) {
-  // Empty until the first object is written: the box is the objects' own extent.
-  constexpr float kFar = std::numeric_limits<float>::max();
-  WorldRect bounds(kFar, kFar, -kFar, -kFar);
+  // The box is the objects' own extent, empty until the first object is written.
+  AiExtent written(WorldRect(0, 0, static_cast<float>(page.width), static_cast<float>(page.height)));
   std::string body;
   // A writer's failure is not reported: the file is completed with what was written.
-  layout.WriteAI(body, drawing, bounds);
-  if (bounds.left > bounds.right || bounds.bottom > bounds.top) {
+  layout.WriteAI(body, drawing, written);
+  WorldRect bounds;
+  if (written.Empty()) {
     const float cx = page.width / 2.0f;
     const float cy = page.height / 2.0f;
     bounds = WorldRect(cx, cy, cx, cy);
   } else {
+    // Within the numbers the box's fields hold: a shape far larger than any page (a damaged
+    // file) gives the widest box, never a number beyond an int.
+    const WorldRect& w = written.Written();
     const auto margin = static_cast<float>(kPictureMargin * kPointsPerTenthMm);
-    bounds = WorldRect(bounds.left - margin, bounds.bottom - margin, bounds.right + margin, bounds.top + margin);
+    const auto field = [](float v) { return std::clamp(v, kLeastBoxValue, kMostBoxValue); };
+    bounds = WorldRect(field(w.left - margin), field(w.bottom - margin), field(w.right + margin), field(w.top + margin));
   }
 
   // The box is known before the header is assembled; the 4-character fields keep the line as

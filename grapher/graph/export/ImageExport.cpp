@@ -42,7 +42,7 @@ std::optional<PixelImage> AllocatePicture(int width, int height) {
 
 ExportResult ExportPng(const GraphDoc& doc, const std::string& title, const std::string& path,
                        const PixelImage& image, int dpi) {
-  const PngResult png = EncodePng(image);
+  const PngResult png = EncodePng(image, dpi);
   ExportResult result{png.warnings, {}};
   if (!png.ok) {
     result.failure = png.error;

@@ -19,6 +19,9 @@ struct PixelImage {
 inline std::uint8_t RedOf(std::uint32_t pixel) { return static_cast<std::uint8_t>(pixel >> 16); }
 inline std::uint8_t GreenOf(std::uint32_t pixel) { return static_cast<std::uint8_t>(pixel >> 8); }
 inline std::uint8_t BlueOf(std::uint32_t pixel) { return static_cast<std::uint8_t>(pixel); }
+// The resolution that picture files record, in pixels per metre (truncated).
+inline std::uint32_t PixelsPerMetre(int dpi) { return static_cast<std::uint32_t>(dpi * 39.37008); }
+
 inline std::uint32_t PixelOf(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   return 0xFF000000u | (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) | b;
 }

@@ -46,10 +46,12 @@ void OnWrite(png_structp png, png_bytep data, png_size_t length) {
 void OnFlush(png_structp) {}
 
 // The steps that may longjmp back here; no object with a destructor lives in this frame.
-bool WriteSteps(png_structp png, png_infop info, const PixelImage& image, png_bytepp rows) {
+bool WriteSteps(png_structp png, png_infop info, const PixelImage& image, int dpi, png_bytepp rows) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
                PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  const png_uint_32 perMetre = PixelsPerMetre(dpi);
+  png_set_pHYs(png, info, perMetre, perMetre, PNG_RESOLUTION_METER);
   // One filter for every row and zlib's fast level: a diagram is mostly flat colour, which
   // compresses well either way, and the adaptive filter choice and deeper search cost several
   // times the writing at print resolution.
@@ -71,7 +73,7 @@ bool WriteSteps(png_structp png, png_infop info, const PixelImage& image, png_by
 
 }  // namespace
 
-PngResult EncodePng(const PixelImage& image) {
+PngResult EncodePng(const PixelImage& image, int dpi) {
   PngResult result;
   std::vector<png_bytep> rows(static_cast<std::size_t>(image.height));
   for (int y = 0; y < image.height; ++y)
@@ -89,7 +91,7 @@ PngResult EncodePng(const PixelImage& image) {
     return result;
   }
   png_set_write_fn(png, &sink, OnWrite, OnFlush);
-  result.ok = WriteSteps(png, info, image, rows.data());
+  result.ok = WriteSteps(png, info, image, dpi, rows.data());
   png_destroy_write_struct(&png, &info);
   if (!result.ok) {
     result.bytes.clear();

@@ -1,6 +1,6 @@
 #pragma once
 // PNG encoding of a rendered picture through libpng: 8-bit RGB, no interlace, the top row first,
-// no resolution chunk.
+// and the resolution it was rendered at, so that a reader sizes it as chosen.
 
 #include <string>
 #include <vector>
@@ -18,6 +18,6 @@ struct PngResult {
   std::vector<std::string> warnings;
 };
 
-PngResult EncodePng(const PixelImage& image);
+PngResult EncodePng(const PixelImage& image, int dpi);
 
 }  // namespace graph

@@ -13,7 +13,10 @@ namespace graph {
 bool IsHatchedFill(int fillType);
 
 // path: the shape's construction in points, without a paint operator; box: a rectangle that
-// holds the shape. Writes a clipped group the outline is drawn over afterwards.
-void WriteAiHatch(std::string& out, const std::string& path, const WorldRect& box, int fillType, const Color& colour);
+// holds the shape. Writes a clipped group the outline is drawn over afterwards. Only the part of
+// the box on the page is hatched, so the lines written are bounded by the page however large a
+// shape is; a box off the page, or with a coordinate that is no number, writes nothing.
+void WriteAiHatch(std::string& out, const std::string& path, const WorldRect& box, const WorldRect& page, int fillType,
+                  const Color& colour);
 
 }  // namespace graph

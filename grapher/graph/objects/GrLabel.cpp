@@ -200,7 +200,7 @@ bool CGrLabel::ToggleVertical() {
   return true;
 }
 
-bool CGrLabel::WriteAI(std::string& out, const Scaling& s, WorldRect& bounds) const {
+bool CGrLabel::WriteAI(std::string& out, const Scaling& s, AiExtent& bounds) const {
   const Position p = position.Transform(s);
   const float size = s.ScaleX(attributes.fontSize);
   std::string psName;

@@ -20,7 +20,7 @@ class CGrLabel : public CGrObject {
   std::unique_ptr<CDiagrPart> Clone() const override { return std::make_unique<CGrLabel>(*this); }
   bool Draw(draw::DeviceContext& dc, const Scaling& scaling, DrawingToolCache& cache) override;
   WorldRect GetBoundingRect() const override;
-  bool WriteAI(std::string& out, const Scaling& scaling, WorldRect& bounds) const override;
+  bool WriteAI(std::string& out, const Scaling& scaling, AiExtent& bounds) const override;
   void Move(float dx, float dy) override;
   bool IsSimilar(const CGrObject& other) const override;
   void DrawTracker(draw::DeviceContext& dc, DrawingToolCache& cache) const override;

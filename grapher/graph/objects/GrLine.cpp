@@ -80,7 +80,7 @@ std::string CGrLine::Describe() const {
          "," + Number(End().y) + "]";
 }
 
-bool CGrLine::WriteAI(std::string& out, const Scaling& s, WorldRect& bounds) const {
+bool CGrLine::WriteAI(std::string& out, const Scaling& s, AiExtent& bounds) const {
   const Position p0 = position.Transform(s);
   const Position p1 = Offset(p0, s, attributes.size);
   bounds.Extend(p0);
@@ -98,6 +98,12 @@ CGrArrow::CGrArrow(ObjectIdSource* ids, const Position& from, const Position& to
   position = from;
   SetSize(WorldSize(from, to));
   attributes.CopyMasked(attr, attr.mask);
+}
+
+void CGrArrow::TakeAttributes(const ObjectAttributes& change, unsigned bits) {
+  const bool headFollows = attributes.fillColor == attributes.drawColor && !(bits & kAttrFillColor);
+  CGrLine::TakeAttributes(change, bits);
+  if (headFollows && (bits & kAttrDrawColor)) attributes.fillColor = attributes.drawColor;
 }
 
 std::pair<Position, Position> CGrArrow::HeadCorners(const Position& p0, const Position& p1, float w) {
@@ -139,7 +145,7 @@ std::string CGrArrow::Describe() const {
          "," + Number(End().y) + "]";
 }
 
-bool CGrArrow::WriteAI(std::string& out, const Scaling& s, WorldRect& bounds) const {
+bool CGrArrow::WriteAI(std::string& out, const Scaling& s, AiExtent& bounds) const {
   const Position p0 = position.Transform(s);
   const Position p1 = Offset(p0, s, attributes.size);
   const float width = s.ScaleX(attributes.lineAttr.width);

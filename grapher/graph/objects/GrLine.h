@@ -17,7 +17,7 @@ class CGrLine : public CGrObject {
   std::unique_ptr<CDiagrPart> Clone() const override { return std::make_unique<CGrLine>(*this); }
   bool Draw(draw::DeviceContext& dc, const Scaling& scaling, DrawingToolCache& cache) override;
   WorldRect GetBoundingRect() const override;
-  bool WriteAI(std::string& out, const Scaling& scaling, WorldRect& bounds) const override;
+  bool WriteAI(std::string& out, const Scaling& scaling, AiExtent& bounds) const override;
   bool GetPickPoint(Position& point, float& distance) const override;
   bool HitTest(draw::Point device) const override;
   bool IntersectsRect(const draw::Rect& device) const override;
@@ -44,9 +44,12 @@ class CGrArrow : public CGrLine {
   const char* ClassName() const override { return "CGrArrow"; }
   std::unique_ptr<CDiagrPart> Clone() const override { return std::make_unique<CGrArrow>(*this); }
   bool Draw(draw::DeviceContext& dc, const Scaling& scaling, DrawingToolCache& cache) override;
-  bool WriteAI(std::string& out, const Scaling& scaling, WorldRect& bounds) const override;
+  bool WriteAI(std::string& out, const Scaling& scaling, AiExtent& bounds) const override;
   std::string Describe() const override;
   std::string GetTypeName() const override { return "Arrow"; }
+  // An arrow is one colour: its head follows a new line colour unless it was set apart (a head
+  // colour of its own, or one set by the same change).
+  void TakeAttributes(const ObjectAttributes& change, unsigned bits) override;
 
   // The head's base corners for an arrow from p0 to p1 of line width w.
   static std::pair<Position, Position> HeadCorners(const Position& p0, const Position& p1, float w);

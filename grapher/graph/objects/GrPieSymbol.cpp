@@ -112,7 +112,7 @@ void CGrPieSymbol::CollectColors(std::vector<draw::ColorRef>& colours) const {
   for (const PieSlice& slice : slices_) colours.push_back(slice.fillColor.GetRGB());
 }
 
-bool CGrPieSymbol::WriteAI(std::string& out, const Scaling& s, WorldRect& bounds) const {
+bool CGrPieSymbol::WriteAI(std::string& out, const Scaling& s, AiExtent& bounds) const {
   const Position c = position.Transform(s);
   const double r = s.ScaleX(attributes.symbolSize);
   bounds.Extend({static_cast<float>(c.x - r), static_cast<float>(c.y - r)});
@@ -148,7 +148,7 @@ bool CGrPieSymbol::WriteAI(std::string& out, const Scaling& s, WorldRect& bounds
     if (t - t1 < 0.04) path += " " + pair(c.x + r * std::cos(t1), c.y + r * std::sin(t1)) + " l\n";
     // A hatched wedge: its hatch first, then its outline over it in the symbol's pen.
     if (hatched) {
-      WriteAiHatch(out, path, circle, slice.fillType, slice.fillColor);
+      WriteAiHatch(out, path, circle, bounds.Page(), slice.fillType, slice.fillColor);
       attributes.lineAttr.WriteAI(out, s);
       attributes.drawColor.WriteAI(out, true);
     }

@@ -41,7 +41,7 @@ class CGrPieSymbol : public CGrPlanar {
   // The outline's and every wedge's colour.
   void CollectColors(std::vector<draw::ColorRef>& colours) const override;
   // Hatched slices are written as their hatch clipped to the wedge.
-  bool WriteAI(std::string& out, const Scaling& scaling, WorldRect& bounds) const override;
+  bool WriteAI(std::string& out, const Scaling& scaling, AiExtent& bounds) const override;
   std::string Describe() const override;
   std::string GetTypeName() const override { return "Pie"; }
 

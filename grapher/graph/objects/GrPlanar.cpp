@@ -60,7 +60,7 @@ std::string CGrBar::Describe() const {
          Number(position.x + attributes.size.cx) + "," + Number(position.y + attributes.size.cy) + "]";
 }
 
-bool CGrBar::WriteAI(std::string& out, const Scaling& s, WorldRect& bounds) const {
+bool CGrBar::WriteAI(std::string& out, const Scaling& s, AiExtent& bounds) const {
   const Position p = position.Transform(s);
   const float w = s.ScaleX(attributes.size.cx);
   const float h = s.ScaleX(attributes.size.cy);
@@ -72,7 +72,9 @@ bool CGrBar::WriteAI(std::string& out, const Scaling& s, WorldRect& bounds) cons
                            " L " + pair(p.x, p.y + h) + " L\n" + " " + pair(p.x, p.y) + " L";
   // A hatch is drawn first, then the outline alone over it.
   const bool hatched = attributes.fillColor.defined && IsHatchedFill(attributes.fillType);
-  if (hatched) WriteAiHatch(out, path, WorldRect(p.x, p.y, p.x + w, p.y + h), attributes.fillType, attributes.fillColor);
+  if (hatched)
+    WriteAiHatch(out, path, WorldRect(p.x, p.y, p.x + w, p.y + h), bounds.Page(), attributes.fillType,
+                 attributes.fillColor);
   attributes.lineAttr.WriteAI(out, s);
   attributes.drawColor.WriteAI(out, true);
   attributes.fillColor.WriteAI(out, false);

@@ -14,7 +14,7 @@ class CGrPlanar : public CGrObject {
   std::unique_ptr<CDiagrPart> Clone() const override { return std::make_unique<CGrPlanar>(*this); }
   // The bare base has no shape of its own: it draws nothing and lets the rest be drawn.
   bool Draw(draw::DeviceContext&, const Scaling&, DrawingToolCache&) override { return true; }
-  bool WriteAI(std::string&, const Scaling&, WorldRect&) const override { return true; }
+  bool WriteAI(std::string&, const Scaling&, AiExtent&) const override { return true; }
   bool GetPickPoint(Position& point, float& distance) const override;
   WorldRect GetBoundingRect() const override;
 };
@@ -27,7 +27,7 @@ class CGrBar : public CGrPlanar {
   const char* ClassName() const override { return "CGrBar"; }
   std::unique_ptr<CDiagrPart> Clone() const override { return std::make_unique<CGrBar>(*this); }
   bool Draw(draw::DeviceContext& dc, const Scaling& scaling, DrawingToolCache& cache) override;
-  bool WriteAI(std::string& out, const Scaling& scaling, WorldRect& bounds) const override;
+  bool WriteAI(std::string& out, const Scaling& scaling, AiExtent& bounds) const override;
   bool GetPickPoint(Position& point, float& distance) const override;
   std::string Describe() const override;
   std::string GetTypeName() const override { return "Bar"; }
@@ -40,7 +40,7 @@ class CGrBitmap : public CGrPlanar {
   const char* ClassName() const override { return "CGrBitmap"; }
   std::unique_ptr<CDiagrPart> Clone() const override { return std::make_unique<CGrBitmap>(*this); }
   bool Draw(draw::DeviceContext&, const Scaling&, DrawingToolCache&) override { return true; }
-  bool WriteAI(std::string&, const Scaling&, WorldRect&) const override { return true; }
+  bool WriteAI(std::string&, const Scaling&, AiExtent&) const override { return true; }
   std::string Describe() const override { return GetName().size() >= 2 ? GetName() : "Bitmap"; }
   std::string GetTypeName() const override { return "Bitmap"; }
 };

@@ -94,7 +94,7 @@ std::string CGrPolyLine::Describe() const {
          Number(last.y) + "], with " + std::to_string(points_.size()) + " nodes";
 }
 
-bool CGrPolyLine::WriteAI(std::string& out, const Scaling& s, WorldRect& bounds) const {
+bool CGrPolyLine::WriteAI(std::string& out, const Scaling& s, AiExtent& bounds) const {
   if (points_.empty()) return true;
   const Position p0 = points_[0].Transform(s);
   bounds.Extend(p0);

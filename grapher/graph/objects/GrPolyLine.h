@@ -18,7 +18,7 @@ class CGrPolyLine : public CGrObject {
   // A polyline without points draws nothing and lets the rest of the diagram be drawn.
   bool Draw(draw::DeviceContext& dc, const Scaling& scaling, DrawingToolCache& cache) override;
   WorldRect GetBoundingRect() const override;
-  bool WriteAI(std::string& out, const Scaling& scaling, WorldRect& bounds) const override;
+  bool WriteAI(std::string& out, const Scaling& scaling, AiExtent& bounds) const override;
   void Move(float dx, float dy) override;
   bool HitTest(draw::Point device) const override;
   bool IntersectsRect(const draw::Rect& device) const override;

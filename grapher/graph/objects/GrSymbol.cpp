@@ -96,7 +96,7 @@ std::string AiCirclePath(float xf, float yf, float rf) {
          curve(x + k, y + r, x + r, y + k, x + r, y);
 }
 
-bool CGrSymbol::WriteAI(std::string& out, const Scaling& s, WorldRect& bounds) const {
+bool CGrSymbol::WriteAI(std::string& out, const Scaling& s, AiExtent& bounds) const {
   const Position c = position.Transform(s);
   const double x = c.x, y = c.y, r = s.ScaleX(attributes.symbolSize);
   const double h = r * 0.86603, r2 = r * 0.282843;
@@ -115,8 +115,8 @@ bool CGrSymbol::WriteAI(std::string& out, const Scaling& s, WorldRect& bounds) c
       out += path + close;
       return;
     }
-    WriteAiHatch(out, path, WorldRect(float(x - r), float(y - r), float(x + r), float(y + r)), attributes.fillType,
-                 attributes.fillColor);
+    WriteAiHatch(out, path, WorldRect(float(x - r), float(y - r), float(x + r), float(y + r)), bounds.Page(),
+                 attributes.fillType, attributes.fillColor);
     attributes.lineAttr.WriteAI(out, s);
     attributes.drawColor.WriteAI(out, true);
     out += path + (attributes.drawColor.defined ? " s\n" : " n\n");

@@ -13,7 +13,7 @@ class CGrSymbol : public CGrPlanar {
   const char* ClassName() const override { return "CGrSymbol"; }
   std::unique_ptr<CDiagrPart> Clone() const override { return std::make_unique<CGrSymbol>(*this); }
   bool Draw(draw::DeviceContext& dc, const Scaling& scaling, DrawingToolCache& cache) override;
-  bool WriteAI(std::string& out, const Scaling& scaling, WorldRect& bounds) const override;
+  bool WriteAI(std::string& out, const Scaling& scaling, AiExtent& bounds) const override;
   WorldRect GetBoundingRect() const override;
   std::string Describe() const override;
   std::string GetTypeName() const override { return "Symbol"; }

@@ -21,7 +21,8 @@ class AttributePages {
   enum Tab : int { kColorTab, kLineTab, kFillTab, kSymbolTab, kFontTab, kTabCount };
   static constexpr const char* kTabNames[] = {"Color", "Line", "Fill", "Symbol", "Font"};
 
-  explicit AttributePages(std::vector<FontFace> faces) : font(std::move(faces)) {}
+  explicit AttributePages(std::vector<FontFace> faces, FontPage::DrawnFace drawnFace = {})
+      : font(std::move(faces), std::move(drawnFace)) {}
 
   ColorPage color;
   LinePage line;

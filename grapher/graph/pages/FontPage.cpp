@@ -7,10 +7,8 @@ namespace graph {
 void FontPage::Load(const ObjectAttributes& record, unsigned uniform) {
   size.Show(record.fontSize, !(uniform & kAttrFontSize));
   const draw::LogFont& f = record.font;
-  const std::string name = f.Face();
-  fontMixed = !(uniform & kAttrFont) ||
-              std::none_of(faces_.begin(), faces_.end(), [&](const FontFace& listed) { return listed.name == name; });
-  if (fontMixed) {
+  if (!(uniform & kAttrFont)) {
+    fontMixed = true;
     face.clear();
     style = -1;
     underline = strikeOut = kIndeterminate;
@@ -18,12 +16,25 @@ void FontPage::Load(const ObjectAttributes& record, unsigned uniform) {
     charSet = kNoScript;
     return;
   }
-  face = name;
-  charSet = f.charSet;
-  RefillScripts();
+  // One font: its style shows even when its face is not installed, and choosing a face then
+  // completes it.
   style = f.weight >= 700 ? (f.italic ? kBoldItalic : kBold) : (f.italic ? kItalic : kRegular);
   underline = f.underline ? kChecked : kUnchecked;
   strikeOut = f.strikeOut ? kChecked : kUnchecked;
+  face = ShownFace(f.Face());
+  fontMixed = face.empty();
+  charSet = fontMixed ? kNoScript : f.charSet;
+  RefillScripts();
+}
+
+bool FontPage::Listed(const std::string& name) const {
+  return std::any_of(faces_.begin(), faces_.end(), [&](const FontFace& listed) { return listed.name == name; });
+}
+
+std::string FontPage::ShownFace(const std::string& name) const {
+  if (!name.empty() && Listed(name)) return name;
+  const std::string drawn = drawnFace_ ? drawnFace_(name) : std::string();
+  return Listed(drawn) ? drawn : std::string();
 }
 
 void FontPage::Chosen() {
@@ -45,6 +56,7 @@ void FontPage::RefillScripts() {
 
 void FontPage::ChooseFace(const std::string& name) {
   face = name;
+  if (style < 0) style = kRegular;
   RefillScripts();
   Chosen();
 }
@@ -52,6 +64,10 @@ void FontPage::ChooseFace(const std::string& name) {
 void FontPage::ChooseStyle(int index) {
   if (index < kRegular || index > kBoldItalic) return;
   style = index;
+  if (face.empty()) {
+    face = ShownFace({});
+    RefillScripts();
+  }
   Chosen();
 }
 

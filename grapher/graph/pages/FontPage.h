@@ -1,6 +1,7 @@
 #pragma once
 // The "Font" page: face, style, underline and strike-out, script and size.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,14 @@ class FontPage : public AttributePage {
   static constexpr int kNoScript = -1;
   static constexpr int kDefaultCharSet = 1;
 
-  // The faces the page lists; a record's face that is not among them shows as mixed.
-  explicit FontPage(std::vector<FontFace> faces) : faces_(std::move(faces)) {}
+  // The family a face name is drawn in: the name itself when it is installed, else the one the
+  // system puts in its place (the default family for an empty name).
+  using DrawnFace = std::function<std::string(const std::string&)>;
+
+  // The faces the page lists. A record's face that is not among them shows as the face it is
+  // drawn in when that one is listed, else as no face.
+  explicit FontPage(std::vector<FontFace> faces, DrawnFace drawnFace = {})
+      : faces_(std::move(faces)), drawnFace_(std::move(drawnFace)) {}
 
   std::string face;  // empty: none chosen
   int style = -1;
@@ -43,7 +50,9 @@ class FontPage : public AttributePage {
   // The scripts of the chosen face; none while the font is mixed.
   const std::vector<FontScript>& Scripts() const { return scripts_; }
   // A choice of face, style, check box or script: with a face and a style the font is no
-  // longer mixed and indeterminate boxes become unchecked.
+  // longer mixed and indeterminate boxes become unchecked. A face chosen while no style is shown
+  // takes Regular, and a style chosen while no face is shown the default family, so that a choice
+  // is always applied as shown.
   void ChooseFace(const std::string& name);
   void ChooseStyle(int index);
   void SetUnderline(bool on);
@@ -64,7 +73,11 @@ class FontPage : public AttributePage {
   void Chosen();
   // Lists the scripts of the face; the chosen one stays chosen when the face has it.
   void RefillScripts();
+  bool Listed(const std::string& name) const;
+  // The listed face a record's face name shows as; empty when there is none.
+  std::string ShownFace(const std::string& name) const;
   std::vector<FontFace> faces_;
+  DrawnFace drawnFace_;
   std::vector<FontScript> scripts_;
 };
 

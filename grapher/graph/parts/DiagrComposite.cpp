@@ -142,7 +142,7 @@ void CDiagrComposite::CollectColors(std::vector<draw::ColorRef>& colours) const 
   for (const CDiagrPart* child : children_) child->CollectColors(colours);
 }
 
-bool CDiagrComposite::WriteAI(std::string& out, const Scaling& scaling, WorldRect& bounds) const {
+bool CDiagrComposite::WriteAI(std::string& out, const Scaling& scaling, AiExtent& bounds) const {
   out += "\n u\n% " + GetName() + "\n";
   for (const CDiagrPart* child : children_)
     if (!child->WriteAI(out, scaling, bounds)) return false;

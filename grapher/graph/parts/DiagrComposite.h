@@ -51,7 +51,7 @@ class CDiagrComposite : public CDiagrPart {
   void Move(float dx, float dy) override;
   WorldRect GetBoundingRect() const override;
   void CollectColors(std::vector<draw::ColorRef>& colours) const override;
-  bool WriteAI(std::string& out, const Scaling& scaling, WorldRect& bounds) const override;
+  bool WriteAI(std::string& out, const Scaling& scaling, AiExtent& bounds) const override;
 
   const CompAttributes& Attributes() const { return attributes_; }
   const std::vector<CDiagrPart*>& Children() const { return children_; }

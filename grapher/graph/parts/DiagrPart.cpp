@@ -50,7 +50,7 @@ bool CDiagrPart::GetSymbolType(int&) const { return false; }
 void CDiagrPart::Move(float, float) {}
 WorldRect CDiagrPart::GetBoundingRect() const { return WorldRect(0, 0, 0, 0); }
 void CDiagrPart::CollectColors(std::vector<draw::ColorRef>&) const {}
-bool CDiagrPart::WriteAI(std::string&, const Scaling&, WorldRect&) const { return false; }
+bool CDiagrPart::WriteAI(std::string&, const Scaling&, AiExtent&) const { return false; }
 
 CDiagrComposite* CDiagrPart::GetRoot() const {
   return parent_ ? parent_->GetRoot() : nullptr;

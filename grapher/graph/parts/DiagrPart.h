@@ -10,6 +10,7 @@
 
 #include "draw/DeviceContext.h"
 #include "graph/archive/GraphObject.h"
+#include "graph/attributes/AiExtent.h"
 #include "graph/attributes/Attributes.h"
 #include "graph/geometry/WorldRect.h"
 
@@ -54,8 +55,9 @@ class CDiagrPart : public GraphObject {
   virtual void Move(float dx, float dy);
   virtual WorldRect GetBoundingRect() const;
   virtual void CollectColors(std::vector<draw::ColorRef>& colours) const;
-  // Appends the part as Illustrator text, growing bounds by what it covers.
-  virtual bool WriteAI(std::string& out, const Scaling& scaling, WorldRect& bounds) const;
+  // Appends the part as Illustrator text, growing bounds by what it covers; repeated marks
+  // (hatch lines) keep to the bounds' page.
+  virtual bool WriteAI(std::string& out, const Scaling& scaling, AiExtent& bounds) const;
 
   const std::string& GetName() const { return name_; }
   void SetName(const std::string& name) { name_ = name; }

@@ -48,6 +48,8 @@ class CGrObject : public CDiagrPart {
   void Move(float dx, float dy) override;
   void CollectColors(std::vector<draw::ColorRef>& colours) const override;
 
+  // Takes the attributes of a change that the object has (bits of the change's record).
+  virtual void TakeAttributes(const ObjectAttributes& change, unsigned bits) { attributes.CopyMasked(change, bits); }
   virtual bool GetPickPoint(Position& point, float& distance) const;
   virtual bool HitTest(draw::Point device) const;
   virtual bool IntersectsRect(const draw::Rect& device) const;

@@ -100,7 +100,7 @@ TEST(AttributePagesTest, LineStylesAndSpinEdits) {
   EXPECT_EQ(page.width.Text(), "0.0021");
   EXPECT_FALSE(page.StepWidth(500));
 
-  FontPage font({{"DejaVu Sans", {}}, {"Liberation Serif", {}}});
+  FontPage font(std::vector<FontFace>{{"DejaVu Sans", {}}, {"Liberation Serif", {}}});
   font.SetAttributes(nullptr);
   EXPECT_EQ(font.size.Position(), 20);
   font.TypeSize("0.7");
@@ -117,7 +117,8 @@ TEST(AttributePagesTest, LineStylesAndSpinEdits) {
 
 TEST(AttributePagesTest, FontPageFacesAndStyles) {
   const FontScript western{"Western", 0}, greek{"Greek", 161}, cyrillic{"Cyrillic", 204};
-  FontPage page({{"DejaVu Sans", {western, greek, cyrillic}}, {"Liberation Serif", {western, greek}}});
+  FontPage page(
+      std::vector<FontFace>{{"DejaVu Sans", {western, greek, cyrillic}}, {"Liberation Serif", {western, greek}}});
   ObjectAttributes a;
   a.mask = kAttrFont | kAttrFontSize;
   a.SetFaceName("Liberation Serif");
@@ -143,7 +144,8 @@ TEST(AttributePagesTest, FontPageFacesAndStyles) {
   record = Uniform(a);
   page.SetAttributes(&record);
   EXPECT_TRUE(page.fontMixed);
-  EXPECT_EQ(page.underline, FontPage::kIndeterminate);
+  EXPECT_TRUE(page.face.empty());
+  EXPECT_EQ(page.style, FontPage::kBoldItalic);  // one font: its style shows without its face
   EXPECT_TRUE(page.Scripts().empty());
   ObjectAttributes out = a;
   page.TypeSize("0.05");
@@ -151,14 +153,58 @@ TEST(AttributePagesTest, FontPageFacesAndStyles) {
   EXPECT_EQ(out.font.Face(), "Gone Sans");  // a missing face is not applied
   EXPECT_EQ(out.fontSize, 0.05f);
   page.ChooseFace("DejaVu Sans");
-  EXPECT_TRUE(page.fontMixed);  // no style yet
-  page.ChooseStyle(FontPage::kRegular);
   EXPECT_FALSE(page.fontMixed);
+  EXPECT_EQ(page.style, FontPage::kBoldItalic);
+  page.ChooseStyle(FontPage::kRegular);
   EXPECT_EQ(page.underline, FontPage::kUnchecked);
   page.Update(out);
   EXPECT_EQ(out.font.Face(), "DejaVu Sans");
   EXPECT_EQ(out.font.weight, 400);
   EXPECT_FALSE(out.font.italic);
+}
+
+// The label defaults name a face this system may not have: the page shows the face they are
+// drawn in, and a face or a style chosen alone is applied as the page then shows it.
+TEST(AttributePagesTest, AFontChosenAloneIsAppliedAsShown) {
+  const FontPage::DrawnFace drawn = [](const std::string& name) {
+    return name == "Liberation Serif" ? name : std::string("DejaVu Sans");
+  };
+  FontPage page(std::vector<FontFace>{{"DejaVu Sans", {}}, {"Liberation Serif", {}}}, drawn);
+  ObjectAttributes label;  // Arial, not installed here
+  label.mask = kAttrFont | kAttrFontSize;
+  label.font.weight = 700;
+  const CompAttributes defaults = Uniform(label);
+  page.SetAttributes(&defaults);
+  EXPECT_EQ(page.face, "DejaVu Sans");
+  EXPECT_EQ(page.style, FontPage::kBold);
+  EXPECT_FALSE(page.fontMixed);
+  page.ChooseFace("Liberation Serif");
+  ObjectAttributes out = label;
+  page.Update(out);
+  EXPECT_EQ(out.font.Face(), "Liberation Serif");
+  EXPECT_EQ(out.font.weight, 700);
+
+  // Labels of two fonts: a face chosen alone takes Regular, a style chosen alone the default face.
+  CompAttributes two = Uniform(label);
+  ObjectAttributes italic = label;
+  italic.SetFaceName("Liberation Serif");
+  italic.font.italic = 1;
+  two.Merge(italic);
+  for (const bool faceFirst : {true, false}) {
+    SCOPED_TRACE(faceFirst);
+    page.SetAttributes(&two);
+    ASSERT_TRUE(page.fontMixed);
+    if (faceFirst)
+      page.ChooseFace("Liberation Serif");
+    else
+      page.ChooseStyle(FontPage::kItalic);
+    EXPECT_FALSE(page.fontMixed);
+    out = label;
+    page.Update(out);
+    EXPECT_EQ(out.font.Face(), faceFirst ? "Liberation Serif" : "DejaVu Sans");
+    EXPECT_EQ(out.font.weight, 400);
+    EXPECT_EQ(out.font.italic, faceFirst ? 0 : 1);
+  }
 }
 
 TEST(AttributePagesTest, EmbeddedSheetEnablesThePagesOfTheRecord) {
@@ -225,6 +271,16 @@ TEST(AttributePagesTest, PropertiesSheetMakesOneUndoableCommand) {
   EXPECT_EQ(view.line->attributes.drawColor.GetRGB(), Rgb(255, 0, 0));
   ASSERT_TRUE(view.executor.Undo());
   EXPECT_EQ(view.line->attributes.drawColor.GetRGB(), Rgb(0, 0, 0));
+
+  // An apply that changes nothing, with or without an edit on a page, is no undo step.
+  const CompAttributes black = Uniform(view.line->attributes);
+  sheet.SetSelection(&black, &view);
+  sheet.Activate();
+  ASSERT_TRUE(sheet.Apply());
+  sheet.color.ClickPalette(0);  // black again
+  ASSERT_TRUE(sheet.Apply());
+  EXPECT_EQ(view.executor.UndoCount(), 0u);
+  EXPECT_EQ(view.executor.RedoCount(), 1u);
 
   sheet.OnViewClosing(&view);
   EXPECT_EQ(sheet.Owner(), nullptr);

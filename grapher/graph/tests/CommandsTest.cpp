@@ -102,6 +102,51 @@ TEST_F(GraphCommandsTest, AttributeChangesAreNamedByWhatTheyChange) {
   EXPECT_EQ(symbols[1]->attributes.fillType, 0);
 }
 
+// An arrow is one colour: a new line colour takes its head along, unless the head has a colour of
+// its own or the change gives it one; undo brings both back.
+TEST_F(GraphCommandsTest, AnArrowsHeadFollowsItsLineColourUnlessSetApart) {
+  const Color black = Color::FromRGB(draw::Rgb(0, 0, 0));
+  const Color red = Color::FromRGB(draw::Rgb(255, 0, 0));
+  const Color blue = Color::FromRGB(draw::Rgb(0, 0, 255));
+  struct Case {
+    const char* name;
+    Color head;        // before the change
+    bool changeHead;   // the change sets the head blue as well
+    Color headAfter;
+  };
+  for (const Case& c : {Case{"one colour", black, false, red}, Case{"head set apart", blue, false, blue},
+                        Case{"both set", black, true, blue}}) {
+    SCOPED_TRACE(c.name);
+    ObjectAttributes a;
+    a.mask = kAllAttributes;
+    a.drawColor = black;
+    a.fillColor = c.head;
+    CGrArrow arrow(nullptr, Position(0, 0), Position(1, 1), a);
+    auto change = std::make_unique<CmdAttrChange>();
+    change->SetObjects({&arrow});
+    change->SetDrawColor(red);
+    if (c.changeHead) change->SetFillColor(blue);
+    ASSERT_TRUE(executor.Execute(std::move(change)));
+    EXPECT_EQ(arrow.attributes.drawColor, red);
+    EXPECT_EQ(arrow.attributes.fillColor, c.headAfter);
+    ASSERT_TRUE(executor.Undo());
+    EXPECT_EQ(arrow.attributes.drawColor, black);
+    EXPECT_EQ(arrow.attributes.fillColor, c.head);
+  }
+}
+
+// Setting what objects already have changes nothing and leaves no undo step.
+TEST_F(GraphCommandsTest, AnAttributeChangeThatChangesNothingIsNoUndoStep) {
+  auto same = std::make_unique<CmdAttrChange>();
+  same->SetObjects({symbols[0], symbols[1]});
+  same->SetFillColor(symbols[0]->attributes.fillColor);
+  EXPECT_FALSE(executor.Execute(std::move(same)));
+  auto nothing = std::make_unique<CmdAttrChange>();
+  nothing->SetObjects({symbols[0]});
+  EXPECT_FALSE(executor.Execute(std::move(nothing)));
+  EXPECT_EQ(executor.UndoCount(), 0u);
+}
+
 TEST_F(GraphCommandsTest, UndoingADeletionRestoresThePlaces) {
   auto del = std::make_unique<CmdDeleteGraphObject>();
   del->SetObjects({symbols[0], symbols[2]});

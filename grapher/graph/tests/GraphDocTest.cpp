@@ -183,7 +183,7 @@ TEST_F(GraphDocTest, DamagedFilesAreRefusedOrReadNeverMisused) {
       DrawingToolCache cache;
       back.Draw(dc, 0, 0, 800, 600, cache);
       std::string ai;
-      WorldRect bounds;
+      AiExtent bounds(WorldRect(0, 0, 595, 842));
       back.Layout().WriteAI(ai, WorldRect(0, 0, 595, 842), bounds);
     }
   }

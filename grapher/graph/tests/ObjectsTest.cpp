@@ -21,6 +21,9 @@
 namespace graph {
 namespace {
 
+// An A4 page in points, which Illustrator writers keep their hatches to.
+const WorldRect kObjectsTestPage(0, 0, 595, 842);
+
 class ObjectsTest : public ::testing::Test {
  protected:
   ObjectsTest() { scaling.xscale = scaling.yscale = 100; }
@@ -118,7 +121,7 @@ TEST_F(ObjectsTest, ShapelessObjectsLetTheDiagramGoOn) {
     root.Add(std::make_unique<CGrSymbol>(nullptr, Position(0.3f, 0.1f), symbolAttr));
     EXPECT_EQ(DrawOn(root).size(), 3u) << name;
     std::string ai;
-    WorldRect bounds;
+    AiExtent bounds(kObjectsTestPage);
     EXPECT_TRUE(root.WriteAI(ai, scaling, bounds)) << name;
   }
   CGrPolyLine never;
@@ -381,11 +384,11 @@ TEST(PieTest, IllustratorSlicesAndTheirProblems) {
   CGrPieSymbol pie(nullptr, {1, 1}, attr, 2, {0, 1}, values, false, GreyFills());  // level 1 hatched
   StubShell().log.clear();
   std::string out;
-  WorldRect bounds(100, 100, 100, 100);
+  AiExtent bounds(kObjectsTestPage);
   Scaling s;
   s.xscale = s.yscale = 100;
   ASSERT_TRUE(pie.WriteAI(out, s, bounds));
-  EXPECT_EQ(bounds, WorldRect(90, 90, 110, 110));
+  EXPECT_EQ(bounds.Written(), WorldRect(90, 90, 110, 110));
   EXPECT_TRUE(out.starts_with("% Pie\nu\n"));
   EXPECT_TRUE(out.ends_with(" b\nU\n"));
   ASSERT_EQ(StubShell().log.size(), 0u);  // fill types 0 and 1 are plain
@@ -409,7 +412,7 @@ TEST(PieTest, HatchedFillsAreClippedHatchLinesUnderTheOutline) {
   for (const CGrObject* object : {static_cast<const CGrObject*>(&pie), static_cast<const CGrObject*>(&bar),
                                   static_cast<const CGrObject*>(&square)}) {
     std::string out;
-    WorldRect bounds(100, 100, 100, 100);
+    AiExtent bounds(kObjectsTestPage);
     ASSERT_TRUE(object->WriteAI(out, s, bounds));
     const std::size_t group = out.find("q\n");
     const std::size_t clip = out.find(" W n\n");
@@ -444,7 +447,7 @@ TEST(IllustratorTest, SymbolsAndLines) {
   Scaling s;
   s.xscale = s.yscale = 100;
   std::string out;
-  WorldRect bounds(100, 100, 100, 100);
+  AiExtent bounds(kObjectsTestPage);
   CGrSymbol(nullptr, {1, 1}, attr).WriteAI(out, s, bounds);
   EXPECT_EQ(out,
             "% Symbol\nu\n[] 0 d\n0.20 w\n0.00 0.00 0.00 1.00 K\n0.00 0.00 0.00 1.00 k\n"
@@ -456,7 +459,7 @@ TEST(IllustratorTest, SymbolsAndLines) {
   out.clear();
   CGrLine(nullptr, {0, 0}, {0.5f, 0.25f}, attr).WriteAI(out, s, bounds);
   EXPECT_EQ(out, "[] 0 d\n0.20 w\n0.00 0.00 0.00 1.00 K\n\n% Single line\n u\n  0.000   0.000 m\n 50.000  25.000 L\n S\n U\n");
-  EXPECT_EQ(bounds, WorldRect(0, 0, 110, 110));
+  EXPECT_EQ(bounds.Written(), WorldRect(0, 0, 110, 110));
 }
 
 TEST(IllustratorTest, AHairlineArrowKeepsTheHeadItIsDrawnWith) {
@@ -466,13 +469,13 @@ TEST(IllustratorTest, AHairlineArrowKeepsTheHeadItIsDrawnWith) {
   Scaling s;
   s.xscale = s.yscale = 100;
   std::string out;
-  WorldRect bounds(0, 0, 0, 0);
+  AiExtent bounds(kObjectsTestPage);
   CGrArrow(nullptr, {0, 0}, {1, 0}, attr).WriteAI(out, s, bounds);
   // 0.001 diagram units make a head 0.75 long and 0.5 wide at this scale, as on the screen.
   const std::string head = "  u\n0.000 w\n 100.000   0.000 m  99.250  -0.250 L\n  99.250   0.250 L 100.000   0.000 L\n b\n U\n";
   EXPECT_NE(out.find(head), std::string::npos) << out;
-  EXPECT_NEAR(bounds.bottom, -0.25f, 1e-5);
-  EXPECT_NEAR(bounds.top, 0.25f, 1e-5);
+  EXPECT_NEAR(bounds.Written().bottom, -0.25f, 1e-5);
+  EXPECT_NEAR(bounds.Written().top, 0.25f, 1e-5);
 }
 
 }  // namespace

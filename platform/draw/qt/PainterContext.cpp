@@ -4,6 +4,7 @@
 #include <QPaintDevice>
 #include <QPainterPath>
 #include <QPrinter>
+#include <algorithm>
 #include <cmath>
 
 #include "QtTextMeasurer.h"
@@ -22,7 +23,17 @@ double StrokeShift(const QPen& pen) {
   return width % 2 ? 0.5 : 0;
 }
 
+// Fill patterns and the dots and dashes of thin pens are laid out in pixels of the screen, 96 to
+// the inch; a device of a finer resolution (a printer) draws each of their pixels as a square of
+// whole pixels about that much larger, so that they keep their size on paper, as the vector
+// pictures keep it, and stay crisp.
+constexpr double kPatternPixelsPerInch = 96;
+
 }  // namespace
+
+double PainterContext::PatternScale() const {
+  return std::max(1.0, std::round(Profile().pixelsPerInchX / kPatternPixelsPerInch));
+}
 
 PainterContext::PainterContext(QPainter& painter, const DeviceProfile& profile,
                                const TextMeasurer& measurer)
@@ -52,8 +63,9 @@ QPen PainterContext::MakePen(const Pen& pen) const {
   // square ends lengthen each dash by a pixel, which its gap gives back.
   const bool thin = !pen.geometric && unit < 1.5;
   const double cap = thin ? 1 : 0;
-  if (pen.style == kPenDash) q.setDashPattern({(18 - cap) / unit, (6 + cap) / unit});
-  if (pen.style == kPenDot) q.setDashPattern({(3 - cap) / unit, (3 + cap) / unit});
+  const double scale = PatternScale();
+  if (pen.style == kPenDash) q.setDashPattern({(18 * scale - cap) / unit, (6 * scale + cap) / unit});
+  if (pen.style == kPenDot) q.setDashPattern({(3 * scale - cap) / unit, (3 * scale + cap) / unit});
   q.setCapStyle(pen.geometric ? Qt::FlatCap : thin ? Qt::SquareCap : Qt::RoundCap);
   q.setJoinStyle(pen.geometric || thin ? Qt::MiterJoin : Qt::RoundJoin);
   return q;
@@ -71,7 +83,10 @@ QBrush PainterContext::MakeBrush(const DrawCommand& c) const {
       const QRgb paper = ToQColor(c.bkColor).rgb();
       for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) tile.setPixel(x, y, (c.brush.pattern[y] >> (15 - x)) & 1 ? paper : ink);
-      return QBrush(tile);
+      const auto side = static_cast<int>(16 * PatternScale());
+      if (side == 16) return QBrush(tile);
+      // Scaled as a whole tile, so every output device (a PDF too) repeats it at that size.
+      return QBrush(tile.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     }
   }
   return Qt::NoBrush;

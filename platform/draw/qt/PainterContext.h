@@ -24,6 +24,8 @@ class PainterContext final : public DeviceContext {
   void Output(const DrawCommand& command) override;
 
  private:
+  // How many device pixels a pixel of a fill pattern or a pen's dot takes.
+  double PatternScale() const;
   QPen MakePen(const Pen& pen) const;
   QBrush MakeBrush(const DrawCommand& command) const;
   QPolygonF DevicePoints(const std::vector<Point>& points, std::size_t from, std::size_t count,

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+#include <QTransform>
+#include <cmath>
+#include <vector>
 
 #include "draw/RecordingContext.h"
 #include "draw/qt/PainterContext.h"
@@ -99,6 +103,57 @@ TEST_F(PainterContextTest, PatternsTakeTextAndBackgroundColours) {
   });
   EXPECT_EQ(image.pixel(3, 0), qRgb(0, 0, 255));
   EXPECT_EQ(image.pixel(3, 1), qRgb(255, 0, 0));
+}
+
+// Rows of a 16-row tile: ink on two rows of every eight, as the horizontal hatch has it.
+PatternBits HorizontalHatch() {
+  PatternBits rows{};
+  rows.fill(0xFFFF);
+  for (int i : {3, 4, 11, 12}) rows[static_cast<std::size_t>(i)] = 0;
+  return rows;
+}
+
+// The rows from the top at which ink starts again after paper, in a column of the image.
+std::vector<int> InkStarts(const QImage& image, int x) {
+  std::vector<int> starts;
+  for (int y = 1; y < image.height(); ++y)
+    if (qGray(image.pixel(x, y)) < 128 && qGray(image.pixel(x, y - 1)) >= 128) starts.push_back(y);
+  return starts;
+}
+
+// A hatch and a dotted line keep their size on paper: a printer of 1200 dots to the inch draws
+// them 13 times as many pixels apart as the 96-DPI screen (a whole number of pixels for each of
+// the pattern's, so they stay crisp), within 5 % of the same distance in points.
+TEST(PainterContextResolution, PatternsAndDotsKeepTheirSizeOnPaper) {
+  FixedTextMeasurer measurer;
+  std::vector<double> hatchPoints, dotPoints;
+  for (const int dpi : {96, 1200}) {
+    SCOPED_TRACE(dpi);
+    QImage image(dpi, dpi, QImage::Format_RGB32);  // an inch square
+    image.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
+    image.setDotsPerMeterY(static_cast<int>(std::lround(dpi / 0.0254)));
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      PainterContext dc(painter, PainterContext::ProfileOf(image, false), measurer);
+      dc.SetTextColor(0);
+      dc.SetBkColor(Rgb(255, 255, 255));
+      dc.FillRect({0, 0, dpi / 2, dpi}, Brush::Pattern(HorizontalHatch()));
+      dc.SelectPen({kPenDot, 0, 0, false});
+      dc.Polyline({{0, dpi / 2}, {dpi, dpi / 2}});
+    }
+    const std::vector<int> rows = InkStarts(image, dpi / 4);
+    ASSERT_GE(rows.size(), 3u);
+    hatchPoints.push_back((rows[2] - rows[1]) * 72.0 / dpi);
+    const QImage turned = image.transformed(QTransform().rotate(90));  // the dotted row as a column
+    const std::vector<int> dots = InkStarts(turned, turned.width() - 1 - dpi / 2);
+    ASSERT_GE(dots.size(), 3u);
+    dotPoints.push_back((dots[2] - dots[1]) * 72.0 / dpi);
+  }
+  EXPECT_DOUBLE_EQ(hatchPoints[0], 6);  // 8 pixels of the screen
+  EXPECT_NEAR(hatchPoints[1], hatchPoints[0], 0.3);
+  EXPECT_DOUBLE_EQ(dotPoints[0], 4.5);  // a dot and a gap of 3 pixels each
+  EXPECT_NEAR(dotPoints[1], dotPoints[0], 0.25);
 }
 
 TEST_F(PainterContextTest, ARecordedListDrawsOnThePainter) {

@@ -154,17 +154,21 @@ TEST_F(GraphViewTest, ThePropertiesSheetShowsTheSelectionAndForgetsAClosingView)
   EXPECT_EQ(properties.Model().Owner(), nullptr);
 }
 
-TEST_F(GraphViewTest, PrintsOnePageToPdf) {
+// The graph printed to a PDF file of 1200 dots to the inch, read back whole; empty on failure.
+QByteArray PrintedPdf(graph::GraphDoc& doc) {
   const QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
   const QString path = folder.filePath("graph_view_print.pdf");
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
-  ASSERT_TRUE(PrintGraph(doc, printer).Ok());
+  if (!folder.isValid() || printer.resolution() != 1200 || !PrintGraph(doc, printer).Ok()) return {};
   QFile pdf(path);
-  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-  const QByteArray bytes = pdf.readAll();
+  return pdf.open(QIODevice::ReadOnly) ? pdf.readAll() : QByteArray();
+}
+
+TEST_F(GraphViewTest, PrintsOnePageToPdf) {
+  const QByteArray bytes = PrintedPdf(doc);
+  ASSERT_FALSE(bytes.isEmpty());
   EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
 }
 
@@ -194,6 +198,19 @@ TEST_F(GraphViewTest, AFailedPrintToPdfNamesTheFileAndTheReason) {
   ASSERT_FALSE(cutShort.Ok());
   EXPECT_EQ(PrintFailureText(printer, cutShort), "Cannot print to " + cut.toStdString() + ": the file was not written whole");
   EXPECT_FALSE(QFile::exists(cut));
+}
+
+// A hatched symbol printed to a PDF of 1200 dots to the inch: its hatch tile is the screen's
+// 16-pixel tile at 13 printer dots a screen pixel, so its lines lie as far apart in points as on
+// the screen and in the pictures (within 5 %), not a twelfth of that.
+TEST_F(GraphViewTest, APrintedHatchKeepsItsSpacingOnPaper) {
+  symbol->attributes.fillType = 2;  // horizontal lines, 8 screen pixels apart
+  symbol->attributes.fillColor = graph::Color::FromRGB(draw::Rgb(0, 0, 200));
+  symbol->attributes.symbolSize = 0.2f;
+  const QByteArray bytes = PrintedPdf(doc);
+  ASSERT_FALSE(bytes.isEmpty());
+  // The pattern's image, 16 x 13 dots square: 12.48 points, as 16 pixels at 96 DPI are 12.
+  EXPECT_TRUE(bytes.contains("/Width 208\n/Height 208")) << bytes.left(4000).toStdString();
 }
 
 }  // namespace

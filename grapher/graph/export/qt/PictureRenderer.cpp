@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "draw/qt/PainterContext.h"
 #include "graph/export/ImageExport.h"
@@ -17,6 +19,12 @@ std::optional<PixelImage> RenderPicture(GraphDoc& doc, const ExportGeometry& geo
   QImage image(reinterpret_cast<uchar*>(picture->pixels.data()), pixels.cx, pixels.cy,
                static_cast<qsizetype>(pixels.cx) * 4, QImage::Format_RGB32);
   if (image.isNull()) return std::nullopt;
+  // The picture's resolution, its pixels over its size in tenths of a millimetre: fill patterns
+  // and dots keep their size on paper at any resolution, as on a printer.
+  const auto dotsPerMetre =
+      static_cast<int>(std::lround(std::clamp(pixels.cx * 10000.0 / std::max(1, geometry.width), 1.0, 1e8)));
+  image.setDotsPerMeterX(dotsPerMetre);
+  image.setDotsPerMeterY(dotsPerMetre);
   {
     QPainter painter(&image);
     draw::PainterContext dc(painter, draw::PainterContext::ProfileOf(image, false), measurer);

@@ -10,7 +10,8 @@
 
 namespace graph {
 
-// White behind the graph; none when the image cannot be allocated.
+// White behind the graph; none when the image cannot be allocated. Patterns and dots are drawn
+// at their size on paper for the resolution the pixel size gives the picture.
 std::optional<PixelImage> RenderPicture(GraphDoc& doc, const ExportGeometry& geometry, draw::Size pixels,
                                         const draw::TextMeasurer& measurer);
 

@@ -38,8 +38,25 @@ std::vector<std::uint8_t> RgbBytes(const PixelImage& image) {
   return rgb;
 }
 
+// The data of a PNG's first chunk of that type, walked chunk by chunk; empty when it has none.
+std::string ChunkData(const std::string& png, const std::string& type) {
+  for (std::size_t at = 8; at + 8 <= png.size();) {
+    const std::uint32_t length = (std::uint32_t(std::uint8_t(png[at])) << 24) | (std::uint32_t(std::uint8_t(png[at + 1])) << 16) |
+                                 (std::uint32_t(std::uint8_t(png[at + 2])) << 8) | std::uint8_t(png[at + 3]);
+    if (png.compare(at + 4, 4, type) == 0) return png.substr(at + 8, length);
+    at += 12 + length;
+  }
+  return {};
+}
+
+std::uint32_t BigEndian32(const std::string& bytes, std::size_t at) {
+  std::uint32_t v = 0;
+  for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | std::uint8_t(bytes[at + i]);
+  return v;
+}
+
 TEST(PngFile, ReadsBackAsRgbWithTheTopRowFirst) {
-  const PngResult png = EncodePng(Marked());
+  const PngResult png = EncodePng(Marked(), 96);
   ASSERT_TRUE(png.ok) << png.error;
   png_image read{};
   read.version = PNG_IMAGE_VERSION;
@@ -54,14 +71,32 @@ TEST(PngFile, ReadsBackAsRgbWithTheTopRowFirst) {
   EXPECT_EQ(png.bytes[24], 8);
   EXPECT_EQ(png.bytes[25], 2);
   EXPECT_EQ(png.bytes[28], 0);
-  EXPECT_EQ(png.bytes.find("pHYs"), std::string::npos);
+}
+
+TEST(PngFile, RecordsItsResolutionAsTheBitmapDoes) {
+  // Pixels per metre, truncated as in the bitmap's header, in both directions.
+  struct Case {
+    int dpi;
+    std::uint32_t perMetre;
+  };
+  for (const Case c : {Case{72, 2834}, Case{100, 3937}, Case{300, 11811}, Case{600, 23622}}) {
+    SCOPED_TRACE(c.dpi);
+    const PngResult png = EncodePng(Marked(), c.dpi);
+    ASSERT_TRUE(png.ok) << png.error;
+    const std::string phys = ChunkData(png.bytes, "pHYs");
+    ASSERT_EQ(phys.size(), 9u);
+    EXPECT_EQ(BigEndian32(phys, 0), c.perMetre);
+    EXPECT_EQ(BigEndian32(phys, 4), c.perMetre);
+    EXPECT_EQ(phys[8], 1);  // the unit is the metre
+    EXPECT_EQ(U32(EncodeBmp24(Marked(), c.dpi), 38), c.perMetre);
+  }
 }
 
 TEST(PngFile, LibraryErrorsComeBackAsTheMessage) {
   PixelImage empty;
   empty.width = 0;  // libpng refuses a zero width in its header check
   empty.height = 1;
-  const PngResult png = EncodePng(empty);
+  const PngResult png = EncodePng(empty, 96);
   EXPECT_FALSE(png.ok);
   EXPECT_TRUE(png.error.starts_with("Error in PNG library:\r\n")) << png.error;
   EXPECT_TRUE(png.bytes.empty());
@@ -130,7 +165,10 @@ class ImageExportTest : public ::testing::Test {
 TEST_F(ImageExportTest, FilesAreLoggedOnlyWhenSaved) {
   const std::string png = (folder / "g.png").string();
   ASSERT_TRUE(ExportPng(doc, "G", png, Marked(), 300).Written());
-  EXPECT_EQ(std::filesystem::file_size(png), EncodePng(Marked()).bytes.size());
+  std::ifstream written(png, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(bytes, EncodePng(Marked(), 300).bytes);
+  EXPECT_EQ(BigEndian32(ChunkData(bytes, "pHYs"), 0), 11811u);
   ASSERT_EQ(StubShell().log.size(), 1u);
   EXPECT_EQ(StubShell().log[0].text,
             "Exporting in PNG Format a GradPlot graph\r\n  Name: \"G\"\r\n  Contents: unknown\r\n Into file \"" + png +

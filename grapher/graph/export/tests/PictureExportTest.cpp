@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 #include <utility>
 
+#include "draw/qt/PainterContext.h"
 #include "draw/qt/QtTextMeasurer.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "graph/export/ExportGeometry.h"
 #include "graph/export/IllustratorFile.h"
 #include "graph/export/ImageExport.h"
@@ -23,6 +28,7 @@
 #include "graph/objects/GrLabel.h"
 #include "graph/objects/GrLine.h"
 #include "graph/objects/GrPlanar.h"
+#include "graph/objects/GrSymbol.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
@@ -249,6 +255,86 @@ TEST_F(PictureExport, TheIllustratorFileHatchesAHatchedBar) {
     for (int x = x0 + 5; x < x1 - 5; ++x, ++all) ink += page.pixelColor(x, y) != QColor(Qt::white);
   EXPECT_GT(ink, all / 10);
   EXPECT_LT(ink, all * 8 / 10);
+}
+
+// A damaged file can hold a hatched shape far larger than any page, or one without a number for
+// its place: every export and the page drawing finish at once, the Illustrator hatch keeps to
+// its page, and the file's bounding box keeps to the numbers its fields hold.
+TEST_F(PictureExport, ShapesBeyondAnyPageExportAtOnceInEveryFormat) {
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* name;
+    Position at;
+    float radius;
+  };
+  // 1e300 is beyond a float: the file holds infinity.
+  for (const Case& c : {Case{"radius 1e12", {0.5f, 0.5f}, 1e12f}, Case{"radius 1e300", {0.5f, 0.5f}, kInfinity},
+                        Case{"centre not a number", {kNaN, 0.5f}, 0.05f}, Case{"radius not a number", {0.5f, 0.5f}, kNaN},
+                        Case{"centre at infinity", {-kInfinity, kInfinity}, 0.05f}}) {
+    SCOPED_TRACE(c.name);
+    GraphDoc far{graph::StubShell()};
+    far.page = doc.page;
+    far.AppendDiagram(testing::BiplotDiagram(far));
+    CDiagram& diagram = *far.Diagrams().front();
+    ObjectAttributes hatched = testing::ColouredAttributes(draw::Rgb(0, 0, 200));
+    hatched.fillType = 7;  // a cross: lines both ways
+    hatched.lineAttr.SetStyle(2, 0);  // dotted outlines
+    for (const int type : {2, 3}) {  // a circle and a square
+      hatched.symbolType = type;
+      hatched.symbolSize = c.radius;
+      diagram.Root()->Add(std::make_unique<CGrSymbol>(&diagram, c.at, hatched));
+    }
+    hatched.size = WorldSize(c.radius, c.radius);
+    diagram.Root()->Add(std::make_unique<CGrBar>(&diagram, c.at, hatched.size, hatched));
+    diagram.Root()->Add(std::make_unique<CGrLine>(&diagram, Position(c.at.x - c.radius, c.at.y),
+                                                  Position(c.at.x + c.radius, c.at.y), hatched));
+
+    const auto started = std::chrono::steady_clock::now();
+    const auto seconds = [&started] {
+      return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    };
+    ASSERT_TRUE(ExportIllustrator(far, "G", PathOf("far.ai")).Written());
+    EXPECT_LT(seconds(), 5);
+    std::ifstream in(PathOf("far.ai"), std::ios::binary);
+    const std::string ai((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // A4 has room for some 200 hatch lines each way (4 points apart): a few thousand at most.
+    EXPECT_LT(ai.size(), 2'000'000u);
+    const std::size_t box = ai.find("%%BoundingBox:");
+    ASSERT_NE(box, std::string::npos);
+    const std::string boxLine = ai.substr(box, ai.find('\r', box) - box);
+    EXPECT_EQ(boxLine.size(), std::string("%%BoundingBox:    0    0  700  550").size()) << boxLine;
+    std::array<int, 4> corners{};
+    std::istringstream(boxLine.substr(14)) >> corners[0] >> corners[1] >> corners[2] >> corners[3];
+    for (const int corner : corners) {
+      EXPECT_GE(corner, -999);
+      EXPECT_LE(corner, 9999);
+    }
+
+    for (const bool enhanced : {true, false}) {
+      const ExportResult metafile = ExportMetafile(far, "G", PathOf(enhanced ? "far.emf" : "far.wmf"), enhanced, measurer);
+      EXPECT_TRUE(metafile.Written() || !metafile.failure.empty()) << enhanced;
+    }
+    for (const PixelFileFormat format : {PixelFileFormat::kPng, PixelFileFormat::kBmp24, PixelFileFormat::kBmp8}) {
+      const ExportResult picture = ExportPixelPicture(far, "G", PathOf("far.img"), format, 300, {600, 800}, measurer);
+      EXPECT_TRUE(picture.Written() || !picture.failure.empty());
+    }
+    // The page as the graph window and a 300 DPI printer draw it.
+    for (const int dpi : {96, 300}) {
+      QImage page(2100 * dpi / 254, 2970 * dpi / 254, QImage::Format_RGB32);
+      page.setDotsPerMeterX(static_cast<int>(dpi / 0.0254));
+      page.setDotsPerMeterY(static_cast<int>(dpi / 0.0254));
+      page.fill(Qt::white);
+      QPainter painter(&page);
+      draw::PainterContext dc(painter, draw::PainterContext::ProfileOf(page, false), measurer);
+      dc.SetMapMode(draw::kMapIsotropic);
+      dc.GetMapping().SetWindowExt({2100, 2970});
+      dc.GetMapping().SetViewportExt({page.width(), page.height()});
+      DrawingToolCache cache;
+      far.Draw(dc, 0, 0, 2100, 2970, cache);
+    }
+    EXPECT_LT(seconds(), 20);
+  }
 }
 
 TEST_F(PictureExport, AnEmptyGraphOrAnUnallocatablePictureIsRefusedWithItsMessage) {

@@ -33,7 +33,7 @@ TEST(PictureRenderer, TheDrawnGraphReadsBackFromThePng) {
   EXPECT_GT(inked, 0u);
   EXPECT_EQ(picture->pixels[0], 0xFFFFFFFFu);
 
-  const PngResult png = EncodePng(*picture);
+  const PngResult png = EncodePng(*picture, 100);
   ASSERT_TRUE(png.ok);
   png_image read{};
   read.version = PNG_IMAGE_VERSION;

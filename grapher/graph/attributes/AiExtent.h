@@ -1,0 +1,28 @@
+#pragma once
+// What the Illustrator writers keep besides the text: the page they write on, which bounds the
+// work of repeated marks such as hatch lines whatever size a shape has, and the extent of what
+// they wrote, which becomes the file's bounding box.
+
+#include "graph/geometry/Position.h"
+#include "graph/geometry/WorldRect.h"
+
+namespace graph {
+
+class AiExtent {
+ public:
+  // page: in points, y upwards.
+  explicit AiExtent(const WorldRect& page);
+
+  const WorldRect& Page() const { return page_; }
+  // Grows the written extent by a point; a point with a coordinate that is no number is left out.
+  void Extend(const Position& p);
+  // Nothing written yet.
+  bool Empty() const { return written_.left > written_.right; }
+  const WorldRect& Written() const { return written_; }
+
+ private:
+  WorldRect page_;
+  WorldRect written_;
+};
+
+}  // namespace graph
