@@ -10,7 +10,7 @@ packages=(
   libpng-dev zlib1g-dev
   xvfb xauth poppler-utils fonts-dejavu-core fonts-noto-mono
   libwmf-bin libreoffice-draw-nogui ghostscript
-  locales
+  locales strace
 )
 sudo_cmd=""
 [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"

@@ -7,6 +7,8 @@
 #include <optional>
 #include <tuple>
 
+#include "SaveTarget.h"
+
 namespace engine {
 namespace {
 
@@ -53,9 +55,11 @@ bool isReadableFile(const std::string& name) {
 
 bool canWrite(const std::string& name) {
   if (name.empty()) return false;
+  const platform::SaveTarget saved = platform::saveTargetOf(name);
+  if (saved.refused()) return false;
   struct stat info {};
-  if (::stat(name.c_str(), &info) == 0) return !S_ISDIR(info.st_mode) && ::access(name.c_str(), W_OK) == 0;
-  return ::access(folderOf(name).c_str(), W_OK | X_OK) == 0;
+  if (::stat(saved.path.c_str(), &info) == 0) return !S_ISDIR(info.st_mode) && ::access(saved.path.c_str(), W_OK) == 0;
+  return ::access(folderOf(saved.path).c_str(), W_OK | X_OK) == 0;
 }
 
 }  // namespace engine

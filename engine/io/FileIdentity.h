@@ -12,7 +12,8 @@ bool sameFile(const std::string& first, const std::string& second);
 bool isReadableFile(const std::string& name);
 
 // Whether a file of that name can be written: an existing file that is writable and no
-// folder, or a new name in a writable folder. Nothing is created.
+// folder, or a new name in a writable folder, reached through no link that a save refuses
+// (SaveTarget.h). Nothing is created.
 bool canWrite(const std::string& name);
 
 }  // namespace engine

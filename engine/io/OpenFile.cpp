@@ -5,6 +5,7 @@
 #include "DeferredFile.h"
 #include "EngineStop.h"
 #include "FileIdentity.h"
+#include "SaveTarget.h"
 
 namespace engine {
 namespace {
@@ -73,8 +74,13 @@ OpenedFile openForWriting(Console& console, std::string name, std::optional<Outp
     if (!request || permitOutput(console, name, *request)) {
       if (auto out = createForWriting(name)) return OpenedFile{name, std::move(out), true};
       if (console.library()) return OpenedFile{name, nullptr, false};
+      // A link that is not followed says so, naming it.
+      const platform::SaveTarget saved = platform::saveTargetOf(name);
+      const std::string refusal = saved.refused() ? " Error, " + saved.refusal : std::string();
       // Unattended, the next answer line is no name to try instead.
-      if (console.automated()) console.stopMsg(" Error, cannot open file with name " + name, kConsoleOnlyStatus);
+      if (console.automated())
+        console.stopMsg(saved.refused() ? refusal : " Error, cannot open file with name " + name, kConsoleOnlyStatus);
+      if (saved.refused()) console.line(refusal);
       console.line(" Error, cannot open file with name");
       console.line(" " + name);
     }

@@ -6,12 +6,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+
+#include "SaveTarget.h"
 
 namespace engine {
 namespace {
@@ -20,22 +23,6 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kTemporaryMark = ".gradix-tmp-";
 constexpr std::size_t kUniqueLetters = 6;  // what mkostemp puts in place of its X's
-constexpr int kMostLinks = 40;             // as the system follows them
-
-// The file a name ends at when its symbolic links are followed; a link to a file not yet
-// made ends at that file's name.
-std::string followLinks(const std::string& name) {
-  fs::path path(name);
-  for (int hop = 0; hop < kMostLinks; ++hop) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
-    std::error_code error;
-    const fs::path link = fs::read_symlink(path, error);
-    if (error) break;
-    path = link.is_absolute() ? link : path.parent_path() / link;
-  }
-  return path.string();
-}
 
 // New files get the permissions an ordinary create would give them.
 mode_t creationMode() {
@@ -109,17 +96,24 @@ bool writeAll(int descriptor, const char* text, std::size_t count) {
   return true;
 }
 
-// Copies what the descriptor holds from its start to the other one.
-bool copyAll(int from, int to) {
+// Copies the bytes [from, to) of one descriptor to the same places of the other.
+bool copyRange(int source, int destination, off_t from, off_t to) {
   std::array<char, 1 << 16> buffer{};
-  for (off_t at = 0;;) {
-    const ssize_t got = ::pread(from, buffer.data(), buffer.size(), at);
+  for (off_t at = from; at < to;) {
+    const auto wanted = static_cast<std::size_t>(std::min<off_t>(to - at, static_cast<off_t>(buffer.size())));
+    const ssize_t got = ::pread(source, buffer.data(), wanted, at);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return false;
-    if (got == 0) return true;
-    if (!writeAll(to, buffer.data(), static_cast<std::size_t>(got))) return false;
+    if (got == 0) errno = EIO;  // the temporary is shorter than what was written to it
+    if (got <= 0) return false;
+    for (ssize_t done = 0; done < got;) {
+      const ssize_t put = ::pwrite(destination, buffer.data() + done, static_cast<std::size_t>(got - done), at + done);
+      if (put < 0 && errno == EINTR) continue;
+      if (put <= 0) return false;
+      done += put;
+    }
     at += got;
   }
+  return true;
 }
 
 // Puts the complete temporary in the target's place: on the disk first, so that a crash of
@@ -130,11 +124,18 @@ bool replaceWith(int descriptor, const std::string& temporary, const std::string
 
 }  // namespace
 
-SafeOutputFile::SafeOutputFile(const std::string& name) : target_(followLinks(name)) {
+SafeOutputFile::SafeOutputFile(const std::string& name) {
+  const platform::SaveTarget saved = platform::saveTargetOf(name);
+  target_ = saved.path;
+  if (saved.refused()) {
+    failure_ = saved.refusal;
+    return;
+  }
   struct stat info {};
-  const bool exists = ::stat(target_.c_str(), &info) == 0;
+  const bool exists = ::lstat(target_.c_str(), &info) == 0;
   if (exists && !S_ISREG(info.st_mode)) {
-    descriptor_ = ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    // A link put in the file's place since it was looked at is not followed.
+    descriptor_ = ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
     if (descriptor_ < 0) fail();
     return;
   }
@@ -156,29 +157,45 @@ void SafeOutputFile::discard() {
   descriptor_ = -1;
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
   temporary_.clear();
+  closePublished();
+}
+
+void SafeOutputFile::closePublished() {
+  if (published_ >= 0) ::close(published_);
+  published_ = -1;
+  publishedSize_ = 0;
 }
 
 bool SafeOutputFile::write(const char* text, std::size_t count) {
   if (!isOpen() || !failure_.empty()) return false;
   if (!writeAll(descriptor_, text, count)) return fail();
-  written_ = true;
+  writtenSize_ += static_cast<off_t>(count);
   return true;
 }
 
 bool SafeOutputFile::publish() {
   if (!isOpen() || !failure_.empty()) return false;
-  if (temporary_.empty() || !written_) return true;
-  std::string snapshot;
-  const int copy = lockedTemporary(target_, mode_, snapshot);
-  if (copy < 0) return fail();
-  const bool published = copyAll(descriptor_, copy) && replaceWith(copy, snapshot, target_);
-  if (!published) {
-    fail();
-    ::unlink(snapshot.c_str());
+  if (temporary_.empty() || writtenSize_ == publishedSize_) return true;
+  // The copy in the file's place only grows: what is new is added to it, while it is still
+  // there. A copy is not synced: the file is, once, when it is complete (commit).
+  if (published_ >= 0 && stillAt(published_, target_)) {
+    if (!copyRange(descriptor_, published_, publishedSize_, writtenSize_)) return fail();
+    publishedSize_ = writtenSize_;
+    return true;
   }
-  ::close(copy);
-  if (published) written_ = false;
-  return published;
+  closePublished();
+  std::string copyName;
+  const int copy = lockedTemporary(target_, mode_, copyName);
+  if (copy < 0) return fail();
+  if (!copyRange(descriptor_, copy, 0, writtenSize_) || std::rename(copyName.c_str(), target_.c_str()) != 0) {
+    fail();
+    ::unlink(copyName.c_str());
+    ::close(copy);
+    return false;
+  }
+  published_ = copy;
+  publishedSize_ = writtenSize_;
+  return true;
 }
 
 bool SafeOutputFile::commit() {

@@ -4,7 +4,8 @@
 // crashes leaves the earlier file as it was. The temporary is named "<file>.gradix-tmp-" and
 // six letters or digits and stays locked while it is written; only unlocked files of that
 // name (left by a killed run) are ever cleaned up. A symbolic link is written through to the
-// file it names; the replaced file keeps its mode; a device or a FIFO is written directly.
+// file it names where the system would follow it (SaveTarget.h; a refused link is a failure);
+// the replaced file keeps its mode; a device or a FIFO is written directly.
 #include <sys/types.h>
 
 #include <cstddef>
@@ -25,10 +26,11 @@ class SafeOutputFile {
   bool isOpen() const { return descriptor_ >= 0; }
   bool write(const char* text, std::size_t count);
   // Puts a complete copy of what was written so far in the file's place, while the writing
-  // goes on: for a program that waits for its user with results on the screen.
+  // goes on: for a program that waits for its user with results on the screen. The first
+  // call replaces the earlier file; later ones add what is new to that copy.
   bool publish();
-  // Puts everything written on the disk and in the file's place; on any failure the
-  // temporary goes and the earlier file stays.
+  // Puts everything written on the disk and in the file's place: the file's only sync. On any
+  // failure the temporary goes and the earlier file (or the last copy published) stays.
   bool commit();
   // The system's reason of the first failure ("No space left on device"), empty if none.
   const std::string& failure() const { return failure_; }
@@ -36,12 +38,15 @@ class SafeOutputFile {
  private:
   bool fail();
   void discard();
+  void closePublished();
 
   std::string target_;     // the file named, its links followed
   std::string temporary_;  // empty when the target is written directly
   mode_t mode_ = 0;        // of the file replaced, or of a new file
   int descriptor_ = -1;
-  bool written_ = false;   // since the last publish
+  off_t writtenSize_ = 0;
+  int published_ = -1;     // the copy now in the file's place, while it is there
+  off_t publishedSize_ = 0;
   std::string failure_;
 };
 

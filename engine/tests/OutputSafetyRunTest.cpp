@@ -8,6 +8,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <string>
 
 #include "TypedRun.h"
@@ -55,6 +57,26 @@ TEST(OutputSafetyRun, AnOutputNamedAsAFileOfTheRunIsRefusedAtItsQuestion) {
   ASSERT_EQ(replayed.outcome.exitStatus, 0) << replayed.file("output.log");
   EXPECT_EQ(replayed.file("run.out"), print);
   EXPECT_EQ(replayed.file("run.sol"), sol);
+}
+
+TEST(OutputSafetyRun, AnotherUsersLinkInASharedFolderIsRefusedAtItsQuestion) {
+  const fs::path folder = typedrun::exampleFolder();
+  testfolder::write(folder / "precious", "precious\n");
+  fs::create_directory(folder / "shared");  // as /tmp
+  fs::permissions(folder / "shared", fs::perms::all | fs::perms::sticky_bit);
+  const fs::path planted = folder / "shared" / "run.out";
+  fs::create_symlink("../precious", planted);
+  if (::lchown(planted.c_str(), ::geteuid() + 1, static_cast<gid_t>(-1)) != 0)
+    GTEST_SKIP() << "giving a link to another user is not permitted here";
+  const typedrun::Run r =
+      typedrun::run("0\n\n0\nvalley_species.dta\n\n\nshared/run.out\nrun.out\nrun.sol\n4\n", {}, folder);
+  ASSERT_EQ(r.outcome.exitStatus, 0) << r.outcome.output;
+  EXPECT_NE(r.outcome.output.find(" Error, cannot follow the link shared/run.out: it is another user's link in a "
+                                  "shared folder\n Error, cannot open file with name\n shared/run.out\n"),
+            std::string::npos)
+      << r.outcome.output;
+  EXPECT_EQ(r.file("precious"), "precious\n");
+  EXPECT_NE(r.file("run.out").find(" Program GRADIX Version 1.0\n"), std::string::npos);
 }
 
 TEST(OutputSafetyRun, AReplayedConFileIsNeverAnOutput) {
@@ -155,6 +177,46 @@ TEST(OutputSafetyRun, ResultsAreOnDiskWhileTheProgramWaitsForAnAnswer) {
   EXPECT_NE(solWhileWaiting.find(" SamE: "), std::string::npos);
   EXPECT_EQ(solWhileWaiting, testfolder::read(folder / "run.sol"));
   EXPECT_EQ(printWhileWaiting, testfolder::read(folder / "run.out"));
+}
+
+// The program of that name in a folder of the search path, empty when there is none.
+std::string programOnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::istringstream folders(path ? path : "");
+  for (std::string folder; std::getline(folders, folder, ':');)
+    if (!folder.empty() && ::access((fs::path(folder) / name).c_str(), X_OK) == 0) return (fs::path(folder) / name).string();
+  return {};
+}
+
+// How often each file was synced, by the name it is saved under, from the lines of
+// `strace -y`: "fsync(3</folder/run.sol.gradix-tmp-Ab12Cd>) = 0".
+std::map<std::string, int> syncsPerFile(const std::string& trace) {
+  std::map<std::string, int> syncs;
+  std::istringstream lines(trace);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t open = line.find('<'), close = line.find('>', open);
+    if (line.find("sync(") == std::string::npos || open == std::string::npos || close == std::string::npos) continue;
+    const std::string name = fs::path(line.substr(open + 1, close - open - 1)).filename().string();
+    ++syncs[name.substr(0, name.find(".gradix-tmp-"))];
+  }
+  return syncs;
+}
+
+// A typed run waits at many answers with its files in place; each is synced to the disk once,
+// when it is complete. The syncs are counted by strace, where it is installed and may trace.
+TEST(OutputSafetyRun, ATypedRunSyncsEachFileOnce) {
+  const std::string strace = programOnPath("strace");
+  if (strace.empty()) GTEST_SKIP() << "strace is not installed";
+  const fs::path folder = typedrun::exampleFolder();
+  const testprocess::Outcome outcome =
+      testprocess::run(strace, {"-f", "-y", "-e", "trace=fsync,fdatasync", "-o", "syncs.txt", GRADIX_PROGRAM},
+                       typedrun::opening(false, true) + "5\n" + std::string(12, '\n'), folder.string(), {"GRADIXINI="});
+  const std::string trace = testfolder::read(folder / "syncs.txt");
+  if (trace.find("+++ exited with") == std::string::npos) GTEST_SKIP() << "strace cannot trace here: " << outcome.output;
+  ASSERT_EQ(outcome.exitStatus, 0) << outcome.output;
+  const std::map<std::string, int> syncs = syncsPerFile(trace);
+  for (const char* name : {"GRADIX.CON", "run.out", "run.sol"}) EXPECT_TRUE(syncs.contains(name)) << name << "\n" << trace;
+  for (const auto& [name, count] : syncs) EXPECT_EQ(count, 1) << name << "\n" << trace;
 }
 
 TEST(OutputSafetyRun, AnOutputThatCannotBeWrittenIsAFailureThatSaysWhy) {

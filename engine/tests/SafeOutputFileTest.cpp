@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -22,6 +23,11 @@ std::vector<std::string> namesIn(const fs::path& folder) {
   for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+ino_t inodeOf(const fs::path& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
 }
 
 bool write(engine::SafeOutputFile& file, const std::string& text) { return file.write(text.data(), text.size()); }
@@ -53,9 +59,17 @@ TEST(SafeOutputFile, TheEarlierFileStaysUntilTheNewOneIsComplete) {
     EXPECT_EQ(testfolder::read(sol), "first half\n");
     ASSERT_TRUE(write(file, "second half\n"));
     EXPECT_EQ(testfolder::read(sol), "first half\n");
+    // Later copies add what is new to the one in the file's place, which is not copied again.
+    const ino_t published = inodeOf(sol);
+    ASSERT_TRUE(file.publish());
+    EXPECT_EQ(testfolder::read(sol), "first half\nsecond half\n");
+    ASSERT_TRUE(write(file, "end\n"));
+    ASSERT_TRUE(file.publish());
+    EXPECT_EQ(testfolder::read(sol), "first half\nsecond half\nend\n");
+    EXPECT_EQ(inodeOf(sol), published);
     ASSERT_TRUE(file.commit()) << file.failure();
   }
-  EXPECT_EQ(testfolder::read(sol), "first half\nsecond half\n");
+  EXPECT_EQ(testfolder::read(sol), "first half\nsecond half\nend\n");
   EXPECT_EQ(fs::status(sol).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(namesIn(folder), std::vector<std::string>{"run.sol"});
@@ -65,7 +79,7 @@ TEST(SafeOutputFile, TheEarlierFileStaysUntilTheNewOneIsComplete) {
     engine::SafeOutputFile file(sol.string());
     ASSERT_TRUE(write(file, "never complete\n"));
   }
-  EXPECT_EQ(testfolder::read(sol), "first half\nsecond half\n");
+  EXPECT_EQ(testfolder::read(sol), "first half\nsecond half\nend\n");
   EXPECT_EQ(namesIn(folder), std::vector<std::string>{"run.sol"});
   fs::remove_all(folder);
 }
@@ -93,6 +107,26 @@ TEST(SafeOutputFile, ALinkIsWrittenThroughAndADeviceDirectly) {
   EXPECT_TRUE(null.commit());
   EXPECT_TRUE(fs::is_character_file("/dev/null"));
   fs::remove_all(folder);
+}
+
+TEST(SafeOutputFile, AnotherUsersLinkInASharedFolderIsNotFollowed) {
+  const fs::path folder = testfolder::make();
+  testfolder::write(folder / "precious", "precious\n");
+  const fs::path shared = folder / "shared";  // as /tmp
+  fs::create_directory(shared);
+  fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+  const fs::path planted = shared / "run.out";
+  fs::create_symlink("../precious", planted);
+  if (::lchown(planted.c_str(), ::geteuid() + 1, static_cast<gid_t>(-1)) != 0)
+    GTEST_SKIP() << "giving a link to another user is not permitted here";
+  engine::SafeOutputFile file(planted.string());
+  EXPECT_FALSE(file.isOpen());
+  EXPECT_FALSE(write(file, "overwritten\n"));
+  EXPECT_FALSE(file.commit());
+  EXPECT_EQ(file.failure(),
+            "cannot follow the link " + planted.string() + ": it is another user's link in a shared folder");
+  EXPECT_EQ(testfolder::read(folder / "precious"), "precious\n");
+  EXPECT_EQ(namesIn(shared), std::vector<std::string>{"run.out"});
 }
 
 TEST(SafeOutputFile, AFileThatFailsPartWayLeavesTheEarlierOne) {

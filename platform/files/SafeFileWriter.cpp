@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <string>
 
+#include "SaveTarget.h"
+
 namespace platform {
 namespace {
 
@@ -36,22 +38,6 @@ bool isTemporaryOf(std::string_view name, const std::string& targetName) {
   for (char c : name.substr(prefix.size()))
     if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
   return true;
-}
-
-// The file a save of the path writes: a symbolic link is followed to the file it names (which
-// need not exist yet), so the link stays a link. A chain longer than the system follows is
-// left as it is and refused by the caller.
-std::string fileSavedAt(const std::string& path) {
-  constexpr int kMaxLinks = 40;
-  fs::path current(path);
-  for (int hop = 0; hop < kMaxLinks; ++hop) {
-    std::error_code error;
-    if (!fs::is_symlink(fs::symlink_status(current, error))) return current.string();
-    const fs::path target = fs::read_symlink(current, error);
-    if (error) return current.string();
-    current = target.is_absolute() ? target : current.parent_path() / target;
-  }
-  return current.string();
 }
 
 // Whether the descriptor is still the file at the path (a cleaner may have removed it meanwhile).
@@ -89,7 +75,9 @@ void takeOwnerAndMode(int descriptor, const struct stat& replaced) {
 }  // namespace
 
 int SafeFileWriter::removeStaleTemporaries(const std::string& targetPath) {
-  const fs::path target(fileSavedAt(targetPath));
+  const SaveTarget saved = saveTargetOf(targetPath);
+  if (saved.refused()) return 0;  // no save of it is ever made
+  const fs::path target(saved.path);
   const std::string name = target.filename().string();
   if (name.empty()) return 0;
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
@@ -100,13 +88,17 @@ int SafeFileWriter::removeStaleTemporaries(const std::string& targetPath) {
   return removed;
 }
 
-SafeFileWriter::SafeFileWriter(std::string targetPath) : targetPath_(fileSavedAt(targetPath)) {
+SafeFileWriter::SafeFileWriter(const std::string& targetPath) {
+  const SaveTarget saved = saveTargetOf(targetPath);
+  targetPath_ = saved.path;
+  if (saved.refused()) {
+    error_ = saved.refusal;
+    failed_ = true;
+    return;
+  }
   struct stat status {};
   if (lstat(targetPath_.c_str(), &status) != 0) {
     createTemporary(nullptr);
-  } else if (S_ISLNK(status.st_mode)) {
-    errno = ELOOP;
-    fail("cannot follow the link to the file");
   } else if (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)) {
     createTemporary(S_ISREG(status.st_mode) ? &status : nullptr);  // a folder is refused by the rename
   } else {
@@ -155,7 +147,8 @@ void SafeFileWriter::createTemporary(const struct stat* replaced) {
 
 void SafeFileWriter::openDirectly() {
   direct_ = true;
-  const int descriptor = open(targetPath_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  // A link put in the file's place since it was looked at is not followed.
+  const int descriptor = open(targetPath_.c_str(), O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
   file_ = descriptor < 0 ? nullptr : fdopen(descriptor, "w");
   if (!file_) {
     if (descriptor >= 0) close(descriptor);

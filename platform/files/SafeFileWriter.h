@@ -3,7 +3,7 @@
 // after every write, the flush to disk and the close succeeded, so a failed save leaves the
 // old file (or none). The replaced file's permissions (and, where allowed, its owner) carry
 // over; a symbolic link is saved through to the file it names, which the temporary file sits
-// beside; anything that is not a regular file (a device, a FIFO) is written to directly, since
+// beside, where the system would follow it (SaveTarget.h; a refused link is an error); anything that is not a regular file (a device, a FIFO) is written to directly, since
 // replacing it would destroy it.
 //
 // The temporary file is hidden and named ".<target name>.gradix-save-" and six letters or
@@ -22,7 +22,7 @@ class SafeFileWriter {
  public:
   // Creates the temporary file, after removing the stale ones of the same target (or opens
   // the target itself when it is no regular file); `isOpen` says whether that worked.
-  explicit SafeFileWriter(std::string targetPath);
+  explicit SafeFileWriter(const std::string& targetPath);
   // Removes the temporary file unless it was committed.
   ~SafeFileWriter();
   SafeFileWriter(const SafeFileWriter&) = delete;

@@ -9,37 +9,17 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "FileTestSupport.h"
 #include "SafeFileWriter.h"
 
 namespace fs = std::filesystem;
+using filestest::contents;
+using filestest::namesIn;
 
 namespace {
-
-fs::path freshFolder() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  fs::path folder = fs::path(::testing::TempDir()) / (std::string("safe_") + info->name());
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  return folder;
-}
-
-std::string contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::vector<std::string> namesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // A save of the target killed half-way, as by a crash: its temporary file stays behind.
 void killedSave(const fs::path& target) {
@@ -58,7 +38,8 @@ void killedSave(const fs::path& target) {
 }  // namespace
 
 TEST(SafeFileWriter, AKilledSaveLeavesATemporaryThatTheNextSaveOrOpenRemoves) {
-  const fs::path folder = freshFolder();
+  const filestest::ScratchFolder scratch;
+  const fs::path& folder = scratch.path();
   const fs::path target = folder / "big.gpw";
   std::ofstream(target) << "old";
   // The user's own files named like a temporary, names that only resemble the writer's own,
@@ -103,7 +84,8 @@ TEST(SafeFileWriter, AKilledSaveLeavesATemporaryThatTheNextSaveOrOpenRemoves) {
 }
 
 TEST(SafeFileWriter, CommitReplacesTheTargetAndLeavesNoTemporaryFile) {
-  const fs::path folder = freshFolder();
+  const filestest::ScratchFolder scratch;
+  const fs::path& folder = scratch.path();
   const fs::path target = folder / "out.dta";
   std::ofstream(target) << "old";
   {
@@ -119,7 +101,8 @@ TEST(SafeFileWriter, CommitReplacesTheTargetAndLeavesNoTemporaryFile) {
 }
 
 TEST(SafeFileWriter, AnUncommittedWriteLeavesTheOldFileAndNoTemporaryFile) {
-  const fs::path folder = freshFolder();
+  const filestest::ScratchFolder scratch;
+  const fs::path& folder = scratch.path();
   const fs::path target = folder / "out.dta";
   std::ofstream(target) << "old";
   {
@@ -131,7 +114,8 @@ TEST(SafeFileWriter, AnUncommittedWriteLeavesTheOldFileAndNoTemporaryFile) {
 }
 
 TEST(SafeFileWriter, AMissingFolderFailsWithAReason) {
-  platform::SafeFileWriter writer((freshFolder() / "no" / "such" / "out.dta").string());
+  const filestest::ScratchFolder scratch;
+  platform::SafeFileWriter writer((scratch.path() / "no" / "such" / "out.dta").string());
   EXPECT_FALSE(writer.isOpen());
   EXPECT_FALSE(writer.commit());
   EXPECT_NE(writer.error().find("temporary"), std::string::npos);
@@ -213,18 +197,19 @@ TEST(SafeFileWriter, EachKindOfTargetStaysWhatItWas) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const fs::path folder = freshFolder();
+    const filestest::ScratchFolder scratch;
+    const fs::path& folder = scratch.path();
     c.make(folder);
     const std::vector<std::string> before = namesIn(folder);
     EXPECT_EQ(saveNew(folder / c.target), c.failure);
     c.check(folder);
     EXPECT_EQ(namesIn(folder), before);
-    fs::remove_all(folder);
   }
 }
 
 TEST(SafeFileWriter, AFifoIsWrittenToItsReader) {
-  const fs::path folder = freshFolder();
+  const filestest::ScratchFolder scratch;
+  const fs::path& folder = scratch.path();
   const fs::path fifo = folder / "pipe";
   const fs::path received = folder / "received";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
@@ -248,5 +233,4 @@ TEST(SafeFileWriter, AFifoIsWrittenToItsReader) {
   EXPECT_EQ(typeOf(fifo), fs::file_type::fifo);
   EXPECT_EQ(contents(received), "new");
   EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"pipe", "received"}));
-  fs::remove_all(folder);
 }
