@@ -6,7 +6,8 @@ namespace platform {
 
 std::optional<DiskStamp> diskStampOf(const std::string& path) {
   struct stat info {};
-  if (path.empty() || ::stat(path.c_str(), &info) != 0) return std::nullopt;
+  // A folder in the file's place is nothing a save could write over: the save itself fails.
+  if (path.empty() || ::stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return std::nullopt;
   return DiskStamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
 }
 

@@ -20,7 +20,8 @@ struct DiskStamp {
   bool operator==(const DiskStamp&) const = default;
 };
 
-// The file at `path` as it is now (a link's target); nothing when there is none.
+// The file at `path` as it is now (a link's target); nothing when there is none or a folder
+// stands there.
 std::optional<DiskStamp> diskStampOf(const std::string& path);
 
 class DiskRecord {
