@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
+#include <QSessionManager>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -16,19 +17,22 @@
 #include "IniSettingsStore.h"
 #include "MainWindow.h"
 #include "ProjectSource.h"
+#include "SettingsWriteMessage.h"
 #include "ShellRegistration.h"
 #include "SingleInstance.h"
 #include "SplashWindow.h"
 #include "StandardOutputCapture.h"
+#include "StartProblem.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace gradwin {
 namespace {
 
 constexpr std::uint32_t kHandOverCode = 31671;
 constexpr int kHelpCommandLine = 3003;
-constexpr int kExitLockTimeout = 254;  // -2 as the shell sees it
+constexpr int kExitLockFailed = 254;  // -2 as the shell sees it
 constexpr int kExitHandedOver = 253;   // -3
 
 std::vector<std::string> localArguments(const QStringList& arguments) {
@@ -52,6 +56,8 @@ void refreshDesktopDatabases(const ShellFiles& shell) {
 }  // namespace
 
 void acceptHandOvers(platform::SingleInstance& instance, MainWindow& window) {
+  // A closing program takes nothing more: the start that brings it runs as the program.
+  instance.setAccepting([&window] { return !window.closing(); });
   QObject::connect(&instance, &platform::SingleInstance::activationRequested, &window, &MainWindow::bringForward);
   QObject::connect(&instance, &platform::SingleInstance::fileHandedOver, &window, &MainWindow::receiveHandOver);
 }
@@ -65,7 +71,14 @@ int runGradWin(const QStringList& arguments) {
   const QString handed = named && firstFile ? QFileInfo(first).absoluteFilePath() : QString();
   platform::SingleInstance instance(QStringLiteral("gradwin"), kHandOverCode);
   switch (instance.start(handed)) {
-    case platform::SingleInstance::Start::LockTimeout: return kExitLockTimeout;
+    case platform::SingleInstance::Start::LockFailed: {
+      const platform::SingleInstance::Failure& failure = instance.failure();
+      platform::reportStartProblem(
+          QStringLiteral("gradwin"), QStringLiteral("Gradix for Windows"),
+          QString::fromStdString(cannotText(failure.action.toStdString(), failure.file.toStdString(),
+                                            platform::Outcome::failure(failure.reason.toStdString()))));
+      return kExitLockFailed;
+    }
     case platform::SingleInstance::Start::HandedOver:
       if (!firstFile)
         std::fprintf(stderr, "gradwin: already running on this display; cannot hand %s over: %s\n",
@@ -109,6 +122,14 @@ int runGradWin(const QStringList& arguments) {
       QDir(configFolder).filePath(QStringLiteral("GradWin.ini")), platform::HelpService::besideProgram("gradwin"));
   shown = &window;
   acceptHandOvers(instance, window);
+  // The program ends when its window's end is confirmed, never by itself while a question of
+  // that end waits for its answer: not when some other window is the last to close, nor when
+  // the session asks meanwhile.
+  QApplication::setQuitOnLastWindowClosed(false);
+  QObject::connect(&window, &MainWindow::exitConfirmed, qApp, &QCoreApplication::quit);
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager& manager) {
+    if (window.closing()) manager.cancel();
+  });
   window.resize(1100, 760);
   window.show();
   if (splash) splash->raise();  // a desktop without a window manager puts the newer window on top
@@ -135,12 +156,24 @@ int runGradWin(const QStringList& arguments) {
       window.showTipOfDay();
     });
 
+  // Written while the window can still show a box, once its end is confirmed; or after the
+  // event loop, when the program ended otherwise.
+  bool written = false;
+  const auto writeSettingsBack = [&] {
+    if (std::exchange(written, true)) return;
+    if (line.unregister)
+      writeChangedSettings(atStart, settings, store);
+    else
+      writeSettings(settings, store);
+    if (store.sync()) return;
+    const platform::SettingsWriteMessage message = platform::settingsWriteMessage(store);
+    window.prompts().show({message.text, LogButtons::Ok, LogIcon::Exclamation, 0, message.helpId});
+  };
+  window.setExitWork(writeSettingsBack);
+
   const int status = QApplication::exec();
-  if (line.unregister)
-    writeChangedSettings(atStart, settings, store);
-  else
-    writeSettings(settings, store);
-  store.sync();
+  writeSettingsBack();
+  window.setExitWork({});
   return status;
 }
 

@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -28,6 +29,7 @@
 
 #include "AboutBox.h"
 #include "CommandLine.h"
+#include "DiskRecord.h"
 #include "GrapherLocation.h"
 #include "HelpContext.h"
 #include "LogView.h"
@@ -391,6 +393,7 @@ void MainWindow::newProject() {
 // A failed save has said which file and why in its own box.
 bool MainWindow::saveProject(ProjectWindows* project) {
   if (project->project().path().empty()) return saveProjectAs(project);
+  if (!mayWriteOver(*project, project->project().path())) return false;
   if (!project->project().saveAs(project->project().path())) return false;
   project->log().projectCommitted(project->project().path());
   project->refresh();
@@ -408,7 +411,7 @@ bool MainWindow::saveProjectAs(ProjectWindows* project) {
                    LogButtons::Ok, LogIcon::Exclamation, 0, 0});
     return false;
   }
-  if (!project->project().saveAs(*chosen)) return false;
+  if (!mayWriteOver(*project, *chosen) || !project->project().saveAs(*chosen)) return false;
   project->log().projectCommitted(*chosen);
   project->refresh();
   addRecent(QString::fromLocal8Bit(*chosen));
@@ -417,6 +420,13 @@ bool MainWindow::saveProjectAs(ProjectWindows* project) {
                      kHelpClearLog}) == LogAnswer::Yes)
     project->log().clearLog();
   return true;
+}
+
+// Every save of a project goes through here (Save, Save As, the save before an analysis).
+bool MainWindow::mayWriteOver(ProjectWindows& project, const std::string& path) {
+  if (!project.project().changedOnDisk(path)) return true;
+  return prompts_.show({platform::changedOnDiskQuestion(path), LogButtons::YesNo, LogIcon::Question, 0, 0}) ==
+         LogAnswer::Yes;
 }
 
 ProjectWindows* MainWindow::projectOpenOn(const std::string& path, const ProjectWindows* except) const {
@@ -554,16 +564,37 @@ void MainWindow::showAbout() {
   box.exec();
 }
 
+void MainWindow::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) closing_ = false;  // not a restore from minimized during the questions
+  QMainWindow::showEvent(event);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // Only the answers to the questions end the program: another close meanwhile (a second Exit,
+  // the window's close button) is ignored, and so is one after the end was confirmed.
+  if (closing_) {
+    event->ignore();
+    return;
+  }
+  // A project handed over before the end was asked for is opened instead.
+  if (!handedOver_.isEmpty() && !engineRunning()) {
+    event->ignore();
+    openHandedOver();
+    return;
+  }
+  closing_ = true;
   for (ProjectWindows* project : std::vector<ProjectWindows*>(projects_)) {
     if (!project->projectWindow()) continue;
     if (!project->projectWindow()->close()) {
+      closing_ = false;
       event->ignore();
       return;
     }
   }
+  if (exitWork_) exitWork_();
   help_.quit();
   event->accept();
+  emit exitConfirmed();
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -4,6 +4,7 @@
 // commands, dropped files and the recent-files list.
 #include <QMainWindow>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,12 @@ class MainWindow : public QMainWindow {
   // a run or dialog when one is up.
   void bringForward();
   bool engineRunning() const;
+  // From the moment the program is asked to end until that is cancelled, or for good once it
+  // ends: hand-overs are refused then, so a second start runs as the program itself.
+  bool closing() const { return closing_; }
+  // Run when the program ends, after every project closed and while the window can still show
+  // a box: writing the settings back.
+  void setExitWork(std::function<void()> work) { exitWork_ = std::move(work); }
 
   // The action of a command id of the menus, the tool bar or the accelerators.
   QAction* action(int commandId) const;
@@ -61,8 +68,14 @@ class MainWindow : public QMainWindow {
   void showTipOfDay();
   void showAbout();
 
+ signals:
+  // The program's end was confirmed: every question answered, the projects closed.
+  void exitConfirmed();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A window shown again after its end (as tests do) runs again.
+  void showEvent(QShowEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -77,6 +90,9 @@ class MainWindow : public QMainWindow {
   void updateCommands();
   bool saveProject(ProjectWindows* project);
   bool saveProjectAs(ProjectWindows* project);
+  // False when the file at `path` changed on disk since the project read or wrote it and the
+  // user does not want it replaced.
+  bool mayWriteOver(ProjectWindows& project, const std::string& path);
   // The project open on that file in a window other than `except`'s, if any.
   ProjectWindows* projectOpenOn(const std::string& path, const ProjectWindows* except = nullptr) const;
   void closeProject();
@@ -106,6 +122,8 @@ class MainWindow : public QMainWindow {
   QMenu* windowMenu_ = nullptr;
   QList<QAction*> windowList_;
   QStringList handedOver_;
+  bool closing_ = false;
+  std::function<void()> exitWork_;
   platform::CommandActions commands_{*this};
   std::vector<ProjectWindows*> projects_;
   QStringList recent_;

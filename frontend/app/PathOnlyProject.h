@@ -16,6 +16,7 @@ class PathOnlyProject : public ProjectPort {
   bool consistent() override { return false; }
   ProjectSummaryInput summaryInput() const override;
   bool saveAs(const std::string&) override { return false; }
+  bool changedOnDisk(const std::string&) const override { return false; }
   WizardEnd runSetupWizard(QWidget*) override { return WizardEnd::Cancelled; }
   RunEnd analyze(const RunHost&) override { return RunEnd::Failed; }
   void showSelectionSummary(QWidget*, const std::optional<std::string>&) override {}

@@ -29,6 +29,9 @@ class ProjectPort {
   // Gives the document the path and writes it; false when writing failed (the document
   // keeps its old path then).
   virtual bool saveAs(const std::string& path) = 0;
+  // Whether another window or program saved over the file at `path` since this project read
+  // or wrote it there.
+  virtual bool changedOnDisk(const std::string& path) const = 0;
   enum class WizardEnd { Cancelled, Finished, FinishedNeedsName };
   // Runs the setup wizard over the project record; Cancel leaves the record as it was.
   // FinishedNeedsName: the project is consistent but has no file yet, so the user names it.

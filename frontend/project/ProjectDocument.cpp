@@ -23,7 +23,9 @@ bool ProjectDocument::initDoc() {
   const auto written = std::filesystem::last_write_time(path_, error);
   if (error) stampTime();
   else projectTime_ = std::chrono::time_point_cast<Clock::duration>(std::chrono::file_clock::to_sys(written));
-  return readConFile(*this);
+  if (!readConFile(*this)) return false;
+  disk_.remember(path_.string());
+  return true;
 }
 
 bool ProjectDocument::commit() {
@@ -51,6 +53,7 @@ bool ProjectDocument::writeConFile() {
                                   kBoxExclamation, 5219, 3112);
     return false;
   }
+  disk_.remember(path_.string());
   createSolutionPlaceholder();
   return true;
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "DiskRecord.h"
 #include "DocumentServices.h"
 #include "OutputTarget.h"
 #include "ProjectSettings.h"
@@ -41,6 +42,9 @@ class ProjectDocument {
 
   // Saves the project as its CON file; the document stays dirty when that fails.
   bool commit();
+  // Whether another window or program saved over the file at `path` since this document read
+  // or wrote it there.
+  bool changedOnDisk(const std::filesystem::path& path) const { return disk_.changedSince(path.string()); }
 
   // Validation of the record, shown through the application's boxes when show is on.
   bool validate(bool show, bool warn);
@@ -72,6 +76,7 @@ class ProjectDocument {
   ProjectSettings settings_;
   Clock::time_point projectTime_{};
   std::optional<ProjectSettings> snapshot_;
+  platform::DiskRecord disk_;  // the CON file as this document last read or wrote it
 };
 
 inline constexpr const char* kSolutionPlaceholder = engine::kSolutionPlaceholderLine;

@@ -4,11 +4,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QSessionManager>
 #include <QTimer>
 #include <cstdio>
+#include <utility>
 
 #include "app/CommandLine.h"
 #include "app/DialogHelp.h"
+#include "project/FailureText.h"
 #include "app/HandOver.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowGeometry.h"
@@ -28,7 +31,9 @@
 #include "IniSettingsStore.h"
 #include "plots/PlotHost.h"
 #include "SettingsSnapshot.h"
+#include "SettingsWriteMessage.h"
 #include "SingleInstance.h"
+#include "StartProblem.h"
 
 namespace gradplot {
 namespace {
@@ -62,9 +67,20 @@ QStringList mergedRecentFiles(const QStringList& read, const QStringList& now, c
   return merged;
 }
 
+const char* const kUnreadableSettings =
+    "The stored diagram settings cannot be read: GradPlot uses the default settings.\r\n"
+    "Replace the stored settings by the defaults?";
+
+void showSettingsWriteFailure(MainWindow& window, const platform::IniSettingsStore& store) {
+  const platform::SettingsWriteMessage message = platform::settingsWriteMessage(store);
+  window.shell().Show(message.text, grapher::UserMessages::Icon::Exclamation, message.helpId);
+}
+
 }  // namespace
 
 void acceptHandOvers(platform::SingleInstance& instance, MainWindow& window) {
+  // A closing instance takes nothing more: the start that brings it runs as the instance.
+  instance.setAccepting([&window] { return !window.closing(); });
   QObject::connect(&instance, &platform::SingleInstance::activationRequested, &window, &MainWindow::bringForward);
   QObject::connect(&instance, &platform::SingleInstance::messageHandedOver, &window,
                    [&window](quint32 code, const QByteArray& data) {
@@ -111,7 +127,15 @@ int runGradPlot(const QStringList& arguments) {
                  handed.isEmpty() ? "brought it forward" : ("handed " + QFile::encodeName(handed) + " over to it").constData());
     return 0;
   }
-  // An instance that does not answer in time leaves this one running on its own.
+  if (start == platform::SingleInstance::Start::LockFailed) {
+    // This start runs on its own; later ones cannot find it.
+    const platform::SingleInstance::Failure& failure = instance.failure();
+    const std::string text =
+        grapher::cannotText(failure.action.toStdString(), failure.file.toStdString(), failure.reason.toStdString());
+    platform::reportStartProblem(QStringLiteral("gradplot"), QStringLiteral("GradPlot"),
+                                 QString::fromStdString(text) + QStringLiteral("\nThis GradPlot runs on its own."));
+  }
+  // An instance that does not answer in time, or is closing, leaves this one running on its own.
 
   MainWindow* shown = nullptr;
   QPointer<SplashWindow> splash;
@@ -130,7 +154,7 @@ int runGradPlot(const QStringList& arguments) {
   platform::IniSettingsStore placementStore(settingsFile, QStringLiteral("Main Window"));
   AppOptions options = readOptions(optionsStore);
   graph::DiagramSettings settings;
-  graph::LoadGlobalSettings(settingsStore, settings);
+  const graph::StoredSettings stored = graph::LoadGlobalSettings(settingsStore, settings);
   const QStringList recentRead = readRecentFiles(recentStore);
   QStringList recent = recentRead;
   // What this run holds after reading, to write back only what it changes.
@@ -157,11 +181,27 @@ int runGradPlot(const QStringList& arguments) {
   // The plots of the window's graphs ask these forms and dialogs.
   window.usePlotHost(graph::plots::PlotHost(window.shell(), plotMessages, models, &plotDialogs));
   acceptHandOvers(instance, window);
+  // The program ends when its window's end is confirmed, never by itself while a question of
+  // that end waits for its answer: not when some other window is the last to close, nor when
+  // the session asks meanwhile.
+  QApplication::setQuitOnLastWindowClosed(false);
+  QObject::connect(&window, &MainWindow::exitConfirmed, qApp, &QCoreApplication::quit);
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager& manager) {
+    if (window.closing()) manager.cancel();
+  });
   window.resize(1100, 760);
   restorePlacement(window, readMainWindowPlacement(placementStore));
   window.show();
   if (splash) splash->raise();
 
+  if (stored == graph::StoredSettings::kUnreadable)
+    QTimer::singleShot(0, &window, [&window, &settings, &settingsStore, &settingsRead] {
+      if (!window.shell().AskYesNo(kUnreadableSettings, 0)) return;
+      // Stored now, so that the next start reads them.
+      graph::SaveGlobalSettings(settings, settingsStore);
+      graph::SaveGlobalSettings(settings, settingsRead);
+      if (!settingsStore.sync()) showSettingsWriteFailure(window, settingsStore);
+    });
   if (!line.conFile.empty()) {
     window.newProject(line.conFile);
   } else if (!line.openFile.empty()) {
@@ -172,24 +212,36 @@ int runGradPlot(const QStringList& arguments) {
   if (readTipState(tipStore).showAtStartup)
     QTimer::singleShot(0, &window, [&window] { window.showTipOfDay(); });
 
+  // Written while the window can still show a box, once its end is confirmed; or after the
+  // event loop, when the program ended otherwise.
+  bool written = false;
+  const auto writeSettingsBack = [&] {
+    if (std::exchange(written, true)) return;
+    platform::SettingsSnapshot optionsNow, settingsNow;
+    writeOptions(options, optionsNow);
+    graph::SaveGlobalSettings(settings, settingsNow);
+    platform::writeChangedValues(optionsRead, optionsNow, optionsStore);
+    platform::writeChangedValues(settingsRead, settingsNow, settingsStore);
+    if (recent != recentRead) {
+      // Takes in what another instance stored meanwhile; a failure shows with the writing below.
+      static_cast<void>(recentStore.sync());
+      writeRecentFiles(mergedRecentFiles(recentRead, recent, readRecentFiles(recentStore)), recentStore);
+    }
+    writeMainWindowPlacement(placementOf(window), placementStore);
+    // The stores share one file: its first failure is said once.
+    for (platform::IniSettingsStore* store : {&optionsStore, &settingsStore, &placementStore, &tipStore, &recentStore})
+      if (!store->sync()) {
+        showSettingsWriteFailure(window, *store);
+        break;
+      }
+  };
+  window.setExitWork(writeSettingsBack);
+
   const int status = QApplication::exec();
+  writeSettingsBack();
+  window.setExitWork({});
   draw::SetDesktopTextMeasurer(nullptr);
   QtUserMessages::ConnectHelp({});
-  platform::SettingsSnapshot optionsNow, settingsNow;
-  writeOptions(options, optionsNow);
-  graph::SaveGlobalSettings(settings, settingsNow);
-  platform::writeChangedValues(optionsRead, optionsNow, optionsStore);
-  platform::writeChangedValues(settingsRead, settingsNow, settingsStore);
-  if (recent != recentRead) {
-    recentStore.sync();  // takes in what another instance stored meanwhile
-    writeRecentFiles(mergedRecentFiles(recentRead, recent, readRecentFiles(recentStore)), recentStore);
-  }
-  writeMainWindowPlacement(placementOf(window), placementStore);
-  optionsStore.sync();
-  settingsStore.sync();
-  placementStore.sync();
-  tipStore.sync();
-  recentStore.sync();
   return status;
 }
 

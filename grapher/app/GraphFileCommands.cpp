@@ -11,6 +11,7 @@
 #include "app/QtShell.h"
 #include "app/SaveQuestion.h"
 #include "app/WindowTitles.h"
+#include "DiskRecord.h"
 #include "DisplayText.h"
 #include "FileDialogs.h"
 #include "project/CommandIds.h"
@@ -56,6 +57,8 @@ bool MainWindow::saveGraph(graph::GraphDoc& doc, bool saveAs) {
     if (chosen.isEmpty()) return false;
     path = platform::pathOf(chosen);
   }
+  // Another window or program saved over the file since: its state is not lost unasked.
+  if (doc.ChangedOnDisk(path) && !shell_->AskYesNo(platform::changedOnDiskQuestion(path), 0)) return false;
   std::string error;
   if (!doc.OnSaveDocument(path, error)) {
     shell_->Show(error, grapher::UserMessages::Icon::Exclamation, 0);
@@ -101,8 +104,9 @@ void MainWindow::saveActiveDocument(bool saveAs) {
     saveGraph(*doc, saveAs);
     return;
   }
-  if (grapher::ProjectDoc* project = active_.get()) {
-    if (project->DoSave(saveAs)) addRecent(platform::displayPath(project->GetPathName()));
+  if (grapher::ProjectDoc* project = active_.get(); project && project->DoSave(saveAs)) {
+    addRecent(platform::displayPath(project->GetPathName()));
+    retitleProject(*project);
   }
 }
 

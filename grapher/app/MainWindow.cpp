@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -545,6 +546,19 @@ void MainWindow::addProjectWindows(std::unique_ptr<grapher::ProjectDoc> doc) {
   updateProjectCommands();
 }
 
+void MainWindow::retitleProject(grapher::ProjectDoc& doc) {
+  for (auto& project : projects_) {
+    if (project->doc.get() != &doc) continue;
+    std::vector<std::string> taken;
+    for (const auto& open : projects_)
+      if (open != project) taken.push_back(open->title);
+    project->title = distinctTitle(doc.GetTitle(), taken);
+    if (project->status) project->status->setWindowTitle(platform::displayText(projectWindowTitle(project->title)));
+    if (project->log) project->log->setWindowTitle(platform::displayText(logWindowTitle(project->title)));
+    details_->retitle(doc, project->title);
+  }
+}
+
 std::string MainWindow::projectTitle(const grapher::ProjectDoc& project) const {
   for (const auto& open : projects_)
     if (open->doc.get() == &project) return open->title;
@@ -795,17 +809,38 @@ void MainWindow::printSetup() {
   dialog.exec();
 }
 
+void MainWindow::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) closing_ = false;  // not a restore from minimized during the questions
+  QMainWindow::showEvent(event);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // Only the answers to the questions end the program: another close meanwhile (a second Exit,
+  // the window's close button) is ignored, and so is one after the end was confirmed.
+  if (closing_) {
+    event->ignore();
+    return;
+  }
+  // A file handed over before the end was asked for is opened instead.
+  if (!handedOver_.empty()) {
+    event->ignore();
+    runHandOvers();
+    return;
+  }
+  closing_ = true;
   // The one open project is reopened at the next start.
   options_.lastProjectName = projects_.size() == 1 ? projects_.front()->doc->GetPathName() : std::string();
   if (!saveAllModified()) {
+    closing_ = false;
     event->ignore();
     return;
   }
   closeAllDocuments();
+  if (exitWork_) exitWork_();
   properties_->hide();
   help_.quit();
   event->accept();
+  emit exitConfirmed();
 }
 
 }  // namespace gradplot

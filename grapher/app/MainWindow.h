@@ -83,6 +83,8 @@ class MainWindow : public QMainWindow, public ShellWindow {
   ProjectDetails& projectDetails() override { return *details_; }
   // A project's title in its windows: numbered when another open project has the same.
   std::string projectTitle(const grapher::ProjectDoc& project) const;
+  // After the project was saved under another name: its windows take the new one.
+  void retitleProject(grapher::ProjectDoc& project);
   // A graph view's requests: the graph rebuilt from the plot request it posted (recreate: with
   // its project's current labelling), or a residual plot of the request.
   bool rebuildGraph(graph::GraphDoc& graph, bool recreate, const graph::PlotRequest& plot);
@@ -93,6 +95,12 @@ class MainWindow : public QMainWindow, public ShellWindow {
   // A request another start handed over: carried out now, or once no modal window is open.
   void receiveHandOver(const HandOverRequest& request);
   void bringForward();
+  // From the moment the program is asked to end until that is cancelled, or for good once it
+  // ends: hand-overs are refused then, so a second start runs as the instance itself.
+  bool closing() const { return closing_; }
+  // Run when the program ends, after every document closed and while the window can still show
+  // a box: writing the settings back.
+  void setExitWork(std::function<void()> work) { exitWork_ = std::move(work); }
 
   grapher::ProjectDoc* findProject(const std::string& path) const override;
   std::vector<graph::GraphDoc*> graphs() const override;
@@ -149,8 +157,14 @@ class MainWindow : public QMainWindow, public ShellWindow {
                           const graph::PlotRequest& plot) override;
   FloatSummaryDialog* variableSummary() const { return variableSummary_; }
 
+ signals:
+  // The program's end was confirmed: every question answered, the documents closed.
+  void exitConfirmed();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A window shown again after its end (as tests do) runs again.
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -246,6 +260,8 @@ class MainWindow : public QMainWindow, public ShellWindow {
   ProjectRequestHandler projectRequestHandler_;
   int nextGraphId_ = 1;
   std::vector<HandOverRequest> handedOver_;
+  bool closing_ = false;
+  std::function<void()> exitWork_;
   bool settingZoomBox_ = false;
   int newGraphs_ = 0;
 };

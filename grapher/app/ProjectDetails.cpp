@@ -61,6 +61,14 @@ bool ProjectDetails::close(const grapher::ProjectDoc& project) {
   return true;
 }
 
+void ProjectDetails::retitle(const grapher::ProjectDoc& project, const std::string& title) {
+  for (Window& window : windows_)
+    if (window.project == &project) {
+      window.title = title;
+      if (window.frame) window.frame->setWindowTitle(platform::displayText(projectDetailsWindowTitle(title)));
+    }
+}
+
 void ProjectDetails::refresh(grapher::ProjectDoc& project) {
   for (const Window& window : windows_)
     if (window.project == &project && window.frame) {

@@ -30,6 +30,8 @@ class ProjectDetails {
   // `title` is the project's window title; false when the window is open already.
   bool open(grapher::ProjectDoc& project, const std::string& title);
   bool close(const grapher::ProjectDoc& project);
+  // After the project was saved under another name: an open window takes its new title.
+  void retitle(const grapher::ProjectDoc& project, const std::string& title);
   // After the project's variables changed: an open window is built again.
   void refresh(grapher::ProjectDoc& project);
   grapher::ProjectDoc* projectOf(const QMdiSubWindow* window) const;

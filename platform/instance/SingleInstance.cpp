@@ -11,17 +11,27 @@
 
 #include "HandOverMessage.h"
 #include "InstanceName.h"
+#include "PeerUser.h"
+#include "PrivateFolder.h"
 
 namespace platform {
 namespace {
 
 constexpr int kConnectWaitMs = 1000;
-constexpr int kHandledWaitMs = 30000;
+// The running instance answers as soon as its event loop sees the message, even under a modal
+// window; one that does not within this time is taken to hang.
+constexpr int kAnswerWaitMs = 10000;
+constexpr char kTaken = '1';
+constexpr char kRefused = '0';
 
-QString userRuntimeFolder() {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (folder.isEmpty()) folder = QDir::tempPath();
-  return folder;
+QString lockProblem(QLockFile::LockError error) {
+  switch (error) {
+    case QLockFile::LockFailedError: return QStringLiteral("another start holds it");
+    case QLockFile::PermissionError: return QStringLiteral("permission denied");
+    case QLockFile::UnknownError:
+    case QLockFile::NoError: break;
+  }
+  return QStringLiteral("the lock file cannot be made");
 }
 
 }  // namespace
@@ -31,9 +41,18 @@ SingleInstance::SingleInstance(const QString& program, std::uint32_t code, QObje
   const QString name = QString::fromStdString(instanceName(program.toStdString(), getuid(),
                                                          qEnvironmentVariable("WAYLAND_DISPLAY").toStdString(),
                                                          qEnvironmentVariable("DISPLAY").toStdString()));
-  // Lock and socket both live in the user's own runtime folder, out of other users' reach.
-  lockPath_ = QDir(userRuntimeFolder()).filePath(name + ".lock");
-  serverName_ = QDir(userRuntimeFolder()).filePath(name);
+  // Never a name another user can compute and take first, as one in /tmp would be.
+  const PrivateFolder folder =
+      instanceFolder(qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString(),
+                     QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation).toStdString(), getuid());
+  if (folder.path.empty()) {
+    failure_ = {QStringLiteral("make"), QStringLiteral("the folder of the single-instance lock"),
+                QString::fromStdString(folder.error)};
+  } else {
+    const QDir dir(QString::fromStdString(folder.path));
+    lockPath_ = dir.filePath(name + ".lock");
+    serverName_ = dir.filePath(name);
+  }
   server_.setSocketOptions(QLocalServer::UserAccessOption);
   connect(&server_, &QLocalServer::newConnection, this, [this] {
     while (QLocalSocket* socket = server_.nextPendingConnection()) receive(socket);
@@ -45,35 +64,47 @@ SingleInstance::Start SingleInstance::start(const QString& file, int lockWaitMs)
 }
 
 SingleInstance::Start SingleInstance::start(std::uint32_t code, const QString& file, int lockWaitMs) {
+  if (lockPath_.isEmpty()) return Start::LockFailed;
   QLockFile lock(lockPath_);
-  if (!lock.tryLock(lockWaitMs)) return Start::LockTimeout;
+  if (!lock.tryLock(lockWaitMs)) {
+    failure_ = {QStringLiteral("lock"), lockPath_, lockProblem(lock.error())};
+    return Start::LockFailed;
+  }
   // The lock is held until this instance listens, so two starts cannot both come up.
-  if (handOver(code, file)) return Start::HandedOver;
+  if (handOver(code, file) == Answer::Taken) return Start::HandedOver;
   listen();
   return Start::First;
 }
 
-bool SingleInstance::handOver(std::uint32_t code, const QString& file) {
+SingleInstance::Answer SingleInstance::handOver(std::uint32_t code, const QString& file) {
   QLocalSocket socket;
   socket.connectToServer(serverName_);
-  if (!socket.waitForConnected(kConnectWaitMs)) return false;
+  if (!socket.waitForConnected(kConnectWaitMs)) return Answer::None;
+  if (!peerRunsAs(socket.socketDescriptor(), getuid())) return Answer::None;
   const std::string message = encodeHandOver(code, file.toLocal8Bit().toStdString());
   socket.write(message.data(), static_cast<qint64>(message.size()));
   socket.flush();
-  // The running instance answers once it has handled the message.
   while (socket.bytesAvailable() == 0 && socket.state() == QLocalSocket::ConnectedState)
-    if (!socket.waitForReadyRead(kHandledWaitMs)) break;
-  return true;
+    if (!socket.waitForReadyRead(kAnswerWaitMs)) break;
+  const QByteArray answer = socket.read(1);
+  if (answer.isEmpty()) return Answer::None;
+  return answer.front() == kTaken ? Answer::Taken : Answer::Refused;
 }
 
 void SingleInstance::listen() {
-  QLocalServer::removeServer(serverName_);  // left behind by an instance that crashed
+  // Left behind by an instance that crashed, or held by one that is closing or hangs: the
+  // name is this instance's now.
+  QLocalServer::removeServer(serverName_);
   server_.listen(serverName_);
 }
 
 void SingleInstance::receive(QLocalSocket* socket) {
-  auto* buffer = new QByteArray;
   connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+  if (!peerRunsAs(socket->socketDescriptor(), getuid())) {
+    socket->abort();
+    return;
+  }
+  auto* buffer = new QByteArray;
   connect(socket, &QObject::destroyed, this, [buffer] { delete buffer; });
   connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] {
     buffer->append(socket->readAll());
@@ -85,16 +116,15 @@ void SingleInstance::receive(QLocalSocket* socket) {
     }
     if (!message) return;
     disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
-    // The receivers may show a message box, in whose event loop the socket of a sender that
-    // went away is deleted: they run once the socket's own signal has returned, and the answer
-    // goes only to a sender that still waits for it.
-    QTimer::singleShot(0, this, [this, sender = QPointer<QLocalSocket>(socket), handed = std::move(*message)] {
-      deliver(handed);
-      if (!sender || sender->state() != QLocalSocket::ConnectedState) return;
-      sender->write("1");
-      sender->flush();
-      sender->disconnectFromServer();
-    });
+    // Answered at once: the sender learns whether the file was taken, not how opening it went,
+    // which this instance reports itself.
+    const bool taken = !accepting_ || accepting_();
+    socket->write(taken ? &kTaken : &kRefused, 1);
+    socket->flush();
+    socket->disconnectFromServer();
+    if (!taken) return;
+    // The receivers may show a message box: they run once the socket's own signal has returned.
+    QTimer::singleShot(0, this, [this, handed = std::move(*message)] { deliver(handed); });
   });
 }
 

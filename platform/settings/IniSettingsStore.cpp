@@ -1,8 +1,13 @@
 #include "IniSettingsStore.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace platform {
 
@@ -33,9 +38,28 @@ void IniSettingsStore::setValue(const std::string& name, const std::string& valu
 }
 
 bool IniSettingsStore::sync() {
-  QDir().mkpath(QFileInfo(settings_->fileName()).path());
+  const std::string file = settings_->fileName().toStdString();
+  const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+  std::error_code made;
+  if (!folder.empty()) std::filesystem::create_directories(folder, made);
   settings_->sync();
-  return settings_->status() == QSettings::NoError;
+  if (settings_->status() == QSettings::NoError) {
+    failure_ = Failure::None;
+    error_.clear();
+    return true;
+  }
+  // QSettings says only that access failed: find out which step, and why.
+  if (made) {
+    failure_ = Failure::CannotOpen;
+    error_ = made.message();
+  } else if (::access(folder.c_str(), W_OK) != 0 || (::access(file.c_str(), F_OK) == 0 && ::access(file.c_str(), W_OK) != 0)) {
+    failure_ = Failure::CannotOpen;
+    error_ = std::strerror(errno);
+  } else {
+    failure_ = Failure::CannotWrite;
+    error_ = settings_->status() == QSettings::FormatError ? "the file is not in INI form" : "the file could not be written";
+  }
+  return false;
 }
 
 }  // namespace platform

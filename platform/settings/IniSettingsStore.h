@@ -3,6 +3,7 @@
 // the values of one group (the registry key's path).
 #include <QSettings>
 #include <memory>
+#include <string>
 
 #include "SettingsStore.h"
 
@@ -23,12 +24,22 @@ class IniSettingsStore : public SettingsStore {
   bool available() const override;
   std::optional<std::string> value(const std::string& name) const override;
   void setValue(const std::string& name, const std::string& value) override;
-  // Writes pending values to the file (making its folder when missing); false when that failed.
-  bool sync();
+  // Why writing the file failed: it could not be made or opened (its folder cannot be made or
+  // written), or writing it did not succeed.
+  enum class Failure { None, CannotOpen, CannotWrite };
+
+  // Writes pending values to the file (making its folder when missing) and takes in what
+  // another program wrote meanwhile; false when that failed, with `failure` and `error` saying
+  // how and why.
+  [[nodiscard]] bool sync();
+  Failure failure() const { return failure_; }
+  const std::string& error() const { return error_; }
 
  private:
   std::unique_ptr<QSettings> settings_;
   QString group_;
+  Failure failure_ = Failure::None;
+  std::string error_;
 };
 
 }  // namespace platform

@@ -30,6 +30,7 @@ class ConDocumentProject : public ProjectPort {
   bool consistent() override { return doc_.validate(false, false); }
   ProjectSummaryInput summaryInput() const override;
   bool saveAs(const std::string& path) override;
+  bool changedOnDisk(const std::string& path) const override { return doc_.changedOnDisk(path); }
   WizardEnd runSetupWizard(QWidget* parent) override;
   RunEnd analyze(const RunHost& host) override;
   void showSelectionSummary(QWidget* parent, const std::optional<std::string>& engineReport) override;

@@ -45,6 +45,7 @@ struct ProjectRecord {
   bool cancelWizard = false;
   RunEnd runEnd = RunEnd::Succeeded;  // how each run ends
   std::string report;                 // what each run hands to the log; empty: nothing
+  bool changedOnDisk = false;  // another window or program saved over the project's file
 };
 
 // A project whose wizard turns it into a principal components analysis and changes it.
@@ -68,6 +69,7 @@ class WizardProject : public ProjectPort {
     record_.saves.push_back(path);
     return true;
   }
+  bool changedOnDisk(const std::string&) const override { return record_.changedOnDisk; }
   WizardEnd runSetupWizard(QWidget*) override {
     if (record_.cancelWizard) return WizardEnd::Cancelled;
     analysisType = 1;
@@ -381,6 +383,28 @@ TEST_F(MainWindowTest, SaveAsRefusesAProjectOpenInAnotherWindow) {
   window.action(24334)->trigger();
   EXPECT_EQ(record.saves, std::vector<std::string>{chosen.toStdString()});
   EXPECT_EQ(shown.size(), 1);
+}
+
+// Save, and Analyze, which saves first, ask before they write over a CON file that another
+// window or program saved since the project read it: No writes nothing and runs nothing.
+TEST_F(MainWindowTest, SavingOverAFileChangedOnDiskAsksFirst) {
+  const QString path = folder.filePath("valley.con");
+  ASSERT_TRUE(window.openProject(path));
+  ProjectWindows* project = window.projects().front();
+  project->view().optionsButton()->click();  // a complete project: Analyze is offered
+  record.changedOnDisk = true;
+  answerBoxes([](const QString&) { return QString("No"); });
+  window.action(24333)->trigger();
+  project->view().analyzeButton()->click();
+  EXPECT_TRUE(record.saves.empty());
+  EXPECT_EQ(record.runs, 0);
+  ASSERT_EQ(shown.size(), 2) << shown.join('|').toStdString();
+  for (const QString& text : shown) EXPECT_TRUE(text.startsWith(path + "\nhas changed on disk")) << text.toStdString();
+
+  answerBoxes([](const QString&) { return QString("Yes"); });
+  project->view().analyzeButton()->click();
+  EXPECT_EQ(record.saves, std::vector<std::string>{path.toStdString()});
+  EXPECT_EQ(record.runs, 1);
 }
 
 // Save, Save As and Analyze follow the project at once, without a menu being opened.

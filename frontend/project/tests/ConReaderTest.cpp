@@ -71,6 +71,23 @@ TEST(ConReader, EveryWrittenProjectReadsBackAndWritesAgainByteForByte) {
   }
 }
 
+// A project read from its CON file notices another window's save of that file since.
+TEST(ConReader, ADocumentKnowsTheFileAsItReadIt) {
+  const fs::path dir = examples::valleyFolder();
+  testfolder::write(dir / "read.con", gradwin::conFileText(examples::valleyProjects()[1].settings));
+  fakes::Services services;
+  services.boxes.answers.assign(10, gradwin::kButtonOk);
+  gradwin::ProjectDocument mine(services.forDocument()), theirs(services.forDocument());
+  for (gradwin::ProjectDocument* doc : {&mine, &theirs}) {
+    doc->setPath(dir / "read.con");
+    ASSERT_TRUE(doc->initDoc());
+  }
+  EXPECT_FALSE(mine.changedOnDisk(dir / "read.con"));
+  ASSERT_TRUE(theirs.commit());
+  EXPECT_TRUE(mine.changedOnDisk(dir / "read.con"));
+  fs::remove(dir / "read.con");
+}
+
 TEST(ConReader, LinesEndedByCarriageReturnAndLineFeed) {
   const fs::path dir = examples::valleyFolder();
   ProjectSettings written = examples::valleyProjects()[4].settings;  // a partial CCA

@@ -178,6 +178,32 @@ TEST(ProjectDocument, FailedSaveIsReportedAndKeepsWhatWasThere) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2);  // no temporary file left
 }
 
+// Two windows (or two instances) on one CON file: once one saved it, the other's file changed
+// on disk since it last wrote it; a document's own save is no such change.
+TEST(ProjectDocument, NoticesAnotherDocumentsSaveOfItsFile) {
+  const auto dir = testfolder::make();
+  for (const char* name : {"valley_species.dta", "valley_env.dta"})
+    std::filesystem::copy_file(std::filesystem::path(GRADIX_EXAMPLES_DIR) / name, dir / name);
+  fakes::RecordingBoxes boxes;
+  ProjectDocument mine({&boxes}), theirs({&boxes});
+  for (ProjectDocument* doc : {&mine, &theirs}) {
+    doc->settings() = examples::valleyProjects()[1].settings;
+    doc->settings().covarFile.clear();
+    doc->settings().nCovar = 0;
+    doc->setPath(dir / "valley.con");
+  }
+  EXPECT_FALSE(mine.changedOnDisk(dir / "valley.con"));  // never read or written here
+  ASSERT_TRUE(mine.commit());
+  EXPECT_FALSE(mine.changedOnDisk(dir / "valley.con"));
+  ASSERT_TRUE(theirs.commit());
+  EXPECT_TRUE(mine.changedOnDisk(dir / "valley.con"));
+  EXPECT_FALSE(theirs.changedOnDisk(dir / "valley.con"));
+  EXPECT_FALSE(mine.changedOnDisk(dir / "other.con"));  // the save dialog asks about another file
+  ASSERT_TRUE(mine.commit());
+  EXPECT_FALSE(mine.changedOnDisk(dir / "valley.con"));
+  EXPECT_TRUE(theirs.changedOnDisk(dir / "valley.con"));
+}
+
 // The current folder changes with the active window; the document's file must not.
 TEST(ProjectDocument, APathNamedRelativeToTheCurrentFolderIsKeptAbsolute) {
   const auto dir = testfolder::make();

@@ -12,6 +12,9 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QTest>
 #include <QTreeView>
 
@@ -36,10 +39,12 @@
 #include "graph/services/ShellServices.h"
 #include "HelpWindow.h"
 #include "MessageBox.h"
+#include "project/CommandIds.h"
 #include "project/ProjectLog.h"
 
 namespace {
 
+using gradplottest::ModalReplies;
 using gradplottest::WindowFixture;
 
 class GradPlotMainWindow : public ::testing::Test {
@@ -167,6 +172,70 @@ std::string saveSamplesGraph(gradplot::MainWindow& window, grapher::ProjectDoc& 
   const bool saved = made.OnNewDocument(request) && made.OnSaveDocument(path, error);
   made.OnCloseDocument();
   return saved ? path : std::string();
+}
+
+// Two instances on one graph file: after the other saved it, this one's Save asks before it
+// writes its older graph over the file; its own saves ask nothing.
+TEST_F(GradPlotMainWindow, ASaveOverAGraphAnotherInstanceSavedAsksFirst) {
+  ASSERT_FALSE(projectFile_->empty());
+  WindowFixture f;
+  ASSERT_TRUE(f.window.openFile(QString::fromStdString(*projectFile_)));
+  const std::string path = saveSamplesGraph(f.window, *f.window.projects().front(), f.folder);
+  ASSERT_FALSE(path.empty());
+  graph::GraphDoc* mine = f.window.openGraph(path);
+  ASSERT_TRUE(mine);
+  WindowFixture other;
+  graph::GraphDoc* theirs = other.window.openGraph(path);
+  ASSERT_TRUE(theirs);
+  ASSERT_TRUE(other.window.saveGraph(*theirs, false));
+  const auto bytes = [&path] {
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  const QByteArray saved = bytes();
+  {
+    ModalReplies answers(QDialogButtonBox::No);
+    EXPECT_FALSE(f.window.saveGraph(*mine, false));
+    ASSERT_EQ(answers.said.size(), 1);
+    EXPECT_TRUE(answers.said[0].startsWith(QString::fromStdString(path) + "\nhas changed on disk")) << answers.said[0].toStdString();
+  }
+  EXPECT_EQ(bytes(), saved);
+  {
+    ModalReplies answers(QDialogButtonBox::Yes);
+    EXPECT_TRUE(f.window.saveGraph(*mine, false));
+    EXPECT_EQ(answers.said.size(), 1);
+  }
+  ModalReplies answers(QDialogButtonBox::No);
+  EXPECT_TRUE(f.window.saveGraph(*mine, false));
+  EXPECT_TRUE(answers.said.isEmpty());
+  EXPECT_FALSE(other.window.saveGraph(*theirs, false));
+  EXPECT_EQ(answers.said.size(), 1);
+}
+
+// Save As gives the project's windows the new name, and the project opened again under the old
+// name is told apart by its own.
+TEST_F(GradPlotMainWindow, ProjectWindowsTakeTheNameTheProjectIsSavedUnder) {
+  ASSERT_FALSE(projectFile_->empty());
+  WindowFixture f;
+  ASSERT_TRUE(f.window.openFile(QString::fromStdString(*projectFile_)));
+  const QString renamed = f.folder.filePath("renamed.gpw");
+  QTimer chooser;
+  QObject::connect(&chooser, &QTimer::timeout, [&renamed] {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      dialog->selectFile(renamed);
+      static_cast<QDialog*>(dialog)->accept();
+    }
+  });
+  chooser.start(40);
+  f.window.action(grapher::cmd::kFileSaveAs)->trigger();
+  chooser.stop();
+  ASSERT_EQ(f.window.projects().front()->GetPathName(), renamed.toStdString());
+  QStringList titles;
+  for (QMdiSubWindow* window : f.window.mdiArea()->subWindowList()) titles << window->windowTitle();
+  EXPECT_TRUE(titles.contains("Project <renamed.gpw>")) << titles.join('|').toStdString();
+  EXPECT_TRUE(titles.contains("Log <renamed.gpw>")) << titles.join('|').toStdString();
+  ASSERT_TRUE(f.window.openFile(QString::fromStdString(*projectFile_)));
+  EXPECT_EQ(f.window.projectTitle(*f.window.projects().back()), QFileInfo(QString::fromStdString(*projectFile_)).fileName().toStdString());
 }
 
 TEST_F(GradPlotMainWindow, AGraphExportsFromTheMenuAndItsRequestsDieWithIt) {

@@ -214,6 +214,7 @@ bool GraphDoc::OnOpenDocument(const std::string& path, std::string& error) {
   }
   pathName_ = path;
   modified_ = false;
+  disk_.remember(path);
   if (grapher::ProjectDoc* project = host_->FindOpenProject(link_.GetPath())) {
     project->AttachGraph(*this);
     link_.Attach(project);
@@ -244,6 +245,7 @@ bool GraphDoc::OnSaveDocument(const std::string& path, std::string& error) {
                            grapher::kLogGraph, true);
   pathName_ = path;
   modified_ = false;
+  disk_.remember(path);
   if (project) project->OnGraphRenamed(*this, path);
   return true;
 }

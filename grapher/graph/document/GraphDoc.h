@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DiskRecord.h"
 #include "draw/PageSetup.h"
 #include "graph/commands/Command.h"
 #include "graph/document/Diagram.h"
@@ -55,6 +56,8 @@ class GraphDoc : public ObjectIdSource, public grapher::ProjectGraph {
   // Writes the graph file through a temporary file beside it and logs the save once the file
   // is complete; refuses, leaving the file as it was, when the bytes would not load again.
   bool OnSaveDocument(const std::string& path, std::string& error);
+  // Whether another window or program saved over `path` since this graph read or wrote it.
+  bool ChangedOnDisk(const std::string& path) const { return disk_.changedSince(path); }
   void OnCloseDocument();
   // The graph file's contents after its header, both ways.
   void Serialize(Archive& ar);
@@ -140,6 +143,7 @@ class GraphDoc : public ObjectIdSource, public grapher::ProjectGraph {
   std::uint32_t creationTime_ = 0;
   std::string sourceCaption_;
   std::string pathName_;
+  platform::DiskRecord disk_;  // the file as this graph last read or wrote it
   bool modified_ = false;
 };
 

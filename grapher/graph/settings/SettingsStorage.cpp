@@ -39,22 +39,22 @@ std::optional<std::vector<std::uint8_t>> FromHex(const std::string& text) {
 
 }  // namespace
 
-bool LoadGlobalSettings(const platform::SettingsStore& store, DiagramSettings& settings) {
-  if (!store.available()) return false;
+StoredSettings LoadGlobalSettings(const platform::SettingsStore& store, DiagramSettings& settings) {
+  if (!store.available()) return StoredSettings::kUnreadable;
   const std::optional<std::string> text = store.value(kValueName);
-  if (!text) return false;
+  if (!text) return StoredSettings::kMissing;
   std::optional<std::vector<std::uint8_t>> bytes = FromHex(*text);
-  if (!bytes || bytes->size() < 2) return false;
+  if (!bytes || bytes->size() < 2) return StoredSettings::kUnreadable;
   DiagramSettings loaded = settings;
   try {
     grapher::Archive archive(std::move(*bytes));
     loaded.Serialize(archive);
   } catch (const grapher::ArchiveError&) {
-    return false;
+    return StoredSettings::kUnreadable;
   }
   loaded.LimitToPageRanges();
   settings = loaded;
-  return true;
+  return StoredSettings::kLoaded;
 }
 
 void SaveGlobalSettings(DiagramSettings& settings, platform::SettingsStore& store) {

@@ -7,9 +7,15 @@
 
 namespace graph {
 
-// False, with the settings unchanged, when the value is missing, shorter than 2 bytes, not
-// hexadecimal or damaged; values read are limited to the settings pages' ranges.
-bool LoadGlobalSettings(const platform::SettingsStore& store, DiagramSettings& settings);
+enum class StoredSettings {
+  kLoaded,
+  kMissing,     // nothing stored yet: the defaults are the settings
+  kUnreadable,  // the store or the value is damaged (shorter than 2 bytes, not hexadecimal, cut short)
+};
+
+// Reads the settings; with anything but kLoaded they stay unchanged. Values read are limited
+// to the settings pages' ranges.
+[[nodiscard]] StoredSettings LoadGlobalSettings(const platform::SettingsStore& store, DiagramSettings& settings);
 void SaveGlobalSettings(DiagramSettings& settings, platform::SettingsStore& store);
 
 }  // namespace graph

@@ -9,9 +9,11 @@
 
 #include "InputFile.h"
 #include "project/archive/Archive.h"
+#include "project/FailureText.h"
 #include "project/numeric/FormatText.h"
 #include "project/numeric/TextFields.h"
 #include "project/variables/VarFloat.h"
+#include "DiskRecord.h"
 #include "SafeFileWriter.h"
 
 namespace grapher {
@@ -410,9 +412,9 @@ void ProjectDoc::GetSolutionSamples(std::vector<int>& numbers, std::vector<Tagge
 void ProjectDoc::AttachGraph(ProjectGraph& graph) {
   const std::string path = graph.GetPathName();
   for (ProjectToGraphLink& link : graphLinks_) {
+    // A graph the project lists already: opening it changes nothing the project file holds.
     if (!path.empty() && link.GetPath() == path) {
       link.Attach(&graph);
-      SetModified();
       return;
     }
   }
@@ -480,9 +482,12 @@ bool ProjectDoc::ReEstablishGraphLinks(bool showDialog) {
       graph->SetProjectDoc(this);
     }
   }
+  // Only graphs taken off the list change the project; opening them does not.
   for (std::size_t k = listed.size(); k-- > 0;)
-    if (k < remove.size() && remove[k]) graphLinks_.erase(graphLinks_.begin() + listed[k]);
-  SetModified();
+    if (k < remove.size() && remove[k]) {
+      graphLinks_.erase(graphLinks_.begin() + listed[k]);
+      SetModified();
+    }
   return true;
 }
 
@@ -581,6 +586,8 @@ void ProjectDoc::Serialize(Archive& archive) {
 }
 
 bool ProjectDoc::OnSaveDocument(const std::string& path) {
+  // Another window or program saved over the file since: its state is not lost unasked.
+  if (disk_.changedSince(path) && !shell_.AskYesNo(platform::changedOnDiskQuestion(path), 0)) return false;
   std::string failure;
   {
     // The box stays until the file is on the disk and goes before any message.
@@ -601,9 +608,9 @@ bool ProjectDoc::OnSaveDocument(const std::string& path) {
       }
       Serialize(archive);
       archive.Finish();
-      if (!file.commit()) failure = "Failed to save document:\r\n" + path + "\r\n" + file.error();
+      if (!file.commit()) failure = cannotText("save", path, file.error());
     } catch (const ArchiveError& error) {
-      failure = std::string("Failed to save document.\r\n") + error.what();
+      failure = cannotText("save", path, error.what());
     }
   }
   if (!failure.empty()) {
@@ -611,6 +618,7 @@ bool ProjectDoc::OnSaveDocument(const std::string& path) {
     return false;
   }
   unsaved_.MarkSaved();
+  disk_.remember(path);
   // The open graphs learn the project's path only once the file is there.
   for (ProjectToGraphLink& link : graphLinks_)
     if (auto* graph = static_cast<ProjectGraph*>(link.GetDocument(false))) graph->OnProjectRenamed(path);
@@ -661,6 +669,7 @@ bool ProjectDoc::OnOpenDocument(const std::string& path) {
   SetPathName(path);
   SetModified(false);
   unsaved_.MarkSaved();
+  disk_.remember(path);
   if (!openingFromGraph_) ReEstablishGraphLinks(shell_.GetOptions().reopenGraphsWithProject);
   Log("Opened project \"" + path + "\"\r\n", kLogNote);
   return true;

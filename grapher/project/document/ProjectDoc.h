@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "DiskRecord.h"
 #include "project/document/ProjectInfo.h"
 #include "project/document/ProjectShell.h"
 #include "project/document/UnsavedContents.h"
@@ -145,6 +146,7 @@ class ProjectDoc : public Document, public SelectionProject, public ImportTarget
   std::vector<ProjectToGraphLink> graphLinks_;
   bool openingFromGraph_ = false;
   UnsavedContents unsaved_;
+  platform::DiskRecord disk_;  // the file as this project last read or wrote it
 };
 
 }  // namespace grapher

@@ -277,6 +277,54 @@ TEST(ProjectDoc, GraphLinksAndTheirStoredForm) {
   EXPECT_EQ(shell.listed[1], std::string(20, 'd') + "..." + std::string(36, 'd'));
   EXPECT_EQ(ProjectDoc::LinkDisplayName(std::string(60, 'x')), std::string(60, 'x'));
   EXPECT_EQ(reopened->GetGraphLinkPaths().size(), 1u);
+  EXPECT_TRUE(reopened->IsModified());  // a graph went off its list
+
+  // Only opened, with every graph kept in the dialog and a listed graph attached as it opens:
+  // nothing the file holds changed, so closing asks nothing.
+  struct Keeping : Shell {
+    bool ManageDependentGraphs(const std::vector<std::string>& names, std::vector<bool>& openIt,
+                               std::vector<bool>& remove) override {
+      listed = names;
+      openIt.assign(names.size(), false);
+      remove.assign(names.size(), false);
+      return true;
+    }
+  } keeping;
+  keeping.options.saveLogs = false;
+  auto opened = ProjectDoc::Open((folder / "links.gpw").string(), keeping);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(keeping.listed.size(), 2u);
+  opened->AttachGraph(a);
+  EXPECT_FALSE(opened->IsModified());
+}
+
+// Two windows on one project file: after the other saved, this one's save asks before it
+// writes its older state over the file; its own saves ask nothing.
+TEST(ProjectDoc, ASaveOverTheFileAnotherWindowSavedAsksFirst) {
+  Shell shell;
+  shell.options.saveLogs = false;
+  const fs::path folder = EngineRun("");
+  {
+    ProjectDoc made(shell);
+    ASSERT_TRUE(made.CreateFromConFile((folder / "run.con").string()));
+  }
+  const std::string file = (folder / "run.gpw").string();
+  auto mine = ProjectDoc::Open(file, shell);
+  auto theirs = ProjectDoc::Open(file, shell);
+  ASSERT_TRUE(mine && theirs);
+  ASSERT_TRUE(theirs->Save(file));
+  const Bytes saved = ReadBytes(file);
+  shell.answerYes = false;
+  mine->SetModified();
+  EXPECT_FALSE(mine->Save(file));
+  EXPECT_TRUE(mine->IsModified());
+  EXPECT_EQ(ReadBytes(file), saved);
+  shell.answerYes = true;
+  EXPECT_TRUE(mine->Save(file));
+  shell.answerYes = false;
+  EXPECT_TRUE(mine->Save(file));
+  EXPECT_FALSE(theirs->Save(file));
+  fs::remove_all(folder);
 }
 
 TEST(ProjectDoc, HeaderVersionsAndDamagedFiles) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "IniSettingsStore.h"
 #include "SettingsSnapshot.h"
+#include "SettingsWriteMessage.h"
 
 namespace platform {
 namespace {
@@ -17,7 +19,7 @@ TEST(IniSettingsStoreTest, ValuesSurviveInTheirGroupAndMissingOnesAreAbsent) {
     EXPECT_FALSE(store.value("ScreenFontSize"));
     store.setValue("ScreenFontSize", "16");
     store.setValue("GradPlot.Location", "/opt/gradix/bin/gradplot");
-    store.sync();
+    EXPECT_TRUE(store.sync());
   }
   IniSettingsStore again(file, "Gradix/1.0");
   EXPECT_EQ(again.value("ScreenFontSize"), "16");
@@ -35,7 +37,7 @@ TEST(IniSettingsStoreTest, InstancesWritingTheirChangesKeepEachOthers) {
     IniSettingsStore store(file, "Options");
     store.setValue("ShowTips", "1");
     store.setValue("SaveLogs", "1");
-    store.sync();
+    EXPECT_TRUE(store.sync());
   }
   struct Instance {
     explicit Instance(const QString& file) : store(file, "Options") {
@@ -46,7 +48,7 @@ TEST(IniSettingsStoreTest, InstancesWritingTheirChangesKeepEachOthers) {
       SettingsSnapshot now;
       for (const auto& [name, value] : held) now.setValue(name, value);
       wrote = writeChangedValues(read, now, store);
-      store.sync();
+      EXPECT_TRUE(store.sync());
     }
     IniSettingsStore store;
     std::map<std::string, std::string> held;
@@ -63,6 +65,28 @@ TEST(IniSettingsStoreTest, InstancesWritingTheirChangesKeepEachOthers) {
   IniSettingsStore after(file, "Options");
   EXPECT_EQ(after.value("ShowTips"), "0");
   EXPECT_EQ(after.value("SaveLogs"), "0");
+}
+
+// A file that cannot be written says so, and why, instead of losing the values unnoticed.
+TEST(IniSettingsStoreTest, AFileThatCannotBeWrittenSaysWhy) {
+  QTemporaryDir folder;
+  QFile plain(folder.filePath("config"));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));  // a file where the folder should be
+  plain.close();
+  IniSettingsStore store(folder.filePath("config/gradix/gradplot.ini"), "Options");
+  store.setValue("ShowTips", "0");
+  EXPECT_FALSE(store.sync());
+  EXPECT_EQ(store.failure(), IniSettingsStore::Failure::CannotOpen);
+  EXPECT_FALSE(store.error().empty());
+  const SettingsWriteMessage message = settingsWriteMessage(store);
+  EXPECT_EQ(message.helpId, 570);
+  EXPECT_EQ(message.text, "Cannot open settings file for writting:\r\n\"" + store.path().toStdString() + "\"!\r\n" +
+                              store.error());
+
+  IniSettingsStore fine(folder.filePath("new/gradplot.ini"), "Options");
+  fine.setValue("ShowTips", "0");
+  EXPECT_TRUE(fine.sync());
+  EXPECT_EQ(fine.failure(), IniSettingsStore::Failure::None);
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST(GlobalSettingsTest, DefaultsAndTheStore) {
 
   MapStore store;
   DiagramSettings none;
-  EXPECT_FALSE(LoadGlobalSettings(store, none));
+  EXPECT_EQ(LoadGlobalSettings(store, none), StoredSettings::kMissing);
   s.modified = true;
   s.plotResolution = 77;
   s.gamOptions.df2 = 4.5f;
@@ -105,7 +105,7 @@ TEST(GlobalSettingsTest, DefaultsAndTheStore) {
 
   DiagramSettings back;
   back.modified = true;
-  ASSERT_TRUE(LoadGlobalSettings(store, back));
+  ASSERT_EQ(LoadGlobalSettings(store, back), StoredSettings::kLoaded);
   EXPECT_FALSE(back.modified);
   EXPECT_EQ(Stored(back), Stored(s));
   EXPECT_EQ(back.showRescalingCoefs, 5);
@@ -132,7 +132,7 @@ TEST(GlobalSettingsTest, OlderVersionAndStoredValuesOutOfRange) {
   store.values["Global"] = Hex(older);
   DiagramSettings back;
   back.symbolDiameter = false;
-  ASSERT_TRUE(LoadGlobalSettings(store, back));
+  ASSERT_EQ(LoadGlobalSettings(store, back), StoredSettings::kLoaded);
   EXPECT_TRUE(back.symbolDiameter);
   EXPECT_EQ(back.zeroSymbols, 0);
 
@@ -145,7 +145,7 @@ TEST(GlobalSettingsTest, OlderVersionAndStoredValuesOutOfRange) {
   s.gamOptions.df1 = 0.5f;
   s.glmOptions.degree = 40;
   store.values["Global"] = Hex(Stored(s));
-  ASSERT_TRUE(LoadGlobalSettings(store, back));
+  ASSERT_EQ(LoadGlobalSettings(store, back), StoredSettings::kLoaded);
   EXPECT_EQ(back.zeroSymbols, 1);
   EXPECT_EQ(back.plotResolution, 100);
   EXPECT_EQ(back.flattenInfo.tension, 10.0f);
@@ -167,7 +167,7 @@ TEST(GlobalSettingsTest, RefusedStoresLeaveTheSettings) {
     MapStore store;
     store.values["Global"] = text;
     DiagramSettings s;
-    EXPECT_FALSE(LoadGlobalSettings(store, s)) << text.substr(0, 8);
+    EXPECT_EQ(LoadGlobalSettings(store, s), StoredSettings::kUnreadable) << text.substr(0, 8);
     EXPECT_EQ(s.plotResolution, 40);
   }
 }
@@ -186,7 +186,7 @@ TEST(GlobalSettingsTest, DamagedStoreBytes) {
     store.values["Global"] = Hex(damaged);
     DiagramSettings s;
     SCOPED_TRACE(i);
-    if (LoadGlobalSettings(store, s)) ExpectInPageRanges(s);
+    if (LoadGlobalSettings(store, s) == StoredSettings::kLoaded) ExpectInPageRanges(s);
   }
 }
 

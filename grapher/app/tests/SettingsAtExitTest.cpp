@@ -1,0 +1,94 @@
+// The settings through the program's own start and end: a settings file that cannot be written
+// is said at the end with its help topic, and stored diagram settings that cannot be read are
+// said once at the start, with the offer to store the defaults in their place.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <optional>
+#include <string>
+
+#include "app/GradPlotApplication.h"
+#include "app/MainWindow.h"
+#include "app/tests/WindowTestSupport.h"
+#include "HomeOfOwn.h"
+#include "IniSettingsStore.h"
+#include "MessageBox.h"
+
+namespace {
+
+const char* const kUnreadable = "The stored diagram settings cannot be read";
+
+// A home of the test's own: settings, runtime and cache folders, and a display of its own.
+class SettingsAtExit : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(platformtest::useHomeOfOwn(home_, ":49")); }
+
+  // Runs the program and ends it with its window's close once it is up and nothing is asked;
+  // every box is answered `answer` (OK where it has none) and noted, with whether it offers help.
+  void runUntilExit(QDialogButtonBox::StandardButton answer) {
+    int shownTicks = 0;
+    gradplottest::AnsweringTimer driver([&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* box = qobject_cast<platform::MessageBox*>(modal)) {
+        boxes << box->text();
+        withHelp << (box->helpButton() != nullptr);
+        auto* buttons = box->findChild<QDialogButtonBox*>();
+        QPushButton* chosen = buttons->button(answer);
+        (chosen ? chosen : buttons->button(QDialogButtonBox::Ok))->click();
+        return;
+      }
+      if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        dialog->reject();
+        return;
+      }
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<gradplot::MainWindow*>(top); window && window->isVisible() && ++shownTicks > 5)
+          window->close();
+    });
+    gradplot::runGradPlot({});
+  }
+
+  QTemporaryDir home_;
+  QStringList boxes;
+  QList<bool> withHelp;
+};
+
+TEST_F(SettingsAtExit, AFileThatCannotBeWrittenIsSaidWithItsHelpTopic) {
+  QFile inTheWay(home_.filePath("config"));  // a file where the settings folder would be
+  ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
+  inTheWay.close();
+  runUntilExit(QDialogButtonBox::Ok);
+  const QString expected =
+      "Cannot open settings file for writting:\n\"" + home_.filePath("config/gradix/gradplot.ini") + "\"!\n";
+  ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
+  EXPECT_TRUE(boxes[0].startsWith(expected)) << boxes[0].toStdString();
+  EXPECT_TRUE(withHelp[0]);
+}
+
+TEST_F(SettingsAtExit, UnreadableDiagramSettingsAreSaidOnceAndMayBeReplacedByTheDefaults) {
+  const QString file = home_.filePath("config/gradix/gradplot.ini");
+  for (const bool reset : {false, true}) {
+    SCOPED_TRACE(reset);
+    {
+      platform::IniSettingsStore settings(file, QStringLiteral("Settings"));
+      settings.setValue("Global", "zz");
+      platform::IniSettingsStore tip(file, QStringLiteral("Tip"));
+      tip.setValue("StartUp", "1");  // no tip of the day
+      ASSERT_TRUE(settings.sync() && tip.sync());
+    }
+    boxes.clear();
+    runUntilExit(reset ? QDialogButtonBox::Yes : QDialogButtonBox::No);
+    ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
+    EXPECT_TRUE(boxes[0].startsWith(kUnreadable)) << boxes[0].toStdString();
+    const std::optional<std::string> stored = platform::IniSettingsStore(file, QStringLiteral("Settings")).value("Global");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->substr(0, 4), reset ? "0101" : "zz");
+  }
+}
+
+}  // namespace

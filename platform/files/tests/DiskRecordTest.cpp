@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "DiskRecord.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+void writeFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+// Another writer's save (a new file renamed over the old one, or the old one rewritten) is
+// noticed on the path the document read; the document's own reading or writing is not.
+TEST(DiskRecordTest, NoticesAnotherWritersSaveOfTheFileItRead) {
+  const fs::path folder = fs::temp_directory_path() / ("disk-record-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const std::string file = (folder / "a.gph").string();
+  writeFile(file, "first");
+
+  DiskRecord record;
+  EXPECT_FALSE(record.changedSince(file));  // never read here
+  record.remember(file);
+  EXPECT_FALSE(record.changedSince(file));
+  EXPECT_FALSE(record.changedSince((folder / "other.gph").string()));
+
+  writeFile(folder / "new", "other");  // the same size, another file renamed over it
+  fs::rename(folder / "new", file);
+  EXPECT_TRUE(record.changedSince(file));
+  record.remember(file);
+  EXPECT_FALSE(record.changedSince(file));
+
+  writeFile(file, "longer text");  // rewritten in place
+  EXPECT_TRUE(record.changedSince(file));
+
+  fs::remove(file);  // gone: nothing to write over
+  EXPECT_FALSE(record.changedSince(file));
+  record.remember(file);
+  writeFile(file, "made meanwhile");  // made after the document found none
+  EXPECT_TRUE(record.changedSince(file));
+  fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,98 @@
+// Two starts of one program in one process, the second on a thread of its own as a second
+// process would block in its start: it hands its file to the first, which answers at once,
+// or runs as the instance itself when the first is closing; a start that cannot take the lock
+// says which file and why.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLockFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cstdlib>
+#include <memory>
+
+#include "HomeOfOwn.h"
+#include "QtTestApp.h"
+#include "SingleInstance.h"
+
+namespace platform {
+namespace {
+
+constexpr std::uint32_t kCode = 4711;
+
+// This process's starts meet in folders of a temporary home, on a display of their own.
+class SingleInstanceTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    platformtest::qtApp();
+    ASSERT_TRUE(platformtest::useHomeOfOwn(home_, ":61"));
+  }
+
+  // A second start on its own thread, while this one's event loop runs.
+  static SingleInstance::Start secondStart(const QString& file) {
+    SingleInstance::Start start = SingleInstance::Start::LockFailed;
+    std::unique_ptr<QThread> thread(QThread::create([&start, file] {
+      SingleInstance second(QStringLiteral("testprog"), kCode);
+      start = second.start(file, 2000);
+    }));
+    thread->start();
+    while (!thread->isFinished()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    thread->wait();
+    return start;
+  }
+
+  QTemporaryDir home_;
+};
+
+TEST_F(SingleInstanceTest, TheRunningInstanceTakesAFileAtOnceUnlessItIsClosing) {
+  SingleInstance first(QStringLiteral("testprog"), kCode);
+  ASSERT_EQ(first.start(QString()), SingleInstance::Start::First);
+  EXPECT_TRUE(first.serverName().startsWith(home_.filePath("runtime")));
+  QStringList handed;
+  QObject::connect(&first, &SingleInstance::fileHandedOver, [&handed](const QString& path) { handed << path; });
+
+  EXPECT_EQ(secondStart(QStringLiteral("/data/a.con")), SingleInstance::Start::HandedOver);
+  QElapsedTimer clock;
+  clock.start();
+  while (handed.isEmpty() && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_EQ(handed, QStringList{QStringLiteral("/data/a.con")});
+
+  // Closing: the file is refused, and the start that brought it runs as the instance.
+  bool closing = true;
+  first.setAccepting([&closing] { return !closing; });
+  EXPECT_EQ(secondStart(QStringLiteral("/data/b.con")), SingleInstance::Start::First);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(handed.size(), 1);
+}
+
+TEST_F(SingleInstanceTest, ALockThatCannotBeTakenSaysWhichFileAndWhy) {
+  SingleInstance blocked(QStringLiteral("testprog"), kCode);
+  QLockFile held(blocked.serverName() + QStringLiteral(".lock"));
+  ASSERT_TRUE(held.lock());
+  EXPECT_EQ(blocked.start(QString(), 100), SingleInstance::Start::LockFailed);
+  EXPECT_EQ(blocked.failure().action, QStringLiteral("lock"));
+  EXPECT_EQ(blocked.failure().file, blocked.serverName() + QStringLiteral(".lock"));
+  EXPECT_EQ(blocked.failure().reason, QStringLiteral("another start holds it"));
+}
+
+// Without a private runtime folder the lock and the socket go to the user's own cache folder,
+// never to a name in /tmp that another user could take first.
+TEST_F(SingleInstanceTest, WithoutAPrivateRuntimeFolderTheCacheFolderServes) {
+  const QString cache = home_.filePath("cache/gradix/instances/");
+  // A runtime folder that others can reach, then none at all.
+  QFile::setPermissions(home_.filePath("runtime"),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ExeOther);
+  {
+    SingleInstance instance(QStringLiteral("testprog"), kCode);
+    EXPECT_TRUE(instance.serverName().startsWith(cache)) << instance.serverName().toStdString();
+  }
+  unsetenv("XDG_RUNTIME_DIR");
+  SingleInstance instance(QStringLiteral("testprog"), kCode);
+  EXPECT_TRUE(instance.serverName().startsWith(cache)) << instance.serverName().toStdString();
+  EXPECT_EQ(instance.start(QString()), SingleInstance::Start::First);
+}
+
+}  // namespace
+}  // namespace platform
