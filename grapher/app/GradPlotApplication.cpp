@@ -11,7 +11,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DialogHelp.h"
-#include "project/FailureText.h"
+#include "project/FileResult.h"
 #include "app/HandOver.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowGeometry.h"
@@ -131,7 +131,7 @@ int runGradPlot(const QStringList& arguments) {
     // This start runs on its own; later ones cannot find it.
     const platform::SingleInstance::Failure& failure = instance.failure();
     const std::string text =
-        grapher::cannotText(failure.action.toStdString(), failure.file.toStdString(), failure.reason.toStdString());
+        grapher::CannotText(failure.action.toStdString(), failure.file.toStdString(), failure.reason.toStdString());
     platform::reportStartProblem(QStringLiteral("gradplot"), QStringLiteral("GradPlot"),
                                  QString::fromStdString(text) + QStringLiteral("\nThis GradPlot runs on its own."));
   }

@@ -9,7 +9,7 @@
 
 #include "InputFile.h"
 #include "project/archive/Archive.h"
-#include "project/FailureText.h"
+#include "project/FileResult.h"
 #include "project/numeric/FormatText.h"
 #include "project/numeric/TextFields.h"
 #include "project/variables/VarFloat.h"
@@ -608,9 +608,9 @@ bool ProjectDoc::OnSaveDocument(const std::string& path) {
       }
       Serialize(archive);
       archive.Finish();
-      if (!file.commit()) failure = cannotText("save", path, file.error());
+      if (!file.commit()) failure = CannotText("save", path, file.error());
     } catch (const ArchiveError& error) {
-      failure = cannotText("save", path, error.what());
+      failure = CannotText("save", path, error.what());
     }
   }
   if (!failure.empty()) {
