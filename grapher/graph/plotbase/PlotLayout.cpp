@@ -61,6 +61,11 @@ bool PlotContents::CreateLegend(CDiagrComposite& root) {
     legend.SetLayout(s.sectionsLayout, s.sectionsWrap, s.itemsLayout, s.itemsWrap);
   }
   if (legendPosition < kLegendLeft || legendPosition > kLegendBottom) return false;
+  // Beside the plot the legend takes at most half its width, above or below it no more than the
+  // plot's, so that the plot keeps the most of its page.
+  const WorldRect axes = GetEnclosingRectangle(true, false);
+  const bool beside = legendPosition == kLegendLeft || legendPosition == kLegendRight;
+  legend.FitWidth(beside ? (axes.right - axes.left) / 2 : axes.right - axes.left);
   legend.CreateComposite(diagram_, &root, Position(0, 1), DefaultAttributes().legendFrame);
   std::unique_ptr<CDiagrPart> composite(root.DetachById(Legend::kCompositeId));
   if (!composite) return false;
