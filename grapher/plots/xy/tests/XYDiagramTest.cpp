@@ -287,8 +287,7 @@ TEST_F(XYDiagramTest, EveryTickOfAnIsoScaledDiagramStandsAtItsLabelsValue) {
   const auto [y, yName] = DataVariable(2, 2);
   SampleAxisAsX(0);
   AddResponse(y, yName, 0, 2, 0);
-  // Without a legend, which moves the whole drawing beside it.
-  project->GetInfo().settings.insertLegend = false;
+  // The legend moves the drawing aside, and the map from values to the page with it.
   StubShell().GlobalSettings().allTicksLabelled = true;
   for (const bool iso : {true, false}) {
     r.isoScaling = iso;
