@@ -23,6 +23,7 @@
 #include "commands/PlotCommands.h"
 #include "commands/render/ExampleSelections.h"
 #include "commands/SpecRespDlg.h"
+#include "draw/PageSetup.h"
 #include "draw/qt/PainterContext.h"
 #include "draw/qt/QtTextMeasurer.h"
 #include "graph/document/GraphDoc.h"
@@ -71,6 +72,9 @@ void ClassifySamples(grapher::ProjectDoc& project) {
   info.currentSeries[1] = 0;
 }
 
+// An A4 page as a printer gives it: 5 mm unprintable on each side.
+constexpr draw::PageSetup kA4{2100, 2970, 2000, 2870, 50, 50};
+
 // Where the graphs go: NAME.png in the folder, and NAME.gph beside it when documents are saved;
 // with the stub shell the graphs are made for, whose settings the program sets.
 struct Output {
@@ -79,14 +83,22 @@ struct Output {
   const draw::TextMeasurer& measurer;
   bool documents = false;
 
+  // The graph on an A4 page as its window shows it: the printable area inside the paper's 5 mm
+  // border, at 0.4 pixels a tenth of a millimetre, on a grey desk.
   bool Write(graph::GraphDoc& doc, const QString& name) const {
-    QImage image(900, 900, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    doc.page = kA4;
+    constexpr double kScale = 0.4;
+    constexpr int kDesk = 10;
+    const auto px = [](int tenths) { return static_cast<int>(tenths * kScale); };
+    QImage image(px(kA4.pageWidth) + 2 * kDesk, px(kA4.pageHeight) + 2 * kDesk, QImage::Format_RGB32);
+    image.fill(Qt::gray);
     {
       QPainter painter(&image);
+      painter.fillRect(kDesk, kDesk, px(kA4.pageWidth), px(kA4.pageHeight), Qt::white);
       draw::PainterContext dc(painter, draw::PainterContext::ProfileOf(image, false), measurer);
       graph::DrawingToolCache cache;
-      doc.Draw(dc, 10, 10, 890, 890, cache);
+      const int left = kDesk + px(kA4.offsetX), top = kDesk + px(kA4.offsetY);
+      doc.Draw(dc, left, top, left + px(kA4.printableWidth), top + px(kA4.printableHeight), cache);
     }
     const QString picture = folder.filePath(name + QStringLiteral(".png"));
     if (!image.save(picture)) return false;

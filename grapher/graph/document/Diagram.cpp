@@ -94,9 +94,24 @@ void CDiagram::TakeOver(CDiagram& source) {
   AttachContents();
 }
 
+WorldRect CDiagram::FigureRect() const {
+  if (!contents_) return WorldRect();
+  WorldRect figure = contents_->GetEnclosingRectangle();
+  if (root_ && root_->GetCount() > 0) {
+    WorldRect drawn = root_->GetBoundingRect();
+    const WorldRect& area = contents_->plotArea;
+    drawn.left -= area.left;
+    drawn.bottom -= area.bottom;
+    drawn.right += 1 - area.right;
+    drawn.top += 1 - area.top;
+    figure.Union(drawn);
+  }
+  return figure;
+}
+
 std::optional<Scaling> CDiagram::TransformOnto(const WorldRect& deviceRect) const {
   if (!contents_) return std::nullopt;
-  return contents_->GetEnclosingRectangle().CalcTransform1(deviceRect, true, 1.0f);
+  return FigureRect().FitOnto(deviceRect);
 }
 
 void CDiagram::Draw(draw::DeviceContext& dc, const WorldRect& deviceRect, DrawingToolCache& cache) {

@@ -59,8 +59,12 @@ class CDiagram : public GraphObject, public ObjectIdSource, public grapher::Rule
   PlotRequest& Request() { return request_; }
   const Scaling& ScreenTransform() const { return screenTransform_; }
 
-  // Draws into a rectangle of the device (y may run either way); nothing without contents or
-  // tree.
+  // What the diagram lays out on its page, in world units: the plot with its axes, margins and
+  // legend, grown to every object drawn (an item label beyond the frame) and the margins around
+  // them. The unit square without contents.
+  WorldRect FigureRect() const;
+  // Draws into a rectangle of the device (y may run either way), the figure at one scale, its
+  // top on the rectangle's and centred across; nothing without contents or tree.
   void Draw(draw::DeviceContext& dc, const WorldRect& deviceRect, DrawingToolCache& cache);
   bool WriteAI(std::string& out, const WorldRect& deviceRect, AiExtent& bounds) const;
   int CollectModels(std::vector<const CModel*>& models) const;

@@ -11,17 +11,17 @@ namespace graph {
 std::optional<ExportGeometry> SetupBmpRectangles(const GraphDoc& doc) {
   const int pageWidth = doc.page.pageWidth;
   const int pageHeight = doc.page.pageHeight;
-  const WorldRect frame = doc.GetBoundingRect();
-  const WorldRect page(0, static_cast<float>(pageHeight), static_cast<float>(pageWidth), 0);
-  const std::optional<Scaling> scaling = frame.CalcTransform1(page, true, 1);
   const CDiagram* first = doc.GetFirstDiagram();
-  if (!scaling || !first || !first->Contents()) return std::nullopt;
-
-  const WorldRect contents = first->Contents()->GetEnclosingRectangle();
-  const Position topLeft = Position(contents.left, contents.top).Transform(*scaling);
-  const Position bottomRight = Position(contents.right, contents.bottom).Transform(*scaling);
-  // The frame is fitted to the page at its bottom edge; the picture keeps only the frame and the
-  // margin around it, so everything moves by the frame's top-left corner less the margin.
+  if (!first || !first->Contents()) return std::nullopt;
+  // The figure at the scale it has on its page; the picture keeps only the drawn objects and the
+  // margin around them, so everything moves by their top-left corner less the margin.
+  const WorldRect figure = first->FigureRect();
+  const WorldRect page(0, static_cast<float>(pageHeight), static_cast<float>(pageWidth), 0);
+  const std::optional<Scaling> scaling = figure.FitOnto(page);
+  const WorldRect frame = doc.GetBoundingRect();
+  if (!scaling || frame.right <= frame.left || frame.top <= frame.bottom) return std::nullopt;
+  const Position topLeft = Position(figure.left, figure.top).Transform(*scaling);
+  const Position bottomRight = Position(figure.right, figure.bottom).Transform(*scaling);
   const Position frameStart = Position(frame.left, frame.top).Transform(*scaling);
   const Position frameEnd = Position(frame.right, frame.bottom).Transform(*scaling);
   const double originX = std::floor(frameStart.x) - kPictureMargin;

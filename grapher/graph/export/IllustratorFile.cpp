@@ -135,12 +135,13 @@ AiPage AiPageOf(int paperWidth, int paperHeight) {
   return {RoundNearest(paperWidth * kPointsPerTenthMm), RoundNearest(paperHeight * kPointsPerTenthMm)};
 }
 
-WorldRect AiDrawingRect(const AiPage& page, const std::optional<ExportGeometry>& geometry) {
-  if (!geometry) return WorldRect(1, 1, static_cast<float>(page.width - 1), static_cast<float>(page.height - 1));
-  const draw::Rect& r = geometry->drawing;
-  const auto x = [](int v) { return static_cast<float>(v * kPointsPerTenthMm); };
-  const auto y = [&page](int v) { return static_cast<float>(page.height - v * kPointsPerTenthMm); };
-  return WorldRect(x(r.left), y(r.bottom), x(r.right), y(r.top));
+WorldRect AiDrawingRect(const AiPage& page, const draw::PageSetup& setup) {
+  if (setup.printableWidth <= 0 || setup.printableHeight <= 0)
+    return WorldRect(1, 1, static_cast<float>(page.width - 1), static_cast<float>(page.height - 1));
+  const auto points = [](int v) { return static_cast<float>(v * kPointsPerTenthMm); };
+  const float top = static_cast<float>(page.height) - points(setup.offsetY);
+  return WorldRect(points(setup.offsetX), top - points(setup.printableHeight),
+                   points(setup.offsetX + setup.printableWidth), top);
 }
 
 std::string BuildIllustratorFile(const GraphLayout& layout, const AiPage& page, const WorldRect& drawing) {
@@ -179,8 +180,8 @@ std::string BuildIllustratorFile(const GraphLayout& layout, const AiPage& page, 
 
 ExportResult ExportIllustrator(GraphDoc& doc, const std::string& title, const std::string& path) {
   const AiPage page = AiPageOf(doc.page.pageWidth, doc.page.pageHeight);
-  // The same picture as the metafiles and bitmaps show, at its place on the page.
-  const WorldRect drawing = AiDrawingRect(page, SetupBmpRectangles(doc));
+  // The figure where the page view and the print put it; the bounding box is the figure's own.
+  const WorldRect drawing = AiDrawingRect(page, doc.page);
   platform::SafeFileWriter file(path);
   file.write(WithCrLf(BuildIllustratorFile(doc.Layout(), page, drawing)));
   if (!file.commit()) return ExportFailure("Cannot create the file!");

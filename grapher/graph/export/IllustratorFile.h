@@ -2,9 +2,9 @@
 // The graph as an Illustrator 3 document: comments, procsets, the page, every diagram's objects
 // and the trailer, built in memory with its final bounding box and saved in CR LF lines.
 
-#include <optional>
 #include <string>
 
+#include "draw/PageSetup.h"
 #include "graph/export/ExportGeometry.h"
 #include "graph/export/ExportResult.h"
 #include "graph/geometry/WorldRect.h"
@@ -21,10 +21,10 @@ struct AiPage {
 };
 AiPage AiPageOf(int paperWidth, int paperHeight);
 
-// Where the graph is drawn on the page, in points with y upwards: the rectangle the other
-// picture exports draw it into, in the page's units from its top left corner; without one (a
-// graph without contents) the whole page inside a one-point border.
-WorldRect AiDrawingRect(const AiPage& page, const std::optional<ExportGeometry>& geometry);
+// Where the graph is laid out on the page, in points with y upwards: the printable area at its
+// place on the paper, as the graph's window and its print show it; without one the whole page
+// inside a one-point border.
+WorldRect AiDrawingRect(const AiPage& page, const draw::PageSetup& setup);
 
 // The whole file with LF line ends, the layout drawn into the rectangle.
 std::string BuildIllustratorFile(const GraphLayout& layout, const AiPage& page, const WorldRect& drawing);

@@ -71,6 +71,17 @@ std::optional<Scaling> WorldRect::CalcTransform1(const WorldRect& target, bool k
   return s;
 }
 
+std::optional<Scaling> WorldRect::FitOnto(const WorldRect& target) const {
+  std::optional<Scaling> s = CalcTransform1(target, true, 1.0f);
+  if (!s) return s;
+  WorldRect source = *this;
+  source.Normalize();
+  const double centre = (double(source.left) + source.right) / 2 * s->xscale + s->xoffset;
+  s->xoffset += (double(target.left) + target.right) / 2 - centre;
+  s->yoffset = target.top - source.top * s->yscale;
+  return s;
+}
+
 void WorldRect::Serialize(Archive& ar) {
   ar.Io(left);
   ar.Io(right);

@@ -27,10 +27,17 @@ class WorldRect {
   void Normalize();
   bool Inflate(float dx, float dy);
   bool Contains(const Position& p) const;
+  // The two share more than an edge.
+  bool Overlaps(const WorldRect& other) const {
+    return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+  }
   void Extend(const Position& p);
   void Union(const WorldRect& other);
   // The map of this rectangle onto target; none when either has no width or height.
   std::optional<Scaling> CalcTransform1(const WorldRect& target, bool keepAspect, float aspect) const;
+  // The map of this rectangle onto target at one scale for both axes, its top on target's top
+  // and centred across: a figure placed on its page. Target's y may run either way.
+  std::optional<Scaling> FitOnto(const WorldRect& target) const;
   void Serialize(Archive& ar);
 };
 

@@ -1,6 +1,7 @@
 #include "graph/legend/Legend.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "graph/archive/GraphObject.h"
 #include "graph/objects/GrPlanar.h"
@@ -134,6 +135,30 @@ float Legend::CalcHeight() const {
     height = orientation_ == 1 ? std::max(height, part) : height + part;
   }
   return height;
+}
+
+bool Legend::FitWidth(float most) {
+  if (sections_.empty() || CalcWidth() <= most) return !sections_.empty();
+  std::size_t items = 1;
+  for (const auto& section : sections_) items = std::max(items, section->Items().size());
+  struct Layout {
+    int sections, items;
+    float width, height;
+  };
+  std::optional<Layout> best;
+  for (int k = 1; k <= GetSectionCount(); ++k)
+    for (int n = 1; n <= static_cast<int>(items); ++n) {
+      sectionsPerLine_ = k;
+      for (auto& section : sections_) section->SetItemsPerLine(n);
+      const Layout tried{k, n, CalcWidth(), CalcHeight()};
+      const bool fits = tried.width <= most;
+      const bool better = !best || (fits && (best->width > most || tried.height < best->height)) ||
+                          (!fits && best->width > most && tried.width < best->width);
+      if (better) best = tried;
+    }
+  sectionsPerLine_ = best->sections;
+  for (auto& section : sections_) section->SetItemsPerLine(best->items);
+  return best->width <= most;
 }
 
 int Legend::GetItemCount() const {

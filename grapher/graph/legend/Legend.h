@@ -34,6 +34,10 @@ class Legend {
   bool SetLayout(int orientation, int sectionsPerLine, int sectionKind, int itemsPerLine);
   float CalcWidth() const;
   float CalcHeight() const;
+  // Keeps the layout when the legend is at most that wide; else takes, of the numbers of
+  // sections and items a line, the lowest layout that is (the narrowest when none is). True when
+  // it fits.
+  bool FitWidth(float most);
   int GetSectionCount() const { return static_cast<int>(sections_.size()); }
   int GetItemCount() const;
   void CopyTo(Legend& other) const;

@@ -107,6 +107,10 @@ class PlotContents : public GraphObject {
   virtual const DiagramSettings& SettingsOutsideGraph() const;
 
  private:
+  // Moves the drawing aside for the legend, and the world-to-page map with it, so that the map
+  // keeps placing values where their ticks and points are drawn.
+  void MoveDrawing(CDiagrComposite& root, float dx, float dy);
+
   std::vector<std::unique_ptr<PlotComponent>> components_;
   CDiagram* diagram_ = nullptr;
 };

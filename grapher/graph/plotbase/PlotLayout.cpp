@@ -40,17 +40,30 @@ WorldRect PlotContents::GetEnclosingRectangle(bool withAxes, bool withMarginsAnd
   if (legend.GetSectionCount() > 0 && legend.GetItemCount() > 0) {
     const float w = legend.CalcWidth();
     const float h = legend.CalcHeight();
+    // The legend on its side of the plot, which the world-to-page map follows.
     if (legendPosition == kLegendLeft || legendPosition == kLegendRight) {
-      r.right += w + kLegendGap;
+      if (legendPosition == kLegendLeft)
+        r.left -= w + kLegendGap;
+      else
+        r.right += w + kLegendGap;
       r.top = std::max(r.top, plain.bottom + h + kLegendMargin);
     } else {
-      r.top += h + kLegendGap;
+      if (legendPosition == kLegendTop)
+        r.top += h + kLegendGap;
+      else
+        r.bottom -= h + kLegendGap;
       r.right = std::max(r.right, plain.left + w + kLegendMargin);
     }
     r.right = std::max(r.right, legend.frame.right);
     r.top = std::max(r.top, legend.frame.top);
   }
   return r;
+}
+
+void PlotContents::MoveDrawing(CDiagrComposite& root, float dx, float dy) {
+  root.Move(dx, dy);
+  worldToPage.xoffset += dx;
+  worldToPage.yoffset += dy;
 }
 
 bool PlotContents::CreateLegend(CDiagrComposite& root) {
@@ -61,6 +74,11 @@ bool PlotContents::CreateLegend(CDiagrComposite& root) {
     legend.SetLayout(s.sectionsLayout, s.sectionsWrap, s.itemsLayout, s.itemsWrap);
   }
   if (legendPosition < kLegendLeft || legendPosition > kLegendBottom) return false;
+  // Beside the plot the legend takes at most half its width, above or below it no more than the
+  // plot's, so that the plot keeps the most of its page.
+  const WorldRect axes = GetEnclosingRectangle(true, false);
+  const bool beside = legendPosition == kLegendLeft || legendPosition == kLegendRight;
+  legend.FitWidth(beside ? (axes.right - axes.left) / 2 : axes.right - axes.left);
   legend.CreateComposite(diagram_, &root, Position(0, 1), DefaultAttributes().legendFrame);
   std::unique_ptr<CDiagrPart> composite(root.DetachById(Legend::kCompositeId));
   if (!composite) return false;
@@ -73,7 +91,7 @@ bool PlotContents::CreateLegend(CDiagrComposite& root) {
     case kLegendLeft:
     case kLegendRight: {
       const float right = legendPosition == kLegendRight ? root.GetBoundingRect().right : 0;
-      if (legendPosition == kLegendLeft) root.Move(w + kLegendGap, 0);
+      if (legendPosition == kLegendLeft) MoveDrawing(root, w + kLegendGap, 0);
       dy = h + r.bottom - 1;
       if (dy > 0) dy /= 2;
       dx = legendPosition == kLegendLeft ? kLegendMargin : right + kLegendMargin;
@@ -83,7 +101,7 @@ bool PlotContents::CreateLegend(CDiagrComposite& root) {
       dy = root.GetBoundingRect().top + h + kLegendGap - 1;
       break;
     default:
-      root.Move(0, h + kLegendGap);
+      MoveDrawing(root, 0, h + kLegendGap);
       dy = h + kLegendMargin - 1;
       break;
   }

@@ -106,16 +106,12 @@ TEST_F(GraphEditorTest, NudgesStepByTheKeysAndStopAtThePageEdge) {
   EXPECT_FALSE(editor.Nudge(NudgeKey::kLeft, false, 1));
 }
 
-TEST_F(GraphEditorTest, UpAtTheTopOfThePageMakesNoCommand) {
+// The figure is laid out by what it draws: a label carried up by large steps stays on the page,
+// the drawing shrinking to hold it.
+TEST_F(GraphEditorTest, ALabelNudgedUpStaysOnThePage) {
   editor.Selection().SelectOnly(label);
-  // Carry the label up to the page's top by large steps.
   for (int i = 0; i < 40 && editor.Nudge(NudgeKey::kUp, true, 1); ++i) Redraw();
-  const auto commands = doc.Executor().UndoCount();
-  const graph::Position top = label->position;
-  EXPECT_FALSE(editor.Nudge(NudgeKey::kUp, true, 1));
-  EXPECT_EQ(doc.Executor().UndoCount(), commands);
-  EXPECT_FLOAT_EQ(label->position.y, top.y);
-  EXPECT_LE(label->deviceRect.top, 1);
+  EXPECT_GE(label->deviceRect.top, 0);
 }
 
 TEST_F(GraphEditorTest, ToolsAddLabelsArrowsAndLinesToAddedObjects) {

@@ -45,7 +45,7 @@ TEST_F(IllustratorFileTest, A4PageBoxesAndTheEmptyGraphsBox) {
   const AiPage page = AiPageOf(2100, 2970);
   EXPECT_EQ(page.width, 595);  // A4, 210 x 297 mm, in points
   EXPECT_EQ(page.height, 842);
-  const std::string text = BuildIllustratorFile(doc.Layout(), page, AiDrawingRect(page, SetupBmpRectangles(doc)));
+  const std::string text = BuildIllustratorFile(doc.Layout(), page, AiDrawingRect(page, doc.page));
   EXPECT_TRUE(text.starts_with("%!PS-Adobe-3.0\n%%Creator: GradPlot for Windows 4.0\n"));
   const std::string box = LineStarting(text, "%%BoundingBox:");
   EXPECT_EQ(box, "%%BoundingBox:  297  421  298  421");
@@ -67,7 +67,7 @@ TEST_F(IllustratorFileTest, A4PageBoxesAndTheEmptyGraphsBox) {
 TEST_F(IllustratorFileTest, ADiagramIsWrittenOnThePageAndGrowsTheBox) {
   doc.AppendDiagram(testing::HandBuiltDiagram(doc, "Axis"));
   const AiPage page = AiPageOf(2100, 2970);
-  const std::string text = BuildIllustratorFile(doc.Layout(), page, AiDrawingRect(page, SetupBmpRectangles(doc)));
+  const std::string text = BuildIllustratorFile(doc.Layout(), page, AiDrawingRect(page, doc.page));
   const std::size_t body = text.find("0 J 0 j 3 w 4 M []0 d\n");
   const std::size_t trailer = text.find("%%PageTrailer\n");
   ASSERT_LT(body, trailer);
@@ -96,7 +96,7 @@ TEST_F(IllustratorFileTest, TheFileHasCrLfLinesAndIsLoggedOnceSaved) {
   EXPECT_EQ(bytes.size(), [&] {
     std::size_t lf = 0;
     const AiPage page = AiPageOf(2100, 2970);
-    for (char c : BuildIllustratorFile(doc.Layout(), page, AiDrawingRect(page, SetupBmpRectangles(doc))))
+    for (char c : BuildIllustratorFile(doc.Layout(), page, AiDrawingRect(page, doc.page)))
       lf += c == '\n' ? 2 : 1;
     return lf;
   }());

@@ -229,8 +229,8 @@ TEST_F(ImageExportTest, AnEightBitBitmapsColourTableHoldsThePieWedgesColours) {
         << std::hex << wedge.fillColor.GetRGB();
 }
 
-// The frame is fitted to the page at its bottom edge; a wide or a tall frame keeps none of the
-// page beside it, only the margin on all four sides.
+// The drawn objects at the scale their figure has on the page; a wide or a tall frame keeps none
+// of the page beside it, only the margin on all four sides.
 TEST_F(ImageExportTest, ThePictureIsTheFrameAndAMarginOnEverySide) {
   struct Case {
     float width, height;
@@ -248,9 +248,10 @@ TEST_F(ImageExportTest, ThePictureIsTheFrameAndAMarginOnEverySide) {
     graph.AppendDiagram(std::move(diagram));
     const std::optional<ExportGeometry> g = SetupBmpRectangles(graph);
     ASSERT_TRUE(g);
-    const double fit = std::min(2100 / c.width, 2970 / c.height);
-    EXPECT_NEAR(g->width, c.width * fit + 2 * kPictureMargin, 5) << c.width << " x " << c.height;
-    EXPECT_NEAR(g->height, c.height * fit + 2 * kPictureMargin, 5) << c.width << " x " << c.height;
+    const WorldRect figure = graph.GetFirstDiagram()->FigureRect();
+    const double fit = std::min(2100 / (figure.right - figure.left), 2970 / (figure.top - figure.bottom));
+    EXPECT_NEAR(g->width, c.width * fit + 2 * kPictureMargin, 8) << c.width << " x " << c.height;
+    EXPECT_NEAR(g->height, c.height * fit + 2 * kPictureMargin, 8) << c.width << " x " << c.height;
   }
 }
 

@@ -15,6 +15,27 @@ bool StrictlyInside(const WorldRect& r, const Position& p) {
   return p.x > r.left && p.x < r.right && p.y > r.bottom && p.y < r.top;
 }
 
+// The plot less room for a label at a line's end.
+WorldRect InnerPlot(const WorldRect& plot, float labelSize) {
+  WorldRect inner = plot;
+  inner.left += 2.5f * labelSize;
+  inner.right -= 2.5f * labelSize;
+  inner.bottom += 2.5f * labelSize;
+  inner.top -= 2.5f * labelSize;
+  return inner;
+}
+
+bool IsOpen(const std::vector<Position>& p) { return std::hypot(p.back().x - p[0].x, p.back().y - p[0].y) > 0.01f; }
+
+bool IsSteep(const std::vector<Position>& p) {
+  float sumX = 0, sumY = 0;
+  for (std::size_t i = 1; i < p.size(); ++i) {
+    sumX += std::fabs(p[i].x - p[i - 1].x);
+    sumY += std::fabs(p[i].y - p[i - 1].y);
+  }
+  return sumX < 0.001f || sumY / sumX >= 3;
+}
+
 // A piece (or chord) runs along the line's main direction and is long enough for the text.
 bool Accepts(const Shape& shape, const Position& a, const Position& b) {
   const float dx = std::fabs(b.x - a.x);
@@ -83,21 +104,11 @@ std::optional<std::size_t> ChordNearMiddle(const std::vector<Position>& p, const
 std::optional<ContourLabelSpot> FindContourLabelSpot(const std::vector<Position>& p, float labelSize,
                                                      bool extrapolated, const WorldRect& plot) {
   if (p.size() < 2) return std::nullopt;
-  float sumX = 0, sumY = 0;
-  for (std::size_t i = 1; i < p.size(); ++i) {
-    sumX += std::fabs(p[i].x - p[i - 1].x);
-    sumY += std::fabs(p[i].y - p[i - 1].y);
-  }
-  const Shape shape{sumX < 0.001f || sumY / sumX >= 3, labelSize};
+  const Shape shape{IsSteep(p), labelSize};
   if (p.size() == 2) return OnPiece(p, 0, shape.steep);
 
-  const bool open = std::hypot(p.back().x - p[0].x, p.back().y - p[0].y) > 0.01f;
-  if (!extrapolated && open) {
-    WorldRect inner = plot;
-    inner.left += 2.5f * labelSize;
-    inner.right -= 2.5f * labelSize;
-    inner.bottom += 2.5f * labelSize;
-    inner.top -= 2.5f * labelSize;
+  if (!extrapolated && IsOpen(p)) {
+    const WorldRect inner = InnerPlot(plot, labelSize);
     if (StrictlyInside(inner, p[0])) return AtFirst(p, shape.steep);
     if (StrictlyInside(inner, p.back())) return AtLast(p, shape.steep);
   }
@@ -109,6 +120,20 @@ std::optional<ContourLabelSpot> FindContourLabelSpot(const std::vector<Position>
   middle.horizontal = kAlignCentre;
   middle.vertical = kAlignBaseline;
   return middle;
+}
+
+std::vector<ContourLabelSpot> ContourLabelSpots(const std::vector<Position>& p, float labelSize, bool extrapolated,
+                                                const WorldRect& plot) {
+  std::vector<ContourLabelSpot> spots;
+  const std::optional<ContourLabelSpot> first = FindContourLabelSpot(p, labelSize, extrapolated, plot);
+  if (!first) return spots;
+  spots.push_back(*first);
+  if (p.size() < 3 || !IsOpen(p)) return spots;
+  const bool steep = IsSteep(p);
+  const WorldRect inner = InnerPlot(plot, labelSize);
+  if (StrictlyInside(inner, p[0]) && !(first->at == p[0])) spots.push_back(AtFirst(p, steep));
+  if (StrictlyInside(inner, p.back()) && !(first->at == p.back())) spots.push_back(AtLast(p, steep));
+  return spots;
 }
 
 }  // namespace graph::plots

@@ -43,11 +43,29 @@ void AddSplit(Isoline& isoline, const std::vector<Position>& points, const Enclo
   }
 }
 
+// A segment's label at the first of its spots where it covers no label placed before (whose
+// box it then joins); none when it would cover one at each.
+std::unique_ptr<CGrLabel> ClearLabel(const std::vector<Position>& world, const XYDrawing& drawing,
+                                     const ObjectAttributes& labelAttr, const std::string& text, int lineId,
+                                     const WorldRect& plot, bool extrapolated, std::vector<WorldRect>& placed) {
+  for (const ContourLabelSpot& spot : ContourLabelSpots(world, labelAttr.fontSize, extrapolated, plot)) {
+    auto label =
+        std::make_unique<CGrLabel>(nullptr, spot.at, text, lineId, labelAttr, spot.horizontal, spot.vertical, false);
+    const WorldRect box = label->GetBoundingRect();
+    if (std::any_of(placed.begin(), placed.end(), [&box](const WorldRect& other) { return box.Overlaps(other); }))
+      continue;
+    placed.push_back(box);
+    return std::make_unique<CGrLabel>(drawing.ids, spot.at, text, lineId, labelAttr, spot.horizontal, spot.vertical,
+                                      false);
+  }
+  return nullptr;
+}
+
 // The lines of one list and their labels, as two composites added to the level's when they
 // have children.
 void AddLines(const Isoline::Segments& segments, const XYDrawing& drawing, const ObjectAttributes& lineAttr,
               const ObjectAttributes& labelAttr, const std::string& text, const WorldRect& plot, bool extrapolated,
-              const char* linesName, const char* labelsName, CDiagrComposite& level) {
+              const char* linesName, const char* labelsName, std::vector<WorldRect>& placed, CDiagrComposite& level) {
   auto lines = std::make_unique<CDiagrComposite>(linesName, 0);
   auto labels = std::make_unique<CDiagrComposite>(labelsName, 0);
   for (const auto& segment : segments) {
@@ -57,9 +75,8 @@ void AddLines(const Isoline::Segments& segments, const XYDrawing& drawing, const
     auto line = std::make_unique<CGrPolyLine>(drawing.ids, world, lineAttr);
     const int lineId = line->GetId();
     lines->Add(std::move(line));
-    if (auto spot = FindContourLabelSpot(world, labelAttr.fontSize, extrapolated, plot))
-      labels->Add(std::make_unique<CGrLabel>(drawing.ids, spot->at, text, lineId, labelAttr, spot->horizontal,
-                                             spot->vertical, false));
+    if (auto label = ClearLabel(world, drawing, labelAttr, text, lineId, plot, extrapolated, placed))
+      labels->Add(std::move(label));
   }
   for (auto* part : {&lines, &labels})
     if ((*part)->GetCount() > 0) level.Add(std::move(*part));
@@ -115,13 +132,14 @@ bool ContourSurface::CreateComposite(const XYDrawing& drawing, CDiagrComposite& 
   const CDiagrAttributes& attributes = *drawing.attributes;
   const auto kind = static_cast<std::size_t>(std::clamp(itemKind, 0, CDiagrAttributes::kKinds - 1));
   const WorldRect plot = WorldRange(drawing.dataToWorld);
+  std::vector<WorldRect> placed;  // the boxes of the surface's labels
   for (std::size_t k = 0; k < isolines_.size(); ++k) {
     const std::string text = grapher::FormatTrimmed(levels_[k]);
     auto level = std::make_unique<CDiagrComposite>("Contour level " + text, 0);
     AddLines(isolines_[k]->Interpolated(), drawing, attributes.contours[kind], attributes.itemLabels[kind], text, plot,
-             extrapolated_, "Interpolated lines", "Interpolated line labels", *level);
+             extrapolated_, "Interpolated lines", "Interpolated line labels", placed, *level);
     AddLines(isolines_[k]->Extrapolated(), drawing, attributes.extrapolatedContours[kind], attributes.itemLabels[kind],
-             text, plot, extrapolated_, "Extrapolated lines", "Extrapolated line labels", *level);
+             text, plot, extrapolated_, "Extrapolated lines", "Extrapolated line labels", placed, *level);
     if (level->GetCount() > 0) target.Add(std::move(level));
   }
   return true;

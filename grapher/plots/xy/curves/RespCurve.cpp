@@ -29,10 +29,6 @@ void IoValues(Archive& ar, std::vector<float>& values) {
   values = std::move(loaded);
 }
 
-bool Overlap(const WorldRect& a, const WorldRect& b) {
-  return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
-}
-
 // Where a curve's label goes: the visible points from the highest down (the earlier of equal
 // heights first), the first at which the label covers no label placed before; the highest when
 // every one does. Flat curves that share their highest point so get their labels apart.
@@ -46,7 +42,7 @@ std::size_t LabelAnchor(const std::vector<Position>& world, const std::vector<bo
   for (std::size_t i : order) {
     label.position = world[i];
     const WorldRect box = label.GetBoundingRect();
-    if (std::none_of(placed->begin(), placed->end(), [&box](const WorldRect& other) { return Overlap(box, other); })) return i;
+    if (std::none_of(placed->begin(), placed->end(), [&box](const WorldRect& other) { return box.Overlaps(other); })) return i;
   }
   return order.front();
 }
@@ -66,10 +62,34 @@ bool RespCurve::SetData(const std::vector<float>& x, const std::vector<float>& y
   return true;
 }
 
+void RespCurve::DrawnPoints(std::vector<float>& x, std::vector<float>& y) const {
+  const std::size_t n = std::min(x_.size(), y_.size());
+  x.assign(x_.begin(), x_.begin() + static_cast<std::ptrdiff_t>(n));
+  y.assign(y_.begin(), y_.begin() + static_cast<std::ptrdiff_t>(n));
+  if (plotExtrapolated_ || !(dataMin_ <= dataMax_)) return;
+  x.clear();
+  y.clear();
+  // The grid ascends: each of the range's ends that falls inside a piece is put on it.
+  const auto cut = [&](std::size_t i, float at) {
+    if (!(x_[i] < at && at < x_[i + 1])) return;
+    x.push_back(at);
+    y.push_back(y_[i] + (at - x_[i]) / (x_[i + 1] - x_[i]) * (y_[i + 1] - y_[i]));
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    if (dataMin_ <= x_[i] && x_[i] <= dataMax_) {
+      x.push_back(x_[i]);
+      y.push_back(y_[i]);
+    }
+    if (i + 1 == n) break;
+    cut(i, dataMin_);
+    cut(i, dataMax_);
+  }
+}
+
 bool RespCurve::GetPoints(std::vector<float>& x, std::vector<float>& y) const {
   if (x_.size() < 2 || y_.size() != x_.size()) return false;
-  x = x_;
-  y = y_;
+  DrawnPoints(x, y);
+  if (x.size() < 2) return false;
   if (clip_)
     for (float& v : y) v = std::clamp(v, low_, high_);
   return true;
@@ -82,12 +102,14 @@ bool RespCurve::CreateObjects(const XYDrawing& drawing, CDiagrComposite& parent,
       attributes.contours[static_cast<std::size_t>(std::clamp(itemKind, 0, CDiagrAttributes::kKinds - 1))];
   auto curve = std::make_unique<CDiagrComposite>(title ? *title + " model" : "regression model", 0);
 
-  const std::size_t n = std::min(x_.size(), y_.size());
+  std::vector<float> xs, ys;
+  DrawnPoints(xs, ys);
+  const std::size_t n = xs.size();
   std::vector<Position> world(n);
   std::vector<bool> visible(n);
   for (std::size_t i = 0; i < n; ++i) {
-    world[i] = drawing.dataToWorld.Transform(Position(x_[i], y_[i]));
-    visible[i] = InBand(y_[i]) && drawing.plot.Contains(world[i]);
+    world[i] = drawing.dataToWorld.Transform(Position(xs[i], ys[i]));
+    visible[i] = InBand(ys[i]) && drawing.plot.Contains(world[i]);
   }
   std::size_t i = 0;
   while (i < n && !visible[i]) ++i;

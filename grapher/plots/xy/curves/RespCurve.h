@@ -20,7 +20,9 @@ class RespCurve {
   // Clipping is on when both band limits are given.
   bool SetData(const std::vector<float>& x, const std::vector<float>& y, bool plotExtrapolated, float dataMin,
                float dataMax, std::optional<float> bandLow, std::optional<float> bandHigh);
-  // Copies of the points, predictions held within the band; false with fewer than two points.
+  // The points drawn, predictions held within the band; false with fewer than two points.
+  // Without extrapolated values the curve runs only over the fitted predictor's range, cut
+  // where it crosses the range's ends.
   bool GetPoints(std::vector<float>& x, std::vector<float>& y) const;
   // Adds a composite "<title> model" holding the visible runs and, when several responses share
   // the diagram, the title as the curve's label at its highest visible point where the label
@@ -39,6 +41,7 @@ class RespCurve {
 
  private:
   bool InBand(float y) const { return !clip_ || (y - low_ > -1e-6f && y - high_ < 1e-6f); }
+  void DrawnPoints(std::vector<float>& x, std::vector<float>& y) const;
 
   std::vector<float> x_;
   std::vector<float> y_;

@@ -63,7 +63,8 @@ TEST(CurvePredictionTest, ALimitedRangeClipsTheCurveAndHoldsTheRangesWithinTheDa
   std::vector<float> x, y;
   ASSERT_TRUE(curve.GetPoints(x, y));
   EXPECT_EQ(y.front(), 9);
-  EXPECT_EQ(x.front(), 0);  // the curve keeps its grid
+  EXPECT_EQ(curve.X().front(), 0);  // the curve keeps its grid
+  EXPECT_EQ(x.front(), 0.5f);       // and is drawn from the data on
 }
 
 TEST(CurvePredictionTest, PredictionsThatAreNotFiniteAreLeftOut) {

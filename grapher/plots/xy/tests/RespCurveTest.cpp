@@ -125,6 +125,47 @@ TEST_F(RespCurveTest, ABandCutsTheCurveAndHoldsItsPoints) {
   EXPECT_EQ(Lines().size(), 2u);
 }
 
+// A predictor measured from 12.1 to 435.1 on the nice range 0 to 500: without extrapolated values
+// the curve ends at the data, cut where it crosses them; with them it spans the range. A stored
+// curve draws the same.
+TEST_F(RespCurveTest, WithoutExtrapolatedValuesTheCurveEndsAtTheData) {
+  std::vector<float> grid, predicted;
+  for (int i = 0; i <= 10; ++i) {
+    grid.push_back(50.0f * i);
+    predicted.push_back(0.1f + 0.0016f * grid.back());
+  }
+  XYDrawing drawing = Drawing(nullptr);
+  drawing.dataToWorld.xscale = 1.0 / 500;
+  for (const bool extrapolated : {false, true}) {
+    RespCurve made;
+    made.SetData(grid, predicted, extrapolated, 12.1f, 435.1f, {}, {});
+    grapher::Archive out;
+    made.Serialize(out);
+    grapher::Archive in(out.Bytes());
+    RespCurve stored;
+    stored.Serialize(in);
+    for (const RespCurve* curve : {&made, &stored}) {
+      CDiagrComposite into{"Diagram", 0};
+      ASSERT_TRUE(curve->CreateObjects(drawing, into, nullptr, false, 0, -1));
+      const CDiagrComposite& model = *into.Children().at(0)->GetComposite();
+      ASSERT_EQ(model.GetCount(), 1);
+      const auto* line = dynamic_cast<const CGrPolyLine*>(model.Children()[0]);
+      ASSERT_NE(line, nullptr);
+      const std::vector<Position>& points = line->Points();
+      const float first = extrapolated ? 0.0f : 12.1f, last = extrapolated ? 500.0f : 435.1f;
+      EXPECT_NEAR(points.front().x * 500, first, 1e-3f);
+      EXPECT_NEAR(points.back().x * 500, last, 1e-3f);
+      EXPECT_NEAR(points.front().y, 0.1f + 0.0016f * first, 1e-5f);
+      EXPECT_NEAR(points.back().y, 0.1f + 0.0016f * last, 1e-5f);
+      EXPECT_EQ(points.size(), extrapolated ? 11u : 10u);  // 50 .. 400 and the two ends
+      std::vector<float> x, y;
+      ASSERT_TRUE(curve->GetPoints(x, y));
+      EXPECT_EQ(x.front(), first);
+      EXPECT_EQ(x.back(), last);
+    }
+  }
+}
+
 TEST_F(RespCurveTest, StoredCurvesDrawUnclippedAndDamagedOnesAreRefused) {
   RespCurve curve;
   curve.SetData({0, 0.5f, 1}, {0.1f, 0.9f, 0.2f}, true, 0.1f, 0.9f, 0.0f, 0.5f);

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 #include "graph/document/Diagram.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/objects/GrLabel.h"
+#include "graph/objects/GrLine.h"
 #include "graph/objects/GrPieSymbol.h"
 #include "graph/objects/GrPolyLine.h"
 #include "graph/objects/GrSymbol.h"
@@ -278,6 +280,55 @@ TEST_F(XYDiagramTest, ABankedDiagramsTitlesStandBelowAndLeftOfItsTickLabels) {
               1e-6);
 }
 
+// Iso-scaled, one unit is as long on both axes; every tick stands at its label's value, with and
+// without iso-scaling and once the graph reopens.
+TEST_F(XYDiagramTest, EveryTickOfAnIsoScaledDiagramStandsAtItsLabelsValue) {
+  PlotRequest& r = request;
+  const auto [y, yName] = DataVariable(2, 2);
+  SampleAxisAsX(0);
+  AddResponse(y, yName, 0, 2, 0);
+  // The legend moves the drawing aside, and the map from values to the page with it.
+  StubShell().GlobalSettings().allTicksLabelled = true;
+  for (const bool iso : {true, false}) {
+    r.isoScaling = iso;
+    CDiagram* d = Plot();
+    ASSERT_NE(d, nullptr);
+    const auto check = [iso](CDiagram& diagram, const char* when) {
+      const CPlotContentsXY& contents = Contents(diagram);
+      const Scaling& s = contents.GetScaling();
+      if (iso) {
+        EXPECT_NEAR(s.xscale, s.yscale, 1e-6 * std::fabs(s.xscale)) << when;
+      }
+      int checked = 0;
+      for (const char* axis : {"Axes.Labels.Horizontal", "Axes.Labels.Vertical"}) {
+        CDiagrComposite* labels = nullptr;
+        CDiagrComposite* parent = nullptr;
+        ASSERT_TRUE(diagram.Root()->FindComposite(axis, labels, parent));
+        const bool vertical = axis[12] == 'V';
+        for (CDiagrPart* part : labels->Children()) {
+          const auto* label = dynamic_cast<const CGrLabel*>(part);
+          const auto* tick = label ? dynamic_cast<const CGrLine*>(label->GetLabelledObject()) : nullptr;
+          if (!tick) continue;  // a title
+          const float value = std::stof(label->Label().GetText());
+          const float at = vertical ? static_cast<float>((tick->position.y - s.yoffset) / s.yscale)
+                                    : static_cast<float>((tick->position.x - s.xoffset) / s.xscale);
+          EXPECT_NEAR(at, value, 1e-4f * std::max(1.0f, std::fabs(value))) << when << " " << axis;
+          ++checked;
+        }
+      }
+      EXPECT_GE(checked, 4) << when;
+    };
+    check(*d, iso ? "iso-scaled" : "free");
+    const fs::path saved = folder / "iso.gph";
+    std::string error;
+    ASSERT_TRUE(graph->OnSaveDocument(saved.string(), error)) << error;
+    GraphDoc reopened(graph::StubShell());
+    ASSERT_TRUE(reopened.OnOpenDocument(saved.string(), error)) << error;
+    check(*reopened.Diagrams().front(), "reopened");
+  }
+  StubShell().GlobalSettings().allTicksLabelled = false;
+}
+
 TEST_F(XYDiagramTest, CurvesSupplementedWithDataTakeTheBinomialProportions) {
   SampleAxisAsX(0);
   AddSpecies(0, CPlotCompXYModel2D::kGlm);
@@ -315,6 +366,20 @@ TEST_F(XYDiagramTest, ALoessSurfaceOfASpeciesOverTwoAxesIsDrawnAsContours) {
   int lines = 0;
   d->Root()->ForEachLeaf([&lines](CGrObject& o) { lines += dynamic_cast<CGrPolyLine*>(&o) != nullptr; });
   EXPECT_GE(lines, 2);
+  // No level's label covers another's.
+  std::vector<WorldRect> boxes;
+  const std::function<void(const CDiagrComposite&, bool)> collect = [&](const CDiagrComposite& c, bool labels) {
+    for (CDiagrPart* part : c.Children()) {
+      if (const CDiagrComposite* inner = part->GetComposite())
+        collect(*inner, inner->GetName().ends_with("line labels"));
+      else if (labels)
+        boxes.push_back(part->GetBoundingRect());
+    }
+  };
+  collect(*d->Root(), false);
+  EXPECT_GE(boxes.size(), surface.Surface()->Isolines().size() / 2);
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << i << " " << j;
   ExpectStoredFormKept();
 
   // The same data as symbols sized by the attribute.
