@@ -34,7 +34,7 @@ void drawAndExport(graph::GraphDoc& doc) {
   doc.page.pageHeight = 2970;
   const std::optional<graph::ExportGeometry> geometry = graph::SetupBmpRectangles(doc);
   const graph::AiPage page = graph::AiPageOf(doc.page.pageWidth, doc.page.pageHeight);
-  graph::BuildIllustratorFile(doc.Layout(), page, graph::AiDrawingRect(page, geometry));
+  graph::BuildIllustratorFile(doc.Layout(), page, graph::AiDrawingRect(page, doc.page));
   if (!geometry) return;
   const std::vector<draw::DrawCommand> picture = graph::RecordPicture(doc, *geometry, measurer);
   graph::EnhancedMetafile(picture, *geometry, measurer);

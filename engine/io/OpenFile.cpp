@@ -71,11 +71,12 @@ OpenedFile openForWriting(Console& console, std::string name, std::optional<Outp
   int failures = 0;
   if (console.dryRun()) return OpenedFile{name, nullptr, true};
   for (;;) {
-    if (!request || permitOutput(console, name, *request)) {
-      if (auto out = createForWriting(name)) return OpenedFile{name, std::move(out), true};
+    // A link that is not followed says so, naming it, before anything is asked of its target.
+    const platform::SaveTarget saved = platform::saveTargetOf(name);
+    if (saved.refused() || !request || permitOutput(console, name, *request)) {
+      if (!saved.refused())
+        if (auto out = createForWriting(name)) return OpenedFile{name, std::move(out), true};
       if (console.library()) return OpenedFile{name, nullptr, false};
-      // A link that is not followed says so, naming it.
-      const platform::SaveTarget saved = platform::saveTargetOf(name);
       const std::string refusal = saved.refused() ? " Error, " + saved.refusal : std::string();
       // Unattended, the next answer line is no name to try instead.
       if (console.automated())

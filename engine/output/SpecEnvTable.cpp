@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-long long integer(int value) { return value; }
+long long tableInteger(int value) { return value; }
 
 // Ten labels (twenty halves) a line, as data files hold their label blocks.
 void writeLabels(std::ostream& out, std::span<const datafile::Label> labels) {
@@ -28,15 +28,15 @@ int specEnvLinesPerRecord(int species) { return (species - 1) / 8 + 1; }
 void writeSpecEnvHeader(std::ostream& out, const SpecEnvHeader& h) {
   out << fmtio::write(
              "('Environment-by-species table, analysis',I2,'.',I3,' Vars',I5,' Specs',I3,' Cov')",
-             {integer(h.analysisNumber), integer(h.environmentalVariables), integer(h.species), integer(h.covariables)})
-      << fmtio::write("(' (I5/',I3,'(8F9.4:/))')", {integer(specEnvLinesPerRecord(h.species))})
-      << fmtio::write("(I6)", {integer(h.species)});
+             {tableInteger(h.analysisNumber), tableInteger(h.environmentalVariables), tableInteger(h.species), tableInteger(h.covariables)})
+      << fmtio::write("(' (I5/',I3,'(8F9.4:/))')", {tableInteger(specEnvLinesPerRecord(h.species))})
+      << fmtio::write("(I6)", {tableInteger(h.species)});
 }
 
 void writeSpecEnvRecord(std::ostream& out, int variable, std::span<const double> values) {
   // The number on a line of its own, then eight values a line: the table's format line.
   static const fmtio::Format kRecord = fmtio::Format::compile("(I5/(8F9.4))");
-  std::vector<fmtio::OutItem> items{integer(variable)};
+  std::vector<fmtio::OutItem> items{tableInteger(variable)};
   items.insert(items.end(), values.begin(), values.end());
   out << fmtio::formatLines(kRecord, items);
 }
@@ -53,7 +53,7 @@ void writeSpecEnvClosing(std::ostream& out, std::span<const datafile::Label> spe
 void writeSpecEnvTrailer(std::ostream& out, std::span<const SpeciesWeightFit> rows) {
   out << "\n WEIGHT, SPECIES,  VARIANCE, FIT \n\n";
   for (const SpeciesWeightFit& r : rows)
-    out << fmtio::write("(F10.4,I6,2F10.4)", {r.weight, integer(r.species), r.share, r.fit});
+    out << fmtio::write("(F10.4,I6,2F10.4)", {r.weight, tableInteger(r.species), r.share, r.fit});
 }
 
 }  // namespace engine

@@ -61,9 +61,16 @@ TEST(SecondInstanceTest, HandsTheProjectToTheFirstAndExits) {
   EXPECT_TRUE(QString::fromLocal8Bit(second.readAllStandardError())
                   .contains("handed " + QFileInfo(project).absoluteFilePath() + " over"));
 
-  // The first instance opened the project: it heads its recent-files list.
-  QSettings recent(home.filePath("config/gradix/GradWin.ini"), QSettings::IniFormat);
-  EXPECT_EQ(recent.value("Recent File List/File1").toString(), QFileInfo(project).absoluteFilePath());
+  // The first instance took the project at once and opens it after: it then heads its
+  // recent-files list.
+  QString headed;
+  for (int tries = 0; tries < 300 && headed != QFileInfo(project).absoluteFilePath(); ++tries) {
+    QThread::msleep(100);
+    headed = QSettings(home.filePath("config/gradix/GradWin.ini"), QSettings::IniFormat)
+                 .value("Recent File List/File1")
+                 .toString();
+  }
+  EXPECT_EQ(headed, QFileInfo(project).absoluteFilePath());
 
   // A name that is no file is not handed over: the start says why, as gradplot's does.
   const QString missing = home.filePath("missing.con");

@@ -109,7 +109,7 @@ TEST(Analyze, AHandDrivenSelectionThroughTheDialogsIsSummarised) {
 // of this one is renamed to.
 TEST(Analyze, TheRenameDialogOpensInTheFolderOfTheSolutionFile) {
   AnalyzeProject p(runtest::partialCca());
-  testfolder::write(p.folder / "valley.sol", "scores\n");
+  testfolder::write(p.folder / "valley.sol", " valley\n DCA \t Canonical axes:\t 0\n");  // earlier results
   const fs::path other = testfolder::fresh();
   QFileDialog(&p.mainWindow).setDirectory(QString::fromStdString(other.string()));  // the last folder shown
   p.boxes.answers = {kButtonNo};

@@ -99,17 +99,22 @@ void drag(QWidget& viewport, QPoint from, QPoint to) {
   QTest::mouseRelease(&viewport, Qt::LeftButton, {}, to);
 }
 
-// Undo, then the command: the undone edit is back.
+// Undo, then the command: the undone edit is back. The graph is compared as drawn, since the
+// objects keep the rectangles of their last drawing and the page's scale follows the drawing.
 CensusEffect redoes() {
   return [](CensusSession& session, QAction& action) {
-    const auto edited = session.graphBytes();
+    const auto drawnBytes = [&session] {
+      session.graphWindow()->view().viewport()->grab();
+      return session.graphBytes();
+    };
+    const auto edited = drawnBytes();
     session.window().action(cmd::kUndo)->trigger();
-    EXPECT_NE(session.graphBytes(), edited);
+    EXPECT_NE(drawnBytes(), edited);
     session.refreshCommands();
     ASSERT_TRUE(action.isEnabled());
     EXPECT_TRUE(action.text().startsWith("Redo Move ")) << action.text().toStdString();
     action.trigger();
-    EXPECT_EQ(session.graphBytes(), edited);
+    EXPECT_EQ(drawnBytes(), edited);
   };
 }
 

@@ -206,11 +206,14 @@ TEST(NumberFields, TakeOnlyAWholeNumberInRangeAndOtherwiseNameTheFieldAndRange) 
   for (const Field& field : Fields()) {
     const std::string expected = std::string(field.name) + ": please enter " + field.range + ".";
     const std::string good = field.good;
-    for (const std::string& bad : {std::string("abc"), std::string("1,9"), std::string(" "), good + "x",
-                                   std::string(field.outside)}) {
+    for (const std::string& bad : {std::string("abc"), std::string(" "), good + "x", std::string(field.outside)}) {
       if (bad == " " && field.blankKeepsValue) continue;
       EXPECT_EQ(field.take(bad), expected) << field.name << " took \"" << bad << "\"";
     }
+    // A decimal comma is refused with the advice to type a point, where the field takes fractions.
+    const bool whole = std::string(field.range).rfind("a whole number", 0) == 0;
+    EXPECT_EQ(field.take("1,9"), whole ? expected : std::string(field.name) + ": please use a decimal point: 1.9, not 1,9.")
+        << field.name;
     EXPECT_EQ(field.take(" " + good + " "), std::nullopt) << field.name << " refused " << good;
   }
 }

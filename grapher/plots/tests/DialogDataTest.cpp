@@ -118,7 +118,7 @@ TEST(LblAndTransDlg, TheProposedLabelFollowsTheTypedConstant) {
   dlg.TypeConstant(LblAndTransDlg::kX, "1,9");
   const auto problem = dlg.Validate();
   ASSERT_TRUE(problem);
-  EXPECT_EQ(problem->message, "Horizontal axis, Add value: please enter a number between -1000000 and 1000000.");
+  EXPECT_EQ(problem->message, "Horizontal axis, Add value: please use a decimal point: 1.9, not 1,9.");
   EXPECT_EQ(problem->which, LblAndTransDlg::kX);
   EXPECT_FALSE(dlg.Apply());
   EXPECT_EQ(x, (std::vector<float>{0, 3})) << "nothing transformed";

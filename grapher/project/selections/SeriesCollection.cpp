@@ -12,7 +12,7 @@ namespace {
 
 const char* const kIncorrectSeriesFormat = "Error importing series collection: incorrect format\r\n";
 
-bool Fail(ProjectLogSink& log, const std::string& message) {
+bool FailSeriesText(ProjectLogSink& log, const std::string& message) {
   AddToProjectLog(log, message, kLogFailure);
   return false;
 }
@@ -56,7 +56,7 @@ bool CSeriesCollection::GetSeriesPositions(int index, const std::vector<int>& it
 
 bool CSeriesCollection::ExportText(const std::vector<int>&, std::string& text, ProjectLogSink& log) const {
   if (itemType_ < 0 || itemType_ > 3) return false;
-  if (series_.empty()) return Fail(log, "Cannot export empty series collection");
+  if (series_.empty()) return FailSeriesText(log, "Cannot export empty series collection");
   text = std::to_string(itemType_) + "\r\n" + (name_.empty() ? "Series Collection" : name_) + "\r\n" +
          std::to_string(series_.size()) + "\r\n";
   for (std::size_t s = 0; s < series_.size(); ++s) {
@@ -69,29 +69,29 @@ bool CSeriesCollection::ExportText(const std::vector<int>&, std::string& text, P
 }
 
 bool CSeriesCollection::ImportText(const std::vector<int>& itemNumbers, const std::string& text, ProjectLogSink& log) {
-  if (text.size() <= 9) return Fail(log, "Cannot import series collection: too short text\r\n");
+  if (text.size() <= 9) return FailSeriesText(log, "Cannot import series collection: too short text\r\n");
   PieceReader pieces(text);
   long type = -1;
-  if (CountLineFeeds(text) <= 4 || !pieces.NextNumber(type)) return Fail(log, kIncorrectSeriesFormat);
-  if (type != itemType_) return Fail(log, "Error importing series collection: incorrect item type\r\n");
-  if (!pieces.Next(name_)) return Fail(log, kIncorrectSeriesFormat);
+  if (CountLineFeeds(text) <= 4 || !pieces.NextNumber(type)) return FailSeriesText(log, kIncorrectSeriesFormat);
+  if (type != itemType_) return FailSeriesText(log, "Error importing series collection: incorrect item type\r\n");
+  if (!pieces.Next(name_)) return FailSeriesText(log, kIncorrectSeriesFormat);
   long declared = 0;
-  if (!pieces.NextNumber(declared) || declared < 1 || declared > 32767) return Fail(log, kIncorrectSeriesFormat);
+  if (!pieces.NextNumber(declared) || declared < 1 || declared > 32767) return FailSeriesText(log, kIncorrectSeriesFormat);
   while (!pieces.AtEnd()) {
     Series series;
     long count = 0;
-    if (!pieces.Next(series.name) || !pieces.NextNumber(count)) return Fail(log, kIncorrectSeriesFormat);
+    if (!pieces.Next(series.name) || !pieces.NextNumber(count)) return FailSeriesText(log, kIncorrectSeriesFormat);
     for (long i = 0; i < count; ++i) {
       long number = 0;
-      if (!pieces.NextNumber(number) || number <= 0) return Fail(log, kIncorrectSeriesFormat);
+      if (!pieces.NextNumber(number) || number <= 0) return FailSeriesText(log, kIncorrectSeriesFormat);
       if (std::find(itemNumbers.begin(), itemNumbers.end(), number) == itemNumbers.end())
-        return Fail(log, "Series \"" + series.name + "\" contains unknown index " + std::to_string(number) + "\r\n");
+        return FailSeriesText(log, "Series \"" + series.name + "\" contains unknown index " + std::to_string(number) + "\r\n");
       series.items.push_back(static_cast<int>(number));
     }
     AddSeries(std::move(series));
     if (GetCount() == declared) return true;
   }
-  return Fail(log, kIncorrectSeriesFormat);
+  return FailSeriesText(log, kIncorrectSeriesFormat);
 }
 
 void CSeriesCollection::Serialize(Archive& archive) {
