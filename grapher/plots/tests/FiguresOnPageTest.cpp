@@ -27,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uint32_t kSpecies = 0x3, kSamples = 0xC, kEnv = 0x30, kEtBi = 0xC00;
+constexpr std::uint32_t kSpeciesItems = 0x3, kSampleItems = 0xC, kEnvItems = 0x30, kEnvBiplotItems = 0xC00;
 
 // An A4 page as a printer gives it: 5 mm unprintable on each side.
 constexpr draw::PageSetup kA4{2100, 2970, 2000, 2870, 50, 50};
@@ -70,7 +70,7 @@ class FiguresOnPageTest : public ::testing::Test {
   std::unique_ptr<GraphDoc> Ordination(std::uint32_t mask) {
     PlotRequest request;
     request.sourceProject = project.get();
-    RequestOrdination(request, mask, mask == kEtBi ? kExampleCircleVariable : 0);
+    RequestOrdination(request, mask, mask == kEnvBiplotItems ? kExampleCircleVariable : 0);
     return Plot(request);
   }
   std::unique_ptr<GraphDoc> XY(void (*fill)(PlotRequest&, const grapher::ProjectDoc&)) {
@@ -131,10 +131,10 @@ TEST_F(FiguresOnPageTest, EveryDiagramKindLiesInsideItsPageInEveryOutput) {
   const struct {
     std::uint32_t mask;
     const char* name;
-  } ordinations[] = {{kSpecies | kSamples | kEnv, "triplot"},
-                     {kSpecies | kSamples, "biplot"},
-                     {kSamples, "samples"},
-                     {kEtBi, "t-value biplot"}};
+  } ordinations[] = {{kSpeciesItems | kSampleItems | kEnvItems, "triplot"},
+                     {kSpeciesItems | kSampleItems, "biplot"},
+                     {kSampleItems, "samples"},
+                     {kEnvBiplotItems, "t-value biplot"}};
   for (const auto& o : ordinations) {
     const std::unique_ptr<GraphDoc> doc = Ordination(o.mask);
     ASSERT_NE(doc, nullptr) << o.name;
@@ -158,7 +158,7 @@ TEST_F(FiguresOnPageTest, ADiagramWithItsLegendFillsThePageWidth) {
   const char* edges[] = {"left", "right", "top", "bottom"};
   for (int position = PlotContents::kLegendLeft; position <= PlotContents::kLegendBottom; ++position) {
     project->GetInfo().settings = grapher::CProjectSettings(true, position);
-    const std::unique_ptr<GraphDoc> doc = Ordination(kSpecies | kSamples | kEnv);
+    const std::unique_ptr<GraphDoc> doc = Ordination(kSpeciesItems | kSampleItems | kEnvItems);
     ASSERT_NE(doc, nullptr);
     CDiagram& d = *doc->Diagrams().front();
     ASSERT_GT(d.Contents()->legend.GetItemCount(), 0);
