@@ -11,7 +11,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DialogHelp.h"
-#include "project/FileResult.h"
+#include "project/CannotText.h"
 #include "app/HandOver.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowGeometry.h"

@@ -55,10 +55,10 @@ bool MainWindow::printActiveGraph(QPrinter& printer) {
   GraphWindow* window = activeGraphWindow();
   if (!window) return false;
   graph::GraphDoc& doc = window->document();
-  const grapher::FileResult printed = PrintGraph(doc, printer);
+  const platform::Outcome printed = PrintGraph(doc, printer);
   TakePageFromPrinter(doc, printer);
   UpdateAllViews(doc);
-  if (printed.Ok()) return true;
+  if (printed) return true;
   shell_->Show(PrintFailureText(printer, printed), grapher::UserMessages::Icon::Exclamation, 0);
   return false;
 }

@@ -1,6 +1,7 @@
 #include "RecordingContext.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace draw {
@@ -25,26 +26,39 @@ void RecordingContext::Extend(const Rect& r) {
   extent_->bottom = std::max(extent_->bottom, r.bottom);
 }
 
+namespace {
+
+// A coordinate of a text box, which a far anchor or a huge font may take past what an int holds.
+int ClampedCoordinate(long long v) {
+  return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 // The text's font is the one selected when it was drawn.
 Rect RecordingContext::TextBox(const DrawCommand& text) const {
   const Size e = GetTextExtent(text.text);
   TextMetrics m;
   GetTextMetrics(m);
-  const int ascent = m.ascent + m.descent > 0 ? e.cy * m.ascent / (m.ascent + m.descent) : e.cy / 2;
+  const long long cx = e.cx, cy = e.cy;
+  const long long ascent = m.ascent + m.descent > 0 ? cy * m.ascent / (m.ascent + m.descent) : cy / 2;
   const Point a = text.points.front();
   const unsigned horizontal = text.textAlign & kAlignHorizontalMask;
   const unsigned vertical = text.textAlign & kAlignVerticalMask;
   // Along the text from the anchor, and across it from the anchor towards the text's foot.
-  const std::pair<int, int> along = horizontal == kAlignCenter  ? std::pair{-e.cx / 2, e.cx - e.cx / 2}
-                                    : horizontal == kAlignRight ? std::pair{-e.cx, 0}
-                                                                : std::pair{0, e.cx};
-  const std::pair<int, int> across = vertical == kAlignBottom     ? std::pair{-e.cy, 0}
-                                     : vertical == kAlignBaseline ? std::pair{-ascent, e.cy - ascent}
-                                                                  : std::pair{0, e.cy};
+  const std::pair<long long, long long> along = horizontal == kAlignCenter  ? std::pair{-cx / 2, cx - cx / 2}
+                                                : horizontal == kAlignRight ? std::pair{-cx, 0LL}
+                                                                            : std::pair{0LL, cx};
+  const std::pair<long long, long long> across = vertical == kAlignBottom     ? std::pair{-cy, 0LL}
+                                                 : vertical == kAlignBaseline ? std::pair{-ascent, cy - ascent}
+                                                                              : std::pair{0LL, cy};
+  const long long x = a.x, y = a.y;
   // Turned a quarter counter-clockwise the text runs up the page and its foot lies to the right.
   if (text.font.escapement == 900)
-    return {a.x + across.first, a.y - along.second, a.x + across.second, a.y - along.first};
-  return {a.x + along.first, a.y + across.first, a.x + along.second, a.y + across.second};
+    return {ClampedCoordinate(x + across.first), ClampedCoordinate(y - along.second), ClampedCoordinate(x + across.second),
+            ClampedCoordinate(y - along.first)};
+  return {ClampedCoordinate(x + along.first), ClampedCoordinate(y + across.first), ClampedCoordinate(x + along.second),
+          ClampedCoordinate(y + across.second)};
 }
 
 std::string RecordingContext::Describe() const {

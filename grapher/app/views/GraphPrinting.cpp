@@ -6,6 +6,7 @@
 #include <QPrinter>
 
 #include "app/views/PrintedFile.h"
+#include "project/CannotText.h"
 #include "DisplayText.h"
 #include "draw/qt/PageLayout.h"
 #include "draw/qt/PainterContext.h"
@@ -39,12 +40,12 @@ void TakePageFromPrinter(graph::GraphDoc& doc, const QPrinter& printer) {
   doc.page = draw::PageSetupFromLayout(printer.pageLayout());
 }
 
-grapher::FileResult PrintGraph(graph::GraphDoc& doc, QPrinter& printer) {
+platform::Outcome PrintGraph(graph::GraphDoc& doc, QPrinter& printer) {
   const bool toFile = !printer.outputFileName().isEmpty();
   const std::string file = platform::pathOf(printer.outputFileName());
   QPainter painter;
   if (!painter.begin(&printer))
-    return grapher::FileResult::Failed(toFile ? PrintFileOpenReason(file) : "the printer cannot be opened");
+    return platform::Outcome::failure(toFile ? PrintFileOpenReason(file) : "the printer cannot be opened");
   if (printer.colorMode() == QPrinter::GrayScale) {
     const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
     QImage image(area.size(), QImage::Format_RGB32);
@@ -59,14 +60,14 @@ grapher::FileResult PrintGraph(graph::GraphDoc& doc, QPrinter& printer) {
   } else {
     DrawPageAtTrueSize(doc, painter, printer);
   }
-  if (!painter.end()) return grapher::FileResult::Failed("the page could not be finished");
+  if (!painter.end()) return platform::Outcome::failure("the page could not be finished");
   if (toFile && printer.outputFormat() == QPrinter::PdfFormat) return CheckPrintedPdf(file);
-  return grapher::FileResult::Done();
+  return platform::Outcome::success();
 }
 
-std::string PrintFailureText(const QPrinter& printer, const grapher::FileResult& result) {
+std::string PrintFailureText(const QPrinter& printer, const platform::Outcome& result) {
   const QString target = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-  return grapher::CannotText("print to", platform::pathOf(target), result.Reason());
+  return grapher::CannotText("print to", platform::pathOf(target), result.reason());
 }
 
 int PreviewGraph(graph::GraphDoc& doc, QWidget* parent, const std::function<void(const std::string&)>& report) {
@@ -77,8 +78,8 @@ int PreviewGraph(graph::GraphDoc& doc, QWidget* parent, const std::function<void
   preview.resize(parent ? parent->size() * 0.8 : QSize(800, 900));
   preview.setMinimumSize(760, 600);
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&doc, &report](QPrinter* p) {
-    const grapher::FileResult printed = PrintGraph(doc, *p);
-    if (!printed.Ok()) report(PrintFailureText(*p, printed));
+    const platform::Outcome printed = PrintGraph(doc, *p);
+    if (!printed) report(PrintFailureText(*p, printed));
   });
   const int result = preview.exec();
   TakePageFromPrinter(doc, printer);

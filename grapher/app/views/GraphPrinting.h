@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "project/FileResult.h"
+#include "Outcome.h"
 
 class QPaintDevice;
 class QPainter;
@@ -28,9 +28,9 @@ void PreparePrinter(graph::GraphDoc& doc, QPrinter& printer);
 void TakePageFromPrinter(graph::GraphDoc& doc, const QPrinter& printer);
 // One page; a printer set to grey scale gets the page in grey, as a monochrome device shows it.
 // A failure names its reason; a PDF file that was not written whole is removed.
-grapher::FileResult PrintGraph(graph::GraphDoc& doc, QPrinter& printer);
+platform::Outcome PrintGraph(graph::GraphDoc& doc, QPrinter& printer);
 // What a failed print is said to be: "Cannot print to <file or printer>: <reason>".
-std::string PrintFailureText(const QPrinter& printer, const grapher::FileResult& result);
+std::string PrintFailureText(const QPrinter& printer, const platform::Outcome& result);
 // The print preview dialog over the document's page, which takes the page the preview ends with;
 // returns the dialog's result. A print from the preview that fails is told to `report`.
 int PreviewGraph(graph::GraphDoc& doc, QWidget* parent, const std::function<void(const std::string&)>& report);

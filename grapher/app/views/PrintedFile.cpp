@@ -22,9 +22,9 @@ std::string PrintFileOpenReason(const std::string& path) {
   return "the print engine could not open the file";
 }
 
-grapher::FileResult CheckPrintedPdf(const std::string& path) {
+platform::Outcome CheckPrintedPdf(const std::string& path) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return grapher::FileResult::Done();
+  if (!std::filesystem::is_regular_file(path, error)) return platform::Outcome::success();
   std::ifstream file(path, std::ios::binary | std::ios::ate);
   const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
   // The trailer "%%EOF" ends the file, followed by at most a line end.
@@ -34,12 +34,12 @@ grapher::FileResult CheckPrintedPdf(const std::string& path) {
     file.seekg(size - static_cast<std::streamoff>(tail.size()));
     file.read(tail.data(), static_cast<std::streamsize>(tail.size()));
   }
-  if (file && tail.find("%%EOF") != std::string::npos) return grapher::FileResult::Done();
+  if (file && tail.find("%%EOF") != std::string::npos) return platform::Outcome::success();
   const std::string folder = std::filesystem::path(path).parent_path().string();
   struct statvfs space {};
   const bool full = ::statvfs(folder.empty() ? "." : folder.c_str(), &space) == 0 && space.f_bavail == 0;
   std::filesystem::remove(path, error);
-  return grapher::FileResult::Failed(full ? std::strerror(ENOSPC) : "the file was not written whole");
+  return platform::Outcome::failure(full ? std::strerror(ENOSPC) : "the file was not written whole");
 }
 
 }  // namespace gradplot

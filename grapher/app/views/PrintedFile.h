@@ -3,7 +3,7 @@
 // opened nor that its writes failed, so the file is checked itself.
 #include <string>
 
-#include "project/FileResult.h"
+#include "Outcome.h"
 
 namespace gradplot {
 
@@ -13,6 +13,6 @@ std::string PrintFileOpenReason(const std::string& path);
 // A PDF file that does not end with its trailer was not written whole (a full disk, a size
 // limit): it is removed, and the reason returned. Anything but a regular file (a device) cannot
 // be read back and counts as written.
-grapher::FileResult CheckPrintedPdf(const std::string& path);
+platform::Outcome CheckPrintedPdf(const std::string& path);
 
 }  // namespace gradplot

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <vector>
 
-#include "project/FileResult.h"
+#include "project/CannotText.h"
 #include "SafeFileWriter.h"
 
 namespace graph {

@@ -7,7 +7,7 @@
 #include "project/commands/ImportPRCDlg.h"
 #include "project/commands/SampleStatistics.h"
 #include "project/document/ProjectDoc.h"
-#include "project/FileResult.h"
+#include "project/CannotText.h"
 #include "project/imports/DataFile.h"
 #include "project/imports/ProjectPaths.h"
 #include "project/imports/DeleteImport.h"

@@ -9,7 +9,7 @@
 
 #include "InputFile.h"
 #include "project/archive/Archive.h"
-#include "project/FileResult.h"
+#include "project/CannotText.h"
 #include "project/numeric/FormatText.h"
 #include "project/numeric/TextFields.h"
 #include "project/variables/VarFloat.h"

@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
     QPrinter printer;
     QPrintPreviewDialog preview(&printer);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&doc, &saved](QPrinter* p) {
-      saved = gradplot::PrintGraph(doc, *p).Ok() && saved;
+      saved = static_cast<bool>(gradplot::PrintGraph(doc, *p)) && saved;
     });
     preview.resize(700, 820);
     saved = platformtest::saveWindow(preview, folder, "gradplot-print-preview", false) && saved;
@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(folder.filePath("gradplot-graph-print.pdf"));
-    saved = gradplot::PrintGraph(doc, pdf).Ok() && saved;
+    saved = static_cast<bool>(gradplot::PrintGraph(doc, pdf)) && saved;
   }
 
   if (argc > 2) {

@@ -158,7 +158,7 @@ TEST(ExampleGraphTest, EditingWithTwoViewsAndTheTreeOpenAndPrinting) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdfPath);
-    ASSERT_TRUE(PrintGraph(doc, printer).Ok());
+    ASSERT_TRUE(static_cast<bool>(PrintGraph(doc, printer)));
     QFile pdf(pdfPath);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();

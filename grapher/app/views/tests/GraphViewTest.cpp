@@ -161,7 +161,7 @@ QByteArray PrintedPdf(graph::GraphDoc& doc) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
-  if (!folder.isValid() || printer.resolution() != 1200 || !PrintGraph(doc, printer).Ok()) return {};
+  if (!folder.isValid() || printer.resolution() != 1200 || !PrintGraph(doc, printer)) return {};
   QFile pdf(path);
   return pdf.open(QIODevice::ReadOnly) ? pdf.readAll() : QByteArray();
 }
@@ -181,8 +181,8 @@ TEST_F(GraphViewTest, AFailedPrintToPdfNamesTheFileAndTheReason) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   const QString nowhere = folder.filePath("missing/graph.pdf");
   printer.setOutputFileName(nowhere);
-  const grapher::FileResult unopened = PrintGraph(doc, printer);
-  ASSERT_FALSE(unopened.Ok());
+  const platform::Outcome unopened = PrintGraph(doc, printer);
+  ASSERT_FALSE(unopened);
   EXPECT_EQ(PrintFailureText(printer, unopened), "Cannot print to " + nowhere.toStdString() + ": No such file or directory");
 
   const QString cut = folder.filePath("cut.pdf");
@@ -192,10 +192,10 @@ TEST_F(GraphViewTest, AFailedPrintToPdfNamesTheFileAndTheReason) {
   const rlimit small{600, limit.rlim_max};
   const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const grapher::FileResult cutShort = PrintGraph(doc, printer);
+  const platform::Outcome cutShort = PrintGraph(doc, printer);
   setrlimit(RLIMIT_FSIZE, &limit);
   std::signal(SIGXFSZ, previousHandler);
-  ASSERT_FALSE(cutShort.Ok());
+  ASSERT_FALSE(cutShort);
   EXPECT_EQ(PrintFailureText(printer, cutShort), "Cannot print to " + cut.toStdString() + ": the file was not written whole");
   EXPECT_FALSE(QFile::exists(cut));
 }

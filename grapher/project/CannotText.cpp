@@ -1,4 +1,4 @@
-#include "project/FileResult.h"
+#include "project/CannotText.h"
 
 namespace grapher {
 
