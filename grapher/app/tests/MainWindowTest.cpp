@@ -220,11 +220,14 @@ TEST_F(GradPlotMainWindow, ProjectWindowsTakeTheNameTheProjectIsSavedUnder) {
   ASSERT_TRUE(f.window.openFile(QString::fromStdString(*projectFile_)));
   const QString renamed = f.folder.filePath("renamed.gpw");
   QTimer chooser;
+  // The name is typed, as a user does: a name selected before the dialog has listed its folder
+  // may give way to the proposed one.
   QObject::connect(&chooser, &QTimer::timeout, [&renamed] {
-    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-      dialog->selectFile(renamed);
-      static_cast<QDialog*>(dialog)->accept();
-    }
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+    if (!name || !dialog->isVisible()) return;
+    name->setText(renamed);
+    static_cast<QDialog*>(dialog)->accept();
   });
   chooser.start(40);
   f.window.action(grapher::cmd::kFileSaveAs)->trigger();
