@@ -220,14 +220,17 @@ TEST_F(GradPlotMainWindow, ProjectWindowsTakeTheNameTheProjectIsSavedUnder) {
   ASSERT_TRUE(f.window.openFile(QString::fromStdString(*projectFile_)));
   const QString renamed = f.folder.filePath("renamed.gpw");
   QTimer chooser;
-  // The name is typed, as a user does: a name selected before the dialog has listed its folder
-  // may give way to the proposed one.
+  // The dialog is answered once it shows.
   QObject::connect(&chooser, &QTimer::timeout, [&renamed] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
-    if (!name || !dialog->isVisible()) return;
-    name->setText(renamed);
-    static_cast<QDialog*>(dialog)->accept();
+    if (dialog && dialog->isVisible()) {
+      dialog->setDirectory(QFileInfo(renamed).absolutePath());
+      dialog->selectFile(renamed);
+      // The name as typed, as a user does: a selection may give way to the proposed name.
+      if (auto* typed = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        typed->setText(QFileInfo(renamed).fileName());
+      static_cast<QDialog*>(dialog)->accept();
+    }
   });
   chooser.start(40);
   f.window.action(grapher::cmd::kFileSaveAs)->trigger();
