@@ -165,13 +165,38 @@ double InverseGammaLog(double eta, Notes& notes) {
                            "gInvGammaLL(p): passed too big p=%f, replaced with +36\r\n", notes));
 }
 
+template <double (*Inverse)(double, Notes&), double (*Deviance)(double, double, double)>
+double MeansAndDeviance(const double* y, const double* a, const double* eta, double* mu, int n, Notes& notes) {
+  double dev = 0;
+  for (int i = 0; i < n; ++i) {
+    mu[i] = Inverse(eta[i], notes);
+    dev += Deviance(y[i], mu[i], a[i]);
+  }
+  return dev;
+}
+
+template <double (*Derivative)(double), double (*Weight)(double, double)>
+void WorkingResponse(const double* y, const double* a, const double* mu, const double* eta, double* deriv, double* z,
+                     double* w, int n) {
+  for (int i = 0; i < n; ++i) {
+    deriv[i] = Derivative(mu[i]);
+    z[i] = (y[i] - mu[i]) * deriv[i] + eta[i];
+    w[i] = Weight(a[i], mu[i]);
+  }
+}
+
 const GlmFamily kFamilies[] = {
-    {0, false, Identity, Identity, StartNormal, WeightPrior, DerivativeOne, DevianceNormal},
-    {1, true, LinkBinomial, InverseBinomial, StartBinomial, WeightBinomial, DerivativeBinomial, DevianceBinomial},
-    {2, true, LinkPoisson, InversePoisson, StartPoisson, WeightPoisson, DerivativeLog, DeviancePoisson},
+    {0, false, Identity, Identity, StartNormal, WeightPrior, DerivativeOne, DevianceNormal,
+     MeansAndDeviance<Identity, DevianceNormal>, WorkingResponse<DerivativeOne, WeightPrior>},
+    {1, true, LinkBinomial, InverseBinomial, StartBinomial, WeightBinomial, DerivativeBinomial, DevianceBinomial,
+     MeansAndDeviance<InverseBinomial, DevianceBinomial>, WorkingResponse<DerivativeBinomial, WeightBinomial>},
+    {2, true, LinkPoisson, InversePoisson, StartPoisson, WeightPoisson, DerivativeLog, DeviancePoisson,
+     MeansAndDeviance<InversePoisson, DeviancePoisson>, WorkingResponse<DerivativeLog, WeightPoisson>},
     {3, false, LinkGammaInverse, InverseGammaInverse, StartGamma, WeightGammaInverse, DerivativeGammaInverse,
-     DevianceGamma},
-    {4, false, LinkGammaLog, InverseGammaLog, StartGamma, WeightPrior, DerivativeLog, DevianceGamma},
+     DevianceGamma, MeansAndDeviance<InverseGammaInverse, DevianceGamma>,
+     WorkingResponse<DerivativeGammaInverse, WeightGammaInverse>},
+    {4, false, LinkGammaLog, InverseGammaLog, StartGamma, WeightPrior, DerivativeLog, DevianceGamma,
+     MeansAndDeviance<InverseGammaLog, DevianceGamma>, WorkingResponse<DerivativeLog, WeightPrior>},
 };
 
 }  // namespace

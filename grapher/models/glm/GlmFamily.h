@@ -24,6 +24,13 @@ struct GlmFamily {
   double (*workingWeight)(double a, double mu);
   double (*derivative)(double mu);  // d eta / d mu
   double (*deviance)(double y, double mu, double a);
+  // The loops of a fitting pass over n cases, with the functions above built in: the means from
+  // the linear predictors and the deviance they give; the link derivatives, the working responses
+  // z and the working weights w of the means.
+  double (*meansAndDeviance)(const double* y, const double* a, const double* eta, double* mu, int n,
+                             graph::ModelDiagnostics& notes);
+  void (*workingResponse)(const double* y, const double* a, const double* mu, const double* eta, double* deriv,
+                          double* z, double* w, int n);
 };
 
 // Null for a code outside 0-4.

@@ -102,11 +102,7 @@ bool FitIrls(const IrlsInput& in, IrlsResult& out, graph::ModelDiagnostics& note
     dev += family.deviance(y[i], mu[i], a[i]);
   }
   auto reweight = [&] {
-    for (int i = 0; i < n; ++i) {
-      deriv[i] = family.derivative(mu[i]);
-      z[i] = (y[i] - mu[i]) * deriv[i] + eta[i];
-      w[i] = family.workingWeight(a[i], mu[i]);
-    }
+    family.workingResponse(y.data(), a.data(), mu.data(), eta.data(), deriv.data(), z.data(), w.data(), n);
   };
   reweight();
 
@@ -140,10 +136,8 @@ bool FitIrls(const IrlsInput& in, IrlsResult& out, graph::ModelDiagnostics& note
       c = rank;
       compactStale = true;
     }
-    for (int i = 0; i < n; ++i) mu[i] = family.inverseLink(eta[i], notes);
     const double devOld = dev;
-    dev = 0;
-    for (int i = 0; i < n; ++i) dev += family.deviance(y[i], mu[i], a[i]);
+    dev = family.meansAndDeviance(y.data(), a.data(), eta.data(), mu.data(), n, notes);
     // The normal family's identity link and constant variance make its first weighted least
     // squares the fit: another pass would only solve the same system again.
     if (family.code == graph::kFamilyGaussian || DevianceSettled(devOld, dev)) break;

@@ -1,6 +1,8 @@
 #include "models/numerics/QrDecomposition.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cmath>
 
 #include "models/numerics/Blas.h"
@@ -27,9 +29,38 @@ void MoveColumnToEnd(double* x, int ldx, int n, int p, int l, int last, double* 
   rotate(work + p);
 }
 
+// Reflects `count` columns (leading dimension ld, `length` rows from `first`) by the Householder
+// vector v, whose leading element is the reflection's pivot. The columns pass by a stretch of
+// rows at a time, so that the vector's stretch stays in the cache while each column meets it,
+// instead of the whole vector being read again for every column. Each column's dot product keeps
+// blas::Dot's running sums and each update is blas::Axpy's, so every column ends as it would
+// when reflected alone.
+MODELS_VECTOR_KERNEL void ReflectColumns(const double* v, int length, double* first, int count, std::ptrdiff_t ld) {
+  constexpr int kStretch = 512;  // rows; a multiple of 4
+  constexpr int kGroup = 16;     // columns that share one pass over the vector
+  const int whole = length - length % 4;
+  for (int group = 0; group < count; group += kGroup) {
+    const int columns = std::min(kGroup, count - group);
+    double* x = first + group * ld;
+    std::array<blas::DotSums, kGroup> sums{};
+    for (int from = 0; from < whole; from += kStretch)
+      for (int j = 0; j < columns; ++j) sums[j].Add(v, x + j * ld, from, std::min(from + kStretch, whole));
+    std::array<double, kGroup> t{};
+    for (int j = 0; j < columns; ++j) t[j] = -sums[j].Total(v, x + j * ld, whole, length) / v[0];
+    for (int from = 0; from < length; from += kStretch)
+      for (int j = 0; j < columns; ++j) blas::AxpyRange(t[j], v, x + j * ld, from, std::min(from + kStretch, length));
+  }
+}
+
+// Applies the Householder reflection whose vector is u (length rows) to v.
+MODELS_VECTOR_KERNEL void Reflect(const double* u, int length, double* v) {
+  const double t = -blas::Dot(length, u, v) / u[0];
+  blas::Axpy(length, t, u, v);
+}
+
 }  // namespace
 
-int dqrdc2(double* x, const int* ldx, const int* n, const int* p, double* qraux, int* jpvt, double* work, int* k,
+MODELS_VECTOR_KERNEL int dqrdc2(double* x, const int* ldx, const int* n, const int* p, double* qraux, int* jpvt, double* work, int* k,
            const double* tol) {
   const int ld = *ldx, rows = *n, cols = *p;
   auto X = [&](int i, int j) -> double& { return x[(i - 1) + static_cast<long>(j - 1) * ld]; };
@@ -56,9 +87,8 @@ int dqrdc2(double* x, const int* ldx, const int* n, const int* p, double* qraux,
       if (X(l, l) != 0) nrmxl = d_sign(&nrmxl, &X(l, l));
       blas::Scale(rows - l + 1, 1.0 / nrmxl, &X(l, l));
       X(l, l) += 1.0;
+      ReflectColumns(&X(l, l), rows - l + 1, &X(l, l + 1), pc - l, ld);
       for (int j = l + 1; j <= pc; ++j) {
-        const double t = -blas::Dot(rows - l + 1, &X(l, l), &X(l, j)) / X(l, l);
-        blas::Axpy(rows - l + 1, t, &X(l, l), &X(l, j));
         if (qraux[j - 1] == 0) continue;
         const double ratioJ = std::fabs(X(l, j)) / qraux[j - 1];
         const double tt = std::max(1.0 - ratioJ * ratioJ, 0.0);
@@ -108,8 +138,7 @@ int dqrsl(double* x, const int* ldx, const int* n, const int* k, const double* q
   auto reflect = [&](int j, double* v) {
     const double diagonal = X(j, j);
     X(j, j) = qraux[j - 1];
-    const double t = -blas::Dot(rows - j + 1, &X(j, j), v + j - 1) / X(j, j);
-    blas::Axpy(rows - j + 1, t, &X(j, j), v + j - 1);
+    Reflect(&X(j, j), rows - j + 1, v + j - 1);
     X(j, j) = diagonal;
   };
   if (cqy) blas::Copy(rows, y, qy);

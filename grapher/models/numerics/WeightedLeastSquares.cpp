@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "models/numerics/Blas.h"
 #include "models/numerics/QrDecomposition.h"
 
 namespace models {
 
-int wqrls(const double* x, const int* n, const int* p, double* y, const double* w, double* b, double* fitted,
+MODELS_VECTOR_KERNEL int wqrls(const double* x, const int* n, const int* p, double* y, const double* w, double* b, double* fitted,
           double* qty, double* qr, double* qraux, int* rank, int* jpvt, double* work1, double* work2, double* work3) {
   const int rows = *n, cols = *p;
   double* root = work1;     // sqrt(w), 0 for a zero weight
