@@ -99,12 +99,6 @@ const QLabel* LabelBeside(const QWidget& widget) {
   return nullptr;
 }
 
-std::string LabelName(const QLabel& label) {
-  std::string text = label.text().trimmed().toStdString();
-  while (!text.empty() && (text.back() == ':' || text.back() == ' ')) text.pop_back();
-  return text;
-}
-
 // Reads the controls of one window part into sections: group boxes each a section of their own.
 class ControlReader {
  public:
@@ -128,12 +122,20 @@ class ControlReader {
         Walk(*group, *group, sections.size() - 1, sections);
       } else if (IsControl(*child)) {
         if (IsDialogButton(*child)) continue;
-        HelpControl control{Name(*child, sectionRoot), Tip(*child, sectionRoot)};
-        if (!control.name.empty() || !control.tip.empty()) sections[section].controls.push_back(control);
+        Add(HelpControl{Name(*child, sectionRoot), Tip(*child, sectionRoot)}, sections[section]);
       } else {
         Walk(*child, sectionRoot, section, sections);
       }
     }
+  }
+
+  // A control that tells nothing new is left out: the arrows of a composite spin edit named by
+  // its label, a row of colour buttons with one tip.
+  static void Add(const HelpControl& control, HelpSection& section) {
+    if (control.name.empty() && control.tip.empty()) return;
+    for (const HelpControl& listed : section.controls)
+      if (listed.name == control.name && (control.tip.empty() || listed.tip == control.tip)) return;
+    section.controls.push_back(control);
   }
 
   static bool IsDialogButton(const QWidget& widget) {
@@ -149,9 +151,9 @@ class ControlReader {
     const QList<QLabel*> labels = window_.findChildren<QLabel*>();
     for (const QWidget* w = &control; w && w != &sectionRoot; w = w->parentWidget()) {
       for (const QLabel* label : labels)
-        if (label->buddy() == w && label->isVisibleTo(&target_)) return LabelName(*label);
+        if (label->buddy() == w && label->isVisibleTo(&target_)) return label->text().toStdString();
       if (const QLabel* label = LabelBeside(*w); label && label->isVisibleTo(&target_) && label != &control)
-        return LabelName(*label);
+        return label->text().toStdString();
     }
     return {};
   }

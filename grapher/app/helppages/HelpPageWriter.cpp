@@ -10,7 +10,20 @@ const HelpButton* FirstOf(const std::vector<HelpButton>& buttons, ButtonRole rol
   return found == buttons.end() ? nullptr : &*found;
 }
 
-std::string Bold(const std::string& name) { return "<b>" + HtmlText(WithoutMnemonic(name)) + "</b>"; }
+// A control's, section's or button's text as the page names it: without its mnemonic, its runs
+// of blanks one blank, and without the colon a label ends in (the page puts its own).
+std::string Shown(const std::string& name) {
+  std::string shown;
+  for (char c : WithoutMnemonic(name)) {
+    const bool blank = c == ' ' || c == '\t' || c == '\n';
+    if (blank && (shown.empty() || shown.back() == ' ')) continue;
+    shown += blank ? ' ' : c;
+  }
+  while (!shown.empty() && (shown.back() == ' ' || shown.back() == ':')) shown.pop_back();
+  return shown;
+}
+
+std::string Bold(const std::string& name) { return "<b>" + HtmlText(Shown(name)) + "</b>"; }
 
 // How the window is left: by its accepting and rejecting buttons, by its answers, or by the
 // title bar when it has no button that closes it.
@@ -32,11 +45,11 @@ std::string HowTheWindowCloses(const std::vector<HelpButton>& buttons) {
 void WriteSection(const HelpSection& section, std::string& html) {
   if (section.controls.empty()) return;
   html += section.heading.empty() ? std::string("<p><b>Its controls:</b></p>")
-                                  : "<p><b>" + HtmlText(WithoutMnemonic(section.heading)) + ":</b></p>";
+                                  : "<p><b>" + HtmlText(Shown(section.heading)) + ":</b></p>";
   html += "\n<ul>";
   for (const HelpControl& control : section.controls) {
     html += "\n<li>";
-    const std::string name = WithoutMnemonic(control.name);
+    const std::string name = Shown(control.name);
     if (!name.empty()) html += "<b>" + HtmlText(name) + "</b>" + (control.tip.empty() ? "" : ": ");
     html += HtmlText(control.tip) + "</li>";
   }

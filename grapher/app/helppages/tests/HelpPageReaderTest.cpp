@@ -96,7 +96,7 @@ TEST(GradPlotHelpPageReader, ADialogIsReadFromTheControlsItReallyHas) {
   EXPECT_EQ(page.sections[0].controls[0].tip, "Draws the axis on a log scale");
   EXPECT_EQ(page.sections[1].heading, "&Range");
   ASSERT_EQ(page.sections[1].controls.size(), 1u);
-  EXPECT_EQ(page.sections[1].controls[0].name, "&Minimum");
+  EXPECT_EQ(page.sections[1].controls[0].name, "&Minimum:");
   EXPECT_EQ(page.sections[1].controls[0].tip, "Lowest value shown");
   ASSERT_EQ(page.links.size(), 2u);
   EXPECT_EQ(page.links[0].number, 901);
@@ -113,7 +113,7 @@ TEST(GradPlotHelpPageReader, ASheetPageIsReadWithItsTabTitleSiblingsAndTheSheets
   const auto dialog = FixtureDialog();
   // The second page is not the current one: its controls count all the same.
   for (const auto& [number, title, control, tip, sibling] :
-       {std::tuple{901, "First", "&Count", "How many curves", 902},
+       {std::tuple{901, "First", "&Count:", "How many curves", 902},
         std::tuple{902, "Second", "Colour", "Colour of the curves", 901}}) {
     const HelpPage page = gradplot::helppages::ReadHelpPage(*dialog, number);
     EXPECT_EQ(page.title, title);

@@ -45,7 +45,7 @@ TEST(GradPlotHelpPageWriter, TheClosingSentenceSaysHowTheWindowIsLeftWithTheButt
   for (const auto& c : cases) EXPECT_EQ(gradplot::helppages::ClosingSentence(c.buttons), c.sentence);
 }
 
-TEST(GradPlotHelpPageWriter, MnemonicsGoAndEveryTextIsEscapedOnce) {
+TEST(GradPlotHelpPageWriter, NamesAreShownAsReadAndEveryTextIsEscapedOnce) {
   using gradplot::helppages::WithoutMnemonic;
   EXPECT_EQ(WithoutMnemonic("&Log scale"), "Log scale");
   EXPECT_EQ(WithoutMnemonic("Species && &Response"), "Species & Response");
@@ -58,8 +58,8 @@ TEST(GradPlotHelpPageWriter, MnemonicsGoAndEveryTextIsEscapedOnce) {
   page.number = 179;
   page.title = "Curves & <Surfaces>";
   page.purpose = "Fits \"Hill's\" curves & surfaces.";
-  page.sections = {{"", {{"Species && &Response", "Shows N2 < 5 & more"}, {"&Log", ""}}},
-                   {"&Range", {{"", "Only a tip & nothing else"}}}};
+  page.sections = {{"", {{"Species && &Response", "Shows N2 < 5 & more"}, {"Size  of\tthe &Log: ", ""}}},
+                   {"&Range shown as: ", {{"", "Only a tip & nothing else"}}}};
   page.links = {{180, "Page & two"}};
   page.buttons = {{"&Copy", "Copies \"all\"", ButtonRole::kCopy}};
   const std::string html = gradplot::helppages::WritePage(page);
@@ -69,8 +69,8 @@ TEST(GradPlotHelpPageWriter, MnemonicsGoAndEveryTextIsEscapedOnce) {
             "<p>Fits &quot;Hill&#x27;s&quot; curves &amp; surfaces.</p>\n"
             "<p><b>Its controls:</b></p>\n<ul>\n"
             "<li><b>Species &amp; Response</b>: Shows N2 &lt; 5 &amp; more</li>\n"
-            "<li><b>Log</b></li>\n</ul>\n"
-            "<p><b>Range:</b></p>\n<ul>\n<li>Only a tip &amp; nothing else</li>\n</ul>\n"
+            "<li><b>Size of the Log</b></li>\n</ul>\n"
+            "<p><b>Range shown as:</b></p>\n<ul>\n<li>Only a tip &amp; nothing else</li>\n</ul>\n"
             "<p><b>The other pages of this sheet:</b> <a href=\"dialog-180.html\">Page &amp; two</a>.</p>\n"
             "<p><b>Its buttons:</b></p>\n<ul>\n<li><b>Copy</b>: Copies &quot;all&quot;</li>\n</ul>\n"
             "<p><b>Next:</b> close the window with the close button of its title bar, or with Esc. "
