@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QWhatsThis>
 
 #include "app/DialogTopics.h"
@@ -26,6 +28,15 @@ QDialog* DialogOf(QObject* object) {
 
 bool IsF1(const QEvent& event) { return static_cast<const QKeyEvent&>(event).key() == Qt::Key_F1; }
 
+// Where F1 was pressed, for its topic: on a sheet's tab bar, the page it shows.
+QWidget& HelpPlace(QWidget& focus) {
+  if (qobject_cast<QTabBar*>(&focus) && focus.parentWidget())
+    if (auto* pages = focus.parentWidget()->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        pages && pages->currentWidget())
+      return *pages->currentWidget();
+  return focus;
+}
+
 }  // namespace
 
 DialogHelp::DialogHelp(platform::HelpService& help, QObject* parent) : QObject(parent), help_(help) {
@@ -40,12 +51,12 @@ unsigned long DialogHelp::TopicOf(const QWidget& control) {
   return 0;
 }
 
-void DialogHelp::ShowDialogHelp(QWidget& dialog) {
+void DialogHelp::ShowDialogHelp(QWidget& dialog, QWidget& focus) {
   if (auto* box = qobject_cast<platform::MessageBox*>(&dialog); box && box->helpButton()) {
     box->helpButton()->click();
     return;
   }
-  if (const unsigned long topic = TopicOf(dialog))
+  if (const unsigned long topic = TopicOf(HelpPlace(focus)))
     help_.showContext(topic);
   else
     help_.showContents();
@@ -66,7 +77,7 @@ bool DialogHelp::eventFilter(QObject* watched, QEvent* event) {
           if (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ShiftModifier)
             QWhatsThis::enterWhatsThisMode();
           else
-            ShowDialogHelp(*dialog);
+            ShowDialogHelp(*dialog, *static_cast<QWidget*>(watched));
           return true;
         }
       }

@@ -1,8 +1,9 @@
 #pragma once
 // Help inside the program's dialogs, where the main window's F1 and Shift+F1 do not reach: F1
-// shows the dialog's topic (a message box's Help, the contents for a dialog without a topic),
-// Shift+F1 starts What's This, and What's This on a control shows the topic of the control's
-// own help context or, without one, of its dialog.
+// shows the topic of the sheet page or dialog it is pressed in (a message box's Help, the
+// contents for a dialog without a topic), Shift+F1 starts What's This, and What's This on a
+// control shows the topic of the control's own help context or, without one, of its page or
+// dialog.
 #include <QObject>
 
 class QWidget;
@@ -27,7 +28,8 @@ class DialogHelp : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void ShowDialogHelp(QWidget& dialog);
+  // The topic of the page or dialog `focus` lies in; on a sheet's tabs, of the page shown.
+  void ShowDialogHelp(QWidget& dialog, QWidget& focus);
 
   platform::HelpService& help_;
 };

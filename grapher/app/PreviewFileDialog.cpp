@@ -10,6 +10,7 @@
 #include <QTreeView>
 
 #include "DisplayText.h"
+#include "forms/DialogTopic.h"
 #include "PlainText.h"
 
 namespace gradplot {
@@ -18,6 +19,7 @@ PreviewFileDialog::PreviewFileDialog(PreviewKind kind, bool showTips, QWidget* p
     : QFileDialog(parent), kind_(kind) {
   const bool graph = kind == PreviewKind::Graph;
   setOption(QFileDialog::DontUseNativeDialog);  // the preview lives in the dialog's own layout
+  SetDialogTopic(*this, 221);
   setAcceptMode(QFileDialog::AcceptOpen);
   setFileMode(graph ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
   setWindowTitle(graph ? QStringLiteral("Open GradPlot Graph") : QStringLiteral("Open GradPlot Project"));

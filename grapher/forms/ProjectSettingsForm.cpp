@@ -18,6 +18,7 @@
 #include <cstdlib>
 
 #include "DisplayText.h"
+#include "forms/DialogTopic.h"
 #include "forms/settings/SheetFrame.h"
 #include "forms/settings/SpinEdit.h"
 
@@ -64,10 +65,18 @@ ProjectSettingsForm::ProjectSettingsForm(ProjectSettingsSheet& sheet, grapher::U
     : QDialog(parent), sheet_(sheet), messages_(messages), legendDefaults_(std::move(legendDefaults)),
       frame_(new SheetFrame(tabs_, this)) {
   setWindowTitle(tr("Project Settings"));
-  frame_->AddPage(MakeContents(), tr("Contents"));
-  frame_->AddPage(MakeAppearance(), tr("Appearance"));
-  frame_->AddPage(MakeRules(), tr("Inclusion Rules"));
-  frame_->AddPage(MakeRules2(), tr("Inclusion Rules 2"));
+  QWidget* contents = MakeContents();
+  QWidget* appearance = MakeAppearance();
+  QWidget* rules = MakeRules();
+  QWidget* rules2 = MakeRules2();
+  SetDialogTopic(*contents, 239);
+  SetDialogTopic(*appearance, 240);
+  SetDialogTopic(*rules, 143);
+  SetDialogTopic(*rules2, 176);
+  frame_->AddPage(contents, tr("Contents"));
+  frame_->AddPage(appearance, tr("Appearance"));
+  frame_->AddPage(rules, tr("Inclusion Rules"));
+  frame_->AddPage(rules2, tr("Inclusion Rules 2"));
   frame_->canLeave = [this] { return ValidatePage(tabs_.Current()); };
   frame_->pageShown = [this](int page) {
     sheet_.OnPageShown(page);

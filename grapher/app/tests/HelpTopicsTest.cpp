@@ -5,29 +5,43 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QPoint>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWhatsThis>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/DialogHelp.h"
+#include "app/PreviewFileDialog.h"
 #include "app/DialogTopics.h"
+#include "app/helppages/SourceTopics.h"
 #include "ContextHelpMode.h"
 #include "forms/DialogTopic.h"
+#include "forms/ProjectSettingsForm.h"
 #include "forms/PromptForms.h"
+#include "forms/export/SaveAsBitmapDialog.h"
+#include "forms/export/SaveAsMetafileDialog.h"
+#include "forms/settings/AttributeSheetForms.h"
+#include "forms/settings/DiagramSettingsDialog.h"
+#include "forms/settings/SheetFrame.h"
+#include "graph/export/BitmapExportOptions.h"
 #include "HelpService.h"
 #include "HelpTopics.h"
 #include "HelpWindow.h"
 #include "MessageBox.h"
 #include "project/prompts/EditTextDlg.h"
+#include "project/settings/ProjectSettingsSheet.h"
+#include "project/tests/RecordingMessages.h"
+#include "project/tests/SolutionProject.h"
 
 namespace {
 
@@ -60,39 +74,6 @@ std::set<long> messageTopicsIn(std::string text) {
   return ids;
 }
 
-// Dialogs built in place, or forms that are one of two dialogs, name their numbers to
-// SetDialogTopic (as a literal or a choice of two).
-std::set<unsigned long> dialogTopicsIn(const std::string& text) {
-  static const std::regex call(R"(SetDialogTopic\([^;]*;)");
-  static const std::regex number(R"(\b(\d{3,4})\b)");
-  std::set<unsigned long> ids;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), call); it != std::sregex_iterator(); ++it) {
-    const std::string statement = it->str();
-    for (auto n = std::sregex_iterator(statement.begin(), statement.end(), number); n != std::sregex_iterator(); ++n)
-      ids.insert(gradplot::kDialogTopicBase + std::stoul((*n)[1].str()));
-  }
-  return ids;
-}
-
-// The program's own sources, by path; tests, test helpers and render programs show no boxes.
-std::map<std::string, std::string> sourcesOfTheGrapher() {
-  const fs::path root = fs::path(GRADIX_SOURCE_DIR) / "grapher";
-  std::map<std::string, std::string> sources;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    const fs::path& path = entry.path();
-    const std::string where = path.string();
-    if (where.find("/tests/") != std::string::npos || where.find("/testing/") != std::string::npos ||
-        where.find("/screenshots/") != std::string::npos || where.find("/render/") != std::string::npos)
-      continue;
-    if (path.extension() != ".cpp" && path.extension() != ".h") continue;
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    sources.emplace(path.lexically_relative(root).string(), text.str());
-  }
-  return sources;
-}
-
 TEST(GradPlotHelpTopics, TheScanFindsTheIdsMessagesPass) {
   EXPECT_EQ(messageTopicsIn("messages_.Show(\"Failed!\",\n    Icon::Exclamation, 714);\n"
                             "if (!AskYesNo(q, 536)) return; Insert(v, -1, 532);\n"
@@ -100,9 +81,9 @@ TEST(GradPlotHelpTopics, TheScanFindsTheIdsMessagesPass) {
                             "result.helpId = 518; return Problem{\"x\", kTo, 502}; case 672: return \"a\";\n"
                             "notes.AddMessageBoxAndLogLine(s, text, any ? 559 : 558, line); AskYesNo(q, 0x30000 + 655);"),
             (std::set<long>{502, 518, 531, 532, 536, 558, 559, 665, 666, 672, 714, 0x3028F}));
-  EXPECT_EQ(dialogTopicsIn("SetDialogTopic(dialog, 164);\n  SetDialogTopic(*this, kind == kGroup ? 197 : 202);\n"
-                           "SetDialogTopic(QWidget& dialog, int number) {}"),
-            (std::set<unsigned long>{0x200A4, 0x200C5, 0x200CA}));
+  EXPECT_EQ(gradplot::helppages::DialogNumbersIn("SetDialogTopic(dialog, 164);\n  SetDialogTopic(*this, kind == kGroup ? 197 : 202);\n"
+                                                 "SetDialogTopic(QWidget& dialog, int number) {}"),
+            (std::set<int>{164, 197, 202}));
   // Sizes, indices, reservations and comments carry no id.
   EXPECT_EQ(messageTopicsIn("char text[512]; numbers.reserve(500); Show(buffer[600], 0); header[508] = 1;\n"
                             "// Show(x, 613);\nauto c = Make(name, 512); Show(text, icon, 1000);"),
@@ -111,9 +92,10 @@ TEST(GradPlotHelpTopics, TheScanFindsTheIdsMessagesPass) {
 
 TEST(GradPlotHelpTopics, EveryIdTheGrapherShowsHasATopicInTheSourcesAndBesideTheProgram) {
   std::map<unsigned long, std::string> used;  // id -> where it is used
-  for (const auto& [where, text] : sourcesOfTheGrapher()) {
+  for (const auto& [where, text] : gradplot::helppages::GrapherSources(fs::path(GRADIX_SOURCE_DIR) / "grapher")) {
     for (long id : messageTopicsIn(text)) used.emplace(static_cast<unsigned long>(id), "a message in " + where);
-    for (unsigned long id : dialogTopicsIn(text)) used.emplace(id, "a dialog in " + where);
+    for (int number : gradplot::helppages::DialogNumbersIn(text))
+      used.emplace(gradplot::kDialogTopicBase + static_cast<unsigned long>(number), "a dialog in " + where);
   }
   for (unsigned long id : gradplot::DialogTopics()) used.emplace(id, "a dialog");
   ASSERT_GT(used.size(), 150u);
@@ -177,6 +159,97 @@ TEST(GradPlotHelpTopics, F1InAMessageBoxIsItsHelpButtonAndInAPlainDialogItsOwnTo
   QTest::keyClick(&plain, Qt::Key_F1);
   EXPECT_TRUE(f.shown().contains("Joins classes of a classification")) << f.shown().toStdString();
   plain.close();
+}
+
+// The text the help window shows for a dialog number's topic; never the contents' text.
+QString TopicText(HelpFixture& f, int number) {
+  f.help.showContents();
+  const QString contents = f.shown();
+  f.help.showContext(gradplot::kDialogTopicBase + static_cast<unsigned long>(number));
+  const QString text = f.shown();
+  EXPECT_NE(text, contents) << number << " has no topic";
+  f.help.quit();
+  return text;
+}
+
+TEST(GradPlotHelpTopics, F1OnASheetsTabsOrInsideAPageShowsThatPagesTopic) {
+  HelpFixture f;
+  RecordingMessages messages;
+  graph::DiagramSettings diagramSettings;
+  gradplot::DiagramSettingsDialog diagram(diagramSettings, messages, false);
+  grapher::CProjectSettings projectSettings;
+  SolutionProject project;
+  grapher::ProjectSettingsSheet projectSheet(projectSettings, project, 5, {}, {});
+  gradplot::ProjectSettingsForm projectForm(projectSheet, messages, {});
+  gradplot::PropertiesSheet properties(messages, false);
+  graph::CDiagrAttributes attributes;
+  gradplot::VisualAttributesDialog visual(attributes, messages, false);
+  const struct {
+    QDialog* dialog;
+    gradplot::SheetFrame* frame;
+    graph::TabStrip& tabs;
+    std::vector<int> pages;
+  } sheets[] = {
+      {&diagram, diagram.Frame(), diagram.Tabs(), {237, 238, 222, 166, 155}},
+      {&projectForm, projectForm.Frame(), projectForm.Tabs(), {239, 240, 143, 176}},
+      {&properties, properties.Sheet()->Frame(), properties.Model().tabs, {147, 148, 150, 149, 107}},
+      {&visual, visual.Sheet()->Frame(), visual.Pages().tabs, {147, 148, 150, 149, 107}},
+  };
+  for (const auto& sheet : sheets) {
+    sheet.dialog->show();
+    for (int page = 0; page < static_cast<int>(sheet.pages.size()); ++page) {
+      const QString topic = TopicText(f, sheet.pages[page]);
+      sheet.tabs.EnableTab(page, true);
+      ASSERT_EQ(sheet.tabs.RequestSelect(page), 0) << sheet.pages[page];
+      sheet.frame->Sync();
+      QTest::keyClick(sheet.frame->Tabs(), Qt::Key_F1);
+      EXPECT_EQ(f.shown(), topic) << "F1 on the tabs of page " << sheet.pages[page];
+      f.help.quit();
+      auto* control = sheet.frame->CurrentPage()->findChild<QWidget*>();
+      ASSERT_NE(control, nullptr);
+      QTest::keyClick(control, Qt::Key_F1);
+      EXPECT_EQ(f.shown(), topic) << "F1 inside page " << sheet.pages[page];
+      f.help.quit();
+      // What's This on a control without a context of its own shows its page's topic.
+      QHelpEvent whatsThis(QEvent::WhatsThis, {1, 1}, control->mapToGlobal(QPoint(1, 1)));
+      QCoreApplication::sendEvent(control, &whatsThis);
+      EXPECT_EQ(f.shown(), topic) << "What's This inside page " << sheet.pages[page];
+      f.help.quit();
+    }
+    sheet.dialog->close();
+  }
+}
+
+TEST(GradPlotHelpTopics, F1AndWhatsThisInTheExportAndOpenFileDialogsShowTheirTopics) {
+  HelpFixture f;
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  graph::BitmapExportOptions bitmap(100, 50, 96, false), png(100, 50, 96, true);
+  gradplot::SaveAsMetafileDialog metafile(folder.filePath("g.emf"), false);
+  gradplot::SaveAsBitmapDialog bitmapDialog(folder.filePath("g.bmp"), bitmap, false);
+  gradplot::SaveAsBitmapDialog pngDialog(folder.filePath("g.png"), png, false);
+  gradplot::PreviewFileDialog open(gradplot::PreviewKind::Graph, false);
+  const struct {
+    QFileDialog* dialog;
+    int number;
+  } dialogs[] = {{&metafile, 169}, {&bitmapDialog, 175}, {&pngDialog, 175}, {&open, 221}};
+  for (const auto& [dialog, number] : dialogs) {
+    const QString topic = TopicText(f, number);
+    dialog->setDirectory(folder.path());
+    dialog->show();
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr) << number;
+    QTest::keyClick(name, Qt::Key_F1);
+    EXPECT_EQ(f.shown(), topic) << "F1 in " << dialog->windowTitle().toStdString();
+    f.help.quit();
+    QTest::keyClick(name, Qt::Key_F1, Qt::ShiftModifier);
+    ASSERT_TRUE(QWhatsThis::inWhatsThisMode());
+    QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
+    EXPECT_EQ(f.shown(), topic) << "What's This in " << dialog->windowTitle().toStdString();
+    f.help.quit();
+    dialog->close();
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "FileDialogs.h"
+#include "forms/DialogTopic.h"
 #include "forms/export/ExtensionPanel.h"
 
 namespace gradplot {
@@ -18,6 +19,7 @@ SaveAsBitmapDialog::SaveAsBitmapDialog(const QString& defaultName, graph::Bitmap
       *this, {defaultName,
               png ? "PNG Files (*.png)|*.png|All Files (*.*)|*.*||" : "Bitmap Files (*.bmp)|*.bmp|All Files (*.*)|*.*||",
               png ? "png" : "bmp", png ? "Export PNG Image" : "Export Bitmap"});
+  SetDialogTopic(*this, 175);
 
   auto* panel = new QWidget(this);
   auto* grid = new QGridLayout(panel);

@@ -9,6 +9,7 @@
 
 #include "DisplayText.h"
 #include "FileDialogs.h"
+#include "forms/DialogTopic.h"
 #include "forms/export/ExtensionPanel.h"
 #include "graph/export/MetafileType.h"
 
@@ -18,6 +19,7 @@ SaveAsMetafileDialog::SaveAsMetafileDialog(const QString& defaultName, bool show
     : QFileDialog(parent) {
   platform::setUpSaveDialog(
       *this, {defaultName, "Metafile files (*.wmf,*.emf)|*.wmf;*.emf|All Files (*.*)|*.*||", "emf", "Export Metafile"});
+  SetDialogTopic(*this, 169);
   auto* panel = new QWidget(this);
   auto* row = new QHBoxLayout(panel);
   row->setContentsMargins(0, 0, 0, 0);

@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "forms/DialogTopic.h"
 #include "forms/settings/AttributePageForms.h"
 #include "forms/settings/FormTip.h"
 #include "forms/settings/InstalledFontFaces.h"
@@ -32,6 +33,11 @@ AttributeSheetWidget::AttributeSheetWidget(Pages& pages, grapher::UserMessages& 
   layout->addWidget(frame_);
   QWidget* forms[] = {color_, line_, fill_, symbol_, font_};
   for (int tab = 0; tab < Pages::kTabCount; ++tab) frame_->AddPage(forms[tab], tr(Pages::kTabNames[tab]));
+  SetDialogTopic(*color_, 147);
+  SetDialogTopic(*line_, 148);
+  SetDialogTopic(*fill_, 150);
+  SetDialogTopic(*symbol_, 149);
+  SetDialogTopic(*font_, 107);
   frame_->canLeave = [this] { return ValidateCurrent(); };
   Refresh();
 }

@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QVBoxLayout>
 
+#include "forms/DialogTopic.h"
 #include "forms/settings/SettingsPageForms.h"
 #include "forms/settings/SheetFrame.h"
 
@@ -19,11 +20,22 @@ DiagramSettingsDialog::DiagramSettingsDialog(graph::DiagramSettings& settings, g
       gam_(settings.gamOptions, true), glm_(settings.glmOptions, true), loess_(settings.loessOptions, true),
       frame_(new SheetFrame(tabs_, this)) {
   setWindowTitle(tr("Diagram Settings"));
-  frame_->AddPage(new Properties1Form(page1_, showTips), tr("Properties 1"));
-  frame_->AddPage(new Properties2Form(page2_, showTips), tr("Properties 2"));
-  frame_->AddPage(new GamPageForm(gam_, showTips), tr("GAM Options"));
-  frame_->AddPage(new GlmPageForm(glm_, showTips), tr("GLM Options"));
-  frame_->AddPage(new LoessPageForm(loess_, showTips), tr("Loess Model Options"));
+  // Each page has its topic; the model pages share theirs with the models' own option sheets.
+  auto* properties1 = new Properties1Form(page1_, showTips);
+  auto* properties2 = new Properties2Form(page2_, showTips);
+  auto* gam = new GamPageForm(gam_, showTips);
+  auto* glm = new GlmPageForm(glm_, showTips);
+  auto* loess = new LoessPageForm(loess_, showTips);
+  SetDialogTopic(*properties1, 237);
+  SetDialogTopic(*properties2, 238);
+  SetDialogTopic(*gam, 222);
+  SetDialogTopic(*glm, 166);
+  SetDialogTopic(*loess, 155);
+  frame_->AddPage(properties1, tr("Properties 1"));
+  frame_->AddPage(properties2, tr("Properties 2"));
+  frame_->AddPage(gam, tr("GAM Options"));
+  frame_->AddPage(glm, tr("GLM Options"));
+  frame_->AddPage(loess, tr("Loess Model Options"));
   frame_->canLeave = [this] {
     const auto message = Validate(tabs_.Current());
     if (message) messages_.Show(*message, grapher::UserMessages::Icon::Exclamation, 0);
