@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QWhatsThis>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -105,6 +107,17 @@ TEST(GradPlotHelpTopics, EveryIdTheGrapherShowsHasATopicInTheSourcesAndBesideThe
     const platform::HelpTopics topics = platform::HelpTopics::load(folder);
     for (const auto& [id, where] : used)
       EXPECT_TRUE(topics.topic(id).has_value()) << id << " of " << where << " has no topic in " << folder;
+  }
+
+  // The contents page leads to every one of those topics.
+  std::ifstream in(kSourceHelp / "index.html");
+  const std::string contents{std::istreambuf_iterator<char>(in), {}};
+  const platform::HelpTopics topics = platform::HelpTopics::load(kSourceHelp);
+  for (const auto& [id, where] : used) {
+    const auto topic = topics.topic(id);
+    if (!topic) continue;
+    EXPECT_NE(contents.find("href=\"" + topic->filename().string() + "\""), std::string::npos)
+        << topic->filename() << " of " << where << " is not on the contents page";
   }
 }
 
