@@ -58,8 +58,7 @@ bool CGlmModel::Fit() {
   return fitted;
 }
 
-IrlsInput CGlmModel::PrepareInput(bool skipErrors) const {
-  IrlsInput in;
+void CGlmModel::PrepareInput(bool skipErrors, IrlsInput& in) const {
   in.family = Family();
   in.n = CaseCount();
   in.skipErrors = skipErrors;
@@ -76,7 +75,6 @@ IrlsInput CGlmModel::PrepareInput(bool skipErrors) const {
     in.m.assign(BinomialTotals()->begin(), BinomialTotals()->end());
   else
     in.m.assign(in.y.size(), 1.0);
-  return in;
 }
 
 std::string CGlmModel::FitNames() const {
@@ -85,10 +83,13 @@ std::string CGlmModel::FitNames() const {
 
 bool CGlmModel::FitDesign(int degree, bool interaction, bool skipErrors, IrlsResult& result,
                           std::vector<std::string>* names, graph::ModelDiagnostics& notes) const {
-  thread_local std::vector<double> design;  // kept, as the fit's own buffers are
+  // Kept from fit to fit on each thread, as the fit's own buffers are: fresh case-sized buffers
+  // cost a fit more in page faults than the arithmetic of a pass.
+  thread_local std::vector<double> design;
+  thread_local IrlsInput in;
   std::vector<std::string> terms;
   if (!BuildDesign(First(), Second(), degree, interaction, FirstName(), SecondName(), design, terms)) return false;
-  IrlsInput in = PrepareInput(skipErrors);
+  PrepareInput(skipErrors, in);
   in.columns = ParameterCount(Second() != nullptr, degree, interaction);
   in.design = design.data();
   in.interceptOnly = degree == 0;
@@ -113,7 +114,7 @@ bool CGlmModel::FitDirect(const IrlsResult* made, const std::vector<std::string>
     return false;
   }
   if (!CheckBinomialTotals(notes)) return false;
-  IrlsResult fit;
+  thread_local IrlsResult fit;  // its case-sized buffers kept, as FitDesign's are
   std::vector<std::string> names;
   if (made) {
     fit = *made;

@@ -60,7 +60,7 @@ class CGlmModel : public CGlmOrGamModel {
   // The same fit, telling only what happened during it (not its convergence or rank).
   bool FitDesign(int degree, bool interaction, bool skipErrors, IrlsResult& result, std::vector<std::string>* names,
                  graph::ModelDiagnostics& notes) const;
-  IrlsInput PrepareInput(bool skipErrors) const;
+  void PrepareInput(bool skipErrors, IrlsInput& in) const;
   // "response ~ first[ + second]" as the fit's log lines name it.
   std::string FitNames() const;
   // The dispersion, F, its probability and AIC from the fit and null deviance.

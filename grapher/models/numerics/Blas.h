@@ -6,12 +6,11 @@
 // order, so the results do not depend on the width of the registers.
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 extern "C" {
 double dnrm2_(const int* n, const double* x, const int* incx);
-void dscal_(const int* n, const double* a, double* x, const int* incx);
-void dcopy_(const int* n, const double* x, const int* incx, double* y, const int* incy);
 }
 
 // Marks a function whose loops use these routines: on x86-64 it is built twice, for the AVX2
@@ -84,12 +83,10 @@ inline double Norm(int n, const double* x) {
   return dnrm2_(&n, x, &one);
 }
 inline void Scale(int n, double a, double* x) {
-  const int one = 1;
-  if (n > 0) dscal_(&n, &a, x, &one);
+  for (int i = 0; i < n; ++i) x[i] *= a;
 }
 inline void Copy(int n, const double* x, double* y) {
-  const int one = 1;
-  if (n > 0) dcopy_(&n, x, &one, y, &one);
+  if (n > 0) std::memmove(y, x, static_cast<std::size_t>(n) * sizeof(double));
 }
 
 }  // namespace models::blas
