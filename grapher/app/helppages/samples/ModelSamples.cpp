@@ -14,6 +14,7 @@
 #include "forms/SelectionForms.h"
 #include "forms/settings/ModelOptionsSheet.h"
 #include "graph/document/Diagram.h"
+#include "graph/settings/ModelOptions.h"
 #include "models/dialogs/ResidPlotDlg.h"
 #include "models/gam/GamModel.h"
 #include "models/glm/GlmModel.h"

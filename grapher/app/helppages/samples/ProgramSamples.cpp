@@ -63,7 +63,7 @@ std::vector<DialogSample> ProgramSamples(SampleProject& data) {
        }},
       {151,
        [&] {
-         // A graph's zoom; its page's width and the whole page fit a window of the usual size at these.
+         // A graph at 100%, offering the zooms that fit its page's width and its whole page.
          auto& factor = data.keep<double>(1.0);
          return std::make_unique<ZoomDialog>(factor, 83, 61, showTips);
        }},

@@ -1,6 +1,7 @@
 // The project's data commands, its "Project Settings" sheet page by page, the summaries of its
 // variables and samples and the description of its graph, as the program opens them.
 #include <QDialog>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,10 +18,14 @@
 #include "project/commands/ImportClipboardDlg.h"
 #include "project/commands/ImportPRCDlg.h"
 #include "project/imports/DeleteImport.h"
+#include "project/document/ProjectDoc.h"
 #include "project/imports/SolInfo.h"
+#include "project/selections/ObjectsGroup.h"
+#include "project/settings/ProjectSettingsSheet.h"
 #include "project/summaries/ProjectSampleSummary.h"
 #include "project/summaries/VarSummaries.h"
 #include "project/testing/TempFiles.h"
+#include "project/variables/VarCollection.h"
 #include "project/variables/VarFloat.h"
 #include "project/variables/VarLabels.h"
 

@@ -1,5 +1,5 @@
 // The group, classification and series dialogs, as the project's commands open them on the
-// example's sample group and its species classified by height.
+// example's sample group, its species classified by height and a series of its first samples.
 #include <QDialog>
 #include <algorithm>
 #include <memory>
@@ -12,11 +12,18 @@
 #include "forms/PromptForms.h"
 #include "forms/SelectionForms.h"
 #include "forms/SeriesForms.h"
+#include "project/prompts/EditTextDlg.h"
 #include "project/selections/ClassificationItems.h"
+#include "project/selections/ClassInfo.h"
 #include "project/selections/GroupList.h"
+#include "project/selections/GroupRuleChoice.h"
+#include "project/selections/GroupsManager.h"
+#include "project/selections/ManualClassification.h"
 #include "project/selections/ObjectListChoice.h"
 #include "project/selections/SeriesCollection.h"
+#include "project/series/AddSeriesItemsDlg.h"
 #include "project/series/SeriesCollectionsDlg.h"
+#include "project/series/SeriesDlg.h"
 
 namespace gradplot::helppages {
 namespace {
@@ -97,19 +104,23 @@ QtSeriesEnvironment& SeriesEnvironment(SampleProject& data, const Items& items) 
                                         data.messages, [&project] { project.SetModified(); });
 }
 
-// A series of the first samples, in their order.
-grapher::CSeriesCollection& FirstSamplesSeries(SampleProject& data, const Items& items) {
-  auto& collection = data.keep<grapher::CSeriesCollection>();
-  collection.SetName("Sample order");
+// The project's collection of one series, its first samples in their order, which the series
+// dialogs show.
+void AddSampleOrderSeries(SampleProject& data) {
+  const Items& items = ItemsOf(data, kSamples);
+  auto collection = std::make_unique<grapher::CSeriesCollection>();
+  collection->SetName("Sample order");
   const std::size_t count = std::min<std::size_t>(items.numbers.size(), 6);
-  collection.AddSeries({"First samples", std::vector<int>(items.numbers.begin(), items.numbers.begin() + count)});
-  return collection;
+  collection->AddSeries({"First samples", std::vector<int>(items.numbers.begin(), items.numbers.begin() + count)});
+  SampleSeries(data).push_back(std::move(collection));
+  data.project().GetInfo().currentSeries[kSamples] = 0;
 }
 
 }  // namespace
 
 std::vector<DialogSample> SelectionSamples(SampleProject& data) {
   grapher::ProjectDoc& project = data.project();
+  AddSampleOrderSeries(data);
   return {
       {146,
        [&] {
@@ -196,14 +207,14 @@ std::vector<DialogSample> SelectionSamples(SampleProject& data) {
       {199,
        [&] {
          const Items& items = ItemsOf(data, kSamples);
-         auto& model = data.keep<grapher::SeriesDlg>(FirstSamplesSeries(data, items), items.numbers, items.labels,
+         auto& model = data.keep<grapher::SeriesDlg>(*SampleSeries(data).front(), items.numbers, items.labels,
                                                      SeriesEnvironment(data, items), data.messages);
          return std::make_unique<SeriesForm>(model);
        }},
       {200,
        [&] {
          const Items& items = ItemsOf(data, kSamples);
-         auto& members = data.keep<std::vector<int>>(FirstSamplesSeries(data, items).GetSeries(0).items);
+         auto& members = data.keep<std::vector<int>>(SampleSeries(data).front()->GetSeries(0).items);
          auto& model = data.keep<grapher::AddSeriesItemsDlg>(members, items.numbers, items.labels, data.messages);
          return std::make_unique<AddSeriesItemsForm>(model);
        }},

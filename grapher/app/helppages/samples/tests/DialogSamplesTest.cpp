@@ -30,6 +30,7 @@ class DialogSamplesTest : public ::testing::Test {
     delete samples_;
     samples_ = nullptr;
   }
+  void SetUp() override { ASSERT_NE(samples_, nullptr) << "the example project could not be made"; }
   inline static DialogSamples* samples_ = nullptr;
 };
 
