@@ -1,7 +1,6 @@
 // The response models' option sheets, summaries and report, on models fitted to the example's
 // first species along its first two environmental variables, as a species response diagram
 // fits them.
-#include <QDialog>
 #include <memory>
 #include <string>
 #include <vector>

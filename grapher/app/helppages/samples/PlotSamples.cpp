@@ -1,6 +1,5 @@
 // Setting up the project's diagrams, and the questions plots ask while the example's diagrams
 // are made, each as the program opens it.
-#include <QDialog>
 #include <algorithm>
 #include <memory>
 #include <string>

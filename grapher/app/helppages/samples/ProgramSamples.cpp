@@ -1,7 +1,6 @@
 // The program's settings sheets, the attribute "Properties" sheet of a selection, the graph's
 // export and description dialogs, the file-open dialog and the program's own small windows,
 // each as its command opens it.
-#include <QDialog>
 #include <QString>
 #include <memory>
 #include <string>

@@ -1,6 +1,5 @@
 // The project's data commands, its "Project Settings" sheet page by page, the summaries of its
 // variables and samples and the description of its graph, as the program opens them.
-#include <QDialog>
 #include <cstdint>
 #include <memory>
 #include <string>
