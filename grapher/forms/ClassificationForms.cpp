@@ -198,23 +198,28 @@ void ClassifyFromDataForm::accept() {
   if (model_.Create(classes_, ask, confirm, messages_)) QDialog::accept();
 }
 
-bool AskIntervalCount(QWidget* parent, grapher::UserMessages& messages, int& intervals, int maximum) {
-  QDialog dialog(parent);
-  dialog.setWindowTitle(QObject::tr("Classes with specified number of intervals"));
-  SetDialogTopic(dialog, 193);
-  auto* layout = new QFormLayout(&dialog);
-  auto* count = new QLineEdit(QString::number(intervals), &dialog);
+IntervalCountDialog MakeIntervalCountDialog(QWidget* parent, int intervals, int maximum) {
+  auto dialog = std::make_unique<QDialog>(parent);
+  dialog->setWindowTitle(QObject::tr("Classes with specified number of intervals"));
+  SetDialogTopic(*dialog, 193);
+  auto* layout = new QFormLayout(dialog.get());
+  auto* count = new QLineEdit(QString::number(intervals), dialog.get());
   count->setToolTip(QObject::tr("Requested number of intervals"));
-  auto* most = new QLabel(QString::number(maximum), &dialog);
+  auto* most = new QLabel(QString::number(maximum), dialog.get());
   most->setToolTip(QObject::tr("Number of distinct values in variable: therefore a maximum number of intervals"));
   layout->addRow(QObject::tr("Number of intervals:"), count);
   layout->addRow(QObject::tr("Maximum number of classes:"), most);
-  layout->addRow(OkCancel(&dialog, QObject::tr("Continue creation of a new classification, using specified number of intervals"),
+  layout->addRow(OkCancel(dialog.get(), QObject::tr("Continue creation of a new classification, using specified number of intervals"),
                           QObject::tr("Cancel creation of the new classification")));
+  return {std::move(dialog), count};
+}
+
+bool AskIntervalCount(QWidget* parent, grapher::UserMessages& messages, int& intervals, int maximum) {
+  const IntervalCountDialog built = MakeIntervalCountDialog(parent, intervals, maximum);
   const platform::NumberField field{"Number of intervals", 2, static_cast<double>(std::max(2, maximum)), true};
-  while (dialog.exec() == QDialog::Accepted) {
+  while (built.dialog->exec() == QDialog::Accepted) {
     double value = 0;
-    const auto refused = platform::numberField(field, count->text().toStdString(), value);
+    const auto refused = platform::numberField(field, built.count->text().toStdString(), value);
     if (!refused) {
       intervals = static_cast<int>(value);
       return true;
@@ -481,37 +486,42 @@ void ClassMembersForm::accept() {
   QDialog::accept();
 }
 
-bool AskClassName(QWidget* parent, std::string& name, bool& continueWithMembers, bool rename) {
-  QDialog dialog(parent);
-  dialog.setWindowTitle(rename ? Text(grapher::RenameClassTitle(name)) : QObject::tr("Add New Class"));
-  SetDialogTopic(dialog, 164);
-  auto* layout = new QVBoxLayout(&dialog);
-  auto* edit = new QLineEdit(Text(name), &dialog);
+ClassNameDialog MakeClassNameDialog(QWidget* parent, const std::string& name, bool rename) {
+  auto dialog = std::make_unique<QDialog>(parent);
+  dialog->setWindowTitle(rename ? Text(grapher::RenameClassTitle(name)) : QObject::tr("Add New Class"));
+  SetDialogTopic(*dialog, 164);
+  auto* layout = new QVBoxLayout(dialog.get());
+  auto* edit = new QLineEdit(Text(name), dialog.get());
   edit->setMaxLength(80);
   edit->setToolTip(QObject::tr("Write here name for the new class"));
   edit->selectAll();
-  auto* more = new QCheckBox(QObject::tr("Continue with Class Members dialog"), &dialog);
+  auto* more = new QCheckBox(QObject::tr("Continue with Class Members dialog"), dialog.get());
   more->setChecked(true);
   more->setToolTip(QObject::tr("If checked, new dialog opens after clicking OK, to specify new class members"));
   more->setVisible(!rename);
   layout->addWidget(edit);
   layout->addWidget(more);
-  layout->addWidget(OkCancel(&dialog, QObject::tr("Click this button to close this box and accept the new class name"),
+  layout->addWidget(OkCancel(dialog.get(), QObject::tr("Click this button to close this box and accept the new class name"),
                              QObject::tr("Click to close dialog, ignoring choices made in it")));
   edit->setFocus();
-  if (dialog.exec() != QDialog::Accepted) return false;
-  name = platform::bytesOf(edit->text());
-  if (!rename) continueWithMembers = more->isChecked();
+  return {std::move(dialog), edit, more};
+}
+
+bool AskClassName(QWidget* parent, std::string& name, bool& continueWithMembers, bool rename) {
+  const ClassNameDialog built = MakeClassNameDialog(parent, name, rename);
+  if (built.dialog->exec() != QDialog::Accepted) return false;
+  name = platform::bytesOf(built.name->text());
+  if (!rename) continueWithMembers = built.continueWithMembers->isChecked();
   return true;
 }
 
-std::vector<int> AskClassesToMerge(QWidget* parent, const std::vector<std::string>& names) {
-  QDialog dialog(parent);
-  dialog.setWindowTitle(QObject::tr("Merge Classes"));
-  SetDialogTopic(dialog, 195);
-  auto* layout = new QVBoxLayout(&dialog);
-  layout->addWidget(new QLabel(QObject::tr("Select classes to be merged:"), &dialog));
-  auto* list = new QListWidget(&dialog);
+MergeClassesDialog MakeMergeClassesDialog(QWidget* parent, const std::vector<std::string>& names) {
+  auto dialog = std::make_unique<QDialog>(parent);
+  dialog->setWindowTitle(QObject::tr("Merge Classes"));
+  SetDialogTopic(*dialog, 195);
+  auto* layout = new QVBoxLayout(dialog.get());
+  layout->addWidget(new QLabel(QObject::tr("Select classes to be merged:"), dialog.get()));
+  auto* list = new QListWidget(dialog.get());
   list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list->setToolTip(QObject::tr("Lists available classes. Select those to be merged"));
   for (std::size_t i = 0; i < names.size(); ++i) {
@@ -521,16 +531,21 @@ std::vector<int> AskClassesToMerge(QWidget* parent, const std::vector<std::strin
   }
   list->sortItems();
   layout->addWidget(list);
-  auto* buttons = OkCancel(&dialog, QObject::tr("Merge the classes selected in the list into one"),
+  auto* buttons = OkCancel(dialog.get(), QObject::tr("Merge the classes selected in the list into one"),
                            QObject::tr("Do not merge classes"));
   QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
   ok->setEnabled(false);
-  QObject::connect(list, &QListWidget::itemSelectionChanged, &dialog,
+  QObject::connect(list, &QListWidget::itemSelectionChanged, dialog.get(),
                    [list, ok] { ok->setEnabled(list->selectedItems().size() >= 2); });
   layout->addWidget(buttons);
-  if (dialog.exec() != QDialog::Accepted) return {};
+  return {std::move(dialog), list};
+}
+
+std::vector<int> AskClassesToMerge(QWidget* parent, const std::vector<std::string>& names) {
+  const MergeClassesDialog built = MakeMergeClassesDialog(parent, names);
+  if (built.dialog->exec() != QDialog::Accepted) return {};
   std::vector<int> chosen;
-  for (QListWidgetItem* item : list->selectedItems()) chosen.push_back(item->data(Qt::UserRole).toInt());
+  for (QListWidgetItem* item : built.list->selectedItems()) chosen.push_back(item->data(Qt::UserRole).toInt());
   std::sort(chosen.begin(), chosen.end());
   return chosen;
 }

@@ -6,6 +6,7 @@
 // grapher/project/selections.
 #include <QDialog>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,12 @@ class ClassifyFromDataForm : public QDialog {
   QPushButton* create_;
 };
 
+// "Classes with specified number of intervals", built but not run, and its count field.
+struct IntervalCountDialog {
+  std::unique_ptr<QDialog> dialog;
+  QLineEdit* count;
+};
+IntervalCountDialog MakeIntervalCountDialog(QWidget* parent, int intervals, int maximum);
 // "Classes with specified number of intervals": true on OK with the count; a text that is no
 // whole number in 2..maximum is refused with its message and the dialog stays open.
 bool AskIntervalCount(QWidget* parent, grapher::UserMessages& messages, int& intervals, int maximum);
@@ -152,6 +159,20 @@ class ClassMembersForm : public QDialog {
   QPushButton* select_;
   QPushButton* deselect_;
 };
+
+// "Add New Class" or "Rename class", built but not run, with its fields.
+struct ClassNameDialog {
+  std::unique_ptr<QDialog> dialog;
+  QLineEdit* name;
+  QCheckBox* continueWithMembers;
+};
+ClassNameDialog MakeClassNameDialog(QWidget* parent, const std::string& name, bool rename);
+// "Merge Classes", built but not run, and its list of classes.
+struct MergeClassesDialog {
+  std::unique_ptr<QDialog> dialog;
+  QListWidget* list;
+};
+MergeClassesDialog MakeMergeClassesDialog(QWidget* parent, const std::vector<std::string>& names);
 
 // "Add New Class" or, renaming, "Rename class": true on OK with the name and, when adding, the
 // state of "Continue with Class Members dialog".

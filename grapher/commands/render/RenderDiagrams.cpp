@@ -21,7 +21,6 @@
 
 #include "commands/AttrPlotOptionsDlg.h"
 #include "commands/PlotCommands.h"
-#include "commands/render/ExampleSelections.h"
 #include "commands/SpecRespDlg.h"
 #include "draw/PageSetup.h"
 #include "draw/qt/PainterContext.h"
@@ -37,6 +36,7 @@
 #include "project/document/ProjectDoc.h"
 #include "project/selections/SeriesCollection.h"
 #include "project/testing/ExampleProjects.h"
+#include "project/testing/ExampleSelections.h"
 #include "project/testing/ScriptedProjectShell.h"
 
 namespace {

@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "DisplayText.h"
 #include "draw/qt/QtTextMeasurer.h"
@@ -40,25 +44,56 @@ std::string ChosenPath(const QFileDialog& dialog) { return platform::pathOf(dial
 
 void PixelExport(graph::GraphDoc& doc, const std::string& title, int& defaultDpi, bool showTips, QWidget* parent,
                  bool png) {
-  const std::optional<graph::ExportGeometry> geometry = graph::SetupBmpRectangles(doc);
-  if (!geometry) {
+  std::optional<graph::BitmapExportOptions> options = PixelExportOptions(doc, defaultDpi, png);
+  if (!options) {
     ShowExportMessage(parent, graph::kEmptyGraphMessage);
     return;
   }
-  graph::BitmapExportOptions options(geometry->width * 0.1, geometry->height * 0.1, defaultDpi, png);
-  SaveAsBitmapDialog dialog(DefaultName(doc, title, png ? ".png" : ".bmp"), options, showTips, parent);
-  if (dialog.exec() != QDialog::Accepted) return;
-  defaultDpi = static_cast<int>(options.Resolution());
-  const graph::PixelFileFormat format = png                    ? graph::PixelFileFormat::kPng
-                                        : options.TrueColour() ? graph::PixelFileFormat::kBmp24
-                                                               : graph::PixelFileFormat::kBmp8;
+  const std::unique_ptr<SaveAsBitmapDialog> dialog = MakePixelExportDialog(doc, title, *options, showTips, parent);
+  if (dialog->exec() != QDialog::Accepted) return;
+  defaultDpi = static_cast<int>(options->Resolution());
+  const graph::PixelFileFormat format = png                     ? graph::PixelFileFormat::kPng
+                                        : options->TrueColour() ? graph::PixelFileFormat::kBmp24
+                                                                : graph::PixelFileFormat::kBmp8;
   const WaitCursor wait;
   const draw::QtTextMeasurer measurer;
-  ShowExportResult(parent, graph::ExportPixelPicture(doc, title, ChosenPath(dialog), format, defaultDpi,
-                                                     {options.PixelWidth(), options.PixelHeight()}, measurer));
+  ShowExportResult(parent, graph::ExportPixelPicture(doc, title, ChosenPath(*dialog), format, defaultDpi,
+                                                     {options->PixelWidth(), options->PixelHeight()}, measurer));
 }
 
 }  // namespace
+
+std::optional<graph::BitmapExportOptions> PixelExportOptions(const graph::GraphDoc& doc, int defaultDpi, bool png) {
+  const std::optional<graph::ExportGeometry> geometry = graph::SetupBmpRectangles(doc);
+  if (!geometry) return std::nullopt;
+  return graph::BitmapExportOptions(geometry->width * 0.1, geometry->height * 0.1, defaultDpi, png);
+}
+
+std::unique_ptr<SaveAsBitmapDialog> MakePixelExportDialog(const graph::GraphDoc& doc, const std::string& title,
+                                                          graph::BitmapExportOptions& options, bool showTips,
+                                                          QWidget* parent) {
+  return std::make_unique<SaveAsBitmapDialog>(DefaultName(doc, title, options.IsPng() ? ".png" : ".bmp"), options,
+                                              showTips, parent);
+}
+
+std::unique_ptr<SaveAsMetafileDialog> MakeMetafileExportDialog(const graph::GraphDoc& doc, const std::string& title,
+                                                               bool showTips, QWidget* parent) {
+  return std::make_unique<SaveAsMetafileDialog>(DefaultName(doc, title, ".wmf"), showTips, parent);
+}
+
+std::unique_ptr<GraphDescriptionDialog> MakeDescriptionDialog(const graph::GraphDoc& doc, bool showPictures,
+                                                              bool showTips, QWidget* parent) {
+  std::vector<graph::PlotCompInfo> components;
+  if (const graph::CDiagram* diagram = doc.GetFirstDiagram(); diagram && diagram->Contents())
+    diagram->Contents()->GetComponentsInfo(components);
+  const grapher::ProjectDoc* project = doc.GetProjectDoc();
+  std::string description;
+  const bool described = doc.GetDescription(description);
+  return std::make_unique<GraphDescriptionDialog>(
+      graph::InterpretDiagram(components, project ? &project->GetConInfo() : nullptr, described ? &description : nullptr,
+                              showPictures),
+      showTips, parent);
+}
 
 void ExportIllustratorCommand(graph::GraphDoc& doc, const std::string& title, QWidget* parent) {
   const QString path = platform::askSaveFile(
@@ -73,13 +108,13 @@ void ExportIllustratorCommand(graph::GraphDoc& doc, const std::string& title, QW
 }
 
 void ExportMetafileCommand(graph::GraphDoc& doc, const std::string& title, bool showTips, QWidget* parent) {
-  SaveAsMetafileDialog dialog(DefaultName(doc, title, ".wmf"), showTips, parent);
-  if (dialog.exec() != QDialog::Accepted) return;
+  const std::unique_ptr<SaveAsMetafileDialog> dialog = MakeMetafileExportDialog(doc, title, showTips, parent);
+  if (dialog->exec() != QDialog::Accepted) return;
   const WaitCursor wait;
   const draw::QtTextMeasurer measurer;
   // The file's extension decides the format; a name without one took the chosen type's.
-  const std::string path = ChosenPath(dialog);
-  const bool enhanced = graph::EnhancedByExtension(path).value_or(graph::IsEnhancedMetafileType(dialog.MetafileType()));
+  const std::string path = ChosenPath(*dialog);
+  const bool enhanced = graph::EnhancedByExtension(path).value_or(graph::IsEnhancedMetafileType(dialog->MetafileType()));
   ShowExportResult(parent, graph::ExportMetafile(doc, title, path, enhanced, measurer));
 }
 
@@ -110,17 +145,7 @@ void CopyGraphCommand(graph::GraphDoc& doc, QWidget* parent) {
 }
 
 void DescribeContentsCommand(graph::GraphDoc& doc, bool showPictures, bool showTips, QWidget* parent) {
-  std::vector<graph::PlotCompInfo> components;
-  if (const graph::CDiagram* diagram = doc.GetFirstDiagram(); diagram && diagram->Contents())
-    diagram->Contents()->GetComponentsInfo(components);
-  const grapher::ProjectDoc* project = doc.GetProjectDoc();
-  std::string description;
-  const bool described = doc.GetDescription(description);
-  GraphDescriptionDialog dialog(
-      graph::InterpretDiagram(components, project ? &project->GetConInfo() : nullptr, described ? &description : nullptr,
-                              showPictures),
-      showTips, parent);
-  dialog.exec();
+  MakeDescriptionDialog(doc, showPictures, showTips, parent)->exec();
 }
 
 }  // namespace gradplot

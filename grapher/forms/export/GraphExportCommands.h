@@ -2,7 +2,11 @@
 // The graph view's export commands, each run from its menu entry with the graph and the view as
 // parent: Illustrator, metafile, bitmap and PNG files, the clipboard copy and the description of
 // the diagram. title is the document's title, as the project log names the graph.
+#include <memory>
+#include <optional>
 #include <string>
+
+#include "graph/export/BitmapExportOptions.h"
 
 class QWidget;
 
@@ -11,6 +15,10 @@ class GraphDoc;
 }
 
 namespace gradplot {
+
+class GraphDescriptionDialog;
+class SaveAsBitmapDialog;
+class SaveAsMetafileDialog;
 
 void ExportIllustratorCommand(graph::GraphDoc& doc, const std::string& title, QWidget* parent);
 void ExportMetafileCommand(graph::GraphDoc& doc, const std::string& title, bool showTips, QWidget* parent);
@@ -23,5 +31,16 @@ void ExportPngCommand(graph::GraphDoc& doc, const std::string& title, int& defau
 void CopyGraphCommand(graph::GraphDoc& doc, QWidget* parent);
 // showPictures is the application's "DescriptionBitmaps".
 void DescribeContentsCommand(graph::GraphDoc& doc, bool showPictures, bool showTips, QWidget* parent);
+
+// The dialogs the commands run, built on the graph but not shown. The bitmap and PNG pictures'
+// size and resolution; none for a graph with nothing to draw.
+std::optional<graph::BitmapExportOptions> PixelExportOptions(const graph::GraphDoc& doc, int defaultDpi, bool png);
+std::unique_ptr<SaveAsBitmapDialog> MakePixelExportDialog(const graph::GraphDoc& doc, const std::string& title,
+                                                          graph::BitmapExportOptions& options, bool showTips,
+                                                          QWidget* parent);
+std::unique_ptr<SaveAsMetafileDialog> MakeMetafileExportDialog(const graph::GraphDoc& doc, const std::string& title,
+                                                               bool showTips, QWidget* parent);
+std::unique_ptr<GraphDescriptionDialog> MakeDescriptionDialog(const graph::GraphDoc& doc, bool showPictures,
+                                                              bool showTips, QWidget* parent);
 
 }  // namespace gradplot

@@ -1,4 +1,4 @@
-#include "commands/render/ExampleSelections.h"
+#include "project/testing/ExampleSelections.h"
 
 #include <cstdio>
 #include <fstream>
