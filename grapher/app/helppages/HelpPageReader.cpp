@@ -6,6 +6,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,6 +19,7 @@
 #include <QTabBar>
 #include <QTextEdit>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "app/helppages/HelpPageWriter.h"
@@ -52,7 +54,7 @@ std::string TabTitle(const SheetPlace& place, const QWidget& page) {
 }
 
 std::string OwnTip(const QWidget& widget) {
-  return (widget.toolTip().isEmpty() ? widget.whatsThis() : widget.toolTip()).toStdString();
+  return (widget.toolTip().isEmpty() ? widget.whatsThis() : widget.toolTip()).trimmed().toStdString();
 }
 
 bool IsControl(const QWidget& widget) {
@@ -77,8 +79,9 @@ const QLayout* LayoutHolding(const QLayout& layout, const QWidget& widget, int& 
   return nullptr;
 }
 
-// The label laid out just before `widget`: its form label, the cell to its left, the item before it.
-const QLabel* LabelBeside(const QWidget& widget) {
+// The label laid out just before `widget`: its form label, the cell to its left, or (when
+// `rowNeighbour`) the item before it in a row or column.
+const QLabel* LabelBeside(const QWidget& widget, bool rowNeighbour) {
   const QWidget* parent = widget.parentWidget();
   if (!parent || !parent->layout()) return nullptr;
   int index = -1;
@@ -94,7 +97,7 @@ const QLabel* LabelBeside(const QWidget& widget) {
         return qobject_cast<const QLabel*>(item->widget());
     return nullptr;
   }
-  if (index > 0 && layout->itemAt(index - 1)->widget())
+  if (rowNeighbour && index > 0 && layout->itemAt(index - 1)->widget())
     return qobject_cast<const QLabel*>(layout->itemAt(index - 1)->widget());
   return nullptr;
 }
@@ -106,25 +109,42 @@ class ControlReader {
 
   std::vector<HelpSection> Read() {
     std::vector<HelpSection> sections(1);
-    Walk(target_, target_, 0, sections);
+    // A file dialog's own controls are the toolkit's, the same in every program: one line says
+    // what they are for, and the page lists the controls this dialog adds.
+    if (qobject_cast<const QFileDialog*>(&target_))
+      sections[0].controls.push_back({"Look in, the file list, File name and Files of type",
+                                      "Choose the folder and the name of the file, as in any file dialog"});
+    std::vector<Found> found;
+    Walk(target_, target_, 0, sections, found);
+    // A label that names another control is that control's name, not a control of its own.
+    for (const Found& control : found)
+      if (!namingLabels_.count(control.widget)) Add(control.control, sections[control.section]);
     return sections;
   }
 
  private:
+  struct Found {
+    const QWidget* widget;
+    std::size_t section;
+    HelpControl control;
+  };
+
   void Walk(const QWidget& container, const QWidget& sectionRoot, std::size_t section,
-            std::vector<HelpSection>& sections) {
+            std::vector<HelpSection>& sections, std::vector<Found>& found) {
     for (const QObject* object : container.children()) {
       const auto* child = qobject_cast<const QWidget*>(object);
       if (!child || child->isWindow() || !child->isVisibleTo(&container) || OwnNumber(*child)) continue;
       if (qobject_cast<const QDialogButtonBox*>(child) || qobject_cast<const QTabBar*>(child)) continue;
-      if (const auto* group = qobject_cast<const QGroupBox*>(child)) {
+      // The toolkit names the parts of its file dialog; what the program adds has no name.
+      if (qobject_cast<const QFileDialog*>(&container) && !child->objectName().isEmpty()) continue;
+      if (const auto* group = qobject_cast<const QGroupBox*>(child); group && !group->title().trimmed().isEmpty()) {
         sections.push_back({group->title().toStdString(), {}});
-        Walk(*group, *group, sections.size() - 1, sections);
+        Walk(*group, *group, sections.size() - 1, sections, found);
       } else if (IsControl(*child)) {
-        if (IsDialogButton(*child)) continue;
-        Add(HelpControl{Name(*child, sectionRoot), Tip(*child, sectionRoot)}, sections[section]);
+        if (!IsDialogButton(*child))
+          found.push_back({child, section, HelpControl{Name(*child, sectionRoot), Tip(*child, sectionRoot)}});
       } else {
-        Walk(*child, sectionRoot, section, sections);
+        Walk(*child, sectionRoot, section, sections, found);
       }
     }
   }
@@ -135,6 +155,11 @@ class ControlReader {
     if (control.name.empty() && control.tip.empty()) return;
     for (const HelpControl& listed : section.controls)
       if (listed.name == control.name && (control.tip.empty() || listed.tip == control.tip)) return;
+    // Two parts of one control in a row (a field and its arrows) share a tip: listed once, named.
+    if (!section.controls.empty() && !control.tip.empty() && section.controls.back().tip == control.tip) {
+      if (section.controls.back().name.empty()) section.controls.back().name = control.name;
+      return;
+    }
     section.controls.push_back(control);
   }
 
@@ -144,16 +169,25 @@ class ControlReader {
   }
 
   // Its own text, else the label whose buddy it (or the composite it is part of) is, else the
-  // label beside it.
-  std::string Name(const QWidget& control, const QWidget& sectionRoot) const {
+  // label beside it. A value shown by a label is named only by a plain label made its name (a
+  // buddy, a form's label, the cell to its left): a label with a tip shows a value itself, and
+  // what comes before a value in a row is often the unit of another.
+  std::string Name(const QWidget& control, const QWidget& sectionRoot) {
     if (const auto* button = qobject_cast<const QAbstractButton*>(&control); button && !button->text().isEmpty())
-      return button->text().toStdString();
+      return button->text().trimmed().toStdString();
+    const bool shownValue = qobject_cast<const QLabel*>(&control) != nullptr;
+    auto names = [&](const QLabel* label) {
+      return label && label != &control && label->isVisibleTo(&target_) && (!shownValue || OwnTip(*label).empty());
+    };
+    auto nameBy = [&](const QLabel* label) {
+      namingLabels_.insert(label);
+      return label->text().trimmed().toStdString();
+    };
     const QList<QLabel*> labels = window_.findChildren<QLabel*>();
     for (const QWidget* w = &control; w && w != &sectionRoot; w = w->parentWidget()) {
       for (const QLabel* label : labels)
-        if (label->buddy() == w && label->isVisibleTo(&target_)) return label->text().toStdString();
-      if (const QLabel* label = LabelBeside(*w); label && label->isVisibleTo(&target_) && label != &control)
-        return label->text().toStdString();
+        if (label->buddy() == w && names(label)) return nameBy(label);
+      if (const QLabel* label = LabelBeside(*w, !shownValue); names(label)) return nameBy(label);
     }
     return {};
   }
@@ -167,6 +201,7 @@ class ControlReader {
 
   const QWidget& window_;
   const QWidget& target_;
+  std::set<const QWidget*> namingLabels_;
 };
 
 ButtonRole RoleIn(const QDialogButtonBox& box, QAbstractButton& button) {
@@ -181,9 +216,17 @@ ButtonRole RoleIn(const QDialogButtonBox& box, QAbstractButton& button) {
   }
 }
 
-HelpButton ButtonOf(const QAbstractButton& button, ButtonRole role) {
+// What a button without a tip does: a file dialog's accepting button saves or opens the file.
+std::string UntippedButtonTip(const QWidget& window, ButtonRole role) {
+  const auto* files = qobject_cast<const QFileDialog*>(&window);
+  if (!files || role != ButtonRole::kAccept) return StandardButtonTip(role);
+  return files->acceptMode() == QFileDialog::AcceptSave ? "Saves the file under the name given and closes the window."
+                                                         : "Opens the file chosen and closes the window.";
+}
+
+HelpButton ButtonOf(const QWidget& window, const QAbstractButton& button, ButtonRole role) {
   std::string tip = OwnTip(button);
-  return {button.text().toStdString(), tip.empty() ? StandardButtonTip(role) : tip, role};
+  return {button.text().toStdString(), tip.empty() ? UntippedButtonTip(window, role) : tip, role};
 }
 
 // The window's buttons: those of its button boxes, then the stand-alone ones that close or copy it.
@@ -192,11 +235,11 @@ std::vector<HelpButton> ButtonsOf(const QWidget& window) {
   for (const QDialogButtonBox* box : window.findChildren<QDialogButtonBox*>()) {
     if (!box->isVisibleTo(&window)) continue;
     for (QAbstractButton* button : box->buttons())
-      if (button->isVisibleTo(&window)) buttons.push_back(ButtonOf(*button, RoleIn(*box, *button)));
+      if (button->isVisibleTo(&window)) buttons.push_back(ButtonOf(window, *button, RoleIn(*box, *button)));
   }
   for (const QPushButton* button : window.findChildren<QPushButton*>()) {
     if (!button->isVisibleTo(&window) || qobject_cast<QDialogButtonBox*>(button->parentWidget())) continue;
-    if (const auto role = RoleOfButtonText(button->text().toStdString())) buttons.push_back(ButtonOf(*button, *role));
+    if (const auto role = RoleOfButtonText(button->text().toStdString())) buttons.push_back(ButtonOf(window, *button, *role));
   }
   return buttons;
 }
@@ -231,7 +274,7 @@ HelpPage ReadHelpPage(const QWidget& window, int number) {
   HelpPage page;
   page.number = number;
   const std::optional<SheetPlace> place = &target == &window ? std::nullopt : PlaceInSheet(target);
-  page.title = place ? TabTitle(*place, target) : window.windowTitle().toStdString();
+  page.title = place ? TabTitle(*place, target) : window.windowTitle().trimmed().toStdString();
   page.sections = ControlReader(window, target).Read();
   page.links = LinksFrom(window, target, number);
   page.buttons = ButtonsOf(window);

@@ -29,7 +29,7 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
 }  // namespace
 
 std::vector<GeneratedPage> GeneratePages(const std::vector<DialogSample>& samples,
-                                         const std::map<int, std::string>& purposes) {
+                                         const std::map<int, Purpose>& purposes) {
   std::vector<GeneratedPage> pages;
   for (const DialogSample& sample : samples) {
     const auto purpose = purposes.find(sample.number);
@@ -37,7 +37,8 @@ std::vector<GeneratedPage> GeneratePages(const std::vector<DialogSample>& sample
       throw std::runtime_error("dialog " + std::to_string(sample.number) + " has no purpose in purposes.txt");
     const std::unique_ptr<QWidget> window = sample.make();
     HelpPage page = ReadHelpPage(*window, sample.number);
-    page.purpose = purpose->second;
+    page.purpose = purpose->second.text;
+    if (!purpose->second.title.empty()) page.title = purpose->second.title;
     pages.push_back({sample.number, page.title, WritePage(page)});
   }
   return pages;

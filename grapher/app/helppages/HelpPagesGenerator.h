@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/helppages/Purposes.h"
 #include "app/helppages/samples/DialogSamples.h"
 
 namespace gradplot::helppages {
@@ -19,7 +20,7 @@ struct GeneratedPage {
 // The page of every sample, in the samples' order. Throws std::runtime_error naming a sample
 // that has no purpose.
 std::vector<GeneratedPage> GeneratePages(const std::vector<DialogSample>& samples,
-                                         const std::map<int, std::string>& purposes);
+                                         const std::map<int, Purpose>& purposes);
 
 // Writes each page as dialog-NNN.html into `folder` and adds the pages that are new to the
 // folder's topics.map and index.html, where the folder has them.

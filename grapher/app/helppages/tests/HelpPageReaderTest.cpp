@@ -137,8 +137,10 @@ std::string FileText(const std::filesystem::path& path) {
 TEST(GradPlotHelpPagesGenerator, WritesEachSamplesPageAndListsTheNewOnes) {
   const std::vector<gradplot::helppages::DialogSample> samples{{900, [] { return std::unique_ptr<QWidget>(FixtureDialog()); }},
                                                                {902, [] { return std::unique_ptr<QWidget>(FixtureDialog()); }}};
-  EXPECT_THROW(gradplot::helppages::GeneratePages(samples, {{900, "Shows a fixture."}}), std::runtime_error);
-  const auto pages = gradplot::helppages::GeneratePages(samples, {{900, "Shows a fixture."}, {902, "Colours."}});
+  EXPECT_THROW(gradplot::helppages::GeneratePages(samples, {{900, {"", "Shows a fixture."}}}), std::runtime_error);
+  // A title of the purposes replaces the window's.
+  const auto pages =
+      gradplot::helppages::GeneratePages(samples, {{900, {"", "Shows a fixture."}}, {902, {"Colour Page", "Colours."}}});
   ASSERT_EQ(pages.size(), 2u);
 
   QTemporaryDir temporary;
@@ -152,11 +154,13 @@ TEST(GradPlotHelpPagesGenerator, WritesEachSamplesPageAndListsTheNewOnes) {
   EXPECT_NE(fixture.find("<h3>Fixture &amp; Co</h3>\n<p>Shows a fixture.</p>"), std::string::npos) << fixture;
   EXPECT_NE(fixture.find("<li><b>Minimum</b>: Lowest value shown</li>"), std::string::npos) << fixture;
   EXPECT_NE(fixture.find("press <b>OK</b> to apply what you set, or <b>Cancel</b>"), std::string::npos) << fixture;
-  EXPECT_NE(FileText(folder / "dialog-902.html").find("<a href=\"dialog-901.html\">First</a>"), std::string::npos);
+  const std::string page = FileText(folder / "dialog-902.html");
+  EXPECT_NE(page.find("<h3>Colour Page</h3>"), std::string::npos) << page;
+  EXPECT_NE(page.find("<a href=\"dialog-901.html\">First</a>"), std::string::npos) << page;
   EXPECT_EQ(FileText(folder / "topics.map"), "502 502.html\n0x20384 dialog-900.html\n0x20386 dialog-902.html\n");
   EXPECT_EQ(FileText(folder / "index.html"),
-            "<h3>Dialogs</h3><ul><li><a href=\"dialog-900.html\">Fixture &amp; Co</a></li>"
-            "<li><a href=\"dialog-902.html\">Second</a></li></ul>");
+            "<h3>Dialogs</h3><ul><li><a href=\"dialog-902.html\">Colour Page</a></li>"
+            "<li><a href=\"dialog-900.html\">Fixture &amp; Co</a></li></ul>");
 }
 
 }  // namespace

@@ -90,11 +90,15 @@ TEST(GradPlotHelpPageWriter, StandAloneButtonsAreDialogButtonsOnlyByTheirText) {
 }
 
 TEST(GradPlotHelpPagePurposes, AreReadByNumberAndAMalformedLineIsNamed) {
-  std::istringstream good("# notes\n\n179\tChooses the species & the model.\n104\tShows a hint.\n");
+  std::istringstream good("# notes\n\n179\tChooses the species & the model.\n142\tManage Graphs\tLists the graphs.\n");
   const auto purposes = gradplot::helppages::ReadPurposes(good);
   ASSERT_EQ(purposes.size(), 2u);
-  EXPECT_EQ(purposes.at(179), "Chooses the species & the model.");
-  for (const char* bad : {"179 Chooses without a tab\n", "x9\tNot a number\n", "179\t\n", "104\tOne\n104\tTwice\n"}) {
+  EXPECT_EQ(purposes.at(179).text, "Chooses the species & the model.");
+  EXPECT_EQ(purposes.at(179).title, "");
+  EXPECT_EQ(purposes.at(142).title, "Manage Graphs");
+  EXPECT_EQ(purposes.at(142).text, "Lists the graphs.");
+  for (const char* bad : {"179 Chooses without a tab\n", "x9\tNot a number\n", "179\t\n", "104\tOne\n104\tTwice\n",
+                          "142\tTitle\t\n", "142\tA\tB\tC\n"}) {
     std::istringstream in(bad);
     EXPECT_THROW(gradplot::helppages::ReadPurposes(in), std::runtime_error) << bad;
   }

@@ -23,10 +23,6 @@ namespace fs = std::filesystem;
 
 const fs::path kSource(GRADIX_SOURCE_DIR);
 
-// Until the samples are in, there is nothing to compare.
-#define SKIP_WITHOUT_SAMPLES(samples) \
-  if ((samples).all().empty()) GTEST_SKIP() << "DialogSamples has no samples yet: the dialog pages cannot be checked"
-
 // The first line where the two files differ, as "line N: checked in ... / its dialog gives ...";
 // empty when they are the same.
 std::string FirstDifference(const fs::path& checkedIn, const fs::path& generated) {
@@ -46,7 +42,7 @@ std::string FirstDifference(const fs::path& checkedIn, const fs::path& generated
 
 TEST(GradPlotHelpPages, EveryCheckedInDialogPageIsWhatItsDialogGives) {
   const gradplot::helppages::DialogSamples samples;
-  SKIP_WITHOUT_SAMPLES(samples);
+  ASSERT_FALSE(samples.all().empty());
   std::ifstream purposesFile(kSource / "grapher/app/helppages/purposes.txt");
   const auto pages = gradplot::helppages::GeneratePages(samples.all(), gradplot::helppages::ReadPurposes(purposesFile));
   QTemporaryDir temporary;
@@ -62,7 +58,7 @@ TEST(GradPlotHelpPages, EveryCheckedInDialogPageIsWhatItsDialogGives) {
 
 TEST(GradPlotHelpPages, EveryDialogNumberOfTheProgramHasASample) {
   const gradplot::helppages::DialogSamples samples;
-  SKIP_WITHOUT_SAMPLES(samples);
+  ASSERT_FALSE(samples.all().empty());
   std::set<int> sampled;
   for (const auto& sample : samples.all()) sampled.insert(sample.number);
   std::set<int> numbers;
