@@ -12,21 +12,15 @@
 #include "project/selections/GroupsManager.h"
 #include "project/selections/SelectionDialogs.h"
 
-namespace {
+bool FitRuleDialogs::DefineGroupByRule(grapher::ObjectsGroup& group, const grapher::SelectionProject& project) {
+  grapher::GroupRuleChoice choice(group, project);
+  choice.SelectRule(5);
+  choice.SetInterval("0.2", choice.ToText());
+  std::string message;
+  return choice.Store(message);
+}
 
-// "Modify Group" answered with the samples whose fit on the first axis is 0.2 or more.
-struct FitRuleDialogs final : grapher::SelectionDialogs {
-  bool EditMembers(grapher::ObjectsList&, const grapher::SelectionProject&) override { return false; }
-  bool DefineGroupByRule(grapher::ObjectsGroup& group, const grapher::SelectionProject& project) override {
-    grapher::GroupRuleChoice choice(group, project);
-    choice.SelectRule(5);
-    choice.SetInterval("0.2", choice.ToText());
-    std::string message;
-    return choice.Store(message);
-  }
-  bool PromptText(std::string&, const std::string&, const std::string&) override { return false; }
-  bool AskYesNo(const std::string&, int) override { return true; }
-};
+namespace {
 
 bool Failed(const char* step) {
   std::fprintf(stderr, "Example selections: %s failed\n", step);

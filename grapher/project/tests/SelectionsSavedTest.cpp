@@ -6,11 +6,11 @@
 #include "project/document/ProjectDoc.h"
 #include "project/selections/ClassifyFromData.h"
 #include "project/selections/GroupList.h"
-#include "project/selections/GroupRuleChoice.h"
 #include "project/selections/GroupsManager.h"
 #include "project/selections/SelectionDialogs.h"
 #include "project/settings/ProjectSettingsSheet.h"
 #include "project/testing/EngineRuns.h"
+#include "project/testing/ExampleSelections.h"
 #include "project/testing/ScriptedProjectShell.h"
 #include "project/tests/RecordingMessages.h"
 
@@ -18,20 +18,6 @@ using namespace grapher;
 namespace fs = std::filesystem;
 
 namespace {
-
-// The Modify Group dialog answered with the first axis's fits from 0.2 up.
-struct RuleDialogs : SelectionDialogs {
-  bool EditMembers(ObjectsList&, const SelectionProject&) override { return false; }
-  bool DefineGroupByRule(ObjectsGroup& group, const SelectionProject& project) override {
-    GroupRuleChoice choice(group, project);
-    choice.SelectRule(5);
-    choice.SetInterval("0.2", choice.ToText());
-    std::string message;
-    return choice.Store(message);
-  }
-  bool PromptText(std::string&, const std::string&, const std::string&) override { return false; }
-  bool AskYesNo(const std::string&, int) override { return true; }
-};
 
 std::vector<std::uint8_t> Stored(CProjectSettings settings) {
   Archive archive;
@@ -48,7 +34,7 @@ TEST(SelectionsSaved, GroupsClassificationsSeriesRulesAndSuppressedItemsSurviveR
   ASSERT_TRUE(project.CreateFromConFile((folder / "run.con").string()));
 
   // A sample group by a rule on the first axis's fit.
-  RuleDialogs dialogs;
+  FitRuleDialogs dialogs;
   RecordingMessages messages;
   GroupListOf<SamplesGroup> groups(project.GetSampleGroups(), project.ChosenGroup(1));
   GroupsManager manager(groups, project, 1, dialogs, messages, [&project] { project.SetModified(); });
