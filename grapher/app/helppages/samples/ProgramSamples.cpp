@@ -81,8 +81,9 @@ std::vector<DialogSample> ProgramSamples(SampleProject& data) {
       {169, [&, graphTitle] { return MakeMetafileExportDialog(data.graph(), graphTitle, showTips, nullptr); }},
       {175,
        [&, graphTitle] {
+         // The bitmap's dialog: the PNG one is the same without the colour depth.
          auto& options = data.keep<graph::BitmapExportOptions>(
-             PixelExportOptions(data.graph(), data.options.defaultBmpDpi, true).value());
+             PixelExportOptions(data.graph(), data.options.defaultBmpDpi, false).value());
          return MakePixelExportDialog(data.graph(), graphTitle, options, showTips, nullptr);
        }},
       {196, [&] { return MakeDescriptionDialog(data.graph(), data.options.descriptionBitmaps, showTips, nullptr); }},
