@@ -128,8 +128,8 @@ class MainWindow : public QMainWindow, public ShellWindow {
   bool closeTreeView(graph::GraphDoc& doc);
   GraphTreeView* treeView(graph::GraphDoc& doc) const;
   GraphTreeView* activeTreeView() const;
-  // The active graph's page on the printer at its true size; false, with the reason shown, when
-  // there is no graph window or the print failed.
+  // The active graph's page on the printer at its true size; false when there is no graph window
+  // (nothing to print) or the print failed (its reason shown).
   bool printActiveGraph(QPrinter& printer);
   PropertiesSheet* propertiesSheet() const { return properties_; }
 

@@ -119,7 +119,7 @@ ImportPRCForm::ImportPRCForm(grapher::ImportPRCDlg& model, QWidget* parent)
   layout->addWidget(browse, 5, 0);
   connect(browse, &QPushButton::clicked, this, [this] {
     // A typed name is found beside the project, and so the dialog starts there.
-    const QString start = QString::fromLocal8Bit(model_.WhereToLook(path_->text().toLocal8Bit().toStdString()));
+    const QString start = platform::displayPath(model_.WhereToLook(platform::pathOf(path_->text())));
     const QString chosen = QFileDialog::getOpenFileName(this, tr("Find Gradix Log File"), start,
                                                         tr("Gradix Log File (*.log);;All Files (*.*)"));
     if (!chosen.isEmpty()) path_->setText(chosen);
@@ -137,8 +137,7 @@ void ImportPRCForm::accept() {
   std::vector<int> rows;
   for (int row = 0; row < list_->count(); ++row)
     if (list_->item(row)->isSelected()) rows.push_back(row);
-  const QByteArray path = path_->text().toLocal8Bit();
-  if (model_.OnOK(rows, curves_->text().toStdString(), path.toStdString())) QDialog::accept();
+  if (model_.OnOK(rows, curves_->text().toStdString(), platform::pathOf(path_->text()))) QDialog::accept();
 }
 
 LogView::LogView(QWidget* parent) : QTextEdit(parent) {

@@ -151,7 +151,7 @@ bool QtProjectDialogs::RunDeleteImport(grapher::DeleteImportDlg& dialog) {
 
 bool QtProjectDialogs::ChooseDataFile(const std::string& folder, std::string& path) {
   const QString chosen = QFileDialog::getOpenFileName(parent_, QObject::tr("Import Data File"),
-                                                      QString::fromLocal8Bit(folder),
+                                                      platform::displayPath(folder),
                                                       QObject::tr("Data files (*.dta);;All files (*)"));
   if (chosen.isEmpty()) return false;
   path = platform::pathOf(chosen);

@@ -15,7 +15,6 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -368,11 +367,7 @@ inline QStringList triggerAnswering(QAction& action, Reply reply, const QString&
     if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
       const QString name = fileName.isEmpty() ? QFileInfo(files->selectedFiles().value(0)).fileName() : fileName;
       const bool save = reply == Reply::kOk || reply == Reply::kYes;
-      if (save && !folder.isEmpty()) {
-        files->setDirectory(folder);
-        files->selectFile(name);
-        if (auto* edit = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) edit->setText(name);
-      }
+      if (save && !folder.isEmpty()) chooseInFileDialog(*files, folder, name);
       save ? static_cast<QDialog*>(files)->accept() : files->reject();
     } else if (auto* box = qobject_cast<platform::MessageBox*>(dialog)) {
       seen << box->text();

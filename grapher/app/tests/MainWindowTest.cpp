@@ -9,7 +9,6 @@
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QImage>
-#include <QLineEdit>
 #include <QSpinBox>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -44,6 +43,7 @@
 
 namespace {
 
+using gradplottest::chooseInFileDialog;
 using gradplottest::ModalReplies;
 using gradplottest::WindowFixture;
 
@@ -224,11 +224,7 @@ TEST_F(GradPlotMainWindow, ProjectWindowsTakeTheNameTheProjectIsSavedUnder) {
   QObject::connect(&chooser, &QTimer::timeout, [&renamed] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (dialog && dialog->isVisible()) {
-      dialog->setDirectory(QFileInfo(renamed).absolutePath());
-      dialog->selectFile(renamed);
-      // The name as typed, as a user does: a selection may give way to the proposed name.
-      if (auto* typed = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-        typed->setText(QFileInfo(renamed).fileName());
+      chooseInFileDialog(*dialog, QFileInfo(renamed).absolutePath(), QFileInfo(renamed).fileName());
       static_cast<QDialog*>(dialog)->accept();
     }
   });

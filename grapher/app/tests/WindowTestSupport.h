@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -47,6 +48,14 @@ inline bool waitFor(const std::function<bool()>& condition, int ms = 20000) {
 }
 
 // Accepts the next save-as dialog at the path it proposes.
+// Chooses `name` in `folder` in a file dialog as a user does: the folder, the file, and the name
+// typed into its field, since a selection alone may give way to the name the dialog proposed.
+inline void chooseInFileDialog(QFileDialog& dialog, const QString& folder, const QString& name) {
+  dialog.setDirectory(folder);
+  dialog.selectFile(name);
+  if (auto* typed = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) typed->setText(name);
+}
+
 inline void acceptNextSaveDialog() {
   auto* timer = new QTimer;
   QObject::connect(timer, &QTimer::timeout, timer, [timer] {

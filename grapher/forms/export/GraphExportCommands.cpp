@@ -15,6 +15,7 @@
 #include "forms/export/SaveAsBitmapDialog.h"
 #include "forms/export/SaveAsMetafileDialog.h"
 #include "graph/document/GraphDoc.h"
+#include "graph/export/ExportGeometry.h"
 #include "graph/export/ExportText.h"
 #include "graph/export/IllustratorFile.h"
 #include "graph/export/Metafiles.h"

@@ -8,6 +8,7 @@
 #include "files/SafeFileWriter.h"
 #include "graph/attributes/AiExtent.h"
 #include "graph/document/GraphDoc.h"
+#include "graph/export/ExportGeometry.h"
 #include "graph/export/ExportText.h"
 #include "graph/geometry/RoundNearest.h"
 #include "graph/services/ShellServices.h"

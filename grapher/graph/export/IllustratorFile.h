@@ -5,7 +5,6 @@
 #include <string>
 
 #include "draw/PageSetup.h"
-#include "graph/export/ExportGeometry.h"
 #include "graph/export/ExportResult.h"
 #include "graph/geometry/WorldRect.h"
 

@@ -60,9 +60,10 @@ bool SaveDiagramSettings(const std::string& path, DiagramSettings& settings, gra
 }
 
 bool LoadDiagramSettings(const std::string& path, DiagramSettings& settings, grapher::UserMessages& messages) {
+  errno = 0;  // a stream need not set it: a failure that leaves none is said without a cause
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) {
-    const std::string reason = std::strerror(errno);
+    const std::string reason = errno ? std::strerror(errno) : "the file cannot be opened";
     messages.Show(SettingsFileFailure("Cannot open the specified file with diagram settings", "open", path, reason),
                   Icon::Exclamation, 511);
     return false;

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "draw/qt/QtTextMeasurer.h"
+#include "graph/export/ExportGeometry.h"
 #include "graph/export/ExportResult.h"
 #include "graph/export/IllustratorFile.h"
 #include "graph/export/Metafiles.h"

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "graph/export/ExportGeometry.h"
 #include "graph/export/ExportText.h"
 #include "graph/export/IllustratorFile.h"
 #include "graph/export/tests/ExampleDiagrams.h"

@@ -38,21 +38,20 @@ std::vector<std::uint8_t> RgbBytes(const PixelImage& image) {
   return rgb;
 }
 
-// The data of a PNG's first chunk of that type, walked chunk by chunk; empty when it has none.
-std::string ChunkData(const std::string& png, const std::string& type) {
-  for (std::size_t at = 8; at + 8 <= png.size();) {
-    const std::uint32_t length = (std::uint32_t(std::uint8_t(png[at])) << 24) | (std::uint32_t(std::uint8_t(png[at + 1])) << 16) |
-                                 (std::uint32_t(std::uint8_t(png[at + 2])) << 8) | std::uint8_t(png[at + 3]);
-    if (png.compare(at + 4, 4, type) == 0) return png.substr(at + 8, length);
-    at += 12 + length;
-  }
-  return {};
-}
-
 std::uint32_t BigEndian32(const std::string& bytes, std::size_t at) {
   std::uint32_t v = 0;
   for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | std::uint8_t(bytes[at + i]);
   return v;
+}
+
+// The data of a PNG's first chunk of that type, walked chunk by chunk; empty when it has none.
+std::string ChunkData(const std::string& png, const std::string& type) {
+  for (std::size_t at = 8; at + 8 <= png.size();) {
+    const std::uint32_t length = BigEndian32(png, at);
+    if (png.compare(at + 4, 4, type) == 0) return png.substr(at + 8, length);
+    at += 12 + length;
+  }
+  return {};
 }
 
 TEST(PngFile, ReadsBackAsRgbWithTheTopRowFirst) {
