@@ -6,6 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -51,13 +54,17 @@ struct Surface {
   std::string WriteForR(const std::filesystem::path& folder) const {
     std::vector<double> design;
     std::vector<std::string> names;
-    models::BuildDesign(x, &z, kDegree, true, "x", "z", design, names);
-    const int columns = models::ParameterCount(true, kDegree, true);
+    if (!models::BuildDesign(x, &z, kDegree, true, "x", "z", design, names)) {
+      std::fprintf(stderr, "The design for R cannot be built\n");
+      std::abort();
+    }
+    const std::size_t columns = names.size();
     std::ofstream out(folder / "glm.txt");
     out.precision(17);
     for (int i = 0; i < kCases; ++i) {
       out << y[i];
-      for (int j = 0; j < columns; ++j) out << ' ' << design[i + static_cast<std::size_t>(j) * kCases];
+      for (std::size_t j = 0; j < columns; ++j)
+        out << ' ' << design[static_cast<std::size_t>(i) + j * static_cast<std::size_t>(kCases)];
       out << '\n';
     }
     return "'" + (folder / "glm.txt").string() + "'";
@@ -101,10 +108,7 @@ BENCHMARK(BM_GlmStepwiseSelection)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchdata::TimeInR(GLM_TIMING_SCRIPT, [](const std::filesystem::path& folder) { return TheSurface().WriteForR(folder); }, 15);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return benchdata::RunBesideR(
+      argc, argv, GLM_TIMING_SCRIPT, [](const std::filesystem::path& folder) { return TheSurface().WriteForR(folder); },
+      15);
 }

@@ -23,19 +23,15 @@ const loessbench::Data& TheData() {
   return data;
 }
 
-void TimeLoessInR() {
-  benchdata::TimeInR(
-      LOESS_TIMING_SCRIPT,
-      [](const std::filesystem::path& folder) {
-        const loessbench::Data& data = TheData();
-        std::ofstream cases(folder / "data.txt"), grid(folder / "grid.txt");
-        cases.precision(17);
-        grid.precision(17);
-        for (std::size_t i = 0; i < data.y.size(); ++i) cases << data.x[i] << ' ' << data.z[i] << ' ' << data.y[i] << '\n';
-        for (std::size_t i = 0; i < data.gridX.size(); ++i) grid << data.gridX[i] << ' ' << data.gridZ[i] << '\n';
-        return "'" + (folder / "data.txt").string() + "' '" + (folder / "grid.txt").string() + "'";
-      },
-      1);
+// The cases and the grid, a point a line, for R.
+std::string WriteForR(const std::filesystem::path& folder) {
+  const loessbench::Data& data = TheData();
+  std::ofstream cases(folder / "data.txt"), grid(folder / "grid.txt");
+  cases.precision(17);
+  grid.precision(17);
+  for (std::size_t i = 0; i < data.y.size(); ++i) cases << data.x[i] << ' ' << data.z[i] << ' ' << data.y[i] << '\n';
+  for (std::size_t i = 0; i < data.gridX.size(); ++i) grid << data.gridX[i] << ' ' << data.gridZ[i] << '\n';
+  return "'" + (folder / "data.txt").string() + "' '" + (folder / "grid.txt").string() + "'";
 }
 
 const char* Family(int symmetric) { return symmetric ? "symmetric" : "gaussian"; }
@@ -84,11 +80,4 @@ BENCHMARK(BM_LoessGrid)->ArgNames({"symmetric"})->Arg(0)->Arg(1)->Unit(benchmark
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  TimeLoessInR();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchdata::RunBesideR(argc, argv, LOESS_TIMING_SCRIPT, WriteForR, 1); }

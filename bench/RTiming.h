@@ -31,7 +31,10 @@ inline void TimeInR(const std::string& script, const std::function<std::string(c
     return;
   }
   char pattern[] = "/tmp/gradix_r_bench_XXXXXX";
-  if (!mkdtemp(pattern)) return;
+  if (!mkdtemp(pattern)) {
+    std::fprintf(stderr, "Cannot create a folder for R's data: no comparison with R\n");
+    return;
+  }
   const std::filesystem::path folder(pattern);
   const std::string files = writeData(folder);
   std::fprintf(stderr, "Timing the same work in R...\n");
@@ -42,8 +45,21 @@ inline void TimeInR(const std::string& script, const std::function<std::string(c
     std::string task, variant;
     double seconds = 0;
     while (lines >> task >> variant >> seconds) RSeconds()[task + " " + variant] = seconds;
+  } else {
+    std::fprintf(stderr, "The R script failed: no comparison with R\n");
   }
   std::filesystem::remove_all(folder);
+}
+
+// A benchmark program's main: R times the same work first (TimeInR), then the benchmarks run.
+inline int RunBesideR(int& argc, char** argv, const std::string& script,
+                      const std::function<std::string(const std::filesystem::path&)>& writeData, int repeats) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  TimeInR(script, writeData, repeats);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
 }
 
 // Times each iteration's work on the wall clock, and reports R's seconds for the task and R's

@@ -27,6 +27,22 @@ bool readText(const char* path, std::string& text) {
   return true;
 }
 
+// The layout the entry points' int flags describe.
+pastconv::TableLayout layoutOf(int skipLines, int generateVariableLabels, int generateSampleLabels,
+                               int emptyCellsAreZero, int samplesInColumns) {
+  return {skipLines, generateVariableLabels != 0, generateSampleLabels != 0, emptyCellsAreZero != 0,
+          samplesInColumns != 0};
+}
+
+// The table of the text file; `stop`, when given, names the cell a table that does not read
+// stops at.
+Result readTable(const char* textPath, const pastconv::TableLayout& layout, pastconv::LabelledTable& table,
+                 pastconv::StoppingCell* stop = nullptr) {
+  std::string text;
+  if (!textPath || !readText(textPath, text)) return Result::CannotReadText;
+  return pastconv::parseTextTable(text, layout, table, stop);
+}
+
 // A title is one line: its line ends would start the format line early.
 std::string titleLine(const char* title) {
   std::string line = title ? title : "";
@@ -69,11 +85,9 @@ std::string cellReason(Result result, const pastconv::StoppingCell& cell) {
 
 Result convert(const char* textPath, const char* dataPath, const pastconv::TableLayout& layout, bool condensed,
                const char* title) {
-  if (!textPath || !dataPath) return Result::CannotReadText;
-  std::string text;
-  if (!readText(textPath, text)) return Result::CannotReadText;
+  if (!dataPath) return Result::CannotReadText;
   pastconv::LabelledTable table;
-  if (const Result parsed = pastconv::parseTextTable(text, layout, table); parsed != Result::Converted) return parsed;
+  if (const Result read = readTable(textPath, layout, table); read != Result::Converted) return read;
   return writeDataFile(table, dataPath, condensed, title);
 }
 
@@ -82,8 +96,8 @@ Result convert(const char* textPath, const char* dataPath, const pastconv::Table
 extern "C" int _pastgrd(const char* textPath, const char* dataPath, int skipLines, int generateVariableLabels,
                         int generateSampleLabels, int emptyCellsAreZero, int condensed, int samplesInColumns,
                         const char* title) {
-  const pastconv::TableLayout layout{skipLines, generateVariableLabels != 0, generateSampleLabels != 0,
-                                     emptyCellsAreZero != 0, samplesInColumns != 0};
+  const pastconv::TableLayout layout =
+      layoutOf(skipLines, generateVariableLabels, generateSampleLabels, emptyCellsAreZero, samplesInColumns);
   try {
     return static_cast<int>(convert(textPath, dataPath, layout, condensed != 0, title));
   } catch (const std::bad_alloc&) {
@@ -93,15 +107,14 @@ extern "C" int _pastgrd(const char* textPath, const char* dataPath, int skipLine
 
 extern "C" int pastgrd_reason(const char* textPath, int skipLines, int generateVariableLabels, int generateSampleLabels,
                               int emptyCellsAreZero, int samplesInColumns, char* reason, int size) {
-  const pastconv::TableLayout layout{skipLines, generateVariableLabels != 0, generateSampleLabels != 0,
-                                     emptyCellsAreZero != 0, samplesInColumns != 0};
+  const pastconv::TableLayout layout =
+      layoutOf(skipLines, generateVariableLabels, generateSampleLabels, emptyCellsAreZero, samplesInColumns);
   Result result = Result::CannotReadText;
   std::string text;
   try {
-    std::string copied;
     pastconv::LabelledTable table;
     pastconv::StoppingCell cell;
-    if (textPath && readText(textPath, copied)) result = pastconv::parseTextTable(copied, layout, table, &cell);
+    result = readTable(textPath, layout, table, &cell);
     if (result == Result::NotANumber || result == Result::EmptyCell)
       text = cellReason(result, cell);
     else if (result != Result::Converted)

@@ -117,7 +117,8 @@ Result parseTextTable(std::string_view text, const TableLayout& layout, Labelled
       if (const Result result = parseValue(value, layout.emptyCellsAreZero, table.values[sample * variables + variable]);
           result != Result::Converted) {
         if (stop)
-          *stop = {static_cast<std::size_t>(layout.skipLines) + firstRow + r + 1, firstColumn + c + 1, std::string(value)};
+          *stop = {static_cast<std::size_t>(std::max(layout.skipLines, 0)) + firstRow + r + 1, firstColumn + c + 1,
+                   std::string(value)};
         return result;
       }
     }

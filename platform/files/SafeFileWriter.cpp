@@ -10,7 +10,9 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
+#include "Outcome.h"
 #include "SaveTarget.h"
 
 namespace platform {
@@ -201,6 +203,13 @@ bool SafeFileWriter::commit() {
   temporaryPath_.clear();
   releaseLock();
   return true;
+}
+
+Outcome writeWholeFile(const std::string& path, std::string_view bytes) {
+  SafeFileWriter file(path);
+  file.write(bytes);
+  if (!file.commit()) return Outcome::failure(file.error());
+  return Outcome::success();
 }
 
 }  // namespace platform

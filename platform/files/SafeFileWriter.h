@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "Outcome.h"
+
 namespace platform {
 
 class SafeFileWriter {
@@ -57,5 +59,9 @@ class SafeFileWriter {
   bool failed_ = false;
   std::string error_;
 };
+
+// Saves `bytes` as the whole of the file at `path` through a SafeFileWriter; a failure carries
+// the writer's reason.
+Outcome writeWholeFile(const std::string& path, std::string_view bytes);
 
 }  // namespace platform

@@ -15,9 +15,7 @@ namespace graph {
 namespace {
 
 bool Save(const std::string& path, const std::string& bytes) {
-  platform::SafeFileWriter file(path);
-  file.write(bytes);
-  return file.commit();
+  return static_cast<bool>(platform::writeWholeFile(path, bytes));
 }
 
 }  // namespace

@@ -194,4 +194,10 @@ TEST(Pastconv, TheReasonNamesTheCellThatStopsTheTable) {
     EXPECT_EQ(pastconv().reason(source.c_str(), 0, 0, 0, c.emptyCellsAreZero, c.samplesInColumns, reason, 4), c.result);
     EXPECT_EQ(std::string(reason), std::string(c.reason).substr(0, 3));
   }
+  // A negative count of lines to skip skips none, and the rows are counted from the first.
+  const fs::path source = folder() / "clipboard.txt";
+  std::ofstream(source, std::ios::binary) << "\tA\nS1\tx\n";
+  char reason[256];
+  EXPECT_EQ(pastconv().reason(source.c_str(), -3, 0, 0, 1, 0, reason, sizeof reason), 3);
+  EXPECT_STREQ(reason, "Row 2, column 2 of the table holds \"x\", which is not a number.");
 }

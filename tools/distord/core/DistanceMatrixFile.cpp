@@ -25,7 +25,7 @@ std::vector<std::string> sampleNames(fmtio::LineSource& lines, bool& labelledRow
   // such, not as a matrix of too few samples. Blanks cannot separate names that may hold them.
   if (header.find('\t') == std::string::npos)
     throw CalculationStop("Error reading distance matrix:\r\nNo TAB on row 1: the matrix must be TAB-separated!");
-  labelledRows = !header.empty() && header.front() == '\t';
+  labelledRows = header.front() == '\t';
   std::vector<std::string> names;
   try {
     std::size_t start = labelledRows ? 1 : 0;

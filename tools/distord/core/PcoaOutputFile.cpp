@@ -67,10 +67,7 @@ std::string pcoaOutputText(const OutputHeading& heading, const PrincipalCoordina
 }
 
 platform::Outcome writePcoaOutput(const std::string& path, const std::string& text) {
-  platform::SafeFileWriter writer(path);
-  writer.write(text);
-  if (!writer.commit()) return platform::Outcome::failure(writer.error());
-  return platform::Outcome::success();
+  return platform::writeWholeFile(path, text);
 }
 
 }  // namespace distord

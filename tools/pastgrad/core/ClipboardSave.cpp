@@ -29,13 +29,26 @@ bool targetCreatable(const std::string& path) {
   return platform::SafeFileWriter(path).isOpen();
 }
 
+// The options as the conversion library's int flags. No lines are skipped and empty cells are
+// zeros.
+struct LayoutFlags {
+  int skipLines = 0;
+  int generateVariableLabels = 0;
+  int generateSampleLabels = 0;
+  int emptyCellsAreZero = 1;
+  int samplesInColumns = 0;
+};
+
+LayoutFlags layoutFlags(const PastgradOptions& options) {
+  return {0, options.noVarNames ? 1 : 0, options.noSamNames ? 1 : 0, 1, options.swap ? 1 : 0};
+}
+
 // Why the conversion failed: a table that does not read is told with the cell that stops it.
-std::string failureReason(int result, const std::string& textPath, const PastgradOptions& options,
+std::string failureReason(int result, const std::string& textPath, const LayoutFlags& flags,
                           const Conversion& conversion) {
   char reason[512] = "";
-  if (conversion.reason &&
-      conversion.reason(textPath.c_str(), 0, options.noVarNames ? 1 : 0, options.noSamNames ? 1 : 0, 1,
-                        options.swap ? 1 : 0, reason, sizeof reason) != 0)
+  if (conversion.reason(textPath.c_str(), flags.skipLines, flags.generateVariableLabels, flags.generateSampleLabels,
+                        flags.emptyCellsAreZero, flags.samplesInColumns, reason, sizeof reason) != 0)
     return reason;
   return conversion.explain(result);
 }
@@ -68,11 +81,13 @@ bool saveClipboardTable(const ClipboardContent& clipboard, const PastgradOptions
     prompt.tellAs(kErrorCaption, "The title line holds at most 80 characters", MessageIcon::Warning);
     return false;
   }
-  const int result = conversion.convert(copy->path().c_str(), target->c_str(), 0, options.noVarNames ? 1 : 0,
-                                        options.noSamNames ? 1 : 0, 1, options.useCondensed ? 1 : 0,
-                                        options.swap ? 1 : 0, title ? title->c_str() : nullptr);
+  const LayoutFlags flags = layoutFlags(options);
+  const int result = conversion.convert(copy->path().c_str(), target->c_str(), flags.skipLines,
+                                        flags.generateVariableLabels, flags.generateSampleLabels,
+                                        flags.emptyCellsAreZero, options.useCondensed ? 1 : 0, flags.samplesInColumns,
+                                        title ? title->c_str() : nullptr);
   if (result != 0) {
-    prompt.tellAs(kErrorCaption, "The data file was not created:\r\n" + failureReason(result, copy->path(), options, conversion),
+    prompt.tellAs(kErrorCaption, "The data file was not created:\r\n" + failureReason(result, copy->path(), flags, conversion),
                   MessageIcon::Warning);
     return false;
   }
