@@ -73,15 +73,18 @@ OpenedFile openForWriting(Console& console, std::string name, std::optional<Outp
   for (;;) {
     // A link that is not followed says so, naming it, before anything is asked of its target.
     const platform::SaveTarget saved = platform::saveTargetOf(name);
-    if (saved.refused() || !request || permitOutput(console, name, *request)) {
-      if (!saved.refused())
-        if (auto out = createForWriting(name)) return OpenedFile{name, std::move(out), true};
+    // Unattended, the next answer line is no name to try instead.
+    if (saved.refused()) {
       if (console.library()) return OpenedFile{name, nullptr, false};
-      const std::string refusal = saved.refused() ? " Error, " + saved.refusal : std::string();
-      // Unattended, the next answer line is no name to try instead.
-      if (console.automated())
-        console.stopMsg(saved.refused() ? refusal : " Error, cannot open file with name " + name, kConsoleOnlyStatus);
-      if (saved.refused()) console.line(refusal);
+      const std::string refusal = " Error, " + saved.refusal;
+      if (console.automated()) console.stopMsg(refusal, kConsoleOnlyStatus);
+      console.line(refusal);
+      console.line(" Error, cannot open file with name");
+      console.line(" " + name);
+    } else if (!request || permitOutput(console, name, *request)) {
+      if (auto out = createForWriting(name)) return OpenedFile{name, std::move(out), true};
+      if (console.library()) return OpenedFile{name, nullptr, false};
+      if (console.automated()) console.stopMsg(" Error, cannot open file with name " + name, kConsoleOnlyStatus);
       console.line(" Error, cannot open file with name");
       console.line(" " + name);
     }

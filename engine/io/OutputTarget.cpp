@@ -32,8 +32,6 @@ std::vector<std::string> firstLines(const fs::path& file, std::size_t count) {
   return lines;
 }
 
-bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
 // Columns first..first+size-1 of a line, counted from 1.
 bool holdsAt(std::string_view line, std::size_t first, std::string_view text) {
   return line.size() >= first - 1 + text.size() && line.substr(first - 1, text.size()) == text;
@@ -50,11 +48,11 @@ bool isOutputOfKind(const fs::path& file, OutputKind kind) {
       // The second line of either layout's header tells a SOL file (as its readers do).
       return lines[0] == kSolutionPlaceholderLine || holdsAt(lines[1], 8, "Canonical") || holdsAt(lines[1], 2, "GRADIX");
     case OutputKind::PrintFile:
-      return startsWith(lines[0], kBannerStart) && startsWith(lines[4], " For explanation of the input/output");
+      return lines[0].starts_with(kBannerStart) && lines[4].starts_with(" For explanation of the input/output");
     case OutputKind::ScreenLog:
-      return startsWith(lines[0], kBannerStart) && startsWith(lines[4], " **** Current maximum dimensions");
+      return lines[0].starts_with(kBannerStart) && lines[4].starts_with(" **** Current maximum dimensions");
     case OutputKind::SpecEnvTable:
-      return startsWith(lines[0], "Environment-by-species table, analysis");
+      return lines[0].starts_with("Environment-by-species table, analysis");
   }
   return false;
 }

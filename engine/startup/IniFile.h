@@ -14,6 +14,14 @@ struct IniResult {
   int errorLine = 0;  // 0, or the value line (1-32) at which reading stopped
 };
 
+// The value lines that name the run's output files.
+inline constexpr int kIniPrintFileLine = 29;
+inline constexpr int kIniSolFileLine = 30;
+inline constexpr int kIniTableLine = 31;
+
+// Whether value line `line` was read: the lines before a failing one stay in force.
+inline bool namedByIni(const IniResult& ini, int line) { return ini.errorLine == 0 || ini.errorLine > line; }
+
 // The names tried, in order; relative ones from `currentFolder` (empty: the current folder),
 // for a caller that looks ahead at a run in another folder.
 std::vector<std::string> iniCandidates(const std::string& currentFolder = {});

@@ -8,6 +8,7 @@
 #include "EngineStop.h"
 #include "FormatWriter.h"
 #include "GradixVersion.h"
+#include "IniFile.h"
 #include "OutputPermission.h"
 #include "OutputTarget.h"
 
@@ -169,7 +170,7 @@ void askRequiredFile(Engine& e, FileUse use, std::string& name, const char* prom
 
 // The initialization file, when the name of its value line is in force.
 std::string iniNaming(const Engine& e, int line) {
-  return e.ini.errorLine == 0 || e.ini.errorLine > line ? e.ini.path : std::string();
+  return namedByIni(e.ini, line) ? e.ini.path : std::string();
 }
 
 // The print file names each file that the initialization file made the run write (the
@@ -225,18 +226,18 @@ void startDlg(Engine& e, const std::string& conFile) {
 
   const std::string defaultPrint = s.printFile, defaultSol = s.solFile;
   askRequiredFile(e, FileUse::Print, s.printFile, " Type name of print file ", 45, "Error reading print file name", 46,
-                  "Missing print file name", &e.files.print, iniNaming(e, 29));
+                  "Missing print file name", &e.files.print, iniNaming(e, kIniPrintFileLine));
   for (const std::string& line : banner()) e.print(line);
   e.print(" For explanation of the input/output see the manual or");
   e.print(" the reference guide that comes with the program suite.");
   if (e.ini.errorLine != 0)
     for (const std::string& line : iniWarning(e)) e.print(line);
-  printIniOutput(e, e.files.print, OutputKind::PrintFile, defaultPrint, iniNaming(e, 29));
+  printIniOutput(e, e.files.print, OutputKind::PrintFile, defaultPrint, iniNaming(e, kIniPrintFileLine));
 
   if (!e.dialogue.askFile(FileUse::Solution, s.solFile, " Type name of solution file for GradPlot or other program",
-                          &e.files.sol, false, iniNaming(e, 30)))
+                          &e.files.sol, false, iniNaming(e, kIniSolFileLine)))
     e.fail(47, "Error reading SOL file name");
-  printIniOutput(e, e.files.sol, OutputKind::Solution, defaultSol, iniNaming(e, 30));
+  printIniOutput(e, e.files.sol, OutputKind::Solution, defaultSol, iniNaming(e, kIniSolFileLine));
   if (s.solFile.empty()) {
     s.solLevel = 0;
     s.solLayout = 0;
@@ -248,7 +249,7 @@ void startDlg(Engine& e, const std::string& conFile) {
       s.solLevel = 1;
       return;
     }
-    const std::string iniName = iniNaming(e, 31);
+    const std::string iniName = iniNaming(e, kIniTableLine);
     e.files.specEnv = openForWriting(c, s.specEnvFile, OutputRequest{OutputKind::SpecEnvTable, false, iniName});
     if (!e.files.specEnv.opened && c.library()) e.fail(48, "Error opening PUN file");
     printIniOutput(e, e.files.specEnv, OutputKind::SpecEnvTable, s.specEnvFile, iniName);

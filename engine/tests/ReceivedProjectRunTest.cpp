@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "IniNamingTable.h"
 #include "TypedRun.h"
 
 namespace {
@@ -49,13 +50,6 @@ struct Received {
   }
 };
 
-// An initialization paragraph of the defaults, with the table named `table`.
-std::string iniNamingTable(const std::string& table) {
-  std::string text = "*GRADIX\n1\n \t\n \n \n0\n25\n2\n2\n2\n26\n4\n0\n0\n1\n0\n1\n0\n3\n4\n1\n0\n0\n1\n7\n";
-  text += " ANSWER.CON\n SPECIES.DTA\n \n \n GRADIX.OUT\n GRADIX.SOL\n " + table + "\n2 2 2 2 2 2 2 2\n*ENDGRADIX\n";
-  return text;
-}
-
 TEST(ReceivedProjectRun, AReplayedRunRefusesEveryTargetItMustNotWriteAndSaysWhich) {
   const Received r;
   const std::string project = r.project.string(), home = r.home.string();
@@ -88,7 +82,7 @@ TEST(ReceivedProjectRun, AReplayedRunRefusesEveryTargetItMustNotWriteAndSaysWhic
   };
   for (const auto& c : cases) {
     fs::remove(r.project / "GRADIX.INI");
-    if (!c.ini.empty()) testfolder::write(r.project / "GRADIX.INI", iniNamingTable(c.ini));
+    if (!c.ini.empty()) testfolder::write(r.project / "GRADIX.INI", initext::iniNamingTable(c.ini));
     const bool existed = fs::exists(c.refused);
     const typedrun::Run run = r.replay(r.naming(c.print, c.sol));
     EXPECT_EQ(run.outcome.exitStatus, 1) << c.message;
@@ -100,7 +94,7 @@ TEST(ReceivedProjectRun, AReplayedRunRefusesEveryTargetItMustNotWriteAndSaysWhic
 
 TEST(ReceivedProjectRun, TheProjectsOwnRerunAsksNothingAndNamesItsFiles) {
   const Received r;
-  testfolder::write(r.project / "GRADIX.INI", iniNamingTable("SPEC_ENV.TAB"));
+  testfolder::write(r.project / "GRADIX.INI", initext::iniNamingTable("SPEC_ENV.TAB"));
   for (int pass = 0; pass < 2; ++pass) {
     const typedrun::Run run = r.replay(r.con);
     ASSERT_EQ(run.outcome.exitStatus, 0) << run.file("output.log");

@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <filesystem>
-#include <system_error>
 #include <utility>
 
 namespace gradwin {
@@ -17,15 +16,6 @@ bool startsUnregister(const std::string& option) {
 }
 
 }  // namespace
-
-platform::Outcome regularFile(const std::string& path) {
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(path, error);
-  if (!std::filesystem::exists(status)) return platform::Outcome::failure("there is no such file");
-  if (std::filesystem::is_directory(status)) return platform::Outcome::failure("it is a folder, not a file");
-  if (!std::filesystem::is_regular_file(status)) return platform::Outcome::failure("it is not a regular file");
-  return platform::Outcome::success();
-}
 
 CommandLine readCommandLine(const std::vector<std::string>& arguments,
                             const std::function<platform::Outcome(const std::string&)>& fileCheck) {

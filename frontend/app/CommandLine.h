@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Outcome.h"
+#include "RegularFile.h"
 
 namespace gradwin {
 
@@ -24,8 +25,9 @@ struct CommandLine {
 
 inline constexpr std::size_t kLongestCommandLinePath = 255;
 
-// Whether `path` names an existing regular file; why not when it does not.
-platform::Outcome regularFile(const std::string& path);
+// Whether `path` names an existing regular file; why not when it does not (the check gradplot
+// makes of a file handed over to it).
+using platform::regularFile;
 
 // `arguments` without the program name. An option begins with "-"; one that is a prefix of
 // "unregister" (any case) ends the reading at once. Paths longer than 255 characters are

@@ -10,9 +10,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The table's value line of the initialization file.
-constexpr int kTableNameLine = 31;
-
 std::string shownName(const engine::OutputTarget& file, const fs::path& projectFolder) {
   const engine::Placement placement = engine::placementOf(file.name, projectFolder, projectFolder);
   if (placement.outside) return file.name;
@@ -34,7 +31,7 @@ ProjectOutputs projectOutputs(const ProjectSettings& settings, const fs::path& p
   if (!ini.path.empty()) outputs.iniFile = engine::fullName(ini.path, folder);
   if (engineSettings.solLevel == 2) {
     outputs.files.push_back({engine::fullName(engineSettings.specEnvFile, folder), engine::OutputKind::SpecEnvTable});
-    if (!ini.path.empty() && (ini.errorLine == 0 || ini.errorLine > kTableNameLine)) outputs.tableIniFile = outputs.iniFile;
+    if (!ini.path.empty() && engine::namedByIni(ini, engine::kIniTableLine)) outputs.tableIniFile = outputs.iniFile;
   }
   return outputs;
 }

@@ -48,8 +48,7 @@ TestReportDialog::TestReportDialog(QWidget* parent, const run::TestReportText& r
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(frame);
   if (!report.refusal.empty()) {
-    auto* refusal = new QLabel(QString::fromLatin1(report.refusal));
-    refusal->setTextFormat(Qt::PlainText);
+    auto* refusal = platform::plainLabel(QString::fromLatin1(report.refusal));
     refusal->setWordWrap(true);
     layout->addWidget(refusal);
   }

@@ -5,11 +5,14 @@
 #include <string_view>
 
 #include "Outcome.h"
+#include "FailureText.h"
 
 namespace gradwin {
 
 // "Cannot <action> <file>: <reason>", e.g. "Cannot save /data/valley.log: write error: No space
-// left on device".
-std::string cannotText(std::string_view action, std::string_view file, const platform::Outcome& failed);
+// left on device"; a failure that gave no reason says so.
+inline std::string cannotText(std::string_view action, std::string_view file, const platform::Outcome& failed) {
+  return platform::cannotText(action, file, failed.reason(), "unknown reason");
+}
 
 }  // namespace gradwin

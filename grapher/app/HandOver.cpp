@@ -2,19 +2,15 @@
 
 #include <array>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
+
+#include "RegularFile.h"
 
 namespace gradplot {
 
 std::string handOverProblem(std::uint32_t code, const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  const fs::file_status status = fs::status(path, error);
   if (path.empty()) return "no file was named";
-  if (!fs::exists(status)) return "there is no such file";
-  if (fs::is_directory(status)) return "it is a folder, not a file";
-  if (!fs::is_regular_file(status)) return "it is not a regular file";
+  if (const platform::Outcome file = platform::regularFile(path); !file) return file.reason();
   std::ifstream file(path, std::ios::binary);
   if (!file) return "the file cannot be read";
   if (code != kHandOverOpenFile) return {};

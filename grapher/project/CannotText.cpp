@@ -1,13 +1,17 @@
 #include "project/CannotText.h"
 
+#include <string_view>
+
+#include "FailureText.h"
+
 namespace grapher {
 
 std::string CannotText(const std::string& action, const std::string& file, const std::string& reason) {
-  std::string text = "Cannot " + action + " " + file;
-  // Readers pad their messages; the reason follows the colon directly.
+  // Readers pad their messages; the reason follows the colon directly, and a blank one is left out.
   const std::size_t start = reason.find_first_not_of(" \t\r\n");
-  if (start != std::string::npos) text += ": " + reason.substr(start);
-  return text;
+  const std::string_view told =
+      start == std::string::npos ? std::string_view() : std::string_view(reason).substr(start);
+  return platform::cannotText(action, file, told);
 }
 
 }  // namespace grapher

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
 #include <utility>

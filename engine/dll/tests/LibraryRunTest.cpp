@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "IniNamingTable.h"
 #include "LibraryFixture.h"
 #include "ProcessRun.h"
 
@@ -140,9 +141,7 @@ TEST(HostProgram, RefusesOutputsThatAReceivedProjectMustNotWriteAndRerunsItsOwn)
     std::string con, ini, concern;
   } cases[] = {
       {renamed("valley.sol", "../valley.sol"), "", outside + " lies outside the project folder " + folder.string()},
-      {own, "*GRADIX\n1\n \t\n \n \n0\n25\n2\n2\n2\n26\n4\n0\n0\n1\n0\n1\n0\n3\n4\n1\n0\n0\n1\n7\n"
-            " ANSWER.CON\n SPECIES.DTA\n \n \n GRADIX.OUT\n GRADIX.SOL\n .table\n2 2 2 2 2 2 2 2\n*ENDGRADIX\n",
-       (folder / ".table").string() + " is a hidden file"},
+      {own, initext::iniNamingTable(".table"), (folder / ".table").string() + " is a hidden file"},
   };
   for (const auto& c : cases) {
     testfolder::write(folder / "run.con", c.con);

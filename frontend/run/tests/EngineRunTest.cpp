@@ -11,6 +11,7 @@
 #include "ExampleProjects.h"
 #include "FakeHost.h"
 #include "FakeServices.h"
+#include "IniNamingTable.h"
 #include "TempFolder.h"
 
 namespace {
@@ -217,10 +218,7 @@ TEST(EngineRun, AReceivedProjectsOutputsNeedAnExplicitYes) {
     for (const int answer : {gradwin::kButtonNo, gradwin::kButtonYes}) {
       AnalyzeRun r;
       testfolder::write(r.folder / "notes.txt", "my notes\n");
-      if (!c.table.empty())
-        testfolder::write(r.folder / "GRADIX.INI", "*GRADIX\n1\n \t\n \n \n0\n25\n2\n2\n2\n26\n4\n0\n0\n1\n0\n1\n0\n"
-                                                   "3\n4\n1\n0\n0\n1\n7\n ANSWER.CON\n SPECIES.DTA\n \n \n GRADIX.OUT\n"
-                                                   " GRADIX.SOL\n " + c.table + "\n2 2 2 2 2 2 2 2\n*ENDGRADIX\n");
+      if (!c.table.empty()) testfolder::write(r.folder / "GRADIX.INI", initext::iniNamingTable(c.table));
       r.doc.settings().solFile = c.sol;
       r.boxes.answers = {answer};
       EXPECT_EQ(r.run(), answer == gradwin::kButtonYes) << c.sol;

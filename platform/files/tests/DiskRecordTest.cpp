@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "DiskRecord.h"
+#include "FileTestSupport.h"
 
 namespace platform {
 namespace {
@@ -17,8 +17,8 @@ void writeFile(const fs::path& path, const std::string& text) { std::ofstream(pa
 // Another writer's save (a new file renamed over the old one, or the old one rewritten) is
 // noticed on the path the document read; the document's own reading or writing is not.
 TEST(DiskRecordTest, NoticesAnotherWritersSaveOfTheFileItRead) {
-  const fs::path folder = fs::temp_directory_path() / ("disk-record-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
+  const filestest::ScratchFolder scratch;
+  const fs::path& folder = scratch.path();
   const std::string file = (folder / "a.gph").string();
   writeFile(file, "first");
 
@@ -42,7 +42,6 @@ TEST(DiskRecordTest, NoticesAnotherWritersSaveOfTheFileItRead) {
   record.remember(file);
   writeFile(file, "made meanwhile");  // made after the document found none
   EXPECT_TRUE(record.changedSince(file));
-  fs::remove_all(folder);
 }
 
 }  // namespace

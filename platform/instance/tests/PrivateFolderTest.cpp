@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "FileTestSupport.h"
 #include "PrivateFolder.h"
 
 namespace platform {
@@ -15,12 +16,8 @@ namespace fs = std::filesystem;
 
 class PrivateFolderTest : public testing::Test {
  protected:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() / ("private-folder-" + std::to_string(::getpid()));
-    fs::create_directories(root_);
-  }
-  void TearDown() override { fs::remove_all(root_); }
-  fs::path root_;
+  filestest::ScratchFolder scratch_;
+  const fs::path& root_ = scratch_.path();
 };
 
 mode_t modeOf(const fs::path& path) {

@@ -1,0 +1,20 @@
+#include "RegularFile.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace platform {
+
+Outcome regularFile(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  // A missing file has a known status; any other failure leaves it unknown, and the file may well
+  // be there, so the system's reason is told rather than "no such file".
+  if (!std::filesystem::status_known(status)) return Outcome::failure(error.message());
+  if (!std::filesystem::exists(status)) return Outcome::failure("there is no such file");
+  if (std::filesystem::is_directory(status)) return Outcome::failure("it is a folder, not a file");
+  if (!std::filesystem::is_regular_file(status)) return Outcome::failure("it is not a regular file");
+  return Outcome::success();
+}
+
+}  // namespace platform
