@@ -1,16 +1,24 @@
 #include "project/commands/ImportPRCDlg.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "FieldValidation.h"
+#include "Outcome.h"
+#include "RegularFile.h"
 #include "project/document/ProjectDoc.h"
 #include "project/imports/ProjectPaths.h"
+#include "project/imports/RenamedImport.h"
 #include "project/imports/TxtParser.h"
 #include "project/numeric/FormatText.h"
 #include "project/ProjectLog.h"
 
 namespace grapher {
+
+namespace {
+
+constexpr const char* kInvalidLogName = "Invalid name was specified for Gradix log file!";
+
+}  // namespace
 
 ImportPRCDlg::ImportPRCDlg(ProjectDoc& project, UserMessages& messages) : project_(project), messages_(messages) {
   const SolInfo& sol = project.GetSolInfo();
@@ -52,9 +60,9 @@ bool ImportPRCDlg::OnOK(const std::vector<int>& selectedRows, const std::string&
   const std::string logPath = ResolveBesideProject(typedPath, project_.GetConFilePath());
   int curves = 0;
   if (auto refused = ReadCurves(curvesText, curves)) return Stop(*refused, 0);
-  std::error_code error;
-  if (logPath.empty() || !std::filesystem::is_regular_file(logPath, error))
-    return Stop("Invalid name was specified for Gradix log file!", 600);
+  if (logPath.empty()) return Stop(kInvalidLogName + std::string("\r\nNo file was named."), 600);
+  if (const platform::Outcome file = platform::regularFile(logPath); !file)
+    return Stop(kInvalidLogName + std::string("\r\n") + logPath + ": " + file.reason(), 600);
   std::vector<int> selected;
   for (int row : selectedRows)
     if (row >= 0 && row < static_cast<int>(entries_.size())) selected.push_back(entries_[row].itemNumber);
@@ -103,8 +111,8 @@ bool ImportPRCDlg::OnOK(const std::vector<int>& selectedRows, const std::string&
       if (!parser.ReadLine()) return Stop("End-of-file reached while parsing the Gradix log file!", 608);
       if (parser.Tokenize(fields) != 5) break;
     }
-  } catch (const FileOpenError&) {
-    return Stop("Invalid name was specified for Gradix log file!", 600);
+  } catch (const FileOpenError& failure) {
+    return Stop(kInvalidLogName + std::string("\r\n") + logPath + ": " + failure.what(), 600);
   }
   const int foundCount = static_cast<int>(std::count(found.begin(), found.end(), true));
   if (foundCount < static_cast<int>(selected.size()))
@@ -117,7 +125,11 @@ bool ImportPRCDlg::OnOK(const std::vector<int>& selectedRows, const std::string&
   project_.GetSolution().GetIndexValues(sol.indexVariablePerItem[SolInfo::kRegr], rows);
   CVarCollection& imported = project_.GetImportedCollection();
   imported.SetType(CVarCollection::kImported + (2 << 16));
-  const int indexId = imported.AddIndexVariable(selected, "PRC.index");
+  // A second run of the dialog adds its own curves beside the earlier ones, each under a name of
+  // its own.
+  const int indexId = imported.AddIndexVariable(selected, imported.UnusedName("PRC.index"));
+  std::vector<std::string> made;
+  std::string renamedText;
   for (int k = 1; k <= curves; ++k) {
     std::vector<float> coefficients;
     project_.GetSolution().GetFloatValues(sol.variablesPerItem[SolInfo::kRegr][k - 1], coefficients);
@@ -129,14 +141,20 @@ bool ImportPRCDlg::OnOK(const std::vector<int>& selectedRows, const std::string&
       const double coefficient = row < coefficients.size() ? coefficients[row] : 0.0;
       scores.push_back(static_cast<float>(coefficient * tau / deviations[s]));
     }
-    const int id = imported.AddFloatVariable(scores, "PRC" + std::to_string(k));
+    const std::string given = "PRC" + std::to_string(k);
+    made.push_back(imported.UnusedName(given));
+    if (made.back() != given) renamedText += RenamedImportLine(given, made.back());
+    const int id = imported.AddFloatVariable(scores, made.back());
     project_.GetImportedPairs().Add({id, indexId});
   }
+  std::string names;
+  for (const std::string& name : made) names += (names.empty() ? "" : ", ") + name;
   AddToProjectLog(project_.ProjectLog(),
-                  "PRC scores made from the print file " + logPath + " (TAU = " + Format("%g", tau) + ")\r\n", kLogNote,
-                  true);
-  messages_.Show(curves == 1 ? "Created PRC1 scores were placed among Imported variables"
-                             : "Created PRC1 to PRC" + std::to_string(curves) + " scores were placed among Imported variables",
+                  "PRC scores made from the print file " + logPath + " (TAU = " + Format("%g", tau) + "): " + names +
+                      "\r\n" + renamedText,
+                  renamedText.empty() ? kLogNote : kLogSkipped, true);
+  messages_.Show("Created " + made.front() + (made.size() == 1 ? "" : " to " + made.back()) +
+                     " scores were placed among Imported variables",
                  UserMessages::Icon::Information, 610);
   project_.SetModified();
   return true;

@@ -11,6 +11,7 @@
 #include "project/imports/DataFile.h"
 #include "project/imports/ProjectPaths.h"
 #include "project/imports/DeleteImport.h"
+#include "project/imports/RenamedImport.h"
 #include "project/numeric/NumberFormat.h"
 #include "project/ProjectLog.h"
 
@@ -154,7 +155,7 @@ void ProjectCommands::LogImport(const DataFile& file) {
     text += "  " + std::to_string(matched) + " of the project's " + std::to_string(projectSamples) +
             " samples matched; the others have no values\r\n";
   for (const auto& [given, renamed] : file.GetRenamed())
-    text += "  \"" + given + "\" is imported already: the new variable is named \"" + renamed + "\"\r\n";
+    text += RenamedImportLine(given, renamed);
   AddToProjectLog(project_.ProjectLog(), text, matched < projectSamples || !file.GetRenamed().empty() ? kLogSkipped : kLogNote,
                   true);
 }

@@ -315,9 +315,7 @@ bool DataFile::ImportVariables(ImportTarget& project, ListSelectDialog& dialog) 
     if (!checked[j]) return;
     TaggedLabel trimmed(names[j], -1);
     trimmed.Trim();
-    std::string name = trimmed.GetText();
-    int existing = 0;
-    for (int copy = 2; imported.FindByName(name, existing); ++copy) name = trimmed.GetText() + "#" + std::to_string(copy);
+    const std::string name = imported.UnusedName(trimmed.GetText());
     if (name != trimmed.GetText()) renamed_.emplace_back(trimmed.GetText(), name);
     const int id = imported.AddFloatVariable(std::move(column), name);
     project.GetImportedPairs().Add({id, indexId});

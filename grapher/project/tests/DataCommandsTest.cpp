@@ -79,6 +79,8 @@ TEST(DataCommands, PrcScoresAreCoefficientTimesTauOverDeviation) {
   EXPECT_EQ(run.shell.shownHelpIds.back(), 601);
   EXPECT_FALSE(dialog.OnOK({0, 2}, "2", (run.folder / "missing.out").string()));
   EXPECT_EQ(run.shell.shownHelpIds.back(), 600);
+  EXPECT_EQ(run.shell.shown.back(), "Invalid name was specified for Gradix log file!\r\n" +
+                                        (run.folder / "missing.out").string() + ": there is no such file");
   // A bare name is the project's own print file, wherever the program was started.
   ASSERT_TRUE(dialog.OnOK({2, 0}, "2", "run.out")) << run.shell.shown.back();
   EXPECT_EQ(run.shell.shown.back(), "Created PRC1 to PRC2 scores were placed among Imported variables");
@@ -126,6 +128,28 @@ TEST(DataCommands, PrcScoresAreCoefficientTimesTauOverDeviation) {
   testfiles::Write(run.folder / "small.out", small);
   EXPECT_FALSE(dialog.OnOK({0, 2}, "1", (run.folder / "small.out").string()));
   EXPECT_EQ(run.shell.shownHelpIds.back(), 604);
+}
+
+TEST(DataCommands, PrcScoresMadeAgainTakeNamesOfTheirOwn) {
+  PartialRda run;
+  ImportPRCDlg first(run.project, run.shell);
+  ASSERT_TRUE(first.OnOK({0, 2}, "2", "run.out")) << run.shell.shown.back();
+  ImportPRCDlg second(run.project, run.shell);
+  ASSERT_TRUE(second.OnOK({0, 1}, "3", "run.out")) << run.shell.shown.back();
+  EXPECT_EQ(run.shell.shown.back(), "Created PRC1#2 to PRC3 scores were placed among Imported variables");
+  const std::string log = run.project.GetLogDoc()->GetEntries().back().text;
+  EXPECT_NE(log.find("): PRC1#2, PRC2#2, PRC3\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("\"PRC2\" is imported already: the new variable is named \"PRC2#2\""), std::string::npos) << log;
+
+  // Each name is one variable, paired with the item numbers of its own run.
+  const CVarCollection& imported = run.project.GetImportedCollection();
+  std::vector<int> ids;
+  for (const char* name : {"PRC1", "PRC2", "PRC1#2", "PRC2#2", "PRC3"}) EXPECT_EQ(imported.FindAllByName(name, ids), 1) << name;
+  int secondCurve = 0, secondIndex = 0;
+  ASSERT_TRUE(imported.FindByName("PRC1#2", secondCurve));
+  ASSERT_TRUE(imported.FindByName("PRC.index#2", secondIndex));
+  int position = 0;
+  EXPECT_TRUE(run.project.GetImportedPairs().Find({secondCurve, secondIndex}, position));
 }
 
 TEST(DataCommands, ClipboardTableChecks) {

@@ -96,6 +96,13 @@ bool CVarCollection::FindByName(const std::string& name, int& id) const {
   return false;
 }
 
+std::string CVarCollection::UnusedName(const std::string& name) const {
+  std::string unused = name;
+  int existing = 0;
+  for (int copy = 2; FindByName(unused, existing); ++copy) unused = name + "#" + std::to_string(copy);
+  return unused;
+}
+
 int CVarCollection::FindAllByName(const std::string& name, std::vector<int>& ids) const {
   ids.clear();
   for (const auto& [key, variable] : variables_)

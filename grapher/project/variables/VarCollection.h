@@ -52,6 +52,9 @@ class CVarCollection : public SerialObject {
   bool RemoveVariable(int id);
 
   bool FindByName(const std::string& name, int& id) const;
+  // The name itself when no variable has it, else the first of "name#2", "name#3", ... that is
+  // free, so that a variable added under it stays its own.
+  std::string UnusedName(const std::string& name) const;
   int FindAllByName(const std::string& name, std::vector<int>& ids) const;
   int GetVariableType(int id) const;  // 5 when absent
   VarBase* GetVariable(int id) const;
