@@ -70,7 +70,7 @@ class MainWindow : public QMainWindow, public ShellWindow {
   graph::GraphDoc* openGraph(const std::string& path) override;
   // A graph a project command made, in a new window titled "Graph<n>".
   graph::GraphDoc* showNewGraph(std::unique_ptr<graph::GraphDoc> doc);
-  std::string graphTitle(const graph::GraphDoc& doc) const;
+  std::string graphTitle(const graph::GraphDoc& doc) const override;
   // A diagram command of the active project; false when it made nothing.
   bool runPlotCommand(int commandId);
   // A command of the "Project" menu: a graph window forwards it to its project, any other window

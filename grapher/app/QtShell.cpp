@@ -6,6 +6,7 @@
 #include "app/ActiveProject.h"
 #include "app/AppOptions.h"
 #include "app/ProjectDetails.h"
+#include "app/SaveAsDialog.h"
 #include "app/SaveQuestion.h"
 #include "app/ShellWindow.h"
 #include "commands/PlotCommands.h"
@@ -44,9 +45,8 @@ QtShell::QtShell(ShellWindow& window)
 QtShell::~QtShell() = default;
 
 bool QtShell::AskSavePath(const grapher::Document& document, std::string& path) {
-  const QString chosen = platform::askSaveFile(
-      parent_, {platform::displayPath(path.empty() ? document.GetTitle() : path),
-                 "GradPlot Projects (*.gpw)|*.gpw|All Files (*.*)|*.*||", QStringLiteral("gpw"), QStringLiteral("Save As")});
+  const QString chosen = AskSaveAs(platform::displayPath(path.empty() ? document.GetTitle() : path),
+                                   "GradPlot Projects (*.gpw)|*.gpw|All Files (*.*)|*.*||", QStringLiteral("gpw"), parent_);
   if (chosen.isEmpty()) return false;
   path = platform::pathOf(chosen);
   return true;
@@ -86,6 +86,12 @@ bool QtShell::ChooseConFile(std::string& path) {
 std::vector<grapher::ProjectGraph*> QtShell::OpenGraphs() const {
   const std::vector<graph::GraphDoc*> graphs = window_.graphs();
   return {graphs.begin(), graphs.end()};
+}
+
+std::string QtShell::GraphTitle(const grapher::ProjectGraph& graph) const {
+  const auto* doc = dynamic_cast<const graph::GraphDoc*>(&graph);
+  const std::string title = doc ? window_.graphTitle(*doc) : std::string();
+  return title.empty() ? graph.GetPathName() : title;
 }
 
 grapher::ProjectGraph* QtShell::OpenGraph(const std::string& path) { return window_.openGraph(path); }

@@ -31,6 +31,7 @@ class QtShell final : public graph::ShellServices, public grapher::ProjectShell 
   std::time_t Now() const override;
   bool ChooseConFile(std::string& path) override;
   std::vector<grapher::ProjectGraph*> OpenGraphs() const override;
+  std::string GraphTitle(const grapher::ProjectGraph& graph) const override;
   grapher::ProjectGraph* OpenGraph(const std::string& path) override;
   bool FindFile(const std::string& title, const std::string& filter, const std::string& start,
                 std::string& chosen) override;

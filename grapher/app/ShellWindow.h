@@ -46,6 +46,8 @@ class ShellWindow {
   virtual grapher::ProjectDoc* findProject(const std::string& path) const = 0;
   virtual graph::GraphDoc* openGraph(const std::string& path) = 0;
   virtual std::vector<graph::GraphDoc*> graphs() const = 0;
+  // The title of an open graph's window; empty for a graph without one.
+  virtual std::string graphTitle(const graph::GraphDoc& doc) const = 0;
   virtual ActiveProject& activeProject() = 0;
   virtual ProjectDetails& projectDetails() = 0;
   virtual bool projectWindowCommandEnabled(grapher::ProjectDoc& project, int commandId) const = 0;

@@ -17,6 +17,7 @@
 #include "plots/PlotHost.h"
 #include "plots/xy/components/ResponseModel.h"
 #include "project/document/ProjectDoc.h"
+#include "project/variables/VarCollection.h"
 
 namespace grapher {
 
@@ -63,6 +64,19 @@ bool HasAddedObjects(const graph::GraphDoc& graph) {
     if (tail && tail->GetName() == "AddedObjects" && tail->GetCount() > 0) return true;
   }
   return false;
+}
+
+// The imported variables a request plots that the project no longer holds (deleted since the
+// diagram was made), each named by its title in the request, with what it showed.
+std::string DeletedVariablesText(const graph::PlotRequest& request, const ProjectDoc& project) {
+  std::string text;
+  for (const graph::PlotRequest::PlottedVariable& plotted : request.PlottedVariables()) {
+    const bool imported = (plotted.id & ~0xFFFFFF) == CVarCollection::kImported;
+    if (!imported || project.FindVariable(plotted.id)) continue;
+    text += "\r\nThe variable " + (plotted.title.empty() ? std::string() : "\"" + plotted.title + "\" ") + "of its " +
+            plotted.role + " was deleted from the project's imported variables.";
+  }
+  return text;
 }
 
 // The settings a one-diagram graph is rebuilt with: the diagram's own layout, and no model or
@@ -326,6 +340,10 @@ bool PlotCommands::XYPlot() {
 }
 
 bool PlotCommands::RecreateGraph(graph::GraphDoc& graph, bool recreate, const graph::PlotRequest& plot) {
+  if (const std::string deleted = DeletedVariablesText(plot, project_); !deleted.empty()) {
+    messages_.Show(MessageText(691) + deleted, Icon::Exclamation, 691);
+    return false;
+  }
   const graph::DiagramSettings& defaults = shell_.GraphHost().GlobalSettings();
   bool replace = !defaults.cloneOnReplot;
   if (replace && HasAddedObjects(graph)) {

@@ -4,6 +4,7 @@
 #include "commands/tests/PlotCommandsFixture.h"
 #include "commands/XYDiagramDlg.h"
 #include "graph/plotbase/PlotContents.h"
+#include "project/imports/DeleteImport.h"
 #include "project/variables/VarFloat.h"
 
 namespace grapher {
@@ -363,6 +364,43 @@ TEST_F(XYDiagramTest, CommandMakesAnXYGraphOrSaysWhyNot) {
   EXPECT_EQ(messages.shown.back().text, "XY(Z) Diagram cannot be created!");
   EXPECT_EQ(messages.shown.back().icon, UserMessages::Icon::Exclamation);
   EXPECT_EQ(shell.graphs.size(), 1u);
+}
+
+TEST_F(XYDiagramTest, DeletingAPlottedImportNamesItsGraphsAndRecreateNamesTheVariable) {
+  Open(*cca);
+  CVarCollection& imported = project->GetImportedCollection();
+  imported.SetType(CVarCollection::kImported + (2 << 16));
+  const int index = imported.AddIndexVariable({1, 2, 3}, "An Index");
+  const int pH2 = imported.AddFloatVariable({0.5f, 1.5f, 1.0f}, "pH2");
+  project->GetImportedPairs().Add({pH2, index});
+  shell.xyDiagram = [this](XY& d) {
+    EXPECT_TRUE(d.SelectX(XYFirstOf(d.Roots(XY::kXTree), "Analysis Results", "Env. variables scores")));
+    d.SetYSelection({XYFirstOf(d.Roots(XY::kYTree), "Imported data", "For env. variables")}, nullptr);
+    return d.Accept() != XY::kStayOpen;
+  };
+  ASSERT_TRUE(commands->Execute(cmd::kXYPlot)) << messages.Texts();
+  graph::GraphDoc& graph = *shell.graphs.back();
+  const std::string saved = (*cca / "ph2.gph").string();
+  std::string error;
+  ASSERT_TRUE(graph.OnSaveDocument(saved, error)) << error;
+
+  DeleteImportDlg dialog(*project, messages);
+  ASSERT_EQ(dialog.GetEntries().size(), 1u);
+  messages.answer = false;
+  EXPECT_FALSE(dialog.OnDelete({0}));
+  EXPECT_EQ(messages.shown.back().text, "\"pH2\" is plotted in the open graph \"" + saved +
+                                            "\"\r\nA graph cannot be re-created without the variables it plots.\r\n"
+                                            "The selected variable(s) will be deleted! Continue?");
+  messages.answer = true;
+  ASSERT_TRUE(dialog.OnDelete({0}));
+  EXPECT_FALSE(project->FindVariable(pH2));
+
+  EXPECT_FALSE(commands->RecreateGraph(graph, true, graph.GetFirstDiagram()->Request()));
+  EXPECT_EQ(messages.shown.back().text,
+            "Cannot re-create this diagram!\r\nThe variable \"pH2\" of its vertical axis was deleted from the "
+            "project's imported variables.");
+  EXPECT_EQ(messages.shown.back().helpId, 691);
+  std::filesystem::remove(saved);
 }
 
 }  // namespace

@@ -89,6 +89,13 @@ void GraphDoc::SetProjectDoc(grapher::ProjectDoc* project) {
   link_.Attach(project);
 }
 
+bool GraphDoc::UsesProjectVariable(int id) const {
+  for (const auto& diagram : diagrams_)
+    for (const PlotRequest::PlottedVariable& plotted : diagram->Request().PlottedVariables())
+      if (plotted.id == id) return true;
+  return false;
+}
+
 void GraphDoc::OnProjectRenamed(const std::string& newPath) {
   if (newPath != link_.GetPath()) SetModifiedFlag();
   link_.SetPath(newPath);

@@ -74,6 +74,7 @@ class GraphDoc : public ObjectIdSource, public grapher::ProjectGraph {
   void OnProjectRenamed(const std::string& newPath) override;
   // The project is closing: the link keeps its path only.
   void OnProjectClosing() override;
+  bool UsesProjectVariable(int id) const override;
   std::string GetPathName() const override { return pathName_; }
   ShellServices& Host() const { return *host_; }
 

@@ -58,6 +58,15 @@ void PlotRequest::Serialize(Archive& ar) {
   for (float* f : {&horizontalFrom, &horizontalTo, &verticalFrom, &verticalTo}) ar.Io(*f);
 }
 
+std::vector<PlotRequest::PlottedVariable> PlotRequest::PlottedVariables() const {
+  std::vector<PlottedVariable> plotted{{xVariable, "horizontal axis", horizontalTitle}};
+  for (std::size_t i = 0; i < responseVariables.size(); ++i)
+    plotted.push_back({responseVariables[i], "vertical axis", i < verticalTitles.size() ? verticalTitles[i] : ""});
+  plotted.push_back({attributeVariable, "attribute", attributeName});
+  plotted.push_back({binomialTotalVariable, "binomial totals", ""});
+  return plotted;
+}
+
 void PlotRequest::SetAttributePlot(int type, int variable, int labellingCode, int model, std::uint32_t contents) {
   diagramType = type;
   attributeVariable = variable;

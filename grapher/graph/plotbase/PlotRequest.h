@@ -54,6 +54,17 @@ class PlotRequest {
   float verticalFrom = -1.0f;
   float verticalTo = 1.0f;
 
+  // A variable of the project that the diagram plots, with what it shows ("horizontal axis",
+  // "vertical axis", "attribute", "binomial totals") and its title in the request.
+  struct PlottedVariable {
+    int id;
+    std::string role;
+    std::string title;
+  };
+  // Every id field of the request with its role; fields that hold no variable (-1, 0, or a score
+  // set's number) are listed too, so a caller matches them against ids it knows.
+  std::vector<PlottedVariable> PlottedVariables() const;
+
   // The defaults before a command fills the request; keeps the diagram type and the X item
   // kind and index.
   void Reset();

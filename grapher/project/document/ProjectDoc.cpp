@@ -509,6 +509,13 @@ std::vector<ProjectGraph*> ProjectDoc::GetOpenLinkedGraphs() {
   return graphs;
 }
 
+std::vector<std::string> ProjectDoc::GraphsUsing(int variableId) {
+  std::vector<std::string> titles;
+  for (ProjectGraph* graph : GetOpenLinkedGraphs())
+    if (graph->UsesProjectVariable(variableId)) titles.push_back(shell_.GraphTitle(*graph));
+  return titles;
+}
+
 void ProjectDoc::Serialize(Archive& archive) {
   std::uint8_t header[kHeaderSize] = {};
   int version = kVersion;

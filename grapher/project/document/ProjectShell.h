@@ -24,6 +24,8 @@ class ProjectGraph {
   virtual void SetProjectDoc(ProjectDoc* project) = 0;
   virtual void OnProjectRenamed(const std::string& path) = 0;
   virtual void OnProjectClosing() = 0;
+  // Whether one of its diagrams plots the project's variable of that id.
+  virtual bool UsesProjectVariable(int id) const = 0;
 };
 
 // A progress box while a large file is saved or opened; it goes when the object goes.
@@ -51,6 +53,8 @@ class ProjectShell : public UserMessages, public DocumentPrompts {
   virtual bool ChooseConFile(std::string& path) = 0;
   // The open graph documents of the program.
   virtual std::vector<ProjectGraph*> OpenGraphs() const = 0;
+  // The title under which the user sees an open graph: its window's; its file without windows.
+  virtual std::string GraphTitle(const ProjectGraph& graph) const { return graph.GetPathName(); }
   virtual ProjectGraph* OpenGraph(const std::string& path) = 0;
   // The open-file dialog through which a graph link finds a file that has moved; false on cancel.
   virtual bool FindFile(const std::string& title, const std::string& filter, const std::string& start,

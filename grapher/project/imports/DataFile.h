@@ -32,6 +32,11 @@ class ImportTarget {
   virtual ~ImportTarget() = default;
   virtual CVarCollection& GetImportedCollection() = 0;
   virtual InteractionList& GetImportedPairs() = 0;
+  // The titles of the open graphs that plot the variable of that id; none by default.
+  virtual std::vector<std::string> GraphsUsing(int variableId) {
+    (void)variableId;
+    return {};
+  }
 };
 
 class DataFile {

@@ -12,12 +12,26 @@ DeleteImportDlg::DeleteImportDlg(ImportTarget& project, UserMessages& messages)
   for (int n = 0; imported.GetFloatVariableAt(n, id, name); ++n) entries_.push_back({name, id});
 }
 
+std::string DeleteImportDlg::UsersText(const std::vector<int>& selectedRows) const {
+  std::string text;
+  for (int row : selectedRows) {
+    if (row < 0 || row >= static_cast<int>(entries_.size())) continue;
+    const std::vector<std::string> graphs = project_.GraphsUsing(entries_[row].id);
+    if (graphs.empty()) continue;
+    text += "\"" + entries_[row].name + "\" is plotted in the open graph" + (graphs.size() == 1 ? " " : "s ");
+    for (std::size_t g = 0; g < graphs.size(); ++g) text += (g == 0 ? "\"" : ", \"") + graphs[g] + "\"";
+    text += "\r\n";
+  }
+  if (!text.empty()) text += "A graph cannot be re-created without the variables it plots.\r\n";
+  return text;
+}
+
 bool DeleteImportDlg::OnDelete(const std::vector<int>& selectedRows) {
   if (selectedRows.empty()) {
     messages_.Show("To delete variables, you must first\r\nselect them in the list!", UserMessages::Icon::Information, 0);
     return false;
   }
-  if (!messages_.AskYesNo("The selected variable(s) will be deleted! Continue?", 0)) return false;
+  if (!messages_.AskYesNo(UsersText(selectedRows) + "The selected variable(s) will be deleted! Continue?", 0)) return false;
   CVarCollection& imported = project_.GetImportedCollection();
   InteractionList& pairs = project_.GetImportedPairs();
   for (int row : selectedRows) {

@@ -21,10 +21,13 @@ class DeleteImportDlg {
   DeleteImportDlg(ImportTarget& project, UserMessages& messages);
 
   const std::vector<Entry>& GetEntries() const { return entries_; }
-  // Delete with the chosen list rows; true when the dialog closes.
+  // Delete with the chosen list rows, after a question that names the open graphs plotting
+  // them; true when the dialog closes.
   bool OnDelete(const std::vector<int>& selectedRows);
 
  private:
+  std::string UsersText(const std::vector<int>& selectedRows) const;
+
   ImportTarget& project_;
   UserMessages& messages_;
   std::vector<Entry> entries_;

@@ -43,6 +43,7 @@ struct Graph : ProjectGraph {
   void SetProjectDoc(ProjectDoc* p) override { project = p; }
   void OnProjectRenamed(const std::string& newPath) override { projectPath = newPath; }
   void OnProjectClosing() override { closing = true; }
+  bool UsesProjectVariable(int) const override { return false; }
   std::string path;
   ProjectDoc* project = nullptr;
   std::string projectPath;
