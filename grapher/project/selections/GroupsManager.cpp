@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "project/numeric/FormatText.h"
+#include "project/ProjectLog.h"
+#include "project/selections/SelectionProject.h"
 #include "project/selections/SelectionDialogs.h"
 
 namespace grapher {
@@ -104,9 +106,21 @@ bool GroupsManager::Delete(std::vector<int> positions) {
     return false;
   std::sort(positions.begin(), positions.end());
   positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
-  for (auto it = positions.rbegin(); it != positions.rend(); ++it) groups_.Erase(*it);
   int& chosen = groups_.ChosenPosition();
-  if (chosen >= positions.front()) chosen = -1;
+  const bool chosenDeleted = std::binary_search(positions.begin(), positions.end(), chosen);
+  const std::string chosenName = chosenDeleted ? groups_.At(chosen).GetName() : std::string();
+  for (auto it = positions.rbegin(); it != positions.rend(); ++it) groups_.Erase(*it);
+  // The diagrams stay limited to the group chosen for them while other groups go; only its own
+  // deletion lifts the limit, and the log says so.
+  if (chosenDeleted) {
+    chosen = -1;
+    AddToProjectLog(project_.ProjectLog(),
+                    "The group \"" + chosenName + "\" that diagrams were limited to was deleted: diagrams now show all " +
+                        (itemType_ == 1 ? "samples" : "species") + "\r\n",
+                    kLogSkipped, true);
+  } else if (chosen >= 0) {
+    chosen -= static_cast<int>(std::lower_bound(positions.begin(), positions.end(), chosen) - positions.begin());
+  }
   markModified_();
   return true;
 }

@@ -72,7 +72,7 @@ TEST(GroupsManager, OperationsNeedTheirNumberOfSelectedGroups) {
   EXPECT_FALSE(M::IsEnabled(M::kDelete, 0));
 }
 
-TEST(GroupsManager, NewGroupsAreNamedCombinedAndDeletionClearsTheStoredChoice) {
+TEST(GroupsManager, NewGroupsAreNamedCombinedAndDeletionKeepsTheChoiceOnItsGroup) {
   Manager m;
   EXPECT_EQ(m.manager.Caption(), "Sample Groups Manager");
   for (int i = 0; i < 3; ++i) ASSERT_EQ(m.manager.Create(GroupsManager::kBySelection, {}), i);
@@ -89,18 +89,31 @@ TEST(GroupsManager, NewGroupsAreNamedCombinedAndDeletionClearsTheStoredChoice) {
   EXPECT_EQ(m.manager.Create(GroupsManager::kByRule, {}), -1);  // cancelled: nothing added
   EXPECT_EQ(m.groups.size(), 6u);
 
+  // The choice follows its group when others go, and only its own deletion lifts it, in the log.
   struct Case {
     int chosen;
     std::vector<int> deleted;
     int after;
+    bool logged;
   };
-  for (const Case& c : {Case{2, {2}, -1}, Case{3, {1, 4}, -1}, Case{1, {2}, 1}}) {
+  for (const Case& c : {Case{2, {2}, -1, true}, Case{3, {1, 4}, 2, false}, Case{3, {0, 1, 3}, -1, true},
+                        Case{1, {2}, 1, false}, Case{-1, {0}, -1, false}}) {
     Manager fresh;
     for (int i = 0; i < 5; ++i) fresh.manager.Create(GroupsManager::kBySelection, {});
+    const std::string name = "Group of samples " + std::to_string(c.chosen + 1);
+    const std::size_t logged = GroupProject().log.lines.size();
     fresh.chosen = c.chosen;
     ASSERT_TRUE(fresh.manager.Delete(c.deleted));
     EXPECT_EQ(fresh.chosen, c.after) << c.chosen;
+    if (c.after >= 0) {
+      EXPECT_EQ(fresh.groups[static_cast<std::size_t>(c.after)]->GetName(), name);
+    }
     EXPECT_EQ(fresh.groups.size(), 5 - c.deleted.size());
+    ASSERT_EQ(GroupProject().log.lines.size(), logged + (c.logged ? 1 : 0)) << c.chosen;
+    if (c.logged) {
+      EXPECT_EQ(GroupProject().log.lines.back(),
+                "3:The group \"" + name + "\" that diagrams were limited to was deleted: diagrams now show all samples\r\n");
+    }
   }
 }
 
