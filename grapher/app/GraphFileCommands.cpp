@@ -9,11 +9,11 @@
 #include "app/MainWindow.h"
 #include "app/MainWindowDocuments.h"
 #include "app/QtShell.h"
+#include "app/SaveAsDialog.h"
 #include "app/SaveQuestion.h"
 #include "app/WindowTitles.h"
 #include "DiskRecord.h"
 #include "DisplayText.h"
-#include "FileDialogs.h"
 #include "project/CommandIds.h"
 
 namespace gradplot {
@@ -52,8 +52,7 @@ bool MainWindow::saveGraph(graph::GraphDoc& doc, bool saveAs) {
   if (!graph) return false;
   std::string path = doc.PathName();
   if (saveAs || path.empty()) {
-    const QString chosen = platform::askSaveFile(
-        this, {proposedGraphPath(doc, graph->title), kGraphFilter, QStringLiteral("gph"), QStringLiteral("Save As")});
+    const QString chosen = AskSaveAs(proposedGraphPath(doc, graph->title), kGraphFilter, QStringLiteral("gph"), this);
     if (chosen.isEmpty()) return false;
     path = platform::pathOf(chosen);
   }

@@ -29,7 +29,7 @@ GamSummaryForm::GamSummaryForm(const models::CGamModel& model, grapher::UserMess
       {{"F:", &t.nonlinearF[0], "Test of non-linearity (non-parametric component of fit) of first predictor"},
        {"F:", &t.nonlinearF[1], "Test of non-linearity (non-parametric component of fit) of second predictor"},
        {"p:", &t.nonlinearP[0], "Significance level for first predictor non-linearity test"},
-       {"p:", &t.nonlinearP[1], "Sifnigicance level for second predictor non-linearity test"}},
+       {"p:", &t.nonlinearP[1], "Significance level for second predictor non-linearity test"}},
       2, showTips, values);
   // The predictors' names head their tests' rows.
   auto* first = platform::plainLabel(QString::fromLatin1(t.predictorName[0].c_str()));

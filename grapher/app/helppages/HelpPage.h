@@ -26,7 +26,8 @@ struct HelpLink {
 };
 
 // What a dialog's button does to the window, which decides how the page says the window is left.
-enum class ButtonRole { kAccept, kReject, kClose, kYes, kNo, kApply, kCopy, kOther };
+// Skip leaves out what the window shows (a fitted model) and goes on.
+enum class ButtonRole { kAccept, kReject, kSkip, kClose, kYes, kNo, kApply, kCopy, kOther };
 
 struct HelpButton {
   std::string name;

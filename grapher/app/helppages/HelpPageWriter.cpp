@@ -34,6 +34,9 @@ std::string HowTheWindowCloses(const std::vector<HelpButton>& buttons) {
   const HelpButton* yes = FirstOf(buttons, ButtonRole::kYes);
   const HelpButton* no = FirstOf(buttons, ButtonRole::kNo);
   if (yes && no) return "answer with " + Bold(yes->name) + " or " + Bold(no->name) + "; either closes the window.";
+  if (const HelpButton* skip = FirstOf(buttons, ButtonRole::kSkip); accept && skip)
+    return "press " + Bold(accept->name) + " to keep what the window shows, or " + Bold(skip->name) +
+           " to leave it out.";
   if (accept && reject)
     return "press " + Bold(accept->name) + " to apply what you set, or " + Bold(reject->name) +
            " to leave everything as it was.";
@@ -93,6 +96,7 @@ std::optional<ButtonRole> RoleOfButtonText(std::string_view text) {
   const std::string plain = WithoutMnemonic(text);
   if (plain == "OK") return ButtonRole::kAccept;
   if (plain == "Cancel") return ButtonRole::kReject;
+  if (plain == "Skip") return ButtonRole::kSkip;
   if (plain == "Close") return ButtonRole::kClose;
   if (plain == "Yes") return ButtonRole::kYes;
   if (plain == "No") return ButtonRole::kNo;
@@ -105,6 +109,7 @@ std::string StandardButtonTip(ButtonRole role) {
   switch (role) {
     case ButtonRole::kAccept: return "Applies what you set and closes the window.";
     case ButtonRole::kReject: return "Closes the window and changes nothing.";
+    case ButtonRole::kSkip: return "Leaves out what the window shows and closes the window.";
     case ButtonRole::kClose: return "Closes the window.";
     case ButtonRole::kYes: return "Answers yes and closes the window.";
     case ButtonRole::kNo: return "Answers no and closes the window.";

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -24,12 +25,14 @@
 
 #include "app/DialogHelp.h"
 #include "app/PreviewFileDialog.h"
+#include "app/SaveAsDialog.h"
 #include "app/DialogTopics.h"
 #include "app/helppages/SourceTopics.h"
 #include "ContextHelpMode.h"
 #include "forms/DialogTopic.h"
 #include "forms/ProjectSettingsForm.h"
 #include "forms/PromptForms.h"
+#include "forms/export/GraphExportCommands.h"
 #include "forms/export/SaveAsBitmapDialog.h"
 #include "forms/export/SaveAsMetafileDialog.h"
 #include "forms/settings/AttributeSheetForms.h"
@@ -242,10 +245,14 @@ TEST(GradPlotHelpTopics, F1AndWhatsThisInTheExportAndOpenFileDialogsShowTheirTop
   gradplot::SaveAsBitmapDialog bitmapDialog(folder.filePath("g.bmp"), bitmap, false);
   gradplot::SaveAsBitmapDialog pngDialog(folder.filePath("g.png"), png, false);
   gradplot::PreviewFileDialog open(gradplot::PreviewKind::Graph, false);
+  const std::unique_ptr<QFileDialog> illustrator = gradplot::MakeIllustratorExportDialog(folder.filePath("g.ai"), nullptr);
+  const std::unique_ptr<QFileDialog> saveAs =
+      gradplot::MakeSaveAsDialog(folder.filePath("p.gpw"), "GradPlot Projects (*.gpw)|*.gpw||", "gpw", nullptr);
   const struct {
     QFileDialog* dialog;
     int number;
-  } dialogs[] = {{&metafile, 169}, {&bitmapDialog, 175}, {&pngDialog, 175}, {&open, 221}};
+  } dialogs[] = {{&metafile, 169}, {&bitmapDialog, 175}, {&pngDialog, 175}, {&open, 221},
+                 {illustrator.get(), 247}, {saveAs.get(), 248}};
   for (const auto& [dialog, number] : dialogs) {
     const QString topic = TopicText(f, number);
     dialog->setDirectory(folder.path());

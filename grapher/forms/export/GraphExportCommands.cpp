@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "DisplayText.h"
 #include "draw/qt/QtTextMeasurer.h"
 #include "FileDialogs.h"
+#include "forms/DialogTopic.h"
 #include "forms/export/ExportMessages.h"
 #include "forms/export/GraphDescriptionDialog.h"
 #include "forms/export/SaveAsBitmapDialog.h"
@@ -96,16 +98,27 @@ std::unique_ptr<GraphDescriptionDialog> MakeDescriptionDialog(const graph::Graph
       showTips, parent);
 }
 
+std::unique_ptr<QFileDialog> MakeIllustratorExportDialog(const QString& defaultName, QWidget* parent) {
+  auto dialog = std::make_unique<QFileDialog>(parent);
+  platform::setUpSaveDialog(*dialog, {defaultName, "Adobe Illustrator Files (*.ai)|*.ai|All Files (*.*)|*.*||", "ai",
+                                      "Export in Adobe Illustrator format"});
+  SetDialogTopic(*dialog, 247);
+  return dialog;
+}
+
+std::unique_ptr<QFileDialog> MakeIllustratorExportDialog(const graph::GraphDoc& doc, const std::string& title,
+                                                         QWidget* parent) {
+  return MakeIllustratorExportDialog(DefaultName(doc, title, ".ai"), parent);
+}
+
 void ExportIllustratorCommand(graph::GraphDoc& doc, const std::string& title, QWidget* parent) {
-  const QString path = platform::askSaveFile(
-      parent, {DefaultName(doc, title, ".ai"), "Adobe Illustrator Files (*.ai)|*.ai|All Files (*.*)|*.*||", "ai",
-               "Export in Adobe Illustrator format"});
-  if (path.isEmpty()) {
+  const std::unique_ptr<QFileDialog> dialog = MakeIllustratorExportDialog(doc, title, parent);
+  if (dialog->exec() != QDialog::Accepted) {
     ShowExportMessage(parent, "Graph export cancelled!");
     return;
   }
   const WaitCursor wait;
-  ShowExportResult(parent, graph::ExportIllustrator(doc, title, platform::pathOf(path)));
+  ShowExportResult(parent, graph::ExportIllustrator(doc, title, ChosenPath(*dialog)));
 }
 
 void ExportMetafileCommand(graph::GraphDoc& doc, const std::string& title, bool showTips, QWidget* parent) {

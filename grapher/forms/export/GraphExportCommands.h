@@ -8,6 +8,8 @@
 
 #include "graph/export/BitmapExportOptions.h"
 
+class QFileDialog;
+class QString;
 class QWidget;
 
 namespace graph {
@@ -40,6 +42,9 @@ std::unique_ptr<SaveAsBitmapDialog> MakePixelExportDialog(const graph::GraphDoc&
                                                           QWidget* parent);
 std::unique_ptr<SaveAsMetafileDialog> MakeMetafileExportDialog(const graph::GraphDoc& doc, const std::string& title,
                                                                bool showTips, QWidget* parent);
+std::unique_ptr<QFileDialog> MakeIllustratorExportDialog(const graph::GraphDoc& doc, const std::string& title,
+                                                         QWidget* parent);
+std::unique_ptr<QFileDialog> MakeIllustratorExportDialog(const QString& defaultName, QWidget* parent);
 std::unique_ptr<GraphDescriptionDialog> MakeDescriptionDialog(const graph::GraphDoc& doc, bool showPictures,
                                                               bool showTips, QWidget* parent);
 

@@ -321,7 +321,8 @@ GamPageForm::GamPageForm(graph::GamOptionsPage& p, bool showTips, QWidget* paren
     spin->SetEditWidth(5);
     spin->SetText(*field);
     positions_[i] = graph::GamOptionsPage::SpinPosition(static_cast<float>(std::atof(field->c_str())));
-    Tip(spin->Edit(), showTips, tip);
+    // On the whole spin: its arrows, laid out after the "DF =" unit, are the same control.
+    Tip(spin, showTips, tip);
     spin->typed = [this, i, field = field](const std::string& text) {
       *field = text;
       if (const auto position = graph::GamOptionsPage::SpinPositionOf(text)) positions_[i] = *position;

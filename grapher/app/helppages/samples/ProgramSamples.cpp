@@ -1,6 +1,7 @@
 // The program's settings sheets, the attribute "Properties" sheet of a selection, the graph's
 // export and description dialogs, the file-open dialog and the program's own small windows,
 // each as its command opens it.
+#include <QFileDialog>
 #include <QString>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "app/helppages/samples/SampleProject.h"
 #include "app/helppages/samples/SheetPages.h"
 #include "app/PreviewFileDialog.h"
+#include "app/SaveAsDialog.h"
 #include "app/TipDialog.h"
 #include "app/WorkspaceDialog.h"
 #include "app/ZoomDialog.h"
@@ -85,6 +87,14 @@ std::vector<DialogSample> ProgramSamples(SampleProject& data) {
          auto& options = data.keep<graph::BitmapExportOptions>(
              PixelExportOptions(data.graph(), data.options.defaultBmpDpi, false).value());
          return MakePixelExportDialog(data.graph(), graphTitle, options, showTips, nullptr);
+       }},
+      {247, [&, graphTitle] { return MakeIllustratorExportDialog(data.graph(), graphTitle, nullptr); }},
+      {248,
+       [&] {
+         // The project's "Save As", in its folder under its own name; a graph's is the same.
+         const QString project = QString::fromStdString((data.folder() / "valley.gpw").string());
+         return MakeSaveAsDialog(project, "GradPlot Projects (*.gpw)|*.gpw|All Files (*.*)|*.*||", QStringLiteral("gpw"),
+                                 nullptr);
        }},
       {196, [&] { return MakeDescriptionDialog(data.graph(), data.options.descriptionBitmaps, showTips, nullptr); }},
       {221,

@@ -18,7 +18,7 @@ using gradplot::helppages::HelpPage;
 
 TEST(GradPlotHelpPageWriter, TheClosingSentenceSaysHowTheWindowIsLeftWithTheButtonsItHas) {
   const HelpButton ok{"OK", "", ButtonRole::kAccept}, cancel{"Cancel", "", ButtonRole::kReject},
-      skip{"&Skip", "", ButtonRole::kReject}, close{"Close", "", ButtonRole::kClose},
+      skip{"&Skip", "", ButtonRole::kSkip}, close{"Close", "", ButtonRole::kClose},
       copy{"&Copy", "", ButtonRole::kCopy}, yes{"&Yes", "", ButtonRole::kYes}, no{"&No", "", ButtonRole::kNo},
       apply{"&Apply", "", ButtonRole::kApply}, refresh{"&Refresh", "", ButtonRole::kOther};
   const struct {
@@ -28,7 +28,7 @@ TEST(GradPlotHelpPageWriter, TheClosingSentenceSaysHowTheWindowIsLeftWithTheButt
       {{ok, cancel},
        "<b>Next:</b> press <b>OK</b> to apply what you set, or <b>Cancel</b> to leave everything as it was."},
       {{ok, skip, copy},
-       "<b>Next:</b> press <b>OK</b> to apply what you set, or <b>Skip</b> to leave everything as it was. "
+       "<b>Next:</b> press <b>OK</b> to keep what the window shows, or <b>Skip</b> to leave it out. "
        "<b>Copy</b> puts what the window shows on the Clipboard and keeps it open."},
       {{copy, close},
        "<b>Next:</b> press <b>Close</b> (or Esc) to close the window. "

@@ -20,8 +20,10 @@ using gradplot::helppages::DialogSample;
 using gradplot::helppages::DialogSamples;
 
 // The dialogs whose topic no class gives: those built in place, the pages of the sheets after
-// the first and of the "Properties" sheet, the export file dialogs and the file-open dialog.
-const int kWithoutClassTopic[] = {164, 193, 195, 197, 202, 238, 240, 143, 176, 147, 148, 150, 149, 107, 169, 175, 221};
+// the first and of the "Properties" sheet, the export file dialogs, the file-open dialog and
+// "Save As".
+const int kWithoutClassTopic[] = {164, 193, 195, 197, 202, 238, 240, 143, 176, 147,
+                                  148, 150, 149, 107, 169, 175, 221, 247, 248};
 
 class DialogSamplesTest : public ::testing::Test {
  protected:
