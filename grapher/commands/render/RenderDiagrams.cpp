@@ -1,6 +1,6 @@
 // Draws ordination and XY diagrams of a project made from a CON file through the QPainter back end
 // into PNG files, for a person to look at:
-//   render_diagrams [--documents] OUTPUT_FOLDER CCA_CON_FILE [RDA_CON_FILE [PCA_CON_FILE]]
+//   render_diagrams [--documents] OUTPUT_FOLDER CCA_CON_FILE [RDA_CON_FILE [PCA_CON_FILE [DCA_CON_FILE]]]
 // The species traits "valley_traits.txt" beside the CCA's CON file classify its species for the
 // biplot of a saved and reopened project and for the pies. With --documents each graph is also
 // saved beside its picture as a graph file (NAME.gph), and the project with its selections and the
@@ -137,12 +137,10 @@ std::unique_ptr<grapher::ProjectDoc> WithSelections(grapher::ProjectDoc& project
 bool Render(grapher::ProjectDoc& project, graph::PlotRequest request, const QString& name, const Output& output) {
   request.sourceProject = &project;
   graph::GraphDoc doc(output.host);
-  if (!doc.OnNewDocument(request)) {
-    std::fprintf(stderr, "No diagram for %s\n", qPrintable(name));
-    return false;
-  }
-  const bool written = output.Write(doc, name);
-  doc.OnCloseDocument();
+  const bool made = doc.OnNewDocument(request);
+  if (!made) std::fprintf(stderr, "No diagram for %s\n", qPrintable(name));
+  const bool written = made && output.Write(doc, name);
+  doc.OnCloseDocument();  // also after a failure, so that the project forgets the graph
   return written;
 }
 
@@ -296,7 +294,8 @@ int main(int argc, char** argv) {
   }
   if (argc < 3) {
     std::fprintf(stderr,
-                 "usage: render_diagrams [--documents] OUTPUT_FOLDER CCA_CON_FILE [RDA_CON_FILE [PCA_CON_FILE]]\n");
+                 "usage: render_diagrams [--documents] OUTPUT_FOLDER CCA_CON_FILE [RDA_CON_FILE [PCA_CON_FILE "
+                 "[DCA_CON_FILE]]]\n");
     return 2;
   }
   const draw::QtTextMeasurer measurer;
@@ -351,6 +350,14 @@ int main(int argc, char** argv) {
     if (!linear) return 1;
     linear->GetInfo().settings = grapher::CProjectSettings(true, graph::PlotContents::kLegendBottom);
     ok = Render(*linear, kSpecies | kSamples, biplots[arg - 3], output) && ok;
+  }
+  // An indirect analysis with environmental variables: the samples stand at their ordination
+  // scores, not at their fitted values from the variables.
+  if (argc > 5) {
+    const std::unique_ptr<grapher::ProjectDoc> dca = testfiles::ProjectFromCon(argv[5], shell);
+    if (!dca) return 1;
+    dca->GetInfo().settings = grapher::CProjectSettings(true, graph::PlotContents::kLegendBottom);
+    ok = Render(*dca, kSpecies | kSamples, "dca-species-samples", output) && ok;
   }
   if (documents) {
     ok = selected->Save(output.folder.filePath("selections.gpw").toStdString()) && ok;
