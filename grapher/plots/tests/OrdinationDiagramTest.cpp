@@ -8,8 +8,10 @@
 #include "graph/describe/DiagramInterpretation.h"
 #include "graph/document/Diagram.h"
 #include "graph/document/GraphDoc.h"
+#include "graph/geometry/WorldRect.h"
 #include "graph/legend/LegendItem.h"
 #include "graph/legend/LegendSection.h"
+#include "graph/objects/GrLabel.h"
 #include "graph/objects/GrLine.h"
 #include "graph/objects/GrPieSymbol.h"
 #include "graph/objects/GrSymbol.h"
@@ -220,6 +222,31 @@ TEST_F(OrdinationDiagramTest, EachItemMaskBuildsItsComponents) {
     for (const auto& component : Contents(*d).Components())
       EXPECT_NE(Find(*d, component->name), nullptr) << component->name;
   }
+}
+
+// On a range far wider than the scores every arrow is too short to draw: the arrows' legend
+// section gets no item and is left out, so that no heading prints over another.
+TEST_F(OrdinationDiagramTest, ASectionWhoseArrowsAreAllTooShortIsLeftOutOfTheLegend) {
+  project->GetInfo().settings.insertLegend = true;
+  request.fixedAxesRange = true;
+  request.horizontalFrom = request.verticalFrom = -1000000;
+  request.horizontalTo = request.verticalTo = 1000000;
+  CDiagram* d = Plot(kSpecies | kSamples | kEnv);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(Find(*d, "Arrows"), nullptr);
+  CDiagrComposite* legend = Find(*d, "Legend Contents");
+  ASSERT_NE(legend, nullptr);
+  std::string texts;
+  legend->CollectLabelTexts(texts, 0);
+  EXPECT_EQ(texts.find("ENV. VARIABLES"), std::string::npos) << texts;
+  EXPECT_NE(texts.find("SAMPLES"), std::string::npos) << texts;
+  std::vector<WorldRect> boxes;
+  legend->ForEachLeaf([&boxes](CGrObject& object) {
+    if (const auto* label = dynamic_cast<const CGrLabel*>(&object)) boxes.push_back(label->TextBox());
+  });
+  ASSERT_EQ(boxes.size(), 4u);  // two headings, two entries
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << i << " " << j;
 }
 
 // The engine's default scaling of a CCA favours species: a diagram of the species alone shows
