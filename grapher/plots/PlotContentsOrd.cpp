@@ -124,7 +124,7 @@ bool CPlotContentsOrd::Initialize(CDiagram* diagram, std::uint32_t m) {
   verticalTitle = grapher::Format("Axis %i", verticalAxis + 1);
   displayCodes.fill(0);
   const grapher::ProjectDoc* project = Project();
-  const bool samE = project && project->GetSolInfo().axesPerItem[kSamE] > 0 && !project->GetInfo().settings.forceSamp;
+  const bool samE = project && project->UsesLinearCombinations() && project->GetSolInfo().axesPerItem[kSamE] > 0;
   displayCodes[kSpec] = Bits(m, 0);
   displayCodes[kBipE] = displayCodes[kCenE] = Bits(m, 4);
   displayCodes[kPBipE] = displayCodes[kPCenE] = Bits(m, 6);
@@ -305,7 +305,7 @@ bool CPlotContentsOrd::CreateAttributePlot(bool unimodal, int n) {
       break;
     case PlotComponentOrd::kSamples: {
       const std::vector<int>& axes = project.GetSolInfo().axesPerItem;
-      const bool samE = axes[kSamE] > horizontalAxis && !s.forceSamp;
+      const bool samE = project.UsesLinearCombinations() && axes[kSamE] > horizontalAxis;
       c->Setup("SampAttr", "Sample attribute: ", samE ? kSamE : kSamp, horizontalAxis, verticalAxis, 1);
       if (unimodal) c->AddScoreRule(kSampleWeights, ".Weight", false, s.sampleW[0] * 100, s.sampleW[1] * 100, 0);
       c->AddFitRules(false, horizontalAxis, verticalAxis);

@@ -1,6 +1,6 @@
 // Draws ordination and XY diagrams of a project made from a CON file through the QPainter back end
 // into PNG files, for a person to look at:
-//   render_diagrams [--documents] OUTPUT_FOLDER CCA_CON_FILE [RDA_CON_FILE [PCA_CON_FILE]]
+//   render_diagrams [--documents] OUTPUT_FOLDER CCA_CON_FILE [RDA_CON_FILE [PCA_CON_FILE [DCA_CON_FILE]]]
 // The species traits "valley_traits.txt" beside the CCA's CON file classify its species for the
 // biplot of a saved and reopened project and for the pies. With --documents each graph is also
 // saved beside its picture as a graph file (NAME.gph), and the project with its selections and the
@@ -18,6 +18,7 @@
 #include <numeric>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "commands/AttrPlotOptionsDlg.h"
 #include "commands/PlotCommands.h"
@@ -52,22 +53,39 @@ struct QuietShell final : ScriptedProjectShell {
   }
 };
 
-// Samples in three classes along their order, each class also a series.
-void ClassifySamples(grapher::ProjectDoc& project) {
-  grapher::CProjectInfo& info = project.GetInfo();
+// The samples' numbers in the order of the solution.
+std::vector<int> SampleNumbers(const grapher::ProjectDoc& project) {
   std::vector<int> numbers;
   project.GetSolution().GetIndexValues(project.GetSolInfo().indexVariablePerItem[grapher::SolInfo::kSamp], numbers);
+  return numbers;
+}
+
+// The samples in as many classes as there are names, along their order, as the project's active
+// classification of samples.
+grapher::CClassInfo& ClassifySamplesAlongTheirOrder(grapher::ProjectDoc& project, const std::string& name,
+                                                    std::vector<std::string> classNames) {
+  const std::size_t samples = SampleNumbers(project).size();
+  const std::size_t count = classNames.size();
   auto classes = std::make_unique<grapher::CClassInfo>();
-  classes->SetItemCount(static_cast<int>(numbers.size()));
-  classes->SetClassCount(3);
-  classes->SetClassCountField(3);
-  classes->ClassNames() = {"Upper valley", "Middle valley", "Lower valley"};
-  for (std::size_t i = 0; i < numbers.size(); ++i) classes->Classes()[i] = static_cast<std::uint8_t>(3 * i / numbers.size());
-  classes->SetName("Valley part");
-  auto series = std::make_unique<grapher::CSeriesCollection>(*classes, numbers, 1);
-  series->SetName("Transects");
+  classes->SetItemCount(static_cast<int>(samples));
+  classes->SetClassCount(static_cast<int>(count));
+  classes->SetClassCountField(static_cast<int>(count));
+  classes->ClassNames() = std::move(classNames);
+  for (std::size_t i = 0; i < samples; ++i) classes->Classes()[i] = static_cast<std::uint8_t>(count * i / samples);
+  classes->SetName(name);
+  grapher::CProjectInfo& info = project.GetInfo();
   info.classifications[1].push_back(std::move(classes));
-  info.currentClassification[1] = 0;
+  info.currentClassification[1] = static_cast<int>(info.classifications[1].size()) - 1;
+  return *info.classifications[1].back();
+}
+
+// Samples in three classes along their order, each class also a series.
+void ClassifySamples(grapher::ProjectDoc& project) {
+  const grapher::CClassInfo& classes =
+      ClassifySamplesAlongTheirOrder(project, "Valley part", {"Upper valley", "Middle valley", "Lower valley"});
+  auto series = std::make_unique<grapher::CSeriesCollection>(classes, SampleNumbers(project), 1);
+  series->SetName("Transects");
+  grapher::CProjectInfo& info = project.GetInfo();
   info.seriesCollections[1].push_back(std::move(series));
   info.currentSeries[1] = 0;
 }
@@ -137,12 +155,10 @@ std::unique_ptr<grapher::ProjectDoc> WithSelections(grapher::ProjectDoc& project
 bool Render(grapher::ProjectDoc& project, graph::PlotRequest request, const QString& name, const Output& output) {
   request.sourceProject = &project;
   graph::GraphDoc doc(output.host);
-  if (!doc.OnNewDocument(request)) {
-    std::fprintf(stderr, "No diagram for %s\n", qPrintable(name));
-    return false;
-  }
-  const bool written = output.Write(doc, name);
-  doc.OnCloseDocument();
+  const bool made = doc.OnNewDocument(request);
+  if (!made) std::fprintf(stderr, "No diagram for %s\n", qPrintable(name));
+  const bool written = made && output.Write(doc, name);
+  doc.OnCloseDocument();  // also after a failure, so that the project forgets the graph
   return written;
 }
 
@@ -151,6 +167,16 @@ bool Render(grapher::ProjectDoc& project, std::uint32_t mask, const QString& nam
   graph::PlotRequest request;
   graph::plots::RequestOrdination(request, mask, circleVariable);
   return Render(project, request, name, output);
+}
+
+// A triplot whose every sample is a class of its own, thirty in all: past the sixteenth each
+// class still has a symbol of its own, in the diagram and in its legend.
+bool RenderThirtyClasses(grapher::ProjectDoc& project, const Output& output) {
+  std::vector<std::string> names;
+  for (int c = 1; c <= 30; ++c) names.push_back("Stand " + std::to_string(c));
+  ClassifySamplesAlongTheirOrder(project, "Stands", std::move(names));
+  project.ChooseGroup(1, -1);  // every sample
+  return Render(project, kSpecies | kSamples | kEnv, "triplot-thirty-classes", output);
 }
 
 // The samples on a fixed range whose limits lie beside nice ticks, every tick labelled, the
@@ -296,7 +322,8 @@ int main(int argc, char** argv) {
   }
   if (argc < 3) {
     std::fprintf(stderr,
-                 "usage: render_diagrams [--documents] OUTPUT_FOLDER CCA_CON_FILE [RDA_CON_FILE [PCA_CON_FILE]]\n");
+                 "usage: render_diagrams [--documents] OUTPUT_FOLDER CCA_CON_FILE [RDA_CON_FILE [PCA_CON_FILE "
+                 "[DCA_CON_FILE]]]\n");
     return 2;
   }
   const draw::QtTextMeasurer measurer;
@@ -352,6 +379,15 @@ int main(int argc, char** argv) {
     linear->GetInfo().settings = grapher::CProjectSettings(true, graph::PlotContents::kLegendBottom);
     ok = Render(*linear, kSpecies | kSamples, biplots[arg - 3], output) && ok;
   }
+  // An indirect analysis with environmental variables: the samples stand at their ordination
+  // scores, not at their fitted values from the variables.
+  if (argc > 5) {
+    const std::unique_ptr<grapher::ProjectDoc> dca = testfiles::ProjectFromCon(argv[5], shell);
+    if (!dca) return 1;
+    dca->GetInfo().settings = grapher::CProjectSettings(true, graph::PlotContents::kLegendBottom);
+    ok = Render(*dca, kSpecies | kSamples, "dca-species-samples", output) && ok;
+  }
+  ok = RenderThirtyClasses(cca, output) && ok;
   if (documents) {
     ok = selected->Save(output.folder.filePath("selections.gpw").toStdString()) && ok;
     const std::string settingsPath = output.folder.filePath("diagram-settings.gpo").toStdString();

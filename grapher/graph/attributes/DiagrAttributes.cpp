@@ -1,5 +1,10 @@
 #include "graph/attributes/DiagrAttributes.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <vector>
+
 namespace graph {
 namespace {
 
@@ -23,6 +28,10 @@ constexpr draw::ColorRef kSeriesColours[] = {
     Rgb(11, 0, 126),   Rgb(223, 0, 36),   Rgb(38, 169, 19),   Rgb(32, 53, 71),
     Rgb(237, 96, 0),   Rgb(183, 242, 67), Rgb(116, 106, 96),  Rgb(134, 123, 203),
     Rgb(209, 110, 138), Rgb(65, 171, 196), Rgb(255, 188, 0),  Rgb(14, 21, 28)};
+
+// The fill colours of the pie wedges, which the later class symbols cycle through too.
+constexpr draw::ColorRef kWedgeColours[] = {Rgb(14, 21, 28), Rgb(223, 0, 36),  Rgb(38, 169, 19),  Rgb(11, 0, 126),
+                                            Rgb(237, 96, 0), Rgb(157, 0, 174), Rgb(65, 171, 196), Rgb(116, 106, 96)};
 
 ObjectAttributes Record(unsigned mask) {
   ObjectAttributes a;
@@ -90,6 +99,41 @@ void SetSampleSymbols(CDiagrAttributes::ClassList& list) {
   }
 }
 
+// Colours this close (a distance in RGB) are hard to tell apart in a small symbol.
+bool LookAlike(const Color& a, const Color& b) {
+  const int red = a.GetRed() - b.GetRed(), green = a.GetGreen() - b.GetGreen(), blue = a.GetBlue() - b.GetBlue();
+  return red * red + green * green + blue * blue < 80 * 80;
+}
+
+// Classes past the leading sixteen: each takes the next combination of shape, fill and colour that
+// no earlier class of its list shows (or one of a colour like it), the colours changing fastest as the pie wedges' do, then the
+// fill, then the shape; the kind's own shapes come first, so that its classes keep their look
+// beside the other kinds' in a diagram. Only shapes whose fill shows are taken.
+void SetLaterSymbols(CDiagrAttributes::ClassList& list) {
+  static constexpr std::size_t kLeading = 16;
+  static constexpr int kFillable[] = {kUpTriangle, kDownTriangle, kDiamond, kSquare, kCircle,
+                                      kLeftTriangle, kRightTriangle, kStar, kBox};
+  std::vector<int> types;
+  const auto add = [&types](int type) {
+    const bool fillable = std::find(std::begin(kFillable), std::end(kFillable), type) != std::end(kFillable);
+    if (fillable && std::find(types.begin(), types.end(), type) == types.end()) types.push_back(type);
+  };
+  for (std::size_t c = 0; c < kLeading; ++c) add(list[c].symbolType);
+  for (int type : kFillable) add(type);
+  std::size_t next = kLeading;
+  const auto shown = [&list, &next](int type, draw::ColorRef rgb, bool hollow) {
+    return std::any_of(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(next), [&](const ObjectAttributes& a) {
+      return a.symbolType == type && LookAlike(a.drawColor, Color::FromRGB(rgb)) && a.fillColor.defined == !hollow;
+    });
+  };
+  for (int type : types)
+    for (bool hollow : {false, true})
+      for (draw::ColorRef rgb : kWedgeColours) {
+        if (next == list.size()) return;
+        if (!shown(type, rgb, hollow)) SetSymbol(list[next++], type, rgb, hollow);
+      }
+}
+
 void SetResponseSymbols(CDiagrAttributes::ClassList& list) {
   int c = 0;
   for (draw::ColorRef rgb : {Rgb(113, 114, 118), Rgb(11, 0, 126)})
@@ -99,15 +143,13 @@ void SetResponseSymbols(CDiagrAttributes::ClassList& list) {
 
 void SetWedges(CDiagrAttributes::ClassList& list) {
   static constexpr int kFillTypes[] = {1, 2, 12, 3, 7, 5, 11, 8};
-  static constexpr draw::ColorRef kColours[] = {Rgb(14, 21, 28),  Rgb(223, 0, 36),  Rgb(38, 169, 19),  Rgb(11, 0, 126),
-                                                Rgb(237, 96, 0),  Rgb(157, 0, 174), Rgb(65, 171, 196), Rgb(116, 106, 96)};
   ObjectAttributes first = Record(kWedgeMask);
   first.fillType = kFillSolid;
   first.fillColor.SetRGB(Rgb(255, 255, 255));
   list.fill(first);
   for (std::size_t w = 1; w < list.size(); ++w) {
     list[w].fillType = kFillTypes[(w - 1) / 8];
-    list[w].fillColor.SetRGB(kColours[(w - 1) % 8]);
+    list[w].fillColor.SetRGB(kWedgeColours[(w - 1) % std::size(kWedgeColours)]);
   }
 }
 
@@ -158,6 +200,7 @@ CDiagrAttributes::CDiagrAttributes() {
   response.fillColor.SetRGB(Rgb(113, 114, 118));
   symbols[4].fill(response);
   SetResponseSymbols(symbols[4]);
+  for (ClassList& list : symbols) SetLaterSymbols(list);
 
   ObjectAttributes speciesArrow = FirstArrow(Rgb(11, 0, 126));
   speciesArrow.lineAttr.width = 0.0f;

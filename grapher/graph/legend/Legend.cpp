@@ -108,9 +108,11 @@ bool Legend::SetLayout(int orientation, int sectionsPerLine, int sectionKind, in
 
 std::vector<std::vector<LegendSection*>> Legend::Lines() const {
   std::vector<std::vector<LegendSection*>> lines;
-  for (std::size_t i = 0; i < sections_.size(); ++i) {
-    if (i % static_cast<std::size_t>(sectionsPerLine_) == 0) lines.emplace_back();
-    lines.back().push_back(sections_[i].get());
+  std::size_t laid = 0;
+  for (const auto& section : sections_) {
+    if (section->Items().empty()) continue;  // a heading over nothing would print over the next
+    if (laid++ % static_cast<std::size_t>(sectionsPerLine_) == 0) lines.emplace_back();
+    lines.back().push_back(section.get());
   }
   return lines;
 }
@@ -179,7 +181,8 @@ void Legend::CopyTo(Legend& other) const {
 
 bool Legend::CreateComposite(ObjectIdSource* ids, CDiagrComposite* parent, const Position& position,
                               const ObjectAttributes& frameAttributes) {
-  if (!parent || sections_.empty()) return false;
+  const std::vector<std::vector<LegendSection*>> lines = Lines();
+  if (!parent || lines.empty()) return false;
   const float width = CalcWidth();
   const float height = CalcHeight();
   const float m = sections_.front()->Attributes().fontSize;
@@ -191,7 +194,7 @@ bool Legend::CreateComposite(ObjectIdSource* ids, CDiagrComposite* parent, const
   auto* contents = new CDiagrComposite("Legend Contents", 0);
   float x = position.x + m;
   float y = position.y;
-  for (const auto& line : Lines()) {
+  for (const auto& line : lines) {
     float extent = 0;
     if (orientation_ == 1) {
       y = position.y;

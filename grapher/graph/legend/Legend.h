@@ -56,7 +56,8 @@ class Legend {
   // Adds or completes the item of a key in the current section.
   template <typename Slot>
   bool AddItem(int key, const std::string& text, Slot slot);
-  // The sections in lines of up to sections-per-line.
+  // The sections that hold items (an empty one is left out whole), in lines of up to
+  // sections-per-line.
   std::vector<std::vector<LegendSection*>> Lines() const;
 
   std::vector<std::unique_ptr<LegendSection>> sections_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "draw/TextMeasurer.h"
 #include "graph/attributes/AiFormat.h"
 #include "graph/drawing/DrawingToolCache.h"
 #include "graph/geometry/RoundNearest.h"
@@ -19,8 +20,9 @@ constexpr unsigned kMask = 0x9F;
 unsigned Horizontal(unsigned a) { return a & draw::kAlignHorizontalMask; }
 unsigned Vertical(unsigned a) { return a & draw::kAlignVerticalMask; }
 
-// The extents of a box of width w and height h around an anchor, by alignment, y upwards.
-WorldRect AlignedBox(const Position& p, unsigned align, bool vertical, float w, float h) {
+// The extents of a box of width w and height h around an anchor, by alignment, y upwards; the
+// ascent's share of the height lies above a baseline anchor.
+WorldRect AlignedBox(const Position& p, unsigned align, bool vertical, float w, float h, float ascentShare = 0.5f) {
   float l = p.x, r = p.x, b = p.y, t = p.y;
   const unsigned ha = Horizontal(align), va = Vertical(align);
   if (!vertical) {
@@ -29,11 +31,11 @@ WorldRect AlignedBox(const Position& p, unsigned align, bool vertical, float w, 
     else l = p.x - w / 2, r = p.x + w / 2;
     if (va == draw::kAlignTop) b = p.y - h;
     else if (va == draw::kAlignBottom) t = p.y + h;
-    else b = p.y - h / 2, t = p.y + h / 2;
+    else b = p.y - h * (1 - ascentShare), t = p.y + h * ascentShare;
   } else {
     if (va == draw::kAlignTop) r = p.x + h;
     else if (va == draw::kAlignBottom) l = p.x - h;
-    else l = p.x - h / 2, r = p.x + h / 2;
+    else l = p.x - h * ascentShare, r = p.x + h * (1 - ascentShare);
     if (ha == draw::kAlignLeft) t = p.y + w;
     else if (ha == draw::kAlignRight) b = p.y - w;
     else b = p.y - w / 2, t = p.y + w / 2;
@@ -139,6 +141,21 @@ bool CGrLabel::Draw(draw::DeviceContext& dc, const Scaling& s, DrawingToolCache&
 WorldRect CGrLabel::GetBoundingRect() const {
   const float w = label_.GetText().size() * attributes.fontSize * 0.75f;
   return AlignedBox(position, alignment_, IsVertical(), w, 2 * attributes.fontSize);
+}
+
+WorldRect CGrLabel::TextBox() const {
+  constexpr int kMeasuredHeight = 50;
+  draw::LogFont font = attributes.font;
+  font.height = -kMeasuredHeight;
+  font.escapement = font.orientation = 0;
+  const draw::TextMeasurer& measurer = draw::DesktopTextMeasurer();
+  const draw::Size extent = measurer.Extent(font, label_.GetText());
+  const draw::TextMetrics metrics = measurer.Metrics(font);
+  const int cell = metrics.ascent + metrics.descent;
+  const float ascentShare = cell > 0 ? static_cast<float>(metrics.ascent) / static_cast<float>(cell) : 0.5f;
+  const float unit = attributes.fontSize / kMeasuredHeight;
+  return AlignedBox(position, alignment_, IsVertical(), static_cast<float>(extent.cx) * unit,
+                    static_cast<float>(extent.cy) * unit, ascentShare);
 }
 
 void CGrLabel::Move(float dx, float dy) {

@@ -20,6 +20,9 @@ class CGrLabel : public CGrObject {
   std::unique_ptr<CDiagrPart> Clone() const override { return std::make_unique<CGrLabel>(*this); }
   bool Draw(draw::DeviceContext& dc, const Scaling& scaling, DrawingToolCache& cache) override;
   WorldRect GetBoundingRect() const override;
+  // The box the text covers, measured in its font with the desktop's measurer: where a line
+  // under the label leaves its gap.
+  WorldRect TextBox() const;
   bool WriteAI(std::string& out, const Scaling& scaling, AiExtent& bounds) const override;
   void Move(float dx, float dy) override;
   bool IsSimilar(const CGrObject& other) const override;

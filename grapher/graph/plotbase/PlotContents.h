@@ -73,9 +73,8 @@ class PlotContents : public GraphObject {
   int contentsKind = 0;
   float labelFontSize = 0.03f;
   bool labelAllTickmarks = false;
-  // The axis titles stand outside the tick labels, as they do when every tick is labelled: a
-  // banked diagram's short side leaves no room between its extreme labels. Set by the
-  // contents' world transform, not stored.
+  // The axis titles stand outside the tick labels, as they do when every tick is labelled: XY
+  // diagrams, whose titles are long, set it when they are made; not stored.
   bool titlesOutsideLabels = false;
   bool TitlesOutsideLabels() const { return labelAllTickmarks || titlesOutsideLabels; }
   int horizontalAxis = 0;

@@ -62,10 +62,12 @@ TEST(DiagrAttributesTest, DefaultClassLists) {
   for (const Symbol& s : std::vector<Symbol>{
            {0, 1, 7, Rgb(11, 0, 126), true, 0.008f},      {0, 2, 6, Rgb(65, 171, 196), false, 0.008f},
            {0, 6, 2, Rgb(65, 171, 196), true, 0.008f},    {0, 9, 7, Rgb(11, 0, 126), false, 0.008f},
-           {0, 16, 3, Rgb(0, 165, 128), true, 0.008f},    {0, 17, 7, Rgb(11, 0, 126), false, 0.008f},
+           {0, 16, 3, Rgb(0, 165, 128), true, 0.008f},    {0, 17, 7, Rgb(14, 21, 28), false, 0.008f},
            {1, 1, 2, Rgb(14, 21, 28), true, 0.008f},      {1, 6, 3, Rgb(129, 55, 13), false, 0.008f},
            {1, 12, 12, Rgb(255, 188, 0), false, 0.008f},  {1, 16, 12, Rgb(116, 106, 96), true, 0.008f},
-           {1, 64, 2, Rgb(14, 21, 28), false, 0.008f},    {2, 2, 7, Rgb(223, 0, 36), true, 0.015f},
+           {1, 17, 2, Rgb(38, 169, 19), false, 0.008f},   {2, 2, 7, Rgb(223, 0, 36), true, 0.015f},
+           {1, 18, 2, Rgb(11, 0, 126), false, 0.008f},    {1, 22, 2, Rgb(38, 169, 19), true, 0.008f},
+           {1, 27, 3, Rgb(14, 21, 28), false, 0.008f},    {2, 17, 7, Rgb(14, 21, 28), false, 0.015f},
            {2, 7, 10, Rgb(141, 23, 53), false, 0.015f},   {2, 9, 3, Rgb(223, 0, 36), false, 0.015f},
            {3, 4, 9, Rgb(113, 114, 118), true, 0.015f},   {3, 5, 8, Rgb(237, 96, 0), false, 0.015f},
            {4, 3, 4, Rgb(113, 114, 118), false, 0.008f},  {4, 16, 12, Rgb(11, 0, 126), true, 0.008f}}) {
@@ -78,9 +80,9 @@ TEST(DiagrAttributesTest, DefaultClassLists) {
     ExpectColour(a.drawColor, s.colour);
     EXPECT_EQ(a.fillColor.defined, !s.hollow);
   }
-  // The response's first entry has its own fill colour; later classes take the colour alone.
-  ExpectColour(t.symbols[4][20].drawColor, Rgb(14, 21, 28));
-  ExpectColour(t.symbols[4][20].fillColor, Rgb(113, 114, 118));
+  // The classes past the leading sixteen take a colour alone, the response's too.
+  ExpectColour(t.symbols[4][20].drawColor, Rgb(157, 0, 174));
+  ExpectColour(t.symbols[4][20].fillColor, Rgb(157, 0, 174));
 
   EXPECT_EQ(t.arrows[0][0].mask, 7u);
   EXPECT_EQ(t.arrows[0][40].lineAttr.width, 0.0f);
@@ -111,6 +113,34 @@ TEST(DiagrAttributesTest, DefaultClassLists) {
     EXPECT_EQ((*wedges)[63].fillType, 8);
     ExpectColour((*wedges)[63].fillColor, Rgb(65, 171, 196));
   }
+}
+
+// However many classes a classification has, no class of a kind from the 17th on looks like
+// another (the same shape and fill in a colour hard to tell apart), while settings stored before
+// keep the symbols they hold.
+TEST(DiagrAttributesTest, ClassesPastSixteenEachHaveASymbolOfTheirOwn) {
+  const CDiagrAttributes t;
+  const auto same = [](const ObjectAttributes& a, const ObjectAttributes& b) {
+    const int dr = a.drawColor.GetRed() - b.drawColor.GetRed();
+    const int dg = a.drawColor.GetGreen() - b.drawColor.GetGreen();
+    const int db = a.drawColor.GetBlue() - b.drawColor.GetBlue();
+    return a.symbolType == b.symbolType && dr * dr + dg * dg + db * db < 80 * 80 &&
+           a.fillColor.defined == b.fillColor.defined;
+  };
+  for (int kind = 0; kind < CDiagrAttributes::kKinds; ++kind)
+    for (int c = 16; c < CDiagrAttributes::kClasses; ++c)
+      for (int other = 0; other < CDiagrAttributes::kClasses; ++other)
+        EXPECT_TRUE(other == c || !same(t.symbols[kind][c], t.symbols[kind][other]))
+            << "kind " << kind << ": class " << c + 1 << " looks like class " << other + 1;
+
+  CDiagrAttributes stored;
+  for (int c = 16; c < CDiagrAttributes::kClasses; ++c) stored.symbols[1][c] = stored.symbols[1][8];
+  const std::vector<std::uint8_t> bytes = Store(stored);
+  CDiagrAttributes read;
+  Archive in(bytes);
+  read.Serialize(in);
+  EXPECT_TRUE(same(read.symbols[1][29], t.symbols[1][8]));
+  EXPECT_EQ(Store(read), bytes);
 }
 
 TEST(DiagrAttributesTest, StoredOrderAndRoundTrip) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 #include "graph/archive/GraphObject.h"
+#include "graph/geometry/WorldRect.h"
+#include "graph/parts/GrObject.h"
 #include "graph/legend/Legend.h"
 #include "graph/parts/DiagrComposite.h"
 
@@ -83,6 +88,50 @@ TEST(LegendTest, SevenSectionsAtSixPerLineMakeTwoColumns) {
   composite->GetTailComposite()->CountLocked(locked);
   EXPECT_EQ(locked, 14);  // a symbol and a label for each of 7 items
   EXPECT_FALSE(legend.CreateComposite(nullptr, nullptr, {0, 0}, ObjectAttributes()));
+}
+
+// What a created legend shows: each object's class and place, and the texts.
+std::string Drawn(const CDiagrComposite& legend) {
+  std::ostringstream out;
+  legend.ForEachLeaf([&out](CGrObject& object) {
+    const WorldRect r = object.GetBoundingRect();
+    out << object.ClassName() << ' ' << r.left << ' ' << r.top << ' ' << r.right << ' ' << r.bottom << '\n';
+  });
+  std::string texts;
+  legend.CollectLabelTexts(texts, 0);
+  return out.str() + texts;
+}
+
+// A section that got no item (its arrows were all too short to draw) is left out whole: its
+// heading does not print over the next one, and the legend is laid out as if it were not there.
+TEST(LegendTest, ASectionWithoutItemsIsLeftOutWhole) {
+  for (int orientation : {1, 0}) {
+    SCOPED_TRACE(orientation);
+    Legend with, without;
+    for (Legend* legend : {&with, &without}) {
+      for (const std::string title : {"SPECIES", "ENV. VARIABLES", "SAMPLES"}) {
+        const bool empty = title == "ENV. VARIABLES";
+        if (empty && legend == &without) continue;
+        legend->SelectSection(title);
+        if (!empty) legend->AddSymbolItem(0, ObjectAttributes(), title == "SPECIES" ? "Species" : "Samples");
+      }
+      legend->SetAttributes(TextAttributes());
+      legend->SetLayout(orientation, 6, LegendSection::kTitledRows, 4);
+    }
+    EXPECT_FLOAT_EQ(with.CalcWidth(), without.CalcWidth());
+    EXPECT_FLOAT_EQ(with.CalcHeight(), without.CalcHeight());
+    CDiagrComposite withRoot("root", 1), withoutRoot("root", 1);
+    ASSERT_TRUE(with.CreateComposite(nullptr, &withRoot, {0.1f, 0.9f}, ObjectAttributes()));
+    ASSERT_TRUE(without.CreateComposite(nullptr, &withoutRoot, {0.1f, 0.9f}, ObjectAttributes()));
+    const std::string drawn = Drawn(*withRoot.GetTailComposite());
+    EXPECT_EQ(drawn, Drawn(*withoutRoot.GetTailComposite()));
+    EXPECT_EQ(drawn.find("ENV. VARIABLES"), std::string::npos);
+  }
+  Legend nothing;
+  nothing.SelectSection("ENV. VARIABLES");
+  CDiagrComposite root("root", 1);
+  EXPECT_FALSE(nothing.CreateComposite(nullptr, &root, {0.1f, 0.9f}, ObjectAttributes()));
+  EXPECT_EQ(root.GetCount(), 0);
 }
 
 TEST(LegendTest, ArchiveKeepsTheFrameAndReadsOlderFiles) {

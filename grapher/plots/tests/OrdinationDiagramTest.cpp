@@ -8,8 +8,10 @@
 #include "graph/describe/DiagramInterpretation.h"
 #include "graph/document/Diagram.h"
 #include "graph/document/GraphDoc.h"
+#include "graph/geometry/WorldRect.h"
 #include "graph/legend/LegendItem.h"
 #include "graph/legend/LegendSection.h"
+#include "graph/objects/GrLabel.h"
 #include "graph/objects/GrLine.h"
 #include "graph/objects/GrPieSymbol.h"
 #include "graph/objects/GrSymbol.h"
@@ -32,6 +34,7 @@
 #include "project/testing/EngineRuns.h"
 #include "project/testing/ScriptedProjectShell.h"
 #include "project/testing/TempFiles.h"
+#include "project/variables/VarCollection.h"
 #include "project/variables/VarFloat.h"
 
 namespace graph::plots {
@@ -45,16 +48,15 @@ using grapher::SolInfo;
 constexpr std::uint32_t kSpecies = 0x3, kSamples = 0xC, kEnv = 0x30, kEtBi = 0xC00, kRegr = 0x3000;
 
 // A project made from the console engine's analysis of the bundled example (species with the
-// environmental variables, four axes: a CCA, an RDA; a PCA of the species alone) and an open
-// graph of it.
-template <testfiles::Analysis kAnalysis>
+// environmental variables, four axes: a CCA, an RDA, a DCA; a PCA of the species alone unless
+// asked with them) and an open graph of it.
+template <testfiles::Analysis kAnalysis, bool kEnvironment = kAnalysis != testfiles::Analysis::Pca>
 class EngineDiagramTest : public ::testing::Test {
  protected:
   EngineDiagramTest() {
     StubShell().log.clear();
     StubShell().messages.clear();
-    folder = testfiles::CopyOfExampleRun(
-        {.analysis = kAnalysis, .environment = kAnalysis == testfiles::Analysis::Pca ? "" : "valley_env.dta"});
+    folder = testfiles::CopyOfExampleRun({.analysis = kAnalysis, .environment = kEnvironment ? "valley_env.dta" : ""});
     EXPECT_FALSE(folder.empty());
     project = std::make_unique<ProjectDoc>(projectShell);
     EXPECT_TRUE(project->CreateFromConFile((folder / "run.con").string()));
@@ -102,6 +104,70 @@ class EngineDiagramTest : public ::testing::Test {
     project->GetSolution().GetFloatValues(project->GetSolInfo().variablesPerItem[set][axis], v);
     return v;
   }
+  // The diagram's samples stand at their scores of the set: the values its sample component
+  // plots, and each symbol at its values under the diagram's transform.
+  void ExpectSamplesAt(CDiagram& d, int set) {
+    const CPlotContentsOrd& contents = Contents(d);
+    const PlotComponentOrd* samples = nullptr;
+    for (const auto& c : contents.Components())
+      if (c->shortName == "Samp") samples = dynamic_cast<const PlotComponentOrd*>(c.get());
+    ASSERT_NE(samples, nullptr);
+    PlotData data;
+    ASSERT_TRUE(samples->GetPlotData(data));
+    ASSERT_FALSE(data.items.empty());
+    CDiagrComposite* component = Find(d, samples->name);
+    ASSERT_NE(component, nullptr);
+    CDiagrComposite* symbols = nullptr;
+    CDiagrComposite* parent = nullptr;
+    ASSERT_TRUE(component->FindComposite("Symbols", symbols, parent));
+    ASSERT_EQ(static_cast<std::size_t>(symbols->GetCount()), data.items.size());
+    const std::vector<float> x = Scores(set, 0);
+    const std::vector<float> y = Scores(set, 1);
+    for (std::size_t i = 0; i < data.items.size(); ++i) {
+      const auto item = static_cast<std::size_t>(data.items[i]);
+      EXPECT_EQ(data.x[i], x[item]) << "sample " << item + 1;
+      EXPECT_EQ(data.y[i], y[item]) << "sample " << item + 1;
+      const Position p = contents.GetScaling().Transform(
+          Position(samples->ranges.horizontal.GetScale() * x[item], samples->ranges.vertical.GetScale() * y[item]));
+      const auto* symbol = dynamic_cast<const CGrSymbol*>(symbols->Children()[i]);
+      ASSERT_NE(symbol, nullptr);
+      EXPECT_NEAR(symbol->position.x, p.x, 1e-5);
+      EXPECT_NEAR(symbol->position.y, p.y, 1e-5);
+    }
+  }
+  // The attribute plot of the samples takes the scores of the set.
+  void ExpectSampleAttributesAt(int set) {
+    request.diagramType = 1;
+    request.attributeItemKind = PlotComponentOrd::kSamples;
+    request.attributeDataSource = 2;
+    request.attributeVariable = grapher::CVarCollection::kEnvironmentalData | 2;
+    request.attributeName = "attribute";
+    CDiagram* d = Plot(1u << 24);  // symbols without labels
+    ASSERT_NE(d, nullptr);
+    const auto& attribute = dynamic_cast<const CPlotCompModel&>(*Contents(*d).Components().back());
+    std::vector<float> x, y;
+    ASSERT_TRUE(d->GetFloatValues(attribute.xVariable, x));
+    ASSERT_TRUE(d->GetFloatValues(attribute.yVariable, y));
+    EXPECT_EQ(x, Scores(set, 0));
+    EXPECT_EQ(y, Scores(set, 1));
+    request = PlotRequest();
+    request.sourceProject = project.get();
+  }
+  // An indirect analysis with environmental variables: its SamE scores are the samples' fitted
+  // values, which differ from the ordination's sample scores, and every diagram shows the latter.
+  void ExpectIndirectSamplesAtTheirOrdinationScores() {
+    ASSERT_GT(project->GetSolInfo().axesPerItem[SolInfo::kSamE], 1);
+    ASSERT_NE(Scores(SolInfo::kSamE, 0), Scores(SolInfo::kSamp, 0));
+    EXPECT_FALSE(project->UsesLinearCombinations());
+    for (std::uint32_t mask : {kSamples, kSpecies | kSamples, kSpecies | kSamples | kEnv}) {
+      SCOPED_TRACE(mask);
+      CDiagram* d = Plot(mask);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(Contents(*d).displayCodes[SolInfo::kSamE], 0);
+      ExpectSamplesAt(*d, SolInfo::kSamp);
+    }
+    ExpectSampleAttributesAt(SolInfo::kSamp);
+  }
 
   // Diagrams make their contents, and these their models, for this host.
   testing::StubPlotHost plotHost;
@@ -116,6 +182,8 @@ class EngineDiagramTest : public ::testing::Test {
 using OrdinationDiagramTest = EngineDiagramTest<testfiles::Analysis::Cca>;
 using LinearDiagramTest = EngineDiagramTest<testfiles::Analysis::Rda>;
 using PcaDiagramTest = EngineDiagramTest<testfiles::Analysis::Pca>;
+using PcaWithEnvironmentDiagramTest = EngineDiagramTest<testfiles::Analysis::Pca, true>;
+using DcaDiagramTest = EngineDiagramTest<testfiles::Analysis::Dca>;
 
 TEST_F(OrdinationDiagramTest, EachItemMaskBuildsItsComponents) {
   project->GetInfo().settings.insertLegend = true;
@@ -154,6 +222,31 @@ TEST_F(OrdinationDiagramTest, EachItemMaskBuildsItsComponents) {
     for (const auto& component : Contents(*d).Components())
       EXPECT_NE(Find(*d, component->name), nullptr) << component->name;
   }
+}
+
+// On a range far wider than the scores every arrow is too short to draw: the arrows' legend
+// section gets no item and is left out, so that no heading prints over another.
+TEST_F(OrdinationDiagramTest, ASectionWhoseArrowsAreAllTooShortIsLeftOutOfTheLegend) {
+  project->GetInfo().settings.insertLegend = true;
+  request.fixedAxesRange = true;
+  request.horizontalFrom = request.verticalFrom = -1000000;
+  request.horizontalTo = request.verticalTo = 1000000;
+  CDiagram* d = Plot(kSpecies | kSamples | kEnv);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(Find(*d, "Arrows"), nullptr);
+  CDiagrComposite* legend = Find(*d, "Legend Contents");
+  ASSERT_NE(legend, nullptr);
+  std::string texts;
+  legend->CollectLabelTexts(texts, 0);
+  EXPECT_EQ(texts.find("ENV. VARIABLES"), std::string::npos) << texts;
+  EXPECT_NE(texts.find("SAMPLES"), std::string::npos) << texts;
+  std::vector<WorldRect> boxes;
+  legend->ForEachLeaf([&boxes](CGrObject& object) {
+    if (const auto* label = dynamic_cast<const CGrLabel*>(&object)) boxes.push_back(label->TextBox());
+  });
+  ASSERT_EQ(boxes.size(), 4u);  // two headings, two entries
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << i << " " << j;
 }
 
 // The engine's default scaling of a CCA favours species: a diagram of the species alone shows
@@ -713,6 +806,32 @@ TEST_F(LinearDiagramTest, SpeciesOfLinearMethodsAreArrowsUnlessAskedOtherwise) {
 
 TEST_F(PcaDiagramTest, ABiplotDrawsTheSpeciesAsArrowsFromTheOriginAmongTheSamples) {
   ExpectSpeciesArrowsAmongTheSamples();
+}
+
+// A constrained analysis draws its samples at their linear combinations of the variables (SamE)
+// unless the project asks for Samp.
+TEST_F(OrdinationDiagramTest, ConstrainedSamplesStandAtTheirLinearCombinationsUnlessTheProjectSaysOtherwise) {
+  ASSERT_NE(Scores(SolInfo::kSamE, 0), Scores(SolInfo::kSamp, 0));
+  EXPECT_TRUE(project->UsesLinearCombinations());
+  CDiagram* d = Plot(kSpecies | kSamples);
+  ASSERT_NE(d, nullptr);
+  ExpectSamplesAt(*d, SolInfo::kSamE);
+  ExpectSampleAttributesAt(SolInfo::kSamE);
+
+  project->GetInfo().settings.forceSamp = true;
+  EXPECT_FALSE(project->UsesLinearCombinations());
+  d = Plot(kSpecies | kSamples);
+  ASSERT_NE(d, nullptr);
+  ExpectSamplesAt(*d, SolInfo::kSamp);
+  ExpectSampleAttributesAt(SolInfo::kSamp);
+}
+
+TEST_F(DcaDiagramTest, SamplesStandAtTheirOrdinationScoresNotAtTheirFittedValues) {
+  ExpectIndirectSamplesAtTheirOrdinationScores();
+}
+
+TEST_F(PcaWithEnvironmentDiagramTest, SamplesStandAtTheirOrdinationScoresNotAtTheirFittedValues) {
+  ExpectIndirectSamplesAtTheirOrdinationScores();
 }
 
 TEST(LargerMagnitude, VerticalWinsATieAndSignsStay) {

@@ -88,7 +88,9 @@ class ProjectDoc : public Document, public SelectionProject, public ImportTarget
   const CVarCollection& GetSolution() const override { return solutionVariables_; }
   bool GetItemFits(int itemKind, int axisA, int axisB, std::vector<float>& fitA, std::vector<float>& fitB,
                    std::vector<float>& fitBoth) const override;
-  bool UsesLinearCombinations() const override { return !info_.settings.forceSamp; }
+  bool UsesLinearCombinations() const override {
+    return solution_.constrainedWithEnv && !info_.settings.forceSamp;
+  }
   ProjectLogSink& ProjectLog() const override { return *log_; }
   CVarCollection& GetImportedCollection() override { return imported_; }
   InteractionList& GetImportedPairs() override { return importedPairs_; }

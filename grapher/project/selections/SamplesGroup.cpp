@@ -13,11 +13,6 @@ int Axes(const SelectionProject& project, int item) { return project.GetSolInfo(
 
 int FloatVariables(const CVarCollection* collection) { return collection ? collection->GetFloatCount() : 0; }
 
-// Linear-combination scores stand in for the sample scores when they cover every sample.
-bool UsesSamE(const SelectionProject& project) {
-  return project.GetSolInfo().constrainedWithEnv && project.UsesLinearCombinations();
-}
-
 bool SamEHasAllRows(const SelectionProject& project) {
   const SolInfo& sol = project.GetSolInfo();
   return sol.rowsPerItem[SolInfo::kSamE] == sol.rowsPerItem[SolInfo::kSamp];
@@ -51,7 +46,7 @@ bool SamplesGroup::IsRuleApplicable(int rule, const SelectionProject& project) c
       return Axes(project, SolInfo::kHet) == 4;
     case 21: case 22: case 23: case 24: {
       const int axis = rule - 21;
-      if (UsesSamE(project))
+      if (project.UsesLinearCombinations())
         return (rule == 24 ? Axes(project, SolInfo::kSamE) == 4 : Axes(project, SolInfo::kSamE) > axis) &&
                SamEHasAllRows(project);
       return rule == 24 ? Axes(project, SolInfo::kSamp) == 4 : Axes(project, SolInfo::kSamp) > axis;
@@ -97,7 +92,7 @@ bool SamplesGroup::ComputeRuleValues(int rule, const SelectionProject& project, 
     found = rules::SolutionValues(project, SolInfo::kHet, rule - 17, samples, values);
   } else {
     const int axis = rule - 21;
-    const bool samE = UsesSamE(project) && Axes(project, SolInfo::kSamE) > axis;
+    const bool samE = project.UsesLinearCombinations() && Axes(project, SolInfo::kSamE) > axis;
     found = rules::SolutionValues(project, samE ? SolInfo::kSamE : SolInfo::kSamp, axis, samples, values);
   }
   return found && Extent(values, min, max);

@@ -18,7 +18,9 @@ class SelectionProject : public DataTableProject {
   // Fits of species (itemKind 1) or samples (0) on axes a and b (0-based) and in their plane.
   virtual bool GetItemFits(int itemKind, int axisA, int axisB, std::vector<float>& fitA, std::vector<float>& fitB,
                            std::vector<float>& fitBoth) const = 0;
-  // Sample scores of the linear combinations (SamE) are used in place of Samp.
+  // Linear-combination mode: in a constrained analysis with environmental data, unless the
+  // project turns it off, the sample scores that are linear combinations of the variables
+  // (SamE) stand in for Samp. An indirect analysis's SamE are fitted values, never the ordination.
   virtual bool UsesLinearCombinations() const = 0;
   // Where imports and classifications report skipped items and failures.
   virtual ProjectLogSink& ProjectLog() const = 0;

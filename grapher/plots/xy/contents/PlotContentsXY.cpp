@@ -47,6 +47,8 @@ CPlotContentsXY::CPlotContentsXY(const PlotHost& host) : host_(host) {
   contentsKind = 1;
   keepAspectRatio = false;
   showHorizontalTitle = showVerticalTitle = true;
+  // A long title on the tick labels' line would print over the end labels.
+  titlesOutsideLabels = true;
 }
 
 bool CPlotContentsXY::Initialize(CDiagram* diagram, std::uint32_t itemMask) {
@@ -204,10 +206,11 @@ bool CPlotContentsXY::SetupWorldTransform() {
   if (extent) extent = WidenFlatExtent(*extent);
   if (!extent) return false;
 
+  // Each shown title stands beyond its axis's tick labels, in room of its own.
   WorldRect target = plotArea;
   target.Inflate(-verticalAxisSpace, -horizontalAxisSpace);
-  target.left += labelFontSize * (showVerticalTitle && !verticalTitle.empty() && labelAllTickmarks ? 2 : 1);
-  target.bottom += labelFontSize * (showHorizontalTitle && !horizontalTitle.empty() && labelAllTickmarks ? 2 : 1);
+  target.left += labelFontSize * (showVerticalTitle && !verticalTitle.empty() ? 2 : 1);
+  target.bottom += labelFontSize * (showHorizontalTitle && !horizontalTitle.empty() ? 2 : 1);
 
   std::vector<float> h, v;
   float hFrom = 0, hTo = 0, vFrom = 0, vTo = 0;
@@ -229,12 +232,6 @@ bool CPlotContentsXY::SetupWorldTransform() {
         banked = true;
       }
     }
-  }
-  // Banked, the titles move out of the way of the tick labels, into room of their own.
-  titlesOutsideLabels = banked;
-  if (banked && !labelAllTickmarks) {
-    if (showVerticalTitle && !verticalTitle.empty()) target.left += labelFontSize;
-    if (showHorizontalTitle && !horizontalTitle.empty()) target.bottom += labelFontSize;
   }
   const std::optional<Scaling> transform = data.CalcTransform1(target, banked || keepAspectRatio, aspect);
   if (!transform) return false;
@@ -301,7 +298,6 @@ std::unique_ptr<PlotContents> CPlotContentsXY::Clone() const {
   if (auto* xy = dynamic_cast<CPlotContentsXY*>(copy.get())) {
     xy->multipleResponses = multipleResponses;
     xy->recolourResponses = recolourResponses;
-    xy->titlesOutsideLabels = titlesOutsideLabels;
   }
   return copy;
 }

@@ -128,7 +128,7 @@ std::vector<ContourLabelSpot> ContourLabelSpots(const std::vector<Position>& p, 
   const std::optional<ContourLabelSpot> first = FindContourLabelSpot(p, labelSize, extrapolated, plot);
   if (!first) return spots;
   spots.push_back(*first);
-  if (p.size() < 3 || !IsOpen(p)) return spots;
+  if (!IsOpen(p)) return spots;
   const bool steep = IsSteep(p);
   const WorldRect inner = InnerPlot(plot, labelSize);
   if (StrictlyInside(inner, p[0]) && !(first->at == p[0])) spots.push_back(AtFirst(p, steep));

@@ -27,7 +27,7 @@ std::optional<ContourLabelSpot> FindContourLabelSpot(const std::vector<Position>
                                                      bool extrapolated, const WorldRect& plot);
 
 // The spot above first, then the open line's other ends well inside the plot, for a label that
-// would cover another there. Empty for fewer than two points.
+// would cover another there or hide all of a short line. Empty for fewer than two points.
 std::vector<ContourLabelSpot> ContourLabelSpots(const std::vector<Position>& points, float labelSize,
                                                 bool extrapolated, const WorldRect& plot);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "graph/attributes/DiagrAttributes.h"
 #include "graph/envelopes/EnclosingHull.h"
@@ -11,6 +13,7 @@
 #include "graph/parts/ObjectIdSource.h"
 #include "plots/xy/contours/ContourLabels.h"
 #include "plots/xy/contours/ContourTracer.h"
+#include "plots/xy/items/LabelGap.h"
 #include "project/numeric/NumberFormat.h"
 
 namespace graph::plots {
@@ -43,26 +46,38 @@ void AddSplit(Isoline& isoline, const std::vector<Position>& points, const Enclo
   }
 }
 
-// A segment's label at the first of its spots where it covers no label placed before (whose
-// box it then joins); none when it would cover one at each.
-std::unique_ptr<CGrLabel> ClearLabel(const std::vector<Position>& world, const XYDrawing& drawing,
-                                     const ObjectAttributes& labelAttr, const std::string& text, int lineId,
-                                     const WorldRect& plot, bool extrapolated, std::vector<WorldRect>& placed) {
+// A contour's label at a spot, naming the line; numbered when ids are given, else a probe.
+std::unique_ptr<CGrLabel> SpotLabel(const ContourLabelSpot& spot, const std::string& text,
+                                    const ObjectAttributes& labelAttr, ObjectIdSource* ids = nullptr, int lineId = -1) {
+  return std::make_unique<CGrLabel>(ids, spot.at, text, lineId, labelAttr, spot.horizontal, spot.vertical, false);
+}
+
+// A segment's label spot and the pieces of its line beside the label: the first of its spots
+// where the label covers no label placed before (whose box it then joins) and leaves some of the
+// line; none, and the line whole, when no spot does.
+struct LabelledLine {
+  std::optional<ContourLabelSpot> spot;
+  LinePieces pieces;
+};
+
+LabelledLine PlaceLabel(const std::vector<Position>& world, const ObjectAttributes& labelAttr, const std::string& text,
+                        const WorldRect& plot, bool extrapolated, std::vector<WorldRect>& placed) {
   for (const ContourLabelSpot& spot : ContourLabelSpots(world, labelAttr.fontSize, extrapolated, plot)) {
-    auto label =
-        std::make_unique<CGrLabel>(nullptr, spot.at, text, lineId, labelAttr, spot.horizontal, spot.vertical, false);
-    const WorldRect box = label->GetBoundingRect();
+    const std::unique_ptr<CGrLabel> probe = SpotLabel(spot, text, labelAttr);
+    const WorldRect box = probe->GetBoundingRect();
     if (std::any_of(placed.begin(), placed.end(), [&box](const WorldRect& other) { return box.Overlaps(other); }))
       continue;
+    LinePieces pieces = LinePiecesBesideLabel(world, *probe);
+    if (pieces.empty()) continue;
     placed.push_back(box);
-    return std::make_unique<CGrLabel>(drawing.ids, spot.at, text, lineId, labelAttr, spot.horizontal, spot.vertical,
-                                      false);
+    return {spot, std::move(pieces)};
   }
-  return nullptr;
+  return {std::nullopt, {world}};
 }
 
 // The lines of one list and their labels, as two composites added to the level's when they
-// have children.
+// have children. A labelled line leaves a gap under its label, and the label names the line's
+// first piece.
 void AddLines(const Isoline::Segments& segments, const XYDrawing& drawing, const ObjectAttributes& lineAttr,
               const ObjectAttributes& labelAttr, const std::string& text, const WorldRect& plot, bool extrapolated,
               const char* linesName, const char* labelsName, std::vector<WorldRect>& placed, CDiagrComposite& level) {
@@ -72,11 +87,14 @@ void AddLines(const Isoline::Segments& segments, const XYDrawing& drawing, const
     std::vector<Position> world;
     world.reserve(segment->Points().size());
     for (const Position& p : segment->Points()) world.push_back(drawing.dataToWorld.Transform(p));
-    auto line = std::make_unique<CGrPolyLine>(drawing.ids, world, lineAttr);
-    const int lineId = line->GetId();
-    lines->Add(std::move(line));
-    if (auto label = ClearLabel(world, drawing, labelAttr, text, lineId, plot, extrapolated, placed))
-      labels->Add(std::move(label));
+    const LabelledLine labelled = PlaceLabel(world, labelAttr, text, plot, extrapolated, placed);
+    int lineId = -1;
+    for (const std::vector<Position>& piece : labelled.pieces) {
+      auto line = std::make_unique<CGrPolyLine>(drawing.ids, piece, lineAttr);
+      if (lineId == -1) lineId = line->GetId();
+      lines->Add(std::move(line));
+    }
+    if (labelled.spot) labels->Add(SpotLabel(*labelled.spot, text, labelAttr, drawing.ids, lineId));
   }
   for (auto* part : {&lines, &labels})
     if ((*part)->GetCount() > 0) level.Add(std::move(*part));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "graph/attributes/DiagrAttributes.h"
@@ -10,6 +11,7 @@
 #include "graph/objects/GrPolyLine.h"
 #include "graph/parts/DiagrComposite.h"
 #include "plots/xy/contours/ContourLabels.h"
+#include "plots/xy/items/LabelGap.h"
 
 namespace graph::plots {
 
@@ -115,17 +117,31 @@ bool RespCurve::CreateObjects(const XYDrawing& drawing, CDiagrComposite& parent,
   while (i < n && !visible[i]) ++i;
   if (i == n) return false;
 
-  std::vector<int> lineOf(n, -1);  // the id of the polyline through each point, -1: none
+  // With several responses each curve is labelled at a spot of its own, where it leaves a gap.
+  const ObjectAttributes& labelAttr = attributes.itemLabels[kResponseKind];
+  std::optional<CGrLabel> label;
+  std::size_t anchor = n;
+  if (title && multipleResponses) {
+    label.emplace(nullptr, Position(), *title, -1, labelAttr, kAlignCentre, kAlignBaseline, false);
+    anchor = LabelAnchor(world, visible, *label, drawing.placedLabels);
+    label->position = world[anchor];
+  }
+  int labelledLine = -1;  // the first piece of the polyline through the label's spot
   while (i < n) {
     std::vector<Position> run;
     const std::size_t start = i;
     for (; i < n && visible[i]; ++i) run.push_back(world[i]);
+    const bool labelled = start <= anchor && anchor < i;
     if (run.size() >= 2) {
-      auto line = std::make_unique<CGrPolyLine>(drawing.ids, run, lineAttr);
-      const int id = line->GetId();
-      curve->Add(std::move(line));
-      std::fill(lineOf.begin() + static_cast<std::ptrdiff_t>(start), lineOf.begin() + static_cast<std::ptrdiff_t>(i), id);
-      if (responseId != -1 && drawing.idsMap) drawing.idsMap->Add(responseId, id);
+      LinePieces pieces = labelled ? LinePiecesBesideLabel(run, *label) : LinePieces{run};
+      if (pieces.empty()) pieces = {run};  // a run shorter than its label stays, under it
+      for (const std::vector<Position>& piece : pieces) {
+        auto line = std::make_unique<CGrPolyLine>(drawing.ids, piece, lineAttr);
+        const int id = line->GetId();
+        curve->Add(std::move(line));
+        if (labelled && labelledLine == -1) labelledLine = id;
+        if (responseId != -1 && drawing.idsMap) drawing.idsMap->Add(responseId, id);
+      }
       if (drawing.legend && title) {
         drawing.legend->SelectSection("Response Curves");
         drawing.legend->AddLineItem(responseId, lineAttr, *title);
@@ -135,14 +151,11 @@ bool RespCurve::CreateObjects(const XYDrawing& drawing, CDiagrComposite& parent,
     while (i < n && !visible[i]) ++i;
   }
   if (curve->GetCount() == 0) return false;
-  if (title && multipleResponses) {
-    const ObjectAttributes& labelAttr = attributes.itemLabels[kResponseKind];
-    CGrLabel probe(nullptr, Position(), *title, -1, labelAttr, kAlignCentre, kAlignBaseline, false);
-    const std::size_t anchor = LabelAnchor(world, visible, probe, drawing.placedLabels);
-    auto label = std::make_unique<CGrLabel>(drawing.ids, world[anchor], *title, lineOf[anchor], labelAttr, kAlignCentre,
-                                            kAlignBaseline, false);
-    if (responseId != -1 && drawing.idsMap) drawing.idsMap->Add(responseId, label->GetId());
-    curve->Add(std::move(label));
+  if (label) {
+    auto made = std::make_unique<CGrLabel>(drawing.ids, label->position, *title, labelledLine, labelAttr, kAlignCentre,
+                                           kAlignBaseline, false);
+    if (responseId != -1 && drawing.idsMap) drawing.idsMap->Add(responseId, made->GetId());
+    curve->Add(std::move(made));
   }
   parent.Add(std::move(curve));
   return true;

@@ -26,7 +26,8 @@ class RespCurve {
   bool GetPoints(std::vector<float>& x, std::vector<float>& y) const;
   // Adds a composite "<title> model" holding the visible runs and, when several responses share
   // the diagram, the title as the curve's label at its highest visible point where the label
-  // covers none of the drawing's placed labels (at the highest when it would everywhere). False,
+  // covers none of the drawing's placed labels (at the highest when it would everywhere), the
+  // curve leaving a gap under it. False,
   // adding nothing, when no run has two points. responseId -1: the runs are not entered in the
   // ids map.
   bool CreateObjects(const XYDrawing& drawing, CDiagrComposite& parent, const std::string* title,

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "plots/xy/items/BinomialProportions.h"
 #include "plots/xy/items/EffectiveItems.h"
+#include "plots/xy/items/LabelGap.h"
 #include "plots/xy/items/PlotValueTransform.h"
 #include "plots/xy/items/SeriesLine.h"
 #include "project/rules/AbsoluteRangeRule.h"
@@ -106,6 +109,44 @@ TEST(SeriesLineTest, AMemberOutsideThePlotDropsOrEndsTheLineUnlessIncompleteSeri
   EXPECT_EQ(SeriesAttributeIndex(15, 16), 15);
   EXPECT_EQ(ResponseColourIndex(64, 64), 0);
   EXPECT_EQ(ResponseColourIndex(65, 64), 1);
+}
+
+// A line under a label leaves a gap a margin wider than the text; one that passes beside the text,
+// or only touches it, as under a label standing on it, stays whole; one wholly under it keeps
+// nothing.
+TEST(LabelGapTest, ALineLeavesAGapWhereItPassesThroughTheText) {
+  using Line = std::vector<Position>;
+  const WorldRect text(0.4f, 0.4f, 0.6f, 0.5f);
+  const struct {
+    std::string what;
+    Line line;
+    std::vector<Line> pieces;
+  } cases[] = {
+      {"through", {{0, 0.45f}, {1, 0.45f}}, {{{0, 0.45f}, {0.35f, 0.45f}}, {{0.65f, 0.45f}, {1, 0.45f}}}},
+      {"standing on it", {{0, 0.4f}, {1, 0.4f}}, {{{0, 0.4f}, {1, 0.4f}}}},
+      {"beside it", {{0, 0.38f}, {0.5f, 0.38f}, {1, 0.2f}}, {{{0, 0.38f}, {0.5f, 0.38f}, {1, 0.2f}}}},
+      {"ending under it", {{0, 0.45f}, {0.5f, 0.45f}}, {{{0, 0.45f}, {0.35f, 0.45f}}}},
+      {"wholly under it", {{0.45f, 0.45f}, {0.55f, 0.45f}}, {}},
+      {"rising across a corner",
+       {{0.3f, 0.3f}, {0.7f, 0.7f}},
+       {{{0.3f, 0.3f}, {0.35f, 0.35f}}, {{0.55f, 0.55f}, {0.7f, 0.7f}}}},
+      // Closed: one piece from the gap round to the gap.
+      {"closed",
+       {{0.2f, 0.45f}, {0.8f, 0.45f}, {0.8f, 0.9f}, {0.2f, 0.9f}, {0.2f, 0.45f}},
+       {{{0.65f, 0.45f}, {0.8f, 0.45f}, {0.8f, 0.9f}, {0.2f, 0.9f}, {0.2f, 0.45f}, {0.35f, 0.45f}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<Line> pieces = LinePiecesBesideLabel(c.line, text, 0.05f);
+    ASSERT_EQ(pieces.size(), c.pieces.size());
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+      ASSERT_EQ(pieces[p].size(), c.pieces[p].size()) << "piece " << p;
+      for (std::size_t i = 0; i < pieces[p].size(); ++i) {
+        EXPECT_NEAR(pieces[p][i].x, c.pieces[p][i].x, 1e-6f) << "piece " << p << " point " << i;
+        EXPECT_NEAR(pieces[p][i].y, c.pieces[p][i].y, 1e-6f) << "piece " << p << " point " << i;
+      }
+    }
+  }
 }
 
 }  // namespace

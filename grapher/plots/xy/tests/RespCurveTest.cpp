@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "graph/attributes/DiagrAttributes.h"
 #include "graph/legend/Legend.h"
@@ -9,6 +10,7 @@
 #include "graph/parts/DiagrComposite.h"
 #include "graph/parts/ObjectIdSource.h"
 #include "plots/xy/curves/RespCurve.h"
+#include "plots/xy/tests/LineThroughBox.h"
 #include "project/archive/Archive.h"
 
 namespace graph::plots {
@@ -77,6 +79,30 @@ TEST_F(RespCurveTest, WithSeveralResponsesTheCurveIsLabelledAtItsHighestVisibleP
   EXPECT_EQ(label->position, Position(0.6f, 0.9f));
   EXPECT_EQ(label->GetLabelledObject(), composite->Children()[1]);
   EXPECT_EQ(idsMap.GetCount(), 0);  // no response identifier
+}
+
+// The curve leaves a gap under its label, the text and a margin wide, where it would strike it
+// through; the label names the piece before the gap.
+TEST_F(RespCurveTest, ALabelledCurveLeavesAGapUnderItsLabel) {
+  std::vector<float> x, y;
+  for (int i = 0; i <= 40; ++i) {
+    x.push_back(static_cast<float>(i) / 40);
+    y.push_back(0.8f - 2 * (x.back() - 0.5f) * (x.back() - 0.5f));
+  }
+  RespCurve curve;
+  curve.SetData(x, y, false, 0, 1, {}, {});
+  ASSERT_TRUE(curve.CreateObjects(Drawing(nullptr), parent, &title, true, 0, -1));
+  const auto lines = Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  const auto* label = dynamic_cast<const CGrLabel*>(parent.Children()[0]->GetComposite()->Children().back());
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->position, Position(0.5f, 0.8f));
+  const WorldRect text = label->TextBox();
+  for (const CGrPolyLine* line : lines) EXPECT_FALSE(testing::PassesThrough(line->Points(), text));
+  const float margin = 0.25f * label->attributes.fontSize;
+  EXPECT_NEAR(lines[0]->Points().back().x, text.left - margin, 1e-5f);
+  EXPECT_NEAR(lines[1]->Points().front().x, text.right + margin, 1e-5f);
+  EXPECT_EQ(label->GetLabelledObject(), lines[0]);
 }
 
 // Two nearly flat curves peak at the same point: the second label moves along its curve, to the

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "graph/attributes/DiagrAttributes.h"
 #include "graph/envelopes/EnclosingHull.h"
@@ -12,6 +13,7 @@
 #include "plots/xy/contours/ContourLabels.h"
 #include "plots/xy/contours/ContourTracer.h"
 #include "plots/xy/contours/Surface.h"
+#include "plots/xy/tests/LineThroughBox.h"
 #include "plots/xy/tests/NoSmoothing.h"
 #include "project/archive/Archive.h"
 
@@ -139,6 +141,42 @@ TEST(SurfaceTest, ALevelOfZeroIsTracedJustAboveItAndLabelledZero) {
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->Label().GetText(), "0");
   EXPECT_EQ(label->GetLabelledObject(), level->Children()[0]->GetComposite()->Children()[0]);
+}
+
+// No contour line runs through the text of its level's labels: a labelled line leaves a gap
+// there, and its label names a piece of it.
+TEST(SurfaceTest, ContourLinesLeaveAGapUnderTheirLabels) {
+  const SurfaceGrid grid = Grid(-2, 2, 41);
+  ContourSurface surface;
+  ASSERT_TRUE(surface.Create(grid, {0.5f, 1.5f, 2.5f, 3.5f},
+                             Values(grid, [](float x, float y) { return x * x + 0.3f * y * y + 0.4f * x * y; }),
+                             NoSmoothing(), 0, true, nullptr));
+  struct Counter : ObjectIdSource {
+    int next = 0;
+    int NextObjectId() override { return ++next; }
+  } ids;
+  CDiagrAttributes attributes;
+  attributes.itemLabels[1].fontSize = 0.2f;  // large against the lines' bends
+  CDiagrComposite target("Surface", 0);
+  ASSERT_TRUE(surface.CreateComposite(XYDrawing{Scaling(), WorldRect(), &ids, &attributes}, target, 1));
+  ASSERT_EQ(target.GetCount(), 4);
+  std::size_t labelled = 0;
+  for (CDiagrPart* part : target.Children()) {
+    const CDiagrComposite& level = *part->GetComposite();
+    SCOPED_TRACE(level.GetName());
+    std::vector<const CGrPolyLine*> lines;
+    std::vector<const CGrLabel*> labels;
+    level.ForEachLeaf([&](CGrObject& object) {
+      if (const auto* line = dynamic_cast<const CGrPolyLine*>(&object)) lines.push_back(line);
+      if (const auto* label = dynamic_cast<const CGrLabel*>(&object)) labels.push_back(label);
+    });
+    labelled += labels.size();
+    for (const CGrLabel* label : labels) {
+      for (const CGrPolyLine* line : lines) EXPECT_FALSE(testing::PassesThrough(line->Points(), label->TextBox()));
+      EXPECT_NE(dynamic_cast<const CGrPolyLine*>(label->GetLabelledObject()), nullptr);
+    }
+  }
+  EXPECT_GE(labelled, 3u);
 }
 
 TEST(SurfaceTest, LinesOutsideTheHullAreDroppedOrKeptAsExtrapolated) {

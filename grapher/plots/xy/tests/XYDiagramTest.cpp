@@ -6,6 +6,7 @@
 
 #include "graph/document/Diagram.h"
 #include "graph/document/GraphDoc.h"
+#include "graph/geometry/WorldRect.h"
 #include "graph/objects/GrLabel.h"
 #include "graph/objects/GrLine.h"
 #include "graph/objects/GrPieSymbol.h"
@@ -256,28 +257,37 @@ TEST_F(XYDiagramTest, FittedCurvesOfSeveralSpeciesAlongTheFirstAxisAreColouredAp
   ExpectStoredFormKept();
 }
 
-TEST_F(XYDiagramTest, ABankedDiagramsTitlesStandBelowAndLeftOfItsTickLabels) {
+// An XY diagram's axis titles, however long, stand below and left of its tick labels, banked or
+// not, in room the diagram keeps for them as when every tick is labelled.
+TEST_F(XYDiagramTest, AxisTitlesStandClearOfTheTickLabels) {
   SampleAxisAsX(0);
+  request.horizontalTitle = "Vaccinium myrtillus cover in the grazed and ungrazed pasture";
   AddSpecies(0, CPlotCompXYModel2D::kGlm);
-  StubShell().GlobalSettings().banking45 = true;
-  CDiagram* d = Plot();
-  StubShell().GlobalSettings().banking45 = false;
-  ASSERT_NE(d, nullptr);
-  const CPlotContentsXY& contents = Contents(*d);
-  ASSERT_FALSE(contents.labelAllTickmarks);
-  EXPECT_TRUE(contents.titlesOutsideLabels);
-  CDiagrComposite* found = nullptr;
-  CDiagrComposite* parent = nullptr;
-  ASSERT_TRUE(d->Root()->FindComposite("Axes.Labels.Horizontal", found, parent));
-  const auto& labels = found->Children();
-  ASSERT_EQ(labels.size(), 3u);  // the extreme ticks' labels, then the title
-  const float title = dynamic_cast<const CGrLabel&>(*labels.back()).position.y;
-  EXPECT_LE(title, dynamic_cast<const CGrLabel&>(*labels.front()).position.y - contents.labelFontSize);
-  // The diagram keeps room for the title as when every tick is labelled.
-  EXPECT_NEAR(contents.GetEnclosingRectangle(true, false).bottom,
-              contents.GetEnclosingRectangle(false, false).bottom - contents.horizontalAxisSpace -
-                  2 * contents.labelFontSize,
-              1e-6);
+  request.verticalTitles.front() = "Fitted abundance of the first species along the valley";
+  for (bool banked : {false, true}) {
+    SCOPED_TRACE(banked);
+    StubShell().GlobalSettings().banking45 = banked;
+    CDiagram* d = Plot();
+    StubShell().GlobalSettings().banking45 = false;
+    ASSERT_NE(d, nullptr);
+    const CPlotContentsXY& contents = Contents(*d);
+    ASSERT_FALSE(contents.labelAllTickmarks);
+    for (const char* axis : {"Axes.Labels.Horizontal", "Axes.Labels.Vertical"}) {
+      SCOPED_TRACE(axis);
+      CDiagrComposite* found = nullptr;
+      CDiagrComposite* parent = nullptr;
+      ASSERT_TRUE(d->Root()->FindComposite(axis, found, parent));
+      const auto& labels = found->Children();
+      ASSERT_EQ(labels.size(), 3u);  // the extreme ticks' labels, then the title
+      const WorldRect title = dynamic_cast<const CGrLabel&>(*labels.back()).TextBox();
+      for (std::size_t tick = 0; tick < 2; ++tick)
+        EXPECT_FALSE(title.Overlaps(dynamic_cast<const CGrLabel&>(*labels[tick]).TextBox())) << tick;
+    }
+    EXPECT_NEAR(contents.GetEnclosingRectangle(true, false).bottom,
+                contents.GetEnclosingRectangle(false, false).bottom - contents.horizontalAxisSpace -
+                    2 * contents.labelFontSize,
+                1e-6);
+  }
 }
 
 // Iso-scaled, one unit is as long on both axes; every tick stands at its label's value, with and
