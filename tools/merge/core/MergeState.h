@@ -9,6 +9,7 @@ struct MergeState {
   int tables = 0;
   int samples = 0;
   std::vector<int> variableCounts;  // per table, from its probe
+  std::vector<std::string> readerWarnings;  // per file the reader warned of: its path and the warning
   std::vector<std::string> sampleNames;
 
   std::vector<std::string> variableNames;  // the merged variables, in merge order

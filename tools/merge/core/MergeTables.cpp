@@ -34,6 +34,7 @@ std::string probeDataFile(GradDatCEntry reader, const std::string& path, Probe& 
   }
   if (!call->probe(probe.samples, probe.variables))
     return "Error reading datafile:\r\n" + path + "\r\n" + call->message();
+  probe.warning = call->message();
   if (probe.variables < 1 || probe.samples < 3)
     return formatting::printed("Error reading file:\r\n%s\r\nTable size too small (%i samples X %i variables)!", path.c_str(),
                    probe.samples, probe.variables);

@@ -11,6 +11,7 @@ namespace merge {
 struct Probe {
   int samples = 0;
   int variables = 0;
+  std::string warning;  // what the reader passed over (text past the labels of a line), or ""
 };
 
 // Empty on success; a message, or "" with `silent` set when the label room cannot be made.

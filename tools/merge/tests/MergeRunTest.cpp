@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "DataFile.h"
 #include "MergeRun.h"
@@ -13,10 +14,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The tests' folders, removed with their files when the program ends.
+struct MadeFolders {
+  ~MadeFolders() {
+    std::error_code ignored;
+    for (const fs::path& made : folders) fs::remove_all(made, ignored);
+  }
+  std::set<fs::path> folders;
+};
+
 fs::path folder() {
+  static MadeFolders made;
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   const fs::path path = fs::path(::testing::TempDir()) / (std::string("merge_") + info->name());
   fs::create_directories(path);
+  made.folders.insert(path);
   return path;
 }
 
@@ -159,6 +171,29 @@ TEST(MergeRun, SampleNamesAreCheckedUnlessSwitchedOff) {
   ASSERT_EQ(both.info.nVariables, 2);
   EXPECT_EQ(both.info.variableLabels[0], both.info.variableLabels[1]);
   EXPECT_FLOAT_EQ(both.value(2, 1), 9.0f);
+}
+
+// What the reader passed over in a file (text past the last label of a line) is told with the
+// result, and a file the reader refuses is named with its reason.
+TEST(MergeRun, TheReadersWarningAndRefusalAreShown) {
+  const std::string first = (folder() / "first.dta").string();
+  std::ofstream(first) << "wide\n(I5,F5.0)\n1\n    1    1\n    2    2\n    3    3\n    0\nAchillea millefolium\n";
+  const std::string second = dataFile("second.dta", {{1}, {2}, {3}}, {"x"});
+  Outcome warned = runTool({{second, first}});
+  ASSERT_TRUE(warned.merged) << warned.prompt.texts().front();
+  EXPECT_EQ(warned.prompt.texts(),
+            std::vector<std::string>{"Merged 2 data tables, number of variables = 2.\r\nTable was stored in Gradix(TM) "
+                                     "full format.\r\n" + first +
+                                     "\r\n Labels are 8 characters, ten to a line: text past the last label of line 8 is "
+                                     "not read"});
+
+  const fs::path big = folder() / "big.dta";
+  std::ofstream(big) << "big\n(I5,F5.0)\n1\n    1    1\n    2    2\n30000    3\n    0\n";
+  Outcome refused = runTool({{second, big.string()}});
+  EXPECT_FALSE(refused.merged);
+  EXPECT_EQ(refused.prompt.texts(), std::vector<std::string>{"Error reading datafile:\r\n" + big.string() +
+                                                             "\r\n Largest sample number is 30000 but should not "
+                                                             "exceed 25000"});
 }
 
 TEST(MergeRun, RefusalsBeforeAnythingIsWritten) {
