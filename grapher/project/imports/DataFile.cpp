@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "InputFile.h"
+#include "UniqueName.h"
 #include "project/imports/ReaderLibrary.h"
 #include "project/imports/ReleasableTable.h"
 #include "project/Label.h"
@@ -320,9 +321,10 @@ bool DataFile::ImportVariables(ImportTarget& project, ListSelectDialog& dialog) 
     if (!checked[j]) return;
     TaggedLabel trimmed(names[j], -1);
     trimmed.Trim();
-    std::string name = trimmed.GetText();
-    int existing = 0;
-    for (int copy = 2; imported.FindByName(name, existing); ++copy) name = trimmed.GetText() + "#" + std::to_string(copy);
+    const std::string name = names::uniqueName(trimmed.GetText(), [&imported](const std::string& candidate) {
+      int existing = 0;
+      return imported.FindByName(candidate, existing);
+    });
     if (name != trimmed.GetText()) renamed_.emplace_back(trimmed.GetText(), name);
     const int id = imported.AddFloatVariable(std::move(column), name);
     project.GetImportedPairs().Add({id, indexId});

@@ -49,6 +49,19 @@ std::string mergeAll(const MergeRequest& request, GradDatCEntry reader, MergeSta
   return {};
 }
 
+// The variables numbered because an earlier one had their name, the first few by name.
+std::string renamedLines(const MergeState& state) {
+  constexpr std::size_t kListed = 10;
+  if (state.renamed.empty()) return {};
+  std::string text = formatting::printed("\r\n%i variables renamed, their names being in use already:",
+                                         static_cast<int>(state.renamed.size()));
+  for (std::size_t i = 0; i < state.renamed.size() && i < kListed; ++i)
+    text += (i == 0 ? " " : ", ") + state.renamed[i].first + " to " + state.renamed[i].second;
+  if (state.renamed.size() > kListed)
+    text += formatting::printed(" and %i more", static_cast<int>(state.renamed.size() - kListed));
+  return text;
+}
+
 // What the reader passed over in the files: the merged table carries their labels as read.
 std::string warningLines(const MergeState& state) {
   std::string text;
@@ -62,7 +75,7 @@ std::string resultMessage(const MergeRequest& request, const MergeState& state) 
                                : "\r\nTable was stored in Gradix(TM) full format.";
   if (state.omitted > 0)
     text += formatting::printed("\r\n(%i variables with < %i occurrences omitted)", state.omitted, request.minOccurrences);
-  return text + warningLines(state);
+  return text + renamedLines(state) + warningLines(state);
 }
 
 }  // namespace

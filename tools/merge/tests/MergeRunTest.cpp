@@ -164,13 +164,36 @@ TEST(MergeRun, SampleNamesAreCheckedUnlessSwitchedOff) {
   ASSERT_TRUE(unchecked.merged);
   const datafile::DataTable merged = datafile::readDataTable(unchecked.output);
   EXPECT_EQ(merged.info.sampleLabels[1].trimmed(), "b");
-  // Two files without labels carry the same default names; duplicate variable names stay.
+  // Two files without sample labels carry the same default names.
   Outcome plain = runTool({{unlabelled1, unlabelled2}});
   ASSERT_TRUE(plain.merged) << plain.prompt.texts().front();
   const datafile::DataTable both = datafile::readDataTable(plain.output);
   ASSERT_EQ(both.info.nVariables, 2);
-  EXPECT_EQ(both.info.variableLabels[0], both.info.variableLabels[1]);
   EXPECT_FLOAT_EQ(both.value(2, 1), 9.0f);
+}
+
+// A variable whose name an earlier one has is numbered, within its 8 characters, and the
+// message lists each; in both output forms the names stay apart.
+TEST(MergeRun, ClashingNamesAreNumberedAndListed) {
+  const std::string env = dataFile("env.dta", {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}, {"A1", "Moist", "Achillea"});
+  const std::string again = dataFile("again.dta", {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}, {"A1", "Moist", "Achillea"});
+  const char* listed = "\r\n3 variables renamed, their names being in use already: A1 to A1#2, Moist to Moist#2, "
+                       "Achillea to Achill#2";
+  Outcome full = runTool({{env, again}});
+  ASSERT_TRUE(full.merged) << full.prompt.texts().front();
+  EXPECT_EQ(full.prompt.texts(), std::vector<std::string>{"Merged 2 data tables, number of variables = 6.\r\nTable was "
+                                                          "stored in Gradix(TM) full format." + std::string(listed)});
+  const datafile::DataTable merged = datafile::readDataTable(full.output);
+  std::vector<std::string> labels;
+  for (const datafile::Label& label : merged.info.variableLabels) labels.push_back(label.trimmed());
+  EXPECT_EQ(labels, (std::vector<std::string>{"A1", "Moist", "Achillea", "A1#2", "Moist#2", "Achill#2"}));
+
+  Outcome tab = runTool({{env, again, again}, 0, true, true}, "merged.txt");
+  ASSERT_TRUE(tab.merged) << tab.prompt.texts().front();
+  std::ifstream in(tab.output);
+  std::string header;
+  std::getline(in, header);
+  EXPECT_EQ(header, "\tA1      \tMoist   \tAchillea\tA1#2    \tMoist#2 \tAchill#2\tA1#3    \tMoist#3 \tAchill#3");
 }
 
 // What the reader passed over in a file (text past the last label of a line) is told with the
@@ -265,8 +288,10 @@ TEST(MergeRun, FullFormatHoldsAtMost5000VariablesTheTabTableAnyNumber) {
   EXPECT_FALSE(fs::exists(full.output));
   const Outcome tab = runTool({{wide, wide}, 0, true, true}, "merged.txt");
   ASSERT_TRUE(tab.merged);
-  EXPECT_EQ(tab.prompt.shown[0].text,
-            "Merged 2 data tables, number of variables = 5002.\r\nTable was stored in TAB-separated values format.");
+  EXPECT_TRUE(tab.prompt.shown[0].text.starts_with(
+      "Merged 2 data tables, number of variables = 5002.\r\nTable was stored in TAB-separated values format.\r\n5001 "
+      "variables renamed"))
+      << tab.prompt.shown[0].text;
 }
 
 TEST(MergeRun, TabTableLayout) {
