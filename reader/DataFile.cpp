@@ -59,6 +59,7 @@ DataFileInfo readDataFile(const std::string& path, RowSink& sink, const ReadLimi
 
   RecordContext context(source, limits, sink, info);
   info.message = readRecords(context, header);
+  if (info.message.empty()) info.message = context.unstoredSamples();
   if (!info.message.empty()) return info;
 
   if (header.form == DataForm::Solution) setSolutionLabels(info);

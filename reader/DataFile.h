@@ -16,7 +16,7 @@ const char* formName(DataForm form);
 
 struct ReadLimits {
   int maxVariables = 5000;
-  int maxStoredSample = 25000;  // samples numbered higher are read but not stored
+  int maxStoredSample = 25000;  // a file that numbers a sample higher is refused
   int maxCouplets = 100;
   const char* coupletMessage = nullptr;  // wording for too many couplets; the default when null
   SampleLabelMaker sampleLabelDefault = defaultSampleLabel;  // for files without sample labels
@@ -48,6 +48,7 @@ struct DataFileInfo {
   std::vector<Label> sampleLabels;    // by sample number, highestSample of them
   bool variableLabelsRead = false;    // false: defaults stand in
   bool sampleLabelsRead = false;
+  std::string warning;  // what a successful read passed over, for the user; empty when nothing
 };
 
 DataFileInfo readDataFile(const std::string& path, RowSink& sink, const ReadLimits& limits = {});

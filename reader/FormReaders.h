@@ -17,8 +17,10 @@ class RecordContext {
 
   // Announces the number of variables, checking it against the limit.
   std::string begin(DataForm form, int nVariables);
-  // Passes a sample's values on unless its number is above the storage limit.
+  // Passes a sample's values on; one numbered above the storage limit is only noted.
   std::string store(int sampleNumber, std::span<const float> values);
+  // Once the records are read: why the file is refused when a sample could not be stored, or "".
+  std::string unstoredSamples() const;
   // Solution files name their samples in the rows.
   void setSampleLabel(int sampleNumber, const Label& label);
 
@@ -29,6 +31,7 @@ class RecordContext {
  private:
   RowSink& sink_;
   DataFileInfo& info_;
+  int largestUnstored_ = 0;
 };
 
 std::string readFullRecords(RecordContext& context, const FileHeader& header);

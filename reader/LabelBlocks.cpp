@@ -1,33 +1,64 @@
 #include "LabelBlocks.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "DefaultLabels.h"
-#include "FormatReader.h"
 
 namespace datafile {
 namespace {
 
-bool readLabels(fmtio::LineSource& source, std::vector<Label>& labels) {
-  static const fmtio::Format kLabelFormat = fmtio::Format::compile("(20A4)");
-  if (labels.empty()) return true;
-  fmtio::InputList items;
-  for (Label& l : labels) items.texts(l.chars.data(), 2, 4);
-  return fmtio::readFormatted(kLabelFormat, source, items) == fmtio::ReadStatus::Ok;
-}
+constexpr std::size_t kLabelsPerLine = 10;
+constexpr std::size_t kLabelWidth = 8;
+constexpr std::size_t kListedLines = 5;
 
 }  // namespace
 
-void readLabelBlocks(fmtio::LineSource& source, DataFileInfo& info, SampleLabelMaker sampleLabelDefault) {
+bool readLabelBlock(fmtio::FileLineSource& source, std::vector<Label>& labels,
+                    std::vector<std::size_t>& linesPastLabels) {
+  std::vector<std::size_t> overlong;
+  std::string line;
+  for (std::size_t first = 0; first < labels.size(); first += kLabelsPerLine) {
+    if (!source.next(line)) return false;
+    const std::size_t count = std::min(kLabelsPerLine, labels.size() - first);
+    const std::string_view text(line);
+    for (std::size_t k = 0; k < count; ++k)
+      labels[first + k] = Label::fromText(text.substr(std::min(k * kLabelWidth, text.size()), kLabelWidth));
+    if (text.find_first_not_of(" \t", count * kLabelWidth) != std::string_view::npos)
+      overlong.push_back(source.lineNumber());
+  }
+  linesPastLabels.insert(linesPastLabels.end(), overlong.begin(), overlong.end());
+  return true;
+}
+
+std::string textPastLabelsWarning(const std::vector<std::size_t>& lines) {
+  if (lines.empty()) return {};
+  std::string text = "Labels are 8 characters, ten to a line: text past the last label of line";
+  if (lines.size() > 1) text += "s";
+  const std::size_t listed = std::min(lines.size(), kListedLines);
+  for (std::size_t i = 0; i < listed; ++i) {
+    const bool last = i + 1 == listed && listed == lines.size();
+    text += i == 0 ? " " : last ? " and " : ", ";
+    text += std::to_string(lines[i]);
+  }
+  if (listed < lines.size()) text += " and " + std::to_string(lines.size() - listed) + " more";
+  return text + " is not read";
+}
+
+void readLabelBlocks(fmtio::FileLineSource& source, DataFileInfo& info, SampleLabelMaker sampleLabelDefault) {
+  std::vector<std::size_t> linesPastLabels;
   info.variableLabels.assign(static_cast<std::size_t>(info.nVariables), Label{});
-  info.variableLabelsRead = readLabels(source, info.variableLabels);
+  info.variableLabelsRead = readLabelBlock(source, info.variableLabels, linesPastLabels);
   if (!info.variableLabelsRead)
     for (int v = 1; v <= info.nVariables; ++v)
       info.variableLabels[static_cast<std::size_t>(v) - 1] = defaultVariableLabel(v, info.nVariables);
 
   info.sampleLabels.assign(static_cast<std::size_t>(info.highestSample), Label{});
-  info.sampleLabelsRead = info.variableLabelsRead && readLabels(source, info.sampleLabels);
+  info.sampleLabelsRead = info.variableLabelsRead && readLabelBlock(source, info.sampleLabels, linesPastLabels);
   if (!info.sampleLabelsRead)
     for (int s = 1; s <= info.highestSample; ++s)
       info.sampleLabels[static_cast<std::size_t>(s) - 1] = sampleLabelDefault(s, info.highestSample);
+  info.warning = textPastLabelsWarning(linesPastLabels);
 }
 
 void setSolutionLabels(DataFileInfo& info) {

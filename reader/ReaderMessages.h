@@ -18,6 +18,9 @@ inline std::string nonSequential(long long now, long long previous) {
 inline std::string negativeVariable(long long sample) {
   return "Negative sample number found at sample " + std::to_string(sample);
 }
+inline std::string sampleAboveLimit(long long largest, long long limit) {
+  return "Largest sample number is " + std::to_string(largest) + " but should not exceed " + std::to_string(limit);
+}
 inline std::string readingSample(long long lastComplete) {
   return "Error when reading sample number " + std::to_string(lastComplete);
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "FormReaders.h"
 #include "ReaderMessages.h"
 
@@ -11,9 +13,17 @@ std::string RecordContext::begin(DataForm form, int nVariables) {
 }
 
 std::string RecordContext::store(int sampleNumber, std::span<const float> values) {
-  if (sampleNumber > limits.maxStoredSample) return {};
+  if (sampleNumber > limits.maxStoredSample) {
+    largestUnstored_ = std::max(largestUnstored_, sampleNumber);
+    return {};
+  }
   if (sampleNumber > info_.highestSample) info_.highestSample = sampleNumber;
   return sink_.row(sampleNumber, values);
+}
+
+std::string RecordContext::unstoredSamples() const {
+  if (largestUnstored_ == 0) return {};
+  return messages::sampleAboveLimit(largestUnstored_, limits.maxStoredSample);
 }
 
 void RecordContext::setSampleLabel(int sampleNumber, const Label& label) {

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "FormatReader.h"
+#include "FormatWriter.h"
+#include "InputAbort.h"
+#include "LabelBlocks.h"
 
 namespace engine {
 namespace {
@@ -35,12 +37,14 @@ Label productLabel(const Label& first, const Label& second) {
   return Label::fromText(std::string(first.half(0).substr(0, 3)) + "*" + std::string(second.half(0)));
 }
 
-bool readLabelBlock(fmtio::LineSource& source, std::vector<Label>& labels) {
-  static const fmtio::Format kLabelFormat = fmtio::Format::compile("(20A4)");
-  if (labels.empty()) return true;
-  fmtio::InputList items;
-  for (Label& l : labels) items.texts(l.chars.data(), 2, 4);
-  return fmtio::readFormatted(kLabelFormat, source, items) == fmtio::ReadStatus::Ok;
+bool readLabelBlock(Engine& engine, fmtio::FileLineSource& source, std::vector<Label>& labels,
+                    const std::string& fileName) {
+  std::vector<std::size_t> linesPastLabels;
+  if (!datafile::readLabelBlock(source, labels, linesPastLabels)) return false;
+  if (!linesPastLabels.empty())
+    showAndPrint(engine, fmtio::write("(' ***WARNING*** ',A/' in file ',A)",
+                                      {datafile::textPastLabelsWarning(linesPastLabels), fileName}));
+  return true;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's labels: its own defaults for files without label blocks, the labels of
 // product variables, and the reading of a label block.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 namespace engine {
 
+class Engine;
 using datafile::Label;
 
 // Species and samples: the word and the number in four columns ("SPEC   1"); from 10000
@@ -22,7 +24,10 @@ Label defaultVariableLabel(int number, int nVariables);
 // factor's first half.
 Label productLabel(const Label& first, const Label& second);
 
-// Reads labels.size() labels, ten a line of 8 characters. False at an end of file.
-bool readLabelBlock(fmtio::LineSource& source, std::vector<Label>& labels);
+// Reads labels.size() labels, ten a line of 8 characters, as the reader does. False at an end
+// of file. Lines with text past their last label are named in a warning on the screen and in
+// the print file.
+bool readLabelBlock(Engine& engine, fmtio::FileLineSource& source, std::vector<Label>& labels,
+                    const std::string& fileName);
 
 }  // namespace engine

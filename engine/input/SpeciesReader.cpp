@@ -14,14 +14,15 @@ namespace {
 constexpr int kFixedSampleLimit = 25000;
 
 // Labels of species and samples; defaults for those whose block cannot be read.
-void readSpeciesLabels(Engine& engine, fmtio::LineSource& source, SpeciesStore& store,
+void readSpeciesLabels(Engine& engine, fmtio::FileLineSource& source, SpeciesStore& store,
                        std::vector<Label>& sampleLabels) {
+  const std::string& name = engine.settings.speciesFile;
   store.speciesLabels.assign(static_cast<std::size_t>(store.nspec), Label{});
-  const bool speciesRead = readLabelBlock(source, store.speciesLabels);
+  const bool speciesRead = readLabelBlock(engine, source, store.speciesLabels, name);
   if (!speciesRead)
     for (int j = 1; j <= store.nspec; ++j)
       store.speciesLabels[static_cast<std::size_t>(j) - 1] = defaultSpeciesLabel(j);
-  if (speciesRead && readLabelBlock(source, sampleLabels)) return;
+  if (speciesRead && readLabelBlock(engine, source, sampleLabels, name)) return;
   for (std::size_t i = 0; i < sampleLabels.size(); ++i) sampleLabels[i] = defaultSampleLabel(static_cast<int>(i) + 1);
   showAndPrint(engine, fmtio::write("(' ***WARNING*** End of file detected in species data'/' when reading names "
                                     "of species and samples'/)"));

@@ -11,13 +11,13 @@ namespace {
 
 constexpr int kListedDifferences = 10;
 
-std::vector<Label> fileColumnLabels(Engine& engine, const VariableMessages& messages, fmtio::LineSource& source,
+std::vector<Label> fileColumnLabels(Engine& engine, const VariableMessages& messages, fmtio::FileLineSource& source,
                                     const VariableFile& file) {
   if (file.head.form == DataForm::Solution) {
     return {Label::fromText("AX1"), Label::fromText("AX2"), Label::fromText("AX3"), Label::fromText("AX4")};
   }
   std::vector<Label> labels(static_cast<std::size_t>(file.nvar));
-  if (readLabelBlock(source, labels)) return labels;
+  if (readLabelBlock(engine, source, labels, messages.fileName())) return labels;
   showAndPrint(engine, fmtio::write("(' ***WARNING*** End of file detected when reading names'/' of ',A,"
                                     "'variables'/' in file ',A)",
                                     {messages.word(), messages.fileName()}));
@@ -27,7 +27,7 @@ std::vector<Label> fileColumnLabels(Engine& engine, const VariableMessages& mess
 
 }  // namespace
 
-std::vector<Label> readVariableLabels(Engine& engine, const VariableMessages& messages, fmtio::LineSource& source,
+std::vector<Label> readVariableLabels(Engine& engine, const VariableMessages& messages, fmtio::FileLineSource& source,
                                       const VariableFile& file, const VariableSelection& selection) {
   std::vector<Label> columns = fileColumnLabels(engine, messages, source, file);
   for (const auto& [a, b] : selection.products)
@@ -37,11 +37,11 @@ std::vector<Label> readVariableLabels(Engine& engine, const VariableMessages& me
   return labels;
 }
 
-void compareSampleLabels(Engine& engine, const VariableMessages& messages, fmtio::LineSource& source,
+void compareSampleLabels(Engine& engine, const VariableMessages& messages, fmtio::FileLineSource& source,
                          const std::vector<int>& sampleNumbers, const std::vector<Label>& speciesSampleLabels) {
   const int highest = sampleNumbers.empty() ? 0 : std::abs(sampleNumbers.back());
   std::vector<Label> fileLabels(static_cast<std::size_t>(highest));
-  if (!readLabelBlock(source, fileLabels)) {
+  if (!readLabelBlock(engine, source, fileLabels, messages.fileName())) {
     showAndPrint(engine, fmtio::write("(/' ***** WARNING *****'/' Missing sample names in ','file with ',A,"
                                       "'variables'/' *************************'/)",
                                       {messages.word()}));

@@ -12,12 +12,12 @@
 namespace engine {
 
 // The labels of the output variables; defaults, with a warning, when the block cannot be read.
-std::vector<Label> readVariableLabels(Engine& engine, const VariableMessages& messages, fmtio::LineSource& source,
+std::vector<Label> readVariableLabels(Engine& engine, const VariableMessages& messages, fmtio::FileLineSource& source,
                                       const VariableFile& file, const VariableSelection& selection);
 
 // Reads the sample labels up to the highest species sample number and warns about those
 // that differ from the species samples' labels (matched samples only: numbers above 0).
-void compareSampleLabels(Engine& engine, const VariableMessages& messages, fmtio::LineSource& source,
+void compareSampleLabels(Engine& engine, const VariableMessages& messages, fmtio::FileLineSource& source,
                          const std::vector<int>& sampleNumbers, const std::vector<Label>& speciesSampleLabels);
 
 // The covariables' names, framed, to the print file and the screen.

@@ -105,6 +105,19 @@ TEST(ReadSpec, MissingLabelsGetDefaultsAndAWarning) {
   EXPECT_NE(r.printed().find(warning), std::string::npos);
 }
 
+// Labels are read by position as the reader reads them; a line with text past its last label
+// (a full name typed in place of a label) is named, with the file.
+TEST(ReadSpec, TextPastTheLastLabelIsNamed) {
+  InputRun r;
+  ASSERT_EQ(readSpecies(r, "t\n(I3,2F3.0)\n2\n  1  1  2\n  0\nAchillea millefolium\nR1\n"), 0);
+  EXPECT_EQ(r.data.species.speciesLabels[1].text(), " millefo");
+  EXPECT_EQ(r.data.species.sampleLabels[0].text(), "R1      ");
+  const std::string warning = " ***WARNING*** Labels are 8 characters, ten to a line: text past the last label of line 6 "
+                              "is not read\n in file " + r.engine.settings.speciesFile + "\n";
+  EXPECT_NE(r.screen.str().find(warning), std::string::npos) << r.screen.str();
+  EXPECT_NE(r.printed().find(warning), std::string::npos);
+}
+
 TEST(ReadSpec, DefaultLabelsFromTenThousandOn) {
   EXPECT_EQ(defaultSpeciesLabel(1).text(), "SPEC   1");
   EXPECT_EQ(defaultSpeciesLabel(9999).text(), "SPEC9999");

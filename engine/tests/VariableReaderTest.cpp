@@ -58,6 +58,16 @@ TEST(ReadVars, CovariablesTakeTheRowsOfTheSpeciesSamples) {
   EXPECT_NE(r.screen.str().find(" Notice: If you later wish"), std::string::npos);
 }
 
+TEST(ReadVars, TextPastTheLastLabelIsNamedInBothBlocks) {
+  VariableRun r({1, 2});
+  ASSERT_EQ(r.read(tenSamples(2) + "pH      Moisture content\nSAMP   1SAMP   2 extra\n"), 0) << r.screen.str();
+  EXPECT_EQ(r.dump(), "[pH      ][Moisture]\n 10 100\n 20 200\n");
+  for (const char* line : {"line 7", "line 8"})
+    EXPECT_NE(r.screen.str().find(std::string("text past the last label of ") + line + " is not read\n in file " + r.path),
+              std::string::npos)
+        << line << r.screen.str();
+}
+
 TEST(ReadVars, AnEnvironmentalFileLackingASampleMarksIt) {
   VariableRun r({2, 4, 6, 12});
   ASSERT_EQ(r.read(tenSamples(10, 4)), 0);

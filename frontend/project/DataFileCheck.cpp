@@ -109,6 +109,9 @@ std::optional<DataFileInfo> readDataFileInfo(const std::filesystem::path& path, 
     showError(services.boxes, "Data file:" + shownName(name) + "\r\n" + call->message(), 5638, 3122);
     return std::nullopt;
   }
+  // A read that passed text over (past the last label of a line) names the lines; the file is used.
+  if (const std::string warning = call->message(); warning.find_first_not_of(' ') != std::string::npos && services.boxes)
+    services.boxes->show(quoted(name) + warning, kBoxExclamation, 3122);
   DataFileInfo info;
   info.nSamples = nSamples;
   info.nVars = nVars;

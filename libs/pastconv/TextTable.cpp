@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <deque>
+#include <optional>
 
 namespace pastconv {
 namespace {
@@ -13,32 +15,74 @@ constexpr int kMaxVariables = 5000;
 constexpr int kMaxSamples = 25000;
 constexpr std::size_t kLabelLength = 8;
 
-using Grid = std::vector<std::vector<std::string_view>>;
+// The cells row by row; a quoted cell's text is kept in `unquoted`, which the views point into.
+struct Grid {
+  std::vector<std::vector<std::string_view>> rows;
+  std::deque<std::string> unquoted;
+};
 
+bool endsCell(std::string_view text, std::size_t at) {
+  if (at >= text.size() || text[at] == '\t' || text[at] == '\n') return true;
+  return text[at] == '\r' && (at + 1 == text.size() || text[at + 1] == '\n');
+}
+
+// Where the quoted cell that opens at `open` closes: the quote followed by the cell's end, with
+// each doubled quote inside taken as one. Nothing when the cell is not quoted that way: its
+// quotes are then its own characters.
+std::optional<std::size_t> closingQuote(std::string_view text, std::size_t open) {
+  for (std::size_t at = open + 1; (at = text.find('"', at)) != std::string_view::npos; at += 2) {
+    if (at + 1 < text.size() && text[at + 1] == '"') continue;
+    if (endsCell(text, at + 1)) return at;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// A quoted cell's text: a doubled quote is one, and a line break or TAB inside is a blank.
+std::string unquote(std::string_view inside) {
+  std::string text;
+  for (std::size_t at = 0; at < inside.size(); ++at) {
+    const char c = inside[at];
+    if (c == '"') ++at;  // the first of a doubled pair
+    if (c == '\r' && at + 1 < inside.size() && inside[at + 1] == '\n') ++at;
+    text += c == '\n' || c == '\r' || c == '\t' ? ' ' : c;
+  }
+  return text;
+}
+
+// Spreadsheets put a cell that holds a line break, a TAB or a quote in quotes, so a quoted cell
+// is read whole; any other cell ends at a TAB or the line's end.
 Grid cellsOf(std::string_view text, int skipLines) {
   Grid grid;
-  std::size_t start = 0;
-  int line = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view row = text.substr(start, end - start);
-    if (!row.empty() && row.back() == '\r') row.remove_suffix(1);
-    start = end + 1;
-    if (line++ < skipLines) continue;
+  std::size_t at = 0;
+  for (int line = 0; at < text.size(); ++line) {
     std::vector<std::string_view> cells;
-    std::size_t from = 0;
     for (;;) {
-      const std::size_t tab = row.find('\t', from);
-      cells.push_back(row.substr(from, tab == std::string_view::npos ? std::string_view::npos : tab - from));
-      if (tab == std::string_view::npos) break;
-      from = tab + 1;
+      const bool quoted = at < text.size() && text[at] == '"';
+      const std::optional<std::size_t> close = quoted ? closingQuote(text, at) : std::nullopt;
+      if (close) {
+        grid.unquoted.push_back(unquote(text.substr(at + 1, *close - at - 1)));
+        cells.push_back(grid.unquoted.back());
+        at = *close + 1;
+        if (at < text.size() && text[at] == '\r') ++at;
+      } else {
+        const std::size_t end = std::min(text.find_first_of("\t\n", at), text.size());
+        std::string_view cell = text.substr(at, end - at);
+        const bool endsLine = end == text.size() || text[end] == '\n';
+        if (endsLine && !cell.empty() && cell.back() == '\r') cell.remove_suffix(1);
+        cells.push_back(cell);
+        at = end;
+      }
+      if (at >= text.size() || text[at] == '\n') break;
+      ++at;  // the TAB
     }
-    grid.push_back(std::move(cells));
+    ++at;  // the line end
+    if (line >= skipLines) grid.rows.push_back(std::move(cells));
   }
   // Spreadsheets end the copy with a line end; blank lines at the end hold no samples.
-  while (!grid.empty() && grid.back().size() == 1 && grid.back()[0].find_first_not_of(' ') == std::string_view::npos)
-    grid.pop_back();
+  while (!grid.rows.empty() && grid.rows.back().size() == 1 &&
+         grid.rows.back()[0].find_first_not_of(' ') == std::string_view::npos)
+    grid.rows.pop_back();
   return grid;
 }
 
@@ -85,7 +129,8 @@ bool isBlank(const std::vector<std::string_view>& row) {
 }  // namespace
 
 Result parseTextTable(std::string_view text, const TableLayout& layout, LabelledTable& table, StoppingCell* stop) {
-  const Grid grid = cellsOf(text, layout.skipLines);
+  const Grid cells = cellsOf(text, layout.skipLines);
+  const auto& grid = cells.rows;
   // A blank line inside the table is no sample of zeros: the copy was not what the user meant.
   if (std::any_of(grid.begin(), grid.end(), isBlank)) return Result::BlankRow;
   // The first row holds the labels of what the columns are, the first column those of the rows.

@@ -52,7 +52,8 @@ std::string putSampleLabels(const datafile::DataFileInfo& info, int samplesPasse
   return labels.putAll(info.sampleLabels) ? std::string() : messages::kSampleLabelRoom;
 }
 
-std::string readIntoCaller(const EntryArguments& a, const EntryBuild& build) {
+// The reason of a failure; on success, "" with the read's warning, if any, in `warning`.
+std::string readIntoCaller(const EntryArguments& a, const EntryBuild& build, std::string& warning) {
   const bool keepValues = bit0(a.blockFlag) || bit0(a.readFlag);
   if (build.incorrectCallMessage && keepValues && (*a.nSamples <= 0 || *a.nVars <= 0))
     return build.incorrectCallMessage;
@@ -80,6 +81,7 @@ std::string readIntoCaller(const EntryArguments& a, const EntryBuild& build) {
   if (error.empty() && !keepsSampleLabels)
     error = putSampleLabels(info, samplesPassed, CallerLabels(a.sampleLabelsA, a.sampleLabelsB, a.sampleCapacity));
   if (!error.empty()) return error;
+  warning = info.warning;
   *a.nSamples = info.highestSample;
   *a.nVars = sink.width();
 
@@ -92,14 +94,15 @@ std::string readIntoCaller(const EntryArguments& a, const EntryBuild& build) {
 }  // namespace
 
 int readForCaller(const EntryArguments& arguments, const EntryBuild& build) {
-  std::string failure;
+  std::string failure, warning;
   try {
-    failure = readIntoCaller(arguments, build);
+    failure = readIntoCaller(arguments, build, warning);
   } catch (const std::exception& e) {
     failure = messages::unexpected(e.what());
   }
-  // A call that succeeds leaves the message blank, so a caller never shows a stale one.
-  putCallerMessage(arguments.message, arguments.messageLength, failure);
+  // A call that succeeds leaves the message blank, or holding what the read passed over, so a
+  // caller never shows a stale one.
+  putCallerMessage(arguments.message, arguments.messageLength, failure.empty() ? warning : failure);
   return failure.empty() ? 1 : 0;
 }
 

@@ -43,7 +43,8 @@ struct EntryBuild {
   datafile::SampleLabelMaker sampleLabelDefault;
 };
 
-// 1 on success, with a blank message; 0 with the reason in the caller's message.
+// 1 on success, with a blank message or a warning the user is to see; 0 with the reason in the
+// caller's message.
 int readForCaller(const EntryArguments& arguments, const EntryBuild& build);
 
 }  // namespace readerentry

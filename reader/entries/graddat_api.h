@@ -4,7 +4,9 @@
  *
  * A call reads one data file and returns 1 with `message` blank, or 0 with the reason in
  * `message` (one leading blank, blank-padded over the message length passed, at most 512
- * characters). The file name ends at the first NUL or with trailing blanks and is read no
+ * characters). A call that returns 1 may leave a warning in `message` in the same form: what
+ * the read passed over (text past the last label of a line, naming the lines), for the
+ * caller to show. The file name ends at the first NUL or with trailing blanks and is read no
  * further than the length passed and 512 characters. The lengths that follow the label
  * arrays are not used: sampleCapacity and varCapacity give the label halves each holds.
  *

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DefaultLabels.h"
+#include "LabelBlocks.h"
 #include "TempFile.h"
 
 namespace datafile {
@@ -130,6 +131,45 @@ TEST(DataFile, GapsInSampleNumbersAndMissingLabels) {
   EXPECT_EQ(labelTexts(t.info.sampleLabels)[4], "SAMP   5");
 }
 
+// Labels are read by position, so a name typed longer than 8 characters shifts the rest of
+// its line; the read keeps its labels but names every line with text past its last label.
+TEST(DataFile, TextPastTheLastLabelOfALineIsNamed) {
+  const std::string head = "t\n(I5,12F2.0)\n12\n    1\n    2\n    0\n";  // lines 1-6
+  // A full name in place of the first of ten labels: 112 characters.
+  std::string ten = "Achillea millefolium subsp. millefolium_";
+  for (int k = 2; k <= 10; ++k) ten += pad("Sp" + std::to_string(k), 8);
+  const struct {
+    const char* what;
+    std::string labels;
+    std::string warning;
+  } cases[] = {
+      {"labels within their fields", pad("A", 80) + "\nB       C\nS1      S2   \t \n", ""},
+      {"a long name on the first line", ten + "\nB       C\nS1      S2\n",
+       "Labels are 8 characters, ten to a line: text past the last label of line 7 is not read"},
+      {"text behind the two labels of the last line", pad("A", 80) + "\nB       C       D\nS1      S2\n",
+       "Labels are 8 characters, ten to a line: text past the last label of line 8 is not read"},
+      {"every line", ten + "\n" + ten + "\n" + ten + "\n",
+       "Labels are 8 characters, ten to a line: text past the last label of lines 7, 8 and 9 is not read"},
+  };
+  for (const auto& c : cases) {
+    DataTable t = readText(head + c.labels);
+    ASSERT_TRUE(t.info.ok) << c.what << t.info.message;
+    EXPECT_TRUE(t.info.sampleLabelsRead) << c.what;
+    EXPECT_EQ(t.info.warning, c.warning) << c.what;
+  }
+  DataTable shifted = readText(head + cases[1].labels);
+  EXPECT_EQ(labelTexts(shifted.info.variableLabels)[1], " millefo");
+  EXPECT_EQ(labelTexts(shifted.info.variableLabels)[10], "B       ");
+  // A label block that runs out gives way to defaults and names no line of it.
+  EXPECT_EQ(readText(head + ten + "\n").info.warning, "");
+}
+
+TEST(DataFile, ALongListOfLinesIsCut) {
+  EXPECT_EQ(textPastLabelsWarning({3, 4, 5, 6, 7, 8, 9}),
+            "Labels are 8 characters, ten to a line: text past the last label of lines 3, 4, 5, 6, 7 and 2 more is not "
+            "read");
+}
+
 TEST(DataFile, DefaultLabels) {
   struct Case {
     Label label;
@@ -168,11 +208,33 @@ TEST(DataFile, LimitsOfVariablesAndStoredSamples) {
   DataTable tooMany = readText(fullFile(5001, {1}));
   EXPECT_EQ(tooMany.info.message, "Too many variables in the file");
 
-  DataTable high = readText(fullFile(1, {24999, 25000, 25001}));
-  ASSERT_TRUE(high.info.ok) << high.info.message;
-  EXPECT_EQ(high.sampleNumbers, (std::vector<int>{24999, 25000}));
-  EXPECT_EQ(high.info.highestSample, 25000);
-  EXPECT_EQ(high.info.sampleLabels.size(), 25000u);
+  DataTable highest = readText(fullFile(1, {24999, 25000}));
+  ASSERT_TRUE(highest.info.ok) << highest.info.message;
+  EXPECT_EQ(highest.sampleNumbers, (std::vector<int>{24999, 25000}));
+  EXPECT_EQ(highest.info.sampleLabels.size(), 25000u);
+}
+
+// A sample that cannot be stored is not dropped without a word: the file is refused, naming
+// its largest sample number and the limit, in every form.
+TEST(DataFile, SampleNumbersAboveTheLimitAreRefused) {
+  const struct {
+    const char* form;
+    int limit;
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"full", 25000, fullFile(1, {1, 7, 30000, 30002}), "Largest sample number is 30002 but should not exceed 25000"},
+      {"condensed", 25000, "t\n(I6,2(I5,F5.0))\n2\n     1    1    1\n 25001    1    2\n 25001    1    3\n     0\n",
+       "Largest sample number is 25001 but should not exceed 25000"},
+      {"free", 2, "t\nFREE\n1 3\n1\n2\n3\n", "Largest sample number is 3 but should not exceed 2"},
+  };
+  for (const auto& c : cases) {
+    ReadLimits limits;
+    limits.maxStoredSample = c.limit;
+    DataTable t = readText(c.text, limits);
+    EXPECT_FALSE(t.info.ok) << c.form;
+    EXPECT_EQ(t.info.message, c.message) << c.form;
+  }
 }
 
 TEST(DataFile, Failures) {

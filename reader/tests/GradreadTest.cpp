@@ -54,4 +54,20 @@ TEST(Gradread, AFormatLineCannotMakeASmallFileTakeLong) {
   EXPECT_EQ(o.status, 1) << o.output;
 }
 
+TEST(Gradread, ASampleNumberAboveTheLimitFailsNamingIt) {
+  const std::string file = testfiles::write("tail-big.dta", "big\n(I5,F5.0)\n1\n    1    1\n    7    2\n30000    3\n    0\n");
+  const Outcome o = gradread(file + " 5");
+  EXPECT_EQ(o.status, 1) << o.output;
+  EXPECT_NE(o.output.find("Largest sample number is 30000 but should not exceed 25000"), std::string::npos) << o.output;
+}
+
+TEST(Gradread, TextPastTheLastLabelIsNamedAndTheFileRead) {
+  const std::string file =
+      testfiles::write("wide.dta", "wide\n(I5,F5.0)\n1\n    1    1\n    0\nAchillea millefolium\nS1\n");
+  const Outcome o = gradread(file);
+  EXPECT_EQ(o.status, 0) << o.output;
+  EXPECT_NE(o.output.find("text past the last label of line 6 is not read"), std::string::npos) << o.output;
+  EXPECT_NE(o.output.find("Achillea"), std::string::npos) << o.output;
+}
+
 }  // namespace

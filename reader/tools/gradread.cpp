@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s:  %s\n", argv[1], info.message.c_str());
     return 1;
   }
+  if (!info.warning.empty()) std::fprintf(stderr, "%s:  %s\n", argv[1], info.warning.c_str());
   std::printf("File:      %s\nTitle:     %s\nForm:      %s\n", argv[1], info.title.c_str(), datafile::formName(info.form));
   std::printf("Variables: %d\nSamples:   %zu stored, highest number %d\n", info.nVariables, table.sampleNumbers.size(),
               info.highestSample);

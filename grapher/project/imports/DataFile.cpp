@@ -159,6 +159,9 @@ bool DataFile::CallReader(Call& call) {
     Fail(CutTrailingBlanks(std::string(message, kMessageLength)));
     return false;
   }
+  // A call that succeeds may say what the read passed over.
+  warning_ = CutTrailingBlanks(std::string(message, kMessageLength));
+  warning_.erase(0, warning_.find_first_not_of(' '));
   return true;
 }
 
@@ -230,6 +233,8 @@ bool DataFile::ReadAll(std::unique_ptr<ReleasableTable>& values, std::vector<int
     messages_.Show(Format(readError, path_.c_str()) + message_, UserMessages::Icon::Exclamation, readHelp);
     return false;
   }
+  if (!warning_.empty())
+    messages_.Show("Data file\r\n" + path_ + "\r\n" + warning_, UserMessages::Icon::Exclamation, readHelp);
   values = std::move(call.values);
   present = std::move(call.present);
   return true;

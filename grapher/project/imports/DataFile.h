@@ -75,6 +75,7 @@ class DataFile {
  private:
   struct Call;
   bool CallReader(Call& call);
+  // Reads the values; a warning of the reader is shown before they are used.
   bool ReadAll(std::unique_ptr<ReleasableTable>& values, std::vector<int>& present, const char* outOfMemory,
                int memoryHelp, const char* readError, int readHelp);
   bool Exists(const std::string& path);
@@ -82,6 +83,7 @@ class DataFile {
 
   UserMessages& messages_;
   std::string message_;
+  std::string warning_;  // what the last successful read passed over (text past the labels)
   bool failed_ = false;
   std::string path_;
   int sampleCount_ = 0;

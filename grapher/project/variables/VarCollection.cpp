@@ -8,6 +8,7 @@
 #include "project/variables/VarFloat.h"
 #include "project/variables/VarIndex.h"
 #include "project/variables/VarLabels.h"
+#include "UniqueName.h"
 
 namespace grapher {
 namespace {
@@ -97,10 +98,10 @@ bool CVarCollection::FindByName(const std::string& name, int& id) const {
 }
 
 std::string CVarCollection::UnusedName(const std::string& name) const {
-  std::string unused = name;
-  int existing = 0;
-  for (int copy = 2; FindByName(unused, existing); ++copy) unused = name + "#" + std::to_string(copy);
-  return unused;
+  return names::uniqueName(name, [this](const std::string& candidate) {
+    int existing = 0;
+    return FindByName(candidate, existing);
+  });
 }
 
 int CVarCollection::FindAllByName(const std::string& name, std::vector<int>& ids) const {

@@ -46,7 +46,7 @@ DistanceMatrix matrixFromFile(const std::string& path) {
 
 DistanceMatrix matrixFromData(const DistordOptions& options, GradDatCEntry reader, platform::UserPrompt& prompt,
                               ReportFacts& facts) {
-  SampleTable table = readSourceData(options.inputPath, reader);
+  SampleTable table = readSourceData(options.inputPath, reader, prompt);
   facts.species = table.species;
   transformData(table, options.transformation);
   std::vector<char> kept(static_cast<std::size_t>(table.species), 1);

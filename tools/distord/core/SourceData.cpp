@@ -9,7 +9,7 @@
 
 namespace distord {
 
-SampleTable readSourceData(const std::string& path, GradDatCEntry reader) {
+SampleTable readSourceData(const std::string& path, GradDatCEntry reader, platform::UserPrompt& prompt) {
   // The reader takes the name from a fixed field: a longer path is refused, never cut.
   if (path.size() > static_cast<std::size_t>(tools::kFileNameField))
     throw CalculationStop(formatting::printed("The path of the input file is longer than %i characters!", tools::kFileNameField));
@@ -19,6 +19,8 @@ SampleTable readSourceData(const std::string& path, GradDatCEntry reader) {
   int samples = 0, variables = 0;
   if (!call->probe(samples, variables))
     throw CalculationStop("Error reading source datafile:\r\n" + call->message());
+  if (const std::string warning = call->message(); !warning.empty())
+    prompt.tell("Source datafile:\r\n" + path + "\r\n" + warning, platform::MessageIcon::Warning);
   if (variables < 2 || samples < 3)
     throw CalculationStop(formatting::printed("Data too small (%i samples X %i variables)!", samples, variables));
 

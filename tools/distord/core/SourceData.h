@@ -3,12 +3,14 @@
 #include <string>
 
 #include "Tables.h"
+#include "UserPrompt.h"
 #include "graddat_api.h"
 
 namespace distord {
 
 // Throws CalculationStop with the reason; a failure to make the label buffers stops with an
-// empty message (the user is not told).
-SampleTable readSourceData(const std::string& path, GradDatCEntry reader);
+// empty message (the user is not told). What the reader passed over in the file (text past the
+// last label of a line) is told through the prompt.
+SampleTable readSourceData(const std::string& path, GradDatCEntry reader, platform::UserPrompt& prompt);
 
 }  // namespace distord

@@ -5,6 +5,7 @@
 #include "CalculationStop.h"
 #include "DataPreparation.h"
 #include "DistanceMeasure.h"
+#include "RecordingPrompt.h"
 #include "SourceData.h"
 #include "TestReader.h"
 #include "TestTables.h"
@@ -115,7 +116,9 @@ TEST(DataPreparation, TransformationsAndTheRareSpeciesFilter) {
 // chord distances are Euclidean distances between transformed rows.
 TEST(DistanceMeasure, BundledExampleAgreesWithTransformedEuclideanDistances) {
   ASSERT_TRUE(toolstest::readerLibrary().isLoaded()) << toolstest::readerLibrary().error();
-  const distord::SampleTable t = distord::readSourceData(distordtest::example("valley_species.dta"), toolstest::reader());
+  platformtest::RecordingPrompt prompt;
+  const distord::SampleTable t =
+      distord::readSourceData(distordtest::example("valley_species.dta"), toolstest::reader(), prompt);
   ASSERT_EQ(t.samples, 30);
   ASSERT_EQ(t.species, 32);
   const int n = t.samples, p = t.species;

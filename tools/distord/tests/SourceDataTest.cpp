@@ -5,15 +5,21 @@
 
 #include "CalculationStop.h"
 #include "PeakMemory.h"
+#include "RecordingPrompt.h"
 #include "SourceData.h"
 #include "TestReader.h"
 #include "TestTables.h"
 
 namespace {
 
+distord::SampleTable readSource(const std::string& path) {
+  platformtest::RecordingPrompt prompt;
+  return distord::readSourceData(path, toolstest::reader(), prompt);
+}
+
 std::string sourceFailure(const std::string& path) {
   try {
-    distord::readSourceData(path, toolstest::reader());
+    readSource(path);
   } catch (const distord::CalculationStop& stop) {
     return stop.what();
   }
@@ -29,7 +35,7 @@ std::string dataFile(const std::string& records, int variables, const std::strin
 
 TEST(SourceData, ReadsValuesRowBySampleAndTheSampleLabels) {
   ASSERT_NE(toolstest::reader(), nullptr);
-  const distord::SampleTable t = distord::readSourceData(distordtest::example("valley_env.dta"), toolstest::reader());
+  const distord::SampleTable t = readSource(distordtest::example("valley_env.dta"));
   EXPECT_EQ(t.samples, 30);
   EXPECT_EQ(t.species, 7);
   EXPECT_EQ(t.names[0], "R01     ");
@@ -54,6 +60,24 @@ TEST(SourceData, RefusesSmallTablesAndGapsInTheSampleNumbers) {
   EXPECT_EQ(missing.substr(0, 32), "Error reading source datafile:\r\n");
   EXPECT_GT(missing.size(), 32u);
   EXPECT_EQ(sourceFailure(std::string(261, 'x')), "The path of the input file is longer than 260 characters!");
+}
+
+// A sample the reader cannot store refuses the file; text past the last label of a line is told,
+// naming the line, and the table read as the labels stand.
+TEST(SourceData, TheReadersRefusalAndWarningAreShown) {
+  const std::string records = "    1  1.0  2.0\n    2  0.0  1.0\n    3  2.0  2.0\n";
+  EXPECT_EQ(sourceFailure(distordtest::testFile("big.dta", dataFile(records + "30000  1.0  1.0\n", 2, ""))),
+            "Error reading source datafile:\r\n Largest sample number is 30000 but should not exceed 25000");
+
+  const std::string wide =
+      distordtest::testFile("wide.dta", dataFile(records, 2, "a       b\nAchillea millefolium    s3\n"));
+  platformtest::RecordingPrompt prompt;
+  const distord::SampleTable t = distord::readSourceData(wide, toolstest::reader(), prompt);
+  EXPECT_EQ(t.names[1], " millefo");
+  EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Source datafile:\r\n" + wide +
+                                                     "\r\n Labels are 8 characters, ten to a line: text past the last "
+                                                     "label of line 9 is not read"});
+  EXPECT_EQ(prompt.shown[0].icon, platform::MessageIcon::Warning);
 }
 
 TEST(SourceData, AHeaderThatClaimsALargeTableClaimsNoMemoryBeforeItsRows) {
@@ -88,7 +112,7 @@ TEST(SourceData, ACondensedFileHoldsMoreValuesThanBytes) {
     records += record;
   }
   const std::string path = distordtest::testFile("sparse.dta", "sparse\n(I5,1(I5,F5.1))\n1\n" + records + "    0\n");
-  const distord::SampleTable t = distord::readSourceData(path, toolstest::reader());
+  const distord::SampleTable t = readSource(path);
   ASSERT_EQ(t.samples, samples);
   ASSERT_EQ(t.species, 5000);
   EXPECT_EQ(t.at(0, 6), 2.0f);

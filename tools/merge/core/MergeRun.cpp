@@ -24,6 +24,7 @@ std::string probeAll(const MergeRequest& request, GradDatCEntry reader, MergeSta
       return formatting::printed("Error reading file %i:\r\n%s\r\nNumber of samples (%i) different from the first file (%i)",
                                  static_cast<int>(t) + 1, request.files[t].c_str(), probe.samples, state.samples);
     state.variableCounts.push_back(probe.variables);
+    if (!probe.warning.empty()) state.readerWarnings.push_back(request.files[t] + "\r\n" + probe.warning);
   }
   return {};
 }
@@ -48,13 +49,33 @@ std::string mergeAll(const MergeRequest& request, GradDatCEntry reader, MergeSta
   return {};
 }
 
+// The variables numbered because an earlier one had their name, the first few by name.
+std::string renamedLines(const MergeState& state) {
+  constexpr std::size_t kListed = 10;
+  if (state.renamed.empty()) return {};
+  std::string text = formatting::printed("\r\n%i variables renamed, their names being in use already:",
+                                         static_cast<int>(state.renamed.size()));
+  for (std::size_t i = 0; i < state.renamed.size() && i < kListed; ++i)
+    text += (i == 0 ? " " : ", ") + state.renamed[i].first + " to " + state.renamed[i].second;
+  if (state.renamed.size() > kListed)
+    text += formatting::printed(" and %i more", static_cast<int>(state.renamed.size() - kListed));
+  return text;
+}
+
+// What the reader passed over in the files: the merged table carries their labels as read.
+std::string warningLines(const MergeState& state) {
+  std::string text;
+  for (const std::string& warning : state.readerWarnings) text += "\r\n" + warning;
+  return text;
+}
+
 std::string resultMessage(const MergeRequest& request, const MergeState& state) {
   std::string text = formatting::printed("Merged %i data tables, number of variables = %i.", state.tables, state.merged());
   text += request.tabSeparated ? "\r\nTable was stored in TAB-separated values format."
                                : "\r\nTable was stored in Gradix(TM) full format.";
   if (state.omitted > 0)
     text += formatting::printed("\r\n(%i variables with < %i occurrences omitted)", state.omitted, request.minOccurrences);
-  return text;
+  return text + renamedLines(state) + warningLines(state);
 }
 
 }  // namespace

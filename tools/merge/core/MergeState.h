@@ -1,6 +1,8 @@
 #pragma once
 // The state of one merge: the samples of the first file and the variables kept so far.
 #include <string>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace merge {
@@ -9,9 +11,12 @@ struct MergeState {
   int tables = 0;
   int samples = 0;
   std::vector<int> variableCounts;  // per table, from its probe
+  std::vector<std::string> readerWarnings;  // per file the reader warned of: its path and the warning
   std::vector<std::string> sampleNames;
 
   std::vector<std::string> variableNames;  // the merged variables, in merge order
+  std::unordered_set<std::string> namesInUse;  // the same without trailing blanks
+  std::vector<std::pair<std::string, std::string>> renamed;  // (name in its file, name given)
   std::vector<float> values;               // sample i of merged variable v at v * samples + i
   int omitted = 0;
 

@@ -6,15 +6,31 @@
 
 #include "DataFileCall.h"
 #include "Printed.h"
+#include "UniqueName.h"
 
 namespace merge {
 namespace {
 
 constexpr float kOccurrence = 1e-5f;
+constexpr std::size_t kLabelLength = 8;
 
 bool accessible(const std::string& path) {
   std::error_code error;
   return !path.empty() && std::filesystem::is_regular_file(path, error);
+}
+
+// The name a kept variable takes in the merged table: its own, or numbered when an earlier
+// variable has it, padded like the labels it stands among.
+std::string mergedName(MergeState& state, const std::string& name) {
+  const std::string own = name.substr(0, name.find_last_not_of(' ') + 1);
+  std::string given =
+      names::uniqueName(own, [&state](const std::string& candidate) { return state.namesInUse.count(candidate) > 0; },
+                        kLabelLength);
+  state.namesInUse.insert(given);
+  if (given == own) return name;
+  state.renamed.emplace_back(own, given);
+  given.resize(std::max(given.size(), name.size()), ' ');
+  return given;
 }
 
 std::string longPath(const std::string& path) {
@@ -34,6 +50,7 @@ std::string probeDataFile(GradDatCEntry reader, const std::string& path, Probe& 
   }
   if (!call->probe(probe.samples, probe.variables))
     return "Error reading datafile:\r\n" + path + "\r\n" + call->message();
+  probe.warning = call->message();
   if (probe.variables < 1 || probe.samples < 3)
     return formatting::printed("Error reading file:\r\n%s\r\nTable size too small (%i samples X %i variables)!", path.c_str(),
                    probe.samples, probe.variables);
@@ -104,7 +121,7 @@ void appendFrequentVariables(MergeState& state, ReadTable& table, int minOccurre
         continue;
       }
     }
-    state.variableNames.push_back(table.variableNames[static_cast<std::size_t>(k)]);
+    state.variableNames.push_back(mergedName(state, table.variableNames[static_cast<std::size_t>(k)]));
     for (int i = 0; i < n; ++i) state.values.push_back(valueOf(i));
   }
   table = ReadTable{};

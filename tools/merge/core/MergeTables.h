@@ -11,6 +11,7 @@ namespace merge {
 struct Probe {
   int samples = 0;
   int variables = 0;
+  std::string warning;  // what the reader passed over (text past the labels of a line), or ""
 };
 
 // Empty on success; a message, or "" with `silent` set when the label room cannot be made.
@@ -21,7 +22,8 @@ std::string probeDataFile(GradDatCEntry reader, const std::string& path, Probe& 
 std::string readTable(GradDatCEntry reader, const std::string& path, int index, bool checkNames, MergeState& state,
                       ReadTable& table);
 
-// Keeps the variables with at least `minOccurrences` values above 1e-5 (all when it is 0).
+// Keeps the variables with at least `minOccurrences` values above 1e-5 (all when it is 0). A
+// name in use already is numbered ("pH#2", within the 8 characters of a label).
 void appendFrequentVariables(MergeState& state, ReadTable& table, int minOccurrences);
 
 }  // namespace merge

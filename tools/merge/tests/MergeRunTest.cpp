@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "DataFile.h"
 #include "MergeRun.h"
@@ -13,10 +14,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The tests' folders, removed with their files when the program ends.
+struct MadeFolders {
+  ~MadeFolders() {
+    std::error_code ignored;
+    for (const fs::path& made : folders) fs::remove_all(made, ignored);
+  }
+  std::set<fs::path> folders;
+};
+
 fs::path folder() {
+  static MadeFolders made;
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   const fs::path path = fs::path(::testing::TempDir()) / (std::string("merge_") + info->name());
   fs::create_directories(path);
+  made.folders.insert(path);
   return path;
 }
 
@@ -152,13 +164,59 @@ TEST(MergeRun, SampleNamesAreCheckedUnlessSwitchedOff) {
   ASSERT_TRUE(unchecked.merged);
   const datafile::DataTable merged = datafile::readDataTable(unchecked.output);
   EXPECT_EQ(merged.info.sampleLabels[1].trimmed(), "b");
-  // Two files without labels carry the same default names; duplicate variable names stay.
+  // Two files without sample labels carry the same default names.
   Outcome plain = runTool({{unlabelled1, unlabelled2}});
   ASSERT_TRUE(plain.merged) << plain.prompt.texts().front();
   const datafile::DataTable both = datafile::readDataTable(plain.output);
   ASSERT_EQ(both.info.nVariables, 2);
-  EXPECT_EQ(both.info.variableLabels[0], both.info.variableLabels[1]);
   EXPECT_FLOAT_EQ(both.value(2, 1), 9.0f);
+}
+
+// A variable whose name an earlier one has is numbered, within its 8 characters, and the
+// message lists each; in both output forms the names stay apart.
+TEST(MergeRun, ClashingNamesAreNumberedAndListed) {
+  const std::string env = dataFile("env.dta", {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}, {"A1", "Moist", "Achillea"});
+  const std::string again = dataFile("again.dta", {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}, {"A1", "Moist", "Achillea"});
+  const char* listed = "\r\n3 variables renamed, their names being in use already: A1 to A1#2, Moist to Moist#2, "
+                       "Achillea to Achill#2";
+  Outcome full = runTool({{env, again}});
+  ASSERT_TRUE(full.merged) << full.prompt.texts().front();
+  EXPECT_EQ(full.prompt.texts(), std::vector<std::string>{"Merged 2 data tables, number of variables = 6.\r\nTable was "
+                                                          "stored in Gradix(TM) full format." + std::string(listed)});
+  const datafile::DataTable merged = datafile::readDataTable(full.output);
+  std::vector<std::string> labels;
+  for (const datafile::Label& label : merged.info.variableLabels) labels.push_back(label.trimmed());
+  EXPECT_EQ(labels, (std::vector<std::string>{"A1", "Moist", "Achillea", "A1#2", "Moist#2", "Achill#2"}));
+
+  Outcome tab = runTool({{env, again, again}, 0, true, true}, "merged.txt");
+  ASSERT_TRUE(tab.merged) << tab.prompt.texts().front();
+  std::ifstream in(tab.output);
+  std::string header;
+  std::getline(in, header);
+  EXPECT_EQ(header, "\tA1      \tMoist   \tAchillea\tA1#2    \tMoist#2 \tAchill#2\tA1#3    \tMoist#3 \tAchill#3");
+}
+
+// What the reader passed over in a file (text past the last label of a line) is told with the
+// result, and a file the reader refuses is named with its reason.
+TEST(MergeRun, TheReadersWarningAndRefusalAreShown) {
+  const std::string first = (folder() / "first.dta").string();
+  std::ofstream(first) << "wide\n(I5,F5.0)\n1\n    1    1\n    2    2\n    3    3\n    0\nAchillea millefolium\n";
+  const std::string second = dataFile("second.dta", {{1}, {2}, {3}}, {"x"});
+  Outcome warned = runTool({{second, first}});
+  ASSERT_TRUE(warned.merged) << warned.prompt.texts().front();
+  EXPECT_EQ(warned.prompt.texts(),
+            std::vector<std::string>{"Merged 2 data tables, number of variables = 2.\r\nTable was stored in Gradix(TM) "
+                                     "full format.\r\n" + first +
+                                     "\r\n Labels are 8 characters, ten to a line: text past the last label of line 8 is "
+                                     "not read"});
+
+  const fs::path big = folder() / "big.dta";
+  std::ofstream(big) << "big\n(I5,F5.0)\n1\n    1    1\n    2    2\n30000    3\n    0\n";
+  Outcome refused = runTool({{second, big.string()}});
+  EXPECT_FALSE(refused.merged);
+  EXPECT_EQ(refused.prompt.texts(), std::vector<std::string>{"Error reading datafile:\r\n" + big.string() +
+                                                             "\r\n Largest sample number is 30000 but should not "
+                                                             "exceed 25000"});
 }
 
 TEST(MergeRun, RefusalsBeforeAnythingIsWritten) {
@@ -230,8 +288,10 @@ TEST(MergeRun, FullFormatHoldsAtMost5000VariablesTheTabTableAnyNumber) {
   EXPECT_FALSE(fs::exists(full.output));
   const Outcome tab = runTool({{wide, wide}, 0, true, true}, "merged.txt");
   ASSERT_TRUE(tab.merged);
-  EXPECT_EQ(tab.prompt.shown[0].text,
-            "Merged 2 data tables, number of variables = 5002.\r\nTable was stored in TAB-separated values format.");
+  EXPECT_TRUE(tab.prompt.shown[0].text.starts_with(
+      "Merged 2 data tables, number of variables = 5002.\r\nTable was stored in TAB-separated values format.\r\n5001 "
+      "variables renamed"))
+      << tab.prompt.shown[0].text;
 }
 
 TEST(MergeRun, TabTableLayout) {
