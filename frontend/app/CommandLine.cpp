@@ -51,4 +51,9 @@ bool matchesProjectTemplate(const std::string& path) {
   return extension == ".con";
 }
 
+platform::Outcome projectTemplateMatch(const std::string& path) {
+  if (matchesProjectTemplate(path)) return platform::Outcome::success();
+  return platform::Outcome::failure("it is not a Gradix project file (.CON)");
+}
+
 }  // namespace gradwin

@@ -39,4 +39,8 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments,
 // as if it ended in ".con"; only project files match.
 bool matchesProjectTemplate(const std::string& path);
 
+// The same as a reason for the user: "it is not a Gradix project file (.CON)" when no template
+// matches.
+platform::Outcome projectTemplateMatch(const std::string& path);
+
 }  // namespace gradwin

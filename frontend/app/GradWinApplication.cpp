@@ -25,6 +25,7 @@
 #include "StartProblem.h"
 
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 namespace gradwin {
@@ -34,6 +35,7 @@ constexpr std::uint32_t kHandOverCode = 31671;
 constexpr int kHelpCommandLine = 3003;
 constexpr int kExitLockFailed = 254;  // -2 as the shell sees it
 constexpr int kExitHandedOver = 253;   // -3
+constexpr int kExitNotHandedOver = 2;  // the file was not taken: this start failed
 
 std::vector<std::string> localArguments(const QStringList& arguments) {
   std::vector<std::string> result;
@@ -58,8 +60,19 @@ void refreshDesktopDatabases(const ShellFiles& shell) {
 void acceptHandOvers(platform::SingleInstance& instance, MainWindow& window) {
   // A closing program takes nothing more: the start that brings it runs as the program.
   instance.setAccepting([&window] { return !window.closing(); });
+  // A file that is no project is refused with the reason, which the start that sent it says;
+  // this program says it too, when it tries the file as its user would.
+  instance.setScreening([](std::uint32_t, const QByteArray& path) {
+    if (path.isEmpty()) return QString();
+    const std::string name = path.toStdString();
+    platform::Outcome file = regularFile(name);
+    if (file) file = projectTemplateMatch(name);
+    return file ? QString() : QString::fromLocal8Bit(file.reason());
+  });
   QObject::connect(&instance, &platform::SingleInstance::activationRequested, &window, &MainWindow::bringForward);
   QObject::connect(&instance, &platform::SingleInstance::fileHandedOver, &window, &MainWindow::receiveHandOver);
+  QObject::connect(&instance, &platform::SingleInstance::fileRefused, &window,
+                   [&window](const QString& path) { window.receiveHandOver(path); });
 }
 
 int runGradWin(const QStringList& arguments) {
@@ -80,14 +93,19 @@ int runGradWin(const QStringList& arguments) {
       return kExitLockFailed;
     }
     case platform::SingleInstance::Start::HandedOver:
-      if (!firstFile)
+      if (!firstFile) {
         std::fprintf(stderr, "gradwin: already running on this display; cannot hand %s over: %s\n",
                      QFile::encodeName(QFileInfo(first).absoluteFilePath()).constData(), firstFile.reason().c_str());
-      else
-        std::fprintf(stderr, "gradwin: already running on this display; %s\n",
-                     handed.isEmpty() ? "brought it forward"
-                                      : ("handed " + QFile::encodeName(handed) + " over to it").constData());
+        return kExitNotHandedOver;
+      }
+      std::fprintf(stderr, "gradwin: already running on this display; %s\n",
+                   handed.isEmpty() ? "brought it forward"
+                                    : ("handed " + QFile::encodeName(handed) + " over to it").constData());
       return kExitHandedOver;
+    case platform::SingleInstance::Start::Refused:
+      std::fprintf(stderr, "gradwin: already running on this display; it refused %s: %s\n",
+                   QFile::encodeName(handed).constData(), instance.refusal().toLocal8Bit().constData());
+      return kExitNotHandedOver;
     case platform::SingleInstance::Start::First: break;
   }
 
@@ -104,11 +122,12 @@ int runGradWin(const QStringList& arguments) {
 
   const CommandLine line = readCommandLine(localArguments(arguments));
   AppSettings settings;
+  std::optional<UnwrittenFile> unregistered;
   if (line.unregister) {
     unregisterShell(shell);
   } else {
     settings = readSettings(store);
-    registerShell(shell, QCoreApplication::applicationFilePath().toStdString());
+    unregistered = registerShell(shell, QCoreApplication::applicationFilePath().toStdString());
   }
   refreshDesktopDatabases(shell);
   const AppSettings atStart = settings;
@@ -134,6 +153,10 @@ int runGradWin(const QStringList& arguments) {
   window.show();
   if (splash) splash->raise();  // a desktop without a window manager puts the newer window on top
 
+  if (unregistered)
+    window.prompts().show({cannotText("write", unregistered->file.string(), unregistered->why) +
+                               "\r\nThe desktop will not offer gradwin for project files.",
+                           LogButtons::Ok, LogIcon::Exclamation, 0, 0});
   for (const UnopenableName& name : line.unopenable)
     window.prompts().show({cannotText("open", name.path, name.why), LogButtons::Ok, LogIcon::Exclamation, 0x1001,
                            kHelpCommandLine});
@@ -142,11 +165,11 @@ int runGradWin(const QStringList& arguments) {
                            LogIcon::Exclamation, 0x1001, kHelpCommandLine});
   } else if (line.project.size() >= 2) {
     // A project that matches but cannot be read has said why in its own box.
-    if (matchesProjectTemplate(line.project))
-      window.openProject(QString::fromLocal8Bit(line.project.c_str()));
+    if (const platform::Outcome matched = projectTemplateMatch(line.project); !matched)
+      window.prompts().show({"Can't match the file name on command line:\r\n" + line.project + ": " + matched.reason(),
+                             LogButtons::Ok, LogIcon::Exclamation, 0x1001, kHelpCommandLine});
     else
-      window.prompts().show({"Can't match the file name on command line", LogButtons::Ok, LogIcon::Exclamation, 0x1001,
-                             kHelpCommandLine});
+      static_cast<void>(window.openProject(QString::fromLocal8Bit(line.project.c_str())));
   }
   // The first tip of the day takes the splash window's place; without it the splash closes
   // on its own time.
@@ -165,9 +188,12 @@ int runGradWin(const QStringList& arguments) {
       writeChangedSettings(atStart, settings, store);
     else
       writeSettings(settings, store);
-    if (store.sync()) return;
-    const platform::SettingsWriteMessage message = platform::settingsWriteMessage(store);
-    window.prompts().show({message.text, LogButtons::Ok, LogIcon::Exclamation, 0, message.helpId});
+    // The settings and the recent-files list are two files: each one that fails is said.
+    for (platform::IniSettingsStore* written : {&store, &window.recentFilesStore()}) {
+      if (written->sync()) continue;
+      const platform::SettingsWriteMessage message = platform::settingsWriteMessage(*written);
+      window.prompts().show({message.text, LogButtons::Ok, LogIcon::Exclamation, 0, message.helpId});
+    }
   };
   window.setExitWork(writeSettingsBack);
 

@@ -17,7 +17,6 @@
 #include <QPointer>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QSettings>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QStyle>
@@ -28,6 +27,7 @@
 #include <fstream>
 
 #include "AboutBox.h"
+#include "CannotText.h"
 #include "CommandLine.h"
 #include "DiskRecord.h"
 #include "GrapherLocation.h"
@@ -101,7 +101,7 @@ MainWindow::MainWindow(AppSettings& settings, ProjectFactory factory, QString re
                        const std::filesystem::path& helpFolder)
     : settings_(settings),
       factory_(std::move(factory)),
-      recentFilesPath_(std::move(recentFilesPath)),
+      recentStore_(recentFilesPath, QStringLiteral("Recent File List")),
       help_(helpFolder, QStringLiteral("Gradix for Windows Help")),
       prompts_([this] { return static_cast<QWidget*>(this); }, [this](int id) { help_.showContext(id); }),
       printing_(prompts_, [this] { return settings_.printFontSize; }),
@@ -150,7 +150,7 @@ void MainWindow::buildMenus() {
              QKeySequence("Ctrl+O"), [this] {
                const QString path = QFileDialog::getOpenFileName(this, tr("Open"), QString(),
                                                                  tr("Project View (*.con)"));
-               if (!path.isEmpty()) openProject(path);
+               if (!path.isEmpty()) open(path);
              });
   addCommand(file, kClose, tr("&Close"), tr("Closes the active Gradix project"), {}, [this] { closeProject(); });
   addCommand(file, kSave, tr("&Save\t^V"), tr("Save analysis options in Gradix project file (.CON)"),
@@ -347,17 +347,20 @@ LogView* MainWindow::activeLogView() const {
   return qobject_cast<LogView*>(child->widget());
 }
 
-bool MainWindow::openProject(const QString& path) {
+platform::Outcome MainWindow::openProject(const QString& path) {
   // The current folder follows the active window, so a relative path means something only now.
   const QString full = path.isEmpty() ? path : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
   const std::string name = full.toLocal8Bit().toStdString();
-  if (!matchesProjectTemplate(name)) return false;
-  if (ProjectWindows* open = projectOpenOn(name)) {
-    area_->setActiveSubWindow(open->projectWindow());
-    return true;
+  if (platform::Outcome matched = projectTemplateMatch(name); !matched) {
+    prompts_.show({cannotText("open", name, matched), LogButtons::Ok, LogIcon::Exclamation, 0, 0});
+    return matched;
+  }
+  if (ProjectWindows* already = projectOpenOn(name)) {
+    area_->setActiveSubWindow(already->projectWindow());
+    return platform::Outcome::success();
   }
   std::unique_ptr<ProjectPort> document = factory_(name);
-  if (!document) return false;
+  if (!document) return platform::Outcome::failure("the project file cannot be read");  // its box said why
   auto* project = new ProjectWindows(
       *area_, std::move(document),
       ProjectWindows::Services{prompts_, [this] { return LogOptions{settings_.deleteOldLog, false}; },
@@ -380,8 +383,10 @@ bool MainWindow::openProject(const QString& path) {
   connect(project, &ProjectWindows::runFinished, this, &MainWindow::openHandedOver, Qt::QueuedConnection);
   if (!name.empty()) addRecent(full);
   projectActivated();  // its window came up active before the project was listed
-  return true;
+  return platform::Outcome::success();
 }
+
+void MainWindow::open(const QString& path) { static_cast<void>(openProject(path)); }
 
 // A new project whose setup is cancelled was never anything: its windows go.
 void MainWindow::newProject() {
@@ -497,8 +502,7 @@ void MainWindow::receiveHandOver(const QString& path) {
 
 void MainWindow::openHandedOver() {
   while (!handedOver_.isEmpty() && !engineRunning()) {
-    const QString path = handedOver_.takeFirst();
-    if (QFileInfo(path).isFile()) openProject(path);
+    open(handedOver_.takeFirst());
   }
 }
 
@@ -523,26 +527,22 @@ void MainWindow::addRecent(const QString& path) {
 }
 
 void MainWindow::loadRecent() {
-  QSettings file(recentFilesPath_, QSettings::IniFormat);
-  for (int i = 1; i <= kMaxRecentFiles; ++i) {
-    const QString entry = file.value(QStringLiteral("Recent File List/File%1").arg(i)).toString();
-    if (!entry.isEmpty()) recent_ << entry;
-  }
+  for (int i = 1; i <= kMaxRecentFiles; ++i)
+    if (const auto entry = recentStore_.value("File" + std::to_string(i)); entry && !entry->empty())
+      recent_ << QString::fromStdString(*entry);
   rebuildRecentMenu();
 }
 
-void MainWindow::storeRecent() const {
-  QSettings file(recentFilesPath_, QSettings::IniFormat);
-  file.remove(QStringLiteral("Recent File List"));
-  for (int i = 0; i < recent_.size(); ++i)
-    file.setValue(QStringLiteral("Recent File List/File%1").arg(i + 1), recent_[i]);
+void MainWindow::storeRecent() {
+  for (int i = 0; i < kMaxRecentFiles; ++i)
+    recentStore_.setValue("File" + std::to_string(i + 1), i < recent_.size() ? recent_[i].toStdString() : std::string());
 }
 
 void MainWindow::rebuildRecentMenu() {
   recentMenu_->clear();
   for (int i = 0; i < recent_.size(); ++i) {
     const QString path = recent_[i];
-    recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path), this, [this, path] { openProject(path); });
+    recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path), this, [this, path] { open(path); });
   }
   recentMenu_->setEnabled(!recent_.isEmpty());
 }
@@ -601,9 +601,11 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
   if (event->mimeData()->hasUrls()) event->acceptProposedAction();
 }
 
+// A drop may bring a project together with its data files: only the projects are opened.
 void MainWindow::dropEvent(QDropEvent* event) {
   for (const QUrl& url : event->mimeData()->urls())
-    if (url.isLocalFile()) openProject(url.toLocalFile());
+    if (url.isLocalFile() && matchesProjectTemplate(url.toLocalFile().toLocal8Bit().toStdString()))
+      open(url.toLocalFile());
   event->acceptProposedAction();
 }
 

@@ -11,7 +11,9 @@
 #include "AppSettings.h"
 #include "CommandActions.h"
 #include "HelpService.h"
+#include "IniSettingsStore.h"
 #include "LogPrintCommands.h"
+#include "Outcome.h"
 #include "QtLogPrompts.h"
 #include "TipFile.h"
 
@@ -31,17 +33,21 @@ class MainWindow : public QMainWindow {
   // Makes the document of a project file (or of a new, untitled project for an empty path).
   using ProjectFactory = std::function<std::unique_ptr<ProjectPort>(const std::string& path)>;
 
-  // `helpFolder` holds the help topics (see platform::HelpTopics).
+  // `recentFilesPath` is the INI file of the recent-files list; `helpFolder` holds the help
+  // topics (see platform::HelpTopics).
   MainWindow(AppSettings& settings, ProjectFactory factory, QString recentFilesPath,
              const std::filesystem::path& helpFolder);
   ~MainWindow() override;
 
   // Opens a project file when it matches the project template and can be read (a path
-  // relative to the current folder is made absolute first); false otherwise.
-  bool openProject(const QString& path);
+  // relative to the current folder is made absolute first). A failure is shown in one box,
+  // which names the file and the reason (a project file that cannot be read has its own box),
+  // and returned.
+  platform::Outcome openProject(const QString& path);
   void newProject();
-  // A project another start of the program handed over: opened now, or once the engine run
-  // going on has ended (a run's folder and windows must not change under it).
+  // A project another start of the program handed over, or one it refused (to say why): opened
+  // now, or once the engine run going on has ended (a run's folder and windows must not change
+  // under it).
   void receiveHandOver(const QString& path);
   // Another start asked for this program: its window comes forward, or the modal window of
   // a run or dialog when one is up.
@@ -61,6 +67,9 @@ class MainWindow : public QMainWindow {
   const std::vector<ProjectWindows*>& projects() const { return projects_; }
   ProjectWindows* activeProject() const;
   QStringList recentFiles() const { return recent_; }
+  // Where the recent-files list is kept: written to its file when the program ends, which
+  // then says whether that worked.
+  platform::IniSettingsStore& recentFilesStore() { return recentStore_; }
   platform::HelpService& help() { return help_; }
   LogPrompts& prompts() { return prompts_; }
 
@@ -99,12 +108,14 @@ class MainWindow : public QMainWindow {
   void switchViews();
   bool helpOnMenuCommand(QObject* watched, QEvent* event);
   void helpPopup(int contextId);
+  // A user's command to open a file: its failure has been shown.
+  void open(const QString& path);
   void runGrapher(ProjectWindows* project);
   bool startGrapher(const std::string& projectPath);
   void projectActivated();
   void addRecent(const QString& path);
   void loadRecent();
-  void storeRecent() const;
+  void storeRecent();
   void rebuildRecentMenu();
   void rebuildWindowMenu();
   void openHandedOver();
@@ -112,7 +123,7 @@ class MainWindow : public QMainWindow {
 
   AppSettings& settings_;
   ProjectFactory factory_;
-  QString recentFilesPath_;
+  platform::IniSettingsStore recentStore_;
   platform::HelpService help_;
   QtLogPrompts prompts_;
   LogPrintCommands printing_;

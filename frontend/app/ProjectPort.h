@@ -41,7 +41,8 @@ class ProjectPort {
     QWidget* parent = nullptr;  // its window owns every box and dialog of the run
     bool showProgressBox = true;
     std::function<bool()> save;  // the program's Save command on this project; false: not saved
-    std::function<void(std::string)> appendEngineOutput;  // the engine's report into the log
+    std::function<bool(std::string)> appendEngineOutput;  // the engine's report into the log; false: not taken
+    std::function<void(const std::string&)> logMessage;  // a timed line in the log
   };
   // Runs the engine on the saved project, its report going to the log.
   virtual RunEnd analyze(const RunHost& host) = 0;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "AppSettings.h"
+
 namespace gradwin {
 
 // The project record's values that the summary reads (names as in the record), and what the
@@ -34,9 +36,9 @@ struct ProjectSummaryInput {
 };
 
 struct GrapherLimits {
-  int maxSpecies = 500;
-  int maxSamples = 500;
-  int maxVariables = 30;
+  int maxSpecies = kGrapherMostSpecies;
+  int maxSamples = kGrapherMostSamples;
+  int maxVariables = kGrapherMostVariables;
 };
 
 enum class DataChoice { Species, Environment, Covariables };

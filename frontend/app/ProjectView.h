@@ -30,6 +30,7 @@ class ProjectView : public QWidget {
   QPushButton* fsSummaryButton() const { return fsSummary_; }
   QListWidget* optionList() const { return list_; }
   QLineEdit* pathField() const { return path_; }
+  QLineEdit* samplesField() const { return samples_; }
   QLineEdit* analysisField() const { return analysis_; }
 
  private:

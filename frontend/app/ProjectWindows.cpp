@@ -138,9 +138,10 @@ void ProjectWindows::analyze() {
   bool reported = false;
   const ProjectPort::RunHost host{view_, services_.showProgressBox(), [this] { return services_.save(*this); },
                                   [this, &reported](std::string text) {
-                                    reported = true;
-                                    log_.appendEngineOutput(std::move(text));
-                                  }};
+                                    reported = log_.appendEngineOutput(std::move(text));
+                                    return reported;
+                                  },
+                                  [this](const std::string& text) { log_.logMessage(text); }};
   running_ = true;
   const RunEnd end = project_->analyze(host);
   running_ = false;

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "SafeFileWriter.h"
+
 namespace gradwin {
 namespace {
 
@@ -20,20 +22,27 @@ std::string quotedExecArgument(const std::string& path) {
   return quoted + "\"";
 }
 
-bool writeText(const std::filesystem::path& path, const std::string& text) {
-  std::error_code error;
-  std::filesystem::create_directories(path.parent_path(), error);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  return static_cast<bool>(out);
+std::string textOf(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 bool holds(const std::filesystem::path& path, const std::string& marker) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str().find(marker) != std::string::npos;
+  return textOf(path).find(marker) != std::string::npos;
+}
+
+// Every start registers again: a file that says it already is not written, so a desktop
+// folder the user may not write does not fail a registration that is in place.
+std::optional<UnwrittenFile> writeText(const std::filesystem::path& path, const std::string& text) {
+  if (textOf(path) == text) return std::nullopt;
+  std::error_code error;
+  std::filesystem::create_directories(path.parent_path(), error);
+  if (error) return UnwrittenFile{path, platform::Outcome::failure("its folder cannot be made: " + error.message())};
+  if (platform::Outcome written = platform::writeWholeFile(path.string(), text); !written)
+    return UnwrittenFile{path, std::move(written)};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -57,10 +66,10 @@ std::string mimeTypeText() {
          "  </mime-type>\n</mime-info>\n";
 }
 
-bool registerShell(const ShellFiles& files, const std::string& programPath) {
-  const bool entry = writeText(files.desktopEntry, desktopEntryText(programPath));
-  const bool mime = writeText(files.mimeType, mimeTypeText());
-  return entry && mime;
+std::optional<UnwrittenFile> registerShell(const ShellFiles& files, const std::string& programPath) {
+  auto entry = writeText(files.desktopEntry, desktopEntryText(programPath));
+  auto mime = writeText(files.mimeType, mimeTypeText());
+  return entry ? std::move(entry) : std::move(mime);
 }
 
 std::vector<DatabaseRefresh> databaseRefreshes(const ShellFiles& files) {

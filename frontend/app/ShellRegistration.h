@@ -3,8 +3,11 @@
 // gradwin and a MIME type for ".con" files, in the user's data folder. Unregistering removes
 // only these files, and only when they are ours.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "Outcome.h"
 
 namespace gradwin {
 
@@ -19,8 +22,15 @@ ShellFiles shellFiles(const std::filesystem::path& userDataFolder);
 std::string desktopEntryText(const std::string& programPath);
 std::string mimeTypeText();
 
-// False when a file could not be written.
-bool registerShell(const ShellFiles& files, const std::string& programPath);
+// A file of the registration that could not be written, and why.
+struct UnwrittenFile {
+  std::filesystem::path file;
+  platform::Outcome why;
+};
+
+// Writes both files (a file that already holds its text is left alone); the first that could
+// not be written, if any.
+std::optional<UnwrittenFile> registerShell(const ShellFiles& files, const std::string& programPath);
 void unregisterShell(const ShellFiles& files);
 
 // The desktop reads its MIME and desktop-entry databases, not the files: after registering

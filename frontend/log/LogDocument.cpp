@@ -35,13 +35,15 @@ bool LogDocument::logMessage(std::string_view text) {
   return appendConverted(logMessageText(text, clock_()), Change::MessageAppended);
 }
 
-void LogDocument::appendEngineOutput(std::string report) {
+bool LogDocument::appendEngineOutput(std::string report) {
   if (options_.deleteOldLog) replaceWhole({});
   keptEngineOutput_ = std::move(report);
   const auto startsAt = static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n'));
   reportLine_.reset();
+  if (!appendText(*keptEngineOutput_)) return false;
   // A limited log may have cut the old text away: the report's line is not known then.
-  if (appendText(*keptEngineOutput_) && !options_.limitedPlatform) reportLine_ = startsAt;
+  if (!options_.limitedPlatform) reportLine_ = startsAt;
+  return true;
 }
 
 bool LogDocument::appendText(std::string_view text) { return appendConverted(text, Change::Appended); }

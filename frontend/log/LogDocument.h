@@ -34,8 +34,9 @@ class LogDocument {
   void start();
   // "[time] " + text; false when nothing was appended.
   bool logMessage(std::string_view text);
-  // The whole report of an engine run, kept as given for the forward-selection summary.
-  void appendEngineOutput(std::string report);
+  // The whole report of an engine run, kept as given for the forward-selection summary; false
+  // when it could not be appended.
+  bool appendEngineOutput(std::string report);
   // Appends the text (line ends converted on the evidence of its first line feed); false for an empty text.
   bool appendText(std::string_view text);
   // Empties the log and forgets the kept report.

@@ -20,11 +20,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Validation, saving and the SOL-file question; nothing when the run may go on.
+bool validated(ProjectDocument& doc, MessageBoxes& boxes) {
+  if (doc.validate(true, true)) return true;
+  boxes.showNumbered("Project settings not consistent", kBoxExclamation, 5200, 3090);
+  return false;
+}
+
+// Validation with the data files' counts as they are now, saving and the SOL-file question;
+// nothing when the run may go on.
 std::optional<RunEnd> prepareProject(ProjectDocument& doc, RunHost& host, MessageBoxes& boxes) {
-  if (!doc.validate(true, true)) {
-    boxes.showNumbered("Project settings not consistent", kBoxExclamation, 5200, 3090);
-    return RunEnd::Failed;
+  if (!validated(doc, boxes)) return RunEnd::Failed;
+  if (DataFileStamps* stamps = host.dataFileStamps()) {
+    // A data file that cannot be read again has said why in its box.
+    const auto changedCounts = refreshDataFileCounts(doc, *stamps);
+    if (!changedCounts) return RunEnd::Failed;
+    for (const std::string& line : *changedCounts) host.logMessage(line);
+    // Deletions and weights may now name samples or variables the files no longer have.
+    if (!changedCounts->empty() && !validated(doc, boxes)) return RunEnd::Failed;
   }
   doc.setDirty();
   // A save that failed must not let the engine replay the CON file of an earlier save; the
@@ -88,7 +100,7 @@ PrintFileStamp stampOf(const fs::path& file) {
 }
 
 // Moves the print file into the log; its result is the run's. A file the call did not write
-// counts as missing and stays where it is.
+// counts as missing and stays where it is; so does a report the log did not take.
 bool logPrintFile(const fs::path& printFile, bool written, bool succeeded, RunHost& host, MessageBoxes& boxes) {
   std::ifstream in;
   if (written) in.open(printFile, std::ios::binary);
@@ -105,9 +117,13 @@ bool logPrintFile(const fs::path& printFile, bool written, bool succeeded, RunHo
     return false;
   }
   in.close();
+  const std::string cannotLog = "Cannot log the GRADIX output:\r\n";
   const bool empty = text.empty();
-  if (empty || !host.appendEngineOutput(std::move(text)))
-    boxes.showNumbered("Cannot log the GRADIX output", kBoxExclamation, 5210, 3101);
+  if (!empty && !host.appendEngineOutput(std::move(text))) {
+    boxes.showNumbered(cannotLog + "the report is kept in " + printFile.string(), kBoxExclamation, 5210, 3101);
+    return succeeded;
+  }
+  if (empty) boxes.showNumbered(cannotLog + printFile.string() + " is empty", kBoxExclamation, 5210, 3101);
   std::error_code error;
   fs::remove(printFile, error);
   return succeeded;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "DataFileCounts.h"
 #include "EngineCall.h"
 #include "EngineLibrary.h"
 #include "ProjectDocument.h"
@@ -31,8 +32,13 @@ class RunHost {
   // Runs the call off the user-interface thread with the callback table answered on it,
   // input blocked and, when the settings ask for it, the progress box shown.
   virtual EngineOutcome runEngine(const std::function<EngineOutcome()>& call) = 0;
-  // Hands the print file's text to the project's log; false when there is no log.
+  // Hands the print file's text to the project's log; false when the log did not take it.
   virtual bool appendEngineOutput(std::string text) = 0;
+  // A timed line in the project's log.
+  virtual void logMessage(const std::string& text) = 0;
+  // The project's data files as they were when it read their counts; null: the run does not
+  // count them again.
+  virtual DataFileStamps* dataFileStamps() = 0;
 };
 
 RunEnd runEngine(ProjectDocument& doc, RunHost& host, EngineLoader& loader);

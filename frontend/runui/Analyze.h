@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ControlHelp.h"
+#include "DataFileCounts.h"
 #include "ProjectDocument.h"
 #include "RunEnd.h"
 
@@ -17,8 +18,12 @@ struct AnalyzeServices {
   // The application's Save command on the project (it asks for a name first for an
   // untitled project); false when the project was not saved.
   std::function<bool()> saveProject;
-  // The log's AppendEngineOutput: takes the engine's whole print file; false without a log.
+  // The log's AppendEngineOutput: takes the engine's whole print file; false when the log did
+  // not take it.
   std::function<bool(std::string)> appendEngineOutput;
+  std::function<void(const std::string&)> logMessage;  // a timed line in the project's log
+  // The project's data files as it last read their counts; null: not counted again.
+  run::DataFileStamps* dataFileStamps = nullptr;
   DialogHelp help;  // the Help buttons' topics and the controls' pop-up topics
 };
 

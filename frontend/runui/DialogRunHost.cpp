@@ -45,4 +45,8 @@ bool DialogRunHost::appendEngineOutput(std::string text) {
   return services_.appendEngineOutput && services_.appendEngineOutput(std::move(text));
 }
 
+void DialogRunHost::logMessage(const std::string& text) {
+  if (services_.logMessage) services_.logMessage(text);
+}
+
 }  // namespace gradwin::runui

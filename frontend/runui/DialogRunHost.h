@@ -15,6 +15,8 @@ class DialogRunHost : public run::RunHost {
   std::optional<std::string> renameSolutionFile(const std::filesystem::path& current) override;
   run::EngineOutcome runEngine(const std::function<run::EngineOutcome()>& call) override;
   bool appendEngineOutput(std::string text) override;
+  void logMessage(const std::string& text) override;
+  run::DataFileStamps* dataFileStamps() override { return services_.dataFileStamps; }
 
  private:
   const AnalyzeServices& services_;

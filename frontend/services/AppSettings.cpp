@@ -36,9 +36,9 @@ AppSettings readSettings(const platform::SettingsStore& store) {
   readFlag(store, "ShowProgressBox", s.showProgressBox);
   readFlag(store, "ShowTipOnStart", s.showTipOnStart);
   readFlag(store, "DeleteOldLog", s.deleteOldLog);
-  readInteger(store, "GradPlot.MaxN", 500, INT_MAX, s.grapherMaxSpecies);
-  readInteger(store, "GradPlot.MaxM", 500, INT_MAX, s.grapherMaxSamples);
-  readInteger(store, "GradPlot.MaxP", 30, INT_MAX, s.grapherMaxVariables);
+  readInteger(store, "GradPlot.MaxN", kGrapherMostSpecies, INT_MAX, s.grapherMaxSpecies);
+  readInteger(store, "GradPlot.MaxM", kGrapherMostSamples, INT_MAX, s.grapherMaxSamples);
+  readInteger(store, "GradPlot.MaxP", kGrapherMostVariables, INT_MAX, s.grapherMaxVariables);
   readInteger(store, "ScreenFontSize", 8, 24, s.screenFontSize);
   readInteger(store, "PrintFontSize", 6, 24, s.printFontSize);
   if (const auto location = store.value("GradPlot.Location"); location && location->size() <= kLongestLocation)

@@ -6,13 +6,22 @@
 
 namespace gradwin {
 
+// The largest numbers of species, samples and environmental variables that the graphing
+// program accepts: gradplot draws any project whose data files gradwin reads, so these are the
+// data files' capacities. They are the least values of the limits as well as their initial
+// ones: a smaller value stored by an earlier version would grey the GradPlot button of a
+// larger project for nothing.
+inline constexpr int kGrapherMostSpecies = 5000;
+inline constexpr int kGrapherMostSamples = 25000;
+inline constexpr int kGrapherMostVariables = 5000;
+
 struct AppSettings {
   bool showProgressBox = true;
   bool showTipOnStart = true;
   bool deleteOldLog = false;
-  int grapherMaxSpecies = 500;    // "GradPlot.MaxN"
-  int grapherMaxSamples = 500;    // "GradPlot.MaxM"
-  int grapherMaxVariables = 30;   // "GradPlot.MaxP"
+  int grapherMaxSpecies = kGrapherMostSpecies;      // "GradPlot.MaxN"
+  int grapherMaxSamples = kGrapherMostSamples;      // "GradPlot.MaxM"
+  int grapherMaxVariables = kGrapherMostVariables;  // "GradPlot.MaxP"
   int screenFontSize = 14;        // log window's character height, pixels
   int printFontSize = 9;          // printed log body, points
   std::string grapherLocation;    // "GradPlot.Location", empty: search for it

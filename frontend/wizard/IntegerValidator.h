@@ -12,8 +12,9 @@ class IntegerValidator {
   IntegerValidator(long min, long max) : min_(min), max_(max) {}
 
   bool isValid(std::string_view text) const;
-  // "Value is not in the range %ld to %ld.", or for a number that is not whole (99.9) that a
-  // whole number is wanted.
+  // "Value is not in the range %ld to %ld." for a whole number; for a number with a decimal
+  // comma (1,5) that a decimal point is one, and for any other text (99.9, 99x) that a whole
+  // number is wanted.
   std::string errorText(std::string_view text) const;
   // Tests the text and shows the error when it fails.
   bool check(std::string_view text, MessageBoxes* boxes) const;

@@ -1,9 +1,11 @@
 #include "WizardDialog.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <QWhatsThis>
 
 #include "PageList.h"
 #include "WhatsThis.h"
@@ -100,6 +102,17 @@ bool WizardDialog::event(QEvent* event) {
                            if (help_.popup) help_.popup(whatsThisContext(widget));
                          }) ||
          QDialog::event(event);
+}
+
+void WizardDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_F1) {
+    QDialog::keyPressEvent(event);
+    return;
+  }
+  if (event->modifiers() & Qt::ShiftModifier)
+    QWhatsThis::enterWhatsThisMode();
+  else if (helpButton_->isEnabled())
+    helpButton_->click();
 }
 
 bool runSetupWizard(ProjectDocument& doc, ProjectLog* log, WizardHelp help, QWidget* parent) {

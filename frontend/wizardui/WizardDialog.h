@@ -35,6 +35,8 @@ class WizardDialog : public QDialog {
 
  protected:
   bool event(QEvent* event) override;
+  // F1 shows the page's topic, as Help does; Shift+F1 and then a click shows a control's.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void showCurrent();

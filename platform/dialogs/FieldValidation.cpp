@@ -61,10 +61,7 @@ std::optional<std::string> integerField(const std::string& text, int low, int hi
 std::optional<std::string> realField(const std::string& text, double low, double high, const std::string& lowText,
                                      const std::string& highText, double& value) {
   const auto parsed = wholeText<double>(text);
-  if (!parsed) {
-    if (auto advice = decimalCommaAdvice(text)) return "Please " + *advice;
-    return std::string("Please enter a number.");
-  }
+  if (!parsed) return decimalCommaMessage(text).value_or("Please enter a number.");
   if (!(*parsed >= low && *parsed <= high)) return "Please enter a number between " + lowText + " and " + highText + ".";
   value = *parsed;
   return std::nullopt;
@@ -88,6 +85,11 @@ std::optional<std::string> notAWholeNumber(const std::string& text) {
   // Digits alone are a whole number however many there are: the range check answers for those.
   if (!wholeText<double>(text) || text.find_first_not_of(" +-0123456789") == std::string::npos) return std::nullopt;
   return std::string("Value must be a whole number.");
+}
+
+std::optional<std::string> decimalCommaMessage(const std::string& text) {
+  if (auto advice = decimalCommaAdvice(text)) return "Please " + *advice;
+  return std::nullopt;
 }
 
 std::optional<std::string> textField(const std::string& text, int maxLength) {

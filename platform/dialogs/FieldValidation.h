@@ -30,6 +30,10 @@ std::optional<std::string> numberField(const NumberField& field, const std::stri
 // field's own check judges.
 std::optional<std::string> notAWholeNumber(const std::string& text);
 
+// For a text that reads as a number once its one comma is a point ("4,5" typed under a
+// comma-decimal locale): "Please use a decimal point: 4.5, not 4,5."; nothing otherwise.
+std::optional<std::string> decimalCommaMessage(const std::string& text);
+
 // A text field of at most maxLength characters.
 std::optional<std::string> textField(const std::string& text, int maxLength);
 

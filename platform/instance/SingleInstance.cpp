@@ -20,8 +20,11 @@ constexpr int kConnectWaitMs = 1000;
 // The running instance answers as soon as its event loop sees the message, even under a modal
 // window; one that does not within this time is taken to hang.
 constexpr int kAnswerWaitMs = 10000;
+// The answer's first byte; a refusal's reason follows it until the connection closes.
 constexpr char kTaken = '1';
-constexpr char kRefused = '0';
+constexpr char kNotNow = '0';
+constexpr char kRefused = '2';
+constexpr qsizetype kLongestRefusal = 1024;
 
 QString lockProblem(QLockFile::LockError error) {
   switch (error) {
@@ -70,7 +73,12 @@ SingleInstance::Start SingleInstance::start(std::uint32_t code, const QString& f
     return Start::LockFailed;
   }
   // The lock is held until this instance listens, so two starts cannot both come up.
-  if (handOver(code, file) == Answer::Taken) return Start::HandedOver;
+  switch (handOver(code, file)) {
+    case Answer::Taken: return Start::HandedOver;
+    case Answer::Refused: return Start::Refused;
+    case Answer::NotNow:
+    case Answer::None: break;
+  }
   listen();
   return Start::First;
 }
@@ -87,7 +95,16 @@ SingleInstance::Answer SingleInstance::handOver(std::uint32_t code, const QStrin
     if (!socket.waitForReadyRead(kAnswerWaitMs)) break;
   const QByteArray answer = socket.read(1);
   if (answer.isEmpty()) return Answer::None;
-  return answer.front() == kTaken ? Answer::Taken : Answer::Refused;
+  if (answer.front() == kTaken) return Answer::Taken;
+  if (answer.front() != kRefused) return Answer::NotNow;
+  QByteArray reason;
+  while (reason.size() < kLongestRefusal && (socket.bytesAvailable() > 0 || socket.waitForReadyRead(kAnswerWaitMs)))
+    reason += socket.read(kLongestRefusal - reason.size());
+  // Shown to the user as sent by a program of the user's own, but never as control characters.
+  for (char& c : reason)
+    if (static_cast<unsigned char>(c) < 32) c = ' ';
+  refusal_ = QString::fromUtf8(reason);
+  return Answer::Refused;
 }
 
 void SingleInstance::listen() {
@@ -115,16 +132,33 @@ void SingleInstance::receive(QLocalSocket* socket) {
     }
     if (!message) return;
     disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
-    // Answered at once: the sender learns whether the file was taken, not how opening it went,
-    // which this instance reports itself.
-    const bool taken = !accepting_ || accepting_();
-    socket->write(taken ? &kTaken : &kRefused, 1);
+    // Answered at once: the sender learns whether the file was taken, or why it cannot be, not
+    // how opening it went, which this instance reports itself.
+    if (accepting_ && !accepting_()) {
+      socket->write(&kNotNow, 1);
+      socket->flush();
+      socket->disconnectFromServer();
+      return;
+    }
+    const QString refusal = screening_ ? screening_(message->code, QByteArray::fromStdString(message->path)) : QString();
+    QByteArray answer(1, refusal.isEmpty() ? kTaken : kRefused);
+    answer += refusal.toUtf8();
+    socket->write(answer);
     socket->flush();
     socket->disconnectFromServer();
-    if (!taken) return;
     // The receivers may show a message box: they run once the socket's own signal has returned.
-    QTimer::singleShot(0, this, [this, handed = std::move(*message)] { deliver(handed); });
+    QTimer::singleShot(0, this, [this, handed = std::move(*message), refusal] {
+      if (refusal.isEmpty())
+        deliver(handed);
+      else
+        deliverRefusal(handed, refusal);
+    });
   });
+}
+
+void SingleInstance::deliverRefusal(const HandOver& message, const QString& reason) {
+  emit activationRequested();
+  emit fileRefused(QString::fromLocal8Bit(message.path.data(), static_cast<qsizetype>(message.path.size())), reason);
 }
 
 void SingleInstance::deliver(const HandOver& message) {

@@ -2,8 +2,9 @@
 // One running instance of a program per user and display: a lock file guards the search for
 // a running instance, which listens on a local socket; both live in a folder only the user
 // can reach. A second instance hands its file over there and exits; the running instance
-// answers at once whether it takes the file (an instance that is closing does not), and deals
-// with it afterwards, reporting its own failures itself.
+// answers at once whether it takes the file (an instance that is closing does not, and one that
+// cannot open such a file refuses it with the reason), and deals with it afterwards, reporting
+// its own failures itself.
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
@@ -18,7 +19,8 @@ struct HandOver;
 class SingleInstance : public QObject {
   Q_OBJECT
  public:
-  enum class Start { First, HandedOver, LockFailed };
+  // Refused: the running instance cannot take the file (refusal() says why); this start ends.
+  enum class Start { First, HandedOver, Refused, LockFailed };
 
   // `program` names the lock and the socket; `code` marks the program's hand-over messages.
   SingleInstance(const QString& program, std::uint32_t code, QObject* parent = nullptr);
@@ -33,6 +35,10 @@ class SingleInstance : public QObject {
 
   // Whether this instance takes hand-overs now; without it, it always does.
   void setAccepting(std::function<bool()> accepting) { accepting_ = std::move(accepting); }
+  // Why this instance cannot take a handed-over file (its code and path as sent), asked as
+  // the message arrives so that the start that sent it can say so; empty when it can.
+  using Screening = std::function<QString(std::uint32_t code, const QByteArray& path)>;
+  void setScreening(Screening screening) { screening_ = std::move(screening); }
 
   // Why a start could not take the lock (LockFailed): what it could not do, to which file or
   // folder, and why.
@@ -44,6 +50,8 @@ class SingleInstance : public QObject {
 
   QString serverName() const { return serverName_; }
   const Failure& failure() const { return failure_; }
+  // Why the running instance refused the file (Refused), in its own words.
+  const QString& refusal() const { return refusal_; }
 
  signals:
   // A second instance was started; bring the window forward.
@@ -52,19 +60,24 @@ class SingleInstance : public QObject {
   void fileHandedOver(const QString& path);
   // Every complete message, whatever its code, with the path's bytes as sent (unchecked).
   void messageHandedOver(quint32 code, const QByteArray& path);
+  // A second instance handed over a file that the screening refused, and why.
+  void fileRefused(const QString& path, const QString& reason);
 
  private:
-  enum class Answer { Taken, Refused, None };
+  enum class Answer { Taken, NotNow, Refused, None };
   Answer handOver(std::uint32_t code, const QString& file);
   void listen();
   void receive(class QLocalSocket* socket);
   void deliver(const HandOver& message);
+  void deliverRefusal(const HandOver& message, const QString& reason);
 
   std::uint32_t code_;
   QString lockPath_;
   QString serverName_;
   Failure failure_;
+  QString refusal_;
   std::function<bool()> accepting_;
+  Screening screening_;
   QLocalServer server_;
 };
 

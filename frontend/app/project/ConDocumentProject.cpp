@@ -31,9 +31,10 @@ bool resultsCurrent(const ProjectDocument& doc) {
 
 ConDocumentProject::ConDocumentProject(const std::string& path, MessageBoxes& boxes, ProgressBox* progress,
                                        ReaderLibrary* reader, std::function<void(int)> help)
-    : doc_(DocumentServices{&boxes, progress, reader}), boxes_(boxes), help_(std::move(help)) {
+    : boxes_(boxes), doc_(DocumentServices{&boxes_, progress, reader}), help_(std::move(help)) {
   doc_.setPath(path);
   opened_ = doc_.initDoc();
+  dataFiles_.rememberAll(doc_);
 }
 
 ProjectSummaryInput ConDocumentProject::summaryInput() const {
@@ -94,6 +95,7 @@ ProjectPort::WizardEnd ConDocumentProject::runSetupWizard(QWidget* parent) {
   const bool finished = dialog.exec() == QDialog::Accepted;
   const bool needsName = session.end(finished);
   if (!finished) return WizardEnd::Cancelled;
+  dataFiles_.rememberNew(doc_);
   return needsName ? WizardEnd::FinishedNeedsName : WizardEnd::Finished;
 }
 
@@ -118,12 +120,14 @@ RunEnd ConDocumentProject::analyze(const RunHost& host) {
   services.showProgressBox = host.showProgressBox;
   services.saveProject = host.save;
   services.appendEngineOutput = [&host](std::string text) {
-    if (!host.appendEngineOutput) return false;
-    host.appendEngineOutput(std::move(text));
-    return true;
+    return host.appendEngineOutput && host.appendEngineOutput(std::move(text));
   };
+  services.logMessage = host.logMessage;
+  services.dataFileStamps = &dataFiles_;
   services.help = {help_, help_};
+  boxes_.logFailuresTo(host.logMessage);
   const RunEnd end = runui::analyzeProject(doc_, services);
+  boxes_.logFailuresTo({});
   if (end == RunEnd::Succeeded) lastSuccessfulRun_ = ProjectDocument::Clock::now();
   return end;
 }

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "DataFileCounts.h"
+#include "FailureLoggingBoxes.h"
 #include "MessageBoxes.h"
 #include "ProjectDocument.h"
 #include "ProjectPort.h"
@@ -37,9 +39,10 @@ class ConDocumentProject : public ProjectPort {
   bool readyForGrapher() override;
 
  private:
+  FailureLoggingBoxes boxes_;  // the document's: a run's failures go into the log too
   ProjectDocument doc_;
-  MessageBoxes& boxes_;
   std::function<void(int)> help_;
+  run::DataFileStamps dataFiles_;  // as the project last read their counts
   std::optional<ProjectDocument::Clock::time_point> lastSuccessfulRun_;
   bool opened_ = false;
 };

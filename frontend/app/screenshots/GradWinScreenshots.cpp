@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
   shown = &window;
   window.resize(1100, 760);
   window.show();
-  window.openProject(examples + "/valley.con");
+  if (!window.openProject(examples + "/valley.con")) return 1;
   gradwin::ProjectWindows* project = window.projects().front();
   project->log().logMessage("Settings changed\n");
   window.mdiArea()->setActiveSubWindow(project->projectWindow());
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
   // project file of a copy of the example would go.
   for (const char* name : {"valley.con", "valley_species.dta", "valley_env.dta", "valley_cov.dta"})
     QFile::copy(examples + "/" + name, work.filePath(name));
-  window.openProject(work.filePath("valley.con"));
+  if (!window.openProject(work.filePath("valley.con"))) return 1;
   gradwin::ProjectWindows* copy = window.projects().back();
   QDir(work.path()).mkpath("valley-saved.con/in-the-way");
   platformtest::saveModal(

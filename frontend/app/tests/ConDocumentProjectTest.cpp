@@ -215,6 +215,51 @@ TEST_F(AnalyzeInTheProgram, AnAutomaticSelectionEnablesItsSummary) {
 namespace gradwin {
 namespace {
 
+// A failed Analyze leaves the reason its boxes gave in the log, so a saved log tells why the
+// run is missing.
+TEST_F(AnalyzeInTheProgram, AFailedAnalyzeLeavesItsReasonInTheLog) {
+  ProjectWindows& project = open(folder / "valley.con");
+  std::filesystem::rename(folder / "valley_env.dta", folder / "moved.dta");
+  project.view().analyzeButton()->click();
+  ASSERT_EQ(boxes.size(), 2) << boxes.join('|').toStdString();
+  const std::string& log = project.log().text();
+  for (const QString& box : boxes) {
+    std::string line = box.toStdString();
+    for (char& c : line)
+      if (c == '\n') c = ' ';
+    EXPECT_NE(log.find("] " + line + "\r\n"), std::string::npos) << line << "\n" << log;
+  }
+  EXPECT_TRUE(boxes[0].contains("environmental data file inaccessible")) << boxes[0].toStdString();
+  EXPECT_NE(log.find("] [1450] Project settings not consistent\r\n["), std::string::npos);
+  EXPECT_TRUE(log.ends_with("] GRADIX call failed\r\n")) << log;
+}
+
+// A data file changed on disk after the project was opened: Analyze counts it again, the
+// project window shows the new count, and the log says what changed.
+TEST_F(AnalyzeInTheProgram, AnalyzeCountsADataFileChangedOnDiskAgain) {
+  ProjectSettings dca = examples::valleyBase();
+  testfolder::write(folder / "dca.con", conFileText(dca));
+  ProjectWindows& project = open(folder / "dca.con");
+  EXPECT_EQ(project.view().samplesField()->text(), "30");
+  // The species data without its last sample.
+  std::string data = testfolder::read(folder / "valley_species.dta");
+  const auto last = data.find("\n   30 ");
+  ASSERT_NE(last, std::string::npos);
+  data.erase(last + 1, data.find("\n    0 ") - last);
+  data.replace(data.find("R29     R30"), 11, "R29");
+  testfolder::write(folder / "valley_species.dta", data);
+
+  project.view().analyzeButton()->click();
+  EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+  EXPECT_EQ(project.view().samplesField()->text(), "29");
+  const std::string& log = project.log().text();
+  EXPECT_NE(log.find("] Data file valley_species.dta now holds 29 samples and 32 species (30 and 32 when the project "
+                     "was set up)\r\n"),
+            std::string::npos)
+      << log;
+  EXPECT_TRUE(log.ends_with("] GRADIX call succeeded\r\n")) << log;
+}
+
 // A project file that cannot be parsed says why and opens no window: a save would write the
 // partly read record over the user's file.
 TEST_F(AnalyzeInTheProgram, AProjectFileThatFailsToParseOpensNoWindow) {

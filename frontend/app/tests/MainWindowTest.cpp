@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTextBlock>
 #include <QTemporaryDir>
 #include <QTest>
@@ -149,11 +150,58 @@ TEST_F(MainWindowTest, AnExampleProjectOpensItsTwoWindows) {
   EXPECT_TRUE(project->logView().toPlainText().contains("] Log file created"));
   EXPECT_FALSE(project->log().changed());
   EXPECT_EQ(window.recentFiles().first(), path);
-  EXPECT_FALSE(window.openProject(QStringLiteral("/tmp/report.log")));
+}
+
+// A file that is no project says so, naming it, whichever way it is opened: File > Open with its
+// name typed, a hand-over from another start, and Recent Files.
+TEST_F(MainWindowTest, AFileThatIsNoProjectIsRefusedWithItsNameWheneverItIsOpened) {
+  const QString data = folder.filePath("valley_env.dta");
+  QFile file(data);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  const QString refused = "Cannot open " + data + ": it is not a Gradix project file (.CON)";
+  QTimer dialogs;
+  QObject::connect(&dialogs, &QTimer::timeout, [&data] {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) platformtest::chooseFile(*dialog, data);
+  });
+  dialogs.start(10);
+  answerBoxes([](const QString&) { return QString("OK"); });
+
+  window.action(24332)->trigger();
+  window.receiveHandOver(data);
+  EXPECT_EQ(shown, QStringList(2, refused)) << shown.join('|').toStdString();
+  EXPECT_TRUE(window.projects().empty());
+
+  // A list kept from an earlier run.
+  QSettings(folder.filePath("Kept.ini"), QSettings::IniFormat).setValue("Recent File List/File1", data);
+  MainWindow kept(settings, [this](const std::string& path) { return std::make_unique<WizardProject>(path, record); },
+                  folder.filePath("Kept.ini"), GRADIX_SOURCE_DIR "/frontend/app/help");
+  ASSERT_EQ(kept.recentFiles(), QStringList{data});
+  for (QMenu* menu : kept.findChildren<QMenu*>())
+    if (menu->title() == "Recent &Files") menu->actions().front()->trigger();
+  EXPECT_EQ(shown, QStringList(3, refused)) << shown.join('|').toStdString();
+}
+
+// The recent-files list is kept in a settings store that says when its file cannot be written.
+TEST_F(MainWindowTest, TheRecentFilesListIsKeptInACheckedStore) {
+  ASSERT_TRUE(window.openProject(folder.filePath("valley.con")));
+  ASSERT_TRUE(window.recentFilesStore().sync());
+  EXPECT_EQ(QSettings(folder.filePath("GradWin.ini"), QSettings::IniFormat).value("Recent File List/File1").toString(),
+            folder.filePath("valley.con"));
+
+  QFile inTheWay(folder.filePath("in-the-way"));  // a file where the list's folder would be
+  ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
+  inTheWay.close();
+  MainWindow unwritable(settings,
+                        [this](const std::string& path) { return std::make_unique<WizardProject>(path, record); },
+                        folder.filePath("in-the-way/GradWin.ini"), GRADIX_SOURCE_DIR "/frontend/app/help");
+  ASSERT_TRUE(unwritable.openProject(folder.filePath("valley.con")));
+  EXPECT_FALSE(unwritable.recentFilesStore().sync());
+  EXPECT_EQ(unwritable.recentFilesStore().path(), folder.filePath("in-the-way/GradWin.ini"));
 }
 
 TEST_F(MainWindowTest, TheLogWindowRefusesToCloseWhileItsProjectIsOpen) {
-  window.openProject(QStringLiteral(GRADIX_EXAMPLES_DIR "/valley.con"));
+  ASSERT_TRUE(window.openProject(QStringLiteral(GRADIX_EXAMPLES_DIR "/valley.con")));
   ProjectWindows* project = window.projects().front();
   QString shown;
   QTimer::singleShot(0, [&shown] {
@@ -174,7 +222,7 @@ TEST_F(MainWindowTest, TheLogWindowRefusesToCloseWhileItsProjectIsOpen) {
 }
 
 TEST_F(MainWindowTest, TheWizardFromTheProjectViewChangesTheSummary) {
-  window.openProject(QStringLiteral(GRADIX_EXAMPLES_DIR "/valley.con"));
+  ASSERT_TRUE(window.openProject(QStringLiteral(GRADIX_EXAMPLES_DIR "/valley.con")));
   ProjectWindows* project = window.projects().front();
   EXPECT_EQ(project->view().analysisField()->text(), "DCA");
   project->view().optionsButton()->click();
@@ -202,7 +250,7 @@ TEST_F(MainWindowTest, ToolBarOrderAndAccelerators) {
 }
 
 TEST_F(MainWindowTest, HelpOnAControlOpensItsTopicOrSaysThereIsNone) {
-  window.openProject(QStringLiteral(GRADIX_EXAMPLES_DIR "/valley.con"));
+  ASSERT_TRUE(window.openProject(QStringLiteral(GRADIX_EXAMPLES_DIR "/valley.con")));
   ProjectView& view = window.projects().front()->view();
   QHelpEvent onOptions(QEvent::WhatsThis, QPoint(1, 1), QPoint(1, 1));
   QApplication::sendEvent(view.optionsButton(), &onOptions);
@@ -219,6 +267,18 @@ TEST_F(MainWindowTest, HelpOnAControlOpensItsTopicOrSaysThereIsNone) {
   QHelpEvent onTitle(QEvent::WhatsThis, QPoint(1, 1), QPoint(1, 1));
   QApplication::sendEvent(window.toolBar(), &onTitle);
   EXPECT_EQ(shown, "There is no information available\n for the item you clicked on!");
+}
+
+// The topic of "[1602] Line too long" gives the limit, why there is one, and how to wrap a file;
+// it does not say that the reader refuses long lines, which it does not.
+TEST_F(MainWindowTest, TheLineTooLongTopicGivesTheLimitItsReasonAndTheRemedy) {
+  window.help().showContext(3117);
+  ASSERT_NE(window.help().window(), nullptr);
+  const QString text = window.help().window()->shownText();
+  for (const char* said : {"more than 126 characters", "Why there is a limit", "read lines of any length",
+                           "continuation lines", "merge it alone in gradmerg with a minimum occurrence of 0"})
+    EXPECT_TRUE(text.contains(said)) << said << "\n" << text.toStdString();
+  EXPECT_FALSE(text.contains("longer than the reader accepts"));
 }
 
 // A dialog that answers "What's this" for its controls itself.
@@ -279,7 +339,7 @@ TEST_F(MainWindowTest, HelpModeOnAMenuCommandShowsItsTopicInsteadOfRunningIt) {
 }
 
 TEST_F(MainWindowTest, F3SwitchesBetweenAProjectsWindows) {
-  window.openProject(QStringLiteral(GRADIX_EXAMPLES_DIR "/valley.con"));
+  ASSERT_TRUE(window.openProject(QStringLiteral(GRADIX_EXAMPLES_DIR "/valley.con")));
   ProjectWindows* project = window.projects().front();
   window.mdiArea()->setActiveSubWindow(project->projectWindow());
   window.action(100)->trigger();
@@ -343,7 +403,7 @@ TEST_F(MainWindowTest, AChangedProjectAsksToBeSavedBeforeItCloses) {
 
 // An unchanged project closes without the question; a save that fails keeps the project open.
 TEST_F(MainWindowTest, AFailedSaveKeepsAChangedProjectOpen) {
-  window.openProject(folder.filePath("valley.con"));
+  ASSERT_TRUE(window.openProject(folder.filePath("valley.con")));
   ProjectWindows* project = window.projects().front();
   project->view().optionsButton()->click();
   record.failSaves = true;
@@ -432,8 +492,8 @@ TEST_F(MainWindowTest, CommandStatesFollowTheProjectAtOnce) {
 }
 
 TEST_F(MainWindowTest, TheWindowMenuListsTheOpenWindows) {
-  window.openProject(folder.filePath("a.con"));
-  window.openProject(folder.filePath("b.con"));
+  ASSERT_TRUE(window.openProject(folder.filePath("a.con")));
+  ASSERT_TRUE(window.openProject(folder.filePath("b.con")));
   QMenu* menu = nullptr;
   for (QObject* owner : window.action(24361)->associatedObjects())
     if (auto* found = qobject_cast<QMenu*>(owner)) menu = found;

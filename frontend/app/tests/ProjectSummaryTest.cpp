@@ -52,8 +52,12 @@ TEST(ProjectSummaryTest, FieldsOptionsAndCommands) {
   EXPECT_TRUE(s.analyzeEnabled && s.grapherEnabled && s.fsSummaryEnabled);
 
   EXPECT_EQ(dataFields(in, DataChoice::Environment).variables, "4");
-  in.nSpecies = 600;
+  // The graphing program draws a 2,000-sample project; only one beyond a limit is not offered.
+  in.nSamples = 2000;
+  EXPECT_TRUE(summarizeProject(in, GrapherLimits{}).grapherEnabled);
+  in.nSpecies = 6000;
   EXPECT_FALSE(summarizeProject(in, GrapherLimits{}).grapherEnabled);
+  in.nSamples = 40;
   in.resultsCurrent = false;
   in.nSpecies = 30;
   EXPECT_FALSE(summarizeProject(in, GrapherLimits{}).grapherEnabled);

@@ -1,6 +1,7 @@
 // Two gradwin processes on one display: the second hands its project to the first, says so
-// and exits with 253 (a name that is no file it does not hand over, and says why); on another
-// display a start is a first instance of its own.
+// and exits with 253; a file that is no project the first refuses, and a name that is no file
+// the second does not hand over: that start says why and exits with 2. On another display a
+// start is a first instance of its own.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -72,15 +73,24 @@ TEST(SecondInstanceTest, HandsTheProjectToTheFirstAndExits) {
   }
   EXPECT_EQ(headed, QFileInfo(project).absoluteFilePath());
 
-  // A name that is no file is not handed over: the start says why, as gradplot's does.
+  // A name that is no file is not handed over, and a file that is no project is refused: the
+  // start says why, as gradplot's does, and fails.
   const QString missing = home.filePath("missing.con");
-  QProcess refused;
-  refused.setProcessEnvironment(environment);
-  refused.start(GRADWIN_PROGRAM, {missing});
-  ASSERT_TRUE(refused.waitForFinished(60000));
-  EXPECT_EQ(refused.exitCode(), 253);
-  const QString said = QString::fromLocal8Bit(refused.readAllStandardError());
-  EXPECT_TRUE(said.contains("cannot hand " + missing + " over: there is no such file")) << said.toStdString();
+  const QString data = QStringLiteral(GRADIX_EXAMPLES_DIR "/valley_env.dta");
+  const struct {
+    QString file;
+    QString said;
+  } failures[] = {{missing, "cannot hand " + missing + " over: there is no such file"},
+                  {data, "it refused " + data + ": it is not a Gradix project file (.CON)"}};
+  for (const auto& failure : failures) {
+    QProcess refused;
+    refused.setProcessEnvironment(environment);
+    refused.start(GRADWIN_PROGRAM, {failure.file});
+    ASSERT_TRUE(refused.waitForFinished(60000));
+    EXPECT_EQ(refused.exitCode(), 2);
+    const QString said = QString::fromLocal8Bit(refused.readAllStandardError());
+    EXPECT_TRUE(said.contains(failure.said)) << said.toStdString();
+  }
 
   // The same user on another display: no hand-over, the start runs on.
   environment.insert("DISPLAY", ":6.0");

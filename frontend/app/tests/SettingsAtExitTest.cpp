@@ -1,10 +1,11 @@
-// The program's own start and end: a settings file that cannot be written is said at the end,
-// in a box with its help topic, while the window is still there; and nothing else ends the
-// program while its exit questions wait.
+// The program's own start and end: a settings file, or the recent-files list's, that cannot be
+// written is said at the end, in a box with its help topic, while the window is still there;
+// and nothing else ends the program while its exit questions wait.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -18,16 +19,16 @@
 namespace gradwin {
 namespace {
 
-TEST(GradWinSettingsAtExit, AFileThatCannotBeWrittenIsSaidWithItsHelpTopic) {
-  QTemporaryDir home;
-  ASSERT_TRUE(platformtest::useHomeOfOwn(home, ":50"));
-  QFile inTheWay(home.filePath("config"));  // a file where the settings folder would be
-  ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
-  inTheWay.close();
-
-  QStringList boxes;
+struct ShownBox {
+  QString text;
   bool withHelp = false;
-  bool windowShown = false;
+  bool windowShown = false;  // the program's window was still there
+};
+
+// Runs the program on `arguments`, dismissing every dialog, and ends it once it has run a while;
+// the boxes it showed.
+std::vector<ShownBox> boxesOfARun(const QStringList& arguments) {
+  std::vector<ShownBox> boxes;
   int ticks = 0;
   QPointer<QWidget> answered;
   QTimer driver;
@@ -36,9 +37,8 @@ TEST(GradWinSettingsAtExit, AFileThatCannotBeWrittenIsSaidWithItsHelpTopic) {
     if (modal && modal == answered) return;
     answered = modal;
     if (auto* box = qobject_cast<platform::MessageBox*>(modal)) {
-      boxes << box->text();
-      withHelp = box->helpButton() != nullptr;
-      windowShown = box->parentWidget() && box->parentWidget()->window()->isVisible();
+      boxes.push_back({box->text(), box->helpButton() != nullptr,
+                       box->parentWidget() && box->parentWidget()->window()->isVisible()});
       QTimer::singleShot(0, box, [box] { box->accept(); });
       return;
     }
@@ -51,12 +51,40 @@ TEST(GradWinSettingsAtExit, AFileThatCannotBeWrittenIsSaidWithItsHelpTopic) {
         QTimer::singleShot(0, window, [window] { window->close(); });
   });
   driver.start(40);
-  EXPECT_EQ(runGradWin({}), 0);
+  EXPECT_EQ(runGradWin(arguments), 0);
+  return boxes;
+}
+
+TEST(GradWinSettingsAtExit, AFileThatCannotBeWrittenIsSaidWithItsHelpTopic) {
+  QTemporaryDir home;
+  ASSERT_TRUE(platformtest::useHomeOfOwn(home, ":50"));
+  QFile inTheWay(home.filePath("config"));  // a file where the settings folder would be
+  ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
+  inTheWay.close();
+
+  const std::vector<ShownBox> boxes = boxesOfARun({});
   const QString expected = "Cannot open settings file for writting:\n\"" + home.filePath("config/gradix/gradwin.ini") + "\"!\n";
-  ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
-  EXPECT_TRUE(boxes[0].startsWith(expected)) << boxes[0].toStdString();
-  EXPECT_TRUE(withHelp);
-  EXPECT_TRUE(windowShown);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(boxes[0].text.startsWith(expected)) << boxes[0].text.toStdString();
+  EXPECT_TRUE(boxes[0].withHelp);
+  EXPECT_TRUE(boxes[0].windowShown);
+}
+
+// The recent-files list is kept in a checked store of its own file: a project opened makes
+// it change, and its file that cannot be written is said too.
+TEST(GradWinSettingsAtExit, ARecentFilesListThatCannotBeWrittenIsSaid) {
+  QTemporaryDir home;
+  ASSERT_TRUE(platformtest::useHomeOfOwn(home, ":52"));
+  ASSERT_TRUE(QDir(home.path()).mkpath("config/gradix/GradWin.ini"));  // a folder where the file would be
+  ASSERT_TRUE(QDir(home.path()).mkpath("work"));
+  for (const char* name : {"valley.con", "valley_species.dta", "valley_env.dta", "valley_cov.dta"})
+    ASSERT_TRUE(QFile::copy(QStringLiteral(GRADIX_EXAMPLES_DIR "/") + name, home.filePath("work/") + name));
+
+  const std::vector<ShownBox> boxes = boxesOfARun({home.filePath("work/valley.con")});
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(boxes[0].text.contains("\"" + home.filePath("config/gradix/GradWin.ini") + "\"")) << boxes[0].text.toStdString();
+  EXPECT_TRUE(boxes[0].withHelp);
+  EXPECT_TRUE(boxes[0].windowShown);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "ShellRegistration.h"
 #include "StandardOutputCapture.h"
@@ -15,7 +17,7 @@ namespace fs = std::filesystem;
 TEST(ShellRegistrationTest, RegistersQuotedAndRemovesOnlyItsOwnFiles) {
   const fs::path data = fs::temp_directory_path() / ("gradwin_shell_" + std::to_string(getpid()));
   const ShellFiles files = shellFiles(data);
-  ASSERT_TRUE(registerShell(files, "/opt/my \"tools\"/gradwin"));
+  ASSERT_EQ(registerShell(files, "/opt/my \"tools\"/gradwin"), std::nullopt);
   std::ifstream entry(files.desktopEntry);
   std::string text((std::istreambuf_iterator<char>(entry)), {});
   EXPECT_NE(text.find("Exec=\"/opt/my \\\\\"tools\\\\\"/gradwin\" %f\n"), std::string::npos);
@@ -31,12 +33,38 @@ TEST(ShellRegistrationTest, RegistersQuotedAndRemovesOnlyItsOwnFiles) {
   fs::remove_all(data);
 }
 
+// A registration that cannot be written names the file and the reason; one already in place
+// is not written again, so a folder the user may not write does not fail it.
+TEST(ShellRegistrationTest, AFileThatCannotBeWrittenIsNamedWithItsReason) {
+  const fs::path data = fs::temp_directory_path() / ("gradwin_unwritable_" + std::to_string(getpid()));
+  const ShellFiles files = shellFiles(data);
+  fs::create_directories(data);
+  std::ofstream(data / "applications") << "a file where the folder would be\n";
+  const auto failed = registerShell(files, "/opt/gradix/gradwin");
+  ASSERT_NE(failed, std::nullopt);
+  EXPECT_EQ(failed->file, files.desktopEntry);
+  EXPECT_TRUE(failed->why.reason().starts_with("its folder cannot be made: ")) << failed->why.reason();
+  EXPECT_GT(failed->why.reason().size(), std::string("its folder cannot be made: ").size());
+
+  fs::remove(data / "applications");
+  ASSERT_EQ(registerShell(files, "/opt/gradix/gradwin"), std::nullopt);
+  fs::permissions(files.desktopEntry.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_EQ(registerShell(files, "/opt/gradix/gradwin"), std::nullopt);
+  if (::geteuid() != 0) {  // root writes any folder
+    const auto moved = registerShell(files, "/opt/elsewhere/gradwin");
+    ASSERT_NE(moved, std::nullopt);
+    EXPECT_EQ(moved->file, files.desktopEntry);
+  }
+  fs::permissions(files.desktopEntry.parent_path(), fs::perms::owner_all);
+  fs::remove_all(data);
+}
+
 // The MIME type as the desktop's own database tool reads it: the ".con" glob reaches the
 // database under our type.
 TEST(ShellRegistrationTest, TheMimeDatabaseLearnsTheProjectType) {
   const fs::path data = fs::temp_directory_path() / ("gradwin_mime_" + std::to_string(getpid()));
   const ShellFiles files = shellFiles(data);
-  ASSERT_TRUE(registerShell(files, "/opt/gradix/gradwin"));
+  ASSERT_EQ(registerShell(files, "/opt/gradix/gradwin"), std::nullopt);
   const std::vector<DatabaseRefresh> refreshes = databaseRefreshes(files);
   ASSERT_EQ(refreshes.size(), 2u);
   EXPECT_EQ(refreshes[0].folder, data / "mime");

@@ -5,8 +5,10 @@
 #include <filesystem>
 
 #include "ConWriter.h"
+#include "DataFileLoading.h"
 #include "OutputTarget.h"
 #include "ProjectOutputs.h"
+#include "ReaderLibrary.h"
 #include "EngineRun.h"
 #include "ExampleProjects.h"
 #include "FakeHost.h"
@@ -55,7 +57,7 @@ class ScriptedLoader : public EngineLoader {
 };
 
 struct AnalyzeRun {
-  AnalyzeRun() : folder(examples::valleyFolder()), doc(gradwin::DocumentServices{&boxes, nullptr, nullptr}), host(doc) {
+  AnalyzeRun() : folder(examples::valleyFolder()), doc(gradwin::DocumentServices{&boxes, nullptr, &reader}), host(doc) {
     doc.settings() = examples::valleyBase();
     doc.setPath(folder / "project.con");
   }
@@ -67,6 +69,7 @@ struct AnalyzeRun {
   }
   fs::path folder;
   fakes::RecordingBoxes boxes;
+  gradwin::ReaderLibrary reader;  // from this program's folder
   gradwin::ProjectDocument doc;
   runtest::FakeHost host;
   ScriptedLoader loader;
@@ -192,12 +195,62 @@ TEST(EngineRun, OnlyThePrintFileOfThisCallIsLogged) {
   EXPECT_EQ(r.host.logged, (std::vector<std::string>{" print file\n"}));
 }
 
-TEST(EngineRun, AnEmptyPrintFileOrNoLogCannotBeLoggedButTheRunSucceeds) {
+// A report the log cannot take stays on the disk, and the box names it; an empty one has
+// nothing to keep. The run succeeds either way.
+TEST(EngineRun, AReportTheLogCannotTakeIsKeptAndNamed) {
   AnalyzeRun r;
+  const fs::path printFile = r.folder / gradwin::kPrintFileName;
+  r.host.hasLog = false;
+  EXPECT_TRUE(r.run());
+  EXPECT_EQ(r.boxes.shown.back().text, "[145a]\r\nCannot log the GRADIX output:\r\nthe report is kept in " + printFile.string());
+  EXPECT_EQ(testfolder::read(printFile), " print file\n");
+
+  fs::remove(printFile);  // it holds no engine banner: the next run would ask before replacing it
   r.loader.print.clear();
   EXPECT_TRUE(r.run());
-  EXPECT_EQ(r.boxes.shown.back().text, "[145a]\r\nCannot log the GRADIX output");
-  EXPECT_FALSE(fs::exists(r.folder / gradwin::kPrintFileName));
+  EXPECT_EQ(r.boxes.shown.back().text, "[145a]\r\nCannot log the GRADIX output:\r\n" + printFile.string() + " is empty");
+  EXPECT_FALSE(fs::exists(printFile));
+}
+
+// A species file of 3 species in `samples` samples, with the reader's default labels.
+std::string speciesData(int samples) {
+  std::string text = "counts\n(I5,3F4.1)\n3\n";
+  for (int i = 1; i <= samples; ++i) text += std::string(5 - std::to_string(i).size(), ' ') + std::to_string(i) + " 1.0 2.0 3.0\n";
+  return text + "    0\n";
+}
+
+// A data file changed on disk since the project read it: its counts are read again before the
+// run, which the project then shows, and the log says which changed; an unchanged one is not
+// read again.
+TEST(EngineRun, ADataFileChangedSinceTheProjectReadItIsCountedAgain) {
+  AnalyzeRun r;
+  testfolder::write(r.folder / "counts.dta", speciesData(6));
+  r.doc.settings().speciesFile = "counts.dta";
+  r.doc.settings().nSamples = r.doc.settings().nSpecies = 0;
+  ASSERT_TRUE(gradwin::checkDataFiles(r.doc)) << (r.texts().empty() ? "" : r.texts().back());
+  ASSERT_EQ(r.doc.settings().nSamples, 6);
+  DataFileStamps stamps;
+  stamps.rememberAll(r.doc);
+  r.host.stamps = &stamps;
+  EXPECT_TRUE(r.run());
+  EXPECT_TRUE(r.host.messages.empty());
+
+  testfolder::write(r.folder / "counts.dta", speciesData(5));
+  EXPECT_TRUE(r.run()) << (r.texts().empty() ? "" : r.texts().back());
+  EXPECT_EQ(r.doc.settings().nSamples, 5);
+  EXPECT_EQ(r.host.messages,
+            std::vector<std::string>{"Data file counts.dta now holds 5 samples and 3 species (6 and 3 when the project "
+                                     "was set up)\n"});
+  EXPECT_TRUE(r.run());
+  EXPECT_EQ(r.host.messages.size(), 1u);
+
+  // A file that cannot be read again stops the run and leaves the project as it was.
+  testfolder::write(r.folder / "counts.dta", "counts\n(I5,3F4.1)\n");
+  r.boxes.shown.clear();
+  EXPECT_FALSE(r.run());
+  EXPECT_FALSE(r.boxes.shown.empty());
+  EXPECT_EQ(r.doc.settings().nSamples, 5);
+  EXPECT_EQ(r.host.logged.size(), 3u);
 }
 
 // A received project may name output files that the run must not write unasked: one box

@@ -34,6 +34,8 @@ class FakeHost : public gradwin::run::RunHost {
     logged.push_back(std::move(text));
     return true;
   }
+  void logMessage(const std::string& text) override { messages.push_back(text); }
+  gradwin::run::DataFileStamps* dataFileStamps() override { return stamps; }
 
   recording::Events events;
   std::optional<std::string> renamedTo;
@@ -42,6 +44,8 @@ class FakeHost : public gradwin::run::RunHost {
   int saves = 0;
   std::vector<std::string> renameOffered;  // the file each rename dialog proposed
   std::vector<std::string> logged;
+  std::vector<std::string> messages;  // the timed lines of the log
+  gradwin::run::DataFileStamps* stamps = nullptr;  // the data files are not counted again
 
  private:
   gradwin::ProjectDocument& doc_;

@@ -38,9 +38,12 @@ TEST(AppSettingsTest, ReadRulesClampParseAndRefuseLongValues) {
       {"ScreenFontSize", "  16px", &AppSettings::screenFontSize, 16},
       {"ScreenFontSize", "000000000000016", &AppSettings::screenFontSize, 14},  // 15 characters
       {"PrintFontSize", "3", &AppSettings::printFontSize, 6},
-      {"GradPlot.MaxN", "100", &AppSettings::grapherMaxSpecies, 500},
-      {"GradPlot.MaxN", "1000", &AppSettings::grapherMaxSpecies, 1000},
-      {"GradPlot.MaxP", "10", &AppSettings::grapherMaxVariables, 30},
+      // The graphing program's limits are never below what it draws: the 500 an earlier version
+      // stored would grey the GradPlot button of a 2,000-sample project.
+      {"GradPlot.MaxM", "500", &AppSettings::grapherMaxSamples, 25000},
+      {"GradPlot.MaxN", "100", &AppSettings::grapherMaxSpecies, 5000},
+      {"GradPlot.MaxN", "6000", &AppSettings::grapherMaxSpecies, 6000},
+      {"GradPlot.MaxP", "30", &AppSettings::grapherMaxVariables, 5000},
       {"GradPlot.MaxM", "99999999999999", &AppSettings::grapherMaxSamples, 2147483647},
   };
   for (const Case& c : cases) {

@@ -2,6 +2,8 @@
 // permutation-design pages and the finish page.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "EditChoicesPage.h"
 #include "FinishPage.h"
 #include "ForwardSelectionPage.h"
@@ -188,11 +190,16 @@ TEST(ForwardSelection, KFollowsTheDataAndTheCountsAreChecked) {
     EXPECT_TRUE(page.killActive());
     EXPECT_EQ(p.texts().back(), "Value is not in the range 2 to 9999.");
   }
-  // A decimal number is not out of range: it is not a count.
-  for (const char* refused : {"99.9", "1.000"}) {
+  // A text that is no whole number is not out of range: it is not a count, and a decimal comma
+  // is told as such.
+  const std::pair<const char*, const char*> noCounts[] = {{"99.9", "Value must be a whole number."},
+                                                          {"1.000", "Value must be a whole number."},
+                                                          {"99x", "Value must be a whole number."},
+                                                          {"1,5", "Please use a decimal point: 1.5, not 1,5."}};
+  for (const auto& [refused, said] : noCounts) {
     page.setText(ForwardSelectionPage::kPermutations, refused);
     EXPECT_TRUE(page.killActive());
-    EXPECT_EQ(p.texts().back(), "Value must be a whole number.");
+    EXPECT_EQ(p.texts().back(), said) << refused;
   }
   page.setText(ForwardSelectionPage::kPermutations, "9999");
   page.clicked(ForwardSelectionPage::kFullModel);

@@ -70,11 +70,19 @@ TEST_F(WizardWindow, CcaOfTheExample) {
   EXPECT_EQ(dialog.windowTitle(), "GRADIX Options");
   dialog.helpButton()->click();
   EXPECT_EQ(helped, std::vector<int>{1232});
+  // F1 shows the same topic, wherever the focus is.
+  QTest::keyClick(&dialog, Qt::Key_F1);
+  EXPECT_EQ(helped, (std::vector<int>{1232, 1232}));
   EXPECT_FALSE(dialog.backButton()->isEnabled());
 
   click(dialog, "Species, environment and covariable data available");
   next(dialog, wizard::kDataFiles);
   type(dialog, 0, "valley_species.dta");
+  dialog.helpButton()->click();
+  QTest::keyClick(dialog.currentForm().findChildren<QLineEdit*>().front(), Qt::Key_F1);
+  ASSERT_EQ(helped.size(), 4u);
+  EXPECT_EQ(helped[3], helped[2]);
+  EXPECT_NE(helped[2], 1232);
   type(dialog, 1, "valley_env.dta");
   type(dialog, 2, "valley_cov.dta");
   type(dialog, 4, "valley.sol");

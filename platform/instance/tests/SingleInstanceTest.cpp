@@ -1,7 +1,7 @@
 // Two starts of one program in one process, the second on a thread of its own as a second
 // process would block in its start: it hands its file to the first, which answers at once,
-// or runs as the instance itself when the first is closing; a start that cannot take the lock
-// says which file and why.
+// refuses a file it cannot open with the reason, or lets the second run as the instance itself
+// when the first is closing; a start that cannot take the lock says which file and why.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -31,11 +31,12 @@ class SingleInstanceTest : public testing::Test {
   }
 
   // A second start on its own thread, while this one's event loop runs.
-  static SingleInstance::Start secondStart(const QString& file) {
+  static SingleInstance::Start secondStart(const QString& file, QString* refusal = nullptr) {
     SingleInstance::Start start = SingleInstance::Start::LockFailed;
-    std::unique_ptr<QThread> thread(QThread::create([&start, file] {
+    std::unique_ptr<QThread> thread(QThread::create([&start, file, refusal] {
       SingleInstance second(QStringLiteral("testprog"), kCode);
       start = second.start(file, 2000);
+      if (refusal) *refusal = second.refusal();
     }));
     thread->start();
     while (!thread->isFinished()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -65,6 +66,29 @@ TEST_F(SingleInstanceTest, TheRunningInstanceTakesAFileAtOnceUnlessItIsClosing) 
   EXPECT_EQ(secondStart(QStringLiteral("/data/b.con")), SingleInstance::Start::First);
   QCoreApplication::processEvents();
   EXPECT_EQ(handed.size(), 1);
+}
+
+TEST_F(SingleInstanceTest, AFileTheRunningInstanceCannotOpenIsRefusedWithItsReason) {
+  SingleInstance first(QStringLiteral("testprog"), kCode);
+  ASSERT_EQ(first.start(QString()), SingleInstance::Start::First);
+  first.setScreening([](std::uint32_t code, const QByteArray& path) {
+    return code == kCode && path.endsWith(".dta") ? QStringLiteral("it is not a project file\nreally") : QString();
+  });
+  QStringList taken, refused;
+  QObject::connect(&first, &SingleInstance::fileHandedOver, [&taken](const QString& path) { taken << path; });
+  QObject::connect(&first, &SingleInstance::fileRefused,
+                   [&refused](const QString& path, const QString& reason) { refused << path + ": " + reason; });
+
+  QString refusal;
+  EXPECT_EQ(secondStart(QStringLiteral("/data/valley_env.dta"), &refusal), SingleInstance::Start::Refused);
+  // The reason arrives whole, its control characters made blanks.
+  EXPECT_EQ(refusal, QStringLiteral("it is not a project file really"));
+  EXPECT_EQ(secondStart(QStringLiteral("/data/valley.con")), SingleInstance::Start::HandedOver);
+  QElapsedTimer clock;
+  clock.start();
+  while (taken.isEmpty() && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_EQ(taken, QStringList{QStringLiteral("/data/valley.con")});
+  EXPECT_EQ(refused, QStringList{QStringLiteral("/data/valley_env.dta: it is not a project file\nreally")});
 }
 
 TEST_F(SingleInstanceTest, ALockThatCannotBeTakenSaysWhichFileAndWhy) {
