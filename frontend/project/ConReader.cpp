@@ -1,6 +1,8 @@
 #include "ConReader.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <system_error>
@@ -14,6 +16,7 @@
 #include "ItemRanges.h"
 #include "ProjectValidation.h"
 #include "ReaderCall.h"
+#include "RegularFile.h"
 
 namespace gradwin {
 namespace {
@@ -572,14 +575,24 @@ bool showParseError(const ProjectDocument& doc, const ParseError& e) {
   return false;
 }
 
+// A file that cannot be read is no parse error: the box names it and the system's reason.
+bool showUnreadable(const ProjectDocument& doc, const char* failure, const std::string& reason, int number, int help) {
+  if (doc.services().boxes)
+    doc.services().boxes->showNumbered(std::string(failure) + "\r\n\"" + doc.path().string() + "\":\r\n" + reason,
+                                       kBoxExclamation, number, help);
+  return false;
+}
+
 }  // namespace
 
 bool readConFile(ProjectDocument& doc) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(doc.path(), error))
-    return showParseError(doc, {"Cannot access the project file", 5153, 3044});
+  if (const platform::Outcome file = platform::regularFile(doc.path().string()); !file)
+    return showUnreadable(doc, "Cannot access the project file", file.reason(), 5153, 3044);
+  errno = 0;
   std::ifstream in(doc.path(), std::ios::binary);
-  if (!in) return showParseError(doc, {"Cannot open the project file", 5154, 3045});
+  if (!in)
+    return showUnreadable(doc, "Cannot open the project file",
+                          errno != 0 ? std::strerror(errno) : "the file cannot be read", 5154, 3045);
   ProjectSettings& s = doc.settings();
   s.supplFile.clear();
   ConFileLines lines(in);

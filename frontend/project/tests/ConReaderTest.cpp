@@ -2,6 +2,8 @@
 // written from, files recorded by the engine from typed runs, and the worked cases.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 
@@ -227,11 +229,34 @@ TEST(ConReader, ParseErrorsWithTheirNumbers) {
     EXPECT_EQ(services.boxes.shown[0].text, gradwin::numberedText("Error parsing project file:\r\n" + c.message, c.number));
     EXPECT_EQ(services.boxes.shown[0].help, c.help);
   }
+}
+
+// A project moved away, replaced by a folder or made unreadable is no parse error: the box
+// names the file and the system's reason.
+void expectRefusedFile(const fs::path& path, const std::string& failure, const std::string& reason, int number,
+                       int help) {
   fakes::Services services;
-  EXPECT_FALSE(open(services, testfolder::make() / "none.con").ok);
+  EXPECT_FALSE(open(services, path).ok);
   ASSERT_EQ(services.boxes.shown.size(), 1u);
   EXPECT_EQ(services.boxes.shown[0].text,
-            gradwin::numberedText("Error parsing project file:\r\nCannot access the project file", 5153));
+            gradwin::numberedText(failure + "\r\n\"" + path.string() + "\":\r\n" + reason, number));
+  EXPECT_EQ(services.boxes.shown[0].help, help);
+}
+
+TEST(ConReader, AProjectFileThatIsGoneIsNamedWithItsReason) {
+  const fs::path dir = testfolder::make();
+  expectRefusedFile(dir / "moved.con", "Cannot access the project file", "there is no such file", 5153, 3044);
+  fs::create_directory(dir / "folder.con");
+  expectRefusedFile(dir / "folder.con", "Cannot access the project file", "it is a folder, not a file", 5153, 3044);
+}
+
+TEST(ConReader, AProjectFileThatCannotBeReadIsNamedWithItsReason) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
+  const fs::path file = testfolder::make() / "closed.con";
+  ProjectSettings project = examples::valleyBase();
+  testfolder::write(file, gradwin::conFileText(project));
+  fs::permissions(file, fs::perms::none);
+  expectRefusedFile(file, "Cannot open the project file", "Permission denied", 5154, 3045);
 }
 
 // A run typed at the engine's terminal, recorded by the engine in GRADIX.CON.
