@@ -155,6 +155,47 @@ TEST(ProjectDocument, CommitWritesTheConFileAndThePlaceholder) {
   EXPECT_EQ(testfolder::read(dir / "valley.sol"), "results\n");
 }
 
+// A save makes the placeholder only where nobody need be asked: a name in the project's folder,
+// not hidden, where nothing stands, not even a link. Whatever a link leads to is left to the run
+// after the user's answer; a placeholder that cannot be made is told.
+TEST(ProjectDocument, ThePlaceholderIsMadeOnlyWhereNoQuestionIsDue) {
+  namespace fs = std::filesystem;
+  const fs::path root = testfolder::make();
+  const fs::path dir = root / "received";
+  fs::create_directories(dir / "results");
+  fs::create_directories(root / "home");
+  fs::copy_file(fs::path(GRADIX_EXAMPLES_DIR) / "valley_species.dta", dir / "valley_species.dta");
+  fs::create_symlink("../home/nologin", dir / "gone.sol");
+  fs::create_symlink("results/absent.sol", dir / "inner.sol");
+  const struct {
+    const char* sol;
+    const char* untouched;  // what the save must not make, beside the project
+  } cases[] = {
+      {"gone.sol", "../home/nologin"}, {"inner.sol", "results/absent.sol"},
+      {"../out.sol", "../out.sol"},    {".hidden.sol", ".hidden.sol"},
+  };
+  for (const auto& c : cases) {
+    fakes::RecordingBoxes boxes;
+    ProjectDocument doc({&boxes});
+    doc.settings() = examples::valleyBase();
+    doc.settings().solFile = c.sol;
+    doc.setPath(dir / "valley.con");
+    ASSERT_TRUE(doc.commit()) << c.sol;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / c.untouched))) << c.untouched;
+    EXPECT_TRUE(boxes.shown.empty()) << c.sol;
+  }
+
+  fakes::RecordingBoxes boxes;
+  ProjectDocument doc({&boxes});
+  doc.settings() = examples::valleyBase();
+  doc.settings().solFile = "missing/run.sol";
+  doc.setPath(dir / "valley.con");
+  EXPECT_TRUE(doc.commit());  // the project itself is saved
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "Cannot create the solution file\r\n\"" + (dir / "missing/run.sol").string() +
+                                      "\":\r\nNo such file or directory");
+}
+
 TEST(ProjectDocument, FailedSaveIsReportedAndKeepsWhatWasThere) {
   const auto dir = testfolder::make();
   std::filesystem::copy_file(std::filesystem::path(GRADIX_EXAMPLES_DIR) / "valley_species.dta",
