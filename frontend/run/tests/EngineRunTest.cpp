@@ -229,7 +229,7 @@ TEST(EngineRun, AReceivedProjectsOutputsNeedAnExplicitYes) {
       EXPECT_EQ(r.loader.calls, answer == gradwin::kButtonYes ? 1 : 0);
       ASSERT_EQ(r.boxes.shown.size(), 1u) << c.sol;
       const auto& box = r.boxes.shown[0];
-      EXPECT_EQ(box.style, gradwin::kBoxYesNo | gradwin::kBoxExclamation);
+      EXPECT_EQ(box.style, gradwin::kBoxYesNo | gradwin::kBoxExclamation | gradwin::kBoxDefaultNo);
       EXPECT_EQ(box.help, kOutputFilesHelp);
       const fs::path folder = fs::path(engine::fullName(".", r.folder)).parent_path();
       EXPECT_NE(box.text.find("print file: " + (folder / "gradix.out").string() + "\r\n"), std::string::npos) << box.text;
