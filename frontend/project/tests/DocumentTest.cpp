@@ -9,6 +9,7 @@
 #include "ExampleProjects.h"
 #include "FakeServices.h"
 #include "ProjectDocument.h"
+#include "ProjectValidation.h"
 #include "TempFolder.h"
 
 namespace {
@@ -194,6 +195,29 @@ TEST(ProjectDocument, ThePlaceholderIsMadeOnlyWhereNoQuestionIsDue) {
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, "Cannot create the solution file\r\n\"" + (dir / "missing/run.sol").string() +
                                       "\":\r\nNo such file or directory");
+}
+
+// A file chosen in a file dialog comes with its full path; in the project's folder only its
+// name is kept, so that a copied or moved project names its own file.
+TEST(ProjectDocument, AChosenFileInTheProjectsFolderIsKeptByItsBareName) {
+  namespace fs = std::filesystem;
+  const fs::path root = testfolder::make();
+  const fs::path project = root / "p1";
+  fs::create_directories(project / "runs");
+  fs::create_directory_symlink(project, root / "alias");
+  const struct {
+    fs::path chosen;
+    fs::path folder;
+    std::string kept;
+  } cases[] = {
+      {project / "run2.sol", project, "run2.sol"},
+      {project / "." / "run2.sol", project, "run2.sol"},
+      {root / "alias" / "run2.sol", project, "run2.sol"},  // the same folder by another name
+      {project / "runs" / "run2.sol", project, (project / "runs" / "run2.sol").string()},
+      {root / "run2.sol", project, (root / "run2.sol").string()},
+      {project / "run2.sol", {}, (project / "run2.sol").string()},  // an untitled project has no folder
+  };
+  for (const auto& c : cases) EXPECT_EQ(gradwin::nameInProject(c.chosen, c.folder), c.kept) << c.chosen;
 }
 
 TEST(ProjectDocument, FailedSaveIsReportedAndKeepsWhatWasThere) {

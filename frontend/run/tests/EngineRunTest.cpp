@@ -120,8 +120,10 @@ TEST(EngineRun, ASolutionWithResultsIsOverwrittenRenamedOrKeptAsTheUserAnswers) 
   // dialog showed last.
   EXPECT_EQ(r.host.renameOffered, std::vector<std::string>{sol.string()});
   r.host.renamedTo = (r.folder / "other.sol").string();
-  EXPECT_TRUE(r.run());  // No, then renamed: the saved CON file names the new file
-  EXPECT_NE(testfolder::read(r.folder / "project.con").find("other.sol"), std::string::npos);
+  EXPECT_TRUE(r.run());  // No, then renamed: the saved CON file names the new file, by its bare
+                         // name in the project's folder, so that a copied project keeps its own
+  EXPECT_EQ(r.doc.settings().solFile, "other.sol");
+  EXPECT_NE(testfolder::read(r.folder / "project.con").find("\n other.sol "), std::string::npos);
   testfolder::write(r.folder / "other.sol", kEarlierScores);
   EXPECT_TRUE(r.run());  // Yes
   EXPECT_EQ(r.loader.calls, 2);
