@@ -68,12 +68,41 @@ fs::path normalFolder(const fs::path& folder) {
   return normal.has_filename() ? normal : normal.parent_path();
 }
 
+// As many links as the kernel follows in one path.
+constexpr int kMostLinks = 40;
+
+// Where a path leads: weakly_canonical stops at the first part that does not exist, and a
+// link whose target does not exist yet is such a part; the file is made where it leads, so
+// such links are followed too. Empty when the links do not end (a loop).
+fs::path ledTo(const fs::path& file) {
+  fs::path path = file;
+  for (int links = 0; links <= kMostLinks; ++links) {
+    std::error_code error;
+    const fs::path canonical = fs::weakly_canonical(path, error);
+    if (error) return {};
+    fs::path existing;
+    auto part = canonical.begin();
+    for (; part != canonical.end(); ++part) {
+      const fs::path next = existing / *part;
+      if (!fs::exists(fs::status(next, error))) break;
+      existing = next;
+    }
+    if (part == canonical.end()) return canonical;
+    const fs::path link = existing / *part;
+    if (!fs::is_symlink(fs::symlink_status(link, error))) return canonical;
+    path = existing / fs::read_symlink(link, error);
+    if (error) return {};
+    for (++part; part != canonical.end(); ++part) path /= *part;
+  }
+  return {};
+}
+
 bool within(const fs::path& folder, const fs::path& file) {
   std::error_code error;
   const fs::path outer = fs::weakly_canonical(folder, error);
   if (error) return false;
-  const fs::path inner = fs::weakly_canonical(file, error);
-  if (error) return false;
+  const fs::path inner = ledTo(file);
+  if (inner.empty()) return false;
   const auto [end, rest] = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
   return end == outer.end() && rest != inner.end();
 }

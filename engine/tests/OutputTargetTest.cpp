@@ -59,6 +59,11 @@ TEST(OutputTarget, ANameOutsideTheProjectFolderOrHiddenIsTold) {
   fs::create_directories(project / "results");
   fs::create_directories(home);
   fs::create_directory_symlink(home, project / "linked");
+  // Links whose targets do not exist yet: where the run would write is where they lead.
+  fs::create_symlink("../home/nologin", project / "gone.sol");
+  fs::create_symlink("results/absent.sol", project / "inner.sol");
+  fs::create_symlink("gone.sol", project / "chained.sol");
+  fs::create_symlink("loop.sol", project / "loop.sol");
   const struct {
     std::string name;
     bool outside, hidden;
@@ -77,6 +82,10 @@ TEST(OutputTarget, ANameOutsideTheProjectFolderOrHiddenIsTold) {
       {"/etc/passwd", true, false},
       {"linked/run.sol", true, false},
       {project.string(), true, false},
+      {"gone.sol", true, false},
+      {"inner.sol", false, false},
+      {"chained.sol", true, false},
+      {"loop.sol", true, false},  // a link that leads nowhere cannot be shown to stay inside
   };
   for (const auto& c : cases) {
     const engine::Placement p = engine::placementOf(c.name, project, project);

@@ -54,6 +54,7 @@ LogAnswer QtLogPrompts::show(const LogBox& box) {
   if (box.helpContext != 0 && openHelp_) help = [this, id = box.helpContext] { openHelp_(id); };
   platform::MessageBox dialog(owner_(), QString::fromLatin1(kProductName), platform::displayText(boxText(box)),
                               iconOf(box.icon), buttonsOf(box.buttons), std::move(help));
+  if (box.noByDefault) dialog.setDefaultAnswer(platform::MessageBox::Answer::No);
   return answerOf(dialog.answer());
 }
 

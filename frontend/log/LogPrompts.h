@@ -16,6 +16,7 @@ struct LogBox {
   LogIcon icon = LogIcon::Information;
   long number = 0;  // 0: not a numbered box
   int helpContext = 0;
+  bool noByDefault = false;  // a single Return answers No
 };
 
 struct LogSaveRequest {

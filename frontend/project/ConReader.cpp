@@ -1,71 +1,28 @@
 #include "ConReader.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
-#include <optional>
+#include <string>
 #include <system_error>
+#include <tuple>
+#include <vector>
 
 #include "AnswerText.h"
+#include "ConFileLines.h"
+#include "ConQuestions.h"
 #include "DataFileCheck.h"
 #include "DataFileLoading.h"
 #include "ItemRanges.h"
-#include "InputFile.h"
 #include "ProjectValidation.h"
 #include "ReaderCall.h"
+#include "RegularFile.h"
 
 namespace gradwin {
 namespace {
 
-struct ParseError {
-  std::string reason;
-  int number;
-  int help;
-};
-
-ParseError rangeError(const char* item, int lo, int hi, int number, int help) {
-  return {std::string(item) + " not in range (" + std::to_string(lo) + "," + std::to_string(hi) + ")", number, help};
-}
-
-// A numbered item with its valid range; outside it the reading stops with its error.
-struct Item {
-  const char* name;
-  int lo, hi;
-  int number, help;
-};
-
-constexpr Item kAnalysisType{"Analysis type", 1, 9, 5157, 3048};
-constexpr Item kCanonicalAxes{"Canonical axes number", 1, 3, 5158, 3049};
-constexpr Item kForwardSelection{"Forward selection", 0, 3, 5159, 3050};
-constexpr Item kDetrending{"Detrending type", 1, 4, 5160, 3051};
-constexpr Item kScaling{"Scaling type", -3, 3, 5161, 3052};
-constexpr Item kCovarSelection{"Delete/select covariables", -1, 1, 5162, 3053};
-constexpr Item kEnvSelection{"Delete/select env.variables", -1, 1, 5163, 3054};
-constexpr Item kTransformation{"Transformation type", 0, 3, 5164, 3055};
-constexpr Item kPermutationType{"Permutation type", 0, 4, 5168, 3059};
-constexpr Item kRestriction{"Permut.restriction type", -3, 3, 5174, 3065};
-constexpr Item kGridRows{"Grid rows", 1, 25000, 5175, 3066};
-constexpr Item kSplitPlots{"# split-plots", 1, 25000, 5176, 3067};
-constexpr Item kTake{"TAKE number", 1, 25000, 5177, 3068};
-constexpr Item kSkip{"SKIP number", 0, 25000, 5178, 3069};
-constexpr Item kWholePlotExch{"Whole plot exchangeability", -2, 3, 5179, 3070};
-constexpr Item kSplitPlotExch{"Split-plot exchangeability", -5, 6, 5180, 3071};
-constexpr Item kSeed{"Seed 1", 1, 30000, 5181, 3072};
-constexpr Item kPermutations{"Number of permutations", -9999, 9999, 5182, 3073};
-constexpr Item kFurtherAnalyses{"Further analyses?", 0, 4, 5183, 3074};
-constexpr Item kTestType{"Permutation test type", 0, 4, 5184, 3076};
-constexpr Item kSpeciesCentring{"Standardization by species", 0, 4, 5220, 3154};
-constexpr Item kSampleCentring{"Standardization by samples", 0, 3, 5221, 3155};
-
-// Entries of the numbered lists: an item number outside 1..25000 (the largest data table) is
-// refused with the error of the list's part of the file, before any range is expanded.
-constexpr int kMostItems = 25000;
-constexpr Item kSampleNumber{"Sample number", 1, kMostItems, 5152, 3043};
-constexpr Item kCovariableNumber{"Covariable number", 1, kMostItems, 5162, 3053};
-constexpr Item kEnvVariableNumber{"Env.variable number", 1, kMostItems, 5163, 3054};
-constexpr Item kSupplVariableNumber{"Suppl.variable number", 1, kMostItems, 5163, 3054};
-constexpr Item kBlockCovariableNumber{"Covariable number", 1, kMostItems, 5169, 3060};
-constexpr Item kSpeciesNumber{"Species number", 1, kMostItems, 5166, 3057};
-constexpr Item kWeightedSampleNumber{"Sample number", 1, kMostItems, 5167, 3058};
+using namespace questions;
 
 // Ranges of one weight list together expand to no more entries than a table has items; more
 // can only come from a damaged file.
@@ -75,55 +32,32 @@ constexpr double kUnitWeightTolerance = 0.0001;
 constexpr double kDeletedBelow = 0.0001;
 constexpr double kSupplementaryUpTo = 0.0105;
 
-// The lines of the file; a CR before the line end is dropped. A line longer than any answer
-// can be ends the file there, so the answer it stands for is missing.
-class Lines {
- public:
-  explicit Lines(std::istream& in) {
-    for (std::string line; fmtio::readInputLine(in, line) == fmtio::LineRead::Line;)
-      lines_.push_back(std::move(line));
-  }
-  std::optional<std::string> next() {
-    if (at_ >= lines_.size()) return std::nullopt;
-    return lines_[at_++];
-  }
-  // A line the file must hold here.
-  std::string required() {
-    auto line = next();
-    if (!line) throw ParseError{"Premature end of project file", 5152, 3043};
-    return *line;
-  }
-  void skip() { required(); }
-  // Gives back the line read last.
-  void unread() { --at_; }
-
- private:
-  std::vector<std::string> lines_;
-  std::size_t at_ = 0;
-};
-
-int inRange(int value, const Item& item) {
-  if (value < item.lo || value > item.hi) throw rangeError(item.name, item.lo, item.hi, item.number, item.help);
-  return value;
-}
-
 bool isNoFile(const std::string& answer) { return answer.empty() || answer == "S" || answer == "s"; }
 
-// A list of item numbers, one a line, ended by a line whose number is below 1; 0-based.
-std::vector<int> numberList(Lines& lines, const Item& item) {
+// An entry of a numbered list: 0 (or a blank line) ends the list.
+int listEntry(ConFileLines& lines, const IntQuestion& item) {
+  const int n = lines.anyAnswer(item, lines.required());
+  if (n != 0 && (n < item.lo || n > item.hi)) throw lines.outOfRange(item, std::to_string(n));
+  return n;
+}
+
+// A list of item numbers, one a line, ended by a 0; 0-based.
+std::vector<int> numberList(ConFileLines& lines, const IntQuestion& item) {
   std::vector<int> list;
-  for (int n; (n = leadingInt(lines.required())) >= 1;) list.push_back(inRange(n, item) - 1);
+  for (int n; (n = listEntry(lines, item)) != 0;) list.push_back(n - 1);
   return list;
 }
 
-// Pairs of item numbers, one pair a line, ended by a line whose first number is below 1; 0-based.
-std::vector<Product> productList(Lines& lines, const Item& item) {
+// Pairs of item numbers, one pair a line, ended by "0 0"; 0-based. A pair with one 0 names
+// no product: the engine passes over it.
+std::vector<Product> productList(ConFileLines& lines, const IntQuestion& item) {
   std::vector<Product> products;
   for (;;) {
-    const std::string line = lines.required();
-    const int a = leadingInt(line);
-    if (a < 1) return products;
-    products.push_back({inRange(a, item) - 1, inRange(leadingInt(secondField(line)), item) - 1});
+    const auto [a, b] = lines.anyAnswers(item, item, lines.required());
+    for (const int n : {a, b})
+      if (n < 0 || n > item.hi) throw lines.outOfRange(item, std::to_string(n));
+    if (a == 0 && b == 0) return products;
+    if (a != 0 && b != 0) products.push_back({a - 1, b - 1});
   }
 }
 
@@ -151,7 +85,7 @@ void settleSelection(VariableList& v, int nVars, int nProducts) {
 
 class ConReader {
  public:
-  ConReader(ProjectDocument& doc, Lines& lines) : doc_(doc), s_(doc.settings()), lines_(lines) {}
+  ConReader(ProjectDocument& doc, ConFileLines& lines) : doc_(doc), s_(doc.settings()), lines_(lines) {}
 
   void read() {
     readHead();
@@ -162,8 +96,8 @@ class ConReader {
     readCentring();
     rebuildChoices();
     if (longDialogue_ && s_.forwardSelection) {
-      lines_.skip();  // correlations
-      s_.permutationTest = leadingInt(lines_.required()) != 0;
+      lines_.skip(kCorrelations);
+      s_.permutationTest = number(kSelectionTest) != 0;
       if (s_.permutationTest) readDesign();
       else readSelectionSteps();
     } else {
@@ -182,8 +116,7 @@ class ConReader {
   }
 
  private:
-  int number() { return leadingInt(lines_.required()); }
-  int number(const Item& item) { return inRange(number(), item); }
+  int number(const IntQuestion& question) { return lines_.answer(question); }
   std::string answer() { return answerText(lines_.required()); }
 
   void readHead() {
@@ -191,19 +124,14 @@ class ConReader {
     const auto c = first.find_first_not_of(' ');
     if (c == std::string::npos || (first[c] != '0' && first[c] != '2'))
       throw ParseError{"Invalid first line", 5155, 3046};
-    const std::string second = lines_.required();
-    const auto d = second.find_first_not_of(' ');
-    if (d == std::string::npos || (second[d] != '0' && second[d] != '1'))
-      throw ParseError{"Invalid LONG DIALOG option", 5156, 3047};
-    longDialogue_ = second[d] == '1';
+    longDialogue_ = number(kLongDialogue) == 1;
     if (longDialogue_)
-      while (number() != 0)
-        for (int i = 0; i < 3; ++i) lines_.skip();  // the new maximum sizes
+      while (number(kChangeSizes) != 0) skipMaximumSizes();
 
     s_.speciesFile = answer();
     readExplanatoryName(s_.covarFile, s_.nCovar);
     readExplanatoryName(s_.envFile, s_.nEnv);
-    lines_.skip();  // the print file
+    lines_.required();  // the print file
     s_.solFile = answer();
     if (s_.solFile.empty()) throw ParseError{"No solution file name given", 5156, 3047};
     s_.analysisType = number(kAnalysisType);
@@ -211,6 +139,12 @@ class ConReader {
     // Detrending is set by the file only for detrended analyses; the others keep the
     // record's, which they do not use.
     s_.forwardSelection = s_.permutationTest = s_.autoSelection = false;
+  }
+
+  void skipMaximumSizes() {
+    lines_.answers(kActiveSamples, kPassiveSamples, lines_.required());
+    lines_.skip(kMostSpecies);
+    lines_.answers(kMostCovariables, kMostEnvVariables, lines_.required());
   }
 
   void readExplanatoryName(std::string& file, int& count) {
@@ -241,17 +175,31 @@ class ConReader {
       s_.bestK = fs == 2 ? -1 : 0;
     }
     if (isDetrended(type)) {
-      s_.detrending = number(kDetrending);
-      if (s_.detrending == 1)
-        for (int i = 0, n = s_.envFile.empty() ? 3 : 4; i < n; ++i) lines_.skip();
+      // The engine offers polynomials to a detrended canonical analysis.
+      IntQuestion detrending = kDetrending;
+      detrending.byDefault = type == 7 ? 1 : 2;
+      s_.detrending = number(detrending);
+      if (s_.detrending == 1) skipSegmentOptions();
     }
     if (isDetrended(type) && s_.detrending == 1) {
       s_.scalingCode = 9;
     } else {
-      const int scaling = number(kScaling);
-      if (scaling != 0) s_.scalingCode = (scaling > 0 ? scaling - 1 : 2 - scaling) + (isLinear(type) ? 0 : 6);
+      // The engine asks again after an answer of 0.
+      int scaling = 0;
+      while ((scaling = number(kScaling)) == 0) {
+      }
+      s_.scalingCode = (scaling > 0 ? scaling - 1 : 2 - scaling) + (isLinear(type) ? 0 : 6);
     }
-    lines_.skip();  // diagnostics
+    lines_.skip(kDiagnostics);
+  }
+
+  // Detrending by segments: their number, the rescaling and its threshold, and with
+  // environmental data the axes of the biplot.
+  void skipSegmentOptions() {
+    lines_.skip(kSegments);
+    lines_.skip(kRescaling);
+    lines_.skip(kRescalingThreshold);
+    if (!s_.envFile.empty()) lines_.skip(kBiplotAxes);
   }
 
   void readVariables() {
@@ -265,7 +213,7 @@ class ConReader {
     if (!s_.envFile.empty()) readSelection(kEnvSelection, kEnvVariableNumber, env_, s_.envProducts);
   }
 
-  void readSelection(const Item& item, const Item& variable, VariableList& v, std::vector<Product>& products) {
+  void readSelection(const IntQuestion& item, const IntQuestion& variable, VariableList& v, std::vector<Product>& products) {
     const int mode = number(item);
     v.selection = mode == 1;
     if (mode != 0) *v.list = numberList(lines_, variable);
@@ -274,47 +222,59 @@ class ConReader {
 
   void readTransformation() {
     s_.transformation = number(kTransformation);
+    const bool linear = isLinear(s_.analysisType);
     if (s_.transformation == 1) {
-      const std::string line = lines_.required();
-      s_.logA = static_cast<float>(leadingReal(line));
-      s_.logC = static_cast<float>(leadingReal(secondField(line)));
+      const auto [a, c] = lines_.answers(kLogA, linear ? kLinearLogB : kUnimodalLogB, lines_.required());
+      s_.logA = static_cast<float>(a);
+      s_.logC = static_cast<float>(c);
     }
     if (s_.transformation == 3) {
       s_.couplets.clear();
       for (;;) {
-        const std::string line = lines_.required();
-        const double x = leadingReal(line);
-        if (x < 0) break;
-        s_.couplets.push_back({static_cast<float>(x), static_cast<float>(leadingReal(secondField(line)))});
+        const auto [from, to] = lines_.answers(kCoupletFrom, linear ? kLinearCoupletTo : kUnimodalCoupletTo,
+                                               lines_.required());
+        if (from < 0) break;
+        s_.couplets.push_back({static_cast<float>(from), static_cast<float>(to)});
       }
     }
   }
 
-  // One list of weights: a weight, then item numbers (a negative one ends a range) up to a
-  // 0, until the weight of 1 that ends the list. Numbers are checked before a range is
-  // expanded, so a range never reaches past the largest table.
+  // One list of weights: a weight, then item numbers up to a 0, until the weight of 1 that
+  // ends the list. A negative number ends a range that the single number before it starts
+  // (-1 ends none and is passed over); any other is refused, as the engine refuses it.
+  // Numbers are checked before a range is expanded, so a range never reaches past the
+  // largest table.
   template <typename Place>
-  void readWeightList(const char* failure, int number, int help, const Item& item, Place place) {
+  void readWeightList(const RealQuestion& weight, const IntQuestion& item, Place place) {
     long long placed = 0;
     for (;;) {
       const auto line = lines_.next();
-      if (!line) throw ParseError{failure, number, help};
-      const double w = leadingReal(*line);
+      if (!line) throw ParseError{weight.failure, weight.number, weight.help};
+      const double w = lines_.answer(weight, *line);
       if (std::fabs(w - 1.0) <= kUnitWeightTolerance) return;
-      int last = 0;
-      for (int n; (n = this->number()) != 0;) {
-        if (n < -item.hi || n > item.hi) throw rangeError(item.name, item.lo, item.hi, item.number, item.help);
+      int single = 0;
+      for (int n; (n = lines_.anyAnswer(item, lines_.required())) != 0;) {
+        if (n < -item.hi || n > item.hi) throw lines_.outOfRange(item, std::to_string(n));
         if (n > 0) {
           place(n - 1, w);
-          last = n;
-        } else if (last > 0 && last < -n) {
-          placed += -n - last;
-          if (placed > kMostWeightEntries) throw ParseError{failure, number, help};
-          for (int i = last + 1; i <= -n; ++i) place(i - 1, w);
-          last = -n;
+          single = n;
+          continue;
         }
+        if (n == -1) continue;
+        if (single == 0 || -n <= single) throw unstartedRange(weight, item, n);
+        placed += -n - single;
+        if (placed > kMostWeightEntries) throw ParseError{weight.failure, weight.number, weight.help};
+        for (int i = single + 1; i <= -n; ++i) place(i - 1, w);
+        single = 0;
       }
     }
+  }
+
+  ParseError unstartedRange(const RealQuestion& weight, const IntQuestion& item, int n) const {
+    return {std::string(weight.failure) + "\r\nLine " + std::to_string(lines_.lineNumber()) + " (" + item.name +
+                "): \"" + std::to_string(n) + "\" ends a range, but no single number below " + std::to_string(-n) +
+                " comes before it",
+            weight.number, weight.help};
   }
 
   void readWeights() {
@@ -324,12 +284,12 @@ class ConReader {
     if (!longDialogue_) return;
     s_.speciesWeights.clear();
     s_.sampleWeights.clear();
-    readWeightList("Error reading species weight value", 5166, 3057, kSpeciesNumber, [&](int i, double w) {
+    readWeightList(kSpeciesWeight, kSpeciesNumber, [&](int i, double w) {
       if (w < kDeletedBelow) s_.delSpecies.push_back(i);
       else if (w <= kSupplementaryUpTo) s_.supplSpecies.push_back(i);
       else s_.speciesWeights.push_back({i, static_cast<float>(w)});
     });
-    readWeightList("Error reading sample weight value", 5167, 3058, kWeightedSampleNumber, [&](int i, double w) {
+    readWeightList(kSampleWeight, kWeightedSampleNumber, [&](int i, double w) {
       if (w <= kSupplementaryUpTo) s_.supplSamples.push_back(i);
       else s_.sampleWeights.push_back({i, static_cast<float>(w)});
     });
@@ -345,10 +305,13 @@ class ConReader {
       return;
     }
     if (linear) {
-      s_.speciesCentring = number(kSpeciesCentring);
+      // Standardisation by error variance needs the environmental variables.
+      IntQuestion speciesCentring = kSpeciesCentring;
+      if (!isConstrained(s_.analysisType)) speciesCentring.hi = 3;
+      s_.speciesCentring = number(speciesCentring);
       s_.sampleCentring = number(kSampleCentring);
     } else {
-      s_.downweightRare = number() != 0;
+      s_.downweightRare = number(kDownweighting) != 0;
     }
   }
 
@@ -373,10 +336,10 @@ class ConReader {
   }
 
   void readFurtherAnalyses() {
-    if (longDialogue_ && environmentRemains()) lines_.skip();  // correlations
-    lines_.skip();                                              // output options
+    if (longDialogue_ && environmentRemains()) lines_.skip(kCorrelations);
+    lines_.required();  // the output options, a line of codes of the engine's own
     const auto line = lines_.next();
-    const int further = inRange(line ? leadingInt(*line) : 0, kFurtherAnalyses);
+    const int further = line ? lines_.answer(kFurtherAnalyses, *line) : 0;
     if (further == 2 || further == 3) return readPassive();
     if (further != 1) return;
     if (s_.forwardSelection) {
@@ -408,11 +371,9 @@ class ConReader {
     if (type == 2 || type == 4) readRestriction();
     if (type != 0) readSeeds();
     if (s_.forwardSelection) return readSelectionSteps();
-    const int n = number();
-    s_.nPermutations = std::abs(n);
-    s_.reducedModel = n < 0;
+    takePermutations(number(kPermutations));
     const auto next = lines_.next();
-    const int further = next ? leadingInt(*next) : 0;
+    const int further = next ? lines_.answer(kFurtherAnalyses, *next) : 0;
     if (further == 2 || further == 3) readPassive();
   }
 
@@ -445,7 +406,7 @@ class ConReader {
     if (r == 1 || r == -1) return;
     for (int b = 0; b < s_.nBlocks; ++b) {
       if (b >= 1) {
-        const bool same = number() != 0;
+        const bool same = number(kSameBlocks) != 0;
         if (b == 1 && same) {
           for (auto& block : s_.blockRestrictions) block = s_.blockRestrictions[0];
           return;
@@ -466,9 +427,7 @@ class ConReader {
     if (r == 2 || r == -2) block.gridRows = number(kGridRows);
     if (r != 3) return;
     block.splitsPerWhole = number(kSplitPlots);
-    const std::string rule = lines_.required();
-    block.takeCount = inRange(leadingInt(rule), kTake);
-    block.skipCount = inRange(leadingInt(secondField(rule)), kSkip);
+    std::tie(block.takeCount, block.skipCount) = lines_.answers(kTake, kSkip, lines_.required());
     block.wholePlotExch = number(kWholePlotExch);
     if (block.wholePlotExch == 2 || block.wholePlotExch == -2) block.gridRows = number(kGridRows);
     block.splitPlotExch = number(kSplitPlotExch);
@@ -477,17 +436,13 @@ class ConReader {
   }
 
   void readSeeds() {
-    const std::string line = lines_.required();
-    const int seed1 = inRange(leadingInt(line), kSeed);
-    const std::string_view second = secondField(line);
-    const int seed2 = second.empty() ? kDefaultSeed2 : leadingInt(second);
+    const auto [seed1, seed2] = lines_.answers(kSeed, kSeed2, lines_.required());
     s_.leverageSeeds = seed1 == 1 && seed2 == 1;
     s_.seed1 = s_.leverageSeeds ? kDefaultSeed1 : seed1;
     s_.seed2 = s_.leverageSeeds ? kDefaultSeed2 : seed2;
   }
 
   void takePermutations(int n) {
-    inRange(n, kPermutations);
     s_.nPermutations = std::abs(n);
     s_.reducedModel = n < 0;
   }
@@ -507,9 +462,10 @@ class ConReader {
         ++accepted;
         continue;
       }
-      const int n = leadingInt(*line);
+      if (isAllBlanks(*line)) break;
+      const int n = lines_.anyAnswer(kSelectionStep, *line);
       if (n < 0) {
-        const int permutations = number();
+        const int permutations = number(kPermutations);
         if (!tested) takePermutations(permutations);
         tested = true;
         continue;
@@ -531,7 +487,7 @@ class ConReader {
     if (isNoFile(name)) return;
     s_.supplFile = name;
     s_.delSuppl.clear();
-    const int mode = number();
+    const int mode = number(kSupplSelection);
     suppl_.selection = mode == 1;
     if (mode != 0) s_.delSuppl = numberList(lines_, kSupplVariableNumber);
     if (longDialogue_) s_.supplProducts = productList(lines_, kSupplVariableNumber);
@@ -540,7 +496,7 @@ class ConReader {
 
   ProjectDocument& doc_;
   ProjectSettings& s_;
-  Lines& lines_;
+  ConFileLines& lines_;
   bool longDialogue_ = false;
   VariableList covar_{&s_.delCovar};
   VariableList env_{&s_.delEnv};
@@ -553,17 +509,27 @@ bool showParseError(const ProjectDocument& doc, const ParseError& e) {
   return false;
 }
 
+// A file that cannot be read is no parse error: the box names it and the system's reason.
+bool showUnreadable(const ProjectDocument& doc, const char* failure, const std::string& reason, int number, int help) {
+  if (doc.services().boxes)
+    doc.services().boxes->showNumbered(std::string(failure) + "\r\n\"" + doc.path().string() + "\":\r\n" + reason,
+                                       kBoxExclamation, number, help);
+  return false;
+}
+
 }  // namespace
 
 bool readConFile(ProjectDocument& doc) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(doc.path(), error))
-    return showParseError(doc, {"Cannot access the project file", 5153, 3044});
+  if (const platform::Outcome file = platform::regularFile(doc.path().string()); !file)
+    return showUnreadable(doc, "Cannot access the project file", file.reason(), 5153, 3044);
+  errno = 0;
   std::ifstream in(doc.path(), std::ios::binary);
-  if (!in) return showParseError(doc, {"Cannot open the project file", 5154, 3045});
+  if (!in)
+    return showUnreadable(doc, "Cannot open the project file",
+                          errno != 0 ? std::strerror(errno) : "the file cannot be read", 5154, 3045);
   ProjectSettings& s = doc.settings();
   s.supplFile.clear();
-  Lines lines(in);
+  ConFileLines lines(in);
   ConReader reader(doc, lines);
   try {
     reader.read();

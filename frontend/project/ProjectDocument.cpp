@@ -1,6 +1,12 @@
 #include "ProjectDocument.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
 #include <system_error>
 
 #include "ConReader.h"
@@ -54,22 +60,34 @@ bool ProjectDocument::writeConFile() {
     return false;
   }
   disk_.remember(path_.string());
-  createSolutionPlaceholder();
+  // The project is saved all the same: the run makes the SOL file itself.
+  if (const platform::Outcome placeholder = createSolutionPlaceholder(); !placeholder)
+    services_.boxes->show("Cannot create the solution file\r\n\"" +
+                              besideProject(settings_.solFile, folder()).string() + "\":\r\n" + placeholder.reason(),
+                          kBoxExclamation, 0);
   return true;
 }
 
-bool ProjectDocument::createSolutionPlaceholder() const {
-  if (settings_.solFile.empty()) return false;
+platform::Outcome ProjectDocument::createSolutionPlaceholder() const {
+  if (settings_.solFile.empty()) return platform::Outcome::success();
   const std::filesystem::path sol = besideProject(settings_.solFile, folder());
-  std::error_code error;
-  if (std::filesystem::exists(sol, error)) return true;
+  // Anything of that name, a link included, is left as it is: a link is for the run to follow,
+  // once the user has answered for the files it writes.
+  struct stat entry {};
+  if (::lstat(sol.c_str(), &entry) == 0) return platform::Outcome::success();
   // A name outside the project's folder, or hidden, waits for the user's consent at Analyze.
   const engine::Placement placement = engine::placementOf(settings_.solFile, folder(), folder());
-  if (placement.outside || placement.hidden) return false;
-  std::ofstream out(sol, std::ios::binary);
-  out << kSolutionPlaceholder << '\n';
-  out.close();
-  return !out.fail();
+  if (placement.outside || placement.hidden) return platform::Outcome::success();
+  const int descriptor = ::open(sol.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (descriptor < 0) return platform::Outcome::failure(std::strerror(errno));
+  const std::string line = std::string(kSolutionPlaceholder) + "\n";
+  errno = 0;
+  const bool written = ::write(descriptor, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+  const int writeError = errno;
+  const bool closed = ::close(descriptor) == 0;
+  if (written && closed) return platform::Outcome::success();
+  const int error = written ? errno : writeError;
+  return platform::Outcome::failure(error != 0 ? std::strerror(error) : "write error");
 }
 
 bool ProjectDocument::isSampleActive(int index) const {

@@ -8,6 +8,7 @@
 
 #include "DiskRecord.h"
 #include "DocumentServices.h"
+#include "Outcome.h"
 #include "OutputTarget.h"
 #include "ProjectSettings.h"
 
@@ -49,10 +50,13 @@ class ProjectDocument {
   // Validation of the record, shown through the application's boxes when show is on.
   bool validate(bool show, bool warn);
 
-  // Writes the CON file at the document's path (validated first) and makes sure the SOL
-  // file exists, when it lies in the project's folder and is not hidden.
+  // Writes the CON file at the document's path (validated first) and makes the SOL file's
+  // placeholder (below); a placeholder that cannot be made is told, the save stands.
   bool writeConFile();
-  bool createSolutionPlaceholder() const;
+  // Makes the placeholder of a SOL file not yet written, only where nobody need be asked: a
+  // name in the project's folder (a link leading out counts as outside), not hidden, where
+  // nothing of that name stands, not even a link. Never follows a link.
+  platform::Outcome createSolutionPlaceholder() const;
 
   bool isSampleActive(int index) const;
 

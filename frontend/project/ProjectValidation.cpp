@@ -203,6 +203,15 @@ std::filesystem::path besideProject(const std::string& path, const std::filesyst
   return projectFolder / p;
 }
 
+std::string nameInProject(const std::filesystem::path& chosen, const std::filesystem::path& projectFolder) {
+  if (projectFolder.empty() || !chosen.is_absolute()) return chosen.string();
+  const std::filesystem::path file = chosen.lexically_normal();
+  std::error_code error;
+  const bool inFolder = file.parent_path() == projectFolder.lexically_normal() ||
+                        std::filesystem::equivalent(file.parent_path(), projectFolder, error);
+  return inFolder && file.has_filename() ? file.filename().string() : chosen.string();
+}
+
 bool validateProject(ProjectSettings& s, bool show, bool warn, const ValidationContext& context) {
   Reporter report(context.boxes, show, warn);
   if (const auto f = firstError(s)) return fail(report, *f);

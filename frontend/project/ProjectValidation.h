@@ -22,5 +22,9 @@ bool validateProject(ProjectSettings& s, bool show, bool warn, const ValidationC
 
 // The path as the project's folder makes it: relative paths are beside the project.
 std::filesystem::path besideProject(const std::string& path, const std::filesystem::path& projectFolder);
+// The name the project keeps for a file the user chose: the bare name for a file in the
+// project's folder, so that a copied or moved project finds it in its new folder, else the
+// path as chosen.
+std::string nameInProject(const std::filesystem::path& chosen, const std::filesystem::path& projectFolder);
 
 }  // namespace gradwin

@@ -56,7 +56,7 @@ std::optional<RunEnd> prepareProject(ProjectDocument& doc, RunHost& host, Messag
     case kButtonNo: {
       const auto renamed = host.renameSolutionFile(sol);
       if (!renamed) return RunEnd::Declined;
-      doc.settings().solFile = *renamed;
+      doc.settings().solFile = nameInProject(*renamed, doc.folder());
       doc.setDirty();
       if (!host.saveProject()) return RunEnd::Failed;
       return std::nullopt;

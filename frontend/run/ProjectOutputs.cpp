@@ -61,7 +61,7 @@ bool confirmRunOutputs(const ProjectDocument& doc, MessageBoxes& boxes) {
   text += "\r\n";
   for (const std::string& concern : concerns) text += "\r\n" + concern;
   text += "\r\n\r\nWrite these files all the same?";
-  return boxes.show(text, kBoxYesNo | kBoxExclamation, kOutputFilesHelp) == kButtonYes;
+  return boxes.show(text, kBoxYesNo | kBoxExclamation | kBoxDefaultNo, kOutputFilesHelp) == kButtonYes;
 }
 
 }  // namespace gradwin::run

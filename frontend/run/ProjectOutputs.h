@@ -30,7 +30,7 @@ std::vector<std::string> outputLines(const ProjectOutputs& outputs, const std::f
 
 // Before a run: an existing file that is not an output of its kind, or a name outside the
 // project's folder or hidden, is written only after the user answers Yes to a box that names
-// every output file and each concern. True when the run may go on.
+// every output file and each concern (No is its default). True when the run may go on.
 bool confirmRunOutputs(const ProjectDocument& doc, MessageBoxes& boxes);
 
 }  // namespace gradwin::run

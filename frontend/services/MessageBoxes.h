@@ -15,6 +15,9 @@ enum BoxStyle : unsigned {
   kBoxQuestion = 32,
   kBoxExclamation = 48,
   kBoxInformation = 64,
+  // No, the second button, is the default: for a question whose Yes writes outside the
+  // project or replaces a file of another kind, a single Return must not say Yes.
+  kBoxDefaultNo = 256,
 };
 
 // The button that closed a box; 0 when there was no main window to show it over.

@@ -64,6 +64,7 @@ MessageBox::MessageBox(QWidget* parent, const QString& caption, const QString& t
                        Buttons buttons, std::function<void()> onHelp)
     : QDialog(parent),
       label_(new QLabel(text, this)),
+      buttons_(new QDialogButtonBox(standardButtons(buttons), this)),
       text_(text),
       answer_(buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel) {
   setWindowTitle(caption);
@@ -89,13 +90,12 @@ MessageBox::MessageBox(QWidget* parent, const QString& caption, const QString& t
   row->addSpacing(8);
   row->addWidget(label_, 1);
 
-  auto* box = new QDialogButtonBox(standardButtons(buttons), this);
   if (onHelp) {
-    help_ = box->addButton(QDialogButtonBox::Help);
+    help_ = buttons_->addButton(QDialogButtonBox::Help);
     connect(help_, &QPushButton::clicked, this, [onHelp] { onHelp(); });
   }
-  connect(box, &QDialogButtonBox::clicked, this, [this, box](QAbstractButton* button) {
-    switch (box->standardButton(button)) {
+  connect(buttons_, &QDialogButtonBox::clicked, this, [this](QAbstractButton* button) {
+    switch (buttons_->standardButton(button)) {
       case QDialogButtonBox::Ok: answer_ = Answer::Ok; break;
       case QDialogButtonBox::Yes: answer_ = Answer::Yes; break;
       case QDialogButtonBox::No: answer_ = Answer::No; break;
@@ -103,15 +103,27 @@ MessageBox::MessageBox(QWidget* parent, const QString& caption, const QString& t
       default: break;
     }
   });
-  connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
   // Yes/No boxes have no reject role for No in Qt's sense; map it explicitly.
-  if (QPushButton* no = box->button(QDialogButtonBox::No)) connect(no, &QPushButton::clicked, this, &QDialog::reject);
+  if (QPushButton* no = buttons_->button(QDialogButtonBox::No)) connect(no, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(row);
-  layout->addWidget(box);
+  layout->addWidget(buttons_);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void MessageBox::setDefaultAnswer(Answer answer) {
+  const QDialogButtonBox::StandardButton standard = answer == Answer::Yes  ? QDialogButtonBox::Yes
+                                                    : answer == Answer::No ? QDialogButtonBox::No
+                                                    : answer == Answer::Ok ? QDialogButtonBox::Ok
+                                                                           : QDialogButtonBox::Cancel;
+  QPushButton* button = buttons_->button(standard);
+  if (!button) return;
+  // The focused button is the one Return presses: the default takes the focus too.
+  button->setDefault(true);
+  button->setFocus();
 }
 
 bool MessageBox::ask() { return exec() == QDialog::Accepted; }

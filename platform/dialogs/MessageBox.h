@@ -7,6 +7,7 @@
 
 #include "UserPrompt.h"
 
+class QDialogButtonBox;
 class QLabel;
 class QPushButton;
 
@@ -22,6 +23,11 @@ class MessageBox : public QDialog {
   MessageBox(QWidget* parent, const QString& caption, const QString& text, MessageIcon icon, Buttons buttons,
              std::function<void()> onHelp = {});
 
+  // Makes `answer`'s button the one a single Return presses (at first the first button). No
+  // is that of every question whose Yes writes where the user did not choose or replaces a
+  // file of another kind.
+  void setDefaultAnswer(Answer answer);
+
   // Runs the box modally; true for OK or Yes.
   bool ask();
   // Runs the box modally and gives the button that closed it; closing it otherwise gives OK
@@ -33,6 +39,7 @@ class MessageBox : public QDialog {
 
  private:
   QLabel* label_;
+  QDialogButtonBox* buttons_;
   QString text_;
   QPushButton* help_ = nullptr;
   Answer answer_;

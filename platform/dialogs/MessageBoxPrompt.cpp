@@ -17,4 +17,10 @@ bool MessageBoxPrompt::askYesNo(const std::string& text, MessageIcon icon) {
   return MessageBox(parent_, caption_, displayText(text), icon, MessageBox::Buttons::YesNo).ask();
 }
 
+bool MessageBoxPrompt::askYesNoDefaultNo(const std::string& text, MessageIcon icon) {
+  MessageBox box(parent_, caption_, displayText(text), icon, MessageBox::Buttons::YesNo);
+  box.setDefaultAnswer(MessageBox::Answer::No);
+  return box.ask();
+}
+
 }  // namespace platform

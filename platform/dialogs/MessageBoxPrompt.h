@@ -19,6 +19,7 @@ class MessageBoxPrompt : public UserPrompt {
   void tell(const std::string& text, MessageIcon icon) override;
   void tellAs(const std::string& caption, const std::string& text, MessageIcon icon) override;
   bool askYesNo(const std::string& text, MessageIcon icon) override;
+  bool askYesNoDefaultNo(const std::string& text, MessageIcon icon) override;
 
  private:
   QPointer<QWidget> parent_;

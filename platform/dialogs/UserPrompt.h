@@ -19,6 +19,9 @@ class UserPrompt {
   }
   // True for Yes.
   virtual bool askYesNo(const std::string& text, MessageIcon icon) = 0;
+  // The same for a question whose Yes replaces a file the program has not checked, or writes
+  // where the user did not choose: a single Return answers No.
+  virtual bool askYesNoDefaultNo(const std::string& text, MessageIcon icon) = 0;
 };
 
 }  // namespace platform

@@ -15,19 +15,17 @@ class RecordingPrompt : public platform::UserPrompt {
     std::string text;
     platform::MessageIcon icon;
     bool question;
-    std::string caption;  // empty: the program's own
+    std::string caption;       // empty: the program's own
+    bool noByDefault;          // a question that a single Return answers No
   };
 
-  void tell(const std::string& text, platform::MessageIcon icon) override { shown.push_back({text, icon, false, {}}); }
+  void tell(const std::string& text, platform::MessageIcon icon) override { shown.push_back({text, icon, false, {}, false}); }
   void tellAs(const std::string& caption, const std::string& text, platform::MessageIcon icon) override {
-    shown.push_back({text, icon, false, caption});
+    shown.push_back({text, icon, false, caption, false});
   }
-  bool askYesNo(const std::string& text, platform::MessageIcon icon) override {
-    shown.push_back({text, icon, true, {}});
-    if (answers.empty()) return false;
-    const bool answer = answers.front();
-    answers.pop_front();
-    return answer;
+  bool askYesNo(const std::string& text, platform::MessageIcon icon) override { return answer({text, icon, true, {}, false}); }
+  bool askYesNoDefaultNo(const std::string& text, platform::MessageIcon icon) override {
+    return answer({text, icon, true, {}, true});
   }
 
   std::vector<std::string> texts() const {
@@ -38,6 +36,15 @@ class RecordingPrompt : public platform::UserPrompt {
 
   std::vector<Shown> shown;
   std::deque<bool> answers;
+
+ private:
+  bool answer(Shown question) {
+    shown.push_back(std::move(question));
+    if (answers.empty()) return false;
+    const bool given = answers.front();
+    answers.pop_front();
+    return given;
+  }
 };
 
 }  // namespace platformtest

@@ -17,6 +17,7 @@ class SilentPrompt : public platform::UserPrompt {
  public:
   void tell(const std::string&, platform::MessageIcon) override {}
   bool askYesNo(const std::string&, platform::MessageIcon) override { return false; }
+  bool askYesNoDefaultNo(const std::string&, platform::MessageIcon) override { return false; }
 };
 
 // Dialogs are shown at their natural size; a window with a size of its own keeps it. False

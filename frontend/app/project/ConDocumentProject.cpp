@@ -188,6 +188,7 @@ int AppBoxes::show(const std::string& text, unsigned style, int helpContext) {
     case kBoxExclamation: box.icon = LogIcon::Exclamation; break;
     default: break;
   }
+  box.noByDefault = (style & kBoxDefaultNo) != 0;
   switch (show_(box)) {
     case LogAnswer::Yes: return kButtonYes;
     case LogAnswer::No: return kButtonNo;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -147,6 +148,7 @@ class AnalyzeInTheProgram : public ::testing::Test {
         modals_([this](QWidget* modal) {
           if (qobject_cast<runui::SelectionSummaryDialog*>(modal)) ++summaries;
           else boxes.push_back(shownText(*modal));
+          if (pressReturn) return returnPressed(*modal);
           if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
         }) {
     window_ = std::make_unique<MainWindow>(settings_, [this](const std::string& path) { return projects_->open(path); },
@@ -159,9 +161,16 @@ class AnalyzeInTheProgram : public ::testing::Test {
     return *window_->projects().back();
   }
 
+  // Return, pressed on the button that has the focus (the default), as a user in a hurry does.
+  static void returnPressed(QWidget& modal) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(modal.focusWidget() ? modal.focusWidget() : &modal, &press);
+  }
+
   std::filesystem::path folder = examples::valleyFolder();
   QStringList boxes;
   int summaries = 0;
+  bool pressReturn = false;  // every box is answered with Return in place of closing it
 
  protected:
   QTemporaryDir ini_;
@@ -287,6 +296,28 @@ TEST_F(AnalyzeInTheProgram, AnalyzeAfterAFailedSaveDoesNotCallTheEngine) {
   EXPECT_TRUE(project.log().text().ends_with("] GRADIX call failed\r\n"));
   EXPECT_FALSE(project.log().keptEngineOutput());
   EXPECT_FALSE(run::solutionHasResults(folder / "valley.sol"));
+}
+
+}  // namespace
+}  // namespace gradwin
+
+namespace gradwin {
+namespace {
+
+// A received project whose SOL file is a link out of its folder, to a file not made yet:
+// Analyze writes nothing there before the question, and Return at the question answers No.
+TEST_F(AnalyzeInTheProgram, ReturnAtTheOutputQuestionWritesNothingOutside) {
+  const std::filesystem::path elsewhere = testfolder::make() / "nologin";
+  std::filesystem::remove(folder / "valley.sol");
+  std::filesystem::create_symlink(elsewhere, folder / "valley.sol");
+  ProjectWindows& project = open(folder / "valley.con");
+  pressReturn = true;
+  project.view().analyzeButton()->click();
+  ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
+  EXPECT_TRUE(boxes[0].contains("lies outside the project folder")) << boxes[0].toStdString();
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(elsewhere)));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "valley.sol"));
+  EXPECT_FALSE(project.log().keptEngineOutput());
 }
 
 }  // namespace

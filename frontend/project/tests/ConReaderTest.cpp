@@ -2,6 +2,8 @@
 // written from, files recorded by the engine from typed runs, and the worked cases.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 
@@ -125,12 +127,12 @@ TEST(ConReader, WorkedCases) {
   ASSERT_TRUE(read.ok);
   EXPECT_TRUE(read.settings.covarFile.empty());
 
-  // A seed line of one number keeps the second seed; weights 0.005 and 0 make species
-  // supplementary and deleted.
+  // A seed line of one number (without a comment, whose "=" the engine would take for the
+  // second) keeps the second seed; weights 0.005 and 0 make species supplementary and deleted.
   testfolder::write(dir / "c.con",
                     conFile(" valley_species.dta\n S\n valley_env.dta\n out\n v.sol\n",
                             " 5\n 0\n 2\n 3\n  0\n  0\n 0 0\n 0\n 0.005\n 2\n 0\n 0\n 4\n 0\n 1.00000\n 1.00000\n 0\n"
-                            " 1 = correlations\n 2 2 = output\n 1 = more\n 1 = test\n 1 = type\n 77 = seeds\n"
+                            " 1 = correlations\n 2 2 = output\n 1 = more\n 1 = test\n 1 = type\n 77\n"
                             " -199\n"));
   read = open(services, dir / "c.con");
   ASSERT_TRUE(read.ok);
@@ -165,6 +167,12 @@ TEST(ConReader, RepeatedDeletionsCountOnceAndNumbersBeyondTheDataAreNamed) {
                                   5240));
 }
 
+// Where a refused answer stands, for an item numbered from 1 to 25000.
+std::string at(int line, const std::string& item, const std::string& answer) {
+  return "\r\nLine " + std::to_string(line) + " (" + item + "): \"" + answer +
+         "\" where a whole number from 1 to 25000 is expected";
+}
+
 TEST(ConReader, ParseErrorsWithTheirNumbers) {
   const struct {
     const char* what;
@@ -174,27 +182,40 @@ TEST(ConReader, ParseErrorsWithTheirNumbers) {
   } cases[] = {
       {"first line", "    1 = x\n    1\n", "Invalid first line", 5155, 3046},
       {"missing line", conFile(kSpeciesOnly, " 4\n 2\n"), "Premature end of project file", 5152, 3043},
-      {"long dialogue", "    2\n    5\n", "Invalid LONG DIALOG option", 5156, 3047},
+      {"long dialogue", "    2\n    5\n",
+       "Invalid LONG DIALOG option\r\nLine 2 (Long dialogue): \"5\" where a whole number from 0 to 1 is expected", 5156,
+       3047},
       {"no SOL file", conFile(" valley_species.dta\n S\n S\n out\n  = sol\n", ""), "No solution file name given", 5156,
        3047},
-      {"analysis type", conFile(kSpeciesOnly, " 10\n"), "Analysis type not in range (1,9)", 5157, 3048},
-      {"scaling", conFile(kSpeciesOnly, " 4\n 5\n"), "Scaling type not in range (-3,3)", 5161, 3052},
+      {"analysis type", conFile(kSpeciesOnly, " 10\n"),
+       "Analysis type not in range (1,9)\r\nLine 9 (Analysis type): \"10\" where a whole number from 1 to 9 is expected",
+       5157, 3048},
+      {"scaling", conFile(kSpeciesOnly, " 4\n 5\n"),
+       "Scaling type not in range (-3,3)\r\nLine 10 (Scaling type): \"5\" where a whole number from -3 to 3 is expected",
+       5161, 3052},
       {"species weight", conFile(kSpeciesOnly, kCaHead + " 0.5\n 3\n 0\n"), "Error reading species weight value", 5166,
        3057},
       // Item numbers are bounded before a range is expanded (this one asked for 2e9 entries).
       {"weight range", conFile(kSpeciesOnly, kCaHead + " 0.5\n 3\n -2000000000\n 0\n"),
-       "Species number not in range (1,25000)", 5166, 3057},
+       "Species number not in range (1,25000)" + at(16, "Species number", "-2000000000"), 5166, 3057},
       {"smallest int", conFile(kSpeciesOnly, kCaHead + " 0.5\n -2147483648\n 0\n"),
-       "Species number not in range (1,25000)", 5166, 3057},
-      {"sample weight", conFile(kSpeciesOnly, kCaHead + " 1\n 0.5\n 25001\n 0\n"), "Sample number not in range (1,25000)",
-       5167, 3058},
+       "Species number not in range (1,25000)" + at(15, "Species number", "-2147483648"), 5166, 3057},
+      {"sample weight", conFile(kSpeciesOnly, kCaHead + " 1\n 0.5\n 25001\n 0\n"),
+       "Sample number not in range (1,25000)" + at(16, "Sample number", "25001"), 5167, 3058},
+      // A range end needs a single number below it just before it, as the engine has it.
+      {"unstarted range", conFile(kSpeciesOnly, kCaHead + " 0.5\n 3\n -6\n -8\n 0\n"),
+       "Error reading species weight value\r\nLine 17 (Species number): \"-8\" ends a range, but no single number "
+       "below 8 comes before it",
+       5166, 3057},
       {"ranges past every item", conFile(kSpeciesOnly, kCaHead + " 0.5\n 1\n -25000\n 0\n 0.7\n 1\n -25000\n 0\n"),
        "Error reading species weight value", 5166, 3057},
-      {"deleted sample", conFile(kSpeciesOnly, " 4\n 2\n 3\n 25001\n"), "Sample number not in range (1,25000)", 5152, 3043},
+      {"deleted sample", conFile(kSpeciesOnly, " 4\n 2\n 3\n 25001\n"),
+       "Sample number not in range (1,25000)" + at(12, "Sample number", "25001"), 5152, 3043},
       {"covariable", conFile(" valley_species.dta\n valley_cov.dta\n S\n out\n v.sol\n", " 4\n 2\n 3\n 0\n -1\n 99999\n"),
-       "Covariable number not in range (1,25000)", 5162, 3053},
+       "Covariable number not in range (1,25000)" + at(14, "Covariable number", "99999"), 5162, 3053},
+      // A pair's second value is "=": the engine reads no comment after one value of two.
       {"product", conFile(" valley_species.dta\n valley_cov.dta\n S\n out\n v.sol\n", " 4\n 2\n 3\n 0\n 0\n 1 = x\n"),
-       "Covariable number not in range (1,25000)", 5162, 3053},
+       "Error in input" + at(14, "Covariable number", "="), 5162, 3053},
       {"endless line", conFile(kSpeciesOnly, " 4\n " + std::string(fmtio::kMaxInputLine + 1, '2') + "\n"),
        "Premature end of project file", 5152, 3043},
   };
@@ -208,11 +229,34 @@ TEST(ConReader, ParseErrorsWithTheirNumbers) {
     EXPECT_EQ(services.boxes.shown[0].text, gradwin::numberedText("Error parsing project file:\r\n" + c.message, c.number));
     EXPECT_EQ(services.boxes.shown[0].help, c.help);
   }
+}
+
+// A project moved away, replaced by a folder or made unreadable is no parse error: the box
+// names the file and the system's reason.
+void expectRefusedFile(const fs::path& path, const std::string& failure, const std::string& reason, int number,
+                       int help) {
   fakes::Services services;
-  EXPECT_FALSE(open(services, testfolder::make() / "none.con").ok);
+  EXPECT_FALSE(open(services, path).ok);
   ASSERT_EQ(services.boxes.shown.size(), 1u);
   EXPECT_EQ(services.boxes.shown[0].text,
-            gradwin::numberedText("Error parsing project file:\r\nCannot access the project file", 5153));
+            gradwin::numberedText(failure + "\r\n\"" + path.string() + "\":\r\n" + reason, number));
+  EXPECT_EQ(services.boxes.shown[0].help, help);
+}
+
+TEST(ConReader, AProjectFileThatIsGoneIsNamedWithItsReason) {
+  const fs::path dir = testfolder::make();
+  expectRefusedFile(dir / "moved.con", "Cannot access the project file", "there is no such file", 5153, 3044);
+  fs::create_directory(dir / "folder.con");
+  expectRefusedFile(dir / "folder.con", "Cannot access the project file", "it is a folder, not a file", 5153, 3044);
+}
+
+TEST(ConReader, AProjectFileThatCannotBeReadIsNamedWithItsReason) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
+  const fs::path file = testfolder::make() / "closed.con";
+  ProjectSettings project = examples::valleyBase();
+  testfolder::write(file, gradwin::conFileText(project));
+  fs::permissions(file, fs::perms::none);
+  expectRefusedFile(file, "Cannot open the project file", "Permission denied", 5154, 3045);
 }
 
 // A run typed at the engine's terminal, recorded by the engine in GRADIX.CON.

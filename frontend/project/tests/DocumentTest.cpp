@@ -9,6 +9,7 @@
 #include "ExampleProjects.h"
 #include "FakeServices.h"
 #include "ProjectDocument.h"
+#include "ProjectValidation.h"
 #include "TempFolder.h"
 
 namespace {
@@ -153,6 +154,70 @@ TEST(ProjectDocument, CommitWritesTheConFileAndThePlaceholder) {
   std::ofstream(dir / "valley.sol") << "results\n";
   ASSERT_TRUE(doc.commit());
   EXPECT_EQ(testfolder::read(dir / "valley.sol"), "results\n");
+}
+
+// A save makes the placeholder only where nobody need be asked: a name in the project's folder,
+// not hidden, where nothing stands, not even a link. Whatever a link leads to is left to the run
+// after the user's answer; a placeholder that cannot be made is told.
+TEST(ProjectDocument, ThePlaceholderIsMadeOnlyWhereNoQuestionIsDue) {
+  namespace fs = std::filesystem;
+  const fs::path root = testfolder::make();
+  const fs::path dir = root / "received";
+  fs::create_directories(dir / "results");
+  fs::create_directories(root / "home");
+  fs::copy_file(fs::path(GRADIX_EXAMPLES_DIR) / "valley_species.dta", dir / "valley_species.dta");
+  fs::create_symlink("../home/nologin", dir / "gone.sol");
+  fs::create_symlink("results/absent.sol", dir / "inner.sol");
+  const struct {
+    const char* sol;
+    const char* untouched;  // what the save must not make, beside the project
+  } cases[] = {
+      {"gone.sol", "../home/nologin"}, {"inner.sol", "results/absent.sol"},
+      {"../out.sol", "../out.sol"},    {".hidden.sol", ".hidden.sol"},
+  };
+  for (const auto& c : cases) {
+    fakes::RecordingBoxes boxes;
+    ProjectDocument doc({&boxes});
+    doc.settings() = examples::valleyBase();
+    doc.settings().solFile = c.sol;
+    doc.setPath(dir / "valley.con");
+    ASSERT_TRUE(doc.commit()) << c.sol;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / c.untouched))) << c.untouched;
+    EXPECT_TRUE(boxes.shown.empty()) << c.sol;
+  }
+
+  fakes::RecordingBoxes boxes;
+  ProjectDocument doc({&boxes});
+  doc.settings() = examples::valleyBase();
+  doc.settings().solFile = "missing/run.sol";
+  doc.setPath(dir / "valley.con");
+  EXPECT_TRUE(doc.commit());  // the project itself is saved
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "Cannot create the solution file\r\n\"" + (dir / "missing/run.sol").string() +
+                                      "\":\r\nNo such file or directory");
+}
+
+// A file chosen in a file dialog comes with its full path; in the project's folder only its
+// name is kept, so that a copied or moved project names its own file.
+TEST(ProjectDocument, AChosenFileInTheProjectsFolderIsKeptByItsBareName) {
+  namespace fs = std::filesystem;
+  const fs::path root = testfolder::make();
+  const fs::path project = root / "p1";
+  fs::create_directories(project / "runs");
+  fs::create_directory_symlink(project, root / "alias");
+  const struct {
+    fs::path chosen;
+    fs::path folder;
+    std::string kept;
+  } cases[] = {
+      {project / "run2.sol", project, "run2.sol"},
+      {project / "." / "run2.sol", project, "run2.sol"},
+      {root / "alias" / "run2.sol", project, "run2.sol"},  // the same folder by another name
+      {project / "runs" / "run2.sol", project, (project / "runs" / "run2.sol").string()},
+      {root / "run2.sol", project, (root / "run2.sol").string()},
+      {project / "run2.sol", {}, (project / "run2.sol").string()},  // an untitled project has no folder
+  };
+  for (const auto& c : cases) EXPECT_EQ(gradwin::nameInProject(c.chosen, c.folder), c.kept) << c.chosen;
 }
 
 TEST(ProjectDocument, FailedSaveIsReportedAndKeepsWhatWasThere) {

@@ -123,8 +123,10 @@ TEST(EngineRun, ASolutionWithResultsIsOverwrittenRenamedOrKeptAsTheUserAnswers) 
   // dialog showed last.
   EXPECT_EQ(r.host.renameOffered, std::vector<std::string>{sol.string()});
   r.host.renamedTo = (r.folder / "other.sol").string();
-  EXPECT_TRUE(r.run());  // No, then renamed: the saved CON file names the new file
-  EXPECT_NE(testfolder::read(r.folder / "project.con").find("other.sol"), std::string::npos);
+  EXPECT_TRUE(r.run());  // No, then renamed: the saved CON file names the new file, by its bare
+                         // name in the project's folder, so that a copied project keeps its own
+  EXPECT_EQ(r.doc.settings().solFile, "other.sol");
+  EXPECT_NE(testfolder::read(r.folder / "project.con").find("\n other.sol "), std::string::npos);
   testfolder::write(r.folder / "other.sol", kEarlierScores);
   EXPECT_TRUE(r.run());  // Yes
   EXPECT_EQ(r.loader.calls, 2);
@@ -261,8 +263,10 @@ TEST(EngineRun, AReceivedProjectsOutputsNeedAnExplicitYes) {
     std::string table;  // the table a GRADIX.INI in the project's folder names, or none
     std::string concern;
     std::string untouched;  // a file the declined run leaves as it was, or does not make
+    bool linkedOut = false;  // the SOL file is a link to a file not yet made outside the folder
   } cases[] = {
       {"../elsewhere.sol", "", "elsewhere.sol lies outside the project folder ", "../elsewhere.sol"},
+      {"gone.sol", "", "gone.sol lies outside the project folder ", "", true},
       {".hidden.sol", "", ".hidden.sol is a hidden file", ".hidden.sol"},
       {"notes.txt", "", "notes.txt exists and is not a GRADIX SOL file", "notes.txt"},
       {"valley.sol", "../table.tab", "table.tab lies outside the project folder ", "../table.tab"},
@@ -273,19 +277,21 @@ TEST(EngineRun, AReceivedProjectsOutputsNeedAnExplicitYes) {
       testfolder::write(r.folder / "notes.txt", "my notes\n");
       if (!c.table.empty()) testfolder::write(r.folder / "GRADIX.INI", initext::iniNamingTable(c.table));
       r.doc.settings().solFile = c.sol;
+      const fs::path linkTarget = testfolder::make() / "nologin";
+      if (c.linkedOut) fs::create_symlink(linkTarget, r.folder / c.sol);
       r.boxes.answers = {answer};
       EXPECT_EQ(r.run(), answer == gradwin::kButtonYes) << c.sol;
       EXPECT_EQ(r.loader.calls, answer == gradwin::kButtonYes ? 1 : 0);
       ASSERT_EQ(r.boxes.shown.size(), 1u) << c.sol;
       const auto& box = r.boxes.shown[0];
-      EXPECT_EQ(box.style, gradwin::kBoxYesNo | gradwin::kBoxExclamation);
+      EXPECT_EQ(box.style, gradwin::kBoxYesNo | gradwin::kBoxExclamation | gradwin::kBoxDefaultNo);
       EXPECT_EQ(box.help, kOutputFilesHelp);
       const fs::path folder = fs::path(engine::fullName(".", r.folder)).parent_path();
       EXPECT_NE(box.text.find("print file: " + (folder / "gradix.out").string() + "\r\n"), std::string::npos) << box.text;
       EXPECT_NE(box.text.find("SOL file: " + engine::fullName(c.sol, folder)), std::string::npos) << box.text;
       EXPECT_NE(box.text.find(c.concern), std::string::npos) << box.text;
       if (answer == gradwin::kButtonNo) {
-        const fs::path untouched = r.folder / c.untouched;
+        const fs::path untouched = c.linkedOut ? linkTarget : r.folder / c.untouched;
         if (c.untouched == "notes.txt") EXPECT_EQ(testfolder::read(untouched), "my notes\n");
         else EXPECT_FALSE(fs::exists(untouched)) << untouched;  // not even the SOL placeholder
       }

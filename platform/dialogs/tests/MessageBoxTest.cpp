@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -37,6 +39,29 @@ TEST(MessageBox, YesAndNoAnswerTheQuestion) {
         if (button->text().remove('&') == (yes ? "Yes" : "No")) button->click();
     });
     EXPECT_EQ(box.ask(), yes);
+  }
+}
+
+// Return presses the first button, unless the question makes another the default: No, for a
+// question whose Yes writes where the user did not choose.
+TEST(MessageBox, ReturnGivesTheDefaultAnswer) {
+  platformtest::qtApp();
+  using Answer = platform::MessageBox::Answer;
+  for (const bool noByDefault : {false, true}) {
+    platform::MessageBox box(nullptr, "Tool", "Write these files all the same?", platform::MessageIcon::Warning,
+                             platform::MessageBox::Buttons::YesNo);
+    if (noByDefault) box.setDefaultAnswer(Answer::No);
+    QTimer::singleShot(0, &box, [&box, noByDefault] {
+      // The button with the focus is the one Return presses under a window manager.
+      const auto* button = qobject_cast<QPushButton*>(box.focusWidget());
+      if (noByDefault) {
+        EXPECT_TRUE(button && button->text().remove('&') == "No");
+      }
+      QWidget* focused = box.focusWidget() ? box.focusWidget() : &box;
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(focused, &press);
+    });
+    EXPECT_EQ(box.answer(), noByDefault ? Answer::No : Answer::Yes) << noByDefault;
   }
 }
 

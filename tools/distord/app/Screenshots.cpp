@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
   platformtest::saveModal([&dialog] { dialog.actions().front()->trigger(); }, folder, "distord-about");
   platform::MessageBox box(nullptr, "Distord", platform::displayText("Specified output file already\r\n exists! Overwrite it?"),
                            platform::MessageIcon::Question, platform::MessageBox::Buttons::YesNo);
+  box.setDefaultAnswer(platform::MessageBox::Answer::No);
   platformtest::saveWindow(box, folder, "distord-message");
   help.showContents();
   platformtest::saveWindow(*help.window(), folder, "distord-help", false);

@@ -34,7 +34,7 @@ bool pathsAccepted(const DistordOptions& options, platform::UserPrompt& prompt) 
   }
   std::error_code error;
   if (std::filesystem::exists(options.outputPath, error))
-    return prompt.askYesNo("Specified output file already\r\n exists! Overwrite it?", MessageIcon::Question);
+    return prompt.askYesNoDefaultNo("Specified output file already\r\n exists! Overwrite it?", MessageIcon::Question);
   return true;
 }
 

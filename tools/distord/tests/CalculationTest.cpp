@@ -62,6 +62,7 @@ TEST(Calculation, ChecksThePathsFirstInOrder) {
   EXPECT_FALSE(declined.report);
   ASSERT_EQ(declined.prompt.shown.size(), 1u);
   EXPECT_TRUE(declined.prompt.shown[0].question);
+  EXPECT_TRUE(declined.prompt.shown[0].noByDefault);  // Return keeps the file
   EXPECT_EQ(declined.prompt.shown[0].text, "Specified output file already\r\n exists! Overwrite it?");
   EXPECT_EQ(distordtest::fileText(output), "keep me");
 

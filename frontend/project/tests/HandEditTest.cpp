@@ -1,0 +1,130 @@
+// Project files edited by hand: the front-end opens a file exactly when the engine replays it,
+// since both read the answers by the engine's rules, and its refusal names the line, the
+// answer and what the question expects.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "ConWriter.h"
+#include "ExampleProjects.h"
+#include "ProcessRun.h"
+#include "ReaderServices.h"
+#include "TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A CCA with environmental data and one species weighted: its file holds every answer the
+// edits below change.
+gradwin::ProjectSettings weightedCca() {
+  gradwin::ProjectSettings s = examples::valleyBase();
+  s.analysisType = 5;
+  s.scalingCode = 6;
+  s.envFile = "valley_env.dta";
+  s.nEnv = 7;
+  s.delEnv = {6};
+  s.deleteChoices = gradwin::kChoiceEnv;
+  s.speciesWeights = {{2, 0.5f}};
+  s.weightChoices = gradwin::kChoiceSpecies;
+  return s;
+}
+
+struct Edited {
+  std::string text;
+  int line = 0;  // the edited line, counted from 1
+};
+
+// The file with the answer of the first line whose comment holds `comment` replaced.
+Edited edited(const std::string& text, const std::string& comment, const std::string& answer) {
+  const auto at = text.find(comment);
+  if (at == std::string::npos) return {text, 0};
+  const auto start = text.rfind('\n', at) + 1;
+  const auto equals = text.find(" = ", start);
+  Edited e{text.substr(0, start) + " " + answer + text.substr(equals), 1};
+  for (std::size_t i = 0; i < start; ++i) e.line += text[i] == '\n';
+  return e;
+}
+
+TEST(HandEditedProject, RefusedByTheFrontEndWhereTheEngineStops) {
+  const struct {
+    const char* comment;
+    const char* answer;
+    const char* token;     // what the refusal quotes
+    const char* headline;  // the first line of the reason
+    const char* question;
+    const char* expected;
+    int number;
+    const char* engineSays;  // in the engine's output.log
+  } cases[] = {
+      {"", "", "", "", "", "", 0, ""},  // as the front-end saved it: both take it
+      {"= forward selection?", "x", "x", "Error in input", "Forward selection", "a whole number from 0 to 3", 5159,
+       "Error in input"},
+      {"= forward selection?", "5", "5", "Forward selection not in range (0,3)", "Forward selection",
+       "a whole number from 0 to 3", 5159, "ERROR, parameter out of range"},
+      {"= scaling of sample", "x", "x", "Error in input", "Scaling type", "a whole number from -3 to 3", 5161,
+       "Error in input"},
+      {"= output of correlations?", "1x", "1x", "Error in input", "Output of correlations",
+       "a whole number from 0 to 4", 5224, "Error in input"},
+      {"= downweighting of rare species?", "1.7", "1.7", "Error in input", "Downweighting of rare species",
+       "a whole number from 0 to 1", 5224, "Error in input"},
+      {"= weight for species", "-0.5", "-0.5", "Error reading species weight value", "Species weight",
+       "a number from 0 to 100", 5166, "ERROR, parameter out of range"},
+      {"= no more samples to delete", "-3", "-3", "Sample number not in range (1,25000)", "Sample number",
+       "a whole number from 1 to 25000", 5152, "ERROR, parameter out of range"},
+      {"= no more products of env.vars", "0 x", "x", "Error in input", "Env.variable number",
+       "a whole number from 1 to 25000", 5163, "Error in input"},
+  };
+  gradwin::ProjectSettings project = weightedCca();
+  const std::string saved = gradwin::conFileText(project);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.comment);
+    const Edited file = *c.comment ? edited(saved, c.comment, c.answer) : Edited{saved, 0};
+    ASSERT_TRUE(!*c.comment || file.line > 0) << "no line " << c.comment;
+    const fs::path dir = examples::valleyFolder();
+    testfolder::write(dir / "edited.con", file.text);
+
+    const testprocess::Outcome engine = testprocess::run(GRADIX_PROGRAM, {"edited.con"}, "", dir.string());
+    const std::string log = testfolder::read(dir / "output.log");
+    fakes::Services services;
+    gradwin::ProjectDocument doc(services.forDocument());
+    doc.setPath(dir / "edited.con");
+    const bool opened = doc.initDoc();
+    if (!*c.comment) {
+      EXPECT_EQ(engine.exitStatus, 0) << log;
+      EXPECT_TRUE(opened) << (services.boxes.shown.empty() ? "" : services.boxes.shown[0].text);
+      continue;
+    }
+    EXPECT_NE(engine.exitStatus, 0);
+    EXPECT_NE(log.find(c.engineSays), std::string::npos) << log;
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(services.boxes.shown.size(), 1u);
+    EXPECT_EQ(services.boxes.shown[0].text,
+              gradwin::numberedText(std::string("Error parsing project file:\r\n") + c.headline + "\r\nLine " +
+                                        std::to_string(file.line) + " (" + c.question + "): \"" + c.token +
+                                        "\" where " + c.expected + " is expected",
+                                    c.number));
+  }
+}
+
+// The engine reads only the first 54 columns of a number answer, and asks the scaling again
+// after a 0: the front-end reads the same settings from such lines.
+TEST(HandEditedProject, ReadAsTheEngineReadsIt) {
+  gradwin::ProjectSettings project = weightedCca();
+  std::string text = gradwin::conFileText(project);
+  text = edited(text, "= downweighting of rare species?", std::string(52, ' ') + "10").text;
+  text = edited(text, "= scaling of sample", "0 = scaling of sample and species scores?\n -2").text;
+  const fs::path dir = examples::valleyFolder();
+  testfolder::write(dir / "edited.con", text);
+  fakes::Services services;
+  gradwin::ProjectDocument doc(services.forDocument());
+  doc.setPath(dir / "edited.con");
+  ASSERT_TRUE(doc.initDoc()) << (services.boxes.shown.empty() ? "" : services.boxes.shown[0].text);
+  EXPECT_TRUE(doc.settings().downweightRare);  // "1", the part of "10" in column 54
+  EXPECT_EQ(doc.settings().scalingCode, 10);   // -2 of a unimodal method
+  EXPECT_EQ(testprocess::run(GRADIX_PROGRAM, {"edited.con"}, "\n\n0\n", dir.string()).exitStatus, 0)
+      << testfolder::read(dir / "output.log");
+}
+
+}  // namespace
