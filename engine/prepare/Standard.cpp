@@ -7,6 +7,7 @@
 #include "Engine.h"
 #include "FormatWriter.h"
 #include "Kernels.h"
+#include "ValueRange.h"
 
 namespace engine {
 namespace {
@@ -99,8 +100,10 @@ Standardised standard(Engine& e, AnalysisData& data, const AnalysisOptions& opti
   std::vector<double> ones(static_cast<std::size_t>(n), 1.0);
   r.t.assign(m, 0.0);
   waspec(std::span<const double>(ones).first(static_cast<std::size_t>(nAct)), r.t, runsOf(sp, nAct));
+  std::vector<char> deleted(m, 0);
   for (std::size_t j = 0; j < m; ++j) {
     if (w[j] < kSupplementaryWeight) {
+      deleted[j] = 1;
       w[j] = kDeletedWeight;
       r.t[j] = kDeletedWeight;
     } else if (w[j] > kSupplementaryWeight) {
@@ -149,6 +152,7 @@ Standardised standard(Engine& e, AnalysisData& data, const AnalysisOptions& opti
   r.v = sumsOfSquares(data, c, means, nAct);
   r.total = 0.0;
   for (std::size_t j = 0; j < m; ++j) r.total += w[j] * r.v[j];
+  requireComputableSpecies(e, data, {r.t, r.v, deleted, r.total, g, options.linear()});
 
   if (options.linear()) {
     if (options.speciesStandardisation != 1) {

@@ -111,6 +111,121 @@ TEST(AnalysisRun, EigenvaluesOfEveryMethodMatchTheReference) {
   }
 }
 
+// A free-format data file of the table (rows: samples).
+std::string freeFile(const Rows& rows) {
+  std::ostringstream text;
+  text.precision(17);
+  text << "table\nFREE\n" << rows[0].size() << " " << rows.size() << "\n";
+  for (const auto& row : rows) {
+    for (double v : row) text << v << " ";
+    text << "\n";
+  }
+  return text.str();
+}
+
+// The analysis of tables written here: the species, and the environmental variables when
+// there are any.
+EngineRun analyseTables(const Rows& species, const Rows& env, const std::string& analysis) {
+  const fs::path folder = testfolder::fresh();
+  testfolder::write(folder / "species.dta", freeFile(species));
+  if (!env.empty()) testfolder::write(folder / "env.dta", freeFile(env));
+  const std::string typed = std::string("0\n\n0\nspecies.dta\n\n") + (env.empty() ? "\n" : "env.dta\n") +
+                            "run.out\nrun.sol\n" + analysis + "\n";
+  return EngineRun{testprocess::run(GRADIX_PROGRAM, {}, typed, folder.string(), {"GRADIXINI="}), folder};
+}
+
+Rows scaled(Rows rows, double factor) {
+  for (auto& row : rows)
+    for (double& v : row) v *= factor;
+  return rows;
+}
+
+void expectEigenvalues(const EngineRun& r, const std::vector<double>& want, const std::string& what) {
+  ASSERT_EQ(r.outcome.exitStatus, 0) << what << "\n" << r.outcome.output;
+  const std::vector<double> got = solEigenvalues(r.file("run.sol"));
+  ASSERT_EQ(got.size(), 4u) << what;
+  for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(got[k], want[k], 6e-5) << what << " axis " << k + 1;
+}
+
+// One cell far above the rest leaves every other sample and species a tiny weight; the
+// analysis is still that of the whole table.
+TEST(AnalysisRun, ADominantValueKeepsTheEigenvaluesOfTheTable) {
+  const Rows env = readRows("valley_env.dta");
+  for (double big : {1e12, 1e100}) {
+    Rows species = readRows("valley_species.dta");
+    species[2][3] = big;
+    const std::string what = "dominant value " + std::to_string(big);
+    const ordref::Reference ca = ordref::reference(species, ordref::Model::Unimodal, {}, {}, 0);
+    expectEigenvalues(analyseTables(species, {}, "4"), ca.eigenvalues, "CA, " + what);
+    const EngineRun dca = analyseTables(species, {}, "7");
+    ASSERT_EQ(dca.outcome.exitStatus, 0) << dca.outcome.output;
+    const std::vector<double> detrended = solEigenvalues(dca.file("run.sol"));
+    EXPECT_NEAR(detrended[0], ca.eigenvalues[0], 1e-4) << "DCA, " << what;
+    for (std::size_t k = 1; k < 4; ++k) EXPECT_GT(detrended[k], 0.01) << "DCA, " << what << " axis " << k + 1;
+    if (big > 1e12) continue;  // the weighted variance of the variables then vanishes beside their values
+    const ordref::Reference cca = ordref::reference(species, ordref::Model::Unimodal, env, {}, 4);
+    expectEigenvalues(analyseTables(species, env, "5"), cca.eigenvalues, "CCA, " + what);
+  }
+}
+
+// Values whose squares a double cannot hold stop the run with the species named, and no
+// total that is not a number is printed; a unimodal analysis, which works in shares of the
+// grand total, takes any scale.
+TEST(AnalysisRun, SpeciesValuesADoubleCannotSquareStopTheRunWithTheirName) {
+  const Rows species = readRows("valley_species.dta");
+  struct Case {
+    const char* what;
+    double factor;
+    const char* analysis;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"PCA, large", 1e300, "1", " ***ABORT*** Values of species    1 (SPEC   1) are too large to compute with\n"},
+      {"PCA, small", 1e-300, "1", " ***ABORT*** Values of species    1 (SPEC   1) are too small to compute with\n"},
+  };
+  for (const Case& c : cases) {
+    const EngineRun r = analyseTables(scaled(species, c.factor), {}, c.analysis);
+    EXPECT_EQ(r.outcome.exitStatus, 1) << c.what;
+    EXPECT_NE(r.outcome.output.find(c.message), std::string::npos) << c.what << "\n" << r.outcome.output;
+    EXPECT_NE(r.file("run.out").find(c.message), std::string::npos) << c.what;
+    for (const char* absent : {"Total sum of squares", "NaN", "Inf"})
+      EXPECT_EQ(r.outcome.output.find(absent), std::string::npos) << c.what << ": " << absent;
+  }
+  const ordref::Reference ca = ordref::reference(species, ordref::Model::Unimodal, {}, {}, 0);
+  for (double factor : {1e300, 1e-300})
+    expectEigenvalues(analyseTables(scaled(species, factor), {}, "4"), ca.eigenvalues, "CA of scaled values");
+
+  Rows dominant = species;
+  dominant[2][3] = 1e200;
+  const EngineRun r = analyseTables(dominant, {}, "4");
+  EXPECT_EQ(r.outcome.exitStatus, 1);
+  EXPECT_NE(r.outcome.output.find(" ***ABORT*** Total inertia is not a finite number: the total of species"),
+            std::string::npos)
+      << r.outcome.output;
+  EXPECT_NE(r.outcome.output.find(" is too small beside the grand total to compute with\n"), std::string::npos);
+  EXPECT_EQ(r.outcome.output.find("Inf"), std::string::npos);
+}
+
+// The explanatory variables are analysed alike in any units: one variable at 1e300 is what a
+// double makes of it, an indicator of its sample.
+TEST(AnalysisRun, ExplanatoryVariablesInAnyUnitsGiveTheSameAnalysis) {
+  const Rows species = readRows("valley_species.dta"), env = readRows("valley_env.dta");
+  const ordref::Reference want = ordref::reference(species, ordref::Model::Unimodal, env, {}, 4);
+  for (double factor : {1e200, 1e-6, 1e-300}) {
+    const EngineRun r = analyseTables(species, scaled(env, factor), "5");
+    expectEigenvalues(r, want.eigenvalues, "variables times " + std::to_string(factor));
+    EXPECT_EQ(r.outcome.output.find("neglegible"), std::string::npos);
+    EXPECT_EQ(r.outcome.output.find("Collinearity detected when fitting variable     1"), std::string::npos);
+  }
+  Rows outlier = env, indicator = env;
+  for (std::size_t i = 0; i < env.size(); ++i) indicator[i][1] = i == 4 ? 1.0 : 0.0;
+  outlier[4][1] = 1e300;
+  const ordref::Reference single = ordref::reference(species, ordref::Model::Unimodal, indicator, {}, 4);
+  const EngineRun r = analyseTables(species, outlier, "5");
+  expectEigenvalues(r, single.eigenvalues, "one value 1e300");
+  EXPECT_EQ(r.outcome.output.find("neglegible"), std::string::npos);
+}
+
 TEST(AnalysisRun, DetrendedAnalysesKeepTheFirstAxis) {
   const EngineRun ca = analyse("4", false, false);
   for (const char* analysis : {"7", "8"}) {
