@@ -39,16 +39,16 @@ std::size_t largestOf(std::span<const double> v, std::span<const char> deleted) 
   return at;
 }
 
-datafile::Label speciesLabel(const AnalysisData& data, std::size_t j) {
-  const auto& labels = data.species.speciesLabels;
-  return j < labels.size() ? labels[j] : datafile::Label::fromText("");
-}
-
 [[noreturn]] void stopSpecies(Engine& e, const AnalysisData& data, std::size_t j, std::string_view reason) {
   stopOutOfRange(e, "species", static_cast<int>(j) + 1, speciesLabel(data, j), reason);
 }
 
 }  // namespace
+
+datafile::Label speciesLabel(const AnalysisData& data, std::size_t j) {
+  const auto& labels = data.species.speciesLabels;
+  return j < labels.size() ? labels[j] : datafile::Label::fromText("");
+}
 
 void stopOutOfRange(Engine& e, std::string_view item, int number, const datafile::Label& label,
                     std::string_view reason) {

@@ -27,6 +27,9 @@ struct SpeciesSums {
 };
 void requireComputableSpecies(Engine& engine, const AnalysisData& data, const SpeciesSums& sums);
 
+// The label of species j (blank when the store holds none).
+datafile::Label speciesLabel(const AnalysisData& data, std::size_t j);
+
 // Stops the run: values of the item (e.g. "species", "environmental variable") numbered
 // `number` are too large or too small (`reason`) to compute with.
 [[noreturn]] void stopOutOfRange(Engine& engine, std::string_view item, int number, const datafile::Label& label,
