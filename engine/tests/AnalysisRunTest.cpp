@@ -3,6 +3,7 @@
 // wrote replayed. The eigenvalues in the SOL file are checked against direct computations.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -224,6 +225,87 @@ TEST(AnalysisRun, ExplanatoryVariablesInAnyUnitsGiveTheSameAnalysis) {
   const EngineRun r = analyseTables(species, outlier, "5");
   expectEigenvalues(r, single.eigenvalues, "one value 1e300");
   EXPECT_EQ(r.outcome.output.find("neglegible"), std::string::npos);
+}
+
+// The print-file values (after the label) of the line that begins with `text` in `block`.
+std::vector<double> printedValues(const std::string& block, const std::string& text) {
+  const std::size_t at = block.find("\n" + text);
+  if (at == std::string::npos) return {};
+  const std::vector<std::string> fields = tabFields(block.substr(at + 1, block.find('\n', at + 1) - at - 1));
+  std::vector<double> values;
+  for (std::size_t k = 1; k < fields.size(); ++k)
+    if (!fields[k].empty()) values.push_back(std::stod(fields[k]));
+  return values;
+}
+
+// An RDA whose forward selection takes moisture, soil depth and pH, then the covariable file
+// analysed as passive variables: the passive summary relates the RDA's axes to them. Its
+// species-environment correlations are those of each axis's sample scores (the species' sums
+// along the axis) with their regression on the passive variables, its canonical sum the fit
+// of the species on them; the axes were not fitted to them, so no share of that relation is
+// printed as theirs.
+TEST(AnalysisRun, APassivePassAfterForwardSelectionPrintsWhatItsVariablesDefine) {
+  const fs::path folder = testfolder::fresh();
+  for (const char* name : {"valley_species.dta", "valley_env.dta", "valley_cov.dta"})
+    fs::copy_file(fs::path(GRADIX_EXAMPLES_DIR) / name, folder / name);
+  auto file = [](const std::string& name, const std::string& comment) {
+    std::string field = name;
+    field.resize(255, ' ');
+    return " " + field + " = " + comment + "\n";
+  };
+  const std::string con =
+      "    2 = generated CON file\n    1 = long dialogue?\n 0 = changing maximum sizes?\n" +
+      file("valley_species.dta", "PRIMARY DATA FILE") + file("S", "COVARIABLES FILE") +
+      file("valley_env.dta", "ENV.VARIABLES FILE") + file("run.out", "OUTPUT FILE") + file("run.sol", "SOL.FILE") +
+      " 2 = analysis number\n 1 = forward selection?\n 2 = scaling\n 3 = diagnostics\n 0 = no samples to delete\n"
+      " 0 = no env.vars to delete\n 0 0 = no products\n 0 = transformation\n 1.00000 = weight for species\n"
+      " 1.00000 = weight for sample\n 1 = centering by species\n 0 = centering by samples\n 1 = correlations?\n"
+      " 0 = no permutation test\n ,,,,,,, = accept the best\n ,,,,,,, = accept the best\n"
+      " ,,,,,,, = accept the best\n 0 = end of forward selection\n 1 = correlations?\n 2 2 2 2 2 2 2 2 = output\n"
+      " 3 = analysis of supplementary variables\n" +
+      file("valley_cov.dta", "SUPPLEMENTARY VARIABLES FILE") +
+      " 0 = no suppl. variables deleted\n 0 0 = no products\n 1 = correlation matrix\n 2 2 2 2 2 2 = output\n"
+      " 0 = no more analyses\n\n";
+  testfolder::write(folder / "run.con", con);
+  const testprocess::Outcome outcome =
+      testprocess::run(GRADIX_PROGRAM, {"run.con"}, "", folder.string(), {"GRADIXINI="});
+  ASSERT_EQ(outcome.exitStatus, 0) << outcome.output;
+  const std::string print = testfolder::read(folder / "run.out");
+  const std::string passive = print.substr(print.rfind("**** Summary ****"));
+
+  // The reference: the RDA on the three chosen variables, its species axes u_a, the sample
+  // sums x_a = Y u_a and the passive variables' projection.
+  using ordref::detail::Matrix;
+  const Rows species = readRows("valley_species.dta"), env = readRows("valley_env.dta"), cov = readRows("valley_cov.dta");
+  Rows chosen;
+  for (const auto& row : env) chosen.push_back({row[0], row[1], row[2]});
+  const ordref::WeightedTable table = ordref::weightedTable(species, ordref::Model::Linear);
+  const ordref::WeightedBases model = ordref::weightedBases(table.weights, chosen, {});
+  const ordref::WeightedBases others = ordref::weightedBases(table.weights, cov, {});
+  const Matrix fitted = ordref::detail::project(ordref::detail::project(table.s, model.q, false), model.qx, true);
+  const ordref::Reference rda = ordref::reference(species, ordref::Model::Linear, chosen, {}, 4);
+  double passiveFit = 0.0;
+  for (const auto& q : others.qx)
+    for (std::size_t j = 0; j < species[0].size(); ++j) {
+      double c = 0.0;
+      for (std::size_t i = 0; i < q.size(); ++i) c += q[i] * table.s[i][j];
+      passiveFit += c * c;
+    }
+  const std::vector<double> correlations = printedValues(passive, " Species-environment correlations");
+  ASSERT_EQ(correlations.size(), 4u) << passive;
+  for (std::size_t a = 0; a < 3; ++a) {
+    std::vector<double> u(species[0].size(), 0.0), x(species.size(), 0.0);
+    for (std::size_t j = 0; j < u.size(); ++j)
+      for (std::size_t i = 0; i < x.size(); ++i) u[j] += fitted[i][j] * rda.vectors[a][i];
+    for (std::size_t i = 0; i < x.size(); ++i) x[i] = ordref::detail::dot(table.s[i], u);
+    double explained = 0.0;
+    for (const auto& q : others.qx) explained += std::pow(ordref::detail::dot(q, x), 2);
+    EXPECT_NEAR(correlations[a], std::sqrt(explained / ordref::detail::dot(x, x)), 1e-3) << "axis " << a + 1;
+  }
+  EXPECT_NEAR(printedValue(passive, " Sum of all canonical     eigenvalues"), passiveFit, 1e-3);
+  EXPECT_EQ(passive.find("species-environment relation"), std::string::npos) << passive;
+  for (const char* line : {"    of species data", "    of species-environment relation"})
+    for (double percentage : printedValues(print, line)) EXPECT_LE(percentage, 100.0) << line;
 }
 
 TEST(AnalysisRun, DetrendedAnalysesKeepTheFirstAxis) {
