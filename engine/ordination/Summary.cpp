@@ -146,7 +146,8 @@ class SummaryPass {
     interSetCorrelations(s_, d_, r_);
     const int p = biplotAxes();
     if (nonlinear()) regressionBiplot(d_, table_, r_, p);
-    if (!passiveVariables && s_.nextAnswer != 3) relationFractions(d_, table_, r_, p);
+    if (s_.nextAnswer == 3) passiveRelationFractions(s_, d_, table_, r_, p);
+    else if (!passiveVariables) relationFractions(d_, table_, r_, p);
   }
 
   void printVariableTable(bool passiveVariables) {

@@ -48,12 +48,14 @@ std::vector<std::string> tabFields(const std::string& line) {
   return fields;
 }
 
-// The eigenvalues of the summary row of the first species-score section of a tabbed SOL file.
-std::vector<double> solEigenvalues(const std::string& sol) {
-  std::istringstream in(sol.substr(sol.find(" Spec: ")));
+// The four values of the summary row of the section whose title starts at `at` in a tabbed
+// SOL file.
+std::vector<double> solSummaryRow(const std::string& sol, std::size_t at) {
+  if (at == std::string::npos) return {};
+  std::istringstream in(sol.substr(at));
   for (std::string line; std::getline(in, line);) {
     const std::vector<std::string> fields = tabFields(line);
-    if (fields.size() >= 6 && fields[1] == "EIG") {
+    if (fields.size() >= 6 && fields[0].empty() && !fields[1].empty()) {
       std::vector<double> values;
       for (std::size_t k = 2; k < 6; ++k) values.push_back(std::stod(fields[k]));
       return values;
@@ -61,6 +63,9 @@ std::vector<double> solEigenvalues(const std::string& sol) {
   }
   return {};
 }
+
+// The eigenvalues of the summary row of the first species-score section of a tabbed SOL file.
+std::vector<double> solEigenvalues(const std::string& sol) { return solSummaryRow(sol, sol.find(" Spec: ")); }
 
 // The last tab-separated value of the first print-file line that begins with `text`.
 double printedValue(const std::string& print, const std::string& text) {
@@ -238,74 +243,138 @@ std::vector<double> printedValues(const std::string& block, const std::string& t
   return values;
 }
 
-// An RDA whose forward selection takes moisture, soil depth and pH, then the covariable file
-// analysed as passive variables: the passive summary relates the RDA's axes to them. Its
-// species-environment correlations are those of each axis's sample scores (the species' sums
-// along the axis) with their regression on the passive variables, its canonical sum the fit
-// of the species on them; the axes were not fitted to them, so no share of that relation is
-// printed as theirs.
-TEST(AnalysisRun, APassivePassAfterForwardSelectionPrintsWhatItsVariablesDefine) {
-  const fs::path folder = testfolder::fresh();
-  for (const char* name : {"valley_species.dta", "valley_env.dta", "valley_cov.dta"})
-    fs::copy_file(fs::path(GRADIX_EXAMPLES_DIR) / name, folder / name);
+// A CON file of an analysis with forward selection that accepts the best variable `steps`
+// times, then analyses the file `passive` as supplementary variables with regressions.
+std::string passiveRunCon(const std::string& analysis, bool linear, const std::string& covariables, int steps,
+                          const std::string& passive) {
   auto file = [](const std::string& name, const std::string& comment) {
     std::string field = name;
     field.resize(255, ' ');
     return " " + field + " = " + comment + "\n";
   };
-  const std::string con =
-      "    2 = generated CON file\n    1 = long dialogue?\n 0 = changing maximum sizes?\n" +
-      file("valley_species.dta", "PRIMARY DATA FILE") + file("S", "COVARIABLES FILE") +
-      file("valley_env.dta", "ENV.VARIABLES FILE") + file("run.out", "OUTPUT FILE") + file("run.sol", "SOL.FILE") +
-      " 2 = analysis number\n 1 = forward selection?\n 2 = scaling\n 3 = diagnostics\n 0 = no samples to delete\n"
-      " 0 = no env.vars to delete\n 0 0 = no products\n 0 = transformation\n 1.00000 = weight for species\n"
-      " 1.00000 = weight for sample\n 1 = centering by species\n 0 = centering by samples\n 1 = correlations?\n"
-      " 0 = no permutation test\n ,,,,,,, = accept the best\n ,,,,,,, = accept the best\n"
-      " ,,,,,,, = accept the best\n 0 = end of forward selection\n 1 = correlations?\n 2 2 2 2 2 2 2 2 = output\n"
-      " 3 = analysis of supplementary variables\n" +
-      file("valley_cov.dta", "SUPPLEMENTARY VARIABLES FILE") +
-      " 0 = no suppl. variables deleted\n 0 0 = no products\n 1 = correlation matrix\n 2 2 2 2 2 2 = output\n"
-      " 0 = no more analyses\n\n";
-  testfolder::write(folder / "run.con", con);
-  const testprocess::Outcome outcome =
-      testprocess::run(GRADIX_PROGRAM, {"run.con"}, "", folder.string(), {"GRADIXINI="});
-  ASSERT_EQ(outcome.exitStatus, 0) << outcome.output;
-  const std::string print = testfolder::read(folder / "run.out");
-  const std::string passive = print.substr(print.rfind("**** Summary ****"));
+  std::string con = "    2 = generated CON file\n    1 = long dialogue?\n 0 = changing maximum sizes?\n" +
+                    file("valley_species.dta", "PRIMARY DATA FILE") +
+                    file(covariables.empty() ? "S" : covariables, "COVARIABLES FILE") +
+                    file("valley_env.dta", "ENV.VARIABLES FILE") + file("run.out", "OUTPUT FILE") +
+                    file("run.sol", "SOL.FILE") + " " + analysis +
+                    " = analysis number\n 1 = forward selection?\n 2 = scaling\n 3 = diagnostics\n"
+                    " 0 = no samples to delete\n";
+  if (!covariables.empty()) con += " 0 = no covariables to delete\n 0 0 = no covariable products\n";
+  con += " 0 = no env.vars to delete\n 0 0 = no products\n 0 = transformation\n 1.00000 = weight for species\n"
+         " 1.00000 = weight for sample\n";
+  con += linear ? " 1 = centering by species\n 0 = centering by samples\n" : " 0 = downweighting\n";
+  con += " 1 = correlations?\n 0 = no permutation test\n";
+  for (int step = 0; step < steps; ++step) con += " ,,,,,,, = accept the best\n";
+  return con + " 0 = end of forward selection\n 1 = correlations?\n 2 2 2 2 2 2 2 2 = output\n"
+               " 3 = analysis of supplementary variables\n" +
+         file(passive, "SUPPLEMENTARY VARIABLES FILE") +
+         " 0 = no suppl. variables deleted\n 0 0 = no products\n 1 = correlation matrix\n 2 2 2 2 2 2 = output\n"
+         " 0 = no more analyses\n\n";
+}
 
-  // The reference: the RDA on the three chosen variables, its species axes u_a, the sample
-  // sums x_a = Y u_a and the passive variables' projection.
-  using ordref::detail::Matrix;
-  const Rows species = readRows("valley_species.dta"), env = readRows("valley_env.dta"), cov = readRows("valley_cov.dta");
-  Rows chosen;
-  for (const auto& row : env) chosen.push_back({row[0], row[1], row[2]});
-  const ordref::WeightedTable table = ordref::weightedTable(species, ordref::Model::Linear);
-  const ordref::WeightedBases model = ordref::weightedBases(table.weights, chosen, {});
-  const ordref::WeightedBases others = ordref::weightedBases(table.weights, cov, {});
-  const Matrix fitted = ordref::detail::project(ordref::detail::project(table.s, model.q, false), model.qx, true);
-  const ordref::Reference rda = ordref::reference(species, ordref::Model::Linear, chosen, {}, 4);
-  double passiveFit = 0.0;
-  for (const auto& q : others.qx)
-    for (std::size_t j = 0; j < species[0].size(); ++j) {
-      double c = 0.0;
-      for (std::size_t i = 0; i < q.size(); ++i) c += q[i] * table.s[i][j];
-      passiveFit += c * c;
-    }
-  const std::vector<double> correlations = printedValues(passive, " Species-environment correlations");
-  ASSERT_EQ(correlations.size(), 4u) << passive;
-  for (std::size_t a = 0; a < 3; ++a) {
-    std::vector<double> u(species[0].size(), 0.0), x(species.size(), 0.0);
-    for (std::size_t j = 0; j < u.size(); ++j)
-      for (std::size_t i = 0; i < x.size(); ++i) u[j] += fitted[i][j] * rda.vectors[a][i];
-    for (std::size_t i = 0; i < x.size(); ++i) x[i] = ordref::detail::dot(table.s[i], u);
-    double explained = 0.0;
-    for (const auto& q : others.qx) explained += std::pow(ordref::detail::dot(q, x), 2);
-    EXPECT_NEAR(correlations[a], std::sqrt(explained / ordref::detail::dot(x, x)), 1e-3) << "axis " << a + 1;
+// The sum of squares of the rows of `table` along each of `directions` (species vectors)
+// made orthonormal in turn: nothing for a direction within the span of the earlier ones.
+std::vector<double> squaresAlong(const ordref::detail::Matrix& table, const ordref::detail::Matrix& directions) {
+  ordref::detail::Matrix basis;
+  std::vector<double> squares;
+  for (const auto& d : directions) {
+    const std::size_t before = basis.size();
+    ordref::detail::appendOrthonormal(basis, d);
+    double sum = 0.0;
+    if (basis.size() > before)
+      for (const auto& row : table) sum += std::pow(ordref::detail::dot(row, basis.back()), 2);
+    squares.push_back(sum);
   }
-  EXPECT_NEAR(printedValue(passive, " Sum of all canonical     eigenvalues"), passiveFit, 1e-3);
-  EXPECT_EQ(passive.find("species-environment relation"), std::string::npos) << passive;
-  for (const char* line : {"    of species data", "    of species-environment relation"})
-    for (double percentage : printedValues(print, line)) EXPECT_LE(percentage, 100.0) << line;
+  return squares;
+}
+
+// Analyses after forward selection, then a file analysed as passive variables: the passive
+// summary relates the axes of the analysis to them. Its species-environment correlations are
+// those of each canonical axis's sample scores with their regression on the passive
+// variables, its canonical sum the fit of the species on them (after the covariables). The
+// axes were not fitted to them, and their species scores need not be orthogonal (an axis
+// after the canonical ones is not): the SOL file's FR EXPLAINED gives each axis the share of
+// the fitted species data along its species scores made orthogonal to the earlier axes', so
+// that the first k axes hold the part of the fit in the space of their species scores. The
+// summary prints no cumulative percentage of that relation.
+TEST(AnalysisRun, APassivePassAfterForwardSelectionPrintsWhatItsVariablesDefine) {
+  struct Case {
+    const char* name;
+    const char* analysis;
+    ordref::Model model;
+    const char* covariables;
+    std::vector<std::size_t> chosen;  // the columns of valley_env.dta that the selection takes
+    const char* passive;
+  };
+  const Case cases[] = {
+      {"RDA", "2", ordref::Model::Linear, "", {0, 1, 2}, "valley_cov.dta"},
+      {"partial CCA", "5", ordref::Model::Unimodal, "valley_cov.dta", {0, 2}, "valley_env.dta"},
+  };
+  using ordref::detail::Matrix;
+  const Rows species = readRows("valley_species.dta"), env = readRows("valley_env.dta");
+  for (const Case& c : cases) {
+    const fs::path folder = testfolder::fresh();
+    for (const char* name : {"valley_species.dta", "valley_env.dta", "valley_cov.dta"})
+      fs::copy_file(fs::path(GRADIX_EXAMPLES_DIR) / name, folder / name);
+    const bool linear = c.model == ordref::Model::Linear;
+    testfolder::write(folder / "run.con",
+                      passiveRunCon(c.analysis, linear, c.covariables, static_cast<int>(c.chosen.size()), c.passive));
+    const testprocess::Outcome outcome =
+        testprocess::run(GRADIX_PROGRAM, {"run.con"}, "", folder.string(), {"GRADIXINI="});
+    ASSERT_EQ(outcome.exitStatus, 0) << c.name << "\n" << outcome.output;
+    const std::string print = testfolder::read(folder / "run.out");
+    const std::string passive = print.substr(print.rfind("**** Summary ****"));
+
+    // The reference: the analysis on the chosen variables, its axes' species vectors
+    // d_a = S'v_a in the weighted space, and the projection on the passive variables.
+    const Rows cov = std::string(c.covariables).empty() ? Rows{} : readRows(c.covariables);
+    Rows chosen;
+    for (const auto& row : env) {
+      chosen.emplace_back();
+      for (std::size_t column : c.chosen) chosen.back().push_back(row[column]);
+    }
+    const ordref::WeightedTable table = ordref::weightedTable(species, c.model);
+    const ordref::WeightedBases model = ordref::weightedBases(table.weights, chosen, cov);
+    const ordref::WeightedBases others = ordref::weightedBases(table.weights, readRows(c.passive), cov);
+    const Matrix residual = ordref::detail::project(table.s, model.q, false);
+    const Matrix passiveFitted = ordref::detail::project(table.s, others.qx, true);
+    const ordref::Reference analysis = ordref::reference(species, c.model, chosen, cov, 4);
+    Matrix directions;
+    for (const auto& v : analysis.vectors) {
+      directions.emplace_back(species[0].size(), 0.0);
+      for (std::size_t j = 0; j < species[0].size(); ++j)
+        for (std::size_t i = 0; i < species.size(); ++i) directions.back()[j] += table.s[i][j] * v[i];
+    }
+    double passiveFit = 0.0;
+    for (const auto& row : passiveFitted) passiveFit += ordref::detail::dot(row, row);
+
+    const std::vector<double> correlations = printedValues(passive, " Species-environment correlations");
+    ASSERT_EQ(correlations.size(), 4u) << c.name << "\n" << passive;
+    for (std::size_t a = 0; a < c.chosen.size(); ++a) {
+      std::vector<double> x(species.size());
+      for (std::size_t i = 0; i < x.size(); ++i) x[i] = ordref::detail::dot(residual[i], directions[a]);
+      double explained = 0.0;
+      for (const auto& q : others.qx) explained += std::pow(ordref::detail::dot(q, x), 2);
+      EXPECT_NEAR(correlations[a], std::sqrt(explained / ordref::detail::dot(x, x)), 1e-3)
+          << c.name << " axis " << a + 1;
+    }
+    EXPECT_NEAR(printedValue(passive, " Sum of all canonical     eigenvalues"), passiveFit, 1e-3) << c.name;
+
+    const std::string sol = testfolder::read(folder / "run.sol");
+    const std::vector<double> shares = solSummaryRow(sol, sol.rfind(" tVal: "));
+    ASSERT_EQ(shares.size(), 4u) << c.name;
+    const std::vector<double> want = squaresAlong(passiveFitted, directions);
+    double cumulative = 0.0;
+    for (std::size_t a = 0; a < 4; ++a) {
+      EXPECT_NEAR(shares[a], want[a] / passiveFit, 2e-4) << c.name << " axis " << a + 1;
+      EXPECT_GE(shares[a], 0.0) << c.name << " axis " << a + 1;
+      cumulative += shares[a];
+    }
+    EXPECT_LE(cumulative, 1.0 + 2e-4) << c.name;
+    EXPECT_EQ(passive.find("species-environment relation"), std::string::npos) << c.name << "\n" << passive;
+    for (const char* line : {"    of species data", "    of species-environment relation"})
+      for (double percentage : printedValues(print, line)) EXPECT_LE(percentage, 100.0) << c.name << line;
+  }
 }
 
 TEST(AnalysisRun, DetrendedAnalysesKeepTheFirstAxis) {
