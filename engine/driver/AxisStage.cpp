@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "EigAxis.h"
 #include "Engine.h"
+#include "FormatWriter.h"
 #include "PolynomialDetrending.h"
 #include "Rescaling.h"
 #include "SegmentDetrending.h"
@@ -12,11 +14,19 @@
 namespace engine {
 namespace {
 
-int positiveSpecies(const AnalysisData& d, const Standardised& st) {
-  int count = 0;
-  for (std::size_t j = 0; j < st.t.size(); ++j)
-    if (d.speciesWeights[j] > kSupplementaryWeight && st.t[j] > 0.0) ++count;
-  return count;
+// Every eigenvalue below the iteration's tolerance cannot add up to more than the tolerance
+// times the dimension: beyond that, an empty first axis is a failure, not a result.
+void requireFirstAxis(Engine& e, const AnalysisRun& run, int dimension) {
+  constexpr double kEigenvalueTolerance = 1e-6;
+  const bool constrained = run.options.neigz > 0;
+  const double variation = constrained ? run.sumCanonical : run.sumEigenvalues;
+  if (run.scores.axes[0].eigenvalue > 0.0 || dimension < 1 || !(variation > kEigenvalueTolerance * dimension)) return;
+  const std::string text =
+      fmtio::write("(' ***ABORT*** Axis 1 came out empty, but the sum of all ',A,'eigenvalues is',G12.4)",
+                   {constrained ? "canonical " : "", variation});
+  e.showAndPrint(text);
+  if (e.console.library()) e.fail(kEmptyFirstAxisStatus, text.substr(1, text.size() - 2));
+  e.console.stopShown(text, kEmptyFirstAxisStatus);
 }
 
 }  // namespace
@@ -27,7 +37,7 @@ void extractAxes(Engine& e, AnalysisRun& run) {
   const int n = d.species.nsamp;
   const int m = d.species.nspec;
   const int q = run.env.q;
-  const int speciesLeft = positiveSpecies(d, run.st);
+  const int speciesLeft = run.st.activeSpecies;
   const int dimensionLoss = o.ity >= 0 ? 1 : (o.sampleCentring ? 1 : 0);
   const int asked = o.neigz;
   o.neigz = std::max(0, std::min({o.neigz, q, n - 1, speciesLeft - dimensionLoss}));
@@ -68,6 +78,7 @@ void extractAxes(Engine& e, AnalysisRun& run) {
   AxisScores& sc = run.scores;
   for (int axis = 0; axis < 4; ++axis) {
     sc.axes[static_cast<std::size_t>(axis)] = eigAxis(e, pr, axis);
+    if (axis == 0) requireFirstAxis(e, run, o.neigz > 0 ? o.neigz : std::min(n - 1, speciesLeft - dimensionLoss));
     run.covariablesPerAxis[static_cast<std::size_t>(axis)] = d.covariables.nvar;
     if (axis == 3) break;
     pr.axes[static_cast<std::size_t>(axis)] = sc.axes[static_cast<std::size_t>(axis)].x;

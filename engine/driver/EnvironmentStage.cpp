@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <span>
 #include <sstream>
 
 #include "CrossProducts.h"
@@ -12,6 +13,7 @@
 #include "Influence.h"
 #include "OutputOptions.h"
 #include "PackedMatrix.h"
+#include "ValueRange.h"
 
 namespace engine {
 namespace {
@@ -22,15 +24,39 @@ struct Table {
   int n;
 };
 
-// Centres and scales every variable by its weighted mean and standard deviation.
-void standardise(Table t, const CrossProducts& cp, const Correlations& c, PreparedEnvironment& env) {
-  env.means = cp.mean;
-  env.sds = c.sd;
-  for (int i = 0; i < t.n; ++i)
-    for (int j = 0; j < t.q; ++j) {
-      double& v = t.values[static_cast<std::size_t>(i * t.q + j)];
-      v = (v - cp.mean[static_cast<std::size_t>(j)]) / std::max(c.sd[static_cast<std::size_t>(j)], 0.00001);
-    }
+// Centres and scales every variable by its weighted mean and standard deviation. The means
+// and deviations are computed on the variable scaled by a power of two to a largest magnitude
+// near 1: the scaling is exact, and no unit makes the squares overflow or vanish. A variable
+// whose deviation is at the level of rounding is constant: it is left at 0, to be dropped as
+// of negligible variance.
+void standardise(Engine& e, Table t, std::span<const double> weights, const VariableTable& variables,
+                 PreparedEnvironment& env) {
+  constexpr double kConstant = 1e-10;  // of the largest magnitude
+  const auto q = static_cast<std::size_t>(t.q), n = static_cast<std::size_t>(t.n);
+  std::vector<double> scale(q, 1.0);
+  for (std::size_t j = 0; j < q; ++j) {
+    double largest = 0.0;
+    for (std::size_t i = 0; i < n; ++i) largest = std::fmax(largest, std::fabs(t.values[i * q + j]));
+    if (!std::isfinite(largest))
+      stopOutOfRange(e, "environmental variable", variables.numbers[j], variables.labels[j], "large");
+    if (largest > 0.0) scale[j] = std::ldexp(1.0, -std::ilogb(largest));
+  }
+  std::vector<double> scaled(t.values.begin(), t.values.begin() + static_cast<std::ptrdiff_t>(n * q));
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = 0; j < q; ++j) scaled[i * q + j] *= scale[j];
+  const CrossProducts cp = crossPr(scaled, t.n, t.q, weights);
+  env.means.assign(q, 0.0);
+  env.sds.assign(q, 0.0);
+  for (std::size_t j = 0; j < q; ++j) {
+    const double v = cp.sscp[packedIndex(j, j)];
+    // As the correlations compute it, so that ordinary data standardise as before.
+    const double sd = v > 0.0 ? 1.0 / (std::sqrt(cp.weightSum) * (1.0 / std::sqrt(v))) : 0.0;
+    const bool constant = !(sd > kConstant);
+    env.means[j] = cp.mean[j] / scale[j];
+    env.sds[j] = constant ? 0.0 : sd / scale[j];
+    for (std::size_t i = 0; i < n; ++i)
+      t.values[i * q + j] = constant ? 0.0 : (scaled[i * q + j] - cp.mean[j]) / sd;
+  }
 }
 
 CrossProducts adjustedCrossProducts(AnalysisRun& run, int q, int n) {
@@ -112,13 +138,8 @@ bool prepareEnvironment(Engine& e, AnalysisRun& run) {
   PreparedEnvironment& env = run.env;
   const bool sameData = run.next.answer == 1;
 
-  CrossProducts cp = crossPr(d.environmental.values, n, q, run.st.p);
-  if (!sameData) {
-    const CrossProducts raw = cp;
-    const Correlations c = ssPCor(e, cp.sscp, q, cp.weightSum);
-    standardise(Table{d.environmental.values, q, n}, raw, c, env);
-  }
-  cp = adjustedCrossProducts(run, q, n);
+  if (!sameData) standardise(e, Table{d.environmental.values, q, n}, run.st.p, d.environmental, env);
+  CrossProducts cp = adjustedCrossProducts(run, q, n);
 
   if (e.settings.longDialogue == 1)
     run.correlationOutput = outDlg(e, " Correlation matrix of eigenvectors and environmental variables", 0,

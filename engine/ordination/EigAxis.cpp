@@ -35,6 +35,13 @@ class Iteration {
     return s;
   }
   double norm(std::span<const double> x) const { return std::sqrt(dot(x, x)); }
+  // The norm of x once centred (as the iteration centres it).
+  double spread(std::span<const double> x) const {
+    const double m = mean(x);
+    double s = 0.0;
+    for (std::size_t i = 0; i < n_; ++i) s += pr_.w[i] * (x[i] - m) * (x[i] - m);
+    return std::sqrt(s);
+  }
 
  private:
   const AxisProblem& pr_;
@@ -120,6 +127,7 @@ AxisResult eigAxis(Engine& e, const AxisProblem& pr, int k) {
   std::vector<double>& x = r.x;
   for (std::size_t i = 0; i < n; ++i) x[i] = static_cast<double>(i + 1);
   if (n > 0) x[0] -= 1.1;
+  const double startSpread = it.spread(x);
   it.step(x, x, pr.iord, pr.jord);
 
   std::vector<double> y1(n), y2(n), y3(n), y4(n), q1(n), q2(n), q3(n);
@@ -129,7 +137,11 @@ AxisResult eigAxis(Engine& e, const AxisProblem& pr, int k) {
     const double mx = it.mean(x);
     for (double& v : x) v -= mx;
     const double size = it.norm(x);
-    if (size < kTolerance) {
+    // Each step is measured against the vector it was given: the start vector first, then
+    // a normalised one. Weights that all but vanish beside one dominant sample leave a
+    // tiny spread that is still an axis.
+    const double given = t == 0 ? startSpread : 1.0;
+    if (size < kTolerance * given) {
       zeroExit(r);
       return r;
     }

@@ -9,6 +9,8 @@ class Engine;
 
 // The library's status of a run stopped by a score that is not a finite number.
 inline constexpr int kNonFiniteScoreStatus = 134;
+// The library's status of a run whose first axis came out empty although its data vary.
+inline constexpr int kEmptyFirstAxisStatus = 135;
 
 // Computes axis k + 1 given the k axes in problem.axes. An axis beyond the dimension of the
 // data, or without variation, comes back with eigenvalue 0 and zero scores. An eigenvalue or

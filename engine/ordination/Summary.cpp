@@ -70,6 +70,7 @@ class SummaryPass {
     b.sumEigenvalues = d_.sumEigenvalues;
     b.sumCanonical = d_.sumCanonical;
     b.environmental = d_.qModel > 0;
+    b.relationShares = s_.nextAnswer != 3;
     b.afterCovariables = d_.covariables[0] >= 1;
     return b;
   }
@@ -145,7 +146,8 @@ class SummaryPass {
     interSetCorrelations(s_, d_, r_);
     const int p = biplotAxes();
     if (nonlinear()) regressionBiplot(d_, table_, r_, p);
-    if (!passiveVariables) relationFractions(d_, table_, r_, p);
+    if (s_.nextAnswer == 3) passiveRelationFractions(s_, d_, table_, r_, p);
+    else if (!passiveVariables) relationFractions(d_, table_, r_, p);
   }
 
   void printVariableTable(bool passiveVariables) {

@@ -1,8 +1,10 @@
 #include "SummaryCorrelations.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "CrossProducts.h"
+#include "Kernels.h"
 #include "LinComb.h"
 #include "PackedMatrix.h"
 #include "ScaleFac.h"
@@ -12,6 +14,12 @@ namespace {
 
 constexpr double kTolerance = 1e-5;
 constexpr std::size_t kAxisVariables = 8;
+
+double weightedSquares(std::span<const double> x, std::span<const double> w) {
+  double sum = 0.0;
+  for (std::size_t i = 0; i < x.size(); ++i) sum += w[i] * x[i] * x[i];
+  return sum;
+}
 
 }  // namespace
 
@@ -98,6 +106,37 @@ void relationFractions(const SummaryData& d, std::span<const double> speciesTabl
         linComb(speciesTable, r.biplot, d.q, d.inverse, d.speciesTotals, d.m, d.q, k) / d.sumCanonical;
   for (int k = p - 1; k >= 1; --k)
     r.fractions[static_cast<std::size_t>(k)] -= r.fractions[static_cast<std::size_t>(k - 1)];
+}
+
+void passiveRelationFractions(const SummarySettings& s, const SummaryData& d, std::span<const double> speciesTable,
+                              SummaryResult& r, int p) {
+  if (d.sumCanonical <= 0.0) return;
+  const auto m = static_cast<std::size_t>(d.m), nAct = static_cast<std::size_t>(d.nAct);
+  // An eigenvalue is the sum of squares of the sample scores under the sample totals when the
+  // species scores have unit sum of squares under the species totals.
+  const std::span<const double> speciesTotals = d.speciesTotals.first(m);
+  const std::span<const double> sampleTotals = d.sampleTotals.first(nAct);
+  std::vector<double> directions(4 * m);  // orthonormal species vectors, column after column
+  int kept = 0;
+  std::vector<double> u(m), x(nAct), fitted(nAct), coefficients(static_cast<std::size_t>(d.q));
+  for (std::size_t k = 0; k < static_cast<std::size_t>(p); ++k) {
+    for (std::size_t j = 0; j < m; ++j) u[j] = speciesTable[j * 4 + k];
+    // Unimodal species scores are positions: only their deviations from the mean count.
+    if (s.ity >= 0) wcenter(u, d.speciesWeights.first(m));
+    const double before = weightedSquares(u, speciesTotals);
+    for (int pass = 0; pass < 2; ++pass) orthog(u, directions, d.m, kept, {}, speciesTotals);
+    const double after = weightedSquares(u, speciesTotals);
+    // An axis within the space of the earlier ones adds nothing.
+    if (!(after > kTolerance * before)) continue;
+    for (double& v : u) v /= std::sqrt(after);
+    putcol(u, kept++, directions, d.m);
+    // The samples' weighted averages of the direction, fitted to the variables.
+    wasamp(u, x, d.data);
+    for (std::size_t i = 0; i < nAct; ++i) x[i] /= sampleTotals[i];
+    if (s.ity < 0 && s.ity != -100) wcenter(x, d.sampleWeights.first(nAct));  // as the pass's own scores
+    regEnv(x, fitted, sampleTotals, coefficients, d.q, d.environmental, d.inverse, false, true);
+    r.fractions[k] = weightedSquares(fitted, sampleTotals) / d.sumCanonical;
+  }
 }
 
 }  // namespace engine

@@ -29,4 +29,13 @@ void regressionBiplot(const SummaryData& d, std::span<const double> speciesTable
 // Each of the first p axes' own fraction of the species-environment relation.
 void relationFractions(const SummaryData& d, std::span<const double> speciesTable, SummaryResult& r, int p);
 
+// The same for a passive pass, which relates the axes of the analysis before to other
+// variables. Those axes' species scores need not be orthogonal (the canonical and the
+// residual axes of a constrained analysis are not), so each axis gets the share of the
+// species data fitted to the variables that lies along its species scores made orthogonal to
+// the earlier axes': the shares of the first k axes add up to the part of the fitted data in
+// the space of their species scores, never more than the whole.
+void passiveRelationFractions(const SummarySettings& s, const SummaryData& d, std::span<const double> speciesTable,
+                              SummaryResult& r, int p);
+
 }  // namespace engine

@@ -53,7 +53,8 @@ std::string screenCorrelations(const SummaryBlock& b) {
 std::string screenTotals(const SummaryBlock& b) {
   std::string text =
       write("(' Cumulative percentage variance'/'    of species data                :',4F7.1)", b.cumulativeSpecies);
-  if (b.environmental) text += write("('    of species-environment relation:',4F7.1)", b.cumulativeRelation);
+  if (b.environmental && b.relationShares)
+    text += write("('    of species-environment relation:',4F7.1)", b.cumulativeRelation);
   const std::string_view cov = covariableText(b.afterCovariables);
   text += fmtio::write("(/' Sum of all               eigenvalues ',A,6X,F7.3)", {cov, b.sumEigenvalues});
   if (b.environmental)
@@ -77,7 +78,7 @@ std::string printBlock(const SummaryBlock& b, char separator, bool withEigenvalu
     text += lines("(' Species-environment correlations',2X,':',4(A,F6.3))", separated(sep, b.correlations));
   text += lines("(' Cumulative percentage variance'/'    of species data                :',4(A,F6.1))",
                 separated(sep, b.cumulativeSpecies));
-  if (b.environmental)
+  if (b.environmental && b.relationShares)
     text += lines("('    of species-environment relation:',4(A,F6.1))", separated(sep, b.cumulativeRelation));
   // The sums stand under the Total column: five separators, as on the eigenvalue line.
   const std::vector<OutItem> seps(5, OutItem(sep));

@@ -23,6 +23,9 @@ struct SummaryBlock {
   double sumEigenvalues = 0.0;
   double sumCanonical = 0.0;
   bool environmental = false;     // environmental variables in the model
+  // The axes' shares of the species-environment relation: only of axes fitted with these
+  // variables, not of those that a passive pass relates to other variables.
+  bool relationShares = true;
   bool afterCovariables = false;  // covariables were fitted
 };
 

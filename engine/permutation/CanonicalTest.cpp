@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "FormatWriter.h"
 #include "InputAbort.h"
@@ -75,6 +76,37 @@ std::string summary(double first, double firstF, double firstP, double trace, do
   return text;
 }
 
+// The screen table of the permutations: a column only for a statistic that is tested, the
+// trace's first, the first axis's after it, each at its place.
+struct TableLayout {
+  const char* head;
+  const char* data;
+  const char* row;
+  const char* pValues;
+};
+
+TableLayout tableLayout(int type) {
+  if (type == kAllAxes)
+    return {"(/'   No   F-ratio'/)", "(' Data   ',F7.3)", "(I5,3X,F7.3)",
+            "(/' P-value',F8.4,'  (number of permutations= ',I5,')'/)"};
+  if (type == kFirstAxis)
+    return {"(/'   No             F-ratio of axis 1'/)", "(' Data   ',14X,F7.3)", "(I5,18X,F6.3)",
+            "(/' P-value',15X,F7.4,'  (number of permutations= ',I5,')'/)"};
+  return {"(/'   No   F-ratio   F-ratio of axis 1'/)", "(' Data   ',F7.3,7X,4F7.3/)", "(I5,3X,F7.3,8X,4F6.3)",
+          "(/' P-value',F8.4,7X,F7.4:'  (number of permutations= ',I5,')'/)"};
+}
+
+// The tested ones of the trace's and the first axis's values, in that order.
+std::vector<fmtio::OutItem> tested(int type, double trace, double first) {
+  if (type == kAllAxes) return {trace};
+  if (type == kFirstAxis) return {first};
+  return {trace, first};
+}
+
+std::string tableLine(const char* format, const std::vector<fmtio::OutItem>& items) {
+  return fmtio::formatLines(fmtio::Format::compile(format), items);
+}
+
 // Every test asks for its design anew.
 void endAxesTest(Engine& e) {
   PermutationState& s = e.permutation;
@@ -125,22 +157,26 @@ CanonicalTestResult canonicalTest(Engine& e, const CanonicalTestInput& in) {
   r.permutations = count;
   r.traceF = trace / std::max(in.total - trace, kObservedFloor) * df / p;
   r.firstF = first / std::max(in.total - first, kObservedFloor) * df;
-  e.console.text(fmtio::write("(/'   No   F-ratio   F-ratio of axis 1'/)"));
-  e.console.text(fmtio::write("(' Data   ',F7.3,7X,4F7.3/)", {r.traceF, r.firstF}));
+  const TableLayout layout = tableLayout(type);
+  e.console.text(fmtio::write(layout.head));
+  e.console.text(tableLine(layout.data, tested(type, r.traceF, r.firstF)));
 
   int firstCount = 0, traceCount = 0;
   runPermutations(e, fits, count, in.threads, [&](int done, const PermutedFit& f) {
     const double traceF = f.trace / std::max(model.residual - f.trace - f.covariables, kPermutedFloor) * df / p;
     const double firstF = f.first / std::max(model.residual - f.first - f.covariables, kPermutedFloor) * df;
     reportPermutation(e.caller(), done);
-    e.console.text(fmtio::write("(I5,3X,F7.3,8X,4F6.3)", {done, traceF, firstF}));
+    std::vector<fmtio::OutItem> row = tested(type, traceF, firstF);
+    row.insert(row.begin(), done);
+    e.console.text(tableLine(layout.row, row));
     if (r.firstF - kTolerance <= firstF) ++firstCount;
     if (r.traceF - kTolerance <= traceF) ++traceCount;
   });
   r.firstP = (firstCount + 1.0) / (count + 1.0);
   r.traceP = (traceCount + 1.0) / (count + 1.0);
-  e.console.text(fmtio::write("(/' P-value',F8.4,7X,F7.4:'  (number of permutations= ',I5,')'/)",
-                              {r.traceP, r.firstP, count}));
+  std::vector<fmtio::OutItem> pValues = tested(type, r.traceP, r.firstP);
+  pValues.push_back(count);
+  e.console.text(tableLine(layout.pValues, pValues));
   const std::string report =
       summary(in.firstEigenvalue, r.firstF, r.firstP, in.trace, r.traceF, r.traceP, type, count, model.full);
   e.console.text(report);

@@ -7,6 +7,7 @@
 #include "Engine.h"
 #include "FormatWriter.h"
 #include "Kernels.h"
+#include "ValueRange.h"
 
 namespace engine {
 namespace {
@@ -84,6 +85,14 @@ std::vector<double> sumsOfSquares(const AnalysisData& data, const std::vector<do
   return v;
 }
 
+// A species standardised by its norm is scaled by at least this: below it, it has no variance.
+constexpr double kLeastSpeciesScale = 0.0001;
+
+void reportConstantSpecies(Engine& e, const AnalysisData& data, std::size_t j) {
+  e.showAndPrint(fmtio::write("(' ** Species ',I5,' (',A,') has no variance: it cannot be standardized **')",
+                              {static_cast<long long>(j + 1), speciesLabel(data, j).trimmed()}));
+}
+
 }  // namespace
 
 Standardised standard(Engine& e, AnalysisData& data, const AnalysisOptions& options) {
@@ -99,8 +108,10 @@ Standardised standard(Engine& e, AnalysisData& data, const AnalysisOptions& opti
   std::vector<double> ones(static_cast<std::size_t>(n), 1.0);
   r.t.assign(m, 0.0);
   waspec(std::span<const double>(ones).first(static_cast<std::size_t>(nAct)), r.t, runsOf(sp, nAct));
+  std::vector<char> deleted(m, 0);
   for (std::size_t j = 0; j < m; ++j) {
     if (w[j] < kSupplementaryWeight) {
+      deleted[j] = 1;
       w[j] = kDeletedWeight;
       r.t[j] = kDeletedWeight;
     } else if (w[j] > kSupplementaryWeight) {
@@ -149,6 +160,7 @@ Standardised standard(Engine& e, AnalysisData& data, const AnalysisOptions& opti
   r.v = sumsOfSquares(data, c, means, nAct);
   r.total = 0.0;
   for (std::size_t j = 0; j < m; ++j) r.total += w[j] * r.v[j];
+  requireComputableSpecies(e, data, {r.t, r.v, deleted, r.total, g, options.linear()});
 
   if (options.linear()) {
     if (options.speciesStandardisation != 1) {
@@ -159,13 +171,21 @@ Standardised standard(Engine& e, AnalysisData& data, const AnalysisOptions& opti
         e.showAndPrint(" (after site centering/standardization, if in force)\n\n");
     }
     std::vector<double> scale(m);
+    // Standardised by species, each species that varies contributes w_j / W to the total; one
+    // without variance contributes (almost) nothing, and the total is what the species give.
+    double standardisedTotal = 1.0;
     for (std::size_t j = 0; j < m; ++j) {
       if (options.speciesStandardisation == 0) {
         scale[j] = std::sqrt(r.total);
         r.v[j] /= r.total;
       } else {
-        scale[j] = std::max(std::sqrt(r.v[j]) * std::sqrt(bigW), 0.0001);
-        if (scale[j] > 0.0001) r.v[j] = 1.0 / bigW;
+        scale[j] = std::max(std::sqrt(r.v[j]) * std::sqrt(bigW), kLeastSpeciesScale);
+        if (scale[j] > kLeastSpeciesScale) {
+          r.v[j] = 1.0 / bigW;
+        } else if (!deleted[j]) {
+          standardisedTotal -= w[j] * (1.0 / bigW - r.v[j] / (scale[j] * scale[j]));
+          if (w[j] > kSupplementaryWeight) reportConstantSpecies(e, data, j);
+        }
       }
     }
     for (std::size_t p = 0; p < sp.yval.size(); ++p) {
@@ -173,7 +193,7 @@ Standardised standard(Engine& e, AnalysisData& data, const AnalysisOptions& opti
       if (w[j] >= kSupplementaryWeight) sp.yval[p] /= scale[j];
     }
     r.totalSumOfSquares = options.speciesStandardisation == 0 ? r.total : bigW * g;
-    r.total = 1.0;
+    r.total = options.speciesStandardisation == 0 ? 1.0 : standardisedTotal;
     for (int i = 0; i < n; ++i) r.s[static_cast<std::size_t>(i)] = a[static_cast<std::size_t>(i)];
     r.t = w;
   } else {

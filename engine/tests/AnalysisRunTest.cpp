@@ -3,6 +3,7 @@
 // wrote replayed. The eigenvalues in the SOL file are checked against direct computations.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -47,12 +48,14 @@ std::vector<std::string> tabFields(const std::string& line) {
   return fields;
 }
 
-// The eigenvalues of the summary row of the first species-score section of a tabbed SOL file.
-std::vector<double> solEigenvalues(const std::string& sol) {
-  std::istringstream in(sol.substr(sol.find(" Spec: ")));
+// The four values of the summary row of the section whose title starts at `at` in a tabbed
+// SOL file.
+std::vector<double> solSummaryRow(const std::string& sol, std::size_t at) {
+  if (at == std::string::npos) return {};
+  std::istringstream in(sol.substr(at));
   for (std::string line; std::getline(in, line);) {
     const std::vector<std::string> fields = tabFields(line);
-    if (fields.size() >= 6 && fields[1] == "EIG") {
+    if (fields.size() >= 6 && fields[0].empty() && !fields[1].empty()) {
       std::vector<double> values;
       for (std::size_t k = 2; k < 6; ++k) values.push_back(std::stod(fields[k]));
       return values;
@@ -60,6 +63,9 @@ std::vector<double> solEigenvalues(const std::string& sol) {
   }
   return {};
 }
+
+// The eigenvalues of the summary row of the first species-score section of a tabbed SOL file.
+std::vector<double> solEigenvalues(const std::string& sol) { return solSummaryRow(sol, sol.find(" Spec: ")); }
 
 // The last tab-separated value of the first print-file line that begins with `text`.
 double printedValue(const std::string& print, const std::string& text) {
@@ -108,6 +114,266 @@ TEST(AnalysisRun, EigenvaluesOfEveryMethodMatchTheReference) {
     ASSERT_NE(cumulative, std::string::npos) << c.analysis;
     const std::vector<std::string> percents = tabFields(print.substr(cumulative, print.find('\n', cumulative) - cumulative));
     EXPECT_NEAR(std::stod(percents[1]), 100.0 * want.eigenvalues[0] / want.total, 0.06) << c.analysis;
+  }
+}
+
+// A free-format data file of the table (rows: samples).
+std::string freeFile(const Rows& rows) {
+  std::ostringstream text;
+  text.precision(17);
+  text << "table\nFREE\n" << rows[0].size() << " " << rows.size() << "\n";
+  for (const auto& row : rows) {
+    for (double v : row) text << v << " ";
+    text << "\n";
+  }
+  return text.str();
+}
+
+// The analysis of tables written here: the species, and the environmental variables when
+// there are any.
+EngineRun analyseTables(const Rows& species, const Rows& env, const std::string& analysis) {
+  const fs::path folder = testfolder::fresh();
+  testfolder::write(folder / "species.dta", freeFile(species));
+  if (!env.empty()) testfolder::write(folder / "env.dta", freeFile(env));
+  const std::string typed = std::string("0\n\n0\nspecies.dta\n\n") + (env.empty() ? "\n" : "env.dta\n") +
+                            "run.out\nrun.sol\n" + analysis + "\n";
+  return EngineRun{testprocess::run(GRADIX_PROGRAM, {}, typed, folder.string(), {"GRADIXINI="}), folder};
+}
+
+Rows scaled(Rows rows, double factor) {
+  for (auto& row : rows)
+    for (double& v : row) v *= factor;
+  return rows;
+}
+
+void expectEigenvalues(const EngineRun& r, const std::vector<double>& want, const std::string& what) {
+  ASSERT_EQ(r.outcome.exitStatus, 0) << what << "\n" << r.outcome.output;
+  const std::vector<double> got = solEigenvalues(r.file("run.sol"));
+  ASSERT_EQ(got.size(), 4u) << what;
+  for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(got[k], want[k], 6e-5) << what << " axis " << k + 1;
+}
+
+// One cell far above the rest leaves every other sample and species a tiny weight; the
+// analysis is still that of the whole table.
+TEST(AnalysisRun, ADominantValueKeepsTheEigenvaluesOfTheTable) {
+  const Rows env = readRows("valley_env.dta");
+  for (double big : {1e12, 1e100}) {
+    Rows species = readRows("valley_species.dta");
+    species[2][3] = big;
+    const std::string what = "dominant value " + std::to_string(big);
+    const ordref::Reference ca = ordref::reference(species, ordref::Model::Unimodal, {}, {}, 0);
+    expectEigenvalues(analyseTables(species, {}, "4"), ca.eigenvalues, "CA, " + what);
+    const EngineRun dca = analyseTables(species, {}, "7");
+    ASSERT_EQ(dca.outcome.exitStatus, 0) << dca.outcome.output;
+    const std::vector<double> detrended = solEigenvalues(dca.file("run.sol"));
+    EXPECT_NEAR(detrended[0], ca.eigenvalues[0], 1e-4) << "DCA, " << what;
+    for (std::size_t k = 1; k < 4; ++k) EXPECT_GT(detrended[k], 0.01) << "DCA, " << what << " axis " << k + 1;
+    if (big > 1e12) continue;  // the weighted variance of the variables then vanishes beside their values
+    const ordref::Reference cca = ordref::reference(species, ordref::Model::Unimodal, env, {}, 4);
+    expectEigenvalues(analyseTables(species, env, "5"), cca.eigenvalues, "CCA, " + what);
+  }
+}
+
+// Values whose squares a double cannot hold stop the run with the species named, and no
+// total that is not a number is printed; a unimodal analysis, which works in shares of the
+// grand total, takes any scale.
+TEST(AnalysisRun, SpeciesValuesADoubleCannotSquareStopTheRunWithTheirName) {
+  const Rows species = readRows("valley_species.dta");
+  struct Case {
+    const char* what;
+    double factor;
+    const char* analysis;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"PCA, large", 1e300, "1", " ***ABORT*** Values of species    1 (SPEC   1) are too large to compute with\n"},
+      {"PCA, small", 1e-300, "1", " ***ABORT*** Values of species    1 (SPEC   1) are too small to compute with\n"},
+  };
+  for (const Case& c : cases) {
+    const EngineRun r = analyseTables(scaled(species, c.factor), {}, c.analysis);
+    EXPECT_EQ(r.outcome.exitStatus, 1) << c.what;
+    EXPECT_NE(r.outcome.output.find(c.message), std::string::npos) << c.what << "\n" << r.outcome.output;
+    EXPECT_NE(r.file("run.out").find(c.message), std::string::npos) << c.what;
+    for (const char* absent : {"Total sum of squares", "NaN", "Inf"})
+      EXPECT_EQ(r.outcome.output.find(absent), std::string::npos) << c.what << ": " << absent;
+  }
+  const ordref::Reference ca = ordref::reference(species, ordref::Model::Unimodal, {}, {}, 0);
+  for (double factor : {1e300, 1e-300})
+    expectEigenvalues(analyseTables(scaled(species, factor), {}, "4"), ca.eigenvalues, "CA of scaled values");
+
+  Rows dominant = species;
+  dominant[2][3] = 1e200;
+  const EngineRun r = analyseTables(dominant, {}, "4");
+  EXPECT_EQ(r.outcome.exitStatus, 1);
+  EXPECT_NE(r.outcome.output.find(" ***ABORT*** Total inertia is not a finite number: the total of species"),
+            std::string::npos)
+      << r.outcome.output;
+  EXPECT_NE(r.outcome.output.find(" is too small beside the grand total to compute with\n"), std::string::npos);
+  EXPECT_EQ(r.outcome.output.find("Inf"), std::string::npos);
+}
+
+// The explanatory variables are analysed alike in any units: one variable at 1e300 is what a
+// double makes of it, an indicator of its sample.
+TEST(AnalysisRun, ExplanatoryVariablesInAnyUnitsGiveTheSameAnalysis) {
+  const Rows species = readRows("valley_species.dta"), env = readRows("valley_env.dta");
+  const ordref::Reference want = ordref::reference(species, ordref::Model::Unimodal, env, {}, 4);
+  for (double factor : {1e200, 1e-6, 1e-300}) {
+    const EngineRun r = analyseTables(species, scaled(env, factor), "5");
+    expectEigenvalues(r, want.eigenvalues, "variables times " + std::to_string(factor));
+    EXPECT_EQ(r.outcome.output.find("neglegible"), std::string::npos);
+    EXPECT_EQ(r.outcome.output.find("Collinearity detected when fitting variable     1"), std::string::npos);
+  }
+  Rows outlier = env, indicator = env;
+  for (std::size_t i = 0; i < env.size(); ++i) indicator[i][1] = i == 4 ? 1.0 : 0.0;
+  outlier[4][1] = 1e300;
+  const ordref::Reference single = ordref::reference(species, ordref::Model::Unimodal, indicator, {}, 4);
+  const EngineRun r = analyseTables(species, outlier, "5");
+  expectEigenvalues(r, single.eigenvalues, "one value 1e300");
+  EXPECT_EQ(r.outcome.output.find("neglegible"), std::string::npos);
+}
+
+// The print-file values (after the label) of the line that begins with `text` in `block`.
+std::vector<double> printedValues(const std::string& block, const std::string& text) {
+  const std::size_t at = block.find("\n" + text);
+  if (at == std::string::npos) return {};
+  const std::vector<std::string> fields = tabFields(block.substr(at + 1, block.find('\n', at + 1) - at - 1));
+  std::vector<double> values;
+  for (std::size_t k = 1; k < fields.size(); ++k)
+    if (!fields[k].empty()) values.push_back(std::stod(fields[k]));
+  return values;
+}
+
+// A CON file of an analysis with forward selection that accepts the best variable `steps`
+// times, then analyses the file `passive` as supplementary variables with regressions.
+std::string passiveRunCon(const std::string& analysis, bool linear, const std::string& covariables, int steps,
+                          const std::string& passive) {
+  auto file = [](const std::string& name, const std::string& comment) {
+    std::string field = name;
+    field.resize(255, ' ');
+    return " " + field + " = " + comment + "\n";
+  };
+  std::string con = "    2 = generated CON file\n    1 = long dialogue?\n 0 = changing maximum sizes?\n" +
+                    file("valley_species.dta", "PRIMARY DATA FILE") +
+                    file(covariables.empty() ? "S" : covariables, "COVARIABLES FILE") +
+                    file("valley_env.dta", "ENV.VARIABLES FILE") + file("run.out", "OUTPUT FILE") +
+                    file("run.sol", "SOL.FILE") + " " + analysis +
+                    " = analysis number\n 1 = forward selection?\n 2 = scaling\n 3 = diagnostics\n"
+                    " 0 = no samples to delete\n";
+  if (!covariables.empty()) con += " 0 = no covariables to delete\n 0 0 = no covariable products\n";
+  con += " 0 = no env.vars to delete\n 0 0 = no products\n 0 = transformation\n 1.00000 = weight for species\n"
+         " 1.00000 = weight for sample\n";
+  con += linear ? " 1 = centering by species\n 0 = centering by samples\n" : " 0 = downweighting\n";
+  con += " 1 = correlations?\n 0 = no permutation test\n";
+  for (int step = 0; step < steps; ++step) con += " ,,,,,,, = accept the best\n";
+  return con + " 0 = end of forward selection\n 1 = correlations?\n 2 2 2 2 2 2 2 2 = output\n"
+               " 3 = analysis of supplementary variables\n" +
+         file(passive, "SUPPLEMENTARY VARIABLES FILE") +
+         " 0 = no suppl. variables deleted\n 0 0 = no products\n 1 = correlation matrix\n 2 2 2 2 2 2 = output\n"
+         " 0 = no more analyses\n\n";
+}
+
+// The sum of squares of the rows of `table` along each of `directions` (species vectors)
+// made orthonormal in turn: nothing for a direction within the span of the earlier ones.
+std::vector<double> squaresAlong(const ordref::detail::Matrix& table, const ordref::detail::Matrix& directions) {
+  ordref::detail::Matrix basis;
+  std::vector<double> squares;
+  for (const auto& d : directions) {
+    const std::size_t before = basis.size();
+    ordref::detail::appendOrthonormal(basis, d);
+    double sum = 0.0;
+    if (basis.size() > before)
+      for (const auto& row : table) sum += std::pow(ordref::detail::dot(row, basis.back()), 2);
+    squares.push_back(sum);
+  }
+  return squares;
+}
+
+// Analyses after forward selection, then a file analysed as passive variables: the passive
+// summary relates the axes of the analysis to them. Its species-environment correlations are
+// those of each canonical axis's sample scores with their regression on the passive
+// variables, its canonical sum the fit of the species on them (after the covariables). The
+// axes were not fitted to them, and their species scores need not be orthogonal (an axis
+// after the canonical ones is not): the SOL file's FR EXPLAINED gives each axis the share of
+// the fitted species data along its species scores made orthogonal to the earlier axes', so
+// that the first k axes hold the part of the fit in the space of their species scores. The
+// summary prints no cumulative percentage of that relation.
+TEST(AnalysisRun, APassivePassAfterForwardSelectionPrintsWhatItsVariablesDefine) {
+  struct Case {
+    const char* name;
+    const char* analysis;
+    ordref::Model model;
+    const char* covariables;
+    std::vector<std::size_t> chosen;  // the columns of valley_env.dta that the selection takes
+    const char* passive;
+  };
+  const Case cases[] = {
+      {"RDA", "2", ordref::Model::Linear, "", {0, 1, 2}, "valley_cov.dta"},
+      {"partial CCA", "5", ordref::Model::Unimodal, "valley_cov.dta", {0, 2}, "valley_env.dta"},
+  };
+  using ordref::detail::Matrix;
+  const Rows species = readRows("valley_species.dta"), env = readRows("valley_env.dta");
+  for (const Case& c : cases) {
+    const fs::path folder = testfolder::fresh();
+    for (const char* name : {"valley_species.dta", "valley_env.dta", "valley_cov.dta"})
+      fs::copy_file(fs::path(GRADIX_EXAMPLES_DIR) / name, folder / name);
+    const bool linear = c.model == ordref::Model::Linear;
+    testfolder::write(folder / "run.con",
+                      passiveRunCon(c.analysis, linear, c.covariables, static_cast<int>(c.chosen.size()), c.passive));
+    const testprocess::Outcome outcome =
+        testprocess::run(GRADIX_PROGRAM, {"run.con"}, "", folder.string(), {"GRADIXINI="});
+    ASSERT_EQ(outcome.exitStatus, 0) << c.name << "\n" << outcome.output;
+    const std::string print = testfolder::read(folder / "run.out");
+    const std::string passive = print.substr(print.rfind("**** Summary ****"));
+
+    // The reference: the analysis on the chosen variables, its axes' species vectors
+    // d_a = S'v_a in the weighted space, and the projection on the passive variables.
+    const Rows cov = std::string(c.covariables).empty() ? Rows{} : readRows(c.covariables);
+    Rows chosen;
+    for (const auto& row : env) {
+      chosen.emplace_back();
+      for (std::size_t column : c.chosen) chosen.back().push_back(row[column]);
+    }
+    const ordref::WeightedTable table = ordref::weightedTable(species, c.model);
+    const ordref::WeightedBases model = ordref::weightedBases(table.weights, chosen, cov);
+    const ordref::WeightedBases others = ordref::weightedBases(table.weights, readRows(c.passive), cov);
+    const Matrix residual = ordref::detail::project(table.s, model.q, false);
+    const Matrix passiveFitted = ordref::detail::project(table.s, others.qx, true);
+    const ordref::Reference analysis = ordref::reference(species, c.model, chosen, cov, 4);
+    Matrix directions;
+    for (const auto& v : analysis.vectors) {
+      directions.emplace_back(species[0].size(), 0.0);
+      for (std::size_t j = 0; j < species[0].size(); ++j)
+        for (std::size_t i = 0; i < species.size(); ++i) directions.back()[j] += table.s[i][j] * v[i];
+    }
+    double passiveFit = 0.0;
+    for (const auto& row : passiveFitted) passiveFit += ordref::detail::dot(row, row);
+
+    const std::vector<double> correlations = printedValues(passive, " Species-environment correlations");
+    ASSERT_EQ(correlations.size(), 4u) << c.name << "\n" << passive;
+    for (std::size_t a = 0; a < c.chosen.size(); ++a) {
+      std::vector<double> x(species.size());
+      for (std::size_t i = 0; i < x.size(); ++i) x[i] = ordref::detail::dot(residual[i], directions[a]);
+      double explained = 0.0;
+      for (const auto& q : others.qx) explained += std::pow(ordref::detail::dot(q, x), 2);
+      EXPECT_NEAR(correlations[a], std::sqrt(explained / ordref::detail::dot(x, x)), 1e-3)
+          << c.name << " axis " << a + 1;
+    }
+    EXPECT_NEAR(printedValue(passive, " Sum of all canonical     eigenvalues"), passiveFit, 1e-3) << c.name;
+
+    const std::string sol = testfolder::read(folder / "run.sol");
+    const std::vector<double> shares = solSummaryRow(sol, sol.rfind(" tVal: "));
+    ASSERT_EQ(shares.size(), 4u) << c.name;
+    const std::vector<double> want = squaresAlong(passiveFitted, directions);
+    double cumulative = 0.0;
+    for (std::size_t a = 0; a < 4; ++a) {
+      EXPECT_NEAR(shares[a], want[a] / passiveFit, 2e-4) << c.name << " axis " << a + 1;
+      EXPECT_GE(shares[a], 0.0) << c.name << " axis " << a + 1;
+      cumulative += shares[a];
+    }
+    EXPECT_LE(cumulative, 1.0 + 2e-4) << c.name;
+    EXPECT_EQ(passive.find("species-environment relation"), std::string::npos) << c.name << "\n" << passive;
+    for (const char* line : {"    of species data", "    of species-environment relation"})
+      for (double percentage : printedValues(print, line)) EXPECT_LE(percentage, 100.0) << c.name << line;
   }
 }
 

@@ -108,6 +108,30 @@ TEST(EigAxis, LinearEigenvaluesAreFractionsOfTheTotalVariance) {
   for (double x : got.axes[3].x) EXPECT_EQ(x, 0.0);
 }
 
+// A species without variance adds nothing to a PCA of correlations: the total is that of the
+// species that vary, and the eigenvalues are their correlation eigenvalues in its units.
+TEST(EigAxis, CorrelationPcaWithAConstantSpeciesTotalsWhatTheSpeciesGive) {
+  Rows table = randomTable(5, 14, 6, false);
+  for (auto& row : table) row[2] = 4.0;
+  HarnessOptions correlations;
+  correlations.speciesStandardisation = 1;
+  const HarnessResult got = runOrdination(table, -1, 0, {}, {}, correlations);
+  EXPECT_NEAR(got.st.total, 5.0 / 6.0, 1e-12);
+  EXPECT_NE(got.screen.find(" ** Species     3 () has no variance: it cannot be standardized **\n"), std::string::npos)
+      << got.screen;
+
+  Rows varying(table.size());
+  for (std::size_t j : {0, 1, 3, 4, 5}) {
+    double mean = 0.0, squares = 0.0;
+    for (const auto& row : table) mean += row[j] / static_cast<double>(table.size());
+    for (const auto& row : table) squares += (row[j] - mean) * (row[j] - mean);
+    for (std::size_t i = 0; i < table.size(); ++i) varying[i].push_back(table[i][j] / std::sqrt(squares));
+  }
+  const ordref::Reference want = ordref::reference(varying, ordref::Model::Linear, {}, {}, 0);
+  for (std::size_t k = 0; k < 4; ++k)
+    EXPECT_NEAR(got.axes[k].eigenvalue / got.st.total, want.eigenvalues[k], 1e-6) << "axis " << k + 1;
+}
+
 }  // namespace
 }  // namespace engine
 

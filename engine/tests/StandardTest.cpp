@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "DenseData.h"
 #include "EngineFixture.h"
+#include "EngineStop.h"
 #include "NumericEdit.h"
 #include "Standard.h"
 
@@ -94,6 +96,31 @@ TEST(Standard, CorrelationPcaScalesEverySpeciesAlike) {
     for (int i = 0; i < 4; ++i) mean += storedValue(d, i, j) / 4.0;
     for (int i = 0; i < 4; ++i) ss += (storedValue(d, i, j) - mean) * (storedValue(d, i, j) - mean);
     EXPECT_NEAR(ss, 1.0 / 4.0, 1e-12) << j;
+  }
+}
+
+// Sums of squares that a double cannot hold stop a linear analysis before its total is
+// printed, with the species named, in the console build and (with a status) the library.
+TEST(Standard, ValuesADoubleCannotSquareStopTheLinearMethodsWithTheSpecies) {
+  for (const EngineBuild build : {EngineBuild::Console, EngineBuild::Library}) {
+    for (const double factor : {1e300, 1e-300}) {
+      SCOPED_TRACE(factor);
+      std::vector<std::vector<double>> table = kTable;
+      for (auto& row : table) row[1] *= factor;
+      EngineFixture f(build);
+      AnalysisData d = denseData(table);
+      try {
+        standard(f.engine, d, linearOptions(0));
+        ADD_FAILURE() << "no stop";
+      } catch (const EngineStop& stop) {
+        const std::string reason = factor > 1.0 ? "large" : "small";
+        EXPECT_EQ(stop.status(), 136);
+        // The console's stop keeps the screen line's leading blank.
+        const std::string blank = build == EngineBuild::Console ? " " : "";
+        EXPECT_EQ(stop.what(), blank + "***ABORT*** Values of species    2 () are too " + reason + " to compute with");
+        EXPECT_EQ(f.screen.str().find("Total sum of squares"), std::string::npos);
+      }
+    }
   }
 }
 

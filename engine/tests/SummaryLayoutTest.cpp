@@ -145,7 +145,8 @@ TEST(SummaryLayout, TheNextAnalysisAnswerChoosesWhatIsPrinted) {
                  {"  Total inertia\n", c.head && c.eigenvalues},
                  {" Eigenvalues                       :", c.eigenvalues},
                  {" Species-environment correlations  :", c.block},
-                 {"    of species-environment relation:", c.block},
+                 // A passive pass's axes were not fitted to its variables: no share of the relation.
+                 {"    of species-environment relation:", c.block && c.answer != 3},
                  {" Sum of all canonical     eigenvalues (after fitting covariables)", c.block},
                  {" The sum of all eigenvalues is after fitting covariables", c.block}},
                 what);
@@ -158,6 +159,7 @@ TEST(SummaryLayout, TheNextAnalysisAnswerChoosesWhatIsPrinted) {
                  {"    1\tENV1    \t        0.0000\t        1.0000\t        1.0000\n", tables},
                  {"\t Total inertia\n", c.block},
                  {" Eigenvalues                       :\t", c.printEigenvalues},
+                 {"    of species-environment relation:\t", c.block && c.answer != 3},
                  {" Sum of all               eigenvalues      \t", c.block},
                  {" Percentages are taken with respect to residual variances", c.block}},
                 what);

@@ -221,9 +221,10 @@ bool validateProject(ProjectSettings& s, bool show, bool warn, const ValidationC
   if (const auto f = firstFileError(s, context.projectFolder)) return fail(report, *f);
   if (s.permutationTest) warnBlockSizes(s, report);
 
+  // The run does analyse them: after the selection, against the axes of the chosen variables.
   if (!s.supplFile.empty() && s.forwardSelection)
-    report.warning("Project error:\r\nCannot analyze passive variables with\r\n forward selection - passive "
-                   "variables\r\n  will be ignored",
+    report.warning("Project note:\r\nPassive variables are analysed after\r\n forward selection, against the axes\r\n"
+                   "  of the selected variables",
                    kBoxInformation, 3041);
   if (show) noteSharedVariables(s, report);
   if (show && isLinear(s.analysisType) && (s.sampleCentring == 1 || s.sampleCentring == 3) &&

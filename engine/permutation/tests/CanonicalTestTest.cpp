@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <regex>
 #include <string>
 
 #include "AnalysisDialogueRun.h"
@@ -186,6 +187,44 @@ TEST(CanonicalTest, CountsAndModels) {
   TestRun library("", EngineBuild::Library);
   library.replayAutomated("1\n 23239   945\n");
   EXPECT_EQ(library.test(a), 97);
+}
+
+// A statistic that is not tested has no column: not "0.000" beside the trace, nor a P-value
+// of 1.
+TEST(CanonicalTest, TheScreenTableShowsOnlyTheTestedStatistics) {
+  const Tables t = randomTables(6, 14, 5);
+  Rows oneVariable;
+  for (const auto& row : t.env) oneVariable.push_back({row[1]});
+  const Analysis three(t.species, 1, t.env), one(t.species, 1, oneVariable);
+  struct Case {
+    const char* name;
+    const Analysis* analysis;
+    int type;
+    const char* head;
+    std::regex data, row, pValues;
+  };
+  const Case cases[] = {
+      {"trace", &three, kAllAxes, "\n   No   F-ratio\n\n", std::regex("\n Data   +[0-9.]+\n"),
+       std::regex("\n    1    +[0-9.]+\n"), std::regex("\n P-value +[0-9.]+  \\(number of permutations=     9\\)\n")},
+      {"one variable", &one, kBothTests, "\n   No   F-ratio\n\n", std::regex("\n Data   +[0-9.]+\n"),
+       std::regex("\n    1    +[0-9.]+\n"), std::regex("\n P-value +[0-9.]+  \\(number of permutations=     9\\)\n")},
+      {"first axis", &three, kFirstAxis, "\n   No             F-ratio of axis 1\n\n",
+       std::regex("\n Data {17}[ 0-9.]{7}\n"), std::regex("\n    1 {18}[ 0-9.]{6}\n"),
+       std::regex("\n P-value {15}[ 0-9.]{7}  \\(number of permutations=     9\\)\n")},
+      {"both", &three, kBothTests, "\n   No   F-ratio   F-ratio of axis 1\n\n",
+       std::regex("\n Data   +[0-9.]+ +[0-9.]+\n"), std::regex("\n    1    +[0-9.]+ +[0-9.]+\n"),
+       std::regex("\n P-value +[0-9.]+ +[0-9.]+  \\(number of permutations=     9\\)\n")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestRun r(c.type == kFirstAxis ? "1\n\n-9\n" : "1\n\n9\n");
+    ASSERT_EQ(r.test(*c.analysis, c.type), 0);
+    const std::string screen = r.screen.str();
+    EXPECT_TRUE(r.shown(c.head)) << screen;
+    EXPECT_TRUE(std::regex_search(screen, c.data)) << screen;
+    EXPECT_TRUE(std::regex_search(screen, c.row)) << screen;
+    EXPECT_TRUE(std::regex_search(screen, c.pValues)) << screen;
+  }
 }
 
 TEST(CanonicalTest, WithoutResidualDegreesOfFreedomTheTestIsRefusedWithoutFOrP) {

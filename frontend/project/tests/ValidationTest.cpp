@@ -199,6 +199,9 @@ TEST(Validation, NotesOnPassiveVariablesAndSharedVariables) {
   s.forwardSelection = true;
   Outcome out = validate(s);
   ASSERT_EQ(out.shown.size(), 1u);
+  // The note says what the run does with them.
+  EXPECT_EQ(out.shown[0].text, "Project note:\r\nPassive variables are analysed after\r\n forward selection, against the "
+                               "axes\r\n  of the selected variables");
   EXPECT_EQ(out.shown[0].help, 3041);
   EXPECT_EQ(out.shown[0].style, gradwin::kBoxInformation);
 
