@@ -14,6 +14,7 @@
 #include "project/numeric/TextFields.h"
 #include "project/variables/VarFloat.h"
 #include "DiskRecord.h"
+#include "Outcome.h"
 #include "SafeFileWriter.h"
 
 namespace grapher {
@@ -608,7 +609,7 @@ bool ProjectDoc::OnSaveDocument(const std::string& path) {
       }
       Serialize(archive);
       archive.Finish();
-      if (!file.commit()) failure = CannotText("save", path, file.error());
+      if (const platform::Outcome saved = file.commit(); !saved) failure = CannotText("save", path, saved.reason());
     } catch (const ArchiveError& error) {
       failure = CannotText("save", path, error.what());
     }
