@@ -15,6 +15,7 @@
 #include "CannotText.h"
 #include "CommandLine.h"
 #include "IniSettingsStore.h"
+#include "Outcome.h"
 #include "MainWindow.h"
 #include "ProjectSource.h"
 #include "SettingsWriteMessage.h"
@@ -165,8 +166,9 @@ int runGradWin(const QStringList& arguments) {
       writeChangedSettings(atStart, settings, store);
     else
       writeSettings(settings, store);
-    if (store.sync()) return;
-    const platform::SettingsWriteMessage message = platform::settingsWriteMessage(store);
+    const platform::Outcome synced = store.sync();
+    if (synced) return;
+    const platform::SettingsWriteMessage message = platform::settingsWriteMessage(store, synced);
     window.prompts().show({message.text, LogButtons::Ok, LogIcon::Exclamation, 0, message.helpId});
   };
   window.setExitWork(writeSettingsBack);

@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <filesystem>
 
 #include "GradWinApplication.h"
 #include "HomeOfOwn.h"
@@ -18,16 +20,16 @@
 namespace gradwin {
 namespace {
 
-TEST(GradWinSettingsAtExit, AFileThatCannotBeWrittenIsSaidWithItsHelpTopic) {
-  QTemporaryDir home;
-  ASSERT_TRUE(platformtest::useHomeOfOwn(home, ":50"));
-  QFile inTheWay(home.filePath("config"));  // a file where the settings folder would be
-  ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
-  inTheWay.close();
-
-  QStringList boxes;
+// What the boxes of a run said, which the driver answered with OK once the window was up.
+struct ExitBoxes {
+  QStringList texts;
   bool withHelp = false;
   bool windowShown = false;
+};
+
+// Runs gradwin and ends it with its window's close once it is up; every box is answered.
+ExitBoxes runUntilExit() {
+  ExitBoxes boxes;
   int ticks = 0;
   QPointer<QWidget> answered;
   QTimer driver;
@@ -36,9 +38,9 @@ TEST(GradWinSettingsAtExit, AFileThatCannotBeWrittenIsSaidWithItsHelpTopic) {
     if (modal && modal == answered) return;
     answered = modal;
     if (auto* box = qobject_cast<platform::MessageBox*>(modal)) {
-      boxes << box->text();
-      withHelp = box->helpButton() != nullptr;
-      windowShown = box->parentWidget() && box->parentWidget()->window()->isVisible();
+      boxes.texts << box->text();
+      boxes.withHelp = box->helpButton() != nullptr;
+      boxes.windowShown = box->parentWidget() && box->parentWidget()->window()->isVisible();
       QTimer::singleShot(0, box, [box] { box->accept(); });
       return;
     }
@@ -52,11 +54,36 @@ TEST(GradWinSettingsAtExit, AFileThatCannotBeWrittenIsSaidWithItsHelpTopic) {
   });
   driver.start(40);
   EXPECT_EQ(runGradWin({}), 0);
+  return boxes;
+}
+
+TEST(GradWinSettingsAtExit, AFileThatCannotBeWrittenIsSaidWithItsHelpTopic) {
+  QTemporaryDir home;
+  ASSERT_TRUE(platformtest::useHomeOfOwn(home, ":50"));
+  QFile inTheWay(home.filePath("config"));  // a file where the settings folder would be
+  ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
+  inTheWay.close();
+  const ExitBoxes boxes = runUntilExit();
   const QString expected = "Cannot open settings file for writting:\n\"" + home.filePath("config/gradix/gradwin.ini") + "\"!\n";
-  ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
-  EXPECT_TRUE(boxes[0].startsWith(expected)) << boxes[0].toStdString();
-  EXPECT_TRUE(withHelp);
-  EXPECT_TRUE(windowShown);
+  ASSERT_EQ(boxes.texts.size(), 1) << boxes.texts.join('|').toStdString();
+  EXPECT_TRUE(boxes.texts[0].startsWith(expected)) << boxes.texts[0].toStdString();
+  EXPECT_TRUE(boxes.withHelp);
+  EXPECT_TRUE(boxes.windowShown);
+}
+
+// A full device stands for a full disk: the file is there, but writing it fails. The box says
+// why, and the device stays what it was.
+TEST(GradWinSettingsAtExit, AWriteThatFailsIsSaidWithTheReason) {
+  QTemporaryDir home;
+  ASSERT_TRUE(platformtest::useHomeOfOwn(home, ":50"));
+  const QString file = home.filePath("config/gradix/gradwin.ini");
+  ASSERT_TRUE(QDir().mkpath(home.filePath("config/gradix")));
+  ASSERT_TRUE(QFile::link("/dev/full", file));
+  const ExitBoxes boxes = runUntilExit();
+  ASSERT_EQ(boxes.texts.size(), 1) << boxes.texts.join('|').toStdString();
+  EXPECT_EQ(boxes.texts[0], "Failed to write global settings into file: \n\"" + file + "\"\nwrite error: No space left on device");
+  EXPECT_TRUE(boxes.withHelp);
+  EXPECT_EQ(std::filesystem::status("/dev/full").type(), std::filesystem::file_type::character);
 }
 
 }  // namespace
