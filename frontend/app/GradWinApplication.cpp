@@ -15,6 +15,7 @@
 #include "CannotText.h"
 #include "CommandLine.h"
 #include "IniSettingsStore.h"
+#include "Outcome.h"
 #include "MainWindow.h"
 #include "ProjectSource.h"
 #include "SettingsWriteMessage.h"
@@ -190,8 +191,9 @@ int runGradWin(const QStringList& arguments) {
       writeSettings(settings, store);
     // The settings and the recent-files list are two files: each one that fails is said.
     for (platform::IniSettingsStore* written : {&store, &window.recentFilesStore()}) {
-      if (written->sync()) continue;
-      const platform::SettingsWriteMessage message = platform::settingsWriteMessage(*written);
+      const platform::Outcome synced = written->sync();
+      if (synced) continue;
+      const platform::SettingsWriteMessage message = platform::settingsWriteMessage(*written, synced);
       window.prompts().show({message.text, LogButtons::Ok, LogIcon::Exclamation, 0, message.helpId});
     }
   };

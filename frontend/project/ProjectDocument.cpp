@@ -11,6 +11,7 @@
 
 #include "ConReader.h"
 #include "ConWriter.h"
+#include "Outcome.h"
 #include "ProjectValidation.h"
 #include "SafeFileWriter.h"
 
@@ -53,9 +54,9 @@ bool ProjectDocument::writeConFile() {
   if (path_.empty()) return false;
   platform::SafeFileWriter file(path_.string());
   file.write(conFileText(settings_));
-  if (!file.commit()) {
+  if (const platform::Outcome written = file.commit(); !written) {
     // One box, saying which file and why: the user must know the project is not saved.
-    services_.boxes->showNumbered("Cannot create project file\r\n\"" + path_.string() + "\":\r\n" + file.error(),
+    services_.boxes->showNumbered("Cannot create project file\r\n\"" + path_.string() + "\":\r\n" + written.reason(),
                                   kBoxExclamation, 5219, 3112);
     return false;
   }

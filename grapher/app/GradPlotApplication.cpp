@@ -29,6 +29,7 @@
 #include "graph/settings/SettingsStorage.h"
 #include "HelpService.h"
 #include "IniSettingsStore.h"
+#include "Outcome.h"
 #include "plots/PlotHost.h"
 #include "SettingsSnapshot.h"
 #include "SettingsWriteMessage.h"
@@ -71,8 +72,9 @@ const char* const kUnreadableSettings =
     "The stored diagram settings cannot be read: GradPlot uses the default settings.\r\n"
     "Replace the stored settings by the defaults?";
 
-void showSettingsWriteFailure(MainWindow& window, const platform::IniSettingsStore& store) {
-  const platform::SettingsWriteMessage message = platform::settingsWriteMessage(store);
+void showSettingsWriteFailure(MainWindow& window, const platform::IniSettingsStore& store,
+                              const platform::Outcome& synced) {
+  const platform::SettingsWriteMessage message = platform::settingsWriteMessage(store, synced);
   window.shell().Show(message.text, grapher::UserMessages::Icon::Exclamation, message.helpId);
 }
 
@@ -200,7 +202,8 @@ int runGradPlot(const QStringList& arguments) {
       // Stored now, so that the next start reads them.
       graph::SaveGlobalSettings(settings, settingsStore);
       graph::SaveGlobalSettings(settings, settingsRead);
-      if (!settingsStore.sync()) showSettingsWriteFailure(window, settingsStore);
+      if (const platform::Outcome synced = settingsStore.sync(); !synced)
+        showSettingsWriteFailure(window, settingsStore, synced);
     });
   if (!line.conFile.empty()) {
     window.newProject(line.conFile);
@@ -230,8 +233,8 @@ int runGradPlot(const QStringList& arguments) {
     writeMainWindowPlacement(placementOf(window), placementStore);
     // The stores share one file: its first failure is said once.
     for (platform::IniSettingsStore* store : {&optionsStore, &settingsStore, &placementStore, &tipStore, &recentStore})
-      if (!store->sync()) {
-        showSettingsWriteFailure(window, *store);
+      if (const platform::Outcome synced = store->sync(); !synced) {
+        showSettingsWriteFailure(window, *store, synced);
         break;
       }
   };

@@ -61,6 +61,18 @@ std::unique_ptr<CGrLabel> LabelOf(PlotContents& contents, const SymbolStyle& sty
                                     place.vertical, false);
 }
 
+// Names the classes that got no envelope for one reason in the project's log.
+void LogClassesWithoutEnvelope(const PlotHost& host, const std::string& componentName,
+                               const std::vector<std::string>& classes, const char* reason) {
+  if (classes.empty()) return;
+  std::string names;
+  for (const std::string& name : classes) names += (names.empty() ? "\"" : ", \"") + name + "\"";
+  grapher::AddToProjectLog(host.ProjectLog(),
+                           componentName + ": no envelope for the class" + (classes.size() > 1 ? "es " : " ") + names +
+                               " (" + reason + ")\r\n",
+                           grapher::kLogSkipped);
+}
+
 }  // namespace
 
 int CreateSeriesLines(PlotContents& contents, const SeriesLinesRequest& request, CDiagrComposite& into) {
@@ -169,20 +181,15 @@ void CreateClassEnvelopes(const PlotHost& host, PlotContents& contents, int item
     envelopeClasses.attributes.push_back(records[c < records.size() ? c : 0]);
   const bool legendOn = project->GetInfo().settings.insertLegend;
   // The points are page points already.
-  std::vector<std::string> leftOut;
+  ClassesWithoutEnvelope leftOut;
   if (!CreateEnvelopes(drawn.x, drawn.y, envelopeClasses, Scaling(), plot, contents.Diagram(), composite,
                        legendOn ? &contents.legend : nullptr, EnvelopeOptions{}, &leftOut)) {
     host.Questions().Show(componentName + ":\r\n Cannot create symbol envelopes", grapher::UserMessages::Icon::Information,
                           helpId);
     return;
   }
-  if (leftOut.empty()) return;
-  std::string names;
-  for (const std::string& name : leftOut) names += (names.empty() ? "\"" : ", \"") + name + "\"";
-  grapher::AddToProjectLog(host.ProjectLog(),
-                           componentName + ": no envelope for the class" + (leftOut.size() > 1 ? "es " : " ") + names +
-                               " (fewer than three points not on one line)\r\n",
-                           grapher::kLogSkipped);
+  LogClassesWithoutEnvelope(host, componentName, leftOut.tooFewPoints, "fewer than three points not on one line");
+  LogClassesWithoutEnvelope(host, componentName, leftOut.outOfView, "no point in view");
 }
 
 }  // namespace graph::plots

@@ -6,18 +6,33 @@
 #include <type_traits>
 
 #include "DataFileWriter.h"
+#include "FailureText.h"
 #include "InputFile.h"
+#include "Outcome.h"
 #include "SafeFileWriter.h"
 #include "TextTable.h"
 #include "pastconv_api.h"
 
 static_assert(std::is_same_v<decltype(&_pastgrd), PastgrdEntry>);
 static_assert(std::is_same_v<decltype(&pastgrd_message), PastgrdMessageEntry>);
-static_assert(std::is_same_v<decltype(&pastgrd_reason), PastgrdReasonEntry>);
+static_assert(std::is_same_v<decltype(&pastgrd_convert), PastgrdConvertEntry>);
 
 namespace {
 
 using pastconv::Result;
+
+// A result, and for a failure the reason the caller is told.
+struct Told {
+  Result result = Result::Converted;
+  std::string reason;
+};
+
+Told told(Result result) { return {result, result == Result::Converted ? "" : pastgrd_message(static_cast<int>(result))}; }
+
+// The data file could not be saved: which file and why.
+Told cannotSave(const char* path, const std::string& reason) {
+  return {Result::CannotWrite, platform::cannotText("save", path, reason)};
+}
 
 bool readText(const char* path, std::string& text) {
   std::string error;
@@ -34,15 +49,6 @@ pastconv::TableLayout layoutOf(int skipLines, int generateVariableLabels, int ge
           samplesInColumns != 0};
 }
 
-// The table of the text file; `stop`, when given, names the cell a table that does not read
-// stops at.
-Result readTable(const char* textPath, const pastconv::TableLayout& layout, pastconv::LabelledTable& table,
-                 pastconv::StoppingCell* stop = nullptr) {
-  std::string text;
-  if (!textPath || !readText(textPath, text)) return Result::CannotReadText;
-  return pastconv::parseTextTable(text, layout, table, stop);
-}
-
 // A title is one line: its line ends would start the format line early.
 std::string titleLine(const char* title) {
   std::string line = title ? title : "";
@@ -51,20 +57,21 @@ std::string titleLine(const char* title) {
   return line;
 }
 
-Result writeDataFile(const pastconv::LabelledTable& table, const char* path, bool condensed, const char* title) {
+Told writeDataFile(const pastconv::LabelledTable& table, const char* path, bool condensed, const char* title) {
   const datafile::TableToWrite view{table.samples, table.variables, &table.variableNames, &table.sampleNames,
                                     [&table](int i, int k) {
                                       return table.values[static_cast<std::size_t>(i) * static_cast<std::size_t>(table.variables) +
                                                           static_cast<std::size_t>(k)];
                                     }};
   datafile::ValueField field;
-  if (!datafile::valueFieldFor(view, field).empty()) return Result::NotANumber;
+  if (!datafile::valueFieldFor(view, field).empty()) return told(Result::NotANumber);
   platform::SafeFileWriter out(path);
-  if (!out.isOpen()) return Result::CannotWrite;
+  if (!out.isOpen()) return cannotSave(path, out.error());
   const std::string error = condensed ? datafile::writeCondensedFormat(out, titleLine(title), view, field)
                                       : datafile::writeFullFormat(out, titleLine(title), view, field);
-  if (!error.empty()) return Result::ValueTooWide;
-  return out.commit() ? Result::Converted : Result::CannotWrite;
+  if (!error.empty()) return told(Result::ValueTooWide);
+  if (const platform::Outcome written = out.commit(); !written) return cannotSave(path, written.reason());
+  return told(Result::Converted);
 }
 
 // A cell as the message quotes it: short enough for a box.
@@ -83,11 +90,21 @@ std::string cellReason(Result result, const pastconv::StoppingCell& cell) {
   return reason;
 }
 
-Result convert(const char* textPath, const char* dataPath, const pastconv::TableLayout& layout, bool condensed,
-               const char* title) {
-  if (!dataPath) return Result::CannotReadText;
+// The table of the text file; a table that does not read is told with the cell it stops at.
+Told readTable(const char* textPath, const pastconv::TableLayout& layout, pastconv::LabelledTable& table) {
+  std::string text;
+  if (!textPath || !readText(textPath, text)) return told(Result::CannotReadText);
+  pastconv::StoppingCell cell;
+  const Result result = pastconv::parseTextTable(text, layout, table, &cell);
+  if (result == Result::NotANumber || result == Result::EmptyCell) return {result, cellReason(result, cell)};
+  return told(result);
+}
+
+Told convert(const char* textPath, const char* dataPath, const pastconv::TableLayout& layout, bool condensed,
+             const char* title) {
+  if (!dataPath) return told(Result::CannotReadText);
   pastconv::LabelledTable table;
-  if (const Result read = readTable(textPath, layout, table); read != Result::Converted) return read;
+  if (Told read = readTable(textPath, layout, table); read.result != Result::Converted) return read;
   return writeDataFile(table, dataPath, condensed, title);
 }
 
@@ -96,39 +113,27 @@ Result convert(const char* textPath, const char* dataPath, const pastconv::Table
 extern "C" int _pastgrd(const char* textPath, const char* dataPath, int skipLines, int generateVariableLabels,
                         int generateSampleLabels, int emptyCellsAreZero, int condensed, int samplesInColumns,
                         const char* title) {
-  const pastconv::TableLayout layout =
-      layoutOf(skipLines, generateVariableLabels, generateSampleLabels, emptyCellsAreZero, samplesInColumns);
-  try {
-    return static_cast<int>(convert(textPath, dataPath, layout, condensed != 0, title));
-  } catch (const std::bad_alloc&) {
-    return static_cast<int>(Result::TooLarge);
-  }
+  return pastgrd_convert(textPath, dataPath, skipLines, generateVariableLabels, generateSampleLabels, emptyCellsAreZero,
+                         condensed, samplesInColumns, title, nullptr, 0);
 }
 
-extern "C" int pastgrd_reason(const char* textPath, int skipLines, int generateVariableLabels, int generateSampleLabels,
-                              int emptyCellsAreZero, int samplesInColumns, char* reason, int size) {
+extern "C" int pastgrd_convert(const char* textPath, const char* dataPath, int skipLines, int generateVariableLabels,
+                               int generateSampleLabels, int emptyCellsAreZero, int condensed, int samplesInColumns,
+                               const char* title, char* reason, int size) {
   const pastconv::TableLayout layout =
       layoutOf(skipLines, generateVariableLabels, generateSampleLabels, emptyCellsAreZero, samplesInColumns);
-  Result result = Result::CannotReadText;
-  std::string text;
+  Told outcome;
   try {
-    pastconv::LabelledTable table;
-    pastconv::StoppingCell cell;
-    result = readTable(textPath, layout, table, &cell);
-    if (result == Result::NotANumber || result == Result::EmptyCell)
-      text = cellReason(result, cell);
-    else if (result != Result::Converted)
-      text = pastgrd_message(static_cast<int>(result));
+    outcome = convert(textPath, dataPath, layout, condensed != 0, title);
   } catch (const std::bad_alloc&) {
-    result = Result::TooLarge;
-    text = pastgrd_message(static_cast<int>(result));
+    outcome = told(Result::TooLarge);
   }
   if (reason && size > 0) {
-    const std::size_t length = std::min(text.size(), static_cast<std::size_t>(size) - 1);
-    std::memcpy(reason, text.data(), length);
+    const std::size_t length = std::min(outcome.reason.size(), static_cast<std::size_t>(size) - 1);
+    std::memcpy(reason, outcome.reason.data(), length);
     reason[length] = '\0';
   }
-  return static_cast<int>(result);
+  return static_cast<int>(outcome.result);
 }
 
 extern "C" const char* pastgrd_message(int result) {

@@ -31,14 +31,14 @@ typedef int (*PastgrdEntry)(const char*, const char*, int, int, int, int, int, i
 PASTCONV_EXPORT const char* pastgrd_message(int result);
 typedef const char* (*PastgrdMessageEntry)(int);
 
-/* Why the text file `textPath`, read with these options as _pastgrd reads it, gives no table:
- * the text of pastgrd_message, and for a cell that stops the reading its row and column in the
- * text (from 1) and what it holds. Written into `reason`, at most `size` bytes with the ending
- * NUL. Returns the result of reading the table: 0 when it reads (`reason` is then empty). */
-PASTCONV_EXPORT int pastgrd_reason(const char* textPath, int skipLines, int generateVariableLabels,
-                                   int generateSampleLabels, int emptyCellsAreZero, int samplesInColumns, char* reason,
-                                   int size);
-typedef int (*PastgrdReasonEntry)(const char*, int, int, int, int, int, char*, int);
+/* _pastgrd, which also says why it failed: the text of pastgrd_message, for a cell that stops
+ * the table its row and column in the text (from 1) and what it holds, and for a data file
+ * that cannot be written the file and the system's reason. Written into `reason`, at most
+ * `size` bytes with the ending NUL; empty on success. */
+PASTCONV_EXPORT int pastgrd_convert(const char* textPath, const char* dataPath, int skipLines,
+                                    int generateVariableLabels, int generateSampleLabels, int emptyCellsAreZero,
+                                    int condensed, int samplesInColumns, const char* title, char* reason, int size);
+typedef int (*PastgrdConvertEntry)(const char*, const char*, int, int, int, int, int, int, const char*, char*, int);
 
 #ifdef __cplusplus
 }

@@ -183,11 +183,8 @@ void SafeFileWriter::write(std::string_view text) {
   if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) fail("write error");
 }
 
-bool SafeFileWriter::commit() {
-  if (!file_) {
-    if (!failed_) error_ = "the file is not open";
-    return false;
-  }
+Outcome SafeFileWriter::commit() {
+  if (!file_) return Outcome::failure(failed_ ? error_ : "the file is not open");
   if (std::fflush(file_) != 0) fail("write error");
   // On the disk before the rename, so a crash cannot leave an empty file in the old one's place.
   // A device or a pipe written in place has no such step.
@@ -198,18 +195,17 @@ bool SafeFileWriter::commit() {
     fail("cannot replace the file");
   if (failed_) {
     discard();
-    return false;
+    return Outcome::failure(error_);
   }
   temporaryPath_.clear();
   releaseLock();
-  return true;
+  return Outcome::success();
 }
 
 Outcome writeWholeFile(const std::string& path, std::string_view bytes) {
   SafeFileWriter file(path);
   file.write(bytes);
-  if (!file.commit()) return Outcome::failure(file.error());
-  return Outcome::success();
+  return file.commit();
 }
 
 }  // namespace platform

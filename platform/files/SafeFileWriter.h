@@ -31,12 +31,12 @@ class SafeFileWriter {
   SafeFileWriter& operator=(const SafeFileWriter&) = delete;
 
   bool isOpen() const { return file_ != nullptr; }
-  void write(std::string_view text);
-  // Closes the temporary file and renames it over the target; false when any write, the
-  // close or the rename failed (the temporary file is then removed).
-  [[nodiscard]] bool commit();
-  // The reason of the last failure, for messages.
+  // Why the file could not be opened, while `isOpen` is false.
   const std::string& error() const { return error_; }
+  void write(std::string_view text);
+  // Closes the temporary file and renames it over the target. A failure of the opening, of any
+  // write, of the close or of the rename carries its reason; the temporary file is then removed.
+  Outcome commit();
 
   // Removes the temporary files that earlier saves of the target left behind when they were
   // killed: only files of the writer's own naming that no running save holds. Returns how

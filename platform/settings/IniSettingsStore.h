@@ -1,17 +1,20 @@
 #pragma once
 // Settings in an INI file in the user's configuration folder ("~/.config/gradix/<program>.ini"),
 // the values of one group (the registry key's path).
-#include <QSettings>
-#include <memory>
+#include <QString>
+#include <map>
+#include <optional>
 #include <string>
 
+#include "Outcome.h"
 #include "SettingsStore.h"
 
 namespace platform {
 
 class IniSettingsStore : public SettingsStore {
  public:
-  // `file` is the INI file; `group` the group of the values ("" for the top level).
+  // `file` is the INI file; `group` the group of the values ("" for the top level). The values
+  // are read at once.
   IniSettingsStore(const QString& file, const QString& group);
 
   // The file of a program in the user's configuration folder.
@@ -19,27 +22,30 @@ class IniSettingsStore : public SettingsStore {
   // The user's configuration folder of the suite, created when missing.
   static QString userFolder();
 
-  QString path() const { return settings_->fileName(); }
+  QString path() const { return path_; }
 
-  bool available() const override;
+  bool available() const override { return available_; }
   std::optional<std::string> value(const std::string& name) const override;
   void setValue(const std::string& name, const std::string& value) override;
   // Why writing the file failed: it could not be made or opened (its folder cannot be made or
   // written), or writing it did not succeed.
   enum class Failure { None, CannotOpen, CannotWrite };
 
-  // Writes pending values to the file (making its folder when missing) and takes in what
-  // another program wrote meanwhile; false when that failed, with `failure` and `error` saying
-  // how and why.
-  [[nodiscard]] bool sync();
+  // Writes the values set since the last sync into the file (making its folder when missing),
+  // keeping what another program wrote there meanwhile, and takes in that program's values. A
+  // failure carries the reason, and `failure` says at which step; the values stay to be written.
+  Outcome sync();
   Failure failure() const { return failure_; }
-  const std::string& error() const { return error_; }
 
  private:
-  std::unique_ptr<QSettings> settings_;
+  Outcome failed(Failure failure, std::string reason);
+
+  QString path_;
   QString group_;
+  std::map<std::string, std::string> values_;   // as last read, with those set since
+  std::map<std::string, std::string> pending_;  // set since the last sync
+  bool available_ = false;
   Failure failure_ = Failure::None;
-  std::string error_;
 };
 
 }  // namespace platform

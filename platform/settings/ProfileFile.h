@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "IniSettingsStore.h"
+#include "Outcome.h"
 
 namespace platform {
 
@@ -15,8 +16,8 @@ class ProfileFile {
 
   int readInt(const QString& section, const QString& key, int defaultValue) const;
   void writeInt(const QString& section, const QString& key, int value);
-  // Writes the changes to the file; false when that failed.
-  bool save() { return store_.sync(); }
+  // Writes the changes to the file; a failure carries the reason.
+  Outcome save() { return store_.sync(); }
 
  private:
   IniSettingsStore store_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "IniSettingsStore.h"
+#include "Outcome.h"
 
 namespace platform {
 
@@ -15,7 +16,8 @@ struct SettingsWriteMessage {
   int helpId = 0;
 };
 
-// The message for a store whose `sync` failed: its file, and the reason on a line of its own.
-SettingsWriteMessage settingsWriteMessage(const IniSettingsStore& store);
+// The message for a store whose `sync` failed with `synced`: its file, and the reason on a line
+// of its own.
+SettingsWriteMessage settingsWriteMessage(const IniSettingsStore& store, const Outcome& synced);
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <filesystem>
 
 #include "GradWinApplication.h"
 #include "HomeOfOwn.h"
@@ -85,6 +86,21 @@ TEST(GradWinSettingsAtExit, ARecentFilesListThatCannotBeWrittenIsSaid) {
   EXPECT_TRUE(boxes[0].text.contains("\"" + home.filePath("config/gradix/GradWin.ini") + "\"")) << boxes[0].text.toStdString();
   EXPECT_TRUE(boxes[0].withHelp);
   EXPECT_TRUE(boxes[0].windowShown);
+}
+
+// A full device stands for a full disk: the file is there, but writing it fails. The box says
+// why, and the device stays what it was.
+TEST(GradWinSettingsAtExit, AWriteThatFailsIsSaidWithTheReason) {
+  QTemporaryDir home;
+  ASSERT_TRUE(platformtest::useHomeOfOwn(home, ":50"));
+  const QString file = home.filePath("config/gradix/gradwin.ini");
+  ASSERT_TRUE(QDir().mkpath(home.filePath("config/gradix")));
+  ASSERT_TRUE(QFile::link("/dev/full", file));
+  const std::vector<ShownBox> boxes = boxesOfARun({});
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Failed to write global settings into file: \n\"" + file + "\"\nwrite error: No space left on device");
+  EXPECT_TRUE(boxes[0].withHelp);
+  EXPECT_EQ(std::filesystem::status("/dev/full").type(), std::filesystem::file_type::character);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "HelpTopics.h"
 #include "QtTestApp.h"
 #include "ReaderServices.h"
+#include "SettingsWriteMessage.h"
 #include "WizardDialog.h"
 
 namespace {
@@ -123,6 +124,9 @@ TEST(HelpTopics, EveryIdTheFrontEndUsesHasATopic) {
     for (long id : messageTopicsIn(text)) used.emplace(id, "a message in " + where);
     for (long id : passedTopicsIn(text)) used.emplace(id, where);
   }
+  // The settings file's messages at the end, shared with gradplot.
+  for (int id : {platform::kHelpSettingsFileNotOpened, platform::kHelpSettingsFileNotWritten})
+    used.emplace(id, "the settings file's message");
 
   EXPECT_GT(used.size(), 250u);
   for (const auto& [id, where] : used)

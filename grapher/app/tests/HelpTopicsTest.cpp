@@ -47,6 +47,7 @@
 #include "project/settings/ProjectSettingsSheet.h"
 #include "project/tests/RecordingMessages.h"
 #include "project/tests/SolutionProject.h"
+#include "SettingsWriteMessage.h"
 
 namespace {
 
@@ -103,6 +104,9 @@ TEST(GradPlotHelpTopics, EveryIdTheGrapherShowsHasATopicInTheSourcesAndBesideThe
       used.emplace(gradplot::kDialogTopicBase + static_cast<unsigned long>(number), "a dialog in " + where);
   }
   for (unsigned long id : gradplot::DialogTopics()) used.emplace(id, "a dialog");
+  // The settings file's messages at the end, shared with gradwin.
+  for (int id : {platform::kHelpSettingsFileNotOpened, platform::kHelpSettingsFileNotWritten})
+    used.emplace(static_cast<unsigned long>(id), "the settings file's message");
   ASSERT_GT(used.size(), 150u);
 
   const fs::path built = fs::path(GRADPLOT_PROGRAM).parent_path() / "help/gradplot";

@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -68,6 +70,19 @@ TEST_F(SettingsAtExit, AFileThatCannotBeWrittenIsSaidWithItsHelpTopic) {
   ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
   EXPECT_TRUE(boxes[0].startsWith(expected)) << boxes[0].toStdString();
   EXPECT_TRUE(withHelp[0]);
+}
+
+// A full device stands for a full disk: the file is there, but writing it fails. The box says
+// why, and the device stays what it was.
+TEST_F(SettingsAtExit, AWriteThatFailsIsSaidWithTheReason) {
+  const QString file = home_.filePath("config/gradix/gradplot.ini");
+  ASSERT_TRUE(QDir().mkpath(home_.filePath("config/gradix")));
+  ASSERT_TRUE(QFile::link("/dev/full", file));
+  runUntilExit(QDialogButtonBox::Ok);
+  ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
+  EXPECT_EQ(boxes[0], "Failed to write global settings into file: \n\"" + file + "\"\nwrite error: No space left on device");
+  EXPECT_TRUE(withHelp[0]);
+  EXPECT_EQ(std::filesystem::status("/dev/full").type(), std::filesystem::file_type::character);
 }
 
 TEST_F(SettingsAtExit, UnreadableDiagramSettingsAreSaidOnceAndMayBeReplacedByTheDefaults) {

@@ -488,16 +488,16 @@ TEST_F(PlotCommandsTest, BinomialAttributeSurfacesTakeTheirTotalsByMode) {
   EXPECT_EQ(shell.graphHost.messages.back(), "Creation of attribute plot was cancelled!");
 }
 
-// A class that gets no envelope is named in the log; when no class gets one, the box carries
-// the attribute plot's help context.
+// A class that gets no envelope is named in the log with the reason; when no class gets one, the
+// box carries the attribute plot's help context.
 TEST_F(PlotCommandsTest, EnvelopesLeftOutAreNamedAndTheirFailureHasItsHelp) {
   Open(*cca);
   CProjectInfo& info = project->GetInfo();
   info.settings.sampleEnvelopes = true;
-  auto classify = [&info](auto classOf) {
+  auto classify = [&info](auto classOf, int atLeast = 0) {
     auto c = std::make_unique<CClassInfo>();
     c->SetItemCount(30);
-    int classes = 0;
+    int classes = atLeast;
     for (int i = 0; i < 30; ++i) classes = std::max(classes, classOf(i) + 1);
     c->SetClassCount(classes);
     c->SetClassCountField(classes);
@@ -511,14 +511,20 @@ TEST_F(PlotCommandsTest, EnvelopesLeftOutAreNamedAndTheirFailureHasItsHelp) {
   ASSERT_TRUE(project->GetDataCollection(2)->GetFloatVariableAt(0, id, name));
   auto& questions = shell.plotHost.questions;
 
-  classify([](int i) { return i < 28 ? 0 : 1; });  // the second class holds two samples
+  // The second class holds two samples, the third none.
+  classify([](int i) { return i < 28 ? 0 : 1; }, 3);
   ASSERT_TRUE(commands->CreateAttributePlot(id, 1)) << messages.Texts();
   EXPECT_TRUE(questions.shown.empty());
-  const auto named = std::find_if(shell.graphHost.log.begin(), shell.graphHost.log.end(), [](const auto& entry) {
-    return entry.text.find("no envelope for the class ") != std::string::npos;
-  });
-  ASSERT_NE(named, shell.graphHost.log.end());
-  EXPECT_EQ(named->type, kLogSkipped);
+  const auto logged = [&](const std::string& text) {
+    return std::find_if(shell.graphHost.log.begin(), shell.graphHost.log.end(),
+                        [&](const auto& entry) { return entry.text.find(text) != std::string::npos; });
+  };
+  for (const std::string named : {": no envelope for the class \"Class 2\" (fewer than three points not on one line)\r\n",
+                                  ": no envelope for the class \"Class 3\" (no point in view)\r\n"}) {
+    const auto entry = logged(named);
+    ASSERT_NE(entry, shell.graphHost.log.end()) << named;
+    EXPECT_EQ(entry->type, kLogSkipped);
+  }
 
   classify([](int i) { return i / 2; });  // fifteen classes of two
   ASSERT_TRUE(commands->CreateAttributePlot(id, 1)) << messages.Texts();

@@ -15,6 +15,7 @@
 #include "graph/parts/GrObject.h"
 #include "graph/services/ShellServices.h"
 #include "InputFile.h"
+#include "Outcome.h"
 #include "project/CommandIds.h"
 #include "project/document/ProjectDoc.h"
 #include "project/ProjectLog.h"
@@ -243,8 +244,8 @@ bool GraphDoc::OnSaveDocument(const std::string& path, std::string& error) {
   }
   platform::SafeFileWriter file(path);
   file.write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  if (!file.commit()) {
-    error = "Cannot save the graph file " + path + ": " + file.error();
+  if (const platform::Outcome saved = file.commit(); !saved) {
+    error = "Cannot save the graph file " + path + ": " + saved.reason();
     return false;
   }
   grapher::AddToProjectLog(Host().ProjectLog(),

@@ -12,7 +12,7 @@ namespace graph {
 bool CreateEnvelopes(const std::vector<float>& x, const std::vector<float>& y, const EnvelopeClasses& classes,
                      const Scaling& scaling, const WorldRect& clip, ObjectIdSource* ids,
                      CDiagrComposite& parent, Legend* legend, const EnvelopeOptions& options,
-                     std::vector<std::string>* withoutEnvelope) {
+                     ClassesWithoutEnvelope* withoutEnvelope) {
   if (x.size() < 3 || y.size() != x.size() || !options.projectOpen) return false;
   ObjectAttributes envelope;
   envelope.mask = kAttrDrawColor | kAttrLine;
@@ -28,7 +28,8 @@ bool CreateEnvelopes(const std::vector<float>& x, const std::vector<float>& y, c
       cy.push_back(p.y);
     }
     const auto leaveOut = [&] {
-      if (withoutEnvelope && !cx.empty()) withoutEnvelope->push_back(classes.names[c]);
+      if (!withoutEnvelope) return;
+      (cx.empty() ? withoutEnvelope->outOfView : withoutEnvelope->tooFewPoints).push_back(classes.names[c]);
     };
     if (!CanBuildHull(cx, cy)) {
       leaveOut();

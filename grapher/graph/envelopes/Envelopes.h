@@ -26,12 +26,17 @@ struct EnvelopeOptions {
   bool legendLines = false;
 };
 
-// True when at least one envelope was made; the composite is added to parent then. The names of
-// the classes with points in the clip that got no envelope (fewer than three distinct points,
-// all on one line) go to withoutEnvelope when given.
+// The names of the classes that got no envelope, by the reason.
+struct ClassesWithoutEnvelope {
+  std::vector<std::string> tooFewPoints;  // fewer than three distinct points in the clip, or all on one line
+  std::vector<std::string> outOfView;     // no point in the clip
+};
+
+// True when at least one envelope was made; the composite is added to parent then. The classes
+// that got none go to withoutEnvelope when given.
 bool CreateEnvelopes(const std::vector<float>& x, const std::vector<float>& y, const EnvelopeClasses& classes,
                      const Scaling& scaling, const WorldRect& clip, ObjectIdSource* ids,
                      CDiagrComposite& parent, Legend* legend, const EnvelopeOptions& options,
-                     std::vector<std::string>* withoutEnvelope = nullptr);
+                     ClassesWithoutEnvelope* withoutEnvelope = nullptr);
 
 }  // namespace graph

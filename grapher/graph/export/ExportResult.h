@@ -25,4 +25,9 @@ struct [[nodiscard]] ExportResult {
 
 inline ExportResult ExportFailure(std::string text) { return {{}, std::move(text)}; }
 
+// A file the export could not save: its message, then on a line of their own the file and the
+// system's reason ("Cannot create the file!\r\nCannot save /data/g.ai: write error: No space
+// left on device").
+ExportResult SaveFailure(const std::string& message, const std::string& path, const std::string& reason);
+
 }  // namespace graph

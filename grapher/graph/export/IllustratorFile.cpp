@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "files/Outcome.h"
 #include "files/SafeFileWriter.h"
 #include "graph/attributes/AiExtent.h"
 #include "graph/document/GraphDoc.h"
@@ -183,9 +184,10 @@ ExportResult ExportIllustrator(GraphDoc& doc, const std::string& title, const st
   const AiPage page = AiPageOf(doc.page.pageWidth, doc.page.pageHeight);
   // The figure where the page view and the print put it; the bounding box is the figure's own.
   const WorldRect drawing = AiDrawingRect(page, doc.page);
-  platform::SafeFileWriter file(path);
-  file.write(WithCrLf(BuildIllustratorFile(doc.Layout(), page, drawing)));
-  if (!file.commit()) return ExportFailure("Cannot create the file!");
+  if (const platform::Outcome saved =
+          platform::writeWholeFile(path, WithCrLf(BuildIllustratorFile(doc.Layout(), page, drawing)));
+      !saved)
+    return SaveFailure("Cannot create the file!", path, saved.reason());
   grapher::AddToProjectLog(doc.Host().ProjectLog(),
                            ExportLogText("Adobe Illustrator 3.0 format", title, ExportContents(doc), path),
                            grapher::kLogGraph);

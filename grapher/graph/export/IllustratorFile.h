@@ -29,7 +29,7 @@ WorldRect AiDrawingRect(const AiPage& page, const draw::PageSetup& setup);
 std::string BuildIllustratorFile(const GraphLayout& layout, const AiPage& page, const WorldRect& drawing);
 
 // Writes the file (CR LF lines) and logs the export once it is saved; on failure gives
-// "Cannot create the file!" and logs nothing.
+// "Cannot create the file!" with the file and the reason, and logs nothing.
 ExportResult ExportIllustrator(GraphDoc& doc, const std::string& title, const std::string& path);
 
 }  // namespace graph

@@ -3,6 +3,7 @@
 #include <limits>
 #include <new>
 
+#include "files/Outcome.h"
 #include "files/SafeFileWriter.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/export/BmpFile.h"
@@ -12,13 +13,6 @@
 #include "project/ProjectLog.h"
 
 namespace graph {
-namespace {
-
-bool Save(const std::string& path, const std::string& bytes) {
-  return static_cast<bool>(platform::writeWholeFile(path, bytes));
-}
-
-}  // namespace
 
 std::optional<PixelImage> AllocatePicture(int width, int height) {
   if (width <= 0 || height <= 0) return std::nullopt;
@@ -38,6 +32,11 @@ std::optional<PixelImage> AllocatePicture(int width, int height) {
   }
 }
 
+std::string BmpMemoryFailure(int width, int height) {
+  return std::string(kBmpFailureMessage) + "\r\nThere is not enough memory for a picture of " + std::to_string(width) +
+         " by " + std::to_string(height) + " pixels.";
+}
+
 ExportResult ExportPng(const GraphDoc& doc, const std::string& title, const std::string& path,
                        const PixelImage& image, int dpi) {
   const PngResult png = EncodePng(image, dpi);
@@ -46,8 +45,9 @@ ExportResult ExportPng(const GraphDoc& doc, const std::string& title, const std:
     result.failure = png.error;
     return result;
   }
-  if (!Save(path, png.bytes)) {
-    result.failure = "Cannot create PNG file:\r\n" + path + "!";
+  if (const platform::Outcome saved = platform::writeWholeFile(path, png.bytes); !saved) {
+    // The message names the file already.
+    result.failure = "Cannot create PNG file:\r\n" + path + "!\r\n" + saved.reason();
     return result;
   }
   grapher::AddToProjectLog(
@@ -60,7 +60,8 @@ ExportResult ExportPng(const GraphDoc& doc, const std::string& title, const std:
 ExportResult ExportBmp(const GraphDoc& doc, const std::string& title, const std::string& path,
                        const PixelImage& image, int dpi, bool trueColour) {
   const std::string bytes = trueColour ? EncodeBmp24(image, dpi) : EncodeBmp8(image, dpi, BitmapColourTable(GraphPalette(doc)));
-  if (!Save(path, bytes)) return ExportFailure(kBmpFailureMessage);
+  if (const platform::Outcome saved = platform::writeWholeFile(path, bytes); !saved)
+    return SaveFailure(kBmpFailureMessage, path, saved.reason());
   grapher::AddToProjectLog(doc.Host().ProjectLog(),
                            ExportLogText("Windows Bitmap Format", title, ExportContents(doc), path,
                                          PixelFacts{dpi, image.width, image.height}),

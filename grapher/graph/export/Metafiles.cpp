@@ -1,6 +1,7 @@
 #include "graph/export/Metafiles.h"
 
 #include "draw/RecordingContext.h"
+#include "files/Outcome.h"
 #include "files/SafeFileWriter.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/export/ExportText.h"
@@ -28,10 +29,10 @@ ExportResult ExportMetafile(GraphDoc& doc, const std::string& title, const std::
   const std::vector<draw::DrawCommand> commands = RecordPicture(doc, *geometry, measurer);
   const std::string bytes =
       enhanced ? EnhancedMetafile(commands, *geometry, measurer) : PlaceableMetafile(commands, *geometry);
-  platform::SafeFileWriter file(path);
-  file.write(bytes);
-  if (bytes.empty() || !file.commit())
-    return ExportFailure(enhanced ? "Cannot create the file!" : kPlaceableFailureMessage);
+  const char* const failureMessage = enhanced ? "Cannot create the file!" : kPlaceableFailureMessage;
+  if (bytes.empty()) return ExportFailure(std::string(failureMessage) + "\r\n" + kBeyond16BitsReason);
+  if (const platform::Outcome saved = platform::writeWholeFile(path, bytes); !saved)
+    return SaveFailure(failureMessage, path, saved.reason());
   grapher::AddToProjectLog(
       doc.Host().ProjectLog(),
       ExportLogText(enhanced ? "Windows Enhanced Metafile Format" : "Windows Placeable Metafile Format", title,

@@ -25,10 +25,13 @@ std::string EnhancedMetafile(const std::vector<draw::DrawCommand>& commands, con
 // polygons and polylines. Empty when a coordinate does not fit 16 bits.
 std::string PlaceableMetafile(const std::vector<draw::DrawCommand>& commands, const ExportGeometry& geometry);
 
-// Saves the metafile and logs it once the file is complete; a failure gives its message.
+// Saves the metafile and logs it once the file is complete; a failure gives its message with
+// the reason (and the file, when it could not be saved).
 ExportResult ExportMetafile(GraphDoc& doc, const std::string& title, const std::string& path, bool enhanced,
                             const draw::TextMeasurer& measurer);
 
 inline constexpr const char* kPlaceableFailureMessage = "Cannot create the place-able metafile!";
+inline constexpr const char* kBeyond16BitsReason =
+    "The graph reaches beyond the 16-bit coordinates of a placeable metafile; an enhanced metafile holds it.";
 
 }  // namespace graph

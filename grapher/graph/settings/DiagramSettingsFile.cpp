@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "project/CannotText.h"
+#include "Outcome.h"
 #include "SafeFileWriter.h"
 
 namespace graph {
@@ -51,8 +52,8 @@ bool SaveDiagramSettings(const std::string& path, DiagramSettings& settings, gra
   bytes.resize(kGpoHeaderSize, '\0');
   bytes.append(archive.Bytes().begin(), archive.Bytes().end());
   writer.write(bytes);
-  if (!writer.commit()) {
-    messages.Show(SettingsFileFailure("Cannot write diagram settings to the specified file", "save", path, writer.error()),
+  if (const platform::Outcome saved = writer.commit(); !saved) {
+    messages.Show(SettingsFileFailure("Cannot write diagram settings to the specified file", "save", path, saved.reason()),
                   Icon::Exclamation, 512);
     return false;
   }

@@ -79,12 +79,13 @@ TEST(EnvelopeTest, OneEnvelopePerClassInsideTheClip) {
   CDiagrComposite root("root", 1);
   Legend legend;
   legend.SelectSection("Envelopes");
-  std::vector<std::string> leftOut;
+  ClassesWithoutEnvelope leftOut;
   ASSERT_TRUE(CreateEnvelopes(x, y, classes, Scaling(), WorldRect(), nullptr, root, &legend, {true, true}, &leftOut));
   const CDiagrComposite* envelopes = root.GetTailComposite();
   ASSERT_EQ(envelopes->GetCount(), 2);  // the class outside the clip has none
-  // Two points, or points on one line, make no envelope: named, unlike the class outside.
-  EXPECT_EQ(leftOut, (std::vector<std::string>{"pair", "line"}));
+  // Two points, or points on one line, make no envelope; nor does a class with no point in view.
+  EXPECT_EQ(leftOut.tooFewPoints, (std::vector<std::string>{"pair", "line"}));
+  EXPECT_EQ(leftOut.outOfView, std::vector<std::string>{"away"});
   EXPECT_EQ(envelopes->Children()[1]->GetName(), "Envelope of class \"high\"");
   Color colour;
   envelopes->Children()[1]->GetDrawColor(colour);

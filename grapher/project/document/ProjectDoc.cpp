@@ -14,6 +14,7 @@
 #include "project/numeric/TextFields.h"
 #include "project/variables/VarFloat.h"
 #include "DiskRecord.h"
+#include "Outcome.h"
 #include "SafeFileWriter.h"
 
 namespace grapher {
@@ -615,7 +616,7 @@ bool ProjectDoc::OnSaveDocument(const std::string& path) {
       }
       Serialize(archive);
       archive.Finish();
-      if (!file.commit()) failure = CannotText("save", path, file.error());
+      if (const platform::Outcome saved = file.commit(); !saved) failure = CannotText("save", path, saved.reason());
     } catch (const ArchiveError& error) {
       failure = CannotText("save", path, error.what());
     }

@@ -15,7 +15,7 @@ struct Library {
   platform::SharedLibrary library = platform::SharedLibrary::loadFile(PASTCONV_LIBRARY);
   PastgrdEntry convert = library.entry<PastgrdEntry>("_pastgrd");
   PastgrdMessageEntry message = library.entry<PastgrdMessageEntry>("pastgrd_message");
-  PastgrdReasonEntry reason = library.entry<PastgrdReasonEntry>("pastgrd_reason");
+  PastgrdConvertEntry convertSaying = library.entry<PastgrdConvertEntry>("pastgrd_convert");
 };
 
 const Library& pastconv() {
@@ -189,10 +189,33 @@ TEST(Pastconv, FailuresSayWhyAndLeaveNoTarget) {
   EXPECT_STREQ(pastconv().message(6), "The data file cannot be written.");
 }
 
+// A data file that cannot be written is named with the system's reason: a missing folder, and a
+// full device for a full disk.
+TEST(Pastconv, ADataFileThatCannotBeWrittenIsNamedWithTheReason) {
+  const fs::path source = folder() / "clipboard.txt";
+  std::ofstream(source, std::ios::binary) << kWithLabels;
+  const fs::path full = folder() / "full.dta";
+  fs::remove(full);
+  fs::create_symlink("/dev/full", full);
+  const struct {
+    fs::path target;
+    const char* reason;
+  } cases[] = {{folder() / "no" / "t.dta", "cannot create a temporary file beside it: No such file or directory"},
+               {full, "write error: No space left on device"}};
+  for (const auto& c : cases) {
+    char reason[1024];
+    EXPECT_EQ(pastconv().convertSaying(source.c_str(), c.target.c_str(), 0, 0, 0, 1, 0, 0, "t", reason, sizeof reason), 6);
+    EXPECT_EQ(std::string(reason), "Cannot save " + c.target.string() + ": " + c.reason);
+  }
+  EXPECT_EQ(fs::status("/dev/full").type(), fs::file_type::character);
+  fs::remove_all(folder());
+}
+
 // A cell that stops the conversion is named by its row and column as copied, with what it holds;
 // a decimal comma, as spreadsheets in many languages copy numbers, is told as such.
 TEST(Pastconv, TheReasonNamesTheCellThatStopsTheTable) {
-  ASSERT_TRUE(pastconv().reason);
+  ASSERT_TRUE(pastconv().convertSaying);
+  const fs::path target = folder() / "table.dta";
   struct Case {
     const char* text;
     bool samplesInColumns;
@@ -215,18 +238,21 @@ TEST(Pastconv, TheReasonNamesTheCellThatStopsTheTable) {
     const fs::path source = folder() / "clipboard.txt";
     std::ofstream(source, std::ios::binary) << c.text;
     char reason[256];
-    EXPECT_EQ(pastconv().reason(source.c_str(), 0, 0, 0, c.emptyCellsAreZero, c.samplesInColumns, reason, sizeof reason),
+    EXPECT_EQ(pastconv().convertSaying(source.c_str(), target.c_str(), 0, 0, 0, c.emptyCellsAreZero, 0,
+                                       c.samplesInColumns, "t", reason, sizeof reason),
               c.result)
         << c.text;
     EXPECT_STREQ(reason, c.reason);
     // A short buffer takes what fits, ended.
-    EXPECT_EQ(pastconv().reason(source.c_str(), 0, 0, 0, c.emptyCellsAreZero, c.samplesInColumns, reason, 4), c.result);
+    EXPECT_EQ(pastconv().convertSaying(source.c_str(), target.c_str(), 0, 0, 0, c.emptyCellsAreZero, 0,
+                                       c.samplesInColumns, "t", reason, 4),
+              c.result);
     EXPECT_EQ(std::string(reason), std::string(c.reason).substr(0, 3));
   }
   // A negative count of lines to skip skips none, and the rows are counted from the first.
   const fs::path source = folder() / "clipboard.txt";
   std::ofstream(source, std::ios::binary) << "\tA\nS1\tx\n";
   char reason[256];
-  EXPECT_EQ(pastconv().reason(source.c_str(), -3, 0, 0, 1, 0, reason, sizeof reason), 3);
+  EXPECT_EQ(pastconv().convertSaying(source.c_str(), target.c_str(), -3, 0, 0, 1, 0, 0, "t", reason, sizeof reason), 3);
   EXPECT_STREQ(reason, "Row 2, column 2 of the table holds \"x\", which is not a number.");
 }

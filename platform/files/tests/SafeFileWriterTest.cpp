@@ -117,8 +117,10 @@ TEST(SafeFileWriter, AMissingFolderFailsWithAReason) {
   const filestest::ScratchFolder scratch;
   platform::SafeFileWriter writer((scratch.path() / "no" / "such" / "out.dta").string());
   EXPECT_FALSE(writer.isOpen());
-  EXPECT_FALSE(writer.commit());
   EXPECT_NE(writer.error().find("temporary"), std::string::npos);
+  const platform::Outcome committed = writer.commit();
+  EXPECT_FALSE(committed);
+  EXPECT_EQ(committed.reason(), writer.error());
 }
 
 namespace {
@@ -127,7 +129,7 @@ namespace {
 std::string saveNew(const fs::path& target) {
   platform::SafeFileWriter writer(target.string());
   writer.write("new");
-  return writer.commit() ? std::string() : writer.error();
+  return writer.commit().reason();
 }
 
 // A device node made here when allowed, so that a faulty save could only replace this one;

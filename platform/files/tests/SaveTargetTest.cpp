@@ -52,7 +52,7 @@ TEST(SaveTarget, ALinkIsFollowedUnlessItIsAnotherUsersInAStickyWorldWritableFold
 std::string refusalOfSave(const fs::path& name) {
   platform::SafeFileWriter writer(name.string());
   writer.write("overwritten");
-  return writer.commit() ? std::string() : writer.error();
+  return writer.commit().reason();
 }
 
 TEST(SaveTarget, ALinkTheSystemWouldNotFollowIsRefusedNamingIt) {

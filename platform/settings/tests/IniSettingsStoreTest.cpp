@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <filesystem>
 
 #include "IniSettingsStore.h"
+#include "Outcome.h"
 #include "SettingsSnapshot.h"
 #include "SettingsWriteMessage.h"
 
@@ -75,18 +78,41 @@ TEST(IniSettingsStoreTest, AFileThatCannotBeWrittenSaysWhy) {
   plain.close();
   IniSettingsStore store(folder.filePath("config/gradix/gradplot.ini"), "Options");
   store.setValue("ShowTips", "0");
-  EXPECT_FALSE(store.sync());
+  const Outcome synced = store.sync();
+  EXPECT_FALSE(synced);
   EXPECT_EQ(store.failure(), IniSettingsStore::Failure::CannotOpen);
-  EXPECT_FALSE(store.error().empty());
-  const SettingsWriteMessage message = settingsWriteMessage(store);
+  EXPECT_FALSE(synced.reason().empty());
+  const SettingsWriteMessage message = settingsWriteMessage(store, synced);
   EXPECT_EQ(message.helpId, 570);
   EXPECT_EQ(message.text, "Cannot open settings file for writting:\r\n\"" + store.path().toStdString() + "\"!\r\n" +
-                              store.error());
+                              synced.reason());
 
   IniSettingsStore fine(folder.filePath("new/gradplot.ini"), "Options");
   fine.setValue("ShowTips", "0");
   EXPECT_TRUE(fine.sync());
   EXPECT_EQ(fine.failure(), IniSettingsStore::Failure::None);
+}
+
+// A full device in the file's place stands for a full disk: the write fails with the system's
+// reason, the value stays to be written, and the device stays a device (a save that replaced
+// the file would put a regular file in its place).
+TEST(IniSettingsStoreTest, AWriteThatFailsSaysWhyAndLeavesADeviceInItsPlace) {
+  QTemporaryDir folder;
+  const QString file = folder.filePath("gradwin.ini");
+  ASSERT_TRUE(QFile::link("/dev/full", file));
+  IniSettingsStore store(file, "Gradix/1.0");
+  EXPECT_TRUE(store.available());
+  store.setValue("ScreenFontSize", "16");
+  const Outcome synced = store.sync();
+  EXPECT_FALSE(synced);
+  EXPECT_EQ(store.failure(), IniSettingsStore::Failure::CannotWrite);
+  const SettingsWriteMessage message = settingsWriteMessage(store, synced);
+  EXPECT_EQ(message.helpId, 571);
+  EXPECT_EQ(message.text, "Failed to write global settings into file: \r\n\"" + file.toStdString() +
+                              "\"\r\nwrite error: No space left on device");
+  EXPECT_EQ(store.value("ScreenFontSize"), "16");
+  EXPECT_TRUE(QFileInfo(file).isSymLink());
+  EXPECT_EQ(std::filesystem::status("/dev/full").type(), std::filesystem::file_type::character);
 }
 
 }  // namespace

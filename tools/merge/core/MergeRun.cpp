@@ -1,6 +1,8 @@
 #include "MergeRun.h"
 
 #include <new>
+#include <stdexcept>
+#include <string>
 
 #include "MergeTables.h"
 #include "MergedTableWriter.h"
@@ -29,15 +31,31 @@ std::string probeAll(const MergeRequest& request, GradDatCEntry reader, MergeSta
   return {};
 }
 
-std::string mergeAll(const MergeRequest& request, GradDatCEntry reader, MergeState& state) {
-  long long total = 0;
-  for (const int count : state.variableCounts) total += count;
+// The merged table's room is reserved from the sizes the files' headers give, before any value
+// is read: a failure says how large they make it, as a damaged header may claim far too much.
+std::string reserveMergedTable(MergeState& state) {
+  long long variables = 0;
+  for (const int count : state.variableCounts) variables += count;
+  const long long values = variables * state.samples;
   try {
-    state.variableNames.reserve(static_cast<std::size_t>(total));
-    state.values.reserve(static_cast<std::size_t>(total) * static_cast<std::size_t>(state.samples));
-  } catch (const std::exception&) {
-    return kOutOfMemory;
+    state.variableNames.reserve(static_cast<std::size_t>(variables));
+    state.values.reserve(static_cast<std::size_t>(values));
+  } catch (const std::length_error&) {
+    return formatting::printed("The merged table of %i samples X %lld variables that the files' headers give\r\n"
+                               "is larger than this program can hold!",
+                               state.samples, variables);
+  } catch (const std::bad_alloc&) {
+    constexpr long long kMegabyte = 1 << 20;
+    const long long megabytes = (values * static_cast<long long>(sizeof(float)) + kMegabyte - 1) / kMegabyte;
+    return std::string(kOutOfMemory) +
+           formatting::printed("\r\nThe files' headers give %i samples X %lld variables, which need %lld MB.",
+                               state.samples, variables, megabytes);
   }
+  return {};
+}
+
+std::string mergeAll(const MergeRequest& request, GradDatCEntry reader, MergeState& state) {
+  if (std::string error = reserveMergedTable(state); !error.empty()) return error;
   for (std::size_t t = 0; t < request.files.size(); ++t) {
     ReadTable table;
     const bool checkNames = t > 0 && request.checkNames;

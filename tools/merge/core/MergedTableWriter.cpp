@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DataFileWriter.h"
+#include "Outcome.h"
 #include "Printed.h"
 #include "SafeFileWriter.h"
 
@@ -54,7 +55,8 @@ std::string writeMergedTable(const MergeState& state, const std::string& path, b
                                                   state.tables, state.samples, state.merged());
     if (std::string error = datafile::writeFullFormat(out, title, table, field); !error.empty()) return error;
   }
-  if (!out.commit()) return "Cannot create specified output file!\r\n(" + out.error() + ")";
+  if (const platform::Outcome written = out.commit(); !written)
+    return "Cannot create specified output file!\r\n(" + written.reason() + ")";
   return {};
 }
 

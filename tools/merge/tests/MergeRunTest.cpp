@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -275,6 +278,46 @@ TEST(MergeRun, AHeaderThatClaimsALargeTableClaimsNoMemoryBeforeItsRows) {
     EXPECT_EQ(outcome.prompt.texts(), std::vector<std::string>{c.failure});
     EXPECT_LT(toolstest::peakResidentBytes() - before, toolstest::kSmallFileMemoryBound) << c.failure;
   }
+}
+
+// The merged table's room is reserved from the files' headers before a value is read; when it
+// cannot be had, the message gives the size they claim, not just "out of memory". Two files
+// claiming 25,000 samples of 5,000 variables each are merged in a child whose address space has
+// too little room for that table.
+TEST(MergeRun, ATableThatCannotBeReservedIsToldWithTheSizeTheHeadersClaim) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer aborts an allocation that fails instead of throwing";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "AddressSanitizer aborts an allocation that fails instead of throwing";
+#endif
+#endif
+  const std::string claims = (folder() / "claims.dta").string();
+  std::ofstream(claims) << toolstest::kLargeClaimInASmallFile;
+  static_cast<void>(toolstest::reader());  // loaded before the address space is cut down
+  int channel[2];
+  ASSERT_EQ(pipe(channel), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(channel[0]);
+    const rlimit room{static_cast<rlim_t>(toolstest::addressSpaceBytes() + (256LL << 20)), RLIM_INFINITY};
+    if (setrlimit(RLIMIT_AS, &room) != 0) _exit(1);
+    const Outcome outcome = runTool({{claims, claims}});
+    const std::string told = outcome.prompt.texts().empty() ? "" : outcome.prompt.texts()[0];
+    _exit(write(channel[1], told.data(), told.size()) == static_cast<ssize_t>(told.size()) ? 0 : 1);
+  }
+  close(channel[1]);
+  std::string told;
+  char piece[512];
+  for (ssize_t got; (got = read(channel[0], piece, sizeof piece)) > 0;) told.append(piece, static_cast<std::size_t>(got));
+  close(channel[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(told, "Out of memory allocating space for the merged table!\r\n"
+                  "The files' headers give 25000 samples X 10000 variables, which need 954 MB.");
+  fs::remove_all(folder());
 }
 
 TEST(MergeRun, FullFormatHoldsAtMost5000VariablesTheTabTableAnyNumber) {

@@ -14,8 +14,10 @@
 
 #include "ContextHelpMode.h"
 #include "DisplayText.h"
+#include "FailureText.h"
 #include "FileDialogs.h"
 #include "HelpService.h"
+#include "Outcome.h"
 #include "ProfileFile.h"
 #include "TitleDialog.h"
 
@@ -137,8 +139,9 @@ void PastgradWindow::save() {
 void PastgradWindow::storeOptions() {
   if (optionsStored_) return;
   optionsStored_ = true;
-  if (!writeOptions(profile_, optionsFromControls()))
-    prompt_.tellAs("Pastgrad Error", "Cannot save the options in " + platform::pathOf(profile_.path()),
+  if (const platform::Outcome written = writeOptions(profile_, optionsFromControls()); !written)
+    prompt_.tellAs("Pastgrad Error",
+                   platform::cannotText("save the options in", platform::pathOf(profile_.path()), written.reason()),
                    platform::MessageIcon::Warning);
 }
 

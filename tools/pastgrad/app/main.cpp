@@ -16,9 +16,7 @@ int main(int argc, char** argv) {
 
   const char* const kLibrary = "libpastconv.so";
   platform::LibraryEntries library(kLibrary);
-  const pastgrad::Conversion conversion{library.take<PastgrdEntry>("_pastgrd"),
-                                        library.take<PastgrdMessageEntry>("pastgrd_message"),
-                                        library.take<PastgrdReasonEntry>("pastgrd_reason")};
+  const pastgrad::Conversion conversion{library.take<PastgrdConvertEntry>("pastgrd_convert")};
   if (!library.complete()) {
     prompt.tellAs("Pastgrad Error",
                   std::string("Cannot load the conversion library ") + kLibrary + ":\r\n" + library.whyMissing(),

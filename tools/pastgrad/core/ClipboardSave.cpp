@@ -2,10 +2,14 @@
 
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
+#include "FailureText.h"
 #include "SafeFileWriter.h"
 #include "TemporaryFile.h"
 
@@ -17,16 +21,17 @@ using platform::MessageIcon;
 const char* const kCaption = "Pastgrad";
 const char* const kErrorCaption = "Pastgrad Error";
 
-// Whether a file can be created at the target, without leaving one there. A device or a FIFO
-// already there, which the save writes to in place, is only checked for writing: opening a
-// FIFO would wait for its reader and hand it an empty file.
-bool targetCreatable(const std::string& path) {
+// Why no file can be created at the target, found without leaving one there; empty when one
+// can. A device or a FIFO already there, which the save writes to in place, is only checked for
+// writing: opening a FIFO would wait for its reader and hand it an empty file.
+std::string whyNotCreatable(const std::string& path) {
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(path, error);
   if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
       !std::filesystem::is_directory(status))
-    return access(path.c_str(), W_OK) == 0;
-  return platform::SafeFileWriter(path).isOpen();
+    return access(path.c_str(), W_OK) == 0 ? std::string() : std::strerror(errno);
+  const platform::SafeFileWriter probe(path);
+  return probe.isOpen() ? std::string() : probe.error();
 }
 
 // The options as the conversion library's int flags. No lines are skipped and empty cells are
@@ -43,16 +48,6 @@ LayoutFlags layoutFlags(const PastgradOptions& options) {
   return {0, options.noVarNames ? 1 : 0, options.noSamNames ? 1 : 0, 1, options.swap ? 1 : 0};
 }
 
-// Why the conversion failed: a table that does not read is told with the cell that stops it.
-std::string failureReason(int result, const std::string& textPath, const LayoutFlags& flags,
-                          const Conversion& conversion) {
-  char reason[512] = "";
-  if (conversion.reason(textPath.c_str(), flags.skipLines, flags.generateVariableLabels, flags.generateSampleLabels,
-                        flags.emptyCellsAreZero, flags.samplesInColumns, reason, sizeof reason) != 0)
-    return reason;
-  return conversion.explain(result);
-}
-
 }  // namespace
 
 bool saveClipboardTable(const ClipboardContent& clipboard, const PastgradOptions& options, SaveDialogs& dialogs,
@@ -67,8 +62,9 @@ bool saveClipboardTable(const ClipboardContent& clipboard, const PastgradOptions
   }
   const std::optional<std::string> target = dialogs.askTargetPath();
   if (!target) return false;
-  if (!targetCreatable(*target)) {
-    prompt.tellAs(kErrorCaption, "Cannot create specified file", MessageIcon::Warning);
+  if (const std::string why = whyNotCreatable(*target); !why.empty()) {
+    prompt.tellAs(kErrorCaption, "Cannot create specified file\r\n" + platform::cannotText("save", *target, why),
+                  MessageIcon::Warning);
     return false;
   }
   std::optional<platform::TemporaryFile> copy = platform::TemporaryFile::create("pgtmp");
@@ -82,13 +78,14 @@ bool saveClipboardTable(const ClipboardContent& clipboard, const PastgradOptions
     return false;
   }
   const LayoutFlags flags = layoutFlags(options);
+  // Room for a long path with the reason.
+  std::array<char, 8192> reason{};
   const int result = conversion.convert(copy->path().c_str(), target->c_str(), flags.skipLines,
                                         flags.generateVariableLabels, flags.generateSampleLabels,
                                         flags.emptyCellsAreZero, options.useCondensed ? 1 : 0, flags.samplesInColumns,
-                                        title ? title->c_str() : nullptr);
+                                        title ? title->c_str() : nullptr, reason.data(), static_cast<int>(reason.size()));
   if (result != 0) {
-    prompt.tellAs(kErrorCaption, "The data file was not created:\r\n" + failureReason(result, copy->path(), flags, conversion),
-                  MessageIcon::Warning);
+    prompt.tellAs(kErrorCaption, std::string("The data file was not created:\r\n") + reason.data(), MessageIcon::Warning);
     return false;
   }
   prompt.tellAs(kCaption, "Created requested data file", MessageIcon::Information);

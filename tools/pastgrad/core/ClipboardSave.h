@@ -28,9 +28,7 @@ class SaveDialogs {
 };
 
 struct Conversion {
-  PastgrdEntry convert = nullptr;
-  PastgrdMessageEntry explain = nullptr;
-  PastgrdReasonEntry reason = nullptr;  // names the cell that stops the table
+  PastgrdConvertEntry convert = nullptr;  // _pastgrd, saying why it failed
 };
 
 // True when the data file was created.

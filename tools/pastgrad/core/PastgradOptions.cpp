@@ -1,5 +1,6 @@
 #include "PastgradOptions.h"
 
+#include "Outcome.h"
 #include "ProfileFile.h"
 
 namespace pastgrad {
@@ -24,7 +25,7 @@ PastgradOptions readOptions(const platform::ProfileFile& profile) {
   return options;
 }
 
-bool writeOptions(platform::ProfileFile& profile, const PastgradOptions& options) {
+platform::Outcome writeOptions(platform::ProfileFile& profile, const PastgradOptions& options) {
   for (const Key& key : kKeys) profile.writeInt(kSection, key.name, options.*key.option ? 1 : 0);
   return profile.save();
 }

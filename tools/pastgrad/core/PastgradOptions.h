@@ -3,6 +3,8 @@
 // "Options", each 0 or 1.
 #include <QString>
 
+#include "Outcome.h"
+
 namespace platform {
 class ProfileFile;
 }
@@ -19,7 +21,7 @@ struct PastgradOptions {
 inline const QString kProfileFileName = QStringLiteral("Pastgrad.ini");
 
 PastgradOptions readOptions(const platform::ProfileFile& profile);
-// False when the profile file could not be written.
-bool writeOptions(platform::ProfileFile& profile, const PastgradOptions& options);
+// A failure to write the profile file carries the reason.
+platform::Outcome writeOptions(platform::ProfileFile& profile, const PastgradOptions& options);
 
 }  // namespace pastgrad

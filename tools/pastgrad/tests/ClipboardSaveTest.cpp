@@ -18,9 +18,7 @@ namespace {
 
 const pastgrad::Conversion& conversion() {
   static const platform::SharedLibrary library = platform::SharedLibrary::loadFile(PASTCONV_LIBRARY);
-  static const pastgrad::Conversion entries{library.entry<PastgrdEntry>("_pastgrd"),
-                                            library.entry<PastgrdMessageEntry>("pastgrd_message"),
-                                            library.entry<PastgrdReasonEntry>("pastgrd_reason")};
+  static const pastgrad::Conversion entries{library.entry<PastgrdConvertEntry>("pastgrd_convert")};
   return entries;
 }
 
@@ -99,8 +97,20 @@ TEST(ClipboardSave, FailuresLeaveNoTargetAndNoTemporaryFile) {
 
   dialogs.target = (base / "no" / "such" / "table.dta").string();
   EXPECT_FALSE(pastgrad::saveClipboardTable(kTable, {}, dialogs, prompt, conversion()));
-  EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Cannot create specified file"});
+  EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Cannot create specified file\r\nCannot save " + *dialogs.target +
+                                                     ": cannot create a temporary file beside it: No such file or "
+                                                     "directory"});
   EXPECT_EQ(prompt.shown[0].caption, "Pastgrad Error");
+
+  // A full device stands for a full disk: the file can be made, but not written.
+  prompt.shown.clear();
+  dialogs.target = (base / "full.dta").string();
+  fs::create_symlink("/dev/full", *dialogs.target);
+  EXPECT_FALSE(pastgrad::saveClipboardTable(kTable, {}, dialogs, prompt, conversion()));
+  EXPECT_EQ(prompt.texts(), std::vector<std::string>{"The data file was not created:\r\nCannot save " + *dialogs.target +
+                                                     ": write error: No space left on device"});
+  EXPECT_EQ(fs::status("/dev/full").type(), fs::file_type::character);
+  EXPECT_TRUE(temporaryFolderEmpty(base));
 
   prompt.shown.clear();
   dialogs.target = (base / "table.dta").string();
@@ -122,6 +132,7 @@ TEST(ClipboardSave, FailuresLeaveNoTargetAndNoTemporaryFile) {
   EXPECT_FALSE(pastgrad::saveClipboardTable(kTable, {}, dialogs, prompt, conversion()));
   EXPECT_TRUE(prompt.shown.empty());
   unsetenv("TMPDIR");
+  fs::remove_all(base);
 }
 
 // A FIFO target is written once, to the program reading it: the check that the target can be

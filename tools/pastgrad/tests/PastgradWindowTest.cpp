@@ -76,6 +76,26 @@ TEST(PastgradWindow, OptionsStartAtZeroAndAreWrittenBackWhenTheWindowGoes) {
   EXPECT_FALSE(window.optionBox(0)->isChecked());
 }
 
+// Options that cannot be written when the window goes say where and why; a full device stands
+// for a full disk.
+TEST(PastgradWindow, OptionsThatCannotBeWrittenAreToldWithTheFileAndTheReason) {
+  platformtest::qtApp();
+  const fs::path home = configHome();
+  const fs::path file = home / "gradix" / "Pastgrad.ini";
+  fs::create_directories(file.parent_path());
+  fs::create_symlink("/dev/full", file);
+  platformtest::RecordingPrompt prompt;
+  platform::HelpService help(helpFolder(), "Help");
+  platform::ProfileFile profile(pastgrad::kProfileFileName);
+  { pastgrad::PastgradWindow window({}, prompt, help, profile); }
+  ASSERT_EQ(prompt.shown.size(), 1u);
+  EXPECT_EQ(prompt.shown[0].caption, "Pastgrad Error");
+  EXPECT_EQ(prompt.shown[0].text,
+            "Cannot save the options in " + file.string() + ": write error: No space left on device");
+  EXPECT_EQ(fs::status("/dev/full").type(), fs::file_type::character);
+  fs::remove_all(home);
+}
+
 TEST(PastgradWindow, SaveWithoutTextOnTheClipboardAsksNothing) {
   platformtest::qtApp();
   configHome();

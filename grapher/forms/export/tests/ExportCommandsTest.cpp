@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QMimeData>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QTimer>
@@ -45,6 +46,8 @@ class ExportCommands : public ::testing::Test {
         if (auto* box = qobject_cast<platform::MessageBox*>(w); box && box->isVisible()) {
           told << box->text();
           box->accept();
+        } else if (auto* replace = qobject_cast<QMessageBox*>(w); replace && replace->isVisible()) {
+          replace->button(QMessageBox::Yes)->click();  // the file dialog's question: replace the file?
         }
     });
     boxAnswerer.start(20);
@@ -112,15 +115,43 @@ TEST_F(ExportCommands, ACancelledIllustratorExportSaysSoAndWritesNothing) {
   EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
-TEST_F(ExportCommands, AFileThatCannotBeWrittenShowsTheWritersMessageAndLogsNothing) {
-  const QString png = PathOf("missing/g.png");
-  WhenShown<QFileDialog>([&](QFileDialog& dialog) { platformtest::chooseFile(dialog, png); });
+// Every export into a file that cannot be written says its own words, then the file and the
+// system's reason: the full device stands for a full disk (the file dialog's question whether
+// to replace it is answered Yes), a missing folder for a place that cannot take the file.
+TEST_F(ExportCommands, AFileThatCannotBeWrittenIsToldWithTheFileAndTheReason) {
+  const QString noSpace = "write error: No space left on device";
+  const QString noFolder = "cannot create a temporary file beside it: No such file or directory";
   int dpi = 100;
-  ExportPngCommand(doc, "G", dpi, false, nullptr);
-  WhenShown<QFileDialog>([&](QFileDialog& dialog) { platformtest::chooseFile(dialog, PathOf("missing/g.ai")); });
-  ExportIllustratorCommand(doc, "G", nullptr);
-  EXPECT_EQ(told, (QStringList{"Cannot create PNG file:\n" + png + "!", "Cannot create the file!"}));
+  const struct {
+    const char* name;
+    std::function<void()> command;
+    QString told;  // %1 is the file
+  } cases[] = {
+      {"full.ai", [&] { ExportIllustratorCommand(doc, "G", nullptr); },
+       "Cannot create the file!\nCannot save %1: " + noSpace},
+      {"missing/g.ai", [&] { ExportIllustratorCommand(doc, "G", nullptr); },
+       "Cannot create the file!\nCannot save %1: " + noFolder},
+      {"full.emf", [&] { ExportMetafileCommand(doc, "G", false, nullptr); },
+       "Cannot create the file!\nCannot save %1: " + noSpace},
+      {"full.wmf", [&] { ExportMetafileCommand(doc, "G", false, nullptr); },
+       "Cannot create the place-able metafile!\nCannot save %1: " + noSpace},
+      {"full.bmp", [&] { ExportBitmapCommand(doc, "G", dpi, false, nullptr); },
+       "Cannot create the bitmap (DIB) file!\nCannot save %1: " + noSpace},
+      {"full.png", [&] { ExportPngCommand(doc, "G", dpi, false, nullptr); },
+       "Cannot create PNG file:\n%1!\n" + noSpace},
+      {"missing/g.png", [&] { ExportPngCommand(doc, "G", dpi, false, nullptr); },
+       "Cannot create PNG file:\n%1!\n" + noFolder},
+  };
+  for (const auto& c : cases) {
+    const QString path = PathOf(c.name);
+    if (QString(c.name).startsWith("full")) std::filesystem::create_symlink("/dev/full", path.toStdString());
+    told.clear();
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) { platformtest::chooseFile(dialog, path); });
+    c.command();
+    EXPECT_EQ(told, QStringList{c.told.arg(path)}) << c.name;
+  }
   EXPECT_TRUE(graph::StubShell().log.empty());
+  EXPECT_EQ(std::filesystem::status("/dev/full").type(), std::filesystem::file_type::character);
 }
 
 TEST_F(ExportCommands, CopyPutsThePictureAndTheMetafileOnTheClipboard) {

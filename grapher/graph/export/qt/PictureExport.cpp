@@ -12,7 +12,8 @@ ExportResult ExportPixelPicture(GraphDoc& doc, const std::string& title, const s
   // Refused before any image is allocated.
   if (!geometry) return ExportFailure(kEmptyGraphMessage);
   const std::optional<PixelImage> picture = RenderPicture(doc, *geometry, pixels, measurer);
-  if (!picture) return ExportFailure(format == PixelFileFormat::kPng ? kPngMemoryMessage : kBmpFailureMessage);
+  if (!picture)
+    return ExportFailure(format == PixelFileFormat::kPng ? kPngMemoryMessage : BmpMemoryFailure(pixels.cx, pixels.cy));
   if (format == PixelFileFormat::kPng) return ExportPng(doc, title, path, *picture, dpi);
   return ExportBmp(doc, title, path, *picture, dpi, format == PixelFileFormat::kBmp24);
 }

@@ -110,9 +110,11 @@ TEST_F(IllustratorFileTest, TheFileHasCrLfLinesAndIsLoggedOnceSaved) {
   EXPECT_EQ(StubShell().log[0].type, grapher::kLogGraph);
 }
 
-TEST_F(IllustratorFileTest, AFailedSaveGivesItsMessageAndLogsNothing) {
-  EXPECT_EQ(ExportIllustrator(doc, "G", (folder / "missing" / "g.ai").string()).Messages(),
-            std::vector<std::string>{"Cannot create the file!"});
+TEST_F(IllustratorFileTest, AFailedSaveGivesItsMessageWithTheFileAndTheReasonAndLogsNothing) {
+  const std::string path = (folder / "missing" / "g.ai").string();
+  EXPECT_EQ(ExportIllustrator(doc, "G", path).Messages(),
+            std::vector<std::string>{"Cannot create the file!\r\nCannot save " + path +
+                                     ": cannot create a temporary file beside it: No such file or directory"});
   EXPECT_TRUE(StubShell().log.empty());
 }
 

@@ -178,8 +178,11 @@ TEST_F(ImageExportTest, FilesAreLoggedOnlyWhenSaved) {
   EXPECT_TRUE(StubShell().log[1].text.starts_with("Exporting in Windows Bitmap Format a GradPlot graph\r\n"));
 
   const std::string missing = (folder / "no" / "g.png").string();
-  EXPECT_EQ(ExportPng(doc, "G", missing, Marked(), 300).Messages(), std::vector<std::string>{"Cannot create PNG file:\r\n" + missing + "!"});
-  EXPECT_EQ(ExportBmp(doc, "G", missing, Marked(), 100, true).Messages(), std::vector<std::string>{kBmpFailureMessage});
+  const std::string reason = "cannot create a temporary file beside it: No such file or directory";
+  EXPECT_EQ(ExportPng(doc, "G", missing, Marked(), 300).Messages(),
+            std::vector<std::string>{"Cannot create PNG file:\r\n" + missing + "!\r\n" + reason});
+  EXPECT_EQ(ExportBmp(doc, "G", missing, Marked(), 100, true).Messages(),
+            std::vector<std::string>{std::string(kBmpFailureMessage) + "\r\nCannot save " + missing + ": " + reason});
   EXPECT_EQ(StubShell().log.size(), 2u);
 }
 

@@ -13,6 +13,7 @@
 #include "graph/export/MetafileObjects.h"
 #include "graph/export/MetafileType.h"
 #include "graph/export/Metafiles.h"
+#include "graph/export/tests/ExampleDiagrams.h"
 #include "graph/export/tests/ReadLittleEndian.h"
 #include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
@@ -206,8 +207,10 @@ TEST(Metafiles, ExportsOfAGraphAreLoggedOnceSaved) {
   doc.AppendDiagram(testing::HandBuiltDiagram(doc, "Axis"));
   ASSERT_TRUE(ExportMetafile(doc, "G", (folder / "g.emf").string(), true, measurer).Written());
   ASSERT_TRUE(ExportMetafile(doc, "G", (folder / "g.wmf").string(), false, measurer).Written());
-  EXPECT_EQ(ExportMetafile(doc, "G", (folder / "no" / "g.wmf").string(), false, measurer).failure,
-            kPlaceableFailureMessage);
+  const std::string missing = (folder / "no" / "g.wmf").string();
+  EXPECT_EQ(ExportMetafile(doc, "G", missing, false, measurer).failure,
+            std::string(kPlaceableFailureMessage) + "\r\nCannot save " + missing +
+                ": cannot create a temporary file beside it: No such file or directory");
   ASSERT_EQ(StubShell().log.size(), 2u);
   EXPECT_TRUE(StubShell().log[0].text.starts_with("Exporting in Windows Enhanced Metafile Format a GradPlot graph\r\n"));
   EXPECT_TRUE(StubShell().log[1].text.starts_with("Exporting in Windows Placeable Metafile Format a GradPlot graph\r\n"));
@@ -215,6 +218,23 @@ TEST(Metafiles, ExportsOfAGraphAreLoggedOnceSaved) {
   char key[4] = {};
   in.read(key, 4);
   EXPECT_EQ(std::memcmp(key, "\xD7\xCD\xC6\x9A", 4), 0);
+}
+
+// A picture beyond the placeable metafile's 16-bit coordinates (a biplot on a page two metres
+// wide) is refused with that reason, not as a file that cannot be written; the enhanced
+// metafile holds it.
+TEST(Metafiles, APictureBeyondSixteenBitsIsRefusedWithTheReason) {
+  StubShell().log.clear();
+  const std::filesystem::path folder = testfiles::FreshFolder();
+  GraphDoc doc{graph::StubShell()};
+  doc.page.pageWidth = 20000;
+  doc.page.pageHeight = 20000;
+  doc.AppendDiagram(testing::BiplotDiagram(doc));
+  EXPECT_EQ(ExportMetafile(doc, "G", (folder / "g.wmf").string(), false, measurer).failure,
+            std::string(kPlaceableFailureMessage) + "\r\n" + kBeyond16BitsReason);
+  EXPECT_FALSE(std::filesystem::exists(folder / "g.wmf"));
+  EXPECT_TRUE(ExportMetafile(doc, "G", (folder / "g.emf").string(), true, measurer).Written());
+  EXPECT_EQ(StubShell().log.size(), 1u);
 }
 
 }  // namespace

@@ -345,7 +345,8 @@ TEST_F(PictureExport, AnEmptyGraphOrAnUnallocatablePictureIsRefusedWithItsMessag
   EXPECT_EQ(ExportPixelPicture(doc, "G", PathOf("h.png"), PixelFileFormat::kPng, 100, huge, measurer).failure,
             kPngMemoryMessage);
   EXPECT_EQ(ExportPixelPicture(doc, "G", PathOf("h.bmp"), PixelFileFormat::kBmp8, 100, huge, measurer).failure,
-            kBmpFailureMessage);
+            std::string(kBmpFailureMessage) +
+                "\r\nThere is not enough memory for a picture of 2000000000 by 2000000000 pixels.");
   EXPECT_TRUE(StubShell().log.empty());
   EXPECT_FALSE(std::filesystem::exists(folder / "h.png"));
 }
