@@ -48,10 +48,19 @@ inline std::string conName(const std::string& name, const std::string& comment) 
   return " " + field + " = " + note + "\n";
 }
 
-// The CON file that the typed run in `folder` recorded, with more lines after it, replayed
-// in the same folder; the print and SOL files are written anew.
+// The CON file of a typed run without the stop it ends with, for more answers to follow.
+inline std::string beforeStop(std::string con) {
+  const std::string stop = "  0 = stop, more analyses, other env. data?\n";
+  if (con.ends_with(stop)) con.resize(con.size() - stop.size());
+  return con;
+}
+
+// The CON file that the typed run in `folder` recorded, replayed in the same folder, with
+// `more` lines, when given, in place of the stop it ends with; the print and SOL files are
+// written anew.
 inline Run replay(const fs::path& folder, const std::string& more) {
-  testfolder::write(folder / "replay.con", testfolder::read(folder / "GRADIX.CON") + more);
+  const std::string con = testfolder::read(folder / "GRADIX.CON");
+  testfolder::write(folder / "replay.con", more.empty() ? con : beforeStop(con) + more);
   return run("", {"replay.con"}, folder);
 }
 
