@@ -28,6 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t k = 0; k < files.size() && k < 4; ++k) fuzzing::writeFile(names[k], files[k]);
   std::istringstream keyboard;
   std::ostringstream screen;
-  engine::runConsole({"answers.con"}, keyboard, screen);
+  engine::runConsole({"answers.con"}, keyboard, false, screen);
   return 0;
 }

@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 struct Run {
   testprocess::Outcome outcome;
   fs::path folder;
+  bool noTerminal = false;  // run at a terminal where the system has no pseudo-terminals: not run
   std::string file(const std::string& name) const { return testfolder::read(folder / name); }
 };
 
@@ -28,9 +29,18 @@ inline fs::path exampleFolder() {
   return folder;
 }
 
+// The answers from a script on standard input.
 inline Run run(const std::string& typed, const std::vector<std::string>& arguments = {},
                const fs::path& folder = exampleFolder()) {
   return Run{testprocess::run(GRADIX_PROGRAM, arguments, typed, folder.string(), {"GRADIXINI="}), folder};
+}
+
+// The answers typed by the user at a terminal.
+inline Run runAtTerminal(const std::string& typed, const fs::path& folder = exampleFolder()) {
+  bool available = false;
+  Run r{testprocess::runAtTerminal(GRADIX_PROGRAM, {}, typed, folder.string(), {"GRADIXINI="}, &available), folder};
+  r.noTerminal = !available;
+  return r;
 }
 
 // The opening answers up to the analysis number: screen, long dialogue, no new sizes, the
