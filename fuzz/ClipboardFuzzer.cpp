@@ -8,6 +8,7 @@
 
 #include "DataFile.h"
 #include "FuzzFolder.h"
+#include "Reach.h"
 #include "pastconv_api.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -18,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int result = _pastgrd("clipboard.txt", "table.dta", (choice >> 5) & 3, choice & 1, (choice >> 1) & 1,
                               (choice >> 2) & 1, (choice >> 3) & 1, (choice >> 4) & 1, "fuzz");
   if (result != 0) return 0;
+  fuzzing::markReached();
   const datafile::DataTable table = datafile::readDataTable("table.dta");
   if (!table.info.ok) std::abort();
   return 0;

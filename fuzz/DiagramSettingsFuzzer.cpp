@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "FuzzFolder.h"
+#include "Reach.h"
 #include "graph/settings/DiagramSettingsFile.h"
 #include "graph/settings/GlobalSettings.h"
 #include "project/UserMessages.h"
@@ -50,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzzing::freshFolder();
   fuzzing::writeFile("input.gpo", std::string_view(reinterpret_cast<const char*>(data), size));
   if (!resaved("input.gpo", "first.gpo")) return 0;
+  fuzzing::markReached();
   if (!resaved("first.gpo", "second.gpo") || contents("second.gpo") != contents("first.gpo")) std::abort();
   return 0;
 }

@@ -5,11 +5,13 @@
 
 #include "CalculationStop.h"
 #include "DistanceMatrixFile.h"
+#include "Reach.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fmtio::TextLineSource lines(std::string_view(reinterpret_cast<const char*>(data), size));
   try {
     (void)distord::readDistanceMatrix(lines);
+    fuzzing::markReached();
   } catch (const distord::CalculationStop&) {
     // A refusal with its message is the expected end of a damaged file.
   }

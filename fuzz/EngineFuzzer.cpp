@@ -12,6 +12,20 @@
 
 #include "ConsoleRun.h"
 #include "FuzzFolder.h"
+#include "Reach.h"
+#include "RunOutputs.h"
+
+namespace {
+
+// The files a run writes stay in the fuzzing folder: a dry run of its opening dialogue names
+// them, as a caller of the engine library learns them.
+bool writesOnlyHere() {
+  for (const engine::OutputTarget& file : engine::libraryRunOutputs("answers.con").files)
+    if (file.name.find('/') != std::string::npos) return false;
+  return true;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // A stopped run reports on standard error; at this rate that would drown the fuzzer's own report.
@@ -21,13 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }();
   (void)quiet;
   const std::vector<std::string_view> files = fuzzing::parts(std::string_view(reinterpret_cast<const char*>(data), size));
-  // The answers name the files the run reads and writes: only names in the fuzzing folder.
-  if (files[0].find('/') != std::string_view::npos) return 0;
   fuzzing::freshFolder();
   const char* const names[] = {"answers.con", "species.dta", "env.dta", "cov.dta"};
   for (std::size_t k = 0; k < files.size() && k < 4; ++k) fuzzing::writeFile(names[k], files[k]);
+  if (!writesOnlyHere()) return 0;
   std::istringstream keyboard;
   std::ostringstream screen;
-  engine::runConsole({"answers.con"}, keyboard, screen);
+  if (engine::runConsole({"answers.con"}, keyboard, false, screen) == 0) fuzzing::markReached();
   return 0;
 }

@@ -1,5 +1,6 @@
 // The format interpreter: the first line of the input is a format line, the rest records
-// read under it into integers, reals and texts, then the values written back under it.
+// read under it, each data descriptor into an item of its own kind (integer, real or text),
+// then the values written back under it.
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -12,25 +13,65 @@
 #include "FormatWriter.h"
 #include "InputList.h"
 #include "LineSource.h"
+#include "Reach.h"
+
+namespace {
+
+using Kind = fmtio::Descriptor::Kind;
+
+constexpr std::size_t kMostItems = 24;
+constexpr std::size_t kTextLength = 8;
+
+bool holdsData(const std::vector<fmtio::Descriptor>& descriptors) {
+  for (const fmtio::Descriptor& d : descriptors)
+    if (d.isData() || (d.kind == Kind::Group && holdsData(d.children))) return true;
+  return false;
+}
+
+// The kinds of the items a record holds under the format, groups repeated, up to kMostItems:
+// so that the format lines of real data files read their own records. Only groups that hold
+// data are entered, so every pass adds an item and a hostile repeat count costs nothing.
+void collectKinds(const std::vector<fmtio::Descriptor>& descriptors, std::vector<Kind>& kinds) {
+  for (const fmtio::Descriptor& d : descriptors) {
+    const bool group = d.kind == Kind::Group && holdsData(d.children);
+    if (!group && !d.isData()) continue;
+    for (int k = 0; k < d.repeat && kinds.size() < kMostItems; ++k) {
+      if (group) collectKinds(d.children, kinds);
+      else kinds.push_back(d.kind);
+    }
+  }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const std::size_t end = input.find('\n');
   const auto format = fmtio::Format::parse(input.substr(0, end));
   if (!format) return 0;
+  std::vector<Kind> kinds;
+  collectKinds(format->items(), kinds);
+  if (kinds.empty()) return 0;
   const std::string_view records = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
 
-  std::vector<int> integers(3);
-  std::vector<double> reals(5);
-  std::vector<char> texts(2 * 8);
+  std::vector<int> integers(kinds.size());
+  std::vector<double> reals(kinds.size());
+  std::vector<char> texts(kinds.size() * kTextLength);
   fmtio::InputList items;
-  items.integers(integers.data(), integers.size()).doubles(reals.data(), reals.size()).texts(texts.data(), 2, 8);
+  for (std::size_t k = 0; k < kinds.size(); ++k) {
+    if (kinds[k] == Kind::Integer) items.integers(&integers[k]);
+    else if (kinds[k] == Kind::Real) items.doubles(&reals[k]);
+    else items.texts(&texts[k * kTextLength], 1, kTextLength);
+  }
   fmtio::TextLineSource source(records);
   while (fmtio::readFormatted(*format, source, items, 80) == fmtio::ReadStatus::Ok) {
+    fuzzing::markReached();
     std::vector<fmtio::OutItem> out;
-    for (int v : integers) out.emplace_back(static_cast<long long>(v));
-    for (double v : reals) out.emplace_back(v);
-    out.emplace_back(std::string_view(texts.data(), 8));
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+      if (kinds[k] == Kind::Integer) out.emplace_back(static_cast<long long>(integers[k]));
+      else if (kinds[k] == Kind::Real) out.emplace_back(reals[k]);
+      else out.emplace_back(std::string_view(&texts[k * kTextLength], kTextLength));
+    }
     try {
       (void)fmtio::formatLines(*format, out);
     } catch (const std::invalid_argument&) {

@@ -17,6 +17,7 @@
 #include "graph/services/ShellServices.h"
 #include "plots/testing/StubPlotHost.h"
 #include "plots/tests/PlotDiagramFixtures.h"
+#include "Reach.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const grapher::ArchiveError&) {
       return 0;
     }
+    fuzzing::markReached();
     drawAndExport(doc);
     first = doc.SaveBytes();
   }

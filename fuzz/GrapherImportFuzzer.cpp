@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FuzzFolder.h"
+#include "Reach.h"
 #include "project/imports/ConInfo.h"
 #include "project/imports/SolInfo.h"
 #include "project/UserMessages.h"
@@ -28,12 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzzing::writeFile("run.sol", files.size() > 1 ? files[1] : std::string_view());
   Silent messages;
   grapher::ConInfo con;
-  con.ReadConFile("run.con", messages);
+  const bool conRead = con.ReadConFile("run.con", messages);
   for (const bool constrained : {false, true}) {
     grapher::CVarCollection solution;
     solution.SetType(grapher::CVarCollection::kSolution);
     grapher::SolInfo sol;
-    if (sol.Read("run.sol", solution, constrained, constrained, constrained, messages)) sol.CheckVariables(solution);
+    if (!sol.Read("run.sol", solution, constrained, constrained, constrained, messages)) continue;
+    sol.CheckVariables(solution);
+    if (conRead) fuzzing::markReached();
   }
   return 0;
 }

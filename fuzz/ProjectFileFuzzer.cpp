@@ -10,6 +10,7 @@
 #include "project/archive/SerialObject.h"
 #include "project/document/ProjectDoc.h"
 #include "project/testing/ScriptedProjectShell.h"
+#include "Reach.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::vector<std::uint8_t> first, second;
   if (!loads(std::vector<std::uint8_t>(data, data + size), first)) return 0;
+  fuzzing::markReached();
   if (!loads(first, second) || second != first) std::abort();
   return 0;
 }

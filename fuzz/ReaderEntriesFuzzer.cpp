@@ -8,6 +8,7 @@
 
 #include "FuzzFolder.h"
 #include "graddat_api.h"
+#include "Reach.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void readWithGradDatC(int choice) {
   valueCapacity = static_cast<int>(static_cast<long long>(nSamples) * (nVars + interactions));
   std::vector<float> values(static_cast<std::size_t>(valueCapacity));
   std::vector<int> presence(static_cast<std::size_t>(nSamples)), blockOf(static_cast<std::size_t>(nSamples));
-  call(&interactions, &blockFlag, &nMask, values.data(), blockOf.data(), presence.data());
+  if (call(&interactions, &blockFlag, &nMask, values.data(), blockOf.data(), presence.data()) == 1) fuzzing::markReached();
 }
 
 void readWithGradDat(int choice) {

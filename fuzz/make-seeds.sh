@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Seeds of the fuzzers from the example data: make-seeds.sh OUTPUT_FOLDER [FUZZ_BUILD_FOLDER]
-# With the fuzzing build folder, the engine's own CON and SOL files of an example run and the
-# project, graph and diagram-settings files that the fuzzers write in their seed mode are added.
+# Seeds of the fuzzers from the example data: make-seeds.sh OUTPUT_FOLDER [BUILD_FOLDER]
+# With a build folder (a fuzzing build, or one with the tests), the engine's own CON and SOL
+# files of an example run and the project, graph and diagram-settings files that the fuzzers
+# write in their seed mode are added.
 # Files that the graphing program saved (fuzz/make-saved-seeds.sh), and damaged ones that once
 # broke it, are kept in fuzz/seeds/; scripts/fuzz.sh adds those folders.
 set -euo pipefail
@@ -15,8 +16,8 @@ for file in "$examples"/*.dta; do
   n=$((n + 1))
   # The first byte chooses the entries' blocks and interactions.
   for choice in 0 7; do printf "\\x0$choice" | cat - "$file" > "$out/reader/seed$n-$choice"; done
-  # The format line and the records under it.
-  sed -n '2p;4,12p' "$file" > "$out/format/seed$n"
+  # The format line and the records under it (a free-format file has no format to read by).
+  if sed -n 2p "$file" | grep -q '^ *('; then sed -n '2p;4,12p' "$file" > "$out/format/seed$n"; fi
 done
 # A CON file over the example data, renamed as the engine fuzzer writes them.
 con=$(sed -e 's/^ valley_species.dta / species.dta        /' -e 's/^ valley_env.dta / env.dta        /' \
@@ -61,6 +62,13 @@ for weighting in 0 1; do
     printf '@@@@\n'; cat "$examples/valley_species.dta"; printf '\n@@@@\n'; cat "$examples/valley_env.dta";
     printf '\n@@@@\n'; } > "$out/engine/dca-weighting$weighting"
 done
-GRADIX_FUZZ_SEED="$out/project/seed.gpw" "$build/fuzz/fuzz_project_file"
-GRADIX_FUZZ_SEED="$out/graph/seed.gph" "$build/fuzz/fuzz_graph_file"
-GRADIX_FUZZ_SEED="$out/settings/seed.gpo" "$build/fuzz/fuzz_diagram_settings"
+# Fuzzers that write a seed of their own: the libFuzzer target, or in a build without it the
+# target's seed check.
+write_seed() {
+  local program="$build/fuzz/fuzz_$1"
+  [[ -x "$program" ]] || program="$build/fuzz/seedcheck_$1"
+  GRADIX_FUZZ_SEED="$2" "$program"
+}
+write_seed project_file "$out/project/seed.gpw"
+write_seed graph_file "$out/graph/seed.gph"
+write_seed diagram_settings "$out/settings/seed.gpo"

@@ -16,18 +16,7 @@ build=${2:-}
 
 # One line a fuzzer: its name (fuzz/fuzz_NAME) and its seed folder (fuzz/make-seeds.sh, and
 # fuzz/seeds/ where that has one of the same name).
-fuzzers=(
-  "reader_entries reader"
-  "format format"
-  "engine engine"
-  "con_reader con"
-  "grapher_import import"
-  "project_file project"
-  "graph_file graph"
-  "diagram_settings settings"
-  "distance_matrix matrix"
-  "clipboard clipboard"
-)
+mapfile -t fuzzers < <(grep -v '^#' "$root/fuzz/fuzzers.list")
 
 if [[ -z "$build" ]]; then
   "$root/scripts/install-deps.sh"

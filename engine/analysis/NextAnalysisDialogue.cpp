@@ -10,13 +10,14 @@
 namespace engine {
 
 int askNextStep(Engine& e, int highest) {
-  // A stop leaves no answer line, so the CON file of a typed run ends at this question:
-  // replayed unattended, its end is that stop, not a file cut short.
-  if (e.console.automated() && e.console.replayEnded()) return 0;
+  // Every answer is logged, the stop included, so that any caller replays a typed run's CON
+  // file to its end. Logs of earlier versions end at this question without the stop:
+  // replayed unattended, by the console or the library, that end is the stop.
+  if ((e.console.automated() || e.console.library()) && e.console.replayEnded()) return 0;
   int answer = 0;
   requireAnswer(e, e.dialogue.askInt(0, answer, highest), 49, "Error reading MORE ANALYSES option");
-  if (answer == 0) return 0;
   logAnswer(e, "(I3,' = stop, more analyses, other env. data?')", {answer});
+  if (answer == 0) return 0;
   e.print("1");
   e.console.text(fmtio::write("(' Answer = ',I5/)", {answer}));
   return answer;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "AnalysisDriver.h"
 #include "DeferredFile.h"
@@ -34,22 +35,40 @@ std::unique_ptr<std::ofstream> openScreenLog(const std::string& conFile) {
   return deferredFile(kAutomatedScreenLog);
 }
 
+// Said on standard error when the answers ran out before the questions did: the run went
+// on, every question after that taking its default.
+std::string inputEndedNote(int defaulted) {
+  if (defaulted == 0) return {};
+  if (defaulted == 1) return " Input ended early: the last question took its default\n";
+  return " Input ended early: the remaining " + std::to_string(defaulted) + " questions took their defaults\n";
+}
+
 }  // namespace
 
-int runConsole(const std::vector<std::string>& arguments, std::istream& keyboard, std::ostream& screen) {
+int runConsole(const std::vector<std::string>& arguments, std::istream& keyboard, bool keyboardIsTerminal,
+               std::ostream& screen) {
   const bool automated = arguments.size() == 1;
   std::unique_ptr<std::ofstream> outputLog;
   if (automated && !(outputLog = openScreenLog(arguments[0]))) return 1;
   Engine engine(EngineBuild::Console, keyboard, automated ? *outputLog : screen);
   engine.console.setAutomated(automated);
-  // Unattended, the screen goes to the log: the reason of a failure goes to the caller too.
+  engine.console.setKeyboardIsTerminal(keyboardIsTerminal);
+  // The screen may be a file that nobody reads, or the log: what failed goes to standard
+  // error as well.
   const auto finish = [&](std::string failure) {
-    failure += engine.closeFiles();
-    if (!automated) return failure.empty() ? 0 : 1;
+    const std::string unwritten = engine.closeFiles();
+    std::cerr << inputEndedNote(engine.console.failedReads);
+    if (!automated) {
+      std::cerr << unwritten;
+      return failure.empty() && unwritten.empty() ? 0 : 1;
+    }
+    failure += unwritten;
+    std::string logFailure;
     if (const std::string reason = closeFile(*outputLog); !reason.empty())
-      failure += std::string(" Error writing file ") + kAutomatedScreenLog + ": " + reason + "\n";
-    if (failure.empty()) return 0;
-    std::cerr << failure << " See " << kAutomatedScreenLog << "\n";
+      logFailure = std::string(" Error writing file ") + kAutomatedScreenLog + ": " + reason + "\n";
+    if (failure.empty() && logFailure.empty()) return 0;
+    std::cerr << failure << logFailure;
+    if (logFailure.empty()) std::cerr << " See " << kAutomatedScreenLog << "\n";
     return 1;
   };
   try {

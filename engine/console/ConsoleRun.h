@@ -9,6 +9,9 @@ namespace engine {
 
 // arguments: the command-line arguments after the program name. Exactly one names the CON
 // file to replay in automated mode, with the screen output going to "output.log".
-int runConsole(const std::vector<std::string>& arguments, std::istream& keyboard, std::ostream& screen);
+// keyboardIsTerminal: whether the keyboard is a terminal, where a user types the answers;
+// answers from anything else are taken as a script (Console.h).
+int runConsole(const std::vector<std::string>& arguments, std::istream& keyboard, bool keyboardIsTerminal,
+               std::ostream& screen);
 
 }  // namespace engine

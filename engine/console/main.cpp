@@ -1,4 +1,6 @@
 // gradix: the console engine. With one argument it replays that CON file without asking.
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -7,5 +9,6 @@
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
-  return engine::runConsole(std::vector<std::string>(argv + 1, argv + argc), std::cin, std::cout);
+  return engine::runConsole(std::vector<std::string>(argv + 1, argv + argc), std::cin, ::isatty(STDIN_FILENO) == 1,
+                            std::cout);
 }

@@ -95,7 +95,7 @@ bool Dialogue::askFile(FileUse use, std::string& name, std::string_view prompt, 
     if (keepsDefault) chosen = fallback;
     else if (asksToSkip(answer)) chosen = "S";
     else chosen = trimmed(answer);
-    typed = console_.answersFromKeyboard() && !keepsDefault;
+    typed = console_.answersTyped() && !keepsDefault;
     if (writes && refusedAsInUse(chosen)) {
       if (console_.library()) return false;
       continue;
@@ -132,9 +132,10 @@ int Dialogue::ansEof() {
     return 0;
   }
   const std::string replayed = console_.replayName();
-  console_.endReplay();
-  if (console_.automated())
+  if (console_.automated()) {
+    console_.endReplay();
     console_.stopMsg(" End of the answer file before the question above: quitting", kConsoleOnlyStatus);
+  }
   std::string logName = console_.defaultLogName;
   const bool keepReplayed = sameFile(logName, replayed);
   if (keepReplayed) {
@@ -143,17 +144,28 @@ int Dialogue::ansEof() {
     while (tryOpen(replayed + "." + std::to_string(n))) ++n;
     logName = replayed + "." + std::to_string(n);
   }
-  OpenedFile log = openForWriting(console_, logName);
-  if (log.opened) {
-    console_.logTo(std::move(log.stream), log.name);
-    console_.log(kConLogFirstLine);
-  }
   console_.line(" End of input file ");
   console_.line(" Enter your choice now from the terminal");
   if (keepReplayed) console_.line(" The answer file " + replayed + " is kept unchanged");
-  console_.line(" Answers are written to file:  " + (log.opened ? log.name : std::string("(none)")));
+  std::string logged;
+  {
+    // The log is checked against the replayed file's folder, the project's; any other name
+    // for it is asked at the terminal.
+    KeyboardAnswers atTerminal(console_, true);
+    logged = startAnswerLog(logName);
+  }
+  console_.endReplay();
+  console_.line(" Answers are written to file:  " + (logged.empty() ? std::string("(none)") : logged));
   console_.failedReads = 0;
   return 1;
+}
+
+std::string Dialogue::startAnswerLog(const std::string& name) {
+  OpenedFile log = openForWriting(console_, name, OutputRequest{OutputKind::AnswerLog, false, {}});
+  if (!log.opened) return {};
+  console_.logTo(std::move(log.stream), log.name);
+  console_.log(kConLogFirstLine);
+  return log.name;
 }
 
 }  // namespace engine

@@ -48,6 +48,11 @@ class Dialogue {
   // An answer read met the end of its input: 1 when the question is to be asked again.
   int ansEof();
 
+  // Logs the answers from now on to the file of that name, checked as every output file is
+  // (an existing file is replaced only when it is an answer log); its first line is written
+  // at once. Returns the name the log went to, empty when there is none.
+  std::string startAnswerLog(const std::string& name);
+
  private:
   template <typename T>
   bool ask(int count, T lo1, T& value1, T hi1, T lo2, T& value2, T hi2);

@@ -40,6 +40,13 @@ class Console {
 
   // Answers.
   bool answersFromKeyboard() const { return replay_ == nullptr || keyboardAnswers_; }
+  // Whether the keyboard is a terminal. Answers from a keyboard that is not one (a pipe, a
+  // file, a here-document) are a script that someone else may have written: they are not
+  // counted as typed, and no consent is read from them (OutputPermission.h).
+  bool keyboardIsTerminal() const { return keyboardIsTerminal_; }
+  void setKeyboardIsTerminal(bool terminal) { keyboardIsTerminal_ = terminal; }
+  // Whether the answer being read is the user's own, typed at the terminal.
+  bool answersTyped() const { return answersFromKeyboard() && keyboardIsTerminal_; }
   const std::string& replayName() const { return replayName_; }
   bool readAnswer(std::string& line);
   // Whether a replayed answer file has no answer left (looks ahead one line).
@@ -81,6 +88,7 @@ class Console {
   std::unique_ptr<fmtio::FileLineSource> replay_;
   std::optional<std::string> pending_;  // a replayed line read ahead
   bool keyboardAnswers_ = false;
+  bool keyboardIsTerminal_ = false;
   std::string replayName_;
   std::vector<std::vector<std::string>> held_;
   std::unique_ptr<std::ofstream> logFile_;

@@ -95,7 +95,7 @@ OpenedFile openForWriting(Console& console, std::string name, std::optional<Outp
       countFailure(console, failures);
       continue;
     }
-    if (request) request->typed = console.answersFromKeyboard();
+    if (request) request->typed = console.answersTyped();
     answer = nameField(console, answer);
     if (trimmed(answer).empty()) return OpenedFile{"S", nullptr, false};
     name = trimmed(answer);

@@ -1,10 +1,11 @@
 #pragma once
 // The console run's consent for each output file, asked before the file is opened: a name
-// typed at the terminal is the user's choice; a name that a replayed CON file, the
-// initialization file or a default gives is first checked (OutputTarget.h). An existing
-// file of another kind is never replaced; a name outside the project's folder, or hidden,
-// is written only after the user types yes, and never in an unattended run. The library
-// build leaves the checks to its caller, which can ask its user before the call.
+// typed at the terminal is the user's choice; a name that a replayed CON file, a script on
+// standard input, the initialization file or a default gives is first checked
+// (OutputTarget.h). An existing file of another kind is never replaced; a name outside the
+// project's folder, or hidden, is written only after the user types yes at the terminal, and
+// never when no terminal is there to ask. The library build leaves the checks to its caller,
+// which can ask its user before the call.
 #include <string>
 
 #include "Console.h"
@@ -14,13 +15,13 @@ namespace engine {
 
 struct OutputRequest {
   OutputKind kind;
-  bool typed = false;    // typed at the terminal
+  bool typed = false;    // typed by the user at the terminal (Console::answersTyped)
   std::string iniName;   // the initialization file that gave the name, or empty
 };
 
 // Says on the screen, with the file's full name, what the run is about to write; false
-// after a refusal that the terminal can answer with another name. A refusal of a replayed
-// or unattended answer stops the run.
+// after a refusal that the user at the terminal can answer with another name. A refusal of
+// any other answer stops the run.
 bool permitOutput(Console& console, const std::string& name, const OutputRequest& request);
 
 // The line that names an output file in full: " The SOL file is /p/run.sol".

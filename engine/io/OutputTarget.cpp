@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string_view>
 
+#include "ConFile.h"
+
 namespace engine {
 namespace {
 
@@ -37,6 +39,10 @@ bool holdsAt(std::string_view line, std::size_t first, std::string_view text) {
   return line.size() >= first - 1 + text.size() && line.substr(first - 1, text.size()) == text;
 }
 
+std::string_view withoutTrailingBlanks(std::string_view line) {
+  return line.substr(0, line.find_last_not_of(' ') + 1);
+}
+
 // The engine's listings (print file and screen) begin with its banner; after the banner's
 // four lines the print file names the manual, the screen shows the maximum dimensions.
 constexpr std::string_view kBannerStart = " Program GRADIX Version";
@@ -53,6 +59,9 @@ bool isOutputOfKind(const fs::path& file, OutputKind kind) {
       return lines[0].starts_with(kBannerStart) && lines[4].starts_with(" **** Current maximum dimensions");
     case OutputKind::SpecEnvTable:
       return lines[0].starts_with("Environment-by-species table, analysis");
+    case OutputKind::AnswerLog:
+      // The engine's own first line, whatever an editor did to its trailing blank.
+      return withoutTrailingBlanks(lines[0]) == withoutTrailingBlanks(kConLogFirstLine);
   }
   return false;
 }
@@ -119,6 +128,8 @@ const char* outputKindName(OutputKind kind) {
       return "environment-by-species table";
     case OutputKind::ScreenLog:
       return "screen log";
+    case OutputKind::AnswerLog:
+      return "answer log";
   }
   return "output file";
 }

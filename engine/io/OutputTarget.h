@@ -16,9 +16,10 @@ enum class OutputKind {
   PrintFile,     // the printed report
   SpecEnvTable,  // the environment-by-species table
   ScreenLog,     // output.log, the screen of an unattended run
+  AnswerLog,     // the CON file that a typed run writes (GRADIX.CON)
 };
 
-// "SOL file", "print file", "environment-by-species table", "screen log".
+// "SOL file", "print file", "environment-by-species table", "screen log", "answer log".
 const char* outputKindName(OutputKind kind);
 
 enum class TargetState {

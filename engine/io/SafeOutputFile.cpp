@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -176,13 +177,28 @@ bool SafeOutputFile::write(const char* text, std::size_t count) {
 bool SafeOutputFile::publish() {
   if (!isOpen() || !failure_.empty()) return false;
   if (temporary_.empty() || writtenSize_ == publishedSize_) return true;
-  // The copy in the file's place only grows: what is new is added to it, while it is still
-  // there. A copy is not synced: the file is, once, when it is complete (commit).
-  if (published_ >= 0 && stillAt(published_, target_)) {
-    if (!copyRange(descriptor_, published_, publishedSize_, writtenSize_)) return fail();
+  // A copy is not synced: the file is, once, when it is complete (commit).
+  return addedInPlace() || publishCopy();
+}
+
+bool SafeOutputFile::addedInPlace() {
+  if (published_ < 0 || !stillAt(published_, target_)) return false;
+  const off_t page = ::sysconf(_SC_PAGESIZE);
+  if (page <= 0 || publishedSize_ / page != (writtenSize_ - 1) / page) return false;
+  const auto count = static_cast<std::size_t>(writtenSize_ - publishedSize_);
+  std::string added(count, '\0');
+  if (::pread(descriptor_, added.data(), count, publishedSize_) != static_cast<ssize_t>(count)) return false;
+  if (::pwrite(published_, added.data(), count, publishedSize_) == static_cast<ssize_t>(count)) {
     publishedSize_ = writtenSize_;
     return true;
   }
+  // Cut short (a full disk) or failed: the copy goes back to its last complete text, and a
+  // whole new copy is tried in its place.
+  if (::ftruncate(published_, publishedSize_) != 0) fail();
+  return false;
+}
+
+bool SafeOutputFile::publishCopy() {
   closePublished();
   std::string copyName;
   const int copy = lockedTemporary(target_, mode_, copyName);

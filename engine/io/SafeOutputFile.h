@@ -27,7 +27,9 @@ class SafeOutputFile {
   bool write(const char* text, std::size_t count);
   // Puts a complete copy of what was written so far in the file's place, while the writing
   // goes on: for a program that waits for its user with results on the screen. The first
-  // call replaces the earlier file; later ones add what is new to that copy.
+  // call replaces the earlier file. Later ones add what is new to that copy where the system
+  // writes it in one step (within the copy's last page), else put a new complete copy in its
+  // place: a failure or a kill at any moment leaves a complete copy there.
   bool publish();
   // Puts everything written on the disk and in the file's place: the file's only sync. On any
   // failure the temporary goes and the earlier file (or the last copy published) stays.
@@ -39,6 +41,10 @@ class SafeOutputFile {
   bool fail();
   void discard();
   void closePublished();
+  // Adds what is new to the copy in the file's place; false, that copy as it was, when it
+  // cannot be added in one step or fails.
+  bool addedInPlace();
+  bool publishCopy();
 
   std::string target_;     // the file named, its links followed
   std::string temporary_;  // empty when the target is written directly

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "ConFile.h"
 #include "EngineStop.h"
 #include "FormatWriter.h"
 #include "GradixVersion.h"
@@ -79,12 +78,9 @@ void settleAnswerSource(Engine& e, const std::string& conFile) {
     e.dialogue.askInt(0, source, 2);
   }
   if (source != 1) {
-    OpenedFile log = openForWriting(c, e.settings.conFile);
-    if (log.opened) {
-      c.logTo(std::move(log.stream), log.name);
-      c.line(" Answers are written to file " + log.name);
+    if (const std::string log = e.dialogue.startAnswerLog(e.settings.conFile); !log.empty()) {
+      c.line(" Answers are written to file " + log);
       c.line("");
-      c.log(kConLogFirstLine);
     }
     return;
   }

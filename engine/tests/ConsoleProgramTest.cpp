@@ -1,6 +1,7 @@
 // The console program driven as a user drives it: typed answers, or a CON file replayed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -56,11 +57,34 @@ TEST(ConsoleProgram, ATypedDialogueIsLoggedToItsConFile) {
   EXPECT_EQ(r.file("GRADIX.CON").rfind(expectedCon(), 0), 0u);
   EXPECT_TRUE(r.printed(" Program GRADIX Version 1.0\n"));
   EXPECT_TRUE(r.printed(" IDMAX  =  750000 - presences in the species data\n"));
-  EXPECT_TRUE(r.printed(" Range of valid answers:      [0]      2         \n Answers are written to file GRADIX.CON\n"));
+  EXPECT_TRUE(r.printed(" Range of valid answers:      [0]      2         \n The answer log is " +
+                        (r.folder / "GRADIX.CON").string() + "\n Answers are written to file GRADIX.CON\n"));
   EXPECT_TRUE(r.has("run.out"));
   EXPECT_TRUE(r.has("run.sol"));
   EXPECT_FALSE(r.has("SPEC_ENV.TAB"));  // nothing to tabulate without environmental data
   EXPECT_EQ(r.file("run.out").rfind(" Program GRADIX Version 1.0\n", 0), 0u);
+}
+
+TEST(ConsoleProgram, AnswersThatEndEarlyLeaveTheRestToTheDefaultsAndSaySo) {
+  // The answers up to the SOL file: every later question takes its default, and the run
+  // is complete.
+  const fs::path folder = folderWithSpecies();
+  const ProgramRun early = runGradix({}, kTyped, folder);
+  EXPECT_EQ(early.outcome.exitStatus, 0) << early.outcome.output;
+  EXPECT_TRUE(early.has("run.sol"));
+  const std::string& note = early.outcome.errors;
+  EXPECT_TRUE(note.starts_with(" Input ended early: the remaining ") && note.ends_with(" questions took their defaults\n"))
+      << note;
+
+  // All of them answered (the log's lines less its first, the seven of the opening and the
+  // stop), the run has nothing to say there.
+  const std::string log = early.file("GRADIX.CON");
+  const auto lines = std::count(log.begin(), log.end(), '\n');
+  const ProgramRun complete =
+      runGradix({}, kTyped + std::string(static_cast<std::size_t>(lines - 9), '\n') + "0\n", folder);
+  EXPECT_EQ(complete.outcome.exitStatus, 0) << complete.outcome.output;
+  EXPECT_EQ(complete.outcome.errors, "");
+  EXPECT_EQ(complete.file("GRADIX.CON"), log);
 }
 
 TEST(ConsoleProgram, AConFileReplaysToTheSameAnswers) {

@@ -1,5 +1,5 @@
 #pragma once
-// A dialogue over text: typed answers in, screen text out.
+// A dialogue over text: answers typed at a terminal in, screen text out.
 #include <sstream>
 #include <string>
 
@@ -10,7 +10,9 @@ namespace engine {
 
 struct DialogueFixture {
   explicit DialogueFixture(const std::string& typed, EngineBuild build = EngineBuild::Console)
-      : keyboard(typed), console(build, keyboard, screen), dialogue(console) {}
+      : keyboard(typed), console(build, keyboard, screen), dialogue(console) {
+    console.setKeyboardIsTerminal(true);
+  }
 
   std::istringstream keyboard;
   std::ostringstream screen;

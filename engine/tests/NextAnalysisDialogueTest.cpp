@@ -88,7 +88,7 @@ TEST(NextDlg, MoreAxesAreOfferedToMethodsThatCanExtractThem) {
   EXPECT_TRUE(dca.shown(" ERROR, number out of range, try again"));
 }
 
-TEST(NextDlg, StopLeavesNoAnswerLineAndTheRecordsAsTheyWere) {
+TEST(NextDlg, StopIsLoggedAndLeavesTheRecordsAsTheyWere) {
   NextRun r("\n");
   r.record.testType = 3;
   CompressedSamples& c = r.record.compressed;
@@ -101,7 +101,7 @@ TEST(NextDlg, StopLeavesNoAnswerLineAndTheRecordsAsTheyWere) {
   ASSERT_EQ(r.ask(), 0) << r.message;
   EXPECT_EQ(r.record.answer, 0);
   EXPECT_EQ(r.record.testType, 0);
-  EXPECT_EQ(r.logged(), "");
+  EXPECT_EQ(r.logged(), "  0 = stop, more analyses, other env. data?\n");
   EXPECT_EQ(r.printed(), "");
   EXPECT_EQ(r.data.environmental.values, before);
   // The compressed entries are back at their sample numbers; the vacated one is marked deleted.
@@ -181,9 +181,10 @@ TEST(NextDlg, NoMoreAxesToExtract) {
   EXPECT_EQ(r.data.covariables.nvar, 0);  // the axes added before are taken back too
   EXPECT_TRUE(r.data.covariables.values.empty());
   EXPECT_EQ(r.record.answer, 0);
-  // Refused, the answers are shown but recorded neither in the print file nor in the CON log.
+  // Refused, the answers are shown but recorded neither in the print file nor in the CON log,
+  // which records only the answer given in their place.
   EXPECT_EQ(r.printed(), "");
-  EXPECT_EQ(r.logged(), "");
+  EXPECT_EQ(r.logged(), "  0 = stop, more analyses, other env. data?\n");
 
   // A hybrid analysis keeps its canonical axes for whatever comes instead: here a variable
   // turned into a covariable, so that the next analysis keeps its options unasked.

@@ -220,17 +220,20 @@ TEST(OutputSafetyRun, ATypedRunSyncsEachFileOnce) {
 }
 
 TEST(OutputSafetyRun, AnOutputThatCannotBeWrittenIsAFailureThatSaysWhy) {
-  // A device that refuses every write as full.
-  const typedrun::Run r = typedrun::run("0\n\n0\nvalley_species.dta\n\n\n/dev/full\nrun.sol\n4\n");
+  // A device that refuses every write as full, typed at the terminal as the print file. The
+  // reason is on the screen and on standard error.
+  const typedrun::Run r = typedrun::runAtTerminal("0\n\n0\nvalley_species.dta\n\n\n/dev/full\nrun.sol\n4\n");
+  if (r.noTerminal) GTEST_SKIP() << "no pseudo-terminal here";
   EXPECT_EQ(r.outcome.exitStatus, 1);
   const std::string reason = " Error writing file /dev/full: No space left on device\n";
   EXPECT_NE(r.outcome.output.find(reason), std::string::npos) << r.outcome.output;
+  EXPECT_NE(r.outcome.errors.find(reason), std::string::npos) << r.outcome.errors;
   EXPECT_NE(r.file("run.sol").find(" Samp: "), std::string::npos);
 
   // Replayed, the screen goes to output.log: the reason comes on standard error as well.
   // A name outside the project's folder is not the replayed file's to choose: typed at the
   // terminal it was.
-  const typedrun::Run replayed = typedrun::replay(r.folder, "  0 = no more analyses\n");
+  const typedrun::Run replayed = typedrun::replay(r.folder, "");
   EXPECT_EQ(replayed.outcome.exitStatus, 1);
   const std::string refusal =
       " /dev/full lies outside the project folder " + r.folder.string() + ": it is not written\n";

@@ -31,6 +31,13 @@ TEST(OutputTarget, AnEarlierOutputIsKnownByItsKindAndAnythingElseIsNot) {
       {" title\n CCA \t Canonical axes:\t 2\n", OutputKind::PrintFile, TargetState::OtherFile},
       {"Environment-by-species table, analysis 5.  2 Vars\n", OutputKind::SpecEnvTable, TargetState::OutputOfKind},
       {"Environment-by-species table, analysis 5.  2 Vars\n", OutputKind::Solution, TargetState::OtherFile},
+      // The answer log by the engine's own first line, its trailing blank kept or not; the
+      // front-end's project file is no answer log.
+      {"     2 =  GRADIX 1: DO NOT CHANGE THIS LINE \n     1 =  long dialogue? \n", OutputKind::AnswerLog,
+       TargetState::OutputOfKind},
+      {"     2 =  GRADIX 1: DO NOT CHANGE THIS LINE\r\n", OutputKind::AnswerLog, TargetState::OutputOfKind},
+      {"    2 = GRADWIN 1.0 generated CON file\n", OutputKind::AnswerLog, TargetState::OtherFile},
+      {"export PATH=.\n", OutputKind::AnswerLog, TargetState::OtherFile},
   };
   for (const auto& c : cases) {
     const fs::path file = folder / "target";

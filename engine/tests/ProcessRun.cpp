@@ -1,51 +1,118 @@
 #include "ProcessRun.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <stdexcept>
 
 namespace testprocess {
+namespace {
+
+// The child's standard input, and what the parent still has to write to it.
+struct Input {
+  int childEnd = -1;     // becomes the child's standard input
+  bool terminal = false; // a pseudo-terminal's slave, made the child's controlling terminal
+  int feed = -1;         // where the parent writes `pending`, or -1
+  std::string pending;
+};
+
+void readInto(int fd, std::string& text, std::string* also) {
+  char buffer[4096];
+  const ssize_t n = ::read(fd, buffer, sizeof buffer);
+  if (n <= 0) return;
+  text.append(buffer, static_cast<std::size_t>(n));
+  if (also) also->append(buffer, static_cast<std::size_t>(n));
+}
+
+Outcome runWith(const std::string& program, const std::vector<std::string>& arguments, Input input,
+                const std::string& folder, const std::vector<std::string>& environment) {
+  int out[2], err[2];
+  if (::pipe(out) != 0 || ::pipe(err) != 0) throw std::runtime_error("pipe");
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (input.terminal && (::setsid() < 0 || ::ioctl(input.childEnd, TIOCSCTTY, 0) != 0)) _exit(127);
+    ::dup2(input.childEnd, 0);
+    ::dup2(out[1], 1);
+    ::dup2(err[1], 2);
+    for (const int fd : {out[0], out[1], err[0], err[1], input.childEnd, input.feed})
+      if (fd > 2) ::close(fd);
+    if (::chdir(folder.c_str()) != 0) _exit(127);
+    for (const std::string& assignment : environment) ::putenv(const_cast<char*>(assignment.c_str()));
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+  ::close(out[1]);
+  ::close(err[1]);
+  ::close(input.childEnd);
+  Outcome outcome;
+  // Both outputs are read as they come, so that their lines keep the order the program wrote
+  // them in; the input is written as the program takes it.
+  bool outOpen = true, errOpen = true;
+  while (outOpen || errOpen) {
+    pollfd fds[3] = {{outOpen ? out[0] : -1, POLLIN, 0}, {errOpen ? err[0] : -1, POLLIN, 0},
+                     {input.pending.empty() ? -1 : input.feed, POLLOUT, 0}};
+    if (::poll(fds, 3, -1) < 0) continue;
+    if (fds[2].revents & POLLOUT) {
+      const ssize_t n = ::write(input.feed, input.pending.data(), input.pending.size());
+      if (n > 0) input.pending.erase(0, static_cast<std::size_t>(n));
+    }
+    if (fds[2].revents & (POLLERR | POLLHUP)) input.pending.clear();
+    for (const int k : {0, 1}) {
+      if (!(fds[k].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+      const std::size_t before = outcome.output.size();
+      readInto(k == 0 ? out[0] : err[0], outcome.output, k == 1 ? &outcome.errors : nullptr);
+      if (outcome.output.size() == before) (k == 0 ? outOpen : errOpen) = false;
+    }
+  }
+  ::close(out[0]);
+  ::close(err[0]);
+  if (input.feed >= 0) ::close(input.feed);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (WIFEXITED(status)) outcome.exitStatus = WEXITSTATUS(status);
+  return outcome;
+}
+
+}  // namespace
 
 Outcome run(const std::string& program, const std::vector<std::string>& arguments, const std::string& input,
             const std::string& folder, const std::vector<std::string>& environment) {
   // Typed answers go through a file, so that a program that stops early never blocks us.
   char inputPath[] = "/tmp/gradix_input_XXXXXX";
-  int inputFd = mkstemp(inputPath);
-  if (inputFd < 0 || write(inputFd, input.data(), input.size()) != static_cast<ssize_t>(input.size()))
+  const int inputFd = ::mkstemp(inputPath);
+  if (inputFd < 0 || ::write(inputFd, input.data(), input.size()) != static_cast<ssize_t>(input.size()))
     throw std::runtime_error("cannot write the input file");
-  lseek(inputFd, 0, SEEK_SET);
-  unlink(inputPath);
+  ::lseek(inputFd, 0, SEEK_SET);
+  ::unlink(inputPath);
+  return runWith(program, arguments, Input{inputFd, false, -1, {}}, folder, environment);
+}
 
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) throw std::runtime_error("pipe");
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(inputFd, 0);
-    dup2(pipeFds[1], 1);
-    dup2(pipeFds[1], 2);
-    close(pipeFds[0]);
-    if (chdir(folder.c_str()) != 0) _exit(127);
-    for (const std::string& assignment : environment) putenv(const_cast<char*>(assignment.c_str()));
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
-    _exit(127);
+Outcome runAtTerminal(const std::string& program, const std::vector<std::string>& arguments, const std::string& input,
+                      const std::string& folder, const std::vector<std::string>& environment, bool* available) {
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  const char* slaveName = master >= 0 && ::grantpt(master) == 0 && ::unlockpt(master) == 0 ? ::ptsname(master) : nullptr;
+  const int slave = slaveName ? ::open(slaveName, O_RDWR | O_NOCTTY) : -1;
+  if (available) *available = slave >= 0;
+  if (slave < 0) {
+    if (master >= 0) ::close(master);
+    return Outcome{};
   }
-  close(pipeFds[1]);
-  close(inputFd);
-  Outcome outcome;
-  char buffer[4096];
-  ssize_t n;
-  while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0) outcome.output.append(buffer, static_cast<std::size_t>(n));
-  close(pipeFds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (WIFEXITED(status)) outcome.exitStatus = WEXITSTATUS(status);
-  return outcome;
+  // Lines as typed, without their echo, which nobody reads; Ctrl-D at a line's start ends the input.
+  termios mode{};
+  ::tcgetattr(slave, &mode);
+  mode.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL);
+  ::tcsetattr(slave, TCSANOW, &mode);
+  ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+  return runWith(program, arguments, Input{slave, true, master, input + std::string(1, static_cast<char>(mode.c_cc[VEOF]))},
+                 folder, environment);
 }
 
 }  // namespace testprocess

@@ -122,7 +122,8 @@ TEST(ReceivedProjectRun, AtTheTerminalAnOutsideNameIsWrittenOnlyAfterAnExplicitY
   const fs::path sol = r.home / "chosen.sol";
   // The answer file replayed from the terminal: the question about the SOL file is asked there.
   for (const char* answer : {"no", "", "y"}) {
-    const typedrun::Run refused = typedrun::run(std::string("1\nanswers.con\n") + answer + "\n", {}, r.project);
+    const typedrun::Run refused = typedrun::runAtTerminal(std::string("1\nanswers.con\n") + answer + "\n", r.project);
+    if (refused.noTerminal) GTEST_SKIP() << "no pseudo-terminal here";
     EXPECT_EQ(refused.outcome.exitStatus, 1) << answer;
     EXPECT_NE(refused.outcome.output.find(" Type yes to write it all the same\n"), std::string::npos);
     EXPECT_NE(refused.outcome.output.find(" " + sol.lexically_normal().string() + " is not written\n"),
@@ -130,16 +131,106 @@ TEST(ReceivedProjectRun, AtTheTerminalAnOutsideNameIsWrittenOnlyAfterAnExplicitY
         << refused.outcome.output;
     EXPECT_FALSE(fs::exists(sol));
   }
-  const typedrun::Run confirmed = typedrun::run("1\nanswers.con\nyes\n", {}, r.project);
+  const typedrun::Run confirmed = typedrun::runAtTerminal("1\nanswers.con\nyes\n", r.project);
   EXPECT_EQ(confirmed.outcome.exitStatus, 0) << confirmed.outcome.output;
   EXPECT_NE(testfolder::read(sol).find(" Samp: "), std::string::npos);
 
   // A name typed at the terminal is the user's own choice: no question.
-  const typedrun::Run typed = typedrun::run(
-      "0\n\n0\nvalley_species.dta\n\n\nrun.out\n../home/typed.sol\n4\n", {}, r.project);
+  const typedrun::Run typed =
+      typedrun::runAtTerminal("0\n\n0\nvalley_species.dta\n\n\nrun.out\n../home/typed.sol\n4\n", r.project);
   EXPECT_EQ(typed.outcome.exitStatus, 0) << typed.outcome.output;
   EXPECT_EQ(typed.outcome.output.find("Type yes"), std::string::npos);
   EXPECT_TRUE(fs::exists(r.home / "typed.sol"));
+}
+
+TEST(ReceivedProjectRun, AnswersPipedInAreAScriptThatGivesNoConsent) {
+  const Received r;
+  const std::string project = r.project.string(), home = r.home.string();
+  testfolder::write(r.project / "answers.con", r.naming("run.out", "../home/chosen.sol"));
+  // The "yes" after the replayed file's name is not read: nobody at a terminal typed it.
+  const typedrun::Run replayed = typedrun::run("1\nanswers.con\nyes\n", {}, r.project);
+  EXPECT_EQ(replayed.outcome.exitStatus, 1);
+  EXPECT_NE(replayed.outcome.output.find(" " + home + "/chosen.sol lies outside the project folder " + project +
+                                         ": it is not written\n"),
+            std::string::npos)
+      << replayed.outcome.output;
+  EXPECT_EQ(replayed.outcome.output.find("Type yes"), std::string::npos);
+  EXPECT_FALSE(fs::exists(r.home / "chosen.sol"));
+
+  // A script's own names are checked as a replayed file's.
+  const typedrun::Run script =
+      typedrun::run("0\n\n0\nvalley_species.dta\n\n\nrun.out\n../home/.bash_aliases\n4\n", {}, r.project);
+  EXPECT_EQ(script.outcome.exitStatus, 1);
+  EXPECT_NE(script.outcome.output.find(" " + home + "/.bash_aliases is a hidden file outside the project folder " +
+                                       project + ": it is not written\n"),
+            std::string::npos)
+      << script.outcome.output;
+  EXPECT_FALSE(fs::exists(r.home / ".bash_aliases"));
+
+  // Inside its own folder a script runs as it always did.
+  const typedrun::Run own = typedrun::run("0\n\n0\nvalley_species.dta\n\n\nrun.out\nrun.sol\n4\n", {}, r.project);
+  EXPECT_EQ(own.outcome.exitStatus, 0) << own.outcome.output;
+  EXPECT_NE(testfolder::read(r.project / "run.sol").find(" Samp: "), std::string::npos);
+}
+
+// A received folder may hold a link named GRADIX.CON: the answer log that a typed run writes
+// is checked as every other output is.
+TEST(ReceivedProjectRun, TheAnswerLogIsCheckedAsEveryOtherOutput) {
+  const Received r;
+  const std::string project = r.project.string(), home = r.home.string();
+  const std::string earlierLog = r.con, foreign = "echo gotcha\n";
+  // A PCA, where the earlier log holds a CA.
+  const std::string rest = "\n\n0\nvalley_species.dta\n\n\nrun.out\nrun.sol\n1\n";
+  const std::string link = project + "/GRADIX.CON";
+  const struct {
+    const char* what;
+    const char* target;       // of the link GRADIX.CON, in the home folder; none: an earlier log in the folder
+    const std::string* held;  // what the target holds before the run
+    bool atTerminal;
+    std::string typed;
+    int exitStatus;
+    std::string message;
+    bool replaced;            // the target holds this run's log
+  } cases[] = {
+      {"an earlier log in the folder", nullptr, &earlierLog, false, "0" + rest, 0, "", true},
+      {"a link to another kind of file, at the terminal", ".bashrc", &foreign, true, "0\nmine.con" + rest, 0,
+       link + " (a link to " + home + "/.bashrc) exists and is not a GRADIX answer log: it is not replaced", false},
+      {"a link to another kind of file, piped", ".bashrc", &foreign, false, "0" + rest, 1,
+       link + " (a link to " + home + "/.bashrc) exists and is not a GRADIX answer log: it is not replaced", false},
+      {"a link to a log outside, refused at the terminal", "old.con", &earlierLog, true, "0\nno\nmine.con" + rest, 0,
+       link + " (a link to " + home + "/old.con) lies outside the project folder " + project, false},
+      {"a link to a log outside, allowed at the terminal", "old.con", &earlierLog, true, "0\nyes" + rest, 0,
+       link + " (a link to " + home + "/old.con) lies outside the project folder " + project, true},
+      {"a link to a log outside, piped", "old.con", &earlierLog, false, "0" + rest, 1,
+       link + " (a link to " + home + "/old.con) lies outside the project folder " + project + ": it is not written",
+       false},
+  };
+  for (const auto& c : cases) {
+    fs::remove(r.project / "GRADIX.CON");
+    fs::remove(r.project / "mine.con");
+    const fs::path target = c.target ? r.home / c.target : r.project / "GRADIX.CON";
+    testfolder::write(target, *c.held);
+    if (c.target) fs::create_symlink(fs::path("../home") / c.target, r.project / "GRADIX.CON");
+    const typedrun::Run run =
+        c.atTerminal ? typedrun::runAtTerminal(c.typed, r.project) : typedrun::run(c.typed, {}, r.project);
+    if (run.noTerminal) GTEST_SKIP() << "no pseudo-terminal here";
+    EXPECT_EQ(run.outcome.exitStatus, c.exitStatus) << c.what << "\n" << run.outcome.output;
+    if (!c.message.empty()) {
+      EXPECT_NE(run.outcome.output.find(" " + c.message), std::string::npos) << c.what << "\n" << run.outcome.output;
+    }
+    const std::string log = testfolder::read(target);
+    if (c.replaced) {
+      EXPECT_TRUE(log.starts_with("     2 =  GRADIX 1: DO NOT CHANGE THIS LINE \n     1 =  long dialogue? \n"))
+          << c.what << "\n" << log;
+      EXPECT_NE(log, *c.held) << c.what;
+    } else {
+      EXPECT_EQ(log, *c.held) << c.what;
+    }
+    // Refused at the terminal, the log goes to the name typed in its place.
+    if (c.atTerminal && !c.replaced) {
+      EXPECT_NE(testfolder::read(r.project / "mine.con").find("valley_species.dta"), std::string::npos) << c.what;
+    }
+  }
 }
 
 TEST(ReceivedProjectRun, TheScreenLogIsCheckedLikeTheOtherOutputFiles) {
@@ -158,6 +249,8 @@ TEST(ReceivedProjectRun, TheScreenLogIsCheckedLikeTheOtherOutputFiles) {
   EXPECT_EQ(full.outcome.exitStatus, 1);
   EXPECT_NE(full.outcome.output.find(" Error writing file output.log: No space left on device\n"), std::string::npos)
       << full.outcome.output;
+  // Nothing to see there.
+  EXPECT_EQ(full.outcome.output.find("See output.log"), std::string::npos) << full.outcome.output;
 }
 
 }  // namespace

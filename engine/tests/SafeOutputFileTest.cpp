@@ -139,6 +139,59 @@ TEST(SafeOutputFile, AFileThatFailsPartWayLeavesTheEarlierOne) {
   fs::remove_all(folder);
 }
 
+// Numbered lines up to `bytes` long, so that a cut shows.
+std::string lines(int first, std::size_t bytes) {
+  std::string text;
+  for (int k = first; text.size() + 11 <= bytes; ++k) text += "line " + std::to_string(100000 + k) + "\n";
+  return text;
+}
+
+// Publishes `earlier`, writes `added`, then lets files grow to `sizeLimit` bytes only and
+// publishes again, as a run that waits twice for its user on a disk that fills meanwhile
+// (SIGXFSZ ignored: the write fails) or that is killed in the second publish (SIGXFSZ as it
+// is). Exits with 0 when the failure was reported with the system's reason.
+void publishPastTheSizeLimit(const fs::path& target, const std::string& earlier, const std::string& added,
+                             rlim_t sizeLimit, bool killed) {
+  engine::SafeOutputFile file(target.string());
+  if (!write(file, earlier) || !file.publish() || !write(file, added)) std::exit(2);
+  const rlimit limit{sizeLimit, sizeLimit};
+  setrlimit(RLIMIT_FSIZE, &limit);
+  if (!killed) std::signal(SIGXFSZ, SIG_IGN);
+  const bool published = file.publish();
+  std::exit(!published && !file.commit() && file.failure() == "File too large" ? 0 : 1);
+}
+
+TEST(SafeOutputFile, APublishThatFailsOrIsKilledLeavesTheLastCompleteCopy) {
+  const struct {
+    const char* what;
+    std::size_t earlier, added, sizeLimit;
+  } cases[] = {
+      {"an addition within the copy's last page", 5000, 3000, 6000},
+      {"an addition of several writes", 100000, 300000, 200000},
+  };
+  for (const auto& c : cases) {
+    for (const bool killed : {false, true}) {
+      const fs::path folder = testfolder::make();
+      const fs::path sol = folder / "run.sol";
+      const std::string earlier = lines(0, c.earlier), added = lines(100000, c.added);
+      if (killed) {
+        EXPECT_EXIT(publishPastTheSizeLimit(sol, earlier, added, c.sizeLimit, true),
+                    ::testing::KilledBySignal(SIGXFSZ), "")
+            << c.what;
+      } else {
+        EXPECT_EXIT(publishPastTheSizeLimit(sol, earlier, added, c.sizeLimit, false), ::testing::ExitedWithCode(0), "")
+            << c.what;
+        EXPECT_EQ(namesIn(folder), std::vector<std::string>{"run.sol"}) << c.what;
+      }
+      const std::string left = testfolder::read(sol);
+      EXPECT_TRUE(left == earlier) << c.what << (killed ? ", killed" : ", disk full") << ": " << left.size()
+                                   << " bytes in the file's place, ending \"" << left.substr(left.size() > 12 ? left.size() - 12 : 0)
+                                   << "\", in place of the " << earlier.size() << " published";
+      fs::remove_all(folder);
+    }
+  }
+}
+
 TEST(SafeOutputFile, OnlyTheTemporariesOfKilledRunsAreCleanedUp) {
   const fs::path folder = testfolder::make();
   const fs::path sol = folder / "run.sol";

@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 struct Run {
   testprocess::Outcome outcome;
   fs::path folder;
+  bool noTerminal = false;  // run at a terminal where the system has no pseudo-terminals: not run
   std::string file(const std::string& name) const { return testfolder::read(folder / name); }
 };
 
@@ -28,9 +29,18 @@ inline fs::path exampleFolder() {
   return folder;
 }
 
+// The answers from a script on standard input.
 inline Run run(const std::string& typed, const std::vector<std::string>& arguments = {},
                const fs::path& folder = exampleFolder()) {
   return Run{testprocess::run(GRADIX_PROGRAM, arguments, typed, folder.string(), {"GRADIXINI="}), folder};
+}
+
+// The answers typed by the user at a terminal.
+inline Run runAtTerminal(const std::string& typed, const fs::path& folder = exampleFolder()) {
+  bool available = false;
+  Run r{testprocess::runAtTerminal(GRADIX_PROGRAM, {}, typed, folder.string(), {"GRADIXINI="}, &available), folder};
+  r.noTerminal = !available;
+  return r;
 }
 
 // The opening answers up to the analysis number: screen, long dialogue, no new sizes, the
@@ -48,10 +58,19 @@ inline std::string conName(const std::string& name, const std::string& comment) 
   return " " + field + " = " + note + "\n";
 }
 
-// The CON file that the typed run in `folder` recorded, with more lines after it, replayed
-// in the same folder; the print and SOL files are written anew.
+// The CON file of a typed run without the stop it ends with, for more answers to follow.
+inline std::string beforeStop(std::string con) {
+  const std::string stop = "  0 = stop, more analyses, other env. data?\n";
+  if (con.ends_with(stop)) con.resize(con.size() - stop.size());
+  return con;
+}
+
+// The CON file that the typed run in `folder` recorded, replayed in the same folder, with
+// `more` lines, when given, in place of the stop it ends with; the print and SOL files are
+// written anew.
 inline Run replay(const fs::path& folder, const std::string& more) {
-  testfolder::write(folder / "replay.con", testfolder::read(folder / "GRADIX.CON") + more);
+  const std::string con = testfolder::read(folder / "GRADIX.CON");
+  testfolder::write(folder / "replay.con", more.empty() ? con : beforeStop(con) + more);
   return run("", {"replay.con"}, folder);
 }
 

@@ -47,7 +47,7 @@ TEST(LibraryFailure, BrokenInputsReturnTheirStatusAndMessage) {
       {"no line of output codes", conBefore("ordination output"), 999, "Error reading output options"},
       {"an illegal output code", withLine("ordination output", " 2 2 7 2 2 2 2 2 = ordination output"), 90,
        "Illegal value detected, please retry"},
-      {"no answer to the next-analysis question", conBefore("stop, more analyses"), 49,
+      {"no valid answer to the next-analysis question", conBefore("stop, more analyses", "  x\n"), 49,
        "Error reading MORE ANALYSES option"},
       {"a print file that cannot be written", withLine("valley.out", " /dev/full"), 999,
        "Error writing file /dev/full: No space left on device"},

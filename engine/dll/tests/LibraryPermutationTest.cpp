@@ -15,14 +15,15 @@ namespace {
 
 const std::string kOpening = "0\n\n0\nvalley_species.dta\nvalley_cov.dta\nvalley_env.dta\nrun.out\nrun.sol\n5\n";
 
-// RETURN for every question of a partial CCA between the analysis number and its last one.
+// RETURN for every question of a partial CCA between the analysis number and its last one
+// (the probe's log holds the opening's nine answers and the stop besides).
 std::string defaultAnswers() {
   const fs::path probe = valley::folderWithData();
   valley::runEngine(probe, {}, kOpening);
   std::istringstream con(testfolder::read(probe / "GRADIX.CON"));
   int lines = 0;
   for (std::string line; std::getline(con, line);) ++lines;
-  return std::string(static_cast<std::size_t>(lines - 9), '\n');
+  return std::string(static_cast<std::size_t>(lines - 10), '\n');
 }
 
 // Typed at the console: forward selection with tests of 29 permutations under the default
@@ -47,8 +48,7 @@ ConsoleRun typedRun(const std::string& typed) {
   ConsoleRun run{valley::folderWithData(), {}};
   const testprocess::Outcome outcome = valley::runEngine(run.folder, {}, typed);
   EXPECT_EQ(outcome.exitStatus, 0) << outcome.output;
-  // The console leaves the last answer, the end of the run, out of its log.
-  run.con = testfolder::read(run.folder / "GRADIX.CON") + "  0 = stop, more analyses, other env. data?\n";
+  run.con = testfolder::read(run.folder / "GRADIX.CON");
   return run;
 }
 

@@ -74,8 +74,9 @@ TEST(LibraryRun, AConFileGivesTheConsoleProgramsFiles) {
     const testprocess::Outcome typedRun = testprocess::run(GRADIX_PROGRAM, {}, typed, console.string(), {"GRADIXINI="});
     ASSERT_EQ(typedRun.exitStatus, 0) << c.analysis << "\n" << typedRun.output;
 
-    // The answer the console took by default at the end of the typed input is not in its log.
-    const std::string con = testfolder::read(console / "GRADIX.CON") + "  0 = no more analyses\n";
+    // The console's log as it is, the stop it took by default at the end of the input included.
+    const std::string con = testfolder::read(console / "GRADIX.CON");
+    EXPECT_TRUE(con.ends_with("  0 = stop, more analyses, other env. data?\n")) << con;
     const LibraryRun run = runCon(library, con);
     ASSERT_EQ(run.result.status, 0) << c.analysis << ": " << run.result.text();
     ASSERT_NE(run.file("run.sol").find(" Spec: "), std::string::npos) << c.analysis;
@@ -120,6 +121,29 @@ TEST(HostProgram, ShowsEachCallbackAndTheStatus) {
   EXPECT_EQ(missing.exitStatus, 1);
   EXPECT_TRUE(missing.output.ends_with("[gradix] status 33: Cannot open specified .CON file:missing.con\n"))
       << missing.output;
+}
+
+// A typed run's answer log replays to the same files through the console program and
+// through the library: the log as written now, ending with its stop, and as typed runs wrote
+// it before, ending at the question of what comes next.
+TEST(HostProgram, ReplaysATypedRunsAnswerLogAsTheConsoleProgramDoes) {
+  const fs::path typed = dataFolder();
+  const testprocess::Outcome typing = testprocess::run(
+      GRADIX_PROGRAM, {}, "0\n\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n", typed.string(),
+      {"GRADIXINI="});
+  ASSERT_EQ(typing.exitStatus, 0) << typing.output;
+  const std::string log = testfolder::read(typed / "GRADIX.CON"), sol = testfolder::read(typed / "run.sol");
+  const std::string stop = "  0 = stop, more analyses, other env. data?\n";
+  ASSERT_TRUE(log.ends_with(stop)) << log;
+  for (const std::string& con : {log, log.substr(0, log.size() - stop.size())}) {
+    for (const char* program : {GRADIX_PROGRAM, GRADHOST_PROGRAM}) {
+      const fs::path folder = dataFolder();
+      testfolder::write(folder / "run.con", con);
+      const testprocess::Outcome run = testprocess::run(program, {"run.con"}, "", folder.string(), {"GRADIXINI="});
+      EXPECT_EQ(run.exitStatus, 0) << program << (con == log ? "" : ", without the stop") << "\n" << run.output;
+      EXPECT_EQ(testfolder::read(folder / "run.sol"), sol) << program;
+    }
+  }
 }
 
 // The library writes what it is told: gradhost checks a received project's output files first.

@@ -40,7 +40,8 @@ std::string opening(const std::string& analysis, bool covariables, const OwnFile
 
 
 // Typed answers: the analysis with every later option at its default (RETURN), then
-// another analysis with the test, whose design and count follow.
+// another analysis with the test, whose design and count follow. The probe's log holds the
+// opening's nine answers and the stop besides the analysis's.
 std::string typedTest(const std::string& analysis, bool covariables, const std::string& test,
                       const OwnFile& environment = {}) {
   const fs::path probe = folderWith(environment);
@@ -48,7 +49,7 @@ std::string typedTest(const std::string& analysis, bool covariables, const std::
   std::istringstream con(testfolder::read(probe / "GRADIX.CON"));
   int lines = 0;
   for (std::string line; std::getline(con, line);) ++lines;
-  return opening(analysis, covariables, environment) + std::string(static_cast<std::size_t>(lines - 9), '\n') + "1\n" +
+  return opening(analysis, covariables, environment) + std::string(static_cast<std::size_t>(lines - 10), '\n') + "1\n" +
          test + "0\n";
 }
 

@@ -17,14 +17,15 @@ namespace fs = std::filesystem;
 const std::string kOpening = "0\n\n0\nvalley_species.dta\nvalley_cov.dta\nvalley_env.dta\nrun.out\nrun.sol\n5\n";
 
 // The questions between the forward-selection answer and the selection itself, at their
-// defaults: those of an analysis without selection, less the opening and the last one.
+// defaults: those of an analysis without selection, less the opening, the last one and the
+// stop the log ends with.
 std::string defaultsBeforeSelection() {
   const fs::path probe = valley::folderWithData();
   valley::runEngine(probe, {}, kOpening);
   std::istringstream con(testfolder::read(probe / "GRADIX.CON"));
   int lines = 0;
   for (std::string line; std::getline(con, line);) ++lines;
-  return std::string(static_cast<std::size_t>(lines - 11), '\n');
+  return std::string(static_cast<std::size_t>(lines - 12), '\n');
 }
 
 TEST(SelectionRun, TypedSelectionsPrintTheirSteps) {
