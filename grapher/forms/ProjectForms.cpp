@@ -142,6 +142,8 @@ void ImportPRCForm::accept() {
 
 LogView::LogView(QWidget* parent) : QTextEdit(parent) {
   setReadOnly(true);
+  // The log is edited through its own commands; the text's undo history would only grow.
+  document()->setUndoRedoEnabled(false);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setContextMenuPolicy(Qt::ActionsContextMenu);
   cut_ = AddCommand(tr("Cu&t"), {QKeySequence(Qt::CTRL | Qt::Key_X)}, &LogView::Cut);

@@ -18,6 +18,7 @@
 #include "app/views/GraphView.h"
 #include "forms/settings/AttributeSheetForms.h"
 #include "graph/document/GraphDoc.h"
+#include "graph/objects/GrLabel.h"
 #include "graph/parts/DiagrComposite.h"
 #include "graph/parts/GrObject.h"
 #include "graph/services/ShellServices.h"
@@ -198,14 +199,25 @@ QRect DrawnArea(const QImage& image) {
   return drawn;
 }
 
+// The graph's labels say nothing: the extent of text changes with the fonts a system has and the
+// pixel sizes they are hinted to, what is left (axes, symbols, lines) is drawn to size.
+void EmptyEveryLabel(graph::CDiagrComposite& composite) {
+  for (graph::CDiagrPart* part : composite.Children())
+    if (graph::CDiagrComposite* inner = part->GetComposite())
+      EmptyEveryLabel(*inner);
+    else if (auto* label = dynamic_cast<graph::CGrLabel*>(part))
+      label->SetText("");
+}
+
 TEST_F(GradPlotGraphContents, PrintingPutsTheGraphsOwnPageOnPaperAtItsTrueSize) {
   // An A5 page with 5 mm margins.
   doc->page = {1480, 2100, 1380, 2000, 50, 50};
-  // On A3 paper at 50 and 100 DPI the drawing keeps its size in millimetres and stays within
+  for (const auto& diagram : doc->Diagrams()) EmptyEveryLabel(*diagram->Root());
+  // On A3 paper at 100 and 200 DPI the drawing keeps its size in millimetres and stays within
   // the graph's page: printing does not fit the picture to the paper.
   QRectF drawnMm[2];
   for (int i = 0; i < 2; ++i) {
-    const int dpi = 50 * (i + 1);
+    const int dpi = 100 * (i + 1);
     QImage paper(2970 * dpi / 254, 4200 * dpi / 254, QImage::Format_RGB32);
     paper.setDotsPerMeterX(static_cast<int>(dpi / 0.0254 + 0.5));
     paper.setDotsPerMeterY(static_cast<int>(dpi / 0.0254 + 0.5));
@@ -219,8 +231,9 @@ TEST_F(GradPlotGraphContents, PrintingPutsTheGraphsOwnPageOnPaperAtItsTrueSize) 
     drawnMm[i] = QRectF(drawn.left() * 25.4 / dpi, drawn.top() * 25.4 / dpi, drawn.width() * 25.4 / dpi,
                         drawn.height() * 25.4 / dpi);
   }
-  EXPECT_NEAR(drawnMm[0].width(), drawnMm[1].width(), 1.0);
-  EXPECT_NEAR(drawnMm[0].height(), drawnMm[1].height(), 1.0);
+  // Within a pixel or two at 100 DPI, where a pixel is a quarter of a millimetre.
+  EXPECT_NEAR(drawnMm[0].width(), drawnMm[1].width(), 0.6);
+  EXPECT_NEAR(drawnMm[0].height(), drawnMm[1].height(), 0.6);
   EXPECT_LE(drawnMm[1].right(), 138.5);
   EXPECT_LE(drawnMm[1].bottom(), 200.5);
   EXPECT_GT(drawnMm[1].width(), 138.0 / 2);

@@ -16,7 +16,10 @@
 namespace gradplot {
 
 void DrawPageAtTrueSize(graph::GraphDoc& doc, QPainter& painter, const QPaintDevice& device) {
-  draw::PainterContext dc(painter, draw::PainterContext::ProfileOf(device, false), draw::DesktopTextMeasurer());
+  // A printed page, also where it is first drawn into an image (a grey print).
+  draw::DeviceProfile profile = draw::PainterContext::ProfileOf(device, false);
+  profile.printing = true;
+  draw::PainterContext dc(painter, profile, draw::DesktopTextMeasurer());
   const int dpiX = device.logicalDpiX(), dpiY = device.logicalDpiY();
   dc.GetMapping().SetMode(draw::kMapLoMetric, dpiX, dpiY);
   dc.GetMapping().SetMode(draw::kMapIsotropic, dpiX, dpiY);

@@ -18,7 +18,8 @@ class GraphDoc;
 
 namespace gradplot {
 
-// The page from the painter's origin on, in tenths of a millimetre at the device's resolution.
+// The page from the painter's origin on, in tenths of a millimetre at the device's resolution,
+// drawn as printed (hatches as lines on paper) on any device.
 void DrawPageAtTrueSize(graph::GraphDoc& doc, QPainter& painter, const QPaintDevice& device);
 // A document without a page takes the default printer's.
 void EnsurePageSetup(graph::GraphDoc& doc);

@@ -28,11 +28,14 @@ constexpr std::array<draw::PatternBits, DrawingToolCache::kPatternCount> kPatter
 
 const draw::PatternBits& DrawingToolCache::Pattern(int n) { return kPatterns.at(static_cast<std::size_t>(n)); }
 
-int DrawingToolCache::HatchStyle(int n) {
+draw::Hatch DrawingToolCache::HatchStyle(int n) {
+  using enum draw::Hatch;
   // By fill type: horizontal lines, rising diagonals (two), falling diagonals (two), a cross, two
   // diagonal crosses and three grids of dots.
-  static constexpr std::array<int, kPatternCount> kHatches = {0, 0, 0, 3, 3, 2, 2, 4, 5, 5, 4, 4, 4};
-  return n >= 0 && n < kPatternCount ? kHatches[static_cast<std::size_t>(n)] : 4;
+  static constexpr std::array<draw::Hatch, kPatternCount> kHatches = {
+      kHorizontal, kHorizontal, kHorizontal, kRising, kRising, kFalling, kFalling, kCross, kDiagonalCross,
+      kDiagonalCross, kCross, kCross, kCross};
+  return n >= 0 && n < kPatternCount ? kHatches[static_cast<std::size_t>(n)] : kCross;
 }
 
 void DrawingToolCache::Reset() {
@@ -96,7 +99,7 @@ const draw::Brush& DrawingToolCache::GetHollowBrush() { return Brush({kHollow, 0
 const draw::Brush& DrawingToolCache::GetPatternBrush(int fillType, draw::ColorRef colour) {
   if (fillType < 0 || fillType >= kPatternCount) return GetSolidBrush(colour);
   colour = GreyIfNeeded(colour);
-  draw::Brush brush = draw::Brush::Pattern(Pattern(fillType));
+  draw::Brush brush = draw::Brush::Pattern(Pattern(fillType), HatchStyle(fillType));
   brush.color = colour;
   return Brush({kPattern, colour, fillType}, brush);
 }

@@ -17,9 +17,8 @@ class DrawingToolCache {
   static constexpr int kPatternCount = 13;
   // Pattern n (of the fill type n, for 2 to 12) as 16 rows of 16 pixels.
   static const draw::PatternBits& Pattern(int n);
-  // The line hatch nearest fill type n, numbered as the metafiles number them: 0 horizontal,
-  // 1 vertical, 2 falling and 3 rising diagonals, 4 a cross, 5 a diagonal cross.
-  static int HatchStyle(int n);
+  // The line hatch nearest fill type n, which printed pages and vector pictures draw.
+  static draw::Hatch HatchStyle(int n);
 
   DrawingToolCache() { Reset(); }
 

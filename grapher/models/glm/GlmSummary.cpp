@@ -1,6 +1,8 @@
 #include "models/glm/GlmSummary.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "graph/geometry/RoundNearest.h"
 #include "models/glm/GlmModel.h"
@@ -20,6 +22,20 @@ std::string StandardError(double variance) {
   return se >= 1e-6 ? grapher::Format("%.4f", se) : "??";
 }
 
+// The range of the predictor over the cases that take part in the fit: the unit in which the
+// curve is judged, so that the predictor's own unit does not decide whether it has an optimum.
+double PredictorRange(const CGlmModel& model) {
+  const std::vector<float>& x = model.First();
+  const std::vector<float>* weights = model.Weights();
+  double lowest = HUGE_VAL, highest = -HUGE_VAL;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    if (weights && i < weights->size() && (*weights)[i] == 0) continue;
+    lowest = std::min(lowest, static_cast<double>(x[i]));
+    highest = std::max(highest, static_cast<double>(x[i]));
+  }
+  return highest - lowest;
+}
+
 void UnimodalCurve(const CGlmModel& model, GlmSummaryTexts& t) {
   const int family = model.Options().family;
   const bool unimodal = !model.Second() && std::fabs(model.modelDf - 3) < 0.001 &&
@@ -31,7 +47,7 @@ void UnimodalCurve(const CGlmModel& model, GlmSummaryTexts& t) {
   }
   OptimumAndLimits o;
   if (!GetOptimumAndLimits(model.coefficients[1], model.coefficients[2], model.variances[1], model.variances[2],
-                           model.covariance23, model.WeightedCaseCount() - 3, o)) {
+                           model.covariance23, model.WeightedCaseCount() - 3, PredictorRange(model), o)) {
     t.optimum = t.tolerance = "Can't estim.";
     return;
   }

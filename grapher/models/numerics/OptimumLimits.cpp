@@ -6,23 +6,33 @@
 
 namespace models {
 
-bool GetOptimumAndLimits(double b1, double b2, double s11, double s22, double s12, int df, OptimumAndLimits& out) {
+bool GetOptimumAndLimits(double b1, double b2, double s11, double s22, double s12, int df, double predictorScale,
+                         OptimumAndLimits& out) {
+  // The curve on z = x / scale: its limits are then the same in any unit of the predictor.
+  const double s = predictorScale;
+  if (!(s > 0) || !std::isfinite(s)) return false;
+  b1 *= s;
+  b2 *= s * s;
+  s11 *= s * s;
+  s12 *= s * s * s;
+  s22 *= s * s * s * s;
   if (b2 > -1e-6 || !(s22 >= 1e-7)) return false;
   const double u = -b1 / (2 * b2);
-  out.optimum = u;
-  out.tolerance = 1 / std::sqrt(-2 * b2);
-  out.toleranceVariance = s22 / (-8 * b2 * b2 * b2);
-  out.optimumVariance = (s11 + 4 * u * (s12 + u * s22)) / (4 * b2 * b2);
+  out.optimum = u * s;
+  out.tolerance = s / std::sqrt(-2 * b2);
+  out.toleranceVariance = s * s * s22 / (-8 * b2 * b2 * b2);
+  const double optimumVariance = (s11 + 4 * u * (s12 + u * s22)) / (4 * b2 * b2);
+  out.optimumVariance = s * s * optimumVariance;
   out.lower = 100;
   out.upper = -100;
   if (df < 1) return true;
   const double t = TQuantile(0.975, df);
   const double g = t * t * s22 / (b2 * b2);
-  const double d = 4 * b2 * b2 * out.optimumVariance - g * (s11 - s12 * s12 / s22);
-  if (1 - g < 0.0001 || out.optimumVariance < 1e-6 || d < 0) return true;
+  const double d = 4 * b2 * b2 * optimumVariance - g * (s11 - s12 * s12 / s22);
+  if (1 - g < 0.0001 || optimumVariance < 1e-6 || d < 0) return true;
   const double m = 0.5 * g * s12 / s22;
-  out.lower = (u + m + t * std::sqrt(d) / (2 * b2)) / (1 - g);
-  out.upper = (u + m - t * std::sqrt(d) / (2 * b2)) / (1 - g);
+  out.lower = s * (u + m + t * std::sqrt(d) / (2 * b2)) / (1 - g);
+  out.upper = s * (u + m - t * std::sqrt(d) / (2 * b2)) / (1 - g);
   return true;
 }
 

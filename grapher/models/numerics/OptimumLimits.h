@@ -14,8 +14,11 @@ struct OptimumAndLimits {
 };
 
 // s11, s22, s12: the variances of b1 and b2 and their covariance; df: residual degrees of
-// freedom. False (out untouched) when the curve has no maximum or its curvature is not
-// estimated.
-bool GetOptimumAndLimits(double b1, double b2, double s11, double s22, double s12, int df, OptimumAndLimits& out);
+// freedom; predictorScale: the spread of the predictor's values (their range), in whose units
+// the tests of a maximum and of estimated variances are made, so that their outcome is the same
+// in any unit of the predictor. False (out untouched) when the curve has no maximum, its
+// curvature is not estimated or the scale is not a positive number.
+bool GetOptimumAndLimits(double b1, double b2, double s11, double s22, double s12, int df, double predictorScale,
+                         OptimumAndLimits& out);
 
 }  // namespace models

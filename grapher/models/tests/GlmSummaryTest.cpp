@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "models/glm/GlmSummary.h"
 #include "models/tests/ModelFixture.h"
@@ -63,6 +64,43 @@ TEST_F(Summary, UnimodalPoissonCurve) {
   model.variances[1] = 0;
   EXPECT_EQ(MakeGlmSummary(model).rows[1].se, "    0");
   EXPECT_EQ(MakeGlmSummary(model).rows[1].t, "??");
+}
+
+// A species along a predictor of 134 to 827 metres whose counts follow the curve R's glm fits to
+// such a species (optimum 183.9, tolerance 269.9, peak 12.86): counts equal to the curve make it
+// the exact fit. In metres the quadratic coefficient is about -7e-6 and its variance about 4e-12;
+// the curve has one optimum whichever the unit, here metres and kilometres.
+TEST_F(Summary, TheOptimumDoesNotDependOnThePredictorsUnit) {
+  const double optimum = 183.9, tolerance = 269.9, peak = 12.86;
+  const double b2 = -1 / (2 * tolerance * tolerance), b1 = -2 * b2 * optimum;
+  const double b0 = std::log(peak) + b2 * optimum * optimum;
+  std::vector<float> metres, counts;
+  for (int i = 0; i < 30; ++i) {
+    const double x = 134 + i * (827.0 - 134) / 29;
+    metres.push_back(static_cast<float>(x));
+    counts.push_back(static_cast<float>(std::exp(b0 + b1 * x + b2 * x * x)));
+  }
+  struct Unit {
+    const char* name;
+    double metres;  // one unit in metres
+    const char *optimum, *tolerance;
+  };
+  for (const Unit& unit : {Unit{"m", 1, "183.90", "269.90"}, Unit{"km", 1000, "0.184", "0.270"}}) {
+    SCOPED_TRACE(unit.name);
+    std::vector<float> x;
+    for (const float m : metres) x.push_back(static_cast<float>(m / unit.metres));
+    CGlmModel model(shell);
+    model.Options().family = graph::kFamilyPoisson;
+    model.Options().degree = 2;
+    ASSERT_TRUE(Load(model, counts, x));
+    ASSERT_TRUE(model.Fit());
+    const GlmSummaryTexts t = MakeGlmSummary(model);
+    EXPECT_EQ(t.optimum, unit.optimum);
+    EXPECT_EQ(t.tolerance, unit.tolerance);
+    EXPECT_EQ(t.maximum, "12.86");
+    EXPECT_NE(t.optimumSe, "");
+    EXPECT_EQ(t.optimumInterval.rfind(" (", 0), 0u) << t.optimumInterval;
+  }
 }
 
 TEST_F(Summary, ClipboardText) {

@@ -81,7 +81,7 @@ TEST(FTest, UpperTailProbability) {
 
 TEST(OptimumLimits, UnimodalCurve) {
   OptimumAndLimits out;
-  ASSERT_TRUE(GetOptimumAndLimits(2, -1, 0.01, 0.01, 0.001, 20, out));
+  ASSERT_TRUE(GetOptimumAndLimits(2, -1, 0.01, 0.01, 0.001, 20, 1, out));
   EXPECT_DOUBLE_EQ(out.optimum, 1);
   EXPECT_DOUBLE_EQ(out.tolerance, 1 / std::sqrt(2.0));
   EXPECT_DOUBLE_EQ(out.toleranceVariance, 0.01 / 8);
@@ -99,11 +99,14 @@ TEST(OptimumLimits, UnimodalCurve) {
 TEST(OptimumLimits, FailuresAndUndeterminedLimits) {
   OptimumAndLimits out;
   out.optimum = 7;
-  EXPECT_FALSE(GetOptimumAndLimits(2, 0, 0.01, 0.01, 0, 20, out));
-  EXPECT_FALSE(GetOptimumAndLimits(2, -1, 0.01, 1e-8, 0, 20, out));
+  EXPECT_FALSE(GetOptimumAndLimits(2, 0, 0.01, 0.01, 0, 20, 1, out));
+  EXPECT_FALSE(GetOptimumAndLimits(2, -1, 0.01, 1e-8, 0, 20, 1, out));
+  // A predictor without spread gives no unit to judge the curve in.
+  EXPECT_FALSE(GetOptimumAndLimits(2, -1, 0.01, 0.01, 0, 20, 0, out));
+  EXPECT_FALSE(GetOptimumAndLimits(2, -1, 0.01, 0.01, 0, 20, std::nan(""), out));
   EXPECT_EQ(out.optimum, 7);
   // Curvature this uncertain (g above 1) leaves the limits undetermined.
-  ASSERT_TRUE(GetOptimumAndLimits(2, -1, 0.5, 0.5, 0, 20, out));
+  ASSERT_TRUE(GetOptimumAndLimits(2, -1, 0.5, 0.5, 0, 20, 1, out));
   EXPECT_EQ(out.lower, 100);
   EXPECT_EQ(out.upper, -100);
 }

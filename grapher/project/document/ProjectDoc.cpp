@@ -430,6 +430,8 @@ void ProjectDoc::AttachGraph(ProjectGraph& graph) {
 void ProjectDoc::DetachGraph(ProjectGraph& graph) {
   for (ProjectToGraphLink& link : graphLinks_)
     if (link.GetDocument(false) == &graph) link.Detach(&graph);
+  // A graph closed without ever being saved leaves nothing to open again.
+  std::erase_if(graphLinks_, [](ProjectToGraphLink& link) { return link.GetPath().empty() && !link.GetDocument(false); });
 }
 
 void ProjectDoc::ForgetUnsavedGraph(ProjectGraph& graph) {

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QWidget>
 
 #include "CommandActions.h"
@@ -34,4 +36,24 @@ TEST(CommandActions, ACommandWithoutMenuOrRunBelongsToTheWindowDisabled) {
   EXPECT_TRUE(later->shortcut().isEmpty());
   EXPECT_TRUE(window.actions().contains(later));
   EXPECT_EQ(commands.find(3), later);
+}
+
+// The pixmaps Qt cached while a command ran (for the icons of the dialogs it showed, which are
+// closed when it returns) are gone after it; those cached before are kept while it runs.
+TEST(CommandActions, ACommandLeavesNoCachedPixmapsBehind) {
+  platformtest::qtApp();
+  QWidget window;
+  platform::CommandActions commands(window);
+  QPixmap icon(16, 16);
+  icon.fill(Qt::red);
+  ASSERT_TRUE(QPixmapCache::insert(QStringLiteral("earlier"), icon));
+  bool keptWhileRunning = false;
+  QAction* show = commands.add(nullptr, 1, QStringLiteral("Show"), {}, [&] {
+    keptWhileRunning = QPixmapCache::find(QStringLiteral("earlier"), nullptr);
+    QPixmapCache::insert(QStringLiteral("dialog icon"), icon);
+  });
+  show->trigger();
+  EXPECT_TRUE(keptWhileRunning);
+  EXPECT_FALSE(QPixmapCache::find(QStringLiteral("earlier"), nullptr));
+  EXPECT_FALSE(QPixmapCache::find(QStringLiteral("dialog icon"), nullptr));
 }

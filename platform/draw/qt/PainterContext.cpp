@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "QtTextMeasurer.h"
+#include "draw/HatchLines.h"
 
 namespace draw {
 
@@ -24,9 +25,9 @@ double StrokeShift(const QPen& pen) {
 }
 
 // Fill patterns and the dots and dashes of thin pens are laid out in pixels of the screen, 96 to
-// the inch; a device of a finer resolution (a printer) draws each of their pixels as a square of
-// whole pixels about that much larger, so that they keep their size on paper, as the vector
-// pictures keep it, and stay crisp.
+// the inch; a device of a finer resolution (an image for export, a printer) draws each of their
+// pixels as a square of whole pixels about that much larger, so that they keep their size on
+// paper and stay crisp. (A printer draws a pattern that names its hatch as lines instead.)
 constexpr double kPatternPixelsPerInch = 96;
 
 }  // namespace
@@ -125,7 +126,7 @@ void PainterContext::Output(const DrawCommand& c) {
         break;
       }
       path.closeSubpath();
-      painter_.fillPath(path, MakeBrush(c));
+      Fill(path, c);
       Stroke(path, pen);
       break;
     }
@@ -138,7 +139,7 @@ void PainterContext::Output(const DrawCommand& c) {
         path.addRect(r);
       else
         path.addEllipse(r);
-      painter_.fillPath(path, MakeBrush(c));
+      Fill(path, c);
       Stroke(path, pen);
       break;
     }
@@ -150,7 +151,9 @@ void PainterContext::Output(const DrawCommand& c) {
     }
     case Kind::kFillRect: {
       const Rect r = LPtoDP(c.GetRect()).Normalized();
-      painter_.fillRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), MakeBrush(c));
+      QPainterPath path;
+      path.addRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
+      Fill(path, c);
       break;
     }
     case Kind::kFrameRect: {
@@ -212,8 +215,38 @@ void PainterContext::DrawPath(const DrawCommand& c) {
     for (qsizetype i = 1; i < poly.size(); ++i) path.lineTo(poly[i]);
     if (c.figureClosed[f]) path.closeSubpath();
   }
-  if (c.kind != DrawCommand::Kind::kStrokePath) painter_.fillPath(path, MakeBrush(c));
+  if (c.kind != DrawCommand::Kind::kStrokePath) Fill(path, c);
   if (c.kind != DrawCommand::Kind::kFillPath) Stroke(path, pen);
+}
+
+void PainterContext::Fill(const QPainterPath& path, const DrawCommand& c) {
+  if (Profile().printing && c.brush.kind == Brush::Kind::kPattern && c.brush.hatch != Hatch::kNone)
+    FillWithHatchLines(path, c);
+  else
+    painter_.fillPath(path, MakeBrush(c));
+}
+
+// The pattern's paper, then its lines clipped to the shape, laid out in points from the page's
+// corner so that they are as far apart and as wide as in the vector pictures.
+void PainterContext::FillWithHatchLines(const QPainterPath& path, const DrawCommand& c) {
+  painter_.fillPath(path, ToQColor(c.bkColor));
+  const double perPointX = Profile().pixelsPerInchX / 72.0, perPointY = Profile().pixelsPerInchY / 72.0;
+  const double width = kHatchLineWidthPoints * perPointY;
+  // Only the part of the shape on the device gets lines, so a shape far larger than the page
+  // costs no more than the page.
+  const QRectF device = painter_.transform().inverted().mapRect(QRectF(0, 0, painter_.device()->width(), painter_.device()->height()));
+  const QRectF box = path.boundingRect().adjusted(-width, -width, width, width) & device;
+  if (box.isEmpty()) return;
+  painter_.save();
+  painter_.setClipPath(path, Qt::IntersectClip);
+  QPen pen(ToQColor(c.textColor), width);
+  pen.setCapStyle(Qt::FlatCap);
+  painter_.setPen(pen);
+  // Device y runs downwards; the hatch's lines are laid out with y upwards.
+  for (const HatchSegment& line : HatchLines(c.brush.hatch, box.left() / perPointX, -box.bottom() / perPointY,
+                                             box.right() / perPointX, -box.top() / perPointY, kHatchStepPoints))
+    painter_.drawLine(QPointF(line.x0 * perPointX, -line.y0 * perPointY), QPointF(line.x1 * perPointX, -line.y1 * perPointY));
+  painter_.restore();
 }
 
 // The outline is filled as a shape: Qt strokes thin pens with its cosmetic stroker, which

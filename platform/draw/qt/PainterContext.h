@@ -33,6 +33,9 @@ class PainterContext final : public DeviceContext {
   QRectF DeviceRect(const DrawCommand& command, double shift) const;
   void DrawText(const DrawCommand& command);
   void DrawPath(const DrawCommand& command);
+  // A printer draws a hatched pattern as lines on paper, every other device as its pixels.
+  void Fill(const QPainterPath& path, const DrawCommand& command);
+  void FillWithHatchLines(const QPainterPath& path, const DrawCommand& command);
   void Stroke(const QPainterPath& path, const QPen& pen);
 
   QPainter& painter_;

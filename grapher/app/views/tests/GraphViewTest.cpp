@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <cmath>
 #include <csignal>
+#include <vector>
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QColor>
 #include <QFile>
+#include <QImage>
 #include <QMenu>
 #include <QTimer>
 #include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -200,17 +206,80 @@ TEST_F(GraphViewTest, AFailedPrintToPdfNamesTheFileAndTheReason) {
   EXPECT_FALSE(QFile::exists(cut));
 }
 
-// A hatched symbol printed to a PDF of 1200 dots to the inch: its hatch tile is the screen's
-// 16-pixel tile at 13 printer dots a screen pixel, so its lines lie as far apart in points as on
-// the screen and in the pictures (within 5 %), not a twelfth of that.
-TEST_F(GraphViewTest, APrintedHatchKeepsItsSpacingOnPaper) {
-  symbol->attributes.fillType = 2;  // horizontal lines, 8 screen pixels apart
+// The graph printed on its own page to a PDF file and read back at 600 dots to the inch by the
+// PDF reader the install script brings (pdftoppm); null when either fails.
+QImage PrintedPageAt600Dpi(graph::GraphDoc& doc) {
+  const QTemporaryDir folder;
+  const QString pdf = folder.filePath("hatch.pdf");
+  QPrinter printer(QPrinter::HighResolution);
+  PreparePrinter(doc, printer);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  if (!folder.isValid() || !PrintGraph(doc, printer)) return {};
+  QProcess reader;
+  reader.start("pdftoppm", {"-r", "600", "-png", "-singlefile", pdf, folder.filePath("page")});
+  if (!reader.waitForFinished(60000) || reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) return {};
+  return QImage(folder.filePath("page.png"));
+}
+
+// Runs of hatch ink (blue) along a line of pixels: where each starts and how long it is.
+struct InkRuns {
+  std::vector<int> starts, lengths;
+};
+InkRuns BlueRuns(const QImage& page, QPoint from, QPoint step, int count) {
+  InkRuns runs;
+  bool inside = false;
+  for (int i = 0; i < count; ++i) {
+    const QColor c = page.pixelColor(from + i * step);
+    const bool ink = c.blue() - c.red() > 80;
+    if (ink && !inside) runs.starts.push_back(i), runs.lengths.push_back(0);
+    if (ink) ++runs.lengths.back();
+    inside = ink;
+  }
+  return runs;
+}
+
+// A hatched square printed to PDF and read at 600 DPI: its hatch is lines as the Illustrator
+// export draws them, 4 points apart (in the intercept, for diagonals) and half a point wide, not
+// the screen's pattern enlarged (6.2 points apart, 1.3 wide, one jagged line per 12.5 points
+// for a diagonal); the diagonals rise and fall as on the screen.
+TEST_F(GraphViewTest, PrintedHatchesAreLinesAtTheIllustratorExportsStep) {
+  if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) GTEST_SKIP() << "pdftoppm is not installed";
+  doc.page = {1000, 1000, 1000, 1000, 0, 0};  // 10 cm square: a page image of 22 MB
   symbol->attributes.fillColor = graph::Color::FromRGB(draw::Rgb(0, 0, 200));
-  symbol->attributes.symbolSize = 0.2f;
-  const QByteArray bytes = PrintedPdf(doc);
-  ASSERT_FALSE(bytes.isEmpty());
-  // The pattern's image, 16 x 13 dots square: 12.48 points, as 16 pixels at 96 DPI are 12.
-  EXPECT_TRUE(bytes.contains("/Width 208\n/Height 208")) << bytes.left(4000).toStdString();
+  symbol->attributes.symbolSize = 0.15f;
+  struct Case {
+    int fillType;
+    bool acrossRows;  // lines met along a column (horizontal ones), else along a row
+    double widthPoints;  // of a line where the scan crosses it
+    int slope;  // the lines' rise to the right on paper: 0, 1 or -1
+  };
+  constexpr double kPointsPerPixel = 72.0 / 600;
+  for (const Case& c : {Case{2, true, 0.5, 0}, Case{3, false, 0.5 * std::sqrt(2.0), 1}, Case{5, false, 0.5 * std::sqrt(2.0), -1}}) {
+    SCOPED_TRACE(c.fillType);
+    symbol->attributes.fillType = c.fillType;
+    const QImage page = PrintedPageAt600Dpi(doc);
+    ASSERT_FALSE(page.isNull());
+    QRect hatched;
+    for (int y = 0; y < page.height(); y += 2)
+      for (int x = 0; x < page.width(); x += 2)
+        if (const QColor p = page.pixelColor(x, y); p.blue() - p.red() > 80) hatched |= QRect(x, y, 1, 1);
+    ASSERT_GT(hatched.width(), 200);
+    const QPoint centre = hatched.center();
+    const int half = hatched.height() / 3;
+    const InkRuns runs = c.acrossRows ? BlueRuns(page, centre - QPoint(0, half), {0, 1}, 2 * half)
+                                      : BlueRuns(page, centre - QPoint(half, 0), {1, 0}, 2 * half);
+    ASSERT_GE(runs.starts.size(), 5u);
+    for (std::size_t i = 1; i + 1 < runs.starts.size(); ++i) {
+      EXPECT_NEAR((runs.starts[i + 1] - runs.starts[i]) * kPointsPerPixel, 4.0, 0.15) << i;
+      EXPECT_NEAR(runs.lengths[i] * kPointsPerPixel, c.widthPoints, 0.2) << i;
+    }
+    if (c.slope == 0) continue;
+    // 12 pixels further down, a rising line lies 12 pixels to the left.
+    const QPoint onLine = centre - QPoint(half, 0) + QPoint(runs.starts[1] + runs.lengths[1] / 2, 0);
+    const QColor below = page.pixelColor(onLine + QPoint(-12 * c.slope, 12));
+    EXPECT_GT(below.blue() - below.red(), 80);
+  }
 }
 
 }  // namespace

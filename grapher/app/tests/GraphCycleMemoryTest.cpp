@@ -1,0 +1,102 @@
+// What a session keeps of a graph it has closed: a user who draws a diagram of the open project,
+// exports it as PNG and Illustrator and closes it, over and over, must not see the program grow.
+#include <gtest/gtest.h>
+
+#include <malloc.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QPushButton>
+#include <QTextDocument>
+#include <string>
+
+#include "app/tests/WindowTestSupport.h"
+#include "forms/ProjectForms.h"
+#include "MessageBox.h"
+#include "project/CommandIds.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define GRADIX_ALLOCATOR_IS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GRADIX_ALLOCATOR_IS_SANITIZER 1
+#endif
+#endif
+#ifdef GRADIX_ALLOCATOR_IS_SANITIZER
+#include <sanitizer/allocator_interface.h>
+#endif
+
+namespace gradplottest {
+namespace {
+
+namespace cmd = grapher::cmd;
+
+// The bytes the program holds allocated, as the allocator in use counts them.
+double BytesInUse() {
+#ifdef GRADIX_ALLOCATOR_IS_SANITIZER
+  return static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd);
+#endif
+}
+
+// Triggers the command and answers each window it shows once the window has painted itself, as
+// on a screen: a file dialog with the file it proposes, a message box with No.
+void RunAnswered(QAction& command) {
+  const AnsweringTimer answering([] {
+    auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!modal) return;
+    modal->grab();
+    if (auto* box = qobject_cast<platform::MessageBox*>(modal))
+      box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::No)->click();
+    else
+      modal->accept();
+  });
+  command.trigger();
+}
+
+// A cycle keeps nothing: the project lists no graph it closed unsaved, the log keeps no undo
+// history of its lines, and Qt's pixmap cache no icons of closed dialogs (some 25 KB a cycle
+// here, 115 KB on a desktop). Under glibc one arena counts every thread's memory; what a cycle
+// adds besides is the log's lines and the allocator's bookkeeping, which vary from run to run
+// (up to about 20 KB).
+TEST(GraphCycleMemory, DrawingExportingAndClosingAGraphAgainAndAgainKeepsNothing) {
+  mallopt(M_ARENA_MAX, 1);
+  WindowFixture f;
+  const std::string project = WindowFixture::makeProjectFile();
+  ASSERT_FALSE(project.empty());
+  FolderOfFileRemoved removed(project);
+  const auto cycle = [&] {
+    ASSERT_TRUE(f.window.openFile(QString::fromStdString(project)));
+    RunAnswered(*f.window.action(cmd::kOrdinationSamples));
+    ASSERT_EQ(f.window.graphs().size(), 1u);
+    RunAnswered(*f.window.action(cmd::kExportPng));
+    RunAnswered(*f.window.action(cmd::kExportIllustrator));
+    RunAnswered(*f.window.action(cmd::kFileClose));
+    for (int i = 0; i < 3; ++i) {
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QApplication::processEvents();
+    }
+    ASSERT_TRUE(f.window.graphs().empty());
+  };
+  // The first cycles fill what is filled once: fonts, glyphs, the settings read.
+  for (int i = 0; i < 4; ++i) ASSERT_NO_FATAL_FAILURE(cycle());
+  const double before = BytesInUse();
+  constexpr int kCycles = 16;
+  for (int i = 0; i < kCycles; ++i) ASSERT_NO_FATAL_FAILURE(cycle());
+  EXPECT_LT((BytesInUse() - before) / kCycles, 32 * 1024.0) << "bytes kept per cycle";
+
+  ASSERT_EQ(f.window.projects().size(), 1u);
+  EXPECT_TRUE(f.window.projects().front()->GetGraphLinkPaths().empty());
+  const auto* log = f.window.findChild<gradplot::LogView*>();
+  ASSERT_TRUE(log);
+  EXPECT_GT(log->document()->blockCount(), 4 * 20);  // each export is logged
+  EXPECT_EQ(log->document()->availableUndoSteps(), 0);
+}
+
+}  // namespace
+}  // namespace gradplottest
