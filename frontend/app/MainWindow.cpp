@@ -536,6 +536,9 @@ void MainWindow::loadRecent() {
 void MainWindow::storeRecent() {
   for (int i = 0; i < kMaxRecentFiles; ++i)
     recentStore_.setValue("File" + std::to_string(i + 1), i < recent_.size() ? recent_[i].toStdString() : std::string());
+  // Written at once, so that a start on another display, or after a crash, finds the list; a
+  // write that fails keeps the list pending, and the exit writes it again and says why it failed.
+  static_cast<void>(recentStore_.sync());
 }
 
 void MainWindow::rebuildRecentMenu() {
