@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-constexpr double kTolerance = 1e-5;
+constexpr double kRelationTolerance = 1e-5;
 constexpr std::size_t kAxisVariables = 8;
 
 double weightedSquares(std::span<const double> x, std::span<const double> w) {
@@ -54,7 +54,7 @@ void correlateAxes(Engine& e, const SummaryData& d, const ScoreSets& sc, Summary
   // The highest axis whose scores vary, even when a lower one does not.
   r.axisCount = 0;
   for (int k = 4; k >= 1 && r.axisCount == 0; --k)
-    if (r.sds[static_cast<std::size_t>(k - 1)] > kTolerance) r.axisCount = k;
+    if (r.sds[static_cast<std::size_t>(k - 1)] > kRelationTolerance) r.axisCount = k;
 }
 
 void interSetCorrelations(const SummarySettings& s, const SummaryData& d, SummaryResult& r) {
@@ -89,7 +89,7 @@ void regressionBiplot(const SummaryData& d, std::span<const double> speciesTable
     for (std::size_t b = 0; b <= a; ++b) g[packedIndex(a, b)] += cp.mean[a] * cp.mean[b];
   for (std::size_t i = packedSize(axes); i < g.size(); ++i) g[i] = 0.0;
   const std::vector<double> ones(4, 1.0);
-  for (int pivot = 0; pivot < p; ++pivot) sweep(ones, g, pivot, p, kTolerance);
+  for (int pivot = 0; pivot < p; ++pivot) sweep(ones, g, pivot, p, kRelationTolerance);
   // The sweep leaves minus the inverse.
   for (std::size_t j = 0; j < q; ++j)
     for (std::size_t k = 0; k < 4; ++k) {
@@ -127,7 +127,7 @@ void passiveRelationFractions(const SummarySettings& s, const SummaryData& d, st
     for (int pass = 0; pass < 2; ++pass) orthog(u, directions, d.m, kept, {}, speciesTotals);
     const double after = weightedSquares(u, speciesTotals);
     // An axis within the space of the earlier ones adds nothing.
-    if (!(after > kTolerance * before)) continue;
+    if (!(after > kRelationTolerance * before)) continue;
     for (double& v : u) v /= std::sqrt(after);
     putcol(u, kept++, directions, d.m);
     // The samples' weighted averages of the direction, fitted to the variables.

@@ -14,8 +14,8 @@ namespace engine {
 namespace {
 
 constexpr double kObservedFloor = 0.0001;  // of the residual variance of the data
-constexpr double kPermutedFloor = 0.00001;  // of the permuted ones
-constexpr double kTolerance = 0.0001;       // a permuted F this close below counts as extreme
+constexpr double kPermutedResidualFloor = 0.00001;  // of the permuted ones
+constexpr double kExtremeTolerance = 0.0001;       // a permuted F this close below counts as extreme
 
 struct Model {
   bool full = false;
@@ -163,14 +163,14 @@ CanonicalTestResult canonicalTest(Engine& e, const CanonicalTestInput& in) {
 
   int firstCount = 0, traceCount = 0;
   runPermutations(e, fits, count, in.threads, [&](int done, const PermutedFit& f) {
-    const double traceF = f.trace / std::max(model.residual - f.trace - f.covariables, kPermutedFloor) * df / p;
-    const double firstF = f.first / std::max(model.residual - f.first - f.covariables, kPermutedFloor) * df;
+    const double traceF = f.trace / std::max(model.residual - f.trace - f.covariables, kPermutedResidualFloor) * df / p;
+    const double firstF = f.first / std::max(model.residual - f.first - f.covariables, kPermutedResidualFloor) * df;
     reportPermutation(e.caller(), done);
     std::vector<fmtio::OutItem> row = tested(type, traceF, firstF);
     row.insert(row.begin(), done);
     e.console.text(tableLine(layout.row, row));
-    if (r.firstF - kTolerance <= firstF) ++firstCount;
-    if (r.traceF - kTolerance <= traceF) ++traceCount;
+    if (r.firstF - kExtremeTolerance <= firstF) ++firstCount;
+    if (r.traceF - kExtremeTolerance <= traceF) ++traceCount;
   });
   r.firstP = (firstCount + 1.0) / (count + 1.0);
   r.traceP = (traceCount + 1.0) / (count + 1.0);

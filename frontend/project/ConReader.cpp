@@ -28,7 +28,7 @@ using namespace questions;
 // can only come from a damaged file.
 constexpr long long kMostWeightEntries = kMostItems;
 
-constexpr double kUnitWeightTolerance = 0.0001;
+constexpr double kReadUnitWeightTolerance = 0.0001;
 constexpr double kDeletedBelow = 0.0001;
 constexpr double kSupplementaryUpTo = 0.0105;
 
@@ -251,7 +251,7 @@ class ConReader {
       const auto line = lines_.next();
       if (!line) throw ParseError{weight.failure, weight.number, weight.help};
       const double w = lines_.answer(weight, *line);
-      if (std::fabs(w - 1.0) <= kUnitWeightTolerance) return;
+      if (std::fabs(w - 1.0) <= kReadUnitWeightTolerance) return;
       int single = 0;
       for (int n; (n = lines_.anyAnswer(item, lines_.required())) != 0;) {
         if (n < -item.hi || n > item.hi) throw lines_.outOfRange(item, std::to_string(n));

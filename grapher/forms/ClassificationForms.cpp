@@ -27,7 +27,7 @@
 namespace gradplot {
 namespace {
 
-constexpr auto kWarn = grapher::UserMessages::Icon::Exclamation;
+constexpr auto kWarnIcon = grapher::UserMessages::Icon::Exclamation;
 
 QString Text(const std::string& bytes) { return platform::displayText(bytes); }
 
@@ -167,7 +167,7 @@ void ClassifyFromDataForm::TakeChoice() {
     if (item->parent()) chosen.emplace_back(item->data(0, Qt::UserRole).toInt(), item->data(0, Qt::UserRole + 1).toInt());
   std::string message;
   if (!model_.Choose(chosen, message)) {
-    messages_.Show(message, kWarn, 516);
+    messages_.Show(message, kWarnIcon, 516);
     const QSignalBlocker block(tree_);
     tree_->clearSelection();
   }
@@ -224,7 +224,7 @@ bool AskIntervalCount(QWidget* parent, grapher::UserMessages& messages, int& int
       intervals = static_cast<int>(value);
       return true;
     }
-    messages.Show(*refused, kWarn, 0);
+    messages.Show(*refused, kWarnIcon, 0);
   }
   return false;
 }
@@ -267,7 +267,7 @@ bool ClassLimitsForm::Refresh() {
   }
   const grapher::LimitsParse parse = grapher::ParseClassLimits(platform::bytesOf(edit_->text()), low, high);
   if (!parse.message.empty()) {
-    messages_.Show(parse.message, kWarn, parse.helpId);
+    messages_.Show(parse.message, kWarnIcon, parse.helpId);
     if (!parse.warningOnly) return false;
   }
   accepted_ = parse.limits;
@@ -385,7 +385,7 @@ void ManualClassifyForm::OnAdd() {
 void ManualClassifyForm::OnDelete() {
   const int k = SelectedClass();
   if (k < 0) {
-    messages_.Show("No class is selected for deletion!", kWarn, 637);
+    messages_.Show("No class is selected for deletion!", kWarnIcon, 637);
     return;
   }
   if (!messages_.AskYesNo("Delete class \"" + model_.GetNames()[static_cast<std::size_t>(k)] + "\" ?", 638)) return;
@@ -394,7 +394,7 @@ void ManualClassifyForm::OnDelete() {
 
 void ManualClassifyForm::OnMembers(int classIndex) {
   if (classIndex < 0) {
-    messages_.Show("Select first the class for which\r\nyou want to specify members!", kWarn, 639);
+    messages_.Show("Select first the class for which\r\nyou want to specify members!", kWarnIcon, 639);
     return;
   }
   ClassMembersForm form(model_, classIndex, numbers_, labels_, this);
@@ -404,7 +404,7 @@ void ManualClassifyForm::OnMembers(int classIndex) {
 void ManualClassifyForm::OnRename() {
   const int k = SelectedClass();
   if (k < 0) {
-    messages_.Show("Select first the class you want to rename!", kWarn, 640);
+    messages_.Show("Select first the class you want to rename!", kWarnIcon, 640);
     return;
   }
   std::string name = model_.GetNames()[static_cast<std::size_t>(k)];
@@ -422,7 +422,7 @@ void ManualClassifyForm::OnMerge() {
 void ManualClassifyForm::accept() {
   std::string message;
   if (!model_.Apply(classes_, message)) {
-    messages_.Show(message, kWarn, 636);
+    messages_.Show(message, kWarnIcon, 636);
     return;
   }
   QDialog::accept();

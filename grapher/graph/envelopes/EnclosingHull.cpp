@@ -8,7 +8,7 @@ namespace graph {
 
 namespace {
 
-constexpr double kSame = 0.000001;
+constexpr double kSameTurn = 0.000001;
 
 double PseudoAngle(double dx, double dy) {
   if (dx == 0 && dy == 0) return 0;
@@ -44,7 +44,7 @@ class PointGrid {
     const double ax = x_[a], ay = y_[a], bx = x_[b], by = y_[b];
     auto f = [&](int p) { return (by - ay) * x_[p] + (ax - bx) * y_[p] + (bx * ay - ax * by); };
     const int c0 = std::min(Column(ax), Column(bx)), c1 = std::max(Column(ax), Column(bx));
-    double best = -kSame;
+    double best = -kSameTurn;
     int found = -1;
     for (int c = c0; c <= c1; ++c) {
       const auto cu = static_cast<std::size_t>(c);
@@ -66,7 +66,7 @@ class PointGrid {
           if (p == a || p == b) continue;
           const double v = f(p);
           if (!(v > best)) continue;
-          const bool between = (x_[p] - bx) * (x_[p] - ax) < kSame && (y_[p] - ay) * (y_[p] - by) < kSame;
+          const bool between = (x_[p] - bx) * (x_[p] - ax) < kSameTurn && (y_[p] - ay) * (y_[p] - by) < kSameTurn;
           if (v > 0.0001 || between) {
             best = v;
             found = p;
@@ -126,7 +126,7 @@ void EnclosingHull::BuildOutline(std::vector<float> fx, std::vector<float> fy) {
   for (std::size_t i = 0; i < fx.size(); ++i) {
     bool duplicate = false;
     for (std::size_t j = 0; j < x.size() && !duplicate; ++j)
-      duplicate = std::fabs(fx[i] - x[j]) < kSame && std::fabs(fy[i] - y[j]) < kSame;
+      duplicate = std::fabs(fx[i] - x[j]) < kSameTurn && std::fabs(fy[i] - y[j]) < kSameTurn;
     if (!duplicate) x.push_back(fx[i]), y.push_back(fy[i]);
   }
   const int n = static_cast<int>(x.size());

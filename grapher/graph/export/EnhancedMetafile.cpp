@@ -19,7 +19,7 @@ enum : std::uint32_t {
 };
 constexpr std::uint32_t kNullPen = 0x80000008;
 constexpr std::uint32_t kHollowBrush = 0x80000005;
-constexpr std::uint32_t kHeaderSize = 108;
+constexpr std::uint32_t kEmfHeaderSize = 108;
 
 struct Bounds {
   int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
@@ -44,7 +44,7 @@ class EmfWriter : public MetafileRecords {
     End();
     std::string head;
     const std::u16string description(u"GradPlot for Windows\0Graph\0\0", 28);
-    const std::uint32_t headerRecord = kHeaderSize + static_cast<std::uint32_t>(description.size()) * 2;
+    const std::uint32_t headerRecord = kEmfHeaderSize + static_cast<std::uint32_t>(description.size()) * 2;
     Put32(head, kHeader), Put32(head, headerRecord);
     bounds_.Put(head);
     // The frame is the picture, margin included (0.01 mm).
@@ -53,7 +53,7 @@ class EmfWriter : public MetafileRecords {
     Put32(head, static_cast<std::uint32_t>(headerRecord + body_.size()));
     Put32(head, records_ + 1);
     Put16(head, 7), Put16(head, 0);
-    Put32(head, static_cast<std::uint32_t>(description.size())), Put32(head, kHeaderSize);
+    Put32(head, static_cast<std::uint32_t>(description.size())), Put32(head, kEmfHeaderSize);
     Put32(head, 0);  // no palette
     // The reference device: one pixel a tenth of a millimetre.
     PutSigned32(head, g.width), PutSigned32(head, g.height);

@@ -10,8 +10,8 @@
 namespace grapher {
 namespace {
 
-constexpr int kSpeciesWeights = 22;  // "Spec.W"
-constexpr int kSampleWeights = 24;   // "Samp.W"
+constexpr int kRuleSpeciesWeights = 22;  // "Spec.W"
+constexpr int kRuleSampleWeights = 24;   // "Samp.W"
 constexpr int kTValues = 7;
 constexpr int kCorrelations = 10;
 constexpr int kPassiveTValues = 15;
@@ -60,8 +60,8 @@ ItemRuleData GetItemRuleData(const SelectionProject& project, int analysisType, 
     data.sampleFit = fitBoth;
   }
   if (analysisType >= 4) {
-    data.speciesWeights = Weights(project, kSpeciesWeights);
-    data.sampleWeights = Weights(project, kSampleWeights);
+    data.speciesWeights = Weights(project, kRuleSpeciesWeights);
+    data.sampleWeights = Weights(project, kRuleSampleWeights);
   }
   return data;
 }

@@ -17,7 +17,7 @@ namespace graph::plots {
 
 namespace {
 
-constexpr int kResponseKind = 4;
+constexpr int kCurveResponseKind = 4;
 
 void IoValues(Archive& ar, std::vector<float>& values) {
   std::int32_t n = static_cast<std::int32_t>(values.size());
@@ -118,7 +118,7 @@ bool RespCurve::CreateObjects(const XYDrawing& drawing, CDiagrComposite& parent,
   if (i == n) return false;
 
   // With several responses each curve is labelled at a spot of its own, where it leaves a gap.
-  const ObjectAttributes& labelAttr = attributes.itemLabels[kResponseKind];
+  const ObjectAttributes& labelAttr = attributes.itemLabels[kCurveResponseKind];
   std::optional<CGrLabel> label;
   std::size_t anchor = n;
   if (title && multipleResponses) {
