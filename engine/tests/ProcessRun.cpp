@@ -21,12 +21,18 @@ struct Input {
   std::string pending;
 };
 
-void readInto(int fd, std::string& text, std::string* also) {
+// Reads what the stream has into its own pending text; whole lines go on to `text` (and `also`),
+// so that a line the other stream writes meanwhile never lands inside one of this stream's. At
+// the stream's end, returns false and passes on what is left.
+bool readLines(int fd, std::string& pending, std::string& text, std::string* also) {
   char buffer[4096];
   const ssize_t n = ::read(fd, buffer, sizeof buffer);
-  if (n <= 0) return;
-  text.append(buffer, static_cast<std::size_t>(n));
-  if (also) also->append(buffer, static_cast<std::size_t>(n));
+  if (n > 0) pending.append(buffer, static_cast<std::size_t>(n));
+  const std::size_t whole = n > 0 ? pending.rfind('\n') + 1 : pending.size();  // npos + 1 is 0
+  text.append(pending, 0, whole);
+  if (also) also->append(pending, 0, whole);
+  pending.erase(0, whole);
+  return n > 0;
 }
 
 Outcome runWith(const std::string& program, const std::vector<std::string>& arguments, Input input,
@@ -56,6 +62,7 @@ Outcome runWith(const std::string& program, const std::vector<std::string>& argu
   // Both outputs are read as they come, so that their lines keep the order the program wrote
   // them in; the input is written as the program takes it.
   bool outOpen = true, errOpen = true;
+  std::string pending[2];
   while (outOpen || errOpen) {
     pollfd fds[3] = {{outOpen ? out[0] : -1, POLLIN, 0}, {errOpen ? err[0] : -1, POLLIN, 0},
                      {input.pending.empty() ? -1 : input.feed, POLLOUT, 0}};
@@ -67,9 +74,8 @@ Outcome runWith(const std::string& program, const std::vector<std::string>& argu
     if (fds[2].revents & (POLLERR | POLLHUP)) input.pending.clear();
     for (const int k : {0, 1}) {
       if (!(fds[k].revents & (POLLIN | POLLHUP | POLLERR))) continue;
-      const std::size_t before = outcome.output.size();
-      readInto(k == 0 ? out[0] : err[0], outcome.output, k == 1 ? &outcome.errors : nullptr);
-      if (outcome.output.size() == before) (k == 0 ? outOpen : errOpen) = false;
+      if (!readLines(k == 0 ? out[0] : err[0], pending[k], outcome.output, k == 1 ? &outcome.errors : nullptr))
+        (k == 0 ? outOpen : errOpen) = false;
     }
   }
   ::close(out[0]);
