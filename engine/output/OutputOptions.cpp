@@ -1,17 +1,15 @@
 #include "OutputOptions.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "EngineStop.h"
 #include "FixedText.h"
 #include "FormatWriter.h"
 #include "OutputRecord.h"
+#include "ResultCodes.h"
 
 namespace engine {
 namespace {
-
-constexpr std::size_t kAnswerColumns = 80;
 
 const std::array<const char*, 8> kItemNames{"Spec-scor", "Samp-scor", "Regr-coef", "t-values ",
                                             "Inter-cor", "Envi-bipl", "Centroids", "Linea-com"};
@@ -53,43 +51,13 @@ void showItems(Console& c, const std::vector<std::size_t>& offered, const Result
   c.text(fmtio::formatLines(fmtio::Format::compile("(8(4X,I1,5X:))"), defaults));
 }
 
-bool isBlank(std::string_view line) {
-  return line.substr(0, std::min(line.size(), kAnswerColumns)).find_first_not_of(' ') == std::string_view::npos;
-}
-
-// The answer as a string of code characters. Blanks are skipped and "=" ends the answer
-// (a CON-file line goes on with its comment). Commas separate places: a comma first, and
-// a comma whose next non-blank is another comma, give a 0 for the empty place, so "3,,4"
-// is 3, 0, 4 and ",,3" is 0, 0, 3; a single comma between codes only separates them, so
-// "3,4" is 3, 4. Anything else is kept, to be refused when it is read as a code.
-std::string codeCharacters(std::string_view line) {
-  line = line.substr(0, std::min<std::size_t>(line.size(), kAnswerColumns - 1));
-  std::string out;
-  bool first = true;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char ch = line[i];
-    if (ch == ' ') continue;
-    if (ch == '=') break;
-    if (ch == ',') {
-      const std::size_t next = line.find_first_not_of(' ', i + 1);
-      if (first) out += '0';
-      if (next != std::string_view::npos && line[next] == ',') out += '0';
-    } else {
-      out += ch;
-    }
-    first = false;
-  }
-  return out;
-}
-
-// One character per offered item, in item order; missing places are 0.
+// One code per offered item, in item order, read by the rules the front-end shares; false
+// when a place holds no digit. Codes out of range are stored, for outChk to refuse.
 bool readCodes(std::string_view line, const std::vector<std::size_t>& offered, ResultCodes& codes) {
-  const std::string chars = codeCharacters(line);
-  for (std::size_t j = 0; j < offered.size(); ++j) {
-    const char ch = j < chars.size() ? chars[j] : '0';
-    if (ch < '0' || ch > '9') return false;
-    codes[offered[j]] = ch - '0';
-  }
+  std::vector<int> placed(offered.size());
+  for (std::size_t j = 0; j < offered.size(); ++j) placed[j] = codes[offered[j]];
+  if (readResultCodes(line, placed).outcome == AnswerOutcome::NotANumber) return false;
+  for (std::size_t j = 0; j < offered.size(); ++j) codes[offered[j]] = placed[j];
   return true;
 }
 
@@ -103,7 +71,7 @@ void logItems(Console& c, const std::vector<std::size_t>& offered, const ResultC
 
 bool outChk(Engine& engine, std::span<int> codes, int solLevel) {
   for (int& code : codes) {
-    if (code < 0 || code > 6) {
+    if (code < 0 || code > kMostResultCode) {
       if (engine.console.library()) engine.fail(90, "Illegal value detected, please retry");
       engine.console.line(" Illegal value detected, please retry");
       return true;
@@ -142,7 +110,7 @@ ResultCodes outDlg(Engine& engine, const ResultItemsQuestion& question) {
       // The end of the CON file at the line of codes has no status of its own.
       if (c.library()) engine.fail(kGeneralFailure, "Error reading output options");
       if (engine.dialogue.ansEof() == 1) continue;
-    } else if (!isBlank(line)) {
+    } else {
       readable = readCodes(line, offered, codes);
     }
     if (readable) {

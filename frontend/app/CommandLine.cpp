@@ -1,7 +1,9 @@
 #include "CommandLine.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <iterator>
 #include <utility>
 
 namespace gradwin {
@@ -54,6 +56,12 @@ bool matchesProjectTemplate(const std::string& path) {
 platform::Outcome projectTemplateMatch(const std::string& path) {
   if (matchesProjectTemplate(path)) return platform::Outcome::success();
   return platform::Outcome::failure("it is not a Gradix project file (.CON)");
+}
+
+std::vector<std::string> droppedFilesToOpen(const std::vector<std::string>& dropped) {
+  std::vector<std::string> projects;
+  std::copy_if(dropped.begin(), dropped.end(), std::back_inserter(projects), matchesProjectTemplate);
+  return projects.empty() ? dropped : projects;
 }
 
 }  // namespace gradwin

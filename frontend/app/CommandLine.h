@@ -43,4 +43,9 @@ bool matchesProjectTemplate(const std::string& path);
 // matches.
 platform::Outcome projectTemplateMatch(const std::string& path);
 
+// The files of a drop to open: only its projects, since a drop may bring a project together
+// with its data files; a drop that brings no project opens them all, each to be refused with
+// the box any other way of opening shows.
+std::vector<std::string> droppedFilesToOpen(const std::vector<std::string>& dropped);
+
 }  // namespace gradwin

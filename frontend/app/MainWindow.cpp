@@ -25,6 +25,8 @@
 #include <QWhatsThis>
 #include <algorithm>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "AboutBox.h"
 #include "CannotText.h"
@@ -604,11 +606,11 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
   if (event->mimeData()->hasUrls()) event->acceptProposedAction();
 }
 
-// A drop may bring a project together with its data files: only the projects are opened.
 void MainWindow::dropEvent(QDropEvent* event) {
+  std::vector<std::string> dropped;
   for (const QUrl& url : event->mimeData()->urls())
-    if (url.isLocalFile() && matchesProjectTemplate(url.toLocalFile().toLocal8Bit().toStdString()))
-      open(url.toLocalFile());
+    if (url.isLocalFile()) dropped.push_back(url.toLocalFile().toLocal8Bit().toStdString());
+  for (const std::string& file : droppedFilesToOpen(dropped)) open(QString::fromLocal8Bit(file));
   event->acceptProposedAction();
 }
 

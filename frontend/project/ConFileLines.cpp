@@ -6,6 +6,7 @@
 
 #include "AnswerNumbers.h"
 #include "InputFile.h"
+#include "ResultCodes.h"
 
 namespace gradwin {
 namespace {
@@ -51,6 +52,14 @@ std::string ConFileLines::required() {
 
 ParseError ConFileLines::outOfRange(const IntQuestion& question, std::string_view answer) const {
   return refusal(question, false, answer, lineNumber());
+}
+
+void ConFileLines::skipCodes(const IntQuestion& question, std::size_t places) {
+  const std::string line = required();
+  std::vector<int> codes(places, question.byDefault);
+  const engine::AnswerRead read = engine::readResultCodes(line, codes);
+  if (read.outcome != engine::AnswerOutcome::Taken)
+    throw refusal(question, read.outcome == engine::AnswerOutcome::NotANumber, read.token, lineNumber());
 }
 
 template <typename T>

@@ -336,8 +336,11 @@ class ConReader {
   }
 
   void readFurtherAnalyses() {
-    if (longDialogue_ && environmentRemains()) lines_.skip(kCorrelations);
-    lines_.required();  // the output options, a line of codes of the engine's own
+    const bool environment = environmentRemains();
+    if (longDialogue_ && environment) lines_.skip(kCorrelations);
+    // Every place the engine may ask is checked: it asks fewer only when the run leaves no
+    // room for some results, which the file cannot tell.
+    lines_.skipCodes(kResultCodes, environment ? kResultItems : kScoreItems);
     const auto line = lines_.next();
     const int further = line ? lines_.answer(kFurtherAnalyses, *line) : 0;
     if (further == 2 || further == 3) return readPassive();

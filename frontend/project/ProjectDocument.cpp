@@ -6,16 +6,33 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "ConReader.h"
 #include "ConWriter.h"
 #include "Outcome.h"
+#include "ProjectFileNames.h"
 #include "ProjectValidation.h"
 #include "SafeFileWriter.h"
 
 namespace gradwin {
+namespace {
+
+// The folder a project is saved into, checked before the data files are looked for in it.
+std::optional<std::string> folderProblem(const std::filesystem::path& folder) {
+  struct stat entry {};
+  int error = 0;
+  if (::stat(folder.c_str(), &entry) != 0) error = errno;
+  else if (!S_ISDIR(entry.st_mode)) error = ENOTDIR;
+  else return std::nullopt;
+  const bool missing = error == ENOENT || error == ENOTDIR;
+  return "The folder \"" + folder.string() + (missing ? "\" does not exist: " : "\" cannot be reached: ") +
+         std::strerror(error);
+}
+
+}  // namespace
 
 void ProjectDocument::setPath(const std::filesystem::path& path) {
   path_ = path.empty() ? path : std::filesystem::absolute(path).lexically_normal();
@@ -41,12 +58,30 @@ bool ProjectDocument::commit() {
   return true;
 }
 
+bool ProjectDocument::saveAs(const std::filesystem::path& path) {
+  const std::filesystem::path oldPath = path_;
+  const ProjectSettings oldSettings = settings_;
+  std::error_code error;
+  const std::filesystem::path from = path_.empty() ? std::filesystem::current_path(error) : folder();
+  setPath(path);
+  if (!error) moveFileNames(settings_, from, folder());
+  if (commit()) return true;
+  path_ = oldPath;
+  settings_ = oldSettings;
+  return false;
+}
+
 bool ProjectDocument::validate(bool show, bool warn) {
   return validateProject(settings_, show, warn, ValidationContext{services_.boxes, folder()});
 }
 
 bool ProjectDocument::writeConFile() {
   if (!services_.boxes) return false;
+  if (const auto problem = path_.empty() ? std::nullopt : folderProblem(folder())) {
+    services_.boxes->showNumbered("Cannot create project file\r\n\"" + path_.string() + "\":\r\n" + *problem,
+                                  kBoxExclamation, 5219, 3112);
+    return false;
+  }
   if (!validate(true, false)) {
     services_.boxes->showNumbered("Project definition is inconsistent!", kBoxExclamation, 5218, 3111);
     return false;

@@ -43,6 +43,10 @@ class ProjectDocument {
 
   // Saves the project as its CON file; the document stays dirty when that fails.
   bool commit();
+  // Saves the project as the CON file `path`. A project saved for the first time (its names
+  // were found in the current folder) or into another folder keeps naming the files it named
+  // (moveFileNames). A save that fails leaves the path and the names as they were.
+  bool saveAs(const std::filesystem::path& path);
   // Whether another window or program saved over the file at `path` since this document read
   // or wrote it there.
   bool changedOnDisk(const std::filesystem::path& path) const { return disk_.changedSince(path.string()); }
@@ -50,7 +54,8 @@ class ProjectDocument {
   // Validation of the record, shown through the application's boxes when show is on.
   bool validate(bool show, bool warn);
 
-  // Writes the CON file at the document's path (validated first) and makes the SOL file's
+  // Writes the CON file at the document's path (its folder checked first, then the project
+  // validated) and makes the SOL file's
   // placeholder (below); a placeholder that cannot be made is told, the save stands.
   bool writeConFile();
   // Makes the placeholder of a SOL file not yet written, only where nobody need be asked: a

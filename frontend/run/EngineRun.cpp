@@ -5,12 +5,14 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <system_error>
 
 #include "CallbackDispatch.h"
 #include "ConWriter.h"
 #include "DesignBlock.h"
 #include "FailureText.h"
+#include "KeptReport.h"
 #include "ProjectOutputs.h"
 #include "ProjectValidation.h"
 #include "SolutionFile.h"
@@ -100,8 +102,10 @@ PrintFileStamp stampOf(const fs::path& file) {
 }
 
 // Moves the print file into the log; its result is the run's. A file the call did not write
-// counts as missing and stays where it is; so does a report the log did not take.
-bool logPrintFile(const fs::path& printFile, bool written, bool succeeded, RunHost& host, MessageBoxes& boxes) {
+// counts as missing and stays where it is; a report the log did not take is kept under a name
+// of its own beside the project.
+bool logPrintFile(const fs::path& printFile, const fs::path& project, bool written, bool succeeded, RunHost& host,
+                  MessageBoxes& boxes) {
   std::ifstream in;
   if (written) in.open(printFile, std::ios::binary);
   if (!written || !in) {
@@ -120,7 +124,10 @@ bool logPrintFile(const fs::path& printFile, bool written, bool succeeded, RunHo
   const std::string cannotLog = "Cannot log the GRADIX output:\r\n";
   const bool empty = text.empty();
   if (!empty && !host.appendEngineOutput(std::move(text))) {
-    boxes.showNumbered(cannotLog + "the report is kept in " + printFile.string(), kBoxExclamation, 5210, 3101);
+    const std::optional<fs::path> kept = keepReport(printFile, project);
+    boxes.showNumbered(cannotLog + "the report is kept in " +
+                           (kept ? kept->string() : printFile.string() + ", which the next Analyze replaces"),
+                       kBoxExclamation, 5210, 3101);
     return succeeded;
   }
   if (empty) boxes.showNumbered(cannotLog + printFile.string() + " is empty", kBoxExclamation, 5210, 3101);
@@ -164,7 +171,7 @@ RunEnd runEngine(ProjectDocument& doc, RunHost& host, EngineLoader& loader) {
     boxes->showNumbered(engineFailureText(outcome.status, outcome.message), kBoxExclamation, exception ? 5205 : 5204,
                         exception ? 3096 : 3095);
   }
-  return logPrintFile(printFile, written, outcome.status == 0, host, *boxes) ? RunEnd::Succeeded : RunEnd::Failed;
+  return logPrintFile(printFile, doc.path(), written, outcome.status == 0, host, *boxes) ? RunEnd::Succeeded : RunEnd::Failed;
 }
 
 }  // namespace gradwin::run

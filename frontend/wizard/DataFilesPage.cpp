@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "DataFileLoading.h"
+#include "FileProblem.h"
 #include "InputFile.h"
 #include "ProjectValidation.h"
 
@@ -104,7 +105,8 @@ bool DataFilesPage::checkFields() {
   };
   const std::string& species = control(kSpecies).text;
   if (species.empty()) fail("Please enter name for the species data file", 6150);
-  if (species.empty() || !isFile(besideProject(species, folder))) fail("Invalid path for primary data", 6151);
+  if (species.empty() || !isFile(besideProject(species, folder)))
+    fail("Invalid path for primary data" + unreadableFileDetails(species, folder), 6151);
 
   const std::string& solution = control(kSolution).text;
   if (solution.empty()) fail("Please enter name for the solution file", 6152);
@@ -126,7 +128,8 @@ bool DataFilesPage::checkFields() {
   for (const auto& e : explanatory) {
     const std::string& name = control(e.field).text;
     if (e.count > 0 && (name.empty() || !isFile(besideProject(name, folder))))
-      name.empty() ? fail(e.missing, e.missingNumber) : fail(e.invalid, e.invalidNumber);
+      name.empty() ? fail(e.missing, e.missingNumber)
+                   : fail(e.invalid + unreadableFileDetails(name, folder), e.invalidNumber);
   }
   return ok;
 }

@@ -1,6 +1,9 @@
 #include "RealValidator.h"
 
 #include <charconv>
+#include <string>
+
+#include "FieldValidation.h"
 
 namespace gradwin::wizard {
 
@@ -29,13 +32,14 @@ std::string general(float value) {
 
 }  // namespace
 
-std::string RealValidator::errorText() const {
+std::string RealValidator::errorText(std::string_view text) const {
+  if (const auto comma = platform::decimalCommaMessage(std::string(text))) return *comma;
   return "The value is not in range\r\n " + general(min_) + " to " + general(max_);
 }
 
 bool RealValidator::check(std::string_view text, MessageBoxes* boxes) const {
   if (isValid(text)) return true;
-  if (boxes) boxes->show(errorText(), kBoxExclamation, 0);
+  if (boxes) boxes->show(errorText(text), kBoxExclamation, 0);
   return false;
 }
 

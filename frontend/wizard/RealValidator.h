@@ -12,8 +12,9 @@ class RealValidator {
   RealValidator(float min, float max) : min_(min), max_(max) {}
 
   bool isValid(std::string_view text) const;
-  // "The value is not in range\r\n %g to %g".
-  std::string errorText() const;
+  // For a decimal comma the message every number field gives ("Please use a decimal point:
+  // ..."); otherwise "The value is not in range\r\n %g to %g".
+  std::string errorText(std::string_view text) const;
   // Tests the text and shows the error when it fails.
   bool check(std::string_view text, MessageBoxes* boxes) const;
 

@@ -75,14 +75,7 @@ ProjectSummaryInput ConDocumentProject::summaryInput() const {
   return in;
 }
 
-// A save that fails leaves the document with the path it had.
-bool ConDocumentProject::saveAs(const std::string& path) {
-  const std::filesystem::path old = doc_.path();
-  doc_.setPath(path);
-  if (doc_.commit()) return true;
-  doc_.setPath(old);
-  return false;
-}
+bool ConDocumentProject::saveAs(const std::string& path) { return doc_.saveAs(path); }
 
 ProjectPort::WizardEnd ConDocumentProject::runSetupWizard(QWidget* parent) {
   wizard::WizardSession session(doc_, nullptr);

@@ -88,6 +88,10 @@ TEST(CommandLineTest, Table) {
   EXPECT_TRUE(matchesProjectTemplate("/data/proj"));
   EXPECT_TRUE(matchesProjectTemplate("/data/proj.CON"));
   EXPECT_FALSE(matchesProjectTemplate("/data/proj.log"));
+  // A drop opens its projects only; one without a project opens its files, to refuse each.
+  using Files = std::vector<std::string>;
+  EXPECT_EQ(droppedFilesToOpen({"/d/a.dta", "/d/p.con", "/d/b.env"}), Files{"/d/p.con"});
+  EXPECT_EQ(droppedFilesToOpen({"/d/a.dta", "/d/b.env"}), (Files{"/d/a.dta", "/d/b.env"}));
 }
 
 TEST(WindowCaptionsTest, CaptionsAndTheSaveAsQuestion) {

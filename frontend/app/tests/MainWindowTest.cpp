@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QPointer>
 #include <QHelpEvent>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -22,6 +24,7 @@
 #include <QWhatsThis>
 #include <QTimer>
 #include <QToolBar>
+#include <QUrl>
 #include <map>
 
 #include <filesystem>
@@ -153,7 +156,7 @@ TEST_F(MainWindowTest, AnExampleProjectOpensItsTwoWindows) {
 }
 
 // A file that is no project says so, naming it, whichever way it is opened: File > Open with its
-// name typed, a hand-over from another start, and Recent Files.
+// name typed, a hand-over from another start, a drop, and Recent Files.
 TEST_F(MainWindowTest, AFileThatIsNoProjectIsRefusedWithItsNameWheneverItIsOpened) {
   const QString data = folder.filePath("valley_env.dta");
   QFile file(data);
@@ -169,7 +172,14 @@ TEST_F(MainWindowTest, AFileThatIsNoProjectIsRefusedWithItsNameWheneverItIsOpene
 
   window.action(24332)->trigger();
   window.receiveHandOver(data);
-  EXPECT_EQ(shown, QStringList(2, refused)) << shown.join('|').toStdString();
+  QMimeData dragged;
+  dragged.setUrls({QUrl::fromLocalFile(data)});
+  // The application hands a drop only to the window that took the drag's entry.
+  QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&window, &enter);
+  QDropEvent drop(QPointF(1, 1), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&window, &drop);
+  EXPECT_EQ(shown, QStringList(3, refused)) << shown.join('|').toStdString();
   EXPECT_TRUE(window.projects().empty());
 
   // A list kept from an earlier run.
@@ -179,7 +189,7 @@ TEST_F(MainWindowTest, AFileThatIsNoProjectIsRefusedWithItsNameWheneverItIsOpene
   ASSERT_EQ(kept.recentFiles(), QStringList{data});
   for (QMenu* menu : kept.findChildren<QMenu*>())
     if (menu->title() == "Recent &Files") menu->actions().front()->trigger();
-  EXPECT_EQ(shown, QStringList(3, refused)) << shown.join('|').toStdString();
+  EXPECT_EQ(shown, QStringList(4, refused)) << shown.join('|').toStdString();
 }
 
 // The recent-files list is kept in a settings store that says when its file cannot be written.

@@ -9,6 +9,7 @@
 #include "ExampleProjects.h"
 #include "FakeServices.h"
 #include "ProjectDocument.h"
+#include "ProjectFileNames.h"
 #include "ProjectValidation.h"
 #include "TempFolder.h"
 
@@ -281,6 +282,103 @@ TEST(ProjectDocument, APathNamedRelativeToTheCurrentFolderIsKeptAbsolute) {
   EXPECT_EQ(doc.folder(), dir);
   doc.setPath({});
   EXPECT_TRUE(doc.path().empty());
+}
+
+// A project saved for the first time found its relative names in the current folder, and a
+// project saved into another folder found them in its own: either way, saved there it must name
+// the files it named, whatever files of the same names the new folder holds.
+TEST(ProjectDocument, SavedIntoAnotherFolderItNamesTheFilesItNamed) {
+  namespace fs = std::filesystem;
+  const fs::path root = testfolder::make();
+  const fs::path first = root / "first", other = root / "other";
+  fs::create_directories(first / "sub");
+  fs::create_directories(other);
+  for (const fs::path& dir : {first, other})
+    for (const char* name : {"valley_species.dta", "valley_env.dta", "valley_cov.dta", "valley.per"})
+      std::ofstream(dir / name) << "of " << dir.filename().string() << "\n";
+  fs::copy_file(fs::path(GRADIX_EXAMPLES_DIR) / "valley_species.dta", first / "sub" / "species.dta");
+  const fs::path elsewhere = root / "elsewhere.dta";
+  std::ofstream(elsewhere) << "elsewhere\n";
+  const struct {
+    std::string ProjectSettings::*field;
+    std::string name;
+    fs::path from;  // the folder the name was found in
+    fs::path to;
+    std::string kept;
+  } cases[] = {
+      {&ProjectSettings::speciesFile, "valley_species.dta", first, other, (first / "valley_species.dta").string()},
+      {&ProjectSettings::envFile, "valley_env.dta", first, other, (first / "valley_env.dta").string()},
+      {&ProjectSettings::covarFile, "valley_cov.dta", first, other, (first / "valley_cov.dta").string()},
+      {&ProjectSettings::supplFile, "../elsewhere.dta", first, other, elsewhere.string()},
+      {&ProjectSettings::solFile, "valley.sol", first, other, (first / "valley.sol").string()},
+      {&ProjectSettings::permutationFile, "valley.per", first, other, (first / "valley.per").string()},
+      {&ProjectSettings::speciesFile, "sub/species.dta", first, other, (first / "sub" / "species.dta").string()},
+      // Into the folder that holds the file: its bare name, as a chosen file's.
+      {&ProjectSettings::speciesFile, (other / "valley_species.dta").string(), first, other, "valley_species.dta"},
+      {&ProjectSettings::envFile, "../other/valley_env.dta", first, other, "valley_env.dta"},
+      // Saved where it was: the names stay as written.
+      {&ProjectSettings::speciesFile, "valley_species.dta", first, first, "valley_species.dta"},
+      {&ProjectSettings::solFile, "sub/../valley.sol", first, first / ".", "sub/../valley.sol"},
+      {&ProjectSettings::supplFile, "", first, other, ""},  // no file
+  };
+  for (const auto& c : cases) {
+    ProjectSettings s;
+    s.*c.field = c.name;
+    gradwin::moveFileNames(s, c.from, c.to);
+    EXPECT_EQ(s.*c.field, c.kept) << c.name << " to " << c.to;
+  }
+
+  // Through Save As: a new project whose names the wizard found in the current folder, saved
+  // into a folder holding other files of those names, then saved again beside them.
+  fs::copy_file(fs::path(GRADIX_EXAMPLES_DIR) / "valley_species.dta", first / "valley_species.dta",
+                fs::copy_options::overwrite_existing);
+  const fs::path previous = fs::current_path();
+  fs::current_path(first);
+  fakes::RecordingBoxes boxes;
+  ProjectDocument doc({&boxes});
+  doc.settings() = examples::valleyBase();
+  ASSERT_EQ(doc.settings().speciesFile, "valley_species.dta");
+  const bool saved = doc.saveAs(other / "valley.con");
+  fs::current_path(previous);
+  ASSERT_TRUE(saved) << (boxes.shown.empty() ? "" : boxes.shown[0].text);
+  EXPECT_EQ(doc.settings().speciesFile, (first / "valley_species.dta").string());
+  EXPECT_EQ(doc.settings().solFile, (first / "valley.sol").string());
+  ProjectSettings written = doc.settings();
+  EXPECT_EQ(testfolder::read(other / "valley.con"), gradwin::conFileText(written));
+  ASSERT_TRUE(doc.saveAs(first / "copy.con"));
+  EXPECT_EQ(doc.settings().speciesFile, "valley_species.dta");
+  EXPECT_EQ(doc.settings().solFile, "valley.sol");
+}
+
+// Save As into a folder that is not there says so, before any data file is looked for in it,
+// and keeps the project as it was.
+TEST(ProjectDocument, SaveIntoAFolderThatIsNotThereNamesTheFolder) {
+  namespace fs = std::filesystem;
+  const fs::path dir = testfolder::make();
+  fs::copy_file(fs::path(GRADIX_EXAMPLES_DIR) / "valley_species.dta", dir / "valley_species.dta");
+  std::ofstream(dir / "plain") << "a file\n";
+  const struct {
+    fs::path folder;
+    std::string says;
+  } cases[] = {
+      {dir / "nofolder", "does not exist: No such file or directory"},
+      {dir / "plain", "does not exist: Not a directory"},
+  };
+  for (const auto& c : cases) {
+    fakes::RecordingBoxes boxes;
+    ProjectDocument doc({&boxes});
+    doc.settings() = examples::valleyBase();
+    doc.setPath(dir / "valley.con");
+    const ProjectSettings before = doc.settings();
+    EXPECT_FALSE(doc.saveAs(c.folder / "valley.con"));
+    ASSERT_EQ(boxes.shown.size(), 1u) << boxes.shown.back().text;
+    EXPECT_EQ(boxes.shown[0].text,
+              gradwin::numberedText("Cannot create project file\r\n\"" + (c.folder / "valley.con").string() +
+                                        "\":\r\nThe folder \"" + c.folder.string() + "\" " + c.says,
+                                    5219));
+    EXPECT_EQ(doc.path(), dir / "valley.con");
+    EXPECT_EQ(doc.settings(), before);
+  }
 }
 
 TEST(ProjectDocument, InconsistentProjectIsNotSaved) {

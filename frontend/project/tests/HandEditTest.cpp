@@ -75,6 +75,12 @@ TEST(HandEditedProject, RefusedByTheFrontEndWhereTheEngineStops) {
        "a whole number from 1 to 25000", 5152, "ERROR, parameter out of range"},
       {"= no more products of env.vars", "0 x", "x", "Error in input", "Env.variable number",
        "a whole number from 1 to 25000", 5163, "Error in input"},
+      {"= output options", "2  2  x  2  2  2  2  2", "x", "Error in input", "Ordination output",
+       "a whole number from 0 to 6", 5224, "Error in specs"},
+      {"= output options", "2  2  2  2  2  9  2  2", "9", "Ordination output not in range (0,6)",
+       "Ordination output", "a whole number from 0 to 6", 5224, "Error in specs"},
+      {"= output options", "2  2  2  -1  2  2  2  2", "-1", "Error in input", "Ordination output",
+       "a whole number from 0 to 6", 5224, "Error in specs"},
   };
   gradwin::ProjectSettings project = weightedCca();
   const std::string saved = gradwin::conFileText(project);

@@ -10,6 +10,7 @@
 #include "ProjectOutputs.h"
 #include "ReaderLibrary.h"
 #include "EngineRun.h"
+#include "KeptReport.h"
 #include "ExampleProjects.h"
 #include "FakeHost.h"
 #include "FakeServices.h"
@@ -197,17 +198,29 @@ TEST(EngineRun, OnlyThePrintFileOfThisCallIsLogged) {
   EXPECT_EQ(r.host.logged, (std::vector<std::string>{" print file\n"}));
 }
 
-// A report the log cannot take stays on the disk, and the box names it; an empty one has
-// nothing to keep. The run succeeds either way.
+// A report the log cannot take is kept on the disk under a name of its own, which the next run
+// does not replace, and the box names it; an empty one has nothing to keep. The run succeeds
+// either way.
 TEST(EngineRun, AReportTheLogCannotTakeIsKeptAndNamed) {
   AnalyzeRun r;
   const fs::path printFile = r.folder / gradwin::kPrintFileName;
   r.host.hasLog = false;
-  EXPECT_TRUE(r.run());
-  EXPECT_EQ(r.boxes.shown.back().text, "[145a]\r\nCannot log the GRADIX output:\r\nthe report is kept in " + printFile.string());
-  EXPECT_EQ(testfolder::read(printFile), " print file\n");
+  testfolder::write(r.folder / "project-report.out", "the user's own\n");
+  for (const char* kept : {"project-report-2.out", "project-report-3.out"}) {
+    EXPECT_TRUE(r.run());
+    EXPECT_EQ(r.boxes.shown.back().text,
+              "[145a]\r\nCannot log the GRADIX output:\r\nthe report is kept in " + (r.folder / kept).string());
+    EXPECT_EQ(testfolder::read(r.folder / kept), " print file\n");
+    EXPECT_FALSE(fs::exists(printFile));
+  }
+  EXPECT_EQ(testfolder::read(r.folder / "project-report.out"), "the user's own\n");
 
+  // Where it cannot be renamed it stays where it is.
+  testfolder::write(printFile, " print file\n");
+  EXPECT_EQ(gradwin::run::keepReport(printFile, r.folder / "no folder" / "project.con"), std::nullopt);
+  EXPECT_TRUE(fs::exists(printFile));
   fs::remove(printFile);  // it holds no engine banner: the next run would ask before replacing it
+
   r.loader.print.clear();
   EXPECT_TRUE(r.run());
   EXPECT_EQ(r.boxes.shown.back().text, "[145a]\r\nCannot log the GRADIX output:\r\n" + printFile.string() + " is empty");

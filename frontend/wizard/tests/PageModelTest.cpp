@@ -160,6 +160,14 @@ TEST(Transformation, ConstantsWithinTheirRange) {
   EXPECT_EQ(s.logC, 2.0f);  // the valid constant is stored all the same
   EXPECT_EQ(s.transformation, 1);
 
+  // A decimal comma is told as every number field tells it, not as a value out of range.
+  p.services.boxes.shown.clear();
+  page.setText(TransformPage::kConstantA, "1,0");
+  EXPECT_TRUE(page.killActive());
+  ASSERT_EQ(p.services.boxes.shown.size(), 1u);
+  EXPECT_EQ(p.services.boxes.shown[0].text, "Please use a decimal point: 1.0, not 1,0.");
+  page.setText(TransformPage::kConstantA, "1.000");
+
   s.analysisType = 1;
   page.setActive();
   EXPECT_FALSE(page.control(TransformPage::kDownweight).enabled);
@@ -224,8 +232,19 @@ TEST(DataFiles, EmptySpeciesNameGivesTwoBoxesInOrder) {
   ASSERT_EQ(p.services.boxes.shown.size(), 2u);
   EXPECT_EQ(p.services.boxes.shown[0].text,
             gradwin::numberedText("Please enter name for the species data file", 0x1806));
-  EXPECT_EQ(p.services.boxes.shown[1].text, gradwin::numberedText("Invalid path for primary data", 0x1807));
+  EXPECT_EQ(p.services.boxes.shown[1].text,
+            gradwin::numberedText("Invalid path for primary data\r\nNo file name was given", 0x1807));
   EXPECT_EQ(p.services.boxes.shown[1].help, 3131);
+
+  // A name that is no file: the box names the path looked at, and why.
+  p.services.boxes.shown.clear();
+  page.setText(DataFilesPage::kSpecies, "varespec.dta");
+  EXPECT_EQ(page.wizNext(), kStay);
+  ASSERT_EQ(p.services.boxes.shown.size(), 1u);
+  EXPECT_EQ(p.services.boxes.shown[0].text,
+            gradwin::numberedText("Invalid path for primary data\r\n" + (p.doc.folder() / "varespec.dta").string() +
+                                      "\r\nNo such file or directory",
+                                  0x1807));
 }
 
 TEST(DataFiles, NextStoresThePathsAndReadsTheFiles) {
@@ -254,7 +273,10 @@ TEST(DataFiles, NextStoresThePathsAndReadsTheFiles) {
   p.services.boxes.shown.clear();
   EXPECT_EQ(page.wizNext(), kStay);
   ASSERT_EQ(p.services.boxes.shown.size(), 1u);
-  EXPECT_EQ(p.services.boxes.shown[0].text, gradwin::numberedText("Invalid path for explanatory data", 0x180B));
+  EXPECT_EQ(p.services.boxes.shown[0].text,
+            gradwin::numberedText("Invalid path for explanatory data\r\n" + (dir / "missing.dta").string() +
+                                      "\r\nNo such file or directory",
+                                  0x180B));
 }
 
 TEST(DataFiles, ABareSolutionNameIsCheckedInTheProjectsFolder) {
