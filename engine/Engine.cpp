@@ -12,7 +12,7 @@ namespace engine {
 NoCaller Engine::noCaller_;
 
 Engine::Engine(EngineBuild build, std::istream& keyboard, std::ostream& screen)
-    : settings(build), console(build, keyboard, screen), dialogue(console) {
+    : console(build, keyboard, screen), dialogue(console) {
   console.beforeTerminalRead = [this] { publishFiles(); };
   dialogue.roleOfFile = [this](const std::string& name) { return roleOfFile(name); };
 }

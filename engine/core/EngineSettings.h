@@ -2,15 +2,12 @@
 // The engine-wide settings of a run, with the defaults that the initialization file and
 // the dialogues may change.
 #include <array>
+#include <optional>
 #include <string>
-
-#include "EngineBuild.h"
 
 namespace engine {
 
 struct EngineSettings {
-  explicit EngineSettings(EngineBuild build) : downweighting(build == EngineBuild::Library ? 1 : 0) {}
-
   // File names (trimmed; empty means none).
   std::string speciesFile = "SPECIES.DTA";
   std::string covariableFile;
@@ -34,7 +31,10 @@ struct EngineSettings {
   double rescalingThreshold = 0.0;
   int scalingCode = 66;  // 10 x (unimodal scaling + 4) + (linear scaling + 4)
   int biplotAxes = 2;
-  int downweighting;
+  // Downweighting of rare species as the initialization file gives it. Without that, a question
+  // that is asked offers the build's own default (the library's is 1), but the short dialogue,
+  // which does not ask, takes the console's 0 in both builds: one CON file, one analysis.
+  std::optional<int> downweighting;
   int speciesCentring = 1;
   int sampleCentring = 0;
   int longDialogue = 1;

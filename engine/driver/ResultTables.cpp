@@ -249,8 +249,10 @@ void writeResultTables(Engine& e, AnalysisRun& run, const SummaryResult& s, cons
       for (std::size_t k = 0; k < 4; ++k) in.axisSd[k] = s.sds[k];
       in.inflation = run.env.inflation;
       in.degreesOfFreedom = n - q - run.realCovariables + run.next.extraAxes - 1;
-      out.write(variableTable(run, "tVal: t-values of regression coefficients", "FR EXPLAINED", s.fractions, tValues(in)),
-                codes[3]);
+      ScoreTable tTable =
+          variableTable(run, "tVal: t-values of regression coefficients", "FR EXPLAINED", s.fractions, tValues(in));
+      tTable.summaryCount = s.relationAxes;  // the axes whose share of the relation was worked out
+      out.write(tTable, codes[3]);
       if (o.iord == 0 && o.jord == 0 && o.detrending.rescalingPasses == 0 && o.ity != 0 && codes[3] != 0) {
         const TValueBiplot biplot = tValueBiplot(
             diagnosticData(e, run), {b, q, run.env.inflation, run.fittedOnEnvironment, run.fittedOnCovariables,

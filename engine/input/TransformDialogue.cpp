@@ -60,10 +60,11 @@ void askCentring(Engine& engine, const AnalysisOptions& options) {
 void askDownweighting(Engine& engine) {
   engine.console.text(
       fmtio::write("(1X,'Weighting of species required?'/' 0 = no'/' 1 = downweighting of rare species')"));
-  requireAnswer(engine, engine.dialogue.askInt(0, engine.settings.downweighting, 1), 23,
-                " Error reading downweighting option");
-  engine.console.log(singleLine(fmtio::write("(I3,' = weighting of species?')", {engine.settings.downweighting})));
-  showAnswer(engine, engine.settings.downweighting);
+  int answer = engine.settings.downweighting.value_or(engine.console.library() ? 1 : 0);
+  requireAnswer(engine, engine.dialogue.askInt(0, answer, 1), 23, " Error reading downweighting option");
+  engine.settings.downweighting = answer;
+  engine.console.log(singleLine(fmtio::write("(I3,' = weighting of species?')", {answer})));
+  showAnswer(engine, answer);
 }
 
 // The centring answers as the centring and standardisation read them.
@@ -83,7 +84,7 @@ void settleDownweighting(Engine& engine, AnalysisOptions& options) {
   options.speciesStandardisation = 0;
   options.sampleCentring = false;
   options.sampleStandardisation = false;
-  options.downweighting = engine.settings.downweighting;
+  options.downweighting = engine.settings.downweighting.value_or(0);
   engine.printText(fmtio::write("(2A)", {options.downweighting ? "   " : " No", " downweighting of rare species"}));
 }
 

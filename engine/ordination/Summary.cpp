@@ -70,7 +70,7 @@ class SummaryPass {
     b.sumEigenvalues = d_.sumEigenvalues;
     b.sumCanonical = d_.sumCanonical;
     b.environmental = d_.qModel > 0;
-    b.relationShares = s_.nextAnswer != 3;
+    b.relationAxes = s_.nextAnswer == 3 ? 0 : r_.relationAxes;
     b.afterCovariables = d_.covariables[0] >= 1;
     return b;
   }

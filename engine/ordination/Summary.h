@@ -77,6 +77,7 @@ struct SummaryResult {
   std::vector<double> biplot;                  // q by 4, column after column
   std::array<double, 4> meanSquaredCorrelation{};
   std::array<double, 4> fractions{};  // of the species-environment relation, per axis
+  int relationAxes = 0;               // the fractions computed: those of axes 1 to relationAxes
   std::array<double, 4> cumulativeSpecies{}, cumulativeRelation{};
   std::vector<double> weightCopy;     // sample totals; 0 for passive samples
   std::vector<double> passiveScores;  // four per passive sample, when there was room

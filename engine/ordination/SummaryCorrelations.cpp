@@ -106,6 +106,7 @@ void relationFractions(const SummaryData& d, std::span<const double> speciesTabl
         linComb(speciesTable, r.biplot, d.q, d.inverse, d.speciesTotals, d.m, d.q, k) / d.sumCanonical;
   for (int k = p - 1; k >= 1; --k)
     r.fractions[static_cast<std::size_t>(k)] -= r.fractions[static_cast<std::size_t>(k - 1)];
+  r.relationAxes = p;
 }
 
 void passiveRelationFractions(const SummarySettings& s, const SummaryData& d, std::span<const double> speciesTable,
@@ -137,6 +138,7 @@ void passiveRelationFractions(const SummarySettings& s, const SummaryData& d, st
     regEnv(x, fitted, sampleTotals, coefficients, d.q, d.environmental, d.inverse, false, true);
     r.fractions[k] = weightedSquares(fitted, sampleTotals) / d.sumCanonical;
   }
+  r.relationAxes = p;
 }
 
 }  // namespace engine

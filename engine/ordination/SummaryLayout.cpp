@@ -1,5 +1,6 @@
 #include "SummaryLayout.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "FormatWriter.h"
@@ -13,8 +14,8 @@ std::string_view covariableText(bool after) {
   return after ? "(after fitting covariables)" : "                           ";
 }
 
-// Four values, each behind the separator in the print file.
-std::vector<OutItem> separated(std::string_view sep, const std::array<double, 4>& values) {
+// Values, each behind the separator in the print file.
+std::vector<OutItem> separated(std::string_view sep, std::span<const double> values) {
   std::vector<OutItem> items;
   for (double v : values) {
     items.emplace_back(sep);
@@ -27,9 +28,15 @@ std::string lines(std::string_view format, std::span<const OutItem> items) {
   return fmtio::formatLines(fmtio::Format::compile(format), items);
 }
 
-std::string write(std::string_view format, const std::array<double, 4>& values) {
+// The format's values end where the items do.
+std::string write(std::string_view format, std::span<const double> values) {
   const std::vector<OutItem> items(values.begin(), values.end());
   return lines(format, items);
+}
+
+// The cumulative shares of the relation that were computed.
+std::span<const double> computedRelation(const SummaryBlock& b) {
+  return std::span<const double>(b.cumulativeRelation).first(static_cast<std::size_t>(std::clamp(b.relationAxes, 0, 4)));
 }
 
 }  // namespace
@@ -53,8 +60,8 @@ std::string screenCorrelations(const SummaryBlock& b) {
 std::string screenTotals(const SummaryBlock& b) {
   std::string text =
       write("(' Cumulative percentage variance'/'    of species data                :',4F7.1)", b.cumulativeSpecies);
-  if (b.environmental && b.relationShares)
-    text += write("('    of species-environment relation:',4F7.1)", b.cumulativeRelation);
+  if (b.environmental && b.relationAxes > 0)
+    text += write("('    of species-environment relation:',4F7.1)", computedRelation(b));
   const std::string_view cov = covariableText(b.afterCovariables);
   text += fmtio::write("(/' Sum of all               eigenvalues ',A,6X,F7.3)", {cov, b.sumEigenvalues});
   if (b.environmental)
@@ -65,8 +72,11 @@ std::string screenTotals(const SummaryBlock& b) {
 std::string printBlock(const SummaryBlock& b, char separator, bool withEigenvalues) {
   const std::string sepText(1, separator);
   const std::string_view sep = sepText;
-  std::string text = fmtio::write("(//' **** Summary ****'//' Axes',31X,4(A,I6),A,A/)",
-                                  {sep, 1LL, sep, 2LL, sep, 3LL, sep, 4LL, sep, totalLabel(b.linear)});
+  // The Total column is headed only where the eigenvalue line gives its value.
+  std::string text =
+      withEigenvalues ? fmtio::write("(//' **** Summary ****'//' Axes',31X,4(A,I6),A,A/)",
+                                     {sep, 1LL, sep, 2LL, sep, 3LL, sep, 4LL, sep, totalLabel(b.linear)})
+                      : fmtio::write("(//' **** Summary ****'//' Axes',31X,4(A,I6)/)", {sep, 1LL, sep, 2LL, sep, 3LL, sep, 4LL});
   if (withEigenvalues) {
     std::vector<OutItem> items = separated(sep, b.eigenvalues);
     items.emplace_back(sep);
@@ -78,8 +88,8 @@ std::string printBlock(const SummaryBlock& b, char separator, bool withEigenvalu
     text += lines("(' Species-environment correlations',2X,':',4(A,F6.3))", separated(sep, b.correlations));
   text += lines("(' Cumulative percentage variance'/'    of species data                :',4(A,F6.1))",
                 separated(sep, b.cumulativeSpecies));
-  if (b.environmental && b.relationShares)
-    text += lines("('    of species-environment relation:',4(A,F6.1))", separated(sep, b.cumulativeRelation));
+  if (b.environmental && b.relationAxes > 0)
+    text += lines("('    of species-environment relation:',4(A,F6.1))", separated(sep, computedRelation(b)));
   // The sums stand under the Total column: five separators, as on the eigenvalue line.
   const std::vector<OutItem> seps(5, OutItem(sep));
   std::vector<OutItem> items = seps;

@@ -23,9 +23,10 @@ struct SummaryBlock {
   double sumEigenvalues = 0.0;
   double sumCanonical = 0.0;
   bool environmental = false;     // environmental variables in the model
-  // The axes' shares of the species-environment relation: only of axes fitted with these
-  // variables, not of those that a passive pass relates to other variables.
-  bool relationShares = true;
+  // The axes whose share of the species-environment relation was computed, the first ones:
+  // those of the biplot, and none of the axes that a passive pass relates to other variables.
+  // The others get no value, and with none the line is left out.
+  int relationAxes = 4;
   bool afterCovariables = false;  // covariables were fitted
 };
 
@@ -37,7 +38,8 @@ std::string screenHead(const SummaryBlock& b, bool withLabel);
 std::string screenCorrelations(const SummaryBlock& b);
 // The cumulative percentages and the sums of eigenvalues.
 std::string screenTotals(const SummaryBlock& b);
-// The whole block for the print file; the eigenvalue lines only when asked.
+// The whole block for the print file; the eigenvalue lines, and the Total column's label,
+// only when asked.
 std::string printBlock(const SummaryBlock& b, char separator, bool withEigenvalues);
 std::string covariableNote();
 

@@ -3,6 +3,7 @@
 #include "FixedText.h"
 #include "FormatWriter.h"
 #include "OutputRecord.h"
+#include "SummaryField.h"
 
 namespace engine {
 
@@ -13,8 +14,9 @@ std::string compactHeading(const ScoreTable& table) {
 }
 
 std::string compactSummary(const ScoreTable& table) {
-  const auto& v = table.summary;
-  return fmtio::write("(4X,A12,1X,4F5.2)", {fixedText(table.summaryLabel, 12), v[0], v[1], v[2], v[3]});
+  std::string line = "    " + fixedText(table.summaryLabel, 12) + ' ';
+  for (std::size_t k = 0; k < 4; ++k) line += summaryField(table, k, 5, 2);
+  return line + '\n';
 }
 
 std::string rowStart(TableStyle style, const TableRow& row, const std::array<long long, 4>& scores) {

@@ -6,6 +6,7 @@
 #include "FormatWriter.h"
 #include "OutputRecord.h"
 #include "SectionHeaders.h"
+#include "SummaryField.h"
 #include "TableSections.h"
 
 namespace engine {
@@ -13,9 +14,13 @@ namespace {
 
 std::string summaryLine(const ScoreTable& table) {
   const std::string label = fixedText(table.summaryLabel, 12);
-  const std::string_view l = label;
-  const auto& v = table.summary;
-  return fmtio::write("(38X,'!',4(2X,A12,'=',F5.3,1X,'!'))", {l, v[0], l, v[1], l, v[2], l, v[3]});
+  std::string line = std::string(38, ' ') + '!';
+  // A value not computed leaves its box empty, label and all.
+  for (std::size_t k = 0; k < 4; ++k)
+    line += (k < static_cast<std::size_t>(table.summaryCount) ? "  " + label + '=' + summaryField(table, k, 5, 3)
+                                                              : std::string(20, ' ')) +
+            " !";
+  return line + '\n';
 }
 
 // Row i beside the items ranked i-th on each axis.

@@ -30,6 +30,7 @@ struct ScoreTable {
   std::string title;         // 80 characters: a 4-character tag and a colon, then the text
   std::string summaryLabel;  // 12 characters, as they are to appear
   std::array<double, 4> summary{};
+  int summaryCount = 4;  // the summary values computed, the first ones; the others are left blank
   std::string extraHeading;  // 14 characters
   std::vector<TableRow> rows;
   std::array<double, 4> centroid{};

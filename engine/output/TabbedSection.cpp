@@ -1,6 +1,7 @@
 #include "FixedText.h"
 #include "NumericEdit.h"
 #include "SectionHeaders.h"
+#include "SummaryField.h"
 #include "TableSections.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ std::string heading(const ScoreTable& table, char sep) {
 std::string summary(const ScoreTable& table, const TableContext& c) {
   const std::string s(1, c.fieldSeparator);
   std::string line = "    " + s + c.labelQuote + fixedText(table.summaryLabel, 12) + c.labelQuote;
-  for (std::size_t k = 0; k < 4; ++k) line += s + fmtio::editFixed(table.summary[k], k == 0 ? 7 : 9, 4);
+  for (std::size_t k = 0; k < 4; ++k) line += s + summaryField(table, k, k == 0 ? 7 : 9, 4);
   return line + '\n';
 }
 

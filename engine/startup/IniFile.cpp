@@ -86,7 +86,12 @@ int readValueLines(ValueLines& in, EngineSettings& s) {
         s.rescalingThreshold = threshold / 100.0;
         return true;
       },
-      [&] { return in.integer(0, s.downweighting, 1); },
+      [&] {
+        int downweighting = s.downweighting.value_or(0);
+        if (!in.integer(0, downweighting, 1)) return false;
+        s.downweighting = downweighting;
+        return true;
+      },
       [&] { return in.integer(0, s.speciesCentring, 4); },
       [&] { return in.integer(0, s.sampleCentring, 3); },
       [&] { return in.integer(0, s.longDialogue, 1); },

@@ -391,6 +391,45 @@ TEST(AnalysisRun, DetrendedAnalysesKeepTheFirstAxis) {
   }
 }
 
+// The shares of the species-environment relation are worked out for the biplot's axes only
+// (two by default in an analysis detrended by segments): the summary's cumulative line, on the
+// screen and in the print file, and the SOL file's FR EXPLAINED row give no value for the
+// other axes.
+TEST(AnalysisRun, OnlyAxesWhoseShareOfTheRelationWasComputedShowOne) {
+  const struct {
+    const char* analysis;
+    const char* extra;  // the way of detrending
+    std::size_t shares;
+  } cases[] = {{"7", "", 2}, {"8", "1\n", 2}, {"8", "2\n", 4}, {"5", "", 4}};
+  const std::string line = "    of species-environment relation:";
+  for (const auto& c : cases) {
+    const EngineRun r = analyse(c.analysis, false, true, c.extra);
+    ASSERT_EQ(r.outcome.exitStatus, 0) << r.outcome.output;
+    const std::string& screen = r.outcome.output;
+    const std::size_t at = screen.find(line);
+    ASSERT_NE(at, std::string::npos) << c.analysis << "\n" << screen;
+    std::istringstream shown(screen.substr(at + line.size(), screen.find('\n', at) - at - line.size()));
+    std::vector<double> onScreen;
+    for (double v; shown >> v;) onScreen.push_back(v);
+    EXPECT_EQ(onScreen.size(), c.shares) << c.analysis << "\n" << screen.substr(at, 80);
+    const std::vector<double> printed = printedValues(r.file("run.out"), line);
+    EXPECT_EQ(printed, onScreen) << c.analysis;
+
+    const std::string sol = r.file("run.sol");
+    const std::size_t row = sol.find("FR EXPLAINED", sol.find(" tVal: "));
+    ASSERT_NE(row, std::string::npos) << c.analysis;
+    const std::vector<std::string> fields = tabFields(sol.substr(row, sol.find('\n', row) - row));
+    ASSERT_EQ(fields.size(), 5u) << c.analysis;
+    double cumulative = 0.0;
+    for (std::size_t k = 0; k < 4; ++k) {
+      EXPECT_EQ(fields[k + 1].empty(), k >= c.shares) << c.analysis << " axis " << k + 1;
+      if (k >= c.shares || k >= printed.size()) continue;
+      cumulative += std::stod(fields[k + 1]);
+      EXPECT_NEAR(100.0 * cumulative, printed[k], 0.06) << c.analysis << " axis " << k + 1;
+    }
+  }
+}
+
 TEST(AnalysisRun, SectionsOfTheSolFile) {
   struct Case {
     const char* analysis;

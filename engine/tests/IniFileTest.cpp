@@ -24,7 +24,7 @@ std::string paragraph(const std::vector<std::string>& values, const std::string&
 
 struct IniRead {
   IniResult result;
-  EngineSettings settings{EngineBuild::Console};
+  EngineSettings settings;
 };
 
 IniRead readText(const std::string& text) {
@@ -116,13 +116,8 @@ TEST(IniFile, NoFileOrNoParagraphIsNoError) {
     EXPECT_TRUE(r.result.path.empty());
     EXPECT_EQ(r.settings.solLayout, 1);
   }
-  EngineSettings s(EngineBuild::Console);
+  EngineSettings s;
   EXPECT_TRUE(readIni(s, {"/nonexistent/gradix.ini"}).path.empty());
-}
-
-TEST(IniFile, TheLibraryBuildDownweightsByDefault) {
-  EXPECT_EQ(EngineSettings(EngineBuild::Console).downweighting, 0);
-  EXPECT_EQ(EngineSettings(EngineBuild::Library).downweighting, 1);
 }
 
 }  // namespace

@@ -87,15 +87,45 @@ TEST(SummaryLayout, PrintFileBlockSeparatesTheValueColumns) {
                 " Sum of all canonical     eigenvalues      \t     \t      \t      \t      \t  0.800\n"
                 "\n");
   b.environmental = false;
+  // Without the eigenvalue line no value stands under the Total column, so it has no label.
   EXPECT_EQ(printBlock(b, ';', false),
             "\n\n **** Summary ****\n\n"
             " Axes" +
                 std::string(31, ' ') +
-                ";     1;     2;     3;     4;Total variance\n\n"
+                ";     1;     2;     3;     4\n\n"
                 " Cumulative percentage variance\n"
                 "    of species data                :;  41.2;  61.5;  71.5;  76.5\n"
                 "\n"
                 " Sum of all               eigenvalues      ;     ;      ;      ;      ;  1.000\n");
+}
+
+// Only the shares of the relation that were computed (those of the biplot's axes) are
+// printed; with none the line is left out.
+TEST(SummaryLayout, TheRelationLineEndsWithTheLastAxisWhoseShareWasComputed) {
+  SummaryBlock b = exampleBlock();
+  b.cumulativeRelation = {23.4, 34.1, 34.1, 34.1};
+  const struct {
+    int axes;
+    const char* screen;
+    const char* print;
+  } cases[] = {
+      {4, "   23.4   34.1   34.1   34.1\n", "\t  23.4\t  34.1\t  34.1\t  34.1\n"},
+      {2, "   23.4   34.1\n", "\t  23.4\t  34.1\n"},
+      {1, "   23.4\n", "\t  23.4\n"},
+      {0, nullptr, nullptr},
+  };
+  const std::string text = "    of species-environment relation:";
+  for (const auto& c : cases) {
+    b.relationAxes = c.axes;
+    const std::string screen = screenTotals(b), print = printBlock(b, '\t', true);
+    if (!c.screen) {
+      EXPECT_EQ(screen.find(text), std::string::npos) << screen;
+      EXPECT_EQ(print.find(text), std::string::npos) << print;
+      continue;
+    }
+    EXPECT_NE(screen.find("\n" + text + c.screen), std::string::npos) << c.axes << "\n" << screen;
+    EXPECT_NE(print.find("\n" + text + c.print), std::string::npos) << c.axes << "\n" << print;
+  }
 }
 
 TEST(SummaryLayout, VariableTableAndNotes) {
@@ -157,7 +187,7 @@ TEST(SummaryLayout, TheNextAnalysisAnswerChoosesWhatIsPrinted) {
                  {"    1\tSPEC AX1\t", c.axisRows},
                  {"    8\tENVI AX4\t", c.axisRows},
                  {"    1\tENV1    \t        0.0000\t        1.0000\t        1.0000\n", tables},
-                 {"\t Total inertia\n", c.block},
+                 {"\t Total inertia\n", c.printEigenvalues},
                  {" Eigenvalues                       :\t", c.printEigenvalues},
                  {"    of species-environment relation:\t", c.block && c.answer != 3},
                  {" Sum of all               eigenvalues      \t", c.block},

@@ -222,7 +222,9 @@ TEST(Summary, RankedCorrespondenceAnalysisIsScaledAndRegressedOnItsSpeciesScores
     EXPECT_EQ(run.result.biplot[2 * q + j], 0.0);
     EXPECT_EQ(run.result.biplot[3 * q + j], 0.0);
   }
+  // The shares of the relation are those of the two biplot axes only.
   EXPECT_EQ(run.result.fractions[2], 0.0);
+  EXPECT_EQ(run.result.relationAxes, 2);
 }
 
 TEST(Summary, RescaledAxesStartAtZero) {

@@ -264,6 +264,24 @@ TEST(TableWriter, AnEmptyTableWritesItsHeadingsOnly) {
   EXPECT_TRUE(w.sol.ends_with("     N      NAME   AX1  AX2  AX3  AX4  WEIGHT     N2\n\n\n\n \n"));
 }
 
+// Summary values the analysis did not compute (shares of the relation beyond the biplot's
+// axes) are left blank in every layout, the fields keeping their places.
+TEST(TableWriter, SummaryValuesNotComputedAreLeftBlank) {
+  ScoreTable t = fixtures::sampleTable(6);
+  t.summaryCount = 2;
+  const Written tabbed = write(t, fixtures::ccaContext(1));
+  EXPECT_NE(tabbed.sol.find("\n    \t          EIG \t 0.4120\t   0.2310\t         \t         \n"), std::string::npos)
+      << tabbed.sol;
+  EXPECT_NE(tabbed.screen.find("\n             EIG  0.41 0.23          \n"), std::string::npos) << tabbed.screen;
+  EXPECT_NE(tabbed.print.find("\n                                      !           EIG=0.412 !           EIG=0.231 !"
+                              "                     !                     !\n"),
+            std::string::npos)
+      << tabbed.print;
+  t.summaryCount = 0;
+  const Written compact = write(t, fixtures::ccaContext(0));
+  EXPECT_NE(compact.sol.find("\n             EIG                     \n"), std::string::npos) << compact.sol;
+}
+
 TEST(IntegerScores, MultiplierByTheLargestAbsoluteScore) {
   struct Case {
     double largest;

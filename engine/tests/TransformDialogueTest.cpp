@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "InputFixture.h"
 #include "StoreBuilder.h"
 #include "TransformChoice.h"
@@ -178,6 +181,33 @@ TEST(TransDlg, TheShortDialogueKeepsTheDefaults) {
   EXPECT_NE(r.printed().find(" Squareroot-transformation of species data\n No species-weights specified\n"
                              " No  sample-weights specified\n    downweighting of rare species\n"),
             std::string::npos);
+}
+
+// The library offers downweighting when it asks; where the short dialogue does not ask, both
+// builds take the console's default, so that one CON file is one analysis in either.
+TEST(TransDlg, OnlyTheAskedDownweightingQuestionOffersTheLibrarysDefault) {
+  struct Case {
+    EngineBuild build;
+    int longDialogue;
+    std::optional<int> ini;
+    int downweighting;
+  };
+  const Case cases[] = {
+      {EngineBuild::Console, 1, {}, 0}, {EngineBuild::Library, 1, {}, 1}, {EngineBuild::Console, 0, {}, 0},
+      {EngineBuild::Library, 0, {}, 0}, {EngineBuild::Library, 0, 1, 1},  {EngineBuild::Library, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    // Long dialogue: no transformation, unit weights, then RETURN at the downweighting question.
+    InputRun r(c.longDialogue ? "0\n1\n1\n\n" : "0\n", c.build);
+    r.engine.settings.longDialogue = c.longDialogue;
+    r.engine.settings.downweighting = c.ini;
+    r.data.species = storeOf(1, {{1, {{1, 4}}}});
+    const std::string what = std::string(c.build == EngineBuild::Library ? "library" : "console") +
+                             (c.longDialogue ? ", long" : ", short") + ", ini " +
+                             (c.ini ? std::to_string(*c.ini) : "none");
+    ASSERT_EQ(r.run([&] { transDlg(r.engine, r.data, r.options); }), 0) << what << "\n" << r.screen.str();
+    EXPECT_EQ(r.options.downweighting, c.downweighting) << what;
+  }
 }
 
 TEST(TransDlg, EveryQuestionAtTheEndOfTheConFile) {

@@ -26,7 +26,7 @@ ProjectOutputs projectOutputs(const ProjectSettings& settings, const fs::path& p
   outputs.files.push_back({engine::fullName(besideProject(settings.solFile, folder).string(), folder),
                            engine::OutputKind::Solution});
   // The run reads the initialization file in the project's folder, its current one.
-  engine::EngineSettings engineSettings(engine::EngineBuild::Library);
+  engine::EngineSettings engineSettings;
   const engine::IniResult ini = engine::readIni(engineSettings, engine::iniCandidates(folder.string()));
   if (!ini.path.empty()) outputs.iniFile = engine::fullName(ini.path, folder);
   if (engineSettings.solLevel == 2) {

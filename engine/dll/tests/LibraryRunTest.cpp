@@ -47,8 +47,16 @@ TEST(LibraryRun, ProgressTextsArriveInOrderAndASuccessLeavesTheMessageAlone) {
   EXPECT_TRUE(std::cout.good());
 }
 
+// Every analysis type, typed in the long dialogue and in the short one: the short dialogue
+// leaves the options it does not ask (weights, centring, downweighting, scaling, detrending,
+// biplot axes, diagnostics, forward selection, products, correlations) to the defaults, which
+// the library must take as the console program does.
 TEST(LibraryRun, AConFileGivesTheConsoleProgramsFiles) {
   gradhost::EngineLibrary library(GRADIX_LIBRARY);
+  const struct {
+    const char* name;
+    const char* opening;  // answer source, long dialogue and sizes
+  } dialogues[] = {{"long dialogue", "0\n\n0\n"}, {"short dialogue", "0\n0\n"}};
   struct Case {
     const char* analysis;
     const char* covariables;
@@ -66,23 +74,26 @@ TEST(LibraryRun, AConFileGivesTheConsoleProgramsFiles) {
       {"8", "", "valley_env.dta", ""},                 // DCCA
       {"9", "", "valley_env.dta", "1\n"},              // hybrid DCCA
   };
-  for (const Case& c : cases) {
-    // The console program, typed at; the rest of the dialogue takes its defaults.
-    const fs::path console = dataFolder();
-    const std::string typed = std::string("0\n\n0\nvalley_species.dta\n") + c.covariables + "\n" + c.environment +
-                              "\nrun.out\nrun.sol\n" + c.analysis + "\n" + c.extra;
-    const testprocess::Outcome typedRun = testprocess::run(GRADIX_PROGRAM, {}, typed, console.string(), {"GRADIXINI="});
-    ASSERT_EQ(typedRun.exitStatus, 0) << c.analysis << "\n" << typedRun.output;
+  for (const auto& dialogue : dialogues)
+    for (const Case& c : cases) {
+      const std::string what = std::string(dialogue.name) + ", analysis " + c.analysis;
+      // The console program, typed at; the rest of the dialogue takes its defaults.
+      const fs::path console = dataFolder();
+      const std::string typed = std::string(dialogue.opening) + "valley_species.dta\n" + c.covariables + "\n" +
+                                c.environment + "\nrun.out\nrun.sol\n" + c.analysis + "\n" + c.extra;
+      const testprocess::Outcome typedRun =
+          testprocess::run(GRADIX_PROGRAM, {}, typed, console.string(), {"GRADIXINI="});
+      ASSERT_EQ(typedRun.exitStatus, 0) << what << "\n" << typedRun.output;
 
-    // The console's log as it is, the stop it took by default at the end of the input included.
-    const std::string con = testfolder::read(console / "GRADIX.CON");
-    EXPECT_TRUE(con.ends_with("  0 = stop, more analyses, other env. data?\n")) << con;
-    const LibraryRun run = runCon(library, con);
-    ASSERT_EQ(run.result.status, 0) << c.analysis << ": " << run.result.text();
-    ASSERT_NE(run.file("run.sol").find(" Spec: "), std::string::npos) << c.analysis;
-    for (const std::string& name : kOutputFiles)
-      EXPECT_EQ(run.file(name), testfolder::read(console / name)) << "analysis " << c.analysis << ", " << name;
-  }
+      // The console's log as it is, the stop it took by default at the end of the input included.
+      const std::string con = testfolder::read(console / "GRADIX.CON");
+      EXPECT_TRUE(con.ends_with("  0 = stop, more analyses, other env. data?\n")) << con;
+      const LibraryRun run = runCon(library, con);
+      ASSERT_EQ(run.result.status, 0) << what << ": " << run.result.text();
+      ASSERT_NE(run.file("run.sol").find(" Spec: "), std::string::npos) << what;
+      for (const std::string& name : kOutputFiles)
+        EXPECT_EQ(run.file(name), testfolder::read(console / name)) << what << ", " << name;
+    }
 }
 
 TEST(LibraryRun, CallsInOneProcessAreIndependent) {
@@ -123,25 +134,28 @@ TEST(HostProgram, ShowsEachCallbackAndTheStatus) {
       << missing.output;
 }
 
-// A typed run's answer log replays to the same files through the console program and
-// through the library: the log as written now, ending with its stop, and as typed runs wrote
-// it before, ending at the question of what comes next.
+// A typed CCA's answer log, long dialogue or short, replays to the same files through the
+// console program and through the library: the log as written now, ending with its stop, and
+// as typed runs wrote it before, ending at the question of what comes next.
 TEST(HostProgram, ReplaysATypedRunsAnswerLogAsTheConsoleProgramDoes) {
-  const fs::path typed = dataFolder();
-  const testprocess::Outcome typing = testprocess::run(
-      GRADIX_PROGRAM, {}, "0\n\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n", typed.string(),
-      {"GRADIXINI="});
-  ASSERT_EQ(typing.exitStatus, 0) << typing.output;
-  const std::string log = testfolder::read(typed / "GRADIX.CON"), sol = testfolder::read(typed / "run.sol");
-  const std::string stop = "  0 = stop, more analyses, other env. data?\n";
-  ASSERT_TRUE(log.ends_with(stop)) << log;
-  for (const std::string& con : {log, log.substr(0, log.size() - stop.size())}) {
-    for (const char* program : {GRADIX_PROGRAM, GRADHOST_PROGRAM}) {
-      const fs::path folder = dataFolder();
-      testfolder::write(folder / "run.con", con);
-      const testprocess::Outcome run = testprocess::run(program, {"run.con"}, "", folder.string(), {"GRADIXINI="});
-      EXPECT_EQ(run.exitStatus, 0) << program << (con == log ? "" : ", without the stop") << "\n" << run.output;
-      EXPECT_EQ(testfolder::read(folder / "run.sol"), sol) << program;
+  for (const char* opening : {"0\n\n0\n", "0\n0\n"}) {
+    const fs::path typed = dataFolder();
+    const testprocess::Outcome typing = testprocess::run(
+        GRADIX_PROGRAM, {}, std::string(opening) + "valley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n",
+        typed.string(), {"GRADIXINI="});
+    ASSERT_EQ(typing.exitStatus, 0) << typing.output;
+    const std::string log = testfolder::read(typed / "GRADIX.CON"), sol = testfolder::read(typed / "run.sol");
+    const std::string stop = "  0 = stop, more analyses, other env. data?\n";
+    ASSERT_TRUE(log.ends_with(stop)) << log;
+    for (const std::string& con : {log, log.substr(0, log.size() - stop.size())}) {
+      for (const char* program : {GRADIX_PROGRAM, GRADHOST_PROGRAM}) {
+        const fs::path folder = dataFolder();
+        testfolder::write(folder / "run.con", con);
+        const testprocess::Outcome run = testprocess::run(program, {"run.con"}, "", folder.string(), {"GRADIXINI="});
+        const std::string what = std::string(program) + (con == log ? "" : ", without the stop") + "\n" + log;
+        EXPECT_EQ(run.exitStatus, 0) << what << "\n" << run.output;
+        EXPECT_EQ(testfolder::read(folder / "run.sol"), sol) << what;
+      }
     }
   }
 }

@@ -171,8 +171,12 @@ bool SolInfo::ReadHeaderRow(TxtParser& parser, std::string& missing) {
     return true;  // the engine leaves the summary label of some sections blank: no statistics
   }
   if (!target) return false;
-  float values[4];
-  if (!parser.ReadFourReals(values)) {
+  float values[4] = {-1.0f, -1.0f, -1.0f, -1.0f};
+  const int read = parser.ReadLeadingReals(values);
+  // The engine leaves blank the shares of the relation that it did not work out (of the axes
+  // beyond the biplot's): those stay unknown.
+  const bool sharesMayEnd = target == &explainedFractions && read >= 0;
+  if (read != 4 && !sharesMayEnd) {
     missing = name;
     return false;
   }

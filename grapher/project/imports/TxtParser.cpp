@@ -177,14 +177,17 @@ bool TxtParser::FindSections(const std::vector<std::string>& markers, std::vecto
   return true;
 }
 
-bool TxtParser::ReadFourReals(float values[4]) {
+bool TxtParser::ReadFourReals(float values[4]) { return ReadLeadingReals(values) == 4; }
+
+int TxtParser::ReadLeadingReals(float values[4]) {
   for (int k = 0; k < 4; ++k) {
     const auto token = NextToken();
-    const auto value = token ? ParseLeadingReal(*token) : std::nullopt;
-    if (!value) return false;
+    if (!token) return k;
+    const auto value = ParseLeadingReal(*token);
+    if (!value) return -1;
     values[k] = static_cast<float>(*value);
   }
-  return true;
+  return 4;
 }
 
 bool TxtParser::ReadName(std::string& name, const std::string& what, bool allowEmpty, const std::string& delimiters,

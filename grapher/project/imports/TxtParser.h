@@ -54,6 +54,8 @@ class TxtParser {
   // Marks the markers (in this order) that lines of the rest of the file begin with.
   bool FindSections(const std::vector<std::string>& markers, std::vector<int>& found);
   bool ReadFourReals(float values[4]);
+  // Up to four reals, to the end of the line: how many were read, or -1 at a token that is no number.
+  int ReadLeadingReals(float values[4]);
 
   bool ReadName(std::string& name, const std::string& what, bool allowEmpty, const std::string& delimiters,
                 int helpId);

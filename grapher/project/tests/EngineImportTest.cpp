@@ -128,6 +128,19 @@ TEST(EngineImport, EveryAnalysisInBothDialogues) {
       const std::vector<double> r2 = SummaryValues(print, "Species-environment correlations");
       ASSERT_EQ(r2.size(), 4u) << label;
       for (int k = 0; k < 4; ++k) EXPECT_NEAR(sol.speciesEnvCorrelations[k], r2[k], 0.0006) << label;
+      // The shares of the relation come in as the engine worked them out, for the biplot's
+      // axes in a detrended analysis; the other axes' shares stay unknown.
+      const std::vector<double> relation = SummaryValues(print, "   of species-environment relation");
+      EXPECT_EQ(relation.size(), r.type == 8 ? 2u : 4u) << label;
+      double cumulative = 0.0;
+      for (std::size_t k = 0; k < 4; ++k) {
+        if (k >= relation.size()) {
+          EXPECT_EQ(sol.explainedFractions[k], -1.0f) << label << " axis " << k + 1;
+          continue;
+        }
+        cumulative += sol.explainedFractions[k];
+        EXPECT_NEAR(100.0 * cumulative, relation[k], 0.06) << label << " axis " << k + 1;
+      }
     }
     int sections = 0;
     for (int row = 0; row < SolInfo::kSections; ++row) {

@@ -162,6 +162,15 @@ TEST(SolInfo, BadRowsAndHeadersFailTheSection) {
   EXPECT_FALSE(badHeader.Read());
   EXPECT_EQ(badHeader.messages.shown.at(0).helpId, 725);
   EXPECT_NE(badHeader.messages.shown.at(0).text.find("Error parsing Spec scores"), std::string::npos);
+  // Only the shares of the relation may stop short of four values.
+  std::string cut = Section("Spec", "EIG", {}) + Section("Samp", "", {});
+  const std::string four = "\t 0.3000\t   0.2000\t   0.3000\t   0.1000";
+  cut.replace(cut.find(four), four.size(), "\t 0.3000\t   0.2000\t         \t         ");
+  SolFile shortHeader(cut);
+  EXPECT_FALSE(shortHeader.Read());
+  EXPECT_NE(shortHeader.messages.Texts().find("Error parsing Spec scores - cannot retrieve EIG values"),
+            std::string::npos)
+      << shortHeader.messages.Texts();
 }
 
 TEST(SolInfo, ToleranceAdjustmentSupplementAndDroppedColumns) {
