@@ -29,6 +29,8 @@ class IniSettingsStore : public SettingsStore {
   const std::string& unreadable() const { return unreadable_; }
   std::optional<std::string> value(const std::string& name) const override;
   void setValue(const std::string& name, const std::string& value) override;
+  // Whether values were set since the last sync, for it to write.
+  bool hasChanges() const { return !pending_.empty(); }
   // Why writing the file failed: it could not be made or opened (its folder cannot be made or
   // written, or the file read), or writing it did not succeed (a full disk, a quota or a size
   // limit, whichever step met it).

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
@@ -11,8 +15,9 @@ namespace fs = std::filesystem;
 TEST(TemporaryFile, IsCreatedNewWrittenAndRemovedWhenGone) {
   std::string path;
   {
-    std::optional<platform::TemporaryFile> first = platform::TemporaryFile::create("pgtmp");
-    std::optional<platform::TemporaryFile> second = platform::TemporaryFile::create("pgtmp");
+    std::optional<platform::TemporaryFile> first, second;
+    ASSERT_TRUE(platform::TemporaryFile::create("pgtmp", first));
+    ASSERT_TRUE(platform::TemporaryFile::create("pgtmp", second));
     ASSERT_TRUE(first && second);
     EXPECT_NE(first->path(), second->path());
     path = first->path();
@@ -27,11 +32,31 @@ TEST(TemporaryFile, IsCreatedNewWrittenAndRemovedWhenGone) {
   EXPECT_FALSE(fs::exists(path));
 }
 
-TEST(TemporaryFile, AFolderThatCannotTakeItGivesNothing) {
+// A folder that cannot take the file, or a file that cannot be written, says the system's reason.
+TEST(TemporaryFile, AFolderOrAWriteThatFailsSaysWhy) {
   const char* saved = std::getenv("TMPDIR");
   const std::string before = saved ? saved : "";
   setenv("TMPDIR", "/no/such/folder", 1);
-  EXPECT_FALSE(platform::TemporaryFile::create("pgtmp"));
+  EXPECT_EQ(platform::TemporaryFile::folder(), "/no/such/folder");
+  std::optional<platform::TemporaryFile> file;
+  const platform::Outcome made = platform::TemporaryFile::create("pgtmp", file);
   if (saved) setenv("TMPDIR", before.c_str(), 1);
   else unsetenv("TMPDIR");
+  EXPECT_FALSE(made);
+  EXPECT_EQ(made.reason(), "No such file or directory");
+  EXPECT_FALSE(file);
+
+  // A file-size limit stands for a full disk, and binds the superuser too.
+  ASSERT_TRUE(platform::TemporaryFile::create("pgtmp", file));
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit none = old;
+  none.rlim_cur = 0;
+  setrlimit(RLIMIT_FSIZE, &none);
+  const platform::Outcome written = file->writeAndClose("a\tb\n");
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(written.reason(), "write error: File too large");
 }

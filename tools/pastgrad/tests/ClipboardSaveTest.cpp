@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -121,10 +123,32 @@ TEST(ClipboardSave, FailuresLeaveNoTargetAndNoTemporaryFile) {
   EXPECT_FALSE(fs::exists(*dialogs.target));
   EXPECT_TRUE(temporaryFolderEmpty(base));
 
+  // The copy of the clipboard in a missing temporary folder, or on a full disk (a file-size
+  // limit, which binds the superuser too), says where and why.
   prompt.shown.clear();
   setenv("TMPDIR", (base / "missing").c_str(), 1);
   EXPECT_FALSE(pastgrad::saveClipboardTable(kTable, {}, dialogs, prompt, conversion()));
-  EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Cannot create temporary file"});
+  EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Cannot create temporary file\r\nCannot create a file in " +
+                                                     (base / "missing").string() + ": No such file or directory"});
+  prompt.shown.clear();
+  fs::create_directory(base / "tmp");
+  setenv("TMPDIR", (base / "tmp").c_str(), 1);
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit none = old;
+  none.rlim_cur = 0;
+  setrlimit(RLIMIT_FSIZE, &none);
+  EXPECT_FALSE(pastgrad::saveClipboardTable(kTable, {}, dialogs, prompt, conversion()));
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, previousHandler);
+  ASSERT_EQ(prompt.shown.size(), 1u);
+  const std::string told = prompt.shown[0].text;
+  const std::string start = "Cannot create temporary file\r\nCannot write " + (base / "tmp" / "pgtmp").string();
+  const std::string end = ": write error: File too large";
+  EXPECT_EQ(told.substr(0, start.size()), start) << told;
+  EXPECT_TRUE(told.size() > end.size() && told.substr(told.size() - end.size()) == end) << told;
+  EXPECT_TRUE(fs::is_empty(base / "tmp"));
 
   // Cancel of the save dialog ends the command without a message.
   prompt.shown.clear();
