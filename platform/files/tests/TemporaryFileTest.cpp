@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "FileSizeLimit.h"
 #include "TemporaryFile.h"
 
 namespace fs = std::filesystem;
@@ -48,15 +47,10 @@ TEST(TemporaryFile, AFolderOrAWriteThatFailsSaysWhy) {
 
   // A file-size limit stands for a full disk, and binds the superuser too.
   ASSERT_TRUE(platform::TemporaryFile::create("pgtmp", file));
-  rlimit old{};
-  getrlimit(RLIMIT_FSIZE, &old);
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit none = old;
-  none.rlim_cur = 0;
-  setrlimit(RLIMIT_FSIZE, &none);
-  const platform::Outcome written = file->writeAndClose("a\tb\n");
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, previousHandler);
+  const platform::Outcome written = [&file] {
+    const platformtest::FileSizeLimit none(0);
+    return file->writeAndClose("a\tb\n");
+  }();
   EXPECT_FALSE(written);
   EXPECT_EQ(written.reason(), "write error: File too large");
 }

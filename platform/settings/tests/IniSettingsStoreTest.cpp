@@ -4,15 +4,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "FileSizeLimit.h"
 #include "IniSettingsStore.h"
 #include "Outcome.h"
 #include "SettingsReadMessage.h"
@@ -209,15 +208,10 @@ TEST(IniSettingsStoreTest, ALockFileThatCannotBeMadeSaysTheSystemsReason) {
   const QString file = folder.filePath("gradwin.ini");
   IniSettingsStore store(file, "Gradix/1.0");
   store.setValue("ScreenFontSize", "16");
-  rlimit old{};
-  getrlimit(RLIMIT_FSIZE, &old);
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit none = old;
-  none.rlim_cur = 0;
-  setrlimit(RLIMIT_FSIZE, &none);
-  const Outcome synced = store.sync();
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, previousHandler);
+  const Outcome synced = [&store] {
+    const platformtest::FileSizeLimit none(0);
+    return store.sync();
+  }();
   EXPECT_FALSE(synced);
   EXPECT_EQ(synced.reason(), "cannot create the lock file " + file.toStdString() + ".lock: File too large");
   EXPECT_EQ(settingsWriteMessage(store, synced).helpId, kHelpSettingsFileNotWritten);

@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "ClipboardSave.h"
 #include "DataFile.h"
+#include "FileSizeLimit.h"
 #include "RecordingPrompt.h"
 #include "SharedLibrary.h"
 
@@ -133,15 +132,10 @@ TEST(ClipboardSave, FailuresLeaveNoTargetAndNoTemporaryFile) {
   prompt.shown.clear();
   fs::create_directory(base / "tmp");
   setenv("TMPDIR", (base / "tmp").c_str(), 1);
-  rlimit old{};
-  getrlimit(RLIMIT_FSIZE, &old);
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit none = old;
-  none.rlim_cur = 0;
-  setrlimit(RLIMIT_FSIZE, &none);
-  EXPECT_FALSE(pastgrad::saveClipboardTable(kTable, {}, dialogs, prompt, conversion()));
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, previousHandler);
+  {
+    const platformtest::FileSizeLimit none(0);
+    EXPECT_FALSE(pastgrad::saveClipboardTable(kTable, {}, dialogs, prompt, conversion()));
+  }
   ASSERT_EQ(prompt.shown.size(), 1u);
   const std::string told = prompt.shown[0].text;
   const std::string start = "Cannot create temporary file\r\nCannot write " + (base / "tmp" / "pgtmp").string();
