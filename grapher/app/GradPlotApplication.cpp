@@ -242,13 +242,13 @@ int runGradPlot(const QStringList& arguments) {
     }
     writeMainWindowPlacement(placementOf(window), placementStore);
     // The stores share one file: its first failure is said once.
-    for (platform::IniSettingsStore* store : {&optionsStore, &settingsStore, &placementStore, &tipStore, &recentStore})
-      if (!store->hasChanges()) {
-        continue;
-      } else if (const platform::Outcome synced = store->sync(); !synced) {
+    for (platform::IniSettingsStore* store : {&optionsStore, &settingsStore, &placementStore, &tipStore, &recentStore}) {
+      if (!store->hasChanges()) continue;
+      if (const platform::Outcome synced = store->sync(); !synced) {
         showSettingsWriteFailure(window, *store, synced);
         break;
       }
+    }
   };
   window.setExitWork(writeSettingsBack);
 

@@ -16,8 +16,6 @@ struct PastgradOptions {
   bool noSamNames = false;    // generate the sample labels
   bool useCondensed = false;  // save in condensed format
   bool swap = false;          // each column is a sample
-
-  bool operator==(const PastgradOptions&) const = default;
 };
 
 inline const QString kProfileFileName = QStringLiteral("Pastgrad.ini");
