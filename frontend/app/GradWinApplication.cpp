@@ -18,6 +18,7 @@
 #include "Outcome.h"
 #include "MainWindow.h"
 #include "ProjectSource.h"
+#include "SettingsReadMessage.h"
 #include "SettingsWriteMessage.h"
 #include "ShellRegistration.h"
 #include "SingleInstance.h"
@@ -154,6 +155,10 @@ int runGradWin(const QStringList& arguments) {
   window.show();
   if (splash) splash->raise();  // a desktop without a window manager puts the newer window on top
 
+  // Settings that could not be read are said once; the run then writes back only its changes.
+  for (const platform::IniSettingsStore* read : {&store, &window.recentFilesStore()})
+    if (!read->available())
+      window.prompts().show({platform::settingsReadMessage(*read), LogButtons::Ok, LogIcon::Exclamation, 0, 0});
   if (unregistered)
     window.prompts().show({cannotText("write", unregistered->file.string(), unregistered->why) +
                                "\r\nThe desktop will not offer gradwin for project files.",
@@ -185,12 +190,13 @@ int runGradWin(const QStringList& arguments) {
   bool written = false;
   const auto writeSettingsBack = [&] {
     if (std::exchange(written, true)) return;
-    if (line.unregister)
+    if (line.unregister || !store.available())
       writeChangedSettings(atStart, settings, store);
     else
       writeSettings(settings, store);
     // The settings and the recent-files list are two files: each one that fails is said.
     for (platform::IniSettingsStore* written : {&store, &window.recentFilesStore()}) {
+      if (!written->hasChanges()) continue;
       const platform::Outcome synced = written->sync();
       if (synced) continue;
       const platform::SettingsWriteMessage message = platform::settingsWriteMessage(*written, synced);

@@ -528,14 +528,25 @@ void MainWindow::addRecent(const QString& path) {
   rebuildRecentMenu();
 }
 
-void MainWindow::loadRecent() {
+QStringList MainWindow::storedRecent() const {
+  QStringList stored;
   for (int i = 1; i <= kMaxRecentFiles; ++i)
     if (const auto entry = recentStore_.value("File" + std::to_string(i)); entry && !entry->empty())
-      recent_ << QString::fromStdString(*entry);
+      stored << QString::fromStdString(*entry);
+  return stored;
+}
+
+void MainWindow::loadRecent() {
+  recent_ = storedRecent();
   rebuildRecentMenu();
 }
 
 void MainWindow::storeRecent() {
+  // A list that could not be read at the start is read once it can be: the files of this run go
+  // ahead of it, never in its place.
+  if (!recentStore_.available() && recentStore_.sync())
+    for (const QString& path : storedRecent())
+      if (!recent_.contains(path) && recent_.size() < kMaxRecentFiles) recent_ << path;
   for (int i = 0; i < kMaxRecentFiles; ++i)
     recentStore_.setValue("File" + std::to_string(i + 1), i < recent_.size() ? recent_[i].toStdString() : std::string());
   // Written at once, so that a start on another display, or after a crash, finds the list; a

@@ -114,6 +114,7 @@ class MainWindow : public QMainWindow {
   bool startGrapher(const std::string& projectPath);
   void projectActivated();
   void addRecent(const QString& path);
+  QStringList storedRecent() const;
   void loadRecent();
   void storeRecent();
   void rebuildRecentMenu();

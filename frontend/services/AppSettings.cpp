@@ -70,7 +70,6 @@ void writeSettings(const AppSettings& s, platform::SettingsStore& store) {
 }
 
 void writeChangedSettings(const AppSettings& before, const AppSettings& now, platform::SettingsStore& store) {
-  if (!store.available()) return;
   const auto old = storedForms(before);
   const auto current = storedForms(now);
   for (std::size_t i = 0; i < current.size(); ++i)

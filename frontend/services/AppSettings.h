@@ -33,11 +33,11 @@ struct AppSettings {
 // field keeps its initial value. An unavailable store gives the initial values.
 AppSettings readSettings(const platform::SettingsStore& store);
 
-// Writes every value, changed or not.
+// Writes every value, changed or not; nothing into a store that could not be read.
 void writeSettings(const AppSettings& settings, platform::SettingsStore& store);
 
 // Writes only the values that differ from `before`: a run that did not read the stored
-// values must not put its initial values over them.
+// values (or could not) must not put its initial values over them.
 void writeChangedSettings(const AppSettings& before, const AppSettings& now, platform::SettingsStore& store);
 
 }  // namespace gradwin

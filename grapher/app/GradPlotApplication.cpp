@@ -29,8 +29,10 @@
 #include "graph/settings/SettingsStorage.h"
 #include "HelpService.h"
 #include "IniSettingsStore.h"
+#include "MessageBoxPrompt.h"
 #include "Outcome.h"
 #include "plots/PlotHost.h"
+#include "SettingsReadMessage.h"
 #include "SettingsSnapshot.h"
 #include "SettingsWriteMessage.h"
 #include "SingleInstance.h"
@@ -196,9 +198,17 @@ int runGradPlot(const QStringList& arguments) {
   window.show();
   if (splash) splash->raise();
 
-  if (stored == graph::StoredSettings::kUnreadable)
+  // The stores share one file: a file that cannot be read is said once. The run then writes back
+  // only what it changes, so damaged diagram settings are not asked about: they were not read.
+  if (!optionsStore.available())
+    QTimer::singleShot(0, &window, [&window, &optionsStore] {
+      window.shell().Show(platform::settingsReadMessage(optionsStore), grapher::UserMessages::Icon::Exclamation, 0);
+    });
+  else if (stored == graph::StoredSettings::kUnreadable)
     QTimer::singleShot(0, &window, [&window, &settings, &settingsStore, &settingsRead] {
-      if (!window.shell().AskYesNo(kUnreadableSettings, 0)) return;
+      // Replacing stored settings is the user's choice, never that of a hasty Return.
+      platform::MessageBoxPrompt prompt(&window, QApplication::applicationDisplayName());
+      if (!prompt.askYesNoDefaultNo(kUnreadableSettings, platform::MessageIcon::Question)) return;
       // Stored now, so that the next start reads them.
       graph::SaveGlobalSettings(settings, settingsStore);
       graph::SaveGlobalSettings(settings, settingsRead);
@@ -232,11 +242,13 @@ int runGradPlot(const QStringList& arguments) {
     }
     writeMainWindowPlacement(placementOf(window), placementStore);
     // The stores share one file: its first failure is said once.
-    for (platform::IniSettingsStore* store : {&optionsStore, &settingsStore, &placementStore, &tipStore, &recentStore})
+    for (platform::IniSettingsStore* store : {&optionsStore, &settingsStore, &placementStore, &tipStore, &recentStore}) {
+      if (!store->hasChanges()) continue;
       if (const platform::Outcome synced = store->sync(); !synced) {
         showSettingsWriteFailure(window, *store, synced);
         break;
       }
+    }
   };
   window.setExitWork(writeSettingsBack);
 

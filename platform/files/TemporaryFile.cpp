@@ -5,19 +5,27 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
 namespace platform {
 
-std::optional<TemporaryFile> TemporaryFile::create(const std::string& prefix) {
+std::string TemporaryFile::folder() {
   const char* folder = std::getenv("TMPDIR");
-  std::string pattern = std::string(folder && *folder ? folder : "/tmp") + "/" + prefix + "XXXXXX";
+  return folder && *folder ? folder : "/tmp";
+}
+
+Outcome TemporaryFile::create(const std::string& prefix, std::optional<TemporaryFile>& file) {
+  file.reset();
+  const std::string pattern = folder() + "/" + prefix + "XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int descriptor = mkstemp(name.data());  // creates with O_EXCL, readable by the user only
-  if (descriptor < 0) return std::nullopt;
-  return TemporaryFile(name.data(), descriptor);
+  if (descriptor < 0) return Outcome::failure(std::strerror(errno));
+  file.emplace(TemporaryFile(name.data(), descriptor));
+  return Outcome::success();
 }
 
 TemporaryFile::TemporaryFile(TemporaryFile&& other) noexcept
@@ -30,21 +38,21 @@ TemporaryFile::~TemporaryFile() {
   if (!path_.empty()) std::remove(path_.c_str());
 }
 
-bool TemporaryFile::writeAndClose(std::string_view text) {
-  if (descriptor_ < 0) return false;
-  bool written = true;
+Outcome TemporaryFile::writeAndClose(std::string_view text) {
+  if (descriptor_ < 0) return Outcome::failure("the file is closed");
+  std::string failure;
   while (!text.empty()) {
     const ssize_t count = ::write(descriptor_, text.data(), text.size());
     if (count < 0 && errno == EINTR) continue;
     if (count <= 0) {
-      written = false;
+      failure = std::string("write error: ") + (count < 0 ? std::strerror(errno) : "nothing written");
       break;
     }
     text.remove_prefix(static_cast<std::size_t>(count));
   }
-  const bool closed = close(descriptor_) == 0;
+  if (close(descriptor_) != 0 && failure.empty()) failure = std::string("close error: ") + std::strerror(errno);
   descriptor_ = -1;
-  return written && closed;
+  return failure.empty() ? Outcome::success() : Outcome::failure(failure);
 }
 
 }  // namespace platform

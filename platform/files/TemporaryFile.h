@@ -5,12 +5,17 @@
 #include <string>
 #include <string_view>
 
+#include "Outcome.h"
+
 namespace platform {
 
 class TemporaryFile {
  public:
-  // A new empty file named "<prefix>XXXXXX" in $TMPDIR (or /tmp); nothing when it cannot be made.
-  static std::optional<TemporaryFile> create(const std::string& prefix);
+  // The folder of the temporary files: $TMPDIR, or /tmp.
+  static std::string folder();
+  // Makes `file` a new empty file named "<prefix>XXXXXX" in the folder; a failure leaves it
+  // empty and carries the system's reason.
+  static Outcome create(const std::string& prefix, std::optional<TemporaryFile>& file);
   ~TemporaryFile();
   TemporaryFile(TemporaryFile&& other) noexcept;
   TemporaryFile& operator=(TemporaryFile&&) = delete;
@@ -18,8 +23,8 @@ class TemporaryFile {
   TemporaryFile& operator=(const TemporaryFile&) = delete;
 
   const std::string& path() const { return path_; }
-  // Writes the whole text and closes the file; false when a write or the close failed.
-  bool writeAndClose(std::string_view text);
+  // Writes the whole text and closes the file; a failed write or close carries the reason.
+  Outcome writeAndClose(std::string_view text);
 
  private:
   TemporaryFile(std::string path, int descriptor) : path_(std::move(path)), descriptor_(descriptor) {}

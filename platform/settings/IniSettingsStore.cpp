@@ -1,19 +1,21 @@
 #include "IniSettingsStore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLockFile>
-#include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <utility>
 
+#include "IniText.h"
 #include "SafeFileWriter.h"
 
 namespace platform {
@@ -21,8 +23,8 @@ namespace {
 
 // QSettings reads and writes the INI form, but its own save replaces whatever stands at the
 // file's place (run as the superuser, even a device) and keeps the reason of a failure to
-// itself. So it only ever works on a copy in a folder of its own, and the file itself is read
-// here and saved through SafeFileWriter, whose failures say why.
+// itself. So the file is read here, its text is read and merged in memory (IniText.h), and it
+// is saved through SafeFileWriter, whose failures say why.
 
 namespace fs = std::filesystem;
 
@@ -34,72 +36,55 @@ struct FileText {
   std::string unreadable;  // why the file could not be read; empty when it was
 };
 
-// Only a regular file holds settings: nothing is read from a device or a FIFO in its place (a
-// device such as /dev/full gives bytes without end), nor from a file that is not there.
+FileText unreadable(int error) { return {{}, std::strerror(error)}; }
+
+// A file that is not there (nor its folder) holds nothing yet. A device in its place is written
+// to but holds nothing to read (/dev/full gives bytes without end); a FIFO would keep the program
+// waiting. Every other failure is the system's reason.
 FileText readSettingsFile(const std::string& path) {
-  std::error_code error;
-  if (!fs::is_regular_file(path, error)) return {};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {{}, std::string("cannot read the file: ") + std::strerror(errno)};
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return {{}, "cannot read the file: read error"};
-  return {std::move(text), {}};
-}
-
-bool writeCopy(const QString& path, const std::string& text) {
-  std::ofstream out(path.toStdString(), std::ios::binary);
-  out << text;
-  out.close();
-  return static_cast<bool>(out);
-}
-
-std::string readCopy(const QString& path) {
-  std::ifstream in(path.toStdString(), std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-struct Merged {
-  std::map<std::string, std::string> values;  // the group's values, the pending ones set
-  std::string text;                            // the whole file as QSettings writes it
-};
-
-// The file's text with the pending values set in the group, in a private copy that no other
-// QSettings object has read (their cache, by path, could hold an older state of the file).
-Outcome merge(const std::string& fileText, const QString& group, const std::map<std::string, std::string>& pending,
-              Merged& merged) {
-  const QTemporaryDir folder;
-  if (!folder.isValid())
-    return Outcome::failure("cannot make a working folder: " + folder.errorString().toStdString());
-  const QString copy = folder.filePath(QStringLiteral("settings.ini"));
-  const std::string copyFailure = "cannot write a working copy in " + folder.path().toStdString();
-  if (!writeCopy(copy, fileText)) return Outcome::failure(copyFailure + ": " + std::strerror(errno));
-  {
-    QSettings settings(copy, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError) return Outcome::failure("the file is not in INI form");
-    if (!group.isEmpty()) settings.beginGroup(group);
-    for (const auto& [name, value] : pending) settings.setValue(QString::fromStdString(name), QString::fromStdString(value));
-    settings.sync();
-    if (settings.status() != QSettings::NoError) return Outcome::failure(copyFailure);
-    for (const QString& key : settings.allKeys())
-      merged.values[key.toStdString()] = settings.value(key).toString().toStdString();
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? FileText{} : unreadable(errno);
+  if (S_ISCHR(status.st_mode)) return {};
+  if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) return {{}, "not a regular file"};
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return unreadable(errno);
+  FileText file;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) file = unreadable(errno);  // a folder in the file's place: "Is a directory"
+    if (count <= 0) break;
+    file.text.append(buffer, static_cast<std::size_t>(count));
   }
-  merged.text = readCopy(copy);
-  return Outcome::success();
+  ::close(descriptor);
+  return file;
 }
 
-std::string lockFailure(const QLockFile& lock, const QString& path) {
-  const std::string name = path.toStdString();
-  switch (lock.error()) {
-    case QLockFile::LockFailedError: return "another program holds its lock file " + name;
-    case QLockFile::PermissionError: return "cannot create the lock file " + name + ": " + std::strerror(EACCES);
-    default: return "cannot create the lock file " + name;
-  }
+// A full disk, a quota or a file-size limit: the file could be made, but not written.
+IniSettingsStore::Failure failureOf(int error) {
+  return error == ENOSPC || error == EDQUOT || error == EFBIG ? IniSettingsStore::Failure::CannotWrite
+                                                                : IniSettingsStore::Failure::CannotOpen;
+}
+
+// Why the lock file cannot be made, in the system's words: QLockFile keeps them to itself, so
+// its making (a new file, and a line in it) is tried once more and undone.
+int lockCreationError(const QString& path) {
+  const std::string name = QFile::encodeName(path).toStdString();
+  const int descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (descriptor < 0) return errno;
+  const int error = ::write(descriptor, "\n", 1) == 1 ? 0 : errno;
+  ::close(descriptor);
+  ::unlink(name.c_str());
+  return error;
 }
 
 }  // namespace
 
 IniSettingsStore::IniSettingsStore(const QString& file, const QString& group) : path_(file), group_(group) {
-  available_ = static_cast<bool>(sync());  // nothing to write yet: reads the values
+  const Outcome read = sync();  // nothing to write yet: reads the values
+  if (!read) unreadable_ = read.reason();
   failure_ = Failure::None;
 }
 
@@ -137,21 +122,32 @@ Outcome IniSettingsStore::sync() {
   if (writing) {
     std::error_code made;
     if (const fs::path folder = fs::path(file).parent_path(); !folder.empty()) fs::create_directories(folder, made);
-    if (made) return failed(Failure::CannotOpen, made.message());
-    if (!lock.tryLock(kLockWaitMilliseconds)) return failed(Failure::CannotOpen, lockFailure(lock, lockName));
+    if (made) return failed(failureOf(made.value()), made.message());
+    if (!lock.tryLock(kLockWaitMilliseconds)) {
+      const std::string name = lockName.toStdString();
+      if (lock.error() == QLockFile::LockFailedError)
+        return failed(Failure::CannotOpen, "another program holds its lock file " + name);
+      const int error = lockCreationError(lockName);
+      const std::string reason = "cannot create the lock file " + name;
+      return failed(failureOf(error), error ? reason + ": " + std::strerror(error) : reason);
+    }
   }
   const FileText current = readSettingsFile(file);
   if (!current.unreadable.empty()) return failed(Failure::CannotOpen, current.unreadable);
-  Merged merged;
-  if (const Outcome made = merge(current.text, group_, pending_, merged); !made)
-    return failed(Failure::CannotWrite, made.reason());
+  IniValues values;
+  if (const Outcome read = readIniText(current.text, values); !read) return failed(Failure::CannotOpen, read.reason());
+  const QString prefix = group_.isEmpty() ? QString() : group_ + '/';
+  for (const auto& [name, value] : pending_)
+    values[prefix + QString::fromStdString(name)] = QString::fromStdString(value);
   if (writing) {
     SafeFileWriter out(file);
     if (!out.isOpen()) return failed(Failure::CannotOpen, out.error());
-    out.write(merged.text);
+    out.write(iniText(values));
     if (const Outcome written = out.commit(); !written) return failed(Failure::CannotWrite, written.reason());
   }
-  values_ = std::move(merged.values);
+  values_.clear();
+  for (const auto& [key, value] : values)
+    if (key.startsWith(prefix)) values_[key.mid(prefix.size()).toStdString()] = value.toString().toStdString();
   pending_.clear();
   failure_ = Failure::None;
   return Outcome::success();

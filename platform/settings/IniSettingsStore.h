@@ -14,7 +14,7 @@ namespace platform {
 class IniSettingsStore : public SettingsStore {
  public:
   // `file` is the INI file; `group` the group of the values ("" for the top level). The values
-  // are read at once.
+  // are read at once; a file that cannot be read leaves the store unavailable, with the reason.
   IniSettingsStore(const QString& file, const QString& group);
 
   // The file of a program in the user's configuration folder.
@@ -24,11 +24,16 @@ class IniSettingsStore : public SettingsStore {
 
   QString path() const { return path_; }
 
-  bool available() const override { return available_; }
+  bool available() const override { return unreadable_.empty(); }
+  // Why the file could not be read when the store was made; empty when it was (or is not there).
+  const std::string& unreadable() const { return unreadable_; }
   std::optional<std::string> value(const std::string& name) const override;
   void setValue(const std::string& name, const std::string& value) override;
+  // Whether values were set since the last sync, for it to write.
+  bool hasChanges() const { return !pending_.empty(); }
   // Why writing the file failed: it could not be made or opened (its folder cannot be made or
-  // written), or writing it did not succeed.
+  // written, or the file read), or writing it did not succeed (a full disk, a quota or a size
+  // limit, whichever step met it).
   enum class Failure { None, CannotOpen, CannotWrite };
 
   // Writes the values set since the last sync into the file (making its folder when missing),
@@ -44,7 +49,7 @@ class IniSettingsStore : public SettingsStore {
   QString group_;
   std::map<std::string, std::string> values_;   // as last read, with those set since
   std::map<std::string, std::string> pending_;  // set since the last sync
-  bool available_ = false;
+  std::string unreadable_;
   Failure failure_ = Failure::None;
 };
 

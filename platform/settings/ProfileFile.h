@@ -13,11 +13,13 @@ class ProfileFile {
   explicit ProfileFile(const QString& fileName);
 
   QString path() const { return store_.path(); }
+  // The store under the profile: whether its file could be read, and why not.
+  const IniSettingsStore& store() const { return store_; }
 
   int readInt(const QString& section, const QString& key, int defaultValue) const;
   void writeInt(const QString& section, const QString& key, int value);
-  // Writes the changes to the file; a failure carries the reason.
-  Outcome save() { return store_.sync(); }
+  // Writes the changes to the file (nothing to do without any); a failure carries the reason.
+  Outcome save() { return store_.hasChanges() ? store_.sync() : Outcome::success(); }
 
  private:
   IniSettingsStore store_;

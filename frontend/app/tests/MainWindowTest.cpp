@@ -210,6 +210,21 @@ TEST_F(MainWindowTest, TheRecentFilesListIsKeptInACheckedStore) {
   EXPECT_EQ(unwritable.recentFilesStore().path(), folder.filePath("in-the-way/GradWin.ini"));
 }
 
+// A list that could not be read at the start is not replaced by the files of the run: once it
+// can be read, they go ahead of it.
+TEST_F(MainWindowTest, ARecentFilesListReadLateKeepsItsFilesBehindThoseOfTheRun) {
+  const QString list = folder.filePath("Late.ini");
+  ASSERT_TRUE(QDir().mkpath(list));  // a folder where the list would be
+  MainWindow late(settings, [this](const std::string& path) { return std::make_unique<WizardProject>(path, record); },
+                  list, GRADIX_SOURCE_DIR "/frontend/app/help");
+  ASSERT_FALSE(late.recentFilesStore().available());
+  ASSERT_TRUE(QDir(list).removeRecursively());
+  QSettings(list, QSettings::IniFormat).setValue("Recent File List/File1", "/earlier/kept.con");
+  ASSERT_TRUE(late.openProject(folder.filePath("valley.con")));
+  EXPECT_EQ(late.recentFiles(), (QStringList{folder.filePath("valley.con"), "/earlier/kept.con"}));
+  EXPECT_EQ(QSettings(list, QSettings::IniFormat).value("Recent File List/File2").toString(), "/earlier/kept.con");
+}
+
 TEST_F(MainWindowTest, TheLogWindowRefusesToCloseWhileItsProjectIsOpen) {
   ASSERT_TRUE(window.openProject(QStringLiteral(GRADIX_EXAMPLES_DIR "/valley.con")));
   ProjectWindows* project = window.projects().front();

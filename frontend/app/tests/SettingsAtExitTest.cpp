@@ -7,10 +7,13 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 
 #include "GradWinApplication.h"
 #include "HomeOfOwn.h"
@@ -82,10 +85,57 @@ TEST(GradWinSettingsAtExit, ARecentFilesListThatCannotBeWrittenIsSaid) {
     ASSERT_TRUE(QFile::copy(QStringLiteral(GRADIX_EXAMPLES_DIR "/") + name, home.filePath("work/") + name));
 
   const std::vector<ShownBox> boxes = boxesOfARun({home.filePath("work/valley.con")});
+  ASSERT_EQ(boxes.size(), 2u);
+  const QString file = "\"" + home.filePath("config/gradix/GradWin.ini") + "\"";
+  EXPECT_TRUE(boxes[0].text.startsWith("Cannot read settings file:\n" + file + "\nIs a directory\n"))
+      << boxes[0].text.toStdString();
+  EXPECT_TRUE(boxes[1].text.startsWith("Cannot open settings file for writting:\n" + file)) << boxes[1].text.toStdString();
+  EXPECT_TRUE(boxes[1].withHelp);
+  EXPECT_TRUE(boxes[1].windowShown);
+}
+
+// Settings that cannot be read are said at the start, once, with the file and the reason; the
+// run changes nothing, so its end writes nothing over them.
+TEST(GradWinSettingsAtExit, SettingsThatCannotBeReadAreSaidAtTheStartAndLeftAlone) {
+  QTemporaryDir home;
+  ASSERT_TRUE(platformtest::useHomeOfOwn(home, ":53"));
+  const QString file = home.filePath("config/gradix/gradwin.ini");
+  ASSERT_TRUE(QDir().mkpath(file));  // a folder where the file would be
+  const std::vector<ShownBox> boxes = boxesOfARun({});
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_TRUE(boxes[0].text.contains("\"" + home.filePath("config/gradix/GradWin.ini") + "\"")) << boxes[0].text.toStdString();
-  EXPECT_TRUE(boxes[0].withHelp);
-  EXPECT_TRUE(boxes[0].windowShown);
+  EXPECT_EQ(boxes[0].text, "Cannot read settings file:\n\"" + file +
+                               "\"\nIs a directory\nThe default settings are used; only the settings you change are "
+                               "written to the file.");
+  EXPECT_TRUE(QFileInfo(file).isDir());
+}
+
+// The settings and the recent-files list are read without the temporary folder: with TMPDIR
+// naming a file, both are read and said nothing of, and the project opened joins the list.
+TEST(GradWinSettingsAtExit, StoredSettingsAreReadWithoutTheTemporaryFolder) {
+  QTemporaryDir home;
+  ASSERT_TRUE(platformtest::useHomeOfOwn(home, ":54"));
+  ASSERT_TRUE(QDir(home.path()).mkpath("config/gradix"));
+  std::ofstream(home.filePath("config/gradix/gradwin.ini").toStdString())
+      << "[Gradix]\n1.0\\ScreenFontSize=20\n1.0\\ShowTipOnStart=N\n";
+  std::ofstream(home.filePath("config/gradix/GradWin.ini").toStdString())
+      << "[Recent%20File%20List]\nFile1=/earlier/kept.con\n";
+  ASSERT_TRUE(QDir(home.path()).mkpath("work"));
+  for (const char* name : {"valley.con", "valley_species.dta", "valley_env.dta", "valley_cov.dta"})
+    ASSERT_TRUE(QFile::copy(QStringLiteral(GRADIX_EXAMPLES_DIR "/") + name, home.filePath("work/") + name));
+  std::ofstream(home.filePath("tmp").toStdString()) << "not a folder\n";
+  const QByteArray savedTmp = qgetenv("TMPDIR");
+  qputenv("TMPDIR", home.filePath("tmp").toLocal8Bit());
+  const std::vector<ShownBox> boxes = boxesOfARun({home.filePath("work/valley.con")});
+  if (savedTmp.isNull())
+    qunsetenv("TMPDIR");
+  else
+    qputenv("TMPDIR", savedTmp);
+  EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? std::string() : boxes[0].text.toStdString());
+  EXPECT_EQ(QSettings(home.filePath("config/gradix/gradwin.ini"), QSettings::IniFormat).value("Gradix/1.0/ScreenFontSize"),
+            "20");
+  const QSettings recent(home.filePath("config/gradix/GradWin.ini"), QSettings::IniFormat);
+  EXPECT_EQ(recent.value("Recent File List/File1"), home.filePath("work/valley.con"));
+  EXPECT_EQ(recent.value("Recent File List/File2"), "/earlier/kept.con");
 }
 
 // A full device stands for a full disk: the file is there, but writing it fails. The box says

@@ -86,10 +86,16 @@ TEST(AppSettingsTest, WritingStoresEveryValueAndAnUnreadRunOnlyItsChanges) {
   EXPECT_EQ(user.values.at("ShowProgressBox"), "N");
   EXPECT_EQ(user.values.size(), 3u);
 
-  MapStore missing;
-  missing.usable = false;
-  missing.values["ScreenFontSize"] = "20";
-  EXPECT_EQ(readSettings(missing).screenFontSize, 14);
+  // A store that could not be read takes the changes of the run, and nothing else.
+  MapStore unread;
+  unread.usable = false;
+  unread.values["ScreenFontSize"] = "20";
+  EXPECT_EQ(readSettings(unread).screenFontSize, 14);
+  writeSettings(AppSettings{}, unread);
+  EXPECT_EQ(unread.values.size(), 1u);
+  writeChangedSettings(AppSettings{}, changed, unread);
+  EXPECT_EQ(unread.values.at("ShowProgressBox"), "N");
+  EXPECT_EQ(unread.values.at("ScreenFontSize"), "20");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <filesystem>
@@ -17,6 +18,8 @@
 #include "app/GradPlotApplication.h"
 #include "app/MainWindow.h"
 #include "app/tests/WindowTestSupport.h"
+#include "graph/settings/GlobalSettings.h"
+#include "graph/settings/SettingsStorage.h"
 #include "HomeOfOwn.h"
 #include "IniSettingsStore.h"
 #include "MessageBox.h"
@@ -40,6 +43,8 @@ class SettingsAtExit : public testing::Test {
         boxes << box->text();
         withHelp << (box->helpButton() != nullptr);
         auto* buttons = box->findChild<QDialogButtonBox*>();
+        QPushButton* no = buttons->button(QDialogButtonBox::No);
+        noByDefault << (no && no->isDefault());
         QPushButton* chosen = buttons->button(answer);
         (chosen ? chosen : buttons->button(QDialogButtonBox::Ok))->click();
         return;
@@ -58,6 +63,7 @@ class SettingsAtExit : public testing::Test {
   QTemporaryDir home_;
   QStringList boxes;
   QList<bool> withHelp;
+  QList<bool> noByDefault;
 };
 
 TEST_F(SettingsAtExit, AFileThatCannotBeWrittenIsSaidWithItsHelpTopic) {
@@ -100,10 +106,53 @@ TEST_F(SettingsAtExit, UnreadableDiagramSettingsAreSaidOnceAndMayBeReplacedByThe
     runUntilExit(reset ? QDialogButtonBox::Yes : QDialogButtonBox::No);
     ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
     EXPECT_TRUE(boxes[0].startsWith(kUnreadable)) << boxes[0].toStdString();
+    EXPECT_TRUE(noByDefault[0]);
     const std::optional<std::string> stored = platform::IniSettingsStore(file, QStringLiteral("Settings")).value("Global");
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->substr(0, 4), reset ? "0101" : "zz");
   }
+}
+
+// A settings file that cannot be read is said once at the start, with its name and the reason;
+// the run changes nothing, so its end writes nothing over it.
+TEST_F(SettingsAtExit, ASettingsFileThatCannotBeReadIsSaidAtTheStartAndLeftAlone) {
+  const QString file = home_.filePath("config/gradix/gradplot.ini");
+  ASSERT_TRUE(QDir().mkpath(file));  // a folder where the file would be
+  runUntilExit(QDialogButtonBox::Yes);
+  ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
+  EXPECT_EQ(boxes[0], "Cannot read settings file:\n\"" + file +
+                          "\"\nIs a directory\nThe default settings are used; only the settings you change are "
+                          "written to the file.");
+  EXPECT_TRUE(QFileInfo(file).isDir());
+}
+
+// Sound settings are read without the temporary folder: with TMPDIR naming a file nothing is
+// asked or said, and the stored values stay.
+TEST_F(SettingsAtExit, SoundSettingsAreReadWithoutTheTemporaryFolder) {
+  const QString file = home_.filePath("config/gradix/gradplot.ini");
+  {
+    platform::IniSettingsStore settings(file, QStringLiteral("Settings"));
+    graph::DiagramSettings defaults;
+    graph::SaveGlobalSettings(defaults, settings);
+    platform::IniSettingsStore options(file, QStringLiteral("Options"));
+    options.setValue("ShowTips", "0");
+    platform::IniSettingsStore tip(file, QStringLiteral("Tip"));
+    tip.setValue("StartUp", "1");  // no tip of the day
+    ASSERT_TRUE(settings.sync() && options.sync() && tip.sync());
+  }
+  const QString notAFolder = home_.filePath("tmp");
+  QFile plain(notAFolder);
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  const QByteArray savedTmp = qgetenv("TMPDIR");
+  qputenv("TMPDIR", notAFolder.toLocal8Bit());
+  runUntilExit(QDialogButtonBox::Yes);
+  if (savedTmp.isNull())
+    qunsetenv("TMPDIR");
+  else
+    qputenv("TMPDIR", savedTmp);
+  EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+  EXPECT_EQ(platform::IniSettingsStore(file, QStringLiteral("Options")).value("ShowTips"), "0");
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "FileSizeLimit.h"
 #include "TemporaryFile.h"
 
 namespace fs = std::filesystem;
@@ -11,8 +14,9 @@ namespace fs = std::filesystem;
 TEST(TemporaryFile, IsCreatedNewWrittenAndRemovedWhenGone) {
   std::string path;
   {
-    std::optional<platform::TemporaryFile> first = platform::TemporaryFile::create("pgtmp");
-    std::optional<platform::TemporaryFile> second = platform::TemporaryFile::create("pgtmp");
+    std::optional<platform::TemporaryFile> first, second;
+    ASSERT_TRUE(platform::TemporaryFile::create("pgtmp", first));
+    ASSERT_TRUE(platform::TemporaryFile::create("pgtmp", second));
     ASSERT_TRUE(first && second);
     EXPECT_NE(first->path(), second->path());
     path = first->path();
@@ -27,11 +31,26 @@ TEST(TemporaryFile, IsCreatedNewWrittenAndRemovedWhenGone) {
   EXPECT_FALSE(fs::exists(path));
 }
 
-TEST(TemporaryFile, AFolderThatCannotTakeItGivesNothing) {
+// A folder that cannot take the file, or a file that cannot be written, says the system's reason.
+TEST(TemporaryFile, AFolderOrAWriteThatFailsSaysWhy) {
   const char* saved = std::getenv("TMPDIR");
   const std::string before = saved ? saved : "";
   setenv("TMPDIR", "/no/such/folder", 1);
-  EXPECT_FALSE(platform::TemporaryFile::create("pgtmp"));
+  EXPECT_EQ(platform::TemporaryFile::folder(), "/no/such/folder");
+  std::optional<platform::TemporaryFile> file;
+  const platform::Outcome made = platform::TemporaryFile::create("pgtmp", file);
   if (saved) setenv("TMPDIR", before.c_str(), 1);
   else unsetenv("TMPDIR");
+  EXPECT_FALSE(made);
+  EXPECT_EQ(made.reason(), "No such file or directory");
+  EXPECT_FALSE(file);
+
+  // A file-size limit stands for a full disk, and binds the superuser too.
+  ASSERT_TRUE(platform::TemporaryFile::create("pgtmp", file));
+  const platform::Outcome written = [&file] {
+    const platformtest::FileSizeLimit none(0);
+    return file->writeAndClose("a\tb\n");
+  }();
+  EXPECT_FALSE(written);
+  EXPECT_EQ(written.reason(), "write error: File too large");
 }

@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <filesystem>
+#include <sys/stat.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "FileSizeLimit.h"
 #include "IniSettingsStore.h"
 #include "Outcome.h"
+#include "SettingsReadMessage.h"
 #include "SettingsSnapshot.h"
 #include "SettingsWriteMessage.h"
 
@@ -113,6 +121,102 @@ TEST(IniSettingsStoreTest, AWriteThatFailsSaysWhyAndLeavesADeviceInItsPlace) {
   EXPECT_EQ(store.value("ScreenFontSize"), "16");
   EXPECT_TRUE(QFileInfo(file).isSymLink());
   EXPECT_EQ(std::filesystem::status("/dev/full").type(), std::filesystem::file_type::character);
+}
+
+// Files that cannot be read (root reads any file, so these are things in a file's place): the
+// store says why, holds nothing, and a later write leaves the thing as it was.
+TEST(IniSettingsStoreTest, AFileThatCannotBeReadSaysWhyAndIsLeftAlone) {
+  struct Case {
+    const char* what;
+    void (*make)(const std::string& path);
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }, "Is a directory"},
+      {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir folder;
+    const QString file = folder.filePath("gradwin.ini");
+    c.make(file.toStdString());
+    const auto type = std::filesystem::status(file.toStdString()).type();
+    IniSettingsStore store(file, "Gradix/1.0");
+    EXPECT_FALSE(store.available());
+    EXPECT_EQ(store.unreadable(), c.reason);
+    EXPECT_FALSE(store.value("ScreenFontSize"));
+    EXPECT_EQ(settingsReadMessage(store), "Cannot read settings file:\r\n\"" + file.toStdString() + "\"\r\n" + c.reason +
+                                              "\r\nThe default settings are used; only the settings you change are "
+                                              "written to the file.");
+    store.setValue("ScreenFontSize", "16");
+    const Outcome synced = store.sync();
+    EXPECT_FALSE(synced);
+    EXPECT_EQ(synced.reason(), c.reason);
+    EXPECT_EQ(store.failure(), IniSettingsStore::Failure::CannotOpen);
+    EXPECT_EQ(std::filesystem::status(file.toStdString()).type(), type);
+  }
+}
+
+// The settings are read and merged in memory: a temporary folder that cannot be used (TMPDIR
+// naming a file) takes nothing from them.
+TEST(IniSettingsStoreTest, ValuesAreReadAndWrittenWithoutTheTemporaryFolder) {
+  QTemporaryDir folder;
+  const QString file = folder.filePath("Pastgrad.ini");
+  std::ofstream(file.toStdString()) << "[Options]\nSwap=1\n";
+  const QString notAFolder = folder.filePath("tmp");
+  std::ofstream(notAFolder.toStdString()) << "a file\n";
+  const char* saved = std::getenv("TMPDIR");
+  const std::string before = saved ? saved : "";
+  setenv("TMPDIR", notAFolder.toLocal8Bit().constData(), 1);
+  {
+    IniSettingsStore store(file, QString());
+    EXPECT_TRUE(store.available());
+    EXPECT_EQ(store.value("Options/Swap"), "1");
+    store.setValue("Options/NoVarNames", "1");
+    EXPECT_TRUE(store.sync());
+  }
+  const IniSettingsStore again(file, "Options");
+  if (saved)
+    setenv("TMPDIR", before.c_str(), 1);
+  else
+    unsetenv("TMPDIR");
+  EXPECT_EQ(again.value("Swap"), "1");
+  EXPECT_EQ(again.value("NoVarNames"), "1");
+}
+
+// A store whose file could not be read at the start writes the values set since into the file
+// as it is when it writes: the values stored there meanwhile stay.
+TEST(IniSettingsStoreTest, ValuesSetAfterAnUnreadableStartJoinTheFileAsItIsThen) {
+  QTemporaryDir folder;
+  const QString file = folder.filePath("gradplot.ini");
+  ASSERT_TRUE(QDir().mkpath(file));
+  IniSettingsStore store(file, "Options");
+  ASSERT_FALSE(store.available());
+  ASSERT_TRUE(QDir(file).removeRecursively());
+  std::ofstream(file.toStdString()) << "[Options]\nShowTips=0\nSaveLogs=1\n";
+  store.setValue("SaveLogs", "0");
+  EXPECT_TRUE(store.sync());
+  const IniSettingsStore after(file, "Options");
+  EXPECT_EQ(after.value("ShowTips"), "0");
+  EXPECT_EQ(after.value("SaveLogs"), "0");
+}
+
+// A lock file that cannot be written, as on a full disk (here a file-size limit, which binds the
+// superuser too), says the system's reason and is told as a write that failed.
+TEST(IniSettingsStoreTest, ALockFileThatCannotBeMadeSaysTheSystemsReason) {
+  QTemporaryDir folder;
+  const QString file = folder.filePath("gradwin.ini");
+  IniSettingsStore store(file, "Gradix/1.0");
+  store.setValue("ScreenFontSize", "16");
+  const Outcome synced = [&store] {
+    const platformtest::FileSizeLimit none(0);
+    return store.sync();
+  }();
+  EXPECT_FALSE(synced);
+  EXPECT_EQ(synced.reason(), "cannot create the lock file " + file.toStdString() + ".lock: File too large");
+  EXPECT_EQ(settingsWriteMessage(store, synced).helpId, kHelpSettingsFileNotWritten);
+  EXPECT_FALSE(QFileInfo::exists(file + ".lock"));
+  EXPECT_FALSE(QFileInfo::exists(file));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "ContextHelpMode.h"
@@ -19,6 +20,7 @@
 #include "HelpService.h"
 #include "Outcome.h"
 #include "ProfileFile.h"
+#include "SettingsReadMessage.h"
 #include "TitleDialog.h"
 
 namespace pastgrad {
@@ -112,11 +114,16 @@ PastgradWindow::PastgradWindow(Conversion conversion, platform::UserPrompt& prom
   helpMenu->addAction("&Contents", &help_, &platform::HelpService::showContents);
   helpMenu->addAction("&Using Help", this, [this] { help_.showContext(kUsingHelpContext); });
 
-  const PastgradOptions stored = readOptions(profile_);
-  options_[0]->setChecked(stored.noVarNames);
-  options_[1]->setChecked(stored.noSamNames);
-  options_[2]->setChecked(stored.useCondensed);
-  options_[3]->setChecked(stored.swap);
+  optionsRead_ = readOptions(profile_);
+  options_[0]->setChecked(optionsRead_.noVarNames);
+  options_[1]->setChecked(optionsRead_.noSamNames);
+  options_[2]->setChecked(optionsRead_.useCondensed);
+  options_[3]->setChecked(optionsRead_.swap);
+  // Said once the window is up; its end then writes only the options the user changed.
+  if (!profile_.store().available())
+    QTimer::singleShot(0, this, [this] {
+      prompt_.tellAs("Pastgrad", platform::settingsReadMessage(profile_.store()), platform::MessageIcon::Warning);
+    });
 
   connect(save_, &QPushButton::clicked, this, &PastgradWindow::save);
   connect(helpButton, &QPushButton::clicked, &help_, &platform::HelpService::showContents);
@@ -139,7 +146,8 @@ void PastgradWindow::save() {
 void PastgradWindow::storeOptions() {
   if (optionsStored_) return;
   optionsStored_ = true;
-  if (const platform::Outcome written = writeOptions(profile_, optionsFromControls()); !written)
+  const PastgradOptions* before = profile_.store().available() ? nullptr : &optionsRead_;
+  if (const platform::Outcome written = writeOptions(profile_, optionsFromControls(), before); !written)
     prompt_.tellAs("Pastgrad Error",
                    platform::cannotText("save the options in", platform::pathOf(profile_.path()), written.reason()),
                    platform::MessageIcon::Warning);

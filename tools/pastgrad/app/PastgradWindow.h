@@ -4,6 +4,7 @@
 #include <QMainWindow>
 
 #include "ClipboardSave.h"
+#include "PastgradOptions.h"
 #include "UserPrompt.h"
 
 class QCheckBox;
@@ -46,6 +47,7 @@ class PastgradWindow : public QMainWindow {
   SaveDialogs* dialogs_;
   QCheckBox* options_[4] = {};
   QPushButton* save_ = nullptr;
+  PastgradOptions optionsRead_;  // as read at the start
   bool optionsStored_ = false;
 };
 

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "FailureText.h"
+#include "Outcome.h"
 #include "SafeFileWriter.h"
 #include "TemporaryFile.h"
 
@@ -67,9 +68,18 @@ bool saveClipboardTable(const ClipboardContent& clipboard, const PastgradOptions
                   MessageIcon::Warning);
     return false;
   }
-  std::optional<platform::TemporaryFile> copy = platform::TemporaryFile::create("pgtmp");
-  if (!copy || !copy->writeAndClose(*clipboard.text)) {
-    prompt.tellAs(kErrorCaption, "Cannot create temporary file", MessageIcon::Warning);
+  std::optional<platform::TemporaryFile> copy;
+  if (const platform::Outcome made = platform::TemporaryFile::create("pgtmp", copy); !made) {
+    prompt.tellAs(kErrorCaption,
+                  "Cannot create temporary file\r\n" +
+                      platform::cannotText("create a file in", platform::TemporaryFile::folder(), made.reason()),
+                  MessageIcon::Warning);
+    return false;
+  }
+  if (const platform::Outcome written = copy->writeAndClose(*clipboard.text); !written) {
+    prompt.tellAs(kErrorCaption,
+                  "Cannot create temporary file\r\n" + platform::cannotText("write", copy->path(), written.reason()),
+                  MessageIcon::Warning);
     return false;
   }
   std::optional<std::string> title = dialogs.askTitle(kDefaultTitle);

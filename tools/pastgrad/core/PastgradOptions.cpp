@@ -25,8 +25,11 @@ PastgradOptions readOptions(const platform::ProfileFile& profile) {
   return options;
 }
 
-platform::Outcome writeOptions(platform::ProfileFile& profile, const PastgradOptions& options) {
-  for (const Key& key : kKeys) profile.writeInt(kSection, key.name, options.*key.option ? 1 : 0);
+platform::Outcome writeOptions(platform::ProfileFile& profile, const PastgradOptions& options,
+                               const PastgradOptions* before) {
+  for (const Key& key : kKeys)
+    if (!before || before->*key.option != options.*key.option)
+      profile.writeInt(kSection, key.name, options.*key.option ? 1 : 0);
   return profile.save();
 }
 

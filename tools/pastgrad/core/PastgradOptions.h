@@ -21,7 +21,10 @@ struct PastgradOptions {
 inline const QString kProfileFileName = QStringLiteral("Pastgrad.ini");
 
 PastgradOptions readOptions(const platform::ProfileFile& profile);
-// A failure to write the profile file carries the reason.
-platform::Outcome writeOptions(platform::ProfileFile& profile, const PastgradOptions& options);
+// Writes every option, or with `before` only those that differ from it: a profile that could not
+// be read must not get the initial options over its own. A failure to write the profile file
+// carries the reason.
+platform::Outcome writeOptions(platform::ProfileFile& profile, const PastgradOptions& options,
+                               const PastgradOptions* before = nullptr);
 
 }  // namespace pastgrad

@@ -9,6 +9,7 @@
 
 #include "ClipboardSave.h"
 #include "DataFile.h"
+#include "FileSizeLimit.h"
 #include "RecordingPrompt.h"
 #include "SharedLibrary.h"
 
@@ -121,10 +122,27 @@ TEST(ClipboardSave, FailuresLeaveNoTargetAndNoTemporaryFile) {
   EXPECT_FALSE(fs::exists(*dialogs.target));
   EXPECT_TRUE(temporaryFolderEmpty(base));
 
+  // The copy of the clipboard in a missing temporary folder, or on a full disk (a file-size
+  // limit, which binds the superuser too), says where and why.
   prompt.shown.clear();
   setenv("TMPDIR", (base / "missing").c_str(), 1);
   EXPECT_FALSE(pastgrad::saveClipboardTable(kTable, {}, dialogs, prompt, conversion()));
-  EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Cannot create temporary file"});
+  EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Cannot create temporary file\r\nCannot create a file in " +
+                                                     (base / "missing").string() + ": No such file or directory"});
+  prompt.shown.clear();
+  fs::create_directory(base / "tmp");
+  setenv("TMPDIR", (base / "tmp").c_str(), 1);
+  {
+    const platformtest::FileSizeLimit none(0);
+    EXPECT_FALSE(pastgrad::saveClipboardTable(kTable, {}, dialogs, prompt, conversion()));
+  }
+  ASSERT_EQ(prompt.shown.size(), 1u);
+  const std::string told = prompt.shown[0].text;
+  const std::string start = "Cannot create temporary file\r\nCannot write " + (base / "tmp" / "pgtmp").string();
+  const std::string end = ": write error: File too large";
+  EXPECT_EQ(told.substr(0, start.size()), start) << told;
+  EXPECT_TRUE(told.size() > end.size() && told.substr(told.size() - end.size()) == end) << told;
+  EXPECT_TRUE(fs::is_empty(base / "tmp"));
 
   // Cancel of the save dialog ends the command without a message.
   prompt.shown.clear();

@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -93,6 +94,63 @@ TEST(PastgradWindow, OptionsThatCannotBeWrittenAreToldWithTheFileAndTheReason) {
   EXPECT_EQ(prompt.shown[0].text,
             "Cannot save the options in " + file.string() + ": write error: No space left on device");
   EXPECT_EQ(fs::status("/dev/full").type(), fs::file_type::character);
+  fs::remove_all(home);
+}
+
+// The stored options are read without the temporary folder: with TMPDIR naming a file they are
+// read, nothing is said, and the window's end keeps them.
+TEST(PastgradWindow, StoredOptionsAreReadWithoutTheTemporaryFolder) {
+  platformtest::qtApp();
+  const fs::path home = configHome();
+  const fs::path file = home / "gradix" / "Pastgrad.ini";
+  fs::create_directories(file.parent_path());
+  std::ofstream(file) << "[Options]\nSwap=1\n";
+  std::ofstream(home / "tmp") << "not a folder\n";
+  platformtest::RecordingPrompt prompt;
+  platform::HelpService help(helpFolder(), "Help");
+  const char* saved = std::getenv("TMPDIR");
+  const std::string before = saved ? saved : "";
+  setenv("TMPDIR", (home / "tmp").c_str(), 1);
+  {
+    platform::ProfileFile profile(pastgrad::kProfileFileName);
+    pastgrad::PastgradWindow window({}, prompt, help, profile);
+    QApplication::processEvents();
+    EXPECT_TRUE(window.optionBox(3)->isChecked());
+  }
+  if (saved) setenv("TMPDIR", before.c_str(), 1);
+  else unsetenv("TMPDIR");
+  EXPECT_TRUE(prompt.shown.empty()) << prompt.texts().front();
+  EXPECT_EQ(platform::ProfileFile(pastgrad::kProfileFileName).readInt("Options", "Swap", 0), 1);
+  fs::remove_all(home);
+}
+
+// Options that cannot be read are said once the window is up, with the file and the reason; the
+// window's end writes only what the user changed (here it cannot, and says so).
+TEST(PastgradWindow, OptionsThatCannotBeReadAreSaidAndOnlyChangesAreWritten) {
+  platformtest::qtApp();
+  const fs::path home = configHome();
+  const fs::path file = home / "gradix" / "Pastgrad.ini";
+  fs::create_directories(file);  // a folder where the file would be
+  platformtest::RecordingPrompt prompt;
+  platform::HelpService help(helpFolder(), "Help");
+  for (const bool changed : {false, true}) {
+    SCOPED_TRACE(changed);
+    prompt.shown.clear();
+    {
+      platform::ProfileFile profile(pastgrad::kProfileFileName);
+      pastgrad::PastgradWindow window({}, prompt, help, profile);
+      QApplication::processEvents();
+      if (changed) window.optionBox(3)->setChecked(true);
+    }
+    ASSERT_EQ(prompt.shown.size(), changed ? 2u : 1u);
+    EXPECT_EQ(prompt.shown[0].text, "Cannot read settings file:\r\n\"" + file.string() +
+                                        "\"\r\nIs a directory\r\nThe default settings are used; only the settings "
+                                        "you change are written to the file.");
+    if (changed) {
+      EXPECT_EQ(prompt.shown[1].text, "Cannot save the options in " + file.string() + ": Is a directory");
+    }
+    EXPECT_TRUE(fs::is_directory(file));
+  }
   fs::remove_all(home);
 }
 
