@@ -134,6 +134,28 @@ TEST(ReaderEntries, TheMessageRefusesUnstoredSamplesAndWarnsOfTextPastTheLabels)
   }
 }
 
+// The rule for a variable given twice in a sample and the warning of values passed over on a
+// free-format line reach every caller of the libraries.
+TEST(ReaderEntries, RepeatedCoupletsAreRefusedAndPassedOverValuesTold) {
+  const std::string twice = testfiles::write("twice.dta", "c\n(I5,2(I5,F5.1))\n2\n    1    1  1.0    2  2.0\n"
+                                                          "    2    2  1.0\n    2    2  2.0\n    0\n");
+  const std::string shifted =
+      testfiles::write("shifted.dta", "f\nFREE\n2 2\n1 10 5\n2 0 3\nA       B\nS1      S2\n");
+  for (Entry entry : kEntries) {
+    SCOPED_TRACE(entryName(entry));
+    EntryCall refused = probe(entry, twice);
+    EXPECT_EQ(refused.result, 0);
+    EXPECT_EQ(refused.messageText(), "Variable 2 is given more than once in sample 2");
+
+    EntryCall warned = probe(entry, shifted);
+    ASSERT_EQ(warned.result, 1) << warned.messageText();
+    EXPECT_EQ(warned.messageText(),
+              "Values after the last of a sample's 2 are not read (each sample begins on a new line): 1 on line 4 and "
+              "1 on line 5");
+    EXPECT_TRUE(warned.guardsIntact());
+  }
+}
+
 // The sample scores of a solution file (tabbed layout) with rows for samples 1 and 3.
 const std::string kSolution =
     " Meadow run\n"
