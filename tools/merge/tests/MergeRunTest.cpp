@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -62,10 +63,18 @@ std::string dataFile(const std::string& name, const std::vector<std::vector<floa
     text += field;
     if (k % 10 == 9 || k + 1 == variables.size()) text += "\n";
   }
-  for (std::size_t i = 0; i < samples.size(); ++i) {
-    std::snprintf(field, sizeof field, "%-8.8s", samples[i].c_str());
+  // Without sample labels given, the labels the reader would default to: a label block that
+  // stops short is warned about.
+  std::vector<std::string> sampleLabels = samples;
+  const int highest = *std::max_element(numbers.begin(), numbers.end());
+  for (int n = 1; samples.empty() && n <= highest; ++n) {
+    std::snprintf(field, sizeof field, "SAMP%4d", n);
+    sampleLabels.push_back(field);
+  }
+  for (std::size_t i = 0; i < sampleLabels.size(); ++i) {
+    std::snprintf(field, sizeof field, "%-8.8s", sampleLabels[i].c_str());
     text += field;
-    if (i % 10 == 9 || i + 1 == samples.size()) text += "\n";
+    if (i % 10 == 9 || i + 1 == sampleLabels.size()) text += "\n";
   }
   const fs::path path = folder() / name;
   std::ofstream(path) << text;
@@ -199,27 +208,42 @@ TEST(MergeRun, ClashingNamesAreNumberedAndListed) {
   EXPECT_EQ(header, "\tA1      \tMoist   \tAchillea\tA1#2    \tMoist#2 \tAchill#2\tA1#3    \tMoist#3 \tAchill#3");
 }
 
-// What the reader passed over in a file (text past the last label of a line) is told with the
-// result, and a file the reader refuses is named with its reason.
+// What the reader passed over in a file is told with the result, and a file the reader refuses
+// is named with its reason.
 TEST(MergeRun, TheReadersWarningAndRefusalAreShown) {
-  const std::string first = (folder() / "first.dta").string();
-  std::ofstream(first) << "wide\n(I5,F5.0)\n1\n    1    1\n    2    2\n    3    3\n    0\nAchillea millefolium\n";
-  const std::string second = dataFile("second.dta", {{1}, {2}, {3}}, {"x"});
-  Outcome warned = runTool({{second, first}});
-  ASSERT_TRUE(warned.merged) << warned.prompt.texts().front();
-  EXPECT_EQ(warned.prompt.texts(),
-            std::vector<std::string>{"Merged 2 data tables, number of variables = 2.\r\nTable was stored in Gradix(TM) "
-                                     "full format.\r\n" + first +
-                                     "\r\n Labels are 8 characters, ten to a line: text past the last label of line 8 is "
-                                     "not read"});
-
-  const fs::path big = folder() / "big.dta";
-  std::ofstream(big) << "big\n(I5,F5.0)\n1\n    1    1\n    2    2\n30000    3\n    0\n";
-  Outcome refused = runTool({{second, big.string()}});
-  EXPECT_FALSE(refused.merged);
-  EXPECT_EQ(refused.prompt.texts(), std::vector<std::string>{"Error reading datafile:\r\n" + big.string() +
-                                                             "\r\n Largest sample number is 30000 but should not "
-                                                             "exceed 25000"});
+  const std::string second = dataFile("second.dta", {{1}, {2}, {3}}, {"x"}, {"s1", "s2", "s3"});
+  const struct {
+    const char* name;
+    std::string text;
+    std::string refusal;  // empty: merged, with the warning
+    std::string warning;
+  } cases[] = {
+      {"big.dta", "big\n(I5,F5.0)\n1\n    1    1\n    2    2\n30000    3\n    0\n",
+       "Largest sample number is 30000 but should not exceed 25000", ""},
+      {"twice.dta", "twice\n(I5,2(I5,F5.1))\n2\n    1    1  1.0\n    2    2  1.0\n    3    2  1.0    2  2.0\n    0\n",
+       "Variable 2 is given more than once in sample 3", ""},
+      {"wide.dta", "wide\n(I5,F5.0)\n1\n    1    1\n    2    2\n    3    3\n    0\nAchillea millefolium\ns1      s2      s3\n", "",
+       "Labels are 8 characters, ten to a line: text past the last label of line 8 is not read"},
+      {"shifted.dta", "shifted\nFREE\n1 3\n1 10\n2 20\n3 30\nAchillea\ns1      s2      s3\n", "",
+       "Values after the last of a sample's 1 are not read (each sample begins on a new line): 1 on line 4, 1 on "
+       "line 5 and 1 on line 6"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path path = folder() / c.name;
+    std::ofstream(path) << c.text;
+    Outcome outcome = runTool({{second, path.string()}});
+    if (!c.refusal.empty()) {
+      EXPECT_FALSE(outcome.merged);
+      EXPECT_EQ(outcome.prompt.texts(),
+                std::vector<std::string>{"Error reading datafile:\r\n" + path.string() + "\r\n " + c.refusal});
+      continue;
+    }
+    ASSERT_TRUE(outcome.merged) << outcome.prompt.texts().front();
+    EXPECT_EQ(outcome.prompt.texts(),
+              std::vector<std::string>{"Merged 2 data tables, number of variables = 2.\r\nTable was stored in "
+                                       "Gradix(TM) full format.\r\n" + path.string() + "\r\n " + c.warning});
+  }
 }
 
 TEST(MergeRun, RefusalsBeforeAnythingIsWritten) {
