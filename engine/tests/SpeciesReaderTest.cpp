@@ -3,6 +3,7 @@
 #include "EngineLabels.h"
 #include "InputDump.h"
 #include "InputFixture.h"
+#include "ReaderVerdicts.h"
 #include "SpeciesReader.h"
 
 namespace engine {
@@ -135,6 +136,18 @@ TEST(ReadSpec, ValuesAfterAFreeFormatSamplesLastAreNamed) {
   InputRun plain;
   ASSERT_EQ(readSpecies(plain, "t\nFREE\n3 2\n1 2\n3\n4 5 6\nA       B       C\nS1      S2\n"), 0);
   EXPECT_EQ(plain.screen.str().find("WARNING"), std::string::npos) << plain.screen.str();
+}
+
+// The files the reader refuses the engine refuses, and it warns of what the reader warns of.
+TEST(ReadSpec, RefusesAndWarnsAsTheReaderDoes) {
+  for (const readertest::Verdict& v : readertest::verdicts()) {
+    InputRun r;
+    EXPECT_EQ(readSpecies(r, v.text) != 0, !v.refusal.empty()) << v.name << r.screen.str();
+    if (v.refusal.empty()) {
+      EXPECT_NE(r.screen.str().find(" ***WARNING*** "), std::string::npos) << v.name << r.screen.str();
+      EXPECT_EQ(r.data.species.nsamp, 3) << v.name;
+    }
+  }
 }
 
 TEST(ReadSpec, DefaultLabelsFromTenThousandOn) {

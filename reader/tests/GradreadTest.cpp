@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ReaderVerdicts.h"
 #include "TempFile.h"
 
 namespace {
@@ -71,26 +72,16 @@ TEST(Gradread, TextPastTheLastLabelIsNamedAndTheFileRead) {
 }
 
 // What the read refuses fails naming it; what it passes over is told and the file shown.
-TEST(Gradread, RepeatedCoupletsFailAndPassedOverValuesAndLabelsAreTold) {
-  const struct {
-    const char* what;
-    std::string text;
-    int status;
-    std::string said;
-  } cases[] = {
-      {"a species twice in a sample", "c\n(I5,2(I5,F5.1))\n2\n    1    1  1.0    1  2.0\n    0\n", 1,
-       "Variable 1 is given more than once in sample 1"},
-      {"a sample number before its values", "f\nFREE\n3 3\n1 10 0 5\n2 0 3 1\n3 7 7 0\n", 0,
-       "are not read (each sample begins on a new line): 1 on line 4, 1 on line 5 and 1 on line 6"},
-      {"sample labels cut short", "s\n(I5,F5.0)\n1\n    1    1\n   11    2\n    0\nAchillea\nS1\n", 0,
-       "The file ends before the labels of all 11 samples: every sample takes its default label"},
-      {"a bad first record", "b\n(I5,F5.0)\n1\n    1  abc\n    0\n", 1, "Error in the first record"},
-  };
-  for (const auto& c : cases) {
-    const Outcome o = gradread(testfiles::write("told.dta", c.text));
-    EXPECT_EQ(o.status, c.status) << c.what << o.output;
-    EXPECT_NE(o.output.find(c.said), std::string::npos) << c.what << o.output;
+TEST(Gradread, TheReadersRefusalAndWarningAreShown) {
+  for (const readertest::Verdict& v : readertest::verdicts()) {
+    const Outcome o = gradread(testfiles::write(v.name, v.text));
+    EXPECT_EQ(o.status, v.refusal.empty() ? 0 : 1) << v.name << o.output;
+    EXPECT_NE(o.output.find(v.refusal.empty() ? v.warning : v.refusal), std::string::npos) << v.name << o.output;
+    EXPECT_EQ(o.output.find("Achillea") != std::string::npos, v.refusal.empty()) << v.name << o.output;
   }
+  const Outcome bad = gradread(testfiles::write("bad.dta", "b\n(I5,F5.0)\n1\n    1  abc\n    0\n"));
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.output.find("Error in the first record"), std::string::npos) << bad.output;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "DataFileLoading.h"
 #include "ExampleProjects.h"
 #include "ProcessRun.h"
+#include "ReaderVerdicts.h"
 #include "ReaderServices.h"
 #include "TempFolder.h"
 
@@ -154,39 +155,21 @@ TEST(DataFileInfo, FailuresAreShownWithTheirNumbers) {
 
 // The reader's refusals and its warnings reach the user, each naming what is wrong.
 TEST(DataFileInfo, TheReadersRefusalAndWarningAreShown) {
-  const struct {
-    const char* name;
-    std::string text;
-    bool read;
-    std::string box;  // after the box's head
-  } cases[] = {
-      {"big.dta", "big\n(I5,F5.0)\n1\n    1    1\n    7    2\n30000    3\n    0\n", false,
-       "Largest sample number is 30000 but should not exceed 25000"},
-      {"twice.dta", "twice\n(I5,2(I5,F5.1))\n2\n    1    1  1.0    1  2.0\n    0\n", false,
-       "Variable 1 is given more than once in sample 1"},
-      {"wide.dta", "wide\n(I5,F5.0)\n1\n    1    1\n    0\nAchillea millefolium\nR1\n", true,
-       "Labels are 8 characters, ten to a line: text past the last label of line 6 is not read"},
-      {"shifted.dta", "shifted\nFREE\n1 2\n1 10\n2 20\nAchillea\nR1      R2\n", true,
-       "Values after the last of a sample's 1 are not read (each sample begins on a new line): 1 on line 4 and 1 on "
-       "line 5"},
-      {"short.dta", "short\n(I5,F5.0)\n1\n    1    1\n   12    2\n    0\nAchillea\nR1\n", true,
-       "The file ends before the labels of all 12 samples: every sample takes its default label"},
-  };
   const fs::path dir = testfolder::make();
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    testfolder::write(dir / c.name, c.text);
+  for (const readertest::Verdict& v : readertest::verdicts()) {
+    SCOPED_TRACE(v.name);
+    testfolder::write(dir / v.name, v.text);
     fakes::Services services;
-    const auto info = gradwin::readDataFileInfo(dir / c.name, c.name, services.forDocument());
-    EXPECT_EQ(info.has_value(), c.read);
+    const auto info = gradwin::readDataFileInfo(dir / v.name, v.name, services.forDocument());
+    EXPECT_EQ(info.has_value(), v.refusal.empty());
     ASSERT_EQ(services.boxes.shown.size(), 1u);
-    if (c.read) {
+    if (info) {
       EXPECT_EQ(info->varLabels.front(), "Achillea");
-      EXPECT_EQ(services.boxes.shown[0].text, "File \"" + std::string(c.name) + "\"\r\n " + c.box);
+      EXPECT_EQ(services.boxes.shown[0].text, "File \"" + std::string(v.name) + "\"\r\n " + v.warning);
       EXPECT_EQ(services.boxes.shown[0].style, gradwin::kBoxExclamation);
     } else {
       EXPECT_EQ(services.boxes.shown[0].text,
-                gradwin::numberedText("Data file:" + std::string(c.name) + "\r\n " + c.box, 5638));
+                gradwin::numberedText("Data file:" + std::string(v.name) + "\r\n " + v.refusal, 5638));
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ReaderVerdicts.h"
 #include "project/imports/DataFile.h"
 #include "project/imports/DataTable.h"
 #include "project/imports/DeleteImport.h"
@@ -256,37 +257,19 @@ TEST(DataFile, ReaderFailuresAndSolFiles) {
 TEST(DataFile, TheReadersRefusalAndWarningAreShown) {
   const fs::path folder = testfiles::FreshFolder();
   const std::string con = (folder / "a.con").string();
-  const struct {
-    const char* name;
-    std::string text;
-    std::string refusal;  // empty: read, with the warning
-    std::string warning;
-  } cases[] = {
-      {"big.dta", "big\n(I5,F5.0)\n1\n    1    1\n    7    2\n30000    3\n    0\n",
-       "Largest sample number is 30000 but should not exceed 25000", ""},
-      {"twice.dta", "twice\n(I5,2(I5,F5.1))\n2\n    1    1  1.0    2  2.0\n    2    2  1.0\n    2    2  2.0\n    0\n",
-       "Variable 2 is given more than once in sample 2", ""},
-      {"wide.dta", "wide\n(I5,F5.0)\n1\n    1    1\n    0\nAchillea millefolium\nR1\n", "",
-       "Labels are 8 characters, ten to a line: text past the last label of line 6 is not read"},
-      {"shifted.dta", "shifted\nFREE\n1 2\n1 10\n2 20\nAchillea\nR1      R2\n", "",
-       "Values after the last of a sample's 1 are not read (each sample begins on a new line): 1 on line 4 and 1 on "
-       "line 5"},
-      {"short.dta", "short\n(I5,F5.0)\n1\n    1    1\n   12    2\n    0\nAchillea\nR1\n", "",
-       "The file ends before the labels of all 12 samples: every sample takes its default label"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    testfiles::Write(folder / c.name, c.text);
+  for (const readertest::Verdict& v : readertest::verdicts()) {
+    SCOPED_TRACE(v.name);
+    testfiles::Write(folder / v.name, v.text);
     RecordingMessages messages;
     DataFile file(messages);
-    if (!c.refusal.empty()) {
-      EXPECT_FALSE(file.Open(c.name, con));
-      EXPECT_EQ(file.GetMessage(), " " + c.refusal);
+    if (!v.refusal.empty()) {
+      EXPECT_FALSE(file.Open(v.name, con));
+      EXPECT_EQ(file.GetMessage(), " " + v.refusal);
       continue;
     }
-    ASSERT_TRUE(file.Open(c.name, con)) << file.GetMessage();
+    ASSERT_TRUE(file.Open(v.name, con)) << file.GetMessage();
     EXPECT_TRUE(messages.shown.empty());  // opening only probes
-    const std::string warning = "Data file\r\n" + (folder / c.name).string() + "\r\n" + c.warning;
+    const std::string warning = "Data file\r\n" + (folder / v.name).string() + "\r\n" + v.warning;
     DataFileProject project;
     std::vector<bool> mask;
     int count = 0;
@@ -295,7 +278,7 @@ TEST(DataFile, TheReadersRefusalAndWarningAreShown) {
     EXPECT_EQ(messages.shown[0].text, warning);
     ImportedData imported;
     ScriptedSelection dialog;
-    dialog.choice = {true};
+    dialog.choice = {true, false};
     ASSERT_TRUE(file.ImportVariables(imported, dialog));
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[1].text, warning);

@@ -5,6 +5,7 @@
 
 #include "CalculationStop.h"
 #include "PeakMemory.h"
+#include "ReaderVerdicts.h"
 #include "RecordingPrompt.h"
 #include "SourceData.h"
 #include "TestReader.h"
@@ -65,37 +66,17 @@ TEST(SourceData, RefusesSmallTablesAndGapsInTheSampleNumbers) {
 // The reader's refusals refuse the file; what it passed over is told, naming the lines, and the
 // table read as the file stands.
 TEST(SourceData, TheReadersRefusalAndWarningAreShown) {
-  const std::string records = "    1  1.0  2.0\n    2  0.0  1.0\n    3  2.0  2.0\n";
-  const std::string condensed = "test table\n(I5,2(I5,F5.1))\n2\n    1    1  1.0    2  2.0\n    2    2  1.0\n"
-                                "    3    1  1.0    1  2.0\n    0\n";
-  const struct {
-    const char* name;
-    std::string text;
-    std::string refusal;  // empty: read, with the warning
-    std::string warning;
-  } cases[] = {
-      {"big.dta", dataFile(records + "30000  1.0  1.0\n", 2, ""),
-       "Largest sample number is 30000 but should not exceed 25000", ""},
-      {"twice.dta", condensed, "Variable 1 is given more than once in sample 3", ""},
-      {"wide.dta", dataFile(records, 2, "a       b\nAchillea millefolium    s3\n"), "",
-       "Labels are 8 characters, ten to a line: text past the last label of line 9 is not read"},
-      {"shifted.dta", "t\nFREE\n2 3\n1 1.0 2.0\n2 0.0 1.0\n3 2.0 2.0\na       b\ns1      s2      s3\n", "",
-       "Values after the last of a sample's 2 are not read (each sample begins on a new line): 1 on line 4, 1 on "
-       "line 5 and 1 on line 6"},
-      {"short.dta", dataFile(records, 2, "a       b\n"), "",
-       "The file ends before the labels of all 3 samples: every sample takes its default label"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string path = distordtest::testFile(c.name, c.text);
-    if (!c.refusal.empty()) {
-      EXPECT_EQ(sourceFailure(path), "Error reading source datafile:\r\n " + c.refusal);
+  for (const readertest::Verdict& v : readertest::verdicts()) {
+    SCOPED_TRACE(v.name);
+    const std::string path = distordtest::testFile(v.name, v.text);
+    if (!v.refusal.empty()) {
+      EXPECT_EQ(sourceFailure(path), "Error reading source datafile:\r\n " + v.refusal);
       continue;
     }
     platformtest::RecordingPrompt prompt;
     const distord::SampleTable t = distord::readSourceData(path, toolstest::reader(), prompt);
     EXPECT_EQ(t.samples, 3);
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Source datafile:\r\n" + path + "\r\n " + c.warning});
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Source datafile:\r\n" + path + "\r\n " + v.warning});
     ASSERT_FALSE(prompt.shown.empty());
     EXPECT_EQ(prompt.shown[0].icon, platform::MessageIcon::Warning);
   }

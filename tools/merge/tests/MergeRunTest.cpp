@@ -11,6 +11,7 @@
 #include "DataFile.h"
 #include "MergeRun.h"
 #include "PeakMemory.h"
+#include "ReaderVerdicts.h"
 #include "RecordingPrompt.h"
 #include "TestReader.h"
 
@@ -211,38 +212,21 @@ TEST(MergeRun, ClashingNamesAreNumberedAndListed) {
 // What the reader passed over in a file is told with the result, and a file the reader refuses
 // is named with its reason.
 TEST(MergeRun, TheReadersWarningAndRefusalAreShown) {
-  const std::string second = dataFile("second.dta", {{1}, {2}, {3}}, {"x"}, {"s1", "s2", "s3"});
-  const struct {
-    const char* name;
-    std::string text;
-    std::string refusal;  // empty: merged, with the warning
-    std::string warning;
-  } cases[] = {
-      {"big.dta", "big\n(I5,F5.0)\n1\n    1    1\n    2    2\n30000    3\n    0\n",
-       "Largest sample number is 30000 but should not exceed 25000", ""},
-      {"twice.dta", "twice\n(I5,2(I5,F5.1))\n2\n    1    1  1.0\n    2    2  1.0\n    3    2  1.0    2  2.0\n    0\n",
-       "Variable 2 is given more than once in sample 3", ""},
-      {"wide.dta", "wide\n(I5,F5.0)\n1\n    1    1\n    2    2\n    3    3\n    0\nAchillea millefolium\ns1      s2      s3\n", "",
-       "Labels are 8 characters, ten to a line: text past the last label of line 8 is not read"},
-      {"shifted.dta", "shifted\nFREE\n1 3\n1 10\n2 20\n3 30\nAchillea\ns1      s2      s3\n", "",
-       "Values after the last of a sample's 1 are not read (each sample begins on a new line): 1 on line 4, 1 on "
-       "line 5 and 1 on line 6"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const fs::path path = folder() / c.name;
-    std::ofstream(path) << c.text;
-    Outcome outcome = runTool({{second, path.string()}});
-    if (!c.refusal.empty()) {
+  for (const readertest::Verdict& v : readertest::verdicts()) {
+    SCOPED_TRACE(v.name);
+    const fs::path path = folder() / v.name;
+    std::ofstream(path) << v.text;
+    Outcome outcome = runTool({{path.string()}});
+    if (!v.refusal.empty()) {
       EXPECT_FALSE(outcome.merged);
       EXPECT_EQ(outcome.prompt.texts(),
-                std::vector<std::string>{"Error reading datafile:\r\n" + path.string() + "\r\n " + c.refusal});
+                std::vector<std::string>{"Error reading datafile:\r\n" + path.string() + "\r\n " + v.refusal});
       continue;
     }
     ASSERT_TRUE(outcome.merged) << outcome.prompt.texts().front();
     EXPECT_EQ(outcome.prompt.texts(),
-              std::vector<std::string>{"Merged 2 data tables, number of variables = 2.\r\nTable was stored in "
-                                       "Gradix(TM) full format.\r\n" + path.string() + "\r\n " + c.warning});
+              std::vector<std::string>{"Merged 1 data tables, number of variables = 2.\r\nTable was stored in "
+                                       "Gradix(TM) full format.\r\n" + path.string() + "\r\n " + v.warning});
   }
 }
 
