@@ -29,7 +29,8 @@ bool Dialogue::ask(int count, T lo1, T& value1, T hi1, T lo2, T& value2, T hi2) 
     if (read.outcome == AnswerOutcome::DecimalComma) {
       const std::string refusal = decimalCommaRefusal(read.token);
       const std::string place = console_.answerPlace();
-      if (console_.automated()) console_.stopMsg(place.empty() ? refusal : refusal + " (" + place + ")", kConsoleOnlyStatus);
+      if (console_.automated())
+        console_.stopMsg(place.empty() ? refusal : refusal + " (" + place + ")", kConsoleOnlyStatus);
       console_.line(" " + refusal);
       continue;
     }

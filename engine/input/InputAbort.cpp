@@ -19,7 +19,8 @@ void stopInput(Engine& engine, std::string_view lines, int status, std::string_v
 
 void warnAboutFile(Engine& engine, std::string_view warning, std::string_view fileName) {
   if (warning.empty()) return;
-  showAndPrint(engine, fmtio::write("(' ***WARNING*** ',A/' in file ',A)", {std::string(warning), std::string(fileName)}));
+  showAndPrint(engine,
+               fmtio::write("(' ***WARNING*** ',A/' in file ',A)", {std::string(warning), std::string(fileName)}));
 }
 
 std::string lineOfFile(const fmtio::FileLineSource* source) {

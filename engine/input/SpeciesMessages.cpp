@@ -98,8 +98,8 @@ void SpeciesMessages::speciesNumber(long long highest, long long limit) const {
 }
 
 void SpeciesMessages::repeatedSpecies(int sample, int species) const {
-  stopAsConsole(fmtio::write("(1X,'***ABORT*** Species',I6,' is given more than once in sample',I6)", {species, sample}),
-                13);
+  stopAsConsole(
+      fmtio::write("(1X,'***ABORT*** Species',I6,' is given more than once in sample',I6)", {species, sample}), 13);
 }
 
 void SpeciesMessages::warn(const std::string& warning) const { warnAboutFile(engine_, warning, fileName_); }

@@ -70,7 +70,8 @@ class FreeRecords : public RecordSource {
     if (previous_ >= reading_.file.head.freeSamples) return 0;
     std::fill_n(row_.begin(), reading_.file.nvar, 0.0);
     std::size_t left = 0;
-    if (fmtio::readList(reading_.source, items_, &left) != fmtio::ReadStatus::Ok) reading_.messages.readError(previous_);
+    if (fmtio::readList(reading_.source, items_, &left) != fmtio::ReadStatus::Ok)
+      reading_.messages.readError(previous_);
     past_.note(reading_.source.lineNumber(), left);
     return ++previous_;
   }

@@ -127,9 +127,9 @@ TEST(ReadSpec, ValuesAfterAFreeFormatSamplesLastAreNamed) {
       << r.screen.str();
   EXPECT_EQ(dumpSpecies(r.data.species).substr(dumpSpecies(r.data.species).find('\n') + 1),
             "1 [S1      ] 1=1 2=10\n2 [S2      ] 1=2 3=3\n3 [S3      ] 1=3 2=7 3=7\n");
-  const std::string warning = " ***WARNING*** Values after the last of a sample's 3 are not read (each sample begins on "
-                              "a new line): 1 on line 4 and 1 on line 5\n in file " +
-                              r.engine.settings.speciesFile + "\n";
+  const std::string warning =
+      " ***WARNING*** Values after the last of a sample's 3 are not read (each sample begins on a new line): 1 on "
+      "line 4 and 1 on line 5\n in file " + r.engine.settings.speciesFile + "\n";
   EXPECT_NE(r.screen.str().find(warning), std::string::npos) << r.screen.str();
   EXPECT_NE(r.printed().find(warning), std::string::npos);
 
