@@ -5,6 +5,7 @@
 #include "FormReaders.h"
 #include "FormatReader.h"
 #include "ReaderMessages.h"
+#include "SampleCouplets.h"
 
 namespace datafile {
 namespace {
@@ -65,6 +66,7 @@ std::string readCondensedRecords(RecordContext& context, const FileHeader& heade
   skipLines(context.source, header.headerLines);
   std::vector<float> values(static_cast<std::size_t>(n));
   int current = 0;  // the sample whose records are being gathered, 0 before the first
+  SampleCouplets given;
   for (;;) {
     if (record.read(format, context.source) != fmtio::ReadStatus::Ok)
       return messages::readingSample(context.previousSample);
@@ -77,6 +79,7 @@ std::string readCondensedRecords(RecordContext& context, const FileHeader& heade
       if (record.sample < current) return messages::nonSequential(record.sample, current);
       current = record.sample;
       std::fill(values.begin(), values.end(), 0.0f);
+      given.begin();
     }
     for (std::size_t k = 0; k < record.variables.size(); ++k) {
       const int v = record.variables[k];
@@ -84,6 +87,7 @@ std::string readCondensedRecords(RecordContext& context, const FileHeader& heade
       if (v < 0) return messages::negativeVariable(current);
       // A file changed since the first pass must not write past the row.
       if (v > n) return messages::readingSample(context.previousSample);
+      if (!given.first(v)) return messages::repeatedVariable(current, v);
       values[static_cast<std::size_t>(v) - 1] = record.values[k];
     }
   }

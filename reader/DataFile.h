@@ -49,6 +49,13 @@ struct DataFileInfo {
   bool variableLabelsRead = false;    // false: defaults stand in
   bool sampleLabelsRead = false;
   std::string warning;  // what a successful read passed over, for the user; empty when nothing
+
+  // Adds a line to the warning; an empty text adds nothing.
+  void warn(const std::string& text) {
+    if (text.empty()) return;
+    if (!warning.empty()) warning += '\n';
+    warning += text;
+  }
 };
 
 DataFileInfo readDataFile(const std::string& path, RowSink& sink, const ReadLimits& limits = {});

@@ -21,6 +21,8 @@ class RecordContext {
   std::string store(int sampleNumber, std::span<const float> values);
   // Once the records are read: why the file is refused when a sample could not be stored, or "".
   std::string unstoredSamples() const;
+  // What the read passes over, for the user.
+  void warn(const std::string& text) { info_.warn(text); }
   // Solution files name their samples in the rows.
   void setSampleLabel(int sampleNumber, const Label& label);
 

@@ -2,6 +2,7 @@
 
 #include "FormReaders.h"
 #include "ListReader.h"
+#include "ReadWarnings.h"
 #include "ReaderMessages.h"
 
 namespace datafile {
@@ -12,13 +13,17 @@ std::string readFreeRecords(RecordContext& context, const FileHeader& header) {
   std::vector<float> values(static_cast<std::size_t>(header.count));
   fmtio::InputList items;
   items.reals(values.data(), values.size());
+  ValuesPastSamples past;
   for (int sample = 1; sample <= header.freeSamples; ++sample) {
     std::fill(values.begin(), values.end(), 0.0f);
-    if (fmtio::readList(context.source, items) != fmtio::ReadStatus::Ok)
+    std::size_t left = 0;
+    if (fmtio::readList(context.source, items, &left) != fmtio::ReadStatus::Ok)
       return messages::readingSample(context.previousSample);
+    past.note(context.source.lineNumber(), left);
     if (std::string error = context.store(sample, values); !error.empty()) return error;
     context.previousSample = sample;
   }
+  context.warn(past.warning(header.count));
   return {};
 }
 

@@ -4,13 +4,19 @@
 #include <string_view>
 
 #include "DefaultLabels.h"
+#include "ReadWarnings.h"
 
 namespace datafile {
 namespace {
 
 constexpr std::size_t kLabelsPerLine = 10;
 constexpr std::size_t kLabelWidth = 8;
-constexpr std::size_t kListedLines = 5;
+
+// "The file ends before the labels of all 5 samples: every sample takes its default label".
+std::string labelsEndWarning(int count, const char* whatTakesDefaults) {
+  return "The file ends before the labels of all " + std::to_string(count) + " " + whatTakesDefaults +
+         " takes its default label";
+}
 
 }  // namespace
 
@@ -33,20 +39,15 @@ bool readLabelBlock(fmtio::FileLineSource& source, std::vector<Label>& labels,
 
 std::string textPastLabelsWarning(const std::vector<std::size_t>& lines) {
   if (lines.empty()) return {};
-  std::string text = "Labels are 8 characters, ten to a line: text past the last label of line";
-  if (lines.size() > 1) text += "s";
-  const std::size_t listed = std::min(lines.size(), kListedLines);
-  for (std::size_t i = 0; i < listed; ++i) {
-    const bool last = i + 1 == listed && listed == lines.size();
-    text += i == 0 ? " " : last ? " and " : ", ";
-    text += std::to_string(lines[i]);
-  }
-  if (listed < lines.size()) text += " and " + std::to_string(lines.size() - listed) + " more";
-  return text + " is not read";
+  std::vector<std::string> numbers;
+  for (std::size_t line : lines) numbers.push_back(std::to_string(line));
+  return std::string("Labels are 8 characters, ten to a line: text past the last label of line") +
+         (lines.size() > 1 ? "s " : " ") + listed(numbers) + " is not read";
 }
 
 void readLabelBlocks(fmtio::FileLineSource& source, DataFileInfo& info, SampleLabelMaker sampleLabelDefault) {
   std::vector<std::size_t> linesPastLabels;
+  const std::size_t linesBefore = source.lineNumber();
   info.variableLabels.assign(static_cast<std::size_t>(info.nVariables), Label{});
   info.variableLabelsRead = readLabelBlock(source, info.variableLabels, linesPastLabels);
   if (!info.variableLabelsRead)
@@ -58,7 +59,13 @@ void readLabelBlocks(fmtio::FileLineSource& source, DataFileInfo& info, SampleLa
   if (!info.sampleLabelsRead)
     for (int s = 1; s <= info.highestSample; ++s)
       info.sampleLabels[static_cast<std::size_t>(s) - 1] = sampleLabelDefault(s, info.highestSample);
-  info.warning = textPastLabelsWarning(linesPastLabels);
+  info.warn(textPastLabelsWarning(linesPastLabels));
+  // A file without label lines takes the defaults by design; one whose labels stop short
+  // most likely lost lines, and its labels would otherwise change without a word.
+  if (!info.variableLabelsRead && source.lineNumber() > linesBefore)
+    info.warn(labelsEndWarning(info.nVariables, "variables: every variable and sample"));
+  else if (info.variableLabelsRead && !info.sampleLabelsRead)
+    info.warn(labelsEndWarning(info.highestSample, "samples: every sample"));
 }
 
 void setSolutionLabels(DataFileInfo& info) {

@@ -21,7 +21,11 @@ inline std::string negativeVariable(long long sample) {
 inline std::string sampleAboveLimit(long long largest, long long limit) {
   return "Largest sample number is " + std::to_string(largest) + " but should not exceed " + std::to_string(limit);
 }
+inline std::string repeatedVariable(long long sample, long long variable) {
+  return "Variable " + std::to_string(variable) + " is given more than once in sample " + std::to_string(sample);
+}
 inline std::string readingSample(long long lastComplete) {
+  if (lastComplete == 0) return "Error in the first record";
   return "Error when reading sample number " + std::to_string(lastComplete);
 }
 

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "FieldParse.h"
+#include "FieldValidation.h"
 
 namespace engine {
 namespace {
@@ -44,11 +45,30 @@ bool convert(std::string_view token, int& value) {
 
 bool convert(std::string_view token, double& value) { return fmtio::parseRealField(token, 0, value); }
 
+// The answer from its first non-blank to the next blank, when it is a number written with a
+// decimal comma; empty otherwise.
+std::string_view decimalCommaWord(std::string_view line) {
+  const std::size_t start = line.find_first_not_of(' ');
+  if (start == std::string_view::npos) return {};
+  const std::string_view word = line.substr(start, line.find(' ', start) - start);
+  if (word.find(',') == std::string_view::npos || !platform::decimalCommaMessage(std::string(word))) return {};
+  return word;
+}
+
 }  // namespace
+
+std::string decimalCommaRefusal(std::string_view token) {
+  return platform::decimalCommaMessage(std::string(token)).value_or(std::string());
+}
 
 template <typename T>
 AnswerRead readAnswer(std::string_view line, int count, T lo1, T& value1, T hi1, T lo2, T& value2, T hi2) {
-  const Tokens tokens = tokensOf(line.substr(0, kAnswerColumns), count);
+  const std::string_view columns = line.substr(0, kAnswerColumns);
+  if constexpr (std::is_floating_point_v<T>)
+    if (count == 1)
+      if (const std::string_view word = decimalCommaWord(columns); !word.empty())
+        return AnswerRead{AnswerOutcome::DecimalComma, 1, word};
+  const Tokens tokens = tokensOf(columns, count);
   auto take = [](std::string_view token, int which, T lo, T& value, T hi) {
     if (token.empty()) return AnswerRead{};
     T v{};

@@ -5,8 +5,11 @@
 // to the next blank or comma (a leading comma leaves it empty); for a question of two values
 // the second begins after the blanks and commas that follow. An empty token keeps the
 // question's default. A token converts as a formatted read of exactly its columns: whole
-// numbers are an optional sign and digits, reals any standard notation.
+// numbers are an optional sign and digits, reals any standard notation. A question of one real
+// number refuses an answer written with a decimal comma ("1,5"), which would otherwise read as
+// the number before the comma.
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -17,6 +20,7 @@ enum class AnswerOutcome {
   Taken,       // every value given was read and lies in its range
   NotANumber,  // a token is no number of the question's kind
   OutOfRange,  // a token's value lies outside its range
+  DecimalComma,  // one real number written with a decimal comma
 };
 
 struct AnswerRead {
@@ -24,6 +28,10 @@ struct AnswerRead {
   int value = 0;             // which value was refused: 1 or 2
   std::string_view token;    // the refused token, within the line
 };
+
+// What the user is told of an answer refused as DecimalComma, in the words of the desktop
+// fields: "Please use a decimal point: 1.5, not 1,5."
+std::string decimalCommaRefusal(std::string_view token);
 
 // Reads `count` (1 or 2) values of the line; each value holds its default on entry and its
 // answer on return. The first value is stored before the second is read, so a refused second

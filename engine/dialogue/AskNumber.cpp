@@ -1,3 +1,4 @@
+#include <string>
 #include <type_traits>
 
 #include "AnswerNumbers.h"
@@ -25,6 +26,14 @@ bool Dialogue::ask(int count, T lo1, T& value1, T hi1, T lo2, T& value2, T hi2) 
     }
     const AnswerRead read = readAnswer(line, count, lo1, value1, hi1, lo2, value2, hi2);
     if (read.outcome == AnswerOutcome::Taken) return true;
+    if (read.outcome == AnswerOutcome::DecimalComma) {
+      const std::string refusal = decimalCommaRefusal(read.token);
+      const std::string place = console_.answerPlace();
+      if (console_.automated())
+        console_.stopMsg(place.empty() ? refusal : refusal + " (" + place + ")", kConsoleOnlyStatus);
+      console_.line(" " + refusal);
+      continue;
+    }
     const bool rejected = read.outcome == AnswerOutcome::NotANumber;
 
     if (console_.automated()) {

@@ -41,9 +41,7 @@ bool readLabelBlock(Engine& engine, fmtio::FileLineSource& source, std::vector<L
                     const std::string& fileName) {
   std::vector<std::size_t> linesPastLabels;
   if (!datafile::readLabelBlock(source, labels, linesPastLabels)) return false;
-  if (!linesPastLabels.empty())
-    showAndPrint(engine, fmtio::write("(' ***WARNING*** ',A/' in file ',A)",
-                                      {datafile::textPastLabelsWarning(linesPastLabels), fileName}));
+  warnAboutFile(engine, datafile::textPastLabelsWarning(linesPastLabels), fileName);
   return true;
 }
 

@@ -1,5 +1,9 @@
 #include "InputAbort.h"
 
+#include <string>
+
+#include "FormatWriter.h"
+
 namespace engine {
 
 void showAndPrint(Engine& engine, std::string_view lines) {
@@ -11,6 +15,12 @@ void stopInput(Engine& engine, std::string_view lines, int status, std::string_v
   showAndPrint(engine, lines);
   if (engine.console.library()) engine.fail(status, libraryMessage);
   engine.console.stopShown(lines, status);
+}
+
+void warnAboutFile(Engine& engine, std::string_view warning, std::string_view fileName) {
+  if (warning.empty()) return;
+  showAndPrint(engine,
+               fmtio::write("(' ***WARNING*** ',A/' in file ',A)", {std::string(warning), std::string(fileName)}));
 }
 
 std::string lineOfFile(const fmtio::FileLineSource* source) {

@@ -21,6 +21,10 @@ inline void requireAnswer(Engine& engine, bool answered, int status, std::string
   if (!answered) engine.fail(status, message);
 }
 
+// A warning about a data file that is read on (what the read passes over), to the screen
+// and the print file; nothing for an empty text.
+void warnAboutFile(Engine& engine, std::string_view warning, std::string_view fileName);
+
 // The line of a data file where reading stopped, with its text, as a message line; empty
 // before the first line.
 std::string lineOfFile(const fmtio::FileLineSource* source);

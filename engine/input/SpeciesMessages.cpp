@@ -97,4 +97,11 @@ void SpeciesMessages::speciesNumber(long long highest, long long limit) const {
           fmtio::write("(1X,'ABORT: Largest species number ','is',I5,' but should not exceed',I5)", {highest, limit})));
 }
 
+void SpeciesMessages::repeatedSpecies(int sample, int species) const {
+  stopAsConsole(
+      fmtio::write("(1X,'***ABORT*** Species',I6,' is given more than once in sample',I6)", {species, sample}), 13);
+}
+
+void SpeciesMessages::warn(const std::string& warning) const { warnAboutFile(engine_, warning, fileName_); }
+
 }  // namespace engine

@@ -28,6 +28,9 @@ class SpeciesMessages {
   [[noreturn]] void noSpace(int sample) const;
   [[noreturn]] void sampleNumber(long long highest, long long limit) const;
   [[noreturn]] void speciesNumber(long long highest, long long limit) const;
+  [[noreturn]] void repeatedSpecies(int sample, int species) const;
+  // What the read passes over, told and read on.
+  void warn(const std::string& warning) const;
 
  private:
   [[noreturn]] void stopAsConsole(const std::string& lines, int status) const;

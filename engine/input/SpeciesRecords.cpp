@@ -6,6 +6,8 @@
 #include "CoupletRecord.h"
 #include "FormatReader.h"
 #include "ListReader.h"
+#include "ReadWarnings.h"
+#include "SampleCouplets.h"
 
 namespace engine {
 namespace {
@@ -45,6 +47,7 @@ void readCondensedSpecies(SpeciesReading& reading) {
   CoupletRecord record(reading.head.count);
   // Sample 1 is open from the start, so a file that begins with it needs no change of number.
   int current = 1;
+  datafile::SampleCouplets given;
   for (;;) {
     if (record.read(*reading.head.format, reading.source) != fmtio::ReadStatus::Ok) reading.messages.dataError(current);
     if (record.sample != current) {
@@ -54,10 +57,12 @@ void readCondensedSpecies(SpeciesReading& reading) {
       checkSampleNumber(reading, record.sample);
       reading.collector.beginSample(record.sample);
       current = record.sample;
+      given.begin();
     }
     for (std::size_t k = 0; k < record.numbers.size() && record.numbers[k] != 0; ++k) {
       const int species = record.numbers[k];
       if (species < 0) reading.messages.negative(current);
+      if (!given.first(species)) reading.messages.repeatedSpecies(current, species);
       reading.nspec = std::max<long long>(reading.nspec, species);
       storeOrStop(reading, reading.collector.storeCouplet(current, species - 1, record.values[k]), current);
     }
@@ -69,11 +74,15 @@ void readFreeSpecies(SpeciesReading& reading) {
   std::vector<double> values(static_cast<std::size_t>(reading.head.count));
   fmtio::InputList items;
   items.doubles(values.data(), values.size());
+  datafile::ValuesPastSamples past;
   for (int sample = 1; sample <= reading.head.freeSamples; ++sample) {
     std::fill(values.begin(), values.end(), 0.0);
-    if (fmtio::readList(reading.source, items) != fmtio::ReadStatus::Ok) reading.messages.dataError(sample);
+    std::size_t left = 0;
+    if (fmtio::readList(reading.source, items, &left) != fmtio::ReadStatus::Ok) reading.messages.dataError(sample);
+    past.note(reading.source.lineNumber(), left);
     storeOrStop(reading, reading.collector.storeSample(sample, values), sample);
   }
+  reading.messages.warn(past.warning(reading.head.count));
   reading.highest = reading.head.freeSamples;
 }
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 struct SpeciesReading {
-  fmtio::LineSource& source;
+  fmtio::FileLineSource& source;
   const DataHead& head;
   const SpeciesMessages& messages;
   SpeciesCollector& collector;

@@ -93,4 +93,14 @@ void VariableMessages::readError(int previous) const {
                                     {fileName_, previous})));
 }
 
+void VariableMessages::repeatedVariable(int sample, int variable) const {
+  const char* console = "(' ***ABORT*** Variable',I6,' is given more than once in sample',I6/' of file ',A)";
+  const char* library = "(' Variable',I6,' is given more than once in sample',I6/' of file ',A)";
+  stopInput(engine_, fmtio::write(this->library() ? library : console, {variable, sample, fileName_}), 75,
+            singleLine(fmtio::write("('Variable',I6,' is given more than once in sample',I6,' of file ',A)",
+                                    {variable, sample, fileName_})));
+}
+
+void VariableMessages::warn(const std::string& warning) const { warnAboutFile(engine_, warning, fileName_); }
+
 }  // namespace engine

@@ -34,6 +34,9 @@ class VariableMessages {
   [[noreturn]] void nonSequential(int sample, int previous) const;
   [[noreturn]] void negativeVariable(int sample) const;
   [[noreturn]] void readError(int previous) const;
+  [[noreturn]] void repeatedVariable(int sample, int variable) const;
+  // What the read passes over, told and read on.
+  void warn(const std::string& warning) const;
 
  private:
   bool library() const { return engine_.console.library(); }

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 
 #include "FormatReader.h"
 #include "ListReader.h"
+#include "ReadWarnings.h"
+#include "SampleCouplets.h"
 
 namespace engine {
 namespace {
@@ -21,6 +24,8 @@ class RecordSource {
   virtual void take() {}
   // Passes over the sample just named.
   virtual void skip() {}
+  // Once the records are read: what they passed over, for the user.
+  virtual std::string warning() const { return {}; }
 
  protected:
   const VariableReading& reading_;
@@ -64,12 +69,18 @@ class FreeRecords : public RecordSource {
   int next() override {
     if (previous_ >= reading_.file.head.freeSamples) return 0;
     std::fill_n(row_.begin(), reading_.file.nvar, 0.0);
-    if (fmtio::readList(reading_.source, items_) != fmtio::ReadStatus::Ok) reading_.messages.readError(previous_);
+    std::size_t left = 0;
+    if (fmtio::readList(reading_.source, items_, &left) != fmtio::ReadStatus::Ok)
+      reading_.messages.readError(previous_);
+    past_.note(reading_.source.lineNumber(), left);
     return ++previous_;
   }
 
+  std::string warning() const override { return past_.warning(reading_.file.nvar); }
+
  private:
   fmtio::InputList items_;
+  datafile::ValuesPastSamples past_;
 };
 
 // Condensed format: a sample's records follow one another; the next record is read ahead.
@@ -88,6 +99,7 @@ class CondensedRecords : public RecordSource {
   void take() override {
     std::fill_n(row_.begin(), reading_.file.nvar, 0.0);
     while (record().sample == previous_) {
+      checkCouplets();
       for (std::size_t k = 0; k < record().numbers.size() && record().numbers[k] != 0; ++k) {
         const int variable = record().numbers[k];
         if (variable < 0) reading_.messages.negativeVariable(previous_);
@@ -99,10 +111,27 @@ class CondensedRecords : public RecordSource {
     }
   }
 
-  void skip() override { readAhead(); }
+  // A sample not among the species samples is passed over, but by the rule of every reader.
+  void skip() override {
+    checkCouplets();
+    readAhead();
+  }
 
  private:
   CoupletRecord& record() { return *reading_.file.lookAhead; }
+
+  // Refuses a variable given again in the sample of the record, on this record or one before.
+  void checkCouplets() {
+    if (record().sample != givenSample_) {
+      given_.begin();
+      givenSample_ = record().sample;
+    }
+    for (std::size_t k = 0; k < record().numbers.size() && record().numbers[k] > 0; ++k)
+      if (!given_.first(record().numbers[k])) reading_.messages.repeatedVariable(givenSample_, record().numbers[k]);
+  }
+
+  datafile::SampleCouplets given_;
+  int givenSample_ = 0;
 
   // A file that ends without its terminating record ends here.
   void readAhead() {
@@ -167,6 +196,7 @@ void readVariableRecords(const VariableReading& reading, std::vector<int>& sampl
     ++k;
   }
   for (; k < nsamp; ++k) sampleNumbers[k] = -sampleNumbers[k];
+  reading.messages.warn(records->warning());
 }
 
 }  // namespace engine

@@ -13,7 +13,7 @@ namespace engine {
 
 struct VariableReading {
   const VariableMessages& messages;
-  fmtio::LineSource& source;
+  fmtio::FileLineSource& source;
   VariableFile& file;
   const VariableSelection& selection;
   VariableKind kind;

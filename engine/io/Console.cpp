@@ -42,6 +42,11 @@ bool Console::readAnswer(std::string& line) {
   return replay_ ? replay_->next(line) : readKeyboard(line);
 }
 
+std::string Console::answerPlace() const {
+  if (answersFromKeyboard()) return {};
+  return "line " + std::to_string(replay_->lineNumber()) + " of " + replayName_;
+}
+
 bool Console::replayEnded() {
   if (!replay_) return false;
   if (pending_) return false;

@@ -49,6 +49,9 @@ class Console {
   bool answersTyped() const { return answersFromKeyboard() && keyboardIsTerminal_; }
   const std::string& replayName() const { return replayName_; }
   bool readAnswer(std::string& line);
+  // Where the answer just read stands in a replayed file ("line 12 of run.con"); empty for an
+  // answer from the keyboard.
+  std::string answerPlace() const;
   // Whether a replayed answer file has no answer left (looks ahead one line).
   bool replayEnded();
   // Before reading, the answer log so far is put in its file's place (see publishFile).

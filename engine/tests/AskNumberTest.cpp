@@ -3,6 +3,7 @@
 #include "DialogueFixture.h"
 #include "EngineStop.h"
 #include "RangeText.h"
+#include "TempFolder.h"
 
 namespace engine {
 namespace {
@@ -87,6 +88,56 @@ TEST(AskReal, ReadsAnyRealNotation) {
     f.dialogue.askReal(-1000.0, value, 1000.0);
     EXPECT_DOUBLE_EQ(value, expected) << typed;
   }
+}
+
+// A decimal comma at a question of one real number would read as the number before it (a
+// species weight of "0,01" as 0): refused in the desktop fields' words, and asked again.
+TEST(AskReal, ADecimalCommaIsRefusedAndAskedAgain) {
+  const struct {
+    const char* typed;
+    double expected;
+    const char* said;
+  } cases[] = {
+      {"1,5\n1.5\n", 1.5, " Please use a decimal point: 1.5, not 1,5.\n"},
+      {"  0,01 = weight for species\n0.01\n", 0.01, " Please use a decimal point: 0.01, not 0,01.\n"},
+      {"1,2,3\n2\n", 1.0, nullptr},  // no number with its comma a point: the number before it
+  };
+  for (const auto& c : cases) {
+    DialogueFixture f(c.typed);
+    double value = 0.5;
+    EXPECT_TRUE(f.dialogue.askReal(0.0, value, 100.0));
+    EXPECT_DOUBLE_EQ(value, c.expected) << c.typed;
+    EXPECT_EQ(f.screen.str().find("decimal point") != std::string::npos, c.said != nullptr) << f.screen.str();
+    if (c.said) {
+      EXPECT_NE(f.screen.str().find(c.said), std::string::npos) << f.screen.str();
+    }
+  }
+  // Two values are two numbers, whatever separates them.
+  DialogueFixture two("1,5\n");
+  double a = 0, b = 0;
+  two.dialogue.askReal(0.0, a, 9.0, 0.0, b, 9.0);
+  EXPECT_DOUBLE_EQ(a, 1.0);
+  EXPECT_DOUBLE_EQ(b, 5.0);
+}
+
+// A replayed answer file stops there, naming the line.
+TEST(AskReal, ADecimalCommaInAReplayedFileStopsNamingTheLine) {
+  const auto folder = testfolder::make();
+  const std::string con = (folder / "run.con").string();
+  testfolder::write(con, "  2\n  0,01 = weight for species\n");
+  DialogueFixture f("");
+  f.console.setAutomated(true);
+  f.console.replayFrom(con);
+  int first = 0;
+  double weight = 1.0;
+  ASSERT_TRUE(f.dialogue.askInt(0, first, 5));
+  try {
+    f.dialogue.askReal(0.0, weight, 100.0);
+    ADD_FAILURE() << "no stop";
+  } catch (const EngineStop& stop) {
+    EXPECT_EQ(stop.what(), "Please use a decimal point: 0.01, not 0,01. (line 2 of " + con + ")");
+  }
+  EXPECT_DOUBLE_EQ(weight, 1.0);
 }
 
 TEST(AskNumber, AutomatedModeStopsWithTheMessageOfEachFailure) {

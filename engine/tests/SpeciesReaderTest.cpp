@@ -3,6 +3,7 @@
 #include "EngineLabels.h"
 #include "InputDump.h"
 #include "InputFixture.h"
+#include "ReaderVerdicts.h"
 #include "SpeciesReader.h"
 
 namespace engine {
@@ -116,6 +117,37 @@ TEST(ReadSpec, TextPastTheLastLabelIsNamed) {
                               "is not read\n in file " + r.engine.settings.speciesFile + "\n";
   EXPECT_NE(r.screen.str().find(warning), std::string::npos) << r.screen.str();
   EXPECT_NE(r.printed().find(warning), std::string::npos);
+}
+
+// Each sample of a free-format file begins on a new line: what its line holds after its last
+// value is not read, as the reader reads it, and each such line is named with the count.
+TEST(ReadSpec, ValuesAfterAFreeFormatSamplesLastAreNamed) {
+  InputRun r;
+  ASSERT_EQ(readSpecies(r, "t\nFREE\n3 3\n1 10 0 5\n2 0 3 1\n3 7 7\nA       B       C\nS1      S2      S3\n"), 0)
+      << r.screen.str();
+  EXPECT_EQ(dumpSpecies(r.data.species).substr(dumpSpecies(r.data.species).find('\n') + 1),
+            "1 [S1      ] 1=1 2=10\n2 [S2      ] 1=2 3=3\n3 [S3      ] 1=3 2=7 3=7\n");
+  const std::string warning =
+      " ***WARNING*** Values after the last of a sample's 3 are not read (each sample begins on a new line): 1 on "
+      "line 4 and 1 on line 5\n in file " + r.engine.settings.speciesFile + "\n";
+  EXPECT_NE(r.screen.str().find(warning), std::string::npos) << r.screen.str();
+  EXPECT_NE(r.printed().find(warning), std::string::npos);
+
+  InputRun plain;
+  ASSERT_EQ(readSpecies(plain, "t\nFREE\n3 2\n1 2\n3\n4 5 6\nA       B       C\nS1      S2\n"), 0);
+  EXPECT_EQ(plain.screen.str().find("WARNING"), std::string::npos) << plain.screen.str();
+}
+
+// The files the reader refuses the engine refuses, and it warns of what the reader warns of.
+TEST(ReadSpec, RefusesAndWarnsAsTheReaderDoes) {
+  for (const readertest::Verdict& v : readertest::verdicts()) {
+    InputRun r;
+    EXPECT_EQ(readSpecies(r, v.text) != 0, !v.refusal.empty()) << v.name << r.screen.str();
+    if (v.refusal.empty()) {
+      EXPECT_NE(r.screen.str().find(" ***WARNING*** "), std::string::npos) << v.name << r.screen.str();
+      EXPECT_EQ(r.data.species.nsamp, 3) << v.name;
+    }
+  }
 }
 
 TEST(ReadSpec, DefaultLabelsFromTenThousandOn) {

@@ -68,6 +68,16 @@ TEST(ReadVars, TextPastTheLastLabelIsNamedInBothBlocks) {
         << line << r.screen.str();
 }
 
+TEST(ReadVars, ValuesAfterAFreeFormatSamplesLastAreNamed) {
+  VariableRun r({1, 2});
+  ASSERT_EQ(r.read("t\nFREE\n2 2\n1 10 20\n2 30 40\npH      Moist\nSAMP   1SAMP   2\n"), 0) << r.screen.str();
+  EXPECT_EQ(r.dump(), "[pH      ][Moist   ]\n 1 10\n 2 30\n");
+  EXPECT_NE(r.screen.str().find(" ***WARNING*** Values after the last of a sample's 2 are not read (each sample begins "
+                                "on a new line): 1 on line 4 and 1 on line 5\n in file " + r.path + "\n"),
+            std::string::npos)
+      << r.screen.str();
+}
+
 TEST(ReadVars, AnEnvironmentalFileLackingASampleMarksIt) {
   VariableRun r({2, 4, 6, 12});
   ASSERT_EQ(r.read(tenSamples(10, 4)), 0);

@@ -19,15 +19,17 @@ std::string shown(double value) {
   return std::string(text, end);
 }
 
-// "Forward selection not in range (0,3)" or "Error in input", then where and what: "Line 9
-// (Forward selection): "x" where a whole number from 0 to 3 is expected".
+// "Forward selection not in range (0,3)", "Error in input" or the decimal-comma advice, then
+// where and what: "Line 9 (Forward selection): "x" where a whole number from 0 to 3 is expected".
 template <typename T>
-ParseError refusal(const Question<T>& question, bool notANumber, std::string_view answer, int line) {
+ParseError refusal(const Question<T>& question, engine::AnswerOutcome outcome, std::string_view answer, int line) {
   const std::string range = shown(question.lo) + " to " + shown(question.hi);
-  std::string reason = question.failure ? question.failure
-                       : notANumber     ? "Error in input"
-                                        : std::string(question.name) + " not in range (" + shown(question.lo) + "," +
-                                              shown(question.hi) + ")";
+  std::string reason = outcome == engine::AnswerOutcome::DecimalComma ? engine::decimalCommaRefusal(answer)
+                       : question.failure                             ? question.failure
+                       : outcome == engine::AnswerOutcome::NotANumber
+                           ? "Error in input"
+                           : std::string(question.name) + " not in range (" + shown(question.lo) + "," +
+                                 shown(question.hi) + ")";
   reason += "\r\nLine " + std::to_string(line) + " (" + question.name + "): \"" + std::string(answer) + "\" where " +
             (std::is_integral_v<T> ? "a whole number" : "a number") + " from " + range + " is expected";
   return {std::move(reason), question.number, question.help};
@@ -51,7 +53,7 @@ std::string ConFileLines::required() {
 }
 
 ParseError ConFileLines::outOfRange(const IntQuestion& question, std::string_view answer) const {
-  return refusal(question, false, answer, lineNumber());
+  return refusal(question, engine::AnswerOutcome::OutOfRange, answer, lineNumber());
 }
 
 void ConFileLines::skipCodes(const IntQuestion& question, std::size_t places) {
@@ -71,8 +73,7 @@ std::pair<T, T> ConFileLines::read(int count, const Question<T>& first, const Qu
       ranged ? engine::readAnswer(line, count, first.lo, a, first.hi, second.lo, b, second.hi)
              : engine::readAnswer(line, count, kLowest, a, kHighest, kLowest, b, kHighest);
   if (read.outcome != engine::AnswerOutcome::Taken)
-    throw refusal(read.value == 2 ? second : first, read.outcome == engine::AnswerOutcome::NotANumber, read.token,
-                  lineNumber());
+    throw refusal(read.value == 2 ? second : first, read.outcome, read.token, lineNumber());
   return {a, b};
 }
 

@@ -18,11 +18,23 @@ constexpr long long kMaxListRepeat = 1000000000;
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
+// Takes "r*" off the front of a token into repeat (1 without it); false when r is no count.
+bool splitRepeat(std::string_view& token, long long& repeat) {
+  repeat = 1;
+  const std::size_t star = token.find('*');
+  if (star == std::string_view::npos) return true;
+  auto [p, ec] = std::from_chars(token.data(), token.data() + star, repeat);
+  if (ec != std::errc() || p != token.data() + star || repeat < 1 || repeat > kMaxListRepeat) return false;
+  token.remove_prefix(star + 1);
+  return true;
+}
+
 class ListReading {
  public:
   ListReading(LineSource& source, const InputList& items) : source_(source), items_(items) {}
 
-  ReadStatus run() {
+  ReadStatus run(std::size_t* valuesLeft) {
+    if (valuesLeft) *valuesLeft = 0;
     if (items_.size() == 0) return source_.next(line_) ? ReadStatus::Ok : ReadStatus::EndOfFile;
     bool afterValue = false;  // a comma after a value (line ends included) only separates
     while (next_ < items_.size()) {
@@ -50,21 +62,35 @@ class ListReading {
       pos_ = end;
       afterValue = true;
     }
+    if (valuesLeft && haveLine_) *valuesLeft = unusedRepeats_ + valuesAfter(pos_);
     return ReadStatus::Ok;
   }
 
  private:
+  // The values on the rest of the line from `from`, up to a "/".
+  std::size_t valuesAfter(std::size_t from) const {
+    std::size_t count = 0;
+    std::size_t pos = from;
+    for (;;) {
+      while (pos < line_.size() && (isBlank(line_[pos]) || line_[pos] == ',')) ++pos;
+      if (pos >= line_.size() || line_[pos] == '/') return count;
+      std::size_t end = pos;
+      while (end < line_.size() && !isBlank(line_[end]) && line_[end] != ',' && line_[end] != '/') ++end;
+      std::string_view token = std::string_view(line_).substr(pos, end - pos);
+      long long repeat = 1;
+      count += splitRepeat(token, repeat) ? static_cast<std::size_t>(repeat) : 1;
+      pos = end;
+    }
+  }
+
   bool take(std::string_view token) {
     long long repeat = 1;
-    std::size_t star = token.find('*');
-    if (star != std::string_view::npos) {
-      auto [p, ec] = std::from_chars(token.data(), token.data() + star, repeat);
-      if (ec != std::errc() || p != token.data() + star || repeat < 1 || repeat > kMaxListRepeat) return false;
-      token.remove_prefix(star + 1);
-      if (token.empty()) {  // "r*": r empty values
-        next_ += static_cast<std::size_t>(std::min<long long>(repeat, static_cast<long long>(items_.size() - next_)));
-        return true;
-      }
+    if (!splitRepeat(token, repeat)) return false;
+    const long long room = static_cast<long long>(items_.size() - next_);
+    unusedRepeats_ = static_cast<std::size_t>(std::max(0LL, repeat - room));
+    if (token.empty()) {  // "r*": r empty values
+      next_ += static_cast<std::size_t>(std::min(repeat, room));
+      return true;
     }
     for (long long r = 0; r < repeat && next_ < items_.size(); ++r)
       if (!store(token)) return false;
@@ -100,10 +126,13 @@ class ListReading {
   bool haveLine_ = false;
   std::size_t pos_ = 0;
   std::size_t next_ = 0;
+  std::size_t unusedRepeats_ = 0;  // copies of the last "r*v" beyond the last item
 };
 
 }  // namespace
 
-ReadStatus readList(LineSource& source, const InputList& items) { return ListReading(source, items).run(); }
+ReadStatus readList(LineSource& source, const InputList& items, std::size_t* valuesLeft) {
+  return ListReading(source, items).run(valuesLeft);
+}
 
 }  // namespace fmtio

@@ -90,7 +90,7 @@ TEST(DataFile, CondensedRecordsGatherBySample) {
       "(I3,8(I4,F5.1))\n"
       "8\n"
       "  5   3  1.5   7  2.0   0  9.9   4  8.0\n"
-      "  5   1  0.5   7  3.0\n"
+      "  5   1  0.5   8  3.0\n"
       "  9  12  4.0\n"
       "  0\n";
   DataTable t = readText(text);
@@ -100,7 +100,8 @@ TEST(DataFile, CondensedRecordsGatherBySample) {
   EXPECT_EQ(t.sampleNumbers, (std::vector<int>{5, 9}));
   EXPECT_EQ(t.info.highestSample, 9);
   EXPECT_FLOAT_EQ(t.value(0, 2), 1.5f);
-  EXPECT_FLOAT_EQ(t.value(0, 6), 3.0f);  // a later couplet overwrites
+  EXPECT_FLOAT_EQ(t.value(0, 6), 2.0f);
+  EXPECT_FLOAT_EQ(t.value(0, 7), 3.0f);  // from the sample's second record
   EXPECT_FLOAT_EQ(t.value(0, 0), 0.5f);
   EXPECT_FLOAT_EQ(t.value(0, 3), 0.0f);  // behind the variable number 0
   EXPECT_FLOAT_EQ(t.value(1, 11), 4.0f);
@@ -116,6 +117,95 @@ TEST(DataFile, FreeFormatNumbersSamplesInOrder) {
   EXPECT_EQ(t.values, (std::vector<float>{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(labelTexts(t.info.variableLabels)[2], "Gamma   ");
   EXPECT_EQ(labelTexts(t.info.sampleLabels)[1], "S2      ");
+}
+
+// A variable given twice in one sample would be read as its last value here and as a sum
+// elsewhere: the file is refused, naming the sample and the variable.
+TEST(DataFile, AVariableGivenTwiceInASampleIsRefused) {
+  const std::string head = "t\n(I5,2(I5,F5.1))\n2\n";
+  const struct {
+    const char* what;
+    std::string records;
+    std::string message;
+  } cases[] = {
+      {"on one record", "    1    1  1.0    1  2.0\n    0\n", "Variable 1 is given more than once in sample 1"},
+      {"on a further record", "    1    1  1.0    2  2.0\n    2    2  1.0\n    2    3  1.0    2  5.0\n    0\n",
+       "Variable 2 is given more than once in sample 2"},
+      {"in different samples", "    1    1  1.0    2  2.0\n    2    1  1.0    2  5.0\n    0\n", ""},
+  };
+  for (const auto& c : cases) {
+    DataTable t = readText(head + c.records);
+    EXPECT_EQ(t.info.ok, c.message.empty()) << c.what;
+    EXPECT_EQ(t.info.message, c.message) << c.what;
+  }
+}
+
+// Each sample of a free-format file begins on a new line: what its line holds after its last
+// value is not read, and the read names each such line with the number of values passed over.
+TEST(DataFile, ValuesAfterAFreeFormatSamplesLastAreNamed) {
+  const std::string labels = "a       b       c\nS1      S2      S3\n";
+  const struct {
+    const char* what;
+    std::string data;
+    std::vector<float> values;
+    std::string warning;
+  } cases[] = {
+      {"one sample a line", "1 2 3\n4 5 6\n7 8 9\n", {1, 2, 3, 4, 5, 6, 7, 8, 9}, ""},
+      {"samples over lines", "1 2\n3\n4,5,6,\n7\n8 9 / a note\n", {1, 2, 3, 4, 5, 6, 7, 8, 9}, ""},
+      {"a sample number before each",
+       "1 10 0 5\n2 0 3 1\n3 7 7 0\n",
+       {1, 10, 0, 2, 0, 3, 3, 7, 7},
+       "Values after the last of a sample's 3 are not read (each sample begins on a new line): 1 on line 4, 1 on "
+       "line 5 and 1 on line 6"},
+      {"decimal commas", "1,5 2,0 3,0\n4 5 6\n7 8 9 3*0 1\n", {1, 5, 2, 4, 5, 6, 7, 8, 9},
+       "Values after the last of a sample's 3 are not read (each sample begins on a new line): 3 on line 4 and 4 on "
+       "line 6"},
+      {"a repeat beyond the sample", "1 5*2\n4 5 6\n7 8 9\n", {1, 2, 2, 4, 5, 6, 7, 8, 9},
+       "Values after the last of a sample's 3 are not read (each sample begins on a new line): 3 on line 4"},
+  };
+  for (const auto& c : cases) {
+    DataTable t = readText("t\nFREE\n3 3\n" + c.data + labels);
+    ASSERT_TRUE(t.info.ok) << c.what << t.info.message;
+    EXPECT_EQ(t.values, c.values) << c.what;
+    EXPECT_EQ(t.info.warning, c.warning) << c.what;
+    EXPECT_TRUE(t.info.sampleLabelsRead) << c.what;
+  }
+  std::string many;
+  for (int i = 1; i <= 7; ++i) many += std::to_string(i) + " 1 2 3\n";
+  EXPECT_EQ(readText("t\nFREE\n3 7\n" + many).info.warning,
+            "Values after the last of a sample's 3 are not read (each sample begins on a new line): 1 on line 4, 1 on "
+            "line 5, 1 on line 6, 1 on line 7, 1 on line 8 and 2 more lines");
+}
+
+// A file without label lines takes the default labels by design; a label block that stops
+// short gives every label of it its default too, and says so.
+TEST(DataFile, LabelsThatStopShortAreNamed) {
+  const std::string data = "t\n(I5,F5.0)\n1\n    1    1\n    2    2\n   12    3\n    0\n";
+  const struct {
+    const char* what;
+    std::string labels;
+    bool sampleLabelsRead;
+    std::string warning;
+  } cases[] = {
+      {"no label lines", "", false, ""},
+      {"both blocks", "Achillea\nS1      S2\nS11     S12\n", true, ""},
+      {"no sample labels", "Achillea\n", false,
+       "The file ends before the labels of all 12 samples: every sample takes its default label"},
+      {"a line of sample labels missing", "Achillea\nS1      S2\n", false,
+       "The file ends before the labels of all 12 samples: every sample takes its default label"},
+  };
+  for (const auto& c : cases) {
+    DataTable t = readText(data + c.labels);
+    ASSERT_TRUE(t.info.ok) << c.what << t.info.message;
+    EXPECT_EQ(t.info.sampleLabelsRead, c.sampleLabelsRead) << c.what;
+    EXPECT_EQ(t.info.warning, c.warning) << c.what;
+    EXPECT_EQ(labelTexts(t.info.sampleLabels)[1], c.sampleLabelsRead ? "S2      " : "SAMP   2") << c.what;
+  }
+  // Eleven variables need two lines of labels.
+  DataTable shortVariables = readText("t\n(I5,11F2.0)\n11\n    1\n    0\nV1\n");
+  EXPECT_EQ(shortVariables.info.warning,
+            "The file ends before the labels of all 11 variables: every variable and sample takes its default label");
+  EXPECT_EQ(labelTexts(shortVariables.info.variableLabels)[0], "V 1     ");
 }
 
 TEST(DataFile, GapsInSampleNumbersAndMissingLabels) {
@@ -160,8 +250,9 @@ TEST(DataFile, TextPastTheLastLabelOfALineIsNamed) {
   DataTable shifted = readText(head + cases[1].labels);
   EXPECT_EQ(labelTexts(shifted.info.variableLabels)[1], " millefo");
   EXPECT_EQ(labelTexts(shifted.info.variableLabels)[10], "B       ");
-  // A label block that runs out gives way to defaults and names no line of it.
-  EXPECT_EQ(readText(head + ten + "\n").info.warning, "");
+  // A label block that runs out gives way to defaults, which names no line of it.
+  EXPECT_EQ(readText(head + ten + "\n").info.warning,
+            "The file ends before the labels of all 12 variables: every variable and sample takes its default label");
 }
 
 TEST(DataFile, ALongListOfLinesIsCut) {
@@ -224,7 +315,7 @@ TEST(DataFile, SampleNumbersAboveTheLimitAreRefused) {
     std::string message;
   } cases[] = {
       {"full", 25000, fullFile(1, {1, 7, 30000, 30002}), "Largest sample number is 30002 but should not exceed 25000"},
-      {"condensed", 25000, "t\n(I6,2(I5,F5.0))\n2\n     1    1    1\n 25001    1    2\n 25001    1    3\n     0\n",
+      {"condensed", 25000, "t\n(I6,2(I5,F5.0))\n2\n     1    1    1\n 25001    1    2\n 25001    2    3\n     0\n",
        "Largest sample number is 25001 but should not exceed 25000"},
       {"free", 2, "t\nFREE\n1 3\n1\n2\n3\n", "Largest sample number is 3 but should not exceed 2"},
   };
@@ -251,13 +342,13 @@ TEST(DataFile, Failures) {
       {"free too late", "title\n       free\n1 1\n", "EOF or error in first 3 lines of file"},
       {"bad count columns", "t\n" + pad("(I5,F5.0)", 68) + "x1\n", "EOF or error in first 3 lines of file"},
       {"unclosed format", "title\n(I5,(F5.0)\n1\n", "Parentheses do not match in format statement"},
-      {"bad format", "title\n(I5,Q5.0)\n1\n    1    2\n", "Error when reading sample number 0"},
+      {"bad format", "title\n(I5,Q5.0)\n1\n    1    2\n", "Error in the first record"},
       {"equal numbers", "t\n(I5,F5.0)\n1\n    1    1\n    3    1\n    3    1\n    0\n",
        "Non-sequential or equal sample numbers at samples with numbers 3 and 3"},
       {"falling numbers", "t\n(I5,F5.0)\n1\n    4    1\n    2    1\n    0\n",
        "Non-sequential or equal sample numbers at samples with numbers 2 and 4"},
       {"no terminating group", "t\n(I5,F5.0)\n1\n    1    1\n    2    1\n", "Error when reading sample number 2"},
-      {"letters in a value", "t\n(I5,F5.0)\n1\n    1  abc\n    0\n", "Error when reading sample number 0"},
+      {"letters in a value", "t\n(I5,F5.0)\n1\n    1  abc\n    0\n", "Error in the first record"},
       {"101 couplets", "t\n(I5,101(I5,F5.0))\n101\n    0\n", "Number of couplets must be less than 101"},
       {"negative variable", "t\n(I5,2(I5,F5.0))\n2\n    3   -2    1\n    0\n",
        "Negative sample number found at sample 3"},

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ReaderVerdicts.h"
 #include "TempFile.h"
 
 namespace {
@@ -68,6 +69,19 @@ TEST(Gradread, TextPastTheLastLabelIsNamedAndTheFileRead) {
   EXPECT_EQ(o.status, 0) << o.output;
   EXPECT_NE(o.output.find("text past the last label of line 6 is not read"), std::string::npos) << o.output;
   EXPECT_NE(o.output.find("Achillea"), std::string::npos) << o.output;
+}
+
+// What the read refuses fails naming it; what it passes over is told and the file shown.
+TEST(Gradread, TheReadersRefusalAndWarningAreShown) {
+  for (const readertest::Verdict& v : readertest::verdicts()) {
+    const Outcome o = gradread(testfiles::write(v.name, v.text));
+    EXPECT_EQ(o.status, v.refusal.empty() ? 0 : 1) << v.name << o.output;
+    EXPECT_NE(o.output.find(v.refusal.empty() ? v.warning : v.refusal), std::string::npos) << v.name << o.output;
+    EXPECT_EQ(o.output.find("Achillea") != std::string::npos, v.refusal.empty()) << v.name << o.output;
+  }
+  const Outcome bad = gradread(testfiles::write("bad.dta", "b\n(I5,F5.0)\n1\n    1  abc\n    0\n"));
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.output.find("Error in the first record"), std::string::npos) << bad.output;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "DataFile.h"
 #include "EntryCall.h"
+#include "ReaderVerdicts.h"
 #include "TempFile.h"
 
 namespace entrytest {
@@ -113,24 +114,23 @@ TEST(ReaderEntries, InteractionVariablesFollowTheVariables) {
   EXPECT_FLOAT_EQ(d.value(1, 4), 3.5f);
 }
 
-// What every program that reads through the libraries shows: a file with a sample it cannot
-// store is refused, and text past the last label of a line is named in the message of a call
-// that succeeds.
-TEST(ReaderEntries, TheMessageRefusesUnstoredSamplesAndWarnsOfTextPastTheLabels) {
-  const std::string big = testfiles::write("tail-big.dta", "big\n(I5,F5.0)\n1\n    1    1\n    7    2\n30000    3\n    0\n");
-  const std::string wide = testfiles::write("wide.dta", "wide\n(I5,F5.0)\n1\n    1    1\n    0\n"
-                                                        "Achillea millefolium\nS1\n");
-  for (Entry entry : kEntries) {
-    SCOPED_TRACE(entryName(entry));
-    EntryCall refused = probe(entry, big);
-    EXPECT_EQ(refused.result, 0);
-    EXPECT_EQ(refused.messageText(), "Largest sample number is 30000 but should not exceed 25000");
-
-    EntryCall warned = probe(entry, wide);
-    ASSERT_EQ(warned.result, 1) << warned.messageText();
-    EXPECT_EQ(warned.messageText(), "Labels are 8 characters, ten to a line: text past the last label of line 6 is not read");
-    EXPECT_EQ(warned.variableLabel(1), "Achillea");
-    EXPECT_TRUE(warned.guardsIntact());
+// What every program that reads through the libraries shows: a file the reader refuses fails
+// with the reason in the message, and what a read that succeeds passed over is told in it.
+TEST(ReaderEntries, TheMessageRefusesOrWarnsAsTheReaderDoes) {
+  for (const readertest::Verdict& v : readertest::verdicts()) {
+    SCOPED_TRACE(v.name);
+    const std::string path = testfiles::write(v.name, v.text);
+    for (Entry entry : kEntries) {
+      SCOPED_TRACE(entryName(entry));
+      EntryCall call = probe(entry, path);
+      EXPECT_EQ(call.result, v.refusal.empty() ? 1 : 0);
+      EXPECT_EQ(call.messageText(), v.refusal.empty() ? v.warning : v.refusal);
+      if (v.refusal.empty()) {
+        EXPECT_EQ(call.nSamples, 3);
+        EXPECT_EQ(call.variableLabel(1), "Achillea");
+      }
+      EXPECT_TRUE(call.guardsIntact());
+    }
   }
 }
 

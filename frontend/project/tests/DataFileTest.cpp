@@ -10,6 +10,7 @@
 #include "DataFileLoading.h"
 #include "ExampleProjects.h"
 #include "ProcessRun.h"
+#include "ReaderVerdicts.h"
 #include "ReaderServices.h"
 #include "TempFolder.h"
 
@@ -152,25 +153,25 @@ TEST(DataFileInfo, FailuresAreShownWithTheirNumbers) {
   EXPECT_EQ(services.boxes.shown[0].help, 3122);
 }
 
-// The reader's refusal and its warning reach the user, each naming what is wrong.
+// The reader's refusals and its warnings reach the user, each naming what is wrong.
 TEST(DataFileInfo, TheReadersRefusalAndWarningAreShown) {
   const fs::path dir = testfolder::make();
-  testfolder::write(dir / "big.dta", "big\n(I5,F5.0)\n1\n    1    1\n    7    2\n30000    3\n    0\n");
-  testfolder::write(dir / "wide.dta", "wide\n(I5,F5.0)\n1\n    1    1\n    0\nAchillea millefolium\nR1\n");
-  fakes::Services services;
-  EXPECT_FALSE(gradwin::readDataFileInfo(dir / "big.dta", "big.dta", services.forDocument()));
-  ASSERT_EQ(services.boxes.shown.size(), 1u);
-  EXPECT_EQ(services.boxes.shown[0].text,
-            gradwin::numberedText("Data file:big.dta\r\n Largest sample number is 30000 but should not exceed 25000", 5638));
-
-  services.boxes.shown.clear();
-  const auto wide = gradwin::readDataFileInfo(dir / "wide.dta", "wide.dta", services.forDocument());
-  ASSERT_TRUE(wide);
-  EXPECT_EQ(wide->varLabels, std::vector<std::string>{"Achillea"});
-  ASSERT_EQ(services.boxes.shown.size(), 1u);
-  EXPECT_EQ(services.boxes.shown[0].text,
-            "File \"wide.dta\"\r\n Labels are 8 characters, ten to a line: text past the last label of line 6 is not read");
-  EXPECT_EQ(services.boxes.shown[0].style, gradwin::kBoxExclamation);
+  for (const readertest::Verdict& v : readertest::verdicts()) {
+    SCOPED_TRACE(v.name);
+    testfolder::write(dir / v.name, v.text);
+    fakes::Services services;
+    const auto info = gradwin::readDataFileInfo(dir / v.name, v.name, services.forDocument());
+    EXPECT_EQ(info.has_value(), v.refusal.empty());
+    ASSERT_EQ(services.boxes.shown.size(), 1u);
+    if (info) {
+      EXPECT_EQ(info->varLabels.front(), "Achillea");
+      EXPECT_EQ(services.boxes.shown[0].text, "File \"" + std::string(v.name) + "\"\r\n " + v.warning);
+      EXPECT_EQ(services.boxes.shown[0].style, gradwin::kBoxExclamation);
+    } else {
+      EXPECT_EQ(services.boxes.shown[0].text,
+                gradwin::numberedText("Data file:" + std::string(v.name) + "\r\n " + v.refusal, 5638));
+    }
+  }
 }
 
 // A project of the example with the data files named but not yet loaded.

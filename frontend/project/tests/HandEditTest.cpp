@@ -71,6 +71,8 @@ TEST(HandEditedProject, RefusedByTheFrontEndWhereTheEngineStops) {
        "a whole number from 0 to 1", 5224, "Error in input"},
       {"= weight for species", "-0.5", "-0.5", "Error reading species weight value", "Species weight",
        "a number from 0 to 100", 5166, "ERROR, parameter out of range"},
+      {"= weight for species", "0,01", "0,01", "Please use a decimal point: 0.01, not 0,01.", "Species weight",
+       "a number from 0 to 100", 5166, "Please use a decimal point: 0.01, not 0,01."},
       {"= no more samples to delete", "-3", "-3", "Sample number not in range (1,25000)", "Sample number",
        "a whole number from 1 to 25000", 5152, "ERROR, parameter out of range"},
       {"= no more products of env.vars", "0 x", "x", "Error in input", "Env.variable number",

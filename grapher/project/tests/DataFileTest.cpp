@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ReaderVerdicts.h"
 #include "project/imports/DataFile.h"
 #include "project/imports/DataTable.h"
 #include "project/imports/DeleteImport.h"
@@ -251,35 +252,37 @@ TEST(DataFile, ReaderFailuresAndSolFiles) {
   EXPECT_TRUE(solAsData);
 }
 
-// The reader refuses a sample it cannot store, and the values of a file with text past the
-// last label of a line come with a box naming the line, once per read or import.
+// The reader's refusals fail the open; the values of a file read with a warning come with a
+// box naming what was passed over, once per read or import.
 TEST(DataFile, TheReadersRefusalAndWarningAreShown) {
   const fs::path folder = testfiles::FreshFolder();
   const std::string con = (folder / "a.con").string();
-  testfiles::Write(folder / "big.dta", "big\n(I5,F5.0)\n1\n    1    1\n    7    2\n30000    3\n    0\n");
-  testfiles::Write(folder / "wide.dta", "wide\n(I5,F5.0)\n1\n    1    1\n    0\nAchillea millefolium\nR1\n");
-  RecordingMessages messages;
-  DataFile big(messages);
-  EXPECT_FALSE(big.Open("big.dta", con));
-  EXPECT_EQ(big.GetMessage(), " Largest sample number is 30000 but should not exceed 25000");
-
-  DataFile wide(messages);
-  ASSERT_TRUE(wide.Open("wide.dta", con)) << wide.GetMessage();
-  EXPECT_TRUE(messages.shown.empty());  // opening only probes
-  const std::string warning = "Data file\r\n" + (folder / "wide.dta").string() +
-                              "\r\nLabels are 8 characters, ten to a line: text past the last label of line 6 is not read";
-  DataFileProject project;
-  std::vector<bool> mask;
-  int count = 0;
-  ASSERT_TRUE(wide.ReadData(project.collection, mask, count));
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text, warning);
-  ImportedData imported;
-  ScriptedSelection dialog;
-  dialog.choice = {true};
-  ASSERT_TRUE(wide.ImportVariables(imported, dialog));
-  ASSERT_EQ(messages.shown.size(), 2u);
-  EXPECT_EQ(messages.shown[1].text, warning);
+  for (const readertest::Verdict& v : readertest::verdicts()) {
+    SCOPED_TRACE(v.name);
+    testfiles::Write(folder / v.name, v.text);
+    RecordingMessages messages;
+    DataFile file(messages);
+    if (!v.refusal.empty()) {
+      EXPECT_FALSE(file.Open(v.name, con));
+      EXPECT_EQ(file.GetMessage(), " " + v.refusal);
+      continue;
+    }
+    ASSERT_TRUE(file.Open(v.name, con)) << file.GetMessage();
+    EXPECT_TRUE(messages.shown.empty());  // opening only probes
+    const std::string warning = "Data file\r\n" + (folder / v.name).string() + "\r\n" + v.warning;
+    DataFileProject project;
+    std::vector<bool> mask;
+    int count = 0;
+    ASSERT_TRUE(file.ReadData(project.collection, mask, count));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, warning);
+    ImportedData imported;
+    ScriptedSelection dialog;
+    dialog.choice = {true, false};
+    ASSERT_TRUE(file.ImportVariables(imported, dialog));
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].text, warning);
+  }
 }
 
 TEST(DataFile, DeleteImportRemovesUnusedIndexVariables) {

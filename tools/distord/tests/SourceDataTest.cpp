@@ -5,6 +5,7 @@
 
 #include "CalculationStop.h"
 #include "PeakMemory.h"
+#include "ReaderVerdicts.h"
 #include "RecordingPrompt.h"
 #include "SourceData.h"
 #include "TestReader.h"
@@ -62,22 +63,23 @@ TEST(SourceData, RefusesSmallTablesAndGapsInTheSampleNumbers) {
   EXPECT_EQ(sourceFailure(std::string(261, 'x')), "The path of the input file is longer than 260 characters!");
 }
 
-// A sample the reader cannot store refuses the file; text past the last label of a line is told,
-// naming the line, and the table read as the labels stand.
+// The reader's refusals refuse the file; what it passed over is told, naming the lines, and the
+// table read as the file stands.
 TEST(SourceData, TheReadersRefusalAndWarningAreShown) {
-  const std::string records = "    1  1.0  2.0\n    2  0.0  1.0\n    3  2.0  2.0\n";
-  EXPECT_EQ(sourceFailure(distordtest::testFile("big.dta", dataFile(records + "30000  1.0  1.0\n", 2, ""))),
-            "Error reading source datafile:\r\n Largest sample number is 30000 but should not exceed 25000");
-
-  const std::string wide =
-      distordtest::testFile("wide.dta", dataFile(records, 2, "a       b\nAchillea millefolium    s3\n"));
-  platformtest::RecordingPrompt prompt;
-  const distord::SampleTable t = distord::readSourceData(wide, toolstest::reader(), prompt);
-  EXPECT_EQ(t.names[1], " millefo");
-  EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Source datafile:\r\n" + wide +
-                                                     "\r\n Labels are 8 characters, ten to a line: text past the last "
-                                                     "label of line 9 is not read"});
-  EXPECT_EQ(prompt.shown[0].icon, platform::MessageIcon::Warning);
+  for (const readertest::Verdict& v : readertest::verdicts()) {
+    SCOPED_TRACE(v.name);
+    const std::string path = distordtest::testFile(v.name, v.text);
+    if (!v.refusal.empty()) {
+      EXPECT_EQ(sourceFailure(path), "Error reading source datafile:\r\n " + v.refusal);
+      continue;
+    }
+    platformtest::RecordingPrompt prompt;
+    const distord::SampleTable t = distord::readSourceData(path, toolstest::reader(), prompt);
+    EXPECT_EQ(t.samples, 3);
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Source datafile:\r\n" + path + "\r\n " + v.warning});
+    ASSERT_FALSE(prompt.shown.empty());
+    EXPECT_EQ(prompt.shown[0].icon, platform::MessageIcon::Warning);
+  }
 }
 
 TEST(SourceData, AHeaderThatClaimsALargeTableClaimsNoMemoryBeforeItsRows) {

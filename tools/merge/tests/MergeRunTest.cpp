@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -10,6 +11,7 @@
 #include "DataFile.h"
 #include "MergeRun.h"
 #include "PeakMemory.h"
+#include "ReaderVerdicts.h"
 #include "RecordingPrompt.h"
 #include "TestReader.h"
 
@@ -62,10 +64,18 @@ std::string dataFile(const std::string& name, const std::vector<std::vector<floa
     text += field;
     if (k % 10 == 9 || k + 1 == variables.size()) text += "\n";
   }
-  for (std::size_t i = 0; i < samples.size(); ++i) {
-    std::snprintf(field, sizeof field, "%-8.8s", samples[i].c_str());
+  // Without sample labels given, the labels the reader would default to: a label block that
+  // stops short is warned about.
+  std::vector<std::string> sampleLabels = samples;
+  const int highest = *std::max_element(numbers.begin(), numbers.end());
+  for (int n = 1; samples.empty() && n <= highest; ++n) {
+    std::snprintf(field, sizeof field, "SAMP%4d", n);
+    sampleLabels.push_back(field);
+  }
+  for (std::size_t i = 0; i < sampleLabels.size(); ++i) {
+    std::snprintf(field, sizeof field, "%-8.8s", sampleLabels[i].c_str());
     text += field;
-    if (i % 10 == 9 || i + 1 == samples.size()) text += "\n";
+    if (i % 10 == 9 || i + 1 == sampleLabels.size()) text += "\n";
   }
   const fs::path path = folder() / name;
   std::ofstream(path) << text;
@@ -199,27 +209,25 @@ TEST(MergeRun, ClashingNamesAreNumberedAndListed) {
   EXPECT_EQ(header, "\tA1      \tMoist   \tAchillea\tA1#2    \tMoist#2 \tAchill#2\tA1#3    \tMoist#3 \tAchill#3");
 }
 
-// What the reader passed over in a file (text past the last label of a line) is told with the
-// result, and a file the reader refuses is named with its reason.
+// What the reader passed over in a file is told with the result, and a file the reader refuses
+// is named with its reason.
 TEST(MergeRun, TheReadersWarningAndRefusalAreShown) {
-  const std::string first = (folder() / "first.dta").string();
-  std::ofstream(first) << "wide\n(I5,F5.0)\n1\n    1    1\n    2    2\n    3    3\n    0\nAchillea millefolium\n";
-  const std::string second = dataFile("second.dta", {{1}, {2}, {3}}, {"x"});
-  Outcome warned = runTool({{second, first}});
-  ASSERT_TRUE(warned.merged) << warned.prompt.texts().front();
-  EXPECT_EQ(warned.prompt.texts(),
-            std::vector<std::string>{"Merged 2 data tables, number of variables = 2.\r\nTable was stored in Gradix(TM) "
-                                     "full format.\r\n" + first +
-                                     "\r\n Labels are 8 characters, ten to a line: text past the last label of line 8 is "
-                                     "not read"});
-
-  const fs::path big = folder() / "big.dta";
-  std::ofstream(big) << "big\n(I5,F5.0)\n1\n    1    1\n    2    2\n30000    3\n    0\n";
-  Outcome refused = runTool({{second, big.string()}});
-  EXPECT_FALSE(refused.merged);
-  EXPECT_EQ(refused.prompt.texts(), std::vector<std::string>{"Error reading datafile:\r\n" + big.string() +
-                                                             "\r\n Largest sample number is 30000 but should not "
-                                                             "exceed 25000"});
+  for (const readertest::Verdict& v : readertest::verdicts()) {
+    SCOPED_TRACE(v.name);
+    const fs::path path = folder() / v.name;
+    std::ofstream(path) << v.text;
+    Outcome outcome = runTool({{path.string()}});
+    if (!v.refusal.empty()) {
+      EXPECT_FALSE(outcome.merged);
+      EXPECT_EQ(outcome.prompt.texts(),
+                std::vector<std::string>{"Error reading datafile:\r\n" + path.string() + "\r\n " + v.refusal});
+      continue;
+    }
+    ASSERT_TRUE(outcome.merged) << outcome.prompt.texts().front();
+    EXPECT_EQ(outcome.prompt.texts(),
+              std::vector<std::string>{"Merged 1 data tables, number of variables = 2.\r\nTable was stored in "
+                                       "Gradix(TM) full format.\r\n" + path.string() + "\r\n " + v.warning});
+  }
 }
 
 TEST(MergeRun, RefusalsBeforeAnythingIsWritten) {

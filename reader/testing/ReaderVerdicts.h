@@ -1,0 +1,36 @@
+#pragma once
+// Files that every program reading data files must refuse, or read while telling the user what
+// was passed over, each with the reader's words: the reader's own tests and each caller's run
+// them all, so that a rule reaches every program alike. A file that is read holds samples 1 to 3
+// of two variables, the first labelled Achillea.
+#include <string>
+#include <vector>
+
+namespace readertest {
+
+struct Verdict {
+  const char* name;     // a file name for it
+  std::string text;
+  std::string refusal;  // why the file is refused; empty when it is read
+  std::string warning;  // what a read passes over
+};
+
+inline std::vector<Verdict> verdicts() {
+  const std::string full = "t\n(I5,2F5.0)\n2\n    1    1    2\n    2    2    3\n    3    3    4\n";
+  return {
+      {"big.dta", full + "30000    3    3\n    0\n", "Largest sample number is 30000 but should not exceed 25000", ""},
+      {"twice.dta",
+       "t\n(I5,2(I5,F5.1))\n2\n    1    1  1.0    2  2.0\n    2    2  1.0\n    3    1  1.0\n    3    2  1.0    2  2.0\n"
+       "    0\n",
+       "Variable 2 is given more than once in sample 3", ""},
+      {"wide.dta", full + "    0\nAchillea millefolium\nS1      S2      S3\n", "",
+       "Labels are 8 characters, ten to a line: text past the last label of line 8 is not read"},
+      {"shifted.dta", "t\nFREE\n2 3\n1 10 20\n2 30 40\n3 50 60\nAchilleaCarex\nS1      S2      S3\n", "",
+       "Values after the last of a sample's 2 are not read (each sample begins on a new line): 1 on line 4, 1 on "
+       "line 5 and 1 on line 6"},
+      {"unlabelled.dta", full + "    0\nAchilleaCarex\n", "",
+       "The file ends before the labels of all 3 samples: every sample takes its default label"},
+  };
+}
+
+}  // namespace readertest
