@@ -108,13 +108,24 @@ TEST(OutputTarget, TheConcernsNameEachFileInFull) {
   testfolder::write(project / "run.sol", " title\n CCA \t Canonical axes:\t 2\n");
   const std::vector<engine::OutputTarget> own = {{"run.sol", OutputKind::Solution}, {"run.out", OutputKind::PrintFile}};
   EXPECT_TRUE(engine::targetConcerns(own, project, project).empty());
-  const std::vector<engine::OutputTarget> received = {{"notes.txt", OutputKind::Solution},
-                                                      {"../.profile", OutputKind::SpecEnvTable}};
-  const std::string folder = project.string();
+  // A link is named with the file it leads to; one that leads to no file is not taken for one.
+  const fs::path home = testfolder::fresh();
+  testfolder::write(home / ".bashrc", "# start-up\n");
+  fs::create_symlink(home / ".bash_profile", project / "gone.sol");
+  fs::create_symlink("loop.out", project / "loop.out");
+  fs::create_symlink(home / ".bashrc", project / "linked.sol");
+  const std::vector<engine::OutputTarget> received = {
+      {"notes.txt", OutputKind::Solution}, {"../.profile", OutputKind::SpecEnvTable}, {"gone.sol", OutputKind::Solution},
+      {"loop.out", OutputKind::PrintFile}, {"linked.sol", OutputKind::Solution}};
+  const std::string folder = project.string(), linked = folder + "/linked.sol (a link to " + fs::canonical(home).string() + "/.bashrc)";
   EXPECT_EQ(engine::targetConcerns(received, project, project),
             (std::vector<std::string>{
                 folder + "/notes.txt exists and is not a GRADIX SOL file",
-                project.parent_path().string() + "/.profile is a hidden file outside the project folder " + folder}));
+                project.parent_path().string() + "/.profile is a hidden file outside the project folder " + folder,
+                folder + "/gone.sol is a link to " + fs::canonical(home).string() + "/.bash_profile, which does not exist",
+                folder + "/loop.out is a link that leads round in a loop, to no file",
+                linked + " exists and is not a GRADIX SOL file",
+                linked + " lies outside the project folder " + folder}));
 }
 
 }  // namespace
