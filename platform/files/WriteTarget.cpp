@@ -126,7 +126,7 @@ std::string nameWithLink(const WriteTarget& target) {
 std::string writeRefusal(const WriteTarget& target) {
   switch (target.reach) {
     case WriteReach::DanglingLink:
-      return target.name + " is a link to " + target.reached + ", which does not exist: it is not made there";
+      return target.name + " is a link to " + target.reached + ", which does not exist";
     case WriteReach::LinkLoop:
       return target.name + " is a link that leads round in a loop, to no file";
     case WriteReach::RefusedLink:

@@ -182,7 +182,7 @@ TEST(SafeFileWriter, EachKindOfTargetStaysWhatItWas) {
          EXPECT_EQ(modeOf(folder / "data" / "real.dta"), 0640u);
          EXPECT_EQ(namesIn(folder / "data"), std::vector<std::string>{"real.dta"});
        }},
-      {"a link to a file not made yet", "link.dta", "(folder)/link.dta is a link to (folder)/data/later.dta, which does not exist: it is not made there",
+      {"a link to a file not made yet", "link.dta", "(folder)/link.dta is a link to (folder)/data/later.dta, which does not exist",
        [](const fs::path& folder) {
          fs::create_directory(folder / "data");
          fs::create_symlink("data/later.dta", folder / "link.dta");

@@ -42,7 +42,7 @@ TEST(WriteTarget, EachTargetIsRefusedOrAskedAboutNamingWhereTheWriteWouldLand) {
        p + "/inner.gph is a link to " + p + "/results/run.gph.\n" + p +
            "/results/run.gph already exists. Do you want to replace it?"},
       {"valley.gpw", WriteReach::DanglingLink,
-       p + "/valley.gpw is a link to " + h + "/.bash_profile, which does not exist: it is not made there", ""},
+       p + "/valley.gpw is a link to " + h + "/.bash_profile, which does not exist", ""},
       {"kind.gph", WriteReach::File, "",
        p + "/kind.gph is a link to " + p + "/notes.txt.\n" + p + "/notes.txt is a .txt file, not a .gph file.\n" + p +
            "/notes.txt already exists. Do you want to replace it?"},
