@@ -53,10 +53,14 @@ QString askSaveFile(QWidget* parent, const FileDialogRequest& request) {
 bool runSaveDialog(QFileDialog& dialog) {
   while (dialog.exec() == QDialog::Accepted) {
     const QString chosen = first(dialog.selectedFiles());
-    MessageBoxPrompt prompt(dialog.parentWidget(), dialog.windowTitle());
-    if (!chosen.isEmpty() && consentToWrite(prompt, pathOf(chosen))) return true;
+    if (!chosen.isEmpty() && consentToSave(dialog.parentWidget(), dialog.windowTitle(), chosen)) return true;
   }
   return false;
+}
+
+bool consentToSave(QWidget* parent, const QString& caption, const QString& path) {
+  MessageBoxPrompt prompt(parent, caption);
+  return consentToWrite(prompt, pathOf(path));
 }
 
 void setUpSaveDialog(QFileDialog& dialog, const FileDialogRequest& request) {

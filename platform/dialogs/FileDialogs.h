@@ -29,5 +29,7 @@ void setUpSaveDialog(QFileDialog& dialog, const FileDialogRequest& request);
 // Runs a save dialog modally until the user cancels it or chooses a name that may be written
 // (WriteConsent.h); true for the latter.
 bool runSaveDialog(QFileDialog& dialog);
+// The same question of a name chosen another way (a print dialog's file), in a box over `parent`.
+bool consentToSave(QWidget* parent, const QString& caption, const QString& path);
 
 }  // namespace platform

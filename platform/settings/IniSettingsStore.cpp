@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "SafeFileWriter.h"
+#include "WriteTarget.h"
 
 namespace platform {
 namespace {
@@ -146,6 +147,9 @@ Outcome IniSettingsStore::sync() {
   if (const Outcome made = merge(current.text, group_, pending_, merged); !made)
     return failed(Failure::CannotWrite, made.reason());
   if (writing) {
+    // A link to no file, or a folder, at the settings file's name is not written through.
+    if (std::string refused = writeRefusal(writeTargetOf(file, fs::path(file).parent_path())); !refused.empty())
+      return failed(Failure::CannotOpen, std::move(refused));
     SafeFileWriter out(file);
     if (!out.isOpen()) return failed(Failure::CannotOpen, out.error());
     out.write(merged.text);

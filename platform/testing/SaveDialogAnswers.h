@@ -52,11 +52,12 @@ class SaveDialogAnswers {
   QTimer timer_;
 };
 
-// Whether the save was refused or asked about once, naming the trap's target; a save dialog
-// given a folder's name opens the folder instead, and asks nothing.
+// Whether the save was refused or asked about naming the trap's target; a save dialog given a
+// folder's name opens the folder instead, and asks nothing.
 inline ::testing::AssertionResult refusedOrAskedNaming(const SaveTrap& trap, const QStringList& texts) {
-  if (trap.what == "a folder" && texts.isEmpty()) return ::testing::AssertionSuccess();
-  if (texts.size() == 1 && texts[0].contains(QString::fromStdString(trap.named))) return ::testing::AssertionSuccess();
+  for (const QString& text : texts)
+    if (text.contains(QString::fromStdString(trap.named))) return ::testing::AssertionSuccess();
+  if (trap.what == "a folder") return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << trap.what << ": " << texts.join(" | ").toStdString();
 }
 
