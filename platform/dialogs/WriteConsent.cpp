@@ -8,8 +8,8 @@
 namespace platform {
 
 bool consentToWrite(UserPrompt& prompt, const std::string& path, const std::string& folder) {
-  const std::filesystem::path seenFrom = folder.empty() ? std::filesystem::path(path).parent_path() : std::filesystem::path(folder);
-  const WriteTarget target = writeTargetOf(path, seenFrom.empty() ? std::filesystem::path(".") : seenFrom);
+  const WriteTarget target =
+      writeTargetOf(path, folder.empty() ? std::filesystem::path(path).parent_path() : std::filesystem::path(folder));
   if (const std::string refusal = writeRefusal(target); !refusal.empty()) {
     prompt.tell(refusal + ".\nNothing is written.", MessageIcon::Warning);
     return false;

@@ -87,7 +87,8 @@ bool liesWithin(const fs::path& folder, const fs::path& file) {
   return end == outer.end() && rest != inner.end();
 }
 
-WriteTarget writeTargetOf(const std::string& name, const fs::path& folder) {
+WriteTarget writeTargetOf(const std::string& name, const fs::path& chosenFolder) {
+  const fs::path folder = chosenFolder.empty() ? fs::path(".") : chosenFolder;
   WriteTarget target;
   const fs::path full = absoluteNormal(name);
   target.name = full.string();

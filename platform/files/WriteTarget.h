@@ -40,7 +40,7 @@ std::filesystem::path leadsTo(const std::filesystem::path& file);
 bool liesWithin(const std::filesystem::path& folder, const std::filesystem::path& file);
 
 // What writing `name` (relative names are taken from the current folder) would reach, seen from
-// `folder`: the one the user chose it in, or the project's.
+// `folder`: the one the user chose it in, or the project's (empty: the current one).
 WriteTarget writeTargetOf(const std::string& name, const std::filesystem::path& folder);
 
 // Why the target is never written, naming where it leads; empty when it may be.
