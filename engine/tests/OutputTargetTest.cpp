@@ -1,10 +1,13 @@
 // What an output file's target already is, and where a name lies, for the run's checks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "OutputTarget.h"
+#include "SaveTraps.h"
 #include "TempFolder.h"
 
 namespace {
@@ -126,6 +129,31 @@ TEST(OutputTarget, TheConcernsNameEachFileInFull) {
                 folder + "/loop.out is a link that leads round in a loop, to no file",
                 linked + " exists and is not a GRADIX SOL file",
                 linked + " lies outside the project folder " + folder}));
+}
+
+// Every output of a run against what a received folder may hold at its name: each needs the
+// user's consent, and the concern names the file the run would reach.
+TEST(OutputTarget, EachOutputOfAReceivedProjectIsAConcernNamingWhereItWouldLand) {
+  const fs::path project = testfolder::fresh(), home = testfolder::fresh();
+  const struct {
+    const char* name;
+    OutputKind kind;
+  } outputs[] = {{"valley.sol", OutputKind::Solution},
+                 {"valley.out", OutputKind::PrintFile},
+                 {"valley.tab", OutputKind::SpecEnvTable},
+                 {"output.log", OutputKind::ScreenLog},
+                 {"GRADIX.CON", OutputKind::AnswerLog}};
+  for (const auto& output : outputs) {
+    const auto traps = platformtest::saveTraps(project, home, output.name);
+    platformtest::layTraps(traps);
+    for (const platformtest::SaveTrap& trap : traps) {
+      const std::vector<std::string> concerns = engine::targetConcerns({{trap.chosen.string(), output.kind}}, project, project);
+      EXPECT_TRUE(std::any_of(concerns.begin(), concerns.end(),
+                              [&trap](const std::string& concern) { return concern.find(trap.named) != std::string::npos; }))
+          << output.name << ", " << trap.what << ": " << (concerns.empty() ? "(none)" : concerns.front());
+      EXPECT_NE(engine::classifyTarget(trap.chosen, output.kind), TargetState::OutputOfKind) << output.name << ", " << trap.what;
+    }
+  }
 }
 
 }  // namespace
