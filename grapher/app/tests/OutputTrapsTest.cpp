@@ -14,10 +14,7 @@
 #include <vector>
 
 #include "app/GraphWindow.h"
-#include "app/QtShell.h"
 #include "app/tests/WindowTestSupport.h"
-#include "graph/document/GraphDoc.h"
-#include "graph/plotbase/PlotRequest.h"
 #include "project/CommandIds.h"
 #include "project/document/ProjectDoc.h"
 #include "SaveDialogAnswers.h"
@@ -27,20 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using gradplottest::WindowFixture;
-
-// A graph of the project's samples saved in the fixture's folder, opened in its window.
-graph::GraphDoc* openSamplesGraph(WindowFixture& f, grapher::ProjectDoc& project) {
-  graph::PlotRequest request;
-  request.sourceProject = &project;
-  request.diagramType = 0;
-  request.itemMask = 0xC;
-  const std::string path = f.folder.filePath("samples.gph").toStdString();
-  graph::GraphDoc made(f.window.shell());
-  std::string error;
-  const bool saved = made.OnNewDocument(request) && made.OnSaveDocument(path, error);
-  made.OnCloseDocument();
-  return saved ? f.window.openGraph(path) : nullptr;
-}
 
 void activate(WindowFixture& f, bool graph) {
   for (QMdiSubWindow* window : f.window.mdiArea()->subWindowList())
@@ -54,7 +37,7 @@ TEST(GradPlotOutputs, EachOutputRefusesOrAsksAboutAReceivedLinkNamingItsTarget) 
   gradplottest::FolderOfFileRemoved removed(projectFile);
   ASSERT_TRUE(f.window.openFile(QString::fromStdString(projectFile)));
   grapher::ProjectDoc* project = f.window.projects().front();
-  ASSERT_TRUE(openSamplesGraph(f, *project));
+  ASSERT_TRUE(f.window.openGraph(gradplottest::saveSamplesGraph(f.window, *project, f.folder)));
   const struct Output {
     const char* name;
     int command;
