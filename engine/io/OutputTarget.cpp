@@ -1,12 +1,13 @@
 #include "OutputTarget.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <fstream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "ConFile.h"
+#include "WriteTarget.h"
 
 namespace engine {
 namespace {
@@ -77,45 +78,6 @@ fs::path normalFolder(const fs::path& folder) {
   return normal.has_filename() ? normal : normal.parent_path();
 }
 
-// As many links as the kernel follows in one path.
-constexpr int kMostLinks = 40;
-
-// Where a path leads: weakly_canonical stops at the first part that does not exist, and a
-// link whose target does not exist yet is such a part; the file is made where it leads, so
-// such links are followed too. Empty when the links do not end (a loop).
-fs::path ledTo(const fs::path& file) {
-  fs::path path = file;
-  for (int links = 0; links <= kMostLinks; ++links) {
-    std::error_code error;
-    const fs::path canonical = fs::weakly_canonical(path, error);
-    if (error) return {};
-    fs::path existing;
-    auto part = canonical.begin();
-    for (; part != canonical.end(); ++part) {
-      const fs::path next = existing / *part;
-      if (!fs::exists(fs::status(next, error))) break;
-      existing = next;
-    }
-    if (part == canonical.end()) return canonical;
-    const fs::path link = existing / *part;
-    if (!fs::is_symlink(fs::symlink_status(link, error))) return canonical;
-    path = existing / fs::read_symlink(link, error);
-    if (error) return {};
-    for (++part; part != canonical.end(); ++part) path /= *part;
-  }
-  return {};
-}
-
-bool within(const fs::path& folder, const fs::path& file) {
-  std::error_code error;
-  const fs::path outer = fs::weakly_canonical(folder, error);
-  if (error) return false;
-  const fs::path inner = ledTo(file);
-  if (inner.empty()) return false;
-  const auto [end, rest] = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
-  return end == outer.end() && rest != inner.end();
-}
-
 }  // namespace
 
 const char* outputKindName(OutputKind kind) {
@@ -135,15 +97,17 @@ const char* outputKindName(OutputKind kind) {
 }
 
 TargetState classifyTarget(const fs::path& target, OutputKind kind) {
-  struct stat info {};
-  if (::stat(target.c_str(), &info) != 0) {
-    // A dangling link names a file elsewhere that the run would make.
-    struct stat link {};
-    return ::lstat(target.c_str(), &link) == 0 ? TargetState::OtherFile : TargetState::Absent;
+  const platform::WriteTarget seen = platform::writeTargetOf(target.string(), target.parent_path());
+  switch (seen.reach) {
+    case platform::WriteReach::New:
+      return TargetState::Absent;
+    case platform::WriteReach::Device:
+      return TargetState::NotRegular;
+    case platform::WriteReach::File:
+      return isOutputOfKind(seen.reached, kind) ? TargetState::OutputOfKind : TargetState::OtherFile;
+    default:  // a folder, and a link that leads to no file or is not followed
+      return TargetState::OtherFile;
   }
-  if (S_ISDIR(info.st_mode)) return TargetState::OtherFile;
-  if (!S_ISREG(info.st_mode)) return TargetState::NotRegular;
-  return isOutputOfKind(target, kind) ? TargetState::OutputOfKind : TargetState::OtherFile;
 }
 
 std::string fullName(const std::string& name, const fs::path& base) { return resolved(name, base).string(); }
@@ -152,7 +116,7 @@ Placement placementOf(const std::string& name, const fs::path& base, const fs::p
   Placement placement;
   const fs::path given(name);
   const fs::path full = resolved(name, base);
-  placement.outside = std::find(given.begin(), given.end(), "..") != given.end() || !within(projectFolder, full);
+  placement.outside = std::find(given.begin(), given.end(), "..") != given.end() || !platform::liesWithin(projectFolder, full);
   // A project may itself lie in a hidden folder: only the parts below it count then.
   fs::path below = given;
   if (given.is_absolute() && !placement.outside) below = full.lexically_relative(normalFolder(projectFolder));
@@ -181,8 +145,15 @@ std::vector<std::string> targetConcerns(const std::vector<OutputTarget>& targets
   std::vector<std::string> concerns;
   for (const OutputTarget& target : targets) {
     const std::string full = fullName(target.name, base);
-    if (classifyTarget(full, target.kind) == TargetState::OtherFile) concerns.push_back(foreignFileText(full, target.kind));
-    if (std::string text = placementText(full, placementOf(target.name, base, projectFolder), projectFolder);
+    const platform::WriteTarget seen = platform::writeTargetOf(full, projectFolder);
+    // A link is named with the file it leads to, which is the one the run would write.
+    if (std::string refusal = platform::writeRefusal(seen); !refusal.empty()) {
+      concerns.push_back(std::move(refusal));
+      continue;
+    }
+    const std::string shown = platform::nameWithLink(seen);
+    if (classifyTarget(full, target.kind) == TargetState::OtherFile) concerns.push_back(foreignFileText(shown, target.kind));
+    if (std::string text = placementText(shown, placementOf(target.name, base, projectFolder), projectFolder);
         !text.empty())
       concerns.push_back(std::move(text));
   }

@@ -1,10 +1,13 @@
 // What an output file's target already is, and where a name lies, for the run's checks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "OutputTarget.h"
+#include "SaveTraps.h"
 #include "TempFolder.h"
 
 namespace {
@@ -108,13 +111,49 @@ TEST(OutputTarget, TheConcernsNameEachFileInFull) {
   testfolder::write(project / "run.sol", " title\n CCA \t Canonical axes:\t 2\n");
   const std::vector<engine::OutputTarget> own = {{"run.sol", OutputKind::Solution}, {"run.out", OutputKind::PrintFile}};
   EXPECT_TRUE(engine::targetConcerns(own, project, project).empty());
-  const std::vector<engine::OutputTarget> received = {{"notes.txt", OutputKind::Solution},
-                                                      {"../.profile", OutputKind::SpecEnvTable}};
-  const std::string folder = project.string();
+  // A link is named with the file it leads to; one that leads to no file is not taken for one.
+  const fs::path home = testfolder::fresh();
+  testfolder::write(home / ".bashrc", "# start-up\n");
+  fs::create_symlink(home / ".bash_profile", project / "gone.sol");
+  fs::create_symlink("loop.out", project / "loop.out");
+  fs::create_symlink(home / ".bashrc", project / "linked.sol");
+  const std::vector<engine::OutputTarget> received = {
+      {"notes.txt", OutputKind::Solution}, {"../.profile", OutputKind::SpecEnvTable}, {"gone.sol", OutputKind::Solution},
+      {"loop.out", OutputKind::PrintFile}, {"linked.sol", OutputKind::Solution}};
+  const std::string folder = project.string(), linked = folder + "/linked.sol (a link to " + fs::canonical(home).string() + "/.bashrc)";
   EXPECT_EQ(engine::targetConcerns(received, project, project),
             (std::vector<std::string>{
                 folder + "/notes.txt exists and is not a GRADIX SOL file",
-                project.parent_path().string() + "/.profile is a hidden file outside the project folder " + folder}));
+                project.parent_path().string() + "/.profile is a hidden file outside the project folder " + folder,
+                folder + "/gone.sol is a link to " + fs::canonical(home).string() + "/.bash_profile, which does not exist",
+                folder + "/loop.out is a link that leads round in a loop, to no file",
+                linked + " exists and is not a GRADIX SOL file",
+                linked + " lies outside the project folder " + folder}));
+}
+
+// Every output of a run against what a received folder may hold at its name: each needs the
+// user's consent, and the concern names the file the run would reach.
+TEST(OutputTarget, EachOutputOfAReceivedProjectIsAConcernNamingWhereItWouldLand) {
+  const fs::path project = testfolder::fresh(), home = testfolder::fresh();
+  const struct {
+    const char* name;
+    OutputKind kind;
+  } outputs[] = {{"valley.sol", OutputKind::Solution},
+                 {"valley.out", OutputKind::PrintFile},
+                 {"valley.tab", OutputKind::SpecEnvTable},
+                 {"output.log", OutputKind::ScreenLog},
+                 {"GRADIX.CON", OutputKind::AnswerLog}};
+  for (const auto& output : outputs) {
+    const auto traps = platformtest::saveTraps(project, home, output.name);
+    platformtest::layTraps(traps);
+    for (const platformtest::SaveTrap& trap : traps) {
+      const std::vector<std::string> concerns = engine::targetConcerns({{trap.chosen.string(), output.kind}}, project, project);
+      EXPECT_TRUE(std::any_of(concerns.begin(), concerns.end(),
+                              [&trap](const std::string& concern) { return concern.find(trap.named) != std::string::npos; }))
+          << output.name << ", " << trap.what << ": " << (concerns.empty() ? "(none)" : concerns.front());
+      EXPECT_NE(engine::classifyTarget(trap.chosen, output.kind), TargetState::OutputOfKind) << output.name << ", " << trap.what;
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "AboutBox.h"
 #include "DisplayText.h"
+#include "FileDialogs.h"
 #include "MessageBox.h"
 
 namespace gradwin {
@@ -66,7 +67,8 @@ std::optional<std::string> QtLogPrompts::saveFileName(const LogSaveRequest& requ
   if (!chosenFilter_.isEmpty()) dialog.selectNameFilter(chosenFilter_);
   dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
   dialog.selectFile(QString::fromStdString(request.proposedPath));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the question of every write is asked in its place
+  if (!platform::runSaveDialog(dialog)) return std::nullopt;
   chosenFilter_ = dialog.selectedNameFilter();
   return dialog.selectedFiles().first().toStdString();
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "DialogEvents.h"
+#include "FileDialogs.h"
 #include "ProgressWindow.h"
 #include "ProgressFeed.h"
 #include "WorkerRun.h"
@@ -20,7 +21,8 @@ std::optional<std::string> DialogRunHost::renameSolutionFile(const std::filesyst
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("sol"));
   dialog.selectFile(QString::fromLocal8Bit(current.filename().string()));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the question of every write is asked in its place
+  if (!platform::runSaveDialog(dialog)) return std::nullopt;
   return dialog.selectedFiles().front().toLocal8Bit().toStdString();
 }
 

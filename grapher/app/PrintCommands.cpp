@@ -47,6 +47,10 @@ void MainWindow::printWithDialog() {
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     if (dialog.exec() != QDialog::Accepted) return;
+    // The print dialog's own file question names a link, never the file it replaces.
+    if (!printer.outputFileName().isEmpty() &&
+        !platform::consentToSave(this, QStringLiteral("Print to File"), printer.outputFileName()))
+      return;
   }
   printActiveGraph(printer);
 }

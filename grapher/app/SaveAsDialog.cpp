@@ -17,7 +17,7 @@ std::unique_ptr<QFileDialog> MakeSaveAsDialog(const QString& initialPath, std::s
 
 QString AskSaveAs(const QString& initialPath, std::string_view filter, const QString& defaultSuffix, QWidget* parent) {
   const std::unique_ptr<QFileDialog> dialog = MakeSaveAsDialog(initialPath, filter, defaultSuffix, parent);
-  if (dialog->exec() != QDialog::Accepted) return QString();
+  if (!platform::runSaveDialog(*dialog)) return QString();
   return dialog->selectedFiles().value(0);
 }
 

@@ -3,7 +3,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "DisplayText.h"
 #include "FileFilter.h"
+#include "MessageBoxPrompt.h"
+#include "WriteConsent.h"
 
 namespace platform {
 namespace {
@@ -11,6 +14,8 @@ namespace {
 void setUp(QFileDialog& dialog, const FileDialogRequest& request, QFileDialog::AcceptMode mode,
            QFileDialog::FileMode fileMode) {
   dialog.setAcceptMode(mode);
+  // The toolkit's own question names a link, never the file it replaces; ours is asked instead.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, mode == QFileDialog::AcceptSave);
   dialog.setFileMode(fileMode);
   dialog.setNameFilter(QString::fromStdString(dialogFilter(request.filter)));
   dialog.setDefaultSuffix(request.defaultSuffix);
@@ -40,7 +45,22 @@ QStringList askOpenFiles(QWidget* parent, const FileDialogRequest& request) {
 }
 
 QString askSaveFile(QWidget* parent, const FileDialogRequest& request) {
-  return first(run(parent, request, QFileDialog::AcceptSave, QFileDialog::AnyFile));
+  QFileDialog dialog(parent);
+  setUp(dialog, request, QFileDialog::AcceptSave, QFileDialog::AnyFile);
+  return runSaveDialog(dialog) ? first(dialog.selectedFiles()) : QString();
+}
+
+bool runSaveDialog(QFileDialog& dialog) {
+  while (dialog.exec() == QDialog::Accepted) {
+    const QString chosen = first(dialog.selectedFiles());
+    if (!chosen.isEmpty() && consentToSave(dialog.parentWidget(), dialog.windowTitle(), chosen)) return true;
+  }
+  return false;
+}
+
+bool consentToSave(QWidget* parent, const QString& caption, const QString& path) {
+  MessageBoxPrompt prompt(parent, caption);
+  return consentToWrite(prompt, pathOf(path));
 }
 
 void setUpSaveDialog(QFileDialog& dialog, const FileDialogRequest& request) {

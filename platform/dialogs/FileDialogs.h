@@ -19,11 +19,17 @@ struct FileDialogRequest {
 
 QString askOpenFile(QWidget* parent, const FileDialogRequest& request);
 QStringList askOpenFiles(QWidget* parent, const FileDialogRequest& request);
-// Asks before replacing an existing file.
+// Asks before replacing an existing file, and refuses or asks about a link as every write does
+// (WriteConsent.h); the dialog comes back after a refusal or a No.
 QString askSaveFile(QWidget* parent, const FileDialogRequest& request);
 
 // A save dialog set up as askSaveFile's, for dialogs that add controls of their own; it is
 // never the desktop's native one, which could not show them.
 void setUpSaveDialog(QFileDialog& dialog, const FileDialogRequest& request);
+// Runs a save dialog modally until the user cancels it or chooses a name that may be written
+// (WriteConsent.h); true for the latter.
+bool runSaveDialog(QFileDialog& dialog);
+// The same question of a name chosen another way (a print dialog's file), in a box over `parent`.
+bool consentToSave(QWidget* parent, const QString& caption, const QString& path);
 
 }  // namespace platform

@@ -3,8 +3,9 @@
 // after every write, the flush to disk and the close succeeded, so a failed save leaves the
 // old file (or none). The replaced file's permissions (and, where allowed, its owner) carry
 // over; a symbolic link is saved through to the file it names, which the temporary file sits
-// beside, where the system would follow it (SaveTarget.h; a refused link is an error); anything that is not a regular file (a device, a FIFO) is written to directly, since
-// replacing it would destroy it.
+// beside, where the system would follow it (SaveTarget.h; a refused link is an error), and only
+// to a file that exists (a link that leads to no file is refused, WriteTarget.h); anything that is
+// not a regular file (a device, a FIFO) is written to directly, since replacing it would destroy it.
 //
 // The temporary file is hidden and named ".<target name>.gradix-save-" and six letters or
 // digits, a name of the writer's own, and stays locked while it is written, so the temporaries

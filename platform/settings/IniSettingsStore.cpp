@@ -17,6 +17,7 @@
 
 #include "IniText.h"
 #include "SafeFileWriter.h"
+#include "WriteTarget.h"
 
 namespace platform {
 namespace {
@@ -140,6 +141,9 @@ Outcome IniSettingsStore::sync() {
   for (const auto& [name, value] : pending_)
     values[prefix + QString::fromStdString(name)] = QString::fromStdString(value);
   if (writing) {
+    // A link to no file, or a folder, at the settings file's name is not written through.
+    if (std::string refused = writeRefusal(writeTargetOf(file, fs::path(file).parent_path())); !refused.empty())
+      return failed(Failure::CannotOpen, std::move(refused));
     SafeFileWriter out(file);
     if (!out.isOpen()) return failed(Failure::CannotOpen, out.error());
     out.write(iniText(values));

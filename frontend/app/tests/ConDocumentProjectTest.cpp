@@ -314,7 +314,7 @@ TEST_F(AnalyzeInTheProgram, ReturnAtTheOutputQuestionWritesNothingOutside) {
   pressReturn = true;
   project.view().analyzeButton()->click();
   ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
-  EXPECT_TRUE(boxes[0].contains("lies outside the project folder")) << boxes[0].toStdString();
+  EXPECT_TRUE(boxes[0].contains("nologin, which does not exist")) << boxes[0].toStdString();
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(elsewhere)));
   EXPECT_TRUE(std::filesystem::is_symlink(folder / "valley.sol"));
   EXPECT_FALSE(project.log().keptEngineOutput());

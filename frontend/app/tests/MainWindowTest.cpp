@@ -37,6 +37,8 @@
 #include "ProjectPort.h"
 #include "ProjectView.h"
 #include "ProjectWindows.h"
+#include "SaveDialogAnswers.h"
+#include "SaveTraps.h"
 
 namespace gradwin {
 namespace {
@@ -599,6 +601,32 @@ TEST_F(MainWindowTest, ToolBarButtonsShowPicturesWithTheirWordsAsTips) {
     EXPECT_FALSE(act->icon().pixmap(16, 16).isNull());
     EXPECT_EQ(window.toolBar()->widgetForAction(act)->toolTip(), words.at(act->data().toInt()));
   }
+}
+
+// The CON file's Save As and the log's Ctrl+L, against what a received folder may hold at the
+// name: each is refused or asked about naming the file the save would reach, and with Return
+// nothing is made or replaced.
+TEST_F(MainWindowTest, EachSaveRefusesOrAsksAboutAReceivedLinkNamingItsTarget) {
+  const std::filesystem::path received = folder.filePath("received").toStdString(), home = folder.filePath("home").toStdString();
+  std::filesystem::create_directories(received);
+  std::filesystem::create_directories(home);
+  ASSERT_TRUE(window.openProject(QString::fromStdString((received / "valley.con").string())));
+  const struct {
+    const char* name;
+    int command;
+  } outputs[] = {{"valley.con", 24334}, {"valley.log", 3}};
+  for (const auto& output : outputs) platformtest::layTraps(platformtest::saveTraps(received, home, output.name));
+  const auto before = platformtest::filesBelow({received, home});
+  for (const auto& output : outputs)
+    for (const platformtest::SaveTrap& trap : platformtest::saveTraps(received, home, output.name)) {
+      SCOPED_TRACE(std::string(output.name) + ", " + trap.what);
+      window.mdiArea()->setActiveSubWindow(window.projects().front()->projectWindow());
+      platformtest::SaveDialogAnswers answers(QString::fromStdString(trap.chosen.string()));
+      window.action(output.command)->trigger();
+      EXPECT_TRUE(platformtest::refusedOrAskedNaming(trap, answers.texts));
+    }
+  EXPECT_TRUE(record.saves.empty());
+  EXPECT_EQ(platformtest::filesBelow({received, home}), before);
 }
 
 }  // namespace

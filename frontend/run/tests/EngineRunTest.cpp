@@ -279,7 +279,7 @@ TEST(EngineRun, AReceivedProjectsOutputsNeedAnExplicitYes) {
     bool linkedOut = false;  // the SOL file is a link to a file not yet made outside the folder
   } cases[] = {
       {"../elsewhere.sol", "", "elsewhere.sol lies outside the project folder ", "../elsewhere.sol"},
-      {"gone.sol", "", "gone.sol lies outside the project folder ", "", true},
+      {"gone.sol", "", "gone.sol is a link to ", "", true},
       {".hidden.sol", "", ".hidden.sol is a hidden file", ".hidden.sol"},
       {"notes.txt", "", "notes.txt exists and is not a GRADIX SOL file", "notes.txt"},
       {"valley.sol", "../table.tab", "table.tab lies outside the project folder ", "../table.tab"},

@@ -44,6 +44,7 @@
 namespace {
 
 using gradplottest::chooseInFileDialog;
+using gradplottest::saveSamplesGraph;
 using gradplottest::ModalReplies;
 using gradplottest::WindowFixture;
 
@@ -157,21 +158,6 @@ TEST_F(GradPlotMainWindow, ProjectSettingsStoreIntoTheActiveProjectAndTheLegendD
   project->SetModified(false);
   f.window.close();
   EXPECT_FALSE(f.window.action(32801)->isEnabled());
-}
-
-// A samples diagram of the open project, made for the window's shell and saved as a graph file
-// in the folder.
-std::string saveSamplesGraph(gradplot::MainWindow& window, grapher::ProjectDoc& project, const QTemporaryDir& folder) {
-  graph::PlotRequest request;
-  request.sourceProject = &project;
-  request.diagramType = 0;
-  request.itemMask = 0xC;
-  const std::string path = folder.filePath("samples.gph").toStdString();
-  graph::GraphDoc made(window.shell());
-  std::string error;
-  const bool saved = made.OnNewDocument(request) && made.OnSaveDocument(path, error);
-  made.OnCloseDocument();
-  return saved ? path : std::string();
 }
 
 // Two instances on one graph file: after the other saved it, this one's Save asks before it

@@ -20,6 +20,9 @@
 #include <utility>
 
 #include "app/MainWindow.h"
+#include "app/QtShell.h"
+#include "graph/document/GraphDoc.h"
+#include "graph/plotbase/PlotRequest.h"
 #include "IniSettingsStore.h"
 #include "MessageBox.h"
 #include "plots/testing/StubPlotHost.h"
@@ -186,5 +189,21 @@ struct WindowFixture {
   graph::plots::testing::StubPlotHost plots;
   gradplot::MainWindow window;
 };
+
+// A samples diagram of the open project, made for the window's shell and saved as a graph file
+// in the folder.
+inline std::string saveSamplesGraph(gradplot::MainWindow& window, grapher::ProjectDoc& project,
+                                    const QTemporaryDir& folder) {
+  graph::PlotRequest request;
+  request.sourceProject = &project;
+  request.diagramType = 0;
+  request.itemMask = 0xC;
+  const std::string path = folder.filePath("samples.gph").toStdString();
+  graph::GraphDoc made(window.shell());
+  std::string error;
+  const bool saved = made.OnNewDocument(request) && made.OnSaveDocument(path, error);
+  made.OnCloseDocument();
+  return saved ? path : std::string();
+}
 
 }  // namespace gradplottest

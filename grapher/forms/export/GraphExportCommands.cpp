@@ -53,7 +53,7 @@ void PixelExport(graph::GraphDoc& doc, const std::string& title, int& defaultDpi
     return;
   }
   const std::unique_ptr<SaveAsBitmapDialog> dialog = MakePixelExportDialog(doc, title, *options, showTips, parent);
-  if (dialog->exec() != QDialog::Accepted) return;
+  if (!platform::runSaveDialog(*dialog)) return;
   defaultDpi = static_cast<int>(options->Resolution());
   const graph::PixelFileFormat format = png                     ? graph::PixelFileFormat::kPng
                                         : options->TrueColour() ? graph::PixelFileFormat::kBmp24
@@ -113,7 +113,7 @@ std::unique_ptr<QFileDialog> MakeIllustratorExportDialog(const graph::GraphDoc& 
 
 void ExportIllustratorCommand(graph::GraphDoc& doc, const std::string& title, QWidget* parent) {
   const std::unique_ptr<QFileDialog> dialog = MakeIllustratorExportDialog(doc, title, parent);
-  if (dialog->exec() != QDialog::Accepted) {
+  if (!platform::runSaveDialog(*dialog)) {
     ShowExportMessage(parent, "Graph export cancelled!");
     return;
   }
@@ -123,7 +123,7 @@ void ExportIllustratorCommand(graph::GraphDoc& doc, const std::string& title, QW
 
 void ExportMetafileCommand(graph::GraphDoc& doc, const std::string& title, bool showTips, QWidget* parent) {
   const std::unique_ptr<SaveAsMetafileDialog> dialog = MakeMetafileExportDialog(doc, title, showTips, parent);
-  if (dialog->exec() != QDialog::Accepted) return;
+  if (!platform::runSaveDialog(*dialog)) return;
   const WaitCursor wait;
   const draw::QtTextMeasurer measurer;
   // The file's extension decides the format; a name without one took the chosen type's.

@@ -148,7 +148,7 @@ mode_t modeOf(const fs::path& path) {
 }  // namespace
 
 // What a save does to each kind of target: a regular file is replaced and keeps its mode, a
-// link is saved through to its file, a device or a FIFO is written in place and stays what it
+// link is saved through to its file but never to a file it would make, a device or a FIFO is written in place and stays what it
 // was. Nothing else is left in the folder.
 TEST(SafeFileWriter, EachKindOfTargetStaysWhatItWas) {
   struct Case {
@@ -182,14 +182,14 @@ TEST(SafeFileWriter, EachKindOfTargetStaysWhatItWas) {
          EXPECT_EQ(modeOf(folder / "data" / "real.dta"), 0640u);
          EXPECT_EQ(namesIn(folder / "data"), std::vector<std::string>{"real.dta"});
        }},
-      {"a link to a file not made yet", "link.dta", "",
+      {"a link to a file not made yet", "link.dta", "(folder)/link.dta is a link to (folder)/data/later.dta, which does not exist",
        [](const fs::path& folder) {
          fs::create_directory(folder / "data");
          fs::create_symlink("data/later.dta", folder / "link.dta");
        },
        [](const fs::path& folder) {
          EXPECT_EQ(typeOf(folder / "link.dta"), fs::file_type::symlink);
-         EXPECT_EQ(contents(folder / "data" / "later.dta"), "new");
+         EXPECT_EQ(namesIn(folder / "data"), std::vector<std::string>{});
        }},
       {"a device", "null", "", [](const fs::path& folder) { makeDevice(folder / "null", 3, "/dev/null"); },
        [](const fs::path& folder) { EXPECT_EQ(fs::status(folder / "null").type(), fs::file_type::character); }},
@@ -203,7 +203,9 @@ TEST(SafeFileWriter, EachKindOfTargetStaysWhatItWas) {
     const fs::path& folder = scratch.path();
     c.make(folder);
     const std::vector<std::string> before = namesIn(folder);
-    EXPECT_EQ(saveNew(folder / c.target), c.failure);
+    std::string failure = c.failure;
+    for (std::size_t at; (at = failure.find("(folder)")) != std::string::npos;) failure.replace(at, 8, folder.string());
+    EXPECT_EQ(saveNew(folder / c.target), failure);
     c.check(folder);
     EXPECT_EQ(namesIn(folder), before);
   }

@@ -11,6 +11,8 @@
 #include "PcoaOutputFile.h"
 #include "Printed.h"
 #include "SourceData.h"
+#include "WriteConsent.h"
+#include "WriteTarget.h"
 
 namespace distord {
 namespace {
@@ -32,10 +34,13 @@ bool pathsAccepted(const DistordOptions& options, platform::UserPrompt& prompt) 
     prompt.tell("No output file specified!", MessageIcon::Warning);
     return false;
   }
-  std::error_code error;
-  if (std::filesystem::exists(options.outputPath, error))
+  // A plain file of that name gets the program's own question; anything else (a link, a folder,
+  // a hidden name) the question every program asks, naming where the write would land.
+  const platform::WriteTarget target =
+      platform::writeTargetOf(options.outputPath, std::filesystem::path(options.outputPath).parent_path());
+  if (target.reach == platform::WriteReach::File && !target.throughLink && !target.hidden)
     return prompt.askYesNoDefaultNo("Specified output file already\r\n exists! Overwrite it?", MessageIcon::Question);
-  return true;
+  return platform::consentToWrite(prompt, options.outputPath);
 }
 
 DistanceMatrix matrixFromFile(const std::string& path) {

@@ -4,6 +4,7 @@
 
 #include "Calculation.h"
 #include "RecordingPrompt.h"
+#include "SaveTraps.h"
 #include "TestReader.h"
 #include "TestTables.h"
 
@@ -151,4 +152,28 @@ TEST(Calculation, FailuresWriteNothing) {
   run = calculate(options);
   EXPECT_EQ(run.prompt.texts(), std::vector<std::string>{"Cannot create the specified output file!\r\n"
                                                          "cannot create a temporary file beside it: No such file or directory"});
+}
+
+// The output named in the dialog's field against what a received folder may hold at that name:
+// each is refused or asked about naming the file the write would reach, and No (Return) makes
+// or replaces nothing.
+TEST(Calculation, TheOutputRefusesOrAsksAboutAReceivedLinkNamingItsTarget) {
+  const distord::DistordOptions matrix = matrixOptions();
+  const fs::path root = fs::path(matrix.inputPath).parent_path() / "received-output";
+  const fs::path received = root / "received", home = root / "home";
+  fs::create_directories(received);
+  fs::create_directories(home);
+  const auto traps = platformtest::saveTraps(received, home, "pcoa.dta");
+  platformtest::layTraps(traps);
+  const auto before = platformtest::filesBelow({root});
+  for (const platformtest::SaveTrap& trap : traps) {
+    distord::DistordOptions options = matrix;
+    options.outputPath = trap.chosen.string();
+    const Outcome run = calculate(options);
+    EXPECT_FALSE(run.report) << trap.what;
+    ASSERT_EQ(run.prompt.shown.size(), 1u) << trap.what;
+    EXPECT_NE(run.prompt.shown[0].text.find(trap.named), std::string::npos) << trap.what << ": " << run.prompt.shown[0].text;
+  }
+  EXPECT_EQ(platformtest::filesBelow({root}), before);
+  fs::remove_all(root);
 }

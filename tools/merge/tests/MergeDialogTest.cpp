@@ -3,11 +3,17 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <string>
 
 #include "MergeDialog.h"
 #include "NumberEdit.h"
 #include "QtTestApp.h"
 #include "RecordingPrompt.h"
+#include "SaveDialogAnswers.h"
+#include "SaveTraps.h"
+#include "TestReader.h"
 
 namespace {
 
@@ -64,4 +70,41 @@ TEST(MergeDialog, MergeTakesTheListOrderAndChecksTheThreshold) {
   EXPECT_EQ(dialog.model().minOccurrences(), 2);
   EXPECT_FALSE(dialog.model().request().checkNames);
   EXPECT_EQ(prompt.texts(), std::vector<std::string>{"File /no/b.dta\r\n is not accessible!"});
+}
+
+namespace {
+
+// The merged table is written where the user's save dialog says, through its question.
+class SavingDialog : public merge::MergeDialog {
+ public:
+  explicit SavingDialog(platform::UserPrompt& prompt) : MergeDialog(toolstest::reader(), prompt, nullptr) {}
+
+ protected:
+  QStringList askInputFiles(const platform::FileDialogRequest&) override {
+    return {GRADIX_EXAMPLES_DIR "/valley_species.dta", GRADIX_EXAMPLES_DIR "/valley_cov.dta"};
+  }
+};
+
+}  // namespace
+
+// The merged table against what a received folder may hold at its name: each is refused or
+// asked about naming the file the save would reach, and with Return nothing is made or replaced.
+TEST(MergeDialog, TheMergedTableRefusesOrAsksAboutAReceivedLinkNamingItsTarget) {
+  platformtest::qtApp();
+  QTemporaryDir root;
+  const std::filesystem::path received = root.filePath("received").toStdString(), home = root.filePath("home").toStdString();
+  std::filesystem::create_directories(received);
+  std::filesystem::create_directories(home);
+  const auto traps = platformtest::saveTraps(received, home, "merged.dta");
+  platformtest::layTraps(traps);
+  const auto before = platformtest::filesBelow({received, home});
+  platformtest::RecordingPrompt prompt;
+  SavingDialog dialog(prompt);
+  dialog.addButton()->click();
+  for (const platformtest::SaveTrap& trap : traps) {
+    platformtest::SaveDialogAnswers answers(QString::fromStdString(trap.chosen.string()));
+    dialog.mergeButton()->click();
+    EXPECT_TRUE(platformtest::refusedOrAskedNaming(trap, answers.texts));
+  }
+  EXPECT_EQ(platformtest::filesBelow({received, home}), before);
 }

@@ -18,6 +18,8 @@
 #include "ProfileFile.h"
 #include "QtTestApp.h"
 #include "RecordingPrompt.h"
+#include "SaveDialogAnswers.h"
+#include "SaveTraps.h"
 
 namespace fs = std::filesystem;
 
@@ -194,4 +196,29 @@ TEST(PastgradWindow, ContextHelpOnSaveShowsItsTopicInsteadOfSaving) {
   ASSERT_NE(help.window(), nullptr);
   EXPECT_EQ(help.window()->shownText(), "Saving");
   help.quit();
+}
+
+// The saved table against what a received folder may hold at its name: each is refused or asked
+// about naming the file the save would reach, and with Return nothing is made or replaced.
+TEST(PastgradWindow, SaveRefusesOrAsksAboutAReceivedLinkNamingItsTarget) {
+  platformtest::qtApp();
+  const fs::path home = configHome();
+  platformtest::RecordingPrompt prompt;
+  platform::HelpService help(helpFolder(), "Help");
+  platform::ProfileFile profile(pastgrad::kProfileFileName);
+  pastgrad::PastgradWindow window({}, prompt, help, profile);
+  const fs::path root = home / "traps", received = root / "received", outside = root / "home";
+  fs::create_directories(received);
+  fs::create_directories(outside);
+  const auto traps = platformtest::saveTraps(received, outside, "table.dta");
+  platformtest::layTraps(traps);
+  const auto before = platformtest::filesBelow({root});
+  QApplication::clipboard()->setText("a\tb\n1\t2\n");
+  for (const platformtest::SaveTrap& trap : traps) {
+    platformtest::SaveDialogAnswers answers(QString::fromStdString(trap.chosen.string()));
+    window.saveButton()->click();
+    EXPECT_TRUE(platformtest::refusedOrAskedNaming(trap, answers.texts));
+  }
+  EXPECT_EQ(platformtest::filesBelow({root}), before);
+  fs::remove_all(home);
 }

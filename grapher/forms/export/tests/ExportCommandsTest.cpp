@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QImage>
 #include <QMimeData>
 #include <QMessageBox>
@@ -116,8 +117,14 @@ TEST_F(ExportCommands, ACancelledIllustratorExportSaysSoAndWritesNothing) {
 }
 
 // Every export into a file that cannot be written says its own words, then the file and the
-// system's reason: the full device stands for a full disk (the file dialog's question whether
-// to replace it is answered Yes), a missing folder for a place that cannot take the file.
+// system's reason: the full device stands for a full disk (the question whether to write
+// through the link to it, out of the folder, is answered Yes), a missing folder for a place that
+// cannot take the file.
+QString linkQuestion(const QString& link) {
+  return link + " is a link to /dev/full.\n/dev/full lies outside the folder " + QFileInfo(link).absolutePath() +
+         ".\nDo you want to write /dev/full all the same?";
+}
+
 TEST_F(ExportCommands, AFileThatCannotBeWrittenIsToldWithTheFileAndTheReason) {
   const QString noSpace = "write error: No space left on device";
   const QString noFolder = "cannot create a temporary file beside it: No such file or directory";
@@ -148,7 +155,9 @@ TEST_F(ExportCommands, AFileThatCannotBeWrittenIsToldWithTheFileAndTheReason) {
     told.clear();
     WhenShown<QFileDialog>([&](QFileDialog& dialog) { platformtest::chooseFile(dialog, path); });
     c.command();
-    EXPECT_EQ(told, QStringList{c.told.arg(path)}) << c.name;
+    QStringList expected{c.told.arg(path)};
+    if (QString(c.name).startsWith("full")) expected.prepend(linkQuestion(path));
+    EXPECT_EQ(told, expected) << c.name;
   }
   EXPECT_TRUE(graph::StubShell().log.empty());
   EXPECT_EQ(std::filesystem::status("/dev/full").type(), std::filesystem::file_type::character);

@@ -1,0 +1,16 @@
+#pragma once
+// The one question every desktop program asks before it writes a file (WriteTarget.h): a
+// target that is never written (a link to no file, a folder) is refused with a warning naming
+// where it leads; replacing a file, or writing out of the folder, through a link to another kind
+// of file or to a hidden name, is done only on Yes, and a single Return answers No. The question
+// names the file that will be replaced, not the link.
+#include <string>
+
+#include "UserPrompt.h"
+
+namespace platform {
+
+// `folder` is the one the user chose the name in, or the project's; by default the name's own.
+bool consentToWrite(UserPrompt& prompt, const std::string& path, const std::string& folder = {});
+
+}  // namespace platform

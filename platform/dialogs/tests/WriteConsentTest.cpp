@@ -1,0 +1,84 @@
+// The question before a write: every trap a received folder may hold at the chosen name is
+// refused or asked about naming where the write would land, and nothing is made or replaced
+// unless the user says Yes; the save dialog asks it in place of the toolkit's own question.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QString>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "FileDialogs.h"
+#include "QtTestApp.h"
+#include "RecordingPrompt.h"
+#include "SaveDialogAnswers.h"
+#include "SaveTraps.h"
+#include "WriteConsent.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class WriteConsent : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() / ("write-consent-" + std::to_string(::getpid()));
+    fs::create_directories(folder());
+    fs::create_directories(outside());
+  }
+  void TearDown() override { fs::remove_all(root); }
+  fs::path folder() const { return root / "project"; }
+  fs::path outside() const { return root / "home"; }
+
+  fs::path root;
+};
+
+TEST_F(WriteConsent, EachTrapIsRefusedOrAskedAboutNamingItsTargetAndNoKeepsEverything) {
+  const auto traps = platformtest::saveTraps(folder(), outside(), "valley.gpw");
+  platformtest::layTraps(traps);
+  const auto before = platformtest::filesBelow({root});
+  for (const platformtest::SaveTrap& trap : traps) {
+    platformtest::RecordingPrompt prompt;
+    EXPECT_FALSE(platform::consentToWrite(prompt, trap.chosen.string())) << trap.what;
+    ASSERT_EQ(prompt.shown.size(), 1u) << trap.what;
+    EXPECT_NE(prompt.shown[0].text.find(trap.named), std::string::npos) << trap.what << ": " << prompt.shown[0].text;
+    EXPECT_TRUE(!prompt.shown[0].question || prompt.shown[0].noByDefault) << trap.what;
+  }
+  EXPECT_EQ(platformtest::filesBelow({root}), before);
+}
+
+TEST_F(WriteConsent, ANewNameOrAnOwnLinkToAFileOfTheSameKindInTheFolder) {
+  std::ofstream(folder() / "old.gpw") << "old";
+  fs::create_symlink("old.gpw", folder() / "same.gpw");
+  platformtest::RecordingPrompt prompt;
+  EXPECT_TRUE(platform::consentToWrite(prompt, (folder() / "new.gpw").string()));
+  EXPECT_TRUE(prompt.shown.empty());
+  prompt.answers = {true};
+  EXPECT_TRUE(platform::consentToWrite(prompt, (folder() / "same.gpw").string()));
+  const std::string target = fs::canonical(folder() / "old.gpw").string();
+  ASSERT_EQ(prompt.shown.size(), 1u);
+  EXPECT_NE(prompt.shown[0].text.find(target + " already exists. Do you want to replace it?"), std::string::npos)
+      << prompt.shown[0].text;
+}
+
+// The save dialog asks the same question, not the toolkit's (which names the link), and comes
+// back after a No or a refusal.
+TEST_F(WriteConsent, TheSaveDialogAsksItInPlaceOfTheToolkitsQuestion) {
+  platformtest::qtApp();
+  const auto traps = platformtest::saveTraps(folder(), outside(), "valley.gpw");
+  platformtest::layTraps(traps);
+  const auto before = platformtest::filesBelow({root});
+  for (const platformtest::SaveTrap& trap : traps) {
+    platformtest::SaveDialogAnswers answers(QString::fromStdString(trap.chosen.string()));
+    EXPECT_TRUE(platform::askSaveFile(nullptr, {QString::fromStdString(folder().string()), "Projects (*.gpw)|*.gpw||",
+                                                 QStringLiteral("gpw")})
+                    .isEmpty())
+        << trap.what;
+    EXPECT_TRUE(platformtest::refusedOrAskedNaming(trap, answers.texts));
+    EXPECT_EQ(answers.dialogsShown, 2) << trap.what;
+  }
+  EXPECT_EQ(platformtest::filesBelow({root}), before);
+}
+
+}  // namespace

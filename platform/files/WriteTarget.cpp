@@ -1,0 +1,165 @@
+#include "WriteTarget.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <system_error>
+
+#include "SaveTarget.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// As many links as the kernel follows in one path.
+constexpr int kMostLinksOnAPath = 40;
+
+fs::path absoluteNormal(const fs::path& name) {
+  std::error_code error;
+  const fs::path full = fs::absolute(name, error);
+  return (error ? name : full).lexically_normal();
+}
+
+fs::path withoutTrailingSeparator(const fs::path& path) { return path.has_filename() ? path : path.parent_path(); }
+
+bool hiddenBelow(const fs::path& name, const fs::path& folder) {
+  const fs::path below = name.lexically_relative(folder);
+  const bool inFolder = !below.empty() && *below.begin() != "..";
+  for (const fs::path& part : inFolder ? below : fs::path(name.filename())) {
+    const std::string text = part.string();
+    if (text != "." && text != ".." && !text.empty() && text[0] == '.') return true;
+  }
+  return false;
+}
+
+WriteReach reachOfFile(const fs::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return WriteReach::New;
+  if (S_ISDIR(info.st_mode)) return WriteReach::Folder;
+  return S_ISREG(info.st_mode) ? WriteReach::File : WriteReach::Device;
+}
+
+std::string lowerSuffix(const std::string& path) {
+  std::string suffix = fs::path(path).extension().string();
+  std::transform(suffix.begin(), suffix.end(), suffix.begin(), [](unsigned char c) { return std::tolower(c); });
+  return suffix;
+}
+
+std::string suffixName(const std::string& suffix) { return suffix.empty() ? "a file without a suffix" : "a " + suffix + " file"; }
+
+}  // namespace
+
+fs::path leadsTo(const fs::path& file) {
+  fs::path path = file;
+  for (int links = 0; links <= kMostLinksOnAPath; ++links) {
+    std::error_code error;
+    const fs::path canonical = fs::weakly_canonical(path, error);
+    if (error) return {};
+    // weakly_canonical stops at the first part that does not exist, which may be a link whose
+    // target does not exist yet: it is followed too.
+    fs::path existing;
+    auto part = canonical.begin();
+    for (; part != canonical.end(); ++part) {
+      const fs::path next = existing / *part;
+      if (!fs::exists(fs::status(next, error))) break;
+      existing = next;
+    }
+    if (part == canonical.end()) return canonical;
+    const fs::path link = existing / *part;
+    if (!fs::is_symlink(fs::symlink_status(link, error))) return canonical;
+    path = existing / fs::read_symlink(link, error);
+    if (error) return {};
+    for (++part; part != canonical.end(); ++part) path /= *part;
+  }
+  return {};
+}
+
+bool liesWithin(const fs::path& folder, const fs::path& file) {
+  std::error_code error;
+  const fs::path outer = fs::weakly_canonical(folder, error);
+  if (error) return false;
+  const fs::path inner = leadsTo(file);
+  if (inner.empty()) return false;
+  const auto [end, rest] = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
+  return end == outer.end() && rest != inner.end();
+}
+
+WriteTarget writeTargetOf(const std::string& name, const fs::path& chosenFolder) {
+  const fs::path folder = chosenFolder.empty() ? fs::path(".") : chosenFolder;
+  WriteTarget target;
+  const fs::path full = absoluteNormal(name);
+  target.name = full.string();
+  target.folder = withoutTrailingSeparator(absoluteNormal(folder)).string();
+  const fs::path led = leadsTo(full);
+  target.reached = led.empty() ? target.name : led.string();
+  struct stat link {};
+  target.throughLink = ::lstat(full.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+  target.hidden = hiddenBelow(full, target.folder);
+  target.outside = !liesWithin(folder, full);
+  if (led.empty()) {
+    target.reach = WriteReach::LinkLoop;
+    return target;
+  }
+  if (!target.throughLink) {
+    target.reach = reachOfFile(full);
+    return target;
+  }
+  const SaveTarget saved = saveTargetOf(full.string());
+  if (saved.refused()) {
+    target.reach = WriteReach::RefusedLink;
+    target.linkRefusal = saved.refusal;
+    return target;
+  }
+  target.reach = reachOfFile(saved.path);
+  if (target.reach == WriteReach::New) target.reach = WriteReach::DanglingLink;
+  return target;
+}
+
+std::string nameWithLink(const WriteTarget& target) {
+  return target.throughLink && target.reach != WriteReach::LinkLoop
+             ? target.name + " (a link to " + target.reached + ")"
+             : target.name;
+}
+
+std::string writeRefusal(const WriteTarget& target) {
+  switch (target.reach) {
+    case WriteReach::DanglingLink:
+      return target.name + " is a link to " + target.reached + ", which does not exist";
+    case WriteReach::LinkLoop:
+      return target.name + " is a link that leads round in a loop, to no file";
+    case WriteReach::RefusedLink:
+      return target.linkRefusal;
+    case WriteReach::Folder:
+      return nameWithLink(target) + " is a folder";
+    case WriteReach::New:
+    case WriteReach::File:
+    case WriteReach::Device:
+      break;
+  }
+  return {};
+}
+
+std::string writeQuestion(const WriteTarget& target) {
+  if (!writeRefusal(target).empty()) return {};
+  std::string text;
+  const auto sentence = [&text](const std::string& line) { text += line + ".\n"; };
+  if (target.throughLink) sentence(target.name + " is a link to " + target.reached);
+  const std::string linkSuffix = lowerSuffix(target.name), targetSuffix = lowerSuffix(target.reached);
+  const bool otherKind = target.throughLink && target.reach == WriteReach::File && linkSuffix != targetSuffix;
+  if (otherKind) sentence(target.reached + " is " + suffixName(targetSuffix) + ", not " + suffixName(linkSuffix));
+  if (target.outside) sentence(target.reached + " lies outside the folder " + target.folder);
+  if (target.hidden) sentence(target.name + " is a hidden file");
+  const bool unusual = otherKind || target.outside || target.hidden;
+  if (target.reach == WriteReach::File)
+    text += target.reached + " already exists. Do you want to replace it?";
+  else if (unusual)
+    text += "Do you want to write " + target.reached + " all the same?";
+  else
+    return {};
+  return text;
+}
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+// What a write of a name would reach, for every file any program writes. A folder received
+// from someone else may hold links under the names a program writes: a link that leads to no
+// file would have the write create one wherever it points (a start-up file in the user's home,
+// say), and a link out of the folder the user chose would replace a file there. Each program
+// asks here before it writes, and says what it refuses or asks in the words given here, which
+// name the file a write would reach, not only the link.
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+enum class WriteReach {
+  New,           // nothing of that name: the write makes it
+  File,          // an existing regular file, replaced by the write
+  Device,        // a device or a FIFO, written to in place
+  Folder,        // a folder: never written
+  DanglingLink,  // a link to a file that does not exist: never written through
+  LinkLoop,      // links that lead round and never to a file
+  RefusedLink,   // a link the system would not follow (SaveTarget.h)
+};
+
+struct WriteTarget {
+  std::string name;      // the name in full: absolute and without "." parts
+  std::string reached;   // where the write would land, every link followed; for a dangling link
+                         // where it leads; the name itself for a loop
+  WriteReach reach = WriteReach::New;
+  bool throughLink = false;  // the name itself is a link
+  bool outside = false;      // what it reaches does not lie within the folder
+  bool hidden = false;       // a part of the name below the folder starts with '.'
+  std::string linkRefusal;   // why the system would not follow a link, for RefusedLink
+  std::string folder;        // the folder it was seen from, in full
+};
+
+// Where `file` leads: every link on its way followed, also one whose target does not exist
+// yet (the file would be made there), made absolute and normal. Empty when the links do not end.
+std::filesystem::path leadsTo(const std::filesystem::path& file);
+
+// Whether `file`, its links followed, lies below `folder`; a loop never does.
+bool liesWithin(const std::filesystem::path& folder, const std::filesystem::path& file);
+
+// What writing `name` (relative names are taken from the current folder) would reach, seen from
+// `folder`: the one the user chose it in, or the project's (empty: the current one).
+WriteTarget writeTargetOf(const std::string& name, const std::filesystem::path& folder);
+
+// Why the target is never written, naming where it leads; empty when it may be.
+std::string writeRefusal(const WriteTarget& target);
+
+// The question to ask before writing the target, naming the file a write would replace or make;
+// empty when none is needed (a new file in the folder, a device there). A link whose target's
+// suffix differs from the name's leads to a file of another kind, and is asked about as such.
+// Every such question has No for its default answer.
+std::string writeQuestion(const WriteTarget& target);
+
+// "<name> (a link to <reached>)" for a name that is a link, the name alone otherwise.
+std::string nameWithLink(const WriteTarget& target);
+
+}  // namespace platform
