@@ -51,7 +51,8 @@ bool confirmedAtTerminal(Console& console, const std::string& concern) {
   return console.readKeyboard(answer) && trimmed(answer) == "yes";
 }
 
-// The file a chain of links ends at, in full, whether or not it exists.
+// The file a chain of links ends at, in full, whether or not it exists: the links followed
+// as a save follows them (SaveTarget.h), the one place here that walks a chain.
 std::string linkTarget(const std::string& link) {
   const fs::path end = platform::saveTargetOf(link).path;
   std::error_code error;
@@ -81,7 +82,8 @@ std::string typedLinkConcern(const std::string& full, const std::string& shown, 
 }  // namespace
 
 std::string outputAnnouncement(const std::string& name, const OutputRequest& request) {
-  std::string line = std::string(" The ") + outputKindName(request.kind) + " is " + withLinkTarget(fullName(name, "."));
+  std::string line =
+      std::string(" The ") + outputKindName(request.kind) + " is " + withLinkTarget(fullName(name, "."));
   if (!request.iniName.empty()) line += " (named by the initialization file " + fullName(request.iniName, ".") + ")";
   return line;
 }
