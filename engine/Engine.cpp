@@ -92,8 +92,12 @@ void Engine::flushFiles() {
 }
 
 void Engine::publishFiles() {
-  for (OpenedFile* f : {&files.sol, &files.print, &files.specEnv})
-    if (f->stream) publishFile(*f->stream);
+  // A file that cannot be written is told at once, before the user answers on.
+  for (OpenedFile* f : {&files.sol, &files.print, &files.specEnv}) {
+    if (!f->stream) continue;
+    publishFile(*f->stream);
+    console.tellWriteFailure(*f->stream, f->name, f->failureTold);
+  }
 }
 
 std::string Engine::closeFiles() {
@@ -101,12 +105,14 @@ std::string Engine::closeFiles() {
   for (OpenedFile* f : {&files.sol, &files.print, &files.specEnv}) {
     if (!f->stream) continue;
     if (const std::string reason = closeFile(*f->stream); !reason.empty()) {
-      const std::string line = " Error writing file " + f->name + ": " + reason;
-      console.line(line);
+      const std::string line = unwrittenLine(f->name, reason);
+      if (!f->failureTold) console.line(line);
+      f->failureTold = true;
       failures += line + '\n';
     }
     f->stream.reset();
   }
+  if (const std::string log = console.closeLog(); !log.empty()) failures += log + '\n';
   return failures;
 }
 

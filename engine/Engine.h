@@ -59,12 +59,13 @@ class Engine {
   // Passes what was written on to the output files, which stay beside the files they
   // replace; while the answers come from the terminal, each is put in its place as well.
   void flushFiles();
-  // Puts a complete copy of each output file in its place, while the run goes on.
+  // Puts a complete copy of each output file in its place, while the run goes on; a file
+  // that cannot be written is named on the screen then, once, with the system's reason.
   void publishFiles();
-  // Closes the output files at the end of a run, each then taking the place of the earlier
-  // file of its name. Each file that could not be written is named, with the system's
-  // reason, on the screen and in the returned lines (the earlier file then stays); empty
-  // when every file was written.
+  // Closes the output files and the answer log at the end of a run, each then taking the
+  // place of the earlier file of its name. Each file that could not be written is named,
+  // with the system's reason, in the returned lines and on the screen unless it was already
+  // (the earlier file then stays); empty when every file was written.
   std::string closeFiles();
 
   // Whoever started the run: the library's caller; nobody in the console build.

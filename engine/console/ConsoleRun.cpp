@@ -12,6 +12,7 @@
 #include "FileIdentity.h"
 #include "OpeningDialogue.h"
 #include "OutputTarget.h"
+#include "TerminalText.h"
 
 namespace engine {
 namespace {
@@ -28,8 +29,8 @@ std::unique_ptr<std::ofstream> openScreenLog(const std::string& conFile) {
               << ": it is not replaced\n";
     return nullptr;
   }
-  if (!canWrite(kAutomatedScreenLog)) {
-    std::cerr << " Cannot create output.log in the current folder\n";
+  if (const std::string problem = writeProblem(kAutomatedScreenLog); !problem.empty()) {
+    std::cerr << " Cannot create output.log in the current folder: " << problem << "\n";
     return nullptr;
   }
   return deferredFile(kAutomatedScreenLog);
@@ -53,21 +54,24 @@ int runConsole(const std::vector<std::string>& arguments, std::istream& keyboard
   Engine engine(EngineBuild::Console, keyboard, automated ? *outputLog : screen);
   engine.console.setAutomated(automated);
   engine.console.setKeyboardIsTerminal(keyboardIsTerminal);
+  engine.console.setScreenEscaped(!automated);
+  // What goes to standard error may quote a file's text: a terminal shows it escaped.
+  const auto toTerminal = [](const std::string& text) { std::cerr << fmtio::terminalSafe(text); };
   // The screen may be a file that nobody reads, or the log: what failed goes to standard
-  // error as well.
+  // error as well, unless the user at the terminal has it on the screen.
   const auto finish = [&](std::string failure) {
     const std::string unwritten = engine.closeFiles();
     std::cerr << inputEndedNote(engine.console.failedReads);
     if (!automated) {
-      std::cerr << unwritten;
+      if (!keyboardIsTerminal) toTerminal(unwritten);
       return failure.empty() && unwritten.empty() ? 0 : 1;
     }
     failure += unwritten;
     std::string logFailure;
     if (const std::string reason = closeFile(*outputLog); !reason.empty())
-      logFailure = std::string(" Error writing file ") + kAutomatedScreenLog + ": " + reason + "\n";
+      logFailure = unwrittenLine(kAutomatedScreenLog, reason) + "\n";
     if (failure.empty() && logFailure.empty()) return 0;
-    std::cerr << failure << logFailure;
+    toTerminal(failure + logFailure);
     if (logFailure.empty()) std::cerr << " See " << kAutomatedScreenLog << "\n";
     return 1;
   };

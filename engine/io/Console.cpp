@@ -4,6 +4,7 @@
 
 #include "DeferredFile.h"
 #include "EngineStop.h"
+#include "TerminalText.h"
 
 namespace engine {
 
@@ -11,13 +12,21 @@ Console::Console(EngineBuild build, std::istream& keyboard, std::ostream& screen
     : build_(build), keyboard_(keyboard), screen_(screen) {}
 
 void Console::line(std::string_view text) {
-  screen_ << text << '\n';
+  screen_ << (screenEscaped_ ? fmtio::terminalSafe(text) : std::string(text)) << '\n';
   screen_.flush();
 }
 
 void Console::text(std::string_view formatted) {
-  screen_ << formatted;
+  screen_ << (screenEscaped_ ? fmtio::terminalSafe(formatted) : std::string(formatted));
   screen_.flush();
+}
+
+void Console::tellWriteFailure(std::ofstream& stream, const std::string& name, bool& told) {
+  if (told) return;
+  if (const std::string reason = writeFailure(stream); !reason.empty()) {
+    line(unwrittenLine(name, reason));
+    told = true;
+  }
 }
 
 void Console::stopMsg(std::string_view text, int status) {
@@ -57,7 +66,10 @@ bool Console::replayEnded() {
 }
 
 bool Console::readKeyboard(std::string& line) {
-  if (logFile_) publishFile(*logFile_);
+  if (logFile_) {
+    publishFile(*logFile_);
+    tellWriteFailure(*logFile_, logName_, logFailureTold_);
+  }
   if (beforeTerminalRead) beforeTerminalRead();
   return keyboard_.next(line);
 }
@@ -93,11 +105,22 @@ void Console::keepLog() {
 void Console::logTo(std::unique_ptr<std::ofstream> file, const std::string& name) {
   logFile_ = std::move(file);
   logName_ = name;
+  logFailureTold_ = false;
 }
 
 void Console::logToScreen() {
   logFile_.reset();
   logName_.clear();
+}
+
+std::string Console::closeLog() {
+  if (!logFile_) return {};
+  const std::string reason = closeFile(*logFile_);
+  if (reason.empty()) return {};
+  const std::string unwritten = unwrittenLine(logName_, reason);
+  if (!logFailureTold_) line(unwritten);
+  logFailureTold_ = true;
+  return unwritten;
 }
 
 }  // namespace engine

@@ -31,6 +31,12 @@ class Console {
   // Screen output: one line, or text that carries its own line ends (formatted output).
   void line(std::string_view text);
   void text(std::string_view formatted);
+  // A screen that is the user's terminal shows the control characters of texts from files
+  // escaped (TerminalText.h); a screen log keeps them as read.
+  void setScreenEscaped(bool escaped) { screenEscaped_ = escaped; }
+  // Says on the screen, once for each file (`told` remembers it), that the stream's file
+  // could not be written and why (DeferredFile.h).
+  void tellWriteFailure(std::ofstream& stream, const std::string& name, bool& told);
 
   // Writes the line, then ends the run with a stop that carries it.
   [[noreturn]] void stopMsg(std::string_view text, int status);
@@ -72,6 +78,9 @@ class Console {
   void keepLog();
   void dropLog() { held_.pop_back(); }
   bool loggingToScreen() const { return logFile_ == nullptr; }
+  // Closes the answer log being written, which then takes the place of the earlier file;
+  // the line that says it could not be written, empty when it was (or none is written).
+  std::string closeLog();
   const std::string& logName() const { return logName_; }
 
   // Called before every answer read from the terminal, so that results shown on the
@@ -86,6 +95,7 @@ class Console {
   EngineBuild build_;
   bool automated_ = false;
   bool dryRun_ = false;
+  bool screenEscaped_ = false;
   fmtio::StreamLineSource keyboard_;
   std::ostream& screen_;
   std::unique_ptr<fmtio::FileLineSource> replay_;
@@ -96,6 +106,7 @@ class Console {
   std::vector<std::vector<std::string>> held_;
   std::unique_ptr<std::ofstream> logFile_;
   std::string logName_;
+  bool logFailureTold_ = false;
 };
 
 // Answers at the terminal for the guard's lifetime, when `on`.

@@ -11,9 +11,11 @@ namespace {
 // Collects the text and hands it to the file, made on the first text that reaches it.
 class DeferredBuffer : public std::streambuf {
  public:
-  explicit DeferredBuffer(std::string name) : name_(std::move(name)) { restart(); }
+  // The file is made where the name leads now, when it is checked, or not at all.
+  explicit DeferredBuffer(std::string name) : name_(std::move(name)), checked_(outputPlaceOf(name_)) { restart(); }
 
   bool publish() { return drain() && (!file_ || file_->publish()); }
+  std::string failure() const { return file_ ? file_->failure() : std::string(); }
   // Returns the reason the file could not be written, empty when it was (or nothing was).
   std::string close() {
     drain();
@@ -39,11 +41,12 @@ class DeferredBuffer : public std::streambuf {
     restart();
     if (count == 0) return !file_ || file_->failure().empty();
     if (closed_) return false;
-    if (!file_) file_ = std::make_unique<SafeOutputFile>(name_);
+    if (!file_) file_ = std::make_unique<SafeOutputFile>(name_, checked_);
     return file_->write(buffer_.data(), count);
   }
 
   std::string name_;
+  OutputPlace checked_;
   std::array<char, 1 << 16> buffer_{};
   std::unique_ptr<SafeOutputFile> file_;
   bool closed_ = false;
@@ -72,6 +75,17 @@ void publishFile(std::ofstream& stream) {
   } else {
     stream.flush();
   }
+}
+
+std::string writeFailure(std::ofstream& stream) {
+  std::string failure;
+  if (auto* deferred = dynamic_cast<DeferredStream*>(&stream)) failure = deferred->buffer().failure();
+  if (failure.empty() && !stream) failure = "the write failed";
+  return failure;
+}
+
+std::string unwrittenLine(const std::string& name, const std::string& reason) {
+  return " Error writing file " + name + ": " + reason;
 }
 
 std::string closeFile(std::ofstream& stream) {

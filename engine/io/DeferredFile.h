@@ -2,6 +2,7 @@
 // An output file that is made only when the first text is written to it, and that takes the
 // place of an earlier file of its name only when it is closed (see SafeOutputFile): a run
 // that stops before writing, or is killed while it writes, leaves the earlier file as it was.
+// It is made only where its name leads when the stream is made (OutputPlace).
 #include <fstream>
 #include <memory>
 #include <string>
@@ -14,6 +15,13 @@ std::unique_ptr<std::ofstream> deferredFile(const std::string& name);
 // goes on: results on the screen are then in the files while the program waits for its user.
 // Other streams are flushed.
 void publishFile(std::ofstream& stream);
+
+// Why the stream's file could not be made or written so far, as the system said it at the
+// first failure; empty while all is well.
+std::string writeFailure(std::ofstream& stream);
+
+// The line that tells it: " Error writing file run.sol: No space left on device".
+std::string unwrittenLine(const std::string& name, const std::string& reason);
 
 // Flushes the stream and closes a deferred file, which then takes the place of the earlier
 // one. Returns why the file could not be made or written, as the system said it at the first

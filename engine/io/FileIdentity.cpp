@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <tuple>
@@ -48,18 +50,25 @@ bool sameFile(const std::string& first, const std::string& second) {
   return a && a == identity(second);
 }
 
-bool isReadableFile(const std::string& name) {
+std::string readProblem(const std::string& name, bool regularOnly) {
   struct stat info {};
-  return !name.empty() && ::stat(name.c_str(), &info) == 0 && !S_ISDIR(info.st_mode) && ::access(name.c_str(), R_OK) == 0;
+  if (name.empty()) return std::strerror(ENOENT);
+  if (::stat(name.c_str(), &info) != 0) return std::strerror(errno);
+  if (S_ISDIR(info.st_mode)) return std::strerror(EISDIR);
+  if (regularOnly && !S_ISREG(info.st_mode)) return "Not a regular file";
+  return ::access(name.c_str(), R_OK) == 0 ? std::string() : std::strerror(errno);
 }
 
-bool canWrite(const std::string& name) {
-  if (name.empty()) return false;
+std::string writeProblem(const std::string& name) {
+  if (name.empty()) return std::strerror(ENOENT);
   const platform::SaveTarget saved = platform::saveTargetOf(name);
-  if (saved.refused()) return false;
+  if (saved.refused()) return saved.refusal;
   struct stat info {};
-  if (::stat(saved.path.c_str(), &info) == 0) return !S_ISDIR(info.st_mode) && ::access(saved.path.c_str(), W_OK) == 0;
-  return ::access(folderOf(saved.path).c_str(), W_OK | X_OK) == 0;
+  if (::stat(saved.path.c_str(), &info) == 0) {
+    if (S_ISDIR(info.st_mode)) return std::strerror(EISDIR);
+    return ::access(saved.path.c_str(), W_OK) == 0 ? std::string() : std::strerror(errno);
+  }
+  return ::access(folderOf(saved.path).c_str(), W_OK | X_OK) == 0 ? std::string() : std::strerror(errno);
 }
 
 }  // namespace engine

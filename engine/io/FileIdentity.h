@@ -8,12 +8,14 @@ namespace engine {
 
 bool sameFile(const std::string& first, const std::string& second);
 
-// Whether the name is a file that can be read (a folder cannot).
-bool isReadableFile(const std::string& name);
+// Why the name is not a file that can be read, as the system says it ("No such file or
+// directory", "Is a directory"); empty when it is one. With `regularOnly` a device such as
+// /dev/zero or a FIFO is none either ("Not a regular file").
+std::string readProblem(const std::string& name, bool regularOnly);
 
-// Whether a file of that name can be written: an existing file that is writable and no
-// folder, or a new name in a writable folder, reached through no link that a save refuses
-// (SaveTarget.h). Nothing is created.
-bool canWrite(const std::string& name);
+// Why no file of that name can be written, as the system says it ("Permission denied"), or
+// the refusal of a link on the way (SaveTarget.h); empty when it can: an existing file that is
+// writable and no folder, or a new name in a writable folder. Nothing is created.
+std::string writeProblem(const std::string& name);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "OpenFile.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "DeferredFile.h"
@@ -11,11 +13,6 @@ namespace engine {
 namespace {
 
 constexpr int kMaxFailedAttempts = 4;
-
-// The file is made only when the run first writes to it.
-std::unique_ptr<std::ofstream> createForWriting(const std::string& name) {
-  return canWrite(name) ? deferredFile(name) : nullptr;
-}
 
 void countFailure(Console& console, int& failures) {
   if (++failures > kMaxFailedAttempts) console.stopMsg(" Too many attempts to open file", kConsoleOnlyStatus);
@@ -42,16 +39,22 @@ bool isSkip(std::string_view answer, std::size_t columns) {
   return true;
 }
 
-bool tryOpen(const std::string& name) { return isReadableFile(name); }
+bool tryOpen(const std::string& name) { return readProblem(name, false).empty(); }
 
-OpenedFile openForReading(Console& console, std::string name) {
+OpenedFile openForReading(Console& console, std::string name, bool regularOnly) {
   int failures = 0;
   for (;;) {
-    if (tryOpen(name)) return OpenedFile{name, nullptr, true};
+    const std::string problem = readProblem(name, regularOnly);
+    if (problem.empty()) return OpenedFile{name, nullptr, true};
     if (console.library()) return OpenedFile{name, nullptr, false};
     countFailure(console, failures);
-    if (console.automated()) console.stopMsg(" Error, no file with this name: " + name, kConsoleOnlyStatus);
-    console.line(" Error, no file with this name, please try again");
+    // A name that is there but cannot be read (a device, a folder, no permission) says why.
+    struct stat info {};
+    const bool exists = ::stat(name.c_str(), &info) == 0;
+    const std::string refusal =
+        exists ? " Error, cannot read file " + name + ": " + problem : " Error, no file with this name";
+    if (console.automated()) console.stopMsg(exists ? refusal : refusal + ": " + name, kConsoleOnlyStatus);
+    console.line(refusal + ", please try again");
     console.line(" Type filename (S to skip)");
     std::string answer;
     if (!console.readKeyboard(answer)) {
@@ -82,14 +85,19 @@ OpenedFile openForWriting(Console& console, std::string name, std::optional<Outp
       console.line(" Error, cannot open file with name");
       console.line(" " + name);
     } else if (!request || permitOutput(console, name, *request)) {
-      if (auto out = createForWriting(name)) return OpenedFile{name, std::move(out), true};
+      // The file is made only when the run first writes to it.
+      const std::string problem = writeProblem(name);
+      if (problem.empty()) return OpenedFile{name, deferredFile(name), true};
       if (console.library()) return OpenedFile{name, nullptr, false};
-      if (console.automated()) console.stopMsg(" Error, cannot open file with name " + name, kConsoleOnlyStatus);
+      if (console.automated())
+        console.stopMsg(" Error, cannot open file with name " + name + ": " + problem, kConsoleOnlyStatus);
       console.line(" Error, cannot open file with name");
-      console.line(" " + name);
+      console.line(" " + name + ": " + problem);
     }
     countFailure(console, failures);
     console.line(" Please try again");
+    // After a question to be answered yes, a name is wanted again.
+    console.line(" Type another file name");
     std::string answer;
     if (!console.readAnswer(answer)) {
       countFailure(console, failures);

@@ -20,13 +20,15 @@ struct OpenedFile {
   std::string name;                      // the name that opened, or "S" when skipped
   std::unique_ptr<std::ofstream> stream;  // files opened for writing
   bool opened = false;
+  bool failureTold = false;  // that it could not be written is on the screen
   bool skipped() const { return !opened; }
 };
 
 // Whether the file opens for reading (shared, read-only); a folder does not.
 bool tryOpen(const std::string& name);
 
-OpenedFile openForReading(Console& console, std::string name);
+// With `regularOnly` a device or a FIFO is refused too (FileIdentity.h).
+OpenedFile openForReading(Console& console, std::string name, bool regularOnly = false);
 // With a request, the file is first checked and named on the screen (OutputPermission.h).
 OpenedFile openForWriting(Console& console, std::string name, std::optional<OutputRequest> request = std::nullopt);
 

@@ -6,6 +6,7 @@
 
 #include "EngineStop.h"
 #include "OpenFile.h"
+#include "SaveTarget.h"
 
 namespace engine {
 namespace {
@@ -16,6 +17,20 @@ namespace fs = std::filesystem;
 fs::path projectFolderOf(const Console& console) {
   const std::string& con = !console.replayName().empty() ? console.replayName() : console.logName();
   return fullName(fs::path(con).parent_path().string(), ".");
+}
+
+// Why a name that the user did not type needs consent: outside the project's folder, or
+// hidden. The answer log is the run's at the terminal, whose folder is the current one as
+// well, wherever the answers replayed before came from.
+std::string placementConcern(const Console& console, const std::string& name, const std::string& shown,
+                             OutputKind kind) {
+  const fs::path folder = projectFolderOf(console);
+  std::string concern = placementText(shown, placementOf(name, ".", folder), folder);
+  if (!concern.empty() && kind == OutputKind::AnswerLog) {
+    const fs::path current = fullName(".", ".");
+    if (placementText(shown, placementOf(name, ".", current), current).empty()) concern.clear();
+  }
+  return concern;
 }
 
 // A refusal: the user at the terminal may give another name; a replayed or piped answer cannot.
@@ -36,18 +51,39 @@ bool confirmedAtTerminal(Console& console, const std::string& concern) {
   return console.readKeyboard(answer) && trimmed(answer) == "yes";
 }
 
+// The file a chain of links ends at, in full, whether or not it exists: the links followed
+// as a save follows them (SaveTarget.h), the one place here that walks a chain.
+std::string linkTarget(const std::string& link) {
+  const fs::path end = platform::saveTargetOf(link).path;
+  std::error_code error;
+  const fs::path full = fs::weakly_canonical(end, error);
+  return error ? end.lexically_normal().string() : full.string();
+}
+
 // A link is named with the file it leads to, which is the one the run would write.
 std::string withLinkTarget(const std::string& full) {
   std::error_code error;
   if (!fs::is_symlink(full, error)) return full;
-  const fs::path target = fs::weakly_canonical(full, error);
-  return error ? full : full + " (a link to " + target.string() + ")";
+  return full + " (a link to " + linkTarget(full) + ")";
+}
+
+// A typed name is the user's choice, where its links lead is not: a name that leads out of
+// the folder it names (the project's when it lies there) is asked about. Empty when it does not.
+std::string typedLinkConcern(const std::string& full, const std::string& shown, const fs::path& projectFolder) {
+  const fs::path project = fs::path(fullName(".", projectFolder)).parent_path();
+  const fs::path relative = fs::path(full).lexically_relative(project);
+  const bool inProject = !relative.empty() && *relative.begin() != "..";
+  const fs::path folder = inProject ? project : fs::path(full).parent_path();
+  if (!placementOf(full, ".", folder).outside) return {};
+  if (inProject) return placementText(shown, Placement{true, false}, folder);
+  return shown + " lies outside the folder " + folder.string();
 }
 
 }  // namespace
 
 std::string outputAnnouncement(const std::string& name, const OutputRequest& request) {
-  std::string line = std::string(" The ") + outputKindName(request.kind) + " is " + fullName(name, ".");
+  std::string line =
+      std::string(" The ") + outputKindName(request.kind) + " is " + withLinkTarget(fullName(name, "."));
   if (!request.iniName.empty()) line += " (named by the initialization file " + fullName(request.iniName, ".") + ")";
   return line;
 }
@@ -57,8 +93,8 @@ bool permitOutput(Console& console, const std::string& name, const OutputRequest
     const std::string full = fullName(name, "."), shown = withLinkTarget(full);
     if (classifyTarget(full, request.kind) == TargetState::OtherFile)
       return refuse(console, " " + foreignFileText(shown, request.kind) + ": it is not replaced");
-    const fs::path folder = projectFolderOf(console);
-    const std::string concern = request.typed ? std::string() : placementText(shown, placementOf(name, ".", folder), folder);
+    const std::string concern = request.typed ? typedLinkConcern(full, shown, projectFolderOf(console))
+                                              : placementConcern(console, name, shown, request.kind);
     if (!concern.empty() && !confirmedAtTerminal(console, concern))
       return refuse(console, " " + shown + " is not written");
   }

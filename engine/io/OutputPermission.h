@@ -1,11 +1,12 @@
 #pragma once
 // The console run's consent for each output file, asked before the file is opened: a name
-// typed at the terminal is the user's choice; a name that a replayed CON file, a script on
-// standard input, the initialization file or a default gives is first checked
-// (OutputTarget.h). An existing file of another kind is never replaced; a name outside the
-// project's folder, or hidden, is written only after the user types yes at the terminal, and
-// never when no terminal is there to ask. The library build leaves the checks to its caller,
-// which can ask its user before the call.
+// typed at the terminal is the user's choice, where its links lead is not; a name that a
+// replayed CON file, a script on standard input, the initialization file or a default gives
+// is first checked (OutputTarget.h). An existing file of another kind is never replaced; a
+// name outside the project's folder, or hidden, and a typed name whose link leads out of the
+// folder it names, are written only after the user types yes at the terminal, and never when
+// no terminal is there to ask. A link is named with the file it leads to. The library build
+// leaves the checks to its caller, which can ask its user before the call.
 #include <string>
 
 #include "Console.h"

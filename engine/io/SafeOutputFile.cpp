@@ -123,13 +123,36 @@ bool replaceWith(int descriptor, const std::string& temporary, const std::string
   return ::fsync(descriptor) == 0 && std::rename(temporary.c_str(), target.c_str()) == 0;
 }
 
+OutputPlace placeOf(const std::string& target) {
+  OutputPlace place{target};
+  const fs::path path(target);
+  struct stat folder {};
+  if (::stat((path.has_parent_path() ? path.parent_path() : fs::path(".")).c_str(), &folder) == 0) {
+    place.folderDevice = folder.st_dev;
+    place.folderInode = folder.st_ino;
+  }
+  return place;
+}
+
+std::string inFull(const std::string& path) {
+  std::error_code error;
+  const fs::path full = fs::weakly_canonical(path, error);
+  return error ? path : full.string();
+}
+
 }  // namespace
 
-SafeOutputFile::SafeOutputFile(const std::string& name) {
+OutputPlace outputPlaceOf(const std::string& name) { return placeOf(platform::saveTargetOf(name).path); }
+
+SafeOutputFile::SafeOutputFile(const std::string& name, const std::optional<OutputPlace>& checked) {
   const platform::SaveTarget saved = platform::saveTargetOf(name);
   target_ = saved.path;
   if (saved.refused()) {
     failure_ = saved.refusal;
+    return;
+  }
+  if (checked && placeOf(target_) != *checked) {
+    failure_ = "its name was changed after it was checked and now leads to " + inFull(target_) + ": it is not written";
     return;
   }
   struct stat info {};

@@ -95,7 +95,8 @@ void settleAnswerSource(Engine& e, const std::string& conFile) {
     c.line("");
   }
   c.logToScreen();
-  OpenedFile answers = openForReading(c, name);
+  // A device such as /dev/zero is no file of answers.
+  OpenedFile answers = openForReading(c, name, true);
   if (!answers.opened) {
     if (c.library()) e.fail(33, "Cannot open specified .CON file:" + name);
     return;  // skipped: the answers come from the keyboard

@@ -71,7 +71,10 @@ TEST(AskFile, FiveFailedOpensStopTheRun) {
   LoggedDialogue f("nowhere/a\nnowhere/b\nnowhere/c\nnowhere/d\nnowhere/e\n", testfolder::make());
   std::string name;
   EXPECT_THROW(f.dialogue.askFile(FileUse::Print, name, " Type name of print file "), EngineStop);
-  EXPECT_NE(f.screen.str().find(" Error, cannot open file with name\n nowhere/b\n Please try again\n"), std::string::npos);
+  EXPECT_NE(f.screen.str().find(" Error, cannot open file with name\n nowhere/b: No such file or directory\n"
+                                " Please try again\n Type another file name\n"),
+            std::string::npos)
+      << f.screen.str();
   EXPECT_NE(f.screen.str().find(" Too many attempts to open file"), std::string::npos);
 }
 

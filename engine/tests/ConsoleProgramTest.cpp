@@ -196,4 +196,48 @@ TEST(ConsoleProgram, AReplayThatEndsEarlyGoesOnAtTheTerminal) {
   EXPECT_EQ(rest.rfind(std::string(engine::kConLogFirstLine) + "\n  0 = changing maximum sizes?\n", 0), 0u);
 }
 
+// A data file's title, labels and lines may hold terminal commands (window title, colour,
+// clear the screen): the screen shows them escaped, the files of the run keep them as read.
+TEST(ConsoleProgram, ControlCharactersOfADataFileAreShownEscapedOnTheScreen) {
+  const fs::path folder = testfolder::make();
+  const std::string title = "\x1b]0;TITLE\x07\x1b[31mRED\x1b[0m valley";
+  testfolder::write(folder / "esc.dta", title + "\n(I5,2F5.0)\n2\n    1    1    2\n    2    3    1\n    3    2    2\n"
+                                                "    0\n\x1b[2JClrSp2\n");
+  testfolder::write(folder / "bad.dta", "title\n(I5,2F5.0)\n2\n    1\x1b[8mxx    2\n    0\n");
+  // A CA with the species scores on the screen as well.
+  const ProgramRun shown = runGradix({}, "0\n\n0\nesc.dta\n\n\nrun.out\nrun.sol\n4\n\n\n\n\n\n\n\n5 5\n", folder);
+  EXPECT_EQ(shown.outcome.exitStatus, 0) << shown.outcome.output;
+  EXPECT_TRUE(shown.printed(" Title  : \\x1b]0;TITLE\\x07\\x1b[31mRED\\x1b[0m valley")) << shown.outcome.output;
+  EXPECT_TRUE(shown.printed(" \\x1b[2J ClrS ")) << shown.outcome.output;
+  EXPECT_NE(shown.file("run.out").find(title), std::string::npos);
+  EXPECT_NE(shown.file("run.sol").find("\x1b[2J"), std::string::npos);
+  // The screen log of an unattended run is a file too.
+  const ProgramRun replayed = runGradix({"GRADIX.CON"}, "", folder);
+  EXPECT_EQ(replayed.outcome.exitStatus, 0) << replayed.outcome.output;
+  EXPECT_NE(replayed.file("output.log").find(title), std::string::npos);
+
+  // A message that quotes a line of the file.
+  const ProgramRun failed = runGradix({}, "0\n\n0\nbad.dta\n\n\nrun.out\nrun.sol\n4\n", folder);
+  EXPECT_TRUE(failed.printed(" Line 4 of the file:     1\\x1b[8mxx    2\n")) << failed.outcome.output;
+  for (const ProgramRun* run : {&shown, &failed})
+    EXPECT_EQ(run->outcome.output.find_first_of("\x1b\x07"), std::string::npos) << run->outcome.output;
+}
+
+// A device such as /dev/zero is no answer file, typed or given on the command line.
+TEST(ConsoleProgram, ADeviceIsRefusedAsTheAnswerFile) {
+  const ProgramRun typed =
+      runGradix({}, "1\n/dev/zero\ns\n\n0\nvalley.dta\n\n\nrun.out\nrun.sol\n4\n", folderWithSpecies());
+  EXPECT_EQ(typed.outcome.exitStatus, 0) << typed.outcome.output;
+  EXPECT_TRUE(typed.printed(" Error, cannot read file /dev/zero: Not a regular file, please try again\n"
+                            " Type filename (S to skip)\n"))
+      << typed.outcome.output;
+  EXPECT_FALSE(typed.printed("First line of file /dev/zero skipped"));
+  EXPECT_NE(typed.file("run.sol").find(" Samp: "), std::string::npos);
+
+  const ProgramRun automated = runGradix({"/dev/zero"}, "", folderWithSpecies());
+  EXPECT_EQ(automated.outcome.exitStatus, 1);
+  EXPECT_TRUE(automated.printed(" Error, cannot read file /dev/zero: Not a regular file\n"))
+      << automated.outcome.output;
+}
+
 }  // namespace

@@ -114,8 +114,9 @@ TEST(OutputSafetyRun, AnAutomatedRunNamesTheFileItCannotOpenOnStandardError) {
   // A missing file and a folder given as the species data, a print file in no folder.
   const Case cases[] = {
       {"valley_species.dta", "file with species data", "missing.dta", " Error, no file with this name: missing.dta"},
-      {"valley_species.dta", "file with species data", "plots", " Error, no file with this name: plots"},
-      {"run.out", "print file", "nowhere/run.out", " Error, cannot open file with name nowhere/run.out"},
+      {"valley_species.dta", "file with species data", "plots", " Error, cannot read file plots: Is a directory"},
+      {"run.out", "print file", "nowhere/run.out",
+       " Error, cannot open file with name nowhere/run.out: No such file or directory"},
   };
   for (const Case& c : cases) {
     std::string answers = con;
@@ -221,13 +222,14 @@ TEST(OutputSafetyRun, ATypedRunSyncsEachFileOnce) {
 
 TEST(OutputSafetyRun, AnOutputThatCannotBeWrittenIsAFailureThatSaysWhy) {
   // A device that refuses every write as full, typed at the terminal as the print file. The
-  // reason is on the screen and on standard error.
+  // reason is on the screen, once.
   const typedrun::Run r = typedrun::runAtTerminal("0\n\n0\nvalley_species.dta\n\n\n/dev/full\nrun.sol\n4\n");
   if (r.noTerminal) GTEST_SKIP() << "no pseudo-terminal here";
   EXPECT_EQ(r.outcome.exitStatus, 1);
   const std::string reason = " Error writing file /dev/full: No space left on device\n";
-  EXPECT_NE(r.outcome.output.find(reason), std::string::npos) << r.outcome.output;
-  EXPECT_NE(r.outcome.errors.find(reason), std::string::npos) << r.outcome.errors;
+  const std::size_t told = r.outcome.output.find(reason);
+  EXPECT_NE(told, std::string::npos) << r.outcome.output;
+  EXPECT_EQ(r.outcome.output.find(reason, told + 1), std::string::npos) << r.outcome.output;
   EXPECT_NE(r.file("run.sol").find(" Samp: "), std::string::npos);
 
   // Replayed, the screen goes to output.log: the reason comes on standard error as well.
@@ -287,6 +289,34 @@ TEST(OutputSafetyRun, ARunKilledWhileItWritesLeavesTheEarlierResultsWhole) {
   EXPECT_NE(complete.file("valley.out").rfind(" Program GRADIX Version 1.0\n", 0), std::string::npos);
   EXPECT_NE(complete.file("SPEC_ENV.TAB").find("Moisture"), std::string::npos);
   EXPECT_FALSE(holdsTemporaries(folder));
+}
+
+// On a full device the SOL file fails at the first analysis: the user is told at the next
+// question, once, rather than after typing a whole second analysis for nothing.
+TEST(OutputSafetyRun, ATypedRunTellsAFailedWriteOnceAtTheQuestionWhereItFails) {
+  const fs::path folder = typedrun::exampleFolder();
+  // Files may grow to 10,000 bytes only: the SOL file of a CA is larger, the print file and
+  // the answer log are not.
+  rlimit unlimited{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+  const rlimit small{10000, unlimited.rlim_max};
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  // A CA with its defaults, then another.
+  const typedrun::Run r =
+      typedrun::runAtTerminal(typedrun::opening(false, false) + "4\n" + std::string(8, '\n') + "1\n4\n", folder);
+  setrlimit(RLIMIT_FSIZE, &unlimited);
+  std::signal(SIGXFSZ, handler);
+  if (r.noTerminal) GTEST_SKIP() << "no pseudo-terminal here";
+  EXPECT_EQ(r.outcome.exitStatus, 1);
+  const std::string& screen = r.outcome.output;
+  const std::string reason = " Error writing file run.sol: File too large\n";
+  const std::size_t told = screen.find(reason);
+  ASSERT_NE(told, std::string::npos) << screen;
+  EXPECT_EQ(screen.find(reason, told + 1), std::string::npos) << screen;
+  EXPECT_LT(told, screen.find(" 0 = stop\n")) << screen;
+  EXPECT_FALSE(fs::exists(folder / "run.sol"));
+  EXPECT_NE(r.file("run.out").find(" Program GRADIX Version"), std::string::npos);
 }
 
 }  // namespace

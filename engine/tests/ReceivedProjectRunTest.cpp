@@ -253,4 +253,69 @@ TEST(ReceivedProjectRun, TheScreenLogIsCheckedLikeTheOtherOutputFiles) {
   EXPECT_EQ(full.outcome.output.find("See output.log"), std::string::npos) << full.outcome.output;
 }
 
+// A received folder holds a link under the SOL file's usual name, leading to the user's own
+// results of another project: typing that name is no consent to replace them.
+TEST(ReceivedProjectRun, ATypedNameThatLeadsOutOfTheFolderIsWrittenOnlyAfterYesNamingItsTarget) {
+  const Received r;
+  const fs::path thesis = r.home.parent_path() / "mythesis";
+  fs::create_directories(thesis);
+  const std::string mine = " my thesis\n CA  \t Canonical axes:\t 0\n";
+  testfolder::write(thesis / "final.sol", mine);
+  fs::create_symlink("../mythesis/final.sol", r.project / "valley.sol");
+  const std::string link = (r.project / "valley.sol").string(), target = (thesis / "final.sol").string();
+  const std::string concern = " " + link + " (a link to " + target + ") lies outside the project folder " +
+                              r.project.string() + "\n Type yes to write it all the same\n";
+  const std::string answers = "0\n\n0\nvalley_species.dta\n\n\nrun.out\nvalley.sol\n";
+
+  // Refused, another name is asked for, saying that a name is wanted.
+  const typedrun::Run refused = typedrun::runAtTerminal(answers + "no\nmine.sol\n4\n", r.project);
+  if (refused.noTerminal) GTEST_SKIP() << "no pseudo-terminal here";
+  EXPECT_EQ(refused.outcome.exitStatus, 0) << refused.outcome.output;
+  EXPECT_NE(refused.outcome.output.find(concern), std::string::npos) << refused.outcome.output;
+  EXPECT_NE(refused.outcome.output.find(" " + link + " (a link to " + target +
+                                        ") is not written\n Please try again\n Type another file name\n"),
+            std::string::npos)
+      << refused.outcome.output;
+  EXPECT_EQ(testfolder::read(thesis / "final.sol"), mine);
+  EXPECT_NE(testfolder::read(r.project / "mine.sol").find(" Samp: "), std::string::npos);
+
+  const typedrun::Run confirmed = typedrun::runAtTerminal(answers + "yes\n4\n", r.project);
+  EXPECT_EQ(confirmed.outcome.exitStatus, 0) << confirmed.outcome.output;
+  EXPECT_NE(confirmed.outcome.output.find(concern), std::string::npos) << confirmed.outcome.output;
+  EXPECT_NE(confirmed.outcome.output.find(" The SOL file is " + link + " (a link to " + target + ")\n"),
+            std::string::npos)
+      << confirmed.outcome.output;
+  EXPECT_NE(testfolder::read(thesis / "final.sol").find(" Samp: "), std::string::npos);
+
+  // A dangling link is named with the file it would make, not with itself.
+  fs::remove(r.project / "GRADIX.CON");
+  fs::create_symlink("../home/absent.con", r.project / "GRADIX.CON");
+  const typedrun::Run dangling = typedrun::run(answers + "4\n", {}, r.project);
+  EXPECT_NE(dangling.outcome.output.find(" " + r.project.string() + "/GRADIX.CON (a link to " + r.home.string() +
+                                         "/absent.con)"),
+            std::string::npos)
+      << dangling.outcome.output;
+  EXPECT_FALSE(fs::exists(r.home / "absent.con"));
+}
+
+// GRADIX.INI may name an answer file of another folder: the run at the terminal still writes
+// in the current folder, where its answer log is no outside name.
+TEST(ReceivedProjectRun, ATypedRunThatReplaysAnotherFoldersAnswersKeepsTheCurrentFolderAsItsOwn) {
+  const Received r;
+  const fs::path shared = r.home.parent_path() / "shared";
+  fs::create_directories(shared);
+  testfolder::write(shared / "answers.con", r.con.substr(0, r.con.find("valley_species.dta") - 1));
+  std::string ini = initext::iniNamingTable("SPEC_ENV.TAB");
+  ini.replace(ini.find(" ANSWER.CON"), 11, " ../shared/answers.con");
+  testfolder::write(r.project / "GRADIX.INI", ini);
+  const typedrun::Run run = typedrun::runAtTerminal("1\n\nvalley_species.dta\n\n\nrun.out\nrun.sol\n4\n", r.project);
+  if (run.noTerminal) GTEST_SKIP() << "no pseudo-terminal here";
+  EXPECT_EQ(run.outcome.exitStatus, 0) << run.outcome.output;
+  EXPECT_NE(run.outcome.output.find(" First line of file ../shared/answers.con skipped\n"), std::string::npos)
+      << run.outcome.output;
+  EXPECT_EQ(run.outcome.output.find("outside"), std::string::npos) << run.outcome.output;
+  EXPECT_NE(run.file("GRADIX.CON").find("valley_species.dta"), std::string::npos);
+  EXPECT_NE(run.file("run.sol").find(" Samp: "), std::string::npos);
+}
+
 }  // namespace

@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "DeferredFile.h"
 #include "SafeOutputFile.h"
 #include "TempFolder.h"
 
@@ -216,6 +218,58 @@ TEST(SafeOutputFile, OnlyTheTemporariesOfKilledRunsAreCleanedUp) {
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(namesIn(folder), expected);
   fs::remove_all(folder);
+}
+
+// An output is checked at its question and made at its first write: a link put at its name
+// in between (by another user of a shared folder) is not followed, whatever it leads to.
+TEST(SafeOutputFile, ALinkPutAtTheNameAfterItWasCheckedIsNotFollowed) {
+  const fs::path folder = testfolder::make();
+  const fs::path thesis = folder / "thesis.txt";
+  const std::string precious = "my thesis\n";
+  fs::create_directories(folder / "results");
+  fs::create_directories(folder / "elsewhere");
+  const struct {
+    const char* what;
+    const char* name;
+    fs::path leadsTo;
+    std::function<void()> before, after;  // the name as checked, and what is done to it then
+  } cases[] = {
+      {"absent, then a link", "run.sol", thesis, [] {}, [&] { fs::create_symlink("thesis.txt", folder / "run.sol"); }},
+      {"a link, then led elsewhere", "run.sol", thesis,
+       [&] { fs::create_symlink("results/run.sol", folder / "run.sol"); },
+       [&] {
+         fs::remove(folder / "run.sol");
+         fs::create_symlink("thesis.txt", folder / "run.sol");
+       }},
+      {"its folder, then a link to another", "sub/run.sol", folder / "elsewhere" / "run.sol",
+       [&] { fs::create_directory(folder / "sub"); },
+       [&] {
+         fs::remove_all(folder / "sub");
+         fs::create_symlink("elsewhere", folder / "sub");
+       }},
+  };
+  for (const auto& c : cases) {
+    for (const char* name : {"run.sol", "sub"}) fs::remove_all(folder / name);
+    testfolder::write(thesis, precious);
+    testfolder::write(folder / "elsewhere" / "run.sol", precious);
+    c.before();
+    const auto file = engine::deferredFile((folder / c.name).string());
+    c.after();
+    *file << "results\n";
+    const std::string failure = engine::closeFile(*file);
+    EXPECT_EQ(failure, "its name was changed after it was checked and now leads to " + c.leadsTo.string() +
+                           ": it is not written")
+        << c.what;
+    EXPECT_EQ(testfolder::read(thesis), precious) << c.what;
+    EXPECT_EQ(testfolder::read(folder / "elsewhere" / "run.sol"), precious) << c.what;
+  }
+
+  // Left as it was checked, the name is written.
+  fs::remove(folder / "run.sol");
+  const auto kept = engine::deferredFile((folder / "run.sol").string());
+  *kept << "results\n";
+  EXPECT_EQ(engine::closeFile(*kept), "");
+  EXPECT_EQ(testfolder::read(folder / "run.sol"), "results\n");
 }
 
 }  // namespace

@@ -84,4 +84,16 @@ TEST(Gradread, TheReadersRefusalAndWarningAreShown) {
   EXPECT_NE(bad.output.find("Error in the first record"), std::string::npos) << bad.output;
 }
 
+// A title or label that holds terminal commands (set the window title, colour, clear the
+// screen) is shown escaped, so that the terminal shows what the file holds and does nothing.
+TEST(Gradread, ControlCharactersOfTheFileAreShownEscaped) {
+  const std::string file = testfiles::write(
+      "commands.dta", "\x1b]0;TITLE\x07\x1b[31mRED\x1b[0m valley\n(I5,F5.0)\n1\n    1    1\n    0\n\x1b[2JClr\nS1\n");
+  const Outcome o = gradread(file);
+  EXPECT_EQ(o.status, 0) << o.output;
+  EXPECT_NE(o.output.find("Title:     \\x1b]0;TITLE\\x07\\x1b[31mRED\\x1b[0m valley\n"), std::string::npos) << o.output;
+  EXPECT_NE(o.output.find("  \\x1b[2JClr \n"), std::string::npos) << o.output;
+  EXPECT_EQ(o.output.find_first_of("\x1b\x07"), std::string::npos) << o.output;
+}
+
 }  // namespace

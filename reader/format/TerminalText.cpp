@@ -1,0 +1,55 @@
+#include "TerminalText.h"
+
+#include <cstdio>
+
+namespace fmtio {
+namespace {
+
+void appendEscaped(std::string& shown, unsigned char c) {
+  char escaped[5];
+  std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+  shown += escaped;
+}
+
+// The length of a well-formed UTF-8 sequence at `at`, 0 when there is none.
+std::size_t utf8Length(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                            : 0;
+  if (length == 0 || at + length > text.size()) return 0;
+  for (std::size_t i = 1; i < length; ++i)
+    if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return 0;
+  return length;
+}
+
+bool isControl(unsigned char c) { return (c < 0x20 && c != '\t' && c != '\n') || (c >= 0x7F && c <= 0x9F); }
+
+}  // namespace
+
+std::string terminalSafe(std::string_view text) {
+  std::string shown;
+  shown.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (const std::size_t length = utf8Length(text, at); length > 0) {
+      // U+0080 to U+009F, the C1 controls, are 0xC2 0x80-0x9F.
+      const auto next = static_cast<unsigned char>(text[at + 1]);
+      if (c == 0xC2 && next <= 0x9F) {
+        appendEscaped(shown, c);
+        appendEscaped(shown, next);
+      } else {
+        shown.append(text.substr(at, length));
+      }
+      at += length;
+      continue;
+    }
+    if (isControl(c)) appendEscaped(shown, c);
+    else shown += static_cast<char>(c);
+    ++at;
+  }
+  return shown;
+}
+
+}  // namespace fmtio

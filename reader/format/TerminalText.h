@@ -1,0 +1,15 @@
+#pragma once
+// Text from files shown on a terminal: a title or label may hold bytes that a terminal takes
+// as commands (ESC sequences set the window title, colour, clear or hide what follows). They
+// are shown escaped, "\x1b", so that the user sees what the file holds; files keep the bytes.
+#include <string>
+#include <string_view>
+
+namespace fmtio {
+
+// The text with every control character but tab and line end written as "\xNN": C0 controls,
+// DEL, C1 controls as single bytes and as UTF-8 (U+0080 to U+009F). Other UTF-8 and Latin-1
+// letters pass unchanged.
+std::string terminalSafe(std::string_view text);
+
+}  // namespace fmtio
