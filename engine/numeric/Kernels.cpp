@@ -111,7 +111,7 @@ double rmsscale(std::span<const double> x, std::span<const double> u, const Spar
       const double d = x[i] - u[static_cast<std::size_t>(data.ispec[static_cast<std::size_t>(e)])];
       sum += data.yval[static_cast<std::size_t>(e)] * d * d;
     }
-  return std::sqrt(total / (1e-10 + sum));
+  return std::sqrt(total / (1e-10 * total + sum));
 }
 
 }  // namespace engine

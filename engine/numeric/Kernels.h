@@ -54,7 +54,8 @@ void regpack(std::span<double> x, std::span<double> c, std::span<double> t, int 
              std::span<const double> p);
 
 // The scale that makes the weighted root mean square deviation of samples from their
-// species unit: sqrt(total / (1e-10 + sum_i sum_e y_e (x_i - u[species_e])^2)).
+// species unit: sqrt(total / (1e-10 total + sum_i sum_e y_e (x_i - u[species_e])^2)); the
+// small term, in the units of the values, keeps the denominator positive.
 double rmsscale(std::span<const double> x, std::span<const double> u, const SparseRuns& data, double total);
 
 }  // namespace engine
