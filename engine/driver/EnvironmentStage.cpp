@@ -44,9 +44,13 @@ void standardise(Engine& e, Table t, std::span<const double> weights, const Vari
     for (std::size_t i = 0; i < n; ++i) column[i] = t.values[i * q + j] * scale[j];
     constant[j] = constantOver(column, weights);
   }
+  // Scaled, and as differences from the heaviest sample's value.
+  const std::size_t heaviest = heaviestSample(weights.first(n));
+  std::vector<double> reference(q);
+  for (std::size_t j = 0; j < q; ++j) reference[j] = t.values[heaviest * q + j] * scale[j];
   std::vector<double> scaled(t.values.begin(), t.values.begin() + static_cast<std::ptrdiff_t>(n * q));
   for (std::size_t i = 0; i < n; ++i)
-    for (std::size_t j = 0; j < q; ++j) scaled[i * q + j] *= scale[j];
+    for (std::size_t j = 0; j < q; ++j) scaled[i * q + j] = scaled[i * q + j] * scale[j] - reference[j];
   const CrossProducts cp = crossPr(scaled, t.n, t.q, weights);
   env.means.assign(q, 0.0);
   env.sds.assign(q, 0.0);
@@ -55,7 +59,7 @@ void standardise(Engine& e, Table t, std::span<const double> weights, const Vari
     // As the correlations compute it, so that ordinary data standardise as before.
     const double sd = v > 0.0 ? 1.0 / (std::sqrt(cp.weightSum) * (1.0 / std::sqrt(v))) : 0.0;
     const bool dropped = constant[j] || !(sd > 0.0);
-    env.means[j] = cp.mean[j] / scale[j];
+    env.means[j] = (cp.mean[j] + reference[j]) / scale[j];
     env.sds[j] = dropped ? 0.0 : sd / scale[j];
     for (std::size_t i = 0; i < n; ++i)
       t.values[i * q + j] = dropped ? 0.0 : (scaled[i * q + j] - cp.mean[j]) / sd;

@@ -56,6 +56,8 @@ void covColl(Engine& e, VariableTable& cov, int nAct, int nAll, std::span<const 
     if (!std::isfinite(largest)) stopOutOfRange(e, "covariable", number, cov.labels[kk], "large");
     scaleBy(x, unitScale(largest));
     const bool constant = constantOver(x, p);
+    const double reference = x[heaviestSample(p.first(static_cast<std::size_t>(nAct)))];
+    for (double& v : x) v -= reference;
     wcenter(x, p);
     for (std::size_t i : missing) x[i] = 0.0;
     const double spread = weightedSquares(x, p);

@@ -18,4 +18,8 @@ bool constantOver(std::span<const double> scaled, std::span<const double> weight
   return !(high - low > kRounding);
 }
 
+std::size_t heaviestSample(std::span<const double> weights) {
+  return weights.empty() ? 0 : static_cast<std::size_t>(std::max_element(weights.begin(), weights.end()) - weights.begin());
+}
+
 }  // namespace engine

@@ -14,4 +14,9 @@ double unitScale(double largest);
 // a constant variable. One that differs only where the weights all but vanish still varies.
 bool constantOver(std::span<const double> scaled, std::span<const double> weights);
 
+// The sample of the largest weight. Values are centred as differences from its value: beside
+// a sample of all but all the weight, the weighted mean differs from that value by less than
+// its rounding, and only the differences keep the others' spread.
+std::size_t heaviestSample(std::span<const double> weights);
+
 }  // namespace engine
