@@ -9,11 +9,11 @@
 #include "CrossProducts.h"
 #include "EnvironmentalDeletion.h"
 #include "Engine.h"
-#include "UnitScale.h"
 #include "FormatWriter.h"
 #include "Influence.h"
 #include "OutputOptions.h"
 #include "PackedMatrix.h"
+#include "UnitScale.h"
 #include "ValueRange.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "UnitScale.h"
 #include "FormatWriter.h"
+#include "UnitScale.h"
 #include "VectorIndex.h"
 
 namespace engine {

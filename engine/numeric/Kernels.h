@@ -28,6 +28,9 @@ void orthog(std::span<double> x, std::span<const double> b, int ld, int k, std::
 void orthogm(std::span<double> a, int r, int n, std::span<const double> b, int ldb, int k, std::span<double> cOut,
              int ldc, std::span<const double> w);
 
+// The weighted sum of squares sum_i w_i x_i^2.
+double weightedSquares(std::span<const double> x, std::span<const double> w);
+
 // Scales x to unit weighted norm; a vector whose weighted sum of squares is below 1e-8 is
 // left as it is and reported (true). An empty vector is reported too.
 bool wnorm(std::span<double> x, std::span<const double> w);

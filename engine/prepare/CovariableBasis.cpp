@@ -5,10 +5,10 @@
 #include <string>
 
 #include "Engine.h"
-#include "UnitScale.h"
-#include "InputAbort.h"
 #include "FormatWriter.h"
+#include "InputAbort.h"
 #include "Kernels.h"
+#include "UnitScale.h"
 #include "ValueRange.h"
 
 namespace engine {
@@ -21,12 +21,6 @@ constexpr double kDependent = 1e-10;
 
 void scaleBy(std::span<double> x, double factor) {
   for (double& v : x) v *= factor;
-}
-
-double weightedSquares(std::span<const double> x, std::span<const double> w) {
-  double s = 0.0;
-  for (std::size_t i = 0; i < x.size(); ++i) s += w[i] * x[i] * x[i];
-  return s;
 }
 
 }  // namespace
