@@ -17,6 +17,11 @@ namespace engine {
 // or less marks a deleted one.
 inline constexpr double kSupplementaryWeight = 1e-10;
 inline constexpr double kDeletedWeight = 1e-11;
+// Whether a species takes part in the fits, given its weight (linear methods) or total
+// (unimodal ones) as the standardisation leaves it: a deleted species carries the marker
+// exactly, and one without values has nothing to fit. Totals are in the data's units, so
+// no other bound tells them apart.
+inline bool fittedSpecies(double weightOrTotal) { return weightOrTotal > 0.0 && weightOrTotal != kDeletedWeight; }
 // A covariable value that a passive sample's file lacked.
 inline constexpr double kMissingValue = -99999.999;
 

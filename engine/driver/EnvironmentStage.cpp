@@ -13,6 +13,7 @@
 #include "Influence.h"
 #include "OutputOptions.h"
 #include "PackedMatrix.h"
+#include "UnitScale.h"
 #include "ValueRange.h"
 
 namespace engine {
@@ -24,26 +25,32 @@ struct Table {
   int n;
 };
 
-// Centres and scales every variable by its weighted mean and standard deviation. The means
-// and deviations are computed on the variable scaled by a power of two to a largest magnitude
-// near 1: the scaling is exact, and no unit makes the squares overflow or vanish. A variable
-// whose deviation is at the level of rounding is constant: it is left at 0, to be dropped as
-// of negligible variance.
+// Centres and scales every variable by its weighted mean and standard deviation, computed in
+// the variable's own units (see UnitScale.h). A constant variable is left at 0, to be
+// dropped as of negligible variance; one that varies keeps unit variance however small the
+// weights of the samples where it varies.
 void standardise(Engine& e, Table t, std::span<const double> weights, const VariableTable& variables,
                  PreparedEnvironment& env) {
-  constexpr double kConstant = 1e-10;  // of the largest magnitude
   const auto q = static_cast<std::size_t>(t.q), n = static_cast<std::size_t>(t.n);
   std::vector<double> scale(q, 1.0);
+  std::vector<char> constant(q, 0);
+  std::vector<double> column(n);
   for (std::size_t j = 0; j < q; ++j) {
     double largest = 0.0;
     for (std::size_t i = 0; i < n; ++i) largest = std::fmax(largest, std::fabs(t.values[i * q + j]));
     if (!std::isfinite(largest))
       stopOutOfRange(e, "environmental variable", variables.numbers[j], variables.labels[j], "large");
-    if (largest > 0.0) scale[j] = std::ldexp(1.0, -std::ilogb(largest));
+    scale[j] = unitScale(largest);
+    for (std::size_t i = 0; i < n; ++i) column[i] = t.values[i * q + j] * scale[j];
+    constant[j] = constantOver(column, weights);
   }
+  // Scaled, and as differences from the heaviest sample's value.
+  const std::size_t heaviest = heaviestSample(weights.first(n));
+  std::vector<double> reference(q);
+  for (std::size_t j = 0; j < q; ++j) reference[j] = t.values[heaviest * q + j] * scale[j];
   std::vector<double> scaled(t.values.begin(), t.values.begin() + static_cast<std::ptrdiff_t>(n * q));
   for (std::size_t i = 0; i < n; ++i)
-    for (std::size_t j = 0; j < q; ++j) scaled[i * q + j] *= scale[j];
+    for (std::size_t j = 0; j < q; ++j) scaled[i * q + j] = scaled[i * q + j] * scale[j] - reference[j];
   const CrossProducts cp = crossPr(scaled, t.n, t.q, weights);
   env.means.assign(q, 0.0);
   env.sds.assign(q, 0.0);
@@ -51,11 +58,11 @@ void standardise(Engine& e, Table t, std::span<const double> weights, const Vari
     const double v = cp.sscp[packedIndex(j, j)];
     // As the correlations compute it, so that ordinary data standardise as before.
     const double sd = v > 0.0 ? 1.0 / (std::sqrt(cp.weightSum) * (1.0 / std::sqrt(v))) : 0.0;
-    const bool constant = !(sd > kConstant);
-    env.means[j] = cp.mean[j] / scale[j];
-    env.sds[j] = constant ? 0.0 : sd / scale[j];
+    const bool dropped = constant[j] || !(sd > 0.0);
+    env.means[j] = (cp.mean[j] + reference[j]) / scale[j];
+    env.sds[j] = dropped ? 0.0 : sd / scale[j];
     for (std::size_t i = 0; i < n; ++i)
-      t.values[i * q + j] = constant ? 0.0 : (scaled[i * q + j] - cp.mean[j]) / sd;
+      t.values[i * q + j] = dropped ? 0.0 : (scaled[i * q + j] - cp.mean[j]) / sd;
   }
 }
 

@@ -1,24 +1,34 @@
 #include "Downweighting.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "FormatWriter.h"
+#include "UnitScale.h"
 #include "VectorIndex.h"
 
 namespace engine {
 namespace {
 
 constexpr double kThresholdShare = 0.2;
-// Sums start above zero, so that a species without values has a defined N2.
+// Sums start above zero, so that a species without values has a defined N2: at a share of
+// the largest value, so that N2 (which has no units) is the same in any units.
 constexpr double kSumStart = 1e-10;
+
+bool activeSample(const AnalysisData& data, int k) { return data.sampleWeights[at(k)] > kSupplementaryWeight; }
 
 std::vector<double> speciesN2(const AnalysisData& data) {
   const SpeciesStore& s = data.species;
+  double largest = 0.0;
+  for (int k = 0; k < s.nsamp; ++k)
+    if (activeSample(data, k))
+      for (int p = s.ibeg[at(k)]; p < s.iend[at(k)]; ++p) largest = std::fmax(largest, std::fabs(s.yval[at(p)]));
+  const double scale = unitScale(largest);
   std::vector<double> sum(at(s.nspec), kSumStart), squares(at(s.nspec), kSumStart);
   for (int k = 0; k < s.nsamp; ++k) {
-    if (data.sampleWeights[at(k)] <= kSupplementaryWeight) continue;
+    if (!activeSample(data, k)) continue;
     for (int p = s.ibeg[at(k)]; p < s.iend[at(k)]; ++p) {
-      const double y = s.yval[at(p)];
+      const double y = s.yval[at(p)] * scale;
       sum[at(s.ispec[at(p)])] += y;
       squares[at(s.ispec[at(p)])] += y * y;
     }

@@ -22,12 +22,16 @@ CrossProducts crossPr(std::span<const double> x, int n, int k, std::span<const d
     const double b = w[i];
     // A weightless sample adds nothing; skipping it also avoids 0/0 before the first weight.
     if (b == 0.0) continue;
+    const double before = cp.weightSum;
     cp.weightSum += b;
     const double c = b / cp.weightSum;
+    // 1 - c, as the share of the weight before: a sample that brings all but all the weight
+    // leaves 1 - c below the rounding of 1.
+    const double rest = before / cp.weightSum;
     for (std::size_t j = 0; j < kk; ++j) {
       d[j] = x[i * kk + j] - cp.mean[j];
       cp.mean[j] += c * d[j];
-      for (std::size_t l = 0; l <= j; ++l) cp.sscp[packedIndex(j, l)] += b * d[j] * d[l] * (1.0 - c);
+      for (std::size_t l = 0; l <= j; ++l) cp.sscp[packedIndex(j, l)] += b * d[j] * d[l] * rest;
     }
   }
   return cp;

@@ -39,6 +39,12 @@ void orthogm(std::span<double> a, int r, int n, std::span<const double> b, int l
   }
 }
 
+double weightedSquares(std::span<const double> x, std::span<const double> w) {
+  double sum = 0.0;
+  for (std::size_t i = 0; i < x.size(); ++i) sum += w[i] * x[i] * x[i];
+  return sum;
+}
+
 bool wnorm(std::span<double> x, std::span<const double> w) {
   if (x.empty()) return true;
   double s = 0.0;
@@ -111,7 +117,7 @@ double rmsscale(std::span<const double> x, std::span<const double> u, const Spar
       const double d = x[i] - u[static_cast<std::size_t>(data.ispec[static_cast<std::size_t>(e)])];
       sum += data.yval[static_cast<std::size_t>(e)] * d * d;
     }
-  return std::sqrt(total / (1e-10 + sum));
+  return std::sqrt(total / (1e-10 * total + sum));
 }
 
 }  // namespace engine

@@ -28,6 +28,9 @@ void orthog(std::span<double> x, std::span<const double> b, int ld, int k, std::
 void orthogm(std::span<double> a, int r, int n, std::span<const double> b, int ldb, int k, std::span<double> cOut,
              int ldc, std::span<const double> w);
 
+// The weighted sum of squares sum_i w_i x_i^2.
+double weightedSquares(std::span<const double> x, std::span<const double> w);
+
 // Scales x to unit weighted norm; a vector whose weighted sum of squares is below 1e-8 is
 // left as it is and reported (true). An empty vector is reported too.
 bool wnorm(std::span<double> x, std::span<const double> w);
@@ -54,7 +57,8 @@ void regpack(std::span<double> x, std::span<double> c, std::span<double> t, int 
              std::span<const double> p);
 
 // The scale that makes the weighted root mean square deviation of samples from their
-// species unit: sqrt(total / (1e-10 + sum_i sum_e y_e (x_i - u[species_e])^2)).
+// species unit: sqrt(total / (1e-10 total + sum_i sum_e y_e (x_i - u[species_e])^2)); the
+// small term, in the units of the values, keeps the denominator positive.
 double rmsscale(std::span<const double> x, std::span<const double> u, const SparseRuns& data, double total);
 
 }  // namespace engine

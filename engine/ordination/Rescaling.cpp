@@ -17,19 +17,19 @@ SegmentStatistics segStat(std::span<double> x, std::span<double> u, int g, const
   for (double& v : x) v -= range.minimum;
   for (double& v : u) v -= range.minimum;
   for (std::size_t i = 0; i < x.size(); ++i) {
-    double d = 2e-20, sq = 0.0;
-    for (int e = pr.data.ibeg[i]; e < pr.data.iend[i]; ++e) {
-      const double y = pr.data.yval[static_cast<std::size_t>(e)];
-      const double diff = x[i] - u[static_cast<std::size_t>(pr.data.ispec[static_cast<std::size_t>(e)])];
-      d += y * diff * diff;
-      sq += y * y;
-    }
+    // In shares of the sample total, which have no units: neither overflows nor vanishes.
     const double r = pr.sampleDivisors[i];
-    const double q = sq / (r * r);
+    double d = 2e-20, q = 0.0;
+    for (int e = pr.data.ibeg[i]; e < pr.data.iend[i]; ++e) {
+      const double share = pr.data.yval[static_cast<std::size_t>(e)] / r;
+      const double diff = x[i] - u[static_cast<std::size_t>(pr.data.ispec[static_cast<std::size_t>(e)])];
+      d += share * diff * diff;
+      q += share * share;
+    }
     if (q > 0.9999) continue;  // a sample dominated by one species says nothing of the spread
     // A constant axis puts every sample into segment 1.
     const int s = width > 0.0 ? segmentAt(x[i] / width, g) : 1;
-    st.v[static_cast<std::size_t>(s)] += d / r;
+    st.v[static_cast<std::size_t>(s)] += d;
     st.s[static_cast<std::size_t>(s)] += 1.0 - q;
   }
   return st;

@@ -26,7 +26,10 @@ void detSeg(std::span<double> x, std::span<const double> r, std::span<const int>
   }
   for (int k = 1; k <= slots - 2; ++k) {
     const auto u = static_cast<std::size_t>(k);
-    t[u] = (s[u] + s[u + 1] + s[u + 2]) / (w[u] + w[u + 1] + w[u + 2] + 1e-12);
+    // An empty run of segments has mean 0; the weights are in the data's units, so no
+    // constant added to them could stand for "empty".
+    const double weight = w[u] + w[u + 1] + w[u + 2];
+    t[u] = weight > 0.0 ? (s[u] + s[u + 1] + s[u + 2]) / weight : 0.0;
   }
   for (int k = 1; k <= slots - 4; ++k) {
     const auto u = static_cast<std::size_t>(k);

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "AnalysisData.h"
 #include "Engine.h"
 #include "PackedMatrix.h"
 #include "SpecEnvTable.h"
 
 namespace engine {
 namespace {
-
-constexpr double kFittedSpecies = 1e-11;  // species weights at or below this take no part
 
 // b(j) = sum_i x_i y_ij over the active samples. In unimodal methods the trivial axis (the
 // sample totals over S) is taken out as well, so that an uncentred x fits nothing of it.
@@ -28,7 +27,7 @@ std::vector<double> crossProducts(const SpeciesRegressionData& d, std::span<cons
   return b;
 }
 
-bool fitted(const SpeciesRegressionData& d, std::size_t j) { return d.speciesWeights[j] > kFittedSpecies; }
+bool fitted(const SpeciesRegressionData& d, std::size_t j) { return fittedSpecies(d.speciesWeights[j]); }
 
 // A species' fitted amount b'Mb / v_j^2 is its fitted sum of squares in the units of its
 // share v_j for unimodal methods; linear ones carry one more factor G (the sample weights
@@ -53,7 +52,7 @@ SpeciesFit regSpec(Engine& e, const SpeciesRegressionData& d, std::span<const do
     wcenter(column, d.sampleWeights.first(n));
     b[l] = crossProducts(d, column);
     for (std::size_t j = 0; j < m; ++j)
-      if (fitted(d, j)) fit.variables[l] += b[l][j] * b[l][j] / d.speciesWeights[j];
+      if (fitted(d, j)) fit.variables[l] += b[l][j] * (b[l][j] / d.speciesWeights[j]);
     if (table) {
       std::vector<double> row(m);
       const double scale = std::sqrt(d.sampleDivisor / d.fitDivisor);
@@ -61,17 +60,21 @@ SpeciesFit regSpec(Engine& e, const SpeciesRegressionData& d, std::span<const do
       writeSpecEnvRecord(*table, static_cast<int>(l + 1), row);
     }
   }
+  // The form is taken of b / v, which is free of the units of the species values: b' M b in
+  // those units may overflow or vanish where its ratio to v^2 does not.
   const double units = speciesUnits(d);
+  std::vector<double> ratio(kk);
   for (std::size_t j = 0; j < m; ++j) {
     if (!fitted(d, j)) continue;
+    const double v = d.speciesWeights[j];
+    for (std::size_t l = 0; l < kk; ++l) ratio[l] = b[l][j] / v;
     double form = 0.0;
     for (std::size_t l = 0; l < kk; ++l) {
-      form += inverse[packedIndex(l, l)] * b[l][j] * b[l][j];
-      for (std::size_t r = 0; r < l; ++r) form += 2.0 * inverse[packedIndex(l, r)] * b[l][j] * b[r][j];
+      form += inverse[packedIndex(l, l)] * ratio[l] * ratio[l];
+      for (std::size_t r = 0; r < l; ++r) form += 2.0 * inverse[packedIndex(l, r)] * ratio[l] * ratio[r];
     }
-    const double v = d.speciesWeights[j];
-    fit.total += form / v;
-    fit.species[j] = form / (v * v) * units;
+    fit.total += form * v;
+    fit.species[j] = form * units;
   }
   return fit;
 }

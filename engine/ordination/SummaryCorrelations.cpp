@@ -15,12 +15,6 @@ namespace {
 constexpr double kRelationTolerance = 1e-5;
 constexpr std::size_t kAxisVariables = 8;
 
-double weightedSquares(std::span<const double> x, std::span<const double> w) {
-  double sum = 0.0;
-  for (std::size_t i = 0; i < x.size(); ++i) sum += w[i] * x[i] * x[i];
-  return sum;
-}
-
 }  // namespace
 
 std::vector<datafile::Label> correlationLabels(std::span<const datafile::Label> environmental) {

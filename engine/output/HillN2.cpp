@@ -23,7 +23,7 @@ HillN2 hillN2(const SparseRuns& data, int samples, int activeSamples, std::span<
         sum += share * share;
       }
       // The species' totals run over the active samples, and so do their shares.
-      if (active && speciesTotals[j] > kDeletedWeight) {
+      if (active && fittedSpecies(speciesTotals[j])) {
         const double speciesShare = data.yval[p] / speciesTotals[j];
         speciesSums[j] += speciesShare * speciesShare;
       }
@@ -31,7 +31,7 @@ HillN2 hillN2(const SparseRuns& data, int samples, int activeSamples, std::span<
     h.samples[i] = sum > 0.0 ? 1.0 / sum : 0.0;
   }
   for (std::size_t j = 0; j < speciesTotals.size(); ++j)
-    h.species[j] = speciesTotals[j] > kDeletedWeight ? 1.0 / std::max(speciesSums[j], 0.0001) : 0.0;
+    h.species[j] = fittedSpecies(speciesTotals[j]) ? 1.0 / std::max(speciesSums[j], 0.0001) : 0.0;
   return h;
 }
 

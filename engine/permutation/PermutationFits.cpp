@@ -4,12 +4,12 @@
 #include <cmath>
 #include <thread>
 
+#include "AnalysisData.h"
 #include "LargestEigenvalue.h"
 
 namespace engine {
 namespace {
 
-constexpr double kFittedSpeciesFloor = 1e-11;
 constexpr double kCollinear = 1e-8;     // squared norm left of a unit column
 constexpr double kLeverageFloor = 1e-10;  // of 1 - leverage
 
@@ -84,8 +84,10 @@ PermutationFits::PermutationFits(const TestData& d) : n_(d.n), m_(d.m), data_(d.
     for (int e = d.data.ibeg[i]; e < d.data.iend[i]; ++e) {
       const auto j = static_cast<std::size_t>(d.data.ispec[static_cast<std::size_t>(e)]);
       const double v = d.speciesWeights[j];
-      if (v > kFittedSpeciesFloor)
-        scaled_[static_cast<std::size_t>(e)] = d.data.yval[static_cast<std::size_t>(e)] / (root[i] * std::sqrt(v * d.fitDivisor));
+      // Rooted apart: their product may overflow or vanish in the species' units.
+      if (fittedSpecies(v))
+        scaled_[static_cast<std::size_t>(e)] =
+            d.data.yval[static_cast<std::size_t>(e)] / (root[i] * (std::sqrt(v) * std::sqrt(d.fitDivisor)));
     }
   }
 }

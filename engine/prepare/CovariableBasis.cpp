@@ -6,12 +6,22 @@
 
 #include "Engine.h"
 #include "FormatWriter.h"
+#include "InputAbort.h"
 #include "Kernels.h"
+#include "UnitScale.h"
+#include "ValueRange.h"
 
 namespace engine {
 namespace {
 
 bool isMissing(double value) { return std::fabs(value - kMissingValue) <= 0.001; }
+
+// Below this share of its own spread, what a covariable has beside the earlier ones is rounding.
+constexpr double kDependent = 1e-10;
+
+void scaleBy(std::span<double> x, double factor) {
+  for (double& v : x) v *= factor;
+}
 
 }  // namespace
 
@@ -31,20 +41,39 @@ void covColl(Engine& e, VariableTable& cov, int nAct, int nAll, std::span<const 
   std::vector<datafile::Label> labels;
   std::vector<int> numbers;
   for (int k = 0; k < cov.nvar; ++k) {
-    const auto col = static_cast<std::size_t>(k) * n;
-    std::copy_n(cov.values.begin() + static_cast<std::ptrdiff_t>(col), n, x.begin());
+    const auto kk = static_cast<std::size_t>(k);
+    const int number = cov.numbers.empty() ? k + 1 : cov.numbers[kk];
+    std::copy_n(cov.values.begin() + static_cast<std::ptrdiff_t>(kk * n), n, x.begin());
+    for (std::size_t i : missing) x[i] = 0.0;
+    double largest = 0.0;
+    for (double v : x) largest = std::fmax(largest, std::fabs(v));
+    if (!std::isfinite(largest)) stopOutOfRange(e, "covariable", number, cov.labels[kk], "large");
+    scaleBy(x, unitScale(largest));
+    const bool constant = constantOver(x, p);
+    const double reference = x[heaviestSample(p.first(static_cast<std::size_t>(nAct)))];
+    for (double& v : x) v -= reference;
     wcenter(x, p);
     for (std::size_t i : missing) x[i] = 0.0;
+    const double spread = weightedSquares(x, p);
     orthog(x, cov.values, nAll, kept, {}, p);
-    if (wnorm(x, p)) {
-      e.showAndPrint(" Covariable " + std::string(cov.labels[static_cast<std::size_t>(k)].text()) +
-                         " is linearly dependent, hence ignored\n");
+    const double left = weightedSquares(x, p);
+    // Dependence is judged against the covariable's own spread, whatever its units or the
+    // weights of the samples.
+    if (constant || !(left > kDependent * spread)) {
+      e.showAndPrint(" Covariable " + std::string(cov.labels[kk].text()) + " is linearly dependent, hence ignored\n");
       continue;
     }
+    // Brought (exactly) to a norm near 1, it normalises as ordinary data always did.
+    scaleBy(x, unitScale(std::sqrt(left)));
+    wnorm(x, p);
     // Kept columns fill from the front, so column k is read before anything overwrites it.
     putcol(x, kept++, cov.values, nAll);
-    labels.push_back(cov.labels[static_cast<std::size_t>(k)]);
-    if (!cov.numbers.empty()) numbers.push_back(cov.numbers[static_cast<std::size_t>(k)]);
+    labels.push_back(cov.labels[kk]);
+    if (!cov.numbers.empty()) numbers.push_back(cov.numbers[kk]);
+  }
+  if (kept == 0) {
+    const std::string text = " ***ABORT*** Every covariable is linearly dependent: no partial analysis is left\n";
+    stopInput(e, text, kNoCovariableLeftStatus, singleLine(text.substr(1)));
   }
   cov.nvar = kept;
   cov.labels = std::move(labels);

@@ -9,9 +9,13 @@ namespace engine {
 
 class Engine;
 
+// The library's status of a run whose covariables all turned out linearly dependent.
+inline constexpr int kNoCovariableLeftStatus = 137;
+
 // Builds the basis in place from the covariable table (nall rows, variable after variable),
-// dropping every covariable that depends linearly on earlier ones; labels and numbers are
-// compacted to the kept ones. p: the normalised sample weights.
+// dropping every covariable that depends linearly on earlier ones (or is constant); labels
+// and numbers are compacted to the kept ones. p: the normalised sample weights. A run whose
+// covariables are all dropped stops: it would no longer be the partial analysis asked for.
 void covColl(Engine& engine, VariableTable& covariables, int nAct, int nAll, std::span<const double> p);
 
 // Outcome of adding an environmental variable to the basis.

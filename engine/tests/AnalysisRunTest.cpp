@@ -3,6 +3,7 @@
 // wrote replayed. The eigenvalues in the SOL file are checked against direct computations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -129,14 +130,16 @@ std::string freeFile(const Rows& rows) {
   return text.str();
 }
 
-// The analysis of tables written here: the species, and the environmental variables when
-// there are any.
-EngineRun analyseTables(const Rows& species, const Rows& env, const std::string& analysis) {
+// The analysis of tables written here: the species, and the environmental variables and
+// covariables when there are any; `extra`: the answers typed after the analysis number.
+EngineRun analyseTables(const Rows& species, const Rows& env, const std::string& analysis, const Rows& cov = {},
+                        const std::string& extra = "") {
   const fs::path folder = testfolder::fresh();
   testfolder::write(folder / "species.dta", freeFile(species));
   if (!env.empty()) testfolder::write(folder / "env.dta", freeFile(env));
-  const std::string typed = std::string("0\n\n0\nspecies.dta\n\n") + (env.empty() ? "\n" : "env.dta\n") +
-                            "run.out\nrun.sol\n" + analysis + "\n";
+  if (!cov.empty()) testfolder::write(folder / "cov.dta", freeFile(cov));
+  const std::string typed = std::string("0\n\n0\nspecies.dta\n") + (cov.empty() ? "\n" : "cov.dta\n") +
+                            (env.empty() ? "\n" : "env.dta\n") + "run.out\nrun.sol\n" + analysis + "\n" + extra;
   return EngineRun{testprocess::run(GRADIX_PROGRAM, {}, typed, folder.string(), {"GRADIXINI="}), folder};
 }
 
@@ -156,8 +159,8 @@ void expectEigenvalues(const EngineRun& r, const std::vector<double>& want, cons
 // One cell far above the rest leaves every other sample and species a tiny weight; the
 // analysis is still that of the whole table.
 TEST(AnalysisRun, ADominantValueKeepsTheEigenvaluesOfTheTable) {
-  const Rows env = readRows("valley_env.dta");
-  for (double big : {1e12, 1e100}) {
+  const Rows env = readRows("valley_env.dta"), cov = readRows("valley_cov.dta");
+  for (double big : {1e12, 1e30, 1e100}) {
     Rows species = readRows("valley_species.dta");
     species[2][3] = big;
     const std::string what = "dominant value " + std::to_string(big);
@@ -168,9 +171,14 @@ TEST(AnalysisRun, ADominantValueKeepsTheEigenvaluesOfTheTable) {
     const std::vector<double> detrended = solEigenvalues(dca.file("run.sol"));
     EXPECT_NEAR(detrended[0], ca.eigenvalues[0], 1e-4) << "DCA, " << what;
     for (std::size_t k = 1; k < 4; ++k) EXPECT_GT(detrended[k], 0.01) << "DCA, " << what << " axis " << k + 1;
-    if (big > 1e12) continue;  // the weighted variance of the variables then vanishes beside their values
+    // The variables' weighted variance all but vanishes beside their values: it is judged
+    // against the variables' own values, and the covariables' dependence against their spread.
     const ordref::Reference cca = ordref::reference(species, ordref::Model::Unimodal, env, {}, 4);
     expectEigenvalues(analyseTables(species, env, "5"), cca.eigenvalues, "CCA, " + what);
+    const ordref::Reference partial = ordref::reference(species, ordref::Model::Unimodal, env, cov, 4);
+    const EngineRun r = analyseTables(species, env, "5", cov);
+    expectEigenvalues(r, partial.eigenvalues, "partial CCA, " + what);
+    EXPECT_EQ(r.outcome.output.find("linearly dependent"), std::string::npos) << what;
   }
 }
 
@@ -377,6 +385,45 @@ TEST(AnalysisRun, APassivePassAfterForwardSelectionPrintsWhatItsVariablesDefine)
   }
 }
 
+// A partial analysis stays partial in any units of its covariables: one at 1e300 in one
+// sample is an indicator of that sample, and a latitude-like covariable (a large constant
+// plus small differences) is its differences. Covariables that all depend on the constant
+// stop the run rather than leave a plain analysis.
+TEST(AnalysisRun, CovariablesInAnyUnitsKeepThePartialAnalysis) {
+  const Rows species = readRows("valley_species.dta"), env = readRows("valley_env.dta"), cov = readRows("valley_cov.dta");
+  Rows outlier = cov, indicator = cov, latitude = cov, constant = cov;
+  for (std::size_t i = 0; i < cov.size(); ++i) {
+    indicator[i][1] = i == 4 ? 1.0 : 0.0;
+    latitude[i][1] = 52.0 + 1e-5 * cov[i][1];
+    constant[i] = {3.0, 7.0};
+  }
+  outlier[4][1] = 1e300;
+  struct Case {
+    const char* what;
+    Rows given, meant;
+  };
+  const Case cases[] = {{"units of 1e-300", scaled(cov, 1e-300), cov},
+                        {"units of 1e200", scaled(cov, 1e200), cov},
+                        {"one value 1e300", outlier, indicator},
+                        {"latitude-like", latitude, cov}};
+  for (const Case& c : cases) {
+    for (const char* analysis : {"5", "2"}) {
+      const ordref::Model model = analysis[0] == '5' ? ordref::Model::Unimodal : ordref::Model::Linear;
+      const EngineRun r = analyseTables(species, env, analysis, c.given);
+      expectEigenvalues(r, ordref::reference(species, model, env, c.meant, 4).eigenvalues,
+                        std::string(c.what) + ", analysis " + analysis);
+      EXPECT_EQ(r.outcome.output.find("linearly dependent"), std::string::npos) << c.what;
+    }
+  }
+  const EngineRun r = analyseTables(species, env, "5", constant);
+  EXPECT_EQ(r.outcome.exitStatus, 1);
+  const std::string stop = " ***ABORT*** Every covariable is linearly dependent: no partial analysis is left\n";
+  EXPECT_NE(r.outcome.output.find(" Covariable V 2      is linearly dependent, hence ignored\n" + stop), std::string::npos)
+      << r.outcome.output;
+  EXPECT_NE(r.file("run.out").find(stop), std::string::npos);
+  EXPECT_EQ(r.outcome.output.find("**** Summary ****"), std::string::npos);
+}
+
 TEST(AnalysisRun, DetrendedAnalysesKeepTheFirstAxis) {
   const EngineRun ca = analyse("4", false, false);
   for (const char* analysis : {"7", "8"}) {
@@ -467,6 +514,97 @@ TEST(AnalysisRun, AConFileReplaysToTheSamePrintFile) {
   EXPECT_EQ(replay.exitStatus, 0) << typed.file("output.log");
   EXPECT_EQ(typed.file("run.out"), first);
   EXPECT_EQ(typed.file("run.sol"), firstSol);
+}
+
+// What an analysis reports that the units of its tables must leave alone: the eigenvalues,
+// the cumulative percentages, the sums of all and of the canonical eigenvalues and the
+// F-ratio of the test of all canonical axes (-1 where the analysis has none).
+struct Reported {
+  std::vector<double> eigenvalues, percentages;
+  double total = -1.0, canonical = -1.0, traceF = -1.0;
+};
+
+Reported reported(const EngineRun& r) {
+  Reported got;
+  got.eigenvalues = solEigenvalues(r.file("run.sol"));
+  const std::string print = r.file("run.out");
+  const std::string summary = print.substr(std::min(print.find(" **** Summary ****"), print.size()));
+  for (const char* line : {"    of species data", "    of species-environment relation"})
+    for (double v : printedValues(summary, line)) got.percentages.push_back(v);
+  got.total = printedValue(summary, " Sum of all               eigenvalues");
+  got.canonical = printedValue(summary, " Sum of all canonical     eigenvalues");
+  const std::size_t test = print.find(" Test of significance of all canonical axes");
+  const std::size_t f = print.find("F-ratio    =", test == std::string::npos ? print.size() : test);
+  if (f != std::string::npos) got.traceF = std::stod(print.substr(f + 12, 12));
+  return got;
+}
+
+// The answers after the analysis number that take every default and then ask, as the next
+// analysis of the same data, for a test of all canonical axes with 9 permutations; `probe`,
+// a run of the same dialogue without them, tells from its CON file how many answers the
+// defaults take.
+std::string withTraceTest(const EngineRun& probe, const std::string& extra) {
+  std::istringstream con(probe.file("GRADIX.CON"));
+  long lines = 0;
+  for (std::string line; std::getline(con, line);) ++lines;
+  const long defaults = lines - 10 - std::count(extra.begin(), extra.end(), '\n');
+  return extra + std::string(static_cast<std::size_t>(std::max(defaults, 0L)), '\n') + "1\n2\n1\n\n9\n0\n";
+}
+
+void expectSameReport(const EngineRun& r, const Reported& want, const std::string& what) {
+  ASSERT_EQ(r.outcome.exitStatus, 0) << what << "\n" << r.outcome.output;
+  const Reported got = reported(r);
+  ASSERT_EQ(got.eigenvalues.size(), 4u) << what;
+  for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(got.eigenvalues[k], want.eigenvalues[k], 2e-5) << what << " axis " << k + 1;
+  ASSERT_EQ(got.percentages.size(), want.percentages.size()) << what;
+  for (std::size_t k = 0; k < got.percentages.size(); ++k)
+    EXPECT_NEAR(got.percentages[k], want.percentages[k], 0.11) << what << " percentage " << k + 1;
+  EXPECT_NEAR(got.total, want.total, 0.0011) << what;
+  EXPECT_NEAR(got.canonical, want.canonical, 0.0011) << what;
+  EXPECT_NEAR(got.traceF, want.traceF, 0.0011) << what;
+}
+
+// Every analysis of one table gives what it gives in units 1 whatever the units of its
+// species, its explanatory variables or its covariables: no bound of the engine may be one
+// of the data's units.
+TEST(AnalysisRun, EveryAnalysisReportsTheSameInAnyUnitsOfItsTables) {
+  const Rows species = readRows("valley_species.dta"), env = readRows("valley_env.dta"), cov = readRows("valley_cov.dta");
+  struct Case {
+    const char* name;
+    const char* analysis;
+    const char* extra;  // answers typed after the analysis number
+    bool environment, covariables;
+  };
+  const Case cases[] = {
+      {"PCA", "1", "", false, false},         {"RDA", "2", "", true, false},          {"partial RDA", "2", "", true, true},
+      {"hybrid RDA", "3", "1\n", true, false}, {"CA", "4", "", false, false},          {"partial CA", "4", "", false, true},
+      {"CCA", "5", "", true, false},          {"partial CCA", "5", "", true, true},   {"hybrid CCA", "6", "2\n", true, false},
+      {"DCA", "7", "", false, false},         {"DCCA", "8", "", true, false},
+  };
+  for (const Case& c : cases) {
+    const Rows& e = c.environment ? env : Rows{};
+    const Rows& z = c.covariables ? cov : Rows{};
+    std::string extra = c.extra;
+    if (c.environment) extra = withTraceTest(analyseTables(species, e, c.analysis, z, c.extra), c.extra);
+    const EngineRun units = analyseTables(species, e, c.analysis, z, extra);
+    ASSERT_EQ(units.outcome.exitStatus, 0) << c.name << "\n" << units.outcome.output;
+    const Reported want = reported(units);
+    if (c.environment) {
+      ASSERT_GT(want.traceF, 0.0) << c.name << "\n" << units.file("run.out");
+    }
+    for (double factor : {1e-12, 1e-5, 1e5, 1e12}) {
+      std::ostringstream unit;
+      unit << " in units of " << factor;
+      expectSameReport(analyseTables(scaled(species, factor), e, c.analysis, z, extra), want,
+                       c.name + std::string(", species") + unit.str());
+      if (c.environment)
+        expectSameReport(analyseTables(species, scaled(env, factor), c.analysis, z, extra), want,
+                         c.name + std::string(", environmental variables") + unit.str());
+      if (c.covariables)
+        expectSameReport(analyseTables(species, e, c.analysis, scaled(cov, factor), extra), want,
+                         c.name + std::string(", covariables") + unit.str());
+    }
+  }
 }
 
 }  // namespace

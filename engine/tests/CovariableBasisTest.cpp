@@ -24,10 +24,10 @@ VariableTable table(const std::vector<std::vector<double>>& columns) {
 
 const std::vector<double> kWeights{0.25, 0.25, 0.25, 0.25, 0.0};  // sample 5 passive
 
-double product(const VariableTable& t, int a, int b) {
+double product(const VariableTable& t, int a, int b, const std::vector<double>& weights = kWeights) {
   double s = 0.0;
   for (int i = 0; i < kN; ++i)
-    s += kWeights[static_cast<std::size_t>(i)] * t.values[static_cast<std::size_t>(a * kN + i)] *
+    s += weights[static_cast<std::size_t>(i)] * t.values[static_cast<std::size_t>(a * kN + i)] *
          t.values[static_cast<std::size_t>(b * kN + i)];
   return s;
 }
@@ -48,6 +48,46 @@ TEST(CovColl, DependentCovariablesAreReportedAndDropped) {
   EXPECT_NEAR(product(cov, 0, 1), 0.0, 1e-12);
   EXPECT_NE(f.screen.str().find(" Covariable COV2     is linearly dependent, hence ignored\n"), std::string::npos);
   EXPECT_NE(f.screen.str().find(" Covariable COV3     is linearly dependent, hence ignored\n"), std::string::npos);
+}
+
+// Dependence is judged against each covariable's own spread: in any units, the basis is that
+// of ordinary units; beside a sample of all but all the weight, the covariables still vary.
+TEST(CovColl, CovariablesAreJudgedInTheirOwnUnits) {
+  const std::vector<std::vector<double>> columns{{1, 2, 3, 5, 0}, {2, -1, 0, 4, 3}};
+  EngineFixture f;
+  VariableTable want = table(columns);
+  covColl(f.engine, want, 4, kN, kWeights);
+  for (double factor : {1e-300, 1e-8, 1e200}) {
+    std::vector<std::vector<double>> given = columns;
+    for (auto& column : given)
+      for (double& v : column) v *= factor;
+    VariableTable cov = table(given);
+    covColl(f.engine, cov, 4, kN, kWeights);
+    ASSERT_EQ(cov.nvar, 2) << factor;
+    for (std::size_t k = 0; k < want.values.size(); ++k) EXPECT_NEAR(cov.values[k], want.values[k], 1e-12) << factor;
+  }
+  const std::vector<double> dominant{1.0, 1e-30, 2e-30, 1e-30, 0.0};
+  VariableTable cov = table(columns);
+  covColl(f.engine, cov, 4, kN, dominant);
+  ASSERT_EQ(cov.nvar, 2);
+  EXPECT_NEAR(product(cov, 0, 0, dominant), 1.0, 1e-9);
+  EXPECT_NEAR(product(cov, 1, 1, dominant), 1.0, 1e-9);
+  EXPECT_NEAR(product(cov, 0, 1, dominant), 0.0, 1e-9);
+  EXPECT_EQ(f.screen.str().find("linearly dependent"), std::string::npos);
+}
+
+TEST(CovColl, CovariablesThatAllDropStopTheRun) {
+  EngineFixture f;
+  VariableTable cov = table({{7, 7, 7, 7, 1}});
+  try {
+    covColl(f.engine, cov, 4, kN, kWeights);
+    ADD_FAILURE();
+  } catch (const EngineStop&) {
+    EXPECT_NE(f.screen.str().find(" Covariable COV1     is linearly dependent, hence ignored\n"
+                                  " ***ABORT*** Every covariable is linearly dependent: no partial analysis is left\n"),
+              std::string::npos)
+        << f.screen.str();
+  }
 }
 
 TEST(CovColl, APassiveSampleWithoutValuesSitsAtTheMean) {

@@ -35,8 +35,8 @@ TEST(InputErrorRun, AReadErrorNamesTheLineOfTheFileAndItsText) {
   }
 }
 
-// Abundances whose squares no double holds: the rescaling of a DCA gets no number for them.
-std::string tooLargeToSquare() {
+// Abundances whose squares no double holds (exponent 154), or the same in ordinary units.
+std::string abundancesTimesTenTo(int exponent) {
   std::string text = "abundances near the largest double\n(I5,6F8.0)\n    6\n";
   char record[80];
   for (int i = 1; i <= 12; ++i) {
@@ -44,7 +44,7 @@ std::string tooLargeToSquare() {
     text += record;
     for (int j = 0; j < 6; ++j) {
       const int a = std::max(0, 9 - std::abs(i - 2 * j - 1));
-      std::snprintf(record, sizeof record, a > 0 ? "%4dE154" : "%8d", a);
+      std::snprintf(record, sizeof record, a > 0 ? "%4dE%03d" : "%8d", a, exponent);
       text += record;
     }
     text += "\n";
@@ -52,15 +52,21 @@ std::string tooLargeToSquare() {
   return text + "    0\nS1      S2      S3      S4      S5      S6\n";
 }
 
-TEST(InputErrorRun, AScoreThatIsNoNumberStopsTheRunAtItsAxis) {
-  const typedrun::fs::path folder = typedrun::exampleFolder();
-  testfolder::write(folder / "huge.dta", tooLargeToSquare());
-  const typedrun::Run r = typedrun::run("0\n\n0\nhuge.dta\n\n\nrun.out\nrun.sol\n7\n", {}, folder);
-  EXPECT_EQ(r.outcome.exitStatus, 1);
-  const std::string message = " ***ABORT*** Axis 1: a sample score is not a finite number\n";
-  EXPECT_NE(r.outcome.output.find(message), std::string::npos) << r.outcome.output;
-  EXPECT_NE(r.file("run.out").find(message), std::string::npos);
-  EXPECT_EQ(r.outcome.output.find("NEGATIVE VARIANCE"), std::string::npos);
+// The rescaling of a DCA works in shares of the sample totals: abundances whose squares no
+// double holds give the axes of the same table in ordinary units.
+TEST(InputErrorRun, ADetrendedAnalysisOfAbundancesADoubleCannotSquareIsThatOfOrdinaryUnits) {
+  std::string eigenvalues[2];
+  for (int k = 0; k < 2; ++k) {
+    const typedrun::fs::path folder = typedrun::exampleFolder();
+    testfolder::write(folder / "table.dta", abundancesTimesTenTo(k == 0 ? 0 : 154));
+    const typedrun::Run r = typedrun::run("0\n\n0\ntable.dta\n\n\nrun.out\nrun.sol\n7\n", {}, folder);
+    ASSERT_EQ(r.outcome.exitStatus, 0) << r.outcome.output;
+    const std::string print = r.file("run.out");
+    const std::size_t at = print.find("\n Eigenvalues");
+    ASSERT_NE(at, std::string::npos) << print;
+    eigenvalues[k] = print.substr(at, print.find('\n', at + 1) - at);
+  }
+  EXPECT_EQ(eigenvalues[1], eigenvalues[0]);
 }
 
 TEST(InputErrorRun, AnUnattendedStopOnSpeciesDataSaysWhyOnStandardError) {

@@ -78,8 +78,8 @@ TEST(Kernels, SparseProductsFollowTheRuns) {
   std::vector<double> s(3);
   wasamp(std::vector<double>{1.0, 2.0, 3.0}, s, data);
   EXPECT_EQ(s, (std::vector<double>{5.0, 0.0, 6.0}));
-  // rmsscale: sqrt(total / (1e-10 + sum y (x - u)^2)).
-  const double expected = std::sqrt(4.0 / (1e-10 + 2.0 * 1.0 + 1.0 * 0.0 + 3.0 * 4.0));
+  // rmsscale: sqrt(total / (1e-10 total + sum y (x - u)^2)).
+  const double expected = std::sqrt(4.0 / (1e-10 * 4.0 + 2.0 * 1.0 + 1.0 * 0.0 + 3.0 * 4.0));
   EXPECT_DOUBLE_EQ(rmsscale(std::vector<double>{1.0, 0.0, 0.0}, std::vector<double>{0.0, 2.0, 1.0}, data, 4.0), expected);
 }
 

@@ -151,16 +151,24 @@ inline WeightedBases weightedBases(const std::vector<double>& weights, const Tab
   WeightedBases b;
   std::vector<double> root(n);
   for (std::size_t i = 0; i < n; ++i) root[i] = std::sqrt(weights[i]);
-  appendOrthonormal(b.q, root);
-  for (std::size_t k = 0; !cov.empty() && k < cov[0].size(); ++k) {
+  // Each column centred with the weights first (the constant is in the basis anyway), so that
+  // its dependence is judged on its spread: beside one sample of all but all the weight, the
+  // spread is a vanishing part of the column's weighted size.
+  auto centred = [&](const Table& t, std::size_t k) {
+    double mean = 0.0, sum = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+      mean += weights[i] * t[i][k];
+      sum += weights[i];
+    }
     std::vector<double> v(n);
-    for (std::size_t i = 0; i < n; ++i) v[i] = root[i] * cov[i][k];
-    appendOrthonormal(b.q, v);
-  }
+    for (std::size_t i = 0; i < n; ++i) v[i] = root[i] * (t[i][k] - mean / sum);
+    return v;
+  };
+  appendOrthonormal(b.q, root);
+  for (std::size_t k = 0; !cov.empty() && k < cov[0].size(); ++k) appendOrthonormal(b.q, centred(cov, k));
   Matrix withCov = b.q;
   for (std::size_t k = 0; !env.empty() && k < env[0].size(); ++k) {
-    std::vector<double> v(n);
-    for (std::size_t i = 0; i < n; ++i) v[i] = root[i] * env[i][k];
+    const std::vector<double> v = centred(env, k);
     const std::size_t before = withCov.size();
     appendOrthonormal(withCov, v);
     if (withCov.size() > before) b.qx.push_back(withCov.back());

@@ -1,0 +1,25 @@
+#include "UnitScale.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+double unitScale(double largest) { return largest > 0.0 ? std::ldexp(1.0, -std::ilogb(largest)) : 1.0; }
+
+bool constantOver(std::span<const double> scaled, std::span<const double> weights) {
+  constexpr double kRounding = 1e-10;  // of the largest magnitude, which scaling made near 1
+  double low = HUGE_VAL, high = -HUGE_VAL;
+  for (std::size_t i = 0; i < scaled.size(); ++i) {
+    if (!(weights[i] > 0.0)) continue;
+    low = std::min(low, scaled[i]);
+    high = std::max(high, scaled[i]);
+  }
+  return !(high - low > kRounding);
+}
+
+std::size_t heaviestSample(std::span<const double> weights) {
+  return weights.empty() ? 0 : static_cast<std::size_t>(std::max_element(weights.begin(), weights.end()) - weights.begin());
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// Values in any units: a variable (an environmental variable, a covariable) or a set of
+// values is computed on after scaling by the power of two that brings its largest magnitude
+// near 1. The scaling is exact, so ordinary data compute as before, and no unit makes a
+// square overflow or vanish; what is small or constant is judged against the values' own size.
+#include <span>
+
+namespace engine {
+
+// The power of two that brings `largest` (a finite magnitude) near 1; 1 for 0.
+double unitScale(double largest);
+
+// Whether the scaled values of the samples of positive weight all agree to within rounding:
+// a constant variable. One that differs only where the weights all but vanish still varies.
+bool constantOver(std::span<const double> scaled, std::span<const double> weights);
+
+// The sample of the largest weight. Values are centred as differences from its value: beside
+// a sample of all but all the weight, the weighted mean differs from that value by less than
+// its rounding, and only the differences keep the others' spread.
+std::size_t heaviestSample(std::span<const double> weights);
+
+}  // namespace engine
