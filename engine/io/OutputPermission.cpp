@@ -6,7 +6,7 @@
 
 #include "EngineStop.h"
 #include "OpenFile.h"
-#include "SaveTarget.h"
+#include "WriteTarget.h"
 
 namespace engine {
 namespace {
@@ -51,20 +51,9 @@ bool confirmedAtTerminal(Console& console, const std::string& concern) {
   return console.readKeyboard(answer) && trimmed(answer) == "yes";
 }
 
-// The file a chain of links ends at, in full, whether or not it exists: the links followed
-// as a save follows them (SaveTarget.h), the one place here that walks a chain.
-std::string linkTarget(const std::string& link) {
-  const fs::path end = platform::saveTargetOf(link).path;
-  std::error_code error;
-  const fs::path full = fs::weakly_canonical(end, error);
-  return error ? end.lexically_normal().string() : full.string();
-}
-
 // A link is named with the file it leads to, which is the one the run would write.
 std::string withLinkTarget(const std::string& full) {
-  std::error_code error;
-  if (!fs::is_symlink(full, error)) return full;
-  return full + " (a link to " + linkTarget(full) + ")";
+  return platform::nameWithLink(platform::writeTargetOf(full, fs::path(full).parent_path()));
 }
 
 // A typed name is the user's choice, where its links lead is not: a name that leads out of
@@ -91,6 +80,10 @@ std::string outputAnnouncement(const std::string& name, const OutputRequest& req
 bool permitOutput(Console& console, const std::string& name, const OutputRequest& request) {
   if (!console.library()) {
     const std::string full = fullName(name, "."), shown = withLinkTarget(full);
+    // A link to no file, a loop or a folder is never written, whoever gave the name.
+    if (const std::string refusal = platform::writeRefusal(platform::writeTargetOf(full, projectFolderOf(console)));
+        !refusal.empty())
+      return refuse(console, " " + refusal + ": it is not written");
     if (classifyTarget(full, request.kind) == TargetState::OtherFile)
       return refuse(console, " " + foreignFileText(shown, request.kind) + ": it is not replaced");
     const std::string concern = request.typed ? typedLinkConcern(full, shown, projectFolderOf(console))

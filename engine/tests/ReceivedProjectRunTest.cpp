@@ -57,6 +57,9 @@ TEST(ReceivedProjectRun, AReplayedRunRefusesEveryTargetItMustNotWriteAndSaysWhic
   testfolder::write(r.home / ".bashrc", foreign);
   testfolder::write(r.home / "report.txt", foreign);
   testfolder::write(r.project / "notes.txt", foreign);
+  fs::create_symlink("../home/absent.sol", r.project / "gone.sol");
+  fs::create_symlink("round2.sol", r.project / "round1.sol");
+  fs::create_symlink("round1.sol", r.project / "round2.sol");
   const struct {
     std::string print, sol, ini;  // ini: the table's name in a GRADIX.INI beside the project, or none
     std::string refused;          // the file left as it was, or not made
@@ -75,6 +78,10 @@ TEST(ReceivedProjectRun, AReplayedRunRefusesEveryTargetItMustNotWriteAndSaysWhic
       {"run.out", "notes.txt", "", project + "/notes.txt",
        project + "/notes.txt exists and is not a GRADIX SOL file: it is not replaced"},
       {"run.out", ".run.sol", "", project + "/.run.sol", project + "/.run.sol is a hidden file: it is not written"},
+      {"run.out", "gone.sol", "", home + "/absent.sol",
+       project + "/gone.sol is a link to " + home + "/absent.sol, which does not exist: it is not written"},
+      {"run.out", "round1.sol", "", home + "/absent.sol",
+       project + "/round1.sol is a link that leads round in a loop, to no file: it is not written"},
       {"run.out", "run.sol", "../home/table.tab", home + "/table.tab",
        home + "/table.tab lies outside the project folder " + project + ": it is not written"},
       {"run.out", "run.sol", home + "/report.txt", home + "/report.txt",

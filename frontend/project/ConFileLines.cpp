@@ -61,7 +61,7 @@ void ConFileLines::skipCodes(const IntQuestion& question, std::size_t places) {
   std::vector<int> codes(places, question.byDefault);
   const engine::AnswerRead read = engine::readResultCodes(line, codes);
   if (read.outcome != engine::AnswerOutcome::Taken)
-    throw refusal(question, read.outcome == engine::AnswerOutcome::NotANumber, read.token, lineNumber());
+    throw refusal(question, read.outcome, read.token, lineNumber());
 }
 
 template <typename T>
