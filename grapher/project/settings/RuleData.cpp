@@ -39,7 +39,7 @@ RuleValues LargerOfAxes(const SelectionProject& project, int section, int horizo
 }
 
 // The number of items of a kind: the length of the solution's index variable of its scores.
-std::size_t ItemCount(const SelectionProject& project, int item) {
+std::size_t ItemsOfKind(const SelectionProject& project, int item) {
   const std::vector<int>& indexes = project.GetSolInfo().indexVariablePerItem;
   if (item < 0 || static_cast<std::size_t>(item) >= indexes.size()) return 0;
   const int length = project.GetSolution().GetVariableLength(indexes[static_cast<std::size_t>(item)]);
@@ -71,8 +71,8 @@ ItemRuleData GetItemRuleData(const SelectionProject& project, int analysisType, 
     data.speciesWeights = Weights(project, kRuleSpeciesWeights);
     data.sampleWeights = Weights(project, kRuleSampleWeights);
   }
-  data.speciesItems = ItemCount(project, SolInfo::kSpec);
-  data.sampleItems = ItemCount(project, SolInfo::kSamp);
+  data.speciesItems = ItemsOfKind(project, SolInfo::kSpec);
+  data.sampleItems = ItemsOfKind(project, SolInfo::kSamp);
   return data;
 }
 
