@@ -23,6 +23,9 @@ std::string fieldValue(const ValueField& field, float value) {
 }
 
 std::string tooWide(const ValueField& field) {
+  if (field.decimals > kDecimals)
+    return printed("Values of %i digits before and %i after the decimal point need a field wider than a line!",
+                   field.digits, field.decimals);
   return printed("Values of %i digits before the decimal point need a field wider than a line!", field.digits);
 }
 

@@ -108,6 +108,11 @@ TEST(DataFileWriter, RefusesValuesItCannotWrite) {
             "Values of 67 digits before the decimal point need a field wider than a line!");
   EXPECT_EQ(datafile::writeCondensedFormat(out, "t", huge.view(), field),
             "Values of 67 digits before the decimal point need a field wider than a line!");
+  // A table of values far apart needs many digits on both sides of the point.
+  const Table apart(2, 1, {1e20f, 1.5e-30f});
+  EXPECT_EQ(datafile::valueFieldFor(apart.view(), field), "");
+  EXPECT_EQ(datafile::writeFullFormat(out, "t", apart.view(), field),
+            "Values of 47 digits before and 31 after the decimal point need a field wider than a line!");
 }
 
 TEST(DataFileWriter, BothFormsReadBackToTheSameTable) {
