@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QShowEvent>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -28,6 +29,7 @@
 #include "app/ProjectStatusView.h"
 #include "app/QtResidualPlotDialogs.h"
 #include "app/QtShell.h"
+#include "app/SaveAsDialog.h"
 #include "app/TipDialog.h"
 #include "app/ToolBarIcons.h"
 #include "app/views/GraphReplot.h"
@@ -60,7 +62,6 @@ namespace gradplot {
 namespace cmd = grapher::cmd;
 namespace {
 
-const char* const kSettingsFilter = "GradPlot Diagram Settings(*.gpo)|*.gpo|All Files (*.*)|*.*||";
 const char* const kSettingsChanged = "Current diagram settings were changed:\r\nDo you want to save them first?";
 constexpr int kSettingsChangedHelp = 508;
 const char* const kUnlockLegend =
@@ -787,14 +788,13 @@ void MainWindow::loadDiagramSettings() {
     if (answer == platform::MessageBox::Answer::Cancel) return;
     if (answer == platform::MessageBox::Answer::Yes) saveDiagramSettings();
   }
-  const QString path = platform::askOpenFile(this, {QString(), kSettingsFilter, QStringLiteral("gpo"),
+  const QString path = platform::askOpenFile(this, {QString(), kDiagramSettingsFilter, QStringLiteral("gpo"),
                                                     QStringLiteral("Load Diagram Settings")});
   if (!path.isEmpty()) graph::LoadDiagramSettings(platform::pathOf(path), settings_, *shell_);
 }
 
 void MainWindow::saveDiagramSettings() {
-  const QString path = platform::askSaveFile(this, {QString(), kSettingsFilter, QStringLiteral("gpo"),
-                                                    QStringLiteral("Save Diagram Settings")});
+  const QString path = ChosenSavePath(*MakeSaveDiagramSettingsDialog(this));
   if (!path.isEmpty()) graph::SaveDiagramSettings(platform::pathOf(path), settings_, *shell_);
 }
 

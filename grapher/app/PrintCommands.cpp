@@ -1,5 +1,6 @@
 // Print and Print Preview of the active graph: its page at its true size, whatever the view's
 // zoom, starting from the graph's own page; the page the printer ends with becomes the graph's.
+#include <QFileDialog>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -8,9 +9,9 @@
 #include "app/GraphWindow.h"
 #include "app/MainWindow.h"
 #include "app/QtShell.h"
+#include "app/SaveAsDialog.h"
 #include "app/views/DocumentViews.h"
 #include "app/views/GraphPrinting.h"
-#include "FileDialogs.h"
 #include "project/CommandIds.h"
 
 namespace gradplot {
@@ -34,8 +35,7 @@ void MainWindow::printWithDialog() {
   PreparePrinter(window->document(), printer);
   if (QPrinterInfo::availablePrinterNames().isEmpty()) {
     // Without a printer the page goes to a PDF file.
-    const QString path = platform::askSaveFile(this, {QString(), "PDF Files (*.pdf)|*.pdf||", QStringLiteral("pdf"),
-                                                      QStringLiteral("Print to PDF File")});
+    const QString path = ChosenSavePath(*MakePrintToPdfDialog(this));
     if (path.isEmpty()) return;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);

@@ -14,6 +14,7 @@
 #include "FileDialogs.h"
 #include "forms/QtProjectDialogs.h"
 #include "graph/document/GraphDoc.h"
+#include "graph/document/GraphFileVariables.h"
 #include "MessageBox.h"
 #include "project/CommandIds.h"
 #include "project/commands/ProjectCommands.h"
@@ -95,6 +96,10 @@ std::string QtShell::GraphTitle(const grapher::ProjectGraph& graph) const {
 }
 
 grapher::ProjectGraph* QtShell::OpenGraph(const std::string& path) { return window_.openGraph(path); }
+
+std::optional<std::vector<int>> QtShell::VariablesPlottedInGraphFile(const std::string& path) {
+  return graph::VariablesPlottedInGraphFile(*this, path);
+}
 
 bool QtShell::FindFile(const std::string& title, const std::string& filter, const std::string& start,
                        std::string& chosen) {

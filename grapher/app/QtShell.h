@@ -33,6 +33,7 @@ class QtShell final : public graph::ShellServices, public grapher::ProjectShell 
   std::vector<grapher::ProjectGraph*> OpenGraphs() const override;
   std::string GraphTitle(const grapher::ProjectGraph& graph) const override;
   grapher::ProjectGraph* OpenGraph(const std::string& path) override;
+  std::optional<std::vector<int>> VariablesPlottedInGraphFile(const std::string& path) override;
   bool FindFile(const std::string& title, const std::string& filter, const std::string& start,
                 std::string& chosen) override;
   bool ManageDependentGraphs(const std::vector<std::string>& names, std::vector<bool>& open,

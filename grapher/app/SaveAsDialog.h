@@ -1,6 +1,7 @@
 #pragma once
-// "Save As" of a project or a graph: the save dialog with its own help topic, so F1 in it
-// tells what saving under another name does to the project and its graphs.
+// The save dialogs with help topics of their own: "Save As" of a project or a graph, so F1 in it
+// tells what saving under another name does to the project and its graphs, "Print to PDF File"
+// and "Save Diagram Settings".
 #include <QString>
 #include <memory>
 #include <string_view>
@@ -14,5 +15,13 @@ std::unique_ptr<QFileDialog> MakeSaveAsDialog(const QString& initialPath, std::s
                                               const QString& defaultSuffix, QWidget* parent);
 // The chosen path, or an empty text on Cancel.
 QString AskSaveAs(const QString& initialPath, std::string_view filter, const QString& defaultSuffix, QWidget* parent);
+
+inline constexpr std::string_view kDiagramSettingsFilter = "GradPlot Diagram Settings(*.gpo)|*.gpo|All Files (*.*)|*.*||";
+
+// Where a graph is printed when no printer is installed.
+std::unique_ptr<QFileDialog> MakePrintToPdfDialog(QWidget* parent);
+std::unique_ptr<QFileDialog> MakeSaveDiagramSettingsDialog(QWidget* parent);
+// The path chosen in the dialog, or an empty text on Cancel.
+QString ChosenSavePath(QFileDialog& dialog);
 
 }  // namespace gradplot

@@ -1,5 +1,8 @@
 #include "models/SummaryText.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "project/numeric/FormatText.h"
 
 namespace models {
@@ -11,7 +14,17 @@ const char* const kNames[5][2] = {
 
 }  // namespace
 
-std::string DevianceText(double value) { return grapher::Format(value >= 1 ? "%.2f" : "%.5f", value); }
+std::string SignificantText(double value, int decimals, int digits) {
+  constexpr int kMostDecimals = 12;
+  if (value != 0 && std::isfinite(value)) {
+    const int needed = digits - 1 - static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    if (needed > kMostDecimals) return grapher::Format("%.*g", digits, value);
+    decimals = std::max(decimals, needed);
+  }
+  return grapher::Format("%.*f", decimals, value);
+}
+
+std::string DevianceText(double value) { return value >= 1 ? grapher::Format("%.2f", value) : SignificantText(value, 5, 3); }
 
 std::string FText(double f) {
   if (!(f > 0)) return "Failed";

@@ -13,7 +13,11 @@ struct FitStatisticsTexts {
 // One "label\tvalue\n" line per statistic, as the summaries' Copy buttons put them.
 std::string FitStatisticsClipboardLines(const FitStatisticsTexts& texts);
 
-// "%.2f" from 1 up, else "%.5f".
+// `decimals` decimals, or as many more as show `digits` significant digits: a value in small
+// units, 0.0003 with 3 decimals, is "0.000300", not "0.000". Past 12 decimals, "%.<digits>g".
+std::string SignificantText(double value, int decimals, int digits);
+
+// "%.2f" from 1 up, else "%.5f" with at least 3 significant digits.
 std::string DevianceText(double value);
 // "Failed" unless positive; "%.3f" below 1, "%.2f" below 1000, "%.2g" beyond.
 std::string FText(double f);

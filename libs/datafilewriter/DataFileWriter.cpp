@@ -1,10 +1,12 @@
 #include "DataFileWriter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
 
 #include "Printed.h"
+#include "ReadBackText.h"
 
 namespace datafile {
 namespace {
@@ -14,14 +16,16 @@ using formatting::printed;
 constexpr int kFullLineWidth = 74;      // values after the sample number's six columns
 constexpr int kCondensedColumns = 80;  // the reader's limit for a condensed record
 constexpr int kLabelsPerLine = 10;
-constexpr int kDecimals = 5;       // the usual precision of the suite's data files
-constexpr int kMostDecimals = 40;  // beyond the smallest single-precision value
+constexpr int kDecimals = 5;  // the usual precision of the suite's data files
 
-std::string fieldValue(const ValueField& field, double value) {
-  return printed(" %*.*f", field.width - 1, field.decimals, value);
+std::string fieldValue(const ValueField& field, float value) {
+  return printed(" %*s", field.width - 1, readBackText(value, field.decimals).c_str());
 }
 
 std::string tooWide(const ValueField& field) {
+  if (field.decimals > kDecimals)
+    return printed("Values of %i digits before and %i after the decimal point need a field wider than a line!",
+                   field.digits, field.decimals);
   return printed("Values of %i digits before the decimal point need a field wider than a line!", field.digits);
 }
 
@@ -61,26 +65,20 @@ void writeAllLabels(platform::SafeFileWriter& out, const TableToWrite& table) {
 
 std::string valueFieldFor(const TableToWrite& table, ValueField& field) {
   double largest = 1e-6;
-  double smallest = 1.0;  // the smallest non-zero magnitude below 1
+  int decimals = kDecimals;  // more when a value needs them to read back unchanged
   for (int i = 0; i < table.samples; ++i)
     for (int v = 0; v < table.variables; ++v) {
       const float value = table.value(i, v);
       if (!std::isfinite(value))
         return printed("Value of variable %i in sample %i is not a finite number!", v + 1, i + 1);
       largest = std::max(largest, static_cast<double>(std::fabs(value)));
-      if (value != 0.0f) smallest = std::min(smallest, static_cast<double>(std::fabs(value)));
+      decimals = std::max(decimals, decimalsToReadBack(value));
     }
   int digits = 1;
   if (largest > 1e-6) {
     const auto whole = static_cast<long long>(std::log(largest));  // truncated toward zero
     digits = whole > 0 ? static_cast<int>(whole) + 1 : 1;
   }
-  // Enough decimals that the smallest value keeps a non-zero digit: a species present in a
-  // sample must not be written as absent.
-  int decimals = kDecimals;
-  while (decimals < kMostDecimals && smallest < 0.5 * std::pow(10.0, -decimals)) ++decimals;
-  if (smallest < 0.5 * std::pow(10.0, -decimals))
-    return printed("Value %g is too small to be written without becoming 0!", smallest);
   field = {digits, decimals, digits + 3 + decimals};
   return {};
 }

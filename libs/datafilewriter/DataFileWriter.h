@@ -18,10 +18,12 @@ struct TableToWrite {
 };
 
 // The value field: c digits before the decimal point by the width rule (from the natural
-// logarithm of the largest absolute value), a blank, and 5 decimals: width c + 8.
+// logarithm of the largest absolute value), a blank, and 5 decimals: width c + 8. Each value
+// is written as the shortest decimal that reads back as the same value, so a table whose
+// values need more decimals gets them all.
 struct ValueField {
   int digits = 1;    // before the decimal point
-  int decimals = 5;  // more when a non-zero value would otherwise be written as 0
+  int decimals = 5;  // more when a value needs them to read back unchanged
   int width = 9;
 };
 

@@ -10,6 +10,7 @@
 #include "InputFile.h"
 #include "Outcome.h"
 #include "SafeFileWriter.h"
+#include "TableNotes.h"
 #include "TextTable.h"
 #include "pastconv_api.h"
 
@@ -105,7 +106,9 @@ Told convert(const char* textPath, const char* dataPath, const pastconv::TableLa
   if (!dataPath) return told(Result::CannotReadText);
   pastconv::LabelledTable table;
   if (Told read = readTable(textPath, layout, table); read.result != Result::Converted) return read;
-  return writeDataFile(table, dataPath, condensed, title);
+  Told written = writeDataFile(table, dataPath, condensed, title);
+  if (written.result == Result::Converted) written.reason = notesText(table.notes);
+  return written;
 }
 
 }  // namespace

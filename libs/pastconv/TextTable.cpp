@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <deque>
 #include <optional>
+#include <unordered_set>
+
+#include "UniqueName.h"
 
 namespace pastconv {
 namespace {
@@ -104,6 +107,39 @@ std::string label(std::string_view cell, bool isVariable, int number) {
   return std::string(text.substr(0, kLabelLength));
 }
 
+// The labels of the variables, or of the samples, kept apart within their 8 characters: a label
+// that one before it already has is numbered ("Achill#2") and noted.
+class LabelsKeptApart {
+ public:
+  explicit LabelsKeptApart(TableNotes& notes) : notes_(notes) {}
+  std::string add(std::string_view cell, const std::string& made) {
+    std::string given =
+        names::uniqueName(made, [this](const std::string& candidate) { return inUse_.count(candidate) > 0; }, kLabelLength);
+    inUse_.insert(given);
+    if (given != made) {
+      const std::string_view copied = trimmed(cell);
+      notes_.renamed.emplace_back(copied.empty() ? made : std::string(copied), given);
+    }
+    return given;
+  }
+
+ private:
+  TableNotes& notes_;
+  std::unordered_set<std::string> inUse_;
+};
+
+// Rows shorter than the table, whose missing cells become 0, and rows with cells past the row
+// of labels, whose columns get made-up labels: the user is told of both.
+void noteRaggedRows(const std::vector<std::vector<std::string_view>>& grid, bool headerRow, std::size_t columns,
+                    std::size_t rowsBefore, TableNotes& notes) {
+  const std::size_t labelled = headerRow ? grid[0].size() : columns;
+  if (headerRow) notes.labelRow = rowsBefore + 1;
+  for (std::size_t r = headerRow ? 1 : 0; r < grid.size(); ++r) {
+    if (grid[r].size() < labelled) notes.shortRows.push_back(rowsBefore + r + 1);
+    if (grid[r].size() > labelled) notes.longRows.push_back(rowsBefore + r + 1);
+  }
+}
+
 Result parseValue(std::string_view cell, bool emptyIsZero, float& value) {
   std::string_view text = trimmed(cell);
   if (text.empty()) {
@@ -168,15 +204,21 @@ Result parseTextTable(std::string_view text, const TableLayout& layout, Labelled
       }
     }
 
+  const std::size_t rowsBefore = static_cast<std::size_t>(std::max(layout.skipLines, 0));
+  noteRaggedRows(grid, headerRow, columns, rowsBefore, table.notes);
+  LabelsKeptApart columnLabels(table.notes), rowLabels(table.notes);
   for (std::size_t c = 0; c < bodyColumns; ++c) {
     const std::string_view text = headerRow ? cell(0, firstColumn + c) : std::string_view();
     if (holdsControl(text)) return Result::ControlInLabel;
-    (rowsAreSamples ? table.variableNames : table.sampleNames).push_back(label(text, rowsAreSamples, static_cast<int>(c) + 1));
+    std::string given = columnLabels.add(text, label(text, rowsAreSamples, static_cast<int>(c) + 1));
+    if (headerRow && firstColumn + c >= grid[0].size()) table.notes.addedLabels.push_back(given);
+    (rowsAreSamples ? table.variableNames : table.sampleNames).push_back(std::move(given));
   }
   for (std::size_t r = 0; r < bodyRows; ++r) {
     const std::string_view text = headerColumn ? cell(firstRow + r, 0) : std::string_view();
     if (holdsControl(text)) return Result::ControlInLabel;
-    (rowsAreSamples ? table.sampleNames : table.variableNames).push_back(label(text, !rowsAreSamples, static_cast<int>(r) + 1));
+    (rowsAreSamples ? table.sampleNames : table.variableNames)
+        .push_back(rowLabels.add(text, label(text, !rowsAreSamples, static_cast<int>(r) + 1)));
   }
   return Result::Converted;
 }

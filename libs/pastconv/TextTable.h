@@ -3,6 +3,7 @@
 // it from a spreadsheet, turned into a labelled table of values.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pastconv {
@@ -28,12 +29,22 @@ struct TableLayout {
   bool samplesInColumns = false;
 };
 
+// What the conversion changed in the table as copied, for the user to be told.
+struct TableNotes {
+  std::vector<std::pair<std::string, std::string>> renamed;  // (label as copied, label given)
+  std::vector<std::size_t> shortRows;  // rows as copied (from 1) whose missing cells became 0
+  std::size_t labelRow = 0;            // the row of labels as copied; 0 when there is none
+  std::vector<std::size_t> longRows;   // rows with cells past the row of labels
+  std::vector<std::string> addedLabels;  // the labels made up for those cells' columns
+};
+
 struct LabelledTable {
   int samples = 0;
   int variables = 0;
   std::vector<float> values;  // variable k of sample i at i * variables + k
   std::vector<std::string> variableNames;
   std::vector<std::string> sampleNames;
+  TableNotes notes;
 };
 
 // The cell at which a reading stopped: its row and column in the text as copied (from 1).

@@ -252,11 +252,13 @@ TEST(GradPlotHelpTopics, F1AndWhatsThisInTheExportAndOpenFileDialogsShowTheirTop
   const std::unique_ptr<QFileDialog> illustrator = gradplot::MakeIllustratorExportDialog(folder.filePath("g.ai"), nullptr);
   const std::unique_ptr<QFileDialog> saveAs =
       gradplot::MakeSaveAsDialog(folder.filePath("p.gpw"), "GradPlot Projects (*.gpw)|*.gpw||", "gpw", nullptr);
+  const std::unique_ptr<QFileDialog> printToPdf = gradplot::MakePrintToPdfDialog(nullptr);
+  const std::unique_ptr<QFileDialog> saveSettings = gradplot::MakeSaveDiagramSettingsDialog(nullptr);
   const struct {
     QFileDialog* dialog;
     int number;
-  } dialogs[] = {{&metafile, 169}, {&bitmapDialog, 175}, {&pngDialog, 175}, {&open, 221},
-                 {illustrator.get(), 247}, {saveAs.get(), 248}};
+  } dialogs[] = {{&metafile, 169},         {&bitmapDialog, 175}, {&pngDialog, 175},          {&open, 221},
+                 {illustrator.get(), 247}, {saveAs.get(), 248},  {printToPdf.get(), 249}, {saveSettings.get(), 250}};
   for (const auto& [dialog, number] : dialogs) {
     const QString topic = TopicText(f, number);
     dialog->setDirectory(folder.path());

@@ -170,6 +170,7 @@ std::vector<Field> Fields() {
       {"Threshold to enter", "a number between 0.0001 and 0.1", "0.05", "0.2",
        [](const std::string& typed) {
          graph::GlmOptionsPage page(graph::GlmOptions(), false);
+         page.selection = true;  // the threshold is in use
          page.threshold = typed;
          return page.Validate();
        }},

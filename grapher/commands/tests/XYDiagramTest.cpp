@@ -3,6 +3,7 @@
 // created as project variables with aliases for the ones they replace.
 #include "commands/tests/PlotCommandsFixture.h"
 #include "commands/XYDiagramDlg.h"
+#include "graph/document/GraphFileVariables.h"
 #include "graph/plotbase/PlotContents.h"
 #include "project/imports/DeleteImport.h"
 #include "project/variables/VarFloat.h"
@@ -400,6 +401,47 @@ TEST_F(XYDiagramTest, DeletingAPlottedImportNamesItsGraphsAndRecreateNamesTheVar
             "Cannot re-create this diagram!\r\nThe variable \"pH2\" of its vertical axis was deleted from the "
             "project's imported variables.");
   EXPECT_EQ(messages.shown.back().helpId, 691);
+  std::filesystem::remove(saved);
+}
+
+// A saved graph of the project that is closed is named too, from what its file plots: its
+// Recreate would fail as well. A closed graph that does not plot the variable is not named.
+TEST_F(XYDiagramTest, DeletingAnImportNamesTheClosedGraphsThatPlotIt) {
+  Open(*cca);
+  projectShell.graphFiles = [this](const std::string& path) { return graph::VariablesPlottedInGraphFile(shell.graphHost, path); };
+  CVarCollection& imported = project->GetImportedCollection();
+  imported.SetType(CVarCollection::kImported + (2 << 16));
+  const int index = imported.AddIndexVariable({1, 2, 3}, "An Index");
+  const int pH2 = imported.AddFloatVariable({0.5f, 1.5f, 1.0f}, "pH2");
+  const int clay = imported.AddFloatVariable({2.5f, 0.5f, 1.0f}, "Clay");
+  project->GetImportedPairs().Add({pH2, index});
+  project->GetImportedPairs().Add({clay, index});
+  shell.xyDiagram = [this](XY& d) {
+    EXPECT_TRUE(d.SelectX(XYFirstOf(d.Roots(XY::kXTree), "Analysis Results", "Env. variables scores")));
+    d.SetYSelection({XYFirstOf(d.Roots(XY::kYTree), "Imported data", "For env. variables")}, nullptr);
+    return d.Accept() != XY::kStayOpen;
+  };
+  ASSERT_TRUE(commands->Execute(cmd::kXYPlot)) << messages.Texts();
+  graph::GraphDoc& graph = *shell.graphs.back();
+  ASSERT_TRUE(graph.UsesProjectVariable(pH2));
+  ASSERT_FALSE(graph.UsesProjectVariable(clay));
+  const std::string saved = (*cca / "closed-ph2.gph").string();
+  std::string error;
+  ASSERT_TRUE(graph.OnSaveDocument(saved, error)) << error;
+  graph.OnCloseDocument();
+  ASSERT_TRUE(project->GetOpenLinkedGraphs().empty());
+  ASSERT_EQ(project->GetGraphLinkPaths(), std::vector<std::string>{saved});
+
+  DeleteImportDlg dialog(*project, messages);
+  ASSERT_EQ(dialog.GetEntries().size(), 2u);
+  messages.answer = false;
+  const int pH2Row = dialog.GetEntries()[0].id == pH2 ? 0 : 1;
+  EXPECT_FALSE(dialog.OnDelete({pH2Row}));
+  EXPECT_EQ(messages.shown.back().text, "\"pH2\" is plotted in the closed graph \"" + saved +
+                                            "\"\r\nA graph cannot be re-created without the variables it plots.\r\n"
+                                            "The selected variable(s) will be deleted! Continue?");
+  EXPECT_FALSE(dialog.OnDelete({1 - pH2Row}));
+  EXPECT_EQ(messages.shown.back().text, "The selected variable(s) will be deleted! Continue?");
   std::filesystem::remove(saved);
 }
 

@@ -340,7 +340,7 @@ GamPageForm::GamPageForm(graph::GamOptionsPage& p, bool showTips, QWidget* paren
     smooth->addWidget(Label(this, "DF = "), i, 1);
     smooth->addWidget(spin, i, 2);
   }
-  df2_->setEnabled(p.twoPredictors);
+  df2_->setEnabled(p.SecondDfEnabled());
   smooth->setColumnStretch(3, 1);
   auto* other = new QVBoxLayout;
   other->addWidget(Check(this, "&Stepwise selection using AIC", p.selection, showTips,

@@ -16,6 +16,16 @@ std::optional<std::string> CheckReal(const platform::NumberField& field, const s
   return platform::numberField(field, text, value);
 }
 
+const platform::NumberField kThresholdField{"Threshold to enter", 0.0001, 0.1};
+const platform::NumberField kFirstDfField{"DF of the first predictor", 1, 6};
+const platform::NumberField kSecondDfField{"DF of the second predictor", 1, 6};
+
+// A field's value for the record: the typed one when the field is in use or holds a valid value,
+// else `kept`, as a disabled field that was never checked must not bring its value in.
+float StoredReal(const platform::NumberField& field, const std::string& text, bool inUse, float kept) {
+  return inUse || !CheckReal(field, text) ? LeadingReal(text) : kept;
+}
+
 }  // namespace
 
 GlmOptionsPage::GlmOptionsPage(const GlmOptions& r, bool two)
@@ -30,7 +40,10 @@ GlmOptionsPage::GlmOptionsPage(const GlmOptions& r, bool two)
                                                              GlmOptions::kMaxThreshold))),
       twoPredictors(two) {}
 
-std::optional<std::string> GlmOptionsPage::Validate() const { return CheckReal({"Threshold to enter", 0.0001, 0.1}, threshold); }
+std::optional<std::string> GlmOptionsPage::Validate() const {
+  if (!ThresholdEnabled()) return std::nullopt;
+  return CheckReal(kThresholdField, threshold);
+}
 
 void GlmOptionsPage::Store(GlmOptions& r) const {
   r.binomialTotalMode = binomialMode;
@@ -38,7 +51,8 @@ void GlmOptionsPage::Store(GlmOptions& r) const {
   r.family = family;
   r.interaction = interaction;
   r.selection = selection;
-  r.entryThreshold = aic ? GlmOptions::kAicThreshold : LeadingReal(threshold);
+  const float kept = r.UsesAic() ? GlmOptions().entryThreshold : r.entryThreshold;
+  r.entryThreshold = aic ? GlmOptions::kAicThreshold : StoredReal(kThresholdField, threshold, ThresholdEnabled(), kept);
 }
 
 GamOptionsPage::GamOptionsPage(const GamOptions& r, bool two)
@@ -63,8 +77,9 @@ std::optional<int> GamOptionsPage::SpinPositionOf(const std::string& text) {
 }
 
 std::optional<std::string> GamOptionsPage::Validate() const {
-  if (auto message = CheckReal({"DF of the first predictor", 1, 6}, df1)) return message;
-  return CheckReal({"DF of the second predictor", 1, 6}, df2);
+  if (auto message = CheckReal(kFirstDfField, df1)) return message;
+  if (!SecondDfEnabled()) return std::nullopt;
+  return CheckReal(kSecondDfField, df2);
 }
 
 void GamOptionsPage::Store(GamOptions& r) const {
@@ -72,7 +87,7 @@ void GamOptionsPage::Store(GamOptions& r) const {
   r.family = family;
   r.selection = selection;
   r.df1 = LeadingReal(df1);
-  r.df2 = LeadingReal(df2);
+  r.df2 = StoredReal(kSecondDfField, df2, SecondDfEnabled(), r.df2);
 }
 
 namespace {

@@ -23,7 +23,8 @@ class GlmOptionsPage {
   bool MethodEnabled() const { return selection; }
   bool ThresholdEnabled() const { return selection && !aic; }
   bool InteractionEnabled() const { return twoPredictors; }
-  // The threshold is checked even while it is disabled.
+  // Only the fields in use are checked: a value left in a disabled field neither refuses OK nor
+  // reaches the record.
   std::optional<std::string> Validate() const;
   void Store(GlmOptions& record) const;
 };
@@ -45,6 +46,8 @@ class GamOptionsPage {
   static std::optional<std::string> Step(int position, int change);
   // The spin position that follows a typed text; nothing for an empty text.
   static std::optional<int> SpinPositionOf(const std::string& text);
+  bool SecondDfEnabled() const { return twoPredictors; }
+  // As the GLM page's: only the fields in use.
   std::optional<std::string> Validate() const;
   void Store(GamOptions& record) const;
 };
@@ -67,6 +70,7 @@ class LoessOptionsPage {
   bool DropSquareChoiceEnabled(int choice) const { return choice == kNone || (twoPredictors && dropSquareOpen_); }
   void ChooseLinear();
   void ChooseQuadratic();
+  // The span, the page's one field, is always in use.
   std::optional<std::string> Validate() const;
   void Store(LoessOptions& record) const;
 

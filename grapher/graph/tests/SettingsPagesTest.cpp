@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "graph/pages/DiagramPropertiesPages.h"
 #include "graph/pages/ModelOptionPages.h"
 #include "graph/pages/PageText.h"
@@ -162,6 +166,71 @@ TEST(SettingsPagesTest, GamAndLoessPagesShowValuesInRange) {
   EXPECT_TRUE(loess.dropSquare[1]);
   EXPECT_FALSE(LoessOptionsPage(loess, false).ParametricChoiceEnabled(LoessOptionsPage::kFirst));
   EXPECT_EQ(LoessOptionsPage(loess, false).parametric, LoessOptionsPage::kNone);
+}
+
+// Every model page checks only the fields in use: a value left in a greyed-out field neither
+// refuses OK nor reaches the record, and the same value in a field in use is refused.
+TEST(SettingsPagesTest, ModelPagesCheckOnlyTheFieldsInUse) {
+  struct Case {
+    const char* what;
+    bool inUse;
+    std::function<std::optional<std::string>()> validateAndStore;  // the message; stores when none
+    std::function<bool()> recordKeptItsValue;
+    const char* message;
+  };
+  GlmOptions glm;
+  glm.entryThreshold = 0.02f;
+  GamOptions gam;
+  gam.df2 = 3;
+  LoessOptions loess;
+  auto glmPage = [&glm](bool selection, bool aic) {
+    return [&glm, selection, aic]() -> std::optional<std::string> {
+      GlmOptionsPage page(glm, false);
+      page.selection = selection;
+      page.aic = aic;
+      page.threshold = "5";
+      if (auto message = page.Validate()) return message;
+      page.Store(glm);
+      return std::nullopt;
+    };
+  };
+  auto gamPage = [&gam](bool twoPredictors) {
+    return [&gam, twoPredictors]() -> std::optional<std::string> {
+      GamOptionsPage page(gam, twoPredictors);
+      page.df2 = "7";
+      if (auto message = page.Validate()) return message;
+      page.Store(gam);
+      return std::nullopt;
+    };
+  };
+  const auto threshold = [&glm] { return glm.entryThreshold == 0.02f; };
+  const auto df2 = [&gam] { return gam.df2 == 3.0f; };
+  const Case cases[] = {
+      {"GLM threshold, stepwise selection unticked", false, glmPage(false, false), threshold, nullptr},
+      {"GLM threshold, selection by F", true, glmPage(true, false), threshold,
+       "Threshold to enter: please enter a number between 0.0001 and 0.1."},
+      {"GLM threshold, selection by AIC", false, glmPage(true, true), [&glm] { return glm.UsesAic(); }, nullptr},
+      {"GAM second DF, one predictor", false, gamPage(false), df2, nullptr},
+      {"GAM second DF, two predictors", true, gamPage(true), df2,
+       "DF of the second predictor: please enter a number between 1 and 6."},
+      {"loess span, always in use", true,
+       [&loess]() -> std::optional<std::string> {
+         LoessOptionsPage page(loess, false);
+         page.span = "20";
+         return page.Validate();
+       },
+       [&loess] { return loess.span == LoessOptions::kDefaultSpan; },
+       "Alpha (span): please enter a number between 0.01 and 10."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<std::string> message = c.validateAndStore();
+    if (c.inUse)
+      EXPECT_EQ(message, c.message);
+    else
+      EXPECT_EQ(message, std::nullopt);
+    EXPECT_TRUE(c.recordKeptItsValue());
+  }
 }
 
 }  // namespace

@@ -14,12 +14,16 @@ namespace models {
 
 namespace {
 
-std::string Location(double v) { return grapher::Format(std::fabs(v) >= 1 ? "%.2f" : "%.3f", v); }
+// Optimum, tolerance and their limits are in the predictor's units, the maximum in the
+// response's: significant digits, so that a value in small units does not show as 0.
+constexpr int kSignificantDigits = 3;
+
+std::string Location(double v) { return SignificantText(v, std::fabs(v) >= 1 ? 2 : 3, kSignificantDigits); }
 
 std::string StandardError(double variance) {
   const double se = variance < 0 ? -1 : std::sqrt(variance);
   if (se > 1) return grapher::Format("%.3f", se);
-  return se >= 1e-6 ? grapher::Format("%.4f", se) : "??";
+  return se > 0 ? SignificantText(se, 4, kSignificantDigits) : "??";
 }
 
 // The range of the predictor over the cases that take part in the fit: the unit in which the
@@ -56,7 +60,7 @@ void UnimodalCurve(const CGlmModel& model, GlmSummaryTexts& t) {
   t.optimumSe = StandardError(o.optimumVariance);
   t.toleranceSe = StandardError(o.toleranceVariance);
   const bool undetermined = std::fabs(o.lower - 100) < 0.00001 && std::fabs(o.upper + 100) < 0.00001;
-  t.optimumInterval = undetermined ? "Cannot estimate" : grapher::Format(" (%.3f, %.3f)", o.lower, o.upper);
+  t.optimumInterval = undetermined ? "Cannot estimate" : " (" + SignificantText(o.lower, 3, kSignificantDigits) + ", " + SignificantText(o.upper, 3, kSignificantDigits) + ")";
   graph::ModelDiagnostics notes;
   t.maximum = Location(model.PredictAt(o.optimum, 0, notes));
   graph::ReportModelDiagnostics(notes, model.Messages(), model.ProjectLog());

@@ -1,6 +1,7 @@
 #include "models/loess/LoessSummary.h"
 
 #include "models/loess/LoessModel.h"
+#include "models/SummaryText.h"
 #include "project/numeric/FormatText.h"
 
 namespace models {
@@ -17,7 +18,7 @@ LoessSummaryTexts MakeLoessSummary(const CLoessModel& model) {
   t.degree = grapher::Format("%i", o.degree);
   t.cases = grapher::Format("%i", model.CaseCount());
   t.enp = grapher::Format("%.1f", s.out.enp);
-  t.rse = grapher::Format("%.4f", s.out.s);
+  t.rse = SignificantText(s.out.s, 4, 3);  // in the response's units, which may be small
   t.r2 = grapher::Format("%.3f", model.RSquared());
   return t;
 }

@@ -142,6 +142,21 @@ TEST_F(AdditiveAndLoessSummary, LoessTextsAndClipboard) {
             "ENP\t" + t.enp + "\nRSE\t" + t.rse + "\nR2\t" + t.r2 + "\n");
 }
 
+// The residual standard error is in the response's units: in small units it keeps its digits.
+TEST_F(AdditiveAndLoessSummary, LoessResidualStandardErrorInSmallUnits) {
+  Data d;
+  std::vector<float> small;
+  for (const float y : d.y) small.push_back(y * 1e-6f);
+  CLoessModel model(shell);
+  ASSERT_TRUE(Load(model, small, d.x));
+  ASSERT_TRUE(model.Fit());
+  const double s = model.Structure().out.s;
+  ASSERT_GT(s, 0);
+  ASSERT_LT(s, 5e-5);
+  const std::string rse = MakeLoessSummary(model).rse;
+  EXPECT_NEAR(std::stod(rse), s, 0.005 * s) << rse;
+}
+
 // A robust fit's residual standard error is R's, whose pseudovalues give the spread of the
 // errors that the fit's own residuals understate (reference/loess_summary_reference.R).
 TEST_F(AdditiveAndLoessSummary, RobustLoessShowsRsResidualStandardError) {

@@ -23,6 +23,8 @@ TEST_F(Summary, StatisticFormats) {
       {1500, 1e-7f, 12.5, 0.25, "1.5e+03", "< 1.0e-6", "12.500", "0.25000"},
       {0.5f, 0.5f, 20000, 12.345, "0.500", "0.500000", "2e+04", "12.35"},
       {0, 1, -1, -1, "Failed", "Failed", "Failed", "Failed"},
+      // A response in small units has a small deviance: its digits show.
+      {0.5f, 0.5f, 12.5, 2.345e-7, "0.500", "0.500000", "12.500", "0.000000234"},
   };
   for (const Case& c : cases) {
     model.f = c.f;
@@ -85,7 +87,9 @@ TEST_F(Summary, TheOptimumDoesNotDependOnThePredictorsUnit) {
     double metres;  // one unit in metres
     const char *optimum, *tolerance;
   };
-  for (const Unit& unit : {Unit{"m", 1, "183.90", "269.90"}, Unit{"km", 1000, "0.184", "0.270"}}) {
+  // In units of 1000 km the optimum is 0.0001839: three decimals would show it as 0.000.
+  for (const Unit& unit : {Unit{"m", 1, "183.90", "269.90"}, Unit{"km", 1000, "0.184", "0.270"},
+                           Unit{"1000 km", 1e6, "0.000184", "0.000270"}}) {
     SCOPED_TRACE(unit.name);
     std::vector<float> x;
     for (const float m : metres) x.push_back(static_cast<float>(m / unit.metres));
@@ -100,6 +104,8 @@ TEST_F(Summary, TheOptimumDoesNotDependOnThePredictorsUnit) {
     EXPECT_EQ(t.maximum, "12.86");
     EXPECT_NE(t.optimumSe, "");
     EXPECT_EQ(t.optimumInterval.rfind(" (", 0), 0u) << t.optimumInterval;
+    EXPECT_EQ(t.optimumInterval.find(" (0.000,"), std::string::npos) << t.optimumInterval;
+    EXPECT_NE(t.optimumSe, "??");
   }
 }
 

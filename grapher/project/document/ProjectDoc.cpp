@@ -1,6 +1,7 @@
 #include "project/document/ProjectDoc.h"
 
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -512,11 +513,20 @@ std::vector<ProjectGraph*> ProjectDoc::GetOpenLinkedGraphs() {
   return graphs;
 }
 
-std::vector<std::string> ProjectDoc::GraphsUsing(int variableId) {
-  std::vector<std::string> titles;
-  for (ProjectGraph* graph : GetOpenLinkedGraphs())
-    if (graph->UsesProjectVariable(variableId)) titles.push_back(shell_.GraphTitle(*graph));
-  return titles;
+ImportTarget::GraphsPlotting ProjectDoc::GraphsUsing(int variableId) {
+  GraphsPlotting graphs;
+  for (ProjectToGraphLink& link : graphLinks_) {
+    if (auto* graph = static_cast<ProjectGraph*>(link.GetDocument(false))) {
+      if (graph->UsesProjectVariable(variableId)) graphs.open.push_back(shell_.GraphTitle(*graph));
+      continue;
+    }
+    // A closed graph says in its file what it plots: its Recreate would fail as well.
+    if (link.GetPath().empty()) continue;
+    const std::optional<std::vector<int>> plotted = shell_.VariablesPlottedInGraphFile(link.GetPath());
+    if (plotted && std::find(plotted->begin(), plotted->end(), variableId) != plotted->end())
+      graphs.closed.push_back(link.GetPath());
+  }
+  return graphs;
 }
 
 void ProjectDoc::Serialize(Archive& archive) {

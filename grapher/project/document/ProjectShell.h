@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,9 @@ class ProjectShell : public UserMessages, public DocumentPrompts {
   // The title under which the user sees an open graph: its window's; its file without windows.
   virtual std::string GraphTitle(const ProjectGraph& graph) const { return graph.GetPathName(); }
   virtual ProjectGraph* OpenGraph(const std::string& path) = 0;
+  // The ids of the project's variables that a saved graph file plots, read from the file without
+  // opening the graph; nothing when the file cannot be read as a graph.
+  virtual std::optional<std::vector<int>> VariablesPlottedInGraphFile(const std::string& path) = 0;
   // The open-file dialog through which a graph link finds a file that has moved; false on cancel.
   virtual bool FindFile(const std::string& title, const std::string& filter, const std::string& start,
                         std::string& chosen) = 0;

@@ -32,8 +32,12 @@ class ImportTarget {
   virtual ~ImportTarget() = default;
   virtual CVarCollection& GetImportedCollection() = 0;
   virtual InteractionList& GetImportedPairs() = 0;
-  // The titles of the open graphs that plot the variable of that id; none by default.
-  virtual std::vector<std::string> GraphsUsing(int variableId) {
+  // The graphs that plot the variable of that id: the open ones by their titles, the project's
+  // closed ones by their files; none by default.
+  struct GraphsPlotting {
+    std::vector<std::string> open, closed;
+  };
+  virtual GraphsPlotting GraphsUsing(int variableId) {
     (void)variableId;
     return {};
   }

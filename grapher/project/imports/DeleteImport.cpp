@@ -12,15 +12,24 @@ DeleteImportDlg::DeleteImportDlg(ImportTarget& project, UserMessages& messages)
   for (int n = 0; imported.GetFloatVariableAt(n, id, name); ++n) entries_.push_back({name, id});
 }
 
+namespace {
+
+// "\"pH\" is plotted in the open graph \"Graph1\"", one line for a kind of graph that plots it.
+std::string PlottedIn(const std::string& variable, const char* kind, const std::vector<std::string>& graphs) {
+  if (graphs.empty()) return {};
+  std::string text = "\"" + variable + "\" is plotted in the " + kind + (graphs.size() == 1 ? " graph " : " graphs ");
+  for (std::size_t g = 0; g < graphs.size(); ++g) text += (g == 0 ? "\"" : ", \"") + graphs[g] + "\"";
+  return text + "\r\n";
+}
+
+}  // namespace
+
 std::string DeleteImportDlg::UsersText(const std::vector<int>& selectedRows) const {
   std::string text;
   for (int row : selectedRows) {
     if (row < 0 || row >= static_cast<int>(entries_.size())) continue;
-    const std::vector<std::string> graphs = project_.GraphsUsing(entries_[row].id);
-    if (graphs.empty()) continue;
-    text += "\"" + entries_[row].name + "\" is plotted in the open graph" + (graphs.size() == 1 ? " " : "s ");
-    for (std::size_t g = 0; g < graphs.size(); ++g) text += (g == 0 ? "\"" : ", \"") + graphs[g] + "\"";
-    text += "\r\n";
+    const ImportTarget::GraphsPlotting graphs = project_.GraphsUsing(entries_[row].id);
+    text += PlottedIn(entries_[row].name, "open", graphs.open) + PlottedIn(entries_[row].name, "closed", graphs.closed);
   }
   if (!text.empty()) text += "A graph cannot be re-created without the variables it plots.\r\n";
   return text;

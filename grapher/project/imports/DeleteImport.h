@@ -21,8 +21,8 @@ class DeleteImportDlg {
   DeleteImportDlg(ImportTarget& project, UserMessages& messages);
 
   const std::vector<Entry>& GetEntries() const { return entries_; }
-  // Delete with the chosen list rows, after a question that names the open graphs plotting
-  // them; true when the dialog closes.
+  // Delete with the chosen list rows, after a question that names the project's graphs plotting
+  // them, open or closed; true when the dialog closes.
   bool OnDelete(const std::vector<int>& selectedRows);
 
  private:

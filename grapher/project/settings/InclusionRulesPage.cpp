@@ -90,9 +90,9 @@ void InclusionRulesPage::Store(CProjectSettings& s) const {
 
 std::string InclusionRulesPage::CountText(const Ranges& r, const RuleValues& axisFit, const RuleValues& fit,
                                            const RuleValues& weights, const std::vector<std::uint8_t>* mask,
-                                           bool samples) {
-  if (!axisFit && !fit && !weights) return "??";
-  const std::size_t n = axisFit ? axisFit->size() : fit ? fit->size() : weights->size();
+                                           bool samples, std::size_t items) {
+  if (!axisFit && !fit && !weights && items == 0) return "??";
+  const std::size_t n = axisFit ? axisFit->size() : fit ? fit->size() : weights ? weights->size() : items;
   constexpr double kSlack = 0.00001;
   auto inside = [](double v, int from, int to) { return from * 0.01 - kSlack < v && v < to * 0.01 + kSlack; };
   int passing = 0;

@@ -2,6 +2,7 @@
 // The "Inclusion Rules" page: fit, lower-axis fit and weight ranges of species and samples as
 // whole percentages, the group each kind is limited to, and the live count of passing items.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -49,10 +50,12 @@ class InclusionRulesPage {
   // The message for the first percentage whose text was refused.
   std::optional<std::string> Validate() const;
 
-  // The passing count of species (samples false) or samples, "??" when no rule can be judged;
-  // mask: the chosen group's membership over the items, or null.
+  // The passing count of species (samples false) or samples; mask: the chosen group's
+  // membership over the items, or null. Without values for any rule, each of the `items` passes
+  // the rules; "??" only when even their number is unknown.
   static std::string CountText(const Ranges& ranges, const RuleValues& axisFit, const RuleValues& fit,
-                               const RuleValues& weights, const std::vector<std::uint8_t>* mask, bool samples);
+                               const RuleValues& weights, const std::vector<std::uint8_t>* mask, bool samples,
+                               std::size_t items);
 
   Ranges species;
   Ranges samples;

@@ -3,6 +3,7 @@
 // and relative weights of species and samples, and the larger-magnitude correlation and
 // t-value of each environmental and supplementary variable. An absent vector means the rule
 // cannot be judged.
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,8 @@ using RuleValues = std::optional<std::vector<float>>;
 struct ItemRuleData {
   RuleValues speciesAxisFit, speciesFit, speciesWeights;
   RuleValues sampleAxisFit, sampleFit, sampleWeights;
+  // The items of each kind: without values for any rule, every one of them passes.
+  std::size_t speciesItems = 0, sampleItems = 0;
 };
 
 struct VariableRuleData {

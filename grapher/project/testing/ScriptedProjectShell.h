@@ -3,6 +3,8 @@
 // (5 January 2004, 9:05 UTC), the proposed save path taken as it is, every question answered
 // alike (yes unless told), and what it is told recorded.
 #include <ctime>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,10 @@ struct ScriptedProjectShell : grapher::ProjectShell {
   int AskSaveChanges(const grapher::Document&, const std::string&) override { return 0; }
   std::vector<grapher::ProjectGraph*> OpenGraphs() const override { return open; }
   grapher::ProjectGraph* OpenGraph(const std::string& path) override;
+  // Through `graphFiles` when a test gives it a reader; nothing otherwise.
+  std::optional<std::vector<int>> VariablesPlottedInGraphFile(const std::string& path) override {
+    return graphFiles ? graphFiles(path) : std::nullopt;
+  }
   bool FindFile(const std::string&, const std::string&, const std::string&, std::string&) override { return false; }
   // Lists the links, opens none and removes the first.
   bool ManageDependentGraphs(const std::vector<std::string>& names, std::vector<bool>& openIt,
@@ -26,6 +32,7 @@ struct ScriptedProjectShell : grapher::ProjectShell {
 
   grapher::ShellOptions options;
   std::vector<grapher::ProjectGraph*> open;
+  std::function<std::optional<std::vector<int>>(const std::string&)> graphFiles;
   std::vector<std::string> listed;
   std::vector<std::string> shown;
   std::vector<int> shownHelpIds;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "project/archive/Archive.h"
 #include "project/document/ProjectSettings.h"
 #include "project/selections/SamplesGroup.h"
@@ -198,9 +202,31 @@ TEST(SettingsPages, WeightsRelativeToAPositiveLargestOnlyAndZeroWeightNeverPasse
   InclusionRulesPage::Ranges ranges;
   ranges.weightFrom = 0;
   const RuleValues weights = std::vector<float>{0, 0.5f, 1};
-  EXPECT_EQ(InclusionRulesPage::CountText(ranges, std::nullopt, std::nullopt, weights, nullptr, true), "2");
-  EXPECT_EQ(InclusionRulesPage::CountText(ranges, std::nullopt, std::nullopt, weights, nullptr, false), "3");
-  EXPECT_EQ(InclusionRulesPage::CountText(ranges, std::nullopt, std::nullopt, std::nullopt, nullptr, true), "??");
+  EXPECT_EQ(InclusionRulesPage::CountText(ranges, std::nullopt, std::nullopt, weights, nullptr, true, 3), "2");
+  EXPECT_EQ(InclusionRulesPage::CountText(ranges, std::nullopt, std::nullopt, weights, nullptr, false, 3), "3");
+  // Without values for any rule, every item passes, within the chosen group.
+  const std::vector<std::uint8_t> group{1, 0, 1, 1};
+  EXPECT_EQ(InclusionRulesPage::CountText(ranges, std::nullopt, std::nullopt, std::nullopt, nullptr, true, 4), "4");
+  EXPECT_EQ(InclusionRulesPage::CountText(ranges, std::nullopt, std::nullopt, std::nullopt, &group, true, 4), "3");
+  EXPECT_EQ(InclusionRulesPage::CountText(ranges, std::nullopt, std::nullopt, std::nullopt, nullptr, true, 0), "??");
+}
+
+// A solution without sample fits, in a linear analysis without weights: the count is that of the
+// samples, with or without a group chosen, never "??".
+TEST(SettingsSheet, SamplesWithoutRuleValuesAreCountedAll) {
+  static SolutionProject project;
+  const std::size_t samples = project.Items(SolInfo::kSamp).size();
+  ASSERT_GT(samples, 3u);
+  CProjectSettings settings;
+  SamplesGroup group;
+  group.Init(project, 1, "first three");
+  group.SetMembers({1, 2, 3});
+  int chosenSamples = -1;
+  ProjectSettingsSheet sheet(settings, project, 2, {}, {{&group}, &chosenSamples});
+  sheet.OnPageShown(ProjectSettingsSheet::kInclusionRules);
+  EXPECT_EQ(sheet.SampleCount(), std::to_string(samples));
+  sheet.sampleGroups.selected = 1;
+  EXPECT_EQ(sheet.SampleCount(), "3");
 }
 
 TEST(SettingsSheet, CountsFollowRulesGroupsAndAnalysisType) {
@@ -222,7 +248,8 @@ TEST(SettingsSheet, CountsFollowRulesGroupsAndAnalysisType) {
   ASSERT_TRUE(sheet.sampleGroups.HasGroups());
   sheet.sampleGroups.selected = 1;
   EXPECT_EQ(sheet.SampleCount(), "3");
-  EXPECT_EQ(sheet.SpeciesCount(), "??");
+  // The species have no fits and a linear analysis no weights: no rule holds any back.
+  EXPECT_EQ(sheet.SpeciesCount(), std::to_string(SheetProject().Items(SolInfo::kSpec).size()));
   EXPECT_EQ(chosenSamples, -1);  // the choice reaches the project on OK only
 
   // Stored unchanged, nothing is modified except the chosen group.

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "DataFile.h"
 #include "DataFileWriter.h"
+#include "ReadBackText.h"
 
 namespace {
 
@@ -105,6 +108,11 @@ TEST(DataFileWriter, RefusesValuesItCannotWrite) {
             "Values of 67 digits before the decimal point need a field wider than a line!");
   EXPECT_EQ(datafile::writeCondensedFormat(out, "t", huge.view(), field),
             "Values of 67 digits before the decimal point need a field wider than a line!");
+  // A table of values far apart needs many digits on both sides of the point.
+  const Table apart(2, 1, {1e20f, 1.5e-30f});
+  EXPECT_EQ(datafile::valueFieldFor(apart.view(), field), "");
+  EXPECT_EQ(datafile::writeFullFormat(out, "t", apart.view(), field),
+            "Values of 47 digits before and 31 after the decimal point need a field wider than a line!");
 }
 
 TEST(DataFileWriter, BothFormsReadBackToTheSameTable) {
@@ -127,4 +135,48 @@ TEST(DataFileWriter, BothFormsReadBackToTheSameTable) {
         EXPECT_FLOAT_EQ(read.value(static_cast<std::size_t>(i), static_cast<std::size_t>(k)), table.values[i * 12 + k])
             << condensed << " " << i << " " << k;
   }
+}
+
+namespace {
+
+// Values as a data file holds them, with the decimal digits single precision can carry: each
+// must come back as the same number, not as its binary expansion (139.89999 for 139.9).
+const char* const kValuesAsRead[] = {"139.9",     "519.4",     "0.1",        "-2.7",       "1234567",   "0.0000001",
+                                     "1.2345678", "987654.3",  "3.3333333",  "1e20",       "-4.2e15",   "1.5e-30",
+                                     "0.000004",  "16777216",  "0.3",        "65504.125",  "0"};
+
+}  // namespace
+
+TEST(DataFileWriter, EveryValueReadsBackAsTheNumberThatWasRead) {
+  for (const char* text : kValuesAsRead) {
+    const float value = std::strtof(text, nullptr);
+    EXPECT_EQ(std::strtod(datafile::readBackText(value, 5).c_str(), nullptr), std::strtod(text, nullptr)) << text;
+  }
+  EXPECT_EQ(datafile::readBackText(139.9f, 5), "139.90000");
+  EXPECT_EQ(datafile::readBackText(519.4f, 5), "519.40000");
+  EXPECT_EQ(datafile::readBackText(1e20f, 5), "100000000000000000000.00000");
+  EXPECT_EQ(datafile::readBackText(-0.0f, 5), "0.00000");
+
+  // Through a file in both forms and the reader: the same single-precision value, in a table of
+  // its own, as the field follows the table's largest value and the decimals its values need.
+  for (const char* text : kValuesAsRead) {
+    const float value = std::strtof(text, nullptr);
+    const Table table(2, 2, {value, 1.0f, 0.0f, -value});
+    for (const bool condensed : {false, true}) {
+      written(table, condensed, "exact.dta");
+      const datafile::DataTable read = datafile::readDataTable(path("exact.dta"));
+      ASSERT_TRUE(read.info.ok) << read.info.message;
+      EXPECT_EQ(read.value(0, 0), value) << text << " " << condensed;
+      EXPECT_EQ(read.value(1, 1), -value) << text << " " << condensed;
+    }
+  }
+  std::filesystem::remove(path("exact.dta"));
+}
+
+TEST(DataFileWriter, ATableTakesTheDecimalsItsValuesNeed) {
+  const std::vector<std::string> wide = lines(written(Table(2, 2, {139.9f, 1.2345678f, 0.5f, 2.0f}), false));
+  EXPECT_EQ(wide[1], "(I5,1X,2F15.7)");
+  EXPECT_EQ(wide[3], "    1     139.9000000      1.2345678");
+  const std::vector<std::string> usual = lines(written(Table(2, 2, {139.9f, 519.4f, 0.5f, 2.0f}), true));
+  EXPECT_EQ(usual[3], "    1     1      139.90000     2      519.40000");
 }

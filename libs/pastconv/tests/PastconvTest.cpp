@@ -256,3 +256,49 @@ TEST(Pastconv, TheReasonNamesTheCellThatStopsTheTable) {
   EXPECT_EQ(pastconv().convertSaying(source.c_str(), target.c_str(), -3, 0, 0, 1, 0, 0, "t", reason, sizeof reason), 3);
   EXPECT_STREQ(reason, "Row 2, column 2 of the table holds \"x\", which is not a number.");
 }
+
+// Labels alike in their first 8 characters are numbered within them, and rows that do not fill
+// the table, or reach past its labels, are named: the table is converted, and the user is told.
+TEST(Pastconv, ClashingLabelsAndRaggedRowsAreTold) {
+  struct Case {
+    const char* text;
+    bool samplesInColumns;
+    std::vector<std::string> variables, samples;
+    const char* notes;
+  };
+  const Case cases[] = {
+      {"\tAchillea millefolium\tAchillea ptarmica\tCarex\nplot one A\t1\t2\t3\nplot one B\t4\t5\t6\n", false,
+       {"Achillea", "Achill#2", "Carex"}, {"plot one", "plot o#2"},
+       "2 labels were numbered, as a label before it has the same first 8 characters: "
+       "Achillea ptarmica to Achill#2 and plot one B to plot o#2."},
+      // The same with samples in columns: the labels of each kind are kept apart on their own.
+      {"\tplot one A\tplot one B\nCarex\t1\t2\nCarex\t3\t4\n", true, {"Carex", "Carex#2"}, {"plot one", "plot o#2"},
+       "2 labels were numbered, as a label before it has the same first 8 characters: "
+       "plot one B to plot o#2 and Carex to Carex#2."},
+      // A made-up label that a copied one already has is numbered too.
+      {"\tVar0002\t\nS1\t1\t2\n", false, {"Var0002", "Var000#2"}, {"S1"},
+       "1 label was numbered, as a label before it has the same first 8 characters: Var0002 to Var000#2."},
+      {"\tA\tB\tC\nS1\t1\t2\t3\nS2\t4\nS3\t5\t6\nS4\t7\t8\t9\n", false, {"A", "B", "C"}, {"S1", "S2", "S3", "S4"},
+       "Rows 3 and 4 are shorter than the table: the missing cells were taken as 0."},
+      {"\tA\tB\tC\nS1\t1\t2\t3\t4\t5\nS2\t1\t2\t3\n", false, {"A", "B", "C", "Var0004", "Var0005"}, {"S1", "S2"},
+       "Row 2 has cells past the labels of row 1: they were given the labels Var0004 and Var0005, 0 in the other "
+       "rows."},
+      {"\tA\tB\nS1\t1\t2\n", false, {"A", "B"}, {"S1"}, ""},
+  };
+  const fs::path source = folder() / "clipboard.txt";
+  const fs::path target = folder() / "table.dta";
+  for (const Case& c : cases) {
+    std::ofstream(source, std::ios::binary) << c.text;
+    char notes[1024];
+    ASSERT_EQ(pastconv().convertSaying(source.c_str(), target.c_str(), 0, 0, 0, 1, 0, c.samplesInColumns, "t", notes,
+                                       sizeof notes),
+              0)
+        << c.text;
+    EXPECT_STREQ(notes, c.notes) << c.text;
+    const datafile::DataTable table = readBack();
+    ASSERT_TRUE(table.info.ok) << table.info.message;
+    EXPECT_EQ(labels(table.info.variableLabels), c.variables) << c.text;
+    EXPECT_EQ(labels(table.info.sampleLabels), c.samples) << c.text;
+  }
+  fs::remove_all(folder());
+}

@@ -5,6 +5,7 @@
 #include "DataFileWriter.h"
 #include "Outcome.h"
 #include "Printed.h"
+#include "ReadBackText.h"
 #include "SafeFileWriter.h"
 
 namespace merge {
@@ -12,6 +13,9 @@ namespace {
 
 // The most variables a data file may hold for the suite's reader.
 constexpr int kMaxDataFileVariables = 5000;
+
+// The values of the TAB table have at least these decimals, more where a value needs them.
+constexpr int kTabDecimals = 5;
 
 // A name as a field of the TAB table: a TAB or line end inside it would shift the columns.
 std::string tabField(std::string name) {
@@ -25,7 +29,7 @@ void writeTabTable(platform::SafeFileWriter& out, const MergeState& state) {
   out.write(line + "\n");
   for (int i = 0; i < state.samples; ++i) {
     line = tabField(state.sampleNames[static_cast<std::size_t>(i)]);
-    for (int v = 0; v < state.merged(); ++v) line += formatting::printed("\t%.5f", state.value(i, v));
+    for (int v = 0; v < state.merged(); ++v) line += "\t" + datafile::readBackText(state.value(i, v), kTabDecimals);
     out.write(line + "\n");
   }
 }

@@ -365,3 +365,22 @@ TEST(MergeRun, CancelOfTheOutputPathEndsQuietly) {
   EXPECT_FALSE(merge::runMerge({{file}}, toolstest::reader(), prompt, [](bool) { return std::optional<std::string>(); }));
   EXPECT_TRUE(prompt.shown.empty());
 }
+
+// Values keep the digits they were read with: single precision holds 139.9 as 139.8999939, which
+// five decimals of its expansion would write as 139.89999.
+TEST(MergeRun, ValuesAreWrittenAsTheyWereRead) {
+  const std::string file = dataFile("v.dta", {{139.9f, 519.4f}, {1234.567f, 0.001f}, {-2.345f, 0}}, {"x", "y"});
+  for (const bool tab : {false, true}) {
+    const Outcome outcome = runTool({{file}, 0, true, tab}, tab ? "values.txt" : "values.dta");
+    ASSERT_TRUE(outcome.merged);
+    std::ifstream in(outcome.output);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* written : {"139.90000", "519.40000", "1234.56700", "0.00100", "-2.34500"})
+      EXPECT_NE(text.find(written), std::string::npos) << written << " in\n" << text;
+    if (tab) continue;
+    const datafile::DataTable merged = datafile::readDataTable(outcome.output);
+    const datafile::DataTable source = datafile::readDataTable(file);
+    ASSERT_TRUE(merged.info.ok) << merged.info.message;
+    EXPECT_EQ(merged.values, source.values);
+  }
+}

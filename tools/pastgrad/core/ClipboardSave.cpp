@@ -98,7 +98,10 @@ bool saveClipboardTable(const ClipboardContent& clipboard, const PastgradOptions
     prompt.tellAs(kErrorCaption, std::string("The data file was not created:\r\n") + reason.data(), MessageIcon::Warning);
     return false;
   }
-  prompt.tellAs(kCaption, "Created requested data file", MessageIcon::Information);
+  // On success the reason holds what the conversion changed in the table as copied.
+  const std::string changes = reason.data();
+  prompt.tellAs(kCaption, "Created requested data file" + (changes.empty() ? "" : "\r\n" + changes),
+                MessageIcon::Information);
   return true;
 }
 

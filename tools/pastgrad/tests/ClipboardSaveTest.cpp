@@ -183,3 +183,22 @@ TEST(ClipboardSave, AFifoTargetGetsTheFileOnce) {
   EXPECT_EQ(table.info.title, "Pastgrad produced data file");
   fs::remove_all(base);
 }
+
+// Labels that the 8 characters of a label would make alike, and a row shorter than the table,
+// are named in the box that reports the file.
+TEST(ClipboardSave, TheBoxNamesWhatTheTableBecame) {
+  const fs::path base = folder();
+  ScriptedDialogs dialogs;
+  dialogs.target = (base / "table.dta").string();
+  dialogs.title = "t";
+  platformtest::RecordingPrompt prompt;
+  const pastgrad::ClipboardContent table{
+      true, std::string("\tAchillea millefolium\tAchillea ptarmica\nplot one A\t1\t2\nplot one B\t3\n")};
+  ASSERT_TRUE(pastgrad::saveClipboardTable(table, {}, dialogs, prompt, conversion()));
+  EXPECT_EQ(prompt.texts(), std::vector<std::string>{
+                                "Created requested data file\r\n"
+                                "2 labels were numbered, as a label before it has the same first 8 characters: "
+                                "Achillea ptarmica to Achill#2 and plot one B to plot o#2.\r\n"
+                                "Row 3 is shorter than the table: the missing cells were taken as 0."});
+  fs::remove_all(base);
+}

@@ -96,6 +96,8 @@ std::vector<DialogSample> ProgramSamples(SampleProject& data) {
          return MakeSaveAsDialog(project, "GradPlot Projects (*.gpw)|*.gpw|All Files (*.*)|*.*||", QStringLiteral("gpw"),
                                  nullptr);
        }},
+      {249, [] { return MakePrintToPdfDialog(nullptr); }},
+      {250, [] { return MakeSaveDiagramSettingsDialog(nullptr); }},
       {196, [&] { return MakeDescriptionDialog(data.graph(), data.options.descriptionBitmaps, showTips, nullptr); }},
       {221,
        [&] {

@@ -20,10 +20,10 @@ using gradplot::helppages::DialogSample;
 using gradplot::helppages::DialogSamples;
 
 // The dialogs whose topic no class gives: those built in place, the pages of the sheets after
-// the first and of the "Properties" sheet, the export file dialogs, the file-open dialog and
-// "Save As".
-const int kWithoutClassTopic[] = {164, 193, 195, 197, 202, 238, 240, 143, 176, 147,
-                                  148, 150, 149, 107, 169, 175, 221, 247, 248};
+// the first and of the "Properties" sheet, the export file dialogs, the file-open dialog,
+// "Save As", "Print to PDF File" and "Save Diagram Settings".
+const int kWithoutClassTopic[] = {164, 193, 195, 197, 202, 238, 240, 143, 176, 147, 148,
+                                  150, 149, 107, 169, 175, 221, 247, 248, 249, 250};
 
 class DialogSamplesTest : public ::testing::Test {
  protected:

@@ -1,0 +1,51 @@
+#include "TableNotes.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace pastconv {
+namespace {
+
+constexpr std::size_t kListed = 10;  // the first few are named; the rest are counted
+
+// "2, 5 and 7", or the first ten and "and 3 more".
+template <class Item, class Text>
+std::string listed(const std::vector<Item>& items, Text text) {
+  std::string list;
+  const std::size_t shown = std::min(items.size(), kListed);
+  for (std::size_t i = 0; i < shown; ++i) {
+    if (i > 0) list += i + 1 == shown && items.size() <= kListed ? " and " : ", ";
+    list += text(items[i]);
+  }
+  if (items.size() > kListed) list += " and " + std::to_string(items.size() - kListed) + " more";
+  return list;
+}
+
+std::string rowList(const std::vector<std::size_t>& rows) {
+  return (rows.size() == 1 ? "Row " : "Rows ") + listed(rows, [](std::size_t row) { return std::to_string(row); });
+}
+
+void addLine(std::string& text, const std::string& line) { text += (text.empty() ? "" : "\r\n") + line; }
+
+}  // namespace
+
+std::string notesText(const TableNotes& notes) {
+  std::string text;
+  if (!notes.renamed.empty())
+    addLine(text, std::to_string(notes.renamed.size()) +
+                      (notes.renamed.size() == 1 ? " label was" : " labels were") +
+                      " numbered, as a label before it has the same first 8 characters: " +
+                      listed(notes.renamed, [](const auto& pair) { return pair.first + " to " + pair.second; }) + ".");
+  if (!notes.shortRows.empty())
+    addLine(text, rowList(notes.shortRows) + (notes.shortRows.size() == 1 ? " is" : " are") +
+                      " shorter than the table: the missing cells were taken as 0.");
+  if (!notes.longRows.empty())
+    addLine(text, rowList(notes.longRows) + (notes.longRows.size() == 1 ? " has" : " have") +
+                      " cells past the labels of row " + std::to_string(notes.labelRow) + ": they were given the labels " +
+                      listed(notes.addedLabels, [](const std::string& label) { return label; }) +
+                      ", 0 in the other rows.");
+  return text;
+}
+
+}  // namespace pastconv
