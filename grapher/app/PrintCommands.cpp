@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "FileDialogs.h"
 #include "app/GraphWindow.h"
 #include "app/MainWindow.h"
 #include "app/QtShell.h"
