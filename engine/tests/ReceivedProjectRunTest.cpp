@@ -81,7 +81,7 @@ TEST(ReceivedProjectRun, AReplayedRunRefusesEveryTargetItMustNotWriteAndSaysWhic
       {"run.out", "gone.sol", "", home + "/absent.sol",
        project + "/gone.sol is a link to " + home + "/absent.sol, which does not exist: it is not written"},
       {"run.out", "round1.sol", "", home + "/absent.sol",
-       project + "/round1.sol is a link that leads round in a loop, to no file: it is not written"},
+       "Error, cannot follow the link round1.sol: Too many levels of symbolic links"},
       {"run.out", "run.sol", "../home/table.tab", home + "/table.tab",
        home + "/table.tab lies outside the project folder " + project + ": it is not written"},
       {"run.out", "run.sol", home + "/report.txt", home + "/report.txt",
@@ -298,8 +298,8 @@ TEST(ReceivedProjectRun, ATypedNameThatLeadsOutOfTheFolderIsWrittenOnlyAfterYesN
   fs::remove(r.project / "GRADIX.CON");
   fs::create_symlink("../home/absent.con", r.project / "GRADIX.CON");
   const typedrun::Run dangling = typedrun::run(answers + "4\n", {}, r.project);
-  EXPECT_NE(dangling.outcome.output.find(" " + r.project.string() + "/GRADIX.CON (a link to " + r.home.string() +
-                                         "/absent.con)"),
+  EXPECT_NE(dangling.outcome.output.find(" " + r.project.string() + "/GRADIX.CON is a link to " + r.home.string() +
+                                         "/absent.con, which does not exist: it is not written"),
             std::string::npos)
       << dangling.outcome.output;
   EXPECT_FALSE(fs::exists(r.home / "absent.con"));

@@ -121,6 +121,9 @@ Outcome IniSettingsStore::sync() {
   const QString lockName = path_ + QStringLiteral(".lock");
   QLockFile lock(lockName);
   if (writing) {
+    // A link to no file, or a folder, at the settings file's name is not written through.
+    if (std::string refused = writeRefusal(writeTargetOf(file, fs::path(file).parent_path())); !refused.empty())
+      return failed(Failure::CannotOpen, std::move(refused));
     std::error_code made;
     if (const fs::path folder = fs::path(file).parent_path(); !folder.empty()) fs::create_directories(folder, made);
     if (made) return failed(failureOf(made.value()), made.message());
@@ -141,9 +144,6 @@ Outcome IniSettingsStore::sync() {
   for (const auto& [name, value] : pending_)
     values[prefix + QString::fromStdString(name)] = QString::fromStdString(value);
   if (writing) {
-    // A link to no file, or a folder, at the settings file's name is not written through.
-    if (std::string refused = writeRefusal(writeTargetOf(file, fs::path(file).parent_path())); !refused.empty())
-      return failed(Failure::CannotOpen, std::move(refused));
     SafeFileWriter out(file);
     if (!out.isOpen()) return failed(Failure::CannotOpen, out.error());
     out.write(iniText(values));

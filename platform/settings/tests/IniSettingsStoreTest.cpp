@@ -130,10 +130,13 @@ TEST(IniSettingsStoreTest, AFileThatCannotBeReadSaysWhyAndIsLeftAlone) {
     const char* what;
     void (*make)(const std::string& path);
     const char* reason;
+    const char* syncReason;  // a folder is refused as a place to write before it is read
   };
   const Case cases[] = {
-      {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }, "Is a directory"},
-      {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "not a regular file"},
+      {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }, "Is a directory",
+       "gradwin.ini is a folder"},
+      {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "not a regular file",
+       "not a regular file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -151,7 +154,7 @@ TEST(IniSettingsStoreTest, AFileThatCannotBeReadSaysWhyAndIsLeftAlone) {
     store.setValue("ScreenFontSize", "16");
     const Outcome synced = store.sync();
     EXPECT_FALSE(synced);
-    EXPECT_EQ(synced.reason(), c.reason);
+    EXPECT_NE(synced.reason().find(c.syncReason), std::string::npos) << synced.reason();
     EXPECT_EQ(store.failure(), IniSettingsStore::Failure::CannotOpen);
     EXPECT_EQ(std::filesystem::status(file.toStdString()).type(), type);
   }
