@@ -356,7 +356,8 @@ TEST(ConReader, AShortDialogueFileIsTheAnalysisTheConsoleProgramRan) {
                               "\nrun.out\nrun.sol\n" + c.analysis + "\n" + c.extra;
     const testprocess::Outcome console = testprocess::run(GRADIX_PROGRAM, {}, typed, dir.string(), {"GRADIXINI="});
     ASSERT_EQ(console.exitStatus, 0) << console.output;
-    const std::string sol = testfolder::read(dir / "run.sol"), print = printedResults(testfolder::read(dir / "run.out"));
+    const std::string sol = testfolder::read(dir / "run.sol");
+    const std::string print = printedResults(testfolder::read(dir / "run.out"));
     ASSERT_FALSE(print.empty());
 
     fakes::Services services;
