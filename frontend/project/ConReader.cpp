@@ -310,11 +310,11 @@ class ConReader {
   void readCentring() {
     const bool linear = isLinear(s_.analysisType);
     if (!longDialogue_) {
-      // Unasked, the engine centres as it would offer to, and the console program (which the
-      // library follows for a question the file's dialogue did not ask) downweights nothing.
+      // Unasked, the engine centres as it would offer to and downweights as the console
+      // program does, in both builds.
       s_.speciesCentring = kSpeciesCentring.byDefault;
       s_.sampleCentring = kSampleCentring.byDefault;
-      s_.downweightRare = false;
+      s_.downweightRare = engine::defaults::kDownweighting != 0;
       return;
     }
     if (linear) {
