@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "DefaultAnswers.h"
+
 namespace engine {
 
 struct EngineSettings {
@@ -29,14 +31,15 @@ struct EngineSettings {
   int segments = 26;
   int rescalingPasses = 4;
   double rescalingThreshold = 0.0;
-  int scalingCode = 66;  // 10 x (unimodal scaling + 4) + (linear scaling + 4)
+  // 10 x (unimodal scaling + 4) + (linear scaling + 4)
+  int scalingCode = 10 * (defaults::kUnimodalScaling + 4) + defaults::kLinearScaling + 4;
   int biplotAxes = 2;
   // Downweighting of rare species as the initialization file gives it. Without that, a question
   // that is asked offers the build's own default (the library's is 1), but the short dialogue,
   // which does not ask, takes the console's 0 in both builds: one CON file, one analysis.
   std::optional<int> downweighting;
-  int speciesCentring = 1;
-  int sampleCentring = 0;
+  int speciesCentring = defaults::kSpeciesCentring;
+  int sampleCentring = defaults::kSampleCentring;
   int longDialogue = 1;
   int forwardSelection = 0;
   int diagnostics = 3;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "DefaultAnswers.h"
 #include "Downweighting.h"
 #include "FormatWriter.h"
 #include "InputAbort.h"
@@ -60,7 +61,7 @@ void askCentring(Engine& engine, const AnalysisOptions& options) {
 void askDownweighting(Engine& engine) {
   engine.console.text(
       fmtio::write("(1X,'Weighting of species required?'/' 0 = no'/' 1 = downweighting of rare species')"));
-  int answer = engine.settings.downweighting.value_or(engine.console.library() ? 1 : 0);
+  int answer = engine.settings.downweighting.value_or(engine.console.library() ? 1 : defaults::kDownweighting);
   requireAnswer(engine, engine.dialogue.askInt(0, answer, 1), 23, " Error reading downweighting option");
   engine.settings.downweighting = answer;
   engine.console.log(singleLine(fmtio::write("(I3,' = weighting of species?')", {answer})));
@@ -84,7 +85,7 @@ void settleDownweighting(Engine& engine, AnalysisOptions& options) {
   options.speciesStandardisation = 0;
   options.sampleCentring = false;
   options.sampleStandardisation = false;
-  options.downweighting = engine.settings.downweighting.value_or(0);
+  options.downweighting = engine.settings.downweighting.value_or(defaults::kDownweighting);
   engine.printText(fmtio::write("(2A)", {options.downweighting ? "   " : " No", " downweighting of rare species"}));
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "ConFileLines.h"
+#include "DefaultAnswers.h"
 #include "ProjectSettings.h"
 #include "ResultCodes.h"
 
@@ -15,7 +16,8 @@ inline constexpr IntQuestion kAnalysisType{"Analysis type", 1, 9, 5157, 3048, 7}
 inline constexpr IntQuestion kCanonicalAxes{"Canonical axes number", 1, 3, 5158, 3049, 2};
 inline constexpr IntQuestion kForwardSelection{"Forward selection", 0, 3, 5159, 3050, 0};
 inline constexpr IntQuestion kDetrending{"Detrending type", 1, 4, 5160, 3051, 1};
-inline constexpr IntQuestion kScaling{"Scaling type", -3, 3, 5161, 3052, 2};
+// A blank scaling answer takes the engine's own for the kind of method (see ConReader).
+inline constexpr IntQuestion kScaling{"Scaling type", -3, 3, 5161, 3052, engine::defaults::kUnimodalScaling};
 inline constexpr IntQuestion kCovarSelection{"Delete/select covariables", -1, 1, 5162, 3053, 0};
 inline constexpr IntQuestion kEnvSelection{"Delete/select env.variables", -1, 1, 5163, 3054, 0};
 inline constexpr IntQuestion kSupplSelection{"Delete/select suppl.variables", -1, 1, 5163, 3054, 0};
@@ -33,8 +35,10 @@ inline constexpr IntQuestion kSeed2{"Seed 2", 1, 30000, 5181, 3072, kDefaultSeed
 inline constexpr IntQuestion kPermutations{"Number of permutations", -9999, 9999, 5182, 3073, -499};
 inline constexpr IntQuestion kFurtherAnalyses{"Further analyses?", 0, 4, 5183, 3074, 0};
 inline constexpr IntQuestion kTestType{"Permutation test type", 0, 3, 5184, 3076, 0};
-inline constexpr IntQuestion kSpeciesCentring{"Standardization by species", 0, 4, 5220, 3154, 1};
-inline constexpr IntQuestion kSampleCentring{"Standardization by samples", 0, 3, 5221, 3155, 0};
+inline constexpr IntQuestion kSpeciesCentring{"Standardization by species", 0, 4, 5220, 3154,
+                                              engine::defaults::kSpeciesCentring};
+inline constexpr IntQuestion kSampleCentring{"Standardization by samples", 0, 3, 5221, 3155,
+                                             engine::defaults::kSampleCentring};
 
 // Questions whose answers the project does not keep (or keeps as a flag) have no error of
 // their own: they share the number and the help topic of an answer the engine cannot read.

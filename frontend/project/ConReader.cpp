@@ -14,6 +14,7 @@
 #include "ConQuestions.h"
 #include "DataFileCheck.h"
 #include "DataFileLoading.h"
+#include "DefaultAnswers.h"
 #include "ItemRanges.h"
 #include "ProjectValidation.h"
 #include "ReaderCall.h"
@@ -31,6 +32,13 @@ constexpr long long kMostWeightEntries = kMostItems;
 constexpr double kReadUnitWeightTolerance = 0.0001;
 constexpr double kDeletedBelow = 0.0001;
 constexpr double kSupplementaryUpTo = 0.0105;
+
+// The engine's scaling for an analysis type when the file gives none, and the project's code
+// for a scaling answer: linear codes 0-5 and unimodal codes 6-11 each stand for 1, 2, 3, -1, -2, -3.
+int engineScaling(int type) {
+  return isLinear(type) ? engine::defaults::kLinearScaling : engine::defaults::kUnimodalScaling;
+}
+int projectScaling(int answer, int type) { return (answer > 0 ? answer - 1 : 2 - answer) + (isLinear(type) ? 0 : 6); }
 
 bool isNoFile(const std::string& answer) { return answer.empty() || answer == "S" || answer == "s"; }
 
@@ -160,11 +168,13 @@ class ConReader {
   void readOptions() {
     const int type = s_.analysisType;
     if (!longDialogue_) {
-      if (isLinear(type)) s_.scalingCode = 1;
-      else if (!isDetrended(type)) s_.scalingCode = 6;
-      else {
+      // The short dialogue asks none of these: the engine detrends by segments (with Hill's
+      // scaling) and scales the others its own way.
+      if (isDetrended(type)) {
         s_.detrending = 1;
         s_.scalingCode = 9;
+      } else {
+        s_.scalingCode = projectScaling(engineScaling(type), type);
       }
       return;
     }
@@ -185,10 +195,12 @@ class ConReader {
       s_.scalingCode = 9;
     } else {
       // The engine asks again after an answer of 0.
+      IntQuestion question = kScaling;
+      question.byDefault = engineScaling(type);
       int scaling = 0;
-      while ((scaling = number(kScaling)) == 0) {
+      while ((scaling = number(question)) == 0) {
       }
-      s_.scalingCode = (scaling > 0 ? scaling - 1 : 2 - scaling) + (isLinear(type) ? 0 : 6);
+      s_.scalingCode = projectScaling(scaling, type);
     }
     lines_.skip(kDiagnostics);
   }
@@ -281,9 +293,9 @@ class ConReader {
     s_.delSpecies.clear();
     s_.supplSpecies.clear();
     s_.supplSamples.clear();
-    if (!longDialogue_) return;
     s_.speciesWeights.clear();
     s_.sampleWeights.clear();
+    if (!longDialogue_) return;  // the short dialogue weights nothing
     readWeightList(kSpeciesWeight, kSpeciesNumber, [&](int i, double w) {
       if (w < kDeletedBelow) s_.delSpecies.push_back(i);
       else if (w <= kSupplementaryUpTo) s_.supplSpecies.push_back(i);
@@ -298,10 +310,11 @@ class ConReader {
   void readCentring() {
     const bool linear = isLinear(s_.analysisType);
     if (!longDialogue_) {
-      if (linear) {
-        s_.speciesCentring = 3;
-        s_.sampleCentring = 0;
-      }
+      // Unasked, the engine centres as it would offer to and downweights as the console
+      // program does, in both builds.
+      s_.speciesCentring = kSpeciesCentring.byDefault;
+      s_.sampleCentring = kSampleCentring.byDefault;
+      s_.downweightRare = engine::defaults::kDownweighting != 0;
       return;
     }
     if (linear) {

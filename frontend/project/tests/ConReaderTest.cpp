@@ -275,7 +275,7 @@ TEST(ConReader, RunsTypedAtTheEngine) {
   // Short dialogue: a CCA.
   ProjectSettings s = typedRun("0\n" + files + "5\n0\n0\n0\n\n\n0\n");
   EXPECT_EQ(s.analysisType, 5);
-  EXPECT_EQ(s.scalingCode, 6);
+  EXPECT_EQ(s.scalingCode, 7);
   EXPECT_EQ(s.covarFile, "valley_cov.dta");
   EXPECT_EQ(s.solFile, "t.sol");
 
@@ -316,6 +316,61 @@ TEST(ConReader, RunsTypedAtTheEngine) {
   EXPECT_EQ(s.detrending, 3);
   EXPECT_EQ(s.scalingCode, 9);
   EXPECT_TRUE(s.downweightRare);
+}
+
+// The print file from the active samples on: what the run computed, past the echo of the
+// dialogue that set it up.
+std::string printedResults(const std::string& print) {
+  const auto at = print.find(" No. of active  samples:");
+  return at == std::string::npos ? std::string() : print.substr(at);
+}
+
+// A CON file typed in the short dialogue leaves most questions unasked, and the engine takes its
+// own answers for them. Opened in gradwin, written again in full and run through the library as
+// gradwin runs it, the file must be the same analysis as the console program's run of it.
+TEST(ConReader, AShortDialogueFileIsTheAnalysisTheConsoleProgramRan) {
+  const struct {
+    const char* analysis;
+    const char* covariables;
+    const char* environment;
+    const char* extra;  // the hybrid's canonical axes
+  } cases[] = {
+      {"1", "", "", ""},                               // PCA
+      {"1", "valley_cov.dta", "", ""},                 // partial PCA
+      {"2", "", "valley_env.dta", ""},                 // RDA
+      {"2", "valley_cov.dta", "valley_env.dta", ""},   // partial RDA
+      {"3", "", "valley_env.dta", "1\n"},              // hybrid RDA
+      {"4", "", "", ""},                               // CA
+      {"5", "", "valley_env.dta", ""},                 // CCA
+      {"5", "valley_cov.dta", "valley_env.dta", ""},   // partial CCA
+      {"6", "", "valley_env.dta", "2\n"},              // hybrid CCA
+      {"7", "", "", ""},                               // DCA
+      {"8", "", "valley_env.dta", ""},                 // DCCA
+      {"9", "", "valley_env.dta", "1\n"},              // hybrid DCCA
+  };
+  for (const auto& c : cases) {
+    const std::string what = std::string("analysis ") + c.analysis + (*c.covariables ? " with covariables" : "");
+    SCOPED_TRACE(what);
+    const fs::path dir = examples::valleyFolder();
+    const std::string typed = std::string("0\n0\nvalley_species.dta\n") + c.covariables + "\n" + c.environment +
+                              "\nrun.out\nrun.sol\n" + c.analysis + "\n" + c.extra;
+    const testprocess::Outcome console = testprocess::run(GRADIX_PROGRAM, {}, typed, dir.string(), {"GRADIXINI="});
+    ASSERT_EQ(console.exitStatus, 0) << console.output;
+    const std::string sol = testfolder::read(dir / "run.sol");
+    const std::string print = printedResults(testfolder::read(dir / "run.out"));
+    ASSERT_FALSE(print.empty());
+
+    fakes::Services services;
+    Opened read = open(services, dir / "GRADIX.CON");
+    ASSERT_TRUE(read.ok) << (services.boxes.shown.empty() ? "" : services.boxes.shown[0].text);
+    fs::remove(dir / "run.sol");
+    testfolder::write(dir / "project.con", gradwin::conFileText(read.settings));
+    const testprocess::Outcome library =
+        testprocess::run(GRADHOST_PROGRAM, {"project.con"}, "", dir.string(), {"GRADIXINI="});
+    ASSERT_EQ(library.exitStatus, 0) << library.output << testfolder::read(dir / "project.con");
+    EXPECT_EQ(testfolder::read(dir / "run.sol"), sol) << testfolder::read(dir / "project.con");
+    EXPECT_EQ(printedResults(testfolder::read(dir / gradwin::kPrintFileName)), print);
+  }
 }
 
 }  // namespace
