@@ -3,11 +3,13 @@
 
 #include <cmath>
 #include <csignal>
+#include <filesystem>
 #include <vector>
 
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QMenu>
@@ -178,8 +180,21 @@ TEST_F(GraphViewTest, PrintsOnePageToPdf) {
   EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
 }
 
-// A print that fails says why, naming the file; a PDF cut short (a full disk, here a size limit)
-// is not left behind.
+// A print on a device that fills up after 600 bytes (a file size limit, with the signal it
+// raises ignored as a full disk raises none).
+platform::Outcome PrintOnAFullDevice(graph::GraphDoc& doc, QPrinter& printer) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_FSIZE, &limit) != 0) return platform::Outcome::failure("no size limit");
+  const rlimit small{600, limit.rlim_max};
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  if (setrlimit(RLIMIT_FSIZE, &small) != 0) return platform::Outcome::failure("no size limit");
+  const platform::Outcome printed = PrintGraph(doc, printer);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, previousHandler);
+  return printed;
+}
+
+// A print that fails says why, naming the file; a PDF cut short is not left behind.
 TEST_F(GraphViewTest, AFailedPrintToPdfNamesTheFileAndTheReason) {
   const QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
@@ -189,21 +204,56 @@ TEST_F(GraphViewTest, AFailedPrintToPdfNamesTheFileAndTheReason) {
   printer.setOutputFileName(nowhere);
   const platform::Outcome unopened = PrintGraph(doc, printer);
   ASSERT_FALSE(unopened);
-  EXPECT_EQ(PrintFailureText(printer, unopened), "Cannot print to " + nowhere.toStdString() + ": No such file or directory");
+  EXPECT_EQ(PrintFailureText(printer, unopened),
+            "Cannot print to " + nowhere.toStdString() + ": cannot create a temporary file beside it: No such file or directory");
 
   const QString cut = folder.filePath("cut.pdf");
   printer.setOutputFileName(cut);
-  rlimit limit{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-  const rlimit small{600, limit.rlim_max};
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const platform::Outcome cutShort = PrintGraph(doc, printer);
-  setrlimit(RLIMIT_FSIZE, &limit);
-  std::signal(SIGXFSZ, previousHandler);
+  const platform::Outcome cutShort = PrintOnAFullDevice(doc, printer);
   ASSERT_FALSE(cutShort);
   EXPECT_EQ(PrintFailureText(printer, cutShort), "Cannot print to " + cut.toStdString() + ": the file was not written whole");
-  EXPECT_FALSE(QFile::exists(cut));
+  EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+}
+
+QByteArray ContentsOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A print over an earlier PDF that fails leaves it whole, and the file a link to it names; one
+// that works replaces the file, which keeps its permissions, and the link stays.
+TEST_F(GraphViewTest, APrintOverAnEarlierPdfReplacesItOnlyWhenWhole) {
+  const QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString paper = folder.filePath("paper2.pdf"), thesis = folder.filePath("thesis.pdf"), link = folder.filePath("lnk.pdf");
+  const QByteArray earlier = "%PDF-1.4 earlier\n" + QByteArray(6000, 'x') + "\n%%EOF\n";
+  for (const QString& path : {paper, thesis}) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+  }
+  namespace fs = std::filesystem;
+  constexpr fs::perms kMode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(thesis.toStdString(), kMode);
+  ASSERT_TRUE(QFile::link("thesis.pdf", link));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  for (const QString& chosen : {paper, link}) {
+    SCOPED_TRACE(chosen.toStdString());
+    printer.setOutputFileName(chosen);
+    EXPECT_FALSE(PrintOnAFullDevice(doc, printer));
+    EXPECT_EQ(printer.outputFileName(), chosen);
+  }
+  EXPECT_EQ(ContentsOf(paper), earlier);
+  EXPECT_EQ(ContentsOf(thesis), earlier);
+  EXPECT_EQ(QFile::symLinkTarget(link), thesis);
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            (QStringList{"lnk.pdf", "paper2.pdf", "thesis.pdf"}));
+
+  ASSERT_TRUE(PrintGraph(doc, printer));
+  EXPECT_EQ(QFile::symLinkTarget(link), thesis);
+  EXPECT_TRUE(ContentsOf(thesis).startsWith("%PDF"));
+  EXPECT_NE(ContentsOf(thesis), earlier);
+  EXPECT_EQ(fs::status(thesis.toStdString()).permissions(), kMode);
 }
 
 // The graph printed on its own page to a PDF file and read back at 600 dots to the inch by the
