@@ -31,10 +31,10 @@ namespace {
 
 // A PDF file ends with its trailer "%%EOF", followed by at most a line end; a file cut short
 // does not. Its reason is the full disk where the folder has no space left.
-platform::Outcome CheckPrintedPdf(const std::string& written, const std::string& target) {
+platform::Outcome CheckPrintedPdf(const std::string& path) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(written, error)) return platform::Outcome::success();
-  std::ifstream file(written, std::ios::binary | std::ios::ate);
+  if (!std::filesystem::is_regular_file(path, error)) return platform::Outcome::success();
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
   const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
   constexpr std::streamoff kTail = 8;
   std::string tail(static_cast<std::size_t>(std::min(size < 0 ? 0 : size, kTail)), '\0');
@@ -43,7 +43,7 @@ platform::Outcome CheckPrintedPdf(const std::string& written, const std::string&
     file.read(tail.data(), static_cast<std::streamsize>(tail.size()));
   }
   if (file && tail.find("%%EOF") != std::string::npos) return platform::Outcome::success();
-  const std::string folder = std::filesystem::path(target).parent_path().string();
+  const std::string folder = std::filesystem::path(path).parent_path().string();
   struct statvfs space {};
   const bool full = ::statvfs(folder.empty() ? "." : folder.c_str(), &space) == 0 && space.f_bavail == 0;
   return platform::Outcome::failure(full ? std::strerror(ENOSPC) : "the file was not written whole");
@@ -56,7 +56,7 @@ platform::Outcome PrintPdfFile(const std::string& path, const std::function<plat
   if (!file.isOpen()) return platform::Outcome::failure(file.error());
   const std::string written = file.pathToWrite();
   if (const platform::Outcome printed = print(written); !printed) return printed;
-  if (const platform::Outcome whole = CheckPrintedPdf(written, path); !whole) return whole;
+  if (const platform::Outcome whole = CheckPrintedPdf(written); !whole) return whole;
   return file.commit();
 }
 

@@ -12,7 +12,7 @@ namespace graph {
 namespace {
 
 // An ink rectangle laid out from the page's top left corner, in the page's points (y upwards).
-std::string InkRect(const draw::InkRect& r, const WorldRect& page) {
+std::string InkPath(const draw::InkRect& r, const WorldRect& page) {
   const auto pt = [&page](double x, double y) { return Fixed(page.left + x, 3) + " " + Fixed(page.top - y, 3); };
   return " " + pt(r.left, r.top) + " m " + pt(r.right, r.top) + " L " + pt(r.right, r.bottom) + " L " +
          pt(r.left, r.bottom) + " L f\n";
@@ -44,7 +44,7 @@ void WriteAiHatch(std::string& out, const std::string& path, const WorldRect& bo
   colour.WriteAI(out, false);
   for (const draw::InkRect& ink : draw::PatternInk(DrawingToolCache::Pattern(fillType), b.left - page.left,
                                                    page.top - b.top, b.right - page.left, page.top - b.bottom))
-    out += InkRect(ink, page);
+    out += InkPath(ink, page);
   out += "Q\n";
 }
 
