@@ -58,11 +58,10 @@ struct Pen {
 // 1-bit the background colour of the context.
 using PatternBits = std::array<std::uint16_t, 16>;
 
-// The line hatch that stands for a fill pattern where lines are drawn in place of the pattern's
-// pixels, numbered as hatched brushes are: horizontal, vertical, falling and rising diagonals
-// (seen with y upwards), a cross and a diagonal cross.
+// The hatched brush that stands for a fill pattern in a format that has only these, numbered as
+// hatched brushes are: horizontal, vertical, falling and rising diagonals (seen with y upwards),
+// a cross and a diagonal cross.
 enum class Hatch : int {
-  kNone = -1,
   kHorizontal = 0,
   kVertical = 1,
   kFalling = 2,
@@ -76,13 +75,10 @@ struct Brush {
   Kind kind = Kind::kHollow;
   ColorRef color = 0;
   PatternBits pattern{};
-  Hatch hatch = Hatch::kNone;  // a pattern's lines on paper; none keeps the pattern's pixels
   bool operator==(const Brush&) const = default;
   static Brush Solid(ColorRef color) { return {Kind::kSolid, color, {}}; }
   static Brush Hollow() { return {}; }
-  static Brush Pattern(const PatternBits& bits, Hatch lines = Hatch::kNone) {
-    return {Kind::kPattern, 0, bits, lines};
-  }
+  static Brush Pattern(const PatternBits& bits) { return {Kind::kPattern, 0, bits}; }
 };
 
 // The 60-byte logical font record: a negative height is the character height, a positive one

@@ -35,6 +35,9 @@ class SafeFileWriter {
   // Why the file could not be opened, while `isOpen` is false.
   const std::string& error() const { return error_; }
   void write(std::string_view text);
+  // The file that a writer which opens files by name (a print engine) writes in place of
+  // `write`: the temporary file, or the target itself when that is written directly.
+  const std::string& pathToWrite() const { return direct_ ? targetPath_ : temporaryPath_; }
   // Closes the temporary file and renames it over the target. A failure of the opening, of any
   // write, of the close or of the rename carries its reason; the temporary file is then removed.
   Outcome commit();

@@ -43,12 +43,15 @@ void TakePageFromPrinter(graph::GraphDoc& doc, const QPrinter& printer) {
   doc.page = draw::PageSetupFromLayout(printer.pageLayout());
 }
 
-platform::Outcome PrintGraph(graph::GraphDoc& doc, QPrinter& printer) {
+namespace {
+
+// The page through the printer as it is set up (to its own output file, if any).
+platform::Outcome PrintPage(graph::GraphDoc& doc, QPrinter& printer) {
   const bool toFile = !printer.outputFileName().isEmpty();
-  const std::string file = platform::pathOf(printer.outputFileName());
   QPainter painter;
   if (!painter.begin(&printer))
-    return platform::Outcome::failure(toFile ? PrintFileOpenReason(file) : "the printer cannot be opened");
+    return platform::Outcome::failure(toFile ? PrintFileOpenReason(platform::pathOf(printer.outputFileName()))
+                                             : "the printer cannot be opened");
   if (printer.colorMode() == QPrinter::GrayScale) {
     const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
     QImage image(area.size(), QImage::Format_RGB32);
@@ -64,8 +67,20 @@ platform::Outcome PrintGraph(graph::GraphDoc& doc, QPrinter& printer) {
     DrawPageAtTrueSize(doc, painter, printer);
   }
   if (!painter.end()) return platform::Outcome::failure("the page could not be finished");
-  if (toFile && printer.outputFormat() == QPrinter::PdfFormat) return CheckPrintedPdf(file);
   return platform::Outcome::success();
+}
+
+}  // namespace
+
+platform::Outcome PrintGraph(graph::GraphDoc& doc, QPrinter& printer) {
+  const QString chosen = printer.outputFileName();
+  if (chosen.isEmpty() || printer.outputFormat() != QPrinter::PdfFormat) return PrintPage(doc, printer);
+  const platform::Outcome printed = PrintPdfFile(platform::pathOf(chosen), [&](const std::string& written) {
+    printer.setOutputFileName(platform::displayPath(written));
+    return PrintPage(doc, printer);
+  });
+  printer.setOutputFileName(chosen);
+  return printed;
 }
 
 std::string PrintFailureText(const QPrinter& printer, const platform::Outcome& result) {

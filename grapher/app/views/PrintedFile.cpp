@@ -10,6 +10,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+
+#include "files/SafeFileWriter.h"
 
 namespace gradplot {
 
@@ -23,12 +27,15 @@ std::string PrintFileOpenReason(const std::string& path) {
   return "the print engine could not open the file";
 }
 
+namespace {
+
+// A PDF file ends with its trailer "%%EOF", followed by at most a line end; a file cut short
+// does not. Its reason is the full disk where the folder has no space left.
 platform::Outcome CheckPrintedPdf(const std::string& path) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return platform::Outcome::success();
   std::ifstream file(path, std::ios::binary | std::ios::ate);
   const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
-  // The trailer "%%EOF" ends the file, followed by at most a line end.
   constexpr std::streamoff kTail = 8;
   std::string tail(static_cast<std::size_t>(std::min(size < 0 ? 0 : size, kTail)), '\0');
   if (size > 0) {
@@ -39,8 +46,18 @@ platform::Outcome CheckPrintedPdf(const std::string& path) {
   const std::string folder = std::filesystem::path(path).parent_path().string();
   struct statvfs space {};
   const bool full = ::statvfs(folder.empty() ? "." : folder.c_str(), &space) == 0 && space.f_bavail == 0;
-  std::filesystem::remove(path, error);
   return platform::Outcome::failure(full ? std::strerror(ENOSPC) : "the file was not written whole");
+}
+
+}  // namespace
+
+platform::Outcome PrintPdfFile(const std::string& path, const std::function<platform::Outcome(const std::string&)>& print) {
+  platform::SafeFileWriter file(path);
+  if (!file.isOpen()) return platform::Outcome::failure(file.error());
+  const std::string written = file.pathToWrite();
+  if (const platform::Outcome printed = print(written); !printed) return printed;
+  if (const platform::Outcome whole = CheckPrintedPdf(written); !whole) return whole;
+  return file.commit();
 }
 
 }  // namespace gradplot

@@ -99,7 +99,7 @@ const draw::Brush& DrawingToolCache::GetHollowBrush() { return Brush({kHollow, 0
 const draw::Brush& DrawingToolCache::GetPatternBrush(int fillType, draw::ColorRef colour) {
   if (fillType < 0 || fillType >= kPatternCount) return GetSolidBrush(colour);
   colour = GreyIfNeeded(colour);
-  draw::Brush brush = draw::Brush::Pattern(Pattern(fillType), HatchStyle(fillType));
+  draw::Brush brush = draw::Brush::Pattern(Pattern(fillType));
   brush.color = colour;
   return Brush({kPattern, colour, fillType}, brush);
 }

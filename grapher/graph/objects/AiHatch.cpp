@@ -4,15 +4,18 @@
 #include <cmath>
 #include <optional>
 
-#include "draw/HatchLines.h"
+#include "draw/PatternInk.h"
 #include "graph/attributes/AiFormat.h"
 #include "graph/drawing/DrawingToolCache.h"
 
 namespace graph {
 namespace {
 
-std::string Segment(const draw::HatchSegment& s) {
-  return " " + Fixed(s.x0, 3) + " " + Fixed(s.y0, 3) + " m " + Fixed(s.x1, 3) + " " + Fixed(s.y1, 3) + " L S\n";
+// An ink rectangle laid out from the page's top left corner, in the page's points (y upwards).
+std::string InkPath(const draw::InkRect& r, const WorldRect& page) {
+  const auto pt = [&page](double x, double y) { return Fixed(page.left + x, 3) + " " + Fixed(page.top - y, 3); };
+  return " " + pt(r.left, r.top) + " m " + pt(r.right, r.top) + " L " + pt(r.right, r.bottom) + " L " +
+         pt(r.left, r.bottom) + " L f\n";
 }
 
 // The part of the box on the page; none when there is none or a coordinate is no number.
@@ -37,11 +40,11 @@ void WriteAiHatch(std::string& out, const std::string& path, const WorldRect& bo
   const std::optional<WorldRect> onPage = OnPage(box, page);
   if (!onPage) return;
   const WorldRect& b = *onPage;
-  out += "q\n" + path + " W n\n" + Fixed(draw::kHatchLineWidthPoints, 2) + " w\n[] 0 d\n";
-  colour.WriteAI(out, true);
-  const draw::Hatch hatch = DrawingToolCache::HatchStyle(fillType);
-  for (const draw::HatchSegment& line : draw::HatchLines(hatch, b.left, b.bottom, b.right, b.top, draw::kHatchStepPoints))
-    out += Segment(line);
+  out += "q\n" + path + " W n\n";
+  colour.WriteAI(out, false);
+  for (const draw::InkRect& ink : draw::PatternInk(DrawingToolCache::Pattern(fillType), b.left - page.left,
+                                                   page.top - b.top, b.right - page.left, page.top - b.bottom))
+    out += InkPath(ink, page);
   out += "Q\n";
 }
 

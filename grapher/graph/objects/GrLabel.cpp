@@ -1,5 +1,6 @@
 #include "graph/objects/GrLabel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "draw/TextMeasurer.h"
@@ -143,7 +144,7 @@ WorldRect CGrLabel::GetBoundingRect() const {
   return AlignedBox(position, alignment_, IsVertical(), w, 2 * attributes.fontSize);
 }
 
-WorldRect CGrLabel::TextBox() const {
+CGrLabel::MeasuredText CGrLabel::Measure() const {
   constexpr int kMeasuredHeight = 50;
   draw::LogFont font = attributes.font;
   font.height = -kMeasuredHeight;
@@ -154,9 +155,12 @@ WorldRect CGrLabel::TextBox() const {
   const int cell = metrics.ascent + metrics.descent;
   const float ascentShare = cell > 0 ? static_cast<float>(metrics.ascent) / static_cast<float>(cell) : 0.5f;
   const float unit = attributes.fontSize / kMeasuredHeight;
-  return AlignedBox(position, alignment_, IsVertical(), static_cast<float>(extent.cx) * unit,
-                    static_cast<float>(extent.cy) * unit, ascentShare);
+  return {AlignedBox(position, alignment_, IsVertical(), static_cast<float>(extent.cx) * unit,
+                     static_cast<float>(extent.cy) * unit, ascentShare),
+          1 - ascentShare};
 }
+
+WorldRect CGrLabel::TextBox() const { return Measure().box; }
 
 void CGrLabel::Move(float dx, float dy) {
   if (std::fabs(dx) > std::fabs(attributes.fontSize) || std::fabs(dy) > std::fabs(attributes.fontSize)) moved_ = true;
@@ -224,9 +228,17 @@ bool CGrLabel::WriteAI(std::string& out, const Scaling& s, AiExtent& bounds) con
   const FontInfo& info = FontInfo::MapFontName(attributes.font, psName);
   const float tw = info.GetTextWidth(label_.GetText(), size);
   const float w = tw + 0.6667f * info.GetTextWidth("W", size);
-  const float th = info.GetHeight(size);
   const bool filled = attributes.fillType != 0 && attributes.fillColor.defined;
-  const WorldRect box = AlignedBox(p, alignment_, IsVertical(), w, th);
+  // Across the text, the box and the baseline are the screen's, so that a line leaves its gap
+  // under the label (LinePiecesBesideLabel) where the text is; along it the file's font decides.
+  const MeasuredText text = Measure();
+  const Position low = Position(text.box.left, text.box.bottom).Transform(s);
+  const Position high = Position(text.box.right, text.box.top).Transform(s);
+  WorldRect box = AlignedBox(p, alignment_, IsVertical(), w, 0);
+  if (!IsVertical())
+    box.bottom = std::min(low.y, high.y), box.top = std::max(low.y, high.y);
+  else
+    box.left = std::min(low.x, high.x), box.right = std::max(low.x, high.x);
   bounds.Extend({box.left, box.bottom});
   bounds.Extend({box.right, box.top});
   auto pt = [](float x, float y) { return Fixed(x, 3, 7) + " " + Fixed(y, 3, 7); };
@@ -240,11 +252,11 @@ bool CGrLabel::WriteAI(std::string& out, const Scaling& s, AiExtent& bounds) con
   }
   out += " 0 To\n";
   attributes.drawColor.WriteAI(out, false);
-  const float d = Vertical(alignment_) == draw::kAlignBottom ? 3.0f : 0.0f;
+  // The descent lies below the baseline, or right of it in turned text.
   if (!IsVertical())
-    out += " 1 0 0 1 " + pt(p.x, box.bottom + d) + " 0 Tp\n";
+    out += " 1 0 0 1 " + pt(p.x, box.bottom + text.descentShare * (box.top - box.bottom)) + " 0 Tp\n";
   else
-    out += " 0 1 -1 0 " + pt(box.right - d, p.y) + " 0 Tp\n";
+    out += " 0 1 -1 0 " + pt(box.right - text.descentShare * (box.right - box.left), p.y) + " 0 Tp\n";
   const unsigned ha = Horizontal(alignment_);
   const float shift = ha == draw::kAlignLeft ? 0 : ha == draw::kAlignRight ? -tw : -tw / 2;
   out += " TP\n " + Fixed(shift, 3, 7) + " 0 Td\n 0 Tr\n";

@@ -44,6 +44,12 @@ class CGrLabel : public CGrObject {
   draw::Rect CalcEnclosingRectangle(const draw::DeviceContext& dc, draw::Point anchor) const;
 
  private:
+  struct MeasuredText {
+    WorldRect box;       // TextBox
+    float descentShare;  // of the box's height (width, turned), below the baseline
+  };
+  MeasuredText Measure() const;
+
   unsigned alignment_ = 0;
   TaggedLabel label_;
   bool moved_ = false;

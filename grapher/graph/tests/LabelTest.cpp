@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <sstream>
+#include <string>
+
 #include "draw/RecordingContext.h"
+#include "graph/attributes/AiExtent.h"
+#include "graph/geometry/Scaling.h"
 #include "graph/drawing/DrawingToolCache.h"
 #include "graph/objects/FontInfo.h"
 #include "graph/objects/GrLabel.h"
@@ -51,6 +57,44 @@ TEST(LabelTest, EnclosingRectangleFollowsTheAlignment) {
             (draw::Rect{40, 84, 100, 104}));
   EXPECT_EQ(MakeLabel("abcd", draw::kAlignLeft, draw::kAlignTop, true).CalcEnclosingRectangle(dc, {100, 100}),
             (draw::Rect{100, 40, 120, 100}));
+}
+
+// The baseline an Illustrator file puts a label's text on, across the text (y, or x when turned).
+float AiBaseline(const CGrLabel& label, const Scaling& scaling) {
+  std::string out;
+  AiExtent bounds(WorldRect(0, 0, 595, 842));
+  if (!label.WriteAI(out, scaling, bounds)) return NAN;
+  const std::size_t end = out.find(" 0 Tp\n");
+  const std::size_t start = out.rfind('\n', end) + 1;
+  std::istringstream line(out.substr(start, end - start));
+  float a, b, c, d, x, y;
+  line >> a >> b >> c >> d >> x >> y;
+  return label.IsVertical() ? x : y;
+}
+
+// An Illustrator file sets a label's text on the baseline the screen gives it, so that a line
+// cut for the label (under the screen's text box) passes clear of the letters there too: at the
+// anchor, an ascent below a top anchor, a descent above a bottom one (turned: to the right for
+// the top, to the left for the bottom).
+TEST(LabelTest, TheIllustratorTextSitsOnTheScreensBaseline) {
+  Scaling scaling;
+  scaling.xscale = scaling.yscale = 100;
+  struct Case {
+    unsigned vertical;
+    bool turned;
+    float lowest, highest;  // the baseline's distance from the anchor upwards (turned: leftwards), in font sizes
+  };
+  for (const Case& c : {Case{draw::kAlignBaseline, false, 0, 0}, Case{draw::kAlignTop, false, -1.0f, -0.6f},
+                        Case{draw::kAlignBottom, false, 0.1f, 0.4f}, Case{draw::kAlignBaseline, true, 0, 0},
+                        Case{draw::kAlignTop, true, -1.0f, -0.6f}, Case{draw::kAlignBottom, true, 0.1f, 0.4f}}) {
+    SCOPED_TRACE(std::to_string(c.vertical) + (c.turned ? " turned" : ""));
+    const CGrLabel label = MakeLabel("Alopgeni", draw::kAlignCenter, c.vertical, c.turned);
+    const float size = scaling.ScaleX(label.attributes.fontSize);
+    const Position anchor = label.position.Transform(scaling);
+    const float above = c.turned ? anchor.x - AiBaseline(label, scaling) : AiBaseline(label, scaling) - anchor.y;
+    EXPECT_GE(above, c.lowest * size - 1e-3f);
+    EXPECT_LE(above, c.highest * size + 1e-3f);
+  }
 }
 
 TEST(FontInfoTest, PostScriptNames) {

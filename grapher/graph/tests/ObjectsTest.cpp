@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "draw/RecordingContext.h"
 #include "graph/drawing/DrawingToolCache.h"
+#include "graph/objects/AiHatch.h"
 #include "graph/objects/DashedLine.h"
 #include "graph/objects/GraphClasses.h"
 #include "graph/objects/GrLabel.h"
@@ -394,8 +399,47 @@ TEST(PieTest, IllustratorSlicesAndTheirProblems) {
   ASSERT_EQ(StubShell().log.size(), 0u);  // fill types 0 and 1 are plain
 }
 
-// A hatched bar, wedge or symbol is its hatch lines clipped to its own path, then its outline alone.
-TEST(PieTest, HatchedFillsAreClippedHatchLinesUnderTheOutline) {
+// Every fill style is written as the screen draws it, at the screen's size on paper: each ink
+// pixel of the pattern a square of 0.75 points (a 96th of an inch), laid from the page's top left
+// corner, so that the styles keep their spacing, direction and dots or lines, and differ.
+TEST(AiHatchTest, EveryFillStyleIsTheScreensPatternAtPaperScale) {
+  constexpr double kPixel = 0.75;
+  const WorldRect box(99.75f, 500.25f, 159.75f, 560.25f);  // 80 pixels square, on pixel edges
+  const std::string square = " 99.750 500.250 m 159.750 500.250 L 159.750 560.250 L 99.750 560.250 L";
+  const auto pixelOf = [](double points) { return static_cast<int>(std::lround(points / kPixel)); };
+  const int left = pixelOf(box.left), top = pixelOf(kObjectsTestPage.top - box.top);
+  for (int fillType = 2; fillType < DrawingToolCache::kPatternCount; ++fillType) {
+    SCOPED_TRACE(fillType);
+    std::string out;
+    WriteAiHatch(out, square, box, kObjectsTestPage, fillType, Color::FromRGB(draw::Rgb(0, 0, 200)));
+    std::vector<std::vector<bool>> ink(80, std::vector<bool>(80, false));
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.size() < 4 || line.substr(line.size() - 4) != " L f") continue;
+      double x0, y0, x1, y1, x2, y2, x3, y3;
+      char m, l1, l2, l3;
+      ASSERT_TRUE(std::istringstream(line) >> x0 >> y0 >> m >> x1 >> y1 >> l1 >> x2 >> y2 >> l2 >> x3 >> y3 >> l3) << line;
+      // A rectangle on pixel edges.
+      for (const double v : {x0, x2, kObjectsTestPage.top - y0, kObjectsTestPage.top - y2})
+        EXPECT_NEAR(v / kPixel, std::round(v / kPixel), 1e-3) << line;
+      EXPECT_TRUE(x1 == x2 && y1 == y0 && x3 == x0 && y3 == y2) << line;
+      for (int row = pixelOf(kObjectsTestPage.top - y0); row < pixelOf(kObjectsTestPage.top - y2); ++row)
+        for (int column = pixelOf(x0); column < pixelOf(x1); ++column)
+          if (row >= top && row < top + 80 && column >= left && column < left + 80)
+            ink[static_cast<std::size_t>(row - top)][static_cast<std::size_t>(column - left)] = true;
+    }
+    const draw::PatternBits& bits = DrawingToolCache::Pattern(fillType);
+    int unlike = 0;
+    for (int row = top; row < top + 80; ++row)
+      for (int column = left; column < left + 80; ++column)
+        unlike += (((bits[static_cast<std::size_t>(row % 16)] >> (15 - column % 16)) & 1) == 0) !=
+                  ink[static_cast<std::size_t>(row - top)][static_cast<std::size_t>(column - left)];
+    EXPECT_EQ(unlike, 0);
+  }
+}
+
+// A hatched bar, wedge or symbol is its pattern's ink clipped to its own path, then its outline alone.
+TEST(PieTest, HatchedFillsAreClippedPatternInkUnderTheOutline) {
   ObjectAttributes attr;
   attr.mask = kAllAttributes;
   attr.symbolSize = 0.1f;
@@ -419,10 +463,10 @@ TEST(PieTest, HatchedFillsAreClippedHatchLinesUnderTheOutline) {
     const std::size_t end = out.find("Q\n");
     ASSERT_LT(group, clip) << object->ClassName();
     ASSERT_LT(clip, end) << object->ClassName();
-    const std::string lines = out.substr(clip, end - clip);
-    std::size_t strokes = 0;
-    for (std::size_t at = lines.find(" L S\n"); at != std::string::npos; at = lines.find(" L S\n", at + 1)) ++strokes;
-    EXPECT_GE(strokes, 3u) << object->ClassName();
+    const std::string ink = out.substr(clip, end - clip);
+    std::size_t fills = 0;
+    for (std::size_t at = ink.find(" L f\n"); at != std::string::npos; at = ink.find(" L f\n", at + 1)) ++fills;
+    EXPECT_GE(fills, 3u) << object->ClassName();
     // The hatched area is not filled solid afterwards: its outline is stroked alone.
     const std::string after = out.substr(end);
     const std::size_t stroked = after.find(" s\n");

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "QtTextMeasurer.h"
-#include "draw/HatchLines.h"
+#include "draw/PatternInk.h"
 
 namespace draw {
 
@@ -24,13 +24,12 @@ double StrokeShift(const QPen& pen) {
   return width % 2 ? 0.5 : 0;
 }
 
-// Fill patterns and the dots and dashes of thin pens are laid out in pixels of the screen, 96 to
-// the inch; a device of a finer resolution (an image for export, a printer) draws each of their
-// pixels as a square of whole pixels about that much larger, so that they keep their size on
-// paper and stay crisp. (A printer draws a pattern that names its hatch as lines instead.)
-constexpr double kPatternPixelsPerInch = 96;
-
 }  // namespace
+
+// Fill patterns and the dots and dashes of thin pens are laid out in pixels of the screen, 96 to
+// the inch; a device of a finer resolution (an image for export) draws each of their pixels as a
+// square of whole pixels about that much larger, so that they keep their size on paper and stay
+// crisp. (A printer draws a pattern's pixels as shapes at their exact size instead.)
 
 double PainterContext::PatternScale() const {
   return std::max(1.0, std::round(Profile().pixelsPerInchX / kPatternPixelsPerInch));
@@ -220,32 +219,30 @@ void PainterContext::DrawPath(const DrawCommand& c) {
 }
 
 void PainterContext::Fill(const QPainterPath& path, const DrawCommand& c) {
-  if (Profile().printing && c.brush.kind == Brush::Kind::kPattern && c.brush.hatch != Hatch::kNone)
-    FillWithHatchLines(path, c);
+  if (Profile().printing && c.brush.kind == Brush::Kind::kPattern)
+    FillWithPatternInk(path, c);
   else
     painter_.fillPath(path, MakeBrush(c));
 }
 
-// The pattern's paper, then its lines clipped to the shape, laid out in points from the page's
-// corner so that they are as far apart and as wide as in the vector pictures.
-void PainterContext::FillWithHatchLines(const QPainterPath& path, const DrawCommand& c) {
+// The pattern's paper, then its ink clipped to the shape, laid out in points from the device's
+// corner so that it is as large as on the screen and in the vector pictures.
+void PainterContext::FillWithPatternInk(const QPainterPath& path, const DrawCommand& c) {
   painter_.fillPath(path, ToQColor(c.bkColor));
   const double perPointX = Profile().pixelsPerInchX / 72.0, perPointY = Profile().pixelsPerInchY / 72.0;
-  const double width = kHatchLineWidthPoints * perPointY;
-  // Only the part of the shape on the device gets lines, so a shape far larger than the page
+  // Only the part of the shape on the device gets ink, so a shape far larger than the page
   // costs no more than the page.
   const QRectF device = painter_.transform().inverted().mapRect(QRectF(0, 0, painter_.device()->width(), painter_.device()->height()));
-  const QRectF box = path.boundingRect().adjusted(-width, -width, width, width) & device;
+  const QRectF box = path.boundingRect() & device;
   if (box.isEmpty()) return;
+  QPainterPath ink;
+  for (const InkRect& r : PatternInk(c.brush.pattern, box.left() / perPointX, box.top() / perPointY,
+                                     box.right() / perPointX, box.bottom() / perPointY))
+    ink.addRect(QRectF(QPointF(r.left * perPointX, r.top * perPointY), QPointF(r.right * perPointX, r.bottom * perPointY)));
+  ink.setFillRule(Qt::WindingFill);
   painter_.save();
   painter_.setClipPath(path, Qt::IntersectClip);
-  QPen pen(ToQColor(c.textColor), width);
-  pen.setCapStyle(Qt::FlatCap);
-  painter_.setPen(pen);
-  // Device y runs downwards; the hatch's lines are laid out with y upwards.
-  for (const HatchSegment& line : HatchLines(c.brush.hatch, box.left() / perPointX, -box.bottom() / perPointY,
-                                             box.right() / perPointX, -box.top() / perPointY, kHatchStepPoints))
-    painter_.drawLine(QPointF(line.x0 * perPointX, -line.y0 * perPointY), QPointF(line.x1 * perPointX, -line.y1 * perPointY));
+  painter_.fillPath(ink, ToQColor(c.textColor));
   painter_.restore();
 }
 

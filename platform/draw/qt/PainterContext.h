@@ -33,9 +33,10 @@ class PainterContext final : public DeviceContext {
   QRectF DeviceRect(const DrawCommand& command, double shift) const;
   void DrawText(const DrawCommand& command);
   void DrawPath(const DrawCommand& command);
-  // A printer draws a hatched pattern as lines on paper, every other device as its pixels.
+  // A printer draws a pattern's pixels as shapes at their size on the screen, every other device
+  // as an image of them.
   void Fill(const QPainterPath& path, const DrawCommand& command);
-  void FillWithHatchLines(const QPainterPath& path, const DrawCommand& command);
+  void FillWithPatternInk(const QPainterPath& path, const DrawCommand& command);
   void Stroke(const QPainterPath& path, const QPen& pen);
 
   QPainter& painter_;

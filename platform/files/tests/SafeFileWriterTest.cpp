@@ -100,6 +100,24 @@ TEST(SafeFileWriter, CommitReplacesTheTargetAndLeavesNoTemporaryFile) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
+// A program that writes files by name (a print engine) writes the temporary file beside the
+// target, which replaces the target only on the commit.
+TEST(SafeFileWriter, AWriterByNameWritesTheTemporaryFileThatTheCommitPutsInPlace) {
+  const filestest::ScratchFolder scratch;
+  const fs::path target = scratch.path() / "paper.pdf";
+  std::ofstream(target) << "old";
+  platform::SafeFileWriter writer(target.string());
+  ASSERT_TRUE(writer.isOpen());
+  const fs::path written = writer.pathToWrite();
+  EXPECT_EQ(written.parent_path(), scratch.path());
+  EXPECT_EQ(written.filename().string().rfind(".paper.pdf.gradix-save-", 0), 0u) << written;
+  std::ofstream(written) << "new";
+  EXPECT_EQ(contents(target), "old");
+  EXPECT_TRUE(writer.commit());
+  EXPECT_EQ(contents(target), "new");
+  EXPECT_EQ(namesIn(scratch.path()), std::vector<std::string>{"paper.pdf"});
+}
+
 TEST(SafeFileWriter, AnUncommittedWriteLeavesTheOldFileAndNoTemporaryFile) {
   const filestest::ScratchFolder scratch;
   const fs::path& folder = scratch.path();

@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include <cmath>
+#include <algorithm>
 #include <csignal>
-#include <vector>
+#include <cstddef>
+#include <filesystem>
 
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QMenu>
@@ -22,6 +24,7 @@
 #include "app/views/GraphView.h"
 #include "app/views/PropertiesSheetLink.h"
 #include "app/views/tests/EditorFixture.h"
+#include "graph/drawing/DrawingToolCache.h"
 #include "project/CommandIds.h"
 #include "project/tests/RecordingMessages.h"
 #include "testing/QtTestApp.h"
@@ -178,8 +181,21 @@ TEST_F(GraphViewTest, PrintsOnePageToPdf) {
   EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
 }
 
-// A print that fails says why, naming the file; a PDF cut short (a full disk, here a size limit)
-// is not left behind.
+// A print on a device that fills up after 600 bytes (a file size limit, with the signal it
+// raises ignored as a full disk raises none).
+platform::Outcome PrintOnAFullDevice(graph::GraphDoc& doc, QPrinter& printer) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_FSIZE, &limit) != 0) return platform::Outcome::failure("no size limit");
+  const rlimit small{600, limit.rlim_max};
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  if (setrlimit(RLIMIT_FSIZE, &small) != 0) return platform::Outcome::failure("no size limit");
+  const platform::Outcome printed = PrintGraph(doc, printer);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, previousHandler);
+  return printed;
+}
+
+// A print that fails says why, naming the file; a PDF cut short is not left behind.
 TEST_F(GraphViewTest, AFailedPrintToPdfNamesTheFileAndTheReason) {
   const QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
@@ -189,26 +205,62 @@ TEST_F(GraphViewTest, AFailedPrintToPdfNamesTheFileAndTheReason) {
   printer.setOutputFileName(nowhere);
   const platform::Outcome unopened = PrintGraph(doc, printer);
   ASSERT_FALSE(unopened);
-  EXPECT_EQ(PrintFailureText(printer, unopened), "Cannot print to " + nowhere.toStdString() + ": No such file or directory");
+  EXPECT_EQ(PrintFailureText(printer, unopened),
+            "Cannot print to " + nowhere.toStdString() + ": cannot create a temporary file beside it: No such file or directory");
 
   const QString cut = folder.filePath("cut.pdf");
   printer.setOutputFileName(cut);
-  rlimit limit{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-  const rlimit small{600, limit.rlim_max};
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const platform::Outcome cutShort = PrintGraph(doc, printer);
-  setrlimit(RLIMIT_FSIZE, &limit);
-  std::signal(SIGXFSZ, previousHandler);
+  const platform::Outcome cutShort = PrintOnAFullDevice(doc, printer);
   ASSERT_FALSE(cutShort);
   EXPECT_EQ(PrintFailureText(printer, cutShort), "Cannot print to " + cut.toStdString() + ": the file was not written whole");
-  EXPECT_FALSE(QFile::exists(cut));
+  EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
 }
 
-// The graph printed on its own page to a PDF file and read back at 600 dots to the inch by the
-// PDF reader the install script brings (pdftoppm); null when either fails.
-QImage PrintedPageAt600Dpi(graph::GraphDoc& doc) {
+QByteArray ContentsOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A print over an earlier PDF that fails leaves it whole, and the file a link to it names; one
+// that works replaces the file, which keeps its permissions, and the link stays.
+TEST_F(GraphViewTest, APrintOverAnEarlierPdfReplacesItOnlyWhenWhole) {
+  const QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString paper = folder.filePath("paper2.pdf"), thesis = folder.filePath("thesis.pdf"), link = folder.filePath("lnk.pdf");
+  const QByteArray earlier = "%PDF-1.4 earlier\n" + QByteArray(6000, 'x') + "\n%%EOF\n";
+  for (const QString& path : {paper, thesis}) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+  }
+  namespace fs = std::filesystem;
+  constexpr fs::perms kMode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(thesis.toStdString(), kMode);
+  ASSERT_TRUE(QFile::link("thesis.pdf", link));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  for (const QString& chosen : {paper, link}) {
+    SCOPED_TRACE(chosen.toStdString());
+    printer.setOutputFileName(chosen);
+    EXPECT_FALSE(PrintOnAFullDevice(doc, printer));
+    EXPECT_EQ(printer.outputFileName(), chosen);
+  }
+  EXPECT_EQ(ContentsOf(paper), earlier);
+  EXPECT_EQ(ContentsOf(thesis), earlier);
+  EXPECT_EQ(QFile::symLinkTarget(link), thesis);
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            (QStringList{"lnk.pdf", "paper2.pdf", "thesis.pdf"}));
+
+  ASSERT_TRUE(PrintGraph(doc, printer));
+  EXPECT_EQ(QFile::symLinkTarget(link), thesis);
+  EXPECT_TRUE(ContentsOf(thesis).startsWith("%PDF"));
+  EXPECT_NE(ContentsOf(thesis), earlier);
+  EXPECT_EQ(fs::status(thesis.toStdString()).permissions(), kMode);
+}
+
+// The graph printed on its own page to a PDF file and read back at 288 dots to the inch (three
+// dots to a screen pixel) by the PDF reader the install script brings (pdftoppm); null when
+// either fails.
+QImage PrintedPageAt288Dpi(graph::GraphDoc& doc) {
   const QTemporaryDir folder;
   const QString pdf = folder.filePath("hatch.pdf");
   QPrinter printer(QPrinter::HighResolution);
@@ -217,68 +269,53 @@ QImage PrintedPageAt600Dpi(graph::GraphDoc& doc) {
   printer.setOutputFileName(pdf);
   if (!folder.isValid() || !PrintGraph(doc, printer)) return {};
   QProcess reader;
-  reader.start("pdftoppm", {"-r", "600", "-png", "-singlefile", pdf, folder.filePath("page")});
+  reader.start("pdftoppm", {"-r", "288", "-png", "-singlefile", pdf, folder.filePath("page")});
   if (!reader.waitForFinished(60000) || reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) return {};
   return QImage(folder.filePath("page.png"));
 }
 
-// Runs of hatch ink (blue) along a line of pixels: where each starts and how long it is.
-struct InkRuns {
-  std::vector<int> starts, lengths;
-};
-InkRuns BlueRuns(const QImage& page, QPoint from, QPoint step, int count) {
-  InkRuns runs;
-  bool inside = false;
-  for (int i = 0; i < count; ++i) {
-    const QColor c = page.pixelColor(from + i * step);
-    const bool ink = c.blue() - c.red() > 80;
-    if (ink && !inside) runs.starts.push_back(i), runs.lengths.push_back(0);
-    if (ink) ++runs.lengths.back();
-    inside = ink;
-  }
-  return runs;
+bool IsHatchInk(const QColor& c) { return c.blue() - c.red() > 80; }
+
+// How many screen pixels inside the hatched area of the printed page differ from the pattern
+// laid from the page's corner (or, should the page have moved, from the best corner), sampled
+// in the middle of each pixel's three dots; -1 when too little is hatched to tell.
+int PixelsUnlikeThePattern(const QImage& page, const draw::PatternBits& bits) {
+  QRect hatched;
+  for (int y = 1; y < page.height(); y += 3)
+    for (int x = 1; x < page.width(); x += 3)
+      if (IsHatchInk(page.pixelColor(x, y))) hatched |= QRect(x, y, 1, 1);
+  if (hatched.width() < 150 || hatched.height() < 150) return -1;
+  // Clear of the outline; in screen pixels.
+  const QRect inside = hatched.adjusted(hatched.width() / 8, hatched.height() / 8, -hatched.width() / 8, -hatched.height() / 8);
+  const QRect pixels(QPoint(inside.left() / 3 + 1, inside.top() / 3 + 1), QPoint(inside.right() / 3 - 1, inside.bottom() / 3 - 1));
+  int fewest = pixels.width() * pixels.height();
+  for (int dy = 0; dy < 16; ++dy)
+    for (int dx = 0; dx < 16; ++dx) {
+      int unlike = 0;
+      for (int y = pixels.top(); y <= pixels.bottom() && unlike < fewest; ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+          const bool ink = ((bits[static_cast<std::size_t>((y + dy) % 16)] >> (15 - (x + dx) % 16)) & 1) == 0;
+          unlike += ink != IsHatchInk(page.pixelColor(3 * x + 1, 3 * y + 1));
+        }
+      fewest = std::min(fewest, unlike);
+    }
+  return fewest;
 }
 
-// A hatched square printed to PDF and read at 600 DPI: its hatch is lines as the Illustrator
-// export draws them, 4 points apart (in the intercept, for diagonals) and half a point wide, not
-// the screen's pattern enlarged (6.2 points apart, 1.3 wide, one jagged line per 12.5 points
-// for a diagonal); the diagonals rise and fall as on the screen.
-TEST_F(GraphViewTest, PrintedHatchesAreLinesAtTheIllustratorExportsStep) {
+// Every fill style prints as the screen draws it, at the screen's size on paper (a pixel a 96th
+// of an inch): the same spacing, direction and dots or lines, so that styles that differ on the
+// screen (close and wide lines, the crosses, the dots and grids) differ on paper.
+TEST_F(GraphViewTest, EveryFillStylePrintsAsTheScreensPatternAtPaperScale) {
   if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) GTEST_SKIP() << "pdftoppm is not installed";
-  doc.page = {1000, 1000, 1000, 1000, 0, 0};  // 10 cm square: a page image of 22 MB
+  doc.page = {1000, 1000, 1000, 1000, 0, 0};  // 10 cm square
   symbol->attributes.fillColor = graph::Color::FromRGB(draw::Rgb(0, 0, 200));
   symbol->attributes.symbolSize = 0.15f;
-  struct Case {
-    int fillType;
-    bool acrossRows;  // lines met along a column (horizontal ones), else along a row
-    double widthPoints;  // of a line where the scan crosses it
-    int slope;  // the lines' rise to the right on paper: 0, 1 or -1
-  };
-  constexpr double kPointsPerPixel = 72.0 / 600;
-  for (const Case& c : {Case{2, true, 0.5, 0}, Case{3, false, 0.5 * std::sqrt(2.0), 1}, Case{5, false, 0.5 * std::sqrt(2.0), -1}}) {
-    SCOPED_TRACE(c.fillType);
-    symbol->attributes.fillType = c.fillType;
-    const QImage page = PrintedPageAt600Dpi(doc);
+  for (int fillType = 2; fillType < graph::DrawingToolCache::kPatternCount; ++fillType) {
+    SCOPED_TRACE(fillType);
+    symbol->attributes.fillType = fillType;
+    const QImage page = PrintedPageAt288Dpi(doc);
     ASSERT_FALSE(page.isNull());
-    QRect hatched;
-    for (int y = 0; y < page.height(); y += 2)
-      for (int x = 0; x < page.width(); x += 2)
-        if (const QColor p = page.pixelColor(x, y); p.blue() - p.red() > 80) hatched |= QRect(x, y, 1, 1);
-    ASSERT_GT(hatched.width(), 200);
-    const QPoint centre = hatched.center();
-    const int half = hatched.height() / 3;
-    const InkRuns runs = c.acrossRows ? BlueRuns(page, centre - QPoint(0, half), {0, 1}, 2 * half)
-                                      : BlueRuns(page, centre - QPoint(half, 0), {1, 0}, 2 * half);
-    ASSERT_GE(runs.starts.size(), 5u);
-    for (std::size_t i = 1; i + 1 < runs.starts.size(); ++i) {
-      EXPECT_NEAR((runs.starts[i + 1] - runs.starts[i]) * kPointsPerPixel, 4.0, 0.15) << i;
-      EXPECT_NEAR(runs.lengths[i] * kPointsPerPixel, c.widthPoints, 0.2) << i;
-    }
-    if (c.slope == 0) continue;
-    // 12 pixels further down, a rising line lies 12 pixels to the left.
-    const QPoint onLine = centre - QPoint(half, 0) + QPoint(runs.starts[1] + runs.lengths[1] / 2, 0);
-    const QColor below = page.pixelColor(onLine + QPoint(-12 * c.slope, 12));
-    EXPECT_GT(below.blue() - below.red(), 80);
+    EXPECT_EQ(PixelsUnlikeThePattern(page, graph::DrawingToolCache::Pattern(fillType)), 0);
   }
 }
 
