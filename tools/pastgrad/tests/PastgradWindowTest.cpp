@@ -149,7 +149,7 @@ TEST(PastgradWindow, OptionsThatCannotBeReadAreSaidAndOnlyChangesAreWritten) {
                                         "\"\r\nIs a directory\r\nThe default settings are used; only the settings "
                                         "you change are written to the file.");
     if (changed) {
-      EXPECT_EQ(prompt.shown[1].text, "Cannot save the options in " + file.string() + ": Is a directory");
+      EXPECT_EQ(prompt.shown[1].text, "Cannot save the options in " + file.string() + ": " + file.string() + " is a folder");
     }
     EXPECT_TRUE(fs::is_directory(file));
   }
