@@ -54,6 +54,14 @@ bool dataControlsEnabled(const distord::PcoaDialog& dialog) {
   return all;
 }
 
+// A folder holding matrix.txt, a distance matrix of four samples.
+std::filesystem::path matrixFolder(const char* name) {
+  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / name;
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "matrix.txt") << "A\tB\tC\tD\n0\t1\t2\t3\n1\t0\t1\t2\n2\t1\t0\t1\n3\t2\t1\t0\n";
+  return folder;
+}
+
 }  // namespace
 
 TEST(PcoaDialog, StartsWithTheDefaults) {
@@ -123,9 +131,7 @@ TEST(PcoaDialog, CalculateShowsTheReportAndYesCopiesIt) {
   platformtest::qtApp();
   platformtest::RecordingPrompt prompt;
   TestDialog dialog(prompt);
-  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "pcoa_dialog_report";
-  std::filesystem::create_directories(folder);
-  std::ofstream(folder / "matrix.txt") << "A\tB\tC\tD\n0\t1\t2\t3\n1\t0\t1\t2\n2\t1\t0\t1\n3\t2\t1\t0\n";
+  const std::filesystem::path folder = matrixFolder("pcoa_dialog_report");
   std::filesystem::remove(folder / "out.dta");
   dialog.inputEdit()->setText(QString::fromStdString((folder / "matrix.txt").string()));
   dialog.outputEdit()->setText(QString::fromStdString((folder / "out.dta").string()));
@@ -160,9 +166,7 @@ TEST(PcoaDialog, AnOutputFileAgreedToInTheSaveDialogIsAskedAboutOnce) {
   platformtest::qtApp();
   platformtest::RecordingPrompt prompt;
   SavingDialog dialog(prompt);
-  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "pcoa_dialog_asked_once";
-  std::filesystem::create_directories(folder);
-  std::ofstream(folder / "matrix.txt") << "A\tB\tC\tD\n0\t1\t2\t3\n1\t0\t1\t2\n2\t1\t0\t1\n3\t2\t1\t0\n";
+  const std::filesystem::path folder = matrixFolder("pcoa_dialog_asked_once");
   std::ofstream(folder / "out.dta") << "earlier results\n";
   dialog.inputEdit()->setText(QString::fromStdString((folder / "matrix.txt").string()));
   dialog.matrixCheck()->click();
