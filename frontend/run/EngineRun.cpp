@@ -12,6 +12,7 @@
 #include "ConWriter.h"
 #include "DesignBlock.h"
 #include "FailureText.h"
+#include "GivenConsent.h"
 #include "KeptReport.h"
 #include "ProjectOutputs.h"
 #include "ProjectValidation.h"
@@ -29,8 +30,9 @@ bool validated(ProjectDocument& doc, MessageBoxes& boxes) {
 }
 
 // Validation with the data files' counts as they are now, saving and the SOL-file question;
-// nothing when the run may go on.
-std::optional<RunEnd> prepareProject(ProjectDocument& doc, RunHost& host, MessageBoxes& boxes) {
+// nothing when the run may go on. A SOL file renamed in its dialog is the user's agreed choice.
+std::optional<RunEnd> prepareProject(ProjectDocument& doc, RunHost& host, MessageBoxes& boxes,
+                                     platform::GivenConsent& renamed) {
   if (!validated(doc, boxes)) return RunEnd::Failed;
   if (DataFileStamps* stamps = host.dataFileStamps()) {
     // A data file that cannot be read again has said why in its box.
@@ -56,9 +58,10 @@ std::optional<RunEnd> prepareProject(ProjectDocument& doc, RunHost& host, Messag
     case kButtonYes:
       return std::nullopt;
     case kButtonNo: {
-      const auto renamed = host.renameSolutionFile(sol);
-      if (!renamed) return RunEnd::Declined;
-      doc.settings().solFile = nameInProject(*renamed, doc.folder());
+      const auto chosen = host.renameSolutionFile(sol);
+      if (!chosen) return RunEnd::Declined;
+      renamed = platform::GivenConsent(*chosen);
+      doc.settings().solFile = nameInProject(*chosen, doc.folder());
       doc.setDirty();
       if (!host.saveProject()) return RunEnd::Failed;
       return std::nullopt;
@@ -145,8 +148,9 @@ std::string overwriteQuestion(const std::string& solFile) {
 RunEnd runEngine(ProjectDocument& doc, RunHost& host, EngineLoader& loader) {
   MessageBoxes* boxes = doc.services().boxes;
   if (!boxes) return RunEnd::Failed;
-  if (const auto stopped = prepareProject(doc, host, *boxes)) return *stopped;
-  if (!confirmRunOutputs(doc, *boxes)) return RunEnd::Declined;
+  platform::GivenConsent renamed;
+  if (const auto stopped = prepareProject(doc, host, *boxes, renamed)) return *stopped;
+  if (!confirmRunOutputs(doc, *boxes, renamed)) return RunEnd::Declined;
 
   EngineLoad load = loader.load();
   if (load.state == EngineLoad::State::NotLoaded) {

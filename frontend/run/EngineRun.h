@@ -27,7 +27,8 @@ class RunHost {
   // False when the project was not saved (the save has said why, or the user cancelled).
   virtual bool saveProject() = 0;
   // The "Rename Solution File" dialog, opened in the folder of `current` (the SOL file as the
-  // project resolves its name) and proposing its name; none when the user cancelled it.
+  // project resolves its name) and proposing its name; none when the user cancelled it. The
+  // dialog asks the question of every write: the run does not ask it again of the name chosen.
   virtual std::optional<std::string> renameSolutionFile(const std::filesystem::path& current) = 0;
   // Runs the call off the user-interface thread with the callback table answered on it,
   // input blocked and, when the settings ask for it, the progress box shown.

@@ -47,10 +47,13 @@ std::vector<std::string> outputLines(const ProjectOutputs& outputs, const fs::pa
   return lines;
 }
 
-bool confirmRunOutputs(const ProjectDocument& doc, MessageBoxes& boxes) {
+bool confirmRunOutputs(const ProjectDocument& doc, MessageBoxes& boxes, const platform::GivenConsent& agreed) {
   const fs::path folder = doc.folder();
   const ProjectOutputs outputs = projectOutputs(doc.settings(), folder);
-  const std::vector<std::string> concerns = engine::targetConcerns(outputs.files, folder, folder);
+  std::vector<engine::OutputTarget> unagreed;
+  for (const engine::OutputTarget& file : outputs.files)
+    if (!agreed.covers(file.name)) unagreed.push_back(file);
+  const std::vector<std::string> concerns = engine::targetConcerns(unagreed, folder, folder);
   if (concerns.empty()) return true;
   std::string text = "The analysis writes these files:";
   for (const engine::OutputTarget& file : outputs.files) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GivenConsent.h"
 #include "MessageBoxes.h"
 #include "OutputTarget.h"
 #include "ProjectDocument.h"
@@ -30,7 +31,8 @@ std::vector<std::string> outputLines(const ProjectOutputs& outputs, const std::f
 
 // Before a run: an existing file that is not an output of its kind, or a name outside the
 // project's folder or hidden, is written only after the user answers Yes to a box that names
-// every output file and each concern (No is its default). True when the run may go on.
-bool confirmRunOutputs(const ProjectDocument& doc, MessageBoxes& boxes);
+// every output file and each concern (No is its default). A file the user has just agreed to
+// in a dialog, and that stands as it did, is no concern. True when the run may go on.
+bool confirmRunOutputs(const ProjectDocument& doc, MessageBoxes& boxes, const platform::GivenConsent& agreed = {});
 
 }  // namespace gradwin::run

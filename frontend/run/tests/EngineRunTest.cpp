@@ -8,6 +8,7 @@
 #include "DataFileLoading.h"
 #include "OutputTarget.h"
 #include "ProjectOutputs.h"
+#include "RecordingPrompt.h"
 #include "ReaderLibrary.h"
 #include "EngineRun.h"
 #include "KeptReport.h"
@@ -137,6 +138,34 @@ TEST(EngineRun, ASolutionWithResultsIsOverwrittenRenamedOrKeptAsTheUserAnswers) 
   EXPECT_EQ(r.boxes.shown[0].text, "Solution file used in this project\r\n" + sol.string() +
                                        "\r\n already exists - overwrite it?");
   EXPECT_EQ(r.boxes.shown[3].text, overwriteQuestion((r.folder / "other.sol").string()));
+}
+
+// A name the rename dialog asked about, and the user agreed to, is not asked about again before
+// the run: one choice, one question.
+TEST(EngineRun, ASolutionFileRenamedInItsDialogIsAskedAboutOnce) {
+  const struct {
+    const char* name;
+    bool linkOut;  // a link to a SOL file outside the project's folder
+  } cases[] = {{"notes.txt", false}, {".hidden.sol", false}, {"linked.sol", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AnalyzeRun r;
+    testfolder::write(r.folder / "valley.sol", kEarlierScores);
+    testfolder::write(r.folder / "notes.txt", "my notes\n");
+    const fs::path outside = testfolder::make() / "elsewhere.sol";
+    testfolder::write(outside, kEarlierScores);
+    if (c.linkOut) fs::create_symlink(outside, r.folder / c.name);
+    platformtest::RecordingPrompt prompt;
+    prompt.answers = {true};
+    r.host.renamePrompt = &prompt;
+    r.host.renamedTo = (r.folder / c.name).string();
+    r.boxes.answers = {gradwin::kButtonNo};  // the SOL file is not replaced: renamed
+    EXPECT_TRUE(r.run()) << testing::PrintToString(r.texts());
+    EXPECT_EQ(prompt.shown.size(), 1u);
+    ASSERT_EQ(r.boxes.shown.size(), 1u) << testing::PrintToString(r.texts());
+    EXPECT_EQ(r.boxes.shown[0].help, 3092);
+    EXPECT_EQ(r.loader.calls, 1);
+  }
 }
 
 TEST(EngineRun, AnInconsistentOrUnsavedProjectDoesNotRun) {

@@ -9,6 +9,7 @@
 #include "CallbackDispatch.h"
 #include "EngineRun.h"
 #include "RecordingEvents.h"
+#include "WriteConsent.h"
 
 namespace runtest {
 
@@ -22,6 +23,7 @@ class FakeHost : public gradwin::run::RunHost {
   }
   std::optional<std::string> renameSolutionFile(const std::filesystem::path& current) override {
     renameOffered.push_back(current.string());
+    if (renamedTo && renamePrompt && !platform::consentToWrite(*renamePrompt, *renamedTo)) return std::nullopt;
     return renamedTo;
   }
   gradwin::run::EngineOutcome runEngine(const std::function<gradwin::run::EngineOutcome()>& call) override {
@@ -39,6 +41,7 @@ class FakeHost : public gradwin::run::RunHost {
 
   recording::Events events;
   std::optional<std::string> renamedTo;
+  platform::UserPrompt* renamePrompt = nullptr;  // set: the rename dialog's question of every write
   bool hasLog = true;
   bool saveFails = false;  // the save reports a failure (after writing, as a full disk may)
   int saves = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "DefaultAnswers.h"
 #include "project/archive/Archive.h"
 #include "project/imports/DataFile.h"
 #include "project/imports/TxtParser.h"
@@ -25,10 +26,6 @@ TxtParser::Callback ConMessageBox(UserMessages& messages) {
                   warning ? UserMessages::Icon::Information : UserMessages::Icon::Exclamation, kConHelp);
   };
 }
-
-// The scaling the engine uses when no dialogue asks for one (its own default, 2 for both kinds
-// of method).
-constexpr int kDefaultScaling = 2;
 
 int ScalingCode(int answer, bool linear) {
   const int code = answer > 0 ? answer - 1 : 2 - answer;  // 1, 2, 3, -1, -2, -3 -> 0..5
@@ -178,7 +175,9 @@ bool ConInfo::ReadAnalysisOptions(TxtParser& parser, bool longDialogue) {
   const bool detrended = analysisType >= 7;
   if (!longDialogue) {
     if (detrended) detrending = 1;
-    scalingCode = detrended ? 9 : ScalingCode(kDefaultScaling, IsLinear());
+    // The engine's own scaling, the one its short dialogue takes without asking.
+    const int scaling = IsLinear() ? engine::defaults::kLinearScaling : engine::defaults::kUnimodalScaling;
+    scalingCode = detrended ? 9 : ScalingCode(scaling, IsLinear());
     return true;
   }
   const bool mayRelate = analysisType == 2 || analysisType == 3 || analysisType == 5 || analysisType == 6;
@@ -252,12 +251,10 @@ bool ConInfo::ReadTransformation(TxtParser& parser, UserMessages& messages) {
 
 bool ConInfo::ReadWeightsAndStandardization(TxtParser& parser, bool longDialogue) {
   if (!longDialogue) {
-    if (IsLinear()) {
-      speciesStandardization = 3;
-      samplesStandardization = 0;
-    } else {
-      downweighting = false;
-    }
+    // Unasked, the engine centres and downweights as the console program does.
+    speciesStandardization = engine::defaults::kSpeciesCentring;
+    samplesStandardization = engine::defaults::kSampleCentring;
+    downweighting = engine::defaults::kDownweighting != 0;
     return true;
   }
   if (!parser.ReadWeights(speciesWeights, "species weights", -1)) return false;

@@ -6,7 +6,7 @@
 namespace testfiles {
 
 // The numbers the engine's "Type of analysis" question takes.
-enum class Analysis { Pca = 1, Rda = 2, Ca = 4, Cca = 5, HybridCca = 6, Dca = 7, Dcca = 8 };
+enum class Analysis { Pca = 1, Rda = 2, HybridRda = 3, Ca = 4, Cca = 5, HybridCca = 6, Dca = 7, Dcca = 8, HybridDcca = 9 };
 
 struct ExampleRun {
   Analysis analysis = Analysis::Cca;

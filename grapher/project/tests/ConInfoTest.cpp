@@ -113,7 +113,10 @@ TEST(ConInfo, ShortDialogueDefaults) {
     ASSERT_TRUE(f.Read(con)) << f.messages.Texts();
     EXPECT_EQ(f.info.scalingCode, c.code);
     EXPECT_EQ(f.info.detrending, c.detrending);
-    EXPECT_EQ(f.info.speciesStandardization, c.type == 1 ? 3 : 1);
+    // The engine's own: centred by species, nothing by samples, no downweighting.
+    EXPECT_EQ(f.info.speciesStandardization, 1);
+    EXPECT_EQ(f.info.samplesStandardization, 0);
+    EXPECT_FALSE(f.info.downweighting);
   }
 }
 

@@ -64,8 +64,19 @@ std::vector<double> SummaryValues(const std::string& print, const std::string& t
   return values;
 }
 
+// The whole number after "=" on the print file's line that begins with the text; -1 without one.
+int PrintedAnswer(const std::string& print, const std::string& text) {
+  const std::size_t at = print.find("\n " + text);
+  if (at == std::string::npos) return -1;
+  const std::size_t equals = print.find('=', at);
+  return equals == std::string::npos ? -1 : std::stoi(print.substr(equals + 1));
+}
+
 }  // namespace
 
+// Each run's CON file, typed in either dialogue, imports as the analysis the engine ran: its
+// type, scaling, centring and downweighting as the print file and the SOL header state them,
+// and every section's scores.
 TEST(EngineImport, EveryAnalysisInBothDialogues) {
   using testfiles::Analysis;
   const EngineRun runs[] = {
@@ -81,9 +92,13 @@ TEST(EngineImport, EveryAnalysisInBothDialogues) {
       {"DCA", {.analysis = Analysis::Dca, .environment = ""}, 7, 0, 9},
       {"RDA", {.analysis = Analysis::Rda}, 2, 0, 1},
       {"CCA", {.analysis = Analysis::Cca}, 5, 0, 7},
+      {"partial PCA", {.analysis = Analysis::Pca, .covariables = "valley_cov.dta", .environment = ""}, 1, 0, 1},
+      {"partial RDA", {.analysis = Analysis::Rda, .covariables = "valley_cov.dta"}, 2, 0, 1},
+      {"hybrid RDA", {.analysis = Analysis::HybridRda, .laterAnswers = "1\n"}, 3, 1, 1},
       {"partial CCA", {.analysis = Analysis::Cca, .covariables = "valley_cov.dta"}, 5, 0, 7},
       {"hybrid CCA", {.analysis = Analysis::HybridCca, .laterAnswers = "2\n"}, 6, 2, 7},
       {"DCCA", {.analysis = Analysis::Dcca}, 8, 0, 9},
+      {"hybrid DCCA", {.analysis = Analysis::HybridDcca, .laterAnswers = "1\n"}, 9, 1, 9},
   };
   for (const EngineRun& r : runs) {
     const std::string label = std::string(r.name) + (r.run.longDialogue ? " (long)" : " (short)");
@@ -121,6 +136,12 @@ TEST(EngineImport, EveryAnalysisInBothDialogues) {
 
     const std::string solText = testfiles::Read(folder / "run.sol");
     const std::string print = testfiles::Read(folder / "run.out");
+    if (con.IsLinear()) {
+      EXPECT_EQ(con.speciesStandardization, PrintedAnswer(print, "Centering/standardization by species")) << label;
+      EXPECT_EQ(con.samplesStandardization, PrintedAnswer(print, "Centering/standardization by samples")) << label;
+    } else {
+      EXPECT_EQ(con.downweighting, print.find("\n No downweighting of rare species") == std::string::npos) << label;
+    }
     const std::vector<double> eigen = SummaryValues(print, "Eigenvalues");
     ASSERT_EQ(eigen.size(), 4u) << label;
     for (int k = 0; k < 4; ++k) EXPECT_NEAR(sol.eigenvalues[k], eigen[k], 0.0006) << label << " axis " << k + 1;
@@ -131,7 +152,7 @@ TEST(EngineImport, EveryAnalysisInBothDialogues) {
       // The shares of the relation come in as the engine worked them out, for the biplot's
       // axes in a detrended analysis; the other axes' shares stay unknown.
       const std::vector<double> relation = SummaryValues(print, "   of species-environment relation");
-      EXPECT_EQ(relation.size(), r.type == 8 ? 2u : 4u) << label;
+      EXPECT_EQ(relation.size(), r.type >= 8 ? 2u : 4u) << label;
       double cumulative = 0.0;
       for (std::size_t k = 0; k < 4; ++k) {
         if (k >= relation.size()) {
@@ -163,7 +184,7 @@ TEST(EngineImport, EveryAnalysisInBothDialogues) {
     EXPECT_GE(sections, con.IsConstrained() ? 6 : 2) << label;
     EXPECT_GE(sol.sampleLabelsId, 0) << label;
     // A detrended constrained analysis writes centroid rows, which give the diagram's origin.
-    EXPECT_EQ(sol.HasOrigin(), r.type == 8) << label;
+    EXPECT_EQ(sol.HasOrigin(), r.type >= 8) << label;
   }
 }
 

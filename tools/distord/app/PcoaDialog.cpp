@@ -200,7 +200,7 @@ void PcoaDialog::browseOutput() {
 
 void PcoaDialog::calculate() {
   if (!takeControls()) return;
-  const std::optional<std::string> report = distord::calculate(model_.options(), reader_, prompt_);
+  const std::optional<std::string> report = distord::calculate(model_.options(), reader_, prompt_, model_.outputConsent());
   if (report && showReport(*report))
     QApplication::clipboard()->setText(platform::displayText(clipboardText(*report)));
 }

@@ -25,7 +25,8 @@ bool namesExistingFile(const std::string& path) {
 }
 
 // False when the user wants the calculation stopped.
-bool pathsAccepted(const DistordOptions& options, platform::UserPrompt& prompt) {
+bool pathsAccepted(const DistordOptions& options, platform::UserPrompt& prompt,
+                   const platform::GivenConsent& outputConsent) {
   if (!namesExistingFile(options.inputPath)) {
     prompt.tell("Cannot open the specified input file!", MessageIcon::Warning);
     return false;
@@ -34,6 +35,7 @@ bool pathsAccepted(const DistordOptions& options, platform::UserPrompt& prompt) 
     prompt.tell("No output file specified!", MessageIcon::Warning);
     return false;
   }
+  if (outputConsent.covers(options.outputPath)) return true;
   // A plain file of that name gets the program's own question; anything else (a link, a folder,
   // a hidden name) the question every program asks, naming where the write would land.
   const platform::WriteTarget target =
@@ -67,8 +69,8 @@ DistanceMatrix matrixFromData(const DistordOptions& options, GradDatCEntry reade
 }  // namespace
 
 std::optional<std::string> calculate(const DistordOptions& options, GradDatCEntry reader,
-                                     platform::UserPrompt& prompt) {
-  if (!pathsAccepted(options, prompt)) return std::nullopt;
+                                     platform::UserPrompt& prompt, const platform::GivenConsent& outputConsent) {
+  if (!pathsAccepted(options, prompt, outputConsent)) return std::nullopt;
   try {
     ReportFacts facts;
     const DistanceMatrix matrix =

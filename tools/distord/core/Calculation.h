@@ -7,13 +7,16 @@
 #include <string>
 
 #include "DistordOptions.h"
+#include "GivenConsent.h"
 #include "UserPrompt.h"
 #include "graddat_api.h"
 
 namespace distord {
 
-// The report text after success; nothing after a failure or when the user declined.
+// The report text after success; nothing after a failure or when the user declined. An output
+// name the user has just agreed to in the save dialog is not asked about again while it stands
+// as it did.
 std::optional<std::string> calculate(const DistordOptions& options, GradDatCEntry reader,
-                                     platform::UserPrompt& prompt);
+                                     platform::UserPrompt& prompt, const platform::GivenConsent& outputConsent = {});
 
 }  // namespace distord

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DistordOptions.h"
+#include "GivenConsent.h"
 
 namespace distord {
 
@@ -21,13 +22,20 @@ class PcoaDialogModel {
   std::optional<std::string> take(DistordOptions controls, const std::string& occurrenceText);
 
   void setInputPath(std::string path) { options_.inputPath = std::move(path); }
-  void setOutputPath(std::string path) { options_.outputPath = std::move(path); }
+  // The output file chosen in the save dialog, which asked the question of every write:
+  // Calculate does not ask it again while the file stands as it did.
+  void setOutputPath(std::string path) {
+    outputConsent_ = platform::GivenConsent(path);
+    options_.outputPath = std::move(path);
+  }
+  const platform::GivenConsent& outputConsent() const { return outputConsent_; }
 
   // The transformation, occurrence and distance controls serve data input only.
   bool dataControlsEnabled() const { return !options_.matrixInput; }
 
  private:
   DistordOptions options_;
+  platform::GivenConsent outputConsent_;
 };
 
 // What "Yes" in the report dialog puts on the clipboard: the report with the system's line ends.

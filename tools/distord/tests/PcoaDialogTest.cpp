@@ -18,6 +18,7 @@
 #include "PcoaReportDialog.h"
 #include "QtTestApp.h"
 #include "RecordingPrompt.h"
+#include "WriteConsent.h"
 
 namespace {
 
@@ -51,6 +52,14 @@ bool dataControlsEnabled(const distord::PcoaDialog& dialog) {
   none = none && !dialog.occurrenceEdit()->field()->isEnabled() && !dialog.occurrenceEdit()->upButton()->isEnabled();
   EXPECT_TRUE(all || none);
   return all;
+}
+
+// A folder holding matrix.txt, a distance matrix of four samples.
+std::filesystem::path matrixFolder(const char* name) {
+  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / name;
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "matrix.txt") << "A\tB\tC\tD\n0\t1\t2\t3\n1\t0\t1\t2\n2\t1\t0\t1\n3\t2\t1\t0\n";
+  return folder;
 }
 
 }  // namespace
@@ -122,9 +131,7 @@ TEST(PcoaDialog, CalculateShowsTheReportAndYesCopiesIt) {
   platformtest::qtApp();
   platformtest::RecordingPrompt prompt;
   TestDialog dialog(prompt);
-  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "pcoa_dialog_report";
-  std::filesystem::create_directories(folder);
-  std::ofstream(folder / "matrix.txt") << "A\tB\tC\tD\n0\t1\t2\t3\n1\t0\t1\t2\n2\t1\t0\t1\n3\t2\t1\t0\n";
+  const std::filesystem::path folder = matrixFolder("pcoa_dialog_report");
   std::filesystem::remove(folder / "out.dta");
   dialog.inputEdit()->setText(QString::fromStdString((folder / "matrix.txt").string()));
   dialog.outputEdit()->setText(QString::fromStdString((folder / "out.dta").string()));
@@ -137,6 +144,46 @@ TEST(PcoaDialog, CalculateShowsTheReportAndYesCopiesIt) {
   const QString copied = QApplication::clipboard()->text();
   EXPECT_TRUE(copied.startsWith("Principal Coordinates Analysis on matrix with distances:\n"));
   EXPECT_FALSE(copied.contains('\r'));
+}
+
+// The output file the save dialog asked about is not asked about again at Calculate; once the
+// calculation has written it, the next Calculate asks.
+TEST(PcoaDialog, AnOutputFileAgreedToInTheSaveDialogIsAskedAboutOnce) {
+  // The save dialog's question of every write, asked through the test's prompt.
+  class SavingDialog : public TestDialog {
+   public:
+    explicit SavingDialog(platformtest::RecordingPrompt& prompt) : TestDialog(prompt), prompt_(prompt) {}
+
+   protected:
+    QString askPath(const platform::FileDialogRequest& request, bool forSaving) override {
+      const QString chosen = TestDialog::askPath(request, forSaving);
+      return !forSaving || platform::consentToWrite(prompt_, chosen.toStdString()) ? chosen : QString();
+    }
+
+   private:
+    platformtest::RecordingPrompt& prompt_;
+  };
+  platformtest::qtApp();
+  platformtest::RecordingPrompt prompt;
+  SavingDialog dialog(prompt);
+  const std::filesystem::path folder = matrixFolder("pcoa_dialog_asked_once");
+  std::ofstream(folder / "out.dta") << "earlier results\n";
+  dialog.inputEdit()->setText(QString::fromStdString((folder / "matrix.txt").string()));
+  dialog.matrixCheck()->click();
+  dialog.chosenPath = QString::fromStdString((folder / "out.dta").string());
+  prompt.answers = {true};
+  dialog.browseOutputButton()->click();
+  ASSERT_EQ(prompt.shown.size(), 1u);
+  EXPECT_NE(prompt.shown[0].text.find("already exists"), std::string::npos) << prompt.shown[0].text;
+
+  dialog.calculateButton()->click();
+  EXPECT_EQ(prompt.shown.size(), 1u) << testing::PrintToString(prompt.texts());
+  EXPECT_EQ(dialog.reports, 1);
+  dialog.calculateButton()->click();  // the file is this calculation's now: asked, and No
+  ASSERT_EQ(prompt.shown.size(), 2u);
+  EXPECT_EQ(prompt.shown[1].text, "Specified output file already\r\n exists! Overwrite it?");
+  EXPECT_EQ(dialog.reports, 1);
+  std::filesystem::remove_all(folder);
 }
 
 TEST(PcoaDialog, TheArrowsStepWithinTheRange) {

@@ -1,0 +1,33 @@
+#pragma once
+// A name the user has just agreed to have written (a save dialog asked the question of every
+// write, WriteTarget.h), as it stood then. A later step that would ask the same question of the
+// same name asks nothing while nothing there has changed: one choice, one question. A file
+// made, written or replaced there since, or a link put, moved or removed, is asked about again.
+#include <optional>
+#include <string>
+
+#include "DiskRecord.h"
+#include "WriteTarget.h"
+
+namespace platform {
+
+class GivenConsent {
+ public:
+  GivenConsent() = default;  // covers no name
+  // The user has just agreed to have `path` written, chosen in its own folder.
+  explicit GivenConsent(const std::string& path);
+  // Whether `path` is that name and it, its links and what they reach stand as they did.
+  bool covers(const std::string& path) const;
+
+ private:
+  struct State {
+    WriteTarget target;
+    std::optional<DiskStamp> stamp;  // of the file the write would reach
+  };
+  static State stateOf(const std::string& path);
+  static bool same(const State& a, const State& b);
+
+  std::optional<State> given_;
+};
+
+}  // namespace platform
