@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <utility>
 
 #include <png.h>
 
@@ -124,45 +127,136 @@ TEST(PlaceableMetafile, AnIndependentReaderDrawsIt) {
   EXPECT_NE(svg.find(">Abc</text>"), std::string::npos);
 }
 
-// A red square hatched with crossing lines (the fill types' pattern 7).
-std::vector<draw::DrawCommand> HatchedSquare() {
+// A shape filled with fill type n's pattern: red ink on blue paper.
+std::vector<draw::DrawCommand> PatternedShape(int n, const std::vector<Point>& corners) {
   draw::RecordingContext dc(draw::DeviceProfile{}, measurer);
   dc.SetTextColor(draw::Rgb(255, 0, 0));
-  draw::Brush hatch = draw::Brush::Pattern(DrawingToolCache::Pattern(7));
-  hatch.color = draw::Rgb(255, 0, 0);
-  dc.SelectBrush(hatch);
+  dc.SetBkColor(draw::Rgb(0, 0, 255));
+  dc.SelectBrush(draw::Brush::Pattern(DrawingToolCache::Pattern(n)));
   dc.SelectPen({draw::kPenNull, 0, 0, false});
-  dc.Rectangle({0, 0, 1000, 800});
+  dc.Polygon(corners);
   return dc.Commands();
 }
 
-TEST(Metafiles, HatchedFillsAreWrittenAsHatchedBrushes) {
-  // Enhanced: the brush record after the header holds style, colour and hatch.
-  const std::string emf = EnhancedMetafile(HatchedSquare(), kGeometry, measurer);
-  std::size_t at = U32(emf, 4);
-  while (at < emf.size() && U32(emf, at) != 39) at += U32(emf, at + 4);
-  ASSERT_LT(at, emf.size());
-  EXPECT_EQ(U32(emf, at + 12), 2u);  // hatched
-  EXPECT_EQ(U32(emf, at + 16), 0x0000FFu);
-  EXPECT_EQ(U32(emf, at + 20), 4u);  // a cross
-  // Placeable: the same in 16-bit style and hatch.
-  const std::string wmf = PlaceableMetafile(HatchedSquare(), kGeometry);
-  at = 22 + 18;
-  while (at < wmf.size() && U16(wmf, at + 4) != 0x02FC) at += 2 * U32(wmf, at);
-  ASSERT_LT(at, wmf.size());
-  EXPECT_EQ(U16(wmf, at + 6), 2u);
-  EXPECT_EQ(U32(wmf, at + 8), 0x0000FFu);
-  EXPECT_EQ(U16(wmf, at + 12), 4u);
+// A red square hatched with crossing lines (the fill types' pattern 7).
+std::vector<draw::DrawCommand> HatchedSquare() { return PatternedShape(7, {{0, 0}, {1000, 0}, {1000, 800}, {0, 800}}); }
 
-  // Each fill type's pattern has the nearest hatch: lines across, rising or falling
-  // diagonals, crosses.
-  const std::uint32_t expected[] = {0, 3, 3, 2, 2, 4, 5, 5, 4, 4, 4};
-  for (int n = 2; n < DrawingToolCache::kPatternCount; ++n)
-    EXPECT_EQ(HatchOf(draw::Brush::Pattern(DrawingToolCache::Pattern(n))), expected[n - 2]) << "fill type " << n;
+using Figure = std::vector<std::pair<double, double>>;
+
+// Whether the figures, filled alternately, cover the point.
+bool Covers(const std::vector<Figure>& figures, double x, double y) {
+  bool inside = false;
+  for (const Figure& f : figures)
+    for (std::size_t i = 0, j = f.size() - 1; i < f.size(); j = i++)
+      if ((f[i].second > y) != (f[j].second > y) &&
+          x < f[j].first + (f[i].first - f[j].first) * (y - f[j].second) / (f[i].second - f[j].second))
+        inside = !inside;
+  return inside;
+}
+
+// The figures a metafile fills with a brush of that colour, in tenths of a millimetre: the
+// enhanced metafile's poly-polygons under the brush selected by its handle.
+std::vector<Figure> EnhancedInk(const std::string& emf, std::uint32_t colour) {
+  std::map<std::uint32_t, std::uint32_t> brushes;
+  bool selected = false;
+  std::vector<Figure> ink;
+  for (std::size_t at = 0; at < emf.size(); at += U32(emf, at + 4)) {
+    const std::uint32_t type = U32(emf, at);
+    if (type == 39) brushes[U32(emf, at + 8)] = U32(emf, at + 16);
+    if (type == 37 && brushes.contains(U32(emf, at + 8))) selected = brushes[U32(emf, at + 8)] == colour;
+    if (type != 8 || !selected) continue;
+    const std::uint32_t figures = U32(emf, at + 24);
+    std::size_t point = at + 32 + 4 * figures;
+    for (std::uint32_t f = 0; f < figures; ++f) {
+      Figure& figure = ink.emplace_back();
+      for (std::uint32_t i = 0; i < U32(emf, at + 32 + 4 * f); ++i, point += 8)
+        figure.emplace_back(static_cast<std::int32_t>(U32(emf, point)), static_cast<std::int32_t>(U32(emf, point + 4)));
+    }
+  }
+  return ink;
+}
+
+// The same of a placeable metafile, whose objects take the lowest free slot.
+std::vector<Figure> PlaceableInk(const std::string& wmf, std::uint32_t colour) {
+  std::vector<std::optional<std::uint32_t>> slots;  // a brush's colour; none for another object
+  std::vector<bool> used;
+  bool selected = false;
+  std::vector<Figure> ink;
+  for (std::size_t at = 22 + 18; at < wmf.size(); at += 2 * U32(wmf, at)) {
+    const std::uint16_t function = U16(wmf, at + 4);
+    if (function == 0x02FA || function == 0x02FB || function == 0x02FC) {
+      std::size_t free = 0;
+      while (free < used.size() && used[free]) ++free;
+      if (free == used.size()) used.push_back(false), slots.emplace_back();
+      used[free] = true;
+      slots[free] = function == 0x02FC ? std::optional(U32(wmf, at + 8)) : std::nullopt;
+    }
+    if (function == 0x01F0) used[U16(wmf, at + 6)] = false;
+    if (function == 0x012D && slots[U16(wmf, at + 6)]) selected = slots[U16(wmf, at + 6)] == colour;
+    if (function != 0x0538 || !selected) continue;
+    const std::uint16_t figures = U16(wmf, at + 6);
+    std::size_t point = at + 8 + 2 * figures;
+    for (std::uint16_t f = 0; f < figures; ++f) {
+      Figure& figure = ink.emplace_back();
+      for (std::uint16_t i = 0; i < U16(wmf, at + 8 + 2 * f); ++i, point += 4)
+        figure.emplace_back(S16(wmf, point) * 0.254, S16(wmf, point + 2) * 0.254);
+    }
+  }
+  return ink;
+}
+
+constexpr double kPatternPixel = 254.0 / 96;  // a 96th of an inch in tenths of a millimetre
+
+// Whether each pattern pixel's centre, rows from the picture's top, is covered by the figures
+// filled alternately: each figure flips the pixels it covers.
+std::vector<std::vector<bool>> InkedPixels(const std::vector<Figure>& figures, int rows, int columns) {
+  std::vector<std::vector<bool>> inked(static_cast<std::size_t>(rows), std::vector<bool>(static_cast<std::size_t>(columns)));
+  for (const Figure& f : figures) {
+    double left = f[0].first, top = f[0].second, right = left, bottom = top;
+    for (const auto& [x, y] : f)
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    for (int row = std::max(0, static_cast<int>(top / kPatternPixel) - 1); row < std::min(rows, static_cast<int>(bottom / kPatternPixel) + 1); ++row)
+      for (int column = std::max(0, static_cast<int>(left / kPatternPixel) - 1); column < std::min(columns, static_cast<int>(right / kPatternPixel) + 1); ++column)
+        if (Covers({f}, (column + 0.5) * kPatternPixel, (row + 0.5) * kPatternPixel))
+          inked[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = !inked[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+  }
+  return inked;
+}
+
+// Every fill style is written as the screen draws it at paper scale: each pattern pixel, a 96th
+// of an inch laid out from the picture's corner, has ink exactly where the screen's pattern has,
+// inside the shape (a triangle), and no pixel outside has any.
+TEST(Metafiles, EveryFillStyleIsTheScreensPatternAtPaperScale) {
+  const std::vector<Point> triangle{{100, 100}, {900, 100}, {100, 700}};
+  const std::vector<Figure> shape{{{100, 100}, {900, 100}, {100, 700}}};
+  constexpr int kRows = 300, kColumns = 380;
+  for (int n = 0; n < DrawingToolCache::kPatternCount; ++n) {
+    const std::vector<draw::DrawCommand> drawing = PatternedShape(n, triangle);
+    const std::pair<const char*, std::vector<Figure>> formats[] = {
+        {"enhanced", EnhancedInk(EnhancedMetafile(drawing, kGeometry, measurer), 0x0000FF)},
+        {"placeable", PlaceableInk(PlaceableMetafile(drawing, kGeometry), 0x0000FF)}};
+    for (const auto& [format, ink] : formats) {
+      const std::vector<std::vector<bool>> written = InkedPixels(ink, kRows, kColumns);
+      int wrong = 0, inked = 0;
+      for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column) {
+          const double x = column * kPatternPixel, y = row * kPatternPixel;
+          const int corners = Covers(shape, x, y) + Covers(shape, x + kPatternPixel, y) +
+                              Covers(shape, x, y + kPatternPixel) + Covers(shape, x + kPatternPixel, y + kPatternPixel);
+          const bool pixel = written[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+          inked += pixel;
+          if (corners != 0 && corners != 4) continue;
+          const bool screen = corners == 4 && !((DrawingToolCache::Pattern(n)[row % 16] >> (15 - column % 16)) & 1);
+          wrong += pixel != screen;
+        }
+      EXPECT_EQ(wrong, 0) << format << " fill type " << n;
+      EXPECT_EQ(inked == 0, n == 0) << format << " fill type " << n;
+    }
+  }
 }
 
 // The office suite's reader (from the install script) draws the hatched square of both
-// formats (it shows hatches in their colour).
+// formats: its red ink and blue paper, both.
 TEST(Metafiles, AnOfficeReaderDrawsTheHatchedFill) {
   if (std::system("command -v soffice > /dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
   const std::filesystem::path folder = testfiles::FreshFolder();
@@ -183,10 +277,13 @@ TEST(Metafiles, AnOfficeReaderDrawsTheHatchedFill) {
     read.format = PNG_FORMAT_RGB;
     std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(read));
     ASSERT_TRUE(png_image_finish_read(&read, nullptr, pixels.data(), 0, nullptr));
-    int red = 0;
-    for (std::size_t i = 0; i + 2 < pixels.size(); i += 3)
+    int red = 0, blue = 0;
+    for (std::size_t i = 0; i + 2 < pixels.size(); i += 3) {
       if (pixels[i] > 200 && pixels[i + 1] < 60 && pixels[i + 2] < 60) ++red;
+      if (pixels[i] < 60 && pixels[i + 1] < 60 && pixels[i + 2] > 200) ++blue;
+    }
     EXPECT_GT(red, 10000);
+    EXPECT_GT(blue, 10000);
   }
 }
 
