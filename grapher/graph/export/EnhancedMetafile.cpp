@@ -3,6 +3,7 @@
 
 #include "graph/export/LittleEndian.h"
 #include "graph/export/MetafileObjects.h"
+#include "graph/export/MetafilePattern.h"
 #include "graph/export/MetafileRecords.h"
 #include "graph/export/Metafiles.h"
 
@@ -37,7 +38,7 @@ struct Bounds {
 class EmfWriter : public MetafileRecords {
  public:
   EmfWriter(const draw::TextMeasurer& measurer, const ExportGeometry& g)
-      : MetafileRecords({0, 0, g.width, g.height}), measurer_(measurer) {}
+      : MetafileRecords(InkArea(g)), measurer_(measurer) {}
 
   std::string Finish(const ExportGeometry& g) {
     Begin(kEof);

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "draw/PatternInk.h"
 #include "graph/export/MetafileObjects.h"
@@ -78,18 +79,26 @@ std::vector<Point> Rounded(const std::vector<Spot>& spots) {
   return points;
 }
 
-struct Extent {
+struct FigureBox {
   int left, top, right, bottom;
 };
 
-Extent ExtentOf(const std::vector<Point>& figure) {
-  Extent e{figure.front().x, figure.front().y, figure.front().x, figure.front().y};
+FigureBox BoxOf(const std::vector<Point>& figure) {
+  FigureBox e{figure.front().x, figure.front().y, figure.front().x, figure.front().y};
   for (const Point& p : figure)
     e = {std::min(e.left, p.x), std::min(e.top, p.y), std::max(e.right, p.x), std::max(e.bottom, p.y)};
   return e;
 }
 
 }  // namespace
+
+draw::Rect InkArea(const ExportGeometry& geometry) {
+  draw::Rect area{0, 0, geometry.width, geometry.height};
+  if (const std::optional<draw::Rect>& page = geometry.page)
+    area = {std::max(area.left, page->left), std::max(area.top, page->top), std::min(area.right, page->right),
+            std::min(area.bottom, page->bottom)};
+  return area;
+}
 
 Figures FilledArea(const DrawCommand& c) {
   switch (c.kind) {
@@ -103,21 +112,21 @@ Figures FilledArea(const DrawCommand& c) {
   }
 }
 
-std::vector<Figures> PatternInkPieces(const draw::PatternBits& pattern, const Figures& area, const draw::Rect& picture) {
+std::vector<Figures> PatternInkPieces(const draw::PatternBits& pattern, const Figures& area, const draw::Rect& inkArea) {
   std::vector<Figures> pieces;
-  std::vector<std::pair<std::vector<Spot>, Extent>> figures;
-  Extent all{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  std::vector<std::pair<std::vector<Spot>, FigureBox>> figures;
+  FigureBox all{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
   for (const std::vector<Point>& figure : area) {
     if (figure.size() < 3) continue;
-    const Extent e = ExtentOf(figure);
+    const FigureBox e = BoxOf(figure);
     std::vector<Spot> spots;
     for (const Point& p : figure) spots.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
     figures.emplace_back(std::move(spots), e);
     all = {std::min(all.left, e.left), std::min(all.top, e.top), std::max(all.right, e.right), std::max(all.bottom, e.bottom)};
   }
-  // Only the part on the picture gets ink, so a shape far larger than the picture costs no more.
-  const double left = std::max(all.left, picture.left), top = std::max(all.top, picture.top);
-  const double right = std::min(all.right, picture.right), bottom = std::min(all.bottom, picture.bottom);
+  // Only the ink area gets ink.
+  const double left = std::max(all.left, inkArea.left), top = std::max(all.top, inkArea.top);
+  const double right = std::min(all.right, inkArea.right), bottom = std::min(all.bottom, inkArea.bottom);
   if (figures.empty() || left >= right || top >= bottom) return pieces;
   for (const draw::InkRect& ink : draw::PatternInk(pattern, left / kTenthsPerPoint, top / kTenthsPerPoint,
                                                    right / kTenthsPerPoint, bottom / kTenthsPerPoint)) {

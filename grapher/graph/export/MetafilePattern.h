@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "draw/DrawCommand.h"
+#include "graph/export/ExportGeometry.h"
 
 namespace graph {
 
@@ -15,9 +16,12 @@ using Figures = std::vector<std::vector<draw::Point>>;
 // The area a filled primitive covers, as figures filled alternately (an ellipse as a polygon).
 Figures FilledArea(const draw::DrawCommand& c);
 
-// The pattern's ink inside the area (tenths of a millimetre, y downwards) and inside the
-// picture: for each ink rectangle, the pieces of the area's figures it covers, filled
+// Where patterns get ink: the picture, and of it only the page when the page is known.
+draw::Rect InkArea(const ExportGeometry& geometry);
+
+// The pattern's ink inside the area (tenths of a millimetre, y downwards) and inside the ink
+// area: for each ink rectangle, the pieces of the area's figures it covers, filled
 // alternately as the area is.
-std::vector<Figures> PatternInkPieces(const draw::PatternBits& pattern, const Figures& area, const draw::Rect& picture);
+std::vector<Figures> PatternInkPieces(const draw::PatternBits& pattern, const Figures& area, const draw::Rect& inkArea);
 
 }  // namespace graph

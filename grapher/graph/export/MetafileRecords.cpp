@@ -7,8 +7,12 @@ namespace graph {
 
 using draw::DrawCommand;
 
+namespace {
+
 // Ink pieces a record holds at most, so that a record's counts stay small for every reader.
 constexpr std::size_t kInkFiguresPerRecord = 1000;
+
+}  // namespace
 
 void MetafileRecords::Write(const DrawCommand& c) {
   if (BrushFor(c).kind == draw::Brush::Kind::kPattern) return Patterned(c);
@@ -48,7 +52,7 @@ void MetafileRecords::Patterned(const DrawCommand& c) {
     if (!ink.figureSizes.empty()) Write(ink);
     ink.points.clear(), ink.figureSizes.clear(), ink.figureClosed.clear();
   };
-  for (const Figures& pieces : PatternInkPieces(c.brush.pattern, FilledArea(c), picture_)) {
+  for (const Figures& pieces : PatternInkPieces(c.brush.pattern, FilledArea(c), inkArea_)) {
     // The pieces of one ink rectangle share a record, as they are filled alternately.
     if (ink.figureSizes.size() + pieces.size() > kInkFiguresPerRecord) flush();
     for (const std::vector<draw::Point>& piece : pieces) {

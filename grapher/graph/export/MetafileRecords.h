@@ -15,8 +15,8 @@ namespace graph {
 
 class MetafileRecords {
  public:
-  // The picture's rectangle: patterns get ink only there.
-  explicit MetafileRecords(const draw::Rect& picture) : picture_(picture) {}
+  // Patterns get ink only inside `inkArea`.
+  explicit MetafileRecords(const draw::Rect& inkArea) : inkArea_(inkArea) {}
   virtual ~MetafileRecords() = default;
 
   void Write(const draw::DrawCommand& c);
@@ -47,7 +47,7 @@ class MetafileRecords {
   void Shape(const draw::DrawCommand& c);
   void Patterned(const draw::DrawCommand& c);
 
-  draw::Rect picture_;
+  draw::Rect inkArea_;
 
   std::optional<draw::Pen> pen_;
   std::optional<draw::Brush> brush_;

@@ -3,6 +3,7 @@
 
 #include "graph/export/LittleEndian.h"
 #include "graph/export/MetafileObjects.h"
+#include "graph/export/MetafilePattern.h"
 #include "graph/export/MetafileRecords.h"
 #include "graph/export/Metafiles.h"
 
@@ -25,7 +26,7 @@ class WmfWriter : public MetafileRecords {
   };
 
  public:
-  explicit WmfWriter(const ExportGeometry& g) : MetafileRecords({0, 0, g.width, g.height}) {}
+  explicit WmfWriter(const ExportGeometry& g) : MetafileRecords(InkArea(g)) {}
 
   // False once a coordinate written did not fit 16 bits.
   bool Fits() const { return fits_; }

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include <png.h>
@@ -18,6 +20,8 @@
 #include "graph/export/Metafiles.h"
 #include "graph/export/tests/ExampleDiagrams.h"
 #include "graph/export/tests/ReadLittleEndian.h"
+#include "graph/objects/GrPlanar.h"
+#include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
 #include "project/testing/TempFiles.h"
@@ -48,7 +52,7 @@ std::vector<draw::DrawCommand> Sample() {
   return dc.Commands();
 }
 
-const ExportGeometry kGeometry{{0, 0, 1000, 800}, 1025, 825};
+const ExportGeometry kGeometry{{0, 0, 1000, 800}, 1025, 825, std::nullopt};
 
 TEST(EnhancedMetafile, RecordsChainToTheEndAndTheHeaderCountsThem) {
   const std::string emf = EnhancedMetafile(Sample(), kGeometry, measurer);
@@ -154,8 +158,19 @@ bool Covers(const std::vector<Figure>& figures, double x, double y) {
   return inside;
 }
 
+// A poly-polygon's figures: their point counts, then all their points, each read as its format
+// stores it.
+template <class CountOf, class PointAt>
+void AddFigures(std::vector<Figure>& ink, std::size_t figures, CountOf countOf, PointAt pointAt) {
+  std::size_t point = 0;
+  for (std::size_t f = 0; f < figures; ++f) {
+    Figure& figure = ink.emplace_back();
+    for (std::size_t i = 0; i < countOf(f); ++i) figure.push_back(pointAt(point++));
+  }
+}
+
 // The figures a metafile fills with a brush of that colour, in tenths of a millimetre: the
-// enhanced metafile's poly-polygons under the brush selected by its handle.
+// enhanced metafile's polygons and poly-polygons under the brush selected by its handle.
 std::vector<Figure> EnhancedInk(const std::string& emf, std::uint32_t colour) {
   std::map<std::uint32_t, std::uint32_t> brushes;
   bool selected = false;
@@ -164,14 +179,15 @@ std::vector<Figure> EnhancedInk(const std::string& emf, std::uint32_t colour) {
     const std::uint32_t type = U32(emf, at);
     if (type == 39) brushes[U32(emf, at + 8)] = U32(emf, at + 16);
     if (type == 37 && brushes.contains(U32(emf, at + 8))) selected = brushes[U32(emf, at + 8)] == colour;
-    if (type != 8 || !selected) continue;
-    const std::uint32_t figures = U32(emf, at + 24);
-    std::size_t point = at + 32 + 4 * figures;
-    for (std::uint32_t f = 0; f < figures; ++f) {
-      Figure& figure = ink.emplace_back();
-      for (std::uint32_t i = 0; i < U32(emf, at + 32 + 4 * f); ++i, point += 8)
-        figure.emplace_back(static_cast<std::int32_t>(U32(emf, point)), static_cast<std::int32_t>(U32(emf, point + 4)));
-    }
+    if ((type != 3 && type != 8) || !selected) continue;
+    // A polygon is one figure: its count stands where a poly-polygon's figure count stands.
+    const std::size_t counts = type == 3 ? at + 24 : at + 32;
+    const std::size_t figures = type == 3 ? 1 : U32(emf, at + 24), points = counts + 4 * figures;
+    AddFigures(ink, figures, [&](std::size_t f) { return U32(emf, counts + 4 * f); },
+               [&](std::size_t i) {
+                 return std::pair<double, double>(static_cast<std::int32_t>(U32(emf, points + 8 * i)),
+                                                  static_cast<std::int32_t>(U32(emf, points + 8 * i + 4)));
+               });
   }
   return ink;
 }
@@ -194,13 +210,11 @@ std::vector<Figure> PlaceableInk(const std::string& wmf, std::uint32_t colour) {
     if (function == 0x01F0) used[U16(wmf, at + 6)] = false;
     if (function == 0x012D && slots[U16(wmf, at + 6)]) selected = slots[U16(wmf, at + 6)] == colour;
     if (function != 0x0538 || !selected) continue;
-    const std::uint16_t figures = U16(wmf, at + 6);
-    std::size_t point = at + 8 + 2 * figures;
-    for (std::uint16_t f = 0; f < figures; ++f) {
-      Figure& figure = ink.emplace_back();
-      for (std::uint16_t i = 0; i < U16(wmf, at + 8 + 2 * f); ++i, point += 4)
-        figure.emplace_back(S16(wmf, point) * 0.254, S16(wmf, point + 2) * 0.254);
-    }
+    const std::size_t figures = U16(wmf, at + 6), points = at + 8 + 2 * figures;
+    AddFigures(ink, figures, [&](std::size_t f) { return U16(wmf, at + 8 + 2 * f); },
+               [&](std::size_t i) {
+                 return std::pair<double, double>(S16(wmf, points + 4 * i) * 0.254, S16(wmf, points + 4 * i + 2) * 0.254);
+               });
   }
   return ink;
 }
@@ -253,6 +267,47 @@ TEST(Metafiles, EveryFillStyleIsTheScreensPatternAtPaperScale) {
       EXPECT_EQ(inked == 0, n == 0) << format << " fill type " << n;
     }
   }
+}
+
+// A shape far beyond its page gets the pattern's paper all over and its ink only on the page,
+// as on paper, so that it exports at once.
+TEST(Metafiles, PatternInkKeepsToThePage) {
+  const ExportGeometry far{{0, 0, 1000000, 1000000}, 1000000, 1000000, draw::Rect{-100, -100, 2000, 2900}};
+  const auto started = std::chrono::steady_clock::now();
+  const std::string emf =
+      EnhancedMetafile(PatternedShape(12, {{0, 0}, {1000000, 0}, {1000000, 1000000}, {0, 1000000}}), far, measurer);
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 5);
+  const std::vector<Figure> paper = EnhancedInk(emf, 0xFF0000);
+  ASSERT_EQ(paper.size(), 1u);
+  EXPECT_EQ(paper[0].back(), (std::pair<double, double>(0, 1000000)));
+  double right = 0, bottom = 0;
+  for (const Figure& f : EnhancedInk(emf, 0x0000FF))
+    for (const auto& [x, y] : f) right = std::max(right, x), bottom = std::max(bottom, y);
+  EXPECT_EQ(right, 2000);
+  EXPECT_EQ(bottom, 2900);
+}
+
+// A graph's hatched bar on its page gets its pattern's ink, in the bar's colour, inside the bar.
+TEST(Metafiles, AGraphsHatchedBarGetsItsInkOnThePage) {
+  GraphDoc doc{graph::StubShell()};
+  doc.page.pageWidth = 2100;
+  doc.page.pageHeight = 2970;
+  doc.AppendDiagram(testing::EmptyDiagram(doc, "Axis"));
+  CDiagram& diagram = *doc.Diagrams().front();
+  ObjectAttributes hatch = testing::ColouredAttributes(draw::Rgb(0, 0, 200));
+  hatch.fillType = 3;  // close rising diagonals
+  diagram.Root()->Add(std::make_unique<CGrBar>(&diagram, Position(0.1f, 0.1f), WorldSize(0.8f, 0.8f), hatch));
+  const std::optional<ExportGeometry> geometry = SetupBmpRectangles(doc);
+  ASSERT_TRUE(geometry);
+  const std::vector<draw::DrawCommand> picture = RecordPicture(doc, *geometry, measurer);
+  const auto bar = std::ranges::find_if(picture, [](const draw::DrawCommand& c) { return c.brush.kind == draw::Brush::Kind::kPattern; });
+  ASSERT_NE(bar, picture.end());
+  const std::vector<Figure> ink = EnhancedInk(EnhancedMetafile(picture, *geometry, measurer), bar->textColor & 0xFFFFFF);
+  EXPECT_GT(ink.size(), 100u);
+  const auto [left, right] = std::minmax(bar->points[0].x, bar->points[1].x);
+  const auto [top, bottom] = std::minmax(bar->points[0].y, bar->points[1].y);
+  for (const Figure& f : ink)
+    for (const auto& [x, y] : f) EXPECT_TRUE(x >= left && x <= right && y >= top && y <= bottom) << x << " " << y;
 }
 
 // The office suite's reader (from the install script) draws the hatched square of both
