@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "draw/PatternInk.h"
 #include "graph/export/MetafileObjects.h"
@@ -17,8 +20,8 @@ using draw::Point;
 
 // Tenths of a millimetre in a point.
 constexpr double kTenthsPerPoint = 254.0 / 72.0;
-// An ellipse is cut as a polygon of this many corners: finer than a tenth of a millimetre on a
-// page-sized ellipse.
+// An ellipse is cut as a polygon of this many corners, less than a fortieth of a millimetre off
+// the curve of a page-sized ellipse.
 constexpr int kEllipseCorners = 180;
 
 struct Spot {

@@ -1,5 +1,8 @@
 #include "graph/export/MetafileRecords.h"
 
+#include <cstddef>
+#include <vector>
+
 #include "graph/export/MetafileObjects.h"
 #include "graph/export/MetafilePattern.h"
 
