@@ -58,18 +58,6 @@ struct Pen {
 // 1-bit the background colour of the context.
 using PatternBits = std::array<std::uint16_t, 16>;
 
-// The hatched brush that stands for a fill pattern in a format that has only these, numbered as
-// hatched brushes are: horizontal, vertical, falling and rising diagonals (seen with y upwards),
-// a cross and a diagonal cross.
-enum class Hatch : int {
-  kHorizontal = 0,
-  kVertical = 1,
-  kFalling = 2,
-  kRising = 3,
-  kCross = 4,
-  kDiagonalCross = 5
-};
-
 struct Brush {
   enum class Kind { kSolid, kHollow, kPattern };
   Kind kind = Kind::kHollow;

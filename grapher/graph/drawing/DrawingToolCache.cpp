@@ -28,16 +28,6 @@ constexpr std::array<draw::PatternBits, DrawingToolCache::kPatternCount> kPatter
 
 const draw::PatternBits& DrawingToolCache::Pattern(int n) { return kPatterns.at(static_cast<std::size_t>(n)); }
 
-draw::Hatch DrawingToolCache::HatchStyle(int n) {
-  using enum draw::Hatch;
-  // By fill type: horizontal lines, rising diagonals (two), falling diagonals (two), a cross, two
-  // diagonal crosses and three grids of dots.
-  static constexpr std::array<draw::Hatch, kPatternCount> kHatches = {
-      kHorizontal, kHorizontal, kHorizontal, kRising, kRising, kFalling, kFalling, kCross, kDiagonalCross,
-      kDiagonalCross, kCross, kCross, kCross};
-  return n >= 0 && n < kPatternCount ? kHatches[static_cast<std::size_t>(n)] : kCross;
-}
-
 void DrawingToolCache::Reset() {
   pens_.clear();
   brushes_.clear();

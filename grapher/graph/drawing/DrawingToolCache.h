@@ -17,9 +17,6 @@ class DrawingToolCache {
   static constexpr int kPatternCount = 13;
   // Pattern n (of the fill type n, for 2 to 12) as 16 rows of 16 pixels.
   static const draw::PatternBits& Pattern(int n);
-  // The hatched brush nearest fill type n, for metafiles, whose brushes readers draw as hatches
-  // (printed pages and Illustrator files draw the pattern itself).
-  static draw::Hatch HatchStyle(int n);
 
   DrawingToolCache() { Reset(); }
 

@@ -3,6 +3,7 @@
 
 #include "graph/export/LittleEndian.h"
 #include "graph/export/MetafileObjects.h"
+#include "graph/export/MetafilePattern.h"
 #include "graph/export/MetafileRecords.h"
 #include "graph/export/Metafiles.h"
 
@@ -36,7 +37,8 @@ struct Bounds {
 
 class EmfWriter : public MetafileRecords {
  public:
-  explicit EmfWriter(const draw::TextMeasurer& measurer) : measurer_(measurer) {}
+  EmfWriter(const draw::TextMeasurer& measurer, const ExportGeometry& g)
+      : MetafileRecords(InkArea(g)), measurer_(measurer) {}
 
   std::string Finish(const ExportGeometry& g) {
     Begin(kEof);
@@ -116,10 +118,8 @@ class EmfWriter : public MetafileRecords {
       return;
     }
     const std::uint32_t h = NextHandle(1);
-    const bool hatched = brush.kind == draw::Brush::Kind::kPattern;
     Begin(kCreateBrush);
-    Put32(body_, h), Put32(body_, hatched ? kHatchedBrush : 0), Put32(body_, brush.color & 0xFFFFFF);
-    Put32(body_, hatched ? HatchOf(brush) : 0);
+    Put32(body_, h), Put32(body_, 0), Put32(body_, brush.color & 0xFFFFFF), Put32(body_, 0);  // solid
     End();
     Replace(1, h);
   }
@@ -214,7 +214,7 @@ class EmfWriter : public MetafileRecords {
 
 std::string EnhancedMetafile(const std::vector<DrawCommand>& commands, const ExportGeometry& geometry,
                              const draw::TextMeasurer& measurer) {
-  EmfWriter writer(measurer);
+  EmfWriter writer(measurer, geometry);
   for (const DrawCommand& c : commands) writer.Write(c);
   return writer.Finish(geometry);
 }

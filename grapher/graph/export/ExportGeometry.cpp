@@ -36,6 +36,7 @@ std::optional<ExportGeometry> SetupBmpRectangles(const GraphDoc& doc) {
   g.drawing = {x(topLeft.x), y(topLeft.y), x(bottomRight.x), y(bottomRight.y)};
   g.width = static_cast<int>(width);
   g.height = static_cast<int>(height);
+  g.page = draw::Rect{x(0), y(0), x(pageWidth), y(pageHeight)};
   return g;
 }
 

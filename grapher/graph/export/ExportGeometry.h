@@ -19,6 +19,9 @@ struct ExportGeometry {
   // The picture's size; it replaces the page size for the export.
   int width = 0;
   int height = 0;
+  // The page the graph is laid out on, relative to the picture: pattern fills get ink only there,
+  // as on paper, so a shape far beyond the page costs no more than the page. None: the picture.
+  std::optional<draw::Rect> page;
 };
 
 // None when the graph's frame has no width or height (nothing to export).

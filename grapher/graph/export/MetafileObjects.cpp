@@ -1,7 +1,5 @@
 #include "graph/export/MetafileObjects.h"
 
-#include "graph/drawing/DrawingToolCache.h"
-
 namespace graph {
 
 using draw::DrawCommand;
@@ -34,12 +32,6 @@ draw::Brush BrushFor(const DrawCommand& c) {
       }
       return c.brush;
   }
-}
-
-std::uint32_t HatchOf(const draw::Brush& brush) {
-  for (int n = 0; n < DrawingToolCache::kPatternCount; ++n)
-    if (DrawingToolCache::Pattern(n) == brush.pattern) return static_cast<std::uint32_t>(DrawingToolCache::HatchStyle(n));
-  return 4;
 }
 
 draw::Rect FillBox(const draw::Rect& r) { return {r.left, r.top, r.right + 1, r.bottom + 1}; }

@@ -1,7 +1,9 @@
 #pragma once
 // What both metafile formats make of a recorded drawing pass: each primitive becomes its
 // records, after those that create and select the pen, brush and font it needs or set the text
-// and background modes, each only when it changes. A format says how each record is written.
+// and background modes, each only when it changes. A patterned fill becomes the shape in the
+// pattern's paper colour, its ink as polygons and the outline. A format says how each record is
+// written.
 
 #include <optional>
 #include <string>
@@ -13,6 +15,8 @@ namespace graph {
 
 class MetafileRecords {
  public:
+  // Patterns get ink only inside `inkArea`.
+  explicit MetafileRecords(const draw::Rect& inkArea) : inkArea_(inkArea) {}
   virtual ~MetafileRecords() = default;
 
   void Write(const draw::DrawCommand& c);
@@ -40,6 +44,10 @@ class MetafileRecords {
 
  private:
   void Attributes(const draw::DrawCommand& c);
+  void Shape(const draw::DrawCommand& c);
+  void Patterned(const draw::DrawCommand& c);
+
+  draw::Rect inkArea_;
 
   std::optional<draw::Pen> pen_;
   std::optional<draw::Brush> brush_;

@@ -3,6 +3,7 @@
 
 #include "graph/export/LittleEndian.h"
 #include "graph/export/MetafileObjects.h"
+#include "graph/export/MetafilePattern.h"
 #include "graph/export/MetafileRecords.h"
 #include "graph/export/Metafiles.h"
 
@@ -25,6 +26,8 @@ class WmfWriter : public MetafileRecords {
   };
 
  public:
+  explicit WmfWriter(const ExportGeometry& g) : MetafileRecords(InkArea(g)) {}
+
   // False once a coordinate written did not fit 16 bits.
   bool Fits() const { return fits_; }
 
@@ -104,11 +107,8 @@ class WmfWriter : public MetafileRecords {
     Replace(livePen_, Created());
   }
   void Brush(const draw::Brush& brush) override {
-    const bool hollow = brush.kind == draw::Brush::Kind::kHollow;
-    const bool hatched = brush.kind == draw::Brush::Kind::kPattern;
     Begin(kCreateBrush);
-    Put16(body_, hollow ? 1 : hatched ? kHatchedBrush : 0), Put32(body_, brush.color & 0xFFFFFF);
-    Put16(body_, hatched ? HatchOf(brush) : 0);
+    Put16(body_, brush.kind == draw::Brush::Kind::kHollow ? 1 : 0), Put32(body_, brush.color & 0xFFFFFF), Put16(body_, 0);
     End();
     Replace(liveBrush_, Created());
   }
@@ -178,7 +178,7 @@ class WmfWriter : public MetafileRecords {
 }  // namespace
 
 std::string PlaceableMetafile(const std::vector<DrawCommand>& commands, const ExportGeometry& geometry) {
-  WmfWriter writer;
+  WmfWriter writer(geometry);
   for (const DrawCommand& c : commands) {
     writer.Write(c);
     if (!writer.Fits()) return {};

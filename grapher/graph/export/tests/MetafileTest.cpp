@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
+#include <utility>
 
 #include <png.h>
 
@@ -15,6 +20,8 @@
 #include "graph/export/Metafiles.h"
 #include "graph/export/tests/ExampleDiagrams.h"
 #include "graph/export/tests/ReadLittleEndian.h"
+#include "graph/objects/GrPlanar.h"
+#include "graph/parts/DiagrComposite.h"
 #include "graph/services/ShellServices.h"
 #include "graph/tests/GraphFixtures.h"
 #include "project/testing/TempFiles.h"
@@ -45,7 +52,7 @@ std::vector<draw::DrawCommand> Sample() {
   return dc.Commands();
 }
 
-const ExportGeometry kGeometry{{0, 0, 1000, 800}, 1025, 825};
+const ExportGeometry kGeometry{{0, 0, 1000, 800}, 1025, 825, std::nullopt};
 
 TEST(EnhancedMetafile, RecordsChainToTheEndAndTheHeaderCountsThem) {
   const std::string emf = EnhancedMetafile(Sample(), kGeometry, measurer);
@@ -124,45 +131,187 @@ TEST(PlaceableMetafile, AnIndependentReaderDrawsIt) {
   EXPECT_NE(svg.find(">Abc</text>"), std::string::npos);
 }
 
-// A red square hatched with crossing lines (the fill types' pattern 7).
-std::vector<draw::DrawCommand> HatchedSquare() {
+// A shape filled with fill type n's pattern: red ink on blue paper.
+std::vector<draw::DrawCommand> PatternedShape(int n, const std::vector<Point>& corners) {
   draw::RecordingContext dc(draw::DeviceProfile{}, measurer);
   dc.SetTextColor(draw::Rgb(255, 0, 0));
-  draw::Brush hatch = draw::Brush::Pattern(DrawingToolCache::Pattern(7));
-  hatch.color = draw::Rgb(255, 0, 0);
-  dc.SelectBrush(hatch);
+  dc.SetBkColor(draw::Rgb(0, 0, 255));
+  dc.SelectBrush(draw::Brush::Pattern(DrawingToolCache::Pattern(n)));
   dc.SelectPen({draw::kPenNull, 0, 0, false});
-  dc.Rectangle({0, 0, 1000, 800});
+  dc.Polygon(corners);
   return dc.Commands();
 }
 
-TEST(Metafiles, HatchedFillsAreWrittenAsHatchedBrushes) {
-  // Enhanced: the brush record after the header holds style, colour and hatch.
-  const std::string emf = EnhancedMetafile(HatchedSquare(), kGeometry, measurer);
-  std::size_t at = U32(emf, 4);
-  while (at < emf.size() && U32(emf, at) != 39) at += U32(emf, at + 4);
-  ASSERT_LT(at, emf.size());
-  EXPECT_EQ(U32(emf, at + 12), 2u);  // hatched
-  EXPECT_EQ(U32(emf, at + 16), 0x0000FFu);
-  EXPECT_EQ(U32(emf, at + 20), 4u);  // a cross
-  // Placeable: the same in 16-bit style and hatch.
-  const std::string wmf = PlaceableMetafile(HatchedSquare(), kGeometry);
-  at = 22 + 18;
-  while (at < wmf.size() && U16(wmf, at + 4) != 0x02FC) at += 2 * U32(wmf, at);
-  ASSERT_LT(at, wmf.size());
-  EXPECT_EQ(U16(wmf, at + 6), 2u);
-  EXPECT_EQ(U32(wmf, at + 8), 0x0000FFu);
-  EXPECT_EQ(U16(wmf, at + 12), 4u);
+// A red square hatched with crossing lines (the fill types' pattern 7).
+std::vector<draw::DrawCommand> HatchedSquare() { return PatternedShape(7, {{0, 0}, {1000, 0}, {1000, 800}, {0, 800}}); }
 
-  // Each fill type's pattern has the nearest hatch: lines across, rising or falling
-  // diagonals, crosses.
-  const std::uint32_t expected[] = {0, 3, 3, 2, 2, 4, 5, 5, 4, 4, 4};
-  for (int n = 2; n < DrawingToolCache::kPatternCount; ++n)
-    EXPECT_EQ(HatchOf(draw::Brush::Pattern(DrawingToolCache::Pattern(n))), expected[n - 2]) << "fill type " << n;
+using Figure = std::vector<std::pair<double, double>>;
+
+// Whether the figures, filled alternately, cover the point.
+bool Covers(const std::vector<Figure>& figures, double x, double y) {
+  bool inside = false;
+  for (const Figure& f : figures)
+    for (std::size_t i = 0, j = f.size() - 1; i < f.size(); j = i++)
+      if ((f[i].second > y) != (f[j].second > y) &&
+          x < f[j].first + (f[i].first - f[j].first) * (y - f[j].second) / (f[i].second - f[j].second))
+        inside = !inside;
+  return inside;
+}
+
+// A poly-polygon's figures: their point counts, then all their points, each read as its format
+// stores it.
+template <class CountOf, class PointAt>
+void AddFigures(std::vector<Figure>& ink, std::size_t figures, CountOf countOf, PointAt pointAt) {
+  std::size_t point = 0;
+  for (std::size_t f = 0; f < figures; ++f) {
+    Figure& figure = ink.emplace_back();
+    for (std::size_t i = 0; i < countOf(f); ++i) figure.push_back(pointAt(point++));
+  }
+}
+
+// The figures a metafile fills with a brush of that colour, in tenths of a millimetre: the
+// enhanced metafile's polygons and poly-polygons under the brush selected by its handle.
+std::vector<Figure> EnhancedInk(const std::string& emf, std::uint32_t colour) {
+  std::map<std::uint32_t, std::uint32_t> brushes;
+  bool selected = false;
+  std::vector<Figure> ink;
+  for (std::size_t at = 0; at < emf.size(); at += U32(emf, at + 4)) {
+    const std::uint32_t type = U32(emf, at);
+    if (type == 39) brushes[U32(emf, at + 8)] = U32(emf, at + 16);
+    if (type == 37 && brushes.contains(U32(emf, at + 8))) selected = brushes[U32(emf, at + 8)] == colour;
+    if ((type != 3 && type != 8) || !selected) continue;
+    // A polygon is one figure: its count stands where a poly-polygon's figure count stands.
+    const std::size_t counts = type == 3 ? at + 24 : at + 32;
+    const std::size_t figures = type == 3 ? 1 : U32(emf, at + 24), points = counts + 4 * figures;
+    AddFigures(ink, figures, [&](std::size_t f) { return U32(emf, counts + 4 * f); },
+               [&](std::size_t i) {
+                 return std::pair<double, double>(static_cast<std::int32_t>(U32(emf, points + 8 * i)),
+                                                  static_cast<std::int32_t>(U32(emf, points + 8 * i + 4)));
+               });
+  }
+  return ink;
+}
+
+// The same of a placeable metafile, whose objects take the lowest free slot.
+std::vector<Figure> PlaceableInk(const std::string& wmf, std::uint32_t colour) {
+  std::vector<std::optional<std::uint32_t>> slots;  // a brush's colour; none for another object
+  std::vector<bool> used;
+  bool selected = false;
+  std::vector<Figure> ink;
+  for (std::size_t at = 22 + 18; at < wmf.size(); at += 2 * U32(wmf, at)) {
+    const std::uint16_t function = U16(wmf, at + 4);
+    if (function == 0x02FA || function == 0x02FB || function == 0x02FC) {
+      std::size_t free = 0;
+      while (free < used.size() && used[free]) ++free;
+      if (free == used.size()) used.push_back(false), slots.emplace_back();
+      used[free] = true;
+      slots[free] = function == 0x02FC ? std::optional(U32(wmf, at + 8)) : std::nullopt;
+    }
+    if (function == 0x01F0) used[U16(wmf, at + 6)] = false;
+    if (function == 0x012D && slots[U16(wmf, at + 6)]) selected = slots[U16(wmf, at + 6)] == colour;
+    if (function != 0x0538 || !selected) continue;
+    const std::size_t figures = U16(wmf, at + 6), points = at + 8 + 2 * figures;
+    AddFigures(ink, figures, [&](std::size_t f) { return U16(wmf, at + 8 + 2 * f); },
+               [&](std::size_t i) {
+                 return std::pair<double, double>(S16(wmf, points + 4 * i) * 0.254, S16(wmf, points + 4 * i + 2) * 0.254);
+               });
+  }
+  return ink;
+}
+
+constexpr double kPatternPixel = 254.0 / 96;  // a 96th of an inch in tenths of a millimetre
+
+// Whether each pattern pixel's centre, rows from the picture's top, is covered by the figures
+// filled alternately: each figure flips the pixels it covers.
+std::vector<std::vector<bool>> InkedPixels(const std::vector<Figure>& figures, int rows, int columns) {
+  std::vector<std::vector<bool>> inked(static_cast<std::size_t>(rows), std::vector<bool>(static_cast<std::size_t>(columns)));
+  for (const Figure& f : figures) {
+    double left = f[0].first, top = f[0].second, right = left, bottom = top;
+    for (const auto& [x, y] : f)
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    for (int row = std::max(0, static_cast<int>(top / kPatternPixel) - 1); row < std::min(rows, static_cast<int>(bottom / kPatternPixel) + 1); ++row)
+      for (int column = std::max(0, static_cast<int>(left / kPatternPixel) - 1); column < std::min(columns, static_cast<int>(right / kPatternPixel) + 1); ++column)
+        if (Covers({f}, (column + 0.5) * kPatternPixel, (row + 0.5) * kPatternPixel))
+          inked[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = !inked[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+  }
+  return inked;
+}
+
+// Every fill style is written as the screen draws it at paper scale: each pattern pixel, a 96th
+// of an inch laid out from the picture's corner, has ink exactly where the screen's pattern has,
+// inside the shape (a triangle), and no pixel outside has any.
+TEST(Metafiles, EveryFillStyleIsTheScreensPatternAtPaperScale) {
+  const std::vector<Point> triangle{{100, 100}, {900, 100}, {100, 700}};
+  const std::vector<Figure> shape{{{100, 100}, {900, 100}, {100, 700}}};
+  constexpr int kRows = 300, kColumns = 380;
+  for (int n = 0; n < DrawingToolCache::kPatternCount; ++n) {
+    const std::vector<draw::DrawCommand> drawing = PatternedShape(n, triangle);
+    const std::pair<const char*, std::vector<Figure>> formats[] = {
+        {"enhanced", EnhancedInk(EnhancedMetafile(drawing, kGeometry, measurer), 0x0000FF)},
+        {"placeable", PlaceableInk(PlaceableMetafile(drawing, kGeometry), 0x0000FF)}};
+    for (const auto& [format, ink] : formats) {
+      const std::vector<std::vector<bool>> written = InkedPixels(ink, kRows, kColumns);
+      int wrong = 0, inked = 0;
+      for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column) {
+          const double x = column * kPatternPixel, y = row * kPatternPixel;
+          const int corners = Covers(shape, x, y) + Covers(shape, x + kPatternPixel, y) +
+                              Covers(shape, x, y + kPatternPixel) + Covers(shape, x + kPatternPixel, y + kPatternPixel);
+          const bool pixel = written[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+          inked += pixel;
+          if (corners != 0 && corners != 4) continue;
+          const bool screen = corners == 4 && !((DrawingToolCache::Pattern(n)[row % 16] >> (15 - column % 16)) & 1);
+          wrong += pixel != screen;
+        }
+      EXPECT_EQ(wrong, 0) << format << " fill type " << n;
+      EXPECT_EQ(inked == 0, n == 0) << format << " fill type " << n;
+    }
+  }
+}
+
+// A shape far beyond its page gets the pattern's paper all over and its ink only on the page,
+// as on paper, so that it exports at once.
+TEST(Metafiles, PatternInkKeepsToThePage) {
+  const ExportGeometry far{{0, 0, 1000000, 1000000}, 1000000, 1000000, draw::Rect{-100, -100, 2000, 2900}};
+  const auto started = std::chrono::steady_clock::now();
+  const std::string emf =
+      EnhancedMetafile(PatternedShape(12, {{0, 0}, {1000000, 0}, {1000000, 1000000}, {0, 1000000}}), far, measurer);
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 5);
+  const std::vector<Figure> paper = EnhancedInk(emf, 0xFF0000);
+  ASSERT_EQ(paper.size(), 1u);
+  EXPECT_EQ(paper[0].back(), (std::pair<double, double>(0, 1000000)));
+  double right = 0, bottom = 0;
+  for (const Figure& f : EnhancedInk(emf, 0x0000FF))
+    for (const auto& [x, y] : f) right = std::max(right, x), bottom = std::max(bottom, y);
+  EXPECT_EQ(right, 2000);
+  EXPECT_EQ(bottom, 2900);
+}
+
+// A graph's hatched bar on its page gets its pattern's ink, in the bar's colour, inside the bar.
+TEST(Metafiles, AGraphsHatchedBarGetsItsInkOnThePage) {
+  GraphDoc doc{graph::StubShell()};
+  doc.page.pageWidth = 2100;
+  doc.page.pageHeight = 2970;
+  doc.AppendDiagram(testing::EmptyDiagram(doc, "Axis"));
+  CDiagram& diagram = *doc.Diagrams().front();
+  ObjectAttributes hatch = testing::ColouredAttributes(draw::Rgb(0, 0, 200));
+  hatch.fillType = 3;  // close rising diagonals
+  diagram.Root()->Add(std::make_unique<CGrBar>(&diagram, Position(0.1f, 0.1f), WorldSize(0.8f, 0.8f), hatch));
+  const std::optional<ExportGeometry> geometry = SetupBmpRectangles(doc);
+  ASSERT_TRUE(geometry);
+  const std::vector<draw::DrawCommand> picture = RecordPicture(doc, *geometry, measurer);
+  const auto bar = std::ranges::find_if(picture, [](const draw::DrawCommand& c) { return c.brush.kind == draw::Brush::Kind::kPattern; });
+  ASSERT_NE(bar, picture.end());
+  const std::vector<Figure> ink = EnhancedInk(EnhancedMetafile(picture, *geometry, measurer), bar->textColor & 0xFFFFFF);
+  EXPECT_GT(ink.size(), 100u);
+  const auto [left, right] = std::minmax(bar->points[0].x, bar->points[1].x);
+  const auto [top, bottom] = std::minmax(bar->points[0].y, bar->points[1].y);
+  for (const Figure& f : ink)
+    for (const auto& [x, y] : f) EXPECT_TRUE(x >= left && x <= right && y >= top && y <= bottom) << x << " " << y;
 }
 
 // The office suite's reader (from the install script) draws the hatched square of both
-// formats (it shows hatches in their colour).
+// formats: its red ink and blue paper, both.
 TEST(Metafiles, AnOfficeReaderDrawsTheHatchedFill) {
   if (std::system("command -v soffice > /dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
   const std::filesystem::path folder = testfiles::FreshFolder();
@@ -183,10 +332,13 @@ TEST(Metafiles, AnOfficeReaderDrawsTheHatchedFill) {
     read.format = PNG_FORMAT_RGB;
     std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(read));
     ASSERT_TRUE(png_image_finish_read(&read, nullptr, pixels.data(), 0, nullptr));
-    int red = 0;
-    for (std::size_t i = 0; i + 2 < pixels.size(); i += 3)
+    int red = 0, blue = 0;
+    for (std::size_t i = 0; i + 2 < pixels.size(); i += 3) {
       if (pixels[i] > 200 && pixels[i + 1] < 60 && pixels[i + 2] < 60) ++red;
+      if (pixels[i] < 60 && pixels[i + 1] < 60 && pixels[i + 2] > 200) ++blue;
+    }
     EXPECT_GT(red, 10000);
+    EXPECT_GT(blue, 10000);
   }
 }
 
