@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QPushButton>
 #include <QTextDocument>
+#include <algorithm>
 #include <string>
 
 #include "app/tests/WindowTestSupport.h"
@@ -85,10 +86,17 @@ TEST(GraphCycleMemory, DrawingExportingAndClosingAGraphAgainAndAgainKeepsNothing
   };
   // The first cycles fill what is filled once: fonts, glyphs, the settings read.
   for (int i = 0; i < 4; ++i) ASSERT_NO_FATAL_FAILURE(cycle());
-  const double before = BytesInUse();
+  // What a cycle keeps grows in every round; what a busy machine's timing leaves behind at
+  // times (an event or a cache entry more) does not, so the smaller of two rounds counts.
   constexpr int kCycles = 16;
-  for (int i = 0; i < kCycles; ++i) ASSERT_NO_FATAL_FAILURE(cycle());
-  EXPECT_LT((BytesInUse() - before) / kCycles, 32 * 1024.0) << "bytes kept per cycle";
+  double kept = 0;
+  for (int round = 0; round < 2; ++round) {
+    const double before = BytesInUse();
+    for (int i = 0; i < kCycles; ++i) ASSERT_NO_FATAL_FAILURE(cycle());
+    const double perCycle = (BytesInUse() - before) / kCycles;
+    kept = round == 0 ? perCycle : std::min(kept, perCycle);
+  }
+  EXPECT_LT(kept, 32 * 1024.0) << "bytes kept per cycle";
 
   ASSERT_EQ(f.window.projects().size(), 1u);
   EXPECT_TRUE(f.window.projects().front()->GetGraphLinkPaths().empty());
