@@ -1,6 +1,10 @@
 // "XY Diagram Options" and the XY(Z) plot command on a CCA of the bundled example: the variable
 // trees and how X narrows them, the option rules, the request OK writes, and sample statistics
 // created as project variables with aliases for the ones they replace.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "commands/tests/PlotCommandsFixture.h"
 #include "commands/XYDiagramDlg.h"
 #include "graph/document/GraphFileVariables.h"
@@ -52,6 +56,25 @@ class XYDiagramTest : public PlotCommandsTest {
   const XYTreeItem* X(const XY& d, const std::vector<std::string>& path) { return XYItemAt(d.Roots(XY::kXTree), path); }
   const XYTreeItem* Z(const XY& d, const std::vector<std::string>& path) {
     return XYItemAt(d.Roots(XY::kAttributeTree), path);
+  }
+  // Variables imported for the environmental variables, each paired with an index variable, and
+  // an XY diagram of the first of them against the environmental scores; their numbers in turn.
+  std::vector<int> PlotImportedAgainstEnvScores(const std::vector<std::pair<std::string, std::vector<float>>>& imports) {
+    CVarCollection& imported = project->GetImportedCollection();
+    imported.SetType(CVarCollection::kImported + (2 << 16));
+    const int index = imported.AddIndexVariable({1, 2, 3}, "An Index");
+    std::vector<int> numbers;
+    for (const auto& [name, values] : imports) {
+      numbers.push_back(imported.AddFloatVariable(values, name));
+      project->GetImportedPairs().Add({numbers.back(), index});
+    }
+    shell.xyDiagram = [](XY& d) {
+      EXPECT_TRUE(d.SelectX(XYFirstOf(d.Roots(XY::kXTree), "Analysis Results", "Env. variables scores")));
+      d.SetYSelection({XYFirstOf(d.Roots(XY::kYTree), "Imported data", "For env. variables")}, nullptr);
+      return d.Accept() != XY::kStayOpen;
+    };
+    EXPECT_TRUE(commands->Execute(cmd::kXYPlot)) << messages.Texts();
+    return numbers;
   }
 
   graph::PlotRequest request_;
@@ -369,17 +392,8 @@ TEST_F(XYDiagramTest, CommandMakesAnXYGraphOrSaysWhyNot) {
 
 TEST_F(XYDiagramTest, DeletingAPlottedImportNamesItsGraphsAndRecreateNamesTheVariable) {
   Open(*cca);
-  CVarCollection& imported = project->GetImportedCollection();
-  imported.SetType(CVarCollection::kImported + (2 << 16));
-  const int index = imported.AddIndexVariable({1, 2, 3}, "An Index");
-  const int pH2 = imported.AddFloatVariable({0.5f, 1.5f, 1.0f}, "pH2");
-  project->GetImportedPairs().Add({pH2, index});
-  shell.xyDiagram = [this](XY& d) {
-    EXPECT_TRUE(d.SelectX(XYFirstOf(d.Roots(XY::kXTree), "Analysis Results", "Env. variables scores")));
-    d.SetYSelection({XYFirstOf(d.Roots(XY::kYTree), "Imported data", "For env. variables")}, nullptr);
-    return d.Accept() != XY::kStayOpen;
-  };
-  ASSERT_TRUE(commands->Execute(cmd::kXYPlot)) << messages.Texts();
+  const int pH2 = PlotImportedAgainstEnvScores({{"pH2", {0.5f, 1.5f, 1.0f}}})[0];
+  ASSERT_FALSE(shell.graphs.empty());
   graph::GraphDoc& graph = *shell.graphs.back();
   const std::string saved = (*cca / "ph2.gph").string();
   std::string error;
@@ -409,19 +423,9 @@ TEST_F(XYDiagramTest, DeletingAPlottedImportNamesItsGraphsAndRecreateNamesTheVar
 TEST_F(XYDiagramTest, DeletingAnImportNamesTheClosedGraphsThatPlotIt) {
   Open(*cca);
   projectShell.graphFiles = [this](const std::string& path) { return graph::VariablesPlottedInGraphFile(shell.graphHost, path); };
-  CVarCollection& imported = project->GetImportedCollection();
-  imported.SetType(CVarCollection::kImported + (2 << 16));
-  const int index = imported.AddIndexVariable({1, 2, 3}, "An Index");
-  const int pH2 = imported.AddFloatVariable({0.5f, 1.5f, 1.0f}, "pH2");
-  const int clay = imported.AddFloatVariable({2.5f, 0.5f, 1.0f}, "Clay");
-  project->GetImportedPairs().Add({pH2, index});
-  project->GetImportedPairs().Add({clay, index});
-  shell.xyDiagram = [this](XY& d) {
-    EXPECT_TRUE(d.SelectX(XYFirstOf(d.Roots(XY::kXTree), "Analysis Results", "Env. variables scores")));
-    d.SetYSelection({XYFirstOf(d.Roots(XY::kYTree), "Imported data", "For env. variables")}, nullptr);
-    return d.Accept() != XY::kStayOpen;
-  };
-  ASSERT_TRUE(commands->Execute(cmd::kXYPlot)) << messages.Texts();
+  const std::vector<int> plotted = PlotImportedAgainstEnvScores({{"pH2", {0.5f, 1.5f, 1.0f}}, {"Clay", {2.5f, 0.5f, 1.0f}}});
+  const int pH2 = plotted[0], clay = plotted[1];
+  ASSERT_FALSE(shell.graphs.empty());
   graph::GraphDoc& graph = *shell.graphs.back();
   ASSERT_TRUE(graph.UsesProjectVariable(pH2));
   ASSERT_FALSE(graph.UsesProjectVariable(clay));
