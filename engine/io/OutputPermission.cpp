@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "EngineStop.h"
 #include "OpenFile.h"
