@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "DiskRecord.h"
@@ -12,7 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void writeFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+using filestest::writeFile;
 
 // Another writer's save (a new file renamed over the old one, or the old one rewritten) is
 // noticed on the path the document read; the document's own reading or writing is not.

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 
@@ -13,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void writeFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+using filestest::writeFile;
 
 // The consent covers the name the user agreed to while it stands as it did; any change there
 // since (the file written, made or removed, a link put or turned elsewhere) is asked about again.
