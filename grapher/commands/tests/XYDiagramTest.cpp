@@ -1,6 +1,7 @@
 // "XY Diagram Options" and the XY(Z) plot command on a CCA of the bundled example: the variable
 // trees and how X narrows them, the option rules, the request OK writes, and sample statistics
 // created as project variables with aliases for the ones they replace.
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -446,7 +447,17 @@ TEST_F(XYDiagramTest, DeletingAnImportNamesTheClosedGraphsThatPlotIt) {
                                             "The selected variable(s) will be deleted! Continue?");
   EXPECT_FALSE(dialog.OnDelete({1 - pH2Row}));
   EXPECT_EQ(messages.shown.back().text, "The selected variable(s) will be deleted! Continue?");
+
+  // A closed graph whose file cannot be read may plot it: it is named so.
+  std::ofstream(saved, std::ios::trunc) << "not a graph";
+  EXPECT_FALSE(dialog.OnDelete({1 - pH2Row}));
+  EXPECT_EQ(messages.shown.back().text, "\"Clay\" may be plotted in the unreadable closed graph \"" + saved +
+                                            "\"\r\nA graph cannot be re-created without the variables it plots.\r\n"
+                                            "The selected variable(s) will be deleted! Continue?");
+  // One that is gone has nothing left to re-create.
   std::filesystem::remove(saved);
+  EXPECT_FALSE(dialog.OnDelete({1 - pH2Row}));
+  EXPECT_EQ(messages.shown.back().text, "The selected variable(s) will be deleted! Continue?");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <new>
+#include <system_error>
 
 #include "InputFile.h"
 #include "project/archive/Archive.h"
@@ -523,8 +524,12 @@ ImportTarget::GraphsPlotting ProjectDoc::GraphsUsing(int variableId) {
     // A closed graph says in its file what it plots: its Recreate would fail as well.
     if (link.GetPath().empty()) continue;
     const std::optional<std::vector<int>> plotted = shell_.VariablesPlottedInGraphFile(link.GetPath());
-    if (plotted && std::find(plotted->begin(), plotted->end(), variableId) != plotted->end())
-      graphs.closed.push_back(link.GetPath());
+    if (plotted) {
+      if (std::find(plotted->begin(), plotted->end(), variableId) != plotted->end()) graphs.closed.push_back(link.GetPath());
+    } else if (std::error_code gone; std::filesystem::exists(link.GetPath(), gone)) {
+      // A file that cannot be read may plot it; one that is gone has nothing left to re-create.
+      graphs.unread.push_back(link.GetPath());
+    }
   }
   return graphs;
 }

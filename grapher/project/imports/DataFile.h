@@ -33,9 +33,10 @@ class ImportTarget {
   virtual CVarCollection& GetImportedCollection() = 0;
   virtual InteractionList& GetImportedPairs() = 0;
   // The graphs that plot the variable of that id: the open ones by their titles, the project's
-  // closed ones by their files; none by default.
+  // closed ones by their files, and the closed ones whose files cannot be read, which may; none
+  // by default.
   struct GraphsPlotting {
-    std::vector<std::string> open, closed;
+    std::vector<std::string> open, closed, unread;
   };
   virtual GraphsPlotting GraphsUsing(int variableId) {
     (void)variableId;

@@ -15,9 +15,9 @@ DeleteImportDlg::DeleteImportDlg(ImportTarget& project, UserMessages& messages)
 namespace {
 
 // "\"pH\" is plotted in the open graph \"Graph1\"", one line for a kind of graph that plots it.
-std::string PlottedIn(const std::string& variable, const char* kind, const std::vector<std::string>& graphs) {
+std::string PlottedIn(const std::string& variable, const std::string& how, const std::vector<std::string>& graphs) {
   if (graphs.empty()) return {};
-  std::string text = "\"" + variable + "\" is plotted in the " + kind + (graphs.size() == 1 ? " graph " : " graphs ");
+  std::string text = "\"" + variable + "\" " + how + (graphs.size() == 1 ? " graph " : " graphs ");
   for (std::size_t g = 0; g < graphs.size(); ++g) text += (g == 0 ? "\"" : ", \"") + graphs[g] + "\"";
   return text + "\r\n";
 }
@@ -29,7 +29,10 @@ std::string DeleteImportDlg::UsersText(const std::vector<int>& selectedRows) con
   for (int row : selectedRows) {
     if (row < 0 || row >= static_cast<int>(entries_.size())) continue;
     const ImportTarget::GraphsPlotting graphs = project_.GraphsUsing(entries_[row].id);
-    text += PlottedIn(entries_[row].name, "open", graphs.open) + PlottedIn(entries_[row].name, "closed", graphs.closed);
+    const std::string& name = entries_[row].name;
+    text += PlottedIn(name, "is plotted in the open", graphs.open) +
+            PlottedIn(name, "is plotted in the closed", graphs.closed) +
+            PlottedIn(name, "may be plotted in the unreadable closed", graphs.unread);
   }
   if (!text.empty()) text += "A graph cannot be re-created without the variables it plots.\r\n";
   return text;
