@@ -100,12 +100,14 @@ SafeFileWriter::SafeFileWriter(const std::string& targetPath) {
     return;
   }
   struct stat status {};
-  if (lstat(targetPath_.c_str(), &status) != 0 && targetPath_ != targetPath) {
+  if (lstat(targetPath_.c_str(), &status) != 0) {
+    if (targetPath_ == targetPath) {
+      createTemporary(nullptr);
+      return;
+    }
     // A link that leads to no file would have the save make one wherever it points.
     error_ = writeRefusal(writeTargetOf(targetPath, fs::path(targetPath_).parent_path()));
     failed_ = true;
-  } else if (lstat(targetPath_.c_str(), &status) != 0) {
-    createTemporary(nullptr);
   } else if (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)) {
     createTemporary(S_ISREG(status.st_mode) ? &status : nullptr);  // a folder is refused by the rename
   } else {
