@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "FileSizeLimit.h"
 #include "TypedRun.h"
 
 namespace {
@@ -297,16 +298,12 @@ TEST(OutputSafetyRun, ATypedRunTellsAFailedWriteOnceAtTheQuestionWhereItFails) {
   const fs::path folder = typedrun::exampleFolder();
   // Files may grow to 10,000 bytes only: the SOL file of a CA is larger, the print file and
   // the answer log are not.
-  rlimit unlimited{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
-  const rlimit small{10000, unlimited.rlim_max};
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  // A CA with its defaults, then another.
-  const typedrun::Run r =
-      typedrun::runAtTerminal(typedrun::opening(false, false) + "4\n" + std::string(8, '\n') + "1\n4\n", folder);
-  setrlimit(RLIMIT_FSIZE, &unlimited);
-  std::signal(SIGXFSZ, handler);
+  typedrun::Run r;
+  {
+    const platformtest::FileSizeLimit small(10000);
+    // A CA with its defaults, then another.
+    r = typedrun::runAtTerminal(typedrun::opening(false, false) + "4\n" + std::string(8, '\n') + "1\n4\n", folder);
+  }
   if (r.noTerminal) GTEST_SKIP() << "no pseudo-terminal here";
   EXPECT_EQ(r.outcome.exitStatus, 1);
   const std::string& screen = r.outcome.output;

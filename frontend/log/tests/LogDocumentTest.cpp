@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "FileSizeLimit.h"
 #include "LineEnds.h"
 #include "LogDocument.h"
 #include "LogFiles.h"
@@ -123,14 +122,10 @@ TEST_F(LogDocumentTest, CancelledOrFailedSaveKeepsTheChangedFlagAndTheOldFile) {
   log.appendText(std::string(20000, 'y') + "\n");
   prompts.savePath = target.string();
   // A file-size limit makes every write of the large log fail, even for the superuser.
-  rlimit old{};
-  getrlimit(RLIMIT_FSIZE, &old);
-  signal(SIGXFSZ, SIG_IGN);
-  rlimit small = old;
-  small.rlim_cur = 4096;
-  setrlimit(RLIMIT_FSIZE, &small);
-  log.saveLog();
-  setrlimit(RLIMIT_FSIZE, &old);
+  {
+    const platformtest::FileSizeLimit small(4096);
+    log.saveLog();
+  }
   EXPECT_TRUE(log.changed());
   EXPECT_EQ(readFile(target), "previous\n");
   ASSERT_EQ(prompts.boxes.size(), 2u);

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstddef>
 #include <filesystem>
 
@@ -23,6 +21,7 @@
 #include "app/views/GraphPrinting.h"
 #include "app/views/GraphView.h"
 #include "app/views/PropertiesSheetLink.h"
+#include "FileSizeLimit.h"
 #include "app/views/tests/EditorFixture.h"
 #include "graph/drawing/DrawingToolCache.h"
 #include "project/CommandIds.h"
@@ -184,15 +183,8 @@ TEST_F(GraphViewTest, PrintsOnePageToPdf) {
 // A print on a device that fills up after 600 bytes (a file size limit, with the signal it
 // raises ignored as a full disk raises none).
 platform::Outcome PrintOnAFullDevice(graph::GraphDoc& doc, QPrinter& printer) {
-  rlimit limit{};
-  if (getrlimit(RLIMIT_FSIZE, &limit) != 0) return platform::Outcome::failure("no size limit");
-  const rlimit small{600, limit.rlim_max};
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  if (setrlimit(RLIMIT_FSIZE, &small) != 0) return platform::Outcome::failure("no size limit");
-  const platform::Outcome printed = PrintGraph(doc, printer);
-  setrlimit(RLIMIT_FSIZE, &limit);
-  std::signal(SIGXFSZ, previousHandler);
-  return printed;
+  const platformtest::FileSizeLimit small(600);
+  return PrintGraph(doc, printer);
 }
 
 // A print that fails says why, naming the file; a PDF cut short is not left behind.
