@@ -19,6 +19,7 @@
 #include "HomeOfOwn.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
+#include "ScopedEnvironment.h"
 
 namespace gradwin {
 namespace {
@@ -123,13 +124,11 @@ TEST(GradWinSettingsAtExit, StoredSettingsAreReadWithoutTheTemporaryFolder) {
   for (const char* name : {"valley.con", "valley_species.dta", "valley_env.dta", "valley_cov.dta"})
     ASSERT_TRUE(QFile::copy(QStringLiteral(GRADIX_EXAMPLES_DIR "/") + name, home.filePath("work/") + name));
   std::ofstream(home.filePath("tmp").toStdString()) << "not a folder\n";
-  const QByteArray savedTmp = qgetenv("TMPDIR");
-  qputenv("TMPDIR", home.filePath("tmp").toLocal8Bit());
-  const std::vector<ShownBox> boxes = boxesOfARun({home.filePath("work/valley.con")});
-  if (savedTmp.isNull())
-    qunsetenv("TMPDIR");
-  else
-    qputenv("TMPDIR", savedTmp);
+  std::vector<ShownBox> boxes;
+  {
+    const platformtest::ScopedEnvironment unusable("TMPDIR", home.filePath("tmp").toLocal8Bit().toStdString());
+    boxes = boxesOfARun({home.filePath("work/valley.con")});
+  }
   EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? std::string() : boxes[0].text.toStdString());
   EXPECT_EQ(QSettings(home.filePath("config/gradix/gradwin.ini"), QSettings::IniFormat).value("Gradix/1.0/ScreenFontSize"),
             "20");

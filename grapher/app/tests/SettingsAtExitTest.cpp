@@ -23,6 +23,7 @@
 #include "HomeOfOwn.h"
 #include "IniSettingsStore.h"
 #include "MessageBox.h"
+#include "ScopedEnvironment.h"
 
 namespace {
 
@@ -144,13 +145,10 @@ TEST_F(SettingsAtExit, SoundSettingsAreReadWithoutTheTemporaryFolder) {
   QFile plain(notAFolder);
   ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
   plain.close();
-  const QByteArray savedTmp = qgetenv("TMPDIR");
-  qputenv("TMPDIR", notAFolder.toLocal8Bit());
-  runUntilExit(QDialogButtonBox::Yes);
-  if (savedTmp.isNull())
-    qunsetenv("TMPDIR");
-  else
-    qputenv("TMPDIR", savedTmp);
+  {
+    const platformtest::ScopedEnvironment unusable("TMPDIR", notAFolder.toLocal8Bit().toStdString());
+    runUntilExit(QDialogButtonBox::Yes);
+  }
   EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
   EXPECT_EQ(platform::IniSettingsStore(file, QStringLiteral("Options")).value("ShowTips"), "0");
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ReferenceLines.h"
+#include "ScopedEnvironment.h"
 #include "SharedLibrary.h"
 
 #if defined(__has_feature)
@@ -232,12 +233,6 @@ void MakeCases(long n, std::vector<double>& x, std::vector<double>& z, std::vect
   }
 }
 
-// Sets LOESS_THREADS for one scope.
-struct Threads {
-  explicit Threads(const char* count) { setenv("LOESS_THREADS", count, 1); }
-  ~Threads() { unsetenv("LOESS_THREADS"); }
-};
-
 // Each value is computed alone whichever thread takes it, so one thread and eight give the
 // same bits, statistics included.
 TEST(LoessLibrary, GivesTheSameBitsOnOneThreadAndOnEight) {
@@ -254,11 +249,11 @@ TEST(LoessLibrary, GivesTheSameBitsOnOneThreadAndOnEight) {
     const std::vector<double>& points = setting.p == 1 ? points1 : points2;
     Outputs one, eight;
     {
-      const Threads threads("1");
+      const platformtest::ScopedEnvironment threads("LOESS_THREADS", "1");
       one = FitAndPredict(predictors, y, points, setting);
     }
     {
-      const Threads threads("8");
+      const platformtest::ScopedEnvironment threads("LOESS_THREADS", "8");
       eight = FitAndPredict(predictors, y, points, setting);
     }
     const std::string name = "p " + std::to_string(setting.p) + " span " + std::to_string(setting.span);
@@ -278,7 +273,7 @@ TEST(LoessLibrary, GivesTheSameBitsOnOneThreadAndOnEight) {
   for (std::size_t i = 0; i < 200; ++i) tied[i] = 2 + static_cast<double>(i);
   std::string reasons[2];
   for (int run = 0; run < 2; ++run) {
-    const Threads threads(run == 0 ? "1" : "8");
+    const platformtest::ScopedEnvironment threads("LOESS_THREADS", run == 0 ? "1" : "8");
     Model model(tied, y, 1);
     model.s.model.span = 0.5;
     EXPECT_EQ(lib().fit(&model.s), 0);

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "FileSizeLimit.h"
+#include "ScopedEnvironment.h"
 #include "TemporaryFile.h"
 
 namespace fs = std::filesystem;
@@ -33,14 +32,12 @@ TEST(TemporaryFile, IsCreatedNewWrittenAndRemovedWhenGone) {
 
 // A folder that cannot take the file, or a file that cannot be written, says the system's reason.
 TEST(TemporaryFile, AFolderOrAWriteThatFailsSaysWhy) {
-  const char* saved = std::getenv("TMPDIR");
-  const std::string before = saved ? saved : "";
-  setenv("TMPDIR", "/no/such/folder", 1);
-  EXPECT_EQ(platform::TemporaryFile::folder(), "/no/such/folder");
   std::optional<platform::TemporaryFile> file;
-  const platform::Outcome made = platform::TemporaryFile::create("pgtmp", file);
-  if (saved) setenv("TMPDIR", before.c_str(), 1);
-  else unsetenv("TMPDIR");
+  const platform::Outcome made = [&file] {
+    const platformtest::ScopedEnvironment missing("TMPDIR", "/no/such/folder");
+    EXPECT_EQ(platform::TemporaryFile::folder(), "/no/such/folder");
+    return platform::TemporaryFile::create("pgtmp", file);
+  }();
   EXPECT_FALSE(made);
   EXPECT_EQ(made.reason(), "No such file or directory");
   EXPECT_FALSE(file);

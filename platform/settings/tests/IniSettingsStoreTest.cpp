@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +13,7 @@
 #include "FileSizeLimit.h"
 #include "IniSettingsStore.h"
 #include "Outcome.h"
+#include "ScopedEnvironment.h"
 #include "SettingsReadMessage.h"
 #include "SettingsSnapshot.h"
 #include "SettingsWriteMessage.h"
@@ -168,9 +168,7 @@ TEST(IniSettingsStoreTest, ValuesAreReadAndWrittenWithoutTheTemporaryFolder) {
   std::ofstream(file.toStdString()) << "[Options]\nSwap=1\n";
   const QString notAFolder = folder.filePath("tmp");
   std::ofstream(notAFolder.toStdString()) << "a file\n";
-  const char* saved = std::getenv("TMPDIR");
-  const std::string before = saved ? saved : "";
-  setenv("TMPDIR", notAFolder.toLocal8Bit().constData(), 1);
+  const platformtest::ScopedEnvironment unusable("TMPDIR", notAFolder.toLocal8Bit().toStdString());
   {
     IniSettingsStore store(file, QString());
     EXPECT_TRUE(store.available());
@@ -179,10 +177,6 @@ TEST(IniSettingsStoreTest, ValuesAreReadAndWrittenWithoutTheTemporaryFolder) {
     EXPECT_TRUE(store.sync());
   }
   const IniSettingsStore again(file, "Options");
-  if (saved)
-    setenv("TMPDIR", before.c_str(), 1);
-  else
-    unsetenv("TMPDIR");
   EXPECT_EQ(again.value("Swap"), "1");
   EXPECT_EQ(again.value("NoVarNames"), "1");
 }

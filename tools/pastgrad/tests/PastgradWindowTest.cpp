@@ -20,6 +20,7 @@
 #include "RecordingPrompt.h"
 #include "SaveDialogAnswers.h"
 #include "SaveTraps.h"
+#include "ScopedEnvironment.h"
 
 namespace fs = std::filesystem;
 
@@ -110,17 +111,13 @@ TEST(PastgradWindow, StoredOptionsAreReadWithoutTheTemporaryFolder) {
   std::ofstream(home / "tmp") << "not a folder\n";
   platformtest::RecordingPrompt prompt;
   platform::HelpService help(helpFolder(), "Help");
-  const char* saved = std::getenv("TMPDIR");
-  const std::string before = saved ? saved : "";
-  setenv("TMPDIR", (home / "tmp").c_str(), 1);
   {
+    const platformtest::ScopedEnvironment unusable("TMPDIR", (home / "tmp").string());
     platform::ProfileFile profile(pastgrad::kProfileFileName);
     pastgrad::PastgradWindow window({}, prompt, help, profile);
     QApplication::processEvents();
     EXPECT_TRUE(window.optionBox(3)->isChecked());
   }
-  if (saved) setenv("TMPDIR", before.c_str(), 1);
-  else unsetenv("TMPDIR");
   EXPECT_TRUE(prompt.shown.empty()) << prompt.texts().front();
   EXPECT_EQ(platform::ProfileFile(pastgrad::kProfileFileName).readInt("Options", "Swap", 0), 1);
   fs::remove_all(home);
