@@ -188,6 +188,7 @@ Result parseTextTable(std::string_view text, const TableLayout& layout, Labelled
   table.variables = static_cast<int>(variables);
   table.values.assign(samples * variables, 0.0f);
 
+  const std::size_t rowsBefore = static_cast<std::size_t>(std::max(layout.skipLines, 0));
   auto cell = [&grid](std::size_t r, std::size_t c) {
     return c < grid[r].size() ? grid[r][c] : std::string_view();
   };
@@ -198,13 +199,11 @@ Result parseTextTable(std::string_view text, const TableLayout& layout, Labelled
       if (const Result result = parseValue(value, layout.emptyCellsAreZero, table.values[sample * variables + variable]);
           result != Result::Converted) {
         if (stop)
-          *stop = {static_cast<std::size_t>(std::max(layout.skipLines, 0)) + firstRow + r + 1, firstColumn + c + 1,
-                   std::string(value)};
+          *stop = {rowsBefore + firstRow + r + 1, firstColumn + c + 1, std::string(value)};
         return result;
       }
     }
 
-  const std::size_t rowsBefore = static_cast<std::size_t>(std::max(layout.skipLines, 0));
   noteRaggedRows(grid, headerRow, columns, rowsBefore, table.notes);
   LabelsKeptApart columnLabels(table.notes), rowLabels(table.notes);
   for (std::size_t c = 0; c < bodyColumns; ++c) {
