@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "DefaultLabels.h"
+#include "ListedItems.h"
 #include "ReadWarnings.h"
 
 namespace datafile {
@@ -42,7 +43,7 @@ std::string textPastLabelsWarning(const std::vector<std::size_t>& lines) {
   std::vector<std::string> numbers;
   for (std::size_t line : lines) numbers.push_back(std::to_string(line));
   return std::string("Labels are 8 characters, ten to a line: text past the last label of line") +
-         (lines.size() > 1 ? "s " : " ") + listed(numbers) + " is not read";
+         (lines.size() > 1 ? "s " : " ") + fmtio::listed(numbers, kListedItems) + " is not read";
 }
 
 void readLabelBlocks(fmtio::FileLineSource& source, DataFileInfo& info, SampleLabelMaker sampleLabelDefault) {

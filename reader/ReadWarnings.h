@@ -7,9 +7,8 @@
 
 namespace datafile {
 
-// "a", "a and b", "a, b, c, d, e and 2 more": at most five items, the rest counted and the
-// count followed by `more`.
-std::string listed(const std::vector<std::string>& items, const std::string& more = "");
+// The items a warning names before it counts the rest ("a, b, c, d, e and 2 more").
+inline constexpr std::size_t kListedItems = 5;
 
 // Values written on a free-format line after the last value of a sample: each sample begins
 // on a new line, so the rest of the line is not read (a sample number written at the start

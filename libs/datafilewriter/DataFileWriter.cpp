@@ -16,14 +16,13 @@ using formatting::printed;
 constexpr int kFullLineWidth = 74;      // values after the sample number's six columns
 constexpr int kCondensedColumns = 80;  // the reader's limit for a condensed record
 constexpr int kLabelsPerLine = 10;
-constexpr int kDecimals = 5;  // the usual precision of the suite's data files
 
 std::string fieldValue(const ValueField& field, float value) {
   return printed(" %*s", field.width - 1, readBackText(value, field.decimals).c_str());
 }
 
 std::string tooWide(const ValueField& field) {
-  if (field.decimals > kDecimals)
+  if (field.decimals > kUsualDecimals)
     return printed("Values of %i digits before and %i after the decimal point need a field wider than a line!",
                    field.digits, field.decimals);
   return printed("Values of %i digits before the decimal point need a field wider than a line!", field.digits);
@@ -65,7 +64,7 @@ void writeAllLabels(platform::SafeFileWriter& out, const TableToWrite& table) {
 
 std::string valueFieldFor(const TableToWrite& table, ValueField& field) {
   double largest = 1e-6;
-  int decimals = kDecimals;  // more when a value needs them to read back unchanged
+  int decimals = kUsualDecimals;  // more when a value needs them to read back unchanged
   for (int i = 0; i < table.samples; ++i)
     for (int v = 0; v < table.variables; ++v) {
       const float value = table.value(i, v);

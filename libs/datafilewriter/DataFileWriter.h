@@ -17,13 +17,17 @@ struct TableToWrite {
   std::function<float(int sample, int variable)> value;
 };
 
+// The usual precision of the suite's data files.
+inline constexpr int kUsualDecimals = 5;
+
 // The value field: c digits before the decimal point by the width rule (from the natural
-// logarithm of the largest absolute value), a blank, and 5 decimals: width c + 8. Each value
-// is written as the shortest decimal that reads back as the same value, so a table whose
-// values need more decimals gets them all.
+// logarithm of the largest absolute value), and the decimals every value of the table gets:
+// 5, or as many as the table's most demanding value needs to read back unchanged (each value
+// is written as the shortest decimal that reads back as the same value). The width is c + 3
+// + decimals (a blank, the sign and the point): c + 8 with 5 decimals.
 struct ValueField {
-  int digits = 1;    // before the decimal point
-  int decimals = 5;  // more when a value needs them to read back unchanged
+  int digits = 1;  // before the decimal point
+  int decimals = kUsualDecimals;
   int width = 9;
 };
 

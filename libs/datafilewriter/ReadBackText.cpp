@@ -1,6 +1,5 @@
 #include "ReadBackText.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <string_view>

@@ -30,6 +30,13 @@ struct Told {
 
 Told told(Result result) { return {result, result == Result::Converted ? "" : pastgrd_message(static_cast<int>(result))}; }
 
+// A failure in the library's words, followed by the reason its cause gave.
+Told told(Result result, const std::string& reason) {
+  Told failure = told(result);
+  failure.reason += "\r\n" + reason;
+  return failure;
+}
+
 // The data file could not be saved: which file and why.
 Told cannotSave(const char* path, const std::string& reason) {
   return {Result::CannotWrite, platform::cannotText("save", path, reason)};
@@ -70,7 +77,7 @@ Told writeDataFile(const pastconv::LabelledTable& table, const char* path, bool 
   if (!out.isOpen()) return cannotSave(path, out.error());
   const std::string error = condensed ? datafile::writeCondensedFormat(out, titleLine(title), view, field)
                                       : datafile::writeFullFormat(out, titleLine(title), view, field);
-  if (!error.empty()) return told(Result::ValueTooWide);
+  if (!error.empty()) return told(Result::ValueTooWide, error);
   if (const platform::Outcome written = out.commit(); !written) return cannotSave(path, written.reason());
   return told(Result::Converted);
 }

@@ -1,25 +1,22 @@
 #include "TableNotes.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "ListedItems.h"
 
 namespace pastconv {
 namespace {
 
 constexpr std::size_t kListed = 10;  // the first few are named; the rest are counted
 
-// "2, 5 and 7", or the first ten and "and 3 more".
+// "2, 5 and 7", or the first ten and "and 3 more", each item in the words `text` gives it.
 template <class Item, class Text>
 std::string listed(const std::vector<Item>& items, Text text) {
-  std::string list;
-  const std::size_t shown = std::min(items.size(), kListed);
-  for (std::size_t i = 0; i < shown; ++i) {
-    if (i > 0) list += i + 1 == shown && items.size() <= kListed ? " and " : ", ";
-    list += text(items[i]);
-  }
-  if (items.size() > kListed) list += " and " + std::to_string(items.size() - kListed) + " more";
-  return list;
+  std::vector<std::string> words;
+  words.reserve(items.size());
+  for (const Item& item : items) words.push_back(text(item));
+  return fmtio::listed(words, kListed);
 }
 
 std::string rowList(const std::vector<std::size_t>& rows) {

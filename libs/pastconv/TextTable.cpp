@@ -6,9 +6,8 @@
 #include <cstdio>
 #include <deque>
 #include <optional>
-#include <unordered_set>
 
-#include "UniqueName.h"
+#include "NamesKeptApart.h"
 
 namespace pastconv {
 namespace {
@@ -107,26 +106,12 @@ std::string label(std::string_view cell, bool isVariable, int number) {
   return std::string(text.substr(0, kLabelLength));
 }
 
-// The labels of the variables, or of the samples, kept apart within their 8 characters: a label
-// that one before it already has is numbered ("Achill#2") and noted.
-class LabelsKeptApart {
- public:
-  explicit LabelsKeptApart(TableNotes& notes) : notes_(notes) {}
-  std::string add(std::string_view cell, const std::string& made) {
-    std::string given =
-        names::uniqueName(made, [this](const std::string& candidate) { return inUse_.count(candidate) > 0; }, kLabelLength);
-    inUse_.insert(given);
-    if (given != made) {
-      const std::string_view copied = trimmed(cell);
-      notes_.renamed.emplace_back(copied.empty() ? made : std::string(copied), given);
-    }
-    return given;
-  }
-
- private:
-  TableNotes& notes_;
-  std::unordered_set<std::string> inUse_;
-};
+// A label kept apart from those of its kind before it within its 8 characters: one that an
+// earlier label already has is numbered ("Achill#2"), and noted under the name as copied.
+std::string keptApart(names::NamesKeptApart& labels, std::string_view cell, const std::string& made) {
+  const std::string_view copied = trimmed(cell);
+  return labels.give(made, kLabelLength, copied.empty() ? made : std::string(copied));
+}
 
 // Rows shorter than the table, whose missing cells become 0, and rows with cells past the row
 // of labels, whose columns get made-up labels: the user is told of both.
@@ -188,6 +173,7 @@ Result parseTextTable(std::string_view text, const TableLayout& layout, Labelled
   table.variables = static_cast<int>(variables);
   table.values.assign(samples * variables, 0.0f);
 
+  const std::size_t rowsBefore = static_cast<std::size_t>(std::max(layout.skipLines, 0));
   auto cell = [&grid](std::size_t r, std::size_t c) {
     return c < grid[r].size() ? grid[r][c] : std::string_view();
   };
@@ -198,19 +184,17 @@ Result parseTextTable(std::string_view text, const TableLayout& layout, Labelled
       if (const Result result = parseValue(value, layout.emptyCellsAreZero, table.values[sample * variables + variable]);
           result != Result::Converted) {
         if (stop)
-          *stop = {static_cast<std::size_t>(std::max(layout.skipLines, 0)) + firstRow + r + 1, firstColumn + c + 1,
-                   std::string(value)};
+          *stop = {rowsBefore + firstRow + r + 1, firstColumn + c + 1, std::string(value)};
         return result;
       }
     }
 
-  const std::size_t rowsBefore = static_cast<std::size_t>(std::max(layout.skipLines, 0));
   noteRaggedRows(grid, headerRow, columns, rowsBefore, table.notes);
-  LabelsKeptApart columnLabels(table.notes), rowLabels(table.notes);
+  names::NamesKeptApart columnLabels, rowLabels;
   for (std::size_t c = 0; c < bodyColumns; ++c) {
     const std::string_view text = headerRow ? cell(0, firstColumn + c) : std::string_view();
     if (holdsControl(text)) return Result::ControlInLabel;
-    std::string given = columnLabels.add(text, label(text, rowsAreSamples, static_cast<int>(c) + 1));
+    std::string given = keptApart(columnLabels, text, label(text, rowsAreSamples, static_cast<int>(c) + 1));
     if (headerRow && firstColumn + c >= grid[0].size()) table.notes.addedLabels.push_back(given);
     (rowsAreSamples ? table.variableNames : table.sampleNames).push_back(std::move(given));
   }
@@ -218,8 +202,10 @@ Result parseTextTable(std::string_view text, const TableLayout& layout, Labelled
     const std::string_view text = headerColumn ? cell(firstRow + r, 0) : std::string_view();
     if (holdsControl(text)) return Result::ControlInLabel;
     (rowsAreSamples ? table.sampleNames : table.variableNames)
-        .push_back(rowLabels.add(text, label(text, !rowsAreSamples, static_cast<int>(r) + 1)));
+        .push_back(keptApart(rowLabels, text, label(text, !rowsAreSamples, static_cast<int>(r) + 1)));
   }
+  for (const names::NamesKeptApart* labels : {&columnLabels, &rowLabels})
+    table.notes.renamed.insert(table.notes.renamed.end(), labels->renamed().begin(), labels->renamed().end());
   return Result::Converted;
 }
 

@@ -11,6 +11,22 @@ void appendEscaped(std::string& shown, unsigned char c) {
   shown += escaped;
 }
 
+// The bytes a second byte may take after `lead`: narrower than 80-BF where a wider range would
+// spell a character over-long (a C1 control hidden as E0 82 9B), a surrogate or one past U+10FFFF.
+struct SecondByte {
+  unsigned char low = 0x80, high = 0xBF;
+};
+
+SecondByte secondByteAfter(unsigned char lead) {
+  switch (lead) {
+    case 0xE0: return {0xA0, 0xBF};
+    case 0xED: return {0x80, 0x9F};
+    case 0xF0: return {0x90, 0xBF};
+    case 0xF4: return {0x80, 0x8F};
+    default: return {};
+  }
+}
+
 // The length of a well-formed UTF-8 sequence at `at`, 0 when there is none.
 std::size_t utf8Length(std::string_view text, std::size_t at) {
   const auto lead = static_cast<unsigned char>(text[at]);
@@ -19,7 +35,9 @@ std::size_t utf8Length(std::string_view text, std::size_t at) {
                              : lead >= 0xF0 && lead <= 0xF4 ? 4
                                                             : 0;
   if (length == 0 || at + length > text.size()) return 0;
-  for (std::size_t i = 1; i < length; ++i)
+  const SecondByte second = secondByteAfter(lead);
+  if (const auto next = static_cast<unsigned char>(text[at + 1]); next < second.low || next > second.high) return 0;
+  for (std::size_t i = 2; i < length; ++i)
     if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return 0;
   return length;
 }

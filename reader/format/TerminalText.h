@@ -9,7 +9,7 @@ namespace fmtio {
 
 // The text with every control character but tab and line end written as "\xNN": C0 controls,
 // DEL, C1 controls as single bytes and as UTF-8 (U+0080 to U+009F). Other UTF-8 and Latin-1
-// letters pass unchanged.
+// letters pass unchanged; an over-long or out-of-range UTF-8 sequence is taken byte by byte.
 std::string terminalSafe(std::string_view text);
 
 }  // namespace fmtio

@@ -19,6 +19,14 @@ TEST(TerminalText, ControlCharactersAreShownEscapedAndLettersPass) {
       {"\xc2\x9b" "31m", "\\xc2\\x9b31m"},  // CSI as UTF-8
       {"\x9b" "31m caf\xe9", "\\x9b31m caf\xe9"},  // CSI as one byte; a Latin-1 letter
       {"\xc3", "\xc3"},
+      // Over-long and out-of-range sequences are no UTF-8: their bytes are shown one by one.
+      {"\xe0\x82\x9b" "31m", "\xe0\\x82\\x9b31m"},  // CSI spelt in three bytes
+      {"\xf0\x80\x82\x9b", "\xf0\\x80\\x82\\x9b"},  // and in four
+      {"\xed\xa0\x80", "\xed\xa0\\x80"},              // a surrogate
+      {"\xf4\x90\x80\x80", "\xf4\\x90\\x80\\x80"},  // past U+10FFFF
+      // The first and last sequences of each range pass.
+      {"\xe0\xa0\x80 \xed\x9f\xbf \xee\x80\x80 \xf0\x90\x80\x80 \xf4\x8f\xbf\xbf",
+       "\xe0\xa0\x80 \xed\x9f\xbf \xee\x80\x80 \xf0\x90\x80\x80 \xf4\x8f\xbf\xbf"},
   };
   for (const auto& c : cases) EXPECT_EQ(fmtio::terminalSafe(c.text), c.shown) << c.shown;
 }

@@ -3,20 +3,16 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <string_view>
 
 #include "DataFile.h"
 #include "TerminalText.h"
 
 namespace {
 
-// Text of the file as the terminal is given it (TerminalText.h).
-std::string shown(std::string_view text) { return fmtio::terminalSafe(text); }
-
 void printLabels(const char* heading, const std::vector<datafile::Label>& labels) {
   std::printf("%s (%zu):\n", heading, labels.size());
   for (std::size_t i = 0; i < labels.size(); ++i)
-    std::printf("%s%-8s%s", i % 10 == 0 ? "  " : " ", shown(labels[i].text()).c_str(),
+    std::printf("%s%-8s%s", i % 10 == 0 ? "  " : " ", fmtio::terminalSafe(labels[i].text()).c_str(),
                 i % 10 == 9 || i + 1 == labels.size() ? "\n" : "");
 }
 
@@ -38,20 +34,22 @@ int main(int argc, char** argv) {
   datafile::DataTable table = datafile::readDataTable(argv[1]);
   const datafile::DataFileInfo& info = table.info;
   if (!info.ok) {
-    std::fprintf(stderr, "%s:  %s\n", shown(argv[1]).c_str(), shown(info.message).c_str());
+    std::fprintf(stderr, "%s:  %s\n", fmtio::terminalSafe(argv[1]).c_str(), fmtio::terminalSafe(info.message).c_str());
     return 1;
   }
-  if (!info.warning.empty()) std::fprintf(stderr, "%s:  %s\n", shown(argv[1]).c_str(), shown(info.warning).c_str());
-  std::printf("File:      %s\nTitle:     %s\nForm:      %s\n", shown(argv[1]).c_str(), shown(info.title).c_str(),
-              datafile::formName(info.form));
+  if (!info.warning.empty())
+    std::fprintf(stderr, "%s:  %s\n", fmtio::terminalSafe(argv[1]).c_str(), fmtio::terminalSafe(info.warning).c_str());
+  std::printf("File:      %s\nTitle:     %s\nForm:      %s\n", fmtio::terminalSafe(argv[1]).c_str(),
+              fmtio::terminalSafe(info.title).c_str(), datafile::formName(info.form));
   std::printf("Variables: %d\nSamples:   %zu stored, highest number %d\n", info.nVariables, table.sampleNumbers.size(),
               info.highestSample);
   printLabels(info.variableLabelsRead ? "Variable labels" : "Variable labels (defaults)", info.variableLabels);
   printLabels(info.sampleLabelsRead ? "Sample labels" : "Sample labels (defaults)", info.sampleLabels);
   std::printf("First rows:\n");
   for (std::size_t r = 0; r < table.sampleNumbers.size() && r < maxRows; ++r) {
-    std::printf("  %5d %-8s", table.sampleNumbers[r],
-                shown(info.sampleLabels[static_cast<std::size_t>(table.sampleNumbers[r]) - 1].text()).c_str());
+    std::printf(
+        "  %5d %-8s", table.sampleNumbers[r],
+        fmtio::terminalSafe(info.sampleLabels[static_cast<std::size_t>(table.sampleNumbers[r]) - 1].text()).c_str());
     for (int v = 0; v < info.nVariables && v < 12; ++v) std::printf(" %7.2f", table.value(r, static_cast<std::size_t>(v)));
     std::printf("%s\n", info.nVariables > 12 ? " ..." : "");
   }

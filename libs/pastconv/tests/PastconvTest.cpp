@@ -211,6 +211,24 @@ TEST(Pastconv, ADataFileThatCannotBeWrittenIsNamedWithTheReason) {
   fs::remove_all(folder());
 }
 
+// Values too far apart for one field of a line are refused with the width they would need.
+TEST(Pastconv, ValuesTooWideForALineAreToldWithTheWidthTheyNeed) {
+  const fs::path source = folder() / "clipboard.txt";
+  const fs::path target = folder() / "table.dta";
+  std::ofstream(source, std::ios::binary) << "\tA\tB\nS1\t1e20\t1.5e-30\n";
+  for (const int condensed : {0, 1}) {
+    char reason[256];
+    EXPECT_EQ(pastconv().convertSaying(source.c_str(), target.c_str(), 0, 0, 0, 1, condensed, 0, "t", reason,
+                                       sizeof reason),
+              7);
+    EXPECT_STREQ(reason,
+                 "A value is too large for the data file's fields.\r\n"
+                 "Values of 47 digits before and 31 after the decimal point need a field wider than a line!");
+    EXPECT_FALSE(fs::exists(target));
+  }
+  fs::remove_all(folder());
+}
+
 // A cell that stops the conversion is named by its row and column as copied, with what it holds;
 // a decimal comma, as spreadsheets in many languages copy numbers, is told as such.
 TEST(Pastconv, TheReasonNamesTheCellThatStopsTheTable) {

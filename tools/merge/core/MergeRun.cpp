@@ -70,13 +70,14 @@ std::string mergeAll(const MergeRequest& request, GradDatCEntry reader, MergeSta
 // The variables numbered because an earlier one had their name, the first few by name.
 std::string renamedLines(const MergeState& state) {
   constexpr std::size_t kListed = 10;
-  if (state.renamed.empty()) return {};
+  const auto& renamed = state.keptNames.renamed();
+  if (renamed.empty()) return {};
   std::string text = formatting::printed("\r\n%i variables renamed, their names being in use already:",
-                                         static_cast<int>(state.renamed.size()));
-  for (std::size_t i = 0; i < state.renamed.size() && i < kListed; ++i)
-    text += (i == 0 ? " " : ", ") + state.renamed[i].first + " to " + state.renamed[i].second;
-  if (state.renamed.size() > kListed)
-    text += formatting::printed(" and %i more", static_cast<int>(state.renamed.size() - kListed));
+                                         static_cast<int>(renamed.size()));
+  for (std::size_t i = 0; i < renamed.size() && i < kListed; ++i)
+    text += (i == 0 ? " " : ", ") + renamed[i].first + " to " + renamed[i].second;
+  if (renamed.size() > kListed)
+    text += formatting::printed(" and %i more", static_cast<int>(renamed.size() - kListed));
   return text;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The state of one merge: the samples of the first file and the variables kept so far.
 #include <string>
-#include <unordered_set>
-#include <utility>
 #include <vector>
+
+#include "NamesKeptApart.h"
 
 namespace merge {
 
@@ -15,8 +15,7 @@ struct MergeState {
   std::vector<std::string> sampleNames;
 
   std::vector<std::string> variableNames;  // the merged variables, in merge order
-  std::unordered_set<std::string> namesInUse;  // the same without trailing blanks
-  std::vector<std::pair<std::string, std::string>> renamed;  // (name in its file, name given)
+  names::NamesKeptApart keptNames;  // the same without trailing blanks, and those renamed
   std::vector<float> values;               // sample i of merged variable v at v * samples + i
   int omitted = 0;
 

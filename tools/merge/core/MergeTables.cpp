@@ -6,7 +6,6 @@
 
 #include "DataFileCall.h"
 #include "Printed.h"
-#include "UniqueName.h"
 
 namespace merge {
 namespace {
@@ -23,12 +22,8 @@ bool accessible(const std::string& path) {
 // variable has it, padded like the labels it stands among.
 std::string mergedName(MergeState& state, const std::string& name) {
   const std::string own = name.substr(0, name.find_last_not_of(' ') + 1);
-  std::string given =
-      names::uniqueName(own, [&state](const std::string& candidate) { return state.namesInUse.count(candidate) > 0; },
-                        kLabelLength);
-  state.namesInUse.insert(given);
+  std::string given = state.keptNames.give(own, kLabelLength);
   if (given == own) return name;
-  state.renamed.emplace_back(own, given);
   given.resize(std::max(given.size(), name.size()), ' ');
   return given;
 }

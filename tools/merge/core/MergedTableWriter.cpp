@@ -14,9 +14,6 @@ namespace {
 // The most variables a data file may hold for the suite's reader.
 constexpr int kMaxDataFileVariables = 5000;
 
-// The values of the TAB table have at least these decimals, more where a value needs them.
-constexpr int kTabDecimals = 5;
-
 // A name as a field of the TAB table: a TAB or line end inside it would shift the columns.
 std::string tabField(std::string name) {
   std::replace_if(name.begin(), name.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
@@ -29,7 +26,9 @@ void writeTabTable(platform::SafeFileWriter& out, const MergeState& state) {
   out.write(line + "\n");
   for (int i = 0; i < state.samples; ++i) {
     line = tabField(state.sampleNames[static_cast<std::size_t>(i)]);
-    for (int v = 0; v < state.merged(); ++v) line += "\t" + datafile::readBackText(state.value(i, v), kTabDecimals);
+    // Each value with the data files' decimals, more where it needs them itself.
+    for (int v = 0; v < state.merged(); ++v)
+      line += "\t" + datafile::readBackText(state.value(i, v), datafile::kUsualDecimals);
     out.write(line + "\n");
   }
 }

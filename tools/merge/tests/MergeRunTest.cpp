@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 
 #include "DataFile.h"
+#include "DefaultLabels.h"
 #include "MergeRun.h"
 #include "PeakMemory.h"
 #include "ReaderVerdicts.h"
@@ -68,10 +70,8 @@ std::string dataFile(const std::string& name, const std::vector<std::vector<floa
   // stops short is warned about.
   std::vector<std::string> sampleLabels = samples;
   const int highest = *std::max_element(numbers.begin(), numbers.end());
-  for (int n = 1; samples.empty() && n <= highest; ++n) {
-    std::snprintf(field, sizeof field, "SAMP%4d", n);
-    sampleLabels.push_back(field);
-  }
+  for (int n = 1; samples.empty() && n <= highest; ++n)
+    sampleLabels.emplace_back(datafile::defaultSampleLabel(n, highest).text());
   for (std::size_t i = 0; i < sampleLabels.size(); ++i) {
     std::snprintf(field, sizeof field, "%-8.8s", sampleLabels[i].c_str());
     text += field;

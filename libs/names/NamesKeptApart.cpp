@@ -1,0 +1,19 @@
+#include "NamesKeptApart.h"
+
+#include "UniqueName.h"
+
+namespace names {
+
+std::string NamesKeptApart::give(const std::string& name, std::size_t maxLength) {
+  return give(name, maxLength, name);
+}
+
+std::string NamesKeptApart::give(const std::string& name, std::size_t maxLength, const std::string& knownAs) {
+  std::string given =
+      uniqueName(name, [this](const std::string& candidate) { return given_.count(candidate) > 0; }, maxLength);
+  given_.insert(given);
+  if (given != name) renamed_.emplace_back(knownAs, given);
+  return given;
+}
+
+}  // namespace names
