@@ -105,10 +105,7 @@ std::string Engine::closeFiles() {
   for (OpenedFile* f : {&files.sol, &files.print, &files.specEnv}) {
     if (!f->stream) continue;
     if (const std::string reason = closeFile(*f->stream); !reason.empty()) {
-      const std::string line = unwrittenLine(f->name, reason);
-      if (!f->failureTold) console.line(line);
-      f->failureTold = true;
-      failures += line + '\n';
+      failures += console.tellUnwritten(f->name, reason, f->failureTold) + '\n';
     }
     f->stream.reset();
   }

@@ -34,9 +34,10 @@ struct EngineSettings {
   // 10 x (unimodal scaling + 4) + (linear scaling + 4)
   int scalingCode = 10 * (defaults::kUnimodalScaling + 4) + defaults::kLinearScaling + 4;
   int biplotAxes = 2;
-  // Downweighting of rare species as the initialization file gives it. Without that, a question
-  // that is asked offers the build's own default (the library's is 1), but the short dialogue,
-  // which does not ask, takes the console's 0 in both builds: one CON file, one analysis.
+  // Downweighting of rare species as the initialization file or the last answer gives it.
+  // Without that, a question that is asked offers the build's own default (the library's is
+  // 1), but the short dialogue, which does not ask, takes the console's 0 in both builds: one
+  // CON file, one analysis.
   std::optional<int> downweighting;
   int speciesCentring = defaults::kSpeciesCentring;
   int sampleCentring = defaults::kSampleCentring;

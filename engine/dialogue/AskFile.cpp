@@ -149,8 +149,9 @@ int Dialogue::ansEof() {
   if (keepReplayed) console_.line(" The answer file " + replayed + " is kept unchanged");
   std::string logged;
   {
-    // The log is checked against the replayed file's folder, the project's, and the current
-    // one (OutputPermission.h); any other name for it is asked at the terminal.
+    // The log is checked against the project's folder (the replayed file's) and, being the
+    // answer log, the current one as well (placementConcern in OutputPermission.cpp); any
+    // other name for it is asked at the terminal.
     KeyboardAnswers atTerminal(console_, true);
     logged = startAnswerLog(logName);
   }

@@ -36,12 +36,12 @@ void standardise(Engine& e, Table t, std::span<const double> weights, const Vari
   std::vector<char> constant(q, 0);
   std::vector<double> column(n);
   for (std::size_t j = 0; j < q; ++j) {
-    double largest = 0.0;
-    for (std::size_t i = 0; i < n; ++i) largest = std::fmax(largest, std::fabs(t.values[i * q + j]));
+    for (std::size_t i = 0; i < n; ++i) column[i] = t.values[i * q + j];
+    const double largest = largestMagnitude(column);
     if (!std::isfinite(largest))
       stopOutOfRange(e, "environmental variable", variables.numbers[j], variables.labels[j], "large");
     scale[j] = unitScale(largest);
-    for (std::size_t i = 0; i < n; ++i) column[i] = t.values[i * q + j] * scale[j];
+    for (double& v : column) v *= scale[j];
     constant[j] = constantOver(column, weights);
   }
   // Scaled, and as differences from the heaviest sample's value.

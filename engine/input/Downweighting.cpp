@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "FormatWriter.h"
 #include "UnitScale.h"
@@ -19,10 +20,13 @@ bool activeSample(const AnalysisData& data, int k) { return data.sampleWeights[a
 
 std::vector<double> speciesN2(const AnalysisData& data) {
   const SpeciesStore& s = data.species;
+  const std::span<const double> values(s.yval);
   double largest = 0.0;
-  for (int k = 0; k < s.nsamp; ++k)
-    if (activeSample(data, k))
-      for (int p = s.ibeg[at(k)]; p < s.iend[at(k)]; ++p) largest = std::fmax(largest, std::fabs(s.yval[at(p)]));
+  for (int k = 0; k < s.nsamp; ++k) {
+    if (!activeSample(data, k)) continue;
+    const std::span<const double> run = values.subspan(at(s.ibeg[at(k)]), at(s.iend[at(k)] - s.ibeg[at(k)]));
+    largest = std::fmax(largest, largestMagnitude(run));
+  }
   const double scale = unitScale(largest);
   std::vector<double> sum(at(s.nspec), kSumStart), squares(at(s.nspec), kSumStart);
   for (int k = 0; k < s.nsamp; ++k) {

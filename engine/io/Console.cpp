@@ -23,10 +23,14 @@ void Console::text(std::string_view formatted) {
 
 void Console::tellWriteFailure(std::ofstream& stream, const std::string& name, bool& told) {
   if (told) return;
-  if (const std::string reason = writeFailure(stream); !reason.empty()) {
-    line(unwrittenLine(name, reason));
-    told = true;
-  }
+  if (const std::string reason = writeFailure(stream); !reason.empty()) tellUnwritten(name, reason, told);
+}
+
+std::string Console::tellUnwritten(const std::string& name, const std::string& reason, bool& told) {
+  std::string unwritten = unwrittenLine(name, reason);
+  if (!told) line(unwritten);
+  told = true;
+  return unwritten;
 }
 
 void Console::stopMsg(std::string_view text, int status) {
@@ -117,10 +121,7 @@ std::string Console::closeLog() {
   if (!logFile_) return {};
   const std::string reason = closeFile(*logFile_);
   if (reason.empty()) return {};
-  const std::string unwritten = unwrittenLine(logName_, reason);
-  if (!logFailureTold_) line(unwritten);
-  logFailureTold_ = true;
-  return unwritten;
+  return tellUnwritten(logName_, reason, logFailureTold_);
 }
 
 }  // namespace engine

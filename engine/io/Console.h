@@ -37,6 +37,9 @@ class Console {
   // Says on the screen, once for each file (`told` remembers it), that the stream's file
   // could not be written and why (DeferredFile.h).
   void tellWriteFailure(std::ofstream& stream, const std::string& name, bool& told);
+  // The line that says the file could not be written and why, shown on the screen unless
+  // `told` says it was already; `told` is then set.
+  std::string tellUnwritten(const std::string& name, const std::string& reason, bool& told);
 
   // Writes the line, then ends the run with a stop that carries it.
   [[noreturn]] void stopMsg(std::string_view text, int status);

@@ -47,8 +47,7 @@ double weightedSquares(std::span<const double> x, std::span<const double> w) {
 
 bool wnorm(std::span<double> x, std::span<const double> w) {
   if (x.empty()) return true;
-  double s = 0.0;
-  for (std::size_t i = 0; i < x.size(); ++i) s += w[i] * x[i] * x[i];
+  const double s = weightedSquares(x, w);
   if (s < 1e-8) return true;
   const double scale = 1.0 / std::sqrt(s);
   for (double& v : x) v *= scale;

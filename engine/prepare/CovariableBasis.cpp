@@ -45,8 +45,7 @@ void covColl(Engine& e, VariableTable& cov, int nAct, int nAll, std::span<const 
     const int number = cov.numbers.empty() ? k + 1 : cov.numbers[kk];
     std::copy_n(cov.values.begin() + static_cast<std::ptrdiff_t>(kk * n), n, x.begin());
     for (std::size_t i : missing) x[i] = 0.0;
-    double largest = 0.0;
-    for (double v : x) largest = std::fmax(largest, std::fabs(v));
+    const double largest = largestMagnitude(x);
     if (!std::isfinite(largest)) stopOutOfRange(e, "covariable", number, cov.labels[kk], "large");
     scaleBy(x, unitScale(largest));
     const bool constant = constantOver(x, p);

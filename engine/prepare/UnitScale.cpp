@@ -5,6 +5,12 @@
 
 namespace engine {
 
+double largestMagnitude(std::span<const double> values) {
+  double largest = 0.0;
+  for (double v : values) largest = std::fmax(largest, std::fabs(v));
+  return largest;
+}
+
 double unitScale(double largest) { return largest > 0.0 ? std::ldexp(1.0, -std::ilogb(largest)) : 1.0; }
 
 bool constantOver(std::span<const double> scaled, std::span<const double> weights) {

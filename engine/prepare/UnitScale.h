@@ -7,6 +7,9 @@
 
 namespace engine {
 
+// The largest absolute value; 0 for none. A NaN is passed over; an infinity is the largest.
+double largestMagnitude(std::span<const double> values);
+
 // The power of two that brings `largest` (a finite magnitude) near 1; 1 for 0.
 double unitScale(double largest);
 

@@ -87,7 +87,7 @@ int readValueLines(ValueLines& in, EngineSettings& s) {
         return true;
       },
       [&] {
-        int downweighting = s.downweighting.value_or(0);
+        int downweighting = 0;
         if (!in.integer(0, downweighting, 1)) return false;
         s.downweighting = downweighting;
         return true;
