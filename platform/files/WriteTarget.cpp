@@ -53,11 +53,15 @@ std::string suffixName(const std::string& suffix) { return suffix.empty() ? "a f
 }  // namespace
 
 fs::path leadsTo(const fs::path& file) {
-  fs::path path = file;
+  std::error_code error;
+  fs::path path = fs::absolute(file, error);
+  if (error) path = file;
   for (int links = 0; links <= kMostLinksOnAPath; ++links) {
-    std::error_code error;
-    const fs::path canonical = fs::weakly_canonical(path, error);
-    if (error) return {};
+    fs::path canonical = fs::weakly_canonical(path, error);
+    if (error == std::errc::too_many_symbolic_link_levels) return {};
+    // A folder on the way that may not be searched, or a name too long, is not looked into
+    // (the write itself will say why); the links before it are still followed.
+    if (error) canonical = path.lexically_normal();
     // weakly_canonical stops at the first part that does not exist, which may be a link whose
     // target does not exist yet: it is followed too.
     fs::path existing;
@@ -71,7 +75,7 @@ fs::path leadsTo(const fs::path& file) {
     const fs::path link = existing / *part;
     if (!fs::is_symlink(fs::symlink_status(link, error))) return canonical;
     path = existing / fs::read_symlink(link, error);
-    if (error) return {};
+    if (error) return canonical;
     for (++part; part != canonical.end(); ++part) path /= *part;
   }
   return {};

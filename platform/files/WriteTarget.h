@@ -33,7 +33,9 @@ struct WriteTarget {
 };
 
 // Where `file` leads: every link on its way followed, also one whose target does not exist
-// yet (the file would be made there), made absolute and normal. Empty when the links do not end.
+// yet (the file would be made there), made absolute and normal; where the system does not let
+// the way be looked at (a folder that may not be searched, a name too long), as far as it could
+// be. Empty only when the links lead round in a loop.
 std::filesystem::path leadsTo(const std::filesystem::path& file);
 
 // Whether `file`, its links followed, lies below `folder`; a loop never does.
