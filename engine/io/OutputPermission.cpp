@@ -52,7 +52,7 @@ bool confirmedAtTerminal(Console& console, const std::string& concern) {
 
 // A link is named with the file it leads to, which is the one the run would write.
 std::string withLinkTarget(const std::string& full) {
-  return platform::nameWithLink(platform::writeTargetOf(full, fs::path(full).parent_path()));
+  return platform::nameWithLink(platform::writeTargetOf(full));
 }
 
 // A typed name is the user's choice, where its links lead is not: a name that leads out of

@@ -97,7 +97,7 @@ const char* outputKindName(OutputKind kind) {
 }
 
 TargetState classifyTarget(const fs::path& target, OutputKind kind) {
-  const platform::WriteTarget seen = platform::writeTargetOf(target.string(), target.parent_path());
+  const platform::WriteTarget seen = platform::writeTargetOf(target.string());
   switch (seen.reach) {
     case platform::WriteReach::New:
       return TargetState::Absent;

@@ -1,7 +1,5 @@
 #include "GivenConsent.h"
 
-#include <filesystem>
-
 namespace platform {
 
 GivenConsent::GivenConsent(const std::string& path) : given_(stateOf(path)) {}
@@ -12,7 +10,7 @@ bool GivenConsent::covers(const std::string& path) const {
 
 GivenConsent::State GivenConsent::stateOf(const std::string& path) {
   State state;
-  state.target = writeTargetOf(path, std::filesystem::path(path).parent_path());
+  state.target = writeTargetOf(path);
   state.stamp = diskStampOf(state.target.reached);
   return state;
 }

@@ -120,6 +120,8 @@ WriteTarget writeTargetOf(const std::string& name, const fs::path& chosenFolder)
   return target;
 }
 
+WriteTarget writeTargetOf(const std::string& name) { return writeTargetOf(name, fs::path(name).parent_path()); }
+
 std::string nameWithLink(const WriteTarget& target) {
   return target.throughLink && target.reach != WriteReach::LinkLoop
              ? target.name + " (a link to " + target.reached + ")"

@@ -44,6 +44,8 @@ bool liesWithin(const std::filesystem::path& folder, const std::filesystem::path
 // What writing `name` (relative names are taken from the current folder) would reach, seen from
 // `folder`: the one the user chose it in, or the project's (empty: the current one).
 WriteTarget writeTargetOf(const std::string& name, const std::filesystem::path& folder);
+// The same, seen from the name's own folder.
+WriteTarget writeTargetOf(const std::string& name);
 
 // Why the target is never written, naming where it leads; empty when it may be.
 std::string writeRefusal(const WriteTarget& target);
