@@ -30,6 +30,7 @@ struct WriteTarget {
   bool hidden = false;       // a part of the name below the folder starts with '.'
   std::string linkRefusal;   // why the system would not follow a link, for RefusedLink
   std::string folder;        // the folder it was seen from, in full
+  bool operator==(const WriteTarget&) const = default;
 };
 
 // Where `file` leads: every link on its way followed, also one whose target does not exist
