@@ -32,7 +32,7 @@ std::unique_ptr<std::ofstream> openScreenLog(const std::string& conFile) {
     std::cerr << " " << refusal << ": it is not written\n";
     return nullptr;
   }
-  if (classifyTarget(kAutomatedScreenLog, OutputKind::ScreenLog) == TargetState::OtherFile) {
+  if (stateOf(seen, OutputKind::ScreenLog) == TargetState::OtherFile) {
     std::cerr << " " << foreignFileText(platform::nameWithLink(seen), OutputKind::ScreenLog) << ": it is not replaced\n";
     return nullptr;
   }
