@@ -13,20 +13,27 @@
 #include "OpeningDialogue.h"
 #include "OutputTarget.h"
 #include "TerminalText.h"
+#include "WriteTarget.h"
 
 namespace engine {
 namespace {
 
-// The screen of an unattended run, checked as the run's other output files are: an earlier
-// file of another kind is not replaced, and a failed write is a failed run.
+// The screen of an unattended run, checked as the run's other output files are: a link to no
+// file, a loop or a folder is not written, an earlier file of another kind is not replaced, and
+// a failed write is a failed run.
 std::unique_ptr<std::ofstream> openScreenLog(const std::string& conFile) {
   if (sameFile(conFile, kAutomatedScreenLog)) {
     std::cerr << " " << conFile << " is where the run writes its screen: give the answers another name\n";
     return nullptr;
   }
-  if (classifyTarget(kAutomatedScreenLog, OutputKind::ScreenLog) == TargetState::OtherFile) {
-    std::cerr << " " << foreignFileText(fullName(kAutomatedScreenLog, "."), OutputKind::ScreenLog)
-              << ": it is not replaced\n";
+  // A link is named with the file it leads to, which is the one the run would write.
+  const platform::WriteTarget seen = platform::writeTargetOf(kAutomatedScreenLog);
+  if (const std::string refusal = platform::writeRefusal(seen); !refusal.empty()) {
+    std::cerr << " " << refusal << ": it is not written\n";
+    return nullptr;
+  }
+  if (stateOf(seen, OutputKind::ScreenLog) == TargetState::OtherFile) {
+    std::cerr << " " << foreignFileText(platform::nameWithLink(seen), OutputKind::ScreenLog) << ": it is not replaced\n";
     return nullptr;
   }
   if (const std::string problem = writeProblem(kAutomatedScreenLog); !problem.empty()) {

@@ -37,13 +37,18 @@ std::string folderOf(const std::string& name) {
 std::optional<Identity> identity(const std::string& name) {
   if (name.empty()) return std::nullopt;
   if (auto own = statIdentity(name)) return own;
-  auto folder = statIdentity(folderOf(name));
+  const auto folder = folderIdentity(name);
   if (!folder) return std::nullopt;
-  folder->leaf = fs::path(name).filename().string();
-  return folder;
+  return Identity{folder->device, folder->inode, fs::path(name).filename().string()};
 }
 
 }  // namespace
+
+std::optional<FolderIdentity> folderIdentity(const std::string& name) {
+  const auto folder = statIdentity(folderOf(name));
+  if (!folder) return std::nullopt;
+  return FolderIdentity{folder->device, folder->inode};
+}
 
 bool sameFile(const std::string& first, const std::string& second) {
   const auto a = identity(first);

@@ -18,13 +18,12 @@ fs::path projectFolderOf(const Console& console) {
   return fullName(fs::path(con).parent_path().string(), ".");
 }
 
-// Why a name that the user did not type needs consent: outside the project's folder, or
-// hidden. The answer log is the run's at the terminal, whose folder is the current one as
-// well, wherever the answers replayed before came from.
-std::string placementConcern(const Console& console, const std::string& name, const std::string& shown,
+// Why a name that the user did not type, seen from the project's folder, needs consent:
+// outside that folder, or hidden. The answer log is the run's at the terminal, whose folder is
+// the current one as well, wherever the answers replayed before came from.
+std::string placementConcern(const std::string& name, const platform::WriteTarget& seen, const std::string& shown,
                              OutputKind kind) {
-  const fs::path folder = projectFolderOf(console);
-  std::string concern = placementText(shown, placementOf(name, ".", folder), folder);
+  std::string concern = placementText(shown, placementOf(name, seen), seen.folder);
   if (!concern.empty() && kind == OutputKind::AnswerLog) {
     const fs::path current = fullName(".", ".");
     if (placementText(shown, placementOf(name, ".", current), current).empty()) concern.clear();
@@ -50,9 +49,11 @@ bool confirmedAtTerminal(Console& console, const std::string& concern) {
   return console.readKeyboard(answer) && trimmed(answer) == "yes";
 }
 
-// A link is named with the file it leads to, which is the one the run would write.
-std::string withLinkTarget(const std::string& full) {
-  return platform::nameWithLink(platform::writeTargetOf(full, fs::path(full).parent_path()));
+// " The SOL file is /p/run.sol", the file named with where its link leads (`shown`).
+std::string announcement(const std::string& shown, const OutputRequest& request) {
+  std::string line = std::string(" The ") + outputKindName(request.kind) + " is " + shown;
+  if (!request.iniName.empty()) line += " (named by the initialization file " + fullName(request.iniName, ".") + ")";
+  return line;
 }
 
 // A typed name is the user's choice, where its links lead is not: a name that leads out of
@@ -62,7 +63,7 @@ std::string typedLinkConcern(const std::string& full, const std::string& shown, 
   const fs::path relative = fs::path(full).lexically_relative(project);
   const bool inProject = !relative.empty() && *relative.begin() != "..";
   const fs::path folder = inProject ? project : fs::path(full).parent_path();
-  if (!placementOf(full, ".", folder).outside) return {};
+  if (platform::liesWithin(folder, full)) return {};
   if (inProject) return placementText(shown, Placement{true, false}, folder);
   return shown + " lies outside the folder " + folder.string();
 }
@@ -70,27 +71,26 @@ std::string typedLinkConcern(const std::string& full, const std::string& shown, 
 }  // namespace
 
 std::string outputAnnouncement(const std::string& name, const OutputRequest& request) {
-  std::string line =
-      std::string(" The ") + outputKindName(request.kind) + " is " + withLinkTarget(fullName(name, "."));
-  if (!request.iniName.empty()) line += " (named by the initialization file " + fullName(request.iniName, ".") + ")";
-  return line;
+  return announcement(platform::nameWithLink(platform::writeTargetOf(fullName(name, "."))), request);
 }
 
 bool permitOutput(Console& console, const std::string& name, const OutputRequest& request) {
+  const std::string full = fullName(name, ".");
+  const platform::WriteTarget seen = platform::writeTargetOf(full, projectFolderOf(console));
+  // A link is named with the file it leads to, which is the one the run would write.
+  const std::string shown = platform::nameWithLink(seen);
   if (!console.library()) {
-    const std::string full = fullName(name, "."), shown = withLinkTarget(full);
     // A link to no file, a loop or a folder is never written, whoever gave the name.
-    if (const std::string refusal = platform::writeRefusal(platform::writeTargetOf(full, projectFolderOf(console)));
-        !refusal.empty())
+    if (const std::string refusal = platform::writeRefusal(seen); !refusal.empty())
       return refuse(console, " " + refusal + ": it is not written");
-    if (classifyTarget(full, request.kind) == TargetState::OtherFile)
+    if (stateOf(seen, request.kind) == TargetState::OtherFile)
       return refuse(console, " " + foreignFileText(shown, request.kind) + ": it is not replaced");
     const std::string concern = request.typed ? typedLinkConcern(full, shown, projectFolderOf(console))
-                                              : placementConcern(console, name, shown, request.kind);
+                                              : placementConcern(name, seen, shown, request.kind);
     if (!concern.empty() && !confirmedAtTerminal(console, concern))
       return refuse(console, " " + shown + " is not written");
   }
-  console.line(outputAnnouncement(name, request));
+  console.line(announcement(shown, request));
   return true;
 }
 

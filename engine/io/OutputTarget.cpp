@@ -78,6 +78,22 @@ fs::path normalFolder(const fs::path& folder) {
   return normal.has_filename() ? normal : normal.parent_path();
 }
 
+// Where `name`, in full `full`, lies in the project's folder (absolute and normal), given
+// whether its links lead out of it.
+Placement placementAlong(const std::string& name, const fs::path& full, const fs::path& projectFolder, bool ledOutside) {
+  Placement placement;
+  const fs::path given(name);
+  placement.outside = std::find(given.begin(), given.end(), "..") != given.end() || ledOutside;
+  // A project may itself lie in a hidden folder: only the parts below it count then.
+  fs::path below = given;
+  if (given.is_absolute() && !placement.outside) below = full.lexically_relative(projectFolder);
+  for (const fs::path& part : below) {
+    const std::string text = part.string();
+    if (text != "." && text != ".." && !text.empty() && text[0] == '.') placement.hidden = true;
+  }
+  return placement;
+}
+
 }  // namespace
 
 const char* outputKindName(OutputKind kind) {
@@ -97,7 +113,10 @@ const char* outputKindName(OutputKind kind) {
 }
 
 TargetState classifyTarget(const fs::path& target, OutputKind kind) {
-  const platform::WriteTarget seen = platform::writeTargetOf(target.string(), target.parent_path());
+  return stateOf(platform::writeTargetOf(target.string()), kind);
+}
+
+TargetState stateOf(const platform::WriteTarget& seen, OutputKind kind) {
   switch (seen.reach) {
     case platform::WriteReach::New:
       return TargetState::Absent;
@@ -113,18 +132,12 @@ TargetState classifyTarget(const fs::path& target, OutputKind kind) {
 std::string fullName(const std::string& name, const fs::path& base) { return resolved(name, base).string(); }
 
 Placement placementOf(const std::string& name, const fs::path& base, const fs::path& projectFolder) {
-  Placement placement;
-  const fs::path given(name);
   const fs::path full = resolved(name, base);
-  placement.outside = std::find(given.begin(), given.end(), "..") != given.end() || !platform::liesWithin(projectFolder, full);
-  // A project may itself lie in a hidden folder: only the parts below it count then.
-  fs::path below = given;
-  if (given.is_absolute() && !placement.outside) below = full.lexically_relative(normalFolder(projectFolder));
-  for (const fs::path& part : below) {
-    const std::string text = part.string();
-    if (text != "." && text != ".." && !text.empty() && text[0] == '.') placement.hidden = true;
-  }
-  return placement;
+  return placementAlong(name, full, normalFolder(projectFolder), !platform::liesWithin(projectFolder, full));
+}
+
+Placement placementOf(const std::string& name, const platform::WriteTarget& seen) {
+  return placementAlong(name, seen.name, seen.folder, seen.outside);
 }
 
 std::string foreignFileText(const std::string& fullName, OutputKind kind) {
@@ -152,8 +165,8 @@ std::vector<std::string> targetConcerns(const std::vector<OutputTarget>& targets
       continue;
     }
     const std::string shown = platform::nameWithLink(seen);
-    if (classifyTarget(full, target.kind) == TargetState::OtherFile) concerns.push_back(foreignFileText(shown, target.kind));
-    if (std::string text = placementText(shown, placementOf(target.name, base, projectFolder), projectFolder);
+    if (stateOf(seen, target.kind) == TargetState::OtherFile) concerns.push_back(foreignFileText(shown, target.kind));
+    if (std::string text = placementText(shown, placementOf(target.name, seen), projectFolder);
         !text.empty())
       concerns.push_back(std::move(text));
   }

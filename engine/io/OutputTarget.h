@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+struct WriteTarget;
+}
+
 namespace engine {
 
 enum class OutputKind {
@@ -30,6 +34,8 @@ enum class TargetState {
 };
 
 TargetState classifyTarget(const std::filesystem::path& target, OutputKind kind);
+// The same of a target already seen (platform::writeTargetOf), its links not followed again.
+TargetState stateOf(const platform::WriteTarget& seen, OutputKind kind);
 
 // The front-end's SOL file of a project not yet analysed.
 inline constexpr const char* kSolutionPlaceholderLine =
@@ -43,6 +49,8 @@ struct Placement {
 // Where `name` lies; a relative name is taken from `base`, the folder the run writes in.
 Placement placementOf(const std::string& name, const std::filesystem::path& base,
                       const std::filesystem::path& projectFolder);
+// The same of a name already seen from the project's folder (platform::writeTargetOf).
+Placement placementOf(const std::string& name, const platform::WriteTarget& seen);
 
 // The name in full: absolute and without "." parts.
 std::string fullName(const std::string& name, const std::filesystem::path& base);

@@ -15,7 +15,9 @@
 #include <string_view>
 #include <system_error>
 
+#include "FileIdentity.h"
 #include "SaveTarget.h"
+#include "WriteTarget.h"
 
 namespace engine {
 namespace {
@@ -125,19 +127,17 @@ bool replaceWith(int descriptor, const std::string& temporary, const std::string
 
 OutputPlace placeOf(const std::string& target) {
   OutputPlace place{target};
-  const fs::path path(target);
-  struct stat folder {};
-  if (::stat((path.has_parent_path() ? path.parent_path() : fs::path(".")).c_str(), &folder) == 0) {
-    place.folderDevice = folder.st_dev;
-    place.folderInode = folder.st_ino;
+  if (const auto folder = folderIdentity(target)) {
+    place.folderDevice = folder->device;
+    place.folderInode = folder->inode;
   }
   return place;
 }
 
+// A loop of links leads nowhere: the name itself is named then.
 std::string inFull(const std::string& path) {
-  std::error_code error;
-  const fs::path full = fs::weakly_canonical(path, error);
-  return error ? path : full.string();
+  const fs::path full = platform::leadsTo(path);
+  return full.empty() ? path : full.string();
 }
 
 }  // namespace

@@ -248,9 +248,31 @@ TEST(ReceivedProjectRun, TheScreenLogIsCheckedLikeTheOtherOutputFiles) {
   EXPECT_EQ(foreign.outcome.output, " " + (r.project / "output.log").string() +
                                         " exists and is not a GRADIX screen log: it is not replaced\n");
   EXPECT_EQ(testfolder::read(r.project / "output.log"), "my own log\n");
+  fs::remove(r.project / "output.log");
+
+  // A link is refused as every other output's is, naming where it leads.
+  const std::string log = (r.project / "output.log").string(), home = r.home.string();
+  testfolder::write(r.home / "notes.txt", "my notes\n");
+  const struct {
+    const char* leadsTo;
+    std::string message;
+  } links[] = {
+      {"../home/notes.txt", log + " (a link to " + home + "/notes.txt) exists and is not a GRADIX screen log: it is not replaced"},
+      {"../home/absent.log", log + " is a link to " + home + "/absent.log, which does not exist: it is not written"},
+      {"output.log", log + " is a link that leads round in a loop, to no file: it is not written"},
+  };
+  for (const auto& link : links) {
+    fs::create_symlink(link.leadsTo, r.project / "output.log");
+    const typedrun::Run refused = r.replay(r.con);
+    EXPECT_EQ(refused.outcome.exitStatus, 1) << link.leadsTo;
+    EXPECT_EQ(refused.outcome.output, " " + link.message + "\n");
+    EXPECT_EQ(fs::read_symlink(r.project / "output.log"), link.leadsTo);
+    fs::remove(r.project / "output.log");
+  }
+  EXPECT_EQ(testfolder::read(r.home / "notes.txt"), "my notes\n");
+  EXPECT_FALSE(fs::exists(r.home / "absent.log"));
 
   // A device that refuses every write as full.
-  fs::remove(r.project / "output.log");
   fs::create_symlink("/dev/full", r.project / "output.log");
   const typedrun::Run full = r.replay(r.con);
   EXPECT_EQ(full.outcome.exitStatus, 1);

@@ -67,7 +67,6 @@ std::optional<std::string> QtLogPrompts::saveFileName(const LogSaveRequest& requ
   if (!chosenFilter_.isEmpty()) dialog.selectNameFilter(chosenFilter_);
   dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
   dialog.selectFile(QString::fromStdString(request.proposedPath));
-  dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the question of every write is asked in its place
   if (!platform::runSaveDialog(dialog)) return std::nullopt;
   chosenFilter_ = dialog.selectedNameFilter();
   return dialog.selectedFiles().first().toStdString();

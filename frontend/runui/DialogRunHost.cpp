@@ -21,7 +21,6 @@ std::optional<std::string> DialogRunHost::renameSolutionFile(const std::filesyst
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("sol"));
   dialog.selectFile(QString::fromLocal8Bit(current.filename().string()));
-  dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the question of every write is asked in its place
   if (!platform::runSaveDialog(dialog)) return std::nullopt;
   return dialog.selectedFiles().front().toLocal8Bit().toStdString();
 }

@@ -14,8 +14,6 @@ namespace {
 void setUp(QFileDialog& dialog, const FileDialogRequest& request, QFileDialog::AcceptMode mode,
            QFileDialog::FileMode fileMode) {
   dialog.setAcceptMode(mode);
-  // The toolkit's own question names a link, never the file it replaces; ours is asked instead.
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, mode == QFileDialog::AcceptSave);
   dialog.setFileMode(fileMode);
   dialog.setNameFilter(QString::fromStdString(dialogFilter(request.filter)));
   dialog.setDefaultSuffix(request.defaultSuffix);
@@ -51,6 +49,8 @@ QString askSaveFile(QWidget* parent, const FileDialogRequest& request) {
 }
 
 bool runSaveDialog(QFileDialog& dialog) {
+  // The toolkit's own question names a link, never the file it replaces; ours is asked instead.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
   while (dialog.exec() == QDialog::Accepted) {
     const QString chosen = first(dialog.selectedFiles());
     if (!chosen.isEmpty() && consentToSave(dialog.parentWidget(), dialog.windowTitle(), chosen)) return true;

@@ -1,15 +1,13 @@
 #include "WriteConsent.h"
 
-#include <filesystem>
 #include <string>
 
 #include "WriteTarget.h"
 
 namespace platform {
 
-bool consentToWrite(UserPrompt& prompt, const std::string& path, const std::string& folder) {
-  const WriteTarget target =
-      writeTargetOf(path, folder.empty() ? std::filesystem::path(path).parent_path() : std::filesystem::path(folder));
+bool consentToWrite(UserPrompt& prompt, const std::string& path) {
+  const WriteTarget target = writeTargetOf(path);
   if (const std::string refusal = writeRefusal(target); !refusal.empty()) {
     prompt.tell(refusal + ".\nNothing is written.", MessageIcon::Warning);
     return false;

@@ -10,7 +10,7 @@
 
 namespace platform {
 
-// `folder` is the one the user chose the name in, or the project's; by default the name's own.
-bool consentToWrite(UserPrompt& prompt, const std::string& path, const std::string& folder = {});
+// The name is seen from its own folder.
+bool consentToWrite(UserPrompt& prompt, const std::string& path);
 
 }  // namespace platform

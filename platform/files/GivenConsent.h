@@ -23,9 +23,9 @@ class GivenConsent {
   struct State {
     WriteTarget target;
     std::optional<DiskStamp> stamp;  // of the file the write would reach
+    bool operator==(const State&) const = default;
   };
   static State stateOf(const std::string& path);
-  static bool same(const State& a, const State& b);
 
   std::optional<State> given_;
 };

@@ -106,7 +106,7 @@ SafeFileWriter::SafeFileWriter(const std::string& targetPath) {
       return;
     }
     // A link that leads to no file would have the save make one wherever it points.
-    error_ = writeRefusal(writeTargetOf(targetPath, fs::path(targetPath_).parent_path()));
+    error_ = writeRefusal(writeTargetOf(targetPath));
     failed_ = true;
   } else if (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)) {
     createTemporary(S_ISREG(status.st_mode) ? &status : nullptr);  // a folder is refused by the rename

@@ -13,8 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kMostLinksFollowed = 40;  // as the system follows them
-
 SaveTarget refusedAt(const fs::path& link, const std::string& reason) {
   return {link.string(), "cannot follow the link " + link.string() + ": " + reason};
 }

@@ -10,6 +10,9 @@
 
 namespace platform {
 
+// As many links as the system follows in one name.
+inline constexpr int kMostLinksFollowed = 40;
+
 // Whether a process of uid `follower` may follow a link owned by `linkOwner` that lies in a
 // folder of mode `folderMode` owned by `folderOwner`: anywhere but in a sticky world-writable
 // folder, and there only a link of the follower's own or of the folder's owner.

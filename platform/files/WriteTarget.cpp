@@ -14,9 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// As many links as the kernel follows in one path.
-constexpr int kMostLinksOnAPath = 40;
-
 fs::path absoluteNormal(const fs::path& name) {
   std::error_code error;
   const fs::path full = fs::absolute(name, error);
@@ -50,14 +47,27 @@ std::string lowerSuffix(const std::string& path) {
 
 std::string suffixName(const std::string& suffix) { return suffix.empty() ? "a file without a suffix" : "a " + suffix + " file"; }
 
+// Whether `led`, a name with its links followed (leadsTo), lies below `folder`; a loop never does.
+bool ledWithin(const fs::path& folder, const fs::path& led) {
+  std::error_code error;
+  const fs::path outer = fs::weakly_canonical(folder, error);
+  if (error || led.empty()) return false;
+  const auto [end, rest] = std::mismatch(outer.begin(), outer.end(), led.begin(), led.end());
+  return end == outer.end() && rest != led.end();
+}
+
 }  // namespace
 
 fs::path leadsTo(const fs::path& file) {
-  fs::path path = file;
-  for (int links = 0; links <= kMostLinksOnAPath; ++links) {
-    std::error_code error;
-    const fs::path canonical = fs::weakly_canonical(path, error);
-    if (error) return {};
+  std::error_code error;
+  fs::path path = fs::absolute(file, error);
+  if (error) path = file;
+  for (int links = 0; links <= kMostLinksFollowed; ++links) {
+    fs::path canonical = fs::weakly_canonical(path, error);
+    if (error == std::errc::too_many_symbolic_link_levels) return {};
+    // A folder on the way that may not be searched, or a name too long, is not looked into
+    // (the write itself will say why); the links before it are still followed.
+    if (error) canonical = path.lexically_normal();
     // weakly_canonical stops at the first part that does not exist, which may be a link whose
     // target does not exist yet: it is followed too.
     fs::path existing;
@@ -71,21 +81,13 @@ fs::path leadsTo(const fs::path& file) {
     const fs::path link = existing / *part;
     if (!fs::is_symlink(fs::symlink_status(link, error))) return canonical;
     path = existing / fs::read_symlink(link, error);
-    if (error) return {};
+    if (error) return canonical;
     for (++part; part != canonical.end(); ++part) path /= *part;
   }
   return {};
 }
 
-bool liesWithin(const fs::path& folder, const fs::path& file) {
-  std::error_code error;
-  const fs::path outer = fs::weakly_canonical(folder, error);
-  if (error) return false;
-  const fs::path inner = leadsTo(file);
-  if (inner.empty()) return false;
-  const auto [end, rest] = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
-  return end == outer.end() && rest != inner.end();
-}
+bool liesWithin(const fs::path& folder, const fs::path& file) { return ledWithin(folder, leadsTo(file)); }
 
 WriteTarget writeTargetOf(const std::string& name, const fs::path& chosenFolder) {
   const fs::path folder = chosenFolder.empty() ? fs::path(".") : chosenFolder;
@@ -98,7 +100,7 @@ WriteTarget writeTargetOf(const std::string& name, const fs::path& chosenFolder)
   struct stat link {};
   target.throughLink = ::lstat(full.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
   target.hidden = hiddenBelow(full, target.folder);
-  target.outside = !liesWithin(folder, full);
+  target.outside = !ledWithin(folder, led);
   if (led.empty()) {
     target.reach = WriteReach::LinkLoop;
     return target;
@@ -117,6 +119,8 @@ WriteTarget writeTargetOf(const std::string& name, const fs::path& chosenFolder)
   if (target.reach == WriteReach::New) target.reach = WriteReach::DanglingLink;
   return target;
 }
+
+WriteTarget writeTargetOf(const std::string& name) { return writeTargetOf(name, fs::path(name).parent_path()); }
 
 std::string nameWithLink(const WriteTarget& target) {
   return target.throughLink && target.reach != WriteReach::LinkLoop

@@ -30,10 +30,13 @@ struct WriteTarget {
   bool hidden = false;       // a part of the name below the folder starts with '.'
   std::string linkRefusal;   // why the system would not follow a link, for RefusedLink
   std::string folder;        // the folder it was seen from, in full
+  bool operator==(const WriteTarget&) const = default;
 };
 
 // Where `file` leads: every link on its way followed, also one whose target does not exist
-// yet (the file would be made there), made absolute and normal. Empty when the links do not end.
+// yet (the file would be made there), made absolute and normal; where the system does not let
+// the way be looked at (a folder that may not be searched, a name too long), as far as it could
+// be. Empty only when the links lead round in a loop.
 std::filesystem::path leadsTo(const std::filesystem::path& file);
 
 // Whether `file`, its links followed, lies below `folder`; a loop never does.
@@ -42,6 +45,8 @@ bool liesWithin(const std::filesystem::path& folder, const std::filesystem::path
 // What writing `name` (relative names are taken from the current folder) would reach, seen from
 // `folder`: the one the user chose it in, or the project's (empty: the current one).
 WriteTarget writeTargetOf(const std::string& name, const std::filesystem::path& folder);
+// The same, seen from the name's own folder.
+WriteTarget writeTargetOf(const std::string& name);
 
 // Why the target is never written, naming where it leads; empty when it may be.
 std::string writeRefusal(const WriteTarget& target);

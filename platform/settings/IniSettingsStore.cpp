@@ -122,7 +122,7 @@ Outcome IniSettingsStore::sync() {
   QLockFile lock(lockName);
   if (writing) {
     // A link to no file, or a folder, at the settings file's name is not written through.
-    if (std::string refused = writeRefusal(writeTargetOf(file, fs::path(file).parent_path())); !refused.empty())
+    if (std::string refused = writeRefusal(writeTargetOf(file)); !refused.empty())
       return failed(Failure::CannotOpen, std::move(refused));
     std::error_code made;
     if (const fs::path folder = fs::path(file).parent_path(); !folder.empty()) fs::create_directories(folder, made);

@@ -141,6 +141,13 @@ TEST(SafeFileWriter, AMissingFolderFailsWithAReason) {
   EXPECT_EQ(committed.reason(), writer.error());
 }
 
+TEST(SafeFileWriter, ANameTooLongForTheSystemFailsWithTheSystemsReason) {
+  const filestest::ScratchFolder scratch;
+  platform::SafeFileWriter writer((scratch.path() / std::string(300, 'n')).string());
+  EXPECT_FALSE(writer.isOpen());
+  EXPECT_NE(writer.error().find("File name too long"), std::string::npos) << writer.error();
+}
+
 namespace {
 
 // The reason a save failed, empty when it succeeded.

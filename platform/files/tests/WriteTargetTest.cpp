@@ -31,6 +31,9 @@ TEST(WriteTarget, EachTargetIsRefusedOrAskedAboutNamingWhereTheWriteWouldLand) {
   fs::create_symlink("results", project / "folder.gph");
   fs::create_symlink("/dev/null", project / "null.gph");
   const std::string p = project.string(), h = home.string();
+  // Longer than a file name may be: the system's reason comes when it is written, not a loop.
+  const std::string tooLong(300, 'n');
+  fs::create_symlink(tooLong, project / "long.gph");
   const struct Case {
     std::string name;
     WriteReach reach;
@@ -50,6 +53,8 @@ TEST(WriteTarget, EachTargetIsRefusedOrAskedAboutNamingWhereTheWriteWouldLand) {
        p + "/out.gpw is a link to " + other.string() + "/old.gpw.\n" + other.string() +
            "/old.gpw lies outside the folder " + p + ".\n" + other.string() +
            "/old.gpw already exists. Do you want to replace it?"},
+      {tooLong, WriteReach::New, "", ""},
+      {"long.gph", WriteReach::DanglingLink, p + "/long.gph is a link to " + p + "/" + tooLong + ", which does not exist", ""},
       {"loop.gph", WriteReach::LinkLoop, p + "/loop.gph is a link that leads round in a loop, to no file", ""},
       {"results", WriteReach::Folder, p + "/results is a folder", ""},
       {"folder.gph", WriteReach::Folder, p + "/folder.gph (a link to " + p + "/results) is a folder", ""},

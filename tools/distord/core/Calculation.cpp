@@ -38,8 +38,7 @@ bool pathsAccepted(const DistordOptions& options, platform::UserPrompt& prompt,
   if (outputConsent.covers(options.outputPath)) return true;
   // A plain file of that name gets the program's own question; anything else (a link, a folder,
   // a hidden name) the question every program asks, naming where the write would land.
-  const platform::WriteTarget target =
-      platform::writeTargetOf(options.outputPath, std::filesystem::path(options.outputPath).parent_path());
+  const platform::WriteTarget target = platform::writeTargetOf(options.outputPath);
   if (target.reach == platform::WriteReach::File && !target.throughLink && !target.hidden)
     return prompt.askYesNoDefaultNo("Specified output file already\r\n exists! Overwrite it?", MessageIcon::Question);
   return platform::consentToWrite(prompt, options.outputPath);
