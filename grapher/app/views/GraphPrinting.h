@@ -7,8 +7,10 @@
 
 #include "Outcome.h"
 
+class QAction;
 class QPaintDevice;
 class QPainter;
+class QPrintPreviewDialog;
 class QPrinter;
 class QWidget;
 
@@ -32,8 +34,15 @@ void TakePageFromPrinter(graph::GraphDoc& doc, const QPrinter& printer);
 platform::Outcome PrintGraph(graph::GraphDoc& doc, QPrinter& printer);
 // What a failed print is said to be: "Cannot print to <file or printer>: <reason>".
 std::string PrintFailureText(const QPrinter& printer, const platform::Outcome& result);
+// Where a print goes: the printer or file the user chooses in a dialog over `parent`, set into the
+// printer; false when the user cancels.
+using PrintTargetChoice = std::function<bool(QPrinter& printer, QWidget* parent)>;
 // The print preview dialog over the document's page, which takes the page the preview ends with;
-// returns the dialog's result. A print from the preview that fails is told to `report`.
-int PreviewGraph(graph::GraphDoc& doc, QWidget* parent, const std::function<void(const std::string&)>& report);
+// returns the dialog's result. The preview's Print asks `choose` where the page goes, prints it
+// and closes the preview; a print that fails is told to `report`.
+int PreviewGraph(graph::GraphDoc& doc, QWidget* parent, const PrintTargetChoice& choose,
+                 const std::function<void(const std::string&)>& report);
+// The preview's own Print command (its tool button), or null.
+QAction* PreviewPrintAction(const QPrintPreviewDialog& preview);
 
 }  // namespace gradplot
