@@ -21,7 +21,7 @@ class GraphDoc;
 namespace gradplot {
 
 // The page from the painter's origin on, in tenths of a millimetre at the device's resolution,
-// drawn as printed (hatches as lines on paper) on any device.
+// drawn as printed (fill patterns as the screen shows them, at paper scale) on any device.
 void DrawPageAtTrueSize(graph::GraphDoc& doc, QPainter& painter, const QPaintDevice& device);
 // A document without a page takes the default printer's.
 void EnsurePageSetup(graph::GraphDoc& doc);
@@ -30,7 +30,8 @@ void PreparePrinter(graph::GraphDoc& doc, QPrinter& printer);
 // The printer's page becomes the document's (after the print dialog may have changed it).
 void TakePageFromPrinter(graph::GraphDoc& doc, const QPrinter& printer);
 // One page; a printer set to grey scale gets the page in grey, as a monochrome device shows it.
-// A failure names its reason; a PDF file that was not written whole is removed.
+// A failure names its reason; a PDF file goes to a temporary file beside the chosen one, which
+// replaces it only when whole.
 platform::Outcome PrintGraph(graph::GraphDoc& doc, QPrinter& printer);
 // What a failed print is said to be: "Cannot print to <file or printer>: <reason>".
 std::string PrintFailureText(const QPrinter& printer, const platform::Outcome& result);
