@@ -6,7 +6,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "FileDialogs.h"
 #include "app/GraphWindow.h"
 #include "app/MainWindow.h"
 #include "app/QtShell.h"
@@ -17,6 +16,31 @@
 
 namespace gradplot {
 namespace cmd = grapher::cmd;
+
+namespace {
+
+// Without a printer the page goes to a PDF file, its name checked as every save's; with one,
+// Qt's print dialog offers the printers alone, since its own print to a file writes through a
+// link unasked.
+bool ChoosePrinterOrPdfFile(QPrinter& printer, QWidget* parent) {
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    const QString path = ChosenSavePath(*MakePrintToPdfDialog(parent));
+    if (path.isEmpty()) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    return true;
+  }
+  // One page: neither page numbers nor a selection to choose.
+  QPrintDialog dialog(&printer, parent);
+  dialog.setMinMax(1, 1);
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace
 
 void MainWindow::buildPrintCommands(QMenu* file) {
   addCommand(file, cmd::kPrint, QStringLiteral("&Print...\tCtrl+P"), QKeySequence(Qt::CTRL | Qt::Key_P),
@@ -34,26 +58,7 @@ void MainWindow::printWithDialog() {
   if (!window) return;
   QPrinter printer(QPrinter::HighResolution);
   PreparePrinter(window->document(), printer);
-  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-    // Without a printer the page goes to a PDF file.
-    const QString path = ChosenSavePath(*MakePrintToPdfDialog(this));
-    if (path.isEmpty()) return;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-  } else {
-    // One page: neither page numbers nor a selection to choose.
-    QPrintDialog dialog(&printer, this);
-    dialog.setMinMax(1, 1);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    if (dialog.exec() != QDialog::Accepted) return;
-    // The print dialog's own file question names a link, never the file it replaces.
-    if (!printer.outputFileName().isEmpty() &&
-        !platform::consentToSave(this, QStringLiteral("Print to File"), printer.outputFileName()))
-      return;
-  }
-  printActiveGraph(printer);
+  if (ChoosePrinterOrPdfFile(printer, this)) printActiveGraph(printer);
 }
 
 bool MainWindow::printActiveGraph(QPrinter& printer) {
@@ -71,7 +76,7 @@ bool MainWindow::printActiveGraph(QPrinter& printer) {
 void MainWindow::previewActiveGraph() {
   GraphWindow* window = activeGraphWindow();
   if (!window) return;
-  PreviewGraph(window->document(), this, [this](const std::string& failure) {
+  PreviewGraph(window->document(), this, ChoosePrinterOrPdfFile, [this](const std::string& failure) {
     shell_->Show(failure, grapher::UserMessages::Icon::Exclamation, 0);
   });
   UpdateAllViews(window->document());

@@ -3,16 +3,13 @@
 #include <QFileDialog>
 
 #include "FileDialogs.h"
-#include "forms/DialogTopic.h"
+#include "forms/TopicSaveDialog.h"
 
 namespace gradplot {
 
 std::unique_ptr<QFileDialog> MakeSaveAsDialog(const QString& initialPath, std::string_view filter,
                                               const QString& defaultSuffix, QWidget* parent) {
-  auto dialog = std::make_unique<QFileDialog>(parent);
-  platform::setUpSaveDialog(*dialog, {initialPath, filter, defaultSuffix, QStringLiteral("Save As")});
-  SetDialogTopic(*dialog, 248);
-  return dialog;
+  return MakeTopicSaveDialog({initialPath, filter, defaultSuffix, QStringLiteral("Save As")}, 248, parent);
 }
 
 QString AskSaveAs(const QString& initialPath, std::string_view filter, const QString& defaultSuffix, QWidget* parent) {
@@ -20,19 +17,13 @@ QString AskSaveAs(const QString& initialPath, std::string_view filter, const QSt
 }
 
 std::unique_ptr<QFileDialog> MakePrintToPdfDialog(QWidget* parent) {
-  auto dialog = std::make_unique<QFileDialog>(parent);
-  platform::setUpSaveDialog(*dialog, {QString(), "PDF Files (*.pdf)|*.pdf||", QStringLiteral("pdf"),
-                                      QStringLiteral("Print to PDF File")});
-  SetDialogTopic(*dialog, 249);
-  return dialog;
+  return MakeTopicSaveDialog(
+      {QString(), "PDF Files (*.pdf)|*.pdf||", QStringLiteral("pdf"), QStringLiteral("Print to PDF File")}, 249, parent);
 }
 
 std::unique_ptr<QFileDialog> MakeSaveDiagramSettingsDialog(QWidget* parent) {
-  auto dialog = std::make_unique<QFileDialog>(parent);
-  platform::setUpSaveDialog(*dialog, {QString(), kDiagramSettingsFilter, QStringLiteral("gpo"),
-                                      QStringLiteral("Save Diagram Settings")});
-  SetDialogTopic(*dialog, 250);
-  return dialog;
+  return MakeTopicSaveDialog(
+      {QString(), kDiagramSettingsFilter, QStringLiteral("gpo"), QStringLiteral("Save Diagram Settings")}, 250, parent);
 }
 
 QString ChosenSavePath(QFileDialog& dialog) {

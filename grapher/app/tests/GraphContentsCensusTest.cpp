@@ -3,6 +3,7 @@
 #include <QPrinterInfo>
 
 #include "app/tests/CommandCensus.h"
+#include "SaveDialogAnswers.h"
 #include "app/trees/GraphTreeView.h"
 #include "graph/parts/DiagrComposite.h"
 
@@ -84,6 +85,25 @@ CensusEffect printsThePage() {
   };
 }
 
+// The preview opens; without a printer its Print asks for the PDF file as File > Print does,
+// prints the page there and closes the preview.
+CensusEffect previewPrintsThePage() {
+  return [](CensusSession& session, QAction& action) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) return opensDialog("Print Preview")(session, action);
+    const QString path = session.folder().filePath("Graph1.pdf");
+    QFile::remove(path);
+    platformtest::SaveDialogAnswers answers(path);
+    PreviewPrintPresser preview;
+    action.trigger();
+    EXPECT_EQ(preview.pressed, 1) << "no preview";
+    EXPECT_EQ(preview.leftOpen, 0) << "the preview stayed open after its print";
+    EXPECT_TRUE(preview.title.contains("Print Preview")) << "opened \"" << preview.title.toStdString() << "\"";
+    EXPECT_EQ(answers.dialogsShown, 1) << "not one Print to PDF File dialog";
+    EXPECT_EQ(preview.qtPrintDialogs, 0);
+    EXPECT_EQ(readPdfPages(path).count, 1) << "not written, or not one page";
+  };
+}
+
 const std::vector<CensusRow>& treeAndPrintRows() {
   static const std::vector<CensusRow> rows = {
       {.id = cmd::kTreeView, .name = "Tree view", .menu = "&View", .enabledIn = kWithGraph, .effect = togglesTheTree()},
@@ -98,7 +118,7 @@ const std::vector<CensusRow>& treeAndPrintRows() {
       {.id = cmd::kPrint, .name = "Print", .menu = "&File", .toolBar = kMainBar, .keys = {QKeySequence(Qt::CTRL | Qt::Key_P)},
        .enabledIn = kWithGraph, .effect = printsThePage()},
       {.id = cmd::kPrintPreview, .name = "Print Preview", .menu = "&File", .enabledIn = kWithGraph,
-       .effect = opensDialog("Print Preview")},
+       .effect = previewPrintsThePage()},
   };
   return rows;
 }

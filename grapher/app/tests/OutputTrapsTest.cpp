@@ -47,7 +47,7 @@ TEST(GradPlotOutputs, EachOutputRefusesOrAsksAboutAReceivedLinkNamingItsTarget) 
       {"export.ai", grapher::cmd::kExportIllustrator, true}, {"export.emf", grapher::cmd::kExportMetafile, true},
       {"export.wmf", grapher::cmd::kExportMetafile, true},  {"export.bmp", grapher::cmd::kExportBitmap, true},
       {"export.png", grapher::cmd::kExportPng, true},       {"print.pdf", grapher::cmd::kPrint, true},
-      {"settings.gpo", grapher::cmd::kSaveDiagramSettings, true},
+      {"preview.pdf", grapher::cmd::kPrintPreview, true},   {"settings.gpo", grapher::cmd::kSaveDiagramSettings, true},
   };
   const fs::path received = f.folder.filePath("received").toStdString(), home = f.folder.filePath("home").toStdString();
   fs::create_directories(received);
@@ -56,15 +56,18 @@ TEST(GradPlotOutputs, EachOutputRefusesOrAsksAboutAReceivedLinkNamingItsTarget) 
   const auto before = platformtest::filesBelow({received, home});
   const std::string projectPath = project->GetPathName();
   for (const Output& output : outputs) {
-    if (output.command == grapher::cmd::kPrint && !QPrinterInfo::availablePrinterNames().isEmpty()) continue;
+    const bool printed = output.command == grapher::cmd::kPrint || output.command == grapher::cmd::kPrintPreview;
+    if (printed && !QPrinterInfo::availablePrinterNames().isEmpty()) continue;
     for (const platformtest::SaveTrap& trap : platformtest::saveTraps(received, home, output.name)) {
       SCOPED_TRACE(std::string(output.name) + ", " + trap.what);
       activate(f, output.ofGraph);
       ASSERT_TRUE(gradplottest::waitFor([&] { return f.window.action(output.command)->isEnabled(); }));
       platformtest::SaveDialogAnswers answers(QString::fromStdString(trap.chosen.string()));
+      gradplottest::PreviewPrintPresser preview;
       f.window.action(output.command)->trigger();
       EXPECT_TRUE(platformtest::refusedOrAskedNaming(trap, answers.texts));
       EXPECT_GE(answers.dialogsShown, 1);
+      EXPECT_EQ(preview.qtPrintDialogs, 0) << "a print dialog that writes files unasked";
     }
   }
   EXPECT_EQ(platformtest::filesBelow({received, home}), before);

@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -21,6 +24,7 @@
 
 #include "app/MainWindow.h"
 #include "app/QtShell.h"
+#include "app/views/GraphPrinting.h"
 #include "graph/document/GraphDoc.h"
 #include "graph/plotbase/PlotRequest.h"
 #include "IniSettingsStore.h"
@@ -123,6 +127,49 @@ class ModalReplies {
   }
   QDialogButtonBox::StandardButton button_;
   AnsweringTimer timer_{[this] { answer(); }};
+};
+
+// While it lives, presses the Print of each print preview that opens, as a user clicks its tool
+// button, and closes a preview left open after it (the file refused or cancelled): one that
+// stays the active window for a third of a second, since it is so for a moment between the
+// print's windows too. Qt's own print dialog is cancelled and counted.
+class PreviewPrintPresser {
+ public:
+  PreviewPrintPresser() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+    timer_.start(30);
+  }
+  int pressed = 0;
+  int leftOpen = 0;  // previews closed here after their print
+  QString title;     // the last preview's
+  int qtPrintDialogs = 0;
+
+ private:
+  void answer() {
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
+    sightings_ = preview && preview == pressed_ ? sightings_ + 1 : 0;
+    if (auto* qtDialog = qobject_cast<QPrintDialog*>(modal)) {
+      ++qtPrintDialogs;
+      qtDialog->reject();
+    } else if (preview) {
+      if (preview == pressed_) {
+        if (sightings_ < 10) return;
+        ++leftOpen;
+        preview->reject();
+        return;
+      }
+      pressed_ = preview;
+      ++pressed;
+      title = preview->windowTitle();
+      // Queued, so that this timer goes on answering while the print's windows are open.
+      if (QAction* print = gradplot::PreviewPrintAction(*preview))
+        QMetaObject::invokeMethod(print, &QAction::trigger, Qt::QueuedConnection);
+    }
+  }
+  QPointer<QPrintPreviewDialog> pressed_;
+  int sightings_ = 0;  // ticks the pressed preview has been the active window in a row
+  QTimer timer_;
 };
 
 // Removes the folder of a file the test made (an example run's copy) when the test ends,

@@ -1,8 +1,11 @@
 #include "app/views/GraphPrinting.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 
 #include "app/views/PrintedFile.h"
@@ -88,7 +91,15 @@ std::string PrintFailureText(const QPrinter& printer, const platform::Outcome& r
   return grapher::CannotText("print to", platform::pathOf(target), result.reason());
 }
 
-int PreviewGraph(graph::GraphDoc& doc, QWidget* parent, const std::function<void(const std::string&)>& report) {
+QAction* PreviewPrintAction(const QPrintPreviewDialog& preview) {
+  const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+  for (QAction* action : preview.findChildren<QAction*>())
+    if (action->text() == print) return action;
+  return nullptr;
+}
+
+int PreviewGraph(graph::GraphDoc& doc, QWidget* parent, const PrintTargetChoice& choose,
+                 const std::function<void(const std::string&)>& report) {
   QPrinter printer(QPrinter::HighResolution);
   PreparePrinter(doc, printer);
   QPrintPreviewDialog preview(&printer, parent);
@@ -99,6 +110,16 @@ int PreviewGraph(graph::GraphDoc& doc, QWidget* parent, const std::function<void
     const platform::Outcome printed = PrintGraph(doc, *p);
     if (!printed) report(PrintFailureText(*p, printed));
   });
+  // The preview's own Print would open Qt's print dialog, whose print to a file writes through
+  // links unasked; ours asks where the page goes, then prints and closes as the preview does.
+  if (QAction* print = PreviewPrintAction(preview)) {
+    print->disconnect(&preview);
+    QObject::connect(print, &QAction::triggered, &preview, [&preview, &printer, &choose] {
+      if (!choose(printer, &preview)) return;
+      if (auto* pages = preview.findChild<QPrintPreviewWidget*>()) pages->print();
+      preview.accept();
+    });
+  }
   const int result = preview.exec();
   TakePageFromPrinter(doc, printer);
   return result;

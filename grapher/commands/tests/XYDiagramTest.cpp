@@ -420,10 +420,15 @@ TEST_F(XYDiagramTest, DeletingAPlottedImportNamesItsGraphsAndRecreateNamesTheVar
 }
 
 // A saved graph of the project that is closed is named too, from what its file plots: its
-// Recreate would fail as well. A closed graph that does not plot the variable is not named.
+// Recreate would fail as well. A closed graph that does not plot the variable is not named. Its
+// file is read once for all the variables deleted together.
 TEST_F(XYDiagramTest, DeletingAnImportNamesTheClosedGraphsThatPlotIt) {
   Open(*cca);
-  projectShell.graphFiles = [this](const std::string& path) { return graph::VariablesPlottedInGraphFile(shell.graphHost, path); };
+  int reads = 0;
+  projectShell.graphFiles = [this, &reads](const std::string& path) {
+    ++reads;
+    return graph::VariablesPlottedInGraphFile(shell.graphHost, path);
+  };
   const std::vector<int> plotted = PlotImportedAgainstEnvScores({{"pH2", {0.5f, 1.5f, 1.0f}}, {"Clay", {2.5f, 0.5f, 1.0f}}});
   const int pH2 = plotted[0], clay = plotted[1];
   ASSERT_FALSE(shell.graphs.empty());
@@ -447,6 +452,12 @@ TEST_F(XYDiagramTest, DeletingAnImportNamesTheClosedGraphsThatPlotIt) {
                                             "The selected variable(s) will be deleted! Continue?");
   EXPECT_FALSE(dialog.OnDelete({1 - pH2Row}));
   EXPECT_EQ(messages.shown.back().text, "The selected variable(s) will be deleted! Continue?");
+  reads = 0;
+  EXPECT_FALSE(dialog.OnDelete({0, 1}));
+  EXPECT_EQ(messages.shown.back().text, "\"pH2\" is plotted in the closed graph \"" + saved +
+                                            "\"\r\nA graph cannot be re-created without the variables it plots.\r\n"
+                                            "The selected variable(s) will be deleted! Continue?");
+  EXPECT_EQ(reads, 1);
 
   // A closed graph whose file cannot be read may plot it: it is named so.
   std::ofstream(saved, std::ios::trunc) << "not a graph";

@@ -11,7 +11,7 @@
 #include "DisplayText.h"
 #include "draw/qt/QtTextMeasurer.h"
 #include "FileDialogs.h"
-#include "forms/DialogTopic.h"
+#include "forms/TopicSaveDialog.h"
 #include "forms/export/ExportMessages.h"
 #include "forms/export/GraphDescriptionDialog.h"
 #include "forms/export/SaveAsBitmapDialog.h"
@@ -99,11 +99,9 @@ std::unique_ptr<GraphDescriptionDialog> MakeDescriptionDialog(const graph::Graph
 }
 
 std::unique_ptr<QFileDialog> MakeIllustratorExportDialog(const QString& defaultName, QWidget* parent) {
-  auto dialog = std::make_unique<QFileDialog>(parent);
-  platform::setUpSaveDialog(*dialog, {defaultName, "Adobe Illustrator Files (*.ai)|*.ai|All Files (*.*)|*.*||", "ai",
-                                      "Export in Adobe Illustrator format"});
-  SetDialogTopic(*dialog, 247);
-  return dialog;
+  return MakeTopicSaveDialog(
+      {defaultName, "Adobe Illustrator Files (*.ai)|*.ai|All Files (*.*)|*.*||", "ai", "Export in Adobe Illustrator format"},
+      247, parent);
 }
 
 std::unique_ptr<QFileDialog> MakeIllustratorExportDialog(const graph::GraphDoc& doc, const std::string& title,

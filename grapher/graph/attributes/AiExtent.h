@@ -1,7 +1,7 @@
 #pragma once
 // What the Illustrator writers keep besides the text: the page they write on, which bounds the
-// work of repeated marks such as hatch lines whatever size a shape has, and the extent of what
-// they wrote, which becomes the file's bounding box.
+// ink of a fill pattern to the page whatever size a shape has, and the extent of what they
+// wrote, which becomes the file's bounding box.
 
 #include "graph/geometry/Position.h"
 #include "graph/geometry/WorldRect.h"

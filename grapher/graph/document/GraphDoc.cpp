@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -200,6 +201,18 @@ void GraphDoc::Load(Archive& ar) {
 bool GraphDoc::OnOpenDocument(const std::string& path, std::string& error) {
   // What a save that was killed left beside the graph goes.
   platform::SafeFileWriter::removeStaleTemporaries(path);
+  if (!ReadFile(path, error)) return false;
+  pathName_ = path;
+  modified_ = false;
+  disk_.remember(path);
+  if (grapher::ProjectDoc* project = host_->FindOpenProject(link_.GetPath())) {
+    project->AttachGraph(*this);
+    link_.Attach(project);
+  }
+  return true;
+}
+
+bool GraphDoc::ReadFile(const std::string& path, std::string& error) {
   // Only a regular file is read: a folder or a device is refused, not read until memory runs out.
   fmtio::InputFileReader file;
   std::string problem;
@@ -208,7 +221,6 @@ bool GraphDoc::OnOpenDocument(const std::string& path, std::string& error) {
     return false;
   }
   try {
-    // Loaded as it is read, so a file that is no graph is refused by its header, not read whole.
     Archive ar([&file](std::uint8_t* data, std::size_t size) { return file.read(data, size); }, file.size(),
                &GraphClasses());
     Load(ar);
@@ -219,13 +231,6 @@ bool GraphDoc::OnOpenDocument(const std::string& path, std::string& error) {
   } catch (const std::bad_alloc&) {
     error = "The file " + path + " cannot be loaded: not enough memory";
     return false;
-  }
-  pathName_ = path;
-  modified_ = false;
-  disk_.remember(path);
-  if (grapher::ProjectDoc* project = host_->FindOpenProject(link_.GetPath())) {
-    project->AttachGraph(*this);
-    link_.Attach(project);
   }
   return true;
 }

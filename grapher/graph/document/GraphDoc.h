@@ -53,6 +53,9 @@ class GraphDoc : public ObjectIdSource, public grapher::ProjectGraph {
   bool OnNewDocument(const PlotRequest& request, const DiagramSettings& settings);
   // Reads a graph file and finds its project when it is open.
   bool OnOpenDocument(const std::string& path, std::string& error);
+  // Loads a graph file as it is read, so a file that is no graph is refused by its header; the
+  // graph takes neither the file's name nor its project. False with the reason in `error`.
+  bool ReadFile(const std::string& path, std::string& error);
   // Writes the graph file through a temporary file beside it and logs the save once the file
   // is complete; refuses, leaving the file as it was, when the bytes would not load again.
   bool OnSaveDocument(const std::string& path, std::string& error);

@@ -12,6 +12,8 @@ class GraphDoc;
 
 // The blank margin around the drawn objects, in tenths of a millimetre.
 inline constexpr int kPictureMargin = 25;
+// Tenths of a millimetre in a point: 254 tenths to the inch of 72 points.
+inline constexpr double kTenthsPerPoint = 254.0 / 72.0;
 
 struct ExportGeometry {
   // The rectangle the graph is drawn into, relative to the picture's top-left corner.

@@ -18,9 +18,6 @@
 namespace graph {
 namespace {
 
-// The file's points per tenth of a millimetre of the page: 72 points to the inch of 254 tenths.
-constexpr double kPointsPerTenthMm = 72.0 / 254.0;
-
 // The paper around the page, in points, as the paper rectangle gives it.
 constexpr int kPaperMargin = 18;
 
@@ -134,13 +131,13 @@ std::string WithCrLf(const std::string& text) {
 }  // namespace
 
 AiPage AiPageOf(int paperWidth, int paperHeight) {
-  return {RoundNearest(paperWidth * kPointsPerTenthMm), RoundNearest(paperHeight * kPointsPerTenthMm)};
+  return {RoundNearest(paperWidth / kTenthsPerPoint), RoundNearest(paperHeight / kTenthsPerPoint)};
 }
 
 WorldRect AiDrawingRect(const AiPage& page, const draw::PageSetup& setup) {
   if (setup.printableWidth <= 0 || setup.printableHeight <= 0)
     return WorldRect(1, 1, static_cast<float>(page.width - 1), static_cast<float>(page.height - 1));
-  const auto points = [](int v) { return static_cast<float>(v * kPointsPerTenthMm); };
+  const auto points = [](int v) { return static_cast<float>(v / kTenthsPerPoint); };
   const float top = static_cast<float>(page.height) - points(setup.offsetY);
   return WorldRect(points(setup.offsetX), top - points(setup.printableHeight),
                    points(setup.offsetX + setup.printableWidth), top);
@@ -161,7 +158,7 @@ std::string BuildIllustratorFile(const GraphLayout& layout, const AiPage& page, 
     // Within the numbers the box's fields hold: a shape far larger than any page (a damaged
     // file) gives the widest box, never a number beyond an int.
     const WorldRect& w = written.Written();
-    const auto margin = static_cast<float>(kPictureMargin * kPointsPerTenthMm);
+    const auto margin = static_cast<float>(kPictureMargin / kTenthsPerPoint);
     const auto field = [](float v) { return std::clamp(v, kLeastBoxValue, kMostBoxValue); };
     bounds = WorldRect(field(w.left - margin), field(w.bottom - margin), field(w.right + margin), field(w.top + margin));
   }

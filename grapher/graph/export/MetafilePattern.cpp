@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "draw/PatternInk.h"
+#include "graph/export/ExportGeometry.h"
 #include "graph/export/MetafileObjects.h"
 
 namespace graph {
@@ -18,8 +19,6 @@ namespace {
 using draw::DrawCommand;
 using draw::Point;
 
-// Tenths of a millimetre in a point.
-constexpr double kTenthsPerPoint = 254.0 / 72.0;
 // An ellipse is cut as a polygon of this many corners, less than a fortieth of a millimetre off
 // the curve of a page-sized ellipse.
 constexpr int kEllipseCorners = 180;

@@ -55,8 +55,8 @@ class CDiagrPart : public GraphObject {
   virtual void Move(float dx, float dy);
   virtual WorldRect GetBoundingRect() const;
   virtual void CollectColors(std::vector<draw::ColorRef>& colours) const;
-  // Appends the part as Illustrator text, growing bounds by what it covers; repeated marks
-  // (hatch lines) keep to the bounds' page.
+  // Appends the part as Illustrator text, growing bounds by what it covers; the ink of a fill
+  // pattern keeps to the bounds' page.
   virtual bool WriteAI(std::string& out, const Scaling& scaling, AiExtent& bounds) const;
 
   const std::string& GetName() const { return name_; }

@@ -514,21 +514,25 @@ std::vector<ProjectGraph*> ProjectDoc::GetOpenLinkedGraphs() {
   return graphs;
 }
 
-ImportTarget::GraphsPlotting ProjectDoc::GraphsUsing(int variableId) {
-  GraphsPlotting graphs;
+std::vector<ImportTarget::GraphsPlotting> ProjectDoc::GraphsUsing(const std::vector<int>& variableIds) {
+  std::vector<GraphsPlotting> graphs(variableIds.size());
+  if (variableIds.empty()) return graphs;
   for (ProjectToGraphLink& link : graphLinks_) {
     if (auto* graph = static_cast<ProjectGraph*>(link.GetDocument(false))) {
-      if (graph->UsesProjectVariable(variableId)) graphs.open.push_back(shell_.GraphTitle(*graph));
+      for (std::size_t v = 0; v < variableIds.size(); ++v)
+        if (graph->UsesProjectVariable(variableIds[v])) graphs[v].open.push_back(shell_.GraphTitle(*graph));
       continue;
     }
     // A closed graph says in its file what it plots: its Recreate would fail as well.
     if (link.GetPath().empty()) continue;
     const std::optional<std::vector<int>> plotted = shell_.VariablesPlottedInGraphFile(link.GetPath());
     if (plotted) {
-      if (std::find(plotted->begin(), plotted->end(), variableId) != plotted->end()) graphs.closed.push_back(link.GetPath());
+      for (std::size_t v = 0; v < variableIds.size(); ++v)
+        if (std::find(plotted->begin(), plotted->end(), variableIds[v]) != plotted->end())
+          graphs[v].closed.push_back(link.GetPath());
     } else if (std::error_code gone; std::filesystem::exists(link.GetPath(), gone)) {
-      // A file that cannot be read may plot it; one that is gone has nothing left to re-create.
-      graphs.unread.push_back(link.GetPath());
+      // A file that cannot be read may plot them; one that is gone has nothing left to re-create.
+      for (GraphsPlotting& variable : graphs) variable.unread.push_back(link.GetPath());
     }
   }
   return graphs;

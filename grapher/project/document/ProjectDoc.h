@@ -94,7 +94,7 @@ class ProjectDoc : public Document, public SelectionProject, public ImportTarget
   ProjectLogSink& ProjectLog() const override { return *log_; }
   CVarCollection& GetImportedCollection() override { return imported_; }
   InteractionList& GetImportedPairs() override { return importedPairs_; }
-  GraphsPlotting GraphsUsing(int variableId) override;
+  std::vector<GraphsPlotting> GraphsUsing(const std::vector<int>& variableIds) override;
 
   ConInfo& GetConInfo() { return conInfo_; }
   const ConInfo& GetConInfo() const { return conInfo_; }

@@ -32,15 +32,15 @@ class ImportTarget {
   virtual ~ImportTarget() = default;
   virtual CVarCollection& GetImportedCollection() = 0;
   virtual InteractionList& GetImportedPairs() = 0;
-  // The graphs that plot the variable of that id: the open ones by their titles, the project's
-  // closed ones by their files, and the closed ones whose files cannot be read, which may; none
-  // by default.
+  // The graphs that plot a variable: the open ones by their titles, the project's closed ones by
+  // their files, and the closed ones whose files cannot be read, which may.
   struct GraphsPlotting {
     std::vector<std::string> open, closed, unread;
   };
-  virtual GraphsPlotting GraphsUsing(int variableId) {
-    (void)variableId;
-    return {};
+  // One for each of the ids, in their order, each closed graph's file read once for them all;
+  // none by default.
+  virtual std::vector<GraphsPlotting> GraphsUsing(const std::vector<int>& variableIds) {
+    return std::vector<GraphsPlotting>(variableIds.size());
   }
 };
 

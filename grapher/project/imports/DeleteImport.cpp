@@ -25,14 +25,20 @@ std::string PlottedIn(const std::string& variable, const std::string& how, const
 }  // namespace
 
 std::string DeleteImportDlg::UsersText(const std::vector<int>& selectedRows) const {
-  std::string text;
+  std::vector<const Entry*> chosen;
+  std::vector<int> ids;
   for (int row : selectedRows) {
     if (row < 0 || row >= static_cast<int>(entries_.size())) continue;
-    const ImportTarget::GraphsPlotting graphs = project_.GraphsUsing(entries_[row].id);
-    const std::string& name = entries_[row].name;
-    text += PlottedIn(name, "is plotted in the open", graphs.open) +
-            PlottedIn(name, "is plotted in the closed", graphs.closed) +
-            PlottedIn(name, "may be plotted in the unreadable closed", graphs.unread);
+    chosen.push_back(&entries_[static_cast<std::size_t>(row)]);
+    ids.push_back(chosen.back()->id);
+  }
+  const std::vector<ImportTarget::GraphsPlotting> users = project_.GraphsUsing(ids);
+  std::string text;
+  for (std::size_t v = 0; v < chosen.size() && v < users.size(); ++v) {
+    const std::string& name = chosen[v]->name;
+    text += PlottedIn(name, "is plotted in the open", users[v].open) +
+            PlottedIn(name, "is plotted in the closed", users[v].closed) +
+            PlottedIn(name, "may be plotted in the unreadable closed", users[v].unread);
   }
   if (!text.empty()) text += "A graph cannot be re-created without the variables it plots.\r\n";
   return text;

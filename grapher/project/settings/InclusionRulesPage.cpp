@@ -88,11 +88,16 @@ void InclusionRulesPage::Store(CProjectSettings& s) const {
   s.speciesW[1] = f(species.weightTo);
 }
 
+std::size_t InclusionRulesPage::JudgedCount(const RuleValues& axisFit, const RuleValues& fit, const RuleValues& weights,
+                                            std::size_t items) {
+  return axisFit ? axisFit->size() : fit ? fit->size() : weights ? weights->size() : items;
+}
+
 std::string InclusionRulesPage::CountText(const Ranges& r, const RuleValues& axisFit, const RuleValues& fit,
                                            const RuleValues& weights, const std::vector<std::uint8_t>* mask,
                                            bool samples, std::size_t items) {
   if (!axisFit && !fit && !weights && items == 0) return "??";
-  const std::size_t n = axisFit ? axisFit->size() : fit ? fit->size() : weights ? weights->size() : items;
+  const std::size_t n = JudgedCount(axisFit, fit, weights, items);
   constexpr double kSlack = 0.00001;
   auto inside = [](double v, int from, int to) { return from * 0.01 - kSlack < v && v < to * 0.01 + kSlack; };
   int passing = 0;

@@ -56,6 +56,9 @@ class InclusionRulesPage {
   static std::string CountText(const Ranges& ranges, const RuleValues& axisFit, const RuleValues& fit,
                                const RuleValues& weights, const std::vector<std::uint8_t>* mask, bool samples,
                                std::size_t items);
+  // How many items the rules judge: as many as the first rule with values has, else `items`.
+  static std::size_t JudgedCount(const RuleValues& axisFit, const RuleValues& fit, const RuleValues& weights,
+                                 std::size_t items);
 
   Ranges species;
   Ranges samples;

@@ -75,8 +75,7 @@ std::vector<std::uint8_t> ProjectSettingsSheet::Mask(const SheetGroups& groups,
 
 std::string ProjectSettingsSheet::SpeciesCount() const {
   const auto& d = items_;
-  const std::size_t n = d.speciesAxisFit ? d.speciesAxisFit->size() : d.speciesFit ? d.speciesFit->size()
-                        : d.speciesWeights                          ? d.speciesWeights->size() : d.speciesItems;
+  const std::size_t n = InclusionRulesPage::JudgedCount(d.speciesAxisFit, d.speciesFit, d.speciesWeights, d.speciesItems);
   const auto mask = Mask(species_, speciesGroups, n);
   return InclusionRulesPage::CountText(rules.species, d.speciesAxisFit, d.speciesFit, d.speciesWeights,
                                         mask.empty() ? nullptr : &mask, false, d.speciesItems);
@@ -84,8 +83,7 @@ std::string ProjectSettingsSheet::SpeciesCount() const {
 
 std::string ProjectSettingsSheet::SampleCount() const {
   const auto& d = items_;
-  const std::size_t n = d.sampleAxisFit ? d.sampleAxisFit->size() : d.sampleFit ? d.sampleFit->size()
-                        : d.sampleWeights                         ? d.sampleWeights->size() : d.sampleItems;
+  const std::size_t n = InclusionRulesPage::JudgedCount(d.sampleAxisFit, d.sampleFit, d.sampleWeights, d.sampleItems);
   const auto mask = Mask(samples_, sampleGroups, n);
   return InclusionRulesPage::CountText(rules.samples, d.sampleAxisFit, d.sampleFit, d.sampleWeights,
                                         mask.empty() ? nullptr : &mask, true, d.sampleItems);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "project/imports/SolInfo.h"
+#include "project/selections/GroupRules.h"
 #include "project/selections/SelectionProject.h"
 #include "project/variables/VarCollection.h"
 
@@ -38,14 +39,6 @@ RuleValues LargerOfAxes(const SelectionProject& project, int section, int horizo
   return out;
 }
 
-// The number of items of a kind: the length of the solution's index variable of its scores.
-std::size_t ItemsOfKind(const SelectionProject& project, int item) {
-  const std::vector<int>& indexes = project.GetSolInfo().indexVariablePerItem;
-  if (item < 0 || static_cast<std::size_t>(item) >= indexes.size()) return 0;
-  const int length = project.GetSolution().GetVariableLength(indexes[static_cast<std::size_t>(item)]);
-  return length > 0 ? static_cast<std::size_t>(length) : 0;
-}
-
 }  // namespace
 
 RuleValues RelativeWeights(std::vector<float> weights) {
@@ -71,8 +64,8 @@ ItemRuleData GetItemRuleData(const SelectionProject& project, int analysisType, 
     data.speciesWeights = Weights(project, kRuleSpeciesWeights);
     data.sampleWeights = Weights(project, kRuleSampleWeights);
   }
-  data.speciesItems = ItemsOfKind(project, SolInfo::kSpec);
-  data.sampleItems = ItemsOfKind(project, SolInfo::kSamp);
+  data.speciesItems = rules::ItemsOfType(project, 0).size();
+  data.sampleItems = rules::ItemsOfType(project, 1).size();
   return data;
 }
 
