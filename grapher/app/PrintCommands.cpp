@@ -12,6 +12,7 @@
 #include "app/SaveAsDialog.h"
 #include "app/views/DocumentViews.h"
 #include "app/views/GraphPrinting.h"
+#include "app/views/PrintFileCheck.h"
 #include "project/CommandIds.h"
 
 namespace gradplot {
@@ -19,9 +20,8 @@ namespace cmd = grapher::cmd;
 
 namespace {
 
-// Without a printer the page goes to a PDF file, its name checked as every save's; with one,
-// Qt's print dialog offers the printers alone, since its own print to a file writes through a
-// link unasked.
+// Without a printer the page goes to a PDF file; with one, Qt's print dialog offers the printers
+// and a PDF file. Either file's name is checked as every save's.
 bool ChoosePrinterOrPdfFile(QPrinter& printer, QWidget* parent) {
   if (QPrinterInfo::availablePrinterNames().isEmpty()) {
     const QString path = ChosenSavePath(*MakePrintToPdfDialog(parent));
@@ -33,10 +33,10 @@ bool ChoosePrinterOrPdfFile(QPrinter& printer, QWidget* parent) {
   // One page: neither page numbers nor a selection to choose.
   QPrintDialog dialog(&printer, parent);
   dialog.setMinMax(1, 1);
-  dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  CheckPrintFileAsEverySave(dialog);
   return dialog.exec() == QDialog::Accepted;
 }
 

@@ -1,0 +1,40 @@
+#include "PrintFileCheck.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QObject>
+#include <QPrintDialog>
+
+#include "FileDialogs.h"
+
+namespace gradplot {
+namespace {
+
+// The file the dialog prints to for the name in its field: a relative name lies in the home folder.
+QString PrintFileOfField(const QString& field) {
+  return QDir::isRelativePath(field) ? QDir::homePath() + QDir::separator() + field : field;
+}
+
+}  // namespace
+
+void CheckPrintFileAsEverySave(QPrintDialog& dialog) {
+  auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+  auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+  const bool ownCheck = dialog.metaObject()->indexOfSlot("_q_checkFields()") >= 0;
+  if (!buttons || !file || !ownCheck || !QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, nullptr)) {
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    return;
+  }
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, file] {
+    // The field is enabled only while the dialog prints to a file.
+    if (!file->isEnabled()) {
+      QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+      return;
+    }
+    if (platform::consentToSave(&dialog, dialog.windowTitle(), PrintFileOfField(file->text()))) dialog.accept();
+  });
+}
+
+}  // namespace gradplot
