@@ -28,6 +28,7 @@ elif ! grep -q '^GRADIX_FUZZ:BOOL=ON$' "$build/CMakeCache.txt" 2>/dev/null; then
   exit 2
 fi
 build=$(cd "$build" && pwd)
+source "$root/scripts/sanitizer-options.sh"
 
 targets=()
 for fuzzer in "${fuzzers[@]}"; do targets+=("fuzz_${fuzzer%% *}"); done

@@ -30,7 +30,9 @@ stage "sanitized build"
 CC=clang CXX=clang++ "$root/scripts/build.sh" "$root/build-sanitize" -DCMAKE_UNITY_BUILD=ON -DGRADIX_SANITIZE=ON -DGRADIX_FUZZ=ON \
   -DGRADIX_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
 stage "sanitized tests"
-"$root/scripts/sanitized-tests.sh" "$root/build-sanitize" "$jobs"
+source "$root/scripts/sanitizer-options.sh"
+ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir "$root/build-sanitize" -j "$jobs" --output-on-failure
 
 stage "fuzzers"
 "$root/scripts/fuzz.sh" 30 "$root/build-sanitize"
