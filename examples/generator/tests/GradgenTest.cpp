@@ -11,6 +11,7 @@
 #include "Community.h"
 #include "DataFile.h"
 #include "DataFileWriter.h"
+#include "TempFolder.h"
 
 namespace gradgen {
 namespace {
@@ -46,7 +47,7 @@ std::vector<std::string> trimmedLabels(const std::vector<datafile::Label>& label
 
 // Writes the table in the form and reads it back through the reader.
 void expectReadsBack(const Table& table, Form form) {
-  const std::string path = ::testing::TempDir() + "gradgen_readback.dta";
+  const std::string path = (testfolder::own() / "readback.dta").string();
   std::ofstream(path, std::ios::binary) << textOf(table, form);
   const datafile::DataTable back = datafile::readDataTable(path);
   ASSERT_TRUE(back.info.ok) << back.info.message;

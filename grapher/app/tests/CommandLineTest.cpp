@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "app/CommandLine.h"
 #include "app/HandOver.h"
 
@@ -61,8 +62,7 @@ TEST(GradPlotHandOver, AcceptsOnlyItsCodesAndExistingFiles) {
 }
 
 TEST(GradPlotHandOver, ASecondStartSaysWhyItCannotHandAPathOver) {
-  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "handover";
-  std::filesystem::create_directories(folder);
+  const std::filesystem::path folder = testfolder::make();
   const auto write = [&folder](const char* name, std::string_view bytes) {
     std::ofstream(folder / name, std::ios::binary) << bytes;
     return (folder / name).string();

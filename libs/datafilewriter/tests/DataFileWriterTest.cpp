@@ -10,6 +10,7 @@
 #include "DataFile.h"
 #include "DataFileWriter.h"
 #include "ReadBackText.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -28,11 +29,7 @@ struct Table {
   }
 };
 
-// Each test's files carry its name: the test runner runs tests side by side.
-std::string path(const std::string& name) {
-  const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  return (std::filesystem::path(::testing::TempDir()) / ("writer_" + test + "_" + name)).string();
-}
+std::string path(const std::string& name) { return (testfolder::own() / name).string(); }
 
 std::string written(const Table& table, bool condensed, const std::string& name = "out.dta") {
   datafile::ValueField field;

@@ -5,6 +5,7 @@
 
 #include "DataFile.h"
 #include "SharedLibrary.h"
+#include "TempFolder.h"
 #include "pastconv_api.h"
 
 namespace fs = std::filesystem;
@@ -31,12 +32,7 @@ struct Options {
   const char* title = "Pastgrad produced data file";
 };
 
-fs::path folder() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const fs::path path = fs::path(::testing::TempDir()) / (std::string("pastconv_") + info->name());
-  fs::create_directories(path);
-  return path;
-}
+fs::path folder() { return testfolder::own(); }
 
 int convert(const std::string& text, const Options& o, const std::string& target = "table.dta") {
   const fs::path source = folder() / "clipboard.txt";

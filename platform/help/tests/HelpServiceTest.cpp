@@ -11,13 +11,13 @@
 #include "HelpService.h"
 #include "HelpWindow.h"
 #include "QtTestApp.h"
+#include "TempFolder.h"
 
 namespace fs = std::filesystem;
 
 TEST(HelpService, ShowsTheTopicOfAnIdOrSaysThereIsNone) {
   platformtest::qtApp();
-  const fs::path folder = fs::path(::testing::TempDir()) / "help_service_test";
-  fs::create_directories(folder);
+  const fs::path folder = testfolder::make();
   std::ofstream(folder / "index.html") << "<p>All about the tool</p>";
   std::ofstream(folder / "save.html") << "<p>Saving a table</p>";
   std::ofstream(folder / "topics.map") << "102 save.html\n";
@@ -40,8 +40,7 @@ TEST(HelpService, ShowsTheTopicOfAnIdOrSaysThereIsNone) {
 // is its window, and stays open on its own when the dialog closes.
 TEST(HelpService, AModalDialogNeverBlocksTheHelpWindow) {
   platformtest::qtApp();
-  const fs::path folder = fs::path(::testing::TempDir()) / "help_modal_test";
-  fs::create_directories(folder);
+  const fs::path folder = testfolder::make();
   std::ofstream(folder / "topics.map") << "7 seven.html\n";
   std::ofstream(folder / "seven.html") << "<p>Seven</p>";
   platform::HelpService help(folder, "Help");
@@ -63,8 +62,7 @@ TEST(HelpService, AModalDialogNeverBlocksTheHelpWindow) {
 
 TEST(ContextHelpMode, AClickInTheModeShowsTheControlsTopicInsteadOfActing) {
   platformtest::qtApp();
-  const fs::path folder = fs::path(::testing::TempDir()) / "context_help_test";
-  fs::create_directories(folder);
+  const fs::path folder = testfolder::make();
   std::ofstream(folder / "index.html") << "<p>Contents</p>";
   std::ofstream(folder / "save.html") << "<p>Saving</p>";
   std::ofstream(folder / "topics.map") << "102 save.html\n";

@@ -4,15 +4,14 @@
 #include <fstream>
 
 #include "HelpTopics.h"
+#include "TempFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 fs::path helpFolder() {
-  const fs::path folder = fs::path(::testing::TempDir()) / "help_topics_test";
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+  const fs::path folder = testfolder::make();
   std::ofstream(folder / "index.html") << "<h1>Contents</h1>";
   std::ofstream(folder / "calc.html") << "<p>Calculate</p>";
   std::ofstream(folder / "topics.map") << "# id topic\n"

@@ -4,10 +4,10 @@
 #include <filesystem>
 
 #include "ProfileFile.h"
+#include "TempFolder.h"
 
 TEST(ProfileFile, KeepsIntegersBySectionAndKeyInTheUsersConfigurationFolder) {
-  const std::filesystem::path home = std::filesystem::path(::testing::TempDir()) / "profile_home";
-  std::filesystem::remove_all(home);
+  const std::filesystem::path home = testfolder::make();
   setenv("XDG_CONFIG_HOME", home.c_str(), 1);
   {
     const platform::ProfileFile empty("Tool.ini");

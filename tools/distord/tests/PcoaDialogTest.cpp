@@ -18,6 +18,7 @@
 #include "PcoaReportDialog.h"
 #include "QtTestApp.h"
 #include "RecordingPrompt.h"
+#include "TempFolder.h"
 #include "WriteConsent.h"
 
 namespace {
@@ -55,9 +56,8 @@ bool dataControlsEnabled(const distord::PcoaDialog& dialog) {
 }
 
 // A folder holding matrix.txt, a distance matrix of four samples.
-std::filesystem::path matrixFolder(const char* name) {
-  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / name;
-  std::filesystem::create_directories(folder);
+std::filesystem::path matrixFolder() {
+  const std::filesystem::path folder = testfolder::make();
   std::ofstream(folder / "matrix.txt") << "A\tB\tC\tD\n0\t1\t2\t3\n1\t0\t1\t2\n2\t1\t0\t1\n3\t2\t1\t0\n";
   return folder;
 }
@@ -131,7 +131,7 @@ TEST(PcoaDialog, CalculateShowsTheReportAndYesCopiesIt) {
   platformtest::qtApp();
   platformtest::RecordingPrompt prompt;
   TestDialog dialog(prompt);
-  const std::filesystem::path folder = matrixFolder("pcoa_dialog_report");
+  const std::filesystem::path folder = matrixFolder();
   std::filesystem::remove(folder / "out.dta");
   dialog.inputEdit()->setText(QString::fromStdString((folder / "matrix.txt").string()));
   dialog.outputEdit()->setText(QString::fromStdString((folder / "out.dta").string()));
@@ -166,7 +166,7 @@ TEST(PcoaDialog, AnOutputFileAgreedToInTheSaveDialogIsAskedAboutOnce) {
   platformtest::qtApp();
   platformtest::RecordingPrompt prompt;
   SavingDialog dialog(prompt);
-  const std::filesystem::path folder = matrixFolder("pcoa_dialog_asked_once");
+  const std::filesystem::path folder = matrixFolder();
   std::ofstream(folder / "out.dta") << "earlier results\n";
   dialog.inputEdit()->setText(QString::fromStdString((folder / "matrix.txt").string()));
   dialog.matrixCheck()->click();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Tables.h"
+#include "TempFolder.h"
 
 namespace distordtest {
 
@@ -24,11 +25,7 @@ inline std::vector<char> allKept(int species) { return std::vector<char>(static_
 
 // A file of this test's own in the temporary folder.
 inline std::string testFile(const std::string& name, const std::string& text) {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::filesystem::path folder =
-      std::filesystem::path(::testing::TempDir()) / (std::string("distord_") + info->test_suite_name() + "_" + info->name());
-  std::filesystem::create_directories(folder);
-  const std::filesystem::path path = folder / name;
+  const std::filesystem::path path = testfolder::own() / name;
   std::ofstream(path, std::ios::binary) << text;
   return path.string();
 }

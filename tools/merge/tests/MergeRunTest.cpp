@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
 
 #include "DataFile.h"
 #include "DefaultLabels.h"
@@ -15,29 +14,14 @@
 #include "PeakMemory.h"
 #include "ReaderVerdicts.h"
 #include "RecordingPrompt.h"
+#include "TempFolder.h"
 #include "TestReader.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The tests' folders, removed with their files when the program ends.
-struct MadeFolders {
-  ~MadeFolders() {
-    std::error_code ignored;
-    for (const fs::path& made : folders) fs::remove_all(made, ignored);
-  }
-  std::set<fs::path> folders;
-};
-
-fs::path folder() {
-  static MadeFolders made;
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const fs::path path = fs::path(::testing::TempDir()) / (std::string("merge_") + info->name());
-  fs::create_directories(path);
-  made.folders.insert(path);
-  return path;
-}
+fs::path folder() { return testfolder::own(); }
 
 // A data file in full format, ten values a line; rows[i] holds sample numbers[i].
 std::string dataFile(const std::string& name, const std::vector<std::vector<float>>& rows,

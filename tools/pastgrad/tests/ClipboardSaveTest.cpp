@@ -12,6 +12,7 @@
 #include "FileSizeLimit.h"
 #include "RecordingPrompt.h"
 #include "SharedLibrary.h"
+#include "TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -39,9 +40,7 @@ struct ScriptedDialogs : pastgrad::SaveDialogs {
 
 // A folder of the test's own, also the temporary folder, so leftovers show.
 fs::path folder() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const fs::path path = fs::path(::testing::TempDir()) / (std::string("pastgrad_") + info->name());
-  fs::remove_all(path);
+  const fs::path path = testfolder::make();
   fs::create_directories(path / "tmp");
   setenv("TMPDIR", (path / "tmp").c_str(), 1);
   return path;

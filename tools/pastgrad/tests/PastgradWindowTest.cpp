@@ -21,6 +21,7 @@
 #include "SaveDialogAnswers.h"
 #include "SaveTraps.h"
 #include "ScopedEnvironment.h"
+#include "TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -36,16 +37,13 @@ struct NoDialogs : pastgrad::SaveDialogs {
 };
 
 fs::path configHome() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const fs::path home = fs::path(::testing::TempDir()) / (std::string("pastgrad_home_") + info->name());
-  fs::remove_all(home);
+  const fs::path home = testfolder::make();
   setenv("XDG_CONFIG_HOME", home.c_str(), 1);
   return home;
 }
 
 fs::path helpFolder() {
-  const fs::path folder = fs::path(::testing::TempDir()) / "pastgrad_help";
-  fs::create_directories(folder);
+  const fs::path folder = testfolder::make();
   std::ofstream(folder / "index.html") << "<p>Contents</p>";
   std::ofstream(folder / "save.html") << "<p>Saving</p>";
   std::ofstream(folder / "topics.map") << "102 save.html\n";

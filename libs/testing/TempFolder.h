@@ -42,17 +42,25 @@ inline std::filesystem::path make() {
   return pattern;
 }
 
-// A new numbered folder inside the test's folder on every call; the test's folder is made
-// anew on the test's first call, so one test's runs share no files.
-inline std::filesystem::path fresh() {
+// The current test's folder: made on the test's first call, the same folder on its later ones.
+inline std::filesystem::path own() {
   static std::string test;
-  static std::filesystem::path base;
-  static int runs = 0;
+  static std::filesystem::path folder;
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   const std::string name = std::string(info->test_suite_name()) + "." + info->name();
   if (name != test) {
     test = name;
-    base = make();
+    folder = make();
+  }
+  return folder;
+}
+
+// A new numbered folder inside the test's folder on every call, so one test's runs share no files.
+inline std::filesystem::path fresh() {
+  static std::filesystem::path base;
+  static int runs = 0;
+  if (own() != base) {
+    base = own();
     runs = 0;
   }
   const auto dir = base / std::to_string(++runs);
