@@ -13,6 +13,11 @@
 
 namespace graph::testing {
 
+// The seconds within which a shape far beyond its page must export: a tenth of a second in a
+// plain build, seconds under the sanitizers on a busy machine, while drawing the shape's pattern
+// all over it would take hours.
+constexpr double kFarShapeExportSeconds = 60;
+
 inline ObjectAttributes ColouredAttributes(draw::ColorRef rgb) {
   ObjectAttributes attr;
   attr.mask = kAllAttributes & ~kAttrSize;

@@ -276,7 +276,7 @@ TEST(Metafiles, PatternInkKeepsToThePage) {
   const auto started = std::chrono::steady_clock::now();
   const std::string emf =
       EnhancedMetafile(PatternedShape(12, {{0, 0}, {1000000, 0}, {1000000, 1000000}, {0, 1000000}}), far, measurer);
-  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 5);
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), testing::kFarShapeExportSeconds);
   const std::vector<Figure> paper = EnhancedInk(emf, 0xFF0000);
   ASSERT_EQ(paper.size(), 1u);
   EXPECT_EQ(paper[0].back(), (std::pair<double, double>(0, 1000000)));

@@ -295,7 +295,7 @@ TEST_F(PictureExport, ShapesBeyondAnyPageExportAtOnceInEveryFormat) {
       return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     };
     ASSERT_TRUE(ExportIllustrator(far, "G", PathOf("far.ai")).Written());
-    EXPECT_LT(seconds(), 5);
+    EXPECT_LT(seconds(), testing::kFarShapeExportSeconds);
     std::ifstream in(PathOf("far.ai"), std::ios::binary);
     const std::string ai((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     // A4 has room for some 200 hatch lines each way (4 points apart): a few thousand at most.
