@@ -1,5 +1,7 @@
 #include "NamesKeptApart.h"
 
+#include <string>
+
 #include "UniqueName.h"
 
 namespace names {
@@ -9,8 +11,9 @@ std::string NamesKeptApart::give(const std::string& name, std::size_t maxLength)
 }
 
 std::string NamesKeptApart::give(const std::string& name, std::size_t maxLength, const std::string& knownAs) {
-  std::string given =
-      uniqueName(name, [this](const std::string& candidate) { return given_.count(candidate) > 0; }, maxLength);
+  unsigned long& firstNumber = nextNumber_.try_emplace(name + '\0' + std::to_string(maxLength), 2).first->second;
+  std::string given = uniqueName(
+      name, [this](const std::string& candidate) { return given_.count(candidate) > 0; }, maxLength, firstNumber);
   given_.insert(given);
   if (given != name) renamed_.emplace_back(knownAs, given);
   return given;

@@ -3,6 +3,7 @@
 // an earlier one has it (uniqueName), and each numbered one recorded for the user to be told.
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -22,6 +23,9 @@ class NamesKeptApart {
 
  private:
   std::unordered_set<std::string> given_;
+  // For each name and field width, the first number not yet found in use: names are only ever
+  // added, so a thousand equal names are numbered in one pass rather than a pass each.
+  std::unordered_map<std::string, unsigned long> nextNumber_;
   std::vector<std::pair<std::string, std::string>> renamed_;
 };
 

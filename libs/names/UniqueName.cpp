@@ -3,12 +3,20 @@
 namespace names {
 
 std::string uniqueName(const std::string& name, const NameInUse& inUse, std::size_t maxLength) {
+  unsigned long firstNumber = 2;
+  return uniqueName(name, inUse, maxLength, firstNumber);
+}
+
+std::string uniqueName(const std::string& name, const NameInUse& inUse, std::size_t maxLength, unsigned long& firstNumber) {
   if (!inUse(name)) return name;
-  for (unsigned long number = 2;; ++number) {
-    const std::string suffix = "#" + std::to_string(number);
+  for (;; ++firstNumber) {
+    const std::string suffix = "#" + std::to_string(firstNumber);
     const std::size_t room = maxLength > suffix.size() ? maxLength - suffix.size() : 0;
     const std::string candidate = name.substr(0, room) + suffix;
-    if (!inUse(candidate)) return candidate;
+    if (!inUse(candidate)) {
+      ++firstNumber;
+      return candidate;
+    }
   }
 }
 

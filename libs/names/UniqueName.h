@@ -13,4 +13,8 @@ using NameInUse = std::function<bool(const std::string&)>;
 // apart within a field of that many characters (an 8-character label).
 std::string uniqueName(const std::string& name, const NameInUse& inUse, std::size_t maxLength = std::string::npos);
 
+// The same, trying numbers from `firstNumber` on (2 or more), where the caller knows that every
+// lower one is in use; on return it holds the number after the one given.
+std::string uniqueName(const std::string& name, const NameInUse& inUse, std::size_t maxLength, unsigned long& firstNumber);
+
 }  // namespace names

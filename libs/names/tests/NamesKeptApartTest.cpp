@@ -23,4 +23,17 @@ TEST(NamesKeptApart, EachNameApartFromTheEarlierOnesAndTheNumberedRecorded) {
             (Renamed{{"Achillea ptarmica", "Achill#2"}, {"Achill#2", "Achill#3"}, {"Carex", "Carex#2"}}));
 }
 
+// Numbers go on from the last one given to the same name in the same field, and one given by
+// another name is still passed over; thousands of equal names take a moment, not a pass each.
+TEST(NamesKeptApart, EqualNamesTakeTheNextFreeNumbers) {
+  names::NamesKeptApart labels;
+  EXPECT_EQ(labels.give("v"), "v");
+  EXPECT_EQ(labels.give("v#3"), "v#3");
+  EXPECT_EQ(labels.give("v"), "v#2");
+  EXPECT_EQ(labels.give("v"), "v#4");
+  EXPECT_EQ(labels.give("v", 3), "v#5") << "a field of its own counts afresh, past the numbers in use";
+  EXPECT_EQ(labels.give("v", 3), "v#6");
+  for (int i = 7; i <= 20000; ++i) ASSERT_EQ(labels.give("v"), "v#" + std::to_string(i));
+}
+
 }  // namespace
