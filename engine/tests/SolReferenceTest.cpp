@@ -2,9 +2,10 @@
 // PCA, RDA, CA, CCA, partial CCA and DCA of the example data (with the dummies of a factor)
 // and passive analyses of supplementary variables, and each section is held against vegan and
 // weighted regressions in R (reference/sol_reference.R, numbers kept in
-// reference/sol_reference.txt). Within one SOL file the centroids must be the weighted means of
-// their samples' own scores, and the biplot scores the inter-set correlations times the
-// standard deviation of the axis.
+// reference/sol_reference.txt); the t-value biplot is read as its user reads it, each species'
+// t-value of each variable, against the weighted regression of the species on the variables.
+// Within one SOL file the centroids must be the weighted means of their samples' own scores,
+// and the biplot scores the inter-set correlations times the standard deviation of the axis.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,7 +49,7 @@ const Kind kKinds[] = {
 
 // Sections whose axes carry the arbitrary sign of the axis.
 bool signedSection(const std::string& section) {
-  return section != "Tol" && section != "Het" && section != "CFit" && section != "SqRL";
+  return section != "Tol" && section != "Het" && section != "CFit" && section != "SqRL" && section != "StBi";
 }
 
 std::vector<std::string> tabFields(const std::string& line) {
@@ -138,19 +139,57 @@ std::vector<double> axisSigns(const Matrix& engine, const Matrix& r) {
   return signs;
 }
 
+// A table as printed: the values, and half a unit of the last digit of each.
+struct Printed {
+  Matrix values, rounding;
+};
+
+Printed printed(const std::vector<SolRow>& rows) {
+  Printed p{numbers(rows), {}};
+  for (const SolRow& row : rows) {
+    std::vector<double> r;
+    for (const std::string& f : row) r.push_back(rounding(f));
+    p.rounding.push_back(r);
+  }
+  return p;
+}
+
+// The t-value biplot as its reader reads it: per species, the t-value of each variable
+// (2 s.e / |s|^2, s the species' point and e the variable's), then the two percentages.
+Printed tValuesRead(const std::string& sol, std::size_t occurrence) {
+  const Matrix species = numbers(solSection(sol, "StBi", occurrence));
+  const Matrix variables = numbers(solSection(sol, "EtBi", occurrence));
+  Printed p;
+  for (const auto& s : species) {
+    double size = 0.0;
+    for (std::size_t k = 0; k < 4; ++k) size += s[k] * s[k];
+    std::vector<double> row;
+    for (const auto& e : variables) {
+      double dot = 0.0;
+      for (std::size_t k = 0; k < 4; ++k) dot += s[k] * e[k];
+      row.push_back(2.0 * dot / size);
+    }
+    row.insert(row.end(), s.begin() + 4, s.begin() + 6);
+    p.values.push_back(row);
+    std::vector<double> r(variables.size(), 0.0);
+    r.insert(r.end(), 2, 0.005);
+    p.rounding.push_back(r);
+  }
+  return p;
+}
+
 void expectSectionMatches(const std::string& sol, const std::string& section, std::size_t occurrence,
                           const Matrix& want, const std::vector<double>& signs) {
   SCOPED_TRACE(section);
-  const std::vector<SolRow> got = solSection(sol, section, occurrence);
-  ASSERT_EQ(got.size(), want.size());
+  const Printed got = section == "StBi" ? tValuesRead(sol, occurrence) : printed(solSection(sol, section, occurrence));
+  ASSERT_EQ(got.values.size(), want.size());
   for (std::size_t c = 0; c < want.front().size(); ++c) {
     double scale = 0.0;
     for (const auto& row : want) scale = std::max(scale, std::fabs(row[c]));
     const double sign = signedSection(section) && c < signs.size() ? signs[c] : 1.0;
     for (std::size_t i = 0; i < want.size(); ++i) {
-      ASSERT_GT(got[i].size(), c);
-      const double value = std::strtod(got[i][c].c_str(), nullptr);
-      EXPECT_NEAR(value, sign * want[i][c], 1e-3 * scale + rounding(got[i][c]))
+      ASSERT_GT(got.values[i].size(), c);
+      EXPECT_NEAR(got.values[i][c], sign * want[i][c], 1e-3 * scale + got.rounding[i][c])
           << "row " << i + 1 << ", column " << c + 1;
     }
   }

@@ -1,7 +1,7 @@
 # Reference numbers for the sections of the engine's SOL file, computed with vegan and plain
 # weighted regressions from the example data (species and covariables of examples/valley_*.dta;
-# environmental variables in sol_reference_env.dta: three measured variables and three of the
-# four dummies of a factor, so that none is collinear).
+# environmental variables in sol_reference_env.dta: two measured variables and two of the four
+# dummies of a factor, none collinear, and no more than the four axes shown).
 # Each analysis is scored as the engine scales it (scaling 2: species scores are weighted means
 # of sample scores in unimodal methods, the correlation biplot in linear ones). Axis signs are
 # arbitrary; the test aligns them per analysis on the sample scores.
@@ -69,6 +69,28 @@ variables <- function(x, E, w, C = NULL) {
        CenE = t(sapply(seq_len(ncol(E)), function(j) colSums(w * E[, j] * x) / sum(w * E[, j]))))
 }
 
+# The t-value biplot of a constrained analysis with no more variables than axes: the
+# environmental points are the coefficients over the root of their inflation factors; read
+# off the biplot, the t-value of species i on variable j is 2 s_i.e_j / |s_i|^2, which must be
+# the t-value of the weighted regression of the species (its chi-square profile in unimodal
+# methods) on the variables and covariables. Then the percentages of the species' variance
+# explained by the variables and covariables together, and by the variables.
+t_biplot <- function(kind, x, Z, E, w, C = NULL) {
+  Es <- wcentre(E, w) / rep(wsd(E, w), each = nrow(E))
+  Ea <- if (is.null(C)) Es else wresid(Es, C, w)
+  inflation <- diag(solve(t(Ea) %*% (w * Ea) / sum(w)))
+  put(kind, "EtBi", regression(x, E, w, C)$coef / sqrt(inflation))
+  q <- ncol(E)
+  t_values <- t(sapply(seq_len(ncol(Z)), function(i) {
+    fit <- if (is.null(C)) lm(Z[, i] ~ E, weights = w) else lm(Z[, i] ~ E + C, weights = w)
+    summary(fit)$coefficients[1 + 1:q, 3]
+  }))
+  variance <- colSums(w * wcentre(Z, w)^2)
+  left <- function(z) colSums(w * wresid(Z, z, w)^2)
+  both <- 100 * (1 - left(cbind(E, C)) / variance)
+  put(kind, "StBi", cbind(t_values, both, if (is.null(C)) both else 100 * (left(C) - left(cbind(C, E))) / variance))
+}
+
 num <- function(v) format(v, digits = 15, scientific = TRUE)
 # The CA of these data has its fourth and fifth eigenvalues 0.4 % apart (0.15411, 0.15348):
 # its fourth axis is poorly determined, so the CA tables keep three axes.
@@ -121,6 +143,7 @@ unimodal <- function(kind, m, constrained, E = NULL, C = NULL) {
   if (!is.null(E)) {
     put_variables(kind, x, E, p, C)
     put(kind, "SamE", if (constrained) ax$u[, 1:4] else regression(x, E, p)$fitted)
+    if (constrained) t_biplot(kind, x, e, E, p, C)
   }
   invisible(x)
 }
@@ -147,6 +170,7 @@ linear <- function(kind, m, constrained, E) {
   put(kind, "SqRL", cbind(left, length2, 100 * (1 - left[, 4] / length2)))
   put_variables(kind, x, E, w)
   put(kind, "SamE", if (constrained) ax$u[, 1:4] * sqrt(n) else regression(x, E, w)$fitted)
+  if (constrained) t_biplot(kind, x, Y, E, w)
 }
 
 linear("pca", rda(Y), FALSE, E)
