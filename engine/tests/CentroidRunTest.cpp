@@ -55,22 +55,15 @@ Columns columnsOf(const std::string& path) {
   return c;
 }
 
-// Every occurrence of a SOL section, rows by item number.
-std::vector<Scores> sectionScores(const std::string& sol, const std::string& name) {
-  std::vector<Scores> found;
-  for (const std::vector<std::string>& rows : typedrun::sections(sol, name)) {
-    Scores s;
-    for (const std::string& row : rows) {
-      std::vector<std::string> fields;
-      std::istringstream in(row);
-      for (std::string f; std::getline(in, f, '\t');) fields.push_back(f);
-      std::vector<double> v;
-      for (std::size_t k = 2; k < 6; ++k) v.push_back(std::stod(fields[k]));
-      s[std::stoi(fields[0])] = v;
-    }
-    found.push_back(s);
+// An occurrence of a SOL section (0 the first), rows by item number.
+Scores sectionScores(const std::string& sol, const std::string& name, std::size_t occurrence) {
+  Scores s;
+  for (const auto& fields : typedrun::solRows(sol, name, occurrence)) {
+    std::vector<double> v;
+    for (std::size_t k = 2; k < 6; ++k) v.push_back(std::stod(fields[k]));
+    s[std::stoi(fields[0])] = v;
   }
-  return found;
+  return s;
 }
 
 // The sample weights of a CCA: the sample totals of the species data over the grand total.
@@ -141,7 +134,7 @@ TEST(CentroidRun, AVariableOfNegligibleVarianceLeavesTheOthersCentroidsAtTheirSa
     const typedrun::Run r = runIn(firstCca("extra.dta") + "0\n", withConstantColumn(position));
     EXPECT_NE(r.outcome.output.find("has neglegible variance"), std::string::npos);
     const std::string sol = r.file("run.sol");
-    expectCentroidsOfSamples(sectionScores(sol, "CenE").at(0), sectionScores(sol, "Samp").at(0),
+    expectCentroidsOfSamples(sectionScores(sol, "CenE", 0), sectionScores(sol, "Samp", 0),
                              columnsOf((r.folder / "extra.dta").string()), numbersWithout(8, position));
   }
 }
@@ -154,7 +147,7 @@ TEST(CentroidRun, AVariableDeletedOrMovedToTheCovariablesLeavesTheOthersCentroid
       const std::string v = std::to_string(position) + "\n0\n";
       const typedrun::Run r = runIn(firstCca("valley_env.dta") + "1\n0\n" + (moved ? v + "0\n" : "0\n" + v) + "0\n\n0\n");
       const std::string sol = r.file("run.sol");
-      expectCentroidsOfSamples(sectionScores(sol, "CenE").at(1), sectionScores(sol, "Samp").at(1), valley,
+      expectCentroidsOfSamples(sectionScores(sol, "CenE", 1), sectionScores(sol, "Samp", 1), valley,
                                numbersWithout(kValleyVariables, position));
     }
 }
@@ -166,7 +159,7 @@ TEST(CentroidRun, AConstantSupplementaryVariableLeavesTheOthersCentroidsAtTheirS
       const typedrun::Run r = runIn(firstCca("valley_env.dta") + answer + "\nextra.dta\n0\n0\n0\n\n0\n",
                                     withConstantColumn(position));
       const std::string sol = r.file("run.sol");
-      expectCentroidsOfSamples(sectionScores(sol, "CenE").at(1), sectionScores(sol, "Samp").at(0),
+      expectCentroidsOfSamples(sectionScores(sol, "CenE", 1), sectionScores(sol, "Samp", 0),
                                columnsOf((r.folder / "extra.dta").string()), numbersWithout(8, position));
     }
 }

@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -52,34 +51,10 @@ bool signedSection(const std::string& section) {
   return section != "Tol" && section != "Het" && section != "CFit" && section != "SqRL" && section != "StBi";
 }
 
-std::vector<std::string> tabFields(const std::string& line) {
-  std::vector<std::string> fields;
-  std::istringstream in(line);
-  for (std::string f; std::getline(in, f, '\t');) {
-    const auto first = f.find_first_not_of(' ');
-    fields.push_back(first == std::string::npos ? "" : f.substr(first, f.find_last_not_of(' ') - first + 1));
-  }
-  return fields;
-}
-
 // The rows of occurrence `occurrence` (0-based) of a section, without the item number and label.
 std::vector<SolRow> solSection(const std::string& sol, const std::string& tag, std::size_t occurrence) {
-  std::string title = " " + tag;
-  title.resize(5, ' ');
-  title += ": ";
-  std::size_t at = sol.find(title);
-  for (std::size_t k = 0; k < occurrence && at != std::string::npos; ++k) at = sol.find(title, at + 1);
   std::vector<SolRow> rows;
-  if (at == std::string::npos) return rows;
-  std::istringstream in(sol.substr(at));
-  std::string line;
-  for (int skip = 0; skip < 6 && std::getline(in, line); ++skip) {
-  }
-  while (std::getline(in, line)) {
-    std::vector<std::string> f = tabFields(line);
-    if (f.size() < 6 || f[0].empty() || f[1] == "ORIGIN") break;
-    rows.emplace_back(f.begin() + 2, f.end());
-  }
+  for (const auto& fields : typedrun::solRows(sol, tag, occurrence)) rows.emplace_back(fields.begin() + 2, fields.end());
   return rows;
 }
 
