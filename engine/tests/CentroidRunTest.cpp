@@ -1,6 +1,7 @@
 // The centroids of the environmental variables (SOL section CenE) in whole runs in which a
 // variable is left out: dropped for negligible variance, deleted or moved to the covariables
-// in the next-analysis dialogue, or a constant supplementary variable; the variable left out
+// in the next-analysis dialogue, not chosen by forward selection, or a constant supplementary
+// variable; the variable left out
 // first, in the middle and last. Each centroid must be the weighted mean of the sample scores
 // written before it, each sample weighted by its weight and its value of the variable.
 #include <gtest/gtest.h>
@@ -150,6 +151,21 @@ TEST(CentroidRun, AVariableDeletedOrMovedToTheCovariablesLeavesTheOthersCentroid
       expectCentroidsOfSamples(sectionScores(sol, "CenE", 1), sectionScores(sol, "Samp", 1), valley,
                                numbersWithout(kValleyVariables, position));
     }
+}
+
+TEST(CentroidRun, VariablesLeftOutByForwardSelectionLeaveTheOthersCentroidsAtTheirSamples) {
+  const Columns valley = columnsOf(std::string(GRADIX_EXAMPLES_DIR) + "/valley_env.dta");
+  // Left out: the first variable, one in the middle, and the last (with one before it).
+  const std::vector<std::vector<int>> selections = {{2, 3, 4, 5, 6}, {1, 2, 3, 5, 6}, {1, 2, 3, 4, 6}};
+  for (const std::vector<int>& selected : selections) {
+    std::string steps;
+    for (int v : selected) steps += std::to_string(v) + "\n";
+    SCOPED_TRACE("selected " + steps);
+    const typedrun::Run r = runIn("0\n\n0\nvalley_species.dta\n\nvalley_env.dta\nrun.out\nrun.sol\n5\n1\n2\n3\n0\n0\n0\n0\n\n\n0\n0\n0\n" +
+                                  steps + "0\n0\n\n0\n");
+    const std::string sol = r.file("run.sol");
+    expectCentroidsOfSamples(sectionScores(sol, "CenE", 0), sectionScores(sol, "Samp", 0), valley, selected);
+  }
 }
 
 TEST(CentroidRun, AConstantSupplementaryVariableLeavesTheOthersCentroidsAtTheirSamples) {
