@@ -1,11 +1,24 @@
 #include "EnvironmentalDeletion.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 #include "FormatWriter.h"
 #include "InputAbort.h"
 
 namespace engine {
+namespace {
+
+// Takes column `column` out of a table of `width` values a record.
+void eraseColumn(std::vector<double>& table, std::size_t width, std::size_t column) {
+  std::size_t kept = 0;
+  for (std::size_t p = 0; p < table.size(); ++p)
+    if (p % width != column) table[kept++] = table[p];
+  table.resize(kept);
+}
+
+}  // namespace
 
 bool delEnv(Engine& e, int variable, VariableTable& env) {
   if (variable == 0) return true;
@@ -17,12 +30,8 @@ bool delEnv(Engine& e, int variable, VariableTable& env) {
   showAndPrint(e, fmtio::write("(' Environmental variable ',I6,' omitted')", {variable}));
   const auto column = static_cast<std::size_t>(at - env.numbers.begin());
   const auto width = static_cast<std::size_t>(env.nvar);
-  const std::size_t samples = env.values.size() / width;
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < samples; ++i)
-    for (std::size_t k = 0; k < width; ++k)
-      if (k != column) env.values[kept++] = env.values[i * width + k];
-  env.values.resize(kept);
+  eraseColumn(env.values, width, column);
+  eraseColumn(env.asRead, width, column);
   env.numbers.erase(at);
   env.labels.erase(env.labels.begin() + static_cast<std::ptrdiff_t>(column));
   --env.nvar;

@@ -50,6 +50,9 @@ struct VariableTable {
   std::vector<datafile::Label> labels;
   std::vector<int> numbers;  // each variable's number as read (its column in the file)
   std::vector<double> values;
+  // The environmental values as read, nvar a record, while `values` holds them standardised:
+  // the weights of the centroids. Narrowed with `values` whenever a variable is left out.
+  std::vector<double> asRead;
 };
 
 struct AnalysisData {

@@ -238,7 +238,7 @@ void driver(Engine& e) {
   setUp(e, run);
   for (;;) {
     AnalysisData& d = run.data;
-    if (run.next.answer != 1) run.rawEnvironment = d.environmental.values;
+    if (run.next.answer != 1) d.environmental.asRead = d.environmental.values;
     const bool haveEnvironment = d.environmental.nvar > 0 && prepareEnvironment(e, run);
     if (!haveEnvironment) {
       run.env = PreparedEnvironment{};

@@ -53,7 +53,6 @@ struct AnalysisRun {
   int realCovariables = 0;  // covariables before polynomial terms
   int correlationOutput = 4;
   PreparedEnvironment env;
-  std::vector<double> rawEnvironment;  // the values as read, q a sample, for the centroids
   double sumEigenvalues = 0.0;
   double sumCanonical = 0.0;
   std::vector<double> fittedOnEnvironment;  // per species

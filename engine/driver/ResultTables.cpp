@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <sstream>
+#include <stdexcept>
+#include <vector>
 
 #include "BiplotOrigin.h"
 #include "CovarianceScale.h"
@@ -178,6 +180,26 @@ void placeOrigin(Engine& e, const AnalysisRun& run, ScoreTable& samples) {
     e.printText(originReport(origin));
 }
 
+// Centroids of the variables with a positive mean (dummies of factors): the weighted mean
+// sample scores, each sample weighted by its weight and its value of the variable as read.
+std::vector<double> centroids(const AnalysisRun& run) {
+  const auto q = static_cast<std::size_t>(run.env.q), n = static_cast<std::size_t>(run.data.species.nsamp);
+  const std::vector<double>& asRead = run.data.environmental.asRead;
+  if (asRead.size() != n * q) throw std::logic_error("centroids: the values as read do not match the variables kept");
+  std::vector<double> c(4 * q, 0.0);
+  for (std::size_t j = 0; j < q; ++j) {
+    if (run.env.means[j] <= 0.0) continue;
+    double total = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const double w = run.st.p[i] * asRead[i * q + j];
+      total += w;
+      for (std::size_t k = 0; k < 4; ++k) c[k * q + j] += w * run.scores.x[k][i];
+    }
+    for (std::size_t k = 0; k < 4; ++k) c[k * q + j] /= total > 0.0 ? total : 1.0;
+  }
+  return c;
+}
+
 }  // namespace
 
 void writeResultTables(Engine& e, AnalysisRun& run, const SummaryResult& s, const ResultCodes& codes) {
@@ -273,21 +295,8 @@ void writeResultTables(Engine& e, AnalysisRun& run, const SummaryResult& s, cons
     out.write(variableTable(run, "BipE: Biplot scores of environmental variables", " R(SPEC,ENV)", s.speciesEnvironment,
                             s.biplot),
               codes[5]);
-    // Centroids of the variables with a positive mean (dummies of factors): the weighted
-    // mean sample scores, each sample weighted by its value of the variable.
-    std::vector<double> centroids(static_cast<std::size_t>(4 * q), 0.0);
-    for (std::size_t j = 0; j < static_cast<std::size_t>(q); ++j) {
-      if (run.env.means[j] <= 0.0) continue;
-      double total = 0.0;
-      for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
-        const double raw = run.rawEnvironment[i * static_cast<std::size_t>(q) + j];
-        total += run.st.p[i] * raw;
-        for (std::size_t k = 0; k < 4; ++k) centroids[k * static_cast<std::size_t>(q) + j] += run.st.p[i] * raw * run.scores.x[k][i];
-      }
-      for (std::size_t k = 0; k < 4; ++k) centroids[k * static_cast<std::size_t>(q) + j] /= total > 0.0 ? total : 1.0;
-    }
     out.write(variableTable(run, "CenE: Centroids of environmental variables (mean.gt.0) in ordination diagram", "",
-                            {}, centroids),
+                            {}, centroids(run)),
               codes[6]);
   }
   if (run.next.answer != 2 && regressions) {

@@ -16,8 +16,8 @@ SelectionInput selectionInput(const AnalysisRun& run) {
   SelectionInput in;
   in.species = regressionData(run);
   in.centred = run.options.ity != -100;
-  in.candidates = {run.env.q, d.environmental.labels, d.environmental.numbers, run.env.values};
-  in.basis = {d.covariables.nvar, d.covariables.labels, d.covariables.numbers, {}};
+  in.candidates = {run.env.q, d.environmental.labels, d.environmental.numbers, run.env.values, {}};
+  in.basis = {d.covariables.nvar, d.covariables.labels, d.covariables.numbers, {}, {}};
   for (int k = 0; k < d.covariables.nvar; ++k) {
     const auto start = d.covariables.values.begin() + static_cast<std::ptrdiff_t>(k) * d.nall;
     in.basis.values.insert(in.basis.values.end(), start, start + n);
@@ -31,14 +31,6 @@ SelectionInput selectionInput(const AnalysisRun& run) {
   return in;
 }
 
-// Column j of a table of `width` values a record.
-void eraseColumn(std::vector<double>& table, std::size_t width, std::size_t j) {
-  std::size_t kept = 0;
-  for (std::size_t p = 0; p < table.size(); ++p)
-    if (p % width != j) table[kept++] = table[p];
-  table.resize(kept);
-}
-
 }  // namespace
 
 bool forwardSelection(Engine& e, AnalysisRun& run) {
@@ -49,9 +41,7 @@ bool forwardSelection(Engine& e, AnalysisRun& run) {
   for (int j = env.nvar - 1; j >= 0; --j) {
     const int number = env.numbers[static_cast<std::size_t>(j)];
     if (std::find(chosen.selected.begin(), chosen.selected.end(), number) != chosen.selected.end()) continue;
-    const auto width = static_cast<std::size_t>(env.nvar);
     delEnv(e, number, env);
-    if (run.rawEnvironment.size() % width == 0) eraseColumn(run.rawEnvironment, width, static_cast<std::size_t>(j));
     run.env.means.erase(run.env.means.begin() + j);
     run.env.sds.erase(run.env.sds.begin() + j);
   }

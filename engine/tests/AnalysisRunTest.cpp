@@ -15,6 +15,7 @@
 #include "OrdinationReference.h"
 #include "ProcessRun.h"
 #include "TempFolder.h"
+#include "TypedRun.h"
 
 namespace {
 
@@ -39,15 +40,7 @@ EngineRun analyse(const std::string& analysis, bool covariables, bool environmen
   return EngineRun{testprocess::run(GRADIX_PROGRAM, {}, typed, folder.string(), {"GRADIXINI="}), folder};
 }
 
-std::vector<std::string> tabFields(const std::string& line) {
-  std::vector<std::string> fields;
-  std::istringstream in(line);
-  for (std::string field; std::getline(in, field, '\t');) {
-    const auto first = field.find_first_not_of(' ');
-    fields.push_back(first == std::string::npos ? "" : field.substr(first, field.find_last_not_of(' ') - first + 1));
-  }
-  return fields;
-}
+using typedrun::tabFields;
 
 // The four values of the summary row of the section whose title starts at `at` in a tabbed
 // SOL file.

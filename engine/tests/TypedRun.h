@@ -92,4 +92,38 @@ inline std::vector<std::vector<std::string>> sections(const std::string& sol, co
   return found;
 }
 
+// The fields of a line of a tabbed SOL or print file, without their padding blanks.
+inline std::vector<std::string> tabFields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::istringstream in(line);
+  for (std::string field; std::getline(in, field, '\t');) {
+    const auto first = field.find_first_not_of(' ');
+    fields.push_back(first == std::string::npos ? "" : field.substr(first, field.find_last_not_of(' ') - first + 1));
+  }
+  return fields;
+}
+
+// The rows of a SOL section's occurrence (0 the first), each as its fields: item number,
+// label, the four scores and any extra values as printed; an ORIGIN row is left out.
+inline std::vector<std::vector<std::string>> solRows(const std::string& sol, const std::string& tag,
+                                                     std::size_t occurrence = 0) {
+  std::string title = " " + tag;
+  title.resize(5, ' ');
+  title += ": ";
+  std::size_t at = sol.find(title);
+  for (std::size_t k = 0; k < occurrence && at != std::string::npos; ++k) at = sol.find(title, at + 1);
+  std::vector<std::vector<std::string>> rows;
+  if (at == std::string::npos) return rows;
+  std::istringstream in(sol.substr(at));
+  std::string line;
+  for (int heading = 0; heading < 6 && std::getline(in, line); ++heading) {
+  }
+  while (std::getline(in, line)) {
+    std::vector<std::string> fields = tabFields(line);
+    if (fields.size() < 6 || fields[0].empty() || fields[1] == "ORIGIN") break;
+    rows.push_back(fields);
+  }
+  return rows;
+}
+
 }  // namespace typedrun

@@ -1,0 +1,249 @@
+// Every table of the SOL file against an independent computation: the console program runs
+// PCA, RDA, CA, CCA, partial CCA and DCA of the example data (with the dummies of a factor)
+// and passive analyses of supplementary variables, and each section is held against vegan and
+// weighted regressions in R (reference/sol_reference.R, numbers kept in
+// reference/sol_reference.txt); the t-value biplot is read as its user reads it, each species'
+// t-value of each variable, against the weighted regression of the species on the variables.
+// Within one SOL file the centroids must be the weighted means of their samples' own scores,
+// and the biplot scores the inter-set correlations times the standard deviation of the axis.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "DataFile.h"
+#include "ReferenceLines.h"
+#include "TypedRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using models::testing::Line;
+
+// One row of a SOL section: its values as printed, in order (axes, then extra columns).
+using SolRow = std::vector<std::string>;
+using Matrix = std::vector<std::vector<double>>;
+
+struct Kind {
+  const char* name;      // as in the reference lines
+  const char* base;      // the analysis whose sample scores fix the signs of the axes
+  const char* analysis;  // the analysis number typed
+  bool covariables;
+  int passiveAnswer;          // 0, or the next-analysis answer of a passive pass
+  const char* passiveFile;    // its file of supplementary variables
+};
+
+const Kind kKinds[] = {
+    {"pca", "pca", "1", false, 0, ""},   {"rda", "rda", "2", false, 0, ""},
+    {"ca", "ca", "4", false, 0, ""},     {"cca", "cca", "5", false, 0, ""},
+    {"pcca", "pcca", "5", true, 0, ""},  {"dca", "dca", "7", false, 0, ""},
+    {"ca+3", "ca", "4", false, 3, "env.dta"}, {"cca+2", "cca", "5", false, 2, "valley_env.dta"},
+};
+
+// Sections whose axes carry the arbitrary sign of the axis.
+bool signedSection(const std::string& section) {
+  return section != "Tol" && section != "Het" && section != "CFit" && section != "SqRL" && section != "StBi";
+}
+
+// The rows of occurrence `occurrence` (0-based) of a section, without the item number and label.
+std::vector<SolRow> solSection(const std::string& sol, const std::string& tag, std::size_t occurrence) {
+  std::vector<SolRow> rows;
+  for (const auto& fields : typedrun::solRows(sol, tag, occurrence)) rows.emplace_back(fields.begin() + 2, fields.end());
+  return rows;
+}
+
+Matrix numbers(const std::vector<SolRow>& rows) {
+  Matrix m;
+  for (const SolRow& row : rows) {
+    std::vector<double> v;
+    for (const std::string& f : row) v.push_back(std::strtod(f.c_str(), nullptr));
+    m.push_back(v);
+  }
+  return m;
+}
+
+// Half a unit of the last digit printed.
+double rounding(const std::string& printed) {
+  const auto dot = printed.find('.');
+  return dot == std::string::npos ? 0.5 : 0.5 * std::pow(10.0, -static_cast<double>(printed.size() - dot - 1));
+}
+
+// The reference lines, by kind and section.
+std::map<std::string, std::map<std::string, Matrix>> referenceTables() {
+  std::ifstream file(MODELS_REFERENCE_DIR "/sol_reference.txt");
+  std::map<std::string, std::map<std::string, Matrix>> tables;
+  for (const Line& line : models::testing::ReadLines(file))
+    tables[line[0]][line[1]].push_back(models::testing::Numbers(line, 3));
+  return tables;
+}
+
+// The SOL file of one kind of analysis, run on the examples with the reference's variables.
+std::string runKind(const Kind& k) {
+  const fs::path folder = typedrun::exampleFolder();
+  fs::copy_file(fs::path(MODELS_REFERENCE_DIR) / "sol_reference_env.dta", folder / "env.dta");
+  const std::string typed = std::string("0\n\n0\nvalley_species.dta\n") + (k.covariables ? "valley_cov.dta\n" : "\n") +
+                            "env.dta\nrun.out\nrun.sol\n" + k.analysis + "\n";
+  const typedrun::Run first = typedrun::run(typed, {}, folder);
+  EXPECT_EQ(first.outcome.exitStatus, 0) << first.outcome.output;
+  if (k.passiveAnswer == 0) return first.file("run.sol");
+  const typedrun::Run r = typedrun::replay(
+      folder, "  " + std::to_string(k.passiveAnswer) + " = stop, more analyses, other env. data?\n" +
+                  typedrun::conName(k.passiveFile, "file with supplementary environm") +
+                  "  0 = select/delete of environmental variables\n"
+                  "    0     0  = product of environmental variables\n"
+                  "  4 = output of correlations?\n"
+                  "  2  2  2  2  2  2  2  2 = ordination output\n");
+  EXPECT_EQ(r.outcome.exitStatus, 0) << r.outcome.output;
+  return r.file("run.sol");
+}
+
+// Per axis, the sign that turns R's sample scores into the engine's.
+std::vector<double> axisSigns(const Matrix& engine, const Matrix& r) {
+  std::vector<double> signs(r.front().size(), 1.0);
+  for (std::size_t k = 0; k < signs.size(); ++k) {
+    double dot = 0.0;
+    for (std::size_t i = 0; i < r.size(); ++i) dot += engine[i][k] * r[i][k];
+    signs[k] = dot < 0.0 ? -1.0 : 1.0;
+  }
+  return signs;
+}
+
+// A table as printed: the values, and half a unit of the last digit of each.
+struct Printed {
+  Matrix values, rounding;
+};
+
+Printed printed(const std::vector<SolRow>& rows) {
+  Printed p{numbers(rows), {}};
+  for (const SolRow& row : rows) {
+    std::vector<double> r;
+    for (const std::string& f : row) r.push_back(rounding(f));
+    p.rounding.push_back(r);
+  }
+  return p;
+}
+
+// The t-value biplot as its reader reads it: per species, the t-value of each variable
+// (2 s.e / |s|^2, s the species' point and e the variable's), then the two percentages.
+Printed tValuesRead(const std::string& sol, std::size_t occurrence) {
+  const Matrix species = numbers(solSection(sol, "StBi", occurrence));
+  const Matrix variables = numbers(solSection(sol, "EtBi", occurrence));
+  Printed p;
+  for (const auto& s : species) {
+    double size = 0.0;
+    for (std::size_t k = 0; k < 4; ++k) size += s[k] * s[k];
+    std::vector<double> row;
+    for (const auto& e : variables) {
+      double dot = 0.0;
+      for (std::size_t k = 0; k < 4; ++k) dot += s[k] * e[k];
+      row.push_back(2.0 * dot / size);
+    }
+    row.insert(row.end(), s.begin() + 4, s.begin() + 6);
+    p.values.push_back(row);
+    std::vector<double> r(variables.size(), 0.0);
+    r.insert(r.end(), 2, 0.005);
+    p.rounding.push_back(r);
+  }
+  return p;
+}
+
+void expectSectionMatches(const std::string& sol, const std::string& section, std::size_t occurrence,
+                          const Matrix& want, const std::vector<double>& signs) {
+  SCOPED_TRACE(section);
+  const Printed got = section == "StBi" ? tValuesRead(sol, occurrence) : printed(solSection(sol, section, occurrence));
+  ASSERT_EQ(got.values.size(), want.size());
+  for (std::size_t c = 0; c < want.front().size(); ++c) {
+    double scale = 0.0;
+    for (const auto& row : want) scale = std::max(scale, std::fabs(row[c]));
+    const double sign = signedSection(section) && c < signs.size() ? signs[c] : 1.0;
+    for (std::size_t i = 0; i < want.size(); ++i) {
+      ASSERT_GT(got.values[i].size(), c);
+      EXPECT_NEAR(got.values[i][c], sign * want[i][c], 1e-3 * scale + got.rounding[i][c])
+          << "row " << i + 1 << ", column " << c + 1;
+    }
+  }
+}
+
+// The self-checks within one SOL file: each centroid is the mean of the sample scores, each
+// sample weighted by its weight (the WEIGHT column) and its value of the variable; without
+// covariables and in a linear or unimodal analysis, each biplot score is the inter-set
+// correlation times the weighted standard deviation of the axis's sample scores.
+void expectSelfConsistent(const std::string& sol, const Kind& k, const std::string& variablesFile) {
+  const std::size_t occurrence = k.passiveAnswer == 0 ? 0 : 1;
+  const Matrix samples = numbers(solSection(sol, "Samp", 0));
+  const Matrix centroids = numbers(solSection(sol, "CenE", occurrence));
+  const datafile::DataTable env = datafile::readDataTable(variablesFile);
+  ASSERT_EQ(env.sampleNumbers.size(), samples.size());
+  ASSERT_EQ(centroids.size(), static_cast<std::size_t>(env.info.nVariables));
+  const std::size_t axes = std::string(k.base) == "dca" ? 3 : 4;
+  for (std::size_t j = 0; j < centroids.size(); ++j)
+    for (std::size_t a = 0; a < axes; ++a) {
+      double sum = 0.0, weight = 0.0, scale = 0.0;
+      for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double w = samples[i][4] * env.value(i, j);
+        sum += w * samples[i][a];
+        weight += w;
+        scale = std::max(scale, std::fabs(samples[i][a]));
+      }
+      EXPECT_NEAR(centroids[j][a], sum / weight, 1e-3 * scale) << "centroid of variable " << j + 1 << ", axis " << a + 1;
+    }
+  if (k.covariables || std::string(k.base) == "dca") return;
+  const Matrix correlations = numbers(solSection(sol, "CorE", occurrence));
+  const Matrix biplot = numbers(solSection(sol, "BipE", occurrence));
+  ASSERT_EQ(biplot.size(), correlations.size());
+  for (std::size_t a = 0; a < 4; ++a) {
+    double total = 0.0, mean = 0.0, square = 0.0;
+    for (const auto& s : samples) {
+      total += s[4];
+      mean += s[4] * s[a];
+    }
+    mean /= total;
+    for (const auto& s : samples) square += s[4] * (s[a] - mean) * (s[a] - mean);
+    const double sd = std::sqrt(square / total);
+    for (std::size_t j = 0; j < biplot.size(); ++j)
+      EXPECT_NEAR(biplot[j][a], correlations[j][a] * sd, 1e-3 * sd + 1e-4)
+          << "biplot score of variable " << j + 1 << ", axis " << a + 1;
+  }
+}
+
+TEST(SolReference, EverySectionOfEveryAnalysisAgreesWithR) {
+  const auto tables = referenceTables();
+  for (const Kind& k : kKinds) {
+    SCOPED_TRACE(k.name);
+    const std::string sol = runKind(k);
+    const Matrix engineSamples = numbers(solSection(sol, "Samp", 0));
+    const Matrix& rSamples = tables.at(k.base).at("Samp");
+    ASSERT_GE(engineSamples.size(), rSamples.size());
+    const std::vector<double> signs = axisSigns(engineSamples, rSamples);
+    ASSERT_TRUE(tables.contains(k.name));
+    for (const auto& [section, want] : tables.at(k.name)) {
+      const bool ofTheAnalysis = !signedSection(section) || section == "Samp" || section == "Spec";
+      expectSectionMatches(sol, section, ofTheAnalysis || k.passiveAnswer == 0 ? 0 : 1, want, signs);
+    }
+  }
+}
+
+TEST(SolReference, CentroidsAndBiplotScoresFollowFromTheirOwnSolFile) {
+  for (const Kind& k : kKinds) {
+    SCOPED_TRACE(k.name);
+    const fs::path reference = fs::path(MODELS_REFERENCE_DIR);
+    const std::string variables = std::string(k.passiveFile) == "valley_env.dta"
+                                      ? (fs::path(GRADIX_EXAMPLES_DIR) / "valley_env.dta").string()
+                                      : (reference / "sol_reference_env.dta").string();
+    expectSelfConsistent(runKind(k), k, variables);
+  }
+}
+
+TEST(SolReference, TheScriptGivesTheKeptNumbers) {
+  if (std::system("command -v Rscript > /dev/null 2>&1") != 0) GTEST_SKIP() << "Rscript is not installed";
+  if (std::system("Rscript -e 'library(vegan)' > /dev/null 2>&1") != 0) GTEST_SKIP() << "vegan is not installed";
+  models::testing::ExpectRerunMatches("sol_reference");
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+# Reference numbers for the sections of the engine's SOL file, computed with vegan and plain
+# weighted regressions from the example data (species and covariables of examples/valley_*.dta;
+# environmental variables in sol_reference_env.dta: two measured variables and two of the four
+# dummies of a factor, none collinear, and no more than the four axes shown).
+# Each analysis is scored as the engine scales it (scaling 2: species scores are weighted means
+# of sample scores in unimodal methods, the correlation biplot in linear ones). Axis signs are
+# arbitrary; the test aligns them per analysis on the sample scores.
+# Lines: kind section row value... (the values of the row's columns in the SOL section).
+# Run: Rscript sol_reference.R > sol_reference.txt
+suppressMessages(library(vegan))
+
+# A data file: title, format, variable count, records (sample number in columns 1-5, values in
+# fields of `width` characters, continued on further lines), a record of sample 0, labels.
+read_dta <- function(file, width) {
+  l <- readLines(file)
+  nvar <- as.integer(l[3])
+  rows <- list()
+  for (line in l[-(1:3)]) {
+    num <- suppressWarnings(as.integer(substr(line, 1, 5)))
+    if (!is.na(num)) {
+      if (num == 0) break
+      cur <- as.character(num)
+      rows[[cur]] <- numeric(0)
+    }
+    body <- substring(line, 6)
+    starts <- seq(1, nchar(body), by = width)
+    rows[[cur]] <- c(rows[[cur]], as.numeric(substring(body, starts, starts + width - 1)))
+  }
+  do.call(rbind, lapply(rows, function(v) v[1:nvar]))
+}
+
+Y <- read_dta("../../../examples/valley_species.dta", 4)
+E <- read_dta("sol_reference_env.dta", 6)
+E7 <- read_dta("../../../examples/valley_env.dta", 6)
+C <- read_dta("../../../examples/valley_cov.dta", 7)
+colnames(E) <- paste0("e", 1:ncol(E))
+n <- nrow(Y)
+
+wcentre <- function(x, w) sweep(x, 2, colSums(w * x) / sum(w))
+wsd <- function(x, w) sqrt(colSums(w * wcentre(x, w)^2) / sum(w))
+wcor <- function(a, b, w) {
+  a <- wcentre(a, w)
+  b <- wcentre(b, w)
+  t(a) %*% (w * b) / outer(sqrt(colSums(w * a^2)), sqrt(colSums(w * b^2)))
+}
+# Residuals of the columns of x after a weighted regression on the columns of z.
+wresid <- function(x, z, w) residuals(lm(x ~ z, weights = w))
+
+# The regression of the sample scores on the standardised variables (and the covariables):
+# coefficients, their t-values and the fitted scores.
+regression <- function(x, E, w, C = NULL) {
+  Es <- wcentre(E, w) / rep(wsd(E, w), each = nrow(E))
+  q <- ncol(E)
+  fits <- lapply(seq_len(ncol(x)), function(k) {
+    if (is.null(C)) lm(x[, k] ~ Es, weights = w) else lm(x[, k] ~ Es + C, weights = w)
+  })
+  list(coef = sapply(fits, function(f) coef(f)[1 + 1:q]),
+       t = sapply(fits, function(f) summary(f)$coefficients[1 + 1:q, 3]),
+       fitted = sapply(fits, fitted))
+}
+
+# Inter-set correlations, biplot scores (correlation x sd of the variable as the analysis
+# uses it x sd of the axis) and centroids (value- and weight-weighted mean sample scores).
+variables <- function(x, E, w, C = NULL) {
+  Ea <- if (is.null(C)) E else wresid(E, C, w)
+  sdE <- wsd(Ea, w) / wsd(E, w)
+  core <- wcor(Ea, x, w)
+  list(CorE = core, BipE = core * outer(sdE, wsd(x, w)),
+       CenE = t(sapply(seq_len(ncol(E)), function(j) colSums(w * E[, j] * x) / sum(w * E[, j]))))
+}
+
+# The t-value biplot of a constrained analysis with no more variables than axes: the
+# environmental points are the coefficients over the root of their inflation factors; read
+# off the biplot, the t-value of species i on variable j is 2 s_i.e_j / |s_i|^2, which must be
+# the t-value of the weighted regression of the species (its chi-square profile in unimodal
+# methods) on the variables and covariables. Then the percentages of the species' variance
+# explained by the variables and covariables together, and by the variables.
+t_biplot <- function(kind, x, Z, E, w, C = NULL) {
+  Es <- wcentre(E, w) / rep(wsd(E, w), each = nrow(E))
+  Ea <- if (is.null(C)) Es else wresid(Es, C, w)
+  inflation <- diag(solve(t(Ea) %*% (w * Ea) / sum(w)))
+  put(kind, "EtBi", regression(x, E, w, C)$coef / sqrt(inflation))
+  q <- ncol(E)
+  t_values <- t(sapply(seq_len(ncol(Z)), function(i) {
+    fit <- if (is.null(C)) lm(Z[, i] ~ E, weights = w) else lm(Z[, i] ~ E + C, weights = w)
+    summary(fit)$coefficients[1 + 1:q, 3]
+  }))
+  variance <- colSums(w * wcentre(Z, w)^2)
+  left <- function(z) colSums(w * wresid(Z, z, w)^2)
+  both <- 100 * (1 - left(cbind(E, C)) / variance)
+  put(kind, "StBi", cbind(t_values, both, if (is.null(C)) both else 100 * (left(C) - left(cbind(C, E))) / variance))
+}
+
+num <- function(v) format(v, digits = 15, scientific = TRUE)
+# The CA of these data has its fourth and fifth eigenvalues 0.4 % apart (0.15411, 0.15348):
+# its fourth axis is poorly determined, so the CA tables keep three axes.
+axes_kept <- c(ca = 3, "ca+3" = 3)
+put <- function(kind, section, m) {
+  m <- as.matrix(m)
+  if (kind %in% names(axes_kept) && !(section %in% c("CFit", "SqRL"))) m <- m[, 1:axes_kept[[kind]], drop = FALSE]
+  for (i in seq_len(nrow(m))) cat(kind, section, i, num(m[i, ]), "\n")
+}
+put_variables <- function(kind, x, E, w, C = NULL, regressions = TRUE) {
+  if (regressions) {
+    r <- regression(x, E, w, C)
+    put(kind, "Regr", r$coef)
+    put(kind, "tVal", r$t)
+  }
+  v <- variables(x, E, w, C)
+  put(kind, "CorE", v$CorE)
+  put(kind, "BipE", v$BipE)
+  put(kind, "CenE", v$CenE)
+}
+
+# Unimodal: sample scores x (weighted means of species scores, sum p x^2 = 1 on constrained
+# axes), species scores u = v sqrt(lambda) (weighted means of x), chi-square profiles for the
+# fit of species and samples, tolerances and heterogeneities.
+unimodal <- function(kind, m, constrained, E = NULL, C = NULL) {
+  ax <- if (constrained) m$CCA else m$CA
+  lam <- ax$eig[1:4]
+  P <- Y / sum(Y)
+  p <- rowSums(P)
+  s <- colSums(P)
+  x <- if (constrained) ax$wa[, 1:4] else ax$u[, 1:4]
+  u <- sweep(ax$v[, 1:4], 2, sqrt(lam), "*")
+  put(kind, "Samp", x)
+  put(kind, "Spec", u)
+  put(kind, "Tol", sapply(1:4, function(k) sqrt(colSums(Y * outer(x[, k], u[, k], "-")^2) / colSums(Y))))
+  put(kind, "Het", sapply(1:4, function(k) sqrt(rowSums(Y * outer(x[, k], u[, k], "-")^2) / rowSums(Y))))
+  # Fit of the species: fractions of each species' chi-square variance, covariables or not;
+  # the percentage explained by the environmental variables beyond the covariables.
+  e <- sweep(P / p, 2, s, "/") - 1
+  variance <- colSums(p * e^2)
+  fit <- t(apply(sweep(ax$v[, 1:4]^2, 2, lam, "*"), 1, cumsum)) / variance
+  left <- function(z) if (is.null(z)) variance else colSums(p * wresid(e, z, p)^2)
+  explained <- if (is.null(E)) 0 else 100 * (left(C) - left(cbind(C, E))) / variance
+  put(kind, "CFit", cbind(fit, variance, explained))
+  if (is.null(C)) {
+    length2 <- colSums(t(e^2) * s)
+    left <- length2 - t(apply(sweep(x^2, 2, lam, "*"), 1, cumsum))
+    put(kind, "SqRL", cbind(left, length2, 100 * (1 - left[, 4] / length2)))
+  }
+  if (!is.null(E)) {
+    put_variables(kind, x, E, p, C)
+    put(kind, "SamE", if (constrained) ax$u[, 1:4] else regression(x, E, p)$fitted)
+    if (constrained) t_biplot(kind, x, e, E, p, C)
+  }
+  invisible(x)
+}
+
+# Linear (PCA, RDA): sample scores with mean square 1 over the samples, species scores
+# adjusted for species variance (their correlations with the axes in a PCA).
+linear <- function(kind, m, constrained, E) {
+  ax <- if (constrained) m$CCA else m$CA
+  lam <- ax$eig[1:4]
+  w <- rep(1 / n, n)
+  x <- (if (constrained) ax$wa else ax$u)[, 1:4] * sqrt(n)
+  sdy <- wsd(Y, w)
+  put(kind, "Samp", x)
+  put(kind, "Spec", sweep(ax$v[, 1:4], 2, sqrt(lam * (n - 1) / n), "*") / sdy)
+  # Fit of the species: the variance column is the species' share of the total sum of squares
+  # times the number of samples; residual lengths of the samples in sums of squares.
+  Yc <- wcentre(Y, w)
+  total <- sum(Yc^2)
+  fit <- t(apply(sweep(ax$v[, 1:4]^2, 2, lam, "*"), 1, cumsum)) / (colSums(Yc^2) / (n - 1))
+  fitted <- colSums(wresid(Yc, E, w)^2)
+  put(kind, "CFit", cbind(fit, n * colSums(Yc^2) / total, 100 * (1 - fitted / colSums(Yc^2))))
+  length2 <- rowSums(Yc^2)
+  left <- length2 - t(apply(sweep(x^2, 2, lam / m$tot.chi * total / n, "*"), 1, cumsum))
+  put(kind, "SqRL", cbind(left, length2, 100 * (1 - left[, 4] / length2)))
+  put_variables(kind, x, E, w)
+  put(kind, "SamE", if (constrained) ax$u[, 1:4] * sqrt(n) else regression(x, E, w)$fitted)
+  if (constrained) t_biplot(kind, x, Y, E, w)
+}
+
+linear("pca", rda(Y), FALSE, E)
+linear("rda", rda(Y ~ ., data = as.data.frame(E)), TRUE, E)
+unimodal("ca", cca(Y), FALSE, E)
+unimodal("cca", cca(Y ~ ., data = as.data.frame(E)), TRUE, E)
+pcca <- cca(Y ~ . + Condition(C), data = as.data.frame(E))
+unimodal("pcca", pcca, TRUE, E, C)
+
+# Supplementary variables: after a CA, the analysis's own variables regressed on its axes
+# (next-analysis answer 3); after a CCA, the seven variables of the example file, all four
+# dummies included, only correlated (answer 2).
+x_ca <- cca(Y)$CA$u[, 1:4]
+p <- rowSums(Y) / sum(Y)
+put_variables("ca+3", x_ca, E, p)
+put("ca+3", "SamE", regression(x_ca, E, p)$fitted)
+put_variables("cca+2", cca(Y ~ ., data = as.data.frame(E))$CCA$wa[, 1:4], E7, p, regressions = FALSE)
+
+# DCA by segments with rescaling: vegan's decorana agrees on the first three axes; its fourth
+# axis is not rescaled the same way, so only three are kept.
+d <- decorana(Y)
+xd <- scores(d, display = "sites", origin = FALSE)[, 1:3]
+ud <- scores(d, display = "species", origin = FALSE)[, 1:3]
+put("dca", "Samp", xd)
+put("dca", "Spec", ud)
+put("dca", "Tol", sapply(1:3, function(k) sqrt(colSums(Y * outer(xd[, k], ud[, k], "-")^2) / colSums(Y))))
+put("dca", "Het", sapply(1:3, function(k) sqrt(rowSums(Y * outer(xd[, k], ud[, k], "-")^2) / rowSums(Y))))
+r <- regression(xd, E, p)
+put("dca", "Regr", r$coef)
+put("dca", "tVal", r$t)
+v <- variables(xd, E, p)
+put("dca", "CorE", v$CorE)
+put("dca", "CenE", v$CenE)
