@@ -17,7 +17,7 @@
 #include "LargeCcaRun.h"
 #include "project/document/ProjectDoc.h"
 #include "project/testing/ExampleProjects.h"
-#include "project/testing/PeakMemory.h"
+#include "PeakMemory.h"
 #include "project/testing/ScriptedProjectShell.h"
 
 namespace {
@@ -53,12 +53,12 @@ struct LargeProject {
     folder = benchdata::RunLargeCca("gradix_project_file_bench", 25000, 5000, 24);
     if (folder.empty()) return;
     const auto start = std::chrono::steady_clock::now();
-    const testfiles::PeakMemory memory;
+    const testmemory::PeakMemory memory;
     project = testfiles::ProjectFromCon(folder / "run.con", shell);
     if (!project) return;
     creationSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    creationRise = testfiles::Megabytes(memory.Rise());
-    values = testfiles::Megabytes(ValueBytes(*project));
+    creationRise = testmemory::Megabytes(memory.Rise().value_or(0));
+    values = testmemory::Megabytes(ValueBytes(*project));
     path = project->GetPathName();
   }
   ~LargeProject() { fs::remove_all(folder); }
@@ -98,14 +98,14 @@ void BM_OpenLargeProject(benchmark::State& state) {
     state.SkipWithError("the engine run or the project failed");
     return;
   }
-  const testfiles::PeakMemory memory;
+  const testmemory::PeakMemory memory;
   for (auto _ : state) {
     std::unique_ptr<grapher::ProjectDoc> opened = grapher::ProjectDoc::Open(scene.path, scene.shell);
     if (!opened) state.SkipWithError("the open failed");
     benchmark::DoNotOptimize(opened.get());
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(scene.path)));
-  ReportMemory(state, "open", testfiles::Megabytes(memory.Rise()), scene.values);
+  ReportMemory(state, "open", testmemory::Megabytes(memory.Rise().value_or(0)), scene.values);
 }
 BENCHMARK(BM_OpenLargeProject)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

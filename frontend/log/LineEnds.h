@@ -1,6 +1,6 @@
 #pragma once
-// The log holds its text with "\r\n" line ends, as the edit window of the original did, so
-// its size limit counts the same characters; the view shows it with "\n".
+// The log holds its text with "\r\n" line ends, the line ends of the print files it takes in,
+// so that its size limit counts two characters for each line end; the view shows it with "\n".
 #include <string>
 #include <string_view>
 

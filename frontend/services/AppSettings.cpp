@@ -10,7 +10,8 @@
 namespace gradwin {
 namespace {
 
-// A value of this many characters or more did not fit the original's 15-byte read buffer.
+// Short values are read from at most 14 characters: a longer one is taken as damaged and the
+// default stands.
 constexpr std::size_t kLongestShortValue = 14;
 constexpr std::size_t kLongestLocation = 511;
 

@@ -18,7 +18,7 @@ void Mapping::SetMode(int mode, int pixelsPerInchX, int pixelsPerInchY) {
       break;
     case kMapIsotropic:
     case kMapAnisotropic:
-      break;  // extents stay as they were, as on the original devices
+      break;  // extents stay as they were: a caller sets them after choosing these modes
     default:
       mode_ = kMapText;
       windowExt_ = {1, 1};

@@ -33,7 +33,7 @@ void DrawingToolCache::Reset() {
   brushes_.clear();
   fonts_.clear();
   dc_ = nullptr;
-  bkColor_ = 0xFFFFFF;
+  bkColor_ = kPaperColour;
   bkMode_ = draw::kOpaque;
 }
 

@@ -15,6 +15,8 @@ namespace graph {
 class DrawingToolCache {
  public:
   static constexpr int kPatternCount = 13;
+  // The background a pattern's gaps show: the paper's white.
+  static constexpr draw::ColorRef kPaperColour = 0xFFFFFF;
   // Pattern n (of the fill type n, for 2 to 12) as 16 rows of 16 pixels.
   static const draw::PatternBits& Pattern(int n);
 
@@ -53,7 +55,7 @@ class DrawingToolCache {
   std::map<Key, draw::Brush> brushes_;
   std::map<std::array<std::uint8_t, sizeof(draw::LogFont)>, draw::LogFont> fonts_;
   int bkMode_ = draw::kOpaque;
-  draw::ColorRef bkColor_ = 0xFFFFFF;
+  draw::ColorRef bkColor_ = kPaperColour;
   draw::DeviceContext* dc_ = nullptr;
 };
 

@@ -41,6 +41,9 @@ void WriteAiHatch(std::string& out, const std::string& path, const WorldRect& bo
   if (!onPage) return;
   const WorldRect& b = *onPage;
   out += "q\n" + path + " W n\n";
+  // The pattern's gaps show the paper, not what lies behind the shape, as on the screen.
+  Color::FromRGB(DrawingToolCache::kPaperColour).WriteAI(out, false);
+  out += path + " f\n";
   colour.WriteAI(out, false);
   for (const draw::InkRect& ink : draw::PatternInk(DrawingToolCache::Pattern(fillType), b.left - page.left,
                                                    page.top - b.top, b.right - page.left, page.top - b.bottom))

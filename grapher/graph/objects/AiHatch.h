@@ -1,6 +1,7 @@
 #pragma once
 // Hatched fills in Illustrator files: the shape's own path clips the ink of the fill type's
-// pattern at paper scale, filled in the fill colour, as the screen and printed pages draw it.
+// pattern at paper scale, filled in the fill colour over the shape painted in the paper's
+// colour, as the screen and printed pages draw it.
 
 #include <string>
 

@@ -8,7 +8,7 @@
 #include "graph/services/ShellServices.h"
 #include "graph/tests/GraphLinkFixture.h"
 #include "project/CommandIds.h"
-#include "project/testing/PeakMemory.h"
+#include "PeakMemory.h"
 #include "project/testing/TempFiles.h"
 #include "project/variables/VarCollection.h"
 
@@ -43,7 +43,7 @@ TEST_F(GraphLinkTest, FilesOfZerosAreRefusedByTheirFirstBytesUnread) {
     testfiles::Write(path, "");
     std::filesystem::resize_file(path, std::uintmax_t(1000) << 20);
   }
-  const testfiles::PeakMemory memory;
+  const testmemory::PeakMemory memory;
   GraphDoc graph{graph::StubShell()};
   std::string error;
   EXPECT_FALSE(graph.OnOpenDocument(graphPath, error));
@@ -51,7 +51,9 @@ TEST_F(GraphLinkTest, FilesOfZerosAreRefusedByTheirFirstBytesUnread) {
   EXPECT_FALSE(grapher::ProjectDoc::Open(projectPath, projectShell));
   ASSERT_FALSE(projectShell.shown.empty());
   EXPECT_EQ(projectShell.shown.back(), "Failed to open document.\r\n" + projectPath + "\r\nNot a project file");
-  EXPECT_LT(memory.Rise(), std::uint64_t(64) << 20);
+  const auto rise = memory.Rise();
+  ASSERT_TRUE(rise) << "the kernel gives no memory figures here";
+  EXPECT_LT(*rise, std::uint64_t(64) << 20);
 }
 
 TEST_F(GraphLinkTest, ForwardedCommandsFollowTheProjectsRules) {

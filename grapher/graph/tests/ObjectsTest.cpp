@@ -414,8 +414,10 @@ TEST(AiHatchTest, EveryFillStyleIsTheScreensPatternAtPaperScale) {
     WriteAiHatch(out, square, box, kObjectsTestPage, fillType, Color::FromRGB(draw::Rgb(0, 0, 200)));
     std::vector<std::vector<bool>> ink(80, std::vector<bool>(80, false));
     std::istringstream lines(out);
+    bool paper = false;  // the paper under the pattern is no ink
     for (std::string line; std::getline(lines, line);) {
-      if (line.size() < 4 || line.substr(line.size() - 4) != " L f") continue;
+      if (line.size() > 2 && line.substr(line.size() - 2) == " k") paper = line == "0.00 0.00 0.00 0.00 k";
+      if (paper || line.size() < 4 || line.substr(line.size() - 4) != " L f") continue;
       double x0, y0, x1, y1, x2, y2, x3, y3;
       char m, l1, l2, l3;
       ASSERT_TRUE(std::istringstream(line) >> x0 >> y0 >> m >> x1 >> y1 >> l1 >> x2 >> y2 >> l2 >> x3 >> y3 >> l3) << line;
@@ -438,8 +440,10 @@ TEST(AiHatchTest, EveryFillStyleIsTheScreensPatternAtPaperScale) {
   }
 }
 
-// A hatched bar, wedge or symbol is its pattern's ink clipped to its own path, then its outline alone.
-TEST(PieTest, HatchedFillsAreClippedPatternInkUnderTheOutline) {
+// A hatched bar, wedge or symbol is its own path painted in the paper's colour, as the screen
+// paints a pattern's gaps, with its pattern's ink clipped to that path over it, then its outline
+// alone; so nothing behind it shows through.
+TEST(PieTest, HatchedFillsAreClippedPatternInkOverPaperUnderTheOutline) {
   ObjectAttributes attr;
   attr.mask = kAllAttributes;
   attr.symbolSize = 0.1f;
@@ -464,6 +468,8 @@ TEST(PieTest, HatchedFillsAreClippedPatternInkUnderTheOutline) {
     ASSERT_LT(group, clip) << object->ClassName();
     ASSERT_LT(clip, end) << object->ClassName();
     const std::string ink = out.substr(clip, end - clip);
+    const std::string path = out.substr(group + 2, clip - group - 2);
+    EXPECT_EQ(ink.find(" W n\n0.00 0.00 0.00 0.00 k\n" + path + " f\n"), 0u) << object->ClassName() << ink;
     std::size_t fills = 0;
     for (std::size_t at = ink.find(" L f\n"); at != std::string::npos; at = ink.find(" L f\n", at + 1)) ++fills;
     EXPECT_GE(fills, 3u) << object->ClassName();

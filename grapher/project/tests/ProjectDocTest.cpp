@@ -24,7 +24,7 @@
 #include "project/selections/SamplesGroup.h"
 #include "project/selections/SeriesCollection.h"
 #include "project/testing/EngineRuns.h"
-#include "project/testing/PeakMemory.h"
+#include "PeakMemory.h"
 #include "project/testing/ScriptedProjectShell.h"
 #include "project/testing/TempFiles.h"
 #include "project/tests/RecordingMessages.h"
@@ -150,14 +150,16 @@ TEST(ProjectDoc, OpeningNeedsLittleMoreMemoryThanTheValuesItLoads) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    const testfiles::PeakMemory memory;
+    const testmemory::PeakMemory memory;
     const bool opened = ProjectDoc::Open(path.string(), shell) != nullptr;
-    _exit(opened ? static_cast<int>(std::min<std::uint64_t>(memory.Rise() >> 20, 254)) : 255);
+    const auto rise = memory.Rise();
+    _exit(!opened ? 255 : !rise ? 254 : static_cast<int>(std::min<std::uint64_t>(*rise >> 20, 253)));
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   ASSERT_NE(WEXITSTATUS(status), 255) << "the open failed";
+  ASSERT_NE(WEXITSTATUS(status), 254) << "the kernel gives no memory figures here";
   EXPECT_LE(WEXITSTATUS(status), 1.2 * kColumns * (kColumnBytes >> 20));
   fs::remove_all(folder);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CalculationStop.h"
+#include "LargeClaimFiles.h"
 #include "PeakMemory.h"
 #include "ReaderVerdicts.h"
 #include "RecordingPrompt.h"
@@ -97,9 +98,11 @@ TEST(SourceData, AHeaderThatClaimsALargeTableClaimsNoMemoryBeforeItsRows) {
   };
   for (const auto& c : cases) {
     const std::string path = distordtest::testFile("claims.dta", c.text);
-    const long long before = toolstest::peakResidentBytes();
+    const testmemory::PeakMemory memory;
     EXPECT_EQ(sourceFailure(path), c.failure);
-    EXPECT_LT(toolstest::peakResidentBytes() - before, toolstest::kSmallFileMemoryBound) << c.failure;
+    const auto rise = memory.Rise();
+    ASSERT_TRUE(rise) << "the kernel gives no memory figures here";
+    EXPECT_LT(*rise, toolstest::kSmallFileMemoryBound) << c.failure;
   }
 }
 

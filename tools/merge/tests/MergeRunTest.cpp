@@ -4,13 +4,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "DataFile.h"
 #include "DefaultLabels.h"
 #include "MergeRun.h"
+#include "LargeClaimFiles.h"
 #include "PeakMemory.h"
 #include "ReaderVerdicts.h"
 #include "RecordingPrompt.h"
@@ -264,11 +267,13 @@ TEST(MergeRun, AHeaderThatClaimsALargeTableClaimsNoMemoryBeforeItsRows) {
   };
   for (const auto& c : cases) {
     std::ofstream(path) << c.text;
-    const long long before = toolstest::peakResidentBytes();
+    const testmemory::PeakMemory memory;
     const Outcome outcome = runTool({{path.string()}});
     EXPECT_FALSE(outcome.merged);
     EXPECT_EQ(outcome.prompt.texts(), std::vector<std::string>{c.failure});
-    EXPECT_LT(toolstest::peakResidentBytes() - before, toolstest::kSmallFileMemoryBound) << c.failure;
+    const auto rise = memory.Rise();
+    ASSERT_TRUE(rise) << "the kernel gives no memory figures here";
+    EXPECT_LT(*rise, toolstest::kSmallFileMemoryBound) << c.failure;
   }
 }
 
@@ -293,7 +298,9 @@ TEST(MergeRun, ATableThatCannotBeReservedIsToldWithTheSizeTheHeadersClaim) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     close(channel[0]);
-    const rlimit room{static_cast<rlim_t>(toolstest::addressSpaceBytes() + (256LL << 20)), RLIM_INFINITY};
+    const std::optional<std::uint64_t> held = testmemory::StatusBytes("VmSize:");
+    ASSERT_TRUE(held) << "the kernel gives no memory figures here";
+    const rlimit room{static_cast<rlim_t>(*held + (256ULL << 20)), RLIM_INFINITY};
     if (setrlimit(RLIMIT_AS, &room) != 0) _exit(1);
     const Outcome outcome = runTool({{claims, claims}});
     const std::string told = outcome.prompt.texts().empty() ? "" : outcome.prompt.texts()[0];

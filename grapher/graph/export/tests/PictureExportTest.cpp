@@ -333,7 +333,7 @@ TEST_F(PictureExport, ShapesBeyondAnyPageExportAtOnceInEveryFormat) {
       DrawingToolCache cache;
       far.Draw(dc, 0, 0, 2100, 2970, cache);
     }
-    EXPECT_LT(seconds(), 20);
+    EXPECT_LT(seconds(), testing::kFarShapeExportSeconds);
   }
 }
 

@@ -53,8 +53,9 @@ std::unique_ptr<CGrLabel> SpotLabel(const ContourLabelSpot& spot, const std::str
 }
 
 // A segment's label spot and the pieces of its line beside the label: the first of its spots
-// where the label covers no label placed before (whose box it then joins) and leaves some of the
-// line; none, and the line whole, when no spot does.
+// where the label covers no label placed before (whose box it then joins) and leaves every piece
+// of the line beside it visible, at least half the label's height long; none, and the line whole,
+// when no spot does.
 struct LabelledLine {
   std::optional<ContourLabelSpot> spot;
   LinePieces pieces;
@@ -68,7 +69,7 @@ LabelledLine PlaceLabel(const std::vector<Position>& world, const ObjectAttribut
     if (std::any_of(placed.begin(), placed.end(), [&box](const WorldRect& other) { return box.Overlaps(other); }))
       continue;
     LinePieces pieces = LinePiecesBesideLabel(world, *probe);
-    if (pieces.empty()) continue;
+    if (!LineStaysVisible(pieces, 0.5f * labelAttr.fontSize)) continue;
     placed.push_back(box);
     return {spot, std::move(pieces)};
   }

@@ -1,6 +1,7 @@
 #include "plots/xy/items/LabelGap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <utility>
@@ -95,6 +96,17 @@ LinePieces LinePiecesBesideLabel(const std::vector<Position>& line, const WorldR
 
 LinePieces LinePiecesBesideLabel(const std::vector<Position>& line, const CGrLabel& label) {
   return LinePiecesBesideLabel(line, label.TextBox(), 0.25f * label.attributes.fontSize);
+}
+
+bool LineStaysVisible(const LinePieces& pieces, float shortest) {
+  const auto length = [](const std::vector<Position>& piece) {
+    double sum = 0;
+    for (std::size_t i = 0; i + 1 < piece.size(); ++i)
+      sum += std::hypot(piece[i + 1].x - piece[i].x, piece[i + 1].y - piece[i].y);
+    return sum;
+  };
+  return !pieces.empty() &&
+         std::all_of(pieces.begin(), pieces.end(), [&](const auto& piece) { return length(piece) >= shortest; });
 }
 
 }  // namespace graph::plots

@@ -22,4 +22,9 @@ LinePieces LinePiecesBesideLabel(const std::vector<Position>& line, const WorldR
 // The same for the label's text, kept a quarter of its font size clear of the line.
 LinePieces LinePiecesBesideLabel(const std::vector<Position>& line, const CGrLabel& label);
 
+// Whether a line cut for a label still shows beside it: some piece is left, and none is so short
+// that it reads as a dot rather than a line (shorter than shortest), so that a label never names
+// a line that its own gap has all but removed.
+bool LineStaysVisible(const LinePieces& pieces, float shortest);
+
 }  // namespace graph::plots

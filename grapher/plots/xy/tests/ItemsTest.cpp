@@ -149,5 +149,24 @@ TEST(LabelGapTest, ALineLeavesAGapWhereItPassesThroughTheText) {
   }
 }
 
+// A label stands only where what is left of its line shows: a stub or a loop all but cut away
+// by the gap reads as a label with no line.
+TEST(LabelGapTest, ALineStaysVisibleOnlyWhenEveryPieceBesideTheGapIsLongEnough) {
+  using Line = std::vector<Position>;
+  const struct {
+    std::string what;
+    LinePieces pieces;
+    bool visible;
+  } cases[] = {
+      {"both sides long", {{{0, 0}, {0.3f, 0}}, {{0.7f, 0}, {1, 0}}}, true},
+      {"a loop cut once", {{{0.6f, 0}, {0.6f, 0.5f}, {0.4f, 0.5f}, {0.4f, 0}}}, true},
+      {"a stub of no length", {{{0, 0}, {0.3f, 0}}, {{0.7f, 0}, {0.7f, 0}}}, false},
+      {"a stub shorter than the least", {{{0, 0}, {0.3f, 0}}, Line{{0.7f, 0}, {0.705f, 0.005f}}}, false},
+      {"a loop all but cut away", {Line{{0.5f, 0}, {0.51f, 0.01f}, {0.5f, 0.02f}}}, false},
+      {"nothing left", {}, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LineStaysVisible(c.pieces, 0.05f), c.visible) << c.what;
+}
+
 }  // namespace
 }  // namespace graph::plots

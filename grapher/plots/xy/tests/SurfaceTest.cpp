@@ -179,6 +179,42 @@ TEST(SurfaceTest, ContourLinesLeaveAGapUnderTheirLabels) {
   EXPECT_GE(labelled, 3u);
 }
 
+// A small closed line beside labels of every size: a label is placed only where its line still
+// shows beside it, never over a loop its gap has cut away.
+TEST(SurfaceTest, ALabelStandsOnlyWhereItsLineStaysVisible) {
+  const SurfaceGrid grid = Grid(-1, 1, 41);
+  ContourSurface surface;
+  ASSERT_TRUE(surface.Create(grid, {0.5f},
+                             Values(grid, [](float x, float y) { return std::exp(-(x * x + y * y) / 0.02f); }),
+                             NoSmoothing(), 0, true, nullptr));
+  struct Counter : ObjectIdSource {
+    int next = 0;
+    int NextObjectId() override { return ++next; }
+  } ids;
+  std::size_t labelled = 0;
+  for (float fontSize = 0.01f; fontSize < 0.4f; fontSize += 0.003f) {
+    CDiagrAttributes attributes;
+    attributes.itemLabels[1].fontSize = fontSize;
+    CDiagrComposite target("Surface", 0);
+    ASSERT_TRUE(surface.CreateComposite(XYDrawing{Scaling(), WorldRect(), &ids, &attributes}, target, 1));
+    double drawn = 0;
+    std::size_t labels = 0;
+    target.ForEachLeaf([&](CGrObject& object) {
+      if (const auto* line = dynamic_cast<const CGrPolyLine*>(&object)) {
+        const std::vector<Position>& p = line->Points();
+        for (std::size_t i = 0; i + 1 < p.size(); ++i) drawn += std::hypot(p[i + 1].x - p[i].x, p[i + 1].y - p[i].y);
+      }
+      if (dynamic_cast<const CGrLabel*>(&object)) ++labels;
+    });
+    labelled += labels;
+    if (labels > 0) {
+      EXPECT_GE(drawn, 0.5 * fontSize) << "font size " << fontSize;
+    }
+    EXPECT_GT(drawn, 0) << "font size " << fontSize;
+  }
+  EXPECT_GT(labelled, 0u);
+}
+
 TEST(SurfaceTest, LinesOutsideTheHullAreDroppedOrKeptAsExtrapolated) {
   // The data cover the left half only; the line z = x at 0.5 lies wholly in the right half,
   // the line at -0.5 wholly in the left.

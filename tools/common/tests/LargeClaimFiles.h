@@ -1,23 +1,9 @@
 #pragma once
-// The process's memory, for tests that a small input claims no large table.
-#include <fstream>
+// Small files whose headers claim a large table, for tests that reading one takes no memory for
+// the table it claims.
 #include <string>
 
 namespace toolstest {
-
-// A field of /proc/self/status given in kB ("VmHWM:"), in bytes.
-inline long long statusBytes(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind(field, 0) == 0) return std::stoll(line.substr(field.size())) * 1024;
-  return 0;
-}
-
-// The peak resident memory.
-inline long long peakResidentBytes() { return statusBytes("VmHWM:"); }
-
-// The address space the process holds now.
-inline long long addressSpaceBytes() { return statusBytes("VmSize:"); }
 
 // 33 bytes whose header claims 5,000 variables and whose one record is sample 25,000.
 inline const char* const kLargeClaimInASmallFile = "x\n(I5,5000F1.0)\n5000\n25000\n    0\n";
