@@ -1,10 +1,11 @@
 #pragma once
 // The principal-coordinate scores as a data file in full format: one variable "Ax<a>" per
-// axis, the samples numbered from 1 in input order.
+// axis, the samples numbered from 1 in input order, each score written as the shortest decimal
+// that reads back as its single-precision value (the data files' shared rule), so the next
+// analysis reads the scores in any units.
 #include <string>
 #include <vector>
 
-#include "Outcome.h"
 #include "PrincipalCoordinates.h"
 
 namespace distord {
@@ -14,10 +15,9 @@ struct OutputHeading {
   std::string distanceName;
 };
 
-std::string pcoaOutputText(const OutputHeading& heading, const PrincipalCoordinates& coordinates,
-                           const std::vector<std::string>& sampleNames);
-
-// Writes the text through a temporary file beside the target.
-platform::Outcome writePcoaOutput(const std::string& path, const std::string& text);
+// Writes the file through a temporary file beside the target; the reason on failure, nothing
+// written then.
+std::string writePcoaOutput(const std::string& path, const OutputHeading& heading,
+                            const PrincipalCoordinates& coordinates, const std::vector<std::string>& sampleNames);
 
 }  // namespace distord

@@ -88,13 +88,13 @@ TEST(Calculation, MatrixInputReportAndOutput) {
   EXPECT_EQ(report.substr(0, head.size()), head);
   // Five eigenvalues on one line, the last two zero after the correction.
   const std::string values = report.substr(head.size(), 60);
-  EXPECT_EQ(values.substr(36), "    0.000000    0.000000");
+  EXPECT_EQ(values.substr(36), "           0           0");
   const std::string tail = "\r\nFirst 3 are considered positive and sample\r\ncoordinates on these axes are stored in:\r\n" +
                            options.outputPath;
   EXPECT_EQ(report.substr(head.size() + 60), tail);
   const std::string output = distordtest::fileText(options.outputPath);
   EXPECT_EQ(output.substr(0, 15), "PCoA from file ");
-  EXPECT_NE(output.find(", Euclidean distances\n(I5,1X,6F12.5)\n3\n"), std::string::npos);
+  EXPECT_NE(output.find(", Euclidean distances\n(I5,1X,3F13.8)\n3\n"), std::string::npos) << output;
   EXPECT_NE(output.find("\nA       B       C       D       E       \n"), std::string::npos);
 }
 

@@ -53,7 +53,7 @@ Components centredComponents(const distord::SampleTable& t) {
   return c;
 }
 
-distord::DistanceMatrix matrixOf(int n, std::vector<float> values) {
+distord::DistanceMatrix matrixOf(int n, std::vector<double> values) {
   distord::DistanceMatrix m;
   m.samples = n;
   for (int i = 1; i <= n; ++i) m.names.push_back("S" + std::to_string(i));
@@ -122,7 +122,7 @@ TEST(PrincipalCoordinates, UsesTheDiagonalAsWrittenAndStopsWithoutRealAxes) {
             distord::principalCoordinates(nonEuclidean(), false, prompt).eigenvalues);
 
   try {
-    distord::principalCoordinates(matrixOf(4, std::vector<float>(16, 0.0f)), false, prompt);
+    distord::principalCoordinates(matrixOf(4, std::vector<double>(16, 0.0)), false, prompt);
     FAIL();
   } catch (const distord::CalculationStop& stop) {
     EXPECT_STREQ(stop.what(), "There are no real axes in PCoA solution!");
