@@ -93,11 +93,9 @@ std::optional<std::string> calculate(const DistordOptions& options, GradDatCEntr
     const std::vector<std::string> names = matrix.names;
     const PrincipalCoordinates coordinates =
         principalCoordinates(std::move(matrix), options.lingoesCorrection, prompt, progress);
-    // The last moment a cancel is taken: the file is written whole or not at all.
-    progress.report(kWritingStage, 0.0);
     // A full disk, a read-only folder and a lock each need something else of the user.
     if (const std::string failure = writePcoaOutput(options.outputPath, {options.inputPath, distanceName(options.distanceType)},
-                                                    coordinates, names);
+                                                    coordinates, names, progress);
         !failure.empty())
       throw CalculationStop("Cannot create the specified output file!\r\n" + failure);
     return analysisReport(options, facts, coordinates);

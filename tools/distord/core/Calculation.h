@@ -14,8 +14,6 @@
 
 namespace distord {
 
-inline constexpr const char* kWritingStage = "Writing the output file";
-
 // The report text after success; nothing after a failure, when the user declined or when the
 // progress was cancelled (told by `progress.cancelled()`; no file is written then). An output
 // name the user has just agreed to in the save dialog is not asked about again while it stands

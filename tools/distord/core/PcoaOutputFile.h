@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PrincipalCoordinates.h"
+#include "Progress.h"
 
 namespace distord {
 
@@ -15,9 +16,13 @@ struct OutputHeading {
   std::string distanceName;
 };
 
+inline constexpr const char* kWritingStage = "Writing the output file";
+
 // Writes the file through a temporary file beside the target; the reason on failure, nothing
-// written then.
+// written then. The progress is told the stage before the file is written and once more before
+// it replaces the target, where a cancel still leaves no file.
 std::string writePcoaOutput(const std::string& path, const OutputHeading& heading,
-                            const PrincipalCoordinates& coordinates, const std::vector<std::string>& sampleNames);
+                            const PrincipalCoordinates& coordinates, const std::vector<std::string>& sampleNames,
+                            Progress& progress);
 
 }  // namespace distord

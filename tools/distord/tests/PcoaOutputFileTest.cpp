@@ -25,6 +25,7 @@ std::vector<std::string> names(int samples) {
   return result;
 }
 
+distord::Progress none;
 const distord::OutputHeading kHeading{"/data/surveys/2026/valley/a-rather-long-folder/species.dta", "Bray-Curtis"};
 
 }  // namespace
@@ -32,7 +33,7 @@ const distord::OutputHeading kHeading{"/data/surveys/2026/valley/a-rather-long-f
 TEST(PcoaOutputFile, ADataFileOfTheAxesWithTitleAndLabels) {
   const std::string path = distordtest::testFile("pcoa.dta", "");
   distord::PrincipalCoordinates c = coordinates(3, 1);
-  ASSERT_EQ(distord::writePcoaOutput(path, kHeading, c, {"R01", "Sample02", "LongerName"}), "");
+  ASSERT_EQ(distord::writePcoaOutput(path, kHeading, c, {"R01", "Sample02", "LongerName"}, none), "");
   EXPECT_EQ(distordtest::fileText(path),
             "PCoA from file /data/surveys/2026/valley/a-rather-, Bray-Curtis distances\n"
             "(I5,1X,1F10.5)\n"
@@ -52,7 +53,7 @@ TEST(PcoaOutputFile, ReadsBackThroughTheReaderInAnyUnits) {
     for (const double scale : {1e-12, 1e-6, 1.0, 1e6, 1e12}) {
       const distord::PrincipalCoordinates c = coordinates(12, axes, scale);
       const std::string path = distordtest::testFile("pcoa.dta", "");
-      ASSERT_EQ(distord::writePcoaOutput(path, kHeading, c, names(12)), "");
+      ASSERT_EQ(distord::writePcoaOutput(path, kHeading, c, names(12), none), "");
       const datafile::DataTable table = datafile::readDataTable(path);
       ASSERT_TRUE(table.info.ok) << table.info.message;
       ASSERT_EQ(table.info.nVariables, axes);
@@ -68,11 +69,11 @@ TEST(PcoaOutputFile, ReadsBackThroughTheReaderInAnyUnits) {
 }
 
 TEST(PcoaOutputFile, AFailedWriteLeavesNoFileAndSaysWhy) {
-  EXPECT_NE(distord::writePcoaOutput("/no/such/folder/out.dta", kHeading, coordinates(3, 1), names(3)), "");
+  EXPECT_NE(distord::writePcoaOutput("/no/such/folder/out.dta", kHeading, coordinates(3, 1), names(3), none), "");
   distord::PrincipalCoordinates c = coordinates(3, 2);
   c.scores[1] = std::nan("");
   const std::string path = distordtest::testFile("nan.dta", "");
   std::filesystem::remove(path);
-  EXPECT_EQ(distord::writePcoaOutput(path, kHeading, c, names(3)), "Value of variable 2 in sample 1 is not a finite number!");
+  EXPECT_EQ(distord::writePcoaOutput(path, kHeading, c, names(3), none), "Value of variable 2 in sample 1 is not a finite number!");
   EXPECT_FALSE(std::filesystem::exists(path));
 }
