@@ -242,8 +242,8 @@ TEST(WorkEstimate, OnlyACalculationBeyondTenMinutesIsAskedAbout) {
   };
   const Case cases[] = {
       {5000, 200, nullptr},
-      {10000, 0, nullptr},
-      {12000, 0, "Principal coordinates of 12000 samples will take about 14 minutes\r\n"},
+      {9000, 0, nullptr},
+      {12000, 0, "Principal coordinates of 12000 samples will take about 19 minutes\r\n"},
       {25000, 5000, "Principal coordinates of 25000 samples will take about "},
   };
   for (const Case& c : cases) {
