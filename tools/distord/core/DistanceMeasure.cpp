@@ -1,11 +1,13 @@
 #include "DistanceMeasure.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "Allocation.h"
 #include "CalculationStop.h"
 #include "DataPreparation.h"
+#include "Parallel.h"
 #include "Printed.h"
 
 namespace distord {
@@ -136,17 +138,30 @@ DistanceMatrix computeDistances(const SampleTable& table, int type, const std::v
   const auto n = static_cast<std::size_t>(table.samples);
   matrix.distances = zeroedArray<double>(n, n, "Out of memory allocating distance matrix!");
   const double pairs = 0.5 * static_cast<double>(n) * static_cast<double>(n);
-  for (int i = 0; i < table.samples; ++i) {
-    // Rows shorten as i grows: the share done is that of the pairs computed.
-    const double remaining = static_cast<double>(n - static_cast<std::size_t>(i));
+  // Rows a batch at a time, each row one task; a failure is told for the first pair in order.
+  constexpr int kRowsPerBatch = 64;
+  std::vector<std::string> failures(kRowsPerBatch);
+  for (int first = 0; first < table.samples; first += kRowsPerBatch) {
+    // Rows shorten as they go down: the share done is that of the pairs computed.
+    const double remaining = static_cast<double>(n - static_cast<std::size_t>(first));
     progress.report(kDistanceStage, 1.0 - 0.5 * remaining * remaining / pairs);
-    for (int j = i + 1; j < table.samples; ++j) {
-      const double d = pairDistance(table, kept, totals, type, i, j);
-      if (!std::isfinite(d))
-        throw CalculationStop(formatting::printed("Distance between samples %i and %i is not a finite number!", i + 1, j + 1));
-      matrix.at(i, j) = d;
-      matrix.at(j, i) = d;
-    }
+    const int rows = std::min(kRowsPerBatch, table.samples - first);
+    runTasks(rows, [&](int task) {
+      const int i = first + task;
+      try {
+        for (int j = i + 1; j < table.samples; ++j) {
+          const double d = pairDistance(table, kept, totals, type, i, j);
+          if (!std::isfinite(d))
+            throw CalculationStop(formatting::printed("Distance between samples %i and %i is not a finite number!", i + 1, j + 1));
+          matrix.at(i, j) = d;
+          matrix.at(j, i) = d;
+        }
+      } catch (const CalculationStop& stop) {
+        failures[static_cast<std::size_t>(task)] = stop.what();
+      }
+    });
+    for (int task = 0; task < rows; ++task)
+      if (!failures[static_cast<std::size_t>(task)].empty()) throw CalculationStop(failures[static_cast<std::size_t>(task)]);
   }
   return matrix;
 }

@@ -5,14 +5,12 @@
 
 #include "Allocation.h"
 #include "CalculationStop.h"
+#include "Parallel.h"
 
 // LAPACK and BLAS, with the lengths of their character arguments.
 extern "C" {
 void dlatrd_(const char* uplo, const int* n, const int* nb, double* a, const int* lda, double* e, double* tau,
              double* w, const int* ldw, std::size_t);
-void dsyr2k_(const char* uplo, const char* trans, const int* n, const int* k, const double* alpha, const double* a,
-             const int* lda, const double* b, const int* ldb, const double* beta, double* c, const int* ldc, std::size_t,
-             std::size_t);
 void dsytd2_(const char* uplo, const int* n, double* a, const int* lda, double* d, double* e, double* tau, int* info,
              std::size_t);
 void dsterf_(const int* n, double* d, double* e, int* info);
@@ -38,6 +36,27 @@ std::size_t at(int row, int column, int n) {
   return static_cast<std::size_t>(row) + static_cast<std::size_t>(column) * static_cast<std::size_t>(n);
 }
 
+// The update of the columns before a reduced block, C = C - V W' - W V' on the upper triangle
+// of the leading `order` columns (V the block's columns above its diagonal, W the block's
+// update, all with leading dimension n), one column a task: each value is computed the same
+// way whichever thread computes it.
+void updateLeadingColumns(double* c, const double* v, const double* w, int order, int n) {
+  constexpr int kColumnsPerTask = 16;
+  runTasks((order + kColumnsPerTask - 1) / kColumnsPerTask, [&](int task) {
+    const int last = std::min(order, (task + 1) * kColumnsPerTask);
+    for (int j = task * kColumnsPerTask; j < last; ++j) {
+      double* column = c + at(0, j, n);
+      for (int l = 0; l < kBlock; ++l) {
+        const double* vl = v + at(0, l, n);
+        const double* wl = w + at(0, l, n);
+        const double byW = -wl[j], byV = -vl[j];
+        if (byW == 0.0 && byV == 0.0) continue;
+        for (int i = 0; i <= j; ++i) column[i] += vl[i] * byW + wl[i] * byV;
+      }
+    }
+  });
+}
+
 }  // namespace
 
 TridiagonalEigen::TridiagonalEigen(std::vector<double>& matrix, int n, Progress& progress, const char* stage)
@@ -48,7 +67,6 @@ TridiagonalEigen::TridiagonalEigen(std::vector<double>& matrix, int n, Progress&
   reflectorScales_.assign(size, 0.0);
   std::vector<double> w = zeroedArray<double>(size, kBlock, "Out of memory allocating A matrix!");
   double* a = matrix.data();
-  const double minusOne = -1.0, one = 1.0;
   // The upper triangle is reduced from its last column back, a block of columns at a time,
   // each block's update applied to the columns before it; the work of a column grows with the
   // square of its number, so the share done is 1 - (i / n)^3.
@@ -58,7 +76,7 @@ TridiagonalEigen::TridiagonalEigen(std::vector<double>& matrix, int n, Progress&
     progress.report(stage, 1.0 - static_cast<double>(i) * i * i / cube);
     const int first = i - kBlock;  // the block's first column, from 0
     dlatrd_("U", &i, &kBlock, a, &n, offDiagonal_.data(), reflectorScales_.data(), w.data(), &n, 1);
-    dsyr2k_("U", "N", &first, &kBlock, &minusOne, a + at(0, first, n), &n, w.data(), &n, &one, a, &n, 1, 1);
+    updateLeadingColumns(a, a + at(0, first, n), w.data(), first, n);
     for (int j = first; j < i; ++j) {
       a[at(j - 1, j, n)] = offDiagonal_[static_cast<std::size_t>(j - 1)];
       diagonal_[static_cast<std::size_t>(j)] = a[at(j, j, n)];
@@ -96,7 +114,8 @@ std::vector<double> TridiagonalEigen::largestEigenvectors(int count, Progress& p
           &n_, &count, support.data(), &tryRelative, work.data(), &lwork, iwork.data(), &liwork, &info, 1, 1);
   if (info != 0 || found != count) throw CalculationStop(kFailed);
 
-  // The tridiagonal form's vectors turned back into the matrix's, a slice of columns at a time.
+  // The tridiagonal form's vectors turned back into the matrix's, a slice of columns at a time
+  // (on this thread: the library's routine may not be run on several at once).
   int query = -1, slice = std::min(kVectorSlice, count);
   double optimal = 0.0;
   dormtr_("L", "U", "N", &n_, &slice, matrix_.data(), &n_, reflectorScales_.data(), vectors.data(), &n_, &optimal,
