@@ -32,7 +32,7 @@ constexpr int kVectorSlice = 64;  // eigenvectors turned back at a time
 
 constexpr const char* kFailed = "Error in SVD routine!";
 
-std::size_t at(int row, int column, int n) {
+std::size_t offset(int row, int column, int n) {
   return static_cast<std::size_t>(row) + static_cast<std::size_t>(column) * static_cast<std::size_t>(n);
 }
 
@@ -45,10 +45,10 @@ void updateLeadingColumns(double* c, const double* v, const double* w, int order
   runTasks((order + kColumnsPerTask - 1) / kColumnsPerTask, [&](int task) {
     const int last = std::min(order, (task + 1) * kColumnsPerTask);
     for (int j = task * kColumnsPerTask; j < last; ++j) {
-      double* column = c + at(0, j, n);
+      double* column = c + offset(0, j, n);
       for (int l = 0; l < kBlock; ++l) {
-        const double* vl = v + at(0, l, n);
-        const double* wl = w + at(0, l, n);
+        const double* vl = v + offset(0, l, n);
+        const double* wl = w + offset(0, l, n);
         const double byW = -wl[j], byV = -vl[j];
         if (byW == 0.0 && byV == 0.0) continue;
         for (int i = 0; i <= j; ++i) column[i] += vl[i] * byW + wl[i] * byV;
@@ -76,10 +76,10 @@ TridiagonalEigen::TridiagonalEigen(std::vector<double>& matrix, int n, Progress&
     progress.report(stage, 1.0 - static_cast<double>(i) * i * i / cube);
     const int first = i - kBlock;  // the block's first column, from 0
     dlatrd_("U", &i, &kBlock, a, &n, offDiagonal_.data(), reflectorScales_.data(), w.data(), &n, 1);
-    updateLeadingColumns(a, a + at(0, first, n), w.data(), first, n);
+    updateLeadingColumns(a, a + offset(0, first, n), w.data(), first, n);
     for (int j = first; j < i; ++j) {
-      a[at(j - 1, j, n)] = offDiagonal_[static_cast<std::size_t>(j - 1)];
-      diagonal_[static_cast<std::size_t>(j)] = a[at(j, j, n)];
+      a[offset(j - 1, j, n)] = offDiagonal_[static_cast<std::size_t>(j - 1)];
+      diagonal_[static_cast<std::size_t>(j)] = a[offset(j, j, n)];
     }
     i = first;
   }
@@ -125,15 +125,15 @@ std::vector<double> TridiagonalEigen::largestEigenvectors(int count, Progress& p
   for (int column = 0; column < count; column += kVectorSlice) {
     progress.report(stage, static_cast<double>(column) / count);
     slice = std::min(kVectorSlice, count - column);
-    dormtr_("L", "U", "N", &n_, &slice, matrix_.data(), &n_, reflectorScales_.data(), vectors.data() + at(0, column, n_),
+    dormtr_("L", "U", "N", &n_, &slice, matrix_.data(), &n_, reflectorScales_.data(), vectors.data() + offset(0, column, n_),
             &n_, work.data(), &lworkBack, &info, 1, 1, 1);
     if (info != 0) throw CalculationStop(kFailed);
   }
   // dstemr gives them ascending: the largest first.
   std::vector<double> largestFirst(vectors.size());
   for (int c = 0; c < count; ++c)
-    std::copy_n(vectors.begin() + static_cast<std::ptrdiff_t>(at(0, count - 1 - c, n_)), n_,
-                largestFirst.begin() + static_cast<std::ptrdiff_t>(at(0, c, n_)));
+    std::copy_n(vectors.begin() + static_cast<std::ptrdiff_t>(offset(0, count - 1 - c, n_)), n_,
+                largestFirst.begin() + static_cast<std::ptrdiff_t>(offset(0, c, n_)));
   return largestFirst;
 }
 
