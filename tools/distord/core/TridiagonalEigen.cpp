@@ -18,9 +18,6 @@ void dstemr_(const char* jobz, const char* range, const int* n, double* d, doubl
              const double* vu, const int* il, const int* iu, int* m, double* w, double* z, const int* ldz,
              const int* nzc, int* isuppz, int* tryrac, double* work, const int* lwork, int* iwork, const int* liwork,
              int* info, std::size_t, std::size_t);
-void dormtr_(const char* side, const char* uplo, const char* trans, const int* m, const int* n, const double* a,
-             const int* lda, const double* tau, double* c, const int* ldc, double* work, const int* lwork, int* info,
-             std::size_t, std::size_t, std::size_t);
 }
 
 namespace distord {
@@ -28,7 +25,8 @@ namespace {
 
 constexpr int kBlock = 32;        // columns reduced in one block
 constexpr int kUnblocked = 128;   // the last columns are reduced one at a time
-constexpr int kVectorSlice = 64;  // eigenvectors turned back at a time
+constexpr int kGroup = 32;          // eigenvectors turned back together by one task
+constexpr int kGroupsPerRound = 8;  // tasks between two reports of the progress
 
 constexpr const char* kFailed = "Error in SVD routine!";
 
@@ -55,6 +53,41 @@ void updateLeadingColumns(double* c, const double* v, const double* w, int order
       }
     }
   });
+}
+
+// Q z for the `columns` vectors z at `z` (leading dimension n), Q = H(n-1) ... H(1) the
+// reflectors of the reduction of the upper triangle: H(r) = I - tau_r v v' with v(r) = 1, v
+// below r zero and v above r in column r + 1 of `a`. The vectors are held a row at a time, so
+// each step runs over the group's columns at once; each column's values are computed the same
+// way whatever the group.
+void turnBack(const double* a, const double* tau, int n, double* z, int columns) {
+  const auto width = static_cast<std::size_t>(columns);
+  std::vector<double> rows(static_cast<std::size_t>(n) * width), sums(width);
+  for (int m = 0; m < n; ++m)
+    for (std::size_t c = 0; c < width; ++c) rows[static_cast<std::size_t>(m) * width + c] = z[offset(m, static_cast<int>(c), n)];
+  for (int r = 0; r + 1 < n; ++r) {
+    const double scale = tau[r];
+    if (scale == 0.0) continue;
+    const double* v = a + offset(0, r + 1, n);
+    double* rowR = rows.data() + static_cast<std::size_t>(r) * width;
+    for (std::size_t c = 0; c < width; ++c) sums[c] = rowR[c];
+    for (int m = 0; m < r; ++m) {
+      const double vm = v[m];
+      const double* row = rows.data() + static_cast<std::size_t>(m) * width;
+      for (std::size_t c = 0; c < width; ++c) sums[c] += vm * row[c];
+    }
+    for (std::size_t c = 0; c < width; ++c) {
+      sums[c] *= scale;
+      rowR[c] -= sums[c];
+    }
+    for (int m = 0; m < r; ++m) {
+      const double vm = v[m];
+      double* row = rows.data() + static_cast<std::size_t>(m) * width;
+      for (std::size_t c = 0; c < width; ++c) row[c] -= sums[c] * vm;
+    }
+  }
+  for (int m = 0; m < n; ++m)
+    for (std::size_t c = 0; c < width; ++c) z[offset(m, static_cast<int>(c), n)] = rows[static_cast<std::size_t>(m) * width + c];
 }
 
 }  // namespace
@@ -114,20 +147,16 @@ std::vector<double> TridiagonalEigen::largestEigenvectors(int count, Progress& p
           &n_, &count, support.data(), &tryRelative, work.data(), &lwork, iwork.data(), &liwork, &info, 1, 1);
   if (info != 0 || found != count) throw CalculationStop(kFailed);
 
-  // The tridiagonal form's vectors turned back into the matrix's, a slice of columns at a time
-  // (on this thread: the library's routine may not be run on several at once).
-  int query = -1, slice = std::min(kVectorSlice, count);
-  double optimal = 0.0;
-  dormtr_("L", "U", "N", &n_, &slice, matrix_.data(), &n_, reflectorScales_.data(), vectors.data(), &n_, &optimal,
-          &query, &info, 1, 1, 1);
-  const int lworkBack = std::max(1, static_cast<int>(optimal));
-  work.assign(static_cast<std::size_t>(lworkBack), 0.0);
-  for (int column = 0; column < count; column += kVectorSlice) {
-    progress.report(stage, static_cast<double>(column) / count);
-    slice = std::min(kVectorSlice, count - column);
-    dormtr_("L", "U", "N", &n_, &slice, matrix_.data(), &n_, reflectorScales_.data(), vectors.data() + offset(0, column, n_),
-            &n_, work.data(), &lworkBack, &info, 1, 1, 1);
-    if (info != 0) throw CalculationStop(kFailed);
+  // The tridiagonal form's vectors turned back into the matrix's, a group of columns a task, a
+  // round of tasks between two reports.
+  const int groups = (count + kGroup - 1) / kGroup;
+  for (int round = 0; round < groups; round += kGroupsPerRound) {
+    progress.report(stage, static_cast<double>(round) / groups);
+    runTasks(std::min(kGroupsPerRound, groups - round), [&](int task) {
+      const int column = (round + task) * kGroup;
+      turnBack(matrix_.data(), reflectorScales_.data(), n_, vectors.data() + offset(0, column, n_),
+               std::min(kGroup, count - column));
+    });
   }
   // dstemr gives them ascending: the largest first.
   std::vector<double> largestFirst(vectors.size());
