@@ -1,6 +1,7 @@
 #include "TridiagonalEigen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "Allocation.h"
@@ -9,8 +10,9 @@
 
 // LAPACK and BLAS, with the lengths of their character arguments.
 extern "C" {
-void dlatrd_(const char* uplo, const int* n, const int* nb, double* a, const int* lda, double* e, double* tau,
-             double* w, const int* ldw, std::size_t);
+void dgemv_(const char* trans, const int* m, const int* n, const double* alpha, const double* a, const int* lda,
+            const double* x, const int* incx, const double* beta, double* y, const int* incy, std::size_t);
+void dlarfg_(const int* n, double* alpha, double* x, const int* incx, double* tau);
 void dsytd2_(const char* uplo, const int* n, double* a, const int* lda, double* d, double* e, double* tau, int* info,
              std::size_t);
 void dsterf_(const int* n, double* d, double* e, int* info);
@@ -32,6 +34,89 @@ constexpr const char* kFailed = "Error in SVD routine!";
 
 std::size_t offset(int row, int column, int n) {
   return static_cast<std::size_t>(row) + static_cast<std::size_t>(column) * static_cast<std::size_t>(n);
+}
+
+// y = A x for the symmetric matrix of order m whose upper triangle is at `a` (leading dimension
+// lda): a fixed number of tasks, each a range of columns of about equal area, adds its columns'
+// share to a vector of its own; the shares are summed in task order, so the result does not
+// depend on the threads.
+class SymmetricProduct {
+ public:
+  explicit SymmetricProduct(int n) : shares_(static_cast<std::size_t>(kTasks) * static_cast<std::size_t>(n)) {}
+
+  void operator()(const double* a, int lda, int m, const double* x, double* y) {
+    int bounds[kTasks + 1];
+    for (int t = 0; t <= kTasks; ++t)
+      bounds[t] = static_cast<int>(std::lround(m * std::sqrt(static_cast<double>(t) / kTasks)));
+    const auto task = [&](int t) {
+      double* share = shares_.data() + static_cast<std::size_t>(t) * static_cast<std::size_t>(m);
+      std::fill(share, share + bounds[t + 1], 0.0);
+      for (int j = bounds[t]; j < bounds[t + 1]; ++j) {
+        const double* column = a + offset(0, j, lda);
+        const double xj = x[j];
+        double own = 0.0;
+        for (int i = 0; i < j; ++i) {
+          own += column[i] * x[i];
+          share[i] += column[i] * xj;
+        }
+        y[j] = own + column[j] * xj;
+      }
+    };
+    if (m < kSmallOrder) {
+      for (int t = 0; t < kTasks; ++t) task(t);
+    } else {
+      runTasks(kTasks, task);
+    }
+    for (int t = 0; t < kTasks; ++t) {
+      const double* share = shares_.data() + static_cast<std::size_t>(t) * static_cast<std::size_t>(m);
+      for (int i = 0; i < bounds[t + 1]; ++i) y[i] += share[i];
+    }
+  }
+
+ private:
+  static constexpr int kTasks = 16;
+  static constexpr int kSmallOrder = 256;  // below it the threads cost more than they save
+  std::vector<double> shares_;
+};
+
+// The last `nb` columns of the leading `order` columns of the upper triangle reduced to
+// tridiagonal form (LAPACK's DLATRD for the upper triangle, its symmetric product shared among
+// the cores): their reflectors into `a` and `tau`, the off-diagonal into `e`, and W (order x nb,
+// leading dimension ldw) for the update of the columns before them.
+void reduceBlock(double* a, int lda, int order, int nb, double* e, double* tau, double* w, int ldw,
+                 SymmetricProduct& product) {
+  const auto A = [&](int r, int c) -> double& { return a[offset(r - 1, c - 1, lda)]; };  // from 1, as LAPACK
+  const auto W = [&](int r, int c) -> double& { return w[offset(r - 1, c - 1, ldw)]; };
+  const double one = 1.0, minusOne = -1.0, zero = 0.0;
+  const int step = 1;
+  for (int i = order; i >= order - nb + 1; --i) {
+    const int iw = i - order + nb;
+    const int later = order - i;  // columns of the block reduced before this one
+    if (later > 0) {
+      dgemv_("N", &i, &later, &minusOne, &A(1, i + 1), &lda, &W(i, iw + 1), &ldw, &one, &A(1, i), &step, 1);
+      dgemv_("N", &i, &later, &minusOne, &W(1, iw + 1), &ldw, &A(i, i + 1), &lda, &one, &A(1, i), &step, 1);
+    }
+    if (i == 1) continue;
+    const int m = i - 1;
+    dlarfg_(&m, &A(i - 1, i), &A(1, i), &step, &tau[i - 2]);
+    e[i - 2] = A(i - 1, i);
+    A(i - 1, i) = 1.0;
+    product(a, lda, m, &A(1, i), &W(1, iw));
+    if (later > 0) {
+      dgemv_("T", &m, &later, &one, &W(1, iw + 1), &ldw, &A(1, i), &step, &zero, &W(i + 1, iw), &step, 1);
+      dgemv_("N", &m, &later, &minusOne, &A(1, i + 1), &lda, &W(i + 1, iw), &step, &one, &W(1, iw), &step, 1);
+      dgemv_("T", &m, &later, &one, &A(1, i + 1), &lda, &A(1, i), &step, &zero, &W(i + 1, iw), &step, 1);
+      dgemv_("N", &m, &later, &minusOne, &W(1, iw + 1), &ldw, &W(i + 1, iw), &step, &one, &W(1, iw), &step, 1);
+    }
+    const double scale = tau[i - 2];
+    double dot = 0.0;
+    for (int r = 1; r <= m; ++r) {
+      W(r, iw) *= scale;
+      dot += W(r, iw) * A(r, i);
+    }
+    const double alpha = -0.5 * scale * dot;
+    for (int r = 1; r <= m; ++r) W(r, iw) += alpha * A(r, i);
+  }
 }
 
 // The update of the columns before a reduced block, C = C - V W' - W V' on the upper triangle
@@ -100,6 +185,7 @@ TridiagonalEigen::TridiagonalEigen(std::vector<double>& matrix, int n, Progress&
   reflectorScales_.assign(size, 0.0);
   std::vector<double> w = zeroedArray<double>(size, kBlock, "Out of memory allocating A matrix!");
   double* a = matrix.data();
+  SymmetricProduct product(n);
   // The upper triangle is reduced from its last column back, a block of columns at a time,
   // each block's update applied to the columns before it; the work of a column grows with the
   // square of its number, so the share done is 1 - (i / n)^3.
@@ -108,7 +194,7 @@ TridiagonalEigen::TridiagonalEigen(std::vector<double>& matrix, int n, Progress&
   while (i > kUnblocked + kBlock) {
     progress.report(stage, 1.0 - static_cast<double>(i) * i * i / cube);
     const int first = i - kBlock;  // the block's first column, from 0
-    dlatrd_("U", &i, &kBlock, a, &n, offDiagonal_.data(), reflectorScales_.data(), w.data(), &n, 1);
+    reduceBlock(a, n, i, kBlock, offDiagonal_.data(), reflectorScales_.data(), w.data(), n, product);
     updateLeadingColumns(a, a + offset(0, first, n), w.data(), first, n);
     for (int j = first; j < i; ++j) {
       a[offset(j - 1, j, n)] = offDiagonal_[static_cast<std::size_t>(j - 1)];
