@@ -2,7 +2,9 @@
 // The eigenvalues of a symmetric matrix and the eigenvectors of its largest ones only: the
 // matrix is reduced to tridiagonal form in blocks (reported to the progress, which may stop
 // it between blocks), all eigenvalues follow from the tridiagonal form, and only the chosen
-// eigenvectors are computed and turned back (in slices of columns, reported too).
+// eigenvectors are computed and turned back (in groups of columns, reported too). The work is
+// shared among the processor's cores in parts fixed by the matrix alone, so the results are the
+// same on any number of them.
 #include <vector>
 
 #include "Progress.h"
