@@ -91,8 +91,12 @@ const FitCase kFitCases[] = {
     {"PCA, covariance based", Model::Linear, -3},
 };
 
+// The third table has a species in units a million times smaller than the others': its share
+// of the variance is about 1e-12, and its fit is a fraction of that share all the same.
 std::vector<TableRows> fitTables() {
-  return {exampleRows("valley_species.dta"), randomRows(77, 14, 9, true)};
+  TableRows tiny = randomRows(78, 12, 7, true);
+  for (auto& row : tiny) row[2] *= 1e-6;
+  return {exampleRows("valley_species.dta"), randomRows(77, 14, 9, true), tiny};
 }
 
 TEST(SpeciesFit, IsTheShareOfEachSpeciesVarianceThatTheAxesExplain) {
