@@ -23,7 +23,11 @@ class Profiles {
     if (d.model.ity == -100) std::fill(speciesMeans_.begin(), speciesMeans_.end(), 0.0);
   }
 
-  bool counted(std::size_t j) const { return d_.speciesTotals[j] > kSupplementaryWeight; }
+  // Linear methods: the species weights, where 1e-10 marks a supplementary species; unimodal
+  // ones: the species totals, in the data's units, where only the deletion marker counts.
+  bool counted(std::size_t j) const {
+    return d_.linear() ? d_.speciesTotals[j] > kSupplementaryWeight : fittedSpecies(d_.speciesTotals[j]);
+  }
   double metric(std::size_t j) const { return d_.linear() ? d_.speciesTotals[j] : d_.speciesWeights[j]; }
 
   // The inner product of two profiles (or directions) in the metric of the species counted.
