@@ -83,19 +83,18 @@ class Profiles {
 // each axis off in turn would not leave the residual of a projection.
 std::array<std::vector<double>, 4> axisDirections(const DiagnosticData& d, const Profiles& profiles) {
   const auto m = static_cast<std::size_t>(d.m);
-  auto inner = [&](const std::vector<double>& a, const std::vector<double>& b) { return profiles.inner(a, b); };
   std::array<std::vector<double>, 4> q;
   for (std::size_t k = 0; k < 4; ++k) {
     q[k].assign(m, 0.0);
     for (std::size_t j = 0; j < m; ++j) q[k][j] = d.speciesTable[j * 4 + k];
-    const double own = inner(q[k], q[k]);
+    const double own = profiles.inner(q[k], q[k]);
     for (std::size_t l = 0; l < k; ++l) {
-      const double along = inner(q[k], q[l]);
+      const double along = profiles.inner(q[k], q[l]);
       for (std::size_t j = 0; j < m; ++j) q[k][j] -= along * q[l][j];
     }
     // What is left of a direction within the span of the ones before is rounding, judged
     // against the direction's own length: such an axis fits nothing more.
-    const double left = inner(q[k], q[k]);
+    const double left = profiles.inner(q[k], q[k]);
     const double norm = left > 1e-20 * own ? std::sqrt(left) : 0.0;
     for (double& v : q[k]) v = norm > 0.0 ? v / norm : 0.0;
   }
@@ -114,12 +113,11 @@ SpeciesColumns fitRes(const DiagnosticData& d) {
   for (auto& v : c.extras) v.assign(n, 0.0);
   for (std::size_t i = 0; i < n; ++i) {
     std::vector<double> e = profiles.of(i);
-    auto inner = [&](const std::vector<double>& a, const std::vector<double>& b) { return profiles.inner(a, b); };
-    const double whole = inner(e, e) * scale;
+    const double whole = profiles.inner(e, e) * scale;
     for (std::size_t k = 0; k < 4; ++k) {
-      const double along = inner(e, directions[k]);
+      const double along = profiles.inner(e, directions[k]);
       for (std::size_t j = 0; j < m; ++j) e[j] -= along * directions[k][j];
-      const double residual = inner(e, e) * scale;
+      const double residual = profiles.inner(e, e) * scale;
       c.axes[k][i] = std::min(residual, kLargestWritten);
       if (static_cast<int>(k) + 1 == d.axes) c.extras[1][i] = whole > 0.0 ? 100.0 * (whole - residual) / whole : 0.0;
     }
