@@ -34,4 +34,13 @@ struct DiagnosticData {
   bool deleted(std::size_t j) const { return speciesTotals[j] == kDeletedWeight; }
 };
 
+// The part of a species' share of the variance that `part` is (both in the units of the share),
+// 0 for a species without variance. A share is relative to the data's total, and a species in
+// units far below the others' has a share as small as they make it: only zero is guarded.
+inline double ofShare(double part, double share) { return share > 0.0 ? part / share : 0.0; }
+
+// The largest value written in the fixed columns of the diagnostic tables (F9.2 and F9.4):
+// a width of the table, not a bound on the data.
+inline constexpr double kLargestWritten = 99900.0;
+
 }  // namespace engine

@@ -14,13 +14,15 @@
 #include "EngineRun.h"
 #include "OrdinationReference.h"
 #include "ProcessRun.h"
+#include "TableRun.h"
 #include "TempFolder.h"
 #include "TypedRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Rows = std::vector<std::vector<double>>;
+using tablerun::analyseTables;
+using tablerun::Rows;
 
 Rows readRows(const std::string& name) {
   const datafile::DataTable t = datafile::readDataTable(std::string(GRADIX_EXAMPLES_DIR) + "/" + name);
@@ -109,31 +111,6 @@ TEST(AnalysisRun, EigenvaluesOfEveryMethodMatchTheReference) {
     const std::vector<std::string> percents = tabFields(print.substr(cumulative, print.find('\n', cumulative) - cumulative));
     EXPECT_NEAR(std::stod(percents[1]), 100.0 * want.eigenvalues[0] / want.total, 0.06) << c.analysis;
   }
-}
-
-// A free-format data file of the table (rows: samples).
-std::string freeFile(const Rows& rows) {
-  std::ostringstream text;
-  text.precision(17);
-  text << "table\nFREE\n" << rows[0].size() << " " << rows.size() << "\n";
-  for (const auto& row : rows) {
-    for (double v : row) text << v << " ";
-    text << "\n";
-  }
-  return text.str();
-}
-
-// The analysis of tables written here: the species, and the environmental variables and
-// covariables when there are any; `extra`: the answers typed after the analysis number.
-EngineRun analyseTables(const Rows& species, const Rows& env, const std::string& analysis, const Rows& cov = {},
-                        const std::string& extra = "") {
-  const fs::path folder = testfolder::fresh();
-  testfolder::write(folder / "species.dta", freeFile(species));
-  if (!env.empty()) testfolder::write(folder / "env.dta", freeFile(env));
-  if (!cov.empty()) testfolder::write(folder / "cov.dta", freeFile(cov));
-  const std::string typed = std::string("0\n\n0\nspecies.dta\n") + (cov.empty() ? "\n" : "cov.dta\n") +
-                            (env.empty() ? "\n" : "env.dta\n") + "run.out\nrun.sol\n" + analysis + "\n" + extra;
-  return EngineRun{testprocess::run(GRADIX_PROGRAM, {}, typed, folder.string(), {"GRADIXINI="}), folder};
 }
 
 Rows scaled(Rows rows, double factor) {

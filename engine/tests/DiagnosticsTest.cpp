@@ -91,8 +91,12 @@ const FitCase kFitCases[] = {
     {"PCA, covariance based", Model::Linear, -3},
 };
 
+// The third table has a species in units a million times smaller than the others': its share
+// of the variance is about 1e-12, and its fit is a fraction of that share all the same.
 std::vector<TableRows> fitTables() {
-  return {exampleRows("valley_species.dta"), randomRows(77, 14, 9, true)};
+  TableRows tiny = randomRows(78, 12, 7, true);
+  for (auto& row : tiny) row[2] *= 1e-6;
+  return {exampleRows("valley_species.dta"), randomRows(77, 14, 9, true), tiny};
 }
 
 TEST(SpeciesFit, IsTheShareOfEachSpeciesVarianceThatTheAxesExplain) {
@@ -154,6 +158,30 @@ TEST(ResidualLengths, AreWhatTheAxesLeaveOfEachSamplesSquaredLength) {
         }
       }
     }
+}
+
+TEST(ResidualLengths, AreTheSameInAnyUnitsOfTheData) {
+  const TableRows table = randomRows(79, 12, 7, true);
+  for (const FitCase& c : kFitCases) {
+    const int ity = c.model == Model::Linear ? -1 : 1;
+    const SpeciesColumns want = fitRes(Analysis(denseData(table), ity, c.scaling).d);
+    // Small units: large ones make squared lengths pass the largest value the table writes.
+    for (double factor : {1e-12, 1e-6}) {
+      TableRows scaled = table;
+      for (auto& row : scaled)
+        for (double& v : row) v *= factor;
+      // Chi-square lengths have no units; squared lengths in the data's units scale with them.
+      const double unit = c.model == Model::Linear ? factor * factor : 1.0;
+      const SpeciesColumns got = fitRes(Analysis(denseData(scaled), ity, c.scaling).d);
+      for (std::size_t i = 0; i < table.size(); ++i) {
+        const double whole = want.extras[0][i];
+        EXPECT_NEAR(got.extras[0][i] / unit, whole, 1e-9 * whole) << c.name << " x" << factor << ", sample " << i + 1;
+        for (std::size_t k = 0; k < 4; ++k)
+          EXPECT_NEAR(got.axes[k][i] / unit, want.axes[k][i], kAxisAccuracy * whole)
+              << c.name << " x" << factor << ", sample " << i + 1 << ", axes " << k + 1;
+      }
+    }
+  }
 }
 
 // Samples 1-3 active, 4 passive; species 4 occurs in the passive sample only; sample 3 is empty.
