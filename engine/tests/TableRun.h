@@ -9,6 +9,7 @@
 #include "EngineRun.h"
 #include "ProcessRun.h"
 #include "TempFolder.h"
+#include "TypedRun.h"
 
 namespace tablerun {
 
@@ -43,21 +44,10 @@ inline EngineRun analyseTables(const Rows& species, const Rows& env, const std::
 // its extra values; the rows in the file's order.
 inline Rows solSection(const std::string& sol, const std::string& tag) {
   Rows rows;
-  const std::size_t at = sol.find(" " + tag + ": ");
-  if (at == std::string::npos) return rows;
-  const std::size_t end = sol.find("\n\n\n", at);
-  std::istringstream in(sol.substr(at, end == std::string::npos ? std::string::npos : end - at));
-  for (std::string line; std::getline(in, line);) {
-    std::vector<std::string> fields;
-    std::istringstream split(line);
-    for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
-    // A row: its number, its label, then the values.
-    const std::size_t digit = fields.empty() ? std::string::npos : fields[0].find_first_not_of(' ');
-    if (fields.size() < 6 || digit == std::string::npos || fields[0].find_first_not_of("0123456789", digit) != std::string::npos)
-      continue;
+  for (const std::vector<std::string>& fields : typedrun::solRows(sol, tag)) {
     std::vector<double> values;
     for (std::size_t k = 2; k < fields.size(); ++k)
-      if (fields[k].find_first_not_of(' ') != std::string::npos) values.push_back(std::stod(fields[k]));
+      if (!fields[k].empty()) values.push_back(std::stod(fields[k]));
     rows.push_back(values);
   }
   return rows;
