@@ -15,6 +15,7 @@
 #include "PackedMatrix.h"
 #include "UnitScale.h"
 #include "ValueRange.h"
+#include "VariableValue.h"
 
 namespace engine {
 namespace {
@@ -129,9 +130,11 @@ void showVariableTable(Engine& e, const AnalysisRun& run) {
   const VariableTable& t = run.data.environmental;
   for (int j = 0; j < run.env.q; ++j) {
     const auto k = static_cast<std::size_t>(j);
-    e.console.text(fmtio::write("(I5,1X,2A4,3F15.4)", {static_cast<long long>(t.numbers[k]), t.labels[k].half(0),
-                                                        t.labels[k].half(1), run.env.means[k], run.env.sds[k],
-                                                        run.env.inflation[k]}));
+    const double largest = std::fmax(std::fabs(run.env.means[k]), std::fabs(run.env.sds[k]));
+    e.console.text(fmtio::write("(I5,1X,2A4,3A)", {static_cast<long long>(t.numbers[k]), t.labels[k].half(0),
+                                                   t.labels[k].half(1), editVariableValue(run.env.means[k], largest, 15),
+                                                   editVariableValue(run.env.sds[k], largest, 15),
+                                                   editVariableValue(run.env.inflation[k], std::fabs(run.env.inflation[k]), 15)}));
   }
 }
 

@@ -240,6 +240,42 @@ TEST(AnalysisRun, ExplanatoryVariablesInAnyUnitsGiveTheSameAnalysis) {
   EXPECT_EQ(r.outcome.output.find("neglegible"), std::string::npos);
 }
 
+// The tables of the explanatory variables show their weighted means and standard deviations
+// (R's, weighted by the sample totals) in the variables' own units: in small units they read
+// as what they are, not as 0, and in large ones they fit their fields.
+TEST(AnalysisRun, TheVariableTablesShowMeansAndDeviationsInAnyUnits) {
+  const Rows species = readRows("valley_species.dta"), env = readRows("valley_env.dta");
+  const std::vector<double> means{5.00982, 31.0572, 5.00074, 0.410853, 0.25969, 0.135659, 0.193798},
+      deviations{2.72896, 23.9491, 0.769228, 0.491989, 0.438464, 0.342426, 0.395273};
+  for (double factor : {1.0, 1e-12, 1e-6, 1e6, 1e12}) {
+    const EngineRun r = analyseTables(species, scaled(env, factor), "5");
+    ASSERT_EQ(r.outcome.exitStatus, 0) << r.outcome.output;
+    const std::string print = r.file("run.out"), screen = r.outcome.output;
+    const std::size_t head = print.find("    N\tname\t   (weighted) mean\t   stand. dev.\tinflation factor\n");
+    const std::size_t shown = screen.find("    N name    (weighted) mean    stand. dev. inflation factor\n");
+    ASSERT_NE(head, std::string::npos) << print;
+    ASSERT_NE(shown, std::string::npos) << screen;
+    std::istringstream printed(print.substr(head)), onScreen(screen.substr(shown));
+    std::string line;
+    for (int skip = 0; skip < 2 + 8; ++skip) std::getline(printed, line);  // the head and the axes
+    for (int skip = 0; skip < 2; ++skip) std::getline(onScreen, line);
+    for (std::size_t j = 0; j < means.size(); ++j) {
+      const std::string what = "variable " + std::to_string(j + 1) + " in units " + std::to_string(factor);
+      std::getline(printed, line);
+      const std::vector<std::string> fields = tabFields(line);
+      ASSERT_EQ(fields.size(), 5u) << what << ": " << line;
+      std::getline(onScreen, line);
+      ASSERT_EQ(line.size(), 5u + 1 + 8 + 3 * 15) << what << ": " << line;
+      const double values[][2] = {{std::stod(fields[2]), std::stod(fields[3])},
+                                  {std::stod(line.substr(14, 15)), std::stod(line.substr(29, 15))}};
+      for (const auto& v : values) {
+        EXPECT_NEAR(v[0], means[j] * factor, 6e-4 * means[j] * factor) << what;
+        EXPECT_NEAR(v[1], deviations[j] * factor, 6e-4 * deviations[j] * factor) << what;
+      }
+    }
+  }
+}
+
 // The print-file values (after the label) of the line that begins with `text` in `block`.
 std::vector<double> printedValues(const std::string& block, const std::string& text) {
   const std::size_t at = block.find("\n" + text);
