@@ -757,4 +757,32 @@ TEST(AnalysisRun, EveryAnalysisReportsTheSameInAnyUnitsOfItsTables) {
   }
 }
 
+// A transformation of species in small units keeps what the values are: ln(y + 1) of values
+// near 1e-12 is the values themselves, and their square roots are the square roots, where a
+// floor in the data's units made both presence/absence (R's CA of that: 0.46064, 0.34302,
+// 0.16171, 0.15615). R's cca of the table and of its square roots give the eigenvalues.
+TEST(AnalysisRun, ATransformationOfSmallValuesIsNotPresenceAbsence) {
+  const Rows species = readRows("valley_species.dta");
+  struct Case {
+    const char* what;
+    double factor;
+    const char* transformation;
+    std::vector<double> want;
+  };
+  const Case cases[] = {
+      {"ln(y+1) in units 1e-12", 1e-12, "1\n1 1\n", {0.48280, 0.44551, 0.23302, 0.15411}},
+      {"ln(y+1) in units 1e-30", 1e-30, "1\n1 1\n", {0.48280, 0.44551, 0.23302, 0.15411}},
+      {"square root in units 1e-24", 1e-24, "2\n", {0.45990, 0.38848, 0.18747, 0.14455}},
+  };
+  for (const Case& c : cases) {
+    Options o;
+    o.transformation = c.transformation;
+    const EngineRun r = analyseTables(scaled(species, c.factor), {}, "4", {}, answers("4", o));
+    ASSERT_EQ(r.outcome.exitStatus, 0) << c.what << "\n" << r.outcome.output;
+    const Reported got = reported(r);
+    ASSERT_EQ(got.iterated.size(), 4u) << c.what;
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(got.iterated[k], c.want[k], 1.5e-5) << c.what << " axis " << k + 1;
+  }
+}
+
 }  // namespace
