@@ -78,7 +78,8 @@ CrossProducts adjustedCrossProducts(AnalysisRun& run, int q, int n) {
 }
 
 // Variables whose variance (after adjustment) is negligible are reported and deleted, with
-// their means and deviations.
+// their means and deviations. They were standardised in their own units: a variance is the
+// share of a variable's own that the covariables leave.
 bool dropNegligible(Engine& e, AnalysisRun& run, const CrossProducts& cp) {
   VariableTable& env = run.data.environmental;
   bool deleted = false;
@@ -108,7 +109,7 @@ void sweepVariables(Engine& e, AnalysisRun& run, const CrossProducts& cp) {
   const std::vector<double> reference(static_cast<std::size_t>(q), 1.0);
   env.fitted.clear();
   for (int j = 0; j < q; ++j)
-    if (sweep(reference, env.swept, j, q, 1e-5) == 0) {
+    if (sweep(reference, env.swept, j, q, 1e-5) == 0) {  // of each standardised variable's variance
       env.fitted.push_back(j);
     } else {
       e.showAndPrint(fmtio::write("(' ****** Collinearity detected when fitting',' variable ',I5,' ******')",
@@ -169,7 +170,7 @@ bool prepareEnvironment(Engine& e, AnalysisRun& run) {
   }
   env.q = q;
   env.values = d.environmental.values;
-  env.variances.resize(static_cast<std::size_t>(q));
+  env.variances.resize(static_cast<std::size_t>(q));  // shares of the standardised variables
   for (int j = 0; j < q; ++j)
     env.variances[static_cast<std::size_t>(j)] =
         std::max(cp.sscp[packedIndex(static_cast<std::size_t>(j), static_cast<std::size_t>(j))], 0.00001);
