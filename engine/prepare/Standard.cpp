@@ -53,6 +53,7 @@ void standardiseSamples(Engine& e, AnalysisData& data, SampleMeans& means, doubl
                         std::span<const char> deleted) {
   SpeciesStore& sp = data.species;
   const auto& w = data.speciesWeights;
+  const auto counted = static_cast<std::size_t>(std::count(deleted.begin(), deleted.end(), 0));
   std::vector<double> row, weights;
   for (int i = 0; i < data.nall; ++i) {
     const auto ii = static_cast<std::size_t>(i);
@@ -70,9 +71,9 @@ void standardiseSamples(Engine& e, AnalysisData& data, SampleMeans& means, doubl
       row.push_back(value);
       weights.push_back(w[j]);
     }
-    if (speciesWeightSum - sw > 0.0) {  // the absent species
+    if (row.size() < counted) {  // the absent species
       row.push_back(0.0);
-      weights.push_back(speciesWeightSum - sw);
+      weights.push_back(std::max(speciesWeightSum - sw, 0.0));
     }
     const double largest = largestMagnitude(row);
     double r = std::sqrt((speciesWeightSum - sw) * means.m[ii] * means.m[ii] + ss);
