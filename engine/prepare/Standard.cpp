@@ -121,9 +121,9 @@ std::vector<double> sumsOfSquares(const AnalysisData& data, const std::vector<do
 
 // The values of each species in the active samples as its standardisation sees them,
 // y_ij / (a_i w_j) - m_i (absent: -m_i), one species at a time.
-class SpeciesColumns {
+class StandardisedColumns {
  public:
-  SpeciesColumns(const AnalysisData& data, const SampleMeans& means, int nAct)
+  StandardisedColumns(const AnalysisData& data, const SampleMeans& means, int nAct)
       : data_(data), means_(means), nAct_(static_cast<std::size_t>(nAct)), entries_(static_cast<std::size_t>(data.species.nspec)) {
     const SpeciesStore& sp = data.species;
     for (std::size_t i = 0; i < nAct_; ++i)
@@ -164,7 +164,7 @@ struct SpeciesScaling {
 // total that the species give.
 double standardiseSpecies(Engine& e, const AnalysisData& data, const SpeciesScaling& s, std::vector<double>& v,
                           std::vector<double>& scale) {
-  const SpeciesColumns columns(data, s.means, s.nAct);
+  const StandardisedColumns columns(data, s.means, s.nAct);
   const auto& w = data.speciesWeights;
   double total = 1.0;
   for (std::size_t j = 0; j < v.size(); ++j) {

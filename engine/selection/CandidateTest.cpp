@@ -18,7 +18,7 @@ namespace {
 // that the floors are of the data's own scale.
 constexpr double kResidualFloor = 0.001;   // of the data's residual variance
 constexpr double kPermutedFloor = 0.0001;  // of the permuted ones
-constexpr double kExtremeTolerance = 0.001;  // a permuted F this close below counts as extreme (F has no units)
+constexpr double kPermutedFExtreme = 0.001;  // a permuted F this close below counts as extreme (F has no units)
 
 // The candidate is held orthogonal to the basis: what is left of it is its part outside.
 bool collinearWithBasis(const TestData& d) {
@@ -83,7 +83,7 @@ CandidateTestResult testCandidate(Engine& e, const CandidateTestInput& in) {
     const double permuted = f.trace / std::max(v - f.covariables - f.trace, kPermutedFloor * in.total) * degrees;
     reportPermutation(e.caller(), done);
     e.console.text(fmtio::write("(I5,4X,F6.2,8X,4F6.3)", {done, permuted}));
-    if (observed - kExtremeTolerance <= permuted) ++extreme;
+    if (observed - kPermutedFExtreme <= permuted) ++extreme;
   });
   const double p = (extreme + 1.0) / (count + 1.0);
   showAndPrint(e, pValueLine(p, in.number, observed, count));
