@@ -1,6 +1,7 @@
 #include "VariableValue.h"
 
 #include <cmath>
+#include <string>
 
 #include "NumericEdit.h"
 

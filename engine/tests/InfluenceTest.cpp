@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
+#include <string>
 
 #include "EngineFixture.h"
 #include "Influence.h"
