@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "Influence.h"
