@@ -96,7 +96,7 @@ ResidualTotal totVar(const SpeciesRegressionData& d, double total, std::span<con
   }
   const double units = speciesUnits(d);
   for (double& h : r.species) h *= units;
-  r.total = std::max(total - explained / d.fitDivisor, 1e-10);
+  r.total = std::max(total - explained / d.fitDivisor, 1e-10);  // eigenvalue units: no units of the data
   return r;
 }
 

@@ -31,6 +31,7 @@ HillN2 hillN2(const SparseRuns& data, int samples, int activeSamples, std::span<
     h.samples[i] = sum > 0.0 ? 1.0 / sum : 0.0;
   }
   for (std::size_t j = 0; j < speciesTotals.size(); ++j)
+    // Sums of squared shares of the species' total: the floor has no units of the data.
     h.species[j] = fittedSpecies(speciesTotals[j]) ? 1.0 / std::max(speciesSums[j], 0.0001) : 0.0;
   return h;
 }

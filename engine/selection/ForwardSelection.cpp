@@ -15,7 +15,7 @@
 namespace engine {
 namespace {
 
-constexpr double kListed = 0.00001;  // extra fits at or below this are not listed
+constexpr double kListed = 0.00001;  // extra fits (eigenvalues, without units) at or below this are not listed
 constexpr int kTestBest = -999;
 constexpr double kUntested = -1.0;  // a candidate's P-value before its test
 constexpr double kNoTests = -2.0;   // ... when the selection runs without tests
