@@ -4,6 +4,7 @@
 
 #include "FormReaders.h"
 #include "FormatReader.h"
+#include "ReadWarnings.h"
 #include "ReaderMessages.h"
 #include "SampleCouplets.h"
 
@@ -19,9 +20,10 @@ struct CondensedRecord {
   CondensedRecord(const CondensedRecord&) = delete;  // items point into this record
   CondensedRecord& operator=(const CondensedRecord&) = delete;
 
-  fmtio::ReadStatus read(const fmtio::Format& format, fmtio::LineSource& source) {
+  // The whole line is read, however wide the format; past notes what lies beyond it.
+  fmtio::ReadStatus read(const fmtio::Format& format, fmtio::FileLineSource& source, TextPastFormat* past = nullptr) {
     std::fill(variables.begin(), variables.end(), 0);
-    return fmtio::readFormatted(format, source, items, kRecordColumns);
+    return past ? past->read(format, source, items) : fmtio::readFormatted(format, source, items);
   }
 
   int sample = 0;
@@ -31,7 +33,7 @@ struct CondensedRecord {
 };
 
 // Pass one: the number of variables is the largest variable number in any couplet.
-std::string countVariables(const fmtio::Format& format, fmtio::LineSource& source, CondensedRecord& record,
+std::string countVariables(const fmtio::Format& format, fmtio::FileLineSource& source, CondensedRecord& record,
                            int& nVariables) {
   int lastSample = 0;
   nVariables = 0;
@@ -67,15 +69,19 @@ std::string readCondensedRecords(RecordContext& context, const FileHeader& heade
   std::vector<float> values(static_cast<std::size_t>(n));
   int current = 0;  // the sample whose records are being gathered, 0 before the first
   SampleCouplets given;
+  TextPastFormat past;
   for (;;) {
-    if (record.read(format, context.source) != fmtio::ReadStatus::Ok)
+    if (record.read(format, context.source, &past) != fmtio::ReadStatus::Ok)
       return messages::readingSample(context.previousSample);
     if (record.sample != current || current == 0) {
       if (current != 0) {
         if (std::string error = context.store(current, values); !error.empty()) return error;
         context.previousSample = current;
       }
-      if (record.sample == 0) return {};
+      if (record.sample == 0) {
+        context.warn(past.warning());
+        return {};
+      }
       if (record.sample < current) return messages::nonSequential(record.sample, current);
       current = record.sample;
       std::fill(values.begin(), values.end(), 0.0f);

@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "FormReaders.h"
-#include "ListReader.h"
+#include "InputList.h"
 #include "ReadWarnings.h"
 #include "ReaderMessages.h"
 
@@ -16,10 +16,8 @@ std::string readFreeRecords(RecordContext& context, const FileHeader& header) {
   ValuesPastSamples past;
   for (int sample = 1; sample <= header.freeSamples; ++sample) {
     std::fill(values.begin(), values.end(), 0.0f);
-    std::size_t left = 0;
-    if (fmtio::readList(context.source, items, &left) != fmtio::ReadStatus::Ok)
+    if (past.read(context.source, items) != fmtio::ReadStatus::Ok)
       return messages::readingSample(context.previousSample);
-    past.note(context.source.lineNumber(), left);
     if (std::string error = context.store(sample, values); !error.empty()) return error;
     context.previousSample = sample;
   }

@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "FormReaders.h"
-#include "FormatReader.h"
+#include "ReadWarnings.h"
 #include "ReaderMessages.h"
 
 namespace datafile {
@@ -16,10 +16,14 @@ std::string readFullRecords(RecordContext& context, const FileHeader& header) {
   int sample = 0;
   fmtio::InputList items;
   items.integers(&sample).reals(values.data(), values.size());
+  TextPastFormat past;
   for (;;) {
-    if (fmtio::readFormatted(*header.format, context.source, items) != fmtio::ReadStatus::Ok)
+    if (past.read(*header.format, context.source, items) != fmtio::ReadStatus::Ok)
       return messages::readingSample(context.previousSample);
-    if (sample == 0) return {};
+    if (sample == 0) {
+      context.warn(past.warning());
+      return {};
+    }
     if (sample <= context.previousSample) return messages::nonSequential(sample, context.previousSample);
     if (std::string error = context.store(sample, values); !error.empty()) return error;
     context.previousSample = sample;

@@ -6,14 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "CharacterBoundary.h"
+
 namespace datafile {
 
 struct Label {
   std::array<char, 8> chars{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
 
+  // The first 8 bytes of text, or fewer where the 8th would split a character.
   static Label fromText(std::string_view text) {
     Label l;
-    std::copy_n(text.begin(), std::min<std::size_t>(text.size(), 8), l.chars.begin());
+    std::copy_n(text.begin(), fmtio::wholeCharacters(text, l.chars.size()), l.chars.begin());
     return l;
   }
   std::string_view text() const { return std::string_view(chars.data(), chars.size()); }

@@ -38,10 +38,10 @@ Label productLabel(const Label& first, const Label& second) {
 }
 
 bool readLabelBlock(Engine& engine, fmtio::FileLineSource& source, std::vector<Label>& labels,
-                    const std::string& fileName) {
-  std::vector<std::size_t> linesPastLabels;
-  if (!datafile::readLabelBlock(source, labels, linesPastLabels)) return false;
-  warnAboutFile(engine, datafile::textPastLabelsWarning(linesPastLabels), fileName);
+                    const std::string& fileName, datafile::BlankLabels blank) {
+  datafile::LabelNotes notes;
+  if (!datafile::readLabelBlock(source, labels, notes, blank)) return false;
+  warnAboutFile(engine, notes.warning(), fileName);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Label.h"
+#include "LabelBlocks.h"
 #include "LineSource.h"
 
 namespace engine {
@@ -25,9 +26,10 @@ Label defaultVariableLabel(int number, int nVariables);
 Label productLabel(const Label& first, const Label& second);
 
 // Reads labels.size() labels, ten a line of 8 characters, as the reader does. False at an end
-// of file. Lines with text past their last label are named in a warning on the screen and in
-// the print file.
+// of file. What the lines hold that the labels do not take (text past their last label, a
+// character cut at a label's end, labels a short line leaves blank) is named in a warning on
+// the screen and in the print file.
 bool readLabelBlock(Engine& engine, fmtio::FileLineSource& source, std::vector<Label>& labels,
-                    const std::string& fileName);
+                    const std::string& fileName, datafile::BlankLabels blank = datafile::BlankLabels::Named);
 
 }  // namespace engine
