@@ -20,6 +20,16 @@ std::string labelsEndWarning(int count, const char* whatTakesDefaults) {
          " takes its default label";
 }
 
+// Where the text from a label's first byte on begins: past the rest of a character that
+// the label before left out.
+std::size_t pastCutCharacter(std::string_view text, std::size_t begin) {
+  if (begin == 0 || begin >= text.size() ||
+      fmtio::wholeCharacters(text.substr(begin - kLabelWidth), kLabelWidth) == kLabelWidth)
+    return begin;
+  while (begin < text.size() && fmtio::isContinuationByte(text[begin])) ++begin;
+  return begin;
+}
+
 }  // namespace
 
 bool readLabelBlock(fmtio::FileLineSource& source, std::vector<Label>& labels, LabelNotes& notes,
@@ -39,9 +49,7 @@ bool readLabelBlock(fmtio::FileLineSource& source, std::vector<Label>& labels, L
         ++blanks;
         continue;
       }
-      // The rest of a character that the label before left out is no part of this one.
-      const bool previousCut = k > 0 && fmtio::wholeCharacters(text.substr(begin - kLabelWidth), kLabelWidth) < kLabelWidth;
-      while (previousCut && begin < text.size() && fmtio::isContinuationByte(text[begin])) ++begin;
+      begin = pastCutCharacter(text, begin);
       const std::string_view field = text.substr(begin);
       const std::size_t kept = fmtio::wholeCharacters(field, (k + 1) * kLabelWidth - begin);
       labels[first + k] = Label::fromText(field.substr(0, kept));
@@ -51,7 +59,7 @@ bool readLabelBlock(fmtio::FileLineSource& source, std::vector<Label>& labels, L
       }
     }
     if (blanks > 0 && blank == BlankLabels::Named) block.shortLines.push_back(std::to_string(blanks) + onLine);
-    if (text.find_first_not_of(" \t", count * kLabelWidth) != std::string_view::npos)
+    if (text.find_first_not_of(" \t", pastCutCharacter(text, count * kLabelWidth)) != std::string_view::npos)
       block.linesPastLabels.push_back(source.lineNumber());
   }
   notes.linesPastLabels.insert(notes.linesPastLabels.end(), block.linesPastLabels.begin(), block.linesPastLabels.end());

@@ -30,6 +30,21 @@ inline std::vector<Verdict> verdicts() {
        "line 5 and 1 on line 6"},
       {"unlabelled.dta", full + "    0\nAchilleaCarex\n", "",
        "The file ends before the labels of all 3 samples: every sample takes its default label"},
+      // Each record is 93 columns: read to column 80 only, variable 2 would be lost and its
+      // label line named instead of the note behind sample 3.
+      {"widecondensed.dta",
+       "t\n(I5,2(I4,F40.2))\n2\n    1   1" + std::string(36, ' ') + "1.00   2" + std::string(36, ' ') + "2.00\n"
+       "    2   1" + std::string(36, ' ') + "2.00   2" + std::string(36, ' ') + "3.00\n"
+       "    3   1" + std::string(36, ' ') + "3.00   2" + std::string(36, ' ') + "4.00  9\n    0\n"
+       "AchilleaCarex\nS1      S2      S3\n",
+       "", "Text past the columns that the format reads is not read: \"9\" on line 6"},
+      {"date.dta", "t\nFREE\n2 3\n1 2\n12/05 3\n3 4\nAchilleaCarex\nS1      S2      S3\n", "",
+       "A \"/\" ends a sample's values (the rest read as 0), and what follows it on its line is not read: \"05 3\" on "
+       "line 5"},
+      {"fewer.dta", "t\nFREE\n2 3\n1 2\n2 3\n3 4\nAchilleaCarex\nS1      S2      S3\nS4\n", "",
+       "Lines after the sample labels are not read (do the file's counts match its table?): line 9"},
+      {"cutlabel.dta", full + "    0\nAchilleaCarexxx\xc3\xa4\nS1      S2      S3\n", "",
+       "Labels are 8 bytes: a character that a label's end would cut is left out: \"\xc3\xa4\" on line 8"},
   };
 }
 
