@@ -15,7 +15,7 @@ namespace {
 struct CondensedRecord {
   explicit CondensedRecord(int couplets) : variables(static_cast<std::size_t>(couplets)), values(variables.size()) {
     items.integers(&sample);
-    for (std::size_t k = 0; k < variables.size(); ++k) items.integers(&variables[k]).reals(&values[k]);
+    for (std::size_t k = 0; k < variables.size(); ++k) items.integers(&variables[k]).doubles(&values[k]);
   }
   CondensedRecord(const CondensedRecord&) = delete;  // items point into this record
   CondensedRecord& operator=(const CondensedRecord&) = delete;
@@ -28,7 +28,7 @@ struct CondensedRecord {
 
   int sample = 0;
   std::vector<int> variables;
-  std::vector<float> values;
+  std::vector<double> values;
   fmtio::InputList items;
 };
 
@@ -66,7 +66,7 @@ std::string readCondensedRecords(RecordContext& context, const FileHeader& heade
 
   context.source.rewind();
   skipLines(context.source, header.headerLines);
-  std::vector<float> values(static_cast<std::size_t>(n));
+  std::vector<double> values(static_cast<std::size_t>(n));
   int current = 0;  // the sample whose records are being gathered, 0 before the first
   SampleCouplets given;
   TextPastFormat past;
@@ -84,7 +84,7 @@ std::string readCondensedRecords(RecordContext& context, const FileHeader& heade
       }
       if (record.sample < current) return messages::nonSequential(record.sample, current);
       current = record.sample;
-      std::fill(values.begin(), values.end(), 0.0f);
+      std::fill(values.begin(), values.end(), 0.0);
       given.begin();
     }
     for (std::size_t k = 0; k < record.variables.size(); ++k) {

@@ -12,10 +12,10 @@ std::string readFullRecords(RecordContext& context, const FileHeader& header) {
   const int n = header.count;
   if (std::string error = context.begin(DataForm::Full, n); !error.empty()) return error;
   if (!header.format) return messages::readingSample(0);
-  std::vector<float> values(static_cast<std::size_t>(n));
+  std::vector<double> values(static_cast<std::size_t>(n));
   int sample = 0;
   fmtio::InputList items;
-  items.integers(&sample).reals(values.data(), values.size());
+  items.integers(&sample).doubles(values.data(), values.size());
   TextPastFormat past;
   for (;;) {
     if (past.read(*header.format, context.source, items) != fmtio::ReadStatus::Ok)

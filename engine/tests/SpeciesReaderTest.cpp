@@ -161,10 +161,17 @@ TEST(ReadSpec, ValuesAfterAFreeFormatSamplesLastAreNamed) {
   EXPECT_EQ(plain.screen.str().find("WARNING"), std::string::npos) << plain.screen.str();
 }
 
-// The files the reader refuses the engine refuses, and it warns of what the reader warns of.
+// The files the reader refuses the engine refuses, and it warns of what the reader warns of;
+// values beyond single precision, which the reader's callers keep, it reads as written.
 TEST(ReadSpec, RefusesAndWarnsAsTheReaderDoes) {
   for (const readertest::Verdict& v : readertest::verdicts()) {
     InputRun r;
+    if (v.singlePrecision) {
+      ASSERT_EQ(readSpecies(r, v.text), 0) << v.name << r.screen.str();
+      EXPECT_EQ(r.screen.str().find(" ***WARNING*** "), std::string::npos) << v.name << r.screen.str();
+      EXPECT_EQ(r.data.species.yval[1], std::string(v.name) == "tiny.dta" ? 1e-50 : 1e39) << v.name;
+      continue;
+    }
     EXPECT_EQ(readSpecies(r, v.text) != 0, !v.refusal.empty()) << v.name << r.screen.str();
     if (v.refusal.empty()) {
       EXPECT_NE(r.screen.str().find(" ***WARNING*** "), std::string::npos) << v.name << r.screen.str();
