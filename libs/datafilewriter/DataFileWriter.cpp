@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "CharacterBoundary.h"
 #include "Printed.h"
 #include "ReadBackText.h"
 
@@ -49,7 +50,8 @@ void writeLabels(platform::SafeFileWriter& out, const std::vector<std::string>& 
       out.write(line);
       line = "\n";
     }
-    line += printed("%-8.8s", labels[i].c_str());
+    // A label ends between characters, as the reader reads it.
+    line += printed("%-8s", labels[i].substr(0, fmtio::wholeCharacters(labels[i], 8)).c_str());
   }
   out.write(line);
 }
