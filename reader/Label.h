@@ -30,4 +30,12 @@ struct Label {
   bool operator==(const Label&) const = default;
 };
 
+// The label of the product of two variables: the first 3 bytes of the first label, "*" and
+// the first 4 of the second, each ending between characters.
+inline Label productLabel(const Label& first, const Label& second) {
+  const std::string_view a = first.text(), b = second.text();
+  return Label::fromText(std::string(a.substr(0, fmtio::wholeCharacters(a, 3))) + "*" +
+                         std::string(b.substr(0, fmtio::wholeCharacters(b, 4))));
+}
+
 }  // namespace datafile

@@ -33,10 +33,6 @@ Label defaultVariableLabel(int number, int nVariables) {
   return Label::fromText(printed("%4d VAR", number));
 }
 
-Label productLabel(const Label& first, const Label& second) {
-  return Label::fromText(std::string(first.half(0).substr(0, 3)) + "*" + std::string(second.half(0)));
-}
-
 bool readLabelBlock(Engine& engine, fmtio::FileLineSource& source, std::vector<Label>& labels,
                     const std::string& fileName, datafile::BlankLabels blank) {
   datafile::LabelNotes notes;

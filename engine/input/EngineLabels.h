@@ -21,9 +21,6 @@ Label defaultSampleLabel(int number);
 // Explanatory variables, by the number of variables in the file: V and two columns below
 // 100 variables, V and three below 999, else four columns and " VAR".
 Label defaultVariableLabel(int number, int nVariables);
-// A product: three letters of the first factor's first half and "*", then the second
-// factor's first half.
-Label productLabel(const Label& first, const Label& second);
 
 // Reads labels.size() labels, ten a line of 8 characters, as the reader does. False at an end
 // of file. What the lines hold that the labels do not take (text past their last label, a

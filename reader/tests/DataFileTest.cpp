@@ -255,6 +255,9 @@ TEST(DataFile, LabelsEndBetweenCharactersAndBlankLabelsAreNamed) {
     EXPECT_EQ(labelTexts(t.info.variableLabels), c.variableLabels) << c.what;
     EXPECT_EQ(t.info.warning, c.warning) << c.what;
   }
+  // A product's label, made by the reader and the engine alike, ends between characters too.
+  EXPECT_EQ(productLabel(Label::fromText("pH"), Label::fromText("Moisture")).text(), "pH *Mois");
+  EXPECT_EQ(productLabel(Label::fromText("AA\xc3\xa4x"), Label::fromText("Bbb\xc3\xb6x")).text(), "AA*Bbb  ");
 }
 
 // A file without label lines takes the default labels by design; a label block that stops
