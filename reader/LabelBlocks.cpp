@@ -62,7 +62,8 @@ bool readLabelBlock(fmtio::FileLineSource& source, std::vector<Label>& labels, L
     if (text.find_first_not_of(" \t", pastCutCharacter(text, count * kLabelWidth)) != std::string_view::npos)
       block.linesPastLabels.push_back(source.lineNumber());
   }
-  notes.linesPastLabels.insert(notes.linesPastLabels.end(), block.linesPastLabels.begin(), block.linesPastLabels.end());
+  notes.linesPastLabels.insert(notes.linesPastLabels.end(), block.linesPastLabels.begin(),
+                               block.linesPastLabels.end());
   notes.cutCharacters.insert(notes.cutCharacters.end(), block.cutCharacters.begin(), block.cutCharacters.end());
   notes.shortLines.insert(notes.shortLines.end(), block.shortLines.begin(), block.shortLines.end());
   return true;
@@ -107,7 +108,8 @@ void readLabelBlocks(fmtio::FileLineSource& source, DataFileInfo& info, SampleLa
       info.variableLabels[static_cast<std::size_t>(v) - 1] = defaultVariableLabel(v, info.nVariables);
 
   info.sampleLabels.assign(static_cast<std::size_t>(info.highestSample), Label{});
-  info.sampleLabelsRead = info.variableLabelsRead && readLabelBlock(source, info.sampleLabels, notes, BlankLabels::Allowed);
+  info.sampleLabelsRead =
+      info.variableLabelsRead && readLabelBlock(source, info.sampleLabels, notes, BlankLabels::Allowed);
   if (!info.sampleLabelsRead)
     for (int s = 1; s <= info.highestSample; ++s)
       info.sampleLabels[static_cast<std::size_t>(s) - 1] = sampleLabelDefault(s, info.highestSample);

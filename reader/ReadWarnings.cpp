@@ -42,9 +42,7 @@ fmtio::ReadStatus TextPastFormat::read(const fmtio::Format& format, fmtio::FileL
   const std::size_t lineBefore = source.lineNumber();
   std::vector<fmtio::UnreadText> unread;
   const fmtio::ReadStatus status = fmtio::readFormatted(format, source, items, &unread);
-  for (const fmtio::UnreadText& u : unread) {
-      lines_.push_back(quotedOnLine(u.text, lineBefore + 1 + u.line));
-  }
+  for (const fmtio::UnreadText& u : unread) lines_.push_back(quotedOnLine(u.text, lineBefore + 1 + u.line));
   return status;
 }
 

@@ -33,7 +33,8 @@ std::vector<Label> readVariableLabels(Engine& engine, const VariableMessages& me
                                       const VariableFile& file, const VariableSelection& selection) {
   std::vector<Label> columns = fileColumnLabels(engine, messages, source, file);
   for (const auto& [a, b] : selection.products)
-    columns.push_back(datafile::productLabel(columns[static_cast<std::size_t>(a)], columns[static_cast<std::size_t>(b)]));
+    columns.push_back(
+        datafile::productLabel(columns[static_cast<std::size_t>(a)], columns[static_cast<std::size_t>(b)]));
   std::vector<Label> labels;
   for (int c : selection.columns) labels.push_back(columns[static_cast<std::size_t>(c)]);
   return labels;

@@ -21,7 +21,8 @@ struct Verdict {
 inline std::vector<Verdict> verdicts() {
   const std::string full = "t\n(I5,2F5.0)\n2\n    1    1    2\n    2    2    3\n    3    3    4\n";
   return {
-      {"big.dta", full + "30000    3    3\n    0\n", "Largest sample number is 30000 but should not exceed 25000", "", false},
+      {"big.dta", full + "30000    3    3\n    0\n", "Largest sample number is 30000 but should not exceed 25000", "",
+       false},
       {"twice.dta",
        "t\n(I5,2(I5,F5.1))\n2\n    1    1  1.0    2  2.0\n    2    2  1.0\n    3    1  1.0\n    3    2  1.0    2  2.0\n"
        "    0\n",
@@ -48,7 +49,8 @@ inline std::vector<Verdict> verdicts() {
        "Lines after the sample labels are not read (do the file's counts match its table?): line 9", false},
       {"cutlabel.dta", full + "    0\nAchilleaCarexxx\xc3\xa4\nS1      S2      S3\n", "",
        "Labels are 8 bytes: a character that a label's end would cut is left out: \"\xc3\xa4\" on line 8", false},
-      {"tiny.dta", "t\n(I5,2E10.2)\n2\n    1   1.0E+00   1.0E-50\n    2   2.0E+00   3.0E+00\n    3   3.0E+00   4.0E+00\n"
+      {"tiny.dta",
+       "t\n(I5,2E10.2)\n2\n    1   1.0E+00   1.0E-50\n    2   2.0E+00   3.0E+00\n    3   3.0E+00   4.0E+00\n"
        "    0\nAchilleaCarex\nS1      S2      S3\n", "",
        "Values nearer 0 than 1.17549e-38, the smallest that single precision keeps whole, lose digits or read as 0: "
        "1e-50 (variable 2 of sample 1)", true},

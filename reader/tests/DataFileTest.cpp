@@ -196,7 +196,8 @@ TEST(DataFile, RecordsAreReadWholeAndTextPastTheFormatIsNamed) {
   } cases[] = {
       {"ten couplets in 125 columns", "t\n(I5,10(I4,F8.2))\n10\n    1" + couplets + "\n    0\n",
        {1.25f, 2.25f, 3.25f, 4.25f, 5.25f, 6.25f, 7.25f, 8.25f, 9.25f, 10.25f}, ""},
-      {"a value in columns 80-89", "t\n(I5,6(I4,F10.2))\n6\n    1   1      1.00   2      2.00   3      3.00   4      4.00"
+      {"a value in columns 80-89",
+       "t\n(I5,6(I4,F10.2))\n6\n    1   1      1.00   2      2.00   3      3.00   4      4.00"
        "   5      5.00   61234567.25\n    0\n", {1, 2, 3, 4, 5, 1234567.25f}, ""},
       {"a wide field", "t\n(I5,3(I4,F25.2))\n3\n    1   1" + right("1.5", 25) + "   2" + right("2.5", 25) +
        "   3" + right("3.5", 25) + "\n    0\n", {1.5f, 2.5f, 3.5f}, ""},
@@ -205,7 +206,8 @@ TEST(DataFile, RecordsAreReadWholeAndTextPastTheFormatIsNamed) {
       {"a value past the full format", "t\n(I5,2F5.0)\n2\n    1    1    2    7\n    2    1    2\n    0\n",
        {1, 2}, "Text past the columns that the format reads is not read: \"7\" on line 4"},
       {"a couplet past the condensed format",
-       "t\n(I5,2(I4,F5.0))\n2\n    1   1   1.   2   2.   3  3.\n    0" + std::string(20, ' ') + "end of the data\n", {1, 2},
+       "t\n(I5,2(I4,F5.0))\n2\n    1   1   1.   2   2.   3  3.\n    0" + std::string(20, ' ') + "end of the data\n",
+       {1, 2},
        "Text past the columns that the format reads is not read: \"3  3.\" on line 4 and \"end of the data\" on "
        "line 5"},
   };
@@ -242,7 +244,8 @@ TEST(DataFile, LabelsEndBetweenCharactersAndBlankLabelsAreNamed) {
     std::vector<std::string> variableLabels;
     std::string warning;
   } cases[] = {
-      {"letters of two bytes within the label", "K\xc3\xa4se   B       C\nS1\n", {"K\xc3\xa4se   ", "B       ", "C       "}, ""},
+      {"letters of two bytes within the label", "K\xc3\xa4se   B       C\nS1\n",
+       {"K\xc3\xa4se   ", "B       ", "C       "}, ""},
       {"a letter cut at the 8th byte", "R\xc3\xb6telk\xc3\xa4ut     C\nS1\n",
        {"R\xc3\xb6telk ", "ut      ", "C       "},
        "Labels are 8 bytes: a character that a label's end would cut is left out: \"\xc3\xa4\" on line 6"},
