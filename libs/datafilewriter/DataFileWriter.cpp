@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "CharacterBoundary.h"
 #include "Printed.h"
 #include "ReadBackText.h"
 
@@ -49,7 +50,8 @@ void writeLabels(platform::SafeFileWriter& out, const std::vector<std::string>& 
       out.write(line);
       line = "\n";
     }
-    line += printed("%-8.8s", labels[i].c_str());
+    // A label ends between characters, as the reader reads it.
+    line += printed("%-8s", labels[i].substr(0, fmtio::wholeCharacters(labels[i], 8)).c_str());
   }
   out.write(line);
 }
@@ -63,7 +65,7 @@ void writeAllLabels(platform::SafeFileWriter& out, const TableToWrite& table) {
 }  // namespace
 
 std::string valueFieldFor(const TableToWrite& table, ValueField& field) {
-  double largest = 1e-6;
+  double largest = 0;
   int decimals = kUsualDecimals;  // more when a value needs them to read back unchanged
   for (int i = 0; i < table.samples; ++i)
     for (int v = 0; v < table.variables; ++v) {
@@ -74,7 +76,7 @@ std::string valueFieldFor(const TableToWrite& table, ValueField& field) {
       decimals = std::max(decimals, decimalsToReadBack(value));
     }
   int digits = 1;
-  if (largest > 1e-6) {
+  if (largest >= 1) {  // below 1 one digit stands before the point
     const auto whole = static_cast<long long>(std::log(largest));  // truncated toward zero
     digits = whole > 0 ? static_cast<int>(whole) + 1 : 1;
   }

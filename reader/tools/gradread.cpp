@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "DataFile.h"
 #include "TerminalText.h"
@@ -14,6 +15,16 @@ void printLabels(const char* heading, const std::vector<datafile::Label>& labels
   for (std::size_t i = 0; i < labels.size(); ++i)
     std::printf("%s%-8s%s", i % 10 == 0 ? "  " : " ", fmtio::terminalSafe(labels[i].text()).c_str(),
                 i % 10 == 9 || i + 1 == labels.size() ? "\n" : "");
+}
+
+// A value with the digits that tell it apart from its neighbours in single precision, so that
+// 4e-05 and 1234567.2 show as read, in columns of at least 9.
+std::string valueText(float value) {
+  char text[32];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+  (void)error;  // 32 characters hold every float
+  std::string shown(text, end);
+  return shown.size() < 9 ? std::string(9 - shown.size(), ' ') + shown : shown;
 }
 
 // A count of rows: digits only.
@@ -50,7 +61,8 @@ int main(int argc, char** argv) {
     std::printf(
         "  %5d %-8s", table.sampleNumbers[r],
         fmtio::terminalSafe(info.sampleLabels[static_cast<std::size_t>(table.sampleNumbers[r]) - 1].text()).c_str());
-    for (int v = 0; v < info.nVariables && v < 12; ++v) std::printf(" %7.2f", table.value(r, static_cast<std::size_t>(v)));
+    for (int v = 0; v < info.nVariables && v < 12; ++v)
+      std::printf(" %s", valueText(table.value(r, static_cast<std::size_t>(v))).c_str());
     std::printf("%s\n", info.nVariables > 12 ? " ..." : "");
   }
   return 0;

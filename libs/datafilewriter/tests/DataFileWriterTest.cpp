@@ -112,6 +112,18 @@ TEST(DataFileWriter, RefusesValuesItCannotWrite) {
             "Values of 47 digits before and 31 after the decimal point need a field wider than a line!");
 }
 
+// A name longer than a label is cut between characters: the file reads back without a word.
+TEST(DataFileWriter, LabelsEndBetweenCharacters) {
+  Table table(1, 2, {1, 2});
+  table.variableNames = {"R\xc3\xb6telk\xc3\xa4ut", "K\xc3\xa4se"};
+  written(table, false, "letters.dta");
+  const datafile::DataTable read = datafile::readDataTable(path("letters.dta"));
+  ASSERT_TRUE(read.info.ok) << read.info.message;
+  EXPECT_EQ(read.info.warning, "");
+  EXPECT_EQ(read.info.variableLabels[0].text(), "R\xc3\xb6telk ");
+  EXPECT_EQ(read.info.variableLabels[1].text(), "K\xc3\xa4se   ");
+}
+
 TEST(DataFileWriter, BothFormsReadBackToTheSameTable) {
   // An empty sample and an empty last variable must survive the condensed form too.
   const Table table(4, 12, {1,   0, 0, 2.5f, 0, 0, 0, 0, 0, 0, 0, 0,   0,   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
