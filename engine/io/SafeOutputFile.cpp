@@ -15,9 +15,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "FileIdentity.h"
 #include "SaveTarget.h"
-#include "WriteTarget.h"
+#include "WritePlace.h"
 
 namespace engine {
 namespace {
@@ -125,35 +124,18 @@ bool replaceWith(int descriptor, const std::string& temporary, const std::string
   return ::fsync(descriptor) == 0 && std::rename(temporary.c_str(), target.c_str()) == 0;
 }
 
-OutputPlace placeOf(const std::string& target) {
-  OutputPlace place{target};
-  if (const auto folder = folderIdentity(target)) {
-    place.folderDevice = folder->device;
-    place.folderInode = folder->inode;
-  }
-  return place;
-}
-
-// A loop of links leads nowhere: the name itself is named then.
-std::string inFull(const std::string& path) {
-  const fs::path full = platform::leadsTo(path);
-  return full.empty() ? path : full.string();
-}
-
 }  // namespace
 
-OutputPlace outputPlaceOf(const std::string& name) { return placeOf(platform::saveTargetOf(name).path); }
-
-SafeOutputFile::SafeOutputFile(const std::string& name, const std::optional<OutputPlace>& checked) {
+SafeOutputFile::SafeOutputFile(const std::string& name, const std::optional<platform::WritePlace>& checked) {
   const platform::SaveTarget saved = platform::saveTargetOf(name);
   target_ = saved.path;
   if (saved.refused()) {
     failure_ = saved.refusal;
     return;
   }
-  if (checked && placeOf(target_) != *checked) {
-    failure_ = "its name was changed after it was checked and now leads to " + inFull(target_) + ": it is not written";
-    return;
+  if (checked) {
+    failure_ = platform::placeChange(name, *checked);
+    if (!failure_.empty()) return;
   }
   struct stat info {};
   const bool exists = ::lstat(target_.c_str(), &info) == 0;

@@ -12,27 +12,17 @@
 #include <optional>
 #include <string>
 
+#include "WritePlace.h"
+
 namespace engine {
-
-// Where a name leads: the file its links end at and the folder that holds that file. Taken
-// when the name is checked, it lets the file be made later only there: a link put at the name
-// (or in the place of its folder) in between, by another user of a shared folder, is not
-// followed.
-struct OutputPlace {
-  std::string target;
-  dev_t folderDevice = 0;
-  ino_t folderInode = 0;
-  bool operator==(const OutputPlace&) const = default;
-};
-
-OutputPlace outputPlaceOf(const std::string& name);
 
 class SafeOutputFile {
  public:
   // Makes the temporary file (or opens a device or FIFO), after removing the stale
   // temporaries of the same file; `isOpen` says whether that worked. With `checked`, a name
   // that no longer leads to that place is a failure that names where it leads now.
-  explicit SafeOutputFile(const std::string& name, const std::optional<OutputPlace>& checked = std::nullopt);
+  explicit SafeOutputFile(const std::string& name,
+                          const std::optional<platform::WritePlace>& checked = std::nullopt);
   // Removes the temporary file unless it was committed.
   ~SafeOutputFile();
   SafeOutputFile(const SafeOutputFile&) = delete;

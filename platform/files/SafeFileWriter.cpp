@@ -14,6 +14,7 @@
 
 #include "Outcome.h"
 #include "SaveTarget.h"
+#include "WritePlace.h"
 #include "WriteTarget.h"
 
 namespace platform {
@@ -98,6 +99,12 @@ SafeFileWriter::SafeFileWriter(const std::string& targetPath) {
     error_ = saved.refusal;
     failed_ = true;
     return;
+  }
+  // A name the user agreed to in a question is written only where it led then.
+  if (const auto agreed = agreedPlaceOf(targetPath)) {
+    error_ = placeChange(targetPath, *agreed);
+    failed_ = !error_.empty();
+    if (failed_) return;
   }
   struct stat status {};
   if (lstat(targetPath_.c_str(), &status) != 0) {
