@@ -5,7 +5,9 @@
 // six letters or digits and stays locked while it is written; only unlocked files of that
 // name (left by a killed run) are ever cleaned up. A symbolic link is written through to the
 // file it names where the system would follow it (SaveTarget.h; a refused link is a failure);
-// the replaced file keeps its mode; a device or a FIFO is written directly.
+// the replaced file's owner, group and mode carry over as a save's do (LockedTemporary.h); a
+// device or a FIFO is written directly.
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -50,10 +52,13 @@ class SafeOutputFile {
   // cannot be added in one step or fails.
   bool addedInPlace();
   bool publishCopy();
+  // A new locked temporary beside the target with the replaced file's owner, group and mode (a
+  // new file's the usual ones); -1 (with errno) when none can be made.
+  int newTemporary(std::string& path) const;
 
   std::string target_;     // the file named, its links followed
   std::string temporary_;  // empty when the target is written directly
-  mode_t mode_ = 0;        // of the file replaced, or of a new file
+  std::optional<struct stat> replaced_;  // the file replaced, nothing for a new one
   int descriptor_ = -1;
   off_t writtenSize_ = 0;
   int published_ = -1;     // the copy now in the file's place, while it is there
