@@ -42,11 +42,6 @@ class AnswerAfter : public std::streambuf {
   std::string typed_;
 };
 
-void repoint(const fs::path& link, const fs::path& to) {
-  fs::remove(link);
-  fs::create_symlink(to, link);
-}
-
 TEST(AgreedOutput, ANameRepointedWhileTheQuestionWaitsIsNotWritten) {
   const fs::path root = testfolder::make();
   const fs::path share = root / "share", other = root / "other", home = root / "home";
@@ -61,7 +56,7 @@ TEST(AgreedOutput, ANameRepointedWhileTheQuestionWaitsIsNotWritten) {
   } cases[] = {
       {"a typed SOL name, its link re-pointed", OutputKind::Solution, true, "valley.sol",
        [&] { fs::create_symlink("../other/valley.sol", share / "valley.sol"); },
-       [&] { repoint(share / "valley.sol", "../home/thesis.txt"); }, home / "thesis.txt"},
+       [&] { testfolder::repoint(share / "valley.sol", "../home/thesis.txt"); }, home / "thesis.txt"},
       {"a new print file outside the project, a link put at its name", OutputKind::PrintFile, false, "run.out",
        [] {}, [&] { fs::create_symlink("../home/thesis.txt", share / "run.out"); }, home / "thesis.txt"},
       {"a new SOL file outside the project, its folder put in another's place", OutputKind::Solution, false, "sub/valley.sol",

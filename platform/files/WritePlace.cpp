@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
-#include <system_error>
 
 #include "SaveTarget.h"
 #include "WriteTarget.h"
@@ -14,12 +13,6 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string fullFormOf(const std::string& name) {
-  std::error_code error;
-  const fs::path full = fs::absolute(name, error);
-  return (error ? fs::path(name) : full).lexically_normal().string();
-}
 
 struct AgreedPlaces {
   std::mutex guard;
@@ -34,7 +27,7 @@ AgreedPlaces& agreedPlaces() {
 }  // namespace
 
 WritePlace writePlaceOf(const std::string& name) {
-  WritePlace place{saveTargetOf(fullFormOf(name)).path};
+  WritePlace place{saveTargetOf(absoluteNormal(name).string()).path};
   const fs::path folder = fs::path(place.target).parent_path();
   struct stat info {};
   if (::stat(folder.empty() ? "." : folder.c_str(), &info) == 0) {
@@ -56,13 +49,13 @@ std::string placeChange(const std::string& name, const WritePlace& agreed) {
 void rememberAgreedPlace(const std::string& name, const WritePlace& place) {
   AgreedPlaces& places = agreedPlaces();
   const std::lock_guard lock(places.guard);
-  places.byName[fullFormOf(name)] = place;
+  places.byName[absoluteNormal(name).string()] = place;
 }
 
 std::optional<WritePlace> agreedPlaceOf(const std::string& name) {
   AgreedPlaces& places = agreedPlaces();
   const std::lock_guard lock(places.guard);
-  const auto found = places.byName.find(fullFormOf(name));
+  const auto found = places.byName.find(absoluteNormal(name).string());
   if (found == places.byName.end()) return std::nullopt;
   return found->second;
 }

@@ -354,10 +354,7 @@ TEST(EngineRun, AnOutputRepointedWhileTheBoxIsOpenIsNotWritten) {
   } cases[] = {
       {"a link out of the folder, re-pointed", "valley.sol",
        [&](const fs::path& folder) { fs::create_symlink(home / "valley.sol", folder / "valley.sol"); },
-       [&](const fs::path& folder) {
-         fs::remove(folder / "valley.sol");
-         fs::create_symlink(thesis, folder / "valley.sol");
-       }},
+       [&](const fs::path& folder) { testfolder::repoint(folder / "valley.sol", thesis); }},
       {"a new name outside the folder, a link put there", "../elsewhere.sol", [](const fs::path&) {},
        [&](const fs::path& folder) { fs::create_symlink(thesis, folder.parent_path() / "elsewhere.sol"); }},
   };

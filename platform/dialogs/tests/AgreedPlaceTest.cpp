@@ -31,11 +31,6 @@ class MeanwhilePrompt : public platformtest::RecordingPrompt {
   std::function<void()> meanwhile_;
 };
 
-void repoint(const fs::path& link, const fs::path& to) {
-  fs::remove(link);
-  fs::create_symlink(to, link);
-}
-
 TEST(AgreedPlace, AWriteWhoseNameWasRepointedAfterTheQuestionWritesNothingAndNamesTheNewTarget) {
   const fs::path root = testfolder::make();
   const fs::path share = root / "share", other = root / "other", home = root / "home";
@@ -50,9 +45,9 @@ TEST(AgreedPlace, AWriteWhoseNameWasRepointedAfterTheQuestionWritesNothingAndNam
   } cases[] = {
       {"a link out of the folder, re-pointed", "valley.sol",
        [&] { fs::create_symlink("../other/valley.sol", share / "valley.sol"); },
-       [&] { repoint(share / "valley.sol", "../home/thesis.txt"); }, true, home / "thesis.txt"},
+       [&] { testfolder::repoint(share / "valley.sol", "../home/thesis.txt"); }, true, home / "thesis.txt"},
       {"an existing file, replaced by a link", "valley.sol", [&] { testfolder::write(share / "valley.sol", "old"); },
-       [&] { repoint(share / "valley.sol", "../home/thesis.txt"); }, true, home / "thesis.txt"},
+       [&] { testfolder::repoint(share / "valley.sol", "../home/thesis.txt"); }, true, home / "thesis.txt"},
       {"a new name, a link put there after the dialog", "new.sol", [] {},
        [&] { fs::create_symlink("../home/thesis.txt", share / "new.sol"); }, false, home / "thesis.txt"},
       {"its folder, put in another's place", "sub/.hidden.sol", [&] { fs::create_directory(share / "sub"); },
