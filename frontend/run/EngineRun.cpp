@@ -150,7 +150,8 @@ RunEnd runEngine(ProjectDocument& doc, RunHost& host, EngineLoader& loader) {
   if (!boxes) return RunEnd::Failed;
   platform::GivenConsent renamed;
   if (const auto stopped = prepareProject(doc, host, *boxes, renamed)) return *stopped;
-  if (!confirmRunOutputs(doc, *boxes, renamed)) return RunEnd::Declined;
+  const auto agreed = confirmRunOutputs(doc, *boxes, renamed);
+  if (!agreed) return RunEnd::Declined;
 
   EngineLoad load = loader.load();
   if (load.state == EngineLoad::State::NotLoaded) {
@@ -160,6 +161,11 @@ RunEnd runEngine(ProjectDocument& doc, RunHost& host, EngineLoader& loader) {
   }
   if (load.state == EngineLoad::State::NoEntry) {
     boxes->showNumbered(std::string("Error initializing ") + kEngineLibraryName, kBoxExclamation, 5203, 3094);
+    return RunEnd::Failed;
+  }
+  // The library writes what it is told: a name re-pointed since the user agreed is not run.
+  if (const std::string moved = movedOutputs(*agreed); !moved.empty()) {
+    boxes->show(moved, kBoxOk | kBoxExclamation, kOutputFilesHelp);
     return RunEnd::Failed;
   }
   const fs::path folder = doc.path().parent_path();

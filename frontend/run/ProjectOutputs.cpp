@@ -1,9 +1,14 @@
 #include "ProjectOutputs.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "ConWriter.h"
 #include "EngineSettings.h"
 #include "IniFile.h"
 #include "ProjectValidation.h"
+#include "WritePlace.h"
 
 namespace gradwin::run {
 namespace {
@@ -47,14 +52,18 @@ std::vector<std::string> outputLines(const ProjectOutputs& outputs, const fs::pa
   return lines;
 }
 
-bool confirmRunOutputs(const ProjectDocument& doc, MessageBoxes& boxes, const platform::GivenConsent& agreed) {
+std::optional<std::vector<AgreedOutput>> confirmRunOutputs(const ProjectDocument& doc, MessageBoxes& boxes,
+                                                           const platform::GivenConsent& agreed) {
   const fs::path folder = doc.folder();
   const ProjectOutputs outputs = projectOutputs(doc.settings(), folder);
+  // Where the writes land as the box is shown: the run writes only there.
+  std::vector<AgreedOutput> places;
+  for (const engine::OutputTarget& file : outputs.files) places.push_back({file.name, platform::writePlaceOf(file.name)});
   std::vector<engine::OutputTarget> unagreed;
   for (const engine::OutputTarget& file : outputs.files)
     if (!agreed.covers(file.name)) unagreed.push_back(file);
   const std::vector<std::string> concerns = engine::targetConcerns(unagreed, folder, folder);
-  if (concerns.empty()) return true;
+  if (concerns.empty()) return places;
   std::string text = "The analysis writes these files:";
   for (const engine::OutputTarget& file : outputs.files) {
     text += std::string("\r\n   ") + engine::outputKindName(file.kind) + ": " + file.name;
@@ -64,7 +73,16 @@ bool confirmRunOutputs(const ProjectDocument& doc, MessageBoxes& boxes, const pl
   text += "\r\n";
   for (const std::string& concern : concerns) text += "\r\n" + concern;
   text += "\r\n\r\nWrite these files all the same?";
-  return boxes.show(text, kBoxYesNo | kBoxExclamation | kBoxDefaultNo, kOutputFilesHelp) == kButtonYes;
+  if (boxes.show(text, kBoxYesNo | kBoxExclamation | kBoxDefaultNo, kOutputFilesHelp) != kButtonYes) return std::nullopt;
+  return places;
+}
+
+std::string movedOutputs(const std::vector<AgreedOutput>& outputs) {
+  std::string text;
+  for (const AgreedOutput& output : outputs)
+    if (const std::string change = platform::placeChange(output.name, output.place); !change.empty())
+      text += (text.empty() ? "" : "\r\n") + output.name + ": " + change;
+  return text;
 }
 
 }  // namespace gradwin::run

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "ConWriter.h"
 #include "DataFileLoading.h"
@@ -338,6 +340,41 @@ TEST(EngineRun, AReceivedProjectsOutputsNeedAnExplicitYes) {
         else EXPECT_FALSE(fs::exists(untouched)) << untouched;  // not even the SOL placeholder
       }
     }
+  }
+}
+
+// A link re-pointed while the box is open is not followed: the engine is not called, and a
+// box names where the name leads now.
+TEST(EngineRun, AnOutputRepointedWhileTheBoxIsOpenIsNotWritten) {
+  const fs::path home = testfolder::make(), thesis = home / "thesis.txt";
+  const struct {
+    const char* what;
+    std::string sol;
+    std::function<void(const fs::path& folder)> lay, change;
+  } cases[] = {
+      {"a link out of the folder, re-pointed", "valley.sol",
+       [&](const fs::path& folder) { fs::create_symlink(home / "valley.sol", folder / "valley.sol"); },
+       [&](const fs::path& folder) { testfolder::repoint(folder / "valley.sol", thesis); }},
+      {"a new name outside the folder, a link put there", "../elsewhere.sol", [](const fs::path&) {},
+       [&](const fs::path& folder) { fs::create_symlink(thesis, folder.parent_path() / "elsewhere.sol"); }},
+  };
+  for (const auto& c : cases) {
+    testfolder::write(thesis, "my thesis\n");
+    testfolder::write(home / "valley.sol", std::string(engine::kSolutionPlaceholderLine) + "\n");
+    AnalyzeRun r;
+    r.doc.settings().solFile = c.sol;
+    c.lay(r.folder);
+    r.boxes.answers = {gradwin::kButtonYes};
+    r.boxes.whileShown = [&] { c.change(r.folder); };
+    EXPECT_FALSE(r.run()) << c.what;
+    EXPECT_EQ(r.loader.calls, 0) << c.what;
+    ASSERT_EQ(r.boxes.shown.size(), 2u) << c.what;
+    EXPECT_NE(r.boxes.shown[1].text.find("its name was changed after it was checked and now leads to " +
+                                         fs::weakly_canonical(thesis).string() + ": it is not written"),
+              std::string::npos)
+        << c.what << r.boxes.shown[1].text;
+    EXPECT_EQ(testfolder::read(thesis), "my thesis\n") << c.what;
+    fs::remove(r.folder.parent_path() / "elsewhere.sol");
   }
 }
 
