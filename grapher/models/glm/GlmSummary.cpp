@@ -98,7 +98,7 @@ GlmSummaryTexts MakeGlmSummary(const CGlmModel& model) {
   // Every design column, those left out for collinearity too (with coefficient 0).
   for (std::size_t j = 0; j < model.termNames.size() && j < static_cast<std::size_t>(kCoefficientSlots); ++j) {
     const double b = model.coefficients[j];
-    const double se = model.variances[j] > 0 ? std::sqrt(static_cast<double>(model.variances[j])) : 0.0;
+    const double se = model.variances[j] > 0 ? std::sqrt(model.variances[j]) : 0.0;
     t.rows.push_back({model.termNames[j], grapher::Format("%5g", b), grapher::Format("%5g", se), se == 0 ? "??" : grapher::Format("%5g", b / se)});
   }
   return t;

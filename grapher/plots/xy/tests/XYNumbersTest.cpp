@@ -19,9 +19,15 @@ TEST(XYExtentTest, FlatExtentsAreWidenedBeforeTicksAreFound) {
   };
   const Case cases[] = {
       {{1, 1, 2, 3}, XYExtent{0.5f, 1.5f, 2, 3}},
-      {{7, 7, 2, 3}, XYExtent{6, 8, 2, 3}},
+      {{7, 7, 2, 3}, XYExtent{3.5f, 10.5f, 2, 3}},
+      {{0, 0, 2, 3}, XYExtent{-1, 1, 2, 3}},
       {{2, 5, 4, 4}, XYExtent{2, 5, 2, 5}},
       {{3, 3, 4, 4}, std::nullopt},
+      // Flatness and widening follow the values' own scale.
+      {{7e-12f, 7e-12f, 2e-12f, 3e-12f}, XYExtent{3.5e-12f, 10.5e-12f, 2e-12f, 3e-12f}},
+      {{2e-12f, 5e-12f, 4e-12f, 4.0000001e-12f}, XYExtent{2e-12f, 5e-12f, 2e-12f, 5e-12f}},
+      {{2e12f, 5e12f, 4e12f, 4.0000001e12f}, XYExtent{2e12f, 5e12f, 2e12f, 5e12f}},
+      {{3e-9f, 3e-9f, 4e-9f, 4e-9f}, std::nullopt},
   };
   for (const Case& c : cases) {
     const auto got = WidenFlatExtent(c.given);
